@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the simulator and starts it. Usage: scripts/quarlo.sh [package.lay]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+"$root/scripts/deps.sh"
+cmake -S "$root" -B "$build" -G Ninja
+cmake --build "$build" -j "$(nproc)"
+if [ -x "$build/simul/quarlo/gui/quarlo" ]; then
+  exec "$build/simul/quarlo/gui/quarlo" "$@"
+fi
+echo "The simulator's windows are not built yet; the onboard libraries and tests are."

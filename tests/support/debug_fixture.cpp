@@ -1,0 +1,10 @@
+#include "support/debug_fixture.h"
+
+namespace support {
+
+void QuietTest::SetUp()
+{
+    plat::resetAssertFailures();
+}
+
+} // namespace support
