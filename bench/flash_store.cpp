@@ -1,0 +1,83 @@
+// bench-libs: fld
+// Appending records to a job until the flash refuses one, and walking them
+// all again: the two costs a full job puts on the recorder and the data
+// manager. Records have the size of a measurement record (49 bytes).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "lib_fld/blockman.h"
+#include "lib_fld/flashsim.h"
+
+namespace {
+
+constexpr int RECORD_SIZE = 49;
+
+void freshFlash()
+{
+    FlashBlockManagerC::shutdown();
+    FlashROMSimC::shutdown();
+    FlashBlockManagerC::get();
+}
+
+// Stores records into one job's measurement file until the flash is full.
+std::int64_t fillFlash()
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    std::uint8_t record[RECORD_SIZE];
+    std::memset(record, 0x5A, sizeof record);
+    record[0] = 10;
+    std::int64_t stored = 0;
+    FSAddressC address;
+    while (pFBM->allocateRecord("BENCH", FS_TAG_MEAS, RECORD_SIZE, address)) {
+        std::memcpy(record + 1, &stored, sizeof stored);
+        if (!pFBM->writeRecord(address, record, RECORD_SIZE)) {
+            break;
+        }
+        ++stored;
+    }
+    return stored;
+}
+
+void BM_StoreUntilFull(benchmark::State& state)
+{
+    std::int64_t records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshFlash();
+        state.ResumeTiming();
+        records += fillFlash();
+    }
+    state.counters["records"] = benchmark::Counter(static_cast<double>(records) / static_cast<double>(state.iterations()));
+    state.counters["records/s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StoreUntilFull)->Unit(benchmark::kMillisecond);
+
+void BM_IterateFullFlash(benchmark::State& state)
+{
+    freshFlash();
+    const std::int64_t stored = fillFlash();
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    std::int64_t records = 0;
+    for (auto _ : state) {
+        FlashFileRecordIteratorC walk("BENCH", FS_TAG_MEAS);
+        walk.setTypeFilter(10);
+        FSAddressC address;
+        std::uint32_t sum = 0;
+        for (bool found = walk.first(address); found; found = walk.next(address)) {
+            const std::uint8_t* pData = nullptr;
+            pFBM->getRecordData(address, pData);
+            sum += pData[1];
+            ++records;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    if (records != stored * static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("the walk did not meet every stored record");
+    }
+    state.counters["records/s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_IterateFullFlash)->Unit(benchmark::kMillisecond);
+
+} // namespace
