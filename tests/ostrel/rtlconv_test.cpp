@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,11 +47,34 @@ std::string hex(const std::u16string& i_text)
     return out;
 }
 
+// "after a right-joining alef" -> AfterARightJoiningAlef: ctest lists the
+// case by what it checks.
+std::string testNameOf(const char* i_what)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* p = i_what; *p != '\0'; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (std::isalnum(c)) {
+            name += static_cast<char>(upper ? std::toupper(c) : c);
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
 struct ShapeCase {
     const char* what;
     std::u16string input;
     std::u16string expected;
 };
+
+void PrintTo(const ShapeCase& i_case, std::ostream* o_stream)
+{
+    *o_stream << i_case.what;
+}
 
 class ArabicShaping : public support::QuietTest, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -78,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {0xFE91, 0x063B, 0x0661, 0x06D0, 0xFE90}},
         ShapeCase{"Persian letters have rows of their own", {0x067E, 0x06CC}, {0xFB58, 0xFBFD}},
         ShapeCase{"non-Arabic text is left alone", u"abc 12", u"abc 12"},
-        ShapeCase{"empty text", u"", u""}));
+        ShapeCase{"empty text", u"", u""}),
+    [](const auto& i_info) { return testNameOf(i_info.param.what); });
 
 class BidiTest : public support::QuietTest {};
 
