@@ -127,9 +127,10 @@ Form shapingForm(const std::u16string& i_text, size_t i_pos)
     return form;
 }
 
+// Not through printf: a text may hold U+0000, which would cut the line.
 void writeDebugText(const char* i_prefix, std::u16string_view i_text)
 {
-    plat::debugPrintf("%s'%s'\n", i_prefix, plat::utf16ToUtf8(i_text).c_str());
+    plat::debugOut(std::string(i_prefix) + "'" + plat::utf16ToUtf8(i_text) + "'\n");
 }
 
 struct Placeholder {
