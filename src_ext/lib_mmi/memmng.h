@@ -67,6 +67,16 @@ private:
     };
 
     unsigned char* chunk(std::uint16_t i_index) const { return m_buf + std::size_t{CHUNK_SIZE} * i_index; }
+    // Links i_ptr in front of the free list and marks it as free.
+    void link(void* i_ptr);
+    // Chunks of two words or more carry a mark behind the link while they
+    // are free, so that telling a chunk in use from a free one needs no walk
+    // of the free list unless the mark is there.
+    bool hasMarks() const { return CHUNK_SIZE >= 2 * sizeof(void*); }
+    std::uintptr_t freeMark() const;
+    std::uintptr_t markOf(const void* i_chunk) const;
+    void setMark(void* i_chunk, std::uintptr_t i_mark);
+    bool isOnFreeList(const void* i_ptr) const;
 
     const char* m_pcClassName;
     unsigned char* m_buf;

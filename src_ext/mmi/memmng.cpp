@@ -1,6 +1,7 @@
 #include "lib_mmi/memmng.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "plat/debug.h"
@@ -20,7 +21,7 @@ MemoryManagerC::MemoryManagerC(const char* i_className, void* i_buf, std::uint32
     }
     // Chunk 0 first, so that a fresh pool hands out chunks in address order.
     for (std::uint16_t i = NOF_CHUNKS; i > 0; --i) {
-        m_pFreeList = ::new (chunk(static_cast<std::uint16_t>(i - 1))) FreeChunkS{m_pFreeList};
+        link(chunk(static_cast<std::uint16_t>(i - 1)));
     }
 }
 
@@ -38,6 +39,9 @@ void* MemoryManagerC::alloc(std::size_t i_size)
     }
     FreeChunkS* const result = m_pFreeList;
     m_pFreeList = result->m_pNext;
+    if (hasMarks()) {
+        setMark(result, 0);
+    }
     ++m_usUsed;
     m_usMaxUsed = std::max(m_usMaxUsed, m_usUsed);
     return result;
@@ -53,7 +57,7 @@ void MemoryManagerC::free(void* i_ptr)
     if (!QUARLO_ASSERT(this->controls(i_ptr)) || !QUARLO_ASSERT(!this->isFree(i_ptr))) {
         return;
     }
-    m_pFreeList = ::new (i_ptr) FreeChunkS{m_pFreeList};
+    link(i_ptr);
     --m_usUsed;
 }
 
@@ -73,12 +77,11 @@ bool MemoryManagerC::controls(const void* i_ptr) const
 
 bool MemoryManagerC::isFree(const void* i_ptr) const
 {
-    for (const FreeChunkS* p = m_pFreeList; p != nullptr; p = p->m_pNext) {
-        if (p == i_ptr) {
-            return true;
-        }
+    // Only a chunk of this pool can be asked for its mark.
+    if (hasMarks() && controls(i_ptr) && markOf(i_ptr) != freeMark()) {
+        return false;
     }
-    return false;
+    return isOnFreeList(i_ptr);
 }
 
 void MemoryManagerC::report() const
@@ -90,6 +93,42 @@ void MemoryManagerC::report() const
 bool MemoryManagerC::isValid() const
 {
     return m_buf != nullptr && NOF_CHUNKS > 0 && CHUNK_SIZE >= MIN_CHUNK_SIZE && m_usUsed <= NOF_CHUNKS;
+}
+
+void MemoryManagerC::link(void* i_ptr)
+{
+    m_pFreeList = ::new (i_ptr) FreeChunkS{m_pFreeList};
+    if (hasMarks()) {
+        setMark(i_ptr, freeMark());
+    }
+}
+
+std::uintptr_t MemoryManagerC::freeMark() const
+{
+    // Differs from pool to pool, and is unlikely as a value of an object.
+    return reinterpret_cast<std::uintptr_t>(m_buf) ^ static_cast<std::uintptr_t>(0xA5C3F00DB17E5EEDull);
+}
+
+std::uintptr_t MemoryManagerC::markOf(const void* i_chunk) const
+{
+    std::uintptr_t mark;
+    std::memcpy(&mark, static_cast<const unsigned char*>(i_chunk) + sizeof(FreeChunkS), sizeof mark);
+    return mark;
+}
+
+void MemoryManagerC::setMark(void* i_chunk, std::uintptr_t i_mark)
+{
+    std::memcpy(static_cast<unsigned char*>(i_chunk) + sizeof(FreeChunkS), &i_mark, sizeof i_mark);
+}
+
+bool MemoryManagerC::isOnFreeList(const void* i_ptr) const
+{
+    for (const FreeChunkS* p = m_pFreeList; p != nullptr; p = p->m_pNext) {
+        if (p == i_ptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ClassPoolC::start()

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "lib_mmi/command.h"
@@ -108,6 +109,20 @@ TEST_F(PoolTest, ForeignOrTwiceFreedPointerIsReportedAndNeverLinked)
     EXPECT_EQ(nullptr, m_pool.alloc(CHUNK));
 }
 
+TEST_F(PoolTest, ChunkWhoseContentLooksFreeIsStillReturned)
+{
+    // An object may hold, by chance, the very bytes of a free chunk.
+    unsigned char* const a = static_cast<unsigned char*>(m_pool.alloc(CHUNK));
+    unsigned char* const b = static_cast<unsigned char*>(m_pool.alloc(CHUNK));
+    m_pool.free(b);
+    std::memcpy(a, b, CHUNK);
+    EXPECT_FALSE(m_pool.isFree(a));
+    m_pool.free(a);
+    EXPECT_EQ(0, plat::assertFailures());
+    EXPECT_EQ(0, m_pool.getUsed());
+    EXPECT_NE(m_pool.alloc(CHUNK), m_pool.alloc(CHUNK));
+}
+
 TEST_F(PoolTest, RequestLargerThanChunkIsRefused)
 {
     EXPECT_EQ(nullptr, m_pool.alloc(CHUNK + 1));
@@ -123,11 +138,23 @@ TEST(MemoryManagerTest, ChunkSizeIsRaisedToHoldTheFreeListLink)
     MemoryManagerC pool("TinyC", storage, 2, 3);
     EXPECT_EQ(MemoryManagerC::MIN_CHUNK_SIZE, pool.CHUNK_SIZE);
     EXPECT_GE(MemoryManagerC::MIN_CHUNK_SIZE, sizeof(void*));
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NE(nullptr, pool.alloc(2));
+    void* chunks[3];
+    for (void*& chunk : chunks) {
+        chunk = pool.alloc(2);
+        EXPECT_NE(nullptr, chunk);
     }
     EXPECT_EQ(nullptr, pool.alloc(2));
     EXPECT_TRUE(pool.isValid());
+
+    // Chunks of one link are told apart by the free list alone.
+    plat::DebugCapture quiet;
+    plat::resetAssertFailures();
+    pool.free(chunks[1]);
+    pool.free(chunks[1]);
+    EXPECT_EQ(1, plat::assertFailures());
+    EXPECT_EQ(chunks[1], pool.alloc(2));
+    EXPECT_EQ(nullptr, pool.alloc(2));
+    plat::resetAssertFailures();
 }
 
 TEST(MemoryManagerTest, PoolWithoutStorageOrChunksHandsOutNothing)
