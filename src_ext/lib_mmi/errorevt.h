@@ -13,5 +13,5 @@ public:
     std::uint16_t getErrorCode() const;
 
 private:
-    std::uint16_t m_errorCode;
+    std::uint16_t m_usErrorCode;
 };

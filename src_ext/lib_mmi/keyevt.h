@@ -70,6 +70,6 @@ public:
 
 private:
     CodeT m_code;
-    char16_t m_char;
-    std::uint16_t m_info;
+    char16_t m_cChar;
+    std::uint16_t m_usInfo;
 };

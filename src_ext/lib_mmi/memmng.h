@@ -103,26 +103,26 @@ public:
     void start();
     // Writes the pool's report and drops it; its objects must be gone.
     void stop();
-    bool isUp() const { return m_manager.has_value(); }
+    bool isUp() const { return m_optManager.has_value(); }
 
     // none while the pool is down
-    MemoryManagerC* getManager() { return m_manager ? &*m_manager : nullptr; }
-    const MemoryManagerC* getManager() const { return m_manager ? &*m_manager : nullptr; }
+    MemoryManagerC* getManager() { return m_optManager ? &*m_optManager : nullptr; }
+    const MemoryManagerC* getManager() const { return m_optManager ? &*m_optManager : nullptr; }
 
     // What a pooled class's operator new and operator delete call.
     void* alloc(std::size_t i_size);
     void free(void* i_ptr);
     // What a pooled class's isPoolObject asks.
-    bool isInUse(const void* i_ptr) const { return m_manager && m_manager->isInUse(i_ptr); }
+    bool isInUse(const void* i_ptr) const { return m_optManager && m_optManager->isInUse(i_ptr); }
 
-    bool isValid() const { return !m_manager || m_manager->isValid(); }
+    bool isValid() const { return !m_optManager || m_optManager->isValid(); }
 
 private:
     const char* m_pcClassName;
     void* m_pvBuf;
     std::uint32_t m_ulChunkSize;
     std::uint16_t m_usNofChunks;
-    std::optional<MemoryManagerC> m_manager;
+    std::optional<MemoryManagerC> m_optManager;
 };
 
 // Size of the largest of the classes a pool serves.

@@ -21,7 +21,7 @@ public:
     void* top() const;
 
     std::int16_t size() const;
-    std::int16_t getMaxSize() const { return m_capacity; }
+    std::int16_t getMaxSize() const { return m_sCapacity; }
     bool isEmpty() const;
     bool isFull() const;
     bool contains(const void* i_p) const;
@@ -30,8 +30,8 @@ public:
 
 private:
     void** m_apSlots;
-    std::int16_t m_capacity;
-    std::int16_t m_top;
+    std::int16_t m_sCapacity;
+    std::int16_t m_sTop;
 };
 
 // A stack of T pointers with its own CAPACITY slots.

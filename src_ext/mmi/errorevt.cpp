@@ -2,7 +2,7 @@
 
 #include "plat/debug.h"
 
-ErrorEvtC::ErrorEvtC(std::uint16_t i_errorCode) : EventC(EVT_ERROR), m_errorCode(i_errorCode)
+ErrorEvtC::ErrorEvtC(std::uint16_t i_errorCode) : EventC(EVT_ERROR), m_usErrorCode(i_errorCode)
 {
 }
 
@@ -14,5 +14,5 @@ bool ErrorEvtC::isValid() const
 std::uint16_t ErrorEvtC::getErrorCode() const
 {
     QUARLO_ASSERT(isValid());
-    return m_errorCode;
+    return m_usErrorCode;
 }

@@ -3,7 +3,7 @@
 #include "plat/debug.h"
 
 KeyEvtC::KeyEvtC(CodeT i_code, char16_t i_char, std::uint16_t i_info)
-    : EventC(EVT_KEY), m_code(i_code), m_char(i_char), m_info(i_info)
+    : EventC(EVT_KEY), m_code(i_code), m_cChar(i_char), m_usInfo(i_info)
 {
     QUARLO_ASSERT(i_code!=KC_INVALID);
     QUARLO_ASSERT(getType() == EventC::EVT_KEY && m_code!=KC_INVALID);
@@ -16,8 +16,8 @@ KeyEvtC& KeyEvtC::operator=(const KeyEvtC& i_other)
     }
     QUARLO_ASSERT(isValid());
     m_code = i_other.m_code;
-    m_char = i_other.m_char;
-    m_info = i_other.m_info;
+    m_cChar = i_other.m_cChar;
+    m_usInfo = i_other.m_usInfo;
     return *this;
 }
 
@@ -35,17 +35,17 @@ KeyEvtC::CodeT KeyEvtC::getCode() const
 char16_t KeyEvtC::getChar() const
 {
     QUARLO_ASSERT(isValid());
-    return m_char;
+    return m_cChar;
 }
 
 std::uint16_t KeyEvtC::getInfo() const
 {
     QUARLO_ASSERT(isValid());
-    return m_info;
+    return m_usInfo;
 }
 
 bool KeyEvtC::hasInfoFlag() const
 {
     QUARLO_ASSERT(isValid());
-    return (m_info & INFO_FLAG) != 0;
+    return (m_usInfo & INFO_FLAG) != 0;
 }

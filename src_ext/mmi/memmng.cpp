@@ -136,16 +136,16 @@ void ClassPoolC::start()
     if (!QUARLO_ASSERT(!isUp())) {
         return;
     }
-    m_manager.emplace(m_pcClassName, m_pvBuf, m_ulChunkSize, m_usNofChunks);
+    m_optManager.emplace(m_pcClassName, m_pvBuf, m_ulChunkSize, m_usNofChunks);
 }
 
 void ClassPoolC::stop()
 {
-    if (!m_manager) {
+    if (!m_optManager) {
         return;
     }
-    m_manager->report();
-    m_manager.reset();
+    m_optManager->report();
+    m_optManager.reset();
 }
 
 void* ClassPoolC::alloc(std::size_t i_size)
@@ -154,7 +154,7 @@ void* ClassPoolC::alloc(std::size_t i_size)
     if (!QUARLO_ASSERT(isUp())) {
         return nullptr;
     }
-    return m_manager->alloc(i_size);
+    return m_optManager->alloc(i_size);
 }
 
 void ClassPoolC::free(void* i_ptr)
@@ -162,5 +162,5 @@ void ClassPoolC::free(void* i_ptr)
     if (i_ptr == nullptr || !QUARLO_ASSERT(isUp())) {
         return;
     }
-    m_manager->free(i_ptr);
+    m_optManager->free(i_ptr);
 }

@@ -3,9 +3,9 @@
 #include "plat/debug.h"
 
 StackC::StackC(void** io_apSlots, std::int16_t i_capacity)
-    : m_apSlots(io_apSlots), m_capacity(i_capacity), m_top(-1)
+    : m_apSlots(io_apSlots), m_sCapacity(i_capacity), m_sTop(-1)
 {
-    for (std::int16_t i = 0; i < m_capacity; ++i) {
+    for (std::int16_t i = 0; i < m_sCapacity; ++i) {
         m_apSlots[i] = nullptr;
     }
 }
@@ -22,7 +22,7 @@ bool StackC::push(void* i_p)
     if (!QUARLO_ASSERT(i_p) || isFull()) {
         return false;
     }
-    m_apSlots[++m_top] = i_p;
+    m_apSlots[++m_sTop] = i_p;
     QUARLO_ASSERT(isValid() && !isEmpty());
     return true;
 }
@@ -33,8 +33,8 @@ void* StackC::pop()
     if (isEmpty()) {
         return nullptr;
     }
-    void* const p = m_apSlots[m_top];
-    m_apSlots[m_top--] = nullptr;
+    void* const p = m_apSlots[m_sTop];
+    m_apSlots[m_sTop--] = nullptr;
     QUARLO_ASSERT(isValid() && !isFull());
     return p;
 }
@@ -42,30 +42,30 @@ void* StackC::pop()
 void* StackC::top() const
 {
     QUARLO_ASSERT(isValid());
-    return isEmpty() ? nullptr : m_apSlots[m_top];
+    return isEmpty() ? nullptr : m_apSlots[m_sTop];
 }
 
 std::int16_t StackC::size() const
 {
     QUARLO_ASSERT(isValid());
-    return static_cast<std::int16_t>(m_top + 1);
+    return static_cast<std::int16_t>(m_sTop + 1);
 }
 
 bool StackC::isEmpty() const
 {
     QUARLO_ASSERT(isValid());
-    return m_top < 0;
+    return m_sTop < 0;
 }
 
 bool StackC::isFull() const
 {
     QUARLO_ASSERT(isValid());
-    return m_top + 1 >= m_capacity;
+    return m_sTop + 1 >= m_sCapacity;
 }
 
 bool StackC::contains(const void* i_p) const
 {
-    for (std::int16_t i = 0; i <= m_top; ++i) {
+    for (std::int16_t i = 0; i <= m_sTop; ++i) {
         if (m_apSlots[i] == i_p) {
             return true;
         }
@@ -75,11 +75,11 @@ bool StackC::contains(const void* i_p) const
 
 bool StackC::isValid() const
 {
-    if (m_top < -1 || m_top >= m_capacity) {
+    if (m_sTop < -1 || m_sTop >= m_sCapacity) {
         return false;
     }
-    for (std::int16_t i = 0; i < m_capacity; ++i) {
-        if ((i <= m_top) != (m_apSlots[i] != nullptr)) {
+    for (std::int16_t i = 0; i < m_sCapacity; ++i) {
+        if ((i <= m_sTop) != (m_apSlots[i] != nullptr)) {
             return false;
         }
     }
