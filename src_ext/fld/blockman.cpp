@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "plat/debug.h"
 
 namespace {
 
 struct FlashBlockManagerReaperT {
-    ~FlashBlockManagerReaperT() { FlashBlockManagerC::shutdown(); }
+    ~FlashBlockManagerReaperT() { FlashBlockManagerC::release(); }
 };
 
 bool namesEqual(const char* i_pA, const char* i_pB)
@@ -17,21 +16,51 @@ bool namesEqual(const char* i_pA, const char* i_pB)
     return std::strncmp(i_pA, i_pB, FlashBlockC::MAX_NAME) == 0;
 }
 
+alignas(std::max_align_t) unsigned char
+    s_aucFlashBlockManagerChunk[MemoryManagerC::storageSize(sizeof(FlashBlockManagerC), 1)];
+
 } // namespace
 
+constinit ClassPoolC FlashBlockManagerC::s_pool{"FlashBlockManagerC", s_aucFlashBlockManagerChunk,
+                                                sizeof(FlashBlockManagerC), 1};
+
 FlashBlockManagerC* FlashBlockManagerC::s_pTheFlashBlockManager = nullptr;
+
+void* FlashBlockManagerC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void FlashBlockManagerC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+void FlashBlockManagerC::startUp()
+{
+    QUARLO_ASSERT(0==FlashBlockManagerC::s_pTheFlashBlockManager);
+    if (!s_pool.isUp()) {
+        s_pool.start();
+    }
+}
+
+void FlashBlockManagerC::shutDown()
+{
+    release();
+    s_pool.stop();
+}
 
 FlashBlockManagerC* FlashBlockManagerC::get()
 {
     if (s_pTheFlashBlockManager == nullptr) {
         static FlashBlockManagerReaperT s_reaper;
-        s_pTheFlashBlockManager = new (std::nothrow) FlashBlockManagerC();
+        s_pTheFlashBlockManager = new FlashBlockManagerC();
         QUARLO_ASSERT(s_pTheFlashBlockManager!=0);
     }
     return s_pTheFlashBlockManager;
 }
 
-void FlashBlockManagerC::shutdown()
+void FlashBlockManagerC::release()
 {
     delete s_pTheFlashBlockManager;
     s_pTheFlashBlockManager = nullptr;
@@ -64,7 +93,7 @@ FlashBlockManagerC::~FlashBlockManagerC() = default;
 
 bool FlashBlockManagerC::isValid() const
 {
-    return this == s_pTheFlashBlockManager && m_nBlockCount >= 0 && m_nBlockCount <= MAX_BLOCKS;
+    return s_pool.isInUse(this) && m_nBlockCount >= 0 && m_nBlockCount <= MAX_BLOCKS;
 }
 
 std::uint32_t FlashBlockManagerC::blockOffset(int i_nBlock) const

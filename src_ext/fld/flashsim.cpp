@@ -13,24 +13,52 @@ constexpr std::uint16_t FLASH_DEVICE = 1;
 // Deletes the flash at process exit; the data is lost then, as on the
 // instrument when the simulator ends.
 struct FlashROMSimReaperT {
-    ~FlashROMSimReaperT() { FlashROMSimC::shutdown(); }
+    ~FlashROMSimReaperT() { FlashROMSimC::release(); }
 };
+
+alignas(std::max_align_t) unsigned char s_aucFlashROMSimChunk[MemoryManagerC::storageSize(sizeof(FlashROMSimC), 1)];
 
 } // namespace
 
+constinit ClassPoolC FlashROMSimC::s_pool{"FlashROMSimC", s_aucFlashROMSimChunk, sizeof(FlashROMSimC), 1};
+
 FlashROMSimC* FlashROMSimC::s_pTheFlashROMSim = nullptr;
+
+void* FlashROMSimC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void FlashROMSimC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+void FlashROMSimC::startUp()
+{
+    QUARLO_ASSERT(0==FlashROMSimC::s_pTheFlashROMSim);
+    if (!s_pool.isUp()) {
+        s_pool.start();
+    }
+}
+
+void FlashROMSimC::shutDown()
+{
+    release();
+    s_pool.stop();
+}
 
 FlashROMSimC* FlashROMSimC::get()
 {
     if (s_pTheFlashROMSim == nullptr) {
         static FlashROMSimReaperT s_reaper;
-        s_pTheFlashROMSim = new (std::nothrow) FlashROMSimC();
+        s_pTheFlashROMSim = new FlashROMSimC();
         QUARLO_ASSERT(s_pTheFlashROMSim!=0);
     }
     return s_pTheFlashROMSim;
 }
 
-void FlashROMSimC::shutdown()
+void FlashROMSimC::release()
 {
     delete s_pTheFlashROMSim;
     s_pTheFlashROMSim = nullptr;
@@ -54,7 +82,7 @@ FlashROMSimC::~FlashROMSimC() = default;
 
 bool FlashROMSimC::isValid() const
 {
-    return this == s_pTheFlashROMSim && m_pFlashBase != nullptr;
+    return s_pool.isInUse(this) && m_pFlashBase != nullptr;
 }
 
 int FlashROMSimC::sectorOf(const std::uint8_t* i_pAddress) const

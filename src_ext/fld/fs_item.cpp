@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "lib_fld/flashsim.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
 #include "plat/debug.h"
 
 namespace {
@@ -10,7 +13,46 @@ namespace {
 // The address most recently handed out by storeInFile, for deleteLastStored.
 FSAddressC s_lastStored;
 
+// A chunk holds the largest record class; every record class made with new
+// belongs in this list.
+constexpr std::uint32_t FS_ITEM_CHUNK_SIZE =
+    largestSizeOf<FSJobInfoC, FSFixedPointC, FSCodeListInfoC, FSStationC, FSOrientationResultC, FSCorrectionsC,
+                  FSMeasurementC, FSApplResultC>();
+
+alignas(std::max_align_t) unsigned char
+    s_aucItemChunks[MemoryManagerC::storageSize(FS_ITEM_CHUNK_SIZE, FSItemC::NOF_POOL_CHUNKS)];
+
 } // namespace
+
+constinit ClassPoolC FSItemC::s_pool{"FSItemC", s_aucItemChunks, FS_ITEM_CHUNK_SIZE, FSItemC::NOF_POOL_CHUNKS};
+
+// ---------------------------------------------------------------------------
+// FSStorageC
+
+bool FSStorageC::s_bUp = false;
+
+bool FSStorageC::startUp()
+{
+    if (s_bUp) {
+        return false;
+    }
+    FlashROMSimC::startUp();
+    FlashBlockManagerC::startUp();
+    FSItemC::s_pool.start();
+    s_bUp = true;
+    return true;
+}
+
+void FSStorageC::shutDown()
+{
+    if (!s_bUp) {
+        return;
+    }
+    FSItemC::s_pool.stop();
+    FlashBlockManagerC::shutDown();
+    FlashROMSimC::shutDown();
+    s_bUp = false;
+}
 
 // ---------------------------------------------------------------------------
 // FSItemC
@@ -22,9 +64,23 @@ FSItemC::FSItemC(std::uint8_t i_nType) : m_type(i_nType)
 
 FSItemC::~FSItemC() = default;
 
+void* FSItemC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void FSItemC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
 bool FSItemC::isValid() const
 {
-    return isRecordType(m_type);
+    // Record objects on the stack are valid too; one from the pool only
+    // while its chunk is handed out.
+    const MemoryManagerC* pPool = s_pool.getManager();
+    const bool bFromPool = pPool != nullptr && pPool->controls(this);
+    return isRecordType(m_type) && (!bFromPool || pPool->isInUse(this));
 }
 
 void FSItemC::copyText(char* o_pDst, const char* i_pSrc)

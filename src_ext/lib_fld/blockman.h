@@ -7,6 +7,7 @@
 
 #include "lib_fld/block.h"
 #include "lib_fld/fsstream.h"
+#include "lib_mmi/memmng.h"
 
 // File tags: four letters read as a big-endian number.
 constexpr std::uint32_t FS_TAG_MEAS = 0x4D454153;  // 'MEAS' a job's measurements
@@ -17,10 +18,21 @@ class FlashBlockManagerC {
 public:
     static constexpr int MAX_BLOCKS = 26;
 
-    // The one manager, made on first use; it scans the flash then.
+    // The one manager, made on first use from its pool; it scans the flash then.
     static FlashBlockManagerC* get();
-    // Drops the manager; the flash keeps its data (process exit; tests).
-    static void shutdown();
+    // Deletes the manager; the flash keeps its data and the next get scans
+    // it again, as after switching the instrument off and on.
+    static void release();
+    // Brings the pool up before first use, and down (with the manager) at exit.
+    static void startUp();
+    static void shutDown();
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
 
     FlashBlockManagerC(const FlashBlockManagerC&) = delete;
     FlashBlockManagerC& operator=(const FlashBlockManagerC&) = delete;

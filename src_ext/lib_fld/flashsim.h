@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "lib_mmi/memmng.h"
 #include "lib_mmi/retcodes.h"
 
 // Driver result codes beside RC_OK.
@@ -20,10 +21,20 @@ public:
     // One sector more than the flash, so that an aligned flash always fits.
     static constexpr std::uint32_t SURROGATE_SIZE = FLASH_SIZE + SECTOR_SIZE;
 
-    // The one flash of the process, made on first use.
+    // The one flash of the process, made on first use from its pool.
     static FlashROMSimC* get();
-    // Drops the flash and all data in it (process exit; tests start afresh).
-    static void shutdown();
+    // Deletes the flash and all data in it; the next get makes a fresh one.
+    static void release();
+    // Brings the pool up before first use, and down (with the flash) at exit.
+    static void startUp();
+    static void shutDown();
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
 
     FlashROMSimC(const FlashROMSimC&) = delete;
     FlashROMSimC& operator=(const FlashROMSimC&) = delete;

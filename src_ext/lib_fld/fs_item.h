@@ -9,6 +9,7 @@
 
 #include "lib_fld/blockman.h"
 #include "lib_fld/fsstream.h"
+#include "lib_mmi/memmng.h"
 
 // The 32-bit time value of the MMI's date and time, as records store it.
 using FSTimeValueT = std::uint32_t;
@@ -106,6 +107,16 @@ public:
 
     static bool isRecordType(int i_nType) { return i_nType >= FS_FIRST_TYPE && i_nType <= FS_LAST_TYPE; }
 
+    // At most eight record objects live on the heap at once.
+    static constexpr std::uint16_t NOF_POOL_CHUNKS = 8;
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+
     explicit FSItemC(std::uint8_t i_nType);
     FSItemC(const FSItemC&) = default;
     FSItemC& operator=(const FSItemC&) = default;
@@ -155,6 +166,22 @@ private:
     FSAddressC m_address;
     bool m_bDeleted = false;
     std::uint16_t m_nIndexFlags = 0;
+};
+
+// Brings the storage's pools up in order (flash, block manager, records) and
+// down in reverse. Shutting down deletes the flash with all field data; no
+// record object may be left on the heap then.
+class FSStorageC {
+public:
+    FSStorageC() = delete;
+
+    // False when the storage was up already.
+    static bool startUp();
+    static void shutDown();
+    static bool isUp() { return s_bUp; }
+
+private:
+    static bool s_bUp;
 };
 
 // Base of the records of a job's measurement file: the 7-byte header of

@@ -1,4 +1,5 @@
-// Every storage test starts on a freshly erased flash and leaves none behind.
+// Every storage test starts on a freshly erased flash with the storage's
+// pools up, and leaves neither flash nor record objects behind.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 
 #include "lib_fld/blockman.h"
 #include "lib_fld/flashsim.h"
+#include "lib_fld/fs_item.h"
 #include "support/debug_fixture.h"
 
 namespace fldtest {
@@ -15,20 +17,26 @@ protected:
     void SetUp() override
     {
         support::QuietTest::SetUp();
-        dropFlash();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
     }
-    void TearDown() override { dropFlash(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, FSItemC::s_pool.getManager()->getUsed()) << "record objects left on the heap";
+        FSStorageC::shutDown();
+    }
 
+    // Starts again on a fresh flash within a test.
     static void dropFlash()
     {
-        FlashBlockManagerC::shutdown();
-        FlashROMSimC::shutdown();
+        FlashBlockManagerC::release();
+        FlashROMSimC::release();
     }
 
     // Restarts the block manager over the same flash, as after a power cycle.
     static FlashBlockManagerC* rescan()
     {
-        FlashBlockManagerC::shutdown();
+        FlashBlockManagerC::release();
         return FlashBlockManagerC::get();
     }
 
