@@ -22,7 +22,8 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_EQ(0, FSItemC::s_pool.getManager()->getUsed()) << "record objects left on the heap";
+        const MemoryManagerC* pPool = FSItemC::s_pool.getManager();
+        EXPECT_TRUE(pPool == nullptr || pPool->getUsed() == 0) << "record objects left on the heap";
         FSStorageC::shutDown();
     }
 
