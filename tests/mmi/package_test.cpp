@@ -16,7 +16,6 @@ using support::PackageEntry;
 using support::PackageKind;
 
 // Header offsets of the container format.
-constexpr std::size_t OFS_FLAGS = 18;
 constexpr std::size_t OFS_HEADER_SIZE = 20;
 constexpr std::size_t OFS_INDEX_SIZE = 22;
 constexpr std::size_t OFS_DATA_SIZE = 26;

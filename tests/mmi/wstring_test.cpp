@@ -98,8 +98,9 @@ TEST_F(WStringTest, FormatCountsWhatWasProducedAndKeepsOnlyWhatFits)
 TEST_F(WStringTest, FormatWithTooLongFormatStringReturnsMinusOneAndKeepsTheString)
 {
     WStringC str("keep");
-    const std::string longFormat(WStringC::MAXLEN + 1, 'f');
-    EXPECT_EQ(str.format(longFormat.c_str()), -1);
+    const char longFormat[] = "%d_______________________________________________________";
+    static_assert(sizeof longFormat - 1 == WStringC::MAXLEN + 1);
+    EXPECT_EQ(str.format(longFormat, 1), -1);
     EXPECT_EQ(str, WStringC("keep"));
     EXPECT_EQ(str.format(nullptr), -1);
     EXPECT_EQ(str, WStringC("keep"));
