@@ -31,7 +31,13 @@ support::PackageBuilder sampleBuilder()
 
 class UIDescTest : public support::QuietTest {
 protected:
-    void load(const Bytes& i_bytes) { m_desc.load(i_bytes.data(), static_cast<std::uint32_t>(i_bytes.size())); }
+    // The description points into the bytes it took; the fixture keeps
+    // them alive as the host's document does.
+    void load(const Bytes& i_bytes)
+    {
+        m_bytes = i_bytes;
+        m_desc.load(m_bytes.data(), static_cast<std::uint32_t>(m_bytes.size()));
+    }
 
     std::u16string text(UIDescriptionC::TxtIdT i_id) const
     {
@@ -63,6 +69,7 @@ protected:
         EXPECT_EQ(m_desc.getFontId(0), UIDescriptionC::NO_FONT) << i_what;
     }
 
+    Bytes m_bytes;
     UIDescriptionC m_desc;
 };
 
@@ -104,8 +111,8 @@ TEST_F(UIDescTest, NoBufferOrEmptyBufferLeavesItEmpty)
 {
     m_desc.load(nullptr, 0);
     expectEmpty("null");
-    const Bytes lay = sampleBuilder().build();
-    m_desc.load(lay.data(), 0);
+    m_bytes = sampleBuilder().build();
+    m_desc.load(m_bytes.data(), 0);
     expectEmpty("length 0");
     EXPECT_NE(m_debug.text().find("NULL != m_pUiBuf"), std::string::npos);
     EXPECT_NE(m_debug.text().find("0 != m_uiBufLen"), std::string::npos);
