@@ -99,6 +99,59 @@ TEST_F(UIDescTest, BuiltMasterPackageLoadsWithItsTextsDialogsAndFonts)
     EXPECT_EQ(plat::assertFailures(), 0);
 }
 
+// Assembled byte by byte, independent of the package writer, with the data
+// packed without alignment so that texts start on odd addresses.
+Bytes handPackage(const std::vector<std::pair<std::uint16_t, Bytes>>& i_entries, bool i_sorted)
+{
+    const auto count = static_cast<std::uint16_t>(i_entries.size());
+    const std::uint32_t indexSize = 8u * count;
+    std::uint32_t dataSize = 0;
+    for (const auto& entry : i_entries) {
+        dataSize += static_cast<std::uint32_t>(entry.second.size());
+    }
+    Bytes out = {'P', 'C', 'K', 'G', 'T', 'E', 'S', 'T', 'H', 'A', 'N', 'D', 'M', 'A', 'D', 'E', 0x01, 0x00,
+                 0x00, static_cast<std::uint8_t>(i_sorted ? 1 : 0), 0x00, 40};
+    const auto put32 = [&out](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            out.push_back(static_cast<std::uint8_t>(v >> shift));
+        }
+    };
+    put32(indexSize);
+    put32(dataSize);
+    out.insert(out.end(), {static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count), 8, 2, 4, 2});
+    put32(0);
+    std::uint32_t offset = 0;
+    for (const auto& entry : i_entries) {
+        out.insert(out.end(), {static_cast<std::uint8_t>(entry.first >> 8), static_cast<std::uint8_t>(entry.first)});
+        put32(offset);
+        const auto length = static_cast<std::uint16_t>(entry.second.size());
+        out.insert(out.end(), {static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+        offset += length;
+    }
+    for (const auto& entry : i_entries) {
+        out.insert(out.end(), entry.second.begin(), entry.second.end());
+    }
+    return out;
+}
+
+TEST_F(UIDescTest, HandWrittenMasterPackageLoads)
+{
+    const Bytes texts = handPackage({{1, {0x00, 'A', 0, 0}}, {5, {0x04, 0x16, 0x00, 0xE9, 0, 0}}, {9, {0, 0}}}, true);
+    const Bytes dialogs = handPackage({{100, {0xD1, 0xD2, 0xD3}}}, true);
+    const Bytes fonts = handPackage({{10001, {0xF0}}}, false);
+    load(handPackage({{3, fonts}, {4, {0x55}}, {2, texts}, {1, dialogs}}, false));
+    ASSERT_TRUE(m_desc.isValid());
+    EXPECT_EQ(text(5), u"\u0416\u00E9");
+    EXPECT_EQ(text(1), u"A");
+    ASSERT_NE(m_desc.getTxt(9), nullptr);
+    EXPECT_EQ(text(9), u"");
+    EXPECT_EQ(m_desc.getTxt(6), nullptr);
+    Bytes dialog;
+    ASSERT_TRUE(hasDialog(100, &dialog));
+    EXPECT_EQ(dialog, (Bytes{0xD1, 0xD2, 0xD3}));
+    EXPECT_EQ(m_desc.getFontId(0), 10001);
+}
+
 TEST_F(UIDescTest, BadMagicLeavesTheDescriptionEmpty)
 {
     Bytes lay = sampleBuilder().build();
