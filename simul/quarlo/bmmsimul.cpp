@@ -313,7 +313,7 @@ RcT BMM_WriteSerial(const char* i_pText)
 
 RcT BMM_ClearLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std::uint16_t unY2)
 {
-    QUARLO_ASSERT(0 == unX1 && 0 == unY1 && 0 == unX2 && 0 == unY2);
+    QUARLO_ASSERT(0==unX1 && 0==unY1 && 0==unX2 && 0==unY2);
     static const CSimulatorCore::FrameT s_blank{};
     CSimulatorCore::getInstance()->writeFrame(s_blank.data(), s_blank.size());
     return RC_OK;
@@ -322,7 +322,7 @@ RcT BMM_ClearLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std
 RcT BMM_WriteLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std::uint16_t unY2,
                  const std::uint8_t* i_pFrame)
 {
-    QUARLO_ASSERT(0 == unX1 && 0 == unY1 && 0 == unX2 && 0 == unY2);
+    QUARLO_ASSERT(0==unX1 && 0==unY1 && 0==unX2 && 0==unY2);
     if (!QUARLO_ASSERT(i_pFrame != nullptr)) {
         return RC_TRUNCATED;
     }

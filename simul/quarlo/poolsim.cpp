@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "plat/debug.h"
-
 // The pools are made on first use and kept for the life of the process: a
 // worker thread that is still running while the process ends may still
 // read them.
@@ -11,7 +9,6 @@
 StaPoolSimC* StaPoolSimC::getInstance()
 {
     static StaPoolSimC* const s_pTheStaPoolSim = new StaPoolSimC();
-    QUARLO_ASSERT(s_pTheStaPoolSim != nullptr);
     return s_pTheStaPoolSim;
 }
 
@@ -62,7 +59,6 @@ void TypedPoolSimC::setText(std::uint16_t i_id, const char* i_pText)
 SysPoolSimC* SysPoolSimC::getInstance()
 {
     static SysPoolSimC* const s_pTheSysPoolSim = new SysPoolSimC();
-    QUARLO_ASSERT(s_pTheSysPoolSim != nullptr);
     return s_pTheSysPoolSim;
 }
 
@@ -100,7 +96,6 @@ void SysPoolSimC::setDefaults()
 TempPoolSimC* TempPoolSimC::getInstance()
 {
     static TempPoolSimC* const s_pTheTempPoolSim = new TempPoolSimC();
-    QUARLO_ASSERT(s_pTheTempPoolSim != nullptr);
     return s_pTheTempPoolSim;
 }
 

@@ -113,7 +113,7 @@ RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t /*i_ignored*/, double& o_di
     }
     o_value = pEntry->value;
     const RcT rc = SPL_ConvertToDisplay(i_id, pEntry->value, pEntry->unitType, o_display);
-    QUARLO_ASSERT(RC_OK == rc);
+    QUARLO_ASSERT(RC_OK==rc);
 
     // A program learns the outcome of a measurement from the result of its
     // Hz, V or distance read, which also consumes the pending measurement.
@@ -133,7 +133,7 @@ RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay)
     double value = i_value;
     if (i_bFromDisplay) {
         const RcT rc = SPL_ConvertFromDisplay(i_value, pEntry->unitType, value);
-        if (!QUARLO_ASSERT(RC_OK == rc)) {
+        if (!QUARLO_ASSERT(RC_OK==rc)) {
             return SPL_RC_CONVERSION_FAILED;
         }
     }
@@ -211,7 +211,7 @@ RcT TPL_GetValue(std::uint16_t i_id, const char*& o_pText, double& o_display, do
     }
     o_value = pEntry->value;
     const RcT rc = SPL_ConvertToDisplay(i_id, pEntry->value, pEntry->unitType, o_display);
-    QUARLO_ASSERT(RC_OK == rc);
+    QUARLO_ASSERT(RC_OK==rc);
     o_unitType = pEntry->unitType;
     o_flagByte = pEntry->flagByte;
     return RC_OK;
@@ -233,7 +233,7 @@ RcT TPL_SetValue(std::uint16_t i_id, const char* i_pText, double i_value, std::i
     double value = i_value;
     if (i_bFromDisplay) {
         const RcT rc = SPL_ConvertFromDisplay(i_value, i_unitType, value);
-        if (!QUARLO_ASSERT(RC_OK == rc)) {
+        if (!QUARLO_ASSERT(RC_OK==rc)) {
             return SPL_RC_CONVERSION_FAILED;
         }
     }
