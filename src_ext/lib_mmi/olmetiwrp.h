@@ -47,9 +47,11 @@ RcT olmetSetEventMask(std::uint8_t i_mask);
 RcT olmetWaitEvent(std::int32_t i_timeoutMs, bool* o_pKey, bool* o_pSerial, bool* o_pRs232Cmd, bool* o_pReserved,
                    bool* o_pControl, bool* o_pMeasurement, bool* o_pTimer);
 
-// Keys. The key code and character follow the key table of the events.
-RcT olmetReadKey(std::int16_t i_wait, std::uint32_t* o_pCode, std::uint16_t* o_pChar, std::uint16_t* o_pInfo);
-void olmetMapKey(std::uint16_t i_osKey, std::uint32_t* o_pCode, std::uint16_t* o_pChar, std::uint16_t* o_pInfo);
+// Keys: the instrument key code (1 to 64) becomes a KeyEvtC::KC_* code and
+// its character (KeyEvtC::CHAR_NONE where the key stands for none); the
+// info word is always 0. The two record keys map by status value 205.
+RcT olmetReadKey(std::int16_t i_wait, std::uint32_t* o_pCode, char16_t* o_pChar, std::uint16_t* o_pInfo);
+void olmetMapKey(std::uint16_t i_osKey, std::uint32_t* o_pCode, char16_t* o_pChar, std::uint16_t* o_pInfo);
 RcT olmetIsKeyDown(bool* o_pDown);
 std::uint8_t olmetGetShiftState();
 void olmetSetShiftState(std::uint8_t i_state);
@@ -77,9 +79,8 @@ RcT olmetReadSerial(char* o_pBuffer, std::uint16_t i_length);
 RcT olmetWriteSerial(const char* i_pText);
 RcT olmetWriteSerialReply(const char* i_pText);
 
-// OS control notifications: sub-types of OlmetEvtC.
-constexpr std::int32_t OLMET_ST_SHUTDOWN = 6;
-constexpr std::int32_t OLMET_ST_SHOW_DIALOG = 9;
+// OS control notifications, mapped to the sub-types of OlmetEvtC; none
+// (sub-type 0) and RC_NO_EVENT for a value without one.
 RcT olmetReadSystemEvent(std::int32_t* o_pSubType);
 std::int32_t olmetGetShowDialogId();
 RcT olmetReadPoolData(std::uint32_t* o_pPoolId, std::uint16_t* o_pDataId);

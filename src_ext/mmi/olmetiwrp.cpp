@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetevt.h"
 #include "plat/debug.h"
 #include "quarlo/bmmsimul.h"
 #include "quarlo/splsimul.h"
@@ -16,6 +18,27 @@ constexpr double THREE_HALF_PI = 4.71238898038469;
 constexpr std::uint16_t STA_DIST_MEASURED = 160;
 constexpr std::uint16_t STA_MEAS_FLAG = 168;
 constexpr std::uint16_t STA_V_DISPLAY_MODE = 206; // 0 zenith, 1 elevation, 2 slope in percent
+constexpr std::uint16_t STA_RECORD_KEYS = 205;    // 1 measure and record, 2 measure
+
+// Instrument key codes.
+constexpr std::uint16_t OS_KEY_0 = 1;
+constexpr std::uint16_t OS_KEY_9 = 10;
+constexpr std::uint16_t OS_KEY_SIGN = 11;
+constexpr std::uint16_t OS_KEY_POINT = 12;
+constexpr std::uint16_t OS_KEY_F1 = 14;
+constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr std::uint16_t OS_KEY_ESC = 20;
+constexpr std::uint16_t OS_KEY_REC_1 = 32;
+constexpr std::uint16_t OS_KEY_UP = 51;
+constexpr std::uint16_t OS_KEY_DOWN = 52;
+constexpr std::uint16_t OS_KEY_LEFT = 53;
+constexpr std::uint16_t OS_KEY_RIGHT = 54;
+constexpr std::uint16_t OS_KEY_USER = 56;
+constexpr std::uint16_t OS_KEY_FNC = 59;
+constexpr std::uint16_t OS_KEY_ENTER = 60;
+constexpr std::uint16_t OS_KEY_MENU = 62;
+constexpr std::uint16_t OS_KEY_PAGE = 63;
+constexpr std::uint16_t OS_KEY_REC_2 = 64;
 
 constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
 
@@ -66,6 +89,80 @@ RcT olmetWaitEvent(std::int32_t i_timeoutMs, bool* o_pKey, bool* o_pSerial, bool
     *o_pMeasurement = measurement == BMM_SOURCE_READY;
     *o_pTimer = timer == BMM_SOURCE_READY;
     return rc;
+}
+
+RcT olmetReadKey(std::int16_t i_wait, std::uint32_t* o_pCode, char16_t* o_pChar, std::uint16_t* o_pInfo)
+{
+    std::uint16_t osKey = 0;
+    const RcT rc = BMM_ReadKey(i_wait, osKey);
+    olmetMapKey(rc == RC_OK ? osKey : 0, o_pCode, o_pChar, o_pInfo);
+    return rc;
+}
+
+void olmetMapKey(std::uint16_t i_osKey, std::uint32_t* o_pCode, char16_t* o_pChar, std::uint16_t* o_pInfo)
+{
+    KeyEvtC::CodeT code = KeyEvtC::KC_INVALID;
+    char16_t character = KeyEvtC::CHAR_NONE;
+    if (i_osKey >= OS_KEY_0 && i_osKey <= OS_KEY_9) {
+        code = KeyEvtC::KC_0 + (i_osKey - OS_KEY_0);
+        character = static_cast<char16_t>(u'0' + (i_osKey - OS_KEY_0));
+    } else if (i_osKey >= OS_KEY_F1 && i_osKey <= OS_KEY_F4) {
+        code = KeyEvtC::KC_F1 + (i_osKey - OS_KEY_F1);
+    } else {
+        switch (i_osKey) {
+        case OS_KEY_SIGN:
+            code = KeyEvtC::KC_SIGN;
+            character = u'-';
+            break;
+        case OS_KEY_POINT:
+            code = KeyEvtC::KC_POINT;
+            character = u'.';
+            break;
+        case OS_KEY_ESC:
+            code = KeyEvtC::KC_ESC;
+            break;
+        case OS_KEY_REC_1:
+        case OS_KEY_REC_2: {
+            std::int16_t recordKeys = 0;
+            olmetGetSysShort(STA_RECORD_KEYS, &recordKeys);
+            code = recordKeys == 1 ? KeyEvtC::KC_MEAS_REC : recordKeys == 2 ? KeyEvtC::KC_MEAS : KeyEvtC::KC_REC_OFF;
+            break;
+        }
+        case OS_KEY_UP:
+            code = KeyEvtC::KC_UP;
+            break;
+        case OS_KEY_DOWN:
+            code = KeyEvtC::KC_DOWN;
+            break;
+        case OS_KEY_LEFT:
+            code = KeyEvtC::KC_LEFT;
+            break;
+        case OS_KEY_RIGHT:
+            code = KeyEvtC::KC_RIGHT;
+            break;
+        case OS_KEY_USER:
+            code = KeyEvtC::KC_USER;
+            break;
+        case OS_KEY_FNC:
+            code = KeyEvtC::KC_FNC;
+            break;
+        case OS_KEY_ENTER:
+            code = KeyEvtC::KC_ENTER;
+            character = 13;
+            break;
+        case OS_KEY_MENU:
+            code = KeyEvtC::KC_MENU;
+            break;
+        case OS_KEY_PAGE:
+            code = KeyEvtC::KC_PAGE;
+            break;
+        default:
+            break;
+        }
+    }
+    *o_pCode = code;
+    *o_pChar = character;
+    *o_pInfo = 0;
 }
 
 RcT olmetIsKeyDown(bool* o_pDown)
@@ -173,7 +270,7 @@ RcT olmetReadSystemEvent(std::int32_t* o_pSubType)
         *o_pSubType = 1;
         return RC_OK;
     case 12:
-        *o_pSubType = OLMET_ST_SHUTDOWN;
+        *o_pSubType = OlmetEvtC::ST_SHUTDOWN;
         return RC_OK;
     case 16:
         *o_pSubType = 2;
@@ -191,7 +288,7 @@ RcT olmetReadSystemEvent(std::int32_t* o_pSubType)
         *o_pSubType = 7;
         return RC_OK;
     case 2559:
-        *o_pSubType = OLMET_ST_SHOW_DIALOG;
+        *o_pSubType = OlmetEvtC::ST_SHOW_DIALOG;
         return RC_OK;
     default:
         return RC_NO_EVENT;
