@@ -194,7 +194,9 @@ public:
 
     // The clock that runs the onboard timers and every time-out of the
     // simulated OS (the main frame's timers in the windows). Set it while no
-    // worker runs; changing it drops the timers of the old one.
+    // worker runs; changing it drops the timers of the old one, so whoever
+    // owns the clock clears it here before the clock goes. Without a clock
+    // no onboard timer starts and time-outs fall back to real time.
     void setClock(plat::Clock* i_pClock);
     plat::Clock* getClock() const { return m_pClock.load(); }
 
