@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "lib_mmi/command.h"
+#include "lib_mmi/editori.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/memmng.h"
 
@@ -25,11 +26,11 @@ constexpr StartUpItemS pool()
 // needs nothing at start-up and is empty until adgets register. Still to come, in this order before the event
 // pool: the widget factory, the font factory, the display context,
 // the MMI event queue, the built-in font, the pools of fonts, widgets and
-// dialog mementos; after the command pool: the editor pool, the input
-// method. The message box's objects come after the root and the programs.
+// dialog mementos; after the editor pool: the input method. The message box's objects come after the root and the programs.
 constexpr StartUpItemS START_UP_LIST[] = {
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
+    pool<EditorIC::s_pool>(),
 };
 
 } // namespace
