@@ -1,0 +1,58 @@
+#include "lib_mmi/mmi.h"
+
+#include <iterator>
+
+#include "lib_mmi/command.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/memmng.h"
+
+namespace {
+
+struct StartUpItemS {
+    void (*m_pfnBuild)();
+    void (*m_pfnTearDown)();
+};
+
+template <ClassPoolC& POOL>
+constexpr StartUpItemS pool()
+{
+    return {[] { POOL.start(); }, [] { POOL.stop(); }};
+}
+
+// Built from top to bottom, torn down from bottom to top. Still to come, in
+// this order before the event pool: the UI package, the UI description, the
+// widget factory, the adget registry, the font factory, the display context,
+// the MMI event queue, the built-in font, the pools of fonts, widgets and
+// dialog mementos; after the command pool: the editor pool, the input
+// method. The message box's objects come after the root and the programs.
+constexpr StartUpItemS START_UP_LIST[] = {
+    pool<EventC::s_pool>(),
+    pool<CommandC::s_pool>(),
+};
+
+} // namespace
+
+bool MmiC::s_bUp = false;
+
+bool MmiC::startUp()
+{
+    if (s_bUp) {
+        return false;
+    }
+    for (const StartUpItemS& item : START_UP_LIST) {
+        item.m_pfnBuild();
+    }
+    s_bUp = true;
+    return true;
+}
+
+void MmiC::shutDown()
+{
+    if (!s_bUp) {
+        return;
+    }
+    for (auto it = std::rbegin(START_UP_LIST); it != std::rend(START_UP_LIST); ++it) {
+        it->m_pfnTearDown();
+    }
+    s_bUp = false;
+}
