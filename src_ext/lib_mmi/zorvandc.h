@@ -7,6 +7,8 @@
 #include "lib_mmi/bitmap.h"
 
 class FontC;
+class FontFactoryC;
+class WStringC;
 
 class DisplayContextC {
 public:
@@ -26,15 +28,34 @@ public:
     DisplayContextC(const DisplayContextC&) = delete;
     DisplayContextC& operator=(const DisplayContextC&) = delete;
 
+    virtual void loadFonts() = 0;
     virtual void clearArea(const PointC& i_rStart, const SizeC& i_rSize) = 0;
     virtual void clear() = 0;
+    // Sends the whole image to the display.
+    virtual void update() = 0;
     virtual void invalidate() = 0;
     virtual bool isInvalid() const = 0;
     virtual void validate() = 0;
     virtual void drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp) = 0;
+    // The cell size a text needs: per character the smallest cell of the
+    // fonts that hold it; characters that no font holds do not count.
+    virtual SizeC getTextSize(const WStringC& i_rText) = 0;
+    // Draws each character with the glyph of the first font whose cell is
+    // as high as i_rFontSize; a character without one becomes a box.
+    virtual void drawText(const PointC& i_rStart, const WStringC& i_rText, const SizeC& i_rFontSize) = 0;
     virtual void drawLine(const PointC& i_rFrom, const PointC& i_rTo) = 0;
     virtual void drawRect(const PointC& i_rStart, const SizeC& i_rSize) = 0;
     virtual SizeC getDisplaySize() const = 0;
+    virtual FontC* getDefaultFont() = 0;
+
+    // The font table: FNT_MAXNR_FONTS entries and a null that ends it.
+    virtual FontC* const* getAvailableFonts() const { return m_availableFonts; }
+    // The first font of the table whose cell height is that of i_rSize and
+    // which holds the character; the width is not compared.
+    virtual FontC* getFont(std::uint16_t i_char, const SizeC& i_rSize) const;
+    virtual std::uint16_t getNumAvailableFonts() const;
+    // False, and nothing stored, when the table is full.
+    virtual bool addFont(FontC* i_pFont);
 
     // Setters return the previous value. The draw mode is meant to be used
     // as a bracket: keep what setDrawMode returns and set it back after
@@ -69,23 +90,38 @@ public:
     // one byte more than the frame.
     static constexpr int DATA_BYTES = WIDTH_PXL * (HEIGHT_PXL + 1) / 8;
 
-    ZorvanDC();
-    ~ZorvanDC() override = default;
+    // The fonts come from i_rFontFactory, which outlives the context.
+    explicit ZorvanDC(const FontFactoryC& i_rFontFactory);
+    ~ZorvanDC() override;
 
+    // Replaces the fonts by those of the current UI description and the
+    // built-in font.
+    void loadFonts() override;
     void clearArea(const PointC& i_rStart, const SizeC& i_rSize) override;
     void clear() override;
+    void update() override;
     void invalidate() override { m_bInvalid = true; }
     bool isInvalid() const override { return m_bInvalid; }
     void validate() override { m_bInvalid = false; }
     void drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp) override;
+    SizeC getTextSize(const WStringC& i_rText) override;
+    void drawText(const PointC& i_rStart, const WStringC& i_rText, const SizeC& i_rFontSize) override;
     void drawLine(const PointC& i_rFrom, const PointC& i_rTo) override;
     void drawRect(const PointC& i_rStart, const SizeC& i_rSize) override;
     SizeC getDisplaySize() const override { return m_bmp.getSize(); }
+    // The font of smallest cell height that shows every standard character
+    // (letters, digits, degree sign, quotes, middle dot, colon) that any
+    // loaded font holds; the built-in font when there is none.
+    FontC* getDefaultFont() override;
 
+    // Deletes the fonts of the table that came from the font pool and
+    // empties the table.
+    virtual void deleteFonts();
     virtual void drawMissingChar(const PointC& i_rStart, const SizeC& i_rBox);
 
     void setPixel(const PointC& i_rPt, std::int32_t i_mode);
     void plotLine(const PointC& i_rFrom, const PointC& i_rTo, std::int32_t i_mode);
+    FontC* findStandardFont() const;
 
     // The image in page layout, FRAME_BYTES long (for the display and tests).
     const std::uint8_t* getFrame() const { return m_data; }
@@ -93,7 +129,13 @@ public:
     bool isValid() const;
 
 private:
+    // Hands the frame to the instrument OS's display write.
+    void sendFrame();
+
+    const FontFactoryC& m_rFontFactory;
     BitmapC m_bmp;
     std::uint8_t m_data[DATA_BYTES];
     bool m_bInvalid;
+    // The standard font once found; forgotten when the fonts are replaced.
+    FontC* m_pStandardFont;
 };

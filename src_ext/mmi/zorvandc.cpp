@@ -4,7 +4,13 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "lib_mmi/font.h"
+#include "lib_mmi/fontfact.h"
+#include "lib_mmi/ifont.h"
+#include "lib_mmi/uidesc.h"
+#include "lib_mmi/wstring.h"
 #include "plat/debug.h"
 
 namespace {
@@ -73,12 +79,120 @@ bool DisplayContextC::isValid() const
     return nullptr == m_availableFonts[FNT_MAXNR_FONTS];
 }
 
+std::uint16_t DisplayContextC::getNumAvailableFonts() const
+{
+    QUARLO_ASSERT(NULL == m_availableFonts[FNT_MAXNR_FONTS]);
+    for (int i = 0; i <= FNT_MAXNR_FONTS; ++i) {
+        if (nullptr == m_availableFonts[i]) {
+            return static_cast<std::uint16_t>(i);
+        }
+    }
+    return 0;
+}
+
+FontC* DisplayContextC::getFont(std::uint16_t i_char, const SizeC& i_rSize) const
+{
+    const int count = getNumAvailableFonts();
+    for (int i = 0; i < count; ++i) {
+        FontC* pFnt = m_availableFonts[i];
+        if (!QUARLO_ASSERT(NULL != pFnt)) {
+            continue;
+        }
+        if (pFnt->getSize().getY() == i_rSize.getY() && pFnt->hasChar(i_char)) {
+            return pFnt;
+        }
+    }
+    return nullptr;
+}
+
+bool DisplayContextC::addFont(FontC* i_pFont)
+{
+    for (int i = 0; i < FNT_MAXNR_FONTS; ++i) {
+        if (nullptr == m_availableFonts[i]) {
+            m_availableFonts[i] = i_pFont;
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- ZorvanDC
 
-ZorvanDC::ZorvanDC() : m_bmp(SizeC(WIDTH_PXL, HEIGHT_PXL), m_data, 0), m_data{}, m_bInvalid(false)
+ZorvanDC::ZorvanDC(const FontFactoryC& i_rFontFactory)
+    : m_rFontFactory(i_rFontFactory), m_bmp(SizeC(WIDTH_PXL, HEIGHT_PXL), m_data, 0), m_data{},
+      m_bInvalid(false), m_pStandardFont(nullptr)
 {
     QUARLO_ASSERT(m_bmp.getSize()==SizeC(WIDTH_PXL,HEIGHT_PXL));
     QUARLO_ASSERT(m_bmp.getData()==m_data);
+}
+
+ZorvanDC::~ZorvanDC()
+{
+    deleteFonts();
+}
+
+void ZorvanDC::deleteFonts()
+{
+    for (int i = 0; i < FNT_MAXNR_FONTS && nullptr != m_availableFonts[i]; ++i) {
+        if (m_availableFonts[i]->isPoolObject()) {
+            delete m_availableFonts[i];
+        }
+        m_availableFonts[i] = nullptr;
+    }
+    m_pStandardFont = nullptr;
+}
+
+// Keeps a font in the table, or returns it to the pool when the table has
+// no room, so that no pool font is lost.
+static bool addOrRelease(DisplayContextC& io_rDc, FontC* i_pFnt)
+{
+    const bool b = io_rDc.addFont(i_pFnt);
+    if (!QUARLO_ASSERT(true == b) && i_pFnt->isPoolObject()) {
+        delete i_pFnt;
+    }
+    return b;
+}
+
+void ZorvanDC::loadFonts()
+{
+    validate();
+    deleteFonts();
+
+    const UIDescriptionC* pUiDesc = m_rFontFactory.getUiDesc();
+    const int NUM_LOADED_FONTS = nullptr != pUiDesc ? pUiDesc->getNumFonts() : 0;
+    int fontCounter = 0;
+    for (int i = 0; i < NUM_LOADED_FONTS; ++i) {
+        const std::uint16_t fontId = pUiDesc->getFontId(i);
+        if (!QUARLO_ASSERT(UIDescriptionC::NO_FONT != fontId)) {
+            continue;
+        }
+        FontC* pFnt = nullptr;
+        bool b = m_rFontFactory.createFont(fontId, pFnt);
+        if (!QUARLO_ASSERT(true == b)) {
+            continue;
+        }
+        if (addOrRelease(*this, pFnt)) {
+            ++fontCounter;
+        }
+    }
+    FontC* pFnt = nullptr;
+    bool b = m_rFontFactory.createFont(IFontC::ID, pFnt);
+    if (QUARLO_ASSERT(true == b) && addOrRelease(*this, pFnt)) {
+        ++fontCounter;
+    }
+    QUARLO_ASSERT(fontCounter > 0);
+    QUARLO_ASSERT(fontCounter <= DisplayContextC::FNT_MAXNR_FONTS);
+    QUARLO_ASSERT(NUM_LOADED_FONTS <= DisplayContextC::FNT_MAXNR_FONTS);
+}
+
+void ZorvanDC::update()
+{
+    sendFrame();
+}
+
+void ZorvanDC::sendFrame()
+{
+    // TODO(display): olmetWriteLcd (m_data) once the OS wrapper is in.
 }
 
 bool ZorvanDC::isValid() const
@@ -212,6 +326,104 @@ void ZorvanDC::drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp)
         }
         row += bitsToCopy;
     }
+}
+
+SizeC ZorvanDC::getTextSize(const WStringC& i_rText)
+{
+    SizeC size(0, 0);
+    const int count = getNumAvailableFonts();
+    const std::uint16_t* pChars = i_rText.getBuffer();
+    for (int c = 0; c < i_rText.length(); ++c) {
+        int minWidth = 256;
+        int minHeight = 256;
+        bool bHeld = false;
+        for (int i = 0; i < count; ++i) {
+            const FontC* pFnt = m_availableFonts[i];
+            if (!QUARLO_ASSERT(NULL != pFnt) || !pFnt->hasChar(pChars[c])) {
+                continue;
+            }
+            bHeld = true;
+            minWidth = std::min(minWidth, pFnt->getSize().getX());
+            minHeight = std::min(minHeight, pFnt->getSize().getY());
+        }
+        if (bHeld) {
+            size = SizeC(std::max(size.getX(), minWidth), std::max(size.getY(), minHeight));
+        }
+    }
+    return size;
+}
+
+void ZorvanDC::drawText(const PointC& i_rStart, const WStringC& i_rText, const SizeC& i_rFontSize)
+{
+    const std::uint16_t* c = i_rText.getBuffer();
+    if (!QUARLO_ASSERT(NULL != c)) {
+        return;
+    }
+    const bool bVertical = 0 != getTextDirection();
+    SizeC step = bVertical ? SizeC(0, i_rFontSize.getY()) : SizeC(i_rFontSize.getX(), 0);
+    const SizeC box(std::max(6, i_rFontSize.getX()), std::max(8, i_rFontSize.getY()));
+    PointC pos = i_rStart;
+    for (int i = 0; i < i_rText.length(); ++i) {
+        FontC* pFnt = getFont(c[i], i_rFontSize);
+        const BitmapC* pGlyph = nullptr != pFnt ? pFnt->getGlyph(c[i]) : nullptr;
+        if (nullptr != pGlyph) {
+            drawBitmap(pos, *pGlyph);
+            step = bVertical ? SizeC(0, pFnt->getSize().getY()) : SizeC(pFnt->getSize().getX(), 0);
+        } else {
+            drawMissingChar(pos, box);
+        }
+        pos += step;
+    }
+}
+
+FontC* ZorvanDC::getDefaultFont()
+{
+    if (nullptr != m_pStandardFont) {
+        return m_pStandardFont;
+    }
+    m_pStandardFont = findStandardFont();
+    if (nullptr != m_pStandardFont) {
+        return m_pStandardFont;
+    }
+    // Only the built-in font itself: a package font of its id made here
+    // would belong to nobody.
+    FontC* pFnt = nullptr;
+    m_rFontFactory.getBuiltIn(IFontC::ID, pFnt);
+    QUARLO_ASSERT(pFnt);
+    return pFnt;
+}
+
+FontC* ZorvanDC::findStandardFont() const
+{
+    static constexpr std::uint16_t STANDARD_CHARS[] = {
+        ' ', 'A', 'B', 'C', 'a', 'b', 'c', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
+        'g', 'm', 'i', 'l', 'f', 't', 0x00B0, '\'', '"', 0x00B7, ':',
+    };
+    static_assert(std::size(STANDARD_CHARS) == 28);
+
+    const int count = getNumAvailableFonts();
+    FontC* pAnswer = nullptr;
+    int maxHeight = 0;
+    for (std::uint16_t ch : STANDARD_CHARS) {
+        FontC* pLowest = nullptr;
+        for (int i = 0; i < count; ++i) {
+            FontC* pActFnt = m_availableFonts[i];
+            if (!QUARLO_ASSERT(NULL != pActFnt) || !pActFnt->hasChar(ch)) {
+                continue;
+            }
+            if (nullptr == pLowest || pActFnt->getSize().getY() < pLowest->getSize().getY()) {
+                pLowest = pActFnt;
+            }
+        }
+        if (nullptr == pLowest) {
+            continue;
+        }
+        maxHeight = std::max(maxHeight, pLowest->getSize().getY());
+        if (pLowest->getSize().getY() == maxHeight) {
+            pAnswer = pLowest;
+        }
+    }
+    return pAnswer;
 }
 
 void ZorvanDC::drawLine(const PointC& i_rFrom, const PointC& i_rTo)

@@ -3,13 +3,21 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "font_test_entry.h"
+#include "lib_mmi/fontfact.h"
+#include "lib_mmi/ifont.h"
+#include "lib_mmi/lfont.h"
+#include "lib_mmi/uidesc.h"
+#include "lib_mmi/wstring.h"
 #include "lib_mmi/zorvandc.h"
 #include "support/debug_fixture.h"
+#include "support/package_builder.h"
 
 namespace {
 
@@ -70,7 +78,9 @@ protected:
         return set;
     }
 
-    std::unique_ptr<ZorvanDC> m_dc = std::make_unique<ZorvanDC>();
+    UIDescriptionC m_uiDesc;
+    FontFactoryC m_fontFactory{&m_uiDesc};
+    std::unique_ptr<ZorvanDC> m_dc = std::make_unique<ZorvanDC>(m_fontFactory);
 };
 
 TEST_F(DisplayContext, StartsBlankValidAndInCopyMode)
@@ -377,6 +387,253 @@ TEST_F(DisplayContext, MissingCharBoxesByCellSize)
     m_dc->clear();
     m_dc->drawMissingChar(PointC(40, 8), SizeC(11, 24));
     EXPECT_EQ(drawn(), boxOutline(40, 8, 11, 24));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- fonts and text
+
+namespace {
+
+using fonttest::Bytes;
+using fonttest::FontSpec;
+
+constexpr std::uint16_t ZHE = 0x0416; // a character the built-in font lacks
+
+// A string with characters beyond Latin-1, as texts of the package give them.
+class WideText : public WStringC {
+public:
+    explicit WideText(std::u16string_view i_text)
+    {
+        std::vector<std::uint16_t> units(i_text.begin(), i_text.end());
+        assignUnits(units.data(), static_cast<int>(units.size()));
+    }
+};
+
+class DisplayText : public DisplayContext {
+protected:
+    void SetUp() override
+    {
+        DisplayContext::SetUp();
+        if (!FontC::s_pool.isUp()) {
+            FontC::s_pool.start();
+            m_bPoolStarted = true;
+        }
+        load(support::PackageBuilder());
+        plat::resetAssertFailures();
+    }
+    void TearDown() override
+    {
+        m_dc.reset(); // returns its pool fonts
+        if (m_bPoolStarted) {
+            EXPECT_EQ(FontC::s_pool.getManager()->getUsed(), 0);
+            FontC::s_pool.stop();
+        }
+    }
+    void load(const support::PackageBuilder& i_builder)
+    {
+        m_package = i_builder.build();
+        m_uiDesc.load(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        m_dc->loadFonts();
+    }
+    // A package font of the given cell holding the given codes.
+    static Bytes fontEntry(std::uint16_t i_id, std::uint8_t i_width, std::uint8_t i_height,
+                           const std::vector<std::uint16_t>& i_codes)
+    {
+        FontSpec spec;
+        spec.id = i_id;
+        spec.width = i_width;
+        spec.height = i_height;
+        for (std::uint16_t code : i_codes) {
+            Bytes all(static_cast<size_t>(fonttest::pageBytes(i_width, i_height)), 0xFF);
+            spec.glyphs.push_back({code, all});
+        }
+        return fonttest::encodeFontEntry(spec);
+    }
+    std::vector<FontC*> table() const
+    {
+        std::vector<FontC*> fonts;
+        for (int i = 0; i < m_dc->getNumAvailableFonts(); ++i) {
+            fonts.push_back(m_dc->getAvailableFonts()[i]);
+        }
+        return fonts;
+    }
+    // The pixels of the built-in glyph of a character placed at (x, y).
+    static PixelSet glyphAt(std::uint16_t i_code, int i_x, int i_y)
+    {
+        PixelSet set;
+        const BitmapC* pGlyph = IFontC::getInstance().getGlyph(i_code);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 11; ++x) {
+                if ((pGlyph->getData()[x + 11 * (y / 8)] >> (y % 8)) & 1) {
+                    set.insert({i_x + x, i_y + y});
+                }
+            }
+        }
+        return set;
+    }
+    static PixelSet unite(PixelSet i_a, const PixelSet& i_b)
+    {
+        i_a.insert(i_b.begin(), i_b.end());
+        return i_a;
+    }
+
+    bool m_bPoolStarted = false;
+    Bytes m_package;
+};
+
+TEST_F(DisplayText, WithoutPackageFontsOnlyTheBuiltInFontIsLoaded)
+{
+    EXPECT_EQ(table(), std::vector<FontC*>({&IFontC::getInstance()}));
+    EXPECT_EQ(m_dc->getDefaultFont(), &IFontC::getInstance());
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(DisplayText, PackageFontsComeFirstAndAreReplacedOnTheNextLoad)
+{
+    support::PackageBuilder builder;
+    builder.addFont(20001, fontEntry(20001, 8, 16, {'A'}));
+    builder.addFont(20002, fontEntry(20002, 6, 8, {'A'}));
+    load(builder);
+    std::vector<FontC*> fonts = table();
+    ASSERT_EQ(fonts.size(), 3u);
+    EXPECT_EQ(fonts[0]->getId(), 20001);
+    EXPECT_EQ(fonts[1]->getId(), 20002);
+    EXPECT_EQ(fonts[2], &IFontC::getInstance());
+    EXPECT_EQ(FontC::s_pool.getManager()->getUsed(), 2);
+
+    m_dc->invalidate();
+    load(support::PackageBuilder());
+    EXPECT_EQ(table(), std::vector<FontC*>({&IFontC::getInstance()}));
+    EXPECT_EQ(FontC::s_pool.getManager()->getUsed(), 0);
+    EXPECT_FALSE(m_dc->isInvalid());
+}
+
+TEST_F(DisplayText, AtMostThreePackageFontsAreLoadedAndBrokenOnesSkipped)
+{
+    support::PackageBuilder builder;
+    for (std::uint16_t id = 20001; id <= 20005; ++id) {
+        builder.addFont(id, fontEntry(id, 8, 16, {'A'}));
+    }
+    Bytes broken = fontEntry(20001, 8, 16, {'A'});
+    broken[0] = 'X';
+    builder.addFont(20001, broken);
+    load(builder);
+    const std::vector<FontC*> fonts = table();
+    ASSERT_EQ(fonts.size(), 3u); // 20002, 20003 and the built-in font
+    EXPECT_EQ(fonts[0]->getId(), 20002);
+    EXPECT_EQ(fonts[1]->getId(), 20003);
+    EXPECT_EQ(fonts[2], &IFontC::getInstance());
+    EXPECT_NE(m_debug.text().find("true == b"), std::string::npos);
+}
+
+TEST_F(DisplayText, FullTableRefusesAnotherFont)
+{
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(m_dc->addFont(&IFontC::getInstance()));
+    }
+    EXPECT_EQ(m_dc->getNumAvailableFonts(), 5);
+    LFontC extra;
+    EXPECT_FALSE(m_dc->addFont(&extra));
+    EXPECT_EQ(m_dc->getNumAvailableFonts(), 5);
+    EXPECT_EQ(m_dc->getAvailableFonts()[5], nullptr);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m_dc->getAvailableFonts()[i], &IFontC::getInstance());
+    }
+}
+
+TEST_F(DisplayText, TextIsDrawnGlyphByGlyphOneCellApart)
+{
+    m_dc->drawText(PointC(3, 2), WStringC("Hz:1"), SizeC(11, 24));
+    PixelSet expected;
+    const std::string text = "Hz:1";
+    for (size_t i = 0; i < text.size(); ++i) {
+        expected = unite(expected, glyphAt(static_cast<std::uint8_t>(text[i]), 3 + 11 * static_cast<int>(i), 2));
+    }
+    EXPECT_EQ(drawn(), expected);
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(DisplayText, VerticalTextStepsByTheCellHeight)
+{
+    m_dc->setTextDirection(1);
+    m_dc->drawText(PointC(0, 0), WStringC("AB"), SizeC(11, 24));
+    EXPECT_EQ(drawn(), unite(glyphAt('A', 0, 0), glyphAt('B', 0, 24)));
+}
+
+TEST_F(DisplayText, UnknownCharacterAt6x8DrawsTheSmallBox)
+{
+    m_dc->drawText(PointC(0, 0), WStringC("A"), SizeC(6, 8)); // no font is 8 high
+    const std::uint8_t box[] = {0xFF, 0x81, 0x81, 0x81, 0x81, 0xFF};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(m_dc->getFrame()[i], box[i]) << i;
+    }
+    EXPECT_EQ(m_dc->getFrame()[6], 0);
+    EXPECT_EQ(drawn().size(), 20u);
+}
+
+TEST_F(DisplayText, MissingCharacterBoxKeepsThePreviousStep)
+{
+    m_dc->drawText(PointC(0, 0), WideText(u"A\u0416B"), SizeC(11, 24));
+    PixelSet expected = unite(glyphAt('A', 0, 0), boxOutline(11, 0, 11, 24));
+    expected = unite(expected, glyphAt('B', 22, 0));
+    EXPECT_EQ(drawn(), expected);
+
+    // A first character without a glyph steps by the size asked for.
+    m_dc->clear();
+    m_dc->drawText(PointC(0, 0), WideText(u"\u0416A"), SizeC(7, 24));
+    EXPECT_EQ(drawn(), unite(boxOutline(0, 0, 7, 24), glyphAt('A', 7, 0)));
+}
+
+TEST_F(DisplayText, TextSizeIsTheLargestOfEachCharactersSmallestCell)
+{
+    support::PackageBuilder builder;
+    builder.addFont(20001, fontEntry(20001, 8, 16, {ZHE}));
+    builder.addFont(20002, fontEntry(20002, 12, 30, {ZHE, 0x0417}));
+    load(builder);
+    EXPECT_EQ(m_dc->getTextSize(WideText(u"A\u0416")), SizeC(11, 24));
+    EXPECT_EQ(m_dc->getTextSize(WideText(u"\u0416")), SizeC(8, 16));
+    EXPECT_EQ(m_dc->getTextSize(WideText(u"\u0417\u0416")), SizeC(12, 30));
+    EXPECT_EQ(m_dc->getTextSize(WideText(u"\u0418")), SizeC(0, 0));
+    EXPECT_EQ(m_dc->getTextSize(WStringC()), SizeC(0, 0));
+}
+
+TEST_F(DisplayText, FontsAreChosenByCellHeightOnly)
+{
+    support::PackageBuilder builder;
+    builder.addFont(20001, fontEntry(20001, 5, 24, {'A'}));
+    load(builder);
+    EXPECT_EQ(m_dc->getFont('A', SizeC(11, 24))->getId(), 20001);
+    EXPECT_EQ(m_dc->getFont('B', SizeC(3, 24)), &IFontC::getInstance());
+    EXPECT_EQ(m_dc->getFont('A', SizeC(11, 16)), nullptr);
+}
+
+TEST_F(DisplayText, DefaultFontIsTheLowestThatShowsEveryStandardCharacter)
+{
+    const std::vector<std::uint16_t> standard = {' ', 'A', 'B', 'C', 'a', 'b', 'c', '1', '2', '3', '4',
+                                                 '5', '6', '7', '8', '9', '0', 'g', 'm', 'i', 'l', 'f',
+                                                 't', 0xB0, '\'', '"', 0xB7, ':'};
+    support::PackageBuilder builder;
+    builder.addFont(20001, fontEntry(20001, 8, 16, standard));
+    builder.addFont(20002, fontEntry(20002, 6, 8, {'0', '1', '2'})); // digits only
+    load(builder);
+    EXPECT_EQ(m_dc->getDefaultFont()->getId(), 20001);
+
+    // Without the blank the 16-high font no longer shows everything.
+    std::vector<std::uint16_t> noBlank(standard.begin() + 1, standard.end());
+    builder = support::PackageBuilder();
+    builder.addFont(20001, fontEntry(20001, 8, 16, noBlank));
+    load(builder);
+    EXPECT_EQ(m_dc->getDefaultFont(), &IFontC::getInstance());
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(DisplayText, DefaultFontFallsBackToTheBuiltInFontWhenNoneIsLoaded)
+{
+    m_dc->deleteFonts();
+    EXPECT_EQ(m_dc->getNumAvailableFonts(), 0);
+    EXPECT_EQ(m_dc->getDefaultFont(), &IFontC::getInstance());
+    EXPECT_EQ(FontC::s_pool.getManager()->getUsed(), 0);
 }
 
 } // namespace
