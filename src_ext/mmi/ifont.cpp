@@ -1,6 +1,5 @@
 #include "lib_mmi/ifont.h"
 
-#include "lib_mmi/uidesc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -431,8 +430,6 @@ IFontC::IFontC() : m_glyph(SizeC(CELL_WIDTH, CELL_HEIGHT), GLYPH_TABLE.data(), 0
     m_id = ID;
     m_type = 0;
     m_status = 1;
-    // The UI description offers the built-in font by its id.
-    UIDescriptionC::setBuiltInFont(this, ID);
 }
 
 const IFontC::GlyphTableT& IFontC::getGlyphTable()

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -438,8 +439,9 @@ protected:
     }
     // A package font of the given cell holding the given codes.
     static Bytes fontEntry(std::uint16_t i_id, std::uint8_t i_width, std::uint8_t i_height,
-                           const std::vector<std::uint16_t>& i_codes)
+                           std::vector<std::uint16_t> i_codes)
     {
+        std::sort(i_codes.begin(), i_codes.end()); // records go in ascending order
         FontSpec spec;
         spec.id = i_id;
         spec.width = i_width;
@@ -569,7 +571,7 @@ TEST_F(DisplayText, UnknownCharacterAt6x8DrawsTheSmallBox)
         EXPECT_EQ(m_dc->getFrame()[i], box[i]) << i;
     }
     EXPECT_EQ(m_dc->getFrame()[6], 0);
-    EXPECT_EQ(drawn().size(), 20u);
+    EXPECT_EQ(drawn(), boxOutline(0, 0, 6, 8));
 }
 
 TEST_F(DisplayText, MissingCharacterBoxKeepsThePreviousStep)

@@ -305,7 +305,8 @@ TEST_F(PackageFont, SearchFindsOnlyTheCodesThatAreThere)
     for (std::uint16_t code : {0x20, 0x41, 0xB0, 0x0416, 0xFFFE}) {
         spec.glyphs.push_back(fonttest::patternGlyph(code, 16));
     }
-    FontC* pFont = readEntry(fonttest::encodeFontEntry(spec));
+    const Bytes entry = fonttest::encodeFontEntry(spec); // the font reads its glyphs in place
+    FontC* pFont = readEntry(entry);
     ASSERT_NE(pFont, nullptr);
     for (std::uint16_t code : {0x20, 0x41, 0xB0, 0x0416, 0xFFFE}) {
         ASSERT_TRUE(pFont->hasChar(code)) << code;
@@ -337,7 +338,8 @@ TEST_F(PackageFont, ConsecutiveFlagOverGappedCodesStaysInsideTheRecords)
 TEST_F(PackageFont, FontWithoutGlyphsHoldsNoCharacter)
 {
     FontSpec spec;
-    FontC* pFont = readEntry(fonttest::encodeFontEntry(spec));
+    const Bytes entry = fonttest::encodeFontEntry(spec);
+    FontC* pFont = readEntry(entry);
     ASSERT_NE(pFont, nullptr);
     EXPECT_EQ(pFont->getNumChars(), 0);
     EXPECT_FALSE(pFont->hasChar(0));
@@ -349,7 +351,8 @@ TEST_F(PackageFont, NameFillingItsWholeFieldIsCutAtTheField)
 {
     FontSpec spec = spec8x12(48, 57);
     spec.name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    FontC* pFont = readEntry(fonttest::encodeFontEntry(spec));
+    const Bytes entry = fonttest::encodeFontEntry(spec);
+    FontC* pFont = readEntry(entry);
     ASSERT_NE(pFont, nullptr);
     EXPECT_EQ(pFont->getName(), WStringC("ABCDEFGHIJKLMNOPQRST"));
     delete pFont;
