@@ -44,6 +44,17 @@ void blendBand(std::uint8_t* io_pDst, const std::uint8_t* i_pSrc, int i_cols, in
     }
 }
 
+// Keeps a font in the table, or returns it to the pool when the table has
+// no room, so that no pool font is lost.
+bool addOrRelease(DisplayContextC& io_rDc, FontC* i_pFnt)
+{
+    const bool b = io_rDc.addFont(i_pFnt);
+    if (!QUARLO_ASSERT(true == b) && i_pFnt->isPoolObject()) {
+        delete i_pFnt;
+    }
+    return b;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- DisplayContextC
@@ -142,17 +153,6 @@ void ZorvanDC::deleteFonts()
     m_pStandardFont = nullptr;
 }
 
-// Keeps a font in the table, or returns it to the pool when the table has
-// no room, so that no pool font is lost.
-static bool addOrRelease(DisplayContextC& io_rDc, FontC* i_pFnt)
-{
-    const bool b = io_rDc.addFont(i_pFnt);
-    if (!QUARLO_ASSERT(true == b) && i_pFnt->isPoolObject()) {
-        delete i_pFnt;
-    }
-    return b;
-}
-
 void ZorvanDC::loadFonts()
 {
     validate();
@@ -162,12 +162,12 @@ void ZorvanDC::loadFonts()
     const int NUM_LOADED_FONTS = nullptr != pUiDesc ? pUiDesc->getNumFonts() : 0;
     int fontCounter = 0;
     for (int i = 0; i < NUM_LOADED_FONTS; ++i) {
-        const std::uint16_t fontId = pUiDesc->getFontId(i);
-        if (!QUARLO_ASSERT(UIDescriptionC::NO_FONT != fontId)) {
+        const auto fontId = static_cast<std::int16_t>(pUiDesc->getFontId(i));
+        if (!QUARLO_ASSERT(-1 != fontId)) {
             continue;
         }
         FontC* pFnt = nullptr;
-        bool b = m_rFontFactory.createFont(fontId, pFnt);
+        bool b = m_rFontFactory.createFont(static_cast<std::uint16_t>(fontId), pFnt);
         if (!QUARLO_ASSERT(true == b)) {
             continue;
         }
