@@ -14,6 +14,7 @@
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/ifont.h"
 #include "lib_mmi/lfont.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/wstring.h"
 #include "lib_mmi/zorvandc.h"
@@ -636,6 +637,46 @@ TEST_F(DisplayText, DefaultFontFallsBackToTheBuiltInFontWhenNoneIsLoaded)
     EXPECT_EQ(m_dc->getNumAvailableFonts(), 0);
     EXPECT_EQ(m_dc->getDefaultFont(), &IFontC::getInstance());
     EXPECT_EQ(FontC::s_pool.getManager()->getUsed(), 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- start-up
+
+namespace {
+
+TEST(MmiDisplayContext, StartUpBringsTheContextWhichLoadsEachNewDescriptionsFonts)
+{
+    plat::DebugCapture capture;
+    plat::resetAssertFailures();
+    EXPECT_EQ(MmiC::getDisplayContext(), nullptr);
+    ASSERT_TRUE(MmiC::startUp());
+    DisplayContextC* pDc = MmiC::getDisplayContext();
+    ASSERT_NE(pDc, nullptr);
+    ASSERT_NE(MmiC::getFontFactory(), nullptr);
+    EXPECT_EQ(pDc->getDisplaySize(), SizeC(280, 160));
+    FontC* pBuiltIn = nullptr;
+    EXPECT_TRUE(MmiC::s_uiDesc.getBuiltInFont(IFontC::ID, pBuiltIn));
+    EXPECT_EQ(pBuiltIn, &IFontC::getInstance());
+
+    // The package lives as long as the process: the description keeps
+    // pointing into it after the test.
+    static Bytes s_package;
+    FontSpec spec;
+    spec.glyphs = fonttest::patternGlyphs(spec, '0', '9');
+    support::PackageBuilder builder;
+    builder.addFont(spec.id, fonttest::encodeFontEntry(spec));
+    s_package = builder.build();
+    MmiC::loadUIDescription(s_package.data(), static_cast<std::uint32_t>(s_package.size()));
+    ASSERT_EQ(pDc->getNumAvailableFonts(), 2);
+    EXPECT_EQ(pDc->getAvailableFonts()[0]->getId(), spec.id);
+    EXPECT_EQ(pDc->getAvailableFonts()[1], &IFontC::getInstance());
+
+    MmiC::shutDown();
+    EXPECT_EQ(MmiC::getDisplayContext(), nullptr);
+    EXPECT_FALSE(MmiC::s_uiDesc.getBuiltInFont(IFontC::ID, pBuiltIn));
+    EXPECT_NE(capture.text().find("Class: FontC, MaxChunks used: 1, MaxChunks avail: 3"), std::string::npos);
+    EXPECT_EQ(plat::assertFailures(), 0) << capture.text();
 }
 
 } // namespace
