@@ -54,11 +54,13 @@ constexpr StartUpItemS builtInFont()
 
 // Built from top to bottom, torn down from bottom to top. The UI package's
 // map-entry accessor and the UI description are constant-initialised and so
-// come first without an entry. Still to come, in this order: the widget
-// factory and the adget registry before the font factory; the MMI event
-// queue after the display context; the pools of widgets and dialog mementos
-// after the built-in font; after the command pool: the editor pool, the input
-// method. The message box's objects come after the root and the programs.
+// come first without an entry; the adget registry is a plain static that
+// needs nothing at start-up and is empty until adgets register. Still to
+// come, in this order: the widget factory before the font factory; the MMI
+// event queue after the display context; the pools of widgets and dialog
+// mementos after the built-in font; after the command pool: the editor pool,
+// the input method. The message box's objects come after the root and the
+// programs.
 // The font pool is up before the display context, so that the context has
 // returned its fonts when the pool reports.
 constexpr StartUpItemS START_UP_LIST[] = {
@@ -73,6 +75,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
 } // namespace
 
 bool MmiC::s_bUp = false;
+RegistryC MmiC::s_registry;
 
 DisplayContextC* MmiC::getDisplayContext()
 {
