@@ -1,4 +1,4 @@
-// bench-libs: mmi
+// bench-libs: mmi mmi_os
 // What a full screen of text costs: 6 lines of 25 characters of the
 // built-in font (the whole 280 x 160 display), drawn into a cleared image and
 // sent to the display, as a page redraw does. Glyph rows land on page

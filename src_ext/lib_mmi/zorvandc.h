@@ -129,9 +129,6 @@ public:
     bool isValid() const;
 
 private:
-    // Hands the frame to the instrument OS's display write.
-    void sendFrame();
-
     const FontFactoryC& m_rFontFactory;
     BitmapC m_bmp;
     std::uint8_t m_data[DATA_BYTES];

@@ -9,6 +9,7 @@
 #include "lib_mmi/font.h"
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/ifont.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/wstring.h"
 #include "plat/debug.h"
@@ -185,14 +186,10 @@ void ZorvanDC::loadFonts()
     QUARLO_ASSERT(NUM_LOADED_FONTS <= DisplayContextC::FNT_MAXNR_FONTS);
 }
 
+// The OS takes the whole frame, the first FRAME_BYTES of the image.
 void ZorvanDC::update()
 {
-    sendFrame();
-}
-
-void ZorvanDC::sendFrame()
-{
-    // TODO(display): olmetWriteLcd (m_data) once the OS wrapper is in.
+    olmetWriteLcd(m_data);
 }
 
 bool ZorvanDC::isValid() const

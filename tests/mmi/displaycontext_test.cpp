@@ -18,6 +18,7 @@
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/wstring.h"
 #include "lib_mmi/zorvandc.h"
+#include "quarlo/simcls.h"
 #include "support/debug_fixture.h"
 #include "support/package_builder.h"
 
@@ -389,6 +390,33 @@ TEST_F(DisplayContext, MissingCharBoxesByCellSize)
     m_dc->clear();
     m_dc->drawMissingChar(PointC(40, 8), SizeC(11, 24));
     EXPECT_EQ(drawn(), boxOutline(40, 8, 11, 24));
+}
+
+
+// The frame reaches the display only through update, whole and as drawn.
+TEST_F(DisplayContext, UpdateSendsTheWholeFrameAndNothingElseDoes)
+{
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    static_assert(CSimulatorCore::FRAME_BYTES == ZorvanDC::FRAME_BYTES);
+    m_dc->drawRect(PointC(0, 0), SizeC(W, H));
+    m_dc->setPixel(PointC(140, 77), DisplayContextC::DRAW_COPY);
+    m_dc->update();
+    CSimulatorCore::FrameT shown{};
+    EXPECT_EQ(pCore->readFrame(shown.data(), shown.size()), shown.size());
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), m_dc->getFrame()));
+    EXPECT_TRUE(CSimulatorCore::isDarkPixel(shown.data(), 140, 77));
+
+    m_dc->clear(); // the image only: the display keeps what it was sent
+    m_dc->drawLine(PointC(0, 5), PointC(9, 5));
+    CSimulatorCore::FrameT still{};
+    pCore->readFrame(still.data(), still.size());
+    EXPECT_EQ(still, shown);
+
+    m_dc->clear();
+    m_dc->update();
+    pCore->readFrame(still.data(), still.size());
+    EXPECT_EQ(still, CSimulatorCore::FrameT{});
+    EXPECT_EQ(plat::assertFailures(), 0);
 }
 
 } // namespace
