@@ -21,8 +21,9 @@ constexpr StartUpItemS pool()
 
 // Built from top to bottom, torn down from bottom to top. The UI package's
 // map-entry accessor and the UI description are constant-initialised and so
-// come first without an entry. Still to come, in this order before the event
-// pool: the widget factory, the adget registry, the font factory, the display context,
+// come first without an entry; the adget registry is a plain static that
+// needs nothing at start-up and is empty until adgets register. Still to come, in this order before the event
+// pool: the widget factory, the font factory, the display context,
 // the MMI event queue, the built-in font, the pools of fonts, widgets and
 // dialog mementos; after the command pool: the editor pool, the input
 // method. The message box's objects come after the root and the programs.
@@ -34,6 +35,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
 } // namespace
 
 bool MmiC::s_bUp = false;
+RegistryC MmiC::s_registry;
 
 bool MmiC::startUp()
 {
