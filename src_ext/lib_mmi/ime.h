@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "lib_mmi/bitmap.h"
 #include "lib_mmi/evthdlr.h"
 #include "lib_mmi/wstring.h"
 
@@ -52,9 +53,12 @@ public:
     virtual std::uint16_t getInsertState() const { return m_usInsertState; }
     // The characters the editor takes at the cursor.
     virtual void setAllowedChars(const WStringC& i_chars) = 0;
+    // Where the edited field lies, for the cursor the view draws.
+    virtual void setViewOrigin(const PointC& i_rOrigin) = 0;
     // Whether the input method's view covers the edited field, which must
-    // then move out of its way.
+    // then move to getFieldPosition while it is edited.
     virtual bool coversField() const { return false; }
+    virtual PointC getFieldPosition(const SizeC& /*i_rFieldSize*/) const { return PointC(-1, -1); }
     virtual void setCursorPos(int i_column) = 0;
     virtual void setCursorChar(char i_char) = 0;
     // The character being composed.

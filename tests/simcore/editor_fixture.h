@@ -22,6 +22,13 @@ public:
 
     bool isChoiceOpen() const override { return false; }
     void setAllowedChars(const WStringC& i_chars) override { m_allowed = i_chars; }
+    void setViewOrigin(const PointC& i_rOrigin) override { m_origin = i_rOrigin; }
+    bool coversField() const override { return m_bCovers; }
+    PointC getFieldPosition(const SizeC& i_rFieldSize) const override
+    {
+        m_fieldSize = i_rFieldSize;
+        return m_fieldPos;
+    }
     void setCursorPos(int i_column) override { m_cursorPos = i_column; }
     void setCursorChar(char i_char) override
     {
@@ -34,6 +41,10 @@ public:
     ImeC* getInstance() override { return m_pInstance != nullptr ? m_pInstance : this; }
 
     WStringC m_allowed;
+    PointC m_origin{-1, -1};
+    bool m_bCovers = false;
+    PointC m_fieldPos{0, 0};
+    mutable SizeC m_fieldSize{0, 0};
     int m_cursorPos = -1;
     char m_cursorChar = '\0';
     int m_nofCursorChars = 0;
