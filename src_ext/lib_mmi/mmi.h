@@ -8,6 +8,8 @@
 // ended; each pool writes its report then.
 #pragma once
 
+class EventQueueC;
+
 class MmiC {
 public:
     MmiC() = delete;
@@ -17,6 +19,9 @@ public:
     // Tears them down in reverse order; nothing when they are down.
     static void shutDown();
     static bool isUp() { return s_bUp; }
+
+    // The MMI's own event queue; none while the MMI is down.
+    static EventQueueC* getEventQueue();
 
 private:
     static bool s_bUp;

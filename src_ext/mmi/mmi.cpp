@@ -1,10 +1,13 @@
 #include "lib_mmi/mmi.h"
 
 #include <iterator>
+#include <optional>
 
 #include "lib_mmi/command.h"
 #include "lib_mmi/event.h"
+#include "lib_mmi/evtque.h"
 #include "lib_mmi/memmng.h"
+#include "plat/debug.h"
 
 namespace {
 
@@ -19,13 +22,34 @@ constexpr StartUpItemS pool()
     return {[] { POOL.start(); }, [] { POOL.stop(); }};
 }
 
-// Built from top to bottom, torn down from bottom to top. Still to come, in
-// this order before the event pool: the UI package, the UI description, the
-// widget factory, the adget registry, the font factory, the display context,
-// the MMI event queue, the built-in font, the pools of fonts, widgets and
-// dialog mementos; after the command pool: the editor pool, the input
-// method. The message box's objects come after the root and the programs.
+std::optional<EventQueueC> s_optEvtQueue;
+
+void buildEventQueue()
+{
+    s_optEvtQueue.emplace();
+}
+
+// Events still queued go back to their pool while it is up.
+void drainEventQueue()
+{
+    while (EventC* const pEvt = s_optEvtQueue->get()) {
+        delete pEvt;
+    }
+}
+
+void tearDownEventQueue()
+{
+    s_optEvtQueue.reset();
+}
+
+// Built from top to bottom, torn down from bottom to top. Still to come:
+// before the event queue the UI package, the UI description, the widget
+// factory, the adget registry, the font factory, the display context; after
+// it the built-in font, the pools of fonts, widgets and dialog mementos;
+// after the command pool the editor pool, the input method. The message
+// box's objects come after the root and the programs.
 constexpr StartUpItemS START_UP_LIST[] = {
+    {buildEventQueue, tearDownEventQueue},
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
 };
@@ -33,6 +57,11 @@ constexpr StartUpItemS START_UP_LIST[] = {
 } // namespace
 
 bool MmiC::s_bUp = false;
+
+EventQueueC* MmiC::getEventQueue()
+{
+    return s_optEvtQueue ? &*s_optEvtQueue : nullptr;
+}
 
 bool MmiC::startUp()
 {
@@ -51,6 +80,7 @@ void MmiC::shutDown()
     if (!s_bUp) {
         return;
     }
+    drainEventQueue();
     for (auto it = std::rbegin(START_UP_LIST); it != std::rend(START_UP_LIST); ++it) {
         it->m_pfnTearDown();
     }
