@@ -42,12 +42,13 @@ void tearDownEventQueue()
     s_optEvtQueue.reset();
 }
 
-// Built from top to bottom, torn down from bottom to top. Still to come:
-// before the event queue the UI package, the UI description, the widget
-// factory, the adget registry, the font factory, the display context; after
-// it the built-in font, the pools of fonts, widgets and dialog mementos;
-// after the command pool the editor pool, the input method. The message
-// box's objects come after the root and the programs.
+// Built from top to bottom, torn down from bottom to top. The UI package's
+// map-entry accessor and the UI description are constant-initialised and so
+// come first without an entry. Still to come: before the event queue the
+// widget factory, the adget registry, the font factory, the display context;
+// after it the built-in font, the pools of fonts, widgets and dialog
+// mementos; after the command pool the editor pool, the input method. The
+// message box's objects come after the root and the programs.
 constexpr StartUpItemS START_UP_LIST[] = {
     {buildEventQueue, tearDownEventQueue},
     pool<EventC::s_pool>(),
@@ -85,4 +86,15 @@ void MmiC::shutDown()
         it->m_pfnTearDown();
     }
     s_bUp = false;
+}
+
+constinit UIDescriptionC MmiC::s_uiDesc;
+constinit MmiC::UiReloadHookT MmiC::s_pfnUiReload = nullptr;
+
+void MmiC::loadUIDescription(const std::uint8_t* i_pBuf, std::uint32_t i_bufLen)
+{
+    s_uiDesc.load(i_pBuf, i_bufLen);
+    if (s_pfnUiReload != nullptr) {
+        s_pfnUiReload();
+    }
 }

@@ -1,0 +1,626 @@
+#include "lib_fld/blockman.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "plat/debug.h"
+
+namespace {
+
+struct FlashBlockManagerReaperT {
+    ~FlashBlockManagerReaperT() { FlashBlockManagerC::release(); }
+};
+
+bool namesEqual(const char* i_pA, const char* i_pB)
+{
+    return std::strncmp(i_pA, i_pB, FlashBlockC::MAX_NAME) == 0;
+}
+
+alignas(std::max_align_t) unsigned char
+    s_aucFlashBlockManagerChunk[MemoryManagerC::storageSize(sizeof(FlashBlockManagerC), 1)];
+
+} // namespace
+
+constinit ClassPoolC FlashBlockManagerC::s_pool{"FlashBlockManagerC", s_aucFlashBlockManagerChunk,
+                                                sizeof(FlashBlockManagerC), 1};
+
+FlashBlockManagerC* FlashBlockManagerC::s_pTheFlashBlockManager = nullptr;
+
+void* FlashBlockManagerC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void FlashBlockManagerC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+void FlashBlockManagerC::startUp()
+{
+    QUARLO_ASSERT(0==FlashBlockManagerC::s_pTheFlashBlockManager);
+    if (!s_pool.isUp()) {
+        s_pool.start();
+    }
+}
+
+void FlashBlockManagerC::shutDown()
+{
+    release();
+    s_pool.stop();
+}
+
+FlashBlockManagerC* FlashBlockManagerC::get()
+{
+    if (s_pTheFlashBlockManager == nullptr) {
+        static FlashBlockManagerReaperT s_reaper;
+        s_pTheFlashBlockManager = new FlashBlockManagerC();
+        QUARLO_ASSERT(s_pTheFlashBlockManager!=0);
+    }
+    return s_pTheFlashBlockManager;
+}
+
+void FlashBlockManagerC::release()
+{
+    delete s_pTheFlashBlockManager;
+    s_pTheFlashBlockManager = nullptr;
+}
+
+FlashBlockManagerC::FlashBlockManagerC()
+{
+    std::uint8_t* pBase = nullptr;
+    std::uint32_t blockSize = 0;
+    int blockCount = 0;
+    if (!getFlashLayout(pBase, blockSize, blockCount)) {
+        m_nBlockCount = 0;
+        return;
+    }
+    m_nBlockCount = std::min(blockCount, MAX_BLOCKS);
+    for (int i = 0; i < m_nBlockCount; ++i) {
+        m_blockTable[i] = {pBase + static_cast<std::uint32_t>(i) * blockSize, blockSize, 1};
+    }
+    // Blocks with a valid header keep their data; all others become free.
+    for (int i = 0; i < m_nBlockCount; ++i) {
+        if (!m_blocks[i].attach(m_blockTable[i].m_pAddress)) {
+            if (formatBlock(m_blockTable[i].m_pAddress, blockOffset(i), m_blockTable[i].m_nSize)) {
+                m_blocks[i].attach(m_blockTable[i].m_pAddress);
+            }
+        }
+    }
+}
+
+FlashBlockManagerC::~FlashBlockManagerC() = default;
+
+bool FlashBlockManagerC::isValid() const
+{
+    return s_pool.isInUse(this) && m_nBlockCount >= 0 && m_nBlockCount <= MAX_BLOCKS;
+}
+
+std::uint32_t FlashBlockManagerC::blockOffset(int i_nBlock) const
+{
+    return static_cast<std::uint32_t>(i_nBlock) * m_blockTable[0].m_nSize;
+}
+
+FlashBlockC* FlashBlockManagerC::getBlock(int i_nBlock)
+{
+    if (i_nBlock < 0 || i_nBlock >= m_nBlockCount) {
+        return nullptr;
+    }
+    return &m_blocks[i_nBlock];
+}
+
+int FlashBlockManagerC::indexOfBlock(const FlashBlockC* i_pBlock) const
+{
+    for (int i = 0; i < m_nBlockCount; ++i) {
+        if (&m_blocks[i] == i_pBlock) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+FlashBlockC* FlashBlockManagerC::blockOf(const FSAddressC& i_address)
+{
+    if (!i_address.isValid()) {
+        return nullptr;
+    }
+    FlashBlockC* pBlock = getBlock(i_address.getBlock());
+    return pBlock != nullptr && pBlock->isAttached() ? pBlock : nullptr;
+}
+
+bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTag, int i_nLength,
+                                        FSAddressC& o_address)
+{
+    o_address.setInvalid();
+    if (i_pName == nullptr || i_pName[0] == '\0' || i_nLength <= 0) {
+        return false;
+    }
+    // Records go to the file's last block, so that the walk in sequence
+    // order meets them in the order they were stored.
+    FlashBlockFilterC files;
+    files.setStatusFilter(true, FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_ALLOCATED,
+                          FlashBlockC::BLK_EXCLUDED | FlashBlockC::BLK_FAILED);
+    files.setNameFilter(i_pName);
+    files.setTagFilter(i_nTag);
+    int highestSequence = -1;
+    FlashBlockC* pLast = nullptr;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+        if (pBlock->getSequence() > highestSequence) {
+            highestSequence = pBlock->getSequence();
+            pLast = pBlock;
+        }
+    }
+    int index = -1;
+    if (pLast != nullptr && (pLast->getStatus() & FlashBlockC::BLK_FULL) == 0) {
+        if (pLast->allocateRecord(i_nLength, index)) {
+            o_address = FSAddressC(static_cast<std::int16_t>(indexOfBlock(pLast)), static_cast<std::int16_t>(index));
+            return true;
+        }
+        pLast->addStatus(FlashBlockC::BLK_FULL);
+    }
+    FlashBlockC* pFree = findFreeBlock();
+    if (pFree == nullptr || highestSequence >= 0xFFFF) {
+        return false;
+    }
+    if (!pFree->assignFile(i_pName, i_nTag, static_cast<std::uint16_t>(highestSequence + 1))) {
+        return false;
+    }
+    if (!pFree->allocateRecord(i_nLength, index)) {
+        return false;
+    }
+    o_address = FSAddressC(static_cast<std::int16_t>(indexOfBlock(pFree)), static_cast<std::int16_t>(index));
+    return true;
+}
+
+bool FlashBlockManagerC::writeRecord(const FSAddressC& i_address, const std::uint8_t* i_pData, int i_nLength)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    return pBlock != nullptr && pBlock->writeRecord(i_address.getIndex(), i_pData, i_nLength);
+}
+
+bool FlashBlockManagerC::getRecordFlags(const FSAddressC& i_address, std::uint16_t& o_nFlags)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    return pBlock != nullptr && pBlock->getRecordFlags(i_address.getIndex(), o_nFlags);
+}
+
+bool FlashBlockManagerC::addRecordFlags(const FSAddressC& i_address, std::uint16_t i_nBits)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    return pBlock != nullptr && pBlock->addRecordFlags(i_address.getIndex(), i_nBits);
+}
+
+bool FlashBlockManagerC::getRecordData(const FSAddressC& i_address, const std::uint8_t*& o_pData)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    o_pData = pBlock != nullptr ? pBlock->getRecordData(i_address.getIndex()) : nullptr;
+    return o_pData != nullptr;
+}
+
+bool FlashBlockManagerC::getRecordSize(const FSAddressC& i_address, int& o_nLength)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    o_nLength = pBlock != nullptr && i_address.getIndex() < pBlock->getRecordCount()
+                    ? pBlock->getRecordSize(i_address.getIndex())
+                    : -1;
+    return o_nLength >= 0;
+}
+
+bool FlashBlockManagerC::getRecord(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength)
+{
+    if (!getRecordData(i_address, o_pData) || !getRecordSize(i_address, o_nLength)) {
+        o_pData = nullptr;
+        o_nLength = 0;
+        return false;
+    }
+    return true;
+}
+
+const char* FlashBlockManagerC::getFileName(const FSAddressC& i_address)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    return pBlock != nullptr ? pBlock->getFileName() : nullptr;
+}
+
+std::uint32_t FlashBlockManagerC::getFileTag(const FSAddressC& i_address)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    return pBlock != nullptr && pBlock->getFileName() != nullptr ? pBlock->getFileTag() : 0;
+}
+
+bool FlashBlockManagerC::eraseFiles(const char* i_pName, std::uint32_t i_nTag)
+{
+    FlashBlockFilterC files;
+    files.setNameFilter(i_pName);
+    if (i_nTag != 0) {
+        files.setTagFilter(i_nTag);
+    }
+    bool bAllErased = true;
+    bool bFirst = true;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+        const bool bErased = reformatBlock(indexOfBlock(pBlock));
+        if (!bErased && bFirst) {
+            return false;
+        }
+        bFirst = false;
+        bAllErased = bAllErased && bErased;
+    }
+    return bAllErased;
+}
+
+int FlashBlockManagerC::getRecordCount(const char* i_pName, std::uint32_t i_nTag)
+{
+    FlashBlockFilterC files;
+    files.setNameFilter(i_pName);
+    files.setTagFilter(i_nTag);
+    int count = 0;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+        count += pBlock->getRecordCount();
+    }
+    return count;
+}
+
+FlashBlockC* FlashBlockManagerC::findFirstBlock(const char* i_pName, std::uint32_t i_nTag)
+{
+    if (i_pName == nullptr) {
+        return nullptr;
+    }
+    FlashBlockFilterC files;
+    files.setNameFilter(i_pName);
+    files.setTagFilter(i_nTag);
+    files.setSequenceFilter(0);
+    return files.first();
+}
+
+FlashBlockC* FlashBlockManagerC::findFreeBlock()
+{
+    for (int i = 0; i < m_nBlockCount; ++i) {
+        FlashBlockC& block = m_blocks[i];
+        if (!block.isAttached()) {
+            continue;
+        }
+        const std::uint32_t status = block.getStatus();
+        if ((status & FlashBlockC::BLK_FORMATTED) != 0 &&
+            (status & (FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_FAILED)) == 0) {
+            return &block;
+        }
+    }
+    return nullptr;
+}
+
+bool FlashBlockManagerC::reformatBlock(int i_nBlock)
+{
+    if (i_nBlock < 0 || i_nBlock >= m_nBlockCount) {
+        return false;
+    }
+    m_blocks[i_nBlock].clear();
+    return formatBlock(m_blockTable[i_nBlock].m_pAddress, blockOffset(i_nBlock), m_blockTable[i_nBlock].m_nSize) &&
+           m_blocks[i_nBlock].attach(m_blockTable[i_nBlock].m_pAddress);
+}
+
+int FlashBlockManagerC::getFileFreeSpace(const char* i_pName, std::uint32_t i_nTag)
+{
+    FlashBlockFilterC files;
+    files.setNameFilter(i_pName);
+    files.setTagFilter(i_nTag);
+    int space = 0;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+        space += pBlock->getFreeSpace();
+    }
+    return space;
+}
+
+// ---------------------------------------------------------------------------
+// FlashBlockIteratorC
+
+FlashBlockIteratorC::FlashBlockIteratorC() : m_pManager(FlashBlockManagerC::get())
+{
+    QUARLO_ASSERT(m_pManager!=0);
+}
+
+bool FlashBlockIteratorC::isValid() const
+{
+    return m_pManager != nullptr && m_nCurrent >= -1 && m_nCurrent < m_pManager->getBlockCount();
+}
+
+bool FlashBlockIteratorC::accept(const FlashBlockC* i_pBlock) const
+{
+    // A block that could not be attached has no header to read.
+    return i_pBlock != nullptr && i_pBlock->isAttached();
+}
+
+FlashBlockC* FlashBlockIteratorC::seek(int i_nFrom, int i_nStep)
+{
+    const int count = m_pManager != nullptr ? m_pManager->getBlockCount() : 0;
+    for (int i = i_nFrom; i >= 0 && i < count; i += i_nStep) {
+        FlashBlockC* pBlock = m_pManager->getBlock(i);
+        if (accept(pBlock)) {
+            m_nCurrent = i;
+            return pBlock;
+        }
+    }
+    m_nCurrent = -1;
+    return nullptr;
+}
+
+FlashBlockC* FlashBlockIteratorC::first()
+{
+    return seek(0, 1);
+}
+
+FlashBlockC* FlashBlockIteratorC::next()
+{
+    return m_nCurrent < 0 ? nullptr : seek(m_nCurrent + 1, 1);
+}
+
+FlashBlockC* FlashBlockIteratorC::last()
+{
+    return seek(m_pManager != nullptr ? m_pManager->getBlockCount() - 1 : -1, -1);
+}
+
+FlashBlockC* FlashBlockIteratorC::prev()
+{
+    return m_nCurrent < 0 ? nullptr : seek(m_nCurrent - 1, -1);
+}
+
+FlashBlockC* FlashBlockIteratorC::current() const
+{
+    return m_pManager != nullptr ? m_pManager->getBlock(m_nCurrent) : nullptr;
+}
+
+bool FlashBlockIteratorC::setTo(FlashBlockC* i_pBlock)
+{
+    const int index = m_pManager != nullptr ? m_pManager->indexOfBlock(i_pBlock) : -1;
+    if (index < 0) {
+        return false;
+    }
+    m_nCurrent = index;
+    return true;
+}
+
+bool FlashBlockIteratorC::any() const
+{
+    const int count = m_pManager != nullptr ? m_pManager->getBlockCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (accept(m_pManager->getBlock(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// FlashBlockFilterC
+
+FlashBlockFilterC::FlashBlockFilterC() = default;
+
+void FlashBlockFilterC::setStatusFilter(bool i_bOn, std::uint32_t i_nMustHave, std::uint32_t i_nMustNot)
+{
+    m_bStatusFilter = i_bOn;
+    m_nMustHave = i_nMustHave;
+    m_nMustNot = i_nMustNot;
+}
+
+void FlashBlockFilterC::setNameFilter(const char* i_pName)
+{
+    m_bNameFilter = i_pName != nullptr;
+    std::memset(m_szName, 0, sizeof m_szName);
+    if (i_pName != nullptr) {
+        std::strncpy(m_szName, i_pName, FlashBlockC::MAX_NAME);
+    }
+}
+
+void FlashBlockFilterC::setTagFilter(std::uint32_t i_nTag)
+{
+    m_bTagFilter = true;
+    m_nTag = i_nTag;
+}
+
+void FlashBlockFilterC::setSequenceFilter(std::uint16_t i_nSequence)
+{
+    m_bSequenceFilter = true;
+    m_nSequence = i_nSequence;
+}
+
+bool FlashBlockFilterC::accept(const FlashBlockC* i_pBlock) const
+{
+    if (!FlashBlockIteratorC::accept(i_pBlock)) {
+        return false;
+    }
+    if (m_bStatusFilter) {
+        const std::uint32_t status = i_pBlock->getStatus();
+        if ((status & m_nMustHave) != m_nMustHave || (status & m_nMustNot) != 0) {
+            return false;
+        }
+    }
+    if (m_bNameFilter) {
+        const char* pName = i_pBlock->getFileName();
+        if (pName == nullptr || !namesEqual(pName, m_szName)) {
+            return false;
+        }
+    }
+    if (m_bTagFilter && i_pBlock->getFileTag() != m_nTag) {
+        return false;
+    }
+    if (m_bSequenceFilter && i_pBlock->getSequence() != m_nSequence) {
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// FlashFileBlockIteratorC
+
+FlashBlockC* FlashFileBlockIteratorC::findSequence(int i_nSequence)
+{
+    if (i_nSequence < 0 || i_nSequence > 0xFFFF) {
+        return nullptr;
+    }
+    setSequenceFilter(static_cast<std::uint16_t>(i_nSequence));
+    FlashBlockC* pBlock = FlashBlockFilterC::first();
+    if (pBlock != nullptr) {
+        m_nSequence = i_nSequence;
+    }
+    return pBlock;
+}
+
+FlashBlockC* FlashFileBlockIteratorC::first()
+{
+    return findSequence(0);
+}
+
+FlashBlockC* FlashFileBlockIteratorC::next()
+{
+    return current() != nullptr ? findSequence(m_nSequence + 1) : nullptr;
+}
+
+FlashBlockC* FlashFileBlockIteratorC::prev()
+{
+    if (current() == nullptr || m_nSequence <= 0) {
+        m_nCurrent = -1;
+        return nullptr;
+    }
+    return findSequence(m_nSequence - 1);
+}
+
+FlashBlockC* FlashFileBlockIteratorC::last()
+{
+    int sequence = 0;
+    while (findSequence(sequence) != nullptr) {
+        ++sequence;
+    }
+    return findSequence(sequence - 1);
+}
+
+bool FlashFileBlockIteratorC::setTo(FlashBlockC* i_pBlock)
+{
+    if (!FlashBlockFilterC::setTo(i_pBlock) || !i_pBlock->isAttached()) {
+        m_nCurrent = -1;
+        return false;
+    }
+    m_nSequence = i_pBlock->getSequence();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// FlashFileRecordIteratorC
+
+FlashFileRecordIteratorC::FlashFileRecordIteratorC(const char* i_pName, std::uint32_t i_nTag)
+{
+    setFile(i_pName, i_nTag);
+}
+
+bool FlashFileRecordIteratorC::isValid() const
+{
+    return m_blocks.isValid() && m_records.isValid();
+}
+
+void FlashFileRecordIteratorC::setFile(const char* i_pName, std::uint32_t i_nTag)
+{
+    m_blocks.setNameFilter(i_pName);
+    m_blocks.setTagFilter(i_nTag);
+    m_records.setBlock(nullptr);
+}
+
+bool FlashFileRecordIteratorC::report(int i_nIndex, FSAddressC& o_address) const
+{
+    const FlashBlockC* pBlock = m_blocks.current();
+    if (pBlock == nullptr || i_nIndex < 0 || i_nIndex >= pBlock->getRecordCount()) {
+        o_address.setInvalid();
+        return false;
+    }
+    o_address = FSAddressC(static_cast<std::int16_t>(m_blocks.currentNumber()), static_cast<std::int16_t>(i_nIndex));
+    return true;
+}
+
+bool FlashFileRecordIteratorC::forward(int i_nIndex, FSAddressC& o_address)
+{
+    while (i_nIndex < 0) {
+        FlashBlockC* pBlock = m_blocks.next();
+        m_records.setBlock(pBlock);
+        if (pBlock == nullptr) {
+            o_address.setInvalid();
+            return false;
+        }
+        i_nIndex = m_records.first();
+    }
+    return report(i_nIndex, o_address);
+}
+
+bool FlashFileRecordIteratorC::backward(int i_nIndex, FSAddressC& o_address)
+{
+    while (i_nIndex < 0) {
+        FlashBlockC* pBlock = m_blocks.prev();
+        m_records.setBlock(pBlock);
+        if (pBlock == nullptr) {
+            o_address.setInvalid();
+            return false;
+        }
+        i_nIndex = m_records.last();
+    }
+    return report(i_nIndex, o_address);
+}
+
+bool FlashFileRecordIteratorC::first(FSAddressC& o_address)
+{
+    FlashBlockC* pBlock = m_blocks.first();
+    m_records.setBlock(pBlock);
+    if (pBlock == nullptr) {
+        o_address.setInvalid();
+        return false;
+    }
+    return forward(m_records.first(), o_address);
+}
+
+bool FlashFileRecordIteratorC::next(FSAddressC& o_address)
+{
+    if (m_records.getBlock() == nullptr || m_blocks.current() == nullptr) {
+        o_address.setInvalid();
+        return false;
+    }
+    return forward(m_records.next(), o_address);
+}
+
+bool FlashFileRecordIteratorC::last(FSAddressC& o_address)
+{
+    FlashBlockC* pBlock = m_blocks.last();
+    m_records.setBlock(pBlock);
+    if (pBlock == nullptr) {
+        o_address.setInvalid();
+        return false;
+    }
+    return backward(m_records.last(), o_address);
+}
+
+bool FlashFileRecordIteratorC::prev(FSAddressC& o_address)
+{
+    if (m_records.getBlock() == nullptr || m_blocks.current() == nullptr) {
+        o_address.setInvalid();
+        return false;
+    }
+    return backward(m_records.prev(), o_address);
+}
+
+bool FlashFileRecordIteratorC::current(FSAddressC& o_address) const
+{
+    if (m_records.getBlock() == nullptr) {
+        o_address.setInvalid();
+        return false;
+    }
+    return report(m_records.getIndex(), o_address);
+}
+
+bool FlashFileRecordIteratorC::setTo(const FSAddressC& i_address)
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    if (!QUARLO_ASSERT(pFBM!=0) || !i_address.isValid()) {
+        return false;
+    }
+    FlashBlockC* pBlock = pFBM->getBlock(i_address.getBlock());
+    if (pBlock == nullptr || !pBlock->isAttached() || i_address.getIndex() > pBlock->getRecordCount() ||
+        !m_blocks.setTo(pBlock)) {
+        return false;
+    }
+    m_records.setBlock(pBlock);
+    return m_records.setIndex(i_address.getIndex());
+}

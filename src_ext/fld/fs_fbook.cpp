@@ -1,0 +1,695 @@
+#include "lib_fld/fs_fbook.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "plat/debug.h"
+
+namespace {
+
+bool isSet(double i_dValue)
+{
+    return i_dValue < HUGE_VAL;
+}
+
+// The point id of a stored code record: behind its code, its description
+// and its eight attributes (text and type each).
+bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId)
+{
+    std::memset(o_pPtId, 0, FSItemC::TEXT_SIZE);
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    if (pFBM == nullptr || !pFBM->getRecord(i_address, pData, length) || length <= FSRecordC::HEADER_SIZE) {
+        return false;
+    }
+    FSStreamC in = FSStreamC::reader(pData + FSRecordC::HEADER_SIZE, length - FSRecordC::HEADER_SIZE);
+    char text[FSItemC::TEXT_SIZE];
+    char attributeType = 0;
+    bool ok = in.getText(text) && in.getText(text);
+    for (int i = 0; i < 8 && ok; ++i) {
+        ok = in.getText(text) && in.getByte(attributeType);
+    }
+    return ok && in.getText(o_pPtId);
+}
+
+bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId)
+{
+    char ptId[FSItemC::TEXT_SIZE];
+    return readCodeRecordPtId(i_address, ptId) && std::strcmp(ptId, i_pPtId) == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// FSFieldBookC
+
+bool FSFieldBookC::findRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& o_address)
+{
+    o_address.setInvalid();
+    const FSAddressC recId = i_record.getRecId();
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    if (!QUARLO_ASSERT(pFBM!=0) || !FSItemC::isRecordType(i_nType) || !recId.isValid()) {
+        return false;
+    }
+    const char* pFileName = pFBM->getFileName(recId);
+    if (pFileName == nullptr) {
+        return false;
+    }
+    FlashFileRecordIteratorC records(pFileName, pFBM->getFileTag(recId));
+    records.setTypeFilter(i_nType);
+    FSAddressC found;
+    if (i_nType != FSItemC::FS_POINT_CODE) {
+        if (records.setTo(recId) && records.prev(found)) {
+            o_address = found;
+            return true;
+        }
+        return false;
+    }
+    // A point code belongs to the measurement of its point: the code record
+    // after it, or else the one before it.
+    char ptId[FSItemC::TEXT_SIZE];
+    if (FSItemC::getItemType(recId) != FSItemC::FS_MEASUREMENT ||
+        !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
+        return false;
+    }
+    if (records.setTo(recId) && records.next(found) && codeRecordMatches(found, ptId)) {
+        o_address = found;
+        return true;
+    }
+    if (records.setTo(recId) && records.prev(found) && codeRecordMatches(found, ptId)) {
+        o_address = found;
+        return true;
+    }
+    return false;
+}
+
+FSAddressC FSFieldBookC::getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached)
+{
+    if (!io_cached.isValid()) {
+        findRelated(i_record, i_nType, io_cached);
+    }
+    return io_cached;
+}
+
+// ---------------------------------------------------------------------------
+// FSStationC
+
+FSStationC::FSStationC() : FSRecordC(FS_STATION) {}
+
+FSStationC::~FSStationC() = default;
+
+bool FSStationC::write(FSStreamC& io_stream) const
+{
+    return FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szPtId) &&
+           io_stream.putText(m_szCode) && io_stream.putDouble(m_dEast) && io_stream.putDouble(m_dNorth) &&
+           io_stream.putDouble(m_dHeight) && io_stream.putDouble(m_dInstrHeight);
+}
+
+bool FSStationC::read(FSStreamC& io_stream)
+{
+    return FSRecordC::read(io_stream) && io_stream.good() && io_stream.getText(m_szPtId) &&
+           io_stream.getText(m_szCode) && io_stream.getDouble(m_dEast) && io_stream.getDouble(m_dNorth) &&
+           io_stream.getDouble(m_dHeight) && io_stream.getDouble(m_dInstrHeight);
+}
+
+void FSStationC::setPtId(const char* i_pPtId)
+{
+    setModified();
+    copyText(m_szPtId, i_pPtId);
+}
+
+void FSStationC::setCode(const char* i_pCode)
+{
+    setModified();
+    copyText(m_szCode, i_pCode);
+}
+
+void FSStationC::setEast(double i_dValue)
+{
+    setModified();
+    m_dEast = i_dValue;
+}
+
+void FSStationC::setNorth(double i_dValue)
+{
+    setModified();
+    m_dNorth = i_dValue;
+}
+
+void FSStationC::setHeight(double i_dValue)
+{
+    setModified();
+    m_dHeight = i_dValue;
+}
+
+void FSStationC::setInstrumentHeight(double i_dValue)
+{
+    setModified();
+    m_dInstrHeight = i_dValue;
+}
+
+// ---------------------------------------------------------------------------
+// FSOrientationResultC
+
+FSOrientationResultC::FSOrientationResultC() : FSRecordC(FS_ORIENTATION_RESULT) {}
+
+FSOrientationResultC::~FSOrientationResultC() = default;
+
+bool FSOrientationResultC::write(FSStreamC& io_stream) const
+{
+    return FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szPtId) &&
+           io_stream.putDouble(m_dHzOrientation) && io_stream.putByte(m_bFace ? 1 : 0) &&
+           io_stream.putShort(static_cast<std::int16_t>(m_nValue2 & 0xFFFF)) && io_stream.putDouble(m_dValue3) &&
+           io_stream.putDouble(m_dValue4) && io_stream.putByte(static_cast<char>(m_nFlag));
+}
+
+bool FSOrientationResultC::read(FSStreamC& io_stream)
+{
+    char face = 0;
+    std::int16_t value2 = 0;
+    char flag = 0;
+    if (!FSRecordC::read(io_stream) || !io_stream.good() || !io_stream.getText(m_szPtId) ||
+        !io_stream.getDouble(m_dHzOrientation) || !io_stream.getByte(face) || !io_stream.getShort(value2) ||
+        !io_stream.getDouble(m_dValue3) || !io_stream.getDouble(m_dValue4) || !io_stream.getByte(flag)) {
+        return false;
+    }
+    m_stationRecId.setInvalid();
+    m_bFace = static_cast<signed char>(face) > 0;
+    m_nValue2 = static_cast<std::uint16_t>(value2);
+    m_nFlag = static_cast<signed char>(flag);
+    return true;
+}
+
+void FSOrientationResultC::setPtId(const char* i_pPtId)
+{
+    setModified();
+    copyText(m_szPtId, i_pPtId);
+}
+
+void FSOrientationResultC::setHzOrientation(double i_dValue)
+{
+    setModified();
+    m_dHzOrientation = i_dValue;
+}
+
+void FSOrientationResultC::setFace(bool i_bFace)
+{
+    setModified();
+    m_bFace = i_bFace;
+}
+
+void FSOrientationResultC::setValue2(std::uint32_t i_nValue)
+{
+    setModified();
+    m_nValue2 = i_nValue;
+}
+
+void FSOrientationResultC::setValue3(double i_dValue)
+{
+    setModified();
+    m_dValue3 = i_dValue;
+}
+
+void FSOrientationResultC::setValue4(double i_dValue)
+{
+    setModified();
+    m_dValue4 = i_dValue;
+}
+
+void FSOrientationResultC::setFlag(std::int32_t i_nFlag)
+{
+    setModified();
+    m_nFlag = i_nFlag;
+}
+
+FSAddressC FSOrientationResultC::getStationRecId()
+{
+    return FSFieldBookC::getRelated(*this, FS_STATION, m_stationRecId);
+}
+
+// ---------------------------------------------------------------------------
+// FSCorrectionsC
+
+FSCorrectionsC::FSCorrectionsC() : FSRecordC(FS_CORRECTIONS) {}
+
+FSCorrectionsC::~FSCorrectionsC() = default;
+
+bool FSCorrectionsC::write(FSStreamC& io_stream) const
+{
+    bool ok = FSRecordC::write(io_stream) && io_stream.good();
+    for (int i = 0; i < NUM_VALUES && ok; ++i) {
+        ok = io_stream.putDouble(m_dValues[i]);
+    }
+    return ok && io_stream.putShort(m_sEdmMode) && io_stream.putShort(m_sPrismType);
+}
+
+bool FSCorrectionsC::read(FSStreamC& io_stream)
+{
+    bool ok = FSRecordC::read(io_stream) && io_stream.good();
+    for (int i = 0; i < NUM_VALUES && ok; ++i) {
+        ok = io_stream.getDouble(m_dValues[i]);
+    }
+    return ok && io_stream.getShort(m_sEdmMode) && io_stream.getShort(m_sPrismType);
+}
+
+void FSCorrectionsC::setValue(int i_nPosition, double i_dValue)
+{
+    if (i_nPosition < 1 || i_nPosition > NUM_VALUES) {
+        return;
+    }
+    setModified();
+    m_dValues[i_nPosition - 1] = i_dValue;
+}
+
+double FSCorrectionsC::getValue(int i_nPosition) const
+{
+    return i_nPosition >= 1 && i_nPosition <= NUM_VALUES ? m_dValues[i_nPosition - 1] : 0.0;
+}
+
+void FSCorrectionsC::setEdmMode(std::int16_t i_sMode)
+{
+    setModified();
+    m_sEdmMode = i_sMode;
+}
+
+void FSCorrectionsC::setPrismType(std::int16_t i_sType)
+{
+    setModified();
+    m_sPrismType = i_sType;
+}
+
+// ---------------------------------------------------------------------------
+// FSMeasurementC
+
+FSMeasurementC::FSMeasurementC()
+    : FSRecordC(FS_MEASUREMENT), m_dEast(HUGE_VAL), m_dNorth(HUGE_VAL), m_dHeight(HUGE_VAL),
+      m_dHorizDist(HUGE_VAL), m_dHeightDiff(HUGE_VAL)
+{
+}
+
+FSMeasurementC::~FSMeasurementC() = default;
+
+bool FSMeasurementC::write(FSStreamC& io_stream) const
+{
+    bool ok = FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szPtId) &&
+              io_stream.putDouble(m_dHz) && io_stream.putDouble(m_dV) && io_stream.putDouble(m_dSlopeDist) &&
+              io_stream.putDouble(m_dReflectorHeight) && io_stream.putByte(static_cast<char>(m_nMeasKind)) &&
+              io_stream.putByte(m_bDistanceAvailable ? 1 : 0);
+    for (bool bFlag : m_bCorrFlags) {
+        ok = ok && io_stream.putByte(bFlag ? 1 : 0);
+    }
+    return ok;
+}
+
+bool FSMeasurementC::read(FSStreamC& io_stream)
+{
+    char kind = 0;
+    bool ok = FSRecordC::read(io_stream) && io_stream.good() && io_stream.getText(m_szPtId) &&
+              io_stream.getDouble(m_dHz) && io_stream.getDouble(m_dV) && io_stream.getDouble(m_dSlopeDist) &&
+              io_stream.getDouble(m_dReflectorHeight) && io_stream.getByte(kind) &&
+              io_stream.getFlag(m_bDistanceAvailable);
+    for (bool& bFlag : m_bCorrFlags) {
+        ok = ok && io_stream.getFlag(bFlag);
+    }
+    m_nMeasKind = static_cast<std::uint8_t>(kind);
+    // The object now holds another record: what was related to or derived
+    // from the one before no longer applies.
+    m_correctionsRecId.setInvalid();
+    m_stationRecId.setInvalid();
+    m_orientationRecId.setInvalid();
+    m_codeRecId.setInvalid();
+    m_nState = REDUCED_NONE;
+    return ok;
+}
+
+void FSMeasurementC::setPtId(const char* i_pPtId)
+{
+    setModified();
+    copyText(m_szPtId, i_pPtId);
+}
+
+void FSMeasurementC::setHz(double i_dValue)
+{
+    setModified();
+    m_dHz = i_dValue;
+    m_nState = REDUCED_NONE;
+}
+
+void FSMeasurementC::setV(double i_dValue)
+{
+    setModified();
+    m_dV = i_dValue;
+    m_nState = REDUCED_NONE;
+}
+
+void FSMeasurementC::setSlopeDist(double i_dValue)
+{
+    setModified();
+    m_dSlopeDist = i_dValue;
+    m_nState = REDUCED_NONE;
+}
+
+void FSMeasurementC::setReflectorHeight(double i_dValue)
+{
+    setModified();
+    m_dReflectorHeight = i_dValue;
+    m_nState = REDUCED_NONE;
+}
+
+void FSMeasurementC::setMeasKind(std::uint8_t i_nKind)
+{
+    setModified();
+    m_nMeasKind = static_cast<std::uint8_t>(i_nKind & 3);
+}
+
+void FSMeasurementC::setIsDistanceAvailable(bool i_bValue)
+{
+    setModified();
+    m_bDistanceAvailable = i_bValue;
+}
+
+void FSMeasurementC::setCorrFlag173(bool i_bValue)
+{
+    setModified();
+    m_bCorrFlags[0] = i_bValue;
+}
+
+void FSMeasurementC::setCorrFlag178(bool i_bValue)
+{
+    setModified();
+    m_bCorrFlags[1] = i_bValue;
+}
+
+void FSMeasurementC::setCorrFlag179(bool i_bValue)
+{
+    setModified();
+    m_bCorrFlags[2] = i_bValue;
+}
+
+void FSMeasurementC::setCorrFlag176(bool i_bValue)
+{
+    setModified();
+    m_bCorrFlags[3] = i_bValue;
+}
+
+void FSMeasurementC::setCorrFlag171(bool i_bValue)
+{
+    setModified();
+    m_bCorrFlags[4] = i_bValue;
+}
+
+bool FSMeasurementC::setCorrectionsRecId(const FSAddressC& i_address)
+{
+    m_correctionsRecId = i_address;
+    m_nState = REDUCED_NONE;
+    return i_address.isValid();
+}
+
+bool FSMeasurementC::setStationRecId(const FSAddressC& i_address)
+{
+    m_stationRecId = i_address;
+    m_nState = REDUCED_NONE;
+    return i_address.isValid();
+}
+
+bool FSMeasurementC::setOrientationRecId(const FSAddressC& i_address)
+{
+    m_orientationRecId = i_address;
+    m_nState = REDUCED_NONE;
+    return i_address.isValid();
+}
+
+bool FSMeasurementC::setCodeRecId(const FSAddressC& i_address)
+{
+    m_codeRecId = i_address;
+    return i_address.isValid();
+}
+
+FSAddressC FSMeasurementC::getCorrectionsRecId()
+{
+    return FSFieldBookC::getRelated(*this, FS_CORRECTIONS, m_correctionsRecId);
+}
+
+FSAddressC FSMeasurementC::getStationRecId()
+{
+    return FSFieldBookC::getRelated(*this, FS_STATION, m_stationRecId);
+}
+
+FSAddressC FSMeasurementC::getOrientationRecId()
+{
+    return FSFieldBookC::getRelated(*this, FS_ORIENTATION_RESULT, m_orientationRecId);
+}
+
+FSAddressC FSMeasurementC::getCodeRecId()
+{
+    return FSFieldBookC::getRelated(*this, FS_POINT_CODE, m_codeRecId);
+}
+
+void FSMeasurementC::computeCoordinates()
+{
+    constexpr double PI = std::numbers::pi;
+    // Twice the earth radius, as the distance reduction uses it.
+    constexpr double EARTH_DIAMETER = 12756000.0;
+
+    m_dEast = m_dNorth = m_dHeight = m_dHorizDist = m_dHeightDiff = HUGE_VAL;
+    m_nState = REDUCED_NONE;
+    if (!isSet(m_dV) || !isSet(m_dSlopeDist)) {
+        return;
+    }
+    const FSAddressC stationId = getStationRecId();
+    const FSAddressC orientationId = getOrientationRecId();
+    const FSAddressC correctionsId = getCorrectionsRecId();
+    FSCorrectionsC corrections;
+    if (!corrections.restore(correctionsId)) {
+        return;
+    }
+    const double k = corrections.getRefractionCoeff();
+    const double p1 = corrections.getPpm524();
+    const double p2 = corrections.getPpm523();
+    const double sd = m_dSlopeDist;
+    // Earth curvature and refraction applied to the zenith angle.
+    const double vReduced = m_dV - std::cos(PI / 2 - m_dV) * (1 - k) * sd / 2 / EARTH_RADIUS;
+    const double dv = std::cos(vReduced) * sd;
+    const double curvature = 1 - dv / (std::fabs(dv) + EARTH_DIAMETER);
+    m_dHorizDist = std::fabs(std::sin(vReduced) * sd * curvature);
+    const double scaledHorizDist = std::fabs(std::sin(vReduced)) * ((p1 + p2) * 1e-6 + 1) * sd * curvature;
+    m_nState = REDUCED_DISTANCE;
+
+    FSStationC station;
+    if (!station.restore(stationId)) {
+        return;
+    }
+    const double hi = station.getInstrHeight();
+    if (!isSet(hi) || !isSet(m_dReflectorHeight)) {
+        m_nState = REDUCED_NONE;
+        return;
+    }
+    m_dHeightDiff = hi - m_dReflectorHeight + dv;
+    m_dHeight = isSet(station.getHeight()) ? station.getHeight() + m_dHeightDiff : HUGE_VAL;
+    m_nState = REDUCED_HEIGHT;
+
+    FSOrientationResultC orientation;
+    if (!orientation.restore(orientationId)) {
+        return;
+    }
+    // Face rule: the direction is turned by a half circle for face 1 beyond
+    // the zenith and for face 0 up to it.
+    const bool bTurn = orientation.getFace() ? m_dV > PI : m_dV <= PI;
+    const double azimuth = std::fmod((bTurn ? PI : 0.0) + m_dHz + 2 * PI, 2 * PI);
+    const bool bPlaced = isSet(station.getEast()) && isSet(station.getNorth());
+    m_dEast = bPlaced ? station.getEast() + std::sin(azimuth) * scaledHorizDist : HUGE_VAL;
+    m_dNorth = bPlaced ? station.getNorth() + std::cos(azimuth) * scaledHorizDist : HUGE_VAL;
+    m_nState = REDUCED_COORDINATES;
+}
+
+double FSMeasurementC::getHorizDist()
+{
+    if (m_nState == REDUCED_NONE) {
+        computeCoordinates();
+    }
+    return m_dHorizDist;
+}
+
+double FSMeasurementC::getHeightDiff()
+{
+    if (m_nState != REDUCED_HEIGHT && m_nState != REDUCED_COORDINATES) {
+        computeCoordinates();
+    }
+    return m_dHeightDiff;
+}
+
+double FSMeasurementC::getHeight()
+{
+    if (m_nState != REDUCED_HEIGHT && m_nState != REDUCED_COORDINATES) {
+        computeCoordinates();
+    }
+    return m_dHeight;
+}
+
+double FSMeasurementC::getEast()
+{
+    if (m_nState != REDUCED_COORDINATES) {
+        computeCoordinates();
+    }
+    return m_dEast;
+}
+
+double FSMeasurementC::getNorth()
+{
+    if (m_nState != REDUCED_COORDINATES) {
+        computeCoordinates();
+    }
+    return m_dNorth;
+}
+
+// ---------------------------------------------------------------------------
+// FSApplResultC
+
+FSApplResultC::FSApplResultC() : FSRecordC(FS_MEAS_OFFSET) {}
+
+FSApplResultC::~FSApplResultC() = default;
+
+bool FSApplResultC::write(FSStreamC& io_stream) const
+{
+    return FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szPtId) &&
+           io_stream.putDouble(m_dValues[0]) && io_stream.putDouble(m_dValues[1]) &&
+           io_stream.putDouble(m_dValues[2]);
+}
+
+bool FSApplResultC::read(FSStreamC& io_stream)
+{
+    return FSRecordC::read(io_stream) && io_stream.good() && io_stream.getText(m_szPtId) &&
+           io_stream.getDouble(m_dValues[0]) && io_stream.getDouble(m_dValues[1]) &&
+           io_stream.getDouble(m_dValues[2]);
+}
+
+void FSApplResultC::setPtId(const char* i_pPtId)
+{
+    setModified();
+    copyText(m_szPtId, i_pPtId);
+}
+
+void FSApplResultC::setValue1(double i_dValue)
+{
+    setModified();
+    m_dValues[0] = i_dValue;
+}
+
+void FSApplResultC::setValue2(double i_dValue)
+{
+    setModified();
+    m_dValues[1] = i_dValue;
+}
+
+void FSApplResultC::setValue3(double i_dValue)
+{
+    setModified();
+    m_dValues[2] = i_dValue;
+}
+
+// ---------------------------------------------------------------------------
+// FSMeasIteratorC
+
+FSMeasIteratorC::FSMeasIteratorC()
+{
+    setFileType(FSItemC::MEASUREMENT);
+    addTypeFilter(FSItemC::FS_MEASUREMENT);
+}
+
+void FSMeasIteratorC::configure(const char* i_pJobName, const char* i_pPattern)
+{
+    setFileType(FSItemC::MEASUREMENT);
+    if (i_pJobName != nullptr) {
+        setJobName(i_pJobName);
+    } else {
+        clearJobName();
+    }
+    setPtIdFilter(i_pPattern);
+    clearTypeFilter();
+    addTypeFilter(FSItemC::FS_MEASUREMENT);
+}
+
+void FSMeasIteratorC::start(bool i_bAtEnd)
+{
+    configure(nullptr, nullptr);
+    FSItemIteratorC::start(i_bAtEnd);
+}
+
+void FSMeasIteratorC::init(const char* i_pJobName)
+{
+    configure(i_pJobName, nullptr);
+    FSItemIteratorC::start(false);
+}
+
+void FSMeasIteratorC::initPtId(const char* i_pPattern)
+{
+    configure(nullptr, i_pPattern);
+    FSItemIteratorC::start(false);
+}
+
+void FSMeasIteratorC::initPtId(const char* i_pJobName, const char* i_pPattern)
+{
+    configure(i_pJobName, i_pPattern);
+    FSItemIteratorC::start(false);
+}
+
+void FSMeasIteratorC::setPtIdFilter(const char* i_pPattern)
+{
+    std::memset(m_szPattern, 0, sizeof m_szPattern);
+    if (i_pPattern != nullptr) {
+        std::memcpy(m_szPattern, i_pPattern, strnlen(i_pPattern, FSItemC::MAX_TEXT));
+    }
+    invalidate();
+}
+
+void FSMeasIteratorC::clearPtIdFilter()
+{
+    setPtIdFilter(nullptr);
+}
+
+bool FSMeasIteratorC::accept(const FSAddressC& i_address) const
+{
+    if (!FSItemIteratorC::accept(i_address)) {
+        return false;
+    }
+    if (m_szPattern[0] == '\0') {
+        return true;
+    }
+    char ptId[FSItemC::TEXT_SIZE];
+    return FSItemC::readStoredText(i_address, FSMeasurementC::PTID_OFFSET, ptId) &&
+           matchId(m_szPattern, ptId, -1) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Lookups
+
+bool findLastMeasurement(const char* i_pJobName, const char* i_pPtId, FSAddressC& o_address)
+{
+    FSMeasIteratorC measurements;
+    if (i_pJobName != nullptr) {
+        measurements.setJobName(i_pJobName);
+    }
+    measurements.setPtIdFilter(i_pPtId);
+    measurements.restart(true);
+    o_address = measurements.current();
+    return o_address.isValid();
+}
+
+FSMeasurementC* loadLastMeasurement(const char* i_pPtId, const char* i_pJobName)
+{
+    FSAddressC address;
+    if (!findLastMeasurement(i_pJobName, i_pPtId, address)) {
+        return nullptr;
+    }
+    FSMeasurementC* pMeasurement = new FSMeasurementC();
+    if (pMeasurement == nullptr) {
+        return nullptr;
+    }
+    if (!pMeasurement->restore(address)) {
+        delete pMeasurement;
+        return nullptr;
+    }
+    return pMeasurement;
+}

@@ -1,0 +1,647 @@
+#include "lib_fld/fs_item.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "lib_fld/flashsim.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
+#include "plat/debug.h"
+
+namespace {
+
+// The address most recently handed out by storeInFile, for deleteLastStored.
+FSAddressC s_lastStored;
+
+// A chunk holds the largest record class; every record class made with new
+// belongs in this list.
+constexpr std::uint32_t FS_ITEM_CHUNK_SIZE =
+    largestSizeOf<FSJobInfoC, FSFixedPointC, FSCodeListInfoC, FSStationC, FSOrientationResultC, FSCorrectionsC,
+                  FSMeasurementC, FSApplResultC>();
+
+alignas(std::max_align_t) unsigned char
+    s_aucItemChunks[MemoryManagerC::storageSize(FS_ITEM_CHUNK_SIZE, FSItemC::NOF_POOL_CHUNKS)];
+
+} // namespace
+
+constinit ClassPoolC FSItemC::s_pool{"FSItemC", s_aucItemChunks, FS_ITEM_CHUNK_SIZE, FSItemC::NOF_POOL_CHUNKS};
+
+// ---------------------------------------------------------------------------
+// FSStorageC
+
+bool FSStorageC::s_bUp = false;
+
+bool FSStorageC::startUp()
+{
+    if (s_bUp) {
+        return false;
+    }
+    FlashROMSimC::startUp();
+    FlashBlockManagerC::startUp();
+    FSItemC::s_pool.start();
+    s_bUp = true;
+    return true;
+}
+
+void FSStorageC::shutDown()
+{
+    if (!s_bUp) {
+        return;
+    }
+    FSItemC::s_pool.stop();
+    FlashBlockManagerC::shutDown();
+    FlashROMSimC::shutDown();
+    s_bUp = false;
+}
+
+// ---------------------------------------------------------------------------
+// FSItemC
+
+FSItemC::FSItemC(std::uint8_t i_nType) : m_type(i_nType)
+{
+    QUARLO_ASSERT(isRecordType(i_nType));
+}
+
+FSItemC::~FSItemC() = default;
+
+void* FSItemC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void FSItemC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+bool FSItemC::isValid() const
+{
+    // Record objects on the stack are valid too; one from the pool only
+    // while its chunk is handed out.
+    const MemoryManagerC* pPool = s_pool.getManager();
+    const bool bFromPool = pPool != nullptr && pPool->controls(this);
+    return isRecordType(m_type) && (!bFromPool || pPool->isInUse(this));
+}
+
+void FSItemC::copyText(char* o_pDst, const char* i_pSrc)
+{
+    std::memset(o_pDst, 0, TEXT_SIZE);
+    if (i_pSrc != nullptr) {
+        std::memcpy(o_pDst, i_pSrc, strnlen(i_pSrc, MAX_TEXT));
+    }
+}
+
+bool FSItemC::storeIfModified()
+{
+    return m_bStored || store();
+}
+
+bool FSItemC::storeInFile(const char* i_pFileName, std::uint32_t i_nTag)
+{
+    s_lastStored.setInvalid();
+    if (i_pFileName == nullptr || i_pFileName[0] == '\0') {
+        return false;
+    }
+    static_assert(400 >= FSItemC::FSMaxFSItemSize);
+    std::uint8_t buffer[400];
+    FSStreamC out = FSStreamC::writer(buffer, sizeof buffer);
+    if (!write(out) || !out.good()) {
+        return false;
+    }
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    FSAddressC address;
+    if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->allocateRecord(i_pFileName, i_nTag, out.count(), address)) {
+        return false;
+    }
+    s_lastStored = address;
+    if (!pFBM->writeRecord(address, buffer, out.count())) {
+        return false;
+    }
+    // The object now describes the new record, which is neither deleted nor
+    // marked whatever the copy it was restored from was.
+    m_address = address;
+    m_bStored = true;
+    m_bDeleted = false;
+    pFBM->getRecordFlags(address, m_nIndexFlags);
+    return true;
+}
+
+bool FSItemC::restore(const FSAddressC& i_address)
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    std::uint16_t flags = 0;
+    if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecordFlags(i_address, flags)) {
+        return false;
+    }
+    // A record whose bytes never made it to flash holds nothing to read.
+    if ((flags & FlashBlockC::REC_WRITTEN) == 0 || (flags & FlashBlockC::REC_BAD) != 0) {
+        return false;
+    }
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    m_nIndexFlags = flags;
+    m_address = i_address;
+    if (pFBM->getRecord(i_address, pData, length) && load(pData, length)) {
+        m_bStored = true;
+        return true;
+    }
+    // Never leave the object pointing at a record it does not hold: a later
+    // delete or mark would hit someone else's record.
+    m_address.setInvalid();
+    m_nIndexFlags = 0;
+    m_bDeleted = false;
+    m_bStored = false;
+    return false;
+}
+
+bool FSItemC::load(const std::uint8_t* i_pAddress, int i_nLength)
+{
+    if (!QUARLO_ASSERT(i_pAddress!=0 && i_nLength>0)) {
+        return false;
+    }
+    const std::uint8_t type = i_pAddress[0];
+    if (!QUARLO_ASSERT(type==m_type)) {
+        return false;
+    }
+    FSStreamC in = FSStreamC::reader(i_pAddress, i_nLength);
+    return read(in) && in.good();
+}
+
+bool FSItemC::writeType(FSStreamC& io_stream) const
+{
+    return io_stream.putByte(static_cast<char>(m_type));
+}
+
+bool FSItemC::readType(FSStreamC& io_stream)
+{
+    char type = 0;
+    if (!io_stream.getByte(type) || static_cast<std::uint8_t>(type) != m_type) {
+        return false;
+    }
+    m_bDeleted = (m_nIndexFlags & FlashBlockC::REC_DELETED) != 0;
+    return true;
+}
+
+bool FSItemC::write(FSStreamC& io_stream) const
+{
+    return writeType(io_stream);
+}
+
+bool FSItemC::read(FSStreamC& io_stream)
+{
+    return readType(io_stream);
+}
+
+bool FSItemC::logDelete()
+{
+    if (!m_address.isValid()) {
+        return false;
+    }
+    m_bDeleted = true;
+    return updateFlags();
+}
+
+bool FSItemC::updateFlags()
+{
+    if (!m_address.isValid()) {
+        return false;
+    }
+    if (m_bDeleted) {
+        addIndexFlags(FlashBlockC::REC_DELETED);
+    }
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    std::uint16_t flags = 0;
+    if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecordFlags(m_address, flags)) {
+        return false;
+    }
+    return pFBM->addRecordFlags(m_address, static_cast<std::uint16_t>(flags | m_nIndexFlags));
+}
+
+std::uint8_t FSItemC::getItemType(const FSAddressC& i_address)
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecordData(i_address, pData)) {
+        return 0;
+    }
+    return isRecordType(pData[0]) ? pData[0] : 0;
+}
+
+int FSItemC::getFreeBlockCount()
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    if (!QUARLO_ASSERT(pFBM!=0)) {
+        return 0;
+    }
+    int count = 0;
+    for (int i = 0; i < pFBM->getBlockCount(); ++i) {
+        const FlashBlockC* pBlock = pFBM->getBlock(i);
+        if (!pBlock->isAttached()) {
+            continue;
+        }
+        const std::uint32_t status = pBlock->getStatus();
+        if ((status & FlashBlockC::BLK_FORMATTED) != 0 &&
+            (status & (FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_FAILED)) == 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool FSItemC::deleteLastStored()
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    if (!QUARLO_ASSERT(pFBM!=0) || !s_lastStored.isValid()) {
+        return false;
+    }
+    const bool bDeleted = pFBM->addRecordFlags(s_lastStored, FlashBlockC::REC_DELETED);
+    s_lastStored.setInvalid();
+    return bDeleted;
+}
+
+// ---------------------------------------------------------------------------
+// FSRecordC
+
+FSRecordC::FSRecordC(std::uint8_t i_nType) : FSItemC(i_nType) {}
+
+FSRecordC::~FSRecordC() = default;
+
+bool FSRecordC::store()
+{
+    return storeInFile(m_szJobName, MEASUREMENT);
+}
+
+bool FSRecordC::write(FSStreamC& io_stream) const
+{
+    return writeType(io_stream) && io_stream.putLong(m_timeStamp) &&
+           io_stream.putByte(static_cast<char>(m_nApplicationId)) &&
+           io_stream.putByte(static_cast<char>(m_nSubApplicationId));
+}
+
+bool FSRecordC::read(FSStreamC& io_stream)
+{
+    char applicationId = 0;
+    char subApplicationId = 0;
+    if (!readType(io_stream) || !io_stream.getLong(m_timeStamp) || !io_stream.getByte(applicationId) ||
+        !io_stream.getByte(subApplicationId)) {
+        return false;
+    }
+    m_nApplicationId = static_cast<std::uint8_t>(applicationId);
+    m_nSubApplicationId = static_cast<std::uint8_t>(subApplicationId);
+    m_bMarked = (getIndexFlags() & FlashBlockC::REC_MARKED) != 0;
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    copyText(m_szJobName, pFBM != nullptr ? pFBM->getFileName(getRecId()) : nullptr);
+    return true;
+}
+
+bool FSRecordC::updateFlags()
+{
+    if (m_bMarked) {
+        addIndexFlags(FlashBlockC::REC_MARKED);
+    }
+    return FSItemC::updateFlags();
+}
+
+void FSRecordC::setDateTime(FSTimeValueT i_timeStamp)
+{
+    setModified();
+    m_timeStamp = i_timeStamp;
+}
+
+void FSRecordC::setApplicationId(std::uint8_t i_nId)
+{
+    setModified();
+    m_nApplicationId = i_nId;
+}
+
+void FSRecordC::setSubApplicationId(std::uint8_t i_nId)
+{
+    setModified();
+    m_nSubApplicationId = i_nId;
+}
+
+void FSRecordC::setFlag100(bool i_bValue)
+{
+    setModified();
+    m_bMarked = i_bValue;
+    if (i_bValue) {
+        updateFlags();
+    }
+}
+
+bool FSRecordC::setJobName(const char* i_pName)
+{
+    setModified();
+    copyText(m_szJobName, i_pName);
+    return m_szJobName[0] != '\0';
+}
+
+// ---------------------------------------------------------------------------
+// FSItemIteratorC
+
+FSItemIteratorC::FSItemIteratorC() : m_records(nullptr, 0)
+{
+    // Only the first block of each file, so that every file is met once.
+    m_fileFilter.setSequenceFilter(0);
+}
+
+FSItemIteratorC::~FSItemIteratorC() = default;
+
+bool FSItemIteratorC::isValid() const
+{
+    return m_fileFilter.isValid() && m_filtercount >= 0 && m_filtercount <= MAXNUM_TYPE_FILTER &&
+           m_nStateMode >= SHOW_ALL && m_nStateMode <= HIDE_DELETED_AND_MARKED;
+}
+
+void FSItemIteratorC::setFileType(std::uint32_t i_nTag)
+{
+    m_fileFilter.setTagFilter(i_nTag);
+    invalidate();
+}
+
+void FSItemIteratorC::setJobName(const char* i_pName)
+{
+    m_fileFilter.setNameFilter(i_pName);
+    invalidate();
+}
+
+void FSItemIteratorC::clearJobName()
+{
+    m_fileFilter.setNameFilter(nullptr);
+    invalidate();
+}
+
+void FSItemIteratorC::setDeletedFilter(int i_nMode)
+{
+    if (!QUARLO_ASSERT(i_nMode>=SHOW_ALL && i_nMode<=HIDE_DELETED_AND_MARKED)) {
+        return;
+    }
+    m_nStateMode = i_nMode;
+    // Another state filter accepts other records: the total must be counted again.
+    m_total = -1;
+}
+
+void FSItemIteratorC::invalidate()
+{
+    m_position = 0;
+    m_total = -1;
+}
+
+void FSItemIteratorC::addTypeFilter(std::uint8_t i_nType)
+{
+    for (int i = 0; i < m_filtercount; ++i) {
+        if (m_typeFilter[i] == i_nType) {
+            return;
+        }
+    }
+    if (!QUARLO_ASSERT(m_filtercount < MAXNUM_TYPE_FILTER)) {
+        return;
+    }
+    m_typeFilter[m_filtercount++] = i_nType;
+    m_total = -1;
+}
+
+void FSItemIteratorC::clearTypeFilter()
+{
+    m_filtercount = 0;
+}
+
+bool FSItemIteratorC::accept(const FSAddressC& i_address) const
+{
+    if (m_filtercount > 0) {
+        const std::uint8_t type = FSItemC::getItemType(i_address);
+        bool bListed = false;
+        for (int i = 0; i < m_filtercount && !bListed; ++i) {
+            bListed = m_typeFilter[i] == type;
+        }
+        if (!bListed) {
+            return false;
+        }
+    }
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    std::uint16_t flags = 0;
+    if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecordFlags(i_address, flags)) {
+        return false;
+    }
+    const bool bDeleted = (flags & FlashBlockC::REC_DELETED) != 0;
+    const bool bMarked = (flags & FlashBlockC::REC_MARKED) != 0;
+    switch (m_nStateMode) {
+    case HIDE_DELETED:
+        return !bDeleted;
+    case HIDE_MARKED:
+        return !bMarked;
+    case HIDE_DELETED_AND_MARKED:
+        return !bDeleted && !bMarked;
+    default:
+        return true;
+    }
+}
+
+bool FSItemIteratorC::openCurrentFile()
+{
+    const FlashBlockC* pFile = m_fileFilter.current();
+    if (pFile == nullptr) {
+        return false;
+    }
+    m_records.setFile(pFile->getFileName(), pFile->getFileTag());
+    return true;
+}
+
+bool FSItemIteratorC::stepForward(bool i_bFromFileStart, FSAddressC& o_address)
+{
+    bool bFound = i_bFromFileStart ? m_records.first(o_address) : m_records.next(o_address);
+    for (;;) {
+        while (bFound) {
+            if (accept(o_address)) {
+                return true;
+            }
+            bFound = m_records.next(o_address);
+        }
+        if (m_fileFilter.next() == nullptr || !openCurrentFile()) {
+            return false;
+        }
+        bFound = m_records.first(o_address);
+    }
+}
+
+bool FSItemIteratorC::stepBackward(bool i_bFromFileEnd, FSAddressC& o_address)
+{
+    bool bFound = i_bFromFileEnd ? m_records.last(o_address) : m_records.prev(o_address);
+    for (;;) {
+        while (bFound) {
+            if (accept(o_address)) {
+                return true;
+            }
+            bFound = m_records.prev(o_address);
+        }
+        if (m_fileFilter.prev() == nullptr || !openCurrentFile()) {
+            return false;
+        }
+        bFound = m_records.last(o_address);
+    }
+}
+
+bool FSItemIteratorC::moveToEnd(bool i_bAtEnd)
+{
+    m_position = 0;
+    m_fileFilter.setSequenceFilter(0);
+    if ((i_bAtEnd ? m_fileFilter.last() : m_fileFilter.first()) == nullptr || !openCurrentFile()) {
+        return false;
+    }
+    FSAddressC address;
+    if (!(i_bAtEnd ? stepBackward(true, address) : stepForward(true, address))) {
+        return false;
+    }
+    // Toward the end the position is the total; before the total is known it
+    // stays uncounted (-1) and only current() means anything.
+    m_position = i_bAtEnd ? m_total : 1;
+    return true;
+}
+
+void FSItemIteratorC::restart(bool i_bAtEnd)
+{
+    moveToEnd(i_bAtEnd);
+}
+
+void FSItemIteratorC::start(bool i_bAtEnd)
+{
+    total();
+    moveToEnd(i_bAtEnd);
+}
+
+FSAddressC FSItemIteratorC::current() const
+{
+    FSAddressC address;
+    if (m_position == 0 || !m_records.current(address)) {
+        return FSAddressC();
+    }
+    return address;
+}
+
+bool FSItemIteratorC::next()
+{
+    if (m_position == 0) {
+        return false;
+    }
+    FSAddressC address;
+    if (stepForward(false, address)) {
+        if (m_position > 0) {
+            ++m_position;
+        }
+        return true;
+    }
+    m_position = 0;
+    return m_bWrap && moveToEnd(false);
+}
+
+bool FSItemIteratorC::prev()
+{
+    if (m_position == 0) {
+        return false;
+    }
+    if (m_position == 1) {
+        m_position = 0;
+        return m_bWrap && moveToEnd(true);
+    }
+    FSAddressC address;
+    if (stepBackward(false, address)) {
+        if (m_position > 0) {
+            --m_position;
+        }
+        return true;
+    }
+    m_position = 0;
+    return m_bWrap && moveToEnd(true);
+}
+
+bool FSItemIteratorC::isAtBeginning() const
+{
+    return m_position == 1;
+}
+
+bool FSItemIteratorC::isAtEnd() const
+{
+    return m_position == m_total;
+}
+
+int FSItemIteratorC::position() const
+{
+    return m_position;
+}
+
+int FSItemIteratorC::total()
+{
+    if (m_total < 0) {
+        count();
+    }
+    return m_total;
+}
+
+int FSItemIteratorC::count()
+{
+    QUARLO_ASSERT(m_position<=1);
+    int counted = 0;
+    const bool bWrap = m_bWrap;
+    m_bWrap = false;
+    moveToEnd(false);
+    while (m_position > 0) {
+        counted = m_position;
+        next();
+    }
+    m_bWrap = bWrap;
+    m_total = counted;
+    return counted;
+}
+
+bool FSItemC::readStoredText(const FSAddressC& i_address, int i_nOffset, char* o_pText)
+{
+    std::memset(o_pText, 0, TEXT_SIZE);
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecord(i_address, pData, length) || length <= i_nOffset) {
+        return false;
+    }
+    FSStreamC in = FSStreamC::reader(pData + i_nOffset, length - i_nOffset);
+    return in.getText(o_pText);
+}
+
+int FSItemIteratorC::matchId(const char* i_pPattern, const char* i_pText, int i_nLength, int /*i_nFlag*/)
+{
+    const char* pPattern = i_pPattern != nullptr ? i_pPattern : "";
+    const char* pText = i_pText != nullptr ? i_pText : "";
+    // Never look past the pattern's end, whatever length the caller gives.
+    const int patternLength = static_cast<int>(std::strlen(pPattern));
+    const int n = i_nLength < 0 || i_nLength > patternLength ? patternLength : i_nLength;
+    auto upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
+
+    const bool bWildcard = std::memchr(pPattern, '*', static_cast<size_t>(n)) != nullptr;
+    if (!bWildcard) {
+        const int textLength = static_cast<int>(strnlen(pText, static_cast<size_t>(n) + 1));
+        if (textLength > n) {
+            return -upper(pText[n]);
+        }
+        if (textLength < n) {
+            return -upper(pPattern[textLength]);
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        const char patternChar = pPattern[k];
+        if (pText[k] == '\0') {
+            if (patternChar != '*') {
+                return -upper(patternChar);
+            }
+            // The text ended: only wildcards may be left.
+            for (int rest = k; rest < n; ++rest) {
+                if (pPattern[rest] != '*') {
+                    return -upper(pPattern[rest]);
+                }
+            }
+            return 0;
+        }
+        if (patternChar != '*' && upper(pText[k]) != upper(patternChar)) {
+            return upper(pText[k]) - upper(patternChar);
+        }
+    }
+    return 0;
+}

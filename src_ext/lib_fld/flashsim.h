@@ -1,0 +1,70 @@
+// Simulated NOR flash: 26 sectors of 32 KB in a heap block, with the erase
+// and program primitives of the instrument's flash driver. Nothing is saved:
+// the field data lives as long as the process.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "lib_mmi/memmng.h"
+#include "lib_mmi/retcodes.h"
+
+// Driver result codes beside RC_OK.
+constexpr RcT FLASH_RC_BAD_ADDRESS = 2;   // outside the flash, or erase refused
+constexpr RcT FLASH_RC_VERIFY = 0x2829;   // a programmed byte differs from the data
+
+class FlashROMSimC {
+public:
+    static constexpr std::uint32_t SECTOR_SIZE = 0x8000;
+    static constexpr int SECTOR_COUNT = 26;
+    static constexpr std::uint32_t FLASH_SIZE = SECTOR_SIZE * SECTOR_COUNT;
+    // One sector more than the flash, so that an aligned flash always fits.
+    static constexpr std::uint32_t SURROGATE_SIZE = FLASH_SIZE + SECTOR_SIZE;
+
+    // The one flash of the process, made on first use from its pool.
+    static FlashROMSimC* get();
+    // Deletes the flash and all data in it; the next get makes a fresh one.
+    static void release();
+    // Brings the pool up before first use, and down (with the flash) at exit.
+    static void startUp();
+    static void shutDown();
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+
+    FlashROMSimC(const FlashROMSimC&) = delete;
+    FlashROMSimC& operator=(const FlashROMSimC&) = delete;
+    virtual ~FlashROMSimC();
+
+    virtual bool isValid() const;
+
+    std::uint8_t* getBase() const { return m_pFlashBase; }
+    std::uint32_t getSize() const { return m_nFlashSize; }
+
+    // Sector 0 .. 25 holding the address, or -1 outside the flash.
+    int sectorOf(const std::uint8_t* i_pAddress) const;
+    bool eraseSector(int i_nSector);
+    // Programs by AND, as flash can only clear bits. Every byte is written
+    // even after a mismatch; false when any byte differs from the data.
+    bool program(std::uint8_t* i_pDst, const std::uint8_t* i_pSrc, std::uint32_t i_nCount);
+
+private:
+    FlashROMSimC();
+
+    std::unique_ptr<std::uint8_t[]> m_pFlashSurrogate;
+    std::uint8_t* m_pFlashBase = nullptr;
+    std::uint32_t m_nFlashSize = 0;
+
+    static FlashROMSimC* s_pTheFlashROMSim;
+};
+
+// Driver interface in the style of the instrument's flash driver. Sectors are
+// named by id = sector number + 4; the device number is always 1.
+RcT flashGetInfo(std::uint8_t*& o_pBase, std::uint32_t& o_nSize);
+RcT flashGetSectorId(std::uint16_t& o_nDevice, std::uint16_t& o_nSectorId, const std::uint8_t* i_pAddress);
+RcT flashProgram(const std::uint8_t* i_pSrc, std::uint8_t* i_pDst, std::uint32_t i_nLength);
+RcT flashEraseSector(std::uint16_t i_nSectorId);

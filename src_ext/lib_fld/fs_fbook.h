@@ -1,0 +1,273 @@
+// The field book: a job's measurement file read as the order of the work. A
+// station is followed by its orientation, the corrections and the
+// measurements taken from it; records carry no links, so a measurement finds
+// its station, orientation, corrections and code by looking around itself.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_fld/fs_item.h"
+
+// Finds the records related to a stored record.
+class FSFieldBookC {
+public:
+    FSFieldBookC() = delete;
+
+    // The nearest earlier record of the type in the record's file; for a
+    // point code (13) of a measurement, the next or else the previous code
+    // record, when it carries the measurement's point id.
+    static bool findRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& o_address);
+    // The cached address while it is valid, else a search that fills it.
+    static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);
+};
+
+// The occupied station (type 2).
+class FSStationC : public FSRecordC {
+public:
+    FSStationC();
+    ~FSStationC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    void setPtId(const char* i_pPtId);
+    void setCode(const char* i_pCode);
+    void setEast(double i_dValue);
+    void setNorth(double i_dValue);
+    void setHeight(double i_dValue);
+    void setInstrumentHeight(double i_dValue);
+
+    const char* getPtId() const { return m_szPtId; }
+    const char* getCode() const { return m_szCode; }
+    double getEast() const { return m_dEast; }
+    double getNorth() const { return m_dNorth; }
+    double getHeight() const { return m_dHeight; }
+    double getInstrHeight() const { return m_dInstrHeight; }
+
+private:
+    char m_szPtId[TEXT_SIZE] = {};
+    char m_szCode[TEXT_SIZE] = {};
+    double m_dEast = 0;
+    double m_dNorth = 0;
+    double m_dHeight = 0;
+    double m_dInstrHeight = 0;
+};
+
+// The orientation of the instrument (type 7).
+class FSOrientationResultC : public FSRecordC {
+public:
+    FSOrientationResultC();
+    ~FSOrientationResultC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    void setPtId(const char* i_pPtId);
+    void setHzOrientation(double i_dValue);
+    void setFace(bool i_bFace);
+    void setValue2(std::uint32_t i_nValue);
+    void setValue3(double i_dValue);
+    void setValue4(double i_dValue);
+    void setFlag(std::int32_t i_nFlag);
+
+    const char* getPtId() const { return m_szPtId; }
+    double getValue1() const { return m_dHzOrientation; }
+    bool getFace() const { return m_bFace; }
+    std::uint32_t getValue2() const { return m_nValue2; }
+    double getValue3() const { return m_dValue3; }
+    double getValue4() const { return m_dValue4; }
+    FSAddressC getStationRecId();
+
+private:
+    char m_szPtId[TEXT_SIZE] = {};
+    double m_dHzOrientation = 0;
+    bool m_bFace = true;
+    std::uint32_t m_nValue2 = 0;
+    double m_dValue3 = 0;
+    double m_dValue4 = 0;
+    std::int32_t m_nFlag = 0;
+    FSAddressC m_stationRecId;
+};
+
+// The corrections in force (type 9): thirteen values and two settings taken
+// from the instrument's system values by the record layer.
+class FSCorrectionsC : public FSRecordC {
+public:
+    static constexpr int NUM_VALUES = 13;
+    // 1-based positions of the values the storage itself reads.
+    static constexpr int PPM = 1;
+    static constexpr int PRISM_CONSTANT = 2;
+    static constexpr int PPM_524 = 9;
+    static constexpr int PPM_523 = 11;
+    static constexpr int REFRACTION_COEFF = 12;
+
+    FSCorrectionsC();
+    ~FSCorrectionsC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    // Value 1 .. 13 in the order of the record; others are ignored (0).
+    void setValue(int i_nPosition, double i_dValue);
+    double getValue(int i_nPosition) const;
+
+    void setPpm(double i_dValue) { setValue(PPM, i_dValue); }
+    void setPrismConstant(double i_dValue) { setValue(PRISM_CONSTANT, i_dValue); }
+    void setPpm524(double i_dValue) { setValue(PPM_524, i_dValue); }
+    void setPpm523(double i_dValue) { setValue(PPM_523, i_dValue); }
+    void setRefractionCoeff(double i_dValue) { setValue(REFRACTION_COEFF, i_dValue); }
+    void setEdmMode(std::int16_t i_sMode);
+    void setPrismType(std::int16_t i_sType);
+
+    double getPpm() const { return getValue(PPM); }
+    double getPrismConstant() const { return getValue(PRISM_CONSTANT); }
+    double getPpm524() const { return getValue(PPM_524); }
+    double getPpm523() const { return getValue(PPM_523); }
+    double getRefractionCoeff() const { return getValue(REFRACTION_COEFF); }
+    std::int16_t getEdmMode() const { return m_sEdmMode; }
+    std::int16_t getPrismType() const { return m_sPrismType; }
+
+private:
+    double m_dValues[NUM_VALUES] = {};
+    std::int16_t m_sEdmMode = 0;
+    std::int16_t m_sPrismType = 0;
+};
+
+// A polar measurement (type 10), reduced on demand to horizontal distance,
+// height difference and coordinates through its related records.
+class FSMeasurementC : public FSRecordC {
+public:
+    // Where the point id lies: right after the common header.
+    static constexpr int PTID_OFFSET = HEADER_SIZE;
+    static constexpr double EARTH_RADIUS = 6378000.0;
+
+    // How far the reduction got.
+    enum StateT {
+        REDUCED_NONE = 0,
+        REDUCED_DISTANCE = 1,
+        REDUCED_HEIGHT = 2,
+        REDUCED_COORDINATES = 3,
+    };
+
+    FSMeasurementC();
+    ~FSMeasurementC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    void setPtId(const char* i_pPtId);
+    void setHz(double i_dValue);
+    void setV(double i_dValue);
+    void setSlopeDist(double i_dValue);
+    void setReflectorHeight(double i_dValue);
+    void setMeasKind(std::uint8_t i_nKind);
+    void setIsDistanceAvailable(bool i_bValue);
+    void setCorrFlag173(bool i_bValue);
+    void setCorrFlag178(bool i_bValue);
+    void setCorrFlag179(bool i_bValue);
+    void setCorrFlag176(bool i_bValue);
+    void setCorrFlag171(bool i_bValue);
+    // Preset the related records so that no search is needed.
+    bool setCorrectionsRecId(const FSAddressC& i_address);
+    bool setStationRecId(const FSAddressC& i_address);
+    bool setOrientationRecId(const FSAddressC& i_address);
+    bool setCodeRecId(const FSAddressC& i_address);
+
+    const char* getPtId() const { return m_szPtId; }
+    double getHz() const { return m_dHz; }
+    double getV() const { return m_dV; }
+    double getSlopeDist() const { return m_dSlopeDist; }
+    double getReflectorHeight() const { return m_dReflectorHeight; }
+    std::uint8_t getMeasKind() const { return m_nMeasKind; }
+    bool getIsDistanceAvailable() const { return m_bDistanceAvailable; }
+    bool getCorrFlag173() const { return m_bCorrFlags[0]; }
+    bool getCorrFlag178() const { return m_bCorrFlags[1]; }
+    bool getCorrFlag179() const { return m_bCorrFlags[2]; }
+    bool getCorrFlag176() const { return m_bCorrFlags[3]; }
+    bool getCorrFlag171() const { return m_bCorrFlags[4]; }
+
+    FSAddressC getCorrectionsRecId();
+    FSAddressC getStationRecId();
+    FSAddressC getOrientationRecId();
+    FSAddressC getCodeRecId();
+
+    // Derived values; the unset value when they cannot be computed.
+    double getHorizDist();
+    double getHeightDiff();
+    double getEast();
+    double getNorth();
+    double getHeight();
+    int getReductionState() const { return m_nState; }
+
+private:
+    void computeCoordinates();
+
+    char m_szPtId[TEXT_SIZE] = {};
+    double m_dHz = 0;
+    double m_dV = 0;
+    double m_dSlopeDist = 0;
+    double m_dReflectorHeight = 0;
+    std::uint8_t m_nMeasKind = 0;
+    bool m_bDistanceAvailable = false;
+    bool m_bCorrFlags[5] = {};
+
+    FSAddressC m_correctionsRecId;
+    FSAddressC m_stationRecId;
+    FSAddressC m_orientationRecId;
+    FSAddressC m_codeRecId;
+    int m_nState = REDUCED_NONE;
+    double m_dEast;
+    double m_dNorth;
+    double m_dHeight;
+    double m_dHorizDist;
+    double m_dHeightDiff;
+};
+
+// A result point of a measuring program (type 22).
+class FSApplResultC : public FSRecordC {
+public:
+    FSApplResultC();
+    ~FSApplResultC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    void setPtId(const char* i_pPtId);
+    void setValue1(double i_dValue);
+    void setValue2(double i_dValue);
+    void setValue3(double i_dValue);
+
+    const char* getPtId() const { return m_szPtId; }
+    double getValue1() const { return m_dValues[0]; }
+    double getValue2() const { return m_dValues[1]; }
+    double getValue3() const { return m_dValues[2]; }
+
+private:
+    char m_szPtId[TEXT_SIZE] = {};
+    double m_dValues[3] = {};
+};
+
+// Measurements of a job, or of all jobs, optionally by point-id pattern.
+class FSMeasIteratorC : public FSItemIteratorC {
+public:
+    FSMeasIteratorC();
+
+    // All jobs, no pattern.
+    void start(bool i_bAtEnd) override;
+    void init(const char* i_pJobName);
+    void initPtId(const char* i_pPattern);
+    void initPtId(const char* i_pJobName, const char* i_pPattern);
+    void setPtIdFilter(const char* i_pPattern);
+    void clearPtIdFilter();
+    bool accept(const FSAddressC& i_address) const override;
+
+private:
+    void configure(const char* i_pJobName, const char* i_pPattern);
+
+    char m_szPattern[FSItemC::TEXT_SIZE] = {};
+};
+
+// The last measurement of the point id in the job (none: in all jobs).
+bool findLastMeasurement(const char* i_pJobName, const char* i_pPtId, FSAddressC& o_address);
+// A new measurement from the record pool, or none; the caller owns it.
+FSMeasurementC* loadLastMeasurement(const char* i_pPtId, const char* i_pJobName);

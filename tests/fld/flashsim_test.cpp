@@ -1,0 +1,116 @@
+#include <cstdint>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "flash_fixture.h"
+
+namespace {
+
+using FlashSimTest = fldtest::FlashTest;
+
+TEST_F(FlashSimTest, FreshFlashIsErasedEverywhereAndSectorAligned)
+{
+    std::uint8_t* pBase = nullptr;
+    std::uint32_t size = 0;
+    ASSERT_EQ(RC_OK, flashGetInfo(pBase, size));
+    ASSERT_EQ(0xD0000u, size);
+    EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(pBase) % 0x8000);
+    for (std::uint32_t i = 0; i < size; ++i) {
+        ASSERT_EQ(0xFF, pBase[i]) << "offset " << i;
+    }
+}
+
+TEST_F(FlashSimTest, ProgrammingOnlyClearsBitsAndReportsWhatDidNotVerify)
+{
+    struct Case {
+        std::uint8_t old;
+        std::uint8_t data;
+        std::uint8_t stored;
+        RcT rc;
+    };
+    const Case cases[] = {
+        {0xF0, 0x0F, 0x00, FLASH_RC_VERIFY},
+        {0xF0, 0x00, 0x00, RC_OK},
+        {0xFF, 0xA5, 0xA5, RC_OK},
+        {0xA5, 0xA5, 0xA5, RC_OK},
+        {0x00, 0xFF, 0x00, FLASH_RC_VERIFY},
+    };
+    std::uint8_t* pByte = sector(3) + 17;
+    for (const Case& c : cases) {
+        ASSERT_EQ(RC_OK, flashEraseSector(3 + 4));
+        if (c.old != 0xFF) {
+            ASSERT_EQ(RC_OK, flashProgram(&c.old, pByte, 1));
+        }
+        EXPECT_EQ(c.rc, flashProgram(&c.data, pByte, 1)) << int(c.old) << " <- " << int(c.data);
+        EXPECT_EQ(c.stored, *pByte) << int(c.old) << " <- " << int(c.data);
+    }
+}
+
+TEST_F(FlashSimTest, FailedVerifyStillProgramsEveryByteOfTheRange)
+{
+    std::uint8_t* pDst = sector(0) + 100;
+    const std::uint8_t zero = 0x00;
+    ASSERT_EQ(RC_OK, flashProgram(&zero, pDst, 1));
+    const std::uint8_t data[4] = {0x11, 0x22, 0x33, 0x44};
+    EXPECT_EQ(FLASH_RC_VERIFY, flashProgram(data, pDst, 4));
+    EXPECT_EQ(0x00, pDst[0]);
+    EXPECT_EQ(0x22, pDst[1]);
+    EXPECT_EQ(0x33, pDst[2]);
+    EXPECT_EQ(0x44, pDst[3]);
+}
+
+TEST_F(FlashSimTest, ProgramRangeMustLieInsideTheFlash)
+{
+    const std::uint8_t data[3] = {0x12, 0x34, 0x56};
+    std::uint8_t* pNearEnd = base() + 0xD0000 - 2;
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashProgram(data, pNearEnd, 3));
+    EXPECT_EQ(0xFF, pNearEnd[0]);
+    EXPECT_EQ(0xFF, pNearEnd[1]);
+    EXPECT_FALSE(FlashROMSimC::get()->program(pNearEnd, data, 3));
+    EXPECT_EQ(0xFF, pNearEnd[0]);
+
+    EXPECT_EQ(RC_OK, flashProgram(data, pNearEnd, 2));
+    EXPECT_EQ(0x12, pNearEnd[0]);
+    EXPECT_EQ(0x34, pNearEnd[1]);  // the last byte of the flash
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashProgram(data, base() - 1, 1));
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashProgram(data, base() + 0xD0000, 1));
+}
+
+TEST_F(FlashSimTest, SectorIdsAreSectorNumbersPlusFour)
+{
+    std::uint16_t device = 0;
+    std::uint16_t id = 0;
+    ASSERT_EQ(RC_OK, flashGetSectorId(device, id, sector(25)));
+    EXPECT_EQ(29, id);
+    EXPECT_EQ(1, device);
+    ASSERT_EQ(RC_OK, flashGetSectorId(device, id, sector(0) + 0x7FFF));
+    EXPECT_EQ(4, id);
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashGetSectorId(device, id, base() + 0xD0000));
+    EXPECT_EQ(-1, FlashROMSimC::get()->sectorOf(base() - 1));
+}
+
+TEST_F(FlashSimTest, ErasingIdsOutsideTheFlashIsRefused)
+{
+    for (std::uint16_t id : {0, 3, 30, 0xFFFF}) {
+        EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashEraseSector(id)) << id;
+    }
+    EXPECT_FALSE(FlashROMSimC::get()->eraseSector(26));
+    EXPECT_FALSE(FlashROMSimC::get()->eraseSector(-1));
+}
+
+TEST_F(FlashSimTest, ErasingASectorLeavesItsNeighboursAlone)
+{
+    const std::uint8_t zeros[0x8000] = {};
+    for (int s : {6, 7, 8}) {
+        ASSERT_EQ(RC_OK, flashProgram(zeros, sector(s), sizeof zeros));
+    }
+    ASSERT_EQ(RC_OK, flashEraseSector(7 + 4));
+    for (std::uint32_t i = 0; i < 0x8000; ++i) {
+        ASSERT_EQ(0xFF, sector(7)[i]);
+        ASSERT_EQ(0x00, sector(6)[i]);
+        ASSERT_EQ(0x00, sector(8)[i]);
+    }
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "flash_fixture.h"
+#include "record_helpers.h"
+
+namespace {
+
+using fldtest::storedBytes;
+using FieldBookTest = fldtest::FlashTest;
+
+constexpr double PI = std::numbers::pi;
+constexpr double GON = PI / 200;
+
+TEST_F(FieldBookTest, MeasurementsFindTheirNearestEarlierStationAndCorrections)
+{
+    const FSAddressC s1 = fldtest::storeStation("J", "S1");
+    const FSAddressC c1 = fldtest::storeCorrections("J");
+    const FSAddressC m1 = fldtest::storeMeasurement("J", "M1");
+    const FSAddressC s2 = fldtest::storeStation("J", "S2");
+    const FSAddressC m2 = fldtest::storeMeasurement("J", "M2");
+    fldtest::storeStation("J", "S3");  // later stations do not count
+
+    FSMeasurementC first;
+    ASSERT_TRUE(first.restore(m1));
+    EXPECT_EQ(s1, first.getStationRecId());
+    EXPECT_EQ(c1, first.getCorrectionsRecId());
+    FSMeasurementC second;
+    ASSERT_TRUE(second.restore(m2));
+    EXPECT_EQ(s2, second.getStationRecId());
+    EXPECT_EQ(c1, second.getCorrectionsRecId());
+    EXPECT_FALSE(second.getOrientationRecId().isValid());
+
+    // Reusing the object for another record forgets the first one's relations.
+    ASSERT_TRUE(second.restore(m1));
+    EXPECT_EQ(s1, second.getStationRecId());
+}
+
+TEST_F(FieldBookTest, RelationsStayInsideTheRecordsFile)
+{
+    fldtest::storeStation("OTHER", "S0");
+    const FSAddressC m = fldtest::storeMeasurement("J", "M1");
+    FSMeasurementC measurement;
+    ASSERT_TRUE(measurement.restore(m));
+    EXPECT_FALSE(measurement.getStationRecId().isValid());
+    FSAddressC found(3, 3);
+    EXPECT_FALSE(FSFieldBookC::findRelated(measurement, 0, found));
+    EXPECT_FALSE(FSFieldBookC::findRelated(measurement, 73, found));
+    EXPECT_FALSE(found.isValid());
+    FSMeasurementC unstored;
+    EXPECT_FALSE(FSFieldBookC::findRelated(unstored, FSItemC::FS_STATION, found));
+}
+
+TEST_F(FieldBookTest, DeletedStationsStillCount)
+{
+    const FSAddressC s1 = fldtest::storeStation("J", "S1");
+    const FSAddressC m = fldtest::storeMeasurement("J", "M1");
+    FSStationC station;
+    ASSERT_TRUE(station.restore(s1));
+    ASSERT_TRUE(station.logDelete());
+    FSMeasurementC measurement;
+    ASSERT_TRUE(measurement.restore(m));
+    EXPECT_EQ(s1, measurement.getStationRecId());
+}
+
+TEST_F(FieldBookTest, PointCodeIsTheNextOrPreviousCodeRecordOfTheSamePoint)
+{
+    struct Case {
+        const char* before;  // code record before the measurement (none: no record)
+        const char* after;   // code record after it
+        int expected;        // 0 none, 1 the one before, 2 the one after
+    };
+    const Case cases[] = {
+        {nullptr, "P1", 2},
+        {"P1", "P2", 1},
+        {"P1", "P1", 2},
+        {"P2", "P3", 0},
+        {nullptr, nullptr, 0},
+        {"p1", nullptr, 0},  // point ids compare exactly
+    };
+    for (const Case& c : cases) {
+        dropFlash();
+        FSAddressC before;
+        FSAddressC after;
+        if (c.before != nullptr) {
+            before = fldtest::storePointCode("J", c.before);
+        }
+        const FSAddressC m = fldtest::storeMeasurement("J", "P1");
+        fldtest::storeMeasurement("J", "P9");
+        if (c.after != nullptr) {
+            after = fldtest::storePointCode("J", c.after);
+        }
+        FSMeasurementC measurement;
+        ASSERT_TRUE(measurement.restore(m));
+        const FSAddressC expected = c.expected == 1 ? before : c.expected == 2 ? after : FSAddressC();
+        EXPECT_EQ(expected, measurement.getCodeRecId()) << (c.before ? c.before : "-") << " "
+                                                         << (c.after ? c.after : "-");
+    }
+}
+
+TEST_F(FieldBookTest, PresetRelationsSpareTheSearch)
+{
+    const FSAddressC s = fldtest::storeStation("J", "S1", 100, 200, 10, 1.5);
+    const FSAddressC c = fldtest::storeCorrections("J");
+    const FSAddressC o = fldtest::storeOrientation("J", true);
+    FSMeasurementC measurement;  // never stored: no file to search
+    measurement.setV(PI / 2);
+    measurement.setSlopeDist(10);
+    EXPECT_FALSE(measurement.getHorizDist() < HUGE_VAL);
+    EXPECT_TRUE(measurement.setStationRecId(s));
+    EXPECT_TRUE(measurement.setCorrectionsRecId(c));
+    EXPECT_TRUE(measurement.setOrientationRecId(o));
+    EXPECT_FALSE(measurement.setCodeRecId(FSAddressC()));
+    EXPECT_NEAR(210.0, measurement.getNorth(), 1e-6);  // Hz 0 looks north
+    EXPECT_EQ(FSMeasurementC::REDUCED_COORDINATES, measurement.getReductionState());
+}
+
+class ReductionTest : public fldtest::FlashTest {
+protected:
+    // A station, corrections, an orientation of the face and one measurement.
+    FSMeasurementC measure(double i_dHz, double i_dV, double i_dSlopeDist, bool i_bFace = true,
+                           double i_dInstrHeight = 1.6, double i_dReflectorHeight = 1.3)
+    {
+        fldtest::storeStation("J", "S1", 1000, 2000, 300, i_dInstrHeight);
+        fldtest::storeCorrections("J", 0.13, 0, 0);
+        fldtest::storeOrientation("J", i_bFace);
+        FSMeasurementC measurement;
+        measurement.setJobName("J");
+        measurement.setHz(i_dHz);
+        measurement.setV(i_dV);
+        measurement.setSlopeDist(i_dSlopeDist);
+        measurement.setReflectorHeight(i_dReflectorHeight);
+        EXPECT_TRUE(measurement.store());
+        FSMeasurementC restored;
+        EXPECT_TRUE(restored.restore(measurement.getRecId()));
+        return restored;
+    }
+};
+
+TEST_F(ReductionTest, EarthCurvatureAndRefractionAsTheFormulasGiveThem)
+{
+    FSMeasurementC measurement = measure(0.0, 100 * GON, 100.0);
+    const double vReduced = PI / 2 - 0.87 * 100 / 2 / 6378000;
+    EXPECT_NEAR(1.5707895065, vReduced, 1e-10);
+    EXPECT_NEAR(99.9999999923, measurement.getHorizDist(), 1e-10);
+    EXPECT_NEAR(1.6 - 1.3 + 0.000682, measurement.getHeightDiff(), 1e-6);
+    EXPECT_NEAR(std::cos(vReduced) * 100, measurement.getHeightDiff() - 0.3, 1e-12);
+    EXPECT_NEAR(300.300682, measurement.getHeight(), 1e-6);
+    EXPECT_NEAR(1000.0, measurement.getEast(), 1e-9);
+    EXPECT_NEAR(2000.0 + 99.9999999923, measurement.getNorth(), 1e-9);
+    EXPECT_EQ(FSMeasurementC::REDUCED_COORDINATES, measurement.getReductionState());
+}
+
+TEST_F(ReductionTest, ScaleCorrectionsWidenOnlyTheCoordinates)
+{
+    fldtest::storeStation("J", "S1", 0, 0, 0, 0);
+    fldtest::storeCorrections("J", 0.0, 20, 30);  // 50 ppm in all
+    fldtest::storeOrientation("J", true);
+    const FSAddressC m = fldtest::storeMeasurement("J", "P1", 100 * GON);
+    FSMeasurementC measurement;
+    ASSERT_TRUE(measurement.restore(m));
+    measurement.setV(100 * GON);
+    measurement.setSlopeDist(1000);
+    const double horizDist = measurement.getHorizDist();
+    EXPECT_NEAR(1000.0, horizDist, 1e-3);
+    EXPECT_NEAR(horizDist * 1.00005, measurement.getEast(), 1e-6);
+    EXPECT_NEAR(0.0, measurement.getNorth(), 1e-6);
+}
+
+TEST_F(ReductionTest, FaceDecidesTheHalfTurn)
+{
+    struct Case {
+        bool face;
+        double v;
+        bool turned;
+    };
+    const Case cases[] = {
+        {true, 300 * GON, true},
+        {false, 100 * GON, true},
+        {true, 100 * GON, false},
+        {false, 300 * GON, false},
+    };
+    for (const Case& c : cases) {
+        dropFlash();
+        FSMeasurementC measurement = measure(50 * GON, c.v, 10.0, c.face);
+        const double dEast = measurement.getEast() - 1000;
+        const double dNorth = measurement.getNorth() - 2000;
+        const double azimuth = std::fmod(std::atan2(dEast, dNorth) + 2 * PI, 2 * PI);
+        EXPECT_NEAR(c.turned ? 250 * GON : 50 * GON, azimuth, 1e-9) << c.face << " " << c.v / GON;
+    }
+}
+
+TEST_F(ReductionTest, UnsetHeightsLeaveOnlyTheHorizontalDistance)
+{
+    FSMeasurementC measurement = measure(0.0, 100 * GON, 100.0, true, HUGE_VAL, 1.3);
+    EXPECT_NEAR(99.9999999923, measurement.getHorizDist(), 1e-10);
+    EXPECT_FALSE(measurement.getHeight() < HUGE_VAL);
+    EXPECT_FALSE(measurement.getHeightDiff() < HUGE_VAL);
+    EXPECT_FALSE(measurement.getEast() < HUGE_VAL);
+    EXPECT_FALSE(measurement.getNorth() < HUGE_VAL);
+}
+
+TEST_F(ReductionTest, MissingRelatedRecordsStopTheReductionEarly)
+{
+    // Before any station: only the horizontal distance.
+    fldtest::storeCorrections("J", 0.13);
+    const FSAddressC early = fldtest::storeMeasurement("J", "P1");
+    FSMeasurementC measurement;
+    ASSERT_TRUE(measurement.restore(early));
+    measurement.setV(100 * GON);
+    measurement.setSlopeDist(100);
+    EXPECT_FALSE(measurement.getStationRecId().isValid());
+    EXPECT_NEAR(99.9999999923, measurement.getHorizDist(), 1e-10);
+    EXPECT_FALSE(measurement.getEast() < HUGE_VAL);
+    EXPECT_EQ(FSMeasurementC::REDUCED_DISTANCE, measurement.getReductionState());
+
+    // Without corrections nothing is derived; an unset angle neither.
+    FSMeasurementC bare;
+    bare.setJobName("K");
+    bare.setV(100 * GON);
+    bare.setSlopeDist(100);
+    ASSERT_TRUE(bare.store());
+    EXPECT_FALSE(bare.getHorizDist() < HUGE_VAL);
+    measurement.setV(HUGE_VAL);
+    EXPECT_FALSE(measurement.getHorizDist() < HUGE_VAL);
+    EXPECT_EQ(FSMeasurementC::REDUCED_NONE, measurement.getReductionState());
+}
+
+TEST_F(FieldBookTest, FreshStationStreamsTwoEmptyTextsAndFourZeros)
+{
+    const FSAddressC s = fldtest::storeStation("J", "");
+    const std::vector<std::uint8_t> bytes = storedBytes(s);
+    ASSERT_EQ(7u + 2 + 32, bytes.size());
+    for (size_t i = 7; i < bytes.size(); ++i) {
+        EXPECT_EQ(0, bytes[i]) << i;
+    }
+}
+
+TEST_F(FieldBookTest, OrientationFieldsKeepTheirStoredWidths)
+{
+    FSOrientationResultC orientation;
+    orientation.setJobName("J");
+    orientation.setValue2(70000);
+    orientation.setFlag(255);
+    ASSERT_TRUE(orientation.store());
+    FSOrientationResultC copy;
+    ASSERT_TRUE(copy.restore(orientation.getRecId()));
+    EXPECT_EQ(4464u, copy.getValue2());
+    EXPECT_TRUE(copy.getFace());
+
+    // The face byte as a signed byte: 2 is face 1, 255 (-1) is face 0.
+    for (const auto& [stored, face] : {std::pair<std::uint8_t, bool>{2, true}, {255, false}, {0, false}}) {
+        std::vector<std::uint8_t> bytes = storedBytes(orientation.getRecId());
+        bytes[7 + 1 + 8] = stored;
+        FSOrientationResultC patched;
+        ASSERT_TRUE(patched.load(bytes.data(), static_cast<int>(bytes.size())));
+        EXPECT_EQ(face, patched.getFace()) << int(stored);
+    }
+}
+
+TEST_F(FieldBookTest, OrientationFindsItsStation)
+{
+    const FSAddressC s = fldtest::storeStation("J", "S1");
+    const FSAddressC o = fldtest::storeOrientation("J", true);
+    FSOrientationResultC orientation;
+    ASSERT_TRUE(orientation.restore(o));
+    EXPECT_EQ(s, orientation.getStationRecId());
+}
+
+} // namespace
