@@ -1,0 +1,347 @@
+#include "quarlo/bmmsimul.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "plat/debug.h"
+#include "quarlo/simcls.h"
+#include "quarlo/splsimul.h"
+
+namespace {
+
+constexpr std::uint32_t BEEP_FREQ_HZ = 3500;
+// Above hearing: the gaps between the tones of the alarm.
+constexpr std::uint32_t ALARM_GAP_FREQ_HZ = 32000;
+
+// Constants of the theodolite model, exactly as the instrument uses them.
+constexpr double PI = 3.14159265358979;
+constexpr double HALF_PI = 1.570796326794895;
+constexpr double TWO_PI = 6.28318530717958;
+constexpr double THREE_PI = 9.42477796076937;
+
+std::atomic<std::uint32_t> s_beepEnable{0};
+std::atomic<RcT> s_measurementRc{RC_OK};
+
+RcT beep(std::initializer_list<SimBeepT> i_tones)
+{
+    if (s_beepEnable.load() != 0) {
+        CSimulatorCore* pCore = CSimulatorCore::getInstance();
+        for (const SimBeepT& tone : i_tones) {
+            pCore->notify(CObserver::NOTIFY_BEEP, &tone);
+        }
+    }
+    return RC_OK;
+}
+
+std::uint16_t queueStatus(const CMTPtrList& i_queue)
+{
+    return i_queue.IsEmpty() ? BMM_SOURCE_WANTED : BMM_SOURCE_READY;
+}
+
+double storedValue(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = 0.0;
+    SPL_GetSysValue(i_id, 0, display, value);
+    return value;
+}
+
+} // namespace
+
+RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_t& io_key,
+                      std::uint16_t& io_serial, std::uint16_t& io_serialCmd, std::uint16_t& io_reserved,
+                      std::uint16_t& io_control, std::uint16_t& io_measurement, std::uint16_t& io_timer)
+{
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    auto wanted = [i_bAllSources](std::uint16_t i_status) {
+        return i_bAllSources || i_status != BMM_SOURCE_NOT_WANTED;
+    };
+    const bool bKey = wanted(io_key);
+    const bool bControl = wanted(io_control);
+    const bool bSerial = wanted(io_serial);
+    const bool bMeasurement = wanted(io_measurement);
+    const bool bTimer = wanted(io_timer);
+
+    // Only the wanted sources end the wait: a wait for a serial answer must
+    // not come back for a key that is queued meanwhile.
+    std::vector<plat::Event*> events;
+    if (bKey) {
+        events.push_back(&pCore->getKeyQueue().GetEvent());
+    }
+    if (bControl) {
+        events.push_back(&pCore->getControlQueue().GetEvent());
+    }
+    if (bSerial) {
+        events.push_back(&pCore->getSerialQueue().GetEvent());
+    }
+    if (bMeasurement) {
+        events.push_back(&pCore->getMeasurementEvent());
+    }
+    if (bTimer) {
+        events.push_back(&pCore->getTimerQueue().GetEvent());
+    }
+    const int index = pCore->waitAny(events, i_timeoutMs);
+
+    if (i_bAllSources) {
+        for (std::uint16_t* pStatus : {&io_key, &io_serial, &io_serialCmd, &io_reserved, &io_control, &io_measurement,
+                                       &io_timer}) {
+            *pStatus = BMM_SOURCE_WANTED;
+        }
+    }
+    if (index < 0) {
+        return RC_NO_EVENT;
+    }
+    if (bKey) {
+        io_key = queueStatus(pCore->getKeyQueue());
+    }
+    if (bControl) {
+        io_control = queueStatus(pCore->getControlQueue());
+    }
+    if (bSerial) {
+        io_serial = queueStatus(pCore->getSerialQueue());
+    }
+    if (bTimer) {
+        io_timer = queueStatus(pCore->getTimerQueue());
+    }
+    if (bMeasurement && pCore->isMeasurementPending()) {
+        io_measurement = BMM_SOURCE_READY;
+        BMM_UpdateMeasurement();
+    }
+    return RC_OK;
+}
+
+RcT BMM_KeyPending(std::int32_t i_timeoutMs, std::uint8_t& o_flag)
+{
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    o_flag = pCore->waitAny({&pCore->getKeyQueue().GetEvent()}, i_timeoutMs) >= 0 ? 1 : 0;
+    return RC_OK;
+}
+
+RcT BMM_ReadKey(std::int32_t i_timeoutMs, std::uint16_t& o_keyCode)
+{
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    o_keyCode = 0;
+    if (i_timeoutMs != 0) {
+        pCore->waitAny({&pCore->getKeyQueue().GetEvent()}, i_timeoutMs);
+    }
+    std::unique_ptr<CKeyRecord> pRecord = pCore->getKeyQueue().take();
+    if (pRecord == nullptr) {
+        return RC_NO_RECORD;
+    }
+    o_keyCode = pRecord->getKeyCode();
+    return RC_OK;
+}
+
+RcT BMM_IsKeyDown(std::uint8_t& o_flag)
+{
+    o_flag = 0;
+    return RC_OK;
+}
+
+RcT BMM_SetBeepEnable(std::uint32_t i_flag)
+{
+    s_beepEnable = i_flag;
+    return RC_OK;
+}
+
+RcT BMM_GetBeepEnable(std::uint32_t& o_flag)
+{
+    o_flag = s_beepEnable.load();
+    return RC_OK;
+}
+
+RcT BMM_BeepShort()
+{
+    return beep({{BEEP_FREQ_HZ, 50}});
+}
+
+RcT BMM_BeepNormal()
+{
+    return beep({{BEEP_FREQ_HZ, 100}});
+}
+
+RcT BMM_BeepLong()
+{
+    return beep({{BEEP_FREQ_HZ, 300}});
+}
+
+RcT BMM_BeepAlarm()
+{
+    return beep({{ALARM_GAP_FREQ_HZ, 50}, {BEEP_FREQ_HZ, 50}, {ALARM_GAP_FREQ_HZ, 50}, {BEEP_FREQ_HZ, 50},
+                 {ALARM_GAP_FREQ_HZ, 50}, {BEEP_FREQ_HZ, 50}});
+}
+
+RcT BMM_ReadControlWait(std::uint16_t& o_value, std::int32_t i_timeoutMs)
+{
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    if (i_timeoutMs != 0) {
+        pCore->waitAny({&pCore->getControlQueue().GetEvent()}, i_timeoutMs);
+    }
+    std::unique_ptr<CControlRecord> pRecord = pCore->getControlQueue().take();
+    if (pRecord == nullptr) {
+        return RC_NO_EVENT;
+    }
+    o_value = pRecord->getValue();
+    return RC_OK;
+}
+
+RcT BMM_ReadControl(std::uint16_t& o_value)
+{
+    return BMM_ReadControlWait(o_value, 0);
+}
+
+std::int32_t BMM_GetShowDialogId()
+{
+    return CSimulatorCore::getInstance()->getShowDialogId();
+}
+
+RcT BMM_UpdateMeasurement()
+{
+    const CMeasRecord measurement = CSimulatorCore::getInstance()->getMeasurement();
+    s_measurementRc = measurement.getReturnCode();
+
+    const double hz = measurement.getHz();
+    const double v = measurement.getV();
+    const std::int16_t face = v > PI ? 1 : 0;
+
+    double slopeDist = HUGE_VAL;
+    double horizDist = HUGE_VAL;
+    double heightDiff = HUGE_VAL;
+    double east = HUGE_VAL;
+    double north = HUGE_VAL;
+    double height = HUGE_VAL;
+    if (measurement.isDistValid()) {
+        const double stationE = storedValue(SPL_SYS_STATION_E);
+        const double stationN = storedValue(SPL_SYS_STATION_N);
+        const double stationH = storedValue(SPL_SYS_STATION_H);
+        const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
+        const double instrumentH = storedValue(SPL_SYS_INSTRUMENT_H);
+        const double addConst = storedValue(SPL_SYS_ADD_CONST);
+
+        slopeDist = measurement.getSlopeDist() + addConst;
+        horizDist = std::fabs(std::sin(v)) * slopeDist;
+        heightDiff = std::cos(v) * slopeDist;
+
+        std::int16_t hzDirection = 0;
+        if (SPL_GetStaValue(SPL_STA_HZ_DIR_MODEL, hzDirection) != RC_OK) {
+            hzDirection = 0;
+        }
+        // The direction to the target turns by half a circle when the face
+        // and the Hz-direction setting disagree.
+        const bool bTurn = (face == 1 && hzDirection == 0) || (face == 0 && hzDirection == 1);
+        const double hzTarget = bTurn ? std::fmod(hz + THREE_PI, TWO_PI) : std::fmod(hz + TWO_PI, TWO_PI);
+
+        east = stationE + horizDist * std::cos(HALF_PI - hzTarget);
+        north = stationN + horizDist * std::sin(HALF_PI - hzTarget);
+        height = stationH + heightDiff - reflectorH + instrumentH;
+    }
+
+    SPL_SetSysValue(SPL_SYS_HZ, hz, false);
+    SPL_SetSysValue(SPL_SYS_V, v, false);
+    SPL_SetSysValue(SPL_SYS_SLOPE_DIST, slopeDist, false);
+    SPL_SetSysValue(SPL_SYS_HORIZ_DIST, horizDist, false);
+    SPL_SetSysValue(SPL_SYS_HEIGHT_DIFF, heightDiff, false);
+    SPL_SetSysValue(SPL_SYS_TARGET_E, east, false);
+    SPL_SetSysValue(SPL_SYS_TARGET_N, north, false);
+    SPL_SetSysValue(SPL_SYS_TARGET_H, height, false);
+    SPL_SetStaValue(SPL_STA_FACE, face);
+    SPL_SetStaValue(SPL_STA_FACE_ALT, face);
+    return RC_OK;
+}
+
+RcT BMM_StartTimer(std::int32_t i_intervalMs, std::uint8_t i_mode, std::uint8_t& o_id)
+{
+    o_id = 0;
+    if (i_intervalMs < 1) {
+        return RC_TRUNCATED;
+    }
+    std::uint32_t id = 0;
+    if (!CSimulatorCore::getInstance()->startTimer(static_cast<std::uint32_t>(i_intervalMs), i_mode == 1, id) ||
+        id == 0 || id > CSimulatorCore::MAX_TIMER_ID) {
+        return RC_NO_EVENT;
+    }
+    o_id = static_cast<std::uint8_t>(id);
+    return RC_OK;
+}
+
+RcT BMM_ReadTimer(std::uint8_t& o_id)
+{
+    std::unique_ptr<CTimerRecord> pRecord = CSimulatorCore::getInstance()->getTimerQueue().take();
+    if (pRecord == nullptr) {
+        o_id = 0;
+        return RC_NO_RECORD;
+    }
+    o_id = static_cast<std::uint8_t>(pRecord->getTimerId() & 0xFFu);
+    return RC_OK;
+}
+
+RcT BMM_StopTimer(std::uint8_t i_id)
+{
+    return CSimulatorCore::getInstance()->stopTimer(i_id) ? RC_OK : RC_NOT_IMPL;
+}
+
+RcT BMM_SerialPending()
+{
+    return CSimulatorCore::getInstance()->getSerialQueue().IsEmpty() ? RC_NO_EVENT : RC_OK;
+}
+
+RcT BMM_ReadSerialString(char* o_pBuffer, std::uint16_t i_length)
+{
+    // Checked before anything is taken, so that a bad call loses no line.
+    if (!QUARLO_ASSERT(o_pBuffer != nullptr && i_length >= 1)) {
+        return RC_TRUNCATED;
+    }
+    std::memset(o_pBuffer, 0, i_length);
+    std::unique_ptr<CSerialRecord> pRecord = CSimulatorCore::getInstance()->getSerialQueue().take();
+    if (pRecord == nullptr) {
+        return RC_NO_EVENT;
+    }
+    const std::string& text = pRecord->getText();
+    const std::size_t copied = std::min<std::size_t>(text.size(), i_length - 1u);
+    std::memcpy(o_pBuffer, text.data(), copied);
+    return text.size() < i_length ? RC_OK : RC_TRUNCATED;
+}
+
+RcT BMM_WriteSerial(const char* i_pText)
+{
+    CSimulatorCore::getInstance()->notify(CObserver::NOTIFY_SERIAL_OUT, i_pText != nullptr ? i_pText : "");
+    return RC_OK;
+}
+
+RcT BMM_ClearLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std::uint16_t unY2)
+{
+    QUARLO_ASSERT(0==unX1 && 0==unY1 && 0==unX2 && 0==unY2);
+    static const CSimulatorCore::FrameT s_blank{};
+    CSimulatorCore::getInstance()->writeFrame(s_blank.data(), s_blank.size());
+    return RC_OK;
+}
+
+RcT BMM_WriteLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std::uint16_t unY2,
+                 const std::uint8_t* i_pFrame)
+{
+    QUARLO_ASSERT(0==unX1 && 0==unY1 && 0==unX2 && 0==unY2);
+    if (!QUARLO_ASSERT(i_pFrame != nullptr)) {
+        return RC_TRUNCATED;
+    }
+    CSimulatorCore::getInstance()->writeFrame(i_pFrame, CSimulatorCore::FRAME_BYTES);
+    return RC_OK;
+}
+
+RcT BMM_GetState(std::int32_t /*i_arg1*/, std::int32_t /*i_arg2*/)
+{
+    return RC_OK;
+}
+
+RcT bmmGetMeasurementRc()
+{
+    return s_measurementRc.load();
+}
+
+void bmmResetState()
+{
+    s_beepEnable = 0;
+    s_measurementRc = RC_OK;
+}

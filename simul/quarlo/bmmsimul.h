@@ -1,0 +1,65 @@
+// The simulated instrument OS: events, keys, timers, beeps, serial line,
+// display, and the theodolite model that turns a posted measurement into
+// system values. The onboard software reaches these only through its OS
+// wrapper (olmet*); they run on the worker thread and take what the host
+// posted out of the simulator core's queues.
+//
+// Every time-out here runs on the core's clock. Nothing is printed: serial
+// output and beeps go to the core's observer.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_mmi/retcodes.h"
+
+// Source statuses of BMM_WaitForEvents.
+constexpr std::uint16_t BMM_SOURCE_READY = 0;       // the source has data
+constexpr std::uint16_t BMM_SOURCE_WANTED = 20;     // on entry: wait for it; on return: nothing pending
+constexpr std::uint16_t BMM_SOURCE_NOT_WANTED = 24; // on entry: do not wait for it
+
+// Waits until a source has data or the time-out (negative: none) passes.
+// All-sources mode waits for every source and sets all statuses. Selective
+// mode waits only for the sources whose status is not 24 on entry, and
+// leaves the others at 24. 0 after an event, 20 on time-out.
+RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_t& io_key,
+                      std::uint16_t& io_serial, std::uint16_t& io_serialCmd, std::uint16_t& io_reserved,
+                      std::uint16_t& io_control, std::uint16_t& io_measurement, std::uint16_t& io_timer);
+
+RcT BMM_KeyPending(std::int32_t i_timeoutMs, std::uint8_t& o_flag);
+RcT BMM_ReadKey(std::int32_t i_timeoutMs, std::uint16_t& o_keyCode);
+RcT BMM_IsKeyDown(std::uint8_t& o_flag);
+
+RcT BMM_SetBeepEnable(std::uint32_t i_flag);
+RcT BMM_GetBeepEnable(std::uint32_t& o_flag);
+RcT BMM_BeepShort();
+RcT BMM_BeepNormal();
+RcT BMM_BeepLong();
+RcT BMM_BeepAlarm();
+
+RcT BMM_ReadControlWait(std::uint16_t& o_value, std::int32_t i_timeoutMs);
+RcT BMM_ReadControl(std::uint16_t& o_value);
+std::int32_t BMM_GetShowDialogId();
+
+// The theodolite model: evaluates the latest posted measurement into the
+// system values (angles, distances, target coordinates, face).
+RcT BMM_UpdateMeasurement();
+
+RcT BMM_StartTimer(std::int32_t i_intervalMs, std::uint8_t i_mode, std::uint8_t& o_id);
+RcT BMM_ReadTimer(std::uint8_t& o_id);
+RcT BMM_StopTimer(std::uint8_t i_id);
+
+RcT BMM_SerialPending();
+RcT BMM_ReadSerialString(char* o_pBuffer, std::uint16_t i_length);
+RcT BMM_WriteSerial(const char* i_pText);
+
+// The region must be 0, 0, 0, 0 (the whole display).
+RcT BMM_ClearLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std::uint16_t unY2);
+RcT BMM_WriteLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std::uint16_t unY2,
+                 const std::uint8_t* i_pFrame);
+RcT BMM_GetState(std::int32_t i_arg1, std::int32_t i_arg2);
+
+// Return code of the last measurement the model evaluated (0 before the
+// first); the system-value reads of Hz, V and measured values report it.
+RcT bmmGetMeasurementRc();
+// Back to the state of a fresh start: beeps off, no measurement evaluated.
+void bmmResetState();

@@ -1,0 +1,110 @@
+#include "quarlo/poolsim.h"
+
+#include <cstring>
+
+// The pools are made on first use and kept for the life of the process: a
+// worker thread that is still running while the process ends may still
+// read them.
+
+StaPoolSimC* StaPoolSimC::getInstance()
+{
+    static StaPoolSimC* const s_pTheStaPoolSim = new StaPoolSimC();
+    return s_pTheStaPoolSim;
+}
+
+StaPoolSimC::EntryT* StaPoolSimC::getEntry(std::uint16_t i_id)
+{
+    return i_id < NOF_ENTRIES ? &m_entries[i_id] : nullptr;
+}
+
+void StaPoolSimC::setDefaults()
+{
+    m_entries.fill(EntryT{0, NO_MAXIMUM, FLAG_ATTR0 | FLAG_ATTR1});
+    m_entries[40].maximum = 3;  // angle unit
+    m_entries[41].maximum = 7;  // distance unit
+    m_entries[103].value = 1;
+}
+
+SysValueT* TypedPoolSimC::getEntry(std::uint16_t i_id)
+{
+    return i_id < NOF_ENTRIES ? &m_entries[i_id] : nullptr;
+}
+
+void TypedPoolSimC::setCommonDefaults()
+{
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        SysValueT& entry = m_entries[i];
+        entry = SysValueT{};
+        entry.id = static_cast<std::int32_t>(i);
+        entry.unitType = UNIT_COORD;
+        entry.bAttr1 = 1;
+        entry.bAttr2 = 1;
+    }
+}
+
+void TypedPoolSimC::setNumber(std::uint16_t i_id, std::int32_t i_unitType, double i_value)
+{
+    m_entries[i_id].unitType = i_unitType;
+    m_entries[i_id].value = i_value;
+}
+
+void TypedPoolSimC::setText(std::uint16_t i_id, const char* i_pText)
+{
+    SysValueT& entry = m_entries[i_id];
+    entry.unitType = UNIT_TEXT;
+    std::memset(entry.text, 0, sizeof entry.text);
+    std::strncpy(entry.text, i_pText, SysValueT::MAX_TEXT);
+}
+
+SysPoolSimC* SysPoolSimC::getInstance()
+{
+    static SysPoolSimC* const s_pTheSysPoolSim = new SysPoolSimC();
+    return s_pTheSysPoolSim;
+}
+
+void SysPoolSimC::setDefaults()
+{
+    setCommonDefaults();
+    for (std::uint16_t id : {31, 32, 33, 81, 82, 83, 520, 521}) {
+        getEntry(id)->bMeasured = 1;
+    }
+    setText(11, "A1");                                // point id
+    setNumber(21, UNIT_ANGLE, 0.7853981633975);       // Hz
+    setNumber(22, UNIT_ANGLE, 1.0471975511966667);    // V
+    setNumber(31, UNIT_LENGTH, 1010.4);               // slope distance
+    setNumber(32, UNIT_LENGTH, 1000.0);               // horizontal distance
+    setNumber(33, UNIT_LENGTH, 300.4);                // height difference
+    setNumber(58, UNIT_LENGTH, 0.004);                // prism additive constant
+    setText(72, "Ori");                               // orientation text
+    setNumber(81, UNIT_COORD, 591.0);                 // target easting
+    setNumber(82, UNIT_COORD, 441.0);                 // target northing
+    setNumber(83, UNIT_LENGTH, 30.0);                 // target height
+    setNumber(84, UNIT_COORD, 0.0);                   // station easting
+    setNumber(85, UNIT_COORD, 0.0);                   // station northing
+    setNumber(86, UNIT_LENGTH, 0.0);                  // station height
+    setNumber(87, UNIT_LENGTH, 1.5);                  // reflector height
+    setNumber(88, UNIT_LENGTH, 1.4);                  // instrument height
+    setNumber(522, UNIT_NUMBER, 15.0);                // ppm terms
+    setNumber(523, UNIT_NUMBER, -25.0);
+    setNumber(524, UNIT_NUMBER, -375.0);
+    setNumber(537, UNIT_NUMBER, 6378000.0);           // earth radius
+    setNumber(538, UNIT_NUMBER, 0.13);                // refraction coefficient
+    setText(912, "S0");                               // station id
+    setText(913, "");                                 // job name
+}
+
+TempPoolSimC* TempPoolSimC::getInstance()
+{
+    static TempPoolSimC* const s_pTheTempPoolSim = new TempPoolSimC();
+    return s_pTheTempPoolSim;
+}
+
+void TempPoolSimC::setDefaults()
+{
+    setCommonDefaults();
+    setNumber(24, UNIT_ANGLE, 0.7853981633975);
+    setNumber(34, UNIT_LENGTH, 10.0);
+    setNumber(81, UNIT_COORD, 5900000.0);
+    setNumber(82, UNIT_COORD, 4400000.0);
+    setNumber(83, UNIT_LENGTH, 500.0);
+}

@@ -1,0 +1,91 @@
+// The instrument's numbered values as the simulator keeps them: 16-bit
+// status values, typed system values and temporary items. Each pool has
+// 1024 entries indexed by the value id and starts from fixed defaults; it is
+// never saved. The access functions are in splsimul.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class StaPoolSimC {
+public:
+    static constexpr std::uint16_t NOF_ENTRIES = 1024;
+    static constexpr std::uint16_t NO_MAXIMUM = 0xFFFF;
+    // Bits 0 and 1 are attributes that are only reported; bit 15 locks the value.
+    static constexpr std::uint16_t FLAG_ATTR0 = 0x0001;
+    static constexpr std::uint16_t FLAG_ATTR1 = 0x0002;
+    static constexpr std::uint16_t FLAG_READ_ONLY = 0x8000;
+
+    struct EntryT {
+        std::int16_t value;
+        std::uint16_t maximum;
+        std::uint16_t flags;
+    };
+
+    static StaPoolSimC* getInstance();
+
+    // None for ids of 1024 and more.
+    EntryT* getEntry(std::uint16_t i_id);
+    void setDefaults();
+
+private:
+    StaPoolSimC() { setDefaults(); }
+
+    std::array<EntryT, NOF_ENTRIES> m_entries;
+};
+
+// Entry of the system pool and of the temporary pool.
+struct SysValueT {
+    static constexpr std::size_t MAX_TEXT = 17; // characters, without the terminator
+
+    std::int32_t id;
+    std::int32_t unitType;
+    char text[24];
+    double value;
+    std::int32_t bMeasured; // a read of this value consumes the pending measurement
+    std::int32_t bAttr1;
+    std::int32_t bAttr2;
+    std::uint8_t flagByte;
+};
+
+class TypedPoolSimC {
+public:
+    static constexpr std::uint16_t NOF_ENTRIES = 1024;
+    // Unit types of typed values.
+    static constexpr std::int32_t UNIT_TEXT = 0;
+    static constexpr std::int32_t UNIT_ANGLE = 1;  // radians
+    static constexpr std::int32_t UNIT_LENGTH = 2; // metres
+    static constexpr std::int32_t UNIT_NUMBER = 4;
+    static constexpr std::int32_t UNIT_COORD = 5;  // metres, never converted
+    static constexpr std::int32_t UNIT_HZ = 8;     // conversion argument only
+
+    // None for ids of 1024 and more.
+    SysValueT* getEntry(std::uint16_t i_id);
+
+protected:
+    TypedPoolSimC() = default;
+    void setCommonDefaults();
+    void setNumber(std::uint16_t i_id, std::int32_t i_unitType, double i_value);
+    void setText(std::uint16_t i_id, const char* i_pText);
+
+private:
+    std::array<SysValueT, NOF_ENTRIES> m_entries;
+};
+
+class SysPoolSimC : public TypedPoolSimC {
+public:
+    static SysPoolSimC* getInstance();
+    void setDefaults();
+
+private:
+    SysPoolSimC() { setDefaults(); }
+};
+
+class TempPoolSimC : public TypedPoolSimC {
+public:
+    static TempPoolSimC* getInstance();
+    void setDefaults();
+
+private:
+    TempPoolSimC() { setDefaults(); }
+};

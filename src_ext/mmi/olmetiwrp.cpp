@@ -1,0 +1,584 @@
+#include "lib_mmi/olmetiwrp.h"
+
+#include <cmath>
+
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetevt.h"
+#include "plat/debug.h"
+#include "quarlo/bmmsimul.h"
+#include "quarlo/splsimul.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979;
+constexpr double HALF_PI = 1.570796326794895;
+constexpr double THREE_HALF_PI = 4.71238898038469;
+
+// Status values read here.
+constexpr std::uint16_t STA_DIST_MEASURED = 160;
+constexpr std::uint16_t STA_MEAS_FLAG = 168;
+constexpr std::uint16_t STA_V_DISPLAY_MODE = 206; // 0 zenith, 1 elevation, 2 slope in percent
+constexpr std::uint16_t STA_RECORD_KEYS = 205;    // 1 measure and record, 2 measure
+
+// Instrument key codes.
+constexpr std::uint16_t OS_KEY_0 = 1;
+constexpr std::uint16_t OS_KEY_9 = 10;
+constexpr std::uint16_t OS_KEY_SIGN = 11;
+constexpr std::uint16_t OS_KEY_POINT = 12;
+constexpr std::uint16_t OS_KEY_F1 = 14;
+constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr std::uint16_t OS_KEY_ESC = 20;
+constexpr std::uint16_t OS_KEY_REC_1 = 32;
+constexpr std::uint16_t OS_KEY_UP = 51;
+constexpr std::uint16_t OS_KEY_DOWN = 52;
+constexpr std::uint16_t OS_KEY_LEFT = 53;
+constexpr std::uint16_t OS_KEY_RIGHT = 54;
+constexpr std::uint16_t OS_KEY_USER = 56;
+constexpr std::uint16_t OS_KEY_FNC = 59;
+constexpr std::uint16_t OS_KEY_ENTER = 60;
+constexpr std::uint16_t OS_KEY_MENU = 62;
+constexpr std::uint16_t OS_KEY_PAGE = 63;
+constexpr std::uint16_t OS_KEY_REC_2 = 64;
+
+constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
+
+// The wrapper's only state.
+std::uint8_t s_eventMask = OLMET_MASK_ALL;
+std::uint8_t s_shiftState = 0;
+
+std::uint16_t sourceStatus(std::uint8_t i_bit)
+{
+    return (s_eventMask & i_bit) != 0 ? BMM_SOURCE_WANTED : BMM_SOURCE_NOT_WANTED;
+}
+
+bool isUnset(double i_value)
+{
+    return i_value == HUGE_VAL;
+}
+
+} // namespace
+
+RcT olmetGetEventMask(std::uint8_t* o_pMask)
+{
+    *o_pMask = s_eventMask;
+    return RC_OK;
+}
+
+RcT olmetSetEventMask(std::uint8_t i_mask)
+{
+    s_eventMask = i_mask;
+    return RC_OK;
+}
+
+RcT olmetWaitEvent(std::int32_t i_timeoutMs, bool* o_pKey, bool* o_pSerial, bool* o_pRs232Cmd, bool* o_pReserved,
+                   bool* o_pControl, bool* o_pMeasurement, bool* o_pTimer)
+{
+    std::uint16_t key = sourceStatus(OLMET_MASK_KEY);
+    std::uint16_t serial = sourceStatus(OLMET_MASK_SERIAL);
+    std::uint16_t rs232Cmd = sourceStatus(OLMET_MASK_RS232CMD);
+    std::uint16_t reserved = sourceStatus(OLMET_MASK_RESERVED);
+    std::uint16_t control = sourceStatus(OLMET_MASK_CONTROL);
+    std::uint16_t measurement = sourceStatus(OLMET_MASK_MEASUREMENT);
+    std::uint16_t timer = sourceStatus(OLMET_MASK_TIMER);
+    const RcT rc = BMM_WaitForEvents(i_timeoutMs, false, key, serial, rs232Cmd, reserved, control, measurement, timer);
+    *o_pKey = key == BMM_SOURCE_READY;
+    *o_pSerial = serial == BMM_SOURCE_READY;
+    *o_pRs232Cmd = rs232Cmd == BMM_SOURCE_READY;
+    *o_pReserved = reserved == BMM_SOURCE_READY;
+    *o_pControl = control == BMM_SOURCE_READY;
+    *o_pMeasurement = measurement == BMM_SOURCE_READY;
+    *o_pTimer = timer == BMM_SOURCE_READY;
+    return rc;
+}
+
+RcT olmetReadKey(std::int16_t i_wait, std::uint32_t* o_pCode, char16_t* o_pChar, std::uint16_t* o_pInfo)
+{
+    std::uint16_t osKey = 0;
+    const RcT rc = BMM_ReadKey(i_wait, osKey);
+    olmetMapKey(rc == RC_OK ? osKey : 0, o_pCode, o_pChar, o_pInfo);
+    return rc;
+}
+
+void olmetMapKey(std::uint16_t i_osKey, std::uint32_t* o_pCode, char16_t* o_pChar, std::uint16_t* o_pInfo)
+{
+    KeyEvtC::CodeT code = KeyEvtC::KC_INVALID;
+    char16_t character = KeyEvtC::CHAR_NONE;
+    if (i_osKey >= OS_KEY_0 && i_osKey <= OS_KEY_9) {
+        code = KeyEvtC::KC_0 + (i_osKey - OS_KEY_0);
+        character = static_cast<char16_t>(u'0' + (i_osKey - OS_KEY_0));
+    } else if (i_osKey >= OS_KEY_F1 && i_osKey <= OS_KEY_F4) {
+        code = KeyEvtC::KC_F1 + (i_osKey - OS_KEY_F1);
+    } else {
+        switch (i_osKey) {
+        case OS_KEY_SIGN:
+            code = KeyEvtC::KC_SIGN;
+            character = u'-';
+            break;
+        case OS_KEY_POINT:
+            code = KeyEvtC::KC_POINT;
+            character = u'.';
+            break;
+        case OS_KEY_ESC:
+            code = KeyEvtC::KC_ESC;
+            break;
+        case OS_KEY_REC_1:
+        case OS_KEY_REC_2: {
+            std::int16_t recordKeys = 0;
+            olmetGetSysShort(STA_RECORD_KEYS, &recordKeys);
+            code = recordKeys == 1 ? KeyEvtC::KC_MEAS_REC : recordKeys == 2 ? KeyEvtC::KC_MEAS : KeyEvtC::KC_REC_OFF;
+            break;
+        }
+        case OS_KEY_UP:
+            code = KeyEvtC::KC_UP;
+            break;
+        case OS_KEY_DOWN:
+            code = KeyEvtC::KC_DOWN;
+            break;
+        case OS_KEY_LEFT:
+            code = KeyEvtC::KC_LEFT;
+            break;
+        case OS_KEY_RIGHT:
+            code = KeyEvtC::KC_RIGHT;
+            break;
+        case OS_KEY_USER:
+            code = KeyEvtC::KC_USER;
+            break;
+        case OS_KEY_FNC:
+            code = KeyEvtC::KC_FNC;
+            break;
+        case OS_KEY_ENTER:
+            code = KeyEvtC::KC_ENTER;
+            character = 13;
+            break;
+        case OS_KEY_MENU:
+            code = KeyEvtC::KC_MENU;
+            break;
+        case OS_KEY_PAGE:
+            code = KeyEvtC::KC_PAGE;
+            break;
+        default:
+            break;
+        }
+    }
+    *o_pCode = code;
+    *o_pChar = character;
+    *o_pInfo = 0;
+}
+
+RcT olmetIsKeyDown(bool* o_pDown)
+{
+    std::uint8_t flag = 0;
+    const RcT rc = BMM_IsKeyDown(flag);
+    *o_pDown = flag != 0;
+    return rc;
+}
+
+std::uint8_t olmetGetShiftState()
+{
+    return s_shiftState;
+}
+
+void olmetSetShiftState(std::uint8_t i_state)
+{
+    s_shiftState = i_state;
+}
+
+RcT olmetStartTimer(std::int32_t i_ms, std::uint8_t i_periodic, std::uint8_t* o_pId)
+{
+    return BMM_StartTimer(i_ms < 100 ? 100 : i_ms, i_periodic, *o_pId);
+}
+
+RcT olmetReadTimer(std::uint8_t* o_pId)
+{
+    return BMM_ReadTimer(*o_pId);
+}
+
+RcT olmetStopTimer(std::uint8_t i_id)
+{
+    return BMM_StopTimer(i_id);
+}
+
+RcT olmetBeepShort()
+{
+    return BMM_BeepShort();
+}
+
+RcT olmetBeepNormal()
+{
+    return BMM_BeepNormal();
+}
+
+RcT olmetBeepLong()
+{
+    return BMM_BeepLong();
+}
+
+RcT olmetBeepAlarm()
+{
+    return BMM_BeepAlarm();
+}
+
+RcT olmetClearLcd()
+{
+    return BMM_ClearLcd(0, 0, 0, 0);
+}
+
+RcT olmetClearLcdRect(const RectC& /*i_rect*/)
+{
+    // The OS knows only the whole display.
+    return olmetClearLcd();
+}
+
+RcT olmetWriteLcd(const std::uint8_t* i_pImage)
+{
+    return BMM_WriteLcd(0, 0, 0, 0, i_pImage);
+}
+
+RcT olmetWriteLcdRect(const RectC& /*i_rect*/, const std::uint8_t* i_pImage)
+{
+    return olmetWriteLcd(i_pImage);
+}
+
+RcT olmetReadSerial(char* o_pBuffer, std::uint16_t i_length)
+{
+    return BMM_ReadSerialString(o_pBuffer, i_length);
+}
+
+RcT olmetWriteSerial(const char* i_pText)
+{
+    return BMM_WriteSerial(i_pText);
+}
+
+RcT olmetWriteSerialReply(const char* /*i_pText*/)
+{
+    return RC_OK;
+}
+
+RcT olmetReadSystemEvent(std::int32_t* o_pSubType)
+{
+    *o_pSubType = 0;
+    std::uint16_t control = 0;
+    const RcT rc = BMM_ReadControl(control);
+    if (rc != RC_OK) {
+        return rc;
+    }
+    switch (control) {
+    case 4:
+        *o_pSubType = 8;
+        return RC_OK;
+    case 5:
+        *o_pSubType = 1;
+        return RC_OK;
+    case 12:
+        *o_pSubType = OlmetEvtC::ST_SHUTDOWN;
+        return RC_OK;
+    case 16:
+        *o_pSubType = 2;
+        return RC_OK;
+    case 21:
+        *o_pSubType = 3;
+        return RC_OK;
+    case 22:
+        *o_pSubType = 4;
+        return RC_OK;
+    case 23:
+        *o_pSubType = 5;
+        return RC_OK;
+    case 25:
+        *o_pSubType = 7;
+        return RC_OK;
+    case 2559:
+        *o_pSubType = OlmetEvtC::ST_SHOW_DIALOG;
+        return RC_OK;
+    default:
+        return RC_NO_EVENT;
+    }
+}
+
+std::int32_t olmetGetShowDialogId()
+{
+    return BMM_GetShowDialogId();
+}
+
+RcT olmetReadPoolData(std::uint32_t* /*o_pPoolId*/, std::uint16_t* /*o_pDataId*/)
+{
+    // The simulated OS sends no data-pool notifications.
+    return RC_NOT_IMPL;
+}
+
+RcT olmetGetSysShort(std::uint16_t i_id, std::int16_t* o_pValue)
+{
+    return SPL_GetStaValue(i_id, *o_pValue);
+}
+
+RcT olmetSetSysShort(std::uint16_t i_id, std::int16_t i_value)
+{
+    return SPL_SetStaValue(i_id, i_value);
+}
+
+RcT olmetGetSysShortInfo(std::uint16_t i_id, std::uint16_t* o_pMaximum, bool* o_pFlag0, bool* o_pFlag1,
+                         bool* o_pReadOnly)
+{
+    return SPL_GetStaInfo(i_id, *o_pMaximum, *o_pFlag0, *o_pFlag1, *o_pReadOnly);
+}
+
+RcT olmetGetSysDouble(std::uint16_t i_id, std::int16_t i_mode, double* o_pDisplay, double* o_pValue)
+{
+    return SPL_GetSysValue(i_id, i_mode, *o_pDisplay, *o_pValue);
+}
+
+RcT olmetSetSysDouble(std::uint16_t i_id, double i_value, std::uint8_t i_fromDisplay)
+{
+    return SPL_SetSysValue(i_id, i_value, i_fromDisplay != 0);
+}
+
+RcT olmetGetSysDoubleInfo(std::uint16_t i_id, std::int32_t* o_pUnitType, bool* o_pFlag1, bool* o_pFlag2,
+                          bool* o_pFlag3, std::uint8_t* o_pAttribute)
+{
+    return SPL_GetSysInfo(i_id, *o_pUnitType, *o_pFlag1, *o_pFlag2, *o_pFlag3, *o_pAttribute);
+}
+
+RcT olmetGetSysString(std::uint16_t i_id, char* o_pText)
+{
+    return SPL_GetSysString(i_id, o_pText);
+}
+
+RcT olmetSetSysString(std::uint16_t i_id, const char* i_pText)
+{
+    return SPL_SetSysString(i_id, i_pText);
+}
+
+RcT olmetGetTempValue(std::uint16_t i_id, const char** o_ppText, double* o_pDisplay, double* o_pValue,
+                      std::int32_t* o_pUnitType, std::uint8_t* o_pFlag)
+{
+    return TPL_GetValue(i_id, *o_ppText, *o_pDisplay, *o_pValue, *o_pUnitType, *o_pFlag);
+}
+
+RcT olmetSetTempValue(std::uint16_t i_id, const char* i_pText, double i_value, std::int32_t i_unitType,
+                      std::uint8_t i_flag, std::uint8_t i_fromDisplay)
+{
+    return TPL_SetValue(i_id, i_pText, i_value, i_unitType, i_flag, i_fromDisplay != 0);
+}
+
+RcT olmetClearTempValues()
+{
+    return TPL_Clear();
+}
+
+RcT olmetConvertFromDisplay(std::uint16_t i_id, double i_value, std::int32_t i_unitType, double* o_pValue)
+{
+    if (isUnset(i_value)) {
+        *o_pValue = i_value;
+        return RC_OK;
+    }
+    // Hz is entered as counted by the Hz-direction setting.
+    const std::int32_t unitType = i_unitType == OLMET_UNIT_ANGLE && i_id == OLMET_ID_HZ ? OLMET_UNIT_HZ : i_unitType;
+    return SPL_ConvertFromDisplay(i_value, unitType, *o_pValue);
+}
+
+RcT olmetConvertToDisplay(std::uint16_t i_id, double i_value, std::int32_t i_unitType, double* o_pValue)
+{
+    if (isUnset(i_value)) {
+        *o_pValue = i_value;
+        return RC_OK;
+    }
+    if (i_unitType == OLMET_UNIT_ANGLE && i_id == OLMET_ID_HZ) {
+        const RcT rc = SPL_ConvertToDisplay(i_id, i_value, i_unitType, *o_pValue);
+        *o_pValue = std::fabs(*o_pValue);
+        return rc;
+    }
+    if (i_unitType == OLMET_UNIT_ANGLE && i_id == OLMET_ID_V) {
+        std::int16_t mode = 0;
+        olmetGetSysShort(STA_V_DISPLAY_MODE, &mode);
+        switch (mode) {
+        case 0:
+            return SPL_ConvertToDisplay(i_id, i_value, i_unitType, *o_pValue);
+        case 1: {
+            const double elevation = i_value >= 0.0 && i_value <= PI ? HALF_PI - i_value : i_value - THREE_HALF_PI;
+            return SPL_ConvertToDisplay(i_id, elevation, i_unitType, *o_pValue);
+        }
+        case 2: {
+            // Slope in percent, shown only where it stays readable.
+            const double gon = i_value / PI * 200.0;
+            if (gon >= 20.0 && gon <= 180.0) {
+                *o_pValue = std::tan(HALF_PI - i_value) * 100.0;
+            } else if (gon >= 220.0 && gon <= 380.0) {
+                *o_pValue = std::tan(i_value - THREE_HALF_PI) * 100.0;
+            } else {
+                *o_pValue = HUGE_VAL;
+            }
+            return RC_OK;
+        }
+        default:
+            return RC_OK;
+        }
+    }
+    return SPL_ConvertToDisplay(i_id, i_value, i_unitType, *o_pValue);
+}
+
+RcT olmetConvertValue2(std::uint16_t /*i_id*/, double i_value, std::int32_t /*i_unitType*/,
+                       std::int32_t /*i_unitKind*/, double* o_pValue)
+{
+    // Callers convert in place: any value but the unset one stays as it is.
+    if (isUnset(i_value)) {
+        *o_pValue = i_value;
+    }
+    return RC_OK;
+}
+
+RcT olmetConvertValue3(double i_value, std::int32_t i_unitType, std::int32_t i_unitKind, double* o_pValue)
+{
+    return olmetConvertValue2(0, i_value, i_unitType, i_unitKind, o_pValue);
+}
+
+RcT olmetDoMeasure(std::int16_t i_program, std::int16_t /*i_mode*/)
+{
+    if (i_program == MEAS_PROGRAM_DISTANCE) {
+        olmetSetSysShort(STA_DIST_MEASURED, 1);
+    } else {
+        olmetSetSysShort(STA_DIST_MEASURED, 0);
+        olmetSetSysShort(STA_MEAS_FLAG, 0);
+    }
+    return RC_OK;
+}
+
+RcT olmetMeasureAndWait(std::int32_t /*i_timeoutMs*/)
+{
+    const RcT retval = olmetSetSysShort(STA_DIST_MEASURED, 1);
+    QUARLO_ASSERT(RC_OK == retval);
+    return RC_OK;
+}
+
+RcT olmetGetMeasStatus(std::int16_t /*i_what*/, std::uint16_t* o_pCode)
+{
+    *o_pCode = TMC_DIST_ERROR;
+    return RC_OK;
+}
+
+RcT olmetMeasStub()
+{
+    return RC_OK;
+}
+
+RcT olmetOffsetStub(std::int16_t, double, double, double)
+{
+    return RC_OK;
+}
+
+RcT olmetGetTilt(std::int16_t /*i_what*/, double* o_pTilt1, double* o_pTilt2)
+{
+    *o_pTilt1 = 0.0;
+    *o_pTilt2 = 0.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtmPpm(double, double* o_pResult)
+{
+    *o_pResult = 100000.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtmValue1(double, double* o_pResult)
+{
+    *o_pResult = 500.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtm6(double, double, double, double* o_pResult)
+{
+    *o_pResult = 25.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtmValue3(double, double, double, double* o_pResult)
+{
+    *o_pResult = 50.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtm7(std::int16_t, double, double, double, double* o_pResult)
+{
+    *o_pResult = 30.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtm5(std::int16_t, double, double, double* o_pResult)
+{
+    *o_pResult = 30.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtm7b(std::int16_t, double, double, double, double* o_pResult)
+{
+    *o_pResult = 30.0;
+    return RC_OK;
+}
+
+RcT olmetComputeAtm6b(std::int16_t, double, double, std::int16_t, double* o_pResult)
+{
+    *o_pResult = 30.0;
+    return RC_OK;
+}
+
+RcT olmetCalibrationStart(std::int16_t, std::uint16_t*)
+{
+    return RC_OK;
+}
+
+RcT olmetCalibrationMode0(std::uint8_t, double*)
+{
+    return RC_OK;
+}
+
+RcT olmetCalibrationMode1(std::uint8_t, double*)
+{
+    return RC_OK;
+}
+
+RcT olmetCalibrationMode2(std::uint8_t, double*)
+{
+    return RC_OK;
+}
+
+RcT olmetCalibrationValues(std::uint8_t, double*, double*)
+{
+    return RC_OK;
+}
+
+RcT olmetCodeStub(std::int32_t, std::int32_t, std::int32_t)
+{
+    return RC_OK;
+}
+
+RcT olmetRemoteNotify(std::int16_t*, char*, double*, std::uint16_t*)
+{
+    return RC_OK;
+}
+
+RcT olmetNotAvailable1(const char*)
+{
+    return RC_NOT_IMPL;
+}
+
+RcT olmetNotAvailable2(const char*)
+{
+    return RC_NOT_IMPL;
+}
+
+RcT olmetNotAvailable3(const char*, std::uint16_t, char*)
+{
+    return RC_NOT_IMPL;
+}
+
+RcT olmetGetState()
+{
+    return BMM_GetState(0, 0);
+}
+
+RcT olmetGetTime(std::uint8_t* o_pHour, std::uint8_t* o_pMinute, std::uint8_t* o_pSecond)
+{
+    *o_pHour = 12;
+    *o_pMinute = 42;
+    *o_pSecond = 0;
+    return RC_OK;
+}

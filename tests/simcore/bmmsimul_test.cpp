@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include "quarlo/bmmsimul.h"
+#include "quarlo/splsimul.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using simtest::SimTest;
+
+constexpr std::uint16_t READY = BMM_SOURCE_READY;
+constexpr std::uint16_t WANTED = BMM_SOURCE_WANTED;
+constexpr std::uint16_t NOT_WANTED = BMM_SOURCE_NOT_WANTED;
+
+struct Statuses {
+    std::uint16_t key = NOT_WANTED;
+    std::uint16_t serial = NOT_WANTED;
+    std::uint16_t serialCmd = NOT_WANTED;
+    std::uint16_t reserved = NOT_WANTED;
+    std::uint16_t control = NOT_WANTED;
+    std::uint16_t measurement = NOT_WANTED;
+    std::uint16_t timer = NOT_WANTED;
+
+    RcT wait(std::int32_t i_timeoutMs, bool i_bAll = false)
+    {
+        return BMM_WaitForEvents(i_timeoutMs, i_bAll, key, serial, serialCmd, reserved, control, measurement, timer);
+    }
+};
+
+Statuses wanting(std::initializer_list<std::uint16_t Statuses::*> i_sources)
+{
+    Statuses statuses;
+    for (auto source : i_sources) {
+        statuses.*source = WANTED;
+    }
+    return statuses;
+}
+
+// One wait of the simulated OS run on the worker, as the onboard loop does.
+class EventWait : public SimTest {
+protected:
+    void startWait(Statuses i_statuses, std::int32_t i_timeoutMs, bool i_bAll = false)
+    {
+        m_statuses = i_statuses;
+        runOnWorker([this, i_timeoutMs, i_bAll] {
+            m_rc = m_statuses.wait(i_timeoutMs, i_bAll);
+            m_bDone = true;
+            return 0;
+        });
+    }
+
+    Statuses m_statuses;
+    std::atomic<RcT> m_rc{0xFFFF};
+    std::atomic<bool> m_bDone{false};
+};
+
+TEST_F(EventWait, TimesOutOnTheClockAndKeepsTheSelectiveStatuses)
+{
+    startWait(wanting({&Statuses::key, &Statuses::timer}), 10000);
+    advance(9999);
+    EXPECT_FALSE(m_bDone);
+    advance(1);
+    ASSERT_TRUE(m_bDone);
+    EXPECT_EQ(m_rc, RC_NO_EVENT);
+    EXPECT_EQ(m_statuses.key, WANTED);
+    EXPECT_EQ(m_statuses.timer, WANTED);
+    EXPECT_EQ(m_statuses.serial, NOT_WANTED);
+}
+
+TEST_F(EventWait, WantedKeyEndsTheWaitAtOnce)
+{
+    startWait(wanting({&Statuses::key, &Statuses::serial, &Statuses::control, &Statuses::measurement,
+                       &Statuses::timer}),
+              10000);
+    EXPECT_FALSE(m_bDone);
+    postKey(5);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    ASSERT_TRUE(m_bDone);
+    EXPECT_EQ(m_rc, RC_OK);
+    EXPECT_EQ(m_statuses.key, READY);
+    EXPECT_EQ(m_statuses.serial, WANTED);
+    EXPECT_EQ(m_statuses.control, WANTED);
+    EXPECT_EQ(m_statuses.measurement, WANTED);
+    EXPECT_EQ(m_statuses.timer, WANTED);
+    EXPECT_EQ(m_statuses.serialCmd, NOT_WANTED);
+}
+
+TEST_F(EventWait, SourceNotWaitedForDoesNotEndTheWait)
+{
+    // A wait for a serial answer must not report success for a key.
+    startWait(wanting({&Statuses::serial}), 3000);
+    postKey(5);
+    postMeasurement(1.0, 1.0, true, 10.0, 0);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_FALSE(m_bDone);
+    postSerial("answer");
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    ASSERT_TRUE(m_bDone);
+    EXPECT_EQ(m_rc, RC_OK);
+    EXPECT_EQ(m_statuses.serial, READY);
+    EXPECT_EQ(m_statuses.key, NOT_WANTED);
+    EXPECT_EQ(m_statuses.measurement, NOT_WANTED);
+    // The key is still there for whoever wants it.
+    EXPECT_EQ(m_pCore->getKeyQueue().GetCount(), 1);
+}
+
+TEST_F(EventWait, WaitForNothingIsAPlainTimedWait)
+{
+    startWait(Statuses{}, 500);
+    postKey(1);
+    postControl(12);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_FALSE(m_bDone);
+    advance(500);
+    ASSERT_TRUE(m_bDone);
+    EXPECT_EQ(m_rc, RC_NO_EVENT);
+}
+
+TEST_F(EventWait, AllSourcesModeReportsEverySource)
+{
+    postSerial("x");
+    postTimer(3);
+    Statuses statuses;
+    EXPECT_EQ(statuses.wait(0, true), RC_OK);
+    EXPECT_EQ(statuses.key, WANTED);
+    EXPECT_EQ(statuses.serial, READY);
+    EXPECT_EQ(statuses.serialCmd, WANTED);
+    EXPECT_EQ(statuses.reserved, WANTED);
+    EXPECT_EQ(statuses.control, WANTED);
+    EXPECT_EQ(statuses.measurement, WANTED);
+    EXPECT_EQ(statuses.timer, READY);
+
+    m_pCore->drainQueues();
+    Statuses empty;
+    EXPECT_EQ(empty.wait(0, true), RC_NO_EVENT);
+    EXPECT_EQ(empty.key, WANTED);
+    EXPECT_EQ(empty.serial, WANTED);
+}
+
+TEST_F(EventWait, PostedMeasurementIsReportedOnEveryWaitUntilHzIsRead)
+{
+    postMeasurement(0.5, 1.5, true, 50.0, TMC_ACCURACY_GUARANTEE);
+    for (int n = 0; n < 3; ++n) {
+        Statuses statuses = wanting({&Statuses::measurement});
+        EXPECT_EQ(statuses.wait(0), RC_OK);
+        EXPECT_EQ(statuses.measurement, READY);
+    }
+    double display = 0.0, value = 0.0;
+    EXPECT_EQ(SPL_GetSysValue(21, 23, display, value), TMC_ACCURACY_GUARANTEE);
+    EXPECT_EQ(value, 0.5);
+    Statuses after = wanting({&Statuses::measurement});
+    EXPECT_EQ(after.wait(0), RC_NO_EVENT);
+    EXPECT_EQ(after.measurement, WANTED);
+}
+
+using Keys = SimTest;
+
+TEST_F(Keys, ReadTakesKeysInOrderAndAnEmptyQueueGivesNoRecord)
+{
+    std::uint16_t code = 99;
+    EXPECT_EQ(BMM_ReadKey(0, code), RC_NO_RECORD);
+    EXPECT_EQ(code, 0);
+    postKey(20);
+    postKey(60);
+    std::uint8_t pending = 0;
+    EXPECT_EQ(BMM_KeyPending(0, pending), RC_OK);
+    EXPECT_EQ(pending, 1);
+    EXPECT_EQ(BMM_ReadKey(0, code), RC_OK);
+    EXPECT_EQ(code, 20);
+    EXPECT_EQ(BMM_ReadKey(0, code), RC_OK);
+    EXPECT_EQ(code, 60);
+    EXPECT_EQ(BMM_KeyPending(0, pending), RC_OK);
+    EXPECT_EQ(pending, 0);
+    std::uint8_t down = 7;
+    EXPECT_EQ(BMM_IsKeyDown(down), RC_OK);
+    EXPECT_EQ(down, 0);
+}
+
+TEST_F(Keys, KeyReadWaitsOnTheClock)
+{
+    std::atomic<RcT> rc{0xFFFF};
+    std::uint16_t code = 0;
+    runOnWorker([&] {
+        rc = BMM_ReadKey(1000, code);
+        return 0;
+    });
+    advance(999);
+    EXPECT_EQ(rc, 0xFFFF);
+    advance(1);
+    EXPECT_EQ(rc, RC_NO_RECORD);
+}
+
+using Control = SimTest;
+
+TEST_F(Control, ReadGivesQueuedValuesAndLeavesTheValueWhenNoneIsQueued)
+{
+    std::uint16_t value = 77;
+    EXPECT_EQ(BMM_ReadControl(value), RC_NO_EVENT);
+    EXPECT_EQ(value, 77);
+    postControl(12);
+    EXPECT_EQ(BMM_ReadControl(value), RC_OK);
+    EXPECT_EQ(value, 12);
+}
+
+using Timers = SimTest;
+
+TEST_F(Timers, StartReadAndStopThroughTheOsInterface)
+{
+    std::uint8_t id = 9;
+    EXPECT_EQ(BMM_StartTimer(0, 1, id), RC_TRUNCATED);
+    EXPECT_EQ(id, 0);
+    ASSERT_EQ(BMM_StartTimer(250, 1, id), RC_OK);
+    EXPECT_NE(id, 0);
+
+    std::uint8_t expired = 99;
+    EXPECT_EQ(BMM_ReadTimer(expired), RC_NO_RECORD);
+    EXPECT_EQ(expired, 0);
+    m_clock.advance(250);
+    EXPECT_EQ(BMM_ReadTimer(expired), RC_OK);
+    EXPECT_EQ(expired, id);
+
+    EXPECT_EQ(BMM_StopTimer(id), RC_OK);
+    EXPECT_EQ(BMM_StopTimer(id), RC_NOT_IMPL);
+}
+
+TEST_F(Timers, MoreThan255StartsSucceedWhileIdsAreFreed)
+{
+    for (int n = 0; n < 600; ++n) {
+        std::uint8_t id = 0;
+        ASSERT_EQ(BMM_StartTimer(100, 1, id), RC_OK) << n;
+        ASSERT_EQ(BMM_StopTimer(id), RC_OK);
+    }
+}
+
+TEST_F(Timers, AllIdsInUseGivesNoEventAndIdZero)
+{
+    std::vector<std::uint8_t> ids;
+    for (std::uint32_t n = 0; n < CSimulatorCore::MAX_TIMER_ID; ++n) {
+        std::uint8_t id = 0;
+        ASSERT_EQ(BMM_StartTimer(100, 1, id), RC_OK);
+        ids.push_back(id);
+    }
+    std::uint8_t id = 5;
+    EXPECT_EQ(BMM_StartTimer(100, 1, id), RC_NO_EVENT);
+    EXPECT_EQ(id, 0);
+    for (std::uint8_t running : ids) {
+        EXPECT_EQ(BMM_StopTimer(running), RC_OK);
+    }
+}
+
+using Serial = SimTest;
+
+TEST_F(Serial, LineLongerThanTheBufferIsCutAndReportedTruncated)
+{
+    postSerial(std::string(1030, 'x'));
+    std::vector<char> buffer(1024, '?');
+    EXPECT_EQ(BMM_ReadSerialString(buffer.data(), 1024), RC_TRUNCATED);
+    EXPECT_EQ(std::strlen(buffer.data()), 1023u);
+    EXPECT_EQ(BMM_SerialPending(), RC_NO_EVENT);
+}
+
+TEST_F(Serial, LineReadsWholeUpToOneCharacterLessThanTheBuffer)
+{
+    struct Case {
+        std::size_t length;
+        RcT rc;
+    };
+    for (const Case& c : {Case{0, RC_OK}, Case{9, RC_OK}, Case{10, RC_TRUNCATED}}) {
+        postSerial(std::string(c.length, 'a'));
+        char buffer[10];
+        std::memset(buffer, '?', sizeof buffer);
+        EXPECT_EQ(BMM_ReadSerialString(buffer, sizeof buffer), c.rc) << c.length;
+        EXPECT_EQ(std::string(buffer), std::string(std::min<std::size_t>(c.length, 9), 'a'));
+    }
+    char buffer[4] = "abc";
+    EXPECT_EQ(BMM_ReadSerialString(buffer, sizeof buffer), RC_NO_EVENT);
+    EXPECT_EQ(buffer[0], '\0');
+}
+
+TEST_F(Serial, BadBufferLosesNoLine)
+{
+    postSerial("keep me");
+    EXPECT_EQ(BMM_ReadSerialString(nullptr, 10), RC_TRUNCATED);
+    char one[1];
+    EXPECT_EQ(BMM_ReadSerialString(one, 0), RC_TRUNCATED);
+    EXPECT_EQ(plat::assertFailures(), 2);
+    EXPECT_EQ(BMM_SerialPending(), RC_OK);
+    plat::resetAssertFailures();
+}
+
+TEST_F(Serial, WrittenTextGoesToTheObserverAndNowhereElse)
+{
+    EXPECT_EQ(BMM_WriteSerial("%R1P,0,0:0"), RC_OK);
+    const auto written = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].text, "%R1P,0,0:0");
+    EXPECT_TRUE(m_debug.text().empty());
+}
+
+using Beeps = SimTest;
+
+TEST_F(Beeps, SilentUntilStatusValue30EnablesThem)
+{
+    BMM_BeepNormal();
+    EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_BEEP).empty());
+
+    ASSERT_EQ(SPL_SetStaValue(30, 1), RC_OK);
+    BMM_BeepShort();
+    BMM_BeepNormal();
+    BMM_BeepLong();
+    BMM_BeepAlarm();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tones;
+    for (const auto& beep : m_observer.ofType(CObserver::NOTIFY_BEEP)) {
+        tones.emplace_back(beep.value, beep.ms);
+    }
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected{
+        {3500, 50}, {3500, 100}, {3500, 300},
+        {32000, 50}, {3500, 50}, {32000, 50}, {3500, 50}, {32000, 50}, {3500, 50}};
+    EXPECT_EQ(tones, expected);
+
+    ASSERT_EQ(SPL_SetStaValue(30, 0), RC_OK);
+    m_observer.clear();
+    BMM_BeepLong();
+    EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_BEEP).empty());
+}
+
+using Display = SimTest;
+
+TEST_F(Display, WriteAndClearHandTheWholeFrameToTheCore)
+{
+    CSimulatorCore::FrameT frame;
+    frame.fill(0x5A);
+    EXPECT_EQ(BMM_WriteLcd(0, 0, 0, 0, frame.data()), RC_OK);
+    CSimulatorCore::FrameT read{};
+    m_pCore->readFrame(read.data(), read.size());
+    EXPECT_EQ(read, frame);
+
+    EXPECT_EQ(BMM_ClearLcd(0, 0, 0, 0), RC_OK);
+    m_pCore->readFrame(read.data(), read.size());
+    EXPECT_EQ(read, CSimulatorCore::FrameT{});
+    EXPECT_EQ(m_observer.ofType(CObserver::NOTIFY_FRAME).size(), 2u);
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(Display, RegionOtherThanTheWholeDisplayIsReportedAndTheWholeFrameWritten)
+{
+    CSimulatorCore::FrameT frame;
+    frame.fill(0xFF);
+    EXPECT_EQ(BMM_WriteLcd(0, 0, 279, 159, frame.data()), RC_OK);
+    EXPECT_EQ(plat::assertFailures(), 1);
+    EXPECT_NE(m_debug.text().find("0==unX1 && 0==unY1 && 0==unX2 && 0==unY2"), std::string::npos);
+    CSimulatorCore::FrameT read{};
+    m_pCore->readFrame(read.data(), read.size());
+    EXPECT_EQ(read, frame);
+    plat::resetAssertFailures();
+}
+
+TEST(BmmState, StateQueryAnswersZero)
+{
+    EXPECT_EQ(BMM_GetState(1, 2), RC_OK);
+}
+
+} // namespace

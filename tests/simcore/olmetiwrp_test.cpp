@@ -1,0 +1,563 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetevt.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
+#include "quarlo/poolsim.h"
+#include "sim/theosim.h"
+#include "sim_fixture.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979;
+constexpr double GON = PI / 200.0;
+
+bool isUnset(double i_value)
+{
+    return !(i_value < HUGE_VAL);
+}
+
+class OsWrapper : public simtest::SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        olmetSetEventMask(OLMET_MASK_ALL);
+        olmetSetShiftState(0);
+    }
+
+    void TearDown() override
+    {
+        olmetSetEventMask(OLMET_MASK_ALL);
+        SimTest::TearDown();
+    }
+
+    std::int16_t status(std::uint16_t i_id)
+    {
+        std::int16_t value = -1;
+        EXPECT_EQ(olmetGetSysShort(i_id, &value), RC_OK);
+        return value;
+    }
+
+    double stored(std::uint16_t i_id)
+    {
+        double display = 0.0, value = 0.0;
+        olmetGetSysDouble(i_id, 23, &display, &value);
+        return value;
+    }
+
+    struct Ready {
+        bool key = false, serial = false, rs232Cmd = false, reserved = false, control = false, measurement = false,
+             timer = false;
+    };
+
+    RcT wait(std::int32_t i_timeoutMs, Ready& o_ready)
+    {
+        return olmetWaitEvent(i_timeoutMs, &o_ready.key, &o_ready.serial, &o_ready.rs232Cmd, &o_ready.reserved,
+                              &o_ready.control, &o_ready.measurement, &o_ready.timer);
+    }
+};
+
+// Stand-in for the onboard main loop: waits through the wrapper, as the
+// event control does, and ends on the shutdown notification.
+int standInMainLoop()
+{
+    for (;;) {
+        bool key, serial, rs232Cmd, reserved, control, measurement, timer;
+        if (olmetWaitEvent(10000, &key, &serial, &rs232Cmd, &reserved, &control, &measurement, &timer) != RC_OK) {
+            continue;
+        }
+        if (key) {
+            std::uint32_t code;
+            char16_t character;
+            std::uint16_t info;
+            olmetReadKey(0, &code, &character, &info);
+        } else if (control) {
+            std::int32_t subType = 0;
+            olmetReadSystemEvent(&subType);
+            if (subType == static_cast<std::int32_t>(OlmetEvtC::ST_SHUTDOWN)) {
+                return 0;
+            }
+        }
+    }
+}
+
+TEST_F(OsWrapper, StopRequestEndsTheLoopThroughTheShutdownNotification)
+{
+    TheoSimSetRootRun(standInMainLoop);
+    ASSERT_EQ(m_pCore->start(), 0);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    postKey(60);
+    postControl(16);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_TRUE(m_pCore->isRunning());
+    int exitCode = -1;
+    EXPECT_EQ(m_pCore->stop(3000, &exitCode), 0);
+    EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(OsWrapper, KeyMapFollowsTheKeyTable)
+{
+    using K = KeyEvtC;
+    const char16_t NONE = K::CHAR_NONE;
+    std::map<std::uint16_t, std::pair<K::CodeT, char16_t>> expected{
+        {11, {K::KC_SIGN, u'-'}}, {12, {K::KC_POINT, u'.'}}, {14, {K::KC_F1, NONE}}, {15, {K::KC_F2, NONE}},
+        {16, {K::KC_F3, NONE}},   {17, {K::KC_F4, NONE}},    {20, {K::KC_ESC, NONE}}, {51, {K::KC_UP, NONE}},
+        {52, {K::KC_DOWN, NONE}}, {53, {K::KC_LEFT, NONE}},  {54, {K::KC_RIGHT, NONE}}, {56, {K::KC_USER, NONE}},
+        {59, {K::KC_FNC, NONE}},  {60, {K::KC_ENTER, 13}},   {62, {K::KC_MENU, NONE}}, {63, {K::KC_PAGE, NONE}},
+        {32, {K::KC_REC_OFF, NONE}}, {64, {K::KC_REC_OFF, NONE}},
+    };
+    for (std::uint16_t digit = 0; digit <= 9; ++digit) {
+        expected[static_cast<std::uint16_t>(digit + 1)] = {K::KC_0 + digit, static_cast<char16_t>(u'0' + digit)};
+    }
+    for (std::uint16_t osKey = 0; osKey <= 300; ++osKey) {
+        std::uint32_t code = 99;
+        char16_t character = 0;
+        std::uint16_t info = 7;
+        olmetMapKey(osKey, &code, &character, &info);
+        const auto found = expected.find(osKey);
+        const auto want = found != expected.end() ? found->second : std::make_pair(K::KC_INVALID, NONE);
+        EXPECT_EQ(code, want.first) << osKey;
+        EXPECT_EQ(character, want.second) << osKey;
+        EXPECT_EQ(info, 0) << osKey;
+    }
+}
+
+TEST_F(OsWrapper, RecordKeysMapByStatusValue205)
+{
+    const std::pair<std::int16_t, KeyEvtC::CodeT> cases[] = {
+        {1, KeyEvtC::KC_MEAS_REC}, {2, KeyEvtC::KC_MEAS}, {0, KeyEvtC::KC_REC_OFF}, {3, KeyEvtC::KC_REC_OFF}};
+    for (const auto& [setting, want] : cases) {
+        ASSERT_EQ(olmetSetSysShort(205, setting), RC_OK);
+        for (std::uint16_t osKey : {32, 64}) {
+            std::uint32_t code = 0;
+            char16_t character = 0;
+            std::uint16_t info = 0;
+            olmetMapKey(osKey, &code, &character, &info);
+            EXPECT_EQ(code, want) << setting << " " << osKey;
+        }
+    }
+}
+
+TEST_F(OsWrapper, ReadKeyMapsTheQueuedKeyAndAnswersNoRecordWithout)
+{
+    std::uint32_t code = 0;
+    char16_t character = 0;
+    std::uint16_t info = 0;
+    EXPECT_EQ(olmetReadKey(0, &code, &character, &info), RC_NO_RECORD);
+    EXPECT_EQ(code, KeyEvtC::KC_INVALID);
+    postKey(60);
+    EXPECT_EQ(olmetReadKey(0, &code, &character, &info), RC_OK);
+    EXPECT_EQ(code, KeyEvtC::KC_ENTER);
+    EXPECT_EQ(character, 13);
+    bool bDown = true;
+    EXPECT_EQ(olmetIsKeyDown(&bDown), RC_OK);
+    EXPECT_FALSE(bDown);
+}
+
+TEST_F(OsWrapper, ControlCodesMapToNotificationSubTypes)
+{
+    const std::pair<std::uint16_t, std::int32_t> known[] = {{4, 8},   {5, 1},   {12, 6},  {16, 2},  {21, 3},
+                                                            {22, 4},  {23, 5},  {25, 7},  {2559, 9}};
+    for (const auto& [control, subType] : known) {
+        postControl(control);
+        std::int32_t read = -1;
+        EXPECT_EQ(olmetReadSystemEvent(&read), RC_OK) << control;
+        EXPECT_EQ(read, subType) << control;
+    }
+    for (std::uint16_t control : {0, 3, 6, 13, 24, 2558}) {
+        postControl(control);
+        std::int32_t read = -1;
+        EXPECT_EQ(olmetReadSystemEvent(&read), RC_NO_EVENT) << control;
+        EXPECT_EQ(read, 0) << control;
+    }
+    std::int32_t read = -1;
+    EXPECT_EQ(olmetReadSystemEvent(&read), RC_NO_EVENT);
+    EXPECT_EQ(read, 0);
+
+    m_pCore->showDialog(4711);
+    EXPECT_EQ(olmetReadSystemEvent(&read), RC_OK);
+    EXPECT_EQ(read, static_cast<std::int32_t>(OlmetEvtC::ST_SHOW_DIALOG));
+    EXPECT_EQ(olmetGetShowDialogId(), 4711);
+}
+
+TEST_F(OsWrapper, EventMaskChoosesTheSourcesThatAreWaitedFor)
+{
+    std::uint8_t mask = 0;
+    EXPECT_EQ(olmetGetEventMask(&mask), RC_OK);
+    EXPECT_EQ(mask, OLMET_MASK_ALL);
+
+    postKey(1);
+    postMeasurement(0.1, 1.5, true, 5.0, RC_OK);
+    Ready ready;
+    EXPECT_EQ(wait(0, ready), RC_OK);
+    EXPECT_TRUE(ready.key);
+    EXPECT_TRUE(ready.measurement);
+    EXPECT_FALSE(ready.serial || ready.rs232Cmd || ready.reserved || ready.control || ready.timer);
+
+    // While a field is edited measurements are not waited for.
+    olmetSetEventMask(OLMET_MASK_EDITING);
+    ready = Ready{};
+    EXPECT_EQ(wait(0, ready), RC_OK);
+    EXPECT_TRUE(ready.key);
+    EXPECT_FALSE(ready.measurement);
+
+    // Waiting for a serial answer only: neither the key nor the
+    // measurement counts.
+    olmetSetEventMask(OLMET_MASK_SERIAL);
+    ready = Ready{};
+    EXPECT_EQ(wait(0, ready), RC_NO_EVENT);
+    EXPECT_FALSE(ready.key || ready.measurement || ready.serial);
+    postSerial("ok");
+    EXPECT_EQ(wait(0, ready), RC_OK);
+    EXPECT_TRUE(ready.serial);
+    EXPECT_FALSE(ready.key);
+}
+
+TEST_F(OsWrapper, PlainTimedWaitWithAnEmptyMaskRunsOnTheClock)
+{
+    std::atomic<RcT> rc{0xFFFF};
+    olmetSetEventMask(0);
+    postKey(1);
+    runOnWorker([&] {
+        Ready ready;
+        rc = wait(2000, ready);
+        return 0;
+    });
+    EXPECT_EQ(rc, 0xFFFF);
+    advance(2000);
+    EXPECT_EQ(rc, RC_NO_EVENT);
+}
+
+TEST_F(OsWrapper, TimerBelow100MillisecondsRunsAs100)
+{
+    std::uint8_t id = 0;
+    ASSERT_EQ(olmetStartTimer(0, 1, &id), RC_OK);
+    ASSERT_NE(id, 0);
+    m_clock.advance(99);
+    std::uint8_t expired = 0;
+    EXPECT_EQ(olmetReadTimer(&expired), RC_NO_RECORD);
+    m_clock.advance(1);
+    EXPECT_EQ(olmetReadTimer(&expired), RC_OK);
+    EXPECT_EQ(expired, id);
+    EXPECT_EQ(olmetStopTimer(id), RC_OK);
+    EXPECT_EQ(olmetStopTimer(id), RC_NOT_IMPL);
+}
+
+TEST_F(OsWrapper, ValueAccessPassesTheOsResults)
+{
+    EXPECT_EQ(olmetSetSysShort(40, 4), RC_ABOVE_MAX);
+    EXPECT_EQ(olmetSetSysShort(40, -1), RC_ABOVE_MAX);
+    EXPECT_EQ(status(40), 0);
+    EXPECT_EQ(olmetSetSysShort(2000, 1), RC_NOT_IMPL);
+    std::uint16_t maximum = 0;
+    bool bFlag0 = false, bFlag1 = false, bReadOnly = true;
+    EXPECT_EQ(olmetGetSysShortInfo(41, &maximum, &bFlag0, &bFlag1, &bReadOnly), RC_OK);
+    EXPECT_EQ(maximum, 7);
+
+    EXPECT_EQ(olmetSetSysString(914, "ABCDEFGHIJKLMNOPQR"), RC_TRUNCATED);
+    EXPECT_EQ(olmetSetSysString(914, "ABCDEFGHIJKLMNOPQ"), RC_OK);
+    char text[18];
+    EXPECT_EQ(olmetGetSysString(914, text), RC_OK);
+    EXPECT_STREQ(text, "ABCDEFGHIJKLMNOPQ");
+
+    EXPECT_EQ(olmetSetSysDouble(87, 1.75, 0), RC_OK);
+    EXPECT_EQ(stored(87), 1.75);
+    std::int32_t unitType = -1;
+    bool bMeasured = true, bAttr1 = false, bAttr2 = false;
+    std::uint8_t attribute = 1;
+    EXPECT_EQ(olmetGetSysDoubleInfo(87, &unitType, &bMeasured, &bAttr1, &bAttr2, &attribute), RC_OK);
+    EXPECT_EQ(unitType, 2);
+    EXPECT_FALSE(bMeasured);
+
+    EXPECT_EQ(olmetSetTempValue(1000, nullptr, 12.5, 2, 1, 0), RC_OK);
+    const char* pText = nullptr;
+    double display = 0.0, value = 0.0;
+    std::uint8_t flag = 0;
+    EXPECT_EQ(olmetGetTempValue(1000, &pText, &display, &value, &unitType, &flag), RC_OK);
+    EXPECT_EQ(value, 12.5);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(olmetClearTempValues(), RC_OK);
+    EXPECT_EQ(olmetGetTempValue(1000, &pText, &display, &value, &unitType, &flag), RC_OK);
+    EXPECT_EQ(value, 0.0);
+}
+
+TEST_F(OsWrapper, VerticalAngleShownByTheVDisplayMode)
+{
+    struct Case {
+        std::int16_t mode;
+        double v;
+        double shown; // HUGE_VAL: unset
+    };
+    const Case cases[] = {
+        {0, 100 * GON, 100.0},
+        {1, 50 * GON, 50.0},                          // elevation above the horizon
+        {1, 350 * GON, 50.0},                         // second face
+        {2, 100 * GON, 0.0},                          // level sight
+        {2, 50 * GON, std::tan(PI / 2 - 50 * GON) * 100.0},
+        {2, 300 * GON + 0.1, std::tan(0.1) * 100.0},
+        {2, 10 * GON, HUGE_VAL},
+        {2, 200 * GON, HUGE_VAL},
+        {2, 390 * GON, HUGE_VAL},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(olmetSetSysShort(206, c.mode), RC_OK);
+        double shown = -1.0;
+        EXPECT_EQ(olmetConvertToDisplay(22, c.v, 1, &shown), RC_OK) << c.mode << " " << c.v;
+        if (c.shown == HUGE_VAL) {
+            EXPECT_TRUE(isUnset(shown)) << c.mode << " " << c.v;
+        } else {
+            EXPECT_NEAR(shown, c.shown, 1e-9) << c.mode << " " << c.v;
+        }
+    }
+    // Another mode leaves the output as it was.
+    ASSERT_EQ(olmetSetSysShort(206, 3), RC_OK);
+    double shown = -1.0;
+    EXPECT_EQ(olmetConvertToDisplay(22, 1.0, 1, &shown), RC_OK);
+    EXPECT_EQ(shown, -1.0);
+}
+
+TEST_F(OsWrapper, HzIsShownAsAPositiveAngleAndEnteredByItsDirection)
+{
+    ASSERT_EQ(olmetSetSysShort(171, 1), RC_OK);
+    double shown = 0.0;
+    EXPECT_EQ(olmetConvertToDisplay(21, 100 * GON, 1, &shown), RC_OK);
+    EXPECT_NEAR(shown, 300.0, 1e-9);
+    // A negative Hz is shown without its sign.
+    ASSERT_EQ(olmetSetSysShort(171, 0), RC_OK);
+    EXPECT_EQ(olmetConvertToDisplay(21, -50 * GON, 1, &shown), RC_OK);
+    EXPECT_NEAR(shown, 50.0, 1e-9);
+
+    ASSERT_EQ(olmetSetSysShort(171, 1), RC_OK);
+    double internal = 0.0;
+    EXPECT_EQ(olmetConvertFromDisplay(21, 100.0, 1, &internal), RC_OK);
+    EXPECT_NEAR(internal, 300 * GON, 1e-12);
+    EXPECT_EQ(olmetConvertFromDisplay(22, 100.0, 1, &internal), RC_OK);
+    EXPECT_NEAR(internal, 100 * GON, 1e-12);
+    EXPECT_EQ(olmetConvertFromDisplay(21, HUGE_VAL, 1, &internal), RC_OK);
+    EXPECT_EQ(internal, HUGE_VAL);
+    EXPECT_EQ(olmetConvertToDisplay(22, HUGE_VAL, 1, &internal), RC_OK);
+    EXPECT_EQ(internal, HUGE_VAL);
+}
+
+TEST_F(OsWrapper, ConvertValueWritesOnlyTheUnsetValue)
+{
+    double out = 7.0;
+    EXPECT_EQ(olmetConvertValue2(0, 3.5, 5, 2, &out), RC_OK);
+    EXPECT_EQ(out, 7.0);
+    EXPECT_EQ(olmetConvertValue2(0, HUGE_VAL, 5, 2, &out), RC_OK);
+    EXPECT_EQ(out, HUGE_VAL);
+    out = 7.0;
+    EXPECT_EQ(olmetConvertValue3(HUGE_VAL, 5, 2, &out), RC_OK);
+    EXPECT_EQ(out, HUGE_VAL);
+}
+
+TEST_F(OsWrapper, MeasurementCallsKeepOnlyTheDistanceFlags)
+{
+    EXPECT_EQ(olmetDoMeasure(14, 0), RC_OK);
+    EXPECT_EQ(status(160), 1);
+    ASSERT_EQ(olmetSetSysShort(168, 1), RC_OK);
+    EXPECT_EQ(olmetDoMeasure(0, 1), RC_OK);
+    EXPECT_EQ(status(160), 0);
+    EXPECT_EQ(status(168), 0);
+    EXPECT_TRUE(isUnset(stored(31)));
+
+    EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
+    EXPECT_EQ(status(160), 1);
+    std::uint16_t code = 0;
+    EXPECT_EQ(olmetGetMeasStatus(2, &code), RC_OK);
+    EXPECT_EQ(code, TMC_DIST_ERROR);
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(OsWrapper, StubsAnswerTheirFixedValues)
+{
+    double result = 0.0;
+    EXPECT_EQ(olmetComputeAtmPpm(100.0, &result), RC_OK);
+    EXPECT_EQ(result, 100000.0);
+    EXPECT_EQ(olmetComputeAtmValue1(1013.0, &result), RC_OK);
+    EXPECT_EQ(result, 500.0);
+    EXPECT_EQ(olmetComputeAtm6(1013.0, 12.0, 60.0, &result), RC_OK);
+    EXPECT_EQ(result, 25.0);
+    EXPECT_EQ(olmetComputeAtmValue3(1013.0, 25.0, 12.0, &result), RC_OK);
+    EXPECT_EQ(result, 50.0);
+    for (auto compute : {+[](double* o) { return olmetComputeAtm7(0, 1013.0, 12.0, 25.0, o); },
+                         +[](double* o) { return olmetComputeAtm5(1, 0.0, 6378000.0, o); },
+                         +[](double* o) { return olmetComputeAtm7b(1, 0.0, 1.0, 6378000.0, o); },
+                         +[](double* o) { return olmetComputeAtm6b(1, 6378000.0, 0.13, 0, o); }}) {
+        result = 0.0;
+        EXPECT_EQ(compute(&result), RC_OK);
+        EXPECT_EQ(result, 30.0);
+    }
+    double tilt1 = 1.0, tilt2 = 1.0;
+    EXPECT_EQ(olmetGetTilt(0, &tilt1, &tilt2), RC_OK);
+    EXPECT_EQ(tilt1, 0.0);
+    EXPECT_EQ(tilt2, 0.0);
+    std::uint8_t hour = 0, minute = 0, second = 9;
+    EXPECT_EQ(olmetGetTime(&hour, &minute, &second), RC_OK);
+    EXPECT_EQ(hour, 12);
+    EXPECT_EQ(minute, 42);
+    EXPECT_EQ(second, 0);
+    std::uint32_t poolId = 77;
+    std::uint16_t dataId = 88;
+    EXPECT_EQ(olmetReadPoolData(&poolId, &dataId), RC_NOT_IMPL);
+    EXPECT_EQ(poolId, 77u);
+    EXPECT_EQ(dataId, 88);
+    EXPECT_EQ(olmetNotAvailable1("line"), RC_NOT_IMPL);
+    EXPECT_EQ(olmetNotAvailable2("#MeasRec#"), RC_NOT_IMPL);
+    char line[8] = "keep";
+    EXPECT_EQ(olmetNotAvailable3("tmpl", sizeof line, line), RC_NOT_IMPL);
+    EXPECT_STREQ(line, "keep");
+    EXPECT_EQ(olmetWriteSerialReply("x"), RC_OK);
+    EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
+    EXPECT_EQ(olmetGetState(), RC_OK);
+    EXPECT_EQ(olmetMeasStub(), RC_OK);
+    EXPECT_EQ(olmetOffsetStub(0, 1.0, 2.0, 3.0), RC_OK);
+    EXPECT_EQ(olmetCodeStub(1, 2, 3), RC_OK);
+    olmetSetShiftState(3);
+    EXPECT_EQ(olmetGetShiftState(), 3);
+}
+
+TEST_F(OsWrapper, SerialAndDisplayGoThroughTheOs)
+{
+    postSerial(std::string(1030, 'z'));
+    char buffer[1024];
+    EXPECT_EQ(olmetReadSerial(buffer, sizeof buffer), RC_TRUNCATED);
+    EXPECT_EQ(olmetReadSerial(buffer, sizeof buffer), RC_NO_EVENT);
+    EXPECT_EQ(olmetWriteSerial("out"), RC_OK);
+    EXPECT_EQ(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).at(0).text, "out");
+
+    CSimulatorCore::FrameT frame;
+    frame.fill(0x11);
+    EXPECT_EQ(olmetWriteLcd(frame.data()), RC_OK);
+    CSimulatorCore::FrameT read{};
+    m_pCore->readFrame(read.data(), read.size());
+    EXPECT_EQ(read, frame);
+    EXPECT_EQ(olmetClearLcd(), RC_OK);
+    m_pCore->readFrame(read.data(), read.size());
+    EXPECT_EQ(read, CSimulatorCore::FrameT{});
+    EXPECT_EQ(plat::assertFailures(), 0);
+
+    ASSERT_EQ(olmetSetSysShort(30, 1), RC_OK);
+    olmetBeepNormal();
+    olmetBeepShort();
+    olmetBeepLong();
+    olmetBeepAlarm();
+    EXPECT_EQ(m_observer.ofType(CObserver::NOTIFY_BEEP).size(), 9u);
+}
+
+using UnitSettings = OsWrapper;
+
+TEST_F(UnitSettings, AngleUnitChangeAdaptsTheDisplaySettings)
+{
+    ASSERT_EQ(olmetSetSysShort(50, 3), RC_OK);
+    ASSERT_EQ(olmetSetSysShort(55, 5), RC_OK);
+    EXPECT_TRUE(olmetSetAngleUnit(2));
+    EXPECT_EQ(status(40), 2);
+    EXPECT_EQ(status(50), 4);
+    EXPECT_EQ(status(55), 1);
+
+    ASSERT_EQ(olmetSetSysShort(55, 5), RC_OK); // (4, 5) is a pair of the DMS row
+    EXPECT_TRUE(olmetSetAngleUnit(2));
+    EXPECT_EQ(status(50), 4);
+    EXPECT_EQ(status(55), 5);
+
+    EXPECT_FALSE(olmetSetAngleUnit(4));
+    EXPECT_EQ(status(40), 2);
+    EXPECT_EQ(olmetGetAngleUnit(), 2);
+}
+
+TEST_F(UnitSettings, AdjustmentKeepsALevelPairOfTheNewUnitAndFallsToLevelOneOtherwise)
+{
+    struct Case {
+        std::uint16_t unit;
+        bool bFine;
+        std::int16_t s50, s55;
+        std::int16_t want50, want55;
+    };
+    const Case cases[] = {
+        {0, true, 3, 1, 3, 1},   {0, true, 4, 5, 4, 5},   {0, true, 3, 5, 4, 1},
+        {1, false, 3, 5, 3, 5},  {1, false, 3, 1, 3, 1},  {1, false, 4, 1, 4, 5},
+        {2, true, 4, 10, 4, 10}, {2, false, 2, 5, 4, 1},  {3, true, 1, 1, 1, 1},
+        {3, false, 2, 5, 2, 5},  {3, true, 4, 10, 2, 1},  {4, true, 9, 9, 9, 9},
+    };
+    for (const Case& c : cases) {
+        std::int16_t s50 = c.s50, s55 = c.s55;
+        olmetAdjustAngleDisplay(c.unit, &s50, &s55, c.bFine);
+        EXPECT_EQ(s50, c.want50) << c.unit << " (" << c.s50 << ", " << c.s55 << ")";
+        EXPECT_EQ(s55, c.want55) << c.unit << " (" << c.s50 << ", " << c.s55 << ")";
+    }
+}
+
+TEST_F(UnitSettings, CoarseInstrumentUsesTheCoarseRow)
+{
+    ASSERT_EQ(olmetSetSysDouble(20, 0.00005, 0), RC_OK);
+    ASSERT_EQ(olmetSetSysShort(50, 9), RC_OK);
+    EXPECT_TRUE(olmetSetAngleUnit(0));
+    EXPECT_EQ(status(50), 4);
+    EXPECT_EQ(status(55), 5);
+}
+
+TEST_F(UnitSettings, StoredAngleUnitAboveThreeIsReportedAndReadAsGon)
+{
+    StaPoolSimC::getInstance()->getEntry(40)->value = 6;
+    EXPECT_EQ(olmetGetAngleUnit(), 0);
+    EXPECT_EQ(plat::assertFailures(), 1);
+    EXPECT_EQ(olmetGetDisplayUnit40(), 0);
+    plat::resetAssertFailures();
+}
+
+TEST_F(UnitSettings, DistanceUnitReadRepairsValuesWithoutMeaning)
+{
+    struct Case {
+        std::int16_t stored;
+        std::uint16_t unit;
+        std::int16_t storedAfter;
+        int asserts;
+    };
+    const Case cases[] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {2, 2, 2, 0}, {7, 3, 7, 0}, {4, 0, 0, 0}, {5, 0, 0, 1}};
+    for (const Case& c : cases) {
+        StaPoolSimC::getInstance()->getEntry(41)->value = c.stored;
+        plat::resetAssertFailures();
+        EXPECT_EQ(olmetGetDistanceUnit(), c.unit) << c.stored;
+        EXPECT_EQ(status(41), c.storedAfter) << c.stored;
+        EXPECT_EQ(plat::assertFailures(), c.asserts) << c.stored;
+    }
+    plat::resetAssertFailures();
+    EXPECT_TRUE(olmetSetDistanceUnit(3));
+    EXPECT_EQ(status(41), 7);
+    EXPECT_FALSE(olmetSetDistanceUnit(4));
+    EXPECT_EQ(status(41), 7);
+}
+
+TEST_F(UnitSettings, DisplayUnitCodesMapBothWays)
+{
+    const std::pair<std::int16_t, std::uint16_t> angle[] = {{0, 3}, {1, 2}, {2, 1}, {3, 4}};
+    for (const auto& [stored, code] : angle) {
+        ASSERT_TRUE(olmetSetDisplayUnit40(code));
+        EXPECT_EQ(status(40), stored);
+        EXPECT_EQ(olmetGetDisplayUnit40(), code);
+    }
+    EXPECT_FALSE(olmetSetDisplayUnit40(0));
+    EXPECT_FALSE(olmetSetDisplayUnit40(5));
+
+    const std::pair<std::int16_t, std::uint16_t> distance[] = {{0, 1}, {1, 2}, {2, 3}, {7, 4}};
+    for (const auto& [stored, code] : distance) {
+        ASSERT_TRUE(olmetSetDisplayUnit41(code));
+        EXPECT_EQ(status(41), stored);
+        EXPECT_EQ(olmetGetDisplayUnit41(), code);
+    }
+    EXPECT_FALSE(olmetSetDisplayUnit41(0));
+    StaPoolSimC::getInstance()->getEntry(41)->value = 4;
+    EXPECT_EQ(olmetGetDisplayUnit41(), 1);
+    EXPECT_EQ(status(41), 0);
+    StaPoolSimC::getInstance()->getEntry(41)->value = 5;
+    EXPECT_EQ(olmetGetDisplayUnit41(), 0);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// Fixture of the simulator-core suites: a fresh virtual clock, empty queues,
+// pools at their defaults, and an observer that records what the simulated
+// OS shows. The core is a process singleton, so every test leaves it idle.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plat/clock.h"
+#include "quarlo/simcls.h"
+#include "support/debug_fixture.h"
+
+namespace simtest {
+
+struct Notification {
+    int type;
+    std::string text;     // serial output
+    std::uint32_t value;  // illumination flag, or beep frequency
+    std::uint32_t ms;     // beep duration
+};
+
+class RecordingObserver : public CObserver {
+public:
+    void notify(int i_type, const void* i_pData) override;
+
+    std::vector<Notification> all() const;
+    std::vector<Notification> ofType(int i_type) const;
+    void clear();
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Notification> m_seen;
+};
+
+class SimTest : public support::QuietTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs i_body on the worker thread (as the onboard root would run) and
+    // returns once the worker is idle or done.
+    void runOnWorker(std::function<int()> i_body);
+    // Advances the virtual clock and lets the worker settle.
+    void advance(std::uint64_t i_ms);
+    bool postKey(std::uint16_t i_code);
+    bool postSerial(const std::string& i_text);
+    bool postControl(std::uint16_t i_value);
+    bool postMeasurement(double i_hz, double i_v, bool i_bDistValid, double i_slopeDist, std::uint16_t i_rc);
+    bool postTimer(std::uint32_t i_id);
+
+    CSimulatorCore* m_pCore = nullptr;
+    plat::VirtualClock m_clock;
+    RecordingObserver m_observer;
+};
+
+} // namespace simtest

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "quarlo/bmmsimul.h"
+#include "quarlo/splsimul.h"
+#include "sim_fixture.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979;
+constexpr double GON = PI / 200.0;
+
+bool isUnset(double i_value)
+{
+    return !(i_value < HUGE_VAL);
+}
+
+class Theodolite : public simtest::SimTest {
+protected:
+    // Posts a measurement and lets the event wait pick it up, as the
+    // onboard loop would.
+    void measure(double i_hz, double i_v, bool i_bValid, double i_slope, RcT i_rc)
+    {
+        postMeasurement(i_hz, i_v, i_bValid, i_slope, i_rc);
+        waitForMeasurement();
+    }
+
+    void waitForMeasurement()
+    {
+        std::uint16_t key = BMM_SOURCE_NOT_WANTED, serial = key, cmd = key, reserved = key, control = key,
+                      measurement = BMM_SOURCE_WANTED, timer = key;
+        ASSERT_EQ(BMM_WaitForEvents(0, false, key, serial, cmd, reserved, control, measurement, timer), RC_OK);
+        ASSERT_EQ(measurement, BMM_SOURCE_READY);
+    }
+
+    // The stored value and the code its read returns.
+    std::pair<double, RcT> read(std::uint16_t i_id)
+    {
+        double display = 0.0, value = 0.0;
+        const RcT rc = SPL_GetSysValue(i_id, 22, display, value);
+        return {value, rc};
+    }
+
+    std::int16_t status(std::uint16_t i_id)
+    {
+        std::int16_t value = -1;
+        SPL_GetStaValue(i_id, value);
+        return value;
+    }
+};
+
+TEST_F(Theodolite, MeasurementBecomesAnglesDistancesAndTarget)
+{
+    measure(50 * GON, 100 * GON, true, 100.0, TMC_ACCURACY_GUARANTEE);
+    EXPECT_TRUE(m_pCore->isMeasurementPending());
+
+    EXPECT_EQ(read(31), std::make_pair(100.004, TMC_ACCURACY_GUARANTEE));
+    EXPECT_NEAR(read(32).first, 100.004, 1e-9);
+    EXPECT_NEAR(read(33).first, 0.0, 1e-9);
+    EXPECT_NEAR(read(81).first, 70.7135065458, 1e-9);
+    EXPECT_NEAR(read(82).first, 70.7135065458, 1e-9);
+    EXPECT_NEAR(read(83).first, -0.1, 1e-9);
+    for (std::uint16_t id : {32, 33, 81, 82, 83}) {
+        EXPECT_EQ(read(id).second, TMC_ACCURACY_GUARANTEE) << id;
+    }
+    EXPECT_EQ(status(170), 0);
+    EXPECT_EQ(status(122), 0);
+    EXPECT_EQ(read(21), std::make_pair(50 * GON, TMC_ACCURACY_GUARANTEE));
+    EXPECT_EQ(read(22), std::make_pair(100 * GON, TMC_ACCURACY_GUARANTEE));
+    EXPECT_FALSE(m_pCore->isMeasurementPending());
+}
+
+TEST_F(Theodolite, ReadingVAloneClearsThePendingMeasurement)
+{
+    measure(0.0, PI / 2, true, 10.0, RC_OK);
+    ASSERT_TRUE(m_pCore->isMeasurementPending());
+    read(22);
+    EXPECT_FALSE(m_pCore->isMeasurementPending());
+}
+
+TEST_F(Theodolite, InvalidDistanceUnsetsDistancesAndTargetButWritesAnglesAndFace)
+{
+    measure(1.0, 4.0, false, 100.0, TMC_DIST_ERROR);
+    for (std::uint16_t id : {31, 32, 33, 81, 82, 83}) {
+        const auto [value, rc] = read(id);
+        EXPECT_TRUE(isUnset(value)) << id;
+        EXPECT_EQ(rc, TMC_DIST_ERROR) << id;
+    }
+    EXPECT_EQ(read(21).first, 1.0);
+    EXPECT_EQ(read(22).first, 4.0);
+    EXPECT_EQ(status(170), 1);
+    EXPECT_EQ(status(122), 1);
+}
+
+TEST_F(Theodolite, LevelSightDueNorthFromTheStation)
+{
+    measure(0.0, 1.570796326794895, true, 100.0, RC_OK);
+    EXPECT_NEAR(read(31).first, 100.004, 1e-12);
+    EXPECT_NEAR(read(32).first, 100.004, 1e-9);
+    EXPECT_NEAR(read(33).first, 0.0, 1e-9);
+    EXPECT_NEAR(read(81).first, 0.0, 1e-9);
+    EXPECT_NEAR(read(82).first, 100.004, 1e-9);
+    EXPECT_NEAR(read(83).first, -0.1, 1e-9);
+}
+
+TEST_F(Theodolite, StationHeightsAndConstantEnterTheTarget)
+{
+    ASSERT_EQ(SPL_SetSysValue(84, 1000.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(85, 2000.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(86, 300.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(87, 2.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(88, 1.5, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);
+    // 100 gon east, 50 gon above the horizon, 20 m.
+    measure(100 * GON, 50 * GON, true, 20.0, RC_OK);
+    const double hd = std::sin(50 * GON) * 20.0;
+    const double dh = std::cos(50 * GON) * 20.0;
+    EXPECT_NEAR(read(32).first, hd, 1e-9);
+    EXPECT_NEAR(read(33).first, dh, 1e-9);
+    EXPECT_NEAR(read(81).first, 1000.0 + hd, 1e-9);
+    EXPECT_NEAR(read(82).first, 2000.0, 1e-9);
+    EXPECT_NEAR(read(83).first, 300.0 + dh - 2.0 + 1.5, 1e-9);
+}
+
+TEST_F(Theodolite, SecondFaceTurnsTheDirectionByHalfACircle)
+{
+    measure(0.0, 4.71238898038469, true, 100.0, RC_OK);
+    EXPECT_EQ(status(170), 1);
+    EXPECT_NEAR(read(81).first, 0.0, 1e-9);
+    EXPECT_NEAR(read(82).first, -100.004, 1e-9);
+    // Hz itself is kept as measured.
+    EXPECT_EQ(read(21).first, 0.0);
+
+    // With the Hz direction turned, the first face is the one turned.
+    ASSERT_EQ(SPL_SetStaValue(121, 1), RC_OK);
+    measure(0.0, 1.570796326794895, true, 100.0, RC_OK);
+    EXPECT_NEAR(read(82).first, -100.004, 1e-9);
+    measure(0.0, 4.71238898038469, true, 100.0, RC_OK);
+    EXPECT_NEAR(read(82).first, 100.004, 1e-9);
+}
+
+TEST_F(Theodolite, HzNearAFullCircleStaysAsItIs)
+{
+    measure(6.0, PI / 2, true, 100.0, RC_OK);
+    EXPECT_NEAR(read(81).first, 100.004 * std::cos(PI / 2 - 6.0), 1e-9);
+    EXPECT_NEAR(read(82).first, 100.004 * std::sin(PI / 2 - 6.0), 1e-9);
+}
+
+TEST_F(Theodolite, ModelRunsAgainOnEveryWaitUntilTheMeasurementIsRead)
+{
+    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    // A program moves the station between two waits: the next wait
+    // evaluates the same measurement from the new station.
+    ASSERT_EQ(SPL_SetSysValue(84, 50.0, false), RC_OK);
+    waitForMeasurement();
+    EXPECT_NEAR(read(81).first, 50.0, 1e-9);
+}
+
+} // namespace
