@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "lib_mmi/registry.h"
 #include "lib_mmi/uidesc.h"
 
 class EventQueueC;
@@ -32,6 +33,10 @@ public:
     // (it and the package reader's map-entry accessor are the first items of
     // the start-up order and the last to go).
     static UIDescriptionC s_uiDesc;
+
+    // Finds the adget that controls a widget by the id the widget was read
+    // with. Lives for the whole program; owns none of the adgets.
+    static RegistryC s_registry;
 
     // Takes the host's package buffer as the UI description (not copied; the
     // host keeps it alive and unchanged while the onboard software runs) and

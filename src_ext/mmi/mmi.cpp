@@ -44,11 +44,12 @@ void tearDownEventQueue()
 
 // Built from top to bottom, torn down from bottom to top. The UI package's
 // map-entry accessor and the UI description are constant-initialised and so
-// come first without an entry. Still to come: before the event queue the
-// widget factory, the adget registry, the font factory, the display context;
-// after it the built-in font, the pools of fonts, widgets and dialog
-// mementos; after the command pool the editor pool, the input method. The
-// message box's objects come after the root and the programs.
+// come first without an entry; the adget registry is a plain static that
+// needs nothing at start-up and is empty until adgets register. Still to
+// come: before the event queue the widget factory, the font factory, the
+// display context; after it the built-in font, the pools of fonts, widgets
+// and dialog mementos; after the command pool the editor pool, the input
+// method. The message box's objects come after the root and the programs.
 constexpr StartUpItemS START_UP_LIST[] = {
     {buildEventQueue, tearDownEventQueue},
     pool<EventC::s_pool>(),
@@ -58,6 +59,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
 } // namespace
 
 bool MmiC::s_bUp = false;
+RegistryC MmiC::s_registry;
 
 EventQueueC* MmiC::getEventQueue()
 {
