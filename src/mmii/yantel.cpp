@@ -12,6 +12,7 @@
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
+#include "sim/theosim.h"
 
 namespace {
 
@@ -50,13 +51,16 @@ void tearDownMmi()
 // come after the framework's application pool; the message box's objects of
 // the MMI come last but one, just before the application commands.
 struct YantelStartUpS {
+    // The root is the one the simulator's worker thread runs.
     static void buildRoot()
     {
         ::new (static_cast<void*>(s_aucRootStorage)) YantelC();
         s_bRootBuilt = true;
+        TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
     }
     static void tearDownRoot()
     {
+        TheoSimSetRootRun(nullptr);
         YantelC::getInstance()->~YantelC();
         s_bRootBuilt = false;
     }

@@ -71,9 +71,11 @@ protected:
         YantelC::shutDown();
         SimTest::TearDown();
     }
+    // The built root is what the worker runs.
     void startRoot()
     {
-        runOnWorker([] { return YantelC::getInstance()->run(); });
+        ASSERT_EQ(0, m_pCore->start());
+        settle();
     }
     void settle() { ASSERT_TRUE(m_pCore->waitUntilIdle()); }
     std::size_t beeps() const { return m_observer.ofType(CObserver::NOTIFY_BEEP).size(); }
