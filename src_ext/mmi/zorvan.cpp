@@ -70,19 +70,23 @@ void ZorvanC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-    endAllAppls();
-    m_terminate = true;
+    // A dialog command would act on an application that is about to go: it
+    // is dropped, and a dialog it was to open, which then belongs to
+    // nobody, goes with it.
+    DialogAdgC* pOrphanDlg = nullptr;
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        // Its receiver is gone with the applications; a dialog it was to
-        // open now belongs to nobody.
         DlgCmdC* const pDlgCmd = static_cast<DlgCmdC*>(io_rpCmd);
         DialogAdgC* const pDlg = pDlgCmd->getDlg();
-        if (pDlg != nullptr && pDlg->isPoolObject()) {
-            delete pDlg;
+        const ApplicationC* const pReceiver = pDlgCmd->getReceiver();
+        if (pDlg != nullptr && pDlg->isPoolObject() && (pReceiver == nullptr || !pReceiver->holdsDlg(pDlg))) {
+            pOrphanDlg = pDlg;
         }
         delete pDlgCmd;
         io_rpCmd = nullptr;
     }
+    endAllAppls();
+    delete pOrphanDlg;
+    m_terminate = true;
     if (io_rpCmd == nullptr) {
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }

@@ -20,19 +20,27 @@ namespace {
 // itself, as an application that opens a closing notice would.
 class NoticeApplC : public TestApplC {
 public:
-    using TestApplC::TestApplC;
+    // i_bShowActive: the command names the dialog already on show.
+    NoticeApplC(Log* io_pLog, const char* i_pcName, bool i_bShowActive = false)
+        : TestApplC(io_pLog, i_pcName), m_bShowActive(i_bShowActive)
+    {
+    }
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
     {
         if (i_pEvt->getType() == EventC::EVT_OLMET && io_rpCmd == nullptr) {
             DlgCmdC* const pCmd = new DlgCmdC(1);
-            pCmd->setDlg(new TestDlgC(600), DlgCmdC::MD_OPEN);
+            DialogAdgC* const pDlg = m_bShowActive ? getActiveDlg() : new TestDlgC(600);
+            pCmd->setDlg(pDlg, m_bShowActive ? DlgCmdC::MD_REPLACE : DlgCmdC::MD_OPEN);
             pCmd->setReceiver(this);
             io_rpCmd = pCmd;
             return;
         }
         TestApplC::handleEvent(i_pEvt, io_rpCmd);
     }
+
+private:
+    bool m_bShowActive;
 };
 
 class MainLoopTest : public MmiTest {
@@ -134,12 +142,17 @@ TEST_F(MainLoopTest, CommandThatCannotBeCarriedOutIsReportedAndDeleted)
 
 TEST_F(MainLoopTest, SwitchOffDropsADialogCommandOfAnEndedApplication)
 {
-    pushAppl("a", new NoticeApplC(&m_log, "a"));
-    queueShutdown();
-    EXPECT_EQ(0, m_pRoot->run());
-    EXPECT_TRUE(logged("a delete"));
-    // The fixture checks that the dialog it was to open went back to its
-    // pool; executing it would have used the deleted application.
+    // A new dialog to open goes back to its pool; the dialog on show goes
+    // once, with its application. Executing either command would use the
+    // deleted application; the fixture checks the dialog pool.
+    for (const bool bShowActive : {false, true}) {
+        m_log.clear();
+        pushAppl("a", new NoticeApplC(&m_log, "a", bShowActive));
+        queueShutdown();
+        EXPECT_EQ(0, m_pRoot->run());
+        EXPECT_TRUE(logged("a delete")) << bShowActive;
+        EXPECT_EQ(0u, usedChunks(TestDlgC::s_pool)) << bShowActive;
+    }
 }
 
 TEST_F(MainLoopTest, TerminateKeepsTheBottomApplication)
