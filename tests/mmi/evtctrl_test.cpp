@@ -132,6 +132,24 @@ TEST_F(EventControlTest, SecondEnterIsDeliveredAtOnceAndTheFirstFollowsOnTheTime
     EXPECT_EQ(2u, m_os.beeps().size());
 }
 
+TEST_F(EventControlTest, EnterIsAShortPressAtOnceWhenNoTimerCanBeStarted)
+{
+    std::vector<std::uint8_t> taken;
+    std::uint8_t ucId = 0;
+    while (olmetStartTimer(60000, 1, &ucId) == RC_OK) {
+        taken.push_back(ucId);
+    }
+    postKey(OS_KEY_ENTER);
+    const std::unique_ptr<EventC> pEvt = nextEvent();
+    KeyEvtC* const pKey = asKey(pEvt);
+    ASSERT_NE(nullptr, pKey) << "an ENTER that waited for a timer would never come";
+    EXPECT_EQ(KeyEvtC::KC_ENTER, pKey->getCode());
+    EXPECT_EQ(std::vector<std::string>{KEY_CLICK}, m_os.beeps());
+    for (std::uint8_t ucTaken : taken) {
+        olmetStopTimer(ucTaken);
+    }
+}
+
 TEST_F(EventControlTest, EscapeDuringAMeasurementStopsItAndIsNoEvent)
 {
     constexpr std::uint16_t STA_DIST_MEASURED = 160;
