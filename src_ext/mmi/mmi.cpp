@@ -6,8 +6,11 @@
 #include "lib_mmi/command.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/evtque.h"
+#include "lib_mmi/font.h"
+#include "lib_mmi/fontfact.h"
+#include "lib_mmi/ifont.h"
 #include "lib_mmi/memmng.h"
-#include "plat/debug.h"
+#include "lib_mmi/zorvandc.h"
 
 namespace {
 
@@ -42,16 +45,50 @@ void tearDownEventQueue()
     s_optEvtQueue.reset();
 }
 
+constinit std::optional<FontFactoryC> s_fontFactory;
+constinit std::optional<ZorvanDC> s_displayContext;
+
+constexpr StartUpItemS fontFactory()
+{
+    return {[] { s_fontFactory.emplace(&MmiC::s_uiDesc); }, [] { s_fontFactory.reset(); }};
+}
+
+// Every new UI description brings its own fonts.
+constexpr StartUpItemS displayContext()
+{
+    return {[] {
+                s_displayContext.emplace(*s_fontFactory);
+                MmiC::setUiReloadHook([] { s_displayContext->loadFonts(); });
+            },
+            [] {
+                MmiC::setUiReloadHook(nullptr);
+                s_displayContext.reset();
+            }};
+}
+
+// The UI description offers the built-in font by its id.
+constexpr StartUpItemS builtInFont()
+{
+    return {[] { UIDescriptionC::setBuiltInFont(&IFontC::getInstance(), IFontC::ID); },
+            [] { UIDescriptionC::setBuiltInFont(nullptr, UIDescriptionC::NO_FONT); }};
+}
+
 // Built from top to bottom, torn down from bottom to top. The UI package's
 // map-entry accessor and the UI description are constant-initialised and so
 // come first without an entry; the adget registry is a plain static that
 // needs nothing at start-up and is empty until adgets register. Still to
-// come: before the event queue the widget factory, the font factory, the
-// display context; after it the built-in font, the pools of fonts, widgets
-// and dialog mementos; after the command pool the editor pool, the input
-// method. The message box's objects come after the root and the programs.
+// come, in this order: the widget factory before the font factory; the pools
+// of widgets and dialog mementos after the built-in font; after the command
+// pool: the editor pool, the input method. The message box's objects come
+// after the root and the programs.
+// The font pool is up before the display context, so that the context has
+// returned its fonts when the pool reports.
 constexpr StartUpItemS START_UP_LIST[] = {
+    fontFactory(),
+    pool<FontC::s_pool>(),
+    displayContext(),
     {buildEventQueue, tearDownEventQueue},
+    builtInFont(),
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
 };
@@ -64,6 +101,16 @@ RegistryC MmiC::s_registry;
 EventQueueC* MmiC::getEventQueue()
 {
     return s_optEvtQueue ? &*s_optEvtQueue : nullptr;
+}
+
+DisplayContextC* MmiC::getDisplayContext()
+{
+    return s_displayContext ? &*s_displayContext : nullptr;
+}
+
+FontFactoryC* MmiC::getFontFactory()
+{
+    return s_fontFactory ? &*s_fontFactory : nullptr;
 }
 
 bool MmiC::startUp()

@@ -11,18 +11,8 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
-
-namespace {
-
-// The MMI's display context; none until it is among the start-up objects,
-// and while there is none nothing is drawn.
-DisplayContextC* displayContext()
-{
-    return nullptr;
-}
-
-} // namespace
 
 ZorvanC::ZorvanC() : m_terminate(false), m_redraw(true), m_bFocusReset(false)
 {
@@ -142,7 +132,7 @@ int ZorvanC::run()
 
 void ZorvanC::redraw()
 {
-    DisplayContextC* const pDC = displayContext();
+    DisplayContextC* const pDC = MmiC::getDisplayContext();
     ApplicationC* const pAppl = getActiveAppl();
     if (pDC == nullptr || pAppl == nullptr || pAppl->getActiveDlg() == nullptr) {
         return;
@@ -150,6 +140,7 @@ void ZorvanC::redraw()
     CommandC* pCmd = nullptr;
     pAppl->getActiveDlg()->draw(pDC, pCmd);
     delete pCmd;
+    pDC->update();
 }
 
 void ZorvanC::handleCmd(CommandC*& io_rpCmd)

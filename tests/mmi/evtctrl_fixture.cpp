@@ -20,6 +20,8 @@ void OsRecorder::notify(int i_type, const void* i_pData)
     std::lock_guard<std::mutex> lock(m_lock);
     if (i_type == NOTIFY_SERIAL_OUT) {
         m_serial.emplace_back(static_cast<const char*>(i_pData));
+    } else if (i_type == NOTIFY_FRAME) {
+        ++m_frames;
     } else if (i_type == NOTIFY_BEEP) {
         const auto* pBeep = static_cast<const SimBeepT*>(i_pData);
         m_beeps.push_back(std::to_string(pBeep->freqHz) + " " + std::to_string(pBeep->durationMs));
@@ -38,11 +40,18 @@ std::vector<std::string> OsRecorder::beeps() const
     return m_beeps;
 }
 
+int OsRecorder::frames() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_frames;
+}
+
 void OsRecorder::clear()
 {
     std::lock_guard<std::mutex> lock(m_lock);
     m_serial.clear();
     m_beeps.clear();
+    m_frames = 0;
 }
 
 void OsTest::SetUp()

@@ -23,12 +23,15 @@ public:
     std::vector<std::string> serialOut() const;
     // Beeps as "FREQ MS".
     std::vector<std::string> beeps() const;
+    // Display frames sent.
+    int frames() const;
     void clear();
 
 private:
     mutable std::mutex m_lock;
     std::vector<std::string> m_serial;
     std::vector<std::string> m_beeps;
+    int m_frames = 0;
 };
 
 class OsTest : public MmiTest {

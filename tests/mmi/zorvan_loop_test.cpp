@@ -11,6 +11,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/sklvlcmd.h"
+#include "mmi/evtctrl_fixture.h"
 #include "mmi/mmi_fixture.h"
 
 namespace mmitest {
@@ -191,6 +192,36 @@ TEST_F(MainLoopTest, RootAnswersAnInvalidKeyWithANoOp)
     ASSERT_NE(nullptr, pCmd);
     EXPECT_EQ(CommandC::CMD_NOP, pCmd->getType());
     delete pCmd;
+}
+
+using RedrawTest = OsTest;
+
+TEST_F(RedrawTest, ImageIsSentBeforeEachEventOnlyWhileRedrawingIsOn)
+{
+    TestRootC root;
+    ASSERT_EQ(0, root.startAppl(new TestApplC()));
+    TestDlgC* const pDlg = new TestDlgC(100);
+    ASSERT_TRUE(root.getActiveAppl()->openDlg(pDlg));
+
+    root.setRedraw(false);
+    ASSERT_TRUE(MmiC::getEventQueue()->put(new KeyEvtC(KeyEvtC::KC_1)));
+    ASSERT_TRUE(MmiC::getEventQueue()->put(new OlmetEvtC(OlmetEvtC::ST_SHUTDOWN)));
+    EXPECT_EQ(0, root.run());
+    EXPECT_EQ(0, m_os.frames());
+
+    ASSERT_EQ(0, root.startAppl(new TestApplC()));
+    ASSERT_TRUE(root.getActiveAppl()->openDlg(new TestDlgC(100)));
+    root.setRedraw(true);
+    ASSERT_TRUE(MmiC::getEventQueue()->put(new KeyEvtC(KeyEvtC::KC_1)));
+    ASSERT_TRUE(MmiC::getEventQueue()->put(new OlmetEvtC(OlmetEvtC::ST_SHUTDOWN)));
+    EXPECT_EQ(0, root.run());
+    EXPECT_EQ(2, m_os.frames()) << "one before each event";
+
+    // Without a dialog on show there is nothing to draw.
+    m_os.clear();
+    ASSERT_EQ(0, root.startAppl(new TestApplC()));
+    root.redraw();
+    EXPECT_EQ(0, m_os.frames());
 }
 
 } // namespace
