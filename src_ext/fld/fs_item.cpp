@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "lib_fld/flashsim.h"
+#include "lib_fld/fs_code.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
+#include "lib_fld/fs_road.h"
+#include "lib_fld/fs_trv.h"
 #include "plat/debug.h"
 
 namespace {
@@ -16,8 +19,10 @@ FSAddressC s_lastStored;
 // A chunk holds the largest record class; every record class made with new
 // belongs in this list.
 constexpr std::uint32_t FS_ITEM_CHUNK_SIZE =
-    largestSizeOf<FSJobInfoC, FSFixedPointC, FSCodeListInfoC, FSStationC, FSOrientationResultC, FSCorrectionsC,
-                  FSMeasurementC, FSApplResultC>();
+    largestSizeOf<FSJobInfoC, FSFixedPointC, FSCodeListInfoC, FSCodeListEntryC, FSStationC, FSOrientationResultC,
+                  FSCorrectionsC, FSMeasurementC, FSApplResultC, FSRoadElementC, FSRoadStakeoutResultC,
+                  FSRoadCrossResultC, FSTrvInformationC, FSTrvClosureResultC, FSTrvStationInfoC, FSTrvMeasC,
+                  FSTrvSideShotMeasC>();
 
 alignas(std::max_align_t) unsigned char
     s_aucItemChunks[MemoryManagerC::storageSize(FS_ITEM_CHUNK_SIZE, FSItemC::NOF_POOL_CHUNKS)];
