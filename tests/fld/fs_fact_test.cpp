@@ -25,7 +25,7 @@ namespace {
 using fldtest::storedBytes;
 using FactoryTest = fldtest::FlashTest;
 
-constexpr FSTimeValueT TIME_STAMP = 0x36218C65;
+const DateTimeC TIME_STAMP(DateTimeC::TimeT{0x36218C65});
 
 // Fills a record of one class, stores it, has the factory read it back and
 // checks every field, the header and the stored bytes of a second store.
@@ -69,7 +69,7 @@ RecordCase caseOf(const char* i_pName, fldtest::FieldsT<R> i_fields)
                     }
                 }
                 if constexpr (bHeader) {
-                    EXPECT_EQ(TIME_STAMP, restored.getTimeStamp());
+                    EXPECT_EQ(TIME_STAMP.getValue(), restored.getTimeStamp().getValue());
                     EXPECT_EQ(105, restored.getApplicationId());
                     EXPECT_EQ(103, restored.getSubApplicationId());
                     EXPECT_STREQ("JOB", restored.getJobName());

@@ -102,7 +102,7 @@ TEST_F(RoadTest, RestoredRecordTakesItsOwnJobNameFromTheFileAndNoHeader)
     stakeout.setValue2(2);
     stakeout.setValue3(3);
     stakeout.setApplicationId(42);
-    stakeout.setDateTime(1234);
+    stakeout.setDateTime(DateTimeC(DateTimeC::TimeT{1234}));
     ASSERT_TRUE(stakeout.store());
 
     std::vector<std::uint8_t> expected = {66};
@@ -117,7 +117,7 @@ TEST_F(RoadTest, RestoredRecordTakesItsOwnJobNameFromTheFileAndNoHeader)
     ASSERT_TRUE(copy.restore(stakeout.getRecId()));
     EXPECT_STREQ("ROADJOB", copy.getJobName());
     EXPECT_STREQ("", copy.FSRecordC::getJobName());
-    EXPECT_EQ(FS_TIME_UNSET, copy.getTimeStamp());
+    EXPECT_EQ(DateTimeC::INVALID_TIME, copy.getTimeStamp().getValue());
     EXPECT_EQ(0, copy.getApplicationId());
     EXPECT_STREQ("EDGE", copy.getText());
     EXPECT_EQ(2, copy.getValue2());

@@ -5,6 +5,8 @@
 // byte-sized negative ints where a byte stores them.
 #pragma once
 
+#include "lib_mmi/datetime.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -78,6 +80,18 @@ struct Sample<T> {
         EXPECT_EQ(static_cast<long long>(m_value), static_cast<long long>(i_got)) << i_what;
     }
     T m_value;
+};
+
+template <>
+struct Sample<DateTimeC> {
+    // Any 32-bit value is kept as it stands, valid date or not.
+    explicit Sample(int i_nSeed) : m_value(static_cast<DateTimeC::TimeT>(0x36000000 + i_nSeed)) {}
+    DateTimeC arg() const { return m_value; }
+    void expect(const DateTimeC& i_got, const std::string& i_what) const
+    {
+        EXPECT_EQ(m_value.getValue(), i_got.getValue()) << i_what;
+    }
+    DateTimeC m_value;
 };
 
 template <>
