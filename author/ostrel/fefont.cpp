@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "lib_mmi/uistream.h"
+#include "lib_mmi/lfont.h"
 #include "plat/debug.h"
 
 namespace ostrel {
@@ -30,7 +30,9 @@ constexpr std::size_t HDR_KEPT = 30;
 constexpr std::size_t NUM_KEPT = 5;
 constexpr std::size_t INFO_BYTES_PER_GLYPH = 2;
 constexpr std::size_t INFO_GLYPH_COUNT = 4;
-constexpr std::size_t NUM_INFO_WORDS = 5;
+constexpr std::size_t INFO_TYPE = 6;
+constexpr std::size_t INFO_STATUS = 8;
+constexpr std::size_t INFO_LAST = 10;
 
 } // namespace
 
@@ -100,32 +102,40 @@ std::uint16_t FeFontC::getGlyphCount() const
     return le16(&m_info[INFO_GLYPH_COUNT]);
 }
 
-bool FeFontC::write(UIOStreamC& io_out) const
+bool FeFontC::fill(LFontC& io_font) const
 {
     if (!QUARLO_ASSERT(isValid())) {
         return false;
     }
-    io_out.write(m_magic.data(), MAGIC_BYTES);
-    // In a package the field says how long the entry's header is; the reader
-    // checks it against the bytes it took.
-    bool ok = io_out.writeLong(static_cast<std::int32_t>(ENTRY_HEADER_LENGTH));
-    ok = ok && io_out.writeLong(static_cast<std::int32_t>(m_glyphTable.size()));
-    ok = ok && io_out.writeShort(static_cast<std::int16_t>(getId()));
-    io_out.write(&m_header[HDR_NAME], NAME_BYTES);
+    FontHeaderS header;
+    std::memcpy(header.m_aucMagic, m_magic.data(), MAGIC_BYTES);
+    // In a package the field states the length of the entry's header, which
+    // the instrument checks against the bytes it took; in the file it counts
+    // the bytes after the header.
+    header.m_lHeaderLength = static_cast<std::int32_t>(ENTRY_HEADER_LENGTH);
+    header.m_lGlyphDataSize = static_cast<std::int32_t>(m_glyphTable.size());
+    header.m_usId = getId();
+    std::memcpy(header.m_acName, &m_header[HDR_NAME], NAME_BYTES);
     for (std::size_t i = 0; i < NUM_KEPT; ++i) {
-        ok = ok && io_out.writeShort(static_cast<std::int16_t>(le16(&m_header[HDR_KEPT + 2 * i])));
+        header.m_ausKept[i] = le16(&m_header[HDR_KEPT + 2 * i]);
     }
-    io_out.put(getWidth());
-    io_out.put(getHeight());
-    for (std::size_t i = 0; i < NUM_INFO_WORDS; ++i) {
-        ok = ok && io_out.writeShort(static_cast<std::int16_t>(le16(&m_info[2 + 2 * i])));
-    }
+    header.m_ucWidth = getWidth();
+    header.m_ucHeight = getHeight();
+    header.m_usBytesPerGlyph = getBytesPerGlyph();
+    header.m_usGlyphCount = getGlyphCount();
+    header.m_usType = le16(&m_info[INFO_TYPE]);
+    header.m_usStatus = le16(&m_info[INFO_STATUS]);
+    header.m_usLast = le16(&m_info[INFO_LAST]);
+
+    // The font takes the codes in host order.
+    std::vector<std::uint8_t> records(m_glyphTable);
     const std::size_t recordSize = getBytesPerGlyph() + 2u;
-    for (std::size_t offset = 0; ok && offset < m_glyphTable.size(); offset += recordSize) {
-        ok = io_out.writeShort(static_cast<std::int16_t>(le16(&m_glyphTable[offset])));
-        io_out.write(&m_glyphTable[offset + 2], recordSize - 2);
+    for (std::size_t offset = 0; offset < records.size(); offset += recordSize) {
+        const std::uint16_t code = le16(&m_glyphTable[offset]);
+        std::memcpy(&records[offset], &code, sizeof code);
     }
-    return ok;
+    header.m_pGlyphRecords = records.data();
+    return io_font.setFromFile(header);
 }
 
 bool FeFontC::isValid() const

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-class UIOStreamC;
+class LFontC;
 
 namespace ostrel {
 
@@ -42,10 +42,9 @@ public:
     std::uint16_t getGlyphCount() const;
     std::uint32_t getGlyphTableSize() const { return static_cast<std::uint32_t>(m_glyphTable.size()); }
 
-    // Writes the font as a package font entry: the header fields in file
-    // order with the stream's byte order, then the glyph records with their
-    // codes in that order and the bitmaps unchanged.
-    bool write(UIOStreamC& io_out) const;
+    // Hands the font to a package font object, which keeps its own copy and
+    // writes it into the package.
+    bool fill(LFontC& io_font) const;
 
     bool isValid() const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "lib_mmi/lfont.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/package.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/widget.h"
@@ -77,7 +79,14 @@ void ByteBufferC::set(MallocBufferT i_pData, std::uint32_t i_length)
     m_length = m_pData != nullptr ? i_length : 0;
 }
 
-CLayout::CLayout() = default;
+CLayout::CLayout()
+{
+    // The compiler builds the MMI's own objects (fonts, widgets), which come
+    // from the MMI's pools; the first layout of the process brings them up.
+    if (!MmiC::isUp()) {
+        MmiC::startUp();
+    }
+}
 
 CLayout::~CLayout()
 {
@@ -463,8 +472,17 @@ bool CLayout::AddFont(TextArg i_fileName)
         plat::debugPrintf("AddFont: cannot read '%s'\n", name.c_str());
         return false;
     }
-    auto font = std::make_unique<FeFontC>();
-    if (!font->read(image.data(), image.size())) {
+    FeFontC file;
+    if (!file.read(image.data(), image.size())) {
+        return false;
+    }
+    std::unique_ptr<LFontC> font(new LFontC);
+    if (font == nullptr) {
+        plat::debugOut("AddFont: the font pool is exhausted\n");
+        return false;
+    }
+    if (!file.fill(*font)) {
+        plat::debugPrintf("AddFont: '%s' makes no valid font\n", name.c_str());
         return false;
     }
     m_currentFontId = font->getId();

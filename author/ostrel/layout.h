@@ -21,12 +21,12 @@
 #include "ostrel/fifwriter.h"
 #include "plat/automation.h"
 
+class LFontC;
 class WidgetC;
 struct PackageItem;
 
 namespace ostrel {
 
-class FeFontC;
 
 struct FreeDeleterC {
     void operator()(std::uint8_t* i_p) const { std::free(i_p); }
@@ -181,8 +181,8 @@ private:
     WidgetC* m_pCurrentPage = nullptr;
     WidgetC* m_pCurrentSoftkeys = nullptr;
 
-    // The open font as read from its file, serialised when it is closed.
-    std::unique_ptr<FeFontC> m_pCurrentFont;
+    // The open font, from the MMI's font pool; serialised when it is closed.
+    std::unique_ptr<LFontC> m_pCurrentFont;
 
     FifWriterC m_fifWriter;
 

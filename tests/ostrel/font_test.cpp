@@ -5,8 +5,10 @@
 #include <string>
 
 #include "layout_fixture.h"
+#include "lib_mmi/lfont.h"
 #include "lib_mmi/package.h"
 #include "lib_mmi/uidesc.h"
+#include "lib_mmi/uistream.h"
 #include "ostrel/layout.h"
 
 namespace {
@@ -130,12 +132,35 @@ TEST_F(FontTest, FontFileBecomesABigEndianFontEntry)
     }
     EXPECT_EQ(entry, expected);
 
-    // The MMI finds the font in the package by its id.
+    // The MMI finds the font in the package by its id and reads it.
     const Bytes layout = ostrel_test::packageOf(m_layout);
     UIDescriptionC description;
     description.load(layout.data(), static_cast<std::uint32_t>(layout.size()));
     ASSERT_EQ(description.getNumFonts(), 1);
     EXPECT_EQ(description.getFontId(0), spec.id);
+    UIIStreamC in(entry.data(), static_cast<std::int32_t>(entry.size()));
+    LFontC font;
+    ASSERT_TRUE(font.read(in));
+    EXPECT_EQ(font.getId(), spec.id);
+    EXPECT_EQ(font.getNumChars(), 3);
+    const std::uint8_t* pGlyph = font.getGlyphData(0x41);
+    ASSERT_NE(pGlyph, nullptr);
+    EXPECT_EQ(Bytes(pGlyph, pGlyph + 6), (Bytes{0x41, 0x42, 0x43, 0x44, 0x45, 0x46}));
+    EXPECT_EQ(font.getGlyphData(0x42), nullptr);
+}
+
+TEST_F(FontTest, OpenFontsAreLimitedByTheFontPool)
+{
+    // Three package fonts may exist at once, one open font per layout.
+    CLayout others[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(others[i].AddFont(store("font" + std::to_string(i) + ".fnt", fontFile(FontSpec{}))));
+    }
+    EXPECT_FALSE(m_layout.AddFont(store("one more.fnt", fontFile(FontSpec{}))));
+    EXPECT_NE(m_debug.text().find("font pool is exhausted"), std::string::npos);
+    // Compiling serialises the open font and gives its place back.
+    ASSERT_EQ(others[0].Compile(std::nullopt), 0);
+    EXPECT_TRUE(m_layout.AddFont(store("one more.fnt", fontFile(FontSpec{}))));
 }
 
 TEST_F(FontTest, SecondFontWithTheSameIdReplacesTheFirst)
