@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -26,7 +25,6 @@ class WidgetC;
 struct PackageItem;
 
 namespace ostrel {
-
 
 struct FreeDeleterC {
     void operator()(std::uint8_t* i_p) const { std::free(i_p); }
