@@ -45,7 +45,7 @@ inline Glyph patternGlyph(std::uint16_t i_code, int i_bytes)
     return glyph;
 }
 
-// Glyphs for the codes first..last of a font of the spec's cell size.
+// Glyphs for the codes first..last of a font of the given cell size.
 inline std::vector<Glyph> patternGlyphs(const FontSpec& i_spec, std::uint16_t i_first, std::uint16_t i_last)
 {
     std::vector<Glyph> glyphs;
