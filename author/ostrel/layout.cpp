@@ -207,8 +207,7 @@ bool CLayout::addText(std::int32_t i_textId, std::u16string_view i_text)
 
 const std::u16string* CLayout::findText(std::uint16_t i_textId) const
 {
-    const auto found = m_textMap.find(i_textId);
-    return found != m_textMap.end() ? &found->second : nullptr;
+    return m_textMap.find(i_textId);
 }
 
 void CLayout::ClearTextMap()

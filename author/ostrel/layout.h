@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ostrel/fifwriter.h"
@@ -50,6 +51,58 @@ public:
 private:
     MallocBufferT m_pData;
     std::uint32_t m_length = 0;
+};
+
+// Entries by 16-bit id, kept in the order in which their ids were first
+// stored: a package lays out its data in the order the tool added the items.
+// Storing under a known id replaces the value in its place.
+template <class T>
+class IdMapC {
+public:
+    using EntryT = std::pair<std::uint16_t, T>;
+
+    T& operator[](std::uint16_t i_id)
+    {
+        const auto [place, added] = m_positions.try_emplace(i_id, m_entries.size());
+        if (added) {
+            m_entries.emplace_back(i_id, T());
+        }
+        return m_entries[place->second].second;
+    }
+
+    const T* find(std::uint16_t i_id) const
+    {
+        const auto place = m_positions.find(i_id);
+        return place != m_positions.end() ? &m_entries[place->second].second : nullptr;
+    }
+
+    void erase(std::uint16_t i_id)
+    {
+        const auto place = m_positions.find(i_id);
+        if (place == m_positions.end()) {
+            return;
+        }
+        const std::size_t position = place->second;
+        m_positions.erase(place);
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(position));
+        for (std::size_t i = position; i < m_entries.size(); ++i) {
+            m_positions[m_entries[i].first] = i;
+        }
+    }
+
+    void clear()
+    {
+        m_entries.clear();
+        m_positions.clear();
+    }
+
+    std::size_t size() const { return m_entries.size(); }
+    typename std::vector<EntryT>::const_iterator begin() const { return m_entries.begin(); }
+    typename std::vector<EntryT>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<EntryT> m_entries;
+    std::map<std::uint16_t, std::size_t> m_positions;
 };
 
 class CLayout : public plat::TableDispatch<CLayout> {
@@ -166,9 +219,9 @@ private:
     const int m_maxExportRows = 10000;
     const int m_maxCellLength = 100;
 
-    std::map<std::uint16_t, ByteBufferC> m_fontMap;
-    std::map<std::uint16_t, std::u16string> m_textMap;
-    std::map<std::uint16_t, ByteBufferC> m_dialogMap;
+    IdMapC<ByteBufferC> m_fontMap;
+    IdMapC<std::u16string> m_textMap;
+    IdMapC<ByteBufferC> m_dialogMap;
 
     std::uint16_t m_currentFontId = 0;
 

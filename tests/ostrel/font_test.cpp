@@ -181,7 +181,7 @@ TEST_F(FontTest, SecondFontWithTheSameIdReplacesTheFirst)
     EXPECT_EQ(m_layout.getNumFonts(), 1u);
 }
 
-TEST_F(FontTest, FontsOfSeveralIdsAreKeptUnsorted)
+TEST_F(FontTest, FontsOfSeveralIdsStayInTheOrderAddedAndUnsorted)
 {
     for (const std::uint16_t id : {30, 10, 20}) {
         FontSpec spec;
@@ -190,7 +190,10 @@ TEST_F(FontTest, FontsOfSeveralIdsAreKeptUnsorted)
     }
     const Bytes fonts = compiledFonts();
     EXPECT_EQ(be16(fonts, 18), 0) << "a font package is not flagged sorted";
-    EXPECT_EQ(be16(fonts, 30), 3);
+    ASSERT_EQ(be16(fonts, 30), 3);
+    EXPECT_EQ(be16(fonts, 40), 30);
+    EXPECT_EQ(be16(fonts, 48), 10);
+    EXPECT_EQ(be16(fonts, 56), 20);
     for (const std::uint16_t id : {10, 20, 30}) {
         EXPECT_FALSE(entryOf(fonts, id).empty()) << id;
     }
