@@ -99,9 +99,18 @@ constinit ClassPoolC EditorIC::s_pool{"EditorIC", s_aucEditorChunks, ED_CHUNK_SI
 EditorIC* EditorIC::s_pEd = nullptr;
 LeafEdAdgC* EditorIC::s_pParent = nullptr;
 
+namespace {
+std::int16_t s_editorGeneration = EditorIC::GENERATION_STYLE;
+} // namespace
+
 std::int16_t getEditorGeneration()
 {
-    return EditorIC::GENERATION_STYLE;
+    return s_editorGeneration;
+}
+
+void setEditorGeneration(std::int16_t i_generation)
+{
+    s_editorGeneration = i_generation;
 }
 
 EditorIC::EditorIC()
