@@ -3,9 +3,13 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "lib_mmi/decdeged.h"
+#include "lib_mmi/degmsed.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
+#include "lib_mmi/goned.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/miled.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -13,7 +17,11 @@ namespace {
 
 // Every editor class made with `new` is listed here: all of them share the
 // one chunk.
-constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC>();
+constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC,
+                                                     DecDegEdC,
+                                                     GonEdC,
+                                                     DegMsEdC,
+                                                     MilEdC>();
 
 alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storageSize(
     ED_CHUNK_SIZE, EditorIC::NOF_POOL_CHUNKS)];
@@ -415,17 +423,13 @@ EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] Co
         // FILL IN: new TimeEd7C(i_rEditStr, io_rpEdCmd, i_pClearStr)
         return nullptr;
     case EditorChoiceC::DECDEG_ED:
-        // FILL IN: new DecDegEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new DecDegEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::GON_ED:
-        // FILL IN: new GonEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new GonEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::DEGMS_ED:
-        // FILL IN: new DegMsEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new DegMsEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::MIL_ED:
-        // FILL IN: new MilEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new MilEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::DEC_ED:
         // FILL IN: new DecEdC(i_rEditStr, i_startKeyCode, <decimal format from m_asFormat>)
         return nullptr;
