@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "lib_mmi/decdeged.h"
+#include "lib_mmi/deced.h"
 #include "lib_mmi/degmsed.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
@@ -11,6 +12,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/miled.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/us16insed.h"
 #include "plat/debug.h"
 
 namespace {
@@ -21,7 +23,10 @@ constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC,
                                                      DecDegEdC,
                                                      GonEdC,
                                                      DegMsEdC,
-                                                     MilEdC>();
+                                                     MilEdC,
+                                                     DecEdC,
+                                                     DecClrEdC,
+                                                     US16InsEdC>();
 
 alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storageSize(
     ED_CHUNK_SIZE, EditorIC::NOF_POOL_CHUNKS)];
@@ -91,6 +96,18 @@ void setFeetInch(EditorChoiceC& o_choice, bool i_bSigned, int i_footDigits, doub
     o_choice.m_sIntDigits = static_cast<std::int16_t>(i_footDigits);
     o_choice.m_dLow = 0.0;
     o_choice.m_dHigh = i_high;
+}
+
+DecFormatS decFormat(const EditorChoiceC& i_choice)
+{
+    const std::int16_t* const f = i_choice.m_asFormat;
+    return DecFormatS{f[0] != 0, f[1], f[2], f[3], f[4], f[5]};
+}
+
+FeetFormatS feetFormat(const EditorChoiceC& i_choice)
+{
+    const std::int16_t* const f = i_choice.m_asFormat;
+    return FeetFormatS{f[0] != 0, f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
 }
 
 int feetDecimals()
@@ -431,14 +448,11 @@ EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] Co
     case EditorChoiceC::MIL_ED:
         return new MilEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::DEC_ED:
-        // FILL IN: new DecEdC(i_rEditStr, i_startKeyCode, <decimal format from m_asFormat>)
-        return nullptr;
+        return new DecEdC(i_rEditStr, i_startKeyCode, decFormat(i_choice));
     case EditorChoiceC::DEC_CLR_ED:
-        // FILL IN: new DecClrEdC(i_rEditStr, i_startKeyCode, <decimal format from m_asFormat>)
-        return nullptr;
+        return new DecClrEdC(i_rEditStr, i_startKeyCode, decFormat(i_choice));
     case EditorChoiceC::US16INS_ED:
-        // FILL IN: new US16InsEdC(i_rEditStr, i_startKeyCode, <feet format from m_asFormat>)
-        return nullptr;
+        return new US16InsEdC(i_rEditStr, i_startKeyCode, feetFormat(i_choice));
     case EditorChoiceC::STR_ED:
         // FILL IN: new StrEdC(i_rEditStr, i_startKeyCode, m_usInputOptions, i_length)
         return nullptr;
