@@ -7,10 +7,12 @@
 
 #include "editor_fixture.h"
 #include "lib_mmi/appl.h"
+#include "lib_mmi/font.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
 #include "lib_mmi/zorvan.h"
+#include "lib_mmi/zorvandc.h"
 #include "support/dialog_layout.h"
 #include "support/package_builder.h"
 
@@ -177,6 +179,25 @@ TEST_F(LeafEdFlow, DialogThatClosesWhileAFieldIsEditedEndsTheEdit)
     EXPECT_EQ(nullptr, EditorIC::getParent());
     EXPECT_EQ(OLMET_MASK_ALL, mask()) << "measurements are let in again";
     EXPECT_FALSE(m_ime.isActive());
+}
+
+TEST_F(LeafEdFlow, InputMethodThatCoversTheFieldMovesItAwayWhileItIsEdited)
+{
+    m_ime.m_bCovers = true;
+    m_ime.m_fieldPos = PointC(100, 48);
+    key(OS_KEY_5);
+    ASSERT_TRUE(editing());
+    const SizeC cell = MmiC::getDisplayContext()->getDefaultFont()->getSize();
+    EXPECT_EQ(cell.getX() * 10, m_ime.m_fieldSize.getX()) << "ten characters of the default font";
+    EXPECT_EQ(cell.getY(), m_ime.m_fieldSize.getY());
+    EXPECT_EQ(100, m_pField->getPosition().getX());
+    EXPECT_EQ(48, m_pField->getPosition().getY());
+    EXPECT_EQ(100, m_ime.m_origin.getX()) << "the input method draws where the field now is";
+
+    key(OS_KEY_ESC);
+    EXPECT_EQ(0, m_pField->getPosition().getX());
+    EXPECT_EQ(16, m_pField->getPosition().getY()) << "back where the layout put it";
+    EXPECT_EQ(16, m_ime.m_origin.getY());
 }
 
 } // namespace
