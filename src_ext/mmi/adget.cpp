@@ -170,11 +170,16 @@ void DialogAdgC::destroyView()
         setSuccessor(nullptr);
     }
     // An edit never outlives the view of its field.
-    if (ImeC* const pIme = ImeC::getCurrentIme()) {
+    ImeC* const pIme = ImeC::getCurrentIme();
+    if (pIme != nullptr) {
         pIme->setActive(false);
     }
     if (EditorIC::getEditor() != nullptr) {
-        EditorIC::stopEditing(EditorIC::getParent());
+        LeafEdAdgC* const pField = EditorIC::getParent();
+        if (pField != nullptr && pIme != nullptr && pField->getSuccessor() == pIme) {
+            pField->setSuccessor(nullptr);
+        }
+        EditorIC::stopEditing(pField);
         // Measurements were kept away for the edit only.
         olmetSetEventMask(OLMET_MASK_ALL);
     }

@@ -179,6 +179,7 @@ TEST_F(LeafEdFlow, DialogThatClosesWhileAFieldIsEditedEndsTheEdit)
     EXPECT_EQ(nullptr, EditorIC::getParent());
     EXPECT_EQ(OLMET_MASK_ALL, mask()) << "measurements are let in again";
     EXPECT_FALSE(m_ime.isActive());
+    EXPECT_EQ(nullptr, m_pField->getSuccessor()) << "the input method left the chain";
 }
 
 TEST_F(LeafEdFlow, InputMethodThatCoversTheFieldMovesItAwayWhileItIsEdited)
