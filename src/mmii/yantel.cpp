@@ -56,11 +56,13 @@ struct YantelStartUpS {
     {
         ::new (static_cast<void*>(s_aucRootStorage)) YantelC();
         s_bRootBuilt = true;
+        ZorvanC::setRoot(YantelC::getInstance());
         TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
     }
     static void tearDownRoot()
     {
         TheoSimSetRootRun(nullptr);
+        ZorvanC::setRoot(nullptr);
         YantelC::getInstance()->~YantelC();
         s_bRootBuilt = false;
     }
