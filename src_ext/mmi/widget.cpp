@@ -5,6 +5,7 @@
 #include "lib_mmi/adget.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/datewdg.h"
+#include "lib_mmi/edcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/fldwdg.h"
@@ -736,6 +737,19 @@ void PageWdgC::handleFunctionKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         SoftkeysWdgC* const pSoftkeys = static_cast<SoftkeysWdgC*>(m_leaf[i]);
         pSoftkeys->attachToAdget();
         pSoftkeys->handleEvent(i_pEvt, io_rpCmd);
+    }
+    if (io_rpCmd == nullptr || io_rpCmd->getType() != CommandC::CMD_ED) {
+        return;
+    }
+    // An edit softkey acts on the focused field; without a field that edits
+    // there is nothing to start.
+    const LeafWdgC* const pFocus = getFocusLeaf();
+    LeafEdAdgC* const pField = pFocus != nullptr ? dynamic_cast<LeafEdAdgC*>(pFocus->getLeafAdget()) : nullptr;
+    if (pField != nullptr) {
+        static_cast<EdCmdC*>(io_rpCmd)->setReceiver(pField);
+    } else {
+        delete io_rpCmd;
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }
 }
 

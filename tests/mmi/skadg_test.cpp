@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/sklvlcmd.h"
 #include "mmi/skdlg_fixture.h"
 
@@ -109,6 +110,37 @@ TEST_F(SoftkeysAdgTest, LevelIsKeptInTheMementoAndRestored)
     pressAndExecute(KeyEvtC::KC_F2);
     EXPECT_EQ(701, dlg().m_softkeys.getLastSoftkeyId()) << "the keys act on the restored level";
     EXPECT_EQ(1, takeAssertFailures()) << "701 has no command";
+}
+
+TEST_F(SoftkeysAdgTest, EditSoftkeysStartEditingTheFocusedField)
+{
+    pressAndExecute(KeyEvtC::KC_F1);
+    ASSERT_EQ(1, dlg().bar()->getLevel());
+    view().getCurrentPage()->setFocus(2);
+    for (const KeyEvtC::CodeT key : {KeyEvtC::KC_F3, KeyEvtC::KC_F4}) {
+        CmdPtr pCmd = press(key);
+        ASSERT_NE(nullptr, pCmd);
+        ASSERT_EQ(CommandC::CMD_ED, pCmd->getType());
+        EXPECT_EQ(&dlg().m_height, static_cast<EdCmdC*>(pCmd.get())->getReceiver()) << "addressed to the field";
+        EXPECT_TRUE(pCmd->execute());
+    }
+    EXPECT_EQ((std::vector<KeyEvtC::CodeT>{KeyEvtC::KC_RIGHT, KeyEvtC::KC_AUX_13}), dlg().m_height.m_startKeys)
+        << "an edit of the shown value, then a new entry";
+    olmetSetEventMask(OLMET_MASK_ALL);
+}
+
+TEST_F(SoftkeysAdgTest, EditSoftkeyWithoutAnEditingFieldInFocusIsConsumed)
+{
+    pressAndExecute(KeyEvtC::KC_F1);
+    view().getCurrentPage()->setFocus(0);
+    CmdPtr pCmd = press(KeyEvtC::KC_F3);
+    ASSERT_NE(nullptr, pCmd);
+    EXPECT_EQ(CommandC::CMD_NOP, pCmd->getType()) << "the angle field does not edit";
+    view().getCurrentPage()->setFocus(-1);
+    pCmd = press(KeyEvtC::KC_F4);
+    ASSERT_NE(nullptr, pCmd);
+    EXPECT_EQ(CommandC::CMD_NOP, pCmd->getType()) << "no field has the focus";
+    EXPECT_TRUE(dlg().m_height.m_startKeys.empty());
 }
 
 // The table of a softkeys adget that no view uses.

@@ -27,6 +27,13 @@ void softkeyLevel(DialogLayout& io_lay, std::initializer_list<std::pair<std::int
 
 } // namespace
 
+bool EditProbeC::startEditing(CommandC*& io_rpEdCmd)
+{
+    const KeyEvtC* const pKey = static_cast<EdCmdC*>(io_rpEdCmd)->getKeyEvt();
+    m_startKeys.push_back(pKey != nullptr ? pKey->getCode() : KeyEvtC::KC_INVALID);
+    return LeafEdAdgC::startEditing(io_rpEdCmd);
+}
+
 ProgDlgC::ProgDlgC() : DialogAdgC(DLG_ID)
 {
     m_softkeys.addSoftkey(SK_PROG, &m_progCmd);
@@ -60,7 +67,8 @@ void SoftkeyDlgTest::SetUp()
         .leaf(WidgetC::WDG_SOFTKEY, ProgDlgC::SOFTKEYS_ID, 0, 136, 0, 0)
         .value16(1);
     softkeyLevel(prog, {{11, 30001}, {12, ProgDlgC::SK_PROG}, {13, 0}});
-    softkeyLevel(prog, {{14, 30003}, {12, 701}});
+    softkeyLevel(prog, {{14, 30003}, {12, 701}, {15, 30004}, {16, 30005}});
+    prog.leaf(WidgetC::WDG_DISTANCE, 305, 0, 48, 2, 2);
 
     DialogLayout box(BOX_ID);
     box.page().leaf(WidgetC::WDG_STRING, AdgetC::ADG_UNUSED, 8, 40, 0, 0).width(20);

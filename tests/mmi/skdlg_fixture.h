@@ -20,12 +20,24 @@
 
 namespace mmitest {
 
+// A field that edits; it records the keys its edits start with.
+class EditProbeC : public LeafEdAdgC {
+public:
+    explicit EditProbeC(IdT i_id) : LeafEdAdgC(WidgetC::WDG_DISTANCE, i_id, WStringC::MAXLEN, nullptr) {}
+
+    const WStringC* getString() override { return &m_displayString; }
+    bool startEditing(CommandC*& io_rpEdCmd) override;
+
+    std::vector<KeyEvtC::CodeT> m_startKeys;
+};
+
 // The program dialog 300: page 0 holds fields numbered 1, 2 and 4 (the last
-// at leaf index 3); page 1 a field and the softkey bar of adget 310 with two
-// levels:
+// at leaf index 3); page 1 a field, the softkey bar of adget 310 and a field
+// that edits (leaf index 2). The bar has two levels:
 //   level 0: F1 next level (30001), F2 program softkey 700, F3 softkey 0
 //            (the empty action), F4 nothing (id 2);
-//   level 1: F1 first level (30003), F2 program softkey 701.
+//   level 1: F1 first level (30003), F2 program softkey 701, F3 edit
+//            (30004), F4 new entry (30005).
 class ProgDlgC : public DialogAdgC {
 public:
     static constexpr IdT DLG_ID = 300;
@@ -43,6 +55,7 @@ public:
     TestLeafAdgC m_count{WidgetC::WDG_NUMERIC, 302, "3"};
     TestLeafAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
     TestLeafAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
+    EditProbeC m_height{305};
     SoftkeysAdgC m_softkeys{SOFTKEYS_ID};
     NopCmdC m_progCmd{PROG_CMD_ID};
 };
