@@ -153,6 +153,34 @@ TEST_F(NumKeyIme, AnotherKeyCommitsTheChoiceAndIsQueuedToOpenItsOwnWindow)
     EXPECT_EQ(ed(EdCmdC::ED_CHAR_COMMIT, KeyEvtC::KC_CHAR, 'D'), describe(expiry().get()));
 }
 
+TEST_F(NumKeyIme, MultiTapChoicesReachTheEditorAsReplacementsUntilCommitted)
+{
+    TextEdC edit("    ");
+    edit.setCursor(0);
+    multiTap(ALNUM);
+    type(edit, KeyEvtC::KC_7, u'7');
+    type(edit, KeyEvtC::KC_7, u'7');
+    EXPECT_EQ("B   ", TextEdC::text());
+    EXPECT_EQ(0, edit.getCursor()) << "a choice does not move the cursor";
+    m_clock.advance(TimeWindowC::TIME_WND_WIDTH);
+    expire(edit);
+    EXPECT_EQ(1, edit.getCursor()) << "the commit does";
+
+    type(edit, KeyEvtC::KC_8, u'8');
+    EXPECT_EQ(ed(EdCmdC::ED_CHAR_ADD, KeyEvtC::KC_9, 'D'), type(edit, KeyEvtC::KC_9, u'9'));
+    EXPECT_EQ("BD  ", TextEdC::text());
+    EXPECT_EQ(2, edit.getCursor());
+    // The queued key opens its own window at the next place.
+    EventC* const pAgain = MmiC::getEventQueue()->get();
+    ASSERT_NE(nullptr, pAgain);
+    type(edit, static_cast<KeyEvtC*>(pAgain)->getCode(), static_cast<KeyEvtC*>(pAgain)->getChar());
+    delete pAgain;
+    EXPECT_EQ("BDG ", TextEdC::text());
+    m_clock.advance(TimeWindowC::TIME_WND_WIDTH);
+    expire(edit);
+    EXPECT_EQ(3, edit.getCursor());
+}
+
 TEST_F(NumKeyIme, DigitsOnlyMultiTapReplacesWithTheKeysDigitUntilCommitted)
 {
     multiTapDigits("0123456789");
@@ -378,6 +406,7 @@ TEST_F(NumKeyIme, DeactivationClosesTheWindowAndHaltsTheBlink)
     EXPECT_FALSE(m_pIme->getView().isBlinking());
     EXPECT_FALSE(m_pIme->getView().isBlinkPhaseOn());
     EXPECT_EQ(charIdx, m_pIme->getChoiceCtrl().getCharIdx()) << "the choice stays where it stood";
+    EXPECT_FALSE(m_pIme->getView().isChoiceInProgress()) << "the next edit starts with its cursor shown";
     m_clock.advance(1000);
     EXPECT_TRUE(dueTimers().empty()) << "no timer of the input method runs";
 }
