@@ -14,9 +14,11 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/timer.h"
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/zorvandc.h"
+#include "support/package_builder.h"
 
 namespace edtest {
 namespace {
@@ -447,7 +449,11 @@ public:
     void invalidate() override {}
     bool isInvalid() const override { return false; }
     void validate() override {}
-    void drawBitmap(const PointC&, const BitmapC&) override {}
+    void drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp) override
+    {
+        m_drawn.push_back({"bitmap", i_rStart, i_rStart, i_rBmp.getSize(),
+                           getDrawMode(), getTextDirection()});
+    }
     SizeC getTextSize(const WStringC&) override { return SizeC(0, 0); }
     void drawText(const PointC& i_rStart, const WStringC& i_rText, const SizeC& i_rFontSize) override
     {
@@ -467,7 +473,18 @@ public:
 
 class ImeView : public NumKeyIme {
 protected:
+    // What is drawn above the softkey row: the cursor.
     std::vector<RecordingDC::Drawn> draw()
+    {
+        std::vector<RecordingDC::Drawn> cursor;
+        for (const RecordingDC::Drawn& d : drawAll()) {
+            if (d.at.getY() < SoftkeyRowC::ROW_TOP) {
+                cursor.push_back(d);
+            }
+        }
+        return cursor;
+    }
+    std::vector<RecordingDC::Drawn> drawAll()
     {
         RecordingDC dc;
         dc.setDrawMode(DisplayContextC::DRAW_OR);
@@ -480,6 +497,36 @@ protected:
     }
     SizeC cell() const { return MmiC::getDisplayContext()->getDefaultFont()->getSize(); }
 };
+
+TEST_F(ImeView, EditingSoftkeysAreDrawnInTheBottomRowFromTheCurrentPackage)
+{
+    std::vector<std::string> labels;
+    int frames = 0;
+    for (const RecordingDC::Drawn& d : drawAll()) {
+        if (d.at.getY() < SoftkeyRowC::ROW_TOP) {
+            continue;
+        }
+        if (d.what == "bitmap") {
+            EXPECT_EQ(SoftkeyRowC::FRAME_WIDTH, d.cell.getX());
+            ++frames;
+        } else {
+            labels.push_back(d.what);
+        }
+    }
+    EXPECT_EQ(4, frames);
+    EXPECT_EQ((std::vector<std::string>{"text Ins", "text Del", "text Clr"}), labels);
+
+    // A package loaded while editing brings its own labels to the next draw.
+    support::PackageBuilder builder;
+    builder.addText(ImeViewC::TXT_INSERT, "Add").addText(ImeViewC::TXT_DELETE, "Cut").addText(
+        ImeViewC::TXT_DELETE_ALL, "Wipe");
+    const std::vector<std::uint8_t> package = builder.build();
+    MmiC::loadUIDescription(package.data(), static_cast<std::uint32_t>(package.size()));
+    drawAll();
+    EXPECT_EQ("Add", str(m_pIme->getView().getSoftkeyBar().getLabel(0)));
+    EXPECT_EQ("Wipe", str(m_pIme->getView().getSoftkeyBar().getLabel(2)));
+    MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+}
 
 TEST_F(ImeView, CursorStandsInCellsFromTheFieldOrigin)
 {
