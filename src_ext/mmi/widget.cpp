@@ -10,6 +10,11 @@
 #include "lib_mmi/fldwdg.h"
 #include "lib_mmi/htpwdg.h"
 #include "lib_mmi/lendwdg.h"
+#include "lib_mmi/lvlwdg.h"
+#include "lib_mmi/graphwdg.h"
+#include "lib_mmi/polywdg.h"
+#include "lib_mmi/reposwdg.h"
+#include "lib_mmi/soposwdg.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/numwdg.h"
@@ -26,7 +31,7 @@ namespace {
 constexpr std::uint32_t WDG_CHUNK_SIZE =
     largestSizeOf<DialogWdgC, PageWdgC, LeafWdgC, AngleWdgC, AngleDifferenceWdgC, DistanceWdgC, CoordinateWdgC,
                   PointNoWdgC, StringWdgC, NumericWdgC, TimeWdgC, DateWdgC, HeightParameterWdgC,
-                  LengthDifferenceWdgC>();
+                  LengthDifferenceWdgC, ReflectorPosWdgC, SetOutPosWdgC, PolyWdgC, LevelWdgC, MainGraphicWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(
