@@ -7,6 +7,7 @@
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/morepwdg.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/userappl.h"
@@ -57,10 +58,12 @@ struct YantelStartUpS {
         ::new (static_cast<void*>(s_aucRootStorage)) YantelC();
         s_bRootBuilt = true;
         TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
+        MorePgStateWdgC::setRoot(YantelC::getInstance());
     }
     static void tearDownRoot()
     {
         TheoSimSetRootRun(nullptr);
+        MorePgStateWdgC::setRoot(nullptr);
         YantelC::getInstance()->~YantelC();
         s_bRootBuilt = false;
     }

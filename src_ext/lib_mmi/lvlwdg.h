@@ -36,6 +36,9 @@ public:
     static int vialOffset(double i_tilt);
     static int tubeOffset(double i_tilt);
     static int stepIndex(double i_tilt);
+    // Where the circular bubble moves for the steps of the two tilts: at
+    // most 10 pixels from the centre, x against the second tilt.
+    static PointC circleBubbleOffset(int i_step1, int i_step2);
     // Which of the five intensity bars (0 empty .. 4 full) an intensity
     // shows.
     static int barIndex(std::int16_t i_intensity);

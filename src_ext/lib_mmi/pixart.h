@@ -210,6 +210,13 @@ public:
             ++y;
         }
     }
+    // Adds the drawn pixels of another picture of the same size.
+    constexpr void add(const CanvasC& i_other)
+    {
+        for (int i = 0; i < BYTES; ++i) {
+            m_bytes[i] |= i_other.m_bytes[i];
+        }
+    }
     // The mirror image, left to right.
     constexpr CanvasC mirrored() const
     {

@@ -9,18 +9,21 @@ namespace {
 
 constexpr SizeC SYMBOL_SIZE(12, 17);
 
-// Three quarters of a circle, open at the lower right, with its head
-// pointing up at the right-hand end.
+// Three quarters of a circle, open at the upper left, with a head at its
+// top end pointing left: counted the other way round.
 constexpr auto CURVED_ARROW = [] {
     pixart::CanvasC<12, 17> c;
     c.ellipse(0, 3, 12, 12);
-    c.erase(6, 9, 6, 6);
-    c.rows(6, 6, {
-        "######",
-        ".####.",
-        "..##..",
+    c.erase(0, 0, 6, 9);
+    c.rows(3, 0, {
+        "...#",
+        "..##",
+        ".###",
+        "####",
+        ".###",
+        "..##",
+        "...#",
     });
-    c.erase(9, 3, 3, 3);
     return c.bytes();
 }();
 constexpr auto NO_ARROW = pixart::blank<12, 17>();

@@ -8,28 +8,30 @@
 
 namespace {
 
-// An hourglass in a box of w x h: top and bottom bars, two glass bulbs
-// meeting at the waist, sand in the lower bulb.
+// An hourglass in a box of W x H: bars at top and bottom, two glass bulbs
+// meeting at the waist, sand trickling into the lower bulb. Drawn as its
+// left half and mirrored.
 template <int W, int H>
 constexpr auto hourglass()
 {
     pixart::CanvasC<W, H> c;
-    const int bar = H / 12;
-    c.fill(0, 0, W, bar);
-    c.fill(0, H - bar, W, bar);
-    const int mid = W / 2;
+    const int bar = H / 12 > 0 ? H / 12 : 1;
+    const int top = bar;
+    const int bottom = H - 1 - bar;
     const int waist = H / 2;
-    const int left = W / 6;
-    const int right = W - 1 - W / 6;
-    c.path({{left, bar}, {mid - 1, waist}, {left, H - 1 - bar}});
-    c.path({{right, bar}, {mid + 1 - (W % 2 == 0 ? 1 : 0), waist}, {right, H - 1 - bar}});
-    for (int y = waist + 2; y < H - bar; ++y) {
-        const int half = (y - waist) * (mid - left) / (H - bar - waist);
-        if (y > H - bar - (H - bar - waist) / 2) {
-            c.fill(mid - half + 1, y, 2 * half - 1, 1);
-        }
+    const int edge = W / 6;
+    const int neck = W / 2 - 1;
+    c.fill(0, 0, W / 2, bar);
+    c.fill(0, H - bar, W / 2, bar);
+    c.line(edge, top, neck, waist - 1);
+    c.line(neck, waist, edge, bottom);
+    // Sand fills the lower half of the lower bulb, inside its wall.
+    for (int y = (waist + bottom) / 2; y < bottom; ++y) {
+        const int wall = neck - (y - waist) * (neck - edge) / (bottom - waist);
+        c.fill(wall + 2, y, W / 2 - wall - 2, 1);
     }
-    c.line(mid, waist, mid, waist + 1);
+    c.line(W / 2 - 1, waist, W / 2 - 1, (waist + bottom) / 2);
+    c.add(c.mirrored());
     return c.bytes();
 }
 

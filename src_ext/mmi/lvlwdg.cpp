@@ -81,11 +81,19 @@ constexpr auto CIRCLE_BUBBLE = [] {
     c.ellipse(0, 0, 9, 9, true);
     return c.bytes();
 }();
-// Out of range: a warning triangle.
+// Out of range: a warning triangle with an exclamation mark.
 constexpr auto OUT_OF_RANGE = [] {
     pixart::CanvasC<48, 48> c;
-    c.path({{24, 2}, {46, 44}, {1, 44}}, true);
-    c.path({{24, 6}, {43, 42}, {5, 42}}, true);
+    const auto triangle = [&c](int i_top, int i_base, bool i_bSet) {
+        for (int y = i_top; y <= i_base; ++y) {
+            const int half = (y - i_top) * 22 / (44 - 2);
+            for (int x = 24 - half; x <= 23 + half; ++x) {
+                i_bSet ? c.set(x, y) : c.reset(x, y);
+            }
+        }
+    };
+    triangle(2, 44, true);
+    triangle(7, 41, false);
     c.fill(22, 16, 4, 16);
     c.fill(22, 35, 4, 4);
     return c.bytes();
@@ -242,6 +250,13 @@ int LevelWdgC::stepIndex(double i_tilt)
     return withSign(step(i_tilt, TUBE_LIMITS), i_tilt);
 }
 
+PointC LevelWdgC::circleBubbleOffset(int i_step1, int i_step2)
+{
+    const double r = std::sqrt(static_cast<double>(i_step1 * i_step1 + i_step2 * i_step2));
+    const double k = r > 10 ? 10 / r : 1;
+    return PointC(static_cast<int>(-i_step2 * k), static_cast<int>(i_step1 * k));
+}
+
 int LevelWdgC::barIndex(std::int16_t i_intensity)
 {
     if (i_intensity <= 5) {
@@ -323,12 +338,9 @@ void LevelWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
     i_pDC->drawBitmap(p + PointC(105, 20), s_bmpCircle);
 
     if (!bOutOfRange) {
-        const int a = stepIndex(t1);
-        const int b = stepIndex(t2);
-        const double r = std::sqrt(static_cast<double>(a * a + b * b));
-        const double k = r > 10 ? 10 / r : 1;
-        const int vx = static_cast<int>(-b * k);
-        const int vy = static_cast<int>(a * k);
+        const PointC v = circleBubbleOffset(stepIndex(t1), stepIndex(t2));
+        const int vx = v.getX();
+        const int vy = v.getY();
         i_pDC->drawBitmap(p + PointC(136 + vx, 56 + vy), s_bmpCircleBubble);
         if (vx > 2) {
             i_pDC->drawBitmap(p + PointC(92, 77), s_bmpMarks[MARK_TURN_1_LEFT]);
