@@ -474,6 +474,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DistanceCase{7, 0, 304.8, "   1000\xB7" "00"},
                       DistanceCase{7, 0, HUGE_VAL, "---\xB7--\xB7-"}));
 
+TEST_F(SetOutTest, DistanceUnitWithoutFormatIsReported)
+{
+    setSysShort(41, 5);
+    WStringC text;
+    char buf[WStringC::MAXLEN + 1] = {};
+    m_adg.formatDistanceText(&text, 1.0)->getString(buf, sizeof buf);
+    EXPECT_STREQ("?dist unit? m", buf);
+    EXPECT_EQ(1, takeAssertFailures());
+}
+
 TEST_F(SetOutTest, AngleTextWithLeadingZerosInTheDisplayUnit)
 {
     struct Case {
