@@ -6,6 +6,7 @@
 #include "lib_mmi/adget.h"
 #include "lib_mmi/batrywdg.h"
 #include "lib_mmi/busywdg.h"
+#include "lib_mmi/charwdg.h"
 #include "lib_mmi/compwdg.h"
 #include "lib_mmi/datewdg.h"
 #include "lib_mmi/dhwdg.h"
@@ -154,6 +155,7 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_MAIN_GRAPHIC: return readWidget<MainGraphicWdgC>(io_stream);
     case WidgetC::WDG_SHIFT_STATE: return readWidget<ShiftStateWdgC>(io_stream);
     case WidgetC::WDG_EDM_STATE: return readWidget<EdmStateWdgC>(io_stream);
+    case WidgetC::WDG_CHARINPUT_STATE: return readWidget<CharInputStateWdgC>(io_stream);
     case WidgetC::WDG_TFACE_STATE: return readWidget<TFaceStateWdgC>(io_stream);
     case WidgetC::WDG_BATTERY_STATE: return readWidget<BatteryStateWdgC>(io_stream);
     case WidgetC::WDG_MOREPG_STATE: return readWidget<MorePgStateWdgC>(io_stream);

@@ -6,6 +6,7 @@
 #include "lib_mmi/adget.h"
 #include "lib_mmi/batrywdg.h"
 #include "lib_mmi/busywdg.h"
+#include "lib_mmi/charwdg.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/compwdg.h"
 #include "lib_mmi/datewdg.h"
@@ -46,9 +47,9 @@ constexpr std::uint32_t WDG_CHUNK_SIZE =
     largestSizeOf<DialogWdgC, PageWdgC, LeafWdgC, AngleWdgC, AngleDifferenceWdgC, DistanceWdgC, CoordinateWdgC,
                   PointNoWdgC, StringWdgC, NumericWdgC, TimeWdgC, DateWdgC, HeightParameterWdgC,
                   LengthDifferenceWdgC, ReflectorPosWdgC, SetOutPosWdgC, PolyWdgC, LevelWdgC, MainGraphicWdgC,
-                  ShiftStateWdgC, EdmStateWdgC, TFaceStateWdgC, BatteryStateWdgC, MorePgStateWdgC,
-                  AngleCountStateWdgC, BusyStateWdgC, CompensatorStateWdgC, VAngleStateWdgC, LsrPtStateWdgC,
-                  SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC>();
+                  ShiftStateWdgC, EdmStateWdgC, CharInputStateWdgC, TFaceStateWdgC, BatteryStateWdgC,
+                  MorePgStateWdgC, AngleCountStateWdgC, BusyStateWdgC, CompensatorStateWdgC, VAngleStateWdgC,
+                  LsrPtStateWdgC, SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(

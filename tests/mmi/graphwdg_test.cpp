@@ -469,7 +469,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DistanceCase{0, 0, HUGE_VAL, "----.--- m"},
                       DistanceCase{1, 0, 30.48 / 1.2, "   83.33 ft"},
                       DistanceCase{1, 1, 30.48 / 1.2, "   83.33ft"},
-                      DistanceCase{2, 0, 152.4, "   500.0 fi"}, DistanceCase{2, 0, 304.8, "    1000 fi"}, DistanceCase{2, 0, HUGE_VAL, "-----.-- fi"},
+                      DistanceCase{2, 0, 152.4, "   500.0 fi"}, DistanceCase{2, 0, 304.8, "    1000 fi"},
+                      DistanceCase{2, 0, HUGE_VAL, "-----.-- fi"},
                       DistanceCase{7, 0, 3.6576, "  12\xB7" "00\xB7" "00"},
                       DistanceCase{7, 0, 304.8, "   1000\xB7" "00"},
                       DistanceCase{7, 0, HUGE_VAL, "---\xB7--\xB7-"}));
@@ -676,13 +677,13 @@ TEST_F(GraphicTest, LevelInItsCentreShowsTheLevelMarksAndAsksForARepaint)
 TEST_F(GraphicTest, FactoryBuildsEverySymbolAndGraphicType)
 {
     const WidgetC::TypeT types[] = {
-        WidgetC::WDG_LEVEL,           WidgetC::WDG_MAIN_GRAPHIC,      WidgetC::WDG_SHIFT_STATE,
-        WidgetC::WDG_EDM_STATE,       WidgetC::WDG_TFACE_STATE,       WidgetC::WDG_BATTERY_STATE,
-        WidgetC::WDG_MOREPG_STATE,    WidgetC::WDG_ANGLECOUNT_STATE,  WidgetC::WDG_BUSY_STATE,
-        WidgetC::WDG_COMPENSATOR_STATE, WidgetC::WDG_VANGLE_STATE,    WidgetC::WDG_LSRPT_STATE,
-        WidgetC::WDG_SD_SYMB,         WidgetC::WDG_HD_SYMB,           WidgetC::WDG_DH_SYMB,
-        WidgetC::WDG_SET_OUT_POS,     WidgetC::WDG_REFLECTOR_POS,     WidgetC::WDG_OFFSET_STATE,
-        WidgetC::WDG_POLYBOX,
+        WidgetC::WDG_LEVEL,         WidgetC::WDG_MAIN_GRAPHIC,     WidgetC::WDG_SHIFT_STATE,
+        WidgetC::WDG_EDM_STATE,     WidgetC::WDG_CHARINPUT_STATE,  WidgetC::WDG_TFACE_STATE,
+        WidgetC::WDG_BATTERY_STATE, WidgetC::WDG_MOREPG_STATE,     WidgetC::WDG_ANGLECOUNT_STATE,
+        WidgetC::WDG_BUSY_STATE,    WidgetC::WDG_COMPENSATOR_STATE, WidgetC::WDG_VANGLE_STATE,
+        WidgetC::WDG_LSRPT_STATE,   WidgetC::WDG_SD_SYMB,          WidgetC::WDG_HD_SYMB,
+        WidgetC::WDG_DH_SYMB,       WidgetC::WDG_SET_OUT_POS,      WidgetC::WDG_REFLECTOR_POS,
+        WidgetC::WDG_OFFSET_STATE,  WidgetC::WDG_POLYBOX,
     };
     for (const WidgetC::TypeT type : types) {
         std::unique_ptr<LeafWdgC> pLeaf = buildLeaf(type, AdgetC::ADG_UNUSED, PointC(3, 5));
