@@ -37,8 +37,6 @@ const BitmapC s_bmpDownArrow(ARROW_SIZE, DOWN_ARROW.data(), 0);
 
 } // namespace
 
-constinit const ZorvanC* MorePgStateWdgC::s_pRoot = nullptr;
-
 MorePgStateWdgC::MorePgStateWdgC() : LeafWdgC(WDG_MOREPG_STATE, -1)
 {
 }
@@ -72,7 +70,8 @@ void MorePgStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
     }
     bool bUp = true;
     bool bDown = true;
-    const ApplicationC* const pAppl = s_pRoot != nullptr ? s_pRoot->getActiveAppl() : nullptr;
+    const ZorvanC* const pRoot = ZorvanC::getRoot();
+    const ApplicationC* const pAppl = pRoot != nullptr ? pRoot->getActiveAppl() : nullptr;
     const DialogAdgC* const pDlg = pAppl != nullptr ? pAppl->getActiveDlg() : nullptr;
     if (const DialogWdgC* const pDlgWdg = pDlg != nullptr ? pDlg->getDialogWdg() : nullptr) {
         const std::int16_t page = pDlgWdg->getCurrentPageNo();

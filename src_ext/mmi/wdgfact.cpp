@@ -26,6 +26,7 @@
 #include "lib_mmi/reposwdg.h"
 #include "lib_mmi/sdwdg.h"
 #include "lib_mmi/shiftwdg.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/soposwdg.h"
 #include "lib_mmi/strwdg.h"
 #include "lib_mmi/tfacewdg.h"
@@ -171,6 +172,7 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_REFLECTOR_POS: return readWidget<ReflectorPosWdgC>(io_stream);
     case WidgetC::WDG_OFFSET_STATE: return readWidget<OffsetStateWdgC>(io_stream);
     case WidgetC::WDG_POLYBOX: return readWidget<PolyWdgC>(io_stream);
+    case WidgetC::WDG_SOFTKEY: return readWidget<SoftkeysWdgC>(io_stream, WidgetC::WDG_SOFTKEY);
     default:
         // Not a leaf this build knows: the page ends here.
         return nullptr;

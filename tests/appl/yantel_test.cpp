@@ -9,7 +9,6 @@
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
-#include "lib_mmi/morepwdg.h"
 #include "lib_mmi/olmetevt.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
@@ -38,15 +37,6 @@ protected:
     }
     YantelC& root() { return *YantelC::getInstance(); }
 };
-
-// The more-pages symbol looks at the active dialog of the one root while it
-// is up.
-TEST_F(FrameworkTest, MorePagesSymbolLooksAtTheRootWhileItIsUp)
-{
-    EXPECT_EQ(&root(), MorePgStateWdgC::getRoot());
-    YantelC::shutDown();
-    EXPECT_EQ(nullptr, MorePgStateWdgC::getRoot());
-}
 
 // Positions of the pools' report lines in the debug output.
 std::vector<std::size_t> reportPositions(const std::string& i_text, const std::vector<std::string>& i_classes)

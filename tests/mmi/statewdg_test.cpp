@@ -343,10 +343,12 @@ protected:
         StateSymbolTest::SetUp();
         m_pRoot = std::make_unique<ZorvanC>();
         m_more.setPosition(POS);
+        m_pRunningRoot = ZorvanC::getRoot();
+        ZorvanC::setRoot(nullptr);
     }
     void TearDown() override
     {
-        MorePgStateWdgC::setRoot(nullptr);
+        ZorvanC::setRoot(m_pRunningRoot);
         m_pRoot.reset();
         StateSymbolTest::TearDown();
     }
@@ -358,7 +360,7 @@ protected:
         ASSERT_EQ(0, m_pRoot->startAppl(pAppl));
         ASSERT_TRUE(pAppl->openDlg(&m_dlg.emplace(500, i_nrPages)));
         ASSERT_TRUE(m_dlg->getDialogWdg()->setCurrentPage(i_page));
-        MorePgStateWdgC::setRoot(m_pRoot.get());
+        ZorvanC::setRoot(m_pRoot.get());
     }
     // Which arrows one pass drew.
     std::pair<bool, bool> arrows()
@@ -379,6 +381,7 @@ protected:
 
     std::optional<PagedDlgC> m_dlg;
     std::unique_ptr<ZorvanC> m_pRoot;
+    ZorvanC* m_pRunningRoot = nullptr;
     MorePgStateWdgC m_more;
 };
 
@@ -407,7 +410,7 @@ TEST_F(MorePagesTest, SinglePageShowsNoArrow)
 TEST_F(MorePagesTest, WithoutActiveDialogBothArrowsShow)
 {
     EXPECT_EQ(std::make_pair(true, true), arrows()) << "no root";
-    MorePgStateWdgC::setRoot(m_pRoot.get());
+    ZorvanC::setRoot(m_pRoot.get());
     EXPECT_EQ(std::make_pair(true, true), arrows()) << "a root without application";
     auto* const pAppl = new TestApplC();
     ASSERT_EQ(0, m_pRoot->startAppl(pAppl));
