@@ -3,14 +3,19 @@
 #include <optional>
 
 #include "lib_mmi/adget.h"
+#include "lib_mmi/btnwdg.h"
 #include "lib_mmi/datewdg.h"
 #include "lib_mmi/fldwdg.h"
 #include "lib_mmi/htpwdg.h"
 #include "lib_mmi/lendwdg.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/numwdg.h"
+#include "lib_mmi/pbarwdg.h"
+#include "lib_mmi/slistwdg.h"
 #include "lib_mmi/strwdg.h"
+#include "lib_mmi/textwdg.h"
 #include "lib_mmi/timewdg.h"
+#include "lib_mmi/titlewdg.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/widget.h"
@@ -131,6 +136,13 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_NUMERIC: return readWidget<NumericWdgC>(io_stream, std::int16_t{-1});
     case WidgetC::WDG_LENGTH_DIFFERENCE: return readWidget<LengthDifferenceWdgC>(io_stream);
     case WidgetC::WDG_HEIGHT_PARAMETER: return readWidget<HeightParameterWdgC>(io_stream);
+    case WidgetC::WDG_TEXT: return readWidget<TextWdgC>(io_stream, WidgetC::TypeT{WidgetC::WDG_TEXT});
+    case WidgetC::WDG_AUTONUM_TEXT: return readWidget<AutoNumTextWdgC>(io_stream);
+    case WidgetC::WDG_BUTTON: return readWidget<ButtonWdgC>(io_stream, WidgetC::TypeT{WidgetC::WDG_BUTTON});
+    case WidgetC::WDG_AUTONUM_BUTTON: return readWidget<AutoNumButtonWdgC>(io_stream);
+    case WidgetC::WDG_SELECTION: return readWidget<SelectionListWdgC>(io_stream, std::uint16_t{0});
+    case WidgetC::WDG_TITLE: return readWidget<TitleWdgC>(io_stream);
+    case WidgetC::WDG_PROGRESSBAR: return readWidget<ProgressBarWdgC>(io_stream, ProgressBarWdgC::LAYOUT_BAR_SIZE);
     default:
         // Not a leaf this build knows: the page ends here.
         return nullptr;

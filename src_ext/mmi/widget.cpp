@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "lib_mmi/adget.h"
+#include "lib_mmi/btnwdg.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/datewdg.h"
 #include "lib_mmi/event.h"
@@ -13,8 +14,12 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/numwdg.h"
+#include "lib_mmi/pbarwdg.h"
+#include "lib_mmi/slistwdg.h"
 #include "lib_mmi/strwdg.h"
+#include "lib_mmi/textwdg.h"
 #include "lib_mmi/timewdg.h"
+#include "lib_mmi/titlewdg.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/wdgfact.h"
 #include "lib_mmi/zorvandc.h"
@@ -26,7 +31,8 @@ namespace {
 constexpr std::uint32_t WDG_CHUNK_SIZE =
     largestSizeOf<DialogWdgC, PageWdgC, LeafWdgC, AngleWdgC, AngleDifferenceWdgC, DistanceWdgC, CoordinateWdgC,
                   PointNoWdgC, StringWdgC, NumericWdgC, TimeWdgC, DateWdgC, HeightParameterWdgC,
-                  LengthDifferenceWdgC>();
+                  LengthDifferenceWdgC, TextWdgC, AutoNumTextWdgC, ButtonWdgC, AutoNumButtonWdgC, SelectionListWdgC,
+                  TitleWdgC, ProgressBarWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(
