@@ -17,8 +17,6 @@ constexpr std::int16_t GET_MODE = 22;
 constexpr std::uint8_t TEMP_FLAG = 255;
 constexpr std::uint8_t NOT_FROM_DISPLAY = 0;
 
-constexpr std::uint16_t STA_ANGLE_UNIT = 40;
-constexpr std::uint16_t STA_DISTANCE_UNIT = 41;
 
 constexpr std::int32_t UNIT_TEXT = 0;
 constexpr std::int32_t UNIT_ANGLE = 1;
@@ -470,12 +468,16 @@ double RemoteParserC::convertAndStore(const RemoteItemS& i_item, double i_dValue
 
 double RemoteParserC::convertFromDisplay(const RemoteItemS& i_item, double i_dValue)
 {
+    // A value that arrives as a plain number is in the display unit of its
+    // kind (short 40 for angles, 41 for lengths and coordinates); the items
+    // hold radians and metres. The unit-kind conversion of the OS is a
+    // pass-through in the simulator, so the display conversion of the value
+    // pools is used; a value it cannot convert stays as it came.
     const bool bAngle = i_item.m_lUnitType == UNIT_ANGLE;
-    std::int16_t sUnit = 0;
-    olmetGetSysShort(bAngle ? STA_ANGLE_UNIT : STA_DISTANCE_UNIT, &sUnit);
-    // The conversion works in place: a value it does not convert stays.
     double dValue = i_dValue;
-    olmetConvertValue3(i_dValue, bAngle ? UNIT_ANGLE : UNIT_LENGTH, sUnit, &dValue);
+    if (olmetConvertFromDisplay(0, i_dValue, bAngle ? UNIT_ANGLE : UNIT_LENGTH, &dValue) != RC_OK) {
+        dValue = i_dValue;
+    }
     return dValue;
 }
 

@@ -190,6 +190,19 @@ TEST_F(RemoteParserTest, UndecodableValueIsRefusedAndNothingStored)
     EXPECT_EQ(-0.5, tempValue(82));
 }
 
+TEST_F(RemoteParserTest, PlainNumbersOfAnglesAndLengthsAreTakenInTheDisplayUnits)
+{
+    setSysShort(40, 0); // gon
+    setSysShort(41, 2); // international feet
+    parse("PUT/24 100");
+    EXPECT_NEAR(1.5707963267949, tempValue(24), 1e-12);
+    parse("PUT/34 10");
+    EXPECT_NEAR(3.048, tempValue(34), 1e-9);
+    // Coordinates carry no conversion: they are metres as sent.
+    parse("PUT/82 10");
+    EXPECT_EQ(10.0, tempValue(82));
+}
+
 TEST_F(RemoteParserTest, AnyCallOutsideRemoteModeEndsIt)
 {
     setSysShort(STA_REMOTE_MODE, 0);

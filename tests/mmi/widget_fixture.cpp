@@ -59,11 +59,11 @@ int WidgetTest::pressKey(EventHandlerC& io_handler, KeyEvtC::CodeT i_code)
     return type;
 }
 
-PageWdgC* makePage(std::initializer_list<LeafSpec> i_leaves)
+PageWdgC* makePage(std::initializer_list<LeafDef> i_leaves)
 {
     PageWdgC* const pPage = new PageWdgC();
-    for (const LeafSpec& spec : i_leaves) {
-        pPage->addLeaf(new TestLeafWdgC(spec.type, spec.enterNo, spec.cursorNo, spec.autoNum));
+    for (const LeafDef& def : i_leaves) {
+        pPage->addLeaf(new TestLeafWdgC(def.type, def.enterNo, def.cursorNo, def.autoNum));
     }
     return pPage;
 }

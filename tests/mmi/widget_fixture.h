@@ -77,12 +77,12 @@ protected:
 };
 
 // A page of TestLeafWdgC, one per (type, enter number, arrow number).
-struct LeafSpec {
+struct LeafDef {
     WidgetC::TypeT type;
     std::uint8_t enterNo;
     std::uint8_t cursorNo;
     std::int16_t autoNum = -1;
 };
-PageWdgC* makePage(std::initializer_list<LeafSpec> i_leaves);
+PageWdgC* makePage(std::initializer_list<LeafDef> i_leaves);
 
 } // namespace mmitest

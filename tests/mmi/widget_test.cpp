@@ -26,7 +26,7 @@ protected:
         WidgetTest::TearDown();
     }
 
-    PageWdgC& page(std::initializer_list<LeafSpec> i_leaves)
+    PageWdgC& page(std::initializer_list<LeafDef> i_leaves)
     {
         m_pPage = makePage(i_leaves);
         m_pPage->moveFocus(LeafWdgC::FOCUS_ENTER, 0);
@@ -191,7 +191,7 @@ protected:
         m_optDlgAdg.reset();
         WidgetTest::TearDown();
     }
-    PageWdgC* addPage(std::initializer_list<LeafSpec> i_leaves)
+    PageWdgC* addPage(std::initializer_list<LeafDef> i_leaves)
     {
         PageWdgC* const pPage = makePage(i_leaves);
         pPage->moveFocus(LeafWdgC::FOCUS_ENTER, 0);
