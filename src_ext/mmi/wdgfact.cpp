@@ -11,6 +11,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/numwdg.h"
 #include "lib_mmi/pbarwdg.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/slistwdg.h"
 #include "lib_mmi/strwdg.h"
 #include "lib_mmi/textwdg.h"
@@ -143,6 +144,7 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_SELECTION: return readWidget<SelectionListWdgC>(io_stream, std::uint16_t{0});
     case WidgetC::WDG_TITLE: return readWidget<TitleWdgC>(io_stream);
     case WidgetC::WDG_PROGRESSBAR: return readWidget<ProgressBarWdgC>(io_stream, ProgressBarWdgC::LAYOUT_BAR_SIZE);
+    case WidgetC::WDG_SOFTKEY: return readWidget<SoftkeysWdgC>(io_stream, WidgetC::WDG_SOFTKEY);
     default:
         // Not a leaf this build knows: the page ends here.
         return nullptr;
