@@ -25,11 +25,10 @@ public:
 
     const SizeC& getBarSize() const { return m_barSize; }
 
-protected:
-    // The program's fraction (0 to 1) behind the adget; none when the
-    // adget points at none.
-    virtual const float* getFraction() const;
-
 private:
+    // The program's fraction (0 to 1) behind the adget; none when the
+    // adget points at none or is no progress-bar adget.
+    const float* getFraction() const;
+
     SizeC m_barSize;
 };

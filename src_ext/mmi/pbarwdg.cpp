@@ -1,6 +1,7 @@
 #include "lib_mmi/pbarwdg.h"
 
 #include "lib_mmi/font.h"
+#include "lib_mmi/pbaradg.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
@@ -13,9 +14,10 @@ ProgressBarWdgC::~ProgressBarWdgC() = default;
 
 const float* ProgressBarWdgC::getFraction() const
 {
-    // The progress-bar adget, which lends the widget the program's float, is
-    // not part of this build yet: until it is, the bar shows no progress.
-    return nullptr;
+    // The stand-in adget of a layout that names no registered adget takes
+    // the bar's type without being a progress-bar adget.
+    const ProgressBarAdgC* const pAdg = dynamic_cast<const ProgressBarAdgC*>(getAdget());
+    return pAdg != nullptr ? pAdg->getValue() : nullptr;
 }
 
 void ProgressBarWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)

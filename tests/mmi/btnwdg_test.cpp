@@ -7,7 +7,7 @@
 #include "lib_mmi/btnadg.h"
 #include "lib_mmi/btnwdg.h"
 #include "lib_mmi/nopcmd.h"
-#include "mmi/recording_dc.h"
+#include "mmi/cell_dc.h"
 #include "mmi/widget_fixture.h"
 
 namespace mmitest {
@@ -49,13 +49,13 @@ protected:
     std::vector<std::string> textsDrawn() const
     {
         std::vector<std::string> texts;
-        for (const DrawOp& op : m_dc.texts()) {
+        for (const CellDrawOp& op : m_dc.texts()) {
             texts.push_back(op.text);
         }
         return texts;
     }
 
-    RecordingDC m_dc{SizeC(8, 16)};
+    CellRecordingDC m_dc{SizeC(8, 16)};
     NopCmdC m_proto{47};
     ButtonAdgC m_adg{420, &m_proto};
     TestPkgDlgC m_dlg{300};
@@ -72,7 +72,7 @@ TEST_F(ButtonWidgetTest, PlaceholderIsWipedAndTheAdgetsLabelCentredOnItAtEveryPa
     for (int pass = 0; pass < 2; ++pass) {
         m_dc.clear();
         draw(m_wdg);
-        const std::vector<DrawOp> texts = m_dc.texts();
+        const std::vector<CellDrawOp> texts = m_dc.texts();
         ASSERT_EQ(2u, texts.size()) << "pass " << pass;
         EXPECT_EQ("      ", texts[0].text);
         EXPECT_EQ(PointC(20, 100), texts[0].at);
@@ -168,7 +168,7 @@ TEST_F(ButtonWidgetTest, NumberedButtonLabelIsCentredUnderItsPicture)
     EXPECT_EQ(2u, m_dc.bitmaps().size()) << "a picture is drawn at every pass";
 
     m_numbered.setAutoNum(15);
-    RecordingDC wide(SizeC(16, 16));
+    CellRecordingDC wide(SizeC(16, 16));
     CommandC* pCmd = nullptr;
     m_numbered.draw(&wide, pCmd);
     ASSERT_EQ(1u, wide.texts().size());

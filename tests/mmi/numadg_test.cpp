@@ -10,7 +10,7 @@
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/numwdg.h"
 #include "mmi/evtctrl_fixture.h"
-#include "mmi/recording_dc.h"
+#include "mmi/cell_dc.h"
 #include "mmi/text_editor.h"
 
 namespace mmitest {
@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(m_wdg->setAdget(&*m_field));
         m_wdg->setFocus(true);
     }
-    std::string shown() { return narrow(*field().getString()); }
+    std::string shown() { return toLatin1(*field().getString()); }
 
     // Accepts the text as if it had been typed into the field's editor.
     bool accept(const char* i_pcTyped)
@@ -104,7 +104,7 @@ TEST_F(NumericAdgTest, FieldWithoutValueOrWithNoRoomForTheDecimalsShowsDashes)
     NumericWdgC wdg(8);
     ASSERT_TRUE(wdg.setAdget(&noValue));
     wdg.setFocus(true);
-    EXPECT_EQ("--------", narrow(*noValue.getString()));
+    EXPECT_EQ("--------", toLatin1(*noValue.getString()));
     EXPECT_FALSE(noValue.isValueValid());
 
     field().setPrecision(8);

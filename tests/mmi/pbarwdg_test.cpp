@@ -3,24 +3,13 @@
 
 #include <string>
 
+#include "lib_mmi/pbaradg.h"
 #include "lib_mmi/pbarwdg.h"
-#include "mmi/recording_dc.h"
+#include "mmi/cell_dc.h"
 #include "mmi/widget_fixture.h"
 
 namespace mmitest {
 namespace {
-
-// A bar whose fraction the test sets, as the program sets the float behind
-// the bar's adget.
-class FractionBarWdgC : public ProgressBarWdgC {
-public:
-    using ProgressBarWdgC::ProgressBarWdgC;
-
-    const float* m_pFraction = nullptr;
-
-protected:
-    const float* getFraction() const override { return m_pFraction; }
-};
 
 class ProgressBarTest : public WidgetTest {
 protected:
@@ -40,18 +29,17 @@ protected:
     std::string drawAt(float i_fraction)
     {
         m_fraction = i_fraction;
-        m_bar.m_pFraction = &m_fraction;
         m_dc.clear();
         CommandC* pCmd = nullptr;
         m_bar.draw(&m_dc, pCmd);
         EXPECT_EQ(nullptr, pCmd);
-        const std::vector<DrawOp> texts = m_dc.texts();
+        const std::vector<CellDrawOp> texts = m_dc.texts();
         return texts.size() == 1 ? texts[0].text : "?";
     }
     // The last x of the fill on each inner row; -1 when the rows differ.
     int fillEnd() const
     {
-        const std::vector<DrawOp> lines = m_dc.lines();
+        const std::vector<CellDrawOp> lines = m_dc.lines();
         int end = -2;
         for (std::size_t i = 4; i < lines.size(); ++i) {
             if (lines[i].at.getX() != 11 || lines[i].at.getY() != lines[i].to.getY()) {
@@ -62,16 +50,17 @@ protected:
         return end;
     }
 
-    RecordingDC m_dc{SizeC(8, 16)};
-    TestLeafAdgC m_adg{WidgetC::WDG_PROGRESSBAR, 440};
-    FractionBarWdgC m_bar{SizeC(100, 10)};
+    CellRecordingDC m_dc{SizeC(8, 16)};
+    // The program's fraction, which the bar's adget points at.
     float m_fraction = 0.0F;
+    ProgressBarAdgC m_adg{440, &m_fraction};
+    ProgressBarWdgC m_bar{SizeC(100, 10)};
 };
 
 TEST_F(ProgressBarTest, FrameFillAndPercentageOfAFraction)
 {
     EXPECT_EQ("45%", drawAt(0.456F));
-    const std::vector<DrawOp> lines = m_dc.lines();
+    const std::vector<CellDrawOp> lines = m_dc.lines();
     ASSERT_EQ(4u + 9u, lines.size()) << "four frame lines and one line per inner row";
     EXPECT_EQ(PointC(10, 20), lines[0].at);
     EXPECT_EQ(PointC(110, 20), lines[0].to);
@@ -84,7 +73,7 @@ TEST_F(ProgressBarTest, FrameFillAndPercentageOfAFraction)
     EXPECT_EQ(21, lines[4].at.getY());
     EXPECT_EQ(29, lines.back().at.getY());
     EXPECT_EQ(11 + 45, fillEnd());
-    const DrawOp label = m_dc.texts()[0];
+    const CellDrawOp label = m_dc.texts()[0];
     EXPECT_EQ(PointC(10 + 1 + 100 / 2 - 3 * 8 / 2, 20 + 10 + ProgressBarWdgC::LABEL_GAP), label.at);
     EXPECT_EQ(SizeC(8, 16), label.cell);
     EXPECT_TRUE(m_dc.isInvalid()) << "the page is repainted whole next time";
@@ -106,13 +95,21 @@ TEST_F(ProgressBarTest, FractionOutsideZeroToOneIsHeldAtItsEnds)
     }
 }
 
-TEST_F(ProgressBarTest, BarWithoutFractionShowsNoProgress)
+TEST_F(ProgressBarTest, BarWithoutFractionOrWithAStandInAdgetShowsNoProgress)
 {
-    m_bar.m_pFraction = nullptr;
+    m_adg.setValue(nullptr);
     CommandC* pCmd = nullptr;
     m_bar.draw(&m_dc, pCmd);
     ASSERT_EQ(1u, m_dc.texts().size());
     EXPECT_EQ("0%", m_dc.texts()[0].text);
+
+    TestLeafAdgC standIn(WidgetC::WDG_PROGRESSBAR, 441);
+    ASSERT_TRUE(m_bar.setAdget(&standIn));
+    m_dc.clear();
+    m_bar.draw(&m_dc, pCmd);
+    ASSERT_EQ(1u, m_dc.texts().size());
+    EXPECT_EQ("0%", m_dc.texts()[0].text);
+    m_bar.setAdget(nullptr);
 }
 
 TEST_F(ProgressBarTest, BarWithoutAdgetOrFontIsReportedAndNotDrawn)

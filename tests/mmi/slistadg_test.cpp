@@ -11,7 +11,7 @@
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/widget.h"
 #include "mmi/evtctrl_fixture.h"
-#include "mmi/recording_dc.h"
+#include "mmi/cell_dc.h"
 #include "support/package_builder.h"
 
 namespace mmitest {

@@ -6,7 +6,7 @@
 
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/slistwdg.h"
-#include "mmi/recording_dc.h"
+#include "mmi/cell_dc.h"
 #include "mmi/widget_fixture.h"
 
 namespace mmitest {
@@ -68,7 +68,7 @@ protected:
         m_list.addString(&m_entry, nullptr);
         ASSERT_TRUE(m_wdg.setAdget(&m_list));
     }
-    void draw(RecordingDC& io_dc)
+    void draw(CellRecordingDC& io_dc)
     {
         CommandC* pCmd = nullptr;
         m_wdg.draw(&io_dc, pCmd);
@@ -85,11 +85,11 @@ TEST_F(SelectionWidgetTest, EntryEndsAtTheFieldsRightEdgeAndTheArrowsFollowIt)
     bind("AB");
     m_wdg.setPosition(100, 40);
     m_wdg.setFocus(true);
-    RecordingDC dc(SizeC(11, 24));
+    CellRecordingDC dc(SizeC(11, 24));
     for (int pass = 0; pass < 2; ++pass) {
         dc.clear();
         draw(dc);
-        const std::vector<DrawOp>& ops = dc.ops();
+        const std::vector<CellDrawOp>& ops = dc.ops();
         ASSERT_EQ(4u, ops.size()) << "pass " << pass;
         EXPECT_EQ("        ", ops[0].text) << "the field is wiped";
         EXPECT_EQ(PointC(100, 40), ops[0].at);
@@ -108,9 +108,9 @@ TEST_F(SelectionWidgetTest, EntryEndsAtTheFieldsRightEdgeAndTheArrowsFollowIt)
 TEST_F(SelectionWidgetTest, FontsOfOtherHeightsGetTheSmallArrows)
 {
     bind("AB");
-    RecordingDC dc(SizeC(8, 16));
+    CellRecordingDC dc(SizeC(8, 16));
     draw(dc);
-    const std::vector<DrawOp> pictures = dc.bitmaps();
+    const std::vector<CellDrawOp> pictures = dc.bitmaps();
     ASSERT_EQ(2u, pictures.size());
     EXPECT_EQ(&SelectionListWdgC::getSmallLeftArrow(), pictures[0].pBitmap);
     EXPECT_EQ(PointC(65, 0), pictures[0].at);
@@ -121,7 +121,7 @@ TEST_F(SelectionWidgetTest, FontsOfOtherHeightsGetTheSmallArrows)
 TEST_F(SelectionWidgetTest, EntryLongerThanTheFieldIsCutToWhatFits)
 {
     bind("Reflectorless");
-    RecordingDC dc(SizeC(8, 16));
+    CellRecordingDC dc(SizeC(8, 16));
     draw(dc);
     ASSERT_GE(dc.texts().size(), 2u);
     EXPECT_EQ("Reflecto", dc.texts()[1].text);
@@ -135,7 +135,7 @@ TEST_F(SelectionWidgetTest, WideFieldIsWipedWithThirtyBlanksAtMost)
     m_entry = WStringC("x");
     m_list.addString(&m_entry, nullptr);
     ASSERT_TRUE(wide.setAdget(&m_list));
-    RecordingDC dc(SizeC(6, 16));
+    CellRecordingDC dc(SizeC(6, 16));
     CommandC* pCmd = nullptr;
     wide.draw(&dc, pCmd);
     ASSERT_GE(dc.texts().size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(SelectionWidgetTest, WideFieldIsWipedWithThirtyBlanksAtMost)
 TEST_F(SelectionWidgetTest, ListThatNeverHadAnEntryShowsAnEmptyField)
 {
     ASSERT_TRUE(m_wdg.setAdget(&m_list));
-    RecordingDC dc(SizeC(8, 16));
+    CellRecordingDC dc(SizeC(8, 16));
     draw(dc);
     EXPECT_EQ(1u, dc.texts().size()) << "only the wipe";
     EXPECT_EQ(2u, dc.bitmaps().size());
@@ -155,7 +155,7 @@ TEST_F(SelectionWidgetTest, ListThatNeverHadAnEntryShowsAnEmptyField)
 
 TEST_F(SelectionWidgetTest, NothingIsDrawnWithoutAdgetFontsOrWhileInactive)
 {
-    RecordingDC dc(SizeC(8, 16));
+    CellRecordingDC dc(SizeC(8, 16));
     draw(dc);
     EXPECT_EQ(1, takeAssertFailures()) << "no adget";
 

@@ -10,7 +10,7 @@
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/strwdg.h"
 #include "mmi/evtctrl_fixture.h"
-#include "mmi/recording_dc.h"
+#include "mmi/cell_dc.h"
 #include "mmi/text_editor.h"
 
 namespace mmitest {
@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(m_wdg->setAdget(&*m_field));
         m_wdg->setFocus(true);
     }
-    std::string shown() { return narrow(*field().getString()); }
+    std::string shown() { return toLatin1(*field().getString()); }
 
     // Begins an edit of the field with the typed text in its editor.
     void begin(const char* i_pcTyped)
@@ -82,7 +82,7 @@ TEST_F(StringAdgTest, TextLongerThanTheFieldIsShownCutAndKeptWholeByTheProgram)
 {
     m_text = WStringC("ABCDEFGHIJKL");
     EXPECT_FALSE(field().isValueValid());
-    EXPECT_EQ("ABCDEFGHIJ", narrow(*field().getEditString()));
+    EXPECT_EQ("ABCDEFGHIJ", toLatin1(*field().getEditString()));
     EXPECT_EQ("ABCDEFGHIJ", shown());
     EXPECT_EQ(WStringC("ABCDEFGHIJKL"), m_text) << "showing the field changes nothing of the program's";
 }

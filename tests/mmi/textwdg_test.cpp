@@ -9,7 +9,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/textwdg.h"
 #include "lib_mmi/titlewdg.h"
-#include "mmi/recording_dc.h"
+#include "mmi/cell_dc.h"
 #include "mmi/widget_fixture.h"
 
 namespace mmitest {
@@ -19,10 +19,10 @@ constexpr std::uint16_t TXT_MEASURE = 20;
 constexpr std::uint16_t TXT_TOO_LONG = 21;
 constexpr std::uint16_t TXT_SETUP = 22;
 
-void expectText(const DrawOp& i_op, const std::string& i_text, int i_x, int i_y, const SizeC& i_cell,
+void expectText(const CellDrawOp& i_op, const std::string& i_text, int i_x, int i_y, const SizeC& i_cell,
                 std::int32_t i_mode)
 {
-    EXPECT_EQ(DrawOp::TEXT, i_op.kind);
+    EXPECT_EQ(CellDrawOp::TEXT, i_op.kind);
     EXPECT_EQ(i_text, i_op.text);
     EXPECT_EQ(PointC(i_x, i_y), i_op.at) << "'" << i_op.text << "' at " << i_op.at.getX() << "," << i_op.at.getY();
     EXPECT_EQ(i_cell, i_op.cell) << "'" << i_op.text << "'";
@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(nullptr, pCmd);
     }
 
-    RecordingDC m_dc{SizeC(8, 16)};
+    CellRecordingDC m_dc{SizeC(8, 16)};
     const SizeC m_cell{8, 16};
 };
 
@@ -166,7 +166,7 @@ TEST_F(TextWidgetTest, TitleIsAnInvertedBarFromTheLeftEdgeDrawnAtEveryPass)
 
 TEST_F(TextWidgetTest, TitleBarIsAtLeastTwentyFiveCellsForWideFonts)
 {
-    RecordingDC wide(SizeC(16, 24));
+    CellRecordingDC wide(SizeC(16, 24));
     TitleWdgC title;
     title.setTxtId(TXT_SETUP);
     title.setPosition(8, 2);

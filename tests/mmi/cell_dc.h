@@ -24,7 +24,7 @@ public:
     const BitmapC* getGlyph(std::uint16_t /*i_code*/) override { return nullptr; }
 };
 
-struct DrawOp {
+struct CellDrawOp {
     enum Kind { TEXT, BITMAP, LINE };
 
     Kind kind;
@@ -36,10 +36,10 @@ struct DrawOp {
     std::int32_t mode = DisplayContextC::DRAW_COPY;
 };
 
-class RecordingDC : public DisplayContextC {
+class CellRecordingDC : public DisplayContextC {
 public:
     // The default font's cell; every text measures with it.
-    explicit RecordingDC(const SizeC& i_cell = SizeC(8, 16));
+    explicit CellRecordingDC(const SizeC& i_cell = SizeC(8, 16));
 
     void loadFonts() override {}
     void clearArea(const PointC& /*i_rStart*/, const SizeC& /*i_rSize*/) override {}
@@ -62,19 +62,19 @@ public:
     // No fonts at all.
     void dropFonts();
 
-    const std::vector<DrawOp>& ops() const { return m_ops; }
-    std::vector<DrawOp> texts() const;
-    std::vector<DrawOp> lines() const;
-    std::vector<DrawOp> bitmaps() const;
+    const std::vector<CellDrawOp>& ops() const { return m_ops; }
+    std::vector<CellDrawOp> texts() const;
+    std::vector<CellDrawOp> lines() const;
+    std::vector<CellDrawOp> bitmaps() const;
 
 private:
     CellFontC m_font;
     // Fonts are not movable; a deque keeps them where they are.
     std::deque<CellFontC> m_extraFonts;
-    std::vector<DrawOp> m_ops;
+    std::vector<CellDrawOp> m_ops;
     bool m_bInvalid = false;
 };
 
-std::string narrow(const WStringC& i_rText);
+std::string toLatin1(const WStringC& i_rText);
 
 } // namespace mmitest
