@@ -1,5 +1,7 @@
 #include "lib_mmi/widget.h"
 
+#include "lib_mmi/editori.h"
+
 #include <cstdlib>
 
 #include "lib_mmi/acntwdg.h"
@@ -75,12 +77,11 @@ void invalidateDisplay()
     }
 }
 
-// Whether a field is being edited. The field editor is not part of this
-// build yet, so no edit ever runs; the focus keys and the highlight behave
-// as they do between edits.
+// Whether a field is being edited: the focus keys then belong to the editor
+// and the edited field is drawn by it rather than highlighted.
 bool editorActive()
 {
-    return false;
+    return EditorIC::getEditor() != nullptr;
 }
 
 bool isButton(const LeafWdgC* i_pLeaf)
