@@ -1,5 +1,6 @@
 #include "lib_mmi/edcmd.h"
 
+#include "lib_mmi/adget.h"
 #include "lib_mmi/editori.h"
 #include "plat/debug.h"
 
@@ -45,7 +46,7 @@ bool EdCmdC::execute()
     if (pCopy == nullptr) {
         return false;
     }
-    // PHASE2: m_pReceiver->handleCmd(pCopy) once LeafEdAdgC is on main.
+    m_pReceiver->handleCmd(pCopy);
     if (pCopy != nullptr && pCopy->isPoolObject()) {
         delete pCopy;
     }

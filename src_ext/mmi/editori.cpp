@@ -3,10 +3,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "lib_mmi/adget.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
 namespace {
@@ -17,13 +19,6 @@ constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC>();
 
 alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storageSize(
     ED_CHUNK_SIZE, EditorIC::NOF_POOL_CHUNKS)];
-
-// PHASE2: WidgetC's constants once the widget classes are on main.
-constexpr int WDG_STRING = 6;
-constexpr int WDG_POINTNO = 16;
-constexpr int WDG_NUMERIC = 32;
-constexpr int WDG_LENGTH_DIFFERENCE = 35;
-constexpr int WDG_HEIGHT_PARAMETER = 36;
 
 // Status value: three instead of two decimals for feet.
 constexpr std::uint16_t STA_FEET_3_DECIMALS = 219;
@@ -232,9 +227,10 @@ bool EditorIC::chooseEditor(int i_unitKind, int i_valueKind, int i_startKeyClass
                             int i_length, const EditFieldC& i_field, EditorChoiceC& o_choice)
 {
     o_choice = EditorChoiceC{};
-    if (i_field.m_wdgType == WDG_STRING || i_field.m_wdgType == WDG_POINTNO) {
+    if (i_field.m_wdgType == WidgetC::WDG_STRING || i_field.m_wdgType == WidgetC::WDG_POINTNO) {
         o_choice.m_usInputOptions = i_field.m_usInputOptions;
-    } else if (i_field.m_wdgType == WDG_LENGTH_DIFFERENCE || i_field.m_wdgType == WDG_HEIGHT_PARAMETER) {
+    } else if (i_field.m_wdgType == WidgetC::WDG_LENGTH_DIFFERENCE ||
+               i_field.m_wdgType == WidgetC::WDG_HEIGHT_PARAMETER) {
         // These fields carry their own number layout, whatever the generation.
         if (i_unitKind == UK_FTIN16) {
             setFeetInch(o_choice, i_field.m_bSigned, i_field.m_sIntDigits, 999999999.0);
@@ -344,7 +340,7 @@ bool EditorIC::chooseEditor(int i_unitKind, int i_valueKind, int i_startKeyClass
     case UK_NUMERIC:
         if (bStyle) {
             // Only a numeric field knows its decimals and its maximum.
-            if (!QUARLO_ASSERT(WDG_NUMERIC == i_field.m_wdgType)) {
+            if (!QUARLO_ASSERT(WidgetC::WDG_NUMERIC == i_field.m_wdgType)) {
                 return false;
             }
             const int intDigits =
@@ -373,7 +369,28 @@ EditFieldC EditorIC::describeField(const LeafEdAdgC* i_pField)
     if (i_pField == nullptr) {
         return field;
     }
-    // PHASE2: widget type and the field classes' own values.
+    field.m_wdgType = i_pField->getWidgetType();
+    switch (field.m_wdgType) {
+    case WidgetC::WDG_STRING:
+        // FILL IN: m_usInputOptions from StringAdgC's input options once the
+        // string field exists.
+        break;
+    case WidgetC::WDG_POINTNO:
+        // FILL IN: m_usInputOptions from PointNoAdgC::getInputOption once
+        // the point-number field exists.
+        break;
+    case WidgetC::WDG_NUMERIC:
+        // FILL IN: m_bSigned, m_sDecimals and m_dMaximum from NumericAdgC
+        // once the numeric field exists.
+        break;
+    case WidgetC::WDG_LENGTH_DIFFERENCE:
+    case WidgetC::WDG_HEIGHT_PARAMETER:
+        // FILL IN: m_bSigned, m_sIntDigits, m_sDecimals and m_sUnitTextLen
+        // from whichever field class serves these widgets; none does yet.
+        break;
+    default:
+        break;
+    }
     return field;
 }
 

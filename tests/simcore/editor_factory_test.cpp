@@ -299,6 +299,84 @@ TEST_F(EditorCommand, ExecuteWithoutReceiverOrForAnUnhandledSubTypeFails)
     EXPECT_EQ(0, takeAssertFailures());
 }
 
+class EditorBegin : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        m_cmd.setSubType(EdCmdC::ED_START);
+        m_cmd.setKeyEvt(&m_key);
+        m_pCmd = &m_cmd;
+    }
+    void TearDown() override
+    {
+        EditorIC::stopEditing(nullptr);
+        EditorTest::TearDown();
+    }
+
+    KeyEvtC m_key{KeyEvtC::KC_3, u'3'};
+    EdCmdC m_cmd{0};
+    CommandC* m_pCmd = nullptr;
+    EdFieldC m_field{301, "12"};
+    EdFieldC m_other{302, "34"};
+};
+
+TEST_F(EditorBegin, GivenEditorBecomesTheActiveOneAndHearsFromTheStart)
+{
+    FakeImeC ime;
+    ime.makeCurrent();
+    EditorC* const pEd = new TextEdC("12");
+    const int changes = TextEdC::s_nofChanges;
+    EXPECT_EQ(pEd, EditorIC::beginEditingWith(pEd, m_pCmd, WStringC("12"), &m_field, 2, nullptr));
+    EXPECT_EQ(pEd, EditorIC::getEditor());
+    EXPECT_EQ(&m_field, EditorIC::getParent());
+    EXPECT_LT(changes, TextEdC::s_nofChanges) << "the editor offers its characters";
+    EXPECT_EQ(1, ime.m_cursorPos) << "and tells the input method where its cursor is";
+    EditorIC::stopEditing(&m_other);
+    EXPECT_EQ(nullptr, EditorIC::getEditor()) << "whichever field asks";
+    EXPECT_EQ(0, TextEdC::s_nofLiving);
+    ImeC::releaseCurrent();
+}
+
+TEST_F(EditorBegin, SecondBeginWhileAnEditorIsActiveChangesNothing)
+{
+    EditorC* const pEd = new TextEdC("12");
+    ASSERT_EQ(pEd, EditorIC::beginEditingWith(pEd, m_pCmd, WStringC("12"), &m_field, 2, nullptr));
+    EXPECT_EQ(nullptr, EditorIC::beginEditing(EditorIC::UK_GON, EditorIC::VK_PLAIN, EditorIC::SK_EDIT, nullptr,
+                                              m_pCmd, WStringC("1 g"), &m_other, 8, nullptr));
+    EXPECT_EQ(1, takeAssertFailures());
+    EXPECT_EQ(pEd, EditorIC::getEditor());
+    EXPECT_EQ(&m_field, EditorIC::getParent());
+}
+
+TEST_F(EditorBegin, MissingSelectorCommandTextOrFieldMakesNoEditor)
+{
+    const WStringC text("1.5 m");
+    CommandC* pNone = nullptr;
+    EXPECT_EQ(nullptr, EditorIC::beginEditing(0, 1, 2, nullptr, m_pCmd, text, &m_field, 8, nullptr));
+    EXPECT_EQ(nullptr, EditorIC::beginEditing(6, 0, 2, nullptr, m_pCmd, text, &m_field, 8, nullptr));
+    EXPECT_EQ(nullptr, EditorIC::beginEditing(6, 1, 0, nullptr, m_pCmd, text, &m_field, 8, nullptr));
+    EXPECT_EQ(nullptr, EditorIC::beginEditing(6, 1, 2, nullptr, pNone, text, &m_field, 8, nullptr));
+    EXPECT_EQ(nullptr, EditorIC::beginEditing(6, 1, 2, nullptr, m_pCmd, WStringC(), &m_field, 8, nullptr));
+    EXPECT_EQ(nullptr, EditorIC::beginEditing(6, 1, 2, nullptr, m_pCmd, text, nullptr, 8, nullptr));
+    EXPECT_EQ(6, takeAssertFailures());
+    EXPECT_EQ(nullptr, EditorIC::getParent()) << "no field is taken for edited";
+
+    EXPECT_EQ(nullptr, EditorIC::beginAutoEditing(m_pCmd, WStringC(), &m_field, 8, nullptr));
+    EXPECT_EQ(1, takeAssertFailures()) << "an empty text stops at once";
+}
+
+TEST_F(EditorBegin, FieldStaysTakenUntilStopWhenNoEditorCouldBeMade)
+{
+    // The factory makes no editor class yet.
+    EXPECT_EQ(nullptr, EditorIC::beginAutoEditing(m_pCmd, WStringC(" 100.0000 g"), &m_field, 11, nullptr));
+    EXPECT_EQ(1, takeAssertFailures());
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(&m_field, EditorIC::getParent());
+    EditorIC::stopEditing(&m_field);
+    EXPECT_EQ(nullptr, EditorIC::getParent()) << "stopping without an editor only forgets the field";
+}
+
 using EditorIme = EditorTest;
 
 TEST_F(EditorIme, MakeCurrentKeepsTheCurrentOneOrReleasesItFirst)

@@ -7,6 +7,7 @@
 #include "lib_mmi/event.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
 
 namespace edtest {
 
@@ -22,6 +23,86 @@ int textLen(const char* i_pText)
 }
 
 } // namespace
+
+void FakeImeC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getType() != EventC::EVT_KEY) {
+        return;
+    }
+    ++m_nofKeys;
+    if (m_answer != EdCmdC::ED_INVALID && io_rpCmd == nullptr) {
+        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
+        if (pEdCmd != nullptr) {
+            pEdCmd->setSubType(m_answer);
+            pEdCmd->setKeyEvt(static_cast<KeyEvtC*>(i_pEvt));
+            pEdCmd->setSender(this);
+        }
+        io_rpCmd = pEdCmd;
+    }
+}
+
+EdFieldC::EdFieldC(IdT i_id, const char* i_pcText, CommandC* i_pCmd)
+    : LeafEdAdgC(WidgetC::WDG_STRING, i_id, WStringC::MAXLEN, i_pCmd)
+{
+    setDisplayString(WStringC(i_pcText));
+}
+
+const WStringC* EdFieldC::getString()
+{
+    if (EditorIC::getParent() == this && EditorIC::getEditor() != nullptr) {
+        m_shown = EditorIC::getEditor()->getFullString();
+        return &m_shown;
+    }
+    return &m_displayString;
+}
+
+void EdFieldC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
+        m_subTypes.push_back(static_cast<EdCmdC*>(io_rpCmd)->getSubType());
+    }
+    LeafEdAdgC::handleCmd(io_rpCmd);
+}
+
+bool EdFieldC::startEditing(CommandC*& io_rpEdCmd)
+{
+    if (io_rpEdCmd != nullptr && io_rpEdCmd->getType() == CommandC::CMD_ED) {
+        const KeyEvtC* const pKey = static_cast<EdCmdC*>(io_rpEdCmd)->getKeyEvt();
+        m_startKeys.push_back(pKey != nullptr ? pKey->getCode() : KeyEvtC::KC_INVALID);
+    }
+    LeafEdAdgC::startEditing(io_rpEdCmd);
+    if (m_bFactoryEditor) {
+        return EditorIC::beginEditing(EditorIC::UK_STRING, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
+                                      io_rpEdCmd, m_displayString, this, getMaxLen(), nullptr) != nullptr;
+    }
+    std::string text = str(m_displayString);
+    EditorC* const pEd = new TextEdC(text.c_str());
+    if (pEd == nullptr) {
+        return false;
+    }
+    if (EditorIC::beginEditingWith(pEd, io_rpEdCmd, m_displayString, this, getMaxLen(), nullptr) == nullptr) {
+        delete pEd;
+        return false;
+    }
+    return true;
+}
+
+bool EdFieldC::acceptEditing(CommandC*& io_rpEdCmd)
+{
+    ++m_nofAccepts;
+    if (EditorIC::getEditor() != nullptr) {
+        setDisplayString(EditorIC::getEditor()->getString());
+    }
+    EditorIC::stopEditing(this);
+    return LeafEdAdgC::acceptEditing(io_rpEdCmd);
+}
+
+bool EdFieldC::cancelEditing(CommandC*& io_rpEdCmd)
+{
+    ++m_nofCancels;
+    EditorIC::stopEditing(this);
+    return LeafEdAdgC::cancelEditing(io_rpEdCmd);
+}
 
 std::string str(const WStringC& i_text)
 {

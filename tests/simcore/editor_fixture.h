@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "lib_mmi/adget.h"
+#include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/ime.h"
+#include "lib_mmi/keyevt.h"
 #include "lib_mmi/memmng.h"
 #include "sim_fixture.h"
 
@@ -39,6 +42,10 @@ public:
     void setOptions(std::uint16_t i_options) override { m_options |= i_options; }
     std::uint16_t getOptions() const override { return m_options; }
     ImeC* getInstance() override { return m_pInstance != nullptr ? m_pInstance : this; }
+    // Keys are seen here first while a field is edited; with m_answer set,
+    // a key is answered with an editor command of that sub-type, as the
+    // keypad input method answers the keys it turns into characters.
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
 
     WStringC m_allowed;
     PointC m_origin{-1, -1};
@@ -52,6 +59,8 @@ public:
     std::uint16_t m_options = 0;
     // What getInstance answers; itself when none.
     ImeC* m_pInstance = nullptr;
+    int m_answer = EdCmdC::ED_INVALID;
+    int m_nofKeys = 0;
 };
 
 // An editor over a text of at most MAXLEN characters. It keeps its buffers
@@ -79,6 +88,31 @@ public:
 private:
     static char* buffer(const char* i_pText);
     static char* original();
+};
+
+// A text field as the field adgets make one: it edits its display string
+// with a TextEdC and takes the edited text when the edit is accepted. It
+// records the editor commands it handles and the keys that start editing.
+class EdFieldC : public LeafEdAdgC {
+public:
+    EdFieldC(IdT i_id, const char* i_pcText, CommandC* i_pCmd = nullptr);
+
+    const WStringC* getString() override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool startEditing(CommandC*& io_rpEdCmd) override;
+    bool acceptEditing(CommandC*& io_rpEdCmd) override;
+    bool cancelEditing(CommandC*& io_rpEdCmd) override;
+
+    std::vector<int> m_subTypes;
+    std::vector<KeyEvtC::CodeT> m_startKeys;
+    // Start through the editor factory, which makes no editor for a text
+    // yet.
+    bool m_bFactoryEditor = false;
+    int m_nofAccepts = 0;
+    int m_nofCancels = 0;
+
+private:
+    WStringC m_shown;
 };
 
 // The 8-bit form of a text, for readable comparisons.
