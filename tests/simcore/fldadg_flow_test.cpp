@@ -14,6 +14,7 @@
 #include "lib_mmi/ime_num.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/unitconv.h"
 #include "lib_mmi/widget.h"
 #include "lib_mmi/zorvan.h"
 #include "support/dialog_layout.h"
@@ -147,6 +148,15 @@ TEST_F(FieldFlow, GonEntryIsTypedAsOnACalculatorAndStoredInRadians)
     EXPECT_EQ(nullptr, EditorIC::getEditor());
     EXPECT_NEAR(1.9383626672649, m_angle, 1e-13);
     EXPECT_EQ(" 123.4000 g", str(*m_pAngle->getString()));
+}
+
+TEST_F(FieldFlow, EnterRightAfterTheIntegerDigitsTakesThemAsTyped)
+{
+    open(ANGLE_ID);
+    keys({digit(1), digit(2), digit(3)});
+    EXPECT_EQ(" 123.0000 g", edited());
+    enter();
+    EXPECT_NEAR(123 * UNITCONV_PI / 200, m_angle, 1e-13) << "no digit is written twice";
 }
 
 TEST_F(FieldFlow, EscapeLeavesTheAngleAsItWas)
