@@ -18,6 +18,7 @@
 #include "lib_mmi/edmwdg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/evtque.h"
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/fldwdg.h"
 #include "lib_mmi/graphwdg.h"
 #include "lib_mmi/hdwdg.h"
@@ -199,6 +200,11 @@ AdgetC* WidgetC::getDefaultAdget(AdgetC::IdT& io_adgId, TypeT i_type)
     AdgetC* const pNotSet = MmiC::s_registry.lookUpAdg(AdgetC::ADG_NOT_SET);
     if (pNotSet != nullptr) {
         io_adgId = AdgetC::ADG_NOT_SET;
+        // The placeholder takes the type of the widget it stands in for, so
+        // that binding it passes the widget's type check.
+        if (NotSetAdgC* const pPlaceholder = dynamic_cast<NotSetAdgC*>(pNotSet)) {
+            pPlaceholder->setWdgType(i_type);
+        }
     }
     return pNotSet;
 }
