@@ -442,8 +442,9 @@ bool CLayout::AddWidget(std::int32_t i_type, std::int32_t i_adgetId, std::int32_
         plat::debugPrintf("AddWidget: position %d, %d is outside the display\n", i_x, i_y);
         return false;
     }
-    // The type is checked before a page is made for it, so that a refused
-    // widget leaves the dialog as it was.
+    if (m_pCurrentDialog == nullptr) {
+        return false;
+    }
     const std::optional<WidgetKindS> kind = widgetKind(i_type);
     if (!kind.has_value()) {
         plat::debugPrintf("AddWidget: widget type %d is refused\n", i_type);
@@ -453,10 +454,6 @@ bool CLayout::AddWidget(std::int32_t i_type, std::int32_t i_adgetId, std::int32_
     if (kind->bAdgetGiven && i_adgetId == AdgetC::ADG_INVALID) {
         return false;
     }
-    if (m_pCurrentPage == nullptr && !AddPage()) {
-        return false;
-    }
-
     UIOStreamC record;
     record.setTarget(UIOStreamC::TGT_INSTRUMENT);
     writeLeafRecord(*kind, i_textId, i_extra, i_x, i_y, static_cast<std::uint8_t>(enterNo),
@@ -478,6 +475,12 @@ bool CLayout::AddWidget(std::int32_t i_type, std::int32_t i_adgetId, std::int32_
         return false;
     }
     pLeaf->setAdgId(kind->bAdgetGiven ? static_cast<AdgetC::IdT>(i_adgetId) : AdgetC::ADG_UNUSED);
+    // The first page is made only for a widget that exists, so that a
+    // refused widget leaves the dialog as it was.
+    if (m_pCurrentPage == nullptr && !AddPage()) {
+        delete pLeaf;
+        return false;
+    }
     if (!m_pCurrentPage->addLeaf(pLeaf)) {
         delete pLeaf;
         return false;
