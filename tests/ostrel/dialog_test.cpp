@@ -315,6 +315,28 @@ TEST_F(DialogBuildTest, ClearingDropsTheOpenDialogUnwritten)
     EXPECT_EQ(m_layout.getNumDialogs(), 0u);
 }
 
+TEST_F(DialogBuildTest, EmptyWidgetPoolRefusesEveryWidgetAndKeepsTheDialog)
+{
+    ASSERT_TRUE(m_layout.AddDialog(300, 300));
+    std::vector<std::unique_ptr<PageWdgC>> hogs;
+    while (PageWdgC* const pPage = new PageWdgC()) {
+        hogs.emplace_back(pPage);
+    }
+    EXPECT_FALSE(addWidget(WidgetC::WDG_DISTANCE));
+    EXPECT_FALSE(addWidget(WidgetC::WDG_ATR_STATE));
+    EXPECT_FALSE(m_layout.AddPage());
+    hogs.clear();
+    EXPECT_EQ(tree(300), be16(3) + be16(300) + be16(0) + be16(0)) << "no page was made for the refused widgets";
+
+    while (PageWdgC* const pPage = new PageWdgC()) {
+        hogs.emplace_back(pPage);
+    }
+    EXPECT_FALSE(m_layout.AddDialog(400, 400));
+    EXPECT_FALSE(m_layout.hasOpenDialog());
+    hogs.clear();
+    plat::resetAssertFailures();
+}
+
 TEST_F(DialogBuildTest, ClosedDialogIsReadBackUnchangedByTheInstrumentsReader)
 {
     ASSERT_TRUE(m_layout.AddDialog(300, 300));
