@@ -7,6 +7,7 @@
 #include "lib_mmi/lfont.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/package.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/wdgfact.h"
 #include "lib_mmi/widget.h"
@@ -486,23 +487,28 @@ bool CLayout::AddWidget(std::int32_t i_type, std::int32_t i_adgetId, std::int32_
         return false;
     }
     if (kind->type == WidgetC::WDG_SOFTKEY) {
-        m_pCurrentSoftkeys = pLeaf;
+        // The factory makes every softkey bar as its softkey class.
+        m_pCurrentSoftkeys = static_cast<SoftkeysWdgC*>(pLeaf);
     }
     return true;
 }
 
 bool CLayout::addSoftkey(std::int16_t i_position, std::int32_t i_softkeyId, std::int32_t i_textId)
 {
+    // A negative position names no level; dividing it would put it on
+    // level 0.
     if (m_pCurrentSoftkeys == nullptr || i_position < 0) {
         return false;
     }
-    const int level = i_position / SOFTKEYS_PER_LEVEL;
-    if (level >= SOFTKEY_LEVELS) {
+    // The place within the level is not taken from the position: softkeys
+    // take the places of their level in call order.
+    const int level = i_position / SoftkeysWdgC::NUM_OF_SOFTKEYS_PER_LEVEL;
+    if (level >= SoftkeysWdgC::NUM_OF_SOFTKEY_LEVELS) {
         return false;
     }
-    (void)i_softkeyId;
-    (void)i_textId;
-    return false;
+    return m_pCurrentSoftkeys->appendSoftkey(static_cast<std::int16_t>(level),
+                                             static_cast<std::int16_t>(i_textId & 0xFFFF),
+                                             static_cast<std::int16_t>(i_softkeyId & 0xFFFF));
 }
 
 int CLayout::closeDialog()

@@ -23,8 +23,8 @@
 
 class DialogWdgC;
 class LFontC;
-class LeafWdgC;
 class PageWdgC;
+class SoftkeysWdgC;
 struct PackageItem;
 
 namespace ostrel {
@@ -126,9 +126,6 @@ public:
     // the leaf's hold flag.
     static constexpr std::int32_t MAX_FOCUS_ORDER = 255;
     static constexpr std::int32_t FOCUS_HOLD_OFFSET = 1000;
-    // addSoftkey positions: four levels of four places.
-    static constexpr std::int32_t SOFTKEYS_PER_LEVEL = 4;
-    static constexpr std::int32_t SOFTKEY_LEVELS = 4;
 
     CLayout();
     ~CLayout() override;
@@ -252,7 +249,7 @@ private:
     int m_currentDialogId = 0;
     std::unique_ptr<DialogWdgC> m_pCurrentDialog;
     PageWdgC* m_pCurrentPage = nullptr;
-    LeafWdgC* m_pCurrentSoftkeys = nullptr;
+    SoftkeysWdgC* m_pCurrentSoftkeys = nullptr;
 
     // The open font, from the MMI's font pool; serialised when it is closed.
     std::unique_ptr<LFontC> m_pCurrentFont;

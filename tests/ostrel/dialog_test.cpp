@@ -11,6 +11,7 @@
 #include "layout_fixture.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/memmng.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/wdgfact.h"
 #include "lib_mmi/widget.h"
@@ -313,6 +314,61 @@ TEST_F(DialogBuildTest, ClearingDropsTheOpenDialogUnwritten)
     EXPECT_EQ(usedWidgets(), 0);
     EXPECT_EQ(m_layout.Compile(std::nullopt), 0);
     EXPECT_EQ(m_layout.getNumDialogs(), 0u);
+}
+
+// A softkey pair as the bar writes it: text id, then softkey id.
+Bytes softkey(int i_textId, int i_softkeyId)
+{
+    return be16(i_textId) + be16(i_softkeyId);
+}
+
+TEST_F(DialogBuildTest, SoftkeysTakeThePlacesOfTheirLevelInCallOrder)
+{
+    ASSERT_TRUE(m_layout.AddDialog(300, 300));
+    ASSERT_TRUE(addWidget(WidgetC::WDG_SOFTKEY));
+    EXPECT_TRUE(m_layout.addSoftkey(5, 11, 0x10021)) << "position 5 lies on level 1";
+    EXPECT_TRUE(m_layout.addSoftkey(3, 0x20001, 101));
+    EXPECT_TRUE(m_layout.addSoftkey(0, 2, 102)) << "the place within the level is not the position's";
+    EXPECT_TRUE(m_layout.addSoftkey(2, 3, 103));
+    EXPECT_TRUE(m_layout.addSoftkey(1, 4, 104));
+    EXPECT_FALSE(m_layout.addSoftkey(0, 5, 105)) << "a level holds four";
+    EXPECT_FALSE(m_layout.addSoftkey(16, 6, 106)) << "there are four levels";
+    EXPECT_FALSE(m_layout.addSoftkey(-1, 7, 107));
+    EXPECT_TRUE(m_layout.addSoftkey(15, 8, 108));
+
+    const Bytes bytes = tree(300);
+    // Highest level 3, then each level's count and softkeys.
+    EXPECT_EQ(Bytes(bytes.begin() + FIRST_LEAF, bytes.end()),
+              leafRecord(WidgetC::WDG_SOFTKEY, ADGET) + be16(3) + be16(4) + softkey(101, 1) + softkey(102, 2) +
+                  softkey(103, 3) + softkey(104, 4) + be16(1) + softkey(0x21, 11) + be16(0) + be16(1) +
+                  softkey(108, 8));
+    const std::unique_ptr<DialogWdgC> pDialog = readBack(bytes);
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(written(*pDialog), bytes);
+}
+
+TEST_F(DialogBuildTest, SoftkeysGoToTheBarOfTheCurrentPageOnly)
+{
+    ASSERT_TRUE(m_layout.AddDialog(300, 300));
+    ASSERT_TRUE(addWidget(WidgetC::WDG_DISTANCE));
+    EXPECT_FALSE(m_layout.addSoftkey(0, 1, 101)) << "no bar yet";
+    ASSERT_TRUE(addWidget(WidgetC::WDG_SOFTKEY));
+    EXPECT_TRUE(m_layout.addSoftkey(0, 1, 101));
+    ASSERT_TRUE(addWidget(WidgetC::WDG_DISTANCE));
+    EXPECT_TRUE(m_layout.addSoftkey(0, 2, 102)) << "the bar stays current while its page is";
+    ASSERT_TRUE(m_layout.AddPage());
+    EXPECT_FALSE(m_layout.addSoftkey(0, 3, 103)) << "the bar of the previous page is no longer current";
+    ASSERT_TRUE(m_layout.AddDialog(400, 400));
+    EXPECT_FALSE(m_layout.addSoftkey(0, 4, 104)) << "nor after the next dialog";
+
+    const std::unique_ptr<DialogWdgC> pDialog = readBack(tree(300));
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_EQ(pDialog->getNrPages(), 2);
+    const auto* const pBar = static_cast<const SoftkeysWdgC*>(pDialog->getPage(0)->getSoftkeyWdg());
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->getNumSoftkeys(0), 2);
+    EXPECT_EQ(pBar->getSoftkeyDef(0, 1).txtId, 102);
+    EXPECT_EQ(pDialog->getPage(1)->getNrLeafs(), 0);
 }
 
 TEST_F(DialogBuildTest, EmptyWidgetPoolRefusesEveryWidgetAndKeepsTheDialog)
