@@ -7,7 +7,9 @@
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/numadg.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/stradg.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -372,16 +374,22 @@ EditFieldC EditorIC::describeField(const LeafEdAdgC* i_pField)
     field.m_wdgType = i_pField->getWidgetType();
     switch (field.m_wdgType) {
     case WidgetC::WDG_STRING:
-        // FILL IN: m_usInputOptions from StringAdgC's input options once the
-        // string field exists.
+        // Other editing fields may serve a text widget too.
+        if (const StringAdgC* const pStrAdg = dynamic_cast<const StringAdgC*>(i_pField)) {
+            field.m_usInputOptions = static_cast<std::uint16_t>(pStrAdg->getInputOption());
+        }
         break;
     case WidgetC::WDG_POINTNO:
         // FILL IN: m_usInputOptions from PointNoAdgC::getInputOption once
         // the point-number field exists.
         break;
     case WidgetC::WDG_NUMERIC:
-        // FILL IN: m_bSigned, m_sDecimals and m_dMaximum from NumericAdgC
-        // once the numeric field exists.
+        if (const NumericAdgC* const pNumAdg = dynamic_cast<const NumericAdgC*>(i_pField)) {
+            double low = 0.0;
+            pNumAdg->getRange(low, field.m_dMaximum);
+            field.m_bSigned = pNumAdg->isSigned();
+            field.m_sDecimals = pNumAdg->getPrecision();
+        }
         break;
     case WidgetC::WDG_LENGTH_DIFFERENCE:
     case WidgetC::WDG_HEIGHT_PARAMETER:

@@ -5,6 +5,7 @@
 #include "lib_mmi/acntwdg.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/batrywdg.h"
+#include "lib_mmi/btnwdg.h"
 #include "lib_mmi/busywdg.h"
 #include "lib_mmi/charwdg.h"
 #include "lib_mmi/command.h"
@@ -27,15 +28,19 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/numwdg.h"
 #include "lib_mmi/offsetwdg.h"
+#include "lib_mmi/pbarwdg.h"
 #include "lib_mmi/polywdg.h"
 #include "lib_mmi/reposwdg.h"
 #include "lib_mmi/sdwdg.h"
 #include "lib_mmi/shiftwdg.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/slistwdg.h"
 #include "lib_mmi/soposwdg.h"
 #include "lib_mmi/strwdg.h"
+#include "lib_mmi/textwdg.h"
 #include "lib_mmi/tfacewdg.h"
 #include "lib_mmi/timewdg.h"
+#include "lib_mmi/titlewdg.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/vanglwdg.h"
 #include "lib_mmi/wdgfact.h"
@@ -51,7 +56,8 @@ constexpr std::uint32_t WDG_CHUNK_SIZE =
                   LengthDifferenceWdgC, SoftkeysWdgC, ReflectorPosWdgC, SetOutPosWdgC, PolyWdgC, LevelWdgC,
                   MainGraphicWdgC, ShiftStateWdgC, EdmStateWdgC, CharInputStateWdgC, TFaceStateWdgC,
                   BatteryStateWdgC, MorePgStateWdgC, AngleCountStateWdgC, BusyStateWdgC, CompensatorStateWdgC,
-                  VAngleStateWdgC, LsrPtStateWdgC, SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC>();
+                  VAngleStateWdgC, LsrPtStateWdgC, SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC, TextWdgC,
+                  AutoNumTextWdgC, ButtonWdgC, AutoNumButtonWdgC, SelectionListWdgC, TitleWdgC, ProgressBarWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(
