@@ -13,6 +13,7 @@
 #include "lib_mmi/goned.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/miled.h"
+#include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/us16insed.h"
 
@@ -137,10 +138,10 @@ TEST_F(FixedFactory, TheStyleBasedGenerationMakesNoneOfThem)
 {
     setEditorGeneration(EditorIC::GENERATION_STYLE);
     EditorIC* const pEd = begin(" 100.0000 g", KeyEvtC::KC_RIGHT);
-    EXPECT_EQ(nullptr, dynamic_cast<GonEdC*>(pEd));
-    if (pEd == nullptr) {
-        takeAssertFailures();
-    }
+    EXPECT_NE(nullptr, dynamic_cast<NumEd7C*>(pEd));
+    EditorIC::stopEditing(nullptr);
+    // The style-based editors bring the keypad input method along.
+    ImeC::releaseCurrent();
 }
 
 } // namespace
