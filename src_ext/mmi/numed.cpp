@@ -19,9 +19,9 @@ int bufferLength(int i_length)
     return i_length < 1 ? 1 : (i_length > NumEdC::MAXLEN ? NumEdC::MAXLEN : i_length);
 }
 
-bool isDigit(char i_char)
+bool isNumberChar(char i_char)
 {
-    return i_char >= '0' && i_char <= '9';
+    return (i_char >= '0' && i_char <= '9') || i_char == POINT;
 }
 
 } // namespace
@@ -159,7 +159,9 @@ void NumEdC::onChange()
     if (signPos >= 0 && pos < signPos) {
         // Nothing goes in front of the sign.
     } else if (pField->isSigned() && (signPos < 0 || pos == signPos) && pos != pointPos &&
-               (pos == 0 || !isDigit(m_acBuf[pos - 1]))) {
+               (pos == 0 || !isNumberChar(m_acBuf[pos - 1]))) {
+        // A sign only in front of the number: the decimals after the point
+        // take digits.
         allowed = ImeC::IME_SIGNS;
     } else if (pos == pointPos) {
         if (bDecimals) {
