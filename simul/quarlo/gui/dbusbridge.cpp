@@ -106,7 +106,9 @@ bool CDBusDispatchObject::handleMessage(const QDBusMessage& i_message, const QDB
     const std::string member = i_message.member().toStdString();
     plat::DispId id = 0;
     if (m_object->getIdsOfNames(member, id) != plat::AutoStatus::Ok) {
-        return false;
+        i_connection.send(i_message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+                                                     QStringLiteral("no method %1 in %2").arg(i_message.member(), m_interface)));
+        return true;
     }
     plat::Arguments args;
     for (const QVariant& argument : i_message.arguments()) {
