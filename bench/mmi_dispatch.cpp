@@ -1,4 +1,4 @@
-// bench-libs: mmi
+// bench-libs: mmi mmi_os
 // What one key press costs on its way through the handler chain (root,
 // application, dialog view, each tracing its level with the debug output
 // silent), and what a pooled object costs to make and drop.

@@ -273,19 +273,23 @@ bool FSRecordC::store()
 
 bool FSRecordC::write(FSStreamC& io_stream) const
 {
-    return writeType(io_stream) && io_stream.putLong(m_timeStamp) &&
+    return writeType(io_stream) && io_stream.putLong(m_timeStamp.getValue()) &&
            io_stream.putByte(static_cast<char>(m_nApplicationId)) &&
            io_stream.putByte(static_cast<char>(m_nSubApplicationId));
 }
 
 bool FSRecordC::read(FSStreamC& io_stream)
 {
+    std::uint32_t timeStamp = 0;
     char applicationId = 0;
     char subApplicationId = 0;
-    if (!readType(io_stream) || !io_stream.getLong(m_timeStamp) || !io_stream.getByte(applicationId) ||
+    if (!readType(io_stream) || !io_stream.getLong(timeStamp) || !io_stream.getByte(applicationId) ||
         !io_stream.getByte(subApplicationId)) {
         return false;
     }
+    // Taken as stored, valid or not, so that storing the record again
+    // writes the same stamp.
+    m_timeStamp.setValue(timeStamp);
     m_nApplicationId = static_cast<std::uint8_t>(applicationId);
     m_nSubApplicationId = static_cast<std::uint8_t>(subApplicationId);
     m_bMarked = (getIndexFlags() & FlashBlockC::REC_MARKED) != 0;
@@ -302,7 +306,7 @@ bool FSRecordC::updateFlags()
     return FSItemC::updateFlags();
 }
 
-void FSRecordC::setDateTime(FSTimeValueT i_timeStamp)
+void FSRecordC::setDateTime(DateTimeC i_timeStamp)
 {
     setModified();
     m_timeStamp = i_timeStamp;

@@ -20,15 +20,21 @@ bool FSJobInfoC::store()
 bool FSJobInfoC::write(FSStreamC& io_stream) const
 {
     return writeType(io_stream) && io_stream.putText(m_szJobName) && io_stream.putText(m_szOperator) &&
-           io_stream.putLong(m_creationTime) && io_stream.putLong(m_nFileTag) && io_stream.putText(m_szNotes[0]) &&
+           io_stream.putLong(m_creationTime.getValue()) && io_stream.putLong(m_nFileTag) && io_stream.putText(m_szNotes[0]) &&
            io_stream.putText(m_szNotes[1]);
 }
 
 bool FSJobInfoC::read(FSStreamC& io_stream)
 {
-    return readType(io_stream) && io_stream.getText(m_szJobName) && io_stream.getText(m_szOperator) &&
-           io_stream.getLong(m_creationTime) && io_stream.getLong(m_nFileTag) && io_stream.getText(m_szNotes[0]) &&
-           io_stream.getText(m_szNotes[1]);
+    std::uint32_t creationTime = 0;
+    if (!readType(io_stream) || !io_stream.getText(m_szJobName) || !io_stream.getText(m_szOperator) ||
+        !io_stream.getLong(creationTime) || !io_stream.getLong(m_nFileTag) || !io_stream.getText(m_szNotes[0]) ||
+        !io_stream.getText(m_szNotes[1])) {
+        return false;
+    }
+    // As stored, valid or not (see FSRecordC::read).
+    m_creationTime.setValue(creationTime);
+    return true;
 }
 
 void FSJobInfoC::setJobName(const char* i_pName)
@@ -57,7 +63,7 @@ const char* FSJobInfoC::getNote(int i_nIndex) const
     return i_nIndex >= 0 && i_nIndex <= 1 ? m_szNotes[i_nIndex] : nullptr;
 }
 
-void FSJobInfoC::setCreationDate(FSTimeValueT i_time)
+void FSJobInfoC::setCreationDate(DateTimeC i_time)
 {
     setModified();
     m_creationTime = i_time;

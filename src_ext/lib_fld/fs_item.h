@@ -9,11 +9,8 @@
 
 #include "lib_fld/blockman.h"
 #include "lib_fld/fsstream.h"
+#include "lib_mmi/datetime.h"
 #include "lib_mmi/memmng.h"
-
-// The 32-bit time value of the MMI's date and time, as records store it.
-using FSTimeValueT = std::uint32_t;
-constexpr FSTimeValueT FS_TIME_UNSET = 0xFFFFFFFF;
 
 class FSItemC {
 public:
@@ -198,8 +195,8 @@ public:
     bool read(FSStreamC& io_stream) override;
     bool updateFlags() override;
 
-    void setDateTime(FSTimeValueT i_timeStamp);
-    FSTimeValueT getTimeStamp() const { return m_timeStamp; }
+    void setDateTime(DateTimeC i_timeStamp);
+    DateTimeC getTimeStamp() const { return m_timeStamp; }
     void setApplicationId(std::uint8_t i_nId);
     std::uint8_t getApplicationId() const { return m_nApplicationId; }
     void setSubApplicationId(std::uint8_t i_nId);
@@ -212,7 +209,7 @@ public:
     const char* getJobName() const { return m_szJobName; }
 
 private:
-    FSTimeValueT m_timeStamp = FS_TIME_UNSET;
+    DateTimeC m_timeStamp;
     std::uint8_t m_nApplicationId = 0;
     std::uint8_t m_nSubApplicationId = 0;
     bool m_bMarked = false;

@@ -21,7 +21,7 @@ public:
     void setOperator(const char* i_pOperator);
     // Index 0 or 1; others are ignored.
     void setNote(int i_nIndex, const char* i_pNote);
-    void setCreationDate(FSTimeValueT i_time);
+    void setCreationDate(DateTimeC i_time);
     // Only 'MEAS' and 'FIXP' are taken.
     bool setFileTag(std::uint32_t i_nTag);
 
@@ -29,7 +29,7 @@ public:
     const char* getOperator() const { return m_szOperator; }
     // None for an index other than 0 or 1.
     const char* getNote(int i_nIndex) const;
-    FSTimeValueT getDateTime() const { return m_creationTime; }
+    DateTimeC getDateTime() const { return m_creationTime; }
     std::uint32_t getFileTag() const { return m_nFileTag; }
 
     bool deleteMeasFile();
@@ -43,7 +43,7 @@ private:
     char m_szJobName[TEXT_SIZE] = {};
     char m_szOperator[TEXT_SIZE] = {};
     char m_szNotes[2][TEXT_SIZE] = {};
-    FSTimeValueT m_creationTime = FS_TIME_UNSET;
+    DateTimeC m_creationTime;
     std::uint32_t m_nFileTag = MEASUREMENT;
 };
 

@@ -13,6 +13,9 @@
 #include "lib_mmi/registry.h"
 #include "lib_mmi/uidesc.h"
 
+class DisplayContextC;
+class FontFactoryC;
+
 class MmiC {
 public:
     MmiC() = delete;
@@ -43,6 +46,12 @@ public:
     // reload its fonts from the new description.
     using UiReloadHookT = void (*)();
     static void setUiReloadHook(UiReloadHookT i_pfnHook) { s_pfnUiReload = i_pfnHook; }
+
+    // The display context of the instrument's display, which everything
+    // draws through; none while the MMI is down.
+    static DisplayContextC* getDisplayContext();
+    // The font factory over s_uiDesc; none while the MMI is down.
+    static FontFactoryC* getFontFactory();
 
 private:
     static bool s_bUp;

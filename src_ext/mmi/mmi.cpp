@@ -1,10 +1,15 @@
 #include "lib_mmi/mmi.h"
 
 #include <iterator>
+#include <optional>
 
 #include "lib_mmi/command.h"
 #include "lib_mmi/event.h"
+#include "lib_mmi/font.h"
+#include "lib_mmi/fontfact.h"
+#include "lib_mmi/ifont.h"
 #include "lib_mmi/memmng.h"
+#include "lib_mmi/zorvandc.h"
 
 namespace {
 
@@ -19,15 +24,50 @@ constexpr StartUpItemS pool()
     return {[] { POOL.start(); }, [] { POOL.stop(); }};
 }
 
+constinit std::optional<FontFactoryC> s_fontFactory;
+constinit std::optional<ZorvanDC> s_displayContext;
+
+constexpr StartUpItemS fontFactory()
+{
+    return {[] { s_fontFactory.emplace(&MmiC::s_uiDesc); }, [] { s_fontFactory.reset(); }};
+}
+
+// Every new UI description brings its own fonts.
+constexpr StartUpItemS displayContext()
+{
+    return {[] {
+                s_displayContext.emplace(*s_fontFactory);
+                MmiC::setUiReloadHook([] { s_displayContext->loadFonts(); });
+            },
+            [] {
+                MmiC::setUiReloadHook(nullptr);
+                s_displayContext.reset();
+            }};
+}
+
+// The UI description offers the built-in font by its id.
+constexpr StartUpItemS builtInFont()
+{
+    return {[] { UIDescriptionC::setBuiltInFont(&IFontC::getInstance(), IFontC::ID); },
+            [] { UIDescriptionC::setBuiltInFont(nullptr, UIDescriptionC::NO_FONT); }};
+}
+
 // Built from top to bottom, torn down from bottom to top. The UI package's
 // map-entry accessor and the UI description are constant-initialised and so
 // come first without an entry; the adget registry is a plain static that
-// needs nothing at start-up and is empty until adgets register. Still to come, in this order before the event
-// pool: the widget factory, the font factory, the display context,
-// the MMI event queue, the built-in font, the pools of fonts, widgets and
-// dialog mementos; after the command pool: the editor pool, the input
-// method. The message box's objects come after the root and the programs.
+// needs nothing at start-up and is empty until adgets register. Still to
+// come, in this order: the widget factory before the font factory; the MMI
+// event queue after the display context; the pools of widgets and dialog
+// mementos after the built-in font; after the command pool: the editor pool,
+// the input method. The message box's objects come after the root and the
+// programs.
+// The font pool is up before the display context, so that the context has
+// returned its fonts when the pool reports.
 constexpr StartUpItemS START_UP_LIST[] = {
+    fontFactory(),
+    pool<FontC::s_pool>(),
+    displayContext(),
+    builtInFont(),
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
 };
@@ -36,6 +76,16 @@ constexpr StartUpItemS START_UP_LIST[] = {
 
 bool MmiC::s_bUp = false;
 RegistryC MmiC::s_registry;
+
+DisplayContextC* MmiC::getDisplayContext()
+{
+    return s_displayContext ? &*s_displayContext : nullptr;
+}
+
+FontFactoryC* MmiC::getFontFactory()
+{
+    return s_fontFactory ? &*s_fontFactory : nullptr;
+}
 
 bool MmiC::startUp()
 {

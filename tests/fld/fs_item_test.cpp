@@ -47,7 +47,8 @@ TEST_F(RecordTest, HeaderCarriesTimeStampAndApplicationIds)
 {
     FSMeasurementC measurement;
     measurement.setJobName("A");
-    measurement.setDateTime(0x36218C65);
+    // 1998-10-12 04:58:13 in the suite's zone, UTC.
+    measurement.setDateTime(DateTimeC(1998, 10, 12, 4, 58, 13));
     measurement.setApplicationId(105);
     measurement.setSubApplicationId(103);
     measurement.setPtId("P7");
@@ -58,11 +59,37 @@ TEST_F(RecordTest, HeaderCarriesTimeStampAndApplicationIds)
 
     FSMeasurementC copy;
     ASSERT_TRUE(copy.restore(measurement.getRecId()));
-    EXPECT_EQ(0x36218C65u, copy.getTimeStamp());
+    EXPECT_EQ(0x36218C65u, copy.getTimeStamp().getValue());
+    EXPECT_EQ(13, copy.getTimeStamp().getSecond());
     EXPECT_EQ(105, copy.getApplicationId());
     EXPECT_EQ(103, copy.getSubApplicationId());
     EXPECT_STREQ("A", copy.getJobName());
     EXPECT_TRUE(copy.isStored());
+}
+
+TEST_F(RecordTest, StoredTimeStampComesBackUnchangedEvenWhenItIsNoValidDate)
+{
+    // A stamp outside 1992 .. 2035 (written by another clock setting, say)
+    // must not be rewritten as unset when the record is read and stored again.
+    DateTimeC early;
+    early.setValue(0x01020304);
+    FSMeasurementC measurement;
+    measurement.setJobName("A");
+    measurement.setDateTime(early);
+    ASSERT_TRUE(measurement.store());
+
+    FSMeasurementC copy;
+    ASSERT_TRUE(copy.restore(measurement.getRecId()));
+    EXPECT_FALSE(copy.getTimeStamp().isValid());
+    EXPECT_EQ(0x01020304u, copy.getTimeStamp().getValue());
+    copy.setPtId("P2");
+    ASSERT_TRUE(copy.store());
+    const std::vector<std::uint8_t> bytes = storedBytes(copy.getRecId());
+    const std::vector<std::uint8_t> header = {0x0A, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00};
+    EXPECT_EQ(header, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 7));
+
+    FSMeasurementC fresh;
+    EXPECT_EQ(DateTimeC::INVALID_TIME, fresh.getTimeStamp().getValue());
 }
 
 TEST_F(RecordTest, EachStoreAppendsANewRecord)

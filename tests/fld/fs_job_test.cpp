@@ -37,12 +37,12 @@ TEST_F(JobTest, JobHeaderLayout)
     FSJobInfoC header;
     header.setJobName("J1");
     header.setOperator("OP");
-    header.setCreationDate(0x01020304);
+    header.setCreationDate(DateTimeC(2004, 2, 29, 12, 0, 0)); // 0x4041D440 in UTC
     header.setNote(0, "n0");
     header.setNote(1, "n1");
     header.setNote(2, "ignored");
     ASSERT_TRUE(header.store());
-    const std::vector<std::uint8_t> expected = {0x01, 'J', '1', 0,    'O',  'P', 0,   0x04, 0x03, 0x02, 0x01,
+    const std::vector<std::uint8_t> expected = {0x01, 'J', '1', 0,    'O',  'P', 0,   0x40, 0xD4, 0x41, 0x40,
                                                 'S',  'A', 'E', 'M', 'n',  '0', 0,   'n',  '1',  0};
     EXPECT_EQ(expected, storedBytes(header.getRecId()));
     EXPECT_STREQ("J1", FlashBlockManagerC::get()->getFileName(header.getRecId()));
@@ -52,7 +52,8 @@ TEST_F(JobTest, JobHeaderLayout)
     EXPECT_STREQ("OP", copy.getOperator());
     EXPECT_STREQ("n1", copy.getNote(1));
     EXPECT_EQ(nullptr, copy.getNote(2));
-    EXPECT_EQ(0x01020304u, copy.getDateTime());
+    EXPECT_EQ(0x4041D440u, copy.getDateTime().getValue());
+    EXPECT_EQ(29, copy.getDateTime().getDay());
 }
 
 TEST_F(JobTest, HeaderGoesOnlyToMeasurementOrFixedPointFile)

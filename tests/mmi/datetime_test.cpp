@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "lib_mmi/datetime.h"
+#include "support/debug_fixture.h"
+
+// The suite runs with TZ=UTC, so local time is UTC unless a test switches
+// the zone with ZoneGuard.
+
+namespace {
+
+constexpr DateTimeC::TimeT LEAP_DAY_NOON = 1078056000; // 2004-02-29 12:00:00 UTC
+constexpr DateTimeC::TimeT FIRST_VALID = 694224000;    // 1992-01-01 00:00:00 UTC
+constexpr DateTimeC::TimeT LAST_VALID = 2082758399;    // 2035-12-31 23:59:59 UTC
+
+// Central European time with its daylight-saving rules, written out so that
+// no zone database is needed.
+constexpr const char* CET = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* i_zone)
+    {
+        if (const char* old = std::getenv("TZ")) {
+            m_old = old;
+        }
+        setenv("TZ", i_zone, 1);
+        tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (m_old) {
+            setenv("TZ", m_old->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ZoneGuard(const ZoneGuard&) = delete;
+    ZoneGuard& operator=(const ZoneGuard&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+void expectParts(const DateTimeC& i_value, short i_year, short i_month, short i_day, short i_hour, short i_minute,
+                 short i_second)
+{
+    EXPECT_EQ(i_year, i_value.getYear());
+    EXPECT_EQ(i_month, i_value.getMonth());
+    EXPECT_EQ(i_day, i_value.getDay());
+    EXPECT_EQ(i_hour, i_value.getHour());
+    EXPECT_EQ(i_minute, i_value.getMinute());
+    EXPECT_EQ(i_second, i_value.getSecond());
+}
+
+using DateTimeTest = support::QuietTest;
+
+TEST_F(DateTimeTest, DefaultValueIsInvalidWithAllBitsSetAndAnswersTheMarkers)
+{
+    const DateTimeC none;
+    EXPECT_FALSE(none.isValid());
+    EXPECT_EQ(0xFFFFFFFFu, none.getValue());
+    expectParts(none, static_cast<short>(0x8005), static_cast<short>(0x8004), static_cast<short>(0x8003),
+                static_cast<short>(0x8002), static_cast<short>(0x8001), static_cast<short>(0x8000));
+    const DateTimeC::PartsT parts = *none.getParts();
+    EXPECT_EQ(-32763, parts.year);
+    EXPECT_EQ(-32768, parts.second);
+    EXPECT_FALSE(DateTimeC::checkParts(parts));
+    EXPECT_EQ(4u, sizeof(DateTimeC));
+}
+
+TEST_F(DateTimeTest, ConstructorFromPartsAcceptsOnlyRealLocalTimesFrom1992To2035)
+{
+    struct Case {
+        DateTimeC::PartsT parts;
+        DateTimeC::TimeT value; // INVALID_TIME when refused
+    };
+    const Case cases[] = {
+        {{2004, 2, 29, 12, 0, 0}, LEAP_DAY_NOON},
+        {{2003, 2, 29, 12, 0, 0}, DateTimeC::INVALID_TIME}, // mktime makes it 1 March
+        {{2001, 4, 31, 0, 0, 0}, DateTimeC::INVALID_TIME},
+        {{1992, 1, 1, 0, 0, 0}, FIRST_VALID},
+        {{2035, 12, 31, 23, 59, 59}, LAST_VALID},
+        {{1991, 12, 31, 23, 59, 59}, DateTimeC::INVALID_TIME},
+        {{2036, 1, 1, 0, 0, 0}, DateTimeC::INVALID_TIME},
+        {{2000, 13, 1, 0, 0, 0}, DateTimeC::INVALID_TIME},
+        {{2000, 0, 1, 0, 0, 0}, DateTimeC::INVALID_TIME},
+        {{2000, 1, 0, 0, 0, 0}, DateTimeC::INVALID_TIME},
+        {{2000, 1, 1, 24, 0, 0}, DateTimeC::INVALID_TIME},
+        {{2000, 1, 1, 0, 60, 0}, DateTimeC::INVALID_TIME},
+        {{2000, 1, 1, 0, 0, 60}, DateTimeC::INVALID_TIME},
+        {{2000, 1, 1, 0, 0, -1}, DateTimeC::INVALID_TIME},
+    };
+    for (const Case& c : cases) {
+        const DateTimeC::PartsT& p = c.parts;
+        SCOPED_TRACE(testing::Message() << p.year << '-' << p.month << '-' << p.day << ' ' << p.hour << ':'
+                                        << p.minute << ':' << p.second);
+        const DateTimeC fromSix(p.year, p.month, p.day, p.hour, p.minute, p.second);
+        const DateTimeC fromRecord(p);
+        EXPECT_EQ(c.value, fromSix.getValue());
+        EXPECT_EQ(c.value, fromRecord.getValue());
+        EXPECT_EQ(c.value != DateTimeC::INVALID_TIME, fromSix.isValid());
+    }
+}
+
+TEST_F(DateTimeTest, PartsOfAValidValueReadBackAsSet)
+{
+    const DateTimeC value(2004, 2, 29, 12, 34, 56);
+    ASSERT_TRUE(value.isValid());
+    expectParts(value, 2004, 2, 29, 12, 34, 56);
+    const DateTimeC::PartsT parts = *value.getParts();
+    EXPECT_EQ(2004, parts.year);
+    EXPECT_EQ(56, parts.second);
+    expectParts(DateTimeC(LAST_VALID), 2035, 12, 31, 23, 59, 59);
+}
+
+TEST_F(DateTimeTest, SetWithAPartOutOfRangeKeepsTheValueAndANonexistentDayInvalidatesIt)
+{
+    DateTimeC value(2004, 2, 29, 12, 0, 0);
+    EXPECT_FALSE(value.set(2000, 13, 1, 0, 0, 0));
+    EXPECT_EQ(LEAP_DAY_NOON, value.getValue());
+    EXPECT_FALSE(value.set(1991, 1, 1, 0, 0, 0));
+    EXPECT_EQ(LEAP_DAY_NOON, value.getValue());
+
+    EXPECT_FALSE(value.set(2001, 4, 31, 0, 0, 0));
+    EXPECT_EQ(DateTimeC::INVALID_TIME, value.getValue());
+
+    EXPECT_TRUE(value.set(2001, 4, 30, 0, 0, 0));
+    expectParts(value, 2001, 4, 30, 0, 0, 0);
+}
+
+TEST_F(DateTimeTest, SetValueTakesAnyValueButTheConstructorKeepsOnlyValidOnes)
+{
+    DateTimeC value(2004, 2, 29, 12, 0, 0);
+    EXPECT_FALSE(value.setValue(DateTimeC::INVALID_TIME));
+    EXPECT_EQ(0xFFFFFFFFu, value.getValue());
+
+    // A stamp from 1970 is kept as it is, so that a record read and stored
+    // again writes back the same bytes.
+    EXPECT_FALSE(value.setValue(0x01020304));
+    EXPECT_EQ(0x01020304u, value.getValue());
+    EXPECT_EQ(DateTimeC::YEAR_INVALID, value.getYear());
+
+    EXPECT_EQ(DateTimeC::INVALID_TIME, DateTimeC(0x01020304).getValue());
+    EXPECT_EQ(DateTimeC::INVALID_TIME, DateTimeC(FIRST_VALID - 1).getValue());
+    EXPECT_EQ(DateTimeC::INVALID_TIME, DateTimeC(LAST_VALID + 1).getValue());
+    // Values far beyond 2038 must not wrap into the valid range.
+    EXPECT_EQ(DateTimeC::INVALID_TIME, DateTimeC(0xFFFFFFFE).getValue());
+    EXPECT_EQ(FIRST_VALID, DateTimeC(FIRST_VALID).getValue());
+    EXPECT_TRUE(value.setValue(LAST_VALID));
+}
+
+TEST_F(DateTimeTest, IsLaterComparesPartByPartAndPutsInvalidFirst)
+{
+    const DateTimeC lastOf2000(2000, 12, 31, 0, 0, 0);
+    const DateTimeC firstOf2001(2001, 1, 1, 0, 0, 0);
+    const DateTimeC oneSecondLater(2001, 1, 1, 0, 0, 1);
+    const DateTimeC none;
+    struct Case {
+        const DateTimeC* a;
+        const DateTimeC* b;
+        bool later;
+    };
+    const Case cases[] = {
+        {&lastOf2000, &firstOf2001, false}, {&firstOf2001, &lastOf2000, true},
+        {&firstOf2001, &firstOf2001, false}, {&oneSecondLater, &firstOf2001, true},
+        {&firstOf2001, &oneSecondLater, false}, {&none, &lastOf2000, false},
+        {&lastOf2000, &none, true},           {&none, &none, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a->getValue() << " after " << c.b->getValue());
+        EXPECT_EQ(c.later, DateTimeC::isLater(*c.a, *c.b));
+    }
+}
+
+TEST_F(DateTimeTest, StaticConversionsReportFailureAndInvalidateTheTarget)
+{
+    DateTimeC::PartsT parts = {};
+    EXPECT_FALSE(DateTimeC::toParts(parts, DateTimeC::INVALID_TIME));
+    EXPECT_TRUE(DateTimeC::toParts(parts, LEAP_DAY_NOON));
+    EXPECT_EQ(29, parts.day);
+    // Out of range, but the parts are still handed out.
+    EXPECT_FALSE(DateTimeC::toParts(parts, 0));
+    EXPECT_EQ(1970, parts.year);
+
+    DateTimeC target(2004, 2, 29, 12, 0, 0);
+    EXPECT_FALSE(DateTimeC::fromParts(target, {2036, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(DateTimeC::INVALID_TIME, target.getValue());
+    EXPECT_TRUE(DateTimeC::fromParts(target, {2004, 2, 29, 12, 0, 0}));
+    EXPECT_EQ(LEAP_DAY_NOON, target.getValue());
+}
+
+TEST_F(DateTimeTest, ConversionsFollowTheLocalTimeZone)
+{
+    const ZoneGuard zone(CET);
+    const DateTimeC noon(2004, 2, 29, 12, 0, 0);
+    EXPECT_EQ(LEAP_DAY_NOON - 3600, noon.getValue());
+    // 23:30 UTC on the last day of 1991 is already 1992 in Central Europe.
+    EXPECT_TRUE(DateTimeC(FIRST_VALID - 1800).isValid());
+    expectParts(DateTimeC(FIRST_VALID - 1800), 1992, 1, 1, 0, 30, 0);
+}
+
+TEST_F(DateTimeTest, LocalTimeSkippedByTheSpringChangeIsInvalid)
+{
+    const ZoneGuard zone(CET);
+    DateTimeC value(2004, 3, 28, 1, 59, 59);
+    ASSERT_TRUE(value.isValid());
+    EXPECT_FALSE(value.set(2004, 3, 28, 2, 30, 0));
+    EXPECT_EQ(DateTimeC::INVALID_TIME, value.getValue());
+    EXPECT_TRUE(DateTimeC(2004, 3, 28, 3, 0, 0).isValid());
+}
+
+TEST_F(DateTimeTest, BothValuesOfTheHourRepeatedInAutumnAreValid)
+{
+    const ZoneGuard zone(CET);
+    const DateTimeC::TimeT summer = 1099182600; // 00:30 UTC, 02:30 CEST
+    const DateTimeC::TimeT winter = 1099186200; // 01:30 UTC, 02:30 CET
+    for (const DateTimeC::TimeT t : {summer, winter}) {
+        SCOPED_TRACE(t);
+        const DateTimeC value(t);
+        EXPECT_EQ(t, value.getValue());
+        expectParts(value, 2004, 10, 31, 2, 30, 0);
+    }
+    const DateTimeC entered(2004, 10, 31, 2, 30, 0);
+    EXPECT_TRUE(entered.getValue() == summer || entered.getValue() == winter);
+}
+
+} // namespace
