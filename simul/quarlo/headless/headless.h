@@ -5,6 +5,24 @@
 // document and the view, prints what the onboard software writes to the
 // serial line and the beeps it sounds, and after every command waits until
 // the onboard software is idle.
+//
+// Commands (one a line; a word that begins with '#' starts a comment, except
+// in `serial`, whose text is the rest of the line as it stands):
+//   package FILE                  the file becomes the UI package
+//   start | stop                  as the view's buttons
+//   key NAME...                   keys by their caption: 0..9 + . F1..F4 ESC
+//                                 REC1 UP DOWN LEFT RIGHT USER FNC ENTER MENU
+//                                 PAGE REC2
+//   serial TEXT                   one line of serial text (may be empty)
+//   measure HZ V DIST VALID RC [gon|deg|rad]
+//                                 a measurement (RC a number or its name)
+//   show ID                       ask for a dialog (as the automation)
+//   run MS                        advance the virtual clock
+//   frame [FILE]                  the display as text, or as a PBM file
+//   sys short|double|string N [VALUE]
+//                                 read ("short 31 = 1") or set a value
+//   control N                     post a control value
+//   stack                         applications bottom first, with dialogs
 #pragma once
 
 #include <cstdint>
