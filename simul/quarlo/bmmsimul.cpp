@@ -78,7 +78,9 @@ RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_
         events.push_back(&pCore->getSerialQueue().GetEvent());
     }
     if (bMeasurement) {
-        events.push_back(&pCore->getMeasurementEvent());
+        // A measurement the event loop already took stays pending for its
+        // readers but no longer ends a wait.
+        events.push_back(&pCore->getMeasurementNoticeEvent());
     }
     if (bTimer) {
         events.push_back(&pCore->getTimerQueue().GetEvent());
@@ -106,7 +108,7 @@ RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_
     if (bTimer) {
         io_timer = queueStatus(pCore->getTimerQueue());
     }
-    if (bMeasurement && pCore->isMeasurementPending()) {
+    if (bMeasurement && pCore->isMeasurementNoticePending()) {
         io_measurement = BMM_SOURCE_READY;
         BMM_UpdateMeasurement();
     }
@@ -196,6 +198,12 @@ RcT BMM_ReadControl(std::uint16_t& o_value)
 std::int32_t BMM_GetShowDialogId()
 {
     return CSimulatorCore::getInstance()->getShowDialogId();
+}
+
+RcT BMM_AcknowledgeMeasurement()
+{
+    CSimulatorCore::getInstance()->acknowledgeMeasurement();
+    return RC_OK;
 }
 
 RcT BMM_UpdateMeasurement()

@@ -43,6 +43,9 @@ std::int32_t BMM_GetShowDialogId();
 // The theodolite model: evaluates the latest posted measurement into the
 // system values (angles, distances, target coordinates, face).
 RcT BMM_UpdateMeasurement();
+// The onboard event loop took the posted measurement: the event wait stops
+// reporting it, while it stays pending and readable until a value is read.
+RcT BMM_AcknowledgeMeasurement();
 
 RcT BMM_StartTimer(std::int32_t i_intervalMs, std::uint8_t i_mode, std::uint8_t& o_id);
 RcT BMM_ReadTimer(std::uint8_t& o_id);

@@ -45,7 +45,8 @@ CSimulatorCore* CSimulatorCore::getInstance()
 
 CSimulatorCore::CSimulatorCore()
     : m_keyQueue(10, true), m_serialQueue(10, true), m_controlQueue(10, true), m_timerQueue(10, true),
-      m_measEvent(plat::Event::Reset::MANUAL)
+      m_measEvent(plat::Event::Reset::MANUAL),
+      m_measNotice(plat::Event::Reset::MANUAL)
 {
 }
 
@@ -196,6 +197,7 @@ bool CSimulatorCore::post(std::unique_ptr<CSimRecord>&& io_record)
             m_measurement = *record;
         }
         m_measEvent.set();
+        m_measNotice.set();
         return true;
     }
     case CSimRecord::TYPE_TIMER: {
@@ -430,6 +432,17 @@ bool CSimulatorCore::isMeasurementPending() const
 void CSimulatorCore::clearMeasurementPending()
 {
     m_measEvent.reset();
+    m_measNotice.reset();
+}
+
+bool CSimulatorCore::isMeasurementNoticePending() const
+{
+    return m_measNotice.isSet();
+}
+
+void CSimulatorCore::acknowledgeMeasurement()
+{
+    m_measNotice.reset();
 }
 
 CMeasRecord CSimulatorCore::getMeasurement() const

@@ -208,9 +208,17 @@ public:
     bool stopTimer(std::uint32_t i_id);
     std::size_t runningTimerCount() const;
 
+    // A posted measurement stays pending, readable, until Hz, V or a
+    // measured value is read.
     bool isMeasurementPending() const;
     void clearMeasurementPending();
     CMeasRecord getMeasurement() const;
+    // Whether the event wait is still to report the posted measurement: set
+    // by each post, cleared when the onboard event loop took it or when it
+    // was read. The event wait watches this, not the pending measurement,
+    // so that an unread one does not wake the loop again and again.
+    bool isMeasurementNoticePending() const;
+    void acknowledgeMeasurement();
 
     // Waits of the simulated OS (worker thread): index of the first
     // signalled event, or -1 when the time-out on the core's clock passed
@@ -231,6 +239,7 @@ public:
     CMTRecordList<CControlRecord>& getControlQueue() { return m_controlQueue; }
     CMTRecordList<CTimerRecord>& getTimerQueue() { return m_timerQueue; }
     plat::Event& getMeasurementEvent() { return m_measEvent; }
+    plat::Event& getMeasurementNoticeEvent() { return m_measNotice; }
 
 private:
     CSimulatorCore();
@@ -256,6 +265,7 @@ private:
     mutable std::mutex m_measLock;
     CMeasRecord m_measurement;
     plat::Event m_measEvent;
+    plat::Event m_measNotice;
 
     std::atomic<std::int32_t> m_showDialogId{0};
 

@@ -4,8 +4,17 @@
 #include <cstring>
 
 #include "lib_fld/flashsim.h"
+#include "lib_fld/fs_code.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"
+#include "lib_fld/fs_rdin.h"
+#include "lib_fld/fs_rli.h"
+#include "lib_fld/fs_road.h"
+#include "lib_fld/fs_stn.h"
+#include "lib_fld/fs_trv.h"
 #include "plat/debug.h"
 
 namespace {
@@ -15,9 +24,30 @@ FSAddressC s_lastStored;
 
 // A chunk holds the largest record class; every record class made with new
 // belongs in this list.
-constexpr std::uint32_t FS_ITEM_CHUNK_SIZE =
-    largestSizeOf<FSJobInfoC, FSFixedPointC, FSCodeListInfoC, FSStationC, FSOrientationResultC, FSCorrectionsC,
-                  FSMeasurementC, FSApplResultC>();
+constexpr std::uint32_t FS_ITEM_CHUNK_SIZE = largestSizeOf<
+    // Jobs, fixed points, code list
+    FSJobInfoC, FSFixedPointC, FSCodeListInfoC, FSCodeListEntryC,
+    // Field book and station set-up
+    FSStationC, FSFstPointC, FSFstResultC, FSFstResidualC, FSOriTargetC, FSOrientationResultC, FSOriResidualC,
+    FSCorrectionsC, FSMeasurementC, FSApplResultC,
+    // Codes and measuring programs
+    FSCodeAttributesC, FSCodeC, FSCodeExtC, FSStakeoutPointC, FSStakeoutResultC, FSAreaResultC,
+    FSRemoteHeightResultC, FSMissingLineResultC,
+    // Reference line and arc
+    FSRefLinePointC, FSRliLineC, FSRliOffsetC, FSRarRadiusC, FSRarResultC, FSRarStakePtC, FSRarStakeArcC,
+    FSRarStakeChordC, FSRarStakeAngleC, FSRliResultC,
+    // Road entries and results
+    FSRoadStartChainageC, FSRoadMeasChainageC, FSRoadStakeParamC, FSRoadStakeResultC, FSRoadCurveC, FSRoadSpiralC,
+    // COGO
+    FSCogoInverseC, FSCogoPointXYC, FSCogo2PointXYC, FSCogoDistOffsetC, FSCogoStakeoutC, FSCogoTraverseInC,
+    FSCogoBrgBrgInC, FSCogoBrgDistInC, FSCogoDistDistInC, FSCogoLineLineInC, FSCogoDistOffsetInC,
+    FSCogoSetPtDistOffsetInC, FSCogoExtensionInC,
+    // Reserved, height transfer, hidden point
+    FSReserved52C, FSReserved53C, FSReserved54C, FSReserved55C, FSReserved56C, FSReserved57C, FSReserved58C,
+    FSReserved59C, FSReserved60C, FSHgtPointC, FSHgtResultC, FSHgtResidualC, FSHiddenPointTargetC,
+    // Road and traverse
+    FSRoadElementC, FSRoadStakeoutResultC, FSRoadCrossResultC, FSTrvInformationC, FSTrvClosureResultC,
+    FSTrvStationInfoC, FSTrvMeasC, FSTrvSideShotMeasC>();
 
 alignas(std::max_align_t) unsigned char
     s_aucItemChunks[MemoryManagerC::storageSize(FS_ITEM_CHUNK_SIZE, FSItemC::NOF_POOL_CHUNKS)];

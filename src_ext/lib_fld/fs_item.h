@@ -258,6 +258,7 @@ public:
     void clearJobName();
     void setDeletedFilter(int i_nMode);
     void setWrap(bool i_bWrap) { m_bWrap = i_bWrap; }
+    bool isWrapping() const { return m_bWrap; }
     void invalidate();
     // Moves to the first or last record without counting.
     void restart(bool i_bAtEnd);

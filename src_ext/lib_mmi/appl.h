@@ -31,6 +31,7 @@ public:
     bool isValid() const override;
 
     DialogAdgC* getActiveDlg() const { return m_dlgStack.top(); }
+    bool holdsDlg(const DialogAdgC* i_pDlg) const { return m_dlgStack.contains(i_pDlg); }
     std::int16_t getNofDlgs() const { return m_dlgStack.size(); }
 
     // Shows i_pDlg over the active dialog; false, with the stack as it was,

@@ -14,6 +14,7 @@
 #include "lib_mmi/uidesc.h"
 
 class DisplayContextC;
+class EventQueueC;
 class FontFactoryC;
 
 class MmiC {
@@ -25,6 +26,9 @@ public:
     // Tears them down in reverse order; nothing when they are down.
     static void shutDown();
     static bool isUp() { return s_bUp; }
+
+    // The MMI's own event queue; none while the MMI is down.
+    static EventQueueC* getEventQueue();
 
     // The one UI description. Constant-initialised: it exists, empty, before
     // any static constructor runs, so start-up order cannot reach it unbuilt

@@ -116,6 +116,9 @@ RcT olmetDoMeasure(std::int16_t i_program, std::int16_t i_mode);
 RcT olmetMeasureAndWait(std::int32_t i_timeoutMs);
 RcT olmetGetMeasStatus(std::int16_t i_what, std::uint16_t* o_pCode);
 RcT olmetMeasStub();
+// The event loop took the posted measurement: the event wait reports it no
+// more, while it stays readable until Hz, V or a measured value is read.
+RcT olmetAcknowledgeMeasurement();
 RcT olmetOffsetStub(std::int16_t i_flag, double i_offset1, double i_offset2, double i_offset3);
 RcT olmetGetTilt(std::int16_t i_what, double* o_pTilt1, double* o_pTilt2);
 
@@ -139,7 +142,16 @@ RcT olmetCalibrationMode1(std::uint8_t i_store, double* io_pValue);
 RcT olmetCalibrationMode2(std::uint8_t i_store, double* io_pValue);
 RcT olmetCalibrationValues(std::uint8_t i_store, double* io_pValue1, double* io_pValue2);
 RcT olmetCodeStub(std::int32_t i_a, std::int32_t i_b, std::int32_t i_c);
-RcT olmetRemoteNotify(std::int16_t* o_pWordNo, char* o_pText, double* o_pNumber, std::uint16_t* o_pType);
+// Decodes the value of a remote data line from its two-digit word number
+// on: the word number, then blanks, then the value. A word the OS keeps as a
+// text takes the rest of the line (trailing blanks dropped, at most 17
+// characters; type 0); any other word takes a decimal number with an
+// optional sign (type 4, a plain number). RC_NOT_IMPL, nothing written, for
+// a value that does not parse.
+constexpr std::uint16_t OLMET_REMOTE_TEXT = 0;
+constexpr std::uint16_t OLMET_REMOTE_NUMBER = 4;
+RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pText, double* o_pNumber,
+                      std::uint16_t* o_pType);
 RcT olmetNotAvailable1(const char* i_pText);
 RcT olmetNotAvailable2(const char* i_pBlockName);
 RcT olmetNotAvailable3(const char* i_pTemplate, std::uint16_t i_capacity, char* o_pLine);

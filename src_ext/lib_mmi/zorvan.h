@@ -1,7 +1,8 @@
 // The root of the handler chain and the owner of the running applications.
 // The top application of its stack is the active one and the root's
-// successor. So far the root holds the application stack and claims
-// application commands; the main loop and the redraw pass build on it.
+// successor. The main loop takes one event at a time from the event
+// control, passes it down the chain, executes the command that comes back
+// and redraws the display.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "lib_mmi/stack.h"
 
 class ApplicationC;
+class KeyEvtC;
+class OlmetEvtC;
 
 class ZorvanC : public EventHandlerC {
 public:
@@ -21,13 +24,21 @@ public:
     ZorvanC(const ZorvanC&) = delete;
     ZorvanC& operator=(const ZorvanC&) = delete;
 
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
+    // The main loop; returns 0 once a switch-off has ended it.
+    virtual int run();
     virtual bool hasAppl() const { return !m_applStack.isEmpty(); }
     bool isValid() const override { return m_applStack.isValid(); }
 
     ApplicationC* getActiveAppl() const { return m_applStack.top(); }
     std::int16_t getNofAppls() const { return m_applStack.size(); }
+    // Programs switch redrawing off around work that must not repaint.
     void setRedraw(bool i_redraw) { m_redraw = i_redraw; }
+    bool isRedrawOn() const { return m_redraw; }
+    // Asks the next reset to bring the active dialog back to its first page
+    // and field.
+    void setFocusReset(bool i_bFocusReset) { m_bFocusReset = i_bFocusReset; }
 
     // The root owns what it is given: an application that could not be
     // pushed or activated is deleted, and the one that was active before
@@ -40,8 +51,18 @@ public:
     // Ends every application but the bottom one.
     void terminateAll();
     int reset();
+    // Draws the active dialog and sends the image to the display.
+    void redraw();
 
     static const char* getClassName() { return "ZorvanC"; }
+
+protected:
+    // A key that no event source makes is answered with a no-op.
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    // A switch-off ends every application and the main loop.
+    void handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd);
+    // Deactivates, pops and deletes every application, top first.
+    void endAllAppls();
 
 private:
     // Claims an application command for execution after the event is handled.
@@ -50,5 +71,7 @@ private:
     void activateTop();
 
     PtrStackC<ApplicationC, MAX_APPLS> m_applStack;
+    bool m_terminate;
     bool m_redraw;
+    bool m_bFocusReset;
 };

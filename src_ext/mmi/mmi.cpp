@@ -5,6 +5,7 @@
 
 #include "lib_mmi/command.h"
 #include "lib_mmi/event.h"
+#include "lib_mmi/evtque.h"
 #include "lib_mmi/font.h"
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/ifont.h"
@@ -22,6 +23,26 @@ template <ClassPoolC& POOL>
 constexpr StartUpItemS pool()
 {
     return {[] { POOL.start(); }, [] { POOL.stop(); }};
+}
+
+std::optional<EventQueueC> s_optEvtQueue;
+
+void buildEventQueue()
+{
+    s_optEvtQueue.emplace();
+}
+
+// Events still queued go back to their pool while it is up.
+void drainEventQueue()
+{
+    while (EventC* const pEvt = s_optEvtQueue->get()) {
+        delete pEvt;
+    }
+}
+
+void tearDownEventQueue()
+{
+    s_optEvtQueue.reset();
 }
 
 constinit std::optional<FontFactoryC> s_fontFactory;
@@ -56,17 +77,17 @@ constexpr StartUpItemS builtInFont()
 // map-entry accessor and the UI description are constant-initialised and so
 // come first without an entry; the adget registry is a plain static that
 // needs nothing at start-up and is empty until adgets register. Still to
-// come, in this order: the widget factory before the font factory; the MMI
-// event queue after the display context; the pools of widgets and dialog
-// mementos after the built-in font; after the command pool: the editor pool,
-// the input method. The message box's objects come after the root and the
-// programs.
+// come, in this order: the widget factory before the font factory; the pools
+// of widgets and dialog mementos after the built-in font; after the command
+// pool: the editor pool, the input method. The message box's objects come
+// after the root and the programs.
 // The font pool is up before the display context, so that the context has
 // returned its fonts when the pool reports.
 constexpr StartUpItemS START_UP_LIST[] = {
     fontFactory(),
     pool<FontC::s_pool>(),
     displayContext(),
+    {buildEventQueue, tearDownEventQueue},
     builtInFont(),
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
@@ -76,6 +97,11 @@ constexpr StartUpItemS START_UP_LIST[] = {
 
 bool MmiC::s_bUp = false;
 RegistryC MmiC::s_registry;
+
+EventQueueC* MmiC::getEventQueue()
+{
+    return s_optEvtQueue ? &*s_optEvtQueue : nullptr;
+}
 
 DisplayContextC* MmiC::getDisplayContext()
 {
@@ -104,6 +130,7 @@ void MmiC::shutDown()
     if (!s_bUp) {
         return;
     }
+    drainEventQueue();
     for (auto it = std::rbegin(START_UP_LIST); it != std::rend(START_UP_LIST); ++it) {
         it->m_pfnTearDown();
     }

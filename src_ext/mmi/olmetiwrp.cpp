@@ -1,6 +1,9 @@
 #include "lib_mmi/olmetiwrp.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
@@ -41,6 +44,19 @@ constexpr std::uint16_t OS_KEY_PAGE = 63;
 constexpr std::uint16_t OS_KEY_REC_2 = 64;
 
 constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
+
+// Characters of a text value of a remote data line.
+constexpr std::size_t REMOTE_TEXT_MAX = 17;
+
+bool isDigit(char i_c)
+{
+    return i_c >= '0' && i_c <= '9';
+}
+
+bool isBlank(char i_c)
+{
+    return i_c == ' ' || i_c == '\t';
+}
 
 // The wrapper's only state.
 std::uint8_t s_eventMask = OLMET_MASK_ALL;
@@ -460,6 +476,11 @@ RcT olmetMeasStub()
     return RC_OK;
 }
 
+RcT olmetAcknowledgeMeasurement()
+{
+    return BMM_AcknowledgeMeasurement();
+}
+
 RcT olmetOffsetStub(std::int16_t, double, double, double)
 {
     return RC_OK;
@@ -550,8 +571,63 @@ RcT olmetCodeStub(std::int32_t, std::int32_t, std::int32_t)
     return RC_OK;
 }
 
-RcT olmetRemoteNotify(std::int16_t*, char*, double*, std::uint16_t*)
+RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pText, double* o_pNumber,
+                      std::uint16_t* o_pType)
 {
+    if (i_pLine == nullptr || !isDigit(i_pLine[0]) || !isDigit(i_pLine[1])) {
+        return RC_NOT_IMPL;
+    }
+    const auto word = static_cast<std::int16_t>((i_pLine[0] - '0') * 10 + (i_pLine[1] - '0'));
+    const char* pValue = i_pLine + 2;
+    while (isBlank(*pValue)) {
+        ++pValue;
+    }
+    const char* pEnd = pValue + std::strlen(pValue);
+    while (pEnd > pValue && isBlank(pEnd[-1])) {
+        --pEnd;
+    }
+
+    // The OS knows a data word as the system value of that number.
+    std::int32_t unitType = OLMET_UNIT_NONE;
+    bool bMeasured = false;
+    bool bAttr1 = false;
+    bool bAttr2 = false;
+    std::uint8_t attribute = 0;
+    const bool bText = SPL_GetSysInfo(static_cast<std::uint16_t>(word), unitType, bMeasured, bAttr1, bAttr2,
+                                      attribute) == RC_OK &&
+                       unitType == OLMET_UNIT_NONE;
+    if (bText) {
+        const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(pEnd - pValue), REMOTE_TEXT_MAX);
+        std::memcpy(o_pText, pValue, length);
+        o_pText[length] = '\0';
+        *o_pType = OLMET_REMOTE_TEXT;
+    } else {
+        // Sign, digits with at most one point, and nothing else.
+        const char* p = pValue;
+        if (*p == '+' || *p == '-') {
+            ++p;
+        }
+        const char* const pDigits = p;
+        bool bPoint = false;
+        bool bDigit = false;
+        for (; p < pEnd; ++p) {
+            if (isDigit(*p)) {
+                bDigit = true;
+            } else if (*p == '.' && !bPoint) {
+                bPoint = true;
+            } else {
+                return RC_NOT_IMPL;
+            }
+        }
+        double number = 0.0;
+        // from_chars takes no plus sign and reads the same in every locale.
+        if (!bDigit || std::from_chars(pDigits, pEnd, number).ptr != pEnd) {
+            return RC_NOT_IMPL;
+        }
+        *o_pNumber = *pValue == '-' ? -number : number;
+        *o_pType = OLMET_REMOTE_NUMBER;
+    }
+    *o_pWordNo = word;
     return RC_OK;
 }
 

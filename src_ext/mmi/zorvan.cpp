@@ -1,14 +1,88 @@
 #include "lib_mmi/zorvan.h"
 
+#include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/evtctrl.h"
+#include "lib_mmi/evtque.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetevt.h"
+#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
-ZorvanC::ZorvanC() : m_redraw(true)
+ZorvanC::ZorvanC() : m_terminate(false), m_redraw(true), m_bFocusReset(false)
 {
 }
 
 ZorvanC::~ZorvanC()
+{
+    endAllAppls();
+}
+
+void ZorvanC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt->getType()) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &ZorvanC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_OLMET:
+        dispatchEvt(getClassName(), "handleOlmetEvt", &ZorvanC::handleOlmetEvt, i_pEvt, io_rpCmd);
+        return;
+    default:
+        EventHandlerC::handleEvent(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void ZorvanC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->isValid()) {
+        return;
+    }
+    QUARLO_ASSERT(false);
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}
+
+void ZorvanC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt->getSubType()) {
+    case OlmetEvtC::ST_UNKNOWN:
+        QUARLO_ASSERT(false);
+        return;
+    case OlmetEvtC::ST_SHUTDOWN:
+        break;
+    default:
+        return;
+    }
+    // A dialog command would act on an application that is about to go: it
+    // is dropped, and a dialog it was to open, which then belongs to
+    // nobody, goes with it.
+    DialogAdgC* pOrphanDlg = nullptr;
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
+        DlgCmdC* const pDlgCmd = static_cast<DlgCmdC*>(io_rpCmd);
+        DialogAdgC* const pDlg = pDlgCmd->getDlg();
+        const ApplicationC* const pReceiver = pDlgCmd->getReceiver();
+        if (pDlg != nullptr && pDlg->isPoolObject() && (pReceiver == nullptr || !pReceiver->holdsDlg(pDlg))) {
+            pOrphanDlg = pDlg;
+        }
+        delete pDlgCmd;
+        io_rpCmd = nullptr;
+    }
+    endAllAppls();
+    delete pOrphanDlg;
+    m_terminate = true;
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}
+
+void ZorvanC::endAllAppls()
 {
     if (ApplicationC* const pTop = getActiveAppl()) {
         pTop->deactivate();
@@ -17,6 +91,56 @@ ZorvanC::~ZorvanC()
     while (ApplicationC* const pAppl = m_applStack.pop()) {
         delete pAppl;
     }
+}
+
+int ZorvanC::run()
+{
+    m_terminate = false;
+    EventControlC evtCtrl;
+    while (!m_terminate) {
+        if (m_redraw) {
+            redraw();
+        }
+        EventC* pEvt = nullptr;
+        while ((pEvt = evtCtrl.getEvent()) == nullptr) {
+        }
+        CommandC* pCmd = nullptr;
+        handleEvent(pEvt, pCmd);
+        delete pEvt;
+        if (pCmd != nullptr) {
+            QUARLO_ASSERT(CommandC::CMD_UNKNOWN != pCmd->getType ());
+            const bool b = pCmd->execute();
+            QUARLO_ASSERT(true == b);
+            delete pCmd;
+        }
+    }
+    if (ApplicationC* const pTop = getActiveAppl()) {
+        pTop->deactivate();
+        m_applStack.pop();
+        delete pTop;
+        setSuccessor(getActiveAppl());
+    }
+    // Nothing of this run may reach the next one.
+    if (EventQueueC* const pQueue = MmiC::getEventQueue()) {
+        while (EventC* const pLeft = pQueue->get()) {
+            delete pLeft;
+        }
+    }
+    EventControlC::reset();
+    return 0;
+}
+
+void ZorvanC::redraw()
+{
+    DisplayContextC* const pDC = MmiC::getDisplayContext();
+    ApplicationC* const pAppl = getActiveAppl();
+    if (pDC == nullptr || pAppl == nullptr || pAppl->getActiveDlg() == nullptr) {
+        return;
+    }
+    CommandC* pCmd = nullptr;
+    pAppl->getActiveDlg()->draw(pDC, pCmd);
+    delete pCmd;
+    pDC->update();
 }
 
 void ZorvanC::handleCmd(CommandC*& io_rpCmd)
@@ -118,6 +242,9 @@ void ZorvanC::terminateAll()
 int ZorvanC::reset()
 {
     terminateAll();
+    // Bringing the dialog back to its first page and field is the widget
+    // tree's; until it is there the request is only taken back.
+    m_bFocusReset = false;
     return 0;
 }
 

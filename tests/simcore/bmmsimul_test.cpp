@@ -157,6 +157,36 @@ TEST_F(EventWait, PostedMeasurementIsReportedOnEveryWaitUntilHzIsRead)
     EXPECT_EQ(after.measurement, WANTED);
 }
 
+TEST_F(EventWait, AcknowledgedMeasurementEndsNoWaitButStaysReadableAndANewOneDoes)
+{
+    postMeasurement(0.5, 1.5, true, 50.0, TMC_ANGLE_OK);
+    Statuses first = wanting({&Statuses::measurement, &Statuses::key});
+    EXPECT_EQ(first.wait(0), RC_OK);
+    EXPECT_EQ(first.measurement, READY);
+
+    EXPECT_EQ(BMM_AcknowledgeMeasurement(), RC_OK);
+    Statuses acknowledged = wanting({&Statuses::measurement, &Statuses::key});
+    EXPECT_EQ(acknowledged.wait(0), RC_NO_EVENT);
+    EXPECT_TRUE(m_pCore->isMeasurementPending()) << "still the measurement of its readers";
+
+    // A key wakes the wait; the taken measurement is not reported with it.
+    postKey(2);
+    Statuses withKey = wanting({&Statuses::measurement, &Statuses::key});
+    EXPECT_EQ(withKey.wait(0), RC_OK);
+    EXPECT_EQ(withKey.key, READY);
+    EXPECT_EQ(withKey.measurement, WANTED);
+
+    // A measurement posted over the unread one is news again.
+    postMeasurement(0.7, 1.5, true, 50.0, TMC_ANGLE_OK);
+    Statuses second = wanting({&Statuses::measurement});
+    EXPECT_EQ(second.wait(0), RC_OK);
+    EXPECT_EQ(second.measurement, READY);
+    double display = 0.0, value = 0.0;
+    EXPECT_EQ(SPL_GetSysValue(21, 23, display, value), TMC_ANGLE_OK);
+    EXPECT_EQ(value, 0.7);
+    EXPECT_FALSE(m_pCore->isMeasurementNoticePending()) << "a read value takes the notice too";
+}
+
 using Keys = SimTest;
 
 TEST_F(Keys, ReadTakesKeysInOrderAndAnEmptyQueueGivesNoRecord)

@@ -423,6 +423,45 @@ TEST_F(OsWrapper, StubsAnswerTheirFixedValues)
     EXPECT_EQ(olmetGetShiftState(), 3);
 }
 
+TEST_F(OsWrapper, RemoteLineValuesAreDecodedByTheWordsKind)
+{
+    struct Case {
+        const char* line; // from the word number on
+        RcT rc;
+        std::int16_t word;
+        std::uint16_t type;
+        double number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"81 1234.567", RC_OK, 81, OLMET_REMOTE_NUMBER, 1234.567, ""},
+        {"82-0.5", RC_OK, 82, OLMET_REMOTE_NUMBER, -0.5, ""},
+        {"22   +.25  ", RC_OK, 22, OLMET_REMOTE_NUMBER, 0.25, ""},
+        {"31 7.", RC_OK, 31, OLMET_REMOTE_NUMBER, 7.0, ""},
+        {"81 1e5", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"81 12a", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"81 1.2.3", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"81 -", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"81", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"8x 1", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        // Word 11 is a text value of the OS: the rest of the line, trailing
+        // blanks dropped, at most 17 characters.
+        {"11  A 17  ", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "A 17"},
+        {"11 123456789012345678901", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "12345678901234567"},
+    };
+    for (const Case& c : cases) {
+        std::int16_t word = -1;
+        char text[24] = "";
+        double number = -9.0;
+        std::uint16_t type = 0xFFFF;
+        EXPECT_EQ(olmetRemoteNotify(c.line, &word, text, &number, &type), c.rc) << c.line;
+        EXPECT_EQ(word, c.word) << c.line;
+        EXPECT_EQ(type, c.type) << c.line;
+        EXPECT_EQ(number, c.number) << c.line;
+        EXPECT_STREQ(text, c.text) << c.line;
+    }
+}
+
 TEST_F(OsWrapper, SerialAndDisplayGoThroughTheOs)
 {
     postSerial(std::string(1030, 'z'));

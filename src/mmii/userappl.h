@@ -1,0 +1,28 @@
+// Base of every field program. Applications come from the pool
+// "UserApplicationC", which holds as many as the root's application stack;
+// the root deletes them through their virtual destructor.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lib_mmi/appl.h"
+#include "lib_mmi/memmng.h"
+
+class UserApplicationC : public ApplicationC {
+public:
+    static constexpr std::uint16_t NOF_POOL_CHUNKS = 6;
+
+    UserApplicationC() = default;
+    ~UserApplicationC() override = default;
+
+    // True for an application taken from the pool and not yet returned.
+    virtual bool isPoolObject() const;
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+};

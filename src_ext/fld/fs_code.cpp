@@ -1,0 +1,279 @@
+#include "lib_fld/fs_code.h"
+
+#include <cstring>
+
+#include "plat/debug.h"
+
+// ---------------------------------------------------------------------------
+// FSCodeListEntryC
+
+FSCodeListEntryC::FSCodeListEntryC() : FSItemC(FS_CODELIST_ENTRY) {}
+
+FSCodeListEntryC::~FSCodeListEntryC() = default;
+
+bool FSCodeListEntryC::store()
+{
+    return storeInFile(FSCodeListC::getCodeListName(), CODELIST);
+}
+
+bool FSCodeListEntryC::write(FSStreamC& io_stream) const
+{
+    // All eight attribute groups are written whatever the count, so that
+    // every entry has the same shape.
+    bool ok = writeType(io_stream) && io_stream.putShort(m_sCodeNo) &&
+              io_stream.putByte(static_cast<char>(m_nAttribCount)) && io_stream.putText(m_szCode) &&
+              io_stream.putText(m_szDescription);
+    for (int i = 0; i < MAX_ATTRIBUTES && ok; ++i) {
+        ok = io_stream.putText(m_szAttribNames[i]) && io_stream.putText(m_szAttribDefaults[i]) &&
+             io_stream.putByte(static_cast<char>(m_nAttribTypes[i])) &&
+             io_stream.putByte(static_cast<char>(m_nAttribModes[i]));
+    }
+    return ok;
+}
+
+bool FSCodeListEntryC::read(FSStreamC& io_stream)
+{
+    char count = 0;
+    bool ok = readType(io_stream) && io_stream.getShort(m_sCodeNo) && io_stream.getByte(count) &&
+              io_stream.getText(m_szCode) && io_stream.getText(m_szDescription);
+    m_nAttribCount = static_cast<signed char>(count);
+    for (int i = 0; i < MAX_ATTRIBUTES && ok; ++i) {
+        char type = 0;
+        char mode = 0;
+        ok = io_stream.getText(m_szAttribNames[i]) && io_stream.getText(m_szAttribDefaults[i]) &&
+             io_stream.getByte(type) && io_stream.getByte(mode);
+        m_nAttribTypes[i] = static_cast<signed char>(type);
+        m_nAttribModes[i] = static_cast<signed char>(mode);
+    }
+    return ok;
+}
+
+void FSCodeListEntryC::setCode(const char* i_pCode)
+{
+    setModified();
+    copyText(m_szCode, i_pCode);
+}
+
+void FSCodeListEntryC::setDescription(const char* i_pDescription)
+{
+    setModified();
+    copyText(m_szDescription, i_pDescription);
+}
+
+void FSCodeListEntryC::setShortcut(std::int16_t i_sCodeNo)
+{
+    setModified();
+    m_sCodeNo = i_sCodeNo;
+}
+
+void FSCodeListEntryC::setAttributeCount(std::int32_t i_nCount)
+{
+    setModified();
+    m_nAttribCount = i_nCount;
+}
+
+void FSCodeListEntryC::setAttributeName(unsigned i_nIndex, const char* i_pName)
+{
+    setModified();
+    if (i_nIndex < MAX_ATTRIBUTES) {
+        copyText(m_szAttribNames[i_nIndex], i_pName);
+    }
+}
+
+void FSCodeListEntryC::setAttributeDefault(unsigned i_nIndex, const char* i_pDefault)
+{
+    setModified();
+    if (i_nIndex < MAX_ATTRIBUTES) {
+        copyText(m_szAttribDefaults[i_nIndex], i_pDefault);
+    }
+}
+
+void FSCodeListEntryC::setAttributeType(unsigned i_nIndex, std::int32_t i_nType)
+{
+    setModified();
+    if (i_nIndex < MAX_ATTRIBUTES) {
+        m_nAttribTypes[i_nIndex] = i_nType;
+    }
+}
+
+void FSCodeListEntryC::setAttributeMode(unsigned i_nIndex, std::int32_t i_nMode)
+{
+    setModified();
+    if (i_nIndex < MAX_ATTRIBUTES) {
+        m_nAttribModes[i_nIndex] = i_nMode;
+    }
+}
+
+const char* FSCodeListEntryC::getAttribName(unsigned i_nIndex) const
+{
+    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribNames[i_nIndex] : nullptr;
+}
+
+const char* FSCodeListEntryC::getAttribDefault(unsigned i_nIndex) const
+{
+    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribDefaults[i_nIndex] : nullptr;
+}
+
+std::int32_t FSCodeListEntryC::getAttribType(unsigned i_nIndex) const
+{
+    return i_nIndex < MAX_ATTRIBUTES ? m_nAttribTypes[i_nIndex] : 0;
+}
+
+std::int32_t FSCodeListEntryC::getAttribFlags(unsigned i_nIndex) const
+{
+    return i_nIndex < MAX_ATTRIBUTES ? m_nAttribModes[i_nIndex] : 0;
+}
+
+// ---------------------------------------------------------------------------
+// FSCodeListC
+
+std::int16_t FSCodeListC::getStoredCodeNo(const FSAddressC& i_address)
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecord(i_address, pData, length) || length < 3) {
+        return FSCodeListEntryC::NO_CODE_NO;
+    }
+    return static_cast<std::int16_t>(pData[1] | pData[2] << 8);
+}
+
+bool FSCodeListC::findCodeNo(std::int16_t i_sCodeNo, FSAddressC& o_address)
+{
+    o_address.setInvalid();
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    if (!QUARLO_ASSERT(pFBM!=0)) {
+        return false;
+    }
+    FlashFileRecordIteratorC records(getCodeListName(), FSItemC::CODELIST);
+    records.setTypeFilter(FSItemC::FS_CODELIST_ENTRY);
+    FSAddressC address;
+    for (bool bFound = records.first(address); bFound; bFound = records.next(address)) {
+        // An entry that was changed is stored again and its old copy deleted:
+        // only the live copy may answer for the number.
+        std::uint16_t flags = 0;
+        if (pFBM->getRecordFlags(address, flags) && (flags & FlashBlockC::REC_DELETED) == 0 &&
+            getStoredCodeNo(address) == i_sCodeNo) {
+            o_address = address;
+            return true;
+        }
+    }
+    return false;
+}
+
+FSCodeListEntryC* FSCodeListC::loadCode(std::int16_t i_sCodeNo)
+{
+    FSAddressC address;
+    if (!findCodeNo(i_sCodeNo, address)) {
+        return nullptr;
+    }
+    FSCodeListEntryC* pEntry = new FSCodeListEntryC();
+    if (pEntry == nullptr) {
+        return nullptr;
+    }
+    if (!pEntry->restore(address)) {
+        delete pEntry;
+        return nullptr;
+    }
+    return pEntry;
+}
+
+bool FSCodeListC::findCode(const char* i_pCode, FSAddressC& o_address)
+{
+    FSCodeIteratorC codes;
+    codes.initFilter(i_pCode);
+    o_address = codes.current();
+    return o_address.isValid();
+}
+
+bool FSCodeListC::deleteCodeList()
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    return QUARLO_ASSERT(pFBM!=0) && pFBM->eraseFiles(nullptr, FSItemC::CODELIST);
+}
+
+// ---------------------------------------------------------------------------
+// FSCodeIteratorC
+
+FSCodeIteratorC::FSCodeIteratorC() = default;
+
+FSCodeIteratorC::~FSCodeIteratorC() = default;
+
+void FSCodeIteratorC::selectCodeList()
+{
+    setFileType(FSItemC::CODELIST);
+    setJobName(FSCodeListC::getCodeListName());
+    addTypeFilter(FSItemC::FS_CODELIST_ENTRY);
+}
+
+void FSCodeIteratorC::start(bool i_bAtEnd)
+{
+    selectCodeList();
+    clearCodeFilter();
+    FSItemIteratorC::start(i_bAtEnd);
+}
+
+void FSCodeIteratorC::initFilter(const char* i_pCode)
+{
+    selectCodeList();
+    setCodeFilter(i_pCode);
+    FSItemIteratorC::start(false);
+}
+
+void FSCodeIteratorC::setCodeFilter(const char* i_pCode)
+{
+    invalidate();
+    std::memset(m_szFilter, 0, sizeof m_szFilter);
+    m_nFilterLength = i_pCode != nullptr ? static_cast<std::uint32_t>(strnlen(i_pCode, FSItemC::MAX_TEXT)) : 0;
+    m_bCodeFilter = m_nFilterLength > 0;
+    if (m_bCodeFilter) {
+        std::memcpy(m_szFilter, i_pCode, m_nFilterLength);
+    }
+}
+
+void FSCodeIteratorC::clearCodeFilter()
+{
+    invalidate();
+    m_bCodeFilter = false;
+}
+
+bool FSCodeIteratorC::accept(const FSAddressC& i_address) const
+{
+    if (!FSItemIteratorC::accept(i_address)) {
+        return false;
+    }
+    if (!m_bCodeFilter) {
+        return true;
+    }
+    char code[FSItemC::TEXT_SIZE];
+    return FSItemC::readStoredText(i_address, FSCodeListEntryC::CODE_OFFSET, code) &&
+           matchId(m_szFilter, code, static_cast<int>(m_nFilterLength)) == 0;
+}
+
+bool FSCodeIteratorC::nextFiltered()
+{
+    QUARLO_ASSERT(m_bCodeFilter==true);
+    if (total() <= 0 || position() == 0) {
+        return false;
+    }
+    // The search ends at the end of the list; it never starts over.
+    const bool bWrap = isWrapping();
+    setWrap(false);
+    bool bAccepted = false;
+    for (;;) {
+        const FSAddressC address = current();
+        if (!address.isValid()) {
+            break;
+        }
+        if (accept(address)) {
+            bAccepted = true;
+            break;
+        }
+        FSItemIteratorC::next();
+    }
+    if (!bAccepted) {
+        restart(false);
+    }
+    setWrap(bWrap);
+    return bAccepted;
+}

@@ -1,0 +1,175 @@
+#include "lib_fld/fs_codin.h"
+
+#include "lib_fld/fs_fbook.h"
+
+namespace {
+
+using F = FSFieldT;
+
+// Stream orders after the common header.
+constexpr auto STAKEOUT_POINT = FSValueRecordC::layout({F::text(1), F::value(1), F::value(2), F::value(3)});
+constexpr auto STAKEOUT_RESULT = FSValueRecordC::layout({F::value(1), F::value(2), F::value(3)});
+constexpr auto AREA_RESULT = FSValueRecordC::layout(
+    {F::shortValue(1), F::value(1), F::value(2), F::value(3), F::value(4), F::value(5)});
+constexpr auto REH_RESULT = FSValueRecordC::layout({F::value(1), F::text(1), F::text(2)});
+constexpr auto MLN_RESULT = FSValueRecordC::layout(
+    {F::text(1), F::text(2), F::value(1), F::value(2), F::value(3), F::value(4)});
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// FSCodeAttributesC
+
+FSCodeAttributesC::FSCodeAttributesC() : FSRecordC(FS_ATTRIBUTES) {}
+
+FSCodeAttributesC::~FSCodeAttributesC() = default;
+
+bool FSCodeAttributesC::write(FSStreamC& io_stream) const
+{
+    bool ok = FSRecordC::write(io_stream) && io_stream.good();
+    for (int i = 0; i < MAX_ATTRIBUTES && ok; ++i) {
+        ok = io_stream.putText(m_szAttribs[i]);
+    }
+    return ok;
+}
+
+bool FSCodeAttributesC::read(FSStreamC& io_stream)
+{
+    bool ok = FSRecordC::read(io_stream) && io_stream.good();
+    for (int i = 0; i < MAX_ATTRIBUTES && ok; ++i) {
+        ok = io_stream.getText(m_szAttribs[i]);
+    }
+    return ok;
+}
+
+void FSCodeAttributesC::setAttribute(unsigned i_nIndex, const char* i_pText)
+{
+    setModified();
+    if (i_nIndex < MAX_ATTRIBUTES) {
+        copyText(m_szAttribs[i_nIndex], i_pText);
+    }
+}
+
+const char* FSCodeAttributesC::getAttrib(unsigned i_nIndex) const
+{
+    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribs[i_nIndex] : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// FSCodeRecordC
+
+FSCodeRecordC::FSCodeRecordC(std::uint8_t i_nType) : FSRecordC(i_nType) {}
+
+FSCodeRecordC::~FSCodeRecordC() = default;
+
+bool FSCodeRecordC::write(FSStreamC& io_stream) const
+{
+    bool ok = FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szCode) &&
+              io_stream.putText(m_szDescription);
+    for (int i = 0; i < MAX_ATTRIBUTES && ok; ++i) {
+        ok = io_stream.putText(m_szAttribs[i]) && io_stream.putByte(static_cast<char>(m_nAttribTypes[i]));
+    }
+    return ok;
+}
+
+bool FSCodeRecordC::read(FSStreamC& io_stream)
+{
+    m_attributesRecId.setInvalid();
+    bool ok = FSRecordC::read(io_stream) && io_stream.good() && io_stream.getText(m_szCode) &&
+              io_stream.getText(m_szDescription);
+    for (int i = 0; i < MAX_ATTRIBUTES && ok; ++i) {
+        char type = 0;
+        ok = io_stream.getText(m_szAttribs[i]) && io_stream.getByte(type);
+        m_nAttribTypes[i] = static_cast<signed char>(type);
+    }
+    return ok;
+}
+
+void FSCodeRecordC::setCode(const char* i_pCode)
+{
+    setModified();
+    copyText(m_szCode, i_pCode);
+}
+
+void FSCodeRecordC::setDescription(const char* i_pDescription)
+{
+    setModified();
+    copyText(m_szDescription, i_pDescription);
+}
+
+void FSCodeRecordC::setAttribute(unsigned i_nIndex, const char* i_pText)
+{
+    setModified();
+    if (i_nIndex < MAX_ATTRIBUTES) {
+        copyText(m_szAttribs[i_nIndex], i_pText);
+    }
+}
+
+void FSCodeRecordC::setAttributeType(unsigned i_nIndex, std::int32_t i_nType)
+{
+    setModified();
+    if (i_nIndex < MAX_ATTRIBUTES) {
+        m_nAttribTypes[i_nIndex] = i_nType;
+    }
+}
+
+const char* FSCodeRecordC::getAttrib(unsigned i_nIndex) const
+{
+    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribs[i_nIndex] : nullptr;
+}
+
+std::int32_t FSCodeRecordC::getAttribType(unsigned i_nIndex) const
+{
+    return i_nIndex < MAX_ATTRIBUTES ? m_nAttribTypes[i_nIndex] : 0;
+}
+
+bool FSCodeRecordC::setAttributesRecId(const FSAddressC& i_address)
+{
+    m_attributesRecId = i_address;
+    return i_address.isValid();
+}
+
+FSAddressC FSCodeRecordC::getAttributesRecId()
+{
+    return FSFieldBookC::getRelated(*this, FS_ATTRIBUTES, m_attributesRecId);
+}
+
+FSCodeC::FSCodeC() : FSCodeRecordC(FS_FREE_CODE) {}
+
+FSCodeC::~FSCodeC() = default;
+
+// ---------------------------------------------------------------------------
+// FSCodeExtC
+
+FSCodeExtC::FSCodeExtC() : FSCodeRecordC(FS_POINT_CODE) {}
+
+FSCodeExtC::~FSCodeExtC() = default;
+
+bool FSCodeExtC::write(FSStreamC& io_stream) const
+{
+    return FSCodeRecordC::write(io_stream) && io_stream.putText(m_szPtId);
+}
+
+bool FSCodeExtC::read(FSStreamC& io_stream)
+{
+    return FSCodeRecordC::read(io_stream) && io_stream.getText(m_szPtId);
+}
+
+void FSCodeExtC::setPtId(const char* i_pPtId)
+{
+    setModified();
+    copyText(m_szPtId, i_pPtId);
+}
+
+// ---------------------------------------------------------------------------
+// Measuring-program results
+
+FSStakeoutPointC::FSStakeoutPointC() : FSValueRecordC(FS_STAKEOUT_POINT, STAKEOUT_POINT) {}
+
+FSStakeoutResultC::FSStakeoutResultC() : FSValueRecordC(FS_STAKEOUT_RESULT, STAKEOUT_RESULT) {}
+
+FSAreaResultC::FSAreaResultC() : FSValueRecordC(FS_AREA_RESULT, AREA_RESULT) {}
+
+FSRemoteHeightResultC::FSRemoteHeightResultC() : FSValueRecordC(FS_REH_RESULT, REH_RESULT) {}
+
+FSMissingLineResultC::FSMissingLineResultC() : FSValueRecordC(FS_MLN_RESULT, MLN_RESULT) {}

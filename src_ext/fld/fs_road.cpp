@@ -1,0 +1,348 @@
+#include "lib_fld/fs_road.h"
+
+#include <cstring>
+
+#include "plat/debug.h"
+
+namespace {
+
+// The last record of the iterator's kind in the job's file (every job's
+// without a name) whose point id matches the pattern: the newest wins.
+template <class IteratorT>
+bool findLastByPtId(std::uint32_t i_nTag, std::uint8_t i_nType, const char* i_pJobName, const char* i_pPattern,
+                    FSAddressC& o_address)
+{
+    IteratorT records;
+    records.setFileType(i_nTag);
+    if (i_pJobName != nullptr) {
+        records.setJobName(i_pJobName);
+    } else {
+        records.clearJobName();
+    }
+    records.setIdFilter(i_pPattern);
+    records.addTypeFilter(i_nType);
+    records.restart(true);
+    o_address = records.current();
+    return o_address.isValid();
+}
+
+template <class RecordT>
+RecordT* createByAddress(bool i_bFound, const FSAddressC& i_address)
+{
+    if (!i_bFound) {
+        return nullptr;
+    }
+    RecordT* pRecord = new RecordT();
+    if (pRecord == nullptr) {
+        return nullptr;
+    }
+    if (!pRecord->restore(i_address)) {
+        delete pRecord;
+        return nullptr;
+    }
+    return pRecord;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// FSRoadRecordC
+
+FSRoadRecordC::FSRoadRecordC(std::uint8_t i_nType, std::uint32_t i_nFileTag)
+    : FSRecordC(i_nType), m_nFileTag(i_nFileTag)
+{
+}
+
+FSRoadRecordC::~FSRoadRecordC() = default;
+
+bool FSRoadRecordC::store()
+{
+    return storeInFile(m_szOwnJobName, m_nFileTag);
+}
+
+bool FSRoadRecordC::setJobName(const char* i_pName)
+{
+    setModified();
+    copyText(m_szOwnJobName, i_pName);
+    return m_szOwnJobName[0] != '\0';
+}
+
+void FSRoadRecordC::setPtId(const char* i_pPtId)
+{
+    setModified();
+    copyText(m_szPtId, i_pPtId);
+}
+
+bool FSRoadRecordC::writeHead(FSStreamC& io_stream) const
+{
+    return writeType(io_stream) && io_stream.putText(m_szPtId);
+}
+
+bool FSRoadRecordC::readHead(FSStreamC& io_stream)
+{
+    return readType(io_stream) && io_stream.getText(m_szPtId);
+}
+
+void FSRoadRecordC::takeJobNameFromFile()
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    copyText(m_szOwnJobName, pFBM != nullptr ? pFBM->getFileName(getRecId()) : nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// FSRoadElementC
+
+FSRoadElementC::FSRoadElementC() : FSRoadRecordC(FS_ROAD_ELEMENT, FIXEDPOINT) {}
+
+FSRoadElementC::~FSRoadElementC() = default;
+
+bool FSRoadElementC::write(FSStreamC& io_stream) const
+{
+    return writeHead(io_stream) && io_stream.putByte(static_cast<char>(m_nElementType)) &&
+           io_stream.putDouble(m_dEast) && io_stream.putDouble(m_dNorth) && io_stream.putDouble(m_dRadius) &&
+           io_stream.putShort(m_sNumber);
+}
+
+bool FSRoadElementC::read(FSStreamC& io_stream)
+{
+    char elementType = 0;
+    if (!readHead(io_stream) || !io_stream.getByte(elementType) || !io_stream.getDouble(m_dEast) ||
+        !io_stream.getDouble(m_dNorth) || !io_stream.getDouble(m_dRadius) || !io_stream.getShort(m_sNumber)) {
+        return false;
+    }
+    m_nElementType = static_cast<signed char>(elementType);
+    takeJobNameFromFile();
+    return true;
+}
+
+void FSRoadElementC::setElementType(int i_nType)
+{
+    setModified();
+    m_nElementType = i_nType;
+}
+
+void FSRoadElementC::setEast(double i_dEast)
+{
+    setModified();
+    m_dEast = i_dEast;
+}
+
+void FSRoadElementC::setNorth(double i_dNorth)
+{
+    setModified();
+    m_dNorth = i_dNorth;
+}
+
+void FSRoadElementC::setRadius(double i_dRadius)
+{
+    setModified();
+    m_dRadius = i_dRadius;
+}
+
+void FSRoadElementC::setValue4(std::int16_t i_sNumber)
+{
+    setModified();
+    m_sNumber = i_sNumber;
+}
+
+bool FSRoadElementC::findByPtId(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
+{
+    return findLastByPtId<FSRoadElementIteratorC>(FIXEDPOINT, FS_ROAD_ELEMENT, i_pJobName, i_pPattern, o_address);
+}
+
+FSRoadElementC* FSRoadElementC::createByPtId(const char* i_pPattern, const char* i_pJobName)
+{
+    FSAddressC address;
+    const bool bFound = findByPtId(i_pJobName, i_pPattern, address);
+    return createByAddress<FSRoadElementC>(bFound, address);
+}
+
+// ---------------------------------------------------------------------------
+// FSRoadStakeoutResultC
+
+FSRoadStakeoutResultC::FSRoadStakeoutResultC() : FSRoadRecordC(FS_ROAD_STAKEOUT_RESULT, MEASUREMENT) {}
+
+FSRoadStakeoutResultC::~FSRoadStakeoutResultC() = default;
+
+bool FSRoadStakeoutResultC::write(FSStreamC& io_stream) const
+{
+    return writeHead(io_stream) && io_stream.putDouble(m_dEast) && io_stream.putDouble(m_dNorth) &&
+           io_stream.putDouble(m_dHeight) && io_stream.putText(m_szCode);
+}
+
+bool FSRoadStakeoutResultC::read(FSStreamC& io_stream)
+{
+    if (!readHead(io_stream) || !io_stream.getDouble(m_dEast) || !io_stream.getDouble(m_dNorth) ||
+        !io_stream.getDouble(m_dHeight) || !io_stream.getText(m_szCode)) {
+        return false;
+    }
+    takeJobNameFromFile();
+    return true;
+}
+
+void FSRoadStakeoutResultC::setText(const char* i_pCode)
+{
+    setModified();
+    copyText(m_szCode, i_pCode);
+}
+
+void FSRoadStakeoutResultC::setValue1(double i_dEast)
+{
+    setModified();
+    m_dEast = i_dEast;
+}
+
+void FSRoadStakeoutResultC::setValue2(double i_dNorth)
+{
+    setModified();
+    m_dNorth = i_dNorth;
+}
+
+void FSRoadStakeoutResultC::setValue3(double i_dHeight)
+{
+    setModified();
+    m_dHeight = i_dHeight;
+}
+
+bool FSRoadStakeoutResultC::findByPtId(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
+{
+    return findLastByPtId<FSRoadStakeoutResultIteratorC>(MEASUREMENT, FS_ROAD_STAKEOUT_RESULT, i_pJobName,
+                                                         i_pPattern, o_address);
+}
+
+FSRoadStakeoutResultC* FSRoadStakeoutResultC::createByPtId(const char* i_pPattern, const char* i_pJobName)
+{
+    FSAddressC address;
+    const bool bFound = findByPtId(i_pJobName, i_pPattern, address);
+    return createByAddress<FSRoadStakeoutResultC>(bFound, address);
+}
+
+// ---------------------------------------------------------------------------
+// FSRoadCrossResultC
+
+FSRoadCrossResultC::FSRoadCrossResultC() : FSRoadRecordC(FS_ROAD_CROSS_RESULT, MEASUREMENT) {}
+
+FSRoadCrossResultC::~FSRoadCrossResultC() = default;
+
+bool FSRoadCrossResultC::write(FSStreamC& io_stream) const
+{
+    return writeHead(io_stream) && io_stream.putDouble(m_dValue);
+}
+
+bool FSRoadCrossResultC::read(FSStreamC& io_stream)
+{
+    if (!readHead(io_stream) || !io_stream.getDouble(m_dValue)) {
+        return false;
+    }
+    takeJobNameFromFile();
+    return true;
+}
+
+void FSRoadCrossResultC::setValue(double i_dValue)
+{
+    setModified();
+    m_dValue = i_dValue;
+}
+
+bool FSRoadCrossResultC::findByPtId(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
+{
+    return findLastByPtId<FSRoadCrossResultIteratorC>(MEASUREMENT, FS_ROAD_CROSS_RESULT, i_pJobName, i_pPattern,
+                                                      o_address);
+}
+
+FSRoadCrossResultC* FSRoadCrossResultC::createByPtId(const char* i_pPattern, const char* i_pJobName)
+{
+    FSAddressC address;
+    const bool bFound = findByPtId(i_pJobName, i_pPattern, address);
+    return createByAddress<FSRoadCrossResultC>(bFound, address);
+}
+
+// ---------------------------------------------------------------------------
+// FSRoadRecordIteratorC
+
+FSRoadRecordIteratorC::FSRoadRecordIteratorC(std::uint8_t i_nType, std::uint32_t i_nFileTag)
+    : m_nType(i_nType), m_nFileTag(i_nFileTag)
+{
+}
+
+FSRoadRecordIteratorC::~FSRoadRecordIteratorC() = default;
+
+void FSRoadRecordIteratorC::select(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
+{
+    setFileType(m_nFileTag);
+    if (i_pJobName != nullptr) {
+        setJobName(i_pJobName);
+    } else {
+        clearJobName();
+    }
+    setIdFilter(i_pPattern);
+    // Only the type asked for now, whatever an earlier start walked.
+    clearTypeFilter();
+    addTypeFilter(i_nType);
+}
+
+void FSRoadRecordIteratorC::start(bool i_bAtEnd)
+{
+    select(nullptr, nullptr, m_nType);
+    FSItemIteratorC::start(i_bAtEnd);
+}
+
+void FSRoadRecordIteratorC::start(const char* i_pPattern)
+{
+    select(nullptr, i_pPattern, m_nType);
+    FSItemIteratorC::start(false);
+}
+
+void FSRoadRecordIteratorC::startJob(const char* i_pJobName)
+{
+    select(i_pJobName, nullptr, m_nType);
+    FSItemIteratorC::start(false);
+}
+
+void FSRoadRecordIteratorC::start(const char* i_pJobName, const char* i_pPattern)
+{
+    select(i_pJobName, i_pPattern, m_nType);
+    FSItemIteratorC::start(false);
+}
+
+void FSRoadRecordIteratorC::start(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
+{
+    select(i_pJobName, i_pPattern, i_nType);
+    FSItemIteratorC::start(false);
+}
+
+void FSRoadRecordIteratorC::start(const char* i_pPattern, std::uint8_t i_nType)
+{
+    select(nullptr, i_pPattern, i_nType);
+    FSItemIteratorC::start(false);
+}
+
+void FSRoadRecordIteratorC::setIdFilter(const char* i_pPattern)
+{
+    invalidate();
+    std::memset(m_szFilter, 0, sizeof m_szFilter);
+    m_nFilterLength = i_pPattern != nullptr ? static_cast<int>(strnlen(i_pPattern, FSItemC::MAX_TEXT)) : 0;
+    m_bFilter = m_nFilterLength > 0;
+    if (m_bFilter) {
+        std::memcpy(m_szFilter, i_pPattern, static_cast<size_t>(m_nFilterLength));
+    }
+}
+
+void FSRoadRecordIteratorC::clearIdFilter()
+{
+    invalidate();
+    m_bFilter = false;
+}
+
+bool FSRoadRecordIteratorC::accept(const FSAddressC& i_address) const
+{
+    if (!FSItemIteratorC::accept(i_address)) {
+        return false;
+    }
+    if (!m_bFilter) {
+        return true;
+    }
+    char ptId[FSItemC::TEXT_SIZE];
+    return FSItemC::readStoredText(i_address, FSRoadRecordC::PTID_OFFSET, ptId) &&
+           matchId(m_szFilter, ptId, m_nFilterLength) == 0;
+}

@@ -1,0 +1,173 @@
+// Codes attached to measured points and the results of the measuring and
+// stake-out programs: attribute texts (11), free and point codes (12, 13),
+// stake-out target and result (14, 15), area (16), remote height (17) and
+// missing line (21).
+#pragma once
+
+#include <cstdint>
+
+#include "lib_fld/fs_valrec.h"
+
+// The eight attribute texts of a code (type 11).
+class FSCodeAttributesC : public FSRecordC {
+public:
+    static constexpr int MAX_ATTRIBUTES = 8;
+
+    FSCodeAttributesC();
+    ~FSCodeAttributesC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    // Indexes 8 and above read nothing and change only the stored flag.
+    void setAttribute(unsigned i_nIndex, const char* i_pText);
+    const char* getAttrib(unsigned i_nIndex) const;
+
+private:
+    char m_szAttribs[MAX_ATTRIBUTES][TEXT_SIZE] = {};
+};
+
+// A code with its description and eight attributes with their data types.
+class FSCodeRecordC : public FSRecordC {
+public:
+    static constexpr int MAX_ATTRIBUTES = 8;
+
+    ~FSCodeRecordC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    void setCode(const char* i_pCode);
+    void setDescription(const char* i_pDescription);
+    // Indexes 8 and above read nothing and change only the stored flag.
+    void setAttribute(unsigned i_nIndex, const char* i_pText);
+    // Stored as its low byte.
+    void setAttributeType(unsigned i_nIndex, std::int32_t i_nType);
+
+    const char* getCode() const { return m_szCode; }
+    const char* getDescription() const { return m_szDescription; }
+    const char* getAttrib(unsigned i_nIndex) const;
+    std::int32_t getAttribType(unsigned i_nIndex) const;
+
+    // The attributes record written just before; the coding program knows
+    // it, others find it in the field book.
+    bool setAttributesRecId(const FSAddressC& i_address);
+    FSAddressC getAttributesRecId();
+
+protected:
+    explicit FSCodeRecordC(std::uint8_t i_nType);
+
+private:
+    char m_szCode[TEXT_SIZE] = {};
+    char m_szDescription[TEXT_SIZE] = {};
+    char m_szAttribs[MAX_ATTRIBUTES][TEXT_SIZE] = {};
+    std::int32_t m_nAttribTypes[MAX_ATTRIBUTES] = {};
+    FSAddressC m_attributesRecId;
+};
+
+// A code not tied to a point (type 12).
+class FSCodeC : public FSCodeRecordC {
+public:
+    FSCodeC();
+    ~FSCodeC() override;
+};
+
+// The code of one point (type 13).
+class FSCodeExtC : public FSCodeRecordC {
+public:
+    FSCodeExtC();
+    ~FSCodeExtC() override;
+
+    bool write(FSStreamC& io_stream) const override;
+    bool read(FSStreamC& io_stream) override;
+
+    void setPtId(const char* i_pPtId);
+    const char* getPtId() const { return m_szPtId; }
+
+private:
+    char m_szPtId[TEXT_SIZE] = {};
+};
+
+// The target of a stake-out (type 14).
+class FSStakeoutPointC : public FSValueRecordC {
+public:
+    FSStakeoutPointC();
+
+    const char* getPtId() const { return text<1>(); }
+    double getEast() const { return value<1>(); }
+    double getNorth() const { return value<2>(); }
+    double getHeight() const { return value<3>(); }
+    void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
+    void setEast(double i_dEast) { setValue<1>(i_dEast); }
+    void setNorth(double i_dNorth) { setValue<2>(i_dNorth); }
+    void setHeight(double i_dHeight) { setValue<3>(i_dHeight); }
+};
+
+// What is left to stake out (type 15).
+class FSStakeoutResultC : public FSValueRecordC {
+public:
+    FSStakeoutResultC();
+
+    double getValue1() const { return value<1>(); }
+    double getValue2() const { return value<2>(); }
+    double getValue3() const { return value<3>(); }
+    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
+    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
+    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
+
+    FSAddressC getStakeoutPointRecId() { return getRelatedRecId(FS_STAKEOUT_POINT); }
+};
+
+// The result of an area and volume computation (type 16). Value 3 is read
+// only as a factor of values 1 and 4.
+class FSAreaResultC : public FSValueRecordC {
+public:
+    FSAreaResultC();
+
+    std::int16_t getCount() const { return shortValue<1>(); }
+    double getValue1() const { return value<1>(); }
+    double getValue2() const { return value<2>(); }
+    double getValue4() const { return value<4>(); }
+    double getValue5() const { return value<5>(); }
+    double getValue1x3() const { return value<1>() * value<3>(); }
+    double getValue4x3() const { return value<4>() * value<3>(); }
+    void setCount(std::int16_t i_sCount) { setShortValue<1>(i_sCount); }
+    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
+    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
+    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
+    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
+    void setValue5(double i_dValue) { setValue<5>(i_dValue); }
+};
+
+// The result of a remote-height measurement (type 17).
+class FSRemoteHeightResultC : public FSValueRecordC {
+public:
+    FSRemoteHeightResultC();
+
+    double getValue1() const { return value<1>(); }
+    const char* getText1() const { return text<1>(); }
+    const char* getText2() const { return text<2>(); }
+    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
+    void setText1(const char* i_pText) { setText<1>(i_pText); }
+    void setText2(const char* i_pText) { setText<2>(i_pText); }
+};
+
+// The line between two points (type 21): slope and horizontal distance,
+// height difference and azimuth.
+class FSMissingLineResultC : public FSValueRecordC {
+public:
+    FSMissingLineResultC();
+
+    const char* getPtId1() const { return text<1>(); }
+    const char* getPtId2() const { return text<2>(); }
+    double getValue1() const { return value<1>(); }
+    double getValue2() const { return value<2>(); }
+    double getValue3() const { return value<3>(); }
+    double getValue4() const { return value<4>(); }
+    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
+    void setPtId2(const char* i_pPtId) { setText<2>(i_pPtId); }
+    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
+    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
+    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
+    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
+};

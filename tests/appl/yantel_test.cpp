@@ -1,0 +1,164 @@
+// The concrete root, the framework's start-up objects and its pools.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/evtque.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetevt.h"
+#include "mmii/userappl.h"
+#include "mmii/usercmd.h"
+#include "mmii/yantel.h"
+#include "support/debug_fixture.h"
+
+namespace {
+
+class FrameworkTest : public support::QuietTest {
+protected:
+    void SetUp() override
+    {
+        QuietTest::SetUp();
+        ASSERT_TRUE(YantelC::startUp());
+    }
+    void TearDown() override
+    {
+        YantelC::shutDown();
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+    }
+    static int takeAssertFailures()
+    {
+        const int failures = plat::assertFailures();
+        plat::resetAssertFailures();
+        return failures;
+    }
+    YantelC& root() { return *YantelC::getInstance(); }
+};
+
+// Positions of the pools' report lines in the debug output.
+std::vector<std::size_t> reportPositions(const std::string& i_text, const std::vector<std::string>& i_classes)
+{
+    std::vector<std::size_t> positions;
+    for (const std::string& name : i_classes) {
+        positions.push_back(i_text.find("Class: " + name + ","));
+    }
+    return positions;
+}
+
+TEST_F(FrameworkTest, StartUpBuildsTheRootAndPoolsAndTearsThemDownInReverse)
+{
+    EXPECT_FALSE(YantelC::startUp()) << "already up";
+    EXPECT_TRUE(MmiC::isUp());
+    EXPECT_NE(nullptr, YantelC::getInstance());
+    EXPECT_TRUE(UserApplicationC::s_pool.isUp());
+    EXPECT_TRUE(UserCmdC::s_pool.isUp());
+    EXPECT_FALSE(root().hasAppl());
+    EXPECT_FALSE(root().getRootTimer().isRunning());
+
+    m_debug.clear();
+    YantelC::shutDown();
+    EXPECT_FALSE(YantelC::isUp());
+    EXPECT_FALSE(MmiC::isUp());
+    EXPECT_FALSE(UserApplicationC::s_pool.isUp());
+    const std::vector<std::size_t> at =
+        reportPositions(m_debug.text(), {"UserCmdC", "UserApplicationC", "CommandC", "EventC"});
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        ASSERT_NE(std::string::npos, at[i]) << i << m_debug.text();
+        if (i > 0) {
+            EXPECT_LT(at[i - 1], at[i]) << "reverse order of the start-up";
+        }
+    }
+    ASSERT_TRUE(YantelC::startUp());
+}
+
+TEST_F(FrameworkTest, ApplicationsLeftOnTheStackGoBeforeTheirPool)
+{
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    EXPECT_EQ(2u, UserApplicationC::s_pool.getManager()->getUsed());
+    YantelC::shutDown();
+    EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
+    ASSERT_TRUE(YantelC::startUp());
+}
+
+TEST_F(FrameworkTest, SeventhApplicationCannotBeMade)
+{
+    std::vector<std::unique_ptr<UserApplicationC>> appls;
+    for (int i = 0; i < UserApplicationC::NOF_POOL_CHUNKS; ++i) {
+        appls.emplace_back(new UserApplicationC());
+        ASSERT_NE(nullptr, appls.back()) << i;
+        EXPECT_TRUE(appls.back()->isPoolObject());
+    }
+    EXPECT_EQ(nullptr, new UserApplicationC());
+    appls.pop_back();
+    EXPECT_NE(nullptr, std::unique_ptr<UserApplicationC>(new UserApplicationC()));
+    UserApplicationC local;
+    EXPECT_FALSE(local.isPoolObject());
+}
+
+TEST_F(FrameworkTest, ThirdApplicationCommandCannotExistWhileTwoDo)
+{
+    const UserCmdC bound(CommandC::CMD_USER, 0);
+    EXPECT_FALSE(bound.isPoolObject());
+    std::unique_ptr<CommandC> first(bound.clone());
+    std::unique_ptr<CommandC> second(new UserCmdC(UserCmdC::CMD_USERDLG, 4));
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_TRUE(first->isPoolObject());
+    EXPECT_EQ(nullptr, bound.clone());
+    EXPECT_TRUE(first->execute());
+    EXPECT_EQ(CommandC::CMD_USER, first->getType());
+    EXPECT_EQ(4, second->getId());
+}
+
+TEST_F(FrameworkTest, EscapeThatReachesTheRootEndsTheTopApplication)
+{
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    ApplicationC* const pTop = new UserApplicationC();
+    ASSERT_EQ(0, root().startAppl(pTop));
+
+    KeyEvtC esc(KeyEvtC::KC_ESC);
+    CommandC* pCmd = nullptr;
+    root().handleEvent(&esc, pCmd);
+    ASSERT_NE(nullptr, pCmd);
+    ASSERT_EQ(CommandC::CMD_APPL, pCmd->getType());
+    EXPECT_EQ(ApplCmdC::MD_TERMINATE, static_cast<ApplCmdC*>(pCmd)->getMode());
+    EXPECT_EQ(&root(), static_cast<ApplCmdC*>(pCmd)->getReceiver()) << "claimed by the root";
+    EXPECT_TRUE(pCmd->execute());
+    delete pCmd;
+    EXPECT_EQ(1, root().getNofAppls());
+
+    // Other keys are the base root's: nothing for a valid one.
+    KeyEvtC one(KeyEvtC::KC_1);
+    root().handleEvent(&one, pCmd);
+    EXPECT_EQ(nullptr, pCmd);
+}
+
+TEST_F(FrameworkTest, SwitchOffIsQueuedAsAnOsEvent)
+{
+    EXPECT_TRUE(root().queueSwitchOff());
+    EventC* const pEvt = MmiC::getEventQueue()->get();
+    ASSERT_NE(nullptr, pEvt);
+    ASSERT_EQ(EventC::EVT_OLMET, pEvt->getType());
+    EXPECT_EQ(OlmetEvtC::ST_SHUTDOWN, static_cast<OlmetEvtC*>(pEvt)->getSubType());
+    delete pEvt;
+}
+
+TEST_F(FrameworkTest, RefusedSwitchOffEventGoesBackToItsPool)
+{
+    // A queue full of events that are no pool objects leaves the pool free.
+    KeyEvtC held[] = {KeyEvtC(KeyEvtC::KC_1), KeyEvtC(KeyEvtC::KC_2), KeyEvtC(KeyEvtC::KC_3), KeyEvtC(KeyEvtC::KC_4)};
+    for (KeyEvtC& evt : held) {
+        ASSERT_TRUE(MmiC::getEventQueue()->put(&evt));
+    }
+    EXPECT_FALSE(root().queueSwitchOff());
+    EXPECT_EQ(1, takeAssertFailures()) << "the full queue reports";
+    EXPECT_EQ(0u, EventC::s_pool.getManager()->getUsed());
+    while (MmiC::getEventQueue()->get() != nullptr) {
+    }
+}
+
+} // namespace
