@@ -1,0 +1,135 @@
+// The dialog test application and the root's show-dialog request.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "appl/test/dlgtestappl.h"
+#include "appl/test/dlgtestdlg.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetevt.h"
+#include "mmii/userappl.h"
+#include "mmii/yantel.h"
+#include "support/debug_fixture.h"
+
+namespace {
+
+class DlgTestTest : public support::QuietTest {
+protected:
+    void SetUp() override
+    {
+        QuietTest::SetUp();
+        ASSERT_TRUE(YantelC::startUp());
+    }
+    void TearDown() override
+    {
+        YantelC::shutDown();
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+    }
+    static int takeAssertFailures()
+    {
+        const int failures = plat::assertFailures();
+        plat::resetAssertFailures();
+        return failures;
+    }
+    YantelC& root() { return *YantelC::getInstance(); }
+
+    // What the main loop does with one event: hand it to the root and run
+    // the command that comes back.
+    CommandC* request(std::uint32_t i_dialogId)
+    {
+        OlmetEvtC evt(OlmetEvtC::ST_SHOW_DIALOG, i_dialogId);
+        CommandC* pCmd = nullptr;
+        root().handleEvent(&evt, pCmd);
+        return pCmd;
+    }
+    void requestAndRun(std::uint32_t i_dialogId)
+    {
+        std::unique_ptr<CommandC> cmd(request(i_dialogId));
+        ASSERT_NE(nullptr, cmd);
+        EXPECT_TRUE(cmd->execute());
+    }
+    DlgTestApplC* testAppl()
+    {
+        return dynamic_cast<DlgTestApplC*>(root().getActiveAppl());
+    }
+    static std::uint16_t dialogsInUse() { return UserDialogAdgC::s_pool.getManager()->getUsed(); }
+};
+
+TEST_F(DlgTestTest, FirstRequestSwitchesTheTopApplicationToTheTestApplication)
+{
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    std::unique_ptr<CommandC> cmd(request(100));
+    ASSERT_NE(nullptr, cmd);
+    ASSERT_EQ(CommandC::CMD_APPL, cmd->getType());
+    EXPECT_EQ(ApplCmdC::MD_SWITCH, static_cast<ApplCmdC*>(cmd.get())->getMode());
+    EXPECT_TRUE(cmd->execute());
+    EXPECT_EQ(1, root().getNofAppls());
+    ASSERT_NE(nullptr, testAppl());
+    EXPECT_EQ(100, testAppl()->getDialogId());
+    EXPECT_EQ(1u, UserApplicationC::s_pool.getManager()->getUsed()) << "the replaced one went back";
+}
+
+TEST_F(DlgTestTest, LaterRequestsAreTheTestApplicationsOwnAndLeaveOneOfIt)
+{
+    requestAndRun(100);
+    DlgTestApplC* const pFirst = testAppl();
+    ASSERT_NE(nullptr, pFirst);
+    std::unique_ptr<CommandC> cmd(request(200));
+    ASSERT_NE(nullptr, cmd);
+    EXPECT_EQ(CommandC::CMD_NOP, cmd->getType());
+    EXPECT_EQ(pFirst, testAppl());
+    EXPECT_EQ(200, pFirst->getDialogId());
+    EXPECT_EQ(1, root().getNofAppls());
+    EXPECT_EQ(1u, UserApplicationC::s_pool.getManager()->getUsed());
+}
+
+TEST_F(DlgTestTest, RequestForTheInvalidIdIsReportedAndChangesNothing)
+{
+    EXPECT_EQ(nullptr, request(AdgetC::ADG_INVALID));
+    EXPECT_EQ(1, takeAssertFailures());
+    EXPECT_EQ(0, root().getNofAppls());
+
+    requestAndRun(100);
+    std::unique_ptr<CommandC> cmd(request(AdgetC::ADG_INVALID));
+    EXPECT_EQ(1, takeAssertFailures());
+    ASSERT_NE(nullptr, cmd);
+    EXPECT_EQ(CommandC::CMD_NOP, cmd->getType());
+    EXPECT_EQ(100, testAppl()->getDialogId());
+}
+
+TEST_F(DlgTestTest, DialogsThatCannotBeShownGoBackToTheirPool)
+{
+    // No package: neither the dialog nor the waiting screen can be built.
+    requestAndRun(4321);
+    for (int n = 0; n < 2 * UserDialogAdgC::NOF_POOL_CHUNKS; ++n) {
+        delete request(static_cast<std::uint32_t>(5000 + n));
+    }
+    ASSERT_NE(nullptr, testAppl());
+    EXPECT_EQ(nullptr, testAppl()->getActiveDlg());
+    EXPECT_EQ(0u, dialogsInUse());
+}
+
+TEST_F(DlgTestTest, TestDialogIsADialogAdgetOfItsId)
+{
+    std::unique_ptr<DlgTestDlgC> dlg(new DlgTestDlgC(100));
+    ASSERT_NE(nullptr, dlg);
+    EXPECT_TRUE(dlg->isValid());
+    EXPECT_TRUE(dlg->isPoolObject());
+    EXPECT_EQ(100, dlg->getId());
+    EXPECT_EQ(1u, dialogsInUse());
+    DlgTestDlgC local(200);
+    EXPECT_FALSE(local.isPoolObject());
+}
+
+TEST_F(DlgTestTest, FourteenthDialogCannotBeMade)
+{
+    std::vector<std::unique_ptr<DlgTestDlgC>> dialogs;
+    for (int n = 0; n < UserDialogAdgC::NOF_POOL_CHUNKS; ++n) {
+        dialogs.emplace_back(new DlgTestDlgC(static_cast<AdgetC::IdT>(100 + n)));
+        ASSERT_NE(nullptr, dialogs.back()) << n;
+    }
+    EXPECT_EQ(nullptr, new DlgTestDlgC(300));
+}
+
+} // namespace
