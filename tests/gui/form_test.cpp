@@ -196,10 +196,4 @@ TEST_F(FormTest, OpenedFilesJoinTheRecentListOfFourNewestFirst)
     EXPECT_EQ(m_pApp->recentFiles().size(), 4);
 }
 
-TEST_F(FormTest, PreviewOfTheMainWindow)
-{
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    frame().grab().save(QStringLiteral(SCREENSHOT_DIR "/preview.png"));
-}
-
 } // namespace
