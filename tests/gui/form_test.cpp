@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +196,42 @@ TEST_F(FormTest, OpenedFilesJoinTheRecentListOfFourNewestFirst)
     ASSERT_NE(m_pApp->openDocumentFile(paths[2].toStdString()), nullptr);
     EXPECT_EQ(m_pApp->recentFiles().front(), paths[2]);
     EXPECT_EQ(m_pApp->recentFiles().size(), 4);
+}
+
+TEST_F(FormTest, DroppedFileIsOpenedAsTheDocument)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dropped.lay"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(frame().acceptDrops());
+    EXPECT_TRUE(frame().openDropped(data));
+    EXPECT_EQ(m_pApp->document().getPathName().string(), path.toStdString());
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("dropped.lay - Quarlo"));
+}
+
+using StartTest = hosttest::HostTest;
+
+TEST_F(StartTest, FileOnTheCommandLineBecomesTheDocumentAndAMissingOneEndsTheStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("given.lay"));
+    {
+        CQuarloDoc doc(FAKE_PLAXEN_GOOD_PATH);
+        doc.onNewDocument();
+        ASSERT_TRUE(doc.onSaveDocument(path.toStdString()));
+    }
+    {
+        CQuarloApp app(FAKE_PLAXEN_GOOD_PATH);
+        ASSERT_TRUE(app.initInstance({path}));
+        EXPECT_EQ(app.document().getPathName().string(), path.toStdString());
+        EXPECT_TRUE(app.mainFrame()->isVisible());
+    }
+    CQuarloApp app(FAKE_PLAXEN_GOOD_PATH);
+    EXPECT_FALSE(app.initInstance({dir.filePath(QStringLiteral("missing.lay"))}));
 }
 
 } // namespace

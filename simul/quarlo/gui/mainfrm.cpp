@@ -259,10 +259,18 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* i_pEvent)
 
 void CMainFrame::dropEvent(QDropEvent* i_pEvent)
 {
-    const QList<QUrl> urls = i_pEvent->mimeData()->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) {
-        return;
+    if (openDropped(*i_pEvent->mimeData())) {
+        i_pEvent->acceptProposedAction();
     }
-    i_pEvent->acceptProposedAction();
+}
+
+bool CMainFrame::openDropped(const QMimeData& i_data)
+{
+    // The first file dropped becomes the document.
+    const QList<QUrl> urls = i_data.urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) {
+        return false;
+    }
     m_app.openFromUser(urls.front().toLocalFile());
+    return true;
 }

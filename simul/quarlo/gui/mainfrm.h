@@ -15,6 +15,7 @@ class CQuarloForm;
 class CSerialEventDlg;
 class QLabel;
 class QMenu;
+class QMimeData;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -58,6 +59,9 @@ public:
     // Show the event dialogs, made on first use; a visible one is activated.
     void showSerialDialog();
     void showMeasDialog();
+    // Opens the first file of a drop; false when the drop holds none.
+    bool openDropped(const QMimeData& i_data);
+
     CSerialEventDlg* serialDialog() const { return m_pSerialDlg; }
     CMeasEventDlg* measDialog() const { return m_pMeasDlg; }
 
