@@ -1,0 +1,758 @@
+#include "ostrel/layout.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "lib_mmi/lfont.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/package.h"
+#include "lib_mmi/uistream.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/fefont.h"
+#include "ostrel/filebytes.h"
+#include "ostrel/rtlconv.h"
+#include "plat/debug.h"
+#include "plat/utf16.h"
+
+namespace ostrel {
+
+std::vector<char16_t> CLayout::s_fifCharacters;
+
+namespace {
+
+using plat::Arguments;
+using plat::Variant;
+
+// Export files are UTF-16 little-endian. The separators begin with
+// characters of the private use area, which ordinary text never holds.
+constexpr char16_t BYTE_ORDER_MARK = 0xFEFF;
+constexpr std::u16string_view COLUMN_SEPARATOR = u"\uF8FF,\t";
+constexpr std::u16string_view ROW_SEPARATOR = u"\uF8FE\r\n";
+constexpr std::u16string_view TABLE_SEPARATOR = u"\uF8FD---";
+
+// Entries start on even offsets, so that 16-bit texts stay aligned.
+constexpr std::uint32_t PACKAGE_ALIGNMENT = 2;
+
+CLayout::TextArg textArg(const Variant& i_value)
+{
+    if (i_value.isNullBstr()) {
+        return std::nullopt;
+    }
+    return std::u16string_view(i_value.bstr());
+}
+
+bool hasName(const CLayout::TextArg& i_name)
+{
+    return i_name.has_value() && !i_name->empty();
+}
+
+std::string fileName(const CLayout::TextArg& i_name)
+{
+    return plat::utf16ToUtf8(i_name.value_or(u""));
+}
+
+std::uint32_t fourCc(const char* i_p)
+{
+    return (std::uint32_t{static_cast<std::uint8_t>(i_p[0])} << 24) |
+           (std::uint32_t{static_cast<std::uint8_t>(i_p[1])} << 16) |
+           (std::uint32_t{static_cast<std::uint8_t>(i_p[2])} << 8) | std::uint32_t{static_cast<std::uint8_t>(i_p[3])};
+}
+
+// Stub answer of the dialog-building methods until the widget classes that
+// they create are part of the MMI.
+bool widgetsMissing(const char* i_pMethod)
+{
+    plat::debugPrintf("%s: no widget classes in this build\n", i_pMethod);
+    return false;
+}
+
+} // namespace
+
+ByteBufferC::ByteBufferC(MallocBufferT i_pData, std::uint32_t i_length)
+    : m_pData(std::move(i_pData)), m_length(m_pData != nullptr ? i_length : 0)
+{
+}
+
+void ByteBufferC::set(MallocBufferT i_pData, std::uint32_t i_length)
+{
+    m_pData = std::move(i_pData);
+    m_length = m_pData != nullptr ? i_length : 0;
+}
+
+CLayout::CLayout()
+{
+    // The compiler builds the MMI's own objects (fonts, widgets), which come
+    // from the MMI's pools; the first layout of the process brings them up.
+    if (!MmiC::isUp()) {
+        MmiC::startUp();
+    }
+}
+
+CLayout::~CLayout()
+{
+    ClearAll();
+    m_exportTables.clear();
+}
+
+const plat::DispatchTable<CLayout>& CLayout::dispatchTable()
+{
+    using enum plat::VarType;
+    // Ids are the positions in the interface as clients call it; the type
+    // library of the original interface numbered them differently, and
+    // clients bind by name.
+    static const plat::DispatchTable<CLayout> s_table{
+        {"AddText", 1, {I4, Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.AddText(a[0].i4(), textArg(a[1]))); }},
+        {"AddArticleNo", 2, {Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.AddArticleNo(textArg(a[0]))); }},
+        {"ClearAll", 3, {}, Empty,
+         [](CLayout& l, const Arguments&) {
+             l.ClearAll();
+             return Variant();
+         }},
+        {"AddPage", 4, {}, Bool, [](CLayout& l, const Arguments&) { return Variant(l.AddPage()); }},
+        {"AddWidget", 5, {I4, I4, I4, I2, I2, I2, I2, I2}, Bool,
+         [](CLayout& l, const Arguments& a) {
+             return Variant(l.AddWidget(a[0].i4(), a[1].i4(), a[2].i4(), a[3].i2(), a[4].i2(), a[5].i2(), a[6].i2(),
+                                        a[7].i2()));
+         }},
+        {"ClearTextMap", 6, {}, Empty,
+         [](CLayout& l, const Arguments&) {
+             l.ClearTextMap();
+             return Variant();
+         }},
+        {"ClearDialogMap", 7, {}, Empty,
+         [](CLayout& l, const Arguments&) {
+             l.ClearDialogMap();
+             return Variant();
+         }},
+        {"AddDialog", 8, {I4, I4}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.AddDialog(a[0].i4(), a[1].i4())); }},
+        {"WriteLayoutPackage", 9, {Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.WriteLayoutPackage(textArg(a[0]))); }},
+        {"Compile", 10, {Bstr}, I4, [](CLayout& l, const Arguments& a) { return Variant(l.Compile(textArg(a[0]))); }},
+        {"ClearFontMap", 11, {}, Empty,
+         [](CLayout& l, const Arguments&) {
+             l.ClearFontMap();
+             return Variant();
+         }},
+        {"AddFont", 12, {Bstr}, Bool, [](CLayout& l, const Arguments& a) { return Variant(l.AddFont(textArg(a[0]))); }},
+        {"AddFIFCharacters", 13, {Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.AddFIFCharacters(textArg(a[0]))); }},
+        {"WriteFIFFile", 14, {Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.WriteFIFFile(textArg(a[0]))); }},
+        {"ClearFIFCharacters", 15, {}, Empty,
+         [](CLayout& l, const Arguments&) {
+             l.ClearFIFCharacters();
+             return Variant();
+         }},
+        {"GetDisplayFormat", 16, {Bstr}, Bstr,
+         [](CLayout& l, const Arguments& a) { return Variant(l.GetDisplayFormat(textArg(a[0]))); }},
+        {"ClearExport", 17, {I2}, Empty,
+         [](CLayout& l, const Arguments& a) {
+             l.ClearExport(a[0].i2());
+             return Variant();
+         }},
+        {"Export", 18, {I2, I2, I2, Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) {
+             return Variant(l.Export(a[0].i2(), a[1].i2(), a[2].i2(), textArg(a[3])));
+         }},
+        {"WriteExport", 19, {I2, Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.WriteExport(a[0].i2(), textArg(a[1]))); }},
+        {"ReadExport", 20, {I2, Bstr}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.ReadExport(a[0].i2(), textArg(a[1]))); }},
+        {"Import", 21, {I2, I2, I2, BstrRef}, Bool,
+         [](CLayout& l, const Arguments& a) {
+             return Variant(l.Import(a[0].i2(), a[1].i2(), a[2].i2(), a[3].bstrRef()));
+         }},
+        {"addSoftkey", 22, {I2, I4, I4}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.addSoftkey(a[0].i2(), a[1].i4(), a[2].i4())); }},
+        {"ConvertText", 23, {BstrRef}, Bool,
+         [](CLayout& l, const Arguments& a) { return Variant(l.ConvertText(a[0].bstrRef())); }},
+    };
+    return s_table;
+}
+
+// ---------------------------------------------------------------- texts
+
+bool CLayout::AddText(std::int32_t i_textId, TextArg i_text)
+{
+    if (i_textId < 0 || i_textId >= ARTICLE_NO_ID) {
+        return false;
+    }
+    return addText(i_textId, i_text.value_or(u""));
+}
+
+bool CLayout::AddArticleNo(TextArg i_number)
+{
+    const std::u16string_view number = i_number.value_or(u"");
+    const bool allDigits = std::all_of(number.begin(), number.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (!number.empty() && (number.size() != ARTICLE_NO_DIGITS || !allDigits)) {
+        return false;
+    }
+    return addText(ARTICLE_NO_ID, number);
+}
+
+bool CLayout::addText(std::int32_t i_textId, std::u16string_view i_text)
+{
+    if (i_textId < 0 || i_textId > 0xFFFF) {
+        return false;
+    }
+    std::u16string text(i_text);
+    convertForDisplay(text);
+    addFifCharacters(text);
+    m_textMap[static_cast<std::uint16_t>(i_textId)] = std::move(text);
+    return true;
+}
+
+const std::u16string* CLayout::findText(std::uint16_t i_textId) const
+{
+    return m_textMap.find(i_textId);
+}
+
+void CLayout::ClearTextMap()
+{
+    m_textMap.clear();
+}
+
+void CLayout::ClearDialogMap()
+{
+    m_dialogMap.clear();
+    discardDialog();
+}
+
+void CLayout::ClearFontMap()
+{
+    m_fontMap.clear();
+    m_pCurrentFont.reset();
+    m_currentFontId = 0;
+}
+
+void CLayout::ClearAll()
+{
+    ClearTextMap();
+    ClearDialogMap();
+    ClearFontMap();
+    ClearFIFCharacters();
+    m_pDialogsPackage.reset();
+    m_dialogsSize = 0;
+    m_pTextsPackage.reset();
+    m_textsSize = 0;
+    m_pFontsPackage.reset();
+    m_fontsSize = 0;
+    m_pLayoutPackage.reset();
+    m_layoutSize = 0;
+}
+
+// ---------------------------------------------------------------- right-to-left texts
+
+void CLayout::shapeArabic(std::u16string& io_text)
+{
+    ostrel::shapeArabic(io_text);
+}
+
+void CLayout::reorderBidi(std::u16string& io_text)
+{
+    ostrel::reorderBidi(io_text);
+}
+
+void CLayout::fixPlaceholderOrder(std::u16string& io_text)
+{
+    ostrel::fixPlaceholderOrder(io_text);
+}
+
+std::u16string CLayout::GetDisplayFormat(TextArg i_text)
+{
+    return displayFormat(i_text.value_or(u""));
+}
+
+bool CLayout::ConvertText(std::u16string* io_pText)
+{
+    if (io_pText != nullptr) {
+        convertText(*io_pText);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool CLayout::AddDialog(std::int32_t, std::int32_t)
+{
+    if (closeDialog() != 0) {
+        return false;
+    }
+    return widgetsMissing("AddDialog");
+}
+
+bool CLayout::AddPage()
+{
+    m_pCurrentSoftkeys = nullptr;
+    return widgetsMissing("AddPage");
+}
+
+bool CLayout::AddWidget(std::int32_t, std::int32_t, std::int32_t, std::int16_t, std::int16_t, std::int16_t,
+                        std::int16_t, std::int16_t)
+{
+    return widgetsMissing("AddWidget");
+}
+
+bool CLayout::addSoftkey(std::int16_t, std::int32_t, std::int32_t)
+{
+    return widgetsMissing("addSoftkey");
+}
+
+int CLayout::closeDialog()
+{
+    if (m_pCurrentDialog == nullptr) {
+        return 0;
+    }
+    // No tree can be opened before the widget classes exist; should one be,
+    // it cannot be written.
+    m_dialogMap.erase(static_cast<std::uint16_t>(m_currentDialogId));
+    discardDialog();
+    widgetsMissing("closeDialog");
+    return 1;
+}
+
+void CLayout::discardDialog()
+{
+    m_pCurrentSoftkeys = nullptr;
+    m_pCurrentPage = nullptr;
+    m_pCurrentDialog.reset();
+    m_currentDialogId = 0;
+}
+
+// ---------------------------------------------------------------- compiling
+
+std::int32_t CLayout::Compile(TextArg i_outputFileName)
+{
+    int rc = compileDialogs();
+    if (rc == 0) {
+        rc = compileTexts();
+    }
+    if (rc == 0) {
+        rc = compileFonts();
+    }
+    if (rc == 0) {
+        rc = compileLayout();
+    }
+    if (rc != 0) {
+        return 1;
+    }
+    if (!hasName(i_outputFileName)) {
+        return 0;
+    }
+    return WriteLayoutPackage(i_outputFileName) ? 0 : 1;
+}
+
+int CLayout::buildPackage(const char* i_pType, const char* i_pName, bool i_sorted,
+                          const std::vector<PackageItem>& i_items, MallocBufferT& o_pBuffer, std::uint32_t& o_size)
+{
+    o_pBuffer.reset();
+    o_size = 0;
+    PackageC package;
+    if (package.build(i_items.data(), static_cast<std::uint32_t>(i_items.size()),
+                      &DefaultMapEntryAccessorC::getInstance(), PACKAGE_ALIGNMENT) != 0) {
+        plat::debugPrintf("Compile: package \"%s\" not built\n", i_pName);
+        return 1;
+    }
+    package.setType(fourCc(i_pType));
+    package.setName(i_pName);
+    if (i_sorted) {
+        package.sortIndex();
+        package.setFlags(package.getFlags() | PackageC::FLAG_SORTED);
+    }
+    const std::uint32_t size = package.getSize();
+    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(size)));
+    const bool written = buffer != nullptr && package.write(buffer.get(), size) == 0;
+    package.release();
+    if (!written) {
+        plat::debugPrintf("Compile: no memory for package \"%s\"\n", i_pName);
+        return 1;
+    }
+    o_pBuffer = std::move(buffer);
+    o_size = size;
+    return 0;
+}
+
+int CLayout::compileDialogs()
+{
+    // The open dialog belongs in the package; compiling without it would
+    // report success for a layout that lacks it.
+    if (closeDialog() != 0) {
+        plat::debugOut("Compile: the open dialog could not be written\n");
+        return 1;
+    }
+    m_pDialogsPackage.reset();
+    m_dialogsSize = 0;
+    std::vector<PackageItem> items;
+    items.reserve(m_dialogMap.size());
+    for (const auto& [id, tree] : m_dialogMap) {
+        items.push_back({id, tree.getData(), tree.getLength()});
+    }
+    return buildPackage("DLGS", "DIALOGS ", true, items, m_pDialogsPackage, m_dialogsSize);
+}
+
+int CLayout::compileTexts()
+{
+    m_pTextsPackage.reset();
+    m_textsSize = 0;
+    // Each text big-endian with a terminating 0 unit.
+    std::vector<std::vector<std::uint8_t>> encoded;
+    encoded.reserve(m_textMap.size());
+    std::vector<PackageItem> items;
+    items.reserve(m_textMap.size());
+    for (const auto& [id, text] : m_textMap) {
+        if (text.size() > (PackageC::MAX_ENTRY_LENGTH - 2) / 2) {
+            plat::debugPrintf("Compile: text %u has %zu characters, more than a package entry holds\n",
+                              static_cast<unsigned>(id), text.size());
+            return 1;
+        }
+        std::vector<std::uint8_t>& bytes = encoded.emplace_back(2 * text.size() + 2, 0);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            writeBe16(&bytes[2 * i], text[i]);
+        }
+        items.push_back({id, bytes.data(), static_cast<std::uint32_t>(bytes.size())});
+    }
+    return buildPackage("TEXT", "TEXTTAB1", true, items, m_pTextsPackage, m_textsSize);
+}
+
+int CLayout::compileFonts()
+{
+    if (closeFont() != 0) {
+        plat::debugOut("Compile: the open font could not be closed\n");
+        return 1;
+    }
+    m_pFontsPackage.reset();
+    m_fontsSize = 0;
+    std::vector<PackageItem> items;
+    items.reserve(m_fontMap.size());
+    for (const auto& [id, font] : m_fontMap) {
+        items.push_back({id, font.getData(), font.getLength()});
+    }
+    // The instrument scans its few fonts; the index stays in item order.
+    return buildPackage("FONT", "FONT_STD", false, items, m_pFontsPackage, m_fontsSize);
+}
+
+int CLayout::compileLayout()
+{
+    const std::vector<PackageItem> items{
+        {1, m_pDialogsPackage.get(), m_dialogsSize},
+        {2, m_pTextsPackage.get(), m_textsSize},
+        {3, m_pFontsPackage.get(), m_fontsSize},
+    };
+    return buildPackage("LAYT", "UILAYOUT", false, items, m_pLayoutPackage, m_layoutSize);
+}
+
+bool CLayout::WriteLayoutPackage(TextArg i_fileName)
+{
+    if (!hasName(i_fileName)) {
+        return false;
+    }
+    return writeFileBytes(fileName(i_fileName), m_pLayoutPackage.get(), m_layoutSize);
+}
+
+void CLayout::getPackage(const std::uint8_t*& o_pBuffer, std::uint32_t& o_size) const
+{
+    o_pBuffer = m_pLayoutPackage.get();
+    o_size = m_layoutSize;
+}
+
+// ---------------------------------------------------------------- fonts
+
+bool CLayout::AddFont(TextArg i_fileName)
+{
+    if (closeFont() != 0 || !hasName(i_fileName)) {
+        return false;
+    }
+    const std::string name = fileName(i_fileName);
+    std::vector<std::uint8_t> image;
+    if (!readFileBytes(name, image)) {
+        plat::debugPrintf("AddFont: cannot read '%s'\n", name.c_str());
+        return false;
+    }
+    FeFontC file;
+    if (!file.read(image.data(), image.size())) {
+        return false;
+    }
+    std::unique_ptr<LFontC> font(new LFontC);
+    if (font == nullptr) {
+        plat::debugOut("AddFont: the font pool is exhausted\n");
+        return false;
+    }
+    if (!file.fill(*font)) {
+        plat::debugPrintf("AddFont: '%s' makes no valid font\n", name.c_str());
+        return false;
+    }
+    m_currentFontId = font->getId();
+    m_pCurrentFont = std::move(font);
+    return true;
+}
+
+int CLayout::closeFont()
+{
+    if (m_pCurrentFont == nullptr) {
+        return 0;
+    }
+    const std::uint16_t id = m_currentFontId;
+    m_fontMap.erase(id);
+    MallocBufferT bytes;
+    std::uint32_t length = 0;
+    const int rc = serializeFont(bytes, length);
+    m_pCurrentFont.reset();
+    m_currentFontId = 0;
+    if (rc == 0) {
+        m_fontMap[id] = ByteBufferC(std::move(bytes), length);
+    } else {
+        plat::debugPrintf("closeFont: font %u could not be written\n", static_cast<unsigned>(id));
+    }
+    return rc;
+}
+
+int CLayout::serializeFont(MallocBufferT& o_pBuffer, std::uint32_t& o_length) const
+{
+    if (m_pCurrentFont == nullptr) {
+        return 1;
+    }
+    UIOStreamC out;
+    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
+    if (!m_pCurrentFont->write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
+        return 1;
+    }
+    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
+    if (buffer == nullptr) {
+        return 1;
+    }
+    std::memcpy(buffer.get(), out.getData(), out.getCount());
+    o_pBuffer = std::move(buffer);
+    o_length = static_cast<std::uint32_t>(out.getCount());
+    return 0;
+}
+
+bool CLayout::AddFIFCharacters(TextArg i_text)
+{
+    if (!i_text.has_value()) {
+        return false;
+    }
+    if (i_text->empty()) {
+        return true;
+    }
+    std::u16string text(*i_text);
+    shapeArabic(text);
+    addFifCharacters(text);
+    return true;
+}
+
+void CLayout::addFifCharacters(std::u16string_view i_text)
+{
+    // The list starts with the first character whatever it is, a blank too
+    // (0 for an empty text); blanks are left out after that.
+    if (s_fifCharacters.empty()) {
+        s_fifCharacters.push_back(i_text.empty() ? char16_t{0} : i_text.front());
+    }
+    for (const char16_t c : i_text) {
+        if (c == u' ') {
+            continue;
+        }
+        const auto place = std::lower_bound(s_fifCharacters.begin(), s_fifCharacters.end(), c);
+        if (place == s_fifCharacters.end() || *place != c) {
+            s_fifCharacters.insert(place, c);
+        }
+    }
+}
+
+bool CLayout::WriteFIFFile(TextArg i_fileName)
+{
+    if (!hasName(i_fileName)) {
+        return false;
+    }
+    const bool written = m_fifWriter.build(s_fifCharacters) && m_fifWriter.write(fileName(i_fileName));
+    m_fifWriter.clear();
+    return written;
+}
+
+void CLayout::ClearFIFCharacters()
+{
+    s_fifCharacters.clear();
+}
+
+// ---------------------------------------------------------------- export tables
+
+bool CLayout::isCellIndexInvalid(int i_tableId, int i_row, int i_column, std::size_t i_valueLength) const
+{
+    return i_tableId < 0 || i_tableId >= m_maxExportTables || i_row < 0 || i_row >= m_maxExportRows ||
+           i_column < 0 || i_column >= m_maxExportColumns || i_valueLength > static_cast<std::size_t>(m_maxCellLength);
+}
+
+const CLayout::ExportCellT* CLayout::findCell(int i_tableId, int i_row, int i_column) const
+{
+    if (isCellIndexInvalid(i_tableId, i_row, i_column, 0) ||
+        static_cast<std::size_t>(i_tableId) >= m_exportTables.size()) {
+        return nullptr;
+    }
+    const ExportTableT& table = m_exportTables[i_tableId];
+    if (static_cast<std::size_t>(i_row) >= table.size()) {
+        return nullptr;
+    }
+    const ExportRowT& row = table[i_row];
+    if (static_cast<std::size_t>(i_column) >= row.size() || !row[i_column].has_value()) {
+        return nullptr;
+    }
+    return &row[i_column];
+}
+
+void CLayout::ClearExport(std::int16_t i_tableId)
+{
+    if (i_tableId == -1) {
+        for (ExportTableT& table : m_exportTables) {
+            table.clear();
+        }
+    } else if (i_tableId >= 0 && static_cast<std::size_t>(i_tableId) < m_exportTables.size()) {
+        m_exportTables[i_tableId].clear();
+    }
+}
+
+bool CLayout::Export(std::int16_t i_tableId, std::int16_t i_row, std::int16_t i_column, TextArg i_value)
+{
+    if (isCellIndexInvalid(i_tableId, i_row, i_column, i_value.has_value() ? i_value->size() : 0) ||
+        findCell(i_tableId, i_row, i_column) != nullptr) {
+        return false;
+    }
+    if (static_cast<std::size_t>(i_tableId) >= m_exportTables.size()) {
+        m_exportTables.resize(i_tableId + 1);
+    }
+    ExportTableT& table = m_exportTables[i_tableId];
+    if (static_cast<std::size_t>(i_row) >= table.size()) {
+        table.resize(i_row + 1);
+    }
+    ExportRowT& row = table[i_row];
+    if (static_cast<std::size_t>(i_column) >= row.size()) {
+        row.resize(i_column + 1);
+    }
+    if (i_value.has_value()) {
+        row[i_column] = std::u16string(*i_value);
+    }
+    plat::debugOut("Export:'" + plat::utf16ToUtf8(i_value.value_or(u"")) + "'\n");
+    return true;
+}
+
+bool CLayout::Import(std::int16_t i_tableId, std::int16_t i_row, std::int16_t i_column, std::u16string* o_pValue)
+{
+    const ExportCellT* cell = findCell(i_tableId, i_row, i_column);
+    if (cell == nullptr || o_pValue == nullptr) {
+        return false;
+    }
+    *o_pValue = **cell;
+    return true;
+}
+
+void CLayout::writeExportTable(const ExportTableT* i_pTable, std::u16string& io_out) const
+{
+    if (i_pTable != nullptr) {
+        for (const ExportRowT& row : *i_pTable) {
+            for (std::size_t column = 0; column < row.size(); ++column) {
+                if (column > 0) {
+                    io_out += COLUMN_SEPARATOR;
+                }
+                if (row[column].has_value()) {
+                    io_out += *row[column];
+                }
+            }
+            io_out += ROW_SEPARATOR;
+        }
+    }
+    io_out += TABLE_SEPARATOR;
+}
+
+bool CLayout::WriteExport(std::int16_t i_tableId, TextArg i_fileName)
+{
+    if (!hasName(i_fileName) || i_tableId >= m_maxExportTables) {
+        return false;
+    }
+    std::u16string text(1, BYTE_ORDER_MARK);
+    if (i_tableId == -1) {
+        for (const ExportTableT& table : m_exportTables) {
+            writeExportTable(&table, text);
+        }
+    } else if (i_tableId >= 0 && static_cast<std::size_t>(i_tableId) < m_exportTables.size()) {
+        writeExportTable(&m_exportTables[i_tableId], text);
+    }
+    std::vector<std::uint8_t> bytes(2 * text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes[2 * i] = static_cast<std::uint8_t>(text[i]);
+        bytes[2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+    }
+    return writeFileBytes(fileName(i_fileName), bytes.data(), bytes.size());
+}
+
+bool CLayout::ReadExport(std::int16_t i_tableId, TextArg i_fileName)
+{
+    if (!hasName(i_fileName) || i_tableId < 0 || i_tableId >= m_maxExportTables) {
+        return false;
+    }
+    const std::string name = fileName(i_fileName);
+    std::vector<std::uint8_t> bytes;
+    if (!readFileBytes(name, bytes)) {
+        plat::debugPrintf("ReadExport: cannot read '%s'\n", name.c_str());
+        return false;
+    }
+    if (bytes.size() % 2 != 0) {
+        plat::debugPrintf("ReadExport: '%s' holds an odd number of bytes\n", name.c_str());
+        return false;
+    }
+    ClearExport(i_tableId);
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xFE) {
+        plat::debugPrintf("ReadExport: '%s' does not begin with the UTF-16 byte-order mark\n", name.c_str());
+        return false;
+    }
+    std::u16string text(bytes.size() / 2 - 1, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char16_t>(bytes[2 * i + 2] | (bytes[2 * i + 3] << 8));
+    }
+    readExportTable(i_tableId, text);
+    return true;
+}
+
+void CLayout::readExportTable(int i_tableId, std::u16string_view i_text)
+{
+    std::size_t position = 0;
+    for (int row = 0;; ++row) {
+        const std::u16string_view rest = i_text.substr(position);
+        const int rowLength = findSequence(rest, ROW_SEPARATOR);
+        // A table ends at its separator: the rows of a following table are
+        // not this table's.
+        if (rowLength < 0 || findSequence(rest.substr(0, rowLength), TABLE_SEPARATOR) >= 0) {
+            break;
+        }
+        const std::u16string_view line = rest.substr(0, rowLength);
+        std::size_t cellStart = 0;
+        for (int column = 0;; ++column) {
+            const int cellLength = findSequence(line.substr(cellStart), COLUMN_SEPARATOR);
+            const std::u16string_view cell =
+                cellLength < 0 ? line.substr(cellStart) : line.substr(cellStart, cellLength);
+            // A cell that does not fit the table is left out, the rest is read.
+            if (isCellIndexInvalid(i_tableId, row, column, cell.size()) ||
+                !Export(static_cast<std::int16_t>(i_tableId), static_cast<std::int16_t>(row),
+                        static_cast<std::int16_t>(column), cell)) {
+                plat::debugPrintf("ReadExport: cell %d, %d of %zu characters left out\n", row, column, cell.size());
+            }
+            if (cellLength < 0) {
+                break;
+            }
+            cellStart += cellLength + COLUMN_SEPARATOR.size();
+        }
+        position += rowLength + ROW_SEPARATOR.size();
+    }
+    QUARLO_ASSERT(findSequence(i_text.substr(position), TABLE_SEPARATOR) >= 0);
+}
+
+int CLayout::findSequence(std::u16string_view i_buffer, std::u16string_view i_sequence)
+{
+    if (i_buffer.empty() || i_sequence.empty() || i_sequence.size() > i_buffer.size()) {
+        return -1;
+    }
+    const std::size_t found = i_buffer.find(i_sequence);
+    return found == std::u16string_view::npos ? -1 : static_cast<int>(found);
+}
+
+} // namespace ostrel
