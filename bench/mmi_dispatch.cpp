@@ -17,9 +17,8 @@
 
 namespace {
 
-class BenchWdgC : public WidgetC {
+class BenchWdgC : public DialogWdgC {
 public:
-    BenchWdgC() : WidgetC(WDG_DIALOG) {}
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
     {
         dispatchEvt("BenchWdgC", "handleKeyEvt", &BenchWdgC::handleKeyEvt, i_pEvt, io_rpCmd);

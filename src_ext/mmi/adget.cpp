@@ -1,12 +1,65 @@
 #include "lib_mmi/adget.h"
 
+#include <cstdio>
+
+#include "lib_mmi/command.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/wdgfact.h"
 #include "lib_mmi/widget.h"
+#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
-AdgetC::AdgetC(int i_wdgType, IdT i_id) : m_wdgType(i_wdgType), m_id(i_id), m_pWidget(nullptr)
+namespace {
+
+void invalidateDisplay()
+{
+    if (DisplayContextC* const pDC = MmiC::getDisplayContext()) {
+        pDC->invalidate();
+    }
+}
+
+int hexDigit(char i_c)
+{
+    if (i_c >= '0' && i_c <= '9') {
+        return i_c - '0';
+    }
+    if (i_c >= 'A' && i_c <= 'F') {
+        return i_c - 'A' + 10;
+    }
+    if (i_c >= 'a' && i_c <= 'f') {
+        return i_c - 'a' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- AdgetC
+
+AdgetC::AdgetC(int i_wdgType, IdT i_id)
+    : m_wdgType(i_wdgType), m_id(i_id), m_pWidget(nullptr), m_bFocusSkipped(false), m_bReadOnly(false),
+      m_savedPos(-1, -1)
 {
     QUARLO_ASSERT(m_id == i_id);
+    const bool b = MmiC::s_registry.registerAdg(this, m_id);
+    QUARLO_ASSERT(m_id==ADG_UNUSED || true == b);
+    if (!b && m_id != ADG_UNUSED) {
+        m_id = ADG_INVALID;
+    }
+    QUARLO_ASSERT(m_id==ADG_UNUSED || NULL != MmiC::s_registry.lookUpAdg (m_id));
     QUARLO_ASSERT(m_wdgType == i_wdgType);
+}
+
+AdgetC::~AdgetC()
+{
+    const IdT adgId = MmiC::s_registry.unregisterAdg(this);
+    // An adget whose registration failed was never in the registry.
+    if (m_id != ADG_INVALID) {
+        QUARLO_ASSERT(m_id==ADG_UNUSED || ADG_INVALID != adgId || WidgetC::WDG_BUSY_STATE==m_wdgType);
+        QUARLO_ASSERT(m_id==ADG_UNUSED || NULL == MmiC::s_registry.lookUpAdg (adgId));
+    }
+    QUARLO_ASSERT(NULL == getWidget ());
 }
 
 bool AdgetC::isValid() const
@@ -14,10 +67,37 @@ bool AdgetC::isValid() const
     if (getWidgetType() == WidgetC::WDG_INVALID) {
         return false;
     }
+    if (m_id != ADG_UNUSED && MmiC::s_registry.lookUpAdg(m_id) != this) {
+        return false;
+    }
     return m_pWidget == nullptr || m_pWidget->isValid();
 }
 
-DialogAdgC::DialogAdgC(IdT i_id) : AdgetC(WidgetC::WDG_DIALOG, i_id)
+PointC AdgetC::getPosition() const
+{
+    return m_pWidget != nullptr ? m_pWidget->getPosition() : PointC(0, 0);
+}
+
+void AdgetC::moveTo(const PointC& i_rPos)
+{
+    m_savedPos = getPosition();
+    if (m_pWidget != nullptr) {
+        m_pWidget->setPosition(i_rPos);
+    }
+}
+
+void AdgetC::restorePosition()
+{
+    if (m_pWidget != nullptr) {
+        m_pWidget->setPosition(m_savedPos);
+    }
+    m_savedPos = getPosition();
+}
+
+// ---------------------------------------------------------------- DialogAdgC
+
+DialogAdgC::DialogAdgC(IdT i_id)
+    : AdgetC(WidgetC::WDG_DIALOG, i_id), m_pDialogWdgMemento(nullptr), m_bRestoreMemento(true)
 {
     QUARLO_ASSERT(true == isValid());
 }
@@ -26,6 +106,10 @@ DialogAdgC::~DialogAdgC()
 {
     // Virtual calls from a destructor reach this class's own operation.
     destroyView();
+    // The view should have gone before; if it had not, destroyView just
+    // kept its state, which nobody will ask for now.
+    deleteMemento();
+    QUARLO_ASSERT(NULL == m_pDialogWdgMemento);
 }
 
 bool DialogAdgC::isValid() const
@@ -33,23 +117,50 @@ bool DialogAdgC::isValid() const
     return AdgetC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
+DialogWdgC* DialogAdgC::getDialogWdg() const
+{
+    // Only a dialog widget binds to an adget of the dialog's widget type.
+    return static_cast<DialogWdgC*>(getWidget());
+}
+
+void DialogAdgC::deleteMemento()
+{
+    delete m_pDialogWdgMemento;
+    m_pDialogWdgMemento = nullptr;
+}
+
+bool DialogAdgC::setRestoreMemento(bool i_bRestore)
+{
+    const bool bOld = m_bRestoreMemento;
+    m_bRestoreMemento = i_bRestore;
+    return bOld;
+}
+
 bool DialogAdgC::createView()
 {
     QUARLO_ASSERT(true == isValid());
-    // The widget tree comes from the UI package through the widget factory,
-    // which is not linked yet: only dialogs that build their own view can be
-    // shown so far.
-    return false;
+    // A second tree would orphan the first; rebuild from its state instead.
+    if (getWidget() != nullptr) {
+        destroyView();
+    }
+    const bool b = WidgetFactoryC::getInstance() != nullptr && WidgetFactoryC::getInstance()->createDialog(getId());
+    if (b && getWidget() != nullptr && getRestoreMemento()) {
+        getDialogWdg()->restore(m_pDialogWdgMemento);
+    }
+    return b && getWidget() != nullptr;
 }
 
 void DialogAdgC::destroyView()
 {
     QUARLO_ASSERT(true == isValid());
     QUARLO_ASSERT(WidgetC::WDG_DIALOG == getWidgetType ());
-    WidgetC* const pWidget = getWidget();
-    if (pWidget != nullptr) {
+    deleteMemento();
+    DialogWdgC* const pDlgWdg = getDialogWdg();
+    if (pDlgWdg != nullptr) {
+        m_pDialogWdgMemento = pDlgWdg->createMemento();
+        delete pDlgWdg;
         setWidget(nullptr);
-        delete pWidget;
+        setSuccessor(nullptr);
     }
 }
 
@@ -63,4 +174,196 @@ void DialogAdgC::onDeactivate()
 {
     QUARLO_ASSERT(true == isValid());
     QUARLO_ASSERT(WidgetC::WDG_DIALOG == getWidgetType ());
+}
+
+bool DialogAdgC::setFocus(AdgetC* i_pAdg)
+{
+    DialogWdgC* const pDlgWdg = getDialogWdg();
+    if (pDlgWdg == nullptr || i_pAdg == nullptr || i_pAdg->getWidget() == nullptr) {
+        return false;
+    }
+    LeafWdgC* lWdg = static_cast<LeafWdgC*>(i_pAdg->getWidget());
+    if (pDlgWdg->getNrPages() > 0) {
+        // A field shown on several pages has a leaf on each; the one on the
+        // current page wins.
+        PageWdgC* const pWdg = pDlgWdg->getCurrentPage();
+        std::int16_t index = -1;
+        if (QUARLO_ASSERT(pWdg) && pWdg->findLeafByAdgId(i_pAdg->getId(), index)) {
+            lWdg = pWdg->getLeaf(index);
+            QUARLO_ASSERT(lWdg);
+        }
+    }
+    return lWdg != nullptr && pDlgWdg->focusLeaf(lWdg);
+}
+
+bool DialogAdgC::selectPage(IdT i_adgId)
+{
+    DialogWdgC* const pDlgWdg = getDialogWdg();
+    return pDlgWdg != nullptr && pDlgWdg->setFocusByAdgId(i_adgId);
+}
+
+bool DialogAdgC::getMementoString(char* o_pBuf, std::size_t i_bufSize) const
+{
+    if (m_pDialogWdgMemento == nullptr || o_pBuf == nullptr || i_bufSize < MEMENTO_STRING_SIZE) {
+        return false;
+    }
+    std::snprintf(o_pBuf, i_bufSize, "%.4hX", static_cast<unsigned short>(getId()));
+    std::size_t len = 0;
+    // One place is kept for the terminator.
+    const bool b = m_pDialogWdgMemento->toString(o_pBuf + 4, i_bufSize - 5, len);
+    o_pBuf[4 + len] = '\0';
+    return b;
+}
+
+bool DialogAdgC::setMementoString(const char* i_pText)
+{
+    if (i_pText == nullptr) {
+        return false;
+    }
+    int id = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = hexDigit(i_pText[i]);
+        if (digit < 0) {
+            // Also the end of a text of fewer than four characters.
+            return false;
+        }
+        id = id * 16 + digit;
+    }
+    if (i_pText[4] == '\0' || i_pText[5] == '\0' || static_cast<std::uint16_t>(id) != static_cast<std::uint16_t>(getId())) {
+        return false;
+    }
+    if (m_pDialogWdgMemento == nullptr) {
+        m_pDialogWdgMemento = new DialogWdgMementoC();
+        if (m_pDialogWdgMemento == nullptr) {
+            return false;
+        }
+    }
+    return m_pDialogWdgMemento->fromString(i_pText + 4);
+}
+
+void DialogAdgC::deactivateLeaf(AdgetC* i_pAdg, DialogAdgC* i_pDialogAdg)
+{
+    if (!QUARLO_ASSERT(i_pDialogAdg != NULL) || i_pAdg == nullptr) {
+        return;
+    }
+    DialogWdgC* const pWdg = i_pDialogAdg->getDialogWdg();
+    if (!QUARLO_ASSERT(pWdg && pWdg->getType() == WidgetC::WDG_DIALOG)) {
+        return;
+    }
+    if (i_pAdg->isFocusSkipped()) {
+        return;
+    }
+    i_pAdg->setFocusSkipped(true);
+    PageWdgC* const pPage = pWdg->getCurrentPage();
+    const LeafWdgC* const pFocus = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
+    if (pFocus == nullptr || pFocus->getAdget() != i_pAdg) {
+        return;
+    }
+    switch (pPage->getLastKey()) {
+    case KeyEvtC::KC_UP:
+        pPage->moveFocus(LeafWdgC::FOCUS_CURSOR, -1);
+        break;
+    case KeyEvtC::KC_DOWN:
+        pPage->moveFocus(LeafWdgC::FOCUS_CURSOR, +1);
+        break;
+    default:
+        pPage->moveFocus(LeafWdgC::FOCUS_ENTER, +1);
+        break;
+    }
+}
+
+void DialogAdgC::activateLeaf(AdgetC* i_pAdg, DialogAdgC* i_pDialogAdg)
+{
+    if (!QUARLO_ASSERT(i_pDialogAdg != NULL) || i_pAdg == nullptr) {
+        return;
+    }
+    DialogWdgC* const pWdg = i_pDialogAdg->getDialogWdg();
+    if (!QUARLO_ASSERT(pWdg && pWdg->getType() == WidgetC::WDG_DIALOG)) {
+        return;
+    }
+    if (!i_pAdg->isFocusSkipped()) {
+        return;
+    }
+    PageWdgC* const pPage = pWdg->getCurrentPage();
+    const KeyEvtC::CodeT lastKey = pPage != nullptr ? pPage->getLastKey() : KeyEvtC::KC_INVALID;
+    // One step against the user's direction and back again lands on the
+    // field when it lies on the way.
+    LeafWdgC::FocusKindT kind = LeafWdgC::FOCUS_ENTER;
+    int back = 0;
+    switch (lastKey) {
+    case KeyEvtC::KC_ENTER:
+        kind = LeafWdgC::FOCUS_ENTER;
+        back = -1;
+        break;
+    case KeyEvtC::KC_UP:
+        kind = LeafWdgC::FOCUS_CURSOR;
+        back = +1;
+        break;
+    case KeyEvtC::KC_DOWN:
+        kind = LeafWdgC::FOCUS_CURSOR;
+        back = -1;
+        break;
+    default:
+        break;
+    }
+    if (back != 0) {
+        pPage->moveFocus(kind, back);
+    }
+    i_pAdg->setFocusSkipped(false);
+    if (back != 0) {
+        pPage->moveFocus(kind, -back);
+    }
+}
+
+// ---------------------------------------------------------------- LeafAdgC
+
+LeafAdgC::LeafAdgC(int i_wdgType, IdT i_id, int i_maxLen, CommandC* i_pCmd)
+    : AdgetC(i_wdgType, i_id), m_maxLen(i_maxLen), m_pCmd(i_pCmd), m_bInactive(false)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+bool LeafAdgC::isValid() const
+{
+    return AdgetC::isValid() && m_maxLen <= WStringC::MAXLEN;
+}
+
+void LeafAdgC::setWidget(bool /*i_bFocus*/, WidgetC* i_pWidget)
+{
+    AdgetC::setWidget(i_pWidget);
+    setSuccessor(nullptr);
+}
+
+CommandC* LeafAdgC::getFormat() const
+{
+    QUARLO_ASSERT(true == isValid ());
+    return m_pCmd;
+}
+
+std::int16_t LeafAdgC::getWidgetValue() const
+{
+    // Only leaf widgets bind to an adget of a leaf type.
+    const LeafWdgC* const pLeaf = static_cast<const LeafWdgC*>(getWidget());
+    return pLeaf != nullptr ? pLeaf->getValue() : 0;
+}
+
+bool LeafAdgC::hasFocus() const
+{
+    const LeafWdgC* const pLeaf = static_cast<const LeafWdgC*>(getWidget());
+    return pLeaf != nullptr && pLeaf->hasFocus();
+}
+
+void LeafAdgC::setInactive(DialogAdgC* i_pDialogAdg, bool i_bInactive)
+{
+    m_bInactive = i_bInactive;
+    const LeafWdgC* const pLeaf = static_cast<const LeafWdgC*>(getWidget());
+    if (pLeaf != nullptr && i_pDialogAdg != nullptr &&
+        (pLeaf->getFocusOrder(LeafWdgC::FOCUS_ENTER) != 0 || pLeaf->getFocusOrder(LeafWdgC::FOCUS_CURSOR) != 0)) {
+        if (i_bInactive) {
+            i_pDialogAdg->deactivateLeaf(this, i_pDialogAdg);
+        } else {
+            i_pDialogAdg->activateLeaf(this, i_pDialogAdg);
+        }
+    }
+    invalidateDisplay();
 }

@@ -10,6 +10,8 @@
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/ifont.h"
 #include "lib_mmi/memmng.h"
+#include "lib_mmi/wdgfact.h"
+#include "lib_mmi/widget.h"
 #include "lib_mmi/zorvandc.h"
 
 namespace {
@@ -77,18 +79,19 @@ constexpr StartUpItemS builtInFont()
 // map-entry accessor and the UI description are constant-initialised and so
 // come first without an entry; the adget registry is a plain static that
 // needs nothing at start-up and is empty until adgets register. Still to
-// come, in this order: the widget factory before the font factory; the pools
-// of widgets and dialog mementos after the built-in font; after the command
-// pool: the editor pool, the input method. The message box's objects come
-// after the root and the programs.
+// come, in this order: after the command pool the editor pool, the input
+// method. The message box's objects come after the root and the programs.
 // The font pool is up before the display context, so that the context has
 // returned its fonts when the pool reports.
 constexpr StartUpItemS START_UP_LIST[] = {
+    {WidgetFactoryC::startUp, WidgetFactoryC::shutDown},
     fontFactory(),
     pool<FontC::s_pool>(),
     displayContext(),
     {buildEventQueue, tearDownEventQueue},
     builtInFont(),
+    pool<WidgetC::s_pool>(),
+    pool<DialogWdgMementoC::s_pool>(),
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
 };

@@ -11,6 +11,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/widget.h"
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
@@ -242,8 +243,13 @@ void ZorvanC::terminateAll()
 int ZorvanC::reset()
 {
     terminateAll();
-    // Bringing the dialog back to its first page and field is the widget
-    // tree's; until it is there the request is only taken back.
+    if (m_bFocusReset) {
+        ApplicationC* const pAppl = getActiveAppl();
+        DialogAdgC* const pDlg = pAppl != nullptr ? pAppl->getActiveDlg() : nullptr;
+        if (DialogWdgC* const pView = pDlg != nullptr ? pDlg->getDialogWdg() : nullptr) {
+            pView->reset();
+        }
+    }
     m_bFocusReset = false;
     return 0;
 }

@@ -20,7 +20,7 @@ void TestDlgWdgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         dispatchEvt("TestDlgWdgC", "handleKeyEvt", &TestDlgWdgC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
     }
-    WidgetC::handleEvent(i_pEvt, io_rpCmd);
+    DialogWdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void TestDlgWdgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -48,7 +48,12 @@ bool TestDlgC::createView()
 void TestDlgC::destroyView()
 {
     log("destroyView");
-    DialogAdgC::destroyView();
+    // No memento: the dialogs of these suites are members of the fixture and
+    // outlive the MMI's pools.
+    WidgetC* const pWidget = getWidget();
+    setWidget(nullptr);
+    setSuccessor(nullptr);
+    delete pWidget;
 }
 
 void TestDlgC::onActivate()

@@ -22,10 +22,10 @@ namespace mmitest {
 using Log = std::vector<std::string>;
 using KeyHook = std::function<void(KeyEvtC*, CommandC*&)>;
 
-// Root widget of a test dialog's view.
-class TestDlgWdgC : public WidgetC {
+// Root widget of a test dialog's view: a dialog widget without pages.
+class TestDlgWdgC : public DialogWdgC {
 public:
-    explicit TestDlgWdgC(KeyHook* i_pOnKey) : WidgetC(WDG_DIALOG), m_pOnKey(i_pOnKey) {}
+    explicit TestDlgWdgC(KeyHook* i_pOnKey) : m_pOnKey(i_pOnKey) {}
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
 
