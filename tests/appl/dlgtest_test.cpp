@@ -11,6 +11,8 @@
 #include "mmii/userappl.h"
 #include "mmii/yantel.h"
 #include "support/debug_fixture.h"
+#include "support/dialog_layout.h"
+#include "support/package_builder.h"
 
 namespace {
 
@@ -20,11 +22,23 @@ protected:
     {
         QuietTest::SetUp();
         ASSERT_TRUE(YantelC::startUp());
+        // A package without the dialogs the tests ask for.
+        loadPackage({300});
     }
     void TearDown() override
     {
         YantelC::shutDown();
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+    }
+    void loadPackage(std::initializer_list<std::uint16_t> i_dialogIds)
+    {
+        support::PackageBuilder builder;
+        builder.addText(1, "Dialog Test Application");
+        for (std::uint16_t id : i_dialogIds) {
+            builder.addDialog(id, support::DialogLayout(id).page().bytes());
+        }
+        m_package = builder.build();
+        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
     }
     static int takeAssertFailures()
     {
@@ -54,6 +68,8 @@ protected:
         return dynamic_cast<DlgTestApplC*>(root().getActiveAppl());
     }
     static std::uint16_t dialogsInUse() { return UserDialogAdgC::s_pool.getManager()->getUsed(); }
+
+    std::vector<std::uint8_t> m_package;
 };
 
 TEST_F(DlgTestTest, FirstRequestSwitchesTheTopApplicationToTheTestApplication)
@@ -100,7 +116,7 @@ TEST_F(DlgTestTest, RequestForTheInvalidIdIsReportedAndChangesNothing)
 
 TEST_F(DlgTestTest, DialogsThatCannotBeShownGoBackToTheirPool)
 {
-    // No package: neither the dialog nor the waiting screen can be built.
+    // Neither the dialog nor the waiting screen is in the package.
     requestAndRun(4321);
     for (int n = 0; n < 2 * UserDialogAdgC::NOF_POOL_CHUNKS; ++n) {
         delete request(static_cast<std::uint32_t>(5000 + n));
@@ -130,6 +146,45 @@ TEST_F(DlgTestTest, FourteenthDialogCannotBeMade)
         ASSERT_NE(nullptr, dialogs.back()) << n;
     }
     EXPECT_EQ(nullptr, new DlgTestDlgC(300));
+}
+
+// With a package that holds dialogs 100 and 200 (the waiting screen).
+class DlgTestWithPackage : public DlgTestTest {
+protected:
+    void SetUp() override
+    {
+        DlgTestTest::SetUp();
+        loadPackage({100, 200});
+    }
+    AdgetC::IdT shownDialog()
+    {
+        const DialogAdgC* pDlg = testAppl() != nullptr ? testAppl()->getActiveDlg() : nullptr;
+        return pDlg != nullptr ? pDlg->getId() : AdgetC::ADG_INVALID;
+    }
+};
+
+TEST_F(DlgTestWithPackage, RequestedDialogIsShownAndAnIdThePackageLacksShowsTheWaitingScreen)
+{
+    requestAndRun(100);
+    EXPECT_EQ(100, shownDialog());
+    delete request(4321);
+    EXPECT_EQ(200, shownDialog());
+    EXPECT_EQ(1, testAppl()->getNofDlgs());
+    // The first dialog of a pool, and the one that could not be shown, went
+    // back: only the shown one is in use.
+    EXPECT_EQ(1u, dialogsInUse());
+}
+
+TEST_F(DlgTestWithPackage, EachRequestReplacesTheShownDialog)
+{
+    requestAndRun(200);
+    for (int n = 0; n < 2 * UserDialogAdgC::NOF_POOL_CHUNKS; ++n) {
+        delete request(n % 2 == 0 ? 100 : 200);
+        EXPECT_EQ(n % 2 == 0 ? 100 : 200, shownDialog());
+    }
+    EXPECT_EQ(1, testAppl()->getNofDlgs());
+    EXPECT_EQ(1u, dialogsInUse());
+    EXPECT_EQ(1, root().getNofAppls());
 }
 
 } // namespace
