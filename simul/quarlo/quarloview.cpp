@@ -259,10 +259,11 @@ void CQuarloView::redraw()
 int CQuarloView::frameToDib(int i_w, int i_h, const std::uint8_t* i_pFrame, std::size_t i_length, CDib& io_bitmap)
 {
     const auto [width, height] = io_bitmap.getDimensions();
-    const bool bArgsOk = QUARLO_ASSERT(i_w > 0 && i_h > 0 && i_length >= static_cast<std::size_t>(i_w) * i_h / 8) &
-                         QUARLO_ASSERT(i_pFrame != nullptr) &
-                         QUARLO_ASSERT(io_bitmap.hasPixels() && height > 0);
-    if (!bArgsOk) {
+    // Each is reported on its own; none of them may be read past.
+    const bool bLengthOk = QUARLO_ASSERT(i_w > 0 && i_h > 0 && i_length >= static_cast<std::size_t>(i_w) * i_h / 8);
+    const bool bFrameOk = QUARLO_ASSERT(i_pFrame != nullptr);
+    const bool bBitmapOk = QUARLO_ASSERT(io_bitmap.hasPixels() && height > 0);
+    if (!bLengthOk || !bFrameOk || !bBitmapOk) {
         return -1;
     }
     if (width < i_w || height < i_h) {
