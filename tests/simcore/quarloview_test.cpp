@@ -101,6 +101,15 @@ TEST_F(FrameToDib, RefusesABitmapTooSmallForTheFrame)
     small.createSection();
     EXPECT_EQ(CQuarloView::frameToDib(8, 8, frame.data(), 100, small), -2);
     EXPECT_EQ(plat::assertFailures(), 0);
+
+    // Broken arguments are reported and nothing is read.
+    CDib bitmap = displayBitmap();
+    EXPECT_EQ(CQuarloView::frameToDib(280, 160, nullptr, 5600, bitmap), -1);
+    EXPECT_EQ(CQuarloView::frameToDib(280, 160, frame.data(), 5599, bitmap), -1);
+    CDib noPixels(280, -160, 1);
+    EXPECT_EQ(CQuarloView::frameToDib(280, 160, frame.data(), frame.size(), noPixels), -1);
+    EXPECT_EQ(plat::assertFailures(), 3);
+    plat::resetAssertFailures();
 }
 
 class ViewTest : public HostTest {
