@@ -8,6 +8,9 @@
 // application, drops it when covered or closed, and keeps the current page
 // and focus in a memento meanwhile. LeafAdgC is the base of every field's
 // adget: the text the field shows, its command, and whether it is shown.
+// LeafEdAdgC adds editing in place: the keys that start an entry start the
+// single editor with the input method in front of the field, and ENTER or
+// ESC end the edit.
 #pragma once
 
 #include <cstddef>
@@ -15,11 +18,14 @@
 
 #include "lib_mmi/bitmap.h"
 #include "lib_mmi/evthdlr.h"
+#include "lib_mmi/timer.h"
 #include "lib_mmi/wstring.h"
 
 class CommandC;
 class DialogWdgC;
 class DialogWdgMementoC;
+class KeyEvtC;
+class TimerEvtC;
 class WidgetC;
 
 class AdgetC : public EventHandlerC {
@@ -165,4 +171,46 @@ private:
     int m_maxLen;
     CommandC* m_pCmd;
     bool m_bInactive;
+};
+
+class LeafEdAdgC : public LeafAdgC {
+public:
+    LeafEdAdgC(int i_wdgType, IdT i_id, int i_maxLen, CommandC* i_pCmd);
+    // A field that goes while it is edited ends its edit.
+    ~LeafEdAdgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool isValid() const override;
+
+    // Field adgets start the editor for their text, take its text into their
+    // value and end the editor; the base only forgets the command's editor.
+    // false: the edit cannot start or end as asked.
+    virtual bool startEditing(CommandC*& io_rpEdCmd);
+    virtual bool acceptEditing(CommandC*& io_rpEdCmd);
+    virtual bool cancelEditing(CommandC*& io_rpEdCmd);
+    virtual void handleTimerEvt(TimerEvtC* i_evt, CommandC*& io_rpCmd);
+
+    // On: the blink phase toggles every i_interval ms.
+    void setBlink(bool i_bOn, std::int16_t i_interval);
+    bool isBlinkOn() const { return m_bBlinkOn; }
+
+    static const char* getClassName() { return "LeafEdAdgC"; }
+
+private:
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleIdleKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleEditingKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleEdCmd(CommandC*& io_rpCmd);
+    void startEdit(CommandC*& io_rpCmd);
+    // Answers whether the field's own command took the editor command's
+    // place.
+    bool acceptEdit(CommandC*& io_rpCmd);
+    void endEdit(CommandC*& io_rpCmd);
+    // The input method leaves the chain in front of the field.
+    void takeDownIme();
+    static bool clearCmdEditor(CommandC* i_pEdCmd);
+
+    bool m_bBlinkOn;
+    TimerC m_timer;
 };

@@ -3,8 +3,15 @@
 #include <cstdio>
 
 #include "lib_mmi/command.h"
+#include "lib_mmi/edcmd.h"
+#include "lib_mmi/editori.h"
+#include "lib_mmi/font.h"
+#include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/timerevt.h"
 #include "lib_mmi/wdgfact.h"
 #include "lib_mmi/widget.h"
 #include "lib_mmi/zorvandc.h"
@@ -161,6 +168,20 @@ void DialogAdgC::destroyView()
         delete pDlgWdg;
         setWidget(nullptr);
         setSuccessor(nullptr);
+    }
+    // An edit never outlives the view of its field.
+    ImeC* const pIme = ImeC::getCurrentIme();
+    if (pIme != nullptr) {
+        pIme->setActive(false);
+    }
+    if (EditorIC::getEditor() != nullptr) {
+        LeafEdAdgC* const pField = EditorIC::getParent();
+        if (pField != nullptr && pIme != nullptr && pField->getSuccessor() == pIme) {
+            pField->setSuccessor(nullptr);
+        }
+        EditorIC::stopEditing(pField);
+        // Measurements were kept away for the edit only.
+        olmetSetEventMask(OLMET_MASK_ALL);
     }
 }
 
@@ -366,4 +387,320 @@ void LeafAdgC::setInactive(DialogAdgC* i_pDialogAdg, bool i_bInactive)
         }
     }
     invalidateDisplay();
+}
+
+// ---------------------------------------------------------------- LeafEdAdgC
+
+LeafEdAdgC::LeafEdAdgC(int i_wdgType, IdT i_id, int i_maxLen, CommandC* i_pCmd)
+    : LeafAdgC(i_wdgType, i_id, i_maxLen, i_pCmd), m_bBlinkOn(false), m_timer(0)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+LeafEdAdgC::~LeafEdAdgC()
+{
+    if (EditorIC::getParent() == this) {
+        takeDownIme();
+        EditorIC::stopEditing(this);
+        olmetSetEventMask(OLMET_MASK_ALL);
+    }
+}
+
+bool LeafEdAdgC::isValid() const
+{
+    return LeafAdgC::isValid();
+}
+
+void LeafEdAdgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt->getType()) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &LeafEdAdgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        break;
+    case EventC::EVT_TIMER:
+        dispatchEvt(getClassName(), "handleTimerEvt", &LeafEdAdgC::handleTimerEvt, i_pEvt, io_rpCmd);
+        break;
+    default:
+        LeafAdgC::handleEvent(i_pEvt, io_rpCmd);
+        break;
+    }
+}
+
+void LeafEdAdgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
+        traceCmd(getClassName(), "CMD_ED", "handleEdCmd", io_rpCmd);
+        handleEdCmd(io_rpCmd);
+        return;
+    }
+    LeafAdgC::handleCmd(io_rpCmd);
+}
+
+bool LeafEdAdgC::startEditing(CommandC*& io_rpEdCmd)
+{
+    return clearCmdEditor(io_rpEdCmd);
+}
+
+bool LeafEdAdgC::acceptEditing(CommandC*& io_rpEdCmd)
+{
+    return clearCmdEditor(io_rpEdCmd);
+}
+
+bool LeafEdAdgC::cancelEditing(CommandC*& io_rpEdCmd)
+{
+    return clearCmdEditor(io_rpEdCmd);
+}
+
+bool LeafEdAdgC::clearCmdEditor(CommandC* i_pEdCmd)
+{
+    if (!QUARLO_ASSERT(NULL != i_pEdCmd)) {
+        return false;
+    }
+    if (i_pEdCmd->getType() == CommandC::CMD_ED) {
+        static_cast<EdCmdC*>(i_pEdCmd)->setEditor(nullptr);
+    }
+    return true;
+}
+
+void LeafEdAdgC::setBlink(bool i_bOn, std::int16_t i_interval)
+{
+    m_bBlinkOn = i_bOn;
+    if (i_bOn) {
+        m_timer.setInterval(i_interval);
+        m_timer.start();
+    } else {
+        m_timer.stop();
+    }
+}
+
+void LeafEdAdgC::handleTimerEvt(TimerEvtC* i_evt, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_evt && i_evt->getType() == EventC::EVT_TIMER)) {
+        return;
+    }
+    if (io_rpCmd == nullptr && m_timer.isRunning() && i_evt->getId() == static_cast<std::uint16_t>(m_timer.getId())) {
+        m_bBlinkOn = !m_bBlinkOn;
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}
+
+void LeafEdAdgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    // An inner level (the input method, the editor) has answered already.
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    if (!QUARLO_ASSERT(NULL != i_pEvt)) {
+        return;
+    }
+    QUARLO_ASSERT(true == i_pEvt->isValid ());
+    const bool b = i_pEvt->getType() == EventC::EVT_KEY;
+    if (!QUARLO_ASSERT(true == b)) {
+        return;
+    }
+    if (isReadOnly()) {
+        return;
+    }
+    if (EditorIC::getEditor() != nullptr) {
+        handleEditingKey(i_pEvt, io_rpCmd);
+    } else {
+        handleIdleKey(i_pEvt, io_rpCmd);
+    }
+}
+
+void LeafEdAdgC::handleIdleKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    const bool bStarts = (code >= KeyEvtC::KC_0 && code <= KeyEvtC::KC_AUX_13) || code == KeyEvtC::KC_LEFT ||
+                         code == KeyEvtC::KC_RIGHT || code == KeyEvtC::KC_ENTER;
+    if (!bStarts) {
+        // Focus keys and the rest belong to the page.
+        return;
+    }
+    EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
+    if (!QUARLO_ASSERT(NULL != pEdCmd)) {
+        return;
+    }
+    pEdCmd->setSubType(EdCmdC::ED_START);
+    pEdCmd->setSender(this);
+    pEdCmd->setReceiver(this);
+    pEdCmd->setKeyEvt(i_pEvt);
+    io_rpCmd = pEdCmd;
+}
+
+void LeafEdAdgC::handleEditingKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    if (code == KeyEvtC::KC_ESC || code == KeyEvtC::KC_ENTER) {
+        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
+        if (!QUARLO_ASSERT(NULL != pEdCmd)) {
+            return;
+        }
+        pEdCmd->setSubType(code == KeyEvtC::KC_ESC ? EdCmdC::ED_CANCEL : EdCmdC::ED_ACCEPT);
+        pEdCmd->setSender(this);
+        pEdCmd->setEditor(EditorIC::getEditor());
+        pEdCmd->setKeyEvt(i_pEvt);
+        io_rpCmd = pEdCmd;
+        return;
+    }
+    if (code >= KeyEvtC::KC_AUX_25 && code <= KeyEvtC::KC_AUX_33) {
+        // Keys that would leave the field are refused while it is edited.
+        olmetBeepAlarm();
+        if (io_rpCmd == nullptr) {
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        }
+        return;
+    }
+    EditorIC::getEditor()->handleKeyEvt(io_rpCmd, i_pEvt);
+}
+
+void LeafEdAdgC::handleEdCmd(CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(NULL != io_rpCmd)) {
+        return;
+    }
+    QUARLO_ASSERT(true == io_rpCmd->isValid ());
+    const bool b = io_rpCmd->getType() == CommandC::CMD_ED;
+    if (!QUARLO_ASSERT(true == b)) {
+        return;
+    }
+    EdCmdC* const pEdCmd = static_cast<EdCmdC*>(io_rpCmd);
+    pEdCmd->setReceiver(this);
+    bool bFormatSent = false;
+    switch (pEdCmd->getSubType()) {
+    case EdCmdC::ED_START:
+        startEdit(io_rpCmd);
+        break;
+    case EdCmdC::ED_ACCEPT:
+        bFormatSent = acceptEdit(io_rpCmd);
+        break;
+    case EdCmdC::ED_CANCEL:
+        endEdit(io_rpCmd);
+        invalidateDisplay();
+        break;
+    case EdCmdC::ED_CHAR_ADD:
+    case EdCmdC::ED_CHAR_REPLACE:
+    case EdCmdC::ED_DONE:
+    case EdCmdC::ED_CHAR_COMMIT: {
+        EditorIC* const pEd = pEdCmd->getEditor() != nullptr ? pEdCmd->getEditor() : EditorIC::getEditor();
+        if (!QUARLO_ASSERT(NULL != pEd)) {
+            break;
+        }
+        pEd->handleKeyEvt(io_rpCmd, pEdCmd->getKeyEvt());
+        // The editor may have answered with a command of its own in place
+        // of this one.
+        if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED &&
+            static_cast<EdCmdC*>(io_rpCmd)->getSubType() == EdCmdC::ED_CANCEL) {
+            static_cast<EdCmdC*>(io_rpCmd)->setReceiver(this);
+            endEdit(io_rpCmd);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!bFormatSent && io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
+        static_cast<EdCmdC*>(io_rpCmd)->setSubType(EdCmdC::ED_DONE);
+    }
+}
+
+void LeafEdAdgC::startEdit(CommandC*& io_rpCmd)
+{
+    const bool bEditingBefore = EditorIC::getEditor() != nullptr;
+    RcT rc = olmetSetEventMask(OLMET_MASK_EDITING);
+    QUARLO_ASSERT(RC_OK == rc);
+    const bool b = startEditing(io_rpCmd);
+    QUARLO_ASSERT(true == b);
+    if (!b) {
+        // Nothing of the attempt stays behind; an edit that was running
+        // before (of this field) goes on as it was.
+        if (!bEditingBefore && EditorIC::getEditor() == nullptr) {
+            if (EditorIC::getParent() == this) {
+                EditorIC::setParent(nullptr);
+            }
+            if (ImeC* const pIme = ImeC::getCurrentIme()) {
+                pIme->setActive(false);
+            }
+            rc = olmetSetEventMask(OLMET_MASK_ALL);
+            QUARLO_ASSERT(RC_OK == rc);
+        }
+        return;
+    }
+    if (ImeC::getCurrentIme() == nullptr) {
+        activateDefaultIme();
+    }
+    ImeC* const pIme = ImeC::getCurrentIme();
+    if (pIme == nullptr) {
+        return;
+    }
+    if (pIme->coversField()) {
+        DisplayContextC* const pDc = MmiC::getDisplayContext();
+        FontC* const pFnt = QUARLO_ASSERT(NULL != pDc) ? pDc->getDefaultFont() : nullptr;
+        if (QUARLO_ASSERT(NULL != pFnt)) {
+            const SizeC charSize = pFnt->getSize();
+            const SizeC fieldSize(charSize.getX() * getWidgetValue(), charSize.getY());
+            moveTo(pIme->getFieldPosition(fieldSize));
+        }
+    }
+    setSuccessor(pIme);
+    pIme->setViewOrigin(getPosition());
+    pIme->setActive(true);
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
+        if (EditorIC* const pEd = static_cast<EdCmdC*>(io_rpCmd)->getEditor()) {
+            pEd->updateIme();
+        }
+    }
+}
+
+bool LeafEdAdgC::acceptEdit(CommandC*& io_rpCmd)
+{
+    EdCmdC* const pEdCmd = static_cast<EdCmdC*>(io_rpCmd);
+    EditorIC* const pEd = pEdCmd->getEditor() != nullptr ? pEdCmd->getEditor() : EditorIC::getEditor();
+    if (QUARLO_ASSERT(NULL != pEd)) {
+        // The character still being composed goes in first.
+        pEd->handleKeyEvt(io_rpCmd, pEdCmd->getKeyEvt());
+    }
+    takeDownIme();
+    const bool b = acceptEditing(io_rpCmd);
+    QUARLO_ASSERT(true == b);
+    CommandC* const pFormat = getFormat();
+    const bool bFormatSent = pFormat != nullptr && io_rpCmd != nullptr;
+    if (bFormatSent) {
+        // The field's own command tells the program that it was confirmed.
+        // The editor command goes first: the command pool holds two.
+        if (io_rpCmd->isPoolObject()) {
+            delete io_rpCmd;
+        }
+        io_rpCmd = pFormat->clone();
+        if (io_rpCmd != nullptr) {
+            io_rpCmd->setSender(this);
+        }
+    }
+    const RcT rc = olmetSetEventMask(OLMET_MASK_ALL);
+    QUARLO_ASSERT(RC_OK == rc);
+    invalidateDisplay();
+    return bFormatSent;
+}
+
+void LeafEdAdgC::endEdit(CommandC*& io_rpCmd)
+{
+    takeDownIme();
+    const bool b = cancelEditing(io_rpCmd);
+    QUARLO_ASSERT(true == b);
+    const RcT rc = olmetSetEventMask(OLMET_MASK_ALL);
+    QUARLO_ASSERT(RC_OK == rc);
+}
+
+void LeafEdAdgC::takeDownIme()
+{
+    ImeC* const pIme = ImeC::getCurrentIme();
+    if (pIme == nullptr) {
+        return;
+    }
+    if (pIme->coversField()) {
+        restorePosition();
+    }
+    pIme->setViewOrigin(getPosition());
+    setSuccessor(nullptr);
+    pIme->setActive(false);
 }

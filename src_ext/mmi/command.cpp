@@ -2,6 +2,7 @@
 
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/edcmd.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/sklvlcmd.h"
 #include "plat/debug.h"
@@ -9,8 +10,9 @@
 namespace {
 
 // Every framework command class made with `new` is listed here.
-constexpr std::uint32_t CMD_CHUNK_SIZE = largestSizeOf<NopCmdC, ApplCmdC, DlgCmdC, SKLvlCmdC>();
-static_assert(CMD_CHUNK_SIZE >= sizeof(ApplCmdC) && CMD_CHUNK_SIZE >= sizeof(DlgCmdC),
+constexpr std::uint32_t CMD_CHUNK_SIZE = largestSizeOf<NopCmdC, ApplCmdC, DlgCmdC, SKLvlCmdC, EdCmdC>();
+static_assert(CMD_CHUNK_SIZE >= sizeof(ApplCmdC) && CMD_CHUNK_SIZE >= sizeof(DlgCmdC) &&
+                  CMD_CHUNK_SIZE >= sizeof(EdCmdC),
               "a chunk of the command pool holds the largest framework command");
 
 alignas(std::max_align_t) unsigned char s_aucCommandChunks[MemoryManagerC::storageSize(

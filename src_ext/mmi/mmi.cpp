@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lib_mmi/command.h"
+#include "lib_mmi/editori.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/font.h"
@@ -79,8 +80,8 @@ constexpr StartUpItemS builtInFont()
 // map-entry accessor and the UI description are constant-initialised and so
 // come first without an entry; the adget registry is a plain static that
 // needs nothing at start-up and is empty until adgets register. Still to
-// come, in this order: after the command pool the editor pool, the input
-// method. The message box's objects come after the root and the programs.
+// come, in this order: after the editor pool the input method. The message
+// box's objects come after the root and the programs.
 // The font pool is up before the display context, so that the context has
 // returned its fonts when the pool reports.
 constexpr StartUpItemS START_UP_LIST[] = {
@@ -94,6 +95,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<DialogWdgMementoC::s_pool>(),
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
+    pool<EditorIC::s_pool>(),
 };
 
 } // namespace

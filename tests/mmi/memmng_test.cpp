@@ -228,14 +228,15 @@ TEST(MmiStartUpTest, ShutDownReportsPoolsInReverseOrderOfStartUp)
 
     MmiC::shutDown();
     EXPECT_FALSE(MmiC::isUp());
-    EXPECT_EQ("MemoryManager report - Class: CommandC, MaxChunks used: 3, MaxChunks avail: 2\n"
+    EXPECT_EQ("MemoryManager report - Class: EditorIC, MaxChunks used: 0, MaxChunks avail: 1\n"
+              "MemoryManager report - Class: CommandC, MaxChunks used: 3, MaxChunks avail: 2\n"
               "MemoryManager report - Class: EventC, MaxChunks used: 1, MaxChunks avail: 4\n"
               "MemoryManager report - Class: DialogWdgMementoC, MaxChunks used: 0, MaxChunks avail: 4\n"
               "MemoryManager report - Class: WidgetC, MaxChunks used: 0, MaxChunks avail: 250\n"
               "MemoryManager report - Class: FontC, MaxChunks used: 0, MaxChunks avail: 3\n",
               capture.text());
     MmiC::shutDown();
-    EXPECT_EQ(5u, std::count(capture.text().begin(), capture.text().end(), '\n')) << "down once";
+    EXPECT_EQ(6u, std::count(capture.text().begin(), capture.text().end(), '\n')) << "down once";
 
     // A new start begins with empty pools and fresh reports.
     ASSERT_TRUE(MmiC::startUp());

@@ -1,0 +1,533 @@
+#include "lib_mmi/editori.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "lib_mmi/adget.h"
+#include "lib_mmi/edcmd.h"
+#include "lib_mmi/editor.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+// Every editor class made with `new` is listed here: all of them share the
+// one chunk.
+constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC>();
+
+alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storageSize(
+    ED_CHUNK_SIZE, EditorIC::NOF_POOL_CHUNKS)];
+
+// Status value: three instead of two decimals for feet.
+constexpr std::uint16_t STA_FEET_3_DECIMALS = 219;
+
+constexpr char DEGREE_SIGN = '\xB0';
+constexpr char MIDDLE_DOT = '\xB7';
+// Stands for a character that has no 8-bit form: it matches no suffix.
+constexpr char NO_LATIN1 = '\x01';
+
+// Checks a selector or argument; every failing one is reported.
+bool check(bool i_bOk, bool& io_bAll)
+{
+    const bool b = i_bOk;
+    QUARLO_ASSERT(true == b);
+    io_bAll = io_bAll && b;
+    return b;
+}
+
+bool endsWith(const char* i_pText, std::size_t i_len, const char* i_pSuffix)
+{
+    const std::size_t suffixLen = std::strlen(i_pSuffix);
+    return i_len >= suffixLen && std::memcmp(i_pText + i_len - suffixLen, i_pSuffix, suffixLen) == 0;
+}
+
+// Whether the characters at two positions counted from the end (the last
+// character is position 1) are both i_char; a text too short for them has
+// no such pattern.
+bool hasPair(const char* i_pText, std::size_t i_len, std::size_t i_pos1, std::size_t i_pos2, char i_char)
+{
+    return i_len >= i_pos2 && i_pText[i_len - i_pos1] == i_char && i_pText[i_len - i_pos2] == i_char;
+}
+
+void setFormat(EditorChoiceC& o_choice, std::initializer_list<std::int16_t> i_values)
+{
+    int i = 0;
+    for (const std::int16_t value : i_values) {
+        o_choice.m_asFormat[i++] = value;
+    }
+}
+
+void setNumber(EditorChoiceC& o_choice, bool i_bSigned, int i_intDigits, int i_decimals, int i_unitLen,
+               double i_high)
+{
+    o_choice.m_kind = EditorChoiceC::NUM_ED7;
+    o_choice.m_bSigned = i_bSigned;
+    o_choice.m_sIntDigits = static_cast<std::int16_t>(i_intDigits);
+    o_choice.m_sDecimals = static_cast<std::int16_t>(i_decimals);
+    o_choice.m_sUnitLen = static_cast<std::int16_t>(i_unitLen);
+    o_choice.m_dLow = 0.0;
+    o_choice.m_dHigh = i_high;
+}
+
+void setFeetInch(EditorChoiceC& o_choice, bool i_bSigned, int i_footDigits, double i_high)
+{
+    o_choice.m_kind = EditorChoiceC::US16IN_ED7;
+    o_choice.m_bSigned = i_bSigned;
+    o_choice.m_sIntDigits = static_cast<std::int16_t>(i_footDigits);
+    o_choice.m_dLow = 0.0;
+    o_choice.m_dHigh = i_high;
+}
+
+int feetDecimals()
+{
+    std::int16_t threeDecimals = 0;
+    olmetGetSysShort(STA_FEET_3_DECIMALS, &threeDecimals);
+    return threeDecimals == 0 ? 2 : 3;
+}
+
+} // namespace
+
+constinit ClassPoolC EditorIC::s_pool{"EditorIC", s_aucEditorChunks, ED_CHUNK_SIZE, EditorIC::NOF_POOL_CHUNKS};
+
+EditorIC* EditorIC::s_pEd = nullptr;
+LeafEdAdgC* EditorIC::s_pParent = nullptr;
+
+std::int16_t getEditorGeneration()
+{
+    return EditorIC::GENERATION_STYLE;
+}
+
+EditorIC::EditorIC()
+{
+    QUARLO_ASSERT(NULL == s_pEd);
+}
+
+EditorIC::~EditorIC() = default;
+
+bool EditorIC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* EditorIC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void EditorIC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+EditorIC* EditorIC::getEditor()
+{
+    if (s_pEd != nullptr) {
+        QUARLO_ASSERT(true == s_pEd->isValid ());
+    }
+    return s_pEd;
+}
+
+void EditorIC::setEditor(EditorIC* i_pEd)
+{
+    s_pEd = i_pEd;
+    if (s_pEd != nullptr) {
+        QUARLO_ASSERT(true == s_pEd->isValid ());
+    }
+}
+
+EditorIC* EditorIC::beginEditing(int i_unitKind, int i_valueKind, int i_startKeyClass, EditorIC* i_pEd,
+                                 CommandC*& io_rpEdCmd, const WStringC& i_rEditStr, LeafEdAdgC* i_pParent,
+                                 int i_length, const WStringC* i_pClearStr)
+{
+    bool bAll = true;
+    check(UK_UNKNOWN != i_unitKind, bAll);
+    check(0 != i_valueKind, bAll);
+    check(0 != i_startKeyClass, bAll);
+    check(nullptr != io_rpEdCmd, bAll);
+    check(!i_rEditStr.isEmpty(), bAll);
+    check(nullptr != i_pParent, bAll);
+    if (i_pEd != nullptr && !QUARLO_ASSERT(i_pEd->isValid ())) {
+        bAll = false;
+    }
+    if (!bAll) {
+        return nullptr;
+    }
+    if (!QUARLO_ASSERT(NULL == getEditor ())) {
+        return nullptr;
+    }
+    setParent(i_pParent);
+    EditorIC* pEd = i_pEd;
+    if (pEd == nullptr) {
+        pEd = createEditor(i_unitKind, i_valueKind, i_startKeyClass, io_rpEdCmd, i_rEditStr, i_length, i_pClearStr);
+    }
+    if (pEd != nullptr) {
+        pEd->onChange();
+        pEd->updateIme();
+    }
+    setEditor(pEd);
+    QUARLO_ASSERT(NULL != getEditor ());
+    return getEditor();
+}
+
+EditorIC* EditorIC::beginAutoEditing(CommandC*& io_rpEdCmd, const WStringC& i_rEditStr, LeafEdAdgC* i_pParent,
+                                     int i_length, const WStringC* i_pClearStr)
+{
+    if (!QUARLO_ASSERT(WStringC () != i_rEditStr)) {
+        return nullptr;
+    }
+    return beginEditing(UK_AUTO, VK_PLAIN, SK_AUTO, nullptr, io_rpEdCmd, i_rEditStr, i_pParent, i_length,
+                        i_pClearStr);
+}
+
+EditorIC* EditorIC::beginEditingWith(EditorIC* i_pEd, CommandC*& io_rpEdCmd, const WStringC& i_rEditStr,
+                                     LeafEdAdgC* i_pParent, int i_length, const WStringC* i_pClearStr)
+{
+    if (!QUARLO_ASSERT(WStringC () != i_rEditStr)) {
+        return nullptr;
+    }
+    return beginEditing(UK_AUTO, VK_PLAIN, SK_AUTO, i_pEd, io_rpEdCmd, i_rEditStr, i_pParent, i_length,
+                        i_pClearStr);
+}
+
+EditorC* EditorIC::createEditor(int i_unitKind, int i_valueKind, int i_startKeyClass, CommandC*& io_rpEdCmd,
+                                const WStringC& i_rEditStr, int i_length, const WStringC* i_pClearStr)
+{
+    const KeyEvtC* pStartKey = nullptr;
+    if (io_rpEdCmd != nullptr && io_rpEdCmd->getType() == CommandC::CMD_ED) {
+        pStartKey = static_cast<const EdCmdC*>(io_rpEdCmd)->getKeyEvt();
+    }
+    const KeyEvtC::CodeT startKeyCode = pStartKey != nullptr ? pStartKey->getCode() : KeyEvtC::KC_INVALID;
+
+    bool bAll = true;
+    check(UK_UNKNOWN != i_unitKind, bAll);
+    check(0 != i_valueKind, bAll);
+    check(0 != i_startKeyClass, bAll);
+    check(nullptr != io_rpEdCmd, bAll);
+    check(!i_rEditStr.isEmpty(), bAll);
+    if (!bAll) {
+        return nullptr;
+    }
+
+    const int unitKind = i_unitKind == UK_AUTO ? getUnitKind(i_rEditStr) : i_unitKind;
+    const int startKeyClass = i_startKeyClass == SK_AUTO ? getStartKeyClass(pStartKey) : i_startKeyClass;
+
+    const LeafEdAdgC* const pLfAdg = getParent();
+    QUARLO_ASSERT(NULL != pLfAdg);
+    EditorChoiceC choice;
+    if (!chooseEditor(unitKind, i_valueKind, startKeyClass, getEditorGeneration(), i_length, describeField(pLfAdg),
+                      choice)) {
+        return nullptr;
+    }
+    return makeEditor(choice, io_rpEdCmd, i_rEditStr, i_length, i_pClearStr, startKeyCode);
+}
+
+bool EditorIC::chooseEditor(int i_unitKind, int i_valueKind, int i_startKeyClass, std::int16_t i_generation,
+                            int i_length, const EditFieldC& i_field, EditorChoiceC& o_choice)
+{
+    o_choice = EditorChoiceC{};
+    if (i_field.m_wdgType == WidgetC::WDG_STRING || i_field.m_wdgType == WidgetC::WDG_POINTNO) {
+        o_choice.m_usInputOptions = i_field.m_usInputOptions;
+    } else if (i_field.m_wdgType == WidgetC::WDG_LENGTH_DIFFERENCE ||
+               i_field.m_wdgType == WidgetC::WDG_HEIGHT_PARAMETER) {
+        // These fields carry their own number layout, whatever the generation.
+        if (i_unitKind == UK_FTIN16) {
+            setFeetInch(o_choice, i_field.m_bSigned, i_field.m_sIntDigits, 999999999.0);
+        } else {
+            setNumber(o_choice, i_field.m_bSigned, i_field.m_sIntDigits, i_field.m_sDecimals,
+                      i_field.m_sUnitTextLen, 999999999.0);
+        }
+        return true;
+    }
+
+    if (i_startKeyClass != SK_EDIT && i_startKeyClass != SK_NEW) {
+        QUARLO_ASSERT(false);
+        return false;
+    }
+    const bool bStyle = i_generation == GENERATION_STYLE;
+    const bool bCoord = i_valueKind == VK_COORD;
+    constexpr bool SIGNED = true;
+    switch (i_unitKind) {
+    case UK_DEG:
+        if (bStyle) {
+            setNumber(o_choice, !SIGNED, 3, 4, 2, 359.0);
+        } else {
+            o_choice.m_kind = EditorChoiceC::DECDEG_ED;
+        }
+        break;
+    case UK_GON:
+        if (bStyle) {
+            setNumber(o_choice, !SIGNED, 3, 4, 2, 399.0);
+        } else {
+            o_choice.m_kind = EditorChoiceC::GON_ED;
+        }
+        break;
+    case UK_DMS:
+        if (bStyle) {
+            o_choice.m_kind = EditorChoiceC::DEGMS_ED7;
+            o_choice.m_bSigned = !SIGNED;
+            o_choice.m_dLow = 0.0;
+            o_choice.m_dHigh = 359.0;
+        } else {
+            o_choice.m_kind = EditorChoiceC::DEGMS_ED;
+        }
+        break;
+    case UK_MIL:
+        if (bStyle) {
+            setNumber(o_choice, !SIGNED, 4, 2, 4, 6399.0);
+        } else {
+            o_choice.m_kind = EditorChoiceC::MIL_ED;
+        }
+        break;
+    case UK_METRE:
+        if (bStyle) {
+            if (bCoord) {
+                setNumber(o_choice, SIGNED, 8, 3, 2, 99999999.0);
+            } else {
+                setNumber(o_choice, SIGNED, 4, 3, 2, 9999.0);
+            }
+        } else {
+            o_choice.m_kind = i_startKeyClass == SK_NEW ? EditorChoiceC::DEC_CLR_ED : EditorChoiceC::DEC_ED;
+            if (bCoord) {
+                setFormat(o_choice, {SIGNED, 16, 1, 9, 11, 13});
+            } else {
+                setFormat(o_choice, {SIGNED, 12, 1, 5, 7, 9});
+            }
+        }
+        break;
+    case UK_FEET: {
+        const int decimals = feetDecimals();
+        if (bStyle) {
+            if (bCoord) {
+                setNumber(o_choice, SIGNED, 9, decimals, 5 - decimals, 999999999.0);
+            } else {
+                setNumber(o_choice, SIGNED, 5, decimals, 5 - decimals, 99999.0);
+            }
+        } else {
+            o_choice.m_kind = EditorChoiceC::DEC_ED;
+            if (bCoord) {
+                setFormat(o_choice, {SIGNED, 16, 0, 9, 11, static_cast<std::int16_t>(10 + decimals)});
+            } else {
+                setFormat(o_choice, {SIGNED, 12, 0, 5, 7, static_cast<std::int16_t>(6 + decimals)});
+            }
+        }
+        break;
+    }
+    case UK_FTIN16:
+        if (bStyle) {
+            if (bCoord) {
+                setFeetInch(o_choice, SIGNED, 9, 999999999.0);
+            } else {
+                setFeetInch(o_choice, SIGNED, 5, 99999.0);
+            }
+        } else {
+            o_choice.m_kind = EditorChoiceC::US16INS_ED;
+            if (bCoord) {
+                setFormat(o_choice, {SIGNED, 15, 0, 8, 10, 11, 13, 14});
+            } else {
+                setFormat(o_choice, {SIGNED, 12, 0, 5, 7, 8, 10, 11});
+            }
+        }
+        break;
+    case UK_STRING:
+        if (bStyle) {
+            o_choice.m_kind = EditorChoiceC::ALPHA_ED;
+        } else {
+            o_choice.m_kind = i_startKeyClass == SK_NEW ? EditorChoiceC::STR_CLR_ED : EditorChoiceC::STR_ED;
+        }
+        break;
+    case UK_NUMERIC:
+        if (bStyle) {
+            // Only a numeric field knows its decimals and its maximum.
+            if (!QUARLO_ASSERT(WidgetC::WDG_NUMERIC == i_field.m_wdgType)) {
+                return false;
+            }
+            const int intDigits =
+                i_length - i_field.m_sDecimals - (i_field.m_bSigned ? 1 : 0) - (i_field.m_sDecimals > 0 ? 1 : 0);
+            setNumber(o_choice, i_field.m_bSigned, intDigits, i_field.m_sDecimals, 0, i_field.m_dMaximum);
+        } else {
+            o_choice.m_kind = EditorChoiceC::NUM_ED;
+        }
+        break;
+    case UK_DATE:
+        o_choice.m_kind = bStyle ? EditorChoiceC::DATE_ED7 : EditorChoiceC::DATE_ED;
+        break;
+    case UK_TIME:
+        o_choice.m_kind = bStyle ? EditorChoiceC::TIME_ED7 : EditorChoiceC::TIME_ED;
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        return false;
+    }
+    return true;
+}
+
+EditFieldC EditorIC::describeField(const LeafEdAdgC* i_pField)
+{
+    EditFieldC field;
+    if (i_pField == nullptr) {
+        return field;
+    }
+    field.m_wdgType = i_pField->getWidgetType();
+    switch (field.m_wdgType) {
+    case WidgetC::WDG_STRING:
+        // FILL IN: m_usInputOptions from StringAdgC's input options once the
+        // string field exists.
+        break;
+    case WidgetC::WDG_POINTNO:
+        // FILL IN: m_usInputOptions from PointNoAdgC::getInputOption once
+        // the point-number field exists.
+        break;
+    case WidgetC::WDG_NUMERIC:
+        // FILL IN: m_bSigned, m_sDecimals and m_dMaximum from NumericAdgC
+        // once the numeric field exists.
+        break;
+    case WidgetC::WDG_LENGTH_DIFFERENCE:
+    case WidgetC::WDG_HEIGHT_PARAMETER:
+        // FILL IN: m_bSigned, m_sIntDigits, m_sDecimals and m_sUnitTextLen
+        // from whichever field class serves these widgets; none does yet.
+        break;
+    default:
+        break;
+    }
+    return field;
+}
+
+EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] CommandC*& io_rpEdCmd,
+                              [[maybe_unused]] const WStringC& i_rEditStr, [[maybe_unused]] int i_length,
+                              [[maybe_unused]] const WStringC* i_pClearStr,
+                              [[maybe_unused]] std::uint32_t i_startKeyCode)
+{
+    // Each class is made here once it exists; until then the field gets no
+    // editor and its start of editing fails cleanly.
+    switch (i_choice.m_kind) {
+    case EditorChoiceC::NUM_ED7:
+        // FILL IN: new NumEd7C(i_rEditStr, io_rpEdCmd, i_length, i_pClearStr, m_bSigned, m_sIntDigits,
+        // m_sDecimals, m_sUnitLen, m_dLow, m_dHigh)
+        return nullptr;
+    case EditorChoiceC::DEGMS_ED7:
+        // FILL IN: new DegMsEd7C(i_rEditStr, io_rpEdCmd, i_length, i_pClearStr, m_bSigned, m_dLow, m_dHigh)
+        return nullptr;
+    case EditorChoiceC::US16IN_ED7:
+        // FILL IN: new US16InEd7C(i_rEditStr, io_rpEdCmd, i_length, i_pClearStr, m_bSigned, m_sIntDigits,
+        // m_dLow, m_dHigh)
+        return nullptr;
+    case EditorChoiceC::ALPHA_ED:
+        // FILL IN: new AlphaEdC(i_rEditStr, io_rpEdCmd, getParent(), i_length)
+        return nullptr;
+    case EditorChoiceC::DATE_ED7:
+        // FILL IN: new DateEd7C(i_rEditStr, io_rpEdCmd, i_pClearStr)
+        return nullptr;
+    case EditorChoiceC::TIME_ED7:
+        // FILL IN: new TimeEd7C(i_rEditStr, io_rpEdCmd, i_pClearStr)
+        return nullptr;
+    case EditorChoiceC::DECDEG_ED:
+        // FILL IN: new DecDegEdC(i_rEditStr, i_startKeyCode)
+        return nullptr;
+    case EditorChoiceC::GON_ED:
+        // FILL IN: new GonEdC(i_rEditStr, i_startKeyCode)
+        return nullptr;
+    case EditorChoiceC::DEGMS_ED:
+        // FILL IN: new DegMsEdC(i_rEditStr, i_startKeyCode)
+        return nullptr;
+    case EditorChoiceC::MIL_ED:
+        // FILL IN: new MilEdC(i_rEditStr, i_startKeyCode)
+        return nullptr;
+    case EditorChoiceC::DEC_ED:
+        // FILL IN: new DecEdC(i_rEditStr, i_startKeyCode, <decimal format from m_asFormat>)
+        return nullptr;
+    case EditorChoiceC::DEC_CLR_ED:
+        // FILL IN: new DecClrEdC(i_rEditStr, i_startKeyCode, <decimal format from m_asFormat>)
+        return nullptr;
+    case EditorChoiceC::US16INS_ED:
+        // FILL IN: new US16InsEdC(i_rEditStr, i_startKeyCode, <feet format from m_asFormat>)
+        return nullptr;
+    case EditorChoiceC::STR_ED:
+        // FILL IN: new StrEdC(i_rEditStr, i_startKeyCode, m_usInputOptions, i_length)
+        return nullptr;
+    case EditorChoiceC::STR_CLR_ED:
+        // FILL IN: new StrClrEdC(i_rEditStr, i_startKeyCode, m_usInputOptions, i_length)
+        return nullptr;
+    case EditorChoiceC::NUM_ED:
+        // FILL IN: new NumEdC(i_rEditStr, i_startKeyCode, i_length)
+        return nullptr;
+    case EditorChoiceC::DATE_ED:
+        // FILL IN: new DateEdC(i_rEditStr, i_startKeyCode)
+        return nullptr;
+    case EditorChoiceC::TIME_ED:
+        // FILL IN: new TimeEdC(i_rEditStr, i_startKeyCode)
+        return nullptr;
+    case EditorChoiceC::NONE:
+        break;
+    }
+    return nullptr;
+}
+
+void EditorIC::stopEditing(LeafEdAdgC* /*i_pParent*/)
+{
+    // An editor handed in ready-made and not taken from the pool stays with
+    // its maker.
+    if (s_pEd != nullptr && s_pEd->isPoolObject()) {
+        delete s_pEd;
+    }
+    s_pEd = nullptr;
+    s_pParent = nullptr;
+    QUARLO_ASSERT(NULL == getEditor ());
+}
+
+int EditorIC::getUnitKind(const WStringC& i_rText)
+{
+    if (i_rText.isEmpty()) {
+        return UK_UNKNOWN;
+    }
+    char acText[WStringC::MAXLEN + 1] = {};
+    const std::size_t len = static_cast<std::size_t>(i_rText.length());
+    for (std::size_t i = 0; i < len; ++i) {
+        const std::uint16_t unit = i_rText.getBuffer()[i];
+        acText[i] = unit <= 0xFF ? static_cast<char>(unit) : NO_LATIN1;
+    }
+
+    // Tried in this order: "mil" before the plain metre, and the metre
+    // before the feet.
+    if (endsWith(acText, len, "\xB0")) {
+        return UK_DEG;
+    }
+    if (endsWith(acText, len, "g")) {
+        return UK_GON;
+    }
+    if (endsWith(acText, len, "\"")) {
+        return UK_DMS;
+    }
+    if (endsWith(acText, len, "mil")) {
+        return UK_MIL;
+    }
+    if (endsWith(acText, len, "m")) {
+        return UK_METRE;
+    }
+    if (endsWith(acText, len, "ft") || endsWith(acText, len, "fi")) {
+        return UK_FEET;
+    }
+    if (hasPair(acText, len, 3, 6, MIDDLE_DOT)) {
+        return UK_FTIN16;
+    }
+    if (hasPair(acText, len, 5, 8, '.') || hasPair(acText, len, 3, 6, '.')) {
+        return UK_DATE;
+    }
+    if (hasPair(acText, len, 3, 6, ':')) {
+        return UK_TIME;
+    }
+    return UK_UNKNOWN;
+}
+
+int EditorIC::getStartKeyClass(const KeyEvtC* i_pKeyEvt)
+{
+    if (i_pKeyEvt == nullptr) {
+        return SK_EDIT;
+    }
+    const KeyEvtC::CodeT code = i_pKeyEvt->getCode();
+    if (code == KeyEvtC::KC_AUX_13) {
+        return SK_NEW;
+    }
+    return SK_EDIT;
+}

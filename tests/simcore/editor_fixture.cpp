@@ -1,0 +1,203 @@
+#include "editor_fixture.h"
+
+#include <cstring>
+
+#include "lib_mmi/command.h"
+#include "lib_mmi/editori.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+
+namespace edtest {
+
+namespace {
+
+char s_acBuf[TextEdC::MAXLEN + 1];
+char s_acOrig[TextEdC::MAXLEN + 1];
+
+int textLen(const char* i_pText)
+{
+    const std::size_t len = std::strlen(i_pText);
+    return static_cast<int>(len < TextEdC::MAXLEN ? len : TextEdC::MAXLEN);
+}
+
+} // namespace
+
+void FakeImeC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getType() != EventC::EVT_KEY) {
+        return;
+    }
+    ++m_nofKeys;
+    if (m_answer != EdCmdC::ED_INVALID && io_rpCmd == nullptr) {
+        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
+        if (pEdCmd != nullptr) {
+            pEdCmd->setSubType(m_answer);
+            pEdCmd->setKeyEvt(static_cast<KeyEvtC*>(i_pEvt));
+            pEdCmd->setSender(this);
+        }
+        io_rpCmd = pEdCmd;
+    }
+}
+
+EdFieldC::EdFieldC(IdT i_id, const char* i_pcText, CommandC* i_pCmd)
+    : LeafEdAdgC(WidgetC::WDG_STRING, i_id, WStringC::MAXLEN, i_pCmd)
+{
+    setDisplayString(WStringC(i_pcText));
+}
+
+const WStringC* EdFieldC::getString()
+{
+    if (EditorIC::getParent() == this && EditorIC::getEditor() != nullptr) {
+        m_shown = EditorIC::getEditor()->getFullString();
+        return &m_shown;
+    }
+    return &m_displayString;
+}
+
+void EdFieldC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
+        m_subTypes.push_back(static_cast<EdCmdC*>(io_rpCmd)->getSubType());
+    }
+    LeafEdAdgC::handleCmd(io_rpCmd);
+}
+
+bool EdFieldC::startEditing(CommandC*& io_rpEdCmd)
+{
+    if (io_rpEdCmd != nullptr && io_rpEdCmd->getType() == CommandC::CMD_ED) {
+        const KeyEvtC* const pKey = static_cast<EdCmdC*>(io_rpEdCmd)->getKeyEvt();
+        m_startKeys.push_back(pKey != nullptr ? pKey->getCode() : KeyEvtC::KC_INVALID);
+    }
+    LeafEdAdgC::startEditing(io_rpEdCmd);
+    if (m_bFactoryEditor) {
+        return EditorIC::beginEditing(EditorIC::UK_STRING, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
+                                      io_rpEdCmd, m_displayString, this, getMaxLen(), nullptr) != nullptr;
+    }
+    std::string text = str(m_displayString);
+    EditorC* const pEd = new TextEdC(text.c_str());
+    if (pEd == nullptr) {
+        return false;
+    }
+    if (EditorIC::beginEditingWith(pEd, io_rpEdCmd, m_displayString, this, getMaxLen(), nullptr) == nullptr) {
+        delete pEd;
+        return false;
+    }
+    return true;
+}
+
+bool EdFieldC::acceptEditing(CommandC*& io_rpEdCmd)
+{
+    ++m_nofAccepts;
+    if (EditorIC::getEditor() != nullptr) {
+        setDisplayString(EditorIC::getEditor()->getString());
+    }
+    EditorIC::stopEditing(this);
+    return LeafEdAdgC::acceptEditing(io_rpEdCmd);
+}
+
+bool EdFieldC::cancelEditing(CommandC*& io_rpEdCmd)
+{
+    ++m_nofCancels;
+    EditorIC::stopEditing(this);
+    return LeafEdAdgC::cancelEditing(io_rpEdCmd);
+}
+
+std::string str(const WStringC& i_text)
+{
+    std::string result;
+    for (int i = 0; i < i_text.length(); ++i) {
+        const std::uint16_t unit = i_text.getBuffer()[i];
+        result += unit <= 0xFF ? static_cast<char>(unit) : '?';
+    }
+    return result;
+}
+
+bool TextEdC::s_bEmpty = false;
+bool TextEdC::s_bInsertPoint = false;
+int TextEdC::s_nofChanges = 0;
+int TextEdC::s_nofLiving = 0;
+
+static_assert(sizeof(TextEdC) == sizeof(EditorC), "the test editor fits the chunk of the editor pool");
+
+char* TextEdC::buffer(const char* i_pText)
+{
+    std::memset(s_acBuf, 0, sizeof s_acBuf);
+    std::memset(s_acOrig, 0, sizeof s_acOrig);
+    std::memcpy(s_acBuf, i_pText, static_cast<std::size_t>(textLen(i_pText)));
+    std::memcpy(s_acOrig, i_pText, static_cast<std::size_t>(textLen(i_pText)));
+    return s_acBuf;
+}
+
+char* TextEdC::original()
+{
+    return s_acOrig;
+}
+
+TextEdC::TextEdC(const char* i_pText) : EditorC(buffer(i_pText), original(), textLen(i_pText))
+{
+    ++s_nofLiving;
+    setRange(0, getBufLen() - 1);
+    setCursor(getBufLen() - 1);
+}
+
+TextEdC::~TextEdC()
+{
+    --s_nofLiving;
+}
+
+std::string TextEdC::text()
+{
+    return std::string(s_acBuf);
+}
+
+void EditorTest::SetUp()
+{
+    SimTest::SetUp();
+    ASSERT_TRUE(MmiC::startUp());
+    ASSERT_EQ(olmetSetSysShort(30, 1), RC_OK);
+    olmetSetEventMask(OLMET_MASK_ALL);
+    TextEdC::s_bEmpty = false;
+    TextEdC::s_bInsertPoint = false;
+    TextEdC::s_nofChanges = 0;
+    m_observer.clear();
+}
+
+void EditorTest::TearDown()
+{
+    EXPECT_EQ(nullptr, EditorIC::getEditor()) << "an edit left running";
+    EXPECT_EQ(nullptr, EditorIC::getParent()) << "an edited field left behind";
+    EXPECT_EQ(nullptr, ImeC::getCurrentIme()) << "an input method left current";
+    std::uint8_t mask = 0;
+    olmetGetEventMask(&mask);
+    EXPECT_EQ(OLMET_MASK_ALL, mask) << "event mask left changed";
+    EXPECT_EQ(0, usedChunks(EventC::s_pool)) << "events left behind";
+    EXPECT_EQ(0, usedChunks(CommandC::s_pool)) << "commands left behind";
+    EXPECT_EQ(0, usedChunks(EditorIC::s_pool)) << "editors left behind";
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+    EditorIC::stopEditing(nullptr);
+    olmetSetEventMask(OLMET_MASK_ALL);
+    MmiC::shutDown();
+    SimTest::TearDown();
+}
+
+int EditorTest::takeAssertFailures()
+{
+    const int failures = plat::assertFailures();
+    plat::resetAssertFailures();
+    return failures;
+}
+
+std::size_t EditorTest::beeps() const
+{
+    return m_observer.ofType(CObserver::NOTIFY_BEEP).size();
+}
+
+std::uint16_t EditorTest::usedChunks(const ClassPoolC& i_pool)
+{
+    const MemoryManagerC* const pManager = i_pool.getManager();
+    return pManager != nullptr ? pManager->getUsed() : 0;
+}
+
+} // namespace edtest

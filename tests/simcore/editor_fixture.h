@@ -1,0 +1,135 @@
+// Fixture and doubles of the editing suites: the MMI's pools up over the
+// simulated OS, an input method that records what the editor tells it, and
+// an editor over a text buffer that fits the one editor chunk.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lib_mmi/adget.h"
+#include "lib_mmi/edcmd.h"
+#include "lib_mmi/editor.h"
+#include "lib_mmi/ime.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/memmng.h"
+#include "sim_fixture.h"
+
+namespace edtest {
+
+class FakeImeC : public ImeC {
+public:
+    FakeImeC() : ImeC(KIND) {}
+
+    static constexpr std::uint16_t KIND = 9;
+
+    bool isChoiceOpen() const override { return false; }
+    void setAllowedChars(const WStringC& i_chars) override { m_allowed = i_chars; }
+    void setViewOrigin(const PointC& i_rOrigin) override { m_origin = i_rOrigin; }
+    bool coversField() const override { return m_bCovers; }
+    PointC getFieldPosition(const SizeC& i_rFieldSize) const override
+    {
+        m_fieldSize = i_rFieldSize;
+        return m_fieldPos;
+    }
+    void setCursorPos(int i_column) override { m_cursorPos = i_column; }
+    void setCursorChar(char i_char) override
+    {
+        m_cursorChar = i_char;
+        ++m_nofCursorChars;
+    }
+    char getPendingChar() const override { return m_pendingChar; }
+    void setOptions(std::uint16_t i_options) override { m_options |= i_options; }
+    std::uint16_t getOptions() const override { return m_options; }
+    ImeC* getInstance() override { return m_pInstance != nullptr ? m_pInstance : this; }
+    // Keys are seen here first while a field is edited; with m_answer set,
+    // a key is answered with an editor command of that sub-type, as the
+    // keypad input method answers the keys it turns into characters.
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+
+    WStringC m_allowed;
+    PointC m_origin{-1, -1};
+    bool m_bCovers = false;
+    PointC m_fieldPos{0, 0};
+    mutable SizeC m_fieldSize{0, 0};
+    int m_cursorPos = -1;
+    char m_cursorChar = '\0';
+    int m_nofCursorChars = 0;
+    char m_pendingChar = '\xFF';
+    std::uint16_t m_options = 0;
+    // What getInstance answers; itself when none.
+    ImeC* m_pInstance = nullptr;
+    int m_answer = EdCmdC::ED_INVALID;
+    int m_nofKeys = 0;
+};
+
+// An editor over a text of at most MAXLEN characters. It keeps its buffers
+// outside the object, so that it fits the editor chunk like any editor class
+// listed with the pool; only one exists at a time.
+class TextEdC : public EditorC {
+public:
+    static constexpr int MAXLEN = 24;
+
+    // The whole buffer is the edit range; the cursor on the last character.
+    explicit TextEdC(const char* i_pText);
+    ~TextEdC() override;
+
+    bool isEmpty() const override { return s_bEmpty; }
+    bool isInsertPoint() const override { return s_bInsertPoint; }
+    void onChange() override { ++s_nofChanges; }
+
+    static std::string text();
+
+    static bool s_bEmpty;
+    static bool s_bInsertPoint;
+    static int s_nofChanges;
+    static int s_nofLiving;
+
+private:
+    static char* buffer(const char* i_pText);
+    static char* original();
+};
+
+// A text field as the field adgets make one: it edits its display string
+// with a TextEdC and takes the edited text when the edit is accepted. It
+// records the editor commands it handles and the keys that start editing.
+class EdFieldC : public LeafEdAdgC {
+public:
+    EdFieldC(IdT i_id, const char* i_pcText, CommandC* i_pCmd = nullptr);
+
+    const WStringC* getString() override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool startEditing(CommandC*& io_rpEdCmd) override;
+    bool acceptEditing(CommandC*& io_rpEdCmd) override;
+    bool cancelEditing(CommandC*& io_rpEdCmd) override;
+
+    std::vector<int> m_subTypes;
+    std::vector<KeyEvtC::CodeT> m_startKeys;
+    // Start through the editor factory, which makes no editor for a text
+    // yet.
+    bool m_bFactoryEditor = false;
+    int m_nofAccepts = 0;
+    int m_nofCancels = 0;
+
+private:
+    WStringC m_shown;
+};
+
+// The 8-bit form of a text, for readable comparisons.
+std::string str(const WStringC& i_text);
+
+// MMI up over the simulated OS with beeps on; at the end no command, event
+// or editor is left, no editing state and no unread assertion.
+class EditorTest : public simtest::SimTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Failed assertions so far; resets the count.
+    static int takeAssertFailures();
+    // Beeps sounded so far (an alarm counts as its six tones).
+    std::size_t beeps() const;
+    static std::uint16_t usedChunks(const ClassPoolC& i_pool);
+};
+
+} // namespace edtest
