@@ -1,5 +1,6 @@
 #include "lib_mmi/ime.h"
 
+#include "lib_mmi/ime_num.h"
 #include "plat/debug.h"
 
 // Read only while editing, long after every static constructor has run.
@@ -66,8 +67,6 @@ void ImeC::releaseCurrent()
 
 ImeC* activateDefaultIme()
 {
-    // FILL IN: NumKeyImeC::activateInstance() once the numeric-keypad input
-    // method exists; until then editing runs with whatever input method a
-    // caller made current, or none.
+    NumKeyImeC::activateInstance();
     return ImeC::getCurrentIme();
 }

@@ -10,6 +10,7 @@
 #include "lib_mmi/font.h"
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/ifont.h"
+#include "lib_mmi/ime_num.h"
 #include "lib_mmi/memmng.h"
 #include "lib_mmi/wdgfact.h"
 #include "lib_mmi/widget.h"
@@ -79,9 +80,8 @@ constexpr StartUpItemS builtInFont()
 // Built from top to bottom, torn down from bottom to top. The UI package's
 // map-entry accessor and the UI description are constant-initialised and so
 // come first without an entry; the adget registry is a plain static that
-// needs nothing at start-up and is empty until adgets register. Still to
-// come, in this order: after the editor pool the input method. The message
-// box's objects come after the root and the programs.
+// needs nothing at start-up and is empty until adgets register. The message
+// box's objects, still to come, follow the root and the programs.
 // The font pool is up before the display context, so that the context has
 // returned its fonts when the pool reports.
 constexpr StartUpItemS START_UP_LIST[] = {
@@ -96,6 +96,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<EventC::s_pool>(),
     pool<CommandC::s_pool>(),
     pool<EditorIC::s_pool>(),
+    {NumKeyImeC::startUp, NumKeyImeC::shutDown},
 };
 
 } // namespace
