@@ -348,7 +348,7 @@ void drawPictures()
             p.setBrush(QColor("#f2c200"));
             p.drawEllipse(QPointF(20, 29), 3, 3);
             p.setPen(Qt::black);
-            p.setFont(font(10, true));
+            p.setFont(font(9, true));
             p.drawText(QRectF(38, 8, r.width() - 40, 16), Qt::AlignLeft, "LASER RADIATION");
             p.setFont(font(9));
             p.drawText(QRectF(38, 24, r.width() - 40, 16), Qt::AlignLeft, "Class 3R product");
