@@ -4,10 +4,16 @@
 #include <initializer_list>
 
 #include "lib_mmi/adget.h"
+#include "lib_mmi/degmsed7.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/numadg.h"
+#include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/stradg.h"
+#include "lib_mmi/us16ined7.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -15,7 +21,7 @@ namespace {
 
 // Every editor class made with `new` is listed here: all of them share the
 // one chunk.
-constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC>();
+constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC, NumEd7C, DegMsEd7C, US16InEd7C>();
 
 alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storageSize(
     ED_CHUNK_SIZE, EditorIC::NOF_POOL_CHUNKS)];
@@ -372,16 +378,23 @@ EditFieldC EditorIC::describeField(const LeafEdAdgC* i_pField)
     field.m_wdgType = i_pField->getWidgetType();
     switch (field.m_wdgType) {
     case WidgetC::WDG_STRING:
-        // FILL IN: m_usInputOptions from StringAdgC's input options once the
-        // string field exists.
+        // Other editing fields may serve a text widget too.
+        if (const StringAdgC* const pStrAdg = dynamic_cast<const StringAdgC*>(i_pField)) {
+            field.m_usInputOptions = static_cast<std::uint16_t>(pStrAdg->getInputOption());
+        }
         break;
     case WidgetC::WDG_POINTNO:
-        // FILL IN: m_usInputOptions from PointNoAdgC::getInputOption once
-        // the point-number field exists.
+        // Only PointNoAdgC serves point-number widgets.
+        field.m_usInputOptions =
+            static_cast<std::uint16_t>(static_cast<const PointNoAdgC*>(i_pField)->getInputOption());
         break;
     case WidgetC::WDG_NUMERIC:
-        // FILL IN: m_bSigned, m_sDecimals and m_dMaximum from NumericAdgC
-        // once the numeric field exists.
+        if (const NumericAdgC* const pNumAdg = dynamic_cast<const NumericAdgC*>(i_pField)) {
+            double low = 0.0;
+            pNumAdg->getRange(low, field.m_dMaximum);
+            field.m_bSigned = pNumAdg->isSigned();
+            field.m_sDecimals = pNumAdg->getPrecision();
+        }
         break;
     case WidgetC::WDG_LENGTH_DIFFERENCE:
     case WidgetC::WDG_HEIGHT_PARAMETER:
@@ -399,20 +412,22 @@ EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] Co
                               [[maybe_unused]] const WStringC* i_pClearStr,
                               [[maybe_unused]] std::uint32_t i_startKeyCode)
 {
+    const WStringC clearStr = i_pClearStr != nullptr ? *i_pClearStr : WStringC();
     // Each class is made here once it exists; until then the field gets no
     // editor and its start of editing fails cleanly.
     switch (i_choice.m_kind) {
     case EditorChoiceC::NUM_ED7:
-        // FILL IN: new NumEd7C(i_rEditStr, io_rpEdCmd, i_length, i_pClearStr, m_bSigned, m_sIntDigits,
-        // m_sDecimals, m_sUnitLen, m_dLow, m_dHigh)
-        return nullptr;
+        return new NumEd7C(i_rEditStr, io_rpEdCmd, i_length, i_choice.m_bSigned,
+                           static_cast<std::uint16_t>(i_choice.m_sIntDigits),
+                           static_cast<std::uint16_t>(i_choice.m_sDecimals),
+                           static_cast<std::uint16_t>(i_choice.m_sUnitLen), i_choice.m_dLow, i_choice.m_dHigh, clearStr);
     case EditorChoiceC::DEGMS_ED7:
-        // FILL IN: new DegMsEd7C(i_rEditStr, io_rpEdCmd, i_length, i_pClearStr, m_bSigned, m_dLow, m_dHigh)
-        return nullptr;
+        return new DegMsEd7C(i_rEditStr, io_rpEdCmd, i_length, i_choice.m_bSigned, i_choice.m_dLow, i_choice.m_dHigh,
+                             clearStr);
     case EditorChoiceC::US16IN_ED7:
-        // FILL IN: new US16InEd7C(i_rEditStr, io_rpEdCmd, i_length, i_pClearStr, m_bSigned, m_sIntDigits,
-        // m_dLow, m_dHigh)
-        return nullptr;
+        return new US16InEd7C(i_rEditStr, io_rpEdCmd, i_length, i_choice.m_bSigned,
+                              static_cast<std::uint16_t>(i_choice.m_sIntDigits), i_choice.m_dLow, i_choice.m_dHigh,
+                              clearStr);
     case EditorChoiceC::ALPHA_ED:
         // FILL IN: new AlphaEdC(i_rEditStr, io_rpEdCmd, getParent(), i_length)
         return nullptr;

@@ -368,8 +368,11 @@ TEST_F(EditorBegin, MissingSelectorCommandTextOrFieldMakesNoEditor)
 
 TEST_F(EditorBegin, FieldStaysTakenUntilStopWhenNoEditorCouldBeMade)
 {
-    // The factory makes no editor class yet.
+    // The one editor chunk is taken.
+    void* const pChunk = EditorIC::operator new(1);
+    ASSERT_NE(nullptr, pChunk);
     EXPECT_EQ(nullptr, EditorIC::beginAutoEditing(m_pCmd, WStringC(" 100.0000 g"), &m_field, 11, nullptr));
+    EditorIC::operator delete(pChunk);
     EXPECT_EQ(1, takeAssertFailures());
     EXPECT_EQ(nullptr, EditorIC::getEditor());
     EXPECT_EQ(&m_field, EditorIC::getParent());

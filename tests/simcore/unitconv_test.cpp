@@ -102,6 +102,19 @@ TEST_F(UnitConv, InvalidDmsPartsAreReportedAndGiveUnset)
     plat::resetAssertFailures();
 }
 
+TEST_F(UnitConv, PackedValuesOfTheFieldsConvertBothWays)
+{
+    double out = 0.0;
+    ASSERT_EQ(convDmsToRad(12.3456, &out), RC_OK);
+    EXPECT_NEAR(out, 0.21960120499538, 1e-14);
+    ASSERT_EQ(convRadToDms(1.0, &out), RC_OK);
+    EXPECT_NEAR(out, 57.174501, 1e-12) << "57 degrees 17 minutes 45 seconds";
+    ASSERT_EQ(convMToFtIn(10.0, &out), RC_OK);
+    EXPECT_NEAR(out, 32.091101, 1e-12) << "32 feet 9 inches 11 sixteenths";
+    ASSERT_EQ(convFtInToM(32.091101, &out), RC_OK);
+    EXPECT_NEAR(out, (32 * 192 + 9 * 16 + 11) / 192.0 * UNITCONV_FOOT, 1e-12);
+}
+
 TEST_F(UnitConv, AngleThatRoundsToAFullCircleBecomesZero)
 {
     double dms = 0.0;

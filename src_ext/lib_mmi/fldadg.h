@@ -1,0 +1,231 @@
+// The field adgets: a program value bound to a value field of a page.
+//
+// The program owns the value (radians, metres, a point id) and hands the
+// adget a pointer to it. On every redraw the adget formats the value in the
+// unit that the instrument's settings choose at that moment; a value it
+// cannot show (unset, out of range, not convertible) shows as the field's
+// dashes. The keys that start an entry start the style-based editor on the
+// shown text, and the accepted text is parsed and converted back into the
+// program's variable. NotSetAdgC stands in for widgets without an adget.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_mmi/adget.h"
+#include "lib_mmi/wstring.h"
+
+class CommandC;
+class EventC;
+class KeyEvtC;
+class WidgetC;
+
+class AngleBaseAdgC : public LeafEdAdgC {
+public:
+    static constexpr int ANGTYPE_INVALID = 0;
+    static constexpr int ANGTYPE_ANGLE = 1;
+    static constexpr int ANGTYPE_DIFFERENCE = 2;
+
+    // Display units.
+    static constexpr int UNIT_DMS = 1;
+    static constexpr int UNIT_DEG = 2;
+    static constexpr int UNIT_GON = 3;
+    static constexpr int UNIT_MIL = 4;
+    // A vertical angle shown as a slope.
+    static constexpr int UNIT_PERCENT = 5;
+
+    static constexpr int ANGLE_MAXLEN = 11;
+    static constexpr int DIFFERENCE_MAXLEN = 12;
+    // Just below two pi: the bound of a valid angle.
+    static constexpr double FULL_CIRCLE = 6.28318530717958;
+
+    // The maximum length stays -1 until the angle type is set.
+    AngleBaseAdgC(int i_wdgType, IdT i_id, double* i_pAngle, CommandC* i_pCmd);
+    ~AngleBaseAdgC() override;
+
+    bool isValid() const override;
+    bool isValueValid() const override;
+    const WStringC* getString() override;
+    // Losing the focus ends the field's edit.
+    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
+    using LeafEdAdgC::setWidget;
+    bool startEditing(CommandC*& io_rpEdCmd) override;
+    bool acceptEditing(CommandC*& io_rpEdCmd) override;
+    bool cancelEditing(CommandC*& io_rpEdCmd) override;
+    // Reads a text in the display unit into the program's variable; answers
+    // the conversion's result code.
+    virtual int parseValue(const WStringC& i_rText);
+    // The display string, formatted afresh.
+    virtual const WStringC* formatValue();
+    virtual void setUnit(int i_unit);
+
+    void setAngleType(int i_angleType);
+    int getAngleType() const { return m_angleType; }
+    // 21 marks a horizontal direction, 22 a vertical angle.
+    void setValueKind(std::int16_t i_valueKind) { m_valueKind = i_valueKind; }
+    std::int16_t getValueKind() const { return m_valueKind; }
+    int getUnit() const { return m_unit; }
+    const WStringC& getSuffix() const { return *m_pSuffix; }
+    const double* getAngle() const { return m_pAngle; }
+
+protected:
+    // The value in the display unit as the field shows it, with the suffix.
+    WStringC formatAngle(double i_value, bool i_bUnset, int i_unit, const WStringC& i_rSuffix) const;
+
+private:
+    // The value 0 as the field shows it: the editor's clear string.
+    WStringC formatForEdit();
+    bool isInRange(double i_value) const;
+
+    double* m_pAngle;
+    int m_unit;
+    std::int16_t m_valueKind;
+    int m_angleType;
+    const WStringC* m_pSuffix;
+    bool m_bLeadingZeros;
+};
+
+class AngleAdgC : public AngleBaseAdgC {
+public:
+    AngleAdgC(IdT i_id, double* i_pAngle, CommandC* i_pCmd, std::int16_t i_valueKind = -1);
+    bool isValid() const override;
+};
+
+// Shown, never edited: ENTER only confirms the field.
+class AngleDifferenceAdgC : public AngleBaseAdgC {
+public:
+    AngleDifferenceAdgC(IdT i_id, double* i_pAngle, CommandC* i_pCmd, std::int16_t i_valueKind = -1);
+    bool isValid() const override;
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+
+    static const char* getClassName() { return "AngleDifferenceAdgC"; }
+
+private:
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+};
+
+class DistanceAdgC : public LeafEdAdgC {
+public:
+    // Display units.
+    static constexpr int UNIT_METRE = 1;
+    static constexpr int UNIT_FEET = 2;
+    static constexpr int UNIT_FEET2 = 3;
+    static constexpr int UNIT_FTIN16 = 4;
+
+    static constexpr int DISTANCE_MAXLEN = 12;
+    static constexpr double LIMIT = 100000.0;
+
+    DistanceAdgC(IdT i_id, double* i_pDist, CommandC* i_pCmd);
+    ~DistanceAdgC() override;
+
+    bool isValid() const override;
+    bool isValueValid() const override;
+    const WStringC* getString() override;
+    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
+    using LeafEdAdgC::setWidget;
+    bool startEditing(CommandC*& io_rpEdCmd) override;
+    bool acceptEditing(CommandC*& io_rpEdCmd) override;
+    bool cancelEditing(CommandC*& io_rpEdCmd) override;
+    virtual int parseValue(const WStringC& i_rText);
+    virtual const WStringC* formatValue();
+    virtual void setUnit(int i_unit);
+
+    int getUnit() const { return m_unit; }
+    const WStringC& getSuffix() const { return *m_pSuffix; }
+
+private:
+    WStringC formatDistance(double i_value, bool i_bUnset) const;
+
+    double* m_pDist;
+    int m_unit;
+    const WStringC* m_pSuffix;
+};
+
+class CoordinateAdgC : public LeafEdAdgC {
+public:
+    static constexpr int COORDINATE_MAXLEN = 16;
+    static constexpr double LIMIT = 1000000000.0;
+
+    CoordinateAdgC(IdT i_id, double* i_pCoord, CommandC* i_pCmd);
+    ~CoordinateAdgC() override;
+
+    bool isValid() const override;
+    bool isValueValid() const override;
+    const WStringC* getString() override;
+    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
+    using LeafEdAdgC::setWidget;
+    bool startEditing(CommandC*& io_rpEdCmd) override;
+    bool acceptEditing(CommandC*& io_rpEdCmd) override;
+    bool cancelEditing(CommandC*& io_rpEdCmd) override;
+    virtual int parseValue(const WStringC& i_rText);
+    virtual const WStringC* formatValue();
+    // As selectUnit.
+    virtual void setUnit(int i_unit);
+    // Units 1 to 4 of the distance fields; another one leaves unit 0.
+    void selectUnit(int i_unit);
+
+    int getUnit() const { return m_unit; }
+    const WStringC& getSuffix() const { return *m_pSuffix; }
+
+private:
+    WStringC formatCoordinate(double i_value, bool i_bUnset) const;
+
+    double* m_pCoord;
+    int m_unit;
+    const WStringC* m_pSuffix;
+};
+
+class PointNoAdgC : public LeafEdAdgC {
+public:
+    // Length of a formatted point id.
+    static constexpr int PTNOFMT_LEN = 16;
+
+    // Input options: characters the text editor leaves out.
+    static constexpr int OPT_NO_STAR = 1;
+    static constexpr int OPT_NO_SLASH = 2;
+    static constexpr int OPT_NO_COMMA = 4;
+    static constexpr int OPT_NO_SIGN = 8;
+    static constexpr int OPT_NO_POINT = 16;
+    static constexpr int OPT_NO_QUERY = 32;
+
+    PointNoAdgC(IdT i_id, WStringC* i_pPtNo, CommandC* i_pCmd);
+    ~PointNoAdgC() override;
+
+    bool isValid() const override;
+    bool isValueValid() const override;
+    const WStringC* getString() override;
+    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
+    using LeafEdAdgC::setWidget;
+    bool startEditing(CommandC*& io_rpEdCmd) override;
+    bool acceptEditing(CommandC*& io_rpEdCmd) override;
+    bool cancelEditing(CommandC*& io_rpEdCmd) override;
+    virtual const WStringC* formatValue();
+
+    void setInputOption(int i_bits) { m_inputOptions |= i_bits; }
+    int getInputOption() const { return m_inputOptions; }
+    void clearInputOption(int i_bits) { m_inputOptions &= ~i_bits; }
+
+private:
+    // An invalid point id becomes empty; answers whether it did.
+    bool dropInvalid();
+
+    WStringC* m_pPtNo;
+    int m_inputOptions;
+};
+
+// The adget of widgets that have none of their own: it answers the widget
+// type it is told to stand for and shows a fixed text.
+class NotSetAdgC : public LeafAdgC {
+public:
+    static constexpr int NOT_SET_MAXLEN = 56;
+
+    NotSetAdgC();
+
+    int getWidgetType() const override { return m_wdgType; }
+    void setWdgType(int i_wdgType) { m_wdgType = i_wdgType; }
+    bool isValid() const override;
+    bool isValueValid() const override;
+    const WStringC* getString() override;
+
+private:
+    int m_wdgType;
+};

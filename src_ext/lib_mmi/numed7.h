@@ -1,0 +1,166 @@
+// The style-based editors of numbers with a unit: a decimal number, an angle
+// in degrees, minutes and seconds, a length in feet, inches and sixteenths.
+//
+// All three lay their buffer out as a sign, an integer part and further
+// fixed parts behind a separator, right-aligned in the field width. They
+// start the same way from the text the field shows and the key that began
+// the edit, share the sign key, the cursor rule after a delete and the
+// position queries, and differ only in their segments and separators;
+// SegNumEd7C holds what they share. The separators are never written by the
+// editor: they come with the shown text and their segments protect them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "lib_mmi/edseg.h"
+#include "lib_mmi/edsty.h"
+#include "lib_mmi/numcnst.h"
+#include "lib_mmi/strcnst.h"
+#include "lib_mmi/uniedit.h"
+#include "lib_mmi/wstring.h"
+
+class CommandC;
+class KeyEvtC;
+
+class SegNumEd7C : public UniEditC {
+public:
+    // Every member of the family has the sign first and the integer part
+    // (the number, the degrees, the feet) second.
+    static constexpr std::uint16_t SEG_SIGN = 0;
+    static constexpr std::uint16_t SEG_INT = 1;
+    static constexpr std::uint16_t MAX_SEGS = 7;
+
+    bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
+    // On the last character of the integer part: typed digits are inserted
+    // before the cursor and the integer part grows to the left.
+    bool isInsertPoint() const override;
+    bool isValid() const override;
+    bool isCursorAtEnd() const override;
+    bool isCursorAtStart() const override;
+    // Starts again from the clear string, the cursor on its first digit.
+    void clear() override;
+
+    int getLen() const { return m_LEN; }
+    bool isSigned() const { return m_bSigned; }
+    // None outside the segments.
+    const EditSegmentC* getSegment(std::uint16_t i_segNo) const;
+    const WStringC& getClearString() const { return m_strClearString; }
+
+protected:
+    // Where the parts of the buffer text lie; none for a part not found.
+    struct PartsS {
+        char* m_pSign = nullptr;
+        char* m_pSeparator = nullptr;
+        char* m_pFirstDigit = nullptr;
+        char* m_pLastDigit = nullptr;
+    };
+
+    // i_pBuf and i_pOrig: i_bufSize bytes each, owned by the derived editor.
+    // The field width i_len is kept within 1 .. i_bufSize - 1.
+    SegNumEd7C(char* i_pBuf, char* i_pOrig, int i_bufSize, int i_len, bool i_bSigned, std::uint16_t i_numSegs,
+               const WStringC& i_rClearStr);
+
+    // Called by the derived constructor once its segments exist: the
+    // start-up from the shown text and the starting command, then the
+    // segments go to the style.
+    void begin(const WStringC& i_rEditStr, CommandC*& io_rpEdCmd);
+    // Called by the derived destructor before its segments go.
+    void end();
+
+    // The character that ends the integer part.
+    virtual char getSeparator() const = 0;
+    // Whether the parts found fit the segments; a text that does not fit
+    // is replaced by zero.
+    virtual bool fits(const PartsS& i_parts) const = 0;
+    // Zero in the smallest form the segments take.
+    virtual void formatZero(char* o_pText, std::size_t i_size) const = 0;
+    // The current segment lengths from the parts found.
+    virtual void setLengths(const PartsS& i_parts) = 0;
+    // Fills the pointer arrays and sets the segments' flags.
+    virtual void linkSegments() = 0;
+    // The last segment that holds digits, for isCursorAtEnd.
+    virtual std::uint16_t getLastDigitSeg() const = 0;
+    // The segment isCursorAtStart looks at.
+    virtual std::uint16_t getStartSeg() const { return SEG_SIGN; }
+    // Whether KC_DOWN deletes with the cursor rule after it, as KC_AUX_13.
+    virtual bool isDeleteKey(std::uint32_t i_code) const;
+
+    // Index of a buffer position.
+    int indexOf(const char* i_p) const { return static_cast<int>(i_p - m_pEdBuf); }
+    // Flags of the sign segment by the signed flag.
+    void linkSign(EditSegmentC& io_seg) const;
+    // What the sign segment takes by the signed flag.
+    static const char* signChars(bool i_bSigned);
+    // Range bounds of the integer part from the limits.
+    static std::uint32_t lowBound(double i_low);
+    static std::uint32_t highBound(double i_high);
+    static void setReadOnlySkipped(EditSegmentC& io_seg);
+    // A length within the segment's limits, so that the segment stays valid
+    // whatever the text held.
+    static std::uint16_t fitLen(const EditSegmentC& i_seg, long i_len);
+    static bool inLimits(const EditSegmentC& i_seg, long i_len);
+
+    EditSegmentC* m_apSegPtr[MAX_SEGS];
+    EditConstraintIC* m_apConstraintPtr[MAX_SEGS];
+
+private:
+    void setup(const WStringC& i_rText, CommandC*& io_rpEdCmd);
+    // Right-aligns the text in the field; false when it is too long.
+    bool fill(const char* i_pText);
+    void findParts(PartsS& o_parts);
+    void startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts);
+    void linkStyle();
+    void toggleSign();
+    void placeCursorAfterDelete();
+    bool isCursorOnSegment(std::uint16_t i_segNo, bool i_bLast) const;
+
+    char* m_pEdBuf;
+    char* m_pEdOrig;
+    int m_maxLen;
+    int m_LEN;
+    bool m_bSigned;
+    EditStyleC m_editStyle;
+    WStringC m_strClearString;
+};
+
+// A decimal number with a fixed count of decimals and a unit text behind it:
+// angles in degrees, gon and mil, distances, coordinates, feet.
+class NumEd7C : public SegNumEd7C {
+public:
+    static constexpr int BUFSIZE = 17;
+    static constexpr std::uint16_t SEG_POINT = 2;
+    static constexpr std::uint16_t SEG_DECIMALS = 3;
+    static constexpr std::uint16_t SEG_UNIT = 4;
+    static constexpr std::uint16_t NUM_SEGS = 5;
+
+    // The text is the field's as shown, the number right-aligned with its
+    // unit; low and high bound the integer part.
+    NumEd7C(const WStringC& i_rEditStr, CommandC*& io_rpEdCmd, int i_len, bool i_bSigned, std::uint16_t i_intDigits,
+            std::uint16_t i_decimals, std::uint16_t i_unitLen, double i_low, double i_high,
+            const WStringC& i_rClearStr);
+    ~NumEd7C() override;
+
+protected:
+    char getSeparator() const override { return '.'; }
+    bool fits(const PartsS& i_parts) const override;
+    void formatZero(char* o_pText, std::size_t i_size) const override;
+    void setLengths(const PartsS& i_parts) override;
+    void linkSegments() override;
+    std::uint16_t getLastDigitSeg() const override;
+    std::uint16_t getStartSeg() const override;
+    bool isDeleteKey(std::uint32_t i_code) const override;
+
+private:
+    char m_acBuf[BUFSIZE] = {};
+    char m_acOrig[BUFSIZE] = {};
+    EditSegmentC m_sign;
+    EditSegmentC m_integer;
+    EditSegmentC m_point;
+    EditSegmentC m_decimals;
+    EditSegmentC m_unit;
+    StrConstraintC m_signChars;
+    NumConstraintC m_intRange;
+    StrConstraintC m_pointChar;
+    NumConstraintC m_decRange;
+};

@@ -1,0 +1,557 @@
+// The field adgets alone: what they show in each unit of the settings,
+// dashes for what cannot be shown, how an accepted text comes back into the
+// program's variable, and how their edits begin and end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "editor_fixture.h"
+#include "lib_mmi/edcmd.h"
+#include "lib_mmi/editori.h"
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/ime.h"
+#include "lib_mmi/ime_num.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/unitconv.h"
+#include "lib_mmi/widget.h"
+#include "support/package_builder.h"
+
+namespace edtest {
+namespace {
+
+constexpr std::uint16_t STA_ANGLE_UNIT = 40;
+constexpr std::uint16_t STA_DIST_UNIT = 41;
+constexpr std::uint16_t STA_HZ_DIRECTION = 171;
+constexpr std::uint16_t STA_V_DISPLAY_MODE = 206;
+constexpr std::uint16_t STA_FEET_3_DECIMALS = 219;
+// Short 40 values: gon, degrees, degrees-minutes-seconds, mil.
+constexpr std::int16_t ANGLE_GON = 0;
+constexpr std::int16_t ANGLE_DEG = 1;
+constexpr std::int16_t ANGLE_DMS = 2;
+constexpr std::int16_t ANGLE_MIL = 3;
+// Short 41 values: metres, feet, the second feet, feet-inch.
+constexpr std::int16_t DIST_METRE = 0;
+constexpr std::int16_t DIST_FEET = 1;
+constexpr std::int16_t DIST_FEET2 = 2;
+constexpr std::int16_t DIST_FT_IN = 7;
+
+constexpr double HALF_PI = UNITCONV_PI / 2;
+constexpr double GON = UNITCONV_PI / 200;
+
+constexpr AdgetC::IdT FIELD_ID = 400;
+constexpr AdgetC::IdT OTHER_ID = 401;
+
+class FieldAdg : public EditorTest {
+protected:
+    // A package with the labels of the editing softkeys, which the input
+    // method shows while a field is edited.
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        support::PackageBuilder builder;
+        builder.addText(ImeViewC::TXT_INSERT, "INS")
+            .addText(ImeViewC::TXT_DELETE, "DEL")
+            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
+        m_package = builder.build();
+        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
+    }
+    void TearDown() override
+    {
+        ImeC::releaseCurrent();
+        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
+        MmiC::loadUIDescription(nullptr, 0);
+        takeAssertFailures();
+        EditorTest::TearDown();
+    }
+
+    static void setShort(std::uint16_t i_id, std::int16_t i_value) { ASSERT_EQ(RC_OK, olmetSetSysShort(i_id, i_value)); }
+    static std::string shown(LeafAdgC& io_field) { return str(*io_field.getString()); }
+
+    // Starts the field's edit as the field does on a key: through its
+    // editor command, with the input method in front of it.
+    static void start(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE)
+    {
+        KeyEvtC key(i_code, i_char);
+        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
+        ASSERT_NE(nullptr, pEdCmd);
+        pEdCmd->setSubType(EdCmdC::ED_START);
+        pEdCmd->setSender(&io_field);
+        pEdCmd->setReceiver(&io_field);
+        pEdCmd->setKeyEvt(&key);
+        CommandC* pCmd = pEdCmd;
+        io_field.handleCmd(pCmd);
+        delete pCmd;
+    }
+    // Accepts or cancels the running edit as ENTER or ESC would.
+    static void finish(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code)
+    {
+        KeyEvtC key(i_code, KeyEvtC::CHAR_NONE);
+        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
+        ASSERT_NE(nullptr, pEdCmd);
+        pEdCmd->setSubType(i_code == KeyEvtC::KC_ENTER ? EdCmdC::ED_ACCEPT : EdCmdC::ED_CANCEL);
+        pEdCmd->setEditor(EditorIC::getEditor());
+        pEdCmd->setKeyEvt(&key);
+        CommandC* pCmd = pEdCmd;
+        io_field.handleCmd(pCmd);
+        delete pCmd;
+    }
+    // Edits the field with a plain text editor holding i_pText and accepts
+    // it, so that any text reaches the field's parsing.
+    static void acceptText(LeafEdAdgC& io_field, const char* i_pText)
+    {
+        EdCmdC edCmd(CommandC::ID_UNKNOWN);
+        edCmd.setSubType(EdCmdC::ED_ACCEPT);
+        CommandC* pCmd = &edCmd;
+        EditorC* const pEd = new TextEdC(i_pText);
+        ASSERT_NE(nullptr, pEd);
+        ASSERT_EQ(pEd, EditorIC::beginEditingWith(pEd, pCmd, WStringC(i_pText), &io_field, 16, nullptr));
+        EXPECT_TRUE(io_field.acceptEditing(pCmd));
+        EXPECT_EQ(nullptr, EditorIC::getEditor());
+    }
+    static std::uint8_t mask()
+    {
+        std::uint8_t mask = 0;
+        olmetGetEventMask(&mask);
+        return mask;
+    }
+
+    std::vector<std::uint8_t> m_package;
+};
+
+TEST_F(FieldAdg, AngleIsShownInTheUnitOfTheSettings)
+{
+    struct Case {
+        std::int16_t unit;
+        double angle;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {ANGLE_GON, HALF_PI, " 100.0000 g"},
+        {ANGLE_MIL, HALF_PI, "1600.00 mil"},
+        {ANGLE_DMS, HALF_PI, "  90\xB0" "00'00\""},
+        {ANGLE_DEG, HALF_PI, "   90.0000\xB0"},
+        {ANGLE_GON, 0.0, "   0.0000 g"},
+        {ANGLE_DMS, 0.0, "   0\xB0" "00'00\""},
+        {ANGLE_DMS, 0.21960120499538, "  12\xB0" "34'56\""},
+    };
+    double angle = 0.0;
+    AngleAdgC field(FIELD_ID, &angle, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << ", " << c.angle << " rad");
+        setShort(STA_ANGLE_UNIT, c.unit);
+        angle = c.angle;
+        EXPECT_EQ(c.shown, shown(field));
+        EXPECT_EQ(11u, shown(field).size());
+    }
+}
+
+TEST_F(FieldAdg, AngleThatCannotBeShownShowsDashes)
+{
+    double angle = 0.0;
+    AngleAdgC field(FIELD_ID, &angle, nullptr);
+    for (const double bad : {HUGE_VAL, -HUGE_VAL, std::nan(""), AngleBaseAdgC::FULL_CIRCLE, 7.0, -0.001}) {
+        SCOPED_TRACE(bad);
+        angle = bad;
+        setShort(STA_ANGLE_UNIT, ANGLE_GON);
+        EXPECT_EQ(" ---.---- g", shown(field));
+        setShort(STA_ANGLE_UNIT, ANGLE_DMS);
+        EXPECT_EQ(" ---\xB0--'--\"", shown(field));
+        setShort(STA_ANGLE_UNIT, ANGLE_MIL);
+        EXPECT_EQ("----.-- mil", shown(field));
+    }
+}
+
+TEST_F(FieldAdg, AngleDifferenceIsSignedAndShownTwelveWide)
+{
+    double angle = 0.0;
+    AngleDifferenceAdgC field(FIELD_ID, &angle, nullptr);
+    struct Case {
+        std::int16_t unit;
+        double angle;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {ANGLE_GON, -0.5 * GON, "   -0.5000 g"},
+        {ANGLE_GON, 0.5 * GON, "   +0.5000 g"},
+        {ANGLE_MIL, -HALF_PI, "-1600.00 mil"},
+        {ANGLE_DMS, HALF_PI, " + 90\xB0" "00'00\""},
+        {ANGLE_DMS, -HALF_PI, " - 90\xB0" "00'00\""},
+        {ANGLE_GON, -AngleBaseAdgC::FULL_CIRCLE, "  ---.---- g"},
+        {ANGLE_GON, -6.2, "  -394.7043 g"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        setShort(STA_ANGLE_UNIT, c.unit);
+        angle = c.angle;
+        const std::string text = shown(field);
+        EXPECT_EQ(std::string(c.shown).substr(std::string(c.shown).size() - 12), text);
+    }
+}
+
+TEST_F(FieldAdg, VerticalAngleInPercentModeShowsTheSlope)
+{
+    setShort(STA_V_DISPLAY_MODE, 2);
+    double angle = HALF_PI;
+    AngleAdgC field(FIELD_ID, &angle, nullptr, OLMET_ID_V);
+    EXPECT_EQ("     0.00 %", shown(field)) << "a level sight";
+    angle = 10 * GON;
+    EXPECT_EQ("  ----.-- %", shown(field)) << "too steep to show as a slope";
+    AngleAdgC hz(OTHER_ID, &angle, nullptr, OLMET_ID_HZ);
+    EXPECT_EQ("  10.0000 g", shown(hz)) << "only the V angle turns into a slope";
+}
+
+TEST_F(FieldAdg, DistanceIsShownInTheUnitOfTheSettings)
+{
+    struct Case {
+        std::int16_t unit;
+        std::int16_t threeDecimals;
+        double dist;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {DIST_METRE, 0, 12.3456, "    12.346 m"},
+        {DIST_FT_IN, 0, 1.0, "     3\xB7" "03\xB7" "06"},
+        {DIST_FT_IN, 0, -1.0, "    -3\xB7" "03\xB7" "06"},
+        {DIST_METRE, 0, HUGE_VAL, "  ----.--- m"},
+        {DIST_FT_IN, 0, HUGE_VAL, " -----\xB7--\xB7--"},
+        {DIST_FEET, 0, 10.0, "    32.81 ft"},
+        {DIST_FEET, 1, 10.0, "    32.808ft"},
+        {DIST_FEET, 0, HUGE_VAL, " -----.-- ft"},
+        {DIST_FEET, 1, HUGE_VAL, " -----.---ft"},
+        {DIST_FEET2, 1, 10.0, "    32.81 fi"},
+        {DIST_METRE, 0, 100000.0, "  ----.--- m"},
+        {DIST_METRE, 0, -99999.999, "-99999.999 m"},
+        // Wider than the field: a cut text would show a wrong number.
+        {DIST_FEET, 0, -99999.0, " -----.-- ft"},
+        {DIST_FT_IN, 0, -99999.0, " -----\xB7--\xB7--"},
+    };
+    double dist = 0.0;
+    DistanceAdgC field(FIELD_ID, &dist, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << ", " << c.dist << " m");
+        setShort(STA_DIST_UNIT, c.unit);
+        setShort(STA_FEET_3_DECIMALS, c.threeDecimals);
+        dist = c.dist;
+        EXPECT_EQ(c.shown, shown(field));
+    }
+}
+
+TEST_F(FieldAdg, CoordinateIsShownSixteenWide)
+{
+    struct Case {
+        std::int16_t unit;
+        double coord;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {DIST_METRE, 123456.789, "    123456.789 m"},
+        {DIST_METRE, HUGE_VAL, "  --------.--- m"},
+        {DIST_METRE, 1e9, "  --------.--- m"},
+        {DIST_FEET, 3.048, "         10.00 ft"},
+        {DIST_FT_IN, 1.0, "         3\xB7" "03\xB7" "06"},
+        {DIST_FT_IN, HUGE_VAL, " ---------\xB7--\xB7--"},
+    };
+    double coord = 0.0;
+    CoordinateAdgC field(FIELD_ID, &coord, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        setShort(STA_DIST_UNIT, c.unit);
+        coord = c.coord;
+        const std::string expected(c.shown);
+        EXPECT_EQ(expected.substr(expected.size() - 16), shown(field));
+    }
+}
+
+TEST_F(FieldAdg, UnknownUnitSettingIsReportedAndNamedInTheField)
+{
+    double dist = 1.0;
+    DistanceAdgC field(FIELD_ID, &dist, nullptr);
+    setShort(STA_DIST_UNIT, 5);
+    EXPECT_EQ("?dist unit? ", shown(field).substr(0, 12));
+    EXPECT_GT(takeAssertFailures(), 0);
+}
+
+TEST_F(FieldAdg, AngleTextIsReadBackInRadians)
+{
+    struct Case {
+        std::int16_t unit;
+        const char* text;
+        double radians;
+    };
+    const Case cases[] = {
+        {ANGLE_GON, " 123.4000 g", 1.9383626672649},
+        {ANGLE_DMS, "  12\xB0" "34'56\"", 0.21960120499538},
+        {ANGLE_DMS, "12\xB0" "34'", (12 + 34 / 60.0) * UNITCONV_PI / 180},
+        {ANGLE_MIL, "1600.00 mil", HALF_PI},
+        {ANGLE_DEG, "  90.0000\xB0", HALF_PI},
+    };
+    double angle = 0.0;
+    AngleAdgC field(FIELD_ID, &angle, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        setShort(STA_ANGLE_UNIT, c.unit);
+        EXPECT_EQ(RC_OK, field.parseValue(WStringC(c.text)));
+        EXPECT_NEAR(c.radians, angle, 1e-13);
+        EXPECT_EQ(c.text, str(*field.getDisplayString()));
+    }
+}
+
+TEST_F(FieldAdg, DmsTextWithPairsOutOfRangeLeavesTheAngleUnset)
+{
+    double angle = 1.0;
+    AngleAdgC field(FIELD_ID, &angle, nullptr);
+    setShort(STA_ANGLE_UNIT, ANGLE_DMS);
+    EXPECT_EQ(RC_OK, field.parseValue(WStringC("12\xB0" "123'00\""))) << "unset passes the conversion";
+    EXPECT_FALSE(angle < HUGE_VAL);
+    EXPECT_NE(RC_OK, field.parseValue(WStringC("12\xB0" "60'00\"")));
+    EXPECT_FALSE(angle < HUGE_VAL);
+    takeAssertFailures();
+}
+
+TEST_F(FieldAdg, LengthTextIsReadBackInMetres)
+{
+    struct Case {
+        std::int16_t unit;
+        const char* text;
+        double metres;
+    };
+    const Case cases[] = {
+        {DIST_METRE, "  12.346 m", 12.346},
+        {DIST_FEET, "   32.81 ft", 32.81 * UNITCONV_FOOT},
+        {DIST_FT_IN, "3\xB7" "03\xB7" "06", 1.000125},
+        {DIST_FT_IN, "-3\xB7" "03\xB7" "06", -1.000125},
+    };
+    double dist = 0.0;
+    double coord = 0.0;
+    DistanceAdgC distField(FIELD_ID, &dist, nullptr);
+    CoordinateAdgC coordField(OTHER_ID, &coord, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        setShort(STA_DIST_UNIT, c.unit);
+        EXPECT_EQ(RC_OK, distField.parseValue(WStringC(c.text)));
+        EXPECT_NEAR(c.metres, dist, 1e-12);
+        EXPECT_EQ(RC_OK, coordField.parseValue(WStringC(c.text)));
+        EXPECT_NEAR(c.metres, coord, 1e-12);
+    }
+}
+
+TEST_F(FieldAdg, DigitStartsFromZeroWhileEnterAndArrowsEditThePresentValue)
+{
+    setShort(STA_ANGLE_UNIT, ANGLE_GON);
+    double angle = 63.662 * GON;
+    AngleAdgC field(FIELD_ID, &angle, nullptr);
+    struct Case {
+        KeyEvtC::CodeT key;
+        char16_t character;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {KeyEvtC::KC_5, u'5', "   5.0000 g"},
+        {KeyEvtC::KC_0, u'0', "   0.0000 g"},
+        {KeyEvtC::KC_ENTER, 13, "  63.6620 g"},
+        {KeyEvtC::KC_RIGHT, KeyEvtC::CHAR_NONE, "  63.6620 g"},
+        {KeyEvtC::KC_LEFT, KeyEvtC::CHAR_NONE, "  63.6620 g"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edited);
+        start(field, c.key, c.character);
+        ASSERT_NE(nullptr, EditorIC::getEditor());
+        EXPECT_EQ(&field, EditorIC::getParent());
+        EXPECT_EQ(OLMET_MASK_EDITING, mask());
+        EXPECT_EQ(c.edited, str(EditorIC::getEditor()->getFullString()));
+        EXPECT_EQ(c.edited, shown(field));
+        EXPECT_EQ(63.662 * GON, angle) << "the value waits for the entry";
+        finish(field, KeyEvtC::KC_ESC);
+        EXPECT_EQ(nullptr, EditorIC::getEditor());
+        EXPECT_EQ(OLMET_MASK_ALL, mask());
+        EXPECT_EQ(63.662 * GON, angle);
+    }
+    // The value made at the start of an invalid angle is zero too.
+    angle = HUGE_VAL;
+    start(field, KeyEvtC::KC_ENTER, 13);
+    ASSERT_NE(nullptr, EditorIC::getEditor());
+    EXPECT_EQ("   0.0000 g", str(EditorIC::getEditor()->getFullString()));
+    finish(field, KeyEvtC::KC_ESC);
+    EXPECT_FALSE(angle < HUGE_VAL);
+}
+
+TEST_F(FieldAdg, EnterTakesTheEditedAngle)
+{
+    setShort(STA_ANGLE_UNIT, ANGLE_GON);
+    double angle = 1.0;
+    AngleAdgC field(FIELD_ID, &angle, nullptr);
+    start(field, KeyEvtC::KC_1, u'1');
+    finish(field, KeyEvtC::KC_ENTER);
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_NEAR(1.0 * GON, angle, 1e-15);
+    EXPECT_EQ(OLMET_MASK_ALL, mask());
+    EXPECT_FALSE(ImeC::getCurrentIme()->isActive());
+}
+
+TEST_F(FieldAdg, EntryOutOfRangeBecomesZeroWithTheAlarm)
+{
+    setShort(STA_ANGLE_UNIT, ANGLE_GON);
+    double angle = 1.0;
+    AngleAdgC field(FIELD_ID, &angle, nullptr);
+    acceptText(field, "-10.0000 g");
+    EXPECT_EQ(0.0, angle);
+    EXPECT_EQ(6u, beeps()) << "the alarm";
+
+    // With the Hz direction turned an entry counts by its size.
+    setShort(STA_HZ_DIRECTION, 1);
+    m_observer.clear();
+    acceptText(field, "-10.0000 g");
+    EXPECT_NEAR(-10 * GON, angle, 1e-15);
+    EXPECT_EQ(0u, beeps());
+    setShort(STA_HZ_DIRECTION, 0);
+
+    double dist = 1.0;
+    DistanceAdgC distField(OTHER_ID, &dist, nullptr);
+    m_observer.clear();
+    acceptText(distField, "123456.000 m");
+    EXPECT_EQ(0.0, dist);
+    EXPECT_EQ(6u, beeps());
+}
+
+TEST_F(FieldAdg, CoordinateOutOfRangeKeepsThePreviousValue)
+{
+    double coord = 17.5;
+    CoordinateAdgC field(FIELD_ID, &coord, nullptr);
+    acceptText(field, "2000000000.0 m");
+    EXPECT_EQ(17.5, coord);
+    EXPECT_EQ(6u, beeps());
+    m_observer.clear();
+    acceptText(field, "-42.5 m");
+    EXPECT_EQ(-42.5, coord);
+    EXPECT_EQ(0u, beeps());
+}
+
+TEST_F(FieldAdg, PointIdIsShownRightAlignedOrAsDashes)
+{
+    WStringC ptNo("A12");
+    PointNoAdgC field(FIELD_ID, &ptNo, nullptr);
+    EXPECT_EQ(std::string(13, ' ') + "A12", shown(field));
+    ptNo = WStringC();
+    EXPECT_EQ(std::string(10, ' ') + "------", shown(field));
+    ptNo = WStringC("ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(std::string(10, ' ') + "------", shown(field)) << "longer than the field";
+    EXPECT_FALSE(field.isValueValid());
+}
+
+TEST_F(FieldAdg, ConfirmingAnEmptyPointIdSoundsTheAlarmOnce)
+{
+    WStringC ptNo;
+    PointNoAdgC field(FIELD_ID, &ptNo, nullptr);
+    acceptText(field, "   ");
+    EXPECT_TRUE(ptNo.isEmpty());
+    EXPECT_EQ(6u, beeps());
+
+    m_observer.clear();
+    acceptText(field, "  B7");
+    EXPECT_EQ("B7", str(ptNo));
+    EXPECT_EQ(0u, beeps());
+
+    m_observer.clear();
+    acceptText(field, "   ");
+    EXPECT_EQ("B7", str(ptNo)) << "an empty entry keeps the point id";
+    EXPECT_EQ(6u, beeps());
+}
+
+TEST_F(FieldAdg, PointIdOptionsReachTheEditorFactory)
+{
+    WStringC ptNo("1");
+    PointNoAdgC field(FIELD_ID, &ptNo, nullptr);
+    field.setInputOption(PointNoAdgC::OPT_NO_STAR | PointNoAdgC::OPT_NO_SIGN);
+    field.clearInputOption(PointNoAdgC::OPT_NO_SIGN);
+    EXPECT_EQ(PointNoAdgC::OPT_NO_STAR, field.getInputOption());
+    EXPECT_EQ(PointNoAdgC::OPT_NO_STAR, EditorIC::describeField(&field).m_usInputOptions);
+}
+
+TEST_F(FieldAdg, AngleDifferenceOnlyConfirmsWithEnter)
+{
+    double angle = 0.1;
+    NopCmdC format(77);
+    AngleDifferenceAdgC field(FIELD_ID, &angle, &format);
+    for (const KeyEvtC::CodeT code : {KeyEvtC::KC_5, KeyEvtC::KC_RIGHT, KeyEvtC::KC_AUX_13}) {
+        KeyEvtC key(code);
+        CommandC* pCmd = nullptr;
+        field.handleEvent(&key, pCmd);
+        EXPECT_EQ(nullptr, pCmd) << "no edit starts";
+    }
+    KeyEvtC enter(KeyEvtC::KC_ENTER, 13);
+    CommandC* pCmd = nullptr;
+    field.handleEvent(&enter, pCmd);
+    ASSERT_NE(nullptr, pCmd);
+    EXPECT_EQ(77, pCmd->getId());
+    EXPECT_EQ(&field, pCmd->getSender());
+    EXPECT_TRUE(pCmd->isPoolObject());
+    delete pCmd;
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+}
+
+TEST_F(FieldAdg, FieldThatGoesWhileEditedEndsItsOwnEditOnly)
+{
+    double dist = 2.0;
+    double other = 3.0;
+    auto pField = std::make_unique<DistanceAdgC>(FIELD_ID, &dist, nullptr);
+    auto pOther = std::make_unique<DistanceAdgC>(OTHER_ID, &other, nullptr);
+    start(*pField, KeyEvtC::KC_5, u'5');
+    ASSERT_NE(nullptr, EditorIC::getEditor());
+    ASSERT_EQ(ImeC::getCurrentIme(), pField->getSuccessor()) << "the input method stands in front of the field";
+
+    pOther.reset();
+    EXPECT_NE(nullptr, EditorIC::getEditor()) << "another field's going leaves the edit running";
+    EXPECT_EQ(OLMET_MASK_EDITING, mask());
+
+    pField.reset();
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(nullptr, EditorIC::getParent());
+    EXPECT_EQ(OLMET_MASK_ALL, mask());
+    EXPECT_FALSE(ImeC::getCurrentIme()->isActive());
+    EXPECT_EQ(2.0, dist);
+}
+
+TEST_F(FieldAdg, LosingTheFocusEndsTheEdit)
+{
+    double coord = 2.0;
+    CoordinateAdgC field(FIELD_ID, &coord, nullptr);
+    start(field, KeyEvtC::KC_ENTER, 13);
+    ASSERT_NE(nullptr, EditorIC::getEditor());
+    field.setWidget(false, nullptr);
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(nullptr, field.getSuccessor());
+    EXPECT_EQ(OLMET_MASK_ALL, mask());
+    EXPECT_EQ(2.0, coord);
+}
+
+TEST_F(FieldAdg, PlaceholderStandsForTheWidgetTypeItIsTold)
+{
+    NotSetAdgC placeholder;
+    EXPECT_EQ(WidgetC::WDG_NOT_SET, placeholder.getWidgetType());
+    EXPECT_EQ(AdgetC::ADG_NOT_SET, placeholder.getId());
+    EXPECT_EQ(56, placeholder.getMaxLen());
+    EXPECT_EQ(nullptr, placeholder.getFormat());
+    placeholder.setWdgType(WidgetC::WDG_DISTANCE);
+    EXPECT_EQ(WidgetC::WDG_DISTANCE, placeholder.getWidgetType());
+    EXPECT_TRUE(placeholder.isValueValid());
+    EXPECT_EQ("<unknown type>", shown(placeholder));
+}
+
+TEST_F(FieldAdg, PlaceholderBoundWhereNoDefaultAdgetExistsTakesTheWidgetsType)
+{
+    NotSetAdgC placeholder;
+    ASSERT_EQ(nullptr, MmiC::s_registry.lookUpAdg(WidgetC::getDefaultAdgId(WidgetC::WDG_DISTANCE)));
+    AdgetC::IdT id = 4711;
+    EXPECT_EQ(&placeholder, WidgetC::getDefaultAdget(id, WidgetC::WDG_DISTANCE));
+    EXPECT_EQ(AdgetC::ADG_NOT_SET, id);
+    EXPECT_EQ(WidgetC::WDG_DISTANCE, placeholder.getWidgetType());
+}
+
+} // namespace
+} // namespace edtest
