@@ -8,6 +8,8 @@
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/widget.h"
+#include "plat/utf16.h"
 #include "mmii/userappl.h"
 #include "mmii/yantel.h"
 #include "support/debug_fixture.h"
@@ -185,6 +187,43 @@ TEST_F(DlgTestWithPackage, EachRequestReplacesTheShownDialog)
     EXPECT_EQ(1, testAppl()->getNofDlgs());
     EXPECT_EQ(1u, dialogsInUse());
     EXPECT_EQ(1, root().getNofAppls());
+}
+
+TEST_F(DlgTestTest, FieldsOfAShownDialogShowTheSampleValues)
+{
+    support::DialogLayout lay(400);
+    lay.page()
+        .leaf(WidgetC::WDG_ANGLE, 4, 0, 0, 1, 1)
+        .leaf(WidgetC::WDG_DISTANCE, 6, 0, 12, 2, 2)
+        .leaf(WidgetC::WDG_POINTNO, 7, 0, 24, 3, 3)
+        .leaf(WidgetC::WDG_STRING, 10, 0, 36, 4, 4)
+        .width(10)
+        .leaf(WidgetC::WDG_COORDINATE, 12, 0, 48, 5, 5)
+        .leaf(WidgetC::WDG_NUMERIC, 13, 0, 60, 6, 6)
+        .width(14);
+    support::PackageBuilder builder;
+    builder.addText(1, "Dialog Test Application").addDialog(400, lay.bytes());
+    m_package = builder.build();
+    MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+    requestAndRun(400);
+    ASSERT_NE(nullptr, testAppl());
+    ASSERT_NE(nullptr, testAppl()->getActiveDlg());
+    struct Shown {
+        AdgetC::IdT id;
+        const char* text;
+    };
+    // The number lies outside the field's range of -1000 to 1000: dashes.
+    for (const Shown& field : {Shown{4, "7.6394 g"}, Shown{6, "1212.120 m"}, Shown{7, "POINTNUMBER"}, Shown{10, "X"},
+                               Shown{12, "121212.000 m"}, Shown{13, "--------------"}}) {
+        auto* pAdg = dynamic_cast<LeafAdgC*>(MmiC::s_registry.lookUpAdg(field.id));
+        ASSERT_NE(nullptr, pAdg) << field.id;
+        EXPECT_NE(nullptr, pAdg->getWidget()) << field.id << " is bound to its widget";
+        const WStringC* pText = pAdg->getString();
+        ASSERT_NE(nullptr, pText) << field.id;
+        std::string shown = plat::utf16ToUtf8(std::u16string(pText->getBuffer(), pText->getBuffer() + pText->length()));
+        shown.erase(0, shown.find_first_not_of(' '));
+        EXPECT_EQ(shown, field.text) << field.id;
+    }
 }
 
 } // namespace

@@ -5,8 +5,24 @@
 #include "lib_mmi/nopcmd.h"
 #include "plat/debug.h"
 
-DlgTestApplC::DlgTestApplC(std::int16_t i_sDialogId) : m_sDialogId(i_sDialogId)
+namespace {
+
+// A triangle for the polygon box, built at start-up.
+const PolyBoxAdgC::PointT POLYGON[] = {{1.0, 1.0, 0.0}, {-1.0, 1.0, 0.0}, {0.0, -1.0, 0.0}};
+const std::uint16_t POLYGON_POINTS = 3;
+
+} // namespace
+
+DlgTestApplC::DlgTestApplC(std::int16_t i_sDialogId)
+    : m_sDialogId(i_sDialogId), m_polyBoxAdg(23, POLYGON, &POLYGON_POINTS)
 {
+    m_selectionListAdg.addString(&m_selection1, nullptr);
+    m_selectionListAdg.addString(&m_selection2, nullptr);
+    m_selectionListAdg.addString(&m_selection3, nullptr);
+    m_selectionListAdg.setIdx(0);
+    m_numericAdg.setRange(-1000.0, 1000.0);
+    m_numericAdg.setPrecision(3);
+    m_numericAdg.setSigned(true);
     QUARLO_ASSERT(true == isValid ());
 }
 
@@ -21,7 +37,10 @@ void DlgTestApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 
 bool DlgTestApplC::isValid() const
 {
-    return m_date.isValid() && m_time.isValid() && ApplicationC::isValid();
+    return m_date.isValid() && m_time.isValid() && m_notSetAdg.isValid() && m_angleAdg.isValid() &&
+           m_angleDifferenceAdg.isValid() && m_distanceAdg.isValid() && m_pointNoAdg.isValid() &&
+           m_buttonAdg.isValid() && m_selectionListAdg.isValid() && m_stringAdg.isValid() &&
+           m_coordinateAdg.isValid() && m_numericAdg.isValid() && m_polyBoxAdg.isValid() && ApplicationC::isValid();
 }
 
 void DlgTestApplC::discard(DialogAdgC* i_pDlg)
