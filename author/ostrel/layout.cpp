@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "lib_mmi/adget.h"
 #include "lib_mmi/lfont.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/package.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/uistream.h"
+#include "lib_mmi/wdgfact.h"
 #include "lib_mmi/widget.h"
+#include "ostrel/atrwdg.h"
 #include "ostrel/fefont.h"
 #include "ostrel/filebytes.h"
 #include "ostrel/rtlconv.h"
@@ -58,12 +62,115 @@ std::uint32_t fourCc(const char* i_p)
            (std::uint32_t{static_cast<std::uint8_t>(i_p[2])} << 8) | std::uint32_t{static_cast<std::uint8_t>(i_p[3])};
 }
 
-// Stub answer of the dialog-building methods until the widget classes that
-// they create are part of the MMI.
-bool widgetsMissing(const char* i_pMethod)
+// What AddWidget makes of the type it is given: the widget type, whether
+// the given adget id is kept (else the leaf has no adget), and the class's
+// own fields that follow the leaf record in the layout stream.
+enum class OwnFieldsE { NONE, WIDTH, TEXT_ID, TEXT_ID_AUTONUM, SOFTKEYS };
+
+struct WidgetKindS {
+    WidgetC::TypeT type;
+    bool bAdgetGiven;
+    OwnFieldsE fields;
+    std::int16_t width;
+};
+
+std::optional<WidgetKindS> widgetKind(std::int32_t i_type)
 {
-    plat::debugPrintf("%s: no widget classes in this build\n", i_pMethod);
-    return false;
+    using enum OwnFieldsE;
+    // String and numeric fields and selection lists carry their width in
+    // the type number.
+    if (i_type >= 2006 && i_type <= 2046) {
+        return WidgetKindS{WidgetC::WDG_STRING, true, WIDTH, static_cast<std::int16_t>(i_type - 2005)};
+    }
+    if (i_type >= 3032 && i_type <= 3072) {
+        return WidgetKindS{WidgetC::WDG_NUMERIC, true, WIDTH, static_cast<std::int16_t>(i_type - 3031)};
+    }
+    if (i_type >= 1012 && i_type <= 1033) {
+        return WidgetKindS{WidgetC::WDG_SELECTION, true, WIDTH, static_cast<std::int16_t>(i_type - 1011)};
+    }
+    switch (i_type) {
+    case 6: return WidgetKindS{WidgetC::WDG_STRING, true, WIDTH, 16};
+    case 11: return WidgetKindS{WidgetC::WDG_SELECTION, true, WIDTH, 8};
+    case 1011: return WidgetKindS{WidgetC::WDG_SELECTION, true, WIDTH, 16};
+    case WidgetC::WDG_TEXT:
+    case WidgetC::WDG_TITLE: return WidgetKindS{i_type, false, TEXT_ID, 0};
+    case WidgetC::WDG_BUTTON: return WidgetKindS{i_type, true, TEXT_ID, 0};
+    case WidgetC::WDG_AUTONUM_BUTTON:
+    case WidgetC::WDG_AUTONUM_TEXT: return WidgetKindS{i_type, true, TEXT_ID_AUTONUM, 0};
+    case WidgetC::WDG_SOFTKEY: return WidgetKindS{i_type, true, SOFTKEYS, 0};
+    case WidgetC::WDG_TIME:
+    case WidgetC::WDG_DATE:
+    case WidgetC::WDG_ANGLE:
+    case WidgetC::WDG_ANGLE_DIFFERENCE:
+    case WidgetC::WDG_DISTANCE:
+    case WidgetC::WDG_COORDINATE:
+    case WidgetC::WDG_POINTNO:
+    case WidgetC::WDG_PROGRESSBAR:
+    case WidgetC::WDG_BUSY_STATE:
+    case WidgetC::WDG_LENGTH_DIFFERENCE:
+    case WidgetC::WDG_HEIGHT_PARAMETER:
+    case WidgetC::WDG_SET_OUT_POS:
+    case WidgetC::WDG_REFLECTOR_POS:
+    case WidgetC::WDG_POLYBOX: return WidgetKindS{i_type, true, NONE, 0};
+    case WidgetC::WDG_LEVEL:
+    case WidgetC::WDG_SHIFT_STATE:
+    case WidgetC::WDG_EDM_STATE:
+    case WidgetC::WDG_CHARINPUT_STATE:
+    case WidgetC::WDG_TFACE_STATE:
+    case WidgetC::WDG_BATTERY_STATE:
+    case WidgetC::WDG_MOREPG_STATE:
+    case WidgetC::WDG_ANGLECOUNT_STATE:
+    case WidgetC::WDG_COMPENSATOR_STATE:
+    case WidgetC::WDG_VANGLE_STATE:
+    case WidgetC::WDG_ATR_STATE:
+    case WidgetC::WDG_LSRPT_STATE:
+    case WidgetC::WDG_SD_SYMB:
+    case WidgetC::WDG_HD_SYMB:
+    case WidgetC::WDG_DH_SYMB:
+    case WidgetC::WDG_OFFSET_STATE: return WidgetKindS{i_type, false, NONE, 0};
+    default: return std::nullopt;
+    }
+}
+
+// The leaf's record in the layout stream, without adget: the compiler has
+// none to bind, and the id to store is set on the widget afterwards.
+void writeLeafRecord(const WidgetKindS& i_kind, std::int32_t i_textId, std::int16_t i_extra, std::int16_t i_x,
+                     std::int16_t i_y, std::uint8_t i_enterNo, std::uint8_t i_cursorNo, bool i_bHold,
+                     UIOStreamC& io_stream)
+{
+    io_stream.writeShort(static_cast<std::int16_t>(i_kind.type));
+    io_stream.writeShort(AdgetC::ADG_UNUSED);
+    io_stream.writeShort(i_x);
+    io_stream.writeShort(i_y);
+    io_stream.put(i_enterNo);
+    io_stream.put(i_cursorNo);
+    io_stream.put(i_bHold ? 1 : 0);
+    const auto textId = static_cast<std::int16_t>(i_textId & 0xFFFF);
+    switch (i_kind.fields) {
+    case OwnFieldsE::NONE: break;
+    case OwnFieldsE::WIDTH: io_stream.writeShort(i_kind.width); break;
+    case OwnFieldsE::TEXT_ID: io_stream.writeShort(textId); break;
+    case OwnFieldsE::TEXT_ID_AUTONUM:
+        io_stream.writeShort(textId);
+        io_stream.put(static_cast<std::uint8_t>(i_extra & 0xFF));
+        break;
+    case OwnFieldsE::SOFTKEYS:
+        // Highest level 0, and no softkey on it yet.
+        io_stream.writeShort(0);
+        io_stream.writeShort(0);
+        break;
+    }
+}
+
+// The widget made from its record by the class the instrument reads it
+// with, so that what the compiler writes is what the instrument reads; none
+// when this build has no class for the type or the widget pool is empty.
+LeafWdgC* readLeaf(WidgetC::TypeT i_type, PageWdgC* i_pPage, UIIStreamC& io_stream)
+{
+    if (i_type == WidgetC::WDG_ATR_STATE) {
+        return new AtrStateWdgC(io_stream);
+    }
+    return WidgetFactoryC::createWidget(i_pPage, io_stream);
 }
 
 } // namespace
@@ -276,29 +383,132 @@ bool CLayout::ConvertText(std::u16string* io_pText)
 
 // ---------------------------------------------------------------- dialogs
 
-bool CLayout::AddDialog(std::int32_t, std::int32_t)
+bool CLayout::AddDialog(std::int32_t i_dialogId, std::int32_t i_adgetId)
 {
     if (closeDialog() != 0) {
         return false;
     }
-    return widgetsMissing("AddDialog");
+    if (i_dialogId < 0 || i_dialogId > MAX_DIALOG_ID || i_adgetId < 0 || i_adgetId > MAX_ADGET_ID ||
+        i_adgetId == AdgetC::ADG_INVALID) {
+        return false;
+    }
+    std::unique_ptr<DialogWdgC> pDialog(new DialogWdgC());
+    if (pDialog == nullptr) {
+        plat::debugOut("AddDialog: the widget pool is exhausted\n");
+        return false;
+    }
+    pDialog->setAdgId(static_cast<AdgetC::IdT>(i_adgetId));
+    m_pCurrentDialog = std::move(pDialog);
+    m_currentDialogId = i_dialogId;
+    m_pCurrentPage = nullptr;
+    m_pCurrentSoftkeys = nullptr;
+    return true;
 }
 
 bool CLayout::AddPage()
 {
     m_pCurrentSoftkeys = nullptr;
-    return widgetsMissing("AddPage");
+    if (m_pCurrentDialog == nullptr) {
+        return false;
+    }
+    PageWdgC* const pPage = new PageWdgC();
+    if (pPage == nullptr) {
+        plat::debugOut("AddPage: the widget pool is exhausted\n");
+        return false;
+    }
+    pPage->setAdgId(AdgetC::ADG_UNUSED);
+    pPage->setPosition(0, 0);
+    if (!m_pCurrentDialog->addPage(pPage)) {
+        delete pPage;
+        return false;
+    }
+    m_pCurrentPage = pPage;
+    return true;
 }
 
-bool CLayout::AddWidget(std::int32_t, std::int32_t, std::int32_t, std::int16_t, std::int16_t, std::int16_t,
-                        std::int16_t, std::int16_t)
+bool CLayout::AddWidget(std::int32_t i_type, std::int32_t i_adgetId, std::int32_t i_textId, std::int16_t i_extra,
+                        std::int16_t i_x, std::int16_t i_y, std::int16_t i_focusCursor, std::int16_t i_focusEnter)
 {
-    return widgetsMissing("AddWidget");
+    if (i_adgetId < 0 || i_adgetId > MAX_ADGET_ID || i_focusCursor < 0 || i_focusCursor > MAX_FOCUS_ORDER) {
+        return false;
+    }
+    const bool bHold = i_focusEnter >= FOCUS_HOLD_OFFSET;
+    const int enterNo = bHold ? i_focusEnter - FOCUS_HOLD_OFFSET : i_focusEnter;
+    if (enterNo < 0 || enterNo > MAX_FOCUS_ORDER) {
+        return false;
+    }
+    // A widget left or above the display can never be written: its dialog
+    // would be lost when it is closed.
+    if (i_x < 0 || i_y < 0) {
+        plat::debugPrintf("AddWidget: position %d, %d is outside the display\n", i_x, i_y);
+        return false;
+    }
+    if (m_pCurrentDialog == nullptr) {
+        return false;
+    }
+    const std::optional<WidgetKindS> kind = widgetKind(i_type);
+    if (!kind.has_value()) {
+        plat::debugPrintf("AddWidget: widget type %d is refused\n", i_type);
+        return false;
+    }
+    // The reader of a layout takes adget id 1 for a broken record.
+    if (kind->bAdgetGiven && i_adgetId == AdgetC::ADG_INVALID) {
+        return false;
+    }
+    UIOStreamC record;
+    record.setTarget(UIOStreamC::TGT_INSTRUMENT);
+    writeLeafRecord(*kind, i_textId, i_extra, i_x, i_y, static_cast<std::uint8_t>(enterNo),
+                    static_cast<std::uint8_t>(i_focusCursor), bHold, record);
+    UIIStreamC in(record.getData(), static_cast<std::int32_t>(record.getCount()));
+    LeafWdgC* const pLeaf = readLeaf(kind->type, m_pCurrentPage, in);
+    if (pLeaf == nullptr) {
+        plat::debugPrintf("AddWidget: no widget of type %d (no class in this build, or the widget pool is "
+                          "exhausted)\n",
+                          i_type);
+        return false;
+    }
+    // A class that reads another record than the layout stream gives would
+    // write a dialog the instrument cannot read.
+    if (pLeaf->getType() != kind->type ||
+        in.getStreamBuf().getOffset() != static_cast<std::int32_t>(record.getCount())) {
+        plat::debugPrintf("AddWidget: the widget of type %d does not read its layout record\n", i_type);
+        delete pLeaf;
+        return false;
+    }
+    pLeaf->setAdgId(kind->bAdgetGiven ? static_cast<AdgetC::IdT>(i_adgetId) : AdgetC::ADG_UNUSED);
+    // The first page is made only for a widget that exists, so that a
+    // refused widget leaves the dialog as it was.
+    if (m_pCurrentPage == nullptr && !AddPage()) {
+        delete pLeaf;
+        return false;
+    }
+    if (!m_pCurrentPage->addLeaf(pLeaf)) {
+        delete pLeaf;
+        return false;
+    }
+    if (kind->type == WidgetC::WDG_SOFTKEY) {
+        // The factory makes every softkey bar as its softkey class.
+        m_pCurrentSoftkeys = static_cast<SoftkeysWdgC*>(pLeaf);
+    }
+    return true;
 }
 
-bool CLayout::addSoftkey(std::int16_t, std::int32_t, std::int32_t)
+bool CLayout::addSoftkey(std::int16_t i_position, std::int32_t i_softkeyId, std::int32_t i_textId)
 {
-    return widgetsMissing("addSoftkey");
+    // A negative position names no level; dividing it would put it on
+    // level 0.
+    if (m_pCurrentSoftkeys == nullptr || i_position < 0) {
+        return false;
+    }
+    // The place within the level is not taken from the position: softkeys
+    // take the places of their level in call order.
+    const int level = i_position / SoftkeysWdgC::NUM_OF_SOFTKEYS_PER_LEVEL;
+    if (level >= SoftkeysWdgC::NUM_OF_SOFTKEY_LEVELS) {
+        return false;
+    }
+    return m_pCurrentSoftkeys->appendSoftkey(static_cast<std::int16_t>(level),
+                                             static_cast<std::int16_t>(i_textId & 0xFFFF),
+                                             static_cast<std::int16_t>(i_softkeyId & 0xFFFF));
 }
 
 int CLayout::closeDialog()
@@ -306,12 +516,40 @@ int CLayout::closeDialog()
     if (m_pCurrentDialog == nullptr) {
         return 0;
     }
-    // No tree can be opened before the widget classes exist; should one be,
-    // it cannot be written.
-    m_dialogMap.erase(static_cast<std::uint16_t>(m_currentDialogId));
+    const auto id = static_cast<std::uint16_t>(m_currentDialogId);
+    m_dialogMap.erase(id);
+    MallocBufferT bytes;
+    std::uint32_t length = 0;
+    const int rc = serializeDialog(m_pCurrentDialog.get(), bytes, length);
     discardDialog();
-    widgetsMissing("closeDialog");
-    return 1;
+    if (rc == 0) {
+        m_dialogMap[id] = ByteBufferC(std::move(bytes), length);
+    } else {
+        plat::debugPrintf("closeDialog: dialog %u could not be written\n", static_cast<unsigned>(id));
+    }
+    return rc;
+}
+
+int CLayout::serializeDialog(const DialogWdgC* i_pDialog, MallocBufferT& o_pBuffer, std::uint32_t& o_length)
+{
+    o_pBuffer.reset();
+    o_length = 0;
+    if (i_pDialog == nullptr) {
+        return 1;
+    }
+    UIOStreamC out;
+    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
+    if (!i_pDialog->write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
+        return 1;
+    }
+    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
+    if (buffer == nullptr) {
+        return 1;
+    }
+    std::memcpy(buffer.get(), out.getData(), out.getCount());
+    o_pBuffer = std::move(buffer);
+    o_length = static_cast<std::uint32_t>(out.getCount());
+    return 0;
 }
 
 void CLayout::discardDialog()

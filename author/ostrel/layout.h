@@ -21,8 +21,10 @@
 #include "ostrel/fifwriter.h"
 #include "plat/automation.h"
 
+class DialogWdgC;
 class LFontC;
-class WidgetC;
+class PageWdgC;
+class SoftkeysWdgC;
 struct PackageItem;
 
 namespace ostrel {
@@ -119,6 +121,11 @@ public:
     static constexpr std::uint16_t ARTICLE_NO_ID = 0xFFFF;
     static constexpr std::size_t ARTICLE_NO_DIGITS = 6;
     static constexpr std::int32_t MAX_ADGET_ID = 0x7FFF;
+    static constexpr std::int32_t MAX_DIALOG_ID = 0xFFFF;
+    // Focus orders are bytes; an ENTER order from this value on also sets
+    // the leaf's hold flag.
+    static constexpr std::int32_t MAX_FOCUS_ORDER = 255;
+    static constexpr std::int32_t FOCUS_HOLD_OFFSET = 1000;
 
     CLayout();
     ~CLayout() override;
@@ -136,7 +143,12 @@ public:
     void ClearDialogMap();
     void ClearFontMap();
 
-    // Dialogs, pages, widgets and softkeys.
+    // Dialogs, pages, widgets and softkeys. A dialog stays open, owned here,
+    // until the next AddDialog or Compile writes it into the dialog map. The
+    // widget type also selects the width of fields and lists; types 37 and 49
+    // take their shortcut number from the low byte of i_extra; an ENTER
+    // order of 1000 or more also sets the leaf's hold flag. Every refusal
+    // leaves the open dialog as it was.
     bool AddDialog(std::int32_t i_dialogId, std::int32_t i_adgetId);
     bool AddPage();
     bool AddWidget(std::int32_t i_type, std::int32_t i_adgetId, std::int32_t i_textId, std::int16_t i_extra,
@@ -170,6 +182,10 @@ public:
 
     // The text stored under an id as it will be compiled, or none.
     const std::u16string* findText(std::uint16_t i_textId) const;
+    // The serialised widget tree of a closed dialog, or none.
+    const ByteBufferC* findDialog(std::uint16_t i_dialogId) const { return m_dialogMap.find(i_dialogId); }
+    std::size_t getNumDialogs() const { return m_dialogMap.size(); }
+    bool hasOpenDialog() const { return m_pCurrentDialog != nullptr; }
     std::size_t getNumFonts() const { return m_fontMap.size(); }
     bool hasOpenFont() const { return m_pCurrentFont != nullptr; }
 
@@ -195,6 +211,9 @@ private:
 
     int closeDialog();
     void discardDialog();
+    // Writes the tree in the instrument's byte order into a new malloc
+    // block; 1 and no block when there is no tree or it cannot be written.
+    static int serializeDialog(const DialogWdgC* i_pDialog, MallocBufferT& o_pBuffer, std::uint32_t& o_length);
     int closeFont();
     int serializeFont(MallocBufferT& o_pBuffer, std::uint32_t& o_length) const;
 
@@ -228,9 +247,9 @@ private:
     // The open dialog: the tree is owned here until it is closed; page and
     // softkey bar point into it.
     int m_currentDialogId = 0;
-    std::unique_ptr<WidgetC> m_pCurrentDialog;
-    WidgetC* m_pCurrentPage = nullptr;
-    WidgetC* m_pCurrentSoftkeys = nullptr;
+    std::unique_ptr<DialogWdgC> m_pCurrentDialog;
+    PageWdgC* m_pCurrentPage = nullptr;
+    SoftkeysWdgC* m_pCurrentSoftkeys = nullptr;
 
     // The open font, from the MMI's font pool; serialised when it is closed.
     std::unique_ptr<LFontC> m_pCurrentFont;

@@ -19,8 +19,9 @@ class LeafEdAdgC;
 
 // The editor generation of the system: 2 selects the style-based editors and
 // the alphanumeric text editor, any other value the fixed-format editors.
-// Nothing changes it.
+// The system keeps 2; only tests choose the fixed-format family.
 std::int16_t getEditorGeneration();
+void setEditorGeneration(std::int16_t i_generation);
 
 // Which editor class the factory makes, with its parameters.
 class EditorChoiceC {

@@ -72,6 +72,9 @@ public:
     static constexpr TypeT WDG_AUTONUM_BUTTON = 37;
     static constexpr TypeT WDG_COMPENSATOR_STATE = 38;
     static constexpr TypeT WDG_VANGLE_STATE = 39;
+    // Made only by the layout compiler; the instrument's factory ends a page
+    // at it.
+    static constexpr TypeT WDG_ATR_STATE = 40;
     static constexpr TypeT WDG_LSRPT_STATE = 41;
     static constexpr TypeT WDG_SOFTKEY = 42;
     static constexpr TypeT WDG_SD_SYMB = 43;

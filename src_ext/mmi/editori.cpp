@@ -4,16 +4,22 @@
 #include <initializer_list>
 
 #include "lib_mmi/adget.h"
+#include "lib_mmi/decdeged.h"
+#include "lib_mmi/deced.h"
+#include "lib_mmi/degmsed.h"
 #include "lib_mmi/degmsed7.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/fldadg.h"
+#include "lib_mmi/goned.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/miled.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/us16ined7.h"
+#include "lib_mmi/us16insed.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -21,7 +27,17 @@ namespace {
 
 // Every editor class made with `new` is listed here: all of them share the
 // one chunk.
-constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC, NumEd7C, DegMsEd7C, US16InEd7C>();
+constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC,
+                                                     NumEd7C,
+                                                     DegMsEd7C,
+                                                     US16InEd7C,
+                                                     DecDegEdC,
+                                                     GonEdC,
+                                                     DegMsEdC,
+                                                     MilEdC,
+                                                     DecEdC,
+                                                     DecClrEdC,
+                                                     US16InsEdC>();
 
 alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storageSize(
     ED_CHUNK_SIZE, EditorIC::NOF_POOL_CHUNKS)];
@@ -86,6 +102,18 @@ void setFeetInch(EditorChoiceC& o_choice, bool i_bSigned, int i_footDigits, doub
     o_choice.m_dHigh = i_high;
 }
 
+DecFormatS decFormat(const EditorChoiceC& i_choice)
+{
+    const std::int16_t* const f = i_choice.m_asFormat;
+    return DecFormatS{f[0] != 0, f[1], f[2], f[3], f[4], f[5]};
+}
+
+FeetFormatS feetFormat(const EditorChoiceC& i_choice)
+{
+    const std::int16_t* const f = i_choice.m_asFormat;
+    return FeetFormatS{f[0] != 0, f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+}
+
 int feetDecimals()
 {
     std::int16_t threeDecimals = 0;
@@ -100,9 +128,18 @@ constinit ClassPoolC EditorIC::s_pool{"EditorIC", s_aucEditorChunks, ED_CHUNK_SI
 EditorIC* EditorIC::s_pEd = nullptr;
 LeafEdAdgC* EditorIC::s_pParent = nullptr;
 
+namespace {
+std::int16_t s_editorGeneration = EditorIC::GENERATION_STYLE;
+} // namespace
+
 std::int16_t getEditorGeneration()
 {
-    return EditorIC::GENERATION_STYLE;
+    return s_editorGeneration;
+}
+
+void setEditorGeneration(std::int16_t i_generation)
+{
+    s_editorGeneration = i_generation;
 }
 
 EditorIC::EditorIC()
@@ -438,26 +475,19 @@ EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] Co
         // FILL IN: new TimeEd7C(i_rEditStr, io_rpEdCmd, i_pClearStr)
         return nullptr;
     case EditorChoiceC::DECDEG_ED:
-        // FILL IN: new DecDegEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new DecDegEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::GON_ED:
-        // FILL IN: new GonEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new GonEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::DEGMS_ED:
-        // FILL IN: new DegMsEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new DegMsEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::MIL_ED:
-        // FILL IN: new MilEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new MilEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::DEC_ED:
-        // FILL IN: new DecEdC(i_rEditStr, i_startKeyCode, <decimal format from m_asFormat>)
-        return nullptr;
+        return new DecEdC(i_rEditStr, i_startKeyCode, decFormat(i_choice));
     case EditorChoiceC::DEC_CLR_ED:
-        // FILL IN: new DecClrEdC(i_rEditStr, i_startKeyCode, <decimal format from m_asFormat>)
-        return nullptr;
+        return new DecClrEdC(i_rEditStr, i_startKeyCode, decFormat(i_choice));
     case EditorChoiceC::US16INS_ED:
-        // FILL IN: new US16InsEdC(i_rEditStr, i_startKeyCode, <feet format from m_asFormat>)
-        return nullptr;
+        return new US16InsEdC(i_rEditStr, i_startKeyCode, feetFormat(i_choice));
     case EditorChoiceC::STR_ED:
         // FILL IN: new StrEdC(i_rEditStr, i_startKeyCode, m_usInputOptions, i_length)
         return nullptr;

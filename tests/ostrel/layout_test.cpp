@@ -129,19 +129,6 @@ TEST_F(LayoutTest, ClearAllEmptiesTextsAndPackageButLeavesExportTables)
     EXPECT_EQ(value, u"cell");
 }
 
-TEST_F(LayoutTest, DialogMethodsAnswerFalseUntilTheWidgetsExist)
-{
-    EXPECT_FALSE(m_layout.AddDialog(100, 100));
-    EXPECT_FALSE(m_layout.AddPage());
-    EXPECT_FALSE(m_layout.AddWidget(9, 0, 1, 255, 0, 8, 0, 0));
-    EXPECT_FALSE(m_layout.addSoftkey(0, 1, 1));
-    for (const char* method : {"AddDialog", "AddPage", "AddWidget", "addSoftkey"}) {
-        EXPECT_NE(m_debug.text().find(method), std::string::npos) << method;
-    }
-    // Nothing is left open that would stop a compile.
-    EXPECT_EQ(m_layout.Compile(std::nullopt), 0);
-}
-
 // ---------------------------------------------------------------- automation
 
 TEST_F(LayoutTest, EveryMethodAnswersItsIdByNameInAnyCase)
@@ -171,15 +158,23 @@ TEST_F(LayoutTest, EveryMethodAnswersItsIdByNameInAnyCase)
 
 TEST_F(LayoutTest, AddWidgetCalledByNameWithEightArgumentsReachesIdFive)
 {
-    const plat::Arguments args{int32_t{9}, int32_t{0}, int32_t{1}, int16_t{255}, int16_t{0},
-                               int16_t{8}, int16_t{0}, int16_t{0}};
+    const plat::Arguments args{int32_t{14}, int32_t{500}, int32_t{0}, int16_t{255}, int16_t{8},
+                               int16_t{16}, int16_t{2}, int16_t{1}};
     plat::DispId id = 0;
     ASSERT_EQ(m_layout.getIdsOfNames("addwidget", id), AutoStatus::Ok);
     EXPECT_EQ(id, 5);
+    EXPECT_EQ(m_layout.invokeByName("AddWidget", args).value, Variant(false)) << "no dialog is open";
+    ASSERT_TRUE(m_layout.AddDialog(300, 300));
     const plat::InvokeResult result = m_layout.invokeByName("AddWidget", args);
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.value, Variant(false));
-    EXPECT_NE(m_debug.text().find("AddWidget"), std::string::npos);
+    EXPECT_EQ(result.value, Variant(true));
+    ASSERT_EQ(m_layout.Compile(std::nullopt), 0);
+    const ostrel::ByteBufferC* const pTree = m_layout.findDialog(300);
+    ASSERT_NE(pTree, nullptr);
+    // Dialog, page and leaf record: the last holds the arguments.
+    const ostrel_test::Bytes tree(pTree->getData(), pTree->getData() + pTree->getLength());
+    EXPECT_EQ(tree, (ostrel_test::Bytes{0, 3, 1, 44, 0, 0, 0, 0, 0, 4, 0, 2, 0, 0, 0, 0,
+                                        0, 14, 1, 244, 0, 8, 0, 16, 1, 2, 0}));
 
     // The seven parameters of the old type library are not enough.
     const plat::Arguments seven(args.begin(), args.end() - 1);

@@ -1,0 +1,60 @@
+// The fixed-format editors of distances and coordinates in metres and feet:
+// DecEdC edits the shown number section by section, DecClrEdC enters a new
+// one from a cleared field.
+#pragma once
+
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/sectioned.h"
+
+class DecEdC : public SectionEdC {
+public:
+    // LEFT starts on the last decimal, RIGHT on the first digit, any other
+    // key at the left end of the integer section.
+    DecEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const DecFormatS& i_decFmt);
+
+    bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
+    // The editor base's invariants, and the text still ends in metres or
+    // feet.
+    bool isValid() const override;
+    // A second sign on a sign is refused with a beep.
+    void insertChar(char i_char) override;
+    void onChange() override;
+    // Every digit of the number is '0'.
+    bool isEmpty() const override;
+    // Only a position in the integer or the decimal section; the range
+    // follows the cursor's section.
+    int setCursor(int i_pos) override;
+
+    const DecFormatS& getFormat() const { return m_decFmt; }
+
+protected:
+    // Only the text; the derived editor places range and cursor.
+    DecEdC(const WStringC& i_rEditStr, const DecFormatS& i_decFmt);
+
+    // Whether every character from the first digit on is '0' or the point.
+    bool isAllZero() const;
+
+    DecFormatS m_decFmt;
+};
+
+class DecClrEdC : public DecEdC {
+public:
+    // The whole number becomes the edit range and is blanked; a '0' waits
+    // on the last decimal place. The starting key does not matter.
+    DecClrEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const DecFormatS& i_decFmt);
+
+    bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
+    // Typing at the end moves the typed digits left and a '0' waits there.
+    void putChar(char i_char) override;
+    void deleteChar() override;
+    void onChange() override;
+    bool isEmpty() const override;
+    // Anywhere in the number; the range stays.
+    int setCursor(int i_pos) override;
+    // No skipping of the point; beyond the end the cursor stays there.
+    int moveCursor(int i_delta) override;
+
+protected:
+    // The count of leading blanks, anywhere in the number.
+    int firstDigitPos() const override;
+};

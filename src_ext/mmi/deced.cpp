@@ -1,0 +1,247 @@
+#include "lib_mmi/deced.h"
+
+#include "lib_mmi/editori.h"
+#include "lib_mmi/ime.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr char BLANK = ' ';
+constexpr char POINT = '.';
+
+} // namespace
+
+// ---- DecEdC ----------------------------------------------------------------
+
+DecEdC::DecEdC(const WStringC& i_rEditStr, const DecFormatS& i_decFmt)
+    : SectionEdC(i_rEditStr, i_decFmt.len,
+                 {{i_decFmt.sec1Begin, i_decFmt.sec1End}, {i_decFmt.sec2Begin, i_decFmt.sec2End}}),
+      m_decFmt(i_decFmt)
+{
+    QUARLO_ASSERT(m_decFmt.len <= MAXLEN);
+}
+
+DecEdC::DecEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const DecFormatS& i_decFmt)
+    : DecEdC(i_rEditStr, i_decFmt)
+{
+    QUARLO_ASSERT(KeyEvtC::KC_INVALID != i_kc);
+    if (i_kc == KeyEvtC::KC_LEFT) {
+        setCursor(getSection(1).end);
+    } else if (i_kc == KeyEvtC::KC_RIGHT) {
+        setCursor(firstDigitPos());
+    } else {
+        setCursor(getSection(0).begin);
+    }
+    onChange();
+    updateIme();
+}
+
+bool DecEdC::isValid() const
+{
+    if (!EditorC::isValid()) {
+        return false;
+    }
+    const int unitKind = EditorIC::getUnitKind(getString());
+    return unitKind == EditorIC::UK_METRE || unitKind == EditorIC::UK_FEET;
+}
+
+int DecEdC::setCursor(int i_pos)
+{
+    QUARLO_ASSERT((i_pos >= m_decFmt.sec1Begin && i_pos <= m_decFmt.sec1End) ||
+                  (i_pos >= m_decFmt.sec2Begin && i_pos <= m_decFmt.sec2End));
+    return setCursorInSection(i_pos);
+}
+
+void DecEdC::insertChar(char i_char)
+{
+    if (isSign(charAt(cursorPos())) && isSign(i_char)) {
+        olmetBeepNormal();
+        return;
+    }
+    EditorC::insertChar(i_char);
+}
+
+void DecEdC::onChange()
+{
+    if (ImeC::getCurrentIme() == nullptr) {
+        return;
+    }
+    const int pos = cursorPos();
+    switch (sectionOf(pos)) {
+    case 0:
+        if (pos == m_decFmt.sec1Begin) {
+            allow(ImeC::IME_SIGNS);
+        } else if (m_decFmt.bSigned && pos <= firstDigitPos()) {
+            allow(ImeC::IME_DIGITS + ImeC::IME_SIGNS);
+        } else {
+            allow(ImeC::IME_DIGITS);
+        }
+        break;
+    case 1:
+        allow(ImeC::IME_DIGITS);
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+bool DecEdC::isAllZero() const
+{
+    for (int pos = firstDigitPos(); pos <= lastPos(); ++pos) {
+        const char c = charAt(pos);
+        if (c != '0' && c != POINT) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DecEdC::isEmpty() const
+{
+    return isAllZero();
+}
+
+bool DecEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
+{
+    const KeyEvtC::CodeT code = i_pKeyEvt != nullptr ? i_pKeyEvt->getCode() : KeyEvtC::KC_INVALID;
+    if (i_pKeyEvt == nullptr || code <= KeyEvtC::KC_ESC) {
+        EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
+    } else if (isPendingCode(code)) {
+        writePendingChar();
+        updateIme();
+    } else if (isInsertLeft(*i_pKeyEvt)) {
+        // Digits are put in front only within the integer section.
+        if (cursorPos() > m_decFmt.sec1End) {
+            olmetBeepNormal();
+        } else {
+            insertZero();
+            updateIme();
+        }
+    } else {
+        EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
+    }
+    QUARLO_ASSERT(true == isValid ());
+    return true;
+}
+
+// ---- DecClrEdC -------------------------------------------------------------
+
+DecClrEdC::DecClrEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT /*i_kc*/, const DecFormatS& i_decFmt)
+    : DecEdC(i_rEditStr, i_decFmt)
+{
+    const int first = getSection(0).begin;
+    const int last = lastPos();
+    setRange(first, last);
+    setCursor(last);
+    char* const pBuf = getBuffer();
+    for (int pos = first; pos <= last; ++pos) {
+        pBuf[pos] = BLANK;
+    }
+    markChanged(true);
+    onChange();
+    insertAtMode('0');
+    updateIme();
+}
+
+int DecClrEdC::firstDigitPos() const
+{
+    int blanks = 0;
+    while (blanks < getLength() && charAt(blanks) == BLANK) {
+        ++blanks;
+    }
+    const int first = getSection(0).begin;
+    const int last = lastPos();
+    return blanks < first ? first : (blanks > last ? last : blanks);
+}
+
+int DecClrEdC::setCursor(int i_pos)
+{
+    if (QUARLO_ASSERT((i_pos >= m_decFmt.sec1Begin && i_pos <= m_decFmt.sec2End))) {
+        EditorC::setCursor(i_pos);
+    }
+    return cursorPos();
+}
+
+int DecClrEdC::moveCursor(int i_delta)
+{
+    const int low = lowPos();
+    const int last = lastPos();
+    const int pos = cursorPos() + i_delta;
+    return setCursor(pos < low || pos > last ? last : pos);
+}
+
+void DecClrEdC::putChar(char i_char)
+{
+    if (!isPrintableChar8(i_char)) {
+        return;
+    }
+    const int pos = cursorPos();
+    setCharAtCursor(pos < firstDigitPos() && getInputStep() < 0 ? '0' : i_char);
+    if (isCursorAtRangeEnd() && getInputStep() > 0) {
+        // The typed digits move left and a '0' waits at the end for the
+        // next one.
+        const int insMode = getInsMode();
+        setInsMode(INS_SHIFT_FREE);
+        insertAtMode('0');
+        setInsMode(insMode);
+    }
+    moveCursor(getInputStep());
+}
+
+void DecClrEdC::deleteChar()
+{
+    shiftInAtStart(BLANK);
+    if (cursorPos() < firstDigitPos()) {
+        moveCursor(+1);
+    }
+    if (cursorPos() == m_decFmt.sec2End && charAt(cursorPos()) == BLANK) {
+        setCharAtCursor('0');
+    }
+}
+
+void DecClrEdC::onChange()
+{
+    if (ImeC::getCurrentIme() == nullptr) {
+        return;
+    }
+    const int pos = cursorPos();
+    if (charAt(pos) == POINT) {
+        allow(ImeC::IME_POINT);
+        return;
+    }
+    WStringC chars = ImeC::IME_DIGITS;
+    if (m_decFmt.bSigned && firstDigitPos() >= pos) {
+        chars += ImeC::IME_SIGNS;
+    }
+    bool bHasPoint = false;
+    for (int i = 0; i < getLength(); ++i) {
+        bHasPoint = bHasPoint || charAt(i) == POINT;
+    }
+    if (!bHasPoint) {
+        chars += ImeC::IME_POINT;
+    }
+    allow(chars);
+}
+
+bool DecClrEdC::isEmpty() const
+{
+    return isAllZero();
+}
+
+bool DecClrEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
+{
+    setInsMode(INS_OVERWRITE);
+    const KeyEvtC::CodeT code = i_pKeyEvt != nullptr ? i_pKeyEvt->getCode() : KeyEvtC::KC_INVALID;
+    if (code >= KeyEvtC::KC_AUX_19 && code <= KeyEvtC::KC_DOWN) {
+        // Paging and the vertical arrows do nothing in a new entry.
+    } else if (i_pKeyEvt != nullptr && isInsertLeft(*i_pKeyEvt)) {
+        insertZero();
+        updateIme();
+    } else {
+        DecEdC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
+    }
+    QUARLO_ASSERT(true == isValid ());
+    return true;
+}
