@@ -174,4 +174,32 @@ TEST_F(DocTest, ClearingTheContentsStopsTheOnboardSoftwareFirst)
     EXPECT_TRUE(doc.hasPackage());
 }
 
+TEST_F(DocTest, LayoutCompilersDefaultPackageHoldsTheTwoTestDialogsAndSurvivesSaveAndOpen)
+{
+#ifndef PLAXEN_PATH
+    GTEST_SKIP() << "needs the layout compiler's library";
+#else
+    CQuarloDoc doc(PLAXEN_PATH);
+    ASSERT_TRUE(doc.onNewDocument());
+    const Bytes package = held(doc);
+    PackageC outer;
+    ASSERT_EQ(outer.attach(package.data(), static_cast<std::uint32_t>(package.size())), 0);
+    const std::uint8_t* pDialogs = nullptr;
+    std::uint16_t length = 0;
+    ASSERT_EQ(outer.findEntry(1, pDialogs, length), 0);
+    PackageC dialogs;
+    ASSERT_EQ(dialogs.attach(pDialogs, length), 0);
+    const std::uint8_t* pDialog = nullptr;
+    EXPECT_EQ(dialogs.findEntry(100, pDialog, length), 0);
+    EXPECT_EQ(dialogs.findEntry(200, pDialog, length), 0);
+
+    const std::filesystem::path file = m_dir / "default.lay";
+    ASSERT_TRUE(doc.onSaveDocument(file));
+    EXPECT_EQ(readFile(file), package);
+    CQuarloDoc other(PLAXEN_PATH);
+    ASSERT_TRUE(other.onOpenDocument(file));
+    EXPECT_EQ(held(other), package);
+#endif
+}
+
 } // namespace
