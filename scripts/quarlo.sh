@@ -6,7 +6,7 @@ build=$root/build
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja
 cmake --build "$build" -j "$(nproc)"
-if [ -x "$build/simul/quarlo/gui/quarlo" ]; then
-  exec "$build/simul/quarlo/gui/quarlo" "$@"
+if [ -x "$build/bin/quarlo" ]; then
+  exec "$build/bin/quarlo" "$@"
 fi
 echo "The simulator's windows are not built yet; the onboard libraries and tests are."

@@ -1,13 +1,23 @@
 #include "mmii/userappl.h"
 
+#include "appl/test/dlgtestappl.h"
+#include "appl/test/dlgtestdlg.h"
+#include "plat/debug.h"
+
 namespace {
 
 // Every application class made with `new` is listed here, so that a chunk
 // holds the largest of them.
-constexpr std::uint32_t APPL_CHUNK_SIZE = largestSizeOf<UserApplicationC>();
+constexpr std::uint32_t APPL_CHUNK_SIZE = largestSizeOf<UserApplicationC, DlgTestApplC>();
 
 alignas(std::max_align_t) unsigned char s_aucApplChunks[MemoryManagerC::storageSize(
     APPL_CHUNK_SIZE, UserApplicationC::NOF_POOL_CHUNKS)];
+
+// The same for every dialog class made with `new`.
+constexpr std::uint32_t DLG_CHUNK_SIZE = largestSizeOf<UserDialogAdgC, DlgTestDlgC>();
+
+alignas(std::max_align_t) unsigned char s_aucDlgChunks[MemoryManagerC::storageSize(
+    DLG_CHUNK_SIZE, UserDialogAdgC::NOF_POOL_CHUNKS)];
 
 } // namespace
 
@@ -25,6 +35,31 @@ void* UserApplicationC::operator new(std::size_t i_size) noexcept
 }
 
 void UserApplicationC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+constinit ClassPoolC UserDialogAdgC::s_pool{"UserDialogAdgC", s_aucDlgChunks, DLG_CHUNK_SIZE,
+                                            UserDialogAdgC::NOF_POOL_CHUNKS};
+
+UserDialogAdgC::UserDialogAdgC(IdT i_dialogId) : DialogAdgC(i_dialogId) {}
+
+bool UserDialogAdgC::isValid() const
+{
+    return DialogAdgC::isValid();
+}
+
+bool UserDialogAdgC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* UserDialogAdgC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void UserDialogAdgC::operator delete(void* i_ptr) noexcept
 {
     s_pool.free(i_ptr);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/memmng.h"
 
@@ -18,6 +19,29 @@ public:
 
     // True for an application taken from the pool and not yet returned.
     virtual bool isPoolObject() const;
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+};
+
+// Base of every program dialog. Dialogs made with `new` come from the pool
+// "UserDialogAdgC", which holds as many as an application's dialog stack;
+// dialogs built on the stack or as members do not use it.
+class UserDialogAdgC : public DialogAdgC {
+public:
+    static constexpr std::uint16_t NOF_POOL_CHUNKS = 13;
+
+    // The dialog id is also the adget id.
+    explicit UserDialogAdgC(IdT i_dialogId);
+    ~UserDialogAdgC() override = default;
+
+    bool isValid() const override;
+    // True for a dialog taken from the pool and not yet returned.
+    bool isPoolObject() const override;
 
     static void* operator new(std::size_t i_size) noexcept;
     static void operator delete(void* i_ptr) noexcept;

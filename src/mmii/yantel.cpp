@@ -10,6 +10,8 @@
 #include "lib_mmi/msgbxadg.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "appl/test/dlgtestappl.h"
+#include "lib_mmi/adget.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
@@ -75,6 +77,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     {buildMmi, tearDownMmi},
     {YantelStartUpS::buildRoot, YantelStartUpS::tearDownRoot},
     pool<UserApplicationC::s_pool>(),
+    pool<UserDialogAdgC::s_pool>(),
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };
@@ -202,12 +205,38 @@ void YantelC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
+    if (i_pEvt->getSubType() == OlmetEvtC::ST_SHOW_DIALOG) {
+        if (io_rpCmd == nullptr) {
+            showDialog(i_pEvt, io_rpCmd);
+        }
+        return;
+    }
     // A switch-off is never held up by a command from further in: the host
     // waits for the loop to end.
     ZorvanC::handleOlmetEvt(i_pEvt, io_rpCmd);
     if (i_pEvt->getSubType() == OlmetEvtC::ST_SHUTDOWN) {
         olmetWriteSerialReply(SWITCH_OFF_REPLY);
     }
+}
+
+void YantelC::showDialog(const OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const auto adgId = static_cast<AdgetC::IdT>(i_pEvt->getParam());
+    if (!QUARLO_ASSERT(AdgetC::ADG_INVALID != adgId)) {
+        return;
+    }
+    // The test application replaces the top one; later requests are its own.
+    ApplCmdC* const pApplCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    if (pApplCmd == nullptr) {
+        return;
+    }
+    DlgTestApplC* const pAppl = new DlgTestApplC(adgId);
+    if (pAppl == nullptr) {
+        delete pApplCmd;
+        return;
+    }
+    pApplCmd->setAppl(pAppl, ApplCmdC::MD_SWITCH);
+    io_rpCmd = pApplCmd;
 }
 
 bool YantelC::confirmSwitchOff()

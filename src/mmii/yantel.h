@@ -47,6 +47,8 @@ private:
 
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd);
+    // Switches to the dialog test application for the requested dialog.
+    void showDialog(const OlmetEvtC* i_pEvt, CommandC*& io_rpCmd);
     // The switch-off question; true when the user confirmed it.
     bool confirmSwitchOff();
 

@@ -33,6 +33,8 @@ public:
     DialogAdgC* getActiveDlg() const { return m_dlgStack.top(); }
     bool holdsDlg(const DialogAdgC* i_pDlg) const { return m_dlgStack.contains(i_pDlg); }
     std::int16_t getNofDlgs() const { return m_dlgStack.size(); }
+    // The dialog at i_index from the bottom (0), or none.
+    DialogAdgC* getDlg(std::int16_t i_index) const { return m_dlgStack.at(i_index); }
 
     // Shows i_pDlg over the active dialog; false, with the stack as it was,
     // when the stack is full or the dialog's view cannot be built.

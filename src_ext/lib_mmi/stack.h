@@ -19,6 +19,8 @@ public:
     // The top entry, or none when empty.
     void* pop();
     void* top() const;
+    // The entry at i_index counted from the bottom (0), or none outside.
+    void* at(std::int16_t i_index) const;
 
     std::int16_t size() const;
     std::int16_t getMaxSize() const { return m_sCapacity; }
@@ -45,6 +47,7 @@ public:
     bool push(T* i_p) { return m_stack.push(i_p); }
     T* pop() { return static_cast<T*>(m_stack.pop()); }
     T* top() const { return static_cast<T*>(m_stack.top()); }
+    T* at(std::int16_t i_index) const { return static_cast<T*>(m_stack.at(i_index)); }
 
     std::int16_t size() const { return m_stack.size(); }
     std::int16_t getMaxSize() const { return m_stack.getMaxSize(); }

@@ -34,6 +34,8 @@ public:
 
     ApplicationC* getActiveAppl() const { return m_applStack.top(); }
     std::int16_t getNofAppls() const { return m_applStack.size(); }
+    // The application at i_index from the bottom (0), or none.
+    ApplicationC* getAppl(std::int16_t i_index) const { return m_applStack.at(i_index); }
     // Programs switch redrawing off around work that must not repaint.
     void setRedraw(bool i_redraw) { m_redraw = i_redraw; }
     bool isRedrawOn() const { return m_redraw; }

@@ -45,6 +45,11 @@ void* StackC::top() const
     return isEmpty() ? nullptr : m_apSlots[m_sTop];
 }
 
+void* StackC::at(std::int16_t i_index) const
+{
+    return i_index >= 0 && i_index <= m_sTop ? m_apSlots[i_index] : nullptr;
+}
+
 std::int16_t StackC::size() const
 {
     QUARLO_ASSERT(isValid());

@@ -43,6 +43,19 @@ TEST_F(StackTest, LastPushedIsFirstPopped)
     EXPECT_TRUE(m_stack.isValid());
 }
 
+TEST_F(StackTest, EntriesAreReadFromTheBottomAndNoneOutside)
+{
+    EXPECT_EQ(nullptr, m_stack.at(0));
+    m_stack.push(&m_objects[0]);
+    m_stack.push(&m_objects[1]);
+    EXPECT_EQ(&m_objects[0], m_stack.at(0));
+    EXPECT_EQ(&m_objects[1], m_stack.at(1));
+    EXPECT_EQ(nullptr, m_stack.at(2));
+    EXPECT_EQ(nullptr, m_stack.at(-1));
+    m_stack.pop();
+    EXPECT_EQ(nullptr, m_stack.at(1));
+}
+
 TEST_F(StackTest, FullStackStoresNothingMore)
 {
     for (int i = 0; i < 3; ++i) {

@@ -1,0 +1,137 @@
+#include "quarlo/gui/measeventdlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "plat/debug.h"
+#include "quarlo/measevent.h"
+#include "quarlo/simcls.h"
+
+namespace {
+
+QString formatNumber(double i_value)
+{
+    return QString::number(i_value, 'g', 15);
+}
+
+} // namespace
+
+CMeasEventDlg::CMeasEventDlg(QWidget* i_pParent) : QDialog(i_pParent)
+{
+    setWindowTitle(QStringLiteral("Measure Events"));
+    setModal(false);
+    m_reporter = [this](const QString& i_message) { QMessageBox::warning(this, windowTitle(), i_message); };
+
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pUnitBox = new QGroupBox(QStringLiteral("Angles in"), this);
+    auto* pUnitRow = new QHBoxLayout(pUnitBox);
+    m_pUnits = new QButtonGroup(this);
+    const struct {
+        int id;
+        const char* text;
+        int unit;
+    } units[] = {{IDC_RAD, "Rad", measevent::UNIT_RAD}, {IDC_GON, "Gon", measevent::UNIT_GON}, {IDC_DEG, "Deg", measevent::UNIT_DEG}};
+    for (const auto& unit : units) {
+        auto* pRadio = new QRadioButton(QString::fromLatin1(unit.text), pUnitBox);
+        pRadio->setObjectName(QStringLiteral("radio%1").arg(unit.id));
+        m_pUnits->addButton(pRadio, unit.unit);
+        pUnitRow->addWidget(pRadio);
+    }
+    pLayout->addWidget(pUnitBox);
+
+    auto* pFields = new QFormLayout;
+    m_pHz = new QLineEdit(this);
+    m_pHz->setObjectName(QStringLiteral("edit%1").arg(IDC_HZ));
+    m_pV = new QLineEdit(this);
+    m_pV->setObjectName(QStringLiteral("edit%1").arg(IDC_V));
+    m_pSlopeDist = new QLineEdit(this);
+    m_pSlopeDist->setObjectName(QStringLiteral("edit%1").arg(IDC_SLOPE_DIST));
+    m_pDistValid = new QCheckBox(QStringLiteral("Distance is valid"), this);
+    m_pDistValid->setObjectName(QStringLiteral("check%1").arg(IDC_DIST_VALID));
+    m_pReturnCode = new QComboBox(this);
+    m_pReturnCode->setObjectName(QStringLiteral("combo%1").arg(IDC_RETURN_CODE));
+    m_pReturnCode->setEditable(true);
+    m_pReturnCode->setInsertPolicy(QComboBox::NoInsert);
+    m_pReturnCode->lineEdit()->setMaxLength(MAX_CODE_TEXT);
+    pFields->addRow(QStringLiteral("Hz:"), m_pHz);
+    pFields->addRow(QStringLiteral("V:"), m_pV);
+    pFields->addRow(QString(), m_pDistValid);
+    pFields->addRow(QStringLiteral("SlopeDist:"), m_pSlopeDist);
+    pFields->addRow(QStringLiteral("Return Code of SPL_GetSysValue:"), m_pReturnCode);
+    pLayout->addLayout(pFields);
+
+    auto* pButtons = new QHBoxLayout;
+    m_pSend = new QPushButton(QStringLiteral("Send Event"), this);
+    m_pSend->setObjectName(QStringLiteral("button1"));
+    m_pSend->setDefault(true);
+    auto* pClose = new QPushButton(QStringLiteral("Close"), this);
+    pClose->setObjectName(QStringLiteral("button2"));
+    pButtons->addStretch();
+    pButtons->addWidget(m_pSend);
+    pButtons->addWidget(pClose);
+    pLayout->addLayout(pButtons);
+
+    // The fields show their start values; the list is filled once.
+    m_pUnits->button(m_angleUnit)->setChecked(true);
+    m_pHz->setText(formatNumber(m_hz));
+    m_pV->setText(formatNumber(m_v));
+    m_pSlopeDist->setText(formatNumber(m_slopeDist));
+    m_pDistValid->setChecked(m_bDistValid);
+    for (const measevent::ReturnCodeT& code : measevent::returnCodes()) {
+        m_pReturnCode->addItem(QString::fromLatin1(code.text), QVariant(static_cast<int>(code.code)));
+    }
+    m_pReturnCode->setCurrentIndex(0);
+
+    connect(m_pSend, &QPushButton::clicked, this, &CMeasEventDlg::sendEvent);
+    connect(pClose, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void CMeasEventDlg::readNumber(QLineEdit* i_pEdit, double& io_value, bool& io_bReported)
+{
+    bool bOk = false;
+    const double value = i_pEdit->text().trimmed().toDouble(&bOk);
+    if (bOk) {
+        io_value = value;
+        return;
+    }
+    if (!io_bReported) {
+        io_bReported = true;
+        i_pEdit->setFocus();
+        i_pEdit->selectAll();
+        m_reporter(QStringLiteral("Please enter a number."));
+    }
+}
+
+void CMeasEventDlg::sendEvent()
+{
+    bool bReported = false;
+    m_angleUnit = m_pUnits->checkedId();
+    readNumber(m_pHz, m_hz, bReported);
+    readNumber(m_pV, m_v, bReported);
+    m_bDistValid = m_pDistValid->isChecked();
+    readNumber(m_pSlopeDist, m_slopeDist, bReported);
+
+    QUARLO_ASSERT(m_angleUnit >= measevent::UNIT_RAD && m_angleUnit <= measevent::UNIT_DEG);
+    const double hz = measevent::toRadians(m_hz, m_angleUnit);
+    const double v = measevent::toRadians(m_v, m_angleUnit);
+    // A typed text that names no item of the list sends the first item's code.
+    int index = m_pReturnCode->findText(m_pReturnCode->currentText(), Qt::MatchExactly);
+    if (index < 0) {
+        index = 0;
+    }
+    const auto rc = static_cast<std::uint16_t>(m_pReturnCode->itemData(index).toInt());
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    if (QUARLO_ASSERT(pCore != nullptr)) {
+        pCore->post(std::make_unique<CMeasRecord>(hz, v, m_bDistValid, m_slopeDist, rc));
+    }
+}

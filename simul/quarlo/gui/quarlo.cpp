@@ -1,0 +1,286 @@
+#include "quarlo/gui/quarlo.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+#include "plat/debug.h"
+#include "quarlo/gui/bitmaps.h"
+#include "quarlo/gui/dbusbridge.h"
+#include "quarlo/gui/mainfrm.h"
+#include "quarlo/gui/quarloform.h"
+
+namespace {
+
+const char FILE_FILTER[] = "Quarlo Files (*.lay)";
+const char RECENT_GROUP[] = "Recent File List";
+
+bool isAutomationSwitch(const QString& i_argument)
+{
+    if (i_argument.size() < 2 || (i_argument[0] != QLatin1Char('-') && i_argument[0] != QLatin1Char('/'))) {
+        return false;
+    }
+    QString name = i_argument.mid(1);
+    if (name.startsWith(QLatin1Char('-'))) {
+        name = name.mid(1);
+    }
+    return name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0;
+}
+
+QSettings profile()
+{
+    return QSettings(QString::fromLatin1(CQuarloApp::PROFILE_ORGANISATION),
+                     QString::fromLatin1(CQuarloApp::PROFILE_APPLICATION));
+}
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* i_pParent) : QDialog(i_pParent)
+{
+    setWindowTitle(QStringLiteral("About Quarlo"));
+    auto* pLayout = new QVBoxLayout(this);
+    auto* pRow = new QHBoxLayout;
+    auto* pIcon = new QLabel(this);
+    pIcon->setPixmap(loadBitmapResource(128));
+    pRow->addWidget(pIcon);
+    pRow->addWidget(new QLabel(QStringLiteral("Quarlo Version 1.0"), this));
+    pRow->addStretch();
+    pLayout->addLayout(pRow);
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    pLayout->addWidget(pButtons);
+}
+
+CQuarloApp::CQuarloApp(std::string i_plaxenLibrary) : m_doc(std::move(i_plaxenLibrary)) {}
+
+CQuarloApp::~CQuarloApp()
+{
+    // The bus goes first, so that no call reaches a frame that is going.
+    m_pBridge.reset();
+    m_pFrame.reset();
+}
+
+bool CQuarloApp::initInstance(const QStringList& i_arguments)
+{
+    QString file;
+    for (const QString& argument : i_arguments) {
+        if (isAutomationSwitch(argument)) {
+            m_bAutomation = true;
+        } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
+            file = argument;
+        }
+    }
+
+    // The automation server needs the session bus.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() && m_bAutomation) {
+        std::cerr << OLE_FAILED << std::endl;
+        return false;
+    }
+
+    m_pFrame = std::make_unique<CMainFrame>(*this, m_doc);
+    m_pFrame->setRecentFiles(recentFiles());
+
+    if (m_bAutomation) {
+        // No window: the document waits for its clients.
+        onFileNew();
+        return serveAutomation();
+    }
+
+    if (bus.isConnected()) {
+        registerAutomationServer();
+        serveAutomation();
+    } else {
+        plat::debugOut("no session bus: the automation is not served\n");
+    }
+    if (file.isEmpty()) {
+        onFileNew();
+    } else if (openDocumentFile(file.toStdString()) == nullptr) {
+        std::cerr << "cannot open " << file.toStdString() << std::endl;
+        return false;
+    }
+    m_pFrame->fitToForm();
+    m_pFrame->show();
+    return true;
+}
+
+bool CQuarloApp::serveAutomation()
+{
+    m_pBridge = std::make_unique<CDBusBridge>(QDBusConnection::sessionBus());
+    m_pDocDispatch = std::make_shared<CQuarloDocDispatch>(m_doc, *this);
+    const bool bExported =
+        m_pBridge->exportObject(QString::fromLatin1(DOCUMENT_PATH), QString::fromLatin1(DOCUMENT_INTERFACE),
+                                m_pDocDispatch, CQuarloDocDispatch::dispatchTable().infos()) &&
+        m_pBridge->exportObject(QString::fromLatin1(VIEW_PATH), QString::fromLatin1(VIEW_INTERFACE),
+                                m_pFrame->form()->view().getDispatch(), CQuarloViewDispatch::dispatchTable().infos());
+    m_bServing = bExported && m_pBridge->registerService(QString::fromLatin1(BUS_NAME));
+    if (!m_bServing) {
+        m_pBridge.reset();
+    }
+    return m_bServing;
+}
+
+void CQuarloApp::registerAutomationServer()
+{
+    // The bus starts the program for a client that asks for the document
+    // while it does not run, as the class factory's registration did.
+    const QString directory =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/dbus-1/services");
+    const QString program = QCoreApplication::applicationFilePath();
+    if (directory.isEmpty() || program.isEmpty()) {
+        return;
+    }
+    const QByteArray entry = QStringLiteral("[D-BUS Service]\nName=%1\nExec=\"%2\" -Automation\n")
+                                 .arg(QString::fromLatin1(BUS_NAME), program)
+                                 .toUtf8();
+    QFile file(directory + QStringLiteral("/") + QString::fromLatin1(BUS_NAME) + QStringLiteral(".service"));
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == entry) {
+        return;
+    }
+    file.close();
+    QDir().mkpath(directory);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(entry) != entry.size()) {
+        plat::debugPrintf("cannot register the automation server in %s\n", qPrintable(directory));
+    }
+}
+
+CQuarloDoc* CQuarloApp::openDocumentFile(const std::filesystem::path& i_path)
+{
+    const bool bOpened = m_doc.onOpenDocument(i_path);
+    // The contents were cleared either way: the view restarts the MMI with
+    // whatever the document now holds.
+    if (m_pFrame != nullptr) {
+        m_pFrame->form()->onInitialUpdate();
+        m_pFrame->updateTitle();
+    }
+    if (!bOpened) {
+        return nullptr;
+    }
+    addToRecentFiles(QString::fromStdString(std::filesystem::absolute(i_path).string()));
+    return &m_doc;
+}
+
+void CQuarloApp::onFileNew()
+{
+    m_doc.onNewDocument();
+    if (m_pFrame != nullptr) {
+        m_pFrame->form()->onInitialUpdate();
+        m_pFrame->updateTitle();
+    }
+}
+
+bool CQuarloApp::openFromUser(const QString& i_path)
+{
+    if (openDocumentFile(i_path.toStdString()) != nullptr) {
+        return true;
+    }
+    QMessageBox::warning(m_pFrame.get(), QStringLiteral("Quarlo"), QStringLiteral("Cannot open %1.").arg(i_path));
+    return false;
+}
+
+void CQuarloApp::onFileOpen()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(m_pFrame.get(), QStringLiteral("Open"), QString(), QString::fromLatin1(FILE_FILTER));
+    if (!path.isEmpty()) {
+        openFromUser(path);
+    }
+}
+
+void CQuarloApp::onFileSave()
+{
+    if (m_doc.getPathName().empty()) {
+        onFileSaveAs();
+        return;
+    }
+    saveTo(QString::fromStdString(m_doc.getPathName().string()));
+}
+
+void CQuarloApp::onFileSaveAs()
+{
+    const QString suggestion = QString::fromStdString(m_doc.getPathName().empty() ? std::string("Quarlo.lay")
+                                                                                  : m_doc.getPathName().string());
+    QString path = QFileDialog::getSaveFileName(m_pFrame.get(), QStringLiteral("Save As"), suggestion,
+                                                QString::fromLatin1(FILE_FILTER));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".lay");
+    }
+    saveTo(path);
+}
+
+bool CQuarloApp::saveTo(const QString& i_path)
+{
+    if (!m_doc.onSaveDocument(i_path.toStdString())) {
+        QMessageBox::warning(m_pFrame.get(), QStringLiteral("Quarlo"), QStringLiteral("Cannot save %1.").arg(i_path));
+        return false;
+    }
+    addToRecentFiles(QFileInfo(i_path).absoluteFilePath());
+    m_pFrame->updateTitle();
+    return true;
+}
+
+void CQuarloApp::openRecentFile(int i_index)
+{
+    const QStringList files = recentFiles();
+    if (i_index >= 0 && i_index < files.size()) {
+        openFromUser(files[i_index]);
+    }
+}
+
+void CQuarloApp::onAppAbout()
+{
+    CAboutDlg about(m_pFrame.get());
+    about.exec();
+}
+
+QStringList CQuarloApp::recentFiles() const
+{
+    QSettings settings = profile();
+    settings.beginGroup(QString::fromLatin1(RECENT_GROUP));
+    QStringList files;
+    for (int n = 1; n <= CMainFrame::MAX_RECENT_FILES; ++n) {
+        const QString file = settings.value(QStringLiteral("File%1").arg(n)).toString();
+        if (!file.isEmpty()) {
+            files.append(file);
+        }
+    }
+    return files;
+}
+
+void CQuarloApp::addToRecentFiles(const QString& i_path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(i_path);
+    files.prepend(i_path);
+    while (files.size() > CMainFrame::MAX_RECENT_FILES) {
+        files.removeLast();
+    }
+    QSettings settings = profile();
+    settings.beginGroup(QString::fromLatin1(RECENT_GROUP));
+    for (int n = 1; n <= CMainFrame::MAX_RECENT_FILES; ++n) {
+        if (n <= files.size()) {
+            settings.setValue(QStringLiteral("File%1").arg(n), files[n - 1]);
+        } else {
+            settings.remove(QStringLiteral("File%1").arg(n));
+        }
+    }
+    if (m_pFrame != nullptr) {
+        m_pFrame->setRecentFiles(files);
+    }
+}

@@ -1,0 +1,437 @@
+#include "quarlo/headless/headless.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <sstream>
+
+#include "plat/debug.h"
+#include "quarlo/measevent.h"
+#include "quarlo/splsimul.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view i_text)
+{
+    const std::size_t first = i_text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = i_text.find_last_not_of(" \t\r\n");
+    return i_text.substr(first, last - first + 1);
+}
+
+// Words of a command; a '#' that begins a word starts a comment.
+std::vector<std::string> words(std::string_view i_text)
+{
+    std::vector<std::string> result;
+    std::istringstream stream{std::string(i_text)};
+    std::string word;
+    while (stream >> word) {
+        if (word.front() == '#') {
+            break;
+        }
+        result.push_back(word);
+    }
+    return result;
+}
+
+template <class T>
+bool parseNumber(const std::string& i_text, T& o_value)
+{
+    const char* pEnd = i_text.data() + i_text.size();
+    const auto [ptr, error] = std::from_chars(i_text.data(), pEnd, o_value);
+    return error == std::errc() && ptr == pEnd && !i_text.empty();
+}
+
+bool parseDouble(const std::string& i_text, double& o_value)
+{
+    // from_chars does not take a leading '+'.
+    const std::string text = !i_text.empty() && i_text.front() == '+' ? i_text.substr(1) : i_text;
+    return parseNumber(text, o_value);
+}
+
+bool parseFlag(const std::string& i_text, bool& o_flag)
+{
+    if (i_text == "1" || i_text == "true" || i_text == "yes") {
+        o_flag = true;
+        return true;
+    }
+    if (i_text == "0" || i_text == "false" || i_text == "no") {
+        o_flag = false;
+        return true;
+    }
+    return false;
+}
+
+std::string formatDouble(double i_value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", i_value);
+    return text;
+}
+
+std::string withRc(std::string i_line, RcT i_rc)
+{
+    if (i_rc != RC_OK) {
+        i_line += " (rc " + std::to_string(i_rc) + ")";
+    }
+    return i_line;
+}
+
+} // namespace
+
+CHeadlessDriver::CHeadlessDriver(std::ostream& o_out, std::ostream& o_err, std::string i_plaxenLibrary)
+    : m_out(o_out), m_err(o_err), m_pCore(CSimulatorCore::getInstance()), m_doc(std::move(i_plaxenLibrary))
+{
+    m_pCore->setClock(&m_clock);
+    // Whatever an expiry set off is finished before the next one fires.
+    m_clock.setSettleHook([this] { m_pCore->waitUntilIdle(); });
+    CQuarloView::WindowT* pWindow = this;
+    m_pView = std::make_unique<CQuarloView>(&m_doc, pWindow);
+    m_doc.onNewDocument();
+    m_pView->onInitialUpdate();
+}
+
+CHeadlessDriver::~CHeadlessDriver()
+{
+    m_pView.reset();
+    m_clock.setSettleHook(nullptr);
+    m_pCore->setClock(nullptr);
+    m_out.flush();
+}
+
+int CHeadlessDriver::runScript(std::istream& i_script)
+{
+    int bad = 0;
+    int lineNo = 0;
+    std::string line;
+    while (std::getline(i_script, line)) {
+        ++lineNo;
+        if (!runLine(line, lineNo)) {
+            ++bad;
+        }
+    }
+    return bad;
+}
+
+bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
+{
+    const std::string_view line = trimmed(i_line);
+    if (line.empty() || line.front() == '#') {
+        return true;
+    }
+    const std::size_t nameEnd = line.find_first_of(" \t");
+    const std::string name(line.substr(0, nameEnd));
+    std::string error;
+    if (name == "serial") {
+        // The rest of the line is the text, as it stands ('#' included).
+        std::string_view text = nameEnd == std::string_view::npos ? std::string_view() : i_line.substr(i_line.find("serial") + 7);
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
+        error = cmdSerial(text);
+    } else {
+        const ArgsT args = words(line);
+        if (args.empty()) {
+            return true;
+        }
+        if (name == "package") {
+            error = args.size() == 2 ? cmdPackage(args[1]) : "usage: package FILE";
+        } else if (name == "start") {
+            error = args.size() == 1 ? cmdStart() : "usage: start";
+        } else if (name == "stop") {
+            error = args.size() == 1 ? cmdStop() : "usage: stop";
+        } else if (name == "key") {
+            error = cmdKey(args);
+        } else if (name == "measure") {
+            error = cmdMeasure(args);
+        } else if (name == "show") {
+            error = cmdShow(args);
+        } else if (name == "run") {
+            error = cmdRun(args);
+        } else if (name == "frame") {
+            error = cmdFrame(args);
+        } else if (name == "sys") {
+            error = cmdSys(args);
+        } else if (name == "control") {
+            error = cmdControl(args);
+        } else if (name == "stack") {
+            error = cmdStack(args);
+        } else {
+            error = "unknown command '" + name + "'";
+        }
+    }
+    if (!error.empty()) {
+        std::lock_guard<std::mutex> lock(m_outLock);
+        m_out.flush();
+        m_err << "line " << i_lineNo << ": " << error << std::endl;
+        return false;
+    }
+    return true;
+}
+
+void CHeadlessDriver::settle()
+{
+    m_pCore->waitUntilIdle();
+}
+
+void CHeadlessDriver::print(std::string_view i_line)
+{
+    std::lock_guard<std::mutex> lock(m_outLock);
+    m_out << i_line << '\n';
+}
+
+void CHeadlessDriver::onSerialOutput(std::string_view i_text)
+{
+    print("serial> " + std::string(i_text));
+}
+
+void CHeadlessDriver::onBeep(const SimBeepT& i_beep)
+{
+    print("beep " + std::to_string(i_beep.freqHz) + " " + std::to_string(i_beep.durationMs));
+}
+
+std::string CHeadlessDriver::cmdPackage(const std::string& i_file)
+{
+    const bool bOpened = m_doc.onOpenDocument(i_file);
+    // The contents were cleared either way; the onboard software gets what
+    // the document now holds.
+    m_pView->onInitialUpdate();
+    settle();
+    return bOpened ? std::string() : "cannot open " + i_file;
+}
+
+std::string CHeadlessDriver::cmdStart()
+{
+    const int result = m_pView->startSimulator();
+    settle();
+    return result == 0 ? std::string() : "the onboard software could not be started";
+}
+
+std::string CHeadlessDriver::cmdStop()
+{
+    const int result = m_pView->stopSimulator();
+    settle();
+    return result == 0 ? std::string() : "the onboard software did not stop";
+}
+
+std::string CHeadlessDriver::cmdKey(const ArgsT& i_args)
+{
+    if (i_args.size() < 2) {
+        return "usage: key NAME...";
+    }
+    std::vector<int> controls;
+    for (std::size_t n = 1; n < i_args.size(); ++n) {
+        const CQuarloView::KeyT* pKey = CQuarloView::findKeyByName(i_args[n]);
+        if (pKey == nullptr) {
+            return "no key '" + i_args[n] + "'";
+        }
+        controls.push_back(pKey->controlId);
+    }
+    // One key at a time, as a user presses them.
+    for (int control : controls) {
+        m_pView->clickKey(control);
+        settle();
+    }
+    return {};
+}
+
+std::string CHeadlessDriver::cmdSerial(std::string_view i_text)
+{
+    m_pCore->post(std::make_unique<CSerialRecord>(std::string(i_text)));
+    settle();
+    return {};
+}
+
+std::string CHeadlessDriver::cmdMeasure(const ArgsT& i_args)
+{
+    static const char USAGE[] = "usage: measure HZ V DIST VALID RC [gon|deg|rad]";
+    if (i_args.size() != 6 && i_args.size() != 7) {
+        return USAGE;
+    }
+    double hz = 0.0;
+    double v = 0.0;
+    double dist = 0.0;
+    bool bValid = false;
+    if (!parseDouble(i_args[1], hz) || !parseDouble(i_args[2], v) || !parseDouble(i_args[3], dist) ||
+        !parseFlag(i_args[4], bValid)) {
+        return USAGE;
+    }
+    const std::optional<std::uint16_t> rc = measevent::returnCodeByName(i_args[5]);
+    if (!rc) {
+        return "unknown return code '" + i_args[5] + "'";
+    }
+    const std::optional<int> unit = i_args.size() == 7 ? measevent::unitByName(i_args[6]) : measevent::UNIT_GON;
+    if (!unit) {
+        return "unknown angle unit '" + i_args[6] + "'";
+    }
+    m_pCore->post(std::make_unique<CMeasRecord>(measevent::toRadians(hz, *unit), measevent::toRadians(v, *unit),
+                                                bValid, dist, *rc));
+    settle();
+    return {};
+}
+
+std::string CHeadlessDriver::cmdShow(const ArgsT& i_args)
+{
+    std::int64_t id = 0;
+    if (i_args.size() != 2 || !parseNumber(i_args[1], id)) {
+        return "usage: show ID";
+    }
+    if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max() ||
+        m_pView->showDialog(static_cast<std::int32_t>(id)) != 0) {
+        return "no dialog id " + i_args[1];
+    }
+    settle();
+    return {};
+}
+
+std::string CHeadlessDriver::cmdRun(const ArgsT& i_args)
+{
+    std::uint64_t ms = 0;
+    if (i_args.size() != 2 || !parseNumber(i_args[1], ms)) {
+        return "usage: run MS";
+    }
+    settle();
+    m_clock.advance(ms);
+    settle();
+    return {};
+}
+
+std::string CHeadlessDriver::cmdFrame(const ArgsT& i_args)
+{
+    if (i_args.size() > 2) {
+        return "usage: frame [FILE]";
+    }
+    settle();
+    CSimulatorCore::FrameT frame{};
+    m_pCore->readFrame(frame.data(), frame.size());
+    constexpr int W = CSimulatorCore::FRAME_WIDTH;
+    constexpr int H = CSimulatorCore::FRAME_HEIGHT;
+    if (i_args.size() == 1) {
+        std::string text;
+        text.reserve((W + 1) * H);
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                text += CSimulatorCore::isDarkPixel(frame.data(), x, y) ? '#' : '.';
+            }
+            text += '\n';
+        }
+        std::lock_guard<std::mutex> lock(m_outLock);
+        m_out << text;
+        return {};
+    }
+    // A binary PBM: rows of whole bytes, the leftmost pixel in the top bit,
+    // 1 for dark.
+    std::ofstream file(i_args[1], std::ios::binary | std::ios::trunc);
+    file << "P4\n" << W << ' ' << H << '\n';
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; x += 8) {
+            std::uint8_t byte = 0;
+            for (int n = 0; n < 8 && x + n < W; ++n) {
+                if (CSimulatorCore::isDarkPixel(frame.data(), x + n, y)) {
+                    byte = static_cast<std::uint8_t>(byte | (0x80 >> n));
+                }
+            }
+            file.put(static_cast<char>(byte));
+        }
+    }
+    file.close();
+    return file.fail() ? "cannot write " + i_args[1] : std::string();
+}
+
+std::string CHeadlessDriver::cmdSys(const ArgsT& i_args)
+{
+    static const char USAGE[] = "usage: sys short|double|string N [VALUE]";
+    std::uint16_t id = 0;
+    if (i_args.size() < 3 || !parseNumber(i_args[2], id)) {
+        return USAGE;
+    }
+    const std::string& kind = i_args[1];
+    const std::string prefix = kind + " " + i_args[2];
+    settle();
+    // The onboard software is idle here, so the pools may be touched.
+    if (kind == "short") {
+        if (i_args.size() == 3) {
+            std::int16_t value = 0;
+            const RcT rc = SPL_GetStaValue(id, value);
+            print(withRc(prefix + " = " + std::to_string(value), rc));
+            return {};
+        }
+        std::int16_t value = 0;
+        if (i_args.size() != 4 || !parseNumber(i_args[3], value)) {
+            return USAGE;
+        }
+        const RcT rc = SPL_SetStaValue(id, value);
+        settle();
+        return rc == RC_OK ? std::string() : "cannot set " + prefix + " (rc " + std::to_string(rc) + ")";
+    }
+    if (kind == "double") {
+        if (i_args.size() == 3) {
+            double display = 0.0;
+            double value = 0.0;
+            const RcT rc = SPL_GetSysValue(id, 0, display, value);
+            print(withRc(prefix + " = " + formatDouble(value), rc));
+            return {};
+        }
+        double value = 0.0;
+        if (i_args.size() != 4 || !parseDouble(i_args[3], value)) {
+            return USAGE;
+        }
+        const RcT rc = SPL_SetSysValue(id, value, false);
+        settle();
+        return rc == RC_OK ? std::string() : "cannot set " + prefix + " (rc " + std::to_string(rc) + ")";
+    }
+    if (kind == "string") {
+        if (i_args.size() == 3) {
+            char text[64] = {};
+            const RcT rc = SPL_GetSysString(id, text);
+            print(withRc(prefix + " = " + text, rc));
+            return {};
+        }
+        std::string value = i_args[3];
+        for (std::size_t n = 4; n < i_args.size(); ++n) {
+            value += " " + i_args[n];
+        }
+        const RcT rc = SPL_SetSysString(id, value.c_str());
+        settle();
+        return rc == RC_OK ? std::string() : "cannot set " + prefix + " (rc " + std::to_string(rc) + ")";
+    }
+    return USAGE;
+}
+
+std::string CHeadlessDriver::cmdControl(const ArgsT& i_args)
+{
+    std::uint16_t value = 0;
+    if (i_args.size() != 2 || !parseNumber(i_args[1], value)) {
+        return "usage: control N";
+    }
+    m_pCore->post(std::make_unique<CControlRecord>(value));
+    settle();
+    return {};
+}
+
+std::string CHeadlessDriver::cmdStack(const ArgsT& i_args)
+{
+    if (i_args.size() != 1) {
+        return "usage: stack";
+    }
+    if (!m_stackReader) {
+        return "no onboard root to read the stack of";
+    }
+    settle();
+    std::string text;
+    for (const ApplInfoT& appl : m_stackReader()) {
+        text += appl.name + ":";
+        for (int id : appl.dialogIds) {
+            text += " " + std::to_string(id);
+        }
+        text += "\n";
+    }
+    std::lock_guard<std::mutex> lock(m_outLock);
+    m_out << text;
+    return {};
+}

@@ -1,0 +1,105 @@
+// The headless driver: runs the onboard software without windows on the
+// virtual clock, one script command a line, so that a run is deterministic.
+//
+// The driver is the application and the view's window at once: it holds the
+// document and the view, prints what the onboard software writes to the
+// serial line and the beeps it sounds, and after every command waits until
+// the onboard software is idle.
+//
+// Commands (one a line; a word that begins with '#' starts a comment, except
+// in `serial`, whose text is the rest of the line as it stands):
+//   package FILE                  the file becomes the UI package
+//   start | stop                  as the view's buttons
+//   key NAME...                   keys by their caption: 0..9 + . F1..F4 ESC
+//                                 REC1 UP DOWN LEFT RIGHT USER FNC ENTER MENU
+//                                 PAGE REC2
+//   serial TEXT                   one line of serial text (may be empty)
+//   measure HZ V DIST VALID RC [gon|deg|rad]
+//                                 a measurement (RC a number or its name)
+//   show ID                       ask for a dialog (as the automation)
+//   run MS                        advance the virtual clock
+//   frame [FILE]                  the display as text, or as a PBM file
+//   sys short|double|string N [VALUE]
+//                                 read ("short 31 = 1") or set a value
+//   control N                     post a control value
+//   stack                         applications bottom first, with dialogs
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plat/clock.h"
+#include "quarlo/quarlodoc.h"
+#include "quarlo/quarloview.h"
+
+class CHeadlessDriver final : private CQuarloView::WindowT {
+public:
+    // The application stack, bottom first: each application's name and its
+    // dialog ids, bottom first. Given by whoever links the onboard root.
+    struct ApplInfoT {
+        std::string name;
+        std::vector<int> dialogIds;
+    };
+    using StackReaderT = std::function<std::vector<ApplInfoT>()>;
+
+    // Takes the core's clock and observer for its lifetime and opens a new
+    // document (the default package of the layout compiler).
+    CHeadlessDriver(std::ostream& o_out, std::ostream& o_err,
+                    std::string i_plaxenLibrary = CQuarloDoc::PLAXEN_LIBRARY);
+    // Stops the onboard software and gives the core back its clock.
+    ~CHeadlessDriver() override;
+    CHeadlessDriver(const CHeadlessDriver&) = delete;
+    CHeadlessDriver& operator=(const CHeadlessDriver&) = delete;
+
+    void setStackReader(StackReaderT i_reader) { m_stackReader = std::move(i_reader); }
+
+    // Runs every line; returns the number of bad commands (each reported
+    // with its line number on the error stream).
+    int runScript(std::istream& i_script);
+    // One line of a script; false when the command was bad.
+    bool runLine(std::string_view i_line, int i_lineNo);
+
+    CQuarloDoc& getDocument() { return m_doc; }
+    CQuarloView& getView() { return *m_pView; }
+    plat::VirtualClock& getClock() { return m_clock; }
+
+private:
+    using ArgsT = std::vector<std::string>;
+
+    // Each returns an error text, empty on success.
+    std::string cmdPackage(const std::string& i_file);
+    std::string cmdStart();
+    std::string cmdStop();
+    std::string cmdKey(const ArgsT& i_args);
+    std::string cmdSerial(std::string_view i_text);
+    std::string cmdMeasure(const ArgsT& i_args);
+    std::string cmdShow(const ArgsT& i_args);
+    std::string cmdRun(const ArgsT& i_args);
+    std::string cmdFrame(const ArgsT& i_args);
+    std::string cmdSys(const ArgsT& i_args);
+    std::string cmdControl(const ArgsT& i_args);
+    std::string cmdStack(const ArgsT& i_args);
+
+    void settle();
+    void print(std::string_view i_line);
+
+    // CQuarloView::WindowT
+    void requestRepaint() override {}
+    void onSerialOutput(std::string_view i_text) override;
+    void onBeep(const SimBeepT& i_beep) override;
+
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::mutex m_outLock;
+    plat::VirtualClock m_clock;
+    CSimulatorCore* m_pCore;
+    CQuarloDoc m_doc;
+    std::unique_ptr<CQuarloView> m_pView;
+    StackReaderT m_stackReader;
+};

@@ -1,0 +1,12 @@
+// Start-up and shut-down of the onboard software for the host programs (the
+// windows and the headless driver), in the one order they need: the MMI
+// learns where packages come from, then the root and its start-up objects
+// are built. Both programs call these once, around everything else.
+#pragma once
+
+#include "quarlo/headless/headless.h"
+
+void onboardStartUp();
+void onboardShutDown();
+// Reads the root's application stack; empty without a root.
+CHeadlessDriver::StackReaderT onboardStackReader();

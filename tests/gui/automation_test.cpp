@@ -1,0 +1,139 @@
+// The automation server on the session bus, called the way a script calls it:
+// through gdbus, while the simulator serves the call on its event loop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "quarlo/gui/mainfrm.h"
+#include "quarlo/gui/quarlo.h"
+#include "simcore/host_fixture.h"
+
+namespace {
+
+struct ClientResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class AutomationTest : public hosttest::HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        if (!QDBusConnection::sessionBus().isConnected() || QStandardPaths::findExecutable(QStringLiteral("gdbus")).isEmpty()) {
+            GTEST_SKIP() << "needs a session bus (dbus-run-session) and gdbus";
+        }
+        m_pApp = std::make_unique<CQuarloApp>(FAKE_PLAXEN_GOOD_PATH);
+        ASSERT_TRUE(m_pApp->initInstance({QStringLiteral("-Automation")}));
+    }
+    void TearDown() override
+    {
+        m_pApp.reset();
+        HostTest::TearDown();
+    }
+
+    // Runs gdbus while the event loop serves the call; the real-time limit
+    // only guards against a server that never answers.
+    ClientResult gdbus(const QStringList& i_args)
+    {
+        QProcess process;
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        process.start(QStringLiteral("gdbus"), i_args);
+        loop.exec();
+        ClientResult result;
+        if (process.state() == QProcess::NotRunning) {
+            result.exitCode = process.exitCode();
+        } else {
+            process.kill();
+            process.waitForFinished();
+        }
+        result.out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        return result;
+    }
+
+    ClientResult call(const QString& i_path, const QString& i_method, const QStringList& i_args = {})
+    {
+        return gdbus(QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                 QStringLiteral("Quarlo.Document"), QStringLiteral("--object-path"), i_path,
+                                 QStringLiteral("--method"), i_method} +
+                     i_args);
+    }
+
+    std::unique_ptr<CQuarloApp> m_pApp;
+};
+
+TEST_F(AutomationTest, StartedForAutomationItShowsNoWindowAndServesTheDocumentAndItsView)
+{
+    EXPECT_TRUE(m_pApp->servesBus());
+    EXPECT_FALSE(m_pApp->mainFrame()->isVisible());
+    const ClientResult document = gdbus({QStringLiteral("introspect"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                                         QStringLiteral("Quarlo.Document"), QStringLiteral("--object-path"),
+                                         QStringLiteral("/Document")});
+    ASSERT_EQ(document.exitCode, 0) << document.err.toStdString();
+    for (const char* text : {"interface Quarlo.Document", "RefreshWindow()", "GetQuarloView(out o", "Load(in  s",
+                             "out i", "New()"}) {
+        EXPECT_TRUE(document.out.contains(QLatin1String(text))) << text << "\n" << document.out.toStdString();
+    }
+    const ClientResult view = call(QStringLiteral("/Document"), QStringLiteral("Quarlo.Document.GetQuarloView"));
+    EXPECT_EQ(view.out, QStringLiteral("(objectpath '/View',)")) << view.err.toStdString();
+}
+
+TEST_F(AutomationTest, LoadOpensTheFileAsTheDocumentAndAnswersMinusOneForAMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.lay"));
+    ASSERT_TRUE(m_pApp->document().onSaveDocument(path.toStdString()));
+    const auto saved = m_pApp->document().getPackage();
+
+    ClientResult result = call(QStringLiteral("/Document"), QStringLiteral("Quarlo.Document.Load"), {path});
+    EXPECT_EQ(result.out, QStringLiteral("(0,)")) << result.err.toStdString();
+    EXPECT_EQ(m_pApp->document().getPathName().string(), path.toStdString());
+    EXPECT_EQ(*m_pCore->getPackage(), *saved);
+
+    result = call(QStringLiteral("/Document"), QStringLiteral("Quarlo.Document.Load"), {dir.filePath(QStringLiteral("none.lay"))});
+    EXPECT_EQ(result.out, QStringLiteral("(-1,)"));
+
+    result = call(QStringLiteral("/Document"), QStringLiteral("Quarlo.Document.New"));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(m_pApp->document().getPathName().empty());
+}
+
+TEST_F(AutomationTest, ShowDialogRefusesABadIdAndStartsAStoppedSimulatorForAGoodOne)
+{
+    useStandInLoop();
+    ClientResult result = call(QStringLiteral("/View"), QStringLiteral("Quarlo.View.ShowDialog"), {QStringLiteral("70000")});
+    EXPECT_EQ(result.out, QStringLiteral("(-1,)")) << result.err.toStdString();
+    EXPECT_FALSE(m_pCore->isRunning());
+
+    result = call(QStringLiteral("/View"), QStringLiteral("Quarlo.View.ShowDialog"), {QStringLiteral("200")});
+    EXPECT_EQ(result.out, QStringLiteral("(0,)")) << result.err.toStdString();
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_TRUE(m_pCore->isRunning());
+    EXPECT_EQ(controlsSeen(), std::vector<std::uint16_t>{CSimulatorCore::CONTROL_SHOW_DIALOG});
+    EXPECT_EQ(m_pCore->getShowDialogId(), 200);
+
+    result = call(QStringLiteral("/View"), QStringLiteral("Quarlo.View.ActivateWindow"));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(m_pApp->mainFrame()->isVisible());
+}
+
+TEST_F(AutomationTest, UnknownMethodsAreRefusedByTheBus)
+{
+    const ClientResult result = call(QStringLiteral("/Document"), QStringLiteral("Quarlo.Document.Save"));
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains(QLatin1String("UnknownMethod"))) << result.err.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// The event dialogs: serial text, measurements, and the dialog selection.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include "quarlo/gui/measeventdlg.h"
+#include "quarlo/gui/selectdlg.h"
+#include "quarlo/gui/serialeventdlg.h"
+#include "simcore/host_fixture.h"
+#include "support/package_builder.h"
+
+namespace {
+
+class SerialDialog : public hosttest::HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_dialog.setBeeper([this](int i_freq, int i_ms) { m_beeps.push_back({i_freq, i_ms}); });
+    }
+
+    std::vector<std::string> sent()
+    {
+        std::vector<std::string> lines;
+        while (auto record = m_pCore->getSerialQueue().take()) {
+            lines.push_back(record->getText());
+        }
+        return lines;
+    }
+
+    void caretOnLine(int i_line)
+    {
+        QTextCursor cursor(m_dialog.edit()->document()->findBlockByNumber(i_line));
+        cursor.movePosition(QTextCursor::Right);
+        m_dialog.edit()->setTextCursor(cursor);
+    }
+
+    CSerialEventDlg m_dialog;
+    std::vector<std::pair<int, int>> m_beeps;
+};
+
+TEST_F(SerialDialog, SendAllSendsFromTheCaretsLineToTheEnd)
+{
+    m_dialog.edit()->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive"));
+    caretOnLine(2);
+    QTest::mouseClick(m_dialog.sendAllButton(), Qt::LeftButton);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"three", "four", "five"}));
+    EXPECT_TRUE(m_beeps.empty());
+}
+
+TEST_F(SerialDialog, SendAllStopsBeforeTheEmptyLineAfterAFinalLineEnd)
+{
+    m_dialog.edit()->setPlainText(QStringLiteral("one\n\nthree\n"));
+    caretOnLine(0);
+    m_dialog.sendAllButton()->click();
+    EXPECT_EQ(sent(), (std::vector<std::string>{"one", "", "three"}));
+}
+
+TEST_F(SerialDialog, SendOneLineSendsTheCaretsLineAndMovesDownUntilTheEmptyLastLineBeeps)
+{
+    m_dialog.edit()->setPlainText(QStringLiteral("PUT/11....+00000001 \nGET/M/WI21\n"));
+    caretOnLine(0);
+    m_dialog.sendOneButton()->click();
+    m_dialog.sendOneButton()->click();
+    EXPECT_EQ(sent(), (std::vector<std::string>{"PUT/11....+00000001 ", "GET/M/WI21"}));
+    EXPECT_TRUE(m_beeps.empty());
+    m_dialog.sendOneButton()->click();
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(m_beeps, (std::vector<std::pair<int, int>>{{1000, 50}}));
+}
+
+TEST_F(SerialDialog, EmptyTextBeepsAndSendLineRefusesLinesThatDoNotExist)
+{
+    m_dialog.sendOneButton()->click();
+    EXPECT_EQ(m_beeps.size(), 1u);
+    m_dialog.edit()->setPlainText(QStringLiteral("a\nb"));
+    EXPECT_FALSE(m_dialog.sendLine(-1));
+    EXPECT_FALSE(m_dialog.sendLine(2));
+    EXPECT_TRUE(m_dialog.sendLine(1));
+    EXPECT_EQ(sent(), std::vector<std::string>{"b"});
+}
+
+TEST_F(SerialDialog, TextIsSentAsLatin1)
+{
+    m_dialog.edit()->setPlainText(QStringLiteral("Hz 12\u00B034'56\" \u20AC"));
+    EXPECT_TRUE(m_dialog.sendLine(0));
+    EXPECT_EQ(sent(), std::vector<std::string>{"Hz 12\xB0" "34'56\" ?"});
+}
+
+TEST_F(SerialDialog, LoadedFileBecomesTheTextAndAMissingOneKeepsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("first\r\nsecond \xB0\r\n");
+    file.close();
+    ASSERT_TRUE(m_dialog.edit()->loadFile(path));
+    EXPECT_EQ(m_dialog.edit()->toPlainText(), QStringLiteral("first\nsecond \u00B0\n"));
+    EXPECT_FALSE(m_dialog.edit()->loadFile(dir.filePath(QStringLiteral("missing.txt"))));
+    EXPECT_EQ(m_dialog.edit()->document()->blockCount(), 3);
+}
+
+class MeasDialog : public hosttest::HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        m_dialog.setReporter([this](const QString& i_message) { m_reports << i_message; });
+        m_pCore->clearMeasurementPending();
+    }
+
+    void fill(const char* i_hz, const char* i_v, bool i_bValid, const char* i_dist)
+    {
+        m_dialog.hzEdit()->setText(QString::fromLatin1(i_hz));
+        m_dialog.vEdit()->setText(QString::fromLatin1(i_v));
+        m_dialog.distValidCheck()->setChecked(i_bValid);
+        m_dialog.slopeDistEdit()->setText(QString::fromLatin1(i_dist));
+    }
+
+    CMeasRecord send()
+    {
+        m_pCore->clearMeasurementPending();
+        QTest::mouseClick(m_dialog.sendButton(), Qt::LeftButton);
+        EXPECT_TRUE(m_pCore->isMeasurementPending());
+        return m_pCore->getMeasurement();
+    }
+
+    CMeasEventDlg m_dialog;
+    QStringList m_reports;
+};
+
+TEST_F(MeasDialog, StartsInGonWithZerosAndTheFirstReturnCode)
+{
+    EXPECT_EQ(m_dialog.unitGroup()->checkedId(), 1);
+    EXPECT_EQ(m_dialog.unitGroup()->checkedButton()->text(), QStringLiteral("Gon"));
+    EXPECT_EQ(m_dialog.hzEdit()->text(), QStringLiteral("0"));
+    EXPECT_FALSE(m_dialog.distValidCheck()->isChecked());
+    EXPECT_EQ(m_dialog.returnCodes()->currentIndex(), 0);
+    const CMeasRecord record = send();
+    EXPECT_EQ(record.getHz(), 0.0);
+    EXPECT_EQ(record.getReturnCode(), 0);
+}
+
+TEST_F(MeasDialog, ReturnCodeListHasItsOrderAndCodes)
+{
+    const std::vector<std::pair<const char*, int>> expected{
+        {"RC_OK", 0},           {"TMC_ANGLE_ERROR", 1290},      {"TMC_NO_FULL_CORRECTION", 1283},
+        {"TMC_ACCURACY_GUARANTEE", 1284}, {"RC_ABORT", 8},      {"TMC_DIST_ERROR", 1292},
+        {"TMC_DIST_PPM", 1291}, {"TMC_ANGLE_OK", 1285},         {"TMC_ANGLE_NO_FULL_CORR", 1288},
+        {"TMC_ANGLE_ACCURACY_G.", 1289}};
+    QComboBox* pList = m_dialog.returnCodes();
+    ASSERT_EQ(pList->count(), static_cast<int>(expected.size()));
+    for (int n = 0; n < pList->count(); ++n) {
+        EXPECT_EQ(pList->itemText(n), QString::fromLatin1(expected[n].first));
+        EXPECT_EQ(pList->itemData(n).toInt(), expected[n].second);
+    }
+    EXPECT_TRUE(pList->isEditable());
+}
+
+TEST_F(MeasDialog, AnglesAreSentInRadiansFromGonDegreesOrRadians)
+{
+    fill("100", "100", true, "123.456");
+    CMeasRecord record = send();
+    EXPECT_DOUBLE_EQ(record.getHz(), 1.570796326794895);
+    EXPECT_DOUBLE_EQ(record.getV(), 1.570796326794895);
+    EXPECT_TRUE(record.isDistValid());
+    EXPECT_DOUBLE_EQ(record.getSlopeDist(), 123.456);
+
+    m_dialog.unitGroup()->button(2)->click(); // Deg
+    fill("90", "45", false, "0");
+    record = send();
+    EXPECT_DOUBLE_EQ(record.getHz(), 1.570796326794895);
+    EXPECT_DOUBLE_EQ(record.getV(), 1.570796326794895 / 2);
+    EXPECT_FALSE(record.isDistValid());
+
+    m_dialog.unitGroup()->button(0)->click(); // Rad
+    fill("0.5", "1.25", false, "0");
+    record = send();
+    EXPECT_DOUBLE_EQ(record.getHz(), 0.5);
+    EXPECT_DOUBLE_EQ(record.getV(), 1.25);
+}
+
+TEST_F(MeasDialog, ChosenReturnCodeIsSentAndATypedUnknownTextSendsTheFirst)
+{
+    m_dialog.returnCodes()->setCurrentIndex(m_dialog.returnCodes()->findText(QStringLiteral("TMC_DIST_ERROR")));
+    EXPECT_EQ(send().getReturnCode(), 1292);
+    m_dialog.returnCodes()->setEditText(QStringLiteral("RC_ABORT"));
+    EXPECT_EQ(send().getReturnCode(), 8);
+    m_dialog.returnCodes()->setEditText(QStringLiteral("SOMETHING ELSE"));
+    EXPECT_EQ(send().getReturnCode(), 0);
+}
+
+TEST_F(MeasDialog, FieldWithoutANumberIsReportedAndTheSendGoesOnWithTheOthers)
+{
+    fill("50", "60", true, "7");
+    send();
+    fill("fifty", "100", true, "8");
+    const CMeasRecord record = send();
+    EXPECT_EQ(m_reports, QStringList{QStringLiteral("Please enter a number.")});
+    EXPECT_DOUBLE_EQ(record.getHz(), 50 * 3.14159265358979 / 200); // as read before
+    EXPECT_DOUBLE_EQ(record.getV(), 1.570796326794895);
+    EXPECT_DOUBLE_EQ(record.getSlopeDist(), 8.0);
+}
+
+using SelectDialog = ::testing::Test;
+
+TEST_F(SelectDialog, ListsThePackagesDialogIdsInNumericOrderRightAligned)
+{
+    support::PackageBuilder builder;
+    builder.addDialog(200, {0x00}).addDialog(100, {0x00}).addDialog(12000, {0x00}).addText(1, "x");
+    CSelectDlg dialog;
+    dialog.setPackage(std::make_shared<const std::vector<std::uint8_t>>(builder.build()));
+    dialog.show();
+    QComboBox* pCombo = dialog.comboBox();
+    ASSERT_EQ(pCombo->count(), 3);
+    EXPECT_EQ(pCombo->itemText(0), QStringLiteral("  100"));
+    EXPECT_EQ(pCombo->itemText(1), QStringLiteral("  200"));
+    EXPECT_EQ(pCombo->itemText(2), QStringLiteral("12000"));
+    pCombo->setCurrentIndex(1);
+    EXPECT_EQ(dialog.chosenId(), 200);
+    dialog.reject();
+}
+
+TEST_F(SelectDialog, WithoutAUsablePackageTheListIsEmptyAndATypedIdStillCounts)
+{
+    for (const auto& package : {CQuarloDoc::PackageT(), std::make_shared<const std::vector<std::uint8_t>>(100, 7)}) {
+        CSelectDlg dialog;
+        dialog.setPackage(package);
+        dialog.show();
+        EXPECT_EQ(dialog.comboBox()->count(), 0);
+        dialog.comboBox()->setEditText(QStringLiteral(" 300"));
+        EXPECT_EQ(dialog.chosenId(), 300);
+        dialog.comboBox()->setEditText(QStringLiteral("abc"));
+        EXPECT_EQ(dialog.chosenId(), 0);
+        dialog.reject();
+    }
+    EXPECT_EQ(QStringLiteral("Quarlo: Select a Dialog"), CSelectDlg().windowTitle());
+}
+
+} // namespace

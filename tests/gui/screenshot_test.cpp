@@ -1,0 +1,62 @@
+// The simulator as a user sees it: the default package of the layout
+// compiler, dialog 100 shown by the onboard software on the face. The
+// picture is saved for the README (docs/quarlo-dialog100.png).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "mmii/yantel.h"
+#include "quarlo/gui/mainfrm.h"
+#include "quarlo/gui/quarlo.h"
+#include "quarlo/gui/quarloform.h"
+#include "sim/theosim.h"
+#include "support/debug_fixture.h"
+
+namespace {
+
+using Screenshot = support::QuietTest;
+
+[[maybe_unused]] int darkPixelCount(const CSimulatorCore::FrameT& i_frame)
+{
+    int dark = 0;
+    for (int y = 0; y < CSimulatorCore::FRAME_HEIGHT; ++y) {
+        for (int x = 0; x < CSimulatorCore::FRAME_WIDTH; ++x) {
+            dark += CSimulatorCore::isDarkPixel(i_frame.data(), x, y) ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+TEST_F(Screenshot, MainWindowShowsDialog100OfTheDefaultPackage)
+{
+#ifndef PLAXEN_PATH
+    GTEST_SKIP() << "needs the layout compiler's library";
+#else
+    // Other suites put stand-ins in the root's place: the real root runs here.
+    TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    pCore->drainQueues();
+    {
+        CQuarloApp app(PLAXEN_PATH);
+        ASSERT_TRUE(app.initInstance({}));
+        ASSERT_TRUE(app.document().hasPackage()) << "the layout compiler made no default package";
+        CQuarloForm& form = *app.mainFrame()->form();
+        ASSERT_EQ(form.view().showDialog(100), 0);
+        ASSERT_TRUE(pCore->waitUntilIdle());
+        QApplication::processEvents();
+
+        CSimulatorCore::FrameT frame{};
+        pCore->readFrame(frame.data(), frame.size());
+        EXPECT_GT(darkPixelCount(frame), 100) << "the welcome page shows its texts";
+        const QImage shot = app.mainFrame()->grab().toImage();
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/quarlo-dialog100.png")));
+        EXPECT_EQ(form.view().stopSimulator(), 0);
+    }
+    pCore->drainQueues();
+    plat::resetAssertFailures();
+#endif
+}
+
+} // namespace

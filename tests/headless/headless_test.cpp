@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "quarlo/bmmsimul.h"
+#include "quarlo/headless/headless.h"
+#include "quarlo/poolsim.h"
+#include "quarlo/splsimul.h"
+#include "sim/theosim.h"
+#include "support/debug_fixture.h"
+
+namespace {
+
+// Stand-in for the onboard main loop: echoes on the serial line what it
+// receives, so that a test reads the order in which things arrived. A timer
+// of 100 ms ticks from the start; a frame with the pixel (3, 9) is written.
+int echoLoop()
+{
+    BMM_SetBeepEnable(1);
+    std::uint8_t timer = 0;
+    BMM_StartTimer(100, 1, timer);
+    CSimulatorCore::FrameT frame{};
+    frame[3 + 280] = 0x02;
+    BMM_WriteLcd(0, 0, 0, 0, frame.data());
+    for (;;) {
+        std::uint16_t key = BMM_SOURCE_WANTED, serial = BMM_SOURCE_WANTED, cmd = BMM_SOURCE_NOT_WANTED,
+                      reserved = BMM_SOURCE_NOT_WANTED, control = BMM_SOURCE_WANTED,
+                      measurement = BMM_SOURCE_WANTED, timerStatus = BMM_SOURCE_WANTED;
+        if (BMM_WaitForEvents(-1, false, key, serial, cmd, reserved, control, measurement, timerStatus) != RC_OK) {
+            continue;
+        }
+        if (control == BMM_SOURCE_READY) {
+            std::uint16_t value = 0;
+            BMM_ReadControl(value);
+            if (value == CSimulatorCore::CONTROL_STOP) {
+                BMM_StopTimer(timer);
+                return 0;
+            }
+            const std::string text = "control " + std::to_string(value) + " dialog " + std::to_string(BMM_GetShowDialogId());
+            BMM_WriteSerial(text.c_str());
+        }
+        if (key == BMM_SOURCE_READY) {
+            std::uint16_t code = 0;
+            BMM_ReadKey(0, code);
+            BMM_WriteSerial(("key " + std::to_string(code)).c_str());
+            if (code == 20) {
+                BMM_BeepAlarm();
+            }
+        }
+        if (serial == BMM_SOURCE_READY) {
+            char line[128] = {};
+            BMM_ReadSerialString(line, sizeof line);
+            BMM_WriteSerial((std::string("got '") + line + "'").c_str());
+        }
+        if (timerStatus == BMM_SOURCE_READY) {
+            std::uint8_t id = 0;
+            BMM_ReadTimer(id);
+            BMM_WriteSerial("tick");
+        }
+        if (measurement == BMM_SOURCE_READY) {
+            CSimulatorCore* pCore = CSimulatorCore::getInstance();
+            const CMeasRecord meas = pCore->getMeasurement();
+            pCore->clearMeasurementPending();
+            char text[128];
+            std::snprintf(text, sizeof text, "meas %.15f %.15f %d %.3f %u", meas.getHz(), meas.getV(),
+                          meas.isDistValid() ? 1 : 0, meas.getSlopeDist(), meas.getReturnCode());
+            BMM_WriteSerial(text);
+        }
+    }
+}
+
+class HeadlessTest : public support::QuietTest {
+protected:
+    void SetUp() override
+    {
+        QuietTest::SetUp();
+        StaPoolSimC::getInstance()->setDefaults();
+        SysPoolSimC::getInstance()->setDefaults();
+        TempPoolSimC::getInstance()->setDefaults();
+        bmmResetState();
+        TheoSimSetRootRun(echoLoop);
+        m_pDriver = std::make_unique<CHeadlessDriver>(m_out, m_err, FAKE_PLAXEN_GOOD_PATH);
+    }
+    void TearDown() override
+    {
+        m_pDriver.reset();
+        TheoSimSetRootRun(nullptr);
+        CSimulatorCore::getInstance()->drainQueues();
+    }
+
+    std::string run(const std::string& i_script)
+    {
+        std::istringstream script(i_script);
+        m_bad = m_pDriver->runScript(script);
+        return m_out.str();
+    }
+
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+    std::unique_ptr<CHeadlessDriver> m_pDriver;
+    int m_bad = 0;
+};
+
+TEST_F(HeadlessTest, SerialOutputAndBeepsArePrintedInTheOrderTheyHappen)
+{
+    const std::string out = run("start\n"
+                                "key 7 ENTER REC2 ESC\n"
+                                "serial PUT/11....+00000001 # not a comment\n"
+                                "serial\n"
+                                "stop\n");
+    EXPECT_EQ(out, "serial> key 8\n"
+                   "serial> key 60\n"
+                   "serial> key 64\n"
+                   "serial> key 20\n"
+                   "beep 32000 50\nbeep 3500 50\nbeep 32000 50\nbeep 3500 50\nbeep 32000 50\nbeep 3500 50\n"
+                   "serial> got 'PUT/11....+00000001 # not a comment'\n"
+                   "serial> got ''\n");
+    EXPECT_EQ(m_bad, 0);
+    EXPECT_EQ(m_err.str(), "");
+}
+
+TEST_F(HeadlessTest, RunAdvancesTheVirtualClockFiringEachExpiryInTurn)
+{
+    EXPECT_EQ(run("start\nrun 99\n"), "");
+    EXPECT_EQ(run("run 1\n"), "serial> tick\n");
+    EXPECT_EQ(run("run 250 # two more\n"), "serial> tick\nserial> tick\nserial> tick\n");
+    EXPECT_EQ(m_pDriver->getClock().nowMs(), 350u);
+}
+
+TEST_F(HeadlessTest, BadCommandsAreReportedWithTheirLineNumberAndTheScriptGoesOn)
+{
+    const std::string out = run("# a comment\n"
+                                "\n"
+                                "start\n"
+                                "fly away\n"
+                                "key 7 F5\n"
+                                "show 70000\n"
+                                "measure 1 2 3\n"
+                                "run soon\n"
+                                "stack\n"
+                                "key 9\n");
+    EXPECT_EQ(m_bad, 6);
+    EXPECT_EQ(m_err.str(), "line 4: unknown command 'fly'\n"
+                           "line 5: no key 'F5'\n"
+                           "line 6: no dialog id 70000\n"
+                           "line 7: usage: measure HZ V DIST VALID RC [gon|deg|rad]\n"
+                           "line 8: usage: run MS\n"
+                           "line 9: no onboard root to read the stack of\n");
+    // A bad key list posts none of its keys.
+    EXPECT_EQ(out, "serial> key 10\n");
+}
+
+TEST_F(HeadlessTest, MeasurementIsPostedInRadiansWithItsReturnCode)
+{
+    const std::string out = run("start\n"
+                                "measure 100 100 12.5 1 TMC_DIST_ERROR\n"
+                                "measure 90 45 0 0 1283 deg\n"
+                                "measure 1.5 0.25 3 0 RC_OK rad\n");
+    EXPECT_EQ(out, "serial> meas 1.570796326794895 1.570796326794895 1 12.500 1292\n"
+                   "serial> meas 1.570796326794895 0.785398163397448 0 0.000 1283\n"
+                   "serial> meas 1.500000000000000 0.250000000000000 0 3.000 0\n");
+    EXPECT_EQ(m_bad, 0);
+}
+
+TEST_F(HeadlessTest, ShowAndControlPostControlValues)
+{
+    const std::string out = run("show 200\ncontrol 5\n");
+    EXPECT_EQ(out, "serial> control 2559 dialog 200\nserial> control 5 dialog 200\n");
+    EXPECT_TRUE(CSimulatorCore::getInstance()->isRunning());
+}
+
+TEST_F(HeadlessTest, FramePrintsTheDisplayAsTextOrWritesItAsPbm)
+{
+    const std::string out = run("start\nframe\n");
+    std::istringstream lines(out);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(lines, row);) {
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 160u);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        ASSERT_EQ(rows[y].size(), 280u);
+        const std::size_t dark = rows[y].find('#');
+        if (y == 9) {
+            EXPECT_EQ(dark, 3u);
+            EXPECT_EQ(rows[y].find('#', 4), std::string::npos);
+        } else {
+            EXPECT_EQ(dark, std::string::npos) << y;
+        }
+    }
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "headless_test_frame.pbm";
+    run("frame " + file.string() + "\n");
+    std::ifstream stream(file, std::ios::binary);
+    const std::string pbm((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::string header = "P4\n280 160\n";
+    ASSERT_EQ(pbm.size(), header.size() + 35 * 160);
+    EXPECT_EQ(pbm.substr(0, header.size()), header);
+    for (std::size_t n = header.size(); n < pbm.size(); ++n) {
+        const std::size_t offset = n - header.size();
+        EXPECT_EQ(static_cast<unsigned char>(pbm[n]), offset == 9 * 35 ? 0x10 : 0x00) << offset;
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(m_bad, 0);
+}
+
+TEST_F(HeadlessTest, SysReadsAndSetsTheNumberedValues)
+{
+    const std::string out = run("sys short 31\n"
+                                "sys short 31 1\n"
+                                "sys short 31\n"
+                                "sys double 88 1.65\n"
+                                "sys double 88\n"
+                                "sys string 912 STN 1\n"
+                                "sys string 912\n"
+                                "sys string 912 ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"
+                                "sys short 70000\n");
+    EXPECT_EQ(out, "short 31 = 0\n"
+                   "short 31 = 1\n"
+                   "double 88 = 1.65\n"
+                   "string 912 = STN 1\n");
+    EXPECT_EQ(m_err.str(), "line 8: cannot set string 912 (rc 2)\n"
+                           "line 9: usage: sys short|double|string N [VALUE]\n");
+}
+
+TEST_F(HeadlessTest, StackListsEachApplicationWithItsDialogsBottomFirst)
+{
+    m_pDriver->setStackReader([] {
+        return std::vector<CHeadlessDriver::ApplInfoT>{{"MgrApplC", {11300}}, {"DlgTestApplC", {200, 100}}};
+    });
+    EXPECT_EQ(run("stack\n"), "MgrApplC: 11300\nDlgTestApplC: 200 100\n");
+}
+
+TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
+{
+    const auto defaultPackage = m_pDriver->getDocument().getPackage();
+    ASSERT_NE(defaultPackage, nullptr);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "headless_test.lay";
+    std::ofstream(file) << "plain text";
+    run("package " + file.string() + "\npackage /nonexistent/x.lay\n");
+    EXPECT_EQ(*m_pDriver->getDocument().getPackage(), *defaultPackage);
+    EXPECT_EQ(*CSimulatorCore::getInstance()->getPackage(), *defaultPackage);
+    EXPECT_EQ(m_err.str(), "line 2: cannot open /nonexistent/x.lay\n");
+    std::filesystem::remove(file);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The headless driver as a script runs it: output, errors with their line
+# numbers, frames as text and PBM, and its exit codes.
+set -u
+driver=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() { # description, command...
+    local what=$1; shift
+    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+cat > "$work/script.txt" <<'SCRIPT'
+# comments and blank lines are skipped
+
+sys short 31
+sys short 31 1
+sys short 31
+fly to the moon
+key 7 F9
+run 100
+frame
+frame FRAME_FILE
+SCRIPT
+sed -i "s|FRAME_FILE|$work/frame.pbm|" "$work/script.txt"
+
+"$driver" "$work/script.txt" > "$work/out.txt" 2> "$work/err.txt"
+check "exit code 0 with bad commands" test $? -eq 0
+check "reads status values" grep -qx 'short 31 = 0' "$work/out.txt"
+check "sets status values" grep -qx 'short 31 = 1' "$work/out.txt"
+check "bad command named with its line" grep -qx "line 6: unknown command 'fly'" "$work/err.txt"
+check "bad key named with its line" grep -qx "line 7: no key 'F9'" "$work/err.txt"
+check "frame is 160 lines" test "$(grep -cE '^[#.]{280}$' "$work/out.txt")" -eq 160
+check "PBM header" test "$(head -c 11 "$work/frame.pbm" | od -An -c | tr -d ' \n')" = 'P4\n280160\n'
+check "PBM size" test "$(stat -c %s "$work/frame.pbm")" -eq $((11 + 35 * 160))
+
+# The script from standard input.
+out=$(printf 'sys short 31\n' | "$driver")
+check "script from standard input" test "$out" = 'short 31 = 0'
+
+"$driver" "$work/no-such-script.txt" > /dev/null 2>&1
+check "exit code 1 when the script cannot be read" test $? -eq 1
+
+exit $failures
