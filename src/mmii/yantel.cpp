@@ -7,6 +7,7 @@
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/msgbxadg.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/userappl.h"
@@ -56,11 +57,13 @@ struct YantelStartUpS {
     {
         ::new (static_cast<void*>(s_aucRootStorage)) YantelC();
         s_bRootBuilt = true;
+        ZorvanC::setRoot(YantelC::getInstance());
         TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
     }
     static void tearDownRoot()
     {
         TheoSimSetRootRun(nullptr);
+        ZorvanC::setRoot(nullptr);
         YantelC::getInstance()->~YantelC();
         s_bRootBuilt = false;
     }
@@ -72,6 +75,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     {buildMmi, tearDownMmi},
     {YantelStartUpS::buildRoot, YantelStartUpS::tearDownRoot},
     pool<UserApplicationC::s_pool>(),
+    pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };
 

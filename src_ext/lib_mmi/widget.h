@@ -281,6 +281,8 @@ public:
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    // F1..F4 go to the softkey bars of the page.
+    void handleFunctionKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     // A shortcut chose this leaf: its command, else a NopCmdC.
     void chooseShortcut(LeafWdgC* i_pWdg, CommandC*& io_rpCmd);
     void stepUpDown(int i_steps);

@@ -11,6 +11,7 @@
 #include "lib_mmi/stack.h"
 
 class ApplicationC;
+class EventControlC;
 class KeyEvtC;
 class OlmetEvtC;
 
@@ -54,6 +55,19 @@ public:
     // Draws the active dialog and sends the image to the display.
     void redraw();
 
+    // The root the onboard software runs, for the MMI parts that act on
+    // the active application from inside a handler (the message box); none
+    // until the concrete root registers itself.
+    static ZorvanC* getRoot() { return s_pRoot; }
+    static void setRoot(ZorvanC* i_pRoot) { s_pRoot = i_pRoot; }
+
+    // Pieces of every event loop, the main loop's and the modal ones.
+    // The next event, asked for again after each wait that brought none.
+    static EventC* waitForEvent(EventControlC& io_evtCtrl);
+    // The draw pass from i_pHandler inwards (a command it answers is
+    // dropped), then the image goes to the display.
+    static void drawAndShow(EventHandlerC* i_pHandler);
+
     static const char* getClassName() { return "ZorvanC"; }
 
 protected:
@@ -74,4 +88,6 @@ private:
     bool m_terminate;
     bool m_redraw;
     bool m_bFocusReset;
+
+    static ZorvanC* s_pRoot;
 };

@@ -9,6 +9,7 @@
 #include "lib_mmi/lendwdg.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/numwdg.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/strwdg.h"
 #include "lib_mmi/timewdg.h"
 #include "lib_mmi/uidesc.h"
@@ -131,6 +132,7 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_NUMERIC: return readWidget<NumericWdgC>(io_stream, std::int16_t{-1});
     case WidgetC::WDG_LENGTH_DIFFERENCE: return readWidget<LengthDifferenceWdgC>(io_stream);
     case WidgetC::WDG_HEIGHT_PARAMETER: return readWidget<HeightParameterWdgC>(io_stream);
+    case WidgetC::WDG_SOFTKEY: return readWidget<SoftkeysWdgC>(io_stream, WidgetC::WDG_SOFTKEY);
     default:
         // Not a leaf this build knows: the page ends here.
         return nullptr;

@@ -5,6 +5,7 @@
 #include "lib_mmi/adget.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/datewdg.h"
+#include "lib_mmi/edcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/fldwdg.h"
@@ -13,6 +14,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/numwdg.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/strwdg.h"
 #include "lib_mmi/timewdg.h"
 #include "lib_mmi/uistream.h"
@@ -26,7 +28,7 @@ namespace {
 constexpr std::uint32_t WDG_CHUNK_SIZE =
     largestSizeOf<DialogWdgC, PageWdgC, LeafWdgC, AngleWdgC, AngleDifferenceWdgC, DistanceWdgC, CoordinateWdgC,
                   PointNoWdgC, StringWdgC, NumericWdgC, TimeWdgC, DateWdgC, HeightParameterWdgC,
-                  LengthDifferenceWdgC>();
+                  LengthDifferenceWdgC, SoftkeysWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(
@@ -713,8 +715,41 @@ void PageWdgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         }
         break;
+    case KeyEvtC::KC_F1:
+    case KeyEvtC::KC_F2:
+    case KeyEvtC::KC_F3:
+    case KeyEvtC::KC_F4:
+        handleFunctionKey(i_pEvt, io_rpCmd);
+        break;
     default:
         break;
+    }
+}
+
+void PageWdgC::handleFunctionKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    // The adget answers through the bar now on show; the first bar that
+    // answers ends the search.
+    for (std::int16_t i = 0; i < m_nrLeafs && io_rpCmd == nullptr; ++i) {
+        if (m_leaf[i] == nullptr || m_leaf[i]->getType() != WDG_SOFTKEY) {
+            continue;
+        }
+        SoftkeysWdgC* const pSoftkeys = static_cast<SoftkeysWdgC*>(m_leaf[i]);
+        pSoftkeys->attachToAdget();
+        pSoftkeys->handleEvent(i_pEvt, io_rpCmd);
+    }
+    if (io_rpCmd == nullptr || io_rpCmd->getType() != CommandC::CMD_ED) {
+        return;
+    }
+    // An edit softkey acts on the focused field; without a field that edits
+    // there is nothing to start.
+    const LeafWdgC* const pFocus = getFocusLeaf();
+    LeafEdAdgC* const pField = pFocus != nullptr ? dynamic_cast<LeafEdAdgC*>(pFocus->getLeafAdget()) : nullptr;
+    if (pField != nullptr) {
+        static_cast<EdCmdC*>(io_rpCmd)->setReceiver(pField);
+    } else {
+        delete io_rpCmd;
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }
 }
 
@@ -939,8 +974,8 @@ DialogWdgMementoC* DialogWdgC::createMemento() const
             continue;
         }
         state.focus[i] = pCurrPageWdg->getFocusIndex();
-        // A softkey bar keeps its level in the bar; no bar, level 0.
-        state.skLevel[i] = 0;
+        const LeafWdgC* const pSoftkeys = pCurrPageWdg->getSoftkeyWdg();
+        state.skLevel[i] = pSoftkeys != nullptr ? static_cast<const SoftkeysWdgC*>(pSoftkeys)->getLevel() : 0;
     }
     return new DialogWdgMementoC(state);
 }
@@ -981,6 +1016,9 @@ void DialogWdgC::restore(const DialogWdgMementoC* i_pMemento)
     for (std::int16_t i = 0; i < m_nrPages; ++i) {
         if (state.focus[i] >= 0) {
             m_page[i]->setFocus(state.focus[i]);
+        }
+        if (LeafWdgC* const pSoftkeys = m_page[i]->getSoftkeyWdg()) {
+            static_cast<SoftkeysWdgC*>(pSoftkeys)->setLevel(state.skLevel[i]);
         }
     }
     setCurrentPage(state.currentPage);

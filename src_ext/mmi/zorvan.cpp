@@ -15,6 +15,8 @@
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
+ZorvanC* ZorvanC::s_pRoot = nullptr;
+
 ZorvanC::ZorvanC() : m_terminate(false), m_redraw(true), m_bFocusReset(false)
 {
 }
@@ -102,9 +104,7 @@ int ZorvanC::run()
         if (m_redraw) {
             redraw();
         }
-        EventC* pEvt = nullptr;
-        while ((pEvt = evtCtrl.getEvent()) == nullptr) {
-        }
+        EventC* const pEvt = waitForEvent(evtCtrl);
         CommandC* pCmd = nullptr;
         handleEvent(pEvt, pCmd);
         delete pEvt;
@@ -131,17 +131,32 @@ int ZorvanC::run()
     return 0;
 }
 
-void ZorvanC::redraw()
+EventC* ZorvanC::waitForEvent(EventControlC& io_evtCtrl)
+{
+    EventC* pEvt = nullptr;
+    while ((pEvt = io_evtCtrl.getEvent()) == nullptr) {
+    }
+    return pEvt;
+}
+
+void ZorvanC::drawAndShow(EventHandlerC* i_pHandler)
 {
     DisplayContextC* const pDC = MmiC::getDisplayContext();
-    ApplicationC* const pAppl = getActiveAppl();
-    if (pDC == nullptr || pAppl == nullptr || pAppl->getActiveDlg() == nullptr) {
+    if (pDC == nullptr || i_pHandler == nullptr) {
         return;
     }
     CommandC* pCmd = nullptr;
-    pAppl->getActiveDlg()->draw(pDC, pCmd);
+    i_pHandler->draw(pDC, pCmd);
     delete pCmd;
     pDC->update();
+}
+
+void ZorvanC::redraw()
+{
+    ApplicationC* const pAppl = getActiveAppl();
+    if (pAppl != nullptr) {
+        drawAndShow(pAppl->getActiveDlg());
+    }
 }
 
 void ZorvanC::handleCmd(CommandC*& io_rpCmd)
