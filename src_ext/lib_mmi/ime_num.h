@@ -22,6 +22,7 @@
 #include "lib_mmi/evthdlr.h"
 #include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/timer.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/wstring.h"
@@ -146,7 +147,7 @@ private:
 class ImeViewC : public EventHandlerC {
 public:
     static constexpr int BLINK_INTERVAL = 300;
-    static constexpr int NUM_OF_LABELS = 4;
+    static constexpr int NUM_OF_LABELS = SoftkeyBarC::NUM_OF_LABELS;
     // Texts of the editing softkeys in the package; the fallbacks stand in
     // for a package that lacks them.
     static constexpr UIDescriptionC::TxtIdT TXT_INSERT = 37;
@@ -167,9 +168,10 @@ public:
     void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
-    // Reads the labels of the editing softkeys.
+    // Reads the labels of the editing softkeys into the softkey bar.
     void setLabels();
     const WStringC& getLabel(int i_pos) const { return m_labels[i_pos]; }
+    const SoftkeyBarC& getSoftkeyBar() const { return m_softkeyBar; }
 
     void setOrigin(const PointC& i_rOrigin) { m_origin = i_rOrigin; }
     const PointC& getOrigin() const { return m_origin; }
@@ -200,6 +202,7 @@ private:
     bool m_bShowChar;
     NumKeyImeC* m_pNumKeyIme;
     WStringC m_labels[NUM_OF_LABELS];
+    SoftkeyBarC m_softkeyBar;
 };
 
 class NumKeyImeC : public ImeC {

@@ -404,7 +404,7 @@ void ImeViewC::setLabels()
         m_labels[i] = bSuccess ? WStringC(text) : WStringC(FALLBACK_LABELS[i]);
     }
     m_labels[NUM_OF_LABELS - 1] = WStringC();
-    // FILL IN (softkey bar): m_softkeyBar.setLabels(m_labels) once SoftkeyBarC is on main.
+    m_softkeyBar.setLabels(m_labels);
 }
 
 void ImeViewC::haltBlink()
@@ -455,8 +455,10 @@ void ImeViewC::draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd)
         EventHandlerC::draw(i_pDC, io_rpCmd);
         return;
     }
+    // Read afresh on every draw: a package loaded since activation brings
+    // its own texts.
     setLabels();
-    // FILL IN (softkey bar): m_softkeyBar.draw(i_pDC) once SoftkeyBarC is on main.
+    m_softkeyBar.draw(i_pDC);
 
     if (m_bShowChar) {
         updateBlink();

@@ -2,18 +2,38 @@
 
 #include <optional>
 
+#include "lib_mmi/acntwdg.h"
 #include "lib_mmi/adget.h"
+#include "lib_mmi/batrywdg.h"
+#include "lib_mmi/busywdg.h"
+#include "lib_mmi/charwdg.h"
+#include "lib_mmi/compwdg.h"
 #include "lib_mmi/datewdg.h"
+#include "lib_mmi/dhwdg.h"
+#include "lib_mmi/edmwdg.h"
 #include "lib_mmi/fldwdg.h"
+#include "lib_mmi/graphwdg.h"
+#include "lib_mmi/hdwdg.h"
 #include "lib_mmi/htpwdg.h"
 #include "lib_mmi/lendwdg.h"
+#include "lib_mmi/lsrptwdg.h"
+#include "lib_mmi/lvlwdg.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/morepwdg.h"
 #include "lib_mmi/numwdg.h"
+#include "lib_mmi/offsetwdg.h"
+#include "lib_mmi/polywdg.h"
+#include "lib_mmi/reposwdg.h"
+#include "lib_mmi/sdwdg.h"
+#include "lib_mmi/shiftwdg.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/soposwdg.h"
 #include "lib_mmi/strwdg.h"
+#include "lib_mmi/tfacewdg.h"
 #include "lib_mmi/timewdg.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/uistream.h"
+#include "lib_mmi/vanglwdg.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -132,6 +152,26 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_NUMERIC: return readWidget<NumericWdgC>(io_stream, std::int16_t{-1});
     case WidgetC::WDG_LENGTH_DIFFERENCE: return readWidget<LengthDifferenceWdgC>(io_stream);
     case WidgetC::WDG_HEIGHT_PARAMETER: return readWidget<HeightParameterWdgC>(io_stream);
+    case WidgetC::WDG_LEVEL: return readWidget<LevelWdgC>(io_stream);
+    case WidgetC::WDG_MAIN_GRAPHIC: return readWidget<MainGraphicWdgC>(io_stream);
+    case WidgetC::WDG_SHIFT_STATE: return readWidget<ShiftStateWdgC>(io_stream);
+    case WidgetC::WDG_EDM_STATE: return readWidget<EdmStateWdgC>(io_stream);
+    case WidgetC::WDG_CHARINPUT_STATE: return readWidget<CharInputStateWdgC>(io_stream);
+    case WidgetC::WDG_TFACE_STATE: return readWidget<TFaceStateWdgC>(io_stream);
+    case WidgetC::WDG_BATTERY_STATE: return readWidget<BatteryStateWdgC>(io_stream);
+    case WidgetC::WDG_MOREPG_STATE: return readWidget<MorePgStateWdgC>(io_stream);
+    case WidgetC::WDG_ANGLECOUNT_STATE: return readWidget<AngleCountStateWdgC>(io_stream);
+    case WidgetC::WDG_BUSY_STATE: return readWidget<BusyStateWdgC>(io_stream);
+    case WidgetC::WDG_COMPENSATOR_STATE: return readWidget<CompensatorStateWdgC>(io_stream);
+    case WidgetC::WDG_VANGLE_STATE: return readWidget<VAngleStateWdgC>(io_stream);
+    case WidgetC::WDG_LSRPT_STATE: return readWidget<LsrPtStateWdgC>(io_stream);
+    case WidgetC::WDG_SD_SYMB: return readWidget<SdSymbWdgC>(io_stream);
+    case WidgetC::WDG_HD_SYMB: return readWidget<HdSymbWdgC>(io_stream);
+    case WidgetC::WDG_DH_SYMB: return readWidget<DhSymbWdgC>(io_stream);
+    case WidgetC::WDG_SET_OUT_POS: return readWidget<SetOutPosWdgC>(io_stream);
+    case WidgetC::WDG_REFLECTOR_POS: return readWidget<ReflectorPosWdgC>(io_stream);
+    case WidgetC::WDG_OFFSET_STATE: return readWidget<OffsetStateWdgC>(io_stream);
+    case WidgetC::WDG_POLYBOX: return readWidget<PolyWdgC>(io_stream);
     case WidgetC::WDG_SOFTKEY: return readWidget<SoftkeysWdgC>(io_stream, WidgetC::WDG_SOFTKEY);
     default:
         // Not a leaf this build knows: the page ends here.

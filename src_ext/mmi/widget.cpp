@@ -2,22 +2,42 @@
 
 #include <cstdlib>
 
+#include "lib_mmi/acntwdg.h"
 #include "lib_mmi/adget.h"
+#include "lib_mmi/batrywdg.h"
+#include "lib_mmi/busywdg.h"
+#include "lib_mmi/charwdg.h"
 #include "lib_mmi/command.h"
+#include "lib_mmi/compwdg.h"
 #include "lib_mmi/datewdg.h"
+#include "lib_mmi/dhwdg.h"
 #include "lib_mmi/edcmd.h"
+#include "lib_mmi/edmwdg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/fldwdg.h"
+#include "lib_mmi/graphwdg.h"
+#include "lib_mmi/hdwdg.h"
 #include "lib_mmi/htpwdg.h"
 #include "lib_mmi/lendwdg.h"
+#include "lib_mmi/lsrptwdg.h"
+#include "lib_mmi/lvlwdg.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/morepwdg.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/numwdg.h"
+#include "lib_mmi/offsetwdg.h"
+#include "lib_mmi/polywdg.h"
+#include "lib_mmi/reposwdg.h"
+#include "lib_mmi/sdwdg.h"
+#include "lib_mmi/shiftwdg.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/soposwdg.h"
 #include "lib_mmi/strwdg.h"
+#include "lib_mmi/tfacewdg.h"
 #include "lib_mmi/timewdg.h"
 #include "lib_mmi/uistream.h"
+#include "lib_mmi/vanglwdg.h"
 #include "lib_mmi/wdgfact.h"
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
@@ -28,7 +48,10 @@ namespace {
 constexpr std::uint32_t WDG_CHUNK_SIZE =
     largestSizeOf<DialogWdgC, PageWdgC, LeafWdgC, AngleWdgC, AngleDifferenceWdgC, DistanceWdgC, CoordinateWdgC,
                   PointNoWdgC, StringWdgC, NumericWdgC, TimeWdgC, DateWdgC, HeightParameterWdgC,
-                  LengthDifferenceWdgC, SoftkeysWdgC>();
+                  LengthDifferenceWdgC, SoftkeysWdgC, ReflectorPosWdgC, SetOutPosWdgC, PolyWdgC, LevelWdgC,
+                  MainGraphicWdgC, ShiftStateWdgC, EdmStateWdgC, CharInputStateWdgC, TFaceStateWdgC,
+                  BatteryStateWdgC, MorePgStateWdgC, AngleCountStateWdgC, BusyStateWdgC, CompensatorStateWdgC,
+                  VAngleStateWdgC, LsrPtStateWdgC, SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(

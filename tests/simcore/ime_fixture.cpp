@@ -57,6 +57,42 @@ std::unique_ptr<CommandC> ImeTest::key(KeyEvtC::CodeT i_code, char16_t i_char, s
     return std::unique_ptr<CommandC>(pCmd);
 }
 
+namespace {
+
+// What the editing field does with the input method's answer.
+void toEditor(EditorC& io_ed, CommandC*& io_rpCmd, KeyEvtC* i_pEvt)
+{
+    if (io_rpCmd == nullptr) {
+        if (i_pEvt != nullptr) {
+            io_ed.handleKeyEvt(io_rpCmd, i_pEvt);
+        }
+    } else if (io_rpCmd->getType() == CommandC::CMD_ED) {
+        io_ed.handleKeyEvt(io_rpCmd, static_cast<EdCmdC*>(io_rpCmd)->getKeyEvt());
+    }
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+}
+
+} // namespace
+
+std::string ImeTest::type(EditorC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char)
+{
+    KeyEvtC evt(i_code, i_char);
+    CommandC* pCmd = nullptr;
+    m_pIme->handleEvent(&evt, pCmd);
+    const std::string answer = describe(pCmd);
+    toEditor(io_ed, pCmd, &evt);
+    return answer;
+}
+
+std::string ImeTest::expire(EditorC& io_ed)
+{
+    CommandC* pCmd = expiry().release();
+    const std::string answer = describe(pCmd);
+    toEditor(io_ed, pCmd, nullptr);
+    return answer;
+}
+
 std::vector<std::uint8_t> ImeTest::dueTimers()
 {
     std::vector<std::uint8_t> ids;

@@ -26,6 +26,13 @@ protected:
 
     // A key through the input method's chain; answers what came back.
     std::unique_ptr<CommandC> key(KeyEvtC::CodeT i_code, char16_t i_char, std::uint16_t i_info = 0);
+    // A key as the editing field passes it: through the input method
+    // first, then its editor command, or the key itself, to the editor.
+    // Answers what the input method answered (describe).
+    std::string type(EditorC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char);
+    // The same with the expiry of the oldest timer that ran out.
+    std::string expire(EditorC& io_ed);
+
     // The expiry of the oldest timer that ran out, through the chain; none
     // when no timer ran out.
     std::unique_ptr<CommandC> expiry();

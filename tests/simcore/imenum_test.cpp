@@ -14,9 +14,11 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/timer.h"
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/zorvandc.h"
+#include "support/package_builder.h"
 
 namespace edtest {
 namespace {
@@ -151,6 +153,34 @@ TEST_F(NumKeyIme, AnotherKeyCommitsTheChoiceAndIsQueuedToOpenItsOwnWindow)
     EXPECT_TRUE(m_pIme->isChoiceOpen());
     m_clock.advance(800);
     EXPECT_EQ(ed(EdCmdC::ED_CHAR_COMMIT, KeyEvtC::KC_CHAR, 'D'), describe(expiry().get()));
+}
+
+TEST_F(NumKeyIme, MultiTapChoicesReachTheEditorAsReplacementsUntilCommitted)
+{
+    TextEdC edit("    ");
+    edit.setCursor(0);
+    multiTap(ALNUM);
+    type(edit, KeyEvtC::KC_7, u'7');
+    type(edit, KeyEvtC::KC_7, u'7');
+    EXPECT_EQ("B   ", TextEdC::text());
+    EXPECT_EQ(0, edit.getCursor()) << "a choice does not move the cursor";
+    m_clock.advance(TimeWindowC::TIME_WND_WIDTH);
+    expire(edit);
+    EXPECT_EQ(1, edit.getCursor()) << "the commit does";
+
+    type(edit, KeyEvtC::KC_8, u'8');
+    EXPECT_EQ(ed(EdCmdC::ED_CHAR_ADD, KeyEvtC::KC_9, 'D'), type(edit, KeyEvtC::KC_9, u'9'));
+    EXPECT_EQ("BD  ", TextEdC::text());
+    EXPECT_EQ(2, edit.getCursor());
+    // The queued key opens its own window at the next place.
+    EventC* const pAgain = MmiC::getEventQueue()->get();
+    ASSERT_NE(nullptr, pAgain);
+    type(edit, static_cast<KeyEvtC*>(pAgain)->getCode(), static_cast<KeyEvtC*>(pAgain)->getChar());
+    delete pAgain;
+    EXPECT_EQ("BDG ", TextEdC::text());
+    m_clock.advance(TimeWindowC::TIME_WND_WIDTH);
+    expire(edit);
+    EXPECT_EQ(3, edit.getCursor());
 }
 
 TEST_F(NumKeyIme, DigitsOnlyMultiTapReplacesWithTheKeysDigitUntilCommitted)
@@ -378,6 +408,7 @@ TEST_F(NumKeyIme, DeactivationClosesTheWindowAndHaltsTheBlink)
     EXPECT_FALSE(m_pIme->getView().isBlinking());
     EXPECT_FALSE(m_pIme->getView().isBlinkPhaseOn());
     EXPECT_EQ(charIdx, m_pIme->getChoiceCtrl().getCharIdx()) << "the choice stays where it stood";
+    EXPECT_FALSE(m_pIme->getView().isChoiceInProgress()) << "the next edit starts with its cursor shown";
     m_clock.advance(1000);
     EXPECT_TRUE(dueTimers().empty()) << "no timer of the input method runs";
 }
@@ -418,7 +449,11 @@ public:
     void invalidate() override {}
     bool isInvalid() const override { return false; }
     void validate() override {}
-    void drawBitmap(const PointC&, const BitmapC&) override {}
+    void drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp) override
+    {
+        m_drawn.push_back({"bitmap", i_rStart, i_rStart, i_rBmp.getSize(),
+                           getDrawMode(), getTextDirection()});
+    }
     SizeC getTextSize(const WStringC&) override { return SizeC(0, 0); }
     void drawText(const PointC& i_rStart, const WStringC& i_rText, const SizeC& i_rFontSize) override
     {
@@ -438,7 +473,18 @@ public:
 
 class ImeView : public NumKeyIme {
 protected:
+    // What is drawn above the softkey row: the cursor.
     std::vector<RecordingDC::Drawn> draw()
+    {
+        std::vector<RecordingDC::Drawn> cursor;
+        for (const RecordingDC::Drawn& d : drawAll()) {
+            if (d.at.getY() < SoftkeyRowC::ROW_TOP) {
+                cursor.push_back(d);
+            }
+        }
+        return cursor;
+    }
+    std::vector<RecordingDC::Drawn> drawAll()
     {
         RecordingDC dc;
         dc.setDrawMode(DisplayContextC::DRAW_OR);
@@ -451,6 +497,36 @@ protected:
     }
     SizeC cell() const { return MmiC::getDisplayContext()->getDefaultFont()->getSize(); }
 };
+
+TEST_F(ImeView, EditingSoftkeysAreDrawnInTheBottomRowFromTheCurrentPackage)
+{
+    std::vector<std::string> labels;
+    int frames = 0;
+    for (const RecordingDC::Drawn& d : drawAll()) {
+        if (d.at.getY() < SoftkeyRowC::ROW_TOP) {
+            continue;
+        }
+        if (d.what == "bitmap") {
+            EXPECT_EQ(SoftkeyRowC::FRAME_WIDTH, d.cell.getX());
+            ++frames;
+        } else {
+            labels.push_back(d.what);
+        }
+    }
+    EXPECT_EQ(4, frames);
+    EXPECT_EQ((std::vector<std::string>{"text Ins", "text Del", "text Clr"}), labels);
+
+    // A package loaded while editing brings its own labels to the next draw.
+    support::PackageBuilder builder;
+    builder.addText(ImeViewC::TXT_INSERT, "Add").addText(ImeViewC::TXT_DELETE, "Cut").addText(
+        ImeViewC::TXT_DELETE_ALL, "Wipe");
+    const std::vector<std::uint8_t> package = builder.build();
+    MmiC::loadUIDescription(package.data(), static_cast<std::uint32_t>(package.size()));
+    drawAll();
+    EXPECT_EQ("Add", str(m_pIme->getView().getSoftkeyBar().getLabel(0)));
+    EXPECT_EQ("Wipe", str(m_pIme->getView().getSoftkeyBar().getLabel(2)));
+    MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+}
 
 TEST_F(ImeView, CursorStandsInCellsFromTheFieldOrigin)
 {

@@ -347,25 +347,7 @@ TEST_F(UniEdit, WithoutAStyleNothingChanges)
 
 // ---- with the numeric-keypad input method ----------------------------------
 
-class UniEditWithIme : public ImeTest {
-protected:
-    // A key as the editing field passes it: through the input method first,
-    // then its command, or the key itself, to the editor.
-    std::string type(UniEditC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char)
-    {
-        KeyEvtC evt(i_code, i_char);
-        CommandC* pCmd = nullptr;
-        m_pIme->handleEvent(&evt, pCmd);
-        const std::string answer = describe(pCmd);
-        if (pCmd == nullptr) {
-            io_ed.handleKeyEvt(pCmd, &evt);
-        } else if (pCmd->getType() == CommandC::CMD_ED) {
-            io_ed.handleKeyEvt(pCmd, static_cast<EdCmdC*>(pCmd)->getKeyEvt());
-        }
-        delete pCmd;
-        return answer;
-    }
-};
+using UniEditWithIme = ImeTest;
 
 TEST_F(UniEditWithIme, DigitsTheRangeDoesNotAllowAreSwallowed)
 {

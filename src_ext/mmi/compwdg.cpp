@@ -1,0 +1,72 @@
+#include "lib_mmi/compwdg.h"
+
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/pixart.h"
+#include "lib_mmi/zorvandc.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr SizeC SYMBOL_SIZE(20, 19);
+
+constexpr pixart::CanvasC<20, 19> vial()
+{
+    pixart::CanvasC<20, 19> c;
+    c.frame(0, 6, 20, 7);
+    c.ellipse(6, 7, 8, 5, true);
+    c.line(4, 5, 4, 13);
+    c.line(15, 5, 15, 13);
+    return c;
+}
+
+constexpr auto COMPENSATOR_ON = vial().bytes();
+constexpr auto COMPENSATOR_OFF = [] {
+    pixart::CanvasC<20, 19> c = vial();
+    c.line(0, 0, 19, 18);
+    c.line(1, 0, 19, 17);
+    return c.bytes();
+}();
+
+const BitmapC s_bmpCompensatorOn(SYMBOL_SIZE, COMPENSATOR_ON.data(), 0);
+const BitmapC s_bmpCompensatorOff(SYMBOL_SIZE, COMPENSATOR_OFF.data(), 0);
+
+} // namespace
+
+CompensatorStateWdgC::CompensatorStateWdgC() : LeafWdgC(WDG_COMPENSATOR_STATE, -1), m_shown(SHOWN_NONE)
+{
+}
+
+CompensatorStateWdgC::~CompensatorStateWdgC() = default;
+
+bool CompensatorStateWdgC::read(UIIStreamC& io_stream)
+{
+    if (!LeafWdgC::read(io_stream)) {
+        return false;
+    }
+    QUARLO_ASSERT(getType() == WidgetC::WDG_COMPENSATOR_STATE);
+    return true;
+}
+
+void CompensatorStateWdgC::resetString()
+{
+    m_shown = SHOWN_NONE;
+}
+
+const BitmapC& CompensatorStateWdgC::getSymbol(std::int16_t i_setting)
+{
+    return i_setting == 0 ? s_bmpCompensatorOff : s_bmpCompensatorOn;
+}
+
+void CompensatorStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
+{
+    QUARLO_ASSERT(isValid());
+    std::int16_t setting = 0;
+    if (olmetGetSysShort(STA_COMPENSATOR, &setting) != RC_OK) {
+        setting = 0;
+    }
+    if (setting == m_shown || i_pDC == nullptr) {
+        return;
+    }
+    m_shown = setting;
+    i_pDC->drawBitmap(getPosition(), getSymbol(setting));
+}
