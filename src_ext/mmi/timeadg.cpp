@@ -222,8 +222,15 @@ bool TimeAdgC::startEditing(CommandC*& io_rpEdCmd)
     if (!m_pTime->isValid()) {
         *m_pTime = DateTimeFieldC::resetValue();
     }
+    // Midnight of the value's date; where the clocks skip midnight that day
+    // the text is still the zero time the editor restarts from.
     WStringC clearStr;
-    formatTime(DateTimeC(m_pTime->getYear(), m_pTime->getMonth(), m_pTime->getDay(), 0, 0, 0), true, clearStr);
+    const DateTimeC midnight(m_pTime->getYear(), m_pTime->getMonth(), m_pTime->getDay(), 0, 0, 0);
+    if (midnight.isValid()) {
+        formatTime(midnight, true, clearStr);
+    } else {
+        clearStr.format("%02hd:%02hd:%02hd", short{0}, short{0}, short{0});
+    }
     const WStringC text = *formatValue();
     EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_TIME, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
                                                  io_rpEdCmd, text, this, getWidgetValue(), &clearStr);

@@ -4,6 +4,9 @@
 // the style-based time and date editors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 
 #include "editor_fixture.h"
@@ -30,6 +33,36 @@ constexpr std::uint16_t STA_DATE_FORMAT = 224;
 constexpr AdgetC::IdT FIELD_ID = 500;
 // The alarm sounds as six tones.
 constexpr std::size_t ALARM_TONES = 6;
+
+// A zone whose clocks go forward at midnight (on the first Sunday of
+// November), written out so that no zone database is needed.
+constexpr const char* MIDNIGHT_DST = "BRT3BRST,M11.1.0/0,M2.3.0/0";
+
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* i_zone)
+    {
+        if (const char* old = std::getenv("TZ")) {
+            m_old = old;
+        }
+        setenv("TZ", i_zone, 1);
+        tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (m_old) {
+            setenv("TZ", m_old->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ZoneGuard(const ZoneGuard&) = delete;
+    ZoneGuard& operator=(const ZoneGuard&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
 
 class DateTimeField : public EditorTest {
 protected:
@@ -233,6 +266,21 @@ TEST_F(DateTimeField, EditStartsFromTheValueOrFromMidnightAndCancelKeepsTheVaria
     EXPECT_EQ("08:07:06", str(EditorIC::getEditor()->getFullString()));
     finish(field, KeyEvtC::KC_ESC);
     EXPECT_EQ("2004-03-05 08:07:06", parts(value));
+}
+
+TEST_F(DateTimeField, ClearTimeIsTheZeroTimeAlsoOnADayWithoutMidnight)
+{
+    const ZoneGuard zone(MIDNIGHT_DST);
+    DateTimeC value(2004, 11, 7, 12, 0, 0);
+    ASSERT_TRUE(value.isValid());
+    ASSERT_FALSE(DateTimeC(2004, 11, 7, 0, 0, 0).isValid()) << "the clocks skip this midnight";
+    TimeAdgC field(FIELD_ID, &value, nullptr);
+    start(field, KeyEvtC::KC_RIGHT);
+    auto* const pEd = dynamic_cast<TimeEd7C*>(EditorIC::getEditor());
+    ASSERT_NE(nullptr, pEd);
+    EXPECT_EQ("00:00:00", str(pEd->getClearString()));
+    EXPECT_EQ("12:00:00", str(pEd->getFullString()));
+    finish(field, KeyEvtC::KC_ESC);
 }
 
 TEST_F(DateTimeField, TimeEditTypedThroughTheStyleEditorIsAccepted)
