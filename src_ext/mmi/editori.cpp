@@ -11,8 +11,10 @@
 #include "lib_mmi/editor.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/numadg.h"
 #include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/stradg.h"
 #include "lib_mmi/timeed7.h"
 #include "lib_mmi/us16ined7.h"
 #include "lib_mmi/widget.h"
@@ -379,8 +381,10 @@ EditFieldC EditorIC::describeField(const LeafEdAdgC* i_pField)
     field.m_wdgType = i_pField->getWidgetType();
     switch (field.m_wdgType) {
     case WidgetC::WDG_STRING:
-        // FILL IN: m_usInputOptions from StringAdgC's input options once the
-        // string field exists.
+        // Other editing fields may serve a text widget too.
+        if (const StringAdgC* const pStrAdg = dynamic_cast<const StringAdgC*>(i_pField)) {
+            field.m_usInputOptions = static_cast<std::uint16_t>(pStrAdg->getInputOption());
+        }
         break;
     case WidgetC::WDG_POINTNO:
         // Only PointNoAdgC serves point-number widgets.
@@ -388,8 +392,12 @@ EditFieldC EditorIC::describeField(const LeafEdAdgC* i_pField)
             static_cast<std::uint16_t>(static_cast<const PointNoAdgC*>(i_pField)->getInputOption());
         break;
     case WidgetC::WDG_NUMERIC:
-        // FILL IN: m_bSigned, m_sDecimals and m_dMaximum from NumericAdgC
-        // once the numeric field exists.
+        if (const NumericAdgC* const pNumAdg = dynamic_cast<const NumericAdgC*>(i_pField)) {
+            double low = 0.0;
+            pNumAdg->getRange(low, field.m_dMaximum);
+            field.m_bSigned = pNumAdg->isSigned();
+            field.m_sDecimals = pNumAdg->getPrecision();
+        }
         break;
     case WidgetC::WDG_LENGTH_DIFFERENCE:
     case WidgetC::WDG_HEIGHT_PARAMETER:

@@ -467,18 +467,13 @@ const WStringC* AngleBaseAdgC::formatValue()
 
 WStringC AngleBaseAdgC::formatForEdit()
 {
-    const int unit = olmetGetDisplayUnit40();
-    const int oldUnit = m_unit;
-    const WStringC* const pOldSuffix = m_pSuffix;
-    setUnit(unit);
-    const WStringC& rSuffix = *m_pSuffix;
+    setUnit(olmetGetDisplayUnit40());
+    // Zero as a plain angle: a cleared entry reads 0 in the unit, not the
+    // elevation or the turned Hz direction of a zero angle.
     double display = HUGE_VAL;
     const RcT rc = olmetConvertToDisplay(VK_PLAIN_ANGLE, 0.0, OLMET_UNIT_ANGLE, &display);
     const bool bUnset = rc != RC_OK || !std::isfinite(display);
-    WStringC text = formatAngle(display, bUnset, unit, rSuffix);
-    m_unit = oldUnit;
-    m_pSuffix = pOldSuffix;
-    return text;
+    return formatAngle(display, bUnset, m_unit, *m_pSuffix);
 }
 
 const WStringC* AngleBaseAdgC::getString()

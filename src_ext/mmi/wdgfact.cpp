@@ -5,6 +5,7 @@
 #include "lib_mmi/acntwdg.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/batrywdg.h"
+#include "lib_mmi/btnwdg.h"
 #include "lib_mmi/busywdg.h"
 #include "lib_mmi/charwdg.h"
 #include "lib_mmi/compwdg.h"
@@ -22,15 +23,19 @@
 #include "lib_mmi/morepwdg.h"
 #include "lib_mmi/numwdg.h"
 #include "lib_mmi/offsetwdg.h"
+#include "lib_mmi/pbarwdg.h"
 #include "lib_mmi/polywdg.h"
 #include "lib_mmi/reposwdg.h"
 #include "lib_mmi/sdwdg.h"
 #include "lib_mmi/shiftwdg.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/slistwdg.h"
 #include "lib_mmi/soposwdg.h"
 #include "lib_mmi/strwdg.h"
+#include "lib_mmi/textwdg.h"
 #include "lib_mmi/tfacewdg.h"
 #include "lib_mmi/timewdg.h"
+#include "lib_mmi/titlewdg.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/vanglwdg.h"
@@ -152,6 +157,13 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_NUMERIC: return readWidget<NumericWdgC>(io_stream, std::int16_t{-1});
     case WidgetC::WDG_LENGTH_DIFFERENCE: return readWidget<LengthDifferenceWdgC>(io_stream);
     case WidgetC::WDG_HEIGHT_PARAMETER: return readWidget<HeightParameterWdgC>(io_stream);
+    case WidgetC::WDG_TEXT: return readWidget<TextWdgC>(io_stream, WidgetC::TypeT{WidgetC::WDG_TEXT});
+    case WidgetC::WDG_AUTONUM_TEXT: return readWidget<AutoNumTextWdgC>(io_stream);
+    case WidgetC::WDG_BUTTON: return readWidget<ButtonWdgC>(io_stream, WidgetC::TypeT{WidgetC::WDG_BUTTON});
+    case WidgetC::WDG_AUTONUM_BUTTON: return readWidget<AutoNumButtonWdgC>(io_stream);
+    case WidgetC::WDG_SELECTION: return readWidget<SelectionListWdgC>(io_stream, std::uint16_t{0});
+    case WidgetC::WDG_TITLE: return readWidget<TitleWdgC>(io_stream);
+    case WidgetC::WDG_PROGRESSBAR: return readWidget<ProgressBarWdgC>(io_stream, ProgressBarWdgC::LAYOUT_BAR_SIZE);
     case WidgetC::WDG_LEVEL: return readWidget<LevelWdgC>(io_stream);
     case WidgetC::WDG_MAIN_GRAPHIC: return readWidget<MainGraphicWdgC>(io_stream);
     case WidgetC::WDG_SHIFT_STATE: return readWidget<ShiftStateWdgC>(io_stream);

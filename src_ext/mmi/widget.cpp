@@ -1,10 +1,13 @@
 #include "lib_mmi/widget.h"
 
+#include "lib_mmi/editori.h"
+
 #include <cstdlib>
 
 #include "lib_mmi/acntwdg.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/batrywdg.h"
+#include "lib_mmi/btnwdg.h"
 #include "lib_mmi/busywdg.h"
 #include "lib_mmi/charwdg.h"
 #include "lib_mmi/command.h"
@@ -15,6 +18,7 @@
 #include "lib_mmi/edmwdg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/evtque.h"
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/fldwdg.h"
 #include "lib_mmi/graphwdg.h"
 #include "lib_mmi/hdwdg.h"
@@ -27,15 +31,19 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/numwdg.h"
 #include "lib_mmi/offsetwdg.h"
+#include "lib_mmi/pbarwdg.h"
 #include "lib_mmi/polywdg.h"
 #include "lib_mmi/reposwdg.h"
 #include "lib_mmi/sdwdg.h"
 #include "lib_mmi/shiftwdg.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/slistwdg.h"
 #include "lib_mmi/soposwdg.h"
 #include "lib_mmi/strwdg.h"
+#include "lib_mmi/textwdg.h"
 #include "lib_mmi/tfacewdg.h"
 #include "lib_mmi/timewdg.h"
+#include "lib_mmi/titlewdg.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/vanglwdg.h"
 #include "lib_mmi/wdgfact.h"
@@ -51,7 +59,8 @@ constexpr std::uint32_t WDG_CHUNK_SIZE =
                   LengthDifferenceWdgC, SoftkeysWdgC, ReflectorPosWdgC, SetOutPosWdgC, PolyWdgC, LevelWdgC,
                   MainGraphicWdgC, ShiftStateWdgC, EdmStateWdgC, CharInputStateWdgC, TFaceStateWdgC,
                   BatteryStateWdgC, MorePgStateWdgC, AngleCountStateWdgC, BusyStateWdgC, CompensatorStateWdgC,
-                  VAngleStateWdgC, LsrPtStateWdgC, SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC>();
+                  VAngleStateWdgC, LsrPtStateWdgC, SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC, TextWdgC,
+                  AutoNumTextWdgC, ButtonWdgC, AutoNumButtonWdgC, SelectionListWdgC, TitleWdgC, ProgressBarWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(
@@ -69,12 +78,11 @@ void invalidateDisplay()
     }
 }
 
-// Whether a field is being edited. The field editor is not part of this
-// build yet, so no edit ever runs; the focus keys and the highlight behave
-// as they do between edits.
+// Whether a field is being edited: the focus keys then belong to the editor
+// and the edited field is drawn by it rather than highlighted.
 bool editorActive()
 {
-    return false;
+    return EditorIC::getEditor() != nullptr;
 }
 
 bool isButton(const LeafWdgC* i_pLeaf)
@@ -192,6 +200,11 @@ AdgetC* WidgetC::getDefaultAdget(AdgetC::IdT& io_adgId, TypeT i_type)
     AdgetC* const pNotSet = MmiC::s_registry.lookUpAdg(AdgetC::ADG_NOT_SET);
     if (pNotSet != nullptr) {
         io_adgId = AdgetC::ADG_NOT_SET;
+        // The placeholder takes the type of the widget it stands in for, so
+        // that binding it passes the widget's type check.
+        if (NotSetAdgC* const pPlaceholder = dynamic_cast<NotSetAdgC*>(pNotSet)) {
+            pPlaceholder->setWdgType(i_type);
+        }
     }
     return pNotSet;
 }

@@ -543,5 +543,15 @@ TEST_F(FieldAdg, PlaceholderStandsForTheWidgetTypeItIsTold)
     EXPECT_EQ("<unknown type>", shown(placeholder));
 }
 
+TEST_F(FieldAdg, PlaceholderBoundWhereNoDefaultAdgetExistsTakesTheWidgetsType)
+{
+    NotSetAdgC placeholder;
+    ASSERT_EQ(nullptr, MmiC::s_registry.lookUpAdg(WidgetC::getDefaultAdgId(WidgetC::WDG_DISTANCE)));
+    AdgetC::IdT id = 4711;
+    EXPECT_EQ(&placeholder, WidgetC::getDefaultAdget(id, WidgetC::WDG_DISTANCE));
+    EXPECT_EQ(AdgetC::ADG_NOT_SET, id);
+    EXPECT_EQ(WidgetC::WDG_DISTANCE, placeholder.getWidgetType());
+}
+
 } // namespace
 } // namespace edtest

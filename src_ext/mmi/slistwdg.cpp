@@ -1,0 +1,175 @@
+#include "lib_mmi/slistwdg.h"
+
+#include <array>
+#include <cstddef>
+
+#include "lib_mmi/bitmap.h"
+#include "lib_mmi/font.h"
+#include "lib_mmi/slistadg.h"
+#include "lib_mmi/uistream.h"
+#include "lib_mmi/zorvandc.h"
+#include "plat/debug.h"
+
+namespace {
+
+// Rows i_rowFrom..i_rowTo hold pixels i_xFrom..i_xTo.
+struct SpanS {
+    int rowFrom;
+    int rowTo;
+    int xFrom;
+    int xTo;
+};
+
+// A picture in page layout painted from its spans.
+template <int WIDTH, int HEIGHT, std::size_t N>
+constexpr std::array<std::uint8_t, BitmapC::pageBytes(SizeC(WIDTH, HEIGHT))> paint(const SpanS (&i_spans)[N])
+{
+    std::array<std::uint8_t, BitmapC::pageBytes(SizeC(WIDTH, HEIGHT))> bytes{};
+    for (const SpanS& span : i_spans) {
+        for (int y = span.rowFrom; y <= span.rowTo; ++y) {
+            for (int x = span.xFrom; x <= span.xTo; ++x) {
+                bytes[static_cast<std::size_t>(x + WIDTH * (y / 8))] |= static_cast<std::uint8_t>(1u << (y % 8));
+            }
+        }
+    }
+    return bytes;
+}
+
+constexpr auto LARGE_LEFT = paint<12, 24>({{0, 2, 8, 9},
+                                           {3, 5, 6, 9},
+                                           {6, 8, 4, 9},
+                                           {9, 14, 2, 9},
+                                           {15, 17, 4, 9},
+                                           {18, 20, 6, 9},
+                                           {21, 23, 8, 9}});
+constexpr auto LARGE_RIGHT = paint<12, 24>({{0, 2, 2, 3},
+                                            {3, 5, 2, 5},
+                                            {6, 8, 2, 7},
+                                            {9, 14, 2, 9},
+                                            {15, 17, 2, 7},
+                                            {18, 20, 2, 5},
+                                            {21, 23, 2, 3}});
+constexpr auto SMALL_LEFT = paint<8, 16>({{0, 1, 5, 5},
+                                          {2, 3, 4, 5},
+                                          {4, 5, 3, 5},
+                                          {6, 9, 2, 5},
+                                          {10, 11, 3, 5},
+                                          {12, 13, 4, 5},
+                                          {14, 15, 5, 5}});
+constexpr auto SMALL_RIGHT = paint<8, 16>({{0, 1, 2, 2},
+                                           {2, 3, 2, 3},
+                                           {4, 5, 2, 4},
+                                           {6, 9, 2, 5},
+                                           {10, 11, 2, 4},
+                                           {12, 13, 2, 3},
+                                           {14, 15, 2, 2}});
+
+const BitmapC s_largeLeft(SizeC(12, 24), LARGE_LEFT.data(), 0);
+const BitmapC s_largeRight(SizeC(12, 24), LARGE_RIGHT.data(), 0);
+const BitmapC s_smallLeft(SizeC(8, 16), SMALL_LEFT.data(), 0);
+const BitmapC s_smallRight(SizeC(8, 16), SMALL_RIGHT.data(), 0);
+
+} // namespace
+
+const BitmapC& SelectionListWdgC::getLargeLeftArrow()
+{
+    return s_largeLeft;
+}
+
+const BitmapC& SelectionListWdgC::getLargeRightArrow()
+{
+    return s_largeRight;
+}
+
+const BitmapC& SelectionListWdgC::getSmallLeftArrow()
+{
+    return s_smallLeft;
+}
+
+const BitmapC& SelectionListWdgC::getSmallRightArrow()
+{
+    return s_smallRight;
+}
+
+SelectionListWdgC::SelectionListWdgC(std::uint16_t i_width) : LeafWdgC(WDG_SELECTION, -1), m_width(i_width)
+{
+}
+
+SelectionListWdgC::~SelectionListWdgC() = default;
+
+SelectionListAdgC* SelectionListWdgC::getListAdget() const
+{
+    // The stand-in adget of a layout that names no registered adget takes
+    // the list's type without being a list adget.
+    return dynamic_cast<SelectionListAdgC*>(getAdget());
+}
+
+void SelectionListWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
+{
+    if (!QUARLO_ASSERT(getAdget()) || !QUARLO_ASSERT(isValid()) || i_pDC == nullptr) {
+        return;
+    }
+    const DisplayContextC& i_dc = *i_pDC;
+    const SelectionListAdgC* const pAdg = getListAdget();
+    if (!QUARLO_ASSERT(i_dc.getNumAvailableFonts() > 0) || pAdg == nullptr || pAdg->isInactive()) {
+        return;
+    }
+    const FontC* const pDefault = i_pDC->getDefaultFont();
+    if (pDefault == nullptr) {
+        return;
+    }
+    const SizeC cell = pDefault->getSize();
+    const int fieldWidth = m_width * cell.getX();
+
+    const std::int32_t oldMode =
+        i_pDC->setDrawMode(hasFocus() ? DisplayContextC::DRAW_INVERSE : DisplayContextC::DRAW_COPY);
+    WStringC wipe;
+    wipe.format("%*s", m_width < MAX_WIPE_CELLS ? static_cast<int>(m_width) : MAX_WIPE_CELLS, "");
+    i_pDC->drawText(m_pos, wipe, cell);
+
+    // A list that never had an entry has nothing to show but the field.
+    int room = fieldWidth;
+    if (SelectionListAdgC::validIdx(pAdg->getIdx())) {
+        WStringC entry = *pAdg->getCurrentString();
+        int fitting = 0;
+        for (; fitting < entry.length(); ++fitting) {
+            const FontC* const pFnt = i_dc.getFont(entry.getBuffer()[fitting], cell);
+            const int nCharSizeX = pFnt != nullptr ? pFnt->getSize().getX() : cell.getX();
+            QUARLO_ASSERT(0!=nCharSizeX);
+            if (nCharSizeX > room) {
+                break;
+            }
+            room -= nCharSizeX;
+        }
+        entry.subString(0, static_cast<std::uint16_t>(fitting));
+        i_pDC->drawText(PointC(m_pos.getX() + room, m_pos.getY()), entry, cell);
+    }
+    i_pDC->setDrawMode(oldMode);
+
+    // The arrows are never inverted: they belong to no field.
+    const bool bLarge = cell.getY() == LARGE_ARROW_HEIGHT;
+    const BitmapC& left = bLarge ? s_largeLeft : s_smallLeft;
+    const BitmapC& right = bLarge ? s_largeRight : s_smallRight;
+    const PointC arrows(m_pos.getX() + fieldWidth + 1, m_pos.getY());
+    i_pDC->drawBitmap(arrows, left);
+    i_pDC->drawBitmap(arrows + SizeC(left.getSize().getX(), 0), right);
+}
+
+bool SelectionListWdgC::read(UIIStreamC& io_stream)
+{
+    std::int16_t width = 0;
+    if (!LeafWdgC::read(io_stream) || !io_stream.readShortBe(width)) {
+        return false;
+    }
+    m_width = static_cast<std::uint16_t>(width);
+    attachToAdget();
+    QUARLO_ASSERT(getType() == WidgetC::WDG_SELECTION);
+    QUARLO_ASSERT(true == isValid());
+    return true;
+}
+
+bool SelectionListWdgC::write(UIOStreamC& io_stream) const
+{
+    return QUARLO_ASSERT(true == isValid()) && LeafWdgC::write(io_stream) &&
+           io_stream.writeShort(static_cast<std::int16_t>(m_width));
+}
