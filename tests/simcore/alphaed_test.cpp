@@ -17,6 +17,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/stradg.h"
 #include "support/package_builder.h"
 
 namespace edtest {
@@ -168,6 +169,18 @@ TEST_F(AlphaEd, FieldOptionsTakeCharactersOutOfTheSets)
     EXPECT_FALSE(has(ed->getAlphaChars(), '.'));
     EXPECT_FALSE(has(ed->getAlphaChars(), '+'));
     EXPECT_EQ("0123456789+-", str(ed->getNumChars())) << "the signs stay in the numeric set";
+}
+
+TEST_F(AlphaEd, StringFieldOptionsReachTheEditorToo)
+{
+    WStringC value("X1");
+    StringAdgC field(FIELD_ID, &value, nullptr);
+    field.setInputOption(AlphaEdC::OPT_NO_COMMA | AlphaEdC::OPT_NO_SLASH);
+    StartCmd start(KeyEvtC::KC_RIGHT);
+    AlphaEdC ed(value, start.get(), &field, 6);
+    EXPECT_FALSE(has(ed.getAlphaChars(), ','));
+    EXPECT_FALSE(has(ed.getAlphaChars(), '/'));
+    EXPECT_TRUE(has(ed.getAlphaChars(), '*'));
 }
 
 TEST_F(AlphaEd, DigitsInNumericModeGoInAtTheAppendPosition)
