@@ -179,6 +179,9 @@ public:
     const PointC& getCursorPos() const { return m_cursorPos; }
     void setChoiceInProgress(bool i_bChoice) { m_bChoiceInProgress = i_bChoice; }
     bool isChoiceInProgress() const { return m_bChoiceInProgress; }
+    // Off: the character under the cursor is not drawn.
+    void setShowChar(bool i_bShow) { m_bShowChar = i_bShow; }
+    bool isShowChar() const { return m_bShowChar; }
     bool isBlinkPhaseOn() const { return m_bBlinkPhase; }
     bool isBlinking() const { return m_cursorBlinkingTimer.isRunning(); }
     // Halts the blink timer; the phase goes off.
@@ -246,6 +249,9 @@ public:
     ImeC* getInstance() override;
 
     void clearOptions(std::uint16_t i_options);
+    // The alphanumeric text editor draws its text whole and switches the
+    // view's own cursor character off while it lives.
+    void setViewFlag(bool i_bShow) { m_view.setShowChar(i_bShow); }
     bool hasOption(std::uint16_t i_option) const { return (m_options & i_option) != 0; }
     const ImeCharSetC& getAllowed() const { return m_allowed; }
     ChoiceCtrlC& getChoiceCtrl() { return m_choiceCtrl; }

@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "lib_mmi/adget.h"
+#include "lib_mmi/alphaed.h"
+#include "lib_mmi/dateed7.h"
 #include "lib_mmi/decdeged.h"
 #include "lib_mmi/deced.h"
 #include "lib_mmi/degmsed.h"
@@ -19,6 +21,7 @@
 #include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/stradg.h"
+#include "lib_mmi/timeed7.h"
 #include "lib_mmi/us16ined7.h"
 #include "lib_mmi/us16insed.h"
 #include "lib_mmi/widget.h"
@@ -32,6 +35,9 @@ constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC,
                                                      NumEd7C,
                                                      DegMsEd7C,
                                                      US16InEd7C,
+                                                     AlphaEdC,
+                                                     TimeEd7C,
+                                                     DateEd7C,
                                                      DecDegEdC,
                                                      GonEdC,
                                                      DegMsEdC,
@@ -468,14 +474,11 @@ EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] Co
                               static_cast<std::uint16_t>(i_choice.m_sIntDigits), i_choice.m_dLow, i_choice.m_dHigh,
                               clearStr);
     case EditorChoiceC::ALPHA_ED:
-        // FILL IN: new AlphaEdC(i_rEditStr, io_rpEdCmd, getParent(), i_length)
-        return nullptr;
+        return new AlphaEdC(i_rEditStr, io_rpEdCmd, getParent(), i_length);
     case EditorChoiceC::DATE_ED7:
-        // FILL IN: new DateEd7C(i_rEditStr, io_rpEdCmd, i_pClearStr)
-        return nullptr;
+        return new DateEd7C(i_rEditStr, io_rpEdCmd, clearStr);
     case EditorChoiceC::TIME_ED7:
-        // FILL IN: new TimeEd7C(i_rEditStr, io_rpEdCmd, i_pClearStr)
-        return nullptr;
+        return new TimeEd7C(i_rEditStr, io_rpEdCmd, clearStr);
     case EditorChoiceC::DECDEG_ED:
         return new DecDegEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::GON_ED:

@@ -72,7 +72,8 @@ bool EdFieldC::startEditing(CommandC*& io_rpEdCmd)
     }
     LeafEdAdgC::startEditing(io_rpEdCmd);
     if (m_bFactoryEditor) {
-        return EditorIC::beginEditing(EditorIC::UK_STRING, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
+        // A plain number needs a numeric field: the factory refuses it here.
+        return EditorIC::beginEditing(EditorIC::UK_NUMERIC, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
                                       io_rpEdCmd, m_displayString, this, getMaxLen(), nullptr) != nullptr;
     }
     std::string text = str(m_displayString);

@@ -105,8 +105,8 @@ public:
 
     std::vector<int> m_subTypes;
     std::vector<KeyEvtC::CodeT> m_startKeys;
-    // Start through the editor factory, which makes no editor for a text
-    // yet.
+    // Start through the editor factory, which makes no editor for this
+    // field.
     bool m_bFactoryEditor = false;
     int m_nofAccepts = 0;
     int m_nofCancels = 0;

@@ -1,0 +1,113 @@
+// The style-based editors of times and dates.
+//
+// Both edit a text of three fixed-width digit groups between two fixed
+// separators, "12:34:56" or "05.03.2004", as five segments: digits, a
+// separator the cursor passes over, digits, a separator, digits. Each digit
+// group has a range that the keypad cannot leave (hours up to 23, months up
+// to 12, ...); whether the whole names a real time or date is the field's
+// check when the entry is accepted. DateTimeEd7C holds what the two share;
+// the date editor orders its groups by the date format (dateed7.h).
+#pragma once
+
+#include <cstdint>
+
+#include "lib_mmi/edseg.h"
+#include "lib_mmi/edsty.h"
+#include "lib_mmi/numcnst.h"
+#include "lib_mmi/uniedit.h"
+#include "lib_mmi/wstring.h"
+
+class CommandC;
+class KeyEvtC;
+
+class DateTimeEd7C : public UniEditC {
+public:
+    static constexpr std::uint16_t NUM_SEGS = 5;
+    // Segments: three digit groups with the separators between them.
+    static constexpr std::uint16_t SEG_FIRST = 0;
+    static constexpr std::uint16_t SEG_SEP1 = 1;
+    static constexpr std::uint16_t SEG_SECOND = 2;
+    static constexpr std::uint16_t SEG_SEP2 = 3;
+    static constexpr std::uint16_t SEG_THIRD = 4;
+    // Room of the longest text, a date, with its terminating zero.
+    static constexpr int BUFSIZE = 11;
+
+    // Width and range of one digit group.
+    struct GroupS {
+        std::uint16_t m_len;
+        std::uint32_t m_min;
+        std::uint32_t m_max;
+    };
+    // The whole text: its width, separator and groups left to right.
+    struct LayoutS {
+        int m_maxLen;
+        char m_separator;
+        GroupS m_groups[3];
+    };
+
+    bool isValid() const override;
+    bool isCursorAtEnd() const override;
+    bool isCursorAtStart() const override;
+    // Starts again from the clear text, the cursor on its first digit.
+    void clear() override;
+
+    int getMaxLen() const { return m_maxLen; }
+    char getSeparator() const { return m_separator; }
+    const EditSegmentC* getSegment(std::uint16_t i_segNo) const;
+    const WStringC& getClearString() const { return m_strClearString; }
+
+protected:
+    DateTimeEd7C(const LayoutS& i_layout, const WStringC& i_rEditStr, CommandC*& io_rpEdCmd,
+                 const WStringC& i_rClearStr);
+    ~DateTimeEd7C() override;
+
+private:
+    // Where the parts of the buffer text lie.
+    struct PartsS {
+        char* m_pFirstDigit = nullptr;
+        char* m_pSeparator = nullptr;
+        char* m_pLastDigit = nullptr;
+    };
+
+    void setup(const WStringC& i_rText, CommandC*& io_rpEdCmd);
+    // Right-aligns the text; false when it is too long.
+    bool fill(const char* i_pText);
+    // Whether the buffer holds digits and separators exactly where the
+    // segments lie.
+    bool fitsLayout() const;
+    // The lowest value of each group, for a text that does not fit.
+    void formatLowest(char* o_pText) const;
+    void findParts(PartsS& o_parts);
+    void startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts);
+    void linkSegments();
+    bool isCursorOnSegment(std::uint16_t i_segNo, bool i_bLast) const;
+
+    char m_acBuf[BUFSIZE] = {};
+    char m_acOrig[BUFSIZE] = {};
+    int m_maxLen;
+    char m_separator;
+    LayoutS m_layout;
+    EditStyleC m_editStyle;
+    EditSegmentC* m_apSegPtr[NUM_SEGS];
+    EditConstraintIC* m_apConstraintPtr[NUM_SEGS];
+    EditSegmentC m_seg0;
+    EditSegmentC m_seg1;
+    EditSegmentC m_seg2;
+    EditSegmentC m_seg3;
+    EditSegmentC m_seg4;
+    NumConstraintC m_cnst0;
+    NumConstraintC m_cnst2;
+    NumConstraintC m_cnst4;
+    WStringC m_strClearString;
+};
+
+// Hours, minutes and seconds: "hh:mm:ss".
+class TimeEd7C : public DateTimeEd7C {
+public:
+    static constexpr int MAXLEN = 8;
+    static const LayoutS LAYOUT;
+
+    // The command that started the edit carries its key.
+    TimeEd7C(const WStringC& i_rEditStr, CommandC*& io_rpEdCmd, const WStringC& i_rClearStr);
+    ~TimeEd7C() override;
+};
