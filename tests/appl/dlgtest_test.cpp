@@ -200,7 +200,9 @@ TEST_F(DlgTestTest, FieldsOfAShownDialogShowTheSampleValues)
         .width(10)
         .leaf(WidgetC::WDG_COORDINATE, 12, 0, 48, 5, 5)
         .leaf(WidgetC::WDG_NUMERIC, 13, 0, 60, 6, 6)
-        .width(14);
+        .width(14)
+        .leaf(WidgetC::WDG_DATE, 15, 0, 72, 7, 7)
+        .leaf(WidgetC::WDG_TIME, 16, 0, 84, 8, 8);
     support::PackageBuilder builder;
     builder.addText(1, "Dialog Test Application").addDialog(400, lay.bytes());
     m_package = builder.build();
@@ -214,7 +216,8 @@ TEST_F(DlgTestTest, FieldsOfAShownDialogShowTheSampleValues)
     };
     // The number lies outside the field's range of -1000 to 1000: dashes.
     for (const Shown& field : {Shown{4, "7.6394 g"}, Shown{6, "1212.120 m"}, Shown{7, "POINTNUMBER"}, Shown{10, "X"},
-                               Shown{12, "121212.000 m"}, Shown{13, "--------------"}}) {
+                               Shown{12, "121212.000 m"}, Shown{13, "--------------"}, Shown{15, "31.12.1999"},
+                               Shown{16, "23:59:59"}}) {
         auto* pAdg = dynamic_cast<LeafAdgC*>(MmiC::s_registry.lookUpAdg(field.id));
         ASSERT_NE(nullptr, pAdg) << field.id;
         EXPECT_NE(nullptr, pAdg->getWidget()) << field.id << " is bound to its widget";

@@ -40,7 +40,8 @@ bool DlgTestApplC::isValid() const
     return m_date.isValid() && m_time.isValid() && m_notSetAdg.isValid() && m_angleAdg.isValid() &&
            m_angleDifferenceAdg.isValid() && m_distanceAdg.isValid() && m_pointNoAdg.isValid() &&
            m_buttonAdg.isValid() && m_selectionListAdg.isValid() && m_stringAdg.isValid() &&
-           m_coordinateAdg.isValid() && m_numericAdg.isValid() && m_polyBoxAdg.isValid() && ApplicationC::isValid();
+           m_coordinateAdg.isValid() && m_numericAdg.isValid() && m_dateAdg.isValid() && m_timeAdg.isValid() &&
+           m_polyBoxAdg.isValid() && ApplicationC::isValid();
 }
 
 void DlgTestApplC::discard(DialogAdgC* i_pDlg)

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "lib_mmi/btnadg.h"
+#include "lib_mmi/dateadg.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/nopcmd.h"
@@ -19,6 +20,7 @@
 #include "lib_mmi/polyadg.h"
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/stradg.h"
+#include "lib_mmi/timeadg.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 
@@ -75,5 +77,7 @@ private:
     StringAdgC m_stringAdg{10, &m_string, nullptr};
     CoordinateAdgC m_coordinateAdg{12, &m_dCoordinate, nullptr};
     NumericAdgC m_numericAdg{13, &m_dNumber, nullptr};
+    DateAdgC m_dateAdg{15, &m_date, nullptr};
+    TimeAdgC m_timeAdg{16, &m_time, nullptr};
     PolyBoxAdgC m_polyBoxAdg;
 };
