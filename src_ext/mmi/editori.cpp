@@ -443,8 +443,10 @@ EditFieldC EditorIC::describeField(const LeafEdAdgC* i_pField)
         break;
     case WidgetC::WDG_LENGTH_DIFFERENCE:
     case WidgetC::WDG_HEIGHT_PARAMETER:
-        // FILL IN: m_bSigned, m_sIntDigits, m_sDecimals and m_sUnitTextLen
-        // from whichever field class serves these widgets; none does yet.
+        // No field adget of this run-time serves these widgets. A program
+        // field that does hands its signed flag, integer digits, decimals and
+        // unit-text length here; until one exists the description stays
+        // empty.
         break;
     default:
         break;
