@@ -5,6 +5,7 @@
 
 #include "lib_mmi/adget.h"
 #include "lib_mmi/alphaed.h"
+#include "lib_mmi/dateed.h"
 #include "lib_mmi/dateed7.h"
 #include "lib_mmi/decdeged.h"
 #include "lib_mmi/deced.h"
@@ -21,6 +22,7 @@
 #include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/stradg.h"
+#include "lib_mmi/timeed.h"
 #include "lib_mmi/timeed7.h"
 #include "lib_mmi/us16ined7.h"
 #include "lib_mmi/us16insed.h"
@@ -38,6 +40,8 @@ constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC,
                                                      AlphaEdC,
                                                      TimeEd7C,
                                                      DateEd7C,
+                                                     TimeEdC,
+                                                     DateEdC,
                                                      DecDegEdC,
                                                      GonEdC,
                                                      DegMsEdC,
@@ -504,11 +508,9 @@ EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] Co
     case EditorChoiceC::NUM_ED:
         return new NumEdC(i_rEditStr, i_startKeyCode, i_length);
     case EditorChoiceC::DATE_ED:
-        // FILL IN: new DateEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new DateEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::TIME_ED:
-        // FILL IN: new TimeEdC(i_rEditStr, i_startKeyCode)
-        return nullptr;
+        return new TimeEdC(i_rEditStr, i_startKeyCode);
     case EditorChoiceC::NONE:
         break;
     }
