@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "lib_mmi/editor.h"
+#include "lib_mmi/inpopt.h"
 #include "lib_mmi/wstring.h"
 
 class CommandC;
@@ -28,12 +29,12 @@ public:
 
     // Input options of the edited field: each takes characters out of the
     // accepted sets.
-    static constexpr std::uint16_t OPT_NO_STAR = 1;
-    static constexpr std::uint16_t OPT_NO_SLASH = 2;
-    static constexpr std::uint16_t OPT_NO_COMMA = 4;
-    static constexpr std::uint16_t OPT_NO_SIGN = 8;
-    static constexpr std::uint16_t OPT_NO_POINT = 16;
-    static constexpr std::uint16_t OPT_NO_QUERY = 32;
+    static constexpr std::uint16_t OPT_NO_STAR = InputOptC::OPT_NO_STAR;
+    static constexpr std::uint16_t OPT_NO_SLASH = InputOptC::OPT_NO_SLASH;
+    static constexpr std::uint16_t OPT_NO_COMMA = InputOptC::OPT_NO_COMMA;
+    static constexpr std::uint16_t OPT_NO_SIGN = InputOptC::OPT_NO_SIGN;
+    static constexpr std::uint16_t OPT_NO_POINT = InputOptC::OPT_NO_POINT;
+    static constexpr std::uint16_t OPT_NO_QUERY = InputOptC::OPT_NO_QUERY;
 
     // i_pEdCmd: the command that started the edit, with its key;
     // i_pLfAdg: the edited field. The length is the field's, 1..MAXLEN.
@@ -67,10 +68,6 @@ public:
     // The class-wide mode; start-up and tests set it back.
     static int getLastCharMode() { return s_lastCharMode; }
     static void setLastCharMode(int i_mode) { s_lastCharMode = i_mode; }
-
-    // The accepted sets by the field's input options.
-    static WStringC alphaSet(std::uint16_t i_options);
-    static WStringC numSet(std::uint16_t i_options);
 
 private:
     // The option bits of a string or point-number field; none of others.

@@ -112,9 +112,9 @@ AlphaEdC::AlphaEdC(const WStringC& i_rEditStr, CommandC* i_pEdCmd, LeafEdAdgC* i
     }
 
     m_lastKey = static_cast<int>(k);
-    const std::uint16_t options = optionsOf(i_pLfAdg);
-    m_alphaChars = alphaSet(options);
-    m_numChars = numSet(options);
+    const InputOptC options(optionsOf(i_pLfAdg));
+    m_alphaChars = options.alphaSet();
+    m_numChars = options.numSet();
     std::memcpy(m_acOrig, m_acBuf, static_cast<std::size_t>(m_LEN) + 1);
 
     activateDefaultIme();
@@ -135,43 +135,6 @@ AlphaEdC::~AlphaEdC()
 std::uint16_t AlphaEdC::optionsOf(const LeafEdAdgC* i_pLfAdg)
 {
     return EditorIC::describeField(i_pLfAdg).m_usInputOptions;
-}
-
-WStringC AlphaEdC::alphaSet(std::uint16_t i_options)
-{
-    WStringC set = ImeC::IME_DIGITS;
-    set += ImeC::IME_BLANK;
-    set += ImeC::IME_LETTERS;
-    set += ImeC::IME_SPECIAL;
-    if ((i_options & OPT_NO_QUERY) == 0) {
-        set += ImeC::IME_QUERY;
-    }
-    if ((i_options & OPT_NO_POINT) == 0) {
-        set += ImeC::IME_POINT;
-    }
-    if ((i_options & OPT_NO_STAR) == 0) {
-        set += ImeC::IME_STAR;
-    }
-    if ((i_options & OPT_NO_SLASH) == 0) {
-        set += ImeC::IME_SLASH;
-    }
-    if ((i_options & OPT_NO_COMMA) == 0) {
-        set += ImeC::IME_COMMA;
-    }
-    if ((i_options & OPT_NO_SIGN) == 0) {
-        set += ImeC::IME_SIGNS_OPT;
-    }
-    return set;
-}
-
-WStringC AlphaEdC::numSet(std::uint16_t i_options)
-{
-    WStringC set = ImeC::IME_DIGITS;
-    set += ImeC::IME_SIGNS;
-    if ((i_options & OPT_NO_POINT) == 0) {
-        set += ImeC::IME_POINT;
-    }
-    return set;
 }
 
 void AlphaEdC::setCharMode(int i_mode)

@@ -22,6 +22,7 @@
 #include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/stradg.h"
+#include "lib_mmi/stred.h"
 #include "lib_mmi/timeed.h"
 #include "lib_mmi/timeed7.h"
 #include "lib_mmi/us16ined7.h"
@@ -49,6 +50,8 @@ constexpr std::uint32_t ED_CHUNK_SIZE = largestSizeOf<EditorC,
                                                      DecEdC,
                                                      DecClrEdC,
                                                      US16InsEdC,
+                                                     StrEdC,
+                                                     StrClrEdC,
                                                      NumEdC>();
 
 alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storageSize(
@@ -500,11 +503,9 @@ EditorC* EditorIC::makeEditor(const EditorChoiceC& i_choice, [[maybe_unused]] Co
     case EditorChoiceC::US16INS_ED:
         return new US16InsEdC(i_rEditStr, i_startKeyCode, feetFormat(i_choice));
     case EditorChoiceC::STR_ED:
-        // FILL IN: new StrEdC(i_rEditStr, i_startKeyCode, m_usInputOptions, i_length)
-        return nullptr;
+        return new StrEdC(i_rEditStr, i_startKeyCode, i_choice.m_usInputOptions, i_length);
     case EditorChoiceC::STR_CLR_ED:
-        // FILL IN: new StrClrEdC(i_rEditStr, i_startKeyCode, m_usInputOptions, i_length)
-        return nullptr;
+        return new StrClrEdC(i_rEditStr, i_startKeyCode, i_choice.m_usInputOptions, i_length);
     case EditorChoiceC::NUM_ED:
         return new NumEdC(i_rEditStr, i_startKeyCode, i_length);
     case EditorChoiceC::DATE_ED:
