@@ -123,6 +123,10 @@ private:
     void handleMultiTapKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     // The list of a digit, sign or point key.
     void selectList(KeyEvtC::CodeT i_key);
+    // The places of the list the options let the choice run over.
+    void getRange(std::uint16_t& o_first, std::uint16_t& o_last) const;
+    // Whether the editor takes any character of the list at the cursor.
+    bool hasChoice() const;
     // The first or the next allowed choice of the list; true when the
     // options leave a single place to choose from.
     bool selectChar(bool i_bFirst);

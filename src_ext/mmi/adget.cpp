@@ -646,7 +646,7 @@ void LeafEdAdgC::startEdit(CommandC*& io_rpCmd)
     pIme->setViewOrigin(getPosition());
     pIme->setActive(true);
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
-        if (EditorIC* const pEd = static_cast<EdCmdC*>(io_rpCmd)->getEditor()) {
+        if (EditorIC* const pEd = EditorIC::getEditor()) {
             pEd->updateIme();
         }
     }

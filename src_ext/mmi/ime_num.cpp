@@ -263,6 +263,15 @@ void ChoiceCtrlC::handleMultiTapKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     const KeyEvtC::CodeT code = i_pEvt->getCode();
     selectList(code);
     if (!m_timeWindow.isOpen()) {
+        if (!hasChoice()) {
+            // Nothing on this key fits the cursor. A window opened now would
+            // carry whatever character came last and make it final at the
+            // next key or at the expiry: the key goes nowhere, and nothing
+            // of it stays behind.
+            closeWindow();
+            swallow(io_rpCmd);
+            return;
+        }
         m_timeWindow.open(code);
         m_pNumKeyIme->getView().setChoiceInProgress(true);
         selectChar(true);
@@ -310,14 +319,34 @@ bool ChoiceCtrlC::qualifies(std::uint16_t i_idx) const
     return c != '\0' && m_pNumKeyIme->getAllowed().contains(c);
 }
 
+void ChoiceCtrlC::getRange(std::uint16_t& o_first, std::uint16_t& o_last) const
+{
+    // Letters and symbols, then the key's own character; or that character
+    // alone.
+    const bool bLetters = m_pNumKeyIme->hasOption(NumKeyImeC::OPT_LETTERS);
+    o_first = bLetters ? FIRST_LETTER : 0;
+    o_last = bLetters ? LAST_LETTER : 0;
+}
+
+bool ChoiceCtrlC::hasChoice() const
+{
+    std::uint16_t first = 0;
+    std::uint16_t last = 0;
+    getRange(first, last);
+    for (std::uint16_t idx = first; idx <= last; ++idx) {
+        if (qualifies(idx)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ChoiceCtrlC::selectChar(bool i_bFirst)
 {
     std::uint16_t first = 0;
     std::uint16_t last = 0;
-    if (m_pNumKeyIme->hasOption(NumKeyImeC::OPT_LETTERS)) {
-        first = FIRST_LETTER;
-        last = LAST_LETTER;
-    } else if (!m_pNumKeyIme->hasOption(NumKeyImeC::OPT_DIGITS)) {
+    getRange(first, last);
+    if (!m_pNumKeyIme->hasOption(NumKeyImeC::OPT_LETTERS) && !m_pNumKeyIme->hasOption(NumKeyImeC::OPT_DIGITS)) {
         QUARLO_ASSERT(false);
     }
 
