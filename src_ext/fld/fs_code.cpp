@@ -1,7 +1,5 @@
 #include "lib_fld/fs_code.h"
 
-#include <cstring>
-
 #include "plat/debug.h"
 
 // ---------------------------------------------------------------------------

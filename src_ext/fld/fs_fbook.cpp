@@ -43,7 +43,8 @@ bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId)
 using F = FSFieldT;
 
 // Stream orders after the common header.
-constexpr auto STATION = FSValueRecordC::layout({F::text(1), F::text(2), F::value(1), F::value(2), F::value(3), F::value(4)});
+constexpr auto STATION =
+    FSValueRecordC::layout({F::text(1), F::text(2), F::value(1), F::value(2), F::value(3), F::value(4)});
 constexpr auto APPL_RESULT = FSValueRecordC::layout({F::text(1), F::value(1), F::value(2), F::value(3)});
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "lib_fld/fs_job.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "plat/debug.h"
 

@@ -1,9 +1,5 @@
 #include "lib_fld/fs_road.h"
 
-#include <cstring>
-
-#include "plat/debug.h"
-
 namespace {
 
 // The last record of the iterator's kind in the job's file (every job's

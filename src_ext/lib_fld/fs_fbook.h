@@ -245,7 +245,10 @@ public:
     // One job (none: all jobs), optionally by pattern, from the first record.
     void init(const char* i_pJobName) { startFiltered(i_pJobName, nullptr, RECORD_TYPE); }
     void initPtId(const char* i_pPattern) { startFiltered(nullptr, i_pPattern, RECORD_TYPE); }
-    void initPtId(const char* i_pJobName, const char* i_pPattern) { startFiltered(i_pJobName, i_pPattern, RECORD_TYPE); }
+    void initPtId(const char* i_pJobName, const char* i_pPattern)
+    {
+        startFiltered(i_pJobName, i_pPattern, RECORD_TYPE);
+    }
 
 private:
     static constexpr std::uint8_t RECORD_TYPE = FSItemC::FS_MEASUREMENT;

@@ -189,7 +189,10 @@ public:
     void initJob(const char* i_pJobName, std::uint8_t i_nType) { startFiltered(i_pJobName, nullptr, i_nType); }
     void initPtId(const char* i_pPattern) { startFiltered(nullptr, i_pPattern, RECORD_TYPE); }
     void initPtId(const char* i_pPattern, std::uint8_t i_nType) { startFiltered(nullptr, i_pPattern, i_nType); }
-    void findPtId(const char* i_pJobName, const char* i_pPattern) { startFiltered(i_pJobName, i_pPattern, RECORD_TYPE); }
+    void findPtId(const char* i_pJobName, const char* i_pPattern)
+    {
+        startFiltered(i_pJobName, i_pPattern, RECORD_TYPE);
+    }
     void findPtId(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
     {
         startFiltered(i_pJobName, i_pPattern, i_nType);
