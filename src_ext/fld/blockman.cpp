@@ -275,14 +275,8 @@ FlashBlockC* FlashBlockManagerC::findFirstBlock(const char* i_pName, std::uint32
 FlashBlockC* FlashBlockManagerC::findFreeBlock()
 {
     for (int i = 0; i < m_nBlockCount; ++i) {
-        FlashBlockC& block = m_blocks[i];
-        if (!block.isAttached()) {
-            continue;
-        }
-        const std::uint32_t status = block.getStatus();
-        if ((status & FlashBlockC::BLK_FORMATTED) != 0 &&
-            (status & (FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_FAILED)) == 0) {
-            return &block;
+        if (m_blocks[i].isFree()) {
+            return &m_blocks[i];
         }
     }
     return nullptr;

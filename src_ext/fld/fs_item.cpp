@@ -271,13 +271,7 @@ int FSItemC::getFreeBlockCount()
     }
     int count = 0;
     for (int i = 0; i < pFBM->getBlockCount(); ++i) {
-        const FlashBlockC* pBlock = pFBM->getBlock(i);
-        if (!pBlock->isAttached()) {
-            continue;
-        }
-        const std::uint32_t status = pBlock->getStatus();
-        if ((status & FlashBlockC::BLK_FORMATTED) != 0 &&
-            (status & (FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_FAILED)) == 0) {
+        if (pFBM->getBlock(i)->isFree()) {
             ++count;
         }
     }
