@@ -227,6 +227,15 @@ std::uint16_t FlashBlockC::getSequence() const
     return readU16(m_pBlockHeaderExt + EXT_SEQUENCE);
 }
 
+bool FlashBlockC::isFree() const
+{
+    if (!isAttached()) {
+        return false;
+    }
+    const std::uint32_t status = getStatus();
+    return (status & BLK_FORMATTED) != 0 && (status & (BLK_ALLOCATING | BLK_FAILED)) == 0;
+}
+
 bool FlashBlockC::assignFile(const char* i_pName, std::uint32_t i_nTag, std::uint16_t i_nSequence)
 {
     if (!QUARLO_ASSERT(0!=m_pBlockHeader && 0!=m_pBlockHeaderExt)) {

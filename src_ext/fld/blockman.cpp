@@ -275,14 +275,8 @@ FlashBlockC* FlashBlockManagerC::findFirstBlock(const char* i_pName, std::uint32
 FlashBlockC* FlashBlockManagerC::findFreeBlock()
 {
     for (int i = 0; i < m_nBlockCount; ++i) {
-        FlashBlockC& block = m_blocks[i];
-        if (!block.isAttached()) {
-            continue;
-        }
-        const std::uint32_t status = block.getStatus();
-        if ((status & FlashBlockC::BLK_FORMATTED) != 0 &&
-            (status & (FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_FAILED)) == 0) {
-            return &block;
+        if (m_blocks[i].isFree()) {
+            return &m_blocks[i];
         }
     }
     return nullptr;
@@ -533,72 +527,54 @@ bool FlashFileRecordIteratorC::report(int i_nIndex, FSAddressC& o_address) const
     return true;
 }
 
-bool FlashFileRecordIteratorC::forward(int i_nIndex, FSAddressC& o_address)
+bool FlashFileRecordIteratorC::enterBlock(FlashBlockC* i_pBlock, FSAddressC& o_address)
 {
-    while (i_nIndex < 0) {
-        FlashBlockC* pBlock = m_blocks.next();
-        m_records.setBlock(pBlock);
-        if (pBlock == nullptr) {
-            o_address.setInvalid();
-            return false;
-        }
-        i_nIndex = m_records.first();
+    m_records.setBlock(i_pBlock);
+    if (i_pBlock == nullptr) {
+        o_address.setInvalid();
+        return false;
     }
-    return report(i_nIndex, o_address);
+    return true;
 }
 
-bool FlashFileRecordIteratorC::backward(int i_nIndex, FSAddressC& o_address)
+bool FlashFileRecordIteratorC::isWalking(FSAddressC& o_address) const
+{
+    if (m_records.getBlock() == nullptr || m_blocks.current() == nullptr) {
+        o_address.setInvalid();
+        return false;
+    }
+    return true;
+}
+
+bool FlashFileRecordIteratorC::walk(int i_nIndex, bool i_bForward, FSAddressC& o_address)
 {
     while (i_nIndex < 0) {
-        FlashBlockC* pBlock = m_blocks.prev();
-        m_records.setBlock(pBlock);
-        if (pBlock == nullptr) {
-            o_address.setInvalid();
+        if (!enterBlock(i_bForward ? m_blocks.next() : m_blocks.prev(), o_address)) {
             return false;
         }
-        i_nIndex = m_records.last();
+        i_nIndex = i_bForward ? m_records.first() : m_records.last();
     }
     return report(i_nIndex, o_address);
 }
 
 bool FlashFileRecordIteratorC::first(FSAddressC& o_address)
 {
-    FlashBlockC* pBlock = m_blocks.first();
-    m_records.setBlock(pBlock);
-    if (pBlock == nullptr) {
-        o_address.setInvalid();
-        return false;
-    }
-    return forward(m_records.first(), o_address);
+    return enterBlock(m_blocks.first(), o_address) && walk(m_records.first(), true, o_address);
 }
 
 bool FlashFileRecordIteratorC::next(FSAddressC& o_address)
 {
-    if (m_records.getBlock() == nullptr || m_blocks.current() == nullptr) {
-        o_address.setInvalid();
-        return false;
-    }
-    return forward(m_records.next(), o_address);
+    return isWalking(o_address) && walk(m_records.next(), true, o_address);
 }
 
 bool FlashFileRecordIteratorC::last(FSAddressC& o_address)
 {
-    FlashBlockC* pBlock = m_blocks.last();
-    m_records.setBlock(pBlock);
-    if (pBlock == nullptr) {
-        o_address.setInvalid();
-        return false;
-    }
-    return backward(m_records.last(), o_address);
+    return enterBlock(m_blocks.last(), o_address) && walk(m_records.last(), false, o_address);
 }
 
 bool FlashFileRecordIteratorC::prev(FSAddressC& o_address)
 {
-    if (m_records.getBlock() == nullptr || m_blocks.current() == nullptr) {
-        o_address.setInvalid();
-        return false;
-    }
-    return backward(m_records.prev(), o_address);
+    return isWalking(o_address) && walk(m_records.prev(), false, o_address);
 }
 
 bool FlashFileRecordIteratorC::current(FSAddressC& o_address) const

@@ -1,7 +1,5 @@
 #include "lib_fld/fs_code.h"
 
-#include <cstring>
-
 #include "plat/debug.h"
 
 // ---------------------------------------------------------------------------
@@ -48,82 +46,6 @@ bool FSCodeListEntryC::read(FSStreamC& io_stream)
     return ok;
 }
 
-void FSCodeListEntryC::setCode(const char* i_pCode)
-{
-    setModified();
-    copyText(m_szCode, i_pCode);
-}
-
-void FSCodeListEntryC::setDescription(const char* i_pDescription)
-{
-    setModified();
-    copyText(m_szDescription, i_pDescription);
-}
-
-void FSCodeListEntryC::setShortcut(std::int16_t i_sCodeNo)
-{
-    setModified();
-    m_sCodeNo = i_sCodeNo;
-}
-
-void FSCodeListEntryC::setAttributeCount(std::int32_t i_nCount)
-{
-    setModified();
-    m_nAttribCount = i_nCount;
-}
-
-void FSCodeListEntryC::setAttributeName(unsigned i_nIndex, const char* i_pName)
-{
-    setModified();
-    if (i_nIndex < MAX_ATTRIBUTES) {
-        copyText(m_szAttribNames[i_nIndex], i_pName);
-    }
-}
-
-void FSCodeListEntryC::setAttributeDefault(unsigned i_nIndex, const char* i_pDefault)
-{
-    setModified();
-    if (i_nIndex < MAX_ATTRIBUTES) {
-        copyText(m_szAttribDefaults[i_nIndex], i_pDefault);
-    }
-}
-
-void FSCodeListEntryC::setAttributeType(unsigned i_nIndex, std::int32_t i_nType)
-{
-    setModified();
-    if (i_nIndex < MAX_ATTRIBUTES) {
-        m_nAttribTypes[i_nIndex] = i_nType;
-    }
-}
-
-void FSCodeListEntryC::setAttributeMode(unsigned i_nIndex, std::int32_t i_nMode)
-{
-    setModified();
-    if (i_nIndex < MAX_ATTRIBUTES) {
-        m_nAttribModes[i_nIndex] = i_nMode;
-    }
-}
-
-const char* FSCodeListEntryC::getAttribName(unsigned i_nIndex) const
-{
-    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribNames[i_nIndex] : nullptr;
-}
-
-const char* FSCodeListEntryC::getAttribDefault(unsigned i_nIndex) const
-{
-    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribDefaults[i_nIndex] : nullptr;
-}
-
-std::int32_t FSCodeListEntryC::getAttribType(unsigned i_nIndex) const
-{
-    return i_nIndex < MAX_ATTRIBUTES ? m_nAttribTypes[i_nIndex] : 0;
-}
-
-std::int32_t FSCodeListEntryC::getAttribFlags(unsigned i_nIndex) const
-{
-    return i_nIndex < MAX_ATTRIBUTES ? m_nAttribModes[i_nIndex] : 0;
-}
-
 // ---------------------------------------------------------------------------
 // FSCodeListC
 
@@ -164,18 +86,7 @@ bool FSCodeListC::findCodeNo(std::int16_t i_sCodeNo, FSAddressC& o_address)
 FSCodeListEntryC* FSCodeListC::loadCode(std::int16_t i_sCodeNo)
 {
     FSAddressC address;
-    if (!findCodeNo(i_sCodeNo, address)) {
-        return nullptr;
-    }
-    FSCodeListEntryC* pEntry = new FSCodeListEntryC();
-    if (pEntry == nullptr) {
-        return nullptr;
-    }
-    if (!pEntry->restore(address)) {
-        delete pEntry;
-        return nullptr;
-    }
-    return pEntry;
+    return findCodeNo(i_sCodeNo, address) ? FSItemC::restoreNew<FSCodeListEntryC>(address) : nullptr;
 }
 
 bool FSCodeListC::findCode(const char* i_pCode, FSAddressC& o_address)
@@ -223,12 +134,8 @@ void FSCodeIteratorC::initFilter(const char* i_pCode)
 void FSCodeIteratorC::setCodeFilter(const char* i_pCode)
 {
     invalidate();
-    std::memset(m_szFilter, 0, sizeof m_szFilter);
-    m_nFilterLength = i_pCode != nullptr ? static_cast<std::uint32_t>(strnlen(i_pCode, FSItemC::MAX_TEXT)) : 0;
+    m_nFilterLength = static_cast<std::uint32_t>(copyPattern(m_szFilter, i_pCode));
     m_bCodeFilter = m_nFilterLength > 0;
-    if (m_bCodeFilter) {
-        std::memcpy(m_szFilter, i_pCode, m_nFilterLength);
-    }
 }
 
 void FSCodeIteratorC::clearCodeFilter()
@@ -239,15 +146,9 @@ void FSCodeIteratorC::clearCodeFilter()
 
 bool FSCodeIteratorC::accept(const FSAddressC& i_address) const
 {
-    if (!FSItemIteratorC::accept(i_address)) {
-        return false;
-    }
-    if (!m_bCodeFilter) {
-        return true;
-    }
-    char code[FSItemC::TEXT_SIZE];
-    return FSItemC::readStoredText(i_address, FSCodeListEntryC::CODE_OFFSET, code) &&
-           matchId(m_szFilter, code, static_cast<int>(m_nFilterLength)) == 0;
+    return FSItemIteratorC::accept(i_address) &&
+           (!m_bCodeFilter || storedTextMatches(i_address, FSCodeListEntryC::CODE_OFFSET, m_szFilter,
+                                                static_cast<int>(m_nFilterLength)));
 }
 
 bool FSCodeIteratorC::nextFiltered()

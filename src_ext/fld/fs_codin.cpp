@@ -42,19 +42,6 @@ bool FSCodeAttributesC::read(FSStreamC& io_stream)
     return ok;
 }
 
-void FSCodeAttributesC::setAttribute(unsigned i_nIndex, const char* i_pText)
-{
-    setModified();
-    if (i_nIndex < MAX_ATTRIBUTES) {
-        copyText(m_szAttribs[i_nIndex], i_pText);
-    }
-}
-
-const char* FSCodeAttributesC::getAttrib(unsigned i_nIndex) const
-{
-    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribs[i_nIndex] : nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // FSCodeRecordC
 
@@ -83,44 +70,6 @@ bool FSCodeRecordC::read(FSStreamC& io_stream)
         m_nAttribTypes[i] = static_cast<signed char>(type);
     }
     return ok;
-}
-
-void FSCodeRecordC::setCode(const char* i_pCode)
-{
-    setModified();
-    copyText(m_szCode, i_pCode);
-}
-
-void FSCodeRecordC::setDescription(const char* i_pDescription)
-{
-    setModified();
-    copyText(m_szDescription, i_pDescription);
-}
-
-void FSCodeRecordC::setAttribute(unsigned i_nIndex, const char* i_pText)
-{
-    setModified();
-    if (i_nIndex < MAX_ATTRIBUTES) {
-        copyText(m_szAttribs[i_nIndex], i_pText);
-    }
-}
-
-void FSCodeRecordC::setAttributeType(unsigned i_nIndex, std::int32_t i_nType)
-{
-    setModified();
-    if (i_nIndex < MAX_ATTRIBUTES) {
-        m_nAttribTypes[i_nIndex] = i_nType;
-    }
-}
-
-const char* FSCodeRecordC::getAttrib(unsigned i_nIndex) const
-{
-    return i_nIndex < MAX_ATTRIBUTES ? m_szAttribs[i_nIndex] : nullptr;
-}
-
-std::int32_t FSCodeRecordC::getAttribType(unsigned i_nIndex) const
-{
-    return i_nIndex < MAX_ATTRIBUTES ? m_nAttribTypes[i_nIndex] : 0;
 }
 
 bool FSCodeRecordC::setAttributesRecId(const FSAddressC& i_address)
@@ -155,21 +104,15 @@ bool FSCodeExtC::read(FSStreamC& io_stream)
     return FSCodeRecordC::read(io_stream) && io_stream.getText(m_szPtId);
 }
 
-void FSCodeExtC::setPtId(const char* i_pPtId)
-{
-    setModified();
-    copyText(m_szPtId, i_pPtId);
-}
-
 // ---------------------------------------------------------------------------
 // Measuring-program results
 
-FSStakeoutPointC::FSStakeoutPointC() : FSValueRecordC(FS_STAKEOUT_POINT, STAKEOUT_POINT) {}
+FSStakeoutPointC::FSStakeoutPointC() : FSCoordPointRecordC(FS_STAKEOUT_POINT, STAKEOUT_POINT) {}
 
-FSStakeoutResultC::FSStakeoutResultC() : FSValueRecordC(FS_STAKEOUT_RESULT, STAKEOUT_RESULT) {}
+FSStakeoutResultC::FSStakeoutResultC() : FSValuesRecordC(FS_STAKEOUT_RESULT, STAKEOUT_RESULT) {}
 
 FSAreaResultC::FSAreaResultC() : FSValueRecordC(FS_AREA_RESULT, AREA_RESULT) {}
 
-FSRemoteHeightResultC::FSRemoteHeightResultC() : FSValueRecordC(FS_REH_RESULT, REH_RESULT) {}
+FSRemoteHeightResultC::FSRemoteHeightResultC() : FSTextValuesRecordC(FS_REH_RESULT, REH_RESULT) {}
 
-FSMissingLineResultC::FSMissingLineResultC() : FSValueRecordC(FS_MLN_RESULT, MLN_RESULT) {}
+FSMissingLineResultC::FSMissingLineResultC() : FSValuesRecordC(FS_MLN_RESULT, MLN_RESULT) {}

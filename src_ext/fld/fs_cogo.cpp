@@ -22,19 +22,19 @@ constexpr auto EXTENSION_IN = FSValueRecordC::layout({F::text(1), F::text(2), F:
 
 } // namespace
 
-FSCogoInverseC::FSCogoInverseC() : FSValueRecordC(FS_COGO_INVERSE, INVERSE) {}
+FSCogoInverseC::FSCogoInverseC() : FSPointListRecordC(FS_COGO_INVERSE, INVERSE) {}
 
-FSCogoPointXYC::FSCogoPointXYC() : FSValueRecordC(FS_COGO_POINT_XY, POINT_XY) {}
+FSCogoPointXYC::FSCogoPointXYC() : FSPointListRecordC(FS_COGO_POINT_XY, POINT_XY) {}
 
-FSCogo2PointXYC::FSCogo2PointXYC() : FSValueRecordC(FS_COGO_2POINT_XY, TWO_POINTS_XY) {}
+FSCogo2PointXYC::FSCogo2PointXYC() : FSPointListRecordC(FS_COGO_2POINT_XY, TWO_POINTS_XY) {}
 
-FSCogoDistOffsetC::FSCogoDistOffsetC() : FSValueRecordC(FS_COGO_DIST_OFFSET, DIST_OFFSET) {}
+FSCogoDistOffsetC::FSCogoDistOffsetC() : FSPointValuesRecordC(FS_COGO_DIST_OFFSET, DIST_OFFSET) {}
 
-FSCogoStakeoutC::FSCogoStakeoutC() : FSValueRecordC(FS_COGO_STAKEOUT, STAKEOUT) {}
+FSCogoStakeoutC::FSCogoStakeoutC() : FSPointValuesRecordC(FS_COGO_STAKEOUT, STAKEOUT) {}
 
-FSCogoTraverseInC::FSCogoTraverseInC() : FSValueRecordC(FS_COGO_TRAVERSE_IN, TRAVERSE_IN) {}
+FSCogoTraverseInC::FSCogoTraverseInC() : FSPointValuesRecordC(FS_COGO_TRAVERSE_IN, TRAVERSE_IN) {}
 
-FSCogoTwoPointInC::FSCogoTwoPointInC(std::uint8_t i_nType) : FSValueRecordC(i_nType, TWO_POINT_IN) {}
+FSCogoTwoPointInC::FSCogoTwoPointInC(std::uint8_t i_nType) : FSPointListRecordC(i_nType, TWO_POINT_IN) {}
 
 FSCogoBrgBrgInC::FSCogoBrgBrgInC() : FSCogoTwoPointInC(FS_COGO_BRG_BRG_IN) {}
 
@@ -42,10 +42,10 @@ FSCogoBrgDistInC::FSCogoBrgDistInC() : FSCogoTwoPointInC(FS_COGO_BRG_DIST_IN) {}
 
 FSCogoDistDistInC::FSCogoDistDistInC() : FSCogoTwoPointInC(FS_COGO_DIST_DIST_IN) {}
 
-FSCogoLineLineInC::FSCogoLineLineInC() : FSValueRecordC(FS_COGO_LINE_LINE_IN, LINE_LINE_IN) {}
+FSCogoLineLineInC::FSCogoLineLineInC() : FSPointListRecordC(FS_COGO_LINE_LINE_IN, LINE_LINE_IN) {}
 
-FSCogoDistOffsetInC::FSCogoDistOffsetInC() : FSValueRecordC(FS_COGO_DIST_OFFSET_IN, DIST_OFFSET_IN) {}
+FSCogoDistOffsetInC::FSCogoDistOffsetInC() : FSPointListRecordC(FS_COGO_DIST_OFFSET_IN, DIST_OFFSET_IN) {}
 
 FSCogoSetPtDistOffsetInC::FSCogoSetPtDistOffsetInC() : FSCogoTwoPointInC(FS_COGO_SETPT_DIST_OFFSET_IN) {}
 
-FSCogoExtensionInC::FSCogoExtensionInC() : FSValueRecordC(FS_COGO_EXTENSION_IN, EXTENSION_IN) {}
+FSCogoExtensionInC::FSCogoExtensionInC() : FSPointListRecordC(FS_COGO_EXTENSION_IN, EXTENSION_IN) {}

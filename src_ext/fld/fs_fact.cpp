@@ -16,12 +16,13 @@
 
 namespace {
 
-using MakerT = FSItemC* (*)();
+// Makes the record object of a class for the stored record at the address.
+using MakerT = FSItemC* (*)(const FSAddressC&);
 
 template <class RecordT>
-FSItemC* make()
+FSItemC* make(const FSAddressC& i_address)
 {
-    return new RecordT();
+    return FSItemC::restoreNew<RecordT>(i_address);
 }
 
 struct CatalogueEntryT {
@@ -128,13 +129,5 @@ FSItemC* FSRecordFactoryC::create(const FSAddressC& i_address)
     if (!FSItemC::isRecordType(type)) {
         return nullptr;
     }
-    FSItemC* pRecord = CATALOGUE[type - FSItemC::FS_FIRST_TYPE].m_make();
-    if (pRecord == nullptr) {
-        return nullptr;
-    }
-    if (!pRecord->restore(i_address)) {
-        delete pRecord;
-        return nullptr;
-    }
-    return pRecord;
+    return CATALOGUE[type - FSItemC::FS_FIRST_TYPE].m_make(i_address);
 }

@@ -40,6 +40,13 @@ bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId)
     return readCodeRecordPtId(i_address, ptId) && std::strcmp(ptId, i_pPtId) == 0;
 }
 
+using F = FSFieldT;
+
+// Stream orders after the common header.
+constexpr auto STATION =
+    FSValueRecordC::layout({F::text(1), F::text(2), F::value(1), F::value(2), F::value(3), F::value(4)});
+constexpr auto APPL_RESULT = FSValueRecordC::layout({F::text(1), F::value(1), F::value(2), F::value(3)});
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -96,59 +103,7 @@ FSAddressC FSFieldBookC::getRelated(const FSItemC& i_record, std::uint8_t i_nTyp
 // ---------------------------------------------------------------------------
 // FSStationC
 
-FSStationC::FSStationC() : FSRecordC(FS_STATION) {}
-
-FSStationC::~FSStationC() = default;
-
-bool FSStationC::write(FSStreamC& io_stream) const
-{
-    return FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szPtId) &&
-           io_stream.putText(m_szCode) && io_stream.putDouble(m_dEast) && io_stream.putDouble(m_dNorth) &&
-           io_stream.putDouble(m_dHeight) && io_stream.putDouble(m_dInstrHeight);
-}
-
-bool FSStationC::read(FSStreamC& io_stream)
-{
-    return FSRecordC::read(io_stream) && io_stream.good() && io_stream.getText(m_szPtId) &&
-           io_stream.getText(m_szCode) && io_stream.getDouble(m_dEast) && io_stream.getDouble(m_dNorth) &&
-           io_stream.getDouble(m_dHeight) && io_stream.getDouble(m_dInstrHeight);
-}
-
-void FSStationC::setPtId(const char* i_pPtId)
-{
-    setModified();
-    copyText(m_szPtId, i_pPtId);
-}
-
-void FSStationC::setCode(const char* i_pCode)
-{
-    setModified();
-    copyText(m_szCode, i_pCode);
-}
-
-void FSStationC::setEast(double i_dValue)
-{
-    setModified();
-    m_dEast = i_dValue;
-}
-
-void FSStationC::setNorth(double i_dValue)
-{
-    setModified();
-    m_dNorth = i_dValue;
-}
-
-void FSStationC::setHeight(double i_dValue)
-{
-    setModified();
-    m_dHeight = i_dValue;
-}
-
-void FSStationC::setInstrumentHeight(double i_dValue)
-{
-    setModified();
-    m_dInstrHeight = i_dValue;
-}
+FSStationC::FSStationC() : FSCoordPointRecordC(FS_STATION, STATION) {}
 
 // ---------------------------------------------------------------------------
 // FSOrientationResultC
@@ -180,48 +135,6 @@ bool FSOrientationResultC::read(FSStreamC& io_stream)
     m_nValue2 = static_cast<std::uint16_t>(value2);
     m_nFlag = static_cast<signed char>(flag);
     return true;
-}
-
-void FSOrientationResultC::setPtId(const char* i_pPtId)
-{
-    setModified();
-    copyText(m_szPtId, i_pPtId);
-}
-
-void FSOrientationResultC::setHzOrientation(double i_dValue)
-{
-    setModified();
-    m_dHzOrientation = i_dValue;
-}
-
-void FSOrientationResultC::setFace(bool i_bFace)
-{
-    setModified();
-    m_bFace = i_bFace;
-}
-
-void FSOrientationResultC::setValue2(std::uint32_t i_nValue)
-{
-    setModified();
-    m_nValue2 = i_nValue;
-}
-
-void FSOrientationResultC::setValue3(double i_dValue)
-{
-    setModified();
-    m_dValue3 = i_dValue;
-}
-
-void FSOrientationResultC::setValue4(double i_dValue)
-{
-    setModified();
-    m_dValue4 = i_dValue;
-}
-
-void FSOrientationResultC::setFlag(std::int32_t i_nFlag)
-{
-    setModified();
-    m_nFlag = i_nFlag;
 }
 
 FSAddressC FSOrientationResultC::getStationRecId()
@@ -268,18 +181,6 @@ double FSCorrectionsC::getValue(int i_nPosition) const
     return i_nPosition >= 1 && i_nPosition <= NUM_VALUES ? m_dValues[i_nPosition - 1] : 0.0;
 }
 
-void FSCorrectionsC::setEdmMode(std::int16_t i_sMode)
-{
-    setModified();
-    m_sEdmMode = i_sMode;
-}
-
-void FSCorrectionsC::setPrismType(std::int16_t i_sType)
-{
-    setModified();
-    m_sPrismType = i_sType;
-}
-
 // ---------------------------------------------------------------------------
 // FSMeasurementC
 
@@ -322,109 +223,6 @@ bool FSMeasurementC::read(FSStreamC& io_stream)
     m_codeRecId.setInvalid();
     m_nState = REDUCED_NONE;
     return ok;
-}
-
-void FSMeasurementC::setPtId(const char* i_pPtId)
-{
-    setModified();
-    copyText(m_szPtId, i_pPtId);
-}
-
-void FSMeasurementC::setHz(double i_dValue)
-{
-    setModified();
-    m_dHz = i_dValue;
-    m_nState = REDUCED_NONE;
-}
-
-void FSMeasurementC::setV(double i_dValue)
-{
-    setModified();
-    m_dV = i_dValue;
-    m_nState = REDUCED_NONE;
-}
-
-void FSMeasurementC::setSlopeDist(double i_dValue)
-{
-    setModified();
-    m_dSlopeDist = i_dValue;
-    m_nState = REDUCED_NONE;
-}
-
-void FSMeasurementC::setReflectorHeight(double i_dValue)
-{
-    setModified();
-    m_dReflectorHeight = i_dValue;
-    m_nState = REDUCED_NONE;
-}
-
-void FSMeasurementC::setMeasKind(std::uint8_t i_nKind)
-{
-    setModified();
-    m_nMeasKind = static_cast<std::uint8_t>(i_nKind & 3);
-}
-
-void FSMeasurementC::setIsDistanceAvailable(bool i_bValue)
-{
-    setModified();
-    m_bDistanceAvailable = i_bValue;
-}
-
-void FSMeasurementC::setCorrFlag173(bool i_bValue)
-{
-    setModified();
-    m_bCorrFlags[0] = i_bValue;
-}
-
-void FSMeasurementC::setCorrFlag178(bool i_bValue)
-{
-    setModified();
-    m_bCorrFlags[1] = i_bValue;
-}
-
-void FSMeasurementC::setCorrFlag179(bool i_bValue)
-{
-    setModified();
-    m_bCorrFlags[2] = i_bValue;
-}
-
-void FSMeasurementC::setCorrFlag176(bool i_bValue)
-{
-    setModified();
-    m_bCorrFlags[3] = i_bValue;
-}
-
-void FSMeasurementC::setCorrFlag171(bool i_bValue)
-{
-    setModified();
-    m_bCorrFlags[4] = i_bValue;
-}
-
-bool FSMeasurementC::setCorrectionsRecId(const FSAddressC& i_address)
-{
-    m_correctionsRecId = i_address;
-    m_nState = REDUCED_NONE;
-    return i_address.isValid();
-}
-
-bool FSMeasurementC::setStationRecId(const FSAddressC& i_address)
-{
-    m_stationRecId = i_address;
-    m_nState = REDUCED_NONE;
-    return i_address.isValid();
-}
-
-bool FSMeasurementC::setOrientationRecId(const FSAddressC& i_address)
-{
-    m_orientationRecId = i_address;
-    m_nState = REDUCED_NONE;
-    return i_address.isValid();
-}
-
-bool FSMeasurementC::setCodeRecId(const FSAddressC& i_address)
-{
-    m_codeRecId = i_address;
-    return i_address.isValid();
 }
 
 FSAddressC FSMeasurementC::getCorrectionsRecId()
@@ -504,162 +302,17 @@ void FSMeasurementC::computeCoordinates()
     m_nState = REDUCED_COORDINATES;
 }
 
-double FSMeasurementC::getHorizDist()
-{
-    if (m_nState == REDUCED_NONE) {
-        computeCoordinates();
-    }
-    return m_dHorizDist;
-}
-
-double FSMeasurementC::getHeightDiff()
-{
-    if (m_nState != REDUCED_HEIGHT && m_nState != REDUCED_COORDINATES) {
-        computeCoordinates();
-    }
-    return m_dHeightDiff;
-}
-
-double FSMeasurementC::getHeight()
-{
-    if (m_nState != REDUCED_HEIGHT && m_nState != REDUCED_COORDINATES) {
-        computeCoordinates();
-    }
-    return m_dHeight;
-}
-
-double FSMeasurementC::getEast()
-{
-    if (m_nState != REDUCED_COORDINATES) {
-        computeCoordinates();
-    }
-    return m_dEast;
-}
-
-double FSMeasurementC::getNorth()
-{
-    if (m_nState != REDUCED_COORDINATES) {
-        computeCoordinates();
-    }
-    return m_dNorth;
-}
-
 // ---------------------------------------------------------------------------
 // FSApplResultC
 
-FSApplResultC::FSApplResultC() : FSRecordC(FS_MEAS_OFFSET) {}
-
-FSApplResultC::~FSApplResultC() = default;
-
-bool FSApplResultC::write(FSStreamC& io_stream) const
-{
-    return FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szPtId) &&
-           io_stream.putDouble(m_dValues[0]) && io_stream.putDouble(m_dValues[1]) &&
-           io_stream.putDouble(m_dValues[2]);
-}
-
-bool FSApplResultC::read(FSStreamC& io_stream)
-{
-    return FSRecordC::read(io_stream) && io_stream.good() && io_stream.getText(m_szPtId) &&
-           io_stream.getDouble(m_dValues[0]) && io_stream.getDouble(m_dValues[1]) &&
-           io_stream.getDouble(m_dValues[2]);
-}
-
-void FSApplResultC::setPtId(const char* i_pPtId)
-{
-    setModified();
-    copyText(m_szPtId, i_pPtId);
-}
-
-void FSApplResultC::setValue1(double i_dValue)
-{
-    setModified();
-    m_dValues[0] = i_dValue;
-}
-
-void FSApplResultC::setValue2(double i_dValue)
-{
-    setModified();
-    m_dValues[1] = i_dValue;
-}
-
-void FSApplResultC::setValue3(double i_dValue)
-{
-    setModified();
-    m_dValues[2] = i_dValue;
-}
+FSApplResultC::FSApplResultC() : FSPointValuesRecordC(FS_MEAS_OFFSET, APPL_RESULT) {}
 
 // ---------------------------------------------------------------------------
 // FSMeasIteratorC
 
 FSMeasIteratorC::FSMeasIteratorC()
+    : FSPtIdFilterIteratorC(FSItemC::MEASUREMENT, RECORD_TYPE, FSMeasurementC::PTID_OFFSET)
 {
-    setFileType(FSItemC::MEASUREMENT);
-    addTypeFilter(FSItemC::FS_MEASUREMENT);
-}
-
-void FSMeasIteratorC::configure(const char* i_pJobName, const char* i_pPattern)
-{
-    setFileType(FSItemC::MEASUREMENT);
-    if (i_pJobName != nullptr) {
-        setJobName(i_pJobName);
-    } else {
-        clearJobName();
-    }
-    setPtIdFilter(i_pPattern);
-    clearTypeFilter();
-    addTypeFilter(FSItemC::FS_MEASUREMENT);
-}
-
-void FSMeasIteratorC::start(bool i_bAtEnd)
-{
-    configure(nullptr, nullptr);
-    FSItemIteratorC::start(i_bAtEnd);
-}
-
-void FSMeasIteratorC::init(const char* i_pJobName)
-{
-    configure(i_pJobName, nullptr);
-    FSItemIteratorC::start(false);
-}
-
-void FSMeasIteratorC::initPtId(const char* i_pPattern)
-{
-    configure(nullptr, i_pPattern);
-    FSItemIteratorC::start(false);
-}
-
-void FSMeasIteratorC::initPtId(const char* i_pJobName, const char* i_pPattern)
-{
-    configure(i_pJobName, i_pPattern);
-    FSItemIteratorC::start(false);
-}
-
-void FSMeasIteratorC::setPtIdFilter(const char* i_pPattern)
-{
-    std::memset(m_szPattern, 0, sizeof m_szPattern);
-    if (i_pPattern != nullptr) {
-        std::memcpy(m_szPattern, i_pPattern, strnlen(i_pPattern, FSItemC::MAX_TEXT));
-    }
-    invalidate();
-}
-
-void FSMeasIteratorC::clearPtIdFilter()
-{
-    setPtIdFilter(nullptr);
-}
-
-bool FSMeasIteratorC::accept(const FSAddressC& i_address) const
-{
-    if (!FSItemIteratorC::accept(i_address)) {
-        return false;
-    }
-    if (m_szPattern[0] == '\0') {
-        return true;
-    }
-    char ptId[FSItemC::TEXT_SIZE];
-    return FSItemC::readStoredText(i_address, FSMeasurementC::PTID_OFFSET, ptId) &&
-           matchId(m_szPattern, ptId, -1) == 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -668,28 +321,11 @@ bool FSMeasIteratorC::accept(const FSAddressC& i_address) const
 bool findLastMeasurement(const char* i_pJobName, const char* i_pPtId, FSAddressC& o_address)
 {
     FSMeasIteratorC measurements;
-    if (i_pJobName != nullptr) {
-        measurements.setJobName(i_pJobName);
-    }
-    measurements.setPtIdFilter(i_pPtId);
-    measurements.restart(true);
-    o_address = measurements.current();
-    return o_address.isValid();
+    return measurements.findLast(i_pJobName, i_pPtId, o_address);
 }
 
 FSMeasurementC* loadLastMeasurement(const char* i_pPtId, const char* i_pJobName)
 {
     FSAddressC address;
-    if (!findLastMeasurement(i_pJobName, i_pPtId, address)) {
-        return nullptr;
-    }
-    FSMeasurementC* pMeasurement = new FSMeasurementC();
-    if (pMeasurement == nullptr) {
-        return nullptr;
-    }
-    if (!pMeasurement->restore(address)) {
-        delete pMeasurement;
-        return nullptr;
-    }
-    return pMeasurement;
+    return findLastMeasurement(i_pJobName, i_pPtId, address) ? FSItemC::restoreNew<FSMeasurementC>(address) : nullptr;
 }

@@ -19,17 +19,17 @@ constexpr auto RESERVED_C =
 
 FSHgtPointC::FSHgtPointC() : FSKnownPointC(FS_HGT_TARGET) {}
 
-FSHgtResultC::FSHgtResultC() : FSValueRecordC(FS_HGT_RESULT, HGT_RESULT) {}
+FSHgtResultC::FSHgtResultC() : FSValuesRecordC(FS_HGT_RESULT, HGT_RESULT) {}
 
-FSHgtResidualC::FSHgtResidualC() : FSValueRecordC(FS_HGT_RESIDUAL, HGT_RESIDUAL) {}
+FSHgtResidualC::FSHgtResidualC() : FSPointValuesRecordC(FS_HGT_RESIDUAL, HGT_RESIDUAL) {}
 
-FSHiddenPointTargetC::FSHiddenPointTargetC() : FSValueRecordC(FS_HIDDENPOINT_TARGET, HIDDEN_POINT) {}
+FSHiddenPointTargetC::FSHiddenPointTargetC() : FSCoordPointRecordC(FS_HIDDENPOINT_TARGET, HIDDEN_POINT) {}
 
-FSReservedAC::FSReservedAC(std::uint8_t i_nType) : FSValueRecordC(i_nType, RESERVED_A) {}
+FSReservedAC::FSReservedAC(std::uint8_t i_nType) : FSReservedC(i_nType, RESERVED_A) {}
 
-FSReservedBC::FSReservedBC(std::uint8_t i_nType) : FSValueRecordC(i_nType, RESERVED_B) {}
+FSReservedBC::FSReservedBC(std::uint8_t i_nType) : FSReservedC(i_nType, RESERVED_B) {}
 
-FSReservedCC::FSReservedCC(std::uint8_t i_nType) : FSValueRecordC(i_nType, RESERVED_C) {}
+FSReservedCC::FSReservedCC(std::uint8_t i_nType) : FSReservedC(i_nType, RESERVED_C) {}
 
 FSReserved52C::FSReserved52C() : FSReservedAC(FS_RESERVED_52) {}
 

@@ -121,6 +121,12 @@ void FSItemC::copyText(char* o_pDst, const char* i_pSrc)
     }
 }
 
+void FSItemC::copyFileName(char* o_pName) const
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    copyText(o_pName, pFBM != nullptr ? pFBM->getFileName(m_address) : nullptr);
+}
+
 bool FSItemC::storeIfModified()
 {
     return m_bStored || store();
@@ -265,13 +271,7 @@ int FSItemC::getFreeBlockCount()
     }
     int count = 0;
     for (int i = 0; i < pFBM->getBlockCount(); ++i) {
-        const FlashBlockC* pBlock = pFBM->getBlock(i);
-        if (!pBlock->isAttached()) {
-            continue;
-        }
-        const std::uint32_t status = pBlock->getStatus();
-        if ((status & FlashBlockC::BLK_FORMATTED) != 0 &&
-            (status & (FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_FAILED)) == 0) {
+        if (pFBM->getBlock(i)->isFree()) {
             ++count;
         }
     }
@@ -323,8 +323,7 @@ bool FSRecordC::read(FSStreamC& io_stream)
     m_nApplicationId = static_cast<std::uint8_t>(applicationId);
     m_nSubApplicationId = static_cast<std::uint8_t>(subApplicationId);
     m_bMarked = (getIndexFlags() & FlashBlockC::REC_MARKED) != 0;
-    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
-    copyText(m_szJobName, pFBM != nullptr ? pFBM->getFileName(getRecId()) : nullptr);
+    copyFileName(m_szJobName);
     return true;
 }
 
@@ -336,28 +335,9 @@ bool FSRecordC::updateFlags()
     return FSItemC::updateFlags();
 }
 
-void FSRecordC::setDateTime(DateTimeC i_timeStamp)
-{
-    setModified();
-    m_timeStamp = i_timeStamp;
-}
-
-void FSRecordC::setApplicationId(std::uint8_t i_nId)
-{
-    setModified();
-    m_nApplicationId = i_nId;
-}
-
-void FSRecordC::setSubApplicationId(std::uint8_t i_nId)
-{
-    setModified();
-    m_nSubApplicationId = i_nId;
-}
-
 void FSRecordC::setFlag100(bool i_bValue)
 {
-    setModified();
-    m_bMarked = i_bValue;
+    setField(m_bMarked, i_bValue);
     if (i_bValue) {
         updateFlags();
     }
@@ -365,8 +345,7 @@ void FSRecordC::setFlag100(bool i_bValue)
 
 bool FSRecordC::setJobName(const char* i_pName)
 {
-    setModified();
-    copyText(m_szJobName, i_pName);
+    setTextField(m_szJobName, i_pName);
     return m_szJobName[0] != '\0';
 }
 
@@ -678,4 +657,80 @@ int FSItemIteratorC::matchId(const char* i_pPattern, const char* i_pText, int i_
         }
     }
     return 0;
+}
+
+int FSItemIteratorC::copyPattern(char* o_pFilter, const char* i_pPattern)
+{
+    FSItemC::copyText(o_pFilter, i_pPattern);
+    return static_cast<int>(std::strlen(o_pFilter));
+}
+
+bool FSItemIteratorC::storedTextMatches(const FSAddressC& i_address, int i_nOffset, const char* i_pPattern,
+                                        int i_nLength)
+{
+    char text[FSItemC::TEXT_SIZE];
+    return FSItemC::readStoredText(i_address, i_nOffset, text) && matchId(i_pPattern, text, i_nLength) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// FSPtIdFilterIteratorC
+
+FSPtIdFilterIteratorC::FSPtIdFilterIteratorC(std::uint32_t i_nTag, std::uint8_t i_nType, int i_nPtIdOffset)
+    : m_nTag(i_nTag), m_nType(i_nType), m_nPtIdOffset(i_nPtIdOffset)
+{
+    setFileType(m_nTag);
+    addTypeFilter(m_nType);
+}
+
+void FSPtIdFilterIteratorC::start(bool i_bAtEnd)
+{
+    configure(nullptr, nullptr, m_nType);
+    FSItemIteratorC::start(i_bAtEnd);
+}
+
+void FSPtIdFilterIteratorC::startFiltered(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
+{
+    configure(i_pJobName, i_pPattern, i_nType);
+    FSItemIteratorC::start(false);
+}
+
+void FSPtIdFilterIteratorC::configure(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
+{
+    setFileType(m_nTag);
+    if (i_pJobName != nullptr) {
+        setJobName(i_pJobName);
+    } else {
+        clearJobName();
+    }
+    setPtIdFilter(i_pPattern);
+    clearTypeFilter();
+    addTypeFilter(i_nType);
+}
+
+void FSPtIdFilterIteratorC::setPtIdFilter(const char* i_pPattern)
+{
+    copyPattern(m_szPattern, i_pPattern);
+    invalidate();
+}
+
+void FSPtIdFilterIteratorC::clearPtIdFilter()
+{
+    setPtIdFilter(nullptr);
+}
+
+bool FSPtIdFilterIteratorC::accept(const FSAddressC& i_address) const
+{
+    return FSItemIteratorC::accept(i_address) &&
+           (m_szPattern[0] == '\0' || storedTextMatches(i_address, m_nPtIdOffset, m_szPattern, -1));
+}
+
+bool FSPtIdFilterIteratorC::findLast(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
+{
+    if (i_pJobName != nullptr) {
+        setJobName(i_pJobName);
+    }
+    setPtIdFilter(i_pPattern);
+    restart(true);
+    o_address = current();
+    return o_address.isValid();
 }

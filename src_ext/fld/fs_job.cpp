@@ -1,7 +1,6 @@
 #include "lib_fld/fs_job.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "plat/debug.h"
 
@@ -37,25 +36,12 @@ bool FSJobInfoC::read(FSStreamC& io_stream)
     return true;
 }
 
-void FSJobInfoC::setJobName(const char* i_pName)
-{
-    setModified();
-    copyText(m_szJobName, i_pName);
-}
-
-void FSJobInfoC::setOperator(const char* i_pOperator)
-{
-    setModified();
-    copyText(m_szOperator, i_pOperator);
-}
-
 void FSJobInfoC::setNote(int i_nIndex, const char* i_pNote)
 {
     if (i_nIndex < 0 || i_nIndex > 1) {
         return;
     }
-    setModified();
-    copyText(m_szNotes[i_nIndex], i_pNote);
+    setTextField(m_szNotes[i_nIndex], i_pNote);
 }
 
 const char* FSJobInfoC::getNote(int i_nIndex) const
@@ -63,19 +49,12 @@ const char* FSJobInfoC::getNote(int i_nIndex) const
     return i_nIndex >= 0 && i_nIndex <= 1 ? m_szNotes[i_nIndex] : nullptr;
 }
 
-void FSJobInfoC::setCreationDate(DateTimeC i_time)
-{
-    setModified();
-    m_creationTime = i_time;
-}
-
 bool FSJobInfoC::setFileTag(std::uint32_t i_nTag)
 {
     if (i_nTag != MEASUREMENT && i_nTag != FIXEDPOINT) {
         return false;
     }
-    setModified();
-    m_nFileTag = i_nTag;
+    setField(m_nFileTag, i_nTag);
     return true;
 }
 
@@ -137,51 +116,13 @@ bool FSFixedPointC::read(FSStreamC& io_stream)
         return false;
     }
     m_nClass = static_cast<std::uint8_t>(pointClass);
-    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
-    copyText(m_szJobName, pFBM != nullptr ? pFBM->getFileName(getRecId()) : nullptr);
+    copyFileName(m_szJobName);
     return true;
-}
-
-void FSFixedPointC::setPtId(const char* i_pPtId)
-{
-    setModified();
-    copyText(m_szPtId, i_pPtId);
-}
-
-void FSFixedPointC::setCode(const char* i_pCode)
-{
-    setModified();
-    copyText(m_szCode, i_pCode);
-}
-
-void FSFixedPointC::setEast(double i_dEast)
-{
-    setModified();
-    m_dEast = i_dEast;
-}
-
-void FSFixedPointC::setNorth(double i_dNorth)
-{
-    setModified();
-    m_dNorth = i_dNorth;
-}
-
-void FSFixedPointC::setHeight(double i_dHeight)
-{
-    setModified();
-    m_dHeight = i_dHeight;
-}
-
-void FSFixedPointC::setClass(std::uint32_t i_nClass)
-{
-    setModified();
-    m_nClass = i_nClass;
 }
 
 bool FSFixedPointC::setJobName(const char* i_pName)
 {
-    setModified();
-    copyText(m_szJobName, i_pName);
+    setTextField(m_szJobName, i_pName);
     return m_szJobName[0] != '\0';
 }
 
@@ -205,12 +146,6 @@ bool FSCodeListInfoC::write(FSStreamC& io_stream) const
 bool FSCodeListInfoC::read(FSStreamC& io_stream)
 {
     return readType(io_stream) && io_stream.getText(m_szName);
-}
-
-void FSCodeListInfoC::setName(const char* i_pName)
-{
-    setModified();
-    copyText(m_szName, i_pName);
 }
 
 // ---------------------------------------------------------------------------
@@ -253,18 +188,7 @@ FSAddressC FSJobC::getJobRecId(const char* i_pJobName)
 FSJobInfoC* FSJobC::loadJobInfo(const char* i_pJobName)
 {
     FSAddressC address;
-    if (!findJobRecId(i_pJobName, address)) {
-        return nullptr;
-    }
-    FSJobInfoC* pJobInfo = new FSJobInfoC();
-    if (pJobInfo == nullptr) {
-        return nullptr;
-    }
-    if (!pJobInfo->restore(address)) {
-        delete pJobInfo;
-        return nullptr;
-    }
-    return pJobInfo;
+    return findJobRecId(i_pJobName, address) ? FSItemC::restoreNew<FSJobInfoC>(address) : nullptr;
 }
 
 bool FSJobC::deleteMeasFile(const char* i_pJobName)
@@ -445,89 +369,7 @@ void FSJobItemIteratorC::init(const char* i_pJobName, bool i_bAtEnd)
 // ---------------------------------------------------------------------------
 // FSFixPtIteratorC
 
-FSFixPtIteratorC::FSFixPtIteratorC()
-{
-    setFileType(FSItemC::FIXEDPOINT);
-    addTypeFilter(FSItemC::FS_FIXED_POINT);
-}
-
-void FSFixPtIteratorC::configure(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
-{
-    setFileType(FSItemC::FIXEDPOINT);
-    if (i_pJobName != nullptr) {
-        setJobName(i_pJobName);
-    } else {
-        clearJobName();
-    }
-    setPtIdFilter(i_pPattern);
-    clearTypeFilter();
-    addTypeFilter(i_nType);
-}
-
-void FSFixPtIteratorC::start(bool i_bAtEnd)
-{
-    configure(nullptr, nullptr, FSItemC::FS_FIXED_POINT);
-    FSItemIteratorC::start(i_bAtEnd);
-}
-
-void FSFixPtIteratorC::initJob(const char* i_pJobName)
-{
-    initJob(i_pJobName, FSItemC::FS_FIXED_POINT);
-}
-
-void FSFixPtIteratorC::initJob(const char* i_pJobName, std::uint8_t i_nType)
-{
-    configure(i_pJobName, nullptr, i_nType);
-    FSItemIteratorC::start(false);
-}
-
-void FSFixPtIteratorC::initPtId(const char* i_pPattern)
-{
-    initPtId(i_pPattern, FSItemC::FS_FIXED_POINT);
-}
-
-void FSFixPtIteratorC::initPtId(const char* i_pPattern, std::uint8_t i_nType)
-{
-    configure(nullptr, i_pPattern, i_nType);
-    FSItemIteratorC::start(false);
-}
-
-void FSFixPtIteratorC::findPtId(const char* i_pJobName, const char* i_pPattern)
-{
-    findPtId(i_pJobName, i_pPattern, FSItemC::FS_FIXED_POINT);
-}
-
-void FSFixPtIteratorC::findPtId(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
-{
-    configure(i_pJobName, i_pPattern, i_nType);
-    FSItemIteratorC::start(false);
-}
-
-void FSFixPtIteratorC::setPtIdFilter(const char* i_pPattern)
-{
-    std::memset(m_szPattern, 0, sizeof m_szPattern);
-    if (i_pPattern != nullptr) {
-        std::memcpy(m_szPattern, i_pPattern, strnlen(i_pPattern, FSItemC::MAX_TEXT));
-    }
-    invalidate();
-}
-
-void FSFixPtIteratorC::clearPtIdFilter()
-{
-    setPtIdFilter(nullptr);
-}
-
-bool FSFixPtIteratorC::accept(const FSAddressC& i_address) const
-{
-    if (!FSItemIteratorC::accept(i_address)) {
-        return false;
-    }
-    if (m_szPattern[0] == '\0') {
-        return true;
-    }
-    char ptId[FSItemC::TEXT_SIZE];
-    return FSItemC::readStoredText(i_address, PTID_OFFSET, ptId) && matchId(m_szPattern, ptId, -1) == 0;
-}
+FSFixPtIteratorC::FSFixPtIteratorC() : FSPtIdFilterIteratorC(FSItemC::FIXEDPOINT, RECORD_TYPE, PTID_OFFSET) {}
 
 // ---------------------------------------------------------------------------
 // Lookups
@@ -535,29 +377,11 @@ bool FSFixPtIteratorC::accept(const FSAddressC& i_address) const
 bool findLastFixedPoint(const char* i_pJobName, const char* i_pPtId, FSAddressC& o_address)
 {
     FSFixPtIteratorC points;
-    points.setFileType(FSItemC::FIXEDPOINT);
-    if (i_pJobName != nullptr) {
-        points.setJobName(i_pJobName);
-    }
-    points.setPtIdFilter(i_pPtId);
-    points.restart(true);
-    o_address = points.current();
-    return o_address.isValid();
+    return points.findLast(i_pJobName, i_pPtId, o_address);
 }
 
 FSFixedPointC* loadLastFixedPoint(const char* i_pPtId, const char* i_pJobName)
 {
     FSAddressC address;
-    if (!findLastFixedPoint(i_pJobName, i_pPtId, address)) {
-        return nullptr;
-    }
-    FSFixedPointC* pPoint = new FSFixedPointC();
-    if (pPoint == nullptr) {
-        return nullptr;
-    }
-    if (!pPoint->restore(address)) {
-        delete pPoint;
-        return nullptr;
-    }
-    return pPoint;
+    return findLastFixedPoint(i_pJobName, i_pPtId, address) ? FSItemC::restoreNew<FSFixedPointC>(address) : nullptr;
 }

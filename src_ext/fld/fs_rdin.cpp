@@ -17,14 +17,14 @@ constexpr auto SPIRAL = FSValueRecordC::layout({F::value(1), F::value(2), F::val
 
 } // namespace
 
-FSRoadStartChainageC::FSRoadStartChainageC() : FSValueRecordC(FS_ROAD_START_CHAINAGE, START_CHAINAGE) {}
+FSRoadStartChainageC::FSRoadStartChainageC() : FSTextValuesRecordC(FS_ROAD_START_CHAINAGE, START_CHAINAGE) {}
 
-FSRoadMeasChainageC::FSRoadMeasChainageC() : FSValueRecordC(FS_ROAD_MEAS_CHAINAGE, MEAS_CHAINAGE) {}
+FSRoadMeasChainageC::FSRoadMeasChainageC() : FSRoadChainageValuesC(FS_ROAD_MEAS_CHAINAGE, MEAS_CHAINAGE) {}
 
-FSRoadStakeParamC::FSRoadStakeParamC() : FSValueRecordC(FS_ROAD_STAKE_PARAM, STAKE_PARAM) {}
+FSRoadStakeParamC::FSRoadStakeParamC() : FSRoadChainageValuesC(FS_ROAD_STAKE_PARAM, STAKE_PARAM) {}
 
 FSRoadStakeResultC::FSRoadStakeResultC() : FSValueRecordC(FS_ROAD_STAKE_RESULT, STAKE_RESULT) {}
 
-FSRoadCurveC::FSRoadCurveC() : FSValueRecordC(FS_ROAD_CURVE, CURVE) {}
+FSRoadCurveC::FSRoadCurveC() : FSTextValuesRecordC(FS_ROAD_CURVE, CURVE) {}
 
-FSRoadSpiralC::FSRoadSpiralC() : FSValueRecordC(FS_ROAD_SPIRAL, SPIRAL) {}
+FSRoadSpiralC::FSRoadSpiralC() : FSTextValuesRecordC(FS_ROAD_SPIRAL, SPIRAL) {}

@@ -16,19 +16,19 @@ constexpr auto RLI_RESULT = FSValueRecordC::layout({F::text(1), F::value(1), F::
 
 } // namespace
 
-FSRefLinePointC::FSRefLinePointC() : FSValueRecordC(FS_REFLINE_POINT, POINT_AND_THREE_VALUES) {}
+FSRefLinePointC::FSRefLinePointC() : FSPointValuesRecordC(FS_REFLINE_POINT, POINT_AND_THREE_VALUES) {}
 
-FSRliLineC::FSRliLineC() : FSValueRecordC(FS_RLI_LINE, RLI_LINE) {}
+FSRliLineC::FSRliLineC() : FSValuesRecordC(FS_RLI_LINE, RLI_LINE) {}
 
-FSRliOffsetC::FSRliOffsetC() : FSValueRecordC(FS_RLI_OFFSET, POINT_AND_THREE_VALUES) {}
+FSRliOffsetC::FSRliOffsetC() : FSPointValuesRecordC(FS_RLI_OFFSET, POINT_AND_THREE_VALUES) {}
 
-FSRarRadiusC::FSRarRadiusC() : FSValueRecordC(FS_RAR_RADIUS, RAR_RADIUS) {}
+FSRarRadiusC::FSRarRadiusC() : FSValuesRecordC(FS_RAR_RADIUS, RAR_RADIUS) {}
 
-FSRarResultC::FSRarResultC() : FSValueRecordC(FS_RAR_RESULT, RAR_RESULT) {}
+FSRarResultC::FSRarResultC() : FSPointListRecordC(FS_RAR_RESULT, RAR_RESULT) {}
 
-FSRarStakePtC::FSRarStakePtC() : FSValueRecordC(FS_RAR_STAKE_PT, RAR_STAKE_PT) {}
+FSRarStakePtC::FSRarStakePtC() : FSPointValuesRecordC(FS_RAR_STAKE_PT, RAR_STAKE_PT) {}
 
-FSRarStakeC::FSRarStakeC(std::uint8_t i_nType) : FSValueRecordC(i_nType, RAR_STAKE) {}
+FSRarStakeC::FSRarStakeC(std::uint8_t i_nType) : FSPointListRecordC(i_nType, RAR_STAKE) {}
 
 FSRarStakeArcC::FSRarStakeArcC() : FSRarStakeC(FS_RAR_STAKE_ARC) {}
 
@@ -36,4 +36,4 @@ FSRarStakeChordC::FSRarStakeChordC() : FSRarStakeC(FS_RAR_STAKE_CHORD) {}
 
 FSRarStakeAngleC::FSRarStakeAngleC() : FSRarStakeC(FS_RAR_STAKE_ANGLE) {}
 
-FSRliResultC::FSRliResultC() : FSValueRecordC(FS_RLI_RESULT, RLI_RESULT) {}
+FSRliResultC::FSRliResultC() : FSPointValuesRecordC(FS_RLI_RESULT, RLI_RESULT) {}

@@ -1,9 +1,5 @@
 #include "lib_fld/fs_road.h"
 
-#include <cstring>
-
-#include "plat/debug.h"
-
 namespace {
 
 // The last record of the iterator's kind in the job's file (every job's
@@ -26,23 +22,6 @@ bool findLastByPtId(std::uint32_t i_nTag, std::uint8_t i_nType, const char* i_pJ
     return o_address.isValid();
 }
 
-template <class RecordT>
-RecordT* createByAddress(bool i_bFound, const FSAddressC& i_address)
-{
-    if (!i_bFound) {
-        return nullptr;
-    }
-    RecordT* pRecord = new RecordT();
-    if (pRecord == nullptr) {
-        return nullptr;
-    }
-    if (!pRecord->restore(i_address)) {
-        delete pRecord;
-        return nullptr;
-    }
-    return pRecord;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -62,15 +41,8 @@ bool FSRoadRecordC::store()
 
 bool FSRoadRecordC::setJobName(const char* i_pName)
 {
-    setModified();
-    copyText(m_szOwnJobName, i_pName);
+    setTextField(m_szOwnJobName, i_pName);
     return m_szOwnJobName[0] != '\0';
-}
-
-void FSRoadRecordC::setPtId(const char* i_pPtId)
-{
-    setModified();
-    copyText(m_szPtId, i_pPtId);
 }
 
 bool FSRoadRecordC::writeHead(FSStreamC& io_stream) const
@@ -81,12 +53,6 @@ bool FSRoadRecordC::writeHead(FSStreamC& io_stream) const
 bool FSRoadRecordC::readHead(FSStreamC& io_stream)
 {
     return readType(io_stream) && io_stream.getText(m_szPtId);
-}
-
-void FSRoadRecordC::takeJobNameFromFile()
-{
-    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
-    copyText(m_szOwnJobName, pFBM != nullptr ? pFBM->getFileName(getRecId()) : nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -115,36 +81,6 @@ bool FSRoadElementC::read(FSStreamC& io_stream)
     return true;
 }
 
-void FSRoadElementC::setElementType(int i_nType)
-{
-    setModified();
-    m_nElementType = i_nType;
-}
-
-void FSRoadElementC::setEast(double i_dEast)
-{
-    setModified();
-    m_dEast = i_dEast;
-}
-
-void FSRoadElementC::setNorth(double i_dNorth)
-{
-    setModified();
-    m_dNorth = i_dNorth;
-}
-
-void FSRoadElementC::setRadius(double i_dRadius)
-{
-    setModified();
-    m_dRadius = i_dRadius;
-}
-
-void FSRoadElementC::setValue4(std::int16_t i_sNumber)
-{
-    setModified();
-    m_sNumber = i_sNumber;
-}
-
 bool FSRoadElementC::findByPtId(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
 {
     return findLastByPtId<FSRoadElementIteratorC>(FIXEDPOINT, FS_ROAD_ELEMENT, i_pJobName, i_pPattern, o_address);
@@ -153,8 +89,7 @@ bool FSRoadElementC::findByPtId(const char* i_pJobName, const char* i_pPattern, 
 FSRoadElementC* FSRoadElementC::createByPtId(const char* i_pPattern, const char* i_pJobName)
 {
     FSAddressC address;
-    const bool bFound = findByPtId(i_pJobName, i_pPattern, address);
-    return createByAddress<FSRoadElementC>(bFound, address);
+    return findByPtId(i_pJobName, i_pPattern, address) ? restoreNew<FSRoadElementC>(address) : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -180,30 +115,6 @@ bool FSRoadStakeoutResultC::read(FSStreamC& io_stream)
     return true;
 }
 
-void FSRoadStakeoutResultC::setText(const char* i_pCode)
-{
-    setModified();
-    copyText(m_szCode, i_pCode);
-}
-
-void FSRoadStakeoutResultC::setValue1(double i_dEast)
-{
-    setModified();
-    m_dEast = i_dEast;
-}
-
-void FSRoadStakeoutResultC::setValue2(double i_dNorth)
-{
-    setModified();
-    m_dNorth = i_dNorth;
-}
-
-void FSRoadStakeoutResultC::setValue3(double i_dHeight)
-{
-    setModified();
-    m_dHeight = i_dHeight;
-}
-
 bool FSRoadStakeoutResultC::findByPtId(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
 {
     return findLastByPtId<FSRoadStakeoutResultIteratorC>(MEASUREMENT, FS_ROAD_STAKEOUT_RESULT, i_pJobName,
@@ -213,8 +124,7 @@ bool FSRoadStakeoutResultC::findByPtId(const char* i_pJobName, const char* i_pPa
 FSRoadStakeoutResultC* FSRoadStakeoutResultC::createByPtId(const char* i_pPattern, const char* i_pJobName)
 {
     FSAddressC address;
-    const bool bFound = findByPtId(i_pJobName, i_pPattern, address);
-    return createByAddress<FSRoadStakeoutResultC>(bFound, address);
+    return findByPtId(i_pJobName, i_pPattern, address) ? restoreNew<FSRoadStakeoutResultC>(address) : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -238,12 +148,6 @@ bool FSRoadCrossResultC::read(FSStreamC& io_stream)
     return true;
 }
 
-void FSRoadCrossResultC::setValue(double i_dValue)
-{
-    setModified();
-    m_dValue = i_dValue;
-}
-
 bool FSRoadCrossResultC::findByPtId(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
 {
     return findLastByPtId<FSRoadCrossResultIteratorC>(MEASUREMENT, FS_ROAD_CROSS_RESULT, i_pJobName, i_pPattern,
@@ -253,8 +157,7 @@ bool FSRoadCrossResultC::findByPtId(const char* i_pJobName, const char* i_pPatte
 FSRoadCrossResultC* FSRoadCrossResultC::createByPtId(const char* i_pPattern, const char* i_pJobName)
 {
     FSAddressC address;
-    const bool bFound = findByPtId(i_pJobName, i_pPattern, address);
-    return createByAddress<FSRoadCrossResultC>(bFound, address);
+    return findByPtId(i_pJobName, i_pPattern, address) ? restoreNew<FSRoadCrossResultC>(address) : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -320,12 +223,8 @@ void FSRoadRecordIteratorC::start(const char* i_pPattern, std::uint8_t i_nType)
 void FSRoadRecordIteratorC::setIdFilter(const char* i_pPattern)
 {
     invalidate();
-    std::memset(m_szFilter, 0, sizeof m_szFilter);
-    m_nFilterLength = i_pPattern != nullptr ? static_cast<int>(strnlen(i_pPattern, FSItemC::MAX_TEXT)) : 0;
+    m_nFilterLength = copyPattern(m_szFilter, i_pPattern);
     m_bFilter = m_nFilterLength > 0;
-    if (m_bFilter) {
-        std::memcpy(m_szFilter, i_pPattern, static_cast<size_t>(m_nFilterLength));
-    }
 }
 
 void FSRoadRecordIteratorC::clearIdFilter()
@@ -336,13 +235,6 @@ void FSRoadRecordIteratorC::clearIdFilter()
 
 bool FSRoadRecordIteratorC::accept(const FSAddressC& i_address) const
 {
-    if (!FSItemIteratorC::accept(i_address)) {
-        return false;
-    }
-    if (!m_bFilter) {
-        return true;
-    }
-    char ptId[FSItemC::TEXT_SIZE];
-    return FSItemC::readStoredText(i_address, FSRoadRecordC::PTID_OFFSET, ptId) &&
-           matchId(m_szFilter, ptId, m_nFilterLength) == 0;
+    return FSItemIteratorC::accept(i_address) &&
+           (!m_bFilter || storedTextMatches(i_address, FSRoadRecordC::PTID_OFFSET, m_szFilter, m_nFilterLength));
 }

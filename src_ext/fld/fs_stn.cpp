@@ -16,14 +16,14 @@ constexpr auto ORI_RESIDUAL = FSValueRecordC::layout({F::text(1), F::value(1), F
 
 } // namespace
 
-FSKnownPointC::FSKnownPointC(std::uint8_t i_nType) : FSValueRecordC(i_nType, KNOWN_POINT) {}
+FSKnownPointC::FSKnownPointC(std::uint8_t i_nType) : FSCoordPointRecordC(i_nType, KNOWN_POINT) {}
 
 FSFstPointC::FSFstPointC() : FSKnownPointC(FS_FST_POINT) {}
 
-FSFstResultC::FSFstResultC() : FSValueRecordC(FS_FST_RESULT, FST_RESULT) {}
+FSFstResultC::FSFstResultC() : FSValuesRecordC(FS_FST_RESULT, FST_RESULT) {}
 
-FSFstResidualC::FSFstResidualC() : FSValueRecordC(FS_FST_RESIDUAL, FST_RESIDUAL) {}
+FSFstResidualC::FSFstResidualC() : FSPointValuesRecordC(FS_FST_RESIDUAL, FST_RESIDUAL) {}
 
-FSOriTargetC::FSOriTargetC() : FSValueRecordC(FS_ORI_TARGET, ORI_TARGET) {}
+FSOriTargetC::FSOriTargetC() : FSCoordPointRecordC(FS_ORI_TARGET, ORI_TARGET) {}
 
-FSOriResidualC::FSOriResidualC() : FSValueRecordC(FS_ORI_RESIDUAL, ORI_RESIDUAL) {}
+FSOriResidualC::FSOriResidualC() : FSPointValuesRecordC(FS_ORI_RESIDUAL, ORI_RESIDUAL) {}

@@ -50,6 +50,9 @@ public:
 
     std::uint32_t getStatus() const;
     bool addStatus(std::uint32_t i_nBits);
+    // Attached and formatted, and neither being taken by a file nor failed:
+    // a new file could have it.
+    bool isFree() const;
 
     // The file the block belongs to: none while unassigned.
     const char* getFileName() const;

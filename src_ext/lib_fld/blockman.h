@@ -186,10 +186,13 @@ public:
     virtual bool setTo(const FSAddressC& i_address);
 
 private:
+    // Points the record filter at a block; none ends the walk.
+    bool enterBlock(FlashBlockC* i_pBlock, FSAddressC& o_address);
+    // A walk has been started and has not run off the file.
+    bool isWalking(FSAddressC& o_address) const;
     // From a record index of the current block (-1: none there), on to the
     // first accepted record in walking direction.
-    bool forward(int i_nIndex, FSAddressC& o_address);
-    bool backward(int i_nIndex, FSAddressC& o_address);
+    bool walk(int i_nIndex, bool i_bForward, FSAddressC& o_address);
     bool report(int i_nIndex, FSAddressC& o_address) const;
 
     FlashFileBlockIteratorC m_blocks;

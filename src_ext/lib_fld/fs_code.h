@@ -28,25 +28,28 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setCode(const char* i_pCode);
-    void setDescription(const char* i_pDescription);
-    void setShortcut(std::int16_t i_sCodeNo);
-    void setAttributeCount(std::int32_t i_nCount);
+    void setCode(const char* i_pCode) { setTextField(m_szCode, i_pCode); }
+    void setDescription(const char* i_pDescription) { setTextField(m_szDescription, i_pDescription); }
+    void setShortcut(std::int16_t i_sCodeNo) { setField(m_sCodeNo, i_sCodeNo); }
+    void setAttributeCount(std::int32_t i_nCount) { setField(m_nAttribCount, i_nCount); }
     // Indexes 8 and above change nothing but the stored flag.
-    void setAttributeName(unsigned i_nIndex, const char* i_pName);
-    void setAttributeDefault(unsigned i_nIndex, const char* i_pDefault);
-    void setAttributeType(unsigned i_nIndex, std::int32_t i_nType);
-    void setAttributeMode(unsigned i_nIndex, std::int32_t i_nMode);
+    void setAttributeName(unsigned i_nIndex, const char* i_pName) { setTextEntry(m_szAttribNames, i_nIndex, i_pName); }
+    void setAttributeDefault(unsigned i_nIndex, const char* i_pDefault)
+    {
+        setTextEntry(m_szAttribDefaults, i_nIndex, i_pDefault);
+    }
+    void setAttributeType(unsigned i_nIndex, std::int32_t i_nType) { setEntry(m_nAttribTypes, i_nIndex, i_nType); }
+    void setAttributeMode(unsigned i_nIndex, std::int32_t i_nMode) { setEntry(m_nAttribModes, i_nIndex, i_nMode); }
 
     const char* getCode() const { return m_szCode; }
     const char* getDescription() const { return m_szDescription; }
     std::int16_t getCodeNo() const { return m_sCodeNo; }
     std::int32_t getAttribCount() const { return m_nAttribCount; }
     // None (or 0) for an index of 8 and above.
-    const char* getAttribName(unsigned i_nIndex) const;
-    const char* getAttribDefault(unsigned i_nIndex) const;
-    std::int32_t getAttribType(unsigned i_nIndex) const;
-    std::int32_t getAttribFlags(unsigned i_nIndex) const;
+    const char* getAttribName(unsigned i_nIndex) const { return textEntryOf(m_szAttribNames, i_nIndex); }
+    const char* getAttribDefault(unsigned i_nIndex) const { return textEntryOf(m_szAttribDefaults, i_nIndex); }
+    std::int32_t getAttribType(unsigned i_nIndex) const { return entryOf(m_nAttribTypes, i_nIndex); }
+    std::int32_t getAttribFlags(unsigned i_nIndex) const { return entryOf(m_nAttribModes, i_nIndex); }
 
 private:
     char m_szCode[TEXT_SIZE] = {};

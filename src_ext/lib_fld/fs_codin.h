@@ -20,8 +20,8 @@ public:
     bool read(FSStreamC& io_stream) override;
 
     // Indexes 8 and above read nothing and change only the stored flag.
-    void setAttribute(unsigned i_nIndex, const char* i_pText);
-    const char* getAttrib(unsigned i_nIndex) const;
+    void setAttribute(unsigned i_nIndex, const char* i_pText) { setTextEntry(m_szAttribs, i_nIndex, i_pText); }
+    const char* getAttrib(unsigned i_nIndex) const { return textEntryOf(m_szAttribs, i_nIndex); }
 
 private:
     char m_szAttribs[MAX_ATTRIBUTES][TEXT_SIZE] = {};
@@ -37,17 +37,17 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setCode(const char* i_pCode);
-    void setDescription(const char* i_pDescription);
+    void setCode(const char* i_pCode) { setTextField(m_szCode, i_pCode); }
+    void setDescription(const char* i_pDescription) { setTextField(m_szDescription, i_pDescription); }
     // Indexes 8 and above read nothing and change only the stored flag.
-    void setAttribute(unsigned i_nIndex, const char* i_pText);
+    void setAttribute(unsigned i_nIndex, const char* i_pText) { setTextEntry(m_szAttribs, i_nIndex, i_pText); }
     // Stored as its low byte.
-    void setAttributeType(unsigned i_nIndex, std::int32_t i_nType);
+    void setAttributeType(unsigned i_nIndex, std::int32_t i_nType) { setEntry(m_nAttribTypes, i_nIndex, i_nType); }
 
     const char* getCode() const { return m_szCode; }
     const char* getDescription() const { return m_szDescription; }
-    const char* getAttrib(unsigned i_nIndex) const;
-    std::int32_t getAttribType(unsigned i_nIndex) const;
+    const char* getAttrib(unsigned i_nIndex) const { return textEntryOf(m_szAttribs, i_nIndex); }
+    std::int32_t getAttribType(unsigned i_nIndex) const { return entryOf(m_nAttribTypes, i_nIndex); }
 
     // The attributes record written just before; the coding program knows
     // it, others find it in the field book.
@@ -81,7 +81,7 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setPtId(const char* i_pPtId);
+    void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
     const char* getPtId() const { return m_szPtId; }
 
 private:
@@ -89,31 +89,15 @@ private:
 };
 
 // The target of a stake-out (type 14).
-class FSStakeoutPointC : public FSValueRecordC {
+class FSStakeoutPointC : public FSCoordPointRecordC {
 public:
     FSStakeoutPointC();
-
-    const char* getPtId() const { return text<1>(); }
-    double getEast() const { return value<1>(); }
-    double getNorth() const { return value<2>(); }
-    double getHeight() const { return value<3>(); }
-    void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setEast(double i_dEast) { setValue<1>(i_dEast); }
-    void setNorth(double i_dNorth) { setValue<2>(i_dNorth); }
-    void setHeight(double i_dHeight) { setValue<3>(i_dHeight); }
 };
 
 // What is left to stake out (type 15).
-class FSStakeoutResultC : public FSValueRecordC {
+class FSStakeoutResultC : public FSValuesRecordC<3> {
 public:
     FSStakeoutResultC();
-
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
 
     FSAddressC getStakeoutPointRecId() { return getRelatedRecId(FS_STAKEOUT_POINT); }
 };
@@ -139,35 +123,20 @@ public:
     void setValue5(double i_dValue) { setValue<5>(i_dValue); }
 };
 
-// The result of a remote-height measurement (type 17).
-class FSRemoteHeightResultC : public FSValueRecordC {
+// The result of a remote-height measurement (type 17): value 1 and two texts.
+class FSRemoteHeightResultC : public FSTextValuesRecordC<2, 1> {
 public:
     FSRemoteHeightResultC();
-
-    double getValue1() const { return value<1>(); }
-    const char* getText1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setText1(const char* i_pText) { setText<1>(i_pText); }
-    void setText2(const char* i_pText) { setText<2>(i_pText); }
 };
 
 // The line between two points (type 21): slope and horizontal distance,
 // height difference and azimuth.
-class FSMissingLineResultC : public FSValueRecordC {
+class FSMissingLineResultC : public FSValuesRecordC<4> {
 public:
     FSMissingLineResultC();
 
     const char* getPtId1() const { return text<1>(); }
     const char* getPtId2() const { return text<2>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    double getValue4() const { return value<4>(); }
     void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
     void setPtId2(const char* i_pPtId) { setText<2>(i_pPtId); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
-    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
 };

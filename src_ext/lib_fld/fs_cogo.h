@@ -6,130 +6,51 @@
 
 #include "lib_fld/fs_valrec.h"
 
-// Inverse between two points (type 39): horizontal distance, slope distance,
-// height difference and azimuth, and the grade as formatted text.
-class FSCogoInverseC : public FSValueRecordC {
+// Inverse between two points (type 39): the two point ids and the grade as
+// formatted text; values 1 to 4 are horizontal distance, slope distance,
+// height difference and azimuth.
+class FSCogoInverseC : public FSPointListRecordC<3, 4> {
 public:
     FSCogoInverseC();
-
-    const char* getPtId1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
-    const char* getText3() const { return text<3>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    double getValue4() const { return value<4>(); }
-    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setText2(const char* i_pPtId) { setText<2>(i_pPtId); }
-    void setText3(const char* i_pGrade) { setText<3>(i_pGrade); }
-    void setValue1(double i_dHorizDist) { setValue<1>(i_dHorizDist); }
-    void setValue2(double i_dSlopeDist) { setValue<2>(i_dSlopeDist); }
-    void setValue3(double i_dHeightDiff) { setValue<3>(i_dHeightDiff); }
-    void setValue4(double i_dAzimuth) { setValue<4>(i_dAzimuth); }
 };
 
-// One computed point (type 40).
-class FSCogoPointXYC : public FSValueRecordC {
+// One computed point (type 40): point id, a second text, two coordinates.
+class FSCogoPointXYC : public FSPointListRecordC<2, 2> {
 public:
     FSCogoPointXYC();
-
-    const char* getText2() const { return text<2>(); }
-    const char* getPtId1() const { return text<1>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    void setText2(const char* i_pText) { setText<2>(i_pText); }
-    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
 };
 
-// The two solutions of an intersection (type 41).
-class FSCogo2PointXYC : public FSValueRecordC {
+// The two solutions of an intersection (type 41): point id, second text and
+// E, N (values 1, 2) of the first; point id (text 3) and E, N (values 3, 4)
+// of the second.
+class FSCogo2PointXYC : public FSPointListRecordC<3, 4> {
 public:
     FSCogo2PointXYC();
-
-    const char* getPtId1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
-    const char* getText3() const { return text<3>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    double getValue4() const { return value<4>(); }
-    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setText2(const char* i_pText) { setText<2>(i_pText); }
-    void setText3(const char* i_pPtId) { setText<3>(i_pPtId); }
-    void setValue1(double i_dEast) { setValue<1>(i_dEast); }
-    void setValue2(double i_dNorth) { setValue<2>(i_dNorth); }
-    void setValue3(double i_dEast) { setValue<3>(i_dEast); }
-    void setValue4(double i_dNorth) { setValue<4>(i_dNorth); }
 };
 
 // The result of a distance-offset task (type 42).
-class FSCogoDistOffsetC : public FSValueRecordC {
+class FSCogoDistOffsetC : public FSPointValuesRecordC<4> {
 public:
     FSCogoDistOffsetC();
-
-    const char* getPtId() const { return text<1>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    double getValue4() const { return value<4>(); }
-    void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
-    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
 };
 
 // The result of a COGO stake-out (type 43).
-class FSCogoStakeoutC : public FSValueRecordC {
+class FSCogoStakeoutC : public FSPointValuesRecordC<5> {
 public:
     FSCogoStakeoutC();
-
-    const char* getPtId() const { return text<1>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    double getValue4() const { return value<4>(); }
-    double getValue5() const { return value<5>(); }
-    void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
-    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
-    void setValue5(double i_dValue) { setValue<5>(i_dValue); }
 };
 
-// The entered data of a COGO traverse (type 44): start point, bearing,
-// horizontal distance and offset.
-class FSCogoTraverseInC : public FSValueRecordC {
+// The entered data of a COGO traverse (type 44): start point; values 1 to 3
+// are bearing, horizontal distance and offset.
+class FSCogoTraverseInC : public FSPointValuesRecordC<3> {
 public:
     FSCogoTraverseInC();
-
-    const char* getPtId() const { return text<1>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setValue1(double i_dBearing) { setValue<1>(i_dBearing); }
-    void setValue2(double i_dHorizDist) { setValue<2>(i_dHorizDist); }
-    void setValue3(double i_dOffset) { setValue<3>(i_dOffset); }
 };
 
 // Two points and two entered quantities: the input of the bearing-bearing,
 // bearing-distance, distance-distance and set-point-by-distance-offset
 // tasks, told apart only by their type.
-class FSCogoTwoPointInC : public FSValueRecordC {
-public:
-    const char* getPtId1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setText2(const char* i_pPtId) { setText<2>(i_pPtId); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-
+class FSCogoTwoPointInC : public FSPointListRecordC<2, 2> {
 protected:
     explicit FSCogoTwoPointInC(std::uint8_t i_nType);
 };
@@ -153,31 +74,15 @@ public:
 };
 
 // Four-point (line-line) intersection (type 48): four point ids, no value.
-class FSCogoLineLineInC : public FSValueRecordC {
+class FSCogoLineLineInC : public FSPointListRecordC<4, 0> {
 public:
     FSCogoLineLineInC();
-
-    const char* getPtId1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
-    const char* getText3() const { return text<3>(); }
-    const char* getText4() const { return text<4>(); }
-    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setText2(const char* i_pPtId) { setText<2>(i_pPtId); }
-    void setText3(const char* i_pPtId) { setText<3>(i_pPtId); }
-    void setText4(const char* i_pPtId) { setText<4>(i_pPtId); }
 };
 
 // Distance-offset task (type 49): three point ids.
-class FSCogoDistOffsetInC : public FSValueRecordC {
+class FSCogoDistOffsetInC : public FSPointListRecordC<3, 0> {
 public:
     FSCogoDistOffsetInC();
-
-    const char* getPtId1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
-    const char* getText3() const { return text<3>(); }
-    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setText2(const char* i_pPtId) { setText<2>(i_pPtId); }
-    void setText3(const char* i_pPtId) { setText<3>(i_pPtId); }
 };
 
 // Set point by distance and offset (type 50).
@@ -187,16 +92,7 @@ public:
 };
 
 // Extension (type 51): three point ids and one value.
-class FSCogoExtensionInC : public FSValueRecordC {
+class FSCogoExtensionInC : public FSPointListRecordC<3, 1> {
 public:
     FSCogoExtensionInC();
-
-    const char* getPtId1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
-    const char* getText3() const { return text<3>(); }
-    double getValue1() const { return value<1>(); }
-    void setPtId1(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setText2(const char* i_pPtId) { setText<2>(i_pPtId); }
-    void setText3(const char* i_pPtId) { setText<3>(i_pPtId); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
 };

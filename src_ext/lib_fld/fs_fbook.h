@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "lib_fld/fs_item.h"
+#include "lib_fld/fs_valrec.h"
 
 // Finds the records related to a stored record.
 class FSFieldBookC {
@@ -21,36 +22,16 @@ public:
     static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);
 };
 
-// The occupied station (type 2).
-class FSStationC : public FSRecordC {
+// The occupied station (type 2): its point id and code, E, N, H and the
+// instrument height.
+class FSStationC : public FSCoordPointRecordC {
 public:
     FSStationC();
-    ~FSStationC() override;
 
-    bool write(FSStreamC& io_stream) const override;
-    bool read(FSStreamC& io_stream) override;
-
-    void setPtId(const char* i_pPtId);
-    void setCode(const char* i_pCode);
-    void setEast(double i_dValue);
-    void setNorth(double i_dValue);
-    void setHeight(double i_dValue);
-    void setInstrumentHeight(double i_dValue);
-
-    const char* getPtId() const { return m_szPtId; }
-    const char* getCode() const { return m_szCode; }
-    double getEast() const { return m_dEast; }
-    double getNorth() const { return m_dNorth; }
-    double getHeight() const { return m_dHeight; }
-    double getInstrHeight() const { return m_dInstrHeight; }
-
-private:
-    char m_szPtId[TEXT_SIZE] = {};
-    char m_szCode[TEXT_SIZE] = {};
-    double m_dEast = 0;
-    double m_dNorth = 0;
-    double m_dHeight = 0;
-    double m_dInstrHeight = 0;
+    const char* getCode() const { return text<2>(); }
+    double getInstrHeight() const { return value<4>(); }
+    void setCode(const char* i_pCode) { setText<2>(i_pCode); }
+    void setInstrumentHeight(double i_dValue) { setValue<4>(i_dValue); }
 };
 
 // The orientation of the instrument (type 7).
@@ -62,13 +43,13 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setPtId(const char* i_pPtId);
-    void setHzOrientation(double i_dValue);
-    void setFace(bool i_bFace);
-    void setValue2(std::uint32_t i_nValue);
-    void setValue3(double i_dValue);
-    void setValue4(double i_dValue);
-    void setFlag(std::int32_t i_nFlag);
+    void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
+    void setHzOrientation(double i_dValue) { setField(m_dHzOrientation, i_dValue); }
+    void setFace(bool i_bFace) { setField(m_bFace, i_bFace); }
+    void setValue2(std::uint32_t i_nValue) { setField(m_nValue2, i_nValue); }
+    void setValue3(double i_dValue) { setField(m_dValue3, i_dValue); }
+    void setValue4(double i_dValue) { setField(m_dValue4, i_dValue); }
+    void setFlag(std::int32_t i_nFlag) { setField(m_nFlag, i_nFlag); }
 
     const char* getPtId() const { return m_szPtId; }
     double getValue1() const { return m_dHzOrientation; }
@@ -116,8 +97,8 @@ public:
     void setPpm524(double i_dValue) { setValue(PPM_524, i_dValue); }
     void setPpm523(double i_dValue) { setValue(PPM_523, i_dValue); }
     void setRefractionCoeff(double i_dValue) { setValue(REFRACTION_COEFF, i_dValue); }
-    void setEdmMode(std::int16_t i_sMode);
-    void setPrismType(std::int16_t i_sType);
+    void setEdmMode(std::int16_t i_sMode) { setField(m_sEdmMode, i_sMode); }
+    void setPrismType(std::int16_t i_sType) { setField(m_sPrismType, i_sType); }
 
     double getPpm() const { return getValue(PPM); }
     double getPrismConstant() const { return getValue(PRISM_CONSTANT); }
@@ -155,23 +136,29 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setPtId(const char* i_pPtId);
-    void setHz(double i_dValue);
-    void setV(double i_dValue);
-    void setSlopeDist(double i_dValue);
-    void setReflectorHeight(double i_dValue);
-    void setMeasKind(std::uint8_t i_nKind);
-    void setIsDistanceAvailable(bool i_bValue);
-    void setCorrFlag173(bool i_bValue);
-    void setCorrFlag178(bool i_bValue);
-    void setCorrFlag179(bool i_bValue);
-    void setCorrFlag176(bool i_bValue);
-    void setCorrFlag171(bool i_bValue);
+    void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
+    void setHz(double i_dValue) { setObserved(m_dHz, i_dValue); }
+    void setV(double i_dValue) { setObserved(m_dV, i_dValue); }
+    void setSlopeDist(double i_dValue) { setObserved(m_dSlopeDist, i_dValue); }
+    void setReflectorHeight(double i_dValue) { setObserved(m_dReflectorHeight, i_dValue); }
+    // Two bits are kept.
+    void setMeasKind(std::uint8_t i_nKind) { setField(m_nMeasKind, static_cast<std::uint8_t>(i_nKind & 3)); }
+    void setIsDistanceAvailable(bool i_bValue) { setField(m_bDistanceAvailable, i_bValue); }
+    void setCorrFlag173(bool i_bValue) { setField(m_bCorrFlags[0], i_bValue); }
+    void setCorrFlag178(bool i_bValue) { setField(m_bCorrFlags[1], i_bValue); }
+    void setCorrFlag179(bool i_bValue) { setField(m_bCorrFlags[2], i_bValue); }
+    void setCorrFlag176(bool i_bValue) { setField(m_bCorrFlags[3], i_bValue); }
+    void setCorrFlag171(bool i_bValue) { setField(m_bCorrFlags[4], i_bValue); }
     // Preset the related records so that no search is needed.
-    bool setCorrectionsRecId(const FSAddressC& i_address);
-    bool setStationRecId(const FSAddressC& i_address);
-    bool setOrientationRecId(const FSAddressC& i_address);
-    bool setCodeRecId(const FSAddressC& i_address);
+    bool setCorrectionsRecId(const FSAddressC& i_address) { return presetRelated(m_correctionsRecId, i_address); }
+    bool setStationRecId(const FSAddressC& i_address) { return presetRelated(m_stationRecId, i_address); }
+    bool setOrientationRecId(const FSAddressC& i_address) { return presetRelated(m_orientationRecId, i_address); }
+    // The code takes no part in the reduction.
+    bool setCodeRecId(const FSAddressC& i_address)
+    {
+        m_codeRecId = i_address;
+        return i_address.isValid();
+    }
 
     const char* getPtId() const { return m_szPtId; }
     double getHz() const { return m_dHz; }
@@ -192,15 +179,35 @@ public:
     FSAddressC getCodeRecId();
 
     // Derived values; the unset value when they cannot be computed.
-    double getHorizDist();
-    double getHeightDiff();
-    double getEast();
-    double getNorth();
-    double getHeight();
+    double getHorizDist() { return reducedTo(REDUCED_DISTANCE, m_dHorizDist); }
+    double getHeightDiff() { return reducedTo(REDUCED_HEIGHT, m_dHeightDiff); }
+    double getEast() { return reducedTo(REDUCED_COORDINATES, m_dEast); }
+    double getNorth() { return reducedTo(REDUCED_COORDINATES, m_dNorth); }
+    double getHeight() { return reducedTo(REDUCED_HEIGHT, m_dHeight); }
     int getReductionState() const { return m_nState; }
 
 private:
+    // An observation or related record changed: what was derived no longer holds.
+    void setObserved(double& o_field, double i_dValue)
+    {
+        setField(o_field, i_dValue);
+        m_nState = REDUCED_NONE;
+    }
+    bool presetRelated(FSAddressC& o_cached, const FSAddressC& i_address)
+    {
+        o_cached = i_address;
+        m_nState = REDUCED_NONE;
+        return i_address.isValid();
+    }
     void computeCoordinates();
+    // A derived value, once the reduction got at least as far as the state.
+    double reducedTo(int i_nState, const double& i_dDerived)
+    {
+        if (m_nState < i_nState) {
+            computeCoordinates();
+        }
+        return i_dDerived;
+    }
 
     char m_szPtId[TEXT_SIZE] = {};
     double m_dHz = 0;
@@ -223,48 +230,28 @@ private:
     double m_dHeightDiff;
 };
 
-// A result point of a measuring program (type 22).
-class FSApplResultC : public FSRecordC {
+// A result point of a measuring program (type 22): point id, then E, N and H
+// as values 1 to 3.
+class FSApplResultC : public FSPointValuesRecordC<3> {
 public:
     FSApplResultC();
-    ~FSApplResultC() override;
-
-    bool write(FSStreamC& io_stream) const override;
-    bool read(FSStreamC& io_stream) override;
-
-    void setPtId(const char* i_pPtId);
-    void setValue1(double i_dValue);
-    void setValue2(double i_dValue);
-    void setValue3(double i_dValue);
-
-    const char* getPtId() const { return m_szPtId; }
-    double getValue1() const { return m_dValues[0]; }
-    double getValue2() const { return m_dValues[1]; }
-    double getValue3() const { return m_dValues[2]; }
-
-private:
-    char m_szPtId[TEXT_SIZE] = {};
-    double m_dValues[3] = {};
 };
 
 // Measurements of a job, or of all jobs, optionally by point-id pattern.
-class FSMeasIteratorC : public FSItemIteratorC {
+class FSMeasIteratorC : public FSPtIdFilterIteratorC {
 public:
     FSMeasIteratorC();
 
-    // All jobs, no pattern.
-    void start(bool i_bAtEnd) override;
-    void init(const char* i_pJobName);
-    void initPtId(const char* i_pPattern);
-    void initPtId(const char* i_pJobName, const char* i_pPattern);
-    void setPtIdFilter(const char* i_pPattern);
-    void clearPtIdFilter();
-    bool accept(const FSAddressC& i_address) const override;
+    // One job (none: all jobs), optionally by pattern, from the first record.
+    void init(const char* i_pJobName) { startFiltered(i_pJobName, nullptr, RECORD_TYPE); }
+    void initPtId(const char* i_pPattern) { startFiltered(nullptr, i_pPattern, RECORD_TYPE); }
+    void initPtId(const char* i_pJobName, const char* i_pPattern)
+    {
+        startFiltered(i_pJobName, i_pPattern, RECORD_TYPE);
+    }
 
 private:
-    void configure(const char* i_pJobName, const char* i_pPattern);
-
-    char m_szPattern[FSItemC::TEXT_SIZE] = {};
+    static constexpr std::uint8_t RECORD_TYPE = FSItemC::FS_MEASUREMENT;
 };
 
 // The last measurement of the point id in the job (none: in all jobs).

@@ -13,52 +13,32 @@ public:
     FSHgtPointC();
 };
 
-// The result of a height transfer (type 62).
-class FSHgtResultC : public FSValueRecordC {
+// The result of a height transfer (type 62). Value 2 is the computed station
+// height minus the one in use when it was written.
+class FSHgtResultC : public FSValuesRecordC<2> {
 public:
     FSHgtResultC();
-
-    double getValue1() const { return value<1>(); }
-    // The computed station height minus the one in use when it was written.
-    double getValue2() const { return value<2>(); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
 
     FSAddressC getStationRecId() { return getRelatedRecId(FS_STATION); }
 };
 
 // The residual of one height-transfer target (type 63).
-class FSHgtResidualC : public FSValueRecordC {
+class FSHgtResidualC : public FSPointValuesRecordC<2> {
 public:
     FSHgtResidualC();
-
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    const char* getPtId() const { return text<1>(); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dResidual) { setValue<2>(i_dResidual); }
-    void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
 };
 
 // A hidden point computed by the hidden-point program (type 64).
-class FSHiddenPointTargetC : public FSValueRecordC {
+class FSHiddenPointTargetC : public FSCoordPointRecordC {
 public:
     FSHiddenPointTargetC();
 
-    const char* getPtId() const { return text<1>(); }
     const char* getText2() const { return text<2>(); }
-    double getEast() const { return value<1>(); }
-    double getNorth() const { return value<2>(); }
-    double getHeight() const { return value<3>(); }
-    void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
     void setText2(const char* i_pText) { setText<2>(i_pText); }
-    void setEast(double i_dEast) { setValue<1>(i_dEast); }
-    void setNorth(double i_dNorth) { setValue<2>(i_dNorth); }
-    void setHeight(double i_dHeight) { setValue<3>(i_dHeight); }
 };
 
-// Reserved layout A (types 52, 55, 58): two shorts, two values.
-class FSReservedAC : public FSValueRecordC {
+// What the three reserved layouts share: two shorts and two values, set only.
+class FSReservedC : public FSValueRecordC {
 public:
     void setShort1(std::int16_t i_sValue) { setShortValue<1>(i_sValue); }
     void setShort2(std::int16_t i_sValue) { setShortValue<2>(i_sValue); }
@@ -66,19 +46,21 @@ public:
     void setValue2(double i_dValue) { setValue<2>(i_dValue); }
 
 protected:
+    using FSValueRecordC::FSValueRecordC;
+};
+
+// Reserved layout A (types 52, 55, 58): two shorts, two values.
+class FSReservedAC : public FSReservedC {
+protected:
     explicit FSReservedAC(std::uint8_t i_nType);
 };
 
 // Reserved layout B (types 53, 56, 59): two shorts, three texts, three values.
-class FSReservedBC : public FSValueRecordC {
+class FSReservedBC : public FSReservedC {
 public:
-    void setShort1(std::int16_t i_sValue) { setShortValue<1>(i_sValue); }
-    void setShort2(std::int16_t i_sValue) { setShortValue<2>(i_sValue); }
     void setText1(const char* i_pText) { setText<1>(i_pText); }
     void setText2(const char* i_pText) { setText<2>(i_pText); }
     void setText3(const char* i_pText) { setText<3>(i_pText); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
     void setValue3(double i_dValue) { setValue<3>(i_dValue); }
 
 protected:
@@ -86,13 +68,9 @@ protected:
 };
 
 // Reserved layout C (types 54, 57, 60): two shorts, a text, two values.
-class FSReservedCC : public FSValueRecordC {
+class FSReservedCC : public FSReservedC {
 public:
-    void setShort1(std::int16_t i_sValue) { setShortValue<1>(i_sValue); }
-    void setShort2(std::int16_t i_sValue) { setShortValue<2>(i_sValue); }
     void setText1(const char* i_pText) { setText<1>(i_pText); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
 
 protected:
     explicit FSReservedCC(std::uint8_t i_nType);

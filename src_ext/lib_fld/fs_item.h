@@ -5,7 +5,9 @@
 // header of the records of a job's measurement file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "lib_fld/blockman.h"
 #include "lib_fld/fsstream.h"
@@ -141,6 +143,22 @@ public:
 
     // Reads the text stored at a byte offset of a record (a point id).
     static bool readStoredText(const FSAddressC& i_address, int i_nOffset, char* o_pText);
+    // Copies at most 16 characters; none gives the empty text.
+    static void copyText(char* o_pDst, const char* i_pSrc);
+
+    // A new object of the class from the record pool, restored from the
+    // address; none when the pool is exhausted or the record cannot be read
+    // into it. The caller owns the object.
+    template <class RecordT>
+    static RecordT* restoreNew(const FSAddressC& i_address)
+    {
+        RecordT* pRecord = new RecordT();
+        if (pRecord != nullptr && !pRecord->restore(i_address)) {
+            delete pRecord;
+            return nullptr;
+        }
+        return pRecord;
+    }
 
     // Blocks that a new file could still take.
     static int getFreeBlockCount();
@@ -154,8 +172,51 @@ protected:
     void setModified() { m_bStored = false; }
     std::uint16_t getIndexFlags() const { return m_nIndexFlags; }
     void addIndexFlags(std::uint16_t i_nBits) { m_nIndexFlags = static_cast<std::uint16_t>(m_nIndexFlags | i_nBits); }
-    // Copies at most 16 characters; none gives the empty text.
-    static void copyText(char* o_pDst, const char* i_pSrc);
+    // The name of the file that holds the record, into a text field.
+    void copyFileName(char* o_pName) const;
+
+    // What a plain setter does: the field takes the value, and the object no
+    // longer equals its stored copy.
+    template <typename T>
+    void setField(T& o_field, std::type_identity_t<T> i_value)
+    {
+        setModified();
+        o_field = i_value;
+    }
+    void setTextField(char* o_pField, const char* i_pText)
+    {
+        setModified();
+        copyText(o_pField, i_pText);
+    }
+    // The same for entry i of a table; an index beyond the table changes only
+    // the stored flag.
+    template <typename T, std::size_t N>
+    void setEntry(T (&o_table)[N], unsigned i_nIndex, std::type_identity_t<T> i_value)
+    {
+        setModified();
+        if (i_nIndex < N) {
+            o_table[i_nIndex] = i_value;
+        }
+    }
+    template <std::size_t N>
+    void setTextEntry(char (&o_table)[N][TEXT_SIZE], unsigned i_nIndex, const char* i_pText)
+    {
+        setModified();
+        if (i_nIndex < N) {
+            copyText(o_table[i_nIndex], i_pText);
+        }
+    }
+    // Entry i of a table; beyond it 0, or no text.
+    template <typename T, std::size_t N>
+    static T entryOf(const T (&i_table)[N], unsigned i_nIndex)
+    {
+        return i_nIndex < N ? i_table[i_nIndex] : T{};
+    }
+    template <std::size_t N>
+    static const char* textEntryOf(const char (&i_table)[N][TEXT_SIZE], unsigned i_nIndex)
+    {
+        return i_nIndex < N ? i_table[i_nIndex] : nullptr;
+    }
 
 private:
     std::uint8_t m_type;
@@ -195,11 +256,11 @@ public:
     bool read(FSStreamC& io_stream) override;
     bool updateFlags() override;
 
-    void setDateTime(DateTimeC i_timeStamp);
+    void setDateTime(DateTimeC i_timeStamp) { setField(m_timeStamp, i_timeStamp); }
     DateTimeC getTimeStamp() const { return m_timeStamp; }
-    void setApplicationId(std::uint8_t i_nId);
+    void setApplicationId(std::uint8_t i_nId) { setField(m_nApplicationId, i_nId); }
     std::uint8_t getApplicationId() const { return m_nApplicationId; }
-    void setSubApplicationId(std::uint8_t i_nId);
+    void setSubApplicationId(std::uint8_t i_nId) { setField(m_nSubApplicationId, i_nId); }
     std::uint8_t getSubApplicationId() const { return m_nSubApplicationId; }
     // The record's mark; raising it on a stored record marks it in flash at once.
     void setFlag100(bool i_bValue);
@@ -267,6 +328,14 @@ public:
     // one character (and, at the end of the text, for none). 0 is a match.
     static int matchId(const char* i_pPattern, const char* i_pText, int i_nLength, int i_nFlag = 0);
 
+protected:
+    // Takes at most 16 characters of the pattern (none: the empty text) as a
+    // filter text; its length.
+    static int copyPattern(char* o_pFilter, const char* i_pPattern);
+    // The text stored at the byte offset of the record matches the pattern
+    // over the length (see matchId).
+    static bool storedTextMatches(const FSAddressC& i_address, int i_nOffset, const char* i_pPattern, int i_nLength);
+
 private:
     bool moveToEnd(bool i_bAtEnd);
     bool stepForward(bool i_bFromFileStart, FSAddressC& o_address);
@@ -281,4 +350,34 @@ private:
     std::uint8_t m_typeFilter[MAXNUM_TYPE_FILTER] = {};
     bool m_bWrap = true;
     int m_nStateMode = HIDE_DELETED;
+};
+
+// Walks the records of one file tag and one type whose point id, stored at a
+// fixed byte offset, matches a pattern: the measurements and the fixed points.
+class FSPtIdFilterIteratorC : public FSItemIteratorC {
+public:
+    // All jobs, the iterator's own type, no pattern.
+    void start(bool i_bAtEnd) override;
+    // At most 16 characters; the empty text switches the filter off.
+    void setPtIdFilter(const char* i_pPattern);
+    void clearPtIdFilter();
+    bool accept(const FSAddressC& i_address) const override;
+    // Moves to the last record of the job (none: of all jobs) whose point id
+    // matches; its address, invalid when there is none.
+    bool findLast(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address);
+
+protected:
+    FSPtIdFilterIteratorC(std::uint32_t i_nTag, std::uint8_t i_nType, int i_nPtIdOffset);
+
+    // Walks the files of the tag of one job (none: of all jobs), one type and
+    // the pattern, from the first record.
+    void startFiltered(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType);
+
+private:
+    void configure(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType);
+
+    std::uint32_t m_nTag;
+    std::uint8_t m_nType;
+    int m_nPtIdOffset;
+    char m_szPattern[FSItemC::TEXT_SIZE] = {};
 };

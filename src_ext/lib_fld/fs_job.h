@@ -17,11 +17,11 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setJobName(const char* i_pName);
-    void setOperator(const char* i_pOperator);
+    void setJobName(const char* i_pName) { setTextField(m_szJobName, i_pName); }
+    void setOperator(const char* i_pOperator) { setTextField(m_szOperator, i_pOperator); }
     // Index 0 or 1; others are ignored.
     void setNote(int i_nIndex, const char* i_pNote);
-    void setCreationDate(DateTimeC i_time);
+    void setCreationDate(DateTimeC i_time) { setField(m_creationTime, i_time); }
     // Only 'MEAS' and 'FIXP' are taken.
     bool setFileTag(std::uint32_t i_nTag);
 
@@ -61,12 +61,12 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setPtId(const char* i_pPtId);
-    void setCode(const char* i_pCode);
-    void setEast(double i_dEast);
-    void setNorth(double i_dNorth);
-    void setHeight(double i_dHeight);
-    void setClass(std::uint32_t i_nClass);
+    void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
+    void setCode(const char* i_pCode) { setTextField(m_szCode, i_pCode); }
+    void setEast(double i_dEast) { setField(m_dEast, i_dEast); }
+    void setNorth(double i_dNorth) { setField(m_dNorth, i_dNorth); }
+    void setHeight(double i_dHeight) { setField(m_dHeight, i_dHeight); }
+    void setClass(std::uint32_t i_nClass) { setField(m_nClass, i_nClass); }
     bool setJobName(const char* i_pName);
 
     const char* getPtId() const { return m_szPtId; }
@@ -100,7 +100,7 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setName(const char* i_pName);
+    void setName(const char* i_pName) { setTextField(m_szName, i_pName); }
     const char* getName() const { return m_szName; }
 
 private:
@@ -176,28 +176,30 @@ public:
 
 // Fixed points (or records of another type in the fixed-point files),
 // optionally only those whose point id matches a pattern.
-class FSFixPtIteratorC : public FSItemIteratorC {
+class FSFixPtIteratorC : public FSPtIdFilterIteratorC {
 public:
     // Where the point id lies in a fixed-point record: after the type byte.
     static constexpr int PTID_OFFSET = 1;
 
     FSFixPtIteratorC();
 
-    void start(bool i_bAtEnd) override;
-    void initJob(const char* i_pJobName);
-    void initJob(const char* i_pJobName, std::uint8_t i_nType);
-    void initPtId(const char* i_pPattern);
-    void initPtId(const char* i_pPattern, std::uint8_t i_nType);
-    void findPtId(const char* i_pJobName, const char* i_pPattern);
-    void findPtId(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType);
-    void setPtIdFilter(const char* i_pPattern);
-    void clearPtIdFilter();
-    bool accept(const FSAddressC& i_address) const override;
+    // One job (none: all jobs), optionally by pattern, fixed points or
+    // another type, from the first record.
+    void initJob(const char* i_pJobName) { startFiltered(i_pJobName, nullptr, RECORD_TYPE); }
+    void initJob(const char* i_pJobName, std::uint8_t i_nType) { startFiltered(i_pJobName, nullptr, i_nType); }
+    void initPtId(const char* i_pPattern) { startFiltered(nullptr, i_pPattern, RECORD_TYPE); }
+    void initPtId(const char* i_pPattern, std::uint8_t i_nType) { startFiltered(nullptr, i_pPattern, i_nType); }
+    void findPtId(const char* i_pJobName, const char* i_pPattern)
+    {
+        startFiltered(i_pJobName, i_pPattern, RECORD_TYPE);
+    }
+    void findPtId(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType)
+    {
+        startFiltered(i_pJobName, i_pPattern, i_nType);
+    }
 
 private:
-    void configure(const char* i_pJobName, const char* i_pPattern, std::uint8_t i_nType);
-
-    char m_szPattern[FSItemC::TEXT_SIZE] = {};
+    static constexpr std::uint8_t RECORD_TYPE = FSItemC::FS_FIXED_POINT;
 };
 
 // The last fixed point of the point id in the job (none: in all jobs).

@@ -6,53 +6,47 @@
 
 #include "lib_fld/fs_valrec.h"
 
-// The chainage of the start point as entered (type 33).
-class FSRoadStartChainageC : public FSValueRecordC {
+// The chainage of the start point as entered (type 33), and two texts.
+class FSRoadStartChainageC : public FSTextValuesRecordC<2, 0> {
 public:
     FSRoadStartChainageC();
 
     double getChainage() const { return value<1>(); }
-    const char* getText1() const { return text<1>(); }
-    const char* getText2() const { return text<2>(); }
     void setChainage(double i_dChainage) { setValue<1>(i_dChainage); }
-    void setText1(const char* i_pText) { setText<1>(i_pText); }
-    void setText2(const char* i_pText) { setText<2>(i_pText); }
+};
+
+// A chainage (value 1) and values 2 to 5: what a measured chainage and the
+// entered stake-out parameters share.
+class FSRoadChainageValuesC : public FSValueRecordC {
+public:
+    double getChainage() const { return value<1>(); }
+    double getValue2() const { return value<2>(); }
+    double getValue3() const { return value<3>(); }
+    double getValue4() const { return value<4>(); }
+    double getValue5() const { return value<5>(); }
+    void setChainage(double i_dChainage) { setValue<1>(i_dChainage); }
+    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
+    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
+    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
+    void setValue5(double i_dValue) { setValue<5>(i_dValue); }
+
+protected:
+    using FSValueRecordC::FSValueRecordC;
 };
 
 // A measured point with its chainage and offset (type 34).
-class FSRoadMeasChainageC : public FSValueRecordC {
+class FSRoadMeasChainageC : public FSRoadChainageValuesC {
 public:
     FSRoadMeasChainageC();
 
     const char* getPtId() const { return text<1>(); }
-    double getChainage() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    double getValue4() const { return value<4>(); }
-    double getValue5() const { return value<5>(); }
     void setPtId(const char* i_pPtId) { setText<1>(i_pPtId); }
-    void setChainage(double i_dChainage) { setValue<1>(i_dChainage); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
-    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
-    void setValue5(double i_dValue) { setValue<5>(i_dValue); }
 };
 
 // Entered stake-out parameters (type 35).
-class FSRoadStakeParamC : public FSValueRecordC {
+class FSRoadStakeParamC : public FSRoadChainageValuesC {
 public:
     FSRoadStakeParamC();
-
-    double getChainage() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    double getValue4() const { return value<4>(); }
-    double getValue5() const { return value<5>(); }
-    void setChainage(double i_dChainage) { setValue<1>(i_dChainage); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
-    void setValue4(double i_dValue) { setValue<4>(i_dValue); }
-    void setValue5(double i_dValue) { setValue<5>(i_dValue); }
 };
 
 // A road stake-out result (type 36); values 2 and 3 are written but not read.
@@ -75,27 +69,13 @@ public:
 };
 
 // Entered curve parameters (type 37).
-class FSRoadCurveC : public FSValueRecordC {
+class FSRoadCurveC : public FSTextValuesRecordC<1, 1> {
 public:
     FSRoadCurveC();
-
-    double getValue1() const { return value<1>(); }
-    const char* getText1() const { return text<1>(); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setText1(const char* i_pText) { setText<1>(i_pText); }
 };
 
 // Entered spiral parameters (type 38).
-class FSRoadSpiralC : public FSValueRecordC {
+class FSRoadSpiralC : public FSTextValuesRecordC<1, 3> {
 public:
     FSRoadSpiralC();
-
-    double getValue1() const { return value<1>(); }
-    double getValue2() const { return value<2>(); }
-    double getValue3() const { return value<3>(); }
-    const char* getText1() const { return text<1>(); }
-    void setValue1(double i_dValue) { setValue<1>(i_dValue); }
-    void setValue2(double i_dValue) { setValue<2>(i_dValue); }
-    void setValue3(double i_dValue) { setValue<3>(i_dValue); }
-    void setText1(const char* i_pText) { setText<1>(i_pText); }
 };

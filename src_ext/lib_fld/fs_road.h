@@ -25,7 +25,7 @@ public:
     // At most 16 characters; none empties the name. True when not empty.
     bool setJobName(const char* i_pName);
     const char* getJobName() const { return m_szOwnJobName; }
-    void setPtId(const char* i_pPtId);
+    void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
     const char* getPtId() const { return m_szPtId; }
 
 protected:
@@ -34,7 +34,7 @@ protected:
     bool writeHead(FSStreamC& io_stream) const;
     bool readHead(FSStreamC& io_stream);
     // The name of the file that holds the record just read.
-    void takeJobNameFromFile();
+    void takeJobNameFromFile() { copyFileName(m_szOwnJobName); }
 
 private:
     std::uint32_t m_nFileTag;
@@ -54,11 +54,11 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setElementType(int i_nType);
-    void setEast(double i_dEast);
-    void setNorth(double i_dNorth);
-    void setRadius(double i_dRadius);
-    void setValue4(std::int16_t i_sNumber);
+    void setElementType(int i_nType) { setField(m_nElementType, i_nType); }
+    void setEast(double i_dEast) { setField(m_dEast, i_dEast); }
+    void setNorth(double i_dNorth) { setField(m_dNorth, i_dNorth); }
+    void setRadius(double i_dRadius) { setField(m_dRadius, i_dRadius); }
+    void setValue4(std::int16_t i_sNumber) { setField(m_sNumber, i_sNumber); }
 
     int getValue5() const { return m_nElementType; }
     double getEast() const { return m_dEast; }
@@ -88,11 +88,11 @@ public:
     bool read(FSStreamC& io_stream) override;
 
     // The code.
-    void setText(const char* i_pCode);
+    void setText(const char* i_pCode) { setTextField(m_szCode, i_pCode); }
     // E, N and H of the staked point.
-    void setValue1(double i_dEast);
-    void setValue2(double i_dNorth);
-    void setValue3(double i_dHeight);
+    void setValue1(double i_dEast) { setField(m_dEast, i_dEast); }
+    void setValue2(double i_dNorth) { setField(m_dNorth, i_dNorth); }
+    void setValue3(double i_dHeight) { setField(m_dHeight, i_dHeight); }
 
     const char* getText() const { return m_szCode; }
     double getValue1() const { return m_dEast; }
@@ -118,7 +118,7 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
-    void setValue(double i_dValue);
+    void setValue(double i_dValue) { setField(m_dValue, i_dValue); }
     double getValue() const { return m_dValue; }
 
     static bool findByPtId(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address);
