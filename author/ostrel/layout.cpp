@@ -162,6 +162,17 @@ void writeLeafRecord(const WidgetKindS& i_kind, std::int32_t i_textId, std::int1
     }
 }
 
+// One package item per serialised dialog or font, in the map's order.
+std::vector<PackageItem> itemsOf(const IdMapC<ByteBufferC>& i_map)
+{
+    std::vector<PackageItem> items;
+    items.reserve(i_map.size());
+    for (const auto& [id, buffer] : i_map) {
+        items.push_back({id, buffer.getData(), buffer.getLength()});
+    }
+    return items;
+}
+
 // The widget made from its record by the class the instrument reads it
 // with, so that what the compiler writes is what the instrument reads; none
 // when this build has no class for the type or the widget pool is empty.
@@ -621,14 +632,7 @@ int CLayout::compileDialogs()
         plat::debugOut("Compile: the open dialog could not be written\n");
         return 1;
     }
-    m_pDialogsPackage.reset();
-    m_dialogsSize = 0;
-    std::vector<PackageItem> items;
-    items.reserve(m_dialogMap.size());
-    for (const auto& [id, tree] : m_dialogMap) {
-        items.push_back({id, tree.getData(), tree.getLength()});
-    }
-    return buildPackage("DLGS", "DIALOGS ", true, items, m_pDialogsPackage, m_dialogsSize);
+    return buildPackage("DLGS", "DIALOGS ", true, itemsOf(m_dialogMap), m_pDialogsPackage, m_dialogsSize);
 }
 
 int CLayout::compileTexts()
@@ -661,15 +665,8 @@ int CLayout::compileFonts()
         plat::debugOut("Compile: the open font could not be closed\n");
         return 1;
     }
-    m_pFontsPackage.reset();
-    m_fontsSize = 0;
-    std::vector<PackageItem> items;
-    items.reserve(m_fontMap.size());
-    for (const auto& [id, font] : m_fontMap) {
-        items.push_back({id, font.getData(), font.getLength()});
-    }
     // The instrument scans its few fonts; the index stays in item order.
-    return buildPackage("FONT", "FONT_STD", false, items, m_pFontsPackage, m_fontsSize);
+    return buildPackage("FONT", "FONT_STD", false, itemsOf(m_fontMap), m_pFontsPackage, m_fontsSize);
 }
 
 int CLayout::compileLayout()
