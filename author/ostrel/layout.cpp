@@ -162,6 +162,27 @@ void writeLeafRecord(const WidgetKindS& i_kind, std::int32_t i_textId, std::int1
     }
 }
 
+// The record that a dialog or font writes of itself for the instrument, in
+// a block of its own; 1 when it is not written or is longer than a package
+// entry holds.
+template <class ObjectT>
+int serializeForInstrument(const ObjectT& i_object, MallocBufferT& o_pBuffer, std::uint32_t& o_length)
+{
+    UIOStreamC out;
+    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
+    if (!i_object.write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
+        return 1;
+    }
+    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
+    if (buffer == nullptr) {
+        return 1;
+    }
+    std::memcpy(buffer.get(), out.getData(), out.getCount());
+    o_pBuffer = std::move(buffer);
+    o_length = static_cast<std::uint32_t>(out.getCount());
+    return 0;
+}
+
 // One package item per serialised dialog or font, in the map's order.
 std::vector<PackageItem> itemsOf(const IdMapC<ByteBufferC>& i_map)
 {
@@ -548,19 +569,7 @@ int CLayout::serializeDialog(const DialogWdgC* i_pDialog, MallocBufferT& o_pBuff
     if (i_pDialog == nullptr) {
         return 1;
     }
-    UIOStreamC out;
-    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
-    if (!i_pDialog->write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
-        return 1;
-    }
-    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
-    if (buffer == nullptr) {
-        return 1;
-    }
-    std::memcpy(buffer.get(), out.getData(), out.getCount());
-    o_pBuffer = std::move(buffer);
-    o_length = static_cast<std::uint32_t>(out.getCount());
-    return 0;
+    return serializeForInstrument(*i_pDialog, o_pBuffer, o_length);
 }
 
 void CLayout::discardDialog()
@@ -749,19 +758,7 @@ int CLayout::serializeFont(MallocBufferT& o_pBuffer, std::uint32_t& o_length) co
     if (m_pCurrentFont == nullptr) {
         return 1;
     }
-    UIOStreamC out;
-    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
-    if (!m_pCurrentFont->write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
-        return 1;
-    }
-    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
-    if (buffer == nullptr) {
-        return 1;
-    }
-    std::memcpy(buffer.get(), out.getData(), out.getCount());
-    o_pBuffer = std::move(buffer);
-    o_length = static_cast<std::uint32_t>(out.getCount());
-    return 0;
+    return serializeForInstrument(*m_pCurrentFont, o_pBuffer, o_length);
 }
 
 bool CLayout::AddFIFCharacters(TextArg i_text)
