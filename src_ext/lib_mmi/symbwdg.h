@@ -10,6 +10,13 @@
 
 class BitmapC;
 
+// System short value i_id; a failed read counts as 0.
+inline std::int16_t sysShortOrZero(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    return olmetGetSysShort(i_id, &value) == RC_OK ? value : 0;
+}
+
 // A fixed symbol that labels a field: drawn once, and again only after the
 // page was repainted as a whole.
 class OnceSymbWdgC : public LeafWdgC {
@@ -42,12 +49,6 @@ protected:
     // i_value differs from the value drawn last, and keeps i_value as the
     // one drawn. Without a display context nothing changes.
     void drawOnChange(DisplayContextC* i_pDC, std::int16_t i_value, const BitmapC* i_pSymbol);
-    // System short value i_id; a failed read counts as 0.
-    static std::int16_t sysShortOrZero(std::uint16_t i_id)
-    {
-        std::int16_t value = 0;
-        return olmetGetSysShort(i_id, &value) == RC_OK ? value : 0;
-    }
 
 private:
     static constexpr std::int16_t SHOWN_NONE = 0x7FFF;

@@ -5,6 +5,7 @@
 
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
+#include "lib_mmi/symbwdg.h"
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
@@ -300,14 +301,8 @@ void LevelWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
         return;
     }
     const std::int32_t oldMode = i_pDC->getDrawMode();
-    std::int16_t plummetOn = 0;
-    std::int16_t intensity = 0;
-    if (olmetGetSysShort(STA_PLUMMET_ON, &plummetOn) != RC_OK) {
-        plummetOn = 0;
-    }
-    if (olmetGetSysShort(STA_PLUMMET_INTENSITY, &intensity) != RC_OK) {
-        intensity = 0;
-    }
+    const std::int16_t plummetOn = sysShortOrZero(STA_PLUMMET_ON);
+    const std::int16_t intensity = sysShortOrZero(STA_PLUMMET_INTENSITY);
     double t1 = 0.0;
     double t2 = 0.0;
     const bool bOutOfRange = isOutOfRange(olmetGetTilt(0, &t1, &t2)) || !std::isfinite(t1) || !std::isfinite(t2);
