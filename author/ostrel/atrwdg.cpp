@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "lib_mmi/olmetiwrp.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -20,11 +18,11 @@ const BitmapC s_bmpBlank(SYMBOL_SIZE, ATR_BLANK.data(), 0);
 
 } // namespace
 
-AtrStateWdgC::AtrStateWdgC() : LeafWdgC(WDG_ATR_STATE, -1), m_shown(SHOWN_NONE)
+AtrStateWdgC::AtrStateWdgC() : StateSymbWdgC(WDG_ATR_STATE)
 {
 }
 
-AtrStateWdgC::AtrStateWdgC(UIIStreamC& io_stream) : LeafWdgC(WDG_ATR_STATE, -1), m_shown(SHOWN_NONE)
+AtrStateWdgC::AtrStateWdgC(UIIStreamC& io_stream) : StateSymbWdgC(WDG_ATR_STATE)
 {
     read(io_stream);
     QUARLO_ASSERT(getType() == WidgetC::WDG_ATR_STATE);
@@ -34,12 +32,7 @@ AtrStateWdgC::~AtrStateWdgC() = default;
 
 bool AtrStateWdgC::isValid() const
 {
-    return LeafWdgC::isValid() && getType() == WDG_ATR_STATE;
-}
-
-void AtrStateWdgC::resetString()
-{
-    m_shown = SHOWN_NONE;
+    return StateSymbWdgC::isValid() && getType() == WDG_ATR_STATE;
 }
 
 const BitmapC& AtrStateWdgC::getSymbol(std::int16_t i_state)
@@ -50,13 +43,6 @@ const BitmapC& AtrStateWdgC::getSymbol(std::int16_t i_state)
 void AtrStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(isValid());
-    std::int16_t state = 0;
-    if (olmetGetSysShort(STA_ATR, &state) != RC_OK) {
-        state = 0;
-    }
-    if (state == m_shown || i_pDC == nullptr) {
-        return;
-    }
-    m_shown = state;
-    i_pDC->drawBitmap(getPosition(), getSymbol(state));
+    const std::int16_t state = sysShortOrZero(STA_ATR);
+    drawOnChange(i_pDC, state, &getSymbol(state));
 }

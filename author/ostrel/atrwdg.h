@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "lib_mmi/widget.h"
+#include "lib_mmi/symbwdg.h"
 
-class AtrStateWdgC : public LeafWdgC {
+class AtrStateWdgC : public StateSymbWdgC {
 public:
     // System short value of the ATR state; 0 is off.
     static constexpr std::uint16_t STA_ATR = 158;
@@ -25,14 +25,7 @@ public:
     // been drawn yet): the symbol, or a blank for 0.
     void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    // A page painted whole has wiped the symbol: the next draw draws.
-    void resetString() override;
 
     // The symbol for a state: a blank for 0, the ATR symbol otherwise.
     static const BitmapC& getSymbol(std::int16_t i_state);
-
-private:
-    static constexpr std::int16_t SHOWN_NONE = 0x7FFF;
-
-    std::int16_t m_shown;
 };

@@ -162,6 +162,38 @@ void writeLeafRecord(const WidgetKindS& i_kind, std::int32_t i_textId, std::int1
     }
 }
 
+// The record that a dialog or font writes of itself for the instrument, in
+// a block of its own; 1 when it is not written or is longer than a package
+// entry holds.
+template <class ObjectT>
+int serializeForInstrument(const ObjectT& i_object, MallocBufferT& o_pBuffer, std::uint32_t& o_length)
+{
+    UIOStreamC out;
+    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
+    if (!i_object.write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
+        return 1;
+    }
+    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
+    if (buffer == nullptr) {
+        return 1;
+    }
+    std::memcpy(buffer.get(), out.getData(), out.getCount());
+    o_pBuffer = std::move(buffer);
+    o_length = static_cast<std::uint32_t>(out.getCount());
+    return 0;
+}
+
+// One package item per serialised dialog or font, in the map's order.
+std::vector<PackageItem> itemsOf(const IdMapC<ByteBufferC>& i_map)
+{
+    std::vector<PackageItem> items;
+    items.reserve(i_map.size());
+    for (const auto& [id, buffer] : i_map) {
+        items.push_back({id, buffer.getData(), buffer.getLength()});
+    }
+    return items;
+}
+
 // The widget made from its record by the class the instrument reads it
 // with, so that what the compiler writes is what the instrument reads; none
 // when this build has no class for the type or the widget pool is empty.
@@ -537,19 +569,7 @@ int CLayout::serializeDialog(const DialogWdgC* i_pDialog, MallocBufferT& o_pBuff
     if (i_pDialog == nullptr) {
         return 1;
     }
-    UIOStreamC out;
-    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
-    if (!i_pDialog->write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
-        return 1;
-    }
-    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
-    if (buffer == nullptr) {
-        return 1;
-    }
-    std::memcpy(buffer.get(), out.getData(), out.getCount());
-    o_pBuffer = std::move(buffer);
-    o_length = static_cast<std::uint32_t>(out.getCount());
-    return 0;
+    return serializeForInstrument(*i_pDialog, o_pBuffer, o_length);
 }
 
 void CLayout::discardDialog()
@@ -621,14 +641,7 @@ int CLayout::compileDialogs()
         plat::debugOut("Compile: the open dialog could not be written\n");
         return 1;
     }
-    m_pDialogsPackage.reset();
-    m_dialogsSize = 0;
-    std::vector<PackageItem> items;
-    items.reserve(m_dialogMap.size());
-    for (const auto& [id, tree] : m_dialogMap) {
-        items.push_back({id, tree.getData(), tree.getLength()});
-    }
-    return buildPackage("DLGS", "DIALOGS ", true, items, m_pDialogsPackage, m_dialogsSize);
+    return buildPackage("DLGS", "DIALOGS ", true, itemsOf(m_dialogMap), m_pDialogsPackage, m_dialogsSize);
 }
 
 int CLayout::compileTexts()
@@ -661,15 +674,8 @@ int CLayout::compileFonts()
         plat::debugOut("Compile: the open font could not be closed\n");
         return 1;
     }
-    m_pFontsPackage.reset();
-    m_fontsSize = 0;
-    std::vector<PackageItem> items;
-    items.reserve(m_fontMap.size());
-    for (const auto& [id, font] : m_fontMap) {
-        items.push_back({id, font.getData(), font.getLength()});
-    }
     // The instrument scans its few fonts; the index stays in item order.
-    return buildPackage("FONT", "FONT_STD", false, items, m_pFontsPackage, m_fontsSize);
+    return buildPackage("FONT", "FONT_STD", false, itemsOf(m_fontMap), m_pFontsPackage, m_fontsSize);
 }
 
 int CLayout::compileLayout()
@@ -752,19 +758,7 @@ int CLayout::serializeFont(MallocBufferT& o_pBuffer, std::uint32_t& o_length) co
     if (m_pCurrentFont == nullptr) {
         return 1;
     }
-    UIOStreamC out;
-    out.setTarget(UIOStreamC::TGT_INSTRUMENT);
-    if (!m_pCurrentFont->write(out) || out.getCount() > PackageC::MAX_ENTRY_LENGTH) {
-        return 1;
-    }
-    MallocBufferT buffer(static_cast<std::uint8_t*>(std::malloc(out.getCount() > 0 ? out.getCount() : 1)));
-    if (buffer == nullptr) {
-        return 1;
-    }
-    std::memcpy(buffer.get(), out.getData(), out.getCount());
-    o_pBuffer = std::move(buffer);
-    o_length = static_cast<std::uint32_t>(out.getCount());
-    return 0;
+    return serializeForInstrument(*m_pCurrentFont, o_pBuffer, o_length);
 }
 
 bool CLayout::AddFIFCharacters(TextArg i_text)

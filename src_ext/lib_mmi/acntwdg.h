@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "lib_mmi/widget.h"
+#include "lib_mmi/symbwdg.h"
 
-class AngleCountStateWdgC : public LeafWdgC {
+class AngleCountStateWdgC : public StateSymbWdgC {
 public:
     // System short value of the Hz counting direction.
     static constexpr std::uint16_t STA_HZ_COUNTING = 171;
@@ -17,13 +17,7 @@ public:
     // Draws only when the setting changed since the last drawing.
     void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool read(UIIStreamC& io_stream) override;
-    void resetString() override;
 
     // The arrow for setting 1, the blank for every other setting.
     static const BitmapC& getSymbol(std::int16_t i_setting);
-
-private:
-    static constexpr std::int16_t SHOWN_NONE = 0x7FFF;
-
-    std::int16_t m_shown;
 };

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "lib_mmi/widget.h"
+#include "lib_mmi/symbwdg.h"
 
-class CompensatorStateWdgC : public LeafWdgC {
+class CompensatorStateWdgC : public StateSymbWdgC {
 public:
     // System short value of the compensator setting.
     static constexpr std::uint16_t STA_COMPENSATOR = 173;
@@ -17,13 +17,7 @@ public:
     // Draws only when the setting changed since the last drawing.
     void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool read(UIIStreamC& io_stream) override;
-    void resetString() override;
 
     // The crossed-out vial for 0, the plain one for every other value.
     static const BitmapC& getSymbol(std::int16_t i_setting);
-
-private:
-    static constexpr std::int16_t SHOWN_NONE = 0x7FFF;
-
-    std::int16_t m_shown;
 };

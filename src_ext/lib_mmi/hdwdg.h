@@ -2,21 +2,14 @@
 // again only after the page was repainted as a whole.
 #pragma once
 
-#include <cstdint>
+#include "lib_mmi/symbwdg.h"
 
-#include "lib_mmi/widget.h"
-
-class HdSymbWdgC : public LeafWdgC {
+class HdSymbWdgC : public OnceSymbWdgC {
 public:
     HdSymbWdgC();
     ~HdSymbWdgC() override;
 
-    void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool read(UIIStreamC& io_stream) override;
-    void resetString() override;
 
     static const BitmapC& getSymbol();
-
-private:
-    std::uint8_t m_bDrawn;
 };

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "lib_mmi/widget.h"
+#include "lib_mmi/symbwdg.h"
 
-class LsrPtStateWdgC : public LeafWdgC {
+class LsrPtStateWdgC : public StateSymbWdgC {
 public:
     // System short value of the laser pointer.
     static constexpr std::uint16_t STA_LASER_POINTER = 36;
@@ -17,13 +17,7 @@ public:
     // Draws only when the value changed since the last drawing.
     void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool read(UIIStreamC& io_stream) override;
-    void resetString() override;
 
     // The dot for 1, the blank for every other value.
     static const BitmapC& getSymbol(std::int16_t i_value);
-
-private:
-    static constexpr std::int16_t SHOWN_NONE = 0x7FFF;
-
-    std::int16_t m_shown;
 };

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "lib_mmi/widget.h"
+#include "lib_mmi/symbwdg.h"
 
-class TFaceStateWdgC : public LeafWdgC {
+class TFaceStateWdgC : public StateSymbWdgC {
 public:
     // System short value of the telescope face.
     static constexpr std::uint16_t STA_FACE = 122;
@@ -16,13 +16,7 @@ public:
     // Draws only when the face changed since the last drawing.
     void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool read(UIIStreamC& io_stream) override;
-    void resetString() override;
 
     // The symbol of a face value; none for a value that is no face.
     static const BitmapC* getSymbol(std::int16_t i_face);
-
-private:
-    static constexpr std::int16_t SHOWN_NONE = 0x7FFF;
-
-    std::int16_t m_shown;
 };

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "lib_mmi/widget.h"
+#include "lib_mmi/symbwdg.h"
 
-class VAngleStateWdgC : public LeafWdgC {
+class VAngleStateWdgC : public StateSymbWdgC {
 public:
     // System short value of the V-angle display mode.
     static constexpr std::uint16_t STA_V_MODE = 206;
@@ -17,12 +17,6 @@ public:
     // Draws only when the mode changed since the last drawing.
     void draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd) override;
     bool read(UIIStreamC& io_stream) override;
-    void resetString() override;
 
     static const BitmapC& getSymbol(std::int16_t i_mode);
-
-private:
-    static constexpr std::int16_t SHOWN_NONE = 0x7FFF;
-
-    std::int16_t m_shown;
 };

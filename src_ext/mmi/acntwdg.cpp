@@ -2,7 +2,6 @@
 
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -33,7 +32,7 @@ const BitmapC s_bmpNoArrow(SYMBOL_SIZE, NO_ARROW.data(), 0);
 
 } // namespace
 
-AngleCountStateWdgC::AngleCountStateWdgC() : LeafWdgC(WDG_ANGLECOUNT_STATE, -1), m_shown(SHOWN_NONE)
+AngleCountStateWdgC::AngleCountStateWdgC() : StateSymbWdgC(WDG_ANGLECOUNT_STATE)
 {
 }
 
@@ -48,11 +47,6 @@ bool AngleCountStateWdgC::read(UIIStreamC& io_stream)
     return true;
 }
 
-void AngleCountStateWdgC::resetString()
-{
-    m_shown = SHOWN_NONE;
-}
-
 const BitmapC& AngleCountStateWdgC::getSymbol(std::int16_t i_setting)
 {
     return i_setting == 1 ? s_bmpCurvedArrow : s_bmpNoArrow;
@@ -63,9 +57,7 @@ void AngleCountStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
     QUARLO_ASSERT(isValid());
     std::int16_t setting = 0;
     const RcT rc = olmetGetSysShort(STA_HZ_COUNTING, &setting);
-    if (!QUARLO_ASSERT(RC_OK == rc) || setting == m_shown || i_pDC == nullptr) {
-        return;
+    if (QUARLO_ASSERT(RC_OK == rc)) {
+        drawOnChange(i_pDC, setting, &getSymbol(setting));
     }
-    m_shown = setting;
-    i_pDC->drawBitmap(getPosition(), getSymbol(setting));
 }

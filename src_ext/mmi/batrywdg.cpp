@@ -1,7 +1,7 @@
 #include "lib_mmi/batrywdg.h"
 
-#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
+#include "lib_mmi/symbwdg.h"
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
@@ -71,11 +71,7 @@ const BitmapC& BatteryStateWdgC::getSymbol(std::int32_t i_index)
 void BatteryStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(isValid());
-    std::int16_t level = 0;
-    if (olmetGetSysShort(STA_BATTERY, &level) != RC_OK) {
-        level = 0;
-    }
-    const std::int32_t index = levelIndex(level);
+    const std::int32_t index = levelIndex(sysShortOrZero(STA_BATTERY));
     if (index == m_shown || i_pDC == nullptr) {
         return;
     }

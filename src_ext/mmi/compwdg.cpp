@@ -1,8 +1,6 @@
 #include "lib_mmi/compwdg.h"
 
-#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -32,7 +30,7 @@ const BitmapC s_bmpCompensatorOff(SYMBOL_SIZE, COMPENSATOR_OFF.data(), 0);
 
 } // namespace
 
-CompensatorStateWdgC::CompensatorStateWdgC() : LeafWdgC(WDG_COMPENSATOR_STATE, -1), m_shown(SHOWN_NONE)
+CompensatorStateWdgC::CompensatorStateWdgC() : StateSymbWdgC(WDG_COMPENSATOR_STATE)
 {
 }
 
@@ -47,11 +45,6 @@ bool CompensatorStateWdgC::read(UIIStreamC& io_stream)
     return true;
 }
 
-void CompensatorStateWdgC::resetString()
-{
-    m_shown = SHOWN_NONE;
-}
-
 const BitmapC& CompensatorStateWdgC::getSymbol(std::int16_t i_setting)
 {
     return i_setting == 0 ? s_bmpCompensatorOff : s_bmpCompensatorOn;
@@ -60,13 +53,6 @@ const BitmapC& CompensatorStateWdgC::getSymbol(std::int16_t i_setting)
 void CompensatorStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(isValid());
-    std::int16_t setting = 0;
-    if (olmetGetSysShort(STA_COMPENSATOR, &setting) != RC_OK) {
-        setting = 0;
-    }
-    if (setting == m_shown || i_pDC == nullptr) {
-        return;
-    }
-    m_shown = setting;
-    i_pDC->drawBitmap(getPosition(), getSymbol(setting));
+    const std::int16_t setting = sysShortOrZero(STA_COMPENSATOR);
+    drawOnChange(i_pDC, setting, &getSymbol(setting));
 }

@@ -1,8 +1,8 @@
 #include "lib_mmi/edmwdg.h"
 
 #include "lib_mmi/font.h"
-#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
+#include "lib_mmi/symbwdg.h"
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
@@ -39,10 +39,7 @@ WStringC EdmStateWdgC::getLabel(std::int16_t i_mode)
 void EdmStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(isValid());
-    std::int16_t mode = 0;
-    if (olmetGetSysShort(STA_EDM_MODE, &mode) != RC_OK) {
-        mode = 0;
-    }
+    const std::int16_t mode = sysShortOrZero(STA_EDM_MODE);
     if (mode == m_shown || i_pDC == nullptr) {
         return;
     }

@@ -1,7 +1,6 @@
 #include "lib_mmi/hdwdg.h"
 
 #include "lib_mmi/pixart.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -22,7 +21,7 @@ const BitmapC s_bmpHorizontal(SizeC(13, 8), HORIZONTAL.data(), 0);
 
 } // namespace
 
-HdSymbWdgC::HdSymbWdgC() : LeafWdgC(WDG_HD_SYMB, -1), m_bDrawn(0)
+HdSymbWdgC::HdSymbWdgC() : OnceSymbWdgC(WDG_HD_SYMB, s_bmpHorizontal)
 {
 }
 
@@ -37,22 +36,7 @@ bool HdSymbWdgC::read(UIIStreamC& io_stream)
     return true;
 }
 
-void HdSymbWdgC::resetString()
-{
-    m_bDrawn = 0;
-}
-
 const BitmapC& HdSymbWdgC::getSymbol()
 {
     return s_bmpHorizontal;
-}
-
-void HdSymbWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
-{
-    QUARLO_ASSERT(isValid());
-    if (m_bDrawn != 0 || i_pDC == nullptr) {
-        return;
-    }
-    m_bDrawn = 1;
-    i_pDC->drawBitmap(getPosition(), s_bmpHorizontal);
 }

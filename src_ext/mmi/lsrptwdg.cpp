@@ -1,8 +1,6 @@
 #include "lib_mmi/lsrptwdg.h"
 
-#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -21,7 +19,7 @@ const BitmapC s_bmpNoDot(SYMBOL_SIZE, NO_DOT.data(), 0);
 
 } // namespace
 
-LsrPtStateWdgC::LsrPtStateWdgC() : LeafWdgC(WDG_LSRPT_STATE, -1), m_shown(SHOWN_NONE)
+LsrPtStateWdgC::LsrPtStateWdgC() : StateSymbWdgC(WDG_LSRPT_STATE)
 {
 }
 
@@ -36,11 +34,6 @@ bool LsrPtStateWdgC::read(UIIStreamC& io_stream)
     return true;
 }
 
-void LsrPtStateWdgC::resetString()
-{
-    m_shown = SHOWN_NONE;
-}
-
 const BitmapC& LsrPtStateWdgC::getSymbol(std::int16_t i_value)
 {
     return i_value == 1 ? s_bmpDot : s_bmpNoDot;
@@ -49,13 +42,6 @@ const BitmapC& LsrPtStateWdgC::getSymbol(std::int16_t i_value)
 void LsrPtStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(isValid());
-    std::int16_t value = 0;
-    if (olmetGetSysShort(STA_LASER_POINTER, &value) != RC_OK) {
-        value = 0;
-    }
-    if (value == m_shown || i_pDC == nullptr) {
-        return;
-    }
-    m_shown = value;
-    i_pDC->drawBitmap(getPosition(), getSymbol(value));
+    const std::int16_t value = sysShortOrZero(STA_LASER_POINTER);
+    drawOnChange(i_pDC, value, &getSymbol(value));
 }

@@ -5,6 +5,7 @@
 
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
+#include "lib_mmi/symbwdg.h"
 #include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
@@ -56,16 +57,17 @@ constexpr auto VIAL = [] {
     c.line(29, 55, 52, 55);
     return c.bytes();
 }();
-constexpr auto VIAL_BUBBLE = [] {
-    pixart::CanvasC<12, 14> c;
-    c.ellipse(0, 0, 12, 14, true);
+// A bubble fills its picture.
+template <int W, int H>
+constexpr auto bubble()
+{
+    pixart::CanvasC<W, H> c;
+    c.ellipse(0, 0, W, H, true);
     return c.bytes();
-}();
-constexpr auto TUBE_BUBBLE = [] {
-    pixart::CanvasC<18, 14> c;
-    c.ellipse(0, 0, 18, 14, true);
-    return c.bytes();
-}();
+}
+
+constexpr auto VIAL_BUBBLE = bubble<12, 14>();
+constexpr auto TUBE_BUBBLE = bubble<18, 14>();
 // Circular level: outer ring, the ring the bubble must reach, cross hairs.
 constexpr auto CIRCLE = [] {
     pixart::CanvasC<71, 64> c;
@@ -76,11 +78,7 @@ constexpr auto CIRCLE = [] {
     c.line(35, 10, 35, 16);
     return c.bytes();
 }();
-constexpr auto CIRCLE_BUBBLE = [] {
-    pixart::CanvasC<9, 9> c;
-    c.ellipse(0, 0, 9, 9, true);
-    return c.bytes();
-}();
+constexpr auto CIRCLE_BUBBLE = bubble<9, 9>();
 // Out of range: a warning triangle with an exclamation mark.
 constexpr auto OUT_OF_RANGE = [] {
     pixart::CanvasC<48, 48> c;
@@ -303,14 +301,8 @@ void LevelWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
         return;
     }
     const std::int32_t oldMode = i_pDC->getDrawMode();
-    std::int16_t plummetOn = 0;
-    std::int16_t intensity = 0;
-    if (olmetGetSysShort(STA_PLUMMET_ON, &plummetOn) != RC_OK) {
-        plummetOn = 0;
-    }
-    if (olmetGetSysShort(STA_PLUMMET_INTENSITY, &intensity) != RC_OK) {
-        intensity = 0;
-    }
+    const std::int16_t plummetOn = sysShortOrZero(STA_PLUMMET_ON);
+    const std::int16_t intensity = sysShortOrZero(STA_PLUMMET_INTENSITY);
     double t1 = 0.0;
     double t2 = 0.0;
     const bool bOutOfRange = isOutOfRange(olmetGetTilt(0, &t1, &t2)) || !std::isfinite(t1) || !std::isfinite(t2);

@@ -1,7 +1,6 @@
 #include "lib_mmi/sdwdg.h"
 
 #include "lib_mmi/pixart.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -22,7 +21,7 @@ const BitmapC s_bmpSlope(SizeC(13, 8), SLOPE.data(), 0);
 
 } // namespace
 
-SdSymbWdgC::SdSymbWdgC() : LeafWdgC(WDG_SD_SYMB, -1), m_bDrawn(0)
+SdSymbWdgC::SdSymbWdgC() : OnceSymbWdgC(WDG_SD_SYMB, s_bmpSlope)
 {
 }
 
@@ -37,22 +36,7 @@ bool SdSymbWdgC::read(UIIStreamC& io_stream)
     return true;
 }
 
-void SdSymbWdgC::resetString()
-{
-    m_bDrawn = 0;
-}
-
 const BitmapC& SdSymbWdgC::getSymbol()
 {
     return s_bmpSlope;
-}
-
-void SdSymbWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
-{
-    QUARLO_ASSERT(isValid());
-    if (m_bDrawn != 0 || i_pDC == nullptr) {
-        return;
-    }
-    m_bDrawn = 1;
-    i_pDC->drawBitmap(getPosition(), s_bmpSlope);
 }

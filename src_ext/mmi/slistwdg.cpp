@@ -1,10 +1,10 @@
 #include "lib_mmi/slistwdg.h"
 
-#include <array>
 #include <cstddef>
 
 #include "lib_mmi/bitmap.h"
 #include "lib_mmi/font.h"
+#include "lib_mmi/pixart.h"
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/zorvandc.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-// Rows i_rowFrom..i_rowTo hold pixels i_xFrom..i_xTo.
+// Rows rowFrom..rowTo hold pixels xFrom..xTo.
 struct SpanS {
     int rowFrom;
     int rowTo;
@@ -20,49 +20,35 @@ struct SpanS {
     int xTo;
 };
 
-// A picture in page layout painted from its spans.
+// The left arrow painted from its spans; the right arrow is its mirror image.
 template <int WIDTH, int HEIGHT, std::size_t N>
-constexpr std::array<std::uint8_t, BitmapC::pageBytes(SizeC(WIDTH, HEIGHT))> paint(const SpanS (&i_spans)[N])
+constexpr pixart::CanvasC<WIDTH, HEIGHT> leftArrow(const SpanS (&i_spans)[N])
 {
-    std::array<std::uint8_t, BitmapC::pageBytes(SizeC(WIDTH, HEIGHT))> bytes{};
+    pixart::CanvasC<WIDTH, HEIGHT> c;
     for (const SpanS& span : i_spans) {
-        for (int y = span.rowFrom; y <= span.rowTo; ++y) {
-            for (int x = span.xFrom; x <= span.xTo; ++x) {
-                bytes[static_cast<std::size_t>(x + WIDTH * (y / 8))] |= static_cast<std::uint8_t>(1u << (y % 8));
-            }
-        }
+        c.fill(span.xFrom, span.rowFrom, span.xTo - span.xFrom + 1, span.rowTo - span.rowFrom + 1);
     }
-    return bytes;
+    return c;
 }
 
-constexpr auto LARGE_LEFT = paint<12, 24>({{0, 2, 8, 9},
-                                           {3, 5, 6, 9},
-                                           {6, 8, 4, 9},
-                                           {9, 14, 2, 9},
-                                           {15, 17, 4, 9},
-                                           {18, 20, 6, 9},
-                                           {21, 23, 8, 9}});
-constexpr auto LARGE_RIGHT = paint<12, 24>({{0, 2, 2, 3},
-                                            {3, 5, 2, 5},
-                                            {6, 8, 2, 7},
-                                            {9, 14, 2, 9},
-                                            {15, 17, 2, 7},
-                                            {18, 20, 2, 5},
-                                            {21, 23, 2, 3}});
-constexpr auto SMALL_LEFT = paint<8, 16>({{0, 1, 5, 5},
-                                          {2, 3, 4, 5},
-                                          {4, 5, 3, 5},
-                                          {6, 9, 2, 5},
-                                          {10, 11, 3, 5},
-                                          {12, 13, 4, 5},
-                                          {14, 15, 5, 5}});
-constexpr auto SMALL_RIGHT = paint<8, 16>({{0, 1, 2, 2},
-                                           {2, 3, 2, 3},
-                                           {4, 5, 2, 4},
-                                           {6, 9, 2, 5},
-                                           {10, 11, 2, 4},
-                                           {12, 13, 2, 3},
-                                           {14, 15, 2, 2}});
+constexpr auto LARGE_ARROW = leftArrow<12, 24>({{0, 2, 8, 9},
+                                                {3, 5, 6, 9},
+                                                {6, 8, 4, 9},
+                                                {9, 14, 2, 9},
+                                                {15, 17, 4, 9},
+                                                {18, 20, 6, 9},
+                                                {21, 23, 8, 9}});
+constexpr auto SMALL_ARROW = leftArrow<8, 16>({{0, 1, 5, 5},
+                                               {2, 3, 4, 5},
+                                               {4, 5, 3, 5},
+                                               {6, 9, 2, 5},
+                                               {10, 11, 3, 5},
+                                               {12, 13, 4, 5},
+                                               {14, 15, 5, 5}});
+constexpr auto LARGE_LEFT = LARGE_ARROW.bytes();
+constexpr auto LARGE_RIGHT = LARGE_ARROW.mirrored().bytes();
+constexpr auto SMALL_LEFT = SMALL_ARROW.bytes();
+constexpr auto SMALL_RIGHT = SMALL_ARROW.mirrored().bytes();
 
 const BitmapC s_largeLeft(SizeC(12, 24), LARGE_LEFT.data(), 0);
 const BitmapC s_largeRight(SizeC(12, 24), LARGE_RIGHT.data(), 0);

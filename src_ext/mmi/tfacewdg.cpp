@@ -2,7 +2,6 @@
 
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -30,7 +29,7 @@ const BitmapC s_bmpFace2(SYMBOL_SIZE, FACE_2.data(), 0);
 
 } // namespace
 
-TFaceStateWdgC::TFaceStateWdgC() : LeafWdgC(WDG_TFACE_STATE, -1), m_shown(SHOWN_NONE)
+TFaceStateWdgC::TFaceStateWdgC() : StateSymbWdgC(WDG_TFACE_STATE)
 {
 }
 
@@ -43,11 +42,6 @@ bool TFaceStateWdgC::read(UIIStreamC& io_stream)
     }
     QUARLO_ASSERT(getType() == WidgetC::WDG_TFACE_STATE);
     return true;
-}
-
-void TFaceStateWdgC::resetString()
-{
-    m_shown = SHOWN_NONE;
 }
 
 const BitmapC* TFaceStateWdgC::getSymbol(std::int16_t i_face)
@@ -64,11 +58,7 @@ void TFaceStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
     QUARLO_ASSERT(isValid());
     std::int16_t face = 0;
     const RcT rc = olmetGetSysShort(STA_FACE, &face);
-    if (!QUARLO_ASSERT(RC_OK == rc) || face == m_shown || i_pDC == nullptr) {
-        return;
-    }
-    m_shown = face;
-    if (const BitmapC* const pSymbol = getSymbol(face)) {
-        i_pDC->drawBitmap(getPosition(), *pSymbol);
+    if (QUARLO_ASSERT(RC_OK == rc)) {
+        drawOnChange(i_pDC, face, getSymbol(face));
     }
 }

@@ -1,8 +1,6 @@
 #include "lib_mmi/vanglwdg.h"
 
-#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pixart.h"
-#include "lib_mmi/zorvandc.h"
 #include "plat/debug.h"
 
 namespace {
@@ -53,7 +51,7 @@ const BitmapC s_bmpNoMode(SYMBOL_SIZE, NO_MODE.data(), 0);
 
 } // namespace
 
-VAngleStateWdgC::VAngleStateWdgC() : LeafWdgC(WDG_VANGLE_STATE, -1), m_shown(SHOWN_NONE)
+VAngleStateWdgC::VAngleStateWdgC() : StateSymbWdgC(WDG_VANGLE_STATE)
 {
 }
 
@@ -68,11 +66,6 @@ bool VAngleStateWdgC::read(UIIStreamC& io_stream)
     return true;
 }
 
-void VAngleStateWdgC::resetString()
-{
-    m_shown = SHOWN_NONE;
-}
-
 const BitmapC& VAngleStateWdgC::getSymbol(std::int16_t i_mode)
 {
     switch (i_mode) {
@@ -85,13 +78,6 @@ const BitmapC& VAngleStateWdgC::getSymbol(std::int16_t i_mode)
 void VAngleStateWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(isValid());
-    std::int16_t mode = 0;
-    if (olmetGetSysShort(STA_V_MODE, &mode) != RC_OK) {
-        mode = 0;
-    }
-    if (mode == m_shown || i_pDC == nullptr) {
-        return;
-    }
-    m_shown = mode;
-    i_pDC->drawBitmap(getPosition(), getSymbol(mode));
+    const std::int16_t mode = sysShortOrZero(STA_V_MODE);
+    drawOnChange(i_pDC, mode, &getSymbol(mode));
 }
