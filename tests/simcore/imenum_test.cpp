@@ -202,12 +202,13 @@ TEST_F(NumKeyIme, ChoicesTheEditorDoesNotTakeAreSkipped)
     EXPECT_EQ(ed(3, KeyEvtC::KC_7, 'C'), press(KeyEvtC::KC_7, u'7'));
     m_pIme->getChoiceCtrl().closeWindow();
 
-    // Nothing of the list allowed: the character under the cursor stays.
+    // Nothing of the list allowed: the key goes nowhere and opens no window,
+    // so no later key can commit a character that was never chosen.
     multiTap("XY");
     m_pIme->setCursorChar('Q');
-    EXPECT_EQ(ed(3, KeyEvtC::KC_7, 'Q'), press(KeyEvtC::KC_7, u'7'));
-    EXPECT_EQ(ed(3, KeyEvtC::KC_7, 'Q'), press(KeyEvtC::KC_7, u'7'));
-    m_pIme->getChoiceCtrl().closeWindow();
+    EXPECT_EQ("nop", press(KeyEvtC::KC_7, u'7'));
+    EXPECT_FALSE(m_pIme->isChoiceOpen());
+    EXPECT_EQ('Q', m_pIme->getPendingChar());
     EXPECT_EQ(0, takeAssertFailures());
 }
 
