@@ -36,6 +36,9 @@ public:
     static bool startsNewEntry(const EdCmdC* i_pEdCmd);
     // Deletes the active editor and forgets it in the command.
     static void finishEdit(LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd);
+    // Ends the edit for a cancel; false, and the edit goes on, when the
+    // command is missing or of another kind.
+    static bool cancelEdit(LeafEdAdgC* i_pAdg, CommandC* io_rpEdCmd);
     // The field's own edit, when it runs, ends as ESC would end it: through
     // the field's cancel, input method and event mask included.
     static void cancelOwnEdit(LeafEdAdgC* io_pAdg);

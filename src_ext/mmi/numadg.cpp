@@ -155,10 +155,5 @@ bool NumericAdgC::acceptEditing(CommandC*& io_rpEdCmd)
 
 bool NumericAdgC::cancelEditing(CommandC*& io_rpEdCmd)
 {
-    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr) {
-        return false;
-    }
-    FieldEditC::finishEdit(this, pEdCmd);
-    return true;
+    return FieldEditC::cancelEdit(this, io_rpEdCmd);
 }

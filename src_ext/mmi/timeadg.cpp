@@ -123,12 +123,7 @@ bool DateTimeBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
 
 bool DateTimeBaseAdgC::cancelEditing(CommandC*& io_rpEdCmd)
 {
-    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr) {
-        return false;
-    }
-    FieldEditC::finishEdit(this, pEdCmd);
-    return true;
+    return FieldEditC::cancelEdit(this, io_rpEdCmd);
 }
 
 // ---------------------------------------------------------------- TimeAdgC

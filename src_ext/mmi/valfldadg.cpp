@@ -66,6 +66,16 @@ void FieldEditC::finishEdit(LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd)
     }
 }
 
+bool FieldEditC::cancelEdit(LeafEdAdgC* i_pAdg, CommandC* io_rpEdCmd)
+{
+    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
+    if (pEdCmd == nullptr) {
+        return false;
+    }
+    finishEdit(i_pAdg, pEdCmd);
+    return true;
+}
+
 void FieldEditC::cancelOwnEdit(LeafEdAdgC* io_pAdg)
 {
     if (!isEditedBy(io_pAdg)) {
