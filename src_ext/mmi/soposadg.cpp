@@ -57,6 +57,47 @@ void formatFeetInch(WStringC& o_text, bool i_bSet, double i_display)
     }
 }
 
+// A length in metres as the guide shows it, with the unit's suffix; an
+// unknown unit is reported with the suffix and named in the text.
+WStringC distanceText(double i_value)
+{
+    const int unit = olmetGetDisplayUnit41();
+    const WStringC& suffix = LengthBaseAdgC::unitSuffix(unit);
+    double display = HUGE_VAL;
+    const bool bSet = toDisplay(KIND_LENGTH, i_value, OLMET_UNIT_LENGTH, display);
+    WStringC text;
+    switch (unit) {
+    case LengthBaseAdgC::UNIT_METRE:
+    case LengthBaseAdgC::UNIT_FEET:
+    case LengthBaseAdgC::UNIT_FEET2:
+        if (!bSet) {
+            text = WStringC(unit == LengthBaseAdgC::UNIT_METRE ? "----.---" : "-----.--");
+        } else {
+            text.format("%*.*f", WIDTH, distanceDecimals(unit, display), display);
+        }
+        break;
+    case LengthBaseAdgC::UNIT_FTIN16:
+        formatFeetInch(text, bSet, display);
+        break;
+    default:
+        text = WStringC("?dist unit?");
+        break;
+    }
+    return text + suffix;
+}
+
+// An angle in radians as the guide shows it, with the unit's suffix: always
+// padded with zeros, as the guide is handed magnitudes. An unknown unit is
+// reported with the suffix and named in the text.
+WStringC angleText(double i_value)
+{
+    const int unit = olmetGetDisplayUnit40();
+    const WStringC& suffix = AngleBaseAdgC::unitSuffix(unit);
+    double display = HUGE_VAL;
+    const bool bSet = toDisplay(KIND_ANGLE, i_value, OLMET_UNIT_ANGLE, display);
+    return AngleBaseAdgC::angleText(display, !bSet, unit, false, true) + suffix;
+}
+
 } // namespace
 
 SetOutPosAdgC::SetOutPosAdgC(IdT i_id, const double* i_pA, const double* i_pB, const double* i_pC,
@@ -127,48 +168,16 @@ void SetOutPosAdgC::setHold(bool i_bHold)
 
 WStringC* SetOutPosAdgC::formatDistanceText(WStringC* o_pText, double i_value)
 {
-    if (!QUARLO_ASSERT(NULL != o_pText)) {
-        return o_pText;
+    if (QUARLO_ASSERT(NULL != o_pText)) {
+        *o_pText = distanceText(i_value);
     }
-    const int unit = olmetGetDisplayUnit41();
-    const WStringC& suffix = LengthBaseAdgC::unitSuffix(unit);
-    double display = HUGE_VAL;
-    const bool bSet = toDisplay(KIND_LENGTH, i_value, OLMET_UNIT_LENGTH, display);
-
-    WStringC text;
-    switch (unit) {
-    case LengthBaseAdgC::UNIT_METRE:
-    case LengthBaseAdgC::UNIT_FEET:
-    case LengthBaseAdgC::UNIT_FEET2:
-        if (!bSet) {
-            text = WStringC(unit == LengthBaseAdgC::UNIT_METRE ? "----.---" : "-----.--");
-        } else {
-            text.format("%*.*f", WIDTH, distanceDecimals(unit, display), display);
-        }
-        break;
-    case LengthBaseAdgC::UNIT_FTIN16:
-        formatFeetInch(text, bSet, display);
-        break;
-    default:
-        // Reported with the suffix.
-        text = WStringC("?dist unit?");
-        break;
-    }
-    *o_pText = text + suffix;
     return o_pText;
 }
 
 WStringC* SetOutPosAdgC::formatAngleText(WStringC* o_pText, double i_value)
 {
-    if (!QUARLO_ASSERT(NULL != o_pText)) {
-        return o_pText;
+    if (QUARLO_ASSERT(NULL != o_pText)) {
+        *o_pText = angleText(i_value);
     }
-    // An unknown unit is reported with the suffix and named in the text.
-    const int unit = olmetGetDisplayUnit40();
-    const WStringC& suffix = AngleBaseAdgC::unitSuffix(unit);
-    double display = HUGE_VAL;
-    const bool bSet = toDisplay(KIND_ANGLE, i_value, OLMET_UNIT_ANGLE, display);
-    // The guide always pads with zeros; it is handed magnitudes.
-    *o_pText = AngleBaseAdgC::angleText(display, !bSet, unit, false, true) + suffix;
     return o_pText;
 }
