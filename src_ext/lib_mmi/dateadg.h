@@ -8,7 +8,7 @@
 
 #include "lib_mmi/timeadg.h"
 
-class DateAdgC : public LeafEdAdgC {
+class DateAdgC : public DateTimeBaseAdgC {
 public:
     static constexpr int MAXLEN = 10;
     // Date formats.
@@ -18,19 +18,11 @@ public:
 
     // i_pDate: the program's variable, never none; not owned.
     DateAdgC(IdT i_id, DateTimeC* i_pDate, CommandC* i_pCmd);
-    ~DateAdgC() override;
 
     bool isValid() const override;
-    bool isValueValid() const override;
-    const WStringC* getString() override;
-    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
-    using LeafEdAdgC::setWidget;
-    bool startEditing(CommandC*& io_rpEdCmd) override;
-    bool acceptEditing(CommandC*& io_rpEdCmd) override;
-    bool cancelEditing(CommandC*& io_rpEdCmd) override;
     // Sets the variable's date from an entry in the order of the setting.
-    virtual void parseValue(const WStringC& i_rText);
-    virtual const WStringC* formatValue();
+    void parseValue(const WStringC& i_rText) override;
+    const WStringC* formatValue() override;
 
     // The date in the format's order when i_bShow and the value is valid,
     // else the format's dashes. Any other format is day.month.year.
@@ -39,6 +31,7 @@ public:
     static void formatDateNow(const DateTimeC& i_dateTime, WStringC& o_rText);
     static std::int16_t readDateFormat();
 
-private:
-    DateTimeC* m_pDate;
+protected:
+    // 1 January 2000 at the value's time of day.
+    WStringC clearText(const DateTimeC& i_value) const override;
 };

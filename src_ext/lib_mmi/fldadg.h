@@ -12,14 +12,14 @@
 #include <cstdint>
 
 #include "lib_mmi/adget.h"
+#include "lib_mmi/valfldadg.h"
 #include "lib_mmi/wstring.h"
 
 class CommandC;
 class EventC;
 class KeyEvtC;
-class WidgetC;
 
-class AngleBaseAdgC : public LeafEdAdgC {
+class AngleBaseAdgC : public ValueFieldAdgC {
 public:
     static constexpr int ANGTYPE_INVALID = 0;
     static constexpr int ANGTYPE_ANGLE = 1;
@@ -40,22 +40,15 @@ public:
 
     // The maximum length stays -1 until the angle type is set.
     AngleBaseAdgC(int i_wdgType, IdT i_id, double* i_pAngle, CommandC* i_pCmd);
-    ~AngleBaseAdgC() override;
 
     bool isValid() const override;
     bool isValueValid() const override;
-    const WStringC* getString() override;
-    // Losing the focus ends the field's edit.
-    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
-    using LeafEdAdgC::setWidget;
     bool startEditing(CommandC*& io_rpEdCmd) override;
     bool acceptEditing(CommandC*& io_rpEdCmd) override;
-    bool cancelEditing(CommandC*& io_rpEdCmd) override;
     // Reads a text in the display unit into the program's variable; answers
     // the conversion's result code.
     virtual int parseValue(const WStringC& i_rText);
-    // The display string, formatted afresh.
-    virtual const WStringC* formatValue();
+    const WStringC* formatValue() override;
     virtual void setUnit(int i_unit);
 
     void setAngleType(int i_angleType);
@@ -66,6 +59,14 @@ public:
     int getUnit() const { return m_unit; }
     const WStringC& getSuffix() const { return *m_pSuffix; }
     const double* getAngle() const { return m_pAngle; }
+
+    // The suffix of display unit i_unit; another unit is reported and
+    // answers the gon suffix.
+    static const WStringC& unitSuffix(int i_unit);
+    // An angle in display unit i_unit without the suffix: with '+' on
+    // positive values when signed, padded with zeros when asked; dashes
+    // when unset. Another unit is named in the text, not reported.
+    static WStringC angleText(double i_value, bool i_bUnset, int i_unit, bool i_bSigned, bool i_bLeadingZeros);
 
 protected:
     // The value in the display unit as the field shows it, with the suffix.
@@ -103,7 +104,12 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
 };
 
-class DistanceAdgC : public LeafEdAdgC {
+// What the distance and the coordinate field share: a length in metres,
+// shown and entered in the display length unit with the unit's suffix. The
+// two differ only in the data of their kind (KindS): the bound of a valid
+// value, how they show it, the editor they ask for and what an entry out of
+// range leaves.
+class LengthBaseAdgC : public ValueFieldAdgC {
 public:
     // Display units.
     static constexpr int UNIT_METRE = 1;
@@ -111,70 +117,69 @@ public:
     static constexpr int UNIT_FEET2 = 3;
     static constexpr int UNIT_FTIN16 = 4;
 
-    static constexpr int DISTANCE_MAXLEN = 12;
-    static constexpr double LIMIT = 100000.0;
+    // The data of a kind of length field; known only where the fields are
+    // made.
+    struct KindS;
 
-    DistanceAdgC(IdT i_id, double* i_pDist, CommandC* i_pCmd);
-    ~DistanceAdgC() override;
-
-    bool isValid() const override;
     bool isValueValid() const override;
-    const WStringC* getString() override;
-    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
-    using LeafEdAdgC::setWidget;
     bool startEditing(CommandC*& io_rpEdCmd) override;
     bool acceptEditing(CommandC*& io_rpEdCmd) override;
-    bool cancelEditing(CommandC*& io_rpEdCmd) override;
     virtual int parseValue(const WStringC& i_rText);
-    virtual const WStringC* formatValue();
+    const WStringC* formatValue() override;
+    // As selectUnit.
     virtual void setUnit(int i_unit);
 
     int getUnit() const { return m_unit; }
     const WStringC& getSuffix() const { return *m_pSuffix; }
 
-private:
-    WStringC formatDistance(double i_value, bool i_bUnset) const;
+    // The suffix of display unit i_unit, for feet by the setting of their
+    // decimals; another unit is reported and answers the metre suffix.
+    static const WStringC& unitSuffix(int i_unit);
+    // A packed feet-inch value as sign, feet, inches and sixteenths; false
+    // when it cannot be shown so.
+    static bool splitFeetInch(double i_value, std::int16_t& o_sign, std::int32_t& o_feet, std::int16_t& o_inches,
+                              std::int16_t& o_sixteenths);
 
-    double* m_pDist;
+protected:
+    LengthBaseAdgC(int i_wdgType, IdT i_id, int i_maxLen, double* i_pLength, CommandC* i_pCmd, const KindS& i_kind);
+
+    // Units 1 to 4 keep their number; another one is reported and leaves
+    // unit 0.
+    void selectUnit(int i_unit);
+
+private:
+    bool isInRange(double i_value) const;
+    WStringC formatLength(double i_value, bool i_bUnset) const;
+
+    double* m_pLength;
     int m_unit;
     const WStringC* m_pSuffix;
+    const KindS* m_pKind;
 };
 
-class CoordinateAdgC : public LeafEdAdgC {
+class DistanceAdgC : public LengthBaseAdgC {
+public:
+    static constexpr int DISTANCE_MAXLEN = 12;
+    static constexpr double LIMIT = 100000.0;
+
+    DistanceAdgC(IdT i_id, double* i_pDist, CommandC* i_pCmd);
+
+    bool isValid() const override;
+    void setUnit(int i_unit) override;
+};
+
+class CoordinateAdgC : public LengthBaseAdgC {
 public:
     static constexpr int COORDINATE_MAXLEN = 16;
     static constexpr double LIMIT = 1000000000.0;
 
     CoordinateAdgC(IdT i_id, double* i_pCoord, CommandC* i_pCmd);
-    ~CoordinateAdgC() override;
 
     bool isValid() const override;
-    bool isValueValid() const override;
-    const WStringC* getString() override;
-    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
-    using LeafEdAdgC::setWidget;
-    bool startEditing(CommandC*& io_rpEdCmd) override;
-    bool acceptEditing(CommandC*& io_rpEdCmd) override;
-    bool cancelEditing(CommandC*& io_rpEdCmd) override;
-    virtual int parseValue(const WStringC& i_rText);
-    virtual const WStringC* formatValue();
-    // As selectUnit.
-    virtual void setUnit(int i_unit);
-    // Units 1 to 4 of the distance fields; another one leaves unit 0.
-    void selectUnit(int i_unit);
-
-    int getUnit() const { return m_unit; }
-    const WStringC& getSuffix() const { return *m_pSuffix; }
-
-private:
-    WStringC formatCoordinate(double i_value, bool i_bUnset) const;
-
-    double* m_pCoord;
-    int m_unit;
-    const WStringC* m_pSuffix;
+    using LengthBaseAdgC::selectUnit;
 };
 
-class PointNoAdgC : public LeafEdAdgC {
+class PointNoAdgC : public ValueFieldAdgC {
 public:
     // Length of a formatted point id.
     static constexpr int PTNOFMT_LEN = 16;
@@ -188,17 +193,13 @@ public:
     static constexpr int OPT_NO_QUERY = 32;
 
     PointNoAdgC(IdT i_id, WStringC* i_pPtNo, CommandC* i_pCmd);
-    ~PointNoAdgC() override;
 
     bool isValid() const override;
     bool isValueValid() const override;
-    const WStringC* getString() override;
-    void setWidget(bool i_bAttach, WidgetC* i_pWidget) override;
-    using LeafEdAdgC::setWidget;
     bool startEditing(CommandC*& io_rpEdCmd) override;
     bool acceptEditing(CommandC*& io_rpEdCmd) override;
     bool cancelEditing(CommandC*& io_rpEdCmd) override;
-    virtual const WStringC* formatValue();
+    const WStringC* formatValue() override;
 
     void setInputOption(int i_bits) { m_inputOptions |= i_bits; }
     int getInputOption() const { return m_inputOptions; }

@@ -40,8 +40,6 @@ private:
     // isValueValid without its precondition: accept and cancel also run
     // while the field leaves the page in the middle of its edit.
     bool textFits() const;
-    // Ends the editor and forgets it in the command.
-    void endEditor(CommandC* i_pEdCmd);
 
     WStringC* m_pStr;
     int m_inputOptions;

@@ -17,29 +17,15 @@ constexpr char DATE_SEPARATOR = '.';
 } // namespace
 
 DateAdgC::DateAdgC(IdT i_id, DateTimeC* i_pDate, CommandC* i_pCmd)
-    : LeafEdAdgC(WidgetC::WDG_DATE, i_id, MAXLEN, i_pCmd), m_pDate(i_pDate)
+    : DateTimeBaseAdgC(WidgetC::WDG_DATE, i_id, MAXLEN, i_pDate, EditorIC::UK_DATE, i_pCmd)
 {
     QUARLO_ASSERT(getWidgetType() == WidgetC::WDG_DATE);
-    QUARLO_ASSERT(m_pDate == i_pDate);
-}
-
-DateAdgC::~DateAdgC()
-{
-    // Only this field's own edit ends here, as for the time field.
-    DateTimeFieldC::endOwnEdit(this);
-    QUARLO_ASSERT(EditorIC::getParent () != this);
+    QUARLO_ASSERT(m_pDateTime == i_pDate);
 }
 
 bool DateAdgC::isValid() const
 {
-    return LeafEdAdgC::isValid() && getWidgetType() == WidgetC::WDG_DATE && m_pDate != nullptr &&
-           DateTimeFieldC::isEditStateValid(this);
-}
-
-bool DateAdgC::isValueValid() const
-{
-    QUARLO_ASSERT(true == isValid());
-    return m_pDate != nullptr && m_pDate->isValid();
+    return DateTimeBaseAdgC::isValid() && getWidgetType() == WidgetC::WDG_DATE;
 }
 
 std::int16_t DateAdgC::readDateFormat()
@@ -87,52 +73,19 @@ void DateAdgC::formatDateNow(const DateTimeC& i_dateTime, WStringC& o_rText)
 const WStringC* DateAdgC::formatValue()
 {
     const std::int16_t format = readDateFormat();
-    if (m_pDate == nullptr) {
+    if (m_pDateTime == nullptr) {
         formatDate(DateTimeC(), false, format, m_displayString);
         return &m_displayString;
     }
-    formatDate(*m_pDate, isValueValid(), format, m_displayString);
+    formatDate(*m_pDateTime, isValueValid(), format, m_displayString);
     return &m_displayString;
 }
 
-const WStringC* DateAdgC::getString()
+WStringC DateAdgC::clearText(const DateTimeC& i_value) const
 {
-    QUARLO_ASSERT(true == isValid());
-    if (DateTimeFieldC::isEditedBy(this) && EditorIC::getEditor() != nullptr) {
-        m_displayString = EditorIC::getEditor()->getFullString();
-        return &m_displayString;
-    }
-    const WStringC text = *formatValue();
-    m_displayString = DateTimeFieldC::alignRight(text, getMaxLen());
-    return &m_displayString;
-}
-
-void DateAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
-{
-    LeafAdgC::setWidget(i_bAttach, i_pWidget);
-    DateTimeFieldC::rebindWidget(this, i_bAttach);
-    QUARLO_ASSERT(true == isValid ());
-}
-
-bool DateAdgC::startEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = DateTimeFieldC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr || m_pDate == nullptr) {
-        return false;
-    }
-    const DateTimeC::TimeT remembered = m_pDate->getValue();
-    if (!m_pDate->isValid()) {
-        *m_pDate = DateTimeFieldC::resetValue();
-    }
     WStringC clearStr;
-    formatDateNow(DateTimeC(2000, 1, 1, m_pDate->getHour(), m_pDate->getMinute(), m_pDate->getSecond()), clearStr);
-    const WStringC text = *formatValue();
-    EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_DATE, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
-                                                 io_rpEdCmd, text, this, getWidgetValue(), &clearStr);
-    // The variable changes only when the entry is accepted.
-    m_pDate->setValue(remembered);
-    pEdCmd->setEditor(pEd);
-    return pEd != nullptr;
+    formatDateNow(DateTimeC(2000, 1, 1, i_value.getHour(), i_value.getMinute(), i_value.getSecond()), clearStr);
+    return clearStr;
 }
 
 void DateAdgC::parseValue(const WStringC& i_rText)
@@ -155,37 +108,8 @@ void DateAdgC::parseValue(const WStringC& i_rText)
     default:
         break;
     }
-    if (m_pDate != nullptr) {
-        m_pDate->set(year, month, day, m_pDate->getHour(), m_pDate->getMinute(), m_pDate->getSecond());
+    if (m_pDateTime != nullptr) {
+        m_pDateTime->set(year, month, day, m_pDateTime->getHour(), m_pDateTime->getMinute(), m_pDateTime->getSecond());
     }
     m_displayString = i_rText;
-}
-
-bool DateAdgC::acceptEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = DateTimeFieldC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr) {
-        return false;
-    }
-    EditorIC* const pEd = DateTimeFieldC::editorOf(pEdCmd);
-    if (pEd == nullptr) {
-        return false;
-    }
-    parseValue(pEd->getString());
-    if (m_pDate != nullptr && !m_pDate->isValid()) {
-        *m_pDate = DateTimeFieldC::resetValue();
-        olmetBeepAlarm();
-    }
-    DateTimeFieldC::finishEdit(this, pEdCmd);
-    return true;
-}
-
-bool DateAdgC::cancelEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = DateTimeFieldC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr) {
-        return false;
-    }
-    DateTimeFieldC::finishEdit(this, pEdCmd);
-    return true;
 }

@@ -10,7 +10,6 @@
 #include "lib_mmi/editor.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/event.h"
-#include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/olmetmmi.h"
@@ -36,30 +35,8 @@ constexpr char MIDDLE_DOT = '\xB7';
 constexpr char MINUTE_SIGN = '\'';
 constexpr char SECOND_SIGN = '"';
 
-enum SuffixE : int {
-    SFX_NONE,
-    SFX_DEGREE,
-    SFX_GON,
-    SFX_MIL,
-    SFX_PERCENT,
-    SFX_METRE,
-    SFX_FEET,
-    SFX_FEET_3,
-    SFX_FEET2,
-    SFX_COUNT
-};
-
-// Built on first use: field adgets may be made before every static object
-// of the program is.
-const WStringC& suffix(SuffixE i_suffix)
-{
-    static const WStringC s_texts[SFX_COUNT] = {
-        WStringC(""),     WStringC("\xB0"), WStringC(" g"),  WStringC(" mil"), WStringC(" %"),
-        WStringC(" m"),   WStringC(" ft"),  WStringC("ft"),  WStringC(" fi"),
-    };
-    return s_texts[i_suffix];
-}
-
+// Texts are built on first use: field adgets may be made before every
+// static object of the program is.
 const WStringC& unsetPointNo()
 {
     static const WStringC s_text("------");
@@ -72,6 +49,23 @@ const WStringC& emptyText()
     return s_text;
 }
 
+bool isAngleUnit(int i_unit)
+{
+    return i_unit >= AngleBaseAdgC::UNIT_DMS && i_unit <= AngleBaseAdgC::UNIT_PERCENT;
+}
+
+bool isLengthUnit(int i_unit)
+{
+    return i_unit >= LengthBaseAdgC::UNIT_METRE && i_unit <= LengthBaseAdgC::UNIT_FTIN16;
+}
+
+// 0 when the value cannot be read.
+std::int16_t sysShort(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    return olmetGetSysShort(i_id, &value) == RC_OK ? value : 0;
+}
+
 // The 8-bit form of a text; a character without one matches nothing.
 void toLatin1(const WStringC& i_rText, char (&o_acText)[WStringC::MAXLEN + 1])
 {
@@ -82,33 +76,16 @@ void toLatin1(const WStringC& i_rText, char (&o_acText)[WStringC::MAXLEN + 1])
     }
 }
 
-// Right-aligned in the field width and cut to it, as "%*.*s" writes it.
-WStringC alignRight(const WStringC& i_rText, int i_width)
+// An entry as 8-bit text, cut at the first occurrence of the unit's suffix.
+void readEntry(const WStringC& i_rText, const WStringC& i_rSuffix, char (&o_acText)[WStringC::MAXLEN + 1])
 {
-    if (i_width < 0) {
-        return i_rText;
-    }
-    if (i_rText.length() >= i_width) {
-        WStringC cut(i_rText);
-        cut.subString(0, static_cast<std::uint16_t>(i_width));
-        return cut;
-    }
-    WStringC aligned;
-    for (int i = i_rText.length(); i < i_width; ++i) {
-        aligned += ' ';
-    }
-    return aligned + i_rText;
-}
-
-// Cuts the text at the first occurrence of the unit's suffix.
-void cutSuffix(char* io_pText, const WStringC& i_rSuffix)
-{
+    toLatin1(i_rText, o_acText);
     if (i_rSuffix.isEmpty()) {
         return;
     }
     char acSuffix[WStringC::MAXLEN + 1];
     toLatin1(i_rSuffix, acSuffix);
-    if (char* const p = std::strstr(io_pText, acSuffix)) {
+    if (char* const p = std::strstr(o_acText, acSuffix)) {
         *p = '\0';
     }
 }
@@ -165,155 +142,21 @@ double readPacked(const char* i_pText, char i_first, char i_second, char i_end, 
     return packed;
 }
 
-bool isEditedBy(const LeafAdgC* i_pAdg)
+// The program's value in the display unit; false when there is none or
+// the OS cannot convert it.
+bool toDisplay(std::uint16_t i_valueKind, const double* i_pValue, std::int32_t i_quantity, double& o_display)
 {
-    return EditorIC::getParent() != nullptr && static_cast<const LeafAdgC*>(EditorIC::getParent()) == i_pAdg;
+    o_display = HUGE_VAL;
+    const RcT rc = i_pValue != nullptr ? olmetConvertToDisplay(i_valueKind, *i_pValue, i_quantity, &o_display)
+                                       : RC_NOT_IMPL;
+    return rc == RC_OK && std::isfinite(o_display);
 }
 
-// A field whose widget has lost the focus must not be the edited one.
-bool isEditStateValid(const LeafAdgC* i_pAdg)
+// A value read in the display unit, written into the program's variable;
+// answers the conversion's result.
+RcT fromDisplay(std::uint16_t i_valueKind, double i_value, std::int32_t i_quantity, double* o_pValue)
 {
-    return i_pAdg->getWidget() == nullptr || i_pAdg->hasFocus() || !isEditedBy(i_pAdg);
-}
-
-// Ends the edit of this field as ENTER or ESC would: the input method off
-// and out of the chain, the editor gone, measurements let in again. An edit
-// of another field goes on.
-void endOwnEdit(LeafEdAdgC* io_pAdg)
-{
-    if (!isEditedBy(io_pAdg)) {
-        return;
-    }
-    if (ImeC* const pIme = ImeC::getCurrentIme()) {
-        if (pIme->coversField()) {
-            io_pAdg->restorePosition();
-        }
-        pIme->setViewOrigin(io_pAdg->getPosition());
-        io_pAdg->setSuccessor(nullptr);
-        pIme->setActive(false);
-    }
-    EditorIC::stopEditing(io_pAdg);
-    olmetSetEventMask(OLMET_MASK_ALL);
-}
-
-// The field's widget was bound or released; while the field is edited the
-// input method stays in front of it.
-void rebindWidget(LeafEdAdgC* io_pAdg, bool i_bAttach)
-{
-    if (!i_bAttach) {
-        endOwnEdit(io_pAdg);
-    } else if (isEditedBy(io_pAdg) && EditorIC::getEditor() != nullptr && ImeC::getCurrentIme() != nullptr) {
-        io_pAdg->setSuccessor(ImeC::getCurrentIme());
-    }
-}
-
-// The editor command of a start, accept or cancel; none when the command is
-// missing or of another kind.
-EdCmdC* edCmdOf(CommandC* i_pEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != i_pEdCmd)) {
-        return nullptr;
-    }
-    const bool b = i_pEdCmd->getType() == CommandC::CMD_ED;
-    if (!QUARLO_ASSERT(true == b)) {
-        return nullptr;
-    }
-    return static_cast<EdCmdC*>(i_pEdCmd);
-}
-
-// The editor an accept concerns: the command's, else the active one.
-EditorIC* editorOf(const EdCmdC* i_pEdCmd)
-{
-    EditorIC* const pEd = i_pEdCmd != nullptr && i_pEdCmd->getEditor() != nullptr ? i_pEdCmd->getEditor()
-                                                                                   : EditorIC::getEditor();
-    const bool b = pEd != nullptr;
-    QUARLO_ASSERT(true == b);
-    return pEd;
-}
-
-void finishEdit(LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd)
-{
-    EditorIC::stopEditing(i_pAdg);
-    if (io_pEdCmd != nullptr) {
-        io_pEdCmd->setEditor(nullptr);
-    }
-}
-
-// Whether the key that started the edit begins a new entry: digits, sign,
-// point and the new-entry key.
-bool startsNewEntry(const EdCmdC* i_pEdCmd)
-{
-    const KeyEvtC* const pKey = i_pEdCmd->getKeyEvt();
-    return pKey != nullptr && pKey->getCode() >= KeyEvtC::KC_0 && pKey->getCode() <= KeyEvtC::KC_AUX_13;
-}
-
-std::int16_t sysShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    olmetGetSysShort(i_id, &value);
-    return value;
-}
-
-// How a length field shows its units: the width of the decimal formats and
-// the dashes of an unset value.
-struct LengthLookS {
-    int m_width;
-    const char* m_pUnsetMetre;
-    const char* m_pUnsetFeet2;
-    const char* m_pUnsetFeet3;
-    const char* m_pUnsetFtIn;
-    const char* m_pUnknownUnit;
-};
-
-constexpr LengthLookS DISTANCE_LOOK = {8, "----.---", "-----.--", "-----.---", "-----\xB7--\xB7--", "?dist unit?"};
-constexpr LengthLookS COORDINATE_LOOK = {13,           "--------.---",          "---------.--",
-                                         "---------.---", "---------\xB7--\xB7--", "?Coord unit?"};
-
-// A length in the display unit, with the unit's suffix.
-WStringC formatLength(double i_value, bool i_bUnset, int i_unit, const LengthLookS& i_look,
-                      const WStringC& i_rSuffix)
-{
-    const bool bThreeDecimals = sysShort(STA_FEET_3_DECIMALS) != 0;
-    WStringC text;
-    switch (i_unit) {
-    case DistanceAdgC::UNIT_METRE:
-        if (i_bUnset) {
-            text = WStringC(i_look.m_pUnsetMetre);
-        } else {
-            text.format("%*.3f", i_look.m_width, i_value);
-        }
-        break;
-    case DistanceAdgC::UNIT_FEET:
-    case DistanceAdgC::UNIT_FEET2: {
-        const bool bThree = i_unit == DistanceAdgC::UNIT_FEET && bThreeDecimals;
-        if (i_bUnset) {
-            text = WStringC(bThree ? i_look.m_pUnsetFeet3 : i_look.m_pUnsetFeet2);
-        } else {
-            text.format("%*.*f", i_look.m_width, bThree ? 3 : 2, i_value);
-        }
-        break;
-    }
-    case DistanceAdgC::UNIT_FTIN16: {
-        std::int16_t sign = 1;
-        std::int32_t feet = 0;
-        std::int16_t inches = 0;
-        std::int16_t sixteenths = 0;
-        const bool bSplit = !i_bUnset && splitDms(&sign, &feet, &inches, &sixteenths, i_value) == RC_OK &&
-                            feet >= 0 && inches >= 0 && inches <= 11 && sixteenths >= 0 && sixteenths <= 15;
-        if (bSplit) {
-            text.format("%c%ld\xB7%02hd\xB7%02hd", sign < 0 ? '-' : ' ', static_cast<long>(feet), inches,
-                        sixteenths);
-        } else {
-            text = WStringC(i_look.m_pUnsetFtIn);
-        }
-        break;
-    }
-    default:
-        QUARLO_ASSERT(false);
-        text = WStringC(i_look.m_pUnknownUnit);
-        break;
-    }
-    return text + i_rSuffix;
+    return o_pValue != nullptr ? olmetConvertFromDisplay(i_valueKind, i_value, i_quantity, o_pValue) : RC_NOT_IMPL;
 }
 
 } // namespace
@@ -321,21 +164,72 @@ WStringC formatLength(double i_value, bool i_bUnset, int i_unit, const LengthLoo
 // ---------------------------------------------------------------- AngleBaseAdgC
 
 AngleBaseAdgC::AngleBaseAdgC(int i_wdgType, IdT i_id, double* i_pAngle, CommandC* i_pCmd)
-    : LeafEdAdgC(i_wdgType, i_id, -1, i_pCmd),
+    : ValueFieldAdgC(i_wdgType, i_id, -1, i_pCmd),
       m_pAngle(i_pAngle),
       m_unit(0),
       m_valueKind(-1),
       m_angleType(ANGTYPE_INVALID),
-      m_pSuffix(&suffix(SFX_NONE)),
+      m_pSuffix(&emptyText()),
       m_bLeadingZeros(false)
 {
     QUARLO_ASSERT(m_pAngle == i_pAngle);
 }
 
-AngleBaseAdgC::~AngleBaseAdgC()
+const WStringC& AngleBaseAdgC::unitSuffix(int i_unit)
 {
-    endOwnEdit(this);
-    QUARLO_ASSERT(EditorIC::getParent () != this);
+    // By unit, from UNIT_DMS on: the DMS format carries its own signs.
+    static const WStringC s_suffixes[] = {WStringC(""), WStringC("\xB0"), WStringC(" g"), WStringC(" mil"),
+                                          WStringC(" %")};
+    if (!isAngleUnit(i_unit)) {
+        QUARLO_ASSERT(false);
+        i_unit = UNIT_GON;
+    }
+    return s_suffixes[i_unit - UNIT_DMS];
+}
+
+WStringC AngleBaseAdgC::angleText(double i_value, bool i_bUnset, int i_unit, bool i_bSigned, bool i_bLeadingZeros)
+{
+    WStringC text;
+    switch (i_unit) {
+    case UNIT_DMS: {
+        std::int16_t sign = 1;
+        std::int32_t degrees = 0;
+        std::int16_t minutes = 0;
+        std::int16_t seconds = 0;
+        if (i_bUnset || splitDms(&sign, &degrees, &minutes, &seconds, i_value) != RC_OK) {
+            text = WStringC("---\xB0--'--\"");
+        } else {
+            const char signChar = sign < 0 ? '-' : (i_bSigned ? '+' : ' ');
+            text.format(i_bLeadingZeros ? "%c%03ld\xB0%02hd'%02hd\"" : "%c%3ld\xB0%02hd'%02hd\"", signChar,
+                        static_cast<long>(degrees), minutes, seconds);
+        }
+        break;
+    }
+    case UNIT_DEG:
+    case UNIT_GON:
+        if (i_bUnset) {
+            text = WStringC("---.----");
+        } else if (i_bSigned) {
+            text.format(i_bLeadingZeros ? "%+09.4f" : "%+9.4f", i_value);
+        } else {
+            text.format(i_bLeadingZeros ? "%08.4f" : "%8.4f", i_value);
+        }
+        break;
+    case UNIT_MIL:
+    case UNIT_PERCENT:
+        if (i_bUnset) {
+            text = WStringC("----.--");
+        } else if (i_bSigned) {
+            text.format(i_bLeadingZeros ? "%+08.2f" : "%+8.2f", i_value);
+        } else {
+            text.format(i_bLeadingZeros ? "%07.2f" : "%7.2f", i_value);
+        }
+        break;
+    default:
+        text = WStringC("?angle unit?");
+        break;
+    }
+    return text;
 }
 
 void AngleBaseAdgC::setAngleType(int i_angleType)
@@ -349,10 +243,10 @@ void AngleBaseAdgC::setAngleType(int i_angleType)
 
 bool AngleBaseAdgC::isValid() const
 {
-    if (!LeafAdgC::isValid() || m_angleType == ANGTYPE_INVALID || !isEditStateValid(this)) {
+    if (!ValueFieldAdgC::isValid() || m_angleType == ANGTYPE_INVALID) {
         return false;
     }
-    return m_angleType != ANGTYPE_DIFFERENCE || !isEditedBy(this);
+    return m_angleType != ANGTYPE_DIFFERENCE || !FieldEditC::isEditedBy(this);
 }
 
 bool AngleBaseAdgC::isInRange(double i_value) const
@@ -373,74 +267,16 @@ void AngleBaseAdgC::setUnit(int i_unit)
 {
     QUARLO_ASSERT(true == isValid());
     m_unit = i_unit;
-    switch (i_unit) {
-    case UNIT_DMS:
-        m_pSuffix = &suffix(SFX_NONE);
-        break;
-    case UNIT_DEG:
-        m_pSuffix = &suffix(SFX_DEGREE);
-        break;
-    case UNIT_GON:
-        m_pSuffix = &suffix(SFX_GON);
-        break;
-    case UNIT_MIL:
-        m_pSuffix = &suffix(SFX_MIL);
-        break;
-    case UNIT_PERCENT:
-        m_pSuffix = &suffix(SFX_PERCENT);
-        break;
-    default:
-        QUARLO_ASSERT(false);
-        m_pSuffix = &suffix(SFX_GON);
-        break;
-    }
+    m_pSuffix = &unitSuffix(i_unit);
 }
 
 WStringC AngleBaseAdgC::formatAngle(double i_value, bool i_bUnset, int i_unit, const WStringC& i_rSuffix) const
 {
-    const bool bSigned = getWidgetType() == WidgetC::WDG_ANGLE_DIFFERENCE;
-    WStringC text;
-    switch (i_unit) {
-    case UNIT_DMS: {
-        std::int16_t sign = 1;
-        std::int32_t degrees = 0;
-        std::int16_t minutes = 0;
-        std::int16_t seconds = 0;
-        if (i_bUnset || splitDms(&sign, &degrees, &minutes, &seconds, i_value) != RC_OK) {
-            text = WStringC("---\xB0--'--\"");
-        } else {
-            const char signChar = sign < 0 ? '-' : (bSigned ? '+' : ' ');
-            text.format(m_bLeadingZeros ? "%c%03ld\xB0%02hd'%02hd\"" : "%c%3ld\xB0%02hd'%02hd\"", signChar,
-                        static_cast<long>(degrees), minutes, seconds);
-        }
-        break;
-    }
-    case UNIT_DEG:
-    case UNIT_GON:
-        if (i_bUnset) {
-            text = WStringC("---.----");
-        } else if (bSigned) {
-            text.format(m_bLeadingZeros ? "%+09.4f" : "%+9.4f", i_value);
-        } else {
-            text.format(m_bLeadingZeros ? "%08.4f" : "%8.4f", i_value);
-        }
-        break;
-    case UNIT_MIL:
-    case UNIT_PERCENT:
-        if (i_bUnset) {
-            text = WStringC("----.--");
-        } else if (bSigned) {
-            text.format(m_bLeadingZeros ? "%+08.2f" : "%+8.2f", i_value);
-        } else {
-            text.format(m_bLeadingZeros ? "%07.2f" : "%7.2f", i_value);
-        }
-        break;
-    default:
+    if (!isAngleUnit(i_unit)) {
         QUARLO_ASSERT(false);
-        text = WStringC("?angle unit?");
-        break;
     }
-    return text + i_rSuffix;
+    const bool bSigned = getWidgetType() == WidgetC::WDG_ANGLE_DIFFERENCE;
+    return angleText(i_value, i_bUnset, i_unit, bSigned, m_bLeadingZeros) + i_rSuffix;
 }
 
 const WStringC* AngleBaseAdgC::formatValue()
@@ -451,17 +287,13 @@ const WStringC* AngleBaseAdgC::formatValue()
         setUnit(olmetGetDisplayUnit40());
     }
     double display = HUGE_VAL;
-    const RcT rc = m_pAngle != nullptr
-                       ? olmetConvertToDisplay(static_cast<std::uint16_t>(m_valueKind), *m_pAngle, OLMET_UNIT_ANGLE,
-                                               &display)
-                       : RC_NOT_IMPL;
-    const bool bUnset = rc != RC_OK || !std::isfinite(display) || !isValueValid();
-    WStringC text = formatAngle(display, bUnset, m_unit, *m_pSuffix);
+    const bool bUnset =
+        !toDisplay(static_cast<std::uint16_t>(m_valueKind), m_pAngle, OLMET_UNIT_ANGLE, display) || !isValueValid();
+    m_displayString = formatAngle(display, bUnset, m_unit, *m_pSuffix);
     // A value wider than the field would be cut into a wrong number.
-    if (!bUnset && text.length() > getMaxLen()) {
-        text = formatAngle(display, true, m_unit, *m_pSuffix);
+    if (!bUnset && m_displayString.length() > getMaxLen()) {
+        m_displayString = formatAngle(display, true, m_unit, *m_pSuffix);
     }
-    m_displayString = text;
     return &m_displayString;
 }
 
@@ -470,30 +302,17 @@ WStringC AngleBaseAdgC::formatForEdit()
     setUnit(olmetGetDisplayUnit40());
     // Zero as a plain angle: a cleared entry reads 0 in the unit, not the
     // elevation or the turned Hz direction of a zero angle.
+    const double zero = 0.0;
     double display = HUGE_VAL;
-    const RcT rc = olmetConvertToDisplay(VK_PLAIN_ANGLE, 0.0, OLMET_UNIT_ANGLE, &display);
-    const bool bUnset = rc != RC_OK || !std::isfinite(display);
+    const bool bUnset = !toDisplay(VK_PLAIN_ANGLE, &zero, OLMET_UNIT_ANGLE, display);
     return formatAngle(display, bUnset, m_unit, *m_pSuffix);
-}
-
-const WStringC* AngleBaseAdgC::getString()
-{
-    QUARLO_ASSERT(true == isValid());
-    if (isEditedBy(this) && EditorIC::getEditor() != nullptr) {
-        m_displayString = EditorIC::getEditor()->getFullString();
-        return &m_displayString;
-    }
-    const WStringC text = *formatValue();
-    m_displayString = alignRight(text, getMaxLen());
-    return &m_displayString;
 }
 
 int AngleBaseAdgC::parseValue(const WStringC& i_rText)
 {
     setUnit(olmetGetDisplayUnit40());
     char acText[WStringC::MAXLEN + 1];
-    toLatin1(i_rText, acText);
-    cutSuffix(acText, *m_pSuffix);
+    readEntry(i_rText, *m_pSuffix, acText);
     double value = 0.0;
     switch (m_unit) {
     case UNIT_DMS:
@@ -508,21 +327,18 @@ int AngleBaseAdgC::parseValue(const WStringC& i_rText)
         QUARLO_ASSERT(false);
         break;
     }
-    const RcT rc = m_pAngle != nullptr ? olmetConvertFromDisplay(static_cast<std::uint16_t>(m_valueKind), value,
-                                                                 OLMET_UNIT_ANGLE, m_pAngle)
-                                       : RC_NOT_IMPL;
     m_displayString = i_rText;
-    return rc;
+    return fromDisplay(static_cast<std::uint16_t>(m_valueKind), value, OLMET_UNIT_ANGLE, m_pAngle);
 }
 
 bool AngleBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
 {
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
     if (pEdCmd == nullptr || m_pAngle == nullptr) {
         return false;
     }
     const double saved = *m_pAngle;
-    if (!isValueValid() || startsNewEntry(pEdCmd)) {
+    if (!isValueValid() || FieldEditC::startsNewEntry(pEdCmd)) {
         *m_pAngle = 0.0;
     }
     if (getEditorGeneration() == EditorIC::GENERATION_FIXED) {
@@ -548,8 +364,8 @@ bool AngleBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
         return false;
     }
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
-    if (EditorIC* const pEd = editorOf(pEdCmd)) {
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    if (EditorIC* const pEd = FieldEditC::editorOf(pEdCmd)) {
         parseValue(pEd->getString());
     }
     if (m_pAngle != nullptr) {
@@ -560,24 +376,8 @@ bool AngleBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
             olmetBeepAlarm();
         }
     }
-    finishEdit(this, pEdCmd);
+    FieldEditC::finishEdit(this, pEdCmd);
     return true;
-}
-
-bool AngleBaseAdgC::cancelEditing(CommandC*& io_rpEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    finishEdit(this, edCmdOf(io_rpEdCmd));
-    return true;
-}
-
-void AngleBaseAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
-{
-    LeafAdgC::setWidget(i_bAttach, i_pWidget);
-    rebindWidget(this, i_bAttach);
-    QUARLO_ASSERT(true == isValid ());
 }
 
 // ---------------------------------------------------------------- AngleAdgC
@@ -644,362 +444,264 @@ void AngleDifferenceAdgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
+// ---------------------------------------------------------------- LengthBaseAdgC
+
+struct LengthBaseAdgC::KindS {
+    // Valid lengths lie strictly between -m_limit and m_limit.
+    double m_limit;
+    // Width of the decimal formats.
+    int m_width;
+    // The dashes of an unset value by unit; feet with two or three decimals.
+    const char* m_pUnsetMetre;
+    const char* m_pUnsetFeet2;
+    const char* m_pUnsetFeet3;
+    const char* m_pUnsetFtIn;
+    const char* m_pUnknownUnit;
+    // The value kind the editor is asked for.
+    int m_editorValueKind;
+    // An entry out of range leaves the value before it; otherwise it
+    // becomes 0.
+    bool m_bRefusalKeepsValue;
+};
+
+namespace {
+
+constexpr LengthBaseAdgC::KindS DISTANCE_KIND = {
+    DistanceAdgC::LIMIT, 8, "----.---", "-----.--", "-----.---", "-----\xB7--\xB7--", "?dist unit?",
+    EditorIC::VK_PLAIN,  false};
+constexpr LengthBaseAdgC::KindS COORDINATE_KIND = {
+    CoordinateAdgC::LIMIT, 13, "--------.---", "---------.--", "---------.---", "---------\xB7--\xB7--", "?Coord unit?",
+    EditorIC::VK_COORD,    true};
+
+bool hasFeetThreeDecimals()
+{
+    return sysShort(STA_FEET_3_DECIMALS) != 0;
+}
+
+} // namespace
+
+LengthBaseAdgC::LengthBaseAdgC(int i_wdgType, IdT i_id, int i_maxLen, double* i_pLength, CommandC* i_pCmd,
+                               const KindS& i_kind)
+    : ValueFieldAdgC(i_wdgType, i_id, i_maxLen, i_pCmd),
+      m_pLength(i_pLength),
+      m_unit(0),
+      m_pSuffix(&emptyText()),
+      m_pKind(&i_kind)
+{
+    QUARLO_ASSERT(m_pLength == i_pLength);
+}
+
+const WStringC& LengthBaseAdgC::unitSuffix(int i_unit)
+{
+    // By unit, from UNIT_METRE on: feet-inch texts carry their own signs.
+    static const WStringC s_suffixes[] = {WStringC(" m"), WStringC(" ft"), WStringC(" fi"), WStringC("")};
+    // Feet with three decimals leave out the blank.
+    static const WStringC s_feet3("ft");
+    if (!isLengthUnit(i_unit)) {
+        QUARLO_ASSERT(false);
+        i_unit = UNIT_METRE;
+    }
+    if (i_unit == UNIT_FEET && hasFeetThreeDecimals()) {
+        return s_feet3;
+    }
+    return s_suffixes[i_unit - UNIT_METRE];
+}
+
+bool LengthBaseAdgC::splitFeetInch(double i_value, std::int16_t& o_sign, std::int32_t& o_feet,
+                                   std::int16_t& o_inches, std::int16_t& o_sixteenths)
+{
+    o_sign = 1;
+    o_feet = 0;
+    o_inches = 0;
+    o_sixteenths = 0;
+    return splitDms(&o_sign, &o_feet, &o_inches, &o_sixteenths, i_value) == RC_OK && o_feet >= 0 && o_inches >= 0 &&
+           o_inches <= 11 && o_sixteenths >= 0 && o_sixteenths <= 15;
+}
+
+bool LengthBaseAdgC::isInRange(double i_value) const
+{
+    return -m_pKind->m_limit < i_value && i_value < m_pKind->m_limit;
+}
+
+bool LengthBaseAdgC::isValueValid() const
+{
+    QUARLO_ASSERT(true == isValid ());
+    return m_pLength != nullptr && isInRange(*m_pLength);
+}
+
+void LengthBaseAdgC::setUnit(int i_unit)
+{
+    selectUnit(i_unit);
+}
+
+void LengthBaseAdgC::selectUnit(int i_unit)
+{
+    m_pSuffix = &unitSuffix(i_unit);
+    m_unit = isLengthUnit(i_unit) ? i_unit : 0;
+}
+
+WStringC LengthBaseAdgC::formatLength(double i_value, bool i_bUnset) const
+{
+    const KindS& kind = *m_pKind;
+    WStringC text;
+    switch (m_unit) {
+    case UNIT_METRE:
+        if (i_bUnset) {
+            text = WStringC(kind.m_pUnsetMetre);
+        } else {
+            text.format("%*.3f", kind.m_width, i_value);
+        }
+        break;
+    case UNIT_FEET:
+    case UNIT_FEET2: {
+        const bool bThree = m_unit == UNIT_FEET && hasFeetThreeDecimals();
+        if (i_bUnset) {
+            text = WStringC(bThree ? kind.m_pUnsetFeet3 : kind.m_pUnsetFeet2);
+        } else {
+            text.format("%*.*f", kind.m_width, bThree ? 3 : 2, i_value);
+        }
+        break;
+    }
+    case UNIT_FTIN16: {
+        std::int16_t sign = 1;
+        std::int32_t feet = 0;
+        std::int16_t inches = 0;
+        std::int16_t sixteenths = 0;
+        if (!i_bUnset && splitFeetInch(i_value, sign, feet, inches, sixteenths)) {
+            text.format("%c%ld\xB7%02hd\xB7%02hd", sign < 0 ? '-' : ' ', static_cast<long>(feet), inches,
+                        sixteenths);
+        } else {
+            text = WStringC(kind.m_pUnsetFtIn);
+        }
+        break;
+    }
+    default:
+        QUARLO_ASSERT(false);
+        text = WStringC(kind.m_pUnknownUnit);
+        break;
+    }
+    return text + *m_pSuffix;
+}
+
+const WStringC* LengthBaseAdgC::formatValue()
+{
+    setUnit(olmetGetDisplayUnit41());
+    double display = HUGE_VAL;
+    const bool bUnset = !toDisplay(VK_LENGTH, m_pLength, OLMET_UNIT_LENGTH, display) || !isValueValid();
+    m_displayString = formatLength(display, bUnset);
+    // A value wider than the field would be cut into a wrong number.
+    if (!bUnset && m_unit != 0 && m_displayString.length() > getMaxLen()) {
+        m_displayString = formatLength(display, true);
+    }
+    return &m_displayString;
+}
+
+int LengthBaseAdgC::parseValue(const WStringC& i_rText)
+{
+    setUnit(olmetGetDisplayUnit41());
+    char acText[WStringC::MAXLEN + 1];
+    readEntry(i_rText, *m_pSuffix, acText);
+    double value = 0.0;
+    switch (m_unit) {
+    case UNIT_METRE:
+    case UNIT_FEET:
+    case UNIT_FEET2:
+        value = std::atof(acText);
+        break;
+    case UNIT_FTIN16:
+        value = readPacked(acText, MIDDLE_DOT, MIDDLE_DOT, '\0', true);
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+    m_displayString = i_rText;
+    return fromDisplay(VK_LENGTH, value, OLMET_UNIT_LENGTH, m_pLength);
+}
+
+bool LengthBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
+{
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    if (pEdCmd == nullptr || m_pLength == nullptr) {
+        return false;
+    }
+    const double saved = *m_pLength;
+    *m_pLength = 0.0;
+    const WStringC clearStr = *formatValue();
+    *m_pLength = saved;
+    if (!isValueValid() || FieldEditC::startsNewEntry(pEdCmd)) {
+        *m_pLength = 0.0;
+    }
+    const WStringC text = *formatValue();
+    EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_AUTO, m_pKind->m_editorValueKind, EditorIC::SK_AUTO,
+                                                 nullptr, io_rpEdCmd, text, this, getMaxLen(), &clearStr);
+    *m_pLength = saved;
+    pEdCmd->setEditor(pEd);
+    return pEd != nullptr;
+}
+
+bool LengthBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
+{
+    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
+        return false;
+    }
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    const double before = m_pLength != nullptr ? *m_pLength : 0.0;
+    if (EditorIC* const pEd = FieldEditC::editorOf(pEdCmd)) {
+        parseValue(pEd->getString());
+    }
+    if (m_pLength != nullptr && !isInRange(*m_pLength)) {
+        *m_pLength = m_pKind->m_bRefusalKeepsValue ? before : 0.0;
+        olmetBeepAlarm();
+    }
+    FieldEditC::finishEdit(this, pEdCmd);
+    return true;
+}
+
 // ---------------------------------------------------------------- DistanceAdgC
 
 DistanceAdgC::DistanceAdgC(IdT i_id, double* i_pDist, CommandC* i_pCmd)
-    : LeafEdAdgC(WidgetC::WDG_DISTANCE, i_id, DISTANCE_MAXLEN, i_pCmd),
-      m_pDist(i_pDist),
-      m_unit(0),
-      m_pSuffix(&suffix(SFX_NONE))
+    : LengthBaseAdgC(WidgetC::WDG_DISTANCE, i_id, DISTANCE_MAXLEN, i_pDist, i_pCmd, DISTANCE_KIND)
 {
     QUARLO_ASSERT(getWidgetType() == WidgetC::WDG_DISTANCE);
-    QUARLO_ASSERT(m_pDist == i_pDist);
-}
-
-DistanceAdgC::~DistanceAdgC()
-{
-    endOwnEdit(this);
-    QUARLO_ASSERT(EditorIC::getParent () != this);
 }
 
 bool DistanceAdgC::isValid() const
 {
-    return LeafAdgC::isValid() && getWidgetType() == WidgetC::WDG_DISTANCE && isEditStateValid(this);
-}
-
-bool DistanceAdgC::isValueValid() const
-{
-    QUARLO_ASSERT(true == isValid ());
-    return m_pDist != nullptr && -LIMIT < *m_pDist && *m_pDist < LIMIT;
+    return LengthBaseAdgC::isValid() && getWidgetType() == WidgetC::WDG_DISTANCE;
 }
 
 void DistanceAdgC::setUnit(int i_unit)
 {
     QUARLO_ASSERT(true == isValid());
-    m_unit = i_unit;
-    switch (i_unit) {
-    case UNIT_METRE:
-        m_pSuffix = &suffix(SFX_METRE);
-        break;
-    case UNIT_FEET:
-        m_pSuffix = &suffix(sysShort(STA_FEET_3_DECIMALS) != 0 ? SFX_FEET_3 : SFX_FEET);
-        break;
-    case UNIT_FEET2:
-        m_pSuffix = &suffix(SFX_FEET2);
-        break;
-    case UNIT_FTIN16:
-        m_pSuffix = &suffix(SFX_NONE);
-        break;
-    default:
-        QUARLO_ASSERT(false);
-        m_unit = 0;
-        m_pSuffix = &suffix(SFX_METRE);
-        break;
-    }
-}
-
-WStringC DistanceAdgC::formatDistance(double i_value, bool i_bUnset) const
-{
-    return formatLength(i_value, i_bUnset, m_unit, DISTANCE_LOOK, *m_pSuffix);
-}
-
-const WStringC* DistanceAdgC::formatValue()
-{
-    setUnit(olmetGetDisplayUnit41());
-    double display = HUGE_VAL;
-    const RcT rc = m_pDist != nullptr ? olmetConvertToDisplay(VK_LENGTH, *m_pDist, OLMET_UNIT_LENGTH, &display)
-                                      : RC_NOT_IMPL;
-    const bool bUnset = rc != RC_OK || !std::isfinite(display) || !isValueValid();
-    WStringC text = formatDistance(display, bUnset);
-    if (!bUnset && m_unit != 0 && text.length() > getMaxLen()) {
-        text = formatDistance(display, true);
-    }
-    m_displayString = text;
-    return &m_displayString;
-}
-
-const WStringC* DistanceAdgC::getString()
-{
-    QUARLO_ASSERT(true == isValid());
-    if (isEditedBy(this) && EditorIC::getEditor() != nullptr) {
-        m_displayString = EditorIC::getEditor()->getFullString();
-        return &m_displayString;
-    }
-    const WStringC text = *formatValue();
-    m_displayString = alignRight(text, getMaxLen());
-    return &m_displayString;
-}
-
-int DistanceAdgC::parseValue(const WStringC& i_rText)
-{
-    setUnit(olmetGetDisplayUnit41());
-    char acText[WStringC::MAXLEN + 1];
-    toLatin1(i_rText, acText);
-    cutSuffix(acText, *m_pSuffix);
-    double value = 0.0;
-    switch (m_unit) {
-    case UNIT_METRE:
-    case UNIT_FEET:
-    case UNIT_FEET2:
-        value = std::atof(acText);
-        break;
-    case UNIT_FTIN16:
-        value = readPacked(acText, MIDDLE_DOT, MIDDLE_DOT, '\0', true);
-        break;
-    default:
-        QUARLO_ASSERT(false);
-        break;
-    }
-    const RcT rc = m_pDist != nullptr ? olmetConvertFromDisplay(VK_LENGTH, value, OLMET_UNIT_LENGTH, m_pDist)
-                                      : RC_NOT_IMPL;
-    m_displayString = i_rText;
-    return rc;
-}
-
-bool DistanceAdgC::startEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr || m_pDist == nullptr) {
-        return false;
-    }
-    const double saved = *m_pDist;
-    *m_pDist = 0.0;
-    const WStringC clearStr = *formatValue();
-    *m_pDist = saved;
-    if (!isValueValid() || startsNewEntry(pEdCmd)) {
-        *m_pDist = 0.0;
-    }
-    const WStringC text = *formatValue();
-    EditorIC* const pEd = EditorIC::beginAutoEditing(io_rpEdCmd, text, this, getMaxLen(), &clearStr);
-    *m_pDist = saved;
-    pEdCmd->setEditor(pEd);
-    return pEd != nullptr;
-}
-
-bool DistanceAdgC::acceptEditing(CommandC*& io_rpEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
-    if (EditorIC* const pEd = editorOf(pEdCmd)) {
-        parseValue(pEd->getString());
-    }
-    if (m_pDist != nullptr && !(-LIMIT < *m_pDist && *m_pDist < LIMIT)) {
-        *m_pDist = 0.0;
-        olmetBeepAlarm();
-    }
-    finishEdit(this, pEdCmd);
-    return true;
-}
-
-bool DistanceAdgC::cancelEditing(CommandC*& io_rpEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    finishEdit(this, edCmdOf(io_rpEdCmd));
-    return true;
-}
-
-void DistanceAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
-{
-    LeafAdgC::setWidget(i_bAttach, i_pWidget);
-    rebindWidget(this, i_bAttach);
-    QUARLO_ASSERT(true == isValid ());
+    selectUnit(i_unit);
 }
 
 // ---------------------------------------------------------------- CoordinateAdgC
 
 CoordinateAdgC::CoordinateAdgC(IdT i_id, double* i_pCoord, CommandC* i_pCmd)
-    : LeafEdAdgC(WidgetC::WDG_COORDINATE, i_id, COORDINATE_MAXLEN, i_pCmd),
-      m_pCoord(i_pCoord),
-      m_unit(0),
-      m_pSuffix(&suffix(SFX_NONE))
+    : LengthBaseAdgC(WidgetC::WDG_COORDINATE, i_id, COORDINATE_MAXLEN, i_pCoord, i_pCmd, COORDINATE_KIND)
 {
     QUARLO_ASSERT(getWidgetType() == WidgetC::WDG_COORDINATE);
-    QUARLO_ASSERT(m_pCoord == i_pCoord);
-}
-
-CoordinateAdgC::~CoordinateAdgC()
-{
-    endOwnEdit(this);
-    QUARLO_ASSERT(EditorIC::getParent () != this);
 }
 
 bool CoordinateAdgC::isValid() const
 {
-    return LeafAdgC::isValid() && getWidgetType() == WidgetC::WDG_COORDINATE && isEditStateValid(this);
-}
-
-bool CoordinateAdgC::isValueValid() const
-{
-    QUARLO_ASSERT(true == isValid ());
-    return m_pCoord != nullptr && -LIMIT < *m_pCoord && *m_pCoord < LIMIT;
-}
-
-void CoordinateAdgC::setUnit(int i_unit)
-{
-    selectUnit(i_unit);
-}
-
-void CoordinateAdgC::selectUnit(int i_unit)
-{
-    m_unit = i_unit;
-    switch (i_unit) {
-    case DistanceAdgC::UNIT_METRE:
-        m_pSuffix = &suffix(SFX_METRE);
-        break;
-    case DistanceAdgC::UNIT_FEET:
-        m_pSuffix = &suffix(sysShort(STA_FEET_3_DECIMALS) != 0 ? SFX_FEET_3 : SFX_FEET);
-        break;
-    case DistanceAdgC::UNIT_FEET2:
-        m_pSuffix = &suffix(SFX_FEET2);
-        break;
-    case DistanceAdgC::UNIT_FTIN16:
-        m_pSuffix = &suffix(SFX_NONE);
-        break;
-    default:
-        QUARLO_ASSERT(false);
-        m_unit = 0;
-        m_pSuffix = &suffix(SFX_METRE);
-        break;
-    }
-}
-
-WStringC CoordinateAdgC::formatCoordinate(double i_value, bool i_bUnset) const
-{
-    return formatLength(i_value, i_bUnset, m_unit, COORDINATE_LOOK, *m_pSuffix);
-}
-
-const WStringC* CoordinateAdgC::formatValue()
-{
-    selectUnit(olmetGetDisplayUnit41());
-    double display = HUGE_VAL;
-    const RcT rc = m_pCoord != nullptr ? olmetConvertToDisplay(VK_LENGTH, *m_pCoord, OLMET_UNIT_LENGTH, &display)
-                                       : RC_NOT_IMPL;
-    const bool bUnset = rc != RC_OK || !std::isfinite(display) || !isValueValid();
-    WStringC text = formatCoordinate(display, bUnset);
-    if (!bUnset && m_unit != 0 && text.length() > getMaxLen()) {
-        text = formatCoordinate(display, true);
-    }
-    m_displayString = text;
-    return &m_displayString;
-}
-
-const WStringC* CoordinateAdgC::getString()
-{
-    QUARLO_ASSERT(true == isValid());
-    if (isEditedBy(this) && EditorIC::getEditor() != nullptr) {
-        m_displayString = EditorIC::getEditor()->getFullString();
-        return &m_displayString;
-    }
-    const WStringC text = *formatValue();
-    m_displayString = alignRight(text, getMaxLen());
-    return &m_displayString;
-}
-
-int CoordinateAdgC::parseValue(const WStringC& i_rText)
-{
-    selectUnit(olmetGetDisplayUnit41());
-    char acText[WStringC::MAXLEN + 1];
-    toLatin1(i_rText, acText);
-    cutSuffix(acText, *m_pSuffix);
-    double value = 0.0;
-    switch (m_unit) {
-    case DistanceAdgC::UNIT_METRE:
-    case DistanceAdgC::UNIT_FEET:
-    case DistanceAdgC::UNIT_FEET2:
-        value = std::atof(acText);
-        break;
-    case DistanceAdgC::UNIT_FTIN16:
-        value = readPacked(acText, MIDDLE_DOT, MIDDLE_DOT, '\0', true);
-        break;
-    default:
-        QUARLO_ASSERT(false);
-        break;
-    }
-    const RcT rc = m_pCoord != nullptr ? olmetConvertFromDisplay(VK_LENGTH, value, OLMET_UNIT_LENGTH, m_pCoord)
-                                       : RC_NOT_IMPL;
-    m_displayString = i_rText;
-    return rc;
-}
-
-bool CoordinateAdgC::startEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr || m_pCoord == nullptr) {
-        return false;
-    }
-    const double saved = *m_pCoord;
-    *m_pCoord = 0.0;
-    const WStringC clearStr = *formatValue();
-    *m_pCoord = saved;
-    if (!isValueValid() || startsNewEntry(pEdCmd)) {
-        *m_pCoord = 0.0;
-    }
-    const WStringC text = *formatValue();
-    EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_AUTO, EditorIC::VK_COORD, EditorIC::SK_AUTO, nullptr,
-                                                 io_rpEdCmd, text, this, COORDINATE_MAXLEN, &clearStr);
-    *m_pCoord = saved;
-    pEdCmd->setEditor(pEd);
-    return pEd != nullptr;
-}
-
-bool CoordinateAdgC::acceptEditing(CommandC*& io_rpEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
-    if (m_pCoord != nullptr) {
-        const double before = *m_pCoord;
-        if (EditorIC* const pEd = editorOf(pEdCmd)) {
-            parseValue(pEd->getString());
-        }
-        if (!(-LIMIT < *m_pCoord && *m_pCoord < LIMIT)) {
-            *m_pCoord = before;
-            olmetBeepAlarm();
-        }
-    }
-    finishEdit(this, pEdCmd);
-    return true;
-}
-
-bool CoordinateAdgC::cancelEditing(CommandC*& io_rpEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    finishEdit(this, edCmdOf(io_rpEdCmd));
-    return true;
-}
-
-void CoordinateAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
-{
-    LeafAdgC::setWidget(i_bAttach, i_pWidget);
-    rebindWidget(this, i_bAttach);
-    QUARLO_ASSERT(true == isValid ());
+    return LengthBaseAdgC::isValid() && getWidgetType() == WidgetC::WDG_COORDINATE;
 }
 
 // ---------------------------------------------------------------- PointNoAdgC
 
 PointNoAdgC::PointNoAdgC(IdT i_id, WStringC* i_pPtNo, CommandC* i_pCmd)
-    : LeafEdAdgC(WidgetC::WDG_POINTNO, i_id, PTNOFMT_LEN, i_pCmd), m_pPtNo(i_pPtNo), m_inputOptions(0)
+    : ValueFieldAdgC(WidgetC::WDG_POINTNO, i_id, PTNOFMT_LEN, i_pCmd), m_pPtNo(i_pPtNo), m_inputOptions(0)
 {
     QUARLO_ASSERT(getWidgetType() == WidgetC::WDG_POINTNO);
     QUARLO_ASSERT(m_pPtNo == i_pPtNo);
 }
 
-PointNoAdgC::~PointNoAdgC()
-{
-    endOwnEdit(this);
-    QUARLO_ASSERT(EditorIC::getParent () != this);
-}
-
 bool PointNoAdgC::isValid() const
 {
-    return LeafAdgC::isValid() && getWidgetType() == WidgetC::WDG_POINTNO && isEditStateValid(this);
+    return ValueFieldAdgC::isValid() && getWidgetType() == WidgetC::WDG_POINTNO;
 }
 
 bool PointNoAdgC::isValueValid() const
@@ -1014,18 +716,6 @@ const WStringC* PointNoAdgC::formatValue()
     return &m_displayString;
 }
 
-const WStringC* PointNoAdgC::getString()
-{
-    QUARLO_ASSERT(true == isValid());
-    if (isEditedBy(this) && EditorIC::getEditor() != nullptr) {
-        m_displayString = EditorIC::getEditor()->getFullString();
-        return &m_displayString;
-    }
-    const WStringC text = *formatValue();
-    m_displayString = alignRight(text, getMaxLen());
-    return &m_displayString;
-}
-
 bool PointNoAdgC::dropInvalid()
 {
     if (m_pPtNo == nullptr || isValueValid()) {
@@ -1037,7 +727,7 @@ bool PointNoAdgC::dropInvalid()
 
 bool PointNoAdgC::startEditing(CommandC*& io_rpEdCmd)
 {
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
     if (pEdCmd == nullptr) {
         return false;
     }
@@ -1055,9 +745,9 @@ bool PointNoAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
         return false;
     }
-    EdCmdC* const pEdCmd = edCmdOf(io_rpEdCmd);
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
     bool bRefused = false;
-    if (EditorIC* const pEd = editorOf(pEdCmd)) {
+    if (EditorIC* const pEd = FieldEditC::editorOf(pEdCmd)) {
         const WStringC text = pEd->getString();
         if (text.isEmpty()) {
             bRefused = true;
@@ -1070,27 +760,17 @@ bool PointNoAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     if (bRefused) {
         olmetBeepAlarm();
     }
-    finishEdit(this, pEdCmd);
+    FieldEditC::finishEdit(this, pEdCmd);
     return true;
 }
 
 bool PointNoAdgC::cancelEditing(CommandC*& io_rpEdCmd)
 {
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    if (dropInvalid()) {
+    // A missing command leaves the point id alone.
+    if (io_rpEdCmd != nullptr && dropInvalid()) {
         olmetBeepAlarm();
     }
-    finishEdit(this, edCmdOf(io_rpEdCmd));
-    return true;
-}
-
-void PointNoAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
-{
-    LeafAdgC::setWidget(i_bAttach, i_pWidget);
-    rebindWidget(this, i_bAttach);
-    QUARLO_ASSERT(true == isValid ());
+    return ValueFieldAdgC::cancelEditing(io_rpEdCmd);
 }
 
 // ---------------------------------------------------------------- NotSetAdgC
@@ -1103,7 +783,7 @@ NotSetAdgC::NotSetAdgC()
 
 bool NotSetAdgC::isValid() const
 {
-    return LeafAdgC::isValid() && isEditStateValid(this);
+    return LeafAdgC::isValid() && FieldEditC::isEditStateValid(this);
 }
 
 bool NotSetAdgC::isValueValid() const

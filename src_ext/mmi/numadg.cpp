@@ -4,38 +4,13 @@
 
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
-#include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/valfldadg.h"
 #include "lib_mmi/widget.h"
 #include "lib_mmi/wstring.h"
 #include "plat/debug.h"
 
 namespace {
-
-// The field width of the attached widget, reported when no text fits it.
-int fieldWidth(std::int16_t size)
-{
-    QUARLO_ASSERT(size > 0 && size <= WStringC::MAXLEN);
-    return size;
-}
-
-// Whether the key that starts an edit types the first character of a new
-// number (the digits, the sign, the point and the key next to them).
-bool typesNewNumber(const CommandC* i_pEdCmd)
-{
-    const KeyEvtC* const pKey = static_cast<const EdCmdC*>(i_pEdCmd)->getKeyEvt();
-    return pKey != nullptr && pKey->getCode() >= KeyEvtC::KC_0 && pKey->getCode() <= KeyEvtC::KC_AUX_13;
-}
-
-// The preconditions of start, accept and cancel: an editor command.
-bool checkEdCmd(const CommandC* io_rpEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    const bool b = io_rpEdCmd->getType() == CommandC::CMD_ED;
-    return QUARLO_ASSERT(true == b);
-}
 
 WStringC formatNumber(const char* i_pcFormat, int i_width, int i_precision, double i_value)
 {
@@ -62,12 +37,7 @@ NumericAdgC::~NumericAdgC() = default;
 
 bool NumericAdgC::isValid() const
 {
-    const bool b = LeafEdAdgC::isValid() && getWidgetType() == WidgetC::WDG_NUMERIC;
-    if (getWidget() == nullptr || hasFocus()) {
-        return b;
-    }
-    // A field without the focus cannot be the one being edited.
-    return b && EditorIC::getParent() != this;
+    return LeafEdAdgC::isValid() && getWidgetType() == WidgetC::WDG_NUMERIC && FieldEditC::isEditStateValid(this);
 }
 
 void NumericAdgC::setRange(double i_a, double i_b)
@@ -122,7 +92,7 @@ const WStringC* NumericAdgC::getString()
     if (EditorIC::getParent() == this && pEd != nullptr) {
         setDisplayString(pEd->getFullString());
     } else {
-        setDisplayString(formatValue(fieldWidth(getWidgetValue())));
+        setDisplayString(formatValue(FieldEditC::fieldWidth(getWidgetValue())));
     }
     return &m_displayString;
 }
@@ -130,29 +100,25 @@ const WStringC* NumericAdgC::getString()
 void NumericAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
 {
     LeafEdAdgC::setWidget(i_bAttach, i_pWidget);
-    if (!i_bAttach && EditorIC::getParent() == this) {
-        // The field leaves the page while it is edited: the edit is
-        // cancelled as ESC would, input method and event mask included.
-        EdCmdC cancel(CommandC::ID_UNKNOWN);
-        cancel.setSubType(EdCmdC::ED_CANCEL);
-        CommandC* pCmd = &cancel;
-        handleCmd(pCmd);
+    if (!i_bAttach) {
+        FieldEditC::cancelOwnEdit(this);
     }
     QUARLO_ASSERT(true == isValid ());
 }
 
 bool NumericAdgC::startEditing(CommandC*& io_rpEdCmd)
 {
-    if (!checkEdCmd(io_rpEdCmd)) {
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    if (pEdCmd == nullptr) {
         return false;
     }
-    const int width = fieldWidth(getWidgetValue());
+    const int width = FieldEditC::fieldWidth(getWidgetValue());
     WStringC editText("0");
     WStringC clearText("0");
     if (m_pValue != nullptr && width > 0 && width > m_precision) {
         if (getEditorGeneration() == EditorIC::GENERATION_STYLE) {
             // A digit or a sign typed on the field starts a new number.
-            const double start = isValueValid() && !typesNewNumber(io_rpEdCmd) ? *m_pValue : 0.0;
+            const double start = isValueValid() && !FieldEditC::startsNewEntry(pEdCmd) ? *m_pValue : 0.0;
             editText = formatNumber("%*.*f", width, m_precision, start);
             clearText = formatNumber("%*.*f", width, m_precision, 0.0);
         } else {
@@ -165,20 +131,16 @@ bool NumericAdgC::startEditing(CommandC*& io_rpEdCmd)
     }
     EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_NUMERIC, EditorIC::VK_PLAIN, EditorIC::SK_AUTO,
                                                  nullptr, io_rpEdCmd, editText, this, width, &clearText);
-    static_cast<EdCmdC*>(io_rpEdCmd)->setEditor(pEd);
+    pEdCmd->setEditor(pEd);
     return pEd != nullptr;
 }
 
 bool NumericAdgC::acceptEditing(CommandC*& io_rpEdCmd)
 {
-    if (!checkEdCmd(io_rpEdCmd)) {
+    EdCmdC* const pEdCmd = FieldEditC::edCmdWithEditor(io_rpEdCmd);
+    if (pEdCmd == nullptr) {
         return false;
     }
-    const bool b = EditorIC::getEditor() != nullptr;
-    if (!QUARLO_ASSERT(true == b)) {
-        return false;
-    }
-    EdCmdC* const pEdCmd = static_cast<EdCmdC*>(io_rpEdCmd);
     const WStringC text = pEdCmd->getEditor() != nullptr ? pEdCmd->getEditor()->getString() : WStringC();
     const double value = text.toDouble();
     if (isInRange(value) && m_pValue != nullptr) {
@@ -187,17 +149,11 @@ bool NumericAdgC::acceptEditing(CommandC*& io_rpEdCmd)
         // Out of range, or no variable to take the number.
         olmetBeepAlarm();
     }
-    EditorIC::stopEditing(this);
-    pEdCmd->setEditor(nullptr);
+    FieldEditC::finishEdit(this, pEdCmd);
     return true;
 }
 
 bool NumericAdgC::cancelEditing(CommandC*& io_rpEdCmd)
 {
-    if (!checkEdCmd(io_rpEdCmd)) {
-        return false;
-    }
-    EditorIC::stopEditing(this);
-    static_cast<EdCmdC*>(io_rpEdCmd)->setEditor(nullptr);
-    return true;
+    return FieldEditC::cancelEdit(this, io_rpEdCmd);
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "lib_mmi/command.h"
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/olmetmmi.h"
-#include "lib_mmi/unitconv.h"
 #include "lib_mmi/widget.h"
 #include "lib_mmi/wstring.h"
 #include "lib_mmi/zorvandc.h"
@@ -14,58 +14,12 @@
 
 namespace {
 
-// Display unit codes (olmetGetDisplayUnit40/41).
-constexpr std::uint16_t DIST_METRE = 1;
-constexpr std::uint16_t DIST_FEET = 2;
-constexpr std::uint16_t DIST_FEET_2 = 3;
-constexpr std::uint16_t DIST_FEET_INCH = 4;
-constexpr std::uint16_t ANGLE_DMS = 1;
-constexpr std::uint16_t ANGLE_DEGREES = 2;
-constexpr std::uint16_t ANGLE_GON = 3;
-constexpr std::uint16_t ANGLE_MIL = 4;
-constexpr std::uint16_t ANGLE_PERCENT = 5;
-
-// Three decimals instead of two for feet when not 0.
-constexpr std::uint16_t STA_FEET_3_DECIMALS = 219;
 // Value kinds of the conversions.
 constexpr std::uint16_t KIND_LENGTH = 0;
 constexpr std::uint16_t KIND_ANGLE = 21;
 constexpr int WIDTH = 8;
 // Beyond this a number no longer fits a string: it shows as unset.
 constexpr double TOO_LARGE = 1e40;
-
-const char* distanceSuffix(std::uint16_t i_unit)
-{
-    switch (i_unit) {
-    case DIST_METRE: return " m";
-    case DIST_FEET: {
-        std::int16_t threeDecimals = 0;
-        if (olmetGetSysShort(STA_FEET_3_DECIMALS, &threeDecimals) != RC_OK) {
-            threeDecimals = 0;
-        }
-        return threeDecimals != 0 ? "ft" : " ft";
-    }
-    case DIST_FEET_2: return " fi";
-    case DIST_FEET_INCH: return "";
-    default:
-        QUARLO_ASSERT(false);
-        return " m";
-    }
-}
-
-const char* angleSuffix(std::uint16_t i_unit)
-{
-    switch (i_unit) {
-    case ANGLE_DMS: return "";
-    case ANGLE_DEGREES: return "\xB0";
-    case ANGLE_GON: return " g";
-    case ANGLE_MIL: return " mil";
-    case ANGLE_PERCENT: return " %";
-    default:
-        QUARLO_ASSERT(false);
-        return " g";
-    }
-}
 
 // The display value, or false when it cannot be shown.
 bool toDisplay(std::uint16_t i_kind, double i_value, std::int32_t i_quantity, double& o_display)
@@ -74,9 +28,9 @@ bool toDisplay(std::uint16_t i_kind, double i_value, std::int32_t i_quantity, do
     return rc == RC_OK && std::isfinite(o_display) && std::fabs(o_display) < TOO_LARGE;
 }
 
-int distanceDecimals(std::uint16_t i_unit, double i_display)
+int distanceDecimals(int i_unit, double i_display)
 {
-    if (i_unit == DIST_METRE && i_display < 10.0) {
+    if (i_unit == LengthBaseAdgC::UNIT_METRE && i_display < 10.0) {
         return 3;
     }
     if (i_display < 100.0) {
@@ -87,14 +41,12 @@ int distanceDecimals(std::uint16_t i_unit, double i_display)
 
 void formatFeetInch(WStringC& o_text, bool i_bSet, double i_display)
 {
-    static const char UNSET[] = "---\xB7--\xB7-";
     std::int16_t sign = 1;
     std::int32_t feet = 0;
     std::int16_t inches = 0;
     std::int16_t sixteenths = 0;
-    if (!i_bSet || splitDms(&sign, &feet, &inches, &sixteenths, i_display) != RC_OK || feet < 0 || inches < 0 ||
-        inches > 11 || sixteenths < 0 || sixteenths > 15) {
-        o_text = WStringC(UNSET);
+    if (!i_bSet || !LengthBaseAdgC::splitFeetInch(i_display, sign, feet, inches, sixteenths)) {
+        o_text = WStringC("---\xB7--\xB7-");
         return;
     }
     const char signChar = sign < 0 ? '-' : ' ';
@@ -103,6 +55,47 @@ void formatFeetInch(WStringC& o_text, bool i_bSet, double i_display)
     } else {
         o_text.format("%c%3ld\xB7%02hd\xB7%02hd", signChar, static_cast<long>(feet), inches, sixteenths);
     }
+}
+
+// A length in metres as the guide shows it, with the unit's suffix; an
+// unknown unit is reported with the suffix and named in the text.
+WStringC distanceText(double i_value)
+{
+    const int unit = olmetGetDisplayUnit41();
+    const WStringC& suffix = LengthBaseAdgC::unitSuffix(unit);
+    double display = HUGE_VAL;
+    const bool bSet = toDisplay(KIND_LENGTH, i_value, OLMET_UNIT_LENGTH, display);
+    WStringC text;
+    switch (unit) {
+    case LengthBaseAdgC::UNIT_METRE:
+    case LengthBaseAdgC::UNIT_FEET:
+    case LengthBaseAdgC::UNIT_FEET2:
+        if (!bSet) {
+            text = WStringC(unit == LengthBaseAdgC::UNIT_METRE ? "----.---" : "-----.--");
+        } else {
+            text.format("%*.*f", WIDTH, distanceDecimals(unit, display), display);
+        }
+        break;
+    case LengthBaseAdgC::UNIT_FTIN16:
+        formatFeetInch(text, bSet, display);
+        break;
+    default:
+        text = WStringC("?dist unit?");
+        break;
+    }
+    return text + suffix;
+}
+
+// An angle in radians as the guide shows it, with the unit's suffix: always
+// padded with zeros, as the guide is handed magnitudes. An unknown unit is
+// reported with the suffix and named in the text.
+WStringC angleText(double i_value)
+{
+    const int unit = olmetGetDisplayUnit40();
+    const WStringC& suffix = AngleBaseAdgC::unitSuffix(unit);
+    double display = HUGE_VAL;
+    const bool bSet = toDisplay(KIND_ANGLE, i_value, OLMET_UNIT_ANGLE, display);
+    return AngleBaseAdgC::angleText(display, !bSet, unit, false, true) + suffix;
 }
 
 } // namespace
@@ -175,85 +168,16 @@ void SetOutPosAdgC::setHold(bool i_bHold)
 
 WStringC* SetOutPosAdgC::formatDistanceText(WStringC* o_pText, double i_value)
 {
-    if (!QUARLO_ASSERT(NULL != o_pText)) {
-        return o_pText;
+    if (QUARLO_ASSERT(NULL != o_pText)) {
+        *o_pText = distanceText(i_value);
     }
-    const std::uint16_t unit = olmetGetDisplayUnit41();
-    const char* const pSuffix = distanceSuffix(unit);
-    double display = HUGE_VAL;
-    const bool bSet = toDisplay(KIND_LENGTH, i_value, OLMET_UNIT_LENGTH, display);
-
-    WStringC text;
-    switch (unit) {
-    case DIST_METRE:
-    case DIST_FEET:
-    case DIST_FEET_2:
-        if (!bSet) {
-            text = WStringC(unit == DIST_METRE ? "----.---" : "-----.--");
-        } else {
-            text.format("%*.*f", WIDTH, distanceDecimals(unit, display), display);
-        }
-        break;
-    case DIST_FEET_INCH:
-        formatFeetInch(text, bSet, display);
-        break;
-    default:
-        // Reported with the suffix.
-        text = WStringC("?dist unit?");
-        break;
-    }
-    text += pSuffix;
-    *o_pText = text;
     return o_pText;
 }
 
 WStringC* SetOutPosAdgC::formatAngleText(WStringC* o_pText, double i_value)
 {
-    if (!QUARLO_ASSERT(NULL != o_pText)) {
-        return o_pText;
+    if (QUARLO_ASSERT(NULL != o_pText)) {
+        *o_pText = angleText(i_value);
     }
-    const std::uint16_t unit = olmetGetDisplayUnit40();
-    const char* const pSuffix = angleSuffix(unit);
-    double display = HUGE_VAL;
-    const bool bSet = toDisplay(KIND_ANGLE, i_value, OLMET_UNIT_ANGLE, display);
-
-    WStringC text;
-    switch (unit) {
-    case ANGLE_DMS: {
-        std::int16_t sign = 1;
-        std::int32_t degrees = 0;
-        std::int16_t minutes = 0;
-        std::int16_t seconds = 0;
-        if (!bSet || splitDms(&sign, &degrees, &minutes, &seconds, display) != RC_OK) {
-            text = WStringC("---\xB0--'--\"");
-        } else {
-            text.format("%c%03ld\xB0%02hd'%02hd\"", sign < 0 ? '-' : ' ', static_cast<long>(degrees), minutes,
-                        seconds);
-        }
-        break;
-    }
-    case ANGLE_DEGREES:
-    case ANGLE_GON:
-        if (bSet) {
-            text.format("%08.4f", display);
-        } else {
-            text = WStringC("---.----");
-        }
-        break;
-    case ANGLE_MIL:
-    case ANGLE_PERCENT:
-        if (bSet) {
-            text.format("%07.2f", display);
-        } else {
-            text = WStringC("----.--");
-        }
-        break;
-    default:
-        // Reported with the suffix.
-        text = WStringC("?angle unit?");
-        break;
-    }
-    text += pSuffix;
-    *o_pText = text;
     return o_pText;
 }

@@ -3,27 +3,11 @@
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/valfldadg.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
 namespace {
-
-// The field width of the attached widget, reported when no text fits it.
-int fieldWidth(std::int16_t size)
-{
-    QUARLO_ASSERT(size > 0 && size <= WStringC::MAXLEN);
-    return size;
-}
-
-// The preconditions of start, accept and cancel: an editor command.
-bool checkEdCmd(const CommandC* io_rpEdCmd)
-{
-    if (!QUARLO_ASSERT(NULL != io_rpEdCmd)) {
-        return false;
-    }
-    const bool b = io_rpEdCmd->getType() == CommandC::CMD_ED;
-    return QUARLO_ASSERT(true == b);
-}
 
 // The most dashes an empty text shows.
 constexpr int MAX_EMPTY_DASHES = 6;
@@ -42,12 +26,7 @@ StringAdgC::~StringAdgC() = default;
 
 bool StringAdgC::isValid() const
 {
-    const bool b = LeafEdAdgC::isValid() && getWidgetType() == WidgetC::WDG_STRING;
-    if (getWidget() == nullptr || hasFocus()) {
-        return b;
-    }
-    // A field without the focus cannot be the one being edited.
-    return b && EditorIC::getParent() != this;
+    return LeafEdAdgC::isValid() && getWidgetType() == WidgetC::WDG_STRING && FieldEditC::isEditStateValid(this);
 }
 
 bool StringAdgC::isValueValid() const
@@ -74,7 +53,7 @@ const WStringC* StringAdgC::getEditString()
         setDisplayString(*m_pStr);
         return &m_displayString;
     }
-    int width = fieldWidth(getWidgetValue());
+    int width = FieldEditC::fieldWidth(getWidgetValue());
     width = width < 0 ? 0 : (width > WStringC::MAXLEN ? WStringC::MAXLEN : width);
     if (m_pStr != nullptr && m_pStr->length() > width) {
         // Longer than the field: the field shows its start, the program
@@ -101,7 +80,7 @@ const WStringC* StringAdgC::getString()
         return &m_displayString;
     }
     WStringC text = *getEditString();
-    const int width = fieldWidth(getWidgetValue());
+    const int width = FieldEditC::fieldWidth(getWidgetValue());
     if (width < 1 || width > WStringC::MAXLEN) {
         text = WStringC("<inv str>");
     } else if (text.length() < width) {
@@ -117,47 +96,34 @@ const WStringC* StringAdgC::getString()
 void StringAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
 {
     LeafEdAdgC::setWidget(i_bAttach, i_pWidget);
-    if (!i_bAttach && EditorIC::getParent() == this) {
-        // The field leaves the page while it is edited: the edit is
-        // cancelled as ESC would, input method and event mask included.
-        EdCmdC cancel(CommandC::ID_UNKNOWN);
-        cancel.setSubType(EdCmdC::ED_CANCEL);
-        CommandC* pCmd = &cancel;
-        handleCmd(pCmd);
+    if (!i_bAttach) {
+        FieldEditC::cancelOwnEdit(this);
     }
     QUARLO_ASSERT(true == isValid ());
 }
 
-void StringAdgC::endEditor(CommandC* i_pEdCmd)
-{
-    EditorIC::stopEditing(this);
-    static_cast<EdCmdC*>(i_pEdCmd)->setEditor(nullptr);
-}
-
 bool StringAdgC::startEditing(CommandC*& io_rpEdCmd)
 {
-    if (!checkEdCmd(io_rpEdCmd)) {
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    if (pEdCmd == nullptr) {
         return false;
     }
     const WStringC editText = *getEditString();
     const WStringC clearText;
     EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_STRING, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
-                                                 io_rpEdCmd, editText, this, fieldWidth(getWidgetValue()),
+                                                 io_rpEdCmd, editText, this, FieldEditC::fieldWidth(getWidgetValue()),
                                                  &clearText);
-    static_cast<EdCmdC*>(io_rpEdCmd)->setEditor(pEd);
+    pEdCmd->setEditor(pEd);
     return pEd != nullptr;
 }
 
 bool StringAdgC::acceptEditing(CommandC*& io_rpEdCmd)
 {
-    if (!checkEdCmd(io_rpEdCmd)) {
+    EdCmdC* const pEdCmd = FieldEditC::edCmdWithEditor(io_rpEdCmd);
+    if (pEdCmd == nullptr) {
         return false;
     }
-    const bool b = EditorIC::getEditor() != nullptr;
-    if (!QUARLO_ASSERT(true == b)) {
-        return false;
-    }
-    const EditorIC* const pEd = static_cast<EdCmdC*>(io_rpEdCmd)->getEditor();
+    const EditorIC* const pEd = pEdCmd->getEditor();
     if (pEd != nullptr && m_pStr != nullptr) {
         *m_pStr = pEd->getString();
         setDisplayString(*m_pStr);
@@ -166,13 +132,14 @@ bool StringAdgC::acceptEditing(CommandC*& io_rpEdCmd)
         setInvalid();
         olmetBeepAlarm();
     }
-    endEditor(io_rpEdCmd);
+    FieldEditC::finishEdit(this, pEdCmd);
     return true;
 }
 
 bool StringAdgC::cancelEditing(CommandC*& io_rpEdCmd)
 {
-    if (!checkEdCmd(io_rpEdCmd)) {
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    if (pEdCmd == nullptr) {
         return false;
     }
     // The program keeps its text: a text too long for the field was only
@@ -180,6 +147,6 @@ bool StringAdgC::cancelEditing(CommandC*& io_rpEdCmd)
     if (!textFits()) {
         olmetBeepAlarm();
     }
-    endEditor(io_rpEdCmd);
+    FieldEditC::finishEdit(this, pEdCmd);
     return true;
 }

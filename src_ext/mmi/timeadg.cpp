@@ -8,7 +8,6 @@
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/editori.h"
-#include "lib_mmi/ime.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
@@ -60,117 +59,85 @@ void DateTimeFieldC::parseNumbers(const WStringC& i_rText, char i_separator, sho
     }
 }
 
-WStringC DateTimeFieldC::alignRight(const WStringC& i_rText, int i_width)
-{
-    if (i_rText.length() >= i_width) {
-        WStringC cut(i_rText);
-        cut.subString(0, static_cast<std::uint16_t>(i_width < 0 ? 0 : i_width));
-        return cut;
-    }
-    WStringC aligned;
-    for (int i = i_rText.length(); i < i_width; ++i) {
-        aligned += ' ';
-    }
-    return aligned + i_rText;
-}
-
 DateTimeC DateTimeFieldC::resetValue()
 {
     return DateTimeC(2000, 1, 1, 0, 0, 0);
 }
 
-bool DateTimeFieldC::isEditedBy(const LeafAdgC* i_pAdg)
+// ---------------------------------------------------------------- DateTimeBaseAdgC
+
+DateTimeBaseAdgC::DateTimeBaseAdgC(int i_wdgType, IdT i_id, int i_maxLen, DateTimeC* i_pDateTime, int i_unitKind,
+                                   CommandC* i_pCmd)
+    : ValueFieldAdgC(i_wdgType, i_id, i_maxLen, i_pCmd), m_pDateTime(i_pDateTime), m_unitKind(i_unitKind)
 {
-    return EditorIC::getParent() != nullptr && static_cast<const LeafAdgC*>(EditorIC::getParent()) == i_pAdg;
 }
 
-bool DateTimeFieldC::isEditStateValid(const LeafAdgC* i_pAdg)
+bool DateTimeBaseAdgC::isValid() const
 {
-    return i_pAdg->getWidget() == nullptr || i_pAdg->hasFocus() || !isEditedBy(i_pAdg);
+    return ValueFieldAdgC::isValid() && m_pDateTime != nullptr;
 }
 
-void DateTimeFieldC::endOwnEdit(LeafEdAdgC* io_pAdg)
+bool DateTimeBaseAdgC::isValueValid() const
 {
-    if (!isEditedBy(io_pAdg)) {
-        return;
-    }
-    if (ImeC* const pIme = ImeC::getCurrentIme()) {
-        if (pIme->coversField()) {
-            io_pAdg->restorePosition();
-        }
-        pIme->setViewOrigin(io_pAdg->getPosition());
-        io_pAdg->setSuccessor(nullptr);
-        pIme->setActive(false);
-    }
-    EditorIC::stopEditing(io_pAdg);
-    olmetSetEventMask(OLMET_MASK_ALL);
+    QUARLO_ASSERT(true == isValid());
+    return m_pDateTime != nullptr && m_pDateTime->isValid();
 }
 
-void DateTimeFieldC::rebindWidget(LeafEdAdgC* io_pAdg, bool i_bAttach)
+bool DateTimeBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
 {
-    if (!i_bAttach) {
-        endOwnEdit(io_pAdg);
-    } else if (isEditedBy(io_pAdg) && EditorIC::getEditor() != nullptr && ImeC::getCurrentIme() != nullptr) {
-        io_pAdg->setSuccessor(ImeC::getCurrentIme());
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    if (pEdCmd == nullptr || m_pDateTime == nullptr) {
+        return false;
     }
+    const DateTimeC::TimeT remembered = m_pDateTime->getValue();
+    if (!m_pDateTime->isValid()) {
+        *m_pDateTime = DateTimeFieldC::resetValue();
+    }
+    const WStringC clearStr = clearText(*m_pDateTime);
+    const WStringC text = *formatValue();
+    EditorIC* const pEd = EditorIC::beginEditing(m_unitKind, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
+                                                 io_rpEdCmd, text, this, getWidgetValue(), &clearStr);
+    m_pDateTime->setValue(remembered);
+    pEdCmd->setEditor(pEd);
+    return pEd != nullptr;
 }
 
-EdCmdC* DateTimeFieldC::edCmdOf(CommandC* i_pEdCmd)
+bool DateTimeBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
 {
-    if (!QUARLO_ASSERT(NULL != i_pEdCmd)) {
-        return nullptr;
+    EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
+    if (pEdCmd == nullptr) {
+        return false;
     }
-    const bool b = i_pEdCmd->getType() == CommandC::CMD_ED;
-    if (!QUARLO_ASSERT(true == b)) {
-        return nullptr;
+    EditorIC* const pEd = FieldEditC::editorOf(pEdCmd);
+    if (pEd == nullptr) {
+        return false;
     }
-    return static_cast<EdCmdC*>(i_pEdCmd);
+    parseValue(pEd->getString());
+    if (m_pDateTime != nullptr && !m_pDateTime->isValid()) {
+        *m_pDateTime = DateTimeFieldC::resetValue();
+        olmetBeepAlarm();
+    }
+    FieldEditC::finishEdit(this, pEdCmd);
+    return true;
 }
 
-EditorIC* DateTimeFieldC::editorOf(const EdCmdC* i_pEdCmd)
+bool DateTimeBaseAdgC::cancelEditing(CommandC*& io_rpEdCmd)
 {
-    EditorIC* const pEd = i_pEdCmd != nullptr && i_pEdCmd->getEditor() != nullptr ? i_pEdCmd->getEditor()
-                                                                                   : EditorIC::getEditor();
-    const bool b = pEd != nullptr;
-    QUARLO_ASSERT(true == b);
-    return pEd;
-}
-
-void DateTimeFieldC::finishEdit(LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd)
-{
-    EditorIC::stopEditing(i_pAdg);
-    if (io_pEdCmd != nullptr) {
-        io_pEdCmd->setEditor(nullptr);
-    }
+    return FieldEditC::cancelEdit(this, io_rpEdCmd);
 }
 
 // ---------------------------------------------------------------- TimeAdgC
 
 TimeAdgC::TimeAdgC(IdT i_id, DateTimeC* i_pTime, CommandC* i_pCmd)
-    : LeafEdAdgC(WidgetC::WDG_TIME, i_id, MAXLEN, i_pCmd), m_pTime(i_pTime)
+    : DateTimeBaseAdgC(WidgetC::WDG_TIME, i_id, MAXLEN, i_pTime, EditorIC::UK_TIME, i_pCmd)
 {
     QUARLO_ASSERT(getWidgetType() == WidgetC::WDG_TIME);
-    QUARLO_ASSERT(m_pTime == i_pTime);
-}
-
-TimeAdgC::~TimeAdgC()
-{
-    // Only this field's own edit ends here: an edit of another field (of a
-    // dialog that stays) must keep its input method and editor.
-    DateTimeFieldC::endOwnEdit(this);
-    QUARLO_ASSERT(EditorIC::getParent () != this);
+    QUARLO_ASSERT(m_pDateTime == i_pTime);
 }
 
 bool TimeAdgC::isValid() const
 {
-    return LeafEdAdgC::isValid() && getWidgetType() == WidgetC::WDG_TIME && m_pTime != nullptr &&
-           DateTimeFieldC::isEditStateValid(this);
-}
-
-bool TimeAdgC::isValueValid() const
-{
-    QUARLO_ASSERT(true == isValid());
-    return m_pTime != nullptr && m_pTime->isValid();
+    return DateTimeBaseAdgC::isValid() && getWidgetType() == WidgetC::WDG_TIME;
 }
 
 void TimeAdgC::formatTime(const DateTimeC& i_dateTime, bool i_bShow, WStringC& o_rText)
@@ -185,96 +152,35 @@ void TimeAdgC::formatTime(const DateTimeC& i_dateTime, bool i_bShow, WStringC& o
 
 const WStringC* TimeAdgC::formatValue()
 {
-    if (m_pTime == nullptr) {
+    if (m_pDateTime == nullptr) {
         m_displayString = WStringC("--:--:--");
         return &m_displayString;
     }
-    formatTime(*m_pTime, isValueValid(), m_displayString);
+    formatTime(*m_pDateTime, isValueValid(), m_displayString);
     return &m_displayString;
 }
 
-const WStringC* TimeAdgC::getString()
+WStringC TimeAdgC::clearText(const DateTimeC& i_value) const
 {
-    QUARLO_ASSERT(true == isValid());
-    if (DateTimeFieldC::isEditedBy(this) && EditorIC::getEditor() != nullptr) {
-        m_displayString = EditorIC::getEditor()->getFullString();
-        return &m_displayString;
-    }
-    const WStringC text = *formatValue();
-    m_displayString = DateTimeFieldC::alignRight(text, getMaxLen());
-    return &m_displayString;
-}
-
-void TimeAdgC::setWidget(bool i_bAttach, WidgetC* i_pWidget)
-{
-    LeafAdgC::setWidget(i_bAttach, i_pWidget);
-    DateTimeFieldC::rebindWidget(this, i_bAttach);
-    QUARLO_ASSERT(true == isValid ());
-}
-
-bool TimeAdgC::startEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = DateTimeFieldC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr || m_pTime == nullptr) {
-        return false;
-    }
-    const DateTimeC::TimeT remembered = m_pTime->getValue();
-    if (!m_pTime->isValid()) {
-        *m_pTime = DateTimeFieldC::resetValue();
-    }
-    // Midnight of the value's date; where the clocks skip midnight that day
-    // the text is still the zero time the editor restarts from.
+    // Where the clocks skip midnight that day the text is still the zero
+    // time the editor restarts from.
     WStringC clearStr;
-    const DateTimeC midnight(m_pTime->getYear(), m_pTime->getMonth(), m_pTime->getDay(), 0, 0, 0);
+    const DateTimeC midnight(i_value.getYear(), i_value.getMonth(), i_value.getDay(), 0, 0, 0);
     if (midnight.isValid()) {
         formatTime(midnight, true, clearStr);
     } else {
         clearStr.format("%02hd:%02hd:%02hd", short{0}, short{0}, short{0});
     }
-    const WStringC text = *formatValue();
-    EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_TIME, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
-                                                 io_rpEdCmd, text, this, getWidgetValue(), &clearStr);
-    // The variable changes only when the entry is accepted.
-    m_pTime->setValue(remembered);
-    pEdCmd->setEditor(pEd);
-    return pEd != nullptr;
+    return clearStr;
 }
 
 void TimeAdgC::parseValue(const WStringC& i_rText)
 {
     short numbers[3];
     DateTimeFieldC::parseNumbers(i_rText, TIME_SEPARATOR, numbers);
-    if (m_pTime != nullptr) {
-        m_pTime->set(m_pTime->getYear(), m_pTime->getMonth(), m_pTime->getDay(), numbers[0], numbers[1], numbers[2]);
+    if (m_pDateTime != nullptr) {
+        m_pDateTime->set(m_pDateTime->getYear(), m_pDateTime->getMonth(), m_pDateTime->getDay(), numbers[0],
+                         numbers[1], numbers[2]);
     }
     m_displayString = i_rText;
-}
-
-bool TimeAdgC::acceptEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = DateTimeFieldC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr) {
-        return false;
-    }
-    EditorIC* const pEd = DateTimeFieldC::editorOf(pEdCmd);
-    if (pEd == nullptr) {
-        return false;
-    }
-    parseValue(pEd->getString());
-    if (m_pTime != nullptr && !m_pTime->isValid()) {
-        *m_pTime = DateTimeFieldC::resetValue();
-        olmetBeepAlarm();
-    }
-    DateTimeFieldC::finishEdit(this, pEdCmd);
-    return true;
-}
-
-bool TimeAdgC::cancelEditing(CommandC*& io_rpEdCmd)
-{
-    EdCmdC* const pEdCmd = DateTimeFieldC::edCmdOf(io_rpEdCmd);
-    if (pEdCmd == nullptr) {
-        return false;
-    }
-    DateTimeFieldC::finishEdit(this, pEdCmd);
-    return true;
 }
