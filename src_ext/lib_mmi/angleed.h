@@ -12,36 +12,30 @@
 
 #include <cstdint>
 
-#include "lib_mmi/editor.h"
+#include "lib_mmi/fixeded.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/wstring.h"
 
-class AngleEdC : public EditorC {
+class AngleEdC : public FixedEdC {
 public:
     static constexpr int LEN = 11;
 
     ~AngleEdC() override;
 
-    int getLength() const override { return LEN; }
-    int getInputMode() const override { return INPMODE_NUM; }
     // The editor base's invariants, and the text still ends in the unit.
     bool isValid() const override;
     void deleteChar() override;
     // Every digit is '0'.
     bool isEmpty() const override;
-    bool isCursorAtEnd() const override;
     int moveCursor(int i_delta) override;
     int moveCursorInRange(int i_delta) override;
 
 protected:
-    static constexpr int MAX_SECTIONS = 3;
-
     // Where the digits of one unit stand.
     struct LayoutS {
         int unitKind;
         int nofSections;
-        std::int16_t asBegin[MAX_SECTIONS];
-        std::int16_t asEnd[MAX_SECTIONS];
+        SectionS aSections[MAX_SECTIONS];
         // The '0' of a delete goes in by the insert mode instead of
         // overwriting.
         bool bDeleteByInsMode;
@@ -54,20 +48,15 @@ protected:
     // its constructor calls them last.
     void start(KeyEvtC::CodeT i_kc);
 
-    // The section's range and the cursor on i_pos; a position outside the
-    // sections leaves both.
+    // As the fixed-format base's, and the text must still end in the unit.
     int setCursorInSection(int i_pos);
-    int cursorPos() const;
-    char charAt(int i_pos) const { return m_acBuf[i_pos]; }
-    int firstDigit() const { return m_rLayout.asBegin[0]; }
-    int lastDigit() const { return m_rLayout.asEnd[m_rLayout.nofSections - 1]; }
-    // Passes the digits that fit at the cursor to the current input method.
-    static void allow(const WStringC& i_chars);
-    static void allow(const char* i_pChars) { allow(WStringC(i_pChars)); }
+    int firstDigit() const { return getSection(0).begin; }
+    // Of three digits of whole degrees from i_hundreds on, the hundreds
+    // (i_pos == i_hundreds) or the tens: the digits that keep them within
+    // 359.
+    void allowDegreeDigits(int i_pos, int i_hundreds) const;
 
 private:
-    int sectionOf(int i_pos) const;
-
     const LayoutS& m_rLayout;
     char m_acBuf[LEN + 1];
     char m_acOrig[LEN + 1];

@@ -18,7 +18,6 @@ public:
     bool isValid() const override;
     // A second sign on a sign is refused with a beep.
     void insertChar(char i_char) override;
-    void onChange() override;
     // Every digit of the number is '0'.
     bool isEmpty() const override;
     // Only a position in the integer or the decimal section; the range
@@ -31,6 +30,7 @@ protected:
     // Only the text; the derived editor places range and cursor.
     DecEdC(const WStringC& i_rEditStr, const DecFormatS& i_decFmt);
 
+    void allowAt(int i_pos) override;
     // Whether every character from the first digit on is '0' or the point.
     bool isAllZero() const;
 
@@ -47,7 +47,6 @@ public:
     // Typing at the end moves the typed digits left and a '0' waits there.
     void putChar(char i_char) override;
     void deleteChar() override;
-    void onChange() override;
     bool isEmpty() const override;
     // Anywhere in the number; the range stays.
     int setCursor(int i_pos) override;
@@ -55,6 +54,9 @@ public:
     int moveCursor(int i_delta) override;
 
 protected:
+    // The point only on the point; else digits, a sign left of the first
+    // digit, and the point while the number has none.
+    void allowAt(int i_pos) override;
     // The count of leading blanks, anywhere in the number.
     int firstDigitPos() const override;
 };

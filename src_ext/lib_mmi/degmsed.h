@@ -20,8 +20,10 @@ public:
     bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
     // Only a digit position; the range follows the cursor's section.
     int setCursor(int i_pos) override;
+
+protected:
     // The digits that keep the angle within the full circle.
-    void onChange() override;
+    void allowAt(int i_pos) override;
 
 private:
     static const LayoutS LAYOUT;

@@ -14,22 +14,20 @@
 #include <cstdint>
 
 #include "lib_mmi/edseg.h"
-#include "lib_mmi/edsty.h"
 #include "lib_mmi/numcnst.h"
+#include "lib_mmi/seged7.h"
 #include "lib_mmi/strcnst.h"
-#include "lib_mmi/uniedit.h"
 #include "lib_mmi/wstring.h"
 
 class CommandC;
 class KeyEvtC;
 
-class SegNumEd7C : public UniEditC {
+class SegNumEd7C : public SegEd7C {
 public:
     // Every member of the family has the sign first and the integer part
     // (the number, the degrees, the feet) second.
     static constexpr std::uint16_t SEG_SIGN = 0;
     static constexpr std::uint16_t SEG_INT = 1;
-    static constexpr std::uint16_t MAX_SEGS = 7;
 
     bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
     // On the last character of the integer part: typed digits are inserted
@@ -43,19 +41,8 @@ public:
 
     int getLen() const { return m_LEN; }
     bool isSigned() const { return m_bSigned; }
-    // None outside the segments.
-    const EditSegmentC* getSegment(std::uint16_t i_segNo) const;
-    const WStringC& getClearString() const { return m_strClearString; }
 
 protected:
-    // Where the parts of the buffer text lie; none for a part not found.
-    struct PartsS {
-        char* m_pSign = nullptr;
-        char* m_pSeparator = nullptr;
-        char* m_pFirstDigit = nullptr;
-        char* m_pLastDigit = nullptr;
-    };
-
     // i_pBuf and i_pOrig: i_bufSize bytes each, owned by the derived editor.
     // The field width i_len is kept within 1 .. i_bufSize - 1.
     SegNumEd7C(char* i_pBuf, char* i_pOrig, int i_bufSize, int i_len, bool i_bSigned, std::uint16_t i_numSegs,
@@ -65,20 +52,12 @@ protected:
     // start-up from the shown text and the starting command, then the
     // segments go to the style.
     void begin(const WStringC& i_rEditStr, CommandC*& io_rpEdCmd);
-    // Called by the derived destructor before its segments go.
-    void end();
 
-    // The character that ends the integer part.
-    virtual char getSeparator() const = 0;
     // Whether the parts found fit the segments; a text that does not fit
     // is replaced by zero.
     virtual bool fits(const PartsS& i_parts) const = 0;
     // Zero in the smallest form the segments take.
     virtual void formatZero(char* o_pText, std::size_t i_size) const = 0;
-    // The current segment lengths from the parts found.
-    virtual void setLengths(const PartsS& i_parts) = 0;
-    // Fills the pointer arrays and sets the segments' flags.
-    virtual void linkSegments() = 0;
     // The last segment that holds digits, for isCursorAtEnd.
     virtual std::uint16_t getLastDigitSeg() const = 0;
     // The segment isCursorAtStart looks at.
@@ -86,8 +65,10 @@ protected:
     // Whether KC_DOWN deletes with the cursor rule after it, as KC_AUX_13.
     virtual bool isDeleteKey(std::uint32_t i_code) const;
 
-    // Index of a buffer position.
-    int indexOf(const char* i_p) const { return static_cast<int>(i_p - m_pEdBuf); }
+    void findParts(PartsS& o_parts) override;
+    // Digits and KC_AUX_13 start a new entry at the first digit.
+    void startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts) override;
+
     // Flags of the sign segment by the signed flag.
     void linkSign(EditSegmentC& io_seg) const;
     // What the sign segment takes by the signed flag.
@@ -95,33 +76,21 @@ protected:
     // Range bounds of the integer part from the limits.
     static std::uint32_t lowBound(double i_low);
     static std::uint32_t highBound(double i_high);
-    static void setReadOnlySkipped(EditSegmentC& io_seg);
     // A length within the segment's limits, so that the segment stays valid
     // whatever the text held.
     static std::uint16_t fitLen(const EditSegmentC& i_seg, long i_len);
     static bool inLimits(const EditSegmentC& i_seg, long i_len);
 
-    EditSegmentC* m_apSegPtr[MAX_SEGS];
-    EditConstraintIC* m_apConstraintPtr[MAX_SEGS];
-
 private:
-    void setup(const WStringC& i_rText, CommandC*& io_rpEdCmd);
-    // Right-aligns the text in the field; false when it is too long.
-    bool fill(const char* i_pText);
-    void findParts(PartsS& o_parts);
-    void startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts);
-    void linkStyle();
+    // The field width the buffer holds.
+    static int fieldWidth(int i_len, int i_bufSize);
+
+    void setup(const WStringC& i_rText, CommandC*& io_rpEdCmd) override;
     void toggleSign();
     void placeCursorAfterDelete();
-    bool isCursorOnSegment(std::uint16_t i_segNo, bool i_bLast) const;
 
-    char* m_pEdBuf;
-    char* m_pEdOrig;
     int m_maxLen;
-    int m_LEN;
     bool m_bSigned;
-    EditStyleC m_editStyle;
-    WStringC m_strClearString;
 };
 
 // A decimal number with a fixed count of decimals and a unit text behind it:

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "lib_mmi/editor.h"
+#include "lib_mmi/fixeded.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/wstring.h"
 
@@ -42,12 +42,10 @@ struct FeetFormatS {
     std::int16_t sec3End;
 };
 
-class SectionEdC : public EditorC {
+class SectionEdC : public FixedEdC {
 public:
     static constexpr int MAXLEN = 16;
 
-    int getLength() const override { return m_len; }
-    int getInputMode() const override { return INPMODE_NUM; }
     // A typed character goes in at the cursor; left of the number, moving
     // left, it becomes a '0' that extends the number.
     void putChar(char i_char) override;
@@ -55,16 +53,10 @@ public:
     // the left; a lone digit or a sign left alone becomes '0'. Elsewhere the
     // digit becomes '0'.
     void deleteChar() override;
-    bool isCursorAtEnd() const override { return cursorPos() == lastPos(); }
     int moveCursor(int i_delta) override;
     int moveCursorInRange(int i_delta) override { return moveCursor(i_delta); }
 
 protected:
-    struct SectionS {
-        std::int16_t begin;
-        std::int16_t end;
-    };
-
     // The text right-aligned in i_len characters; a longer text is not
     // taken. Sections that do not fit the text length are reported and
     // replaced by one section over the whole text.
@@ -74,24 +66,29 @@ protected:
     static int bufferLength(int i_len);
     static bool isSign(char i_char) { return i_char == '+' || i_char == '-'; }
 
-    // The section's range and the cursor on i_pos; a position outside the
-    // sections leaves both.
-    int setCursorInSection(int i_pos);
-    int cursorPos() const;
-    // '\0' outside the text.
-    char charAt(int i_pos) const;
     // Where the number begins: the count of leading blanks, within the
     // integer section.
     virtual int firstDigitPos() const;
     // The leftmost place the cursor reaches: the sign, or one place left of
     // the first digit.
     int lowPos() const;
-    int lastPos() const { return m_aSections[m_nofSections - 1].end; }
-    int sectionOf(int i_pos) const;
-    const SectionS& getSection(int i_index) const { return m_aSections[i_index]; }
-    char* getBuffer() { return m_acBuf; }
 
-    // The keys the distance editors share.
+    // The start on the key that began the edit: LEFT on the last digit
+    // (i_lastDigit), RIGHT on the first digit of the number, any other key
+    // at the left end of the integer section. Then the input method is told
+    // what fits there.
+    void startWith(KeyEvtC::CodeT i_kc, int i_lastDigit);
+    // The keys the distance editors share: the input method's pending
+    // character (told to the input method again when i_bImeAfterPending),
+    // and LEFT with info word 1, which puts a '0' in front of the cursor up
+    // to the end of the integer section (i_integerEnd) and beeps beyond it.
+    // Every other key goes to the editor base.
+    void handleSectionKey(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt, int i_integerEnd, bool i_bImeAfterPending);
+    // Offers at i_pos in the integer section, which starts at
+    // i_integerBegin: the sign alone on its first place, else digits, and a
+    // sign left of the first digit when i_bSignHere.
+    void allowInInteger(int i_pos, int i_integerBegin, bool i_bSignHere);
+
     // Two codes between KC_ESC and KC_ENTER that only the input method
     // makes: its pending character goes in at the cursor.
     static bool isPendingCode(std::uint32_t i_code) { return i_code == 15 || i_code == 16; }
@@ -100,16 +97,8 @@ protected:
     static bool isInsertLeft(const KeyEvtC& i_keyEvt);
     // A '0' shifted in at the cursor while the integer section has room.
     void insertZero();
-    // Passes the characters that fit at the cursor to the current input
-    // method.
-    static void allow(const WStringC& i_chars);
 
 private:
-    static constexpr int MAX_SECTIONS = 3;
-
-    int m_len;
-    int m_nofSections;
-    SectionS m_aSections[MAX_SECTIONS];
     char m_acBuf[MAXLEN + 1];
     char m_acOrig[MAXLEN + 1];
 };

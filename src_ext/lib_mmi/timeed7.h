@@ -12,15 +12,13 @@
 #include <cstdint>
 
 #include "lib_mmi/edseg.h"
-#include "lib_mmi/edsty.h"
 #include "lib_mmi/numcnst.h"
-#include "lib_mmi/uniedit.h"
+#include "lib_mmi/seged7.h"
 #include "lib_mmi/wstring.h"
 
 class CommandC;
-class KeyEvtC;
 
-class DateTimeEd7C : public UniEditC {
+class DateTimeEd7C : public SegEd7C {
 public:
     static constexpr std::uint16_t NUM_SEGS = 5;
     // Segments: three digit groups with the separators between them.
@@ -45,16 +43,13 @@ public:
         GroupS m_groups[3];
     };
 
-    bool isValid() const override;
     bool isCursorAtEnd() const override;
     bool isCursorAtStart() const override;
     // Starts again from the clear text, the cursor on its first digit.
     void clear() override;
 
-    int getMaxLen() const { return m_maxLen; }
-    char getSeparator() const { return m_separator; }
-    const EditSegmentC* getSegment(std::uint16_t i_segNo) const;
-    const WStringC& getClearString() const { return m_strClearString; }
+    int getMaxLen() const { return m_LEN; }
+    char getSeparator() const override { return m_separator; }
 
 protected:
     DateTimeEd7C(const LayoutS& i_layout, const WStringC& i_rEditStr, CommandC*& io_rpEdCmd,
@@ -62,34 +57,20 @@ protected:
     ~DateTimeEd7C() override;
 
 private:
-    // Where the parts of the buffer text lie.
-    struct PartsS {
-        char* m_pFirstDigit = nullptr;
-        char* m_pSeparator = nullptr;
-        char* m_pLastDigit = nullptr;
-    };
-
-    void setup(const WStringC& i_rText, CommandC*& io_rpEdCmd);
-    // Right-aligns the text; false when it is too long.
-    bool fill(const char* i_pText);
+    void setup(const WStringC& i_rText, CommandC*& io_rpEdCmd) override;
     // Whether the buffer holds digits and separators exactly where the
     // segments lie.
     bool fitsLayout() const;
     // The lowest value of each group, for a text that does not fit.
     void formatLowest(char* o_pText) const;
-    void findParts(PartsS& o_parts);
-    void startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts);
-    void linkSegments();
-    bool isCursorOnSegment(std::uint16_t i_segNo, bool i_bLast) const;
+    void findParts(PartsS& o_parts) override;
+    void setLengths(const PartsS& i_parts) override;
+    void linkSegments() override;
 
     char m_acBuf[BUFSIZE] = {};
     char m_acOrig[BUFSIZE] = {};
-    int m_maxLen;
     char m_separator;
     LayoutS m_layout;
-    EditStyleC m_editStyle;
-    EditSegmentC* m_apSegPtr[NUM_SEGS];
-    EditConstraintIC* m_apConstraintPtr[NUM_SEGS];
     EditSegmentC m_seg0;
     EditSegmentC m_seg1;
     EditSegmentC m_seg2;
@@ -98,7 +79,6 @@ private:
     NumConstraintC m_cnst0;
     NumConstraintC m_cnst2;
     NumConstraintC m_cnst4;
-    WStringC m_strClearString;
 };
 
 // Hours, minutes and seconds: "hh:mm:ss".

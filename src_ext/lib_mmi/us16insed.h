@@ -18,13 +18,16 @@ public:
     // The editor base's invariants, and the text still has the layout of
     // feet, inches and sixteenths.
     bool isValid() const override;
-    void onChange() override;
     // Every place of the number holds '0' or a sign.
     bool isEmpty() const override;
     // Only a digit position; the range follows the cursor's section.
     int setCursor(int i_pos) override;
 
     const FeetFormatS& getFormat() const { return m_feetFmt; }
+
+protected:
+    // The digits that keep the inches below 12 and the sixteenths below 16.
+    void allowAt(int i_pos) override;
 
 private:
     FeetFormatS m_feetFmt;

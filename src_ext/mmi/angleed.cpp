@@ -1,31 +1,12 @@
 #include "lib_mmi/angleed.h"
 
-#include <cstring>
-
 #include "lib_mmi/ime.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr char BLANK = ' ';
-// Stands for a character that has no 8-bit form.
-constexpr char NO_LATIN1 = '?';
-
-} // namespace
-
 AngleEdC::AngleEdC(const WStringC& i_rText, const LayoutS& i_rLayout)
-    : EditorC(m_acBuf, m_acOrig, LEN), m_rLayout(i_rLayout)
+    : FixedEdC(m_acBuf, m_acOrig, LEN + 1, LEN, i_rLayout.aSections, i_rLayout.nofSections), m_rLayout(i_rLayout)
 {
-    std::memset(m_acBuf, BLANK, LEN);
-    m_acBuf[LEN] = '\0';
-    const int blanks = LEN - i_rText.length();
-    if (QUARLO_ASSERT(blanks >= 0)) {
-        for (int i = 0; i < i_rText.length(); ++i) {
-            const std::uint16_t unit = i_rText.getBuffer()[i];
-            m_acBuf[blanks + i] = unit <= 0xFF ? static_cast<char>(unit) : NO_LATIN1;
-        }
-    }
-    std::memcpy(m_acOrig, m_acBuf, sizeof m_acOrig);
+    loadText(i_rText);
 }
 
 AngleEdC::~AngleEdC()
@@ -41,14 +22,14 @@ void AngleEdC::start(KeyEvtC::CodeT i_kc)
         setCursor(firstDigit());
         for (int i = 0; i < LEN; ++i) {
             setCharAtCursor('0');
-            if (cursorPos() == lastDigit()) {
+            if (cursorPos() == lastPos()) {
                 break;
             }
             moveCursor(+1);
         }
         setCursor(firstDigit());
     } else if (i_kc == KeyEvtC::KC_LEFT) {
-        setCursor(lastDigit());
+        setCursor(lastPos());
     } else {
         setCursor(firstDigit());
     }
@@ -61,32 +42,9 @@ bool AngleEdC::isValid() const
     return EditorC::isValid() && EditorIC::getUnitKind(getString()) == m_rLayout.unitKind;
 }
 
-int AngleEdC::cursorPos() const
-{
-    return getCursorInRange() + static_cast<int>(getRangeStart() - getBufferPtr());
-}
-
-int AngleEdC::sectionOf(int i_pos) const
-{
-    for (int i = 0; i < m_rLayout.nofSections; ++i) {
-        if (i_pos >= m_rLayout.asBegin[i] && i_pos <= m_rLayout.asEnd[i]) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 int AngleEdC::setCursorInSection(int i_pos)
 {
-    const int section = sectionOf(i_pos);
-    if (section >= 0) {
-        const int first = m_rLayout.asBegin[section];
-        const int last = m_rLayout.asEnd[section];
-        if (getRangeStart() != getBufferPtr() + first || getRangeEnd() != getBufferPtr() + last) {
-            setRange(first, last);
-        }
-        EditorC::setCursor(i_pos);
-    }
+    FixedEdC::setCursorInSection(i_pos);
     QUARLO_ASSERT(true == isValid ());
     return cursorPos();
 }
@@ -94,22 +52,7 @@ int AngleEdC::setCursorInSection(int i_pos)
 int AngleEdC::moveCursor(int i_delta)
 {
     QUARLO_ASSERT(true == isValid ());
-    const int first = firstDigit();
-    const int last = lastDigit();
-    int pos = cursorPos() + i_delta;
-    if (pos < first) {
-        pos = last;
-    } else if (pos > last) {
-        pos = first;
-    }
-    // Between two sections stands one separator.
-    if (sectionOf(pos) < 0) {
-        pos += i_delta >= 0 ? 1 : -1;
-        if (pos < first) {
-            pos = last;
-        }
-    }
-    return setCursor(pos > last ? first : pos);
+    return moveCursorWrapped(i_delta, firstDigit());
 }
 
 int AngleEdC::moveCursorInRange(int i_delta)
@@ -131,9 +74,9 @@ void AngleEdC::deleteChar()
 
 bool AngleEdC::isEmpty() const
 {
-    for (int i = 0; i < m_rLayout.nofSections; ++i) {
-        for (int pos = m_rLayout.asBegin[i]; pos <= m_rLayout.asEnd[i]; ++pos) {
-            if (m_acBuf[pos] != '0') {
+    for (int i = 0; i < getNofSections(); ++i) {
+        for (int pos = getSection(i).begin; pos <= getSection(i).end; ++pos) {
+            if (charAt(pos) != '0') {
                 return false;
             }
         }
@@ -141,14 +84,13 @@ bool AngleEdC::isEmpty() const
     return true;
 }
 
-bool AngleEdC::isCursorAtEnd() const
+void AngleEdC::allowDegreeDigits(int i_pos, int i_hundreds) const
 {
-    return cursorPos() == lastDigit();
-}
-
-void AngleEdC::allow(const WStringC& i_chars)
-{
-    if (ImeC* const pIme = ImeC::getCurrentIme()) {
-        pIme->setAllowedChars(i_chars);
+    if (i_pos == i_hundreds) {
+        allow(charAt(i_hundreds + 1) > '5' ? "012" : "0123");
+    } else if (charAt(i_hundreds) > '2') {
+        allow("012345");
+    } else {
+        allow(ImeC::IME_DIGITS);
     }
 }

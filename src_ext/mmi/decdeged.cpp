@@ -4,7 +4,7 @@
 #include "plat/debug.h"
 
 const AngleEdC::LayoutS DecDegEdC::LAYOUT = {
-    EditorIC::UK_DEG, 2, {SEC1_BEGIN, SEC2_BEGIN}, {SEC1_END, SEC2_END}, true};
+    EditorIC::UK_DEG, 2, {{SEC1_BEGIN, SEC1_END}, {SEC2_BEGIN, SEC2_END}}, true};
 
 DecDegEdC::DecDegEdC(const WStringC& i_rText, KeyEvtC::CodeT i_kc) : AngleEdC(i_rText, LAYOUT)
 {
@@ -17,21 +17,12 @@ int DecDegEdC::setCursor(int i_pos)
     return setCursorInSection(i_pos);
 }
 
-void DecDegEdC::onChange()
+void DecDegEdC::allowAt(int i_pos)
 {
-    if (ImeC::getCurrentIme() == nullptr) {
-        return;
-    }
-    switch (cursorPos()) {
+    switch (i_pos) {
     case 2:
-        allow(charAt(3) > '5' ? "012" : "0123");
-        break;
     case 3:
-        if (charAt(2) > '2') {
-            allow("012345");
-        } else {
-            allow(ImeC::IME_DIGITS);
-        }
+        allowDegreeDigits(i_pos, SEC1_BEGIN);
         break;
     case 4:
     case 6:

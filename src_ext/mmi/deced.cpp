@@ -26,15 +26,7 @@ DecEdC::DecEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const DecFormatS
     : DecEdC(i_rEditStr, i_decFmt)
 {
     QUARLO_ASSERT(KeyEvtC::KC_INVALID != i_kc);
-    if (i_kc == KeyEvtC::KC_LEFT) {
-        setCursor(getSection(1).end);
-    } else if (i_kc == KeyEvtC::KC_RIGHT) {
-        setCursor(firstDigitPos());
-    } else {
-        setCursor(getSection(0).begin);
-    }
-    onChange();
-    updateIme();
+    startWith(i_kc, getSection(1).end);
 }
 
 bool DecEdC::isValid() const
@@ -62,21 +54,11 @@ void DecEdC::insertChar(char i_char)
     EditorC::insertChar(i_char);
 }
 
-void DecEdC::onChange()
+void DecEdC::allowAt(int i_pos)
 {
-    if (ImeC::getCurrentIme() == nullptr) {
-        return;
-    }
-    const int pos = cursorPos();
-    switch (sectionOf(pos)) {
+    switch (sectionOf(i_pos)) {
     case 0:
-        if (pos == m_decFmt.sec1Begin) {
-            allow(ImeC::IME_SIGNS);
-        } else if (m_decFmt.bSigned && pos <= firstDigitPos()) {
-            allow(ImeC::IME_DIGITS + ImeC::IME_SIGNS);
-        } else {
-            allow(ImeC::IME_DIGITS);
-        }
+        allowInInteger(i_pos, m_decFmt.sec1Begin, m_decFmt.bSigned);
         break;
     case 1:
         allow(ImeC::IME_DIGITS);
@@ -105,23 +87,7 @@ bool DecEdC::isEmpty() const
 
 bool DecEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 {
-    const KeyEvtC::CodeT code = i_pKeyEvt != nullptr ? i_pKeyEvt->getCode() : KeyEvtC::KC_INVALID;
-    if (i_pKeyEvt == nullptr || code <= KeyEvtC::KC_ESC) {
-        EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
-    } else if (isPendingCode(code)) {
-        writePendingChar();
-        updateIme();
-    } else if (isInsertLeft(*i_pKeyEvt)) {
-        // Digits are put in front only within the integer section.
-        if (cursorPos() > m_decFmt.sec1End) {
-            olmetBeepNormal();
-        } else {
-            insertZero();
-            updateIme();
-        }
-    } else {
-        EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
-    }
+    handleSectionKey(io_rpCmd, i_pKeyEvt, m_decFmt.sec1End, true);
     QUARLO_ASSERT(true == isValid ());
     return true;
 }
@@ -201,18 +167,14 @@ void DecClrEdC::deleteChar()
     }
 }
 
-void DecClrEdC::onChange()
+void DecClrEdC::allowAt(int i_pos)
 {
-    if (ImeC::getCurrentIme() == nullptr) {
-        return;
-    }
-    const int pos = cursorPos();
-    if (charAt(pos) == POINT) {
+    if (charAt(i_pos) == POINT) {
         allow(ImeC::IME_POINT);
         return;
     }
     WStringC chars = ImeC::IME_DIGITS;
-    if (m_decFmt.bSigned && firstDigitPos() >= pos) {
+    if (m_decFmt.bSigned && firstDigitPos() >= i_pos) {
         chars += ImeC::IME_SIGNS;
     }
     bool bHasPoint = false;

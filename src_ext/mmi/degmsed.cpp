@@ -5,7 +5,7 @@
 #include "plat/debug.h"
 
 const AngleEdC::LayoutS DegMsEdC::LAYOUT = {
-    EditorIC::UK_DMS, 3, {SEC1_BEGIN, SEC2_BEGIN, SEC3_BEGIN}, {SEC1_END, SEC2_END, SEC3_END}, false};
+    EditorIC::UK_DMS, 3, {{SEC1_BEGIN, SEC1_END}, {SEC2_BEGIN, SEC2_END}, {SEC3_BEGIN, SEC3_END}}, false};
 
 DegMsEdC::DegMsEdC(const WStringC& i_rText, KeyEvtC::CodeT i_kc) : AngleEdC(i_rText, LAYOUT)
 {
@@ -19,21 +19,12 @@ int DegMsEdC::setCursor(int i_pos)
     return setCursorInSection(i_pos);
 }
 
-void DegMsEdC::onChange()
+void DegMsEdC::allowAt(int i_pos)
 {
-    if (ImeC::getCurrentIme() == nullptr) {
-        return;
-    }
-    switch (cursorPos()) {
+    switch (i_pos) {
     case 1: // hundreds of degrees
-        allow(charAt(2) > '5' ? "012" : "0123");
-        break;
     case 2: // tens of degrees
-        if (charAt(1) > '2') {
-            allow("012345");
-        } else {
-            allow(ImeC::IME_DIGITS);
-        }
+        allowDegreeDigits(i_pos, SEC1_BEGIN);
         break;
     case 5: // tens of minutes
     case 8: // tens of seconds

@@ -68,22 +68,12 @@ void DegMsEd7C::setLengths(const PartsS& i_parts)
 
 void DegMsEd7C::linkSegments()
 {
-    m_apSegPtr[SEG_SIGN] = &m_sign;
-    m_apSegPtr[SEG_INT] = &m_degrees;
-    m_apSegPtr[SEG_DEGREE_SIGN] = &m_degreeSign;
-    m_apSegPtr[SEG_MINUTES] = &m_minutes;
-    m_apSegPtr[SEG_MINUTE_SIGN] = &m_minuteSign;
-    m_apSegPtr[SEG_SECONDS] = &m_seconds;
-    m_apSegPtr[SEG_SECOND_SIGN] = &m_secondSign;
-    m_apConstraintPtr[SEG_SIGN] = &m_signChars;
-    m_apConstraintPtr[SEG_INT] = &m_degRange;
-    m_apConstraintPtr[SEG_DEGREE_SIGN] = nullptr;
-    m_apConstraintPtr[SEG_MINUTES] = &m_minRange;
-    m_apConstraintPtr[SEG_MINUTE_SIGN] = nullptr;
-    m_apConstraintPtr[SEG_SECONDS] = &m_secRange;
-    m_apConstraintPtr[SEG_SECOND_SIGN] = nullptr;
+    link(SEG_SIGN, m_sign, &m_signChars);
     linkSign(m_sign);
-    setReadOnlySkipped(m_degreeSign);
-    setReadOnlySkipped(m_minuteSign);
-    setReadOnlySkipped(m_secondSign);
+    link(SEG_INT, m_degrees, &m_degRange);
+    linkFixed(SEG_DEGREE_SIGN, m_degreeSign);
+    link(SEG_MINUTES, m_minutes, &m_minRange);
+    linkFixed(SEG_MINUTE_SIGN, m_minuteSign);
+    link(SEG_SECONDS, m_seconds, &m_secRange);
+    linkFixed(SEG_SECOND_SIGN, m_secondSign);
 }

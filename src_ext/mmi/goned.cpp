@@ -4,7 +4,7 @@
 #include "plat/debug.h"
 
 const AngleEdC::LayoutS GonEdC::LAYOUT = {
-    EditorIC::UK_GON, 2, {SEC1_BEGIN, SEC2_BEGIN}, {SEC1_END, SEC2_END}, false};
+    EditorIC::UK_GON, 2, {{SEC1_BEGIN, SEC1_END}, {SEC2_BEGIN, SEC2_END}}, false};
 
 GonEdC::GonEdC(const WStringC& i_rText, KeyEvtC::CodeT i_kc) : AngleEdC(i_rText, LAYOUT)
 {
@@ -17,12 +17,9 @@ int GonEdC::setCursor(int i_pos)
     return setCursorInSection(i_pos);
 }
 
-void GonEdC::onChange()
+void GonEdC::allowAt(int i_pos)
 {
-    if (ImeC::getCurrentIme() == nullptr) {
-        return;
-    }
-    switch (cursorPos()) {
+    switch (i_pos) {
     case 1:
         allow("0123");
         break;

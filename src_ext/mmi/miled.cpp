@@ -4,7 +4,7 @@
 #include "plat/debug.h"
 
 const AngleEdC::LayoutS MilEdC::LAYOUT = {
-    EditorIC::UK_MIL, 2, {SEC1_BEGIN, SEC2_BEGIN}, {SEC1_END, SEC2_END}, false};
+    EditorIC::UK_MIL, 2, {{SEC1_BEGIN, SEC1_END}, {SEC2_BEGIN, SEC2_END}}, false};
 
 MilEdC::MilEdC(const WStringC& i_rText, KeyEvtC::CodeT i_kc) : AngleEdC(i_rText, LAYOUT)
 {
@@ -17,12 +17,9 @@ int MilEdC::setCursor(int i_pos)
     return setCursorInSection(i_pos);
 }
 
-void MilEdC::onChange()
+void MilEdC::allowAt(int i_pos)
 {
-    if (ImeC::getCurrentIme() == nullptr) {
-        return;
-    }
-    switch (cursorPos()) {
+    switch (i_pos) {
     case 0:
         allow(charAt(1) > '3' ? "012345" : "0123456");
         break;

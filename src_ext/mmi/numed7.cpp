@@ -2,13 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
-#include "lib_mmi/edcmd.h"
-#include "lib_mmi/evtque.h"
 #include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/mmi.h"
 #include "plat/debug.h"
 
 namespace {
@@ -19,39 +15,24 @@ constexpr const char* NO_CHARS = "";
 constexpr const char* POINT = ".";
 // Bounds of the decimals of a number.
 constexpr std::uint32_t DECIMALS_MAX = 999999;
-// Buffer text characters from '*' to '9': digits, signs and the point.
-constexpr char LAST_DIGIT_FIRST = 42;
-constexpr char LAST_DIGIT_LAST = 57;
-
-bool isDigit(char i_c)
-{
-    return i_c >= '0' && i_c <= '9';
-}
 
 } // namespace
 
 // ---------------------------------------------------------------- SegNumEd7C
 
+int SegNumEd7C::fieldWidth(int i_len, int i_bufSize)
+{
+    return i_len < 1 ? 1 : (i_len > i_bufSize - 1 ? i_bufSize - 1 : i_len);
+}
+
 SegNumEd7C::SegNumEd7C(char* i_pBuf, char* i_pOrig, int i_bufSize, int i_len, bool i_bSigned,
                        std::uint16_t i_numSegs, const WStringC& i_rClearStr)
-    : UniEditC(i_pBuf, i_pOrig, i_len < 1 ? 1 : (i_len > i_bufSize - 1 ? i_bufSize - 1 : i_len)),
-      m_apSegPtr{},
-      m_apConstraintPtr{},
-      m_pEdBuf(i_pBuf),
-      m_pEdOrig(i_pOrig),
+    : SegEd7C(i_pBuf, i_pOrig, fieldWidth(i_len, i_bufSize), i_numSegs, i_rClearStr),
       m_maxLen(i_bufSize - 1),
-      m_LEN(getBufLen()),
-      m_bSigned(i_bSigned),
-      m_editStyle(BufC(i_pBuf, i_pBuf + getBufLen() - 1), i_numSegs),
-      m_strClearString(i_rClearStr)
+      m_bSigned(i_bSigned)
 {
     // A wider field than the buffer holds is edited in the buffer's width.
     QUARLO_ASSERT(i_len >= 1 && i_len <= m_maxLen);
-}
-
-const EditSegmentC* SegNumEd7C::getSegment(std::uint16_t i_segNo) const
-{
-    return i_segNo < MAX_SEGS ? m_apSegPtr[i_segNo] : nullptr;
 }
 
 void SegNumEd7C::begin(const WStringC& i_rEditStr, CommandC*& io_rpEdCmd)
@@ -59,22 +40,6 @@ void SegNumEd7C::begin(const WStringC& i_rEditStr, CommandC*& io_rpEdCmd)
     QUARLO_ASSERT((int)i_rEditStr.length () <= m_LEN);
     setup(i_rEditStr, io_rpEdCmd);
     linkStyle();
-}
-
-void SegNumEd7C::end()
-{
-    QUARLO_ASSERT(true == isValid ());
-    for (std::uint16_t i = 0; i < MAX_SEGS; ++i) {
-        m_apSegPtr[i] = nullptr;
-        m_apConstraintPtr[i] = nullptr;
-    }
-}
-
-void SegNumEd7C::linkStyle()
-{
-    linkSegments();
-    m_editStyle.setSegments(m_apSegPtr, m_apConstraintPtr);
-    setEditStyle(&m_editStyle);
 }
 
 bool SegNumEd7C::isDeleteKey(std::uint32_t i_code) const
@@ -120,11 +85,6 @@ bool SegNumEd7C::inLimits(const EditSegmentC& i_seg, long i_len)
     return i_len >= i_seg.getMinLen() && i_len <= i_seg.getMaxLen();
 }
 
-void SegNumEd7C::setReadOnlySkipped(EditSegmentC& io_seg)
-{
-    io_seg.addFlags(EditSegmentC::SEG_READONLY | EditSegmentC::SEG_SKIPPED);
-}
-
 bool SegNumEd7C::isValid() const
 {
     bool bRet = true;
@@ -132,66 +92,15 @@ bool SegNumEd7C::isValid() const
         bRet = false;
         QUARLO_ASSERT(bRet);
     }
-    for (std::uint16_t i = 0; i < MAX_SEGS; ++i) {
-        if (m_apSegPtr[i] != nullptr && !m_apSegPtr[i]->isValid(false)) {
-            bRet = false;
-            QUARLO_ASSERT(bRet);
-        }
-        if (m_apConstraintPtr[i] != nullptr && !m_apConstraintPtr[i]->isValid()) {
-            bRet = false;
-            QUARLO_ASSERT(bRet);
-        }
-    }
-    return bRet;
+    const bool bSegments = SegEd7C::isValid();
+    return bRet && bSegments;
 }
 
 // ---- start-up ---------------------------------------------------------------
 
-bool SegNumEd7C::fill(const char* i_pText)
-{
-    const int len = static_cast<int>(std::strlen(i_pText));
-    const int blanks = m_LEN - len;
-    std::memset(m_pEdBuf, BLANK, static_cast<std::size_t>(m_LEN));
-    m_pEdBuf[m_LEN] = '\0';
-    if (!QUARLO_ASSERT(blanks >= 0)) {
-        return false;
-    }
-    std::memcpy(m_pEdBuf + blanks, i_pText, static_cast<std::size_t>(len));
-    std::memcpy(m_pEdOrig, m_pEdBuf, static_cast<std::size_t>(m_LEN) + 1);
-    setRange(0, m_LEN - 1);
-    setInsertMode(false);
-    return true;
-}
-
 void SegNumEd7C::findParts(PartsS& o_parts)
 {
-    o_parts = PartsS{};
-    char* const pBegin = m_pEdBuf;
-    char* const pEnd = m_pEdBuf + m_LEN;
-    const char separator = getSeparator();
-    for (char* p = pBegin; p < pEnd; ++p) {
-        if (o_parts.m_pSign == nullptr && (*p == '+' || *p == '-')) {
-            o_parts.m_pSign = p;
-        }
-        if (o_parts.m_pSeparator == nullptr && *p == separator) {
-            o_parts.m_pSeparator = p;
-        }
-        if (o_parts.m_pFirstDigit == nullptr && isDigit(*p)) {
-            o_parts.m_pFirstDigit = p;
-        }
-    }
-    // A number without integer digits (".5") keeps the place before the
-    // separator for them.
-    if (o_parts.m_pSeparator != nullptr &&
-        (o_parts.m_pFirstDigit == nullptr || o_parts.m_pFirstDigit >= o_parts.m_pSeparator)) {
-        o_parts.m_pFirstDigit = o_parts.m_pSeparator > pBegin ? o_parts.m_pSeparator - 1 : nullptr;
-    }
-    for (char* p = pEnd - 1; p >= pBegin; --p) {
-        if (*p >= LAST_DIGIT_FIRST && *p <= LAST_DIGIT_LAST) {
-            o_parts.m_pLastDigit = p;
-            break;
-        }
-    }
+    SegEd7C::findParts(o_parts);
     QUARLO_ASSERT(NULL != o_parts.m_pFirstDigit);
     QUARLO_ASSERT(NULL != o_parts.m_pLastDigit);
 }
@@ -223,23 +132,7 @@ void SegNumEd7C::setup(const WStringC& i_rText, CommandC*& io_rpEdCmd)
             findParts(parts);
         }
     }
-
-    if (parts.m_pFirstDigit != nullptr) {
-        setCursorPtr(parts.m_pFirstDigit);
-    }
-    const KeyEvtC* pKeyEvt = nullptr;
-    if (io_rpEdCmd->getType() == CommandC::CMD_ED) {
-        pKeyEvt = static_cast<const EdCmdC*>(io_rpEdCmd)->getKeyEvt();
-    }
-    startWithKey(pKeyEvt, parts);
-
-    findParts(parts);
-    setLengths(parts);
-
-    if (ImeC* const pIme = ImeC::getCurrentIme()) {
-        pIme->setAlphaMode(false);
-    }
-    onChange();
+    start(parts, *io_rpEdCmd);
     updateIme();
 }
 
@@ -257,35 +150,13 @@ void SegNumEd7C::startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts)
             *pFirst = static_cast<char>('0' + (code - KeyEvtC::KC_0));
             markChanged(true);
         }
-        return;
-    }
-    switch (code) {
-    case KeyEvtC::KC_AUX_13:
+    } else if (code == KeyEvtC::KC_AUX_13) {
         if (pFirst != nullptr) {
             *pFirst = '0';
             markChanged(true);
         }
-        break;
-    case KeyEvtC::KC_ENTER:
-    case KeyEvtC::KC_RIGHT:
-        if (pFirst != nullptr) {
-            setCursorPtr(pFirst);
-        }
-        break;
-    case KeyEvtC::KC_LEFT:
-        if (i_parts.m_pLastDigit != nullptr) {
-            setCursorPtr(i_parts.m_pLastDigit);
-        }
-        break;
-    default: {
-        // The key is handled again once the edit runs (a sign, a point).
-        EventQueueC* const pQueue = MmiC::getEventQueue();
-        KeyEvtC* const pAgain = new KeyEvtC(*i_pKeyEvt);
-        if (pQueue == nullptr || pAgain == nullptr || !pQueue->put(pAgain)) {
-            delete pAgain;
-        }
-        break;
-    }
+    } else {
+        SegEd7C::startWithKey(i_pKeyEvt, i_parts);
     }
 }
 
@@ -293,13 +164,7 @@ void SegNumEd7C::clear()
 {
     QUARLO_ASSERT(true == isValid ());
     QUARLO_ASSERT((int)m_strClearString.length () <= m_LEN);
-    KeyEvtC keyEvt(KeyEvtC::KC_RIGHT, KeyEvtC::CHAR_NONE);
-    EdCmdC edCmd(CommandC::ID_UNKNOWN);
-    edCmd.setSubType(EdCmdC::ED_START);
-    edCmd.setKeyEvt(&keyEvt);
-    CommandC* pCmd = &edCmd;
-    setup(m_strClearString, pCmd);
-    linkStyle();
+    restart();
     // The layout changed after the start-up told the input method what fits
     // at the cursor.
     markChanged(true);
@@ -397,20 +262,6 @@ void SegNumEd7C::placeCursorAfterDelete()
 
 // ---- position queries ---------------------------------------------------------
 
-bool SegNumEd7C::isCursorOnSegment(std::uint16_t i_segNo, bool i_bLast) const
-{
-    const EditSegmentC* const pSeg = getSegment(i_segNo);
-    if (getEditStyle() == nullptr || pSeg == nullptr || pSeg->getCurrLen() == 0) {
-        return false;
-    }
-    const char* const pCursor = m_pEdBuf + getCursor();
-    if (m_editStyle.getSegmentNo(pCursor) != i_segNo) {
-        return false;
-    }
-    const int pos = m_editStyle.getPosInSegment(pCursor);
-    return i_bLast ? pos == pSeg->getCurrLen() - 1 : pos == 0;
-}
-
 bool SegNumEd7C::isInsertPoint() const
 {
     return isCursorOnSegment(SEG_INT, true);
@@ -505,19 +356,13 @@ void NumEd7C::setLengths(const PartsS& i_parts)
 
 void NumEd7C::linkSegments()
 {
-    m_apSegPtr[SEG_SIGN] = &m_sign;
-    m_apSegPtr[SEG_INT] = &m_integer;
-    m_apSegPtr[SEG_POINT] = &m_point;
-    m_apSegPtr[SEG_DECIMALS] = &m_decimals;
-    m_apSegPtr[SEG_UNIT] = &m_unit;
-    m_apConstraintPtr[SEG_SIGN] = &m_signChars;
-    m_apConstraintPtr[SEG_INT] = &m_intRange;
-    m_apConstraintPtr[SEG_POINT] = &m_pointChar;
-    m_apConstraintPtr[SEG_DECIMALS] = &m_decRange;
-    m_apConstraintPtr[SEG_UNIT] = nullptr;
+    link(SEG_SIGN, m_sign, &m_signChars);
     linkSign(m_sign);
+    link(SEG_INT, m_integer, &m_intRange);
+    link(SEG_POINT, m_point, &m_pointChar);
     setReadOnlySkipped(m_point);
-    setReadOnlySkipped(m_unit);
+    link(SEG_DECIMALS, m_decimals, &m_decRange);
+    linkFixed(SEG_UNIT, m_unit);
 }
 
 std::uint16_t NumEd7C::getLastDigitSeg() const

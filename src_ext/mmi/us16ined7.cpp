@@ -70,19 +70,11 @@ void US16InEd7C::setLengths(const PartsS& i_parts)
 
 void US16InEd7C::linkSegments()
 {
-    m_apSegPtr[SEG_SIGN] = &m_sign;
-    m_apSegPtr[SEG_INT] = &m_feet;
-    m_apSegPtr[SEG_FOOT_SIGN] = &m_footSign;
-    m_apSegPtr[SEG_INCHES] = &m_inches;
-    m_apSegPtr[SEG_INCH_SIGN] = &m_inchSign;
-    m_apSegPtr[SEG_SIXTEENTHS] = &m_sixteenths;
-    m_apConstraintPtr[SEG_SIGN] = &m_signChars;
-    m_apConstraintPtr[SEG_INT] = &m_feetRange;
-    m_apConstraintPtr[SEG_FOOT_SIGN] = nullptr;
-    m_apConstraintPtr[SEG_INCHES] = &m_inchRange;
-    m_apConstraintPtr[SEG_INCH_SIGN] = nullptr;
-    m_apConstraintPtr[SEG_SIXTEENTHS] = &m_sixteenthRange;
+    link(SEG_SIGN, m_sign, &m_signChars);
     linkSign(m_sign);
-    setReadOnlySkipped(m_footSign);
-    setReadOnlySkipped(m_inchSign);
+    link(SEG_INT, m_feet, &m_feetRange);
+    linkFixed(SEG_FOOT_SIGN, m_footSign);
+    link(SEG_INCHES, m_inches, &m_inchRange);
+    linkFixed(SEG_INCH_SIGN, m_inchSign);
+    link(SEG_SIXTEENTHS, m_sixteenths, &m_sixteenthRange);
 }

@@ -2,7 +2,6 @@
 
 #include "lib_mmi/editori.h"
 #include "lib_mmi/ime.h"
-#include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
@@ -20,10 +19,11 @@ US16InsEdC::US16InsEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const Fe
 {
     QUARLO_ASSERT(KeyEvtC::KC_INVALID != i_kc);
     QUARLO_ASSERT(m_feetFmt.len <= MAXLEN);
-    const SectionS& feet = getSection(0);
     if (i_kc == KeyEvtC::KC_AUX_13) {
         // A new entry: no feet, and '0' on the feet's units and on every
-        // place of inches and sixteenths.
+        // place of inches and sixteenths; the cursor then goes onto the
+        // first digit as after RIGHT.
+        const SectionS& feet = getSection(0);
         char* const pBuf = getBuffer();
         for (int pos = feet.begin; pos <= feet.end; ++pos) {
             pBuf[pos] = BLANK;
@@ -36,16 +36,10 @@ US16InsEdC::US16InsEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const Fe
             }
             moveCursor(+1);
         }
-        setCursor(firstDigitPos());
-    } else if (i_kc == KeyEvtC::KC_LEFT) {
-        setCursor(lastPos());
-    } else if (i_kc == KeyEvtC::KC_RIGHT) {
-        setCursor(firstDigitPos());
+        startWith(KeyEvtC::KC_RIGHT, lastPos());
     } else {
-        setCursor(feet.begin);
+        startWith(i_kc, lastPos());
     }
-    onChange();
-    updateIme();
 }
 
 bool US16InsEdC::isValid() const
@@ -61,25 +55,15 @@ int US16InsEdC::setCursor(int i_pos)
     return setCursorInSection(i_pos);
 }
 
-void US16InsEdC::onChange()
+void US16InsEdC::allowAt(int i_pos)
 {
-    if (ImeC::getCurrentIme() == nullptr) {
-        return;
-    }
-    const int pos = cursorPos();
-    switch (sectionOf(pos)) {
+    switch (sectionOf(i_pos)) {
     case 0:
         // The units of the feet take no sign.
-        if (pos == m_feetFmt.sec1Begin) {
-            allow(ImeC::IME_SIGNS);
-        } else if (m_feetFmt.bSigned && pos <= firstDigitPos() && pos != m_feetFmt.sec1End) {
-            allow(ImeC::IME_DIGITS + ImeC::IME_SIGNS);
-        } else {
-            allow(ImeC::IME_DIGITS);
-        }
+        allowInInteger(i_pos, m_feetFmt.sec1Begin, m_feetFmt.bSigned && i_pos != m_feetFmt.sec1End);
         break;
     case 1: // inches, 0 to 11
-        if (pos == m_feetFmt.sec2Begin) {
+        if (i_pos == m_feetFmt.sec2Begin) {
             allow(charAt(m_feetFmt.sec2End) > '1' ? "0" : "01");
         } else if (charAt(m_feetFmt.sec2Begin) > '0') {
             allow("01");
@@ -88,7 +72,7 @@ void US16InsEdC::onChange()
         }
         break;
     case 2: // sixteenths, 0 to 15
-        if (pos == m_feetFmt.sec3Begin) {
+        if (i_pos == m_feetFmt.sec3Begin) {
             allow(charAt(m_feetFmt.sec3End) > '5' ? "0" : "01");
         } else if (charAt(m_feetFmt.sec3Begin) > '0') {
             allow("012345");
@@ -115,22 +99,7 @@ bool US16InsEdC::isEmpty() const
 
 bool US16InsEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 {
-    const KeyEvtC::CodeT code = i_pKeyEvt != nullptr ? i_pKeyEvt->getCode() : KeyEvtC::KC_INVALID;
-    if (i_pKeyEvt == nullptr || code <= KeyEvtC::KC_ESC) {
-        EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
-    } else if (isPendingCode(code)) {
-        writePendingChar();
-    } else if (isInsertLeft(*i_pKeyEvt)) {
-        // Digits are put in front only within the feet.
-        if (cursorPos() > m_feetFmt.sec1End) {
-            olmetBeepNormal();
-        } else {
-            insertZero();
-            updateIme();
-        }
-    } else {
-        EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
-    }
+    handleSectionKey(io_rpCmd, i_pKeyEvt, m_feetFmt.sec1End, false);
     QUARLO_ASSERT(true == isValid ());
     return true;
 }
