@@ -27,15 +27,6 @@ public:
     static constexpr int MODE_NUMERIC = 0;
     static constexpr int MODE_ALPHA = 1;
 
-    // Input options of the edited field: each takes characters out of the
-    // accepted sets.
-    static constexpr std::uint16_t OPT_NO_STAR = InputOptC::OPT_NO_STAR;
-    static constexpr std::uint16_t OPT_NO_SLASH = InputOptC::OPT_NO_SLASH;
-    static constexpr std::uint16_t OPT_NO_COMMA = InputOptC::OPT_NO_COMMA;
-    static constexpr std::uint16_t OPT_NO_SIGN = InputOptC::OPT_NO_SIGN;
-    static constexpr std::uint16_t OPT_NO_POINT = InputOptC::OPT_NO_POINT;
-    static constexpr std::uint16_t OPT_NO_QUERY = InputOptC::OPT_NO_QUERY;
-
     // i_pEdCmd: the command that started the edit, with its key;
     // i_pLfAdg: the edited field. The length is the field's, 1..MAXLEN.
     AlphaEdC(const WStringC& i_rEditStr, CommandC* i_pEdCmd, LeafEdAdgC* i_pLfAdg, int i_length);

@@ -184,14 +184,6 @@ public:
     // Length of a formatted point id.
     static constexpr int PTNOFMT_LEN = 16;
 
-    // Input options: characters the text editor leaves out.
-    static constexpr int OPT_NO_STAR = 1;
-    static constexpr int OPT_NO_SLASH = 2;
-    static constexpr int OPT_NO_COMMA = 4;
-    static constexpr int OPT_NO_SIGN = 8;
-    static constexpr int OPT_NO_POINT = 16;
-    static constexpr int OPT_NO_QUERY = 32;
-
     PointNoAdgC(IdT i_id, WStringC* i_pPtNo, CommandC* i_pCmd);
 
     bool isValid() const override;
@@ -201,6 +193,7 @@ public:
     bool cancelEditing(CommandC*& io_rpEdCmd) override;
     const WStringC* formatValue() override;
 
+    // Input options (InputOptC::OPT_NO_*): characters the text editors leave out.
     void setInputOption(int i_bits) { m_inputOptions |= i_bits; }
     int getInputOption() const { return m_inputOptions; }
     void clearInputOption(int i_bits) { m_inputOptions &= ~i_bits; }

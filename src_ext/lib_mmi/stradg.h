@@ -29,7 +29,7 @@ public:
     // is never changed here.
     virtual const WStringC* getEditString();
 
-    // Option bits of the text editor.
+    // Input options (InputOptC::OPT_NO_*): characters the text editors leave out.
     void setInputOption(int i_bits) { m_inputOptions |= i_bits; }
     void clearInputOption(int i_bits) { m_inputOptions &= ~i_bits; }
     int getInputOption() const { return m_inputOptions; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor_fixture.h"
+#include "lib_mmi/inpopt.h"
 #include "lib_mmi/alphaed.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
@@ -151,7 +152,7 @@ TEST_F(AlphaEd, FieldOptionsTakeCharactersOutOfTheSets)
 {
     WStringC ptNo("1");
     PointNoAdgC field(FIELD_ID, &ptNo, nullptr);
-    field.setInputOption(PointNoAdgC::OPT_NO_STAR | PointNoAdgC::OPT_NO_QUERY);
+    field.setInputOption(InputOptC::OPT_NO_STAR | InputOptC::OPT_NO_QUERY);
     {
         auto ed = editor(field, KeyEvtC::KC_RIGHT, 8);
         const WStringC& alpha = ed->getAlphaChars();
@@ -164,7 +165,7 @@ TEST_F(AlphaEd, FieldOptionsTakeCharactersOutOfTheSets)
         EXPECT_EQ("0123456789+-.", allowed()) << "numeric mode offers the numeric set";
     }
     field.clearInputOption(0xFFFF);
-    field.setInputOption(PointNoAdgC::OPT_NO_POINT | PointNoAdgC::OPT_NO_SIGN);
+    field.setInputOption(InputOptC::OPT_NO_POINT | InputOptC::OPT_NO_SIGN);
     auto ed = editor(field, KeyEvtC::KC_RIGHT, 8);
     EXPECT_FALSE(has(ed->getAlphaChars(), '.'));
     EXPECT_FALSE(has(ed->getAlphaChars(), '+'));
@@ -175,7 +176,7 @@ TEST_F(AlphaEd, StringFieldOptionsReachTheEditorToo)
 {
     WStringC value("X1");
     StringAdgC field(FIELD_ID, &value, nullptr);
-    field.setInputOption(AlphaEdC::OPT_NO_COMMA | AlphaEdC::OPT_NO_SLASH);
+    field.setInputOption(InputOptC::OPT_NO_COMMA | InputOptC::OPT_NO_SLASH);
     StartCmd start(KeyEvtC::KC_RIGHT);
     AlphaEdC ed(value, start.get(), &field, 6);
     EXPECT_FALSE(has(ed.getAlphaChars(), ','));

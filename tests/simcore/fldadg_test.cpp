@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor_fixture.h"
+#include "lib_mmi/inpopt.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/fldadg.h"
@@ -467,10 +468,10 @@ TEST_F(FieldAdg, PointIdOptionsReachTheEditorFactory)
 {
     WStringC ptNo("1");
     PointNoAdgC field(FIELD_ID, &ptNo, nullptr);
-    field.setInputOption(PointNoAdgC::OPT_NO_STAR | PointNoAdgC::OPT_NO_SIGN);
-    field.clearInputOption(PointNoAdgC::OPT_NO_SIGN);
-    EXPECT_EQ(PointNoAdgC::OPT_NO_STAR, field.getInputOption());
-    EXPECT_EQ(PointNoAdgC::OPT_NO_STAR, EditorIC::describeField(&field).m_usInputOptions);
+    field.setInputOption(InputOptC::OPT_NO_STAR | InputOptC::OPT_NO_SIGN);
+    field.clearInputOption(InputOptC::OPT_NO_SIGN);
+    EXPECT_EQ(InputOptC::OPT_NO_STAR, field.getInputOption());
+    EXPECT_EQ(InputOptC::OPT_NO_STAR, EditorIC::describeField(&field).m_usInputOptions);
 }
 
 TEST_F(FieldAdg, AngleDifferenceOnlyConfirmsWithEnter)
