@@ -35,6 +35,21 @@ private:
 
 class SimTest : public support::QuietTest {
 protected:
+    // Instrument key codes, as the keys of the instrument face post them.
+    static constexpr std::uint16_t OS_KEY_0 = 1;
+    static constexpr std::uint16_t OS_KEY_SIGN = 11;
+    static constexpr std::uint16_t OS_KEY_POINT = 12;
+    static constexpr std::uint16_t OS_KEY_F1 = 14;
+    static constexpr std::uint16_t OS_KEY_F2 = 15;
+    static constexpr std::uint16_t OS_KEY_F3 = 16;
+    static constexpr std::uint16_t OS_KEY_ESC = 20;
+    static constexpr std::uint16_t OS_KEY_LEFT = 53;
+    static constexpr std::uint16_t OS_KEY_RIGHT = 54;
+    static constexpr std::uint16_t OS_KEY_FNC = 59;
+    static constexpr std::uint16_t OS_KEY_ENTER = 60;
+    static constexpr std::uint16_t OS_KEY_PAGE = 63;
+    static std::uint16_t osDigit(int i_digit) { return static_cast<std::uint16_t>(OS_KEY_0 + i_digit); }
+
     void SetUp() override;
     void TearDown() override;
 
