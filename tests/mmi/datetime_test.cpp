@@ -4,7 +4,7 @@
 
 #include "lib_mmi/datetime.h"
 #include "support/debug_fixture.h"
-#include "support/zone_guard.h"
+#include "support/env_override.h"
 
 // The suite runs with TZ=UTC, so local time is UTC unless a test switches
 // the zone with ZoneGuard.

@@ -2,24 +2,19 @@
 // accepted or cancelled edit does to the program's value.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/numwdg.h"
-#include "mmi/evtctrl_fixture.h"
-#include "mmi/cell_dc.h"
+#include "mmi/field_adg_fixture.h"
 #include "mmi/text_editor.h"
 
 namespace mmitest {
 namespace {
 
-// The alarm beep: three high and low tone pairs.
-constexpr std::size_t ALARM_TONES = 6;
-
-class NumericAdgTest : public OsTest {
+class NumericAdgTest : public FieldAdgTest<NumericAdgC, NumericWdgC> {
 protected:
     void SetUp() override
     {
@@ -27,24 +22,6 @@ protected:
         m_field.emplace(600, &m_value, nullptr);
         bindWidth(8);
     }
-    void TearDown() override
-    {
-        m_wdg.reset();
-        m_field.reset();
-        EXPECT_EQ(nullptr, EditorIC::getEditor()) << "an edit left running";
-        OsTest::TearDown();
-    }
-
-    NumericAdgC& field() { return *m_field; }
-    // A focused widget of the width shows the field.
-    void bindWidth(std::int16_t i_width)
-    {
-        m_wdg.reset();
-        m_wdg.emplace(i_width);
-        ASSERT_TRUE(m_wdg->setAdget(&*m_field));
-        m_wdg->setFocus(true);
-    }
-    std::string shown() { return toLatin1(*field().getString()); }
 
     // Accepts the text as if it had been typed into the field's editor.
     bool accept(const char* i_pcTyped)
@@ -61,8 +38,6 @@ protected:
     }
 
     double m_value = 0.0;
-    std::optional<NumericAdgC> m_field;
-    std::optional<NumericWdgC> m_wdg;
 };
 
 TEST_F(NumericAdgTest, NumberIsRightAlignedWithItsDecimalsOrDashedOutsideTheRange)

@@ -106,12 +106,7 @@ protected:
         ASSERT_TRUE(m_pField->hasFocus());
         runLoop();
     }
-    void TearDown() override
-    {
-        endLoop();
-        m_pField.reset();
-        DialogLoopTest::TearDown();
-    }
+    void deleteFields() override { m_pField.reset(); }
 
     static std::string text() { return std::string(s_acBuf); }
     static int cursor() { return EditorIC::getEditor()->getCursor(); }

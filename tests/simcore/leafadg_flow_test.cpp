@@ -43,12 +43,7 @@ protected:
         ASSERT_TRUE(m_pField->hasFocus());
         runLoop();
     }
-    void TearDown() override
-    {
-        endLoop();
-        m_pField.reset();
-        DialogLoopTest::TearDown();
-    }
+    void deleteFields() override { m_pField.reset(); }
 
     bool editing() const { return EditorIC::getEditor() != nullptr && EditorIC::getParent() == m_pField.get(); }
 

@@ -7,7 +7,9 @@ namespace edtest {
 
 void DialogLoopTest::TearDown()
 {
-    endLoop();
+    stopLoop();
+    m_pRoot.reset();
+    deleteFields();
     m_pDlg.reset();
     KeypadEditorTest::TearDown();
 }
@@ -47,12 +49,6 @@ void DialogLoopTest::stopLoop()
     }
 }
 
-void DialogLoopTest::endLoop()
-{
-    stopLoop();
-    m_pRoot.reset();
-}
-
 void DialogLoopTest::key(std::uint16_t i_osKey)
 {
     ASSERT_TRUE(postKey(i_osKey));
@@ -71,13 +67,11 @@ std::string DialogLoopTest::edited()
     return str(EditorIC::getEditor()->getFullString());
 }
 
-void ValueFieldLoopTest::TearDown()
+void ValueFieldLoopTest::deleteFields()
 {
-    endLoop();
     m_pCoord.reset();
     m_pDist.reset();
     m_pAngle.reset();
-    DialogLoopTest::TearDown();
 }
 
 support::Bytes ValueFieldLoopTest::layout() const

@@ -9,11 +9,7 @@
 //           openDialog(new ApplicationC());           // dialog on a new root
 //           runLoop();
 //       }
-//       void TearDown() override {
-//           endLoop();                               // root gone first
-//           m_pField.reset();
-//           DialogLoopTest::TearDown();
-//       }
+//       void deleteFields() override { m_pField.reset(); }
 //   };
 #pragma once
 
@@ -47,8 +43,11 @@ protected:
     static constexpr AdgetC::IdT DLG_ID = LoopDlgC::DLG_ID;
     static constexpr AdgetC::IdT FIELD_ID = 301;
 
-    // Ends the loop and the dialog, then what the keypad fixture checks.
+    // Ends the loop, the root, the fields and the dialog, in this order;
+    // then what the keypad fixture checks.
     void TearDown() override;
+    // Deletes the test's fields: after the root, before the dialog.
+    virtual void deleteFields() {}
 
     support::PackageBuilder package() const override;
     // The widget tree of the dialog in the package.
@@ -61,9 +60,6 @@ protected:
     void runLoop();
     // Stops the main loop if it runs.
     void stopLoop();
-    // Stops the main loop and deletes the root with its applications.
-    void endLoop();
-
     // Each key posted as the instrument face posts it, the worker settled.
     void key(std::uint16_t i_osKey);
     void keys(std::initializer_list<std::uint16_t> i_osKeys);
@@ -82,7 +78,7 @@ protected:
     static constexpr AdgetC::IdT DIST_ID = 302;
     static constexpr AdgetC::IdT COORD_ID = 303;
 
-    void TearDown() override;
+    void deleteFields() override;
     support::Bytes layout() const override;
 
     // Opens the dialog with the angle field, or the distance or coordinate

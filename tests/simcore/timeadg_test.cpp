@@ -21,7 +21,7 @@
 #include "lib_mmi/timeadg.h"
 #include "lib_mmi/timeed7.h"
 #include "lib_mmi/widget.h"
-#include "support/zone_guard.h"
+#include "support/env_override.h"
 
 namespace edtest {
 namespace {
