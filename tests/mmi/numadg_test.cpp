@@ -9,10 +9,12 @@
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/numwdg.h"
 #include "mmi/field_adg_fixture.h"
-#include "mmi/text_editor.h"
+#include "support/text_editor.h"
 
 namespace mmitest {
 namespace {
+
+using support::FixedTextEdC;
 
 class NumericAdgTest : public FieldAdgTest<NumericAdgC, NumericWdgC> {
 protected:

@@ -9,10 +9,12 @@
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/strwdg.h"
 #include "mmi/field_adg_fixture.h"
-#include "mmi/text_editor.h"
+#include "support/text_editor.h"
 
 namespace mmitest {
 namespace {
+
+using support::FixedTextEdC;
 
 class StringAdgTest : public FieldAdgTest<StringAdgC, StringWdgC> {
 protected:

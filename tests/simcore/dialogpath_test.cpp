@@ -54,24 +54,10 @@ private:
 // The program: its fields and its dialog; F1 opens the dialog again. Larger
 // than the application pool's chunk while no real program sizes it, so it
 // lives on the test's heap.
-class ProbeApplC : public ApplicationC {
+class ProbeApplC : public simtest::ProbeProgramC {
 public:
     ProbeApplC() { openDlg(&m_dlg); }
-    // The dialogs are members: off the stack before they go.
-    ~ProbeApplC() override
-    {
-        while (closeDlg() != nullptr) {
-        }
-    }
-
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        if (i_pEvt->getType() == EventC::EVT_KEY) {
-            dispatchEvt("ProbeApplC", "handleKeyEvt", &ProbeApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-            return;
-        }
-        ApplicationC::handleEvent(i_pEvt, io_rpCmd);
-    }
+    ~ProbeApplC() override { closeDialogs(); }
 
     TextLeafAdgC m_name{WidgetC::WDG_STRING, 301, "name"};
     TextLeafAdgC m_count{WidgetC::WDG_NUMERIC, 302, "3"};
@@ -80,7 +66,7 @@ public:
     ProbeDlgC m_dlg;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override
     {
         if (io_rpCmd == nullptr && i_pEvt->getCode() == KeyEvtC::KC_F1 && getActiveDlg() == nullptr) {
             DlgCmdC* const pCmd = new DlgCmdC(0);

@@ -12,19 +12,6 @@
 
 namespace edtest {
 
-namespace {
-
-char s_acBuf[TextEdC::MAXLEN + 1];
-char s_acOrig[TextEdC::MAXLEN + 1];
-
-int textLen(const char* i_pText)
-{
-    const std::size_t len = std::strlen(i_pText);
-    return static_cast<int>(len < TextEdC::MAXLEN ? len : TextEdC::MAXLEN);
-}
-
-} // namespace
-
 void FakeImeC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt->getType() != EventC::EVT_KEY) {
@@ -129,35 +116,14 @@ int TextEdC::s_nofLiving = 0;
 
 static_assert(sizeof(TextEdC) == sizeof(EditorC), "the test editor fits the chunk of the editor pool");
 
-char* TextEdC::buffer(const char* i_pText)
-{
-    std::memset(s_acBuf, 0, sizeof s_acBuf);
-    std::memset(s_acOrig, 0, sizeof s_acOrig);
-    std::memcpy(s_acBuf, i_pText, static_cast<std::size_t>(textLen(i_pText)));
-    std::memcpy(s_acOrig, i_pText, static_cast<std::size_t>(textLen(i_pText)));
-    return s_acBuf;
-}
-
-char* TextEdC::original()
-{
-    return s_acOrig;
-}
-
-TextEdC::TextEdC(const char* i_pText) : EditorC(buffer(i_pText), original(), textLen(i_pText))
+TextEdC::TextEdC(const char* i_pText) : FixedTextEdC(i_pText)
 {
     ++s_nofLiving;
-    setRange(0, getBufLen() - 1);
-    setCursor(getBufLen() - 1);
 }
 
 TextEdC::~TextEdC()
 {
     --s_nofLiving;
-}
-
-std::string TextEdC::text()
-{
-    return std::string(s_acBuf);
 }
 
 void EditorTest::SetUp()

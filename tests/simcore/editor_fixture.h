@@ -15,6 +15,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/memmng.h"
 #include "sim_fixture.h"
+#include "support/text_editor.h"
 
 namespace edtest {
 
@@ -64,14 +65,11 @@ public:
     int m_nofKeys = 0;
 };
 
-// An editor over a text of at most MAXLEN characters. It keeps its buffers
-// outside the object, so that it fits the editor chunk like any editor class
-// listed with the pool; only one exists at a time.
-class TextEdC : public EditorC {
+// The editor over a fixed text, whose emptiness and insert point the test
+// sets, and which counts its changes and the living editors. The whole
+// buffer is the edit range; the cursor on the last character.
+class TextEdC : public support::FixedTextEdC {
 public:
-    static constexpr int MAXLEN = 24;
-
-    // The whole buffer is the edit range; the cursor on the last character.
     explicit TextEdC(const char* i_pText);
     ~TextEdC() override;
 
@@ -79,16 +77,10 @@ public:
     bool isInsertPoint() const override { return s_bInsertPoint; }
     void onChange() override { ++s_nofChanges; }
 
-    static std::string text();
-
     static bool s_bEmpty;
     static bool s_bInsertPoint;
     static int s_nofChanges;
     static int s_nofLiving;
-
-private:
-    static char* buffer(const char* i_pText);
-    static char* original();
 };
 
 // A text field as the field adgets make one: it edits its display string

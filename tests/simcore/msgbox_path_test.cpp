@@ -42,23 +42,10 @@ public:
 
 // F1 on the program's dialog asks a question in a message box from the
 // pool, as the programs' message boxes are made.
-class ProbeApplC : public ApplicationC {
+class ProbeApplC : public simtest::ProbeProgramC {
 public:
     ProbeApplC() { openDlg(&m_dlg); }
-    ~ProbeApplC() override
-    {
-        while (closeDlg() != nullptr) {
-        }
-    }
-
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        if (i_pEvt->getType() == EventC::EVT_KEY) {
-            dispatchEvt("ProbeApplC", "handleKeyEvt", &ProbeApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-            return;
-        }
-        ApplicationC::handleEvent(i_pEvt, io_rpCmd);
-    }
+    ~ProbeApplC() override { closeDialogs(); }
 
     TextLeafAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
     TextLeafAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
@@ -66,7 +53,7 @@ public:
     ProbeDlgC m_dlg;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/) override
     {
         if (i_pEvt->getCode() != KeyEvtC::KC_F1 || getActiveDlg() != &m_dlg) {
             return;

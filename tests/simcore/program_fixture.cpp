@@ -11,6 +11,21 @@ TextLeafAdgC::TextLeafAdgC(int i_wdgType, IdT i_id, const char* i_pcText)
     setDisplayString(WStringC(i_pcText));
 }
 
+void ProbeProgramC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt("ProbeProgramC", "handleKeyEvt", &ProbeProgramC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    ApplicationC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void ProbeProgramC::closeDialogs()
+{
+    while (closeDlg() != nullptr) {
+    }
+}
+
 void ProgramTest::SetUp()
 {
     SimTest::SetUp();

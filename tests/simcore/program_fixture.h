@@ -8,6 +8,7 @@
 
 #include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
+#include "lib_mmi/keyevt.h"
 #include "sim_fixture.h"
 #include "support/package_builder.h"
 
@@ -18,6 +19,18 @@ class TextLeafAdgC : public LeafAdgC {
 public:
     TextLeafAdgC(int i_wdgType, IdT i_id, const char* i_pcText);
     const WStringC* getString() override { return &m_displayString; }
+};
+
+// A test program whose dialogs are its members: it opens them in its
+// constructor and must close them in its destructor (closeDialogs), before
+// they go. Its keys reach handleKeyEvt.
+class ProbeProgramC : public ApplicationC {
+public:
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+
+protected:
+    virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) = 0;
+    void closeDialogs();
 };
 
 class ProgramTest : public SimTest {
