@@ -1,7 +1,7 @@
 // Fixture of the field-adget suites: a field adget of the suite's type,
-// shown in a focused widget of a given width, over the simulated OS. The
-// suite makes the field in its SetUp; at the end no edit may be left
-// running.
+// shown in a focused widget of a given width, over the simulated OS, and an
+// editor command to edit it with. The suite makes the field in its SetUp; at
+// the end no edit may be left running.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
 #include "mmi/cell_dc.h"
 #include "mmi/evtctrl_fixture.h"
+#include "support/text_editor.h"
 
 namespace mmitest {
 
@@ -39,11 +41,21 @@ protected:
         m_wdg.emplace(i_width);
         ASSERT_TRUE(m_wdg->setAdget(&*m_field));
         m_wdg->setFocus(true);
+        m_width = i_width;
     }
     std::string shown() { return toLatin1(*field().getString()); }
+    // Begins an edit of the field through m_cmd, with the typed text in an
+    // editor as long as the field is wide.
+    void begin(const char* i_pcTyped)
+    {
+        ASSERT_NE(nullptr, support::FixedTextEdC::begin(i_pcTyped, m_pCmd, &field(), m_width));
+    }
 
     std::optional<AdgT> m_field;
     std::optional<WdgT> m_wdg;
+    std::int16_t m_width = 0;
+    EdCmdC m_cmd{CommandC::ID_UNKNOWN};
+    CommandC* m_pCmd = &m_cmd;
 };
 
 } // namespace mmitest

@@ -144,13 +144,11 @@ TEST_F(NumericAdgTest, CancelEndsTheEditAndKeepsTheValue)
 {
     field().setRange(0.0, 10.0);
     m_value = 4.0;
-    EdCmdC cmd(CommandC::ID_UNKNOWN);
-    CommandC* pCmd = &cmd;
-    ASSERT_NE(nullptr, FixedTextEdC::begin("9", pCmd, &field(), 8));
+    begin("9");
     EXPECT_EQ("9", shown()) << "while edited the field shows the editor's buffer";
-    EXPECT_TRUE(field().cancelEditing(pCmd));
+    EXPECT_TRUE(field().cancelEditing(m_pCmd));
     EXPECT_EQ(nullptr, EditorIC::getEditor());
-    EXPECT_EQ(nullptr, cmd.getEditor());
+    EXPECT_EQ(nullptr, m_cmd.getEditor());
     EXPECT_EQ(4.0, m_value);
     EXPECT_TRUE(m_os.beeps().empty());
 }
@@ -187,9 +185,7 @@ TEST_F(NumericAdgTest, FieldLeavingThePageWhileEditedEndsItsEdit)
 {
     field().setRange(0.0, 10.0);
     m_value = 2.0;
-    EdCmdC cmd(CommandC::ID_UNKNOWN);
-    CommandC* pCmd = &cmd;
-    ASSERT_NE(nullptr, FixedTextEdC::begin("9", pCmd, &field(), 8));
+    begin("9");
     m_wdg->setFocus(false);
     EXPECT_EQ(nullptr, EditorIC::getEditor());
     EXPECT_EQ(nullptr, EditorIC::getParent());
@@ -199,9 +195,7 @@ TEST_F(NumericAdgTest, FieldLeavingThePageWhileEditedEndsItsEdit)
 
 TEST_F(NumericAdgTest, FieldEditedWithoutTheFocusIsNotValid)
 {
-    EdCmdC cmd(CommandC::ID_UNKNOWN);
-    CommandC* pCmd = &cmd;
-    ASSERT_NE(nullptr, FixedTextEdC::begin("1", pCmd, &field(), 8));
+    begin("1");
     NumericAdgC other(603, &m_value, nullptr);
     NumericWdgC otherWdg(8);
     ASSERT_TRUE(otherWdg.setAdget(&other));
@@ -210,7 +204,7 @@ TEST_F(NumericAdgTest, FieldEditedWithoutTheFocusIsNotValid)
     EditorIC::setParent(&other);
     EXPECT_FALSE(other.isValid());
     EditorIC::setParent(&field());
-    EXPECT_TRUE(field().cancelEditing(pCmd));
+    EXPECT_TRUE(field().cancelEditing(m_pCmd));
 }
 
 } // namespace

@@ -9,12 +9,9 @@
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/strwdg.h"
 #include "mmi/field_adg_fixture.h"
-#include "support/text_editor.h"
 
 namespace mmitest {
 namespace {
-
-using support::FixedTextEdC;
 
 class StringAdgTest : public FieldAdgTest<StringAdgC, StringWdgC> {
 protected:
@@ -25,15 +22,7 @@ protected:
         bindWidth(10);
     }
 
-    // Begins an edit of the field with the typed text in its editor.
-    void begin(const char* i_pcTyped)
-    {
-        ASSERT_NE(nullptr, FixedTextEdC::begin(i_pcTyped, m_pCmd, &field(), 10));
-    }
-
     WStringC m_text;
-    EdCmdC m_cmd{CommandC::ID_UNKNOWN};
-    CommandC* m_pCmd = &m_cmd;
 };
 
 TEST_F(StringAdgTest, TextIsRightAlignedInItsFieldAndAnEmptyOneShowsDashes)
