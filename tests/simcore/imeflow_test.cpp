@@ -4,7 +4,6 @@
 // a key that ends a choice comes back through the MMI's queue.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include "lib_mmi/editori.h"
@@ -21,50 +20,25 @@ namespace {
 constexpr std::uint64_t ENTER_DELAY_MS = 300;
 
 constexpr int TEXT_LEN = 4;
-char s_acBuf[TEXT_LEN + 1];
-char s_acOrig[TEXT_LEN + 1];
 
-// A text editor that takes letters and digits everywhere; its buffers lie
-// outside the object, so that it fits the editor chunk.
-class AlnumEdC : public EditorC {
+// A text editor that takes letters and digits everywhere, the cursor on the
+// first character.
+class AlnumEdC : public support::FixedTextEdC {
 public:
-    explicit AlnumEdC(const char* i_pText) : EditorC(fill(i_pText), s_acOrig, TEXT_LEN)
-    {
-        setRange(0, TEXT_LEN - 1);
-    }
+    explicit AlnumEdC(const char* i_pText) : FixedTextEdC(i_pText) { setCursor(0); }
     void onChange() override
     {
         if (ImeC* const pIme = ImeC::getCurrentIme()) {
             pIme->setAllowedChars(WStringC("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
         }
     }
-
-private:
-    static char* fill(const char* i_pText)
-    {
-        std::memset(s_acBuf, 0, sizeof s_acBuf);
-        std::memset(s_acOrig, 0, sizeof s_acOrig);
-        std::memcpy(s_acBuf, i_pText, TEXT_LEN);
-        std::memcpy(s_acOrig, i_pText, TEXT_LEN);
-        return s_acBuf;
-    }
 };
 static_assert(sizeof(AlnumEdC) == sizeof(EditorC), "the test editor fits the chunk of the editor pool");
 
-class TextFieldC : public LeafEdAdgC {
+// The text field "1234", edited with AlnumEdC.
+class TextFieldC : public EdFieldC {
 public:
-    explicit TextFieldC(IdT i_id) : LeafEdAdgC(WidgetC::WDG_STRING, i_id, WStringC::MAXLEN, nullptr)
-    {
-        setDisplayString(WStringC("1234"));
-    }
-    const WStringC* getString() override
-    {
-        if (EditorIC::getParent() == this && EditorIC::getEditor() != nullptr) {
-            m_shown = EditorIC::getEditor()->getFullString();
-            return &m_shown;
-        }
-        return &m_displayString;
-    }
+    explicit TextFieldC(IdT i_id) : EdFieldC(i_id, "1234") {}
     bool startEditing(CommandC*& io_rpEdCmd) override
     {
         LeafEdAdgC::startEditing(io_rpEdCmd);
@@ -78,22 +52,6 @@ public:
         }
         return true;
     }
-    bool acceptEditing(CommandC*& io_rpEdCmd) override
-    {
-        if (EditorIC::getEditor() != nullptr) {
-            setDisplayString(EditorIC::getEditor()->getString());
-        }
-        EditorIC::stopEditing(this);
-        return LeafEdAdgC::acceptEditing(io_rpEdCmd);
-    }
-    bool cancelEditing(CommandC*& io_rpEdCmd) override
-    {
-        EditorIC::stopEditing(this);
-        return LeafEdAdgC::cancelEditing(io_rpEdCmd);
-    }
-
-private:
-    WStringC m_shown;
 };
 
 class ImeFlow : public DialogLoopTest {
@@ -108,7 +66,7 @@ protected:
     }
     void deleteFields() override { m_pField.reset(); }
 
-    static std::string text() { return std::string(s_acBuf); }
+    static std::string text() { return AlnumEdC::text(); }
     static int cursor() { return EditorIC::getEditor()->getCursor(); }
 
     std::unique_ptr<TextFieldC> m_pField;
