@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
 #include "lib_mmi/datetime.h"
 #include "support/debug_fixture.h"
+#include "support/env_override.h"
 
 // The suite runs with TZ=UTC, so local time is UTC unless a test switches
 // the zone with ZoneGuard.
@@ -21,31 +19,7 @@ constexpr DateTimeC::TimeT LAST_VALID = 2082758399;    // 2035-12-31 23:59:59 UT
 // no zone database is needed.
 constexpr const char* CET = "CET-1CEST,M3.5.0,M10.5.0/3";
 
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* i_zone)
-    {
-        if (const char* old = std::getenv("TZ")) {
-            m_old = old;
-        }
-        setenv("TZ", i_zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_old) {
-            setenv("TZ", m_old->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard&) = delete;
-    ZoneGuard& operator=(const ZoneGuard&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
+using support::ZoneGuard;
 
 void expectParts(const DateTimeC& i_value, short i_year, short i_month, short i_day, short i_hour, short i_minute,
                  short i_second)

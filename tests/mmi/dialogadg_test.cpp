@@ -19,8 +19,6 @@ namespace {
 
 using support::DialogLayout;
 
-constexpr AdgetC::IdT DLG_ID = 300;
-
 TEST(AdgetRegistrationTest, SecondAdgetWithTheSameIdIsInvalid)
 {
     plat::DebugCapture capture;
@@ -61,36 +59,18 @@ TEST(AdgetRegistrationTest, PositionWithoutWidgetIsTheOrigin)
 
 // A program with dialog 300 of a test package: two pages; the first holds a
 // caption-like leaf outside the orders and fields numbered 1, 2 and 4.
-class DialogAdgTest : public WidgetTest {
+class DialogAdgTest : public ProgramDialogTest {
 protected:
     void SetUp() override
     {
-        WidgetTest::SetUp();
+        ProgramDialogTest::SetUp();
         support::PackageBuilder builder;
-        builder.addDialog(DLG_ID, DialogLayout(DLG_ID)
-                                      .page()
-                                      .leaf(WidgetC::WDG_STRING, AdgetC::ADG_UNUSED, 0, 0, 0, 0)
-                                      .width(10)
-                                      .leaf(WidgetC::WDG_STRING, 301, 0, 24, 1, 1)
-                                      .width(10)
-                                      .leaf(WidgetC::WDG_NUMERIC, 302, 0, 48, 2, 2)
-                                      .width(6)
-                                      .leaf(WidgetC::WDG_DISTANCE, 303, 0, 72, 4, 4)
-                                      .page()
-                                      .leaf(WidgetC::WDG_ANGLE, 304, 0, 24, 1, 1)
-                                      .leaf(WidgetC::WDG_ANGLE, 305, 0, 48, 2, 2)
-                                      .bytes());
+        DialogLayout lay(DLG_ID);
+        support::programPages(lay).leaf(WidgetC::WDG_ANGLE, 305, 0, 48, 2, 2);
+        builder.addDialog(DLG_ID, lay.bytes());
         builder.addDialog(400, DialogLayout(400).page().leaf(WidgetC::WDG_DISTANCE, 500, 8, 40, 1, 1).bytes());
         loadPackage(builder);
-        m_pRoot = std::make_unique<ZorvanC>();
-        m_pAppl = new TestApplC();
-        ASSERT_EQ(0, m_pRoot->startAppl(m_pAppl));
-    }
-    void TearDown() override
-    {
-        m_pRoot.reset();
-        m_optDlg.reset();
-        WidgetTest::TearDown();
+        startProgram();
     }
 
     int press(KeyEvtC::CodeT i_code) { return pressKey(*m_pRoot, i_code); }
@@ -106,14 +86,7 @@ protected:
         return buf;
     }
 
-    TestLeafAdgC m_name{WidgetC::WDG_STRING, 301, "name"};
-    TestLeafAdgC m_count{WidgetC::WDG_NUMERIC, 302, "3"};
-    TestLeafAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
-    TestLeafAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
     TestLeafAdgC m_v{WidgetC::WDG_ANGLE, 305, "90.0000 g"};
-    std::optional<TestPkgDlgC> m_optDlg{std::in_place, DLG_ID};
-    std::unique_ptr<ZorvanC> m_pRoot;
-    TestApplC* m_pAppl = nullptr;
 };
 
 TEST_F(DialogAdgTest, DialogFromThePackageRunsAndComesBackFromItsMemento)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "font_pool.h"
 #include "font_test_entry.h"
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/ifont.h"
@@ -445,20 +446,17 @@ protected:
     void SetUp() override
     {
         DisplayContext::SetUp();
-        if (!FontC::s_pool.isUp()) {
-            FontC::s_pool.start();
-            m_bPoolStarted = true;
-        }
+        m_fontPool.start();
         load(support::PackageBuilder());
         plat::resetAssertFailures();
     }
     void TearDown() override
     {
         m_dc.reset(); // returns its pool fonts
-        if (m_bPoolStarted) {
+        if (m_fontPool.isOwn()) {
             EXPECT_EQ(FontC::s_pool.getManager()->getUsed(), 0);
-            FontC::s_pool.stop();
         }
+        m_fontPool.stop();
     }
     void load(const support::PackageBuilder& i_builder)
     {
@@ -509,7 +507,7 @@ protected:
         return i_a;
     }
 
-    bool m_bPoolStarted = false;
+    fonttest::FontPoolGuard m_fontPool;
     Bytes m_package;
 };
 

@@ -4,18 +4,12 @@
 
 #include "lib_mmi/numcnst.h"
 #include "lib_mmi/strcnst.h"
+#include "mmi/cell_dc.h"
 #include "support/debug_fixture.h"
 
 namespace {
 
-std::string narrow(const WStringC& i_str)
-{
-    std::string text;
-    for (int i = 0; i < i_str.length(); ++i) {
-        text += static_cast<char>(i_str.getBuffer()[i]);
-    }
-    return text;
-}
+using mmitest::toLatin1;
 
 // A segment's text in a buffer of its own.
 class Segment {
@@ -65,7 +59,7 @@ TEST_F(NumConstraintTest, AllowedDigitsKeepTheValueWithinTheRange)
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " '" << c.segment << "' at " << c.pos);
         const NumConstraintC constraint(c.min, c.max);
         Segment segment(c.segment);
-        EXPECT_EQ(c.allowed, narrow(constraint.getAllowedChars(c.pos, segment.buf())));
+        EXPECT_EQ(c.allowed, toLatin1(constraint.getAllowedChars(c.pos, segment.buf())));
     }
     EXPECT_EQ(0, plat::assertFailures());
 }
@@ -127,8 +121,8 @@ TEST_F(StrConstraintTest, AllowsOnlyCharactersOfItsSetAndAnyWithoutOne)
     const StrConstraintC sign("+-");
     Segment plus("+");
     Segment letter("a");
-    EXPECT_EQ("+-", narrow(sign.getAllowedChars(0, plus.buf())));
-    EXPECT_EQ("", narrow(sign.getAllowedChars(1, plus.buf())));
+    EXPECT_EQ("+-", toLatin1(sign.getAllowedChars(0, plus.buf())));
+    EXPECT_EQ("", toLatin1(sign.getAllowedChars(1, plus.buf())));
     EXPECT_TRUE(sign.check(plus.buf()));
     EXPECT_FALSE(sign.check(letter.buf()));
 
@@ -140,9 +134,9 @@ TEST_F(StrConstraintTest, AllowsOnlyCharactersOfItsSetAndAnyWithoutOne)
 
     StrConstraintC any(nullptr);
     EXPECT_TRUE(any.check(letter.buf()));
-    EXPECT_EQ("", narrow(any.getAllowedChars(0, letter.buf())));
+    EXPECT_EQ("", toLatin1(any.getAllowedChars(0, letter.buf())));
     any.setAllowed("a");
-    EXPECT_EQ("a", narrow(any.getAllowedChars(0, letter.buf())));
+    EXPECT_EQ("a", toLatin1(any.getAllowedChars(0, letter.buf())));
     EXPECT_TRUE(any.isValid());
 }
 

@@ -9,18 +9,12 @@
 #include "lib_mmi/edsty.h"
 #include "lib_mmi/numcnst.h"
 #include "lib_mmi/strcnst.h"
+#include "mmi/cell_dc.h"
 #include "support/debug_fixture.h"
 
 namespace {
 
-std::string narrow(const WStringC& i_str)
-{
-    std::string text;
-    for (int i = 0; i < i_str.length(); ++i) {
-        text += static_cast<char>(i_str.getBuffer()[i]);
-    }
-    return text;
-}
+using mmitest::toLatin1;
 
 struct SegSpec {
     std::uint16_t minLen;
@@ -180,11 +174,11 @@ TEST_F(EditStyleTest, SegmentsPackAgainstTheRightEndWithSpareRoomOnTheLeft)
     EXPECT_EQ(&rig.segment(2), rig.style().getNextSegment(rig.at(3)));
     EXPECT_EQ(nullptr, rig.style().getNextSegment(rig.at(5)));
 
-    EXPECT_EQ("012", narrow(rig.style().getAllowedChars(rig.at(1))));
-    EXPECT_EQ("0123", narrow(rig.style().getAllowedChars(rig.at(2))));
-    EXPECT_EQ("012345", narrow(rig.style().getAllowedChars(rig.at(4))));
+    EXPECT_EQ("012", toLatin1(rig.style().getAllowedChars(rig.at(1))));
+    EXPECT_EQ("0123", toLatin1(rig.style().getAllowedChars(rig.at(2))));
+    EXPECT_EQ("012345", toLatin1(rig.style().getAllowedChars(rig.at(4))));
     // The separator has no constraint.
-    EXPECT_EQ(" ", narrow(rig.style().getAllowedChars(rig.at(3))));
+    EXPECT_EQ(" ", toLatin1(rig.style().getAllowedChars(rig.at(3))));
     EXPECT_EQ('\0', rig.style().getFillChar(rig.at(3)));
     EXPECT_TRUE(rig.style().isClear(rig.at(3)));
     EXPECT_EQ('0', rig.style().getFillChar(rig.at(5)));
@@ -205,7 +199,7 @@ TEST_F(EditStyleTest, PositionBeforeTheFirstSegmentBelongsToNone)
     EXPECT_EQ(0, plat::assertFailures());
 
     // The constraint queries report a position outside every segment.
-    EXPECT_EQ(" ", narrow(style.getAllowedChars(rig.at(0))));
+    EXPECT_EQ(" ", toLatin1(style.getAllowedChars(rig.at(0))));
     EXPECT_EQ('\0', style.getFillChar(rig.at(1)));
     EXPECT_TRUE(style.isClear(rig.at(1)));
     EXPECT_EQ(3, plat::assertFailures());

@@ -130,4 +130,18 @@ void OsTest::setSysShort(std::uint16_t i_id, std::int16_t i_value)
     ASSERT_EQ(RC_OK, olmetSetSysShort(i_id, i_value));
 }
 
+double OsTest::tempValue(std::uint16_t i_id, std::int32_t* o_plUnit)
+{
+    const char* pcText = nullptr;
+    double dDisplay = 0.0;
+    double dValue = 0.0;
+    std::int32_t lUnit = 0;
+    std::uint8_t ucFlag = 0;
+    EXPECT_EQ(RC_OK, olmetGetTempValue(i_id, &pcText, &dDisplay, &dValue, &lUnit, &ucFlag));
+    if (o_plUnit != nullptr) {
+        *o_plUnit = lUnit;
+    }
+    return dValue;
+}
+
 } // namespace mmitest

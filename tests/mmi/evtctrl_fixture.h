@@ -53,6 +53,8 @@ protected:
 
     std::int16_t sysShort(std::uint16_t i_id) const;
     void setSysShort(std::uint16_t i_id, std::int16_t i_value);
+    // The number of a temporary value, and its unit.
+    static double tempValue(std::uint16_t i_id, std::int32_t* o_plUnit = nullptr);
 
     CSimulatorCore* m_pCore = nullptr;
     plat::VirtualClock m_clock;

@@ -276,16 +276,6 @@ protected:
         postSerial(i_line);
         return nextEvent();
     }
-    double tempValue(std::uint16_t i_id)
-    {
-        const char* pcText = nullptr;
-        double dDisplay = 0.0;
-        double dValue = 0.0;
-        std::int32_t lUnit = 0;
-        std::uint8_t ucFlag = 0;
-        EXPECT_EQ(RC_OK, olmetGetTempValue(i_id, &pcText, &dDisplay, &dValue, &lUnit, &ucFlag));
-        return dValue;
-    }
 };
 
 std::uint32_t remoteState(const std::unique_ptr<EventC>& i_pEvt)

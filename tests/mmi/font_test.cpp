@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "font_pool.h"
 #include "font_test_entry.h"
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/ifont.h"
@@ -152,18 +153,13 @@ protected:
     void SetUp() override
     {
         QuietTest::SetUp();
-        if (!FontC::s_pool.isUp()) {
-            FontC::s_pool.start();
-            m_bPoolStarted = true;
-        }
+        m_fontPool.start();
         load(support::PackageBuilder());
         plat::resetAssertFailures();
     }
     void TearDown() override
     {
-        if (m_bPoolStarted) {
-            FontC::s_pool.stop();
-        }
+        m_fontPool.stop();
     }
     void load(const support::PackageBuilder& i_builder)
     {
@@ -182,7 +178,7 @@ protected:
         return spec;
     }
 
-    bool m_bPoolStarted = false;
+    fonttest::FontPoolGuard m_fontPool;
     Bytes m_package;
     UIDescriptionC m_uiDesc;
     FontFactoryC m_factory{&m_uiDesc};

@@ -24,6 +24,22 @@ namespace {
 constexpr std::uint16_t DLG = 300;
 constexpr std::int16_t UNUSED = AdgetC::ADG_UNUSED;
 
+// A page with one leaf of each type; the button holds the focus with the
+// given hold byte.
+support::DialogLayout eachTypeLayout(std::uint8_t i_buttonHold)
+{
+    support::DialogLayout layout(DLG);
+    layout.page()
+        .leaf(WidgetC::WDG_TITLE, UNUSED, 40, 0, 0, 0).value16(21)
+        .leaf(WidgetC::WDG_TEXT, UNUSED, 0, 24, 0, 0).value16(22)
+        .leaf(WidgetC::WDG_AUTONUM_TEXT, 312, 0, 48, 1, 1).value16(23).value8(12)
+        .leaf(WidgetC::WDG_BUTTON, 410, 0, 72, 2, 2, i_buttonHold).value16(24)
+        .leaf(WidgetC::WDG_AUTONUM_BUTTON, 411, 100, 72, 3, 3).value16(25).value8(3)
+        .leaf(WidgetC::WDG_SELECTION, 430, 0, 96, 4, 4).width(9)
+        .leaf(WidgetC::WDG_PROGRESSBAR, UNUSED, 10, 120, 0, 0);
+    return layout;
+}
+
 class LeafLayoutTest : public WidgetTest {
 protected:
     // The dialog keeps a memento of its view, which must go before the MMI.
@@ -55,16 +71,7 @@ TEST_F(LeafLayoutTest, EachTypeReadsItsFieldsBindsItsAdgetAndWritesThemBack)
     SelectionListAdgC list(430);
     AutoNumTextAdgC entry(312, &proto);
 
-    support::DialogLayout layout(DLG);
-    layout.page()
-        .leaf(WidgetC::WDG_TITLE, UNUSED, 40, 0, 0, 0).value16(21)
-        .leaf(WidgetC::WDG_TEXT, UNUSED, 0, 24, 0, 0).value16(22)
-        .leaf(WidgetC::WDG_AUTONUM_TEXT, 312, 0, 48, 1, 1).value16(23).value8(12)
-        .leaf(WidgetC::WDG_BUTTON, 410, 0, 72, 2, 2, 7).value16(24)
-        .leaf(WidgetC::WDG_AUTONUM_BUTTON, 411, 100, 72, 3, 3).value16(25).value8(3)
-        .leaf(WidgetC::WDG_SELECTION, 430, 0, 96, 4, 4).width(9)
-        .leaf(WidgetC::WDG_PROGRESSBAR, UNUSED, 10, 120, 0, 0);
-    loadDialog(DLG, layout);
+    loadDialog(DLG, eachTypeLayout(7));
     ASSERT_TRUE(m_dlg.createView());
     ASSERT_EQ(7, m_dlg.getDialogWdg()->getPage(0)->getNrLeafs());
 
@@ -111,16 +118,7 @@ TEST_F(LeafLayoutTest, EachTypeReadsItsFieldsBindsItsAdgetAndWritesThemBack)
     ASSERT_TRUE(m_dlg.getDialogWdg()->write(out));
     const std::vector<std::uint8_t> written(out.getData(), out.getData() + out.getCount());
     // The hold byte is written as 0 or 1 whatever was read.
-    support::DialogLayout normalised(DLG);
-    normalised.page()
-        .leaf(WidgetC::WDG_TITLE, UNUSED, 40, 0, 0, 0).value16(21)
-        .leaf(WidgetC::WDG_TEXT, UNUSED, 0, 24, 0, 0).value16(22)
-        .leaf(WidgetC::WDG_AUTONUM_TEXT, 312, 0, 48, 1, 1).value16(23).value8(12)
-        .leaf(WidgetC::WDG_BUTTON, 410, 0, 72, 2, 2, 1).value16(24)
-        .leaf(WidgetC::WDG_AUTONUM_BUTTON, 411, 100, 72, 3, 3).value16(25).value8(3)
-        .leaf(WidgetC::WDG_SELECTION, 430, 0, 96, 4, 4).width(9)
-        .leaf(WidgetC::WDG_PROGRESSBAR, UNUSED, 10, 120, 0, 0);
-    EXPECT_EQ(normalised.bytes(), written);
+    EXPECT_EQ(eachTypeLayout(1).bytes(), written);
 
     m_dlg.destroyView();
     EXPECT_EQ(nullptr, button.getWidget()) << "the adgets are released with the view";

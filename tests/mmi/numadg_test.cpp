@@ -2,24 +2,21 @@
 // accepted or cancelled edit does to the program's value.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/numwdg.h"
-#include "mmi/evtctrl_fixture.h"
-#include "mmi/cell_dc.h"
-#include "mmi/text_editor.h"
+#include "mmi/field_adg_fixture.h"
+#include "support/text_editor.h"
 
 namespace mmitest {
 namespace {
 
-// The alarm beep: three high and low tone pairs.
-constexpr std::size_t ALARM_TONES = 6;
+using support::FixedTextEdC;
 
-class NumericAdgTest : public OsTest {
+class NumericAdgTest : public FieldAdgTest<NumericAdgC, NumericWdgC> {
 protected:
     void SetUp() override
     {
@@ -27,24 +24,6 @@ protected:
         m_field.emplace(600, &m_value, nullptr);
         bindWidth(8);
     }
-    void TearDown() override
-    {
-        m_wdg.reset();
-        m_field.reset();
-        EXPECT_EQ(nullptr, EditorIC::getEditor()) << "an edit left running";
-        OsTest::TearDown();
-    }
-
-    NumericAdgC& field() { return *m_field; }
-    // A focused widget of the width shows the field.
-    void bindWidth(std::int16_t i_width)
-    {
-        m_wdg.reset();
-        m_wdg.emplace(i_width);
-        ASSERT_TRUE(m_wdg->setAdget(&*m_field));
-        m_wdg->setFocus(true);
-    }
-    std::string shown() { return toLatin1(*field().getString()); }
 
     // Accepts the text as if it had been typed into the field's editor.
     bool accept(const char* i_pcTyped)
@@ -61,8 +40,6 @@ protected:
     }
 
     double m_value = 0.0;
-    std::optional<NumericAdgC> m_field;
-    std::optional<NumericWdgC> m_wdg;
 };
 
 TEST_F(NumericAdgTest, NumberIsRightAlignedWithItsDecimalsOrDashedOutsideTheRange)
@@ -167,13 +144,11 @@ TEST_F(NumericAdgTest, CancelEndsTheEditAndKeepsTheValue)
 {
     field().setRange(0.0, 10.0);
     m_value = 4.0;
-    EdCmdC cmd(CommandC::ID_UNKNOWN);
-    CommandC* pCmd = &cmd;
-    ASSERT_NE(nullptr, FixedTextEdC::begin("9", pCmd, &field(), 8));
+    begin("9");
     EXPECT_EQ("9", shown()) << "while edited the field shows the editor's buffer";
-    EXPECT_TRUE(field().cancelEditing(pCmd));
+    EXPECT_TRUE(field().cancelEditing(m_pCmd));
     EXPECT_EQ(nullptr, EditorIC::getEditor());
-    EXPECT_EQ(nullptr, cmd.getEditor());
+    EXPECT_EQ(nullptr, m_cmd.getEditor());
     EXPECT_EQ(4.0, m_value);
     EXPECT_TRUE(m_os.beeps().empty());
 }
@@ -210,9 +185,7 @@ TEST_F(NumericAdgTest, FieldLeavingThePageWhileEditedEndsItsEdit)
 {
     field().setRange(0.0, 10.0);
     m_value = 2.0;
-    EdCmdC cmd(CommandC::ID_UNKNOWN);
-    CommandC* pCmd = &cmd;
-    ASSERT_NE(nullptr, FixedTextEdC::begin("9", pCmd, &field(), 8));
+    begin("9");
     m_wdg->setFocus(false);
     EXPECT_EQ(nullptr, EditorIC::getEditor());
     EXPECT_EQ(nullptr, EditorIC::getParent());
@@ -222,9 +195,7 @@ TEST_F(NumericAdgTest, FieldLeavingThePageWhileEditedEndsItsEdit)
 
 TEST_F(NumericAdgTest, FieldEditedWithoutTheFocusIsNotValid)
 {
-    EdCmdC cmd(CommandC::ID_UNKNOWN);
-    CommandC* pCmd = &cmd;
-    ASSERT_NE(nullptr, FixedTextEdC::begin("1", pCmd, &field(), 8));
+    begin("1");
     NumericAdgC other(603, &m_value, nullptr);
     NumericWdgC otherWdg(8);
     ASSERT_TRUE(otherWdg.setAdget(&other));
@@ -233,7 +204,7 @@ TEST_F(NumericAdgTest, FieldEditedWithoutTheFocusIsNotValid)
     EditorIC::setParent(&other);
     EXPECT_FALSE(other.isValid());
     EditorIC::setParent(&field());
-    EXPECT_TRUE(field().cancelEditing(pCmd));
+    EXPECT_TRUE(field().cancelEditing(m_pCmd));
 }
 
 } // namespace

@@ -34,19 +34,6 @@ protected:
     }
     std::int32_t state() const { return RemoteParserC::getRemoteState(); }
 
-    double tempValue(std::uint16_t i_id, std::int32_t* o_plUnit = nullptr)
-    {
-        const char* pcText = nullptr;
-        double dDisplay = 0.0;
-        double dValue = 0.0;
-        std::int32_t lUnit = 0;
-        std::uint8_t ucFlag = 0;
-        EXPECT_EQ(RC_OK, olmetGetTempValue(i_id, &pcText, &dDisplay, &dValue, &lUnit, &ucFlag));
-        if (o_plUnit != nullptr) {
-            *o_plUnit = lUnit;
-        }
-        return dValue;
-    }
     std::string tempText(std::uint16_t i_id)
     {
         const char* pcText = nullptr;

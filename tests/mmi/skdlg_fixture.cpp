@@ -54,16 +54,7 @@ void SoftkeyDlgTest::SetUp()
     MsgBoxAdgC::s_pool.start();
 
     DialogLayout prog(ProgDlgC::DLG_ID);
-    prog.page()
-        .leaf(WidgetC::WDG_STRING, AdgetC::ADG_UNUSED, 0, 0, 0, 0)
-        .width(10)
-        .leaf(WidgetC::WDG_STRING, 301, 0, 24, 1, 1)
-        .width(10)
-        .leaf(WidgetC::WDG_NUMERIC, 302, 0, 48, 2, 2)
-        .width(6)
-        .leaf(WidgetC::WDG_DISTANCE, 303, 0, 72, 4, 4)
-        .page()
-        .leaf(WidgetC::WDG_ANGLE, 304, 0, 24, 1, 1)
+    support::programPages(prog)
         .leaf(WidgetC::WDG_SOFTKEY, ProgDlgC::SOFTKEYS_ID, 0, 136, 0, 0)
         .value16(1);
     softkeyLevel(prog, {{11, 30001}, {12, ProgDlgC::SK_PROG}, {13, 0}});

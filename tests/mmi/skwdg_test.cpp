@@ -353,46 +353,21 @@ TEST_F(SoftkeyWdgTest, PlainBarWithoutLabelsDrawsItsFramesOnePixelLeftOfTheSoftk
 
 // Dialog 300: fields numbered 1, 2 and 4 on the first page, a field and a
 // softkey bar of two levels on the second.
-class SoftkeyMementoTest : public WidgetTest {
+class SoftkeyMementoTest : public ProgramDialogTest {
 protected:
     void SetUp() override
     {
-        WidgetTest::SetUp();
-        DialogLayout lay(300);
-        lay.page()
-            .leaf(WidgetC::WDG_STRING, AdgetC::ADG_UNUSED, 0, 0, 0, 0)
-            .width(10)
-            .leaf(WidgetC::WDG_STRING, 301, 0, 24, 1, 1)
-            .width(10)
-            .leaf(WidgetC::WDG_NUMERIC, 302, 0, 48, 2, 2)
-            .width(6)
-            .leaf(WidgetC::WDG_DISTANCE, 303, 0, 72, 4, 4)
-            .page()
-            .leaf(WidgetC::WDG_ANGLE, 304, 0, 24, 1, 1);
+        ProgramDialogTest::SetUp();
+        DialogLayout lay(DLG_ID);
+        support::programPages(lay);
         softkeys(lay, AdgetC::ADG_UNUSED, {{{0, 30001}}, {{0, 30003}}});
-        loadDialog(300, lay);
-        m_pRoot = std::make_unique<ZorvanC>();
-        m_pAppl = new TestApplC();
-        ASSERT_EQ(0, m_pRoot->startAppl(m_pAppl));
-    }
-    void TearDown() override
-    {
-        m_pRoot.reset();
-        m_optDlg.reset();
-        WidgetTest::TearDown();
+        loadDialog(DLG_ID, lay);
+        startProgram();
     }
     SoftkeysWdgC& bar()
     {
         return *static_cast<SoftkeysWdgC*>(m_optDlg->getDialogWdg()->getPage(1)->getSoftkeyWdg());
     }
-
-    TestLeafAdgC m_name{WidgetC::WDG_STRING, 301, "name"};
-    TestLeafAdgC m_count{WidgetC::WDG_NUMERIC, 302, "3"};
-    TestLeafAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
-    TestLeafAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
-    std::optional<TestPkgDlgC> m_optDlg{std::in_place, 300};
-    std::unique_ptr<ZorvanC> m_pRoot;
-    TestApplC* m_pAppl = nullptr;
 };
 
 TEST_F(SoftkeyMementoTest, SoftkeyLevelOfEachPageIsKeptInTheMemento)

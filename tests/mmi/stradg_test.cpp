@@ -2,23 +2,18 @@
 // the editor starts from, and what accepting or cancelling an edit does.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/strwdg.h"
-#include "mmi/evtctrl_fixture.h"
-#include "mmi/cell_dc.h"
-#include "mmi/text_editor.h"
+#include "mmi/field_adg_fixture.h"
 
 namespace mmitest {
 namespace {
 
-constexpr std::size_t ALARM_TONES = 6;
-
-class StringAdgTest : public OsTest {
+class StringAdgTest : public FieldAdgTest<StringAdgC, StringWdgC> {
 protected:
     void SetUp() override
     {
@@ -26,35 +21,8 @@ protected:
         m_field.emplace(610, &m_text, nullptr);
         bindWidth(10);
     }
-    void TearDown() override
-    {
-        m_wdg.reset();
-        m_field.reset();
-        EXPECT_EQ(nullptr, EditorIC::getEditor()) << "an edit left running";
-        OsTest::TearDown();
-    }
-
-    StringAdgC& field() { return *m_field; }
-    void bindWidth(std::int16_t i_width)
-    {
-        m_wdg.reset();
-        m_wdg.emplace(i_width);
-        ASSERT_TRUE(m_wdg->setAdget(&*m_field));
-        m_wdg->setFocus(true);
-    }
-    std::string shown() { return toLatin1(*field().getString()); }
-
-    // Begins an edit of the field with the typed text in its editor.
-    void begin(const char* i_pcTyped)
-    {
-        ASSERT_NE(nullptr, FixedTextEdC::begin(i_pcTyped, m_pCmd, &field(), 10));
-    }
 
     WStringC m_text;
-    std::optional<StringAdgC> m_field;
-    std::optional<StringWdgC> m_wdg;
-    EdCmdC m_cmd{CommandC::ID_UNKNOWN};
-    CommandC* m_pCmd = &m_cmd;
 };
 
 TEST_F(StringAdgTest, TextIsRightAlignedInItsFieldAndAnEmptyOneShowsDashes)

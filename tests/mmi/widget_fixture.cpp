@@ -30,6 +30,20 @@ void WidgetTest::TearDown()
     MmiTest::TearDown();
 }
 
+void ProgramDialogTest::startProgram()
+{
+    m_pRoot = std::make_unique<ZorvanC>();
+    m_pAppl = new TestApplC();
+    ASSERT_EQ(0, m_pRoot->startAppl(m_pAppl));
+}
+
+void ProgramDialogTest::TearDown()
+{
+    m_pRoot.reset();
+    m_optDlg.reset();
+    WidgetTest::TearDown();
+}
+
 void WidgetTest::loadPackage(const support::PackageBuilder& i_builder)
 {
     m_package = i_builder.build();

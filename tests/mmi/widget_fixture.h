@@ -11,6 +11,7 @@
 
 #include "lib_mmi/adget.h"
 #include "lib_mmi/widget.h"
+#include "lib_mmi/zorvan.h"
 #include "mmi/mmi_fixture.h"
 #include "support/dialog_layout.h"
 #include "support/package_builder.h"
@@ -74,6 +75,25 @@ protected:
     static int pressKey(EventHandlerC& io_handler, KeyEvtC::CodeT i_code);
 
     std::vector<std::uint8_t> m_package;
+};
+
+// The program dialog 300 laid out by support::programPages, with its
+// fields, and a root with one program on it; the dialog is not open yet.
+class ProgramDialogTest : public WidgetTest {
+protected:
+    static constexpr AdgetC::IdT DLG_ID = 300;
+
+    // The root and the program, once the test's package is loaded.
+    void startProgram();
+    void TearDown() override;
+
+    TestLeafAdgC m_name{WidgetC::WDG_STRING, 301, "name"};
+    TestLeafAdgC m_count{WidgetC::WDG_NUMERIC, 302, "3"};
+    TestLeafAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
+    TestLeafAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
+    std::optional<TestPkgDlgC> m_optDlg{std::in_place, DLG_ID};
+    std::unique_ptr<ZorvanC> m_pRoot;
+    TestApplC* m_pAppl = nullptr;
 };
 
 // A page of TestLeafWdgC, one per (type, enter number, arrow number).

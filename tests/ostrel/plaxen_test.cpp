@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <stdlib.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "lib_mmi/uidesc.h"
 #include "ostrel/defpckg.h"
 #include "plat/classreg.h"
+#include "support/env_override.h"
 
 namespace {
 
@@ -24,29 +23,7 @@ using ostrel_test::Bytes;
 using plat::AutoStatus;
 using plat::Variant;
 
-// Sets an environment variable for the life of the object.
-class EnvOverride {
-public:
-    EnvOverride(const char* i_name, const std::string& i_value) : m_name(i_name)
-    {
-        if (const char* old = std::getenv(i_name)) {
-            m_old = old;
-        }
-        setenv(i_name, i_value.c_str(), 1);
-    }
-    ~EnvOverride()
-    {
-        if (m_old) {
-            setenv(m_name.c_str(), m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name.c_str());
-        }
-    }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using support::EnvOverride;
 
 struct LibraryCloser {
     void operator()(void* i_handle) const { dlclose(i_handle); }
@@ -72,7 +49,7 @@ protected:
 
     ostrel_test::TempDir m_dir;
     std::string m_registry = (m_dir.path() / "classes.reg").string();
-    EnvOverride m_env{"QUARLO_CLASS_REGISTRY", m_registry};
+    EnvOverride m_env{"QUARLO_CLASS_REGISTRY", m_registry.c_str()};
     LibraryPtr m_library;
 };
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ostrel/rtlconv.h"
 #include "support/debug_fixture.h"
+#include "support/test_name.h"
 
 namespace {
 
@@ -47,23 +47,7 @@ std::string hex(const std::u16string& i_text)
     return out;
 }
 
-// "after a right-joining alef" -> AfterARightJoiningAlef: ctest lists the
-// case by what it checks.
-std::string testNameOf(const char* i_what)
-{
-    std::string name;
-    bool upper = true;
-    for (const char* p = i_what; *p != '\0'; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (std::isalnum(c)) {
-            name += static_cast<char>(upper ? std::toupper(c) : c);
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return name;
-}
+using support::testNameOf;
 
 struct ShapeCase {
     const char* what;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "plat/automation.h"
 #include "plat/utf16.h"
 #include "support/debug_fixture.h"
+#include "support/test_name.h"
 
 namespace plat {
 
@@ -38,23 +38,7 @@ using plat::VarType;
 
 // ------------------------------------------------------------------ coercion
 
-// "after a right-joining alef" -> AfterARightJoiningAlef: ctest lists the
-// case by what it checks.
-std::string testNameOf(const char* i_what)
-{
-    std::string name;
-    bool upper = true;
-    for (const char* p = i_what; *p != '\0'; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (std::isalnum(c)) {
-            name += static_cast<char>(upper ? std::toupper(c) : c);
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return name;
-}
+using support::testNameOf;
 
 struct CoercionCase {
     const char* what;

@@ -13,6 +13,7 @@
 #include "plat/automation.h"
 #include "plat/classreg.h"
 #include "support/debug_fixture.h"
+#include "support/env_override.h"
 
 namespace {
 
@@ -63,33 +64,7 @@ private:
     fs::path m_path;
 };
 
-// Sets an environment variable for the life of the object.
-class EnvOverride {
-public:
-    EnvOverride(const char* i_name, const char* i_value) : m_name(i_name)
-    {
-        if (const char* old = getenv(i_name)) {
-            m_old = old;
-        }
-        if (i_value != nullptr) {
-            setenv(i_name, i_value, 1);
-        } else {
-            unsetenv(i_name);
-        }
-    }
-    ~EnvOverride()
-    {
-        if (m_old) {
-            setenv(m_name.c_str(), m_old->c_str(), 1);
-        } else {
-            unsetenv(m_name.c_str());
-        }
-    }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using support::EnvOverride;
 
 TEST(ClassIdText, ParsesWithOrWithoutBracesInAnyCaseAndWritesUpperCase)
 {

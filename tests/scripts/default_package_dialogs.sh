@@ -3,13 +3,7 @@
 # by the onboard software, driven through the headless driver.
 set -u
 driver=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # description, command...
-    local what=$1; shift
-    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/check.sh"
 frame() { # script lines -> the last frame printed
     printf '%s\n' "$@" "frame" | "$driver" 2> "$work/err.txt" | grep -E '^[#.]{280}$' | tail -n 160
 }

@@ -3,13 +3,8 @@
 # driven with gdbus: load a .lay file, find the view, show dialogs.
 set -u
 quarlo=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/check.sh"
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-failures=0
-check() { # description, command...
-    local what=$1; shift
-    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
 call() { # object path, method, arguments...
     local path=$1 method=$2; shift 2
     gdbus call --session --dest Quarlo.Document --object-path "$path" --method "$method" "$@"

@@ -3,13 +3,7 @@
 # numbers, frames as text and PBM, and its exit codes.
 set -u
 driver=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # description, command...
-    local what=$1; shift
-    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/check.sh"
 
 cat > "$work/script.txt" <<'SCRIPT'
 # comments and blank lines are skipped

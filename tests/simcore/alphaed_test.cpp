@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "editor_fixture.h"
+#include "keypad_fixture.h"
 #include "lib_mmi/inpopt.h"
 #include "lib_mmi/alphaed.h"
 #include "lib_mmi/edcmd.h"
@@ -19,54 +19,25 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/stradg.h"
-#include "support/package_builder.h"
 
 namespace edtest {
 namespace {
 
 constexpr AdgetC::IdT FIELD_ID = 600;
 
-class StartCmd {
-public:
-    explicit StartCmd(KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE)
-        : m_key(i_code, i_char), m_cmd(CommandC::ID_UNKNOWN)
-    {
-        m_cmd.setSubType(EdCmdC::ED_START);
-        m_cmd.setKeyEvt(&m_key);
-    }
-    CommandC* get() { return &m_cmd; }
-
-private:
-    KeyEvtC m_key;
-    EdCmdC m_cmd;
-};
-
-class AlphaEd : public EditorTest {
+class AlphaEd : public KeypadEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        support::PackageBuilder builder;
-        builder.addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
+        KeypadEditorTest::SetUp();
         AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC);
     }
     void TearDown() override
     {
-        while (EventC* const pEvt = MmiC::getEventQueue()->get()) {
-            delete pEvt;
-        }
+        dropQueuedEvents();
         EditorIC::setParent(nullptr);
-        ImeC::releaseCurrent();
         AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC);
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
-        EditorTest::TearDown();
+        KeypadEditorTest::TearDown();
     }
 
     // An editor of a point-number field, made as the factory makes it.
@@ -76,14 +47,6 @@ protected:
         StartCmd start(i_code, i_char);
         const WStringC text = *io_field.formatValue();
         return std::make_unique<AlphaEdC>(text, start.get(), &io_field, i_len);
-    }
-    static std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code,
-                                         char16_t i_char = KeyEvtC::CHAR_NONE)
-    {
-        KeyEvtC evt(i_code, i_char);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
     }
     // A character as the keypad input method sends it for a key.
     static void imeCmd(EditorC& io_ed, int i_subType, KeyEvtC::CodeT i_code, char i_char)
@@ -98,11 +61,7 @@ protected:
             delete pCmd;
         }
     }
-    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
-    static std::string allowed() { return NumKeyImeC::getSingleInstance()->getAllowed().getChars(); }
     static bool has(const WStringC& i_set, char i_c) { return str(i_set).find(i_c) != std::string::npos; }
-
-    std::vector<std::uint8_t> m_package;
 };
 
 TEST_F(AlphaEd, StartKeyChoosesTheTextAndTheCursor)

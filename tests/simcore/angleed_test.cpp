@@ -23,47 +23,7 @@ const char* const MIL_TEXT = "1234.56 mil";
 const char* const GON_TEXT = " 123.4567 g";
 const char* const DEG_TEXT = " 123.4567\xB0";
 
-class AngleEditor : public EditorTest {
-protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ASSERT_EQ(&m_ime, m_ime.makeCurrent());
-    }
-
-    void TearDown() override
-    {
-        ImeC::releaseCurrent();
-        EditorTest::TearDown();
-    }
-
-    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
-
-    static int rangeFirst(const EditorC& i_ed) { return static_cast<int>(i_ed.getRangeStart() - i_ed.getBufferPtr()); }
-    static int rangeLast(const EditorC& i_ed) { return static_cast<int>(i_ed.getRangeEnd() - i_ed.getBufferPtr()); }
-
-    // The digits the input method was last offered.
-    std::string allowed() const { return str(m_ime.m_allowed); }
-
-    // The digits offered at a cursor position.
-    std::string allowedAt(EditorC& io_ed, int i_pos)
-    {
-        io_ed.setCursor(i_pos);
-        io_ed.updateIme();
-        return allowed();
-    }
-
-    std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE,
-                                  std::uint16_t i_info = 0)
-    {
-        KeyEvtC evt(i_code, i_char, i_info);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
-    }
-
-    FakeImeC m_ime;
-};
+class AngleEditor : public FakeImeEditorTest {};
 
 TEST_F(AngleEditor, NewEntryZeroesEveryDigitOfTheDmsTextAndKeepsTheSeparators)
 {

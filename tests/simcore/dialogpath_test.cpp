@@ -13,34 +13,17 @@
 #include "lib_mmi/appl.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/mmi.h"
 #include "lib_mmi/widget.h"
-#include "mmii/yantel.h"
 #include "plat/debug.h"
-#include "sim_fixture.h"
+#include "program_fixture.h"
 #include "support/dialog_layout.h"
-#include "support/package_builder.h"
 
 namespace {
 
+using simtest::TextLeafAdgC;
 using support::DialogLayout;
 
 constexpr AdgetC::IdT DLG_ID = 300;
-constexpr std::uint16_t OS_KEY_F1 = 14;
-constexpr std::uint16_t OS_KEY_ESC = 20;
-constexpr std::uint16_t OS_KEY_ENTER = 60;
-constexpr std::uint16_t OS_KEY_PAGE = 63;
-// ENTER is delivered once its long-press timer has run out.
-constexpr std::uint64_t ENTER_DELAY_MS = 300;
-
-class FieldAdgC : public LeafAdgC {
-public:
-    FieldAdgC(int i_wdgType, IdT i_id, const char* i_pcText) : LeafAdgC(i_wdgType, i_id, WStringC::MAXLEN, nullptr)
-    {
-        setDisplayString(WStringC(i_pcText));
-    }
-    const WStringC* getString() override { return &m_displayString; }
-};
 
 // A program dialog that closes itself on ESC.
 class ProbeDlgC : public DialogAdgC {
@@ -71,33 +54,19 @@ private:
 // The program: its fields and its dialog; F1 opens the dialog again. Larger
 // than the application pool's chunk while no real program sizes it, so it
 // lives on the test's heap.
-class ProbeApplC : public ApplicationC {
+class ProbeApplC : public simtest::ProbeProgramC {
 public:
     ProbeApplC() { openDlg(&m_dlg); }
-    // The dialogs are members: off the stack before they go.
-    ~ProbeApplC() override
-    {
-        while (closeDlg() != nullptr) {
-        }
-    }
+    ~ProbeApplC() override { closeDialogs(); }
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        if (i_pEvt->getType() == EventC::EVT_KEY) {
-            dispatchEvt("ProbeApplC", "handleKeyEvt", &ProbeApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-            return;
-        }
-        ApplicationC::handleEvent(i_pEvt, io_rpCmd);
-    }
-
-    FieldAdgC m_name{WidgetC::WDG_STRING, 301, "name"};
-    FieldAdgC m_count{WidgetC::WDG_NUMERIC, 302, "3"};
-    FieldAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
-    FieldAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
+    TextLeafAdgC m_name{WidgetC::WDG_STRING, 301, "name"};
+    TextLeafAdgC m_count{WidgetC::WDG_NUMERIC, 302, "3"};
+    TextLeafAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
+    TextLeafAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
     ProbeDlgC m_dlg;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override
     {
         if (io_rpCmd == nullptr && i_pEvt->getCode() == KeyEvtC::KC_F1 && getActiveDlg() == nullptr) {
             DlgCmdC* const pCmd = new DlgCmdC(0);
@@ -107,49 +76,17 @@ private:
     }
 };
 
-class DialogPathTest : public simtest::SimTest {
+class DialogPathTest : public simtest::ProgramTest {
 protected:
     void SetUp() override
     {
-        SimTest::SetUp();
-        ASSERT_TRUE(YantelC::startUp());
+        ProgramTest::SetUp();
         support::PackageBuilder builder;
-        builder.addDialog(DLG_ID, DialogLayout(DLG_ID)
-                                      .page()
-                                      .leaf(WidgetC::WDG_STRING, AdgetC::ADG_UNUSED, 0, 0, 0, 0)
-                                      .width(10)
-                                      .leaf(WidgetC::WDG_STRING, 301, 0, 24, 1, 1)
-                                      .width(10)
-                                      .leaf(WidgetC::WDG_NUMERIC, 302, 0, 48, 2, 2)
-                                      .width(6)
-                                      .leaf(WidgetC::WDG_DISTANCE, 303, 0, 72, 4, 4)
-                                      .page()
-                                      .leaf(WidgetC::WDG_ANGLE, 304, 0, 24, 1, 1)
-                                      .bytes());
-        m_package = builder.build();
-        // Handed over while the onboard software is halted, as the host does.
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        DialogLayout lay(DLG_ID);
+        builder.addDialog(DLG_ID, support::programPages(lay).bytes());
+        loadPackage(builder);
         m_pAppl = new ProbeApplC();
-        ASSERT_EQ(0, YantelC::getInstance()->startAppl(m_pAppl));
-        ASSERT_EQ(0, m_pCore->start());
-        settle();
-    }
-    void TearDown() override
-    {
-        int exitCode = 0;
-        EXPECT_EQ(0, m_pCore->stop(3000, &exitCode));
-        YantelC::shutDown();
-        MmiC::loadUIDescription(nullptr, 0);
-        SimTest::TearDown();
-    }
-    void settle() { ASSERT_TRUE(m_pCore->waitUntilIdle()); }
-    void press(std::uint16_t i_osKey)
-    {
-        postKey(i_osKey);
-        settle();
-        if (i_osKey == OS_KEY_ENTER) {
-            advance(ENTER_DELAY_MS);
-        }
+        start(m_pAppl);
     }
     // Dark pixels of the display frame in the band of 24 rows from i_top.
     int darkInBand(int i_top) const
@@ -170,7 +107,6 @@ protected:
         return m_pAppl->m_dlg.getMementoString(buf, sizeof buf) ? buf : "(none)";
     }
 
-    std::vector<std::uint8_t> m_package;
     ProbeApplC* m_pAppl = nullptr;
 };
 

@@ -14,16 +14,6 @@ namespace {
 
 class EditorBase : public EditorTest {
 protected:
-    // A key through the editor with no command yet; answers what came back.
-    std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE,
-                                  std::uint16_t i_info = 0)
-    {
-        KeyEvtC evt(i_code, i_char, i_info);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
-    }
-
     // An editor command of the input method through the editor; its key
     // event lives in the test.
     void imeCmd(EditorC& io_ed, int i_subType, KeyEvtC& i_evt)

@@ -5,24 +5,12 @@
 #include "lib_mmi/command.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/event.h"
+#include "lib_mmi/evtque.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
 
 namespace edtest {
-
-namespace {
-
-char s_acBuf[TextEdC::MAXLEN + 1];
-char s_acOrig[TextEdC::MAXLEN + 1];
-
-int textLen(const char* i_pText)
-{
-    const std::size_t len = std::strlen(i_pText);
-    return static_cast<int>(len < TextEdC::MAXLEN ? len : TextEdC::MAXLEN);
-}
-
-} // namespace
 
 void FakeImeC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
@@ -115,6 +103,12 @@ std::string str(const WStringC& i_text)
     return result;
 }
 
+StartCmd::StartCmd(KeyEvtC::CodeT i_code, char16_t i_char) : m_key(i_code, i_char), m_cmd(CommandC::ID_UNKNOWN)
+{
+    m_cmd.setSubType(EdCmdC::ED_START);
+    m_cmd.setKeyEvt(&m_key);
+}
+
 bool TextEdC::s_bEmpty = false;
 bool TextEdC::s_bInsertPoint = false;
 int TextEdC::s_nofChanges = 0;
@@ -122,35 +116,14 @@ int TextEdC::s_nofLiving = 0;
 
 static_assert(sizeof(TextEdC) == sizeof(EditorC), "the test editor fits the chunk of the editor pool");
 
-char* TextEdC::buffer(const char* i_pText)
-{
-    std::memset(s_acBuf, 0, sizeof s_acBuf);
-    std::memset(s_acOrig, 0, sizeof s_acOrig);
-    std::memcpy(s_acBuf, i_pText, static_cast<std::size_t>(textLen(i_pText)));
-    std::memcpy(s_acOrig, i_pText, static_cast<std::size_t>(textLen(i_pText)));
-    return s_acBuf;
-}
-
-char* TextEdC::original()
-{
-    return s_acOrig;
-}
-
-TextEdC::TextEdC(const char* i_pText) : EditorC(buffer(i_pText), original(), textLen(i_pText))
+TextEdC::TextEdC(const char* i_pText) : FixedTextEdC(i_pText)
 {
     ++s_nofLiving;
-    setRange(0, getBufLen() - 1);
-    setCursor(getBufLen() - 1);
 }
 
 TextEdC::~TextEdC()
 {
     --s_nofLiving;
-}
-
-std::string TextEdC::text()
-{
-    return std::string(s_acBuf);
 }
 
 void EditorTest::SetUp()
@@ -199,6 +172,124 @@ std::uint16_t EditorTest::usedChunks(const ClassPoolC& i_pool)
 {
     const MemoryManagerC* const pManager = i_pool.getManager();
     return pManager != nullptr ? pManager->getUsed() : 0;
+}
+
+std::uint8_t EditorTest::mask()
+{
+    std::uint8_t mask = 0;
+    olmetGetEventMask(&mask);
+    return mask;
+}
+
+void EditorTest::dropQueuedEvents()
+{
+    while (EventC* const pEvt = MmiC::getEventQueue()->get()) {
+        delete pEvt;
+    }
+}
+
+std::unique_ptr<CommandC> EditorTest::key(EditorC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char,
+                                          std::uint16_t i_info)
+{
+    KeyEvtC evt(i_code, i_char, i_info);
+    CommandC* pCmd = nullptr;
+    EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
+    return std::unique_ptr<CommandC>(pCmd);
+}
+
+namespace {
+
+KeyEvtC digitKey(char i_digit)
+{
+    return KeyEvtC(KeyEvtC::KC_0 + static_cast<KeyEvtC::CodeT>(i_digit - '0'), static_cast<char16_t>(i_digit));
+}
+
+// An editor command from the pool, as a field's key handling makes one.
+EdCmdC* newEdCmd(int i_subType, KeyEvtC& i_key)
+{
+    EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
+    if (pEdCmd != nullptr) {
+        pEdCmd->setSubType(i_subType);
+        pEdCmd->setKeyEvt(&i_key);
+    }
+    return pEdCmd;
+}
+
+void handleAndDelete(LeafEdAdgC& io_field, EdCmdC* i_pEdCmd)
+{
+    CommandC* pCmd = i_pEdCmd;
+    io_field.handleCmd(pCmd);
+    delete pCmd;
+}
+
+} // namespace
+
+void EditorTest::type(EditorC& io_ed, char i_digit)
+{
+    KeyEvtC evt = digitKey(i_digit);
+    EdCmdC cmd(CommandC::ID_UNKNOWN);
+    cmd.setSubType(EdCmdC::ED_CHAR_ADD);
+    cmd.setKeyEvt(&evt);
+    CommandC* pCmd = &cmd;
+    io_ed.handleKeyEvt(pCmd, &evt);
+}
+
+void EditorTest::start(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code, char16_t i_char)
+{
+    KeyEvtC key(i_code, i_char);
+    EdCmdC* const pEdCmd = newEdCmd(EdCmdC::ED_START, key);
+    ASSERT_NE(nullptr, pEdCmd);
+    pEdCmd->setSender(&io_field);
+    pEdCmd->setReceiver(&io_field);
+    handleAndDelete(io_field, pEdCmd);
+}
+
+void EditorTest::finish(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code)
+{
+    KeyEvtC key(i_code, KeyEvtC::CHAR_NONE);
+    EdCmdC* const pEdCmd = newEdCmd(i_code == KeyEvtC::KC_ENTER ? EdCmdC::ED_ACCEPT : EdCmdC::ED_CANCEL, key);
+    ASSERT_NE(nullptr, pEdCmd);
+    pEdCmd->setEditor(EditorIC::getEditor());
+    handleAndDelete(io_field, pEdCmd);
+}
+
+void EditorTest::type(LeafEdAdgC& io_field, char i_digit)
+{
+    KeyEvtC key = digitKey(i_digit);
+    EdCmdC* const pEdCmd = newEdCmd(EdCmdC::ED_CHAR_ADD, key);
+    ASSERT_NE(nullptr, pEdCmd);
+    handleAndDelete(io_field, pEdCmd);
+}
+
+void EditorTest::acceptText(LeafEdAdgC& io_field, const char* i_pText)
+{
+    EdCmdC edCmd(CommandC::ID_UNKNOWN);
+    edCmd.setSubType(EdCmdC::ED_ACCEPT);
+    CommandC* pCmd = &edCmd;
+    EditorC* const pEd = new TextEdC(i_pText);
+    ASSERT_NE(nullptr, pEd);
+    ASSERT_EQ(pEd, EditorIC::beginEditingWith(pEd, pCmd, WStringC(i_pText), &io_field, 16, nullptr));
+    EXPECT_TRUE(io_field.acceptEditing(pCmd));
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+}
+
+void FakeImeEditorTest::SetUp()
+{
+    EditorTest::SetUp();
+    ASSERT_EQ(&m_ime, m_ime.makeCurrent());
+}
+
+void FakeImeEditorTest::TearDown()
+{
+    ImeC::releaseCurrent();
+    EditorTest::TearDown();
+}
+
+std::string FakeImeEditorTest::allowedAt(EditorC& io_ed, int i_pos)
+{
+    io_ed.setCursor(i_pos);
+    io_ed.updateIme();
+    return allowed();
 }
 
 } // namespace edtest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/memmng.h"
 #include "sim_fixture.h"
+#include "support/text_editor.h"
 
 namespace edtest {
 
@@ -63,14 +65,11 @@ public:
     int m_nofKeys = 0;
 };
 
-// An editor over a text of at most MAXLEN characters. It keeps its buffers
-// outside the object, so that it fits the editor chunk like any editor class
-// listed with the pool; only one exists at a time.
-class TextEdC : public EditorC {
+// The editor over a fixed text, whose emptiness and insert point the test
+// sets, and which counts its changes and the living editors. The whole
+// buffer is the edit range; the cursor on the last character.
+class TextEdC : public support::FixedTextEdC {
 public:
-    static constexpr int MAXLEN = 24;
-
-    // The whole buffer is the edit range; the cursor on the last character.
     explicit TextEdC(const char* i_pText);
     ~TextEdC() override;
 
@@ -78,16 +77,10 @@ public:
     bool isInsertPoint() const override { return s_bInsertPoint; }
     void onChange() override { ++s_nofChanges; }
 
-    static std::string text();
-
     static bool s_bEmpty;
     static bool s_bInsertPoint;
     static int s_nofChanges;
     static int s_nofLiving;
-
-private:
-    static char* buffer(const char* i_pText);
-    static char* original();
 };
 
 // A text field as the field adgets make one: it edits its display string
@@ -118,6 +111,19 @@ private:
 // The 8-bit form of a text, for readable comparisons.
 std::string str(const WStringC& i_text);
 
+// The command that starts an edit, with the key that began it, as the
+// editors are made with it.
+class StartCmd {
+public:
+    explicit StartCmd(KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE);
+    CommandC*& get() { return m_pCmd; }
+
+private:
+    KeyEvtC m_key;
+    EdCmdC m_cmd;
+    CommandC* m_pCmd = &m_cmd;
+};
+
 // MMI up over the simulated OS with beeps on; at the end no command, event
 // or editor is left, no editing state and no unread assertion.
 class EditorTest : public simtest::SimTest {
@@ -125,11 +131,56 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The alarm sounds as six tones.
+    static constexpr std::size_t ALARM_TONES = 6;
+
     // Failed assertions so far; resets the count.
     static int takeAssertFailures();
     // Beeps sounded so far (an alarm counts as its six tones).
     std::size_t beeps() const;
     static std::uint16_t usedChunks(const ClassPoolC& i_pool);
+    // The simulated OS's event mask.
+    static std::uint8_t mask();
+    // Deletes what is left in the MMI's event queue (keys an editor queued
+    // for itself).
+    static void dropQueuedEvents();
+
+    // A key through the editor as the editing field hands it on, with no
+    // command yet; answers what came back.
+    static std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE,
+                                         std::uint16_t i_info = 0);
+    // A digit as the keypad input method sends it in direct mode.
+    static void type(EditorC& io_ed, char i_digit);
+    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
+    static int rangeFirst(const EditorC& i_ed) { return static_cast<int>(i_ed.getRangeStart() - i_ed.getBufferPtr()); }
+    static int rangeLast(const EditorC& i_ed) { return static_cast<int>(i_ed.getRangeEnd() - i_ed.getBufferPtr()); }
+
+    // What a field shows.
+    static std::string shown(LeafAdgC& io_field) { return str(*io_field.getString()); }
+    // Starts the field's edit as the field does on a key: through its
+    // editor command, with the input method in front of it.
+    static void start(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE);
+    // Accepts or cancels the running edit as ENTER or ESC would.
+    static void finish(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code);
+    // A digit as the keypad input method hands it to the edited field.
+    static void type(LeafEdAdgC& io_field, char i_digit);
+    // Edits the field with a plain text editor holding i_pText and accepts
+    // it, so that any text reaches the field's parsing.
+    static void acceptText(LeafEdAdgC& io_field, const char* i_pText);
+};
+
+// The editing fixture with the recording input method current.
+class FakeImeEditorTest : public EditorTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The characters the input method was last offered.
+    std::string allowed() const { return str(m_ime.m_allowed); }
+    // The characters offered with the cursor at i_pos.
+    std::string allowedAt(EditorC& io_ed, int i_pos);
+
+    FakeImeC m_ime;
 };
 
 } // namespace edtest

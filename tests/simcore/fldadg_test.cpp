@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "editor_fixture.h"
+#include "keypad_fixture.h"
 #include "lib_mmi/inpopt.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
@@ -20,7 +20,6 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/unitconv.h"
 #include "lib_mmi/widget.h"
-#include "support/package_builder.h"
 
 namespace edtest {
 namespace {
@@ -47,82 +46,9 @@ constexpr double GON = UNITCONV_PI / 200;
 constexpr AdgetC::IdT FIELD_ID = 400;
 constexpr AdgetC::IdT OTHER_ID = 401;
 
-class FieldAdg : public EditorTest {
+class FieldAdg : public KeypadEditorTest {
 protected:
-    // A package with the labels of the editing softkeys, which the input
-    // method shows while a field is edited.
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        support::PackageBuilder builder;
-        builder.addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
-    }
-    void TearDown() override
-    {
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
-        EditorTest::TearDown();
-    }
-
     static void setShort(std::uint16_t i_id, std::int16_t i_value) { ASSERT_EQ(RC_OK, olmetSetSysShort(i_id, i_value)); }
-    static std::string shown(LeafAdgC& io_field) { return str(*io_field.getString()); }
-
-    // Starts the field's edit as the field does on a key: through its
-    // editor command, with the input method in front of it.
-    static void start(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE)
-    {
-        KeyEvtC key(i_code, i_char);
-        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
-        ASSERT_NE(nullptr, pEdCmd);
-        pEdCmd->setSubType(EdCmdC::ED_START);
-        pEdCmd->setSender(&io_field);
-        pEdCmd->setReceiver(&io_field);
-        pEdCmd->setKeyEvt(&key);
-        CommandC* pCmd = pEdCmd;
-        io_field.handleCmd(pCmd);
-        delete pCmd;
-    }
-    // Accepts or cancels the running edit as ENTER or ESC would.
-    static void finish(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code)
-    {
-        KeyEvtC key(i_code, KeyEvtC::CHAR_NONE);
-        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
-        ASSERT_NE(nullptr, pEdCmd);
-        pEdCmd->setSubType(i_code == KeyEvtC::KC_ENTER ? EdCmdC::ED_ACCEPT : EdCmdC::ED_CANCEL);
-        pEdCmd->setEditor(EditorIC::getEditor());
-        pEdCmd->setKeyEvt(&key);
-        CommandC* pCmd = pEdCmd;
-        io_field.handleCmd(pCmd);
-        delete pCmd;
-    }
-    // Edits the field with a plain text editor holding i_pText and accepts
-    // it, so that any text reaches the field's parsing.
-    static void acceptText(LeafEdAdgC& io_field, const char* i_pText)
-    {
-        EdCmdC edCmd(CommandC::ID_UNKNOWN);
-        edCmd.setSubType(EdCmdC::ED_ACCEPT);
-        CommandC* pCmd = &edCmd;
-        EditorC* const pEd = new TextEdC(i_pText);
-        ASSERT_NE(nullptr, pEd);
-        ASSERT_EQ(pEd, EditorIC::beginEditingWith(pEd, pCmd, WStringC(i_pText), &io_field, 16, nullptr));
-        EXPECT_TRUE(io_field.acceptEditing(pCmd));
-        EXPECT_EQ(nullptr, EditorIC::getEditor());
-    }
-    static std::uint8_t mask()
-    {
-        std::uint8_t mask = 0;
-        olmetGetEventMask(&mask);
-        return mask;
-    }
-
-    std::vector<std::uint8_t> m_package;
 };
 
 TEST_F(FieldAdg, AngleIsShownInTheUnitOfTheSettings)

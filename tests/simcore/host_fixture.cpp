@@ -1,8 +1,8 @@
 #include "host_fixture.h"
 
 #include "quarlo/bmmsimul.h"
-#include "quarlo/poolsim.h"
 #include "sim/theosim.h"
+#include "sim_fixture.h"
 
 namespace hosttest {
 
@@ -12,12 +12,7 @@ void HostTest::SetUp()
     m_pCore = CSimulatorCore::getInstance();
     m_pCore->setClock(&m_clock);
     m_pCore->drainQueues();
-    StaPoolSimC::getInstance()->setDefaults();
-    SysPoolSimC::getInstance()->setDefaults();
-    TempPoolSimC::getInstance()->setDefaults();
-    bmmResetState();
-    TheoSimSetRootRun(nullptr);
-    TheoSimSetPackageLoader(nullptr);
+    simtest::resetSimulatedOs();
 }
 
 void HostTest::TearDown()

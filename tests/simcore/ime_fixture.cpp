@@ -15,13 +15,7 @@ namespace edtest {
 
 void ImeTest::SetUp()
 {
-    EditorTest::SetUp();
-    support::PackageBuilder builder;
-    builder.addText(ImeViewC::TXT_INSERT, LABELS[0])
-        .addText(ImeViewC::TXT_DELETE, LABELS[1])
-        .addText(ImeViewC::TXT_DELETE_ALL, LABELS[2]);
-    m_package = builder.build();
-    MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+    KeypadEditorTest::SetUp();
     m_pIme = NumKeyImeC::activateInstance();
     ASSERT_NE(nullptr, m_pIme);
     m_pIme->setActive(true);
@@ -34,19 +28,20 @@ void ImeTest::TearDown()
         EXPECT_FALSE(m_pIme->isChoiceOpen()) << "a time window left open";
         EXPECT_FALSE(m_pIme->getView().isBlinking()) << "the blink timer left running";
     }
-    ImeC::releaseCurrent();
     if (EventQueueC* const pQueue = MmiC::getEventQueue()) {
         EXPECT_TRUE(pQueue->isEmpty()) << "an event left queued";
-        while (EventC* const pEvt = pQueue->get()) {
-            delete pEvt;
-        }
+        dropQueuedEvents();
     }
-    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
-    // Nothing may keep pointing into this test's package; dropping it is
-    // reported.
-    MmiC::loadUIDescription(nullptr, 0);
-    takeAssertFailures();
-    EditorTest::TearDown();
+    KeypadEditorTest::TearDown();
+}
+
+support::PackageBuilder ImeTest::package() const
+{
+    support::PackageBuilder builder;
+    builder.addText(ImeViewC::TXT_INSERT, LABELS[0])
+        .addText(ImeViewC::TXT_DELETE, LABELS[1])
+        .addText(ImeViewC::TXT_DELETE_ALL, LABELS[2]);
+    return builder;
 }
 
 std::unique_ptr<CommandC> ImeTest::key(KeyEvtC::CodeT i_code, char16_t i_char, std::uint16_t i_info)

@@ -1,7 +1,7 @@
-// Fixture of the input-method suites: the editing fixture with a UI package
-// that holds the editing softkeys' labels, and the numeric-keypad input
-// method current and on; at the end it is off, no longer current, and the
-// MMI's queue is empty.
+// Fixture of the input-method suites: the keypad editing fixture with labels
+// of its own for the editing softkeys, and the numeric-keypad input method
+// current and on; at the end it is off, no longer current, and the MMI's
+// queue is empty.
 #pragma once
 
 #include <cstdint>
@@ -9,20 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "keypad_fixture.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/ime_num.h"
 #include "lib_mmi/keyevt.h"
 
 namespace edtest {
 
-class ImeTest : public EditorTest {
+class ImeTest : public KeypadEditorTest {
 protected:
     // Labels of the editing softkeys in the test package.
     static constexpr const char* LABELS[3] = {"Ins", "Del", "Clr"};
 
     void SetUp() override;
     void TearDown() override;
+    support::PackageBuilder package() const override;
 
     // A key through the input method's chain; answers what came back.
     std::unique_ptr<CommandC> key(KeyEvtC::CodeT i_code, char16_t i_char, std::uint16_t i_info = 0);
@@ -52,7 +53,6 @@ protected:
     void direct(const char* i_pAllowed);
 
     NumKeyImeC* m_pIme = nullptr;
-    std::vector<std::uint8_t> m_package;
 };
 
 } // namespace edtest

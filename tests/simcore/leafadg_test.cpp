@@ -22,20 +22,18 @@ struct Answer {
     bool executed = false;
 };
 
-class LeafEdAdg : public EditorTest {
+class LeafEdAdg : public FakeImeEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        ASSERT_EQ(&m_ime, m_ime.makeCurrent());
+        FakeImeEditorTest::SetUp();
         m_field.emplace(301, "AB12");
     }
 
     void TearDown() override
     {
         m_field.reset();
-        ImeC::releaseCurrent();
-        EditorTest::TearDown();
+        FakeImeEditorTest::TearDown();
     }
 
     // The event as the main loop hands it to the field: the answer is
@@ -63,16 +61,9 @@ protected:
         return send(new KeyEvtC(i_code, i_char));
     }
 
-    static std::uint8_t mask()
-    {
-        std::uint8_t mask = 0;
-        olmetGetEventMask(&mask);
-        return mask;
-    }
     bool editing() { return EditorIC::getEditor() != nullptr && EditorIC::getParent() == &field(); }
     EdFieldC& field() { return *m_field; }
 
-    FakeImeC m_ime;
     std::optional<EdFieldC> m_field;
 };
 

@@ -11,17 +11,15 @@
 #include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/mmi.h"
 #include "lib_mmi/msgbxadg.h"
 #include "lib_mmi/widget.h"
-#include "mmii/yantel.h"
 #include "plat/debug.h"
-#include "sim_fixture.h"
+#include "program_fixture.h"
 #include "support/dialog_layout.h"
-#include "support/package_builder.h"
 
 namespace {
 
+using simtest::TextLeafAdgC;
 using support::DialogLayout;
 
 constexpr AdgetC::IdT DLG_ID = 300;
@@ -29,27 +27,12 @@ constexpr AdgetC::IdT BOX_ID = 400;
 constexpr AdgetC::IdT BOX_SOFTKEYS_ID = 401;
 constexpr std::int16_t SK_YES = 1001;
 constexpr std::int16_t SK_NO = 1002;
-constexpr std::uint16_t OS_KEY_F1 = 14;
-constexpr std::uint16_t OS_KEY_F2 = 15;
-constexpr std::uint16_t OS_KEY_ESC = 20;
-constexpr std::uint16_t OS_KEY_PAGE = 63;
-// The host's stop request.
-constexpr std::uint16_t OS_CONTROL_STOP = 12;
 constexpr int NO_RESULT = -100;
 
 // What the program saw; outlives the program, which the stop request ends.
 std::atomic<int> s_timeout{0};
 std::atomic<int> s_result{NO_RESULT};
 std::atomic<bool> s_bBoxShown{false};
-
-class FieldAdgC : public LeafAdgC {
-public:
-    FieldAdgC(int i_wdgType, IdT i_id, const char* i_pcText) : LeafAdgC(i_wdgType, i_id, WStringC::MAXLEN, nullptr)
-    {
-        setDisplayString(WStringC(i_pcText));
-    }
-    const WStringC* getString() override { return &m_displayString; }
-};
 
 class ProbeDlgC : public DialogAdgC {
 public:
@@ -59,31 +42,18 @@ public:
 
 // F1 on the program's dialog asks a question in a message box from the
 // pool, as the programs' message boxes are made.
-class ProbeApplC : public ApplicationC {
+class ProbeApplC : public simtest::ProbeProgramC {
 public:
     ProbeApplC() { openDlg(&m_dlg); }
-    ~ProbeApplC() override
-    {
-        while (closeDlg() != nullptr) {
-        }
-    }
+    ~ProbeApplC() override { closeDialogs(); }
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        if (i_pEvt->getType() == EventC::EVT_KEY) {
-            dispatchEvt("ProbeApplC", "handleKeyEvt", &ProbeApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-            return;
-        }
-        ApplicationC::handleEvent(i_pEvt, io_rpCmd);
-    }
-
-    FieldAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
-    FieldAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
-    FieldAdgC m_v{WidgetC::WDG_ANGLE, 305, "90.0000 g"};
+    TextLeafAdgC m_dist{WidgetC::WDG_DISTANCE, 303, "1.000 m"};
+    TextLeafAdgC m_hz{WidgetC::WDG_ANGLE, 304, "100.0000 g"};
+    TextLeafAdgC m_v{WidgetC::WDG_ANGLE, 305, "90.0000 g"};
     ProbeDlgC m_dlg;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/) override
     {
         if (i_pEvt->getCode() != KeyEvtC::KC_F1 || getActiveDlg() != &m_dlg) {
             return;
@@ -100,15 +70,14 @@ private:
     }
 };
 
-class MsgBoxPathTest : public simtest::SimTest {
+class MsgBoxPathTest : public simtest::ProgramTest {
 protected:
     void SetUp() override
     {
-        SimTest::SetUp();
+        ProgramTest::SetUp();
         s_timeout = 0;
         s_result = NO_RESULT;
         s_bBoxShown = false;
-        ASSERT_TRUE(YantelC::startUp());
         DialogLayout box(BOX_ID);
         box.page().leaf(WidgetC::WDG_STRING, AdgetC::ADG_UNUSED, 8, 40, 0, 0).width(20);
         box.leaf(WidgetC::WDG_SOFTKEY, BOX_SOFTKEYS_ID, 0, 136, 0, 0).value16(0).value16(2);
@@ -123,29 +92,12 @@ protected:
                                       .leaf(WidgetC::WDG_ANGLE, 305, 0, 48, 2, 2)
                                       .bytes());
         builder.addDialog(BOX_ID, box.bytes());
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        loadPackage(builder);
         m_pAppl = new ProbeApplC();
-        ASSERT_EQ(0, YantelC::getInstance()->startAppl(m_pAppl));
-        ASSERT_EQ(0, m_pCore->start());
-        settle();
+        start(m_pAppl);
         // The program's dialog on its second page, focus on the second field.
         press(OS_KEY_PAGE);
         m_pAppl->m_dlg.getDialogWdg()->getCurrentPage()->setFocus(1);
-    }
-    void TearDown() override
-    {
-        int exitCode = 0;
-        EXPECT_EQ(0, m_pCore->stop(3000, &exitCode));
-        YantelC::shutDown();
-        MmiC::loadUIDescription(nullptr, 0);
-        SimTest::TearDown();
-    }
-    void settle() { ASSERT_TRUE(m_pCore->waitUntilIdle()); }
-    void press(std::uint16_t i_osKey)
-    {
-        postKey(i_osKey);
-        settle();
     }
     void showBox(int i_timeout = 0)
     {
@@ -164,7 +116,6 @@ protected:
         EXPECT_TRUE(m_pAppl->m_v.hasFocus());
     }
 
-    std::vector<std::uint8_t> m_package;
     ProbeApplC* m_pAppl = nullptr;
 };
 

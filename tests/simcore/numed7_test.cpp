@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "editor_fixture.h"
+#include "keypad_fixture.h"
 #include "lib_mmi/degmsed7.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
@@ -16,75 +16,13 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/numed7.h"
 #include "lib_mmi/us16ined7.h"
-#include "support/package_builder.h"
 
 namespace edtest {
 namespace {
 
-// The command that starts an edit, with the key that began it.
-class StartCmd {
-public:
-    explicit StartCmd(KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE)
-        : m_key(i_code, i_char), m_cmd(CommandC::ID_UNKNOWN)
-    {
-        m_cmd.setSubType(EdCmdC::ED_START);
-        m_cmd.setKeyEvt(&m_key);
-    }
-    CommandC*& get() { return m_pCmd; }
-
-private:
-    KeyEvtC m_key;
-    EdCmdC m_cmd;
-    CommandC* m_pCmd = &m_cmd;
-};
-
-class NumEd : public EditorTest {
+class NumEd : public KeypadEditorTest {
 protected:
-    // The input method shows the editing softkeys' labels when it goes on.
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        support::PackageBuilder builder;
-        builder.addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
-    }
-    void TearDown() override
-    {
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
-        EditorTest::TearDown();
-    }
-
-    // A key as the editing field hands it on; what the editor answered.
-    static std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code,
-                                         char16_t i_char = KeyEvtC::CHAR_NONE)
-    {
-        KeyEvtC evt(i_code, i_char);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
-    }
-    // A digit as the keypad input method sends it in direct mode.
-    static void type(EditorC& io_ed, char i_digit)
-    {
-        KeyEvtC evt(KeyEvtC::KC_0 + static_cast<KeyEvtC::CodeT>(i_digit - '0'), static_cast<char16_t>(i_digit));
-        EdCmdC cmd(CommandC::ID_UNKNOWN);
-        cmd.setSubType(EdCmdC::ED_CHAR_ADD);
-        cmd.setKeyEvt(&evt);
-        CommandC* pCmd = &cmd;
-        io_ed.handleKeyEvt(pCmd, &evt);
-    }
-    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
     static int len(const SegNumEd7C& i_ed, std::uint16_t i_segNo) { return i_ed.getSegment(i_segNo)->getCurrLen(); }
-    static std::string allowed() { return NumKeyImeC::getSingleInstance()->getAllowed().getChars(); }
-
-    std::vector<std::uint8_t> m_package;
 };
 
 // A gon field's editor: unsigned, three integer digits, four decimals, the

@@ -18,13 +18,12 @@
 namespace edtest {
 namespace {
 
-class NumberEditor : public EditorTest {
+class NumberEditor : public FakeImeEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
+        FakeImeEditorTest::SetUp();
         setEditorGeneration(EditorIC::GENERATION_FIXED);
-        ASSERT_EQ(&m_ime, m_ime.makeCurrent());
         m_field.emplace(600, &m_value, nullptr);
     }
 
@@ -33,9 +32,8 @@ protected:
         EditorIC::stopEditing(nullptr);
         m_wdg.reset();
         m_field.reset();
-        ImeC::releaseCurrent();
         setEditorGeneration(EditorIC::GENERATION_STYLE);
-        EditorTest::TearDown();
+        FakeImeEditorTest::TearDown();
     }
 
     NumericAdgC& field() { return *m_field; }
@@ -73,16 +71,7 @@ protected:
     }
 
     std::string shown() { return str(*field().getString()); }
-    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
 
-    std::string allowedAt(EditorC& io_ed, int i_pos)
-    {
-        io_ed.setCursor(i_pos);
-        io_ed.updateIme();
-        return str(m_ime.m_allowed);
-    }
-
-    FakeImeC m_ime;
     double m_value = 7.0;
     std::optional<NumericAdgC> m_field;
     std::optional<NumericWdgC> m_wdg;

@@ -58,12 +58,7 @@ void SimTest::SetUp()
     m_pCore->drainQueues();
     m_pCore->clearMeasurementPending();
     m_pCore->registerObserver(&m_observer);
-    StaPoolSimC::getInstance()->setDefaults();
-    SysPoolSimC::getInstance()->setDefaults();
-    TempPoolSimC::getInstance()->setDefaults();
-    bmmResetState();
-    TheoSimSetRootRun(nullptr);
-    TheoSimSetPackageLoader(nullptr);
+    resetSimulatedOs();
 }
 
 void SimTest::TearDown()

@@ -11,15 +11,11 @@
 
 namespace {
 
+using simtest::isUnset;
+using simtest::PI;
 using simtest::SimTest;
 
-constexpr double PI = 3.14159265358979;
 constexpr double TWO_PI = 6.28318530717958;
-
-bool isUnset(double i_value)
-{
-    return !(i_value < HUGE_VAL);
-}
 
 double stored(std::uint16_t i_id)
 {

@@ -8,13 +8,9 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
-constexpr double GON = PI / 200.0;
-
-bool isUnset(double i_value)
-{
-    return !(i_value < HUGE_VAL);
-}
+using simtest::GON;
+using simtest::PI;
+using simtest::isUnset;
 
 class Theodolite : public simtest::SimTest {
 protected:

@@ -4,12 +4,9 @@
 // the style-based time and date editors.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
-#include "editor_fixture.h"
+#include "keypad_fixture.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/dateed7.h"
 #include "lib_mmi/datetime.h"
@@ -24,71 +21,29 @@
 #include "lib_mmi/timeadg.h"
 #include "lib_mmi/timeed7.h"
 #include "lib_mmi/widget.h"
-#include "support/package_builder.h"
+#include "support/env_override.h"
 
 namespace edtest {
 namespace {
 
 constexpr std::uint16_t STA_DATE_FORMAT = 224;
 constexpr AdgetC::IdT FIELD_ID = 500;
-// The alarm sounds as six tones.
-constexpr std::size_t ALARM_TONES = 6;
 
 // A zone whose clocks go forward at midnight (on the first Sunday of
 // November), written out so that no zone database is needed.
 constexpr const char* MIDNIGHT_DST = "BRT3BRST,M11.1.0/0,M2.3.0/0";
 
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* i_zone)
-    {
-        if (const char* old = std::getenv("TZ")) {
-            m_old = old;
-        }
-        setenv("TZ", i_zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_old) {
-            setenv("TZ", m_old->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard&) = delete;
-    ZoneGuard& operator=(const ZoneGuard&) = delete;
+using support::ZoneGuard;
 
-private:
-    std::optional<std::string> m_old;
-};
-
-class DateTimeField : public EditorTest {
+class DateTimeField : public KeypadEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        support::PackageBuilder builder;
-        builder.addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
+        KeypadEditorTest::SetUp();
         setFormat(DateAdgC::FMT_DMY);
-    }
-    void TearDown() override
-    {
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
-        EditorTest::TearDown();
     }
 
     static void setFormat(std::int16_t i_format) { ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DATE_FORMAT, i_format)); }
-    static std::string shown(LeafAdgC& io_field) { return str(*io_field.getString()); }
     static std::string parts(const DateTimeC& i_value)
     {
         if (!i_value.isValid()) {
@@ -99,68 +54,6 @@ protected:
                     i_value.getHour(), i_value.getMinute(), i_value.getSecond());
         return str(text);
     }
-
-    // Starts the field's edit as the field does on a key.
-    static void start(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE)
-    {
-        KeyEvtC key(i_code, i_char);
-        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
-        ASSERT_NE(nullptr, pEdCmd);
-        pEdCmd->setSubType(EdCmdC::ED_START);
-        pEdCmd->setSender(&io_field);
-        pEdCmd->setReceiver(&io_field);
-        pEdCmd->setKeyEvt(&key);
-        CommandC* pCmd = pEdCmd;
-        io_field.handleCmd(pCmd);
-        delete pCmd;
-    }
-    // Accepts or cancels the running edit as ENTER or ESC would.
-    static void finish(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code)
-    {
-        KeyEvtC key(i_code, KeyEvtC::CHAR_NONE);
-        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
-        ASSERT_NE(nullptr, pEdCmd);
-        pEdCmd->setSubType(i_code == KeyEvtC::KC_ENTER ? EdCmdC::ED_ACCEPT : EdCmdC::ED_CANCEL);
-        pEdCmd->setEditor(EditorIC::getEditor());
-        pEdCmd->setKeyEvt(&key);
-        CommandC* pCmd = pEdCmd;
-        io_field.handleCmd(pCmd);
-        delete pCmd;
-    }
-    // A digit as the keypad input method hands it to the edited field.
-    static void type(LeafEdAdgC& io_field, char i_digit)
-    {
-        KeyEvtC key(KeyEvtC::KC_0 + static_cast<KeyEvtC::CodeT>(i_digit - '0'), static_cast<char16_t>(i_digit));
-        EdCmdC* const pEdCmd = new EdCmdC(CommandC::ID_UNKNOWN);
-        ASSERT_NE(nullptr, pEdCmd);
-        pEdCmd->setSubType(EdCmdC::ED_CHAR_ADD);
-        pEdCmd->setKeyEvt(&key);
-        CommandC* pCmd = pEdCmd;
-        io_field.handleCmd(pCmd);
-        delete pCmd;
-    }
-    // Edits the field with a plain text editor holding i_pText and accepts
-    // it, so that any text reaches the field's parsing.
-    static void acceptText(LeafEdAdgC& io_field, const char* i_pText)
-    {
-        EdCmdC edCmd(CommandC::ID_UNKNOWN);
-        edCmd.setSubType(EdCmdC::ED_ACCEPT);
-        CommandC* pCmd = &edCmd;
-        EditorC* const pEd = new TextEdC(i_pText);
-        ASSERT_NE(nullptr, pEd);
-        ASSERT_EQ(pEd, EditorIC::beginEditingWith(pEd, pCmd, WStringC(i_pText), &io_field, 16, nullptr));
-        EXPECT_TRUE(io_field.acceptEditing(pCmd));
-        EXPECT_EQ(nullptr, EditorIC::getEditor());
-    }
-    // Drops a key the editor queued for itself at its start.
-    static void dropQueuedKeys()
-    {
-        while (EventC* const pEvt = MmiC::getEventQueue()->get()) {
-            delete pEvt;
-        }
-    }
-
-    std::vector<std::uint8_t> m_package;
 };
 
 TEST_F(DateTimeField, TimeShowsHoursMinutesSecondsOrDashes)
@@ -363,7 +256,7 @@ TEST_F(DateTimeField, EditStartedWithADigitQueuesItAsTheFirstInput)
     ASSERT_NE(nullptr, pQueued);
     ASSERT_EQ(EventC::EVT_KEY, pQueued->getType());
     EXPECT_EQ(KeyEvtC::KC_5, static_cast<const KeyEvtC*>(pQueued)->getCode());
-    dropQueuedKeys();
+    dropQueuedEvents();
     finish(field, KeyEvtC::KC_ESC);
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "editor_fixture.h"
+#include "keypad_fixture.h"
 #include "lib_mmi/dateed7.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
@@ -17,84 +17,26 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timeed7.h"
-#include "support/package_builder.h"
 
 namespace edtest {
 namespace {
 
 constexpr std::uint16_t STA_DATE_FORMAT = 224;
 
-class StartCmd {
-public:
-    explicit StartCmd(KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE)
-        : m_key(i_code, i_char), m_cmd(CommandC::ID_UNKNOWN)
-    {
-        m_cmd.setSubType(EdCmdC::ED_START);
-        m_cmd.setKeyEvt(&m_key);
-    }
-    CommandC*& get() { return m_pCmd; }
-
-private:
-    KeyEvtC m_key;
-    EdCmdC m_cmd;
-    CommandC* m_pCmd = &m_cmd;
-};
-
-class DateTimeEd : public EditorTest {
+class DateTimeEd : public KeypadEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        support::PackageBuilder builder;
-        builder.addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
+        KeypadEditorTest::SetUp();
         setFormat(DateEd7C::FMT_DMY);
     }
     void TearDown() override
     {
-        while (EventC* const pEvt = MmiC::getEventQueue()->get()) {
-            delete pEvt;
-        }
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
-        EditorTest::TearDown();
+        dropQueuedEvents();
+        KeypadEditorTest::TearDown();
     }
 
     static void setFormat(std::int16_t i_format) { ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DATE_FORMAT, i_format)); }
-    static std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code,
-                                         char16_t i_char = KeyEvtC::CHAR_NONE)
-    {
-        KeyEvtC evt(i_code, i_char);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
-    }
-    static void type(EditorC& io_ed, char i_digit)
-    {
-        KeyEvtC evt(KeyEvtC::KC_0 + static_cast<KeyEvtC::CodeT>(i_digit - '0'), static_cast<char16_t>(i_digit));
-        EdCmdC cmd(CommandC::ID_UNKNOWN);
-        cmd.setSubType(EdCmdC::ED_CHAR_ADD);
-        cmd.setKeyEvt(&evt);
-        CommandC* pCmd = &cmd;
-        io_ed.handleKeyEvt(pCmd, &evt);
-    }
-    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
-    static std::string allowed() { return NumKeyImeC::getSingleInstance()->getAllowed().getChars(); }
-    // What the input method is offered at each place, the cursor put there.
-    static std::string allowedAt(EditorC& io_ed, int i_pos)
-    {
-        io_ed.setCursor(i_pos);
-        io_ed.updateIme();
-        return allowed();
-    }
-
-    std::vector<std::uint8_t> m_package;
 };
 
 std::unique_ptr<TimeEd7C> timeEditor(const char* i_pText, CommandC*& io_rpCmd)

@@ -82,31 +82,7 @@ private:
     EditStyleC m_style;
 };
 
-class UniEdit : public EditorTest {
-protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ASSERT_EQ(&m_ime, m_ime.makeCurrent());
-    }
-    void TearDown() override
-    {
-        ImeC::releaseCurrent();
-        EditorTest::TearDown();
-    }
-
-    // A key through the editor as the editing field hands it on.
-    std::unique_ptr<CommandC> key(UniEditC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE,
-                                  std::uint16_t i_info = 0)
-    {
-        KeyEvtC evt(i_code, i_char, i_info);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
-    }
-
-    FakeImeC m_ime;
-};
+class UniEdit : public FakeImeEditorTest {};
 
 TEST_F(UniEdit, CursorRestsOnlyOnReachableSegmentsAndStaysWhenThereIsNone)
 {

@@ -55,4 +55,18 @@ std::vector<std::uint8_t> DialogLayout::bytes() const
     return {m_stream.getData(), m_stream.getData() + m_stream.getCount()};
 }
 
+DialogLayout& programPages(DialogLayout& io_lay)
+{
+    return io_lay.page()
+        .leaf(WidgetC::WDG_STRING, AdgetC::ADG_UNUSED, 0, 0, 0, 0)
+        .width(10)
+        .leaf(WidgetC::WDG_STRING, 301, 0, 24, 1, 1)
+        .width(10)
+        .leaf(WidgetC::WDG_NUMERIC, 302, 0, 48, 2, 2)
+        .width(6)
+        .leaf(WidgetC::WDG_DISTANCE, 303, 0, 72, 4, 4)
+        .page()
+        .leaf(WidgetC::WDG_ANGLE, 304, 0, 24, 1, 1);
+}
+
 } // namespace support

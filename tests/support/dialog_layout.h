@@ -46,4 +46,11 @@ private:
     UIOStreamC m_stream;
 };
 
+// The program dialog that the dialog suites share, on from its dialog
+// record: a first page with a caption-like leaf outside the focus orders and
+// the fields 301 (text, ten characters), 302 (number, six) and 303
+// (distance), numbered 1, 2 and 4; then a second page with the angle field
+// 304 numbered 1, on which the caller may go on.
+DialogLayout& programPages(DialogLayout& io_lay);
+
 } // namespace support

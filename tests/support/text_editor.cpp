@@ -1,10 +1,10 @@
-#include "mmi/text_editor.h"
+#include "support/text_editor.h"
 
 #include <cstring>
 
 #include "lib_mmi/edcmd.h"
 
-namespace mmitest {
+namespace support {
 
 namespace {
 
@@ -50,4 +50,9 @@ EditorC* FixedTextEdC::begin(const char* i_pText, CommandC*& io_rpEdCmd, LeafEdA
     return pEd;
 }
 
-} // namespace mmitest
+std::string FixedTextEdC::text()
+{
+    return std::string(s_acBuf);
+}
+
+} // namespace support
