@@ -14,6 +14,7 @@
 
 #include "editor_fixture.h"
 #include "ime_fixture.h"
+#include "loop_fixture.h"
 #include "lib_mmi/alphaed.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/editori.h"
@@ -116,97 +117,57 @@ TEST_F(ImeRefuse, KeyThatEndsAChoiceIsJudgedAgainWhenItComesBack)
 
 // ---- fields of a dialog on the main loop -------------------------------------
 
-// Instrument key codes of the keypad.
-constexpr std::uint16_t OS_KEY_0 = 1;
-constexpr std::uint16_t OS_KEY_POINT = 12;
-constexpr std::uint16_t OS_KEY_ENTER = 60;
-
 constexpr std::uint16_t STA_ANGLE_UNIT = 40;
 constexpr std::uint16_t ANGLE_UNIT_GON = 0;
 
-constexpr AdgetC::IdT DLG_ID = 300;
-constexpr AdgetC::IdT ANGLE_ID = 301;
-constexpr AdgetC::IdT PTNO_ID = 302;
-
-class FieldDlgC : public DialogAdgC {
-public:
-    FieldDlgC() : DialogAdgC(DLG_ID) {}
-    bool isPoolObject() const override { return false; }
-};
-
-class RefuseFlow : public EditorTest {
+class RefuseFlow : public DialogLoopTest {
 protected:
+    static constexpr AdgetC::IdT ANGLE_ID = 301;
+    static constexpr AdgetC::IdT PTNO_ID = 302;
+
     void SetUp() override
     {
-        EditorTest::SetUp();
+        DialogLoopTest::SetUp();
         AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC);
         ASSERT_EQ(RC_OK, olmetSetSysShort(STA_ANGLE_UNIT, ANGLE_UNIT_GON));
-        support::DialogLayout layout(DLG_ID);
-        layout.page()
+    }
+
+    void TearDown() override
+    {
+        stopLoop();
+        setEditorGeneration(EditorIC::GENERATION_STYLE);
+        AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC);
+        DialogLoopTest::TearDown();
+    }
+
+    support::Bytes layout() const override
+    {
+        support::DialogLayout lay(DLG_ID);
+        lay.page()
             .leaf(WidgetC::WDG_ANGLE, ANGLE_ID, 0, 16, 1, 1)
             .leaf(WidgetC::WDG_POINTNO, PTNO_ID, 0, 32, 2, 2);
-        support::PackageBuilder builder;
-        builder.addDialog(DLG_ID, layout.bytes())
-            .addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
+        return lay.bytes();
+    }
+
+    void deleteFields() override
+    {
+        m_pPtNo.reset();
+        m_pAngle.reset();
     }
 
     // Opens the dialog with the angle or the point-number field focused and
     // runs the loop.
     void open(AdgetC::IdT i_focus)
     {
-        m_pDlg = std::make_unique<FieldDlgC>();
         m_pAngle = std::make_unique<AngleAdgC>(ANGLE_ID, &m_angle, nullptr);
         m_pPtNo = std::make_unique<PointNoAdgC>(PTNO_ID, &m_ptNo, nullptr);
-        m_pRoot = std::make_unique<ZorvanC>();
-        ApplicationC* const pAppl = new ApplicationC();
-        ASSERT_EQ(0, m_pRoot->startAppl(pAppl));
-        ASSERT_TRUE(pAppl->openDlg(m_pDlg.get()));
+        openDialog(new ApplicationC());
         if (i_focus == PTNO_ID) {
             ASSERT_TRUE(m_pDlg->setFocus(m_pPtNo.get()));
         }
-        runOnWorker([this] { return m_pRoot->run(); });
+        runLoop();
     }
 
-    void TearDown() override
-    {
-        if (m_pCore->isRunning()) {
-            int exitCode = -1;
-            EXPECT_EQ(0, m_pCore->stop(3000, &exitCode));
-        }
-        m_pRoot.reset();
-        m_pPtNo.reset();
-        m_pAngle.reset();
-        m_pDlg.reset();
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
-        setEditorGeneration(EditorIC::GENERATION_STYLE);
-        AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC);
-        EditorTest::TearDown();
-    }
-
-    void keys(std::initializer_list<std::uint16_t> i_osKeys)
-    {
-        for (const std::uint16_t osKey : i_osKeys) {
-            ASSERT_TRUE(postKey(osKey));
-            ASSERT_TRUE(m_pCore->waitUntilIdle());
-        }
-    }
-    static std::uint16_t digit(int i_digit) { return static_cast<std::uint16_t>(OS_KEY_0 + i_digit); }
-    void enter()
-    {
-        keys({OS_KEY_ENTER});
-        // ENTER is known to be a short press once the long-press time is over.
-        advance(1000);
-    }
-    static std::string edited() { return str(EditorIC::getEditor()->getFullString()); }
-    static int cursor() { return EditorIC::getEditor()->getCursor(); }
     static NumKeyImeC& ime() { return *NumKeyImeC::getSingleInstance(); }
     // Short beeps, as the window's expiry sounds when it commits; every key
     // press sounds a longer one.
@@ -225,7 +186,7 @@ protected:
     {
         setEditorGeneration(EditorIC::GENERATION_FIXED);
         open(ANGLE_ID);
-        keys({digit(1)});
+        key(osDigit(1));
         ASSERT_NE(nullptr, dynamic_cast<GonEdC*>(EditorIC::getEditor()));
         ASSERT_TRUE(ime().getAlphaMode()) << "the fixed-format editors leave the keypad in multi-tap";
         ASSERT_EQ(" 000.0000 g", edited());
@@ -233,29 +194,26 @@ protected:
         ASSERT_STREQ("0123", ime().getAllowed().getChars());
     }
 
-    std::vector<std::uint8_t> m_package;
     double m_angle = 1.0;
     WStringC m_ptNo;
-    std::unique_ptr<FieldDlgC> m_pDlg;
     std::unique_ptr<AngleAdgC> m_pAngle;
     std::unique_ptr<PointNoAdgC> m_pPtNo;
-    std::unique_ptr<ZorvanC> m_pRoot;
 };
 
 TEST_F(RefuseFlow, DigitRefusedOnTheGonHundredsLeavesTheNextDigitThere)
 {
     startGonEntry();
-    keys({digit(5)});
+    keys({osDigit(5)});
     EXPECT_EQ(" 000.0000 g", edited());
     EXPECT_EQ(1, cursor());
     EXPECT_FALSE(ime().isChoiceOpen()) << "no window for a refused digit";
 
-    keys({digit(2)});
+    keys({osDigit(2)});
     EXPECT_EQ(" 200.0000 g", edited()) << "the 2 lands on the hundreds";
     EXPECT_EQ(1, cursor()) << "a choice does not move the cursor";
     advance(TimeWindowC::TIME_WND_WIDTH);
     EXPECT_EQ(2, cursor());
-    keys({digit(5)});
+    keys({osDigit(5)});
     advance(TimeWindowC::TIME_WND_WIDTH);
     enter();
     EXPECT_EQ(nullptr, EditorIC::getEditor());
@@ -265,7 +223,7 @@ TEST_F(RefuseFlow, DigitRefusedOnTheGonHundredsLeavesTheNextDigitThere)
 TEST_F(RefuseFlow, RefusedDigitLetsNoWindowRunOutAndMoveTheCursor)
 {
     startGonEntry();
-    keys({digit(7)});
+    keys({osDigit(7)});
     advance(2 * TimeWindowC::TIME_WND_WIDTH);
     EXPECT_EQ(" 000.0000 g", edited());
     EXPECT_EQ(1, cursor());
@@ -273,9 +231,9 @@ TEST_F(RefuseFlow, RefusedDigitLetsNoWindowRunOutAndMoveTheCursor)
 
     // Refused again right after a final choice: the cursor stays where the
     // commit put it.
-    keys({digit(3)});
+    keys({osDigit(3)});
     advance(TimeWindowC::TIME_WND_WIDTH);
-    keys({digit(9)});
+    keys({osDigit(9)});
     advance(TimeWindowC::TIME_WND_WIDTH);
     EXPECT_EQ(" 390.0000 g", edited());
     EXPECT_EQ(3, cursor());
@@ -288,7 +246,7 @@ TEST_F(RefuseFlow, DigitThatEndsAChoiceIsTakenAtThePlaceItMovedTo)
     startGonEntry();
     // 5 may not stand on the hundreds, but it makes the 1 final first and
     // then lands on the tens.
-    keys({digit(1), digit(5)});
+    keys({osDigit(1), osDigit(5)});
     EXPECT_EQ(" 150.0000 g", edited());
     EXPECT_EQ(2, cursor());
     EXPECT_TRUE(ime().isChoiceOpen());
@@ -300,16 +258,16 @@ TEST_F(RefuseFlow, DigitThatEndsAChoiceIsTakenAtThePlaceItMovedTo)
 TEST_F(RefuseFlow, StyleGonEditorSwallowsARefusedDigitWithoutATrace)
 {
     open(ANGLE_ID);
-    keys({digit(4), digit(5)});
+    keys({osDigit(4), osDigit(5)});
     ASSERT_NE(nullptr, EditorIC::getEditor());
     EXPECT_FALSE(ime().getAlphaMode()) << "the style-based editors enter directly";
     const std::string before = edited();
     const int cursorBefore = cursor();
-    keys({digit(6)});
+    keys({osDigit(6)});
     EXPECT_EQ(before, edited()) << "456 would pass 399";
     EXPECT_EQ(cursorBefore, cursor());
     EXPECT_FALSE(ime().isChoiceOpen());
-    keys({OS_KEY_POINT, digit(7)});
+    keys({OS_KEY_POINT, osDigit(7)});
     enter();
     EXPECT_NEAR(45.7 * UNITCONV_PI / 200.0, m_angle, 1e-12);
 }
@@ -318,20 +276,20 @@ TEST_F(RefuseFlow, AlphanumericLettersStillCycleAndCommit)
 {
     AlphaEdC::setLastCharMode(AlphaEdC::MODE_ALPHA);
     open(PTNO_ID);
-    keys({digit(7)});
+    keys({osDigit(7)});
     ASSERT_NE(nullptr, dynamic_cast<AlphaEdC*>(EditorIC::getEditor()));
     ASSERT_TRUE(ime().getAlphaMode());
-    keys({digit(7), digit(7)});
+    keys({osDigit(7), osDigit(7)});
     EXPECT_EQ("C", str(EditorIC::getEditor()->getString())) << "one key steps A, B, C";
-    keys({digit(7)});
+    keys({osDigit(7)});
     EXPECT_EQ("7", str(EditorIC::getEditor()->getString())) << "then the key's own digit";
-    keys({digit(7)});
+    keys({osDigit(7)});
     EXPECT_EQ(0u, commitBeeps());
     advance(TimeWindowC::TIME_WND_WIDTH);
     EXPECT_FALSE(ime().isChoiceOpen());
     EXPECT_EQ(1u, commitBeeps()) << "the expiry commits with a beep";
 
-    keys({digit(8), digit(9)});
+    keys({osDigit(8), osDigit(9)});
     EXPECT_TRUE(ime().isChoiceOpen()) << "the 9 made the D final and opened its own window";
     advance(TimeWindowC::TIME_WND_WIDTH);
     enter();

@@ -62,9 +62,20 @@ void DialogLoopTest::keys(std::initializer_list<std::uint16_t> i_osKeys)
     }
 }
 
+void DialogLoopTest::enter()
+{
+    key(OS_KEY_ENTER);
+    advance(1000);
+}
+
 std::string DialogLoopTest::edited()
 {
     return str(EditorIC::getEditor()->getFullString());
+}
+
+int DialogLoopTest::cursor()
+{
+    return EditorIC::getEditor()->getCursor();
 }
 
 void ValueFieldLoopTest::deleteFields()
@@ -96,12 +107,6 @@ void ValueFieldLoopTest::open(AdgetC::IdT i_focus, std::int16_t i_valueKind)
         ASSERT_TRUE(m_pDlg->setFocus(m_pCoord.get()));
     }
     runLoop();
-}
-
-void ValueFieldLoopTest::enter()
-{
-    keys({OS_KEY_ENTER});
-    advance(1000);
 }
 
 } // namespace edtest

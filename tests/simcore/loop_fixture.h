@@ -63,8 +63,11 @@ protected:
     // Each key posted as the instrument face posts it, the worker settled.
     void key(std::uint16_t i_osKey);
     void keys(std::initializer_list<std::uint16_t> i_osKeys);
-    // The running editor's whole text.
+    // ENTER is known to be a short press once the long-press time is over.
+    void enter();
+    // The running editor's whole text, and its cursor.
     static std::string edited();
+    static int cursor();
 
     std::unique_ptr<LoopDlgC> m_pDlg;
     std::unique_ptr<ZorvanC> m_pRoot;
@@ -84,8 +87,6 @@ protected:
     // Opens the dialog with the angle field, or the distance or coordinate
     // field, focused, and runs the loop.
     void open(AdgetC::IdT i_focus, std::int16_t i_valueKind = -1);
-    // ENTER is known to be a short press once the long-press time is over.
-    void enter();
 
     double m_angle = 1.0;
     double m_dist = 5.0;
