@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor_fixture.h"
+#include "loop_fixture.h"
 #include "lib_mmi/alphaed.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/edcmd.h"
@@ -35,13 +36,12 @@ constexpr std::int16_t FIELD_WIDTH = 6;
 // Everything the fixed-format text editors accept with no option set.
 const std::string ALL_CHARS = "0123456789+-. ABCDEFGHIJKLMNOPQRSTUVWXYZ$%&#@_!?*/,+-";
 
-class FixedTextEditor : public EditorTest {
+class FixedTextEditor : public FakeImeEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
+        FakeImeEditorTest::SetUp();
         setEditorGeneration(EditorIC::GENERATION_FIXED);
-        ASSERT_EQ(&m_ime, m_ime.makeCurrent());
         m_field.emplace(FIELD_ID, &m_value, nullptr);
         m_wdg.emplace(FIELD_WIDTH);
         ASSERT_TRUE(m_wdg->setAdget(&*m_field));
@@ -53,9 +53,8 @@ protected:
         EditorIC::stopEditing(nullptr);
         m_wdg.reset();
         m_field.reset();
-        ImeC::releaseCurrent();
         setEditorGeneration(EditorIC::GENERATION_STYLE);
-        EditorTest::TearDown();
+        FakeImeEditorTest::TearDown();
     }
 
     // An editor of the field as the factory would make it, with the field's
@@ -77,18 +76,10 @@ protected:
         return m_field->startEditing(pCmd) ? EditorIC::getEditor() : nullptr;
     }
 
-    static std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code, char i_char = '\xFF',
-                                         std::uint16_t i_info = 0)
-    {
-        KeyEvtC evt(i_code, charOf(i_char), i_info);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
-    }
     // A key as the keypad input method passes it on, inside its command.
-    static void imeCmd(EditorC& io_ed, int i_subType, KeyEvtC::CodeT i_code, char i_char)
+    static void imeCmd(EditorC& io_ed, int i_subType, KeyEvtC::CodeT i_code, char16_t i_char)
     {
-        KeyEvtC evt(i_code, charOf(i_char));
+        KeyEvtC evt(i_code, i_char);
         EdCmdC cmd(CommandC::ID_UNKNOWN);
         cmd.setSubType(i_subType);
         cmd.setKeyEvt(&evt);
@@ -98,13 +89,7 @@ protected:
             delete pCmd;
         }
     }
-    static char16_t charOf(char i_char)
-    {
-        return i_char == '\xFF' ? KeyEvtC::CHAR_NONE : static_cast<char16_t>(static_cast<unsigned char>(i_char));
-    }
-    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
 
-    FakeImeC m_ime;
     WStringC m_value{"AB"};
     std::optional<StringAdgC> m_field;
     std::optional<StringWdgC> m_wdg;
@@ -404,80 +389,36 @@ TEST_F(FixedTextEditor, FactoryMakesTheFixedTextEditorsWithTheFieldsOptions)
 
 // ---- on the main loop ------------------------------------------------------
 
-// Instrument key codes of the keypad.
-constexpr std::uint16_t OS_KEY_0 = 1;
-constexpr std::uint16_t OS_KEY_RIGHT = 54;
-constexpr std::uint16_t OS_KEY_ENTER = 60;
-
-constexpr AdgetC::IdT DLG_ID = 300;
-constexpr AdgetC::IdT TEXT_ID = 301;
-
-class TextDlgC : public DialogAdgC {
-public:
-    TextDlgC() : DialogAdgC(DLG_ID) {}
-    bool isPoolObject() const override { return false; }
-};
-
-class FixedTextFlow : public EditorTest {
+class FixedTextFlow : public DialogLoopTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
+        DialogLoopTest::SetUp();
         setEditorGeneration(EditorIC::GENERATION_FIXED);
-        support::DialogLayout layout(DLG_ID);
-        layout.page().leaf(WidgetC::WDG_STRING, TEXT_ID, 0, 16, 1, 1).width(FIELD_WIDTH);
-        support::PackageBuilder builder;
-        builder.addDialog(DLG_ID, layout.bytes())
-            .addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
-
-        m_pDlg = std::make_unique<TextDlgC>();
-        m_pField = std::make_unique<StringAdgC>(TEXT_ID, &m_value, nullptr);
-        m_pRoot = std::make_unique<ZorvanC>();
-        ApplicationC* const pAppl = new ApplicationC();
-        ASSERT_EQ(0, m_pRoot->startAppl(pAppl));
-        ASSERT_TRUE(pAppl->openDlg(m_pDlg.get()));
+        m_pField = std::make_unique<StringAdgC>(FIELD_ID, &m_value, nullptr);
+        openDialog(new ApplicationC());
         ASSERT_TRUE(m_pField->hasFocus());
-        runOnWorker([this] { return m_pRoot->run(); });
+        runLoop();
     }
 
     void TearDown() override
     {
-        if (m_pCore->isRunning()) {
-            int exitCode = -1;
-            EXPECT_EQ(0, m_pCore->stop(3000, &exitCode));
-        }
-        m_pRoot.reset();
-        m_pField.reset();
-        m_pDlg.reset();
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
+        stopLoop();
         setEditorGeneration(EditorIC::GENERATION_STYLE);
-        EditorTest::TearDown();
+        DialogLoopTest::TearDown();
     }
 
-    void keys(std::initializer_list<std::uint16_t> i_osKeys)
+    support::Bytes layout() const override
     {
-        for (const std::uint16_t osKey : i_osKeys) {
-            ASSERT_TRUE(postKey(osKey));
-            ASSERT_TRUE(m_pCore->waitUntilIdle());
-        }
+        support::DialogLayout lay(DLG_ID);
+        lay.page().leaf(WidgetC::WDG_STRING, FIELD_ID, 0, 16, 1, 1).width(FIELD_WIDTH);
+        return lay.bytes();
     }
-    static std::uint16_t digit(int i_digit) { return static_cast<std::uint16_t>(OS_KEY_0 + i_digit); }
-    static std::string edited() { return str(EditorIC::getEditor()->getFullString()); }
-    static int cursor() { return EditorIC::getEditor()->getCursor(); }
 
-    std::vector<std::uint8_t> m_package;
+    void deleteFields() override { m_pField.reset(); }
+
     WStringC m_value{"AB"};
-    std::unique_ptr<TextDlgC> m_pDlg;
     std::unique_ptr<StringAdgC> m_pField;
-    std::unique_ptr<ZorvanC> m_pRoot;
 };
 
 TEST_F(FixedTextFlow, LettersAreTypedOverTheTextAndAppendedWithRight)
@@ -491,23 +432,22 @@ TEST_F(FixedTextFlow, LettersAreTypedOverTheTextAndAppendedWithRight)
     EXPECT_EQ("    AB", edited());
     EXPECT_EQ(4, cursor());
 
-    keys({digit(7), digit(7)});
+    keys({osDigit(7), osDigit(7)});
     EXPECT_EQ("    BB", edited());
     advance(TimeWindowC::TIME_WND_WIDTH);
     EXPECT_EQ(5, cursor()) << "the expiry made the B final";
 
-    keys({digit(8)});
+    keys({osDigit(8)});
     advance(TimeWindowC::TIME_WND_WIDTH);
     EXPECT_EQ("    BD", edited());
     EXPECT_EQ(5, cursor()) << "the last place holds the cursor";
 
     keys({OS_KEY_RIGHT});
     EXPECT_EQ("   BDD", edited()) << "RIGHT on the last place opens a new one";
-    keys({digit(9)});
+    keys({osDigit(9)});
     EXPECT_EQ("   BDG", edited());
 
-    keys({OS_KEY_ENTER});
-    advance(1000);
+    enter();
     EXPECT_EQ(nullptr, EditorIC::getEditor());
     EXPECT_EQ("BDG", str(m_value));
 }
