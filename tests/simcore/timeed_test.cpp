@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "loop_fixture.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/dateed.h"
@@ -32,44 +33,21 @@ namespace {
 
 constexpr std::uint16_t STA_DATE_FORMAT = 224;
 
-class FixedDateTimeEd : public EditorTest {
+class FixedDateTimeEd : public FakeImeEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
-        ASSERT_EQ(&m_ime, m_ime.makeCurrent());
+        FakeImeEditorTest::SetUp();
         setFormat(DateEdC::FMT_DMY);
     }
 
     void TearDown() override
     {
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
         setFormat(DateEdC::FMT_DMY);
-        EditorTest::TearDown();
+        FakeImeEditorTest::TearDown();
     }
 
     static void setFormat(std::int16_t i_format) { ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DATE_FORMAT, i_format)); }
-    static std::string text(const EditorC& i_ed) { return str(i_ed.getFullString()); }
-    static int rangeFirst(const EditorC& i_ed) { return static_cast<int>(i_ed.getRangeStart() - i_ed.getBufferPtr()); }
-    static int rangeLast(const EditorC& i_ed) { return static_cast<int>(i_ed.getRangeEnd() - i_ed.getBufferPtr()); }
-
-    // The digits offered with the cursor put on i_pos.
-    std::string allowedAt(EditorC& io_ed, int i_pos)
-    {
-        io_ed.setCursor(i_pos);
-        io_ed.updateIme();
-        return str(m_ime.m_allowed);
-    }
-
-    static std::unique_ptr<CommandC> key(EditorC& io_ed, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE,
-                                         std::uint16_t i_info = 0)
-    {
-        KeyEvtC evt(i_code, i_char, i_info);
-        CommandC* pCmd = nullptr;
-        EXPECT_TRUE(io_ed.handleKeyEvt(pCmd, &evt));
-        return std::unique_ptr<CommandC>(pCmd);
-    }
 
     // The cursor positions the point key visits from the first digit until
     // it is back there.
@@ -86,8 +64,6 @@ protected:
         }
         return visited;
     }
-
-    FakeImeC m_ime;
 };
 
 TEST_F(FixedDateTimeEd, NewEntryStartsFromZeroOnTheFirstDigitOfTheFirstSection)
@@ -408,97 +384,59 @@ TEST_F(FixedDateTimeEd, TextThatDoesNotFitTheLayoutIsReportedAndTheEntryStartsFr
 // A dialog with a date and a time field on the root's main loop, the
 // fixed-format editors chosen by the editor generation.
 
-// Instrument key codes of the keypad.
-constexpr std::uint16_t OS_KEY_0 = 1;
-constexpr std::uint16_t OS_KEY_RIGHT = 54;
-constexpr std::uint16_t OS_KEY_ENTER = 60;
 // The alarm sounds as six tones, three of them high.
-constexpr std::size_t ALARM_TONES = 6;
 constexpr std::size_t ALARM_HIGH_TONES = 3;
 constexpr std::uint32_t ALARM_HIGH_HZ = 32000;
 
-constexpr AdgetC::IdT DLG_ID = 320;
-constexpr AdgetC::IdT DATE_ID = 321;
-constexpr AdgetC::IdT TIME_ID = 322;
-
-class DateTimeDlgC : public DialogAdgC {
-public:
-    DateTimeDlgC() : DialogAdgC(DLG_ID) {}
-    bool isPoolObject() const override { return false; }
-};
-
-class FixedDateTimeFlow : public EditorTest {
+class FixedDateTimeFlow : public DialogLoopTest {
 protected:
+    static constexpr AdgetC::IdT DATE_ID = 301;
+    static constexpr AdgetC::IdT TIME_ID = 302;
+
     void SetUp() override
     {
-        EditorTest::SetUp();
+        DialogLoopTest::SetUp();
         setEditorGeneration(EditorIC::GENERATION_FIXED);
         ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DATE_FORMAT, DateEdC::FMT_DMY));
-        support::DialogLayout layout(DLG_ID);
-        layout.page().leaf(WidgetC::WDG_DATE, DATE_ID, 0, 16, 1, 1).leaf(WidgetC::WDG_TIME, TIME_ID, 0, 32, 2, 2);
-        support::PackageBuilder builder;
-        builder.addDialog(DLG_ID, layout.bytes())
-            .addText(ImeViewC::TXT_INSERT, "INS")
-            .addText(ImeViewC::TXT_DELETE, "DEL")
-            .addText(ImeViewC::TXT_DELETE_ALL, "CLR");
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        ASSERT_TRUE(MmiC::s_uiDesc.isValid());
+    }
+
+    void TearDown() override
+    {
+        stopLoop();
+        setEditorGeneration(EditorIC::GENERATION_STYLE);
+        DialogLoopTest::TearDown();
+    }
+
+    support::Bytes layout() const override
+    {
+        support::DialogLayout lay(DLG_ID);
+        lay.page().leaf(WidgetC::WDG_DATE, DATE_ID, 0, 16, 1, 1).leaf(WidgetC::WDG_TIME, TIME_ID, 0, 32, 2, 2);
+        return lay.bytes();
+    }
+
+    void deleteFields() override
+    {
+        m_pTime.reset();
+        m_pDate.reset();
     }
 
     // Opens the dialog with the date field focused and runs the loop.
     void open()
     {
-        m_pDlg = std::make_unique<DateTimeDlgC>();
         m_pDate = std::make_unique<DateAdgC>(DATE_ID, &m_value, nullptr);
         m_pTime = std::make_unique<TimeAdgC>(TIME_ID, &m_value, nullptr);
-        m_pRoot = std::make_unique<ZorvanC>();
-        ApplicationC* const pAppl = new ApplicationC();
-        ASSERT_EQ(0, m_pRoot->startAppl(pAppl));
-        ASSERT_TRUE(pAppl->openDlg(m_pDlg.get()));
-        runOnWorker([this] { return m_pRoot->run(); });
+        openDialog(new ApplicationC());
+        runLoop();
     }
 
-    void TearDown() override
-    {
-        if (m_pCore->isRunning()) {
-            int exitCode = -1;
-            EXPECT_EQ(0, m_pCore->stop(3000, &exitCode));
-        }
-        m_pRoot.reset();
-        m_pTime.reset();
-        m_pDate.reset();
-        m_pDlg.reset();
-        ImeC::releaseCurrent();
-        EXPECT_EQ(0, takeAssertFailures()) << m_debug.text();
-        MmiC::loadUIDescription(nullptr, 0);
-        takeAssertFailures();
-        setEditorGeneration(EditorIC::GENERATION_STYLE);
-        EditorTest::TearDown();
-    }
-
-    void keys(std::initializer_list<std::uint16_t> i_osKeys)
-    {
-        for (const std::uint16_t osKey : i_osKeys) {
-            ASSERT_TRUE(postKey(osKey));
-            ASSERT_TRUE(m_pCore->waitUntilIdle());
-        }
-    }
     // Digit keys, each one after the keypad's multi-tap window has closed.
     void type(const char* i_pDigits)
     {
         for (const char* p = i_pDigits; *p != '\0'; ++p) {
-            keys({static_cast<std::uint16_t>(OS_KEY_0 + (*p - '0'))});
+            key(osDigit(*p - '0'));
             advance(1000);
         }
     }
-    // ENTER is known to be a short press once the long-press time is over.
-    void enter()
-    {
-        keys({OS_KEY_ENTER});
-        advance(1000);
-    }
-    static std::string edited() { return str(EditorIC::getEditor()->getFullString()); }
     std::size_t alarmTones() const
     {
         std::size_t count = 0;
@@ -518,12 +456,9 @@ protected:
         return str(text);
     }
 
-    std::vector<std::uint8_t> m_package;
     DateTimeC m_value{2004, 3, 5, 8, 7, 6};
-    std::unique_ptr<DateTimeDlgC> m_pDlg;
     std::unique_ptr<DateAdgC> m_pDate;
     std::unique_ptr<TimeAdgC> m_pTime;
-    std::unique_ptr<ZorvanC> m_pRoot;
 };
 
 TEST_F(FixedDateTimeFlow, DateAndTimeAreTypedAndAcceptedAndAnImpossibleDateIsReset)
