@@ -135,7 +135,6 @@ protected:
     void TearDown() override
     {
         stopLoop();
-        setEditorGeneration(EditorIC::GENERATION_STYLE);
         AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC);
         DialogLoopTest::TearDown();
     }

@@ -8,6 +8,9 @@ namespace edtest {
 void DialogLoopTest::TearDown()
 {
     stopLoop();
+    // A test that chose the fixed-format editors leaves the style-based ones
+    // for the next.
+    setEditorGeneration(EditorIC::GENERATION_STYLE);
     m_pRoot.reset();
     deleteFields();
     m_pDlg.reset();

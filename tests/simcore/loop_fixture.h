@@ -43,8 +43,9 @@ protected:
     static constexpr AdgetC::IdT DLG_ID = LoopDlgC::DLG_ID;
     static constexpr AdgetC::IdT FIELD_ID = 301;
 
-    // Ends the loop, the root, the fields and the dialog, in this order;
-    // then what the keypad fixture checks.
+    // Ends the loop, chooses the style-based editors again, ends the root,
+    // the fields and the dialog, in this order; then what the keypad fixture
+    // checks.
     void TearDown() override;
     // Deletes the test's fields: after the root, before the dialog.
     virtual void deleteFields() {}

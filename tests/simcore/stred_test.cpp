@@ -401,13 +401,6 @@ protected:
         runLoop();
     }
 
-    void TearDown() override
-    {
-        stopLoop();
-        setEditorGeneration(EditorIC::GENERATION_STYLE);
-        DialogLoopTest::TearDown();
-    }
-
     support::Bytes layout() const override
     {
         support::DialogLayout lay(DLG_ID);

@@ -400,13 +400,6 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DATE_FORMAT, DateEdC::FMT_DMY));
     }
 
-    void TearDown() override
-    {
-        stopLoop();
-        setEditorGeneration(EditorIC::GENERATION_STYLE);
-        DialogLoopTest::TearDown();
-    }
-
     support::Bytes layout() const override
     {
         support::DialogLayout lay(DLG_ID);
