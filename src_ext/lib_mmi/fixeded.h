@@ -1,9 +1,9 @@
-// What the fixed-format editors of angles (angleed.h) and distances
-// (sectioned.h) share.
+// What the fixed-format editors of angles (angleed.h), distances
+// (sectioned.h), times and dates (timeed.h) share.
 //
 // The text stands right-aligned in a buffer of the derived editor, in a
 // fixed layout of up to three digit sections with a separator between two
-// of them and the unit behind. The cursor lives in one section at a time,
+// of them and any unit behind. The cursor lives in one section at a time,
 // which is the edit range, passes over the separators and wraps from the
 // last digit to the left end and back. After every change the editor tells
 // the input method which characters fit at the cursor.

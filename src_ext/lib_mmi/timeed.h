@@ -7,21 +7,24 @@
 // digits may be typed there, so that no group leaves its range through the
 // keypad (hours up to 23, months up to 12, ...); whether the whole names a
 // real time or date is the field's check when the entry is accepted.
-// TimeDateEdC holds what the two share; each editor brings its layout and its
-// table of digits (the date editor one per date format, dateed.h).
+// TimeDateEdC holds what the two share beyond the fixed-format editor base
+// (the text check, the starting keys and the digit tables); each editor
+// brings its layout and its table of digits (the date editor one per date
+// format, dateed.h).
 #pragma once
 
 #include <cstdint>
 
-#include "lib_mmi/editor.h"
+#include "lib_mmi/fixeded.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/wstring.h"
 
-class TimeDateEdC : public EditorC {
+class TimeDateEdC : public FixedEdC {
 public:
     // Room of the longest text, a date.
     static constexpr int MAXLEN = 10;
     static constexpr int NOF_SECTIONS = 3;
+    static_assert(NOF_SECTIONS <= MAX_SECTIONS);
 
     // The digits the keypad may type at one place of the text: always the
     // same ones, or one of two sets chosen by the character at another place.
@@ -54,10 +57,7 @@ public:
         }
     };
 
-    struct SectionS {
-        std::int16_t m_begin;
-        std::int16_t m_end;
-    };
+    using FixedEdC::SectionS;
 
     // Where the digits of one text stand and what may be typed at each place.
     struct LayoutS {
@@ -76,18 +76,13 @@ public:
     // The point key steps to the next digit; LEFT with info word 1 clears
     // the digit at the cursor. Everything else is the editor base's.
     bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
-    int getLength() const override { return m_rLayout.m_len; }
-    int getInputMode() const override { return INPMODE_NUM; }
     // The editor base's invariants, and the text still reads as a time
     // (resp. a date).
     bool isValid() const override;
     // The digit at the cursor becomes '0'.
     void deleteChar() override;
-    // Tells the input method the digits that fit at the cursor.
-    void onChange() override;
     // No digit but '0' (a blank place counts as one).
     bool isEmpty() const override;
-    bool isCursorAtEnd() const override { return cursorPos() == m_rLayout.m_len - 1; }
     // Only a digit place; the range becomes its group. Any other place
     // leaves cursor and range as they are.
     int setCursor(int i_pos) override;
@@ -101,7 +96,9 @@ protected:
     // the entry starts from zero.
     TimeDateEdC(const WStringC& i_rText, KeyEvtC::CodeT i_kc, const LayoutS& i_rLayout);
 
-    int cursorPos() const;
+    // The digits that fit at i_pos; on a separator it is reported and what
+    // was offered stays.
+    void allowAt(int i_pos) override;
 
 private:
     static constexpr char BLANK = ' ';
@@ -110,9 +107,6 @@ private:
     bool fitsLayout() const;
     void fillZeros();
     void start(KeyEvtC::CodeT i_kc);
-    int sectionOf(int i_pos) const;
-    // i_pos taken round from one end of the text to the other.
-    int wrap(int i_pos) const;
     // The digits that may be typed at i_pos; none on a separator.
     const char* allowedAt(int i_pos) const;
 

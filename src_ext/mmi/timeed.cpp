@@ -2,13 +2,9 @@
 
 #include <cstring>
 
-#include "lib_mmi/ime.h"
 #include "plat/debug.h"
 
 namespace {
-
-// Stands for a character that has no 8-bit form.
-constexpr char NO_LATIN1 = '?';
 
 using RuleS = TimeDateEdC::DigitRuleS;
 constexpr const char* DIGITS = TimeDateEdC::DIGITS;
@@ -30,11 +26,11 @@ constexpr RuleS TIME_RULES[TimeEdC::LEN] = {
 // ---------------------------------------------------------------- TimeDateEdC
 
 TimeDateEdC::TimeDateEdC(const WStringC& i_rText, KeyEvtC::CodeT i_kc, const LayoutS& i_rLayout)
-    : EditorC(m_acBuf, m_acOrig, i_rLayout.m_len), m_rLayout(i_rLayout)
+    : FixedEdC(m_acBuf, m_acOrig, MAXLEN + 1, i_rLayout.m_len, i_rLayout.m_aSections, NOF_SECTIONS),
+      m_rLayout(i_rLayout)
 {
     QUARLO_ASSERT(KeyEvtC::KC_INVALID != i_kc);
     fill(i_rText);
-    std::memcpy(m_acOrig, m_acBuf, sizeof m_acOrig);
     start(i_kc);
     onChange();
     updateIme();
@@ -47,22 +43,15 @@ TimeDateEdC::~TimeDateEdC()
 
 void TimeDateEdC::fill(const WStringC& i_rText)
 {
-    const int len = m_rLayout.m_len;
-    std::memset(m_acBuf, BLANK, sizeof m_acBuf);
-    m_acBuf[len] = '\0';
-    const int blanks = len - i_rText.length();
-    if (QUARLO_ASSERT(blanks >= 0)) {
-        for (int i = 0; i < i_rText.length(); ++i) {
-            const std::uint16_t unit = i_rText.getBuffer()[i];
-            m_acBuf[blanks + i] = unit <= 0xFF ? static_cast<char>(unit) : NO_LATIN1;
-        }
-        if (QUARLO_ASSERT(true == fitsLayout ())) {
-            return;
-        }
+    const bool bTaken = i_rText.length() <= m_rLayout.m_len;
+    loadText(i_rText);
+    if (bTaken && QUARLO_ASSERT(true == fitsLayout ())) {
+        return;
     }
     // Without its separators in place the text would leave the cursor no
     // digit to stand on: the entry starts from zero instead.
     fillZeros();
+    std::memcpy(m_acOrig, m_acBuf, sizeof m_acOrig);
 }
 
 bool TimeDateEdC::fitsLayout() const
@@ -87,8 +76,8 @@ void TimeDateEdC::fillZeros()
 
 void TimeDateEdC::start(KeyEvtC::CodeT i_kc)
 {
-    const int last = m_rLayout.m_len - 1;
-    const int first = m_rLayout.m_aSections[0].m_begin;
+    const int last = lastPos();
+    const int first = getSection(0).begin;
     if (i_kc == KeyEvtC::KC_AUX_13) {
         // A new entry: every digit becomes '0', the separators stay.
         setCursor(first);
@@ -109,41 +98,12 @@ void TimeDateEdC::start(KeyEvtC::CodeT i_kc)
 
 bool TimeDateEdC::isValid() const
 {
-    return EditorC::isValid() && EditorIC::getUnitKind(getString()) == m_rLayout.m_unitKind;
-}
-
-int TimeDateEdC::cursorPos() const
-{
-    return getCursorInRange() + static_cast<int>(getRangeStart() - getBufferPtr());
-}
-
-int TimeDateEdC::sectionOf(int i_pos) const
-{
-    for (int i = 0; i < NOF_SECTIONS; ++i) {
-        if (i_pos >= m_rLayout.m_aSections[i].m_begin && i_pos <= m_rLayout.m_aSections[i].m_end) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-int TimeDateEdC::wrap(int i_pos) const
-{
-    const int last = m_rLayout.m_len - 1;
-    return i_pos < 0 ? last : (i_pos > last ? 0 : i_pos);
+    return FixedEdC::isValid() && EditorIC::getUnitKind(getString()) == m_rLayout.m_unitKind;
 }
 
 int TimeDateEdC::setCursor(int i_pos)
 {
-    const int section = sectionOf(i_pos);
-    if (section >= 0) {
-        const int first = m_rLayout.m_aSections[section].m_begin;
-        const int last = m_rLayout.m_aSections[section].m_end;
-        if (getRangeStart() != getBufferPtr() + first || getRangeEnd() != getBufferPtr() + last) {
-            setRange(first, last);
-        }
-        EditorC::setCursor(i_pos);
-    }
+    setCursorInSection(i_pos);
     QUARLO_ASSERT(true == isValid ());
     return cursorPos();
 }
@@ -151,11 +111,7 @@ int TimeDateEdC::setCursor(int i_pos)
 int TimeDateEdC::moveCursor(int i_delta)
 {
     QUARLO_ASSERT(true == isValid ());
-    int pos = wrap(cursorPos() + i_delta);
-    if (sectionOf(pos) < 0) {
-        pos = wrap(pos + (i_delta >= 0 ? 1 : -1));
-    }
-    return setCursor(pos);
+    return moveCursorWrapped(i_delta, 0);
 }
 
 int TimeDateEdC::moveCursorInRange(int i_delta)
@@ -201,19 +157,15 @@ const char* TimeDateEdC::allowedAt(int i_pos) const
     return nullptr;
 }
 
-void TimeDateEdC::onChange()
+void TimeDateEdC::allowAt(int i_pos)
 {
-    ImeC* const pIme = ImeC::getCurrentIme();
-    if (pIme == nullptr) {
-        return;
-    }
-    const char* const pAllowed = allowedAt(cursorPos());
+    const char* const pAllowed = allowedAt(i_pos);
     if (pAllowed == nullptr) {
         // The cursor never rests on a separator; what was offered stays.
         QUARLO_ASSERT(false);
         return;
     }
-    pIme->setAllowedChars(WStringC(pAllowed));
+    allow(pAllowed);
 }
 
 bool TimeDateEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
@@ -226,7 +178,7 @@ bool TimeDateEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
         setCharAtCursor('0');
         updateIme();
     } else {
-        EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
+        FixedEdC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
     }
     QUARLO_ASSERT(true == isValid ());
     return true;
