@@ -106,6 +106,11 @@ public:
     static bool isPrintableChar8(char i_char);
     // The 8-bit form of a key's character; 255 when it has none.
     static char keyChar(const KeyEvtC& i_keyEvt);
+    // Blanks o_pBuf (i_bufSize bytes, the last one the terminating zero) and
+    // puts i_rText right-aligned in its first i_len places, ended there; a
+    // character without an 8-bit form becomes '?'. A text longer than i_len
+    // is reported and not copied.
+    static bool alignText(const WStringC& i_rText, char* o_pBuf, int i_bufSize, int i_len);
 
 private:
     int rangeStartIndex() const { return static_cast<int>(m_pRangeStart - m_pBuf); }

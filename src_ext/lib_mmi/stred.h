@@ -49,9 +49,6 @@ protected:
     StrEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, int i_options, int i_length, bool i_bCleared);
 
 private:
-    // The text right-aligned in io_pDest, m_LEN places and a terminating
-    // zero; a text longer than the field is not taken.
-    void alignText(const WStringC& i_rText, char* io_pDest) const;
     // m_LEN - 1 blanks and a "0".
     void setZero();
     int leadingBlanks() const;

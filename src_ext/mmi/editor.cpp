@@ -88,6 +88,23 @@ char EditorC::keyChar(const KeyEvtC& i_keyEvt)
     return character <= 0xFF ? static_cast<char>(character) : NO_CHAR;
 }
 
+bool EditorC::alignText(const WStringC& i_rText, char* o_pBuf, int i_bufSize, int i_len)
+{
+    std::memset(o_pBuf, ' ', static_cast<std::size_t>(i_bufSize - 1));
+    o_pBuf[i_bufSize - 1] = '\0';
+    o_pBuf[i_len] = '\0';
+    const int len = i_rText.length();
+    const int blanks = i_len - len;
+    if (!QUARLO_ASSERT(blanks >= 0)) {
+        return false;
+    }
+    const std::uint16_t* const pUnits = i_rText.getBuffer();
+    for (int i = 0; i < len; ++i) {
+        o_pBuf[blanks + i] = pUnits[i] <= 0xFF ? static_cast<char>(pUnits[i]) : '?';
+    }
+    return true;
+}
+
 // ---- text -----------------------------------------------------------------
 
 WStringC EditorC::getString() const

@@ -5,14 +5,6 @@
 #include "lib_mmi/ime.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr char BLANK = ' ';
-// Stands for a character that has no 8-bit form.
-constexpr char NO_LATIN1 = '?';
-
-} // namespace
-
 FixedEdC::FixedEdC(char* i_pBuf, char* i_pOrig, int i_bufSize, int i_len, const SectionS* i_pSections,
                    int i_nofSections)
     : EditorC(i_pBuf, i_pOrig, i_len),
@@ -42,17 +34,7 @@ FixedEdC::FixedEdC(char* i_pBuf, char* i_pOrig, int i_bufSize, int i_len, const 
 
 void FixedEdC::loadText(const WStringC& i_rText)
 {
-    const int last = m_bufSize - 1;
-    std::memset(m_pEdBuf, BLANK, static_cast<std::size_t>(last));
-    m_pEdBuf[last] = '\0';
-    const int blanks = m_len - i_rText.length();
-    if (QUARLO_ASSERT(blanks >= 0)) {
-        for (int i = 0; i < i_rText.length(); ++i) {
-            const std::uint16_t unit = i_rText.getBuffer()[i];
-            m_pEdBuf[blanks + i] = unit <= 0xFF ? static_cast<char>(unit) : NO_LATIN1;
-        }
-    }
-    m_pEdBuf[m_len] = '\0';
+    alignText(i_rText, m_pEdBuf, m_bufSize, m_len);
     std::memcpy(m_pEdOrig, m_pEdBuf, static_cast<std::size_t>(m_bufSize));
 }
 

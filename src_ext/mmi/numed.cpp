@@ -11,8 +11,6 @@ namespace {
 
 constexpr char BLANK = ' ';
 constexpr char POINT = '.';
-// Stands for a character that has no 8-bit form.
-constexpr char NO_LATIN1 = '?';
 
 int bufferLength(int i_length)
 {
@@ -55,16 +53,7 @@ NumEdC::NumEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, int i_length)
         }
     }
 
-    std::memset(m_acBuf, BLANK, MAXLEN);
-    m_acBuf[MAXLEN] = '\0';
-    const int blanks = m_LEN - text.length();
-    if (QUARLO_ASSERT(blanks >= 0)) {
-        for (int i = 0; i < text.length(); ++i) {
-            const std::uint16_t unit = text.getBuffer()[i];
-            m_acBuf[blanks + i] = unit <= 0xFF ? static_cast<char>(unit) : NO_LATIN1;
-        }
-    }
-    m_acBuf[m_LEN] = '\0';
+    alignText(text, m_acBuf, sizeof m_acBuf, m_LEN);
     std::memcpy(m_acOrig, m_acBuf, sizeof m_acOrig);
 
     setRange(0, m_LEN - 1);

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr char BLANK = ' ';
-// Stands for a character that has no 8-bit form.
-constexpr char NO_LATIN1 = '?';
 
 int bufferLength(int i_length)
 {
@@ -50,10 +48,10 @@ StrEdC::StrEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, int i_options, i
     }
 
     if (i_bCleared) {
-        alignText(i_rEditStr, m_acOrig);
+        alignText(i_rEditStr, m_acOrig, sizeof m_acOrig, m_LEN);
         setZero();
     } else {
-        alignText(i_rEditStr, m_acBuf);
+        alignText(i_rEditStr, m_acBuf, sizeof m_acBuf, m_LEN);
         std::memcpy(m_acOrig, m_acBuf, sizeof m_acOrig);
         if (!pParent->isValueValid()) {
             setZero();
@@ -71,21 +69,6 @@ StrEdC::StrEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, int i_options, i
     m_acceptedChars = InputOptC(static_cast<std::uint16_t>(m_options)).fixedSet();
     onChange();
     updateIme();
-}
-
-void StrEdC::alignText(const WStringC& i_rText, char* io_pDest) const
-{
-    std::memset(io_pDest, BLANK, MAXLEN);
-    io_pDest[m_LEN] = '\0';
-    const int len = i_rText.length();
-    const int blanks = m_LEN - len;
-    if (!QUARLO_ASSERT(blanks >= 0)) {
-        return;
-    }
-    const std::uint16_t* const pUnits = i_rText.getBuffer();
-    for (int i = 0; i < len; ++i) {
-        io_pDest[blanks + i] = pUnits[i] <= 0xFF ? static_cast<char>(pUnits[i]) : NO_LATIN1;
-    }
 }
 
 void StrEdC::setZero()
