@@ -103,8 +103,8 @@ void makeAreaText(double i_area, WStringC& o_rMain, WStringC& o_rSecond, WString
     // arrives negative.
     const double area = std::fabs(i_area);
     const std::int16_t unit = readStatus(STA_DIST_UNIT);
-    // The OS has no conversion for the factor units: asking it would only
-    // report a failure whose result is thrown away.
+    // The factor units are converted here: an OS conversion would be thrown
+    // away, and an OS that does not know these units reports a failure.
     const bool bFactorFeet = isFactorFeetUnit(unit);
     const double shown = bFactorFeet ? area * UNITTEXT_SQFT_PER_SQM : lengthPowerToDisplay(area, 2);
     const bool bWhole = !(shown < UNITTEXT_WHOLE_AREA_FROM);
