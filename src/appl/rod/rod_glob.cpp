@@ -257,6 +257,9 @@ int RoadDataC::walkElements(VisitT i_visit)
     char jobName[SYS_TEXT_SIZE] = {};
     const RcT retval = olmetGetSysString(SYS_JOB_NAME, jobName);
     QUARLO_ASSERT(RC_OK == retval);
+    // Made afresh: an iterator holds on to the block manager it was made
+    // with, and the storage may have been started again since.
+    m_elementIter = FSRoadElementIteratorC();
     m_elementIter.start(jobName, "*", FSItemC::FS_ROAD_ELEMENT);
     // A walk may look up elements while it runs: it keeps its own position.
     FSRoadElementIteratorC records(m_elementIter);
