@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/lvl/lvl_lplum.h"
 #include "appl/test/dlgtestdlg.h"
@@ -430,6 +432,31 @@ TEST(LevelBoxSteps, IntensityStepsUpAndDownByItsRanges)
         EXPECT_EQ(step.up, LvlLplumDlgC::stepUp(step.from)) << step.from;
         EXPECT_EQ(step.down, LvlLplumDlgC::stepDown(step.from)) << step.from;
     }
+}
+
+TEST_F(BoxesTest, DistanceErrorIsShownOnceHoweverManyOfItsValuesAreRead)
+{
+    static std::atomic<int> s_nValid;
+    static std::atomic<int> s_nUnset;
+    s_nValid = 0;
+    s_nUnset = 0;
+    postMeasurement(0.1, 1.5, true, 12.0, 1292);
+    settle();
+    show([](CommandC*&) {
+        for (const std::int16_t id : {31, 32, 31}) {
+            double display = 0.0;
+            double value = 0.0;
+            s_nValid += readMeasuredValue(id, 22, &display, &value) ? 1 : 0;
+            s_nUnset += !(display < HUGE_VAL) && !(value < HUGE_VAL) ? 1 : 0;
+        }
+        return 0;
+    });
+    ASSERT_EQ(ErrMsg6000C::DIALOG_ID, shownId()) << "the first read reports the error";
+    advance(1600);
+    EXPECT_EQ(PROGRAM_DLG, shownId()) << "the other reads show nothing";
+    EXPECT_EQ(0, s_nValid);
+    EXPECT_EQ(3, s_nUnset);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 // A second program covers the test program, as the menus start one.
