@@ -1,10 +1,10 @@
 #include "appl/stnset/stnadj.h"
 
+#include "appl/stnset/stnadjwk.h"
+
 #include <cmath>
 
 namespace StationAdjustKernel {
-
-namespace {
 
 // 1 + the ppm terms; an unset term corrects nothing rather than shrinking the
 // distance by a percent.
@@ -20,6 +20,8 @@ double curvatureFactor(const StationRawMeas& i_raw)
 {
     return 1.0 - (isUnset(i_raw.refraction) ? 0.0 : i_raw.refraction);
 }
+
+namespace {
 
 void reduceOne(StationObs& o_obs, StationRawMeas& io_raw)
 {
@@ -65,7 +67,14 @@ void reduceOne(StationObs& o_obs, StationRawMeas& io_raw)
     o_obs.hz = io_raw.hz;
 }
 
+KernelWorkT s_work;
+
 } // namespace
+
+KernelWorkT& kernelWork()
+{
+    return s_work;
+}
 
 bool isZero(double i_x)
 {

@@ -123,4 +123,27 @@ void medianOf(double* io_pValues, std::int16_t i_count, double* o_pResult);
 double azimuth(double i_dE, double i_dN);
 double azimuthMinus(double i_dE, double i_dN, double i_angle);
 
+// Station E, N and orientation (and scale) from directions and horizontal
+// distances to 1 .. 10 targets. A value of UNSET in east, north, orientation
+// or scale is determined, any other value is held. i_preReduced 0 reduces
+// io_pRaw into io_pObs first. Mode 0 standard, 1 robust; any other mode
+// adjusts nothing and returns 0. With two directions and one distance the
+// closed-form solution is returned, RC_TWO_SOLUTIONS with the second one in
+// the second-solution estimates.
+std::int16_t stationAdjustPosition(std::int16_t i_preReduced, StationRawMeas* io_pRaw, StationObs* io_pObs,
+                                   const StationTarget* i_pTargets, std::int16_t i_n, StationEstimate* io_pEast,
+                                   StationEstimate* io_pNorth, StationEstimate* io_pOrientation,
+                                   StationEstimate* o_pSecondEast, StationEstimate* o_pSecondNorth,
+                                   StationEstimate* o_pSecondOrientation, StationEstimate* io_pScale,
+                                   StationResidual* o_pDirectionResiduals, StationResidual* o_pDistanceResiduals,
+                                   double i_sigma, std::int16_t i_mode);
+
+// Station height from height differences to targets of known height. With
+// i_preReduced 0 the height differences are derived from io_pRaw, from the
+// given station or, without one, from a position run of its own.
+std::int16_t stationAdjustHeight(std::int16_t i_preReduced, StationRawMeas* io_pRaw, StationObs* io_pObs,
+                                 const StationTarget* i_pTargets, std::int16_t i_n, double i_east, double i_north,
+                                 StationEstimate* o_pHeight, StationResidual* o_pResiduals, double i_sigma,
+                                 std::int16_t i_mode);
+
 } // namespace StationAdjustKernel
