@@ -161,6 +161,16 @@ TEST(StationPosition, GivenValuesAreHeld)
     EXPECT_GT(s.orientation.stdDev, 0.0);
 }
 
+// Directions are brought into the circle by fmod, not by stepping 2pi at a
+// time: a garbage orientation must not hang the instrument.
+TEST(StationPosition, AbsurdGivenOrientationEndsWithACode)
+{
+    PositionCall c = threeTargets();
+    c.orientation.value = 1e300;
+    const std::int16_t rc = c.run();
+    EXPECT_TRUE(rc == K::RC_ADJUSTED || rc == K::RC_NO_CONVERGENCE || rc == K::RC_FAILED) << rc;
+}
+
 TEST(StationPosition, ScaleToBeDeterminedIsEstimated)
 {
     PositionCall c = threeTargets();
