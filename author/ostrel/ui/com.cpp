@@ -139,6 +139,16 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box, const BoxTextS& i_tex
     return bOk;
 }
 
+// The busy indicator that the programs show while they walk or copy
+// records: the one-leaf layout of its adget, the large hourglass in the
+// middle of the display.
+bool addBusy(CLayout& io_layout)
+{
+    constexpr std::int16_t ADG_BUSY = 21;
+    return io_layout.AddDialog(ADG_BUSY, ADG_BUSY) && io_layout.AddPage() &&
+           io_layout.AddWidget(WidgetC::WDG_BUSY_STATE, ADG_BUSY, 0, 0, 123, 56, 0, 0);
+}
+
 } // namespace
 
 bool addCom(CLayout& io_layout)
@@ -156,7 +166,7 @@ bool addCom(CLayout& io_layout)
         }
         bOk = bOk && pBox != nullptr && addBox(io_layout, *pBox, text);
     }
-    return bOk;
+    return bOk && addBusy(io_layout);
 }
 
 } // namespace ostrel::ui

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "appl/rod/rod_msg.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
@@ -188,6 +189,8 @@ void RoadDataC::readHzDirection()
 
 void RoadDataC::showInvalidInput()
 {
+    RodMsg15275C box;
+    box.runModal();
 }
 
 // ---------------------------------------------------------------------------
