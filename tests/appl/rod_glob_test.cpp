@@ -256,6 +256,22 @@ TEST_F(RoadTest, NewestRecordOfAChainageCountsAndDeletedOnesDoNot)
     EXPECT_STREQ("200.000", after.getPtId());
 }
 
+TEST_F(RoadTest, KeysThatAreNoFiniteNumberPutTheirRecordNowhere)
+{
+    store(ALIGNMENT_A);
+    for (const char* key : {"nan", "1e999", "-inf"}) {
+        FSRoadElementC element;
+        element.setJobName(JOB);
+        element.setPtId(key);
+        element.setElementType(ST);
+        ASSERT_TRUE(element.store());
+    }
+    RoadDataProbe road;
+    expectPoint(road.pointAtChainage(150.0, 0.0, RoadDataC::PI_2), 149.4808, 6.2175);
+    EXPECT_DOUBLE_EQ(0.0, road.m_startChainage);
+    EXPECT_DOUBLE_EQ(300.0, road.m_endChainage);
+}
+
 TEST_F(RoadTest, RecordsOfOneChainageOnlyAreNoAlignment)
 {
     store({{50.0, ST, STRAIGHT, 0.0, 0.0}, {50.0, EP, 0.0, 10.0, 0.0}});
