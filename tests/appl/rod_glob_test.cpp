@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "appl/rod/rod_glob.h"
@@ -73,6 +74,21 @@ void expectNoResults(const RoadDataC& i_road)
     EXPECT_EQ(HUGE_VAL, i_road.m_resOffset);
     EXPECT_EQ(HUGE_VAL, i_road.m_resBearing);
     EXPECT_EQ(HUGE_VAL, i_road.m_resRadius);
+}
+
+// A point the engine should give at a chainage and offset, with its bearing.
+struct StationingS {
+    double chainage, offset, north, east, bearing;
+};
+
+void expectStationings(RoadDataC& io_road, std::initializer_list<StationingS> i_cases)
+{
+    for (const StationingS& c : i_cases) {
+        SCOPED_TRACE(testing::Message() << c.chainage << " " << c.offset);
+        const RoadPosC point = io_road.pointAtChainage(c.chainage, c.offset, RoadDataC::PI_2);
+        expectPoint(point, c.north, c.east);
+        EXPECT_NEAR(c.bearing, point.m_third, BEARING_TOL);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -170,28 +186,19 @@ TEST_F(RoadTest, PointsOnAStraightACurveAndTheirJoints)
 {
     store(ALIGNMENT_A);
     RoadDataProbe road;
-    struct CaseS {
-        double chainage, offset, north, east, bearing;
-    };
-    const CaseS cases[] = {
-        {0.0, 0.0, 0.0, 0.0, 0.0},
-        {50.0, 0.0, 50.0, 0.0, 0.0},
-        // The start of an element is its stored point.
-        {100.0, 0.0, 100.0, 0.0, 0.0},
-        {150.0, 0.0, 149.4808, 6.2175, 0.25},
-        // To the right of the direction of increasing chainage.
-        {150.0, 2.0, 148.9860, 8.1553, 0.25},
-        {150.0, -2.0, 149.9756, 4.2797, 0.25},
-        {200.0, 0.0, 195.885108, 24.483488, 0.5},
-        // The end chainage lies on the last element, at its end.
-        {300.0, 0.0, 283.643364, 72.426041, 0.5},
-    };
-    for (const CaseS& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.chainage << " " << c.offset);
-        const RoadPosC point = road.pointAtChainage(c.chainage, c.offset, RoadDataC::PI_2);
-        expectPoint(point, c.north, c.east);
-        EXPECT_NEAR(c.bearing, point.m_third, BEARING_TOL);
-    }
+    expectStationings(road, {
+                                {0.0, 0.0, 0.0, 0.0, 0.0},
+                                {50.0, 0.0, 50.0, 0.0, 0.0},
+                                // The start of an element is its stored point.
+                                {100.0, 0.0, 100.0, 0.0, 0.0},
+                                {150.0, 0.0, 149.4808, 6.2175, 0.25},
+                                // To the right of the direction of increasing chainage.
+                                {150.0, 2.0, 148.9860, 8.1553, 0.25},
+                                {150.0, -2.0, 149.9756, 4.2797, 0.25},
+                                {200.0, 0.0, 195.885108, 24.483488, 0.5},
+                                // The end chainage lies on the last element, at its end.
+                                {300.0, 0.0, 283.643364, 72.426041, 0.5},
+                            });
     EXPECT_DOUBLE_EQ(0.0, road.m_startChainage);
     EXPECT_DOUBLE_EQ(300.0, road.m_endChainage);
     expectUnset(road.pointAtChainage(300.0001, 0.0, RoadDataC::PI_2));
@@ -287,23 +294,14 @@ TEST_F(RoadTest, TransitionSpiralsMeetTheirCurveAndStraights)
 {
     store(ALIGNMENT_C);
     RoadDataProbe road;
-    struct CaseS {
-        double chainage, offset, north, east, bearing;
-    };
-    const CaseS cases[] = {
-        {100.0, 0.0, 100.0, 0.0, 0.0},
-        {140.0, 0.0, 139.9936, 0.5333, 0.04},
-        {180.0, 0.0, 179.795443, 4.258871, 0.16},
-        {280.0, 0.0, 272.762440, 39.251914, 0.56},
-        {320.0, 1.5, 304.1991, 63.8621, 0.68},
-        {360.0, 0.0, 335.561346, 88.665962, 0.72},
-    };
-    for (const CaseS& c : cases) {
-        SCOPED_TRACE(c.chainage);
-        const RoadPosC point = road.pointAtChainage(c.chainage, c.offset, RoadDataC::PI_2);
-        expectPoint(point, c.north, c.east);
-        EXPECT_NEAR(c.bearing, point.m_third, BEARING_TOL);
-    }
+    expectStationings(road, {
+                                {100.0, 0.0, 100.0, 0.0, 0.0},
+                                {140.0, 0.0, 139.9936, 0.5333, 0.04},
+                                {180.0, 0.0, 179.795443, 4.258871, 0.16},
+                                {280.0, 0.0, 272.762440, 39.251914, 0.56},
+                                {320.0, 1.5, 304.1991, 63.8621, 0.68},
+                                {360.0, 0.0, 335.561346, 88.665962, 0.72},
+                            });
 }
 
 // One spiral of length 90 from chainage 1000 with its end point integrated

@@ -618,7 +618,8 @@ int RoadDataC::calcChainageOffset(double i_north, double i_east)
         const double length = segment.m_endChainage - segment.m_startChainage;
         const double rBig = std::max(r1, r2);
         const double rSmall = std::min(r1, r2);
-        const double lambda = (r1 > INFINITE_RADIUS || r2 > INFINITE_RADIUS) ? length : length * rBig / std::fabs(r1 - r2);
+        const double lambda =
+            (r1 > INFINITE_RADIUS || r2 > INFINITE_RADIUS) ? length : length * rBig / std::fabs(r1 - r2);
         const double smallEnd = r1 > r2 ? segment.m_endChainage : segment.m_startChainage;
         const double fromOrigin = lambda - std::fabs(m_resChainage - smallEnd);
         // At the clothoid's origin, or within the last step beyond it, the
