@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <type_traits>
 
 #include "appl/are/are_msg.h"
 #include "appl/rli/rli_math.h"
@@ -32,46 +33,37 @@ bool isPtId(int i_ePtId)
     return QUARLO_ASSERT(i_ePtId == RLiDataC::PT1 || i_ePtId == RLiDataC::PT2 || i_ePtId == RLiDataC::PT3);
 }
 
-// The position and height of a point record in the job; false when the
-// address holds none of the kinds or cannot be read. i_bHiddenPoints: a
-// hidden-point target counts too. The code is only a fixed point's.
+// Id, position and height of the record at the address; the code is only
+// a fixed point's.
+template <class RecordT>
+bool copyPointRecord(FSAddressC i_address, RLiPointC& o_point)
+{
+    RecordT record;
+    if (!record.restore(i_address)) {
+        return false;
+    }
+    o_point.setPtId(record.getPtId());
+    if constexpr (std::is_same_v<RecordT, FSFixedPointC>) {
+        o_point.setCode(record.getCode());
+    }
+    o_point.setEast(record.getEast());
+    o_point.setNorth(record.getNorth());
+    o_point.setHeight(record.getHeight());
+    return true;
+}
+
+// A point record of the job: a fixed point, a measurement and, with
+// i_bHiddenPoints, a hidden-point target. False for any other record, or
+// one that cannot be read.
 bool readPointRecord(FSAddressC i_address, bool i_bHiddenPoints, RLiPointC& o_point)
 {
     switch (FSItemC::getItemType(i_address)) {
-    case FSItemC::FS_FIXED_POINT: {
-        FSFixedPointC record;
-        if (!record.restore(i_address)) {
-            return false;
-        }
-        o_point.setPtId(record.getPtId());
-        o_point.setCode(record.getCode());
-        o_point.setEast(record.getEast());
-        o_point.setNorth(record.getNorth());
-        o_point.setHeight(record.getHeight());
-        return true;
-    }
-    case FSItemC::FS_MEASUREMENT: {
-        FSMeasurementC record;
-        if (!record.restore(i_address)) {
-            return false;
-        }
-        o_point.setPtId(record.getPtId());
-        o_point.setEast(record.getEast());
-        o_point.setNorth(record.getNorth());
-        o_point.setHeight(record.getHeight());
-        return true;
-    }
-    case FSItemC::FS_HIDDENPOINT_TARGET: {
-        FSHiddenPointTargetC record;
-        if (!i_bHiddenPoints || !record.restore(i_address)) {
-            return false;
-        }
-        o_point.setPtId(record.getPtId());
-        o_point.setEast(record.getEast());
-        o_point.setNorth(record.getNorth());
-        o_point.setHeight(record.getHeight());
-        return true;
-    }
+    case FSItemC::FS_FIXED_POINT:
+        return copyPointRecord<FSFixedPointC>(i_address, o_point);
+    case FSItemC::FS_MEASUREMENT:
+        return copyPointRecord<FSMeasurementC>(i_address, o_point);
+    case FSItemC::FS_HIDDENPOINT_TARGET:
+        return i_bHiddenPoints && copyPointRecord<FSHiddenPointTargetC>(i_address, o_point);
     default:
         return false;
     }
