@@ -1,0 +1,38 @@
+// The pieces of the distance measurement that need no message box: the
+// retried read of a value, the discard of a distance, and the statistic of
+// measured distances by class.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_mmi/retcodes.h"
+
+// The OS calls of the distance routine that tests replace: the simulated
+// OS answers every wait with 0 at once and every status query with 1292,
+// so the routine's failure branches are reached only through doubles.
+struct DistanceOsS {
+    RcT (*m_pfnGetSysDouble)(std::uint16_t i_id, std::int16_t i_mode, double* o_pDisplay, double* o_pValue);
+    RcT (*m_pfnMeasureAndWait)(std::int32_t i_timeoutMs);
+    RcT (*m_pfnGetMeasStatus)(std::int16_t i_what, std::uint16_t* o_pCode);
+};
+// The calls in use: the wrapper's unless a test installed its own.
+const DistanceOsS& distanceOs();
+// Installs i_os and returns the calls installed before.
+DistanceOsS setDistanceOs(const DistanceOsS& i_os);
+
+// Reads a double value up to 10 times, without delay, until the OS answers
+// RC_OK; returns the last answer.
+std::int16_t getDoubleValueRetry(std::int16_t i_id, std::int16_t i_mode, double* o_pDisplay, double* o_pValue);
+
+// Discards the measured distance; the offsets flag (status 168), which the
+// OS clears with it, is set again when it was set. Returns the code of the
+// last call.
+std::int16_t clearDistance();
+
+// The upper bound of a distance class from two characters of text 400:
+// "15" is 150 m. HUGE_VAL (an open class) unless both are '*' .. '9'.
+double distanceClassBound(char i_c1, char i_c2);
+// Counts the measured slope distance (31) in the first of the six classes
+// of text 400 whose bound lies above it (counters 973 to 978), or in 979
+// above them all. Nothing is counted in EDM modes 5 and 9.
+void countDistanceClass();
