@@ -2,9 +2,16 @@
 
 #include "appl/test/dlgtestappl.h"
 #include "appl/test/dlgtestdlg.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
+
+// Status value set while a measurement runs.
+constexpr std::uint16_t STA_MEASURING = 167;
+// The measurement call's program and mode that halt it.
+constexpr std::int16_t MEAS_PROGRAM_HALT = 0;
+constexpr std::int16_t MEAS_MODE_HALT = 1;
 
 // Every application class made with `new` is listed here, so that a chunk
 // holds the largest of them.
@@ -23,6 +30,18 @@ alignas(std::max_align_t) unsigned char s_aucDlgChunks[MemoryManagerC::storageSi
 
 constinit ClassPoolC UserApplicationC::s_pool{"UserApplicationC", s_aucApplChunks, APPL_CHUNK_SIZE,
                                               UserApplicationC::NOF_POOL_CHUNKS};
+
+bool UserApplicationC::deactivate()
+{
+    std::int16_t measuring = 0;
+    RcT rc = olmetGetSysShort(STA_MEASURING, &measuring);
+    QUARLO_ASSERT(RC_OK == rc);
+    if (measuring != 0) {
+        rc = olmetDoMeasure(MEAS_PROGRAM_HALT, MEAS_MODE_HALT);
+        QUARLO_ASSERT(RC_OK == rc);
+    }
+    return ApplicationC::deactivate();
+}
 
 bool UserApplicationC::isPoolObject() const
 {

@@ -17,6 +17,10 @@ public:
     UserApplicationC() = default;
     ~UserApplicationC() override = default;
 
+    // An application that loses the screen first halts a measurement that
+    // is still running, so that no result arrives for a program that is not
+    // shown.
+    bool deactivate() override;
     // True for an application taken from the pool and not yet returned.
     virtual bool isPoolObject() const;
 
@@ -26,6 +30,8 @@ public:
     static void operator delete[](void*) = delete;
 
     static ClassPoolC s_pool;
+
+    static const char* getClassName() { return "UserApplicationC"; }
 };
 
 // Base of every program dialog. Dialogs made with `new` come from the pool

@@ -1,11 +1,12 @@
 #include "mmii/usercmd.h"
 
+#include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
 namespace {
 
 // Every application command class made with `new` is listed here.
-constexpr std::uint32_t USERCMD_CHUNK_SIZE = largestSizeOf<UserCmdC>();
+constexpr std::uint32_t USERCMD_CHUNK_SIZE = largestSizeOf<UserCmdC, UserDlgCmdC>();
 
 alignas(std::max_align_t) unsigned char s_aucUserCmdChunks[MemoryManagerC::storageSize(
     USERCMD_CHUNK_SIZE, UserCmdC::NOF_POOL_CHUNKS)];

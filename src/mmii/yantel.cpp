@@ -10,6 +10,7 @@
 #include "lib_mmi/msgbxadg.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "appl/com/com_msg.h"
 #include "appl/test/dlgtestappl.h"
 #include "lib_mmi/adget.h"
 #include "mmii/userappl.h"
@@ -78,6 +79,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     {YantelStartUpS::buildRoot, YantelStartUpS::tearDownRoot},
     pool<UserApplicationC::s_pool>(),
     pool<UserDialogAdgC::s_pool>(),
+    pool<ComServiceDlgC::s_pool>(),
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };

@@ -28,8 +28,9 @@ public:
     // At most one message box is allocated at a time.
     static constexpr std::uint16_t NOF_POOL_CHUNKS = 1;
     // A chunk also takes the message boxes of the programs, which derive
-    // from this class and may add this many bytes of their own.
-    static constexpr std::size_t DERIVED_ROOM = 128;
+    // from this class and may add this many bytes of their own: room for
+    // two field adgets and their values.
+    static constexpr std::size_t DERIVED_ROOM = 512;
 
     static constexpr int RESULT_NONE = -1;
     static constexpr int RESULT_FIRST = 1;
@@ -78,19 +79,26 @@ public:
 
     static const char* getClassName() { return "MsgBoxAdgC"; }
 
+protected:
+    // The box's own keys: the answer softkeys, ESC, the illumination key;
+    // every other key sounds the alarm and is consumed.
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    // Called by the loop for each event before the box handles it: a
+    // switch-off closes the box with 0 and is queued again for the main
+    // loop (true: the event is taken). A box that answers a switch-off
+    // itself returns false.
+    virtual bool passOnShutdown(EventC* i_pEvt);
+
 private:
     // The command of both answer softkeys.
     static NopCmdC& answerCmd();
 
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleSerCmdEvt(RSCmdEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleNopCmd(CommandC*& io_cmd);
     // Answers with the result, as ESC and the time-out do.
     void closeWith(int i_result, CommandC*& io_rpCmd);
-    // A switch-off closes the box, and the main loop gets it again.
-    bool passOnShutdown(EventC* i_pEvt);
 
     SoftkeysAdgC m_softkeys;
     int m_result;

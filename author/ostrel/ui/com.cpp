@@ -1,0 +1,162 @@
+// The shared message boxes: each box's layout comes from its row of the box
+// table, its texts from below. A box's message lines are the texts with its
+// dialog id plus 0, 1 and 2; the softkey labels are shared.
+#include <cstdint>
+
+#include "appl/com/com_msgtab.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+// Softkey labels.
+enum LabelE : std::int32_t {
+    TXT_OK = 6900,
+    TXT_YES,
+    TXT_NO,
+    TXT_CONT,
+    TXT_EXIT,
+    TXT_LEVEL,
+    TXT_BACK,
+};
+
+struct LabelTextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+constexpr LabelTextS LABELS[] = {
+    {TXT_OK, u"OK"},     {TXT_YES, u"YES"},     {TXT_NO, u"NO"},     {TXT_CONT, u"CONT"},
+    {TXT_EXIT, u"EXIT"}, {TXT_LEVEL, u"LEVEL"}, {TXT_BACK, u"BACK"},
+};
+
+// What a box says, and the labels of its softkeys (none where it has
+// none). At most 22 characters a line, so that a line fits the display.
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_lines[3];
+    std::int32_t m_label1;
+    std::int32_t m_label2;
+};
+
+constexpr std::int32_t NO_LABEL = 0;
+
+// clang-format off
+constexpr BoxTextS BOX_TEXTS[] = {
+    {6000, {u"Measurement error", u"Error code:"}, TXT_OK, NO_LABEL},
+    {6010, {u"Function not", u"available"}, TXT_OK, NO_LABEL},
+    {6020, {u"Point number cannot", u"be incremented"}, NO_LABEL, NO_LABEL},
+    {6030, {u"Instrument is not", u"levelled"}, TXT_LEVEL, TXT_EXIT},
+    {6040, {u"Data could not", u"be stored"}, TXT_OK, NO_LABEL},
+    {6050, {u"Distance measurement", u"not possible"}, TXT_OK, NO_LABEL},
+    {6060, {u"Invalid point number"}, NO_LABEL, NO_LABEL},
+    {6070, {u"Storage failed:", u"memory full"}, TXT_OK, NO_LABEL},
+    {6080, {u"Computation not", u"possible"}, TXT_OK, NO_LABEL},
+    {6100, {u"Point not found"}, NO_LABEL, NO_LABEL},
+    {6110, {u"Not enough points", u"for this function"}, TXT_OK, NO_LABEL},
+    {6120, {u"Orientation not", u"possible"}, NO_LABEL, NO_LABEL},
+    {6510, {u"Value out of range"}, NO_LABEL, NO_LABEL},
+    {6540, {u"Negative distance", u"measured"}, TXT_OK, NO_LABEL},
+    {6590, {u"Switch the", u"instrument off?"}, TXT_YES, TXT_NO},
+    {6090, {u"EDM mode cannot", u"be changed"}, NO_LABEL, NO_LABEL},
+    {6410, {u"Records are sent", u"to the interface"}, TXT_OK, NO_LABEL},
+    {6420, {u"Setting is locked"}, NO_LABEL, NO_LABEL},
+    {6430, {u"Record template is", u"sent to the interface"}, TXT_OK, NO_LABEL},
+    {6440, {u"Send the record to", u"the interface?"}, TXT_YES, TXT_NO},
+    {6450, {u"Distance", u"Inst. height"}, NO_LABEL, NO_LABEL},
+    {6500, {u"Set Hz reading", u"to 0?"}, TXT_YES, TXT_NO},
+    {6520, {u"Are you sure?"}, TXT_YES, TXT_NO},
+    {6530, {u"Note:"}, TXT_OK, NO_LABEL},
+    {6550, {u"Start-up sequence", u"is running"}, NO_LABEL, NO_LABEL},
+    {6555, {u"Start-up sequence", u"stopped"}, NO_LABEL, NO_LABEL},
+    {5900, {u"EDM mode cannot be", u"switched"}, TXT_OK, NO_LABEL},
+    {5905, {u"EDM switched to", u"the second mode"}, TXT_OK, NO_LABEL},
+    {5910, {u"EDM switched back to", u"the first mode"}, TXT_OK, NO_LABEL},
+    {5920, {u"EDM: prism"}, NO_LABEL, NO_LABEL},
+    {5930, {u"EDM: reflectorless"}, NO_LABEL, NO_LABEL},
+    {5940, {u"Switched on"}, NO_LABEL, NO_LABEL},
+    {5950, {u"Switched off"}, NO_LABEL, NO_LABEL},
+    {5960, {u"EDM mode changed"}, NO_LABEL, NO_LABEL},
+    {5970, {u"EDM mode kept"}, NO_LABEL, NO_LABEL},
+    {6560, {u"Units accepted"}, NO_LABEL, NO_LABEL},
+    {6570, {u"Leave without", u"accepting?"}, TXT_YES, TXT_NO},
+    {6200, {u"Service required", u"Code:"}, TXT_OK, NO_LABEL},
+    {6210, {u"Battery low"}, TXT_OK, NO_LABEL},
+    {6220, {u"Temperature out", u"of range"}, TXT_OK, NO_LABEL},
+    {6230, {u"Instrument error"}, TXT_OK, NO_LABEL},
+    {6240, {u"Stand-by", u"Press any key"}, TXT_CONT, NO_LABEL},
+    {6250, {u"Switching off"}, TXT_OK, NO_LABEL},
+    {6260, {u"Battery empty"}, TXT_OK, NO_LABEL},
+};
+// clang-format on
+
+// String fields of a box: a code beside its label, or a UI text on a line
+// of its own (the type numbers carry the width).
+constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;
+constexpr std::int32_t STRING_FIELD_OF_WIDTH_24 = 2029;
+
+bool addField(CLayout& io_layout, const combox::FieldS& i_field, int i_line, bool i_bOwnLine)
+{
+    const std::int16_t x = i_bOwnLine ? 0 : lay::FIELD_X;
+    const std::int16_t y = lay::lineY(i_line);
+    // Fields of a box only show: no focus.
+    switch (i_field.m_kind) {
+    case combox::FieldE::STRING:
+        return io_layout.AddWidget(i_bOwnLine ? STRING_FIELD_OF_WIDTH_24 : STRING_FIELD_OF_WIDTH_8, i_field.m_id,
+                                   0, 0, x, y, 0, 0);
+    case combox::FieldE::DISTANCE:
+        return io_layout.AddWidget(WidgetC::WDG_DISTANCE, i_field.m_id, 0, 0, x, y, 0, 0);
+    case combox::FieldE::NONE:
+        return true;
+    }
+    return false;
+}
+
+// One box: its message lines, each field beside the line of its number
+// (after the first line) or on a line of its own, and the softkey bar.
+bool addBox(CLayout& io_layout, const combox::BoxS& i_box, const BoxTextS& i_text)
+{
+    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage();
+    int nLines = 0;
+    for (int line = 0; line < 3 && i_text.m_lines[line] != nullptr; ++line) {
+        bOk = bOk && io_layout.AddText(i_box.m_dialogId + line, i_text.m_lines[line]) &&
+              lay::text(io_layout, i_box.m_dialogId + line, 0, lay::lineY(line));
+        nLines = line + 1;
+    }
+    // A box with one field per label line puts it beside the label; a field
+    // without a label of its own takes the line after the message.
+    const bool bLabelled = i_box.m_fields[0].m_kind != combox::FieldE::NONE && nLines >= 2;
+    for (int k = 0; k < 2; ++k) {
+        const int line = bLabelled ? (i_box.m_fields[1].m_kind != combox::FieldE::NONE ? k : 1) : nLines + k;
+        bOk = bOk && addField(io_layout, i_box.m_fields[k], line, !bLabelled);
+    }
+    if (i_box.m_softkeysId != combox::NONE) {
+        bOk = bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_text.m_label1, i_box.m_sk2,
+                                   i_text.m_label2);
+    }
+    return bOk;
+}
+
+} // namespace
+
+bool addCom(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const LabelTextS& label : LABELS) {
+        bOk = bOk && io_layout.AddText(label.m_id, label.m_pText);
+    }
+    for (const BoxTextS& text : BOX_TEXTS) {
+        const combox::BoxS* pBox = nullptr;
+        for (const combox::BoxS& row : combox::boxes()) {
+            if (row.m_dialogId == text.m_dialogId) {
+                pBox = &row;
+            }
+        }
+        bOk = bOk && pBox != nullptr && addBox(io_layout, *pBox, text);
+    }
+    return bOk;
+}
+
+} // namespace ostrel::ui

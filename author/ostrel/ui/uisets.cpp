@@ -1,0 +1,61 @@
+#include "ostrel/ui/uisets.h"
+
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+constexpr UiSetS SETS[] = {
+    {"com", addCom},
+    {"lvl", addLvl},
+    {"test", addTest},
+};
+
+constexpr std::int32_t NO_SOFTKEY = 2;
+// A text widget's width: as wide as its text.
+constexpr std::int16_t TEXT_WIDTH_OF_TEXT = 255;
+constexpr std::int16_t NOT_FOCUSED = 0;
+
+} // namespace
+
+std::span<const UiSetS> uiSets()
+{
+    return SETS;
+}
+
+bool addAllSets(CLayout& io_layout)
+{
+    for (const UiSetS& set : SETS) {
+        if (!set.m_pfnAdd(io_layout)) {
+            plat::debugPrintf("UI set %s could not be added\n", set.m_pcName);
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace lay {
+
+bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y)
+{
+    return io_layout.AddWidget(WidgetC::WDG_TEXT, 0, i_textId, TEXT_WIDTH_OF_TEXT, i_x, i_y, NOT_FOCUSED,
+                               NOT_FOCUSED);
+}
+
+bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_text1,
+              std::int16_t i_sk2, std::int32_t i_text2)
+{
+    // The bar draws itself in the softkey row whatever its position.
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
+    bOk = bOk && io_layout.addSoftkey(0, i_sk1, i_text1);
+    if (i_sk2 != NO_SOFTKEY) {
+        bOk = bOk && io_layout.addSoftkey(1, i_sk2, i_text2);
+    }
+    return bOk;
+}
+
+} // namespace lay
+
+} // namespace ostrel::ui

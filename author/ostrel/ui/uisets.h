@@ -1,0 +1,57 @@
+// The simulator's own UI package: every program's texts and dialogs,
+// described once per program folder and compiled together, because dialog
+// and text ids are global. plaxen-ui writes the package; tests and scripts
+// load that file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "ostrel/layout.h"
+
+namespace ostrel::ui {
+
+// Adds a set's texts and dialogs to a layout; false when the layout
+// refused any of them.
+using AddSetFn = bool (*)(CLayout& io_layout);
+
+struct UiSetS {
+    const char* m_pcName;
+    AddSetFn m_pfnAdd;
+};
+
+// Every set, in the order they are added.
+std::span<const UiSetS> uiSets();
+
+// Adds every set; false, naming the set on the debug output, at the first
+// that fails.
+bool addAllSets(CLayout& io_layout);
+
+// The sets of the program folders.
+bool addCom(CLayout& io_layout);
+bool addLvl(CLayout& io_layout);
+// Dialogs that only tests and scripts use.
+bool addTest(CLayout& io_layout);
+
+// Shared by the sets: a text widget, a line of a box, a box's softkey bar.
+namespace lay {
+
+constexpr std::int16_t LINE_HEIGHT = 16;
+constexpr std::int16_t FIRST_LINE_Y = 16;
+// Display columns from which a field follows its label.
+constexpr std::int16_t FIELD_X = 140;
+
+bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y);
+// Line i_line (from 0) of a box's message.
+constexpr std::int16_t lineY(int i_line)
+{
+    return static_cast<std::int16_t>(FIRST_LINE_Y + LINE_HEIGHT * i_line);
+}
+// The softkey bar i_softkeysId with up to two softkeys; the first lies on
+// F1. A softkey id of 2 is none.
+bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_text1,
+              std::int16_t i_sk2, std::int32_t i_text2);
+
+} // namespace lay
+
+} // namespace ostrel::ui
