@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "appl/com/com_dist.h"
+#include "appl/com/com_meas.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "simcore/sim_fixture.h"
 
