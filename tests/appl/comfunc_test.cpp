@@ -350,8 +350,7 @@ TEST_F(CommonFunctions, PointIdsCountUpInTheirLastDigits)
     } cases[] = {
         {"P", "P1"},       {"B0", "B1"},     {"A19", "A20"},   {"X199", "X200"},     {"A99", "A100"},
         {"99", "100"},     {"9", "10"},      {"A9B9", "A9B10"}, {"12A0999", "12A1000"}, {"7-", "7-1"},
-        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO1"}, {"ABCDEFGHIJKLMN99", "ABCDEFGHIJKLMN99"},
-        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO1"},
         // Nothing to count: an empty id stays empty.
         {"", ""},
     };

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <utility>
 
+#include "appl/com/com_fnc.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
 #include "lib_fld/fs_item.h"
@@ -28,7 +31,10 @@ constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STA_PRISM_TYPE = 130;
 constexpr std::uint16_t STA_EDM_MODE = 161;
+constexpr std::uint16_t STA_COMPENSATOR_173 = 173;
+constexpr std::uint16_t STA_COMPENSATOR_178 = 178;
 constexpr std::uint16_t STA_POINT_ID_AUTO = 185;
+constexpr std::uint16_t STA_AUTO_EDM_SWITCH = 218;
 constexpr std::uint16_t STA_PARAM_216 = 216;
 constexpr std::uint16_t STA_PARAM_217 = 217;
 constexpr std::uint16_t SYS_USER_PRISM_CONSTANTS = 422;
@@ -43,6 +49,9 @@ constexpr std::uint16_t SYS_POINT_ID = 11;
 // An instrument of 10 seconds of arc has an angle accuracy between these.
 constexpr double CLASS_2_ACCURACY_MIN = 0.0000465;
 constexpr double CLASS_2_ACCURACY_MAX = 0.0000504;
+
+// The compensator settles this long before the switch.
+constexpr short COMPENSATOR_SETTLE_MS = 50;
 
 constexpr short CURRENT = -1;
 constexpr short MAX_EDM_MODE_WITH_TEXT = 10;
@@ -115,6 +124,11 @@ short currentOr(short i_value, std::uint16_t i_statusId)
     return i_value == CURRENT ? readStatusValue(i_statusId) : i_value;
 }
 
+bool isReflectorless(short i_mode)
+{
+    return i_mode >= 6 && i_mode <= 9;
+}
+
 bool isDigit(std::uint16_t i_char)
 {
     return i_char >= '0' && i_char <= '9';
@@ -149,7 +163,7 @@ bool isEdmMode6to9(short i_mode)
         QUARLO_ASSERT(false);
         return false;
     }
-    return mode >= 6 && mode <= 9;
+    return isReflectorless(mode);
 }
 
 bool isEdmMode5or9()
@@ -260,14 +274,32 @@ RcT applyUserPrismConstant(bool i_bReflectorless)
 
 RcT updateEdmModeSettings(bool i_bResetReflectorHeight)
 {
-    const short mode = readStatusValue(STA_EDM_MODE);
-    const bool bReflectorless = mode >= 6 && mode <= 9;
+    const bool bReflectorless = isReflectorless(readStatusValue(STA_EDM_MODE));
     RcT rc = RC_OK;
     if (bReflectorless && i_bResetReflectorHeight) {
         rc = writeDoubleValue(SYS_REFLECTOR_HEIGHT, 0.0);
     }
     fitPrismTypeToEdmMode();
     return firstFailure({rc, applyUserPrismConstant(bReflectorless)});
+}
+
+bool autoSwitchEdmMode(char i_applId, bool i_bCheckCompensator)
+{
+    if (readStatusValue(STA_AUTO_EDM_SWITCH) != 1 || !isReflectorless(readStatusValue(STA_EDM_MODE))) {
+        return true;
+    }
+    if (i_bCheckCompensator) {
+        if (readStatusValue(STA_COMPENSATOR_173) == 0 && readStatusValue(STA_COMPENSATOR_178) == 0) {
+            waitMs(COMPENSATOR_SETTLE_MS);
+        } else {
+            olmetMeasStub();
+        }
+    }
+    fncSwitchEdmMode(i_applId, false, false);
+    QteMsg5920C box;
+    box.runModal();
+    recordCorrections(i_applId, 0, false);
+    return true;
 }
 
 bool canSetParam36()
@@ -395,16 +427,22 @@ void incrementPointId(WStringC& io_pointId)
         }
     }
     if (next.length() > POINT_ID_MAXLEN) {
+        ErrMsg6020C box;
+        box.runModal();
         return;
     }
     io_pointId = next;
 }
 
-bool isPointIdValid(const WStringC& i_pointId, bool /*i_bShowBox*/)
+bool isPointIdValid(const WStringC& i_pointId, bool i_bShowBox)
 {
     const std::uint16_t* const pChars = i_pointId.getBuffer();
     const bool bValid =
         !i_pointId.isEmpty() && std::find(pChars, pChars + i_pointId.length(), u'*') == pChars + i_pointId.length();
+    if (!bValid && i_bShowBox) {
+        ErrMsg6060C box;
+        box.runModal();
+    }
     return bValid;
 }
 

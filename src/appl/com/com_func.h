@@ -40,6 +40,10 @@ RcT encodeValue422(double i_whole, double i_second);
 // constant of the reflectorless or of the prism mode.
 RcT applyUserPrismConstant(bool i_bReflectorless);
 RcT updateEdmModeSettings(bool i_bResetReflectorHeight);
+// With the automatic switch on (status 218) and a reflectorless mode: back
+// to the prism family, announced by box 5920, with a corrections record.
+// With i_bCheckCompensator the compensator settles first. Always true.
+bool autoSwitchEdmMode(char i_applId, bool i_bCheckCompensator);
 
 bool canSetParam36();
 // The value is locked: the user must not change it.
@@ -56,10 +60,11 @@ DateTimeC getCurrentDateTime();
 RcT setCurrentDateTime(const DateTimeC& i_dateTime);
 
 // The next point id: P -> P1, A19 -> A20, A99 -> A100. An id that would
-// grow beyond 16 characters stays as it was and the user is told; an empty
-// id stays empty.
+// grow beyond 16 characters stays as it was and box 6020 tells the user; an
+// empty id stays empty.
 void incrementPointId(WStringC& io_pointId);
-// Not empty and free of '*' (the wildcard of patterns).
+// Not empty and free of '*' (the wildcard of patterns); box 6060 tells the
+// user otherwise when asked.
 bool isPointIdValid(const WStringC& i_pointId, bool i_bShowBox);
 // Case-sensitive; '*' in the pattern stands for any one character or the
 // end of the id, characters of the id beyond the pattern are not looked at.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
@@ -59,6 +60,8 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
     record.setJobName(jobName);
     if (!record.store()) {
+        ErrMsg6040C box;
+        box.runModal();
         return false;
     }
     if (i_bHeaderFlag) {
