@@ -6,6 +6,7 @@
 
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/usercmd.h"
 #include "plat/debug.h"
 
 namespace {
@@ -107,7 +108,7 @@ bool chtStoreMeasuredPoint(char i_applId)
 {
     PointS newer;
     PointS older;
-    if (i_applId == 'd' || i_applId == 'k') {
+    if (i_applId == ApplIdMeasRec || i_applId == ApplIdTacheometry) {
         older = readStoredNewerPoint();
         newer = readMeasuredTarget();
     }
