@@ -48,6 +48,11 @@ double termOfFaces(double i_faceI, double i_faceII, double i_default, bool i_bMe
     return i_default;
 }
 
+bool hasPointId(const TargMeasC& i_target)
+{
+    return std::strcmp(i_target.getPoint().getPointId(), "") != 0;
+}
+
 double differenceOfTerms(double i_faceI, double i_faceII)
 {
     return isMissing(i_faceI) || isMissing(i_faceII) ? HUGE_VAL : i_faceI - i_faceII;
@@ -230,38 +235,32 @@ std::uint16_t TargMeasSetC::getMaxNumTargets() const
 
 std::uint16_t TargMeasSetC::getNumTargets() const
 {
-    QUARLO_ASSERT(isValid ());
-    std::uint16_t n = 0;
-    for (std::uint16_t i = 0; i < m_count; ++i) {
-        if (std::strcmp(m_pMeas[i].getPoint().getPointId(), "") != 0) {
-            ++n;
-        }
-    }
-    return n;
+    return countEntries([](const TargMeasC& i_t) { return hasPointId(i_t); });
 }
 
 std::uint16_t TargMeasSetC::getNumPositionTargets() const
 {
-    QUARLO_ASSERT(isValid ());
-    std::uint16_t n = 0;
-    for (std::uint16_t i = 0; i < m_count; ++i) {
-        const TargMeasC& t = m_pMeas[i];
-        const AppCoordPointC& p = t.getPoint();
-        if (std::strcmp(p.getPointId(), "") != 0 && isValueSet(p.getEast()) && isValueSet(p.getNorth()) &&
-            t.isMeasValid()) {
-            ++n;
-        }
-    }
-    return n;
+    return countEntries([](const TargMeasC& i_t) {
+        const AppCoordPointC& p = i_t.getPoint();
+        return hasPointId(i_t) && isValueSet(p.getEast()) && isValueSet(p.getNorth()) && i_t.isMeasValid();
+    });
 }
 
 std::uint16_t TargMeasSetC::getNumHeightTargets() const
 {
+    // The point id does not count here: a height needs no name.
+    return countEntries([](const TargMeasC& i_t) {
+        return isValueSet(i_t.getPoint().getHeight()) && i_t.isMeasValid() && i_t.isHeightUsable();
+    });
+}
+
+template <class PredicateT>
+std::uint16_t TargMeasSetC::countEntries(PredicateT i_counts) const
+{
     QUARLO_ASSERT(isValid ());
     std::uint16_t n = 0;
     for (std::uint16_t i = 0; i < m_count; ++i) {
-        const TargMeasC& t = m_pMeas[i];
-        if (isValueSet(t.getPoint().getHeight()) && t.isMeasValid() && t.isHeightUsable()) {
+        if (i_counts(m_pMeas[i])) {
             ++n;
         }
     }

@@ -142,6 +142,8 @@ public:
 
 private:
     bool isInRange(std::uint16_t i_index) const;
+    template <class PredicateT>
+    std::uint16_t countEntries(PredicateT i_counts) const;
 
     TargMeasC* m_pMeas = nullptr;
     std::uint16_t m_count = 0;
