@@ -139,6 +139,18 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box, const BoxTextS& i_tex
     return bOk;
 }
 
+// The busy indicator that long operations show: the one-leaf layout of its
+// adget, the large hourglass in the middle of the display.
+constexpr std::int32_t ADG_BUSY = 21;
+constexpr std::int16_t HOURGLASS_X = (280 - 34) / 2;
+constexpr std::int16_t HOURGLASS_Y = (160 - 48) / 2;
+
+bool addBusyIndicator(CLayout& io_layout)
+{
+    return io_layout.AddDialog(ADG_BUSY, ADG_BUSY) && io_layout.AddPage() &&
+           io_layout.AddWidget(WidgetC::WDG_BUSY_STATE, ADG_BUSY, 0, 0, HOURGLASS_X, HOURGLASS_Y, 0, 0);
+}
+
 } // namespace
 
 bool addCom(CLayout& io_layout)
@@ -156,7 +168,7 @@ bool addCom(CLayout& io_layout)
         }
         bOk = bOk && pBox != nullptr && addBox(io_layout, *pBox, text);
     }
-    return bOk;
+    return bOk && addBusyIndicator(io_layout);
 }
 
 } // namespace ostrel::ui
