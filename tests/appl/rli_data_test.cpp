@@ -1,23 +1,24 @@
 // The reference-line program's data object: its pool, base points taken
 // from job records on the simulated flash (with the notice the simulator's
-// UI package shows for them), line values of a job point, and the
-// plausibility checks and constructions of lines and arcs.
+// UI package shows for them) and stored as reference-line point records,
+// the next point id, line values of a job point, and the plausibility
+// checks and constructions of lines and arcs.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <string>
 
+#include "appl/are/are_msg.h"
+#include "appl/com/com_func.h"
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
+#include "box_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_hgt.h"
-#include "lib_mmi/mmi.h"
+#include "lib_fld/fs_rli.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
-#include "program_fixture.h"
 
 namespace {
 
@@ -75,17 +76,15 @@ FSAddressC storeMeasurement(const char* i_pcId)
     return measurement.store() ? measurement.getRecId() : FSAddressC();
 }
 
-class RLiDataTest : public simtest::ProgramTest {
+// The data object beside a test program that runs what a dialog of the
+// program would run, on the worker thread.
+class RLiDataTest : public boxtest::BoxesTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        BoxesTest::SetUp();
         FSStorageC::shutDown();
         FSStorageC::startUp();
-        std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
-        ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
-        m_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
         m_pData = RLiDataC::getInstance();
         ASSERT_NE(nullptr, m_pData);
     }
@@ -94,27 +93,39 @@ protected:
         RLiDataC::deleteInstance();
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
         FSStorageC::shutDown();
-        ProgramTest::TearDown();
+        BoxesTest::TearDown();
     }
 
-    // Runs i_body on the worker thread as a dialog would; true when it
-    // showed the notice that a point was taken, which closes itself.
+    // Runs i_body as a dialog would; true when it showed the notice that a
+    // point was taken, which closes itself.
     bool runShowsNotice(const std::function<bool()>& i_body, bool& o_bResult)
     {
-        std::atomic<int> result{-1};
-        runOnWorker([&] {
-            result = i_body() ? 1 : 0;
-            return 0;
-        });
-        const bool bShown = result == -1;
+        show([&](CommandC*&) { return i_body() ? 1 : 0; });
+        const bool bShown = shownId() == AreMsg4995C::DIALOG_ID;
         if (bShown) {
             advance(NOTICE_MS - 1);
-            EXPECT_EQ(-1, result) << "the notice stays its time";
+            EXPECT_EQ(boxtest::NO_RESULT, boxtest::s_result) << "the notice stays its time";
             advance(1);
         }
-        EXPECT_NE(-1, result) << "the body ran to its end";
-        o_bResult = result == 1;
+        EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
+        EXPECT_NE(boxtest::NO_RESULT, boxtest::s_result) << "the body ran to its end";
+        o_bResult = boxtest::s_result == 1;
         return bShown;
+    }
+
+    static void createJob(const char* i_pcName)
+    {
+        FSJobInfoC header;
+        header.setJobName(i_pcName);
+        ASSERT_TRUE(header.store());
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, i_pcName));
+    }
+
+    static std::string nextPointId()
+    {
+        char text[18] = {};
+        EXPECT_EQ(RC_OK, olmetGetSysString(11, text));
+        return text;
     }
 
     RLiDataC* m_pData = nullptr;
@@ -218,6 +229,66 @@ TEST_F(RLiDataTest, PointWithoutPositionIsRefusedWithoutNotice)
         EXPECT_FALSE(point.isPositionSet());
         EXPECT_TRUE(std::isinf(point.getHeight()));
     }
+}
+
+TEST_F(RLiDataTest, EnteredBasePointIsStoredAndTheNextIdProposed)
+{
+    createJob("JOB1");
+    m_pData->m_aBasePt[RLiDataC::PT1].setCode("OLD");
+    ASSERT_TRUE(m_pData->setAndStorePoint(RLiDataC::PT1, WStringC("P9"), 1000.5, 2000.25, 50.125));
+    EXPECT_EQ("P10", nextPointId());
+    const RLiPointC& point = m_pData->m_aBasePt[RLiDataC::PT1];
+    EXPECT_STREQ("P9", point.getPtId());
+    EXPECT_STREQ("", point.getCode());
+    EXPECT_EQ(2000.25, point.getNorth());
+
+    FSJobItemIteratorC records;
+    records.init("JOB1");
+    ASSERT_EQ(2, records.total()) << "the job record and the base point";
+    records.start(true);
+    ASSERT_EQ(FSItemC::FS_REFLINE_POINT, FSItemC::getItemType(records.current()));
+    FSRefLinePointC record;
+    ASSERT_TRUE(record.restore(records.current()));
+    EXPECT_EQ('s', record.getApplicationId());
+    EXPECT_STREQ("P9", record.getPtId());
+    EXPECT_EQ(1000.5, record.getValue1());
+    EXPECT_EQ(2000.25, record.getValue2());
+    EXPECT_EQ(50.125, record.getValue3());
+    EXPECT_EQ(getCurrentDateTime().getValue(), record.getTimeStamp().getValue());
+
+    // A measured base point keeps its own code when stored; unset values
+    // are stored unset.
+    RLiPointC& measured = m_pData->m_aBasePt[RLiDataC::PT2];
+    measured.setPtId("A19");
+    measured.setCode("KERB");
+    setPoint(measured, 1, 2);
+    ASSERT_TRUE(m_pData->storePoint(RLiDataC::PT2));
+    EXPECT_EQ("A20", nextPointId());
+    records.init("JOB1");
+    records.start(true);
+    ASSERT_TRUE(record.restore(records.current()));
+    EXPECT_STREQ("A19", record.getPtId());
+    EXPECT_EQ(U, record.getValue3());
+}
+
+TEST_F(RLiDataTest, FailedStoreKeepsTheBasePoint)
+{
+    // No current job.
+    EXPECT_FALSE(m_pData->setAndStorePoint(RLiDataC::PT3, WStringC("E1"), 3, 4, 5));
+    const RLiPointC& point = m_pData->m_aBasePt[RLiDataC::PT3];
+    EXPECT_STREQ("E1", point.getPtId());
+    EXPECT_EQ(3, point.getEast());
+    EXPECT_EQ(5, point.getHeight());
+}
+
+TEST_F(RLiDataTest, DerivedPointTakesTheNextIdAndProposesTheOneAfter)
+{
+    RLiPointC point;
+    EXPECT_TRUE(m_pData->setDerivedPointId(WStringC("C9"), &point));
+    EXPECT_STREQ("C10", point.getPtId());
+    EXPECT_EQ("C11", nextPointId());
+    EXPECT_TRUE(m_pData->setNextPointId(WStringC("STN")));
+    EXPECT_EQ("STN1", nextPointId());
 }
 
 TEST_F(RLiDataTest, LineValuesOfAJobPoint)

@@ -5,10 +5,13 @@
 #include <type_traits>
 
 #include "appl/are/are_msg.h"
+#include "appl/com/com_func.h"
 #include "appl/rli/rli_math.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"
+#include "lib_fld/fs_rli.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "plat/debug.h"
 
@@ -16,6 +19,9 @@ namespace {
 
 constexpr double TWO_PI = 6.28318530717958;
 constexpr double HALF_PI = 1.570796326794895;
+
+constexpr std::uint16_t SYS_NEXT_POINT_ID = 11;
+constexpr std::uint16_t SYS_JOB_NAME = 913;
 
 // Base points closer than this define no line, and an arc's centre, start
 // and end must lie farther apart.
@@ -150,6 +156,58 @@ bool RLiDataC::loadPoint(int i_ePtId, FSAddressC i_address, bool i_bTakeRecord)
     }
     showPointTaken();
     return true;
+}
+
+bool RLiDataC::storePoint(int i_ePtId)
+{
+    if (!isPtId(i_ePtId)) {
+        return false;
+    }
+    const RLiPointC& point = m_aBasePt[i_ePtId];
+    FSRefLinePointC record;
+    setNextPointId(WStringC(point.getPtId()));
+    record.setDateTime(getCurrentDateTime());
+    record.setApplicationId(ApplIdRefLine);
+    char jobName[RLiPointC::TEXT_SIZE] = {};
+    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
+    QUARLO_ASSERT(RC_OK == rc);
+    record.setJobName(jobName);
+    record.setPtId(point.getPtId());
+    record.setValue1(point.getEast());
+    record.setValue2(point.getNorth());
+    record.setValue3(point.getHeight());
+    return record.store();
+}
+
+bool RLiDataC::setAndStorePoint(int i_ePtId, WStringC i_ptId, double i_dEast, double i_dNorth, double i_dHeight)
+{
+    if (!isPtId(i_ePtId)) {
+        return false;
+    }
+    RLiPointC& point = m_aBasePt[i_ePtId];
+    point.setPtId(i_ptId);
+    point.setCode("");
+    point.setEast(i_dEast);
+    point.setNorth(i_dNorth);
+    point.setHeight(i_dHeight);
+    return storePoint(i_ePtId);
+}
+
+bool RLiDataC::setNextPointId(WStringC i_ptId)
+{
+    incrementPointId(i_ptId);
+    char text[WStringC::MAXLEN + 1] = {};
+    i_ptId.getString(text, sizeof text);
+    const RcT retval = olmetSetSysString(SYS_NEXT_POINT_ID, text);
+    QUARLO_ASSERT(RC_OK == retval);
+    return true;
+}
+
+bool RLiDataC::setDerivedPointId(WStringC i_ptId, RLiPointC* o_pPoint)
+{
+    incrementPointId(i_ptId);
+    o_pPoint->setPtId(i_ptId);
+    return setNextPointId(i_ptId);
 }
 
 bool RLiDataC::measureLineFromRecord(FSAddressC i_address, bool i_bTakeRecord)

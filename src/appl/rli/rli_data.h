@@ -62,6 +62,18 @@ public:
     // there, it is cleared. False, and the point cleared, without a
     // position; otherwise the notice that a point was taken is shown.
     bool loadPoint(int i_ePtId, FSAddressC i_address, bool i_bTakeRecord);
+    // Stores base point i_ePtId as a reference-line point record in the
+    // current job, and proposes the id after its own as the next point id.
+    // False when it cannot be stored; the point keeps its values.
+    bool storePoint(int i_ePtId);
+    // Base point i_ePtId takes the id and position, without code; then as
+    // storePoint.
+    bool setAndStorePoint(int i_ePtId, WStringC i_ptId, double i_dEast, double i_dNorth, double i_dHeight);
+    // The id after i_ptId becomes the next point id.
+    bool setNextPointId(WStringC i_ptId);
+    // The point takes the id after i_ptId, and the id after that becomes the
+    // next point id.
+    bool setDerivedPointId(WStringC i_ptId, RLiPointC* o_pPoint);
     // Along-line value, offset and height difference of the fixed point or
     // measurement at the address; shows the notice when it took one. True
     // when the values can be shown: along-line value and offset, or only the
