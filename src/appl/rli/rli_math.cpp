@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_sysval.h"
 #include "appl/stnset/stnadj.h"
-#include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
@@ -18,7 +18,8 @@ constexpr double FOUR_PI = 12.56637061435916;
 constexpr double RADIUS_GUARD = 1e-8;
 constexpr double MIN_LINE_POINT_DISTANCE = 0.01;
 
-// The face to which Hz readings refer, and the face of the measurement.
+// The face to which Hz readings refer, and the face of the measurement; a
+// face that cannot be read counts as face I.
 constexpr std::uint16_t SYS_FACE_OF_HZ = 121;
 constexpr std::uint16_t SYS_FACE_OF_MEASUREMENT = 122;
 
@@ -233,19 +234,13 @@ void RLi_calcStakeTarget(const RLiPointC* i_pP1, const RLiPointC* i_pP2)
     RLi_calcStakePosition(i_pP1);
     RLi_calcStakeHeight(i_pP1, i_pP2);
     takeStakeAsTarget();
-    std::int16_t face = 0;
-    const RcT rc = olmetGetSysShort(SYS_FACE_OF_HZ, &face);
-    if (QUARLO_ASSERT(RC_OK == rc)) {
-        setFaceFlag(face);
-    }
+    setFaceFlag(readStatusValue(SYS_FACE_OF_HZ));
     calcTargetAzimuth();
 }
 
 void RLi_calcStakeDiffs(double* o_pdHz, double* o_pdDist, double i_dHorizDist, double i_dHz, bool i_bDistValid)
 {
-    std::int16_t face = 0;
-    const RcT rc = olmetGetSysShort(SYS_FACE_OF_MEASUREMENT, &face);
-    QUARLO_ASSERT(RC_OK == rc);
+    const std::int16_t face = readStatusValue(SYS_FACE_OF_MEASUREMENT);
     // Hz was set on the other face: the telescope looks the other way.
     const bool bOtherFace = (face == 1 && s_state.m_bHzOnFaceOne) || (face == 0 && !s_state.m_bHzOnFaceOne);
     *o_pdHz = RLi_normAngleDiff(bOtherFace ? i_dHz + PI : i_dHz, s_state.m_dTargetAzimuth);
@@ -327,13 +322,7 @@ void RLi_calcArcStakeTarget(const RLiPointC* i_pCentre, const RLiPointC* i_pStar
     s_state.m_dStakeEast = result(i_pCentre->getEast() + rho * std::sin(theta));
     s_state.m_dStakeNorth = result(i_pCentre->getNorth() + rho * std::cos(theta));
     takeStakeAsTarget();
-    // A face that cannot be read counts as face I.
-    std::int16_t face = 0;
-    const RcT rc = olmetGetSysShort(SYS_FACE_OF_HZ, &face);
-    if (!QUARLO_ASSERT(RC_OK == rc)) {
-        face = 0;
-    }
-    setFaceFlag(face);
+    setFaceFlag(readStatusValue(SYS_FACE_OF_HZ));
     calcTargetAzimuth();
 }
 

@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lib_mmi/olmetiwrp.h"
-#include "plat/debug.h"
+#include "appl/com/com_sysval.h"
 
 namespace {
 
 constexpr std::uint16_t SYS_STATION_EAST = 84;
 constexpr std::uint16_t SYS_STATION_NORTH = 85;
 constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::int16_t READ_MODE_STORED = 22;
 
 void copyText(char (&o_text)[RLiPointC::TEXT_SIZE], const char* i_pcText)
 {
@@ -31,15 +29,6 @@ void copyText(char (&o_text)[RLiPointC::TEXT_SIZE], const WStringC& i_text)
         buffer[0] = '\0';
     }
     copyText(o_text, buffer);
-}
-
-// A value that cannot be read is unset.
-double readStation(std::uint16_t i_id)
-{
-    double display = HUGE_VAL;
-    double value = HUGE_VAL;
-    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
-    return QUARLO_ASSERT(RC_OK == rc) ? value : HUGE_VAL;
 }
 
 } // namespace
@@ -100,10 +89,11 @@ void RLiPointC::setCode(const WStringC& i_code)
     copyText(m_szCode, i_code);
 }
 
+// A value that cannot be read is unset.
 void RLiStationPointC::reset()
 {
     RLiPointC::reset();
-    setEast(readStation(SYS_STATION_EAST));
-    setNorth(readStation(SYS_STATION_NORTH));
-    setHeight(readStation(SYS_STATION_HEIGHT));
+    setEast(readDoubleValue(SYS_STATION_EAST, READ_MODE_STORED, HUGE_VAL));
+    setNorth(readDoubleValue(SYS_STATION_NORTH, READ_MODE_STORED, HUGE_VAL));
+    setHeight(readDoubleValue(SYS_STATION_HEIGHT, READ_MODE_STORED, HUGE_VAL));
 }
