@@ -11,6 +11,7 @@
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "appl/com/com_msg.h"
+#include "appl/rli/rli_data.h"
 #include "appl/test/dlgtestappl.h"
 #include "lib_mmi/adget.h"
 #include "mmii/userappl.h"
@@ -80,6 +81,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<UserApplicationC::s_pool>(),
     pool<UserDialogAdgC::s_pool>(),
     pool<ComServiceDlgC::s_pool>(),
+    pool<RLiDataC::s_pool>(),
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };

@@ -6,176 +6,37 @@
 
 #include <atomic>
 #include <cmath>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/lvl/lvl_lplum.h"
-#include "appl/test/dlgtestdlg.h"
+#include "box_fixture.h"
 #include "lib_mmi/applcmd.h"
-#include "lib_mmi/evtque.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetevt.h"
-#include "lib_mmi/stradg.h"
 #include "mmii/userappl.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
-#include "plat/utf16.h"
-#include "program_fixture.h"
 #include "quarlo/splsimul.h"
 
 namespace {
 
-constexpr AdgetC::IdT PROGRAM_DLG = 300;
-constexpr int NO_RESULT = -100;
-
-// What the box the program runs does, on the worker thread; the command it
-// may answer goes to the root as the program's own.
-std::function<int(CommandC*&)> s_showBox;
-std::atomic<int> s_result{NO_RESULT};
-std::atomic<int> s_keysSeen{0};
-
-// A test program with its page: the digit 0 runs s_showBox; every key it
-// sees is counted.
-class BoxProgramC : public UserApplicationC {
-public:
-    bool activate() override
-    {
-        if (getActiveDlg() == nullptr) {
-            DlgTestDlgC* const pDlg = new DlgTestDlgC(PROGRAM_DLG);
-            if (pDlg == nullptr || !openDlg(pDlg)) {
-                delete pDlg;
-                return false;
-            }
-        }
-        return UserApplicationC::activate();
-    }
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        if (i_pEvt->getType() == EventC::EVT_KEY) {
-            dispatchEvt("BoxProgramC", "handleKeyEvt", &BoxProgramC::handleKeyEvt, i_pEvt, io_rpCmd);
-            return;
-        }
-        UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-    }
-
-private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
-    {
-        ++s_keysSeen;
-        if (i_pEvt->getCode() == KeyEvtC::KC_0 && io_rpCmd == nullptr && s_showBox) {
-            s_result = s_showBox(io_rpCmd);
-        }
-    }
-};
-static_assert(sizeof(BoxProgramC) == sizeof(UserApplicationC), "fits the application pool");
+using boxtest::BoxesTest;
+using boxtest::NO_RESULT;
+using boxtest::PROGRAM_DLG;
+using boxtest::queue;
+using boxtest::run;
+using boxtest::s_keysSeen;
+using boxtest::s_result;
+using boxtest::setStatus;
+using boxtest::status;
 
 // Any row of the box table as a plain box.
 class TableBoxC : public ComMsgBoxC {
 public:
     explicit TableBoxC(const combox::BoxS& i_box) : ComMsgBoxC(i_box) {}
-};
-
-std::int16_t status(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    EXPECT_EQ(0, SPL_GetStaValue(i_id, value)) << i_id;
-    return value;
-}
-
-void setStatus(std::uint16_t i_id, std::int16_t i_value)
-{
-    ASSERT_EQ(0, SPL_SetStaValue(i_id, i_value)) << i_id;
-}
-
-// Puts an event into the MMI's own queue, as the OS's handlers do: the box
-// that runs next takes it before it asks the OS.
-void queue(EventC* i_pEvt)
-{
-    ASSERT_NE(nullptr, i_pEvt);
-    ASSERT_TRUE(MmiC::getEventQueue()->put(i_pEvt));
-}
-
-template <class BoxT, class... ArgsT>
-std::function<int(CommandC*&)> run(ArgsT... i_args)
-{
-    return [=](CommandC*&) {
-        BoxT box(i_args...);
-        return box.runModal();
-    };
-}
-
-class BoxesTest : public simtest::ProgramTest {
-protected:
-    static constexpr std::uint16_t OS_KEY_F2 = SimTest::OS_KEY_F2;
-    static constexpr std::uint16_t OS_KEY_UP = 51;
-    static constexpr std::uint16_t OS_KEY_DOWN = 52;
-    static constexpr std::uint16_t OS_KEY_USER = 56;
-
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        s_showBox = nullptr;
-        s_result = NO_RESULT;
-        s_keysSeen = 0;
-        std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
-        ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
-        m_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        m_pProgram = new BoxProgramC();
-        start(m_pProgram);
-        ASSERT_EQ(PROGRAM_DLG, shownId());
-    }
-    void TearDown() override
-    {
-        s_showBox = nullptr;
-        ProgramTest::TearDown();
-    }
-
-    void show(std::function<int(CommandC*&)> i_box)
-    {
-        s_result = NO_RESULT;
-        s_showBox = std::move(i_box);
-        press(osDigit(0));
-    }
-    // The dialog on top of the top application.
-    AdgetC::IdT shownId() const
-    {
-        const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
-        const DialogAdgC* pDlg = pAppl != nullptr ? pAppl->getActiveDlg() : nullptr;
-        return pDlg != nullptr ? pDlg->getId() : AdgetC::ADG_INVALID;
-    }
-    std::vector<AdgetC::IdT> dialogIds() const
-    {
-        std::vector<AdgetC::IdT> ids;
-        const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
-        for (std::int16_t i = 0; pAppl != nullptr && i < pAppl->getNofDlgs(); ++i) {
-            ids.push_back(pAppl->getDlg(i)->getId());
-        }
-        return ids;
-    }
-    // The beeps heard but the keys' own clicks, each as frequency and
-    // duration.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> beeps() const
-    {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> heard;
-        for (const simtest::Notification& beep : m_observer.ofType(CObserver::NOTIFY_BEEP)) {
-            if (beep.value != KEY_CLICK.first || beep.ms != KEY_CLICK.second) {
-                heard.emplace_back(beep.value, beep.ms);
-            }
-        }
-        return heard;
-    }
-    static constexpr std::pair<std::uint32_t, std::uint32_t> KEY_CLICK{3500, 100};
-    static inline const std::vector<std::pair<std::uint32_t, std::uint32_t>> ALARM = {
-        {32000, 50}, {3500, 50}, {32000, 50}, {3500, 50}, {32000, 50}, {3500, 50}};
-
-    BoxProgramC* m_pProgram = nullptr;
 };
 
 // Every box of the table that has no fields, from the package: its layout is
@@ -232,17 +93,6 @@ TEST_F(BoxesTest, TimedBoxClosesItselfAndOthersWaitForAKey)
 
 TEST_F(BoxesTest, BoxesWithFieldsShowTheirValues)
 {
-    const auto shownText = [](AdgetC::IdT i_id) {
-        auto* pAdg = dynamic_cast<LeafAdgC*>(MmiC::s_registry.lookUpAdg(i_id));
-        EXPECT_NE(nullptr, pAdg) << i_id;
-        if (pAdg == nullptr || pAdg->getString() == nullptr) {
-            return std::string();
-        }
-        const WStringC* pText = pAdg->getString();
-        std::string text = plat::utf16ToUtf8(std::u16string(pText->getBuffer(), pText->getBuffer() + pText->length()));
-        text.erase(0, text.find_first_not_of(' '));
-        return text;
-    };
     show(run<ErrMsg6000C>(1292));
     ASSERT_EQ(ErrMsg6000C::DIALOG_ID, shownId());
     EXPECT_EQ("1292", shownText(6003));

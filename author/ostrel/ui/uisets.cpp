@@ -10,6 +10,7 @@ namespace {
 constexpr UiSetS SETS[] = {
     {"com", addCom},
     {"lvl", addLvl},
+    {"are", addAre},
     {"rod", addRod},
     {"test", addTest},
 };

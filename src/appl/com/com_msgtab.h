@@ -97,6 +97,9 @@ inline constexpr BoxS BOXES[] = {
     {"ComMsg6250C",     6250, 6251, 6252, X,    NORMAL, 500,  {}},
     {"ComMsg6260C",     6260, 6261, 6262, X,    ALARM,  0,    {}},
     {"LvlLplumDlgC",    2300, 2301, 2303, 2302, QUIET,  0,    {}},
+    // The measuring programs' notice that a point was taken from the job,
+    // which other programs show too.
+    {"AreMsg4995C",     4995, X,    X,    X,    QUIET,  1000, {}},
 };
 // clang-format on
 

@@ -1,0 +1,138 @@
+#include "box_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "appl/test/dlgtestdlg.h"
+#include "lib_mmi/evtque.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/mmi.h"
+#include "mmii/yantel.h"
+#include "plat/utf16.h"
+#include "quarlo/splsimul.h"
+
+namespace boxtest {
+
+std::function<int(CommandC*&)> s_showBox;
+std::atomic<int> s_result{NO_RESULT};
+std::atomic<int> s_keysSeen{0};
+
+static_assert(sizeof(BoxProgramC) == sizeof(UserApplicationC), "fits the application pool");
+
+bool BoxProgramC::activate()
+{
+    if (getActiveDlg() == nullptr) {
+        DlgTestDlgC* const pDlg = new DlgTestDlgC(PROGRAM_DLG);
+        if (pDlg == nullptr || !openDlg(pDlg)) {
+            delete pDlg;
+            return false;
+        }
+    }
+    return UserApplicationC::activate();
+}
+
+void BoxProgramC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt("BoxProgramC", "handleKeyEvt", &BoxProgramC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void BoxProgramC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    ++s_keysSeen;
+    if (i_pEvt->getCode() == KeyEvtC::KC_0 && io_rpCmd == nullptr && s_showBox) {
+        s_result = s_showBox(io_rpCmd);
+    }
+}
+
+std::int16_t status(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    EXPECT_EQ(0, SPL_GetStaValue(i_id, value)) << i_id;
+    return value;
+}
+
+void setStatus(std::uint16_t i_id, std::int16_t i_value)
+{
+    ASSERT_EQ(0, SPL_SetStaValue(i_id, i_value)) << i_id;
+}
+
+void queue(EventC* i_pEvt)
+{
+    ASSERT_NE(nullptr, i_pEvt);
+    ASSERT_TRUE(MmiC::getEventQueue()->put(i_pEvt));
+}
+
+void BoxesTest::SetUp()
+{
+    ProgramTest::SetUp();
+    s_showBox = nullptr;
+    s_result = NO_RESULT;
+    s_keysSeen = 0;
+    std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
+    ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
+    m_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+    m_pProgram = new BoxProgramC();
+    start(m_pProgram);
+    ASSERT_EQ(PROGRAM_DLG, shownId());
+}
+
+void BoxesTest::TearDown()
+{
+    s_showBox = nullptr;
+    ProgramTest::TearDown();
+}
+
+void BoxesTest::show(std::function<int(CommandC*&)> i_box)
+{
+    s_result = NO_RESULT;
+    s_showBox = std::move(i_box);
+    press(osDigit(0));
+}
+
+AdgetC::IdT BoxesTest::shownId()
+{
+    const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
+    const DialogAdgC* pDlg = pAppl != nullptr ? pAppl->getActiveDlg() : nullptr;
+    return pDlg != nullptr ? pDlg->getId() : AdgetC::ADG_INVALID;
+}
+
+std::vector<AdgetC::IdT> BoxesTest::dialogIds()
+{
+    std::vector<AdgetC::IdT> ids;
+    const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
+    for (std::int16_t i = 0; pAppl != nullptr && i < pAppl->getNofDlgs(); ++i) {
+        ids.push_back(pAppl->getDlg(i)->getId());
+    }
+    return ids;
+}
+
+std::string BoxesTest::shownText(AdgetC::IdT i_id)
+{
+    auto* pAdg = dynamic_cast<LeafAdgC*>(MmiC::s_registry.lookUpAdg(i_id));
+    EXPECT_NE(nullptr, pAdg) << i_id;
+    if (pAdg == nullptr || pAdg->getString() == nullptr) {
+        return std::string();
+    }
+    const WStringC* pText = pAdg->getString();
+    std::string text = plat::utf16ToUtf8(std::u16string(pText->getBuffer(), pText->getBuffer() + pText->length()));
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> BoxesTest::beeps() const
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> heard;
+    for (const simtest::Notification& beep : m_observer.ofType(CObserver::NOTIFY_BEEP)) {
+        if (beep.value != KEY_CLICK.first || beep.ms != KEY_CLICK.second) {
+            heard.emplace_back(beep.value, beep.ms);
+        }
+    }
+    return heard;
+}
+
+} // namespace boxtest

@@ -1,0 +1,89 @@
+// The corrections record that the record layer writes into the current job.
+#include <gtest/gtest.h>
+
+#include "appl/com/com_rec.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "simcore/sim_fixture.h"
+
+namespace {
+
+class CorrectionsRecord : public simtest::SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        FSStorageC::shutDown();
+        SimTest::TearDown();
+    }
+
+    static void createJob(const char* i_pcName)
+    {
+        FSJobInfoC header;
+        header.setJobName(i_pcName);
+        ASSERT_TRUE(header.store());
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, i_pcName));
+    }
+
+    // The job's records, header included.
+    static int recordCount(const char* i_pcJob)
+    {
+        FSJobItemIteratorC records;
+        records.init(i_pcJob);
+        return records.total();
+    }
+};
+
+TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
+{
+    createJob("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.0123, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(522, 15.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(531, 1013.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(161, 7));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(130, 5));
+
+    ASSERT_TRUE(recordCorrections('d', 'g', true));
+
+    FSJobItemIteratorC records;
+    records.init("J1", true);
+    FSCorrectionsC record;
+    ASSERT_TRUE(record.restore(records.current()));
+    EXPECT_DOUBLE_EQ(15.0, record.getPpm());
+    EXPECT_DOUBLE_EQ(0.0123, record.getPrismConstant());
+    EXPECT_DOUBLE_EQ(1013.0, record.getValue(3));
+    EXPECT_DOUBLE_EQ(500.0, record.getValue(4)) << "the OS's value of the pressure";
+    EXPECT_DOUBLE_EQ(-375.0, record.getPpm524());
+    EXPECT_DOUBLE_EQ(-25.0, record.getPpm523());
+    EXPECT_DOUBLE_EQ(0.13, record.getRefractionCoeff());
+    EXPECT_DOUBLE_EQ(50.0, record.getValue(13));
+    EXPECT_EQ(7, record.getEdmMode());
+    EXPECT_EQ(5, record.getPrismType());
+    EXPECT_EQ('d', record.getApplicationId());
+    EXPECT_EQ('g', record.getSubApplicationId());
+    EXPECT_EQ(1998, record.getTimeStamp().getYear());
+    EXPECT_TRUE(record.getFlag100());
+}
+
+TEST_F(CorrectionsRecord, NothingIsWrittenWithoutJobOrToTheInterface)
+{
+    EXPECT_FALSE(recordCorrections('d', 0, false)) << "no job at all";
+
+    createJob("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysShort(76, 1));
+    EXPECT_FALSE(recordCorrections('d', 0, false));
+    EXPECT_EQ(1, recordCount("J1"));
+
+    ASSERT_EQ(RC_OK, olmetSetSysShort(76, 0));
+    EXPECT_TRUE(recordCorrections('d', 0, false));
+    EXPECT_EQ(2, recordCount("J1"));
+}
+
+} // namespace
