@@ -6,50 +6,28 @@
 
 #include <atomic>
 #include <cmath>
-#include <fstream>
-#include <functional>
-#include <iterator>
 
 #include "appl/rod/rod_glob.h"
 #include "appl/rod/rod_msg.h"
-#include "appl/test/dlgtestdlg.h"
+#include "box_fixture.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/busywdg.h"
-#include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/zorvandc.h"
-#include "mmii/yantel.h"
 #include "plat/debug.h"
-#include "program_fixture.h"
 
 namespace {
 
-constexpr AdgetC::IdT PROGRAM_DLG = 300;
+using boxtest::NO_RESULT;
+using boxtest::PROGRAM_DLG;
+using boxtest::s_result;
+
 // Where the UI package puts the large hourglass.
 constexpr int HOURGLASS_X = 123;
 constexpr int HOURGLASS_Y = 56;
-
-// What key 0 runs on the worker thread.
-std::function<void()> s_job;
-
-class EngineProgramC : public simtest::ProbeProgramC {
-public:
-    EngineProgramC() { openDlg(&m_dlg); }
-    ~EngineProgramC() override { closeDialogs(); }
-
-private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/) override
-    {
-        if (i_pEvt->getCode() == KeyEvtC::KC_0 && s_job) {
-            s_job();
-        }
-    }
-
-    DlgTestDlgC m_dlg{PROGRAM_DLG};
-};
 
 // Whether the display image holds the large hourglass where the package
 // puts it.
@@ -75,26 +53,18 @@ bool showsHourglass()
     return true;
 }
 
-class RoadBoxTest : public simtest::ProgramTest {
+class RoadBoxTest : public boxtest::BoxesTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        s_job = nullptr;
-        std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
-        ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
-        m_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        BoxesTest::SetUp();
         FSStorageC::shutDown();
         FSStorageC::startUp();
         ASSERT_EQ(RC_OK, olmetSetSysString(913, "ROAD"));
-        start(new EngineProgramC());
-        ASSERT_EQ(PROGRAM_DLG, shownId());
     }
     void TearDown() override
     {
-        s_job = nullptr;
-        ProgramTest::TearDown();
+        BoxesTest::TearDown();
         FSStorageC::shutDown();
     }
 
@@ -109,30 +79,39 @@ protected:
         element.setEast(0.0);
         ASSERT_TRUE(element.store());
     }
-    static AdgetC::IdT shownId()
-    {
-        const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
-        const DialogAdgC* pDlg = pAppl != nullptr ? pAppl->getActiveDlg() : nullptr;
-        return pDlg != nullptr ? pDlg->getId() : AdgetC::ADG_INVALID;
-    }
 };
+
+TEST_F(RoadBoxTest, InvalidInputBoxAnswersOneForItsSoftkeyAndZeroForEsc)
+{
+    for (const auto& [key, answer] : {std::pair{OS_KEY_F1, 1}, std::pair{OS_KEY_ESC, 0}}) {
+        show(boxtest::run<RodMsg15275C>());
+        ASSERT_EQ(RodMsg15275C::DIALOG_ID, shownId()) << "shown from the package";
+        press(key);
+        EXPECT_EQ(answer, s_result);
+        EXPECT_EQ(PROGRAM_DLG, shownId());
+    }
+    // Open until answered.
+    show(boxtest::run<RodMsg15275C>());
+    advance(10000);
+    EXPECT_EQ(RodMsg15275C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
 
 TEST_F(RoadBoxTest, CurveOfInfiniteRadiusShowsTheInvalidInputBoxAndGivesNoPoint)
 {
     store("0.000", FSRoadElementC::ELEM_CURVE, 1e8, 0.0);
     store("100.000", FSRoadElementC::ELEM_END_POINT, 0.0, 100.0);
-    std::atomic<bool> bDone{false};
     std::atomic<double> north{0.0};
-    s_job = [&] {
+    show([&](CommandC*&) {
         RoadDataC road;
         north = road.pointAtChainage(50.0, 0.0, RoadDataC::PI_2).m_north;
-        bDone = true;
-    };
-    press(osDigit(0));
+        return 1;
+    });
     EXPECT_EQ(RodMsg15275C::DIALOG_ID, shownId()) << "the box waits inside the computation";
-    EXPECT_FALSE(bDone);
+    EXPECT_EQ(NO_RESULT, s_result);
     press(OS_KEY_F1);
-    EXPECT_TRUE(bDone);
+    EXPECT_EQ(1, s_result);
     EXPECT_EQ(HUGE_VAL, north.load());
     EXPECT_EQ(PROGRAM_DLG, shownId());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
@@ -142,18 +121,17 @@ TEST_F(RoadBoxTest, EveryWalkOfTheElementRecordsShowsTheHourglass)
 {
     store("0.000", FSRoadElementC::ELEM_STRAIGHT, 1e8, 0.0);
     store("100.000", FSRoadElementC::ELEM_END_POINT, 0.0, 100.0);
-    std::atomic<int> shown{0};
-    s_job = [&] {
+    show([](CommandC*&) {
         RoadDataC road;
         road.loadChainageRange();
-        shown += showsHourglass() ? 1 : 0;
-        // The next redraw clears it.
+        int shown = showsHourglass() ? 1 : 0;
+        // As the next redraw would.
         MmiC::getDisplayContext()->clearArea(PointC(0, 0), SizeC(ZorvanDC::WIDTH_PXL, ZorvanDC::HEIGHT_PXL));
         road.calcChainageOffset(50.0, 1.0);
         shown += showsHourglass() ? 1 : 0;
-    };
-    press(osDigit(0));
-    EXPECT_EQ(2, shown.load());
+        return shown;
+    });
+    EXPECT_EQ(2, s_result);
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -24,10 +26,6 @@ constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
 constexpr std::uint16_t SYS_STATION_ID = 912;
 constexpr std::uint16_t SYS_JOB_NAME = 913;
-// Access modes of a double: a plain reading, and a value of the last
-// measurement.
-constexpr std::int16_t READ_PLAIN = 22;
-constexpr std::int16_t READ_MEASURED = 23;
 // A system text with its terminator.
 constexpr int SYS_TEXT_SIZE = 18;
 // The station height a station without one is given.
@@ -183,8 +181,7 @@ bool RoadDataC::isValid() const
 
 void RoadDataC::readHzDirection()
 {
-    const RcT rc = olmetGetSysShort(STA_HZ_DIRECTION, &m_hzDirection);
-    QUARLO_ASSERT(RC_OK==rc);
+    m_hzDirection = readStatusValue(STA_HZ_DIRECTION);
 }
 
 void RoadDataC::showInvalidInput()
@@ -210,22 +207,17 @@ bool RoadDataC::readStationValues()
     for (int i = 0; i < 3; ++i) {
         double display = HUGE_VAL;
         double value = HUGE_VAL;
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            rc = olmetGetSysDouble(ids[i], READ_PLAIN, &display, &value);
-            if (rc == RC_OK) {
-                break;
-            }
-        }
+        rc = getDoubleValueRetry(static_cast<std::int16_t>(ids[i]), READ_MODE_PLAIN, &display, &value);
         *values[i] = QUARLO_ASSERT(RC_OK==rc) ? value : HUGE_VAL;
     }
     if (!(m_stationH < HUGE_VAL)) {
         m_stationH = NO_STATION_HEIGHT;
-        olmetSetSysDouble(SYS_STATION_H, NO_STATION_HEIGHT, 0);
+        writeDoubleValue(SYS_STATION_H, NO_STATION_HEIGHT);
     }
 
     double display = HUGE_VAL;
     double instrHeight = HUGE_VAL;
-    m_instrHeight = olmetGetSysDouble(SYS_INSTRUMENT_HEIGHT, READ_PLAIN, &display, &instrHeight) == RC_OK
+    m_instrHeight = olmetGetSysDouble(SYS_INSTRUMENT_HEIGHT, READ_MODE_PLAIN, &display, &instrHeight) == RC_OK
                         ? instrHeight
                         : HUGE_VAL;
     return true;
@@ -233,22 +225,20 @@ bool RoadDataC::readStationValues()
 
 void RoadDataC::readTargetValues()
 {
-    double display = HUGE_VAL;
-    RcT retval = olmetGetSysDouble(SYS_REFLECTOR_HEIGHT, READ_MEASURED, &display, &m_reflectorHeight);
-    QUARLO_ASSERT(RC_OK == retval);
-    retval = olmetGetSysDouble(SYS_TARGET_E, READ_MEASURED, &display, &m_targetE);
-    QUARLO_ASSERT(RC_OK == retval);
-    retval = olmetGetSysDouble(SYS_TARGET_N, READ_MEASURED, &display, &m_targetN);
-    QUARLO_ASSERT(RC_OK == retval);
-    retval = olmetGetSysDouble(SYS_TARGET_H, READ_MEASURED, &display, &m_targetH);
-    QUARLO_ASSERT(RC_OK == retval);
+    m_reflectorHeight = readDoubleValue(SYS_REFLECTOR_HEIGHT, READ_MODE_PLAIN, m_reflectorHeight);
+    // A target the instrument cannot give is no target.
+    m_targetE = readDoubleValue(SYS_TARGET_E, READ_MODE_PLAIN, HUGE_VAL);
+    m_targetN = readDoubleValue(SYS_TARGET_N, READ_MODE_PLAIN, HUGE_VAL);
+    m_targetH = readDoubleValue(SYS_TARGET_H, READ_MODE_PLAIN, HUGE_VAL);
     if (!(m_targetN < HUGE_VAL) || !(m_targetE < HUGE_VAL)) {
         m_targetN = m_stationN;
         m_targetE = m_stationE;
         m_targetH = m_stationH;
     }
-    olmetGetSysDouble(SYS_HZ, READ_MEASURED, &display, &m_hz);
-    olmetGetSysDouble(SYS_V, READ_MEASURED, &display, &m_v);
+    // The angles come whatever the last measurement's code.
+    double display = HUGE_VAL;
+    olmetGetSysDouble(SYS_HZ, READ_MODE_PLAIN, &display, &m_hz);
+    olmetGetSysDouble(SYS_V, READ_MODE_PLAIN, &display, &m_v);
 }
 
 // ---------------------------------------------------------------------------
