@@ -305,6 +305,9 @@ TEST_F(StartTest, FileOnTheCommandLineBecomesTheDocumentAndAMissingOneEndsTheSta
     }
     CQuarloApp app(FAKE_PLAXEN_GOOD_PATH);
     EXPECT_FALSE(app.initInstance({dir.filePath(QStringLiteral("missing.lay"))}));
+    CQuarloApp wrong(FAKE_PLAXEN_GOOD_PATH);
+    EXPECT_FALSE(wrong.initInstance({QStringLiteral("--frobnicate")}));
+    EXPECT_EQ(wrong.mainFrame(), nullptr);
 }
 
 } // namespace
