@@ -47,4 +47,19 @@ kill -TERM $pid
 wait $pid
 check "... and runs on until it is ended" test $? -eq 0
 exec 3<&-
+
+# A second simulator for automation on a bus where one serves already.
+if command -v dbus-run-session > /dev/null && command -v gdbus > /dev/null; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM dbus-run-session -- bash -c '
+        "$1" -Automation 2> /dev/null &
+        first=$!
+        gdbus wait --session --timeout 30 Quarlo.Document || exit 3
+        "$1" -Automation 2> "$2"
+        status=$?
+        kill $first
+        wait $first
+        exit $status' _ "$quarlo" "$work/err" 2> /dev/null
+    check "a second simulator for automation ends with 1" test $? -eq 1
+    check "... saying that the name is served already" grep -q 'cannot serve Quarlo.Document' "$work/err"
+fi
 exit $failures
