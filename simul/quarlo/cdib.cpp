@@ -1,6 +1,8 @@
 #include "quarlo/cdib.h"
 
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "plat/debug.h"
 
@@ -20,7 +22,118 @@ int defaultColourCount(int i_bitCount)
     }
 }
 
+// The packed form is little-endian, as bitmap files store it.
+std::uint32_t readU32(const std::uint8_t* i_p)
+{
+    return std::uint32_t{i_p[0]} | (std::uint32_t{i_p[1]} << 8) | (std::uint32_t{i_p[2]} << 16) |
+           (std::uint32_t{i_p[3]} << 24);
+}
+
+std::uint16_t readU16(const std::uint8_t* i_p)
+{
+    return static_cast<std::uint16_t>(i_p[0] | (i_p[1] << 8));
+}
+
+void writeU32(std::vector<std::uint8_t>& o_out, std::uint32_t i_value)
+{
+    for (int n = 0; n < 4; ++n) {
+        o_out.push_back(static_cast<std::uint8_t>(i_value >> (8 * n)));
+    }
+}
+
+void writeU16(std::vector<std::uint8_t>& o_out, std::uint16_t i_value)
+{
+    o_out.push_back(static_cast<std::uint8_t>(i_value));
+    o_out.push_back(static_cast<std::uint8_t>(i_value >> 8));
+}
+
+bool refuseAttach()
+{
+    plat::debugOut(std::string(CDib::ATTACH_ERROR) + "\n");
+    return false;
+}
+
 } // namespace
+
+bool CDib::attachInfo(std::span<const std::uint8_t> i_block)
+{
+    *this = CDib();
+    if (i_block.size() < INFO_HEADER_SIZE) {
+        return refuseAttach();
+    }
+    const std::uint8_t* pBlock = i_block.data();
+    InfoHeaderT info;
+    info.size = readU32(pBlock);
+    info.width = static_cast<std::int32_t>(readU32(pBlock + 4));
+    info.height = static_cast<std::int32_t>(readU32(pBlock + 8));
+    info.planes = readU16(pBlock + 12);
+    info.bitCount = readU16(pBlock + 14);
+    info.compression = readU32(pBlock + 16);
+    info.sizeImage = readU32(pBlock + 20);
+    info.xPelsPerMeter = static_cast<std::int32_t>(readU32(pBlock + 24));
+    info.yPelsPerMeter = static_cast<std::int32_t>(readU32(pBlock + 28));
+    info.clrUsed = readU32(pBlock + 32);
+    info.clrImportant = readU32(pBlock + 36);
+
+    const int bits = info.bitCount;
+    const bool bKnownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    // Only plain rows can be painted; the height's sign says their order.
+    if (info.size < INFO_HEADER_SIZE || info.size > i_block.size() || info.width <= 0 || info.height == 0 ||
+        info.height == INT32_MIN || info.planes != 1 || !bKnownDepth || info.compression != 0 || info.clrUsed > 256) {
+        return refuseAttach();
+    }
+    const std::uint64_t colours = info.clrUsed != 0 ? info.clrUsed : static_cast<std::uint64_t>(defaultColourCount(bits));
+    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(info.width) * static_cast<std::uint64_t>(bits) + 31) / 32 * 4;
+    const std::uint64_t needed = rowBytes * static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(info.height)));
+    const std::uint64_t imageSize = info.sizeImage != 0 ? info.sizeImage : needed;
+    const std::size_t tableOffset = info.size;
+    const std::uint64_t pixelOffset = tableOffset + 4 * colours;
+    if (imageSize < needed || pixelOffset > i_block.size() || imageSize > i_block.size() - pixelOffset) {
+        return refuseAttach();
+    }
+
+    // Kept as a plain header: the packed form is written back with 40 bytes.
+    info.size = static_cast<std::uint32_t>(INFO_HEADER_SIZE);
+    m_info = info;
+    m_bHasInfo = true;
+    m_colours.resize(static_cast<std::size_t>(colours));
+    for (std::size_t n = 0; n < m_colours.size(); ++n) {
+        const std::uint8_t* pEntry = pBlock + tableOffset + 4 * n;
+        m_colours[n] = DibColourT{pEntry[0], pEntry[1], pEntry[2], pEntry[3]};
+    }
+    m_pixels.assign(pBlock + pixelOffset, pBlock + pixelOffset + imageSize);
+    buildPalette();
+    return true;
+}
+
+std::vector<std::uint8_t> CDib::packed() const
+{
+    std::vector<std::uint8_t> block;
+    if (!m_bHasInfo) {
+        return block;
+    }
+    block.reserve(INFO_HEADER_SIZE + 4 * m_colours.size() + m_pixels.size());
+    writeU32(block, static_cast<std::uint32_t>(INFO_HEADER_SIZE));
+    writeU32(block, static_cast<std::uint32_t>(m_info.width));
+    writeU32(block, static_cast<std::uint32_t>(m_info.height));
+    writeU16(block, m_info.planes);
+    writeU16(block, m_info.bitCount);
+    writeU32(block, m_info.compression);
+    writeU32(block, m_info.sizeImage);
+    writeU32(block, static_cast<std::uint32_t>(m_info.xPelsPerMeter));
+    writeU32(block, static_cast<std::uint32_t>(m_info.yPelsPerMeter));
+    // The table written is the one read back, whatever the header said.
+    writeU32(block, static_cast<std::uint32_t>(m_colours.size()));
+    writeU32(block, m_info.clrImportant);
+    for (const DibColourT& colour : m_colours) {
+        block.insert(block.end(), {colour.blue, colour.green, colour.red, colour.reserved});
+    }
+    // Pixel memory of the full image size, created or not.
+    std::vector<std::uint8_t> pixels = m_pixels;
+    pixels.resize(getImageSize(), 0);
+    block.insert(block.end(), pixels.begin(), pixels.end());
+    return block;
+}
 
 CDib::CDib(int i_width, int i_height, int i_bitsPerPixel)
 {

@@ -2,15 +2,21 @@
 // the pixel rows, as the simulator keeps its display image and its pictures.
 //
 // Only what the simulator uses is here: making a bitmap of a given size and
-// depth, giving it pixel memory, changing its colours and rebuilding the
-// palette that painting uses. The windows turn it into a picture of their
-// toolkit (gui/dibctl), so this class needs no window system.
+// depth or adopting a packed one (a bitmap resource), giving it pixel
+// memory, changing its colours and rebuilding the palette that painting
+// uses. Painting itself (selectPalette, draw, toImage) is defined with the
+// windows (gui/cdibpaint.cpp), so that the headless driver, which never
+// paints, needs no window system.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
+
+class QImage;
+class QPainter;
 
 // One colour-table entry, in the order a bitmap file stores it.
 struct DibColourT {
@@ -45,12 +51,27 @@ public:
         std::uint32_t clrImportant = 0;
     };
 
+    static constexpr std::size_t INFO_HEADER_SIZE = 40;
+    static constexpr const char* ATTACH_ERROR = "AttachMemory error";
+
     // An empty bitmap: no information, no pixels.
     CDib() = default;
     // A new information block with a zeroed colour table and no pixel
     // memory yet (createSection gives it). A negative height stores the rows
     // top-down.
     CDib(int i_width, int i_height, int i_bitsPerPixel);
+
+    // Adopts a packed bitmap as a bitmap resource holds it: the information
+    // header, its colour table and the pixels right after that. What the
+    // bitmap held before is dropped; the sizes are computed and the palette
+    // built. The bitmap keeps a copy, so the caller keeps its block. A block
+    // that is not a whole bitmap (too short for the header, the colours or
+    // the pixels; a depth other than 1, 4, 8, 16, 24 or 32 bits; more than
+    // 256 colours; compressed) is reported as "AttachMemory error" on the
+    // debug output and leaves the bitmap empty: false.
+    bool attachInfo(std::span<const std::uint8_t> i_block);
+    // The bitmap packed as attachInfo takes it; empty without information.
+    std::vector<std::uint8_t> packed() const;
 
     bool hasInfo() const { return m_bHasInfo; }
     const InfoHeaderT& getInfo() const { return m_info; }
@@ -87,6 +108,20 @@ public:
     // Colour index of pixel (x, y) counted from the top; 0 outside the
     // bitmap or without pixels. Only for 1, 4 and 8 bits per pixel.
     int getPixelIndex(int i_x, int i_y) const;
+
+    // Painting (gui/cdibpaint.cpp).
+    // Prepares the painter for the bitmap's palette. Qt paints in true
+    // colour, so nothing needs realising: the result is the number of
+    // palette entries the bitmap paints with, 0 without a palette.
+    int selectPalette(QPainter& io_painter, bool i_bBackground) const;
+    // Stretches the whole bitmap into the rectangle as a plain copy (every
+    // pixel a sharp block, no smoothing); false without bitmap information
+    // or pixels.
+    bool draw(QPainter& io_painter, int i_x, int i_y, int i_width, int i_height) const;
+    // The bitmap as an image in the colours of its palette (rows copied, so
+    // the image stays valid when the bitmap changes); a null image without
+    // pixels. Indexed colours beyond the palette are black.
+    QImage toImage() const;
 
 private:
     InfoHeaderT m_info;

@@ -94,12 +94,18 @@ bool CQuarloDoc::onNewDocument()
     deleteContents();
     m_pathName.clear();
     m_bModified = false;
+    m_bFileRejected = false;
     return true;
 }
 
 bool CQuarloDoc::onOpenDocument(const std::filesystem::path& i_path)
 {
     deleteContents();
+    // Whatever happens below, the name of an earlier file must not stay:
+    // saving would write this document over it.
+    m_pathName.clear();
+    m_bModified = false;
+    m_bFileRejected = false;
     std::ifstream file(i_path, std::ios::binary);
     std::error_code error;
     if (!file.is_open() || std::filesystem::is_directory(i_path, error)) {
@@ -114,9 +120,11 @@ bool CQuarloDoc::onOpenDocument(const std::filesystem::path& i_path)
         file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         bComplete = static_cast<std::uintmax_t>(file.gcount()) == fileSize;
     }
-    serializeLoad(bytes, bComplete);
-    m_pathName = i_path;
-    m_bModified = false;
+    if (serializeLoad(bytes, bComplete)) {
+        m_pathName = i_path;
+    } else {
+        m_bFileRejected = true;
+    }
     return true;
 }
 
@@ -143,15 +151,16 @@ bool CQuarloDoc::serializeStore(std::ostream& o_stream) const
     return !o_stream.fail();
 }
 
-void CQuarloDoc::serializeLoad(const std::vector<std::uint8_t>& i_bytes, bool i_bComplete)
+bool CQuarloDoc::serializeLoad(const std::vector<std::uint8_t>& i_bytes, bool i_bComplete)
 {
     m_package.reset();
     if (i_bComplete && isWholePackage(i_bytes)) {
         m_package = std::make_shared<const std::vector<std::uint8_t>>(i_bytes);
-        return;
+        return true;
     }
     plat::debugOut("the file is not a UI package; the default package takes its place\n");
     loadDefaultPackage();
+    return false;
 }
 
 std::string CQuarloDoc::getTitle() const

@@ -55,8 +55,14 @@ public:
     void deleteContents();
     bool onNewDocument();
     // Clears the contents and reads the file. False when the file cannot be
-    // opened; the document then holds what clearing left.
+    // opened; the document then holds what clearing left, untitled. A file
+    // that is not a whole package opens as the default package, but
+    // untitled (wasFileRejected), so that saving asks for a name rather
+    // than overwriting the file with the default package.
     bool onOpenDocument(const std::filesystem::path& i_path);
+    // The last file opened was not a package and the default package took
+    // its place.
+    bool wasFileRejected() const { return m_bFileRejected; }
     // False when the file cannot be written whole.
     bool onSaveDocument(const std::filesystem::path& i_path);
 
@@ -64,8 +70,8 @@ public:
     // nothing is written.
     bool serializeStore(std::ostream& o_stream) const;
     // Keeps the bytes when they are a package; anything else (a short read,
-    // a text file) silently becomes the default package.
-    void serializeLoad(const std::vector<std::uint8_t>& i_bytes, bool i_bComplete);
+    // a text file) becomes the default package and gives false.
+    bool serializeLoad(const std::vector<std::uint8_t>& i_bytes, bool i_bComplete);
 
     bool isModified() const { return m_bModified; }
     void setModifiedFlag(bool i_bModified = true) { m_bModified = i_bModified; }
@@ -86,6 +92,7 @@ private:
     std::string m_plaxenLibrary;
     PackageT m_package;
     bool m_bModified = false;
+    bool m_bFileRejected = false;
     std::filesystem::path m_pathName;
     std::vector<CQuarloView*> m_views;
 };

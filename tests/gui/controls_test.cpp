@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "quarlo/gui/beeper.h"
 #include "quarlo/gui/bitmaps.h"
 #include "quarlo/gui/bmpbutton.h"
 #include "quarlo/gui/bmpselfadjustctrl.h"
@@ -108,9 +109,123 @@ TEST_F(Controls, MonoBitmapOfAPictureSetsTheDarkPixels)
     EXPECT_EQ(dib.getPixelIndex(9, 2), 1);
     EXPECT_EQ(dib.getPixelIndex(0, 0), 1);
     EXPECT_EQ(dib.getPixelIndex(5, 1), 0);
-    const QImage back = imageFromDib(dib);
+    const QImage back = dib.toImage();
     EXPECT_EQ(back.pixelColor(9, 2), QColor(Qt::black));
     EXPECT_EQ(back.pixelColor(5, 1), QColor(Qt::white));
+}
+
+TEST_F(Controls, BitmapsOfEveryDepthAreDrawnInTheirColoursAsSharpBlocks)
+{
+    // A 2 x 2 bitmap, rows bottom-up: top row red, green; bottom row blue,
+    // red. Indexed depths use colours 1 (red), 2 (green), 3 (blue).
+    struct Case {
+        int bits;
+        std::vector<std::uint8_t> bottom;
+        std::vector<std::uint8_t> top;
+    };
+    const Case cases[] = {
+        {4, {0x31}, {0x12}},
+        {8, {3, 1}, {1, 2}},
+        {16, {0x1F, 0x00, 0x00, 0x7C}, {0x00, 0x7C, 0xE0, 0x03}},
+        {24, {0xFF, 0, 0, 0, 0, 0xFF}, {0, 0, 0xFF, 0, 0xFF, 0}},
+        {32, {0xFF, 0, 0, 0, 0, 0, 0xFF, 0}, {0, 0, 0xFF, 0, 0, 0xFF, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bits);
+        CDib dib(2, 2, c.bits);
+        dib.setColour(1, dibRgb(255, 0, 0));
+        dib.setColour(2, dibRgb(0, 255, 0));
+        dib.setColour(3, dibRgb(0, 0, 255));
+        dib.buildPalette();
+        dib.createSection();
+        std::copy(c.bottom.begin(), c.bottom.end(), dib.getPixels());
+        std::copy(c.top.begin(), c.top.end(), dib.getPixels() + dib.getRowBytes());
+
+        QImage canvas(6, 4, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        EXPECT_EQ(dib.selectPalette(painter, false), c.bits <= 8 ? 1 << c.bits : 0);
+        ASSERT_TRUE(dib.draw(painter, 0, 0, 6, 4));
+        // The painter's own setting is given back.
+        EXPECT_TRUE(painter.testRenderHint(QPainter::SmoothPixmapTransform));
+        painter.end();
+        // Each pixel a 3 x 2 block: no blend at the seams.
+        EXPECT_EQ(canvas.pixelColor(2, 1), QColor(Qt::red));
+        EXPECT_EQ(canvas.pixelColor(3, 0), QColor(Qt::green));
+        EXPECT_EQ(canvas.pixelColor(0, 2), QColor(Qt::blue));
+        EXPECT_EQ(canvas.pixelColor(5, 3), QColor(Qt::red));
+    }
+
+    QImage canvas(4, 4, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    EXPECT_FALSE(CDib().draw(painter, 0, 0, 4, 4));
+    EXPECT_EQ(CDib().selectPalette(painter, false), 0);
+    EXPECT_FALSE(CDib(4, 4, 1).draw(painter, 0, 0, 4, 4)); // no pixel memory yet
+    painter.end();
+    EXPECT_EQ(canvas.pixelColor(1, 1), QColor(Qt::white));
+}
+
+TEST_F(Controls, PictureGreysTakeTheWindowsThreeDColours)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Dark, QColor(10, 20, 30));
+    palette.setColor(QPalette::Button, QColor(40, 50, 60));
+    palette.setColor(QPalette::Midlight, QColor(70, 80, 90));
+    QImage picture(5, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(128, 128, 128));
+    picture.setPixel(1, 0, qRgb(192, 192, 192));
+    picture.setPixel(2, 0, qRgb(223, 223, 223));
+    picture.setPixel(3, 0, qRgb(191, 192, 192)); // near is not the same
+    picture.setPixel(4, 0, qRgb(0, 0, 0));
+    const QImage mapped = mapTo3DColours(picture, palette);
+    EXPECT_EQ(mapped.pixelColor(0, 0), QColor(10, 20, 30));
+    EXPECT_EQ(mapped.pixelColor(1, 0), QColor(40, 50, 60));
+    EXPECT_EQ(mapped.pixelColor(2, 0), QColor(70, 80, 90));
+    EXPECT_EQ(mapped.pixelColor(3, 0), QColor(191, 192, 192));
+    EXPECT_EQ(mapped.pixelColor(4, 0), QColor(0, 0, 0));
+}
+
+TEST_F(Controls, BeepToneHasTheAskedLengthAndPitchAndInaudibleTonesAreSilence)
+{
+    auto sample = [](const QByteArray& i_tone, qsizetype i_n) {
+        return static_cast<std::int16_t>(static_cast<std::uint8_t>(i_tone[2 * i_n]) |
+                                         (static_cast<std::uint8_t>(i_tone[2 * i_n + 1]) << 8));
+    };
+    const QByteArray tone = CBeeper::tone(1000, 50);
+    ASSERT_EQ(tone.size(), CBeeper::SAMPLE_RATE / 20 * 2);
+    int crossings = 0;
+    int peak = 0;
+    for (qsizetype n = 1; n < tone.size() / 2; ++n) {
+        crossings += (sample(tone, n - 1) < 0) != (sample(tone, n) < 0) ? 1 : 0;
+        peak = std::max(peak, std::abs(int{sample(tone, n)}));
+    }
+    // 50 periods in 50 ms: two sign changes each.
+    EXPECT_NEAR(crossings, 100, 2);
+    EXPECT_GT(peak, 8000);
+    // Faded in and out: no click at either end.
+    EXPECT_EQ(sample(tone, 0), 0);
+    EXPECT_LT(std::abs(int{sample(tone, tone.size() / 2 - 1)}), 100);
+
+    // The alarm's gaps keep their length, in silence.
+    const QByteArray gap = CBeeper::tone(32000, 50);
+    EXPECT_EQ(gap.size(), tone.size());
+    EXPECT_EQ(gap.count('\0'), gap.size());
+    EXPECT_TRUE(CBeeper::tone(3500, 0).isEmpty());
+}
+
+TEST_F(Controls, BeepWithoutAnAudioOutputIsDroppedWithoutAMessage)
+{
+    CBeeper beeper;
+    const int windows = static_cast<int>(QApplication::topLevelWidgets().size());
+    const bool bHeard = beeper.beep(3500, 50);
+    if (!CBeeper::hasAudioOutput()) {
+        EXPECT_FALSE(bHeard);
+    }
+    EXPECT_EQ(beeper.beep(1000, 50), bHeard); // the second is no different
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // The instrument face and the main frame around it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +44,14 @@ protected:
     }
 
     CMainFrame& frame() { return *m_pApp->mainFrame(); }
+
+    // A .lay file holding the default package.
+    static void writePackage(const QString& i_path)
+    {
+        CQuarloDoc doc(FAKE_PLAXEN_GOOD_PATH);
+        doc.onNewDocument();
+        ASSERT_TRUE(doc.onSaveDocument(i_path.toStdString()));
+    }
     CQuarloForm& form() { return *frame().form(); }
 
     QAbstractButton* key(const char* i_caption)
@@ -182,9 +195,7 @@ TEST_F(FormTest, OpenedFilesJoinTheRecentListOfFourNewestFirst)
     QStringList paths;
     for (int n = 0; n < 5; ++n) {
         paths << dir.filePath(QStringLiteral("f%1.lay").arg(n));
-        QFile file(paths.back());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("text");
+        writePackage(paths.back());
     }
     for (const QString& path : paths) {
         ASSERT_NE(m_pApp->openDocumentFile(path.toStdString()), nullptr);
@@ -202,15 +213,77 @@ TEST_F(FormTest, DroppedFileIsOpenedAsTheDocument)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dropped.lay"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    writePackage(path);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     EXPECT_TRUE(frame().acceptDrops());
     EXPECT_TRUE(frame().openDropped(data));
     EXPECT_EQ(m_pApp->document().getPathName().string(), path.toStdString());
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("dropped.lay - Quarlo"));
+}
+
+// Runs i_action while a modal dialog may open; the first one that opens is
+// cancelled and its class name returned ("" when none opened).
+QString cancelNextModal(const std::function<void()>& i_action)
+{
+    QString seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* pModal = QApplication::activeModalWidget(); pModal != nullptr && seen.isEmpty()) {
+            seen = QString::fromLatin1(pModal->metaObject()->className());
+            if (auto* pDialog = qobject_cast<QDialog*>(pModal)) {
+                pDialog->reject();
+            }
+        }
+    });
+    watch.start(10);
+    i_action();
+    return seen;
+}
+
+TEST_F(FormTest, RejectedFileOpensUntitledSoThatSaveAsksForANameAndLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.lay"));
+    writePackage(good);
+    const QString text = dir.filePath(QStringLiteral("x.lay"));
+    const QByteArray contents("This is a text file with a .lay name\n");
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    ASSERT_NE(m_pApp->openDocumentFile(good.toStdString()), nullptr);
+
+    // The rejected file opens as the default package, with no name at all.
+    ASSERT_NE(m_pApp->openDocumentFile(text.toStdString()), nullptr);
+    EXPECT_TRUE(m_pApp->document().getPathName().empty());
+    EXPECT_TRUE(m_pApp->document().hasPackage());
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("Untitled - Quarlo"));
+    EXPECT_EQ(frame().statusBar()->currentMessage(),
+              QStringLiteral("x.lay is not a UI package: the default package is shown, untitled."));
+    EXPECT_EQ(m_pApp->recentFiles().front(), good);
+    EXPECT_FALSE(m_pApp->recentFiles().contains(text));
+
+    EXPECT_EQ(cancelNextModal([this] { m_pApp->onFileSave(); }), QStringLiteral("QFileDialog"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), contents);
+
+    // A failed open after a good one leaves no name behind either.
+    ASSERT_NE(m_pApp->openDocumentFile(good.toStdString()), nullptr);
+    EXPECT_EQ(frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
+    EXPECT_EQ(m_pApp->openDocumentFile(dir.filePath(QStringLiteral("missing.lay")).toStdString()), nullptr);
+    EXPECT_TRUE(m_pApp->document().getPathName().empty());
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("Untitled - Quarlo"));
+    const QByteArray goodBytes = [&] {
+        QFile saved(good);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    }();
+    EXPECT_EQ(cancelNextModal([this] { m_pApp->onFileSave(); }), QStringLiteral("QFileDialog"));
+    QFile again(good);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), goodBytes);
 }
 
 using StartTest = hosttest::HostTest;
@@ -232,6 +305,9 @@ TEST_F(StartTest, FileOnTheCommandLineBecomesTheDocumentAndAMissingOneEndsTheSta
     }
     CQuarloApp app(FAKE_PLAXEN_GOOD_PATH);
     EXPECT_FALSE(app.initInstance({dir.filePath(QStringLiteral("missing.lay"))}));
+    CQuarloApp wrong(FAKE_PLAXEN_GOOD_PATH);
+    EXPECT_FALSE(wrong.initInstance({QStringLiteral("--frobnicate")}));
+    EXPECT_EQ(wrong.mainFrame(), nullptr);
 }
 
 } // namespace

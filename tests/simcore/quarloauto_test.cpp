@@ -75,7 +75,8 @@ TEST_F(AutomationTest, LoadGivesZeroForADocumentAndMinusOneForAMissingFile)
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.value, Variant(std::int32_t{0}));
     EXPECT_FALSE(m_doc.isModified());
-    EXPECT_EQ(m_doc.getPathName(), file);
+    // Not a package: a document results, but untitled.
+    EXPECT_TRUE(m_doc.getPathName().empty());
     std::filesystem::remove(file);
 
     result = m_pDocument->invokeByName("Load", {Variant(u"/nonexistent/dir/x.lay")});

@@ -135,8 +135,14 @@ TEST_F(DocTest, FileThatIsNotAWholePackageOpensAsTheDefaultPackage)
         CQuarloDoc doc(FAKE_PLAXEN_GOOD_PATH);
         const Bytes previous{9, 9};
         doc.setBuffer(previous.data(), 2);
+        doc.setPathName(m_dir / "earlier.lay");
         ASSERT_TRUE(doc.onOpenDocument(file));
         EXPECT_EQ(held(doc), package);
+        // Untitled, so that saving never writes the default package over
+        // the file it replaced.
+        EXPECT_TRUE(doc.wasFileRejected());
+        EXPECT_TRUE(doc.getPathName().empty());
+        EXPECT_EQ(readFile(file), Bytes(content.begin(), content.end()));
     }
     plat::resetAssertFailures();
 }
@@ -144,11 +150,21 @@ TEST_F(DocTest, FileThatIsNotAWholePackageOpensAsTheDefaultPackage)
 TEST_F(DocTest, MissingFileFailsAndLeavesWhatClearingTheContentsLeft)
 {
     CQuarloDoc doc(FAKE_PLAXEN_GOOD_PATH);
+    doc.onNewDocument();
+    const std::filesystem::path good = m_dir / "good.lay";
+    ASSERT_TRUE(doc.onSaveDocument(good));
+    ASSERT_TRUE(doc.onOpenDocument(good));
+    EXPECT_FALSE(doc.wasFileRejected());
+    EXPECT_EQ(doc.getPathName(), good);
+
     const Bytes previous{9, 9};
     doc.setBuffer(previous.data(), 2);
     EXPECT_FALSE(doc.onOpenDocument(m_dir / "nowhere.lay"));
     EXPECT_EQ(held(doc), defaultPackage());
+    // No earlier name is left for a save to write over.
+    EXPECT_TRUE(doc.getPathName().empty());
     EXPECT_FALSE(doc.onOpenDocument(m_dir));
+    EXPECT_TRUE(doc.getPathName().empty());
 }
 
 TEST_F(DocTest, StoringWithoutAPackageWritesAnEmptyFile)

@@ -27,48 +27,64 @@ QPixmap loadBitmapResource(int i_id)
     return QPixmap(bitmapResourcePath(i_id));
 }
 
-QImage imageFromDib(const CDib& i_dib)
-{
-    const auto [width, height] = i_dib.getDimensions();
-    if (!i_dib.hasPixels() || i_dib.getInfo().bitCount != 1 || width <= 0 || height <= 0) {
-        return {};
-    }
-    QImage image(width, height, QImage::Format_Mono);
-    QList<QRgb> colours;
-    for (std::uint32_t entry : i_dib.getPalette()) {
-        colours.append(static_cast<QRgb>(entry));
-    }
-    while (colours.size() < 2) {
-        colours.append(colours.isEmpty() ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    }
-    image.setColorTable(colours);
-    // Both keep the leftmost pixel in the top bit of a byte.
-    const std::size_t rowBytes = std::min<std::size_t>(i_dib.getRowBytes(), static_cast<std::size_t>(image.bytesPerLine()));
-    for (int y = 0; y < height; ++y) {
-        const int row = i_dib.isTopDown() ? y : height - 1 - y;
-        std::memcpy(image.scanLine(y), i_dib.getPixels() + static_cast<std::size_t>(row) * i_dib.getRowBytes(), rowBytes);
-    }
-    return image;
-}
-
 CDib monoDibFromImage(const QImage& i_image)
 {
     if (i_image.isNull()) {
         return {};
     }
-    CDib dib(i_image.width(), -i_image.height(), 1);
-    dib.setColour(0, dibRgb(255, 255, 255));
-    dib.setColour(1, dibRgb(0, 0, 0));
-    dib.buildPalette();
-    dib.createSection();
+    // Packed as a bitmap resource is, so that it takes the one way in that
+    // every bitmap takes: CDib::attachInfo.
+    CDib layout(i_image.width(), -i_image.height(), 1);
+    layout.setColour(0, dibRgb(255, 255, 255));
+    layout.setColour(1, dibRgb(0, 0, 0));
+    layout.createSection();
     const QImage rgb = i_image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y) {
-        std::uint8_t* pRow = dib.getPixels() + static_cast<std::size_t>(y) * dib.getRowBytes();
+        std::uint8_t* pRow = layout.getPixels() + static_cast<std::size_t>(y) * layout.getRowBytes();
         for (int x = 0; x < rgb.width(); ++x) {
             if (qGray(rgb.pixel(x, y)) < 128) {
                 pRow[x / 8] = static_cast<std::uint8_t>(pRow[x / 8] | (0x80 >> (x % 8)));
             }
         }
     }
+    CDib dib;
+    dib.attachInfo(layout.packed());
     return dib;
+}
+
+CDib loadDibResource(int i_id)
+{
+    return monoDibFromImage(loadBitmapResource(i_id).toImage());
+}
+
+QImage mapTo3DColours(const QImage& i_image, const QPalette& i_palette)
+{
+    if (i_image.isNull()) {
+        return i_image;
+    }
+    // The greys a picture is drawn in stand for the window's 3D colours.
+    const struct {
+        QRgb grey;
+        QPalette::ColorRole role;
+    } mapping[] = {
+        {qRgb(128, 128, 128), QPalette::Dark},     // shadow
+        {qRgb(192, 192, 192), QPalette::Button},   // face
+        {qRgb(223, 223, 223), QPalette::Midlight}, // light
+    };
+    QImage image = i_image.convertToFormat(i_image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* pRow = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(pRow[x]) != 255) {
+                continue;
+            }
+            for (const auto& entry : mapping) {
+                if (pRow[x] == entry.grey) {
+                    pRow[x] = i_palette.color(entry.role).rgb();
+                    break;
+                }
+            }
+        }
+    }
+    return image;
 }

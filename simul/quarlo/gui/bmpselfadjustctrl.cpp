@@ -15,7 +15,7 @@ bool CBmpSelfAdjustCtrl::loadResource(int i_id)
 {
     m_id = i_id;
     m_name.clear();
-    setBitmap(loadBitmapResource(i_id));
+    setBitmap(load3DBitmap(bitmapResourcePath(i_id)));
     return !m_bitmap.isNull();
 }
 
@@ -23,8 +23,14 @@ bool CBmpSelfAdjustCtrl::loadNamed(const QString& i_name)
 {
     m_id = -1;
     m_name = i_name;
-    setBitmap(QPixmap(namedBitmapResourcePath(i_name)));
+    setBitmap(load3DBitmap(namedBitmapResourcePath(i_name)));
     return !m_bitmap.isNull();
+}
+
+QPixmap CBmpSelfAdjustCtrl::load3DBitmap(const QString& i_path) const
+{
+    const QImage image(i_path);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(mapTo3DColours(image, palette()));
 }
 
 void CBmpSelfAdjustCtrl::setBitmap(const QPixmap& i_bitmap)
@@ -50,9 +56,9 @@ void CBmpSelfAdjustCtrl::changeEvent(QEvent* i_pEvent)
     // New system colours: the picture is loaded again.
     if (i_pEvent->type() == QEvent::PaletteChange) {
         if (m_id > 0) {
-            setBitmap(loadBitmapResource(m_id));
+            setBitmap(load3DBitmap(bitmapResourcePath(m_id)));
         } else if (!m_name.isEmpty()) {
-            setBitmap(QPixmap(namedBitmapResourcePath(m_name)));
+            setBitmap(load3DBitmap(namedBitmapResourcePath(m_name)));
         }
     }
     QWidget::changeEvent(i_pEvent);

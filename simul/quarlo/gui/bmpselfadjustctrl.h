@@ -11,7 +11,8 @@ class CBmpSelfAdjustCtrl : public QWidget {
 public:
     explicit CBmpSelfAdjustCtrl(QWidget* i_pParent = nullptr);
 
-    // Load a picture of the program by number or by name; false when there
+    // Load a picture of the program by number or by name, its greys in the
+    // window's 3D colours (again whenever those change); false when there
     // is none (the control then shows the face colour).
     bool loadResource(int i_id);
     bool loadNamed(const QString& i_name);
@@ -29,6 +30,8 @@ protected:
     void changeEvent(QEvent* i_pEvent) override;
 
 private:
+    QPixmap load3DBitmap(const QString& i_path) const;
+
     QPixmap m_bitmap;
     int m_id = -1;
     QString m_name;

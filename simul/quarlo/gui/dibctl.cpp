@@ -12,7 +12,7 @@ CDibCtl::CDibCtl(SourceT i_source, QWidget* i_pParent) : QWidget(i_pParent), m_s
 
 CDibCtl::CDibCtl(int i_bitmapId, QWidget* i_pParent) : QWidget(i_pParent)
 {
-    m_ownDib = monoDibFromImage(loadBitmapResource(i_bitmapId).toImage());
+    m_ownDib = loadDibResource(i_bitmapId);
     m_source = [this] { return m_ownDib; };
 }
 
@@ -37,13 +37,14 @@ QRect CDibCtl::drawRect(int i_clientW, int i_clientH, int i_w, int i_h)
 void CDibCtl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QImage image = m_source ? imageFromDib(m_source()) : QImage();
-    if (image.isNull()) {
+    const CDib shown = m_source ? m_source() : CDib();
+    const auto [w, h] = shown.getDimensions();
+    const QRect target = drawRect(width(), height(), w, h);
+    if (m_ownDib.hasInfo()) {
+        m_ownDib.selectPalette(painter, false);
+    }
+    if (target.isEmpty() || !shown.draw(painter, target.x(), target.y(), target.width(), target.height())) {
         // Nothing to show yet: the plain face of the control.
         painter.fillRect(rect(), palette().window());
-        return;
     }
-    // Whole-number scaling of a 1-bit picture: every pixel a sharp block.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(drawRect(width(), height(), image.width(), image.height()), image);
 }

@@ -1,10 +1,12 @@
 // quarlo [FILE.lay] [-Automation]: the simulator with its windows; with the
 // automation switch it shows none and serves "Quarlo.Document" on the
-// session bus until it is told to end (SIGTERM or SIGINT).
+// session bus until it is told to end (SIGTERM or SIGINT). Automation needs
+// no display: without one it runs on Qt's offscreen platform.
 #include <QApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <iostream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +29,34 @@ void onSignal(int)
 
 int main(int argc, char** argv)
 {
+    // Read before the application object exists: help and errors need no
+    // display, and the platform must be chosen before Qt connects to one.
+    QStringList arguments;
+    for (int n = 0; n < argc; ++n) {
+        arguments.append(QString::fromLocal8Bit(argv[n]));
+    }
+    const QuarloCommandLineT line = parseQuarloCommandLine(arguments);
+    switch (line.result) {
+    case QuarloCommandLineT::ResultT::HELP:
+        std::cout << qPrintable(line.usage);
+        return 0;
+    case QuarloCommandLineT::ResultT::ERROR:
+        std::cerr << "quarlo: " << qPrintable(line.error) << "\n" << qPrintable(line.usage);
+        return 1;
+    case QuarloCommandLineT::ResultT::RUN:
+        break;
+    }
+    switch (chooseQuarloDisplay(line.bAutomation)) {
+    case QuarloDisplayT::NONE:
+        std::cerr << CQuarloApp::NO_DISPLAY << std::endl;
+        return 1;
+    case QuarloDisplayT::OFFSCREEN:
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        break;
+    case QuarloDisplayT::AS_CONFIGURED:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarlo"));
     QApplication::setWindowIcon(QIcon(loadBitmapResource(128)));

@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "plat/debug.h"
+#include "quarlo/gui/beeper.h"
 #include "quarlo/gui/measeventdlg.h"
 #include "quarlo/gui/quarlo.h"
 #include "quarlo/gui/quarloform.h"
@@ -230,6 +231,7 @@ void CMainFrame::showSerialDialog()
     }
     if (m_pSerialDlg == nullptr) {
         m_pSerialDlg = new CSerialEventDlg(this);
+        m_pSerialDlg->setBeeper([this](int i_freqHz, int i_ms) { m_pForm->beeper().beep(i_freqHz, i_ms); });
     }
     m_pSerialDlg->show();
 }

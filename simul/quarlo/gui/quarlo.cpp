@@ -1,5 +1,6 @@
 #include "quarlo/gui/quarlo.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDialogButtonBox>
@@ -10,8 +11,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -27,17 +30,19 @@ namespace {
 const char FILE_FILTER[] = "Quarlo Files (*.lay)";
 const char RECENT_GROUP[] = "Recent File List";
 
-bool isAutomationSwitch(const QString& i_argument)
+// "-automation", "--AUTOMATION" and "/Automation" all become the
+// option the parser knows.
+QString normalisedSwitch(const QString& i_argument)
 {
-    if (i_argument.size() < 2 || (i_argument[0] != QLatin1Char('-') && i_argument[0] != QLatin1Char('/'))) {
-        return false;
+    for (const char* name : {"Automation", "Embedding"}) {
+        const QString option = QString::fromLatin1(name);
+        for (const char* prefix : {"-", "--", "/"}) {
+            if (i_argument.compare(QString::fromLatin1(prefix) + option, Qt::CaseInsensitive) == 0) {
+                return QStringLiteral("-") + option;
+            }
+        }
     }
-    QString name = i_argument.mid(1);
-    if (name.startsWith(QLatin1Char('-'))) {
-        name = name.mid(1);
-    }
-    return name.compare(QLatin1String("Automation"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("Embedding"), Qt::CaseInsensitive) == 0;
+    return i_argument;
 }
 
 QSettings profile()
@@ -47,6 +52,75 @@ QSettings profile()
 }
 
 } // namespace
+
+QuarloCommandLineT parseQuarloCommandLine(const QStringList& i_argv)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The total station simulator: the instrument face with the "
+                                                    "onboard software running behind it."));
+    // "-Automation" is one option, not the letters A, u, t...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Not addHelpOption: its "--help-all" promises Qt's own options, which
+    // this usage does not list.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption automation(
+        QStringLiteral("Automation"),
+        QStringLiteral("Show no window; serve Quarlo.Document on the D-Bus session bus until ended (SIGTERM)."));
+    QCommandLineOption embedding(QStringLiteral("Embedding"), QStringLiteral("The same as -Automation."));
+    embedding.setFlags(QCommandLineOption::HiddenFromHelp);
+    // Qt's own choice of platform, which the application object takes out
+    // of the arguments later.
+    QCommandLineOption platform(QStringLiteral("platform"), QStringLiteral("Qt platform plugin."), QStringLiteral("name"));
+    platform.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, automation, embedding, platform});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The UI package (.lay) to open."),
+                                 QStringLiteral("[FILE.lay]"));
+
+    QStringList arguments;
+    arguments.reserve(i_argv.size());
+    for (const QString& argument : i_argv) {
+        arguments.append(arguments.isEmpty() ? argument : normalisedSwitch(argument));
+    }
+    if (arguments.isEmpty()) {
+        arguments.append(QStringLiteral("quarlo"));
+    }
+
+    QuarloCommandLineT line;
+    line.usage = parser.helpText();
+    // The program's name as it was called, not Qt's guess of it.
+    line.usage.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                       QStringLiteral("Usage: ") + QFileInfo(arguments.front()).fileName());
+    // Written as it is documented and as the shell passed it, with one dash.
+    line.usage.replace(QStringLiteral("--Automation "), QStringLiteral("-Automation  "));
+    if (!parser.parse(arguments)) {
+        line.result = QuarloCommandLineT::ResultT::ERROR;
+        line.error = parser.errorText();
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.result = QuarloCommandLineT::ResultT::HELP;
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        line.result = QuarloCommandLineT::ResultT::ERROR;
+        line.error = QStringLiteral("only one file can be opened: %1").arg(files.join(QLatin1Char(' ')));
+        return line;
+    }
+    line.bAutomation = parser.isSet(automation) || parser.isSet(QStringLiteral("Embedding"));
+    line.file = files.value(0);
+    return line;
+}
+
+QuarloDisplayT chooseQuarloDisplay(bool i_bAutomation)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return QuarloDisplayT::AS_CONFIGURED;
+    }
+    return i_bAutomation ? QuarloDisplayT::OFFSCREEN : QuarloDisplayT::NONE;
+}
 
 CAboutDlg::CAboutDlg(QWidget* i_pParent) : QDialog(i_pParent)
 {
@@ -75,20 +149,21 @@ CQuarloApp::~CQuarloApp()
 
 bool CQuarloApp::initInstance(const QStringList& i_arguments)
 {
-    QString file;
-    for (const QString& argument : i_arguments) {
-        if (isAutomationSwitch(argument)) {
-            m_bAutomation = true;
-        } else if (file.isEmpty() && !argument.startsWith(QLatin1Char('-'))) {
-            file = argument;
-        }
-    }
-
-    // The automation server needs the session bus.
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() && m_bAutomation) {
-        std::cerr << OLE_FAILED << std::endl;
+    const QuarloCommandLineT line = parseQuarloCommandLine(QStringList{QStringLiteral("quarlo")} + i_arguments);
+    if (line.result != QuarloCommandLineT::ResultT::RUN) {
+        std::cerr << "quarlo: " << qPrintable(line.error) << "\n" << qPrintable(line.usage);
         return false;
+    }
+    m_bAutomation = line.bAutomation;
+    const QString& file = line.file;
+
+    // The automation server needs the session bus; a window runs without.
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::cerr << AUTOMATION_UNAVAILABLE << std::endl;
+        if (m_bAutomation) {
+            return false;
+        }
     }
 
     m_pFrame = std::make_unique<CMainFrame>(*this, m_doc);
@@ -97,14 +172,17 @@ bool CQuarloApp::initInstance(const QStringList& i_arguments)
     if (m_bAutomation) {
         // No window: the document waits for its clients.
         onFileNew();
-        return serveAutomation();
+        if (!serveAutomation()) {
+            std::cerr << "quarlo: cannot serve " << BUS_NAME
+                      << " on the D-Bus session bus (is another simulator serving it?)" << std::endl;
+            return false;
+        }
+        return true;
     }
 
     if (bus.isConnected()) {
         registerAutomationServer();
         serveAutomation();
-    } else {
-        plat::debugOut("no session bus: the automation is not served\n");
     }
     if (file.isEmpty()) {
         onFileNew();
@@ -169,13 +247,29 @@ CQuarloDoc* CQuarloApp::openDocumentFile(const std::filesystem::path& i_path)
     if (!bOpened) {
         return nullptr;
     }
-    addToRecentFiles(QString::fromStdString(std::filesystem::absolute(i_path).string()));
+    const QString path = QString::fromStdString(std::filesystem::absolute(i_path).string());
+    if (m_doc.wasFileRejected()) {
+        // The document is untitled: nothing to remember under that name.
+        showStatus(QStringLiteral("%1 is not a UI package: the default package is shown, untitled.")
+                       .arg(QFileInfo(path).fileName()));
+        return &m_doc;
+    }
+    showStatus(QStringLiteral("Ready"));
+    addToRecentFiles(path);
     return &m_doc;
+}
+
+void CQuarloApp::showStatus(const QString& i_text)
+{
+    if (m_pFrame != nullptr) {
+        m_pFrame->statusBar()->showMessage(i_text);
+    }
 }
 
 void CQuarloApp::onFileNew()
 {
     m_doc.onNewDocument();
+    showStatus(QStringLiteral("Ready"));
     if (m_pFrame != nullptr) {
         m_pFrame->form()->onInitialUpdate();
         m_pFrame->updateTitle();

@@ -16,6 +16,28 @@
 class CDBusBridge;
 class CMainFrame;
 
+// The command line: quarlo [FILE.lay] [-Automation]. The switches are
+// taken with one dash or two, or a slash, in any case, as the shell of the
+// instrument's PC tools passed them.
+struct QuarloCommandLineT {
+    enum class ResultT { RUN, HELP, ERROR };
+    ResultT result = ResultT::RUN;
+    bool bAutomation = false;
+    QString file;
+    // With ERROR: what was wrong, one line.
+    QString error;
+    QString usage;
+};
+// i_argv holds the program's name first, as main receives it.
+QuarloCommandLineT parseQuarloCommandLine(const QStringList& i_argv);
+
+// Which Qt platform a start needs: automation shows no window and runs on
+// the offscreen platform when there is no display; a window without a
+// display is an error. Decided before the application object exists,
+// because Qt aborts when its platform cannot connect.
+enum class QuarloDisplayT { AS_CONFIGURED, OFFSCREEN, NONE };
+QuarloDisplayT chooseQuarloDisplay(bool i_bAutomation);
+
 class CAboutDlg final : public QDialog {
     Q_OBJECT
 public:
@@ -32,16 +54,20 @@ public:
     static constexpr const char* VIEW_INTERFACE = "Quarlo.View";
     static constexpr const char* PROFILE_ORGANISATION = "Local AppWizard-Generated Applications";
     static constexpr const char* PROFILE_APPLICATION = "Quarlo";
-    static constexpr const char* OLE_FAILED =
-        "OLE initialization failed.  Make sure that the OLE libraries are the correct version.";
+    static constexpr const char* AUTOMATION_UNAVAILABLE =
+        "quarlo: automation is not available: cannot connect to the D-Bus session bus";
+    static constexpr const char* NO_DISPLAY =
+        "quarlo: cannot show the window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+        "start it with -Automation to run without one";
 
     explicit CQuarloApp(std::string i_plaxenLibrary = CQuarloDoc::PLAXEN_LIBRARY);
     ~CQuarloApp() override;
 
     // The start: builds the frame, serves the automation and opens the
-    // document the command line names (or a new one). Started for
-    // automation (-Automation, -Embedding), it shows no window. False when
-    // the start failed; the program then ends.
+    // document the command line names (or a new one); the arguments come
+    // without the program's name. Started for automation (-Automation,
+    // -Embedding), it shows no window. False when the start failed (the
+    // reason is on standard error); the program then ends.
     bool initInstance(const QStringList& i_arguments);
     bool isAutomation() const { return m_bAutomation; }
     bool servesBus() const { return m_bServing; }
@@ -66,6 +92,8 @@ public:
 
 private:
     void addToRecentFiles(const QString& i_path);
+    // The message pane of the frame's status bar.
+    void showStatus(const QString& i_text);
     bool saveTo(const QString& i_path);
     bool serveAutomation();
     void registerAutomationServer();

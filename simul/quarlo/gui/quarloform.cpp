@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "plat/debug.h"
+#include "quarlo/gui/beeper.h"
 #include "quarlo/gui/bitmaps.h"
 #include "quarlo/gui/bmpbutton.h"
 #include "quarlo/gui/bmpselfadjustctrl.h"
@@ -21,9 +22,6 @@ QRect toQRect(const facelayout::RectT& i_rect)
     return QRect(i_rect.x, i_rect.y, i_rect.w, i_rect.h);
 }
 
-// Tones above hearing are the gaps of an alarm.
-constexpr std::uint32_t AUDIBLE_LIMIT_HZ = 20000;
-
 } // namespace
 
 CQuarloForm::CQuarloForm(CQuarloDoc* i_pDoc, QWidget* i_pParent) : QWidget(i_pParent)
@@ -31,6 +29,7 @@ CQuarloForm::CQuarloForm(CQuarloDoc* i_pDoc, QWidget* i_pParent) : QWidget(i_pPa
     setObjectName(QStringLiteral("form%1").arg(CQuarloView::IDD_FORM));
     setFixedSize(facelayout::FORM_W, facelayout::FORM_H);
     CQuarloView::WindowT* pWindow = this;
+    m_pBeeper = new CBeeper(this);
     m_pView = std::make_unique<CQuarloView>(i_pDoc, pWindow);
 
     m_pDisplay = new CDibCtl([this] { return m_pView->copyDisplay(); }, this);
@@ -114,7 +113,7 @@ QWidget* CQuarloForm::control(int i_id) const
 
 void CQuarloForm::onInitialUpdate()
 {
-    const CDib lcdTemplate = monoDibFromImage(loadBitmapResource(CQuarloView::IDB_LCD_TEMPLATE).toImage());
+    const CDib lcdTemplate = loadDibResource(CQuarloView::IDB_LCD_TEMPLATE);
     m_pView->onInitialUpdate(lcdTemplate.hasPixels() ? &lcdTemplate : nullptr);
 
     m_face = loadBitmapResource(CQuarloView::IDB_FACE);
@@ -168,9 +167,11 @@ void CQuarloForm::onSerialOutput(std::string_view i_text)
 
 void CQuarloForm::onBeep(const SimBeepT& i_beep)
 {
-    if (i_beep.freqHz < AUDIBLE_LIMIT_HZ) {
-        QMetaObject::invokeMethod(this, [] { QApplication::beep(); }, Qt::QueuedConnection);
-    }
+    // Worker thread: the loudspeaker belongs to the user-interface thread,
+    // which must not be waited for.
+    const int freqHz = static_cast<int>(i_beep.freqHz);
+    const int ms = static_cast<int>(i_beep.durationMs);
+    QMetaObject::invokeMethod(m_pBeeper, [this, freqHz, ms] { m_pBeeper->beep(freqHz, ms); }, Qt::QueuedConnection);
 }
 
 void CQuarloForm::bringToTop()

@@ -11,6 +11,7 @@
 
 #include "quarlo/quarloview.h"
 
+class CBeeper;
 class CBmpSelfAdjustCtrl;
 class CDibCtl;
 class CQuarloDoc;
@@ -25,6 +26,8 @@ public:
     ~CQuarloForm() override;
 
     CQuarloView& view() { return *m_pView; }
+    // The loudspeaker: the onboard software's beeps and the dialogs'.
+    CBeeper& beeper() { return *m_pBeeper; }
 
     // After every new or opened document: shows the LCD template, hands the
     // document's package to the onboard software (halted), and loads the
@@ -55,6 +58,7 @@ private:
     void bringToTop() override;
     void activate() override;
 
+    CBeeper* m_pBeeper = nullptr;
     std::unique_ptr<CQuarloView> m_pView;
     CDibCtl* m_pDisplay = nullptr;
     std::map<int, QWidget*> m_controls;

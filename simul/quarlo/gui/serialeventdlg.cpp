@@ -63,10 +63,8 @@ CSerialEventDlg::CSerialEventDlg(QWidget* i_pParent) : QDialog(i_pParent)
 {
     setWindowTitle(QStringLiteral("RS232 Text Events"));
     setModal(false);
-    m_beeper = [](int i_freqHz, int i_ms) {
-        plat::debugPrintf("beep %d Hz %d ms\n", i_freqHz, i_ms);
-        QApplication::beep();
-    };
+    // Heard once the frame hands over its loudspeaker (setBeeper).
+    m_beeper = [](int i_freqHz, int i_ms) { plat::debugPrintf("beep %d Hz %d ms\n", i_freqHz, i_ms); };
 
     auto* pLayout = new QVBoxLayout(this);
     auto* pHint = new QLabel(
