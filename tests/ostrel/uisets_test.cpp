@@ -6,6 +6,7 @@
 #include <string>
 
 #include "appl/com/com_msgtab.h"
+#include "appl/rod/rod_msgtab.h"
 #include "ostrel/layout.h"
 #include "ostrel/ui/uisets.h"
 #include "support/debug_fixture.h"
@@ -42,8 +43,10 @@ TEST_F(UiSetsTest, EverySetBuildsAloneAndNoTwoShareADialogOrTextId)
     ASSERT_TRUE(ostrel::ui::addAllSets(all));
     ASSERT_EQ(0, all.Compile(std::nullopt));
     EXPECT_EQ(nDialogs, all.getNumDialogs());
-    for (const combox::BoxS& box : combox::boxes()) {
-        EXPECT_NE(nullptr, all.findDialog(box.m_dialogId)) << box.m_pcClassName << " has its layout";
+    for (const auto& table : {combox::boxes(), rodbox::boxes()}) {
+        for (const combox::BoxS& box : table) {
+            EXPECT_NE(nullptr, all.findDialog(box.m_dialogId)) << box.m_pcClassName << " has its layout";
+        }
     }
 }
 

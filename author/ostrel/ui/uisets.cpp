@@ -11,6 +11,7 @@ constexpr UiSetS SETS[] = {
     {"com", addCom},
     {"lvl", addLvl},
     {"are", addAre},
+    {"rod", addRod},
     {"test", addTest},
 };
 

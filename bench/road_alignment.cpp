@@ -1,0 +1,118 @@
+// bench-libs: appl mmi_os simcore mmi mmi_os quarlo_test_support
+// The chainage and offset of a measured point on a road alignment: every
+// pass of the iteration walks all element records of the job in the flash
+// store, with the busy indicator drawn each time, so the cost grows with the
+// length of the alignment. A short alignment of three elements is the
+// baseline for one of several hundred.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "appl/rod/rod_glob.h"
+#include "lib_fld/fs_item.h"
+#include "lib_fld/fs_road.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "mmii/yantel.h"
+#include "support/dialog_layout.h"
+#include "support/package_builder.h"
+
+namespace {
+
+constexpr double ELEMENT_LENGTH = 50.0;
+constexpr double RADIUS = 500.0;
+
+void storeElement(double i_chainage, int i_type, double i_radius, double i_north, double i_east)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%.3lf", i_chainage);
+    FSRoadElementC element;
+    element.setJobName("BENCH");
+    element.setPtId(key);
+    element.setElementType(i_type);
+    element.setRadius(i_radius);
+    element.setNorth(i_north);
+    element.setEast(i_east);
+    element.store();
+}
+
+// Straights and curves of 50 m in turn, the curves bending right and left
+// in turn, closed by the end point; the start points follow the geometry.
+void storeAlignment(int i_elements)
+{
+    double north = 0.0;
+    double east = 0.0;
+    double bearing = 0.3;
+    for (int i = 0; i < i_elements; ++i) {
+        const double chainage = i * ELEMENT_LENGTH;
+        if (i % 2 == 0) {
+            storeElement(chainage, FSRoadElementC::ELEM_STRAIGHT, 99999999.999, north, east);
+            north += ELEMENT_LENGTH * std::cos(bearing);
+            east += ELEMENT_LENGTH * std::sin(bearing);
+        } else {
+            const double turn = (i % 4 == 1) ? 1.0 : -1.0;
+            storeElement(chainage, FSRoadElementC::ELEM_CURVE, turn * RADIUS, north, east);
+            const double angle = ELEMENT_LENGTH / RADIUS;
+            const double chord = 2.0 * RADIUS * std::sin(angle / 2.0);
+            north += chord * std::cos(bearing + turn * angle / 2.0);
+            east += chord * std::sin(bearing + turn * angle / 2.0);
+            bearing += turn * angle;
+        }
+    }
+    storeElement(i_elements * ELEMENT_LENGTH, FSRoadElementC::ELEM_END_POINT, 0.0, north, east);
+}
+
+class RoadSetup {
+public:
+    explicit RoadSetup(int i_elements)
+    {
+        unsetenv("QUARLO_DEBUG");
+        YantelC::startUp();
+        support::PackageBuilder builder;
+        builder.addDialog(RoadDataC::ADG_BUSY,
+                          support::DialogLayout(RoadDataC::ADG_BUSY)
+                              .page()
+                              .leaf(WidgetC::WDG_BUSY_STATE, RoadDataC::ADG_BUSY, 123, 56, 0, 0)
+                              .bytes());
+        m_package = builder.build();
+        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        olmetSetSysString(913, "BENCH");
+        storeAlignment(i_elements);
+    }
+    ~RoadSetup()
+    {
+        FSStorageC::shutDown();
+        YantelC::shutDown();
+        MmiC::loadUIDescription(nullptr, 0);
+    }
+
+private:
+    std::vector<std::uint8_t> m_package;
+};
+
+void BM_ChainageOffset(benchmark::State& state)
+{
+    const int elements = static_cast<int>(state.range(0));
+    RoadSetup setup(elements);
+    RoadDataC road;
+    road.loadChainageRange();
+    // A point 3 m right of the middle of the alignment's middle curve.
+    const double chainage = (elements / 2 | 1) * ELEMENT_LENGTH + ELEMENT_LENGTH / 2.0;
+    const RoadPosC point = road.pointAtChainage(chainage, 3.0, RoadDataC::PI_2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(road.calcChainageOffset(point.m_north, point.m_east));
+    }
+    if (std::fabs(road.m_resChainage - chainage) > 0.001) {
+        state.SkipWithError("the point was not found at its chainage");
+    }
+    state.counters["elements"] = elements;
+}
+BENCHMARK(BM_ChainageOffset)->Arg(3)->Arg(400)->Unit(benchmark::kMillisecond);
+
+} // namespace

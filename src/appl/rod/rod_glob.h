@@ -1,0 +1,173 @@
+// The road data object: the horizontal alignment engine of the road program
+// and the instrument values its stake-out and cross-section dialogs work
+// with.
+//
+// The alignment is the chain of element records (type 65) in the current
+// job's fixed-point file. Each record is the start of one element, keyed by
+// its start chainage; an element runs up to the start chainage of the next
+// record, and the end-point record closes the chain. Nothing of it is cached
+// but the chainage range: every lookup walks the records in the flash store,
+// so that an alignment edited by any dialog is seen at once.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "lib_fld/fs_road.h"
+#include "lib_mmi/wstring.h"
+
+// A point (northing, easting) with a third value: the tangent bearing of a
+// computed alignment point, 0 in the local coordinates of a clothoid.
+class RoadPosC {
+public:
+    RoadPosC() = default;
+    RoadPosC(double i_north, double i_east, double i_third) : m_north(i_north), m_east(i_east), m_third(i_third) {}
+
+    // The point that an alignment computation gives when it has no answer.
+    static RoadPosC invalid() { return RoadPosC(HUGE_VAL, HUGE_VAL, HUGE_VAL); }
+    bool isSet() const { return m_north < HUGE_VAL && m_east < HUGE_VAL && m_third < HUGE_VAL; }
+    bool isValid() const { return true; }
+
+    double m_north = HUGE_VAL;
+    double m_east = HUGE_VAL;
+    double m_third = HUGE_VAL;
+};
+
+// One element with the start of the record that follows it.
+class RoadSegmentC {
+public:
+    bool isValid() const { return m_direction == 1 || m_direction == -1; }
+
+    int m_type = FSRoadElementC::ELEM_STRAIGHT;
+    // +1: a curve turning clockwise (its centre right of the direction of
+    // increasing chainage); -1 otherwise, a radius of 0 included.
+    int m_direction = -1;
+    double m_startChainage = 0.0;
+    RoadPosC m_startPoint;
+    // Absolute radii of this element's and of the next record.
+    double m_startRadius = 0.0;
+    double m_endChainage = 0.0;
+    RoadPosC m_endPoint;
+    double m_endRadius = 0.0;
+};
+
+class RoadDataC {
+public:
+    // The engine's constants, to fifteen digits as the instrument has them.
+    static constexpr double PI = 3.14159265358979;
+    static constexpr double TWO_PI = 6.28318530717958;
+    static constexpr double PI_2 = 1.570796326794895;
+    static constexpr double PI3_2 = 4.712388980384685;
+    // From this radius on a radius counts as infinite.
+    static constexpr double INFINITE_RADIUS = 999999.0;
+
+    // Results of findElements and calcChainageOffset.
+    static constexpr int RC_FOUND = 0;
+    static constexpr int RC_TOO_FEW_ELEMENTS = 1;
+    static constexpr int RC_OUTSIDE_RANGE = 2;
+    // calcChainageOffset only: the alignment gave no point on the way, or
+    // the iteration did not settle.
+    static constexpr int RC_NO_SOLUTION = 3;
+
+    // Adget id and state of the busy indicator shown while the element
+    // records are walked.
+    static constexpr std::int16_t ADG_BUSY = 21;
+
+    RoadDataC();
+    virtual ~RoadDataC();
+    RoadDataC(const RoadDataC&) = delete;
+    RoadDataC& operator=(const RoadDataC&) = delete;
+
+    bool isValid() const;
+
+    // Station id, coordinates, height (-9999.0, written back to the OS, when
+    // it has none) and instrument height from the system values. True.
+    bool readStationValues();
+    // Reflector height, target coordinates and height, Hz and V; a target
+    // without coordinates takes the station's.
+    void readTargetValues();
+
+    // Lowest and highest start chainage of the job's element records.
+    void loadChainageRange();
+    // The records before and after chainage i_chainage within the range
+    // of the last loadChainageRange: RC_FOUND, RC_TOO_FEW_ELEMENTS or
+    // RC_OUTSIDE_RANGE.
+    int findElements(double i_chainage, FSRoadElementC& o_before, FSRoadElementC& o_after);
+
+    // Bearing from the first point to the second, in [0, 2 pi).
+    static double calcBearing(double i_n1, double i_e1, double i_n2, double i_e2);
+    static double calcBearing(const RoadPosC& i_from, const RoadPosC& i_to);
+    static double calcDistance(double i_n1, double i_e1, double i_n2, double i_e2);
+    static double calcDistance(const RoadPosC& i_from, const RoadPosC& i_to);
+    // |a - b| folded into [0, pi].
+    static double calcAngleBetween(double i_a, double i_b);
+    // Local coordinates (x along the tangent at the origin, y across it, 0)
+    // of the point at length i_l of the clothoid with A^2 = i_radius *
+    // i_length; the invalid point when the series does not come to an end.
+    static RoadPosC calcClothoidXY(double i_l, double i_radius, double i_length);
+
+    // The element of a segment from its record and the next.
+    static RoadSegmentC makeSegment(const FSRoadElementC& i_element, const FSRoadElementC& i_next);
+    // The point at chainage i_chainage of the segment's element, moved by
+    // i_offset in the direction tangent bearing + i_offsetAngle, with the
+    // tangent bearing as its third value; the invalid point for an end
+    // point and for geometry that gives no point (a curve of infinite
+    // radius and a spiral of one radius show the invalid-input box).
+    RoadPosC calcPointInElement(RoadSegmentC i_segment, double i_chainage, double i_offset, double i_offsetAngle);
+    // As calcPointInElement on the element that holds the chainage, after
+    // a fresh loadChainageRange; the invalid point off the alignment.
+    RoadPosC pointAtChainage(double i_chainage, double i_offset, double i_offsetAngle);
+    // The start chainage of the element record whose point lies nearest;
+    // io_chainage unchanged without element records.
+    void nearestElementChainage(double& io_chainage, double i_north, double i_east);
+    // Chainage, offset (positive to the right), tangent bearing and radius
+    // (signed by the turn; HUGE_VAL on a straight) of a point into the
+    // m_res members: RC_FOUND, or the failure with all four unset.
+    int calcChainageOffset(double i_north, double i_east);
+
+    // Steps m_chainage by m_interval, stopping at curve midpoints and at the
+    // joints between elements, and names the chainage reached; both stay
+    // when no step is possible.
+    void nextChainage(WStringC& o_name);
+    // Chainage and offset in millimetres as base-62 digits around the sign
+    // of the offset: at most eleven characters.
+    static void makePointIdFromChainage(double i_chainage, double i_offset, WStringC& o_id);
+
+    double m_startChainage = HUGE_VAL;
+    double m_endChainage = 0.0;
+    double m_chainage = HUGE_VAL;
+    int m_interval = 20;
+    double m_offset = 0.0;
+    double m_offsetAngle = PI_2;
+    double m_targetN = HUGE_VAL;
+    double m_targetE = HUGE_VAL;
+    double m_targetH = HUGE_VAL;
+    double m_reflectorHeight = 1.5;
+    double m_hz = HUGE_VAL;
+    double m_v = HUGE_VAL;
+    double m_resChainage = HUGE_VAL;
+    double m_resOffset = HUGE_VAL;
+    double m_resBearing = HUGE_VAL;
+    double m_resRadius = HUGE_VAL;
+    WStringC m_stationId;
+    double m_stationE = HUGE_VAL;
+    double m_stationN = HUGE_VAL;
+    double m_stationH = HUGE_VAL;
+    double m_instrHeight = HUGE_VAL;
+    std::int16_t m_hzDirection = 0;
+    FSRoadElementIteratorC m_elementIter;
+
+protected:
+    // Runs the invalid-input box, modally.
+    virtual void showInvalidInput();
+
+private:
+    // Calls i_visit(record, chainage) for every live element record of the
+    // current job, from the last stored to the first, with the busy
+    // indicator shown; the number of records visited.
+    template <class VisitT>
+    int walkElements(VisitT i_visit);
+    void readHzDirection();
+    RoadPosC pointOnCurve(const RoadSegmentC& i_segment, double i_s);
+    RoadPosC pointOnSpiral(const RoadSegmentC& i_segment, double i_chainage);
+};

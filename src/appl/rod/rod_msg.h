@@ -1,0 +1,17 @@
+// The road program's message boxes, each its row of the road box table
+// (rod_msgtab.h). Build one on the stack and run it modally.
+#pragma once
+
+#include "appl/com/com_msg.h"
+#include "appl/rod/rod_msgtab.h"
+
+// Invalid input: shown by the alignment engine for geometry it cannot
+// compute, and by the road dialogs for entries they reject.
+class RodMsg15275C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15275;
+    RodMsg15275C() : ComMsgBoxC(rodbox::box(DIALOG_ID)) {}
+    static const char* getClassName() { return "RodMsg15275C"; }
+};
+
+static_assert(fitsBoxPool<RodMsg15275C>());

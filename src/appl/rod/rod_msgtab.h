@@ -1,0 +1,36 @@
+// The road program's message boxes as data, in the form of the shared box
+// table (com_msgtab.h): the box classes (rod_msg.h) and the road set of the
+// UI package are both made from these rows. Plain data only: the layout
+// compiler includes it.
+#pragma once
+
+#include <span>
+
+#include "appl/com/com_msgtab.h"
+
+namespace rodbox {
+
+// clang-format off
+inline constexpr combox::BoxS BOXES[] = {
+    // class            dialog  softkeys sk 1   sk 2       beep           ms  fields
+    {"RodMsg15275C",    15275,  15276,   15277, combox::X, combox::QUIET, 0,  {}},
+};
+// clang-format on
+
+// The row of a dialog id; a missing one stops the build where it is used.
+consteval const combox::BoxS& box(std::uint16_t i_dialogId)
+{
+    for (const combox::BoxS& row : BOXES) {
+        if (row.m_dialogId == i_dialogId) {
+            return row;
+        }
+    }
+    throw "no road box with this dialog id";
+}
+
+constexpr std::span<const combox::BoxS> boxes()
+{
+    return BOXES;
+}
+
+} // namespace rodbox
