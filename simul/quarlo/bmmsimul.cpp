@@ -31,6 +31,20 @@ std::atomic<std::uint16_t> s_setting16B{SETTING16_START};
 std::atomic<std::uint32_t> s_setting32{0};
 std::atomic<std::uint16_t> s_setting16C{0};
 
+template <typename T>
+RcT keepSetting(std::atomic<T>& io_setting, T i_value)
+{
+    io_setting = i_value;
+    return RC_OK;
+}
+
+template <typename T>
+RcT giveSetting(const std::atomic<T>& i_setting, T& o_value)
+{
+    o_value = i_setting;
+    return RC_OK;
+}
+
 RcT beep(std::initializer_list<SimBeepT> i_tones)
 {
     if (s_beepEnable.load() != 0) {
@@ -351,50 +365,42 @@ RcT BMM_GetState(std::int32_t /*i_arg1*/, std::int32_t /*i_arg2*/)
 
 RcT BMM_SetSetting16A(std::uint16_t i_value)
 {
-    s_setting16A = i_value;
-    return RC_OK;
+    return keepSetting(s_setting16A, i_value);
 }
 
 RcT BMM_GetSetting16A(std::uint16_t& o_value)
 {
-    o_value = s_setting16A;
-    return RC_OK;
+    return giveSetting(s_setting16A, o_value);
 }
 
 RcT BMM_SetSetting16B(std::uint16_t i_value)
 {
-    s_setting16B = i_value;
-    return RC_OK;
+    return keepSetting(s_setting16B, i_value);
 }
 
 RcT BMM_GetSetting16B(std::uint16_t& o_value)
 {
-    o_value = s_setting16B;
-    return RC_OK;
+    return giveSetting(s_setting16B, o_value);
 }
 
 RcT BMM_SetSetting32(std::uint32_t i_value)
 {
-    s_setting32 = i_value;
-    return RC_OK;
+    return keepSetting(s_setting32, i_value);
 }
 
 RcT BMM_GetSetting32(std::uint32_t& o_value)
 {
-    o_value = s_setting32;
-    return RC_OK;
+    return giveSetting(s_setting32, o_value);
 }
 
 RcT BMM_SetSetting16C(std::uint16_t i_value)
 {
-    s_setting16C = i_value;
-    return RC_OK;
+    return keepSetting(s_setting16C, i_value);
 }
 
 RcT BMM_GetSetting16C(std::uint16_t& o_value)
 {
-    o_value = s_setting16C;
-    return RC_OK;
+    return giveSetting(s_setting16C, o_value);
 }
 
 RcT bmmGetMeasurementRc()
