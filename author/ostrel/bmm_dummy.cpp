@@ -171,6 +171,58 @@ RcT BMM_GetState(std::int32_t, std::int32_t)
     return 0;
 }
 
+RcT BMM_SetSetting16A(std::uint16_t)
+{
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
+RcT BMM_GetSetting16A(std::uint16_t& o_value)
+{
+    o_value = 0;
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
+RcT BMM_SetSetting16B(std::uint16_t)
+{
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
+RcT BMM_GetSetting16B(std::uint16_t& o_value)
+{
+    o_value = 0;
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
+RcT BMM_SetSetting32(std::uint32_t)
+{
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
+RcT BMM_GetSetting32(std::uint32_t& o_value)
+{
+    o_value = 0;
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
+RcT BMM_SetSetting16C(std::uint16_t)
+{
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
+RcT BMM_GetSetting16C(std::uint16_t& o_value)
+{
+    o_value = 0;
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
 RcT SPL_GetStaValue(std::uint16_t, std::int16_t& o_value)
 {
     o_value = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "lib_mmi/lfont.h"
+#include "lib_mmi/uidesc.h"
 #include "plat/debug.h"
 
 namespace ostrel {
@@ -49,6 +50,13 @@ bool FeFontC::read(const std::uint8_t* i_pImage, std::size_t i_length)
     std::memcpy(m_info.data(), i_pImage + MAGIC_BYTES + HEADER_BYTES, INFO_BYTES);
     if (std::memcmp(m_magic.data(), FONT_MAGIC, MAGIC_BYTES) != 0) {
         plat::debugOut("AddFont: not a font file (no \"FNT0\")\n");
+        return false;
+    }
+
+    // The instrument reads this id as "no font" and drops the entry, so a
+    // package holding it would silently lack the font.
+    if (getId() == UIDescriptionC::NO_FONT) {
+        plat::debugPrintf("AddFont: font id %u is the id of no font\n", static_cast<unsigned>(getId()));
         return false;
     }
 

@@ -950,11 +950,21 @@ void CLayout::readExportTable(int i_tableId, std::u16string_view i_text)
     std::size_t position = 0;
     for (int row = 0;; ++row) {
         const std::u16string_view rest = i_text.substr(position);
-        const int rowLength = findSequence(rest, ROW_SEPARATOR);
+        int rowLength = findSequence(rest, ROW_SEPARATOR);
         // A table ends at its separator: the rows of a following table are
         // not this table's.
-        if (rowLength < 0 || findSequence(rest.substr(0, rowLength), TABLE_SEPARATOR) >= 0) {
+        if (rowLength >= 0 && findSequence(rest.substr(0, rowLength), TABLE_SEPARATOR) >= 0) {
             break;
+        }
+        if (rowLength < 0) {
+            // A file cut off before its table separator (an editor that drops
+            // the tail, a transfer that stopped) still holds whole rows; the
+            // text after the last row separator is its last row.
+            if (rest.empty() || findSequence(rest, TABLE_SEPARATOR) >= 0) {
+                break;
+            }
+            plat::debugOut("ReadExport: the table separator is missing, the table is read to the end of the file\n");
+            rowLength = static_cast<int>(rest.size());
         }
         const std::u16string_view line = rest.substr(0, rowLength);
         std::size_t cellStart = 0;
@@ -974,8 +984,10 @@ void CLayout::readExportTable(int i_tableId, std::u16string_view i_text)
             cellStart += cellLength + COLUMN_SEPARATOR.size();
         }
         position += rowLength + ROW_SEPARATOR.size();
+        if (position >= i_text.size()) {
+            break;
+        }
     }
-    QUARLO_ASSERT(findSequence(i_text.substr(position), TABLE_SEPARATOR) >= 0);
 }
 
 int CLayout::findSequence(std::u16string_view i_buffer, std::u16string_view i_sequence)

@@ -25,6 +25,26 @@ constexpr double THREE_PI = 9.42477796076937;
 std::atomic<std::uint32_t> s_beepEnable{0};
 std::atomic<RcT> s_measurementRc{RC_OK};
 
+constexpr std::uint16_t SETTING16_START = 100;
+std::atomic<std::uint16_t> s_setting16A{SETTING16_START};
+std::atomic<std::uint16_t> s_setting16B{SETTING16_START};
+std::atomic<std::uint32_t> s_setting32{0};
+std::atomic<std::uint16_t> s_setting16C{0};
+
+template <typename T>
+RcT keepSetting(std::atomic<T>& io_setting, T i_value)
+{
+    io_setting = i_value;
+    return RC_OK;
+}
+
+template <typename T>
+RcT giveSetting(const std::atomic<T>& i_setting, T& o_value)
+{
+    o_value = i_setting;
+    return RC_OK;
+}
+
 RcT beep(std::initializer_list<SimBeepT> i_tones)
 {
     if (s_beepEnable.load() != 0) {
@@ -343,6 +363,46 @@ RcT BMM_GetState(std::int32_t /*i_arg1*/, std::int32_t /*i_arg2*/)
     return RC_OK;
 }
 
+RcT BMM_SetSetting16A(std::uint16_t i_value)
+{
+    return keepSetting(s_setting16A, i_value);
+}
+
+RcT BMM_GetSetting16A(std::uint16_t& o_value)
+{
+    return giveSetting(s_setting16A, o_value);
+}
+
+RcT BMM_SetSetting16B(std::uint16_t i_value)
+{
+    return keepSetting(s_setting16B, i_value);
+}
+
+RcT BMM_GetSetting16B(std::uint16_t& o_value)
+{
+    return giveSetting(s_setting16B, o_value);
+}
+
+RcT BMM_SetSetting32(std::uint32_t i_value)
+{
+    return keepSetting(s_setting32, i_value);
+}
+
+RcT BMM_GetSetting32(std::uint32_t& o_value)
+{
+    return giveSetting(s_setting32, o_value);
+}
+
+RcT BMM_SetSetting16C(std::uint16_t i_value)
+{
+    return keepSetting(s_setting16C, i_value);
+}
+
+RcT BMM_GetSetting16C(std::uint16_t& o_value)
+{
+    return giveSetting(s_setting16C, o_value);
+}
+
 RcT bmmGetMeasurementRc()
 {
     return s_measurementRc.load();
@@ -352,4 +412,8 @@ void bmmResetState()
 {
     s_beepEnable = 0;
     s_measurementRc = RC_OK;
+    s_setting16A = SETTING16_START;
+    s_setting16B = SETTING16_START;
+    s_setting32 = 0;
+    s_setting16C = 0;
 }

@@ -61,8 +61,22 @@ RcT BMM_WriteLcd(std::uint16_t unX1, std::uint16_t unY1, std::uint16_t unX2, std
                  const std::uint8_t* i_pFrame);
 RcT BMM_GetState(std::int32_t i_arg1, std::int32_t i_arg2);
 
+// Four settings the OS keeps for its callers: two 16-bit ones that start at
+// 100, a 32-bit and a 16-bit one that start at 0. The OS gives them no
+// meaning of its own and nothing in the system uses them yet; each set or
+// get returns 0.
+RcT BMM_SetSetting16A(std::uint16_t i_value);
+RcT BMM_GetSetting16A(std::uint16_t& o_value);
+RcT BMM_SetSetting16B(std::uint16_t i_value);
+RcT BMM_GetSetting16B(std::uint16_t& o_value);
+RcT BMM_SetSetting32(std::uint32_t i_value);
+RcT BMM_GetSetting32(std::uint32_t& o_value);
+RcT BMM_SetSetting16C(std::uint16_t i_value);
+RcT BMM_GetSetting16C(std::uint16_t& o_value);
+
 // Return code of the last measurement the model evaluated (0 before the
 // first); the system-value reads of Hz, V and measured values report it.
 RcT bmmGetMeasurementRc();
-// Back to the state of a fresh start: beeps off, no measurement evaluated.
+// Back to the state of a fresh start: beeps off, no measurement evaluated,
+// the kept settings at their start values.
 void bmmResetState();

@@ -88,6 +88,21 @@ bool compareFlash(const void* i_pA, const void* i_pB, std::uint32_t i_nLength)
     return std::memcmp(i_pA, i_pB, i_nLength) == 0;
 }
 
+bool callFlashReserved0()
+{
+    return flashReserved0() == RC_OK;
+}
+
+bool callFlashReserved2(std::uint32_t i_nArg1, std::uint32_t i_nArg2)
+{
+    return flashReserved2(i_nArg1, i_nArg2) == RC_OK;
+}
+
+bool callFlashReserved3(std::uint32_t i_nArg1, std::uint32_t i_nArg2, std::uint32_t i_nArg3)
+{
+    return flashReserved3(i_nArg1, i_nArg2, i_nArg3) == RC_OK;
+}
+
 // ---------------------------------------------------------------------------
 // Formatting
 

@@ -1,5 +1,6 @@
 #include "lib_fld/flashsim.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -113,6 +114,10 @@ bool FlashROMSimC::program(std::uint8_t* i_pDst, const std::uint8_t* i_pSrc, std
         return false;
     }
     bool bVerified = true;
+    if (m_nProgramsToFault > 0 && --m_nProgramsToFault == 0) {
+        bVerified = false;
+        i_nCount = std::min(i_nCount, m_nFaultBytesKept);
+    }
     for (std::uint32_t i = 0; i < i_nCount; ++i) {
         const std::uint8_t newByte = static_cast<std::uint8_t>(i_pDst[i] & i_pSrc[i]);
         i_pDst[i] = newByte;
@@ -121,6 +126,12 @@ bool FlashROMSimC::program(std::uint8_t* i_pDst, const std::uint8_t* i_pSrc, std
         }
     }
     return bVerified;
+}
+
+void FlashROMSimC::failProgram(int i_nCall, std::uint32_t i_nBytesKept)
+{
+    m_nProgramsToFault = i_nCall > 0 ? i_nCall : 0;
+    m_nFaultBytesKept = i_nBytesKept;
 }
 
 RcT flashGetInfo(std::uint8_t*& o_pBase, std::uint32_t& o_nSize)
@@ -157,6 +168,21 @@ RcT flashProgram(const std::uint8_t* i_pSrc, std::uint8_t* i_pDst, std::uint32_t
         return FLASH_RC_BAD_ADDRESS;
     }
     return pFlash->program(i_pDst, i_pSrc, i_nLength) ? RC_OK : FLASH_RC_VERIFY;
+}
+
+RcT flashReserved0()
+{
+    return RC_OK;
+}
+
+RcT flashReserved2(std::uint32_t /*i_nArg1*/, std::uint32_t /*i_nArg2*/)
+{
+    return RC_OK;
+}
+
+RcT flashReserved3(std::uint32_t /*i_nArg1*/, std::uint32_t /*i_nArg2*/, std::uint32_t /*i_nArg3*/)
+{
+    return RC_OK;
 }
 
 RcT flashEraseSector(std::uint16_t i_nSectorId)

@@ -726,10 +726,9 @@ bool FSPtIdFilterIteratorC::accept(const FSAddressC& i_address) const
 
 bool FSPtIdFilterIteratorC::findLast(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)
 {
-    if (i_pJobName != nullptr) {
-        setJobName(i_pJobName);
-    }
-    setPtIdFilter(i_pPattern);
+    // Every filter is set afresh: a job or type filter left by an earlier
+    // search would hide records of the jobs this search asks for.
+    configure(i_pJobName, i_pPattern, m_nType);
     restart(true);
     o_address = current();
     return o_address.isValid();

@@ -102,6 +102,10 @@ bool getFlashLayout(std::uint8_t*& o_pBase, std::uint32_t& o_nBlockSize, int& o_
 bool eraseSectorAt(const std::uint8_t* i_pAddress);
 bool programFlash(std::uint8_t* i_pDst, const void* i_pSrc, std::uint32_t i_nLength);
 bool compareFlash(const void* i_pA, const void* i_pB, std::uint32_t i_nLength);
+// The driver's reserved entries; nothing calls them.
+bool callFlashReserved0();
+bool callFlashReserved2(std::uint32_t i_nArg1, std::uint32_t i_nArg2);
+bool callFlashReserved3(std::uint32_t i_nArg1, std::uint32_t i_nArg2, std::uint32_t i_nArg3);
 
 // A position among the records of one block. The index may reach the record
 // count, which marks the end.

@@ -52,12 +52,20 @@ public:
     // even after a mismatch; false when any byte differs from the data.
     bool program(std::uint8_t* i_pDst, const std::uint8_t* i_pSrc, std::uint32_t i_nCount);
 
+    // A worn cell or a power drop while programming, for the tests of the
+    // layers above: the i_nCall-th program from now on (1: the next) writes
+    // only its first i_nBytesKept bytes and fails to verify. 0 switches the
+    // fault off; it fires once.
+    void failProgram(int i_nCall, std::uint32_t i_nBytesKept);
+
 private:
     FlashROMSimC();
 
     std::unique_ptr<std::uint8_t[]> m_pFlashSurrogate;
     std::uint8_t* m_pFlashBase = nullptr;
     std::uint32_t m_nFlashSize = 0;
+    int m_nProgramsToFault = 0;
+    std::uint32_t m_nFaultBytesKept = 0;
 
     static FlashROMSimC* s_pTheFlashROMSim;
 };
@@ -68,3 +76,9 @@ RcT flashGetInfo(std::uint8_t*& o_pBase, std::uint32_t& o_nSize);
 RcT flashGetSectorId(std::uint16_t& o_nDevice, std::uint16_t& o_nSectorId, const std::uint8_t* i_pAddress);
 RcT flashProgram(const std::uint8_t* i_pSrc, std::uint8_t* i_pDst, std::uint32_t i_nLength);
 RcT flashEraseSector(std::uint16_t i_nSectorId);
+// Three entries of the driver interface that this flash has no use for:
+// they do nothing and answer RC_OK, so that a real driver can take the
+// simulation's place entry for entry.
+RcT flashReserved0();
+RcT flashReserved2(std::uint32_t i_nArg1, std::uint32_t i_nArg2);
+RcT flashReserved3(std::uint32_t i_nArg1, std::uint32_t i_nArg2, std::uint32_t i_nArg3);

@@ -25,6 +25,9 @@ public:
     // The editor base's invariants, and the text still ends in the unit.
     bool isValid() const override;
     void deleteChar() override;
+    // Delete-all: the digits start again from '0' as in a new entry; blanking
+    // the unit as well would leave a text that is no angle.
+    void clear() override;
     // Every digit is '0'.
     bool isEmpty() const override;
     int moveCursor(int i_delta) override;
@@ -47,6 +50,8 @@ protected:
     // The steps of construction that need the derived editor's operations;
     // its constructor calls them last.
     void start(KeyEvtC::CodeT i_kc);
+    // Every digit '0', the cursor on the first one.
+    void zeroDigits();
 
     // As the fixed-format base's, and the text must still end in the unit.
     int setCursorInSection(int i_pos);

@@ -23,6 +23,9 @@ public:
     // Only a position in the integer or the decimal section; the range
     // follows the cursor's section.
     int setCursor(int i_pos) override;
+    // Delete-all: the number becomes 0, the point and the unit stay, so
+    // the text still reads as a distance.
+    void clear() override;
 
     const DecFormatS& getFormat() const { return m_decFmt; }
 
@@ -52,6 +55,9 @@ public:
     int setCursor(int i_pos) override;
     // No skipping of the point; beyond the end the cursor stays there.
     int moveCursor(int i_delta) override;
+    // Delete-all starts the entry afresh, blank with a '0' waiting at the
+    // end; the unit stays.
+    void clear() override;
 
 protected:
     // The point only on the point; else digits, a sign left of the first
@@ -59,4 +65,8 @@ protected:
     void allowAt(int i_pos) override;
     // The count of leading blanks, anywhere in the number.
     int firstDigitPos() const override;
+
+private:
+    // The whole number is the range and blank, a '0' on its last place.
+    void startBlank();
 };

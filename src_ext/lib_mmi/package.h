@@ -88,6 +88,12 @@ public:
     // an enclosing entry): 0, or -1 and detached when the bytes are not a
     // package or any size, offset or length in them points outside i_len.
     int attach(const std::uint8_t* i_pHeader, std::uint32_t i_len);
+    // Attaches to separately held parts: the fixed header (at least
+    // getPackageHeaderSize bytes), the index of i_indexSize bytes and the
+    // data area of i_dataSize bytes. 0, or -1 and detached when a part is
+    // missing, the header is no package, or an entry lies outside its part.
+    int attach(const std::uint8_t* i_pHeader, const std::uint8_t* i_pIndexTable, std::uint32_t i_indexSize,
+               const std::uint8_t* i_pDataArea, std::uint32_t i_dataSize);
     void detach();
     bool isAttached() const { return m_pPackageHeader != nullptr; }
     bool isValid() const;
@@ -108,9 +114,11 @@ public:
     // Frees the buffer that build made and detaches.
     void release();
 
-    // Header fields. The geometry (sizes, count) is written by build alone,
-    // so that the index always agrees with the buffer it lies in; the other
-    // fields can be set on a package this object built.
+    // Header fields; the setters work on a package this object built. A
+    // geometry setter (sizes, count) that would make the header point
+    // outside the built buffer, or an entry outside the data area, is
+    // refused and changes nothing: the index always agrees with the buffer
+    // it lies in.
     std::uint32_t getMagic() const;
     std::uint32_t getType() const;
     const std::uint8_t* getName() const;
@@ -130,6 +138,14 @@ public:
     void setVersion(std::uint16_t i_version);
     void setFlags(std::uint16_t i_flags);
     void setReserved(std::uint32_t i_reserved);
+    void setHeaderSize(std::uint16_t i_size);
+    void setIndexSize(std::uint32_t i_size);
+    void setDataSize(std::uint32_t i_size);
+    void setNumOfEntries(std::uint16_t i_count);
+    void setMapEntrySize(std::uint8_t i_size);
+    void setIdSize(std::uint8_t i_size);
+    void setOffsetSize(std::uint8_t i_size);
+    void setLengthSize(std::uint8_t i_size);
 
 private:
     struct FreeDeleterC {
@@ -137,7 +153,16 @@ private:
     };
 
     static int compareEntries(const void* i_pMapEntry1, const void* i_pMapEntry2);
+    // The sizes of index and data area that the header at i_pHeader states,
+    // when header, index and data all lie in its i_len bytes.
+    static bool locateParts(const std::uint8_t* i_pHeader, std::uint32_t i_len, std::uint32_t& o_indexSize,
+                            std::uint32_t& o_dataSize);
+    // Every entry the header counts lies in the index and points into the
+    // data area.
+    static bool checkEntries(const std::uint8_t* i_pHeader, const std::uint8_t* i_pIndexTable,
+                             std::uint32_t i_indexSize, std::uint32_t i_dataSize, const MapEntryAccessorC& i_mea);
     bool checkIndex() const;
+    void setGeometry(std::uint32_t i_offset, std::uint32_t i_width, std::uint32_t i_value);
     const std::uint8_t* entryAt(std::uint32_t i_index) const { return m_pIndexTable + i_index * m_MapEntrySize; }
     std::uint8_t* writableHeader();
 
@@ -147,7 +172,8 @@ private:
     std::uint32_t m_indexSize = 0;
     const std::uint8_t* m_pDataArea = nullptr;
     std::uint32_t m_dataSize = 0;
-    // Bytes the package may occupy: the buffer or the enclosing entry.
+    // Bytes the package may occupy: the buffer or the enclosing entry; of
+    // separately held parts only the fixed header.
     std::uint32_t m_packageLen = 0;
     bool m_IsOwnerOfStructs = false;
     const MapEntryAccessorC* m_pMEA = nullptr;

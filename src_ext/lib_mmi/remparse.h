@@ -76,8 +76,11 @@ private:
     static bool readNumericTempItem(const RemoteItemS& i_item, double* o_pdValue, std::int32_t* o_plUnitType);
     // A plain number received for an item with the convert flag is taken in
     // the display unit: converted, and stored back into the OS.
-    static double convertAndStore(const RemoteItemS& i_item, double i_dValue, std::int32_t i_lOsUnitType);
-    static double convertFromDisplay(const RemoteItemS& i_item, double i_dValue);
+    // False, and nothing stored, when the number is no value of the display
+    // unit.
+    static bool convertAndStore(const RemoteItemS& i_item, double i_dValue, std::int32_t i_lOsUnitType,
+                                double& o_dValue);
+    static bool convertFromDisplay(const RemoteItemS& i_item, double i_dValue, double& o_dValue);
     static bool readTextItem(const RemoteItemS& i_item, char* o_pcText);
     static RemoteItemS* findLiveItem(std::uint16_t i_usWord);
 

@@ -81,6 +81,9 @@ public:
     bool isValid() const override;
     // The digit at the cursor becomes '0'.
     void deleteChar() override;
+    // Delete-all: the digits start again from '0' as in a new entry; the
+    // separators stay, so the text still reads as a time (resp. a date).
+    void clear() override;
     // No digit but '0' (a blank place counts as one).
     bool isEmpty() const override;
     // Only a digit place; the range becomes its group. Any other place
@@ -106,6 +109,8 @@ private:
     void fill(const WStringC& i_rText);
     bool fitsLayout() const;
     void fillZeros();
+    // Every digit '0', the cursor on the first one.
+    void zeroDigits();
     void start(KeyEvtC::CodeT i_kc);
     // The digits that may be typed at i_pos; none on a separator.
     const char* allowedAt(int i_pos) const;

@@ -22,6 +22,9 @@ public:
     bool isEmpty() const override;
     // Only a digit position; the range follows the cursor's section.
     int setCursor(int i_pos) override;
+    // Delete-all starts a new entry; the separators stay, so the text still
+    // reads as feet, inches and sixteenths.
+    void clear() override;
 
     const FeetFormatS& getFormat() const { return m_feetFmt; }
 
@@ -30,5 +33,7 @@ protected:
     void allowAt(int i_pos) override;
 
 private:
+    void startNewEntry();
+
     FeetFormatS m_feetFmt;
 };

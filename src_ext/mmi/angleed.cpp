@@ -18,16 +18,7 @@ void AngleEdC::start(KeyEvtC::CodeT i_kc)
 {
     QUARLO_ASSERT(KeyEvtC::KC_INVALID != i_kc);
     if (i_kc == KeyEvtC::KC_AUX_13) {
-        // A new entry: every digit becomes '0', the separators stay.
-        setCursor(firstDigit());
-        for (int i = 0; i < LEN; ++i) {
-            setCharAtCursor('0');
-            if (cursorPos() == lastPos()) {
-                break;
-            }
-            moveCursor(+1);
-        }
-        setCursor(firstDigit());
+        zeroDigits();
     } else if (i_kc == KeyEvtC::KC_LEFT) {
         setCursor(lastPos());
     } else {
@@ -35,6 +26,26 @@ void AngleEdC::start(KeyEvtC::CodeT i_kc)
     }
     onChange();
     updateIme();
+}
+
+void AngleEdC::zeroDigits()
+{
+    // Every digit becomes '0', the separators and the unit stay.
+    setCursor(firstDigit());
+    for (int i = 0; i < LEN; ++i) {
+        setCharAtCursor('0');
+        if (cursorPos() == lastPos()) {
+            break;
+        }
+        moveCursor(+1);
+    }
+    setCursor(firstDigit());
+}
+
+void AngleEdC::clear()
+{
+    QUARLO_ASSERT(true == isValid ());
+    zeroDigits();
 }
 
 bool AngleEdC::isValid() const

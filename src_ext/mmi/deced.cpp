@@ -29,6 +29,26 @@ DecEdC::DecEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const DecFormatS
     startWith(i_kc, getSection(1).end);
 }
 
+void DecEdC::clear()
+{
+    QUARLO_ASSERT(true == isValid ());
+    // The number becomes 0 with every decimal place shown, the point and
+    // the unit stay; the cursor stands on the 0 as after RIGHT.
+    char* const pBuf = getBuffer();
+    const SectionS& integer = getSection(0);
+    for (int pos = integer.begin; pos < integer.end; ++pos) {
+        pBuf[pos] = BLANK;
+    }
+    for (int section = 0; section < getNofSections(); ++section) {
+        for (int pos = section == 0 ? integer.end : getSection(section).begin; pos <= getSection(section).end;
+             ++pos) {
+            pBuf[pos] = '0';
+        }
+    }
+    markChanged(true);
+    startWith(KeyEvtC::KC_RIGHT, getSection(1).end);
+}
+
 bool DecEdC::isValid() const
 {
     if (!EditorC::isValid()) {
@@ -96,6 +116,17 @@ bool DecEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 
 DecClrEdC::DecClrEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT /*i_kc*/, const DecFormatS& i_decFmt)
     : DecEdC(i_rEditStr, i_decFmt)
+{
+    startBlank();
+}
+
+void DecClrEdC::clear()
+{
+    QUARLO_ASSERT(true == isValid ());
+    startBlank();
+}
+
+void DecClrEdC::startBlank()
 {
     const int first = getSection(0).begin;
     const int last = lastPos();

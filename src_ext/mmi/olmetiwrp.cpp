@@ -621,7 +621,10 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
         }
         double number = 0.0;
         // from_chars takes no plus sign and reads the same in every locale.
-        if (!bDigit || std::from_chars(pDigits, pEnd, number).ptr != pEnd) {
+        // A number too large for a double is no value: taken as the 0 that
+        // from_chars leaves, it would be acknowledged and stored.
+        const std::from_chars_result read = std::from_chars(pDigits, pEnd, number);
+        if (!bDigit || read.ptr != pEnd || read.ec != std::errc{}) {
             return RC_NOT_IMPL;
         }
         *o_pNumber = *pValue == '-' ? -number : number;

@@ -1,5 +1,6 @@
 #include "lib_mmi/package.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lib_mmi/uistream.h"
@@ -90,6 +91,33 @@ bool PackageC::isPackage(const std::uint8_t* pPackageHeader, std::uint32_t i_len
     return i_len >= 4 && readBe32(pPackageHeader + OFS_MAGIC) == MAGIC;
 }
 
+bool PackageC::locateParts(const std::uint8_t* i_pHeader, std::uint32_t i_len, std::uint32_t& o_indexSize,
+                           std::uint32_t& o_dataSize)
+{
+    if (i_len < getPackageHeaderSize()) {
+        refuse("shorter than its header");
+        return false;
+    }
+    const std::uint64_t headerSize = readBe16(i_pHeader + OFS_HEADER_SIZE);
+    const std::uint64_t indexSize = readBe32(i_pHeader + OFS_INDEX_SIZE);
+    const std::uint64_t dataSize = readBe32(i_pHeader + OFS_DATA_SIZE);
+    if (headerSize < getPackageHeaderSize() || headerSize > i_len) {
+        refuse("header size outside the package");
+        return false;
+    }
+    if (headerSize + indexSize > i_len) {
+        refuse("index outside the package");
+        return false;
+    }
+    if (headerSize + indexSize + dataSize > i_len) {
+        refuse("data area outside the package");
+        return false;
+    }
+    o_indexSize = static_cast<std::uint32_t>(indexSize);
+    o_dataSize = static_cast<std::uint32_t>(dataSize);
+    return true;
+}
+
 int PackageC::attach(const std::uint8_t* i_pHeader, std::uint32_t i_len)
 {
     if (m_IsOwnerOfStructs) {
@@ -97,34 +125,43 @@ int PackageC::attach(const std::uint8_t* i_pHeader, std::uint32_t i_len)
     } else {
         detach();
     }
-    if (i_pHeader == nullptr || !isPackage(i_pHeader, i_len)) {
-        return -1;
-    }
-    if (i_len < getPackageHeaderSize()) {
-        refuse("shorter than its header");
-        return -1;
-    }
-    const std::uint64_t headerSize = readBe16(i_pHeader + OFS_HEADER_SIZE);
-    const std::uint64_t indexSize = readBe32(i_pHeader + OFS_INDEX_SIZE);
-    const std::uint64_t dataSize = readBe32(i_pHeader + OFS_DATA_SIZE);
-    if (headerSize < getPackageHeaderSize() || headerSize > i_len) {
-        refuse("header size outside the package");
-        return -1;
-    }
-    if (headerSize + indexSize > i_len) {
-        refuse("index outside the package");
-        return -1;
-    }
-    if (headerSize + indexSize + dataSize > i_len) {
-        refuse("data area outside the package");
+    std::uint32_t indexSize = 0;
+    std::uint32_t dataSize = 0;
+    if (i_pHeader == nullptr || !isPackage(i_pHeader, i_len) || !locateParts(i_pHeader, i_len, indexSize, dataSize)) {
         return -1;
     }
     m_pPackageHeader = i_pHeader;
     m_packageLen = i_len;
-    m_pIndexTable = i_pHeader + headerSize;
-    m_indexSize = static_cast<std::uint32_t>(indexSize);
+    m_pIndexTable = i_pHeader + readBe16(i_pHeader + OFS_HEADER_SIZE);
+    m_indexSize = indexSize;
     m_pDataArea = m_pIndexTable + indexSize;
-    m_dataSize = static_cast<std::uint32_t>(dataSize);
+    m_dataSize = dataSize;
+    m_MapEntrySize = i_pHeader[OFS_ENTRY_SIZE];
+    m_IsOwnerOfStructs = false;
+    return setMEA(nullptr);
+}
+
+int PackageC::attach(const std::uint8_t* i_pHeader, const std::uint8_t* i_pIndexTable, std::uint32_t i_indexSize,
+                     const std::uint8_t* i_pDataArea, std::uint32_t i_dataSize)
+{
+    if (m_IsOwnerOfStructs) {
+        release();
+    } else {
+        detach();
+    }
+    // Only the fixed header is known to lie at i_pHeader; index and data
+    // are where the caller keeps them, and the entries are checked against
+    // the sizes given with them.
+    if (i_pHeader == nullptr || i_pIndexTable == nullptr || i_pDataArea == nullptr ||
+        !isPackage(i_pHeader, getPackageHeaderSize())) {
+        return -1;
+    }
+    m_pPackageHeader = i_pHeader;
+    m_packageLen = getPackageHeaderSize();
+    m_pIndexTable = i_pIndexTable;
+    m_indexSize = i_indexSize;
+    m_pDataArea = i_pDataArea;
+    m_dataSize = i_dataSize;
     m_MapEntrySize = i_pHeader[OFS_ENTRY_SIZE];
     m_IsOwnerOfStructs = false;
     return setMEA(nullptr);
@@ -173,21 +210,28 @@ int PackageC::setMEA(const MapEntryAccessorC* i_pMea)
 // lie inside what attach was given.
 bool PackageC::checkIndex() const
 {
-    if (!m_pMEA->isValid() || m_MapEntrySize < m_pMEA->getEntrySize()) {
+    return checkEntries(m_pPackageHeader, m_pIndexTable, m_indexSize, m_dataSize, *m_pMEA);
+}
+
+bool PackageC::checkEntries(const std::uint8_t* i_pHeader, const std::uint8_t* i_pIndexTable,
+                            std::uint32_t i_indexSize, std::uint32_t i_dataSize, const MapEntryAccessorC& i_mea)
+{
+    const std::uint8_t entrySize = i_pHeader[OFS_ENTRY_SIZE];
+    if (!i_mea.isValid() || entrySize < i_mea.getEntrySize()) {
         refuse("index entries too small for their fields");
         return false;
     }
-    const std::uint64_t count = readBe16(m_pPackageHeader + OFS_NUM_ENTRIES);
-    if (count * m_MapEntrySize > m_indexSize) {
+    const std::uint64_t count = readBe16(i_pHeader + OFS_NUM_ENTRIES);
+    if (count * entrySize > i_indexSize) {
         refuse("more entries than the index holds");
         return false;
     }
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t* entry = entryAt(i);
-        const std::uint64_t end = std::uint64_t{m_pMEA->getOffset(entry)} + m_pMEA->getLength(entry);
-        if (end > m_dataSize) {
+        const std::uint8_t* entry = i_pIndexTable + std::size_t{i} * entrySize;
+        const std::uint64_t end = std::uint64_t{i_mea.getOffset(entry)} + i_mea.getLength(entry);
+        if (end > i_dataSize) {
             plat::debugPrintf("PackageC: package refused, entry %u (id %u) lies outside the data area\n",
-                              static_cast<unsigned>(i), static_cast<unsigned>(m_pMEA->getId(entry)));
+                              static_cast<unsigned>(i), static_cast<unsigned>(i_mea.getId(entry)));
             return false;
         }
     }
@@ -397,11 +441,19 @@ int PackageC::write(std::uint8_t* o_pDest, std::uint32_t i_capacity) const
     if (m_pPackageHeader == nullptr || o_pDest == nullptr) {
         return -1;
     }
-    const std::uint32_t size = getTotalSize();
-    if (i_capacity < size || size > m_packageLen) {
+    // The parts as attach located them: from separately held parts only the
+    // fixed header is known at the header, the rest of a larger stated
+    // header is written as zeros.
+    const std::uint64_t headerSize = getHeaderSize();
+    const std::uint64_t size = headerSize + m_indexSize + m_dataSize;
+    if (i_capacity < size) {
         return -1;
     }
-    std::memcpy(o_pDest, m_pPackageHeader, size);
+    const std::uint32_t heldHeader = static_cast<std::uint32_t>(std::min<std::uint64_t>(headerSize, m_packageLen));
+    std::memcpy(o_pDest, m_pPackageHeader, heldHeader);
+    std::memset(o_pDest + heldHeader, 0, static_cast<std::size_t>(headerSize - heldHeader));
+    std::memcpy(o_pDest + headerSize, m_pIndexTable, m_indexSize);
+    std::memcpy(o_pDest + headerSize + m_indexSize, m_pDataArea, m_dataSize);
     return 0;
 }
 
@@ -519,6 +571,86 @@ void PackageC::setFlags(std::uint16_t i_flags)
     if (std::uint8_t* header = writableHeader()) {
         writeBe16(header + OFS_FLAGS, i_flags);
     }
+}
+
+// The geometry of a package this object built may be changed only to one
+// that the reader would take from the same buffer: every part and every
+// entry inside it, entry fields readable by the accessor in use.
+void PackageC::setGeometry(std::uint32_t i_offset, std::uint32_t i_width, std::uint32_t i_value)
+{
+    std::uint8_t* header = writableHeader();
+    if (header == nullptr) {
+        return;
+    }
+    std::uint8_t candidate[getPackageHeaderSize()];
+    std::memcpy(candidate, header, sizeof candidate);
+    if (i_width == 1) {
+        candidate[i_offset] = static_cast<std::uint8_t>(i_value);
+    } else if (i_width == 2) {
+        writeBe16(candidate + i_offset, static_cast<std::uint16_t>(i_value));
+    } else {
+        writeBe32(candidate + i_offset, i_value);
+    }
+    std::uint32_t indexSize = 0;
+    std::uint32_t dataSize = 0;
+    if (!locateParts(candidate, m_packageLen, indexSize, dataSize)) {
+        return;
+    }
+    const std::uint8_t* index = header + readBe16(candidate + OFS_HEADER_SIZE);
+    if (candidate[OFS_ID_SIZE] != m_pMEA->getIdSize() || candidate[OFS_OFFSET_SIZE] != m_pMEA->getOffsetSize() ||
+        candidate[OFS_LENGTH_SIZE] != m_pMEA->getLengthSize()) {
+        refuse("entry field sizes other than those of its accessor");
+        return;
+    }
+    if (!checkEntries(candidate, index, indexSize, dataSize, *m_pMEA)) {
+        return;
+    }
+    std::memcpy(header, candidate, sizeof candidate);
+    m_pIndexTable = index;
+    m_indexSize = indexSize;
+    m_pDataArea = index + indexSize;
+    m_dataSize = dataSize;
+    m_MapEntrySize = candidate[OFS_ENTRY_SIZE];
+}
+
+void PackageC::setHeaderSize(std::uint16_t i_size)
+{
+    setGeometry(OFS_HEADER_SIZE, 2, i_size);
+}
+
+void PackageC::setIndexSize(std::uint32_t i_size)
+{
+    setGeometry(OFS_INDEX_SIZE, 4, i_size);
+}
+
+void PackageC::setDataSize(std::uint32_t i_size)
+{
+    setGeometry(OFS_DATA_SIZE, 4, i_size);
+}
+
+void PackageC::setNumOfEntries(std::uint16_t i_count)
+{
+    setGeometry(OFS_NUM_ENTRIES, 2, i_count);
+}
+
+void PackageC::setMapEntrySize(std::uint8_t i_size)
+{
+    setGeometry(OFS_ENTRY_SIZE, 1, i_size);
+}
+
+void PackageC::setIdSize(std::uint8_t i_size)
+{
+    setGeometry(OFS_ID_SIZE, 1, i_size);
+}
+
+void PackageC::setOffsetSize(std::uint8_t i_size)
+{
+    setGeometry(OFS_OFFSET_SIZE, 1, i_size);
+}
+
+void PackageC::setLengthSize(std::uint8_t i_size)
+{
+    setGeometry(OFS_LENGTH_SIZE, 1, i_size);
 }
 
 void PackageC::setReserved(std::uint32_t i_reserved)

@@ -226,8 +226,10 @@ RemoteParserC::PutResultE RemoteParserC::parsePutLine(char* io_pcLine)
     if (usType == TYPE_UNSET || usType == UNIT_TEXT || std::isnan(dNumber)) {
         return PUT_NOT_TAKEN;
     }
-    if (usType == UNIT_NUMBER && pItem->m_ucConvert == 1) {
-        dNumber = convertFromDisplay(*pItem, dNumber);
+    // A number the display unit cannot hold (500 gon) is refused like an
+    // undecodable one: taken raw it would be stored as 500 radians.
+    if (usType == UNIT_NUMBER && pItem->m_ucConvert == 1 && !convertFromDisplay(*pItem, dNumber, dNumber)) {
+        return PUT_REFUSED;
     }
     if (olmetSetTempValue(pItem->m_usWord, nullptr, dNumber, pItem->m_lUnitType, TEMP_FLAG, NOT_FROM_DISPLAY) !=
         RC_OK) {
@@ -272,7 +274,9 @@ bool RemoteParserC::collectChangedItems()
         if (!readNumericTempItem(*pItem, &dValue, &lUnitType) || dValue == pItem->m_dValue) {
             continue;
         }
-        dValue = convertAndStore(*pItem, dValue, lUnitType);
+        if (!convertAndStore(*pItem, dValue, lUnitType, dValue)) {
+            continue;
+        }
         for (const auto& dependency : WORD_DEPENDENCIES) {
             if (dependency[0] != usWord) {
                 continue;
@@ -442,7 +446,11 @@ bool RemoteParserC::refreshItem(std::uint32_t i_ulKind, std::uint16_t i_usWord)
         if (!readNumericTempItem(*pItem, &dValue, &lUnitType)) {
             return false;
         }
-        pItem->m_dValue = convertAndStore(*pItem, dValue, lUnitType);
+        // A number the display unit cannot hold leaves the item as it was.
+        if (!convertAndStore(*pItem, dValue, lUnitType, dValue)) {
+            return false;
+        }
+        pItem->m_dValue = dValue;
     }
     pItem->m_ucChanged = 1;
     return true;
@@ -456,29 +464,36 @@ bool RemoteParserC::readNumericTempItem(const RemoteItemS& i_item, double* o_pdV
     return olmetGetTempValue(i_item.m_usWord, &pcText, &dDisplay, o_pdValue, o_plUnitType, &ucFlag) == RC_OK;
 }
 
-double RemoteParserC::convertAndStore(const RemoteItemS& i_item, double i_dValue, std::int32_t i_lOsUnitType)
+bool RemoteParserC::convertAndStore(const RemoteItemS& i_item, double i_dValue, std::int32_t i_lOsUnitType,
+                                    double& o_dValue)
 {
+    o_dValue = i_dValue;
     if (i_item.m_ucConvert != 1 || i_lOsUnitType != UNIT_NUMBER) {
-        return i_dValue;
+        return true;
     }
-    const double dValue = convertFromDisplay(i_item, i_dValue);
-    olmetSetTempValue(i_item.m_usWord, nullptr, dValue, i_item.m_lUnitType, TEMP_FLAG, NOT_FROM_DISPLAY);
-    return dValue;
+    if (!convertFromDisplay(i_item, i_dValue, o_dValue)) {
+        return false;
+    }
+    olmetSetTempValue(i_item.m_usWord, nullptr, o_dValue, i_item.m_lUnitType, TEMP_FLAG, NOT_FROM_DISPLAY);
+    return true;
 }
 
-double RemoteParserC::convertFromDisplay(const RemoteItemS& i_item, double i_dValue)
+bool RemoteParserC::convertFromDisplay(const RemoteItemS& i_item, double i_dValue, double& o_dValue)
 {
     // A value that arrives as a plain number is in the display unit of its
     // kind (short 40 for angles, 41 for lengths and coordinates); the items
     // hold radians and metres. The unit-kind conversion of the OS is a
     // pass-through in the simulator, so the display conversion of the value
-    // pools is used; a value it cannot convert stays as it came.
+    // pools is used.
     const bool bAngle = i_item.m_lUnitType == UNIT_ANGLE;
     double dValue = i_dValue;
     if (olmetConvertFromDisplay(0, i_dValue, bAngle ? UNIT_ANGLE : UNIT_LENGTH, &dValue) != RC_OK) {
-        dValue = i_dValue;
+        plat::debugPrintf("RemoteParserC: %g of word %u is no value in the display unit\n", i_dValue,
+                          static_cast<unsigned>(i_item.m_usWord));
+        return false;
     }
-    return dValue;
+    o_dValue = dValue;
+    return true;
 }
 
 bool RemoteParserC::readTextItem(const RemoteItemS& i_item, char* o_pcText)

@@ -50,10 +50,18 @@ constexpr auto LARGE_RIGHT = LARGE_ARROW.mirrored().bytes();
 constexpr auto SMALL_LEFT = SMALL_ARROW.bytes();
 constexpr auto SMALL_RIGHT = SMALL_ARROW.mirrored().bytes();
 
-const BitmapC s_largeLeft(SizeC(12, 24), LARGE_LEFT.data(), 0);
-const BitmapC s_largeRight(SizeC(12, 24), LARGE_RIGHT.data(), 0);
+// Blank strips of two columns, one for each arrow height. No drawing uses
+// them yet; they are built in their place among the list's pictures, each
+// after the arrows of its height.
+constexpr std::uint8_t BLANK_2X16[2 * 2] = {};
+constexpr std::uint8_t BLANK_2X24[2 * 3] = {};
+
 const BitmapC s_smallLeft(SizeC(8, 16), SMALL_LEFT.data(), 0);
 const BitmapC s_smallRight(SizeC(8, 16), SMALL_RIGHT.data(), 0);
+[[maybe_unused]] const BitmapC s_blank2x16(SizeC(2, 16), BLANK_2X16, 0);
+const BitmapC s_largeLeft(SizeC(12, 24), LARGE_LEFT.data(), 0);
+const BitmapC s_largeRight(SizeC(12, 24), LARGE_RIGHT.data(), 0);
+[[maybe_unused]] const BitmapC s_blank2x24(SizeC(2, 24), BLANK_2X24, 0);
 
 } // namespace
 

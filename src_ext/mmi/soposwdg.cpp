@@ -13,9 +13,6 @@
 
 namespace {
 
-const double PI = 4.0 * std::atan(1.0);
-const double TWO_PI = 2.0 * PI;
-
 // The guide's frame: the plan above, the three rows below.
 constexpr SizeC FRAME_SIZE(119, 133);
 // Pixels per unit of the adget's values: the plan's height.
@@ -97,6 +94,15 @@ const BitmapC s_bmpTurnB[] = {
     BitmapC(SizeC(25, 28), TURN_B_28.data(), 0), BitmapC(SizeC(25, 45), TURN_B_45.data(), 0),
     BitmapC(SizeC(25, 52), TURN_B_52.data(), 0),
 };
+// A blank 9 x 7 picture that no drawing of the guide uses yet, built last
+// among its pictures.
+constexpr std::uint8_t BLANK_9X7[9] = {};
+[[maybe_unused]] const BitmapC s_bmpBlank9x7(SizeC(9, 7), BLANK_9X7, 0);
+
+const double PI = 4.0 * std::atan(1.0);
+const double TWO_PI = 2.0 * PI;
+// 7 gon in radians, a constant of the guide that no drawing uses yet.
+[[maybe_unused]] const double SEVEN_GON = TWO_PI / 400.0 * 7.0;
 
 bool isSet(double i_value)
 {

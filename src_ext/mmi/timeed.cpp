@@ -79,21 +79,34 @@ void TimeDateEdC::start(KeyEvtC::CodeT i_kc)
     const int last = lastPos();
     const int first = getSection(0).begin;
     if (i_kc == KeyEvtC::KC_AUX_13) {
-        // A new entry: every digit becomes '0', the separators stay.
-        setCursor(first);
-        for (int i = 0; i <= last; ++i) {
-            setCharAtCursor('0');
-            if (cursorPos() == last) {
-                break;
-            }
-            moveCursor(+1);
-        }
-        setCursor(first);
+        zeroDigits();
     } else if (i_kc == KeyEvtC::KC_LEFT) {
         setCursor(last);
     } else {
         setCursor(first);
     }
+}
+
+void TimeDateEdC::zeroDigits()
+{
+    // Every digit becomes '0', the separators stay.
+    const int last = lastPos();
+    const int first = getSection(0).begin;
+    setCursor(first);
+    for (int i = 0; i <= last; ++i) {
+        setCharAtCursor('0');
+        if (cursorPos() == last) {
+            break;
+        }
+        moveCursor(+1);
+    }
+    setCursor(first);
+}
+
+void TimeDateEdC::clear()
+{
+    QUARLO_ASSERT(true == isValid ());
+    zeroDigits();
 }
 
 bool TimeDateEdC::isValid() const

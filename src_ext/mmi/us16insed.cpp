@@ -20,26 +20,36 @@ US16InsEdC::US16InsEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const Fe
     QUARLO_ASSERT(KeyEvtC::KC_INVALID != i_kc);
     QUARLO_ASSERT(m_feetFmt.len <= MAXLEN);
     if (i_kc == KeyEvtC::KC_AUX_13) {
-        // A new entry: no feet, and '0' on the feet's units and on every
-        // place of inches and sixteenths; the cursor then goes onto the
-        // first digit as after RIGHT.
-        const SectionS& feet = getSection(0);
-        char* const pBuf = getBuffer();
-        for (int pos = feet.begin; pos <= feet.end; ++pos) {
-            pBuf[pos] = BLANK;
-        }
-        setCursor(feet.end);
-        for (int i = 0; i < getLength(); ++i) {
-            setCharAtCursor('0');
-            if (isCursorAtEnd()) {
-                break;
-            }
-            moveCursor(+1);
-        }
-        startWith(KeyEvtC::KC_RIGHT, lastPos());
+        startNewEntry();
     } else {
         startWith(i_kc, lastPos());
     }
+}
+
+void US16InsEdC::startNewEntry()
+{
+    // No feet, and '0' on the feet's units and on every place of inches and
+    // sixteenths; the cursor then goes onto the first digit as after RIGHT.
+    const SectionS& feet = getSection(0);
+    char* const pBuf = getBuffer();
+    for (int pos = feet.begin; pos <= feet.end; ++pos) {
+        pBuf[pos] = BLANK;
+    }
+    setCursor(feet.end);
+    for (int i = 0; i < getLength(); ++i) {
+        setCharAtCursor('0');
+        if (isCursorAtEnd()) {
+            break;
+        }
+        moveCursor(+1);
+    }
+    startWith(KeyEvtC::KC_RIGHT, lastPos());
+}
+
+void US16InsEdC::clear()
+{
+    QUARLO_ASSERT(true == isValid ());
+    startNewEntry();
 }
 
 bool US16InsEdC::isValid() const

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flash_fixture.h"
+#include "lib_fld/block.h"
 
 namespace {
 
@@ -58,6 +59,35 @@ TEST_F(FlashSimTest, FailedVerifyStillProgramsEveryByteOfTheRange)
     EXPECT_EQ(0x22, pDst[1]);
     EXPECT_EQ(0x33, pDst[2]);
     EXPECT_EQ(0x44, pDst[3]);
+}
+
+// The fault the block-format tests rest on: it hits the counted program
+// only, keeps the first bytes of it and reports the verify failure.
+TEST_F(FlashSimTest, InjectedFaultTearsTheCountedProgramOnce)
+{
+    std::uint8_t* pDst = sector(1);
+    const std::uint8_t data[4] = {0x11, 0x22, 0x33, 0x44};
+    FlashROMSimC::get()->failProgram(2, 1);
+    EXPECT_EQ(RC_OK, flashProgram(data, pDst, 4));
+    EXPECT_EQ(FLASH_RC_VERIFY, flashProgram(data, pDst + 4, 4));
+    EXPECT_EQ(RC_OK, flashProgram(data, pDst + 8, 4));
+    const std::uint8_t expected[12] = {0x11, 0x22, 0x33, 0x44, 0x11, 0xFF, 0xFF, 0xFF, 0x11, 0x22, 0x33, 0x44};
+    EXPECT_EQ(0, std::memcmp(expected, pDst, sizeof expected));
+}
+
+TEST_F(FlashSimTest, ReservedDriverEntriesDoNothing)
+{
+    const std::uint8_t mark = 0x5A;
+    ASSERT_EQ(RC_OK, flashProgram(&mark, sector(4) + 9, 1));
+    EXPECT_EQ(RC_OK, flashReserved0());
+    EXPECT_EQ(RC_OK, flashReserved2(1, 2));
+    EXPECT_EQ(RC_OK, flashReserved3(1, 2, 3));
+    EXPECT_TRUE(callFlashReserved0());
+    EXPECT_TRUE(callFlashReserved2(0, 0));
+    EXPECT_TRUE(callFlashReserved3(0, 0, 0));
+    for (std::uint32_t i = 0; i < FlashROMSimC::FLASH_SIZE; ++i) {
+        ASSERT_EQ(i == 4 * FlashROMSimC::SECTOR_SIZE + 9 ? mark : 0xFF, base()[i]) << "offset " << i;
+    }
 }
 
 TEST_F(FlashSimTest, ProgramRangeMustLieInsideTheFlash)

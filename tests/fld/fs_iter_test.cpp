@@ -200,6 +200,23 @@ TEST_F(IteratorTest, LastMeasurementOfAPointIsTheMostRecent)
     EXPECT_FALSE(found.isValid());
 }
 
+// An iterator reused for a search without a job name must not keep the job
+// or the extra record types of its earlier walk.
+TEST_F(IteratorTest, LastSearchWithoutJobForgetsEarlierJobAndTypeFilters)
+{
+    const FSAddressC inA = fldtest::storeMeasurement("A", "P1", 1.0);
+    const FSAddressC inB = fldtest::storeMeasurement("B", "P1", 2.0);
+    fldtest::storeStation("B", "P1");
+    FSMeasIteratorC measurements;
+    measurements.init("A");
+    measurements.addTypeFilter(FSItemC::getItemType(fldtest::storeStation("A", "S1")));
+    FSAddressC found;
+    ASSERT_TRUE(measurements.findLast(nullptr, "P1", found));
+    EXPECT_EQ(inB, found) << "the last P1 of every job, and a measurement";
+    ASSERT_TRUE(measurements.findLast("A", "P1", found));
+    EXPECT_EQ(inA, found);
+}
+
 TEST_F(IteratorTest, FixedPointsByJobAndPattern)
 {
     fldtest::storeFixedPoint("A", "F1");

@@ -335,4 +335,117 @@ TEST_F(PackageTest, SortIndexOrdersIdsAsUnsignedNumbers)
     EXPECT_EQ(order, (std::vector<std::uint16_t>{0, 0x7FFF, 0x8000, 0xFFFF}));
 }
 
+// Header, index and data held apart: looked up as one package, and refused
+// like a package in one buffer when the parts do not agree.
+TEST_F(PackageTest, SeparatelyHeldPartsAreReadAsOnePackage)
+{
+    const Bytes good = support::buildPackage(entriesWithIds({1, 2, 3}), PackageKind::Texts, true);
+    const Bytes header(good.begin(), good.begin() + 40);
+    const Bytes index(good.begin() + 40, good.begin() + 64);
+    const Bytes data(good.begin() + 64, good.end());
+    PackageC reader;
+    ASSERT_EQ(reader.attach(header.data(), index.data(), 24, data.data(), 12), 0);
+    int rc = -1;
+    EXPECT_EQ(entryData(reader, 2, rc), (Bytes{0, 2, 0xEE}));
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(reader.getTotalSize(), good.size());
+    Bytes written(good.size());
+    ASSERT_EQ(reader.write(written.data(), static_cast<std::uint32_t>(written.size())), 0);
+    EXPECT_EQ(written, good);
+    EXPECT_EQ(plat::assertFailures(), 0);
+
+    struct Case {
+        const char* what;
+        const std::uint8_t* header;
+        const std::uint8_t* index;
+        std::uint32_t indexSize;
+        const std::uint8_t* data;
+        std::uint32_t dataSize;
+    };
+    Bytes notPackage = header;
+    notPackage[3] = 'X';
+    const Case cases[] = {
+        {"no header", nullptr, index.data(), 24, data.data(), 12},
+        {"no index", header.data(), nullptr, 24, data.data(), 12},
+        {"no data", header.data(), index.data(), 24, nullptr, 12},
+        {"not a package", notPackage.data(), index.data(), 24, data.data(), 12},
+        {"index shorter than its entries", header.data(), index.data(), 23, data.data(), 12},
+        {"data shorter than the last entry", header.data(), index.data(), 24, data.data(), 10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reader.attach(c.header, c.index, c.indexSize, c.data, c.dataSize), -1) << c.what;
+        EXPECT_FALSE(reader.isAttached()) << c.what;
+        EXPECT_TRUE(reader.isValid()) << c.what;
+    }
+}
+
+// The geometry setters of a built package: a geometry that still fits the
+// buffer is taken and read back; one that would point outside it is refused
+// and the package reads as before.
+TEST_F(PackageTest, GeometrySettersTakeOnlyWhatFitsTheBuiltBuffer)
+{
+    const std::uint8_t a[] = {'a', 'a'};
+    const std::uint8_t b[] = {'b'};
+    const PackageItem items[] = {{7, a, 2}, {9, b, 1}};
+    PackageC package;
+    ASSERT_EQ(package.build(items, 2, &DefaultMapEntryAccessorC::getInstance(), 4), 0);
+    ASSERT_EQ(package.getIndexSize(), 16u);
+    ASSERT_EQ(package.getDataSize(), 8u);
+
+    // Fewer entries, a smaller data area: both still fit.
+    package.setNumOfEntries(1);
+    EXPECT_EQ(package.getNumOfEntries(), 1);
+    int rc = 0;
+    entryData(package, 9, rc);
+    EXPECT_EQ(rc, -1) << "the second entry is no longer counted";
+    package.setDataSize(4);
+    EXPECT_EQ(package.getDataSize(), 4u);
+    EXPECT_EQ(package.getTotalSize(), 40u + 16u + 4u);
+    EXPECT_EQ(plat::assertFailures(), 0);
+
+    struct Case {
+        const char* what;
+        void (*set)(PackageC&);
+    };
+    const Case refused[] = {
+        {"header size below the header", [](PackageC& p) { p.setHeaderSize(39); }},
+        {"header size moving the index past the buffer", [](PackageC& p) { p.setHeaderSize(60); }},
+        {"index past the buffer", [](PackageC& p) { p.setIndexSize(0xFFFFFFF0u); }},
+        {"data past the buffer", [](PackageC& p) { p.setDataSize(9); }},
+        {"data shorter than the counted entry", [](PackageC& p) { p.setDataSize(1); }},
+        {"more entries than the index holds", [](PackageC& p) { p.setNumOfEntries(3); }},
+        {"entry stride below an entry", [](PackageC& p) { p.setMapEntrySize(7); }},
+        {"entry stride past the index", [](PackageC& p) { p.setMapEntrySize(17); }},
+        {"id size", [](PackageC& p) { p.setIdSize(4); }},
+        {"offset size", [](PackageC& p) { p.setOffsetSize(2); }},
+        {"length size", [](PackageC& p) { p.setLengthSize(4); }},
+    };
+    for (const Case& c : refused) {
+        c.set(package);
+        EXPECT_EQ(package.getHeaderSize(), 40) << c.what;
+        EXPECT_EQ(package.getIndexSize(), 16u) << c.what;
+        EXPECT_EQ(package.getDataSize(), 4u) << c.what;
+        EXPECT_EQ(package.getNumOfEntries(), 1) << c.what;
+        EXPECT_EQ(package.getMapEntrySize(), 8) << c.what;
+        EXPECT_EQ(package.getIdSize(), 2) << c.what;
+        EXPECT_EQ(package.getOffsetSize(), 4) << c.what;
+        EXPECT_EQ(package.getLengthSize(), 2) << c.what;
+        EXPECT_EQ(entryData(package, 7, rc), (Bytes{'a', 'a'})) << c.what;
+    }
+    // What was written reads back with the reader's own checks.
+    Bytes written(package.getTotalSize());
+    ASSERT_EQ(package.write(written.data(), static_cast<std::uint32_t>(written.size())), 0);
+    PackageC reader;
+    ASSERT_EQ(reader.attach(written.data(), static_cast<std::uint32_t>(written.size())), 0);
+    EXPECT_EQ(entryData(reader, 7, rc), (Bytes{'a', 'a'}));
+
+    // An attached package is never written through.
+    const Bytes before = written;
+    reader.setNumOfEntries(0);
+    reader.setIndexSize(0);
+    EXPECT_EQ(written, before);
+    EXPECT_EQ(plat::assertFailures(), 2);
+    package.release();
+}
+
 } // namespace

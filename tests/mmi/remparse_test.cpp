@@ -190,6 +190,33 @@ TEST_F(RemoteParserTest, PlainNumbersOfAnglesAndLengthsAreTakenInTheDisplayUnits
     EXPECT_EQ(10.0, tempValue(82));
 }
 
+// A number that no unit can hold, or an angle outside the range of the
+// display unit, must not be stored as some other value (0, or the raw number
+// as radians) and acknowledged.
+TEST_F(RemoteParserTest, ValuesThatCannotBeReadOrConvertedAreRefused)
+{
+    setSysShort(40, 0); // gon
+    const std::string tooLarge = "PUT/81 1" + std::string(400, '0');
+    const std::string lines[] = {"PUT/24 500", "PUT/24 -400", "PUT/81 1e400", tooLarge};
+    for (const std::string& line : lines) {
+        const double dAngle = tempValue(24);
+        const double dEast = tempValue(81);
+        EXPECT_EQ(RemoteParserC::RESULT_UNUSABLE, parse(line)) << line;
+        EXPECT_FALSE(m_bNoReply) << line;
+        EXPECT_EQ(RemoteParserC::STATE_REFUSED, state()) << line;
+        EXPECT_EQ(dAngle, tempValue(24)) << line;
+        EXPECT_EQ(dEast, tempValue(81)) << line;
+        EXPECT_EQ(0, RemoteParserC::findItem(24)->m_ucChanged) << line;
+        EXPECT_EQ(0, RemoteParserC::findItem(81)->m_ucChanged) << line;
+    }
+    // The simulated OS reports each angle outside the unit's range, as its
+    // own debug check.
+    EXPECT_EQ(2, takeAssertFailures());
+    // The range ends where the display unit ends.
+    EXPECT_EQ(RemoteParserC::RESULT_CHANGED, parse("PUT/24 399.9"));
+    EXPECT_NEAR(399.9 * 3.14159265358979 / 200.0, tempValue(24), 1e-12);
+}
+
 TEST_F(RemoteParserTest, AnyCallOutsideRemoteModeEndsIt)
 {
     setSysShort(STA_REMOTE_MODE, 0);

@@ -269,13 +269,37 @@ TEST_F(ExportTest, ReadingAFileOfSeveralTablesStopsAtTheFirstTableEnd)
     EXPECT_EQ(plat::assertFailures(), 0);
 }
 
-TEST_F(ExportTest, MissingTableSeparatorIsReportedButTheRowsAreKept)
+// A file cut off before its table separator is outside input, not a fault of
+// the compiler: it is read to its end, its last row included, and no
+// assertion is reported.
+TEST_F(ExportTest, FileWithoutTableSeparatorIsReadToItsEnd)
 {
-    ostrel_test::writeBytes(m_dir.path() / "open.txt", exportFile(u"a" + std::u16string(ROW) + u"tail"));
-    ASSERT_TRUE(m_layout.ReadExport(0, m_dir.name("open.txt")));
-    EXPECT_EQ(cell(0, 0, 0), u"a");
-    EXPECT_FALSE(cell(0, 1, 0).has_value()) << "text without a row separator is no row";
-    EXPECT_EQ(plat::assertFailures(), 1);
+    const std::u16string row(ROW);
+    const std::u16string col(COL);
+    struct Case {
+        const char* what;
+        std::u16string text;
+        std::vector<std::vector<std::u16string>> rows;
+    };
+    const Case cases[] = {
+        {"last row without its separator", u"a" + row + u"b" + col + u"c", {{u"a"}, {u"b", u"c"}}},
+        {"ends after a row separator", u"a" + row + u"b" + row, {{u"a"}, {u"b"}}},
+        {"one row, no separator at all", u"only", {{u"only"}}},
+        {"nothing after the mark", u"", {}},
+    };
+    for (const Case& c : cases) {
+        plat::resetAssertFailures();
+        ostrel_test::writeBytes(m_dir.path() / "open.txt", exportFile(c.text));
+        ASSERT_TRUE(m_layout.ReadExport(0, m_dir.name("open.txt"))) << c.what;
+        for (std::size_t r = 0; r < c.rows.size(); ++r) {
+            for (std::size_t k = 0; k < c.rows[r].size(); ++k) {
+                EXPECT_EQ(cell(0, static_cast<int>(r), static_cast<int>(k)), c.rows[r][k]) << c.what;
+            }
+            EXPECT_FALSE(cell(0, static_cast<int>(r), static_cast<int>(c.rows[r].size())).has_value()) << c.what;
+        }
+        EXPECT_FALSE(cell(0, static_cast<int>(c.rows.size()), 0).has_value()) << c.what;
+        EXPECT_EQ(plat::assertFailures(), 0) << c.what;
+    }
 }
 
 TEST(FindSequence, FirstOccurrenceOrMinusOne)

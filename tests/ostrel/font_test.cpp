@@ -227,6 +227,9 @@ TEST_F(FontTest, DamagedOrForeignFilesAreRefused)
     FontSpec unordered;
     unordered.codes = {0x41, 0x20, 0xB0};
     cases.push_back({"codes out of order", fontFile(unordered)});
+    FontSpec noFont;
+    noFont.id = 0xFFFF;
+    cases.push_back({"id of no font", fontFile(noFont)});
     cases.push_back({"empty", Bytes()});
 
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "quarlo/bmmsimul.h"
 #include "quarlo/splsimul.h"
@@ -392,6 +393,36 @@ TEST_F(Display, RegionOtherThanTheWholeDisplayIsReportedAndTheWholeFrameWritten)
 TEST(BmmState, StateQueryAnswersZero)
 {
     EXPECT_EQ(BMM_GetState(1, 2), RC_OK);
+}
+
+// Each kept setting holds its own value, in its full width, until a fresh
+// start puts it back to its start value.
+TEST(BmmState, KeptSettingsStartAt100Or0AndKeepWhatIsSet)
+{
+    bmmResetState();
+    std::uint16_t a = 0, b = 0, c = 1;
+    std::uint32_t wide = 1;
+    ASSERT_EQ(BMM_GetSetting16A(a), RC_OK);
+    ASSERT_EQ(BMM_GetSetting16B(b), RC_OK);
+    ASSERT_EQ(BMM_GetSetting32(wide), RC_OK);
+    ASSERT_EQ(BMM_GetSetting16C(c), RC_OK);
+    EXPECT_EQ((std::vector<std::uint32_t>{100, 100, 0, 0}), (std::vector<std::uint32_t>{a, b, wide, c}));
+
+    EXPECT_EQ(BMM_SetSetting16A(0xFFFF), RC_OK);
+    EXPECT_EQ(BMM_SetSetting16B(7), RC_OK);
+    EXPECT_EQ(BMM_SetSetting32(0x89ABCDEFu), RC_OK);
+    EXPECT_EQ(BMM_SetSetting16C(3), RC_OK);
+    BMM_GetSetting16A(a);
+    BMM_GetSetting16B(b);
+    BMM_GetSetting32(wide);
+    BMM_GetSetting16C(c);
+    EXPECT_EQ((std::vector<std::uint32_t>{0xFFFF, 7, 0x89ABCDEFu, 3}), (std::vector<std::uint32_t>{a, b, wide, c}));
+
+    bmmResetState();
+    BMM_GetSetting16A(a);
+    BMM_GetSetting32(wide);
+    EXPECT_EQ(100, a);
+    EXPECT_EQ(0u, wide);
 }
 
 } // namespace

@@ -243,6 +243,26 @@ TEST_F(DistanceEditor, NewEntryStartsBlankWithAZeroOnTheLastDecimal)
     EXPECT_EQ("0123456789+-.", allowed());
 }
 
+// Delete-all in a new entry starts it afresh rather than blanking the unit.
+TEST_F(DistanceEditor, NewEntryDeleteAllStartsAfreshAndKeepsTheUnit)
+{
+    DecClrEdC ed(WStringC(METRES), KeyEvtC::KC_AUX_13, METRE);
+    ed.setInputStep(1);
+    for (const char c : std::string("12.5")) {
+        ed.putChar(c);
+    }
+    EXPECT_NE(nullptr, key(ed, KeyEvtC::KC_F3));
+    EXPECT_EQ("         0 m", text(ed));
+    EXPECT_EQ(9, ed.getCursor());
+    EXPECT_TRUE(ed.isValid());
+    EXPECT_TRUE(ed.isEmpty());
+    ed.setInputStep(1);
+    for (const char c : std::string("3.25")) {
+        ed.putChar(c);
+    }
+    EXPECT_EQ("     3.250 m", text(ed));
+}
+
 TEST_F(DistanceEditor, NewEntryTypesAtTheEndAndMovesTheDigitsLeft)
 {
     DecClrEdC ed(WStringC(METRES), KeyEvtC::KC_AUX_13, METRE);

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "lib_mmi/deced.h"
 #include "lib_mmi/degmsed.h"
@@ -107,6 +109,67 @@ TEST_F(FixedFlow, SixteenthsAreEditedFromTheRight)
     enter();
     EXPECT_NEAR((36.0 + 3.0 + 8.0 / 16.0) * 0.0254, m_dist, 1e-9);
 }
+
+// Delete-all (F3) in an editor with a layout must keep the separators and the
+// unit: a blanked unit leaves an editor that is no longer valid, and every
+// later key reports it. The digits start again from 0 and typing goes on as
+// in a fresh entry.
+struct DeleteAllCase {
+    const char* what;
+    std::int16_t angleUnit; // -1: the distance field
+    std::int16_t distUnit;
+    const char* cleared;
+    int cursor;
+    const char* digits;
+    const char* typed;
+    double stored; // radians or metres
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const DeleteAllCase& i_case, std::ostream* o_pOut)
+{
+    *o_pOut << i_case.what;
+}
+
+class FixedDeleteAll : public FixedFlow, public ::testing::WithParamInterface<DeleteAllCase> {};
+
+TEST_P(FixedDeleteAll, KeepsTheLayoutAndTypingAfterItIsStored)
+{
+    const DeleteAllCase& c = GetParam();
+    ASSERT_EQ(RC_OK, olmetSetSysShort(STA_ANGLE_UNIT, c.angleUnit < 0 ? 0 : c.angleUnit));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DIST_UNIT, c.distUnit));
+    open(c.angleUnit < 0 ? DIST_ID : ANGLE_ID);
+    keys({OS_KEY_RIGHT});
+    ASSERT_NE(nullptr, EditorIC::getEditor());
+    keys({OS_KEY_F3});
+    ASSERT_NE(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(c.cleared, edited());
+    EXPECT_EQ(c.cursor, cursor());
+    EXPECT_TRUE(EditorIC::getEditor()->isValid());
+    for (const char* p = c.digits; *p != '\0'; ++p) {
+        keys({osDigit(*p - '0')});
+        advance(1000);
+    }
+    EXPECT_EQ(c.typed, edited());
+    enter();
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_NEAR(c.stored, c.angleUnit < 0 ? m_dist : m_angle, 1e-9);
+}
+
+constexpr double DEG = UNITCONV_PI / 180.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayout, FixedDeleteAll,
+    ::testing::Values(
+        DeleteAllCase{"gon", 0, 0, " 000.0000 g", 1, "1234567", " 123.4567 g", 123.4567 * UNITCONV_PI / 200.0},
+        DeleteAllCase{"decimal_degrees", 1, 0, "  000.0000\xB0", 2, "1234567", "  123.4567\xB0", 123.4567 * DEG},
+        DeleteAllCase{"dms", 2, 0, " 000\xB0" "00'00\"", 1, "0123045", " 012\xB0" "30'45\"",
+                      (12.0 + 30.0 / 60.0 + 45.0 / 3600.0) * DEG},
+        DeleteAllCase{"mil", 3, 0, "0000.00 mil", 0, "123456", "1234.56 mil", 1234.56 * UNITCONV_PI / 3200.0},
+        DeleteAllCase{"metres", -1, 0, "     0.000 m", 5, "78", "     7.800 m", 7.8},
+        DeleteAllCase{"feet_inches_sixteenths", -1, 7, "     0\xB7" "00\xB7" "00", 5, "30306",
+                      "     3\xB7" "03\xB7" "06", (36.0 + 3.0 + 6.0 / 16.0) * 0.0254}),
+    [](const ::testing::TestParamInfo<DeleteAllCase>& i_info) { return std::string(i_info.param.what); });
 
 } // namespace
 } // namespace edtest

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
@@ -445,6 +446,8 @@ TEST_F(OsWrapper, RemoteLineValuesAreDecodedByTheWordsKind)
         {"11  A 17  ", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "A 17"},
         {"11 123456789012345678901", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "12345678901234567"},
     };
+    // Digits beyond the range of a double are no number either.
+    const std::string tooLarge = "81 1" + std::string(400, '0');
     for (const Case& c : cases) {
         std::int16_t word = -1;
         char text[24] = "";
@@ -455,6 +458,15 @@ TEST_F(OsWrapper, RemoteLineValuesAreDecodedByTheWordsKind)
         EXPECT_EQ(type, c.type) << c.line;
         EXPECT_EQ(number, c.number) << c.line;
         EXPECT_STREQ(text, c.text) << c.line;
+    }
+    {
+        const std::string& line = tooLarge;
+        std::int16_t word = -1;
+        char text[24] = "";
+        double number = -9.0;
+        std::uint16_t type = 0xFFFF;
+        EXPECT_EQ(olmetRemoteNotify(line.c_str(), &word, text, &number, &type), RC_NOT_IMPL);
+        EXPECT_EQ(number, -9.0);
     }
 }
 

@@ -490,5 +490,30 @@ TEST_F(FixedDateTimeFlow, DateAndTimeAreTypedAndAcceptedAndAnImpossibleDateIsRes
     EXPECT_EQ(ALARM_HIGH_TONES, alarmTones());
 }
 
+// Delete-all keeps the points and colons, so the editor stays a date (resp.
+// time) editor and a date typed after it is stored.
+TEST_F(FixedDateTimeFlow, DeleteAllZeroesTheDigitsAndTypingAfterItIsStored)
+{
+    open();
+    keys({OS_KEY_RIGHT});
+    ASSERT_NE(nullptr, dynamic_cast<DateEdC*>(EditorIC::getEditor()));
+    type("1");
+    keys({OS_KEY_F3});
+    EXPECT_EQ("00.00.0000", edited());
+    EXPECT_EQ(0, EditorIC::getEditor()->getCursor());
+    EXPECT_TRUE(EditorIC::getEditor()->isValid());
+    type("15082010");
+    enter();
+    EXPECT_EQ("2010-08-15 08:07:06", value());
+
+    keys({OS_KEY_RIGHT});
+    ASSERT_NE(nullptr, dynamic_cast<TimeEdC*>(EditorIC::getEditor()));
+    keys({OS_KEY_F3});
+    EXPECT_EQ("00:00:00", edited());
+    type("194530");
+    enter();
+    EXPECT_EQ("2010-08-15 19:45:30", value());
+}
+
 } // namespace
 } // namespace edtest

@@ -8,6 +8,7 @@
 
 #include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
+#include "lib_fld/fs_item.h"
 #include "lib_mmi/mmi.h"
 #include "mmii/yantel.h"
 #include "sim/theosim.h"
@@ -32,6 +33,10 @@ void onboardStartUp()
     TheoSimSetPackageLoader([](const std::uint8_t* i_pData, std::size_t i_size) {
         MmiC::loadUIDescription(i_pData, static_cast<std::uint32_t>(i_size));
     });
+    // The flash of the instrument is there, formatted, before its software
+    // runs at power-on; every program that stores or restores a record
+    // relies on it. Its jobs live as long as the simulator does.
+    FSStorageC::startUp();
     // The MMI's objects, the root (which the worker thread runs) and the
     // framework's pools.
     YantelC::startUp();
@@ -40,6 +45,7 @@ void onboardStartUp()
 void onboardShutDown()
 {
     YantelC::shutDown();
+    FSStorageC::shutDown();
     TheoSimSetPackageLoader(nullptr);
 }
 
