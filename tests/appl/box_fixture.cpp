@@ -17,7 +17,7 @@ std::function<int(CommandC*&)> s_showBox;
 std::atomic<int> s_result{NO_RESULT};
 std::atomic<int> s_keysSeen{0};
 
-static_assert(sizeof(BoxProgramC) == sizeof(UserApplicationC), "fits the application pool");
+static_assert(fitsApplPool<BoxProgramC>());
 
 bool BoxProgramC::activate()
 {
