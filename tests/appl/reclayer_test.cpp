@@ -8,15 +8,20 @@
 #include <vector>
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
+#include "appl/com/com_sysval.h"
 #include "appl/cse/cse_data.h"
 #include "box_fixture.h"
+#include "lib_fld/blockman.h"
+#include "lib_fld/fs_code.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
 #include "mmii/ptiditer.h"
 #include "quarlo/splsimul.h"
 
@@ -301,6 +306,25 @@ TEST_F(RecordLayerTest, TemplatesGoToTheOsAndWithoutBlockOutputNothingIsSent)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+TEST_F(RecordLayerTest, InterfaceNoticeIsShownOnceItemThousandIsThereOnlyWhenAsked)
+{
+    // The simulated OS can read every temporary item below 1024.
+    show([](CommandC*&) { return showInterfaceInfo(true) ? 1 : 0; });
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, s_result);
+    show([](CommandC*&) { return showInterfaceInfo(false) ? 1 : 0; });
+    ASSERT_EQ(InfoMsg6410C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(1, s_result);
+
+    // A block that cannot be sent: its point id was published, the notice
+    // is not shown again.
+    show([](CommandC*&) { return sendMeasRecToInterface("P77") ? 1 : 0; });
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ("P77", text(910));
+}
+
 TEST_F(RecordLayerTest, InterfaceQuestionAnswersZeroOnlyForItsFirstSoftkey)
 {
     show([](CommandC*&) { return askInterfaceRecording(true); });
@@ -372,6 +396,164 @@ TEST_F(AcknowledgeTest, WithoutAcknowledgeNothingIsRequested)
     send();
     EXPECT_EQ(0, s_result);
     EXPECT_TRUE(serialOut().empty());
+}
+
+// Jobs: which one is current, how it comes into being, how many more fit.
+class JobsTest : public RecordLayerTest {
+protected:
+    // Jobs of a fixed-point file each, so that every one takes one block.
+    static void fillBlocks(int i_nBlocks)
+    {
+        for (int i = 0; i < i_nBlocks; ++i) {
+            FSFixedPointC point;
+            point.setJobName(("F" + std::to_string(i)).c_str());
+            point.setPtId("P");
+            ASSERT_TRUE(point.store()) << i;
+        }
+    }
+    static bool hasHeader(const char* i_pcJob) { return FSJobC::getJobRecId(i_pcJob).isValid(); }
+    static void storeHeader(const char* i_pcJob)
+    {
+        FSJobInfoC header;
+        header.setJobName(i_pcJob);
+        ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT) && header.store());
+    }
+};
+
+TEST_F(JobsTest, UnnamedCurrentJobBecomesTheDefaultJob)
+{
+    if (NarrowTextS(RStringC(1)).m_sz[0] == '\0') {
+        GTEST_SKIP() << "the package names no default job";
+    }
+    show([](CommandC*&) { return ensureCurrentJob() ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ("JOB1", text(913));
+    EXPECT_TRUE(hasHeader("JOB1"));
+
+    // Corrections without any job go into the default job.
+    ASSERT_TRUE(FSJobC::deleteJob("JOB1"));
+    setText(913, "");
+    show([](CommandC*&) { return recordCorrections('d', 0, false) ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_CORRECTIONS}), types(records("JOB1")));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(JobsTest, NamedJobThatIsGoneIsMadeAgainUnderItsName)
+{
+    storeHeader("OLD");
+    ASSERT_TRUE(FSJobC::deleteJob("OLD"));
+    setText(913, "OLD");
+    show([](CommandC*&) { return ensureCurrentJob() ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ("OLD", text(913));
+    FSJobInfoC* const pHeader = FSJobC::loadJobInfo("OLD");
+    ASSERT_NE(nullptr, pHeader);
+    EXPECT_STREQ("", pHeader->getNote(0));
+    EXPECT_EQ(1998, pHeader->getDateTime().getYear());
+    delete pHeader;
+    EXPECT_TRUE(FlashBlockManagerC::get()->findFirstBlock("OLD", FSItemC::FIXEDPOINT) != nullptr)
+        << "status 209 = 0: both files";
+}
+
+TEST_F(JobsTest, ToTheInterfaceNoJobIsStored)
+{
+    setStatus(76, 1);
+    setText(913, "J1");
+    show([](CommandC*&) { return createJob(WStringC(""), WStringC(""), getCurrentDateTime()) ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_FALSE(hasHeader("J1"));
+}
+
+TEST_F(JobsTest, FreeJobsCountTheBlocksLeftForJobs)
+{
+    fillBlocks(FSItemC::getFreeBlockCount() - 3);
+    ASSERT_EQ(3, FSItemC::getFreeBlockCount());
+    for (const auto& [measOnly, expected] : {std::pair<std::int16_t, short>{0, 1}, {1, 2}}) {
+        setStatus(209, measOnly);
+        show([](CommandC*&) { return static_cast<int>(getFreeJobCount()); });
+        EXPECT_EQ(expected, s_result) << "209 = " << measOnly;
+    }
+    // A code list, even of deleted entries only, holds its own block.
+    FSCodeListEntryC entry;
+    ASSERT_TRUE(entry.store());
+    ASSERT_TRUE(entry.logDelete());
+    show([](CommandC*&) { return static_cast<int>(getFreeJobCount()); });
+    EXPECT_EQ(2, s_result);
+}
+
+TEST_F(JobsTest, JobThatFindsNoBlockIsShownAndLeavesNoHeader)
+{
+    fillBlocks(FSItemC::getFreeBlockCount());
+    setText(913, "J1");
+    show([](CommandC*&) { return createJob(WStringC(""), WStringC(""), getCurrentDateTime()) ? 1 : 0; });
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(0, s_result);
+    EXPECT_FALSE(hasHeader("J1"));
+}
+
+TEST_F(JobsTest, CurrentJobThatWasDeletedMakesWayForTheFirstJobLeft)
+{
+    for (const char* pcJob : {"A", "B", "C"}) {
+        storeHeader(pcJob);
+    }
+    setText(913, "B");
+    ASSERT_TRUE(FSJobC::deleteJob("B"));
+    show([](CommandC*&) {
+        selectValidCurrentJob();
+        return 0;
+    });
+    EXPECT_EQ("A", text(913));
+    show([](CommandC*&) {
+        selectValidCurrentJob();
+        return 0;
+    });
+    EXPECT_EQ("A", text(913)) << "an existing job stays";
+
+    ASSERT_TRUE(FSJobC::deleteJob("A"));
+    ASSERT_TRUE(FSJobC::deleteJob("C"));
+    show([](CommandC*&) {
+        selectValidCurrentJob();
+        return 0;
+    });
+    EXPECT_EQ("", text(913));
+}
+
+TEST_F(JobsTest, WritersStoreTheirValuesInTheRecordsOrder)
+{
+    static FSAddressC s_address;
+    show([](CommandC*&) {
+        s_address = storeRoadStakeoutResult(WStringC("R1"), WStringC("J1"), 1.0, 2.0, 3.0, WStringC("KERB"));
+        return 0;
+    });
+    FSRoadStakeoutResultC result;
+    ASSERT_TRUE(result.restore(s_address));
+    EXPECT_DOUBLE_EQ(2.0, result.getValue1());
+    EXPECT_DOUBLE_EQ(1.0, result.getValue2());
+    EXPECT_DOUBLE_EQ(3.0, result.getValue3());
+    EXPECT_STREQ("KERB", result.getText());
+    EXPECT_STREQ("R1", result.getPtId());
+
+    show([](CommandC*&) {
+        s_address = storeFixedPoint(WStringC("F1"), WStringC("J1"), 10.0, 20.0, 30.0, WStringC("TREE"));
+        return 0;
+    });
+    FSFixedPointC point;
+    ASSERT_TRUE(point.restore(s_address));
+    EXPECT_DOUBLE_EQ(10.0, point.getEast());
+    EXPECT_DOUBLE_EQ(20.0, point.getNorth());
+    EXPECT_DOUBLE_EQ(30.0, point.getHeight());
+    EXPECT_STREQ("TREE", point.getCode());
+
+    // A failed store is shown and gives an invalid address.
+    show([](CommandC*&) {
+        s_address = storeRoadCrossResult(WStringC("X"), WStringC(""), 1.0);
+        return 0;
+    });
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_FALSE(s_address.isValid());
 }
 
 } // namespace
