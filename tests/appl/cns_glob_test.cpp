@@ -259,6 +259,13 @@ TEST_F(ConstructionEngine, UnsetValuesReachTheKernelAsItsMarker)
 {
     measureTheLine(true, true);
     CnsGlobalC& c = *m_cns;
+    // The start's height difference could not be read: the end alone gives
+    // the height (48 in the job system, 2 m below the start point).
+    c.m_StartPt_DH = U;
+    ASSERT_TRUE(c.computeStation());
+    EXPECT_NEAR(-2.0, c.m_StationPt_H, TOL);
+
+    measureTheLine(true, true);
     c.m_StartPt_DH = U;
     c.m_EndPt_DH = U;
     c.m_EndPt_H = U;
