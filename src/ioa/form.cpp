@@ -264,17 +264,24 @@ bool FormC::activateStored(std::int16_t i_n)
     return true;
 }
 
+// Slot i_n unless it is no slot or is protected.
+static SlotS* changeableSlot(std::int16_t i_n)
+{
+    if (!FormC::isSlotNumber(i_n)) {
+        return nullptr;
+    }
+    SlotS& slot = store().slots[i_n - FormC::FIRST_SLOT];
+    return slot.descriptor.m_unProtection == FormatDescriptorC::PROTECTED ? nullptr : &slot;
+}
+
 bool FormC::deleteFormat(std::int16_t i_n)
 {
-    if (!isSlotNumber(i_n)) {
+    SlotS* pSlot = changeableSlot(i_n);
+    if (pSlot == nullptr) {
         return false;
     }
     FormStoreS& s = store();
-    SlotS& slot = s.slots[i_n - FIRST_SLOT];
-    if (slot.descriptor.m_unProtection == FormatDescriptorC::PROTECTED) {
-        return false;
-    }
-    slot.descriptor = EMPTY_DESCRIPTOR;
+    pSlot->descriptor = EMPTY_DESCRIPTOR;
     if (i_n == getActiveFormatNo()) {
         s.bLoaded = false;
         s.loadedNo = -1;
@@ -285,14 +292,11 @@ bool FormC::deleteFormat(std::int16_t i_n)
 
 bool FormC::storeFormat(std::int16_t i_n)
 {
-    if (!isSlotNumber(i_n)) {
+    SlotS* pSlot = changeableSlot(i_n);
+    if (pSlot == nullptr) {
         return false;
     }
     FormStoreS& s = store();
-    SlotS& slot = s.slots[i_n - FIRST_SLOT];
-    if (slot.descriptor.m_unProtection == FormatDescriptorC::PROTECTED) {
-        return false;
-    }
     switch (m_pLoadedFormat->getDirection()) {
     case FrtFormatC::DIRECTION_SEND:
         s.loaded.m_unDirection = 1;
@@ -306,9 +310,9 @@ bool FormC::storeFormat(std::int16_t i_n)
     default:
         break;
     }
-    std::memcpy(slot.text, s.formatText, STORED_TEXT_SIZE);
-    slot.text[STORED_TEXT_SIZE] = '\0';
-    slot.descriptor = s.loaded;
+    std::memcpy(pSlot->text, s.formatText, STORED_TEXT_SIZE);
+    pSlot->text[STORED_TEXT_SIZE] = '\0';
+    pSlot->descriptor = s.loaded;
     s.bLoaded = true;
     s.loadedNo = i_n;
     return true;

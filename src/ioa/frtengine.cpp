@@ -641,24 +641,20 @@ std::int16_t FrtLineParserC::recordLines(const char* i_pText)
     if (appended != FRT_OK) {
         return appended;
     }
+    // A line that waits for more text goes on first; otherwise the record
+    // lines are tried from the first.
+    bool bGoOn = (m_unState & ST_PARTIAL) != 0;
     FrtDataLineC* pLine = nullptr;
-    if ((m_unState & ST_PARTIAL) != 0) {
-        // Go on with the line that waits for more text.
-        scan();
-        if ((m_unState & ST_MATCHED) != 0) {
-            return result();
-        }
-        m_unRead = m_unSaved;
-        if (m_pFormat->findNextDataLine(&pLine) != FRT_OK) {
-            pLine = nullptr;
-        }
-    } else if (m_pFormat->findDataLine(&pLine, FrtLineKeyC(FrtLineKeyC::DIR_RECEIVE, FrtLineKeyC::KIND_RECORD,
-                                                           m_lRecordCode, 0),
-                                       -1) != FRT_OK) {
+    if (!bGoOn && m_pFormat->findDataLine(&pLine, FrtLineKeyC(FrtLineKeyC::DIR_RECEIVE, FrtLineKeyC::KIND_RECORD,
+                                                              m_lRecordCode, 0),
+                                          -1) != FRT_OK) {
         pLine = nullptr;
     }
-    while (pLine != nullptr) {
-        startLine(pLine);
+    while (bGoOn || pLine != nullptr) {
+        if (!bGoOn) {
+            startLine(pLine);
+        }
+        bGoOn = false;
         scan();
         if ((m_unState & ST_MATCHED) != 0) {
             return result();

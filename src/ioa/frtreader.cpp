@@ -268,6 +268,30 @@ bool FrtReaderC::markSeen(std::uint16_t i_bit)
     return true;
 }
 
+// The factor of a unit kind; the "@frt_orig" dialect wants the number to
+// end the line.
+std::int16_t FrtReaderC::readFactorLine(std::int16_t i_kind, const char* i_pNumber, bool i_bNumberEndsLine)
+{
+    double value = 0.0;
+    char after = '\0';
+    if (!markSeen(bitOfKind(SEEN_FACTOR_W, i_kind))) {
+        return FRT_SYNTAX;
+    }
+    const int fields = std::sscanf(i_pNumber, "%lf%c", &value, &after);
+    if (fields < 1 || (i_bNumberEndsLine && fields != 1)) {
+        return FRT_SYNTAX;
+    }
+    return m_pTarget->setFactor(i_kind, value);
+}
+
+std::int16_t FrtReaderC::readNameLine(const char* i_pText)
+{
+    if (i_pText[1] != 'N' || !markSeen(SEEN_NAME)) {
+        return FRT_SYNTAX;
+    }
+    return m_pTarget->setName(skipSpace(i_pText + 2));
+}
+
 std::int16_t FrtReaderC::readFrtLine(const char* i_pText)
 {
     if (m_pTarget == nullptr || i_pText == nullptr) {
@@ -289,20 +313,10 @@ std::int16_t FrtReaderC::readFrtLine(const char* i_pText)
         m_pTarget->setUnitLetter(kind, *pLetter);
         return FRT_OK;
     }
-    case '&': {
-        double value = 0.0;
-        char after = '\0';
-        if (kind == 0 || !markSeen(bitOfKind(SEEN_FACTOR_W, kind)) ||
-            std::sscanf(p + 2, "%lf%c", &value, &after) < 1) {
-            return FRT_SYNTAX;
-        }
-        return m_pTarget->setFactor(kind, value);
-    }
+    case '&':
+        return kind == 0 ? FRT_SYNTAX : readFactorLine(kind, p + 2, false);
     case '%':
-        if (p[1] != 'N' || !markSeen(SEEN_NAME)) {
-            return FRT_SYNTAX;
-        }
-        return m_pTarget->setName(skipSpace(p + 2));
+        return readNameLine(p);
     case '@': {
         if (p[1] != 'D') {
             return FRT_SYNTAX;
@@ -445,19 +459,13 @@ std::int16_t FrtReaderC::readOrigLine(const char* i_pText)
             return FRT_OK;
         }
         const std::int16_t kind = unitKindOf(p[1]);
-        double value = 0.0;
-        char after = '\0';
-        if ((kind != FRT_UNIT_ANGLE && kind != FRT_UNIT_LENGTH) || !markSeen(bitOfKind(SEEN_FACTOR_W, kind)) ||
-            std::sscanf(skipSpace(p + 2), "%lf%c", &value, &after) != 1) {
+        if (kind != FRT_UNIT_ANGLE && kind != FRT_UNIT_LENGTH) {
             return FRT_SYNTAX;
         }
-        return m_pTarget->setFactor(kind, value);
+        return readFactorLine(kind, p + 2, true);
     }
     case '%':
-        if (p[1] != 'N' || !markSeen(SEEN_NAME)) {
-            return FRT_SYNTAX;
-        }
-        return m_pTarget->setName(skipSpace(p + 2));
+        return readNameLine(p);
     case '$':
         return readOrigDataLine(p + 1);
     case '@':

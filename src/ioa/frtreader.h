@@ -38,6 +38,8 @@ public:
 private:
     // Marks a once-only line as seen; false when it was seen before.
     bool markSeen(std::uint16_t i_bit);
+    std::int16_t readFactorLine(std::int16_t i_kind, const char* i_pNumber, bool i_bNumberEndsLine);
+    std::int16_t readNameLine(const char* i_pText);
     std::int16_t readFrtDataLine(const char* i_pText);
     std::int16_t readFrtDataIds(FrtDataLineC& io_line, const char* i_pText);
     std::int16_t readOrigDataLine(const char* i_pText);
