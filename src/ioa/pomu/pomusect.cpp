@@ -56,6 +56,19 @@ private:
     std::size_t m_n = 0;
 };
 
+// Reads the current line as a key line of the table: true when the key is
+// known (it joins the list) and its value was read.
+bool readKeyLine(std::uint16_t i_usTable, KeyListC& io_keys, PomuFieldS& o_field)
+{
+    o_field = PomuFieldS{};
+    const std::uint16_t result = pomuParseKeyLine(i_usTable, s_szLine, &o_field);
+    if (result == POMU_NOT_FOUND) {
+        return false;
+    }
+    io_keys.add(o_field.m_entry.m_ulId);
+    return result == POMU_OK;
+}
+
 // A value word that the key or column allows; any other is reported and
 // leaves the field as it was.
 void takeWord(std::uint32_t i_ulWord, std::initializer_list<std::uint32_t> i_allowed, std::uint32_t& io_ulField)
@@ -237,13 +250,8 @@ std::uint16_t subSection(const SubSectionS& i_section)
             }
             return end == POMU_OK ? SECT_CLOSED : SECT_REREAD;
         }
-        PomuFieldS field{};
-        const std::uint16_t result = pomuParseKeyLine(i_section.m_usKeyTable, s_szLine, &field);
-        if (result == POMU_NOT_FOUND) {
-            continue;
-        }
-        keys.add(field.m_entry.m_ulId);
-        if (result == POMU_OK && !i_section.m_pfnKey(field, s_szLine, &record)) {
+        PomuFieldS field;
+        if (readKeyLine(i_section.m_usKeyTable, keys, field) && !i_section.m_pfnKey(field, s_szLine, &record)) {
             pomuWarning(POMU_WARN_KEY, s_szLine);
         }
     }
@@ -293,13 +301,8 @@ std::uint16_t sectHeader()
             s_bHeld = pSub == nullptr || result == SECT_REREAD;
             continue;
         }
-        PomuFieldS field{};
-        const std::uint16_t result = pomuParseKeyLine(POMU_KEYS_HEADER, s_szLine, &field);
-        if (result == POMU_NOT_FOUND) {
-            continue;
-        }
-        keys.add(field.m_entry.m_ulId);
-        if (result != POMU_OK) {
+        PomuFieldS field;
+        if (!readKeyLine(POMU_KEYS_HEADER, keys, field)) {
             continue;
         }
         switch (field.m_entry.m_ulId) {
@@ -596,13 +599,8 @@ std::uint16_t sectCodeList()
             s_bHeld = pTable == nullptr || result == SECT_REREAD;
             continue;
         }
-        PomuFieldS field{};
-        const std::uint16_t result = pomuParseKeyLine(POMU_KEYS_CODELIST, s_szLine, &field);
-        if (result == POMU_NOT_FOUND) {
-            continue;
-        }
-        keys.add(field.m_entry.m_ulId);
-        if (result != POMU_OK) {
+        PomuFieldS field;
+        if (!readKeyLine(POMU_KEYS_CODELIST, keys, field)) {
             continue;
         }
         switch (field.m_entry.m_ulId) {
