@@ -336,6 +336,32 @@ TEST_F(PomuWriter, MeteoRowsOncePerStationAndCorrectionRecord)
     (void)s2;
 }
 
+TEST_F(PomuWriter, MeteoWithoutCorrectionRecordsGivesOneEmptyRowPerStation)
+{
+    createJob("J1");
+    const FSAddressC s1 = storeStation("S1");
+    storeMeasurement({"A"});
+    const FSAddressC s2 = storeStation("S2");
+    storeMeasurement({"B"});
+    const Lines lines = written(37, 0);
+    ASSERT_EQ(6U, lines.size());
+    EXPECT_EQ((Lines{"\t\t" + number(s1) + ",\t\"S1\",\t,\t,\t,\t;", "\t\t" + number(s2) + ",\t\"S2\",\t,\t,\t,\t;"}),
+              Lines(lines.begin() + 2, lines.end() - 2))
+        << "one walk over the measurements, not one per station";
+}
+
+TEST_F(PomuWriter, MeteoKeepsNoMoreCorrectionRecordsThanItsTableHolds)
+{
+    createJob("J1");
+    for (int n = 0; n <= PomuWriterC::MAX_METEO; ++n) {
+        const std::string id = "S" + std::to_string(n);
+        storeStation(id.c_str());
+        storeCorrections(0.0, 0.0);
+        storeMeasurement({id.c_str()});
+    }
+    EXPECT_EQ(PomuWriterC::MAX_METEO + 1U + 4U, written(37, 0).size());
+}
+
 TEST_F(PomuWriter, ThemInfoAndAnnotationsOfCodedPointsAndStations)
 {
     createJob("J1");
