@@ -12,6 +12,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "appl/com/com_msg.h"
 #include "appl/rli/rli_data.h"
+#include "appl/trv/trv_pools.h"
 #include "appl/test/dlgtestappl.h"
 #include "lib_mmi/adget.h"
 #include "mmii/userappl.h"
@@ -82,6 +83,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<UserDialogAdgC::s_pool>(),
     pool<ComServiceDlgC::s_pool>(),
     pool<RLiDataC::s_pool>(),
+    {trvStartPools, trvStopPools},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };
