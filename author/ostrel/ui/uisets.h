@@ -32,6 +32,7 @@ bool addCom(CLayout& io_layout);
 bool addLvl(CLayout& io_layout);
 bool addAre(CLayout& io_layout);
 bool addRod(CLayout& io_layout);
+bool addMgr(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 

@@ -24,7 +24,8 @@ bool codeListHoldsRecords()
 
 void checkCodeListBlock()
 {
-    if (codeListHoldsRecords() || FSItemC::getFreeBlockCount() < 1) {
+    // Without a flash there is no block to keep.
+    if (!FSStorageC::isUp() || codeListHoldsRecords() || FSItemC::getFreeBlockCount() < 1) {
         return;
     }
     FSCodeListEntryC entry;
