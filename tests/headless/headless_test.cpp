@@ -287,7 +287,7 @@ TEST_F(HeadlessTest, StackListsEachApplicationWithItsDialogsBottomFirst)
     m_pDriver->setStackReader([] {
         return std::vector<CHeadlessDriver::ApplInfoT>{{"MgrApplC", {11300}}, {"DlgTestApplC", {200, 100}}};
     });
-    EXPECT_EQ(run("stack\n"), "MgrApplC: 11300\nDlgTestApplC: 200 100\n");
+    EXPECT_EQ(run("stack\n"), "MgrApplC 11300\nDlgTestApplC 200 100\n");
 }
 
 TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)

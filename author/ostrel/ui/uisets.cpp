@@ -15,6 +15,7 @@ constexpr UiSetS SETS[] = {
     {"mln", addMln},
     {"cht", addCht},
     {"test", addTest},
+    {"mgr", addMgr},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -520,7 +520,7 @@ std::string CHeadlessDriver::cmdStack(const ArgsT& i_args)
     settle();
     std::string text;
     for (const ApplInfoT& appl : m_stackReader()) {
-        text += appl.name + ":";
+        text += appl.name;
         for (int id : appl.dialogIds) {
             text += " " + std::to_string(id);
         }
