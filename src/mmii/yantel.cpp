@@ -18,6 +18,7 @@
 #include "appl/rli/rli_data.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/test/dlgtestappl.h"
+#include "appl/trv/trv_pools.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnsdlg.h"
 #include "lib_mmi/adget.h"
@@ -29,19 +30,11 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
-<<<<<<< HEAD
-#include "appl/com/com_msg.h"
-#include "appl/rli/rli_data.h"
-#include "appl/trv/trv_pools.h"
-#include "appl/test/dlgtestappl.h"
-#include "lib_mmi/adget.h"
-=======
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/remotevt.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
->>>>>>> fw2
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"

@@ -33,12 +33,9 @@ bool addCom(CLayout& io_layout);
 bool addLvl(CLayout& io_layout);
 bool addAre(CLayout& io_layout);
 bool addRod(CLayout& io_layout);
-<<<<<<< HEAD
 bool addMln(CLayout& io_layout);
 bool addCht(CLayout& io_layout);
-=======
 bool addMgr(CLayout& io_layout);
->>>>>>> fw2
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 
