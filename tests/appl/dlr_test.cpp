@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "appl/com/com_job.h"
 #include "appl/dlr/dlr_del.h"
 #include "appl/dlr/dlr_msg.h"
 #include "box_fixture.h"
@@ -98,6 +99,13 @@ TEST_F(DeleteLastRecordTest, RefusalsComeBeforeAnyRecordIsLookedAt)
 
 TEST_F(DeleteLastRecordTest, OnlyMeasurementsAndPointCodesOfTheCurrentJobByTheMeasuringProgramsGo)
 {
+    // What a first start stores: the code list's deleted entry.
+    show([](CommandC*&) {
+        checkCodeListBlock();
+        return 0;
+    });
+    EXPECT_EQ(DlrMsg3130C::DIALOG_ID, call('d')) << "code-list entry";
+
     FSStationC station;
     station.setJobName("JOB1");
     ASSERT_TRUE(station.store());
