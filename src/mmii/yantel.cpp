@@ -18,6 +18,7 @@
 #include "appl/rli/rli_data.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/test/dlgtestappl.h"
+#include "appl/trv/trv_pools.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnsdlg.h"
 #include "lib_mmi/adget.h"
@@ -186,6 +187,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<UserDialogAdgC::s_pool>(),
     pool<ComServiceDlgC::s_pool>(),
     pool<RLiDataC::s_pool>(),
+    {trvStartPools, trvStopPools},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };

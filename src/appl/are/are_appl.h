@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "AreaC"; }
 };
+
+static_assert(fitsApplPool<AreaC>());

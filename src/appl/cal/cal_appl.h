@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "CalApplC"; }
 };
+
+static_assert(fitsApplPool<CalApplC>());

@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "ConstructionApplC"; }
 };
+
+static_assert(fitsApplPool<ConstructionApplC>());

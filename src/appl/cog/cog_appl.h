@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "COGOApplC"; }
 };
+
+static_assert(fitsApplPool<COGOApplC>());

@@ -46,3 +46,5 @@ private:
     AutoNumTextAdgC m_lines[NOF_PROGRAMS];
     ApplicationC* m_pMgrAppl;
 };
+
+static_assert(fitsDlgPool<ProgDlgC>());

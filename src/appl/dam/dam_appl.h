@@ -23,3 +23,5 @@ public:
 private:
     std::int16_t m_sStartLayout;
 };
+
+static_assert(fitsApplPool<DamApplC>());

@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "FreeStationApplC"; }
 };
+
+static_assert(fitsApplPool<FreeStationApplC>());

@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "MeasRecC"; }
 };
+
+static_assert(fitsApplPool<MeasRecC>());

@@ -35,3 +35,5 @@ private:
 
     bool m_bProgMenu;
 };
+
+static_assert(fitsApplPool<MgrApplC>());

@@ -38,3 +38,5 @@ private:
     std::int16_t m_sEntry;
     ApplicationC* m_pMgrAppl;
 };
+
+static_assert(fitsDlgPool<MgrMenuDlgC>());

@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "MlnApplC"; }
 };
+
+static_assert(fitsApplPool<MlnApplC>());

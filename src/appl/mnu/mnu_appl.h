@@ -25,3 +25,5 @@ public:
 private:
     std::int32_t m_mode;
 };
+
+static_assert(fitsApplPool<MenuApplC>());

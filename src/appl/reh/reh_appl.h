@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "RehApplC"; }
 };
+
+static_assert(fitsApplPool<RehApplC>());

@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "RefLineApplC"; }
 };
+
+static_assert(fitsApplPool<RefLineApplC>());

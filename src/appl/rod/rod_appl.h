@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "RodApplC"; }
 };
+
+static_assert(fitsApplPool<RodApplC>());

@@ -30,3 +30,5 @@ public:
 private:
     std::int32_t m_nNextState;
 };
+
+static_assert(fitsApplPool<RemoteStakeoutApplC>());

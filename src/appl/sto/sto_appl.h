@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "StakeOutApplC"; }
 };
+
+static_assert(fitsApplPool<StakeOutApplC>());

@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "TacApplC"; }
 };
+
+static_assert(fitsApplPool<TacApplC>());

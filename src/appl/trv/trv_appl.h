@@ -12,3 +12,5 @@ public:
 
     static const char* getClassName() { return "TraverseApplC"; }
 };
+
+static_assert(fitsApplPool<TraverseApplC>());

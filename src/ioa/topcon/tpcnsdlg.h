@@ -20,3 +20,5 @@ public:
 private:
     ApplicationC* m_pAppl;
 };
+
+static_assert(fitsDlgPool<TopconSetoutDlgC>());
