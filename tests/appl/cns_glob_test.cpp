@@ -206,6 +206,21 @@ TEST_F(ConstructionEngine, SetUpFromTwoKnownLinePoints)
     EXPECT_TRUE(next.m_StartPt_Id == WStringC("S1"));
 }
 
+// The orientation record keeps 16 characters of the end point's id; the
+// orientation target id of the instrument takes all 17.
+TEST_F(ConstructionEngine, ALongEndPointIdIsCutForTheOrientationRecord)
+{
+    measureTheLine(true, true);
+    m_cns->m_EndPt_Id = WStringC("END-POINT-17CHARS");
+    ASSERT_TRUE(m_cns->computeStation());
+    EXPECT_EQ("END-POINT-17CHARS", text(72));
+    const std::vector<FSAddressC> stored = records();
+    ASSERT_EQ(2u, stored.size());
+    FSOrientationResultC orientation;
+    ASSERT_TRUE(orientation.restore(stored[1]));
+    EXPECT_STREQ("END-POINT-17CHAR", orientation.getPtId());
+}
+
 TEST_F(ConstructionEngine, UnknownLinePointsAreCompletedFromTheMeasurement)
 {
     const double length = std::hypot(30.0, 40.0);
