@@ -18,6 +18,8 @@
 #include "mmii/usercmd.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
+#include "quarlo/bmmsimul.h"
+#include "quarlo/simcls.h"
 #include "simcore/sim_fixture.h"
 #include "support/debug_fixture.h"
 #include "support/dialog_layout.h"
@@ -446,6 +448,30 @@ TEST_F(StakeOutEngine, ReadsFollowTheTablesOfTheInstrument)
     EXPECT_EQ(101.25, m_sto->m_measH);
     EXPECT_EQ(2000.0, m_sto->m_stationN);
     EXPECT_EQ(1.5, m_sto->m_instHeight);
+}
+
+// A measurement that failed: every measured value reads as failed, and
+// the reads after it are not made.
+TEST_F(StakeOutEngine, AFailedMeasurementLeavesItsValuesUnsetAndTheStationAsItWas)
+{
+    storeFixedPoint("T1", 1030.0, 2040.0, 101.2);
+    ASSERT_TRUE(m_sto->init());
+    ASSERT_TRUE(CSimulatorCore::getInstance()->post(std::make_unique<CMeasRecord>(0.6, 1.55, false, U, 1292)));
+    BMM_UpdateMeasurement();
+    setDouble(84, 5000.0);
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "MOVED"));
+
+    EXPECT_FALSE(m_sto->updateAllTarget());
+    EXPECT_EQ(U, m_sto->m_measHD);
+    EXPECT_EQ(U, m_sto->m_measE);
+    EXPECT_EQ(U, m_sto->m_diffE);
+    EXPECT_EQ(U, m_sto->m_diffLong);
+    EXPECT_EQ(U, m_sto->m_diffHD);
+    EXPECT_EQ(1000.0, m_sto->m_stationE) << "the station is read only after a good measurement";
+    EXPECT_EQ("STN", text(m_sto->m_stationId));
+
+    BMM_AcknowledgeMeasurement();
+    bmmResetState();
 }
 
 class StoPointData : public support::QuietTest {};
