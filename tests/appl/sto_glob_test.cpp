@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "appl/engine_fixture.h"
 #include "appl/sto/sto_glob.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_item.h"
@@ -39,30 +40,12 @@ double deg(double i_degrees)
 
 // The engine on the test thread, with the MMI up on a package that lays out
 // the busy indicator and holds the two source texts.
-class StakeOutEngine : public support::QuietTest {
+class StakeOutEngine : public enginetest::EngineTest {
 protected:
     void SetUp() override
     {
-        QuietTest::SetUp();
-        simtest::resetSimulatedOs();
-        ASSERT_TRUE(YantelC::startUp());
-        support::PackageBuilder builder;
-        builder.addDialog(StoGlobalC::ADG_BUSY,
-                          support::DialogLayout(StoGlobalC::ADG_BUSY)
-                              .page()
-                              .leaf(WidgetC::WDG_BUSY_STATE, StoGlobalC::ADG_BUSY, 120, 56, 0, 0)
-                              .bytes());
-        builder.addText(StoGlobalC::TXT_FROM_MEASUREMENT, std::string_view("Measured point"));
-        builder.addText(StoGlobalC::TXT_FROM_FIXED_POINT, std::string_view("Fixed point"));
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        FSJobInfoC header;
-        header.setJobName(JOB);
-        ASSERT_TRUE(header.store());
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
-
+        startUp(JOB, {{StoGlobalC::TXT_FROM_MEASUREMENT, "Measured point"},
+                      {StoGlobalC::TXT_FROM_FIXED_POINT, "Fixed point"}});
         // Station (1000, 2000, 100), orientation set in face I.
         ASSERT_EQ(RC_OK, olmetSetSysString(912, "STN"));
         setDouble(84, 1000.0);
@@ -79,14 +62,8 @@ protected:
     void TearDown() override
     {
         m_sto.reset();
-        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
-        FSStorageC::shutDown();
-        YantelC::shutDown();
-        MmiC::loadUIDescription(nullptr, 0);
-        plat::resetAssertFailures();
+        shutDown();
     }
-
-    static void setDouble(std::uint16_t i_id, double i_value) { ASSERT_EQ(RC_OK, olmetSetSysDouble(i_id, i_value, 0)); }
 
     // What the instrument reports after measuring a point.
     static void measure(double i_hz, double i_v, double i_hd, double i_e, double i_n, double i_h = U)
@@ -142,7 +119,6 @@ protected:
     }
 
     static inline bool m_bStationStored = false;
-    std::vector<std::uint8_t> m_package;
     // Made on the running storage and gone before it shuts down, as the
     // application that owns it.
     std::unique_ptr<StoGlobalC> m_sto;
