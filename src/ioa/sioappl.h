@@ -74,3 +74,5 @@ public:
     static SioTokenC s_tokens[MAX_TOKENS];
     static std::int16_t s_tokenCount;
 };
+
+static_assert(fitsApplPool<SerialIOApplicationC>());
