@@ -13,6 +13,7 @@ constexpr UiSetS SETS[] = {
     {"are", addAre},
     {"rod", addRod},
     {"test", addTest},
+    {"trv", addTrv},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
