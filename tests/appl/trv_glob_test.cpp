@@ -9,7 +9,7 @@
 
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
-#include "box_fixture.h"
+#include "trv_fixture.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_trv.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -19,7 +19,8 @@
 namespace {
 
 constexpr double U = HUGE_VAL;
-constexpr const char* JOB = "TRV";
+using trvtest::JOB;
+using trvtest::storeMeas;
 
 double sysValue(std::uint16_t i_id)
 {
@@ -49,47 +50,19 @@ FSAddressC storeStn(std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_
     return stn.store() ? stn.getRecId() : FSAddressC();
 }
 
-FSAddressC storeMeas(std::int16_t i_sStnNo, std::int16_t i_sCycle, std::int16_t i_sFace, std::int16_t i_sTg,
-                     const char* i_pId, signed char i_type, double i_hz)
-{
-    FSTrvMeasC meas;
-    meas.setJobName(JOB);
-    meas.setIsDifference(i_type >= TrvMeasC::MEAS_STN_ADJ_RES);
-    meas.setMeasType(i_type);
-    meas.setTrvNo(0);
-    meas.setStnNo(i_sStnNo);
-    meas.setCycleNo(i_sCycle);
-    meas.setFace(i_sFace);
-    meas.setTgNo(i_sTg);
-    meas.setPtId(i_pId);
-    meas.setHz(i_hz);
-    return meas.store() ? meas.getRecId() : FSAddressC();
-}
-
-class TrvGlobTest : public boxtest::BoxesTest {
+class TrvGlobTest : public trvtest::TrvJobTest {
 protected:
     void SetUp() override
     {
-        BoxesTest::SetUp();
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
+        TrvJobTest::SetUp();
         m_pGlob = TrvGlobalC::getInstance();
         ASSERT_NE(nullptr, m_pGlob);
         std::strcpy(m_pGlob->m_strJobName, JOB);
-        plat::resetAssertFailures();
     }
     void TearDown() override
     {
         TrvGlobalC::deleteInstance();
-        BoxesTest::TearDown();
-        FSStorageC::shutDown();
-    }
-
-    void measure(double i_hz, double i_v, double i_slope, std::uint16_t i_rc)
-    {
-        postMeasurement(i_hz, i_v, true, i_slope, i_rc);
-        settle();
+        TrvJobTest::TearDown();
     }
 
     TrvGlobalC* m_pGlob = nullptr;
