@@ -1,6 +1,9 @@
 #include "appl/trv/trv_glob.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "appl/com/com_meas.h"
 #include "appl/trv/trv_geo.h"
@@ -626,4 +629,393 @@ bool TrvGlobalC::isStnDefined() const
         return false;
     }
     return std::strpbrk(szStnId, "*?") == nullptr && isSet(m_dStnEast) && isSet(m_dStnNorth);
+}
+
+// ---------------------------------------------------------------- observation tests
+
+namespace {
+
+constexpr int FACE_I = 0;
+constexpr int FACE_II = 1;
+// A face pair points in opposite directions within one degree.
+constexpr double FACE_PAIR_MIN = TRV_PI * 179.0 / 180.0;
+constexpr double FACE_PAIR_MAX = TRV_PI * 181.0 / 180.0;
+
+// The face-II reading turned by half a circle.
+double turned(double i_angHz)
+{
+    return i_angHz - TRV_PI >= 0.0 ? i_angHz - TRV_PI : i_angHz + TRV_PI;
+}
+
+double normSmall(double i_angle)
+{
+    trvNormSmallAngle(&i_angle);
+    return i_angle;
+}
+
+double norm(double i_angle)
+{
+    trvNormAngle(&i_angle);
+    return i_angle;
+}
+
+// Running extremes of a test with the index where each was found.
+struct SpreadS {
+    double m_max = -TRV_2PI;
+    double m_min = TRV_2PI;
+
+    // True for each bound that i_value moves.
+    std::pair<bool, bool> add(double i_value)
+    {
+        const bool bMax = i_value > m_max;
+        const bool bMin = i_value < m_min;
+        m_max = bMax ? i_value : m_max;
+        m_min = bMin ? i_value : m_min;
+        return {bMax, bMin};
+    }
+    bool isWithin(double i_tol) const { return m_max - m_min < i_tol; }
+};
+
+} // namespace
+
+bool TrvGlobalC::isMeasured(int i_cycle, int i_tg, int i_face) const
+{
+    return m_measRecIds[i_cycle][i_tg][i_face].isMeasured();
+}
+
+bool TrvGlobalC::readObservation(int i_cycle, int i_tg, int i_face, ObservationS& o_obs) const
+{
+    const std::unique_ptr<FSTrvMeasC> pMeas(new FSTrvMeasC());
+    if (pMeas == nullptr || !pMeas->restore(m_measRecIds[i_cycle][i_tg][i_face].getRecId())) {
+        return false;
+    }
+    o_obs.m_sTrvNo = pMeas->getTrvNo();
+    o_obs.m_sStnNo = pMeas->getStnNo();
+    o_obs.m_sTgNo = pMeas->getTgNo();
+    FSItemC::copyText(o_obs.m_strPtId, pMeas->getPtId());
+    o_obs.m_angHz = pMeas->getHz();
+    o_obs.m_angV = pMeas->getV();
+    o_obs.m_dstHoriz = pMeas->getHorizDist();
+    o_obs.m_dstSlope = pMeas->getSlopeDist();
+    o_obs.m_dstReflHeight = pMeas->getReflectorHeight();
+    return true;
+}
+
+bool TrvGlobalC::readHz(int i_cycle, int i_tg, int i_face, double& o_angHz) const
+{
+    o_angHz = HUGE_VAL;
+    if (!isMeasured(i_cycle, i_tg, i_face)) {
+        return true;
+    }
+    ObservationS obs;
+    if (!readObservation(i_cycle, i_tg, i_face, obs)) {
+        return false;
+    }
+    o_angHz = obs.m_angHz;
+    return true;
+}
+
+bool TrvGlobalC::readTrvInfo(TrvInfoS& o_info) const
+{
+    const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
+    if (!QUARLO_ASSERT(pTrv != nullptr && pTrv->restore(m_recIdCurrTrv))) {
+        return false;
+    }
+    o_info.m_sNumCycles = pTrv->getNumCycles();
+    o_info.m_angStartAzimuth = pTrv->getStartAzimuth();
+    o_info.m_angTol2C = pTrv->getTol2C();
+    o_info.m_angTol2X = pTrv->getTol2X();
+    o_info.m_angTolRound = pTrv->getTolRound();
+    o_info.m_angTolCycles = pTrv->getTolCycles();
+    o_info.m_angTolVCycles = pTrv->getTolVCycles();
+    return true;
+}
+
+bool TrvGlobalC::readStnInfo(std::int16_t& o_sTgNum, double& o_dstInstrHeight) const
+{
+    const std::unique_ptr<FSTrvStationInfoC> pStn(new FSTrvStationInfoC());
+    if (pStn == nullptr || !pStn->restore(m_recIdCurrStn)) {
+        return false;
+    }
+    o_sTgNum = pStn->getTgNum();
+    o_dstInstrHeight = pStn->getInstrHeight();
+    return true;
+}
+
+bool TrvGlobalC::checkFacePair(const std::int16_t& i_sTgNo, const std::int16_t& i_sCycleNo)
+{
+    if (!QUARLO_ASSERT(i_sTgNo >= 0 && i_sTgNo < NOF_TARGETS && i_sCycleNo >= 0 && i_sCycleNo < NOF_CYCLES)) {
+        return false;
+    }
+    double angHzI = HUGE_VAL;
+    double angHzII = HUGE_VAL;
+    if (!readHz(i_sCycleNo, i_sTgNo, FACE_I, angHzI) || !readHz(i_sCycleNo, i_sTgNo, FACE_II, angHzII)) {
+        return false;
+    }
+    if (!isSet(angHzI) || !isSet(angHzII)) {
+        return true;
+    }
+    const double diffHz = std::fabs(angHzI - angHzII);
+    return FACE_PAIR_MIN < diffHz && diffHz < FACE_PAIR_MAX;
+}
+
+bool TrvGlobalC::check2C(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std::int16_t& o_sTgMin,
+                         std::int16_t& o_sCycleMin)
+{
+    SpreadS spread;
+    for (std::int16_t tg = std::max<std::int16_t>(io_sTgNo, 0); tg < NOF_TARGETS; ++tg) {
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            if (!isMeasured(cycle, tg, FACE_I) || !isMeasured(cycle, tg, FACE_II)) {
+                continue;
+            }
+            double angHzI = HUGE_VAL;
+            double angHzII = HUGE_VAL;
+            if (!QUARLO_ASSERT(readHz(cycle, tg, FACE_I, angHzI) && readHz(cycle, tg, FACE_II, angHzII))) {
+                continue;
+            }
+            const double diffHz = angHzI - angHzII;
+            const auto [bMax, bMin] = spread.add(diffHz > 0.0 ? diffHz - TRV_PI : diffHz + TRV_PI);
+            if (bMax) {
+                io_sTgNo = tg;
+                o_sCycleMax = cycle;
+            }
+            if (bMin) {
+                o_sTgMin = tg;
+                o_sCycleMin = cycle;
+            }
+        }
+    }
+    TrvInfoS info;
+    return readTrvInfo(info) && spread.isWithin(info.m_angTol2C);
+}
+
+bool TrvGlobalC::check2X(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std::int16_t& o_sCycleMin)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info)) {
+        return false;
+    }
+    for (std::int16_t tg = std::max<std::int16_t>(io_sTgNo, 0); tg < NOF_TARGETS; ++tg) {
+        SpreadS spread;
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            ObservationS faceI;
+            ObservationS faceII;
+            if (!isMeasured(cycle, tg, FACE_I) || !isMeasured(cycle, tg, FACE_II) ||
+                !QUARLO_ASSERT(readObservation(cycle, tg, FACE_I, faceI) &&
+                               readObservation(cycle, tg, FACE_II, faceII))) {
+                continue;
+            }
+            const auto [bMax, bMin] = spread.add(faceI.m_angV + faceII.m_angV - TRV_2PI);
+            o_sCycleMax = bMax ? cycle : o_sCycleMax;
+            o_sCycleMin = bMin ? cycle : o_sCycleMin;
+        }
+        if (!spread.isWithin(info.m_angTol2X)) {
+            io_sTgNo = tg;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TrvGlobalC::checkRound(std::int16_t i_sCycleNo, std::int16_t i_sFace)
+{
+    TrvInfoS info;
+    std::int16_t sTgNum = 0;
+    double dstInstrHeight = HUGE_VAL;
+    if (!readTrvInfo(info) || !readStnInfo(sTgNum, dstInstrHeight) || sTgNum < 1 || sTgNum > NOF_TARGETS ||
+        i_sCycleNo < 0 || i_sCycleNo >= NOF_CYCLES || i_sFace < 0 || i_sFace >= NOF_FACES) {
+        return false;
+    }
+    double angHzFirst = HUGE_VAL;
+    double angHzLast = HUGE_VAL;
+    if (!readHz(i_sCycleNo, 0, i_sFace, angHzFirst) || !readHz(i_sCycleNo, sTgNum - 1, i_sFace, angHzLast)) {
+        return false;
+    }
+    if (!isSet(angHzFirst) || !isSet(angHzLast)) {
+        return true;
+    }
+    return std::fabs(normSmall(std::fabs(angHzFirst - angHzLast))) < info.m_angTolRound;
+}
+
+double TrvGlobalC::faceMeanHz(int i_cycle, int i_tg) const
+{
+    double angHzI = HUGE_VAL;
+    double angHzII = HUGE_VAL;
+    QUARLO_ASSERT(readHz(i_cycle, i_tg, FACE_I, angHzI) && readHz(i_cycle, i_tg, FACE_II, angHzII));
+    if (isSet(angHzII)) {
+        angHzII = norm(angHzII - TRV_PI);
+    }
+    if (isSet(angHzI) && isSet(angHzII)) {
+        return (normSmall(angHzI) + normSmall(angHzII)) / 2.0;
+    }
+    return isSet(angHzI) ? angHzI : angHzII;
+}
+
+bool TrvGlobalC::checkCyclesHz(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info)) {
+        return false;
+    }
+    const std::int16_t sLast = std::min<std::int16_t>(io_sTgNo, NOF_TARGETS - 1);
+    for (std::int16_t tg = 0; tg <= sLast; ++tg) {
+        SpreadS spread;
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            const double angRef = faceMeanHz(cycle, 0);
+            const double angTg = faceMeanHz(cycle, tg);
+            if (!isSet(angRef) || !isSet(angTg)) {
+                continue;
+            }
+            const auto [bMax, bMin] = spread.add(normSmall(norm(angTg) - norm(angRef)));
+            o_sCycleMax = bMax ? cycle : o_sCycleMax;
+            o_sCycleMin = bMin ? cycle : o_sCycleMin;
+        }
+        if (!spread.isWithin(info.m_angTolCycles)) {
+            io_sTgNo = tg;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TrvGlobalC::checkCyclesV(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info)) {
+        return false;
+    }
+    const std::int16_t sLast = std::min<std::int16_t>(io_sTgNo, NOF_TARGETS - 1);
+    for (std::int16_t tg = 0; tg <= sLast; ++tg) {
+        SpreadS spread;
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            ObservationS faceI;
+            ObservationS faceII;
+            if (!isMeasured(cycle, tg, FACE_I) || !isMeasured(cycle, tg, FACE_II) ||
+                !QUARLO_ASSERT(readObservation(cycle, tg, FACE_I, faceI) &&
+                               readObservation(cycle, tg, FACE_II, faceII))) {
+                continue;
+            }
+            const auto [bMax, bMin] = spread.add(norm((faceI.m_angV - faceII.m_angV + TRV_2PI) / 2.0));
+            o_sCycleMax = bMax ? cycle : o_sCycleMax;
+            o_sCycleMin = bMin ? cycle : o_sCycleMin;
+        }
+        if (!spread.isWithin(info.m_angTolVCycles)) {
+            io_sTgNo = tg;
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- station reduction
+
+bool TrvGlobalC::reduceStation(TrvStnResultC& io_result, std::int16_t i_sTgNo)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info) || !QUARLO_ASSERT(i_sTgNo >= 0 && i_sTgNo < NOF_TARGETS)) {
+        return false;
+    }
+    // Without a number of cycles there is no mean.
+    const std::int16_t sNumCycles = info.m_sNumCycles;
+    if (sNumCycles < 1 || sNumCycles > NOF_CYCLES) {
+        return false;
+    }
+    ObservationS first;
+    if (!isMeasured(0, i_sTgNo, FACE_I) || !readObservation(0, i_sTgNo, FACE_I, first)) {
+        return false;
+    }
+    const double dstReflHeight = first.m_dstReflHeight;
+
+    double sumDir = 0.0;
+    double sumV = 0.0;
+    double sumHoriz = 0.0;
+    double sumSlope = 0.0;
+    for (int cycle = 0; cycle < sNumCycles; ++cycle) {
+        if (!isMeasured(cycle, 0, FACE_I) || !isMeasured(cycle, 0, FACE_II) || !isMeasured(cycle, i_sTgNo, FACE_I) ||
+            !isMeasured(cycle, i_sTgNo, FACE_II)) {
+            return false;
+        }
+        ObservationS refI;
+        ObservationS refII;
+        ObservationS obsI;
+        ObservationS obsII;
+        if (!QUARLO_ASSERT(readObservation(cycle, 0, FACE_I, refI) && readObservation(cycle, 0, FACE_II, refII) &&
+                           readObservation(cycle, i_sTgNo, FACE_I, obsI) &&
+                           readObservation(cycle, i_sTgNo, FACE_II, obsII))) {
+            return false;
+        }
+        for (const ObservationS* pObs : {&obsI, &obsII}) {
+            QUARLO_ASSERT(pObs->m_sTrvNo == m_sCurrTrvNr && pObs->m_sStnNo == m_sCurrStnNr &&
+                          pObs->m_sTgNo == i_sTgNo && pObs->m_dstReflHeight == dstReflHeight);
+        }
+        if (!isSet(refI.m_angHz) || !isSet(refII.m_angHz) || !isSet(obsI.m_angHz) || !isSet(obsII.m_angHz) ||
+            !isSet(obsI.m_angV) || !isSet(obsII.m_angV)) {
+            return false;
+        }
+        // Each face is reduced to the reference on its own, and the two are
+        // brought to the same side of the full circle before their mean:
+        // after the back sight was oriented to 0 one face of a target may lie
+        // just below a full circle and the other just above 0.
+        const double angDirI = normSmall(norm(obsI.m_angHz) - norm(refI.m_angHz));
+        double angDirII = normSmall(turned(norm(obsII.m_angHz)) - turned(norm(refII.m_angHz)));
+        if (angDirII - angDirI > TRV_PI) {
+            angDirII -= TRV_2PI;
+        } else if (angDirII - angDirI < -TRV_PI) {
+            angDirII += TRV_2PI;
+        }
+        sumDir += normSmall((angDirI + angDirII) / 2.0);
+        sumV += normSmall((obsI.m_angV - obsII.m_angV + TRV_2PI) / 2.0);
+        if (isSet(obsI.m_dstHoriz) && isSet(obsII.m_dstHoriz)) {
+            sumHoriz += (obsI.m_dstHoriz + obsII.m_dstHoriz) / 2.0;
+        }
+        if (isSet(obsI.m_dstSlope) && isSet(obsII.m_dstSlope)) {
+            sumSlope += (obsI.m_dstSlope + obsII.m_dstSlope) / 2.0;
+        }
+    }
+
+    TrvMeasC& entry = io_result.m_MeasResult[i_sTgNo];
+    entry.setTrvNo(m_sCurrTrvNr);
+    entry.setStnNo(m_sCurrStnNr);
+    entry.setTgNo(i_sTgNo);
+    entry.setPtId(first.m_strPtId);
+    entry.setIsDifference(true);
+    entry.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+    entry.setHz(norm(sumDir / sNumCycles));
+    entry.setV(sumV / sNumCycles);
+    entry.setHorizDist(sumHoriz / sNumCycles);
+    entry.setSlopeDist(sumSlope / sNumCycles);
+    entry.setReflectorHeight(dstReflHeight);
+
+    FSPointDataC bkSgt;
+    FSPointDataC stn;
+    getBkSgtCoords(bkSgt);
+    getStnCoords(stn);
+    const double adBkSgt[3] = {bkSgt.getEast(), bkSgt.getNorth(), bkSgt.getHeight()};
+    const double adStn[3] = {stn.getEast(), stn.getNorth(), stn.getHeight()};
+    double angBkSgt = HUGE_VAL;
+    double angZenith = HUGE_VAL;
+    double dstSlope = HUGE_VAL;
+    trvInverse(adStn, adBkSgt, &angBkSgt, &angZenith, &dstSlope);
+    if (!isSet(angBkSgt) && m_sCurrStnNr == 0 && isSet(info.m_angStartAzimuth)) {
+        angBkSgt = info.m_angStartAzimuth;
+    }
+    const double angHzTg = entry.getHz();
+    const double angHzRef = io_result.m_MeasResult[0].getHz();
+    const double angAzTg =
+        isSet(angHzTg) && isSet(angBkSgt) && isSet(angHzRef) ? norm(angHzTg + angBkSgt - angHzRef) : HUGE_VAL;
+
+    TrvPolarResultS polar;
+    trvPolarPoint(adStn, angAzTg, entry.getV(), entry.getSlopeDist(), 0.0, 1.0, 0.13, &polar);
+    entry.setEast(polar.m_adPt[TRV_E]);
+    entry.setNorth(polar.m_adPt[TRV_N]);
+    if (polar.m_lIsHeight == 0) {
+        entry.setHeight(HUGE_VAL);
+    } else {
+        std::int16_t sTgNum = 0;
+        double dstInstrHeight = HUGE_VAL;
+        if (readStnInfo(sTgNum, dstInstrHeight)) {
+            entry.setHeight(polar.m_adPt[TRV_H] + dstInstrHeight - entry.getReflectorHeight());
+        }
+    }
+    return true;
 }

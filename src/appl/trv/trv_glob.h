@@ -117,6 +117,35 @@ public:
                            std::int16_t i_sFace, std::int16_t i_sTgNo, FSTrvMeasC& io_meas, FSAddressC& io_recId);
     bool findClosureResult(std::int16_t i_sTrvNo, FSTrvClosureResultC& io_result, FSAddressC& io_recId);
 
+    // Tests of the raw observations in the record-id table against the
+    // tolerances of the current traverse. Indices count from 0; the in and
+    // out arguments are overwritten only as each test finds.
+    //
+    // Face I and face II of the target point in opposite directions (an
+    // incomplete pair passes).
+    bool checkFacePair(const std::int16_t& i_sTgNo, const std::int16_t& i_sCycleNo);
+    // The spread of 2C over every complete pair from target io_sTgNo on;
+    // io_sTgNo and o_sCycleMax name the largest, o_sTgMin and o_sCycleMin
+    // the smallest.
+    bool check2C(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std::int16_t& o_sTgMin,
+                 std::int16_t& o_sCycleMin);
+    // The spread of 2X over the cycles of each target from io_sTgNo on; the
+    // first failing target and its cycles of the largest and smallest 2X.
+    bool check2X(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std::int16_t& o_sCycleMin);
+    // The first and the last target of the station agree in one cycle and
+    // face.
+    bool checkRound(std::int16_t i_sCycleNo, std::int16_t i_sFace);
+    // The spread between cycles of each target's direction from target 0, up
+    // to target io_sTgNo; the first failing target and its cycles.
+    bool checkCyclesHz(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax);
+    // As checkCyclesHz for the face-mean zenith angles.
+    bool checkCyclesV(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax);
+    // The mean over every cycle and face of target i_sTgNo into its entry
+    // of the result, with its coordinates from the back-sight azimuth (the
+    // start azimuth at the first station). Target 0 first: the others are
+    // directions from it. False when an observation is missing.
+    bool reduceStation(TrvStnResultC& io_result, std::int16_t i_sTgNo);
+
     static void* operator new(std::size_t i_size) noexcept;
     static void operator delete(void* i_ptr) noexcept;
     static void* operator new[](std::size_t) = delete;
@@ -191,6 +220,41 @@ private:
     void readSettings();
     // The current target's id in the station record; empty for none.
     const char* currentTgId() const;
+
+    // What the tests read of a raw observation.
+    struct ObservationS {
+        std::int16_t m_sTrvNo;
+        std::int16_t m_sStnNo;
+        std::int16_t m_sTgNo;
+        char m_strPtId[TEXT_SIZE];
+        double m_angHz;
+        double m_angV;
+        double m_dstHoriz;
+        double m_dstSlope;
+        double m_dstReflHeight;
+    };
+    bool isMeasured(int i_cycle, int i_tg, int i_face) const;
+    // The observation of one entry, through one record object of the pool
+    // given back at once; false when it cannot be restored.
+    bool readObservation(int i_cycle, int i_tg, int i_face, ObservationS& o_obs) const;
+    // Hz of a measured entry; unset when not measured. False when a
+    // measured entry cannot be read.
+    bool readHz(int i_cycle, int i_tg, int i_face, double& o_angHz) const;
+    // The face-mean direction of a target in a cycle; unset without a face.
+    double faceMeanHz(int i_cycle, int i_tg) const;
+    // What the tests read of the current traverse.
+    struct TrvInfoS {
+        std::int16_t m_sNumCycles;
+        double m_angStartAzimuth;
+        double m_angTol2C;
+        double m_angTol2X;
+        double m_angTolRound;
+        double m_angTolCycles;
+        double m_angTolVCycles;
+    };
+    bool readTrvInfo(TrvInfoS& o_info) const;
+    // The target count and instrument height of the current station.
+    bool readStnInfo(std::int16_t& o_sTgNum, double& o_dstInstrHeight) const;
 
     static TrvGlobalC* s_pInstance;
 };
