@@ -12,7 +12,10 @@ constexpr UiSetS SETS[] = {
     {"lvl", addLvl},
     {"are", addAre},
     {"rod", addRod},
+    {"mln", addMln},
+    {"cht", addCht},
     {"test", addTest},
+    {"mgr", addMgr},
     {"trv", addTrv},
 };
 
@@ -55,6 +58,16 @@ bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1,
     bOk = bOk && io_layout.addSoftkey(0, i_sk1, i_text1);
     if (i_sk2 != NO_SOFTKEY) {
         bOk = bOk && io_layout.addSoftkey(1, i_sk2, i_text2);
+    }
+    return bOk;
+}
+
+bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i_pMessage, std::int32_t i_label1)
+{
+    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
+               io_layout.AddText(i_box.m_dialogId, i_pMessage) && text(io_layout, i_box.m_dialogId, 0, lineY(0));
+    if (i_box.m_softkeysId != combox::NONE) {
+        bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, 0);
     }
     return bOk;
 }

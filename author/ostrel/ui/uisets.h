@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "appl/com/com_msgtab.h"
 #include "ostrel/layout.h"
 
 namespace ostrel::ui {
@@ -32,6 +33,9 @@ bool addCom(CLayout& io_layout);
 bool addLvl(CLayout& io_layout);
 bool addAre(CLayout& io_layout);
 bool addRod(CLayout& io_layout);
+bool addMln(CLayout& io_layout);
+bool addCht(CLayout& io_layout);
+bool addMgr(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);
@@ -54,6 +58,9 @@ constexpr std::int16_t lineY(int i_line)
 // F1. A softkey id of 2 is none.
 bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_text1,
               std::int16_t i_sk2, std::int32_t i_text2);
+// A program's box of one message line, its text under the dialog id, with
+// its softkey bar (the first softkey labelled i_label1) when it has one.
+bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i_pMessage, std::int32_t i_label1);
 
 } // namespace lay
 

@@ -1,0 +1,201 @@
+#include "appl/mln/mln_glob.h"
+
+#include <cstdio>
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
+#include "appl/mln/mln_dmbx.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+// The program's own digits of 2 pi: stored azimuths depend on them.
+constexpr double TWO_PI = 6.28318530717958;
+// Plane differences within this give no azimuth; all three differences
+// below it make the points one.
+constexpr double SAME_POINT = 0.003;
+
+constexpr std::uint16_t SYS_PPM_1 = 523;
+constexpr std::uint16_t SYS_PPM_2 = 524;
+constexpr std::uint16_t SYS_JOB_NAME = 913;
+constexpr std::int16_t ADG_BUSY = 21;
+
+// A system text with its terminator; point ids in records hold at most 16
+// characters.
+constexpr unsigned SYS_TEXT_SIZE = 18;
+constexpr unsigned RECORD_ID_SIZE = 17;
+
+double ppm(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = 0.0;
+    // A correction the instrument cannot give is none.
+    if (olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value) != RC_OK || !std::isfinite(value)) {
+        return 0.0;
+    }
+    return value;
+}
+
+// An id as the record takes it.
+void recordId(const WStringC& i_id, char (&o_text)[RECORD_ID_SIZE])
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    if (!i_id.getString(buffer, sizeof buffer)) {
+        buffer[0] = '\0';
+    }
+    std::snprintf(o_text, sizeof o_text, "%s", buffer);
+}
+
+} // namespace
+
+MlnDataC::MlnDataC()
+{
+    reset();
+}
+
+bool MlnDataC::isValid() const
+{
+    return m_ptId1.isValid() && m_ptId2.isValid();
+}
+
+void MlnDataC::reset()
+{
+    m_mlnMode = MLN_MODE_INVALID;
+    m_ptId1 = WStringC();
+    m_ptId2 = WStringC();
+    m_dEast1 = m_dNorth1 = m_dHeight1 = HUGE_VAL;
+    m_dEast2 = m_dNorth2 = m_dHeight2 = HUGE_VAL;
+    clearResults();
+}
+
+void MlnDataC::clearResults()
+{
+    m_dAzimuth = HUGE_VAL;
+    m_dHorizDist = HUGE_VAL;
+    m_dScaledHorizDist = HUGE_VAL;
+    m_dSlopeDist = HUGE_VAL;
+    m_dHeightDiff = HUGE_VAL;
+}
+
+bool MlnDataC::setPoint(int i_nWhich, WStringC i_ptId, double i_dEast, double i_dNorth, double i_dHeight)
+{
+    QUARLO_ASSERT(m_mlnMode != MLN_MODE_INVALID);
+    switch (i_nWhich) {
+    case 1:
+        m_ptId1 = i_ptId;
+        m_dEast1 = i_dEast;
+        m_dNorth1 = i_dNorth;
+        m_dHeight1 = i_dHeight;
+        break;
+    case 2:
+        m_ptId2 = i_ptId;
+        m_dEast2 = i_dEast;
+        m_dNorth2 = i_dNorth;
+        m_dHeight2 = i_dHeight;
+        break;
+    default:
+        return false;
+    }
+    return !i_ptId.isEmpty() && std::isfinite(i_dEast) && std::isfinite(i_dNorth);
+}
+
+bool MlnDataC::calculate()
+{
+    const double dE = m_dEast2 - m_dEast1;
+    const double dN = m_dNorth2 - m_dNorth1;
+    if (!std::isfinite(dE) || !std::isfinite(dN)) {
+        return false;
+    }
+    // A point without height gives no height difference, and so no slope
+    // distance, rather than an infinite one.
+    const double dH = m_dHeight2 - m_dHeight1;
+    const bool bHeights = std::isfinite(dH);
+
+    m_dAzimuth = (std::fabs(dE) > SAME_POINT || std::fabs(dN) > SAME_POINT)
+                     ? std::fmod(std::atan2(dE, dN) + TWO_PI, TWO_PI)
+                     : 0.0;
+    m_dHeightDiff = bHeights ? dH : HUGE_VAL;
+    m_dHorizDist = std::sqrt(dN * dN + dE * dE);
+    m_dScaledHorizDist = ((ppm(SYS_PPM_1) + ppm(SYS_PPM_2)) * 1e-6 + 1.0) * m_dHorizDist;
+    m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
+    if (std::fabs(dE) < SAME_POINT && std::fabs(dN) < SAME_POINT && bHeights && std::fabs(dH) < SAME_POINT) {
+        m_dAzimuth = 0.0;
+        m_dHeightDiff = 0.0;
+        m_dHorizDist = 0.0;
+        m_dScaledHorizDist = 0.0;
+        m_dSlopeDist = 0.0;
+    }
+    return std::isfinite(m_dAzimuth) && std::isfinite(m_dHorizDist) && std::isfinite(m_dScaledHorizDist);
+}
+
+bool MlnDataC::getResults(WStringC& o_ptId1, WStringC& o_ptId2, double& o_dAzimuth, double& o_dHorizDist,
+                          double& o_dScaledHorizDist, double& o_dSlopeDist, double& o_dHeightDiff)
+{
+    bool bCalculated = false;
+    {
+        BusyStateAdgC busy(ADG_BUSY);
+        busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+        bCalculated = calculate();
+    }
+    o_ptId1 = m_ptId1;
+    o_ptId2 = m_ptId2;
+    o_dAzimuth = m_dAzimuth;
+    o_dHorizDist = m_dHorizDist;
+    o_dScaledHorizDist = m_dScaledHorizDist;
+    o_dSlopeDist = m_dSlopeDist;
+    o_dHeightDiff = m_dHeightDiff;
+    return bCalculated;
+}
+
+bool MlnDataC::storeResult()
+{
+    FSMissingLineResultC record;
+    record.setDateTime(getCurrentDateTime());
+    record.setApplicationId(ApplIdMissingLine);
+    record.setSubApplicationId(0);
+    char jobName[SYS_TEXT_SIZE] = {};
+    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
+    QUARLO_ASSERT(RC_OK == rc);
+    record.setJobName(jobName);
+    char id[RECORD_ID_SIZE] = {};
+    recordId(m_ptId1, id);
+    record.setPtId1(id);
+    recordId(m_ptId2, id);
+    record.setPtId2(id);
+    record.setValue1(m_dSlopeDist);
+    record.setValue2(m_dHorizDist);
+    record.setValue3(m_dHeightDiff);
+    record.setValue4(m_dAzimuth);
+    if (!record.store()) {
+        ErrMsg6040C box;
+        box.runModal();
+        return false;
+    }
+    MlnMsg4770C box;
+    box.runModal();
+    return true;
+}
+
+void MlnDataC::prepareNextPoint()
+{
+    switch (m_mlnMode) {
+    case MLN_MODE_POLYGONAL:
+        m_ptId1 = m_ptId2;
+        m_dEast1 = m_dEast2;
+        m_dNorth1 = m_dNorth2;
+        m_dHeight1 = m_dHeight2;
+        break;
+    case MLN_MODE_RADIAL:
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+    m_dEast2 = m_dNorth2 = m_dHeight2 = HUGE_VAL;
+    clearResults();
+}
