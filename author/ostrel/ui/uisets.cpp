@@ -16,6 +16,7 @@ constexpr UiSetS SETS[] = {
     {"cht", addCht},
     {"test", addTest},
     {"mgr", addMgr},
+    {"trv", addTrv},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
