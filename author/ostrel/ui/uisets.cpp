@@ -14,6 +14,7 @@ constexpr UiSetS SETS[] = {
     {"rod", addRod},
     {"mln", addMln},
     {"cht", addCht},
+    {"cog", addCog},
     {"test", addTest},
 };
 

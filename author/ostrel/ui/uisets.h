@@ -35,6 +35,7 @@ bool addAre(CLayout& io_layout);
 bool addRod(CLayout& io_layout);
 bool addMln(CLayout& io_layout);
 bool addCht(CLayout& io_layout);
+bool addCog(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 
