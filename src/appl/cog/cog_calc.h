@@ -5,6 +5,11 @@
 // result; all but the four-point intersection tell the user themselves
 // when they did not (box 11096).
 //
+// Recorded tasks go into the current job as one record each, with the
+// computed points as fixed points; only when the record destination (short
+// value 76) is the job. With the interface as destination nothing is
+// examined, asked or written, and the recording reports success.
+//
 // Points are (E, N), coordinates and distances metres, angles radians,
 // bearings clockwise from north; HUGE_VAL is unset, and no result is ever
 // NaN or an infinity other than HUGE_VAL.
@@ -12,6 +17,7 @@
 
 #include <cmath>
 
+#include "lib_fld/fsstream.h"
 #include "lib_mmi/wstring.h"
 
 class COGOTaskDataC {
@@ -59,6 +65,24 @@ public:
     // Point 3 at the distance from the line point named by the extension
     // start id, in the direction from point 1 to point 2.
     bool calcExtension();
+
+    // One record of the task each: the inverse result (type 39), and the
+    // entered data of traverse (44), bearing-bearing (45), bearing-distance
+    // (46), distance-distance (47), four-point (48), distance-offset (49),
+    // point from distance-offset (50) and extension (51). False when the
+    // record could not be stored (the user was told).
+    bool recordInverse();
+    bool recordTraverseInput();
+    bool recordBBInput();
+    bool recordBDInput();
+    bool recordDDInput();
+    bool recordFPInput();
+    bool recordDOInput();
+    bool recordSPDOInput();
+    bool recordExtenInput();
+    // Whether the current job holds a fixed point of the id that is not
+    // deleted; the address of the first one.
+    bool pointExistsInJob(FSAddressC& o_address, const WStringC& i_ptId);
 
     // Task points.
     WStringC m_ptId1;
@@ -111,4 +135,6 @@ protected:
 private:
     // showNoResult, and false.
     bool noResult();
+    // Whether the recording writes to the job.
+    static bool recordsToJob();
 };
