@@ -80,4 +80,46 @@ void BM_OrientationOnly(benchmark::State& io_state)
 BENCHMARK(BM_FreeStation)->Arg(3)->Arg(5)->Arg(10);
 BENCHMARK(BM_OrientationOnly)->Arg(3)->Arg(10);
 
+// The station height from raw measurements: with the station given it is
+// one reduction and a short mean; without one it runs the whole position
+// search first, which is what the free station pays when it asks for the
+// height alone.
+void runHeight(benchmark::State& io_state, bool i_stationGiven)
+{
+    Case base = makeCase(static_cast<std::int16_t>(io_state.range(0)));
+    for (std::int16_t i = 0; i < base.n; ++i) {
+        base.targets[i].height = 300.0 + 0.5 * i;
+        const double hd = base.obs[i].hd;
+        const double zenith = std::atan2(hd, 0.5 * i + 1.8 - 1.55);
+        base.raw[i] = {base.obs[i].hz, zenith, hd / std::sin(zenith), 1.55, 1.8, 0, 0.13, 0.0, 0.0};
+        base.obs[i] = {UNSET, UNSET, UNSET};
+    }
+    for (auto _ : io_state) {
+        Case c = base;
+        K::StationEstimate height{UNSET, UNSET};
+        K::StationResidual residuals[K::MAX_TARGETS];
+        const std::int16_t rc = K::stationAdjustHeight(0, c.raw, c.obs, c.targets, c.n,
+                                                       i_stationGiven ? 1000.0 : UNSET,
+                                                       i_stationGiven ? 2000.0 : UNSET, &height, residuals, 0.025, 0);
+        if (rc != K::RC_ADJUSTED) {
+            io_state.SkipWithError("height adjustment failed");
+            break;
+        }
+        benchmark::DoNotOptimize(height.value);
+    }
+}
+
+void BM_HeightWithStation(benchmark::State& io_state)
+{
+    runHeight(io_state, true);
+}
+
+void BM_HeightWithoutStation(benchmark::State& io_state)
+{
+    runHeight(io_state, false);
+}
+
+BENCHMARK(BM_HeightWithStation)->Arg(3)->Arg(10);
+BENCHMARK(BM_HeightWithoutStation)->Arg(3)->Arg(10);
+
 } // namespace

@@ -15,3 +15,79 @@ constexpr std::uint8_t DATAWORD_MODE_ZEMF = 1;
 // written as it is.
 std::int16_t setNumberWord(std::uint16_t i_id, double i_value, std::uint32_t i_frtUnitType,
                            std::uint32_t i_zemfUnitType, std::uint8_t i_mode);
+
+class FrtDataIdC;
+class FrtDataLineC;
+class FrtFormatC;
+
+// Where the data-word access finds the line that the format engine is
+// formatting (data word 341 names the unit of the line's next value).
+class FrtCurrentLineSourceC {
+public:
+    virtual ~FrtCurrentLineSourceC() = default;
+    // None while no line is being formatted.
+    virtual FrtDataLineC* getCurrentLine() = 0;
+};
+
+// Typed access to the data words for the format engine and the transfers:
+// numbers are converted into the unit that a data id asks for and scaled by
+// the export factors; typed values are written in the OS's double or text
+// form. The value handed out lives in the object until the next read.
+class DataWordAccessC {
+public:
+    static constexpr std::uint16_t WORD_UNIT_CHAR = 341;
+    static constexpr std::uint16_t WORD_ANGLE_FLAG = 1004;
+    // Unit types of the words: a text, a number used as it is, and a
+    // number in internal units that the data id's unit class converts.
+    static constexpr std::int32_t UNIT_TEXT = 0;
+    static constexpr std::int32_t UNIT_PLAIN = 3;
+    static constexpr std::int32_t UNIT_CONVERTED = 4;
+    // Numbers from here on are no values.
+    static constexpr double OUT_OF_RANGE = 1e11;
+
+    static DataWordAccessC& getInstance();
+
+    DataWordAccessC() = default;
+    virtual ~DataWordAccessC() = default;
+    DataWordAccessC(const DataWordAccessC&) = delete;
+    DataWordAccessC& operator=(const DataWordAccessC&) = delete;
+
+    // 1 with the value (type 8) or the text (type 11) of the word; 3 when
+    // the word does not exist or holds no value of that type.
+    virtual std::int16_t get(std::uint16_t i_wordId, const void** o_ppValue, std::uint8_t i_type);
+    virtual std::int16_t getNothing();
+    // The word of a data id as a double in the data id's unit (type 8; sets
+    // or clears the data id's negative flag) or as a text (type 11).
+    virtual std::int16_t getConverted(FrtDataIdC* io_pDataId, const void** o_ppValue, std::uint8_t i_type);
+    virtual std::int16_t setForDataId(const FrtDataIdC* i_pDataId, const void* i_pValue, std::uint8_t i_type);
+    virtual std::int16_t set(std::uint16_t i_wordId, const void* i_pValue, std::uint8_t i_type);
+
+    std::int16_t setFormat(FrtFormatC* i_pFormat);
+    // Flag byte of the angle words: word 1004 cut to 8 bits, 255 while it
+    // holds no number.
+    std::uint8_t getAngleFlagWord();
+    void setCurrentLineSource(FrtCurrentLineSourceC* i_pSource) { m_pLineSource = i_pSource; }
+    bool isValid() const { return true; }
+
+    // Factors of the export (length, angle, temperature, pressure), applied
+    // to data ids with flag bit 1. The job export sets them per block.
+    static double s_dLengthFactor;
+    static double s_dAngleFactor;
+    static double s_dTemperatureFactor;
+    static double s_dPressureFactor;
+
+private:
+    bool read(std::uint16_t i_wordId);
+    bool convert(const FrtDataIdC& i_dataId);
+    void setUnitChar(const FrtDataLineC& i_line);
+
+    FrtFormatC* m_pFormat = nullptr;
+    FrtCurrentLineSourceC* m_pLineSource = nullptr;
+    const char* m_pText = nullptr;
+    // A copy of the text read: the unit character word is handed out
+    // changed, its word stays as it is.
+    char m_szText[24] = {};
+    double m_dValue = 0.0;
+    std::int32_t m_lUnitType = 0;
+    std::uint8_t m_ucFlag = 0;
+};

@@ -1,7 +1,5 @@
 #include "mmii/userappl.h"
 
-#include "appl/test/dlgtestappl.h"
-#include "appl/test/dlgtestdlg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -13,15 +11,13 @@ constexpr std::uint16_t STA_MEASURING = 167;
 constexpr std::int16_t MEAS_PROGRAM_HALT = 0;
 constexpr std::int16_t MEAS_MODE_HALT = 1;
 
-// Every application class made with `new` is listed here, so that a chunk
-// holds the largest of them.
-constexpr std::uint32_t APPL_CHUNK_SIZE = largestSizeOf<UserApplicationC, DlgTestApplC>();
+constexpr auto APPL_CHUNK_SIZE =
+    static_cast<std::uint32_t>(sizeof(UserApplicationC) + UserApplicationC::DERIVED_ROOM);
 
 alignas(std::max_align_t) unsigned char s_aucApplChunks[MemoryManagerC::storageSize(
     APPL_CHUNK_SIZE, UserApplicationC::NOF_POOL_CHUNKS)];
 
-// The same for every dialog class made with `new`.
-constexpr std::uint32_t DLG_CHUNK_SIZE = largestSizeOf<UserDialogAdgC, DlgTestDlgC>();
+constexpr auto DLG_CHUNK_SIZE = static_cast<std::uint32_t>(sizeof(UserDialogAdgC) + UserDialogAdgC::DERIVED_ROOM);
 
 alignas(std::max_align_t) unsigned char s_aucDlgChunks[MemoryManagerC::storageSize(
     DLG_CHUNK_SIZE, UserDialogAdgC::NOF_POOL_CHUNKS)];

@@ -1,6 +1,9 @@
 // Base of every field program. Applications come from the pool
 // "UserApplicationC", which holds as many as the root's application stack;
-// the root deletes them through their virtual destructor.
+// the root deletes them through their virtual destructor. Every program
+// states in its header that it fits a chunk:
+//
+//   static_assert(fitsApplPool<MeasRecC>());
 #pragma once
 
 #include <cstddef>
@@ -13,6 +16,9 @@
 class UserApplicationC : public ApplicationC {
 public:
     static constexpr std::uint16_t NOF_POOL_CHUNKS = 6;
+    // Room in a chunk for the members of a program: the whole chunk of the
+    // instrument's 32-bit layout once more.
+    static constexpr std::size_t DERIVED_ROOM = 4288;
 
     UserApplicationC() = default;
     ~UserApplicationC() override = default;
@@ -34,12 +40,22 @@ public:
     static const char* getClassName() { return "UserApplicationC"; }
 };
 
+// A program made with `new` takes one chunk of the pool.
+template <class T>
+constexpr bool fitsApplPool()
+{
+    return sizeof(T) <= sizeof(UserApplicationC) + UserApplicationC::DERIVED_ROOM;
+}
+
 // Base of every program dialog. Dialogs made with `new` come from the pool
 // "UserDialogAdgC", which holds as many as an application's dialog stack;
-// dialogs built on the stack or as members do not use it.
+// dialogs built on the stack or as members do not use it. Every dialog
+// class states in its header that it fits a chunk (fitsDlgPool).
 class UserDialogAdgC : public DialogAdgC {
 public:
     static constexpr std::uint16_t NOF_POOL_CHUNKS = 13;
+    // Room in a chunk for the members of a dialog, as for the programs.
+    static constexpr std::size_t DERIVED_ROOM = 13840;
 
     // The dialog id is also the adget id.
     explicit UserDialogAdgC(IdT i_dialogId);
@@ -55,4 +71,12 @@ public:
     static void operator delete[](void*) = delete;
 
     static ClassPoolC s_pool;
+
+    static const char* getClassName() { return "UserDialogAdgC"; }
 };
+
+template <class T>
+constexpr bool fitsDlgPool()
+{
+    return sizeof(T) <= sizeof(UserDialogAdgC) + UserDialogAdgC::DERIVED_ROOM;
+}

@@ -3,17 +3,38 @@
 #include <iterator>
 #include <new>
 
+#include <cstdio>
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_job.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
+#include "appl/hip/hip_data.h"
+#include "appl/lvl/lvl_lplum.h"
+#include "appl/mgr/mgr_appl.h"
+#include "appl/mgr/mgr_menu.h"
+#include "appl/rli/rli_data.h"
+#include "appl/rso/rso_appl.h"
+#include "appl/test/dlgtestappl.h"
+#include "appl/trv/trv_pools.h"
+#include "ioa/topcon/topcon.h"
+#include "ioa/topcon/tpcnsdlg.h"
+#include "lib_mmi/adget.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/msgbxadg.h"
+#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
-#include "appl/com/com_msg.h"
-#include "appl/rli/rli_data.h"
-#include "appl/test/dlgtestappl.h"
-#include "lib_mmi/adget.h"
+#include "lib_mmi/pdataevt.h"
+#include "lib_mmi/remotevt.h"
+#include "lib_mmi/rstring.h"
+#include "lib_mmi/serilevt.h"
+#include "lib_mmi/timerevt.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
@@ -23,6 +44,90 @@ namespace {
 
 // Told to the OS when the onboard software switches off.
 const char SWITCH_OFF_REPLY[] = "b";
+
+// Status values.
+constexpr std::uint16_t STA_FIRST_START_DONE = 220;
+constexpr std::uint16_t STA_207 = 207;
+constexpr std::uint16_t STA_EDM_MODE = 161;
+constexpr std::uint16_t STA_PRISM_TYPE = 130;
+constexpr std::uint16_t STA_NO_FIXED_POINT_FILE = 209;
+constexpr std::uint16_t STA_ANGLE_UNIT = 40;
+constexpr std::uint16_t STA_ANGLE_DISPLAY_1 = 50;
+constexpr std::uint16_t STA_ANGLE_DISPLAY_2 = 55;
+constexpr std::uint16_t STA_108 = 108;
+constexpr std::uint16_t STA_MEASURING = 167;
+constexpr std::uint16_t STA_BATTERY = 90;
+constexpr std::uint16_t STA_221 = 221;
+constexpr std::uint16_t STA_FACE_SET = 121;
+constexpr std::uint16_t STA_FACE = 122;
+constexpr std::uint16_t STA_REMOTE_MODE = 250;
+constexpr std::uint16_t STA_TOPCON_REQUEST = 216;
+constexpr std::uint16_t STA_TOPCON_SETOUT = 217;
+// String values.
+constexpr std::uint16_t STR_DISTANCE_CLASSES = 400;
+constexpr std::uint16_t STR_STATION_ID = 912;
+constexpr std::uint16_t STR_ORIENTATION_ID = 72;
+// Double values.
+constexpr std::uint16_t SYS_ANGLE_ACCURACY = 20;
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
+constexpr std::uint16_t SYS_PRISM_CONSTANT_422 = 422;
+constexpr std::uint16_t SYS_ORIENTATION = 426;
+// The temporary item that restarts a measurement halted by the tilt.
+constexpr std::uint16_t TMP_RESTART_MEASUREMENT = 1001;
+constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
+
+// The default of the distance-class bounds of the distance statistic.
+const char DISTANCE_CLASSES[] = "030507101525xxxx";
+// The UI text that names the default job and the first station.
+constexpr std::uint16_t TXT_DEFAULT_NAME = 1;
+// The battery level from which the capacity is low.
+constexpr std::int16_t BATTERY_LOW = 2;
+// Measurement status while a distance measurement runs on.
+constexpr std::int16_t MEASURING_TRACKING = 2;
+constexpr std::int16_t MEAS_PROGRAM_HALT = 0;
+constexpr std::int16_t MEAS_MODE_HALT = 1;
+// Instruments whose angle accuracy is coarser than this (about 2.5") have
+// the setting 221.
+constexpr double ACCURACY_OF_221 = 0.000012;
+
+// Pool ids and data ids of changed values.
+constexpr std::uint32_t POOL_STATUS = 0;
+constexpr std::uint32_t POOL_SYSTEM = 1;
+constexpr std::uint16_t DATA_TOPCON_CODE = 215;
+
+// The OS's sub-types that the root answers with a box.
+constexpr OlmetEvtC::SubTypeT ST_MSG_6260 = 1;
+constexpr OlmetEvtC::SubTypeT ST_MSG_6210 = 2;
+constexpr OlmetEvtC::SubTypeT ST_MSG_6220 = 3;
+constexpr OlmetEvtC::SubTypeT ST_LEVEL = 4;
+constexpr OlmetEvtC::SubTypeT ST_NOP = 5;
+constexpr OlmetEvtC::SubTypeT ST_SLEEP = 7;
+constexpr OlmetEvtC::SubTypeT ST_SERVICE = 8;
+
+// Dialogs over which a Topcon request code does not call the main menu:
+// the measure-and-record pages and the set-out.
+constexpr AdgetC::IdT KEEPS_TOPCON_CODE[] = {300, 400, 500, 600, TopconSetoutDlgC::DLG_SETOUT};
+
+template <class BoxT, class... ArgsT>
+void runBox(ArgsT... i_args)
+{
+    BoxT box(i_args...);
+    box.runModal();
+}
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}
+
+void writeString(std::uint16_t i_id, const char* i_pText)
+{
+    const RcT retval = olmetSetSysString(i_id, i_pText);
+    QUARLO_ASSERT(RC_OK==retval);
+}
 
 alignas(YantelC) unsigned char s_aucRootStorage[sizeof(YantelC)];
 bool s_bRootBuilt = false;
@@ -82,6 +187,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<UserDialogAdgC::s_pool>(),
     pool<ComServiceDlgC::s_pool>(),
     pool<RLiDataC::s_pool>(),
+    {trvStartPools, trvStopPools},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };
@@ -124,7 +230,7 @@ bool YantelC::isUp()
     return s_bUp;
 }
 
-YantelC::YantelC() : m_rootTimer(0)
+YantelC::YantelC() : m_rootTimer(0), m_capacityLow(false)
 {
 }
 
@@ -136,8 +242,20 @@ void YantelC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
     case EventC::EVT_KEY:
         dispatchEvt(getClassName(), "handleKeyEvt", &YantelC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
+    case EventC::EVT_TIMER:
+        dispatchEvt(getClassName(), "handleTimerEvt", &YantelC::handleTimerEvt, i_pEvt, io_rpCmd);
+        return;
     case EventC::EVT_OLMET:
         dispatchEvt(getClassName(), "handleOlmetEvt", &YantelC::handleOlmetEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_POOLDATA:
+        dispatchEvt(getClassName(), "handlePoolDataEvt", &YantelC::handlePoolDataEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_SERIALIO:
+        dispatchEvt(getClassName(), "handleSerialIOEvt", &YantelC::handleSerialIOEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_REMOTE:
+        dispatchEvt(getClassName(), "handleRemEvt", &YantelC::handleRemEvt, i_pEvt, io_rpCmd);
         return;
     default:
         ZorvanC::handleEvent(i_pEvt, io_rpCmd);
@@ -153,6 +271,13 @@ void YantelC::handleCmd(CommandC*& io_rpCmd)
 int YantelC::run()
 {
     m_rootTimer.start(ROOT_TIMER_MS);
+    initDefaults();
+    initAfterStart();
+    // A program put on the stack before the start (a harness of the
+    // programs' tests) keeps the screen: the manager starts an empty stack.
+    if (!hasAppl()) {
+        startAppl(new MgrApplC());
+    }
     const int result = ZorvanC::run();
     m_rootTimer.stop();
     return result;
@@ -161,6 +286,99 @@ int YantelC::run()
 bool YantelC::isValid() const
 {
     return ZorvanC::isValid() && m_rootTimer.isValid();
+}
+
+void YantelC::initDefaults()
+{
+    if (readStatusValue(STA_FIRST_START_DONE) != 0) {
+        return;
+    }
+    const bool bClass2 = getInstrumentClass() == 2;
+    writeStatusValue(STA_FIRST_START_DONE, 1);
+    writeStatusValue(STA_207, 1);
+    writeString(STR_DISTANCE_CLASSES, DISTANCE_CLASSES);
+    writeStatusValue(STA_EDM_MODE, bClass2 ? 1 : 0);
+    writeStatusValue(STA_PRISM_TYPE, 6);
+    char name[WStringC::MAXLEN + 1] = {};
+    RStringC(TXT_DEFAULT_NAME).getString(name, sizeof name);
+    writeString(STR_STATION_ID, name);
+    writeString(STR_ORIENTATION_ID, name);
+    writeStatusValue(STA_NO_FIXED_POINT_FILE, bClass2 ? 0 : 1);
+
+    HiddenPoleDataC pole;
+    pole.setPrismSpacing(1.0);
+    pole.setRodLength(3.0);
+    pole.setSpacingTolerance(0.01);
+    pole.saveToParam76();
+    HipEdmDataC edm;
+    edm.loadFromParams();
+    edm.saveToParam77();
+}
+
+void YantelC::initAfterStart()
+{
+    updateEdmModeSettings(false);
+    checkAngleDisplay();
+    checkCodeListBlock();
+    clearParams216and217();
+    writeStatusValue(STA_108, 0);
+    // TODO serial protocol
+}
+
+void YantelC::checkAngleDisplay()
+{
+    struct PairS {
+        std::int16_t m_s50;
+        std::int16_t m_s55;
+    };
+    // The pairs each unit keeps; the first is the one it falls back to.
+    static constexpr PairS DECIMAL_PAIRS[] = {{4, 1}, {4, 5}, {3, 1}};
+    static constexpr PairS SEXAGESIMAL_PAIRS[] = {{3, 5}, {2, 1}, {2, 5}};
+
+    std::int16_t unit = readStatusValue(STA_ANGLE_UNIT);
+    if (unit < 0 || unit > 3) {
+        writeStatusValue(STA_ANGLE_UNIT, 0);
+        unit = 0;
+    }
+    const PairS current{readStatusValue(STA_ANGLE_DISPLAY_1), readStatusValue(STA_ANGLE_DISPLAY_2)};
+    const auto& kept = unit == 3 ? SEXAGESIMAL_PAIRS : DECIMAL_PAIRS;
+    for (const PairS& pair : kept) {
+        if (pair.m_s50 == current.m_s50 && pair.m_s55 == current.m_s55) {
+            return;
+        }
+    }
+    writeStatusValue(STA_ANGLE_DISPLAY_1, kept[0].m_s50);
+    writeStatusValue(STA_ANGLE_DISPLAY_2, kept[0].m_s55);
+}
+
+void YantelC::returnToMainMenu()
+{
+    terminateAll();
+    ApplicationC* const pMRAppl = getAppl(0);
+    // Only the manager has a main menu: after a show-dialog request the
+    // bottom application is the dialog test, which keeps its dialog.
+    auto* const pMgr = dynamic_cast<MgrApplC*>(pMRAppl);
+    if (pMgr == nullptr) {
+        return;
+    }
+    DialogAdgC* pActive = pMgr->getActiveDlg();
+    if (pActive != nullptr && pActive->getId() != MgrMenuDlgC::DLG_MAIN_MENU) {
+        while (DialogAdgC* const pDlg = pMgr->closeDlg()) {
+            if (pDlg->isPoolObject()) {
+                delete pDlg;
+            }
+        }
+        pActive = pMgr->getActiveDlg();
+    }
+    if (pActive != nullptr) {
+        return;
+    }
+    QUARLO_ASSERT(NULL==pMRAppl->getActiveDlg());
+    pMgr->setProgMenuShown(false);
+    MgrMenuDlgC* const pMenu = new MgrMenuDlgC();
+    if (pMenu != nullptr && !pMgr->openDlg(pMenu)) {
+        delete pMenu;
+    }
 }
 
 bool YantelC::queueSwitchOff()
@@ -183,10 +401,16 @@ bool YantelC::queueSwitchOff()
 
 void YantelC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    // A running measurement stops on ESC and its neighbour whatever the
+    // program did with the key.
+    if ((code == KeyEvtC::KC_AUX_13 || code == KeyEvtC::KC_ESC) && readStatusValue(STA_MEASURING) == MEASURING_TRACKING) {
+        olmetDoMeasure(MEAS_PROGRAM_HALT, MEAS_MODE_HALT);
+    }
     if (io_rpCmd != nullptr) {
         return;
     }
-    switch (i_pEvt->getCode()) {
+    switch (code) {
     case KeyEvtC::KC_ESC: {
         // Escape that no application consumed ends the top application.
         ApplCmdC* const applCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
@@ -201,25 +425,214 @@ void YantelC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
             queueSwitchOff();
         }
         return;
+    case KeyEvtC::KC_AUX_19:
+    case KeyEvtC::KC_PAGE:
+    case KeyEvtC::KC_USER:
+    case KeyEvtC::KC_MEAS:
+    case KeyEvtC::KC_MEAS_REC:
+    case KeyEvtC::KC_AUX_30:
+    case KeyEvtC::KC_FNC:
+    case KeyEvtC::KC_MENU:
+        olmetBeepAlarm();
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return;
     default:
         ZorvanC::handleKeyEvt(i_pEvt, io_rpCmd);
         return;
     }
 }
 
-void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
+void YantelC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt->getSubType() == OlmetEvtC::ST_SHOW_DIALOG) {
-        if (io_rpCmd == nullptr) {
-            showDialog(i_pEvt, io_rpCmd);
-        }
+    if (!m_rootTimer.isRunning() || i_pEvt->getId() != static_cast<std::uint16_t>(m_rootTimer.getId())) {
         return;
     }
-    // A switch-off is never held up by a command from further in: the host
-    // waits for the loop to end.
-    ZorvanC::handleOlmetEvt(i_pEvt, io_rpCmd);
-    if (i_pEvt->getSubType() == OlmetEvtC::ST_SHUTDOWN) {
+    std::int16_t measuring = 0;
+    RcT Result = olmetGetSysShort(STA_MEASURING, &measuring);
+    QUARLO_ASSERT(Result == RC_OK);
+    if (measuring == MEASURING_TRACKING && !checkTilt(false)) {
+        Result = olmetDoMeasure(MEAS_PROGRAM_HALT, MEAS_MODE_HALT);
+        QUARLO_ASSERT(RC_OK == Result);
+        runBox<ErrMsg6030C>();
+        Result = olmetSetTempValue(TMP_RESTART_MEASUREMENT, nullptr, 1.0, UNIT_TYPE_NUMBER, 255, 0);
+        QUARLO_ASSERT(RC_OK == Result);
+    }
+    if (!m_capacityLow && readStatusValue(STA_BATTERY) <= BATTERY_LOW) {
+        m_capacityLow = true;
+    }
+    answerNop(io_rpCmd);
+}
+
+void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const OlmetEvtC::SubTypeT subType = i_pEvt->getSubType();
+    if (subType == OlmetEvtC::ST_SHUTDOWN) {
+        // A switch-off is never held up by a command from further in: the
+        // host waits for the loop to end.
+        ZorvanC::handleOlmetEvt(i_pEvt, io_rpCmd);
         olmetWriteSerialReply(SWITCH_OFF_REPLY);
+        return;
+    }
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (subType) {
+    case ST_MSG_6260:
+        runBox<ComMsg6260C>();
+        return;
+    case ST_MSG_6210:
+        runBox<ComMsg6210C>();
+        return;
+    case ST_MSG_6220:
+        runBox<ComMsg6220C>();
+        return;
+    case ST_LEVEL:
+        runBox<LvlLplumDlgC>();
+        return;
+    case ST_NOP:
+        answerNop(io_rpCmd);
+        return;
+    case ST_SLEEP:
+        runBox<ComSleepDlgC>();
+        return;
+    case ST_SERVICE:
+        runBox<ComServiceDlgC>(static_cast<int>(ST_SERVICE));
+        return;
+    case OlmetEvtC::ST_SHOW_DIALOG:
+        showDialog(i_pEvt, io_rpCmd);
+        return;
+    default:
+        ZorvanC::handleOlmetEvt(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void YantelC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_pEvt->getType() == EventC::EVT_POOLDATA) || io_rpCmd != nullptr) {
+        return;
+    }
+    const std::uint16_t dataId = i_pEvt->getDataId();
+    if (i_pEvt->getPoolId() == POOL_STATUS) {
+        switch (dataId) {
+        case STA_ANGLE_DISPLAY_1:
+            if (readDoubleValue(SYS_ANGLE_ACCURACY, READ_MODE_STORED) > ACCURACY_OF_221) {
+                writeStatusValue(STA_221, readStatusValue(STA_ANGLE_DISPLAY_1) == 4 ? 1 : 0);
+                checkAngleDisplay();
+            }
+            break;
+        case STA_PRISM_TYPE:
+            fitPrismTypeToEdmMode();
+            applyUserPrismConstant(isEdmMode6to9());
+            break;
+        case STA_EDM_MODE:
+            updateEdmModeSettings(true);
+            break;
+        default:
+            break;
+        }
+    } else if (i_pEvt->getPoolId() == POOL_SYSTEM) {
+        switch (dataId) {
+        case 11:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 47:
+        case 48:
+        case 49:
+        case 71:
+        case 72:
+        case 73:
+        case 912:
+        case 913:
+            normalizeNumericTextParam(static_cast<short>(dataId));
+            break;
+        case SYS_HZ: {
+            double display = 0.0;
+            double hz = 0.0;
+            getDoubleValueRetry(SYS_HZ, READ_MODE_STORED, &display, &hz);
+            writeDoubleValue(SYS_ORIENTATION, hz);
+            writeStatusValue(STA_FACE_SET, readStatusValue(STA_FACE));
+            break;
+        }
+        case SYS_PRISM_CONSTANT:
+            writeDoubleValue(SYS_PRISM_CONSTANT_422, readDoubleValue(SYS_PRISM_CONSTANT, READ_MODE_STORED));
+            break;
+        default:
+            break;
+        }
+    }
+    handleRequestParams(i_pEvt, io_rpCmd);
+}
+
+void YantelC::handleRequestParams(const PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getPoolId() != POOL_STATUS) {
+        return;
+    }
+    if (i_pEvt->getDataId() == DATA_TOPCON_CODE) {
+        const ApplicationC* const pTop = getActiveAppl();
+        const DialogAdgC* const pDlg = pTop != nullptr ? pTop->getActiveDlg() : nullptr;
+        const AdgetC::IdT dlgId = pDlg != nullptr ? pDlg->getId() : AdgetC::ADG_INVALID;
+        for (const AdgetC::IdT keeps : KEEPS_TOPCON_CODE) {
+            if (dlgId == keeps) {
+                return;
+            }
+        }
+        returnToMainMenu();
+        return;
+    }
+    if (i_pEvt->getDataId() != STA_TOPCON_REQUEST) {
+        return;
+    }
+    std::int16_t request = 0;
+    const RcT retval = olmetGetSysShort(STA_TOPCON_REQUEST, &request);
+    QUARLO_ASSERT(RC_OK == retval);
+    if (request == 1) {
+        topconSendRequested(true, 0.0);
+        answerNop(io_rpCmd);
+        return;
+    }
+    if (request == 2 && readStatusValue(STA_TOPCON_SETOUT) == 1) {
+        returnToMainMenu();
+        if (topconInitUnits()) {
+            ApplicationC* const pTop = getActiveAppl();
+            TopconSetoutDlgC* const pDlg = pTop != nullptr ? new TopconSetoutDlgC(pTop) : nullptr;
+            if (pDlg != nullptr && !pTop->openDlg(pDlg)) {
+                delete pDlg;
+            }
+        }
+        clearParams216and217();
+        return;
+    }
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void YantelC::handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_SERIALIO) || io_rpCmd != nullptr) {
+        return;
+    }
+    // TODO serial requests
+}
+
+void YantelC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_pEvt->getType() == EventC::EVT_REMOTE) || io_rpCmd != nullptr) {
+        return;
+    }
+    returnToMainMenu();
+    switch (readStatusValue(STA_REMOTE_MODE)) {
+    case 1:
+        answerApplCmd(new RemoteStakeoutApplC(i_pEvt), ApplCmdC::MD_START, io_rpCmd);
+        return;
+    default:
+        answerNop(io_rpCmd);
+        return;
     }
 }
 
@@ -230,22 +643,11 @@ void YantelC::showDialog(const OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     // The test application replaces the top one; later requests are its own.
-    ApplCmdC* const pApplCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    if (pApplCmd == nullptr) {
-        return;
-    }
-    DlgTestApplC* const pAppl = new DlgTestApplC(adgId);
-    if (pAppl == nullptr) {
-        delete pApplCmd;
-        return;
-    }
-    pApplCmd->setAppl(pAppl, ApplCmdC::MD_SWITCH);
-    io_rpCmd = pApplCmd;
+    answerApplCmd(new DlgTestApplC(adgId), ApplCmdC::MD_SWITCH, io_rpCmd);
 }
 
 bool YantelC::confirmSwitchOff()
 {
-    // The question needs the message box; until it is there nothing is
-    // confirmed.
-    return false;
+    ErrMsg6590C box;
+    return box.runModal() == 1;
 }

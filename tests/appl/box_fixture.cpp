@@ -5,19 +5,30 @@
 
 #include "appl/test/dlgtestdlg.h"
 #include "lib_mmi/evtque.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/busywdg.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/zorvandc.h"
 #include "mmii/yantel.h"
 #include "plat/utf16.h"
 #include "quarlo/splsimul.h"
 
 namespace boxtest {
 
+namespace {
+
+// Where the UI package puts the large hourglass.
+constexpr int HOURGLASS_X = 123;
+constexpr int HOURGLASS_Y = 56;
+
+} // namespace
+
 std::function<int(CommandC*&)> s_showBox;
 std::atomic<int> s_result{NO_RESULT};
 std::atomic<int> s_keysSeen{0};
 
-static_assert(sizeof(BoxProgramC) == sizeof(UserApplicationC), "fits the application pool");
+static_assert(fitsApplPool<BoxProgramC>());
 
 bool BoxProgramC::activate()
 {
@@ -65,6 +76,29 @@ void queue(EventC* i_pEvt)
     ASSERT_NE(nullptr, i_pEvt);
     ASSERT_TRUE(MmiC::getEventQueue()->put(i_pEvt));
 }
+
+bool showsHourglass()
+{
+    const BitmapC* const pBmp = BusyStateWdgC::getSymbol(BusyStateAdgC::STATE_LONG_BUSY);
+    const auto* const pDc = static_cast<const ZorvanDC*>(MmiC::getDisplayContext());
+    if (pBmp == nullptr || pDc == nullptr) {
+        return false;
+    }
+    const std::uint8_t* const pFrame = pDc->getFrame();
+    const int width = pBmp->getSize().getX();
+    for (int y = 0; y < pBmp->getSize().getY(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool bSet = ((pBmp->getData()[x + width * (y / 8)] >> (y % 8)) & 1) != 0;
+            const int dx = HOURGLASS_X + x;
+            const int dy = HOURGLASS_Y + y;
+            if (bSet != (((pFrame[dx + ZorvanDC::WIDTH_PXL * (dy / 8)] >> (dy % 8)) & 1) != 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 
 void BoxesTest::SetUp()
 {

@@ -53,6 +53,9 @@ void setStatus(std::uint16_t i_id, std::int16_t i_value);
 // Puts an event into the MMI's own queue, as the OS's handlers do: the box
 // that runs next takes it before it asks the OS.
 void queue(EventC* i_pEvt);
+// Whether the display image holds the large hourglass of the busy
+// indicator where the package puts it.
+bool showsHourglass();
 
 template <class BoxT, class... ArgsT>
 std::function<int(CommandC*&)> run(ArgsT... i_args)

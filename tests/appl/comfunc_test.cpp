@@ -170,10 +170,13 @@ TEST_F(CommonFunctions, PrismTypeIsFittedToTheEdmMode)
     // A type that fits is not written at all: a locked prism type raises no
     // failed write.
     setStatus(161, 10);
-    setStatus(130, 4);
-    lockStatus(130);
-    fitPrismTypeToEdmMode();
-    EXPECT_EQ(0, takeAssertFailures());
+    for (const short type : {4, 0}) {
+        setStatus(130, type);
+        lockStatus(130);
+        fitPrismTypeToEdmMode();
+        EXPECT_EQ(0, takeAssertFailures()) << type;
+        StaPoolSimC::getInstance()->getEntry(130)->flags &= ~StaPoolSimC::FLAG_READ_ONLY;
+    }
 }
 
 TEST_F(CommonFunctions, Value422PacksBothUserPrismConstants)

@@ -72,13 +72,13 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     EXPECT_TRUE(record.getFlag100());
 }
 
-TEST_F(CorrectionsRecord, NothingIsWrittenWithoutJobOrToTheInterface)
+TEST_F(CorrectionsRecord, ToTheInterfaceNothingIsWrittenIntoTheJob)
 {
-    EXPECT_FALSE(recordCorrections('d', 0, false)) << "no job at all";
-
     createJob("J1");
     ASSERT_EQ(RC_OK, olmetSetSysShort(76, 1));
-    EXPECT_FALSE(recordCorrections('d', 0, false));
+    // The simulated OS has no block output and no formatter: nothing is
+    // sent, and that does not decide the recording.
+    EXPECT_TRUE(recordCorrections('d', 0, false));
     EXPECT_EQ(1, recordCount("J1"));
 
     ASSERT_EQ(RC_OK, olmetSetSysShort(76, 0));

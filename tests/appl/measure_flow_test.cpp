@@ -101,6 +101,7 @@ protected:
     }
 
     DistanceOsS m_savedOs{};
+    static inline RcT (*s_pfnRealWait)(std::int32_t) = nullptr;
 };
 
 TEST_F(MeasureFlowTest, MeasuredDistanceBecomesTheNewerCheckTiePointAndIsCountedByClass)
@@ -161,6 +162,7 @@ TEST_F(MeasureFlowTest, TiltedInstrumentStartsNoMeasurementAndOffersTheLevel)
     // Asked not to ask: no box.
     show([](CommandC*&) { return checkTilt(false) ? 1 : 0; });
     EXPECT_EQ(0, s_result);
+    EXPECT_EQ(PROGRAM_DLG, shownId());
     setStatus(174, 1);
     show([](CommandC*&) { return checkTilt(true) ? 1 : 0; });
     EXPECT_EQ(1, s_result);
@@ -173,7 +175,7 @@ TEST_F(MeasureFlowTest, NegativeDistanceIsDiscardedAndNoCheckTiePointStored)
     postDistance(20.0);
     measure();
     ASSERT_EQ(1, s_result);
-    const double newerEast = item(1002);
+    const double newer[] = {item(1002), item(1003), item(1004)};
 
     postDistance(-0.1);
     measure();
@@ -182,7 +184,9 @@ TEST_F(MeasureFlowTest, NegativeDistanceIsDiscardedAndNoCheckTiePointStored)
     EXPECT_EQ(0, s_result);
     EXPECT_EQ(0, status(160)) << "discarded";
     EXPECT_DOUBLE_EQ(1.0, item(1001));
-    EXPECT_DOUBLE_EQ(newerEast, item(1002));
+    EXPECT_DOUBLE_EQ(newer[0], item(1002));
+    EXPECT_DOUBLE_EQ(newer[1], item(1003));
+    EXPECT_DOUBLE_EQ(newer[2], item(1004));
     EXPECT_EQ("OLD", textItem(1005));
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
@@ -230,6 +234,23 @@ TEST_F(MeasureFlowTest, FailedWaitsShowTheirBoxesAndKeepTheOffsetsFlag)
         EXPECT_EQ(c.wait == RC_ABORT ? "P7" : "", textItem(1005)) << "check-tie points";
     }
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(MeasureFlowTest, HourglassIsShownWhileTheDistanceIsAwaited)
+{
+    static bool s_bShownDuringWait;
+    s_bShownDuringWait = false;
+    DistanceOsS os = m_savedOs;
+    os.m_pfnMeasureAndWait = [](std::int32_t i_timeoutMs) {
+        s_bShownDuringWait = boxtest::showsHourglass();
+        return s_pfnRealWait(i_timeoutMs);
+    };
+    s_pfnRealWait = m_savedOs.m_pfnMeasureAndWait;
+    setDistanceOs(os);
+    postDistance(20.0);
+    measure();
+    EXPECT_EQ(1, s_result);
+    EXPECT_TRUE(s_bShownDuringWait);
 }
 
 TEST_F(MeasureFlowTest, DistanceFailureBoxClosesItself)

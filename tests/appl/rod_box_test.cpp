@@ -24,34 +24,7 @@ namespace {
 using boxtest::NO_RESULT;
 using boxtest::PROGRAM_DLG;
 using boxtest::s_result;
-
-// Where the UI package puts the large hourglass.
-constexpr int HOURGLASS_X = 123;
-constexpr int HOURGLASS_Y = 56;
-
-// Whether the display image holds the large hourglass where the package
-// puts it.
-bool showsHourglass()
-{
-    const BitmapC* const pBmp = BusyStateWdgC::getSymbol(BusyStateAdgC::STATE_LONG_BUSY);
-    const auto* const pDc = static_cast<const ZorvanDC*>(MmiC::getDisplayContext());
-    if (pBmp == nullptr || pDc == nullptr) {
-        return false;
-    }
-    const std::uint8_t* const pFrame = pDc->getFrame();
-    const int width = pBmp->getSize().getX();
-    for (int y = 0; y < pBmp->getSize().getY(); ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool bSet = ((pBmp->getData()[x + width * (y / 8)] >> (y % 8)) & 1) != 0;
-            const int dx = HOURGLASS_X + x;
-            const int dy = HOURGLASS_Y + y;
-            if (bSet != (((pFrame[dx + ZorvanDC::WIDTH_PXL * (dy / 8)] >> (dy % 8)) & 1) != 0)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+using boxtest::showsHourglass;
 
 class RoadBoxTest : public boxtest::BoxesTest {
 protected:

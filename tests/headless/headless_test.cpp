@@ -166,6 +166,61 @@ TEST_F(HeadlessTest, MeasurementIsPostedInRadiansWithItsReturnCode)
     EXPECT_EQ(m_bad, 0);
 }
 
+// Values that are no plain finite decimal never reach the onboard software.
+TEST_F(HeadlessTest, NumbersInScriptsArePlainFiniteDecimals)
+{
+    struct Case {
+        const char* value;
+        const char* shown; // the double 88 read back; null when refused
+    };
+    const Case cases[] = {
+        {"1.5", "1.5"},    {"+2", "2"},        {"-0.25", "-0.25"}, {".5", "0.5"},  {"3.", "3"},
+        {"1e2", "100"},    {"2.5E-1", "0.25"}, {"nan", nullptr},   {"NAN", nullptr}, {"inf", nullptr},
+        {"-inf", nullptr}, {"infinity", nullptr}, {"+-5", nullptr}, {"--5", nullptr}, {"1e400", nullptr},
+        {"0x10", nullptr}, {".", nullptr},     {"1e", nullptr},    {"1.2.3", nullptr}, {"5m", nullptr},
+    };
+    for (const Case& c : cases) {
+        m_out.str("");
+        m_err.str("");
+        run("sys double 88 0.75\nsys double 88 " + std::string(c.value) + "\nsys double 88\n");
+        EXPECT_EQ(m_out.str(), "double 88 = " + std::string(c.shown != nullptr ? c.shown : "0.75") + "\n") << c.value;
+        EXPECT_EQ(m_bad, c.shown != nullptr ? 0 : 1) << c.value;
+    }
+    // The measurement's numbers follow the same rule.
+    m_out.str("");
+    EXPECT_EQ(run("start\nmeasure nan 100 1 1 0\nmeasure 100 inf 1 1 0\nmeasure 100 100 +-5 1 0\n"), "");
+    EXPECT_EQ(m_bad, 3);
+}
+
+TEST_F(HeadlessTest, LinesThatAreNotTextAreReportedEscapedAndTwentyBadLinesEndTheScript)
+{
+    std::string script = "sys short 31 1\n"
+                         "# \xC2\xB7 UTF-8 text is text\n"
+                         "sys short\x01 31\n"
+                         "\x7F" "ELF\\\xFF\n";
+    for (int n = 0; n < 18; ++n) {
+        script += "fly\n";
+    }
+    script += "sys short 31 2\nsys short 31\n";
+    run(script);
+    EXPECT_EQ(m_bad, CHeadlessDriver::MAX_ERRORS);
+    std::istringstream err(m_err.str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(err, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[0], "line 3: not text: sys short\\x01 31");
+    EXPECT_EQ(lines[1], "line 4: not text: \\x7FELF\\x5C\\xFF");
+    EXPECT_EQ(lines[2], "line 5: unknown command 'fly'");
+    EXPECT_EQ(lines[20], "line 23: too many errors, the rest of the script is not read");
+    // Nothing after the twentieth bad line ran.
+    EXPECT_EQ(m_out.str(), "");
+    std::int16_t value = 0;
+    EXPECT_EQ(SPL_GetStaValue(31, value), RC_OK);
+    EXPECT_EQ(value, 1);
+}
+
 TEST_F(HeadlessTest, ShowAndControlPostControlValues)
 {
     const std::string out = run("show 200\ncontrol 5\n");
@@ -232,7 +287,7 @@ TEST_F(HeadlessTest, StackListsEachApplicationWithItsDialogsBottomFirst)
     m_pDriver->setStackReader([] {
         return std::vector<CHeadlessDriver::ApplInfoT>{{"MgrApplC", {11300}}, {"DlgTestApplC", {200, 100}}};
     });
-    EXPECT_EQ(run("stack\n"), "MgrApplC: 11300\nDlgTestApplC: 200 100\n");
+    EXPECT_EQ(run("stack\n"), "MgrApplC 11300\nDlgTestApplC 200 100\n");
 }
 
 TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)

@@ -21,6 +21,6 @@ check "PAGE shows another page" test "$welcome" != "$second"
 check "an unknown id shows the waiting screen" test "$missing" = "$waiting"
 
 stack=$(printf '%s\n' start "show 100" "show 200" stack | "$driver" 2>/dev/null)
-check "two requests leave one test application" test "$(grep -c '^DlgTestApplC:' <<< "$stack")" -eq 1
+check "two requests leave one test application" test "$(grep -c '^DlgTestApplC ' <<< "$stack")" -eq 1
 
 exit $failures

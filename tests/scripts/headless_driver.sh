@@ -20,7 +20,7 @@ SCRIPT
 sed -i "s|FRAME_FILE|$work/frame.pbm|" "$work/script.txt"
 
 "$driver" "$work/script.txt" > "$work/out.txt" 2> "$work/err.txt"
-check "exit code 0 with bad commands" test $? -eq 0
+check "exit code 1 after the script ran on past bad commands" test $? -eq 1
 check "reads status values" grep -qx 'short 31 = 0' "$work/out.txt"
 check "sets status values" grep -qx 'short 31 = 1' "$work/out.txt"
 check "bad command named with its line" grep -qx "line 6: unknown command 'fly'" "$work/err.txt"
@@ -33,7 +33,27 @@ check "PBM size" test "$(stat -c %s "$work/frame.pbm")" -eq $((11 + 35 * 160))
 out=$(printf 'sys short 31\n' | "$driver")
 check "script from standard input" test "$out" = 'short 31 = 0'
 
-"$driver" "$work/no-such-script.txt" > /dev/null 2>&1
-check "exit code 1 when the script cannot be read" test $? -eq 1
+printf 'sys short 31\n# only good lines\n' | "$driver" > /dev/null 2> "$work/err.txt"
+check "exit code 0 when every line ran" test $? -eq 0
+
+printf 'fly\n' | "$driver" > /dev/null 2> "$work/err.txt"
+check "exit code 1 after one unknown command" test $? -eq 1
+
+"$driver" "$work/no-such-script.txt" > /dev/null 2> "$work/err.txt"
+check "exit code 2 when the script cannot be opened" test $? -eq 2
+check "... in one line that names it" test "$(grep -c 'no-such-script.txt' "$work/err.txt")" -eq 1
+
+"$driver" "$work" > /dev/null 2> "$work/err.txt"
+check "exit code 2 for a directory as script" test $? -eq 2
+check "... saying that it is a directory" grep -q 'is a directory' "$work/err.txt"
+check "... in one line" test "$(wc -l < "$work/err.txt")" -eq 1
+
+# A binary file taken for a script: each line that is not text is named with
+# its bytes escaped, and the driver gives up after 20 bad lines.
+"$driver" /bin/ls > /dev/null 2> "$work/err.txt"
+check "a binary script ends with 1" test $? -eq 1
+check "... after at most 21 error lines" test "$(wc -l < "$work/err.txt")" -le 21
+check "... the last one saying it gave up" grep -q 'too many errors' <(tail -1 "$work/err.txt")
+check "... its first line reported as not text, escaped" grep -q '^line 1: not text: \\x7FELF' "$work/err.txt"
 
 exit $failures

@@ -17,6 +17,7 @@ constexpr UiSetS SETS[] = {
     {"cog", addCog},
     {"dam", addDam},
     {"test", addTest},
+    {"mgr", addMgr},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

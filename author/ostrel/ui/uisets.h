@@ -37,6 +37,7 @@ bool addMln(CLayout& io_layout);
 bool addCht(CLayout& io_layout);
 bool addCog(CLayout& io_layout);
 bool addDam(CLayout& io_layout);
+bool addMgr(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 

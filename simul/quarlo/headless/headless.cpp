@@ -1,6 +1,7 @@
 #include "quarlo/headless/headless.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <istream>
@@ -47,11 +48,92 @@ bool parseNumber(const std::string& i_text, T& o_value)
     return error == std::errc() && ptr == pEnd && !i_text.empty();
 }
 
+// A plain decimal number with an optional sign and exponent, and finite:
+// "nan", "inf" or "+-5" in a script would hand the onboard software a value
+// no instrument ever measures.
 bool parseDouble(const std::string& i_text, double& o_value)
 {
+    std::size_t n = 0;
+    const auto digits = [&] {
+        const std::size_t first = n;
+        while (n < i_text.size() && i_text[n] >= '0' && i_text[n] <= '9') {
+            ++n;
+        }
+        return n - first;
+    };
+    if (n < i_text.size() && (i_text[n] == '+' || i_text[n] == '-')) {
+        ++n;
+    }
     // from_chars does not take a leading '+'.
-    const std::string text = !i_text.empty() && i_text.front() == '+' ? i_text.substr(1) : i_text;
-    return parseNumber(text, o_value);
+    const std::size_t numberStart = i_text.compare(0, 1, "+") == 0 ? 1 : 0;
+    std::size_t mantissa = digits();
+    if (n < i_text.size() && i_text[n] == '.') {
+        ++n;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return false;
+    }
+    if (n < i_text.size() && (i_text[n] == 'e' || i_text[n] == 'E')) {
+        ++n;
+        if (n < i_text.size() && (i_text[n] == '+' || i_text[n] == '-')) {
+            ++n;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return n == i_text.size() && parseNumber(i_text.substr(numberStart), o_value) && std::isfinite(o_value);
+}
+
+// Whether a script line is text: printable ASCII, tabs and UTF-8 (comments
+// and serial texts may carry it). A binary file given as a script fails here
+// rather than as a run of puzzling unknown commands.
+bool isText(std::string_view i_line)
+{
+    if (!i_line.empty() && i_line.back() == '\r') {
+        i_line.remove_suffix(1);
+    }
+    for (std::size_t n = 0; n < i_line.size(); ++n) {
+        const auto byte = static_cast<unsigned char>(i_line[n]);
+        if (byte == '\t' || (byte >= 0x20 && byte < 0x7F)) {
+            continue;
+        }
+        const std::size_t follow = byte >= 0xC2 && byte <= 0xDF ? 1 : byte >= 0xE0 && byte <= 0xEF ? 2
+                                 : byte >= 0xF0 && byte <= 0xF4 ? 3 : 0;
+        if (follow == 0 || n + follow >= i_line.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= follow; ++k) {
+            if ((static_cast<unsigned char>(i_line[n + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        n += follow;
+    }
+    return true;
+}
+
+// The line with every byte that is not printable ASCII as \xNN, cut short
+// after a screenful.
+std::string escaped(std::string_view i_line)
+{
+    constexpr std::size_t SHOWN = 64;
+    std::string text;
+    for (std::size_t n = 0; n < i_line.size() && n < SHOWN; ++n) {
+        const auto byte = static_cast<unsigned char>(i_line[n]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            text += static_cast<char>(byte);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            text += hex;
+        }
+    }
+    if (i_line.size() > SHOWN) {
+        text += "... (" + std::to_string(i_line.size()) + " bytes)";
+    }
+    return text;
 }
 
 bool parseFlag(const std::string& i_text, bool& o_flag)
@@ -111,11 +193,26 @@ int CHeadlessDriver::runScript(std::istream& i_script)
     std::string line;
     while (std::getline(i_script, line)) {
         ++lineNo;
-        if (!runLine(line, lineNo)) {
+        if (bad == MAX_ERRORS) {
+            // Whatever follows is most likely no script at all.
+            reportError(lineNo, "too many errors, the rest of the script is not read");
+            break;
+        }
+        if (!isText(line)) {
+            reportError(lineNo, "not text: " + escaped(line));
+            ++bad;
+        } else if (!runLine(line, lineNo)) {
             ++bad;
         }
     }
     return bad;
+}
+
+void CHeadlessDriver::reportError(int i_lineNo, const std::string& i_error)
+{
+    std::lock_guard<std::mutex> lock(m_outLock);
+    m_out.flush();
+    m_err << "line " << i_lineNo << ": " << i_error << std::endl;
 }
 
 bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
@@ -166,9 +263,7 @@ bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
         }
     }
     if (!error.empty()) {
-        std::lock_guard<std::mutex> lock(m_outLock);
-        m_out.flush();
-        m_err << "line " << i_lineNo << ": " << error << std::endl;
+        reportError(i_lineNo, error);
         return false;
     }
     return true;
@@ -425,7 +520,7 @@ std::string CHeadlessDriver::cmdStack(const ArgsT& i_args)
     settle();
     std::string text;
     for (const ApplInfoT& appl : m_stackReader()) {
-        text += appl.name + ":";
+        text += appl.name;
         for (int id : appl.dialogIds) {
             text += " " + std::to_string(id);
         }

@@ -59,8 +59,12 @@ public:
 
     void setStackReader(StackReaderT i_reader) { m_stackReader = std::move(i_reader); }
 
-    // Runs every line; returns the number of bad commands (each reported
-    // with its line number on the error stream).
+    // A script stops being read after this many bad lines.
+    static constexpr int MAX_ERRORS = 20;
+
+    // Runs every line; returns the number of bad lines (each reported with
+    // its line number on the error stream). A line that is not text is
+    // reported, not run; after MAX_ERRORS bad lines the rest is not read.
     int runScript(std::istream& i_script);
     // One line of a script; false when the command was bad.
     bool runLine(std::string_view i_line, int i_lineNo);
@@ -88,6 +92,7 @@ private:
 
     void settle();
     void print(std::string_view i_line);
+    void reportError(int i_lineNo, const std::string& i_error);
 
     // CQuarloView::WindowT
     void requestRepaint() override {}

@@ -1,5 +1,13 @@
 // quarlo-headless [SCRIPT]: runs the onboard software without windows on a
 // virtual clock, driven by the script (standard input without one, or "-").
+//
+// Exit status: 0 when every line ran, 1 when a line was bad (each is reported
+// with its line number and the rest still runs), 2 when the script could not
+// be read at all.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -7,29 +15,50 @@
 #include "quarlo/headless/headless.h"
 #include "quarlo/headless/onboard.h"
 
+namespace {
+
+constexpr int EXIT_BAD_LINES = 1;
+constexpr int EXIT_NO_SCRIPT = 2;
+
+int cannotRead(const std::string& i_name, const std::string& i_reason)
+{
+    std::cerr << "quarlo-headless: cannot read " << i_name << ": " << i_reason << "\n";
+    return EXIT_NO_SCRIPT;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc > 2) {
         std::cerr << "usage: quarlo-headless [SCRIPT]\n";
-        return 2;
+        return EXIT_NO_SCRIPT;
     }
     const std::string scriptName = argc == 2 ? argv[1] : "-";
     std::ifstream file;
     if (scriptName != "-") {
+        // A folder opens like a file here and then reads as empty.
+        std::error_code error;
+        if (std::filesystem::is_directory(scriptName, error)) {
+            return cannotRead(scriptName, "it is a directory");
+        }
         file.open(scriptName);
         if (!file.is_open()) {
-            std::cerr << "cannot read " << scriptName << "\n";
-            return 1;
+            return cannotRead(scriptName, std::strerror(errno));
         }
     }
     std::istream& script = scriptName == "-" ? std::cin : file;
 
     onboardStartUp();
+    int bad = 0;
     {
         CHeadlessDriver driver(std::cout, std::cerr);
         driver.setStackReader(onboardStackReader());
-        driver.runScript(script);
+        bad = driver.runScript(script);
     }
     onboardShutDown();
-    return script.bad() ? 1 : 0;
+    if (script.bad()) {
+        return cannotRead(scriptName == "-" ? "standard input" : scriptName, "read error");
+    }
+    return bad > 0 ? EXIT_BAD_LINES : EXIT_SUCCESS;
 }

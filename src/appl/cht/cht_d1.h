@@ -61,3 +61,5 @@ private:
     StringAdgC m_gradeAdg;
     SoftkeysAdgC m_softkeys;
 };
+
+static_assert(fitsDlgPool<ChtDataDlgC>());

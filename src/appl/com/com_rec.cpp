@@ -1,53 +1,325 @@
 #include "appl/com/com_rec.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
+#include "appl/cse/cse_data.h"
 #include "lib_fld/fs_fbook.h"
-#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_stn.h"
+#include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/usercmd.h"
 #include "plat/debug.h"
 
 namespace {
 
+constexpr std::uint16_t SYS_POINT_ID = 11;
+constexpr std::uint16_t SYS_JOB_NAME_ID = 913;
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_SLOPE_DIST = 31;
+constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
+constexpr std::uint16_t SYS_STATION_CODE = 71;
+constexpr std::uint16_t SYS_TARGET_ID = 72;
+constexpr std::uint16_t SYS_TARGET_CODE = 73;
 constexpr std::uint16_t STA_RECORD_DESTINATION = 76; // 0 the job, 1 the interface
-constexpr std::int16_t DESTINATION_JOB = 0;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
+constexpr std::uint16_t SYS_STATION_EAST = 84;
+constexpr std::uint16_t SYS_STATION_NORTH = 85;
+constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
+constexpr std::uint16_t STA_FACE = 121;
 constexpr std::uint16_t STA_PRISM_TYPE = 130;
+constexpr std::uint16_t STA_CODE_AFTER_MEASUREMENT = 138;
+constexpr std::uint16_t STA_DISTANCE_MEASURED = 160;
 constexpr std::uint16_t STA_EDM_MODE = 161;
+constexpr std::uint16_t STA_OFFSETS_ACTIVE = 168;
+constexpr std::uint16_t STA_OWN_NUMBERING = 185;
+constexpr std::uint16_t STA_OFFSET_MODE = 214;
+constexpr std::uint16_t SYS_HZ_ORIENTATION = 426;
+constexpr std::uint16_t SYS_PRESSURE = 531;
+constexpr std::uint16_t SYS_TEMPERATURE = 532;
+constexpr std::uint16_t SYS_SCALE = 525;
+constexpr std::uint16_t SYS_OFFSET_POINT_EAST = 570;
+constexpr std::uint16_t SYS_STATION_ID = 912;
+constexpr short COUNTER_MEASUREMENTS = 972;
+
+// The correction flags of a measurement: the first four are on when their
+// status is not 0, the last when it is 0.
+constexpr std::uint16_t STA_CORR_173 = 173;
+constexpr std::uint16_t STA_CORR_178 = 178;
+constexpr std::uint16_t STA_CORR_179 = 179;
+constexpr std::uint16_t STA_CORR_176 = 176;
+constexpr std::uint16_t STA_CORR_171 = 171;
+
+constexpr double STATION_TOLERANCE = 0.00005;
+constexpr double ORIENTATION_TOLERANCE = 0.00002;
+constexpr double CORRECTIONS_TOLERANCE = 0.00005;
+
+constexpr AdgetC::IdT ADG_BUSY = 21;
+constexpr char BLOCK_MEASUREMENT = 10;
+constexpr char BLOCK_CORRECTIONS = 18;
+constexpr char SUB_APPL_ORIENTATION = ApplIdOrientation;
+
+bool toJob()
+{
+    return readStatusValue(STA_RECORD_DESTINATION) == 0;
+}
 
 double stored(std::uint16_t i_id)
 {
     return readDoubleValue(i_id, READ_MODE_STORED);
 }
 
+bool isNear(double i_a, double i_b, double i_tolerance)
+{
+    return std::fabs(i_a - i_b) <= i_tolerance;
+}
+
+// The header every record of the layer carries.
+void stamp(FSRecordC& io_record, char i_applId, char i_subApplId, const char* i_pcJobName)
+{
+    io_record.setDateTime(getCurrentDateTime());
+    io_record.setApplicationId(static_cast<std::uint8_t>(i_applId));
+    io_record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
+    io_record.setJobName(i_pcJobName);
+}
+
+// The header flag goes on once the record is in flash.
+bool storeWithFlag(FSRecordC& io_record, bool i_bHeaderFlag)
+{
+    if (!io_record.store()) {
+        return false;
+    }
+    if (i_bHeaderFlag) {
+        io_record.setFlag100(true);
+    }
+    return true;
+}
+
+bool storeOrShow(FSRecordC& io_record, bool i_bHeaderFlag)
+{
+    const bool bStored = storeWithFlag(io_record, i_bHeaderFlag);
+    if (!bStored) {
+        ErrMsg6040C box;
+        box.runModal();
+    }
+    return bStored;
+}
+
+// The last record of a type in the current job's measurement file.
+FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type)
+{
+    FSJobItemIteratorC records;
+    records.addTypeFilter(i_type);
+    records.init(i_pcJobName, true);
+    return records.current();
+}
+
+bool anyJobExists()
+{
+    FSJobIteratorC jobs;
+    return jobs.total() > 0;
+}
+
+bool isOneOf(char i_c, const char* i_pcSet)
+{
+    return i_c != '\0' && std::strchr(i_pcSet, i_c) != nullptr;
+}
+
+bool readForRecord(std::uint16_t i_id, bool i_bRetry, double* o_pValue)
+{
+    double display = 0.0;
+    const std::int16_t rc = i_bRetry ? getDoubleValueRetry(static_cast<std::int16_t>(i_id), READ_MODE_STORED,
+                                                           &display, o_pValue)
+                                     : static_cast<std::int16_t>(
+                                           olmetGetSysDouble(i_id, READ_MODE_PLAIN, &display, o_pValue));
+    return rc == RC_OK;
+}
+
 } // namespace
+
+void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
+                       CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId)
+{
+    BusyStateAdgC busy(ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    if (!toJob()) {
+        if (askInterfaceRecording(true) == RC_ABORT) {
+            return;
+        }
+        const SysTextS kept(SYS_POINT_ID);
+        writeTextValue(SYS_POINT_ID, NarrowTextS(io_pointId).m_sz);
+        const std::int16_t rc = sendRecordTemplate("#MeasRec#", BLOCK_MEASUREMENT, "w");
+        writeTextValue(SYS_POINT_ID, kept.m_sz);
+        if (rc != RC_OK) {
+            return;
+        }
+    } else {
+        FSAddressC station;
+        bool bOk = ensureCurrentJob();
+        bOk = bOk && ensureCorrectionsRecord(i_applId, i_subApplId);
+        bOk = bOk && ensureStationRecord(i_applId, i_subApplId, station);
+        bOk = bOk && ensureOrientationRecord(i_applId, i_subApplId, station);
+        auto code = [&] {
+            return writeCodeRecord(i_applId, i_subApplId, io_pointId, i_pCodeData, i_bCodeWithPointId);
+        };
+        auto measurement = [&] {
+            return writeMeasurementRecord(i_applId, i_subApplId, i_bHeaderFlag, &io_pointId, i_bRetryDistance,
+                                          i_bWithDistance, true);
+        };
+        if (readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0) {
+            bOk = bOk && code() && measurement();
+        } else {
+            bOk = bOk && measurement() && code();
+        }
+        if (!bOk) {
+            return;
+        }
+    }
+    if (!(readStatusValue(STA_OWN_NUMBERING) == 1 && isOneOf(i_applId, "dk\\"))) {
+        incrementPointId(io_pointId);
+    }
+    if (readStatusValue(STA_OFFSETS_ACTIVE) == 1 && readStatusValue(STA_OFFSET_MODE) == 1) {
+        writeStatusValue(STA_OFFSETS_ACTIVE, 0);
+        writeStatusValue(STA_OFFSET_MODE, 0);
+    }
+    olmetBeepLong();
+}
+
+bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag, const WStringC* i_pPointId,
+                            bool i_bRetryDistance, bool i_bWithDistance, bool i_bWithApplResult)
+{
+    const WStringC pointId = i_pPointId != nullptr ? *i_pPointId : WStringC("");
+    if (i_bWithApplResult && !recordApplicationResult(i_applId, i_subApplId, pointId, i_bHeaderFlag)) {
+        return false;
+    }
+    const bool bWithDistance = readStatusValue(STA_DISTANCE_MEASURED) == 1 && i_bWithDistance;
+    double hz = HUGE_VAL;
+    double v = HUGE_VAL;
+    double slope = HUGE_VAL;
+    bool bRead = readForRecord(SYS_HZ, true, &hz);
+    if (bWithDistance) {
+        bRead = readForRecord(SYS_SLOPE_DIST, i_bRetryDistance, &slope) && bRead;
+        bRead = readForRecord(SYS_V, i_bRetryDistance, &v) && bRead;
+    } else {
+        bRead = readForRecord(SYS_V, true, &v) && bRead;
+    }
+    if (!bRead) {
+        ErrMsg6070C box;
+        box.runModal();
+        return false;
+    }
+    const SysTextS job(SYS_JOB_NAME_ID);
+    FSMeasurementC record;
+    stamp(record, i_applId, i_subApplId, job.m_sz);
+    record.setPtId(NarrowTextS(pointId).m_sz);
+    record.setHz(hz);
+    record.setV(v);
+    record.setSlopeDist(slope);
+    record.setReflectorHeight(stored(SYS_REFLECTOR_HEIGHT));
+    record.setMeasKind(0);
+    record.setIsDistanceAvailable(bWithDistance);
+    record.setCorrFlag173(readStatusValue(STA_CORR_173) != 0);
+    record.setCorrFlag178(readStatusValue(STA_CORR_178) != 0);
+    record.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
+    record.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
+    record.setCorrFlag171(readStatusValue(STA_CORR_171) == 0);
+    const bool bStored = storeOrShow(record, i_bHeaderFlag);
+    if (bStored && i_subApplId != SUB_APPL_ORIENTATION) {
+        incrementUsageCounter(COUNTER_MEASUREMENTS);
+    }
+    countApplicationUse(i_applId);
+    return bStored;
+}
+
+bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
+                     bool i_bWithPointId)
+{
+    if (!toJob() || i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
+        return true;
+    }
+    const SysTextS job(SYS_JOB_NAME_ID);
+    const bool bRecorded = i_pCodeData->recordCode(getCurrentDateTime(), i_applId, i_subApplId,
+                                                   i_bWithPointId ? NarrowTextS(i_pointId).m_sz : "", job.m_sz);
+    i_pCodeData->setCodePending(false);
+    return bRecorded;
+}
+
+bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag)
+{
+    if (!isOneOf(i_applId, "dkjsb") || i_subApplId != 0 || readStatusValue(STA_OFFSETS_ACTIVE) == 0 || !toJob()) {
+        return true;
+    }
+    if (!anyJobExists() && !selectDefaultJob(true)) {
+        return false;
+    }
+    double point[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    for (std::uint16_t i = 0; i < 3; ++i) {
+        double display = 0.0;
+        readMeasuredValue(static_cast<std::int16_t>(SYS_OFFSET_POINT_EAST + i), READ_MODE_STORED, &display,
+                          &point[i]);
+    }
+    const SysTextS job(SYS_JOB_NAME_ID);
+    if (job.m_sz[0] == '\0') {
+        return false;
+    }
+    FSApplResultC record;
+    stamp(record, i_applId, i_subApplId, job.m_sz);
+    record.setPtId(NarrowTextS(i_pointId).m_sz);
+    record.setValue1(point[0]);
+    record.setValue2(point[1]);
+    record.setValue3(point[2]);
+    return storeOrShow(record, i_bHeaderFlag);
+}
+
+bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
+{
+    const SysTextS job(SYS_JOB_NAME_ID);
+    const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_CORRECTIONS);
+    if (!last.isValid()) {
+        return recordCorrections(i_applId, i_subApplId, false);
+    }
+    FSCorrectionsC record;
+    const bool bMatches = record.restore(last) &&
+                          isNear(record.getPrismConstant(), stored(SYS_PRISM_CONSTANT), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getValue(3), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getValue(5), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getValue(10), stored(SYS_SCALE), CORRECTIONS_TOLERANCE) &&
+                          record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
+                          record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
+    return bMatches || recordCorrections(i_applId, i_subApplId, false);
+}
 
 bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
 {
-    if (readStatusValue(STA_RECORD_DESTINATION) != DESTINATION_JOB) {
+    if (!toJob()) {
+        // What the peer answered does not decide the recording.
+        sendRecordTemplate("#CORRECTIONS#", BLOCK_CORRECTIONS, "w");
+        return true;
+    }
+    if (!anyJobExists() && !selectDefaultJob(false)) {
         return false;
     }
-    FSJobIteratorC jobs;
-    if (jobs.total() == 0) {
-        return false;
-    }
-    char jobName[18] = {};
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, jobName);
-    QUARLO_ASSERT(RC_OK == retval);
+    const SysTextS job(SYS_JOB_NAME_ID);
 
-    const double pressure = stored(531);
-    const double temperature = stored(532);
+    const double pressure = stored(SYS_PRESSURE);
+    const double temperature = stored(SYS_TEMPERATURE);
     double atmValue1 = 0.0;
     double atmValue3 = 0.0;
     olmetComputeAtmValue1(pressure, &atmValue1);
     olmetComputeAtmValue3(pressure, stored(533), temperature, &atmValue3);
     // In the order of the record's values.
     const double values[FSCorrectionsC::NUM_VALUES] = {
-        stored(522), stored(58),  pressure,    atmValue1,   temperature, stored(534), stored(535),
-        stored(536), stored(524), stored(525), stored(523), stored(538), atmValue3,
+        stored(522), stored(SYS_PRISM_CONSTANT), pressure, atmValue1, temperature, stored(534), stored(535),
+        stored(536), stored(524), stored(SYS_SCALE), stored(523), stored(538), atmValue3,
     };
     FSCorrectionsC record;
     for (int i = 0; i < FSCorrectionsC::NUM_VALUES; ++i) {
@@ -55,17 +327,134 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     }
     record.setEdmMode(readStatusValue(STA_EDM_MODE));
     record.setPrismType(readStatusValue(STA_PRISM_TYPE));
-    record.setDateTime(getCurrentDateTime());
-    record.setApplicationId(static_cast<std::uint8_t>(i_applId));
-    record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
-    record.setJobName(jobName);
-    if (!record.store()) {
+    stamp(record, i_applId, i_subApplId, job.m_sz);
+    return storeOrShow(record, i_bHeaderFlag);
+}
+
+bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)
+{
+    const SysTextS job(SYS_JOB_NAME_ID);
+    const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_STATION);
+    if (!last.isValid()) {
+        return recordStation(i_applId, i_subApplId, true);
+    }
+    FSStationC record;
+    const SysTextS stationId(SYS_STATION_ID);
+    if (record.restore(last) && std::strcmp(record.getPtId(), stationId.m_sz) == 0 &&
+        isNear(record.getEast(), stored(SYS_STATION_EAST), STATION_TOLERANCE) &&
+        isNear(record.getNorth(), stored(SYS_STATION_NORTH), STATION_TOLERANCE) &&
+        isNear(record.getHeight(), stored(SYS_STATION_HEIGHT), STATION_TOLERANCE) &&
+        isNear(record.getInstrHeight(), stored(SYS_INSTRUMENT_HEIGHT), STATION_TOLERANCE)) {
+        io_station = last;
+        return true;
+    }
+    return writeStationRecord(i_applId, i_subApplId, false);
+}
+
+bool recordStation(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+{
+    if (SysTextS(SYS_STATION_ID).m_sz[0] == '\0') {
+        writeTextValue(SYS_STATION_ID, "0");
+        writeTextValue(SYS_STATION_CODE, "");
+    }
+    if (!(stored(SYS_STATION_EAST) < HUGE_VAL) || !(stored(SYS_STATION_NORTH) < HUGE_VAL)) {
+        for (const std::uint16_t id : {SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT}) {
+            writeDoubleValue(id, 0.0);
+        }
+    }
+    return writeStationRecord(i_applId, i_subApplId, i_bHeaderFlag);
+}
+
+bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+{
+    if (!toJob()) {
+        return true;
+    }
+    const SysTextS job(SYS_JOB_NAME_ID);
+    FSStationC record;
+    stamp(record, i_applId, i_subApplId, job.m_sz);
+    record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
+    record.setEast(stored(SYS_STATION_EAST));
+    record.setNorth(stored(SYS_STATION_NORTH));
+    record.setHeight(stored(SYS_STATION_HEIGHT));
+    record.setInstrumentHeight(stored(SYS_INSTRUMENT_HEIGHT));
+    record.setCode(SysTextS(SYS_STATION_CODE).m_sz);
+    return storeOrShow(record, i_bHeaderFlag);
+}
+
+bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& i_station)
+{
+    const SysTextS job(SYS_JOB_NAME_ID);
+    const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_ORIENTATION_RESULT);
+    if (!last.isValid()) {
+        double display = 0.0;
+        double hz = HUGE_VAL;
+        getDoubleValueRetry(SYS_HZ, READ_MODE_STORED, &display, &hz);
+        writeDoubleValue(SYS_HZ_ORIENTATION, hz);
+        setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
+        return writeOrientationRecords(i_applId, i_subApplId, false, 0.0);
+    }
+    if (orientationMatches(last) && orientationStationMatches(job.m_sz, last, i_station)) {
+        return true;
+    }
+    return writeOrientationRecords(i_applId, i_subApplId, false, 0.0);
+}
+
+bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag, double i_value3)
+{
+    if (!toJob()) {
+        return true;
+    }
+    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS targetId(SYS_TARGET_ID);
+    double east = HUGE_VAL;
+    double north = HUGE_VAL;
+    double height = HUGE_VAL;
+    getSystemCoordinates(&east, &north, &height);
+    FSOriTargetC target;
+    stamp(target, i_applId, i_subApplId, job.m_sz);
+    target.setPtId(targetId.m_sz);
+    target.setEast(east);
+    target.setNorth(north);
+    target.setHeight(height);
+    target.setCode(SysTextS(SYS_TARGET_CODE).m_sz);
+    const bool bTargetStored = storeWithFlag(target, i_bHeaderFlag);
+
+    // The target's own measurement does not decide the outcome.
+    const WStringC targetPointId(targetId.m_sz);
+    writeMeasurementRecord(i_applId, SUB_APPL_ORIENTATION, i_bHeaderFlag, &targetPointId, false, true, false);
+
+    bool bResultStored = false;
+    if (bTargetStored) {
+        FSOrientationResultC result;
+        stamp(result, i_applId, i_subApplId, job.m_sz);
+        result.setPtId(targetId.m_sz);
+        result.setHzOrientation(stored(SYS_HZ_ORIENTATION));
+        result.setFace(readStatusValue(STA_FACE) == 0);
+        result.setValue2(1);
+        result.setValue3(i_value3);
+        result.setValue4(HUGE_VAL);
+        result.setFlag(1);
+        bResultStored = storeWithFlag(result, i_bHeaderFlag);
+    }
+    if (!bTargetStored || !bResultStored) {
         ErrMsg6040C box;
         box.runModal();
-        return false;
     }
-    if (i_bHeaderFlag) {
-        record.setFlag100(true);
-    }
-    return true;
+    return bTargetStored && bResultStored;
+}
+
+bool orientationMatches(const FSAddressC& i_orientation)
+{
+    FSOrientationResultC record;
+    return record.restore(i_orientation) && std::strcmp(record.getPtId(), SysTextS(SYS_TARGET_ID).m_sz) == 0 &&
+           isNear(record.getValue1(), stored(SYS_HZ_ORIENTATION), ORIENTATION_TOLERANCE) &&
+           record.getFace() == (readStatusValue(STA_FACE) == 0);
+}
+
+bool orientationStationMatches(const char* i_pcJobName, const FSAddressC& i_orientation, const FSAddressC& i_station)
+{
+    const FSAddressC station = i_station.isValid() ? i_station : lastOfType(i_pcJobName, FSItemC::FS_STATION);
+    FSOrientationResultC record;
+    return station.isValid() && record.restore(i_orientation) && record.getStationRecId() == station;
 }

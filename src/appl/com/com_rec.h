@@ -1,10 +1,62 @@
 // The record layer: what the programs write into the current job (or send
-// to the serial interface) when they record.
+// to the serial interface) when they record a measurement. Before the
+// measurement the job gets the context it depends on (corrections, station,
+// orientation), each only when the last one in the job no longer matches
+// the instrument; the measurement record finds them later by looking back
+// in the job.
 #pragma once
 
-// Writes a corrections record (type 9) with the atmospheric and scale
-// values, the prism constant, the EDM mode and the prism type in force into
-// the current job (text 913); the header flag is set once it is stored.
-// False when nothing was written: no job, a failed store, or the record
-// destination (status 76) set to the interface.
+#include "lib_fld/fs_item.h"
+#include "lib_mmi/wstring.h"
+
+class CseDataC;
+
+// Records one measurement of i_pointId, which is advanced afterwards (not
+// for the programs that number their own points, status 185), and confirms
+// it with a long beep. A pending code of i_pCodeData is written before the
+// measurement (status 138 = 0) or after it. Nothing is advanced and nothing
+// beeps when a record could not be written or sent.
+void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
+                       CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId);
+
+// The measurement record (type 10) of the instrument's Hz, V and, when a
+// distance was measured and is wanted, slope distance; with
+// i_bWithApplResult the application result of active offsets first.
+bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag, const WStringC* i_pPointId,
+                            bool i_bRetryDistance, bool i_bWithDistance, bool i_bWithApplResult);
+// The pending code of i_pCodeData, with the point id or without; true when
+// there was nothing to write.
+bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
+                     bool i_bWithPointId);
+// The offset result point (values 570 to 572) as an application result
+// (type 22), for the measuring programs while offsets are active.
+bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag);
+
+// Writes a corrections record (type 9) when the last one of the job no
+// longer matches the settings in force.
+bool ensureCorrectionsRecord(char i_applId, char i_subApplId);
+// Writes a corrections record with the atmospheric and scale values, the
+// prism constant, the EDM mode and the prism type in force into the current
+// job (the default job when there is none); the header flag is set once it
+// is stored. With the record destination set to the interface the
+// "#CORRECTIONS#" block is sent instead, and the answer is true.
 bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag);
+
+// Reuses the last station record of the job (its address into io_station)
+// when it matches the station values, else writes a new one.
+bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station);
+// A station record of the station values, made whole first: an unnamed
+// station is "0", one without position lies at 0, 0, 0.
+bool recordStation(char i_applId, char i_subApplId, bool i_bHeaderFlag);
+bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag);
+
+// Keeps the last orientation of the job when it matches the instrument's
+// and belongs to the station in use, else writes new orientation records.
+bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& i_station);
+// The orientation target (type 6), its measurement (sub-application 'g')
+// and the orientation result (type 7).
+bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag, double i_value3);
+bool orientationMatches(const FSAddressC& i_orientation);
+// The orientation was made from i_station (invalid: the job's last station).
+bool orientationStationMatches(const char* i_pcJobName, const FSAddressC& i_orientation,
+                               const FSAddressC& i_station);

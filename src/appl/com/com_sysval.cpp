@@ -1,6 +1,7 @@
 #include "appl/com/com_sysval.h"
 
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/wstring.h"
 #include "plat/debug.h"
 
 namespace {
@@ -64,4 +65,27 @@ RcT writeTempNumber(std::uint16_t i_id, double i_value, std::int32_t i_unitType)
     const RcT retval = olmetSetTempValue(i_id, nullptr, i_value, i_unitType, NO_FLAG, 0);
     QUARLO_ASSERT(RC_OK == retval);
     return retval;
+}
+
+SysTextS::SysTextS(std::uint16_t i_id)
+{
+    const RcT retval = olmetGetSysString(i_id, m_sz);
+    if (!QUARLO_ASSERT(RC_OK == retval)) {
+        m_sz[0] = '\0';
+    }
+    m_sz[SIZE - 1] = '\0';
+}
+
+RcT writeTextValue(std::uint16_t i_id, const char* i_pcText)
+{
+    const RcT retval = olmetSetSysString(i_id, i_pcText);
+    QUARLO_ASSERT(RC_OK == retval);
+    return retval;
+}
+
+NarrowTextS::NarrowTextS(const WStringC& i_text)
+{
+    if (!i_text.getString(m_sz, sizeof m_sz)) {
+        m_sz[0] = '\0';
+    }
 }

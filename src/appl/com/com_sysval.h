@@ -7,6 +7,8 @@
 
 #include "lib_mmi/retcodes.h"
 
+class WStringC;
+
 // Read modes of double values: 22 for values that are compared or stored,
 // 23 for plain reads.
 constexpr std::int16_t READ_MODE_STORED = 22;
@@ -22,3 +24,19 @@ RcT writeDoubleValue(std::uint16_t i_id, double i_value);
 // A temporary item holding a number; i_default when it cannot be read.
 double readTempNumber(std::uint16_t i_id, double i_default = 0.0);
 RcT writeTempNumber(std::uint16_t i_id, double i_value, std::int32_t i_unitType);
+
+// A text value as read; empty when it cannot be read.
+struct SysTextS {
+    // Text values hold at most 17 characters.
+    static constexpr int SIZE = 18;
+    explicit SysTextS(std::uint16_t i_id);
+    char m_sz[SIZE] = {};
+};
+RcT writeTextValue(std::uint16_t i_id, const char* i_pcText);
+
+// An 8-bit copy of a text of at most 17 characters; empty when it does not
+// narrow.
+struct NarrowTextS {
+    explicit NarrowTextS(const WStringC& i_text);
+    char m_sz[SysTextS::SIZE] = {};
+};

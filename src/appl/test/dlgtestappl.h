@@ -81,3 +81,5 @@ private:
     TimeAdgC m_timeAdg{16, &m_time, nullptr};
     PolyBoxAdgC m_polyBoxAdg;
 };
+
+static_assert(fitsApplPool<DlgTestApplC>());

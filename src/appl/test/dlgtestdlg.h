@@ -13,3 +13,5 @@ public:
 
     static const char* getClassName() { return "DlgTestDlgC"; }
 };
+
+static_assert(fitsDlgPool<DlgTestDlgC>());

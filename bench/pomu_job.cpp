@@ -1,0 +1,211 @@
+// bench-libs: appl mmi_os simcore mmi
+// Pomu text over a full job: the observation and coordinate exports as the
+// send dialogs call the writer, and the parser over a large coordinate text.
+// Baselines in the same run: restoring every record the export reads (the
+// floor of any writer over this storage), and handing the text's lines out
+// through the parser's logical-line layer without the grammar.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ioa/pomu/pomupars.h"
+#include "ioa/pomu/pomuwrit.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/olmetiwrp.h"
+
+namespace {
+
+constexpr int STATIONS = 40;
+constexpr int MEASUREMENTS_PER_STATION = 25;
+constexpr int FIXED_POINTS = 1000;
+constexpr int TEXT_ROWS = 5000;
+
+// A job of stations, each with its corrections and its measurements, and a
+// file of fixed points; built once.
+void buildJob()
+{
+    static bool s_bBuilt = false;
+    if (s_bBuilt) {
+        return;
+    }
+    s_bBuilt = true;
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    olmetSetSysString(913, "BENCH");
+    olmetSetSysString(13, "N");
+    FSJobInfoC header;
+    header.setJobName("BENCH");
+    header.store();
+    char id[16];
+    for (int s = 0; s < STATIONS; ++s) {
+        FSStationC station;
+        station.setJobName("BENCH");
+        std::snprintf(id, sizeof(id), "S%d", s);
+        station.setPtId(id);
+        station.setEast(1000.0 + s);
+        station.setNorth(2000.0 + s);
+        station.setHeight(100.0);
+        station.store();
+        FSCorrectionsC corrections;
+        corrections.setJobName("BENCH");
+        corrections.setPpm(s);
+        corrections.store();
+        for (int m = 0; m < MEASUREMENTS_PER_STATION; ++m) {
+            FSMeasurementC measurement;
+            measurement.setJobName("BENCH");
+            std::snprintf(id, sizeof(id), "P%d.%d", s, m);
+            measurement.setPtId(id);
+            measurement.setHz(0.1 * m);
+            measurement.setV(1.5);
+            measurement.setSlopeDist(10.0 + m);
+            measurement.setIsDistanceAvailable(true);
+            measurement.store();
+        }
+    }
+    for (int p = 0; p < FIXED_POINTS; ++p) {
+        FSFixedPointC point;
+        point.setJobName("BENCH");
+        std::snprintf(id, sizeof(id), "F%d", p);
+        point.setPtId(id);
+        point.setEast(p);
+        point.setNorth(2.0 * p);
+        point.setHeight(HUGE_VAL);
+        point.store();
+    }
+}
+
+void BM_RestoreJobRecords(benchmark::State& state)
+{
+    buildJob();
+    for (auto _ : state) {
+        std::int64_t records = 0;
+        FSJobItemIteratorC walk;
+        walk.setWrap(false);
+        walk.init("BENCH");
+        FSMeasurementC measurement;
+        for (; walk.position() != 0; walk.next()) {
+            records += measurement.restore(walk.current()) ? 1 : 0;
+        }
+        FSFixPtIteratorC points;
+        points.setWrap(false);
+        points.initJob("BENCH");
+        FSFixedPointC point;
+        for (; points.position() != 0; points.next()) {
+            records += point.restore(points.current()) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(records);
+    }
+}
+BENCHMARK(BM_RestoreJobRecords)->Unit(benchmark::kMillisecond);
+
+void BM_WriteObservationExport(benchmark::State& state)
+{
+    buildJob();
+    struct CallS {
+        std::uint32_t section;
+        std::int32_t variant;
+        bool begin;
+        bool end;
+    };
+    const CallS calls[] = {{0, 0, true, true},   {29, 1, true, false}, {29, 6, false, false}, {29, 7, false, false},
+                           {29, 8, false, false}, {29, 9, false, false}, {29, 2, false, false}, {29, 4, false, true},
+                           {37, 0, true, true},   {40, 0, true, false},  {41, 0, false, false}, {43, 0, false, true}};
+    for (auto _ : state) {
+        for (const CallS& call : calls) {
+            benchmark::DoNotOptimize(PomuWriterC::write(call.section, call.variant, call.begin, call.end));
+        }
+    }
+}
+BENCHMARK(BM_WriteObservationExport)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCoordinateExport(benchmark::State& state)
+{
+    buildJob();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PomuWriterC::write(0, 0, true, true));
+        benchmark::DoNotOptimize(PomuWriterC::write(29, 0, true, true));
+        benchmark::DoNotOptimize(PomuWriterC::write(40, 0, true, true));
+    }
+}
+BENCHMARK(BM_WriteCoordinateExport)->Unit(benchmark::kMillisecond);
+
+// A coordinate text as the writer lays it out.
+const std::vector<std::string>& coordinateText()
+{
+    static std::vector<std::string> s_lines;
+    if (s_lines.empty()) {
+        s_lines = {"HEADER", "\tVERSION 1.20\t", "\tSYSTEM\t\"N\"", "\tUNITS", "\t\tLINEAR  METRE", "\t\tTIME    DMY",
+                   "\tEND UNITS", "END HEADER", "DATABASE",
+                   "\tPOINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"};
+        char line[160];
+        for (int n = 0; n < TEXT_ROWS; ++n) {
+            std::snprintf(line, sizeof(line),
+                          "\t\t%d,\t\"P%d\",\t%f,\t%f,\t%f,\t\"CODE\",\t05-03-2001/10:20:30.0\t,\tFIX;", 300000 + n,
+                          n, 1000.0 + n, 2000.0 + n, 100.0);
+            s_lines.emplace_back(line);
+        }
+        s_lines.emplace_back("\tEND POINTS");
+        s_lines.emplace_back("END DATABASE");
+    }
+    return s_lines;
+}
+
+std::size_t s_next = 0;
+std::int64_t s_points = 0;
+
+char* nextLine(char* o_pDest, std::uint16_t i_usMax)
+{
+    const std::vector<std::string>& lines = coordinateText();
+    if (s_next >= lines.size()) {
+        return nullptr;
+    }
+    std::snprintf(o_pDest, std::size_t{i_usMax} + 1, "%s", lines[s_next++].c_str());
+    return o_pDest;
+}
+
+std::uint16_t countPoints(std::uint16_t i_usKind, const void* /*i_pRecord*/)
+{
+    s_points += i_usKind == POMU_REC_POINT ? 1 : 0;
+    return 0;
+}
+
+void BM_NextLineOnly(benchmark::State& state)
+{
+    pomuSetLineSource(nextLine);
+    for (auto _ : state) {
+        s_next = 0;
+        pomuResetParser();
+        char line[POMU_LINE_SIZE];
+        std::int64_t lines = 0;
+        while (pomuNextLine(line) == POMU_OK) {
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    pomuSetLineSource(nullptr);
+}
+BENCHMARK(BM_NextLineOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ParseCoordinateText(benchmark::State& state)
+{
+    pomuSetLineSource(nextLine);
+    s_points = 0;
+    for (auto _ : state) {
+        s_next = 0;
+        pomuResetParser();
+        benchmark::DoNotOptimize(pomuParseText(countPoints));
+    }
+    pomuSetLineSource(nullptr);
+    if (s_points != TEXT_ROWS * static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("the parser did not hand over every row");
+    }
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(s_points), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ParseCoordinateText)->Unit(benchmark::kMillisecond);
+
+} // namespace

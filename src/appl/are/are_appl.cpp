@@ -1,0 +1,5 @@
+#include "appl/are/are_appl.h"
+
+AreaC::AreaC() = default;
+
+AreaC::~AreaC() = default;

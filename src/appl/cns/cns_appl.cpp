@@ -1,0 +1,5 @@
+#include "appl/cns/cns_appl.h"
+
+ConstructionApplC::ConstructionApplC() = default;
+
+ConstructionApplC::~ConstructionApplC() = default;

@@ -1,0 +1,5 @@
+#include "appl/cog/cog_appl.h"
+
+COGOApplC::COGOApplC() = default;
+
+COGOApplC::~COGOApplC() = default;

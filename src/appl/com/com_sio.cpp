@@ -1,0 +1,148 @@
+#include "appl/com/com_sio.h"
+
+#include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
+#include "ioa/outblock.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t STA_ACK_EXPECTED = 75;
+constexpr std::uint16_t STA_RECORD_OUTPUT_RUNNING = 188;
+constexpr std::uint16_t SYS_SENT_POINT_ID = 910;
+// Exists once box 6410 or question 6440 has been shown.
+constexpr std::uint16_t TMP_INTERFACE_SHOWN = 1000;
+constexpr std::int32_t UNIT_TYPE_FLAG = 3;
+
+constexpr std::int32_t ACK_TIMEOUT_MS = 3000;
+// The peer's answer is consumed, not examined.
+constexpr std::uint16_t ACK_ANSWER_MAX = 10;
+constexpr std::uint8_t RECORD_LAYER_VARIANT = 0;
+constexpr char BLOCK_MEASUREMENT = 10;
+
+// The output buffer shared by the record output.
+char s_acOutput[2048];
+
+RecordOutputOsS s_os = {olmetNotAvailable2};
+
+// Nothing but the serial line ends the wait.
+RcT waitForSerial(std::int32_t i_timeoutMs)
+{
+    std::uint8_t mask = OLMET_MASK_ALL;
+    olmetGetEventMask(&mask);
+    olmetSetEventMask(OLMET_MASK_SERIAL);
+    bool bKey = false;
+    bool bSerial = false;
+    bool bRs232Cmd = false;
+    bool bReserved = false;
+    bool bControl = false;
+    bool bMeasurement = false;
+    bool bTimer = false;
+    const RcT rc =
+        olmetWaitEvent(i_timeoutMs, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement, &bTimer);
+    olmetSetEventMask(mask);
+    return rc;
+}
+
+bool wasInterfaceShown()
+{
+    const char* pText = nullptr;
+    double display = 0.0;
+    double value = 0.0;
+    std::int32_t unitType = 0;
+    std::uint8_t flag = 0;
+    return olmetGetTempValue(TMP_INTERFACE_SHOWN, &pText, &display, &value, &unitType, &flag) == RC_OK;
+}
+
+void markInterfaceShown()
+{
+    writeTempNumber(TMP_INTERFACE_SHOWN, 1.0, UNIT_TYPE_FLAG);
+}
+
+} // namespace
+
+std::int16_t sendRecordTemplate(const char* i_pcBlockName, char i_blockCode, const char* i_pcAckRequest)
+{
+    const bool bAckExpected = readStatusValue(STA_ACK_EXPECTED) != 0;
+    const std::int16_t outputBefore = readStatusValue(STA_RECORD_OUTPUT_RUNNING);
+    writeStatusValue(STA_RECORD_OUTPUT_RUNNING, 1);
+
+    bool bWaitForAnswer = false;
+    std::int16_t rc = static_cast<std::int16_t>(s_os.m_pfnOutputBlock(i_pcBlockName));
+    if (rc != RC_OK) {
+        rc = formatBuiltinZemf(s_acOutput, sizeof s_acOutput, i_blockCode, RECORD_LAYER_VARIANT);
+        if (rc == RC_OK) {
+            olmetNotAvailable1(s_acOutput);
+        }
+    }
+    if (rc == RC_OK && bAckExpected) {
+        rc = static_cast<std::int16_t>(olmetWriteSerial(i_pcAckRequest));
+        bWaitForAnswer = rc == RC_OK;
+    }
+    if (bWaitForAnswer) {
+        rc = static_cast<std::int16_t>(waitForSerial(ACK_TIMEOUT_MS));
+        if (rc == RC_NO_EVENT) {
+            olmetBeepAlarm();
+            InfoMsg6430C box;
+            box.runModal();
+        } else {
+            char answer[ACK_ANSWER_MAX + 1] = {};
+            olmetReadSerial(answer, ACK_ANSWER_MAX);
+            rc = RC_OK;
+        }
+    }
+    writeStatusValue(STA_RECORD_OUTPUT_RUNNING, outputBefore);
+    return rc;
+}
+
+bool sendMeasRecToInterface(const char* i_pcPointId)
+{
+    RcT rc = olmetSetSysString(SYS_SENT_POINT_ID, i_pcPointId);
+    QUARLO_ASSERT(RC_OK == rc);
+    if (rc == RC_OK) {
+        rc = static_cast<RcT>(sendRecordTemplate("#MeasRec#", BLOCK_MEASUREMENT, "w"));
+        if (rc != RC_OK) {
+            showInterfaceInfo(true);
+        }
+    }
+    return rc == RC_OK;
+}
+
+bool showInterfaceInfo(bool i_bOnce)
+{
+    if (i_bOnce && wasInterfaceShown()) {
+        return false;
+    }
+    InfoMsg6410C box;
+    box.runModal();
+    markInterfaceShown();
+    return true;
+}
+
+std::int16_t askInterfaceRecording(bool i_bOnce)
+{
+    if (i_bOnce && wasInterfaceShown()) {
+        return RC_OK;
+    }
+    InfoMsg6440C box;
+    if (box.runModal() != MsgBoxAdgC::RESULT_FIRST) {
+        return RC_ABORT;
+    }
+    if (i_bOnce) {
+        markInterfaceShown();
+    }
+    return RC_OK;
+}
+
+const RecordOutputOsS& recordOutputOs()
+{
+    return s_os;
+}
+
+RecordOutputOsS setRecordOutputOs(const RecordOutputOsS& i_os)
+{
+    const RecordOutputOsS previous = s_os;
+    s_os = i_os;
+    return previous;
+}

@@ -1,0 +1,5 @@
+#include "appl/mln/mln_appl.h"
+
+MlnApplC::MlnApplC() = default;
+
+MlnApplC::~MlnApplC() = default;

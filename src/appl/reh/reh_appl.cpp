@@ -1,0 +1,5 @@
+#include "appl/reh/reh_appl.h"
+
+RehApplC::RehApplC() = default;
+
+RehApplC::~RehApplC() = default;

@@ -1,0 +1,5 @@
+#include "appl/trv/trv_appl.h"
+
+TraverseApplC::TraverseApplC() = default;
+
+TraverseApplC::~TraverseApplC() = default;

@@ -1,0 +1,247 @@
+#include "lib_appl/Trv/trv_model.h"
+
+#include <cmath>
+#include <memory>
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_msg.h"
+#include "appl/trv/trv_geo.h"
+#include "lib_fld/fs_trv.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t SYS_JOB_NAME = 913;
+constexpr std::uint8_t TRV_APPL_ID = '|';
+constexpr std::uint8_t TRV_SUB_APPL_ID = 0;
+
+bool isAngleWithin(double i_angle, double i_dLow)
+{
+    return i_angle == HUGE_VAL || (i_angle >= i_dLow && i_angle <= TRV_2PI);
+}
+
+// Not negative; HUGE_VAL is positive.
+bool isDistance(double i_dst)
+{
+    return i_dst >= 0.0;
+}
+
+alignas(std::max_align_t) unsigned char s_aucStnResultChunks[MemoryManagerC::storageSize(
+    sizeof(TrvStnResultC), TrvStnResultC::NOF_POOL_CHUNKS)];
+
+// Whether a stored observation is the station result of the target that
+// i_record is going to replace.
+bool isEarlierResult(const FSTrvMeasC& i_old, const FSTrvMeasC& i_record)
+{
+    return !i_old.isLogDeleted() && i_old.getTrvNo() == i_record.getTrvNo() &&
+           i_old.getStnNo() == i_record.getStnNo() && i_old.getTgNo() == i_record.getTgNo() &&
+           i_old.getMeasType() == TrvMeasC::MEAS_STN_ADJ_RES && i_old.getIsDifference();
+}
+
+// Deletes every earlier station result of the target of i_record in its
+// job; false when no scratch record could be had.
+bool deleteEarlierResults(const FSTrvMeasC& i_record)
+{
+    const std::unique_ptr<FSTrvMeasC> pScratch(new FSTrvMeasC());
+    if (pScratch == nullptr) {
+        return false;
+    }
+    FSTrvMeasIteratorC it;
+    it.start(i_record.getJobName(), true);
+    const int nTotal = it.total();
+    for (int i = 0; i < nTotal; ++i) {
+        if (pScratch->restore(it.current()) && isEarlierResult(*pScratch, i_record)) {
+            pScratch->logDelete();
+        }
+        it.prev();
+    }
+    return true;
+}
+
+} // namespace
+
+TrvMeasC::TrvMeasC()
+    : m_strJobName{}, m_sTrvNo(-1), m_sStnNo(-1), m_sTgNo(-1), m_sFace(-1), m_sCycleNo(-1), m_measType(0),
+      m_strPtId{}, m_angHz(HUGE_VAL), m_angV(HUGE_VAL), m_dstSlope(HUGE_VAL), m_dstHoriz(HUGE_VAL),
+      m_dstReflHeight(HUGE_VAL), m_dEast(HUGE_VAL), m_dNorth(HUGE_VAL), m_dHeight(HUGE_VAL), m_bIsDifference(false)
+{
+}
+
+bool TrvMeasC::isValid() const
+{
+    if (!m_bIsDifference) {
+        return isAngleWithin(m_angHz, 0.0) && isAngleWithin(m_angV, 0.0) && isDistance(m_dstSlope) &&
+               isDistance(m_dstHoriz);
+    }
+    const bool bReducedType =
+        m_measType == 0 || m_measType == 3 || m_measType == MEAS_STN_ADJ_RES || m_measType == MEAS_TRV_ADJ_RES;
+    return isAngleWithin(m_angHz, -TRV_2PI) && isAngleWithin(m_angV, -TRV_2PI) && isDistance(m_dstHoriz) &&
+           bReducedType;
+}
+
+#define TRV_MEAS_GETTER(TYPE, NAME, FIELD) \
+    TYPE TrvMeasC::NAME() const            \
+    {                                      \
+        QUARLO_ASSERT(isValid());          \
+        return FIELD;                      \
+    }
+
+#define TRV_MEAS_SETTER(TYPE, NAME, FIELD) \
+    void TrvMeasC::NAME(TYPE i_value)      \
+    {                                      \
+        FIELD = i_value;                   \
+        QUARLO_ASSERT(isValid());          \
+    }
+
+TRV_MEAS_GETTER(const char*, getJobName, m_strJobName)
+TRV_MEAS_GETTER(std::int16_t, getTrvNo, m_sTrvNo)
+TRV_MEAS_GETTER(std::int16_t, getStnNo, m_sStnNo)
+TRV_MEAS_GETTER(std::int16_t, getTgNo, m_sTgNo)
+TRV_MEAS_GETTER(std::int16_t, getFace, m_sFace)
+TRV_MEAS_GETTER(std::int16_t, getCycleNo, m_sCycleNo)
+TRV_MEAS_GETTER(std::int32_t, getMeasType, m_measType)
+TRV_MEAS_GETTER(const char*, getPtId, m_strPtId)
+TRV_MEAS_GETTER(double, getHz, m_angHz)
+TRV_MEAS_GETTER(double, getV, m_angV)
+TRV_MEAS_GETTER(double, getSlopeDist, m_dstSlope)
+TRV_MEAS_GETTER(double, getHorizDist, m_dstHoriz)
+TRV_MEAS_GETTER(double, getReflectorHeight, m_dstReflHeight)
+TRV_MEAS_GETTER(double, getEast, m_dEast)
+TRV_MEAS_GETTER(double, getNorth, m_dNorth)
+TRV_MEAS_GETTER(double, getHeight, m_dHeight)
+TRV_MEAS_GETTER(bool, getIsDifference, m_bIsDifference)
+
+TRV_MEAS_SETTER(std::int16_t, setTrvNo, m_sTrvNo)
+TRV_MEAS_SETTER(std::int16_t, setStnNo, m_sStnNo)
+TRV_MEAS_SETTER(std::int16_t, setTgNo, m_sTgNo)
+TRV_MEAS_SETTER(std::int16_t, setFace, m_sFace)
+TRV_MEAS_SETTER(std::int16_t, setCycleNo, m_sCycleNo)
+TRV_MEAS_SETTER(std::int32_t, setMeasType, m_measType)
+TRV_MEAS_SETTER(double, setHz, m_angHz)
+TRV_MEAS_SETTER(double, setV, m_angV)
+TRV_MEAS_SETTER(double, setSlopeDist, m_dstSlope)
+TRV_MEAS_SETTER(double, setHorizDist, m_dstHoriz)
+TRV_MEAS_SETTER(double, setReflectorHeight, m_dstReflHeight)
+TRV_MEAS_SETTER(double, setEast, m_dEast)
+TRV_MEAS_SETTER(double, setNorth, m_dNorth)
+TRV_MEAS_SETTER(double, setHeight, m_dHeight)
+TRV_MEAS_SETTER(bool, setIsDifference, m_bIsDifference)
+
+#undef TRV_MEAS_GETTER
+#undef TRV_MEAS_SETTER
+
+void TrvMeasC::setJobName(const char* i_pJobName)
+{
+    FSItemC::copyText(m_strJobName, i_pJobName);
+    QUARLO_ASSERT(isValid());
+}
+
+void TrvMeasC::setPtId(const char* i_pPtId)
+{
+    FSItemC::copyText(m_strPtId, i_pPtId);
+    QUARLO_ASSERT(isValid());
+}
+
+constinit ClassPoolC TrvStnResultC::s_pool{"TrvStnResultC", s_aucStnResultChunks,
+                                           static_cast<std::uint32_t>(sizeof(TrvStnResultC)),
+                                           TrvStnResultC::NOF_POOL_CHUNKS};
+
+TrvStnResultC* TrvStnResultC::s_pInstance = nullptr;
+
+TrvStnResultC::TrvStnResultC() : m_strJobName{}, m_sTrvNo(-1), m_sStnNo(-1), m_strStnId{}
+{
+    for (TrvMeasC& entry : m_MeasResult) {
+        // Flag and type first: every later step keeps the entry valid.
+        entry.setIsDifference(true);
+        entry.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+        entry.setFace(0);
+    }
+}
+
+TrvStnResultC::~TrvStnResultC() = default;
+
+TrvStnResultC* TrvStnResultC::getInstance()
+{
+    if (s_pInstance == nullptr) {
+        s_pInstance = new TrvStnResultC();
+    }
+    return s_pInstance;
+}
+
+void TrvStnResultC::deleteInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+bool TrvStnResultC::isValid() const
+{
+    for (const TrvMeasC& entry : m_MeasResult) {
+        if (!entry.getIsDifference() || entry.getMeasType() != TrvMeasC::MEAS_STN_ADJ_RES) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TrvStnResultC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* TrvStnResultC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void TrvStnResultC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+bool TrvStnResultC::save()
+{
+    QUARLO_ASSERT(isValid());
+    char szJobName[TrvMeasC::TEXT_SIZE] = {};
+    QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_JOB_NAME, szJobName));
+
+    for (const TrvMeasC& entry : m_MeasResult) {
+        const std::unique_ptr<FSTrvMeasC> pRecord(new FSTrvMeasC());
+        if (pRecord == nullptr) {
+            return false;
+        }
+        QUARLO_ASSERT(entry.isValid());
+        pRecord->setDateTime(getCurrentDateTime());
+        pRecord->setApplicationId(TRV_APPL_ID);
+        pRecord->setSubApplicationId(TRV_SUB_APPL_ID);
+        pRecord->setJobName(szJobName);
+        pRecord->setIsDifference(true);
+        pRecord->setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+        pRecord->setTrvNo(entry.getTrvNo());
+        pRecord->setStnNo(entry.getStnNo());
+        pRecord->setTgNo(entry.getTgNo());
+        pRecord->setPtId(entry.getPtId());
+        pRecord->setHz(entry.getHz());
+        pRecord->setV(entry.getV());
+        pRecord->setSlopeDist(entry.getSlopeDist());
+        pRecord->setHorizDist(entry.getHorizDist());
+        pRecord->setReflectorHeight(entry.getReflectorHeight());
+        pRecord->setEast(entry.getEast());
+        pRecord->setNorth(entry.getNorth());
+        pRecord->setHeight(entry.getHeight());
+        QUARLO_ASSERT(pRecord->isValid());
+
+        if (!deleteEarlierResults(*pRecord)) {
+            return false;
+        }
+        // A station with fewer targets leaves the entries it does not need
+        // without numbers.
+        if (pRecord->getTrvNo() >= 0 && pRecord->getStnNo() >= 0 && !pRecord->store()) {
+            ErrMsg6040C box;
+            box.runModal();
+            return false;
+        }
+    }
+    return true;
+}

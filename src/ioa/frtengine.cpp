@@ -1,0 +1,913 @@
+#include "ioa/frtengine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "plat/debug.h"
+
+namespace {
+
+// Character classes of template text.
+enum CharClassE { CC_TEXT = 0, CC_PERCENT = 1, CC_POINT = 2, CC_DIGIT = 3, CC_FLAG = 4, CC_LENGTH = 5,
+                  CC_CONVERSION = 6, CC_ZERO = 7 };
+
+// States of the conversion automaton: 0 plain text, 1 a conversion starts,
+// 2 flags, 3 width, 4 precision, 5 length modifier, 6 conversion, 7 point.
+constexpr int S_TEXT = 0;
+constexpr int S_START = 1;
+constexpr int S_FLAGS = 2;
+constexpr int S_WIDTH = 3;
+constexpr int S_PRECISION = 4;
+constexpr int S_LENGTH = 5;
+constexpr int S_CONVERSION = 6;
+constexpr int S_POINT = 7;
+
+int classOf(char i_char)
+{
+    switch (i_char) {
+    case '%':
+        return CC_PERCENT;
+    case '.':
+        return CC_POINT;
+    case '#':
+    case '-':
+    case '+':
+    case ' ':
+        return CC_FLAG;
+    case 'l':
+    case 'h':
+    case 'L':
+        return CC_LENGTH;
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'g':
+    case 'x':
+    case 'd':
+    case 'i':
+    case 'c':
+    case 's':
+    case 'o':
+        return CC_CONVERSION;
+    case '0':
+        return CC_ZERO;
+    default:
+        return i_char >= '1' && i_char <= '9' ? CC_DIGIT : CC_TEXT;
+    }
+}
+
+bool oneOf(int i_state, std::initializer_list<int> i_states)
+{
+    for (int state : i_states) {
+        if (state == i_state) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int nextState(int i_class, int i_old)
+{
+    switch (i_class) {
+    case CC_PERCENT:
+        return i_old == S_START ? S_TEXT : S_START;
+    case CC_LENGTH:
+        return oneOf(i_old, {S_START, S_FLAGS, S_WIDTH, S_PRECISION}) ? S_LENGTH : S_TEXT;
+    case CC_POINT:
+        return oneOf(i_old, {S_START, S_FLAGS, S_WIDTH}) ? S_POINT : S_TEXT;
+    case CC_DIGIT:
+        if (oneOf(i_old, {S_START, S_FLAGS, S_WIDTH})) {
+            return S_WIDTH;
+        }
+        return oneOf(i_old, {S_PRECISION, S_POINT}) ? S_PRECISION : S_TEXT;
+    case CC_ZERO:
+        if (oneOf(i_old, {S_START, S_FLAGS})) {
+            return S_FLAGS;
+        }
+        if (i_old == S_WIDTH) {
+            return S_WIDTH;
+        }
+        return oneOf(i_old, {S_PRECISION, S_POINT}) ? S_PRECISION : S_TEXT;
+    case CC_FLAG:
+        return oneOf(i_old, {S_START, S_FLAGS}) ? S_FLAGS : S_TEXT;
+    case CC_CONVERSION:
+        return oneOf(i_old, {S_START, S_FLAGS, S_WIDTH, S_PRECISION, S_LENGTH}) ? S_CONVERSION : S_TEXT;
+    default:
+        return S_TEXT;
+    }
+}
+
+// One conversion as the template gives it.
+struct ConversionS {
+    int width = 0;
+    int precision = -1;
+    bool bSpace = false;
+    bool bAlternate = false;
+    bool bPlus = false;
+    bool bLeft = false;
+    bool bZeros = false;
+    bool bShort = false;
+    bool bLong = false;
+};
+
+// Appends to a bounded output; a cut line is reported once.
+class OutputC {
+public:
+    OutputC(char* o_pBuffer, std::size_t i_capacity) : m_pBuffer(o_pBuffer), m_capacity(i_capacity)
+    {
+        m_pBuffer[0] = '\0';
+    }
+    ~OutputC() { m_pBuffer[m_length] = '\0'; }
+    OutputC(const OutputC&) = delete;
+    OutputC& operator=(const OutputC&) = delete;
+
+    void put(char i_char)
+    {
+        if (m_length + 1 < m_capacity) {
+            m_pBuffer[m_length++] = i_char;
+        } else if (!m_bCut) {
+            m_bCut = true;
+            QUARLO_ASSERT(!"formatted line cut at the end of its buffer");
+        }
+    }
+    void put(const std::string& i_text)
+    {
+        for (char c : i_text) {
+            put(c);
+        }
+    }
+    void pad(char i_char, int i_count)
+    {
+        for (int i = 0; i < i_count; ++i) {
+            put(i_char);
+        }
+    }
+
+private:
+    char* m_pBuffer;
+    std::size_t m_capacity;
+    std::size_t m_length = 0;
+    bool m_bCut = false;
+};
+
+// Twelve significant digits of a non-negative number and its decimal
+// exponent: value = d0.d1d2... x 10^exponent.
+struct DigitsS {
+    int digits[12] = {};
+    int exponent = 0;
+
+    explicit DigitsS(double i_value)
+    {
+        if (i_value == 0.0) {
+            return;
+        }
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.11e", i_value);
+        int n = 0;
+        const char* p = text;
+        for (; *p != 'e' && n < 12; ++p) {
+            if (*p >= '0' && *p <= '9') {
+                digits[n++] = *p - '0';
+            }
+        }
+        while (*p != 'e') {
+            ++p;
+        }
+        exponent = std::atoi(p + 1);
+    }
+
+    // The digit of weight 10^i_weight.
+    int at(int i_weight) const
+    {
+        const int index = exponent - i_weight;
+        return index >= 0 && index < 12 ? digits[index] : 0;
+    }
+};
+
+// Digits of weights i_top down to i_bottom, rounded half up on the digit
+// below unless i_bNoRounding; a carry out of the top adds a leading 1.
+std::string digitRun(const DigitsS& i_digits, int i_top, int i_bottom, bool i_bNoRounding, bool* o_pCarry)
+{
+    std::string run;
+    for (int weight = i_top; weight >= i_bottom; --weight) {
+        run += static_cast<char>('0' + i_digits.at(weight));
+    }
+    *o_pCarry = false;
+    if (!i_bNoRounding && i_digits.at(i_bottom - 1) >= 5) {
+        int i = static_cast<int>(run.size()) - 1;
+        for (; i >= 0 && run[i] == '9'; --i) {
+            run[i] = '0';
+        }
+        if (i >= 0) {
+            ++run[i];
+        } else {
+            run.insert(run.begin(), '1');
+            *o_pCarry = true;
+        }
+    }
+    return run;
+}
+
+std::string fixedForm(const DigitsS& i_digits, int i_fraction, bool i_bNoRounding)
+{
+    const int top = i_digits.exponent > 0 ? i_digits.exponent : 0;
+    bool bCarry = false;
+    std::string run = digitRun(i_digits, top, -i_fraction, i_bNoRounding, &bCarry);
+    const std::size_t integerDigits = run.size() - static_cast<std::size_t>(i_fraction);
+    return run.substr(0, integerDigits) + "." + run.substr(integerDigits);
+}
+
+std::string exponentForm(const DigitsS& i_digits, int i_fraction, bool i_bNoRounding, char i_letter)
+{
+    bool bCarry = false;
+    std::string run = digitRun(i_digits, i_digits.exponent, i_digits.exponent - i_fraction, i_bNoRounding, &bCarry);
+    int exponent = i_digits.exponent;
+    if (bCarry) {
+        run.pop_back();
+        ++exponent;
+    }
+    char tail[16];
+    std::snprintf(tail, sizeof(tail), "%c%c%02d", i_letter, exponent < 0 ? '-' : '+', std::abs(exponent));
+    return run.substr(0, 1) + "." + run.substr(1) + tail;
+}
+
+// Removes trailing zeros after the point (when asked) and then a point
+// left at the end (unless kept), in front of an exponent if there is one.
+std::string tidy(const std::string& i_text, bool i_bStripZeros, bool i_bKeepPoint)
+{
+    std::size_t end = i_text.find_first_of("eEg");
+    if (end == std::string::npos) {
+        end = i_text.size();
+    }
+    std::string mantissa = i_text.substr(0, end);
+    if (i_bStripZeros && mantissa.find('.') != std::string::npos) {
+        while (mantissa.back() == '0') {
+            mantissa.pop_back();
+        }
+    }
+    if (!i_bKeepPoint && mantissa.back() == '.') {
+        mantissa.pop_back();
+    }
+    return mantissa + i_text.substr(end);
+}
+
+bool isSignedConversion(char i_conversion)
+{
+    return std::strchr("eEfgdi", i_conversion) != nullptr;
+}
+
+} // namespace
+
+std::string FrtFormatterC::formatDouble(double i_value, char i_conversion, int i_precision, bool i_bCapitals,
+                                        bool i_bAlternate, bool i_bStripZeros, bool i_bNoRounding)
+{
+    const double value = std::isnan(i_value) ? 0.0 : std::fabs(i_value);
+    const DigitsS digits(value);
+    const char letter = i_conversion == 'g' ? 'g' : (i_bCapitals ? 'E' : 'e');
+    if (i_conversion == 'f') {
+        std::string text = fixedForm(digits, i_precision, i_bNoRounding);
+        return i_precision == 0 ? tidy(text, false, false) : tidy(text, false, i_bAlternate);
+    }
+    if (i_conversion == 'e') {
+        return tidy(exponentForm(digits, i_precision, i_bNoRounding, letter), false, i_bAlternate);
+    }
+    // 'g': the exponent after rounding to the significant digits decides
+    // between the fixed and the exponential form.
+    const int significant = i_precision == 0 ? 1 : i_precision;
+    bool bCarry = false;
+    digitRun(digits, digits.exponent, digits.exponent - significant + 1, i_bNoRounding, &bCarry);
+    const int exponent = value == 0.0 ? 0 : digits.exponent + (bCarry ? 1 : 0);
+    std::string text;
+    if (exponent >= -5 && exponent <= significant - 1) {
+        text = fixedForm(digits, significant - 1 - exponent, i_bNoRounding);
+    } else {
+        text = exponentForm(digits, significant - 1, i_bNoRounding, letter);
+    }
+    return tidy(text, i_bStripZeros, i_bAlternate);
+}
+
+void FrtFormatterC::attach(FrtFormatC* i_pFormat)
+{
+    m_pFormat = i_pFormat;
+    DataWordAccessC::getInstance().setFormat(i_pFormat);
+    m_unState = STATE_ATTACHED;
+}
+
+std::int16_t FrtFormatterC::format(FrtDataLineC* io_pLine, char* o_pBuffer, std::size_t i_capacity,
+                                   bool i_bEmitOptional)
+{
+    if (o_pBuffer == nullptr || i_capacity == 0) {
+        return FRT_NULL;
+    }
+    OutputC out(o_pBuffer, i_capacity);
+    if (io_pLine == nullptr) {
+        return FRT_NULL;
+    }
+    if ((m_unState & STATE_DETACHED) != 0) {
+        return FRT_OK;
+    }
+    DataWordAccessC& access = DataWordAccessC::getInstance();
+    const char* pTemplate = io_pLine->getTemplate();
+    std::uint16_t dataIdIndex = 0;
+    int state = S_TEXT;
+    ConversionS conv;
+    for (std::size_t i = 0; pTemplate[i] != '\0'; ++i) {
+        const char c = pTemplate[i];
+        state = nextState(classOf(c), state);
+        switch (state) {
+        case S_TEXT:
+            if (c == '\\' && pTemplate[i + 1] == '\\') {
+                ++i;
+            }
+            out.put(c);
+            continue;
+        case S_START:
+            conv = ConversionS();
+            continue;
+        case S_FLAGS:
+            conv.bSpace |= c == ' ';
+            conv.bAlternate |= c == '#';
+            conv.bPlus |= c == '+';
+            conv.bLeft |= c == '-';
+            conv.bZeros |= c == '0';
+            continue;
+        case S_WIDTH:
+            conv.width = conv.width * 10 + (c - '0');
+            continue;
+        case S_PRECISION:
+            conv.precision = conv.precision * 10 + (c - '0');
+            continue;
+        case S_POINT:
+            conv.precision = 0;
+            continue;
+        case S_LENGTH:
+            conv.bShort |= c == 'h';
+            conv.bLong |= c == 'l' || c == 'L';
+            continue;
+        default:
+            break;
+        }
+
+        // A conversion: it takes the next data id of the line.
+        FrtDataIdC* pId = nullptr;
+        const std::int16_t idResult = io_pLine->getDataId(dataIdIndex++, &pId);
+        if (idResult != FRT_OK) {
+            return idResult;
+        }
+        std::string text;
+        bool bNegative = false;
+        const void* pValue = nullptr;
+        std::int16_t got = FRT_NOT_FOUND;
+        switch (c) {
+        case 'e':
+        case 'E':
+        case 'f':
+        case 'g': {
+            pId->m_ucType = conv.bLong ? FrtDataIdC::TYPE_LONG_DOUBLE : FrtDataIdC::TYPE_DOUBLE;
+            got = access.getConverted(pId, &pValue, pId->m_ucType);
+            if (got == FRT_OK) {
+                int precision = conv.precision < 0 ? 6 : conv.precision;
+                if (c == 'g' && precision == 0) {
+                    precision = 1;
+                }
+                const double value = *static_cast<const double*>(pValue);
+                const bool bNoRounding =
+                    (pId->m_lFlags & (FrtDataIdC::FLAG_NO_ROUNDING | FrtDataIdC::FLAG_KEEP_LAST)) != 0;
+                text = formatDouble(value, c == 'E' ? 'e' : c, precision, c == 'E', conv.bAlternate,
+                                    c == 'g' && !conv.bAlternate, bNoRounding);
+                bNegative = (pId->m_lFlags & FrtDataIdC::FLAG_NEGATIVE) != 0 || (value < 0.0 && text != "0");
+            }
+            break;
+        }
+        case 'd':
+        case 'i':
+        case 'o':
+        case 'x': {
+            const bool bSigned = c == 'd' || c == 'i';
+            if (conv.bLong) {
+                pId->m_ucType = FrtDataIdC::TYPE_LONG;
+            } else if (conv.bShort) {
+                pId->m_ucType = bSigned ? FrtDataIdC::TYPE_INT16 : FrtDataIdC::TYPE_UINT16;
+            } else {
+                pId->m_ucType = bSigned ? FrtDataIdC::TYPE_INT32 : FrtDataIdC::TYPE_UINT32;
+            }
+            got = access.getConverted(pId, &pValue, pId->m_ucType);
+            break;
+        }
+        case 'c':
+            pId->m_ucType = FrtDataIdC::TYPE_CHAR;
+            got = access.getConverted(pId, &pValue, pId->m_ucType);
+            break;
+        default: // 's'
+            pId->m_ucType = FrtDataIdC::TYPE_TEXT;
+            got = access.getConverted(pId, &pValue, pId->m_ucType);
+            if (got == FRT_OK) {
+                text = pValue != nullptr ? static_cast<const char*>(pValue) : "(null)";
+                if (conv.precision > 0 && text.size() > static_cast<std::size_t>(conv.precision)) {
+                    text.resize(static_cast<std::size_t>(conv.precision));
+                }
+            }
+            break;
+        }
+        // Integers and characters never come as values: they and every
+        // missing value print the format's text for a missing value.
+        if (got != FRT_OK || (c != 's' && std::strchr("eEfg", c) == nullptr)) {
+            if (m_pFormat == nullptr) {
+                return FRT_NO_MISSING_TEXT;
+            }
+            text = (pId->m_lFlags & FrtDataIdC::FLAG_NO_MISSING_TEXT) != 0 ? "" : m_pFormat->getDefaultText(pId->m_ucType);
+            bNegative = false;
+        }
+
+        const bool bSigned = isSignedConversion(c);
+        std::string prefix;
+        if (bSigned) {
+            prefix = bNegative ? "-" : conv.bPlus ? "+" : conv.bSpace ? " " : "";
+        } else if (c == 'x' && conv.bAlternate) {
+            prefix = "0x";
+        }
+        if ((pId->m_lFlags & FrtDataIdC::FLAG_KEEP_LAST) != 0 && conv.width > 0) {
+            const std::size_t keep = static_cast<std::size_t>(conv.width) - (prefix.empty() || !bSigned ? 0 : 1);
+            if (text.size() > keep) {
+                text = text.substr(text.size() - keep);
+            }
+        }
+        const bool bLeaveOut = ((pId->m_lFlags & FrtDataIdC::FLAG_OPTIONAL) != 0 && !i_bEmitOptional) ||
+                               ((pId->m_lFlags & FrtDataIdC::FLAG_NO_MISSING_TEXT) != 0 && text.empty());
+        if (bLeaveOut) {
+            state = S_TEXT;
+            continue;
+        }
+        const int pad = conv.width - static_cast<int>(text.size()) - static_cast<int>(prefix.size());
+        if (!conv.bLeft && !conv.bZeros) {
+            out.pad(' ', pad);
+        }
+        out.put(prefix);
+        if (conv.bZeros && !conv.bLeft) {
+            out.pad('0', pad);
+        }
+        out.put(text);
+        if (conv.bLeft) {
+            out.pad(' ', pad);
+        }
+        state = S_TEXT;
+    }
+    return FRT_OK;
+}
+
+// ---- Parsing received lines ----
+
+namespace {
+
+bool isSpace(char i_char)
+{
+    return i_char == ' ' || i_char == '\t' || i_char == '\r' || i_char == '\n';
+}
+
+bool isDigitOf(char i_char, int i_base)
+{
+    if (i_char >= '0' && i_char <= '9') {
+        return i_char - '0' < i_base;
+    }
+    const char lower = static_cast<char>(i_char | 0x20);
+    return i_base == 16 && lower >= 'a' && lower <= 'f';
+}
+
+// Template classes of the scanner: '%' 1, '*' 4, 'l'/'h' 5, conversions 6,
+// digits 3, anything else plain text.
+int scanClassOf(char i_char)
+{
+    if (i_char == '%') {
+        return CC_PERCENT;
+    }
+    if (i_char == '*') {
+        return CC_FLAG;
+    }
+    if (i_char == 'l' || i_char == 'h') {
+        return CC_LENGTH;
+    }
+    if (std::strchr("cdoxefgsiE", i_char) != nullptr && i_char != '\0') {
+        return CC_CONVERSION;
+    }
+    return i_char >= '0' && i_char <= '9' ? CC_DIGIT : CC_TEXT;
+}
+
+} // namespace
+
+std::int16_t FrtLineParserC::attach(FrtFormatC* i_pFormat, std::int32_t i_recordCode)
+{
+    if (i_pFormat == nullptr) {
+        return FRT_NULL;
+    }
+    m_pFormat = i_pFormat;
+    DataWordAccessC::getInstance().setFormat(i_pFormat);
+    m_lRecordCode = i_recordCode;
+    m_unDataIdIndex = 0;
+    m_unRead = 0;
+    m_unSaved = 0;
+    m_unWrite = 0;
+    m_unTemplatePos = 0;
+    m_input[0] = '\0';
+    m_pLine = nullptr;
+    m_unState = ST_ATTACHED;
+    return FRT_OK;
+}
+
+std::uint16_t FrtLineParserC::available() const
+{
+    return static_cast<std::uint16_t>((m_unWrite + BUFFER_SIZE - m_unRead) % BUFFER_SIZE);
+}
+
+char FrtLineParserC::peek(std::uint16_t i_offset) const
+{
+    return i_offset < available() ? m_input[(m_unRead + i_offset) % BUFFER_SIZE] : '\0';
+}
+
+void FrtLineParserC::consume(std::uint16_t i_count)
+{
+    m_unRead = static_cast<std::uint16_t>((m_unRead + i_count) % BUFFER_SIZE);
+}
+
+std::int16_t FrtLineParserC::appendInput(const char* i_pText)
+{
+    if (i_pText == nullptr) {
+        return FRT_OK;
+    }
+    // One byte stays free, so that a full ring is told from an empty one.
+    // A line that waits for more text keeps its input from its start: a
+    // mismatch further on goes back there for the next line.
+    const std::uint16_t kept = (m_unState & ST_PARTIAL) != 0 ? m_unSaved : m_unRead;
+    const std::size_t retained = (m_unWrite + BUFFER_SIZE - kept) % BUFFER_SIZE;
+    const std::size_t length = std::strlen(i_pText);
+    if (length > BUFFER_SIZE - 1 - retained) {
+        return FRT_FULL;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        m_input[m_unWrite] = i_pText[i];
+        m_unWrite = static_cast<std::uint16_t>((m_unWrite + 1) % BUFFER_SIZE);
+    }
+    m_input[m_unWrite] = '\0';
+    return FRT_OK;
+}
+
+std::int16_t FrtLineParserC::result() const
+{
+    if ((m_unState & ST_FAILED) != 0) {
+        return FRT_PARSE_REFUSED;
+    }
+    if ((m_unState & ST_MATCHED) == 0) {
+        return FRT_PARSE_NO_LINE;
+    }
+    return (m_unState & ST_PARTIAL) != 0 ? FRT_PARSE_MORE_INPUT : FRT_OK;
+}
+
+std::int16_t FrtLineParserC::parse(const char* i_pText)
+{
+    if ((m_unState & ST_FAILED) != 0 || m_unState == 0 || m_pFormat == nullptr) {
+        return FRT_PARSE_REFUSED;
+    }
+    if ((m_unState & ST_END_OF_INPUT) != 0) {
+        return result();
+    }
+    while ((m_unState & ST_ATTACHED) != 0) {
+        if ((m_unState & ST_BLOCK_BEGIN_DONE) == 0) {
+            return headerStep(FrtLineKeyC::KIND_BLOCK_BEGIN, ST_BLOCK_BEGIN_DONE, i_pText);
+        }
+        if ((m_unState & ST_HEADER_DONE) == 0) {
+            return headerStep(FrtLineKeyC::KIND_RECEIVE, ST_HEADER_DONE, i_pText);
+        }
+        m_unState = static_cast<std::uint16_t>((m_unState & ~(ST_ATTACHED | ST_MATCHED | ST_PARTIAL)) | ST_RECORDS);
+        m_unRead = m_unSaved = m_unWrite = 0;
+        m_unTemplatePos = 0;
+    }
+    return recordLines(i_pText);
+}
+
+void FrtLineParserC::startLine(FrtDataLineC* i_pLine)
+{
+    m_pLine = i_pLine;
+    m_unDataIdIndex = 0;
+    m_unTemplatePos = 0;
+    m_unSaved = m_unRead;
+}
+
+// The block begin and the record header each match one received text of
+// their own; a format without such a line skips the step.
+std::int16_t FrtLineParserC::headerStep(std::int8_t i_kind, std::uint16_t i_doneBit, const char* i_pText)
+{
+    if ((m_unState & ST_PARTIAL) == 0) {
+        FrtDataLineC* pLine = nullptr;
+        if (m_pFormat->findDataLine(&pLine, FrtLineKeyC(FrtLineKeyC::DIR_RECEIVE, i_kind, m_lRecordCode, 0), -1) !=
+            FRT_OK) {
+            m_unState |= i_doneBit;
+            return parse(i_pText);
+        }
+        startLine(pLine);
+    }
+    if (i_pText == nullptr) {
+        m_unState |= ST_END_OF_INPUT;
+    }
+    const std::int16_t appended = appendInput(i_pText);
+    if (appended != FRT_OK) {
+        return appended;
+    }
+    scan();
+    if ((m_unState & ST_MATCHED) == 0) {
+        m_unState |= ST_FAILED | ST_END_OF_INPUT;
+        return FRT_PARSE_REFUSED;
+    }
+    if ((m_unState & ST_PARTIAL) == 0) {
+        m_unState |= i_doneBit;
+    }
+    return result();
+}
+
+std::int16_t FrtLineParserC::recordLines(const char* i_pText)
+{
+    m_unState &= static_cast<std::uint16_t>(~(ST_MATCHED | ST_TYPE_MISMATCH | ST_NO_LINE));
+    if (i_pText == nullptr) {
+        // The end of the input also ends a line that is still waiting for
+        // the rest of its text: it was never matched whole.
+        m_unState &= static_cast<std::uint16_t>(~(ST_PARTIAL | ST_RECORDS));
+        m_unState |= ST_END_OF_INPUT;
+        return result();
+    }
+    if ((m_unState & ST_RECORDS) == 0) {
+        return FRT_PARSE_NO_LINE;
+    }
+    const std::int16_t appended = appendInput(i_pText);
+    if (appended != FRT_OK) {
+        return appended;
+    }
+    // A line that waits for more text goes on first; otherwise the record
+    // lines are tried from the first.
+    bool bGoOn = (m_unState & ST_PARTIAL) != 0;
+    FrtDataLineC* pLine = nullptr;
+    if (!bGoOn && m_pFormat->findDataLine(&pLine, FrtLineKeyC(FrtLineKeyC::DIR_RECEIVE, FrtLineKeyC::KIND_RECORD,
+                                                              m_lRecordCode, 0),
+                                          -1) != FRT_OK) {
+        pLine = nullptr;
+    }
+    while (bGoOn || pLine != nullptr) {
+        if (!bGoOn) {
+            startLine(pLine);
+        }
+        bGoOn = false;
+        scan();
+        if ((m_unState & ST_MATCHED) != 0) {
+            return result();
+        }
+        m_unRead = m_unSaved;
+        if (m_pFormat->findNextDataLine(&pLine) != FRT_OK) {
+            pLine = nullptr;
+        }
+    }
+    m_unState |= ST_NO_LINE;
+    m_unRead = m_unWrite;
+    return result();
+}
+
+void FrtLineParserC::scan()
+{
+    m_unState &= static_cast<std::uint16_t>(~(ST_MATCHED | ST_PARTIAL));
+    const char* pTemplate = m_pLine->getTemplate();
+    const std::size_t length = std::strlen(pTemplate);
+    while (m_unTemplatePos < length) {
+        const std::uint16_t start = m_unTemplatePos;
+        const char c = pTemplate[start];
+        if (c != '%' || pTemplate[start + 1] == '%') {
+            // Plain text must match the input character for character.
+            if (available() == 0) {
+                m_unState |= ST_PARTIAL | ST_MATCHED;
+                return;
+            }
+            if (peek(0) != c) {
+                return;
+            }
+            consume(1);
+            m_unTemplatePos = static_cast<std::uint16_t>(start + (c == '%' ? 2 : 1));
+            continue;
+        }
+        // A conversion: '%', '*', width digits, 'l' or 'h', the letter.
+        std::size_t i = start + 1;
+        bool bAssign = true;
+        int width = 0;
+        bool bLong = false;
+        bool bShort = false;
+        int state = S_START;
+        for (; i < length; ++i) {
+            const int cls = scanClassOf(pTemplate[i]);
+            if (cls == CC_FLAG && state == S_START) {
+                bAssign = false;
+                state = S_FLAGS;
+            } else if (cls == CC_DIGIT && oneOf(state, {S_START, S_FLAGS, S_WIDTH})) {
+                width = width * 10 + (pTemplate[i] - '0');
+                state = S_WIDTH;
+            } else if (cls == CC_LENGTH && oneOf(state, {S_START, S_FLAGS, S_WIDTH, S_LENGTH})) {
+                bLong |= pTemplate[i] == 'l';
+                bShort |= pTemplate[i] == 'h';
+                state = S_LENGTH;
+            } else {
+                break;
+            }
+        }
+        if (i >= length || scanClassOf(pTemplate[i]) != CC_CONVERSION) {
+            // Not a conversion after all: the '%' is plain text.
+            if (available() == 0) {
+                m_unState |= ST_PARTIAL | ST_MATCHED;
+                return;
+            }
+            if (peek(0) != '%') {
+                return;
+            }
+            consume(1);
+            m_unTemplatePos = static_cast<std::uint16_t>(start + 1);
+            continue;
+        }
+        const char conversion = pTemplate[i];
+        if (conversion != 'c') {
+            while (available() > 0 && isSpace(peek(0))) {
+                consume(1);
+            }
+        }
+        if (available() == 0) {
+            // Wait for the text that holds this field.
+            m_unState |= ST_PARTIAL | ST_MATCHED;
+            return;
+        }
+        if (!scanConversion(conversion, bAssign, width, bLong, bShort, pTemplate[i + 1])) {
+            return;
+        }
+        m_unTemplatePos = static_cast<std::uint16_t>(i + 1);
+    }
+    m_unState |= ST_MATCHED;
+}
+
+// Scans one field from the input and writes it to the next data id; false
+// when the input does not fit the field.
+bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_width, bool i_bLong, bool i_bShort,
+                                    char i_following)
+{
+    const std::uint16_t limit =
+        i_width > 0 && i_width < available() ? static_cast<std::uint16_t>(i_width) : available();
+    std::string field;
+    std::uint8_t type = 0;
+    if (i_conversion == 'c') {
+        const std::uint16_t count = i_width > 0 ? limit : 1;
+        for (std::uint16_t n = 0; n < count; ++n) {
+            field += peek(n);
+        }
+        type = FrtDataIdC::TYPE_CHAR;
+    } else if (i_conversion == 's') {
+        for (std::uint16_t n = 0; n < limit && !isSpace(peek(n)) && peek(n) != i_following; ++n) {
+            field += peek(n);
+        }
+        type = FrtDataIdC::TYPE_TEXT;
+    } else if (std::strchr("doxi", i_conversion) != nullptr) {
+        const int base = i_conversion == 'o' ? 8 : i_conversion == 'x' ? 16 : 10;
+        std::uint16_t n = 0;
+        if (n < limit && (peek(n) == '+' || peek(n) == '-')) {
+            field += peek(n++);
+        }
+        if (base == 16 && n + 1 < limit && peek(n) == '0' && (peek(n + 1) | 0x20) == 'x') {
+            n = static_cast<std::uint16_t>(n + 2);
+        }
+        const std::size_t digitsAt = field.size();
+        for (; n < limit && isDigitOf(peek(n), base); ++n) {
+            field += peek(n);
+        }
+        if (field.size() == digitsAt) {
+            return false;
+        }
+        consume(static_cast<std::uint16_t>(n - field.size()));
+        type = FrtDataIdC::TYPE_INT32;
+    } else {
+        std::uint16_t n = 0;
+        auto take = [&](auto i_accept) {
+            std::size_t taken = 0;
+            while (n < limit && i_accept(peek(n))) {
+                field += peek(n++);
+                ++taken;
+            }
+            return taken;
+        };
+        take([&](char i_c) { return field.empty() && (i_c == '+' || i_c == '-'); });
+        std::size_t digits = take([](char i_c) { return i_c >= '0' && i_c <= '9'; });
+        if (n < limit && peek(n) == '.') {
+            field += peek(n++);
+            digits += take([](char i_c) { return i_c >= '0' && i_c <= '9'; });
+        }
+        if (digits == 0) {
+            return false;
+        }
+        if (n + 1 < limit && (peek(n) | 0x20) == 'e' &&
+            (isDigitOf(peek(n + 1), 10) || ((peek(n + 1) == '+' || peek(n + 1) == '-') && n + 2 < limit &&
+                                            isDigitOf(peek(n + 2), 10)))) {
+            field += peek(n++);
+            field += peek(n++);
+            take([](char i_c) { return i_c >= '0' && i_c <= '9'; });
+        }
+        type = i_bLong ? FrtDataIdC::TYPE_DOUBLE : FrtDataIdC::TYPE_FLOAT;
+    }
+    if (i_conversion != 'd' && i_conversion != 'o' && i_conversion != 'x' && i_conversion != 'i') {
+        if (field.empty()) {
+            return false;
+        }
+    }
+    consume(static_cast<std::uint16_t>(field.size()));
+    if (!i_bAssign) {
+        return true;
+    }
+
+    FrtDataIdC* pId = nullptr;
+    if (m_pLine->getDataId(m_unDataIdIndex++, &pId) != FRT_OK) {
+        m_unState |= ST_FAILED;
+        return false;
+    }
+    // Each field fits only data ids of its kind of type; an unset type
+    // takes the field's own.
+    const std::uint8_t idType = pId->m_ucType;
+    bool bFits = idType == 0;
+    if (type == FrtDataIdC::TYPE_CHAR || type == FrtDataIdC::TYPE_TEXT) {
+        bFits |= idType == type;
+    } else if (type == FrtDataIdC::TYPE_INT32) {
+        bFits |= idType <= FrtDataIdC::TYPE_NONE;
+    } else {
+        bFits |= idType == type;
+    }
+    if (!bFits) {
+        m_unState |= ST_TYPE_MISMATCH;
+        return false;
+    }
+    const std::uint8_t writeType = idType == 0 ? type : idType;
+    DataWordAccessC& access = DataWordAccessC::getInstance();
+    if (type == FrtDataIdC::TYPE_CHAR || type == FrtDataIdC::TYPE_TEXT) {
+        access.setForDataId(pId, field.c_str(), writeType);
+    } else if (type == FrtDataIdC::TYPE_INT32) {
+        const int base = i_conversion == 'o' ? 8 : i_conversion == 'x' ? 16 : 10;
+        const long value = std::strtol(field.c_str(), nullptr, base);
+        const std::int32_t i32 = static_cast<std::int32_t>(value);
+        const std::uint32_t u32 = static_cast<std::uint32_t>(value);
+        const std::int16_t i16 = static_cast<std::int16_t>(value);
+        const std::uint16_t u16 = static_cast<std::uint16_t>(value);
+        const void* pValue = &i32;
+        if (writeType == FrtDataIdC::TYPE_UINT16) {
+            pValue = &u16;
+        } else if (writeType == FrtDataIdC::TYPE_INT16) {
+            pValue = &i16;
+        } else if (writeType == FrtDataIdC::TYPE_UINT32 || writeType == FrtDataIdC::TYPE_ULONG) {
+            pValue = &u32;
+        }
+        (void)i_bShort;
+        access.setForDataId(pId, pValue, writeType);
+    } else {
+        const double value = std::strtod(field.c_str(), nullptr);
+        const float single = static_cast<float>(value);
+        access.setForDataId(pId, writeType == FrtDataIdC::TYPE_FLOAT ? static_cast<const void*>(&single)
+                                                                     : static_cast<const void*>(&value),
+                            writeType);
+    }
+    return true;
+}
+
+FrtEngineC& FrtEngineC::getInstance()
+{
+    static FrtEngineC s_engine;
+    static const bool s_bRegistered = (DataWordAccessC::getInstance().setCurrentLineSource(&s_engine), true);
+    (void)s_bRegistered;
+    return s_engine;
+}
+
+std::int16_t FrtEngineC::attachFormat(FrtFormatC* i_pFormat)
+{
+    if (i_pFormat == nullptr) {
+        return FRT_NULL;
+    }
+    m_pCurrentLine = nullptr;
+    m_formatter.attach(i_pFormat);
+    return FRT_OK;
+}
+
+std::int16_t FrtEngineC::formatRecord(FrtDataLineC* io_pLine, char* o_pBuffer, std::size_t i_capacity,
+                                      bool i_bEmitOptional)
+{
+    m_pCurrentLine = io_pLine;
+    return m_formatter.format(io_pLine, o_pBuffer, i_capacity, i_bEmitOptional);
+}
+
+std::int16_t FrtEngineC::attachInputFormat(FrtFormatC* i_pFormat, std::int32_t i_recordCode)
+{
+    return m_parser.attach(i_pFormat, i_recordCode);
+}
+
+std::int16_t FrtEngineC::parseLine(const char* i_pText)
+{
+    return m_parser.parse(i_pText);
+}
+
+bool FrtEngineC::isInputBlockEnded()
+{
+    return (m_parser.getState() & FrtLineParserC::ST_END_OF_INPUT) != 0;
+}

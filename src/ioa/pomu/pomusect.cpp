@@ -1,0 +1,697 @@
+// The section grammar of the Pomu parser: which lines each section takes,
+// how its sub-sections and tables open and close, and the records it hands
+// to the store.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "ioa/pomu/pomupars.h"
+
+namespace {
+
+// How a section ended, besides POMU_END_OF_INPUT and POMU_BREAK_OFF.
+constexpr std::uint16_t SECT_CLOSED = 0;
+// Ended by a line that its parent must read again.
+constexpr std::uint16_t SECT_REREAD = 1;
+
+// The one line buffer of a parse, and whether its line waits to be read
+// again by the next section up.
+char s_szLine[POMU_LINE_SIZE];
+bool s_bHeld = false;
+
+bool nextLine()
+{
+    if (s_bHeld) {
+        s_bHeld = false;
+        return true;
+    }
+    return pomuNextLine(s_szLine) == POMU_OK;
+}
+
+bool refused(std::uint16_t i_usKind, const void* i_pRecord)
+{
+    return pomuStore(i_usKind, i_pRecord) == POMU_STORE_REFUSED;
+}
+
+// The ids of the key lines a section read.
+class KeyListC {
+public:
+    void add(std::uint32_t i_ulId)
+    {
+        if (m_n < POMU_MAX_COLUMNS) {
+            m_list.m_aulIds[m_n++] = i_ulId;
+        }
+    }
+    bool isEmpty() const { return m_n == 0; }
+    const PomuIdListS* finish()
+    {
+        m_list.m_aulIds[m_n] = POMU_LIST_END;
+        return &m_list;
+    }
+
+private:
+    PomuIdListS m_list{};
+    std::size_t m_n = 0;
+};
+
+// Reads the current line as a key line of the table: true when the key is
+// known (it joins the list) and its value was read.
+bool readKeyLine(std::uint16_t i_usTable, KeyListC& io_keys, PomuFieldS& o_field)
+{
+    o_field = PomuFieldS{};
+    const std::uint16_t result = pomuParseKeyLine(i_usTable, s_szLine, &o_field);
+    if (result == POMU_NOT_FOUND) {
+        return false;
+    }
+    io_keys.add(o_field.m_entry.m_ulId);
+    return result == POMU_OK;
+}
+
+// A value word that the key or column allows; any other is reported and
+// leaves the field as it was.
+void takeWord(std::uint32_t i_ulWord, std::initializer_list<std::uint32_t> i_allowed, std::uint32_t& io_ulField)
+{
+    for (std::uint32_t allowed : i_allowed) {
+        if (allowed == i_ulWord) {
+            io_ulField = i_ulWord;
+            return;
+        }
+    }
+    pomuError(POMU_ERR_WORD);
+}
+
+// The same for a word that may be missing, which reads as 0.
+void takeGivenWord(const DataLstC& i_column, std::initializer_list<std::uint32_t> i_allowed, std::uint32_t& io_ulField)
+{
+    if (i_column.m_lMissing != 0) {
+        io_ulField = 0;
+    } else {
+        takeWord(i_column.m_value.m_ul, i_allowed, io_ulField);
+    }
+}
+
+template <std::size_t N>
+void takeText(const PomuFieldS& i_field, char (&o_text)[N])
+{
+    const char* pText = i_field.m_lMissing != 0 ? "" : i_field.m_value.m_sz;
+    const std::size_t n = strnlen(pText, N - 1);
+    std::memcpy(o_text, pText, n);
+    o_text[n] = '\0';
+}
+
+// The third word of a line as a real number above 0.
+bool thirdWordFactor(const char* i_pLine, double* o_pValue)
+{
+    const char* p = i_pLine;
+    for (int word = 0; word < 2; ++word) {
+        while (*p != '\0' && static_cast<unsigned char>(*p) <= 32) {
+            ++p;
+        }
+        while (static_cast<unsigned char>(*p) > 32) {
+            ++p;
+        }
+    }
+    char* pEnd = nullptr;
+    const double value = std::strtod(p, &pEnd);
+    if (pEnd == p || value <= 0.0 || !(value < HUGE_VAL)) {
+        return false;
+    }
+    while (*pEnd != '\0' && static_cast<unsigned char>(*pEnd) <= 32) {
+        ++pEnd;
+    }
+    if (*pEnd != '\0' && *pEnd != g_pomuParser.m_cComment) {
+        return false;
+    }
+    *o_pValue = value;
+    return true;
+}
+
+// ---- HEADER and its sub-sections ----
+
+struct SubSectionS {
+    std::uint32_t m_ulId;
+    std::uint16_t m_usKeyTable;
+    std::uint16_t m_usKeysKind;
+    std::uint16_t m_usRecordKind;
+    // Takes one key line read without error; false when the section has no
+    // use for the key.
+    bool (*m_pfnKey)(const PomuFieldS& i_field, const char* i_pLine, void* io_pRecord);
+};
+
+bool unitsKey(const PomuFieldS& i_field, const char* i_pLine, void* io_pRecord)
+{
+    PomuParserS& s = g_pomuParser;
+    const std::uint32_t word = i_field.m_value.m_ul;
+    switch (i_field.m_entry.m_ulId) {
+    case POMU_KEY_LINEAR:
+        if (word == POMU_WORD_USER || word == POMU_WORD_LINEAR_USER || word == POMU_WORD_USER_20) {
+            // A factor that cannot be read, or that no coordinate could be
+            // divided by, leaves the unit as it was.
+            if (thirdWordFactor(i_pLine, &s.m_dLinearFactor)) {
+                s.m_ulLinearUnit = POMU_WORD_LINEAR_USER;
+            }
+        } else {
+            takeWord(word,
+                     {POMU_WORD_METRE, POMU_WORD_INT_FEET, POMU_WORD_US_SURVEY_FEET, POMU_WORD_LINKS,
+                      POMU_WORD_UNKNOWN},
+                     s.m_ulLinearUnit);
+        }
+        break;
+    case POMU_KEY_TIME:
+        takeWord(word, {POMU_WORD_MJD, POMU_WORD_DMY, POMU_WORD_MDY, POMU_WORD_YMD, POMU_WORD_UNKNOWN},
+                 s.m_ulTimeFormat);
+        break;
+    default:
+        return false;
+    }
+    auto* pRecord = static_cast<PomuUnitsRecS*>(io_pRecord);
+    pRecord->m_ulAngular = s.m_ulAngularUnit;
+    pRecord->m_ulLinear = s.m_ulLinearUnit;
+    pRecord->m_ulTemp = s.m_ulTempUnit;
+    pRecord->m_ulPress = s.m_ulPressUnit;
+    pRecord->m_ulTime = s.m_ulTimeFormat;
+    pRecord->m_dLinearFactor = s.m_dLinearFactor;
+    return true;
+}
+
+bool offsetsKey(const PomuFieldS& i_field, const char* /*i_pLine*/, void* io_pRecord)
+{
+    PomuParserS& s = g_pomuParser;
+    auto* pRecord = static_cast<PomuOffsetsRecS*>(io_pRecord);
+    const double metres = pomuToMetres(s.m_ulLinearUnit, i_field.m_value.m_d);
+    switch (i_field.m_entry.m_ulId) {
+    case POMU_COL_EAST:
+        s.m_dOffsetEast = pRecord->m_dEast = metres;
+        return true;
+    case POMU_COL_NORTH:
+        s.m_dOffsetNorth = pRecord->m_dNorth = metres;
+        return true;
+    case POMU_COL_ELEVATION:
+        s.m_dOffsetElevation = pRecord->m_dElevation = metres;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool projectKey(const PomuFieldS& i_field, const char* /*i_pLine*/, void* io_pRecord)
+{
+    auto* pRecord = static_cast<PomuProjectRecS*>(io_pRecord);
+    switch (i_field.m_entry.m_ulId) {
+    case POMU_KEY_NAME:
+        takeText(i_field, pRecord->m_szName);
+        return true;
+    case POMU_KEY_TIME:
+        pRecord->m_creation = i_field.m_value.m_date;
+        return true;
+    default:
+        return false;
+    }
+}
+
+const SubSectionS UNITS_SECTION{POMU_UNITS, POMU_KEYS_UNITS, POMU_REC_UNITS_KEYS, POMU_REC_UNITS, unitsKey};
+const SubSectionS OFFSETS_SECTION{POMU_OFFSETS, POMU_KEYS_OFFSETS, POMU_REC_OFFSETS_KEYS, POMU_REC_OFFSETS,
+                                  offsetsKey};
+const SubSectionS PROJECT_SECTION{POMU_PROJECT, POMU_KEYS_PROJECT, POMU_REC_PROJECT_KEYS, POMU_REC_PROJECT,
+                                  projectKey};
+
+// UNITS, OFFSETS or PROJECT: key lines up to its END line. Another section
+// keyword ends it unclosed, and its parent reads that line again.
+std::uint16_t subSection(const SubSectionS& i_section)
+{
+    union {
+        PomuUnitsRecS units;
+        PomuOffsetsRecS offsets;
+        PomuProjectRecS project;
+    } record{};
+    if (i_section.m_ulId == POMU_UNITS) {
+        record.units = {g_pomuParser.m_ulAngularUnit, g_pomuParser.m_ulLinearUnit, g_pomuParser.m_ulTempUnit,
+                        g_pomuParser.m_ulPressUnit,   g_pomuParser.m_ulTimeFormat, g_pomuParser.m_dLinearFactor};
+    }
+    KeyListC keys;
+    for (;;) {
+        if (!nextLine()) {
+            pomuError(POMU_ERR_UNCLOSED);
+            return POMU_END_OF_INPUT;
+        }
+        const std::uint16_t end = pomuCheckEnd(s_szLine, i_section.m_ulId);
+        if (end == POMU_WRONG_END) {
+            pomuError(POMU_ERR_END);
+            continue;
+        }
+        if (end == POMU_OK || end == POMU_ERR_UNCLOSED) {
+            if (end == POMU_ERR_UNCLOSED) {
+                pomuError(POMU_ERR_UNCLOSED);
+            }
+            if (refused(i_section.m_usKeysKind, keys.finish()) || refused(i_section.m_usRecordKind, &record)) {
+                return POMU_BREAK_OFF;
+            }
+            return end == POMU_OK ? SECT_CLOSED : SECT_REREAD;
+        }
+        PomuFieldS field;
+        if (readKeyLine(i_section.m_usKeyTable, keys, field) && !i_section.m_pfnKey(field, s_szLine, &record)) {
+            pomuWarning(POMU_WARN_KEY, s_szLine);
+        }
+    }
+}
+
+std::uint16_t sectHeader()
+{
+    PomuParserS& s = g_pomuParser;
+    PomuHeaderRecS record{};
+    record.m_cSeparator = s.m_cSeparator;
+    record.m_cTerminator = s.m_cTerminator;
+    KeyListC keys;
+    for (;;) {
+        if (!nextLine()) {
+            pomuError(POMU_ERR_UNCLOSED);
+            return POMU_END_OF_INPUT;
+        }
+        const std::uint16_t end = pomuCheckEnd(s_szLine, POMU_HEADER);
+        if (end == POMU_OK) {
+            if (!keys.isEmpty() && (refused(POMU_REC_HEADER_KEYS, keys.finish()) || refused(POMU_REC_HEADER, &record))) {
+                return POMU_BREAK_OFF;
+            }
+            return SECT_CLOSED;
+        }
+        if (end == POMU_WRONG_END) {
+            pomuError(POMU_ERR_END);
+            continue;
+        }
+        if (end == POMU_ERR_END_WORD) {
+            continue;
+        }
+        if (end == POMU_ERR_UNCLOSED) {
+            std::uint32_t id = 0;
+            pomuIdentifyKeyword(s_szLine, &id);
+            const SubSectionS* pSub = id == POMU_UNITS     ? &UNITS_SECTION
+                                      : id == POMU_OFFSETS ? &OFFSETS_SECTION
+                                      : id == POMU_PROJECT ? &PROJECT_SECTION
+                                                           : nullptr;
+            const std::uint16_t result = pSub != nullptr ? subSection(*pSub) : pomuSkipSection(s_szLine, POMU_HEADER);
+            if (result == POMU_BREAK_OFF) {
+                return result;
+            }
+            if (result == POMU_END_OF_INPUT) {
+                pomuError(POMU_ERR_UNCLOSED);
+                return result;
+            }
+            s_bHeld = pSub == nullptr || result == SECT_REREAD;
+            continue;
+        }
+        PomuFieldS field;
+        if (!readKeyLine(POMU_KEYS_HEADER, keys, field)) {
+            continue;
+        }
+        switch (field.m_entry.m_ulId) {
+        case POMU_KEY_VERSION:
+            record.m_fVersion = field.m_value.m_f;
+            break;
+        case POMU_KEY_SYSTEM:
+            takeText(field, record.m_szSystem);
+            break;
+        case POMU_KEY_SEPARATOR:
+            s.m_cSeparator = record.m_cSeparator = field.m_value.m_c;
+            break;
+        case POMU_KEY_TERMINATOR:
+            s.m_cTerminator = record.m_cTerminator = field.m_value.m_c;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// ---- Tables ----
+
+struct TableS {
+    std::uint32_t m_ulId;
+    std::uint16_t m_usKeyTable;
+    std::uint16_t m_usColumnsKind;
+    std::uint16_t m_usRowKind;
+    // Fills the row record from the columns; runs for every row read
+    // without error.
+    void (*m_pfnRow)(void* io_pRecord);
+    // Whether the store's answer to a row may break the import off.
+    bool m_bRowMayBreak;
+};
+
+void codesRow(void* io_pRecord)
+{
+    auto& rec = *static_cast<PomuCodeRecS*>(io_pRecord);
+    rec.m_ucFlags = 255;
+    for (const DataLstC* pCol = g_pomuParser.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
+        const bool bGiven = pCol->m_lMissing == 0;
+        const PomuValueU& v = pCol->m_value;
+        switch (pCol->m_entry.m_ulId) {
+        case POMU_COL_CODE:
+            takeText(*pCol, rec.m_szCode);
+            break;
+        case POMU_COL_CODE_NAME:
+            takeText(*pCol, rec.m_szName);
+            break;
+        case POMU_COL_OBJTYPE:
+            takeGivenWord(*pCol, {POMU_WORD_UNKNOWN, POMU_WORD_POINT, POMU_WORD_POLYGON, POMU_WORD_LINE, POMU_WORD_TIME},
+                          rec.m_ulObjType);
+            break;
+        case POMU_COL_LAYER_NO:
+            rec.m_usLayerNo = bGiven ? v.m_us : 0;
+            break;
+        case POMU_COL_SHORTCUT:
+            rec.m_usShortcut = bGiven ? v.m_us : 0;
+            if (bGiven) {
+                rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuCodeRecS::NO_SHORTCUT);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void attributesRow(void* io_pRecord)
+{
+    auto& rec = *static_cast<PomuAttributeRecS*>(io_pRecord);
+    rec.m_ucFlags = 255;
+    for (DataLstC* pCol = g_pomuParser.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
+        const bool bGiven = pCol->m_lMissing == 0;
+        const PomuValueU& v = pCol->m_value;
+        const std::initializer_list<std::uint32_t> yesNo = {POMU_WORD_UNKNOWN, POMU_WORD_YES, POMU_WORD_NO};
+        switch (pCol->m_entry.m_ulId) {
+        case POMU_COL_ATTRIBUTE:
+            takeText(*pCol, rec.m_szAttribute);
+            break;
+        case POMU_COL_DATATYPE:
+            takeGivenWord(*pCol, {POMU_WORD_UNKNOWN, POMU_WORD_TEXT, POMU_WORD_REAL, POMU_WORD_INT}, rec.m_ulDataType);
+            break;
+        case POMU_COL_MANDATORY:
+            takeGivenWord(*pCol, yesNo, rec.m_ulMandatory);
+            break;
+        case POMU_COL_HIDDEN:
+            takeGivenWord(*pCol, yesNo, rec.m_ulHidden);
+            break;
+        case POMU_COL_HIDEALWAYS:
+            takeGivenWord(*pCol, yesNo, rec.m_ulHideAlways);
+            break;
+        case POMU_COL_CODE_NO:
+            rec.m_usCodeNo = bGiven ? v.m_us : 0;
+            break;
+        case POMU_COL_CODE:
+            takeText(*pCol, rec.m_szCode);
+            break;
+        case POMU_COL_LIST_NO:
+            rec.m_usListNo = bGiven ? v.m_us : 0;
+            break;
+        case POMU_COL_DEFAULT:
+            rec.m_dDefault = 0.0;
+            rec.m_szDefault[0] = '\0';
+            if (bGiven) {
+                if (pCol->m_entry.m_ulKind == POMU_KIND_TEXT) {
+                    takeText(*pCol, rec.m_szDefault);
+                } else {
+                    rec.m_dDefault = v.m_d;
+                }
+                rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuAttributeRecS::NO_DEFAULT);
+            }
+            break;
+        case POMU_COL_RANGE_LOW:
+        case POMU_COL_RANGE_HIGH:
+            (pCol->m_entry.m_ulId == POMU_COL_RANGE_LOW ? rec.m_dRangeLow : rec.m_dRangeHigh) = bGiven ? v.m_d : 0.0;
+            if (bGiven) {
+                rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuAttributeRecS::NO_RANGE);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void pointsRow(void* io_pRecord)
+{
+    const PomuParserS& s = g_pomuParser;
+    auto& rec = *static_cast<PomuPointRecS*>(io_pRecord);
+    rec.m_ucFlags = 255;
+    for (const DataLstC* pCol = s.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
+        const bool bGiven = pCol->m_lMissing == 0;
+        const PomuValueU& v = pCol->m_value;
+        const double metres = bGiven ? pomuToMetres(s.m_ulLinearUnit, v.m_d) : 0.0;
+        switch (pCol->m_entry.m_ulId) {
+        case POMU_COL_POINT_NO:
+            rec.m_ulPointNo = bGiven ? v.m_ul : 0;
+            break;
+        case POMU_COL_POINT_ID:
+            takeText(*pCol, rec.m_szPointId);
+            break;
+        case POMU_COL_SYS:
+            rec.m_ucSys = bGiven ? v.m_uc : 0;
+            break;
+        case POMU_COL_CLASS:
+            takeGivenWord(*pCol, {POMU_WORD_UNKNOWN, POMU_WORD_MEAS, POMU_WORD_AVG, POMU_WORD_FIX}, rec.m_ulClass);
+            break;
+        case POMU_COL_EAST:
+            rec.m_dEast = bGiven ? metres + s.m_dOffsetEast : 0.0;
+            break;
+        case POMU_COL_NORTH:
+            rec.m_dNorth = bGiven ? metres + s.m_dOffsetNorth : 0.0;
+            break;
+        case POMU_COL_ELEVATION:
+            rec.m_dElevation = bGiven ? metres + s.m_dOffsetElevation : 0.0;
+            if (bGiven) {
+                rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuPointRecS::NO_ELEVATION);
+            }
+            break;
+        case POMU_COL_CODE:
+            takeText(*pCol, rec.m_szCode);
+            break;
+        case POMU_KEY_TIME:
+            rec.m_date = bGiven ? v.m_date : PomuDateS{};
+            break;
+        default:
+            break;
+        }
+        if (bGiven && (pCol->m_entry.m_ulId == POMU_COL_EAST || pCol->m_entry.m_ulId == POMU_COL_NORTH)) {
+            rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuPointRecS::NO_POSITION);
+        }
+    }
+}
+
+const TableS CODES_TABLE{POMU_CODES, POMU_KEYS_CODES, POMU_REC_CODES_COLUMNS, POMU_REC_CODE, codesRow, true};
+const TableS ATTRIBUTES_TABLE{POMU_ATTRIBUTES, POMU_KEYS_ATTRIBUTES, POMU_REC_ATTRIBUTES_COLUMNS, POMU_REC_ATTRIBUTE,
+                              attributesRow, true};
+const TableS POINTS_TABLE{POMU_POINTS, POMU_KEYS_POINTS, POMU_REC_POINTS_COLUMNS, POMU_REC_POINT, pointsRow, false};
+
+// Reads up to and including the table's END line.
+std::uint16_t passTable(std::uint32_t i_ulId)
+{
+    while (pomuCheckEnd(s_szLine, i_ulId) != POMU_OK) {
+        if (!nextLine()) {
+            pomuError(POMU_ERR_UNCLOSED);
+            return POMU_END_OF_INPUT;
+        }
+    }
+    return SECT_CLOSED;
+}
+
+std::uint16_t table(const TableS& i_table)
+{
+    const std::uint16_t header = pomuParseTableHeader(i_table.m_usKeyTable, s_szLine);
+    if (header == POMU_END_OF_INPUT) {
+        return header;
+    }
+    if (header == POMU_ERR_SYNTAX) {
+        return SECT_CLOSED;
+    }
+    if (header == POMU_NO_COLUMN) {
+        // More columns than descriptors: the table cannot be read at all.
+        pomuError(POMU_ERR_HEADER_LINES);
+        pomuFreeColumns();
+        return passTable(i_table.m_ulId);
+    }
+    if (pomuReportColumns(i_table.m_usColumnsKind) == POMU_BREAK_OFF) {
+        return POMU_BREAK_OFF;
+    }
+    union {
+        PomuCodeRecS code;
+        PomuAttributeRecS attribute;
+        PomuPointRecS point;
+    } record{};
+    for (;;) {
+        if (!nextLine()) {
+            pomuError(POMU_ERR_UNCLOSED);
+            return POMU_END_OF_INPUT;
+        }
+        const std::uint16_t end = pomuCheckEnd(s_szLine, i_table.m_ulId);
+        if (end == POMU_OK) {
+            pomuFreeColumns();
+            return SECT_CLOSED;
+        }
+        if (end == POMU_WRONG_END) {
+            pomuError(POMU_ERR_END);
+            continue;
+        }
+        if (end == POMU_ERR_UNCLOSED) {
+            if (i_table.m_ulId == POMU_POINTS) {
+                // THEMINFO, ANNOTATIONS and whatever follows them: passed over.
+                return passTable(POMU_POINTS);
+            }
+            pomuError(POMU_ERR_UNCLOSED);
+            return SECT_REREAD;
+        }
+        if (end == POMU_ERR_END_WORD && i_table.m_ulId == POMU_POINTS) {
+            continue;
+        }
+        const std::uint16_t row = pomuParseRow(s_szLine);
+        if (row == POMU_OK) {
+            i_table.m_pfnRow(&record);
+        }
+        // The Default column reads a text or a number anew in every row.
+        for (DataLstC* pCol = g_pomuParser.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
+            if (pCol->m_entry.m_ulId == POMU_COL_DEFAULT && i_table.m_ulId == POMU_ATTRIBUTES) {
+                pCol->m_entry.m_ulKind = POMU_KIND_TEXT_OR_NUM;
+            }
+        }
+        if (row == POMU_ROW_ENDED) {
+            pomuError(POMU_ERR_UNCLOSED);
+            return POMU_END_OF_INPUT;
+        }
+        if (row == POMU_OK && refused(i_table.m_usRowKind, &record) && i_table.m_bRowMayBreak) {
+            return POMU_BREAK_OFF;
+        }
+    }
+}
+
+// ---- DEFINITIONS, CODELIST, DATABASE ----
+
+std::uint16_t sectCodeList()
+{
+    PomuCodeListRecS record{};
+    KeyListC keys;
+    for (;;) {
+        if (!nextLine()) {
+            return POMU_BREAK_OFF;
+        }
+        const std::uint16_t end = pomuCheckEnd(s_szLine, POMU_CODELIST);
+        if (end == POMU_OK) {
+            if (!keys.isEmpty() &&
+                (refused(POMU_REC_CODELIST_KEYS, keys.finish()) || refused(POMU_REC_CODELIST, &record))) {
+                return POMU_BREAK_OFF;
+            }
+            return SECT_CLOSED;
+        }
+        if (end == POMU_WRONG_END) {
+            pomuError(POMU_ERR_END);
+            continue;
+        }
+        if (end == POMU_ERR_END_WORD) {
+            continue;
+        }
+        if (end == POMU_ERR_UNCLOSED) {
+            std::uint32_t id = 0;
+            pomuIdentifyKeyword(s_szLine, &id);
+            const TableS* pTable = id == POMU_CODES ? &CODES_TABLE : id == POMU_ATTRIBUTES ? &ATTRIBUTES_TABLE : nullptr;
+            const std::uint16_t result = pTable != nullptr ? table(*pTable) : pomuSkipSection(s_szLine, POMU_CODELIST);
+            if (result == POMU_BREAK_OFF || result == POMU_END_OF_INPUT) {
+                return POMU_BREAK_OFF;
+            }
+            s_bHeld = pTable == nullptr || result == SECT_REREAD;
+            continue;
+        }
+        PomuFieldS field;
+        if (!readKeyLine(POMU_KEYS_CODELIST, keys, field)) {
+            continue;
+        }
+        switch (field.m_entry.m_ulId) {
+        case POMU_KEY_LIST_NAME:
+            takeText(field, record.m_szName);
+            break;
+        case POMU_KEY_AUTHOR:
+            takeText(field, record.m_szAuthor);
+            break;
+        case POMU_KEY_TIME:
+            record.m_date = field.m_value.m_date;
+            break;
+        case POMU_KEY_TEMPLATE_ID:
+            record.m_usTemplateId = field.m_value.m_us;
+            break;
+        default:
+            pomuWarning(POMU_WARN_KEY, s_szLine);
+            break;
+        }
+    }
+}
+
+// DEFINITIONS and DATABASE: one kind of part inside, every other line is
+// skipped. The text must not end inside them.
+std::uint16_t container(std::uint32_t i_ulId, std::uint32_t i_ulInner)
+{
+    for (;;) {
+        if (!nextLine()) {
+            return POMU_BREAK_OFF;
+        }
+        const std::uint16_t end = pomuCheckEnd(s_szLine, i_ulId);
+        if (end == POMU_OK) {
+            return SECT_CLOSED;
+        }
+        if (end == POMU_WRONG_END) {
+            pomuError(POMU_ERR_END);
+            continue;
+        }
+        if (end == POMU_ERR_END_WORD) {
+            continue;
+        }
+        std::uint32_t id = 0;
+        pomuIdentifyKeyword(s_szLine, &id);
+        const bool bInner = id == i_ulInner;
+        const std::uint16_t result = !bInner                   ? pomuSkipSection(s_szLine, i_ulId)
+                                     : i_ulInner == POMU_POINTS ? table(POINTS_TABLE)
+                                                                : sectCodeList();
+        if (result == POMU_BREAK_OFF || result == POMU_END_OF_INPUT) {
+            return POMU_BREAK_OFF;
+        }
+        s_bHeld = !bInner || result == SECT_REREAD;
+    }
+}
+
+} // namespace
+
+std::uint16_t pomuParseText(PomuStoreT i_pfnStore)
+{
+    pomuSetStore(i_pfnStore);
+    s_bHeld = false;
+    bool bSeen = false;
+    std::uint16_t result = POMU_END_OF_INPUT;
+    while (nextLine()) {
+        std::uint32_t id = 0;
+        pomuIdentifyKeyword(s_szLine, &id);
+        std::uint16_t section = SECT_CLOSED;
+        if (id == POMU_HEADER) {
+            section = sectHeader();
+        } else if (id == POMU_DEFINITIONS) {
+            section = container(POMU_DEFINITIONS, POMU_CODELIST);
+        } else if (id == POMU_DATABASE) {
+            section = container(POMU_DATABASE, POMU_POINTS);
+        } else if (id == POMU_END) {
+            pomuError(POMU_ERR_END);
+            continue;
+        } else if (!bSeen) {
+            pomuError(POMU_ERR_SYNTAX);
+            continue;
+        } else {
+            // After the first section: everything up to the next section
+            // keyword is passed over; no END line ends it.
+            section = pomuSkipSection(s_szLine, POMU_UNKNOWN_SECTION);
+            s_bHeld = section == POMU_OK;
+        }
+        bSeen = true;
+        if (section == POMU_BREAK_OFF || section == POMU_END_OF_INPUT) {
+            result = section;
+            break;
+        }
+    }
+    pomuFreeColumns();
+    pomuSetStore(nullptr);
+    return result;
+}

@@ -1,0 +1,973 @@
+#include "ioa/pomu/pomuwrit.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+
+#include "ioa/jobtrans.h"
+#include "ioa/pomu/pomutab.h"
+#include "ioa/sioline.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_stn.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
+#include "plat/debug.h"
+
+std::uint16_t g_usPomuMode = 0;
+
+namespace {
+
+// System values the writer reads.
+constexpr std::uint16_t SYS_INSTRUMENT_NAME = 13;
+constexpr std::uint16_t SYS_JOB_NAME = 913;
+constexpr std::uint16_t SYS_THEO_NO = 12;
+constexpr std::uint16_t SYS_ADD_CONST = 58;
+constexpr std::uint16_t SYS_TEMPLATE_ID = 427;
+constexpr std::uint16_t STA_TEMP_UNIT = 42;
+constexpr std::uint16_t STA_PRESS_UNIT = 43;
+// The request code of the double reads.
+constexpr std::int16_t READ_INTERNAL = 22;
+
+// Conversion kinds of the output conversion.
+constexpr std::int32_t CONV_ANGLE = 1;
+constexpr std::int32_t CONV_DISTANCE = 2;
+constexpr std::int32_t CONV_COORDINATE = 5;
+constexpr std::int32_t CONV_TEMPERATURE = 6;
+constexpr std::int32_t CONV_PRESSURE = 7;
+
+// Positions in the corrections record.
+constexpr int CORR_522 = 1;
+constexpr int CORR_58 = 2;
+constexpr int CORR_532 = 4;
+constexpr int CORR_531 = 5;
+
+// The attribute modes as the Pomu text carries them.
+constexpr std::int32_t MODE_MANDATORY = 2;
+constexpr std::int32_t MODE_HIDDEN = 1;
+
+// A measurement is in face II with V above this.
+constexpr double FACE_II_V = 3.1415926535;
+constexpr double FULL_CIRCLE = 2.0 * M_PI;
+
+// The configuration table: the correction records that CONFIGS numbered,
+// and the number SLOPE rows carry; it keeps its last value for a record
+// that is not in the table.
+std::int32_t s_alConfigs[PomuWriterC::MAX_CONFIGS];
+std::uint16_t s_usConfigCount = 0;
+std::uint16_t s_usCfgNo = 0;
+
+std::int32_t s_alMeteo[PomuWriterC::MAX_METEO];
+std::uint16_t s_usMeteoCount = 0;
+
+// Output units, read at every call from the instrument's settings.
+struct UnitsS {
+    std::int32_t m_lLinear;
+    std::int32_t m_lAngular;
+    std::int16_t m_sTemp;
+    std::int16_t m_sPress;
+};
+
+UnitsS readUnits()
+{
+    UnitsS units{0, 0, 0, 0};
+    switch (olmetGetDisplayUnit41()) {
+    case 2:
+        units.m_lLinear = 1;
+        break;
+    case 3:
+        units.m_lLinear = 2;
+        break;
+    default:
+        break;
+    }
+    switch (olmetGetDisplayUnit40()) {
+    case 1:
+        units.m_lAngular = 2;
+        break;
+    case 2:
+        units.m_lAngular = 1;
+        break;
+    case 4:
+        units.m_lAngular = 3;
+        break;
+    default:
+        break;
+    }
+    olmetGetSysShort(STA_TEMP_UNIT, &units.m_sTemp);
+    olmetGetSysShort(STA_PRESS_UNIT, &units.m_sPress);
+    return units;
+}
+
+double converted(double i_dValue, std::int32_t i_lKind, std::int32_t i_lUnit)
+{
+    double value = i_dValue;
+    olmetConvertValue2(0, i_dValue, i_lKind, i_lUnit, &value);
+    return value;
+}
+
+bool isUnset(double i_dValue)
+{
+    return !(i_dValue < HUGE_VAL);
+}
+
+__attribute__((format(printf, 1, 2))) std::int16_t sendLine(const char* i_pFormat, ...)
+{
+    va_list args;
+    va_start(args, i_pFormat);
+    std::vsnprintf(sioLineBuffer, sizeof(sioLineBuffer), i_pFormat, args);
+    va_end(args);
+    return sioSendLine();
+}
+
+std::int32_t recordNumber(const FSAddressC& i_address)
+{
+    return std::int32_t{i_address.getBlock()} * 100000 + i_address.getIndex();
+}
+
+void formatDate(const DateTimeC& i_time, char (&o_text)[32])
+{
+    o_text[0] = '\0';
+    if (!i_time.isValid()) {
+        return;
+    }
+    const DateTimeC::PartsT parts = *i_time.getParts();
+    std::snprintf(o_text, sizeof(o_text), POMU_DATE_FORMAT, parts.day, parts.month, parts.year, parts.hour,
+                  parts.minute, parts.second);
+}
+
+void readString(std::uint16_t i_usId, char (&o_text)[FSItemC::TEXT_SIZE + 1])
+{
+    o_text[0] = '\0';
+    if (olmetGetSysString(i_usId, o_text) != RC_OK) {
+        o_text[0] = '\0';
+    }
+}
+
+double readDouble(std::uint16_t i_usId)
+{
+    double display = 0.0;
+    double value = 0.0;
+    olmetGetSysDouble(i_usId, READ_INTERNAL, &display, &value);
+    return value;
+}
+
+// A code as the CODES and ATTRIBUTES rows write it: a backslash before each
+// double quote, and no more than the field holds.
+void escapeCode(const char* i_pCode, char (&o_text)[34])
+{
+    std::size_t n = 0;
+    for (const char* p = i_pCode; *p != '\0' && n + 1 < sizeof(o_text); ++p) {
+        if (*p == '"') {
+            o_text[n++] = '\\';
+            if (n + 1 >= sizeof(o_text)) {
+                break;
+            }
+        }
+        o_text[n++] = *p;
+    }
+    o_text[n] = '\0';
+}
+
+const char* classWord(std::int32_t i_lVariant)
+{
+    switch (i_lVariant) {
+    case 1:
+        return "MEAS";
+    case 3:
+        return "AVG";
+    case 0:
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return "FIX";
+    default:
+        return "";
+    }
+}
+
+const char* objTypeWord(std::int32_t i_lType)
+{
+    static const char* const WORDS[] = {"TIME", "POINT", "LINE", "POLYGON"};
+    return i_lType >= 0 && i_lType <= 3 ? WORDS[i_lType] : "";
+}
+
+const char* dataTypeWord(std::int32_t i_lType)
+{
+    static const char* const WORDS[] = {"", "INT", "REAL", "TEXT"};
+    return i_lType >= 0 && i_lType <= 3 ? WORDS[i_lType] : "";
+}
+
+const char* yesNo(bool i_bYes)
+{
+    return i_bYes ? "YES" : "NO";
+}
+
+void configureIterator(FSItemIteratorC& io_records, std::uint32_t i_ulTag, const char* i_pFile, std::uint8_t i_ucType,
+                       int i_nDeletedFilter)
+{
+    io_records.setFileType(i_ulTag);
+    io_records.setJobName(i_pFile);
+    io_records.clearTypeFilter();
+    io_records.addTypeFilter(i_ucType);
+    io_records.setDeletedFilter(i_nDeletedFilter);
+    io_records.setWrap(false);
+    io_records.start(false);
+}
+
+// Walks an iterator from its first record to its end.
+bool atEnd(const FSItemIteratorC& i_records)
+{
+    return i_records.position() == 0;
+}
+
+// The record source of a POINTS variant.
+struct SourceS {
+    std::uint8_t m_ucType;
+    std::uint32_t m_ulTag;
+    bool m_bOwnFilter; // skips deleted records only, whatever the caller asks
+};
+
+SourceS sourceOf(std::int32_t i_lVariant)
+{
+    switch (i_lVariant) {
+    case PomuPointCursorC::FIXED_POINTS:
+        return {FSItemC::FS_FIXED_POINT, FSItemC::FIXEDPOINT, false};
+    case PomuPointCursorC::MEASUREMENTS:
+        return {FSItemC::FS_MEASUREMENT, FSItemC::MEASUREMENT, false};
+    case PomuPointCursorC::STATIONS:
+        return {FSItemC::FS_STATION, FSItemC::MEASUREMENT, false};
+    case PomuPointCursorC::FST_POINTS:
+        return {FSItemC::FS_FST_POINT, FSItemC::MEASUREMENT, true};
+    case PomuPointCursorC::HGT_POINTS:
+        return {FSItemC::FS_HGT_TARGET, FSItemC::MEASUREMENT, true};
+    case PomuPointCursorC::ORI_POINTS:
+        return {FSItemC::FS_ORI_TARGET, FSItemC::MEASUREMENT, false};
+    default:
+        return {FSItemC::FS_STAKEOUT_POINT, FSItemC::MEASUREMENT, true};
+    }
+}
+
+// Copies a record's coordinates and point id into the row.
+template <class RecordT>
+bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row, bool i_bThirdText)
+{
+    RecordT record;
+    if (!record.restore(i_address) || record.isLogDeleted()) {
+        return false;
+    }
+    if constexpr (requires { record.getText3(); }) {
+        FSItemC::copyText(io_row.m_szPointId, i_bThirdText ? record.getText3() : record.getPtId());
+    } else {
+        FSItemC::copyText(io_row.m_szPointId, record.getPtId());
+    }
+    io_row.m_dEast = record.getEast();
+    io_row.m_dNorth = record.getNorth();
+    io_row.m_dElevation = record.getHeight();
+    if constexpr (std::is_base_of_v<FSRecordC, RecordT>) {
+        formatDate(record.getTimeStamp(), io_row.m_szDate);
+    }
+    return true;
+}
+
+// The text of a measurement's point code, empty without one.
+void codeOf(FSMeasurementC& io_measurement, char (&o_code)[FSItemC::TEXT_SIZE])
+{
+    o_code[0] = '\0';
+    FSCodeExtC code;
+    if (code.restore(io_measurement.getCodeRecId()) && !code.isLogDeleted()) {
+        FSItemC::copyText(o_code, code.getCode());
+    }
+}
+
+void readJobName(char (&o_name)[FSItemC::TEXT_SIZE + 1])
+{
+    readString(SYS_JOB_NAME, o_name);
+}
+
+// The 1-based position of a correction record in the configuration table,
+// 0 when it is not there.
+std::uint16_t configOf(std::int32_t i_lKey)
+{
+    for (std::uint16_t i = 0; i < s_usConfigCount; ++i) {
+        if (s_alConfigs[i] == i_lKey) {
+            return static_cast<std::uint16_t>(i + 1);
+        }
+    }
+    return 0;
+}
+
+bool isMeteoKnown(std::int32_t i_lKey)
+{
+    for (std::uint16_t i = 0; i < s_usMeteoCount; ++i) {
+        if (s_alMeteo[i] == i_lKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::int16_t setCodeListTemplateId(std::uint16_t i_usId)
+{
+    return static_cast<std::int16_t>(olmetSetSysDouble(SYS_TEMPLATE_ID, static_cast<double>(i_usId), 0));
+}
+
+std::int16_t getCodeListTemplateId(std::uint16_t* o_pId)
+{
+    double display = 0.0;
+    double value = 0.0;
+    const RcT rc = olmetGetSysDouble(SYS_TEMPLATE_ID, READ_INTERNAL, &display, &value);
+    // A value outside the 16-bit range reads as none rather than wrapping.
+    *o_pId = value >= 0.0 && value < 65536.0 ? static_cast<std::uint16_t>(value) : 0;
+    return static_cast<std::int16_t>(rc);
+}
+
+// ---------------------------------------------------------------------------
+// Cursors
+
+PomuPointCursorC::PomuPointCursorC(const char* i_pJobName, std::int32_t i_lSource, int i_nDeletedFilter)
+    : m_lSource(i_lSource)
+{
+    const SourceS source = sourceOf(i_lSource);
+    configureIterator(m_records, source.m_ulTag, i_pJobName, source.m_ucType,
+                      source.m_bOwnFilter ? FSItemIteratorC::HIDE_DELETED : i_nDeletedFilter);
+    m_bHasRecords = m_records.total() > 0;
+}
+
+bool PomuPointCursorC::isValid() const
+{
+    return m_records.isValid();
+}
+
+bool PomuPointCursorC::isAtEnd() const
+{
+    return atEnd(m_records);
+}
+
+void PomuPointCursorC::next()
+{
+    m_records.next();
+}
+
+void PomuPointCursorC::rewind()
+{
+    m_records.restart(false);
+}
+
+bool PomuPointCursorC::readRow()
+{
+    const FSAddressC address = m_records.current();
+    m_lPointNo = recordNumber(address);
+    m_szDate[0] = '\0';
+    m_szCode[0] = '\0';
+    m_dInstrHeight = 0.0;
+    switch (m_lSource) {
+    case FIXED_POINTS:
+        return readCoordRecord<FSFixedPointC>(address, *this, false);
+    case MEASUREMENTS: {
+        FSMeasurementC measurement;
+        if (!measurement.restore(address) || measurement.isLogDeleted()) {
+            return false;
+        }
+        FSItemC::copyText(m_szPointId, measurement.getPtId());
+        m_dEast = measurement.getEast();
+        m_dNorth = measurement.getNorth();
+        m_dElevation = measurement.getHeight();
+        formatDate(measurement.getTimeStamp(), m_szDate);
+        codeOf(measurement, m_szCode);
+        return true;
+    }
+    case STATIONS: {
+        FSStationC station;
+        if (!station.restore(address) || station.isLogDeleted()) {
+            return false;
+        }
+        FSItemC::copyText(m_szPointId, station.getPtId());
+        m_dEast = station.getEast();
+        m_dNorth = station.getNorth();
+        m_dElevation = station.getHeight();
+        m_dInstrHeight = station.getInstrHeight();
+        formatDate(station.getTimeStamp(), m_szDate);
+        FSItemC::copyText(m_szCode, station.getCode());
+        return true;
+    }
+    case FST_POINTS:
+        return readCoordRecord<FSFstPointC>(address, *this, true);
+    case HGT_POINTS:
+        return readCoordRecord<FSHgtPointC>(address, *this, true);
+    case ORI_POINTS:
+        return readCoordRecord<FSOriTargetC>(address, *this, false);
+    default:
+        return readCoordRecord<FSStakeoutPointC>(address, *this, false);
+    }
+}
+
+PomuCodeCursorC::PomuCodeCursorC()
+{
+    m_codes.setWrap(false);
+    m_codes.start(false);
+}
+
+bool PomuCodeCursorC::isValid() const
+{
+    return m_codes.isValid();
+}
+
+bool PomuCodeCursorC::isAtEnd() const
+{
+    return atEnd(m_codes);
+}
+
+void PomuCodeCursorC::next()
+{
+    m_codes.next();
+}
+
+bool PomuCodeCursorC::readEntry()
+{
+    if (!m_entry.restore(m_codes.current()) || m_entry.isLogDeleted()) {
+        return false;
+    }
+    escapeCode(m_entry.getCode(), m_szCode);
+    return true;
+}
+
+PomuInstrumentCursorC::PomuInstrumentCursorC(const char* i_pJobName)
+{
+    char name[FSItemC::TEXT_SIZE + 1];
+    readString(SYS_INSTRUMENT_NAME, name);
+    std::snprintf(m_szName, sizeof(m_szName), "%s", name);
+    m_lTheoNo = static_cast<std::int32_t>(readDouble(SYS_THEO_NO));
+    configureIterator(m_measurements, FSItemC::MEASUREMENT, i_pJobName, FSItemC::FS_MEASUREMENT,
+                      FSItemIteratorC::HIDE_DELETED);
+    m_bHasMeasurements = m_measurements.total() > 0;
+}
+
+bool PomuInstrumentCursorC::isValid() const
+{
+    return m_measurements.isValid();
+}
+
+PomuMeteoCursorC::PomuMeteoCursorC(const char* i_pJobName)
+{
+    FSItemIteratorC stations;
+    configureIterator(stations, FSItemC::MEASUREMENT, i_pJobName, FSItemC::FS_STATION, FSItemIteratorC::HIDE_DELETED);
+    m_bHasStations = stations.total() > 0;
+}
+
+bool PomuMeteoCursorC::isValid() const
+{
+    return m_lLastStation >= -1;
+}
+
+// ---------------------------------------------------------------------------
+// The writer
+
+std::uint16_t PomuWriterC::write(std::uint32_t i_ulSection, std::int32_t i_lVariant, bool i_bBegin, bool i_bEnd)
+{
+    pomuSetWriteError(0);
+    if (i_lVariant == VARIANT_CODELIST) {
+        g_usPomuMode = POMU_MODE_CODELIST;
+    }
+    const bool bTheodolite =
+        i_ulSection == POMU_INSTRUMENTS || i_ulSection == POMU_CONFIGS || i_ulSection == POMU_SETUP;
+    if (bTheodolite && i_bBegin) {
+        beginSection(POMU_THEODOLITE);
+    }
+    switch (i_ulSection) {
+    case POMU_HEADER:
+        writeHeader();
+        break;
+    case POMU_DEFINITIONS:
+        writeDefinitions();
+        break;
+    case POMU_POINTS:
+        writePoints(i_lVariant, i_bBegin, i_bEnd);
+        break;
+    case POMU_METEO:
+        writeMeteo();
+        break;
+    case POMU_INSTRUMENTS:
+        writeInstruments();
+        break;
+    case POMU_CONFIGS:
+        writeConfigs();
+        break;
+    case POMU_SETUP:
+        writeSetups();
+        break;
+    default:
+        break;
+    }
+    if (bTheodolite && i_bEnd) {
+        endSection(POMU_THEODOLITE);
+    }
+    g_usPomuMode = 0;
+    return static_cast<std::uint16_t>(pomuGetWriteError());
+}
+
+std::int16_t PomuWriterC::beginSection(std::uint32_t i_ulSection)
+{
+    switch (i_ulSection) {
+    case POMU_HEADER:
+        return writeHeader();
+    case POMU_DEFINITIONS:
+        return sendLine("DEFINITIONS");
+    case POMU_CODELIST: {
+        // The name of the first live name record of the code-list file.
+        FSItemIteratorC names;
+        configureIterator(names, FSItemC::CODELIST, FSCodeListInfoC::CODELIST_FILE, FSItemC::FS_CODELIST_NAME,
+                          FSItemIteratorC::SHOW_ALL);
+        FSCodeListInfoC info;
+        const char* pName = "";
+        for (; !atEnd(names); names.next()) {
+            if (info.restore(names.current()) && !info.isLogDeleted()) {
+                pName = info.getName();
+                break;
+            }
+        }
+        sendLine("\tCODELIST");
+        std::int16_t rc = sendLine("\t\tNAME\t\"%s\"", pName);
+        std::uint16_t templateId = 0;
+        getCodeListTemplateId(&templateId);
+        if (templateId != 0) {
+            rc = sendLine("\t\tTEMPLATE_ID\t%d", templateId);
+        }
+        return rc;
+    }
+    case POMU_CODES:
+        return sendLine("\t\t%s", POMU_COLS_CODES);
+    case POMU_ATTRIBUTES:
+        return sendLine("\t\t%s", POMU_COLS_ATTRIBUTES);
+    case POMU_DATABASE:
+        return sendLine("DATABASE");
+    case POMU_POINTS:
+        return sendLine("\t%s", POMU_COLS_POINTS);
+    case POMU_THEMINFO:
+        return sendLine("\t\t%s", POMU_COLS_THEMINFO);
+    case POMU_ANNOTATIONS:
+        return sendLine("\t\t%s", POMU_COLS_ANNOTATIONS);
+    case POMU_METEO:
+        return sendLine("METEO");
+    case POMU_ELEMENTS:
+        return sendLine("\t%s", POMU_COLS_ELEMENTS);
+    case POMU_THEODOLITE:
+        return sendLine("THEODOLITE");
+    case POMU_INSTRUMENTS:
+        return sendLine("\t%s", POMU_COLS_INSTRUMENTS);
+    case POMU_CONFIGS:
+        return sendLine("\t%s", POMU_COLS_CONFIGS);
+    case POMU_SETUP:
+        return sendLine("\tSETUP");
+    case POMU_SLOPE:
+        return sendLine("\t%s", POMU_COLS_SLOPE);
+    default:
+        return 0;
+    }
+}
+
+std::int16_t PomuWriterC::endSection(std::uint32_t i_ulSection)
+{
+    switch (i_ulSection) {
+    case POMU_HEADER:
+        return sendLine("END HEADER");
+    case POMU_PROJECT:
+        return sendLine("\tEND PROJECT");
+    case POMU_DEFINITIONS:
+        return sendLine("END DEFINITIONS");
+    case POMU_CODELIST:
+        return sendLine("\tEND CODELIST");
+    case POMU_CODES:
+        return sendLine("\t\tEND CODES");
+    case POMU_ATTRIBUTES:
+        return sendLine("\t\tEND ATTRIBUTES");
+    case POMU_DATABASE:
+        return sendLine("END DATABASE");
+    case POMU_POINTS:
+        return sendLine("\tEND POINTS");
+    case POMU_THEMINFO:
+        return sendLine("\t\tEND THEMINFO");
+    case POMU_ANNOTATIONS:
+        return sendLine("\t\tEND ANNOTATIONS");
+    case POMU_METEO:
+        return sendLine("END METEO");
+    case POMU_ELEMENTS:
+        return sendLine("\tEND ELEMENTS");
+    case POMU_THEODOLITE:
+        return sendLine("END THEODOLITE");
+    case POMU_INSTRUMENTS:
+        return sendLine("\tEND INSTRUMENTS");
+    case POMU_CONFIGS:
+        return sendLine("\tEND CONFIGS");
+    case POMU_SETUP:
+        return sendLine("\tEND SETUP");
+    case POMU_SLOPE:
+        return sendLine("\tEND SLOPE");
+    default:
+        return 0;
+    }
+}
+
+std::int16_t PomuWriterC::writeHeader()
+{
+    char instrument[FSItemC::TEXT_SIZE + 1];
+    readString(SYS_INSTRUMENT_NAME, instrument);
+    sendLine("HEADER");
+    if (g_usPomuMode == POMU_MODE_CODELIST) {
+        sendLine("\t%s", POMU_VERSION);
+        sendLine("\tSYSTEM\t\"%s\"", instrument);
+        return endSection(POMU_HEADER);
+    }
+    sendLine("\t%s\t", POMU_VERSION);
+    sendLine("\tSYSTEM\t\"%s\"", instrument);
+
+    const UnitsS units = readUnits();
+    sendLine("\tUNITS");
+    sendLine("\t\t%s", POMU_ANGULAR_TEXTS[units.m_lAngular]);
+    sendLine("\t\t%s", POMU_LINEAR_TEXTS[units.m_lLinear]);
+    sendLine("\t\t%s", pomuTempText(units.m_sTemp));
+    sendLine("\t\t%s", pomuPressText(units.m_sPress));
+    sendLine("\t\t%s", POMU_TIME_TEXT);
+    sendLine("\tEND UNITS");
+
+    char jobName[FSItemC::TEXT_SIZE + 1];
+    readJobName(jobName);
+    FSJobInfoC job;
+    const bool bJob = job.restore(FSJobC::getJobRecId(jobName));
+    sendLine("\tPROJECT");
+    sendLine("\t\tNAME\t\"%s\"", bJob ? job.getJobName() : "");
+    sendLine("\t\tOPERATOR\t\"%s\"", bJob ? job.getOperator() : "");
+    if (bJob && job.getDateTime().isValid()) {
+        char date[32];
+        formatDate(job.getDateTime(), date);
+        sendLine("\t\tCREATION_DATE\t%s", date);
+    }
+    endSection(POMU_PROJECT);
+    return endSection(POMU_HEADER);
+}
+
+std::int16_t PomuWriterC::writeDefinitions()
+{
+    beginSection(POMU_DEFINITIONS);
+    beginSection(POMU_CODELIST);
+
+    beginSection(POMU_CODES);
+    std::int16_t rc = 0;
+    for (PomuCodeCursorC codes; rc == 0 && !codes.isAtEnd(); codes.next()) {
+        if (!codes.readEntry()) {
+            continue;
+        }
+        const FSCodeListEntryC& entry = codes.m_entry;
+        char shortcut[8] = "";
+        if (entry.getCodeNo() != FSCodeListEntryC::NO_CODE_NO) {
+            std::snprintf(shortcut, sizeof(shortcut), "%d", entry.getCodeNo());
+        }
+        // The entry keeps its object type in the count field of its header.
+        rc = sendLine("\t\t\"%s\",\t\"%s\",\t%s,\t%s;", codes.m_szCode, entry.getDescription(),
+                      objTypeWord(entry.getAttribCount()), shortcut);
+    }
+    endSection(POMU_CODES);
+
+    beginSection(POMU_ATTRIBUTES);
+    rc = 0;
+    for (PomuCodeCursorC codes; rc == 0 && !codes.isAtEnd(); codes.next()) {
+        if (!codes.readEntry()) {
+            continue;
+        }
+        const FSCodeListEntryC& entry = codes.m_entry;
+        for (unsigned i = 0; rc == 0 && i < FSCodeListEntryC::MAX_ATTRIBUTES; ++i) {
+            const std::int32_t type = entry.getAttribType(i);
+            if (entry.getAttribName(i)[0] == '\0' || type < 1 || type > 3) {
+                continue;
+            }
+            char name[34];
+            escapeCode(entry.getAttribName(i), name);
+            const std::int32_t mode = entry.getAttribFlags(i);
+            rc = type == 3 ? sendLine("\t\t\"%s\",\t\"%s\",\t\"%s\",\t%s,\t%s,\t%s;", name, codes.m_szCode,
+                                      entry.getAttribDefault(i), dataTypeWord(type), yesNo(mode == MODE_MANDATORY),
+                                      yesNo(mode == MODE_HIDDEN))
+                           : sendLine("\t\t\"%s\",\t\"%s\",\t%s,\t%s,\t%s,\t%s;", name, codes.m_szCode,
+                                      entry.getAttribDefault(i), dataTypeWord(type), yesNo(mode == MODE_MANDATORY),
+                                      yesNo(mode == MODE_HIDDEN));
+        }
+    }
+    endSection(POMU_ATTRIBUTES);
+
+    endSection(POMU_CODELIST);
+    return endSection(POMU_DEFINITIONS);
+}
+
+std::int16_t PomuWriterC::writePoints(std::int32_t i_lVariant, bool i_bBegin, bool i_bEnd)
+{
+    if (i_bBegin) {
+        beginSection(POMU_DATABASE);
+        beginSection(POMU_POINTS);
+    }
+    std::int16_t rc = 0;
+    if (i_lVariant == VARIANT_THEMINFO) {
+        rc = writeThemInfo();
+    } else if (classWord(i_lVariant)[0] != '\0' && i_lVariant != 3) {
+        char jobName[FSItemC::TEXT_SIZE + 1];
+        readJobName(jobName);
+        const UnitsS units = readUnits();
+        const char* pClass = classWord(i_lVariant);
+        PomuPointCursorC rows(jobName, i_lVariant, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+        for (; rc == 0 && !rows.isAtEnd(); rows.next()) {
+            if (!rows.readRow()) {
+                continue;
+            }
+            const bool bNoPosition = isUnset(rows.m_dEast);
+            const bool bNoElevation = isUnset(rows.m_dElevation);
+            const double east = converted(rows.m_dEast, CONV_COORDINATE, units.m_lLinear);
+            const double north = converted(rows.m_dNorth, CONV_COORDINATE, units.m_lLinear);
+            const double elevation = converted(rows.m_dElevation, CONV_COORDINATE, units.m_lLinear);
+            if (bNoPosition && bNoElevation) {
+                // A measurement that could not be reduced still says that it was taken.
+                if (i_lVariant == PomuPointCursorC::MEASUREMENTS) {
+                    rc = sendLine("\t\t%d,\t\"%s\", , , ,\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
+                                  rows.m_szCode, rows.m_szDate, pClass);
+                }
+            } else if (bNoElevation) {
+                rc = sendLine("\t\t%d,\t\"%s\",\t%f,\t%f,\t,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
+                              east, north, rows.m_szCode, rows.m_szDate, pClass);
+            } else if (bNoPosition) {
+                rc = sendLine("\t\t%d,\t\"%s\",\t,\t,\t%f,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
+                              elevation, rows.m_szCode, rows.m_szDate, pClass);
+            } else {
+                rc = sendLine("\t\t%d,\t\"%s\",\t%f,\t%f,\t%f,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo,
+                              rows.m_szPointId, east, north, elevation, rows.m_szCode, rows.m_szDate, pClass);
+            }
+        }
+    }
+    if (i_bEnd) {
+        endSection(POMU_POINTS);
+        rc = endSection(POMU_DATABASE);
+    }
+    return rc;
+}
+
+std::int16_t PomuWriterC::writeThemInfo()
+{
+    char jobName[FSItemC::TEXT_SIZE + 1];
+    readJobName(jobName);
+
+    beginSection(POMU_THEMINFO);
+    std::int16_t rc = 0;
+    PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
+        FSMeasurementC measurement;
+        FSCodeExtC code;
+        FSCodeAttributesC attributes;
+        const FSAddressC address = measurements.current();
+        if (!measurement.restore(address) || measurement.isLogDeleted() || !code.restore(measurement.getCodeRecId())) {
+            continue;
+        }
+        const bool bNames = attributes.restore(code.getAttributesRecId());
+        for (unsigned i = 0; bNames && rc == 0 && i < FSCodeRecordC::MAX_ATTRIBUTES; ++i) {
+            const std::int32_t type = code.getAttribType(i);
+            if (attributes.getAttrib(i)[0] == '\0' || type < 1 || type > 3) {
+                continue;
+            }
+            rc = type == 3 ? sendLine("\t\t\t%d,\t\"%s\",\t\"%s\",\t\"%s\";", recordNumber(address),
+                                      measurement.getPtId(), attributes.getAttrib(i), code.getAttrib(i))
+                           : sendLine("\t\t\t%d,\t\"%s\",\t\"%s\",\t%s;", recordNumber(address),
+                                      measurement.getPtId(), attributes.getAttrib(i), code.getAttrib(i));
+        }
+    }
+    endSection(POMU_THEMINFO);
+
+    beginSection(POMU_ANNOTATIONS);
+    rc = 0;
+    PomuPointCursorC stations(jobName, PomuPointCursorC::STATIONS, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    for (; rc == 0 && !stations.isAtEnd(); stations.next()) {
+        if (stations.readRow() && stations.m_szCode[0] != '\0') {
+            rc = sendLine("\t\t\t%d,\t\"%s\",\t\"%s\";", stations.m_lPointNo, stations.m_szPointId,
+                          stations.m_szCode);
+        }
+    }
+    return endSection(POMU_ANNOTATIONS);
+}
+
+std::int16_t PomuWriterC::writeMeteo()
+{
+    char jobName[FSItemC::TEXT_SIZE + 1];
+    readJobName(jobName);
+    const UnitsS units = readUnits();
+    PomuMeteoCursorC meteo(jobName);
+    s_usMeteoCount = 0;
+
+    beginSection(POMU_METEO);
+    beginSection(POMU_ELEMENTS);
+    std::int16_t rc = 0;
+    // One walk over the measurements: a row for the first measurement of
+    // each station whose correction record has not had one.
+    PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED);
+    for (; meteo.hasStations() && rc == 0 && !measurements.isAtEnd(); measurements.next()) {
+        FSMeasurementC measurement;
+        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
+            continue;
+        }
+        const FSAddressC stationAddress = measurement.getStationRecId();
+        const std::int32_t station = recordNumber(stationAddress);
+        if (station == meteo.m_lLastStation) {
+            continue;
+        }
+        meteo.m_lLastStation = station;
+        FSStationC stationRecord;
+        meteo.m_szStnId[0] = '\0';
+        if (stationRecord.restore(stationAddress)) {
+            FSItemC::copyText(meteo.m_szStnId, stationRecord.getPtId());
+        }
+        FSCorrectionsC corrections;
+        const FSAddressC corrAddress = measurement.getCorrectionsRecId();
+        const bool bCorrections = corrections.restore(corrAddress);
+        const std::int32_t key = bCorrections ? recordNumber(corrAddress) : -1;
+        if (isMeteoKnown(key)) {
+            continue;
+        }
+        if (!bCorrections) {
+            rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t,\t,\t;", station, meteo.m_szStnId, "");
+            continue;
+        }
+        if (s_usMeteoCount < MAX_METEO) {
+            s_alMeteo[s_usMeteoCount++] = key;
+        }
+        meteo.m_dDryTemp = converted(corrections.getValue(CORR_532), CONV_TEMPERATURE, units.m_sTemp);
+        meteo.m_dAtmPress = converted(corrections.getValue(CORR_531), CONV_PRESSURE, units.m_sPress);
+        meteo.m_dRefCoeff = corrections.getRefractionCoeff();
+        formatDate(corrections.getTimeStamp(), meteo.m_szDate);
+        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f,\t%f,\t%f;", station, meteo.m_szStnId, meteo.m_szDate,
+                      meteo.m_dDryTemp, meteo.m_dAtmPress, meteo.m_dRefCoeff);
+    }
+    endSection(POMU_ELEMENTS);
+    return endSection(POMU_METEO);
+}
+
+std::int16_t PomuWriterC::writeInstruments()
+{
+    char jobName[FSItemC::TEXT_SIZE + 1];
+    readJobName(jobName);
+    const PomuInstrumentCursorC instrument(jobName);
+    beginSection(POMU_INSTRUMENTS);
+    sendLine("\t\t\"%s\",\t%d,\t%d,\t%s;", instrument.m_szName, instrument.m_lTheoNo, instrument.m_lEdmNo, "ZENITH");
+    return endSection(POMU_INSTRUMENTS);
+}
+
+std::int16_t PomuWriterC::writeConfigs()
+{
+    char jobName[FSItemC::TEXT_SIZE + 1];
+    readJobName(jobName);
+    const UnitsS units = readUnits();
+    PomuInstrumentCursorC instrument(jobName);
+    s_usConfigCount = 0;
+
+    beginSection(POMU_CONFIGS);
+    std::int16_t rc = 0;
+    if (!instrument.hasMeasurements()) {
+        // Still one configuration: the instrument as it is set now.
+        instrument.m_dAddConst = converted(readDouble(SYS_ADD_CONST), CONV_DISTANCE, units.m_lLinear);
+        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", 0, instrument.m_szName, "", instrument.m_dAddConst);
+    }
+    FSItemIteratorC& measurements = instrument.m_measurements;
+    for (; rc == 0 && !atEnd(measurements); measurements.next()) {
+        FSMeasurementC measurement;
+        FSCorrectionsC corrections;
+        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
+            continue;
+        }
+        const FSAddressC corrAddress = measurement.getCorrectionsRecId();
+        if (!corrections.restore(corrAddress) || corrections.isLogDeleted()) {
+            continue;
+        }
+        const std::int32_t key = recordNumber(corrAddress);
+        // A full table takes no more configurations: SLOPE could not number them.
+        if (configOf(key) != 0 || s_usConfigCount >= MAX_CONFIGS) {
+            continue;
+        }
+        s_alConfigs[s_usConfigCount++] = key;
+        formatDate(measurement.getTimeStamp(), instrument.m_szDate);
+        instrument.m_dAddConst = converted(corrections.getValue(CORR_58), CONV_DISTANCE, units.m_lLinear);
+        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", s_usConfigCount, instrument.m_szName, instrument.m_szDate,
+                      instrument.m_dAddConst);
+    }
+    return endSection(POMU_CONFIGS);
+}
+
+std::int16_t PomuWriterC::writeSetups()
+{
+    char jobName[FSItemC::TEXT_SIZE + 1];
+    readJobName(jobName);
+    const UnitsS units = readUnits();
+    PomuPointCursorC stations(jobName, PomuPointCursorC::STATIONS, FSItemIteratorC::HIDE_DELETED);
+    PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    std::int16_t rc = 0;
+    for (; rc == 0 && !stations.isAtEnd(); stations.next()) {
+        if (!stations.readRow()) {
+            continue;
+        }
+        const FSAddressC stationAddress = stations.current();
+        beginSection(POMU_SETUP);
+        sendLine("\t\tSTN_NO\t%d", stations.m_lPointNo);
+        sendLine("\t\tSTN_ID\t\"%s\"", stations.m_szPointId);
+        sendLine("\t\tINST_HT\t%f;", stations.m_dInstrHeight);
+        endSection(POMU_SETUP);
+        beginSection(POMU_SLOPE);
+
+        measurements.rewind();
+        for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
+            FSMeasurementC measurement;
+            const FSAddressC address = measurements.current();
+            if (!measurement.restore(address) || measurement.isLogDeleted() ||
+                measurement.getStationRecId() != stationAddress) {
+                continue;
+            }
+            double hz = measurement.getHz();
+            const double v = measurement.getV();
+            const int d1 = measurement.getCorrFlag178() ? 0 : 1;
+            const int d2 = measurement.getCorrFlag173() ? 0 : 1;
+            const int d3 = measurement.getCorrFlag171() ? 0 : 1;
+            const int d4 = v > FACE_II_V ? 1 : 0;
+            if (d3 == 1) {
+                hz = FULL_CIRCLE - hz;
+            }
+            const double sDist = measurement.getIsDistanceAvailable() ? measurement.getSlopeDist() : 0.0;
+            double refHt = HUGE_VAL;
+            double ppm = HUGE_VAL;
+            FSCorrectionsC corrections;
+            const FSAddressC corrAddress = measurement.getCorrectionsRecId();
+            if (corrections.restore(corrAddress)) {
+                refHt = measurement.getReflectorHeight();
+                ppm = corrections.getValue(CORR_522);
+                const std::uint16_t cfgNo = configOf(recordNumber(corrAddress));
+                if (cfgNo != 0) {
+                    s_usCfgNo = cfgNo;
+                }
+            }
+            char date[32];
+            formatDate(measurement.getTimeStamp(), date);
+            const double hzOut = converted(hz, CONV_ANGLE, units.m_lAngular);
+            const double vOut = converted(v, CONV_ANGLE, units.m_lAngular);
+            const double sDistOut = converted(sDist, CONV_DISTANCE, units.m_lLinear);
+            const int applType = measurement.getApplicationId();
+            if (isUnset(refHt)) {
+                rc = sendLine("\t\t%d,\t\"%s\",\t,\t%f,\t%f,\t%f,\t%s,\t%d,\t0000%d%d%d%d;", recordNumber(address),
+                              measurement.getPtId(), hzOut, vOut, sDistOut, date, applType, d1, d2, d3, d4);
+            } else {
+                rc = sendLine("\t\t%d,\t\"%s\",\t%d,\t%f,\t%f,\t%f,\t%f,\t%s,\t%f,\t%d,\t0000%d%d%d%d;",
+                              recordNumber(address), measurement.getPtId(), s_usCfgNo, hzOut, vOut, sDistOut,
+                              converted(refHt, CONV_DISTANCE, units.m_lLinear), date,
+                              converted(ppm, CONV_DISTANCE, units.m_lLinear), applType, d1, d2, d3, d4);
+            }
+        }
+        endSection(POMU_SLOPE);
+    }
+    return rc;
+}

@@ -1,0 +1,64 @@
+#include "mmii/ptiditer.h"
+
+#include <cstring>
+
+#include "lib_fld/blockman.h"
+#include "plat/debug.h"
+
+FSPointIdIteratorC::FSPointIdIteratorC() = default;
+
+FSPointIdIteratorC::~FSPointIdIteratorC() = default;
+
+void FSPointIdIteratorC::start(bool i_bAtEnd)
+{
+    setFileType(FSItemC::MEASUREMENT);
+    FSItemIteratorC::start(i_bAtEnd);
+}
+
+void FSPointIdIteratorC::setPointIdPattern(const char* i_pPattern)
+{
+    invalidate();
+    const char* const pPattern = i_pPattern != nullptr ? i_pPattern : "";
+    m_nPatternLength = static_cast<int>(strnlen(pPattern, PATTERN_MAXLEN));
+    std::memset(m_szPattern, 0, sizeof m_szPattern);
+    std::memcpy(m_szPattern, pPattern, static_cast<std::size_t>(m_nPatternLength));
+    m_bPatternSet = m_nPatternLength > 0;
+}
+
+bool FSPointIdIteratorC::readPointId(const FSAddressC& i_address, char (&o_id)[PATTERN_MAXLEN + 1])
+{
+    std::memset(o_id, 0, sizeof o_id);
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecord(i_address, pData, length)) {
+        return false;
+    }
+    // A record that ends before a terminator, or holds more than 16
+    // characters there, carries no point id: nothing beyond its own bytes
+    // is read.
+    for (int i = 0; i <= PATTERN_MAXLEN && FSRecordC::HEADER_SIZE + i < length; ++i) {
+        const auto c = static_cast<char>(pData[FSRecordC::HEADER_SIZE + i]);
+        if (c == '\0') {
+            return true;
+        }
+        if (i == PATTERN_MAXLEN) {
+            break;
+        }
+        o_id[i] = c;
+    }
+    std::memset(o_id, 0, sizeof o_id);
+    return false;
+}
+
+bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const
+{
+    if (!FSItemIteratorC::accept(i_address)) {
+        return false;
+    }
+    if (!m_bPatternSet) {
+        return true;
+    }
+    char id[PATTERN_MAXLEN + 1];
+    return readPointId(i_address, id) && matchId(m_szPattern, id, m_nPatternLength, 0) == 0;
+}

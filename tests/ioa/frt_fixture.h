@@ -1,0 +1,57 @@
+// Format texts for the format tests: the built-in text split into its
+// lines, and a reader fed the way the format table feeds it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ioa/form.h"
+#include "ioa/frtformat.h"
+#include "ioa/frtreader.h"
+
+namespace frttest {
+
+const std::string PH(1, '\xA7');
+
+inline std::vector<std::string> builtinLines()
+{
+    std::vector<std::string> lines;
+    const char* p = FORM_BUILTIN_TEXT;
+    while (*p != '\x1A') {
+        lines.emplace_back(p);
+        p += lines.back().size() + 1;
+    }
+    return lines;
+}
+
+// A fresh format and a reader attached to it.
+struct ReaderS {
+    FrtFormatC format;
+    FrtReaderC reader;
+
+    ReaderS() { reader.attach(&format); }
+
+    // Header, instrument line (unchecked), then i_lines as content lines.
+    std::vector<std::int16_t> readFrt(const std::string& i_instrument, const std::vector<std::string>& i_lines)
+    {
+        std::vector<std::int16_t> results{reader.checkHeader("@t:FRT"),
+                                          reader.checkInstrumentLine(i_instrument.c_str(), false)};
+        for (const std::string& line : i_lines) {
+            results.push_back(reader.readLine(line.c_str()));
+        }
+        return results;
+    }
+
+    std::int16_t frtLine(const std::string& i_line, const std::string& i_instrument = "@i:Melko")
+    {
+        return readFrt(i_instrument, {i_line}).back();
+    }
+
+    std::int16_t origLine(const std::string& i_line)
+    {
+        reader.checkHeader("@frt_orig");
+        return reader.readLine(i_line.c_str());
+    }
+};
+
+} // namespace frttest

@@ -1,0 +1,287 @@
+// The format engine: lines laid out from data words, numbers by the
+// engine's own digit rules, and received texts matched against receive
+// lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "frt_fixture.h"
+#include "ioa/frtengine.h"
+#include "ioa/sioline.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "simcore/sim_fixture.h"
+
+namespace {
+
+FrtDataIdC dataId(std::uint16_t i_word, std::uint8_t i_class, std::uint8_t i_unit, std::int32_t i_flags)
+{
+    FrtDataIdC id;
+    id.m_unWordId = i_word;
+    id.m_ucUnitClass = i_class;
+    id.m_ucUnitCode = i_unit;
+    id.m_lFlags = i_flags;
+    return id;
+}
+
+class FrtEngine : public simtest::SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        m_pFormat = std::make_unique<FrtFormatC>();
+        ASSERT_EQ(m_engine.attachFormat(m_pFormat.get()), FRT_OK);
+    }
+
+    static void setNumber(std::uint16_t i_word, double i_value)
+    {
+        ASSERT_EQ(RC_OK, olmetSetTempValue(i_word, nullptr, i_value, DataWordAccessC::UNIT_CONVERTED, 255, 0));
+    }
+    static void setText(std::uint16_t i_word, const char* i_pText)
+    {
+        ASSERT_EQ(RC_OK, olmetSetTempValue(i_word, i_pText, 0.0, 0, 255, 0));
+    }
+    static double number(std::uint16_t i_word)
+    {
+        const void* pValue = nullptr;
+        EXPECT_EQ(DataWordAccessC::getInstance().get(i_word, &pValue, FrtDataIdC::TYPE_DOUBLE), FRT_OK);
+        return pValue != nullptr ? *static_cast<const double*>(pValue) : NAN;
+    }
+    static std::string text(std::uint16_t i_word)
+    {
+        const void* pValue = nullptr;
+        return DataWordAccessC::getInstance().get(i_word, &pValue, FrtDataIdC::TYPE_TEXT) == FRT_OK
+                   ? static_cast<const char*>(pValue)
+                   : "(missing)";
+    }
+
+    // Formats a line of template i_template and data ids i_ids.
+    std::string format(const std::string& i_template, const std::vector<FrtDataIdC>& i_ids,
+                       std::int16_t i_expected = FRT_OK, bool i_bEmit = true)
+    {
+        m_line.clear(FrtLineKeyC());
+        m_line.setTemplate(i_template.c_str());
+        for (const FrtDataIdC& id : i_ids) {
+            m_line.addDataId(id);
+        }
+        char buffer[256];
+        EXPECT_EQ(m_engine.formatRecord(&m_line, buffer, sizeof(buffer), i_bEmit), i_expected) << i_template;
+        return buffer;
+    }
+
+    std::unique_ptr<FrtFormatC> m_pFormat;
+    FrtEngineC m_engine;
+    FrtDataLineC m_line;
+};
+
+TEST_F(FrtEngine, TextAndNumberFieldsWithMissingValues)
+{
+    m_pFormat->setDefaultText(FrtDataIdC::TYPE_DOUBLE, "");
+    m_pFormat->setDefaultText(FrtDataIdC::TYPE_INT16, "n/a");
+    const FrtDataIdC name = dataId(11, 0, 0, 1);
+    const FrtDataIdC easting = dataId(87, 2, 20, 0);
+    setText(11, "A1");
+    setNumber(87, 1.5);
+    EXPECT_EQ(format("F,%1.0s,,%#.3f", {name, easting}), "F,A1,,1.500");
+    setNumber(87, HUGE_VAL);
+    EXPECT_EQ(format("F,%1.0s,,%#.3f", {name, easting}), "F,A1,,");
+    EXPECT_EQ(format("[%-0.0s]", {name}), "[A1]") << "precision 0 is the whole text";
+    EXPECT_EQ(format("[%1.1s]", {name}), "[A]");
+    EXPECT_EQ(format("[%-4s][%4s]", {name, name}), "[A1  ][  A1]");
+    EXPECT_EQ(format("%d|%x|%c", {name, name, name}), "n/a|n/a|0") << "integers and characters are never values";
+    EXPECT_EQ(format("%ld", {easting}), "n/a");
+    EXPECT_EQ(format("%.f%%%G\\\\", {}), "f%G\\") << "no data id is taken";
+    EXPECT_EQ(format("%s,%s", {name}, FRT_NOT_FOUND), "A1,") << "a conversion without a data id ends the line";
+
+    // Left-out fields: optional ones unless asked for, and empty ones
+    // without a missing-value text.
+    const FrtDataIdC optional = dataId(11, 0, 0, FrtDataIdC::FLAG_OPTIONAL);
+    EXPECT_EQ(format("<%5s>", {optional}, FRT_OK, false), "<>");
+    EXPECT_EQ(format("<%5s>", {optional}, FRT_OK, true), "<   A1>");
+    const FrtDataIdC noMissing = dataId(87, 2, 20, FrtDataIdC::FLAG_NO_MISSING_TEXT);
+    EXPECT_EQ(format("<%+5.1f>", {noMissing}), "<>");
+    m_pFormat->setDefaultText(FrtDataIdC::TYPE_DOUBLE, "-");
+    EXPECT_EQ(format("<%5.1f>", {easting}), "<    ->");
+}
+
+TEST_F(FrtEngine, NumbersFollowTheFormatsDigitRules)
+{
+    struct CaseS {
+        const char* tmpl;
+        double value;
+        std::int32_t flags;
+        const char* expected;
+    };
+    const CaseS cases[] = {
+        {"%.3f", 1.2349, 0, "1.235"},
+        {"%.3f", 1.2349, FrtDataIdC::FLAG_NO_ROUNDING, "1.234"},
+        {"%.3f", -0.0004, 0, "-0.000"},
+        {"%.3f", 0.0005, 0, "0.001"},
+        {"%.1f", 0.15, 0, "0.2"},
+        {"%.2f", 9.999, 0, "10.00"},
+        {"%.0f", 2.5, 0, "3"},
+        {"%#.0f", 2.5, 0, "3"},
+        {"%f", 1.0, 0, "1.000000"},
+        {"%g", 1234567.0, 0, "1.23457g+06"},
+        {"%g", 100000.0, 0, "100000"},
+        {"%g", 999999.7, 0, "1g+06"},
+        {"%g", 0.0001234, 0, "0.0001234"},
+        {"%g", 0.000001234, 0, "1.234g-06"},
+        {"%g", 1.5, 0, "1.5"},
+        {"%#g", 1.5, 0, "1.50000"},
+        {"%.0g", 7.0, 0, "7"},
+        {"%g", 0.0, 0, "0"},
+        {"%e", 12345.678, 0, "1.234568e+04"},
+        {"%E", 0.5, 0, "5.000000E-01"},
+        {"%.0e", 9.6, 0, "1e+01"},
+        {"%#.0e", 3.0, 0, "3.e+00"},
+        {"%+08.3f", 3.14159, 0, "+003.142"},
+        {"%08.3f", -3.14159, 0, "-003.142"},
+        {"% .1f", 2.0, 0, " 2.0"},
+        {"%-8.2f|", 2.0, 0, "2.00    |"},
+        {"%.15f", 0.1, 0, "0.100000000000000"},
+        {"%4.1f", 123.456, FrtDataIdC::FLAG_KEEP_LAST, "23.4"},
+        {"%6.1f", -123.456, FrtDataIdC::FLAG_KEEP_LAST, "-123.4"},
+        {"%5.1f", -123.456, FrtDataIdC::FLAG_KEEP_LAST, "-23.4"},
+    };
+    for (const CaseS& c : cases) {
+        FrtDataIdC id = dataId(3, 0, 0, c.flags);
+        ASSERT_EQ(RC_OK, olmetSetTempValue(3, nullptr, c.value, DataWordAccessC::UNIT_PLAIN, 255, 0));
+        EXPECT_EQ(format(c.tmpl, {id}), c.expected) << c.tmpl << " of " << c.value;
+    }
+
+    setText(11, "ABCDE");
+    EXPECT_EQ(format("%3s", {dataId(11, 0, 0, FrtDataIdC::FLAG_KEEP_LAST)}), "CDE");
+    // Beyond the range of data words: twelve digits, the rest zeros.
+    EXPECT_EQ(FrtFormatterC::formatDouble(NAN, 'f', 2, false, false, false, false), "0.00");
+    EXPECT_EQ(FrtFormatterC::formatDouble(5e100, 'e', 2, false, false, false, false), "5.00e+100");
+    EXPECT_EQ(FrtFormatterC::formatDouble(-123456789012345.0, 'f', 0, false, false, false, false),
+              "123456789012000");
+    EXPECT_EQ(FrtFormatterC::formatDouble(9.99999999999e20, 'g', 3, false, false, true, false), "1g+21");
+}
+
+TEST_F(FrtEngine, FormattedLineStaysWithinItsBuffer)
+{
+    const std::string wide = "%1900s%1900s";
+    setText(11, "x");
+    m_line.clear(FrtLineKeyC());
+    m_line.setTemplate(wide.c_str());
+    m_line.addDataId(dataId(11, 0, 0, 1));
+    m_line.addDataId(dataId(11, 0, 0, 1));
+    std::memset(sioLineBuffer, 'z', sizeof(sioLineBuffer));
+    EXPECT_EQ(m_engine.formatRecord(&m_line, sioLineBuffer, sizeof(sioLineBuffer), true), FRT_OK);
+    EXPECT_EQ(std::strlen(sioLineBuffer), SIO_LINE_BUFFER_SIZE - 1);
+    EXPECT_EQ(plat::assertFailures(), 1) << "a cut line is reported";
+    plat::resetAssertFailures();
+}
+
+TEST_F(FrtEngine, FormatterDoesNothingBeforeAFormatIsAttached)
+{
+    FrtEngineC engine;
+    setText(11, "A1");
+    m_line.clear(FrtLineKeyC());
+    m_line.setTemplate("X%s");
+    m_line.addDataId(dataId(11, 0, 0, 1));
+    char buffer[16] = "junk";
+    EXPECT_EQ(engine.formatRecord(&m_line, buffer, sizeof(buffer), true), FRT_OK);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(engine.formatRecord(&m_line, nullptr, 0, true), FRT_NULL);
+    EXPECT_EQ(engine.attachFormat(nullptr), FRT_NULL);
+}
+
+TEST_F(FrtEngine, UnitCharacterWordSeesTheLineBeingFormatted)
+{
+    FrtEngineC& engine = FrtEngineC::getInstance();
+    ASSERT_EQ(engine.attachFormat(m_pFormat.get()), FRT_OK);
+    setText(DataWordAccessC::WORD_UNIT_CHAR, ".");
+    setNumber(21, 1.5);
+    m_line.clear(FrtLineKeyC());
+    m_line.setTemplate("%s,%.1f");
+    m_line.addDataId(dataId(DataWordAccessC::WORD_UNIT_CHAR, 0, 0, 0));
+    m_line.addDataId(dataId(21, 1, 13, 0));
+    char buffer[32];
+    ASSERT_EQ(engine.formatRecord(&m_line, buffer, sizeof(buffer), true), FRT_OK);
+    EXPECT_STREQ(buffer, "3,1.5");
+    EXPECT_EQ(engine.getCurrentLine(), &m_line);
+    engine.attachFormat(m_pFormat.get());
+    EXPECT_EQ(engine.getCurrentLine(), nullptr);
+}
+
+class FrtParsing : public FrtEngine {
+protected:
+    // A receive format for coordinates (record code 14).
+    void readFormat(const std::vector<std::string>& i_lines)
+    {
+        m_pRead = std::make_unique<frttest::ReaderS>();
+        m_pRead->readFrt("@i:Melko", i_lines);
+        ASSERT_EQ(m_engine.attachInputFormat(&m_pRead->format, 14), FRT_OK);
+    }
+
+    std::unique_ptr<frttest::ReaderS> m_pRead;
+};
+
+TEST_F(FrtParsing, LineSplitOverTwoTextsNeedsTheSecond)
+{
+    readFormat({"$2114000\"%s,%lf,%lf\"011001011208200037208200038"});
+    EXPECT_EQ(m_engine.parseLine("P1,100.5,"), FRT_PARSE_MORE_INPUT);
+    EXPECT_EQ(m_engine.parseLine("200.25"), FRT_OK);
+    EXPECT_EQ(text(11), "P1");
+    EXPECT_DOUBLE_EQ(number(37), 100.5);
+    EXPECT_DOUBLE_EQ(number(38), 200.25);
+
+    EXPECT_EQ(m_engine.parseLine("P2 , -1e2,3"), FRT_PARSE_NO_LINE) << "plain text must match exactly";
+    EXPECT_EQ(m_engine.parseLine("P2,-1e2,  3"), FRT_OK);
+    EXPECT_DOUBLE_EQ(number(37), -100.0);
+    EXPECT_DOUBLE_EQ(number(38), 3.0);
+    EXPECT_FALSE(m_engine.isInputBlockEnded());
+    EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE);
+    EXPECT_TRUE(m_engine.isInputBlockEnded());
+}
+
+TEST_F(FrtParsing, RecordLinesAreTriedInTurn)
+{
+    readFormat({"$2114000\"K,%s\"011001011", "$2114000\"P,%d,%lf\"004001040208200037"});
+    EXPECT_EQ(m_engine.parseLine("P,0x7,2.5"), FRT_PARSE_NO_LINE);
+    EXPECT_EQ(m_engine.parseLine("P,-42,2.5"), FRT_OK);
+    EXPECT_DOUBLE_EQ(number(40), -42.0);
+    EXPECT_EQ(m_engine.parseLine("K,NAME"), FRT_OK);
+    EXPECT_EQ(text(11), "NAME");
+    EXPECT_EQ(m_engine.parseLine("X"), FRT_PARSE_NO_LINE);
+}
+
+TEST_F(FrtParsing, FieldsOfTheWrongTypeDoNotMatch)
+{
+    // A text field into a double data id.
+    readFormat({"$2114000\"%s\"208200037"});
+    EXPECT_EQ(m_engine.parseLine("abc"), FRT_PARSE_NO_LINE);
+}
+
+TEST_F(FrtParsing, HeaderLinesComeFirstAndAMismatchEndsTheInput)
+{
+    readFormat({"$2414000\"BEGIN\"", "$2614000\"HEAD %s\"011001012", "$2114000\"%s\"011001011"});
+    EXPECT_EQ(m_engine.parseLine("BEGIN"), FRT_OK);
+    EXPECT_EQ(m_engine.parseLine("HEAD JOB1"), FRT_OK);
+    EXPECT_EQ(text(12), "JOB1");
+    EXPECT_EQ(m_engine.parseLine("P9"), FRT_OK);
+    EXPECT_EQ(text(11), "P9");
+
+    readFormat({"$2414000\"BEGIN\"", "$2114000\"%s\"011001011"});
+    EXPECT_EQ(m_engine.parseLine("START"), FRT_PARSE_REFUSED);
+    EXPECT_EQ(m_engine.parseLine("P9"), FRT_PARSE_REFUSED) << "refused until the next attach";
+    EXPECT_TRUE(m_engine.isInputBlockEnded());
+
+    FrtEngineC fresh;
+    EXPECT_EQ(fresh.parseLine("P9"), FRT_PARSE_REFUSED) << "never attached";
+    EXPECT_EQ(fresh.attachInputFormat(nullptr, 14), FRT_NULL);
+}
+
+TEST_F(FrtParsing, InputThatOverflowsTheBufferIsRefused)
+{
+    readFormat({"$2114000\"%s,%s\"011001011011001012"});
+    const std::string half(1200, 'a');
+    EXPECT_EQ(m_engine.parseLine(half.c_str()), FRT_PARSE_MORE_INPUT);
+    EXPECT_EQ(m_engine.parseLine(half.c_str()), FRT_FULL);
+}
+
+} // namespace
