@@ -8,9 +8,14 @@
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_msg.h"
+#include "appl/cse/cse_appl.h"
+#include "appl/cse/cse_data.h"
+#include "appl/esu/esu_msg.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/lvl/lvl_lplum.h"
+#include "appl/o3d/o3d_appl.h"
+#include "quarlo/poolsim.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -76,6 +81,12 @@ protected:
         }
         if (dynamic_cast<const CheckTieApplC*>(pTop) != nullptr) {
             return "CheckTieApplC";
+        }
+        if (dynamic_cast<const O3dApplC*>(pTop) != nullptr) {
+            return "O3dApplC";
+        }
+        if (dynamic_cast<const CodingApplC*>(pTop) != nullptr) {
+            return "CodingApplC";
         }
         return "other";
     }
@@ -205,6 +216,38 @@ TEST_F(FncMenuTest, LevelBoxKeepsTheMenuUnlessItsFirstSoftkeyAnswers)
     EXPECT_EQ(2, s_menu->getSelection());
 }
 
+TEST_F(FncMenuTest, OffsetAndCodingStartForTheProgramThatAsked)
+{
+    open('k', 'k');
+    press(OS_KEY_F4);
+    press(OS_KEY_F3);
+    ASSERT_STREQ("O3dApplC", topApplName());
+    EXPECT_EQ('k', dynamic_cast<const O3dApplC*>(YantelC::getInstance()->getActiveAppl())->getApplId());
+    press(OS_KEY_ESC);
+    press(OS_KEY_ESC);
+
+    open('k', 'k');
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    ASSERT_STREQ("CodingApplC", topApplName());
+    EXPECT_EQ(CodingApplC::MODE_FNC,
+              dynamic_cast<const CodingApplC*>(YantelC::getInstance()->getActiveAppl())->getMode());
+    EXPECT_EQ('k', getCodingData()->getApplId());
+    EXPECT_EQ(6, s_menu->getSelection());
+}
+
+TEST_F(FncMenuTest, EdmSwitchIsRefusedFromHiddenPoint)
+{
+    setStatus(161, 2);
+    open('d', 'b');
+    m_observer.clear();
+    press(OS_KEY_F1);
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(FncDlgC::DLG_FNC, shownId()) << "the menu stays";
+    EXPECT_EQ(2, status(161));
+}
+
 TEST_F(FncMenuTest, CheckTieIsStartedForTheProgram)
 {
     open('d', 'd');
@@ -274,6 +317,53 @@ TEST_F(FncFunctionTest, EdmSwitchExchangesTheFamiliesSettingsAndRecordsTheCorrec
         EXPECT_DOUBLE_EQ(step.otherReflector, value(420));
         EXPECT_EQ(++records, recordsOf("J1")) << "one corrections record";
     }
+}
+
+TEST_F(FncFunctionTest, Status36IsSwitchedAndANoticeSaysHow)
+{
+    const struct {
+        AdgetC::IdT box;
+        std::int16_t after;
+        int result;
+    } steps[] = {
+        {QteMsg5940C::DIALOG_ID, 1, 1},
+        {QteMsg5950C::DIALOG_ID, 0, 1},
+    };
+    setStatus(36, 0);
+    for (const auto& step : steps) {
+        show([](CommandC*&) { return fncToggleParam36() ? 1 : 0; });
+        ASSERT_EQ(step.box, shownId());
+        advance(800);
+        EXPECT_EQ(step.result, boxtest::s_result);
+        EXPECT_EQ(step.after, status(36));
+    }
+    StaPoolSimC::getInstance()->getEntry(36)->flags |= StaPoolSimC::FLAG_READ_ONLY;
+    show([](CommandC*&) { return fncToggleParam36() ? 1 : 0; });
+    ASSERT_EQ(EsuMsg1920C::DIALOG_ID, shownId());
+    advance(1500);
+    EXPECT_EQ(0, boxtest::s_result);
+    StaPoolSimC::getInstance()->getEntry(36)->flags &= ~StaPoolSimC::FLAG_READ_ONLY;
+}
+
+TEST_F(FncFunctionTest, UnitsCycleThroughFourUnlessLocked)
+{
+    setStatus(40, 2);
+    for (const std::int16_t next : {3, 0, 1}) {
+        show([](CommandC*&) {
+            fncCycleParam40();
+            return 0;
+        });
+        EXPECT_EQ(next, status(40));
+    }
+    StaPoolSimC::getInstance()->getEntry(41)->flags |= StaPoolSimC::FLAG_READ_ONLY;
+    show([](CommandC*&) {
+        fncCycleParam41();
+        return 0;
+    });
+    ASSERT_EQ(InfoMsg6420C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(0, status(41));
+    StaPoolSimC::getInstance()->getEntry(41)->flags &= ~StaPoolSimC::FLAG_READ_ONLY;
 }
 
 TEST_F(FncFunctionTest, PairWiseSwitchGoesToFiveAndBackAndRefusesOtherModes)
