@@ -16,6 +16,7 @@ constexpr UiSetS SETS[] = {
     {"cht", addCht},
     {"test", addTest},
     {"mgr", addMgr},
+    {"jse", addJse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
