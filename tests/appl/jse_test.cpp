@@ -168,6 +168,18 @@ TEST_F(JobSelection, RecordsToTheInterfaceSetTheNameAndWriteNothing)
     EXPECT_EQ("JOB1", currentJob());
     EXPECT_FALSE(hasFile("JOB1", FSItemC::MEASUREMENT));
     EXPECT_FALSE(selectionRuns());
+
+    // Storing a new job does no more.
+    start(new JseApplC('d'));
+    press(OS_KEY_F1);
+    press(osDigit(7));
+    press(OS_KEY_ENTER);
+    press(OS_KEY_F1);
+    EXPECT_EQ(6410, shownId());
+    press(OS_KEY_F1);
+    EXPECT_FALSE(hasFile("7", FSItemC::MEASUREMENT));
+    EXPECT_EQ("JOB1", currentJob());
+    EXPECT_FALSE(selectionRuns());
 }
 
 TEST_F(JobSelection, NewJobNeedsAName)

@@ -17,6 +17,7 @@ constexpr UiSetS SETS[] = {
     {"test", addTest},
     {"mgr", addMgr},
     {"jse", addJse},
+    {"init", addInit},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

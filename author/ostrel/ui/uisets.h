@@ -37,6 +37,7 @@ bool addMln(CLayout& io_layout);
 bool addCht(CLayout& io_layout);
 bool addMgr(CLayout& io_layout);
 bool addJse(CLayout& io_layout);
+bool addInit(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 
