@@ -19,6 +19,8 @@ constexpr UiSetS SETS[] = {
     {"test", addTest},
     {"mgr", addMgr},
     {"trv", addTrv},
+    {"jse", addJse},
+    {"init", addInit},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
