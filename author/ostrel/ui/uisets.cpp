@@ -19,6 +19,7 @@ constexpr UiSetS SETS[] = {
     {"test", addTest},
     {"mgr", addMgr},
     {"trv", addTrv},
+    {"fst", addFst},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
