@@ -63,6 +63,9 @@ bool FstDataC::initJob()
 {
     const OlmetJobC job;
     m_job.assign(job);
+    // assign leaves the number to where a job is stored; without it the
+    // copy of a usable job would never be complete.
+    m_job.setJobNumber(job.getJobNumber());
     m_jobName = WStringC(m_job.getJobName());
     return m_job.isComplete();
 }
