@@ -11,6 +11,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
+#include "appl/fst/fst_measmdl.h"
 #include "appl/hip/hip_data.h"
 #include "appl/lvl/lvl_lplum.h"
 #include "appl/mgr/mgr_appl.h"
@@ -189,6 +190,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<ComServiceDlgC::s_pool>(),
     pool<RLiDataC::s_pool>(),
     {trvStartPools, trvStopPools},
+    {fstBuildMeasModel, fstTearDownMeasModel},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };

@@ -21,6 +21,7 @@ constexpr UiSetS SETS[] = {
     {"trv", addTrv},
     {"jse", addJse},
     {"init", addInit},
+    {"fst", addFst},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
