@@ -244,6 +244,13 @@ TEST_F(FrtParsing, LineSplitOverTwoTextsNeedsTheSecond)
     EXPECT_FALSE(m_engine.isInputBlockEnded());
     EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE);
     EXPECT_TRUE(m_engine.isInputBlockEnded());
+
+    // The end of the input while a line waits for its rest: no line.
+    readFormat({"$2114000\"%s,%lf,%lf\"011001011208200037208200038"});
+    EXPECT_EQ(m_engine.parseLine("P3,1,"), FRT_PARSE_MORE_INPUT);
+    EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE);
+    EXPECT_TRUE(m_engine.isInputBlockEnded());
+    EXPECT_EQ(m_engine.parseLine("2"), FRT_PARSE_NO_LINE) << "nothing more after the end";
 }
 
 TEST_F(FrtParsing, RecordLinesAreTriedInTurn)
@@ -284,6 +291,10 @@ TEST_F(FrtParsing, HeaderLinesComeFirstAndAMismatchEndsTheInput)
     readFormat({"$2414000\"BEGIN\"", "$2114000\"%s\"011001011"});
     EXPECT_EQ(m_engine.parseLine("START"), FRT_PARSE_REFUSED);
     EXPECT_EQ(m_engine.parseLine("P9"), FRT_PARSE_REFUSED) << "refused until the next attach";
+    EXPECT_TRUE(m_engine.isInputBlockEnded());
+
+    readFormat({"$2414000\"BEGIN\"", "$2114000\"%s\"011001011"});
+    EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE) << "input ended before its block";
     EXPECT_TRUE(m_engine.isInputBlockEnded());
 
     FrtEngineC fresh;
