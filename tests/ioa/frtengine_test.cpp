@@ -15,15 +15,7 @@
 
 namespace {
 
-FrtDataIdC dataId(std::uint16_t i_word, std::uint8_t i_class, std::uint8_t i_unit, std::int32_t i_flags)
-{
-    FrtDataIdC id;
-    id.m_unWordId = i_word;
-    id.m_ucUnitClass = i_class;
-    id.m_ucUnitCode = i_unit;
-    id.m_lFlags = i_flags;
-    return id;
-}
+using frttest::dataId;
 
 class FrtEngine : public simtest::SimTest {
 protected:
