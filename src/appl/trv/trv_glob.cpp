@@ -111,21 +111,21 @@ RcT writeCoords(const FSPointDataC& i_point, std::uint16_t i_idE, std::uint16_t 
 RcT readCoords(FSPointDataC& o_point, std::uint16_t i_idE, std::uint16_t i_idN, std::uint16_t i_idH)
 {
     const std::uint16_t ids[] = {i_idE, i_idN, i_idH};
-    void (FSPointDataC::*const setters[])(double) = {&FSPointDataC::setEast, &FSPointDataC::setNorth,
-                                                      &FSPointDataC::setHeight};
-    for (int i = 0; i < 3; ++i) {
+    double values[] = {o_point.getEast(), o_point.getNorth(), o_point.getHeight()};
+    RcT rc = RC_OK;
+    for (int i = 0; i < 3 && rc == RC_OK; ++i) {
         double display = 0.0;
-        double value = HUGE_VAL;
-        const RcT rc = olmetGetSysDouble(ids[i], READ_WORKING, &display, &value);
+        rc = olmetGetSysDouble(ids[i], READ_WORKING, &display, &values[i]);
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             olmetBeepAlarm();
-            (o_point.*setters[i])(HUGE_VAL);
-            return rc;
+            values[i] = HUGE_VAL;
         }
-        (o_point.*setters[i])(value);
     }
-    return RC_OK;
+    o_point.setEast(values[0]);
+    o_point.setNorth(values[1]);
+    o_point.setHeight(values[2]);
+    return rc;
 }
 
 // Walks the live records of one type in the job from the newest back and
