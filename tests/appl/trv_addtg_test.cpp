@@ -200,4 +200,51 @@ TEST_F(TrvAddTgTest, StationSoftkeyWritesTheFieldsWithoutAStationNumber)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+TEST_F(TrvAddTgTest, BrowsingTakesOverTheStoredStationsOfTheTraverse)
+{
+    const auto store = [](std::int16_t i_trv, std::int16_t i_stn, const char* i_pId, const char* i_pFs, double i_hi) {
+        FSTrvStationInfoC stn;
+        stn.clear();
+        stn.setJobName(JOB);
+        stn.setTrvNo(i_trv);
+        stn.setStnNo(i_stn);
+        stn.setStnId(i_pId);
+        stn.setBkSgtId("B");
+        stn.setForeSgtId(i_pFs);
+        stn.setInstrHeight(i_hi);
+        stn.addTgId("B");
+        stn.addTgId(i_pFs);
+        EXPECT_TRUE(stn.store());
+        return stn.getRecId();
+    };
+    const FSAddressC first = store(0, 0, "S0", "P1", 1.5);
+    store(1, 0, "T1", "Q", 1.6);
+    const FSAddressC last = store(0, 1, "S2", "P2", 1.7);
+    open("B", "P1");
+    press(OS_KEY_PAGE);
+    ASSERT_EQ(TrvAddTgDlgC::ADG_SEL_STN, focusedId());
+
+    // From the newest back: the other traverse's station is passed over.
+    press(OS_KEY_LEFT);
+    EXPECT_EQ("S0", listText(TrvAddTgDlgC::ADG_SEL_STN));
+    EXPECT_TRUE(m_pGlob->m_recIdCurrStn == first);
+    EXPECT_EQ(0, m_pGlob->m_fsCurrStn.getStnNo());
+    EXPECT_EQ(1.5, m_pGlob->m_dstInstrHeight);
+    EXPECT_EQ((std::vector<std::string>{"B", "P1"}), targets());
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ("S2", listText(TrvAddTgDlgC::ADG_SEL_STN));
+    EXPECT_TRUE(m_pGlob->m_recIdCurrStn == last);
+    EXPECT_EQ((std::vector<std::string>{"B", "P2"}), targets());
+    EXPECT_STREQ("S2", m_pGlob->m_fsCurrStn.getStnId());
+    EXPECT_TRUE(beeps().empty());
+
+    // A traverse without stored stations: a whole round finds nothing.
+    m_pGlob->m_sCurrTrvNr = 5;
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ("", listText(TrvAddTgDlgC::ADG_SEL_STN));
+    EXPECT_TRUE(targets().empty());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 } // namespace
