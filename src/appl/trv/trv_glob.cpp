@@ -46,8 +46,6 @@ constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr std::int16_t READ_WORKING = 22;
 constexpr std::int16_t READ_SECOND = 23;
 
-constexpr double TEN_FULL_CIRCLES = 10.0 * TRV_2PI;
-
 bool isSet(double i_dValue)
 {
     return i_dValue < HUGE_VAL;
@@ -589,7 +587,10 @@ double TrvGlobalC::getAngleDiff(double i_angA, double i_angB) const
     if (!isSet(i_angA) || !isSet(i_angB)) {
         return HUGE_VAL;
     }
-    return std::fmod(i_angB - i_angA + TEN_FULL_CIRCLES, TRV_2PI);
+    // Ten full circles added before the remainder would lose the last bits
+    // of the difference: equal angles would come out a full circle apart.
+    const double diff = std::fmod(i_angB - i_angA, TRV_2PI);
+    return diff < 0.0 ? diff + TRV_2PI : diff;
 }
 
 void TrvGlobalC::clearClosureResult(FSTrvClosureResultC& io_result)
