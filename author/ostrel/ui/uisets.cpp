@@ -18,6 +18,7 @@ constexpr UiSetS SETS[] = {
     {"dam", addDam},
     {"test", addTest},
     {"mgr", addMgr},
+    {"trv", addTrv},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -40,6 +40,7 @@ bool addDam(CLayout& io_layout);
 bool addMgr(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
+bool addTrv(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
