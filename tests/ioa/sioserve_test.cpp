@@ -22,6 +22,7 @@
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
 #include "mmii/yantel.h"
+#include "frt_fixture.h"
 #include "simcore/sim_fixture.h"
 
 namespace {
@@ -273,6 +274,152 @@ TEST_F(RemoteRequests, JobScopeMarksTheInterfaceBusyWhileItLives)
     plat::resetAssertFailures();
     delete pJob;
     EXPECT_EQ(0, getShort(188));
+}
+
+TEST_F(RemoteRequests, FormatProtectionChangesTheStoredSlot)
+{
+    {
+        FormC form(false);
+        std::int16_t number = 0;
+        for (const std::string& line : frttest::frtText({"$1110000\"F,%s\"011001011"})) {
+            ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
+        }
+        form.endFormatText();
+        ASSERT_TRUE(form.storeFormat(3));
+    }
+    // A text of output lines only: direction 1, send.
+    EXPECT_EQ(Lines{"received_format_,3,1,1"}, request("FORM/SET/3/1"));
+    EXPECT_EQ(Lines{"@W127"}, request("SND/FORM/3")) << "a protected slot takes no format";
+    EXPECT_EQ(Lines{"@W127"}, request("FORM/ERASE/3")) << "nor is it erased";
+    EXPECT_EQ(Lines{"@W127"}, request("FORM/SET/3/3"));
+    EXPECT_EQ(Lines{"received_format_,3,2,1"}, request("FORM/SET/3/2"));
+    EXPECT_EQ(Lines{"received_format_,3,2,1"}, request("FORM/SET/3"));
+    EXPECT_EQ(3, getShort(136));
+    EXPECT_EQ(Lines{",3,0,0"}, request("FORM/ERASE/3"));
+    EXPECT_EQ(0, getShort(136)) << "the erased active format gives way to Zemf";
+}
+
+// A job of one fixed-point file, stored behind the table's back.
+void storeJob(const char* i_pName)
+{
+    FSJobInfoC job;
+    job.setJobName(i_pName);
+    ASSERT_TRUE(job.setFileTag(FSItemC::FIXEDPOINT));
+    ASSERT_TRUE(job.store()) << i_pName;
+}
+
+std::string nameOf(std::int16_t i_n)
+{
+    char name[FSItemC::TEXT_SIZE] = "junk";
+    jobTableGetName(name, i_n);
+    return name;
+}
+
+TEST_F(RemoteRequests, JobNumbersStayWithTheirJobsAndFreedNumbersAreTakenLater)
+{
+    for (const char* name : {"A", "B", "C"}) {
+        storeJob(name);
+    }
+    jobTableRefresh();
+    EXPECT_EQ(1, jobTableFindByName("A"));
+    EXPECT_EQ(2, jobTableFindByName("B"));
+    EXPECT_EQ(3, jobTableFindByName("C"));
+
+    ASSERT_TRUE(FSJobC::deleteJob("B"));
+    storeJob("D");
+    jobTableRefresh();
+    EXPECT_EQ(4, jobTableFindByName("D")) << "B's name still held number 2 when D was found";
+    EXPECT_FALSE(jobTableIsUsed(2));
+    EXPECT_TRUE(jobTableIsValidNo(2)) << "the flash has room: number 2 is free again";
+    EXPECT_EQ("", nameOf(2));
+
+    storeJob("E");
+    jobTableRefresh();
+    EXPECT_EQ(2, jobTableFindByName("E"));
+    EXPECT_EQ(3, jobTableFindByName("C")) << "numbers never move";
+
+    std::int16_t n = 3;
+    char name[FSItemC::TEXT_SIZE] = {};
+    ASSERT_TRUE(jobTableFindUsed(name, n));
+    EXPECT_EQ(3, n);
+    n = 5;
+    EXPECT_FALSE(jobTableFindUsed(name, n));
+    EXPECT_EQ(0, n);
+    EXPECT_STREQ("", name);
+
+    EXPECT_FALSE(jobTableIsValidNo(0));
+    EXPECT_FALSE(jobTableIsValidNo(27));
+    EXPECT_EQ("", nameOf(27));
+}
+
+TEST_F(RemoteRequests, SelectingAJobDeletedBehindTheTablesBackFails)
+{
+    storeJob("A");
+    storeJob("B");
+    jobTableRefresh();
+    ASSERT_TRUE(jobTableSelect(1, false));
+    ASSERT_TRUE(FSJobC::deleteJob("A"));
+    EXPECT_FALSE(jobTableSelect(1, false)) << "refreshed once, then refused";
+    EXPECT_FALSE(jobTableIsUsed(1));
+    EXPECT_EQ(Lines{"B,2,0,0"}, request("JOB/CONF")) << "the current job is the first one left";
+}
+
+TEST_F(RemoteRequests, CountsComeFromTheStoredFiles)
+{
+    EXPECT_EQ(Lines{"P,1,0,0"}, request("JOB/SET/P/1"));
+    for (const char* ptId : {"1", "2", "3"}) {
+        FSFixedPointC point;
+        point.setPtId(ptId);
+        ASSERT_TRUE(point.setJobName("P"));
+        ASSERT_TRUE(point.store());
+    }
+    EXPECT_EQ(Lines{"P,1,3,0"}, request("JOB/CONF"));
+    jobTableSetCurrentWord(7);
+    EXPECT_EQ(7, jobTableGetFixCount(1)) << "a transfer counts its points into the table";
+    EXPECT_EQ(Lines{"P,1,0,0"}, request("JOB/ERASE/COORD/1")) << "one-file job: the job record stays";
+    EXPECT_EQ(0, jobCountFixedPoints("P"));
+    EXPECT_EQ(Lines{"?"}, request("ERASE/OBSERV")) << "the current job, no line";
+    EXPECT_EQ(Lines{"?"}, request("JOB/CONF/ERASE"));
+    EXPECT_EQ(Lines{"@W127"}, request("JOB/CONF"));
+}
+
+TEST_F(RemoteRequests, TwoFileJobsKeepANewMeasurementFileWhenObservationsAreErased)
+{
+    setShort(209, 0);
+    const Lines created = request("JOB/SET/T/1");
+    ASSERT_EQ(1u, created.size());
+    EXPECT_EQ("T,1,0,", created[0].substr(0, 6)) << "the job record and its corrections";
+    EXPECT_EQ(Lines{"T,1,0,1"}, request("JOB/ERASE/OBSERV/1"));
+    EXPECT_EQ(1, jobCountMeasRecords("T"));
+}
+
+TEST_F(RemoteRequests, CoordinateReceiveMakesTheDefaultJobWhenThereIsNone)
+{
+    int calls = 0;
+    static int* s_pCalls = nullptr;
+    s_pCalls = &calls;
+    SerialIOApplicationC::s_pfnApplAction = [](std::int16_t i_action) -> ApplicationC* {
+        ++*s_pCalls;
+        EXPECT_TRUE(i_action == 18 || i_action == 38) << i_action;
+        return nullptr;
+    };
+    setShort(136, 7);
+    EXPECT_EQ(Lines{}, request("SND/COORD"));
+    EXPECT_EQ(1, calls);
+    EXPECT_EQ(0, getShort(136)) << "coordinates come in the Zemf format";
+    EXPECT_EQ(1, jobTableFindByName("DEFAULT"));
+    FSJobInfoC* pJob = FSJobC::loadJobInfo("DEFAULT");
+    ASSERT_NE(nullptr, pJob);
+    EXPECT_STREQ("Worblin", pJob->getOperator());
+    delete pJob;
+
+    EXPECT_EQ(Lines{}, request("A,01,x,"));
+    EXPECT_EQ(2, calls);
+    EXPECT_EQ(7, getShort(136)) << "a CAD program's data line switches to the built-in CAD format";
+    SerialIOApplicationC::s_pfnApplAction = nullptr;
+
+    EXPECT_EQ(Lines{"@W127"}, request("JOB/SND/COORD/5")) << "no job 5";
+    EXPECT_EQ(Lines{"@W127"}, request("JOB/RCV/OBSERV/5"));
 }
 
 } // namespace
