@@ -116,6 +116,12 @@ bool storeJobRecord(FSJobInfoC& io_job, std::uint32_t i_nTag)
     return io_job.setFileTag(i_nTag) && io_job.store();
 }
 
+// What every erase does first: an invalid number fails, a number without
+// a job has nothing to erase, else the job record is loaded.
+enum class EraseStartT { FAILED, NOTHING, LOADED };
+
+EraseStartT startErase(std::int16_t i_n, std::unique_ptr<FSJobInfoC>& o_pJob);
+
 } // namespace
 
 std::int16_t jobCountMeasRecords(const char* i_pName)
@@ -362,18 +368,13 @@ bool jobTableCreateJob(const char* i_pName, std::int16_t i_n, const char* i_pOpe
 
 bool jobTableEraseJob(std::int16_t i_n)
 {
-    if (!jobTableIsValidNo(i_n)) {
-        return false;
-    }
-    if (!jobTableIsUsed(i_n)) {
-        return true;
+    std::unique_ptr<FSJobInfoC> pJob;
+    const EraseStartT start = startErase(i_n, pJob);
+    if (start != EraseStartT::LOADED) {
+        return start == EraseStartT::NOTHING;
     }
     char name[NAME_SIZE];
     copyName(name, entry(i_n).name);
-    std::unique_ptr<FSJobInfoC> pJob = loadJob(name);
-    if (pJob == nullptr) {
-        return false;
-    }
     pJob->deleteJob();
     if (hasFirstRecord(name)) {
         return false;
@@ -385,17 +386,12 @@ bool jobTableEraseJob(std::int16_t i_n)
 
 bool jobTableEraseObservations(std::int16_t i_n)
 {
-    if (!jobTableIsValidNo(i_n)) {
-        return false;
-    }
-    if (!jobTableIsUsed(i_n)) {
-        return true;
+    std::unique_ptr<FSJobInfoC> pJob;
+    const EraseStartT start = startErase(i_n, pJob);
+    if (start != EraseStartT::LOADED) {
+        return start == EraseStartT::NOTHING;
     }
     EntryS& e = entry(i_n);
-    std::unique_ptr<FSJobInfoC> pJob = loadJob(e.name);
-    if (pJob == nullptr) {
-        return false;
-    }
     e.fixCount = jobCountFixedPoints(e.name);
     FSJobC::deleteMeasFile(e.name);
     if (!hasFirstRecord(e.name) || s_table.bTwoFiles) {
@@ -419,17 +415,12 @@ bool jobTableEraseObservations(std::int16_t i_n)
 
 bool jobTableEraseCoordinates(std::int16_t i_n, bool i_bKeepFile)
 {
-    if (!jobTableIsValidNo(i_n)) {
-        return false;
-    }
-    if (!jobTableIsUsed(i_n)) {
-        return true;
+    std::unique_ptr<FSJobInfoC> pJob;
+    const EraseStartT start = startErase(i_n, pJob);
+    if (start != EraseStartT::LOADED) {
+        return start == EraseStartT::NOTHING;
     }
     EntryS& e = entry(i_n);
-    std::unique_ptr<FSJobInfoC> pJob = loadJob(e.name);
-    if (pJob == nullptr) {
-        return false;
-    }
     e.measCount = jobCountMeasRecords(e.name);
     FSJobC::deleteFixpFile(e.name);
     if (i_bKeepFile) {
@@ -452,6 +443,22 @@ bool jobTableEraseCoordinates(std::int16_t i_n, bool i_bKeepFile)
     e.fixCount = jobCountFixedPoints(e.name);
     return e.fixCount == 0;
 }
+
+namespace {
+
+EraseStartT startErase(std::int16_t i_n, std::unique_ptr<FSJobInfoC>& o_pJob)
+{
+    if (!jobTableIsValidNo(i_n)) {
+        return EraseStartT::FAILED;
+    }
+    if (!jobTableIsUsed(i_n)) {
+        return EraseStartT::NOTHING;
+    }
+    o_pJob = loadJob(entry(i_n).name);
+    return o_pJob != nullptr ? EraseStartT::LOADED : EraseStartT::FAILED;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // JobC

@@ -295,7 +295,7 @@ bool withJobOne(ActionT i_action)
 
 // In a JobC scope: the first used job from i_nFrom upwards, else job
 // "DEFAULT" made as number 1 for i_pOperator (none: no job is made); then
-// i_activate, and the job selected.
+// i_activate, and the job selected. False when any step fails.
 template <class ActivateT>
 bool selectFirstJob(std::int16_t i_nFrom, const char* i_pOperator, ActivateT i_activate)
 {
@@ -309,10 +309,7 @@ bool selectFirstJob(std::int16_t i_nFrom, const char* i_pOperator, ActivateT i_a
         n = 1;
         bOk = jobTableCreateJob("DEFAULT", n, i_pOperator, nullptr, nullptr);
     }
-    if (bOk) {
-        i_activate();
-        bOk = jobTableSelect(n, false);
-    }
+    bOk = bOk && i_activate() && jobTableSelect(n, false);
     dropShared(SerialIOApplicationC::s_pTheJob);
     return bOk;
 }
@@ -358,7 +355,7 @@ ServedS serveFormAction(std::int16_t i_action)
         served.pAppl = startAppl(i_action, SerialIOApplicationC::s_bNumberGiven);
         break;
     case 14:
-        withForm([n](FormC& form) {
+        served.bCheckOk = withForm([n](FormC& form) {
             BusyStateAdgC busy(BUSY_ADGET);
             busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
             if (form.deleteFormat(n)) {
@@ -370,7 +367,7 @@ ServedS serveFormAction(std::int16_t i_action)
         });
         break;
     case 15:
-        withForm([n](FormC& form) {
+        served.bCheckOk = withForm([n](FormC& form) {
             if (form.setActive(n)) {
                 sendFormatLine(form, n, form.getProtection(n));
             } else {
@@ -380,7 +377,7 @@ ServedS serveFormAction(std::int16_t i_action)
         });
         break;
     case 16:
-        withForm([](FormC& form) {
+        served.bCheckOk = withForm([](FormC& form) {
             const auto p = static_cast<std::uint16_t>(SerialIOApplicationC::getTokenNumber(1));
             const std::int16_t entry = SerialIOApplicationC::getTokenNumber(2);
             if (form.setProtection(p, entry)) {
@@ -410,7 +407,7 @@ ServedS serveJobAction(std::int16_t i_action)
     switch (i_action) {
     case 18:
         served.bCheckOk = selectFirstJob(1, "Worblin", [] {
-            withForm([](FormC& form) {
+            return withForm([](FormC& form) {
                 form.activateZemf();
                 return true;
             });
@@ -421,7 +418,7 @@ ServedS serveJobAction(std::int16_t i_action)
         break;
     case 38:
         served.bCheckOk = selectFirstJob(jobTableGetCurrentNo(), "Cad-SW", [] {
-            withForm([](FormC& form) {
+            return withForm([](FormC& form) {
                 form.activateCadFormat();
                 return true;
             });
@@ -432,7 +429,7 @@ ServedS serveJobAction(std::int16_t i_action)
         break;
     case 20:
     case 21:
-        served.bCheckOk = selectFirstJob(1, nullptr, [] {});
+        served.bCheckOk = selectFirstJob(1, nullptr, [] { return true; });
         if (served.bCheckOk) {
             served.pAppl = startAppl(i_action, 0);
         }
@@ -454,7 +451,7 @@ ServedS serveJobAction(std::int16_t i_action)
     case 29:
     case 30:
         numberGiven = (i_action >= 28) ? 1 : 0;
-        withJobOne([i_action](JobOneC& job) {
+        served.bCheckOk = withJobOne([i_action](JobOneC& job) {
             if (i_action == 29) {
                 job.eraseJob();
             } else if (i_action == 24 || i_action == 28) {
@@ -465,16 +462,16 @@ ServedS serveJobAction(std::int16_t i_action)
         });
         break;
     case 26:
-        withJobOne([](JobOneC& job) { job.confCurrent(); });
+        served.bCheckOk = withJobOne([](JobOneC& job) { job.confCurrent(); });
         break;
     case 31:
-        withJobOne([](JobOneC& job) { job.setByNumber(); });
+        served.bCheckOk = withJobOne([](JobOneC& job) { job.setByNumber(); });
         break;
     case 32:
     case 33:
     case 34:
     case 35:
-        withJobOne([](JobOneC& job) { job.setByName(); });
+        served.bCheckOk = withJobOne([](JobOneC& job) { job.setByName(); });
         break;
     case 36:
         JobOneC::eraseAll();

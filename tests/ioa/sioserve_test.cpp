@@ -422,4 +422,27 @@ TEST_F(RemoteRequests, CoordinateReceiveMakesTheDefaultJobWhenThereIsNone)
     EXPECT_EQ(Lines{"@W127"}, request("JOB/RCV/OBSERV/5"));
 }
 
+TEST_F(RemoteRequests, ObjectLeftByAnEarlierOwnerIsNotTouchedAndTheRequestIsRefused)
+{
+    SerialIOApplicationC::s_pTheForm = new FormC(false);
+    ASSERT_NE(nullptr, SerialIOApplicationC::s_pTheForm);
+    EXPECT_EQ(Lines{"@W127"}, request("FORM/SET/7"));
+    EXPECT_EQ(Lines{"@W127"}, request("SND/COORD"));
+    EXPECT_EQ(2, plat::assertFailures());
+    plat::resetAssertFailures();
+    EXPECT_TRUE(FormC::s_pool.isInUse(SerialIOApplicationC::s_pTheForm)) << "still its owner's";
+    delete SerialIOApplicationC::s_pTheForm;
+    SerialIOApplicationC::s_pTheForm = nullptr;
+
+    SerialIOApplicationC::s_pTheJob = new JobC();
+    ASSERT_NE(nullptr, SerialIOApplicationC::s_pTheJob);
+    EXPECT_EQ(Lines{"@W127"}, request("JOB/CONF"));
+    EXPECT_EQ(1, plat::assertFailures());
+    plat::resetAssertFailures();
+    delete SerialIOApplicationC::s_pTheJob;
+    SerialIOApplicationC::s_pTheJob = nullptr;
+    EXPECT_EQ(Lines{"DEFAULT,1,0,0"}, request("JOB/CONF")) << "served again; the coordinate receive had made its job";
+    EXPECT_EQ(0, plat::assertFailures());
+}
+
 } // namespace
