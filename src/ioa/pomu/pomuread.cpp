@@ -8,6 +8,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/cse/cse_data.h"
+#include "ioa/codelist.h"
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuwrit.h"
 #include "ioa/sioline.h"
@@ -304,6 +305,10 @@ std::uint16_t PomuReaderC::import(const char* i_pFirstLine, std::uint16_t i_usMo
     std::uint16_t errors = 0;
     std::uint16_t warnings = 0;
     const std::uint16_t result = run(pomuStoreRecord, &errors, &warnings);
+    if (result == POMU_IMPORT_BROKEN_OFF && SerialIOApplicationC::s_pTheCode != nullptr) {
+        // The name change of the partial code-list transfer is undone.
+        SerialIOApplicationC::s_pTheCode->restoreListName();
+    }
     g_usPomuMode = 0;
     return result;
 }
