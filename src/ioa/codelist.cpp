@@ -9,6 +9,8 @@
 #include "appl/cse/cse_data.h"
 #include "ioa/dataword.h"
 #include "ioa/form.h"
+#include "ioa/frtengine.h"
+#include "ioa/recpub.h"
 #include "ioa/pomu/pomuread.h"
 #include "ioa/sioline.h"
 #include "lib_fld/fs_code.h"
@@ -188,6 +190,172 @@ void CodeC::restoreListName()
     if (m_nameAddress.isValid() && m_nameRecord.restore(m_nameAddress)) {
         m_nameRecord.logDelete();
     }
+}
+
+bool CodeC::publishLineCounter()
+{
+    return publishCounterWords(m_dLineCounter, m_dLineCounter, m_bZemfMode ? 1 : 0) == 0;
+}
+
+bool CodeC::beginSend()
+{
+    if (m_bSendStarted) {
+        return true;
+    }
+    m_iterator.clearTypeFilter();
+    m_iterator.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    m_iterator.start(false);
+    if (m_iterator.total() == 0 || !m_nameAddress.isValid() || !m_nameRecord.restore(m_nameAddress)) {
+        return false;
+    }
+    m_pFoundLine = nullptr;
+    olmetClearTempValues();
+    FormC* pForm = SerialIOApplicationC::s_pTheForm;
+    if (m_bZemfMode) {
+        m_bFrtMode = false;
+    } else {
+        m_bOutputBound = pForm != nullptr && pForm->beginOutput();
+        m_pLoadedFormat = pForm != nullptr ? pForm->getLoadedFormat() : nullptr;
+        if (m_pLoadedFormat == nullptr) {
+            return false;
+        }
+        FrtDataLineC* pLine = nullptr;
+        m_pLoadedFormat->findSendBlockBegin(&pLine);
+        m_bBlockBeginPending = pLine != nullptr;
+        pLine = nullptr;
+        m_pLoadedFormat->findSendBlockEnd(&pLine);
+        m_bBlockEndPending = pLine != nullptr;
+        m_bFrtMode = true;
+        m_bCodeLinePending = true;
+    }
+    m_dLineCounter = 0.0;
+    if (!publishLineCounter()) {
+        return false;
+    }
+    m_bSendStarted = true;
+    return true;
+}
+
+bool CodeC::prepareEntry()
+{
+    if (!m_bSendStarted && !beginSend()) {
+        return false;
+    }
+    m_currentAddress = m_iterator.current();
+    if (!m_currentAddress.isValid() || FSItemC::getItemType(m_currentAddress) != FSItemC::FS_CODELIST_ENTRY ||
+        !m_entry.restore(m_currentAddress) || m_entry.isLogDeleted()) {
+        return false;
+    }
+    // The head lines go first; the entry is published in a later round.
+    if (m_bFrtMode && (m_bBlockBeginPending || m_bCodeLinePending)) {
+        return true;
+    }
+    const std::uint8_t mode = m_bZemfMode ? 1 : 0;
+    if (!publishLineCounter() || publishCodeWords(&m_entry, mode) != 0) {
+        return false;
+    }
+    if (m_lRecordCode != RECORD_CODE) {
+        m_bCodeLinePending = true;
+    }
+    m_lRecordCode = RECORD_CODE;
+    return true;
+}
+
+bool CodeC::findLine(std::int8_t i_kind, std::int32_t i_code, FrtDataLineC** o_ppLine)
+{
+    *o_ppLine = nullptr;
+    if (m_pLoadedFormat == nullptr) {
+        return false;
+    }
+    m_pLoadedFormat->findDataLine(o_ppLine, FrtLineKeyC(FrtLineKeyC::DIR_SEND, i_kind, i_code, 0), -1);
+    return *o_ppLine != nullptr;
+}
+
+bool CodeC::findHeadLine(FrtDataLineC** o_ppLine)
+{
+    *o_ppLine = nullptr;
+    bool bFound = false;
+    if (m_bBlockBeginPending) {
+        m_bBlockBeginPending = false;
+        bFound = findLine(FrtLineKeyC::KIND_BLOCK_BEGIN, 0, o_ppLine);
+    }
+    if (!bFound && m_bCodeLinePending) {
+        m_bCodeLinePending = false;
+        bFound = findLine(FrtLineKeyC::KIND_CODE, m_lRecordCode, o_ppLine);
+    }
+    return bFound;
+}
+
+bool CodeC::findRecordLine(FrtDataLineC** o_ppLine)
+{
+    return findLine(FrtLineKeyC::KIND_RECORD, m_lRecordCode, o_ppLine) ||
+           findLine(FrtLineKeyC::KIND_DEFAULT, m_lRecordCode, o_ppLine);
+}
+
+void CodeC::composeLine(char* o_pLine, std::size_t i_capacity, bool* o_pbHeadLine, bool* o_pbError, bool* o_pbOk)
+{
+    o_pLine[0] = '\0';
+    *o_pbHeadLine = true;
+    *o_pbError = false;
+    *o_pbOk = true;
+    m_pFoundLine = nullptr;
+    if (m_bFrtMode) {
+        FormC* pForm = SerialIOApplicationC::s_pTheForm;
+        if (pForm == nullptr || !pForm->isActiveLoaded() || !m_bOutputBound) {
+            *o_pbOk = false;
+            *o_pbHeadLine = false;
+            return;
+        }
+        if (!findHeadLine(&m_pFoundLine)) {
+            *o_pbHeadLine = false;
+            if (!findRecordLine(&m_pFoundLine)) {
+                *o_pbOk = false;
+            }
+        }
+        if (m_pFoundLine != nullptr) {
+            const std::int16_t rc = FrtEngineC::getInstance().formatRecord(m_pFoundLine, o_pLine, i_capacity, true);
+            if (rc != 1 && rc != 3) {
+                o_pLine[0] = '\0';
+                *o_pbOk = false;
+            }
+        }
+    } else {
+        *o_pbHeadLine = false;
+        const char* pCode = nullptr;
+        if (!readTextWord(WORD_CODE, &pCode)) {
+            return;
+        }
+        std::snprintf(o_pLine, i_capacity, "%s", pCode);
+    }
+    if (*o_pbOk) {
+        m_dLineCounter += 1.0;
+    }
+    olmetClearTempValues();
+}
+
+void CodeC::composeBlockEnd(char* o_pLine, std::size_t i_capacity, bool* o_pbOk)
+{
+    *o_pbOk = true;
+    o_pLine[0] = '\0';
+    m_pFoundLine = nullptr;
+    if (m_bFrtMode && m_bBlockEndPending) {
+        if (!findLine(FrtLineKeyC::KIND_BLOCK_END, 0, &m_pFoundLine)) {
+            *o_pbOk = false;
+        } else if (FrtEngineC::getInstance().formatRecord(m_pFoundLine, o_pLine, i_capacity, true) != 1) {
+            o_pLine[0] = '\0';
+            *o_pbOk = false;
+        }
+    } else {
+        *o_pbOk = false;
+    }
+    m_bBlockEndPending = false;
+}
+
+bool CodeC::hasMoreEntries()
+{
+    const bool bMore = m_iterator.position() != 0;
+    m_iterator.next();
+    return bMore;
 }
 
 bool CodeC::parseReceivedLine(const char* i_pText)

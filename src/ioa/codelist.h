@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "ioa/sioappl.h"
+#include "ioa/frtformat.h"
+#include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/memmng.h"
@@ -18,6 +20,8 @@ public:
     static constexpr std::int16_t LIST_NO = 1;
     static constexpr std::uint16_t MAX_RECEIVED = 200;
     static constexpr std::size_t NAME_SIZE = 18;
+    // The record code of a code-list entry's lines.
+    static constexpr std::int32_t RECORD_CODE = 12;
 
     CodeC();
     virtual ~CodeC();
@@ -34,6 +38,17 @@ public:
     bool eraseList();
     // Undoes the name change of a receive that failed or was abandoned.
     void restoreListName();
+
+    // Sending, one line per round: prepareEntry, then composeLine when it
+    // answers true; hasMoreEntries steps on (not after a head line);
+    // composeBlockEnd gives the closing line.
+    bool beginSend();
+    bool prepareEntry();
+    void composeLine(char* o_pLine, std::size_t i_capacity, bool* o_pbHeadLine, bool* o_pbError, bool* o_pbOk);
+    void composeBlockEnd(char* o_pLine, std::size_t i_capacity, bool* o_pbOk);
+    bool hasMoreEntries();
+    bool findHeadLine(FrtDataLineC** o_ppLine);
+    bool findRecordLine(FrtDataLineC** o_ppLine);
 
     // A received line in the Zemf layout into data words: whether it carried
     // a code (word 41).
@@ -52,12 +67,26 @@ public:
 
 private:
     void restartEntries();
+    bool publishLineCounter();
+    bool findLine(std::int8_t i_kind, std::int32_t i_code, FrtDataLineC** o_ppLine);
 
     SioSettingsGuardC m_guard;
     bool m_bZemfMode = false;
     // The FormC in s_pTheForm is this object's to delete.
     bool m_bOwnForm = false;
     bool m_bNameFound = false;
+    bool m_bSendStarted = false;
+    bool m_bBlockBeginPending = true;
+    bool m_bBlockEndPending = true;
+    bool m_bCodeLinePending = false;
+    bool m_bFrtMode = true;
+    bool m_bOutputBound = false;
+    std::int32_t m_lRecordCode = 0;
+    double m_dLineCounter = 0.0;
+    FSAddressC m_currentAddress;
+    FrtDataLineC* m_pFoundLine = nullptr;
+    FrtFormatC* m_pLoadedFormat = nullptr;
+    FSCodeListEntryC m_entry;
     std::uint16_t m_usReceivedCount = 1;
     FSAddressC m_nameAddress;
     FSAddressC m_deletedNameAddress;

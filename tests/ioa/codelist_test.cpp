@@ -89,6 +89,36 @@ protected:
         SerialIOApplicationC::s_pTheCode = nullptr;
     }
 
+    // The send as its dialog drives it: the lines in order, and the
+    // closing line when there is one.
+    static Lines sendAll(CodeC& io_code, bool* o_pbBlockEnd)
+    {
+        Lines lines;
+        if (!io_code.beginSend()) {
+            return lines;
+        }
+        for (int round = 0; round < 100; ++round) {
+            bool bHeadLine = false;
+            if (io_code.prepareEntry()) {
+                char line[256];
+                bool bError = false;
+                bool bOk = false;
+                io_code.composeLine(line, sizeof(line), &bHeadLine, &bError, &bOk);
+                EXPECT_TRUE(bOk);
+                lines.emplace_back(line);
+            }
+            if (!bHeadLine && !io_code.hasMoreEntries()) {
+                break;
+            }
+        }
+        char end[256];
+        io_code.composeBlockEnd(end, sizeof(end), o_pbBlockEnd);
+        if (*o_pbBlockEnd) {
+            lines.emplace_back(end);
+        }
+        return lines;
+    }
+
     std::vector<std::uint8_t> m_package;
 };
 
@@ -171,6 +201,39 @@ TEST_F(CodeListTransfer, OneTransferTakesTwoHundredEntries)
     ASSERT_TRUE(code.parseReceivedLine("410001+0000TREE "));
     EXPECT_FALSE(code.storeReceivedEntry()) << "the 201st entry";
     EXPECT_EQ(200, pomuCodeBufferCount());
+    dropCode();
+}
+
+TEST_F(CodeListTransfer, TheZemfSendIsOneLinePerEntryWithoutBlockLines)
+{
+    storeName("Trees");
+    FSCodeListEntryC tree;
+    tree.setCode("TREE");
+    ASSERT_TRUE(tree.store());
+    FSCodeListEntryC wall;
+    wall.setCode("WALL");
+    ASSERT_TRUE(wall.store());
+    ASSERT_TRUE(wall.logDelete());
+    FSCodeListEntryC oak;
+    oak.setCode("OAK");
+    ASSERT_TRUE(oak.store());
+
+    CodeC& code = makeCode();
+    ASSERT_TRUE(code.isZemfMode());
+    bool bBlockEnd = true;
+    EXPECT_EQ((Lines{"TREE", "OAK"}), sendAll(code, &bBlockEnd)) << "the deleted entry is not sent";
+    EXPECT_FALSE(bBlockEnd);
+    dropCode();
+}
+
+TEST_F(CodeListTransfer, AListWithoutNameRecordIsNotSent)
+{
+    FSCodeListEntryC tree;
+    tree.setCode("TREE");
+    ASSERT_TRUE(tree.store());
+    CodeC& code = makeCode();
+    EXPECT_FALSE(code.beginSend());
+    EXPECT_FALSE(code.prepareEntry());
     dropCode();
 }
 
