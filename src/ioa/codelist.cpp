@@ -246,8 +246,11 @@ bool CodeC::prepareEntry()
         !m_entry.restore(m_currentAddress) || m_entry.isLogDeleted()) {
         return false;
     }
-    // The head lines go first; the entry is published in a later round.
-    if (m_bFrtMode && (m_bBlockBeginPending || m_bCodeLinePending)) {
+    // The block-begin line goes first; the entry is published in a later
+    // round. The code head line is looked up by the record code that only
+    // a published entry gives, so the entry is published before it: looked
+    // up with code 0 it would be missing and the first entry lost.
+    if (m_bFrtMode && m_bBlockBeginPending) {
         return true;
     }
     const std::uint8_t mode = m_bZemfMode ? 1 : 0;

@@ -19,10 +19,12 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/yantel.h"
+#include "frt_fixture.h"
 #include "simcore/sim_fixture.h"
 
 namespace {
 
+using frttest::frtText;
 using Lines = std::vector<std::string>;
 
 class CodeListTransfer : public simtest::SimTest {
@@ -223,6 +225,38 @@ TEST_F(CodeListTransfer, TheZemfSendIsOneLinePerEntryWithoutBlockLines)
     bool bBlockEnd = true;
     EXPECT_EQ((Lines{"TREE", "OAK"}), sendAll(code, &bBlockEnd)) << "the deleted entry is not sent";
     EXPECT_FALSE(bBlockEnd);
+    dropCode();
+}
+
+TEST_F(CodeListTransfer, TheFrtSendOpensWithItsBlockAndCodeLinesAndLosesNoEntry)
+{
+    {
+        FormC form(false);
+        const Lines text = frtText({"#LF", "$1400000\"BEGIN\"", "$1212000\"CODES\"", "$1112000\"C,%s\"011001041",
+                                    "$1500000\"END\""});
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(text[i].c_str(), static_cast<std::int16_t>(i))) << text[i];
+        }
+        form.endFormatText();
+        ASSERT_TRUE(form.storeFormat(2));
+    }
+    {
+        FormC later(false);
+        later.getLoadedFormat()->reset();
+        ASSERT_TRUE(later.activateStored(2));
+        ASSERT_TRUE(later.isActiveLoaded());
+    }
+    storeName("Trees");
+    for (const char* pCode : {"TREE", "OAK"}) {
+        FSCodeListEntryC entry;
+        entry.setCode(pCode);
+        ASSERT_TRUE(entry.store());
+    }
+    CodeC& code = makeCode();
+    ASSERT_FALSE(code.isZemfMode());
+    bool bBlockEnd = false;
+    EXPECT_EQ((Lines{"BEGIN", "CODES", "C,TREE", "C,OAK", "END"}), sendAll(code, &bBlockEnd));
+    EXPECT_TRUE(bBlockEnd);
     dropCode();
 }
 
