@@ -19,6 +19,7 @@
 #include "appl/rso/rso_appl.h"
 #include "appl/test/dlgtestappl.h"
 #include "appl/trv/trv_pools.h"
+#include "ioa/sioline.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnsdlg.h"
 #include "lib_mmi/adget.h"
@@ -322,7 +323,7 @@ void YantelC::initAfterStart()
     checkCodeListBlock();
     clearParams216and217();
     writeStatusValue(STA_108, 0);
-    // TODO serial protocol
+    sioResetProtocol();
 }
 
 void YantelC::checkAngleDisplay()
@@ -614,10 +615,9 @@ void YantelC::handleRequestParams(const PoolDataEvtC* i_pEvt, CommandC*& io_rpCm
 
 void YantelC::handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_SERIALIO) || io_rpCmd != nullptr) {
-        return;
-    }
-    // TODO serial requests
+    // No request parser serves a line that no program took: it is dropped.
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_SERIALIO);
+    (void)io_rpCmd;
 }
 
 void YantelC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -180,6 +180,7 @@ CHeadlessDriver::CHeadlessDriver(std::ostream& o_out, std::ostream& o_err, std::
 
 CHeadlessDriver::~CHeadlessDriver()
 {
+    windDown();
     m_pView.reset();
     m_clock.setSettleHook(nullptr);
     m_pCore->setClock(nullptr);
@@ -307,8 +308,25 @@ std::string CHeadlessDriver::cmdStart()
     return result == 0 ? std::string() : "the onboard software could not be started";
 }
 
+void CHeadlessDriver::windDown()
+{
+    if (!m_pCore->isRunning()) {
+        return;
+    }
+    // As long as the host waits for a stop, in steps of the shortest timer.
+    constexpr std::uint64_t STEP_MS = 100;
+    constexpr std::uint64_t WAIT_MS = 3000;
+    m_pCore->post(std::make_unique<CControlRecord>(CSimulatorCore::CONTROL_STOP));
+    settle();
+    for (std::uint64_t waited = 0; waited < WAIT_MS && m_pCore->isRunning(); waited += STEP_MS) {
+        m_clock.advance(STEP_MS);
+        settle();
+    }
+}
+
 std::string CHeadlessDriver::cmdStop()
 {
+    windDown();
     const int result = m_pView->stopSimulator();
     settle();
     return result == 0 ? std::string() : "the onboard software did not stop";

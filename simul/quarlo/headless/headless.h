@@ -91,6 +91,9 @@ private:
     std::string cmdStack(const ArgsT& i_args);
 
     void settle();
+    // Asks the onboard software to stop and lets the virtual clock run while
+    // it winds down: a box it shows on the way out closes on a time-out.
+    void windDown();
     void print(std::string_view i_line);
     void reportError(int i_lineNo, const std::string& i_error);
 
