@@ -195,7 +195,9 @@ constexpr FncEntryS FNC_ENTRIES[] = {
 // The class-2 menu's functions, by their softkey in dialog 4000.
 constexpr std::int16_t FNC_CLASS_2[] = {4002, 4003, 4004, 4005, 4006, 4008, 4009};
 constexpr std::int16_t FNC_NOTHING = 4017;
-constexpr std::size_t FNC_LINES_PER_PAGE = 7;
+constexpr std::size_t FNC_LINES_PER_PAGE = 6;
+// Numbered lines are as tall as their font; six end above the bar.
+constexpr std::int16_t FNC_LINE_HEIGHT = 18;
 
 // The bar with every function of the variant but "nothing", three to a
 // level and a level key, the last one on the last place.
@@ -224,7 +226,7 @@ bool addFncSoftkeys(CLayout& io_layout, std::int32_t i_offset, const FncEntryS* 
     return bOk;
 }
 
-// Seven numbered lines to a page, one column, the unit lists beside the
+// Six numbered lines to a page, one column, the unit lists beside the
 // title of the first; the bar on every page.
 template <std::size_t N>
 bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_offset,
@@ -238,7 +240,7 @@ bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_o
                   io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_DISTANCE_LIST + i_offset, 0, 0, 210, 0, 2, 2);
         }
         for (std::size_t i = first; i < N && i < first + FNC_LINES_PER_PAGE && bOk; ++i) {
-            const std::int16_t y = lay::lineY(static_cast<int>(i - first));
+            const auto y = static_cast<std::int16_t>(lay::FIRST_LINE_Y + FNC_LINE_HEIGHT * (i - first));
             bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_entries[i]->m_line, i_entries[i]->m_line,
                                       static_cast<std::int16_t>(i + 1), 0, y, 0, 0);
         }
