@@ -1,5 +1,6 @@
 #include "ioa/frtengine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,14 @@ int nextState(int i_class, int i_old)
     default:
         return S_TEXT;
     }
+}
+
+// Widths and precisions beyond any line are held at this bound.
+constexpr int MAX_FIELD = 9999;
+
+int addDigit(int i_value, char i_digit)
+{
+    return std::min(i_value * 10 + (i_digit - '0'), MAX_FIELD);
 }
 
 // One conversion as the template gives it.
@@ -334,10 +343,10 @@ std::int16_t FrtFormatterC::format(FrtDataLineC* io_pLine, char* o_pBuffer, std:
             conv.bZeros |= c == '0';
             continue;
         case S_WIDTH:
-            conv.width = conv.width * 10 + (c - '0');
+            conv.width = addDigit(conv.width, c);
             continue;
         case S_PRECISION:
-            conv.precision = conv.precision * 10 + (c - '0');
+            conv.precision = addDigit(conv.precision, c);
             continue;
         case S_POINT:
             conv.precision = 0;
@@ -703,7 +712,7 @@ void FrtLineParserC::scan()
                 bAssign = false;
                 state = S_FLAGS;
             } else if (cls == CC_DIGIT && oneOf(state, {S_START, S_FLAGS, S_WIDTH})) {
-                width = width * 10 + (pTemplate[i] - '0');
+                width = addDigit(width, pTemplate[i]);
                 state = S_WIDTH;
             } else if (cls == CC_LENGTH && oneOf(state, {S_START, S_FLAGS, S_WIDTH, S_LENGTH})) {
                 bLong |= pTemplate[i] == 'l';

@@ -69,6 +69,8 @@ bool FSStorageC::startUp()
     FlashROMSimC::startUp();
     FlashBlockManagerC::startUp();
     FSItemC::s_pool.start();
+    // A new flash: no address of the old one is the last stored.
+    s_lastStored.setInvalid();
     s_bUp = true;
     return true;
 }
@@ -276,6 +278,11 @@ int FSItemC::getFreeBlockCount()
         }
     }
     return count;
+}
+
+FSAddressC FSItemC::getLastStoredRecId()
+{
+    return s_lastStored;
 }
 
 bool FSItemC::deleteLastStored()

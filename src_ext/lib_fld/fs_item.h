@@ -164,6 +164,9 @@ public:
     static int getFreeBlockCount();
     // Logically deletes the record most recently stored by anyone.
     static bool deleteLastStored();
+    // The address of the record most recently stored by anyone; invalid
+    // before the first store and after a store that found no room.
+    static FSAddressC getLastStoredRecId();
 
 protected:
     bool writeType(FSStreamC& io_stream) const;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appl/cns/cns_glob.h"
+#include "appl/engine_fixture.h"
 #include "appl/cns/cns_sysstore.h"
 #include "appl/com/com_func.h"
 #include "lib_fld/fs_fbook.h"
@@ -34,40 +35,19 @@ constexpr double TOL = 1e-6;
 constexpr double PI = 3.14159265358979;
 constexpr const char* JOB = "SITE";
 
-class ConstructionEngine : public support::QuietTest {
+class ConstructionEngine : public enginetest::EngineTest {
 protected:
     void SetUp() override
     {
-        QuietTest::SetUp();
-        simtest::resetSimulatedOs();
-        ASSERT_TRUE(YantelC::startUp());
-        support::PackageBuilder builder;
-        builder.addDialog(CnsGlobalC::ADG_BUSY,
-                          support::DialogLayout(CnsGlobalC::ADG_BUSY)
-                              .page()
-                              .leaf(WidgetC::WDG_BUSY_STATE, CnsGlobalC::ADG_BUSY, 120, 56, 0, 0)
-                              .bytes());
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        FSJobInfoC header;
-        header.setJobName(JOB);
-        ASSERT_TRUE(header.store());
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
+        startUp(JOB);
         m_cns = std::make_unique<CnsGlobalC>();
     }
     void TearDown() override
     {
         m_cns.reset();
-        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
-        FSStorageC::shutDown();
-        YantelC::shutDown();
-        MmiC::loadUIDescription(nullptr, 0);
-        plat::resetAssertFailures();
+        shutDown();
     }
 
-    static void setDouble(std::uint16_t i_id, double i_value) { ASSERT_EQ(RC_OK, olmetSetSysDouble(i_id, i_value, 0)); }
     static double value(std::uint16_t i_id)
     {
         double display = 0.0, stored = 0.0;
@@ -137,7 +117,6 @@ protected:
         return all;
     }
 
-    std::vector<std::uint8_t> m_package;
     std::unique_ptr<CnsGlobalC> m_cns;
 };
 
@@ -204,6 +183,21 @@ TEST_F(ConstructionEngine, SetUpFromTwoKnownLinePoints)
     EXPECT_NEAR(130.0, next.m_EndPt_E, TOL);
     EXPECT_NEAR(130.0, next.m_EndPt_RefE, TOL);
     EXPECT_TRUE(next.m_StartPt_Id == WStringC("S1"));
+}
+
+// The orientation record keeps 16 characters of the end point's id; the
+// orientation target id of the instrument takes all 17.
+TEST_F(ConstructionEngine, ALongEndPointIdIsCutForTheOrientationRecord)
+{
+    measureTheLine(true, true);
+    m_cns->m_EndPt_Id = WStringC("END-POINT-17CHARS");
+    ASSERT_TRUE(m_cns->computeStation());
+    EXPECT_EQ("END-POINT-17CHARS", text(72));
+    const std::vector<FSAddressC> stored = records();
+    ASSERT_EQ(2u, stored.size());
+    FSOrientationResultC orientation;
+    ASSERT_TRUE(orientation.restore(stored[1]));
+    EXPECT_STREQ("END-POINT-17CHAR", orientation.getPtId());
 }
 
 TEST_F(ConstructionEngine, UnknownLinePointsAreCompletedFromTheMeasurement)

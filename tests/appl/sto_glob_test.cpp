@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "appl/engine_fixture.h"
 #include "appl/sto/sto_glob.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_item.h"
@@ -18,6 +19,8 @@
 #include "mmii/usercmd.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
+#include "quarlo/bmmsimul.h"
+#include "quarlo/simcls.h"
 #include "simcore/sim_fixture.h"
 #include "support/debug_fixture.h"
 #include "support/dialog_layout.h"
@@ -37,30 +40,12 @@ double deg(double i_degrees)
 
 // The engine on the test thread, with the MMI up on a package that lays out
 // the busy indicator and holds the two source texts.
-class StakeOutEngine : public support::QuietTest {
+class StakeOutEngine : public enginetest::EngineTest {
 protected:
     void SetUp() override
     {
-        QuietTest::SetUp();
-        simtest::resetSimulatedOs();
-        ASSERT_TRUE(YantelC::startUp());
-        support::PackageBuilder builder;
-        builder.addDialog(StoGlobalC::ADG_BUSY,
-                          support::DialogLayout(StoGlobalC::ADG_BUSY)
-                              .page()
-                              .leaf(WidgetC::WDG_BUSY_STATE, StoGlobalC::ADG_BUSY, 120, 56, 0, 0)
-                              .bytes());
-        builder.addText(StoGlobalC::TXT_FROM_MEASUREMENT, std::string_view("Measured point"));
-        builder.addText(StoGlobalC::TXT_FROM_FIXED_POINT, std::string_view("Fixed point"));
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        FSJobInfoC header;
-        header.setJobName(JOB);
-        ASSERT_TRUE(header.store());
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
-
+        startUp(JOB, {{StoGlobalC::TXT_FROM_MEASUREMENT, "Measured point"},
+                      {StoGlobalC::TXT_FROM_FIXED_POINT, "Fixed point"}});
         // Station (1000, 2000, 100), orientation set in face I.
         ASSERT_EQ(RC_OK, olmetSetSysString(912, "STN"));
         setDouble(84, 1000.0);
@@ -77,14 +62,8 @@ protected:
     void TearDown() override
     {
         m_sto.reset();
-        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
-        FSStorageC::shutDown();
-        YantelC::shutDown();
-        MmiC::loadUIDescription(nullptr, 0);
-        plat::resetAssertFailures();
+        shutDown();
     }
-
-    static void setDouble(std::uint16_t i_id, double i_value) { ASSERT_EQ(RC_OK, olmetSetSysDouble(i_id, i_value, 0)); }
 
     // What the instrument reports after measuring a point.
     static void measure(double i_hz, double i_v, double i_hd, double i_e, double i_n, double i_h = U)
@@ -140,7 +119,6 @@ protected:
     }
 
     static inline bool m_bStationStored = false;
-    std::vector<std::uint8_t> m_package;
     // Made on the running storage and gone before it shuts down, as the
     // application that owns it.
     std::unique_ptr<StoGlobalC> m_sto;
@@ -446,6 +424,30 @@ TEST_F(StakeOutEngine, ReadsFollowTheTablesOfTheInstrument)
     EXPECT_EQ(101.25, m_sto->m_measH);
     EXPECT_EQ(2000.0, m_sto->m_stationN);
     EXPECT_EQ(1.5, m_sto->m_instHeight);
+}
+
+// A measurement that failed: every measured value reads as failed, and
+// the reads after it are not made.
+TEST_F(StakeOutEngine, AFailedMeasurementLeavesItsValuesUnsetAndTheStationAsItWas)
+{
+    storeFixedPoint("T1", 1030.0, 2040.0, 101.2);
+    ASSERT_TRUE(m_sto->init());
+    ASSERT_TRUE(CSimulatorCore::getInstance()->post(std::make_unique<CMeasRecord>(0.6, 1.55, false, U, 1292)));
+    BMM_UpdateMeasurement();
+    setDouble(84, 5000.0);
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "MOVED"));
+
+    EXPECT_FALSE(m_sto->updateAllTarget());
+    EXPECT_EQ(U, m_sto->m_measHD);
+    EXPECT_EQ(U, m_sto->m_measE);
+    EXPECT_EQ(U, m_sto->m_diffE);
+    EXPECT_EQ(U, m_sto->m_diffLong);
+    EXPECT_EQ(U, m_sto->m_diffHD);
+    EXPECT_EQ(1000.0, m_sto->m_stationE) << "the station is read only after a good measurement";
+    EXPECT_EQ("STN", text(m_sto->m_stationId));
+
+    BMM_AcknowledgeMeasurement();
+    bmmResetState();
 }
 
 class StoPointData : public support::QuietTest {};

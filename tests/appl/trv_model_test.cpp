@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "appl/com/com_msg.h"
-#include "box_fixture.h"
+#include "trv_fixture.h"
 #include "lib_appl/Trv/trv_model.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_trv.h"
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double U = HUGE_VAL;
-constexpr const char* JOB = "TRV";
+using trvtest::JOB;
 
 // The live observations of the job, oldest first.
 std::vector<FSTrvMeasC> liveObservations()
@@ -48,17 +48,7 @@ int countLive(std::int16_t i_trv, std::int16_t i_stn, std::int16_t i_tg, signed 
 
 FSAddressC storeObservation(std::int16_t i_stn, std::int16_t i_tg, signed char i_type, const char* i_pId)
 {
-    FSTrvMeasC record;
-    record.setJobName(JOB);
-    record.setIsDifference(i_type >= TrvMeasC::MEAS_STN_ADJ_RES);
-    record.setMeasType(i_type);
-    record.setTrvNo(0);
-    record.setStnNo(i_stn);
-    record.setTgNo(i_tg);
-    record.setFace(i_type == TrvMeasC::MEAS_MEASURED_2 ? 1 : 0);
-    record.setPtId(i_pId);
-    record.setHz(0.25);
-    return record.store() ? record.getRecId() : FSAddressC();
+    return trvtest::storeMeas(i_stn, -1, i_type == TrvMeasC::MEAS_MEASURED_2 ? 1 : 0, i_tg, i_pId, i_type, 0.25);
 }
 
 // Entry i_tg of i_result as the reduction fills it.
@@ -76,21 +66,12 @@ void fill(TrvStnResultC& io_result, int i_tg, const char* i_pId, double i_hz)
     entry.setReflectorHeight(1.6);
 }
 
-class TrvModelTest : public boxtest::BoxesTest {
+class TrvModelTest : public trvtest::TrvJobTest {
 protected:
-    void SetUp() override
-    {
-        BoxesTest::SetUp();
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
-        plat::resetAssertFailures();
-    }
     void TearDown() override
     {
         TrvStnResultC::deleteInstance();
-        BoxesTest::TearDown();
-        FSStorageC::shutDown();
+        TrvJobTest::TearDown();
     }
 };
 

@@ -1,14 +1,17 @@
 // libFuzzer entry for the format text reader: a received format text, one
-// line per input line, is read in both dialects into the loaded format,
-// and the data lines it produced are looked up; nothing may be read or
-// written outside the format's tables.
+// line per input line, is read in both dialects into the loaded format;
+// the data lines it produced are looked up and formatted into the serial
+// line buffer, and its receive lines scan a few received texts. Nothing
+// may be read or written outside the format's tables and buffers.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "ioa/frtengine.h"
 #include "ioa/frtformat.h"
 #include "ioa/frtreader.h"
+#include "ioa/sioline.h"
 
 namespace {
 
@@ -41,11 +44,20 @@ void readAs(const char* i_pHeader, const std::vector<std::string>& i_lines)
         }
     }
     FrtDataLineC* pLine = nullptr;
+    FrtEngineC& engine = FrtEngineC::getInstance();
+    engine.attachFormat(&s_format);
     for (std::uint16_t n = 0; n < s_format.getLineCount(); ++n) {
         const FrtLineKeyC key = s_format.getLine(n)->m_key;
         if (s_format.findDataLine(&pLine, key, 127) == FRT_OK) {
             while (s_format.findNextDataLine(&pLine) == FRT_OK) {
             }
+        }
+        engine.formatRecord(s_format.getLine(n), sioLineBuffer, sizeof(sioLineBuffer), true);
+    }
+    for (std::int32_t code : {10, 14}) {
+        engine.attachInputFormat(&s_format, code);
+        for (const char* pText : {"BEGIN", "P1,100.5,200.25,", "12.5", "K,A B", "", static_cast<const char*>(nullptr)}) {
+            engine.parseLine(pText);
         }
     }
 }

@@ -174,6 +174,13 @@ TEST_F(FrtEngine, FormattedLineStaysWithinItsBuffer)
     EXPECT_EQ(std::strlen(sioLineBuffer), SIO_LINE_BUFFER_SIZE - 1);
     EXPECT_EQ(plat::assertFailures(), 1) << "a cut line is reported";
     plat::resetAssertFailures();
+
+    // Widths and precisions of any number of digits stay within the line.
+    char small[16];
+    m_line.setTemplate("%99999999999.99999999999f|%99999999999s");
+    EXPECT_EQ(m_engine.formatRecord(&m_line, small, sizeof(small), true), FRT_OK);
+    EXPECT_STREQ(small, std::string(15, ' ').c_str());
+    plat::resetAssertFailures();
 }
 
 TEST_F(FrtEngine, FormatterDoesNothingBeforeAFormatIsAttached)
@@ -255,6 +262,14 @@ TEST_F(FrtParsing, FieldsOfTheWrongTypeDoNotMatch)
     // A text field into a double data id.
     readFormat({"$2114000\"%s\"208200037"});
     EXPECT_EQ(m_engine.parseLine("abc"), FRT_PARSE_NO_LINE);
+}
+
+TEST_F(FrtParsing, FieldWidthsOfAnyLengthAreHeldAtTheirBound)
+{
+    readFormat({"$2114000\"%99999999999s,%2s\"011001011011001012"});
+    EXPECT_EQ(m_engine.parseLine("ABC,DEFG"), FRT_OK);
+    EXPECT_EQ(text(11), "ABC");
+    EXPECT_EQ(text(12), "DE") << "a width ends the field";
 }
 
 TEST_F(FrtParsing, HeaderLinesComeFirstAndAMismatchEndsTheInput)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,20 @@ TEST_F(PomuParser, ARowContinuedOnALineThatStartsWithTheTerminatorEndsThere)
     EXPECT_DOUBLE_EQ(1.5, points[0].as<PomuPointRecS>().m_dEast);
     EXPECT_DOUBLE_EQ(0.0, points[0].as<PomuPointRecS>().m_dNorth);
     EXPECT_STREQ("F", points[1].as<PomuPointRecS>().m_szPointId);
+}
+
+TEST_F(PomuParser, TheCommentCutKnowsQuotesAndEscapes)
+{
+    feed({"  \"a\\\";b\", 'x;', 1; rest", "\"it's; here\"; 'c' ; d", std::string(140, 'x')});
+    char line[POMU_LINE_SIZE];
+    ASSERT_EQ(POMU_OK, pomuNextLine(line));
+    EXPECT_STREQ("\"a\\\";b\", 'x;', 1;\n", line) << "an escaped quote does not end the text";
+    ASSERT_EQ(POMU_OK, pomuNextLine(line));
+    EXPECT_STREQ("\"it's; here\";\n", line) << "a single quote inside double quotes is text";
+    ASSERT_EQ(POMU_OK, pomuNextLine(line));
+    EXPECT_EQ(POMU_RAW_LINE, std::strlen(line)) << "a raw line is cut to its 130 characters";
+    EXPECT_EQ(POMU_END_OF_INPUT, pomuNextLine(line));
+    EXPECT_EQ(3, g_pomuParser.m_usLineNo);
 }
 
 TEST_F(PomuParser, PointsFlagsOffsetsAndPassedOverSubTables)
@@ -444,6 +459,7 @@ TEST_F(PomuParser, NamesOfSectionsAndWordsAndMetres)
     };
     const EndCaseS ends[] = {
         {"\tEND POINTS", POMU_POINTS, POMU_OK},       {"END POINTS ; note", POMU_POINTS, POMU_OK},
+        {"END POINTS;\n", POMU_POINTS, POMU_OK},
         {"END DATABASE", POMU_POINTS, POMU_WRONG_END}, {"END METEO", POMU_POINTS, POMU_ERR_END_WORD},
         {"POINTS(", POMU_POINTS, POMU_ERR_UNCLOSED},   {"\"x\", 1;", POMU_POINTS, POMU_NOT_FOUND},
     };

@@ -89,6 +89,12 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {6240, {u"Stand-by", u"Press any key"}, TXT_CONT, NO_LABEL},
     {6250, {u"Switching off"}, TXT_OK, NO_LABEL},
     {6260, {u"Battery empty"}, TXT_OK, NO_LABEL},
+    {3100, {u"Delete the last", u"record?"}, TXT_YES, TXT_NO},
+    {3110, {u"Last record deleted"}, TXT_OK, NO_LABEL},
+    {3120, {u"Not possible in", u"this program"}, TXT_OK, NO_LABEL},
+    {3130, {u"Last record cannot", u"be deleted"}, TXT_OK, NO_LABEL},
+    {3140, {u"Records go to the", u"interface"}, TXT_OK, NO_LABEL},
+    {3150, {u"No record to delete"}, NO_LABEL, NO_LABEL},
 };
 // clang-format on
 

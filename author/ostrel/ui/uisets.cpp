@@ -14,8 +14,11 @@ constexpr UiSetS SETS[] = {
     {"rod", addRod},
     {"mln", addMln},
     {"cht", addCht},
+    {"cog", addCog},
+    {"dam", addDam},
     {"test", addTest},
     {"mgr", addMgr},
+    {"trv", addTrv},
     {"jse", addJse},
     {"init", addInit},
 };
@@ -63,12 +66,13 @@ bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1,
     return bOk;
 }
 
-bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i_pMessage, std::int32_t i_label1)
+bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i_pMessage, std::int32_t i_label1,
+                std::int32_t i_label2)
 {
     bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
                io_layout.AddText(i_box.m_dialogId, i_pMessage) && text(io_layout, i_box.m_dialogId, 0, lineY(0));
     if (i_box.m_softkeysId != combox::NONE) {
-        bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, 0);
+        bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, i_label2);
     }
     return bOk;
 }

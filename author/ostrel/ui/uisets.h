@@ -35,11 +35,14 @@ bool addAre(CLayout& io_layout);
 bool addRod(CLayout& io_layout);
 bool addMln(CLayout& io_layout);
 bool addCht(CLayout& io_layout);
+bool addCog(CLayout& io_layout);
+bool addDam(CLayout& io_layout);
 bool addMgr(CLayout& io_layout);
 bool addJse(CLayout& io_layout);
 bool addInit(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
+bool addTrv(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
@@ -60,8 +63,10 @@ constexpr std::int16_t lineY(int i_line)
 bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_text1,
               std::int16_t i_sk2, std::int32_t i_text2);
 // A program's box of one message line, its text under the dialog id, with
-// its softkey bar (the first softkey labelled i_label1) when it has one.
-bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i_pMessage, std::int32_t i_label1);
+// its softkey bar (its softkeys labelled i_label1 and i_label2) when it has
+// one.
+bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i_pMessage, std::int32_t i_label1,
+                std::int32_t i_label2 = 0);
 
 } // namespace lay
 

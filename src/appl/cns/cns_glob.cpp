@@ -116,12 +116,16 @@ void writeText(std::uint16_t i_id, const char* i_pText)
     QUARLO_ASSERT(RC_OK==rc);
 }
 
-// The id as 8-bit text of at most i_size - 1 characters.
+// The id as 8-bit text, cut to at most i_size - 1 characters.
 void narrow(const WStringC& i_id, char* o_pText, std::size_t i_size)
 {
     std::memset(o_pText, 0, i_size);
-    if (i_id.length() < static_cast<int>(i_size)) {
-        i_id.getString(o_pText, static_cast<unsigned>(i_size));
+    WStringC id = i_id;
+    if (id.length() >= static_cast<int>(i_size)) {
+        id.subString(0, static_cast<std::uint16_t>(i_size - 1));
+    }
+    if (!id.getString(o_pText, static_cast<unsigned>(i_size))) {
+        std::memset(o_pText, 0, i_size);
     }
 }
 

@@ -342,11 +342,11 @@ RcT clearParams216and217()
     return firstFailure({writeStatusValue(STA_PARAM_216, 0), writeStatusValue(STA_PARAM_217, 0)});
 }
 
-bool waitMs(short i_ms)
+RcT waitForEvents(std::int32_t i_timeoutMs, std::uint8_t i_mask)
 {
     std::uint8_t mask = OLMET_MASK_ALL;
     olmetGetEventMask(&mask);
-    olmetSetEventMask(0);
+    olmetSetEventMask(i_mask);
     bool bKey = false;
     bool bSerial = false;
     bool bRs232Cmd = false;
@@ -355,9 +355,15 @@ bool waitMs(short i_ms)
     bool bMeasurement = false;
     bool bTimer = false;
     const RcT retval =
-        olmetWaitEvent(i_ms, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement, &bTimer);
-    QUARLO_ASSERT(RC_NO_EVENT==retval);
+        olmetWaitEvent(i_timeoutMs, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement, &bTimer);
     olmetSetEventMask(mask);
+    return retval;
+}
+
+bool waitMs(short i_ms)
+{
+    const RcT retval = waitForEvents(i_ms, 0);
+    QUARLO_ASSERT(RC_NO_EVENT==retval);
     return true;
 }
 

@@ -53,6 +53,10 @@ RcT clearParams216and217();
 
 // Waits i_ms milliseconds; nothing that arrives meanwhile ends the wait.
 bool waitMs(short i_ms);
+// Waits up to i_timeoutMs for an event of the sources of i_mask (the OS's
+// event mask bits); what arrives from other sources stays queued. The
+// mask is as before afterwards. RC_NO_EVENT when nothing came.
+RcT waitForEvents(std::int32_t i_timeoutMs, std::uint8_t i_mask);
 
 // The date and time that stamp records: always 12 October 1998, 04:07:17.
 DateTimeC getCurrentDateTime();

@@ -24,6 +24,9 @@ void beep(combox::BeepE i_beep)
     case combox::BeepE::NORMAL:
         olmetBeepNormal();
         return;
+    case combox::BeepE::LONG:
+        olmetBeepLong();
+        return;
     case combox::BeepE::NONE:
         return;
     }

@@ -33,7 +33,8 @@ constexpr bool fitsBoxPool()
     return sizeof(T) <= sizeof(MsgBoxAdgC) + MsgBoxAdgC::DERIVED_ROOM;
 }
 
-// The boxes that are their row and nothing more.
+// The boxes that are their row and nothing more; the programs' box headers
+// declare theirs the same way.
 #define QUARLO_COM_BOX(NAME, DIALOG)                                                                            \
     class NAME : public ComMsgBoxC {                                                                            \
     public:                                                                                                     \
@@ -83,8 +84,6 @@ QUARLO_COM_BOX(ComMsg6220C, 6220);
 QUARLO_COM_BOX(ComMsg6230C, 6230);
 QUARLO_COM_BOX(ComMsg6250C, 6250);
 QUARLO_COM_BOX(ComMsg6260C, 6260);
-
-#undef QUARLO_COM_BOX
 
 // A failed measurement: shows its return code.
 class ErrMsg6000C : public ComMsgBoxC {

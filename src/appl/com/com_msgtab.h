@@ -13,7 +13,7 @@ namespace combox {
 // Adget and softkey id of "none".
 constexpr std::uint16_t NONE = 2;
 
-enum class BeepE : std::uint8_t { NONE, ALARM, NORMAL };
+enum class BeepE : std::uint8_t { NONE, ALARM, NORMAL, LONG };
 
 enum class FieldE : std::uint8_t { NONE, STRING, DISTANCE };
 
@@ -41,6 +41,7 @@ constexpr std::uint16_t X = NONE;
 constexpr BeepE ALARM = BeepE::ALARM;
 constexpr BeepE QUIET = BeepE::NONE;
 constexpr BeepE NORMAL = BeepE::NORMAL;
+constexpr BeepE LONG = BeepE::LONG;
 constexpr FieldS STRING(std::uint16_t i_id) { return {FieldE::STRING, i_id}; }
 constexpr FieldS DISTANCE(std::uint16_t i_id) { return {FieldE::DISTANCE, i_id}; }
 
@@ -100,6 +101,13 @@ inline constexpr BoxS BOXES[] = {
     // The measuring programs' notice that a point was taken from the job,
     // which other programs show too.
     {"AreMsg4995C",     4995, X,    X,    X,    QUIET,  1000, {}},
+    // Deleting the last record.
+    {"DlrMsg3100C",     3100, 3101, 3102, 3103, QUIET,  0,    {}},
+    {"DlrMsg3110C",     3110, 3111, 3112, X,    LONG,   1600, {}},
+    {"DlrMsg3120C",     3120, 3121, 3122, X,    ALARM,  1600, {}},
+    {"DlrMsg3130C",     3130, 3131, 3132, X,    ALARM,  1600, {}},
+    {"DlrMsg3140C",     3140, 3141, 3142, X,    ALARM,  1600, {}},
+    {"DlrMsg3150C",     3150, X,    X,    X,    ALARM,  1600, {}},
 };
 // clang-format on
 

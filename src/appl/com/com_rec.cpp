@@ -15,6 +15,7 @@
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/ptiditer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -117,9 +118,10 @@ bool storeOrShow(FSRecordC& io_record, bool i_bHeaderFlag)
 // The last record of a type in the current job's measurement file.
 FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type)
 {
-    FSJobItemIteratorC records;
+    FSPointIdIteratorC records;
     records.addTypeFilter(i_type);
-    records.init(i_pcJobName, true);
+    records.setJobName(i_pcJobName);
+    records.start(true);
     return records.current();
 }
 

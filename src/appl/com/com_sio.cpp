@@ -1,5 +1,6 @@
 #include "appl/com/com_sio.h"
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/outblock.h"
@@ -25,25 +26,6 @@ constexpr char BLOCK_MEASUREMENT = 10;
 char s_acOutput[2048];
 
 RecordOutputOsS s_os = {olmetNotAvailable2};
-
-// Nothing but the serial line ends the wait.
-RcT waitForSerial(std::int32_t i_timeoutMs)
-{
-    std::uint8_t mask = OLMET_MASK_ALL;
-    olmetGetEventMask(&mask);
-    olmetSetEventMask(OLMET_MASK_SERIAL);
-    bool bKey = false;
-    bool bSerial = false;
-    bool bRs232Cmd = false;
-    bool bReserved = false;
-    bool bControl = false;
-    bool bMeasurement = false;
-    bool bTimer = false;
-    const RcT rc =
-        olmetWaitEvent(i_timeoutMs, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement, &bTimer);
-    olmetSetEventMask(mask);
-    return rc;
-}
 
 bool wasInterfaceShown()
 {
@@ -81,7 +63,8 @@ std::int16_t sendRecordTemplate(const char* i_pcBlockName, char i_blockCode, con
         bWaitForAnswer = rc == RC_OK;
     }
     if (bWaitForAnswer) {
-        rc = static_cast<std::int16_t>(waitForSerial(ACK_TIMEOUT_MS));
+        // Only the serial line ends the wait.
+        rc = static_cast<std::int16_t>(waitForEvents(ACK_TIMEOUT_MS, OLMET_MASK_SERIAL));
         if (rc == RC_NO_EVENT) {
             olmetBeepAlarm();
             InfoMsg6430C box;

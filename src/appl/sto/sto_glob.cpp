@@ -6,6 +6,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/sto/sto_values.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -14,6 +15,9 @@
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
+
+using sto::allSet;
+using sto::isSet;
 
 namespace {
 
@@ -57,43 +61,9 @@ enum ShortIdT : std::uint16_t {
     STA_HZ_COUNTERCLOCKWISE = 171,
 };
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
-bool allSet(std::initializer_list<double> i_values)
-{
-    for (double v : i_values) {
-        if (!isSet(v)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 double difference(double i_wanted, double i_measured)
 {
     return allSet({i_wanted, i_measured}) ? i_wanted - i_measured : HUGE_VAL;
-}
-
-// A read that may be repeated; HUGE_VAL when the instrument does not answer.
-bool readRetry(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
-{
-    double display = HUGE_VAL;
-    double value = HUGE_VAL;
-    const bool bOk = getDoubleValueRetry(static_cast<std::int16_t>(i_id), i_mode, &display, &value) == RC_OK;
-    o_value = bOk ? value : HUGE_VAL;
-    return bOk;
-}
-
-bool readOnce(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
-{
-    double display = HUGE_VAL;
-    double value = HUGE_VAL;
-    const bool bOk = olmetGetSysDouble(i_id, i_mode, &display, &value) == RC_OK;
-    o_value = bOk ? value : HUGE_VAL;
-    return bOk;
 }
 
 // Settings and station values: a failed read is a fault of the OS
@@ -163,8 +133,8 @@ bool StoGlobalC::init()
                       &m_diffH, &m_diffLong, &m_diffTrans, &m_diffE, &m_diffN}) {
         *p = HUGE_VAL;
     }
-    readRetry(SYS_HZ, READ_PLAIN, m_measHz);
-    readRetry(SYS_V, READ_PLAIN, m_measV);
+    sto::readValueRetry(SYS_HZ, READ_PLAIN, m_measHz);
+    sto::readValueRetry(SYS_V, READ_PLAIN, m_measV);
     for (double* p : {&m_measV23, &m_measHD, &m_manualHz, &m_manualHD, &m_measSD23, &m_measSD23Copy, &m_measSD,
                       &m_measDH23}) {
         *p = HUGE_VAL;
@@ -198,20 +168,20 @@ bool StoGlobalC::readMeasurement()
     double unused = HUGE_VAL;
     bool bOk = true;
     // Every value is read, whatever the reads before it gave.
-    bOk &= readRetry(SYS_HZ, READ_PLAIN, m_measHz);
-    bOk &= readOnce(SYS_HZ, READ_LAST_MEASUREMENT, unused);
-    bOk &= readRetry(SYS_V, READ_PLAIN, m_measV);
-    bOk &= readOnce(SYS_V, READ_LAST_MEASUREMENT, m_measV23);
-    bOk &= readOnce(SYS_SLOPE_DIST, READ_LAST_MEASUREMENT, m_measSD23);
+    bOk &= sto::readValueRetry(SYS_HZ, READ_PLAIN, m_measHz);
+    bOk &= sto::readValue(SYS_HZ, READ_LAST_MEASUREMENT, unused);
+    bOk &= sto::readValueRetry(SYS_V, READ_PLAIN, m_measV);
+    bOk &= sto::readValue(SYS_V, READ_LAST_MEASUREMENT, m_measV23);
+    bOk &= sto::readValue(SYS_SLOPE_DIST, READ_LAST_MEASUREMENT, m_measSD23);
     m_measSD23Copy = m_measSD23;
-    bOk &= readRetry(SYS_SLOPE_DIST, READ_PLAIN, m_measSD);
-    bOk &= readRetry(SYS_HORIZ_DIST, READ_PLAIN, m_measHD);
-    bOk &= readOnce(SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, unused);
-    bOk &= readRetry(SYS_HEIGHT_DIFF, READ_PLAIN, unused);
-    bOk &= readOnce(SYS_HEIGHT_DIFF, READ_LAST_MEASUREMENT, m_measDH23);
-    bOk &= readRetry(SYS_MEAS_E, READ_PLAIN, m_measE);
-    bOk &= readRetry(SYS_MEAS_N, READ_PLAIN, m_measN);
-    bOk &= readRetry(SYS_MEAS_H, READ_PLAIN, m_measH);
+    bOk &= sto::readValueRetry(SYS_SLOPE_DIST, READ_PLAIN, m_measSD);
+    bOk &= sto::readValueRetry(SYS_HORIZ_DIST, READ_PLAIN, m_measHD);
+    bOk &= sto::readValue(SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, unused);
+    bOk &= sto::readValueRetry(SYS_HEIGHT_DIFF, READ_PLAIN, unused);
+    bOk &= sto::readValue(SYS_HEIGHT_DIFF, READ_LAST_MEASUREMENT, m_measDH23);
+    bOk &= sto::readValueRetry(SYS_MEAS_E, READ_PLAIN, m_measE);
+    bOk &= sto::readValueRetry(SYS_MEAS_N, READ_PLAIN, m_measN);
+    bOk &= sto::readValueRetry(SYS_MEAS_H, READ_PLAIN, m_measH);
     return bOk;
 }
 

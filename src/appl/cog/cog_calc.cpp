@@ -1,0 +1,379 @@
+#include "appl/cog/cog_calc.h"
+
+#include "appl/cog/cog_msg.h"
+#include "appl/com/com_func.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t SYS_POINT_ID = 11;
+constexpr unsigned SYS_TEXT_SIZE = 18;
+
+// Points closer than this in both plane coordinates give no bearing, and
+// a shorter distance no grade.
+constexpr double COINCIDENT = 0.003;
+// Beyond this the grade field has no room.
+constexpr double MAX_GRADE = 307.0;
+// Grades above this carry a plus sign.
+constexpr double ZERO_GRADE = -1e-9;
+// The slope that stands for a north-south line, and the test for it.
+constexpr double VERTICAL_SLOPE = 1e20;
+constexpr double VERTICAL_LIMIT = 1e19;
+constexpr double ANGLE_EPSILON = 1e-14;
+// A line this close to touching a circle touches it.
+constexpr double TANGENT_LOW = 0.99999;
+constexpr double TANGENT_HIGH = 1.00001;
+// Two solutions closer than this are one.
+constexpr double SAME_SOLUTION = 1e-8;
+
+constexpr double UNSET = HUGE_VAL;
+
+// An unset operand leaves NaN or an infinity behind: both are unset.
+bool isSet(double i_dValue)
+{
+    return std::isfinite(i_dValue);
+}
+
+double result(double i_dValue)
+{
+    return isSet(i_dValue) ? i_dValue : UNSET;
+}
+
+double wrap(double i_dAngle)
+{
+    return std::fmod(i_dAngle + COGOTaskDataC::TWO_PI, COGOTaskDataC::TWO_PI);
+}
+
+double bearing(double i_dEast, double i_dNorth)
+{
+    return wrap(std::atan2(i_dEast, i_dNorth));
+}
+
+// Whether the point lies ahead of i_dE, i_dN along i_dBearing (or on the
+// perpendicular through it).
+bool isAhead(double i_dE, double i_dN, double i_dBearing, double i_dPointE, double i_dPointN)
+{
+    const double dE = i_dPointE - i_dE;
+    const double dN = i_dPointN - i_dN;
+    return !(std::sqrt(dN * dN + dE * dE) * std::cos(bearing(dE, dN) - i_dBearing) < 0.0);
+}
+
+void unsetPoint(double& o_dE, double& o_dN)
+{
+    o_dE = UNSET;
+    o_dN = UNSET;
+}
+
+bool isPointSet(double i_dE, double i_dN)
+{
+    return isSet(i_dE) && isSet(i_dN);
+}
+
+} // namespace
+
+COGOTaskDataC::COGOTaskDataC() = default;
+
+COGOTaskDataC::~COGOTaskDataC() = default;
+
+void COGOTaskDataC::resetTaskData()
+{
+    char current[SYS_TEXT_SIZE] = {};
+    const RcT retval = olmetGetSysString(SYS_POINT_ID, current);
+    QUARLO_ASSERT(RC_OK == retval);
+    m_ptId1.format("%s", current);
+    m_ptId2 = m_ptId1;
+    incrementPointId(m_ptId2);
+    m_ptId3 = m_ptId2;
+    incrementPointId(m_ptId3);
+    m_ptId4 = m_ptId3;
+    incrementPointId(m_ptId4);
+    m_extenPtId = WStringC();
+    m_resPtId1 = WStringC();
+    m_resPtId2 = WStringC();
+    m_dE1 = m_dN1 = m_dH1 = UNSET;
+    m_dE2 = m_dN2 = m_dH2 = UNSET;
+    m_dE3 = m_dN3 = UNSET;
+    m_dE4 = m_dN4 = UNSET;
+    m_dE5 = m_dN5 = UNSET;
+    m_dBearing1 = m_dBearing2 = UNSET;
+    m_dInvAngle = UNSET;
+    m_gradeText = WStringC();
+    m_dGrade = UNSET;
+    m_dDist = UNSET;
+    m_dOffset = 0.0;
+    m_dSlopeDist = UNSET;
+    m_dHeightDiff = UNSET;
+    m_dDist1 = m_dDist2 = UNSET;
+    m_taskName = WStringC();
+}
+
+void COGOTaskDataC::showNoResult()
+{
+    CogMsg11096C box;
+    box.runModal();
+}
+
+bool COGOTaskDataC::noResult()
+{
+    showNoResult();
+    return false;
+}
+
+bool COGOTaskDataC::calcInverse()
+{
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    if (std::fabs(dE) > COINCIDENT || std::fabs(dN) > COINCIDENT) {
+        m_dBearing1 = result(bearing(dE, dN));
+    } else {
+        m_dBearing1 = 0.0;
+        m_gradeText = WStringC("--.-%");
+    }
+    m_dDist = result(std::sqrt(dN * dN + dE * dE));
+    // A point without height has no height difference, slope distance or
+    // grade to it, rather than infinite ones.
+    m_dHeightDiff = result(m_dH2 - m_dH1);
+    m_dSlopeDist = isSet(m_dHeightDiff) ? result(std::sqrt(dN * dN + dE * dE + m_dHeightDiff * m_dHeightDiff)) : UNSET;
+    if (!(std::fabs(m_dDist) >= COINCIDENT)) {
+        m_dGrade = UNSET;
+    } else {
+        m_dGrade = result(m_dHeightDiff / m_dDist * 100.0);
+    }
+    if (!isSet(m_dGrade) || std::fabs(m_dGrade) > MAX_GRADE) {
+        m_gradeText = WStringC("--.-%");
+    } else if (m_dGrade > ZERO_GRADE) {
+        // A grade just below 0 is shown as +0.0, not -0.0.
+        m_gradeText.format("%+03.1f%%", m_dGrade < 0.0 ? 0.0 : m_dGrade);
+    } else {
+        m_gradeText.format("%03.1f%%", m_dGrade);
+    }
+    return isSet(m_dBearing1) && isSet(m_dDist) ? true : noResult();
+}
+
+bool COGOTaskDataC::calcTraverse()
+{
+    double e2 = m_dE1 + m_dDist * std::sin(m_dBearing1);
+    double n2 = m_dN1 + m_dDist * std::cos(m_dBearing1);
+    const double direction = m_dOffset > 0.0 ? m_dBearing1 + HALF_PI : m_dBearing1 - HALF_PI;
+    n2 += std::fabs(m_dOffset) * std::cos(direction);
+    e2 += std::fabs(m_dOffset) * std::sin(direction);
+    m_dE2 = result(e2);
+    m_dN2 = result(n2);
+    return isPointSet(m_dE2, m_dN2) ? true : noResult();
+}
+
+bool COGOTaskDataC::calcBearingBearing()
+{
+    auto slope = [](double i_dAngle) {
+        const bool bNorthSouth =
+            std::fabs(i_dAngle - HALF_PI) < ANGLE_EPSILON || std::fabs(i_dAngle - THREE_HALF_PI) < ANGLE_EPSILON;
+        return bNorthSouth ? VERTICAL_SLOPE : std::tan(i_dAngle);
+    };
+    const double m1 = slope(wrap(HALF_PI - m_dBearing1));
+    const double m2 = slope(wrap(HALF_PI - m_dBearing2));
+    // Parallel lines meet nowhere; dividing by their difference would leave
+    // a huge or no number in point 3.
+    if (!(std::fabs(m1 - m2) >= ANGLE_EPSILON)) {
+        unsetPoint(m_dE3, m_dN3);
+        return noResult();
+    }
+    double x = 0.0;
+    double y = 0.0;
+    if (m1 > VERTICAL_LIMIT) {
+        x = m_dE1;
+        y = m_dN2 + m2 * (x - m_dE2);
+    } else {
+        x = (m_dN2 - m_dN1 + m1 * m_dE1 - m2 * m_dE2) / (m1 - m2);
+        y = m_dN1 + m1 * (x - m_dE1);
+    }
+    // Kept also when it lies behind a start point.
+    m_dE3 = result(x);
+    m_dN3 = result(y);
+    if (!isPointSet(m_dE3, m_dN3) || !isAhead(m_dE1, m_dN1, m_dBearing1, m_dE3, m_dN3) ||
+        !isAhead(m_dE2, m_dN2, m_dBearing2, m_dE3, m_dN3)) {
+        return noResult();
+    }
+    return true;
+}
+
+bool COGOTaskDataC::calcBearingDistance()
+{
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    // The sine of the angle at point 2 between the line and the radius to a
+    // solution; a circle of no radius has none.
+    double s = m_dDist2 != 0.0 ? (std::cos(m_dBearing1) * dE - std::sin(m_dBearing1) * dN) / m_dDist2 : UNSET;
+    if (s > TANGENT_LOW && s < TANGENT_HIGH) {
+        s = 1.0;
+    } else if (s > -TANGENT_HIGH && s < -TANGENT_LOW) {
+        s = -1.0;
+    }
+    if (!(s >= -1.0 && s <= 1.0)) {
+        unsetPoint(m_dE3, m_dN3);
+        unsetPoint(m_dE4, m_dN4);
+        return noResult();
+    }
+    const double f = wrap(std::asin(s));
+    m_dE3 = result(m_dE2 + m_dDist2 * std::sin(f + m_dBearing1 + PI));
+    m_dN3 = result(m_dN2 + m_dDist2 * std::cos(f + m_dBearing1 + PI));
+    m_dE4 = result(m_dE2 + m_dDist2 * std::sin(m_dBearing1 - f));
+    m_dN4 = result(m_dN2 + m_dDist2 * std::cos(m_dBearing1 - f));
+    if (!isPointSet(m_dE3, m_dN3) || !isAhead(m_dE1, m_dN1, m_dBearing1, m_dE3, m_dN3)) {
+        unsetPoint(m_dE3, m_dN3);
+    }
+    if (!isPointSet(m_dE4, m_dN4) || !isAhead(m_dE1, m_dN1, m_dBearing1, m_dE4, m_dN4)) {
+        unsetPoint(m_dE4, m_dN4);
+    }
+    if (!isPointSet(m_dE3, m_dN3) && isPointSet(m_dE4, m_dN4)) {
+        m_dE3 = m_dE4;
+        m_dN3 = m_dN4;
+        unsetPoint(m_dE4, m_dN4);
+    }
+    if (std::fabs(m_dE3 - m_dE4) < SAME_SOLUTION && std::fabs(m_dN3 - m_dN4) < SAME_SOLUTION) {
+        unsetPoint(m_dE4, m_dN4);
+    }
+    return isPointSet(m_dE3, m_dN3) ? true : noResult();
+}
+
+bool COGOTaskDataC::calcDistanceDistance()
+{
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    const double t = bearing(dE, dN);
+    const double length = std::sqrt(dE * dE + dN * dN);
+    unsetPoint(m_dE3, m_dN3);
+    unsetPoint(m_dE4, m_dN4);
+    // Circles around one point, of no radius, or too far apart to meet.
+    if (length * m_dDist1 == 0.0 || m_dDist1 + m_dDist2 < length) {
+        return noResult();
+    }
+    const double c = (m_dDist1 * m_dDist1 + length * length - m_dDist2 * m_dDist2) / (length * 2.0 * m_dDist1);
+    if (!(std::fabs(c) <= 1.0)) {
+        return noResult();
+    }
+    const double g = std::acos(c);
+    m_dE3 = result(m_dE1 + m_dDist1 * std::sin(t - g));
+    m_dN3 = result(m_dN1 + m_dDist1 * std::cos(t - g));
+    m_dE4 = result(m_dE1 + m_dDist1 * std::sin(t + g));
+    m_dN4 = result(m_dN1 + m_dDist1 * std::cos(t + g));
+    if (m_dE3 == m_dE4 && m_dN3 == m_dN4) {
+        unsetPoint(m_dE4, m_dN4);
+    }
+    return isPointSet(m_dE3, m_dN3) || isPointSet(m_dE4, m_dN4) ? true : noResult();
+}
+
+bool COGOTaskDataC::calcFourPoint()
+{
+    unsetPoint(m_dE5, m_dN5);
+    if (!isPointSet(m_dE1, m_dN1) || !isPointSet(m_dE2, m_dN2) || !isPointSet(m_dE3, m_dN3) ||
+        !isPointSet(m_dE4, m_dN4)) {
+        return false;
+    }
+    if ((m_dE1 == m_dE2 && m_dN1 == m_dN2) || (m_dE3 == m_dE4 && m_dN3 == m_dN4)) {
+        return false;
+    }
+    // Reduced to the centroid, so that large coordinates keep their digits.
+    const double mE = (m_dE1 + m_dE2 + m_dE3 + m_dE4) * 0.25;
+    const double mN = (m_dN1 + m_dN2 + m_dN3 + m_dN4) * 0.25;
+    const double x1 = m_dE1 - mE;
+    const double y1 = m_dN1 - mN;
+    const double x2 = m_dE2 - mE;
+    const double y2 = m_dN2 - mN;
+    const double x3 = m_dE3 - mE;
+    const double y3 = m_dN3 - mN;
+    const double x4 = m_dE4 - mE;
+    const double y4 = m_dN4 - mN;
+    const double det = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4);
+    if (det == 0.0) {
+        return false;
+    }
+    const double a = x1 * y2 - y1 * x2;
+    const double b = x3 * y4 - y3 * x4;
+    const double e5 = mE + (a * (x3 - x4) - b * (x1 - x2)) / det;
+    const double n5 = mN + (a * (y3 - y4) - b * (y1 - y2)) / det;
+    if (!isPointSet(e5, n5)) {
+        return false;
+    }
+    m_dE5 = e5;
+    m_dN5 = n5;
+    return true;
+}
+
+bool COGOTaskDataC::calcDistanceOffset()
+{
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    const double t = bearing(dE, dN);
+    double e4 = 0.0;
+    double n4 = 0.0;
+    double distance = 0.0;
+    double offset = 0.0;
+    if (t == 0.0) {
+        n4 = m_dN3;
+        e4 = m_dE1;
+        distance = std::fabs(n4 - m_dN1);
+        offset = std::fabs(e4 - m_dE3);
+    } else if (t - HALF_PI == 0.0) {
+        n4 = m_dN1;
+        e4 = m_dE3;
+        distance = std::fabs(e4 - m_dE1);
+        offset = std::fabs(n4 - m_dN3);
+    } else {
+        const double tanT = std::tan(t);
+        const double tanU = std::tan(t - HALF_PI);
+        n4 = (m_dE3 - m_dE1 + tanT * m_dN1 - tanU * m_dN3) / (tanT - tanU);
+        e4 = (m_dE1 / tanT + (m_dN3 - m_dN1) - m_dE3 / tanU) / (1.0 / tanT - 1.0 / tanU);
+        distance = std::sqrt((n4 - m_dN1) * (n4 - m_dN1) + (e4 - m_dE1) * (e4 - m_dE1));
+        offset = std::sqrt((n4 - m_dN3) * (n4 - m_dN3) + (e4 - m_dE3) * (e4 - m_dE3));
+    }
+    // Left of the line is negative.
+    const double r = std::fmod(bearing(m_dE3 - m_dE1, m_dN3 - m_dN1) - t + TWO_PI, TWO_PI);
+    if (r > PI && offset > 0.0) {
+        offset = -offset;
+    }
+    // Behind point 1 is negative.
+    if (!isAhead(m_dE1, m_dN1, t, e4, n4)) {
+        distance = -distance;
+    }
+    if (std::tan(t) == std::tan(t - HALF_PI) || (m_dE1 == m_dE2 && m_dN1 == m_dN2)) {
+        e4 = UNSET;
+    }
+    m_dE4 = result(e4);
+    m_dN4 = result(n4);
+    m_dDist = result(distance);
+    m_dOffset = result(offset);
+    return isPointSet(m_dE4, m_dN4) && !(dE == 0.0 && dN == 0.0) ? true : noResult();
+}
+
+bool COGOTaskDataC::calcPointFromDistanceOffset()
+{
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    const double t = std::atan2(dE, dN) + TWO_PI;
+    const double r = std::sqrt(m_dDist * m_dDist + m_dOffset * m_dOffset);
+    const double g = std::atan2(m_dOffset, m_dDist);
+    const double h = std::fmod(t + g + TWO_PI, TWO_PI);
+    m_dN3 = result(m_dN1 + r * std::cos(h));
+    m_dE3 = result(m_dE1 + r * std::sin(h));
+    return isPointSet(m_dE3, m_dN3) && !(dE == 0.0 && dN == 0.0) ? true : noResult();
+}
+
+bool COGOTaskDataC::calcExtension()
+{
+    // Only from a line point with a position: an id that names neither
+    // point, or a point picked without coordinates, gives no extension.
+    const bool bFromPoint1 = m_extenPtId == m_ptId1;
+    const bool bFromPoint2 = !bFromPoint1 && m_extenPtId == m_ptId2;
+    if ((!bFromPoint1 && !bFromPoint2) || !isPointSet(m_dE1, m_dN1) || !isPointSet(m_dE2, m_dN2)) {
+        return noResult();
+    }
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    const double t = bearing(dE, dN);
+    const double baseE = bFromPoint1 ? m_dE1 : m_dE2;
+    const double baseN = bFromPoint1 ? m_dN1 : m_dN2;
+    m_dN3 = result(baseN + m_dDist * std::cos(t));
+    m_dE3 = result(baseE + m_dDist * std::sin(t));
+    return isPointSet(m_dE3, m_dN3) && !(dE == 0.0 && dN == 0.0) ? true : noResult();
+}

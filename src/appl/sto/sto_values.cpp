@@ -1,0 +1,26 @@
+#include "appl/sto/sto_values.h"
+
+#include "appl/com/com_meas.h"
+#include "lib_mmi/olmetiwrp.h"
+
+namespace sto {
+
+bool readValue(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
+{
+    double display = HUGE_VAL;
+    double value = HUGE_VAL;
+    const bool bOk = olmetGetSysDouble(i_id, i_mode, &display, &value) == RC_OK;
+    o_value = bOk ? value : HUGE_VAL;
+    return bOk;
+}
+
+bool readValueRetry(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
+{
+    double display = HUGE_VAL;
+    double value = HUGE_VAL;
+    const bool bOk = getDoubleValueRetry(static_cast<std::int16_t>(i_id), i_mode, &display, &value) == RC_OK;
+    o_value = bOk ? value : HUGE_VAL;
+    return bOk;
+}
+
+} // namespace sto

@@ -1,0 +1,1021 @@
+#include "appl/trv/trv_glob.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "appl/com/com_meas.h"
+#include "appl/trv/trv_geo.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+// System values.
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_SLOPE = 31;
+constexpr std::uint16_t SYS_HORIZ = 32;
+constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
+constexpr std::uint16_t SYS_PRISM_CONST = 58;
+constexpr std::uint16_t SYS_TARGET_E = 81;
+constexpr std::uint16_t SYS_TARGET_N = 82;
+constexpr std::uint16_t SYS_TARGET_H = 83;
+constexpr std::uint16_t SYS_STN_E = 84;
+constexpr std::uint16_t SYS_STN_N = 85;
+constexpr std::uint16_t SYS_STN_H = 86;
+constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
+constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
+constexpr std::uint16_t SYS_HZ_DIR = 121;
+constexpr std::uint16_t SYS_FACE = 122;
+constexpr std::uint16_t SYS_PRISM_TYPE = 130;
+constexpr std::uint16_t SYS_BKSGT_E = 424;
+constexpr std::uint16_t SYS_BKSGT_N = 425;
+constexpr std::uint16_t SYS_BKSGT_H = 429;
+constexpr std::uint16_t SYS_HZ_CORR = 433;
+constexpr std::uint16_t SYS_PPM = 522;
+constexpr std::uint16_t SYS_PPM_TERM_A = 523;
+constexpr std::uint16_t SYS_PPM_TERM_B = 524;
+constexpr std::uint16_t SYS_REFR_COEFF = 538;
+constexpr std::uint16_t SYS_STN_ID = 912;
+constexpr std::uint16_t SYS_JOB_NAME = 913;
+
+// Read modes: the working value, and the second reading of the measured
+// ones.
+constexpr std::int16_t READ_WORKING = 22;
+constexpr std::int16_t READ_SECOND = 23;
+
+constexpr double TEN_FULL_CIRCLES = 10.0 * TRV_2PI;
+
+bool isSet(double i_dValue)
+{
+    return i_dValue < HUGE_VAL;
+}
+
+// A measured value: unset, and false, when the instrument does not answer
+// RC_OK.
+bool readMeas(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    if (getDoubleValueRetry(static_cast<std::int16_t>(i_id), i_mode, &display, &value) != RC_OK) {
+        o_value = HUGE_VAL;
+        return false;
+    }
+    o_value = value;
+    return true;
+}
+
+// A value that must be readable: a failure is a fault of the instrument.
+void readRequired(std::uint16_t i_id, double& o_value)
+{
+    QUARLO_ASSERT(readMeas(i_id, READ_WORKING, o_value));
+}
+
+std::int16_t readShort(std::uint16_t i_id, std::int16_t i_fallback)
+{
+    std::int16_t value = i_fallback;
+    if (!QUARLO_ASSERT(RC_OK == olmetGetSysShort(i_id, &value))) {
+        value = i_fallback;
+    }
+    return value;
+}
+
+double oriented(double i_angHz, double i_angCorr)
+{
+    if (!isSet(i_angHz) || !isSet(i_angCorr)) {
+        return HUGE_VAL;
+    }
+    double angle = i_angHz + i_angCorr;
+    trvNormAngle(&angle);
+    return angle;
+}
+
+// Writes the point's E, N, H to three values; stops at the first failure.
+RcT writeCoords(const FSPointDataC& i_point, std::uint16_t i_idE, std::uint16_t i_idN, std::uint16_t i_idH)
+{
+    const std::uint16_t ids[] = {i_idE, i_idN, i_idH};
+    const double values[] = {i_point.getEast(), i_point.getNorth(), i_point.getHeight()};
+    for (int i = 0; i < 3; ++i) {
+        const RcT rc = olmetSetSysDouble(ids[i], values[i], 0);
+        QUARLO_ASSERT(RC_NOT_IMPL != rc);
+        if (rc != RC_OK) {
+            olmetBeepAlarm();
+            return rc;
+        }
+    }
+    return RC_OK;
+}
+
+RcT readCoords(FSPointDataC& o_point, std::uint16_t i_idE, std::uint16_t i_idN, std::uint16_t i_idH)
+{
+    const std::uint16_t ids[] = {i_idE, i_idN, i_idH};
+    void (FSPointDataC::*const setters[])(double) = {&FSPointDataC::setEast, &FSPointDataC::setNorth,
+                                                      &FSPointDataC::setHeight};
+    for (int i = 0; i < 3; ++i) {
+        double display = 0.0;
+        double value = HUGE_VAL;
+        const RcT rc = olmetGetSysDouble(ids[i], READ_WORKING, &display, &value);
+        QUARLO_ASSERT(RC_NOT_IMPL != rc);
+        if (rc != RC_OK) {
+            olmetBeepAlarm();
+            (o_point.*setters[i])(HUGE_VAL);
+            return rc;
+        }
+        (o_point.*setters[i])(value);
+    }
+    return RC_OK;
+}
+
+// Walks the live records of one type in the job from the newest back and
+// restores each into io_record; the first that matches is the result.
+template <class IteratorT, class RecordT, class MatchT>
+bool findNewest(const char* i_pJobName, RecordT& io_record, FSAddressC& io_recId, MatchT i_matches)
+{
+    IteratorT it;
+    it.start(i_pJobName, true);
+    const int nTotal = it.total();
+    for (int i = 0; i < nTotal; ++i) {
+        const FSAddressC address = it.current();
+        if (io_record.restore(address) && !io_record.isLogDeleted() && i_matches(io_record)) {
+            io_recId = address;
+            return io_recId.isValid();
+        }
+        it.prev();
+    }
+    return false;
+}
+
+// The raw observation of a face: type 1 in face I, type 2 in face II.
+bool isRawOfFace(const FSTrvMeasC& i_meas, std::int16_t i_sFace)
+{
+    return !i_meas.getIsDifference() && i_meas.getFace() == i_sFace &&
+           ((i_meas.getMeasType() == TrvMeasC::MEAS_MEASURED_1 && i_sFace == 0) ||
+            (i_meas.getMeasType() == TrvMeasC::MEAS_MEASURED_2 && i_sFace == 1));
+}
+
+alignas(std::max_align_t) unsigned char s_aucGlobalChunks[MemoryManagerC::storageSize(
+    sizeof(TrvGlobalC), TrvGlobalC::NOF_POOL_CHUNKS)];
+
+} // namespace
+
+constinit ClassPoolC TrvGlobalC::s_pool{"TrvGlobalC", s_aucGlobalChunks, static_cast<std::uint32_t>(sizeof(TrvGlobalC)),
+                                        TrvGlobalC::NOF_POOL_CHUNKS};
+
+TrvGlobalC* TrvGlobalC::s_pInstance = nullptr;
+
+TrvGlobalC::TrvGlobalC() : m_strSearchPattern("*")
+{
+    m_recIdCurrTrv.setInvalid();
+    m_recIdCurrStn.setInvalid();
+    m_recIdCurrTrvResult.setInvalid();
+    clearCycleHzCorrs();
+}
+
+TrvGlobalC::~TrvGlobalC() = default;
+
+TrvGlobalC* TrvGlobalC::getInstance()
+{
+    if (s_pInstance == nullptr) {
+        s_pInstance = new TrvGlobalC();
+    }
+    return s_pInstance;
+}
+
+void TrvGlobalC::deleteInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+bool TrvGlobalC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* TrvGlobalC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void TrvGlobalC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+void TrvGlobalC::init()
+{
+    QUARLO_ASSERT(readJobName());
+
+    m_angHzCorr = 0.0;
+    if (!QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORR, 0.0, 0))) {
+        m_angHzCorr = HUGE_VAL;
+    }
+    readMeas(SYS_HZ, READ_WORKING, m_angHz);
+    m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
+    readMeas(SYS_V, READ_WORKING, m_angV);
+    readMeas(SYS_HZ, READ_SECOND, m_angHz2);
+    for (double* pValue : {&m_angV2, &m_dstHoriz, &m_dstHoriz2, &m_dstHoriz2Copy, &m_dstSlope2, &m_dstSlope2Copy,
+                           &m_dstSlope, &m_dstHeightDiff, &m_dstHeightDiff2, &m_dstHeightDiff2Copy}) {
+        *pValue = HUGE_VAL;
+    }
+    readStnValues();
+    m_dEast = m_dStnEast;
+    m_dNorth = m_dStnNorth;
+    m_dHeight = m_dStnHeight;
+    readSettings();
+
+    // The face must be one of the two; it is read again with each
+    // measurement.
+    const std::int16_t face = readShort(SYS_FACE, 0);
+    if (face != 0 && face != 1) {
+        QUARLO_ASSERT(false);
+    }
+    switch (readShort(SYS_HZ_DIR, 0)) {
+    case 0:
+        m_bIsHzDirDefault = true;
+        break;
+    case 1:
+        m_bIsHzDirDefault = false;
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+void TrvGlobalC::reset()
+{
+    m_bIsTrvDefined = false;
+    m_bIsTrvClosed = false;
+    m_bIsTrvAdjusted = false;
+    m_bIsStnOccupied = false;
+    m_bIsNewStn = false;
+    m_bIsStnOriented = false;
+    m_bIsStnFinished = true;
+    m_sCurrTgNo = -1;
+    m_sCurrCycleNo = -1;
+    m_sCycleNum = 0;
+    clearAllMeasRecIds();
+    clearCycleHzCorrs();
+}
+
+bool TrvGlobalC::readMeasValues()
+{
+    bool bOk = true;
+    double display = 0.0;
+    m_angHzCorr = HUGE_VAL;
+    if (olmetGetSysDouble(SYS_HZ_CORR, READ_WORKING, &display, &m_angHzCorr) != RC_OK) {
+        m_angHzCorr = HUGE_VAL;
+        bOk = false;
+    }
+    bOk = readMeas(SYS_HZ, READ_WORKING, m_angHz) && bOk;
+    // The correction in force in this cycle; between traverses there is no
+    // current cycle and nothing to record.
+    if (m_sCurrCycleNo >= 0 && m_sCurrCycleNo < NOF_CYCLES) {
+        m_angHzCorrOfCycle[m_sCurrCycleNo] = m_angHzCorr;
+    }
+    m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
+    bOk = readMeas(SYS_V, READ_WORKING, m_angV) && bOk;
+    bOk = readMeas(SYS_SLOPE, READ_WORKING, m_dstSlope) && bOk;
+    bOk = readMeas(SYS_HZ, READ_SECOND, m_angHz2) && bOk;
+    bOk = readMeas(SYS_V, READ_SECOND, m_angV2) && bOk;
+    bOk = readMeas(SYS_SLOPE, READ_SECOND, m_dstSlope2) && bOk;
+    m_dstSlope2Copy = m_dstSlope2;
+    bOk = readMeas(SYS_HORIZ, READ_WORKING, m_dstHoriz) && bOk;
+    bOk = readMeas(SYS_HORIZ, READ_SECOND, m_dstHoriz2) && bOk;
+    m_dstHoriz2Copy = m_dstHoriz2;
+    bOk = readMeas(SYS_HEIGHT_DIFF, READ_WORKING, m_dstHeightDiff) && bOk;
+    bOk = readMeas(SYS_HEIGHT_DIFF, READ_SECOND, m_dstHeightDiff2) && bOk;
+    m_dstHeightDiff2Copy = m_dstHeightDiff2;
+    bOk = readMeas(SYS_TARGET_E, READ_WORKING, m_dEast) && bOk;
+    bOk = readMeas(SYS_TARGET_N, READ_WORKING, m_dNorth) && bOk;
+    bOk = readMeas(SYS_TARGET_H, READ_WORKING, m_dHeight) && bOk;
+    return bOk;
+}
+
+void TrvGlobalC::readSettings()
+{
+    readRequired(SYS_REFL_HEIGHT, m_dstReflHeight);
+    readRequired(SYS_PPM, m_dPpm);
+    readRequired(SYS_PPM_TERM_A, m_dPpmTermA);
+    readRequired(SYS_PPM_TERM_B, m_dPpmTermB);
+    readRequired(SYS_PRISM_CONST, m_dstPrismConst);
+    readRequired(SYS_REFR_COEFF, m_dRefrCoeff);
+    m_sPrismType = readShort(SYS_PRISM_TYPE, -1);
+}
+
+bool TrvGlobalC::readSettingValues()
+{
+    readSettings();
+    m_bIsFaceI = readShort(SYS_FACE, 0) == 0;
+    m_bIsHzDirDefault = readShort(SYS_HZ_DIR, 0) == 0;
+    return true;
+}
+
+bool TrvGlobalC::readSettingAndMeasValues()
+{
+    readSettingValues();
+    return readMeasValues();
+}
+
+bool TrvGlobalC::readStnValues()
+{
+    readRequired(SYS_STN_E, m_dStnEast);
+    readRequired(SYS_STN_N, m_dStnNorth);
+    readRequired(SYS_STN_H, m_dStnHeight);
+    readRequired(SYS_INSTR_HEIGHT, m_dstInstrHeight);
+    return true;
+}
+
+bool TrvGlobalC::readJobName()
+{
+    char szName[TEXT_SIZE] = {};
+    if (olmetGetSysString(SYS_JOB_NAME, szName) != RC_OK) {
+        m_strJobName[0] = '\0';
+        return false;
+    }
+    FSItemC::copyText(m_strJobName, szName);
+    return true;
+}
+
+bool TrvGlobalC::refreshJobData(FSRecordC* io_pRec1, FSRecordC* io_pRec2, FSRecordC* io_pRec3)
+{
+    bool bOk = QUARLO_ASSERT(readJobName());
+    bOk = bOk && readMeasValues();
+    bOk = bOk && readSettingValues();
+    bOk = bOk && readStnValues();
+    for (FSRecordC* pRecord : {io_pRec1, io_pRec2, io_pRec3}) {
+        if (pRecord != nullptr) {
+            pRecord->setJobName(m_strJobName);
+        }
+    }
+    return bOk;
+}
+
+bool TrvGlobalC::isMeasValid() const
+{
+    return isSet(m_angHzCorr) && isSet(m_angHzCorrected) && isSet(m_angHz) && isSet(m_angV);
+}
+
+RcT TrvGlobalC::setStnCoords(const FSPointDataC& i_point)
+{
+    return writeCoords(i_point, SYS_STN_E, SYS_STN_N, SYS_STN_H);
+}
+
+RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
+{
+    return writeCoords(i_point, SYS_BKSGT_E, SYS_BKSGT_N, SYS_BKSGT_H);
+}
+
+RcT TrvGlobalC::getStnCoords(FSPointDataC& o_point)
+{
+    return readCoords(o_point, SYS_STN_E, SYS_STN_N, SYS_STN_H);
+}
+
+RcT TrvGlobalC::getBkSgtCoords(FSPointDataC& o_point)
+{
+    return readCoords(o_point, SYS_BKSGT_E, SYS_BKSGT_N, SYS_BKSGT_H);
+}
+
+bool TrvGlobalC::extractTrv(FSTrvInformationC& io_fsTrv, FSAddressC& io_recIdTrv, std::int16_t i_sTrvNo)
+{
+    FSTrvInformationIteratorC it;
+    it.start(m_strJobName, true);
+    if (it.total() <= 0) {
+        return false;
+    }
+    if (i_sTrvNo >= 0 &&
+        findNewest<FSTrvInformationIteratorC>(m_strJobName, io_fsTrv, io_recIdTrv,
+                                              [i_sTrvNo](const FSTrvInformationC& i_trv) {
+                                                  return i_trv.getTrvNo() == i_sTrvNo;
+                                              })) {
+        return true;
+    }
+    // No traverse of that number: the newest one.
+    io_recIdTrv = it.current();
+    QUARLO_ASSERT(io_recIdTrv.isValid());
+    io_fsTrv.restore(io_recIdTrv);
+    QUARLO_ASSERT(io_fsTrv.getItemType() == FSItemC::FS_TRV_INFORMATION);
+    return io_recIdTrv.isValid();
+}
+
+bool TrvGlobalC::extractStn(FSTrvStationInfoC& io_fsStn, FSAddressC& io_recIdStn, std::int16_t i_sTrvNo,
+                            std::int16_t i_sStnNo)
+{
+    if (i_sTrvNo < 0) {
+        io_fsStn.clear();
+        return false;
+    }
+    FSTrvStationInfoIteratorC it;
+    it.start(m_strJobName, true);
+    if (it.total() <= 0) {
+        return false;
+    }
+    if (i_sStnNo >= 0 &&
+        findNewest<FSTrvStationInfoIteratorC>(m_strJobName, io_fsStn, io_recIdStn,
+                                              [i_sTrvNo, i_sStnNo](const FSTrvStationInfoC& i_stn) {
+                                                  return i_stn.getTrvNo() == i_sTrvNo && i_stn.getStnNo() == i_sStnNo;
+                                              })) {
+        return true;
+    }
+    if (findNewest<FSTrvStationInfoIteratorC>(
+            m_strJobName, io_fsStn, io_recIdStn,
+            [i_sTrvNo](const FSTrvStationInfoC& i_stn) { return i_stn.getTrvNo() == i_sTrvNo; })) {
+        return true;
+    }
+    io_fsStn.clear();
+    return false;
+}
+
+bool TrvGlobalC::findStnAdjResult(std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_pPtId,
+                                  FSTrvMeasC& io_meas, FSAddressC& io_recId)
+{
+    return findNewest<FSTrvMeasIteratorC>(m_strJobName, io_meas, io_recId, [&](const FSTrvMeasC& i_meas) {
+        return i_meas.getTrvNo() == i_sTrvNo && i_meas.getStnNo() == i_sStnNo &&
+               std::strcmp(i_meas.getPtId(), i_pPtId) == 0 &&
+               i_meas.getMeasType() == TrvMeasC::MEAS_STN_ADJ_RES && i_meas.getIsDifference();
+    });
+}
+
+bool TrvGlobalC::findRawMeasByPtId(std::int16_t i_sTrvNo, std::int16_t i_sStnNo, std::int16_t i_sCycleNo,
+                                   std::int16_t i_sFace, const char* i_pPtId, FSTrvMeasC& io_meas,
+                                   FSAddressC& io_recId)
+{
+    return findNewest<FSTrvMeasIteratorC>(m_strJobName, io_meas, io_recId, [&](const FSTrvMeasC& i_meas) {
+        return i_meas.getTrvNo() == i_sTrvNo && i_meas.getStnNo() == i_sStnNo &&
+               i_meas.getCycleNo() == i_sCycleNo && std::strcmp(i_meas.getPtId(), i_pPtId) == 0 &&
+               isRawOfFace(i_meas, i_sFace);
+    });
+}
+
+bool TrvGlobalC::findRawMeasByTgNo(std::int16_t i_sTrvNo, std::int16_t i_sStnNo, std::int16_t i_sCycleNo,
+                                   std::int16_t i_sFace, std::int16_t i_sTgNo, FSTrvMeasC& io_meas,
+                                   FSAddressC& io_recId)
+{
+    return findNewest<FSTrvMeasIteratorC>(m_strJobName, io_meas, io_recId, [&](const FSTrvMeasC& i_meas) {
+        return i_meas.getTrvNo() == i_sTrvNo && i_meas.getStnNo() == i_sStnNo &&
+               i_meas.getCycleNo() == i_sCycleNo && i_meas.getTgNo() == i_sTgNo && isRawOfFace(i_meas, i_sFace);
+    });
+}
+
+bool TrvGlobalC::findClosureResult(std::int16_t i_sTrvNo, FSTrvClosureResultC& io_result, FSAddressC& io_recId)
+{
+    return findNewest<FSTrvClosureResultIteratorC>(
+        m_strJobName, io_result, io_recId,
+        [i_sTrvNo](const FSTrvClosureResultC& i_result) { return i_result.getTrvNo() == i_sTrvNo; });
+}
+
+const char* TrvGlobalC::currentTgId() const
+{
+    if (m_sCurrTgNo < 0 || m_sCurrTgNo >= NOF_TARGETS) {
+        return "";
+    }
+    return m_fsCurrStn.getTgId()[m_sCurrTgNo];
+}
+
+void TrvGlobalC::fillRawMeas(FSTrvMeasC& io_meas)
+{
+    readMeasValues();
+    QUARLO_ASSERT(m_recIdCurrStn.isValid());
+    QUARLO_ASSERT(m_sCurrTgNo >= 0 && m_sCurrTgNo < NOF_TARGETS);
+
+    io_meas.setJobName(m_strJobName);
+    io_meas.setIsDifference(false);
+    io_meas.setTrvNo(m_sCurrTrvNr);
+    io_meas.setStnNo(m_sCurrStnNr);
+    io_meas.setTgNo(m_sCurrTgNo);
+    io_meas.setCycleNo(m_sCurrCycleNo);
+    io_meas.setFace(m_sCurrFace);
+    io_meas.setPtId(currentTgId());
+    io_meas.setHz(m_angHzCorrected);
+    io_meas.setV(m_angV);
+    io_meas.setSlopeDist(m_dstSlope2);
+    io_meas.setHorizDist(m_dstHoriz);
+    io_meas.setReflectorHeight(m_dstReflHeight);
+    io_meas.setEast(m_dEast);
+    io_meas.setNorth(m_dNorth);
+    io_meas.setHeight(m_dHeight);
+    switch (m_sCurrFace) {
+    case 0:
+        io_meas.setMeasType(TrvMeasC::MEAS_MEASURED_1);
+        break;
+    case 1:
+        io_meas.setMeasType(TrvMeasC::MEAS_MEASURED_2);
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+void TrvGlobalC::clearStnResult(TrvStnResultC& io_result)
+{
+    io_result.m_strJobName[0] = '\0';
+    io_result.m_strStnId[0] = '\0';
+    io_result.m_sTrvNo = -1;
+    io_result.m_sStnNo = -1;
+    for (TrvMeasC& entry : io_result.m_MeasResult) {
+        // Flag and type first, so that every later step keeps the entry valid.
+        entry.setIsDifference(true);
+        entry.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+        entry.setCycleNo(-1);
+        entry.setJobName("");
+        entry.setTrvNo(-1);
+        entry.setStnNo(-1);
+        entry.setTgNo(-1);
+        entry.setPtId("");
+        for (void (TrvMeasC::*pSetter)(double) :
+             {&TrvMeasC::setReflectorHeight, &TrvMeasC::setHz, &TrvMeasC::setV, &TrvMeasC::setHorizDist,
+              &TrvMeasC::setSlopeDist, &TrvMeasC::setEast, &TrvMeasC::setNorth, &TrvMeasC::setHeight}) {
+            (entry.*pSetter)(HUGE_VAL);
+        }
+        entry.setFace(0);
+    }
+}
+
+void TrvGlobalC::clearCycleFaceRecIds(std::int16_t i_sCycleNo, std::int16_t i_sFace)
+{
+    if (!QUARLO_ASSERT(i_sCycleNo >= 0 && i_sCycleNo < NOF_CYCLES && i_sFace >= 0 && i_sFace < NOF_FACES)) {
+        return;
+    }
+    for (TrvMeasRecIdC(&target)[NOF_FACES] : m_measRecIds[i_sCycleNo]) {
+        target[i_sFace].getRecId().setInvalid();
+        target[i_sFace].setMeasured(false);
+    }
+}
+
+void TrvGlobalC::clearCycleRecIds(std::int16_t i_sCycleNo)
+{
+    for (std::int16_t face = 0; face < NOF_FACES; ++face) {
+        clearCycleFaceRecIds(i_sCycleNo, face);
+    }
+}
+
+void TrvGlobalC::clearAllMeasRecIds()
+{
+    for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+        clearCycleRecIds(cycle);
+    }
+}
+
+void TrvGlobalC::clearCycleHzCorr(std::int16_t i_sCycleNo)
+{
+    if (QUARLO_ASSERT(i_sCycleNo >= 0 && i_sCycleNo < NOF_CYCLES)) {
+        m_angHzCorrOfCycle[i_sCycleNo] = HUGE_VAL;
+    }
+}
+
+void TrvGlobalC::clearCycleHzCorrs()
+{
+    for (double& corr : m_angHzCorrOfCycle) {
+        corr = HUGE_VAL;
+    }
+}
+
+void TrvGlobalC::selectNewestTrv(FSTrvInformationC& io_fsTrv, FSAddressC& io_recIdTrv)
+{
+    if (extractTrv(io_fsTrv, io_recIdTrv, -1)) {
+        m_recIdCurrTrv = io_recIdTrv;
+        m_sCurrTrvNr = io_fsTrv.getTrvNo();
+    } else {
+        io_fsTrv.clear();
+    }
+}
+
+double TrvGlobalC::getAngleDiff(double i_angA, double i_angB) const
+{
+    if (!isSet(i_angA) || !isSet(i_angB)) {
+        return HUGE_VAL;
+    }
+    return std::fmod(i_angB - i_angA + TEN_FULL_CIRCLES, TRV_2PI);
+}
+
+void TrvGlobalC::clearClosureResult(FSTrvClosureResultC& io_result)
+{
+    io_result.clear();
+    io_result.setNumStations(0);
+    io_result.setLinearRatio(0);
+    io_result.setThirdRatio(0);
+}
+
+void TrvGlobalC::fillStnCoords(FSTrvStationInfoC& io_fsStn)
+{
+    readStnValues();
+    char szStnId[TEXT_SIZE] = {};
+    if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK) {
+        szStnId[0] = '\0';
+    }
+    io_fsStn.setStnId(szStnId);
+    io_fsStn.setInstrHeight(m_dstInstrHeight);
+    io_fsStn.setStnEast(m_dStnEast);
+    io_fsStn.setStnNorth(m_dStnNorth);
+    io_fsStn.setStnHeight(m_dStnHeight);
+}
+
+bool TrvGlobalC::isTgSameAsFirst(std::int16_t i_sTgNo) const
+{
+    if (!m_recIdCurrStn.isValid() || i_sTgNo < 0 || i_sTgNo >= NOF_TARGETS) {
+        return false;
+    }
+    return std::strcmp(m_fsCurrStn.getTgId()[i_sTgNo], m_fsCurrStn.getTgId()[0]) == 0;
+}
+
+bool TrvGlobalC::isStnDefined() const
+{
+    char szStnId[TEXT_SIZE] = {};
+    if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK || szStnId[0] == '\0') {
+        return false;
+    }
+    return std::strpbrk(szStnId, "*?") == nullptr && isSet(m_dStnEast) && isSet(m_dStnNorth);
+}
+
+// ---------------------------------------------------------------- observation tests
+
+namespace {
+
+constexpr int FACE_I = 0;
+constexpr int FACE_II = 1;
+// A face pair points in opposite directions within one degree.
+constexpr double FACE_PAIR_MIN = TRV_PI * 179.0 / 180.0;
+constexpr double FACE_PAIR_MAX = TRV_PI * 181.0 / 180.0;
+
+// The face-II reading turned by half a circle.
+double turned(double i_angHz)
+{
+    return i_angHz - TRV_PI >= 0.0 ? i_angHz - TRV_PI : i_angHz + TRV_PI;
+}
+
+double normSmall(double i_angle)
+{
+    trvNormSmallAngle(&i_angle);
+    return i_angle;
+}
+
+double norm(double i_angle)
+{
+    trvNormAngle(&i_angle);
+    return i_angle;
+}
+
+// Running extremes of a test with the index where each was found.
+struct SpreadS {
+    double m_max = -TRV_2PI;
+    double m_min = TRV_2PI;
+
+    // True for each bound that i_value moves.
+    std::pair<bool, bool> add(double i_value)
+    {
+        const bool bMax = i_value > m_max;
+        const bool bMin = i_value < m_min;
+        m_max = bMax ? i_value : m_max;
+        m_min = bMin ? i_value : m_min;
+        return {bMax, bMin};
+    }
+    bool isWithin(double i_tol) const { return m_max - m_min < i_tol; }
+};
+
+} // namespace
+
+bool TrvGlobalC::isMeasured(int i_cycle, int i_tg, int i_face) const
+{
+    return m_measRecIds[i_cycle][i_tg][i_face].isMeasured();
+}
+
+bool TrvGlobalC::readObservation(int i_cycle, int i_tg, int i_face, ObservationS& o_obs) const
+{
+    const std::unique_ptr<FSTrvMeasC> pMeas(new FSTrvMeasC());
+    if (pMeas == nullptr || !pMeas->restore(m_measRecIds[i_cycle][i_tg][i_face].getRecId())) {
+        return false;
+    }
+    o_obs.m_sTrvNo = pMeas->getTrvNo();
+    o_obs.m_sStnNo = pMeas->getStnNo();
+    o_obs.m_sTgNo = pMeas->getTgNo();
+    FSItemC::copyText(o_obs.m_strPtId, pMeas->getPtId());
+    o_obs.m_angHz = pMeas->getHz();
+    o_obs.m_angV = pMeas->getV();
+    o_obs.m_dstHoriz = pMeas->getHorizDist();
+    o_obs.m_dstSlope = pMeas->getSlopeDist();
+    o_obs.m_dstReflHeight = pMeas->getReflectorHeight();
+    return true;
+}
+
+bool TrvGlobalC::readHz(int i_cycle, int i_tg, int i_face, double& o_angHz) const
+{
+    o_angHz = HUGE_VAL;
+    if (!isMeasured(i_cycle, i_tg, i_face)) {
+        return true;
+    }
+    ObservationS obs;
+    if (!readObservation(i_cycle, i_tg, i_face, obs)) {
+        return false;
+    }
+    o_angHz = obs.m_angHz;
+    return true;
+}
+
+bool TrvGlobalC::readTrvInfo(TrvInfoS& o_info) const
+{
+    const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
+    if (!QUARLO_ASSERT(pTrv != nullptr && pTrv->restore(m_recIdCurrTrv))) {
+        return false;
+    }
+    o_info.m_sNumCycles = pTrv->getNumCycles();
+    o_info.m_angStartAzimuth = pTrv->getStartAzimuth();
+    o_info.m_angTol2C = pTrv->getTol2C();
+    o_info.m_angTol2X = pTrv->getTol2X();
+    o_info.m_angTolRound = pTrv->getTolRound();
+    o_info.m_angTolCycles = pTrv->getTolCycles();
+    o_info.m_angTolVCycles = pTrv->getTolVCycles();
+    return true;
+}
+
+bool TrvGlobalC::readStnInfo(std::int16_t& o_sTgNum, double& o_dstInstrHeight) const
+{
+    const std::unique_ptr<FSTrvStationInfoC> pStn(new FSTrvStationInfoC());
+    if (pStn == nullptr || !pStn->restore(m_recIdCurrStn)) {
+        return false;
+    }
+    o_sTgNum = pStn->getTgNum();
+    o_dstInstrHeight = pStn->getInstrHeight();
+    return true;
+}
+
+bool TrvGlobalC::checkFacePair(const std::int16_t& i_sTgNo, const std::int16_t& i_sCycleNo)
+{
+    if (!QUARLO_ASSERT(i_sTgNo >= 0 && i_sTgNo < NOF_TARGETS && i_sCycleNo >= 0 && i_sCycleNo < NOF_CYCLES)) {
+        return false;
+    }
+    double angHzI = HUGE_VAL;
+    double angHzII = HUGE_VAL;
+    if (!readHz(i_sCycleNo, i_sTgNo, FACE_I, angHzI) || !readHz(i_sCycleNo, i_sTgNo, FACE_II, angHzII)) {
+        return false;
+    }
+    if (!isSet(angHzI) || !isSet(angHzII)) {
+        return true;
+    }
+    const double diffHz = std::fabs(angHzI - angHzII);
+    return FACE_PAIR_MIN < diffHz && diffHz < FACE_PAIR_MAX;
+}
+
+bool TrvGlobalC::check2C(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std::int16_t& o_sTgMin,
+                         std::int16_t& o_sCycleMin)
+{
+    SpreadS spread;
+    for (std::int16_t tg = std::max<std::int16_t>(io_sTgNo, 0); tg < NOF_TARGETS; ++tg) {
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            if (!isMeasured(cycle, tg, FACE_I) || !isMeasured(cycle, tg, FACE_II)) {
+                continue;
+            }
+            double angHzI = HUGE_VAL;
+            double angHzII = HUGE_VAL;
+            if (!QUARLO_ASSERT(readHz(cycle, tg, FACE_I, angHzI) && readHz(cycle, tg, FACE_II, angHzII))) {
+                continue;
+            }
+            const double diffHz = angHzI - angHzII;
+            const auto [bMax, bMin] = spread.add(diffHz > 0.0 ? diffHz - TRV_PI : diffHz + TRV_PI);
+            if (bMax) {
+                io_sTgNo = tg;
+                o_sCycleMax = cycle;
+            }
+            if (bMin) {
+                o_sTgMin = tg;
+                o_sCycleMin = cycle;
+            }
+        }
+    }
+    TrvInfoS info;
+    return readTrvInfo(info) && spread.isWithin(info.m_angTol2C);
+}
+
+bool TrvGlobalC::check2X(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std::int16_t& o_sCycleMin)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info)) {
+        return false;
+    }
+    for (std::int16_t tg = std::max<std::int16_t>(io_sTgNo, 0); tg < NOF_TARGETS; ++tg) {
+        SpreadS spread;
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            ObservationS faceI;
+            ObservationS faceII;
+            if (!isMeasured(cycle, tg, FACE_I) || !isMeasured(cycle, tg, FACE_II) ||
+                !QUARLO_ASSERT(readObservation(cycle, tg, FACE_I, faceI) &&
+                               readObservation(cycle, tg, FACE_II, faceII))) {
+                continue;
+            }
+            const auto [bMax, bMin] = spread.add(faceI.m_angV + faceII.m_angV - TRV_2PI);
+            o_sCycleMax = bMax ? cycle : o_sCycleMax;
+            o_sCycleMin = bMin ? cycle : o_sCycleMin;
+        }
+        if (!spread.isWithin(info.m_angTol2X)) {
+            io_sTgNo = tg;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TrvGlobalC::checkRound(std::int16_t i_sCycleNo, std::int16_t i_sFace)
+{
+    TrvInfoS info;
+    std::int16_t sTgNum = 0;
+    double dstInstrHeight = HUGE_VAL;
+    if (!readTrvInfo(info) || !readStnInfo(sTgNum, dstInstrHeight) || sTgNum < 1 || sTgNum > NOF_TARGETS ||
+        i_sCycleNo < 0 || i_sCycleNo >= NOF_CYCLES || i_sFace < 0 || i_sFace >= NOF_FACES) {
+        return false;
+    }
+    double angHzFirst = HUGE_VAL;
+    double angHzLast = HUGE_VAL;
+    if (!readHz(i_sCycleNo, 0, i_sFace, angHzFirst) || !readHz(i_sCycleNo, sTgNum - 1, i_sFace, angHzLast)) {
+        return false;
+    }
+    if (!isSet(angHzFirst) || !isSet(angHzLast)) {
+        return true;
+    }
+    return std::fabs(normSmall(std::fabs(angHzFirst - angHzLast))) < info.m_angTolRound;
+}
+
+double TrvGlobalC::faceMeanHz(int i_cycle, int i_tg) const
+{
+    double angHzI = HUGE_VAL;
+    double angHzII = HUGE_VAL;
+    QUARLO_ASSERT(readHz(i_cycle, i_tg, FACE_I, angHzI) && readHz(i_cycle, i_tg, FACE_II, angHzII));
+    if (isSet(angHzII)) {
+        angHzII = norm(angHzII - TRV_PI);
+    }
+    if (isSet(angHzI) && isSet(angHzII)) {
+        return (normSmall(angHzI) + normSmall(angHzII)) / 2.0;
+    }
+    return isSet(angHzI) ? angHzI : angHzII;
+}
+
+bool TrvGlobalC::checkCyclesHz(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info)) {
+        return false;
+    }
+    const std::int16_t sLast = std::min<std::int16_t>(io_sTgNo, NOF_TARGETS - 1);
+    for (std::int16_t tg = 0; tg <= sLast; ++tg) {
+        SpreadS spread;
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            const double angRef = faceMeanHz(cycle, 0);
+            const double angTg = faceMeanHz(cycle, tg);
+            if (!isSet(angRef) || !isSet(angTg)) {
+                continue;
+            }
+            const auto [bMax, bMin] = spread.add(normSmall(norm(angTg) - norm(angRef)));
+            o_sCycleMax = bMax ? cycle : o_sCycleMax;
+            o_sCycleMin = bMin ? cycle : o_sCycleMin;
+        }
+        if (!spread.isWithin(info.m_angTolCycles)) {
+            io_sTgNo = tg;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TrvGlobalC::checkCyclesV(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info)) {
+        return false;
+    }
+    const std::int16_t sLast = std::min<std::int16_t>(io_sTgNo, NOF_TARGETS - 1);
+    for (std::int16_t tg = 0; tg <= sLast; ++tg) {
+        SpreadS spread;
+        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
+            ObservationS faceI;
+            ObservationS faceII;
+            if (!isMeasured(cycle, tg, FACE_I) || !isMeasured(cycle, tg, FACE_II) ||
+                !QUARLO_ASSERT(readObservation(cycle, tg, FACE_I, faceI) &&
+                               readObservation(cycle, tg, FACE_II, faceII))) {
+                continue;
+            }
+            const auto [bMax, bMin] = spread.add(norm((faceI.m_angV - faceII.m_angV + TRV_2PI) / 2.0));
+            o_sCycleMax = bMax ? cycle : o_sCycleMax;
+            o_sCycleMin = bMin ? cycle : o_sCycleMin;
+        }
+        if (!spread.isWithin(info.m_angTolVCycles)) {
+            io_sTgNo = tg;
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- station reduction
+
+bool TrvGlobalC::reduceStation(TrvStnResultC& io_result, std::int16_t i_sTgNo)
+{
+    TrvInfoS info;
+    if (!readTrvInfo(info) || !QUARLO_ASSERT(i_sTgNo >= 0 && i_sTgNo < NOF_TARGETS)) {
+        return false;
+    }
+    // Without a number of cycles there is no mean.
+    const std::int16_t sNumCycles = info.m_sNumCycles;
+    if (sNumCycles < 1 || sNumCycles > NOF_CYCLES) {
+        return false;
+    }
+    ObservationS first;
+    if (!isMeasured(0, i_sTgNo, FACE_I) || !readObservation(0, i_sTgNo, FACE_I, first)) {
+        return false;
+    }
+    const double dstReflHeight = first.m_dstReflHeight;
+
+    double sumDir = 0.0;
+    double sumV = 0.0;
+    double sumHoriz = 0.0;
+    double sumSlope = 0.0;
+    for (int cycle = 0; cycle < sNumCycles; ++cycle) {
+        if (!isMeasured(cycle, 0, FACE_I) || !isMeasured(cycle, 0, FACE_II) || !isMeasured(cycle, i_sTgNo, FACE_I) ||
+            !isMeasured(cycle, i_sTgNo, FACE_II)) {
+            return false;
+        }
+        ObservationS refI;
+        ObservationS refII;
+        ObservationS obsI;
+        ObservationS obsII;
+        if (!QUARLO_ASSERT(readObservation(cycle, 0, FACE_I, refI) && readObservation(cycle, 0, FACE_II, refII) &&
+                           readObservation(cycle, i_sTgNo, FACE_I, obsI) &&
+                           readObservation(cycle, i_sTgNo, FACE_II, obsII))) {
+            return false;
+        }
+        for (const ObservationS* pObs : {&obsI, &obsII}) {
+            QUARLO_ASSERT(pObs->m_sTrvNo == m_sCurrTrvNr && pObs->m_sStnNo == m_sCurrStnNr &&
+                          pObs->m_sTgNo == i_sTgNo && pObs->m_dstReflHeight == dstReflHeight);
+        }
+        if (!isSet(refI.m_angHz) || !isSet(refII.m_angHz) || !isSet(obsI.m_angHz) || !isSet(obsII.m_angHz) ||
+            !isSet(obsI.m_angV) || !isSet(obsII.m_angV)) {
+            return false;
+        }
+        // Each face is reduced to the reference on its own, and the two are
+        // brought to the same side of the full circle before their mean:
+        // after the back sight was oriented to 0 one face of a target may lie
+        // just below a full circle and the other just above 0.
+        const double angDirI = normSmall(norm(obsI.m_angHz) - norm(refI.m_angHz));
+        double angDirII = normSmall(turned(norm(obsII.m_angHz)) - turned(norm(refII.m_angHz)));
+        if (angDirII - angDirI > TRV_PI) {
+            angDirII -= TRV_2PI;
+        } else if (angDirII - angDirI < -TRV_PI) {
+            angDirII += TRV_2PI;
+        }
+        sumDir += normSmall((angDirI + angDirII) / 2.0);
+        sumV += normSmall((obsI.m_angV - obsII.m_angV + TRV_2PI) / 2.0);
+        if (isSet(obsI.m_dstHoriz) && isSet(obsII.m_dstHoriz)) {
+            sumHoriz += (obsI.m_dstHoriz + obsII.m_dstHoriz) / 2.0;
+        }
+        if (isSet(obsI.m_dstSlope) && isSet(obsII.m_dstSlope)) {
+            sumSlope += (obsI.m_dstSlope + obsII.m_dstSlope) / 2.0;
+        }
+    }
+
+    TrvMeasC& entry = io_result.m_MeasResult[i_sTgNo];
+    entry.setTrvNo(m_sCurrTrvNr);
+    entry.setStnNo(m_sCurrStnNr);
+    entry.setTgNo(i_sTgNo);
+    entry.setPtId(first.m_strPtId);
+    entry.setIsDifference(true);
+    entry.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+    entry.setHz(norm(sumDir / sNumCycles));
+    entry.setV(sumV / sNumCycles);
+    entry.setHorizDist(sumHoriz / sNumCycles);
+    entry.setSlopeDist(sumSlope / sNumCycles);
+    entry.setReflectorHeight(dstReflHeight);
+
+    FSPointDataC bkSgt;
+    FSPointDataC stn;
+    getBkSgtCoords(bkSgt);
+    getStnCoords(stn);
+    const double adBkSgt[3] = {bkSgt.getEast(), bkSgt.getNorth(), bkSgt.getHeight()};
+    const double adStn[3] = {stn.getEast(), stn.getNorth(), stn.getHeight()};
+    double angBkSgt = HUGE_VAL;
+    double angZenith = HUGE_VAL;
+    double dstSlope = HUGE_VAL;
+    trvInverse(adStn, adBkSgt, &angBkSgt, &angZenith, &dstSlope);
+    if (!isSet(angBkSgt) && m_sCurrStnNr == 0 && isSet(info.m_angStartAzimuth)) {
+        angBkSgt = info.m_angStartAzimuth;
+    }
+    const double angHzTg = entry.getHz();
+    const double angHzRef = io_result.m_MeasResult[0].getHz();
+    const double angAzTg =
+        isSet(angHzTg) && isSet(angBkSgt) && isSet(angHzRef) ? norm(angHzTg + angBkSgt - angHzRef) : HUGE_VAL;
+
+    TrvPolarResultS polar;
+    trvPolarPoint(adStn, angAzTg, entry.getV(), entry.getSlopeDist(), 0.0, 1.0, 0.13, &polar);
+    entry.setEast(polar.m_adPt[TRV_E]);
+    entry.setNorth(polar.m_adPt[TRV_N]);
+    if (polar.m_lIsHeight == 0) {
+        entry.setHeight(HUGE_VAL);
+    } else {
+        std::int16_t sTgNum = 0;
+        double dstInstrHeight = HUGE_VAL;
+        if (readStnInfo(sTgNum, dstInstrHeight)) {
+            entry.setHeight(polar.m_adPt[TRV_H] + dstInstrHeight - entry.getReflectorHeight());
+        }
+    }
+    return true;
+}

@@ -1,0 +1,559 @@
+// The record layer on the whole road: the test program records on the worker
+// thread over the simulated flash, with the simulator's UI package for the
+// boxes; measurements are posted through the simulator core.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "appl/com/com_curjob.h"
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sio.h"
+#include "appl/com/com_sysval.h"
+#include "appl/cse/cse_data.h"
+#include "box_fixture.h"
+#include "lib_fld/blockman.h"
+#include "lib_fld/fs_code.h"
+#include "lib_fld/fs_fact.h"
+#include "lib_fld/fs_road.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
+#include "mmii/ptiditer.h"
+#include "quarlo/splsimul.h"
+
+namespace {
+
+using boxtest::NO_RESULT;
+using boxtest::PROGRAM_DLG;
+using boxtest::s_result;
+using boxtest::setStatus;
+using boxtest::status;
+
+constexpr double LEVEL_SIGHT = simtest::PI / 2.0;
+constexpr std::pair<std::uint32_t, std::uint32_t> LONG_BEEP{3500, 300};
+
+// One record of a job's measurement file as the checks see it.
+struct RecS {
+    explicit RecS(int i_type, char i_subAppl = 0, bool i_bFlag = false, std::string i_id = "")
+        : type(i_type), subAppl(i_subAppl), bFlag(i_bFlag), id(std::move(i_id))
+    {
+    }
+    int type;
+    char subAppl;
+    bool bFlag;
+    std::string id;
+    bool operator==(const RecS&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o_out, const RecS& i_rec)
+{
+    return o_out << "{" << i_rec.type << " '" << (i_rec.subAppl != 0 ? i_rec.subAppl : ' ') << "'"
+                 << (i_rec.bFlag ? " flag" : "") << " " << i_rec.id << "}";
+}
+
+class RecordLayerTest : public boxtest::BoxesTest {
+protected:
+    void SetUp() override
+    {
+        BoxesTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        setText(913, "");
+        setStatus(76, 0);
+        setStatus(209, 0);
+        setStatus(30, 1);
+        s_pointId = WStringC("A9");
+    }
+    void TearDown() override
+    {
+        setRecordOutputOs(m_savedOutput);
+        getCodingData()->setCodePending(false);
+        BoxesTest::TearDown();
+        FSStorageC::shutDown();
+    }
+
+    static void setText(std::uint16_t i_id, const char* i_pcText) { ASSERT_EQ(RC_OK, SPL_SetSysString(i_id, i_pcText)); }
+    static std::string text(std::uint16_t i_id)
+    {
+        char buffer[32] = {};
+        EXPECT_EQ(RC_OK, SPL_GetSysString(i_id, buffer));
+        return buffer;
+    }
+    static double value(std::uint16_t i_id)
+    {
+        double display = 0.0;
+        double internal = 0.0;
+        SPL_GetSysValue(i_id, 23, display, internal);
+        return internal;
+    }
+    static std::string pointId()
+    {
+        char buffer[WStringC::MAXLEN + 1] = {};
+        s_pointId.getString(buffer, sizeof buffer);
+        return buffer;
+    }
+
+    static std::vector<RecS> records(const char* i_pcJob)
+    {
+        std::vector<RecS> seen;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init(i_pcJob);
+        for (int i = 0; i < iter.total(); ++i) {
+            const FSAddressC address = iter.current();
+            RecS rec(FSItemC::getItemType(address));
+            FSItemC* const pItem = FSRecordFactoryC::create(address);
+            if (const auto* pRecord = dynamic_cast<const FSRecordC*>(pItem); pRecord != nullptr) {
+                rec.subAppl = static_cast<char>(pRecord->getSubApplicationId());
+                rec.bFlag = pRecord->getFlag100();
+            }
+            delete pItem;
+            if (rec.type == FSItemC::FS_MEASUREMENT) {
+                char id[FSPointIdIteratorC::PATTERN_MAXLEN + 1];
+                FSPointIdIteratorC::readPointId(address, id);
+                rec.id = id;
+            }
+            seen.push_back(rec);
+            iter.next();
+        }
+        return seen;
+    }
+
+    static std::vector<int> types(const std::vector<RecS>& i_records)
+    {
+        std::vector<int> seen;
+        for (const RecS& rec : i_records) {
+            seen.push_back(rec.type);
+        }
+        return seen;
+    }
+
+    void postDistance(double i_slope)
+    {
+        postMeasurement(0.5, LEVEL_SIGHT, true, i_slope, RC_OK);
+        settle();
+    }
+    // Records s_pointId for i_applId as a measuring program does.
+    void record(char i_applId, CseDataC* i_pCode = nullptr)
+    {
+        s_applId = i_applId;
+        s_pCode = i_pCode;
+        show([](CommandC*&) {
+            recordMeasurement(s_applId, 0, false, s_pointId, s_pCode, false, true, true);
+            return 0;
+        });
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> longBeeps() const
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> heard;
+        for (const auto& beep : beeps()) {
+            if (beep == LONG_BEEP) {
+                heard.push_back(beep);
+            }
+        }
+        return heard;
+    }
+
+    static inline WStringC s_pointId;
+    static inline char s_applId = 'd';
+    static inline CseDataC* s_pCode = nullptr;
+    RecordOutputOsS m_savedOutput = recordOutputOs();
+};
+
+TEST_F(RecordLayerTest, FirstMeasurementOfANewJobWritesItsContextFirst)
+{
+    setText(913, "J1");
+    postDistance(80.0);
+    const double measuredBefore = value(972);
+    m_observer.clear();
+    s_applId = 'd';
+    show([](CommandC*&) {
+        if (!measureDistance('d')) {
+            return -1;
+        }
+        recordMeasurement('d', 0, false, s_pointId, nullptr, false, true, true);
+        return 0;
+    });
+    ASSERT_EQ(0, s_result);
+    const std::vector<RecS> expected = {
+        RecS(FSItemC::FS_JOB_INFO),
+        RecS(FSItemC::FS_CORRECTIONS),
+        RecS(FSItemC::FS_STATION, 0, true),
+        RecS(FSItemC::FS_ORI_TARGET),
+        RecS(FSItemC::FS_MEASUREMENT, 'g', false, text(72)),
+        RecS(FSItemC::FS_ORIENTATION_RESULT),
+        RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9"),
+    };
+    EXPECT_EQ(expected, records("J1"));
+    EXPECT_EQ("A10", pointId());
+    EXPECT_DOUBLE_EQ(measuredBefore + 1.0, value(972)) << "the target's measurement does not count";
+    EXPECT_EQ(1u, longBeeps().size());
+
+    // Unchanged settings: only the measurement.
+    record('d');
+    std::vector<RecS> more = expected;
+    more.push_back(RecS(FSItemC::FS_MEASUREMENT, 0, false, "A10"));
+    EXPECT_EQ(more, records("J1"));
+    EXPECT_EQ("A11", pointId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(RecordLayerTest, StationIsReusedWithinTheToleranceAndANewOneTakesANewOrientation)
+{
+    setText(913, "J1");
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.5, false));
+    postDistance(20.0);
+    record('d');
+    const std::size_t first = records("J1").size();
+
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.50004, false));
+    record('d');
+    std::vector<int> added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(first));
+    EXPECT_EQ(std::vector<int>{FSItemC::FS_MEASUREMENT}, added) << "station reused";
+
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.5001, false));
+    const std::size_t second = records("J1").size();
+    record('d');
+    added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(second));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_STATION, FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT,
+                                FSItemC::FS_ORIENTATION_RESULT, FSItemC::FS_MEASUREMENT}),
+              added)
+        << "the orientation belonged to the old station";
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(RecordLayerTest, PendingCodeIsRecordedBeforeOrAfterTheMeasurementByStatus138)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    for (const std::int16_t after : {0, 1}) {
+        SCOPED_TRACE(after);
+        setStatus(138, after);
+        const std::size_t before = records("J1").size();
+        getCodingData()->setCodePending(true);
+        record('d', getCodingData());
+        std::vector<int> added = types(records("J1"));
+        added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
+        const std::vector<int> expected =
+            after == 0 ? std::vector<int>{FSItemC::FS_ATTRIBUTES, FSItemC::FS_POINT_CODE, FSItemC::FS_MEASUREMENT}
+                       : std::vector<int>{FSItemC::FS_MEASUREMENT, FSItemC::FS_ATTRIBUTES, FSItemC::FS_POINT_CODE};
+        EXPECT_EQ(expected, added);
+        EXPECT_FALSE(getCodingData()->isCodePending());
+    }
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(RecordLayerTest, ProgramsThatNumberTheirOwnPointsKeepThePointId)
+{
+    setText(913, "J1");
+    setStatus(185, 1);
+    postDistance(20.0);
+    for (const auto& [applId, next] : {std::pair<char, const char*>{'k', "A9"}, {'b', "A10"}}) {
+        s_pointId = WStringC("A9");
+        record(applId);
+        EXPECT_EQ(next, pointId()) << applId;
+    }
+    setStatus(185, 0);
+}
+
+TEST_F(RecordLayerTest, ActiveOffsetsWriteTheApplicationResultFirstAndAreSwitchedOff)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    const std::size_t before = records("J1").size();
+    setStatus(168, 1);
+    setStatus(214, 1);
+    record('d');
+    std::vector<int> added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_MEAS_OFFSET, FSItemC::FS_MEASUREMENT}), added);
+    EXPECT_EQ(0, status(168));
+    EXPECT_EQ(0, status(214));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(RecordLayerTest, TemplatesGoToTheOsAndWithoutBlockOutputNothingIsSent)
+{
+    setStatus(75, 1);
+    setStatus(188, 3);
+    m_observer.clear();
+    show([](CommandC*&) { return sendRecordTemplate("#MeasRec#", 10, "w"); });
+    EXPECT_EQ(5, s_result) << "the OS formatter's answer";
+    EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty()) << "no acknowledge request";
+    EXPECT_EQ(3, status(188));
+    show([](CommandC*&) { return sendRecordTemplate("#CORRECTIONS#", 18, "w"); });
+    EXPECT_EQ(10, s_result) << "no built-in template";
+
+    // Recording to the interface stores nothing, keeps the point id and
+    // does not beep when the block could not be sent.
+    setText(913, "J1");
+    setStatus(76, 1);
+    postDistance(20.0);
+    m_observer.clear();
+    record('d');
+    EXPECT_EQ(PROGRAM_DLG, shownId()) << "item 1000 can be read: no question";
+    EXPECT_TRUE(records("J1").empty());
+    EXPECT_EQ("A9", pointId());
+    EXPECT_TRUE(longBeeps().empty());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(RecordLayerTest, InterfaceNoticeIsShownOnceItemThousandIsThereOnlyWhenAsked)
+{
+    // The simulated OS can read every temporary item below 1024.
+    show([](CommandC*&) { return showInterfaceInfo(true) ? 1 : 0; });
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, s_result);
+    show([](CommandC*&) { return showInterfaceInfo(false) ? 1 : 0; });
+    ASSERT_EQ(InfoMsg6410C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(1, s_result);
+
+    // A block that cannot be sent: its point id was published, the notice
+    // is not shown again.
+    show([](CommandC*&) { return sendMeasRecToInterface("P77") ? 1 : 0; });
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ("P77", text(910));
+}
+
+TEST_F(RecordLayerTest, InterfaceQuestionAnswersZeroOnlyForItsFirstSoftkey)
+{
+    show([](CommandC*&) { return askInterfaceRecording(true); });
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, s_result);
+    for (const auto& [key, answer] : {std::pair<std::uint16_t, int>{OS_KEY_F1, 0}, {OS_KEY_F2, 8}, {OS_KEY_ESC, 8}}) {
+        show([](CommandC*&) { return askInterfaceRecording(false); });
+        ASSERT_EQ(InfoMsg6440C::DIALOG_ID, shownId());
+        press(key);
+        EXPECT_EQ(answer, s_result) << "OS key " << key;
+    }
+}
+
+class AcknowledgeTest : public RecordLayerTest {
+protected:
+    void SetUp() override
+    {
+        RecordLayerTest::SetUp();
+        setRecordOutputOs({[](const char*) { return RcT{RC_OK}; }});
+        setStatus(75, 1);
+        m_observer.clear();
+    }
+    std::vector<std::string> serialOut() const
+    {
+        std::vector<std::string> out;
+        for (const auto& n : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            out.push_back(n.text);
+        }
+        return out;
+    }
+    void send()
+    {
+        show([](CommandC*&) { return sendRecordTemplate("#MeasRec#", 10, "w"); });
+    }
+};
+
+TEST_F(AcknowledgeTest, UnansweredRequestEndsAfterThreeSecondsWithAnAlarmAndABox)
+{
+    send();
+    EXPECT_EQ(std::vector<std::string>{"w"}, serialOut());
+    advance(2999);
+    EXPECT_EQ(NO_RESULT, s_result);
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    m_observer.clear();
+    advance(1);
+    ASSERT_EQ(InfoMsg6430C::DIALOG_ID, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    EXPECT_EQ(20, s_result);
+    EXPECT_EQ(0, status(188));
+}
+
+TEST_F(AcknowledgeTest, AnswerWithinTheTimeIsConsumedAndAKeyDoesNotEndTheWait)
+{
+    send();
+    advance(1000);
+    postKey(osDigit(5));
+    advance(1000);
+    EXPECT_EQ(NO_RESULT, s_result) << "the key does not end the wait";
+    postSerial("ACK");
+    settle();
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+}
+
+TEST_F(AcknowledgeTest, WithoutAcknowledgeNothingIsRequested)
+{
+    setStatus(75, 0);
+    send();
+    EXPECT_EQ(0, s_result);
+    EXPECT_TRUE(serialOut().empty());
+}
+
+// Jobs: which one is current, how it comes into being, how many more fit.
+class JobsTest : public RecordLayerTest {
+protected:
+    // Jobs of a fixed-point file each, so that every one takes one block.
+    static void fillBlocks(int i_nBlocks)
+    {
+        for (int i = 0; i < i_nBlocks; ++i) {
+            FSFixedPointC point;
+            point.setJobName(("F" + std::to_string(i)).c_str());
+            point.setPtId("P");
+            ASSERT_TRUE(point.store()) << i;
+        }
+    }
+    static bool hasHeader(const char* i_pcJob) { return FSJobC::getJobRecId(i_pcJob).isValid(); }
+    static void storeHeader(const char* i_pcJob)
+    {
+        FSJobInfoC header;
+        header.setJobName(i_pcJob);
+        ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT) && header.store());
+    }
+};
+
+TEST_F(JobsTest, UnnamedCurrentJobBecomesTheDefaultJob)
+{
+    if (NarrowTextS(RStringC(1)).m_sz[0] == '\0') {
+        GTEST_SKIP() << "the package names no default job";
+    }
+    show([](CommandC*&) { return ensureCurrentJob() ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ("JOB1", text(913));
+    EXPECT_TRUE(hasHeader("JOB1"));
+
+    // Corrections without any job go into the default job.
+    ASSERT_TRUE(FSJobC::deleteJob("JOB1"));
+    setText(913, "");
+    show([](CommandC*&) { return recordCorrections('d', 0, false) ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_CORRECTIONS}), types(records("JOB1")));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(JobsTest, NamedJobThatIsGoneIsMadeAgainUnderItsName)
+{
+    storeHeader("OLD");
+    ASSERT_TRUE(FSJobC::deleteJob("OLD"));
+    setText(913, "OLD");
+    show([](CommandC*&) { return ensureCurrentJob() ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ("OLD", text(913));
+    FSJobInfoC* const pHeader = FSJobC::loadJobInfo("OLD");
+    ASSERT_NE(nullptr, pHeader);
+    EXPECT_STREQ("", pHeader->getNote(0));
+    EXPECT_EQ(1998, pHeader->getDateTime().getYear());
+    delete pHeader;
+    EXPECT_TRUE(FlashBlockManagerC::get()->findFirstBlock("OLD", FSItemC::FIXEDPOINT) != nullptr)
+        << "status 209 = 0: both files";
+}
+
+TEST_F(JobsTest, ToTheInterfaceNoJobIsStored)
+{
+    setStatus(76, 1);
+    setText(913, "J1");
+    show([](CommandC*&) { return createJob(WStringC(""), WStringC(""), getCurrentDateTime()) ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_FALSE(hasHeader("J1"));
+}
+
+TEST_F(JobsTest, FreeJobsCountTheBlocksLeftForJobs)
+{
+    fillBlocks(FSItemC::getFreeBlockCount() - 3);
+    ASSERT_EQ(3, FSItemC::getFreeBlockCount());
+    for (const auto& [measOnly, expected] : {std::pair<std::int16_t, short>{0, 1}, {1, 2}}) {
+        setStatus(209, measOnly);
+        show([](CommandC*&) { return static_cast<int>(getFreeJobCount()); });
+        EXPECT_EQ(expected, s_result) << "209 = " << measOnly;
+    }
+    // A code list, even of deleted entries only, holds its own block.
+    FSCodeListEntryC entry;
+    ASSERT_TRUE(entry.store());
+    ASSERT_TRUE(entry.logDelete());
+    show([](CommandC*&) { return static_cast<int>(getFreeJobCount()); });
+    EXPECT_EQ(2, s_result);
+}
+
+TEST_F(JobsTest, JobThatFindsNoBlockIsShownAndLeavesNoHeader)
+{
+    fillBlocks(FSItemC::getFreeBlockCount());
+    setText(913, "J1");
+    show([](CommandC*&) { return createJob(WStringC(""), WStringC(""), getCurrentDateTime()) ? 1 : 0; });
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(0, s_result);
+    EXPECT_FALSE(hasHeader("J1"));
+}
+
+TEST_F(JobsTest, CurrentJobThatWasDeletedMakesWayForTheFirstJobLeft)
+{
+    for (const char* pcJob : {"A", "B", "C"}) {
+        storeHeader(pcJob);
+    }
+    setText(913, "B");
+    ASSERT_TRUE(FSJobC::deleteJob("B"));
+    show([](CommandC*&) {
+        selectValidCurrentJob();
+        return 0;
+    });
+    EXPECT_EQ("A", text(913));
+    show([](CommandC*&) {
+        selectValidCurrentJob();
+        return 0;
+    });
+    EXPECT_EQ("A", text(913)) << "an existing job stays";
+
+    ASSERT_TRUE(FSJobC::deleteJob("A"));
+    ASSERT_TRUE(FSJobC::deleteJob("C"));
+    show([](CommandC*&) {
+        selectValidCurrentJob();
+        return 0;
+    });
+    EXPECT_EQ("", text(913));
+}
+
+TEST_F(JobsTest, WritersStoreTheirValuesInTheRecordsOrder)
+{
+    static FSAddressC s_address;
+    show([](CommandC*&) {
+        s_address = storeRoadStakeoutResult(WStringC("R1"), WStringC("J1"), 1.0, 2.0, 3.0, WStringC("KERB"));
+        return 0;
+    });
+    FSRoadStakeoutResultC result;
+    ASSERT_TRUE(result.restore(s_address));
+    EXPECT_DOUBLE_EQ(2.0, result.getValue1());
+    EXPECT_DOUBLE_EQ(1.0, result.getValue2());
+    EXPECT_DOUBLE_EQ(3.0, result.getValue3());
+    EXPECT_STREQ("KERB", result.getText());
+    EXPECT_STREQ("R1", result.getPtId());
+
+    show([](CommandC*&) {
+        s_address = storeFixedPoint(WStringC("F1"), WStringC("J1"), 10.0, 20.0, 30.0, WStringC("TREE"));
+        return 0;
+    });
+    FSFixedPointC point;
+    ASSERT_TRUE(point.restore(s_address));
+    EXPECT_DOUBLE_EQ(10.0, point.getEast());
+    EXPECT_DOUBLE_EQ(20.0, point.getNorth());
+    EXPECT_DOUBLE_EQ(30.0, point.getHeight());
+    EXPECT_STREQ("TREE", point.getCode());
+
+    // A failed store is shown and gives an invalid address.
+    show([](CommandC*&) {
+        s_address = storeRoadCrossResult(WStringC("X"), WStringC(""), 1.0);
+        return 0;
+    });
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_FALSE(s_address.isValid());
+}
+
+} // namespace

@@ -1,0 +1,423 @@
+// The traverse working state over the simulated instrument and flash: what
+// construction, init and reset leave, the reads of a measurement (a failed
+// one included), the coordinate values, the record searches of the current
+// job and the raw observation it fills.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_glob.h"
+#include "trv_fixture.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_trv.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+#include "quarlo/splsimul.h"
+
+namespace {
+
+constexpr double U = HUGE_VAL;
+using trvtest::JOB;
+using trvtest::storeMeas;
+
+double sysValue(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = 0.0;
+    EXPECT_EQ(0, SPL_GetSysValue(i_id, 22, display, value)) << i_id;
+    return value;
+}
+
+FSAddressC storeTrv(std::int16_t i_sTrvNo, const char* i_pId)
+{
+    FSTrvInformationC trv;
+    trv.setJobName(JOB);
+    trv.setTrvNo(i_sTrvNo);
+    trv.setTrvId(i_pId);
+    return trv.store() ? trv.getRecId() : FSAddressC();
+}
+
+FSAddressC storeStn(std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_pId)
+{
+    FSTrvStationInfoC stn;
+    stn.clear();
+    stn.setJobName(JOB);
+    stn.setTrvNo(i_sTrvNo);
+    stn.setStnNo(i_sStnNo);
+    stn.setStnId(i_pId);
+    return stn.store() ? stn.getRecId() : FSAddressC();
+}
+
+class TrvGlobTest : public trvtest::TrvJobTest {
+protected:
+    void SetUp() override
+    {
+        TrvJobTest::SetUp();
+        m_pGlob = TrvGlobalC::getInstance();
+        ASSERT_NE(nullptr, m_pGlob);
+        std::strcpy(m_pGlob->m_strJobName, JOB);
+    }
+    void TearDown() override
+    {
+        TrvGlobalC::deleteInstance();
+        TrvJobTest::TearDown();
+    }
+
+    TrvGlobalC* m_pGlob = nullptr;
+};
+
+TEST_F(TrvGlobTest, ANewStateHasNoTraverseAndAFinishedStation)
+{
+    EXPECT_EQ(m_pGlob, TrvGlobalC::getInstance());
+    EXPECT_TRUE(m_pGlob->isPoolObject());
+    EXPECT_TRUE(m_pGlob->m_bIsStnFinished);
+    EXPECT_FALSE(m_pGlob->m_bIsTrvDefined || m_pGlob->m_bIsTrvClosed || m_pGlob->m_bIsStnOccupied ||
+                 m_pGlob->m_bIsStnOriented || m_pGlob->m_bIsMeasEntry);
+    EXPECT_EQ(1, m_pGlob->m_sAdjustCase);
+    EXPECT_TRUE(m_pGlob->m_strSearchPattern == WStringC("*"));
+    EXPECT_EQ(-1, m_pGlob->m_sCurrTrvNr);
+    EXPECT_EQ(-1, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ(0, m_pGlob->m_sCurrCycleNo);
+    EXPECT_EQ(0, m_pGlob->m_sCycleNum);
+    EXPECT_EQ(0, m_pGlob->getApplState());
+    EXPECT_FALSE(m_pGlob->m_recIdCurrTrv.isValid() || m_pGlob->m_recIdCurrStn.isValid() ||
+                 m_pGlob->m_recIdCurrTrvResult.isValid());
+    for (const double corr : m_pGlob->m_angHzCorrOfCycle) {
+        EXPECT_EQ(U, corr);
+    }
+    for (const auto& cycle : m_pGlob->m_measRecIds) {
+        for (const auto& target : cycle) {
+            for (const TrvMeasRecIdC& face : target) {
+                EXPECT_FALSE(face.isMeasured() || face.getRecId().isValid());
+            }
+        }
+    }
+    EXPECT_EQ(-1, m_pGlob->m_fsCurrStn.getTrvNo());
+    // One chunk: no second state.
+    EXPECT_EQ(nullptr, new TrvGlobalC());
+    TrvGlobalC::deleteInstance();
+    EXPECT_NE(nullptr, TrvGlobalC::getInstance());
+}
+
+TEST_F(TrvGlobTest, InitZeroesTheOrientationAndTakesTheStationAsTarget)
+{
+    ASSERT_EQ(0, SPL_SetSysValue(433, 0.7, false));
+    for (const auto& [id, value] : {std::pair{84, 1000.0}, {85, 2000.0}, {86, 50.0}, {88, 1.55}, {87, 1.7}}) {
+        ASSERT_EQ(0, SPL_SetSysValue(static_cast<std::uint16_t>(id), value, false));
+    }
+    m_pGlob->init();
+    EXPECT_EQ(0.0, sysValue(433));
+    EXPECT_EQ(0.0, m_pGlob->m_angHzCorr);
+    EXPECT_STREQ(JOB, m_pGlob->m_strJobName);
+    EXPECT_EQ(1000.0, m_pGlob->m_dEast);
+    EXPECT_EQ(2000.0, m_pGlob->m_dNorth);
+    EXPECT_EQ(50.0, m_pGlob->m_dHeight);
+    EXPECT_EQ(1000.0, m_pGlob->m_dStnEast);
+    EXPECT_EQ(1.55, m_pGlob->m_dstInstrHeight);
+    EXPECT_EQ(1.7, m_pGlob->m_dstReflHeight);
+    EXPECT_EQ(U, m_pGlob->m_dstSlope);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+
+    // The first measurement replaces them by its target.
+    measure(0.5, 1.5, 100.0, 0);
+    EXPECT_TRUE(m_pGlob->readMeasValues());
+    EXPECT_NE(1000.0, m_pGlob->m_dEast);
+    EXPECT_LT(m_pGlob->m_dstHoriz, m_pGlob->m_dstSlope);
+    EXPECT_EQ(m_pGlob->m_dstSlope, m_pGlob->m_dstSlope2);
+    EXPECT_TRUE(m_pGlob->isMeasValid());
+}
+
+TEST_F(TrvGlobTest, AFailedMeasurementAfterResetLeavesEverythingUnsetAndNoCycleWritten)
+{
+    m_pGlob->m_sCurrTrvNr = 3;
+    m_pGlob->m_sCurrStnNr = 2;
+    m_pGlob->m_recIdCurrTrv = FSAddressC(1, 4);
+    m_pGlob->m_recIdCurrStn = FSAddressC(1, 5);
+    m_pGlob->m_fsCurrStn.setStnId("S7");
+    m_pGlob->m_bIsTrvDefined = true;
+    m_pGlob->m_bIsStnFinished = false;
+    m_pGlob->m_measRecIds[2][1][0].setMeasured(true);
+    m_pGlob->m_angHzCorrOfCycle[2] = 0.1;
+
+    m_pGlob->reset();
+    EXPECT_FALSE(m_pGlob->m_bIsTrvDefined);
+    EXPECT_TRUE(m_pGlob->m_bIsStnFinished);
+    EXPECT_FALSE(m_pGlob->m_measRecIds[2][1][0].isMeasured());
+    EXPECT_EQ(-1, m_pGlob->m_sCurrCycleNo);
+    EXPECT_EQ(-1, m_pGlob->m_sCurrTgNo);
+
+    measure(0.5, 1.5, 100.0, TMC_ACCURACY_GUARANTEE);
+    EXPECT_FALSE(m_pGlob->readMeasValues());
+    EXPECT_EQ(U, m_pGlob->m_angHz);
+    EXPECT_EQ(U, m_pGlob->m_angV);
+    EXPECT_EQ(U, m_pGlob->m_angHzCorrected);
+    EXPECT_FALSE(m_pGlob->isMeasValid());
+    EXPECT_EQ(-1, m_pGlob->m_sCurrCycleNo);
+    for (const double corr : m_pGlob->m_angHzCorrOfCycle) {
+        EXPECT_EQ(U, corr);
+    }
+    // What reset leaves.
+    EXPECT_EQ(3, m_pGlob->m_sCurrTrvNr);
+    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr);
+    EXPECT_TRUE(m_pGlob->m_recIdCurrTrv == FSAddressC(1, 4));
+    EXPECT_TRUE(m_pGlob->m_recIdCurrStn == FSAddressC(1, 5));
+    EXPECT_STREQ("S7", m_pGlob->m_fsCurrStn.getStnId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvGlobTest, AGoodMeasurementRecordsTheCorrectionOfItsCycle)
+{
+    m_pGlob->m_sCurrCycleNo = 2;
+    ASSERT_EQ(0, SPL_SetSysValue(433, 6.0, false));
+    measure(0.5, 1.5, 100.0, 0);
+    EXPECT_TRUE(m_pGlob->readMeasValues());
+    EXPECT_EQ(6.0, m_pGlob->m_angHzCorrOfCycle[2]);
+    EXPECT_EQ(U, m_pGlob->m_angHzCorrOfCycle[1]);
+    double expected = m_pGlob->m_angHz + 6.0;
+    trvNormAngle(&expected);
+    EXPECT_EQ(expected, m_pGlob->m_angHzCorrected);
+    EXPECT_GE(m_pGlob->m_angHzCorrected, 0.0);
+    EXPECT_LT(m_pGlob->m_angHzCorrected, TRV_2PI);
+}
+
+TEST_F(TrvGlobTest, CoordinatesGoToTheStationAndBackSightValuesAndBack)
+{
+    FSPointDataC point;
+    point.setEast(10.0);
+    point.setNorth(20.0);
+    point.setHeight(30.0);
+    EXPECT_EQ(RC_OK, m_pGlob->setStnCoords(point));
+    EXPECT_EQ(10.0, sysValue(84));
+    EXPECT_EQ(20.0, sysValue(85));
+    EXPECT_EQ(30.0, sysValue(86));
+    point.setEast(-1.0);
+    EXPECT_EQ(RC_OK, m_pGlob->setBkSgtCoords(point));
+    EXPECT_EQ(-1.0, sysValue(424));
+    EXPECT_EQ(20.0, sysValue(425));
+    EXPECT_EQ(30.0, sysValue(429));
+
+    FSPointDataC read;
+    EXPECT_EQ(RC_OK, m_pGlob->getStnCoords(read));
+    EXPECT_EQ(std::make_tuple(10.0, 20.0, 30.0), std::make_tuple(read.getEast(), read.getNorth(), read.getHeight()));
+    EXPECT_EQ(RC_OK, m_pGlob->getBkSgtCoords(read));
+    EXPECT_EQ(-1.0, read.getEast());
+    EXPECT_TRUE(beeps().empty());
+}
+
+TEST_F(TrvGlobTest, ExtractTrvFallsBackToTheNewestAndFailsOnlyWithoutTraverses)
+{
+    FSTrvInformationC trv;
+    FSAddressC address(7, 7);
+    trv.setTrvId("UNTOUCHED");
+    EXPECT_FALSE(m_pGlob->extractTrv(trv, address, 5));
+    EXPECT_TRUE(address == FSAddressC(7, 7));
+    EXPECT_STREQ("UNTOUCHED", trv.getTrvId());
+
+    const FSAddressC first = storeTrv(0, "T0");
+    const FSAddressC second = storeTrv(1, "T1");
+    struct {
+        std::int16_t asked;
+        FSAddressC found;
+        const char* id;
+    } const cases[] = {{5, second, "T1"}, {-1, second, "T1"}, {0, first, "T0"}, {1, second, "T1"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(m_pGlob->extractTrv(trv, address, c.asked)) << c.asked;
+        EXPECT_TRUE(address == c.found) << c.asked;
+        EXPECT_STREQ(c.id, trv.getTrvId()) << c.asked;
+    }
+    // A traverse stored again under its number: the newest copy.
+    FSTrvInformationC old;
+    ASSERT_TRUE(old.restore(first));
+    old.setTrvId("T0B");
+    ASSERT_TRUE(old.store());
+    ASSERT_TRUE(old.restore(first) && old.logDelete());
+    EXPECT_TRUE(m_pGlob->extractTrv(trv, address, 0));
+    EXPECT_STREQ("T0B", trv.getTrvId());
+
+    m_pGlob->selectNewestTrv(trv, address);
+    EXPECT_EQ(0, m_pGlob->m_sCurrTrvNr);
+    EXPECT_TRUE(m_pGlob->m_recIdCurrTrv == address);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvGlobTest, ExtractStnFindsTheStationOrTheNewestOfItsTraverse)
+{
+    FSTrvStationInfoC stn;
+    FSAddressC address;
+    EXPECT_FALSE(m_pGlob->extractStn(stn, address, 0, 0)) << "no station in the job";
+
+    storeStn(0, 0, "A");
+    const FSAddressC a1 = storeStn(0, 1, "B");
+    const FSAddressC other = storeStn(1, 0, "X");
+    struct {
+        std::int16_t trv;
+        std::int16_t stn;
+        FSAddressC found;
+        const char* id;
+    } const cases[] = {{0, 7, a1, "B"}, {0, -1, a1, "B"}, {1, 3, other, "X"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(m_pGlob->extractStn(stn, address, c.trv, c.stn)) << c.trv << " " << c.stn;
+        EXPECT_TRUE(address == c.found);
+        EXPECT_STREQ(c.id, stn.getStnId());
+    }
+    EXPECT_TRUE(m_pGlob->extractStn(stn, address, 0, 0));
+    EXPECT_STREQ("A", stn.getStnId());
+
+    EXPECT_FALSE(m_pGlob->extractStn(stn, address, -1, 0));
+    EXPECT_EQ(-1, stn.getTrvNo());
+    EXPECT_STREQ("", stn.getStnId());
+    ASSERT_TRUE(m_pGlob->extractStn(stn, address, 0, 0));
+    EXPECT_FALSE(m_pGlob->extractStn(stn, address, 4, 0)) << "a traverse without stations";
+    EXPECT_STREQ("", stn.getStnId());
+}
+
+TEST_F(TrvGlobTest, ObservationSearchesFindTheNewestLiveMatch)
+{
+    storeMeas(1, 0, 0, 0, "A", TrvMeasC::MEAS_MEASURED_1, 0.1);
+    const FSAddressC newer = storeMeas(1, 0, 0, 0, "A", TrvMeasC::MEAS_MEASURED_1, 0.2);
+    const FSAddressC faceII = storeMeas(1, 0, 1, 0, "A", TrvMeasC::MEAS_MEASURED_2, 3.3);
+    // Face and type disagree: never a raw observation of either face.
+    storeMeas(1, 1, 0, 0, "A", TrvMeasC::MEAS_MEASURED_2, 0.9);
+    const FSAddressC result = storeMeas(1, -1, 0, 0, "A", TrvMeasC::MEAS_STN_ADJ_RES, -0.2);
+    FSTrvMeasC meas;
+    FSAddressC address;
+
+    EXPECT_TRUE(m_pGlob->findRawMeasByPtId(0, 1, 0, 0, "A", meas, address));
+    EXPECT_TRUE(address == newer);
+    EXPECT_TRUE(m_pGlob->findRawMeasByTgNo(0, 1, 0, 1, 0, meas, address));
+    EXPECT_TRUE(address == faceII);
+    EXPECT_FALSE(m_pGlob->findRawMeasByTgNo(0, 1, 1, 0, 0, meas, address));
+    EXPECT_FALSE(m_pGlob->findRawMeasByPtId(0, 1, 0, 0, "a", meas, address)) << "ids are case-sensitive";
+    EXPECT_TRUE(m_pGlob->findStnAdjResult(0, 1, "A", meas, address));
+    EXPECT_TRUE(address == result);
+    EXPECT_EQ(-0.2, meas.getHz());
+
+    ASSERT_TRUE(meas.restore(newer) && meas.logDelete());
+    EXPECT_TRUE(m_pGlob->findRawMeasByPtId(0, 1, 0, 0, "A", meas, address));
+    EXPECT_EQ(0.1, meas.getHz());
+
+    FSTrvClosureResultC closure;
+    EXPECT_FALSE(m_pGlob->findClosureResult(0, closure, address));
+    closure.setJobName(JOB);
+    closure.setTrvNo(0);
+    ASSERT_TRUE(closure.store());
+    EXPECT_TRUE(m_pGlob->findClosureResult(0, closure, address));
+    EXPECT_TRUE(address == closure.getRecId());
+    EXPECT_FALSE(m_pGlob->findClosureResult(1, closure, address));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvGlobTest, RawObservationTakesTheCurrentTargetCycleFaceAndOrientedDirection)
+{
+    m_pGlob->m_sCurrTrvNr = 0;
+    m_pGlob->m_sCurrStnNr = 2;
+    m_pGlob->m_sCurrTgNo = 1;
+    m_pGlob->m_sCurrCycleNo = 3;
+    m_pGlob->m_sCurrFace = 1;
+    m_pGlob->m_recIdCurrStn = FSAddressC(0, 0);
+    m_pGlob->m_fsCurrStn.clear();
+    m_pGlob->m_fsCurrStn.addTgId("BS");
+    m_pGlob->m_fsCurrStn.addTgId("FS");
+    ASSERT_EQ(0, SPL_SetSysValue(433, 1.0, false));
+    ASSERT_EQ(0, SPL_SetSysValue(87, 1.6, false));
+    measure(3.6, 4.5, 80.0, 0);
+    m_pGlob->readSettingValues();
+
+    FSTrvMeasC meas;
+    m_pGlob->fillRawMeas(meas);
+    EXPECT_STREQ(JOB, meas.getJobName());
+    EXPECT_EQ(std::make_tuple(0, 2, 1, 3, 1), std::make_tuple(meas.getTrvNo(), meas.getStnNo(), meas.getTgNo(),
+                                                             meas.getCycleNo(), meas.getFace()));
+    EXPECT_EQ(TrvMeasC::MEAS_MEASURED_2, meas.getMeasType());
+    EXPECT_FALSE(meas.getIsDifference());
+    EXPECT_STREQ("FS", meas.getPtId());
+    EXPECT_EQ(m_pGlob->m_angHzCorrected, meas.getHz());
+    EXPECT_NEAR(std::fmod(m_pGlob->m_angHz + 1.0, TRV_2PI), meas.getHz(), 1e-12);
+    EXPECT_EQ(m_pGlob->m_angV, meas.getV());
+    EXPECT_EQ(m_pGlob->m_dstSlope2, meas.getSlopeDist());
+    EXPECT_EQ(1.6, meas.getReflectorHeight());
+    EXPECT_EQ(m_pGlob->m_dEast, meas.getEast());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+
+    EXPECT_TRUE(m_pGlob->isTgSameAsFirst(0));
+    EXPECT_FALSE(m_pGlob->isTgSameAsFirst(1));
+    m_pGlob->m_recIdCurrStn.setInvalid();
+    EXPECT_FALSE(m_pGlob->isTgSameAsFirst(0));
+}
+
+TEST_F(TrvGlobTest, SmallOperations)
+{
+    struct {
+        double a;
+        double b;
+        double diff;
+    } const diffs[] = {{6.0, 0.1, 0.38318530717958}, {0.1, 6.0, 5.9}, {-0.5, 0.5, 1.0}};
+    for (const auto& d : diffs) {
+        EXPECT_NEAR(d.diff, m_pGlob->getAngleDiff(d.a, d.b), 1e-12) << d.a << " " << d.b;
+    }
+    EXPECT_EQ(U, m_pGlob->getAngleDiff(U, 1.0));
+    EXPECT_EQ(U, m_pGlob->getAngleDiff(1.0, U));
+
+    // A station id that is a pattern is no station.
+    ASSERT_EQ(0, SPL_SetSysValue(84, 1.0, false));
+    ASSERT_EQ(0, SPL_SetSysValue(85, 2.0, false));
+    m_pGlob->readStnValues();
+    for (const auto& [id, defined] : {std::pair{"S1", true}, {"S*", false}, {"S?", false}, {"", false}}) {
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, id));
+        EXPECT_EQ(defined, m_pGlob->isStnDefined()) << id;
+    }
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "S1"));
+    m_pGlob->m_dStnNorth = U;
+    EXPECT_FALSE(m_pGlob->isStnDefined());
+
+    FSTrvStationInfoC stn;
+    m_pGlob->fillStnCoords(stn);
+    EXPECT_STREQ("S1", stn.getStnId());
+    EXPECT_EQ(2.0, stn.getStnNorth());
+
+    FSTrvClosureResultC closure;
+    closure.setTrvNo(4);
+    closure.setNumStations(6);
+    m_pGlob->clearClosureResult(closure);
+    EXPECT_EQ(-1, closure.getTrvNo());
+    EXPECT_EQ(0, closure.getNumStations());
+    EXPECT_EQ(U, closure.getTotalLength());
+    EXPECT_FALSE(closure.isFnlStnCrdValid());
+
+    TrvStnResultC result;
+    result.m_MeasResult[1].setTrvNo(0);
+    result.m_MeasResult[1].setHz(-0.3);
+    result.m_sTrvNo = 2;
+    std::strcpy(result.m_strStnId, "S");
+    m_pGlob->clearStnResult(result);
+    EXPECT_EQ(-1, result.m_sTrvNo);
+    EXPECT_STREQ("", result.m_strStnId);
+    EXPECT_EQ(U, result.m_MeasResult[1].getHz());
+    EXPECT_EQ(-1, result.m_MeasResult[1].getTrvNo());
+    EXPECT_TRUE(result.isValid());
+
+    FSTrvStationInfoC a;
+    FSTrvStationInfoC b;
+    FSTrvInformationC trv;
+    m_pGlob->refreshJobData(&a, nullptr, &b);
+    EXPECT_STREQ(JOB, a.getJobName());
+    EXPECT_STREQ(JOB, b.getJobName());
+
+    m_pGlob->m_measRecIds[4][2][1].setMeasured(true);
+    m_pGlob->m_measRecIds[4][2][1].getRecId() = FSAddressC(1, 1);
+    m_pGlob->m_measRecIds[4][0][0].setMeasured(true);
+    m_pGlob->clearCycleFaceRecIds(4, 1);
+    EXPECT_FALSE(m_pGlob->m_measRecIds[4][2][1].isMeasured());
+    EXPECT_FALSE(m_pGlob->m_measRecIds[4][2][1].getRecId().isValid());
+    EXPECT_TRUE(m_pGlob->m_measRecIds[4][0][0].isMeasured());
+    m_pGlob->clearCycleRecIds(4);
+    EXPECT_FALSE(m_pGlob->m_measRecIds[4][0][0].isMeasured());
+    m_pGlob->m_angHzCorrOfCycle[5] = 1.0;
+    m_pGlob->clearCycleHzCorr(5);
+    EXPECT_EQ(U, m_pGlob->m_angHzCorrOfCycle[5]);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+} // namespace
