@@ -21,6 +21,7 @@ constexpr UiSetS SETS[] = {
     {"trv", addTrv},
     {"jse", addJse},
     {"init", addInit},
+    {"pse", addPse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

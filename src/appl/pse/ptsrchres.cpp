@@ -1,5 +1,8 @@
 #include "appl/pse/ptsrchres.h"
 
+#include "appl/pse/ptsrch.h"
+#include "lib_mmi/applcmd.h"
+
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -55,6 +58,47 @@ void PtSrchResultC::stepUntil(IterT& io_iter, bool i_bForward, DoneT i_done)
 PtSrchResultC::PtSrchResultC()
     : m_PtSrchResult(SR_INVALID), m_pointType(0), m_entryMode(false), m_candidateCount(0), m_validMeasExist(false)
 {
+}
+
+namespace {
+
+// The caller's command starts the search; a search it cannot start goes
+// back to the pool.
+void handOver(PtSrchC* i_pPseAppl, CommandC* io_applCmd)
+{
+    QUARLO_ASSERT(NULL!=i_pPseAppl);
+    if (io_applCmd != nullptr && i_pPseAppl != nullptr && io_applCmd->getType() == CommandC::CMD_APPL) {
+        static_cast<ApplCmdC*>(io_applCmd)->setAppl(i_pPseAppl, ApplCmdC::MD_START);
+    } else {
+        delete i_pPseAppl;
+    }
+}
+
+} // namespace
+
+void PtSrchResultC::startPointSearch(CommandC*& io_applCmd, WStringC i_pointId, char i_callerApplId,
+                                     bool i_bCheckChosenId, int i_kind, bool i_bEntryMode)
+{
+    QUARLO_ASSERT(NULL!=io_applCmd);
+    m_pointId = i_pointId;
+    m_entryMode = i_bEntryMode;
+    PtSrchC* const pPseAppl = new PtSrchC(&m_pointId, &m_fpIter, &m_fbItemIter, &m_PtSrchResult, &m_recId,
+                                          i_callerApplId, i_bCheckChosenId, &m_entryMode);
+    setTypeFilterKind(i_kind);
+    handOver(pPseAppl, io_applCmd);
+}
+
+void PtSrchResultC::startPointSearchInDialog(CommandC*& io_applCmd, WStringC i_pointId, char i_callerApplId,
+                                             bool i_bCheckChosenId, int i_kind, std::int16_t i_startDlgId)
+{
+    QUARLO_ASSERT(NULL!=io_applCmd);
+    m_pointId = i_pointId;
+    m_entryMode = i_startDlgId == PtSrchC::DLG_COORD_ENTRY || i_startDlgId == PtSrchC::DLG_HEIGHT_ENTRY ||
+                  i_startDlgId == PtSrchC::DLG_JOB_CHOICE;
+    PtSrchC* const pPseAppl = new PtSrchC(&m_pointId, &m_fpIter, &m_fbItemIter, &m_PtSrchResult, &m_recId,
+                                          i_callerApplId, i_bCheckChosenId, i_startDlgId);
+    setTypeFilterKind(i_kind);
+    handOver(pPseAppl, io_applCmd);
 }
 
 void PtSrchResultC::setTypeFilterKind(int i_kind)

@@ -6,10 +6,14 @@
 // point-search application choose; that application works on the members.
 #pragma once
 
+#include <cstdint>
+
 #include "appl/pse/pse_filt.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/wstring.h"
+
+class CommandC;
 
 class PtSrchResultC {
 public:
@@ -29,6 +33,16 @@ public:
     static constexpr int KIND_MEAS_STATION_HIDDEN = 3;
 
     PtSrchResultC();
+
+    // Sets io_applCmd (which the caller holds) to start the point search
+    // for i_pointId: in the coordinate entry when i_bEntryMode is set,
+    // otherwise on the search's own result.
+    void startPointSearch(CommandC*& io_applCmd, WStringC i_pointId, char i_callerApplId, bool i_bCheckChosenId,
+                          int i_kind, bool i_bEntryMode);
+    // The same, starting in the dialog i_startDlgId when it is one of the
+    // entries or the job choice.
+    void startPointSearchInDialog(CommandC*& io_applCmd, WStringC i_pointId, char i_callerApplId,
+                                  bool i_bCheckChosenId, int i_kind, std::int16_t i_startDlgId);
 
     // The candidates of the current job (text 913) for the point id; the
     // best becomes current: the last fixed point, else the newest record
