@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appl/pse/pse_filt.h"
+#include "box_fixture.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -29,10 +30,7 @@ protected:
         FSStorageC::startUp();
         ASSERT_TRUE(YantelC::startUp());
         // The busy indicator's layout.
-        std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
-        ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
-        m_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        boxtest::loadUiPackage(m_package);
         FSJobInfoC header;
         header.setJobName("J");
         ASSERT_TRUE(header.store());
