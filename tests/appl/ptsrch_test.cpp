@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/pse/pse_jobs.h"
 #include "appl/pse/ptsrch.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/test/dlgtestdlg.h"
@@ -18,6 +19,8 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/slistadg.h"
+#include "plat/utf16.h"
 #include "mmii/yantel.h"
 
 namespace {
@@ -174,6 +177,155 @@ TEST_F(PointSearchRun, CurrentJobWithoutHeaderSearchesTheFirstJob)
     ASSERT_NE(nullptr, pointSearch());
     EXPECT_TRUE(pointSearch()->getJobName() == WStringC("A"));
     EXPECT_EQ(PtSrchC::DLG_LIST, shownId());
+}
+
+// The job choice, reached when nothing was found.
+class JobChoice : public PointSearchRun {
+protected:
+    static constexpr std::uint16_t OS_KEY_F4 = 17;
+    static constexpr std::uint16_t OS_KEY_RIGHT = SimTest::OS_KEY_RIGHT;
+
+    // Searches N1, which no job holds, and waits for the job choice.
+    void reachJobChoice()
+    {
+        search();
+        ASSERT_EQ(PtSrchC::DLG_NOTHING_FOUND, shownId());
+        advance(PseNoPntFndDlgC::SHOWN_MS);
+        ASSERT_EQ(PtSrchC::DLG_JOB_CHOICE, shownId());
+    }
+    static std::string shownJob()
+    {
+        auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(8361));
+        const WStringC* pText = pList != nullptr ? pList->getCurrentString() : nullptr;
+        return pText != nullptr ? plat::utf16ToUtf8(std::u16string(pText->getBuffer(), pText->getBuffer() + pText->length()))
+                                : "(none)";
+    }
+    static int fixedPoints(const char* i_pcJob, const char* i_pcId)
+    {
+        FSFixPtIteratorC iter;
+        iter.findPtId(i_pcJob, i_pcId);
+        return iter.total();
+    }
+};
+
+TEST_F(JobChoice, NothingFoundBeepsAndTheJobChoiceFollowsWithTheJobAndTheId)
+{
+    boxtest::setStatus(30, 1);
+    makeJob("A");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    m_observer.clear();
+    reachJobChoice();
+    int alarms = 0;
+    for (const simtest::Notification& beep : m_observer.ofType(CObserver::NOTIFY_BEEP)) {
+        alarms += beep.value == 32000 ? 1 : 0;
+    }
+    EXPECT_EQ(3, alarms);
+    EXPECT_EQ("A", shownJob());
+}
+
+TEST_F(JobChoice, JobsFormARingWithTheAllJobsEntry)
+{
+    makeJob("A");
+    makeJob("B");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    EXPECT_EQ("A", shownJob());
+    const char* const ring[] = {"B", "*", "A"};
+    for (const char* job : ring) {
+        press(OS_KEY_RIGHT);
+        EXPECT_EQ(job, shownJob());
+    }
+    press(OS_KEY_LEFT);
+    EXPECT_EQ("*", shownJob()) << "left of the first job";
+    // A search over every job finds the point that only B holds.
+    fixedPoint("B", "N1");
+    press(OS_KEY_F1);
+    EXPECT_EQ(PtSrchC::DLG_LIST, shownId());
+}
+
+TEST_F(JobChoice, StoringTheIdMakesAFixedPointThatTheCallerGets)
+{
+    makeJob("A");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_F3);
+    EXPECT_EQ(8390, shownId());
+    advance(800);
+    EXPECT_EQ(m_pSearcher, YantelC::getInstance()->getActiveAppl());
+    EXPECT_EQ(1, fixedPoints("A", "N1"));
+    PtSrchResultC& result = m_pSearcher->m_result;
+    EXPECT_EQ(PtSrchC::SR_FIXPOINT, result.getResult());
+    WStringC id;
+    result.getPointId(id);
+    FSFixedPointC point;
+    ASSERT_TRUE(point.restore(result.getRecId()));
+    EXPECT_STREQ("N1", point.getPtId());
+    EXPECT_EQ(0.0, point.getEast());
+    EXPECT_STREQ("", point.getCode());
+}
+
+TEST_F(JobChoice, AnIdThatIsAFixedPointAlreadyEndsWithoutResult)
+{
+    makeJob("A");
+    makeJob("B");
+    fixedPoint("B", "N1");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_RIGHT);
+    ASSERT_EQ("B", shownJob());
+    press(OS_KEY_F3);
+    EXPECT_EQ(8375, shownId());
+    press(OS_KEY_F1);
+    expectEndedWithoutResult();
+    EXPECT_TRUE(m_pSearcher->m_result.m_entryMode);
+    EXPECT_EQ(1, fixedPoints("B", "N1")) << "nothing stored";
+}
+
+TEST_F(JobChoice, AStarInTheIdIsRefusedAndTheDialogStays)
+{
+    makeJob("A");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N*");
+    reachJobChoice();
+    press(OS_KEY_F3);
+    EXPECT_EQ(6100, shownId());
+    advance(800);
+    EXPECT_EQ(PtSrchC::DLG_JOB_CHOICE, shownId());
+}
+
+TEST_F(JobChoice, OnTheAllJobsEntryTheIdGoesIntoTheCurrentJob)
+{
+    makeJob("A");
+    makeJob("B");
+    setCurrentJob("B");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_RIGHT);
+    ASSERT_EQ("*", shownJob());
+    press(OS_KEY_F3);
+    advance(800);
+    EXPECT_EQ(1, fixedPoints("B", "N1"));
+    EXPECT_EQ(0, fixedPoints("A", "N1"));
+}
+
+TEST_F(JobChoice, AFixedPointThatCannotBeStoredIsNoResult)
+{
+    makeJob("A");
+    setCurrentJob("A");
+    for (int n = 0; FSItemC::getFreeBlockCount() > 0; ++n) {
+        makeJob(("J" + std::to_string(n)).c_str());
+    }
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_F3);
+    EXPECT_EQ(6040, shownId());
+    press(OS_KEY_F1);
+    expectEndedWithoutResult();
+    EXPECT_FALSE(m_pSearcher->m_result.getRecId().isValid());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The dialogs of the point search, as far as the search application starts
-// them: each is its layout so far; the list, the record view, the entries
-// and the job choice bring their fields and softkeys.
+// them: each is its layout so far; the list, the record view and the
+// entries bring their fields and softkeys. The job choice and the notices
+// are in pse_jobs.h.
 #pragma once
 
 #include "mmii/userappl.h"
@@ -28,11 +29,5 @@ QUARLO_PSE_DLG(PtSrchCoordEntryDlgC, 8320);
 QUARLO_PSE_DLG(PtSrchHeightEntryDlgC, 8330);
 // The view of one record of the list.
 QUARLO_PSE_DLG(PtSrchViewDataDlgC, 8340);
-// The choice of another job.
-QUARLO_PSE_DLG(PseJobSelDlgC, 8360);
-// Nothing found.
-QUARLO_PSE_DLG(PseNoPntFndDlgC, 8380);
-// No job in memory.
-QUARLO_PSE_DLG(PseDataBaseEmtpyDlgC, 8385);
 
 #undef QUARLO_PSE_DLG
