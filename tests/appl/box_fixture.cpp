@@ -63,6 +63,14 @@ void BoxProgramC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
+void loadUiPackage(std::vector<std::uint8_t>& o_package)
+{
+    std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
+    ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
+    o_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    MmiC::loadUIDescription(o_package.data(), static_cast<std::uint32_t>(o_package.size()));
+}
+
 std::int16_t status(std::uint16_t i_id)
 {
     std::int16_t value = 0;

@@ -49,6 +49,9 @@ private:
 };
 
 std::int16_t status(std::uint16_t i_id);
+// Hands the simulator's UI package (QUARLO_UI_PACKAGE) to the MMI; the
+// bytes stay in o_package, which must outlive their use.
+void loadUiPackage(std::vector<std::uint8_t>& o_package);
 void setStatus(std::uint16_t i_id, std::int16_t i_value);
 // Puts an event into the MMI's own queue, as the OS's handlers do: the box
 // that runs next takes it before it asks the OS.
