@@ -200,6 +200,21 @@ TEST_F(TrvAddTgTest, StationSoftkeyWritesTheFieldsWithoutAStationNumber)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+TEST_F(TrvAddTgTest, AnAcceptedInstrumentHeightGoesToTheInstrument)
+{
+    open("B", "P1");
+    press(OS_KEY_DOWN);
+    ASSERT_EQ(TrvAddTgDlgC::ADG_INSTR_HEIGHT, focusedId());
+    press(osDigit(2));
+    press(OS_KEY_ENTER);
+    EXPECT_EQ(2.0, m_pGlob->m_dstInstrHeight);
+    double display = 0.0;
+    double value = 0.0;
+    ASSERT_EQ(RC_OK, olmetGetSysDouble(88, 22, &display, &value));
+    EXPECT_EQ(2.0, value);
+    EXPECT_STREQ(JOB, m_pGlob->m_fsCurrStn.getJobName()) << "the job data read again";
+}
+
 TEST_F(TrvAddTgTest, BrowsingTakesOverTheStoredStationsOfTheTraverse)
 {
     const auto store = [](std::int16_t i_trv, std::int16_t i_stn, const char* i_pId, const char* i_pFs, double i_hi) {
