@@ -19,6 +19,9 @@ constexpr UiSetS SETS[] = {
     {"test", addTest},
     {"mgr", addMgr},
     {"trv", addTrv},
+    {"jse", addJse},
+    {"init", addInit},
+    {"fst", addFst},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

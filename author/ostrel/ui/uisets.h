@@ -38,9 +38,12 @@ bool addCht(CLayout& io_layout);
 bool addCog(CLayout& io_layout);
 bool addDam(CLayout& io_layout);
 bool addMgr(CLayout& io_layout);
+bool addJse(CLayout& io_layout);
+bool addInit(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);
+bool addFst(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
