@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appl/trv/trv_addtg.h"
+#include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
 #include "lib_mmi/mmi.h"
@@ -31,7 +32,11 @@ protected:
     {
         TrvJobTest::SetUp();
         setStatus(30, 1);
-        m_pGlob = TrvGlobalC::getInstance();
+        // The dialog takes the working state from its application, which
+        // only holds it here.
+        m_pAppl = new TraverseApplC();
+        ASSERT_NE(nullptr, m_pAppl);
+        m_pGlob = m_pAppl->getTrvGlobal();
         ASSERT_NE(nullptr, m_pGlob);
         std::strcpy(m_pGlob->m_strJobName, JOB);
         m_pGlob->m_sCurrTrvNr = 0;
@@ -40,7 +45,7 @@ protected:
     void TearDown() override
     {
         TrvJobTest::TearDown();
-        TrvGlobalC::deleteInstance();
+        delete m_pAppl;
     }
 
     // The occupy dialog's station object, then the targets dialog over the
@@ -54,7 +59,7 @@ protected:
         stn.setForeSgtId(i_pForeSgt);
         stn.setInstrHeight(1.55);
         show([this](CommandC*&) {
-            TrvAddTgDlgC* const pDlg = new TrvAddTgDlgC(nullptr);
+            TrvAddTgDlgC* const pDlg = new TrvAddTgDlgC(m_pAppl);
             return pDlg != nullptr && m_pProgram->openDlg(pDlg) ? 1 : 0;
         });
         ASSERT_EQ(1, s_result);
@@ -103,6 +108,7 @@ protected:
         return pText != nullptr && pText->getString(acText, sizeof acText) ? acText : "?";
     }
 
+    TraverseApplC* m_pAppl = nullptr;
     TrvGlobalC* m_pGlob = nullptr;
 };
 
