@@ -56,15 +56,6 @@ bool addNotice(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_softk
            lay::softkeys(io_layout, i_softkeysId, i_softkey, i_softkey, 2, 0);
 }
 
-bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
-{
-    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
-               lay::text(io_layout, i_box.m_dialogId, 0, lay::lineY(0));
-    if (i_box.m_softkeysId != combox::NONE) {
-        bOk = bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, TXT_OK, i_box.m_sk2, 0);
-    }
-    return bOk;
-}
 
 } // namespace
 
@@ -79,7 +70,7 @@ bool addPse(CLayout& io_layout)
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
     for (const combox::BoxS& box : psebox::boxes()) {
-        bOk = bOk && addBox(io_layout, box);
+        bOk = bOk && lay::tableBox(io_layout, box, TXT_OK);
     }
     return bOk && addJobChoice(io_layout) && addNotice(io_layout, 8380, 8381, 8382) &&
            addNotice(io_layout, 8385, 8386, 8387);
