@@ -52,13 +52,19 @@ public:
     WStringC m_pointId{"P1"};
     int m_kind = PtSrchResultC::KIND_MEAS;
     bool m_bEntryMode = false;
+    // A start dialog of the caller's choice; 0: as the entry mode says.
+    std::int16_t m_startDlgId = 0;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     {
         if (i_pEvt->getCode() == KeyEvtC::KC_0 && io_rpCmd == nullptr) {
             io_rpCmd = new ApplCmdC(0);
-            m_result.startPointSearch(io_rpCmd, m_pointId, 'd', false, m_kind, m_bEntryMode);
+            if (m_startDlgId != 0) {
+                m_result.startPointSearchInDialog(io_rpCmd, m_pointId, 'd', false, m_kind, m_startDlgId);
+            } else {
+                m_result.startPointSearch(io_rpCmd, m_pointId, 'd', false, m_kind, m_bEntryMode);
+            }
         }
     }
 };
@@ -442,6 +448,49 @@ TEST_F(CoordinateEntry, AnIdWithAStarIsNotTakenIntoTheField)
     std::string shown = plat::utf16ToUtf8(std::u16string(pField->getString()->getBuffer(),
                                                          pField->getString()->getBuffer() + pField->getString()->length()));
     EXPECT_EQ(std::string::npos, shown.find('*'));
+}
+
+TEST_F(CoordinateEntry, HeightEntryKeepsThePositionAndCodeOfTheFixedPoint)
+{
+    FSFixedPointC old;
+    old.setJobName("A");
+    old.setPtId("N1");
+    old.setEast(10.0);
+    old.setNorth(20.0);
+    old.setHeight(30.0);
+    old.setCode("C");
+    ASSERT_TRUE(old.store());
+    m_pSearcher->m_startDlgId = PtSrchC::DLG_HEIGHT_ENTRY;
+    search();
+    ASSERT_EQ(PtSrchC::DLG_HEIGHT_ENTRY, shownId());
+    auto* pHeight = dynamic_cast<LeafAdgC*>(MmiC::s_registry.lookUpAdg(8332));
+    ASSERT_NE(nullptr, pHeight);
+    const WStringC* pShown = pHeight->getString();
+    ASSERT_NE(nullptr, pShown);
+    EXPECT_NE(std::string::npos,
+              plat::utf16ToUtf8(std::u16string(pShown->getBuffer(), pShown->getBuffer() + pShown->length())).find("30"));
+    skip();
+    type(4);
+    press(OS_KEY_F1);
+    EXPECT_EQ(7080, shownId()) << "replace?";
+    press(OS_KEY_F1);
+    advance(800);
+    const std::unique_ptr<FSFixedPointC> pNew = point("N1");
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(4.0, pNew->getHeight());
+    EXPECT_EQ(10.0, pNew->getEast());
+    EXPECT_EQ(20.0, pNew->getNorth());
+    EXPECT_STREQ("C", pNew->getCode());
+}
+
+TEST_F(CoordinateEntry, HeightEntryWithoutHeightIsRefused)
+{
+    m_pSearcher->m_startDlgId = PtSrchC::DLG_HEIGHT_ENTRY;
+    search();
+    press(OS_KEY_F1);
+    EXPECT_EQ(6110, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(PtSrchC::DLG_HEIGHT_ENTRY, shownId());
 }
 
 } // namespace
