@@ -171,7 +171,7 @@ TEST_F(RemoteRequests, SetoutHandsTheLineToTheRemoteStakeout)
 
 TEST_F(RemoteRequests, CodeListRequestsAreRefusedUntilTheTransferServesThem)
 {
-    for (const char* text : {"CODE/CONF", "ERASE/CODE", "CODE/RCV/1", "CODE/RCV/2"}) {
+    for (const char* text : {"CODE/RCV/1", "CODE/RCV/2", "SND/CODE"}) {
         EXPECT_EQ(Lines{"@W127"}, request(text)) << text;
     }
 }
