@@ -225,6 +225,7 @@ bool addBox(CLayout& io_layout, const trvbox::BoxS& i_box, const BoxTextS& i_tex
 
 // Field widths in the type number: strings of 8 characters, lists of 8.
 constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
+constexpr std::int32_t STRING_OF_WIDTH_12 = 2017;
 constexpr std::int32_t LIST_OF_WIDTH_8 = 1019;
 
 struct FieldLineS {
@@ -329,7 +330,7 @@ bool addMenuDialog(CLayout& io_layout)
           io_layout.AddPage() &&
           io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12431, 12431, 6, 0, lineY(0), 0, 0);
     int line = 1;
-    for (const FieldLineS& field : {FieldLineS{TXT_STN_STATE, STRING_OF_WIDTH_8, 12418, 0},
+    for (const FieldLineS& field : {FieldLineS{TXT_STN_STATE, STRING_OF_WIDTH_12, 12418, 0},
                                     FieldLineS{TXT_TRV_ID, STRING_OF_WIDTH_8, 12411, 0},
                                     FieldLineS{TXT_FST_STN, STRING_OF_WIDTH_8, 12412, 0}}) {
         bOk = bOk && lay::text(io_layout, field.m_label, 0, lineY(line)) &&
