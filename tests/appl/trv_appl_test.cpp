@@ -297,4 +297,35 @@ TEST_F(TrvApplTest, MeasurementIsTakenOnlyWhileMeasuring)
     }
 }
 
+TEST_F(TrvApplTest, TheTargetsDialogReturnsToTheOccupyDialogWithTheNormalBeep)
+{
+    openMenu();
+    m_pGlob->m_bIsTrvDefined = true;
+    FSTrvStationInfoC& stn = m_pGlob->m_fsCurrStn;
+    stn.clear();
+    stn.setStnId("A");
+    stn.setBkSgtId("B");
+    stn.setForeSgtId("P1");
+    // The targets dialog's station and target-set softkeys both hand back.
+    for (const std::uint16_t softkey : {OS_KEY_F1, static_cast<std::uint16_t>(17)}) {
+        SCOPED_TRACE(softkey);
+        m_pAppl->setApplState(TraverseApplC::STATE_OCCUPY);
+        m_pAppl->setApplState(TraverseApplC::STATE_ADD_TG);
+        ASSERT_EQ(12500, shownId());
+        m_observer.clear();
+        press(softkey);
+        EXPECT_EQ(TraverseApplC::STATE_OCCUPY, state());
+        EXPECT_EQ(12470, shownId());
+        // The normal beep sounds as the key click does: the click and one
+        // more, after what the targets dialog itself sounded.
+        const auto heard = m_observer.ofType(CObserver::NOTIFY_BEEP);
+        ASSERT_GE(heard.size(), 2u);
+        EXPECT_EQ(3500u, heard.back().value);
+        EXPECT_EQ(100u, heard.back().ms);
+        if (softkey == OS_KEY_F1) {
+            EXPECT_EQ(2u, heard.size());
+        }
+    }
+}
+
 } // namespace
