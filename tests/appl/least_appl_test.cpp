@@ -11,7 +11,6 @@
 #include "appl/are/are_appl.h"
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
-#include "appl/cog/cog_appl.h"
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
@@ -91,7 +90,6 @@ const ProgramCase PROGRAMS[] = {
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
     {"TraverseApplC", [] { return new TraverseApplC(); }},
-    {"COGOApplC", [] { return new COGOApplC(); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},
