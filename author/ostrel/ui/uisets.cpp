@@ -22,6 +22,7 @@ constexpr UiSetS SETS[] = {
     {"jse", addJse},
     {"init", addInit},
     {"fst", addFst},
+    {"pse", addPse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

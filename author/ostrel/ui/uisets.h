@@ -40,6 +40,7 @@ bool addDam(CLayout& io_layout);
 bool addMgr(CLayout& io_layout);
 bool addJse(CLayout& io_layout);
 bool addInit(CLayout& io_layout);
+bool addPse(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);
