@@ -29,8 +29,6 @@ constexpr std::int32_t COORDINATE_ZEMF_UNIT = 5;
 constexpr std::size_t ZEMF_WORD = 16;
 constexpr std::size_t ZEMF_LONG_WORD = 24;
 constexpr std::size_t ZEMF_MAX_WORD = 25;
-constexpr int PARSE_NEEDS_MORE = 24;
-constexpr int PARSE_NO_MATCH = 27;
 
 bool s_bLastBeginInput = false;
 bool s_bLastBeginOutput = false;
@@ -188,11 +186,12 @@ bool FixC::parseReceivedLine(const char* i_pText)
     if (!SerialIOApplicationC::s_pTheForm->isActiveLoaded() || !s_bLastBeginInput) {
         return false;
     }
+    // More input needed (a line split over two texts) is no point yet.
     const std::int16_t result = FrtEngineC::getInstance().parseLine(i_pText);
-    if (result == PARSE_NO_MATCH) {
+    if (result == FRT_PARSE_NO_LINE) {
         clearWords();
     }
-    return result == 0;
+    return result == FRT_OK;
 }
 
 bool FixC::parseCadCoordinateLine(const char* i_pText)

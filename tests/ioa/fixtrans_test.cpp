@@ -13,6 +13,7 @@
 #include "ioa/sioline.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "frt_fixture.h"
 #include "simcore/sim_fixture.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
                 pPool->start();
             }
         }
+        frttest::resetFormTable();
         ASSERT_EQ(RC_OK, olmetSetSysShort(209, 1));
         sioResetProtocol();
         FSJobInfoC job;
@@ -134,6 +136,46 @@ TEST_F(FixedPointReceive, JobNameKeepsSixteenCharacters)
     setActive(0);
     FixC fix("ABCDEFGHIJKLMNOPQRSTU", false, true);
     EXPECT_STREQ("ABCDEFGHIJKLMNOP", fix.getJobName());
+}
+
+TEST_F(FixedPointReceive, StoredFormatReadsItsReceiveLines)
+{
+    {
+        FormC form(false);
+        std::int16_t number = 0;
+        for (const std::string& line : frttest::frtText({"$2114000\"P,%s,%lf,%lf\"011001011208200081208200082"})) {
+            ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
+        }
+        form.endFormatText();
+        ASSERT_TRUE(form.storeFormat(5));
+    }
+    {
+        // Loaded from its slot as a later start finds it.
+        FormC later(false);
+        later.getLoadedFormat()->reset();
+        ASSERT_TRUE(later.activateStored(5));
+        ASSERT_TRUE(later.isActiveLoaded());
+    }
+    {
+        FixC fix(nullptr, false, true);
+        ASSERT_TRUE(fix.beginInput());
+        const bool bParsed = fix.parseReceivedLine("P,Q1,12.5,7.25");
+        EXPECT_TRUE(bParsed);
+        EXPECT_TRUE(fix.storeReceivedPoint());
+        EXPECT_FALSE(fix.parseReceivedLine("nothing like it"));
+        EXPECT_TRUE(fix.storeReceivedPoint()) << "no point id: nothing stored";
+    }
+    {
+        FormC form(false);
+        EXPECT_TRUE(form.deleteFormat(5));
+        EXPECT_TRUE(form.isEmpty(FormC::ENTRY_LOADED)) << "the active format erased is unloaded";
+    }
+
+    const auto q1 = point("Q1");
+    ASSERT_NE(nullptr, q1);
+    EXPECT_DOUBLE_EQ(12.5, q1->getEast());
+    EXPECT_DOUBLE_EQ(7.25, q1->getNorth());
+    EXPECT_DOUBLE_EQ(0.0, q1->getHeight()) << "missing height outside the CAD format";
 }
 
 } // namespace
