@@ -11,6 +11,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
+#include "appl/fst/fst_measmdl.h"
 #include "appl/hip/hip_data.h"
 #include "appl/lvl/lvl_lplum.h"
 #include "appl/mgr/mgr_appl.h"
@@ -20,6 +21,7 @@
 #include "appl/test/dlgtestappl.h"
 #include "appl/trv/trv_pools.h"
 #include "ioa/sioline.h"
+#include "ioa/form.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnsdlg.h"
 #include "lib_mmi/adget.h"
@@ -188,7 +190,9 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<UserDialogAdgC::s_pool>(),
     pool<ComServiceDlgC::s_pool>(),
     pool<RLiDataC::s_pool>(),
+    pool<FormC::s_pool>(),
     {trvStartPools, trvStopPools},
+    {fstBuildMeasModel, fstTearDownMeasModel},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
 };

@@ -23,6 +23,7 @@ constexpr UiSetS SETS[] = {
     {"jse", addJse},
     {"init", addInit},
     {"pse", addPse},
+    {"fst", addFst},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -48,6 +48,7 @@ bool addPse(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);
+bool addFst(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {

@@ -9,6 +9,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_point.h"
+#include "appl/sto/sto_values.h"
 #include "appl/stnset/stnadj.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -20,6 +21,8 @@
 #include "plat/debug.h"
 
 namespace K = StationAdjustKernel;
+using sto::allSet;
+using sto::isSet;
 
 namespace {
 
@@ -61,21 +64,6 @@ enum SysIdT : std::uint16_t {
     SYS_JOB_NAME = 913,
 };
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
-bool allSet(std::initializer_list<double> i_values)
-{
-    for (double v : i_values) {
-        if (!isSet(v)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 double toKernel(double i_value)
 {
     return isSet(i_value) ? i_value : K::UNSET;
@@ -84,24 +72,6 @@ double toKernel(double i_value)
 double fromKernel(double i_value)
 {
     return i_value == K::UNSET ? HUGE_VAL : i_value;
-}
-
-bool readOnce(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
-{
-    double display = HUGE_VAL;
-    double value = HUGE_VAL;
-    const bool bOk = olmetGetSysDouble(i_id, i_mode, &display, &value) == RC_OK;
-    o_value = bOk ? value : HUGE_VAL;
-    return bOk;
-}
-
-bool readRetry(std::uint16_t i_id, double& o_value)
-{
-    double display = HUGE_VAL;
-    double value = HUGE_VAL;
-    const bool bOk = getDoubleValueRetry(static_cast<std::int16_t>(i_id), READ_PLAIN, &display, &value) == RC_OK;
-    o_value = bOk ? value : HUGE_VAL;
-    return bOk;
 }
 
 void writeValue(std::uint16_t i_id, double i_value)
@@ -185,14 +155,14 @@ void CnsGlobalC::init()
         stationId[0] = '\0';
     }
     std::snprintf(m_StationId, sizeof m_StationId, "%s", stationId);
-    readOnce(SYS_STATION_E, READ_PLAIN, m_StationPt_E);
-    readOnce(SYS_STATION_N, READ_PLAIN, m_StationPt_N);
-    readOnce(SYS_STATION_H, READ_PLAIN, m_StationPt_H);
-    readOnce(SYS_REFL_HEIGHT, READ_PLAIN, m_ReflHeight);
-    readOnce(SYS_INST_HEIGHT, READ_PLAIN, m_InstrHeight);
+    sto::readValue(SYS_STATION_E, READ_PLAIN, m_StationPt_E);
+    sto::readValue(SYS_STATION_N, READ_PLAIN, m_StationPt_N);
+    sto::readValue(SYS_STATION_H, READ_PLAIN, m_StationPt_H);
+    sto::readValue(SYS_REFL_HEIGHT, READ_PLAIN, m_ReflHeight);
+    sto::readValue(SYS_INST_HEIGHT, READ_PLAIN, m_InstrHeight);
     m_SavedInstrHeight = HUGE_VAL;
-    readRetry(SYS_HZ, m_MeasHz);
-    readRetry(SYS_V, m_MeasV);
+    sto::readValueRetry(SYS_HZ, READ_PLAIN, m_MeasHz);
+    sto::readValueRetry(SYS_V, READ_PLAIN, m_MeasV);
 }
 
 void CnsGlobalC::setApplState(int i_state)
@@ -208,13 +178,13 @@ void CnsGlobalC::setApplState(int i_state)
 bool CnsGlobalC::captureMeasurement()
 {
     bool bOk = true;
-    bOk &= readOnce(SYS_HZ, READ_PLAIN, m_MeasHz);
-    bOk &= readOnce(SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, m_MeasHDCheck);
-    bOk &= readRetry(SYS_HORIZ_DIST, m_MeasHD);
-    bOk &= readOnce(SYS_HEIGHT_DIFF, READ_PLAIN, m_MeasDH);
-    bOk &= readRetry(SYS_MEAS_E, m_MeasTgtE);
-    bOk &= readRetry(SYS_MEAS_N, m_MeasTgtN);
-    bOk &= readRetry(SYS_MEAS_H, m_MeasTgtH);
+    bOk &= sto::readValue(SYS_HZ, READ_PLAIN, m_MeasHz);
+    bOk &= sto::readValue(SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, m_MeasHDCheck);
+    bOk &= sto::readValueRetry(SYS_HORIZ_DIST, READ_PLAIN, m_MeasHD);
+    bOk &= sto::readValue(SYS_HEIGHT_DIFF, READ_PLAIN, m_MeasDH);
+    bOk &= sto::readValueRetry(SYS_MEAS_E, READ_PLAIN, m_MeasTgtE);
+    bOk &= sto::readValueRetry(SYS_MEAS_N, READ_PLAIN, m_MeasTgtN);
+    bOk &= sto::readValueRetry(SYS_MEAS_H, READ_PLAIN, m_MeasTgtH);
     return bOk;
 }
 
@@ -242,7 +212,7 @@ void CnsGlobalC::takeEndMeasurement()
 
 bool CnsGlobalC::loadReflectorHeight()
 {
-    return readOnce(SYS_REFL_HEIGHT, READ_PLAIN, m_ReflHeight);
+    return sto::readValue(SYS_REFL_HEIGHT, READ_PLAIN, m_ReflHeight);
 }
 
 void CnsGlobalC::resetLine()
@@ -257,7 +227,7 @@ void CnsGlobalC::resetLine()
 
 void CnsGlobalC::zeroInstrumentHeight()
 {
-    readOnce(SYS_INST_HEIGHT, READ_PLAIN, m_InstrHeight);
+    sto::readValue(SYS_INST_HEIGHT, READ_PLAIN, m_InstrHeight);
     m_SavedInstrHeight = m_InstrHeight;
     m_InstrHeight = 0.0;
     writeValue(SYS_INST_HEIGHT, 0.0);
@@ -271,9 +241,9 @@ void CnsGlobalC::restoreInstrumentHeight()
 
 void CnsGlobalC::saveStationValues()
 {
-    readOnce(SYS_STATION_E, READ_PLAIN, m_SavedStation_E);
-    readOnce(SYS_STATION_N, READ_PLAIN, m_SavedStation_N);
-    readOnce(SYS_STATION_H, READ_PLAIN, m_SavedStation_H);
+    sto::readValue(SYS_STATION_E, READ_PLAIN, m_SavedStation_E);
+    sto::readValue(SYS_STATION_N, READ_PLAIN, m_SavedStation_N);
+    sto::readValue(SYS_STATION_H, READ_PLAIN, m_SavedStation_H);
 }
 
 void CnsGlobalC::zeroStationValues()
@@ -489,7 +459,7 @@ void CnsGlobalC::storeOriRecord()
     char endId[POINT_ID_MAXLEN + 1] = {};
     narrow(m_EndPt_Id, endId, sizeof endId);
     double hz = HUGE_VAL;
-    readRetry(SYS_HZ, hz);
+    sto::readValueRetry(SYS_HZ, READ_PLAIN, hz);
     char jobName[TEXT_SIZE + 1] = {};
     olmetGetSysString(SYS_JOB_NAME, jobName);
     FSOrientationResultC orientation;
@@ -630,8 +600,8 @@ double CnsGlobalC::hzToSet(double i_correction) const
 {
     double hz = HUGE_VAL;
     double v = HUGE_VAL;
-    readRetry(SYS_HZ, hz);
-    readRetry(SYS_V, v);
+    sto::readValueRetry(SYS_HZ, READ_PLAIN, hz);
+    sto::readValueRetry(SYS_V, READ_PLAIN, v);
     if (!allSet({i_correction, hz, v})) {
         return HUGE_VAL;
     }

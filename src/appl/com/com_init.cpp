@@ -10,7 +10,7 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/fst/fst_appl.h"
-#include "appl/fst/fst_dtol.h"
+#include "appl/fst/fst_dsett.h"
 #include "appl/jse/jse_appl.h"
 #include "appl/sor/sor_appl.h"
 #include "appl/sst/sst_appl.h"

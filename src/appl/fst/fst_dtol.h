@@ -1,24 +1,81 @@
-// The free-station tolerance dialog (3500), opened over the free-station
-// start dialog on the program's free-station data.
+// The free-station tolerance dialog: a computed standard deviation exceeds
+// its limit. It shows the station, the four deviations and the number of
+// targets, and reports to the application: 1 back to the start, 3 on to the
+// results, 2 for ESC. The keys of other programs and menus only sound the
+// alarm.
 #pragma once
 
+#include <cstdint>
+
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/stradg.h"
+#include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
+#include "mmii/userdcmd.h"
 
 class FstDataC;
+class KeyEvtC;
 
-class FstSetToleranceDlgC : public UserDialogAdgC {
+class FstExceedToleranceDlgC : public UserDialogAdgC {
 public:
-    static constexpr IdT DLG_TOLERANCES = 3500;
+    static constexpr IdT DIALOG_ID = 3520;
+    static constexpr IdT ADG_STATION_ID = 3521;
+    static constexpr IdT ADG_SIGMA_EAST = 3522;
+    static constexpr IdT ADG_SIGMA_NORTH = 3523;
+    static constexpr IdT ADG_SIGMA_HEIGHT = 3524;
+    static constexpr IdT ADG_SIGMA_ORIENTATION = 3525;
+    static constexpr IdT ADG_NUM_TARGETS = 3526;
+    static constexpr IdT ADG_SECOND_TEXT = 3527;
+    static constexpr IdT ADG_SOFTKEYS = 3528;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_BACK = 3529;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_RESULTS = 3530;
+    // Values of the reports.
+    static constexpr std::int32_t VALUE_NONE = -1;
+    static constexpr std::int32_t VALUE_BACK = 1;
+    static constexpr std::int32_t VALUE_ESC = 2;
+    static constexpr std::int32_t VALUE_RESULTS = 3;
 
-    explicit FstSetToleranceDlgC(FstDataC* i_pFstData);
-    ~FstSetToleranceDlgC() override;
+    explicit FstExceedToleranceDlgC(FstDataC* i_pFstData);
+    ~FstExceedToleranceDlgC() override;
 
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
+    void onActivate() override;
+    void onDeactivate() override;
 
-    static const char* getClassName() { return "FstSetToleranceDlgC"; }
+    static const char* getClassName() { return "FstExceedToleranceDlgC"; }
 
 private:
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleApplCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void refresh();
+
     FstDataC* m_pFstData;
+    double m_sigmaEast;
+    double m_sigmaNorth;
+    double m_sigmaHeight;
+    double m_sigmaOrientation;
+    WStringC m_numTargets;
+    WStringC m_secondText;
+    bool m_bFirstActivation = true;
+    bool m_bActivating = false;
+    bool m_bRefresh = false;
+    UserDlgCmdC m_cmd;
+    ApplCmdC m_terminateCmd;
+    SoftkeysAdgC m_softkeys;
+    // The station id as the result held it when the dialog was made.
+    WStringC m_stationId;
+    PointNoAdgC m_stationIdAdg;
+    DistanceAdgC m_sigmaEastAdg;
+    DistanceAdgC m_sigmaNorthAdg;
+    DistanceAdgC m_sigmaHeightAdg;
+    AngleDifferenceAdgC m_sigmaOrientationAdg;
+    StringAdgC m_numTargetsAdg;
+    StringAdgC m_secondTextAdg;
 };
 
-static_assert(fitsDlgPool<FstSetToleranceDlgC>());
+static_assert(fitsDlgPool<FstExceedToleranceDlgC>());
