@@ -20,6 +20,7 @@
 #include "appl/rso/rso_appl.h"
 #include "appl/test/dlgtestappl.h"
 #include "appl/trv/trv_pools.h"
+#include "appl/cse/cse_data.h"
 #include "ioa/sioline.h"
 #include "ioa/form.h"
 #include "ioa/topcon/topcon.h"
@@ -193,6 +194,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<RLiDataC::s_pool>(),
     pool<FormC::s_pool>(),
     {trvStartPools, trvStopPools},
+    {cseStartPools, cseStopPools},
     {sioApplStartUp, sioApplShutDown},
     {fstBuildMeasModel, fstTearDownMeasModel},
     pool<MsgBoxAdgC::s_pool>(),

@@ -12,6 +12,7 @@
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
+#include "mmii/yantel.h"
 #include "plat/debug.h"
 #include "quarlo/splsimul.h"
 
@@ -205,6 +206,26 @@ TEST_F(CodingDataTest, EntryBecomesTheCodeWithItsDefaultsAndTheModesAreKeptApart
     m_pData->entryFromCurrentCode();
     EXPECT_STREQ("v0", m_pData->getEntry().getAttribDefault(0));
     EXPECT_EQ(7, m_pData->getEntry().getCodeNo());
+}
+
+TEST_F(CodingDataTest, CurrentCodeOutlivesTheSoftwareInTheInstrumentsValues)
+{
+    EXPECT_TRUE(m_pData->isPoolObject());
+    m_pData->setCodeText("KERB");
+    m_pData->setAttributeValue(7, "h7");
+    YantelC::shutDown();
+    char text[32] = {};
+    ASSERT_EQ(RC_OK, SPL_GetSysString(41, text));
+    EXPECT_STREQ("KERB", text);
+    ASSERT_EQ(RC_OK, SPL_GetSysString(49, text));
+    EXPECT_STREQ("h7", text);
+
+    // Started again (no program runs yet), the code is read back.
+    ASSERT_TRUE(YantelC::startUp());
+    m_pData = getCodingData();
+    EXPECT_FALSE(m_pData->isCodePending());
+    EXPECT_STREQ("KERB", m_pData->getCodeText());
+    EXPECT_STREQ("h7", m_pData->getAttributeValue(7));
 }
 
 TEST_F(CodingDataTest, TextsLongerThanARecordHoldsBecomeEmptyAndCharactersAreReplacedInPlace)

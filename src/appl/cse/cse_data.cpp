@@ -1,5 +1,6 @@
 #include "appl/cse/cse_data.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -45,17 +46,70 @@ void readText(std::uint16_t i_id, char (&o_text)[CseDataC::TEXT_SIZE])
     o_text[CseDataC::TEXT_SIZE - 1] = '\0';
 }
 
+alignas(std::max_align_t) unsigned char s_aucCodingDataChunk[MemoryManagerC::storageSize(sizeof(CseDataC), 1)];
+alignas(std::max_align_t) unsigned char
+    s_aucSearchEngineChunk[MemoryManagerC::storageSize(sizeof(CseSearchEngineC), 1)];
+
 } // namespace
+
+constinit ClassPoolC CseDataC::s_pool{"CseDataC", s_aucCodingDataChunk, static_cast<std::uint32_t>(sizeof(CseDataC)),
+                                      1};
+CseDataC* CseDataC::s_pTheCodingData = nullptr;
+
+constinit ClassPoolC CseSearchEngineC::s_pool{"CseSearchEngineC", s_aucSearchEngineChunk,
+                                              static_cast<std::uint32_t>(sizeof(CseSearchEngineC)), 1};
+CseSearchEngineC* CseSearchEngineC::s_pTheCseSearchEngine = nullptr;
+
+void cseStartPools()
+{
+    QUARLO_ASSERT(0==CseDataC::s_pTheCodingData);
+    QUARLO_ASSERT(0==CseSearchEngineC::s_pTheCseSearchEngine);
+    CseDataC::s_pool.start();
+    CseSearchEngineC::s_pool.start();
+}
+
+void cseStopPools()
+{
+    delete CseDataC::s_pTheCodingData;
+    CseDataC::s_pTheCodingData = nullptr;
+    delete CseSearchEngineC::s_pTheCseSearchEngine;
+    CseSearchEngineC::s_pTheCseSearchEngine = nullptr;
+    CseSearchEngineC::s_pool.stop();
+    CseDataC::s_pool.stop();
+}
 
 CseDataC::CseDataC()
 {
     importFromParams();
 }
 
+CseDataC::~CseDataC()
+{
+    exportToParams();
+}
+
+bool CseDataC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* CseDataC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void CseDataC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
 CseDataC* CseDataC::getInstance()
 {
-    static CseDataC s_theCodingData;
-    return &s_theCodingData;
+    if (s_pTheCodingData == nullptr) {
+        s_pTheCodingData = new CseDataC();
+        QUARLO_ASSERT(s_pTheCodingData!=0);
+    }
+    return s_pTheCodingData;
 }
 
 void CseDataC::importFromParams()
@@ -341,10 +395,30 @@ FSCodeIteratorC* CseSearchEngineC::getIterator()
     return &m_iter;
 }
 
+CseSearchEngineC::~CseSearchEngineC() = default;
+
+bool CseSearchEngineC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* CseSearchEngineC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void CseSearchEngineC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
 CseSearchEngineC* CseSearchEngineC::getInstance()
 {
-    static CseSearchEngineC s_theCseSearchEngine;
-    return &s_theCseSearchEngine;
+    if (s_pTheCseSearchEngine == nullptr) {
+        s_pTheCseSearchEngine = new CseSearchEngineC();
+        QUARLO_ASSERT(s_pTheCseSearchEngine!=0);
+    }
+    return s_pTheCseSearchEngine;
 }
 
 const char* toCharBuffer(const WStringC& i_text)

@@ -9,6 +9,7 @@
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
+#include "lib_mmi/memmng.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/wstring.h"
 
@@ -20,6 +21,9 @@ public:
     // The one object, made on first use from the current code of the
     // instrument's values.
     static CseDataC* getInstance();
+    // At exit: the current code goes back into the instrument's values.
+    virtual ~CseDataC();
+    virtual bool isPoolObject() const;
 
     // Reads the current code from the instrument's values (41 code, 75
     // description, 42 .. 49 the attribute values) and the job (913).
@@ -95,6 +99,14 @@ public:
     // code when there is none): found.
     bool loadCurrentFromList();
 
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+    static CseDataC* s_pTheCodingData;
+
 private:
     CseDataC();
     static void checkIndex(int i_nAttr);
@@ -116,6 +128,16 @@ public:
     static CseSearchEngineC* getInstance();
     FSCodeIteratorC* getIterator();
 
+    virtual ~CseSearchEngineC();
+    virtual bool isPoolObject() const;
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+    static CseSearchEngineC* s_pTheCseSearchEngine;
+
 private:
     CseSearchEngineC();
 
@@ -136,3 +158,8 @@ inline CseDataC* getCodingData()
 {
     return CseDataC::getInstance();
 }
+
+// The coding pools, one object each, brought up with the other programs'
+// pools; at the end the current code is written back before they go.
+void cseStartPools();
+void cseStopPools();
