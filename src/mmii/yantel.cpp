@@ -20,6 +20,7 @@
 #include "appl/rso/rso_appl.h"
 #include "appl/test/dlgtestappl.h"
 #include "appl/trv/trv_pools.h"
+#include "ioa/codelist.h"
 #include "ioa/sioline.h"
 #include "ioa/form.h"
 #include "ioa/topcon/topcon.h"
@@ -194,6 +195,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<FormC::s_pool>(),
     {trvStartPools, trvStopPools},
     {sioApplStartUp, sioApplShutDown},
+    {codeListStartUp, codeListShutDown},
     {fstBuildMeasModel, fstTearDownMeasModel},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),
