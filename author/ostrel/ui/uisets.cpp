@@ -20,6 +20,8 @@ constexpr UiSetS SETS[] = {
     {"mgr", addMgr},
     {"trv", addTrv},
     {"fst", addFst},
+    {"sst", addSst},
+    {"pse", addPse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -15,6 +15,8 @@
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/wstring.h"
 
+class CommandC;
+
 class PtSrchResultC {
 public:
     // Result states.
@@ -40,6 +42,14 @@ public:
     // The address of the current candidate's record; invalid without a
     // result or when the record cannot be restored.
     FSAddressC getRecId();
+
+    // Replaces io_rpCmd (deleting what was there) by the start of the point
+    // search over the current job for i_pointId; with i_bEntry the search
+    // opens in its coordinate entry. The caller is activated again when the
+    // search ends and reads the result from here. i_kinds: the field-book
+    // records searched besides the fixed points.
+    void startPointSearch(CommandC*& io_rpCmd, const WStringC& i_pointId, char i_applId, char i_applId2,
+                          int i_kinds, bool i_bEntry);
 
     // A measurement that a program may take as a known point: with a
     // distance, and made neither by the orientation or set-station programs
