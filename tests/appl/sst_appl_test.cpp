@@ -13,6 +13,7 @@
 #include "appl/hgt/hgt_appl.h"
 #include "appl/pse/ptsrch.h"
 #include "appl/sst/sst_appl.h"
+#include "appl/com/com_msg.h"
 #include "box_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_code.h"
@@ -265,6 +266,30 @@ TEST_F(SetStationTest, AMeasuredPointGivesAStationWithoutCode)
     EXPECT_EQ("", text(71));
     EXPECT_NEAR(100.0, value(84), 1e-6);
     EXPECT_NEAR(250.0, value(85), 1e-6);
+}
+
+TEST_F(SetStationTest, AStationRecordThatCannotBeStoredIsShownAfterTheCommit)
+{
+    startSetStation();
+    choosePoint();
+    press(OS_KEY_F2);
+    ASSERT_EQ(SstConfirmMsgBoxC::DIALOG_ID, shownId());
+    // The job's file takes records until the memory is full.
+    FSCodeAttributesC filler;
+    filler.setJobName(JOB);
+    for (int i = 0; i < 100000 && filler.store(); ++i) {
+        filler = FSCodeAttributesC();
+        filler.setJobName(JOB);
+    }
+    ASSERT_FALSE(filler.store());
+    plat::resetAssertFailures();
+    advance(SstConfirmMsgBoxC::TIMEOUT_MS);
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    EXPECT_EQ(100.0, value(84)) << "the values stay written";
+    press(OS_KEY_F1);
+    EXPECT_EQ(1, nofAppls());
+    EXPECT_EQ(1, plat::assertFailures()) << "the store's check";
+    plat::resetAssertFailures();
 }
 
 TEST_F(SetStationTest, EscapeBeforeTheConfirmationChangesNothingButOnTheBoxStillCommits)
