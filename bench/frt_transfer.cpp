@@ -66,6 +66,12 @@ void BM_FormatCoordinateLine(benchmark::State& io_state)
     engine.attachFormat(pFormat.get());
     FrtDataLineC* pLine = nullptr;
     pFormat->findDataLine(&pLine, FrtLineKeyC(1, 1, 10, 0), 127);
+    const std::int16_t rc = engine.formatRecord(pLine, sioLineBuffer, sizeof(sioLineBuffer), true);
+    if (rc != FRT_OK ||
+        std::string(sioLineBuffer).rfind("F,POINT-1042,,1.234,A12003,1.2345,0.9877,45.678,1.500,,,000,", 0) != 0) {
+        io_state.SkipWithError(sioLineBuffer);
+        return;
+    }
     for (auto _ : io_state) {
         benchmark::DoNotOptimize(engine.formatRecord(pLine, sioLineBuffer, sizeof(sioLineBuffer), true));
     }
@@ -77,7 +83,7 @@ void BM_SnprintfCoordinateLine(benchmark::State& io_state)
     for (auto _ : io_state) {
         benchmark::DoNotOptimize(std::snprintf(sioLineBuffer, sizeof(sioLineBuffer),
                                                "F,%1.0s,,%#.3f,%1.1s%01.0f%03.0f,%#.4f,%#.4f,%#.3f,%#.3f,,,000,\xA7,",
-                                               "POINT-1042", 1234.0, "A", 12.0, 3.0, 1.2345, 0.98765, 45.678, 1.5));
+                                               "POINT-1042", 1.234, "A", 12.0, 3.0, 1.2345, 0.98765, 45.678, 1.5));
     }
 }
 BENCHMARK(BM_SnprintfCoordinateLine);
@@ -92,6 +98,10 @@ void BM_ParseCoordinateLine(benchmark::State& io_state)
     reader.readLine("$2114000\"%s,%lf,%lf,%lf\"011001011208200037208200038208200039");
     FrtEngineC& engine = FrtEngineC::getInstance();
     engine.attachInputFormat(pFormat.get(), 14);
+    if (engine.parseLine("P1042,5612345.678,2612345.432,412.25") != FRT_OK) {
+        io_state.SkipWithError("the coordinate line does not match");
+        return;
+    }
     for (auto _ : io_state) {
         benchmark::DoNotOptimize(engine.parseLine("P1042,5612345.678,2612345.432,412.25"));
     }

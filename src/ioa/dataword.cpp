@@ -6,26 +6,138 @@
 
 #include "appl/com/unittext.h"
 #include "ioa/frtformat.h"
+#include "lib_mmi/datetime.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
 #include "plat/debug.h"
 
 namespace {
 
 // Flag byte of every word but the angle words of the Zemf formatter.
 constexpr std::uint8_t NO_ANGLE_FLAG = 255;
+// The Zemf unit type of angles, whose words carry the angle flag.
+constexpr std::uint32_t ZEMF_UNIT_ANGLE = 1;
+// The OS conversion of an angle into degrees, minutes and seconds (d.mmss).
+constexpr std::int32_t CONVERT_TO_ANGLE = 1;
+constexpr std::int32_t UNIT_DMS = 2;
+constexpr std::int16_t NO_RECORD = 10;
+// UI texts of the two Hz directions.
+constexpr UIDescriptionC::TxtIdT TXT_HZ_RIGHT = 1822;
+constexpr UIDescriptionC::TxtIdT TXT_HZ_LEFT = 1823;
 
 } // namespace
 
 std::int16_t setNumberWord(std::uint16_t i_id, double i_value, std::uint32_t i_frtUnitType,
-                           std::uint32_t /*i_zemfUnitType*/, std::uint8_t i_mode)
+                           std::uint32_t i_zemfUnitType, std::uint8_t i_mode)
 {
-    // The Zemf formatter's words (unset as 0, the angle flag) come with the
-    // Zemf output; until then nothing is written for it.
-    if (!QUARLO_ASSERT(i_mode != DATAWORD_MODE_ZEMF)) {
-        return static_cast<std::int16_t>(RC_NOT_IMPL);
+    double value = i_value;
+    std::uint32_t unitType = i_frtUnitType;
+    std::uint8_t flag = NO_ANGLE_FLAG;
+    if (i_mode == DATAWORD_MODE_ZEMF) {
+        // The OS formatter knows no unset value.
+        if (!(value < HUGE_VAL)) {
+            value = 0.0;
+        }
+        unitType = i_zemfUnitType;
+        if (i_zemfUnitType == ZEMF_UNIT_ANGLE) {
+            flag = DataWordAccessC::getInstance().getAngleFlagWord();
+        }
     }
-    return static_cast<std::int16_t>(olmetSetTempValue(i_id, nullptr, i_value, static_cast<std::int32_t>(i_frtUnitType),
-                                                       NO_ANGLE_FLAG, 0));
+    return static_cast<std::int16_t>(
+        olmetSetTempValue(i_id, nullptr, value, static_cast<std::int32_t>(unitType), flag, 0));
+}
+
+std::int16_t setTextWord(std::uint16_t i_id, const char* i_pText, std::uint8_t i_mode)
+{
+    const char* pText = i_pText != nullptr ? i_pText : "";
+    if (i_mode == DATAWORD_MODE_ZEMF && *pText != '\0') {
+        const char* p = pText;
+        if (*p == '+' || *p == '-') {
+            ++p;
+        }
+        while (*p == ' ' || *p == '0') {
+            ++p;
+        }
+        // Nothing left: the last character stays ("+000" gives "0", "-" stays).
+        pText = *p != '\0' ? p : pText + std::strlen(pText) - 1;
+    }
+    return static_cast<std::int16_t>(olmetSetTempValue(i_id, pText, 0.0, 0, NO_ANGLE_FLAG, 0));
+}
+
+void splitAngleDms(double i_dAngle, double* o_pDegrees, double* o_pMinutes, double* o_pSeconds)
+{
+    *o_pDegrees = HUGE_VAL;
+    *o_pMinutes = HUGE_VAL;
+    *o_pSeconds = HUGE_VAL;
+    if (!(i_dAngle < HUGE_VAL)) {
+        return;
+    }
+    double dms = i_dAngle;
+    olmetConvertValue2(0, i_dAngle, CONVERT_TO_ANGLE, UNIT_DMS, &dms);
+    const bool bNegative = dms < 0.0;
+    double degrees = 0.0;
+    const double fraction = std::modf(dms, &degrees);
+    double minutes = std::fabs(std::fmod(fraction * 100.0, 60.0));
+    double wholeMinutes = 0.0;
+    double seconds = std::modf(minutes, &wholeMinutes) * 100.0;
+    minutes = wholeMinutes;
+    if (seconds + 0.5 > 60.0) {
+        seconds = 0.0;
+        minutes += 1.0;
+    }
+    if (minutes + 0.5 > 60.0) {
+        minutes = 0.0;
+        degrees += bNegative ? -1.0 : 1.0;
+    }
+    if (std::fabs(degrees) + 0.5 > 360.0) {
+        degrees = 0.0;
+    }
+    if (bNegative && degrees == 0.0) {
+        degrees = -1e-15;
+    }
+    *o_pDegrees = degrees;
+    *o_pMinutes = minutes;
+    *o_pSeconds = seconds;
+}
+
+std::int16_t publishDateTimeWords(const DateTimeC* i_pTimeStamp, std::uint8_t i_mode)
+{
+    if (i_pTimeStamp == nullptr) {
+        return NO_RECORD;
+    }
+    // An invalid stamp gives the getters' markers, published as they are.
+    const short year = i_pTimeStamp->getYear();
+    const struct {
+        std::uint16_t m_usId;
+        double m_dValue;
+    } words[] = {
+        {111, static_cast<double>(i_pTimeStamp->getSecond())}, {112, static_cast<double>(i_pTimeStamp->getMinute())},
+        {114, static_cast<double>(i_pTimeStamp->getHour())},   {121, static_cast<double>(i_pTimeStamp->getDay())},
+        {122, static_cast<double>(i_pTimeStamp->getMonth())},  {123, static_cast<double>(year % 100)},
+        {124, static_cast<double>(year)},
+    };
+    std::int16_t rc = 0;
+    for (const auto& word : words) {
+        rc = setNumberWord(word.m_usId, word.m_dValue, 3, 3, i_mode);
+        if (rc != 0) {
+            break;
+        }
+    }
+    return rc;
+}
+
+std::int16_t publishCounterWords(double i_dRecordCounter, double i_dLineCounter, std::uint8_t i_mode)
+{
+    const std::int16_t rc = setNumberWord(311, i_dRecordCounter, 3, 3, i_mode);
+    return rc != 0 ? rc : setNumberWord(312, i_dLineCounter, 3, 3, i_mode);
+}
+
+void getHzDirectionText(char* o_pText, unsigned i_size, bool i_bFlag)
+{
+    const RStringC text(i_bFlag ? TXT_HZ_LEFT : TXT_HZ_RIGHT);
+    if (!text.getString(o_pText, i_size) && i_size > 0) {
+        o_pText[0] = '\0';
+    }
 }
 
 double DataWordAccessC::s_dLengthFactor = 1.0;

@@ -12,9 +12,25 @@ constexpr std::uint8_t DATAWORD_MODE_ZEMF = 1;
 
 // Publishes a number as data word i_id with the unit type of the mode and
 // returns the OS's result. In FRT mode the value, unset included, is
-// written as it is.
+// written as it is; in Zemf mode an unset value is written as 0 and an angle
+// word (Zemf type 1) carries the angle flag of word 1004.
 std::int16_t setNumberWord(std::uint16_t i_id, double i_value, std::uint32_t i_frtUnitType,
                            std::uint32_t i_zemfUnitType, std::uint8_t i_mode);
+// Publishes a text; in Zemf mode without a leading sign, blanks and zeros.
+std::int16_t setTextWord(std::uint16_t i_id, const char* i_pText, std::uint8_t i_mode);
+// Degrees, minutes and seconds of an angle (all unset for an unset angle); a
+// negative angle of less than a degree keeps its sign as -1e-15 degrees.
+void splitAngleDms(double i_dAngle, double* o_pDegrees, double* o_pMinutes, double* o_pSeconds);
+
+class DateTimeC;
+// Words 111, 112, 114, 121-124: second, minute, hour, day, month, year
+// modulo 100 and year of the time stamp; 10 without one.
+std::int16_t publishDateTimeWords(const DateTimeC* i_pTimeStamp, std::uint8_t i_mode);
+// Words 311 and 312: the export's record and line counters.
+std::int16_t publishCounterWords(double i_dRecordCounter, double i_dLineCounter, std::uint8_t i_mode);
+// The UI text of the Hz direction (1823 with the flag set, else 1822) as
+// 8-bit characters.
+void getHzDirectionText(char* o_pText, unsigned i_size, bool i_bFlag);
 
 class FrtDataIdC;
 class FrtDataLineC;

@@ -580,6 +580,13 @@ std::int16_t FrtLineParserC::parse(const char* i_pText)
     if ((m_unState & ST_END_OF_INPUT) != 0) {
         return result();
     }
+    if (i_pText == nullptr) {
+        // The end of the input also ends a line that is still waiting for
+        // the rest of its text: it was never matched whole.
+        m_unState &= static_cast<std::uint16_t>(~(ST_PARTIAL | ST_RECORDS | ST_MATCHED));
+        m_unState |= ST_END_OF_INPUT;
+        return result();
+    }
     while ((m_unState & ST_ATTACHED) != 0) {
         if ((m_unState & ST_BLOCK_BEGIN_DONE) == 0) {
             return headerStep(FrtLineKeyC::KIND_BLOCK_BEGIN, ST_BLOCK_BEGIN_DONE, i_pText);
@@ -615,9 +622,6 @@ std::int16_t FrtLineParserC::headerStep(std::int8_t i_kind, std::uint16_t i_done
         }
         startLine(pLine);
     }
-    if (i_pText == nullptr) {
-        m_unState |= ST_END_OF_INPUT;
-    }
     const std::int16_t appended = appendInput(i_pText);
     if (appended != FRT_OK) {
         return appended;
@@ -636,13 +640,6 @@ std::int16_t FrtLineParserC::headerStep(std::int8_t i_kind, std::uint16_t i_done
 std::int16_t FrtLineParserC::recordLines(const char* i_pText)
 {
     m_unState &= static_cast<std::uint16_t>(~(ST_MATCHED | ST_TYPE_MISMATCH | ST_NO_LINE));
-    if (i_pText == nullptr) {
-        // The end of the input also ends a line that is still waiting for
-        // the rest of its text: it was never matched whole.
-        m_unState &= static_cast<std::uint16_t>(~(ST_PARTIAL | ST_RECORDS));
-        m_unState |= ST_END_OF_INPUT;
-        return result();
-    }
     if ((m_unState & ST_RECORDS) == 0) {
         return FRT_PARSE_NO_LINE;
     }

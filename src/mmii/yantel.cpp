@@ -21,6 +21,7 @@
 #include "appl/test/dlgtestappl.h"
 #include "appl/trv/trv_pools.h"
 #include "ioa/sioline.h"
+#include "ioa/form.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnsdlg.h"
 #include "lib_mmi/adget.h"
@@ -189,6 +190,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<UserDialogAdgC::s_pool>(),
     pool<ComServiceDlgC::s_pool>(),
     pool<RLiDataC::s_pool>(),
+    pool<FormC::s_pool>(),
     {trvStartPools, trvStopPools},
     {fstBuildMeasModel, fstTearDownMeasModel},
     pool<MsgBoxAdgC::s_pool>(),

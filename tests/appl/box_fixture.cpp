@@ -54,7 +54,10 @@ void BoxProgramC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 void BoxProgramC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     ++s_keysSeen;
-    if (i_pEvt->getCode() == KeyEvtC::KC_0 && io_rpCmd == nullptr && s_showBox) {
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    const bool bRuns = code == KeyEvtC::KC_0 || code == KeyEvtC::KC_MEAS_REC || code == KeyEvtC::KC_MEAS ||
+                       code == KeyEvtC::KC_REC_OFF;
+    if (bRuns && io_rpCmd == nullptr && s_showBox) {
         s_result = s_showBox(io_rpCmd);
     }
 }
@@ -126,6 +129,13 @@ void BoxesTest::show(std::function<int(CommandC*&)> i_box)
     s_result = NO_RESULT;
     s_showBox = std::move(i_box);
     press(osDigit(0));
+}
+
+void BoxesTest::showByRecordKey(std::function<int(CommandC*&)> i_box)
+{
+    s_result = NO_RESULT;
+    s_showBox = std::move(i_box);
+    press(OS_KEY_REC_1);
 }
 
 AdgetC::IdT BoxesTest::shownId()

@@ -37,8 +37,8 @@ extern std::function<int(CommandC*&)> s_showBox;
 extern std::atomic<int> s_result;
 extern std::atomic<int> s_keysSeen;
 
-// A test program with its page: the digit 0 runs s_showBox; every key it
-// sees is counted.
+// A test program with its page: the digit 0 or a record key runs
+// s_showBox; every key it sees is counted.
 class BoxProgramC : public UserApplicationC {
 public:
     bool activate() override;
@@ -72,12 +72,16 @@ protected:
     static constexpr std::uint16_t OS_KEY_UP = 51;
     static constexpr std::uint16_t OS_KEY_DOWN = 52;
     static constexpr std::uint16_t OS_KEY_USER = 56;
+    static constexpr std::uint16_t OS_KEY_REC_1 = 32;
 
     void SetUp() override;
     void TearDown() override;
 
     // Runs i_box in the program, as its digit 0 does.
     void show(std::function<int(CommandC*&)> i_box);
+    // The same by the record key, which a dialog whose fields take digits
+    // leaves to the program.
+    void showByRecordKey(std::function<int(CommandC*&)> i_box);
     // The dialog on top of the top application.
     static AdgetC::IdT shownId();
     static std::vector<AdgetC::IdT> dialogIds();

@@ -9,7 +9,11 @@
 #include "appl/cht/cht_appl.h"
 #include "appl/cht/cht_d1.h"
 #include "appl/com/com_meas.h"
+#include "appl/dlr/dlr_del.h"
+#include "appl/dlr/dlr_msg.h"
 #include "box_fixture.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_item.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -218,6 +222,41 @@ TEST_F(CheckTieTest, MissingLineMeasurementClearsTheHistory)
     measure('l', "2", 1.0, 120.0);
     startCheckTie('d');
     expectBoxThenEnd(ChtMsg8230C::DIALOG_ID);
+}
+
+TEST_F(CheckTieTest, ConfirmedDeleteOfTheLastRecordClearsTheHistory)
+{
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    ASSERT_EQ(RC_OK, SPL_SetSysString(913, "JOB1"));
+    boxtest::setStatus(76, 0);
+    FSMeasurementC last;
+    last.setJobName("JOB1");
+    last.setPtId("A");
+    last.setApplicationId(static_cast<std::uint8_t>('d'));
+    ASSERT_TRUE(last.store());
+    pushPoint(0, 0, 0, "B");
+    pushPoint(0, 100, 0, "A");
+
+    for (const std::uint16_t answer : {OS_KEY_ESC, OS_KEY_F1}) {
+        SCOPED_TRACE(answer);
+        show([](CommandC*&) {
+            deleteLastRecord('d');
+            return 0;
+        });
+        ASSERT_EQ(DlrMsg3100C::DIALOG_ID, shownId());
+        press(answer);
+        advance(BOX_MS);
+        ASSERT_EQ(PROGRAM_DLG, shownId());
+        startCheckTie('d');
+        if (answer == OS_KEY_ESC) {
+            ASSERT_EQ(ChtDataDlgC::DIALOG_ID, shownId()) << "declined: the line is still there";
+            press(OS_KEY_F1);
+        } else {
+            expectBoxThenEnd(ChtMsg8230C::DIALOG_ID);
+        }
+    }
+    FSStorageC::shutDown();
 }
 
 TEST_F(CheckTieTest, StartedFromAnotherProgramGivesItsBoxAndEnds)

@@ -4,6 +4,7 @@
 // the existence check finds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "appl/cog/cog_calc.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/dam/dam_d80.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
 
 namespace {
 
@@ -207,6 +210,195 @@ TEST_F(COGORecordTest, ExistingPointsAreTheLiveFixedPointsOfTheCurrentJob)
     EXPECT_FALSE(m_task.pointExistsInJob(address, WStringC("K2"))) << "another job's";
     EXPECT_FALSE(m_task.pointExistsInJob(address, WStringC("K3"))) << "deleted";
     EXPECT_FALSE(m_task.pointExistsInJob(address, WStringC("K")));
+}
+
+// ---------------------------------------------------------------------------
+// Computed points stored as fixed points
+
+class COGOStoreTest : public COGORecordTest {
+protected:
+    void SetUp() override
+    {
+        COGORecordTest::SetUp();
+        createJob("JOB1");
+    }
+    static FSFixedPointC fixedPoint(const char* i_pcId)
+    {
+        FSFixedPointC point;
+        FSAddressC address;
+        COGOTaskDataC probe;
+        EXPECT_TRUE(probe.pointExistsInJob(address, WStringC(i_pcId))) << i_pcId;
+        EXPECT_TRUE(point.restore(address));
+        return point;
+    }
+    static std::string text(std::uint16_t i_id)
+    {
+        char buffer[WStringC::MAXLEN + 1] = {};
+        WStringC(RStringC(i_id)).getString(buffer, sizeof buffer);
+        return buffer;
+    }
+};
+
+TEST_F(COGOStoreTest, TraversePointIsStoredWithItsNoteAndResultRecord)
+{
+    m_task.m_taskName = RStringC(148);
+    m_task.m_resPtId1 = WStringC("T7");
+    m_task.m_dE2 = 1050;
+    m_task.m_dN2 = 2086.6;
+    m_task.m_dE3 = 1;
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); });
+    ASSERT_EQ(1, s_result);
+    const FSFixedPointC point = fixedPoint("T7");
+    EXPECT_EQ(1050, point.getEast());
+    EXPECT_EQ(2086.6, point.getNorth());
+    EXPECT_TRUE(std::isinf(point.getHeight()));
+    EXPECT_EQ(text(10607), point.getCode());
+    const std::vector<FSAddressC> stored = records("JOB1");
+    ASSERT_EQ(2u, stored.size());
+    FSCogoPointXYC result;
+    ASSERT_TRUE(result.restore(stored[1]));
+    EXPECT_EQ(text(10607), result.getPtId1());
+    EXPECT_STREQ("T7", result.getText2());
+    EXPECT_EQ(1050, result.getValue1());
+    EXPECT_EQ(2086.6, result.getValue2());
+}
+
+TEST_F(COGOStoreTest, EachOnePointTaskStoresItsOwnPoint)
+{
+    struct CaseS {
+        std::uint16_t task, note;
+        double east;
+    };
+    m_task.m_dE2 = 2;
+    m_task.m_dE3 = 3;
+    m_task.m_dE5 = 5;
+    m_task.m_dN2 = m_task.m_dN3 = m_task.m_dN5 = 0;
+    int n = 0;
+    for (const CaseS& c : {CaseS{149, 10608, 3}, CaseS{150, 10609, 3}, CaseS{151, 10610, 3}, CaseS{152, 10611, 5},
+                           CaseS{153, 10613, 3}, CaseS{154, 10614, 3}}) {
+        SCOPED_TRACE(c.task);
+        const std::string id = "C" + std::to_string(++n);
+        m_task.m_taskName = RStringC(c.task);
+        m_task.m_resPtId1 = WStringC(id.c_str());
+        record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); });
+        ASSERT_EQ(1, s_result);
+        const FSFixedPointC point = fixedPoint(id.c_str());
+        EXPECT_EQ(c.east, point.getEast());
+        EXPECT_EQ(text(c.note), point.getCode());
+    }
+}
+
+TEST_F(COGOStoreTest, TwoSolutionsAreStoredInOneRecord)
+{
+    m_task.m_taskName = RStringC(151);
+    m_task.m_resPtId1 = WStringC("A");
+    m_task.m_resPtId2 = WStringC("B");
+    m_task.m_dE3 = -33.071891;
+    m_task.m_dN3 = 37.5;
+    m_task.m_dE4 = 33.071891;
+    m_task.m_dN4 = 37.5;
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoints(); });
+    ASSERT_EQ(1, s_result);
+    EXPECT_EQ(-33.071891, fixedPoint("A").getEast());
+    EXPECT_EQ(33.071891, fixedPoint("B").getEast());
+    EXPECT_EQ(text(10610), fixedPoint("B").getCode());
+    const std::vector<FSAddressC> stored = records("JOB1");
+    ASSERT_EQ(2u, stored.size());
+    FSCogo2PointXYC result;
+    ASSERT_TRUE(result.restore(stored[1]));
+    EXPECT_EQ(text(10610), result.getPtId1());
+    EXPECT_STREQ("A", result.getText2());
+    EXPECT_STREQ("B", result.getText3());
+    EXPECT_EQ(33.071891, result.getValue3());
+}
+
+TEST_F(COGOStoreTest, FootPointIsStoredWithoutCodeAndTheSignedValues)
+{
+    m_task.m_resPtId1 = WStringC("F1");
+    m_task.m_dE4 = 0;
+    m_task.m_dN4 = -5;
+    m_task.m_dDist = -5;
+    m_task.m_dOffset = 2;
+    record([](COGOTaskDataC& io_task) { return io_task.recordDistanceOffset(); });
+    ASSERT_EQ(1, s_result);
+    EXPECT_STREQ("", fixedPoint("F1").getCode());
+    FSCogoDistOffsetC result;
+    ASSERT_TRUE(result.restore(records("JOB1")[1]));
+    EXPECT_STREQ("F1", result.getPtId());
+    EXPECT_EQ(-5, result.getValue3());
+    EXPECT_EQ(2, result.getValue4());
+}
+
+TEST_F(COGOStoreTest, ExistingPointIsReplacedOnlyWithConsent)
+{
+    const FSAddressC old = storePoint("JOB1", "T7");
+    m_task.m_taskName = RStringC(148);
+    m_task.m_resPtId1 = WStringC("T7");
+    m_task.m_dE2 = 9;
+    m_task.m_dN2 = 9;
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); });
+    ASSERT_EQ(DamOverwritePtDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ(1, fixedPoint("T7").getEast()) << "the old point stays";
+    EXPECT_EQ(1u, records("JOB1").size()) << "nothing written";
+
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); });
+    ASSERT_EQ(DamOverwritePtDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ(9, fixedPoint("T7").getEast());
+    FSFixedPointC oldPoint;
+    ASSERT_TRUE(oldPoint.restore(old));
+    EXPECT_TRUE(oldPoint.isLogDeleted());
+}
+
+TEST_F(COGOStoreTest, DeclinedSecondSolutionDeletesNoPoint)
+{
+    storePoint("JOB1", "A");
+    storePoint("JOB1", "B");
+    m_task.m_taskName = RStringC(150);
+    m_task.m_resPtId1 = WStringC("A");
+    m_task.m_resPtId2 = WStringC("B");
+    m_task.m_dE3 = m_task.m_dN3 = m_task.m_dE4 = m_task.m_dN4 = 7;
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoints(); });
+    ASSERT_EQ(DamOverwritePtDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(DamOverwritePtDlgC::DIALOG_ID, shownId()) << "the second question";
+    press(OS_KEY_ESC);
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ(1, fixedPoint("A").getEast()) << "not deleted after its yes";
+    EXPECT_EQ(1, fixedPoint("B").getEast());
+}
+
+TEST_F(COGOStoreTest, InterfaceDestinationAsksNothingForAnExistingPoint)
+{
+    storePoint("JOB1", "T7");
+    boxtest::setStatus(76, 1);
+    m_task.m_taskName = RStringC(148);
+    m_task.m_resPtId1 = WStringC("T7");
+    m_task.m_resPtId2 = WStringC("T7");
+    record([](COGOTaskDataC& io_task) {
+        return io_task.storeComputedPoint() && io_task.storeComputedPoints() && io_task.recordDistanceOffset();
+    });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ(1u, records("JOB1").size());
+    EXPECT_EQ(1, fixedPoint("T7").getEast());
+}
+
+TEST_F(COGOStoreTest, PointThatCannotBeStoredGetsNoResultRecord)
+{
+    // No current job to store into.
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, ""));
+    m_task.m_taskName = RStringC(148);
+    m_task.m_resPtId1 = WStringC("T7");
+    m_task.m_dE2 = m_task.m_dN2 = 1;
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); });
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId()) << "told once, by the fixed point's store";
+    press(OS_KEY_F1);
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ(PROGRAM_DLG, shownId()) << "no second box for a result record";
 }
 
 } // namespace

@@ -44,14 +44,13 @@ TEST_F(DataWords, FrtModeWritesTheValueAsItIsWithTheFrtUnitType)
     EXPECT_EQ(0, plat::assertFailures());
 }
 
-TEST_F(DataWords, ZemfModeIsRefusedAndWritesNothing)
+TEST_F(DataWords, ZemfModeWritesUnsetAsZeroWithTheZemfUnitType)
 {
     ASSERT_EQ(0, setNumberWord(83, 7.0, 4, 4, DATAWORD_MODE_FRT));
-    EXPECT_NE(0, setNumberWord(83, HUGE_VAL, 4, 5, DATAWORD_MODE_ZEMF));
-    EXPECT_EQ(1, plat::assertFailures());
-    plat::resetAssertFailures();
-    EXPECT_DOUBLE_EQ(7.0, word(83).value);
-    EXPECT_EQ(4, word(83).unitType);
+    EXPECT_EQ(0, setNumberWord(83, HUGE_VAL, 4, 5, DATAWORD_MODE_ZEMF));
+    EXPECT_DOUBLE_EQ(0.0, word(83).value);
+    EXPECT_EQ(5, word(83).unitType);
+    EXPECT_EQ(0, plat::assertFailures());
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "appl/tac/tac_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
+#include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/keyevt.h"
@@ -41,11 +42,15 @@ protected:
     void SetUp() override
     {
         SimTest::SetUp();
+        // The host starts the flash storage at power-on, before the onboard
+        // software: programs hold iterators over the job from their start.
+        FSStorageC::startUp();
         ASSERT_TRUE(YantelC::startUp());
     }
     void TearDown() override
     {
         YantelC::shutDown();
+        FSStorageC::shutDown();
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
         SimTest::TearDown();
     }

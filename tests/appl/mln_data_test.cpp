@@ -281,10 +281,13 @@ TEST_F(MlnStoreTest, ResultsComeUnderTheBusyIndicatorWhateverTheOutcome)
     WStringC id1;
     WStringC id2;
     double values[5] = {};
+    bool bCalculated = true;
     show([&](CommandC*&) {
-        return data.getResults(id1, id2, values[0], values[1], values[2], values[3], values[4]) ? 1 : 0;
+        bCalculated = data.getResults(id1, id2, values[0], values[1], values[2], values[3], values[4]);
+        return boxtest::showsHourglass() ? 1 : 0;
     });
-    EXPECT_EQ(0, s_result) << "the second point lost its coordinates";
+    EXPECT_EQ(1, s_result) << "the hourglass was drawn";
+    EXPECT_FALSE(bCalculated) << "the second point lost its coordinates";
     EXPECT_EQ("P1", text(id1));
     EXPECT_EQ("P2", text(id2));
     for (double value : values) {

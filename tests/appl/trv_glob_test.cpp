@@ -353,7 +353,7 @@ TEST_F(TrvGlobTest, SmallOperations)
         double a;
         double b;
         double diff;
-    } const diffs[] = {{6.0, 0.1, 0.38318530717958}, {0.1, 6.0, 5.9}, {-0.5, 0.5, 1.0}};
+    } const diffs[] = {{6.0, 0.1, 0.38318530717958}, {0.1, 6.0, 5.9}, {-0.5, 0.5, 1.0}, {1.0, 1.0, 0.0}};
     for (const auto& d : diffs) {
         EXPECT_NEAR(d.diff, m_pGlob->getAngleDiff(d.a, d.b), 1e-12) << d.a << " " << d.b;
     }

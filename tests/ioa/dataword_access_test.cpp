@@ -6,12 +6,15 @@
 #include <cfloat>
 #include <cmath>
 
+#include "frt_fixture.h"
 #include "ioa/dataword.h"
 #include "ioa/frtformat.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "simcore/sim_fixture.h"
 
 namespace {
+
+using frttest::dataId;
 
 class DataWordAccess : public simtest::SimTest {
 protected:
@@ -23,16 +26,6 @@ protected:
         DataWordAccessC::s_dPressureFactor = 1.0;
         m_access.setCurrentLineSource(nullptr);
         SimTest::TearDown();
-    }
-
-    static FrtDataIdC dataId(std::uint16_t i_word, std::uint8_t i_class, std::uint8_t i_unit, std::int32_t i_flags)
-    {
-        FrtDataIdC id;
-        id.m_unWordId = i_word;
-        id.m_ucUnitClass = i_class;
-        id.m_ucUnitCode = i_unit;
-        id.m_lFlags = i_flags;
-        return id;
     }
 
     static void setNumber(std::uint16_t i_word, double i_value, std::int32_t i_unitType)

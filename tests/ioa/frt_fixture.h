@@ -13,6 +13,16 @@ namespace frttest {
 
 const std::string PH(1, '\xA7');
 
+inline FrtDataIdC dataId(std::uint16_t i_word, std::uint8_t i_class, std::uint8_t i_unit, std::int32_t i_flags)
+{
+    FrtDataIdC id;
+    id.m_unWordId = i_word;
+    id.m_ucUnitClass = i_class;
+    id.m_ucUnitCode = i_unit;
+    id.m_lFlags = i_flags;
+    return id;
+}
+
 inline std::vector<std::string> builtinLines()
 {
     std::vector<std::string> lines;

@@ -15,15 +15,7 @@
 
 namespace {
 
-FrtDataIdC dataId(std::uint16_t i_word, std::uint8_t i_class, std::uint8_t i_unit, std::int32_t i_flags)
-{
-    FrtDataIdC id;
-    id.m_unWordId = i_word;
-    id.m_ucUnitClass = i_class;
-    id.m_ucUnitCode = i_unit;
-    id.m_lFlags = i_flags;
-    return id;
-}
+using frttest::dataId;
 
 class FrtEngine : public simtest::SimTest {
 protected:
@@ -244,6 +236,13 @@ TEST_F(FrtParsing, LineSplitOverTwoTextsNeedsTheSecond)
     EXPECT_FALSE(m_engine.isInputBlockEnded());
     EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE);
     EXPECT_TRUE(m_engine.isInputBlockEnded());
+
+    // The end of the input while a line waits for its rest: no line.
+    readFormat({"$2114000\"%s,%lf,%lf\"011001011208200037208200038"});
+    EXPECT_EQ(m_engine.parseLine("P3,1,"), FRT_PARSE_MORE_INPUT);
+    EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE);
+    EXPECT_TRUE(m_engine.isInputBlockEnded());
+    EXPECT_EQ(m_engine.parseLine("2"), FRT_PARSE_NO_LINE) << "nothing more after the end";
 }
 
 TEST_F(FrtParsing, RecordLinesAreTriedInTurn)
@@ -284,6 +283,10 @@ TEST_F(FrtParsing, HeaderLinesComeFirstAndAMismatchEndsTheInput)
     readFormat({"$2414000\"BEGIN\"", "$2114000\"%s\"011001011"});
     EXPECT_EQ(m_engine.parseLine("START"), FRT_PARSE_REFUSED);
     EXPECT_EQ(m_engine.parseLine("P9"), FRT_PARSE_REFUSED) << "refused until the next attach";
+    EXPECT_TRUE(m_engine.isInputBlockEnded());
+
+    readFormat({"$2414000\"BEGIN\"", "$2114000\"%s\"011001011"});
+    EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE) << "input ended before its block";
     EXPECT_TRUE(m_engine.isInputBlockEnded());
 
     FrtEngineC fresh;

@@ -304,6 +304,40 @@ TEST_F(PomuWriter, ConfigsAndSlopeRowsOfAStation)
               written(43, 0, false, true));
 }
 
+TEST_F(PomuWriter, SlopeRowsGoToTheStationBeforeThemInTheJob)
+{
+    createJob("J1");
+    storeMeasurement({"early"});
+    const FSAddressC s1 = storeStation("S1");
+    const FSAddressC a = storeMeasurement({"A"});
+    FSStationC gone;
+    ASSERT_TRUE(gone.restore(storeStation("GONE")));
+    ASSERT_TRUE(gone.logDelete());
+    storeMeasurement({"lost"});
+    const FSAddressC s2 = storeStation("S2");
+    FSMeasurementC deleted;
+    ASSERT_TRUE(deleted.restore(storeMeasurement({"del"})));
+    ASSERT_TRUE(deleted.logDelete());
+    const FSAddressC b = storeMeasurement({"B"});
+    const FSAddressC s3 = storeStation("S3");
+
+    Lines rows;
+    for (const std::string& line : written(43, 0)) {
+        if (line.rfind("\t\tSTN_ID", 0) == 0 || line.rfind("\t\t" + number(a), 0) == 0 ||
+            line.rfind("\t\t" + number(b), 0) == 0 || line == "\tEND SLOPE") {
+            rows.push_back(line.substr(0, line.find(',')));
+        }
+    }
+    EXPECT_EQ((Lines{"\t\tSTN_ID\t\"S1\"", "\t\t" + number(a), "\tEND SLOPE", "\t\tSTN_ID\t\"S2\"",
+                     "\t\t" + number(b), "\tEND SLOPE", "\t\tSTN_ID\t\"S3\"", "\tEND SLOPE"}),
+              rows)
+        << "no rows for a measurement before any station, after a deleted station, or deleted itself";
+    EXPECT_EQ(23U, written(43, 0).size()) << "three stations of seven lines, two rows";
+    (void)s1;
+    (void)s2;
+    (void)s3;
+}
+
 TEST_F(PomuWriter, AJobWithoutMeasurementsStillHasOneConfiguration)
 {
     createJob("J1");

@@ -2,8 +2,10 @@
 // table, its texts from below. A box's message lines are the texts with its
 // dialog id plus 0, 1 and 2; the softkey labels are shared.
 #include <cstdint>
+#include <iterator>
 
 #include "appl/com/com_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -89,6 +91,9 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {6240, {u"Stand-by", u"Press any key"}, TXT_CONT, NO_LABEL},
     {6250, {u"Switching off"}, TXT_OK, NO_LABEL},
     {6260, {u"Battery empty"}, TXT_OK, NO_LABEL},
+    {3260, {u"Hidden point not", u"possible here"}, NO_LABEL, NO_LABEL},
+    {5170, {u"Height transfer not", u"possible here"}, NO_LABEL, NO_LABEL},
+    {1920, {u"Setting cannot", u"be changed"}, NO_LABEL, NO_LABEL},
     {3100, {u"Delete the last", u"record?"}, TXT_YES, TXT_NO},
     {3110, {u"Last record deleted"}, TXT_OK, NO_LABEL},
     {3120, {u"Not possible in", u"this program"}, TXT_OK, NO_LABEL},
@@ -157,6 +162,108 @@ bool addBusyIndicator(CLayout& io_layout)
            io_layout.AddWidget(WidgetC::WDG_BUSY_STATE, ADG_BUSY, 0, 0, HOURGLASS_X, HOURGLASS_Y, 0, 0);
 }
 
+// The FNC menu in both variants: the unit lists beside the title, the
+// functions on numbered lines in two columns, each also on a softkey (the
+// softkey id is its label's text id), three to a level.
+constexpr std::int32_t DLG_FNC = 4000;
+constexpr std::int32_t DLG_FNC_CLASS_2 = 4050;
+constexpr std::int32_t CLASS_2_OFFSET = 50;
+constexpr std::int32_t TXT_FNC = 4000;
+constexpr std::int32_t ADG_FNC_SOFTKEYS = 4001;
+constexpr std::int32_t ADG_DISTANCE_LIST = 4010;
+constexpr std::int32_t ADG_ANGLE_LIST = 4011;
+constexpr std::int32_t TXT_MORE = 2526;
+constexpr std::int32_t SELECTION_OF_WIDTH_4 = 1015;
+
+struct FncEntryS {
+    std::int16_t m_softkey;
+    std::int32_t m_line;
+    const char16_t* m_pLabel;
+    const char16_t* m_pLine;
+};
+
+// In the order of the numbered lines.
+constexpr FncEntryS FNC_ENTRIES[] = {
+    {4002, 4020, u"EDM", u"EDM mode"},     {4003, 4021, u"ILLUM", u"Illumination"},
+    {4004, 4022, u"LEVEL", u"Level"},      {4005, 4023, u"P36", u"Parameter 36"},
+    {4006, 4024, u"HGT", u"Height trans."}, {4007, 4025, u"OFFS", u"Offset"},
+    {4008, 4026, u"CODE", u"Coding"},      {4009, 4027, u"OK", u"Accept units"},
+    {4012, 4028, u"HIDDN", u"Hidden point"}, {4013, 4029, u"DEL", u"Delete last"},
+    {4014, 4030, u"EDM2", u"EDM pair"},    {4015, 4031, u"TIE", u"Check tie"},
+    {4016, 4032, u"SETUP", u"Settings"},   {4017, 4033, u"---", u"Nothing"},
+};
+// The class-2 menu's functions, by their softkey in dialog 4000.
+constexpr std::int16_t FNC_CLASS_2[] = {4002, 4003, 4004, 4005, 4006, 4008, 4009};
+constexpr std::int16_t FNC_NOTHING = 4017;
+constexpr int FNC_LINES_PER_COLUMN = 7;
+constexpr std::int16_t FNC_COLUMN_WIDTH = 140;
+
+template <std::size_t N>
+bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_offset,
+                   const FncEntryS* const (&i_entries)[N])
+{
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+               lay::text(io_layout, TXT_FNC, 0, 0) &&
+               io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_ANGLE_LIST + i_offset, 0, 0, 140, 0, 1, 1) &&
+               io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_DISTANCE_LIST + i_offset, 0, 0, 210, 0, 2, 2);
+    for (std::size_t i = 0; i < N && bOk; ++i) {
+        const auto x = static_cast<std::int16_t>((static_cast<int>(i) / FNC_LINES_PER_COLUMN) * FNC_COLUMN_WIDTH);
+        const std::int16_t y = lay::lineY(static_cast<int>(i) % FNC_LINES_PER_COLUMN);
+        bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_entries[i]->m_line, i_entries[i]->m_line,
+                                  static_cast<std::int16_t>(i + 1), x, y, 0, 0);
+    }
+    bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, ADG_FNC_SOFTKEYS + i_offset, 0, 0, 0, 0, 0, 0);
+    constexpr std::int16_t PER_LEVEL = 4;
+    std::int16_t position = 0;
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        left += i_entries[i]->m_softkey != FNC_NOTHING ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < N && bOk; ++i) {
+        // The bar's four levels hold thirteen functions and their
+        // level keys: "nothing" has its line only.
+        if (i_entries[i]->m_softkey == FNC_NOTHING) {
+            continue;
+        }
+        // The last softkey takes the last place of its level itself.
+        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+            bOk = io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        bOk = bOk && io_layout.addSoftkey(position++, i_entries[i]->m_softkey + i_offset, i_entries[i]->m_softkey);
+        --left;
+    }
+    return bOk;
+}
+
+const FncEntryS* fncEntry(std::int16_t i_softkey)
+{
+    for (const FncEntryS& entry : FNC_ENTRIES) {
+        if (entry.m_softkey == i_softkey) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool addFncMenu(CLayout& io_layout)
+{
+    bool bOk = io_layout.AddText(TXT_FNC, u"FNC") && io_layout.AddText(137, u"gon") &&
+               io_layout.AddText(139, u"deg") && io_layout.AddText(141, u"m");
+    const FncEntryS* all[std::size(FNC_ENTRIES)] = {};
+    for (std::size_t i = 0; i < std::size(FNC_ENTRIES) && bOk; ++i) {
+        all[i] = &FNC_ENTRIES[i];
+        bOk = io_layout.AddText(FNC_ENTRIES[i].m_softkey, FNC_ENTRIES[i].m_pLabel) &&
+              io_layout.AddText(FNC_ENTRIES[i].m_line, FNC_ENTRIES[i].m_pLine);
+    }
+    const FncEntryS* class2[std::size(FNC_CLASS_2)] = {};
+    for (std::size_t i = 0; i < std::size(FNC_CLASS_2); ++i) {
+        class2[i] = fncEntry(FNC_CLASS_2[i]);
+        bOk = bOk && class2[i] != nullptr;
+    }
+    return bOk && addFncVariant(io_layout, DLG_FNC, 0, all) &&
+           addFncVariant(io_layout, DLG_FNC_CLASS_2, CLASS_2_OFFSET, class2);
+}
+
 } // namespace
 
 bool addCom(CLayout& io_layout)
@@ -174,7 +281,7 @@ bool addCom(CLayout& io_layout)
         }
         bOk = bOk && pBox != nullptr && addBox(io_layout, *pBox, text);
     }
-    return bOk && addBusyIndicator(io_layout);
+    return bOk && addBusyIndicator(io_layout) && addFncMenu(io_layout);
 }
 
 } // namespace ostrel::ui

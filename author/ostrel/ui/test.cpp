@@ -1,5 +1,8 @@
 // Dialogs that only tests and scripts use: the page of a test program, over
 // which the boxes are shown.
+#include <iterator>
+
+#include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
@@ -9,13 +12,44 @@ namespace {
 constexpr std::int32_t DLG_TEST_PROGRAM = 300;
 constexpr std::int32_t TXT_TEST_PROGRAM = 300;
 
+// A measuring page on the common measure dialog: reflector height and Hz to
+// type, then V, the distance's V, slope and horizontal distance and height
+// difference.
+constexpr std::int32_t DLG_TEST_MEASURE = 301;
+constexpr std::int32_t TXT_FIRST_MEASURE_LABEL = 380;
+
+bool addTestMeasure(CLayout& io_layout)
+{
+    struct FieldS {
+        std::int32_t m_type;
+        std::int32_t m_adget;
+        const char16_t* m_pLabel;
+        std::int16_t m_focus;
+    };
+    static constexpr FieldS FIELDS[] = {
+        {WidgetC::WDG_DISTANCE, 80, u"Refl. ht", 1}, {WidgetC::WDG_ANGLE, 81, u"Hz", 2},
+        {WidgetC::WDG_ANGLE, 82, u"V", 0},           {WidgetC::WDG_ANGLE, 83, u"V dist", 0},
+        {WidgetC::WDG_DISTANCE, 84, u"Slope", 0},    {WidgetC::WDG_DISTANCE, 85, u"Horiz.", 0},
+        {WidgetC::WDG_DISTANCE, 86, u"dH", 0},
+    };
+    bool bOk = io_layout.AddDialog(DLG_TEST_MEASURE, DLG_TEST_MEASURE) && io_layout.AddPage();
+    for (std::size_t i = 0; i < std::size(FIELDS) && bOk; ++i) {
+        const auto textId = static_cast<std::int32_t>(TXT_FIRST_MEASURE_LABEL + i);
+        const std::int16_t y = static_cast<std::int16_t>(i * 16);
+        bOk = io_layout.AddText(textId, FIELDS[i].m_pLabel) && lay::text(io_layout, textId, 0, y) &&
+              io_layout.AddWidget(FIELDS[i].m_type, FIELDS[i].m_adget, 0, 0, lay::FIELD_X, y, FIELDS[i].m_focus,
+                                  FIELDS[i].m_focus);
+    }
+    return bOk;
+}
+
 } // namespace
 
 bool addTest(CLayout& io_layout)
 {
     return io_layout.AddText(TXT_TEST_PROGRAM, u"Test program") &&
            io_layout.AddDialog(DLG_TEST_PROGRAM, DLG_TEST_PROGRAM) && io_layout.AddPage() &&
-           lay::text(io_layout, TXT_TEST_PROGRAM, 0, lay::lineY(0));
+           lay::text(io_layout, TXT_TEST_PROGRAM, 0, lay::lineY(0)) && addTestMeasure(io_layout);
 }
 
 } // namespace ostrel::ui

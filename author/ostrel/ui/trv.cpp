@@ -2,6 +2,7 @@
 // the message lines are the texts with the box's dialog id plus 0, 1 and 2;
 // a box with number fields shows each beside its label.
 #include <cstdint>
+#include <initializer_list>
 
 #include "appl/trv/trv_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -24,6 +25,17 @@ enum TrvLabelE : std::int32_t {
     TXT_CYCLE_OF_MAX,
     TXT_CYCLE_OF_MIN,
     TXT_CYCLE_TO_REDO,
+    TXT_SK_STN,
+    TXT_SK_ADD,
+    TXT_SK_DEL,
+    TXT_TARGET_NO,
+    TXT_NEW_TARGET,
+    TXT_INSTR_HEIGHT,
+    TXT_BKSGT,
+    TXT_FORESGT,
+    TXT_STN_LIST,
+    TXT_STN_TEXT,
+    TXT_STN_ID,
 };
 
 struct LabelTextS {
@@ -35,6 +47,10 @@ constexpr LabelTextS LABELS[] = {
     {TXT_REDO, u"REDO"},          {TXT_MAX_TARGET, u"Max: target"},
     {TXT_MIN_TARGET, u"Min: target"}, {TXT_CYCLE, u"cycle"},     {TXT_TARGET, u"Target"},
     {TXT_CYCLE_OF_MAX, u"Cycle of max"}, {TXT_CYCLE_OF_MIN, u"Cycle of min"}, {TXT_CYCLE_TO_REDO, u"Cycle"},
+    {TXT_SK_STN, u"STN"}, {TXT_SK_ADD, u"ADD"}, {TXT_SK_DEL, u"DEL"}, {TXT_TARGET_NO, u"Target"},
+    {TXT_NEW_TARGET, u"New target"}, {TXT_INSTR_HEIGHT, u"Inst. height"}, {TXT_BKSGT, u"Back sight"},
+    {TXT_FORESGT, u"Fore sight"}, {TXT_STN_LIST, u"Stations"}, {TXT_STN_TEXT, u"Text"},
+    {TXT_STN_ID, u"Station"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -185,6 +201,51 @@ bool addBox(CLayout& io_layout, const trvbox::BoxS& i_box, const BoxTextS& i_tex
                                 i_text.m_label2);
 }
 
+// Field widths in the type number: strings of 8 characters, lists of 8.
+constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
+constexpr std::int32_t LIST_OF_WIDTH_8 = 1019;
+
+struct FieldLineS {
+    std::int32_t m_label;
+    std::int32_t m_type;
+    std::int32_t m_adgetId;
+    // Focus order; 0: the field only shows.
+    std::int16_t m_order;
+};
+
+bool fieldLines(CLayout& io_layout, std::initializer_list<FieldLineS> i_lines)
+{
+    bool bOk = io_layout.AddPage();
+    int line = 0;
+    for (const FieldLineS& field : i_lines) {
+        bOk = bOk && lay::text(io_layout, field.m_label, 0, lineY(line)) &&
+              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, LINE_X_OF_FIELDS, lineY(line),
+                                  field.m_order, field.m_order);
+        ++line;
+    }
+    return bOk;
+}
+
+// The targets of a station: the targets and what may be added on the
+// first page, the stored stations on the second.
+bool addTargetsDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_ADD_TG = 12500;
+    bool bOk = io_layout.AddDialog(DLG_ADD_TG, DLG_ADD_TG) &&
+               fieldLines(io_layout, {{TXT_TARGET_NO, LIST_OF_WIDTH_8, 12507, 1},
+                                      {TXT_NEW_TARGET, STRING_OF_WIDTH_8, 12513, 2},
+                                      {TXT_INSTR_HEIGHT, WidgetC::WDG_DISTANCE, 12514, 3},
+                                      {TXT_BKSGT, STRING_OF_WIDTH_8, 12505, 4},
+                                      {TXT_FORESGT, STRING_OF_WIDTH_8, 12506, 5}});
+    bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12508, 0, 0, 0, 0, 0, 0) &&
+          io_layout.addSoftkey(0, 12509, TXT_SK_STN) && io_layout.addSoftkey(1, 12510, TXT_SK_ADD) &&
+          io_layout.addSoftkey(2, 12511, TXT_SK_DEL) && io_layout.addSoftkey(3, 12512, TXT_OK);
+    return bOk && fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12501, 1},
+                                         {TXT_STN_ID, STRING_OF_WIDTH_8, 12504, 2},
+                                         {TXT_STN_TEXT, STRING_OF_WIDTH_8, 12503, 0}}) &&
+           io_layout.AddWidget(STRING_OF_WIDTH_8, 12502, 0, 0, LINE_X_OF_FIELDS, lineY(3), 0, 0);
+}
+
 } // namespace
 
 bool addTrv(CLayout& io_layout)
@@ -202,7 +263,7 @@ bool addTrv(CLayout& io_layout)
         }
         bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
     }
-    return bOk;
+    return bOk && addTargetsDialog(io_layout);
 }
 
 } // namespace ostrel::ui

@@ -19,6 +19,8 @@ constexpr UiSetS SETS[] = {
     {"test", addTest},
     {"mgr", addMgr},
     {"trv", addTrv},
+    {"jse", addJse},
+    {"init", addInit},
     {"fst", addFst},
     {"sst", addSst},
     {"pse", addPse},

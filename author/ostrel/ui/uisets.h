@@ -38,6 +38,8 @@ bool addCht(CLayout& io_layout);
 bool addCog(CLayout& io_layout);
 bool addDam(CLayout& io_layout);
 bool addMgr(CLayout& io_layout);
+bool addJse(CLayout& io_layout);
+bool addInit(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "appl/cht/cht_d1.h"
-#include "appl/test/dlgtestappl.h"
 #include "appl/com/com_sysval.h"
 #include "appl/mln/mln_dres.h"
 #include "lib_mmi/dlgcmd.h"
@@ -167,11 +166,7 @@ bool notNothing(double i_dValue)
 
 } // namespace
 
-// The application pool's chunk is as large as the largest application it
-// lists; check tie must fit into it.
-static_assert(sizeof(CheckTieApplC) <= largestSizeOf<UserApplicationC, DlgTestApplC>(), "fits the application pool");
-
-CheckTieApplC::CheckTieApplC(int i_nMode) : m_nMode(i_nMode), m_dataDlg(*this)
+CheckTieApplC::CheckTieApplC(int i_nMode) : m_nMode(i_nMode)
 {
     QUARLO_ASSERT(true == isValid ());
 }
@@ -180,7 +175,7 @@ CheckTieApplC::~CheckTieApplC() = default;
 
 bool CheckTieApplC::isValid() const
 {
-    return ApplicationC::isValid() && m_dataDlg.isValid();
+    return ApplicationC::isValid();
 }
 
 void CheckTieApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
@@ -284,7 +279,7 @@ bool CheckTieApplC::activate()
     DialogAdgC* pDlg = nullptr;
     if (m_nMode == ApplIdMeasRec || m_nMode == ApplIdTacheometry) {
         if (hasCheckTieResult()) {
-            pDlg = &m_dataDlg;
+            pDlg = new ChtDataDlgC(*this);
         } else {
             pDlg = new ChtMsg8230C();
         }

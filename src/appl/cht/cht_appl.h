@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-#include "appl/cht/cht_d1.h"
 #include "appl/cht/cht_msgtab.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/wstring.h"
@@ -93,6 +92,6 @@ private:
     void closeAndDeleteActiveDlg();
 
     int m_nMode;
-    // Shown while there is a line; built with the application.
-    ChtDataDlgC m_dataDlg;
 };
+
+static_assert(fitsApplPool<CheckTieApplC>());

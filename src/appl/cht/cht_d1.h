@@ -1,8 +1,6 @@
 // The check-tie data dialog: the line from the older point B to the newer
 // point A as the application computed it, shown from its members. Its one
-// softkey ends the program, as ESC does at the root. It is a member of the
-// application: with its ten fields it is larger than the chunks of the
-// dialog pool.
+// softkey ends the program, as ESC does at the root.
 #pragma once
 
 #include <cstdint>
@@ -61,5 +59,7 @@ private:
     StringAdgC m_gradeAdg;
     SoftkeysAdgC m_softkeys;
 };
+
+static_assert(fitsDlgPool<ChtDataDlgC>());
 
 static_assert(fitsDlgPool<ChtDataDlgC>());

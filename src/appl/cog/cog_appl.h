@@ -3,9 +3,11 @@
 // leaves to the root, ends it.
 #pragma once
 
+#include "appl/cog/cog_calc.h"
 #include "mmii/userappl.h"
 
-class COGOApplC : public UserApplicationC {
+// The task data and its computations and records are the application's.
+class COGOApplC : public UserApplicationC, public COGOTaskDataC {
 public:
     COGOApplC();
     ~COGOApplC() override;

@@ -80,6 +80,16 @@ public:
     bool recordDOInput();
     bool recordSPDOInput();
     bool recordExtenInput();
+    // The computed point of a one-point task (told by the task name) as a
+    // fixed point with the task's note as code, and the result record (type
+    // 40).
+    bool storeComputedPoint();
+    // Both solutions of bearing-distance or distance-distance as fixed
+    // points, and one result record (type 41).
+    bool storeComputedPoints();
+    // The foot point of the distance-offset task as a fixed point without
+    // code, and the result record (type 42) with the signed values.
+    bool recordDistanceOffset();
     // Whether the current job holds a fixed point of the id that is not
     // deleted; the address of the first one.
     bool pointExistsInJob(FSAddressC& o_address, const WStringC& i_ptId);
@@ -137,4 +147,12 @@ private:
     bool noResult();
     // Whether the recording writes to the job.
     static bool recordsToJob();
+    // Whether a fixed point of the id in the job may be replaced: asks the
+    // user when there is one.
+    bool mayReplacePoint(const WStringC& i_ptId);
+    // Deletes the fixed point of the id in the job, if any.
+    void deleteOldPoint(const WStringC& i_ptId);
+    // Stores a computed point as a fixed point without height; false (the
+    // user was told) when it could not be stored.
+    static bool storeComputedFixedPoint(const WStringC& i_ptId, double i_dEast, double i_dNorth, const WStringC& i_code);
 };

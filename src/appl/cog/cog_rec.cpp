@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "appl/cog/cog_calc.h"
+#include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/dam/dam_d80.h"
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -63,6 +66,39 @@ bool storeRecord(FSRecordC& io_record)
         return false;
     }
     return true;
+}
+
+// The one-point tasks, told by the text of their task name, in the order
+// in which they are tried: the computed point and the note text stored
+// with it. The one-solution intersections only with a computed point id.
+struct OnePointTaskS {
+    std::uint16_t m_taskTextId;
+    double COGOTaskDataC::*m_pEast;
+    double COGOTaskDataC::*m_pNorth;
+    std::uint16_t m_noteTextId;
+    bool m_bNeedsId;
+};
+
+constexpr OnePointTaskS ONE_POINT_TASKS[] = {
+    {148, &COGOTaskDataC::m_dE2, &COGOTaskDataC::m_dN2, 10607, false},
+    {149, &COGOTaskDataC::m_dE3, &COGOTaskDataC::m_dN3, 10608, false},
+    {152, &COGOTaskDataC::m_dE5, &COGOTaskDataC::m_dN5, 10611, false},
+    {153, &COGOTaskDataC::m_dE3, &COGOTaskDataC::m_dN3, 10613, false},
+    {154, &COGOTaskDataC::m_dE3, &COGOTaskDataC::m_dN3, 10614, false},
+    {150, &COGOTaskDataC::m_dE3, &COGOTaskDataC::m_dN3, 10609, true},
+    {151, &COGOTaskDataC::m_dE3, &COGOTaskDataC::m_dN3, 10610, true},
+};
+
+constexpr std::uint16_t TXT_TASK_BEARING_DISTANCE = 150;
+constexpr std::uint16_t TXT_TASK_DISTANCE_DISTANCE = 151;
+constexpr std::uint16_t TXT_NOTE_BEARING_DISTANCE = 10609;
+constexpr std::uint16_t TXT_NOTE_DISTANCE_DISTANCE = 10610;
+
+WStringC currentJobName()
+{
+    char jobName[SYS_TEXT_SIZE] = {};
+    currentJob(jobName);
+    return WStringC(jobName);
 }
 
 } // namespace
@@ -202,5 +238,116 @@ bool COGOTaskDataC::recordExtenInput()
     record.setText2(RecordTextC(m_ptId2));
     record.setText3(RecordTextC(m_extenPtId));
     record.setValue1(m_dDist);
+    return storeRecord(record);
+}
+
+bool COGOTaskDataC::mayReplacePoint(const WStringC& i_ptId)
+{
+    FSAddressC address;
+    FSFixedPointC old;
+    if (i_ptId.isEmpty() || !pointExistsInJob(address, i_ptId) || !old.restore(address)) {
+        return true;
+    }
+    DamOverwritePtDlgC question;
+    return question.runModal() == MsgBoxAdgC::RESULT_FIRST;
+}
+
+void COGOTaskDataC::deleteOldPoint(const WStringC& i_ptId)
+{
+    FSAddressC address;
+    FSFixedPointC old;
+    if (!i_ptId.isEmpty() && pointExistsInJob(address, i_ptId) && old.restore(address)) {
+        old.logDelete();
+    }
+}
+
+bool COGOTaskDataC::storeComputedFixedPoint(const WStringC& i_ptId, double i_dEast, double i_dNorth,
+                                            const WStringC& i_code)
+{
+    return storeFixedPoint(i_ptId, currentJobName(), i_dEast, i_dNorth, HUGE_VAL, i_code).isValid();
+}
+
+bool COGOTaskDataC::storeComputedPoint()
+{
+    if (!recordsToJob()) {
+        return true;
+    }
+    const OnePointTaskS* pTask = nullptr;
+    for (const OnePointTaskS& task : ONE_POINT_TASKS) {
+        if (m_taskName == RStringC(task.m_taskTextId) && (!task.m_bNeedsId || !m_resPtId1.isEmpty())) {
+            pTask = &task;
+            break;
+        }
+    }
+    if (!QUARLO_ASSERT(pTask != NULL) || !mayReplacePoint(m_resPtId1)) {
+        return false;
+    }
+    deleteOldPoint(m_resPtId1);
+    const WStringC note = RStringC(pTask->m_noteTextId);
+    const double east = this->*pTask->m_pEast;
+    const double north = this->*pTask->m_pNorth;
+    // A point that was not stored gets no result record that would report
+    // it stored.
+    if (!storeComputedFixedPoint(m_resPtId1, east, north, note)) {
+        return false;
+    }
+    FSCogoPointXYC record;
+    record.setPtId1(RecordTextC(note));
+    record.setText2(RecordTextC(m_resPtId1));
+    record.setValue1(east);
+    record.setValue2(north);
+    return storeRecord(record);
+}
+
+bool COGOTaskDataC::storeComputedPoints()
+{
+    if (!recordsToJob()) {
+        return true;
+    }
+    // Both questions first: a point is deleted only when it is replaced.
+    if (!mayReplacePoint(m_resPtId1) || !mayReplacePoint(m_resPtId2)) {
+        return false;
+    }
+    deleteOldPoint(m_resPtId1);
+    deleteOldPoint(m_resPtId2);
+    WStringC note;
+    if (m_taskName == RStringC(TXT_TASK_BEARING_DISTANCE)) {
+        note = RStringC(TXT_NOTE_BEARING_DISTANCE);
+    } else if (m_taskName == RStringC(TXT_TASK_DISTANCE_DISTANCE)) {
+        note = RStringC(TXT_NOTE_DISTANCE_DISTANCE);
+    }
+    if (!storeComputedFixedPoint(m_resPtId1, m_dE3, m_dN3, note) ||
+        !storeComputedFixedPoint(m_resPtId2, m_dE4, m_dN4, note)) {
+        return false;
+    }
+    FSCogo2PointXYC record;
+    record.setPtId1(RecordTextC(note));
+    record.setText2(RecordTextC(m_resPtId1));
+    record.setValue1(m_dE3);
+    record.setValue2(m_dN3);
+    record.setText3(RecordTextC(m_resPtId2));
+    record.setValue3(m_dE4);
+    record.setValue4(m_dN4);
+    return storeRecord(record);
+}
+
+bool COGOTaskDataC::recordDistanceOffset()
+{
+    if (!recordsToJob()) {
+        return true;
+    }
+    if (!mayReplacePoint(m_resPtId1)) {
+        return false;
+    }
+    deleteOldPoint(m_resPtId1);
+    if (!storeComputedFixedPoint(m_resPtId1, m_dE4, m_dN4, WStringC())) {
+        return false;
+    }
+    FSCogoDistOffsetC record;
+    record.setPtId(RecordTextC(m_resPtId1));
+    record.setValue1(m_dE4);
+    record.setValue2(m_dN4);
+    record.setValue3(m_dDist);
+    record.setValue4(m_dOffset);
     return storeRecord(record);
 }

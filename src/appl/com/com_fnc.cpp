@@ -4,13 +4,24 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "appl/cht/cht_appl.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/cse/cse_appl.h"
+#include "appl/cse/cse_data.h"
+#include "appl/esu/esu_msg.h"
+#include "appl/hgt/hgt_appl.h"
+#include "appl/hip/hip_appl.h"
+#include "appl/lvl/lvl_lplum.h"
+#include "appl/mnu/mnu_appl.h"
+#include "appl/o3d/o3d_appl.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/usercmd.h"
 #include "plat/debug.h"
 
 namespace {
@@ -24,10 +35,36 @@ constexpr std::uint16_t STA_PRISM_TYPE = 130;
 constexpr std::uint16_t STA_OTHER_PRISM_TYPE = 207;
 constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint16_t STA_OTHER_EDM_MODE = 201;
+constexpr std::uint16_t STA_PAIRED_EDM_MODE = 211;
+constexpr std::uint16_t STA_PARAM_36 = 36;
+constexpr std::uint16_t STA_ANGLE_UNIT = 40;
+constexpr std::uint16_t STA_DISTANCE_UNIT = 41;
+constexpr short NOF_UNITS = 4;
 
 bool isOneOf(short i_value, std::initializer_list<short> i_values)
 {
     return std::find(i_values.begin(), i_values.end(), i_value) != i_values.end();
+}
+
+template <class BoxT>
+int show()
+{
+    BoxT box;
+    return box.runModal();
+}
+
+bool anyJobExists()
+{
+    return FSJobIteratorC().total() > 0;
+}
+
+void cycleUnit(std::uint16_t i_id)
+{
+    if (isParamLocked(static_cast<short>(i_id))) {
+        show<InfoMsg6420C>();
+        return;
+    }
+    writeStatusValue(i_id, static_cast<std::int16_t>((readStatusValue(i_id) + 1) % NOF_UNITS));
 }
 
 } // namespace
@@ -97,7 +134,117 @@ void fncSwitchEdmMode(char i_applId, bool i_bRecord, bool i_bShowBox)
     fitPrismTypeToEdmMode();
     applyUserPrismConstant(bReflectorless);
 
-    if (i_bRecord && FSJobIteratorC().total() > 0) {
+    if (i_bRecord && anyJobExists()) {
         recordCorrections(i_applId, 0, false);
     }
+}
+
+int fncOpenLevelDialog()
+{
+    return show<LvlLplumDlgC>();
+}
+
+bool fncToggleParam36()
+{
+    const std::int16_t value = readStatusValue(STA_PARAM_36) == 0 ? 1 : 0;
+    if (olmetSetSysShort(STA_PARAM_36, value) != RC_OK) {
+        show<EsuMsg1920C>();
+        return false;
+    }
+    if (value == 1) {
+        show<QteMsg5940C>();
+    } else {
+        show<QteMsg5950C>();
+    }
+    return true;
+}
+
+bool fncToggleParam211(char i_applId)
+{
+    clearDistance();
+    const short mode = readStatusValue(STA_EDM_MODE);
+    short newMode = mode;
+    switch (mode) {
+    case 0:
+    case 1:
+        newMode = 5;
+        writeStatusValue(STA_PAIRED_EDM_MODE, mode);
+        show<QteMsg5905C>();
+        break;
+    case 5: {
+        const short paired = readStatusValue(STA_PAIRED_EDM_MODE);
+        newMode = paired == 0 || paired == 1 ? paired : 0;
+        show<QteMsg5910C>();
+        break;
+    }
+    case 7:
+        newMode = 9;
+        show<QteMsg5905C>();
+        break;
+    case 9:
+        newMode = 7;
+        show<QteMsg5910C>();
+        break;
+    default:
+        show<QteMsg5900C>();
+        return false;
+    }
+    const bool bWritten = writeStatusValue(STA_EDM_MODE, newMode) == RC_OK;
+    if (anyJobExists()) {
+        recordCorrections(i_applId, 0, false);
+    }
+    return bWritten;
+}
+
+void fncCycleParam40()
+{
+    cycleUnit(STA_ANGLE_UNIT);
+}
+
+void fncCycleParam41()
+{
+    cycleUnit(STA_DISTANCE_UNIT);
+}
+
+void fncStartHeightTransfer(CommandC*& io_rpCmd, int i_mode)
+{
+    answerApplCmd(new HgtApplC(i_mode, 1), ApplCmdC::MD_START, io_rpCmd);
+}
+
+void fncStartHiddenPoint(CommandC*& io_rpCmd, char i_subApplId)
+{
+    if (i_subApplId == ApplIdHiddenPoint || i_subApplId == ApplIdFreeStation || i_subApplId == ApplIdHeightTransfer) {
+        delete io_rpCmd;
+        io_rpCmd = nullptr;
+        show<HipMsg3260C>();
+        return;
+    }
+    answerApplCmd(new HiddenPointApplC(), ApplCmdC::MD_START, io_rpCmd);
+}
+
+void fncStartOffset(CommandC*& io_rpCmd, char i_applId)
+{
+    answerApplCmd(new O3dApplC(i_applId), ApplCmdC::MD_START, io_rpCmd);
+}
+
+void fncStartCoding(CommandC*& io_rpCmd, char i_applId)
+{
+    const FSAddressC current = CseSearchEngineC::getInstance()->getIterator()->current();
+    CseDataC* const pCoding = getCodingData();
+    pCoding->searchCode("");
+    if (current.isValid()) {
+        pCoding->gotoCodeRecord(current);
+    }
+    pCoding->setApplId(i_applId);
+    answerApplCmd(new CodingApplC(CodingApplC::MODE_FNC), ApplCmdC::MD_START, io_rpCmd);
+}
+
+void fncStartCheckTie(CommandC*& io_rpCmd, char i_subApplId)
+{
+    answerApplCmd(new CheckTieApplC(i_subApplId), ApplCmdC::MD_START, io_rpCmd);
+}
+
+void fncStartSettings(CommandC*& io_rpCmd)
+{
+    answerApplCmd(new MenuApplC(MenuApplC::MODE_SETTINGS), ApplCmdC::MD_START, io_rpCmd);
 }

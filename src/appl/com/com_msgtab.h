@@ -101,6 +101,10 @@ inline constexpr BoxS BOXES[] = {
     // The measuring programs' notice that a point was taken from the job,
     // which other programs show too.
     {"AreMsg4995C",     4995, X,    X,    X,    QUIET,  1000, {}},
+    // Boxes of other programs that the FNC menu shows.
+    {"HipMsg3260C",     3260, X,    X,    X,    QUIET,  1600, {}},
+    {"HgtMsg5170C",     5170, X,    X,    X,    QUIET,  1600, {}},
+    {"EsuMsg1920C",     1920, X,    X,    X,    QUIET,  1500, {}},
     // Deleting the last record.
     {"DlrMsg3100C",     3100, 3101, 3102, 3103, QUIET,  0,    {}},
     {"DlrMsg3110C",     3110, 3111, 3112, X,    LONG,   1600, {}},

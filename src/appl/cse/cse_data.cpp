@@ -148,3 +148,30 @@ bool CseDataC::recordCode(const DateTimeC& i_stamp, char i_applId, char i_subApp
     code.setPtId(i_pcPointId != nullptr ? i_pcPointId : m_pointId);
     return code.store();
 }
+
+int CseDataC::searchCode(const char* i_pcPattern)
+{
+    std::memset(m_searchPattern, 0, sizeof m_searchPattern);
+    if (i_pcPattern != nullptr) {
+        std::strncpy(m_searchPattern, i_pcPattern, TEXT_SIZE - 1);
+    }
+    FSCodeIteratorC* const pIter = CseSearchEngineC::getInstance()->getIterator();
+    pIter->initFilter(m_searchPattern);
+    return pIter->total();
+}
+
+bool CseDataC::gotoCodeRecord(const FSAddressC& i_address)
+{
+    FSCodeListEntryC entry;
+    if (!entry.restore(i_address)) {
+        return false;
+    }
+    setCode(entry);
+    return true;
+}
+
+CseSearchEngineC* CseSearchEngineC::getInstance()
+{
+    static CseSearchEngineC s_theCseSearchEngine;
+    return &s_theCseSearchEngine;
+}

@@ -46,6 +46,12 @@ public:
     bool recordCode(const DateTimeC& i_stamp, char i_applId, char i_subApplId, const char* i_pcPointId,
                     const char* i_pcJobName);
 
+    // Starts a search of the code list (none: every entry) on the search
+    // engine's iterator; the number of matching entries.
+    int searchCode(const char* i_pcPattern);
+    // The code-list entry at the address becomes the current code.
+    bool gotoCodeRecord(const FSAddressC& i_address);
+
 private:
     CseDataC();
 
@@ -57,6 +63,19 @@ private:
     char m_pointId[TEXT_SIZE] = {};
     char m_searchPattern[TEXT_SIZE] = {};
     char m_applId = 0;
+};
+
+// The one holder of the code-list iterator that every search and step
+// shares.
+class CseSearchEngineC {
+public:
+    static CseSearchEngineC* getInstance();
+    FSCodeIteratorC* getIterator() { return &m_iter; }
+
+private:
+    CseSearchEngineC() = default;
+
+    FSCodeIteratorC m_iter;
 };
 
 // The same accessor by the name the programs use.

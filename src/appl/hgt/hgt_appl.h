@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_msg.h"
 #include "mmii/userappl.h"
 
 class HgtApplC : public UserApplicationC {
@@ -30,3 +31,6 @@ private:
 };
 
 static_assert(fitsApplPool<HgtApplC>());
+
+// Height transfer cannot be started from the program that asked.
+QUARLO_COM_BOX(HgtMsg5170C, 5170);

@@ -60,7 +60,7 @@ MlnDataC::MlnDataC()
 
 bool MlnDataC::isValid() const
 {
-    return m_ptId1.isValid() && m_ptId2.isValid();
+    return m_ptId1.isValid() && m_ptId2.isValid() && m_ptSrchResult.m_pointId.isValid();
 }
 
 void MlnDataC::reset()

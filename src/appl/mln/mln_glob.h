@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "appl/pse/ptsrchres.h"
 #include "lib_mmi/wstring.h"
 
 class MlnDataC {
@@ -60,6 +61,9 @@ public:
     double getSlopeDist() const { return m_dSlopeDist; }
     double getHeightDiff() const { return m_dHeightDiff; }
 
+    // The point search: the measuring dialogs hand it to the search, the
+    // application reads the point found from it.
+    PtSrchResultC m_ptSrchResult;
     // Set by a measuring dialog when it starts the point search, cleared by
     // the application when it takes the point found.
     bool m_bPtSearchPending = false;

@@ -52,6 +52,7 @@ public:
     bool deactivate() override;
 
     int getState() const { return m_state; }
+    char getCallerApplId() const { return static_cast<char>(m_callerApplId & 0xFF); }
 
     static const char* getClassName() { return "SetStationApplC"; }
 

@@ -46,8 +46,6 @@ constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr std::int16_t READ_WORKING = 22;
 constexpr std::int16_t READ_SECOND = 23;
 
-constexpr double TEN_FULL_CIRCLES = 10.0 * TRV_2PI;
-
 bool isSet(double i_dValue)
 {
     return i_dValue < HUGE_VAL;
@@ -111,21 +109,21 @@ RcT writeCoords(const FSPointDataC& i_point, std::uint16_t i_idE, std::uint16_t 
 RcT readCoords(FSPointDataC& o_point, std::uint16_t i_idE, std::uint16_t i_idN, std::uint16_t i_idH)
 {
     const std::uint16_t ids[] = {i_idE, i_idN, i_idH};
-    void (FSPointDataC::*const setters[])(double) = {&FSPointDataC::setEast, &FSPointDataC::setNorth,
-                                                      &FSPointDataC::setHeight};
-    for (int i = 0; i < 3; ++i) {
+    double values[] = {o_point.getEast(), o_point.getNorth(), o_point.getHeight()};
+    RcT rc = RC_OK;
+    for (int i = 0; i < 3 && rc == RC_OK; ++i) {
         double display = 0.0;
-        double value = HUGE_VAL;
-        const RcT rc = olmetGetSysDouble(ids[i], READ_WORKING, &display, &value);
+        rc = olmetGetSysDouble(ids[i], READ_WORKING, &display, &values[i]);
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             olmetBeepAlarm();
-            (o_point.*setters[i])(HUGE_VAL);
-            return rc;
+            values[i] = HUGE_VAL;
         }
-        (o_point.*setters[i])(value);
     }
-    return RC_OK;
+    o_point.setEast(values[0]);
+    o_point.setNorth(values[1]);
+    o_point.setHeight(values[2]);
+    return rc;
 }
 
 // Walks the live records of one type in the job from the newest back and
@@ -589,7 +587,10 @@ double TrvGlobalC::getAngleDiff(double i_angA, double i_angB) const
     if (!isSet(i_angA) || !isSet(i_angB)) {
         return HUGE_VAL;
     }
-    return std::fmod(i_angB - i_angA + TEN_FULL_CIRCLES, TRV_2PI);
+    // Ten full circles added before the remainder would lose the last bits
+    // of the difference: equal angles would come out a full circle apart.
+    const double diff = std::fmod(i_angB - i_angA, TRV_2PI);
+    return diff < 0.0 ? diff + TRV_2PI : diff;
 }
 
 void TrvGlobalC::clearClosureResult(FSTrvClosureResultC& io_result)

@@ -901,72 +901,97 @@ std::int16_t PomuWriterC::writeConfigs()
     return endSection(POMU_CONFIGS);
 }
 
+namespace {
+
+std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_address, const UnitsS& i_units)
+{
+    double hz = io_measurement.getHz();
+    const double v = io_measurement.getV();
+    const int d1 = io_measurement.getCorrFlag178() ? 0 : 1;
+    const int d2 = io_measurement.getCorrFlag173() ? 0 : 1;
+    const int d3 = io_measurement.getCorrFlag171() ? 0 : 1;
+    const int d4 = v > FACE_II_V ? 1 : 0;
+    if (d3 == 1) {
+        hz = FULL_CIRCLE - hz;
+    }
+    const double sDist = io_measurement.getIsDistanceAvailable() ? io_measurement.getSlopeDist() : 0.0;
+    double refHt = HUGE_VAL;
+    double ppm = HUGE_VAL;
+    FSCorrectionsC corrections;
+    const FSAddressC corrAddress = io_measurement.getCorrectionsRecId();
+    if (corrections.restore(corrAddress)) {
+        refHt = io_measurement.getReflectorHeight();
+        ppm = corrections.getValue(CORR_522);
+        const std::uint16_t cfgNo = configOf(recordNumber(corrAddress));
+        if (cfgNo != 0) {
+            s_usCfgNo = cfgNo;
+        }
+    }
+    char date[32];
+    formatDate(io_measurement.getTimeStamp(), date);
+    const double hzOut = converted(hz, CONV_ANGLE, i_units.m_lAngular);
+    const double vOut = converted(v, CONV_ANGLE, i_units.m_lAngular);
+    const double sDistOut = converted(sDist, CONV_DISTANCE, i_units.m_lLinear);
+    const int applType = io_measurement.getApplicationId();
+    if (isUnset(refHt)) {
+        return sendLine("\t\t%d,\t\"%s\",\t,\t%f,\t%f,\t%f,\t%s,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
+                        io_measurement.getPtId(), hzOut, vOut, sDistOut, date, applType, d1, d2, d3, d4);
+    }
+    return sendLine("\t\t%d,\t\"%s\",\t%d,\t%f,\t%f,\t%f,\t%f,\t%s,\t%f,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
+                    io_measurement.getPtId(), s_usCfgNo, hzOut, vOut, sDistOut,
+                    converted(refHt, CONV_DISTANCE, i_units.m_lLinear), date,
+                    converted(ppm, CONV_DISTANCE, i_units.m_lLinear), applType, d1, d2, d3, d4);
+}
+
+} // namespace
+
 std::int16_t PomuWriterC::writeSetups()
 {
     char jobName[FSItemC::TEXT_SIZE + 1];
     readJobName(jobName);
     const UnitsS units = readUnits();
-    PomuPointCursorC stations(jobName, PomuPointCursorC::STATIONS, FSItemIteratorC::HIDE_DELETED);
-    PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    // A measurement belongs to the nearest station record before it in the
+    // file, live or not: one walk in file order meets every station with its
+    // measurements after it, instead of one walk over all measurements per
+    // station.
+    FSItemIteratorC records;
+    records.setFileType(FSItemC::MEASUREMENT);
+    records.setJobName(jobName);
+    records.clearTypeFilter();
+    records.addTypeFilter(FSItemC::FS_STATION);
+    records.addTypeFilter(FSItemC::FS_MEASUREMENT);
+    records.setDeletedFilter(FSItemIteratorC::SHOW_ALL);
+    records.setWrap(false);
+    records.start(false);
+    bool bSlopeOpen = false;
     std::int16_t rc = 0;
-    for (; rc == 0 && !stations.isAtEnd(); stations.next()) {
-        if (!stations.readRow()) {
-            continue;
-        }
-        const FSAddressC stationAddress = stations.current();
-        beginSection(POMU_SETUP);
-        sendLine("\t\tSTN_NO\t%d", stations.m_lPointNo);
-        sendLine("\t\tSTN_ID\t\"%s\"", stations.m_szPointId);
-        sendLine("\t\tINST_HT\t%f;", stations.m_dInstrHeight);
-        endSection(POMU_SETUP);
-        beginSection(POMU_SLOPE);
-
-        measurements.rewind();
-        for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
-            FSMeasurementC measurement;
-            const FSAddressC address = measurements.current();
-            if (!measurement.restore(address) || measurement.isLogDeleted() ||
-                measurement.getStationRecId() != stationAddress) {
+    for (; rc == 0 && !atEnd(records); records.next()) {
+        const FSAddressC address = records.current();
+        if (FSItemC::getItemType(address) == FSItemC::FS_STATION) {
+            if (bSlopeOpen) {
+                endSection(POMU_SLOPE);
+                bSlopeOpen = false;
+            }
+            FSStationC station;
+            if (!station.restore(address) || station.isLogDeleted()) {
                 continue;
             }
-            double hz = measurement.getHz();
-            const double v = measurement.getV();
-            const int d1 = measurement.getCorrFlag178() ? 0 : 1;
-            const int d2 = measurement.getCorrFlag173() ? 0 : 1;
-            const int d3 = measurement.getCorrFlag171() ? 0 : 1;
-            const int d4 = v > FACE_II_V ? 1 : 0;
-            if (d3 == 1) {
-                hz = FULL_CIRCLE - hz;
-            }
-            const double sDist = measurement.getIsDistanceAvailable() ? measurement.getSlopeDist() : 0.0;
-            double refHt = HUGE_VAL;
-            double ppm = HUGE_VAL;
-            FSCorrectionsC corrections;
-            const FSAddressC corrAddress = measurement.getCorrectionsRecId();
-            if (corrections.restore(corrAddress)) {
-                refHt = measurement.getReflectorHeight();
-                ppm = corrections.getValue(CORR_522);
-                const std::uint16_t cfgNo = configOf(recordNumber(corrAddress));
-                if (cfgNo != 0) {
-                    s_usCfgNo = cfgNo;
-                }
-            }
-            char date[32];
-            formatDate(measurement.getTimeStamp(), date);
-            const double hzOut = converted(hz, CONV_ANGLE, units.m_lAngular);
-            const double vOut = converted(v, CONV_ANGLE, units.m_lAngular);
-            const double sDistOut = converted(sDist, CONV_DISTANCE, units.m_lLinear);
-            const int applType = measurement.getApplicationId();
-            if (isUnset(refHt)) {
-                rc = sendLine("\t\t%d,\t\"%s\",\t,\t%f,\t%f,\t%f,\t%s,\t%d,\t0000%d%d%d%d;", recordNumber(address),
-                              measurement.getPtId(), hzOut, vOut, sDistOut, date, applType, d1, d2, d3, d4);
-            } else {
-                rc = sendLine("\t\t%d,\t\"%s\",\t%d,\t%f,\t%f,\t%f,\t%f,\t%s,\t%f,\t%d,\t0000%d%d%d%d;",
-                              recordNumber(address), measurement.getPtId(), s_usCfgNo, hzOut, vOut, sDistOut,
-                              converted(refHt, CONV_DISTANCE, units.m_lLinear), date,
-                              converted(ppm, CONV_DISTANCE, units.m_lLinear), applType, d1, d2, d3, d4);
-            }
+            beginSection(POMU_SETUP);
+            sendLine("\t\tSTN_NO\t%d", recordNumber(address));
+            sendLine("\t\tSTN_ID\t\"%s\"", station.getPtId());
+            sendLine("\t\tINST_HT\t%f;", station.getInstrHeight());
+            endSection(POMU_SETUP);
+            beginSection(POMU_SLOPE);
+            bSlopeOpen = true;
+            continue;
         }
+        FSMeasurementC measurement;
+        if (!bSlopeOpen || !measurement.restore(address) || measurement.isLogDeleted() || measurement.getFlag100()) {
+            continue;
+        }
+        rc = writeSlopeRow(measurement, address, units);
+    }
+    if (bSlopeOpen) {
         endSection(POMU_SLOPE);
     }
     return rc;

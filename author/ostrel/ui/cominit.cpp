@@ -1,0 +1,96 @@
+// The start dialog of the measuring programs (2400, and 3720 for free
+// station), its information boxes, the free-station tolerance dialog (3500)
+// that its tolerance entry opens, and the yes and no texts (44, 45) of its
+// status fields.
+#include <cstdint>
+
+#include "appl/com/com_inittab.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+constexpr std::int32_t TXT_YES = 44;
+constexpr std::int32_t TXT_NO = 45;
+constexpr std::int32_t TXT_MORE = 2426;
+constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
+constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
+constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
+constexpr std::int16_t STATUS_X = 130;
+constexpr std::int16_t VALUE_X = 170;
+
+struct TextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+constexpr TextS TEXTS[] = {
+    {TXT_YES, u"YES"},      {TXT_NO, u"NO"},        {2410, u"JOB"},         {2411, u"STN"},
+    {2412, u"ORI"},         {2413, u"START"},       {2414, u"----"},        {2415, u"TOL"},
+    {2416, u"Job"},         {2417, u"Station"},     {2418, u"Orientation"}, {2419, u"Start"},
+    {2420, u"Tolerances"},  {TXT_MORE, u"-->"},  {2465, u"Job set"},     {2470, u"Station set"}, {2475, u"Orientation set"},
+    {2480, u"Not set"},     {2485, u"Recorded"},    {3500, u"TOLERANCES"},
+};
+
+// A numbered line with its status beside it and, where there is one, the
+// value it is about.
+bool entry(CLayout& io_layout, std::int32_t i_line, int i_place, std::int32_t i_status, std::int32_t i_valueType,
+           std::int32_t i_value)
+{
+    const std::int16_t y = lay::lineY(i_place);
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_line, i_line, static_cast<std::int16_t>(i_place),
+                                   0, y, 0, 0);
+    if (i_status != 0) {
+        bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, i_status, 0, 0, STATUS_X, y, 0, 0);
+    }
+    if (i_value != 0) {
+        bOk = bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, VALUE_X, y, 0, 0);
+    }
+    return bOk;
+}
+
+bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
+{
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+               io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0) &&
+               entry(io_layout, 2416, 1, 2402, STRING_OF_WIDTH_10, 2405) &&
+               entry(io_layout, 2417, 2, 2403, WidgetC::WDG_POINTNO, 2406) &&
+               entry(io_layout, 2418, 3, 2404, WidgetC::WDG_POINTNO, 2407) && entry(io_layout, 2419, 4, 0, 0, 0) &&
+               entry(io_layout, 2420, 5, 2408, 0, 0) &&
+               io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 2409, 0, 0, 0, 0, 0, 0);
+    // START on F1; the second level, behind F4, holds the rest.
+    const std::int16_t softkeys[] = {2413, 2410, 2411, SoftkeysAdgC::SK_ID_LEVEL_NEXT,
+                                     2412, 2415, 2414, SoftkeysAdgC::SK_ID_LEVEL_FIRST};
+    std::int16_t position = 0;
+    for (const std::int16_t id : softkeys) {
+        const bool bLevelKey = id == SoftkeysAdgC::SK_ID_LEVEL_NEXT || id == SoftkeysAdgC::SK_ID_LEVEL_FIRST;
+        bOk = bOk && io_layout.addSoftkey(position++, id, bLevelKey ? TXT_MORE : id);
+    }
+    return bOk;
+}
+
+bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
+{
+    return io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
+           lay::text(io_layout, i_box.m_dialogId, 0, lay::lineY(0));
+}
+
+} // namespace
+
+bool addInit(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const TextS& text : TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    for (const combox::BoxS& box : initbox::boxes()) {
+        bOk = bOk && addBox(io_layout, box);
+    }
+    return bOk && addStartDialog(io_layout, 2400) && addStartDialog(io_layout, 3720) &&
+           io_layout.AddDialog(3500, 3500) && io_layout.AddPage() && lay::text(io_layout, 3500, 0, 0);
+}
+
+} // namespace ostrel::ui

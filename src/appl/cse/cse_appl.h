@@ -1,0 +1,23 @@
+// The coding program: the FNC menu starts it in mode 1, quick coding in
+// mode 2. Until its dialogs are there it shows nothing of its own, and ESC,
+// which it leaves to the root, ends it.
+#pragma once
+
+#include "mmii/userappl.h"
+
+class CodingApplC : public UserApplicationC {
+public:
+    static constexpr int MODE_FNC = 1;
+
+    explicit CodingApplC(int i_mode);
+    ~CodingApplC() override;
+
+    int getMode() const { return m_mode; }
+
+    static const char* getClassName() { return "CodingApplC"; }
+
+private:
+    int m_mode;
+};
+
+static_assert(fitsApplPool<CodingApplC>());

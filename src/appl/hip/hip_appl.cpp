@@ -1,0 +1,5 @@
+#include "appl/hip/hip_appl.h"
+
+HiddenPointApplC::HiddenPointApplC() = default;
+
+HiddenPointApplC::~HiddenPointApplC() = default;

@@ -1,0 +1,389 @@
+// Data words: the primitives, the record publishers, and the output blocks
+// and built-in templates handed to the OS's Zemf formatter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ioa/dataword.h"
+#include "ioa/outblock.h"
+#include "ioa/recpub.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "program_fixture.h"
+#include "support/package_builder.h"
+
+namespace {
+
+constexpr std::uint8_t FRT = DATAWORD_MODE_FRT;
+constexpr std::uint8_t ZEMF = DATAWORD_MODE_ZEMF;
+
+class DataWordPublishing : public simtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        support::PackageBuilder package;
+        package.addText(1822, "Hz right").addText(1823, "Hz left");
+        loadPackage(package);
+        olmetClearTempValues();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        setZemfOs(nullptr);
+        FSStorageC::shutDown();
+        ProgramTest::TearDown();
+    }
+
+    struct WordS {
+        std::string text;
+        bool isText = false;
+        double value = 0.0;
+        std::int32_t unitType = -1;
+        std::uint8_t flag = 0;
+    };
+    static WordS word(std::uint16_t i_id)
+    {
+        WordS word;
+        const char* pText = nullptr;
+        double display = 0.0;
+        EXPECT_EQ(RC_OK, olmetGetTempValue(i_id, &pText, &display, &word.value, &word.unitType, &word.flag));
+        word.isText = pText != nullptr;
+        word.text = pText != nullptr ? pText : "";
+        return word;
+    }
+    static std::string text(std::uint16_t i_id) { return word(i_id).text; }
+    static double value(std::uint16_t i_id) { return word(i_id).value; }
+};
+
+TEST_F(DataWordPublishing, TextWordsLoseSignBlanksAndZerosOnlyForZemf)
+{
+    const struct {
+        const char* in;
+        const char* zemf;
+    } cases[] = {{"-012.5", "12.5"}, {"  007", "7"}, {"+000", "0"}, {"-", "-"}, {"ABC", "ABC"}, {"0", "0"}, {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(0, setTextWord(11, c.in, ZEMF));
+        EXPECT_EQ(c.zemf, text(11)) << c.in;
+        EXPECT_EQ(0, word(11).unitType);
+        EXPECT_EQ(0, setTextWord(11, c.in, FRT));
+        EXPECT_EQ(c.in, text(11));
+    }
+    EXPECT_EQ(2, setTextWord(11, "ABCDEFGHIJKLMNOPQR", FRT)) << "18 characters do not fit a word";
+}
+
+TEST_F(DataWordPublishing, ZemfNumberWordsHaveNoUnsetValueAndAngleWordsCarryTheAngleFlag)
+{
+    EXPECT_EQ(0, setNumberWord(81, HUGE_VAL, 4, 5, FRT));
+    EXPECT_FALSE(value(81) < HUGE_VAL);
+    EXPECT_EQ(4, word(81).unitType);
+    EXPECT_EQ(0, setNumberWord(81, HUGE_VAL, 4, 5, ZEMF));
+    EXPECT_DOUBLE_EQ(0.0, value(81));
+    EXPECT_EQ(5, word(81).unitType);
+
+    // A cleared word 1004 holds the number 0.
+    EXPECT_EQ(0, setNumberWord(21, 1.0, 4, 1, ZEMF));
+    EXPECT_EQ(0, word(21).flag);
+    ASSERT_EQ(0, setNumberWord(1004, 50, 4, 4, FRT));
+    EXPECT_EQ(0, setNumberWord(21, 1.0, 4, 1, ZEMF));
+    EXPECT_EQ(50, word(21).flag);
+    EXPECT_EQ(1, word(21).unitType);
+    EXPECT_EQ(0, setNumberWord(31, 1.0, 4, 2, ZEMF));
+    EXPECT_EQ(255, word(31).flag) << "a distance word";
+    for (const bool bText : {true, false}) {
+        ASSERT_EQ(0, bText ? setTextWord(1004, "x", FRT) : setNumberWord(1004, HUGE_VAL, 4, 4, FRT));
+        EXPECT_EQ(0, setNumberWord(21, 1.0, 4, 1, ZEMF));
+        EXPECT_EQ(255, word(21).flag) << "word 1004 holds no number";
+    }
+    EXPECT_EQ(0, setNumberWord(21, 1.0, 4, 1, FRT));
+    EXPECT_EQ(255, word(21).flag);
+}
+
+TEST_F(DataWordPublishing, AnglesSplitIntoDegreesMinutesAndSecondsWithTheirCarries)
+{
+    const struct {
+        double dms;
+        double degrees;
+        double minutes;
+        double seconds;
+    } cases[] = {
+        {359.595999, 0, 0, 0}, {12.3059, 12, 30, 59}, {-0.3, -1e-15, 30, 0}, {-12.3, -12, 30, 0}, {0.0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double d = 0;
+        double m = 0;
+        double s = 0;
+        splitAngleDms(c.dms, &d, &m, &s);
+        EXPECT_DOUBLE_EQ(c.degrees, d) << c.dms;
+        EXPECT_DOUBLE_EQ(c.minutes, m) << c.dms;
+        EXPECT_NEAR(c.seconds, s, 1e-6) << c.dms;
+    }
+    double d = 0;
+    double m = 0;
+    double s = 0;
+    splitAngleDms(HUGE_VAL, &d, &m, &s);
+    EXPECT_FALSE(d < HUGE_VAL || m < HUGE_VAL || s < HUGE_VAL);
+}
+
+TEST_F(DataWordPublishing, DateTimeAndCounterWords)
+{
+    const DateTimeC stamp(2001, 3, 5, 10, 20, 30);
+    EXPECT_EQ(0, publishDateTimeWords(&stamp, FRT));
+    const std::vector<double> expected = {30, 20, 10, 5, 3, 1, 2001};
+    const std::uint16_t ids[] = {111, 112, 114, 121, 122, 123, 124};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_DOUBLE_EQ(expected[i], value(ids[i])) << ids[i];
+        EXPECT_EQ(3, word(ids[i]).unitType);
+    }
+    const DateTimeC invalid;
+    EXPECT_EQ(0, publishDateTimeWords(&invalid, FRT));
+    EXPECT_DOUBLE_EQ(-32768.0, value(111));
+    EXPECT_EQ(10, publishDateTimeWords(nullptr, FRT));
+
+    EXPECT_EQ(0, publishCounterWords(7, 9, ZEMF));
+    EXPECT_DOUBLE_EQ(7, value(311));
+    EXPECT_DOUBLE_EQ(9, value(312));
+}
+
+TEST_F(DataWordPublishing, CorrectionsTextOfPpmAndPrismConstant)
+{
+    FSCorrectionsC corrections;
+    corrections.setPpm(12.0);
+    corrections.setPrismConstant(-0.0344);
+    corrections.setValue(10, 3.0);
+    EXPECT_EQ(0, publishCorrectionsWords(&corrections, FRT));
+    EXPECT_EQ("+0012-034", text(51));
+    EXPECT_DOUBLE_EQ(15.0, value(59)) << "522 + 525";
+
+    corrections.setPpm(-0.4);
+    corrections.setPrismConstant(0.0);
+    EXPECT_EQ(0, publishCorrectionsWords(&corrections, ZEMF));
+    EXPECT_EQ("+0000+000", text(51));
+
+    // A text longer than a word fails the write and ends the publisher.
+    ASSERT_EQ(0, setNumberWord(58, 1.0, 4, 4, FRT));
+    corrections.setPpm(1e30);
+    EXPECT_EQ(2, publishCorrectionsWords(&corrections, FRT));
+    EXPECT_DOUBLE_EQ(1.0, value(58)) << "the words after 51 are not written";
+    EXPECT_EQ(10, publishCorrectionsWords(nullptr, FRT));
+}
+
+TEST_F(DataWordPublishing, MeasurementFlagsAndCoordinateWords)
+{
+    FSMeasurementC measurement;
+    measurement.setPtId("P1");
+    measurement.setHz(1.0);
+    EXPECT_EQ(0, publishMeasurementWords(&measurement, FRT, false));
+    EXPECT_DOUBLE_EQ(3, value(1004));
+    EXPECT_EQ("0", text(321));
+    EXPECT_EQ("3", text(322));
+    EXPECT_EQ(".", text(341));
+    EXPECT_EQ("P1", text(11));
+    for (const std::uint16_t id : {81, 82, 83}) {
+        EXPECT_FALSE(value(id) < HUGE_VAL) << id;
+    }
+
+    measurement.setCorrFlag178(true);
+    EXPECT_EQ(0, publishMeasurementWords(&measurement, ZEMF, false));
+    EXPECT_DOUBLE_EQ(50, value(1004));
+    EXPECT_EQ("3", text(321));
+    EXPECT_EQ("2", text(322));
+    EXPECT_EQ(50, word(21).flag) << "the record's own angle flag";
+    EXPECT_EQ(50, word(22).flag);
+    for (const std::uint16_t id : {81, 82, 83}) {
+        EXPECT_DOUBLE_EQ(0.0, value(id)) << id;
+    }
+    EXPECT_DOUBLE_EQ(1.0, value(911)) << "Hz split: degrees";
+    EXPECT_EQ("Hz right", text(635));
+    measurement.setCorrFlag171(true);
+    EXPECT_EQ(0, publishMeasurementWords(&measurement, FRT, false));
+    EXPECT_EQ("Hz left", text(635));
+}
+
+TEST_F(DataWordPublishing, ZemfMeasurementSetsTheHzDirectionOfItsRecording)
+{
+    FSMeasurementC measurement;
+    measurement.setCorrFlag171(true);
+    ASSERT_EQ(RC_OK, olmetSetSysShort(171, 1));
+    EXPECT_EQ(0, publishMeasurementWords(&measurement, FRT, true));
+    std::int16_t direction = -1;
+    ASSERT_EQ(RC_OK, olmetGetSysShort(171, &direction));
+    EXPECT_EQ(1, direction) << "FRT mode leaves the setting";
+
+    EXPECT_EQ(0, publishMeasurementWords(&measurement, ZEMF, true));
+    ASSERT_EQ(RC_OK, olmetGetSysShort(171, &direction));
+    EXPECT_EQ(0, direction);
+    measurement.setCorrFlag171(false);
+    EXPECT_EQ(0, publishMeasurementWords(&measurement, ZEMF, true));
+    ASSERT_EQ(RC_OK, olmetGetSysShort(171, &direction));
+    EXPECT_EQ(1, direction);
+}
+
+TEST_F(DataWordPublishing, StationIdWordDependsOnTheReader)
+{
+    FSStationC station;
+    station.setPtId("S1");
+    ASSERT_EQ(0, setTextWord(11, "old", FRT));
+    ASSERT_EQ(0, setTextWord(16, "old", FRT));
+    EXPECT_EQ(0, publishStationWords(&station, ZEMF));
+    EXPECT_EQ("S1", text(11));
+    EXPECT_EQ("old", text(16));
+    ASSERT_EQ(0, setTextWord(11, "old", FRT));
+    EXPECT_EQ(0, publishStationWords(&station, FRT));
+    EXPECT_EQ("S1", text(16));
+    EXPECT_EQ("old", text(11));
+}
+
+TEST_F(DataWordPublishing, ComputedTextsOfOrientationTraverseAndStakeout)
+{
+    FSOrientationResultC orientation;
+    orientation.setFace(false);
+    EXPECT_EQ(0, publishOrientationResultWords(&orientation, FRT));
+    EXPECT_EQ("II", text(619));
+    orientation.setFace(true);
+    EXPECT_EQ(0, publishOrientationResultWords(&orientation, FRT));
+    EXPECT_EQ("I", text(619));
+
+    FSTrvMeasC traverse;
+    traverse.setMeasType(3);
+    EXPECT_EQ(0, publishTrvMeasWords(&traverse, FRT));
+    EXPECT_EQ("Manual", text(273));
+    EXPECT_EQ("AngleVal", text(40));
+
+    // The stake-out point leaves word 670 as the last known point left it.
+    FSOriTargetC target;
+    target.setCode("BACK");
+    EXPECT_EQ(0, publishOriTargetWords(&target, FRT));
+    FSStakeoutPointC stakeout;
+    stakeout.setPtId("SO");
+    EXPECT_EQ(0, publishStakeoutPointWords(&stakeout, FRT));
+    EXPECT_EQ("SO", text(666));
+    EXPECT_EQ("BACK", text(670));
+
+    FSAreaResultC area;
+    area.setValue1(-2.0);
+    area.setValue3(3.0);
+    // The simulated OS keeps words up to 1023: the area words beyond fail.
+    EXPECT_EQ(RC_NOT_IMPL, publishAreaResultWords(&area, FRT));
+    EXPECT_DOUBLE_EQ(-2.0, value(600));
+    EXPECT_DOUBLE_EQ(6.0, value(540)) << "volumes are absolute";
+}
+
+TEST_F(DataWordPublishing, EveryPublisherWritesItsTableOrAnswersTenForNoRecord)
+{
+    // Words above 1023 do not exist in the simulated OS: those publishers
+    // stop there with its answer 5.
+    const struct {
+        const char* name;
+        std::int16_t (*publish)(bool i_bNull);
+        std::int16_t expected;
+        std::uint16_t firstWord;
+    } publishers[] = {
+#define PUB(fn, RecordT, expected, first) \
+    {#fn, [](bool n) { RecordT r; return fn(n ? nullptr : &r, FRT); }, expected, first}
+        PUB(publishFstPointWords, FSFstPointC, 0, 666),
+        PUB(publishFstResultWords, FSFstResultC, 0, 613),
+        PUB(publishFstResidualWords, FSFstResidualC, 0, 628),
+        PUB(publishOriResidualWords, FSOriResidualC, 0, 628),
+        PUB(publishCodeAttributesWords, FSCodeAttributesC, 0, 642),
+        PUB(publishCodeRecordWords, FSCodeC, 0, 661),
+        PUB(publishCodeExtWords, FSCodeExtC, 0, 11),
+        PUB(publishStakeoutResultWords, FSStakeoutResultC, 0, 639),
+        PUB(publishRemoteHeightResultWords, FSRemoteHeightResultC, 0, 636),
+        PUB(publishMissingLineResultWords, FSMissingLineResultC, 0, 539),
+        PUB(publishApplResultWords, FSApplResultC, 0, 570),
+        PUB(publishRefLinePointWords, FSRefLinePointC, 0, 666),
+        PUB(publishRliLineWords, FSRliLineC, 0, 674),
+        PUB(publishRliOffsetWords, FSRliOffsetC, 0, 11),
+        PUB(publishRarRadiusWords, FSRarRadiusC, RC_NOT_IMPL, 0),
+        PUB(publishRarResultWords, FSRarResultC, RC_NOT_IMPL, 104),
+        PUB(publishRarStakePtWords, FSRarStakePtC, RC_NOT_IMPL, 277),
+        PUB(publishRliResultWords, FSRliResultC, 0, 691),
+        PUB(publishRoadStartChainageWords, FSRoadStartChainageC, RC_NOT_IMPL, 3),
+        PUB(publishRoadStakeResultWords, FSRoadStakeResultC, 0, 11),
+        PUB(publishCogoInverseWords, FSCogoInverseC, 0, 59),
+        PUB(publishCogoPointXYWords, FSCogoPointXYC, 0, 274),
+        PUB(publishCogo2PointXYWords, FSCogo2PointXYC, 0, 274),
+        PUB(publishCogoDistOffsetWords, FSCogoDistOffsetC, 0, 65),
+        PUB(publishCogoStakeoutWords, FSCogoStakeoutC, 0, 11),
+        PUB(publishCogoTraverseInWords, FSCogoTraverseInC, RC_NOT_IMPL, 0),
+        PUB(publishHgtPointWords, FSHgtPointC, 0, 666),
+        PUB(publishHgtResultWords, FSHgtResultC, 0, 614),
+        PUB(publishHgtResidualWords, FSHgtResidualC, 0, 628),
+        PUB(publishHiddenPointTargetWords, FSHiddenPointTargetC, 0, 666),
+        PUB(publishRoadElementWords, FSRoadElementC, 0, 11),
+        PUB(publishRoadStakeoutResultWords, FSRoadStakeoutResultC, 0, 666),
+        PUB(publishRoadCrossResultWords, FSRoadCrossResultC, 0, 11),
+        PUB(publishTrvInformationWords, FSTrvInformationC, 0, 211),
+        PUB(publishTrvClosureResultWords, FSTrvClosureResultC, 0, 211),
+        PUB(publishTrvStationInfoWords, FSTrvStationInfoC, 0, 211),
+        PUB(publishTrvSideShotMeasWords, FSTrvSideShotMeasC, 0, 211),
+        PUB(publishFixedPointWords, FSFixedPointC, 0, 11),
+        PUB(publishCodeWords, FSCodeListEntryC, 0, 661),
+#undef PUB
+    };
+    for (const auto& p : publishers) {
+        EXPECT_EQ(10, p.publish(true)) << p.name;
+        if (p.firstWord != 0) {
+            ASSERT_EQ(0, setTextWord(p.firstWord, "old", FRT));
+        }
+        EXPECT_EQ(p.expected, p.publish(false)) << p.name;
+        if (p.firstWord != 0) {
+            EXPECT_NE("old", text(p.firstWord)) << p.name << " writes its first word";
+        }
+    }
+    FSJobInfoC job;
+    job.setJobName("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(12, 4711.0, 0));
+    EXPECT_EQ(0, publishJobWords(&job, FRT, 3, 4));
+    EXPECT_EQ("J1", text(211));
+    EXPECT_EQ("4711", text(214)) << "FRT: the instrument number as a text";
+    EXPECT_DOUBLE_EQ(4.0, value(312));
+    EXPECT_EQ(0, publishJobWords(&job, ZEMF, 3, 4));
+    EXPECT_DOUBLE_EQ(4711.0, value(214));
+}
+
+// Sees what the OS's block selection and formatter are handed.
+struct ZemfOsDouble {
+    static inline std::vector<std::string> s_seen;
+    static RcT select(const char* i_pName)
+    {
+        s_seen.emplace_back(i_pName);
+        return RC_NOT_IMPL;
+    }
+    static RcT format(const char* i_pTemplate, std::uint16_t i_capacity, char* /*o_pLine*/)
+    {
+        s_seen.push_back(std::string(i_pTemplate) + " @" + std::to_string(i_capacity));
+        return RC_NOT_IMPL;
+    }
+};
+
+TEST_F(DataWordPublishing, OutputBlockNamesAndBuiltinTemplatesGoToTheOs)
+{
+    const ZemfOsS os{ZemfOsDouble::select, ZemfOsDouble::format};
+    setZemfOs(&os);
+    ZemfOsDouble::s_seen.clear();
+    ASSERT_EQ(RC_OK, olmetSetSysShort(135, 0));
+    EXPECT_EQ(5, selectOutputBlock(101));
+    EXPECT_EQ(5, selectOutputBlock(105));
+    EXPECT_EQ(5, selectOutputBlock(0));
+    EXPECT_EQ(10, selectOutputBlock(23));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(135, 2));
+    EXPECT_EQ(5, selectOutputBlock(10));
+    EXPECT_EQ((std::vector<std::string>{"#Measured Chainage &Offset0#", "#Entered Spiral Parameters0#", "#----#",
+                                        "#Meas2#"}),
+              ZemfOsDouble::s_seen);
+
+    ZemfOsDouble::s_seen.clear();
+    ASSERT_EQ(RC_OK, olmetSetSysShort(135, 1));
+    char line[2024];
+    EXPECT_EQ(5, formatBuiltinZemf(line, sizeof(line), 10, 1));
+    EXPECT_EQ(10, formatBuiltinZemf(line, sizeof(line), 11, 1));
+    ASSERT_EQ(1U, ZemfOsDouble::s_seen.size());
+    EXPECT_EQ("(\"\",\"Zemf\"),ST196^1,ST139^1,ID11,ID21,ID22,ID31,ID81,ID82,ID83,ID87 @2024", ZemfOsDouble::s_seen[0]);
+}
+
+} // namespace
