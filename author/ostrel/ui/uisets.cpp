@@ -24,6 +24,7 @@ constexpr UiSetS SETS[] = {
     {"fst", addFst},
     {"sst", addSst},
     {"pse", addPse},
+    {"sor", addSor},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
