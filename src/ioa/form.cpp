@@ -226,6 +226,23 @@ bool FormC::setLoadedProtection(std::uint16_t i_value, std::int16_t i_n)
     return true;
 }
 
+bool FormC::setProtection(std::uint16_t i_value, std::int16_t i_n)
+{
+    if (i_n == ENTRY_LOADED) {
+        return setLoadedProtection(i_value, i_n);
+    }
+    if (!isSlotNumber(i_n) || isEmpty(i_n) ||
+        (i_value != FormatDescriptorC::PROTECTED && i_value != FormatDescriptorC::DELETABLE)) {
+        return false;
+    }
+    FormStoreS& s = store();
+    s.slots[i_n - FIRST_SLOT].descriptor.m_unProtection = i_value;
+    if (s.bLoaded && s.loadedNo == i_n) {
+        s.loaded.m_unProtection = i_value;
+    }
+    return true;
+}
+
 bool FormC::setActive(std::int16_t i_n)
 {
     if (isEmpty(i_n)) {

@@ -82,6 +82,10 @@ public:
     std::uint16_t getDirection(std::int16_t i_n) const;
     std::uint16_t getProtection(std::int16_t i_n) const;
     bool setLoadedProtection(std::uint16_t i_value, std::int16_t i_n);
+    // The protection (PROTECTED or DELETABLE) of a defined slot, and of the
+    // loaded copy when that slot is loaded; entry ENTRY_LOADED changes only
+    // the loaded copy.
+    bool setProtection(std::uint16_t i_value, std::int16_t i_n);
     bool setActive(std::int16_t i_n);
     void activateZemf();
     void activateCadFormat();

@@ -1,6 +1,20 @@
 #include "ioa/sioappl.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "ioa/form.h"
+#include "ioa/jobtable.h"
+#include "ioa/sioline.h"
+#include "lib_fld/fs_item.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/remparse.h"
+#include "lib_mmi/serilevt.h"
+#include "lib_mmi/timerevt.h"
+#include "mmii/yantel.h"
+#include "plat/debug.h"
 
 namespace {
 
@@ -192,4 +206,446 @@ const char* SerialIOApplicationC::getTokenName(std::int16_t i_n)
         }
     }
     return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Serving the requests
+
+namespace {
+
+constexpr std::uint16_t SYS_COMPENSATOR = 173;
+constexpr std::uint16_t SYS_HZ_DIRECTION = 171;
+constexpr std::uint16_t SYS_SERIAL_BUSY = 188;
+constexpr std::uint16_t SYS_RECEIVE_TIMEOUT = 210;
+constexpr std::uint16_t SYS_REMOTE_MODE = 250;
+constexpr std::int16_t BUSY_ADGET = 21;
+constexpr char END_OF_TEXT = '\x1A';
+
+std::int16_t readShort(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    return olmetGetSysShort(i_id, &value) == RC_OK ? value : 0;
+}
+
+void armTimeout()
+{
+    SerialIOApplicationC::s_timer.stop();
+    if (SerialIOApplicationC::s_timeoutSeconds > 0) {
+        SerialIOApplicationC::s_timer.start(static_cast<std::int32_t>(SerialIOApplicationC::s_timeoutSeconds) * 1000);
+    }
+}
+
+// Makes an object of the request into the pointer it belongs to. One that
+// an earlier owner left behind is not touched: the request fails.
+template <class T, class... ArgsT>
+T* makeShared(T*& io_rpShared, ArgsT... i_args)
+{
+    if (!QUARLO_ASSERT(io_rpShared == nullptr)) {
+        return nullptr;
+    }
+    io_rpShared = new T(i_args...);
+    return io_rpShared;
+}
+
+template <class T>
+void dropShared(T*& io_rpShared)
+{
+    delete io_rpShared;
+    io_rpShared = nullptr;
+}
+
+// The line "name,n,protection,direction" of format entry n.
+void sendFormatLine(const FormC& i_form, std::int16_t i_n, std::uint16_t i_protection)
+{
+    char name[FormatDescriptorC::NAME_SIZE] = {};
+    i_form.getName(name, sizeof(name), i_n);
+    std::snprintf(sioLineBuffer, SIO_LINE_BUFFER_SIZE, "%s,%d,%d,%d", name, i_n, i_protection,
+                  i_form.getDirection(i_n));
+    sioSendBuffer();
+}
+
+// Runs i_action on a format object of its own; false when none could be had.
+template <class ActionT>
+bool withForm(ActionT i_action)
+{
+    FormC* pForm = makeShared(SerialIOApplicationC::s_pTheForm, false);
+    if (pForm == nullptr) {
+        return false;
+    }
+    const bool bOk = i_action(*pForm);
+    dropShared(SerialIOApplicationC::s_pTheForm);
+    return bOk;
+}
+
+// Runs one JobOneC handler; false when no JobOneC could be had.
+template <class ActionT>
+bool withJobOne(ActionT i_action)
+{
+    if (!QUARLO_ASSERT(SerialIOApplicationC::s_pTheJob == nullptr)) {
+        return false;
+    }
+    JobOneC* pJobOne = new JobOneC();
+    if (pJobOne == nullptr) {
+        return false;
+    }
+    i_action(*pJobOne);
+    delete pJobOne;
+    return true;
+}
+
+// In a JobC scope: the first used job from i_nFrom upwards, else job
+// "DEFAULT" made as number 1 for i_pOperator (none: no job is made); then
+// i_activate, and the job selected. False when any step fails.
+template <class ActivateT>
+bool selectFirstJob(std::int16_t i_nFrom, const char* i_pOperator, ActivateT i_activate)
+{
+    if (makeShared(SerialIOApplicationC::s_pTheJob) == nullptr) {
+        return false;
+    }
+    char name[FSItemC::TEXT_SIZE] = {};
+    std::int16_t n = i_nFrom;
+    bool bOk = jobTableFindUsed(name, n);
+    if (!bOk && i_pOperator != nullptr) {
+        n = 1;
+        bOk = jobTableCreateJob("DEFAULT", n, i_pOperator, nullptr, nullptr);
+    }
+    bOk = bOk && i_activate() && jobTableSelect(n, false);
+    dropShared(SerialIOApplicationC::s_pTheJob);
+    return bOk;
+}
+
+struct ServedS {
+    bool bCheckOk = true;
+    ApplicationC* pAppl = nullptr;
+};
+
+// The application of an action whose check passed.
+ApplicationC* startAppl(std::int16_t i_action, std::uint8_t i_bNumberGiven)
+{
+    armTimeout();
+    SerialIOApplicationC::s_bNumberGiven = i_bNumberGiven;
+    return SerialIOApplicationC::s_pfnApplAction != nullptr ? SerialIOApplicationC::s_pfnApplAction(i_action)
+                                                            : nullptr;
+}
+
+ServedS serveFormAction(std::int16_t i_action)
+{
+    ServedS served;
+    const std::int16_t n = SerialIOApplicationC::getTokenNumber(1);
+    switch (i_action) {
+    case 11:
+        served.bCheckOk = withForm([n](FormC& form) {
+            char name[FormatDescriptorC::NAME_SIZE] = {};
+            form.getName(name, sizeof(name), n);
+            std::snprintf(sioLineBuffer, SIO_LINE_BUFFER_SIZE, "%s", name);
+            sioSendBuffer();
+            return true;
+        });
+        break;
+    case 12:
+    case 17:
+        served.bCheckOk = withForm([n](FormC& form) {
+            return FormC::isSlotNumber(n) && form.getProtection(n) != FormatDescriptorC::PROTECTED;
+        });
+        if (served.bCheckOk) {
+            served.pAppl = startAppl(i_action, SerialIOApplicationC::s_bNumberGiven);
+        }
+        break;
+    case 13:
+        served.pAppl = startAppl(i_action, SerialIOApplicationC::s_bNumberGiven);
+        break;
+    case 14:
+        served.bCheckOk = withForm([n](FormC& form) {
+            BusyStateAdgC busy(BUSY_ADGET);
+            busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+            if (form.deleteFormat(n)) {
+                sendFormatLine(form, n, form.getProtection(n));
+            } else {
+                sioSendReply(SIO_REPLY_REFUSED);
+            }
+            return true;
+        });
+        break;
+    case 15:
+        served.bCheckOk = withForm([n](FormC& form) {
+            if (form.setActive(n)) {
+                sendFormatLine(form, n, form.getProtection(n));
+            } else {
+                sioSendReply(SIO_REPLY_REFUSED);
+            }
+            return true;
+        });
+        break;
+    case 16:
+        served.bCheckOk = withForm([](FormC& form) {
+            const auto p = static_cast<std::uint16_t>(SerialIOApplicationC::getTokenNumber(1));
+            const std::int16_t entry = SerialIOApplicationC::getTokenNumber(2);
+            if (form.setProtection(p, entry)) {
+                sendFormatLine(form, entry, p);
+            } else {
+                sioSendReply(SIO_REPLY_REFUSED);
+            }
+            return true;
+        });
+        break;
+    case 37: {
+        BusyStateAdgC busy(BUSY_ADGET);
+        busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+        sioSendReply(olmetCodeStub(0, 0, 1) == RC_OK ? SIO_REPLY_OK : SIO_REPLY_REFUSED);
+        break;
+    }
+    default:
+        break;
+    }
+    return served;
+}
+
+ServedS serveJobAction(std::int16_t i_action)
+{
+    ServedS served;
+    auto& numberGiven = SerialIOApplicationC::s_bNumberGiven;
+    switch (i_action) {
+    case 18:
+        served.bCheckOk = selectFirstJob(1, "Worblin", [] {
+            return withForm([](FormC& form) {
+                form.activateZemf();
+                return true;
+            });
+        });
+        if (served.bCheckOk) {
+            served.pAppl = startAppl(i_action, 0);
+        }
+        break;
+    case 38:
+        served.bCheckOk = selectFirstJob(jobTableGetCurrentNo(), "Cad-SW", [] {
+            return withForm([](FormC& form) {
+                form.activateCadFormat();
+                return true;
+            });
+        });
+        if (served.bCheckOk) {
+            served.pAppl = startAppl(i_action, 0);
+        }
+        break;
+    case 20:
+    case 21:
+        served.bCheckOk = selectFirstJob(1, nullptr, [] { return true; });
+        if (served.bCheckOk) {
+            served.pAppl = startAppl(i_action, 0);
+        }
+        break;
+    case 19:
+    case 22:
+    case 23:
+        served.bCheckOk = jobTableSelect(SerialIOApplicationC::getTokenNumber(1), false);
+        if (served.bCheckOk) {
+            served.pAppl = startAppl(i_action, 1);
+        }
+        break;
+    case 27:
+        served.pAppl = startAppl(i_action, numberGiven);
+        break;
+    case 24:
+    case 25:
+    case 28:
+    case 29:
+    case 30:
+        numberGiven = (i_action >= 28) ? 1 : 0;
+        served.bCheckOk = withJobOne([i_action](JobOneC& job) {
+            if (i_action == 29) {
+                job.eraseJob();
+            } else if (i_action == 24 || i_action == 28) {
+                job.eraseCoordinates();
+            } else {
+                job.eraseObservations();
+            }
+        });
+        break;
+    case 26:
+        served.bCheckOk = withJobOne([](JobOneC& job) { job.confCurrent(); });
+        break;
+    case 31:
+        served.bCheckOk = withJobOne([](JobOneC& job) { job.setByNumber(); });
+        break;
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+        served.bCheckOk = withJobOne([](JobOneC& job) { job.setByName(); });
+        break;
+    case 36:
+        JobOneC::eraseAll();
+        break;
+    default:
+        break;
+    }
+    return served;
+}
+
+ServedS serveAction(std::int16_t i_action)
+{
+    ServedS served;
+    if (i_action == 0) {
+        sioSendReply(SIO_REPLY_OK);
+    } else if (i_action == 1) {
+        bool bNoReply = false;
+        RemoteParserC::parseRemoteText(nullptr, &bNoReply, false);
+        olmetSetSysShort(SYS_REMOTE_MODE, 1);
+        olmetSetSysShort(SYS_SERIAL_BUSY, 1);
+        sioSendReply(SIO_REPLY_OK);
+    } else if (i_action >= 2 && i_action <= 10) {
+        // The code-list transfer answers the peer itself.
+        if (SerialIOApplicationC::s_pfnCodeAction != nullptr) {
+            served.pAppl = SerialIOApplicationC::s_pfnCodeAction(i_action);
+        } else {
+            served.bCheckOk = false;
+        }
+    } else if ((i_action >= 11 && i_action <= 17) || i_action == 37) {
+        served = serveFormAction(i_action);
+    } else {
+        served = serveJobAction(i_action);
+    }
+    return served;
+}
+
+} // namespace
+
+TimerC SerialIOApplicationC::s_timer{0};
+std::int16_t SerialIOApplicationC::s_timeoutSeconds = 0;
+std::int16_t SerialIOApplicationC::s_lastResult = REJECTED;
+std::uint8_t SerialIOApplicationC::s_bNumberGiven = 0;
+FormC* SerialIOApplicationC::s_pTheForm = nullptr;
+JobC* SerialIOApplicationC::s_pTheJob = nullptr;
+CodeC* SerialIOApplicationC::s_pTheCode = nullptr;
+SerialIOApplicationC::CodeActionFn SerialIOApplicationC::s_pfnCodeAction = nullptr;
+SerialIOApplicationC::ApplActionFn SerialIOApplicationC::s_pfnApplAction = nullptr;
+
+ApplicationC* SerialIOApplicationC::create(const char* i_pText, YantelC* i_pRoot)
+{
+    if (!QUARLO_ASSERT(i_pText != nullptr) || i_pText[0] == '\0') {
+        return nullptr;
+    }
+    // The peer's own positive answer.
+    if (std::strcmp(i_pText, "?") == 0) {
+        return nullptr;
+    }
+    sioResetProtocol();
+    if (i_pText[0] == END_OF_TEXT && i_pText[1] == '\0') {
+        sioSendReply(SIO_REPLY_OK);
+        return nullptr;
+    }
+    const std::int16_t result = parseRequest(i_pText);
+    s_lastResult = result;
+    if (result < ACCEPTED || result > ACCEPTED + ACTION_DATA_LINE) {
+        sioSendReply(SIO_REPLY_REFUSED);
+        return nullptr;
+    }
+    if (i_pRoot != nullptr) {
+        i_pRoot->returnToMainMenu();
+    }
+    s_timeoutSeconds = readShort(SYS_RECEIVE_TIMEOUT);
+    const ServedS served = serveAction(static_cast<std::int16_t>(result - ACCEPTED));
+    if (!served.bCheckOk) {
+        sioSendReply(SIO_REPLY_REFUSED);
+    }
+    return served.pAppl;
+}
+
+ApplicationC* SerialIOApplicationC::handleRootSerialEvent(std::int32_t i_subType, YantelC* i_pRoot)
+{
+    switch (i_subType) {
+    case 11:
+        if (i_pRoot != nullptr) {
+            i_pRoot->returnToMainMenu();
+        }
+        withJobOne([](JobOneC&) { JobOneC::applyRemoteWords(); });
+        olmetSetSysShort(SYS_REMOTE_MODE, 0);
+        sioSendReply(SIO_REPLY_REFUSED);
+        break;
+    case 12:
+        break;
+    default:
+        olmetSetSysShort(SYS_REMOTE_MODE, 0);
+        break;
+    }
+    return nullptr;
+}
+
+void SerialIOApplicationC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt->getType()) {
+    case EventC::EVT_TIMER:
+        dispatchEvt("SerialIOApplicationC", "handleTimerEvt", &SerialIOApplicationC::handleTimerEvt, i_pEvt,
+                    io_rpCmd);
+        break;
+    case EventC::EVT_SERIALIO:
+        dispatchEvt("SerialIOApplicationC", "handleSerialEvt", &SerialIOApplicationC::handleSerialEvt, i_pEvt,
+                    io_rpCmd);
+        break;
+    default:
+        UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+        break;
+    }
+}
+
+void SerialIOApplicationC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr || !s_timer.isRunning() || i_pEvt->getId() != static_cast<std::uint16_t>(s_timer.getId())) {
+        return;
+    }
+    auto* pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    if (pCmd != nullptr) {
+        pCmd->setAppl(this, ApplCmdC::MD_TERMINATE);
+        io_rpCmd = pCmd;
+    }
+    sioSendReply(SIO_REPLY_REFUSED);
+}
+
+void SerialIOApplicationC::handleSerialEvt(SerialIOEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/)
+{
+    s_timer.stop();
+    if (s_timeoutSeconds > 0) {
+        s_timer.start(static_cast<std::int32_t>(s_timeoutSeconds) * 1000);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// SioSettingsGuardC
+
+SioSettingsGuardC::SioSettingsGuardC()
+    : m_s188(readShort(SYS_SERIAL_BUSY)), m_s173(readShort(SYS_COMPENSATOR)), m_s171(readShort(SYS_HZ_DIRECTION))
+{
+    if (YantelC::isUp()) {
+        YantelC::getInstance()->setRedraw(false);
+    }
+}
+
+SioSettingsGuardC::~SioSettingsGuardC()
+{
+    olmetSetSysShort(SYS_SERIAL_BUSY, m_s188);
+    olmetSetSysShort(SYS_COMPENSATOR, m_s173);
+    olmetSetSysShort(SYS_HZ_DIRECTION, m_s171);
+    if (YantelC::isUp()) {
+        YantelC::getInstance()->setRedraw(true);
+    }
+}
+
+void SioSettingsGuardC::set(int i_mode)
+{
+    const bool bRunning = i_mode == 1;
+    olmetSetSysShort(SYS_SERIAL_BUSY, bRunning ? 1 : 0);
+    olmetSetSysShort(SYS_COMPENSATOR, bRunning ? 0 : 1);
+}
+
+void sioApplStartUp()
+{
+    JobC::s_pool.start();
+    JobOneC::s_pool.start();
+}
+
+void sioApplShutDown()
+{
+    SerialIOApplicationC::s_timer.stop();
+    JobOneC::s_pool.stop();
+    JobC::s_pool.stop();
 }

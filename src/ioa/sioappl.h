@@ -1,13 +1,23 @@
 // The serial I/O application: serves the remote requests that reach the
-// instrument over the serial line. Here its request language: a request
-// such as "JOB/CONF/LIST" is cut into tokens and run through a fixed
-// automaton that rejects it or accepts it with an action; the handlers of
-// the request read its numbers and names back through the token accessors.
+// instrument over the serial line. A request such as "JOB/CONF/LIST" is cut
+// into tokens and run through a fixed automaton that rejects it or accepts
+// it with an action; simple requests are answered at once, longer transfers
+// by one of the I/O applications, which derive from this class for its
+// receive time-out. The handlers of a request read its numbers and names
+// back through the token accessors.
 #pragma once
 
 #include <cstdint>
 
+#include "lib_mmi/timer.h"
 #include "mmii/userappl.h"
+
+class CodeC;
+class FormC;
+class JobC;
+class SerialIOEvtC;
+class TimerEvtC;
+class YantelC;
 
 // One token of a request.
 struct SioTokenC {
@@ -22,6 +32,40 @@ struct SioTokenC {
 
 class SerialIOApplicationC : public UserApplicationC {
 public:
+    // The actions that the code-list transfer and the I/O applications
+    // serve. A code-list action answers the peer itself; an application
+    // action has passed its check and armed the time-out, and the
+    // application it answers is started by the root.
+    using CodeActionFn = ApplicationC* (*)(std::int16_t i_action);
+    using ApplActionFn = ApplicationC* (*)(std::int16_t i_action);
+
+    ~SerialIOApplicationC() override = default;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    bool isValid() const override { return ApplicationC::isValid(); }
+    void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd);
+
+    // Serves one received line that no program took: none when it was
+    // answered at once, ignored or rejected, else the application that the
+    // root starts.
+    static ApplicationC* create(const char* i_pText, YantelC* i_pRoot);
+    // The root's remote events while system short 250 is 2.
+    static ApplicationC* handleRootSerialEvent(std::int32_t i_subType, YantelC* i_pRoot);
+    static std::int16_t getSerialIOMode() { return s_lastResult; }
+
+    static TimerC s_timer;
+    static std::int16_t s_timeoutSeconds;
+    static std::int16_t s_lastResult;
+    static std::uint8_t s_bNumberGiven;
+    // The objects of the running request or transfer. Whoever deletes one
+    // sets its pointer to none at once.
+    static FormC* s_pTheForm;
+    static JobC* s_pTheJob;
+    static CodeC* s_pTheCode;
+    static CodeActionFn s_pfnCodeAction;
+    static ApplActionFn s_pfnApplAction;
+
     // Token classes, the columns of the automaton.
     static constexpr std::int16_t TC_APP = 0;
     static constexpr std::int16_t TC_CODE = 1;
@@ -76,3 +120,27 @@ public:
 };
 
 static_assert(fitsApplPool<SerialIOApplicationC>());
+
+// Held by every I/O application and the code-list transfer while data goes
+// over the line: keeps the interface marked busy and the compensator off,
+// and the root's redraw before every event off; all comes back when it ends.
+class SioSettingsGuardC {
+public:
+    SioSettingsGuardC();
+    ~SioSettingsGuardC();
+    SioSettingsGuardC(const SioSettingsGuardC&) = delete;
+    SioSettingsGuardC& operator=(const SioSettingsGuardC&) = delete;
+
+    // 1: a transfer runs (busy, compensator off); else idle.
+    void set(int i_mode);
+
+private:
+    std::int16_t m_s188 = 0;
+    std::int16_t m_s173 = 0;
+    std::int16_t m_s171 = 0;
+};
+
+// Start-up and exit of the serial I/O application: the pools of the remote
+// job objects; at exit the receive time-out stops.
+void sioApplStartUp();
+void sioApplShutDown();

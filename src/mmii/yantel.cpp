@@ -24,6 +24,7 @@
 #include "ioa/form.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnsdlg.h"
+#include "ioa/sioappl.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/evtque.h"
@@ -192,6 +193,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<RLiDataC::s_pool>(),
     pool<FormC::s_pool>(),
     {trvStartPools, trvStopPools},
+    {sioApplStartUp, sioApplShutDown},
     {fstBuildMeasModel, fstTearDownMeasModel},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),

@@ -5,6 +5,7 @@
 
 #include "appl/test/dlgtestdlg.h"
 #include "lib_mmi/evtque.h"
+#include "lib_fld/fs_job.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/busywdg.h"
 #include "lib_mmi/keyevt.h"
@@ -62,6 +63,14 @@ void BoxProgramC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
+void loadUiPackage(std::vector<std::uint8_t>& o_package)
+{
+    std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
+    ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
+    o_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    MmiC::loadUIDescription(o_package.data(), static_cast<std::uint32_t>(o_package.size()));
+}
+
 std::int16_t status(std::uint16_t i_id)
 {
     std::int16_t value = 0;
@@ -72,6 +81,21 @@ std::int16_t status(std::uint16_t i_id)
 void setStatus(std::uint16_t i_id, std::int16_t i_value)
 {
     ASSERT_EQ(0, SPL_SetStaValue(i_id, i_value)) << i_id;
+}
+
+double sysValue(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double internal = 0.0;
+    SPL_GetSysValue(i_id, 23, display, internal);
+    return internal;
+}
+
+int jobRecordCount(const char* i_pcJob)
+{
+    FSJobItemIteratorC records;
+    records.init(i_pcJob);
+    return records.total();
 }
 
 void queue(EventC* i_pEvt)

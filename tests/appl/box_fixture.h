@@ -49,10 +49,17 @@ private:
 };
 
 std::int16_t status(std::uint16_t i_id);
+// Hands the simulator's UI package (QUARLO_UI_PACKAGE) to the MMI; the
+// bytes stay in o_package, which must outlive their use.
+void loadUiPackage(std::vector<std::uint8_t>& o_package);
 void setStatus(std::uint16_t i_id, std::int16_t i_value);
 // Puts an event into the MMI's own queue, as the OS's handlers do: the box
 // that runs next takes it before it asks the OS.
 void queue(EventC* i_pEvt);
+// A double system value as stored (read mode 23).
+double sysValue(std::uint16_t i_id);
+// The records of a job's measurement file, deleted ones hidden.
+int jobRecordCount(const char* i_pcJob);
 // Whether the display image holds the large hourglass of the busy
 // indicator where the package puts it.
 bool showsHourglass();

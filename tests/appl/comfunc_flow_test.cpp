@@ -34,19 +34,8 @@ protected:
         FSStorageC::shutDown();
     }
 
-    static double value(std::uint16_t i_id)
-    {
-        double display = 0.0;
-        double internal = 0.0;
-        SPL_GetSysValue(i_id, 23, display, internal);
-        return internal;
-    }
-    static int jobRecords(const char* i_pcJob)
-    {
-        FSJobItemIteratorC records;
-        records.init(i_pcJob);
-        return records.total();
-    }
+    static double value(std::uint16_t i_id) { return boxtest::sysValue(i_id); }
+    static int jobRecords(const char* i_pcJob) { return boxtest::jobRecordCount(i_pcJob); }
     static void createJob(const char* i_pcName)
     {
         FSJobInfoC header;

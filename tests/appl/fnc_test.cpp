@@ -2,6 +2,7 @@
 // simulator's UI package lays out both variants and the boxes it shows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "appl/cht/cht_appl.h"
@@ -20,6 +21,7 @@
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/nopcmd.h"
 #include "mmii/yantel.h"
 #include "quarlo/splsimul.h"
 
@@ -265,19 +267,8 @@ namespace {
 
 class FncFunctionTest : public FncMenuTest {
 protected:
-    static double value(std::uint16_t i_id)
-    {
-        double display = 0.0;
-        double internal = 0.0;
-        SPL_GetSysValue(i_id, 23, display, internal);
-        return internal;
-    }
-    static int recordsOf(const char* i_pcJob)
-    {
-        FSJobItemIteratorC records;
-        records.init(i_pcJob);
-        return records.total();
-    }
+    static double value(std::uint16_t i_id) { return boxtest::sysValue(i_id); }
+    static int recordsOf(const char* i_pcJob) { return boxtest::jobRecordCount(i_pcJob); }
 };
 
 TEST_F(FncFunctionTest, EdmSwitchExchangesTheFamiliesSettingsAndRecordsTheCorrections)
@@ -364,6 +355,24 @@ TEST_F(FncFunctionTest, UnitsCycleThroughFourUnlessLocked)
     advance(800);
     EXPECT_EQ(0, status(41));
     StaPoolSimC::getInstance()->getEntry(41)->flags &= ~StaPoolSimC::FLAG_READ_ONLY;
+}
+
+// Without a command to start it, the program goes back to its pool.
+TEST_F(FncFunctionTest, StartWithoutACommandLeavesNoProgramBehind)
+{
+    show([](CommandC*&) {
+        const std::uint16_t before = UserApplicationC::s_pool.getManager()->getUsed();
+        std::unique_ptr<CommandC> held[CommandC::NOF_POOL_CHUNKS];
+        for (auto& cmd : held) {
+            cmd.reset(new NopCmdC(CommandC::ID_UNKNOWN));
+        }
+        CommandC* pCmd = nullptr;
+        fncStartOffset(pCmd, 'd');
+        const bool bNoCommand = pCmd == nullptr;
+        return bNoCommand && UserApplicationC::s_pool.getManager()->getUsed() == before ? 1 : 0;
+    });
+    EXPECT_EQ(1, boxtest::s_result);
+    plat::resetAssertFailures();
 }
 
 TEST_F(FncFunctionTest, PairWiseSwitchGoesToFiveAndBackAndRefusesOtherModes)

@@ -28,16 +28,9 @@
 
 namespace {
 
+using boxtest::loadUiPackage;
 using boxtest::setStatus;
 using boxtest::status;
-
-void loadUiPackage(std::vector<std::uint8_t>& o_package)
-{
-    std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
-    ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
-    o_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    MmiC::loadUIDescription(o_package.data(), static_cast<std::uint32_t>(o_package.size()));
-}
 
 void setText(std::uint16_t i_id, const char* i_pcText)
 {

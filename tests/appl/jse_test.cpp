@@ -31,10 +31,7 @@ protected:
         ProgramTest::SetUp();
         FSStorageC::shutDown();
         FSStorageC::startUp();
-        std::ifstream file(QUARLO_UI_PACKAGE, std::ios::binary);
-        ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
-        m_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        boxtest::loadUiPackage(m_package);
         // No first-start defaults: the tests set what they need.
         setStatus(220, 1);
         setStatus(209, 0);

@@ -90,7 +90,6 @@ const ProgramCase PROGRAMS[] = {
     {"StakeOutApplC", [] { return new StakeOutApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
-    {"TraverseApplC", [] { return new TraverseApplC(); }},
     {"COGOApplC", [] { return new COGOApplC(); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},

@@ -46,13 +46,7 @@ protected:
         s_dlg.reset();
         FSStorageC::shutDown();
     }
-    static double value(std::uint16_t i_id)
-    {
-        double display = 0.0;
-        double internal = 0.0;
-        SPL_GetSysValue(i_id, 23, display, internal);
-        return internal;
-    }
+    static double value(std::uint16_t i_id) { return boxtest::sysValue(i_id); }
     // Runs i_step on the dialog with a fresh record (on the worker thread).
     void step(bool (*i_pfnStep)(MeasureDlgC&, FSMeasurementC&))
     {

@@ -68,13 +68,7 @@ protected:
         EXPECT_EQ(RC_OK, TPL_GetValue(i_id, pText, display, value, unitType, flag)) << i_id;
         return pText != nullptr ? pText : "";
     }
-    static double value(std::uint16_t i_id)
-    {
-        double display = 0.0;
-        double internal = 0.0;
-        SPL_GetSysValue(i_id, 23, display, internal);
-        return internal;
-    }
+    static double value(std::uint16_t i_id) { return boxtest::sysValue(i_id); }
     static std::vector<double> classCounters()
     {
         std::vector<double> counters;

@@ -83,13 +83,7 @@ protected:
         EXPECT_EQ(RC_OK, SPL_GetSysString(i_id, buffer));
         return buffer;
     }
-    static double value(std::uint16_t i_id)
-    {
-        double display = 0.0;
-        double internal = 0.0;
-        SPL_GetSysValue(i_id, 23, display, internal);
-        return internal;
-    }
+    static double value(std::uint16_t i_id) { return boxtest::sysValue(i_id); }
     static std::string pointId()
     {
         char buffer[WStringC::MAXLEN + 1] = {};

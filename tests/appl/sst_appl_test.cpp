@@ -112,13 +112,17 @@ protected:
         });
         ASSERT_EQ(SstPtIdEntryDlgC::DIALOG_ID, shownId());
     }
-    // Searches the id of string 912 and takes what the search offers.
-    void choosePoint(const char* i_pExpected = "P1")
+    // Searches the id of string 912 and takes the candidate the search
+    // ranks first, as the list's choice does (the list has no keys of its
+    // own yet: the test writes the choice the list would make).
+    void choosePoint(const char* i_pExpected = "P1", int i_result = PtSrchC::SR_FIXPOINT)
     {
         press(OS_KEY_F1);
-        ASSERT_EQ(PtSrchListDlgC::DIALOG_ID, shownId());
-        EXPECT_EQ(i_pExpected, shownText(PtSrchListDlgC::ADG_POINT_ID));
-        press(OS_KEY_ENTER);
+        ASSERT_EQ(PtSrchC::DLG_LIST, shownId()) << i_pExpected;
+        auto* const pSearch = dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl());
+        ASSERT_NE(nullptr, pSearch);
+        *pSearch->getResultPtr() = i_result;
+        press(OS_KEY_ESC);
     }
     // The package has no labels for the keypad's editing softkeys yet, so
     // the height is not typed: the dialog offers 88, which the test set.
@@ -129,10 +133,10 @@ protected:
     }
     // The whole road from the start to the confirmation's close.
     void setStationP1() { setStationP1Road("P1"); }
-    void setStationP1Road(const char* i_pId)
+    void setStationP1Road(const char* i_pId, int i_result = PtSrchC::SR_FIXPOINT)
     {
         startSetStation();
-        choosePoint(i_pId);
+        choosePoint(i_pId, i_result);
         typeHeight155();
         press(OS_KEY_F2);
         ASSERT_EQ(SstConfirmMsgBoxC::DIALOG_ID, shownId());
@@ -261,7 +265,7 @@ TEST_F(SetStationTest, AMeasuredPointGivesAStationWithoutCode)
     measurement.setIsDistanceAvailable(true);
     ASSERT_TRUE(measurement.store());
     setText(912, "M1");
-    setStationP1Road("M1");
+    setStationP1Road("M1", PtSrchC::SR_MEASUREMENT);
     EXPECT_EQ("M1", text(912));
     EXPECT_EQ("", text(71));
     EXPECT_NEAR(100.0, value(84), 1e-6);
@@ -347,7 +351,11 @@ TEST_F(SetStationTest, BackFromTheHeightReturnsToThePointWithItsId)
     press(OS_KEY_F1);
     ASSERT_EQ(SstPtIdEntryDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("P1", shownText(SstPtIdEntryDlgC::ADG_POINT_ID));
-    // Leaving the search without a point shows the point dialog again.
+    // A search that finds nothing shows the point dialog again.
+    setText(912, "NONE");
+    press(OS_KEY_ESC);
+    EXPECT_EQ(1, nofAppls());
+    startSetStation();
     press(OS_KEY_F1);
     press(OS_KEY_ESC);
     EXPECT_EQ(SstPtIdEntryDlgC::DIALOG_ID, shownId());

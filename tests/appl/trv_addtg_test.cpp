@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appl/trv/trv_addtg.h"
+#include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
 #include "lib_mmi/mmi.h"
@@ -31,7 +32,11 @@ protected:
     {
         TrvJobTest::SetUp();
         setStatus(30, 1);
-        m_pGlob = TrvGlobalC::getInstance();
+        // The dialog takes the working state from its application, which
+        // only holds it here.
+        m_pAppl = new TraverseApplC();
+        ASSERT_NE(nullptr, m_pAppl);
+        m_pGlob = m_pAppl->getTrvGlobal();
         ASSERT_NE(nullptr, m_pGlob);
         std::strcpy(m_pGlob->m_strJobName, JOB);
         m_pGlob->m_sCurrTrvNr = 0;
@@ -40,7 +45,7 @@ protected:
     void TearDown() override
     {
         TrvJobTest::TearDown();
-        TrvGlobalC::deleteInstance();
+        delete m_pAppl;
     }
 
     // The occupy dialog's station object, then the targets dialog over the
@@ -54,7 +59,7 @@ protected:
         stn.setForeSgtId(i_pForeSgt);
         stn.setInstrHeight(1.55);
         show([this](CommandC*&) {
-            TrvAddTgDlgC* const pDlg = new TrvAddTgDlgC(nullptr);
+            TrvAddTgDlgC* const pDlg = new TrvAddTgDlgC(m_pAppl);
             return pDlg != nullptr && m_pProgram->openDlg(pDlg) ? 1 : 0;
         });
         ASSERT_EQ(1, s_result);
@@ -103,6 +108,7 @@ protected:
         return pText != nullptr && pText->getString(acText, sizeof acText) ? acText : "?";
     }
 
+    TraverseApplC* m_pAppl = nullptr;
     TrvGlobalC* m_pGlob = nullptr;
 };
 
@@ -198,6 +204,21 @@ TEST_F(TrvAddTgTest, StationSoftkeyWritesTheFieldsWithoutAStationNumber)
     EXPECT_STREQ("B", m_pGlob->m_fsCurrStn.getBkSgtId());
     EXPECT_STREQ(JOB, m_pGlob->m_fsCurrStn.getJobName());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvAddTgTest, AnAcceptedInstrumentHeightGoesToTheInstrument)
+{
+    open("B", "P1");
+    press(OS_KEY_DOWN);
+    ASSERT_EQ(TrvAddTgDlgC::ADG_INSTR_HEIGHT, focusedId());
+    press(osDigit(2));
+    press(OS_KEY_ENTER);
+    EXPECT_EQ(2.0, m_pGlob->m_dstInstrHeight);
+    double display = 0.0;
+    double value = 0.0;
+    ASSERT_EQ(RC_OK, olmetGetSysDouble(88, 22, &display, &value));
+    EXPECT_EQ(2.0, value);
+    EXPECT_STREQ(JOB, m_pGlob->m_fsCurrStn.getJobName()) << "the job data read again";
 }
 
 TEST_F(TrvAddTgTest, BrowsingTakesOverTheStoredStationsOfTheTraverse)

@@ -34,15 +34,6 @@ std::string nameOf(const FormC& i_form, std::int16_t i_n)
     return name;
 }
 
-// Lines 0-9 of an FRT text, then i_content from line 10 on.
-std::vector<std::string> frtText(const std::vector<std::string>& i_content, const std::string& i_line9 = "// 9")
-{
-    std::vector<std::string> lines{"@t:FRT", "@i:Melko", "@v:1.00", "@a:test", "@c:test",
-                                   "@d:today", "@o:test", "@l:test", "%Nreceived_format_name", i_line9};
-    lines.insert(lines.end(), i_content.begin(), i_content.end());
-    return lines;
-}
-
 std::string joined(const std::vector<std::string>& i_lines)
 {
     std::string text;
@@ -148,7 +139,7 @@ TEST_F(FormTable, ReceivedFormatIsStoredActivatedAndDeleted)
 {
     FormC form(false);
     const std::vector<std::string> lines =
-        frtText({"#LF", "$1110000\"F,%s\"011001011;127", "$2114000\"%s\"011001011", "$1400000\"A,01," +
+        frttest::frtText({"#LF", "$1110000\"F,%s\"011001011;127", "$2114000\"%s\"011001011", "$1400000\"A,01," +
                                                                                       frttest::PH + ",\""});
     const std::vector<std::int16_t> results = receive(form, lines);
     EXPECT_EQ(results, std::vector<std::int16_t>(lines.size(), FormC::LINE_OK));
@@ -183,10 +174,10 @@ TEST_F(FormTable, ReceivedFormatIsStoredActivatedAndDeleted)
 TEST_F(FormTable, LineNineNamesTheFormatAndIsNotRead)
 {
     FormC form(false);
-    receive(form, frtText({}, "#WG"));
+    receive(form, frttest::frtText({}, "#WG"));
     EXPECT_EQ(form.getLoadedFormat()->getUnitLetter(FRT_UNIT_ANGLE), 'R');
     FormC other(false);
-    receive(other, frtText({"#WG"}));
+    receive(other, frttest::frtText({"#WG"}));
     EXPECT_EQ(other.getLoadedFormat()->getUnitLetter(FRT_UNIT_ANGLE), 'G');
 }
 
@@ -205,7 +196,7 @@ TEST_F(FormTable, TextsThatCannotBeReadAreRefused)
     const CaseS cases[] = {
         {{"@x:FRT"}, 0, FormC::LINE_BAD_HEADER},
         {{"@t:FRT", "@i:Melko", "2", "3", "4", "5", "6", "7", "8"}, 8, FormC::LINE_REFUSED},
-        {frtText({"$1110000\"%f\"208150088"}), 10, FormC::LINE_REFUSED},
+        {frttest::frtText({"$1110000\"%f\"208150088"}), 10, FormC::LINE_REFUSED},
     };
     for (const CaseS& c : cases) {
         FormC reader(false);
@@ -271,7 +262,7 @@ TEST_F(FormTable, AtMostTwoObjectsComeFromThePool)
 TEST_F(FormTable, ProtectedSlotIsNeitherDeletedNorOverwritten)
 {
     FormC form(false);
-    receive(form, frtText({"$1110000\"F,%s\"011001011"}));
+    receive(form, frttest::frtText({"$1110000\"F,%s\"011001011"}));
     ASSERT_TRUE(form.storeFormat(5));
     ASSERT_TRUE(form.activateStored(5));
     EXPECT_FALSE(form.setLoadedProtection(3, 5));

@@ -34,6 +34,16 @@ inline std::vector<std::string> builtinLines()
     return lines;
 }
 
+// Lines 0-9 of an FRT text, then i_content from line 10 on.
+inline std::vector<std::string> frtText(const std::vector<std::string>& i_content,
+                                        const std::string& i_line9 = "// 9")
+{
+    std::vector<std::string> lines{"@t:FRT", "@i:Melko", "@v:1.00", "@a:test", "@c:test",
+                                   "@d:today", "@o:test", "@l:test", "%Nreceived_format_name", i_line9};
+    lines.insert(lines.end(), i_content.begin(), i_content.end());
+    return lines;
+}
+
 // A fresh format and a reader attached to it.
 struct ReaderS {
     FrtFormatC format;

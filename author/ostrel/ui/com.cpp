@@ -163,8 +163,8 @@ bool addBusyIndicator(CLayout& io_layout)
 }
 
 // The FNC menu in both variants: the unit lists beside the title, the
-// functions on numbered lines in two columns, each also on a softkey (the
-// softkey id is its label's text id), three to a level.
+// functions on numbered lines, each also on a softkey (the softkey id is its
+// label's text id).
 constexpr std::int32_t DLG_FNC = 4000;
 constexpr std::int32_t DLG_FNC_CLASS_2 = 4050;
 constexpr std::int32_t CLASS_2_OFFSET = 50;
@@ -195,24 +195,16 @@ constexpr FncEntryS FNC_ENTRIES[] = {
 // The class-2 menu's functions, by their softkey in dialog 4000.
 constexpr std::int16_t FNC_CLASS_2[] = {4002, 4003, 4004, 4005, 4006, 4008, 4009};
 constexpr std::int16_t FNC_NOTHING = 4017;
-constexpr int FNC_LINES_PER_COLUMN = 7;
-constexpr std::int16_t FNC_COLUMN_WIDTH = 140;
+constexpr std::size_t FNC_LINES_PER_PAGE = 6;
+// Numbered lines are as tall as their font; six end above the bar.
+constexpr std::int16_t FNC_LINE_HEIGHT = 18;
 
+// The bar with every function of the variant but "nothing", three to a
+// level and a level key, the last one on the last place.
 template <std::size_t N>
-bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_offset,
-                   const FncEntryS* const (&i_entries)[N])
+bool addFncSoftkeys(CLayout& io_layout, std::int32_t i_offset, const FncEntryS* const (&i_entries)[N])
 {
-    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
-               lay::text(io_layout, TXT_FNC, 0, 0) &&
-               io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_ANGLE_LIST + i_offset, 0, 0, 140, 0, 1, 1) &&
-               io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_DISTANCE_LIST + i_offset, 0, 0, 210, 0, 2, 2);
-    for (std::size_t i = 0; i < N && bOk; ++i) {
-        const auto x = static_cast<std::int16_t>((static_cast<int>(i) / FNC_LINES_PER_COLUMN) * FNC_COLUMN_WIDTH);
-        const std::int16_t y = lay::lineY(static_cast<int>(i) % FNC_LINES_PER_COLUMN);
-        bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_entries[i]->m_line, i_entries[i]->m_line,
-                                  static_cast<std::int16_t>(i + 1), x, y, 0, 0);
-    }
-    bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, ADG_FNC_SOFTKEYS + i_offset, 0, 0, 0, 0, 0, 0);
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, ADG_FNC_SOFTKEYS + i_offset, 0, 0, 0, 0, 0, 0);
     constexpr std::int16_t PER_LEVEL = 4;
     std::int16_t position = 0;
     std::size_t left = 0;
@@ -220,17 +212,39 @@ bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_o
         left += i_entries[i]->m_softkey != FNC_NOTHING ? 1 : 0;
     }
     for (std::size_t i = 0; i < N && bOk; ++i) {
-        // The bar's four levels hold thirteen functions and their
-        // level keys: "nothing" has its line only.
+        // The bar's four levels hold thirteen functions and their level
+        // keys: "nothing" has its line only.
         if (i_entries[i]->m_softkey == FNC_NOTHING) {
             continue;
         }
-        // The last softkey takes the last place of its level itself.
         if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
             bOk = io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
         }
         bOk = bOk && io_layout.addSoftkey(position++, i_entries[i]->m_softkey + i_offset, i_entries[i]->m_softkey);
         --left;
+    }
+    return bOk;
+}
+
+// Six numbered lines to a page, one column, the unit lists beside the
+// title of the first; the bar on every page.
+template <std::size_t N>
+bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_offset,
+                   const FncEntryS* const (&i_entries)[N])
+{
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
+    for (std::size_t first = 0; first < N && bOk; first += FNC_LINES_PER_PAGE) {
+        bOk = io_layout.AddPage() && lay::text(io_layout, TXT_FNC, 0, 0);
+        if (bOk && first == 0) {
+            bOk = io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_ANGLE_LIST + i_offset, 0, 0, 140, 0, 1, 1) &&
+                  io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_DISTANCE_LIST + i_offset, 0, 0, 210, 0, 2, 2);
+        }
+        for (std::size_t i = first; i < N && i < first + FNC_LINES_PER_PAGE && bOk; ++i) {
+            const auto y = static_cast<std::int16_t>(lay::FIRST_LINE_Y + FNC_LINE_HEIGHT * (i - first));
+            bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_entries[i]->m_line, i_entries[i]->m_line,
+                                      static_cast<std::int16_t>(i + 1), 0, y, 0, 0);
+        }
+        bOk = bOk && addFncSoftkeys(io_layout, i_offset, i_entries);
     }
     return bOk;
 }

@@ -1,7 +1,9 @@
-// The point search: its list dialog, the point found and the softkey that
-// takes it.
+// The point search's dialogs: each a page with its title; the job choice
+// with its job list, point id and softkeys, the two notices with their
+// softkey, and the point search's boxes from their rows.
 #include <cstdint>
 
+#include "appl/pse/pse_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -9,23 +11,78 @@ namespace ostrel::ui {
 
 namespace {
 
-constexpr std::int32_t DLG_LIST = 8300;
-constexpr std::int32_t ADG_POINT_ID = 8301;
-constexpr std::int32_t ADG_SOFTKEYS = 8302;
-constexpr std::int16_t SK_TAKE = 8303;
-constexpr std::int16_t NO_SOFTKEY = 2;
-constexpr std::int16_t NOT_FOCUSED = 0;
+struct PageS {
+    std::int32_t m_id;
+    const char16_t* m_pTitle;
+};
+
+constexpr PageS PAGES[] = {
+    {8300, u"POINTS FOUND"}, {8320, u"NEW POINT"}, {8330, u"POINT HEIGHT"}, {8340, u"RECORD"},
+};
+
+constexpr std::int32_t TXT_OK = 6900;
+constexpr std::int32_t LIST_OF_WIDTH_16 = 1011;
+constexpr std::int16_t FIELD_X = 88;
+
+struct TextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+constexpr TextS TEXTS[] = {
+    {8368, u"Job"},  {8369, u"Point"}, {8364, u"SRCH"},   {8365, u"ENTER"}, {8366, u"STORE"},
+    {8367, u"EXIT"}, {8382, u"CONT"},  {8387, u"EXIT"},   {8375, u"Point exists already"},
+    {8390, u"Point stored"},   {8360, u"SEARCH IN JOB"}, {8380, u"Point not found"}, {8385, u"No job in memory"},
+};
+
+// The job choice, and the softkey bars of the two notices, over the pages
+// made above.
+bool addJobChoice(CLayout& io_layout)
+{
+    return io_layout.AddDialog(8360, 8360) && io_layout.AddPage() && lay::text(io_layout, 8360, 0, 0) &&
+           lay::text(io_layout, 8368, 0, lay::lineY(0)) &&
+           io_layout.AddWidget(LIST_OF_WIDTH_16, 8361, 0, 0, FIELD_X, lay::lineY(0), 1, 1) &&
+           lay::text(io_layout, 8369, 0, lay::lineY(1)) &&
+           io_layout.AddWidget(WidgetC::WDG_POINTNO, 8362, 0, 0, FIELD_X, lay::lineY(1), 2, 2) &&
+           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8363, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, 8364, 8364) && io_layout.addSoftkey(1, 8365, 8365) &&
+           io_layout.addSoftkey(2, 8366, 8366) && io_layout.addSoftkey(3, 8367, 8367);
+}
+
+bool addNotice(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_softkeysId, std::int16_t i_softkey)
+{
+    return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+           lay::text(io_layout, i_dialogId, 0, lay::lineY(1)) &&
+           lay::softkeys(io_layout, i_softkeysId, i_softkey, i_softkey, 2, 0);
+}
+
+bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
+{
+    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
+               lay::text(io_layout, i_box.m_dialogId, 0, lay::lineY(0));
+    if (i_box.m_softkeysId != combox::NONE) {
+        bOk = bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, TXT_OK, i_box.m_sk2, 0);
+    }
+    return bOk;
+}
 
 } // namespace
 
 bool addPse(CLayout& io_layout)
 {
-    return io_layout.AddText(ADG_POINT_ID, u"Point found") && io_layout.AddText(SK_TAKE, u"OK") &&
-           io_layout.AddDialog(DLG_LIST, DLG_LIST) && io_layout.AddPage() &&
-           lay::text(io_layout, ADG_POINT_ID, 0, lay::lineY(0)) &&
-           io_layout.AddWidget(WidgetC::WDG_POINTNO, ADG_POINT_ID, 0, 0, lay::FIELD_X, lay::lineY(0), NOT_FOCUSED,
-                               NOT_FOCUSED) &&
-           lay::softkeys(io_layout, ADG_SOFTKEYS, SK_TAKE, SK_TAKE, NO_SOFTKEY, 0);
+    bool bOk = true;
+    for (const PageS& page : PAGES) {
+        bOk = bOk && io_layout.AddText(page.m_id, page.m_pTitle) && io_layout.AddDialog(page.m_id, page.m_id) &&
+              io_layout.AddPage() && lay::text(io_layout, page.m_id, 0, 0);
+    }
+    for (const TextS& text : TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    for (const combox::BoxS& box : psebox::boxes()) {
+        bOk = bOk && addBox(io_layout, box);
+    }
+    return bOk && addJobChoice(io_layout) && addNotice(io_layout, 8380, 8381, 8382) &&
+           addNotice(io_layout, 8385, 8386, 8387);
 }
 
 } // namespace ostrel::ui

@@ -35,7 +35,8 @@ bool addTestMeasure(CLayout& io_layout)
     bool bOk = io_layout.AddDialog(DLG_TEST_MEASURE, DLG_TEST_MEASURE) && io_layout.AddPage();
     for (std::size_t i = 0; i < std::size(FIELDS) && bOk; ++i) {
         const auto textId = static_cast<std::int32_t>(TXT_FIRST_MEASURE_LABEL + i);
-        const std::int16_t y = static_cast<std::int16_t>(i * 16);
+        // The field font is taller than a text line: 20 rows a field.
+        const std::int16_t y = static_cast<std::int16_t>(i * 20);
         bOk = io_layout.AddText(textId, FIELDS[i].m_pLabel) && lay::text(io_layout, textId, 0, y) &&
               io_layout.AddWidget(FIELDS[i].m_type, FIELDS[i].m_adget, 0, 0, lay::FIELD_X, y, FIELDS[i].m_focus,
                                   FIELDS[i].m_focus);

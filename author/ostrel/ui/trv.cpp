@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "appl/trv/trv_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -36,6 +37,15 @@ enum TrvLabelE : std::int32_t {
     TXT_STN_LIST,
     TXT_STN_TEXT,
     TXT_STN_ID,
+    TXT_TRV_ID,
+    TXT_FST_STN,
+    TXT_TOL_2X,
+    TXT_TOL_V_CYCLES,
+    TXT_TOL_ROUND,
+    TXT_TOL_2C,
+    TXT_TOL_CYCLES,
+    TXT_STN_STATE,
+    TXT_MORE,
 };
 
 struct LabelTextS {
@@ -51,6 +61,18 @@ constexpr LabelTextS LABELS[] = {
     {TXT_NEW_TARGET, u"New target"}, {TXT_INSTR_HEIGHT, u"Inst. height"}, {TXT_BKSGT, u"Back sight"},
     {TXT_FORESGT, u"Fore sight"}, {TXT_STN_LIST, u"Stations"}, {TXT_STN_TEXT, u"Text"},
     {TXT_STN_ID, u"Station"},
+    {TXT_TRV_ID, u"Traverse"}, {TXT_FST_STN, u"First stn."}, {TXT_TOL_2X, u"Tol. 2X"},
+    {TXT_TOL_V_CYCLES, u"Tol. V cycles"}, {TXT_TOL_ROUND, u"Tol. round"}, {TXT_TOL_2C, u"Tol. 2C"},
+    {TXT_TOL_CYCLES, u"Tol. Hz cycles"}, {TXT_STN_STATE, u"Station is"}, {TXT_MORE, u"-->"},
+    // The program's name, the station states and the menu's choices.
+    {91, u"TRAVERSE"}, {160, u"finished"}, {161, u"not finished"},
+    {12410, u"TRAVERSE MENU"},
+    {12420, u"SET"}, {12421, u"OCC"}, {12422, u"MEAS"}, {12423, u"SIDE"}, {12424, u"CLOSE"}, {12425, u"EXIT"},
+    {12426, u"Settings"}, {12427, u"Occupy station"}, {12428, u"Measure"}, {12429, u"Side shots"},
+    {12430, u"Close traverse"}, {12431, u"Exit"},
+    {12440, u"TRAVERSE SETTINGS"}, {12470, u"OCCUPY STATION"}, {12652, u"SIDE SHOTS"},
+    {12670, u"CLOSE TRAVERSE"}, {12700, u"CLOSURE"}, {12730, u"ADJUSTED STATIONS"}, {12900, u"MEASURE"},
+    {12955, u"ORIENTATION"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -246,6 +268,89 @@ bool addTargetsDialog(CLayout& io_layout)
            io_layout.AddWidget(STRING_OF_WIDTH_8, 12502, 0, 0, LINE_X_OF_FIELDS, lineY(3), 0, 0);
 }
 
+// Six softkeys on two levels of three, the fourth key leading on.
+bool softkeyLevels(CLayout& io_layout, std::int32_t i_softkeysId, const std::int16_t (&i_softkeys)[6])
+{
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    std::int16_t position = 0;
+    for (const std::int16_t id : i_softkeys) {
+        bOk = bOk && io_layout.addSoftkey(position++, id, id);
+        if (position == 3) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+    }
+    return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
+}
+
+// The start dialog of the traverse: the common one under the traverse's id.
+bool addStartDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_INIT = 12400;
+    constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
+    constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
+    constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
+    struct EntryS {
+        std::int32_t m_line;
+        std::int32_t m_status;
+        std::int32_t m_valueType;
+        std::int32_t m_value;
+    };
+    constexpr EntryS ENTRIES[] = {{2416, 2402, STRING_OF_WIDTH_10, 2405}, {2417, 2403, WidgetC::WDG_POINTNO, 2406},
+                                  {2418, 2404, WidgetC::WDG_POINTNO, 2407}, {2419, 0, 0, 0},
+                                  {2420, 2408, 0, 0}};
+    bool bOk = io_layout.AddDialog(DLG_INIT, DLG_INIT) && io_layout.AddPage() &&
+               io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
+    std::int16_t place = 1;
+    for (const EntryS& entry : ENTRIES) {
+        const std::int16_t y = lay::lineY(place);
+        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, entry.m_line, entry.m_line, place, 0, y, 0, 0);
+        if (entry.m_status != 0) {
+            bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, entry.m_status, 0, 0, 130, y, 0, 0);
+        }
+        if (entry.m_value != 0) {
+            bOk = bOk && io_layout.AddWidget(entry.m_valueType, entry.m_value, 0, 0, 170, y, 0, 0);
+        }
+        ++place;
+    }
+    return bOk && softkeyLevels(io_layout, 2409, {2413, 2410, 2411, 2412, 2415, 2414});
+}
+
+// The menu: the first five choices, then the sixth with the station state
+// and the traverse, then its tolerances.
+bool addMenuDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_MENU = 12410;
+    bool bOk = io_layout.AddDialog(DLG_MENU, DLG_MENU) && io_layout.AddPage();
+    for (std::int16_t i = 0; i < 5; ++i) {
+        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12426 + i, 12426 + i,
+                                         static_cast<std::int16_t>(i + 1), 0, lineY(i), 0, 0);
+    }
+    bOk = bOk && softkeyLevels(io_layout, 12419, {12420, 12421, 12422, 12423, 12424, 12425}) &&
+          io_layout.AddPage() &&
+          io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12431, 12431, 6, 0, lineY(0), 0, 0);
+    int line = 1;
+    for (const FieldLineS& field : {FieldLineS{TXT_STN_STATE, STRING_OF_WIDTH_8, 12418, 0},
+                                    FieldLineS{TXT_TRV_ID, STRING_OF_WIDTH_8, 12411, 0},
+                                    FieldLineS{TXT_FST_STN, STRING_OF_WIDTH_8, 12412, 0}}) {
+        bOk = bOk && lay::text(io_layout, field.m_label, 0, lineY(line)) &&
+              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, LINE_X_OF_FIELDS, lineY(line), 0, 0);
+        ++line;
+    }
+    bOk = bOk && fieldLines(io_layout, {{TXT_TOL_2X, WidgetC::WDG_ANGLE, 12413, 0},
+                                        {TXT_TOL_V_CYCLES, WidgetC::WDG_ANGLE, 12414, 0},
+                                        {TXT_TOL_ROUND, WidgetC::WDG_ANGLE, 12415, 0},
+                                        {TXT_TOL_2C, WidgetC::WDG_ANGLE, 12416, 0},
+                                        {TXT_TOL_CYCLES, WidgetC::WDG_ANGLE, 12417, 0}});
+    return bOk;
+}
+
+// The dialogs whose fields come later: their title.
+bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
+{
+    return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+           lay::text(io_layout, i_dialogId, 0, lineY(0));
+}
+
 } // namespace
 
 bool addTrv(CLayout& io_layout)
@@ -263,7 +368,11 @@ bool addTrv(CLayout& io_layout)
         }
         bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
     }
-    return bOk && addTargetsDialog(io_layout);
+    bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout);
+    for (const std::int32_t dialogId : {12440, 12470, 12652, 12670, 12700, 12730, 12900, 12955}) {
+        bOk = bOk && addTitleDialog(io_layout, dialogId);
+    }
+    return bOk;
 }
 
 } // namespace ostrel::ui

@@ -23,8 +23,8 @@ constexpr UiSetS SETS[] = {
     {"init", addInit},
     {"fst", addFst},
     {"sst", addSst},
-    {"pse", addPse},
     {"sor", addSor},
+    {"pse", addPse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -40,12 +40,12 @@ bool addDam(CLayout& io_layout);
 bool addMgr(CLayout& io_layout);
 bool addJse(CLayout& io_layout);
 bool addInit(CLayout& io_layout);
+bool addPse(CLayout& io_layout);
 // Dialogs that only tests and scripts use.
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);
 bool addFst(CLayout& io_layout);
 bool addSst(CLayout& io_layout);
-bool addPse(CLayout& io_layout);
 bool addSor(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.

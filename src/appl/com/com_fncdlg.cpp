@@ -181,11 +181,6 @@ void FncDlgC::onActivate()
     }
 }
 
-void FncDlgC::onDeactivate()
-{
-    UserDialogAdgC::onDeactivate();
-}
-
 void FncDlgC::syncLists()
 {
     if (m_angleUnit != ANGLE_UNIT_DEG && m_angleUnit != ANGLE_UNIT_GON) {

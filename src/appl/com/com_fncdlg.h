@@ -32,7 +32,6 @@ public:
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
-    void onDeactivate() override;
 
     // The function chosen last (0 EDM switch .. 13 settings).
     std::int16_t getSelection() const { return m_sSelection; }

@@ -114,6 +114,23 @@ bool answerApplCmd(ApplicationC* i_pAppl, ApplCmdC::ModeT i_mode, CommandC*& io_
     return true;
 }
 
+bool answerDlgCmd(DialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    if (i_pDlg == nullptr) {
+        return false;
+    }
+    DlgCmdC* const dlgCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
+    if (!QUARLO_ASSERT(dlgCmd)) {
+        delete i_pDlg;
+        return false;
+    }
+    dlgCmd->setDlg(i_pDlg, i_mode);
+    io_rpCmd = dlgCmd;
+    return true;
+}
+
 ProgDlgC::ProgDlgC()
     : UserDialogAdgC(dialogIdOfInstrument()),
       m_softkeys(ADG_SOFTKEYS),
@@ -181,14 +198,9 @@ void ProgDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     if (i_e->getCode() == KeyEvtC::KC_ESC) {
-        MgrMenuDlgC* const pMenu = new MgrMenuDlgC();
-        DlgCmdC* const dlgCmd = pMenu != nullptr ? new DlgCmdC(CommandC::ID_UNKNOWN) : nullptr;
-        if (!QUARLO_ASSERT(dlgCmd)) {
-            delete pMenu;
+        if (!answerDlgCmd(new MgrMenuDlgC(), DlgCmdC::MD_REPLACE, io_rpCmd)) {
             return;
         }
-        dlgCmd->setDlg(pMenu, DlgCmdC::MD_REPLACE);
-        io_rpCmd = dlgCmd;
         if (auto* const pMgr = dynamic_cast<MgrApplC*>(m_pMgrAppl)) {
             pMgr->setProgMenuShown(false);
         }

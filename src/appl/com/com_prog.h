@@ -18,6 +18,8 @@ class KeyEvtC;
 // can be made for it, so that a full command pool costs no application
 // chunk. False when nothing was answered (no application, no command).
 bool answerApplCmd(ApplicationC* i_pAppl, ApplCmdC::ModeT i_mode, CommandC*& io_rpCmd);
+// The same for a new dialog and a dialog command of mode i_mode.
+bool answerDlgCmd(DialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rpCmd);
 
 class ProgDlgC : public UserDialogAdgC {
 public:

@@ -1,116 +1,245 @@
 #include "appl/pse/ptsrch.h"
 
-#include "appl/pse/ptsrchres.h"
-#include "lib_mmi/applcmd.h"
+#include <memory>
+
+#include "appl/com/com_sysval.h"
+#include "appl/jse/jse_dsrch.h"
+#include "appl/pse/pse_jobs.h"
+#include "appl/pse/ptsrchdlg.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_mmi/busyadg.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/widget.h"
-#include "mmii/usercmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
 #include "plat/debug.h"
 
 namespace {
 
-// The command of the take softkey; the dialog answers it itself.
-UserCmdC s_takeCmd(UserCmdC::CMD_USER, PtSrchListDlgC::SK_TAKE);
+constexpr std::uint16_t STR_CURRENT_JOB = 913;
+// The job name that stands for every job.
+constexpr std::uint16_t TXT_ALL_JOBS = 2;
+constexpr AdgetC::IdT ADG_BUSY = 21;
+
+bool startsOwnDialog(std::int16_t i_dlgId)
+{
+    return i_dlgId == PtSrchC::DLG_COORD_ENTRY || i_dlgId == PtSrchC::DLG_HEIGHT_ENTRY ||
+           i_dlgId == PtSrchC::DLG_JOB_CHOICE;
+}
+
+template <class RecordT>
+bool restorable(const FSAddressC& i_address)
+{
+    RecordT record;
+    return record.restore(i_address) && !record.isLogDeleted();
+}
 
 } // namespace
 
-void PtSrchResultC::startPointSearch(CommandC*& io_rpCmd, const WStringC& i_pointId, char /*i_applId*/,
-                                     char /*i_applId2*/, int /*i_kinds*/, bool i_bEntry)
+PtSrchC::PtSrchC(WStringC* i_pPointId, FSFixPtIteratorC* i_pFpIter, PointIdFilter* i_pFbIter, int* i_pResult,
+                 FSAddressC* i_pRecId, char i_callerApplId, bool i_bCheckChosenId, bool* i_pEntryMode)
+    : PtSrchC(i_pPointId, i_pFpIter, i_pFbIter, i_pResult, i_pRecId, i_callerApplId, i_bCheckChosenId,
+              i_pEntryMode != nullptr && *i_pEntryMode ? DLG_COORD_ENTRY : DLG_LIST)
 {
-    delete io_rpCmd;
-    io_rpCmd = nullptr;
-    m_pointId = i_pointId;
-    m_entryMode = i_bEntry;
-    m_PtSrchResult = SR_INVALID;
-    ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    if (!QUARLO_ASSERT(pCmd)) {
-        return;
-    }
-    pCmd->setAppl(new PtSrchC(this, i_bEntry), ApplCmdC::MD_START);
-    io_rpCmd = pCmd;
+    m_pEntryMode = i_pEntryMode;
 }
 
-PtSrchListDlgC::PtSrchListDlgC(PtSrchResultC* i_pResult)
-    : UserDialogAdgC(DIALOG_ID), m_pResult(i_pResult), m_candidateAdg(ADG_POINT_ID, &m_candidate, nullptr),
-      m_softkeys(ADG_SOFTKEYS)
+PtSrchC::PtSrchC(WStringC* i_pPointId, FSFixPtIteratorC* i_pFpIter, PointIdFilter* i_pFbIter, int* i_pResult,
+                 FSAddressC* i_pRecId, char i_callerApplId, bool i_bCheckChosenId, std::int16_t i_startDlgId)
+    : m_pFpIter(i_pFpIter),
+      m_pFbIter(i_pFbIter),
+      m_pResult(i_pResult),
+      m_pPointId(i_pPointId),
+      m_pRecId(i_pRecId),
+      m_callerApplId(i_callerApplId),
+      m_checkChosenId(i_bCheckChosenId),
+      m_pEntryMode(nullptr),
+      m_startDlgId(i_startDlgId)
 {
-    if (m_pResult != nullptr) {
-        m_pResult->getPointId(m_candidate);
+    if (m_pFbIter != nullptr) {
+        m_pFbIter->setMeasFilter();
     }
-    m_candidateAdg.setReadOnly(true);
-    m_softkeys.addSoftkey(SK_TAKE, &s_takeCmd);
-    QUARLO_ASSERT(true == isValid ());
+    QUARLO_ASSERT(true == isValid());
 }
-
-PtSrchListDlgC::~PtSrchListDlgC() = default;
-
-bool PtSrchListDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pResult != nullptr && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void PtSrchListDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &PtSrchListDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void PtSrchListDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER && io_rpCmd->getSender() == &m_softkeys) {
-        traceCmd(getClassName(), "CMD_USER", "finish", io_rpCmd);
-        finish(true, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void PtSrchListDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    // The page answers ENTER with a no-operation: the list has no field to
-    // move the focus to.
-    if (io_rpCmd != nullptr && io_rpCmd->getType() != CommandC::CMD_NOP) {
-        return;
-    }
-    if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
-        finish(false, io_rpCmd);
-    } else if (i_pEvt->getCode() == KeyEvtC::KC_ENTER) {
-        finish(true, io_rpCmd);
-    }
-}
-
-void PtSrchListDlgC::finish(bool i_bTake, CommandC*& io_rpCmd)
-{
-    if (!i_bTake) {
-        m_pResult->m_PtSrchResult = PtSrchResultC::SR_INVALID;
-    }
-    delete io_rpCmd;
-    io_rpCmd = nullptr;
-    ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    if (QUARLO_ASSERT(pCmd)) {
-        pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-        io_rpCmd = pCmd;
-    }
-}
-
-PtSrchC::PtSrchC(PtSrchResultC* i_pResult, bool i_bEntry) : m_pResult(i_pResult), m_bEntry(i_bEntry) {}
 
 PtSrchC::~PtSrchC() = default;
 
+bool PtSrchC::isValid() const
+{
+    return ApplicationC::isValid() && m_pFpIter != nullptr && m_pFbIter != nullptr && m_pResult != nullptr &&
+           m_pPointId != nullptr && m_pRecId != nullptr;
+}
+
+void PtSrchC::setEntryMode(bool i_bEntryMode)
+{
+    if (m_pEntryMode != nullptr) {
+        *m_pEntryMode = i_bEntryMode;
+    }
+}
+
+void PtSrchC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &PtSrchC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void PtSrchC::handleCmd(CommandC*& io_rpCmd)
+{
+    UserApplicationC::handleCmd(io_rpCmd);
+}
+
+void PtSrchC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (i_e->getCode() == KeyEvtC::KC_ESC && io_rpCmd == nullptr) {
+        answerTerminate(io_rpCmd);
+        return;
+    }
+    const DialogAdgC* const pDlg = getActiveDlg();
+    if (i_e->getCode() == KeyEvtC::KC_ENTER && pDlg != nullptr && pDlg->getId() == DLG_NO_JOB) {
+        answerTerminate(io_rpCmd);
+    }
+}
+
+void PtSrchC::initJobName()
+{
+    char job[64] = {};
+    const RcT retval = olmetGetSysString(STR_CURRENT_JOB, job);
+    QUARLO_ASSERT(RC_OK == retval);
+    m_jobName = WStringC(job);
+    std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(job));
+    if (pHeader == nullptr) {
+        // The search runs in the first job of the memory instead.
+        FSJobIteratorC jobs;
+        jobs.first(false);
+        m_jobName = WStringC(jobs.getName() != nullptr ? jobs.getName() : "");
+    }
+    *m_pResult = SR_INVALID;
+}
+
 bool PtSrchC::activate()
 {
-    if (getActiveDlg() == nullptr && m_pResult != nullptr) {
-        if (!m_bEntry) {
-            m_pResult->searchCurrentJob(m_pResult->m_pointId);
-        }
-        PtSrchListDlgC* const pDlg = new PtSrchListDlgC(m_pResult);
-        if (pDlg == nullptr || !openDlg(pDlg)) {
+    QUARLO_ASSERT(true == isValid());
+    initJobName();
+    const std::int16_t startDlgId = startsOwnDialog(m_startDlgId) ? m_startDlgId : selectStartDialog();
+    if (getActiveDlg() == nullptr) {
+        UserDialogAdgC* const pDlg = createDlg(startDlgId);
+        if (pDlg != nullptr && !openDlg(pDlg)) {
             delete pDlg;
-            return false;
         }
     }
-    return UserApplicationC::activate();
+    if (!QUARLO_ASSERT(getActiveDlg() != NULL)) {
+        return false;
+    }
+    if (!ApplicationC::activate()) {
+        dropDialogs();
+        return false;
+    }
+    return getActiveDlg() != nullptr;
+}
+
+bool PtSrchC::deactivate()
+{
+    const bool bDeactivated = UserApplicationC::deactivate();
+    dropDialogs();
+    return bDeactivated;
+}
+
+void PtSrchC::dropDialogs()
+{
+    while (DialogAdgC* const pDlg = closeDlg()) {
+        if (pDlg->isPoolObject()) {
+            delete pDlg;
+        }
+    }
+}
+
+std::int16_t PtSrchC::selectStartDialog()
+{
+    BusyStateAdgC busy(ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    const NarrowTextS job(m_jobName);
+    const NarrowTextS id(*m_pPointId);
+    for (FSItemIteratorC* pIter : {static_cast<FSItemIteratorC*>(m_pFpIter), static_cast<FSItemIteratorC*>(m_pFbIter)}) {
+        pIter->invalidate();
+        pIter->setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    }
+    if (m_jobName == RStringC(TXT_ALL_JOBS)) {
+        m_pFpIter->initPtId(id.m_sz);
+        m_pFbIter->initPtId(id.m_sz);
+    } else {
+        m_pFpIter->findPtId(job.m_sz, id.m_sz);
+        m_pFbIter->findPtId(job.m_sz, id.m_sz);
+    }
+    countQualifying();
+    if (m_fixCount > 0 || m_measCount >= 1) {
+        return DLG_LIST;
+    }
+    FSJobIteratorC jobs;
+    jobs.first(false);
+    return jobs.total() > 0 ? DLG_NOTHING_FOUND : DLG_NO_JOB;
+}
+
+void PtSrchC::countQualifying()
+{
+    m_measCount = 0;
+    m_fixCount = 0;
+    const int records = m_pFbIter->total();
+    if (records > 0) {
+        m_pFbIter->start(false);
+        for (int n = 0; n < records; ++n, m_pFbIter->next()) {
+            const FSAddressC address = m_pFbIter->current();
+            switch (FSItemC::getItemType(address)) {
+            case FSItemC::FS_MEASUREMENT: {
+                FSMeasurementC aMeas;
+                m_measCount += aMeas.restore(address) && !aMeas.isLogDeleted() &&
+                               PtSrchResultC::isQualifyingMeasurement(aMeas);
+                break;
+            }
+            case FSItemC::FS_STATION:
+                m_measCount += restorable<FSStationC>(address);
+                break;
+            case FSItemC::FS_HIDDENPOINT_TARGET:
+                m_measCount += restorable<FSHiddenPointTargetC>(address);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    const int fixed = m_pFpIter->total();
+    m_fixCount = static_cast<std::int16_t>(fixed > 0 ? fixed : 0);
+}
+
+UserDialogAdgC* PtSrchC::createDlg(std::int16_t i_dlgId)
+{
+    UserDialogAdgC* pDlg = nullptr;
+    switch (i_dlgId) {
+    case DLG_LIST:
+        pDlg = new PtSrch1DlgC(this);
+        break;
+    case DLG_COORD_ENTRY:
+        pDlg = new PtSrchCoordEntryDlgC(this);
+        break;
+    case DLG_HEIGHT_ENTRY:
+        pDlg = new PtSrchHeightEntryDlgC(this);
+        break;
+    case DLG_VIEW:
+        pDlg = new PtSrchViewDataDlgC(this);
+        break;
+    case DLG_JOB_CHOICE:
+        pDlg = new PseJobSelDlgC(this);
+        break;
+    case DLG_NOTHING_FOUND:
+        pDlg = new PseNoPntFndDlgC(this);
+        break;
+    case DLG_NO_JOB:
+        pDlg = new PseDataBaseEmtpyDlgC(this);
+        break;
+    default:
+        break;
+    }
+    QUARLO_ASSERT(NULL != pDlg);
+    return pDlg;
 }

@@ -1,61 +1,90 @@
-// The point search as a program: started by another program over its own
-// result record, it searches the current job and offers the point found in
-// its list dialog. ENTER or the first softkey takes the point, ESC leaves
-// without one; either way the search ends and the caller reads the result.
-//
-// So far the list shows the one candidate the search ranks first, and the
-// coordinate entry offers nothing to take.
+// The point search: the application a program pushes when it needs a known
+// point. It searches the current job (or another, or all jobs) for the id
+// in the caller's result object, shows what it found or lets the user enter
+// a point or choose another job, writes the outcome into the caller's
+// result object through the pointers it was given, and ends.
 #pragma once
 
-#include "lib_mmi/fldadg.h"
-#include "lib_mmi/skadg.h"
+#include <cstdint>
+
+#include "appl/pse/ptsrchres.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
-class PtSrchResultC;
-
-class PtSrchListDlgC : public UserDialogAdgC {
-public:
-    static constexpr IdT DIALOG_ID = 8300;
-    static constexpr IdT ADG_POINT_ID = 8301;
-    static constexpr IdT ADG_SOFTKEYS = 8302;
-    static constexpr SoftkeysAdgC::SoftkeyIdT SK_TAKE = 8303;
-
-    explicit PtSrchListDlgC(PtSrchResultC* i_pResult);
-    ~PtSrchListDlgC() override;
-
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
-    bool isValid() const override;
-
-    static const char* getClassName() { return "PtSrchListDlgC"; }
-
-private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
-    // Ends the search; without i_bTake the result holds no point.
-    void finish(bool i_bTake, CommandC*& io_rpCmd);
-
-    PtSrchResultC* m_pResult;
-    WStringC m_candidate;
-    PointNoAdgC m_candidateAdg;
-    SoftkeysAdgC m_softkeys;
-};
-
-static_assert(fitsDlgPool<PtSrchListDlgC>());
 
 class PtSrchC : public UserApplicationC {
 public:
-    PtSrchC(PtSrchResultC* i_pResult, bool i_bEntry);
+    static constexpr int SR_INVALID = PtSrchResultC::SR_INVALID;
+    static constexpr int SR_CHOSEN = PtSrchResultC::SR_CHOSEN;
+    static constexpr int SR_MEASUREMENT = PtSrchResultC::SR_MEASUREMENT;
+    static constexpr int SR_STATION = PtSrchResultC::SR_STATION;
+    static constexpr int SR_FIXPOINT = PtSrchResultC::SR_FIXPOINT;
+    static constexpr int SR_HIDDENPOINT = PtSrchResultC::SR_HIDDENPOINT;
+
+    static constexpr std::int16_t DLG_LIST = 8300;
+    static constexpr std::int16_t DLG_COORD_ENTRY = 8320;
+    static constexpr std::int16_t DLG_HEIGHT_ENTRY = 8330;
+    static constexpr std::int16_t DLG_VIEW = 8340;
+    static constexpr std::int16_t DLG_JOB_CHOICE = 8360;
+    static constexpr std::int16_t DLG_NOTHING_FOUND = 8380;
+    static constexpr std::int16_t DLG_NO_JOB = 8385;
+
+    // For a search that starts in the coordinate entry (i_bEntryMode) or
+    // in the list.
+    PtSrchC(WStringC* i_pPointId, FSFixPtIteratorC* i_pFpIter, PointIdFilter* i_pFbIter, int* i_pResult,
+            FSAddressC* i_pRecId, char i_callerApplId, bool i_bCheckChosenId, bool* i_pEntryMode);
+    // For a search that starts in the given dialog.
+    PtSrchC(WStringC* i_pPointId, FSFixPtIteratorC* i_pFpIter, PointIdFilter* i_pFbIter, int* i_pResult,
+            FSAddressC* i_pRecId, char i_callerApplId, bool i_bCheckChosenId, std::int16_t i_startDlgId);
     ~PtSrchC() override;
 
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
+    bool deactivate() override;
+    bool isValid() const override;
+
+    // Searches and names the dialog to show: the list, nothing found, or no
+    // job in memory.
+    std::int16_t selectStartDialog();
+    // A new dialog of the search, or none.
+    UserDialogAdgC* createDlg(std::int16_t i_dlgId);
+
+    const WStringC& getJobName() const { return m_jobName; }
+    void setJobName(const WStringC& i_jobName) { m_jobName = i_jobName; }
+    const WStringC& getPointId() const { return *m_pPointId; }
+    void setPointId(const WStringC& i_pointId) { *m_pPointId = i_pointId; }
+    int* getResultPtr() const { return m_pResult; }
+    FSAddressC* getRecIdPtr() const { return m_pRecId; }
+    void setEntryMode(bool i_bEntryMode);
+    FSFixPtIteratorC* getFpIter() const { return m_pFpIter; }
+    PointIdFilter* getFbIter() const { return m_pFbIter; }
+    std::int16_t getMeasCount() const { return m_measCount; }
+    std::int16_t getFixCount() const { return m_fixCount; }
+    bool getCheckChosenId() const { return m_checkChosenId; }
+    std::int16_t getStartDlgId() const { return m_startDlgId; }
 
     static const char* getClassName() { return "PtSrchC"; }
 
 private:
-    PtSrchResultC* m_pResult;
-    bool m_bEntry;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void initJobName();
+    void countQualifying();
+    void dropDialogs();
+
+    FSFixPtIteratorC* m_pFpIter;
+    PointIdFilter* m_pFbIter;
+    WStringC m_jobName;
+    int* m_pResult;
+    WStringC* m_pPointId;
+    FSAddressC* m_pRecId;
+    std::int16_t m_measCount = 0;
+    std::int16_t m_fixCount = 0;
+    char m_callerApplId;
+    bool m_checkChosenId;
+    bool* m_pEntryMode;
+    std::int16_t m_startDlgId;
 };
 
 static_assert(fitsApplPool<PtSrchC>());

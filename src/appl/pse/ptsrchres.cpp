@@ -1,27 +1,138 @@
 #include "appl/pse/ptsrchres.h"
 
-#include "lib_fld/fs_item.h"
+#include "appl/pse/ptsrch.h"
+#include "lib_mmi/applcmd.h"
+
+#include "appl/com/com_sysval.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_mmi/busyadg.h"
-#include "lib_mmi/olmetiwrp.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr std::size_t TEXT_SIZE = 18;
+constexpr std::uint16_t STR_CURRENT_JOB = 913;
+constexpr AdgetC::IdT ADG_BUSY = 21;
+// Measurements of these programs are no known points: the orientation and
+// set-station sub-programs, height transfer and free station.
 
-// Records of an iterator that stands on one of them.
-int recordsAtPosition(FSItemIteratorC& io_iter)
+constexpr char TYPE_FIXED_POINT = FSItemC::FS_FIXED_POINT;
+
+bool isFileRecordType(char i_type)
 {
-    if (io_iter.position() < 1) {
-        return 0;
-    }
+    return i_type == FSItemC::FS_MEASUREMENT || i_type == FSItemC::FS_STATION ||
+           i_type == FSItemC::FS_HIDDENPOINT_TARGET;
+}
+
+// Records of an iterator that has a position; 0 otherwise.
+template <class IterT>
+int recordsOf(IterT& io_iter)
+{
     const int total = io_iter.total();
-    return total > 0 ? total : 0;
+    return io_iter.position() >= 1 && total > 0 ? total : 0;
+}
+
+template <class RecordT>
+bool restorable(const FSAddressC& i_address)
+{
+    RecordT record;
+    return i_address.isValid() && record.restore(i_address) && !record.isLogDeleted();
 }
 
 } // namespace
+
+template <class IterT, class DoneT>
+void PtSrchResultC::stepUntil(IterT& io_iter, bool i_bForward, DoneT i_done)
+{
+    const int total = io_iter.total();
+    for (int n = 0; n <= total && !i_done(); ++n) {
+        if (i_bForward) {
+            io_iter.next();
+        } else {
+            io_iter.prev();
+        }
+    }
+}
+
+PtSrchResultC::PtSrchResultC()
+    : m_PtSrchResult(SR_INVALID), m_pointType(0), m_entryMode(false), m_candidateCount(0), m_validMeasExist(false)
+{
+}
+
+namespace {
+
+// The caller's command starts the search; a search it cannot start goes
+// back to the pool.
+void handOver(PtSrchC* i_pPseAppl, CommandC* io_applCmd)
+{
+    QUARLO_ASSERT(NULL!=i_pPseAppl);
+    if (io_applCmd != nullptr && i_pPseAppl != nullptr && io_applCmd->getType() == CommandC::CMD_APPL) {
+        static_cast<ApplCmdC*>(io_applCmd)->setAppl(i_pPseAppl, ApplCmdC::MD_START);
+    } else {
+        delete i_pPseAppl;
+    }
+}
+
+} // namespace
+
+void PtSrchResultC::startPointSearch(CommandC*& io_applCmd, WStringC i_pointId, char i_callerApplId,
+                                     bool i_bCheckChosenId, int i_kind, bool i_bEntryMode)
+{
+    QUARLO_ASSERT(NULL!=io_applCmd);
+    m_pointId = i_pointId;
+    m_entryMode = i_bEntryMode;
+    PtSrchC* const pPseAppl = new PtSrchC(&m_pointId, &m_fpIter, &m_fbItemIter, &m_PtSrchResult, &m_recId,
+                                          i_callerApplId, i_bCheckChosenId, &m_entryMode);
+    setTypeFilterKind(i_kind);
+    handOver(pPseAppl, io_applCmd);
+}
+
+void PtSrchResultC::startPointSearchInDialog(CommandC*& io_applCmd, WStringC i_pointId, char i_callerApplId,
+                                             bool i_bCheckChosenId, int i_kind, std::int16_t i_startDlgId)
+{
+    QUARLO_ASSERT(NULL!=io_applCmd);
+    m_pointId = i_pointId;
+    m_entryMode = i_startDlgId == PtSrchC::DLG_COORD_ENTRY || i_startDlgId == PtSrchC::DLG_HEIGHT_ENTRY ||
+                  i_startDlgId == PtSrchC::DLG_JOB_CHOICE;
+    PtSrchC* const pPseAppl = new PtSrchC(&m_pointId, &m_fpIter, &m_fbItemIter, &m_PtSrchResult, &m_recId,
+                                          i_callerApplId, i_bCheckChosenId, i_startDlgId);
+    setTypeFilterKind(i_kind);
+    handOver(pPseAppl, io_applCmd);
+}
+
+void PtSrchResultC::setTypeFilterKind(int i_kind)
+{
+    switch (i_kind) {
+    case KIND_MEAS:
+        m_fbItemIter.setMeasFilter();
+        return;
+    case KIND_MEAS_STATION:
+        m_fbItemIter.setMeasStationFilter();
+        return;
+    case KIND_MEAS_HIDDEN:
+        m_fbItemIter.setMeasHiddenFilter();
+        return;
+    case KIND_MEAS_STATION_HIDDEN:
+        m_fbItemIter.setMeasStationHiddenFilter();
+        return;
+    default:
+        return;
+    }
+}
+
+bool PtSrchResultC::qualifies(const FSAddressC& i_address)
+{
+    const char type = static_cast<char>(FSItemC::getItemType(i_address));
+    if (type == FSItemC::FS_STATION || type == FSItemC::FS_HIDDENPOINT_TARGET) {
+        return true;
+    }
+    if (type != FSItemC::FS_MEASUREMENT) {
+        return false;
+    }
+    FSMeasurementC aMeas;
+    return aMeas.restore(i_address) && !aMeas.isLogDeleted() && isQualifyingMeasurement(aMeas);
+}
 
 bool PtSrchResultC::isQualifyingMeasurement(const FSMeasurementC& i_meas)
 {
@@ -30,26 +141,33 @@ bool PtSrchResultC::isQualifyingMeasurement(const FSMeasurementC& i_meas)
            i_meas.getApplicationId() != ApplIdFreeStation;
 }
 
-void PtSrchResultC::searchCurrentJob(WStringC i_pointId)
+int PtSrchResultC::resultOfType(char i_type)
+{
+    switch (i_type) {
+    case FSItemC::FS_MEASUREMENT:
+        return SR_MEASUREMENT;
+    case FSItemC::FS_STATION:
+        return SR_STATION;
+    default:
+        return SR_HIDDENPOINT;
+    }
+}
+
+void PtSrchResultC::searchCurrentJob(WStringC i_pointId, int i_kind)
 {
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-
     m_pointId = i_pointId;
-    char pattern[WStringC::MAXLEN + 1] = {};
-    m_pointId.getString(pattern, sizeof pattern);
-    char jobName[TEXT_SIZE] = {};
-    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
-    QUARLO_ASSERT(RC_OK == rc);
-
-    // Made afresh: an iterator holds on to the storage it was made with.
-    m_fpIter = FSFixPtIteratorC();
+    const NarrowTextS id(m_pointId);
+    const SysTextS job(STR_CURRENT_JOB);
+    m_fpIter.invalidate();
     m_fpIter.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
-    m_fpIter.findPtId(jobName, pattern);
-    m_fbItemIter = FSMeasIteratorC();
+    m_fpIter.findPtId(job.m_sz, id.m_sz);
+    m_fbItemIter.invalidate();
     m_fbItemIter.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    setTypeFilterKind(i_kind);
     m_candidateCount = 0;
-    m_fbItemIter.initPtId(jobName, pattern);
+    m_fbItemIter.findPtId(job.m_sz, id.m_sz);
     evaluateCandidates();
 }
 
@@ -57,38 +175,139 @@ void PtSrchResultC::evaluateCandidates()
 {
     m_pointType = 0;
     m_validMeasExist = false;
-    const int measurements = m_fbItemIter.total();
-    if (measurements > 0) {
-        // From the first record one step back is the last, the newest.
-        m_fbItemIter.prev();
-        FSMeasurementC meas;
-        for (int i = 0; i < measurements; ++i) {
-            if (meas.restore(m_fbItemIter.current()) && isQualifyingMeasurement(meas)) {
+    char rememberedType = 0;
+    const int records = m_fbItemIter.total();
+    if (records > 0) {
+        // From the most recently stored record backward.
+        m_fbItemIter.start(true);
+        QUARLO_ASSERT(m_fbItemIter.isAtEnd());
+        for (int n = 0; n < records; ++n) {
+            if (qualifies(m_fbItemIter.current())) {
                 m_validMeasExist = true;
+                rememberedType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
                 break;
             }
             m_fbItemIter.prev();
         }
     }
     if (m_fpIter.total() > 0) {
-        m_pointType = static_cast<char>(FSItemC::FS_FIXED_POINT);
-        m_fpIter.prev();
+        m_pointType = TYPE_FIXED_POINT;
+        stepUntil(m_fpIter, false, [this] { return m_fpIter.isAtEnd(); });
         m_PtSrchResult = SR_FIXPOINT;
     } else if (m_validMeasExist) {
-        m_pointType = static_cast<char>(FSItemC::FS_MEASUREMENT);
-        m_PtSrchResult = SR_MEASUREMENT;
+        m_pointType = rememberedType;
+        m_PtSrchResult = resultOfType(rememberedType);
     }
 }
 
 void PtSrchResultC::countCandidates()
 {
-    m_candidateCount = recordsAtPosition(m_fbItemIter) + recordsAtPosition(m_fpIter);
+    m_candidateCount = recordsOf(m_fbItemIter) + recordsOf(m_fpIter);
 }
 
-void PtSrchResultC::getPointId(WStringC& o_pointId) const
+void PtSrchResultC::nextCandidate()
+{
+    if (m_pointType == TYPE_FIXED_POINT && m_fpIter.position() >= 1) {
+        if (!m_fpIter.isAtEnd()) {
+            m_fpIter.next();
+        } else if (m_validMeasExist) {
+            QUARLO_ASSERT(m_fbItemIter.total()>0);
+            stepUntil(m_fbItemIter, true, [this] { return m_fbItemIter.isAtBeginning(); });
+            m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+        } else {
+            QUARLO_ASSERT(m_fpIter.total()>0);
+            stepUntil(m_fpIter, true, [this] { return m_fpIter.isAtBeginning(); });
+        }
+        return;
+    }
+    if (isFileRecordType(m_pointType) && m_fbItemIter.position() >= 1) {
+        if (!m_fbItemIter.isAtEnd()) {
+            m_fbItemIter.next();
+        } else if (m_fpIter.total() > 0) {
+            stepUntil(m_fpIter, true, [this] { return m_fpIter.isAtBeginning(); });
+            m_pointType = TYPE_FIXED_POINT;
+        } else {
+            stepUntil(m_fbItemIter, true, [this] { return m_fbItemIter.isAtBeginning(); });
+            m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+            QUARLO_ASSERT(FSItemC::FS_MEASUREMENT==m_pointType || FSItemC::FS_STATION==m_pointType || FSItemC::FS_HIDDENPOINT_TARGET==m_pointType);
+        }
+    }
+}
+
+void PtSrchResultC::prevCandidate()
+{
+    if (m_pointType == TYPE_FIXED_POINT && m_fpIter.position() >= 1) {
+        if (!m_fpIter.isAtBeginning()) {
+            m_fpIter.prev();
+        } else if (m_validMeasExist) {
+            stepUntil(m_fbItemIter, false, [this] { return m_fbItemIter.isAtEnd(); });
+            m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+        } else {
+            stepUntil(m_fpIter, false, [this] { return m_fpIter.isAtEnd(); });
+        }
+        return;
+    }
+    if (isFileRecordType(m_pointType) && m_fbItemIter.position() >= 1) {
+        if (!m_fbItemIter.isAtBeginning()) {
+            m_fbItemIter.prev();
+        } else if (m_fpIter.total() > 0) {
+            stepUntil(m_fpIter, false, [this] { return m_fpIter.isAtEnd(); });
+            m_pointType = TYPE_FIXED_POINT;
+        } else {
+            stepUntil(m_fbItemIter, false, [this] { return m_fbItemIter.isAtEnd(); });
+            m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+        }
+    }
+}
+
+void PtSrchResultC::locateCandidate(char i_type, const FSAddressC& i_address)
+{
+    countCandidates();
+    if (m_candidateCount == 0) {
+        return;
+    }
+    BusyStateAdgC busy(ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    if (i_type == TYPE_FIXED_POINT) {
+        stepUntil(m_fpIter, true, [&] { return m_fpIter.current() == i_address; });
+        if (m_fpIter.current() == i_address) {
+            m_PtSrchResult = SR_FIXPOINT;
+        }
+        return;
+    }
+    stepUntil(m_fbItemIter, true, [&] { return m_fbItemIter.current() == i_address; });
+    if (m_fbItemIter.current() == i_address) {
+        m_PtSrchResult = resultOfType(i_type);
+    }
+}
+
+void PtSrchResultC::getPointId(WStringC& o_pointId)
 {
     if (m_PtSrchResult != SR_INVALID) {
         o_pointId = m_pointId;
+    }
+    if (m_entryMode) {
+        if (m_PtSrchResult == SR_FIXPOINT) {
+            m_pointType = TYPE_FIXED_POINT;
+        } else if (m_PtSrchResult == SR_MEASUREMENT) {
+            m_pointType = FSItemC::FS_MEASUREMENT;
+        } else {
+            QUARLO_ASSERT(SR_INVALID==m_PtSrchResult);
+        }
+        return;
+    }
+    if (m_PtSrchResult == SR_MEASUREMENT || m_PtSrchResult == SR_STATION || m_PtSrchResult == SR_HIDDENPOINT) {
+        const FSAddressC recIdOfCurrentElement = m_fbItemIter.current();
+        QUARLO_ASSERT(recIdOfCurrentElement.isValid()==true);
+        evaluateCandidates();
+        stepUntil(m_fbItemIter, false, [&] { return m_fbItemIter.current() == recIdOfCurrentElement; });
+        m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+        QUARLO_ASSERT(FSItemC::FS_MEASUREMENT==m_pointType || FSItemC::FS_STATION==m_pointType || FSItemC::FS_HIDDENPOINT_TARGET==m_pointType);
+    } else if (m_PtSrchResult == SR_FIXPOINT) {
+        const FSAddressC recIdOfCurrentElement = m_fpIter.current();
+        evaluateCandidates();
+        stepUntil(m_fpIter, false, [&] { return m_fpIter.current() == recIdOfCurrentElement; });
+        m_pointType = TYPE_FIXED_POINT;
     }
 }
 
@@ -97,19 +316,41 @@ FSAddressC PtSrchResultC::getRecId()
     if (m_PtSrchResult == SR_INVALID) {
         return FSAddressC();
     }
-    if (m_pointType == static_cast<char>(FSItemC::FS_FIXED_POINT)) {
-        FSFixedPointC point;
-        if (point.restore(m_fpIter.current())) {
-            m_recId = point.getRecId();
+    if (m_entryMode) {
+        if (m_pointType == TYPE_FIXED_POINT && m_PtSrchResult == SR_FIXPOINT) {
+            return restorable<FSFixedPointC>(m_recId) ? m_recId : FSAddressC();
+        }
+        if (m_pointType == FSItemC::FS_MEASUREMENT && m_PtSrchResult == SR_MEASUREMENT) {
             return m_recId;
         }
-    } else if (m_pointType == static_cast<char>(FSItemC::FS_MEASUREMENT)) {
-        QUARLO_ASSERT(m_validMeasExist==true);
-        FSMeasurementC meas;
-        if (meas.restore(m_fbItemIter.current())) {
-            m_recId = meas.getRecId();
-            return m_recId;
-        }
+        return FSAddressC();
     }
-    return FSAddressC();
+    FSAddressC address;
+    bool bRestored = false;
+    switch (m_pointType) {
+    case TYPE_FIXED_POINT:
+        address = m_fpIter.current();
+        bRestored = restorable<FSFixedPointC>(address);
+        break;
+    case FSItemC::FS_MEASUREMENT:
+        address = m_fbItemIter.current();
+        QUARLO_ASSERT(m_validMeasExist==true);
+        bRestored = restorable<FSMeasurementC>(address);
+        break;
+    case FSItemC::FS_STATION:
+        address = m_fbItemIter.current();
+        bRestored = restorable<FSStationC>(address);
+        break;
+    case FSItemC::FS_HIDDENPOINT_TARGET:
+        address = m_fbItemIter.current();
+        bRestored = restorable<FSHiddenPointTargetC>(address);
+        break;
+    default:
+        break;
+    }
+    if (!bRestored) {
+        return FSAddressC();
+    }
+    m_recId = address;
+    return m_recId;
 }

@@ -91,8 +91,8 @@ void SstPtIdEntryDlgC::startSearch(CommandC*& io_rpCmd, bool i_bEntry, bool i_bA
     }
     delete io_rpCmd;
     io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    m_pPtSrchResult->startPointSearch(io_rpCmd, i_bAll ? WStringC("*") : m_ptId, static_cast<char>(m_callerApplId), 0,
-                                      SEARCH_KINDS, i_bEntry);
+    m_pPtSrchResult->startPointSearch(io_rpCmd, i_bAll ? WStringC("*") : m_ptId, static_cast<char>(m_callerApplId),
+                                      false, SEARCH_KINDS, i_bEntry);
     if (io_rpCmd != nullptr) {
         io_rpCmd->setSender(this);
     }

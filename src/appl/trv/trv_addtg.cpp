@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
 #include "lib_mmi/keyevt.h"
@@ -39,7 +40,8 @@ struct TextS {
 } // namespace
 
 TrvAddTgDlgC::TrvAddTgDlgC(TraverseApplC* i_pTrvAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pTrvAppl(i_pTrvAppl), m_pTrvGlob(TrvGlobalC::getInstance()),
+    : UserDialogAdgC(DIALOG_ID), m_pTrvAppl(i_pTrvAppl),
+      m_pTrvGlob(i_pTrvAppl != nullptr ? i_pTrvAppl->getTrvGlobal() : nullptr),
       m_pfsCurrStn(m_pTrvGlob != nullptr ? &m_pTrvGlob->m_fsCurrStn : nullptr),
       m_sShownTgNo(m_pTrvGlob != nullptr ? m_pTrvGlob->m_sCurrTgNo : -1),
       m_cmdAddTg(UserCmdC::CMD_TRV_ADD_TARGET, 0), m_selStnAdg(ADG_SEL_STN),

@@ -40,6 +40,9 @@ constexpr std::uint16_t SYS_PPM_TERM_B = 524;
 constexpr std::uint16_t SYS_REFR_COEFF = 538;
 constexpr std::uint16_t SYS_STN_ID = 912;
 constexpr std::uint16_t SYS_JOB_NAME = 913;
+// A text value of the instrument: up to 17 characters and the terminator;
+// the records keep 16 of them.
+constexpr int SYS_TEXT_SIZE = 18;
 
 // Read modes: the working value, and the second reading of the measured
 // ones.
@@ -329,7 +332,7 @@ bool TrvGlobalC::readStnValues()
 
 bool TrvGlobalC::readJobName()
 {
-    char szName[TEXT_SIZE] = {};
+    char szName[SYS_TEXT_SIZE] = {};
     if (olmetGetSysString(SYS_JOB_NAME, szName) != RC_OK) {
         m_strJobName[0] = '\0';
         return false;
@@ -604,7 +607,7 @@ void TrvGlobalC::clearClosureResult(FSTrvClosureResultC& io_result)
 void TrvGlobalC::fillStnCoords(FSTrvStationInfoC& io_fsStn)
 {
     readStnValues();
-    char szStnId[TEXT_SIZE] = {};
+    char szStnId[SYS_TEXT_SIZE] = {};
     if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK) {
         szStnId[0] = '\0';
     }
@@ -625,7 +628,7 @@ bool TrvGlobalC::isTgSameAsFirst(std::int16_t i_sTgNo) const
 
 bool TrvGlobalC::isStnDefined() const
 {
-    char szStnId[TEXT_SIZE] = {};
+    char szStnId[SYS_TEXT_SIZE] = {};
     if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK || szStnId[0] == '\0') {
         return false;
     }

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr std::uint16_t SYS_JOB_NAME = 913;
+// A text value of the instrument: up to 17 characters and the terminator;
+// the records keep 16 of them.
+constexpr int SYS_TEXT_SIZE = 18;
 constexpr std::uint8_t TRV_APPL_ID = '|';
 constexpr std::uint8_t TRV_SUB_APPL_ID = 0;
 
@@ -203,7 +206,7 @@ void TrvStnResultC::operator delete(void* i_ptr) noexcept
 bool TrvStnResultC::save()
 {
     QUARLO_ASSERT(isValid());
-    char szJobName[TrvMeasC::TEXT_SIZE] = {};
+    char szJobName[SYS_TEXT_SIZE] = {};
     QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_JOB_NAME, szJobName));
 
     for (const TrvMeasC& entry : m_MeasResult) {

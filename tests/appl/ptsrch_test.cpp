@@ -1,0 +1,331 @@
+// The point-search application on the running root: a test program starts
+// it on its digit 0 and finds the result in its own result object when it
+// is active again.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "appl/pse/pse_jobs.h"
+#include "appl/pse/ptsrch.h"
+#include "appl/pse/ptsrchres.h"
+#include "appl/test/dlgtestdlg.h"
+#include "box_fixture.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/slistadg.h"
+#include "plat/utf16.h"
+#include "mmii/yantel.h"
+
+namespace {
+
+class SearcherC : public UserApplicationC {
+public:
+    bool activate() override
+    {
+        if (getActiveDlg() == nullptr) {
+            DlgTestDlgC* const pDlg = new DlgTestDlgC(boxtest::PROGRAM_DLG);
+            if (pDlg == nullptr || !openDlg(pDlg)) {
+                delete pDlg;
+                return false;
+            }
+        }
+        return UserApplicationC::activate();
+    }
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
+    {
+        if (i_pEvt->getType() == EventC::EVT_KEY) {
+            dispatchEvt("SearcherC", "handleKeyEvt", &SearcherC::handleKeyEvt, i_pEvt, io_rpCmd);
+            return;
+        }
+        UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+    }
+
+    PtSrchResultC m_result;
+    WStringC m_pointId{"P1"};
+    int m_kind = PtSrchResultC::KIND_MEAS;
+    bool m_bEntryMode = false;
+
+private:
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+    {
+        if (i_pEvt->getCode() == KeyEvtC::KC_0 && io_rpCmd == nullptr) {
+            io_rpCmd = new ApplCmdC(0);
+            m_result.startPointSearch(io_rpCmd, m_pointId, 'd', false, m_kind, m_bEntryMode);
+        }
+    }
+};
+
+class PointSearchRun : public simtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        boxtest::loadUiPackage(m_package);
+        boxtest::setStatus(220, 1);
+        m_pSearcher = new SearcherC();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        ProgramTest::TearDown();
+        FSStorageC::shutDown();
+    }
+
+    static void makeJob(const char* i_pcName)
+    {
+        FSJobInfoC header;
+        header.setJobName(i_pcName);
+        ASSERT_TRUE(header.store());
+    }
+    static void fixedPoint(const char* i_pcJob, const char* i_pcId)
+    {
+        FSFixedPointC record;
+        record.setJobName(i_pcJob);
+        record.setPtId(i_pcId);
+        ASSERT_TRUE(record.store());
+    }
+    static void setCurrentJob(const char* i_pcName) { ASSERT_EQ(RC_OK, olmetSetSysString(913, i_pcName)); }
+
+    // Starts the program and, on its digit 0, the search.
+    void search()
+    {
+        start(m_pSearcher);
+        press(osDigit(0));
+    }
+    static PtSrchC* pointSearch() { return dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl()); }
+    static AdgetC::IdT shownId()
+    {
+        const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
+        const DialogAdgC* pDlg = pAppl != nullptr ? pAppl->getActiveDlg() : nullptr;
+        return pDlg != nullptr ? pDlg->getId() : AdgetC::ADG_INVALID;
+    }
+    void expectEndedWithoutResult()
+    {
+        EXPECT_EQ(m_pSearcher, YantelC::getInstance()->getActiveAppl()) << "the caller is active again";
+        EXPECT_EQ(PtSrchC::SR_INVALID, m_pSearcher->m_result.getResult());
+    }
+
+    std::vector<std::uint8_t> m_package;
+    SearcherC* m_pSearcher = nullptr;
+};
+
+TEST_F(PointSearchRun, IdOnlyAsAStationIsNotFoundWithMeasurementsOnly)
+{
+    makeJob("J");
+    setCurrentJob("J");
+    FSStationC station;
+    station.setJobName("J");
+    station.setPtId("S1");
+    ASSERT_TRUE(station.store());
+    m_pSearcher->m_pointId = WStringC("S1");
+    search();
+    EXPECT_EQ(PtSrchC::DLG_NOTHING_FOUND, shownId());
+}
+
+TEST_F(PointSearchRun, EmptyMemoryIsToldAndEnterEndsTheSearch)
+{
+    setCurrentJob("");
+    search();
+    EXPECT_EQ(PtSrchC::DLG_NO_JOB, shownId());
+    press(OS_KEY_ENTER);
+    expectEndedWithoutResult();
+}
+
+TEST_F(PointSearchRun, FixedPointIsListedAndEscapeEndsWithoutResult)
+{
+    makeJob("J");
+    setCurrentJob("J");
+    fixedPoint("J", "P1");
+    search();
+    EXPECT_EQ(PtSrchC::DLG_LIST, shownId());
+    ASSERT_NE(nullptr, pointSearch());
+    EXPECT_EQ(1, pointSearch()->getFixCount());
+    press(OS_KEY_ESC);
+    expectEndedWithoutResult();
+    EXPECT_TRUE(m_pSearcher->m_result.m_pointId == WStringC("P1")) << "the id as it was";
+}
+
+TEST_F(PointSearchRun, EntryModeOpensTheCoordinateEntryWithoutSearching)
+{
+    makeJob("J");
+    setCurrentJob("J");
+    fixedPoint("J", "P1");
+    m_pSearcher->m_bEntryMode = true;
+    search();
+    EXPECT_EQ(PtSrchC::DLG_COORD_ENTRY, shownId());
+    ASSERT_NE(nullptr, pointSearch());
+    EXPECT_EQ(0, pointSearch()->getFixCount()) << "nothing was counted";
+    press(OS_KEY_ESC);
+    expectEndedWithoutResult();
+}
+
+TEST_F(PointSearchRun, CurrentJobWithoutHeaderSearchesTheFirstJob)
+{
+    makeJob("A");
+    fixedPoint("A", "P1");
+    setCurrentJob("GONE");
+    search();
+    ASSERT_NE(nullptr, pointSearch());
+    EXPECT_TRUE(pointSearch()->getJobName() == WStringC("A"));
+    EXPECT_EQ(PtSrchC::DLG_LIST, shownId());
+}
+
+// The job choice, reached when nothing was found.
+class JobChoice : public PointSearchRun {
+protected:
+    static constexpr std::uint16_t OS_KEY_F4 = 17;
+    static constexpr std::uint16_t OS_KEY_RIGHT = SimTest::OS_KEY_RIGHT;
+
+    // Searches N1, which no job holds, and waits for the job choice.
+    void reachJobChoice()
+    {
+        search();
+        ASSERT_EQ(PtSrchC::DLG_NOTHING_FOUND, shownId());
+        advance(PseNoPntFndDlgC::SHOWN_MS);
+        ASSERT_EQ(PtSrchC::DLG_JOB_CHOICE, shownId());
+    }
+    static std::string shownJob()
+    {
+        auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(8361));
+        const WStringC* pText = pList != nullptr ? pList->getCurrentString() : nullptr;
+        return pText != nullptr ? plat::utf16ToUtf8(std::u16string(pText->getBuffer(), pText->getBuffer() + pText->length()))
+                                : "(none)";
+    }
+    static int fixedPoints(const char* i_pcJob, const char* i_pcId)
+    {
+        FSFixPtIteratorC iter;
+        iter.findPtId(i_pcJob, i_pcId);
+        return iter.total();
+    }
+};
+
+TEST_F(JobChoice, NothingFoundBeepsAndTheJobChoiceFollowsWithTheJobAndTheId)
+{
+    boxtest::setStatus(30, 1);
+    makeJob("A");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    m_observer.clear();
+    reachJobChoice();
+    int alarms = 0;
+    for (const simtest::Notification& beep : m_observer.ofType(CObserver::NOTIFY_BEEP)) {
+        alarms += beep.value == 32000 ? 1 : 0;
+    }
+    EXPECT_EQ(3, alarms);
+    EXPECT_EQ("A", shownJob());
+}
+
+TEST_F(JobChoice, JobsFormARingWithTheAllJobsEntry)
+{
+    makeJob("A");
+    makeJob("B");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    EXPECT_EQ("A", shownJob());
+    const char* const ring[] = {"B", "*", "A"};
+    for (const char* job : ring) {
+        press(OS_KEY_RIGHT);
+        EXPECT_EQ(job, shownJob());
+    }
+    press(OS_KEY_LEFT);
+    EXPECT_EQ("*", shownJob()) << "left of the first job";
+    // A search over every job finds the point that only B holds.
+    fixedPoint("B", "N1");
+    press(OS_KEY_F1);
+    EXPECT_EQ(PtSrchC::DLG_LIST, shownId());
+}
+
+TEST_F(JobChoice, StoringTheIdMakesAFixedPointThatTheCallerGets)
+{
+    makeJob("A");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_F3);
+    EXPECT_EQ(8390, shownId());
+    advance(800);
+    EXPECT_EQ(m_pSearcher, YantelC::getInstance()->getActiveAppl());
+    EXPECT_EQ(1, fixedPoints("A", "N1"));
+    PtSrchResultC& result = m_pSearcher->m_result;
+    EXPECT_EQ(PtSrchC::SR_FIXPOINT, result.getResult());
+    WStringC id;
+    result.getPointId(id);
+    FSFixedPointC point;
+    ASSERT_TRUE(point.restore(result.getRecId()));
+    EXPECT_STREQ("N1", point.getPtId());
+    EXPECT_EQ(0.0, point.getEast());
+    EXPECT_STREQ("", point.getCode());
+}
+
+TEST_F(JobChoice, AnIdThatIsAFixedPointAlreadyEndsWithoutResult)
+{
+    makeJob("A");
+    makeJob("B");
+    fixedPoint("B", "N1");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_RIGHT);
+    ASSERT_EQ("B", shownJob());
+    press(OS_KEY_F3);
+    EXPECT_EQ(8375, shownId());
+    press(OS_KEY_F1);
+    expectEndedWithoutResult();
+    EXPECT_TRUE(m_pSearcher->m_result.m_entryMode);
+    EXPECT_EQ(1, fixedPoints("B", "N1")) << "nothing stored";
+}
+
+TEST_F(JobChoice, AStarInTheIdIsRefusedAndTheDialogStays)
+{
+    makeJob("A");
+    setCurrentJob("A");
+    m_pSearcher->m_pointId = WStringC("N*");
+    reachJobChoice();
+    press(OS_KEY_F3);
+    EXPECT_EQ(6100, shownId());
+    advance(800);
+    EXPECT_EQ(PtSrchC::DLG_JOB_CHOICE, shownId());
+}
+
+TEST_F(JobChoice, OnTheAllJobsEntryTheIdGoesIntoTheCurrentJob)
+{
+    makeJob("A");
+    makeJob("B");
+    setCurrentJob("B");
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_RIGHT);
+    ASSERT_EQ("*", shownJob());
+    press(OS_KEY_F3);
+    advance(800);
+    EXPECT_EQ(1, fixedPoints("B", "N1"));
+    EXPECT_EQ(0, fixedPoints("A", "N1"));
+}
+
+TEST_F(JobChoice, AFixedPointThatCannotBeStoredIsNoResult)
+{
+    makeJob("A");
+    setCurrentJob("A");
+    for (int n = 0; FSItemC::getFreeBlockCount() > 0; ++n) {
+        makeJob(("J" + std::to_string(n)).c_str());
+    }
+    m_pSearcher->m_pointId = WStringC("N1");
+    reachJobChoice();
+    press(OS_KEY_F3);
+    EXPECT_EQ(6040, shownId());
+    press(OS_KEY_F1);
+    expectEndedWithoutResult();
+    EXPECT_FALSE(m_pSearcher->m_result.getRecId().isValid());
+}
+
+} // namespace
