@@ -22,6 +22,9 @@ constexpr UiSetS SETS[] = {
     {"trv", addTrv},
     {"jse", addJse},
     {"init", addInit},
+    {"fst", addFst},
+    {"sst", addSst},
+    {"sor", addSor},
     {"pse", addPse},
     {"fst", addFst},
 };
