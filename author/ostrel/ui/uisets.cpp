@@ -26,7 +26,6 @@ constexpr UiSetS SETS[] = {
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},
-    {"fst", addFst},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
