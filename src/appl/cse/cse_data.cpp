@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "appl/com/com_curjob.h"
+#include "appl/cse/cse_quick.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "plat/debug.h"
@@ -66,6 +67,8 @@ void cseStartPools()
     QUARLO_ASSERT(0==CseSearchEngineC::s_pTheCseSearchEngine);
     CseDataC::s_pool.start();
     CseSearchEngineC::s_pool.start();
+    CseQuickCodeC::s_pool.start();
+    CseQuickCodeC::s_bMeasureAfterCoding = false;
 }
 
 void cseStopPools()
@@ -74,6 +77,7 @@ void cseStopPools()
     CseDataC::s_pTheCodingData = nullptr;
     delete CseSearchEngineC::s_pTheCseSearchEngine;
     CseSearchEngineC::s_pTheCseSearchEngine = nullptr;
+    CseQuickCodeC::s_pool.stop();
     CseSearchEngineC::s_pool.stop();
     CseDataC::s_pool.stop();
 }
