@@ -7,7 +7,13 @@
 # compiler (g++ or clang++); QUARLO_JOBS the number of parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-options=(-DQUARLO_WERROR=ON)
+options=()
+# Warnings fail the build under g++, the project's compiler; clang warns of
+# more, which must not stop a sanitizer run with it.
+case "${CXX:-}" in
+  *clang*) ;;
+  *) options+=(-DQUARLO_WERROR=ON) ;;
+esac
 default_build=$root/build
 if [ "${1:-}" = --sanitize ]; then
   shift

@@ -4,8 +4,37 @@
 
 #include <cstdint>
 
+#include "lib_fld/fs_job.h"
+
 // Error word of the Pomu writer: the serial line sends nothing while it is
 // set. The writer clears it at the start of a section and reports it at the
 // end.
 void pomuSetWriteError(std::int16_t i_value);
 std::int16_t pomuGetWriteError();
+
+// What the job export and the fixed-point transfer share: the records of
+// the job being sent and whether the built-in CAD format (entry 7) is the
+// active one, which switches the line to the transfer protocol.
+class JobTransferC {
+public:
+    static constexpr std::int16_t CAD_FORMAT = 7;
+
+    JobTransferC();
+    virtual ~JobTransferC() = default;
+    JobTransferC(const JobTransferC&) = delete;
+    JobTransferC& operator=(const JobTransferC&) = delete;
+
+    void setCadStep(std::int16_t i_step) { m_nCadStep = i_step; }
+    std::int16_t getCadStep() const { return m_nCadStep; }
+    bool isCadFormat() const { return m_bCadMode; }
+
+protected:
+    // System short 136.
+    static std::int16_t readActiveFormatNo();
+
+    FSJobItemIteratorC m_jobIterator;
+    std::int16_t m_nCadStep = 0;
+    std::uint16_t m_unCount = 0;
+    bool m_bCadMode = false;
+    bool m_abFlags[5] = {false, false, true, true, true};
+};

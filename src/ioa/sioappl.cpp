@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ioa/fixtrans.h"
 #include "ioa/form.h"
 #include "ioa/jobtable.h"
 #include "ioa/sioline.h"
+#include "ioa/xmltags.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/busyadg.h"
@@ -641,11 +643,15 @@ void sioApplStartUp()
 {
     JobC::s_pool.start();
     JobOneC::s_pool.start();
+    XmlC::s_pool.start();
+    FixC::s_pool.start();
 }
 
 void sioApplShutDown()
 {
     SerialIOApplicationC::s_timer.stop();
+    FixC::s_pool.stop();
+    XmlC::s_pool.stop();
     JobOneC::s_pool.stop();
     JobC::s_pool.stop();
 }

@@ -141,6 +141,7 @@ private:
 };
 
 // Start-up and exit of the serial I/O application: the pools of the remote
-// job objects; at exit the receive time-out stops.
+// job objects and of the transfers' XML tracker; at exit the receive
+// time-out stops.
 void sioApplStartUp();
 void sioApplShutDown();

@@ -21,6 +21,7 @@
 #include "appl/test/dlgtestappl.h"
 #include "appl/trv/trv_pools.h"
 #include "appl/cse/cse_data.h"
+#include "ioa/codelist.h"
 #include "ioa/sioline.h"
 #include "ioa/form.h"
 #include "ioa/topcon/topcon.h"
@@ -196,6 +197,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     {trvStartPools, trvStopPools},
     {cseStartPools, cseStopPools},
     {sioApplStartUp, sioApplShutDown},
+    {codeListStartUp, codeListShutDown},
     {fstBuildMeasModel, fstTearDownMeasModel},
     pool<MsgBoxAdgC::s_pool>(),
     pool<UserCmdC::s_pool>(),

@@ -11,7 +11,6 @@
 #include "appl/are/are_appl.h"
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
-#include "appl/cog/cog_appl.h"
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
@@ -90,7 +89,6 @@ const ProgramCase PROGRAMS[] = {
     {"StakeOutApplC", [] { return new StakeOutApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
-    {"COGOApplC", [] { return new COGOApplC(); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},

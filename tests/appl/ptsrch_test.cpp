@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,13 +52,19 @@ public:
     WStringC m_pointId{"P1"};
     int m_kind = PtSrchResultC::KIND_MEAS;
     bool m_bEntryMode = false;
+    // A start dialog of the caller's choice; 0: as the entry mode says.
+    std::int16_t m_startDlgId = 0;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     {
         if (i_pEvt->getCode() == KeyEvtC::KC_0 && io_rpCmd == nullptr) {
             io_rpCmd = new ApplCmdC(0);
-            m_result.startPointSearch(io_rpCmd, m_pointId, 'd', false, m_kind, m_bEntryMode);
+            if (m_startDlgId != 0) {
+                m_result.startPointSearchInDialog(io_rpCmd, m_pointId, 'd', false, m_kind, m_startDlgId);
+            } else {
+                m_result.startPointSearch(io_rpCmd, m_pointId, 'd', false, m_kind, m_bEntryMode);
+            }
         }
     }
 };
@@ -326,6 +333,164 @@ TEST_F(JobChoice, AFixedPointThatCannotBeStoredIsNoResult)
     press(OS_KEY_F1);
     expectEndedWithoutResult();
     EXPECT_FALSE(m_pSearcher->m_result.getRecId().isValid());
+}
+
+// The coordinate entry, opened at once by a search in entry mode.
+class CoordinateEntry : public PointSearchRun {
+protected:
+    void SetUp() override
+    {
+        PointSearchRun::SetUp();
+        makeJob("A");
+        setCurrentJob("A");
+        m_pSearcher->m_pointId = WStringC("N1");
+        m_pSearcher->m_bEntryMode = true;
+    }
+    static constexpr std::uint16_t OS_KEY_DOWN = 52;
+
+    // Types a whole number into the focused field; ENTER takes it and moves on.
+    void type(int i_value)
+    {
+        press(osDigit(i_value));
+        press(OS_KEY_ENTER);
+    }
+    // On to the next field.
+    void skip() { press(OS_KEY_DOWN); }
+    static std::unique_ptr<FSFixedPointC> point(const char* i_pcId)
+    {
+        FSFixPtIteratorC iter;
+        iter.findPtId("A", i_pcId);
+        if (iter.total() <= 0) {
+            return nullptr;
+        }
+        auto pPoint = std::make_unique<FSFixedPointC>();
+        return pPoint->restore(iter.current()) ? std::move(pPoint) : nullptr;
+    }
+};
+
+TEST_F(CoordinateEntry, EastAndNorthWithoutHeightIsStored)
+{
+    search();
+    ASSERT_EQ(PtSrchC::DLG_COORD_ENTRY, shownId());
+    skip();    // the id
+    type(5);   // east
+    type(7);   // north
+    press(OS_KEY_F1);
+    EXPECT_EQ(8390, shownId());
+    advance(800);
+    EXPECT_EQ(m_pSearcher, YantelC::getInstance()->getActiveAppl());
+    const std::unique_ptr<FSFixedPointC> pPoint = point("N1");
+    ASSERT_NE(nullptr, pPoint);
+    EXPECT_EQ(5.0, pPoint->getEast());
+    EXPECT_EQ(7.0, pPoint->getNorth());
+    EXPECT_FALSE(pPoint->getHeight() < HUGE_VAL) << "no height";
+    EXPECT_EQ(PtSrchC::SR_FIXPOINT, m_pSearcher->m_result.getResult());
+}
+
+TEST_F(CoordinateEntry, OnlyEastIsRefused)
+{
+    search();
+    skip();
+    type(5);
+    press(OS_KEY_F1);
+    EXPECT_EQ(6110, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(PtSrchC::DLG_COORD_ENTRY, shownId());
+    EXPECT_EQ(nullptr, point("N1"));
+}
+
+TEST_F(CoordinateEntry, OnlyAHeightIsStoredAsAHeightPoint)
+{
+    search();
+    skip();
+    skip();
+    skip();
+    type(3);   // height
+    press(OS_KEY_F1);
+    advance(800);
+    const std::unique_ptr<FSFixedPointC> pPoint = point("N1");
+    ASSERT_NE(nullptr, pPoint);
+    EXPECT_EQ(3.0, pPoint->getHeight());
+    EXPECT_FALSE(pPoint->getEast() < HUGE_VAL);
+}
+
+TEST_F(CoordinateEntry, ReplacingAnExistingPointDeletesTheOldOne)
+{
+    fixedPoint("A", "N1");
+    const std::unique_ptr<FSFixedPointC> pOld = point("N1");
+    ASSERT_NE(nullptr, pOld);
+    search();
+    skip();
+    type(5);
+    type(7);
+    press(OS_KEY_F1);
+    EXPECT_EQ(7080, shownId()) << "replace?";
+    press(OS_KEY_F1);
+    advance(800);
+    FSFixedPointC old;
+    ASSERT_TRUE(old.restore(pOld->getRecId()));
+    EXPECT_TRUE(old.isLogDeleted());
+    const std::unique_ptr<FSFixedPointC> pNew = point("N1");
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(5.0, pNew->getEast());
+    WStringC id;
+    m_pSearcher->m_result.getPointId(id);
+    EXPECT_EQ(pNew->getRecId(), m_pSearcher->m_result.getRecId()) << "the search stands on the new point";
+}
+
+TEST_F(CoordinateEntry, AnIdWithAStarIsNotTakenIntoTheField)
+{
+    m_pSearcher->m_pointId = WStringC("N*");
+    search();
+    auto* pField = dynamic_cast<LeafAdgC*>(MmiC::s_registry.lookUpAdg(8322));
+    ASSERT_NE(nullptr, pField);
+    ASSERT_NE(nullptr, pField->getString());
+    std::string shown = plat::utf16ToUtf8(std::u16string(pField->getString()->getBuffer(),
+                                                         pField->getString()->getBuffer() + pField->getString()->length()));
+    EXPECT_EQ(std::string::npos, shown.find('*'));
+}
+
+TEST_F(CoordinateEntry, HeightEntryKeepsThePositionAndCodeOfTheFixedPoint)
+{
+    FSFixedPointC old;
+    old.setJobName("A");
+    old.setPtId("N1");
+    old.setEast(10.0);
+    old.setNorth(20.0);
+    old.setHeight(30.0);
+    old.setCode("C");
+    ASSERT_TRUE(old.store());
+    m_pSearcher->m_startDlgId = PtSrchC::DLG_HEIGHT_ENTRY;
+    search();
+    ASSERT_EQ(PtSrchC::DLG_HEIGHT_ENTRY, shownId());
+    auto* pHeight = dynamic_cast<LeafAdgC*>(MmiC::s_registry.lookUpAdg(8332));
+    ASSERT_NE(nullptr, pHeight);
+    const WStringC* pShown = pHeight->getString();
+    ASSERT_NE(nullptr, pShown);
+    EXPECT_NE(std::string::npos,
+              plat::utf16ToUtf8(std::u16string(pShown->getBuffer(), pShown->getBuffer() + pShown->length())).find("30"));
+    skip();
+    type(4);
+    press(OS_KEY_F1);
+    EXPECT_EQ(7080, shownId()) << "replace?";
+    press(OS_KEY_F1);
+    advance(800);
+    const std::unique_ptr<FSFixedPointC> pNew = point("N1");
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(4.0, pNew->getHeight());
+    EXPECT_EQ(10.0, pNew->getEast());
+    EXPECT_EQ(20.0, pNew->getNorth());
+    EXPECT_STREQ("C", pNew->getCode());
+}
+
+TEST_F(CoordinateEntry, HeightEntryWithoutHeightIsRefused)
+{
+    m_pSearcher->m_startDlgId = PtSrchC::DLG_HEIGHT_ENTRY;
+    search();
+    press(OS_KEY_F1);
+    EXPECT_EQ(6110, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(PtSrchC::DLG_HEIGHT_ENTRY, shownId());
 }
 
 } // namespace

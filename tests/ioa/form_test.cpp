@@ -52,15 +52,7 @@ protected:
         if (!FormC::s_pool.isUp()) {
             FormC::s_pool.start();
         }
-        // Back to the table as the program starts with it: no slot in use,
-        // nothing loaded (an active slot that holds nothing fails to load).
-        FormC form(false);
-        for (std::int16_t n = FormC::FIRST_SLOT; n <= FormC::LAST_SLOT; ++n) {
-            form.deleteFormat(n);
-        }
-        setActiveShort(FormC::FIRST_SLOT);
-        FormC unload(true);
-        setActiveShort(0);
+        frttest::resetFormTable();
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "ioa/form.h"
 #include "ioa/frtformat.h"
 #include "ioa/frtreader.h"
+#include "lib_mmi/olmetiwrp.h"
 
 namespace frttest {
 
@@ -42,6 +43,20 @@ inline std::vector<std::string> frtText(const std::vector<std::string>& i_conten
                                    "@d:today", "@o:test", "@l:test", "%Nreceived_format_name", i_line9};
     lines.insert(lines.end(), i_content.begin(), i_content.end());
     return lines;
+}
+
+// The format table as the program starts with it: every slot empty and
+// deletable, nothing loaded, Zemf active. Erasing the active slot unloads
+// it, so each slot is made active before it is erased.
+inline void resetFormTable()
+{
+    FormC form(false);
+    for (std::int16_t n = FormC::FIRST_SLOT; n <= FormC::LAST_SLOT; ++n) {
+        olmetSetSysShort(136, n);
+        form.setProtection(FormatDescriptorC::DELETABLE, n);
+        form.deleteFormat(n);
+    }
+    olmetSetSysShort(136, 0);
 }
 
 // A fresh format and a reader attached to it.

@@ -42,6 +42,10 @@ protected:
         ASSERT_TRUE(file) << QUARLO_UI_PACKAGE;
         m_package.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        if (!FormC::s_pool.isUp()) {
+            FormC::s_pool.start();
+        }
+        frttest::resetFormTable();
         setShort(250, 0);
         // Jobs of one file, as the start of an instrument of the first class sets.
         setShort(209, 1);
@@ -171,7 +175,7 @@ TEST_F(RemoteRequests, SetoutHandsTheLineToTheRemoteStakeout)
 
 TEST_F(RemoteRequests, CodeListRequestsAreRefusedUntilTheTransferServesThem)
 {
-    for (const char* text : {"CODE/CONF", "ERASE/CODE", "CODE/RCV/1", "CODE/RCV/2"}) {
+    for (const char* text : {"CODE/RCV/1", "CODE/RCV/2", "SND/CODE"}) {
         EXPECT_EQ(Lines{"@W127"}, request(text)) << text;
     }
 }

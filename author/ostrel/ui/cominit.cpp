@@ -72,11 +72,6 @@ bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
     return bOk;
 }
 
-bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
-{
-    return io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
-           lay::text(io_layout, i_box.m_dialogId, 0, lay::lineY(0));
-}
 
 } // namespace
 
@@ -87,7 +82,7 @@ bool addInit(CLayout& io_layout)
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
     for (const combox::BoxS& box : initbox::boxes()) {
-        bOk = bOk && addBox(io_layout, box);
+        bOk = bOk && lay::tableBox(io_layout, box, 0);
     }
     return bOk && addStartDialog(io_layout, 2400) && addStartDialog(io_layout, 3720) &&
            io_layout.AddDialog(3500, 3500) && io_layout.AddPage() && lay::text(io_layout, 3500, 0, 0);

@@ -87,15 +87,6 @@ bool addNewJob(CLayout& io_layout)
            lay::softkeys(io_layout, 2927, 2928, TXT_STORE, 2929, TXT_BACK);
 }
 
-bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
-{
-    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
-               lay::text(io_layout, i_box.m_dialogId, 0, lay::lineY(0));
-    if (i_box.m_softkeysId != combox::NONE) {
-        bOk = bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, TXT_OK, i_box.m_sk2, 0);
-    }
-    return bOk;
-}
 
 } // namespace
 
@@ -106,7 +97,7 @@ bool addJse(CLayout& io_layout)
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
     for (const combox::BoxS& box : jsebox::boxes()) {
-        bOk = bOk && addBox(io_layout, box);
+        bOk = bOk && lay::tableBox(io_layout, box, TXT_OK);
     }
     return bOk && addJobList(io_layout) && addNewJob(io_layout);
 }

@@ -17,7 +17,7 @@ struct PageS {
 };
 
 constexpr PageS PAGES[] = {
-    {8300, u"POINTS FOUND"}, {8320, u"NEW POINT"}, {8330, u"POINT HEIGHT"}, {8340, u"RECORD"},
+    {8300, u"POINTS FOUND"}, {8340, u"RECORD"},
 };
 
 constexpr std::int32_t TXT_OK = 6900;
@@ -32,7 +32,9 @@ struct TextS {
 constexpr TextS TEXTS[] = {
     {8368, u"Job"},  {8369, u"Point"}, {8364, u"SRCH"},   {8365, u"ENTER"}, {8366, u"STORE"},
     {8367, u"EXIT"}, {8382, u"CONT"},  {8387, u"EXIT"},   {8375, u"Point exists already"},
-    {8390, u"Point stored"},   {8360, u"SEARCH IN JOB"}, {8380, u"Point not found"}, {8385, u"No job in memory"},
+    {8390, u"Point stored"},   {8320, u"NEW POINT"},     {8330, u"POINT HEIGHT"},    {8311, u"Job"},
+    {8312, u"Point"},          {8313, u"East"},          {8314, u"North"},           {8315, u"Height"},
+    {8316, u"Code"},           {8328, u"STORE"},         {8329, u"EXIT"},   {8360, u"SEARCH IN JOB"}, {8380, u"Point not found"}, {8385, u"No job in memory"},
 };
 
 // The job choice, and the softkey bars of the two notices, over the pages
@@ -49,6 +51,33 @@ bool addJobChoice(CLayout& io_layout)
            io_layout.addSoftkey(2, 8366, 8366) && io_layout.addSoftkey(3, 8367, 8367);
 }
 
+// A labelled field on line i_line (0 is the title's); i_focus 0: no focus.
+bool field(CLayout& io_layout, std::int32_t i_label, std::int32_t i_type, std::int32_t i_adgetId, int i_line,
+           std::int16_t i_focus)
+{
+    const std::int16_t y = lay::lineY(i_line - 1);
+    return lay::text(io_layout, i_label, 0, y) &&
+           io_layout.AddWidget(i_type, i_adgetId, 0, 0, FIELD_X, y, i_focus, i_focus);
+}
+
+constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
+
+bool addEntries(CLayout& io_layout)
+{
+    return io_layout.AddDialog(8320, 8320) && io_layout.AddPage() && lay::text(io_layout, 8320, 0, 0) &&
+           field(io_layout, 8311, STRING_OF_WIDTH_16, 8321, 1, 0) &&
+           field(io_layout, 8312, WidgetC::WDG_POINTNO, 8322, 2, 1) &&
+           field(io_layout, 8313, WidgetC::WDG_COORDINATE, 8323, 3, 2) &&
+           field(io_layout, 8314, WidgetC::WDG_COORDINATE, 8324, 4, 3) &&
+           field(io_layout, 8315, WidgetC::WDG_DISTANCE, 8325, 5, 4) &&
+           field(io_layout, 8316, STRING_OF_WIDTH_16, 8326, 6, 5) &&
+           lay::softkeys(io_layout, 8327, 8328, 8328, 8329, 8329) && io_layout.AddDialog(8330, 8330) &&
+           io_layout.AddPage() && lay::text(io_layout, 8330, 0, 0) &&
+           field(io_layout, 8312, WidgetC::WDG_POINTNO, 8331, 1, 1) &&
+           field(io_layout, 8315, WidgetC::WDG_DISTANCE, 8332, 2, 2) &&
+           lay::softkeys(io_layout, 8333, 8334, 8328, 8335, 8329);
+}
+
 bool addNotice(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_softkeysId, std::int16_t i_softkey)
 {
     return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
@@ -56,15 +85,6 @@ bool addNotice(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_softk
            lay::softkeys(io_layout, i_softkeysId, i_softkey, i_softkey, 2, 0);
 }
 
-bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
-{
-    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
-               lay::text(io_layout, i_box.m_dialogId, 0, lay::lineY(0));
-    if (i_box.m_softkeysId != combox::NONE) {
-        bOk = bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, TXT_OK, i_box.m_sk2, 0);
-    }
-    return bOk;
-}
 
 } // namespace
 
@@ -79,9 +99,9 @@ bool addPse(CLayout& io_layout)
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
     for (const combox::BoxS& box : psebox::boxes()) {
-        bOk = bOk && addBox(io_layout, box);
+        bOk = bOk && lay::tableBox(io_layout, box, TXT_OK);
     }
-    return bOk && addJobChoice(io_layout) && addNotice(io_layout, 8380, 8381, 8382) &&
+    return bOk && addJobChoice(io_layout) && addEntries(io_layout) && addNotice(io_layout, 8380, 8381, 8382) &&
            addNotice(io_layout, 8385, 8386, 8387);
 }
 

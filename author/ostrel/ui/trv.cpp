@@ -46,6 +46,12 @@ enum TrvLabelE : std::int32_t {
     TXT_TOL_CYCLES,
     TXT_STN_STATE,
     TXT_MORE,
+    TXT_SEL_TRV,
+    TXT_NEW_TRV,
+    TXT_OPERATOR,
+    TXT_NUM_CYCLES,
+    TXT_START_AZIMUTH,
+    TXT_BKSGT_PT,
 };
 
 struct LabelTextS {
@@ -73,6 +79,9 @@ constexpr LabelTextS LABELS[] = {
     {12440, u"TRAVERSE SETTINGS"}, {12470, u"OCCUPY STATION"}, {12652, u"SIDE SHOTS"},
     {12670, u"CLOSE TRAVERSE"}, {12700, u"CLOSURE"}, {12730, u"ADJUSTED STATIONS"}, {12900, u"MEASURE"},
     {12955, u"ORIENTATION"},
+    {TXT_SEL_TRV, u"Traverse"}, {TXT_NEW_TRV, u"New id"}, {TXT_OPERATOR, u"Operator"},
+    {TXT_NUM_CYCLES, u"Cycles"}, {TXT_START_AZIMUTH, u"Start azimuth"}, {TXT_BKSGT_PT, u"Back sight"},
+    {12455, u"EXIT"}, {12456, u"BACK"}, {12457, u"OK"}, {12458, u"SRCH"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -225,6 +234,7 @@ bool addBox(CLayout& io_layout, const trvbox::BoxS& i_box, const BoxTextS& i_tex
 
 // Field widths in the type number: strings of 8 characters, lists of 8.
 constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
+constexpr std::int32_t STRING_OF_WIDTH_12 = 2017;
 constexpr std::int32_t LIST_OF_WIDTH_8 = 1019;
 
 struct FieldLineS {
@@ -329,7 +339,7 @@ bool addMenuDialog(CLayout& io_layout)
           io_layout.AddPage() &&
           io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12431, 12431, 6, 0, lineY(0), 0, 0);
     int line = 1;
-    for (const FieldLineS& field : {FieldLineS{TXT_STN_STATE, STRING_OF_WIDTH_8, 12418, 0},
+    for (const FieldLineS& field : {FieldLineS{TXT_STN_STATE, STRING_OF_WIDTH_12, 12418, 0},
                                     FieldLineS{TXT_TRV_ID, STRING_OF_WIDTH_8, 12411, 0},
                                     FieldLineS{TXT_FST_STN, STRING_OF_WIDTH_8, 12412, 0}}) {
         bOk = bOk && lay::text(io_layout, field.m_label, 0, lineY(line)) &&
@@ -342,6 +352,37 @@ bool addMenuDialog(CLayout& io_layout)
                                         {TXT_TOL_2C, WidgetC::WDG_ANGLE, 12416, 0},
                                         {TXT_TOL_CYCLES, WidgetC::WDG_ANGLE, 12417, 0}});
     return bOk;
+}
+
+// The settings: the traverse and its points on the first two pages, the
+// tolerances on the third; the softkeys on every page, so that accepting
+// works wherever the user is.
+bool addSettingsDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_SETTING = 12440;
+    constexpr std::int32_t NUMERIC_OF_WIDTH_1 = 3032;
+    const auto softkeys = [&io_layout]() {
+        return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12454, 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, 12455, 12455) && io_layout.addSoftkey(1, 12456, 12456) &&
+               io_layout.addSoftkey(2, 12458, 12458) && io_layout.addSoftkey(3, 12457, 12457);
+    };
+    return io_layout.AddDialog(DLG_SETTING, DLG_SETTING) &&
+           fieldLines(io_layout, {{TXT_SEL_TRV, LIST_OF_WIDTH_8, 12441, 1},
+                                  {TXT_NEW_TRV, STRING_OF_WIDTH_8, 12442, 2},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12443, 3},
+                                  {TXT_NUM_CYCLES, NUMERIC_OF_WIDTH_1, 12444, 4},
+                                  {TXT_START_AZIMUTH, WidgetC::WDG_ANGLE, 12450, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12447, 0},
+                                  {TXT_FST_STN, STRING_OF_WIDTH_8, 12448, 1},
+                                  {TXT_BKSGT_PT, STRING_OF_WIDTH_8, 12449, 2},
+                                  {TXT_TOL_2X, WidgetC::WDG_ANGLE, 12445, 3},
+                                  {TXT_TOL_V_CYCLES, WidgetC::WDG_ANGLE, 12446, 4}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_TOL_ROUND, WidgetC::WDG_ANGLE, 12451, 1},
+                                  {TXT_TOL_2C, WidgetC::WDG_ANGLE, 12452, 2},
+                                  {TXT_TOL_CYCLES, WidgetC::WDG_ANGLE, 12453, 3}}) &&
+           softkeys();
 }
 
 // The dialogs whose fields come later: their title.
@@ -368,8 +409,9 @@ bool addTrv(CLayout& io_layout)
         }
         bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
     }
-    bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout);
-    for (const std::int32_t dialogId : {12440, 12470, 12652, 12670, 12700, 12730, 12900, 12955}) {
+    bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
+          addSettingsDialog(io_layout);
+    for (const std::int32_t dialogId : {12470, 12652, 12670, 12700, 12730, 12900, 12955}) {
         bOk = bOk && addTitleDialog(io_layout, dialogId);
     }
     return bOk;

@@ -1,5 +1,6 @@
 #include "ostrel/ui/uisets.h"
 
+#include "appl/com/com_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -21,8 +22,8 @@ constexpr UiSetS SETS[] = {
     {"trv", addTrv},
     {"jse", addJse},
     {"init", addInit},
-    {"fst", addFst},
     {"pse", addPse},
+    {"fst", addFst},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
@@ -75,6 +76,16 @@ bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i
                io_layout.AddText(i_box.m_dialogId, i_pMessage) && text(io_layout, i_box.m_dialogId, 0, lineY(0));
     if (i_box.m_softkeysId != combox::NONE) {
         bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, i_label2);
+    }
+    return bOk;
+}
+
+bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_label1)
+{
+    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
+               text(io_layout, i_box.m_dialogId, 0, lineY(0));
+    if (i_box.m_softkeysId != combox::NONE) {
+        bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, 0);
     }
     return bOk;
 }

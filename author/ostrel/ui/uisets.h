@@ -10,6 +10,10 @@
 #include "appl/com/com_msgtab.h"
 #include "ostrel/layout.h"
 
+namespace combox {
+struct BoxS;
+}
+
 namespace ostrel::ui {
 
 // Adds a set's texts and dialogs to a layout; false when the layout
@@ -69,6 +73,11 @@ bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1,
 // one.
 bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i_pMessage, std::int32_t i_label1,
                 std::int32_t i_label2 = 0);
+
+// A box from its row of a box table: its message (the text of its dialog
+// id) on the first line and, when it has one, its softkey bar with
+// i_label1 on the first softkey.
+bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_label1);
 
 } // namespace lay
 

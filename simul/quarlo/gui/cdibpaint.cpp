@@ -36,7 +36,11 @@ bool CDib::draw(QPainter& io_painter, int i_x, int i_y, int i_width, int i_heigh
 
 QImage CDib::toImage() const
 {
-    const auto [width, height] = getDimensions();
+    // Plain variables rather than a structured binding: clang 14 cannot
+    // capture a binding in the row lambda below.
+    const std::pair<int, int> dimensions = getDimensions();
+    const int width = dimensions.first;
+    const int height = dimensions.second;
     const int bits = m_info.bitCount;
     if (m_pixels.empty() || width <= 0 || height <= 0 || m_pixels.size() < getRowBytes() * static_cast<std::size_t>(height)) {
         return {};

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
+#include "appl/com/com_boxdef.h"
 #include "appl/com/com_inittab.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/antxtadg.h"
@@ -120,20 +120,10 @@ private:
 static_assert(fitsDlgPool<InitDlgC>());
 
 // The start dialog's information boxes, which nothing opens.
-#define QUARLO_INIT_BOX(NAME, DIALOG)                                                                           \
-    class NAME : public ComMsgBoxC {                                                                            \
-    public:                                                                                                     \
-        static constexpr IdT DIALOG_ID = DIALOG;                                                                \
-        NAME() : ComMsgBoxC(initbox::box(DIALOG)) {}                                                            \
-        static const char* getClassName() { return #NAME; }                                                     \
-    };                                                                                                          \
-    static_assert(std::string_view(initbox::box(DIALOG).m_pcClassName) == #NAME, "the table names the class"); \
-    static_assert(fitsBoxPool<NAME>())
 
-QUARLO_INIT_BOX(InitMsg2465C, 2465);
-QUARLO_INIT_BOX(InitMsg2470C, 2470);
-QUARLO_INIT_BOX(InitMsg2475C, 2475);
-QUARLO_INIT_BOX(InitMsg2480C, 2480);
-QUARLO_INIT_BOX(InitMsg2485C, 2485);
+QUARLO_TABLE_BOX(initbox, InitMsg2465C, 2465);
+QUARLO_TABLE_BOX(initbox, InitMsg2470C, 2470);
+QUARLO_TABLE_BOX(initbox, InitMsg2475C, 2475);
+QUARLO_TABLE_BOX(initbox, InitMsg2480C, 2480);
+QUARLO_TABLE_BOX(initbox, InitMsg2485C, 2485);
 
-#undef QUARLO_INIT_BOX

@@ -6,6 +6,7 @@
 
 #include "appl/com/com_curjob.h"
 #include "appl/cse/cse_quick.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "plat/debug.h"
@@ -145,9 +146,12 @@ void CseDataC::initCodeRecord(FSCodeListEntryC& o_entry)
 {
     o_entry.setCode("");
     o_entry.setDescription("");
+    // Without a UI description (serial transfers run before any is loaded)
+    // the attributes have no names.
+    const bool bTexts = MmiC::s_uiDesc.isValid();
     for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
-        const RStringC name(static_cast<UIDescriptionC::TxtIdT>(TXT_FIRST_ATTRIBUTE_NAME + i));
-        o_entry.setAttributeName(i, toCharBuffer(name));
+        o_entry.setAttributeName(
+            i, bTexts ? toCharBuffer(RStringC(static_cast<UIDescriptionC::TxtIdT>(TXT_FIRST_ATTRIBUTE_NAME + i))) : "");
         o_entry.setAttributeDefault(i, "");
         o_entry.setAttributeType(i, ATTRIBUTE_TEXT);
         o_entry.setAttributeMode(i, MODE_FREE);

@@ -5,8 +5,7 @@
 // that is a fixed point already (8375).
 #pragma once
 
-#include <string_view>
-
+#include "appl/com/com_boxdef.h"
 #include "appl/com/com_msg.h"
 #include "appl/pse/pse_msgtab.h"
 #include "lib_fld/fs_job.h"
@@ -107,19 +106,9 @@ private:
 static_assert(fitsDlgPool<PseJobSelDlgC>() && fitsDlgPool<PseNoPntFndDlgC>() &&
               fitsDlgPool<PseDataBaseEmtpyDlgC>());
 
-#define QUARLO_PSE_BOX(NAME, DIALOG)                                                                            \
-    class NAME : public ComMsgBoxC {                                                                            \
-    public:                                                                                                     \
-        static constexpr IdT DIALOG_ID = DIALOG;                                                                \
-        NAME() : ComMsgBoxC(psebox::box(DIALOG)) {}                                                             \
-        static const char* getClassName() { return #NAME; }                                                     \
-    };                                                                                                          \
-    static_assert(std::string_view(psebox::box(DIALOG).m_pcClassName) == #NAME, "the table names the class");  \
-    static_assert(fitsBoxPool<NAME>())
 
 // The id is a fixed point of the job already.
-QUARLO_PSE_BOX(PseMsg8375C, 8375);
+QUARLO_TABLE_BOX(psebox, PseMsg8375C, 8375);
 // The id was stored as a fixed point.
-QUARLO_PSE_BOX(PseMsg8390C, 8390);
+QUARLO_TABLE_BOX(psebox, PseMsg8390C, 8390);
 
-#undef QUARLO_PSE_BOX

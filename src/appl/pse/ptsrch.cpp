@@ -4,6 +4,7 @@
 
 #include "appl/com/com_sysval.h"
 #include "appl/jse/jse_dsrch.h"
+#include "appl/pse/pse_entry.h"
 #include "appl/pse/pse_jobs.h"
 #include "appl/pse/ptsrchdlg.h"
 #include "lib_fld/fs_hgt.h"

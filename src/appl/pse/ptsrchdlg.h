@@ -1,7 +1,7 @@
 // The dialogs of the point search, as far as the search application starts
-// them: each is its layout so far; the list, the record view and the
-// entries bring their fields and softkeys. The job choice and the notices
-// are in pse_jobs.h.
+// them: each is its layout so far; the list and the record view bring their
+// fields and softkeys. The entries are in pse_entry.h, the job choice and
+// the notices in pse_jobs.h.
 #pragma once
 
 #include "mmii/userappl.h"
@@ -23,10 +23,6 @@ class PtSrchC;
 
 // The result list.
 QUARLO_PSE_DLG(PtSrch1DlgC, 8300);
-// A new point by its coordinates.
-QUARLO_PSE_DLG(PtSrchCoordEntryDlgC, 8320);
-// The height of a point.
-QUARLO_PSE_DLG(PtSrchHeightEntryDlgC, 8330);
 // The view of one record of the list.
 QUARLO_PSE_DLG(PtSrchViewDataDlgC, 8340);
 

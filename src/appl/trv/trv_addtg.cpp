@@ -16,13 +16,9 @@ namespace {
 
 constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
 
-// Keys: the two arrows that step, the record keys, a code of no key, MENU.
+// The two arrows that step through a list.
 constexpr KeyEvtC::CodeT KEY_PREV = 23;
 constexpr KeyEvtC::CodeT KEY_NEXT = 24;
-constexpr KeyEvtC::CodeT KEY_RECORD_A = 27;
-constexpr KeyEvtC::CodeT KEY_RECORD_B = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 constexpr int TEXT_SIZE = FSItemC::TEXT_SIZE;
 
@@ -190,16 +186,7 @@ void TrvAddTgDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         handleSelectKey(i_pEvt, io_rpCmd);
         return;
     }
-    switch (i_pEvt->getCode()) {
-    case KEY_RECORD_A:
-    case KEY_RECORD_B:
-    case KEY_NONE:
-    case KEY_MENU:
-        refuse(io_rpCmd);
-        return;
-    default:
-        return;
-    }
+    trvRefuseKey(i_pEvt, io_rpCmd);
 }
 
 void TrvAddTgDlgC::handleSelectKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

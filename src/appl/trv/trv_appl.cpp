@@ -30,11 +30,7 @@ namespace {
 
 constexpr KeyEvtC::CodeT KEY_ESC = 14;
 constexpr KeyEvtC::CodeT KEY_USER = 26;
-constexpr KeyEvtC::CodeT KEY_RECORD_A = 27;
-constexpr KeyEvtC::CodeT KEY_RECORD_B = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
 constexpr KeyEvtC::CodeT KEY_FNC = 31;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 // The function on the USER key, and those the traverse runs.
 constexpr std::uint16_t SYS_USER_KEY = 204;
@@ -347,14 +343,8 @@ void TraverseApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KEY_FNC:
         handleFncKey(io_rpCmd);
         return;
-    case KEY_RECORD_A:
-    case KEY_RECORD_B:
-    case KEY_NONE:
-    case KEY_MENU:
-        olmetBeepAlarm();
-        io_rpCmd = new NopCmdC(0);
-        return;
     default:
+        trvRefuseKey(i_pEvt, io_rpCmd);
         return;
     }
 }

@@ -9,6 +9,8 @@
 #include "mmii/usercmd.h"
 #include "mmii/userdcmd.h"
 
+class KeyEvtC;
+
 class TrvCmdC : public UserCmdC {
 public:
     TrvCmdC(TypeT i_type, IdT i_id);
@@ -25,6 +27,11 @@ public:
 private:
     std::int32_t m_nSubCode = 0;
 };
+
+// The keys every traverse dialog refuses when nothing inside answered them:
+// the record keys, a code of no key and MENU. For one of them: the alarm
+// beep, a NopCmdC in io_rpCmd and true.
+bool trvRefuseKey(const KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
 
 // Made with new it takes a chunk of the application commands' pool.
 static_assert(sizeof(TrvCmdC) <= sizeof(UserDlgCmdC));

@@ -10,12 +10,6 @@
 
 namespace {
 
-// Refused in the menu: the record keys, a code of no key, MENU.
-constexpr KeyEvtC::CodeT KEY_RECORD_A = 27;
-constexpr KeyEvtC::CodeT KEY_RECORD_B = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
-
 // The recommended entries.
 constexpr AdgetC::IdT ENTRY_SETTINGS = 12426;
 constexpr AdgetC::IdT ENTRY_OCCUPY = 12427;
@@ -97,17 +91,7 @@ void TrvMenuDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr || i_pEvt == nullptr) {
         return;
     }
-    switch (i_pEvt->getCode()) {
-    case KEY_RECORD_A:
-    case KEY_RECORD_B:
-    case KEY_NONE:
-    case KEY_MENU:
-        olmetBeepAlarm();
-        io_rpCmd = new NopCmdC(0);
-        return;
-    default:
-        return;
-    }
+    trvRefuseKey(i_pEvt, io_rpCmd);
 }
 
 void TrvMenuDlgC::handleTrvMenuDlgCmd(CommandC*& io_rpCmd)

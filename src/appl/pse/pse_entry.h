@@ -1,0 +1,96 @@
+// Entering the wanted point: by its coordinates (8320), or by its height
+// over the position of a fixed point of the id (8330). Both store a fixed
+// point, asking before one of the same id is replaced, and end the search
+// with it as the result.
+#pragma once
+
+#include <cmath>
+
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/stradg.h"
+#include "lib_mmi/wstring.h"
+#include "mmii/userappl.h"
+
+class PtSrchC;
+
+// What both entries hold: the job, the point and the search.
+class PseEntryBaseDlgC : public UserDialogAdgC {
+public:
+    void handleCmd(CommandC*& io_rpCmd) override;
+
+protected:
+    PseEntryBaseDlgC(IdT i_dialogId, PtSrchC* i_pAppl);
+
+    virtual void handleUserCmd(CommandC*& io_rpCmd) = 0;
+    // The class name in the trace lines.
+    virtual const char* traceName() const = 0;
+    // The search's iterators forget their place; the fixed-point iterator
+    // skips deleted and marked points from now on.
+    void resetSearchIterators();
+    // Replaces the old point when the user agrees; false when declined or
+    // it cannot be read.
+    bool replaceOldPoint();
+
+    WStringC m_jobName;
+    WStringC m_pointId;
+    double m_dEast = HUGE_VAL;
+    double m_dNorth = HUGE_VAL;
+    double m_dHeight = HUGE_VAL;
+    WStringC m_code;
+    PtSrchC* m_pAppl;
+};
+
+class PtSrchCoordEntryDlgC : public PseEntryBaseDlgC {
+public:
+    static constexpr IdT DIALOG_ID = 8320;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STORE = 8328;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_LEAVE = 8329;
+
+    explicit PtSrchCoordEntryDlgC(PtSrchC* i_pAppl);
+    ~PtSrchCoordEntryDlgC() override;
+
+    bool isValid() const override;
+
+    static const char* getClassName() { return "PtSrchCoordEntryDlgC"; }
+
+private:
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+    const char* traceName() const override { return getClassName(); }
+    void store(CommandC*& io_rpCmd);
+    // Stores the point and makes it the search's result.
+    void storePoint();
+
+    StringAdgC m_jobNameAdg;
+    PointNoAdgC m_pointIdAdg;
+    CoordinateAdgC m_eastAdg;
+    CoordinateAdgC m_northAdg;
+    DistanceAdgC m_heightAdg;
+    StringAdgC m_codeAdg;
+    SoftkeysAdgC m_softkeys;
+};
+
+class PtSrchHeightEntryDlgC : public PseEntryBaseDlgC {
+public:
+    static constexpr IdT DIALOG_ID = 8330;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STORE = 8334;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_LEAVE = 8335;
+
+    explicit PtSrchHeightEntryDlgC(PtSrchC* i_pAppl);
+    ~PtSrchHeightEntryDlgC() override;
+
+    bool isValid() const override;
+
+    static const char* getClassName() { return "PtSrchHeightEntryDlgC"; }
+
+private:
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+    const char* traceName() const override { return getClassName(); }
+    void store(CommandC*& io_rpCmd);
+
+    PointNoAdgC m_pointIdAdg;
+    DistanceAdgC m_heightAdg;
+    SoftkeysAdgC m_softkeys;
+};
+
+static_assert(fitsDlgPool<PtSrchCoordEntryDlgC>() && fitsDlgPool<PtSrchHeightEntryDlgC>());

@@ -1,0 +1,64 @@
+// The fixed-point transfer: received coordinate lines become data words and
+// stored fixed points of a job (in the built-in CAD format, the Zemf words
+// or a stored format).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ioa/jobtrans.h"
+#include "ioa/xmltags.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/memmng.h"
+
+class FixC : public JobTransferC {
+public:
+    static constexpr std::uint16_t NOF_POOL_CHUNKS = 1;
+    // Record code of the fixed points in a format.
+    static constexpr std::int32_t POINT_CODE = 14;
+    static constexpr std::size_t JOB_NAME_SIZE = 17;
+
+    // No job name: the current job's. Without a format table (its pool was
+    // exhausted) the transfer refuses everything.
+    FixC(const char* i_pJobName, bool i_bMissingLine, bool i_bHeader);
+    ~FixC() override;
+    FixC(const FixC&) = delete;
+    FixC& operator=(const FixC&) = delete;
+
+    bool beginInput();
+    bool beginOutput();
+    // One received line into the data words; true when it carries a point.
+    bool parseReceivedLine(const char* i_pText);
+    // Stores the point of the data words into the job; true when stored or
+    // when there was no point id.
+    bool storeReceivedPoint();
+
+    const char* getJobName() const { return m_szJobName; }
+    bool hasFormatTable() const { return m_bHasForm; }
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+
+private:
+    bool parseCadCoordinateLine(const char* i_pText);
+    bool parseZemfLine(const char* i_pText);
+
+    StateQueueC m_queue;
+    char m_szJobName[JOB_NAME_SIZE] = {};
+    bool m_bZemf = false;
+    bool m_bOwnsForm = false;
+    bool m_bHasForm = false;
+    bool m_bMissingLine;
+    bool m_bHeader;
+    double m_dPointCounter = 0.0;
+    double m_dLineCounter = 0.0;
+};
+
+// The results of the last beginInput and beginOutput of a fixed-point
+// transfer.
+bool fixLastBeginInput();
+bool fixLastBeginOutput();

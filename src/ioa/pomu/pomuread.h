@@ -1,0 +1,73 @@
+// The Pomu import: a Pomu text received over the serial line, line by line
+// with a reply for each, parsed with an error log, its points stored as fixed
+// points of the current job and its code list put in place of the active
+// one. The code buffer collects the entries of a received code list before
+// they replace the active list; the ordinary code-list transfer shares it.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_fld/fs_code.h"
+
+struct PomuAttributeRecS;
+
+// Bits of the mode word (g_usPomuMode): which parts of a text are stored.
+constexpr std::uint16_t POMU_STORE_PROJECT = 1;
+constexpr std::uint16_t POMU_STORE_POINTS = 2;
+constexpr std::uint16_t POMU_STORE_CODELIST = 4;
+constexpr std::uint16_t POMU_STORE_CODES = 8;
+constexpr std::uint16_t POMU_STORE_ATTRIBUTES = 16;
+
+// Results of an import.
+constexpr std::uint16_t POMU_IMPORT_OK = 0;
+constexpr std::uint16_t POMU_IMPORT_WITH_ERRORS = 2566;
+constexpr std::uint16_t POMU_IMPORT_NO_FILE = 2571;
+constexpr std::uint16_t POMU_IMPORT_BROKEN_OFF = 2574;
+
+// Why an import was broken off (or a point dropped): the first reason only.
+enum PomuImportErrorT : std::uint32_t {
+    POMU_REASON_NONE = 0,
+    POMU_REASON_JOB_HEADER = 1,
+    POMU_REASON_BUFFER_FULL = 2,
+    POMU_REASON_CODELIST = 3,
+    POMU_REASON_NO_CODE = 5,
+    POMU_REASON_POINT = 6,
+};
+
+constexpr std::uint16_t POMU_CODE_BUFFER_SIZE = 200;
+constexpr std::uint16_t POMU_CODE_BUFFER_FULL = 8;
+
+// The wait for the peer's next line, on the instrument's clock.
+constexpr std::int32_t POMU_LINE_TIMEOUT_MS = 1000000;
+
+class PomuReaderC {
+public:
+    PomuReaderC() = delete;
+
+    // Reads the text that began with i_pFirstLine (at most its first 16
+    // characters are kept) and stores the parts the mode names.
+    static std::uint16_t import(const char* i_pFirstLine, std::uint16_t i_usMode);
+    // Parses the text from the line source with the error log open; the
+    // counts of the log are handed out.
+    static std::uint16_t run(std::uint16_t (*i_pfnStore)(std::uint16_t, const void*), std::uint16_t* o_pErrors,
+                             std::uint16_t* o_pWarnings);
+};
+
+std::uint16_t pomuStoreRecord(std::uint16_t i_usKind, const void* i_pRecord);
+char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax);
+void pomuGetImportError(std::uint32_t* o_pReason);
+
+std::uint16_t pomuCodeBufferReset();
+std::uint16_t pomuCodeBufferAdd(const FSCodeListEntryC& i_entry);
+std::uint16_t pomuCodeBufferStore();
+std::uint16_t pomuCodeBufferSetAttribute(const PomuAttributeRecS& i_record);
+std::uint16_t pomuCodeBufferCount();
+const FSCodeListEntryC& pomuCodeBufferEntry(std::uint16_t i_usIndex);
+// The name of the code list that the last store replaced ("" when none).
+const char* pomuCodeBufferReplacedName();
+
+// Where the error log is written (default: the system's temporary
+// directory); the path of the log and of the named input.
+void pomuSetLogDirectory(const char* i_pDirectory);
+const char* pomuGetLogPath();
+const char* pomuGetInputPath();

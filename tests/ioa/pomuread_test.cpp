@@ -1,0 +1,423 @@
+// The Pomu import: lines taken from the serial line with a reply each, the
+// error log, points stored as fixed points of the current job, and a code
+// list put in place of the active one through the code buffer.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "appl/cse/cse_data.h"
+#include "ioa/pomu/pomupars.h"
+#include "ioa/pomu/pomuread.h"
+#include "ioa/pomu/pomuwrit.h"
+#include "ioa/sioline.h"
+#include "lib_fld/fs_code.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "simcore/sim_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines POINT_TEXT = {"\tUNITS", "\t\tLINEAR USER 2.0", "\tEND UNITS", "END HEADER", "DATABASE",
+                          "\tPOINTS(PointNo, PointID, East, North, Elevation)",
+                          "\t\t1, \"P1\", 200.0, 400.0, 10.0;", "\tEND POINTS", "END DATABASE"};
+
+struct PointS {
+    std::string id;
+    double east;
+    double north;
+    double height;
+};
+
+class PomuImport : public simtest::SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        // No root runs here: the current code's pools are brought up by hand.
+        cseStartPools();
+        sioResetProtocol();
+        m_directory = std::filesystem::temp_directory_path() /
+                      ("pomu_import_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(m_directory);
+        pomuSetLogDirectory(m_directory.string().c_str());
+        ASSERT_EQ(0, setCodeListTemplateId(1000));
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        EXPECT_EQ(0, g_usPomuMode);
+        pomuSetLogDirectory(nullptr);
+        std::filesystem::remove_all(m_directory);
+        cseStopPools();
+        FSStorageC::shutDown();
+        SimTest::TearDown();
+    }
+
+    // Queues the lines and the closing "c", then imports.
+    std::uint16_t import(const char* i_pFirst, const Lines& i_rest, std::uint16_t i_usMode, bool i_bClose = true)
+    {
+        for (const std::string& line : i_rest) {
+            EXPECT_TRUE(postSerial(line));
+        }
+        if (i_bClose) {
+            EXPECT_TRUE(postSerial("c"));
+        }
+        return PomuReaderC::import(i_pFirst, i_usMode);
+    }
+    std::uint32_t reason() const
+    {
+        std::uint32_t value = 99;
+        pomuGetImportError(&value);
+        return value;
+    }
+    Lines sent() const
+    {
+        Lines lines;
+        for (const simtest::Notification& seen : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            lines.push_back(seen.text);
+        }
+        return lines;
+    }
+    std::string log() const
+    {
+        std::ifstream in(pomuGetLogPath());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void createJob(const char* i_pName)
+    {
+        FSJobInfoC header;
+        header.setJobName(i_pName);
+        header.setOperator("OP");
+        ASSERT_TRUE(header.store());
+    }
+    static void storeFixedPoint(const char* i_pJob, const char* i_pId)
+    {
+        FSFixedPointC point;
+        point.setJobName(i_pJob);
+        point.setPtId(i_pId);
+        point.setEast(1.0);
+        point.setNorth(2.0);
+        point.setHeight(3.0);
+        ASSERT_TRUE(point.store());
+    }
+    static std::vector<PointS> points(const char* i_pJob)
+    {
+        std::vector<PointS> found;
+        FSFixPtIteratorC iterator;
+        iterator.initJob(i_pJob);
+        const int total = iterator.total();
+        FSFixedPointC point;
+        for (int i = 0; i < total; ++i, iterator.next()) {
+            if (point.restore(iterator.current()) && !point.isLogDeleted()) {
+                found.push_back({point.getPtId(), point.getEast(), point.getNorth(), point.getHeight()});
+            }
+        }
+        return found;
+    }
+    static bool findEntry(const char* i_pCode, FSCodeListEntryC& o_entry)
+    {
+        FSAddressC address;
+        return FSCodeListC::findCode(i_pCode, address) && o_entry.restore(address) && !o_entry.isLogDeleted();
+    }
+    static Lines codeList(const Lines& i_codes, const Lines& i_attributes, const char* i_pTemplate = nullptr)
+    {
+        Lines text = {"\tCODELIST", "\t\tNAME\t\"New\""};
+        if (i_pTemplate != nullptr) {
+            text.push_back(std::string("\t\tTEMPLATE_ID\t") + i_pTemplate);
+        }
+        text.push_back("\t\tCODES(Code, Name, OBJTYPE, Shortcut)");
+        text.insert(text.end(), i_codes.begin(), i_codes.end());
+        text.push_back("\t\tEND CODES");
+        if (!i_attributes.empty()) {
+            text.push_back("\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)");
+            text.insert(text.end(), i_attributes.begin(), i_attributes.end());
+            text.push_back("\t\tEND ATTRIBUTES");
+        }
+        text.push_back("\tEND CODELIST");
+        text.push_back("END DEFINITIONS");
+        return text;
+    }
+
+    std::filesystem::path m_directory;
+};
+
+TEST_F(PomuImport, ATextFromTheSerialLineAddsItsPointToTheCurrentJob)
+{
+    createJob("J1");
+    EXPECT_EQ(POMU_IMPORT_OK, import("HEADER", POINT_TEXT, 3));
+    EXPECT_EQ(0U, reason());
+
+    const std::vector<PointS> stored = points("J1");
+    ASSERT_EQ(1U, stored.size());
+    EXPECT_EQ("P1", stored[0].id);
+    EXPECT_DOUBLE_EQ(100.0, stored[0].east);
+    EXPECT_DOUBLE_EQ(200.0, stored[0].north);
+    EXPECT_DOUBLE_EQ(5.0, stored[0].height);
+
+    EXPECT_EQ(Lines(10, "?"), sent()) << "one reply per line handed out, none for the closing c";
+    const std::string summary = std::string("\n") + pomuGetInputPath() + " - 0 error(s), 0 warning(s)\n";
+    const std::string text = log();
+    ASSERT_GE(text.size(), summary.size());
+    EXPECT_EQ(summary, text.substr(text.size() - summary.size()));
+}
+
+TEST_F(PomuImport, PointsWithoutPositionOrElevation)
+{
+    createJob("J1");
+    EXPECT_EQ(POMU_IMPORT_OK,
+              import("DATABASE",
+                     {"\tPOINTS(PointID, East, North, Elevation)", "\t\t\"H\", , , 7.5;", "\t\t\"N\", , , ;",
+                      "\t\t\"EN\", 1.0, 2.0, ;", "\tEND POINTS", "END DATABASE"},
+                     2));
+    EXPECT_EQ(0U, reason()) << "a row without values is dropped without a reason";
+    const std::vector<PointS> stored = points("J1");
+    ASSERT_EQ(2U, stored.size()) << "the row with neither position nor elevation is dropped";
+    EXPECT_EQ("H", stored[0].id);
+    EXPECT_EQ(DBL_MAX, stored[0].east);
+    EXPECT_EQ(DBL_MAX, stored[0].north);
+    EXPECT_DOUBLE_EQ(7.5, stored[0].height);
+    EXPECT_EQ("EN", stored[1].id);
+    EXPECT_EQ(DBL_MAX, stored[1].height);
+}
+
+TEST_F(PomuImport, PointsAreStoredOnlyUnderTheirModeBit)
+{
+    createJob("J1");
+    EXPECT_EQ(POMU_IMPORT_OK, import("HEADER", POINT_TEXT, 28));
+    EXPECT_TRUE(points("J1").empty());
+}
+
+TEST_F(PomuImport, AProjectReplacesTheJobsPointsOnlyWhenSomeJobHoldsFixedPoints)
+{
+    const Lines project = {"\tPROJECT", "\t\tNAME\t\"Other\"", "\tEND PROJECT", "END HEADER", "DATABASE",
+                           "\tPOINTS(PointID, East, North, Elevation)", "\t\t\"NEW\", 1, 2, 3;", "\tEND POINTS",
+                           "END DATABASE"};
+    createJob("J1");
+    storeFixedPoint("J1", "OLD");
+    EXPECT_EQ(POMU_IMPORT_OK, import("HEADER", project, 3));
+    std::vector<PointS> stored = points("J1");
+    ASSERT_EQ(1U, stored.size());
+    EXPECT_EQ("NEW", stored[0].id) << "the job's old points are deleted";
+
+    // No job holds a fixed point: the job stays as it is and gains the point.
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    createJob("J1");
+    EXPECT_EQ(POMU_IMPORT_OK, import("HEADER", project, 3));
+    stored = points("J1");
+    ASSERT_EQ(1U, stored.size());
+    EXPECT_EQ("NEW", stored[0].id);
+
+    // A job that does not exist is created by its header record.
+    EXPECT_EQ(RC_OK, olmetSetSysString(913, "J2"));
+    EXPECT_EQ(POMU_IMPORT_OK, import("HEADER", project, 1));
+    FSJobInfoC* pJob = FSJobC::loadJobInfo("J2");
+    ASSERT_NE(nullptr, pJob);
+    EXPECT_STREQ("", pJob->getOperator());
+    delete pJob;
+}
+
+TEST_F(PomuImport, ACodeListReplacesTheActiveOneWithItsAttributes)
+{
+    FSCodeListInfoC name;
+    name.setName("Old");
+    ASSERT_TRUE(name.store());
+    FSCodeListEntryC old;
+    old.setCode("GONE");
+    ASSERT_TRUE(old.store());
+
+    EXPECT_EQ(POMU_IMPORT_OK,
+              import("DEFINITIONS",
+                     codeList({"\t\t\"TREE\",\t\"Tree\",\tPOINT,\t7;", "\t\t\"WALL\",\t\"Wall\",\tLINE,\t150;"},
+                              {"\t\t\"Kind\",\t\"TREE\",\t\"  oak\",\tTEXT,\tNO,\tYES;",
+                               "\t\t\"Height\",\t\"TREE\",\t2.5,\tREAL,\tYES,\tYES;",
+                               "\t\t\"Count\",\t\"TREE\",\t3.9,\tINT,\tNO,\tNO;",
+                               "\t\t\"Other\",\t\"TREE\",\t\"x\",\tBLOB,\tNO,\tNO;"}),
+                     28));
+    EXPECT_EQ(0U, reason());
+    FSCodeListEntryC entry;
+    EXPECT_FALSE(findEntry("GONE", entry)) << "the old list is deleted";
+    ASSERT_TRUE(findEntry("TREE", entry));
+    EXPECT_STREQ("Tree", entry.getDescription());
+    EXPECT_EQ(7, entry.getCodeNo());
+    EXPECT_EQ(1, entry.getAttribCount()) << "object type POINT";
+    struct {
+        const char* name;
+        const char* value;
+        std::int32_t type;
+        std::int32_t mode;
+    } const expected[] = {{"Kind", "oak", 3, 1}, {"Height", "2.5000", 2, 2}, {"Count", "3", 1, 0}, {"Other", "x", 0, 0}};
+    for (unsigned i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_STREQ(expected[i].name, entry.getAttribName(i));
+        EXPECT_STREQ(expected[i].value, entry.getAttribDefault(i));
+        EXPECT_EQ(expected[i].type, entry.getAttribType(i));
+        EXPECT_EQ(expected[i].mode, entry.getAttribFlags(i));
+    }
+    ASSERT_TRUE(findEntry("WALL", entry));
+    EXPECT_EQ(2, entry.getAttribCount());
+    EXPECT_NE(150, entry.getCodeNo()) << "a shortcut of 100 or more is not taken";
+
+    std::uint16_t templateId = 99;
+    getCodeListTemplateId(&templateId);
+    EXPECT_EQ(0, templateId) << "no TEMPLATE_ID in the text";
+    EXPECT_STREQ("Old", pomuCodeBufferReplacedName());
+}
+
+TEST_F(PomuImport, TheTemplateIdOfTheTextIsTaken)
+{
+    EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", codeList({"\t\t\"A\",\t\"A\",\tPOINT,\t;"}, {}, "4711"), 28));
+    std::uint16_t templateId = 0;
+    getCodeListTemplateId(&templateId);
+    EXPECT_EQ(4711, templateId);
+}
+
+TEST_F(PomuImport, ANinthAttributeIsIgnored)
+{
+    Lines attributes;
+    for (int i = 1; i <= 9; ++i) {
+        attributes.push_back("\t\t\"A" + std::to_string(i) + "\",\t\"TREE\",\t\"v\",\tTEXT,\tNO,\tNO;");
+    }
+    EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", codeList({"\t\t\"TREE\",\t\"T\",\tPOINT,\t;"}, attributes), 28));
+    EXPECT_EQ(0U, reason());
+    FSCodeListEntryC entry;
+    ASSERT_TRUE(findEntry("TREE", entry));
+    EXPECT_STREQ("A8", entry.getAttribName(7));
+}
+
+TEST_F(PomuImport, TheStoreBreaksOffOnAFullBufferAndOnAnAttributeBeforeItsCode)
+{
+    Lines codes;
+    for (int i = 0; i < 201; ++i) {
+        codes.push_back("\t\t\"C" + std::to_string(i) + "\",\t\"c\",\tPOINT,\t;");
+    }
+    EXPECT_EQ(POMU_IMPORT_BROKEN_OFF, import("DEFINITIONS", codeList(codes, {}), 28, false));
+    EXPECT_EQ(static_cast<std::uint32_t>(POMU_REASON_BUFFER_FULL), reason());
+    EXPECT_EQ(200, pomuCodeBufferCount());
+    EXPECT_EQ(0, g_usPomuMode);
+
+    // The attribute's code comes in a later CODES table.
+    Lines text = {"\tCODELIST",
+                  "\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)",
+                  "\t\t\"Kind\",\t\"LATE\",\t\"v\",\tTEXT,\tNO,\tNO;",
+                  "\t\tEND ATTRIBUTES",
+                  "\t\tCODES(Code, Name, OBJTYPE, Shortcut)",
+                  "\t\t\"LATE\",\t\"l\",\tPOINT,\t;",
+                  "\t\tEND CODES",
+                  "\tEND CODELIST",
+                  "END DEFINITIONS"};
+    m_pCore->getSerialQueue().deleteAll();
+    EXPECT_EQ(POMU_IMPORT_BROKEN_OFF, import("DEFINITIONS", text, 28, false));
+    EXPECT_EQ(static_cast<std::uint32_t>(POMU_REASON_NO_CODE), reason());
+}
+
+TEST_F(PomuImport, TheCurrentCodeStaysOnlyWhenTheNewListHasIt)
+{
+    FSCodeListEntryC current;
+    current.setCode("TREE");
+    getCodingData()->setCode(current);
+    EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", codeList({"\t\t\"TREE\",\t\"T\",\tPOINT,\t;"}, {}), 28));
+    FSCodeC code;
+    getCodingData()->getCode(&code);
+    EXPECT_STREQ("TREE", code.getCode());
+
+    EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", codeList({"\t\t\"WALL\",\t\"W\",\tLINE,\t;"}, {}), 28));
+    getCodingData()->getCode(&code);
+    EXPECT_STREQ("", code.getCode());
+}
+
+TEST_F(PomuImport, TheInputEndsOnAKeyATooLongLineOrTheEndByte)
+{
+    createJob("J1");
+    struct {
+        const char* what;
+        std::string last;
+        bool key;
+        const char* finalReply;
+    } const cases[] = {
+        {"key press", "", true, "@W127"},
+        {"line over 130 characters", std::string(131, 'x'), false, "@W127"},
+        {"end byte", "\x1A", false, "?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_observer.clear();
+        for (const char* line : {"\tPOINTS(PointID, East, North, Elevation)", "\t\t\"K\", 1, 2, 3;"}) {
+            EXPECT_TRUE(postSerial(line));
+        }
+        if (c.key) {
+            EXPECT_TRUE(postKey(14));
+        } else {
+            EXPECT_TRUE(postSerial(c.last));
+        }
+        // A text that ends inside DATABASE is broken off, with no reason.
+        EXPECT_EQ(POMU_IMPORT_BROKEN_OFF, PomuReaderC::import("DATABASE", 2));
+        EXPECT_EQ(0U, reason());
+        EXPECT_NE(std::string::npos, log().find("Error: 2012")) << "the open sections are reported";
+        const Lines replies = sent();
+        ASSERT_FALSE(replies.empty());
+        EXPECT_EQ(c.finalReply, replies.back());
+        m_pCore->getKeyQueue().deleteAll();
+    }
+    EXPECT_EQ(3U, points("J1").size()) << "the rows read before stay stored";
+}
+
+TEST_F(PomuImport, AFirstLineIsCutToSixteenCharacters)
+{
+    // "DEFINITIONS" padded beyond 16 characters loses its tail, which is
+    // what the keyword needs to be recognised still.
+    EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS     trailing", codeList({"\t\t\"A\",\t\"A\",\tPOINT,\t;"}, {}), 28));
+    EXPECT_EQ(std::string::npos, log().find("trailing"));
+}
+
+TEST_F(PomuImport, AnErrorLogThatCannotBeOpenedReadsNothing)
+{
+    pomuSetLogDirectory((m_directory / "missing" / "deeper").string().c_str());
+    EXPECT_TRUE(postSerial("DATABASE"));
+    EXPECT_EQ(POMU_IMPORT_NO_FILE, PomuReaderC::import("HEADER", 3));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(m_pCore->getSerialQueue().IsEmpty()) << "no line was requested";
+    EXPECT_EQ(0, g_usPomuMode);
+}
+
+TEST_F(PomuImport, CodeBufferTakesTwoHundredEntriesAndFindsAttributesByCode)
+{
+    pomuCodeBufferReset();
+    FSCodeListEntryC entry;
+    for (int i = 0; i < POMU_CODE_BUFFER_SIZE; ++i) {
+        entry.setCode(("K" + std::to_string(i)).c_str());
+        ASSERT_EQ(0, pomuCodeBufferAdd(entry));
+    }
+    EXPECT_EQ(POMU_CODE_BUFFER_FULL, pomuCodeBufferAdd(entry));
+    PomuAttributeRecS attribute{};
+    std::snprintf(attribute.m_szAttribute, sizeof(attribute.m_szAttribute), "Big");
+    std::snprintf(attribute.m_szCode, sizeof(attribute.m_szCode), "K199");
+    attribute.m_ulDataType = POMU_WORD_INT;
+    attribute.m_dDefault = 1e30;
+    EXPECT_EQ(0, pomuCodeBufferSetAttribute(attribute));
+    EXPECT_STREQ("2147483647", pomuCodeBufferEntry(199).getAttribDefault(0)) << "saturated, not undefined";
+    attribute.m_ucFlags = PomuAttributeRecS::NO_DEFAULT;
+    EXPECT_EQ(0, pomuCodeBufferSetAttribute(attribute));
+    EXPECT_STREQ("0", pomuCodeBufferEntry(199).getAttribDefault(1)) << "a missing number counts as 0";
+    std::snprintf(attribute.m_szCode, sizeof(attribute.m_szCode), "NONE");
+    EXPECT_EQ(POMU_CODE_BUFFER_FULL, pomuCodeBufferSetAttribute(attribute));
+    pomuCodeBufferReset();
+    EXPECT_EQ(0, pomuCodeBufferCount());
+    EXPECT_STREQ("", pomuCodeBufferEntry(199).getAttribName(0));
+}
+
+} // namespace
