@@ -4,10 +4,12 @@
 // or replaced under its id, and deleting the last station.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "appl/trv/trv_addtg.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_menu.h"
@@ -316,6 +318,63 @@ TEST_F(TrvOccupyTest, DeletingTheLastStationTakesTheObservationsAfterIt)
     FSTrvSideShotMeasC kept;
     ASSERT_TRUE(kept.restore(side.getRecId()));
     EXPECT_FALSE(kept.isLogDeleted());
+}
+
+// The targets softkey opens the targets of the station being set up, and
+// their confirmation hands back; both with the normal beep, which sounds
+// as a second key click.
+TEST_F(TrvOccupyTest, TheTargetsSoftkeyOpensTheStationsTargetsOnceItsSightsAreGiven)
+{
+    const auto normalBeepHeard = [this]() {
+        const auto heard = m_observer.ofType(CObserver::NOTIFY_BEEP);
+        return heard.size() == 2u && heard.back().value == 3500u && beeps().empty();
+    };
+    openOccupy();
+    // No fore sight yet: refused.
+    press(OS_KEY_F2);
+    EXPECT_EQ(12760, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Occ::DIALOG_ID, shownId());
+
+    type(Occ::ADG_FORESGT_ID, "3");
+    type(Occ::ADG_INSTR_HEIGHT, "1.55");
+    m_observer.clear();
+    press(OS_KEY_F2);
+    ASSERT_EQ(TrvAddTgDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(TraverseApplC::STATE_ADD_TG, m_pGlob->getApplState());
+    EXPECT_TRUE(normalBeepHeard());
+    EXPECT_EQ(TrvAddTgDlgC::ADG_NEW_TG, focusedId());
+    EXPECT_EQ("2", listText(TrvAddTgDlgC::ADG_CURR_TG));
+    const FSTrvStationInfoC::TgIdTableT& tgIds = m_pGlob->m_fsCurrStn.getTgId();
+    ASSERT_EQ(2, m_pGlob->m_fsCurrStn.getTgNum());
+    EXPECT_STREQ("2", tgIds[0]);
+    EXPECT_STREQ("3", tgIds[1]);
+    EXPECT_STREQ("1", m_pGlob->m_fsCurrStn.getStnId());
+
+    // A third target does not fit a station whose sights differ.
+    type(TrvAddTgDlgC::DIALOG_ID, TrvAddTgDlgC::ADG_NEW_TG, "7");
+    m_observer.clear();
+    press(OS_KEY_F2);
+    EXPECT_EQ(12795, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvAddTgDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2, m_pGlob->m_fsCurrStn.getTgNum());
+
+    // Confirmed with the new-target field empty: the alarm for the empty
+    // field, then back to the occupy dialog with the normal beep.
+    m_observer.clear();
+    press(OS_KEY_F4);
+    EXPECT_EQ(Occ::DIALOG_ID, shownId());
+    EXPECT_TRUE(m_pGlob->m_bIsTgSet);
+    EXPECT_EQ(2, m_pGlob->m_fsCurrStn.getTgNum());
+    const auto heard = m_observer.ofType(CObserver::NOTIFY_BEEP);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(3500u, heard.back().value);
+    const auto alarms = beeps();
+    ASSERT_GE(alarms.size(), ALARM.size());
+    EXPECT_TRUE(std::equal(ALARM.begin(), ALARM.end(), alarms.begin()));
 }
 
 TEST(TrvOccupyStn, SameStationComparesWhatTheUserSeesUpToTheLastTarget)
