@@ -25,7 +25,6 @@
 
 namespace {
 
-using boxtest::s_result;
 using Occ = TrvOccupyStnDlgC;
 
 constexpr std::uint16_t OS_KEY_F1 = 14;
@@ -35,30 +34,11 @@ constexpr std::uint16_t OS_KEY_UP_ = 51;
 
 const std::string EMPTY = "------";
 
-class TrvOccupyTest : public trvtest::TrvJobTest {
+class TrvOccupyTest : public trvtest::TrvMenuTest {
 protected:
     void SetUp() override
     {
-        TrvJobTest::SetUp();
-        boxtest::setStatus(30, 1);
-        show([](CommandC*& io_rpCmd) {
-            auto* const pAppl = new TraverseApplC();
-            auto* const pCmd = new ApplCmdC(0);
-            pCmd->setAppl(pAppl, ApplCmdC::MD_START);
-            pCmd->setReceiver(YantelC::getInstance());
-            delete io_rpCmd;
-            io_rpCmd = pCmd;
-            return 1;
-        });
-        ASSERT_EQ(1, s_result);
-        m_pAppl = dynamic_cast<TraverseApplC*>(YantelC::getInstance()->getActiveAppl());
-        ASSERT_NE(nullptr, m_pAppl);
-        m_pGlob = m_pAppl->getTrvGlobal();
-        press(OS_KEY_F1);
-        ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
-        m_job = m_pGlob->m_strJobName;
-        storeFixedPoint("1", 1000.0, 1800.0, 52.0);
-        storeFixedPoint("2", 950.0, 2000.0, 50.0);
+        TrvMenuTest::SetUp();
         // The traverse from A (1) with back sight B (2), by the settings.
         press(osDigit(1));
         ASSERT_EQ(TrvSettingDlgC::DIALOG_ID, shownId());
@@ -68,17 +48,6 @@ protected:
         press(OS_KEY_F4);
         ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
         ASSERT_TRUE(m_pGlob->m_bIsTrvDefined);
-    }
-
-    void storeFixedPoint(const char* i_pId, double i_e, double i_n, double i_h)
-    {
-        FSFixedPointC point;
-        point.setJobName(m_job.c_str());
-        point.setPtId(i_pId);
-        point.setEast(i_e);
-        point.setNorth(i_n);
-        point.setHeight(i_h);
-        ASSERT_TRUE(point.store());
     }
 
     // As after the measuring sequence: the menu offers the next station only
@@ -112,13 +81,6 @@ protected:
     }
     void type(AdgetC::IdT i_field, const char* i_pKeys) { type(Occ::DIALOG_ID, i_field, i_pKeys); }
 
-    static AdgetC::IdT focusedId()
-    {
-        const DialogAdgC* pDlg = YantelC::getInstance()->getActiveAppl()->getActiveDlg();
-        const PageWdgC* pPage = pDlg->getDialogWdg() != nullptr ? pDlg->getDialogWdg()->getCurrentPage() : nullptr;
-        const LeafWdgC* pLeaf = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
-        return pLeaf != nullptr ? pLeaf->getAdgId() : AdgetC::ADG_INVALID;
-    }
 
     static std::string listText(AdgetC::IdT i_id)
     {
@@ -153,9 +115,6 @@ protected:
         ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
     }
 
-    TraverseApplC* m_pAppl = nullptr;
-    TrvGlobalC* m_pGlob = nullptr;
-    std::string m_job;
 };
 
 TEST_F(TrvOccupyTest, TheFirstStationIsProposedFromTheTraverseAndNeedsAHeight)
