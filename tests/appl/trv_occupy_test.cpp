@@ -228,6 +228,34 @@ TEST_F(TrvOccupyTest, TheNextStationFollowsTheLastAndStoredIdsKeepTheirNumber)
     EXPECT_EQ(0, plat::assertFailures());
 }
 
+TEST_F(TrvOccupyTest, TheCurrentStationChangedIsReplacedAndTheNewRecordBecomesCurrent)
+{
+    occupy("3", "1.55");
+    openOccupy();
+    press(OS_KEY_PAGE);
+    for (int i = 0; i < 4 && focusedId() != Occ::ADG_SEL_STN; ++i) {
+        press(OS_KEY_UP_);
+    }
+    ASSERT_EQ(Occ::ADG_SEL_STN, focusedId());
+    press(OS_KEY_LEFT);
+    const FSAddressC old = stations().at(0).getRecId();
+    ASSERT_TRUE(m_pGlob->m_recIdCurrStn == old);
+    press(OS_KEY_PAGE);
+    type(Occ::ADG_FORESGT_ID, "5");
+    press(OS_KEY_F4);
+    EXPECT_EQ(12859, shownId());
+    advance(800);
+    settle();
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    const std::vector<FSTrvStationInfoC> stored = stations();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(0, stored[0].getStnNo());
+    EXPECT_STREQ("5", stored[0].getForeSgtId());
+    EXPECT_FALSE(stored[0].getRecId() == old);
+    EXPECT_TRUE(m_pGlob->m_recIdCurrStn == stored[0].getRecId());
+    EXPECT_STREQ("5", m_pGlob->m_fsCurrStn.getForeSgtId());
+}
+
 TEST_F(TrvOccupyTest, DeletingTheLastStationTakesTheObservationsAfterIt)
 {
     occupy("3", "1.55");

@@ -544,10 +544,12 @@ bool TrvOccupyStnDlgC::storeStn()
     m_pfsCurrStn->setApplicationId(TraverseApplC::APPL_ID);
     m_pfsCurrStn->setSubApplicationId(0);
     std::int16_t sStnNo = 0;
+    bool bStored = true;
     if (bSameId) {
         sStnNo = sameId.getStnNo();
         m_pfsCurrStn->setStnNo(sStnNo);
         if (isSameStn(sameId, *m_pfsCurrStn)) {
+            bStored = false;
             glob.m_recIdCurrStn = sameId.getRecId();
             glob.m_sCurrStnNr = sStnNo;
         } else {
@@ -565,7 +567,7 @@ bool TrvOccupyStnDlgC::storeStn()
             return false;
         }
     }
-    if (!(glob.m_recIdCurrStn == sameId.getRecId() && bSameId)) {
+    if (bStored) {
         const bool bRetrieve = glob.extractStn(*m_pfsCurrStn, glob.m_recIdCurrStn, glob.m_sCurrTrvNr, sStnNo);
         QUARLO_ASSERT(true == bRetrieve);
         glob.m_sCurrStnNr = m_pfsCurrStn->getStnNo();
