@@ -24,6 +24,7 @@ constexpr UiSetS SETS[] = {
     {"init", addInit},
     {"pse", addPse},
     {"fst", addFst},
+    {"tpcn", addTpcn},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
