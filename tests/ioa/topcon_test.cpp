@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "ioa/sioline.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnmsg.h"
+#include "ioa/topcon/tpcnsdlg.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/pdataevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "quarlo/poolsim.h"
 
@@ -226,6 +232,147 @@ TEST_F(TopconOutput, UnitsThatDoNotTakeShowTheBoxWithTheAlarm)
     EXPECT_EQ(0, boxtest::s_result);
     EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
     pAngleUnit->maximum = maximum;
+}
+
+// The set-out dialog, built on the worker over the test program; each test
+// drives it through its handlers and reads back what they answered.
+class TopconSetout : public TopconOutput {
+protected:
+    void SetUp() override
+    {
+        TopconOutput::SetUp();
+        setStatus(40, 2); // ddd.mmss, as topconInitUnits leaves it
+        setStatus(171, 0);
+        s_pAppl = m_pProgram;
+        s_step = nullptr;
+    }
+
+    // Builds the dialog, runs i_step with it, destroys it.
+    void withDialog(std::function<int(TopconSetoutDlgC&)> i_step)
+    {
+        s_step = std::move(i_step);
+        show([](CommandC*&) {
+            auto* pDlg = new TopconSetoutDlgC(s_pAppl);
+            const int result = s_step(*pDlg);
+            delete pDlg;
+            return result;
+        });
+    }
+    // What the dialog answers to i_evt: 0 nothing, 1 a NopCmdC, 2 a
+    // DlgCmdC closing it, 3 anything else.
+    static int answer(TopconSetoutDlgC& io_dlg, EventC&& i_evt)
+    {
+        CommandC* pCmd = nullptr;
+        io_dlg.handleEvent(&i_evt, pCmd);
+        int kind = 3;
+        if (pCmd == nullptr) {
+            kind = 0;
+        } else if (pCmd->getType() == CommandC::CMD_NOP) {
+            kind = 1;
+        } else if (auto* pDlgCmd = dynamic_cast<DlgCmdC*>(pCmd);
+                   pDlgCmd != nullptr && pDlgCmd->getDlg() == &io_dlg && pDlgCmd->getMode() == DlgCmdC::MD_CLOSE) {
+            kind = 2;
+        }
+        delete pCmd;
+        return kind;
+    }
+    static void setTemp(std::uint16_t i_id, double i_value)
+    {
+        ASSERT_EQ(RC_OK, olmetSetTempValue(i_id, nullptr, i_value, 0, 255, 0));
+    }
+
+    static inline ApplicationC* s_pAppl = nullptr;
+    static inline std::function<int(TopconSetoutDlgC&)> s_step;
+};
+
+TEST(TopconSetoutAngle, OnlyDegreesMinutesAndSecondsPass)
+{
+    const std::pair<double, bool> CASES[] = {{123.4530, true}, {359.5959, true}, {45.3, true},  {0.0, true},
+                                             {10.5999, false}, {123.4599, false}, {400.0, false}, {360.0, false},
+                                             {-1.0, false},    {HUGE_VAL, false}};
+    for (const auto& [value, bValid] : CASES) {
+        EXPECT_EQ(bValid, TopconSetoutDlgC::isValidDmsAngle(value)) << value;
+    }
+}
+
+TEST_F(TopconSetout, ADirectionGivenBeforeOpeningSetsHzOnlyWhenItIsAnAngle)
+{
+    for (const auto& [direction, expected] : {std::pair{123.4530, 123.4530}, std::pair{10.5999, 0.0}}) {
+        setValue(21, 0.0);
+        setTemp(24, direction);
+        withDialog([](TopconSetoutDlgC& io_dlg) {
+            double display = 0.0;
+            double value = 0.0;
+            olmetGetSysDouble(21, 22, &display, &value);
+            s_offset = display;
+            return std::isfinite(io_dlg.getHorizontalDistance()) ? 1 : 0;
+        });
+        EXPECT_NEAR(expected, s_offset, 1e-5) << direction;
+        EXPECT_EQ(0, boxtest::s_result) << "opening clears the distance";
+    }
+}
+
+TEST_F(TopconSetout, ANearlyZeroSetOutDistanceClosesTheDialog)
+{
+    for (const auto& [distance, expected] : {std::pair{0.00004, 2}, std::pair{0.00005, 1}, std::pair{-0.00005, 1}}) {
+        setTemp(34, distance);
+        withDialog([](TopconSetoutDlgC& io_dlg) { return answer(io_dlg, PoolDataEvtC(2, 34)); });
+        EXPECT_EQ(expected, boxtest::s_result) << distance;
+    }
+}
+
+TEST_F(TopconSetout, KeysBeepOrCloseAndClosingEndsTheRequest)
+{
+    setStatus(30, 1);
+    setStatus(216, 2);
+    setStatus(217, 1);
+    withDialog([](TopconSetoutDlgC& io_dlg) {
+        for (KeyEvtC::CodeT code : {26, 30, 31, 32}) {
+            if (answer(io_dlg, KeyEvtC(code)) != 1) {
+                return 10 + static_cast<int>(code);
+            }
+        }
+        return answer(io_dlg, KeyEvtC(KeyEvtC::KC_ESC));
+    });
+    EXPECT_EQ(2, boxtest::s_result);
+    EXPECT_EQ(4u * ALARM.size(), beeps().size());
+    EXPECT_EQ(0, status(216));
+    EXPECT_EQ(0, status(217));
+}
+
+TEST_F(TopconSetout, ARecordRequestedWhileOpenCarriesTheDifferenceToTheTarget)
+{
+    measured();
+    setStatus(167, 1);
+    setStatus(215, 5);
+    setStatus(216, 1);
+    const std::size_t before = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size();
+    withDialog([](TopconSetoutDlgC& io_dlg) {
+        distanceValues(); // opening cleared the distance
+        // Before the first set-out distance the record goes out unchanged.
+        int kinds = answer(io_dlg, PoolDataEvtC(0, 216));
+        setTemp(34, 2.0);
+        kinds += answer(io_dlg, PoolDataEvtC(2, 34));
+        kinds += answer(io_dlg, PoolDataEvtC(0, 216));
+        return kinds;
+    });
+    EXPECT_EQ(3, boxtest::s_result);
+    const auto seen = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(before + 2, seen.size());
+    EXPECT_EQ("+00012346", seen[before].text.substr(27, 9));
+    EXPECT_EQ("+00010346", seen[before + 1].text.substr(27, 9));
+}
+
+TEST_F(TopconSetout, ARequestCodeChangeMeasuresButSendsNothing)
+{
+    measured();
+    setStatus(167, 1);
+    distanceValues();
+    setStatus(215, 5);
+    const std::size_t before = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size();
+    withDialog([](TopconSetoutDlgC& io_dlg) { return answer(io_dlg, PoolDataEvtC(0, 215)); });
+    EXPECT_EQ(1, boxtest::s_result);
+    EXPECT_EQ(before, m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size());
 }
 
 } // namespace
