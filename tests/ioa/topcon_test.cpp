@@ -148,6 +148,20 @@ TEST_F(TopconOutput, CompensatorAndWidePpmShowInTheDistanceRecords)
     EXPECT_EQ(ETX, lines[0].substr(49));
 }
 
+TEST_F(TopconOutput, ANumberWiderThanItsFieldIsPrintedWholeAndTheRecordKeepsItsEnd)
+{
+    measured();
+    setStatus(167, 1);
+    setValue(82, 1e200);
+    setValue(81, 591.0);
+    setValue(83, 30.0);
+    const auto lines = request(15);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(1 + 204 + 9 + 9 + 1 + 7 + 1 + 3 + 1, static_cast<int>(lines[0].size()));
+    EXPECT_EQ("+00591000+00030000m0455000d", lines[0].substr(205, 27));
+    EXPECT_EQ(ETX, lines[0].substr(lines[0].size() - 1));
+}
+
 TEST_F(TopconOutput, ARecordWhoseValuesCannotBeReadIsAbandoned)
 {
     measured();

@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdarg>
+#include <string>
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
@@ -46,11 +47,28 @@ constexpr int KIND_CONTINUOUS = 2;
 // distance as measured.
 constexpr double OFFSET_TOLERANCE = 0.001;
 
-// Wide enough for a record whose every number overflows its width.
-constexpr std::size_t RECORD_SIZE = 160;
 const char RECORD_END[] = {SIO_PLACEHOLDER, SIO_PLACEHOLDER, SIO_PLACEHOLDER, SIO_ETX, '\0'};
 
 TopconMeasureAndWaitT s_pfnMeasureAndWait = olmetMeasureAndWait;
+
+// Appends a printf conversion whole: a number wider than its field shifts
+// the rest of the record, it is never cut.
+__attribute__((format(printf, 2, 3))) void appendf(std::string& io_record, const char* i_pFormat, ...)
+{
+    va_list args;
+    va_start(args, i_pFormat);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, i_pFormat, copy);
+    va_end(copy);
+    if (length > 0) {
+        const std::size_t used = io_record.size();
+        io_record.resize(used + static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(io_record.data() + used, static_cast<std::size_t>(length) + 1, i_pFormat, args);
+        io_record.resize(used + static_cast<std::size_t>(length));
+    }
+    va_end(args);
+}
 
 std::int16_t readShort(std::uint16_t i_id)
 {
@@ -81,7 +99,7 @@ bool measureForRecord(int i_kind, double* o_pV, double* o_pHz)
 
 // "*" or "t" by the compensator, "**", ppm and prism constant, the
 // checksum placeholders and ETX: the tail of the two distance records.
-bool appendDistanceTail(char* io_pRecord)
+bool appendDistanceTail(std::string& io_record)
 {
     double ppm = 0.0;
     double prism = 0.0;
@@ -89,9 +107,7 @@ bool appendDistanceTail(char* io_pRecord)
         return false;
     }
     const char compensator = readShort(STA_COMPENSATOR) == 0 ? '*' : 't';
-    const std::size_t used = std::strlen(io_pRecord);
-    std::snprintf(io_pRecord + used, RECORD_SIZE - used, "%c**%+03.0f%+03.0f%s", compensator, ppm,
-                  prism * 1000.0, RECORD_END);
+    appendf(io_record, "%c**%+03.0f%+03.0f%s", compensator, ppm, prism * 1000.0, RECORD_END);
     return true;
 }
 
@@ -144,9 +160,9 @@ void topconSendAngleRecord(bool i_bSend)
     if (topconGetAngles(1, &v, &hz) != RC_OK || !i_bSend) {
         return;
     }
-    char record[RECORD_SIZE];
-    std::snprintf(record, sizeof(record), "<%07.0f%+08.0f+****d%s", v * 10000.0, hz * 10000.0, RECORD_END);
-    topconSendRecord(record);
+    std::string record;
+    appendf(record, "<%07.0f%+08.0f+****d%s", v * 10000.0, hz * 10000.0, RECORD_END);
+    topconSendRecord(record.c_str());
 }
 
 void topconSendSlopeRecord(int i_kind, bool i_bSend, double i_offset)
@@ -161,11 +177,11 @@ void topconSendSlopeRecord(int i_kind, bool i_bSend, double i_offset)
     if (!readValue(SYS_SLOPE_DIST, &slope) || !readValue(SYS_HORIZ_DIST, &horizontal)) {
         return;
     }
-    char record[RECORD_SIZE];
-    std::snprintf(record, sizeof(record), "?%+09.0fm%07.0f%+08.0fd%+09.0f", slope * 1000.0, v * 10000.0,
+    std::string record;
+    appendf(record, "?%+09.0fm%07.0f%+08.0fd%+09.0f", slope * 1000.0, v * 10000.0,
                   hz * 10000.0, lessOffset(horizontal, i_offset) * 1000.0);
     if (appendDistanceTail(record)) {
-        topconSendRecord(record);
+        topconSendRecord(record.c_str());
     }
 }
 
@@ -181,11 +197,11 @@ void topconSendHorizontalRecord(int i_kind, bool i_bSend, double i_offset)
     if (!readValue(SYS_HORIZ_DIST, &horizontal) || !readValue(SYS_HEIGHT_DIFF, &height)) {
         return;
     }
-    char record[RECORD_SIZE];
-    std::snprintf(record, sizeof(record), "R%+09.0fm%07.0f%+08.0fd%+09.0f", lessOffset(horizontal, i_offset) * 1000.0,
+    std::string record;
+    appendf(record, "R%+09.0fm%07.0f%+08.0fd%+09.0f", lessOffset(horizontal, i_offset) * 1000.0,
                   v * 10000.0, hz * 10000.0, height * 1000.0);
     if (appendDistanceTail(record)) {
-        topconSendRecord(record);
+        topconSendRecord(record.c_str());
     }
 }
 
@@ -202,10 +218,10 @@ void topconSendCoordinateRecord(int i_kind, bool i_bSend)
     if (!readValue(SYS_TARGET_N, &north) || !readValue(SYS_TARGET_E, &east) || !readValue(SYS_TARGET_H, &height)) {
         return;
     }
-    char record[RECORD_SIZE];
-    std::snprintf(record, sizeof(record), "U%+09.0f%+09.0f%+09.0fm%07.0fd%s", north * 1000.0, east * 1000.0,
+    std::string record;
+    appendf(record, "U%+09.0f%+09.0f%+09.0fm%07.0fd%s", north * 1000.0, east * 1000.0,
                   height * 1000.0, hz * 10000.0, RECORD_END);
-    topconSendRecord(record);
+    topconSendRecord(record.c_str());
 }
 
 bool topconMeasureSingle()
