@@ -389,4 +389,28 @@ TEST_F(TopconSetout, ARequestCodeChangeMeasuresButSendsNothing)
     EXPECT_EQ(before, m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size());
 }
 
+TEST_F(TopconSetout, ClearingTheSetOutFlagEndsOnlyAContinuousMeasurement)
+{
+    for (const auto& [running, measuredAfter] : {std::pair{2, 0}, std::pair{1, 1}, std::pair{0, 1}}) {
+        setStatus(167, static_cast<std::int16_t>(running));
+        setStatus(217, 0);
+        withDialog([](TopconSetoutDlgC& io_dlg) {
+            setStatus(160, 1);
+            const int kind = answer(io_dlg, PoolDataEvtC(0, 217));
+            return kind == 1 ? status(160) : -1;
+        });
+        EXPECT_EQ(measuredAfter, boxtest::s_result) << "167 = " << running;
+    }
+}
+
+TEST_F(TopconSetout, AReflectorHeightFromTheControllerIsShown)
+{
+    withDialog([](TopconSetoutDlgC& io_dlg) {
+        setValue(87, 1.625);
+        const int kind = answer(io_dlg, PoolDataEvtC(1, 87));
+        return kind == 1 && io_dlg.getReflectorHeight() == 1.625 ? 1 : 0;
+    });
+    EXPECT_EQ(1, boxtest::s_result);
+}
+
 } // namespace
