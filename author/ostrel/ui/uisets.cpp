@@ -22,9 +22,11 @@ constexpr UiSetS SETS[] = {
     {"trv", addTrv},
     {"jse", addJse},
     {"init", addInit},
-    {"pse", addPse},
     {"fst", addFst},
     {"tpcn", addTpcn},
+    {"sst", addSst},
+    {"sor", addSor},
+    {"pse", addPse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
