@@ -84,9 +84,7 @@ protected:
         return pLeaf != nullptr ? pLeaf->getAdgId() : AdgetC::ADG_INVALID;
     }
 
-    // A new target typed into field 12513 (digits only on the keypad). The
-    // package has no labels of the input method yet (texts 37 to 39), which
-    // the input method reports; those reports are not the dialog's.
+    // A new target typed into field 12513 (digits only on the keypad).
     void type(int i_digit)
     {
         // ENTER took the focus on after the last one.
@@ -96,7 +94,6 @@ protected:
         press(osDigit(i_digit));
         press(OS_KEY_ENTER);
         m_observer.clear();
-        plat::resetAssertFailures();
     }
 
     // The entry a one-entry list shows.

@@ -61,8 +61,7 @@ protected:
     }
 
     // Keys typed into the field ('.' the point), accepted with ENTER; a
-    // point search the field starts is left with ESC. The package has no
-    // labels of the input method (texts 37 to 39), which it reports.
+    // point search the field starts is left with ESC.
     void type(AdgetC::IdT i_dialog, AdgetC::IdT i_field, const char* i_pKeys)
     {
         for (int i = 0; i < 6 && focusedId() != i_field; ++i) {
@@ -77,7 +76,6 @@ protected:
             press(OS_KEY_ESC);
         }
         ASSERT_EQ(i_dialog, shownId());
-        plat::resetAssertFailures();
     }
     void type(AdgetC::IdT i_field, const char* i_pKeys) { type(Occ::DIALOG_ID, i_field, i_pKeys); }
 
