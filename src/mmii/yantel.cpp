@@ -21,6 +21,7 @@
 #include "appl/test/dlgtestappl.h"
 #include "appl/trv/trv_pools.h"
 #include "ioa/codelist.h"
+#include "appl/cse/cse_data.h"
 #include "ioa/sioline.h"
 #include "ioa/form.h"
 #include "ioa/topcon/topcon.h"
@@ -194,6 +195,7 @@ constexpr StartUpItemS START_UP_LIST[] = {
     pool<RLiDataC::s_pool>(),
     pool<FormC::s_pool>(),
     {trvStartPools, trvStopPools},
+    {cseStartPools, cseStopPools},
     {sioApplStartUp, sioApplShutDown},
     {codeListStartUp, codeListShutDown},
     {fstBuildMeasModel, fstTearDownMeasModel},

@@ -85,8 +85,11 @@ protected:
     // Digits typed into the field, accepted with ENTER. The package has no
     // labels of the input method yet (texts 37 to 39), which the input
     // method reports; those reports are not the dialog's.
+    // The point search that the field started, or 0.
+    AdgetC::IdT m_searchShown = 0;
     void type(AdgetC::IdT i_field, const char* i_pDigits)
     {
+        m_searchShown = 0;
         for (int i = 0; i < 6 && focusedId() != i_field; ++i) {
             press(OS_KEY_UP_);
         }
@@ -95,6 +98,14 @@ protected:
             press(osDigit(*p - '0'));
         }
         press(OS_KEY_ENTER);
+        // A point id starts the point search; ESC leaves it.
+        if (shownId() != TrvSettingDlgC::DIALOG_ID) {
+            m_searchShown = shownId();
+        }
+        for (int i = 0; i < 3 && shownId() != TrvSettingDlgC::DIALOG_ID; ++i) {
+            press(OS_KEY_ESC);
+        }
+        ASSERT_EQ(TrvSettingDlgC::DIALOG_ID, shownId());
         plat::resetAssertFailures();
     }
 
@@ -176,7 +187,9 @@ TEST_F(TrvSettingTest, TheFirstTraverseIsStoredFromItsTwoFixedPoints)
     EXPECT_EQ(TrvSettingDlgC::DIALOG_ID, shownId()) << "the first accept only turns the page";
     EXPECT_TRUE(traverses().empty());
     type(TrvSettingDlgC::ADG_FST_STN, "1");
+    EXPECT_EQ(8300, m_searchShown) << "the first station starts the point search";
     type(TrvSettingDlgC::ADG_BKSGT, "2");
+    EXPECT_EQ(8300, m_searchShown) << "the back sight starts the point search";
     EXPECT_DOUBLE_EQ(6.038206644052716, angle(TrvSettingDlgC::ADG_START_AZIMUTH));
     press(OS_KEY_F4);
 

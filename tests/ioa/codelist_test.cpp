@@ -48,6 +48,14 @@ protected:
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
         EXPECT_EQ(nullptr, SerialIOApplicationC::s_pTheCode);
         EXPECT_EQ(nullptr, SerialIOApplicationC::s_pTheForm);
+        {
+            // The format table outlives the test: the next ones find Zemf
+            // active and the slots empty.
+            // Deleting the active slot unloads its format and makes Zemf
+            // active.
+            FormC form(false);
+            form.deleteFormat(FormC::LAST_SLOT);
+        }
         YantelC::shutDown();
         FSStorageC::shutDown();
         MmiC::loadUIDescription(nullptr, 0);
@@ -238,12 +246,12 @@ TEST_F(CodeListTransfer, TheFrtSendOpensWithItsBlockAndCodeLinesAndLosesNoEntry)
             ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(text[i].c_str(), static_cast<std::int16_t>(i))) << text[i];
         }
         form.endFormatText();
-        ASSERT_TRUE(form.storeFormat(2));
+        ASSERT_TRUE(form.storeFormat(FormC::LAST_SLOT));
     }
     {
         FormC later(false);
         later.getLoadedFormat()->reset();
-        ASSERT_TRUE(later.activateStored(2));
+        ASSERT_TRUE(later.activateStored(FormC::LAST_SLOT));
         ASSERT_TRUE(later.isActiveLoaded());
     }
     storeName("Trees");
@@ -258,6 +266,7 @@ TEST_F(CodeListTransfer, TheFrtSendOpensWithItsBlockAndCodeLinesAndLosesNoEntry)
     EXPECT_EQ((Lines{"BEGIN", "CODES", "C,TREE", "C,OAK", "END"}), sendAll(code, &bBlockEnd));
     EXPECT_TRUE(bBlockEnd);
     dropCode();
+
 }
 
 TEST_F(CodeListTransfer, AListWithoutNameRecordIsNotSent)

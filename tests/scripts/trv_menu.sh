@@ -65,6 +65,10 @@ expect "MENU and a record key (value 205 = 1) give the alarm and nothing else" \
 expect "USER with value 204 = 5 gives the alarm and stays in the menu" \
     "${click}${alarm}${menu}" "sys short 204 5" "key USER" stack
 
+expect "the settings: accept first turns the page, BACK returns to the menu, EXIT asks the exit question" \
+    "$(clicks 1 F4)MgrApplC|TraverseApplC 12440|$(clicks F2)${menu}$(clicks 1 F1)${normal}MgrApplC|TraverseApplC 12440 12970|${click}MgrApplC|TraverseApplC 12440|" \
+    "key 1" "key F4" stack "key F2" stack "key 1" "key F1" stack "key F2" stack
+
 # The traces, pointers left out.
 traces=$(printf '%s\n' "package $package" start "key 2" "key F4 F4 F4 F2" "key F1" "key 1" stack |
     QUARLO_DEBUG=1 "$driver" 2>&1 >"$work/out.txt" | sed 's/0x[0-9a-f]*/P/g; s/(nil)/P/g')

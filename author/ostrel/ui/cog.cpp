@@ -7,6 +7,7 @@
 #include <span>
 
 #include "appl/cog/cog_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -71,12 +72,110 @@ constexpr MenuS MENUS[] = {
     {11027, u"OFFSETS",            11031, OFFSET_ENTRIES,  OFFSET_SOFTKEYS},
 };
 
-// The input dialogs, by their titles.
-constexpr ItemS INPUT_DIALOGS[] = {
-    {11035, u"INVERSE"},  {11105, u"TRAVERSE"},  {11118, u"BRG-BRG"},      {11130, u"BRG-DIST"},
-    {11154, u"DIST-DIST"}, {11167, u"4-POINT"},  {11179, u"DIST-OFFSET"},  {11205, u"PT BY DIST-OFFSET"},
-    {11217, u"EXTENSION"},
+// The input dialogs: a title, the fields in focus order (their labels'
+// text ids are the adget ids), the softkeys (three to a level, the fourth
+// key leads on; a label's text id is the softkey id).
+struct FieldS {
+    std::int32_t m_type;
+    std::int16_t m_id;
+    const char16_t* m_pLabel;
 };
+struct InputS {
+    std::int16_t m_dialogId;
+    const char16_t* m_pTitle;
+    std::span<const FieldS> m_fields;
+    std::int16_t m_softkeysId;
+    std::span<const ItemS> m_softkeys;
+};
+
+constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
+constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
+constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t LIST = WidgetC::WDG_SELECTION;
+
+// clang-format off
+constexpr FieldS INV_FIELDS[] = {{PT, 11036, u"Point 1"}, {PT, 11037, u"Point 2"}, {ANG, 11038, u"Angle"},
+                                 {DIST, 11039, u"Hor. dist."}};
+constexpr ItemS INV_SOFTKEYS[] = {{11041, u"MEAS"}, {11042, u"FIND"}, {11043, u"LIST"}, {11044, u"ENTER"},
+                                  {11045, u"TRAV"}, {11047, u"CALC"}};
+constexpr FieldS TRA_FIELDS[] = {{PT, 11106, u"Point 1"}, {ANG, 11107, u"Bearing"}, {DIST, 11108, u"Distance"},
+                                 {DIST, 11109, u"Offset"}};
+constexpr ItemS TRA_SOFTKEYS[] = {{11111, u"MEAS"}, {11112, u"FIND"}, {11113, u"LIST"}, {11114, u"ENTER"},
+                                  {11117, u"CALC"}};
+constexpr FieldS BB_FIELDS[] = {{PT, 11119, u"Point 1"}, {ANG, 11120, u"Bearing 1"}, {PT, 11121, u"Point 2"},
+                                {ANG, 11122, u"Bearing 2"}};
+constexpr ItemS BB_SOFTKEYS[] = {{11124, u"MEAS"}, {11125, u"FIND"}, {11126, u"LIST"}, {11127, u"ENTER"},
+                                 {11129, u"CALC"}};
+constexpr FieldS BD_FIELDS[] = {{PT, 11131, u"Point 1"}, {ANG, 11133, u"Bearing 1"}, {PT, 11132, u"Point 2"},
+                                {DIST, 11134, u"Distance 2"}};
+constexpr ItemS BD_SOFTKEYS[] = {{11136, u"MEAS"}, {11137, u"FIND"}, {11138, u"LIST"}, {11139, u"ENTER"},
+                                 {11141, u"CALC"}};
+constexpr FieldS DD_FIELDS[] = {{PT, 11155, u"Point 1"}, {DIST, 11157, u"Distance 1"}, {PT, 11156, u"Point 2"},
+                                {DIST, 11158, u"Distance 2"}};
+constexpr ItemS DD_SOFTKEYS[] = {{11161, u"MEAS"}, {11162, u"FIND"}, {11163, u"LIST"}, {11164, u"ENTER"},
+                                 {11166, u"CALC"}};
+constexpr FieldS FP_FIELDS[] = {{PT, 11168, u"Point 1"}, {PT, 11169, u"Point 2"}, {PT, 11170, u"Point 3"},
+                                {PT, 11171, u"Point 4"}};
+constexpr ItemS FP_SOFTKEYS[] = {{11173, u"MEAS"}, {11174, u"FIND"}, {11175, u"LIST"}, {11176, u"ENTER"},
+                                 {11178, u"CALC"}};
+constexpr FieldS DO_FIELDS[] = {{PT, 11180, u"Line pt 1"}, {PT, 11181, u"Line pt 2"}, {PT, 11182, u"Point"}};
+constexpr ItemS DO_SOFTKEYS[] = {{11184, u"MEAS"}, {11185, u"FIND"}, {11186, u"LIST"}, {11187, u"ENTER"},
+                                 {11189, u"CALC"}};
+constexpr FieldS SPDO_FIELDS[] = {{PT, 11206, u"Line pt 1"}, {PT, 11207, u"Line pt 2"}, {DIST, 11208, u"Distance"},
+                                  {DIST, 11209, u"Offset"}};
+constexpr ItemS SPDO_SOFTKEYS[] = {{11211, u"MEAS"}, {11212, u"FIND"}, {11213, u"LIST"}, {11214, u"ENTER"},
+                                   {11216, u"CALC"}};
+constexpr FieldS EXTEN_FIELDS[] = {{PT, 11218, u"Point 1"}, {PT, 11219, u"Point 2"}, {DIST, 11221, u"Distance"},
+                                   {LIST, 11220, u"From"}};
+constexpr ItemS EXTEN_SOFTKEYS[] = {{11223, u"MEAS"}, {11224, u"FIND"}, {11225, u"LIST"}, {11226, u"ENTER"},
+                                    {11228, u"CALC"}};
+
+constexpr InputS INPUT_DIALOGS[] = {
+    {11035, u"INVERSE",           INV_FIELDS,   11040, INV_SOFTKEYS},
+    {11105, u"TRAVERSE",          TRA_FIELDS,   11110, TRA_SOFTKEYS},
+    {11118, u"BRG-BRG",           BB_FIELDS,    11123, BB_SOFTKEYS},
+    {11130, u"BRG-DIST",          BD_FIELDS,    11135, BD_SOFTKEYS},
+    {11154, u"DIST-DIST",         DD_FIELDS,    11160, DD_SOFTKEYS},
+    {11167, u"4-POINT",           FP_FIELDS,    11172, FP_SOFTKEYS},
+    {11179, u"DIST-OFFSET",       DO_FIELDS,    11183, DO_SOFTKEYS},
+    {11205, u"PT BY DIST-OFFSET", SPDO_FIELDS,  11210, SPDO_SOFTKEYS},
+    {11217, u"EXTENSION",         EXTEN_FIELDS, 11222, EXTEN_SOFTKEYS},
+};
+
+// The result and measure dialogs, by their titles.
+constexpr ItemS TITLED_DIALOGS[] = {
+    {11048, u"MEASURE POINT"}, {11069, u"INVERSE RESULT"}, {11081, u"RESULT"}, {11142, u"RESULTS"},
+    {11190, u"DIST-OFFSET RESULT"},
+};
+// clang-format on
+
+constexpr std::int32_t TXT_MORE = 2526;
+
+bool addInput(CLayout& io_layout, const InputS& i_input)
+{
+    bool bOk = io_layout.AddText(i_input.m_dialogId, i_input.m_pTitle) &&
+               io_layout.AddDialog(i_input.m_dialogId, i_input.m_dialogId) && io_layout.AddPage() &&
+               lay::text(io_layout, i_input.m_dialogId, 0, 0);
+    std::int16_t order = 0;
+    for (const FieldS& field : i_input.m_fields) {
+        ++order;
+        const std::int16_t y = lay::lineY(order - 1);
+        bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel) && lay::text(io_layout, field.m_id, 0, y) &&
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X, y, order, order);
+    }
+    bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_input.m_softkeysId, 0, 0, 0, 0, 0, 0);
+    constexpr std::int16_t PER_LEVEL = 4;
+    std::int16_t position = 0;
+    std::size_t left = i_input.m_softkeys.size();
+    for (const ItemS& softkey : i_input.m_softkeys) {
+        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        --left;
+    }
+    return bOk;
+}
 
 // The boxes' messages.
 constexpr ItemS BOX_TEXTS[] = {
@@ -130,7 +229,10 @@ bool addCog(CLayout& io_layout)
     for (const MenuS& menu : MENUS) {
         bOk = bOk && addMenu(io_layout, menu);
     }
-    for (const ItemS& dialog : INPUT_DIALOGS) {
+    for (const InputS& input : INPUT_DIALOGS) {
+        bOk = bOk && addInput(io_layout, input);
+    }
+    for (const ItemS& dialog : TITLED_DIALOGS) {
         bOk = bOk && io_layout.AddText(dialog.m_id, dialog.m_pText) &&
               io_layout.AddDialog(dialog.m_id, dialog.m_id) && io_layout.AddPage() &&
               lay::text(io_layout, dialog.m_id, 0, 0);

@@ -22,8 +22,10 @@ constexpr UiSetS SETS[] = {
     {"trv", addTrv},
     {"jse", addJse},
     {"init", addInit},
-    {"pse", addPse},
     {"fst", addFst},
+    {"sst", addSst},
+    {"sor", addSor},
+    {"pse", addPse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -49,6 +49,8 @@ bool addPse(CLayout& io_layout);
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);
 bool addFst(CLayout& io_layout);
+bool addSst(CLayout& io_layout);
+bool addSor(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {

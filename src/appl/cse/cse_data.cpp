@@ -1,10 +1,12 @@
 #include "appl/cse/cse_data.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #include "appl/com/com_curjob.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
 #include "plat/debug.h"
 
 namespace {
@@ -16,6 +18,25 @@ constexpr std::uint16_t SYS_DESCRIPTION = 75;
 constexpr std::uint16_t STA_CODE_AFTER_MEASUREMENT = 138;
 // A blank code's attributes are texts.
 constexpr std::int32_t ATTRIBUTE_TEXT = 3;
+constexpr std::int32_t MODE_FREE = 0;
+constexpr std::int32_t MODE_FIXED = 1;
+constexpr std::int32_t MODE_OPEN = 2;
+// UI texts 59 .. 66 name the attributes of a blank code.
+constexpr UIDescriptionC::TxtIdT TXT_FIRST_ATTRIBUTE_NAME = 59;
+
+void writeText(std::uint16_t i_id, const char* i_pcText)
+{
+    const RcT rc = olmetSetSysString(i_id, i_pcText);
+    QUARLO_ASSERT(RC_OK==rc);
+}
+
+void copyText(char (&o_text)[CseDataC::TEXT_SIZE], const char* i_pcText)
+{
+    std::memset(o_text, 0, sizeof o_text);
+    if (i_pcText != nullptr) {
+        std::strncpy(o_text, i_pcText, CseDataC::TEXT_SIZE - 1);
+    }
+}
 
 void readText(std::uint16_t i_id, char (&o_text)[CseDataC::TEXT_SIZE])
 {
@@ -25,29 +46,77 @@ void readText(std::uint16_t i_id, char (&o_text)[CseDataC::TEXT_SIZE])
     o_text[CseDataC::TEXT_SIZE - 1] = '\0';
 }
 
+alignas(std::max_align_t) unsigned char s_aucCodingDataChunk[MemoryManagerC::storageSize(sizeof(CseDataC), 1)];
+alignas(std::max_align_t) unsigned char
+    s_aucSearchEngineChunk[MemoryManagerC::storageSize(sizeof(CseSearchEngineC), 1)];
+
 } // namespace
+
+constinit ClassPoolC CseDataC::s_pool{"CseDataC", s_aucCodingDataChunk, static_cast<std::uint32_t>(sizeof(CseDataC)),
+                                      1};
+CseDataC* CseDataC::s_pTheCodingData = nullptr;
+
+constinit ClassPoolC CseSearchEngineC::s_pool{"CseSearchEngineC", s_aucSearchEngineChunk,
+                                              static_cast<std::uint32_t>(sizeof(CseSearchEngineC)), 1};
+CseSearchEngineC* CseSearchEngineC::s_pTheCseSearchEngine = nullptr;
+
+void cseStartPools()
+{
+    QUARLO_ASSERT(0==CseDataC::s_pTheCodingData);
+    QUARLO_ASSERT(0==CseSearchEngineC::s_pTheCseSearchEngine);
+    CseDataC::s_pool.start();
+    CseSearchEngineC::s_pool.start();
+}
+
+void cseStopPools()
+{
+    delete CseDataC::s_pTheCodingData;
+    CseDataC::s_pTheCodingData = nullptr;
+    delete CseSearchEngineC::s_pTheCseSearchEngine;
+    CseSearchEngineC::s_pTheCseSearchEngine = nullptr;
+    CseSearchEngineC::s_pool.stop();
+    CseDataC::s_pool.stop();
+}
 
 CseDataC::CseDataC()
 {
     importFromParams();
 }
 
+CseDataC::~CseDataC()
+{
+    exportToParams();
+}
+
+bool CseDataC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* CseDataC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void CseDataC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
 CseDataC* CseDataC::getInstance()
 {
-    static CseDataC s_theCodingData;
-    return &s_theCodingData;
+    if (s_pTheCodingData == nullptr) {
+        s_pTheCodingData = new CseDataC();
+        QUARLO_ASSERT(s_pTheCodingData!=0);
+    }
+    return s_pTheCodingData;
 }
 
 void CseDataC::importFromParams()
 {
     refreshJobName();
     char text[TEXT_SIZE];
-    m_entry.setCode("");
-    m_entry.setDescription("");
-    for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
-        m_entry.setAttributeType(i, ATTRIBUTE_TEXT);
-        m_entry.setAttributeMode(i, 0);
-    }
+    initCodeRecord(m_entry);
     readText(SYS_CODE, text);
     m_entry.setCode(text);
     readText(SYS_DESCRIPTION, text);
@@ -57,6 +126,28 @@ void CseDataC::importFromParams()
         m_entry.setAttributeDefault(i, text);
     }
     setCode(m_entry);
+}
+
+void CseDataC::exportToParams() const
+{
+    writeText(SYS_CODE, m_code.getCode());
+    writeText(SYS_DESCRIPTION, m_code.getDescription());
+    for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
+        writeText(static_cast<std::uint16_t>(SYS_FIRST_ATTRIBUTE + i), m_code.getAttrib(i));
+    }
+}
+
+void CseDataC::initCodeRecord(FSCodeListEntryC& o_entry)
+{
+    o_entry.setCode("");
+    o_entry.setDescription("");
+    for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
+        const RStringC name(static_cast<UIDescriptionC::TxtIdT>(TXT_FIRST_ATTRIBUTE_NAME + i));
+        o_entry.setAttributeName(i, toCharBuffer(name));
+        o_entry.setAttributeDefault(i, "");
+        o_entry.setAttributeType(i, ATTRIBUTE_TEXT);
+        o_entry.setAttributeMode(i, MODE_FREE);
+    }
 }
 
 void CseDataC::setCode(const FSCodeListEntryC& i_entry)
@@ -71,12 +162,90 @@ void CseDataC::setCode(const FSCodeListEntryC& i_entry)
     m_entry.setShortcut(i_entry.getCodeNo());
 }
 
+void CseDataC::setAttributeModes(const FSCodeListEntryC& i_entry)
+{
+    for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
+        m_entry.setAttributeMode(i, i_entry.getAttribFlags(i));
+    }
+}
+
+void CseDataC::entryFromCurrentCode()
+{
+    m_entry.setCode(m_code.getCode());
+    m_entry.setDescription(m_code.getDescription());
+    for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
+        m_entry.setAttributeName(i, m_attributeNames.getAttrib(i));
+        m_entry.setAttributeType(i, m_code.getAttribType(i));
+        m_entry.setAttributeDefault(i, m_code.getAttrib(i));
+    }
+}
+
+void CseDataC::checkIndex(int i_nAttr)
+{
+    QUARLO_ASSERT(0<=i_nAttr && i_nAttr < NUM_OF_ATTRIBUTES);
+}
+
+bool CseDataC::hasOpenMandatoryAttributes() const
+{
+    for (int i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
+        if (isAttributeOpen(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CseDataC::isAttributeOpen(int i_nAttr) const
+{
+    checkIndex(i_nAttr);
+    return m_entry.getAttribFlags(static_cast<unsigned>(i_nAttr)) == MODE_OPEN;
+}
+
+void CseDataC::closeAttribute(int i_nAttr)
+{
+    if (isAttributeOpen(i_nAttr)) {
+        m_entry.setAttributeMode(static_cast<unsigned>(i_nAttr), MODE_FREE);
+    }
+}
+
+bool CseDataC::isAttributeFixed(int i_nAttr) const
+{
+    checkIndex(i_nAttr);
+    return m_entry.getAttribFlags(static_cast<unsigned>(i_nAttr)) == MODE_FIXED;
+}
+
+const char* CseDataC::getAttributeName(int i_nAttr) const
+{
+    checkIndex(i_nAttr);
+    return m_attributeNames.getAttrib(static_cast<unsigned>(i_nAttr));
+}
+
+const char* CseDataC::getAttributeValue(int i_nAttr) const
+{
+    checkIndex(i_nAttr);
+    return m_code.getAttrib(static_cast<unsigned>(i_nAttr));
+}
+
+std::int32_t CseDataC::getAttributeType(int i_nAttr) const
+{
+    checkIndex(i_nAttr);
+    return m_code.getAttribType(static_cast<unsigned>(i_nAttr));
+}
+
+void CseDataC::setAttributeValue(int i_nAttr, const char* i_pcValue)
+{
+    checkIndex(i_nAttr);
+    m_code.setAttribute(static_cast<unsigned>(i_nAttr), i_pcValue);
+}
+
+void CseDataC::setSearchPattern(const char* i_pcPattern)
+{
+    copyText(m_searchPattern, i_pcPattern);
+}
+
 void CseDataC::setPointId(const char* i_pcPointId)
 {
-    std::memset(m_pointId, 0, sizeof m_pointId);
-    if (i_pcPointId != nullptr) {
-        std::strncpy(m_pointId, i_pcPointId, TEXT_SIZE - 1);
-    }
+    copyText(m_pointId, i_pcPointId);
 }
 
 void CseDataC::refreshJobName()
@@ -151,27 +320,125 @@ bool CseDataC::recordCode(const DateTimeC& i_stamp, char i_applId, char i_subApp
 
 int CseDataC::searchCode(const char* i_pcPattern)
 {
-    std::memset(m_searchPattern, 0, sizeof m_searchPattern);
-    if (i_pcPattern != nullptr) {
-        std::strncpy(m_searchPattern, i_pcPattern, TEXT_SIZE - 1);
-    }
+    setSearchPattern(i_pcPattern);
     FSCodeIteratorC* const pIter = CseSearchEngineC::getInstance()->getIterator();
     pIter->initFilter(m_searchPattern);
-    return pIter->total();
+    const int count = pIter->total();
+    loadCurrentFromList();
+    return count;
+}
+
+bool CseDataC::stepCode(bool i_bBackward)
+{
+    FSCodeIteratorC* const pIter = CseSearchEngineC::getInstance()->getIterator();
+    if (pIter->total() <= 1 || pIter->position() == 0) {
+        return false;
+    }
+    if (i_bBackward) {
+        pIter->prev();
+    } else {
+        pIter->next();
+    }
+    loadCurrentFromList();
+    return true;
 }
 
 bool CseDataC::gotoCodeRecord(const FSAddressC& i_address)
 {
-    FSCodeListEntryC entry;
-    if (!entry.restore(i_address)) {
+    FSCodeIteratorC* const pIter = CseSearchEngineC::getInstance()->getIterator();
+    const int count = pIter->total();
+    if (count < 2 || pIter->position() == 0) {
         return false;
     }
-    setCode(entry);
-    return true;
+    // An entry deleted since the search is no longer among the matches: one
+    // lap over them all is enough to know.
+    for (int steps = 0; steps < count; ++steps) {
+        if (pIter->current() == i_address) {
+            loadCurrentFromList();
+            return true;
+        }
+        pIter->next();
+    }
+    return false;
+}
+
+void CseDataC::getListPosition(int& o_position, int& o_count)
+{
+    FSCodeIteratorC* const pIter = CseSearchEngineC::getInstance()->getIterator();
+    o_position = pIter->position();
+    o_count = pIter->total();
+}
+
+bool CseDataC::loadCurrentFromList()
+{
+    const FSAddressC address = CseSearchEngineC::getInstance()->getIterator()->current();
+    const bool bFound = address.isValid() && m_entry.restore(address);
+    if (!bFound) {
+        initCodeRecord(m_entry);
+    }
+    setCode(m_entry);
+    return bFound;
+}
+
+CseSearchEngineC::CseSearchEngineC() : m_pManager(FlashBlockManagerC::get()) {}
+
+FSCodeIteratorC* CseSearchEngineC::getIterator()
+{
+    // The iterator keeps the block manager it was made with; after a restart
+    // of the storage it starts again on the new one, and the manager is made
+    // before the iterator walks its blocks.
+    const FlashBlockManagerC* const pManager = FlashBlockManagerC::get();
+    if (pManager != m_pManager || !m_iter.isValid()) {
+        m_iter = FSCodeIteratorC();
+        m_pManager = pManager;
+    }
+    return &m_iter;
+}
+
+CseSearchEngineC::~CseSearchEngineC() = default;
+
+bool CseSearchEngineC::isPoolObject() const
+{
+    return s_pool.isInUse(this);
+}
+
+void* CseSearchEngineC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void CseSearchEngineC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
 }
 
 CseSearchEngineC* CseSearchEngineC::getInstance()
 {
-    static CseSearchEngineC s_theCseSearchEngine;
-    return &s_theCseSearchEngine;
+    if (s_pTheCseSearchEngine == nullptr) {
+        s_pTheCseSearchEngine = new CseSearchEngineC();
+        QUARLO_ASSERT(s_pTheCseSearchEngine!=0);
+    }
+    return s_pTheCseSearchEngine;
+}
+
+const char* toCharBuffer(const WStringC& i_text)
+{
+    static char s_buffer[FSItemC::TEXT_SIZE];
+    s_buffer[0] = '\0';
+    if (i_text.length() < CseDataC::TEXT_SIZE - 1 && !i_text.getString(s_buffer, sizeof s_buffer)) {
+        s_buffer[0] = '\0';
+    }
+    return s_buffer;
+}
+
+void replaceChars(WStringC& io_text, char i_from, char i_to)
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    io_text.getString(buffer, sizeof buffer);
+    for (char* pc = buffer; *pc != '\0'; ++pc) {
+        if (*pc == i_from) {
+            *pc = i_to;
+        }
+    }
+    io_text.format("%s", buffer);
 }

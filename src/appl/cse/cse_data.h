@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
+#include "lib_mmi/memmng.h"
 #include "lib_mmi/datetime.h"
+#include "lib_mmi/wstring.h"
 
 class CseDataC {
 public:
@@ -18,12 +21,44 @@ public:
     // The one object, made on first use from the current code of the
     // instrument's values.
     static CseDataC* getInstance();
+    // At exit: the current code goes back into the instrument's values.
+    virtual ~CseDataC();
+    virtual bool isPoolObject() const;
 
     // Reads the current code from the instrument's values (41 code, 75
     // description, 42 .. 49 the attribute values) and the job (913).
     void importFromParams();
-    // Makes the code-list entry the current code.
+    // Writes the current code back into the instrument's values.
+    void exportToParams() const;
+    // A blank code: no code, no description, the attributes named by the UI
+    // texts, empty, text, free. The code number stays.
+    static void initCodeRecord(FSCodeListEntryC& o_entry);
+    // Makes the code-list entry the current code (its default values become
+    // the values; the modes stay those of the working entry).
     void setCode(const FSCodeListEntryC& i_entry);
+    void setAttributeModes(const FSCodeListEntryC& i_entry);
+    // The working entry takes the current code; code number and modes stay.
+    void entryFromCurrentCode();
+    // The working entry: code number, modes and the attributes' defaults.
+    const FSCodeListEntryC& getEntry() const { return m_entry; }
+    FSCodeListEntryC& getEntry() { return m_entry; }
+    std::int16_t getCodeNumber() const { return m_entry.getCodeNo(); }
+    void takeCodeNumber(const FSCodeListEntryC& i_entry) { m_entry.setShortcut(i_entry.getCodeNo()); }
+
+    bool hasOpenMandatoryAttributes() const;
+    bool isAttributeOpen(int i_nAttr) const;
+    void closeAttribute(int i_nAttr);
+    bool isAttributeFixed(int i_nAttr) const;
+
+    // The current code's texts, for the dialogs.
+    const char* getCodeText() const { return m_code.getCode(); }
+    const char* getDescriptionText() const { return m_code.getDescription(); }
+    const char* getAttributeName(int i_nAttr) const;
+    const char* getAttributeValue(int i_nAttr) const;
+    std::int32_t getAttributeType(int i_nAttr) const;
+    void setCodeText(const char* i_pcCode) { m_code.setCode(i_pcCode); }
+    void setDescriptionText(const char* i_pcDescription) { m_code.setDescription(i_pcDescription); }
+    void setAttributeValue(int i_nAttr, const char* i_pcValue);
 
     bool isCodePending() const { return m_bCodePending; }
     void setCodePending(bool i_bPending) { m_bCodePending = i_bPending; }
@@ -31,6 +66,9 @@ public:
     void setApplId(char i_applId) { m_applId = i_applId; }
     // The point id of the next code record when none is given.
     void setPointId(const char* i_pcPointId);
+    const char* getPointId() const { return m_pointId; }
+    const char* getSearchPattern() const { return m_searchPattern; }
+    void setSearchPattern(const char* i_pcPattern);
     void refreshJobName();
     // The code record is written before the measurement (status 138 = 0).
     static bool isParam138Clear();
@@ -46,14 +84,32 @@ public:
     bool recordCode(const DateTimeC& i_stamp, char i_applId, char i_subApplId, const char* i_pcPointId,
                     const char* i_pcJobName);
 
-    // Starts a search of the code list (none: every entry) on the search
-    // engine's iterator; the number of matching entries.
+    // Searches the code list (none: every entry) on the search engine's
+    // iterator and makes the first match the current code (none: a blank
+    // code); the number of matching entries.
     int searchCode(const char* i_pcPattern);
-    // The code-list entry at the address becomes the current code.
+    // Moves among the matches (wrapping) when there are at least two.
+    bool stepCode(bool i_bBackward);
+    // Walks forward among the matches to the entry at the address; an
+    // address no longer among them ends the walk after one lap, with false.
     bool gotoCodeRecord(const FSAddressC& i_address);
+    // 1-based position among the matches (0: none) and their count.
+    void getListPosition(int& o_position, int& o_count);
+    // The match the iterator stands on becomes the current code (or a blank
+    // code when there is none): found.
+    bool loadCurrentFromList();
+
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+    static CseDataC* s_pTheCodingData;
 
 private:
     CseDataC();
+    static void checkIndex(int i_nAttr);
 
     FSCodeListEntryC m_entry;
     FSCodeAttributesC m_attributeNames;
@@ -70,16 +126,40 @@ private:
 class CseSearchEngineC {
 public:
     static CseSearchEngineC* getInstance();
-    FSCodeIteratorC* getIterator() { return &m_iter; }
+    FSCodeIteratorC* getIterator();
+
+    virtual ~CseSearchEngineC();
+    virtual bool isPoolObject() const;
+    static void* operator new(std::size_t i_size) noexcept;
+    static void operator delete(void* i_ptr) noexcept;
+    static void* operator new[](std::size_t) = delete;
+    static void operator delete[](void*) = delete;
+
+    static ClassPoolC s_pool;
+    static CseSearchEngineC* s_pTheCseSearchEngine;
 
 private:
-    CseSearchEngineC() = default;
+    CseSearchEngineC();
 
     FSCodeIteratorC m_iter;
+    // The flash the iterator walks: it outlives a restart of the storage,
+    // which makes the block manager anew.
+    const FlashBlockManagerC* m_pManager;
 };
+
+// The text as an 8-bit string of at most 16 characters in one static buffer
+// (valid until the next call); a longer text gives the empty text.
+const char* toCharBuffer(const WStringC& i_text);
+// Replaces every occurrence of one character by another.
+void replaceChars(WStringC& io_text, char i_from, char i_to);
 
 // The same accessor by the name the programs use.
 inline CseDataC* getCodingData()
 {
     return CseDataC::getInstance();
 }
+
+// The coding pools, one object each, brought up with the other programs'
+// pools; at the end the current code is written back before they go.
+void cseStartPools();
+void cseStopPools();

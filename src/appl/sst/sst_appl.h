@@ -1,22 +1,92 @@
-// The set-station program, started over a program (from its start dialog or
-// the FNC menu) to set the instrument's station. Until its dialogs are there
-// it shows nothing of its own, and ESC, which it leaves to the root, ends it.
+// Set station: the station point from the job (through the point search),
+// the instrument height typed or from a height transfer, and a short
+// confirmation. Only when the confirmation closes are the station values
+// written to the instrument, the current code recorded and the station
+// record stored; ESC before that leaves everything as it was.
+//
+// A state machine of six states; setState is the one place where its
+// dialogs are made, shown, taken off and deleted.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
+#include "appl/pse/ptsrchres.h"
+#include "appl/sst/sst_dlg.h"
 #include "mmii/userappl.h"
+#include "mmii/usermsg.h"
+
+class KeyEvtC;
+
+// Box 3090: the station is set. No softkeys; it closes itself.
+class SstConfirmMsgBoxC : public UserMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 3090;
+    static constexpr int TIMEOUT_MS = 800;
+
+    SstConfirmMsgBoxC();
+    static const char* getClassName() { return "SstConfirmMsgBoxC"; }
+};
 
 class SetStationApplC : public UserApplicationC {
 public:
-    // i_callerApplId: the program it sets the station for.
-    explicit SetStationApplC(char i_callerApplId);
+    enum StateT {
+        ST_READ = 0,
+        ST_POINT = 1,
+        ST_HEIGHT = 2,
+        ST_CONFIRM = 3,
+        ST_CONFIRM_AFTER_TRANSFER = 4,
+        ST_END = 5,
+    };
+    static constexpr char APPL_ID_SET_STATION = 'f';
+    static constexpr std::size_t TEXT_SIZE = 18;
+
+    // i_callerApplId: the program whose set-up started set station; its id
+    // goes into every record.
+    explicit SetStationApplC(int i_callerApplId);
     ~SetStationApplC() override;
 
-    char getCallerApplId() const { return m_callerApplId; }
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool activate() override;
+    bool deactivate() override;
+
+    int getState() const { return m_state; }
+    char getCallerApplId() const { return static_cast<char>(m_callerApplId & 0xFF); }
 
     static const char* getClassName() { return "SetStationApplC"; }
 
 private:
-    char m_callerApplId;
+    void setState(int i_newState);
+    void exitState(int i_newState);
+    void enterState(int i_newState);
+    void readValues();
+    // The point the search chose, when one was searched for: true when it
+    // has E and N.
+    bool takeSearchedPoint();
+    bool loadStationPoint(const FSAddressC& i_address);
+    void closeAndDeleteDialog();
+    bool openDialog(DialogAdgC* i_pDlg);
+    // The values, the current code, then the station record.
+    void commit();
+    void recordCurrentCode();
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleDlgCmd(CommandC*& io_rpCmd);
+    void fillHeader(FSRecordC& io_record) const;
+
+    int m_state = ST_READ;
+    std::uint8_t m_bApplIsRunning = 0;
+    DialogAdgC* m_currentDialog = nullptr;
+    char m_jobName[TEXT_SIZE] = {};
+    char m_stationId[TEXT_SIZE] = {};
+    char m_stationCode[TEXT_SIZE] = {};
+    double m_stationE = HUGE_VAL;
+    double m_stationN = HUGE_VAL;
+    double m_stationH = HUGE_VAL;
+    double m_instrHeight = HUGE_VAL;
+    double m_reflHeight = HUGE_VAL;
+    int m_callerApplId;
+    PtSrchResultC m_ptSrchResult;
 };
 
 static_assert(fitsApplPool<SetStationApplC>());

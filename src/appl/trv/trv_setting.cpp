@@ -349,33 +349,42 @@ void TrvSettingDlgC::handleTrvSettingDlgCmd(CommandC*& io_rpCmd)
         takeTrvOver();
         return;
     }
-    case SK_SEARCH:
-        // The point search over all points is not there yet: the softkey
-        // only records its choice.
-        m_nSubCode = SUB_SEARCH;
+    case SK_SEARCH: {
+        // The search over every point.
         delete io_rpCmd;
-        io_rpCmd = new NopCmdC(0);
+        io_rpCmd = new ApplCmdC(0);
+        if (io_rpCmd == nullptr) {
+            return;
+        }
+        m_PtSrchResult.startPointSearch(io_rpCmd, WStringC("*"), TraverseApplC::APPL_ID, false,
+                                        PtSrchResultC::KIND_MEAS_STATION, false);
+        m_nSubCode = SUB_SEARCH;
+        io_rpCmd->setSender(this);
         return;
+    }
     default:
         return;
     }
 }
 
-// Without the point search the accepted id stays as typed and the start
-// azimuth follows it at once.
+// The search runs as a program of its own; when it ends, the refresh of the
+// activation computes the start azimuth from the ids as typed.
 void TrvSettingDlgC::handleApplCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(UserCmdC::CMD_APPL == io_rpCmd->getType());
+    const WStringC* pId = nullptr;
     if (io_rpCmd->getSender() == &m_fstStnAdg) {
         m_nSubCode = SUB_FST_STN;
+        pId = &m_strFstStnId;
     } else if (io_rpCmd->getSender() == &m_bkSgtAdg) {
         m_nSubCode = SUB_BKSGT;
+        pId = &m_strBkSgtId;
     } else {
         return;
     }
-    computeStartAzimuth();
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
+    m_PtSrchResult.startPointSearch(io_rpCmd, *pId, TraverseApplC::APPL_ID, false, PtSrchResultC::KIND_MEAS_STATION,
+                                    false);
+    io_rpCmd->setSender(this);
 }
 
 bool TrvSettingDlgC::entriesValid() const

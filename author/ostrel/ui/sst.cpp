@@ -1,0 +1,68 @@
+// Set station: the station point with its three search softkeys, the
+// instrument height with back, continue and the height transfer, and the
+// confirmation box that closes by itself.
+#include <cstdint>
+
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+constexpr std::int16_t FIRST_IN_FOCUS = 1;
+constexpr std::int16_t NOT_FOCUSED = 0;
+
+struct EntryDialogS {
+    std::int32_t m_dialogId;
+    std::int32_t m_fieldType;
+    std::int32_t m_fieldId;
+    const char16_t* m_pTitle;
+    const char16_t* m_pLabel;
+    std::int32_t m_softkeysId;
+    std::int16_t m_softkeys[3];
+    const char16_t* m_pSoftkeyTexts[3];
+};
+
+// clang-format off
+constexpr EntryDialogS DIALOGS[] = {
+    {3000, WidgetC::WDG_POINTNO,  3001, u"SET STATION", u"Station",
+     3002, {3003, 3004, 3005}, {u"FIND", u"LIST", u"ENH"}},
+    {3020, WidgetC::WDG_DISTANCE, 3021, u"SET STATION", u"Instr. height",
+     3022, {3023, 3024, 3025}, {u"BACK", u"OK", u"H-TRF"}},
+};
+// clang-format on
+
+constexpr std::int32_t TXT_TITLE = 3006;
+constexpr std::int32_t DLG_CONFIRM = 3090;
+
+bool addEntryDialog(CLayout& io_layout, const EntryDialogS& i_dlg)
+{
+    bool bOk = io_layout.AddText(i_dlg.m_fieldId, i_dlg.m_pLabel);
+    for (int i = 0; i < 3; ++i) {
+        bOk = bOk && io_layout.AddText(i_dlg.m_softkeys[i], i_dlg.m_pSoftkeyTexts[i]);
+    }
+    bOk = bOk && io_layout.AddDialog(i_dlg.m_dialogId, i_dlg.m_dialogId) && io_layout.AddPage() &&
+          lay::text(io_layout, TXT_TITLE, 0, 0) && lay::text(io_layout, i_dlg.m_fieldId, 0, lay::lineY(1)) &&
+          io_layout.AddWidget(i_dlg.m_fieldType, i_dlg.m_fieldId, 0, 0, lay::FIELD_X, lay::lineY(1), FIRST_IN_FOCUS,
+                              FIRST_IN_FOCUS) &&
+          io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_dlg.m_softkeysId, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
+    for (int i = 0; i < 3; ++i) {
+        bOk = bOk && io_layout.addSoftkey(static_cast<std::int16_t>(i), i_dlg.m_softkeys[i], i_dlg.m_softkeys[i]);
+    }
+    return bOk;
+}
+
+} // namespace
+
+bool addSst(CLayout& io_layout)
+{
+    bool bOk = io_layout.AddText(TXT_TITLE, u"SET STATION");
+    for (const EntryDialogS& dlg : DIALOGS) {
+        bOk = bOk && addEntryDialog(io_layout, dlg);
+    }
+    return bOk && io_layout.AddText(DLG_CONFIRM, u"Station set") && io_layout.AddDialog(DLG_CONFIRM, DLG_CONFIRM) &&
+           io_layout.AddPage() && lay::text(io_layout, DLG_CONFIRM, 0, lay::lineY(1));
+}
+
+} // namespace ostrel::ui

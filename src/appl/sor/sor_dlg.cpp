@@ -1,0 +1,284 @@
+#include "appl/sor/sor_dlg.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
+#include "appl/sor/sor_data.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_stn.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_SLOPE_DIST = 31;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t SYS_ORIENTATION = 426;
+constexpr std::uint16_t STR_ORIENTATION_ID = 72;
+constexpr std::uint16_t STR_JOB = 913;
+constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
+constexpr std::uint16_t STA_HZ_COUNTER_CLOCKWISE = 171;
+constexpr std::uint16_t STA_FACE_OF_ORIENTATION = 121;
+constexpr std::uint16_t STA_FACE = 122;
+constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
+// Keeps '*' out of the characters the id field offers.
+constexpr int INPUT_OPTION_NO_WILDCARD = 1;
+constexpr AdgetC::IdT ADG_BUSY = 21;
+
+bool isSet(double i_value)
+{
+    return i_value < HUGE_VAL;
+}
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+double readOnce(std::uint16_t i_id, std::int16_t i_mode)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    return olmetGetSysDouble(i_id, i_mode, &display, &value) == RC_OK ? value : HUGE_VAL;
+}
+
+// The Hz as the operator counts it and as the instrument counts it: the
+// same turn both ways.
+double turnedByCounting(double i_hz)
+{
+    return readStatusValue(STA_HZ_COUNTER_CLOCKWISE) == 1 ? sor::TWO_PI - i_hz : i_hz;
+}
+
+bool storeWithBox(FSRecordC& io_record)
+{
+    if (io_record.store()) {
+        return true;
+    }
+    ErrMsg6040C box;
+    box.runModal();
+    return false;
+}
+
+} // namespace
+
+// --- method selection -------------------------------------------------------------
+
+SorSelectDlgC::SorSelectDlgC() : UserDialogAdgC(DIALOG_ID), m_dlgCmd(DIALOG_ID), m_softkeys(ADG_SOFTKEYS)
+{
+    m_softkeys.addSoftkey(SK_BACKSIGHT_POINTS, &m_dlgCmd);
+    m_softkeys.addSoftkey(SK_HZ_ENTRY, &m_dlgCmd);
+    QUARLO_ASSERT(true == isValid ());
+}
+
+SorSelectDlgC::~SorSelectDlgC() = default;
+
+bool SorSelectDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void SorSelectDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void SorSelectDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
+        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
+        handleDlgCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void SorSelectDlgC::handleDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getId() != DIALOG_ID || io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACKSIGHT_POINTS:
+        m_exitCode = EXIT_BACKSIGHT_POINTS;
+        return;
+    case SK_HZ_ENTRY:
+        m_exitCode = EXIT_HZ_ENTRY;
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+// --- orientation by a typed Hz ---------------------------------------------------------
+
+SorJp2DlgC::SorJp2DlgC(SorDataC* i_pSorData)
+    : UserDialogAdgC(DIALOG_ID), m_pSorData(i_pSorData), m_dlgCmd(DIALOG_ID),
+      m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr), m_reflHeightAdg(ADG_REFLECTOR_HEIGHT, &m_reflHeight, nullptr),
+      m_hzAdg(ADG_HZ, &m_hz, nullptr, ANGLE_KIND_PLAIN), m_softkeys(ADG_SOFTKEYS)
+{
+    QUARLO_ASSERT(NULL != m_pSorData);
+    m_targetIdAdg.setInputOption(INPUT_OPTION_NO_WILDCARD);
+    for (SoftkeysAdgC::SoftkeyIdT id : {SK_RECORD_WITH_DISTANCE, SK_RECORD_ANGLE_ONLY, SK_EDM_SETTINGS, SK_HZ_ZERO}) {
+        m_softkeys.addSoftkey(id, &m_dlgCmd);
+    }
+    m_targetId.format("%s", SysTextS(STR_ORIENTATION_ID).m_sz);
+    incrementPointId(m_targetId);
+    double display = 0.0;
+    if (readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &m_hz) && isSet(m_hz)) {
+        m_hz = std::fmod(turnedByCounting(m_hz) + sor::TWO_PI, sor::TWO_PI);
+    } else {
+        // No reading to turn: an unset Hz stays unset rather than NaN.
+        m_hz = HUGE_VAL;
+    }
+    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, &display, &m_reflHeight);
+    QUARLO_ASSERT(true == isValid ());
+}
+
+SorJp2DlgC::~SorJp2DlgC() = default;
+
+bool SorJp2DlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && m_pSorData != nullptr && getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void SorJp2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void SorJp2DlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
+        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
+        handleDlgCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void SorJp2DlgC::handleDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getId() != DIALOG_ID || io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_RECORD_WITH_DISTANCE:
+    case SK_RECORD_ANGLE_ONLY: {
+        const bool bWithDistance = m_softkeys.getLastSoftkeyId() == SK_RECORD_WITH_DISTANCE;
+        if ((bWithDistance ? recordWithDistance() : recordAngleOnly())) {
+            m_exitCode = EXIT_RECORDED;
+        } else {
+            answerNop(io_rpCmd);
+        }
+        return;
+    }
+    case SK_HZ_ZERO:
+        m_hz = 0.0;
+        answerNop(io_rpCmd);
+        return;
+    default:
+        // The EDM settings program is not there to start yet.
+        olmetBeepAlarm();
+        answerNop(io_rpCmd);
+        return;
+    }
+}
+
+bool SorJp2DlgC::recordWithDistance()
+{
+    return record(true);
+}
+
+bool SorJp2DlgC::recordAngleOnly()
+{
+    return record(false);
+}
+
+bool SorJp2DlgC::record(bool i_bWithDistance)
+{
+    bool bOk = !m_targetId.isEmpty() && isSet(m_reflHeight) && isSet(m_hz);
+    const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_reflHeight, 0);
+    QUARLO_ASSERT(RC_OK == rc);
+    BusyStateAdgC busy(ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    bOk = bOk && checkTilt(true);
+    if (bOk && i_bWithDistance) {
+        bOk = measureDistance(sor::APPL_ID_ORIENTATION);
+    } else if (bOk) {
+        olmetMeasStub();
+    }
+    return bOk && recordHzOrientation();
+}
+
+bool SorJp2DlgC::recordHzOrientation()
+{
+    const double instrumentHz = turnedByCounting(m_hz);
+    const SysTextS job(STR_JOB);
+    const NarrowTextS targetId(m_targetId);
+    const std::int16_t face = readStatusValue(STA_FACE);
+    const auto header = [this, &job](FSRecordC& io_record) {
+        io_record.setDateTime(getCurrentDateTime());
+        io_record.setApplicationId(static_cast<std::uint8_t>(m_pSorData->m_applId));
+        io_record.setSubApplicationId(static_cast<std::uint8_t>(sor::APPL_ID_ORIENTATION));
+        io_record.setJobName(job.m_sz);
+        io_record.setFlag100(false);
+    };
+
+    FSOriTargetC target;
+    header(target);
+    target.setPtId(targetId.m_sz);
+    target.setEast(HUGE_VAL);
+    target.setNorth(HUGE_VAL);
+    target.setHeight(HUGE_VAL);
+    if (!storeWithBox(target)) {
+        return false;
+    }
+
+    FSMeasurementC measurement;
+    header(measurement);
+    measurement.setPtId(targetId.m_sz);
+    measurement.setHz(instrumentHz);
+    const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
+    measurement.setIsDistanceAvailable(bDistance);
+    measurement.setV(readOnce(SYS_V, bDistance ? READ_MODE_PLAIN : READ_MODE_STORED));
+    measurement.setSlopeDist(bDistance ? readOnce(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL);
+    measurement.setReflectorHeight(m_reflHeight);
+    measurement.setMeasKind(0);
+    measurement.setCorrFlag173(readStatusValue(173) != 0);
+    measurement.setCorrFlag178(readStatusValue(178) != 0);
+    measurement.setCorrFlag179(readStatusValue(179) != 0);
+    measurement.setCorrFlag176(readStatusValue(176) != 0);
+    measurement.setCorrFlag171(readStatusValue(STA_HZ_COUNTER_CLOCKWISE) == 0);
+    if (!measurement.store()) {
+        return false;
+    }
+
+    FSOrientationResultC result;
+    header(result);
+    result.setPtId(targetId.m_sz);
+    result.setHzOrientation(m_hz);
+    result.setFace(face == 0);
+    result.setValue2(1);
+    result.setValue3(HUGE_VAL);
+    result.setValue4(HUGE_VAL);
+    result.setFlag(1);
+    if (!storeWithBox(result)) {
+        return false;
+    }
+
+    clearDistance();
+    writeStatusValue(STA_FACE_OF_ORIENTATION, face);
+    QUARLO_ASSERT(olmetSetSysDouble(SYS_HZ, instrumentHz, 0) == RC_OK);
+    QUARLO_ASSERT(olmetSetSysString(STR_ORIENTATION_ID, targetId.m_sz) == RC_OK);
+    QUARLO_ASSERT(olmetSetSysDouble(SYS_ORIENTATION, instrumentHz, 0) == RC_OK);
+    setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
+    return true;
+}

@@ -1,0 +1,94 @@
+// Two small dialogs of set orientation: the choice of the method, and the
+// orientation by a typed Hz value of an aimed target. Like every
+// set-orientation dialog they report in their exit code and let the dialog
+// command go up to the application, which reads the code and changes state.
+#pragma once
+
+#include <cmath>
+
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/wstring.h"
+#include "mmii/userappl.h"
+
+class SorDataC;
+
+class SorSelectDlgC : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 2190;
+    static constexpr IdT ADG_SOFTKEYS = 2191;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_BACKSIGHT_POINTS = 2192;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_HZ_ENTRY = 2193;
+    static constexpr int EXIT_BACKSIGHT_POINTS = 1;
+    static constexpr int EXIT_HZ_ENTRY = 2;
+
+    SorSelectDlgC();
+    ~SorSelectDlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool isValid() const override;
+    int getExitCode() const { return m_exitCode; }
+
+    static const char* getClassName() { return "SorSelectDlgC"; }
+
+private:
+    void handleDlgCmd(CommandC*& io_rpCmd);
+
+    int m_exitCode = 0;
+    DlgCmdC m_dlgCmd;
+    SoftkeysAdgC m_softkeys;
+};
+
+static_assert(fitsDlgPool<SorSelectDlgC>());
+
+// The target's id (the last orientation target's counted up), its
+// reflector height and the Hz the circle shall read on it, as the operator
+// counts Hz (short 171).
+class SorJp2DlgC : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 2210;
+    static constexpr IdT ADG_TARGET_ID = 2211;
+    static constexpr IdT ADG_REFLECTOR_HEIGHT = 2212;
+    static constexpr IdT ADG_HZ = 2213;
+    static constexpr IdT ADG_SOFTKEYS = 2214;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_RECORD_WITH_DISTANCE = 2215;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_RECORD_ANGLE_ONLY = 2216;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_EDM_SETTINGS = 2217;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_HZ_ZERO = 2218;
+    static constexpr int EXIT_RECORDED = 1;
+
+    explicit SorJp2DlgC(SorDataC* i_pSorData);
+    ~SorJp2DlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool isValid() const override;
+    int getExitCode() const { return m_exitCode; }
+
+    bool recordWithDistance();
+    bool recordAngleOnly();
+    bool recordHzOrientation();
+
+    WStringC m_targetId;
+    double m_reflHeight = HUGE_VAL;
+    double m_hz = HUGE_VAL;
+
+    static const char* getClassName() { return "SorJp2DlgC"; }
+
+private:
+    void handleDlgCmd(CommandC*& io_rpCmd);
+    // Steps 1 to 4 of both recordings; i_bWithDistance measures one.
+    bool record(bool i_bWithDistance);
+
+    SorDataC* m_pSorData;
+    int m_exitCode = 0;
+    DlgCmdC m_dlgCmd;
+    PointNoAdgC m_targetIdAdg;
+    DistanceAdgC m_reflHeightAdg;
+    AngleAdgC m_hzAdg;
+    SoftkeysAdgC m_softkeys;
+};
+
+static_assert(fitsDlgPool<SorJp2DlgC>());
