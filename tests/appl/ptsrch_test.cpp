@@ -442,6 +442,38 @@ TEST_F(CoordinateEntry, ReplacingAnExistingPointDeletesTheOldOne)
     EXPECT_EQ(pNew->getRecId(), m_pSearcher->m_result.getRecId()) << "the search stands on the new point";
 }
 
+TEST_F(CoordinateEntry, AReplacementThatCannotBeStoredKeepsTheOldPoint)
+{
+    fixedPoint("A", "N1");
+    const std::unique_ptr<FSFixedPointC> pOld = point("N1");
+    ASSERT_NE(nullptr, pOld);
+    for (int n = 0; FSItemC::getFreeBlockCount() > 0; ++n) {
+        makeJob(("J" + std::to_string(n)).c_str());
+    }
+    // Then the job's own block is filled too.
+    for (int n = 0; n < 100000; ++n) {
+        FSFixedPointC filler;
+        filler.setJobName("A");
+        filler.setPtId("F");
+        if (!filler.store()) {
+            break;
+        }
+    }
+    search();
+    skip();
+    type(5);
+    type(7);
+    press(OS_KEY_F1);
+    ASSERT_EQ(7080, shownId()) << "replace?";
+    press(OS_KEY_F1);
+    EXPECT_EQ(6040, shownId()) << "the store failed";
+    press(OS_KEY_F1);
+    expectEndedWithoutResult();
+    FSFixedPointC old;
+    ASSERT_TRUE(old.restore(pOld->getRecId()));
+    EXPECT_FALSE(old.isLogDeleted()) << "the old point stays";
+}
+
 TEST_F(CoordinateEntry, AnIdWithAStarIsNotTakenIntoTheField)
 {
     m_pSearcher->m_pointId = WStringC("N*");
@@ -732,4 +764,25 @@ TEST_F(ResultList, RecordViewShowsTheChosenRecordAndLeavesTheListAsItWas)
     EXPECT_EQ(PtSrchC::SR_INVALID, m_pSearcher->m_result.getResult()) << "viewing chose nothing";
     press(OS_KEY_F1);
     expectResult(PtSrchC::SR_MEASUREMENT, newer);
+}
+
+TEST_F(ResultList, ARowWhoseRecordWasDeletedMeanwhileEndsEveryWalk)
+{
+    FSAddressC points[3];
+    for (FSAddressC& point : points) {
+        point = fixed("P1");
+    }
+    search();
+    ASSERT_NE(nullptr, list());
+    ASSERT_TRUE(points[1] == list()->getRowRecId(2));
+    FSFixedPointC middle;
+    ASSERT_TRUE(middle.restore(points[1]));
+    ASSERT_TRUE(middle.logDelete());
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    press(OS_KEY_UP);
+    press(OS_KEY_F1);
+    EXPECT_EQ(m_pSearcher, YantelC::getInstance()->getActiveAppl()) << "the search ended";
+    EXPECT_EQ(PtSrchC::SR_FIXPOINT, m_pSearcher->m_result.getResult());
+    EXPECT_FALSE(points[1] == m_pSearcher->m_result.m_recId) << "never the deleted point";
 }

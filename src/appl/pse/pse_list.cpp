@@ -408,7 +408,9 @@ void PtSrch1DlgC::positionOnChosen()
             prevValid();
         }
     }
-    QUARLO_ASSERT(bPointFound);
+    // A row whose record was deleted while the list showed it is met no
+    // more; the walks above are bounded all the same.
+    QUARLO_ASSERT(bPointFound || !isPtSrchCandidate(chosen));
 }
 
 void PtSrch1DlgC::commitChoice()
