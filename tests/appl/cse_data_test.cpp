@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "appl/cse/cse_data.h"
+#include "appl/cse/cse_msg.h"
+#include "appl/cse/cse_quick.h"
 #include "box_fixture.h"
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"
@@ -291,6 +293,98 @@ TEST_F(CodingDataTest, CodeWithoutAJobMakesTheCurrentJobThenLinksItsTwoRecords)
         delete pItem;
     }
     EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_ATTRIBUTES, FSItemC::FS_POINT_CODE}), types);
+}
+
+// Quick code over code lists made for each case.
+class QuickCodeTest : public CodingDataTest {
+protected:
+    // Entries "C1" .. "Cn" without numbers but those given (position, number).
+    static void storeNumbered(int i_nEntries, const std::vector<std::pair<int, std::int16_t>>& i_numbers = {})
+    {
+        for (int i = 1; i <= i_nEntries; ++i) {
+            std::int16_t number = FSCodeListEntryC::NO_CODE_NO;
+            for (const auto& [position, n] : i_numbers) {
+                if (position == i) {
+                    number = n;
+                }
+            }
+            storeEntry(("C" + std::to_string(i)).c_str(), number);
+        }
+    }
+    // Applies n for "P5"; the box shown on the way (0: none) and the result.
+    std::pair<AdgetC::IdT, int> apply(std::int16_t i_n)
+    {
+        s_n = i_n;
+        show([](CommandC*&) {
+            CseQuickCodeC quick;
+            return static_cast<int>(quick.applyQuickCode(s_n, "P5", 'k'));
+        });
+        AdgetC::IdT box = 0;
+        if (shownId() != boxtest::PROGRAM_DLG) {
+            box = shownId();
+            advance(800);
+        }
+        EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
+        return {box, s_result};
+    }
+
+    static inline std::int16_t s_n = 0;
+};
+
+TEST_F(QuickCodeTest, NumberTakesTheEntryWithItOrElseTheEntryAtThatPlace)
+{
+    storeNumbered(8, {{3, 7}});
+    EXPECT_EQ(std::make_pair(AdgetC::IdT{0}, 0), apply(7));
+    EXPECT_STREQ("C3", m_pData->getCodeText());
+    EXPECT_EQ(7, m_pData->getCodeNumber());
+    EXPECT_TRUE(m_pData->isCodePending());
+    EXPECT_STREQ("P5", m_pData->getPointId());
+    EXPECT_EQ('k', m_pData->getApplId());
+
+    EXPECT_EQ(std::make_pair(AdgetC::IdT{0}, 0), apply(5));
+    EXPECT_STREQ("C5", m_pData->getCodeText());
+    EXPECT_EQ(-1, m_pData->getCodeNumber());
+}
+
+TEST_F(QuickCodeTest, PlaceThatIsMissingOrNumberedShowsTheBoxAndChangesNothing)
+{
+    storeNumbered(8, {{7, 3}});
+    m_pData->searchCode("C1");
+    m_pData->setCodePending(false);
+    for (const std::int16_t n : {7, 9, 0}) {
+        EXPECT_EQ(std::make_pair(CseMsg9165C::DIALOG_ID, 8), apply(n)) << n;
+        EXPECT_STREQ("C1", m_pData->getCodeText()) << n;
+        EXPECT_FALSE(m_pData->isCodePending()) << n;
+    }
+    EXPECT_EQ(std::make_pair(AdgetC::IdT{0}, 0), apply(3)) << "its number wins over its place";
+    EXPECT_STREQ("C7", m_pData->getCodeText());
+}
+
+TEST_F(QuickCodeTest, EmptyListShowsTheBox)
+{
+    EXPECT_EQ(std::make_pair(CseMsg9165C::DIALOG_ID, 8), apply(1));
+}
+
+TEST_F(QuickCodeTest, DoubleZeroIsTheHundredthEntry)
+{
+    storeNumbered(99);
+    EXPECT_EQ(std::make_pair(CseMsg9165C::DIALOG_ID, 8), apply(0));
+    storeNumbered(21);
+    EXPECT_EQ(std::make_pair(AdgetC::IdT{0}, 0), apply(0));
+    EXPECT_STREQ("C1", m_pData->getCodeText()) << "the first entry of the second lot is the 100th";
+}
+
+TEST_F(QuickCodeTest, OpenMandatoryAttributeAsksForTheCodingProgram)
+{
+    FSCodeListEntryC entry;
+    entry.setCode("PIPE");
+    entry.setShortcut(12);
+    entry.setAttributeMode(4, 2);
+    ASSERT_TRUE(entry.store());
+    EXPECT_EQ(std::make_pair(AdgetC::IdT{0}, 3), apply(12));
+    EXPECT_STREQ("PIPE", m_pData->getCodeText());
+    EXPECT_TRUE(m_pData->isAttributeOpen(4));
+    EXPECT_FALSE(m_pData->isCodePending());
 }
 
 } // namespace

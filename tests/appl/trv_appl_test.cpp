@@ -173,6 +173,13 @@ TEST_F(TrvApplTest, EscLeadsFromEveryStateToItsParent)
         {13, 2, 12410}, {14, 2, 12410}, {6, 5, 12470},  {15, 7, 12900}, {2, 1, 12400},
     };
     openMenu();
+    // The occupy dialog needs a current traverse stored in the job.
+    FSTrvInformationC trv;
+    trv.setJobName(m_pGlob->m_strJobName);
+    trv.setTrvNo(0);
+    ASSERT_TRUE(trv.store());
+    m_pGlob->m_recIdCurrTrv = trv.getRecId();
+    m_pGlob->m_sCurrTrvNr = 0;
     m_pGlob->m_bIsTrvDefined = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);

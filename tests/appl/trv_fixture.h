@@ -7,8 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "appl/trv/trv_appl.h"
+#include "appl/trv/trv_glob.h"
+#include "appl/trv/trv_menu.h"
 #include "box_fixture.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/widget.h"
+#include "mmii/yantel.h"
 #include "lib_appl/Trv/trv_model.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_trv.h"
@@ -60,6 +67,60 @@ protected:
         postMeasurement(i_hz, i_v, true, i_slope, i_rc);
         settle();
     }
+};
+
+// The traverse started from its start dialog onto its menu, in a job with
+// the fixed points 1 = A (1000, 1800, 52) and 2 = B (950, 2000, 50).
+class TrvMenuTest : public TrvJobTest {
+protected:
+    void SetUp() override
+    {
+        TrvJobTest::SetUp();
+        boxtest::setStatus(30, 1);
+        show([](CommandC*& io_rpCmd) {
+            auto* const pAppl = new TraverseApplC();
+            auto* const pCmd = new ApplCmdC(0);
+            pCmd->setAppl(pAppl, ApplCmdC::MD_START);
+            pCmd->setReceiver(YantelC::getInstance());
+            delete io_rpCmd;
+            io_rpCmd = pCmd;
+            return 1;
+        });
+        ASSERT_EQ(1, boxtest::s_result);
+        m_pAppl = dynamic_cast<TraverseApplC*>(YantelC::getInstance()->getActiveAppl());
+        ASSERT_NE(nullptr, m_pAppl);
+        m_pGlob = m_pAppl->getTrvGlobal();
+        press(OS_KEY_F1_);
+        ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+        m_job = m_pGlob->m_strJobName;
+        storeFixedPoint("1", 1000.0, 1800.0, 52.0);
+        storeFixedPoint("2", 950.0, 2000.0, 50.0);
+    }
+
+    void storeFixedPoint(const char* i_pId, double i_e, double i_n, double i_h)
+    {
+        FSFixedPointC point;
+        point.setJobName(m_job.c_str());
+        point.setPtId(i_pId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        point.setHeight(i_h);
+        ASSERT_TRUE(point.store());
+    }
+
+    static AdgetC::IdT focusedId()
+    {
+        const DialogAdgC* pDlg = YantelC::getInstance()->getActiveAppl()->getActiveDlg();
+        const PageWdgC* pPage = pDlg->getDialogWdg() != nullptr ? pDlg->getDialogWdg()->getCurrentPage() : nullptr;
+        const LeafWdgC* pLeaf = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
+        return pLeaf != nullptr ? pLeaf->getAdgId() : AdgetC::ADG_INVALID;
+    }
+
+    static constexpr std::uint16_t OS_KEY_F1_ = 14;
+
+    TraverseApplC* m_pAppl = nullptr;
+    TrvGlobalC* m_pGlob = nullptr;
+    std::string m_job;
 };
 
 } // namespace trvtest

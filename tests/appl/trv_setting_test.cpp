@@ -24,7 +24,6 @@
 
 namespace {
 
-using boxtest::s_result;
 
 constexpr std::uint16_t OS_KEY_F1 = 14;
 constexpr std::uint16_t OS_KEY_F4 = 17;
@@ -38,43 +37,8 @@ constexpr double TOL_8 = 3.878509448876284e-05;
 constexpr double TOL_18 = 8.726646259971639e-05;
 constexpr double TOL_12 = 5.817764173314426e-05;
 
-class TrvSettingTest : public trvtest::TrvJobTest {
+class TrvSettingTest : public trvtest::TrvMenuTest {
 protected:
-    void SetUp() override
-    {
-        TrvJobTest::SetUp();
-        boxtest::setStatus(30, 1);
-        show([](CommandC*& io_rpCmd) {
-            auto* const pAppl = new TraverseApplC();
-            auto* const pCmd = new ApplCmdC(0);
-            pCmd->setAppl(pAppl, ApplCmdC::MD_START);
-            pCmd->setReceiver(YantelC::getInstance());
-            delete io_rpCmd;
-            io_rpCmd = pCmd;
-            return 1;
-        });
-        ASSERT_EQ(1, s_result);
-        m_pAppl = dynamic_cast<TraverseApplC*>(YantelC::getInstance()->getActiveAppl());
-        ASSERT_NE(nullptr, m_pAppl);
-        m_pGlob = m_pAppl->getTrvGlobal();
-        press(OS_KEY_F1);
-        ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
-        m_job = m_pGlob->m_strJobName;
-        storeFixedPoint("1", 1000.0, 1800.0, 52.0);
-        storeFixedPoint("2", 950.0, 2000.0, 50.0);
-    }
-
-    void storeFixedPoint(const char* i_pId, double i_e, double i_n, double i_h)
-    {
-        FSFixedPointC point;
-        point.setJobName(m_job.c_str());
-        point.setPtId(i_pId);
-        point.setEast(i_e);
-        point.setNorth(i_n);
-        point.setHeight(i_h);
-        ASSERT_TRUE(point.store());
-    }
-
     void openSettings()
     {
         press(osDigit(1));
@@ -109,13 +73,6 @@ protected:
         plat::resetAssertFailures();
     }
 
-    static AdgetC::IdT focusedId()
-    {
-        const DialogAdgC* pDlg = YantelC::getInstance()->getActiveAppl()->getActiveDlg();
-        const PageWdgC* pPage = pDlg->getDialogWdg() != nullptr ? pDlg->getDialogWdg()->getCurrentPage() : nullptr;
-        const LeafWdgC* pLeaf = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
-        return pLeaf != nullptr ? pLeaf->getAdgId() : AdgetC::ADG_INVALID;
-    }
     static double angle(AdgetC::IdT i_id)
     {
         auto* pAdg = dynamic_cast<AngleBaseAdgC*>(MmiC::s_registry.lookUpAdg(i_id));
@@ -155,9 +112,6 @@ protected:
         m_observer.clear();
     }
 
-    TraverseApplC* m_pAppl = nullptr;
-    TrvGlobalC* m_pGlob = nullptr;
-    std::string m_job;
 };
 
 TEST_F(TrvSettingTest, AJobWithoutTraverseShowsTheDefaults)

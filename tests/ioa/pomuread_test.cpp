@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "appl/cse/cse_data.h"
-#include "lib_mmi/mmi.h"
-#include "support/package_builder.h"
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuread.h"
 #include "ioa/pomu/pomuwrit.h"
@@ -46,14 +44,7 @@ protected:
         SimTest::SetUp();
         FSStorageC::shutDown();
         FSStorageC::startUp();
-        // The coding data lives in its pool, as the onboard start-up makes
-        // it, and names a fresh code's attributes from the package's texts.
-        support::PackageBuilder builder;
-        for (std::uint16_t i = 0; i < 8; ++i) {
-            builder.addText(static_cast<std::uint16_t>(ATTRIBUTE_NAME_TEXT + i), "Attr" + std::to_string(i + 1));
-        }
-        m_package = builder.build();
-        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+        // No root runs here: the current code's pools are brought up by hand.
         cseStartPools();
         sioResetProtocol();
         m_directory = std::filesystem::temp_directory_path() /
@@ -70,7 +61,6 @@ protected:
         pomuSetLogDirectory(nullptr);
         std::filesystem::remove_all(m_directory);
         cseStopPools();
-        MmiC::loadUIDescription(nullptr, 0);
         FSStorageC::shutDown();
         SimTest::TearDown();
     }
@@ -162,9 +152,6 @@ protected:
         return text;
     }
 
-    // The first of the eight texts that name a fresh code's attributes.
-    static constexpr std::uint16_t ATTRIBUTE_NAME_TEXT = 59;
-    std::vector<std::uint8_t> m_package;
     std::filesystem::path m_directory;
 };
 

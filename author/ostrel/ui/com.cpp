@@ -100,6 +100,10 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {3130, {u"Last record cannot", u"be deleted"}, TXT_OK, NO_LABEL},
     {3140, {u"Records go to the", u"interface"}, TXT_OK, NO_LABEL},
     {3150, {u"No record to delete"}, NO_LABEL, NO_LABEL},
+    {9160, {u"Attribute is fixed"}, NO_LABEL, NO_LABEL},
+    {9165, {u"Code not found"}, NO_LABEL, NO_LABEL},
+    {9200, {u"Quick code on"}, NO_LABEL, NO_LABEL},
+    {9205, {u"Quick code off"}, NO_LABEL, NO_LABEL},
 };
 // clang-format on
 

@@ -52,6 +52,7 @@ enum TrvLabelE : std::int32_t {
     TXT_NUM_CYCLES,
     TXT_START_AZIMUTH,
     TXT_BKSGT_PT,
+    TXT_NEW_STN,
 };
 
 struct LabelTextS {
@@ -82,6 +83,7 @@ constexpr LabelTextS LABELS[] = {
     {TXT_SEL_TRV, u"Traverse"}, {TXT_NEW_TRV, u"New id"}, {TXT_OPERATOR, u"Operator"},
     {TXT_NUM_CYCLES, u"Cycles"}, {TXT_START_AZIMUTH, u"Start azimuth"}, {TXT_BKSGT_PT, u"Back sight"},
     {12455, u"EXIT"}, {12456, u"BACK"}, {12457, u"OK"}, {12458, u"SRCH"},
+    {TXT_NEW_STN, u"New station"}, {12479, u"BACK"}, {12480, u"TGT"}, {12481, u"DEL"}, {12482, u"OK"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -385,6 +387,30 @@ bool addSettingsDialog(CLayout& io_layout)
            softkeys();
 }
 
+// Occupying a station: the station being set up with its sights and the
+// instrument height first, the stored stations and targets second; the
+// softkeys on both pages.
+bool addOccupyDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_OCCUPY = 12470;
+    const auto softkeys = [&io_layout]() {
+        return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12478, 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, 12479, 12479) && io_layout.addSoftkey(1, 12480, 12480) &&
+               io_layout.addSoftkey(2, 12481, 12481) && io_layout.addSoftkey(3, 12482, 12482);
+    };
+    return io_layout.AddDialog(DLG_OCCUPY, DLG_OCCUPY) &&
+           fieldLines(io_layout, {{TXT_NEW_STN, STRING_OF_WIDTH_8, 12472, 1},
+                                  {TXT_STN_ID, STRING_OF_WIDTH_8, 12474, 2},
+                                  {TXT_BKSGT, STRING_OF_WIDTH_8, 12475, 3},
+                                  {TXT_FORESGT, STRING_OF_WIDTH_8, 12476, 4},
+                                  {TXT_INSTR_HEIGHT, WidgetC::WDG_DISTANCE, 12483, 5}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12471, 1},
+                                  {TXT_STN_TEXT, STRING_OF_WIDTH_8, 12473, 2},
+                                  {TXT_TARGET_NO, LIST_OF_WIDTH_8, 12477, 3}}) &&
+           softkeys();
+}
+
 // The dialogs whose fields come later: their title.
 bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
@@ -410,8 +436,8 @@ bool addTrv(CLayout& io_layout)
         bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
     }
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
-          addSettingsDialog(io_layout);
-    for (const std::int32_t dialogId : {12470, 12652, 12670, 12700, 12730, 12900, 12955}) {
+          addSettingsDialog(io_layout) && addOccupyDialog(io_layout);
+    for (const std::int32_t dialogId : {12652, 12670, 12700, 12730, 12900, 12955}) {
         bOk = bOk && addTitleDialog(io_layout, dialogId);
     }
     return bOk;

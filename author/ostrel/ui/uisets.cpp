@@ -23,6 +23,7 @@ constexpr UiSetS SETS[] = {
     {"jse", addJse},
     {"init", addInit},
     {"fst", addFst},
+    {"tpcn", addTpcn},
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},

@@ -49,6 +49,7 @@ bool addPse(CLayout& io_layout);
 bool addTest(CLayout& io_layout);
 bool addTrv(CLayout& io_layout);
 bool addFst(CLayout& io_layout);
+bool addTpcn(CLayout& io_layout);
 bool addSst(CLayout& io_layout);
 bool addSor(CLayout& io_layout);
 

@@ -112,6 +112,11 @@ inline constexpr BoxS BOXES[] = {
     {"DlrMsg3130C",     3130, 3131, 3132, X,    ALARM,  1600, {}},
     {"DlrMsg3140C",     3140, 3141, 3142, X,    ALARM,  1600, {}},
     {"DlrMsg3150C",     3150, X,    X,    X,    ALARM,  1600, {}},
+    // Coding.
+    {"CseMsg9160C",     9160, X,    X,    X,    ALARM,  800,  {}},
+    {"CseMsg9165C",     9165, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9200C",     9200, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9205C",     9205, X,    X,    X,    QUIET,  800,  {}},
 };
 // clang-format on
 

@@ -8,11 +8,13 @@
 class CodingApplC : public UserApplicationC {
 public:
     static constexpr int MODE_FNC = 1;
+    static constexpr int MODE_QUICK_CODE = 2;
 
     explicit CodingApplC(int i_mode);
     ~CodingApplC() override;
 
     int getMode() const { return m_mode; }
+    void setMode(int i_mode) { m_mode = i_mode; }
 
     static const char* getClassName() { return "CodingApplC"; }
 

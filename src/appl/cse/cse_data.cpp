@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "appl/com/com_curjob.h"
+#include "appl/cse/cse_quick.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "plat/debug.h"
@@ -66,6 +68,8 @@ void cseStartPools()
     QUARLO_ASSERT(0==CseSearchEngineC::s_pTheCseSearchEngine);
     CseDataC::s_pool.start();
     CseSearchEngineC::s_pool.start();
+    CseQuickCodeC::s_pool.start();
+    CseQuickCodeC::s_bMeasureAfterCoding = false;
 }
 
 void cseStopPools()
@@ -74,6 +78,7 @@ void cseStopPools()
     CseDataC::s_pTheCodingData = nullptr;
     delete CseSearchEngineC::s_pTheCseSearchEngine;
     CseSearchEngineC::s_pTheCseSearchEngine = nullptr;
+    CseQuickCodeC::s_pool.stop();
     CseSearchEngineC::s_pool.stop();
     CseDataC::s_pool.stop();
 }
@@ -141,9 +146,12 @@ void CseDataC::initCodeRecord(FSCodeListEntryC& o_entry)
 {
     o_entry.setCode("");
     o_entry.setDescription("");
+    // Without a UI description (serial transfers run before any is loaded)
+    // the attributes have no names.
+    const bool bTexts = MmiC::s_uiDesc.isValid();
     for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {
-        const RStringC name(static_cast<UIDescriptionC::TxtIdT>(TXT_FIRST_ATTRIBUTE_NAME + i));
-        o_entry.setAttributeName(i, toCharBuffer(name));
+        o_entry.setAttributeName(
+            i, bTexts ? toCharBuffer(RStringC(static_cast<UIDescriptionC::TxtIdT>(TXT_FIRST_ATTRIBUTE_NAME + i))) : "");
         o_entry.setAttributeDefault(i, "");
         o_entry.setAttributeType(i, ATTRIBUTE_TEXT);
         o_entry.setAttributeMode(i, MODE_FREE);
