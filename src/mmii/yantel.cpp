@@ -625,9 +625,15 @@ void YantelC::handleRequestParams(const PoolDataEvtC* i_pEvt, CommandC*& io_rpCm
 
 void YantelC::handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    // No request parser serves a line that no program took: it is dropped.
-    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_SERIALIO);
-    (void)io_rpCmd;
+    if (!QUARLO_ASSERT(i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_SERIALIO)
+        || io_rpCmd != nullptr) {
+        return;
+    }
+    // A line that no program took is a remote request.
+    ApplicationC* const pAppl = SerialIOApplicationC::create(i_pEvt->getMessage(), this);
+    if (pAppl != nullptr) {
+        answerApplCmd(pAppl, ApplCmdC::MD_START, io_rpCmd);
+    }
 }
 
 void YantelC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -640,6 +646,14 @@ void YantelC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
     case 1:
         answerApplCmd(new RemoteStakeoutApplC(i_pEvt), ApplCmdC::MD_START, io_rpCmd);
         return;
+    case 2: {
+        ApplicationC* const pAppl =
+            SerialIOApplicationC::handleRootSerialEvent(static_cast<std::int32_t>(i_pEvt->getSubType()), this);
+        if (pAppl != nullptr) {
+            answerApplCmd(pAppl, ApplCmdC::MD_START, io_rpCmd);
+        }
+        return;
+    }
     default:
         answerNop(io_rpCmd);
         return;

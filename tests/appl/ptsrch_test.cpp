@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "appl/pse/pse_jobs.h"
+#include "appl/pse/pse_list.h"
 #include "appl/pse/ptsrch.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/test/dlgtestdlg.h"
 #include "box_fixture.h"
+#include "fld/record_helpers.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -52,6 +55,7 @@ public:
     WStringC m_pointId{"P1"};
     int m_kind = PtSrchResultC::KIND_MEAS;
     bool m_bEntryMode = false;
+    bool m_bCheckId = false;
     // A start dialog of the caller's choice; 0: as the entry mode says.
     std::int16_t m_startDlgId = 0;
 
@@ -63,7 +67,7 @@ private:
             if (m_startDlgId != 0) {
                 m_result.startPointSearchInDialog(io_rpCmd, m_pointId, 'd', false, m_kind, m_startDlgId);
             } else {
-                m_result.startPointSearch(io_rpCmd, m_pointId, 'd', false, m_kind, m_bEntryMode);
+                m_result.startPointSearch(io_rpCmd, m_pointId, 'd', m_bCheckId, m_kind, m_bEntryMode);
             }
         }
     }
@@ -438,6 +442,38 @@ TEST_F(CoordinateEntry, ReplacingAnExistingPointDeletesTheOldOne)
     EXPECT_EQ(pNew->getRecId(), m_pSearcher->m_result.getRecId()) << "the search stands on the new point";
 }
 
+TEST_F(CoordinateEntry, AReplacementThatCannotBeStoredKeepsTheOldPoint)
+{
+    fixedPoint("A", "N1");
+    const std::unique_ptr<FSFixedPointC> pOld = point("N1");
+    ASSERT_NE(nullptr, pOld);
+    for (int n = 0; FSItemC::getFreeBlockCount() > 0; ++n) {
+        makeJob(("J" + std::to_string(n)).c_str());
+    }
+    // Then the job's own block is filled too.
+    for (int n = 0; n < 100000; ++n) {
+        FSFixedPointC filler;
+        filler.setJobName("A");
+        filler.setPtId("F");
+        if (!filler.store()) {
+            break;
+        }
+    }
+    search();
+    skip();
+    type(5);
+    type(7);
+    press(OS_KEY_F1);
+    ASSERT_EQ(7080, shownId()) << "replace?";
+    press(OS_KEY_F1);
+    EXPECT_EQ(6040, shownId()) << "the store failed";
+    press(OS_KEY_F1);
+    expectEndedWithoutResult();
+    FSFixedPointC old;
+    ASSERT_TRUE(old.restore(pOld->getRecId()));
+    EXPECT_FALSE(old.isLogDeleted()) << "the old point stays";
+}
+
 TEST_F(CoordinateEntry, AnIdWithAStarIsNotTakenIntoTheField)
 {
     m_pSearcher->m_pointId = WStringC("N*");
@@ -494,3 +530,259 @@ TEST_F(CoordinateEntry, HeightEntryWithoutHeightIsRefused)
 }
 
 } // namespace
+
+// The list of what was found, on the search's two iterators.
+class ResultList : public PointSearchRun {
+protected:
+    static constexpr std::uint16_t OS_KEY_UP = 51;
+    static constexpr std::uint16_t OS_KEY_DOWN = 52;
+
+    void SetUp() override
+    {
+        PointSearchRun::SetUp();
+        makeJob("J");
+        setCurrentJob("J");
+    }
+    static PtSrch1DlgC* list()
+    {
+        const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
+        return pAppl != nullptr ? dynamic_cast<PtSrch1DlgC*>(pAppl->getActiveDlg()) : nullptr;
+    }
+    static std::string narrow(const WStringC& i_text)
+    {
+        return plat::utf16ToUtf8(std::u16string(i_text.getBuffer(), i_text.getBuffer() + i_text.length()));
+    }
+    static std::string row(int i_row) { return narrow(list()->getRowText(i_row)); }
+    static std::string counter() { return narrow(list()->getCounterText()); }
+    static FSAddressC measurement(const char* i_pcId)
+    {
+        FSMeasurementC record;
+        record.setJobName("J");
+        record.setPtId(i_pcId);
+        record.setSlopeDist(10.0);
+        record.setIsDistanceAvailable(true);
+        EXPECT_TRUE(record.store());
+        return record.getRecId();
+    }
+    static FSAddressC fixed(const char* i_pcId)
+    {
+        FSFixedPointC record;
+        record.setJobName("J");
+        record.setPtId(i_pcId);
+        EXPECT_TRUE(record.store());
+        return record.getRecId();
+    }
+    // Alarm beeps heard; the simulator sounds each as three tones.
+    int alarms() const
+    {
+        int tones = 0;
+        for (const simtest::Notification& beep : m_observer.ofType(CObserver::NOTIFY_BEEP)) {
+            tones += beep.value == 32000 ? 1 : 0;
+        }
+        return tones / 3;
+    }
+    void expectResult(int i_result, const FSAddressC& i_recId)
+    {
+        EXPECT_EQ(m_pSearcher, YantelC::getInstance()->getActiveAppl()) << "the search ended";
+        EXPECT_EQ(i_result, m_pSearcher->m_result.getResult());
+        EXPECT_TRUE(i_recId == m_pSearcher->m_result.m_recId);
+    }
+};
+
+TEST_F(ResultList, NewestFixedPointComesFirstThenTheMeasurementsNewestFirst)
+{
+    const FSAddressC older = measurement("P1");
+    const FSAddressC newer = measurement("P1");
+    fixed("P1");
+    search();
+    ASSERT_NE(nullptr, list());
+    const std::string blank16(14, ' ');
+    EXPECT_EQ("P1" + blank16 + " FIXPT", row(1));
+    EXPECT_EQ("P1" + blank16 + " MEAS ", row(2));
+    EXPECT_EQ("P1" + blank16 + " MEAS ", row(3));
+    EXPECT_EQ(std::string(22, ' '), row(4)) << "three candidates fill three rows";
+    EXPECT_EQ("      3/3", counter());
+    EXPECT_TRUE(newer == list()->getRowRecId(2));
+    EXPECT_TRUE(older == list()->getRowRecId(3));
+
+    press(OS_KEY_DOWN);
+    EXPECT_EQ(2, list()->getCurrentRow());
+    EXPECT_EQ("        2/3", counter());
+    press(OS_KEY_DOWN);
+    EXPECT_EQ("        1/3", counter());
+    press(OS_KEY_F1);
+    expectResult(PtSrchC::SR_MEASUREMENT, older);
+}
+
+TEST_F(ResultList, SevenCandidatesScrollByOneAtTheEdgesAndByFourOnPage)
+{
+    FSAddressC points[7];
+    for (FSAddressC& point : points) {
+        point = fixed("P1");
+    }
+    search();
+    ASSERT_NE(nullptr, list());
+    EXPECT_EQ("      7/7", counter());
+    for (int n = 0; n < 3; ++n) {
+        press(OS_KEY_DOWN);
+    }
+    EXPECT_EQ(4, list()->getCurrentRow());
+    EXPECT_EQ("      4/7", counter());
+
+    press(OS_KEY_DOWN);
+    EXPECT_EQ(4, list()->getCurrentRow()) << "the list scrolled under the cursor";
+    EXPECT_EQ("      3/7", counter());
+    EXPECT_TRUE(points[5] == list()->getRowRecId(1));
+    EXPECT_TRUE(points[2] == list()->getRowRecId(4));
+
+    press(OS_KEY_PAGE);
+    EXPECT_EQ(4, list()->getCurrentRow());
+    EXPECT_EQ("      6/7", counter()) << "four further down, round the ring";
+    EXPECT_TRUE(points[1] == list()->getRowRecId(1));
+    EXPECT_TRUE(points[5] == list()->getRowRecId(4));
+
+    for (int n = 0; n < 3; ++n) {
+        press(OS_KEY_UP);
+    }
+    EXPECT_EQ(1, list()->getCurrentRow());
+    press(OS_KEY_UP);
+    EXPECT_EQ(1, list()->getCurrentRow());
+    EXPECT_TRUE(points[2] == list()->getRowRecId(1)) << "one scrolled in from above";
+    EXPECT_EQ("      3/7", counter());
+    press(OS_KEY_F1);
+    expectResult(PtSrchC::SR_FIXPOINT, points[2]);
+}
+
+TEST_F(ResultList, FewCandidatesWrapTheCursorAndBeepWhereNothingScrolls)
+{
+    boxtest::setStatus(30, 1);
+    for (int n = 0; n < 3; ++n) {
+        fixed("P1");
+    }
+    search();
+    ASSERT_NE(nullptr, list());
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    ASSERT_EQ(3, list()->getCurrentRow());
+    press(OS_KEY_DOWN);
+    EXPECT_EQ(1, list()->getCurrentRow()) << "below the last row is the first";
+    EXPECT_EQ("      3/3", counter());
+    m_observer.clear();
+    press(OS_KEY_PAGE);
+    EXPECT_EQ(1, alarms());
+    EXPECT_EQ(1, list()->getCurrentRow());
+    press(OS_KEY_ESC);
+    expectEndedWithoutResult();
+
+    m_pSearcher->m_pointId = WStringC("Q1");
+    fixed("Q1");
+    press(osDigit(0));
+    ASSERT_NE(nullptr, list());
+    m_observer.clear();
+    press(OS_KEY_UP);
+    press(OS_KEY_DOWN);
+    EXPECT_EQ(2, alarms()) << "one candidate does not move";
+    EXPECT_EQ("      1/1", counter());
+}
+
+TEST_F(ResultList, StationAndTargetRowsAreAcceptedWithTheirKind)
+{
+    m_pSearcher->m_kind = PtSrchResultC::KIND_MEAS_STATION_HIDDEN;
+    const FSAddressC station = fldtest::storeStation("J", "P1");
+    FSHiddenPointTargetC target;
+    target.setJobName("J");
+    target.setPtId("P1");
+    ASSERT_TRUE(target.store());
+    search();
+    ASSERT_NE(nullptr, list());
+    EXPECT_EQ("P1" + std::string(14, ' ') + " MEAS ", row(1));
+    EXPECT_EQ("P1" + std::string(14, ' ') + " STATI", row(2)) << "the type text is cut to five";
+    press(OS_KEY_ENTER);
+    expectResult(PtSrchC::SR_MEASUREMENT, target.getRecId());
+
+    press(osDigit(0));
+    ASSERT_NE(nullptr, list());
+    press(OS_KEY_DOWN);
+    press(OS_KEY_F1);
+    expectResult(PtSrchC::SR_STATION, station);
+}
+
+TEST_F(ResultList, CheckedIdWithAStarEndsWithoutResult)
+{
+    m_pSearcher->m_bCheckId = true;
+    m_pSearcher->m_pointId = WStringC("P*");
+    fixed("P*");
+    search();
+    ASSERT_NE(nullptr, list());
+    press(OS_KEY_F1);
+    EXPECT_EQ(6060, shownId());
+    advance(800);
+    expectEndedWithoutResult();
+}
+
+TEST_F(ResultList, RecordViewShowsTheChosenRecordAndLeavesTheListAsItWas)
+{
+    measurement("P1");
+    const FSAddressC newer = measurement("P1");
+    FSFixedPointC point;
+    point.setJobName("J");
+    point.setPtId("P1");
+    point.setEast(10.5);
+    point.setCode("TREE");
+    ASSERT_TRUE(point.store());
+    search();
+    ASSERT_NE(nullptr, list());
+
+    press(OS_KEY_F2);
+    const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
+    auto* pView = dynamic_cast<const PtSrchViewDataDlgC*>(pAppl->getActiveDlg());
+    ASSERT_NE(nullptr, pView);
+    EXPECT_EQ("J", narrow(pView->getJobName()));
+    EXPECT_EQ("P1", narrow(pView->getPointId()));
+    EXPECT_DOUBLE_EQ(10.5, pView->getEast());
+    EXPECT_EQ("TREE", narrow(pView->getCode()));
+    EXPECT_EQ("Code", narrow(pView->getCodeText()));
+    EXPECT_EQ("FIXPT", narrow(pView->getTypeText()));
+    EXPECT_FALSE(pView->getTimeStamp().isValid()) << "a fixed point has no time";
+    press(OS_KEY_ENTER);
+    ASSERT_NE(nullptr, list());
+
+    press(OS_KEY_DOWN);
+    const std::vector<std::string> rows = {row(1), row(2), row(3), row(4), counter()};
+    // More views than the dialog pool has chunks: each close gives its
+    // chunk back.
+    for (int n = 0; n < 20; ++n) {
+        press(OS_KEY_F2);
+        pView = dynamic_cast<const PtSrchViewDataDlgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+        ASSERT_NE(nullptr, pView) << n;
+        EXPECT_EQ("MEAS", narrow(pView->getTypeText()));
+        press(n % 2 == 0 ? OS_KEY_ENTER : OS_KEY_F1);
+        ASSERT_NE(nullptr, list()) << n;
+        EXPECT_EQ(2, list()->getCurrentRow());
+        EXPECT_EQ(rows, (std::vector<std::string>{row(1), row(2), row(3), row(4), counter()}));
+    }
+    EXPECT_EQ(PtSrchC::SR_INVALID, m_pSearcher->m_result.getResult()) << "viewing chose nothing";
+    press(OS_KEY_F1);
+    expectResult(PtSrchC::SR_MEASUREMENT, newer);
+}
+
+TEST_F(ResultList, ARowWhoseRecordWasDeletedMeanwhileEndsEveryWalk)
+{
+    FSAddressC points[3];
+    for (FSAddressC& point : points) {
+        point = fixed("P1");
+    }
+    search();
+    ASSERT_NE(nullptr, list());
+    ASSERT_TRUE(points[1] == list()->getRowRecId(2));
+    FSFixedPointC middle;
+    ASSERT_TRUE(middle.restore(points[1]));
+    ASSERT_TRUE(middle.logDelete());
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    press(OS_KEY_UP);
+    press(OS_KEY_F1);
+    EXPECT_EQ(m_pSearcher, YantelC::getInstance()->getActiveAppl()) << "the search ended";
+    EXPECT_EQ(PtSrchC::SR_FIXPOINT, m_pSearcher->m_result.getResult());
+    EXPECT_FALSE(points[1] == m_pSearcher->m_result.m_recId) << "never the deleted point";
+}

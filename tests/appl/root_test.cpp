@@ -18,6 +18,7 @@
 #include "appl/mgr/mgr_menu.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/test/dlgtestappl.h"
+#include "ioa/sioappl.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_code.h"
 #include "lib_mmi/keyevt.h"
@@ -26,6 +27,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/remotevt.h"
+#include "lib_mmi/serilevt.h"
 #include "mmii/yantel.h"
 
 namespace {
@@ -254,6 +256,45 @@ TEST_F(RootDecisions, RemoteEventGoesBackToTheMainMenuAndStartsRemoteStakeOutOnl
     ASSERT_EQ(0, root().startAppl(new BoxProgramC()));
     handle(RemoteEvtC(1));
     EXPECT_EQ((Names{"MgrApplC", "RemoteStakeoutApplC"}), stack().m_appls);
+}
+
+TEST_F(RootDecisions, SerialRequestNoProgramTookStartsTheApplicationOfItsAction)
+{
+    struct ActionGuard {
+        ~ActionGuard() { SerialIOApplicationC::s_pfnApplAction = nullptr; }
+    } guard;
+    SerialIOApplicationC::s_pfnApplAction = [](std::int16_t) -> ApplicationC* { return new BoxProgramC(); };
+    auto* const pMgr = new MgrApplC();
+    pMgr->setProgMenuShown(true);
+    ASSERT_EQ(0, root().startAppl(pMgr));
+    ASSERT_EQ(0, root().startAppl(new CalApplC()));
+
+    handle(SerialIOEvtC("HELLO"));
+    EXPECT_EQ((Names{"MgrApplC", "?"}), stack().m_appls) << "a refused request leaves the programs alone";
+
+    handle(SerialIOEvtC("FORM/CONF/LIST"));
+    EXPECT_EQ((Names{"MgrApplC", "BoxProgramC"}), stack().m_appls) << "the program ends, the transfer starts";
+    SerialIOApplicationC::s_timer.stop();
+}
+
+TEST_F(RootDecisions, RemoteEndInSerialModeGoesBackToTheMainMenuAndLeavesRemoteMode)
+{
+    // The end of remote mode writes the job's remote words to the flash.
+    struct StorageGuard {
+        StorageGuard() { FSStorageC::startUp(); }
+        ~StorageGuard() { FSStorageC::shutDown(); }
+    } storage;
+    startOverManager(true);
+    setStatus(250, 2);
+    handle(RemoteEvtC(12));
+    EXPECT_EQ((Names{"MgrApplC"}), stack().m_appls);
+    EXPECT_EQ(2, status(250)) << "sub-type 12 changes nothing";
+
+    ASSERT_EQ(0, root().startAppl(new BoxProgramC()));
+    handle(RemoteEvtC(11));
+    EXPECT_EQ((Names{"MgrApplC"}), stack().m_appls);
+    EXPECT_EQ((Ids{MgrMenuDlgC::DLG_MAIN_MENU}), stack().m_topDialogs);
+    EXPECT_EQ(0, status(250));
 }
 
 TEST_F(RootDecisions, AngleDisplayFollowsTheAngleUnit)

@@ -96,17 +96,14 @@ void PseEntryBaseDlgC::resetSearchIterators()
     m_pAppl->getFpIter()->setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
 }
 
-bool PseEntryBaseDlgC::replaceOldPoint()
+std::unique_ptr<FSFixedPointC> PseEntryBaseDlgC::pointToReplace()
 {
     std::unique_ptr<FSFixedPointC> pOld = oldPoint(m_jobName, m_pointId);
     if (pOld == nullptr) {
-        return false;
+        return nullptr;
     }
     DamOverwritePtDlgC question;
-    if (question.runModal() != 1) {
-        return false;
-    }
-    return pOld->logDelete();
+    return question.runModal() == 1 ? std::move(pOld) : nullptr;
 }
 
 PtSrchCoordEntryDlgC::PtSrchCoordEntryDlgC(PtSrchC* i_pAppl)
@@ -156,7 +153,7 @@ void PtSrchCoordEntryDlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
 }
 
-void PtSrchCoordEntryDlgC::storePoint()
+void PtSrchCoordEntryDlgC::storePoint(FSFixedPointC* i_pReplaced)
 {
     const FSAddressC address = storeFixedPoint(m_pointId, m_jobName, m_dEast, m_dNorth, m_dHeight, m_code);
     *m_pAppl->getRecIdPtr() = address;
@@ -164,6 +161,9 @@ void PtSrchCoordEntryDlgC::storePoint()
     *m_pAppl->getResultPtr() = address.isValid() ? PtSrchC::SR_FIXPOINT : PtSrchC::SR_INVALID;
     if (!address.isValid()) {
         return;
+    }
+    if (i_pReplaced != nullptr) {
+        QUARLO_ASSERT(i_pReplaced->logDelete());
     }
     resetSearchIterators();
     m_pAppl->getFpIter()->findPtId(NarrowTextS(m_jobName).m_sz, NarrowTextS(m_pointId).m_sz);
@@ -181,8 +181,9 @@ void PtSrchCoordEntryDlgC::store(CommandC*& io_rpCmd)
     }
     FSFixPtIteratorC existing;
     existing.findPtId(NarrowTextS(m_jobName).m_sz, NarrowTextS(m_pointId).m_sz);
-    if (existing.total() <= 0 || replaceOldPoint()) {
-        storePoint();
+    std::unique_ptr<FSFixedPointC> pOld;
+    if (existing.total() <= 0 || (pOld = pointToReplace()) != nullptr) {
+        storePoint(pOld.get());
     }
     m_pAppl->setPointId(m_pointId);
     answerTerminate(io_rpCmd);
@@ -242,7 +243,8 @@ void PtSrchHeightEntryDlgC::store(CommandC*& io_rpCmd)
         refuseInput(io_rpCmd);
         return;
     }
-    if (oldPoint(m_jobName, m_pointId) != nullptr && !replaceOldPoint()) {
+    std::unique_ptr<FSFixedPointC> pOld;
+    if (oldPoint(m_jobName, m_pointId) != nullptr && (pOld = pointToReplace()) == nullptr) {
         answerNop(io_rpCmd);
         return;
     }
@@ -251,6 +253,9 @@ void PtSrchHeightEntryDlgC::store(CommandC*& io_rpCmd)
     if (!address.isValid()) {
         answerNop(io_rpCmd);
         return;
+    }
+    if (pOld != nullptr) {
+        QUARLO_ASSERT(pOld->logDelete());
     }
     resetSearchIterators();
     PseMsg8390C box;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <memory>
 
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -12,6 +13,7 @@
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 
+class FSFixedPointC;
 class PtSrchC;
 
 // What both entries hold: the job, the point and the search.
@@ -28,9 +30,10 @@ protected:
     // The search's iterators forget their place; the fixed-point iterator
     // skips deleted and marked points from now on.
     void resetSearchIterators();
-    // Replaces the old point when the user agrees; false when declined or
-    // it cannot be read.
-    bool replaceOldPoint();
+    // The job's point of the id when the user agrees that it be replaced;
+    // none when declined or when it cannot be read. It is deleted only once
+    // the new point is stored, so a failed store loses nothing.
+    std::unique_ptr<FSFixedPointC> pointToReplace();
 
     WStringC m_jobName;
     WStringC m_pointId;
@@ -59,7 +62,7 @@ private:
     const char* traceName() const override { return getClassName(); }
     void store(CommandC*& io_rpCmd);
     // Stores the point and makes it the search's result.
-    void storePoint();
+    void storePoint(FSFixedPointC* i_pReplaced);
 
     StringAdgC m_jobNameAdg;
     PointNoAdgC m_pointIdAdg;

@@ -6,7 +6,7 @@
 #include "appl/jse/jse_dsrch.h"
 #include "appl/pse/pse_entry.h"
 #include "appl/pse/pse_jobs.h"
-#include "appl/pse/ptsrchdlg.h"
+#include "appl/pse/pse_list.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/keyevt.h"
@@ -182,6 +182,24 @@ std::int16_t PtSrchC::selectStartDialog()
     return jobs.total() > 0 ? DLG_NOTHING_FOUND : DLG_NO_JOB;
 }
 
+bool isPtSrchCandidate(const FSAddressC& i_address)
+{
+    switch (FSItemC::getItemType(i_address)) {
+    case FSItemC::FS_MEASUREMENT: {
+        FSMeasurementC aMeas;
+        return aMeas.restore(i_address) && !aMeas.isLogDeleted() && PtSrchResultC::isQualifyingMeasurement(aMeas);
+    }
+    case FSItemC::FS_STATION:
+        return restorable<FSStationC>(i_address);
+    case FSItemC::FS_HIDDENPOINT_TARGET:
+        return restorable<FSHiddenPointTargetC>(i_address);
+    case FSItemC::FS_FIXED_POINT:
+        return restorable<FSFixedPointC>(i_address);
+    default:
+        return false;
+    }
+}
+
 void PtSrchC::countQualifying()
 {
     m_measCount = 0;
@@ -190,23 +208,7 @@ void PtSrchC::countQualifying()
     if (records > 0) {
         m_pFbIter->start(false);
         for (int n = 0; n < records; ++n, m_pFbIter->next()) {
-            const FSAddressC address = m_pFbIter->current();
-            switch (FSItemC::getItemType(address)) {
-            case FSItemC::FS_MEASUREMENT: {
-                FSMeasurementC aMeas;
-                m_measCount += aMeas.restore(address) && !aMeas.isLogDeleted() &&
-                               PtSrchResultC::isQualifyingMeasurement(aMeas);
-                break;
-            }
-            case FSItemC::FS_STATION:
-                m_measCount += restorable<FSStationC>(address);
-                break;
-            case FSItemC::FS_HIDDENPOINT_TARGET:
-                m_measCount += restorable<FSHiddenPointTargetC>(address);
-                break;
-            default:
-                break;
-            }
+            m_measCount += isPtSrchCandidate(m_pFbIter->current());
         }
     }
     const int fixed = m_pFpIter->total();

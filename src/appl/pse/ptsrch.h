@@ -88,3 +88,7 @@ private:
 };
 
 static_assert(fitsApplPool<PtSrchC>());
+
+// A record the search offers: a qualifying measurement, or a station,
+// hidden-point target or fixed point that can be restored.
+bool isPtSrchCandidate(const FSAddressC& i_address);
