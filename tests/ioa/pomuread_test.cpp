@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "appl/cse/cse_data.h"
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuread.h"
@@ -47,8 +49,9 @@ protected:
         // No root runs here: the current code's pools are brought up by hand.
         cseStartPools();
         sioResetProtocol();
+        // CTest runs the tests as parallel processes: the folder is the process's own.
         m_directory = std::filesystem::temp_directory_path() /
-                      ("pomu_import_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                      ("pomu_import_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(m_directory);
         pomuSetLogDirectory(m_directory.string().c_str());
         ASSERT_EQ(0, setCodeListTemplateId(1000));
