@@ -15,8 +15,6 @@ namespace {
 
 using namespace cogtest;
 
-constexpr std::uint16_t OS_KEY_DOWN = 52;
-
 class COGOSetTest : public COGOApplTest {
 protected:
     // The input dialog of the menu digits, from the main menu.

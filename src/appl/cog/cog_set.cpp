@@ -342,6 +342,19 @@ void COGOSetDlgC::handleUserCmd(CommandC*& io_rpCmd)
     case D::SK_ENTER:
         if (point == 0) {
             refuse<CogMsg11251C>(io_rpCmd);
+            return;
+        }
+        // The lookup runs as a program of its own; the application keeps
+        // this dialog and reopens it when the lookup ends.
+        if (role == D::SK_FIND) {
+            m_appl->searchTaskPoint(io_rpCmd);
+        } else if (role == D::SK_LIST) {
+            m_appl->listTaskPoints(io_rpCmd);
+        } else {
+            m_appl->enterTaskPoint(io_rpCmd);
+        }
+        if (io_rpCmd != nullptr) {
+            io_rpCmd->setSender(this);
         }
         return;
     case D::SK_TRAVERSE:
