@@ -467,7 +467,7 @@ void COGOSetDlgC::runComputation(CommandC*& io_rpCmd)
     if (m_desc.m_taskNameId != 0) {
         m_appl->m_taskName = RStringC(m_desc.m_taskNameId);
     }
-    cogAnswerDlg(COGOResDlgC::make(m_appl, task), DlgCmdC::MD_REPLACE, io_rpCmd);
+    cogAnswerDlg(COGOResDlgC::make(m_appl, task, &m_appl->m_taskName), DlgCmdC::MD_REPLACE, io_rpCmd);
 }
 
 void COGOSetDlgC::pickStartPoint(CommandC*& io_rpCmd)
