@@ -186,6 +186,7 @@ constexpr ItemS TITLED_DIALOGS[] = {{11048, u"MEASURE POINT"}, {11231, u"STAKE O
 constexpr std::int32_t TEXT24 = 2029;
 
 constexpr std::int32_t TXT_MORE = 2526;
+constexpr std::int16_t POINT_X = 88;
 
 bool addInput(CLayout& io_layout, const InputS& i_input)
 {
@@ -202,8 +203,10 @@ bool addInput(CLayout& io_layout, const InputS& i_input)
     for (const FieldS& field : i_input.m_fields) {
         const std::int16_t y = lay::lineY(line++);
         const std::int16_t focus = field.m_bShowOnly ? std::int16_t{0} : ++order;
+        // A point id is wider than the other fields.
+        const std::int16_t x = field.m_type == PT ? POINT_X : lay::FIELD_X;
         bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel) && lay::text(io_layout, field.m_id, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X, y, focus, focus);
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, x, y, focus, focus);
     }
     bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_input.m_softkeysId, 0, 0, 0, 0, 0, 0);
     constexpr std::int16_t PER_LEVEL = 4;

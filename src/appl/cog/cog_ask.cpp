@@ -33,7 +33,7 @@ UserCmdC* askTerminalCmd()
 
 COGOAskDlgC::COGOAskDlgC(IdT i_dialogId, COGOApplC* i_pAppl, IdT i_softkeysId, SoftkeysAdgC::SoftkeyIdT i_first,
                          SoftkeysAdgC::SoftkeyIdT i_second, CommandC* i_pCmd)
-    : UserDialogAdgC(i_dialogId), m_appl(i_pAppl), m_softkeys(i_softkeysId)
+    : COGOBaseDlgC(i_dialogId), m_appl(i_pAppl), m_softkeys(i_softkeysId)
 {
     QUARLO_ASSERT(true == isValid());
     m_softkeys.addSoftkey(i_first, i_pCmd);
@@ -45,28 +45,6 @@ COGOAskDlgC::~COGOAskDlgC() = default;
 bool COGOAskDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void COGOAskDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(className(), "handleKeyEvt", &COGOAskDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void COGOAskDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(className(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void COGOAskDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

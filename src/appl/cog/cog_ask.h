@@ -4,35 +4,34 @@
 // starts the same task anew. Both act on the application's task number.
 #pragma once
 
+#include "appl/cog/cog_d0.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/skadg.h"
 #include "mmii/userappl.h"
 
 class COGOApplC;
 
-class COGOAskDlgC : public UserDialogAdgC {
+class COGOAskDlgC : public COGOBaseDlgC {
 public:
     ~COGOAskDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
 protected:
     COGOAskDlgC(IdT i_dialogId, COGOApplC* i_pAppl, IdT i_softkeysId, SoftkeysAdgC::SoftkeyIdT i_first,
                 SoftkeysAdgC::SoftkeyIdT i_second, CommandC* i_pCmd);
 
-    virtual const char* className() const = 0;
     // A key the question answers with the alarm beep alone.
     virtual bool refusesKey(KeyEvtC::CodeT i_code) const = 0;
     // The pressed softkey of the bar.
     virtual void onSoftkey(SoftkeysAdgC::SoftkeyIdT i_pressed, CommandC*& io_rpCmd) = 0;
 
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+
     COGOApplC* m_appl;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
 
     SoftkeysAdgC m_softkeys;
 };

@@ -164,7 +164,7 @@ void unset(COGOApplC& io_appl, const ValueT (&i_values)[N])
      nullptr}
 
 COGOResDlgC::COGOResDlgC(int i_task, COGOApplC* i_pAppl, const WStringC* i_pTaskName)
-    : UserDialogAdgC(descOf(i_task).m_dialogId),
+    : COGOBaseDlgC(descOf(i_task).m_dialogId),
       m_appl(i_pAppl),
       m_desc(descOf(i_task)),
       m_task(i_task),
@@ -286,28 +286,6 @@ void COGOResDlgC::clearAfterStore(COGOApplC& io_appl, int i_task, bool i_bNewTas
     if (i_bNewTask && i_task == TASK_EXTEN) {
         io_appl.m_dOffset = HUGE_VAL;
     }
-}
-
-void COGOResDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(className(), "handleKeyEvt", &COGOResDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void COGOResDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(className(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void COGOResDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

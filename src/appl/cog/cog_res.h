@@ -9,6 +9,7 @@
 // recording and the values it clears after store and when it goes.
 #pragma once
 
+#include "appl/cog/cog_d0.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
@@ -18,7 +19,7 @@ class COGOApplC;
 class KeyEvtC;
 struct COGOResDescS;
 
-class COGOResDlgC : public UserDialogAdgC {
+class COGOResDlgC : public COGOBaseDlgC {
 public:
     static constexpr int MAX_IDS = 2;
     static constexpr int MAX_COORDS = 4;
@@ -26,8 +27,6 @@ public:
 
     ~COGOResDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override {}
 
@@ -48,13 +47,12 @@ public:
 protected:
     COGOResDlgC(int i_task, COGOApplC* i_pAppl, const WStringC* i_pTaskName);
 
-    virtual const char* className() const = 0;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
     COGOApplC* m_appl;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
     // Every solution with a position has an id.
     bool idsComplete() const;
     void store(CommandC*& io_rpCmd);

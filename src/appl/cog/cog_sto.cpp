@@ -8,7 +8,7 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-COGOStoDlgC::COGOStoDlgC(COGOApplC* i_pAppl) : UserDialogAdgC(DLG_ID), m_appl(i_pAppl)
+COGOStoDlgC::COGOStoDlgC(COGOApplC* i_pAppl) : COGOBaseDlgC(DLG_ID), m_appl(i_pAppl)
 {
     QUARLO_ASSERT(true == isValid());
 }
@@ -18,15 +18,6 @@ COGOStoDlgC::~COGOStoDlgC() = default;
 bool COGOStoDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void COGOStoDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &COGOStoDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void COGOStoDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

@@ -2,25 +2,27 @@
 // question after a result; ESC goes back to the task's result dialog.
 #pragma once
 
-#include "mmii/userappl.h"
+#include "appl/cog/cog_d0.h"
 
 class COGOApplC;
 class KeyEvtC;
 
-class COGOStoDlgC : public UserDialogAdgC {
+class COGOStoDlgC : public COGOBaseDlgC {
 public:
     static constexpr IdT DLG_ID = 11231;
 
     explicit COGOStoDlgC(COGOApplC* i_pAppl);
     ~COGOStoDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "COGOStoDlgC"; }
 
+protected:
+    const char* className() const override { return getClassName(); }
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
 
     COGOApplC* m_appl;
     // The name handed to the result dialog on the way back.
