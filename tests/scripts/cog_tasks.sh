@@ -28,15 +28,16 @@ expect() { # description, expected, script lines...
 
 # Program menu line 9, continue, inverse/traverse, traverse.
 traverse=("key 2 9" "key F1" "key 1 2")
-# Point 1 at (1000, 2000) through the search's coordinate entry (second
-# softkey level, ENTER), its stored box gone.
+# Point 1 at (1000, 2000) through the search's coordinate entry (ENTER, on
+# the second softkey level), its stored box gone.
 point1=("key F4 F1" "key DOWN" "key 1 0 0 0" "${enter[@]}" "key 2 0 0 0" "${enter[@]}" "key F1" "run 800")
-# Bearing 0 and distance 10, then compute.
-compute=("key DOWN" "key 0" "${enter[@]}" "key 1 0" "${enter[@]}" "key F4 F2")
+# Bearing 0 and distance 10, then compute (the softkeys are still on the
+# level of ENTER).
+compute=("key DOWN" "key 0" "${enter[@]}" "key 1 0" "${enter[@]}" "key F2")
 
 expect "the traverse computes from a typed point and stores its point" \
     'COGOApplC|PtSrchC 8320|COGOApplC 11105|COGOApplC 11081|COGOApplC 11081 11090|COGOApplC 11105|' \
-    "${traverse[@]}" "key F4 F1" stack "key ESC" "${point1[@]}" stack "${compute[@]}" stack \
+    "${traverse[@]}" "key F4 F1" stack "key ESC" "key F4" "${point1[@]}" stack "${compute[@]}" stack \
     "key 7" "${enter[@]}" "key F1" stack "run 800" stack
 expect "the stored point is found in the job, an unknown one is not" \
     'COGOApplC|PtSrchC 8300|COGOApplC|PtSrchC 8380|' \
@@ -47,5 +48,9 @@ expect "stake out asks whether to record; ESC and end ask how to go on, back sho
     'COGOApplC 11247|COGOApplC 11231|COGOApplC 11081|COGOApplC 11263|COGOApplC 11263|COGOApplC 11081|COGOApplC 11263|COGOApplC 11105|' \
     "${traverse[@]}" "${point1[@]}" "${compute[@]}" "key 7" "${enter[@]}" "key F2" stack "key F2" stack \
     "key ESC" stack "key ESC" stack "key ESC" stack "key F2" stack "key F3" stack "key F1" stack
+expect "point 1 measured: the measure dialog takes the target and goes back to the traverse" \
+    'COGOApplC 11048|COGOApplC 11105|COGOApplC 11081|' \
+    "${traverse[@]}" "key F1" stack "measure 0 100 25 1 0" "key F1" stack "key DOWN" "key 0" "${enter[@]}" \
+    "key 1 0" "${enter[@]}" "key F4 F2" stack
 check "the package loads without complaint" test ! -s "$work/err.txt"
 exit $failures

@@ -216,13 +216,39 @@ constexpr std::int16_t BESIDE_X = 72;
 // Lines of fields under the title, above the softkeys.
 constexpr std::int16_t LINES_PER_PAGE = 7;
 
+// A page's softkey bar: three softkeys to a level, the fourth key leads
+// on, from the last level back to the first.
+bool addSoftkeyBar(CLayout& io_layout, const InputS& i_input)
+{
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_input.m_softkeysId, 0, 0, 0, 0, 0, 0);
+    constexpr std::int16_t PER_LEVEL = 4;
+    std::int16_t position = 0;
+    std::size_t left = i_input.m_softkeys.size();
+    for (const ItemS& softkey : i_input.m_softkeys) {
+        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        --left;
+    }
+    // The last of several levels leads back to the first from its fourth
+    // key; a level's keys are taken in order, so the gap is filled first.
+    if (position > PER_LEVEL) {
+        while (position % PER_LEVEL != PER_LEVEL - 1) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+        }
+        bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
+    }
+    return bOk;
+}
+
 bool addInput(CLayout& io_layout, const InputS& i_input)
 {
     bool bOk = true;
     for (const ItemS& softkey : i_input.m_softkeys) {
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pText);
     }
-    bOk = io_layout.AddText(i_input.m_dialogId, i_input.m_pTitle) &&
+    bOk = bOk && io_layout.AddText(i_input.m_dialogId, i_input.m_pTitle) &&
           io_layout.AddDialog(i_input.m_dialogId, i_input.m_dialogId) && io_layout.AddPage() &&
           (i_input.m_nameFieldId != 0 ? io_layout.AddWidget(TEXT24, i_input.m_nameFieldId, 0, 0, 0, 0, 0, 0)
                                       : lay::text(io_layout, i_input.m_dialogId, 0, 0));
@@ -230,7 +256,8 @@ bool addInput(CLayout& io_layout, const InputS& i_input)
     std::int16_t order = 0;
     for (const FieldS& field : i_input.m_fields) {
         if (line == LINES_PER_PAGE) {
-            bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_input.m_dialogId, 0, 0);
+            bOk = bOk && addSoftkeyBar(io_layout, i_input) && io_layout.AddPage() &&
+                  lay::text(io_layout, i_input.m_dialogId, 0, 0);
             line = 0;
         }
         const std::int16_t y = lay::lineY(line++);
@@ -243,18 +270,7 @@ bool addInput(CLayout& io_layout, const InputS& i_input)
         bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel) && lay::text(io_layout, field.m_id, 0, y) &&
               io_layout.AddWidget(field.m_type, field.m_id, 0, 0, x, y, focus, focus);
     }
-    bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_input.m_softkeysId, 0, 0, 0, 0, 0, 0);
-    constexpr std::int16_t PER_LEVEL = 4;
-    std::int16_t position = 0;
-    std::size_t left = i_input.m_softkeys.size();
-    for (const ItemS& softkey : i_input.m_softkeys) {
-        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
-            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
-        }
-        bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
-        --left;
-    }
-    return bOk;
+    return bOk && addSoftkeyBar(io_layout, i_input);
 }
 
 // The boxes' messages.

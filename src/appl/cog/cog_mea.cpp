@@ -112,7 +112,9 @@ bool cogRunUserKey(CommandC*& io_rpCmd)
         fncStartOffset(io_rpCmd, ApplIdCogo);
         return false;
     default:
+        // The key has no function: the alarm, and nobody else answers it.
         olmetBeepAlarm();
+        answerNop(io_rpCmd);
         return false;
     }
 }
