@@ -17,6 +17,9 @@
 #include "appl/pse/ptsrch.h"
 #include "appl/sor/sor_dlg.h"
 #include "appl/sor/sor_man.h"
+#include "appl/sor/sor_meas.h"
+#include "appl/sor/sor_msg.h"
+#include "appl/com/com_msg.h"
 #include "box_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_fbook.h"
@@ -26,6 +29,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
+#include "plat/utf16.h"
 #include "quarlo/splsimul.h"
 
 namespace {
@@ -37,6 +41,11 @@ constexpr const char* JOB = "ORI";
 
 std::vector<int> s_exitCodes;
 UserDialogAdgC* s_pDlg = nullptr;
+
+std::string narrow(const WStringC& i_text)
+{
+    return plat::utf16ToUtf8(std::u16string(i_text.getBuffer(), i_text.getBuffer() + i_text.length()));
+}
 
 int exitCode()
 {
@@ -51,6 +60,9 @@ int exitCode()
     }
     if (const auto* pManual = dynamic_cast<const SorManualDlgC*>(s_pDlg)) {
         return pManual->getExitCode();
+    }
+    if (const auto* pMeasure = dynamic_cast<const SorMeasureDlgC*>(s_pDlg)) {
+        return pMeasure->getExitCode();
     }
     return -1;
 }
@@ -578,6 +590,258 @@ TEST_F(SorPointEntryTest, SoftkeysStartTheSearchInItsDialogsOrTheManualOrientati
     press(OS_KEY_F2);
     EXPECT_EQ((std::vector<int>{SorBsPtIdEntryDlgC::EXIT_POINT_ENTERED, SorBsPtIdEntryDlgC::EXIT_MANUAL}),
               s_exitCodes);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SorMeasureDifferences, HzDifferenceLiesInMinusPiToPi)
+{
+    struct Case {
+        double azimuth, hz, v, oriRunning, expected;
+    };
+    const Case cases[] = {
+        {0.1, 6.2, 1.5, 0.0, 0.183185307},
+        {0.1, 6.2, 4.8, 0.0, -2.958407346}, // face II: half a turn off
+        {PI, 0.0, 1.5, 0.0, PI},            // exactly pi stays pi
+        {1.0, 0.5, 1.5, 0.25, 0.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.azimuth << " " << c.hz << " " << c.v);
+        EXPECT_NEAR(c.expected, SorMeasureDlgC::hzDifference(c.azimuth, c.hz, c.v, c.oriRunning), 1e-9);
+    }
+    EXPECT_EQ(U, SorMeasureDlgC::hzDifference(0.1, 6.2, 1.5, U)) << "no running orientation yet";
+    EXPECT_EQ(U, SorMeasureDlgC::hzDifference(U, 6.2, 1.5, 0.0));
+    EXPECT_NEAR(0.0085, SorMeasureDlgC::distDifference(100.010, 100.000, 10 + 5), 1e-9);
+    EXPECT_EQ(U, SorMeasureDlgC::distDifference(100.010, U, 15));
+}
+
+TEST(SorMeasureDifferences, FacesAgreeUpToTheirTolerances)
+{
+    struct Case {
+        double hz, v, slope, refl;
+        bool agree;
+    };
+    const Case cases[] = {
+        {0.01570796, 0.0, 0.0, 0.0, true},   {0.0157080, 0.0, 0.0, 0.0, false},
+        {0.0, 0.01570796, 0.0, 0.0, true},   {0.0, 0.0157080, 0.0, 0.0, false},
+        {0.0, 0.0, -0.2, 0.0, true},         {0.0, 0.0, -0.2001, 0.0, false},
+        {0.0, 0.0, 0.0, 0.0002, true},       {0.0, 0.0, 0.0, -0.0003, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hz << " " << c.v << " " << c.slope << " " << c.refl);
+        SensorDataC differences;
+        differences.setHz(c.hz);
+        differences.setV(c.v);
+        differences.setSlopeDist(c.slope);
+        differences.setReflHeight(c.refl);
+        EXPECT_EQ(c.agree, SorMeasureDlgC::facesAgree(differences));
+    }
+}
+
+UserDialogAdgC* makeMeasure(SorDataC* i_pData)
+{
+    return new SorMeasureDlgC(i_pData);
+}
+
+// A station ST at (0, 0, 10) with its record in the job; backsight points
+// due east of it.
+class SorMeasureTest : public SorDialogTest {
+protected:
+    static constexpr double CLASS_1 = 0.0001;
+    static constexpr double CLASS_2 = 0.000048;
+
+    void SetUp() override
+    {
+        SorDialogTest::SetUp();
+        ASSERT_EQ(RC_OK, SPL_SetSysString(912, "ST"));
+        setValue(84, 0.0);
+        setValue(85, 0.0);
+        setValue(86, 10.0);
+        setValue(87, 1.5);
+        setValue(20, CLASS_1);
+        boxtest::setStatus(122, 0);
+        boxtest::setStatus(171, 0);
+        fldtest::storeStation(JOB, "ST", 0.0, 0.0, 10.0, 1.6);
+        m_pData->readSystemValues();
+    }
+    static SorMeasureDlgC* measure() { return dynamic_cast<SorMeasureDlgC*>(s_pDlg); }
+    void enter(const char* i_pId, double i_e = 100.0, double i_n = 0.0)
+    {
+        SorPointC point;
+        point.setPtId(i_pId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        ASSERT_GT(m_pData->addPoint(point), 0);
+    }
+    // Aims in face I (or face II) at the direction, then records by softkey.
+    void recordFace(double i_hz, bool i_bFaceII = false)
+    {
+        setValue(21, i_bFaceII ? std::fmod(i_hz + PI, TWO_PI) : i_hz);
+        setValue(22, i_bFaceII ? 3 * PI / 2 : PI / 2);
+        press(OS_KEY_F3);
+    }
+    static int records(int i_type)
+    {
+        int n = 0;
+        for (const int type : recordTypes()) {
+            n += type == i_type ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(SorMeasureTest, TheFaceTextCountsThePointsAndShowsTheFacesOfTheCurrentOne)
+{
+    enter("B1");
+    open(makeMeasure);
+    ASSERT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("1/    ", narrow(measure()->getFaceText())) << "one unmeasured point: four blanks";
+    recordFace(PI / 2);
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F1); // another point
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_NEXT_POINT}, s_exitCodes);
+    EXPECT_EQ("1/I   ", narrow(measure()->getFaceText()));
+    recordFace(PI / 2, true);
+    press(OS_KEY_F1);
+    EXPECT_EQ("1/I II", narrow(measure()->getFaceText()));
+
+    enter("B2", 0.0, 100.0);
+    measure()->loadCurrentPoint();
+    recordFace(0.0);
+    press(OS_KEY_F1);
+    EXPECT_EQ("2/I   ", narrow(measure()->getFaceText()));
+    recordFace(0.0, true);
+    press(OS_KEY_F1);
+    EXPECT_EQ("2/I II", narrow(measure()->getFaceText()));
+}
+
+TEST_F(SorMeasureTest, FacesThatDisagreeAreBothMeasuredAgain)
+{
+    enter("B1");
+    open(makeMeasure);
+    recordFace(PI / 2);
+    press(OS_KEY_F1);
+    ASSERT_EQ(2, records(FSItemC::FS_MEASUREMENT) + records(FSItemC::FS_ORI_TARGET));
+    setValue(87, 1.5003); // the reflector moved by 0.3 mm between the faces
+    recordFace(PI / 2, true);
+    EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId()) << "the dialog stays";
+    EXPECT_EQ("1/    ", narrow(measure()->getFaceText()));
+    EXPECT_EQ(0, records(FSItemC::FS_MEASUREMENT)) << "both face records deleted";
+    EXPECT_EQ(1, records(FSItemC::FS_ORI_TARGET));
+}
+
+TEST_F(SorMeasureTest, APointWithoutPositionIsNotMeasured)
+{
+    boxtest::setStatus(30, 1);
+    enter("B1", 100.0, U);
+    open(makeMeasure);
+    m_observer.clear();
+    press(OS_KEY_F1); // measure all
+    EXPECT_EQ(SorMsgBox2160C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2 * ALARM.size(), beeps().size()) << "the dialog's alarm and the box's";
+    recordFace(PI / 2);
+    EXPECT_EQ(SorMsgBox2160C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId()) << "as after every failed measurement";
+    press(OS_KEY_F1);
+    EXPECT_EQ(U, measure()->getDistDifference());
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_STATION}), recordTypes()) << "nothing taken";
+    EXPECT_TRUE(s_exitCodes.empty());
+}
+
+TEST_F(SorMeasureTest, OnePointOnAClassTwoInstrumentOrientsAtOnce)
+{
+    setValue(20, CLASS_2);
+    ASSERT_EQ(RC_OK, SPL_SetSysString(72, "OLD"));
+    enter("B1");
+    open(makeMeasure);
+    recordFace(PI / 2 + 0.01);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes) << "no question first";
+    const std::vector<int> types = recordTypes();
+    ASSERT_GE(types.size(), 4u);
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT,
+                                FSItemC::FS_ORI_RESIDUAL}),
+              std::vector<int>(types.end() - 4, types.end()));
+    EXPECT_NEAR(PI / 2, value(426), 1e-6) << "the circle reads the azimuth on the backsight";
+    EXPECT_NEAR(PI / 2, value(21), 1e-6);
+    EXPECT_EQ(0, boxtest::status(121));
+    char text[24] = {};
+    ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
+    EXPECT_STREQ("B1", text);
+    double e = 0, n = 0, h = 0;
+    getSystemCoordinates(&e, &n, &h);
+    EXPECT_EQ(100.0, e);
+    EXPECT_EQ(0.0, n);
+}
+
+TEST_F(SorMeasureTest, OnAClassOneInstrumentTheNextPointIsAskedAndFiveFillTheList)
+{
+    const char* ids[] = {"B1", "B2", "B3", "B4", "B5"};
+    enter(ids[0]);
+    open(makeMeasure);
+    recordFace(PI / 2);
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F2); // no further point
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
+
+    for (int i = 1; i < 5; ++i) {
+        enter(ids[i]);
+        measure()->loadCurrentPoint();
+        recordFace(PI / 2);
+        ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId()) << i;
+        if (i < 4) {
+            press(OS_KEY_F1);
+        }
+    }
+    press(OS_KEY_F1); // yes, with five measured
+    EXPECT_EQ(SorFullMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(SorMeasureDlgC::EXIT_NEXT_POINT, s_exitCodes.back()) << "an entered point may be measured again";
+}
+
+TEST_F(SorMeasureTest, EscapeAsksOnlyOnceAPointIsMeasured)
+{
+    enter("B1");
+    open(makeMeasure);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_QUIT}, s_exitCodes) << "nothing measured: no question";
+
+    s_exitCodes.clear();
+    recordFace(PI / 2);
+    press(OS_KEY_F1);
+    s_exitCodes.clear();
+    press(OS_KEY_ESC);
+    ASSERT_EQ(SorQuitMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_TRUE(s_exitCodes.empty());
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    press(OS_KEY_F1);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_QUIT}, s_exitCodes);
+}
+
+TEST_F(SorMeasureTest, HzZeroSetsTheReadingButLeavesTheDataAlone)
+{
+    enter("B1");
+    setValue(21, 1.0);
+    boxtest::setStatus(121, 1);
+    open(makeMeasure);
+    press(OS_KEY_F3 + 1); // second level
+    press(OS_KEY_F2);
+    ASSERT_EQ(6500, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(0.0, value(21));
+    EXPECT_EQ(0.0, value(426));
+    EXPECT_EQ(0, boxtest::status(121)) << "the face of the moment";
+    EXPECT_EQ(0, m_pData->m_nPntsMeas);
+    EXPECT_EQ(U, m_pData->m_oriMean);
+    EXPECT_EQ(0, m_pData->isOriStored());
 }
 
 } // namespace

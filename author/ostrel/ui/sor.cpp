@@ -4,6 +4,7 @@
 // orientation (the Hz to set and its offset from the reading).
 #include <cstdint>
 
+#include "appl/sor/sor_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -55,6 +56,37 @@ constexpr FieldS MANUAL_FIELDS[] = {
 constexpr SoftkeyS MANUAL_SOFTKEYS[] = {{2124, u"HZ=0"}, {2125, u"BACK"}, {2126, u"SET"}};
 constexpr std::int32_t TXT_HZ = 2128;
 constexpr std::int32_t TXT_V = 2129;
+
+constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
+constexpr std::int32_t TXT_MEASURE_TITLE = 2137;
+constexpr std::int32_t TXT_REFL_HEIGHT = 2146;
+constexpr std::int32_t TXT_YES = 44;
+constexpr std::int32_t TXT_NO = 45;
+// The point, its faces and its differences on the first page; the measure
+// dialog's reflector height (to type), the orientation, the backsight
+// azimuth and the reading's Hz on the second.
+constexpr FieldS MEASURE_FIELDS_1[] = {
+    {WidgetC::WDG_POINTNO, 2136, u"Backsight"},
+    {STRING_OF_WIDTH_8, 2135, u"Points/faces"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 2132, u"dHz"},
+    {WidgetC::WDG_DISTANCE, 2131, u"dHD"},
+};
+constexpr FieldS MEASURE_FIELDS_2[] = {
+    {WidgetC::WDG_DISTANCE, 80, nullptr},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 2133, u"Orientation"},
+    {WidgetC::WDG_ANGLE, 2134, u"Azimuth"},
+    {WidgetC::WDG_ANGLE, 81, nullptr},
+};
+constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{2139, u"ALL"}, {2142, u"DIST"}, {2143, u"REC"},
+                                         {0, nullptr},   {2144, u"EDM"},  {2145, u"HZ=0"}};
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+constexpr BoxTextS BOX_TEXTS[] = {
+    {2140, u"Orientation set"},        {2160, u"Backsight point unusable"}, {2170, u"Quit orientation?"},
+    {2180, u"Cannot orient"},          {2260, u"5 points: finish?"},        {2270, u"Another point?"},
+};
 
 // A softkey without id (the fourth) turns to the next level; a bar of two
 // levels ends with the turn back.
@@ -140,13 +172,36 @@ bool addHzEntryDialog(CLayout& io_layout)
     return bOk && addSoftkeys(io_layout, 2214, HZ_ENTRY_SOFTKEYS);
 }
 
+bool addMeasureDialog(CLayout& io_layout)
+{
+    static constexpr const char16_t* SHARED_LABELS[] = {u"Refl. height", u"Hz"};
+    return io_layout.AddText(TXT_MEASURE_TITLE, u"Measure backsight") && io_layout.AddDialog(2130, 2130) &&
+           io_layout.AddPage() && addFields(io_layout, TXT_MEASURE_TITLE, MEASURE_FIELDS_1, 0, nullptr, 0) &&
+           addSoftkeys(io_layout, 2138, MEASURE_SOFTKEYS) && io_layout.AddPage() &&
+           addFields(io_layout, TXT_MEASURE_TITLE, MEASURE_FIELDS_2, 1, SHARED_LABELS, TXT_REFL_HEIGHT) &&
+           addSoftkeys(io_layout, 2138, MEASURE_SOFTKEYS);
+}
+
+bool addBoxes(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const combox::BoxS& box : sorbox::boxes()) {
+        for (const BoxTextS& text : BOX_TEXTS) {
+            if (text.m_dialogId == box.m_dialogId) {
+                bOk = bOk && lay::messageBox(io_layout, box, text.m_pMessage, TXT_YES, TXT_NO);
+            }
+        }
+    }
+    return bOk;
+}
+
 } // namespace
 
 bool addSor(CLayout& io_layout)
 {
     return io_layout.AddText(TXT_TITLE, u"Orientation method") && io_layout.AddText(TXT_MORE, u"MORE") &&
            addSelectDialog(io_layout) && addHzEntryDialog(io_layout) && addPointEntryDialog(io_layout) &&
-           addManualDialog(io_layout);
+           addManualDialog(io_layout) && addMeasureDialog(io_layout) && addBoxes(io_layout);
 }
 
 } // namespace ostrel::ui

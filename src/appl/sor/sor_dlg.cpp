@@ -61,18 +61,6 @@ double turnedByCounting(double i_hz)
     return readStatusValue(STA_HZ_COUNTER_CLOCKWISE) == 1 ? sor::TWO_PI - i_hz : i_hz;
 }
 
-// The EDM set-up runs on top of set orientation, which is active again
-// when it ends.
-void startEdmSetup(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    io_rpCmd = pCmd;
-    if (QUARLO_ASSERT(pCmd)) {
-        pCmd->setAppl(new EdmSetupApplC(), ApplCmdC::MD_START);
-    }
-}
-
 bool storeWithBox(FSRecordC& io_record)
 {
     if (io_record.store()) {
@@ -84,6 +72,15 @@ bool storeWithBox(FSRecordC& io_record)
 }
 
 } // namespace
+
+CommandC* newEdmSetupCommand()
+{
+    auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    if (QUARLO_ASSERT(pCmd)) {
+        pCmd->setAppl(new EdmSetupApplC(), ApplCmdC::MD_START);
+    }
+    return pCmd;
+}
 
 // --- method selection -------------------------------------------------------------
 
@@ -202,7 +199,8 @@ void SorJp2DlgC::handleDlgCmd(CommandC*& io_rpCmd)
         answerNop(io_rpCmd);
         return;
     case SK_EDM_SETTINGS:
-        startEdmSetup(io_rpCmd);
+        delete io_rpCmd;
+        io_rpCmd = newEdmSetupCommand();
         return;
     default:
         QUARLO_ASSERT(false);

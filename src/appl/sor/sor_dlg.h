@@ -16,6 +16,10 @@
 class SorDataC;
 class SorPointC;
 
+// An application command that starts the EDM set-up on top of set
+// orientation, which is active again when it ends.
+CommandC* newEdmSetupCommand();
+
 class SorSelectDlgC : public UserDialogAdgC {
 public:
     static constexpr IdT DIALOG_ID = 2190;
