@@ -1,6 +1,6 @@
 // Coding: the texts of the current code (pending marker, the attribute
 // names of a blank code) and the code selection dialog, whose fields every
-// coding dialog shares: code, description, the codes found, search pattern
+// coding dialog shares (a program's test dialog has the same): code, description, the codes found, search pattern
 // and code number on the first page, the eight attributes on the next two.
 #include <cstdint>
 #include <iterator>
@@ -14,6 +14,8 @@ namespace ostrel::ui {
 namespace {
 
 constexpr std::int32_t DLG_SELECT = 9000;
+// A program's coding dialog in the same layout, for tests and scripts.
+constexpr std::int32_t DLG_TEST_CODING = 9080;
 constexpr std::int16_t NOT_FOCUSED = 0;
 // Fields are taller than text lines.
 constexpr std::int16_t ROW = 20;
@@ -143,8 +145,11 @@ bool addCse(CLayout& io_layout)
     for (const TextS& text : TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
-    return bOk && io_layout.AddDialog(DLG_SELECT, DLG_SELECT) && addCodePage(io_layout, DLG_SELECT) &&
-           addAttributePages(io_layout, DLG_SELECT) && addSoftkeys(io_layout, DLG_SELECT);
+    for (const std::int32_t dialogId : {DLG_SELECT, DLG_TEST_CODING}) {
+        bOk = bOk && io_layout.AddDialog(dialogId, dialogId) && addCodePage(io_layout, dialogId) &&
+              addAttributePages(io_layout, dialogId) && addSoftkeys(io_layout, dialogId);
+    }
+    return bOk;
 }
 
 } // namespace ostrel::ui

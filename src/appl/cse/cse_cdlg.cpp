@@ -131,6 +131,19 @@ void CodingDlgC::handleAttributeEntry(int i_nAttr)
     pData->setAttributeValue(i_nAttr, toCharBuffer(rText));
 }
 
+WStringC* CodingDlgC::fieldText(IdT i_offset)
+{
+    const int label = i_offset - FIELD_FIRST_LABEL;
+    if (label >= 0 && label < CseDataC::NUM_OF_ATTRIBUTES) {
+        return &m_attributeLabels[label];
+    }
+    const int value = i_offset - FIELD_FIRST_VALUE;
+    if (value >= 0 && value < CseDataC::NUM_OF_ATTRIBUTES) {
+        return &m_attributeValues[value];
+    }
+    return LiteCodingDlgC::fieldText(i_offset);
+}
+
 bool CodingDlgC::fitsAttributeType(std::int32_t i_type, const char* i_pcText)
 {
     if (i_type != TYPE_INTEGER && i_type != TYPE_REAL) {

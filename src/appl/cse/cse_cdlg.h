@@ -31,6 +31,7 @@ public:
 protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
     StringAdgC& valueField(int i_nAttr) { return m_valueAdgs[i_nAttr]; }
+    WStringC* fieldText(IdT i_offset) override;
 
 private:
     void handleAttributeEntry(int i_nAttr);

@@ -133,6 +133,21 @@ bool LiteCodingDlgC::isSoftkey(const CommandC* i_pCmd, IdT i_offset) const
            m_softkeys.getLastSoftkeyId() == fieldId(i_offset);
 }
 
+WStringC* LiteCodingDlgC::fieldText(IdT i_offset)
+{
+    switch (i_offset) {
+    case FIELD_CODE: return &m_codeText;
+    case FIELD_PENDING: return &m_pendingText;
+    case FIELD_SEARCH: return &m_searchText;
+    case FIELD_LIST: return &m_listText;
+    case FIELD_POSITION: return &m_positionText;
+    case FIELD_CODE_ENTRY: return &m_codeEntryText;
+    case FIELD_DESCRIPTION: return &m_descriptionText;
+    case FIELD_QUICK_CODE: return &m_quickCodeText;
+    default: return nullptr;
+    }
+}
+
 void LiteCodingDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd == nullptr || io_rpCmd->getId() != getId()) {
