@@ -13,6 +13,7 @@
 #include "appl/cse/cse_data.h"
 #include "appl/cse/cse_msg.h"
 #include "appl/cse/cse_quick.h"
+#include "appl/cse/cse_seldlg.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_code.h"
 #include "lib_mmi/applcmd.h"
@@ -65,14 +66,23 @@ int s_measureKeys = 0;
 
 // Shows the probe dialog; USER switches quick coding, MENU runs the test's
 // action on the worker, and the measure-and-record keys that come through
-// are counted.
+// are counted. As a measuring program does, it takes its page off while a
+// program runs on top and shows it again when it comes back.
 class CodingProgramC : public UserApplicationC {
 public:
-    ~CodingProgramC() override { s_pDlg = nullptr; }
+    ~CodingProgramC() override
+    {
+        if (s_pDlg != nullptr && !holdsDlg(s_pDlg)) {
+            delete s_pDlg;
+        }
+        s_pDlg = nullptr;
+    }
     bool activate() override
     {
         if (getActiveDlg() == nullptr) {
-            s_pDlg = new ProbeCodingDlgC();
+            if (s_pDlg == nullptr) {
+                s_pDlg = new ProbeCodingDlgC();
+            }
             if (s_pDlg == nullptr || !openDlg(s_pDlg)) {
                 delete s_pDlg;
                 s_pDlg = nullptr;
@@ -80,6 +90,14 @@ public:
             }
         }
         return UserApplicationC::activate();
+    }
+    bool deactivate() override
+    {
+        const bool bDone = UserApplicationC::deactivate();
+        if (s_pDlg != nullptr && getActiveDlg() == s_pDlg) {
+            closeDlg();
+        }
+        return bDone;
     }
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
     {
@@ -361,6 +379,48 @@ TEST_F(CodingDialogTest, AttributeEntriesAreCheckedAgainstModeAndType)
     }
     EXPECT_FALSE(m_pData->isAttributeOpen(3)) << "the value was entered";
     EXPECT_TRUE(m_pData->isCodePending());
+}
+
+TEST_F(CodingDialogTest, OpenAttributeHandsTheQuickCodeToTheCodingProgramWhichMeasuresOnReturn)
+{
+    FSCodeListEntryC entry;
+    entry.setCode("PIPE");
+    entry.setShortcut(12);
+    entry.setAttributeMode(1, 2);
+    ASSERT_TRUE(entry.store());
+    switchQuickCodingOn();
+    quickCode({1, 2});
+    ASSERT_EQ(CseSelectDlgC::DIALOG_ID, shownId());
+    const auto* pCoding = dynamic_cast<const CodingApplC*>(YantelC::getInstance()->getActiveAppl());
+    ASSERT_NE(nullptr, pCoding);
+    EXPECT_EQ(CodingApplC::MODE_QUICK_CODE, pCoding->getMode());
+    EXPECT_TRUE(CseQuickCodeC::s_bMeasureAfterCoding);
+    EXPECT_EQ(0, s_measureKeys) << "no measurement while a value is open";
+
+    // The value entered, the code is taken and the program comes back.
+    m_pData->closeAttribute(1);
+    press(OS_KEY_F2);
+    EXPECT_EQ(CseMsg9150C::DIALOG_ID, shownId());
+    advance(800);
+    ASSERT_EQ(L, shownId());
+    EXPECT_EQ(1, s_measureKeys) << "the measurement put off is asked for now";
+    EXPECT_FALSE(CseQuickCodeC::s_bMeasureAfterCoding);
+
+    act([](CommandC*&) { CseMsg9165C().runModal(); });
+    EXPECT_EQ(CseMsg9165C::DIALOG_ID, boxShown()) << "a box over the page";
+    EXPECT_EQ(1, s_measureKeys) << "asked for once only";
+}
+
+TEST_F(CodingDialogTest, LeavingTheDialogDropsAFirstDigit)
+{
+    storeEight(FSCodeListEntryC::NO_CODE_NO, FSCodeListEntryC::NO_CODE_NO);
+    switchQuickCodingOn();
+    press(osDigit(0));
+    act([](CommandC*&) { CseMsg9165C().runModal(); });
+    ASSERT_EQ(CseMsg9165C::DIALOG_ID, boxShown());
+    quickCode({0, 2});
+    EXPECT_EQ(0, boxShown()) << "02, not 00";
+    EXPECT_STREQ("C2", m_pData->getCodeText());
 }
 
 TEST_F(CodingDialogTest, FirstDialogStaysRegisteredOnlyWhileItExists)

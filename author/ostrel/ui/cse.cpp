@@ -20,6 +20,7 @@ constexpr std::int16_t NOT_FOCUSED = 0;
 // Fields are taller than text lines.
 constexpr std::int16_t ROW = 20;
 constexpr std::int16_t VALUE_X = 96;
+constexpr std::int16_t ATTRIBUTE_VALUE_X = 116;
 constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;
 
@@ -57,11 +58,11 @@ struct FieldS {
 // The first page; the marker and the list position share a line with
 // the field they belong to.
 constexpr FieldS CODE_PAGE[] = {
-    {string(12), 7, 9040, VALUE_X, 0, 1},
-    {string(1), 3, 0, 266, 0, NOT_FOCUSED},
+    {string(14), 7, 9040, VALUE_X, 0, 1},
+    {string(1), 3, 0, 262, 0, NOT_FOCUSED},
     {string(16), 8, 9041, VALUE_X, 1, 2},
-    {LIST_OF_WIDTH + 10, 5, 9042, VALUE_X, 2, 3},
-    {string(7), 6, 0, 210, 3, NOT_FOCUSED},
+    {LIST_OF_WIDTH + 8, 5, 9042, VALUE_X, 2, 3},
+    {string(5), 6, 0, 214, 2, NOT_FOCUSED},
     {string(10), 4, 9043, VALUE_X, 3, 4},
     {string(2), 9, 9044, VALUE_X, 4, 5},
 };
@@ -90,37 +91,7 @@ std::int32_t field(std::int32_t i_base, std::int16_t i_offset)
     return i_base + i_offset;
 }
 
-bool addCodePage(CLayout& io_layout, std::int32_t i_base)
-{
-    bool bOk = io_layout.AddPage();
-    for (const FieldS& f : CODE_PAGE) {
-        const auto y = static_cast<std::int16_t>(f.m_row * ROW);
-        if (f.m_label != 0) {
-            bOk = bOk && lay::text(io_layout, f.m_label, 0, y);
-        }
-        bOk = bOk && io_layout.AddWidget(f.m_type, field(i_base, f.m_offset), 0, 0, f.m_x, y, f.m_focus, f.m_focus);
-    }
-    return bOk;
-}
-
-bool addAttributePages(CLayout& io_layout, std::int32_t i_base)
-{
-    bool bOk = true;
-    for (int i = 0; i < NOF_ATTRIBUTES && bOk; ++i) {
-        if (i % ATTRIBUTES_A_PAGE == 0) {
-            bOk = io_layout.AddPage();
-        }
-        const auto y = static_cast<std::int16_t>((i % ATTRIBUTES_A_PAGE) * ROW);
-        const auto focus = static_cast<std::int16_t>(i % ATTRIBUTES_A_PAGE + 1);
-        bOk = bOk &&
-              io_layout.AddWidget(string(11), field(i_base, static_cast<std::int16_t>(12 + i)), 0, 0, 0, y,
-                                  NOT_FOCUSED, NOT_FOCUSED) &&
-              io_layout.AddWidget(string(16), field(i_base, static_cast<std::int16_t>(20 + i)), 0, 0, VALUE_X, y,
-                                  focus, focus);
-    }
-    return bOk;
-}
-
+// Every page carries the bar.
 bool addSoftkeys(CLayout& io_layout, std::int32_t i_base)
 {
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, field(i_base, 10), 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
@@ -137,6 +108,40 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_base)
     return bOk;
 }
 
+bool addCodePage(CLayout& io_layout, std::int32_t i_base)
+{
+    bool bOk = io_layout.AddPage();
+    for (const FieldS& f : CODE_PAGE) {
+        const auto y = static_cast<std::int16_t>(f.m_row * ROW);
+        if (f.m_label != 0) {
+            bOk = bOk && lay::text(io_layout, f.m_label, 0, y);
+        }
+        bOk = bOk && io_layout.AddWidget(f.m_type, field(i_base, f.m_offset), 0, 0, f.m_x, y, f.m_focus, f.m_focus);
+    }
+    return bOk && addSoftkeys(io_layout, i_base);
+}
+
+bool addAttributePages(CLayout& io_layout, std::int32_t i_base)
+{
+    bool bOk = true;
+    for (int i = 0; i < NOF_ATTRIBUTES && bOk; ++i) {
+        if (i % ATTRIBUTES_A_PAGE == 0) {
+            bOk = io_layout.AddPage();
+        }
+        const auto y = static_cast<std::int16_t>((i % ATTRIBUTES_A_PAGE) * ROW);
+        const auto focus = static_cast<std::int16_t>(i % ATTRIBUTES_A_PAGE + 1);
+        bOk = bOk &&
+              io_layout.AddWidget(string(10), field(i_base, static_cast<std::int16_t>(12 + i)), 0, 0, 0, y,
+                                  NOT_FOCUSED, NOT_FOCUSED) &&
+              io_layout.AddWidget(string(14), field(i_base, static_cast<std::int16_t>(20 + i)), 0, 0,
+                                  ATTRIBUTE_VALUE_X, y, focus, focus);
+        if (i % ATTRIBUTES_A_PAGE == ATTRIBUTES_A_PAGE - 1) {
+            bOk = bOk && addSoftkeys(io_layout, i_base);
+        }
+    }
+    return bOk;
+}
+
 } // namespace
 
 bool addCse(CLayout& io_layout)
@@ -147,7 +152,7 @@ bool addCse(CLayout& io_layout)
     }
     for (const std::int32_t dialogId : {DLG_SELECT, DLG_TEST_CODING}) {
         bOk = bOk && io_layout.AddDialog(dialogId, dialogId) && addCodePage(io_layout, dialogId) &&
-              addAttributePages(io_layout, dialogId) && addSoftkeys(io_layout, dialogId);
+              addAttributePages(io_layout, dialogId);
     }
     return bOk;
 }

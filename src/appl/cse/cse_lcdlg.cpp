@@ -112,7 +112,9 @@ void LiteCodingDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     if (m_bQuickCoding && m_pQuickCode != nullptr) {
+        m_bQuickCodeBusy = true;
         m_pQuickCode->handleKeyEvt(i_pEvt, io_rpCmd, nullptr, m_pCseData->getApplId());
+        m_bQuickCodeBusy = false;
     }
     if (io_rpCmd == nullptr || io_rpCmd->getSender() != &m_listAdg) {
         return;
@@ -322,8 +324,10 @@ void LiteCodingDlgC::onActivate()
 void LiteCodingDlgC::onDeactivate()
 {
     // A half-entered quick code is dropped.
-    delete m_pQuickCode;
-    m_pQuickCode = nullptr;
+    if (!m_bQuickCodeBusy) {
+        delete m_pQuickCode;
+        m_pQuickCode = nullptr;
+    }
     UserDialogAdgC::onDeactivate();
 }
 

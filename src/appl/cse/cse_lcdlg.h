@@ -110,6 +110,9 @@ private:
     int m_result = 0;
     CseQuickCodeC* m_pQuickCode = nullptr;
     bool m_bQuickCoding = false;
+    // The quick code is handling a key: a box it shows deactivates the
+    // dialog, which must not delete it under its feet.
+    bool m_bQuickCodeBusy = false;
 
     static LiteCodingDlgC* s_pFirstCodingDlg;
 
