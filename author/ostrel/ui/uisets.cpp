@@ -93,6 +93,17 @@ bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_labe
     return bOk;
 }
 
+bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16_t i_y)
+{
+    bool bOk = true;
+    for (const LabelRowS& row : i_rows) {
+        bOk = bOk && io_layout.AddText(row.m_adgetId, row.m_pLabel) && text(io_layout, row.m_adgetId, 0, i_y) &&
+              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, FIELD_X, i_y, NOT_FOCUSED, NOT_FOCUSED);
+        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT);
+    }
+    return bOk;
+}
+
 } // namespace lay
 
 } // namespace ostrel::ui
