@@ -92,6 +92,15 @@ struct LabelRowS {
 // The rows one a line from i_y down, their fields unfocused at FIELD_X.
 bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16_t i_y = 0);
 
+// A softkey and its label, the text of its id.
+struct SoftkeyS {
+    std::int16_t m_id;
+    const char16_t* m_pLabel;
+};
+// The bar i_softkeysId with the softkeys in order and their labels, three
+// to a level and the level key fourth while more follow.
+bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const SoftkeyS> i_softkeys);
+
 } // namespace lay
 
 } // namespace ostrel::ui
