@@ -2,6 +2,7 @@
 
 #include "appl/trv/trv_appl.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -53,5 +54,14 @@ void TrvDialogC::onDeactivate()
 {
     if (!m_bInActivation) {
         UserDialogAdgC::onDeactivate();
+    }
+}
+
+void TrvDialogC::answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(0);
+    if (io_rpCmd != nullptr) {
+        io_rpCmd->setSender(this);
     }
 }

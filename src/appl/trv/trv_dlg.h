@@ -41,6 +41,9 @@ protected:
     virtual void refresh() = 0;
 
     const char* className() const { return m_names.m_pcClassName; }
+    // Replaces the command with a NopCmdC sent by the dialog: the action is
+    // done here and goes no further.
+    void answerNop(CommandC*& io_rpCmd);
 
     TraverseApplC* m_pTrvAppl;
     TrvGlobalC* m_pTrvGlob;
