@@ -161,13 +161,7 @@ protected:
         setTol2C(5.0 * SEC);
         openMeasuring();
         measureFirstCycle();
-        record(B_I_2);
-        record(P1_I_2);
-        measure(P1_II_2.hz, P1_II_2.v, P1_II_2.sd, 0);
-        press(OS_KEY_REC_1);
-        ASSERT_EQ(Meas::DIALOG_ID, shownId()) << "P1 II passes";
-        m_observer.clear();
-        record(B_II_2);
+        measureSecondCycle();
         ASSERT_EQ(12840, shownId());
         EXPECT_EQ(ALARM, beeps());
         EXPECT_EQ((std::vector<std::string>{"2", "2", "1", "2"}),
@@ -187,6 +181,19 @@ protected:
             }
         }
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+    }
+
+    // Cycle 2 up to the station's last observation, whose alarm and box are
+    // heard and shown alone.
+    void measureSecondCycle()
+    {
+        record(B_I_2);
+        record(P1_I_2);
+        measure(P1_II_2.hz, P1_II_2.v, P1_II_2.sd, 0);
+        press(OS_KEY_REC_1);
+        ASSERT_EQ(Meas::DIALOG_ID, shownId()) << "P1 II passes";
+        m_observer.clear();
+        record(B_II_2);
     }
 
     // Cycle 1 face I with both heights entered, face II by itself.
@@ -452,11 +459,7 @@ TEST_F(TrvMeasureTest, ALaterStationWithoutBackSightCoordinatesCannotBeOrientedB
 {
     openMeasuring();
     measureFirstCycle();
-    record(B_I_2);
-    record(P1_I_2);
-    measure(P1_II_2.hz, P1_II_2.v, P1_II_2.sd, 0);
-    press(OS_KEY_REC_1);
-    record(B_II_2);
+    measureSecondCycle();
     press(OS_KEY_F1);
     ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
     // P1 occupied next, towards P2 (4); its back sight A has lost its

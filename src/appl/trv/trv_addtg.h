@@ -76,7 +76,6 @@ private:
     static void refuse(CommandC*& io_rpCmd);
 
     FSTrvStationInfoC* m_pfsCurrStn;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadStn = true;
     WStringC m_strSelStnId;
     WStringC m_strBlank;

@@ -1,6 +1,7 @@
 #include "appl/trv/trv_dlg.h"
 
 #include "appl/trv/trv_appl.h"
+#include "appl/trv/trv_cmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
@@ -64,4 +65,11 @@ void TrvDialogC::answerNop(CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr) {
         io_rpCmd->setSender(this);
     }
+}
+
+void TrvDialogC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)
+{
+    m_nSubCode = i_nSubCode;
+    io_pCmd->setSender(this);
+    static_cast<TrvCmdC*>(io_pCmd)->setSubCode(i_nSubCode);
 }

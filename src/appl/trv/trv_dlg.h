@@ -6,6 +6,8 @@
 // twice or dropping the view halfway.
 #pragma once
 
+#include <cstdint>
+
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 
@@ -44,6 +46,11 @@ protected:
     // Replaces the command with a NopCmdC sent by the dialog: the action is
     // done here and goes no further.
     void answerNop(CommandC*& io_rpCmd);
+    // The command, a TrvCmdC of the dialog, leaves with the sub-code and the
+    // dialog as its sender; the sub-code is kept as the one last given.
+    void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
+
+    std::int32_t m_nSubCode = 0;
 
     TraverseApplC* m_pTrvAppl;
     TrvGlobalC* m_pTrvGlob;

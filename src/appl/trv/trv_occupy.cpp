@@ -378,13 +378,6 @@ void TrvOccupyStnDlgC::handleOccupyStnDlgCmd(CommandC*& io_rpCmd)
     setSubCode(pCmd, SUB_NONE);
 }
 
-void TrvOccupyStnDlgC::setSubCode(TrvCmdC* io_pCmd, std::int32_t i_nSubCode)
-{
-    m_nSubCode = i_nSubCode;
-    io_pCmd->setSender(this);
-    io_pCmd->setSubCode(i_nSubCode);
-}
-
 bool TrvOccupyStnDlgC::sightsAndStnGiven() const
 {
     return !m_strBkSgtId.isEmpty() && !m_strForeSgtId.isEmpty() && !m_strStnId.isEmpty() &&

@@ -68,7 +68,6 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleDlgCmd(CommandC*& io_rpCmd) override { handleOccupyStnDlgCmd(io_rpCmd); }
     void handleSelectKey(std::uint32_t i_code, const void* i_pSender);
-    void setSubCode(TrvCmdC* io_pCmd, std::int32_t i_nSubCode);
     void handleOccupyStnDlgCmd(CommandC*& io_rpCmd);
     void handleSoftkey(CommandC*& io_rpCmd);
     bool storeStn();
@@ -82,7 +81,6 @@ private:
     void showCurrTgId();
 
     FSTrvStationInfoC* m_pfsCurrStn;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadStn = true;
     WStringC m_strSelStnId;
     WStringC m_strNewStn;

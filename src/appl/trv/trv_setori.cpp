@@ -50,13 +50,6 @@ bool TrvSetOriDlgC::dataValid() const
     return m_pTrvGlob != nullptr && isSet(m_pTrvGlob->m_angHzCorr) && isSet(m_pTrvGlob->m_angHz);
 }
 
-void TrvSetOriDlgC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)
-{
-    m_nSubCode = i_nSubCode;
-    io_pCmd->setSender(this);
-    static_cast<TrvCmdC*>(io_pCmd)->setSubCode(i_nSubCode);
-}
-
 void TrvSetOriDlgC::refresh()
 {
     TrvGlobalC& glob = *m_pTrvGlob;

@@ -44,11 +44,9 @@ private:
     void handleDlgCmd(CommandC*& io_rpCmd) override { handleTrvSetOriDlgCmd(io_rpCmd); }
     void refresh() override;
     void handleTrvSetOriDlgCmd(CommandC*& io_rpCmd);
-    void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
     void orient();
 
     FSTrvStationInfoC* m_pfsCurrStn;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadStn = true;
     WStringC m_strBkSgtId;
     double m_angBkSgtHz = HUGE_VAL;

@@ -281,13 +281,6 @@ void TrvSettingDlgC::handleSelectKey(KeyEvtC* i_pEvt)
     olmetBeepAlarm();
 }
 
-void TrvSettingDlgC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)
-{
-    m_nSubCode = i_nSubCode;
-    io_pCmd->setSender(this);
-    static_cast<TrvCmdC*>(io_pCmd)->setSubCode(i_nSubCode);
-}
-
 void TrvSettingDlgC::handleTrvSettingDlgCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(UserCmdC::CMD_TRV_SETTING == io_rpCmd->getType ());

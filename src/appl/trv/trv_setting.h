@@ -81,10 +81,8 @@ private:
     bool storeCurrTrv();
     void fillTrvRecord(std::int16_t i_sTrvNo);
     static bool isSameTrv(const FSTrvInformationC& i_stored, const FSTrvInformationC& i_filled);
-    void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
 
     FSTrvInformationC m_fsCurrTrv;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadTrv = true;
     WStringC m_strSelTrvId;
     WStringC m_strNewTrv;

@@ -100,13 +100,6 @@ std::int16_t TrvTestDlgC::tgNum() const
     return std::clamp<std::int16_t>(m_pfsCurrStn->getTgNum(), 0, TrvGlobalC::NOF_TARGETS);
 }
 
-void TrvTestDlgC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)
-{
-    m_nSubCode = i_nSubCode;
-    io_pCmd->setSender(this);
-    static_cast<TrvCmdC*>(io_pCmd)->setSubCode(i_nSubCode);
-}
-
 // ---------------------------------------------------------------------------
 // Events
 

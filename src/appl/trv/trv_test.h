@@ -83,7 +83,6 @@ private:
     void handleSoftkey(CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
 
     // The next position after an accepted observation; false when the round
     // of the last cycle closed (the station ends).
@@ -105,7 +104,6 @@ private:
 
     FSTrvStationInfoC* m_pfsCurrStn;
     FSTrvMeasC m_fsCurrMeas;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadStn = true;
     WStringC m_strCurrStnId;
     WStringC m_strCurrTgId;
