@@ -28,14 +28,22 @@ bool isRefusedKey(KeyEvtC::CodeT i_code)
     return i_code >= KeyEvtC::KC_USER && i_code <= KeyEvtC::KC_MENU;
 }
 
-// Leaving before an orientation is stored asks first; true: leave.
-bool leaveConfirmed(const SorDataC& i_data)
+// Leaving before an orientation is stored asks first. Leaving, the command
+// becomes a copy of the dialog's command and true is returned; staying, a
+// no-op.
+bool quitConfirmed(const SorDataC& i_data, const DlgCmdC& i_dlgCmd, EventHandlerC* i_pSender, CommandC*& io_rpCmd)
 {
-    if (i_data.isOriStored() != 0) {
-        return true;
+    if (i_data.isOriStored() == 0) {
+        SorQuitMsgBoxC question;
+        if (question.runModal() != 1) {
+            answerNop(io_rpCmd);
+            return false;
+        }
     }
-    SorQuitMsgBoxC question;
-    return question.runModal() == 1;
+    delete io_rpCmd;
+    io_rpCmd = i_dlgCmd.clone();
+    io_rpCmd->setSender(i_pSender);
+    return true;
 }
 
 } // namespace
@@ -154,14 +162,9 @@ void SorResultsDlgC::handleDlgCmd(CommandC*& io_rpCmd)
 
 void SorResultsDlgC::quit(CommandC*& io_rpCmd)
 {
-    if (!leaveConfirmed(*m_pSorData)) {
-        answerNop(io_rpCmd);
-        return;
+    if (quitConfirmed(*m_pSorData, m_dlgCmd, this, io_rpCmd)) {
+        m_exitCode = EXIT_QUIT;
     }
-    m_exitCode = EXIT_QUIT;
-    delete io_rpCmd;
-    io_rpCmd = m_dlgCmd.clone();
-    io_rpCmd->setSender(this);
 }
 
 // --- residuals ---------------------------------------------------------------------------
@@ -287,12 +290,7 @@ void SorResidualsDlgC::handleDlgCmd(CommandC*& io_rpCmd)
 
 void SorResidualsDlgC::quit(CommandC*& io_rpCmd)
 {
-    if (!leaveConfirmed(*m_pSorData)) {
-        answerNop(io_rpCmd);
-        return;
+    if (quitConfirmed(*m_pSorData, m_dlgCmd, this, io_rpCmd)) {
+        m_exitCode = EXIT_QUIT;
     }
-    m_exitCode = EXIT_QUIT;
-    delete io_rpCmd;
-    io_rpCmd = m_dlgCmd.clone();
-    io_rpCmd->setSender(this);
 }
