@@ -97,6 +97,11 @@ void SetOrientationApplC::dropCurrentDialog()
 
 int SetOrientationApplC::leavePointEntry(int i_state)
 {
+    // A program that ends while its point search runs on top takes over
+    // nothing: no box, and no measuring state instead of the end.
+    if (i_state == ST_END) {
+        return ST_END;
+    }
     int state = i_state;
     switch (currentExitCode()) {
     case SorBsPtIdEntryDlgC::EXIT_SEARCH_ENTRY:
@@ -106,7 +111,7 @@ int SetOrientationApplC::leavePointEntry(int i_state)
         const FSAddressC address = m_sorData.m_ptSrchResult.getRecId();
         if (!address.isValid()) {
             // Nothing found: the entry again.
-            return i_state != ST_END ? ST_BS_PT_ID_ENTRY : i_state;
+            return ST_BS_PT_ID_ENTRY;
         }
         SorPointC point;
         loadPointFromRecord(address, point);
