@@ -29,6 +29,8 @@ constexpr UiSetS SETS[] = {
     {"sor", addSor},
     {"pse", addPse},
     {"cse", addCse},
+    {"mer", addMer},
+    {"isd", addIsd},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
