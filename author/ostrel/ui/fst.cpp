@@ -7,6 +7,7 @@
 
 #include "appl/fst/fst_msgtab.h"
 #include "lib_mmi/widget.h"
+#include "ostrel/ui/stnform.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
@@ -60,6 +61,56 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {3990, u"No station. Quit?",      TXT_YES, TXT_NO},
     {3920, u"No station height",      TXT_OK,  0},
 };
+using form::FieldS;
+using form::SoftkeyS;
+constexpr std::int32_t ANGLE = WidgetC::WDG_ANGLE;
+constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
+constexpr std::int32_t PTNO = WidgetC::WDG_POINTNO;
+
+constexpr FieldS SETUP_FIELDS[] = {
+    {form::STRING, 3731, u"Job"},
+    {PTNO,         3732, u"Station",       true},
+    {DIST,         3733, u"Inst. height",  true},
+};
+constexpr SoftkeyS SETUP_SOFTKEYS[] = {{3735, u"BACK"}, {3736, u"QUIT"}, {3737, u"OK"}};
+
+constexpr FieldS TARGET_FIELDS[] = {
+    {PTNO,  3601, u"Target",       true},
+    {DIST,  3602, u"Refl. height", true},
+    {COORD, 3603, u"East",         true},
+    {COORD, 3604, u"North",        true},
+    {DIST,  3605, u"Height",       true},
+};
+constexpr SoftkeyS TARGET_SOFTKEYS[] = {
+    {3607, u"LIST"}, {3608, u"FIND"}, {3609, u"ENH"}, {3610, u"MEAS"}, {3611, u"OK"}, {3612, u"BACK"}};
+
+constexpr FieldS VIEW_FIELDS[] = {
+    {PTNO,                3541, u"Point"},
+    {form::STRING,        3542, u"Text"},
+    {COORD,               3543, u"East"},
+    {COORD,               3544, u"North"},
+    {DIST,                3545, u"Height"},
+    {WidgetC::WDG_DATE,   3546, u"Date"},
+    {WidgetC::WDG_TIME,   3547, u"Time"},
+};
+constexpr SoftkeyS VIEW_SOFTKEYS[] = {{3549, u"OK"}};
+
+constexpr FieldS MEASURE_FIELDS[] = {
+    {DIST,  3701, u"Refl. height", true},
+    {ANGLE, 3702, u"Hz"},
+    {ANGLE, 3705, u"V"},
+    {DIST,  3709, u"Slope dist."},
+    {DIST,  3711, u"Hor. dist."},
+    {DIST,  3714, u"Height diff."},
+};
+
+constexpr form::FormS FORMS[] = {
+    {3730, u"FREE STATION", SETUP_FIELDS, 3734, SETUP_SOFTKEYS},
+    {3600, u"TARGET", TARGET_FIELDS, 3606, TARGET_SOFTKEYS},
+    {3540, u"TARGET POINT", VIEW_FIELDS, 3548, VIEW_SOFTKEYS},
+    {3760, u"MEASURE TARGET", MEASURE_FIELDS, 3766, {}},
+};
 // clang-format on
 
 bool addToleranceDialog(CLayout& io_layout)
@@ -80,6 +131,9 @@ bool addToleranceDialog(CLayout& io_layout)
 bool addFst(CLayout& io_layout)
 {
     bool bOk = addToleranceDialog(io_layout);
+    for (const form::FormS& dialog : FORMS) {
+        bOk = bOk && form::addForm(io_layout, dialog);
+    }
     for (const combox::BoxS& row : fstbox::boxes()) {
         for (const BoxTextS& box : BOX_TEXTS) {
             if (box.m_dialogId == row.m_dialogId) {
