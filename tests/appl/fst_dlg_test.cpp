@@ -20,16 +20,24 @@ using namespace fsttest;
 
 constexpr std::uint16_t OS_KEY_DOWN = 52;
 
-// The measurement base under the measure dialog's layout (whose softkey
-// bar it carries, empty), counting the model's notifications.
+// The measurement base under the measure dialog's layout (whose own fields
+// and softkey bar it carries, idle), counting the model's notifications.
 class CountingMeasDlgC : public MeasDlgC {
 public:
-    explicit CountingMeasDlgC(MeasCtrlC* i_pCtrl) : MeasDlgC(3760, i_pCtrl), m_softkeys(3766) {}
+    explicit CountingMeasDlgC(MeasCtrlC* i_pCtrl)
+        : MeasDlgC(3760, i_pCtrl), m_softkeys(3766), m_targetAdg(3761, &m_text, nullptr),
+          m_infoAdg(3762, &m_text, nullptr)
+    {
+    }
+    ~CountingMeasDlgC() override { destroyView(); }
     void update(MeasMdlC* /*i_pMdl*/) override { ++m_updates; }
     int m_updates = 0;
 
 private:
+    WStringC m_text;
     SoftkeysAdgC m_softkeys;
+    PointNoAdgC m_targetAdg;
+    StringAdgC m_infoAdg;
 };
 
 UserDialogAdgC* makeMeasDlg(FstDataC*, MeasCtrlC* i_pCtrl)

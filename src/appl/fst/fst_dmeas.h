@@ -62,8 +62,10 @@ protected:
     MeasCtrlC* getMeasCtrl() const { return m_pMeasCtrl; }
     MeasMdlC* getMeasMdl() const { return m_pMeasMdl; }
 
-private:
+    // The measure keys; nothing once a command is set.
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+
+private:
     void handleMeasEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
     void handleEdCmd(CommandC*& io_rpCmd);
     void answerHandled(CommandC*& io_rpCmd) const;
