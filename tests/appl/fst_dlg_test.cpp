@@ -40,21 +40,21 @@ private:
     StringAdgC m_infoAdg;
 };
 
-UserDialogAdgC* makeMeasDlg(FstDataC*, MeasCtrlC* i_pCtrl)
+UserDialogAdgC* makeMeasDlg(FreeStationApplC*, MeasCtrlC* i_pCtrl)
 {
     return new CountingMeasDlgC(i_pCtrl);
 }
-UserDialogAdgC* makeSetupDlg(FstDataC* i_pData, MeasCtrlC*)
+UserDialogAdgC* makeSetupDlg(FreeStationApplC* i_pAppl, MeasCtrlC*)
 {
-    return new FstSetupDlgC(i_pData);
+    return new FstSetupDlgC(i_pAppl->getFstData());
 }
-UserDialogAdgC* makeTargetDlg(FstDataC* i_pData, MeasCtrlC* i_pCtrl)
+UserDialogAdgC* makeTargetDlg(FreeStationApplC* i_pAppl, MeasCtrlC* i_pCtrl)
 {
-    return new FstTargetDlgC(i_pData, i_pCtrl);
+    return new FstTargetDlgC(i_pAppl->getFstData(), i_pCtrl);
 }
-UserDialogAdgC* makeViewDlg(FstDataC* i_pData, MeasCtrlC*)
+UserDialogAdgC* makeViewDlg(FreeStationApplC* i_pAppl, MeasCtrlC*)
 {
-    return new FstCoordViewDlgC(i_pData);
+    return new FstCoordViewDlgC(i_pAppl->getFstData());
 }
 
 class FstMeasDlgTest : public FstDlgTest {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/fst/fst_appl.h"
 #include "appl/fst/fst_data.h"
 #include "appl/fst/fst_measmdl.h"
 #include "box_fixture.h"
@@ -40,15 +41,17 @@ struct ReceivedS {
 inline std::vector<ReceivedS> s_received;
 inline UserDialogAdgC* s_pDlg = nullptr;
 
-class FstHostProgramC : public UserApplicationC {
+// The free-station program with its data, showing only the dialog under
+// test.
+class FstHostProgramC : public FreeStationApplC {
 public:
-    using FactoryT = UserDialogAdgC* (*)(FstDataC*, MeasCtrlC*);
+    using FactoryT = UserDialogAdgC* (*)(FreeStationApplC*, MeasCtrlC*);
 
     explicit FstHostProgramC(FactoryT i_make) : m_make(i_make) {}
     bool activate() override
     {
         if (getActiveDlg() == nullptr) {
-            s_pDlg = m_make(&m_data, &g_MeasCtrl);
+            s_pDlg = m_make(this, &g_MeasCtrl);
             if (s_pDlg == nullptr || !openDlg(s_pDlg)) {
                 delete s_pDlg;
                 return false;
@@ -71,7 +74,7 @@ public:
         }
         UserApplicationC::handleCmd(io_rpCmd);
     }
-    FstDataC* getData() { return &m_data; }
+    FstDataC* getData() { return getFstData(); }
 
 private:
     static void consume(CommandC*& io_rpCmd)
@@ -81,9 +84,48 @@ private:
     }
 
     FactoryT m_make;
-    FstDataC m_data;
 };
 static_assert(fitsApplPool<FstHostProgramC>());
+
+// The three targets around station S1 (E 1000, N 2000, H 300, instrument
+// height 1.55, reflector height 1.8, refraction 0.13), each measured in
+// face I.
+struct TargetS {
+    const char* id;
+    double e, n, h;
+    double hz, v, slopeDist;
+};
+inline constexpr TargetS TARGETS[] = {
+    {"T1", 1085.230, 2121.840, 302.510, 0.260406407, 1.552246664, 148.71706},
+    {"T2", 1150.660, 1960.120, 298.775, 1.479563570, 1.577062938, 155.85184},
+    {"T3", 955.410, 1890.330, 305.020, 3.177761449, 1.526319199, 118.50553},
+};
+
+// The first i_count targets taken and measured in the data, as the measure
+// dialog leaves them.
+inline void loadTargets(FstDataC& io_data, std::uint16_t i_count = 3)
+{
+    for (std::uint16_t i = 0; i < i_count; ++i) {
+        const TargetS& t = TARGETS[i];
+        AppCoordPointC point;
+        point.setPointId(t.id);
+        point.setEast(t.e);
+        point.setNorth(t.n);
+        point.setHeight(t.h);
+        io_data.m_targMeas[i].setPoint(point);
+        TargObsC face;
+        face.setHz(t.hz);
+        face.setV(t.v);
+        face.setSlopeDistance(t.slopeDist);
+        face.setReflectorHeight(1.8);
+        face.setFirstScaleTerm(0.0);
+        face.setSecondScaleTerm(0.0);
+        face.setRefraction(0.13);
+        face.setMeasured(true);
+        io_data.m_targMeas[i].setFaceI(face);
+    }
+    io_data.m_numOfSelectedTargets = i_count;
+}
 
 class FstDlgTest : public boxtest::BoxesTest {
 protected:

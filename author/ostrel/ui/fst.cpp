@@ -123,8 +123,8 @@ constexpr FieldS MEASURE_FIELDS[] = {
     {DIST,         3711, u"Hor. dist."},
     {DIST,         3714, u"Height diff."},
 };
-constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{3767, u"ALL"}, {3768, u"COMP"}, {3769, u"NEXT"}, {3770, u"DIST"},
-                                         {3771, u"REC"}, {3772, u"EDM"},  {3773, u"VIEW"}};
+constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{3767, u"ALL"},  {3771, u"REC"},  {3768, u"COMP"}, {3769, u"NEXT"},
+                                         {3770, u"DIST"}, {3773, u"VIEW"}, {3772, u"EDM"}};
 
 constexpr FieldS RESULTS_FIELDS[] = {
     {PTNO,         3801, u"Station"},

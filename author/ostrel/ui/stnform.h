@@ -1,8 +1,8 @@
 // The station set-up programs' dialogs as forms: a title, one field a line
 // beside its label, seven lines a page with the title repeated, and the
-// softkey bar on every page, four positions a level with the level key in
-// the fourth where more follow. Labels are the texts of their field and
-// softkey ids, the title the text of the dialog id.
+// softkey bar on every page: up to four softkeys on one level, more three
+// a level with the level key on F4 of every level. Labels are the texts of
+// their field and softkey ids, the title the text of the dialog id.
 #pragma once
 
 #include <cstdint>
@@ -44,16 +44,25 @@ inline bool addSoftkeyBar(CLayout& io_layout, const FormS& i_form)
 {
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_form.m_softkeysId, 0, 0, 0, 0, 0, 0);
     constexpr std::int16_t PER_LEVEL = 4;
+    const std::size_t count = i_form.m_softkeys.size();
+    if (count <= static_cast<std::size_t>(PER_LEVEL)) {
+        std::int16_t position = 0;
+        for (const SoftkeyS& softkey : i_form.m_softkeys) {
+            bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        }
+        return bOk;
+    }
+    // Three softkeys a level and the level key on F4 of every level, the
+    // last one's leading back to the first.
     std::int16_t position = 0;
-    std::size_t left = i_form.m_softkeys.size();
     for (const SoftkeyS& softkey : i_form.m_softkeys) {
-        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+        if (position % PER_LEVEL == PER_LEVEL - 1) {
             bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
         }
         bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
-        --left;
     }
-    return bOk;
+    const std::int16_t levelKey = static_cast<std::int16_t>((position + PER_LEVEL - 1) / PER_LEVEL * PER_LEVEL - 1);
+    return bOk && io_layout.addSoftkey(levelKey, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
 }
 
 // The texts of the form (title, labels, softkey labels) once each, then
