@@ -28,6 +28,7 @@ constexpr UiSetS SETS[] = {
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},
+    {"hgt", addHgt},
     {"cse", addCse},
     {"mer", addMer},
     {"isd", addIsd},
