@@ -336,7 +336,9 @@ void MlnMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
 {
     const std::int16_t function = readShort(STA_USER_KEY);
     if (!runUserKeyFunction(function, MlnApplC::APPL_ID, io_rpCmd)) {
+        // Answered, so that the root does not sound its own alarm as well.
         olmetBeepAlarm();
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd == nullptr) {
