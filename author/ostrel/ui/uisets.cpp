@@ -28,6 +28,7 @@ constexpr UiSetS SETS[] = {
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},
+    {"cse", addCse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
