@@ -182,7 +182,7 @@ TEST_F(StoTest, MeasurementEventsShowTheDistanceToTheTargetUntilADistanceIsMeasu
     EXPECT_NEAR(50.0, pDlg->getShownValue1(), 1e-9);
     EXPECT_TRUE(isUnset(pDlg->getShownValue2()));
     EXPECT_EQ("---", shownText(StoComputeDlgC::ADG_HINT_SHOWN_2));
-    EXPECT_EQ("Farther", shownText(StoComputeDlgC::ADG_HINT_SHOWN_1));
+    EXPECT_EQ("Away", shownText(StoComputeDlgC::ADG_HINT_SHOWN_1));
     press(OS_KEY_REC);
     measureNearT1();
     EXPECT_NEAR(0.2, pDlg->getShownValue1(), 0.03);
@@ -206,8 +206,8 @@ TEST_F(StoTest, HintsFollowTheSignWithTheThresholdAtMinusOneMicro)
         {HUGE_VAL, StoHintT::RIGHT_LEFT, false, "Right"},
         {HUGE_VAL, StoHintT::RIGHT_LEFT_DASHED, false, "---"},
         {-0.5, StoHintT::RIGHT_LEFT_DASHED, false, "Left"},
-        {-0.000001, StoHintT::AWAY_TOWARDS, false, "Farther"},
-        {-0.1, StoHintT::AWAY_TOWARDS, false, "Closer"},
+        {-0.000001, StoHintT::AWAY_TOWARDS, false, "Away"},
+        {-0.1, StoHintT::AWAY_TOWARDS, false, "Near"},
         {HUGE_VAL, StoHintT::AWAY_TOWARDS, false, "---"},
         {-0.1, StoHintT::RIGHT_LEFT, true, "Right"},
         {0.1, StoHintT::RIGHT_LEFT, true, "Left"},

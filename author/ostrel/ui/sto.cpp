@@ -1,5 +1,5 @@
 // The stake-out program: its name, the hints that tell the person at the
-// reflector which way to go, the compute dialog (4100, two pages), the
+// reflector which way to go, the compute dialog (4100, three pages), the
 // manual entry and manual stake-out (4200, 4220), the view and the entry of
 // the target (4400, 4450) and its boxes, laid out from their rows of the
 // stake-out box table. A field's label is the text with the field's id, a
@@ -21,6 +21,7 @@ namespace {
 constexpr std::int32_t TXT_MORE = 2526;
 constexpr std::int32_t TXT_OK = 6900;
 
+constexpr std::int32_t STRING_OF_WIDTH_5 = 2010;
 constexpr std::int32_t STRING_OF_WIDTH_7 = 2012;
 constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
 constexpr std::int32_t LIST_OF_WIDTH_10 = 1021;
@@ -30,7 +31,7 @@ constexpr std::int32_t DANG = WidgetC::WDG_ANGLE_DIFFERENCE;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
 // Where a hint stands, right of its value.
-constexpr std::int16_t HINT_X = 226;
+constexpr std::int16_t HINT_X = 230;
 
 struct TextS {
     std::int32_t m_id;
@@ -39,8 +40,8 @@ struct TextS {
 
 // clang-format off
 constexpr TextS TEXTS[] = {
-    // The hints: farther from or closer to the instrument, turn left or right.
-    {14, u"Farther"}, {15, u"Closer"}, {16, u"Left"}, {17, u"Right"},
+    // The hints: away from or nearer to the instrument, turn left or right.
+    {14, u"Away"}, {15, u"Near"}, {16, u"Left"}, {17, u"Right"},
     {81, u"STAKE OUT"},
     {4100, u"STAKE OUT"}, {4101, u"Search"}, {4102, u"Point"}, {4103, u"Refl. ht."}, {4127, u"Hz"},
     {4105, u"dHz"}, {4106, u"dHD"}, {4107, u"dH"}, {4108, u"Long."}, {4109, u"Trans."}, {4110, u"dE"},
@@ -83,7 +84,7 @@ bool addLines(CLayout& io_layout, std::int32_t i_titleId, std::initializer_list<
               io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X - 60, y, field.m_order,
                                   field.m_order);
         if (field.m_hintId != 0) {
-            bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_7, field.m_hintId, 0, 0, HINT_X, y, 0, 0);
+            bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_5, field.m_hintId, 0, 0, HINT_X, y, 0, 0);
         }
     }
     return bOk;
@@ -116,9 +117,10 @@ bool addComputeDialog(CLayout& io_layout)
     };
     return io_layout.AddDialog(4100, 4100) &&
            addLines(io_layout, 4100,
-                    {{LIST_OF_WIDTH_10, 4102, 1, 0}, {PT, 4101, 2, 0}, {DIST, 4103, 3, 0}, {ANG, 4127, 0, 0},
-                     {DANG, 4105, 0, 4104}, {DIST, 4106, 0, 4112}, {DIST, 4107, 0, 4113}}) &&
-           io_layout.AddWidget(STRING_OF_WIDTH_8, 4125, 0, 0, HINT_X - 20, lay::lineY(0), 0, 0) && softkeys() &&
+                    {{LIST_OF_WIDTH_10, 4102, 1, 0}, {PT, 4101, 2, 0}, {DIST, 4103, 3, 0}, {ANG, 4127, 0, 0}}) &&
+           io_layout.AddWidget(STRING_OF_WIDTH_7, 4125, 0, 0, HINT_X - 16, lay::lineY(1), 0, 0) && softkeys() &&
+           addLines(io_layout, 4100, {{DANG, 4105, 0, 4104}, {DIST, 4106, 0, 4112}, {DIST, 4107, 0, 4113}}) &&
+           softkeys() &&
            addLines(io_layout, 4100,
                     {{DIST, 4108, 0, 4114}, {DIST, 4109, 0, 4115}, {DIST, 4110, 0, 0}, {DIST, 4111, 0, 0}}) &&
            softkeys();
