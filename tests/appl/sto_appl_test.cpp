@@ -2,6 +2,7 @@
 // dialogs lead to, the keys it answers itself, and what it records.
 #include <gtest/gtest.h>
 
+#include "appl/com/com_fncdlg.h"
 #include "appl/com/com_msg.h"
 #include "appl/sto/sto_cmd.h"
 #include "appl/sto/sto_comp.h"
@@ -265,6 +266,39 @@ TEST_F(StoTest, ComputeCommandLeadsByItsSubCommandAndRefusesOneOutsideTheTable)
     press(OS_KEY_F2);
     EXPECT_EQ(4400, shownId());
     EXPECT_EQ(StoGlobalC::DLG_COORD_VIEW, glob().getApplState());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace stotest;
+
+// A program started over the stake-out takes its dialog off the stack; the
+// dialog, with the same target, is back when it ends.
+TEST_F(StoTest, EdmSetupRunsOverTheComputeDialogWhichComesBackAndFncOpensItsMenu)
+{
+    startAtCompute();
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(OS_KEY_F3);
+    EXPECT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the EDM set-up on top";
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_NE(nullptr, appl());
+    ASSERT_EQ(StoComputeDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(FncDlgC::DLG_FNC, shownId());
+    EXPECT_EQ("T1", text(glob().m_targetPtId));
+}
+
+TEST_F(StoTest, UserKeyWithoutAFunctionGivesTheAlarmAndKeepsTheDialog)
+{
+    startAtCompute();
+    boxtest::setStatus(204, 14);
+    const std::size_t beeped = mark();
+    press(OS_KEY_USER);
+    EXPECT_EQ(ALARM, beepsSince(beeped));
+    EXPECT_EQ(StoComputeDlgC::DIALOG_ID, shownId());
 }
 
 }  // namespace
