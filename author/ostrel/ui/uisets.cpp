@@ -28,6 +28,7 @@ constexpr UiSetS SETS[] = {
     {"sor", addSor},
     {"pse", addPse},
     {"sto", addSto},
+    {"cns", addCns},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
