@@ -499,7 +499,6 @@ void CnsMeasPntDlgC::finishLine(CommandC*& io_rpCmd)
 {
     CnsGlobalC& glob = *m_pCnsGlob;
     if (!glob.targetsApart()) {
-        olmetBeepAlarm();
         CnsMsg9745C box;
         box.runModal();
         answerNop(io_rpCmd);
