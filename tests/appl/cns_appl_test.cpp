@@ -351,3 +351,83 @@ TEST_F(CnsTest, MeasurementInFaceTwoShowsItsBox)
 }
 
 }  // namespace
+
+namespace {
+
+class CnsLayoutTest : public CnsTest {
+protected:
+    void type(const std::string& i_digits)
+    {
+        for (const char c : i_digits) {
+            press(osDigit(c - '0'));
+        }
+        press(SimTest::OS_KEY_ENTER);
+    }
+    static void storeFixedPoint(const char* i_pId, double i_e, double i_n, double i_h)
+    {
+        FSFixedPointC point;
+        point.setJobName(JOB);
+        point.setPtId(i_pId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        point.setHeight(i_h);
+        ASSERT_TRUE(point.store());
+    }
+};
+
+TEST_F(CnsLayoutTest, TypedIdTakesAFixedPointAndATypedValueDropsTheId)
+{
+    storeFixedPoint("7", 2.0, 5.0, 0.5);
+    setUpLine();
+    type("7");
+    EXPECT_EQ("7", text(glob().m_LayoutPtId));
+    EXPECT_EQ(5.0, glob().m_LayoutAlong);
+    EXPECT_EQ(2.0, glob().m_LayoutOffset);
+    EXPECT_EQ(0.5, glob().m_LayoutHeight);
+    EXPECT_FALSE(std::isnan(glob().m_LayoutDiffHz));
+    EXPECT_LT(glob().m_LayoutDiffHz, HUGE_VAL);
+
+    press(boxtest::BoxesTest::OS_KEY_DOWN);
+    type("6");
+    EXPECT_EQ(6.0, glob().m_LayoutAlong);
+    EXPECT_TRUE(glob().m_LayoutPtId.isEmpty()) << "a typed value no longer belongs to the point";
+    EXPECT_LT(glob().m_LayoutDiffHz, HUGE_VAL);
+    EXPECT_FALSE(glob().m_LayoutDiffAlong < HUGE_VAL) << "only the direction until a distance is measured";
+}
+
+TEST_F(CnsLayoutTest, AnIdFoundNowhereShowsTheErrorThenTheSearchOverAllPoints)
+{
+    setUpLine();
+    type("9");
+    EXPECT_EQ(ErrMsg6120C::DIALOG_ID, shownId());
+    advance(1000);
+    EXPECT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
+}
+
+TEST_F(CnsLayoutTest, RecordingKeepsTheLayoutIdAndTheAsBuiltIdBecomesTheCurrentOne)
+{
+    storeFixedPoint("7", 2.0, 5.0, 0.5);
+    setUpLine();
+    type("7");
+    postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+    settle();
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    FSMeasurementC last;
+    ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+    EXPECT_STREQ("7", last.getPtId());
+    EXPECT_EQ("7", text(glob().m_LayoutPtId));
+    EXPECT_EQ(0, boxtest::status(185)) << "set only around the recording";
+
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    ASSERT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+    glob().m_AsBuiltPtId = WStringC("AB1");
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+    EXPECT_STREQ("AB1", last.getPtId());
+    EXPECT_EQ("AB1", sysText(11));
+}
+
+}  // namespace
