@@ -86,7 +86,6 @@ const ProgramCase PROGRAMS[] = {
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
-    {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},

@@ -29,6 +29,7 @@ constexpr UiSetS SETS[] = {
     {"pse", addPse},
     {"sto", addSto},
     {"cns", addCns},
+    {"rso", addRso},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
