@@ -19,7 +19,6 @@
 #include "appl/rli/rli_appl.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rso/rso_appl.h"
-#include "appl/sto/sto_appl.h"
 #include "appl/tac/tac_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
@@ -82,9 +81,7 @@ const ProgramCase PROGRAMS[] = {
     {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
-    {"StakeOutApplC", [] { return new StakeOutApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
-    {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},

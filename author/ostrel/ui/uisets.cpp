@@ -32,6 +32,9 @@ constexpr UiSetS SETS[] = {
     {"cse", addCse},
     {"mer", addMer},
     {"isd", addIsd},
+    {"sto", addSto},
+    {"cns", addCns},
+    {"rso", addRso},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
