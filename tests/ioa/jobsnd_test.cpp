@@ -4,6 +4,7 @@
 // transfer ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,24 @@ TEST_F(JobSendDialogs, ARemoteMeasurementSendAnswersOneLinePerRequestAndEndsAfte
     EXPECT_EQ(JobSndMeaDlgC::DLG_ID, shownId());
     EXPECT_EQ((Lines{}), answer("?")) << "the next request ends the program, with no reply";
     EXPECT_EQ(0, s_hosts);
+}
+
+TEST_F(JobSendDialogs, AJobThatCannotBeSentIsRefusedOnceAndEndsAtTheNextRequest)
+{
+    for (const bool bCoordinates : {false, true}) {
+        m_observer.clear();
+        if (bCoordinates) {
+            open([] { return new JobSndCrdDlgC(7, 0, 0, 1, 0); });
+        } else {
+            open([] { return new JobSndMeaDlgC(7, 0, 0, 1, 0); });
+        }
+        const Lines lines = sent();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ("@W127", lines.front());
+        EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "@W127")) << "refused once";
+        EXPECT_EQ((Lines{}), answer("?"));
+        EXPECT_EQ(0, s_hosts);
+    }
 }
 
 TEST_F(JobSendDialogs, EscapeOrTheAbortButtonEndsAtTheNextRequestWithARefusal)

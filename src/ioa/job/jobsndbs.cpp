@@ -81,7 +81,9 @@ void JobSndDlgBaseC::begin(std::uint16_t i_job, std::uint8_t i_allJobs, std::uin
         m_sCount = static_cast<std::uint16_t>(countOf(static_cast<std::int16_t>(i_job)));
         jobTableGetName(m_szJobName, static_cast<std::int16_t>(i_job));
         createExport(m_szJobName, i_remoteCaller != 0, true);
-        if (!startNamedJob()) {
+        // A number without a job has no name: the fixed-point transfer would
+        // take the current job's in its place.
+        if (m_szJobName[0] == '\0' || !startNamedJob()) {
             refuse();
             m_bOver = 1;
         } else if (i_remoteCaller == 0) {
