@@ -15,9 +15,8 @@ constexpr int RUN_FAILED = 15;
 
 JobSndCrdDlgC::JobSndCrdDlgC(std::uint16_t i_job, std::uint8_t i_allJobs, std::uint16_t i_stepMsec,
                              std::uint8_t i_remoteCaller, std::uint8_t i_closeOnEnd)
-    : JobSndDlgBaseC(DLG_ID, ADG_COUNT)
+    : JobSndDlgBaseC(DLG_ID, ADG_COUNT, getClassName())
 {
-    m_pcClassName = getClassName();
     s_pTheFix = nullptr;
     begin(i_job, i_allJobs, i_stepMsec, i_remoteCaller, i_closeOnEnd);
 }
@@ -69,9 +68,9 @@ void JobSndCrdDlgC::sendFailedStartEnd()
 {
     refuse();
     if (m_bOver == 0) {
-        m_sJobNo = 0;
+        m_sNumber = 0;
         m_sCount = 0;
-        m_szJobName[0] = '\0';
+        m_szName[0] = '\0';
         m_bOver = 1;
     }
 }

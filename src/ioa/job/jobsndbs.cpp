@@ -19,14 +19,6 @@ namespace {
 constexpr int RUN_RECORDS_DONE = 5;
 constexpr int RUN_LINE_SENT = 12;
 constexpr int RUN_JOB_DONE = 13;
-constexpr char END_OF_TEXT = 26;
-
-void sendEndOfText()
-{
-    sioLineBuffer[0] = END_OF_TEXT;
-    sioLineBuffer[1] = '\0';
-    sioSendBuffer();
-}
 
 } // namespace
 
@@ -44,28 +36,14 @@ void resumeRedraw()
     }
 }
 
-JobSndDlgBaseC::JobSndDlgBaseC(IdT i_dialogId, IdT i_countId)
-    : UserDialogAdgC(i_dialogId),
-      m_abortCmd(i_dialogId),
-      m_countAdg(i_countId, &m_count, nullptr),
-      m_jobNoAdg(i_countId + 1, &m_jobNo, nullptr),
-      m_nameAdg(i_countId + 2, &m_name, nullptr),
-      m_abortAdg(i_countId + 3, &m_abortCmd),
-      m_stepTimer(0)
+JobSndDlgBaseC::JobSndDlgBaseC(IdT i_dialogId, IdT i_countId, const char* i_pcClassName)
+    : IoTransferDlgC(i_dialogId, i_countId, i_countId + 3, i_pcClassName, true), m_stepTimer(0)
 {
-    QUARLO_ASSERT(true == isValid());
 }
 
 JobSndDlgBaseC::~JobSndDlgBaseC()
 {
     m_stepTimer.stop();
-    destroyView();
-}
-
-bool JobSndDlgBaseC::isValid() const
-{
-    return m_countAdg.isValid() && m_jobNoAdg.isValid() && m_nameAdg.isValid() && DialogAdgC::isValid() &&
-           getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
 void JobSndDlgBaseC::begin(std::uint16_t i_job, std::uint8_t i_allJobs, std::uint16_t i_stepMsec,
@@ -77,13 +55,13 @@ void JobSndDlgBaseC::begin(std::uint16_t i_job, std::uint8_t i_allJobs, std::uin
     bool bStarted = false;
     if (SerialIOApplicationC::s_bNumberGiven != 0) {
         m_bRemoteMode = i_remoteCaller == 1 ? 1 : 0;
-        m_sJobNo = i_job;
+        m_sNumber = i_job;
         m_sCount = static_cast<std::uint16_t>(countOf(static_cast<std::int16_t>(i_job)));
-        jobTableGetName(m_szJobName, static_cast<std::int16_t>(i_job));
-        createExport(m_szJobName, i_remoteCaller != 0, true);
+        jobTableGetName(m_szName, static_cast<std::int16_t>(i_job));
+        createExport(m_szName, i_remoteCaller != 0, true);
         // A number without a job has no name: the fixed-point transfer would
         // take the current job's in its place.
-        if (m_szJobName[0] == '\0' || !startNamedJob()) {
+        if (m_szName[0] == '\0' || !startNamedJob()) {
             refuse();
             m_bOver = 1;
         } else if (i_remoteCaller == 0) {
@@ -92,16 +70,14 @@ void JobSndDlgBaseC::begin(std::uint16_t i_job, std::uint8_t i_allJobs, std::uin
             }
         } else {
             const auto job = static_cast<std::int16_t>(i_job);
-            std::snprintf(sioLineBuffer, sizeof(sioLineBuffer), "%s,%d,%d,%d", m_szJobName, job,
-                          jobTableGetFixCount(job), jobTableGetMeasCount(job));
-            sioSendBuffer();
+            sendJobLine(m_szName, job, jobTableGetFixCount(job), jobTableGetMeasCount(job));
         }
         bStarted = true;
     } else {
         if (i_remoteCaller == 1) {
             sioSendReply(SIO_REPLY_OK);
         }
-        m_sJobNo = 0;
+        m_sNumber = 0;
         while (!bStarted && nextJob(true)) {
             bStarted = startNextJob() && step() == RUN_LINE_SENT;
         }
@@ -109,7 +85,7 @@ void JobSndDlgBaseC::begin(std::uint16_t i_job, std::uint8_t i_allJobs, std::uin
     if (!bStarted || m_bOver != 0) {
         sendFailedStartEnd();
     }
-    showProgress();
+    showFields();
     if (m_sStepMsec != 0) {
         m_stepTimer.start(m_sStepMsec);
     }
@@ -128,17 +104,17 @@ bool JobSndDlgBaseC::nextJob(bool i_bFirstJob)
     if (m_bAllJobs == 0) {
         return false;
     }
-    auto job = static_cast<std::int16_t>(m_sJobNo + 1);
-    if (!jobTableFindUsed(m_szJobName, job)) {
+    auto job = static_cast<std::int16_t>(m_sNumber + 1);
+    if (!jobTableFindUsed(m_szName, job)) {
         m_bAllJobs = 0;
         return false;
     }
-    m_sJobNo = static_cast<std::uint16_t>(job);
+    m_sNumber = static_cast<std::uint16_t>(job);
     deleteExport();
     m_sCount = static_cast<std::uint16_t>(countOf(job));
-    createExport(m_szJobName, m_bRemoteMode != 0, i_bFirstJob);
-    showProgress();
-    return m_szJobName[0] != '\0';
+    createExport(m_szName, m_bRemoteMode != 0, i_bFirstJob);
+    showFields();
+    return m_szName[0] != '\0';
 }
 
 bool JobSndDlgBaseC::sendNext()
@@ -167,87 +143,20 @@ bool JobSndDlgBaseC::sendNext()
     return true;
 }
 
-void JobSndDlgBaseC::showProgress()
-{
-    m_jobNo.format("%02d", m_sJobNo);
-    m_count.format("%05d", m_sCount);
-    m_name.format("%s", m_szJobName);
-}
-
 void JobSndDlgBaseC::endDialog(CommandC*& io_rpCmd)
 {
-    delete io_rpCmd;
     if (m_bCloseOnEnd != 0) {
+        delete io_rpCmd;
         auto* pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
         pCmd->setDlg(this, DlgCmdC::MD_CLOSE);
         io_rpCmd = pCmd;
     } else {
-        auto* pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-        pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-        io_rpCmd = pCmd;
-    }
-}
-
-void JobSndDlgBaseC::consume(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
-
-void JobSndDlgBaseC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt->getType()) {
-    case EventC::EVT_KEY:
-        dispatchEvt(m_pcClassName, "handleKeyEvt", &JobSndDlgBaseC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_TIMER:
-        dispatchEvt(m_pcClassName, "handleTimerEvt", &JobSndDlgBaseC::handleTimerEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_SERIALIO:
-        dispatchEvt(m_pcClassName, "handleSerialEvt", &JobSndDlgBaseC::handleSerialEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void JobSndDlgBaseC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_APPL) {
-        traceCmd(m_pcClassName, "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void JobSndDlgBaseC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY);
-    if (io_rpCmd == nullptr && i_pEvt->getCode() == KeyEvtC::KC_ESC) {
-        consume(io_rpCmd);
-        m_bAborted = 1;
-    }
-}
-
-void JobSndDlgBaseC::handleApplCmd(CommandC*& io_rpCmd)
-{
-    // The abort button's command stays here: it names no application.
-    if (io_rpCmd->getId() == getId()) {
-        m_bAborted = 1;
-        consume(io_rpCmd);
+        terminateApplication(io_rpCmd);
     }
 }
 
 void JobSndDlgBaseC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr) {
-        return;
-    }
     if (m_bDone != 0 || m_bAborted != 0 || m_bOver != 0) {
         endDialog(io_rpCmd);
         return;

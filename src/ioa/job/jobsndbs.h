@@ -8,40 +8,24 @@
 
 #include <cstdint>
 
-#include "lib_mmi/applcmd.h"
-#include "lib_mmi/btnadg.h"
-#include "lib_mmi/stradg.h"
+#include "ioa/ioadlg.h"
 #include "lib_mmi/timer.h"
-#include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
-
-class KeyEvtC;
-class SerialIOEvtC;
-class TimerEvtC;
 
 // The root's redraw before every event, switched off while lines flow at
 // the step timer's pace and on again when the transfer is over.
 void suspendRedraw();
 void resumeRedraw();
 
-class JobSndDlgBaseC : public UserDialogAdgC {
+class JobSndDlgBaseC : public IoTransferDlgC {
 public:
-    static constexpr std::size_t JOB_NAME_SIZE = 18;
-
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
-    bool isValid() const override;
-
-    // What the progress fields show.
-    std::uint16_t getCount() const { return m_sCount; }
-    std::uint16_t getJobNo() const { return m_sJobNo; }
-    const char* getJobName() const { return m_szJobName; }
+    std::uint16_t getJobNo() const { return m_sNumber; }
+    const char* getJobName() const { return m_szName; }
     bool isOver() const { return m_bOver != 0; }
 
 protected:
     // i_countId: the first of the four field ids (count, number, name,
     // button); the abort command carries the dialog id.
-    JobSndDlgBaseC(IdT i_dialogId, IdT i_countId);
+    JobSndDlgBaseC(IdT i_dialogId, IdT i_countId, const char* i_pcClassName);
     ~JobSndDlgBaseC() override;
 
     // The steps of the constructor, run by the derived class once it can
@@ -51,7 +35,6 @@ protected:
     bool nextJob(bool i_bFirstJob);
     // One export step; true when it sent the end of the text.
     bool sendNext();
-    void showProgress();
 
     // The export of the dialog: made (none when its pool is exhausted),
     // started for a named job or a job of the walk, stepped, deleted.
@@ -73,22 +56,8 @@ protected:
     void endDialog(CommandC*& io_rpCmd);
     // Reply 1, once per dialog.
     void refuse();
-    static void consume(CommandC*& io_rpCmd);
 
-    const char* m_pcClassName = "JobSndDlgBaseC";
-    WStringC m_count;
-    WStringC m_jobNo;
-    WStringC m_name;
-    ApplCmdC m_abortCmd;
-    StringAdgC m_countAdg;
-    StringAdgC m_jobNoAdg;
-    StringAdgC m_nameAdg;
-    ButtonAdgC m_abortAdg;
-    std::uint16_t m_sCount = 0;
-    std::uint16_t m_sJobNo = 0;
-    char m_szJobName[JOB_NAME_SIZE] = {};
     std::uint8_t m_bOver = 0;
-    std::uint8_t m_bAborted = 0;
     std::uint8_t m_bDone = 0;
     std::uint8_t m_bAllJobs = 0;
     std::uint8_t m_bRemoteMode = 0;
@@ -100,8 +69,6 @@ protected:
     bool m_bRefused = false;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleApplCmd(CommandC*& io_rpCmd);
+    void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd) override;
 };

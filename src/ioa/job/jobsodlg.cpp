@@ -7,9 +7,8 @@ JobMeasC* s_pTheJobMeas = nullptr;
 
 JobSndMeaDlgC::JobSndMeaDlgC(std::uint16_t i_job, std::uint8_t i_allJobs, std::uint16_t i_stepMsec,
                              std::uint8_t i_remoteCaller, std::uint8_t i_closeOnEnd)
-    : JobSndDlgBaseC(DLG_ID, ADG_COUNT)
+    : JobSndDlgBaseC(DLG_ID, ADG_COUNT, getClassName())
 {
-    m_pcClassName = getClassName();
     s_pTheJobMeas = nullptr;
     begin(i_job, i_allJobs, i_stepMsec, i_remoteCaller, i_closeOnEnd);
 }
@@ -61,7 +60,7 @@ void JobSndMeaDlgC::sendFailedStartEnd()
     // The format's closing line still goes out, so that the peer sees the
     // transfer end.
     if (s_pTheJobMeas == nullptr) {
-        createExport(m_szJobName, false, true);
+        createExport(m_szName, false, true);
     }
     int result = JobMeasC::RUN_FORMAT_FAILED;
     if (s_pTheJobMeas != nullptr) {
@@ -73,9 +72,9 @@ void JobSndMeaDlgC::sendFailedStartEnd()
     }
     if (result != JobMeasC::RUN_LINE_SENT) {
         refuse();
-        m_sJobNo = 0;
+        m_sNumber = 0;
         m_sCount = 0;
-        m_szJobName[0] = '\0';
+        m_szName[0] = '\0';
         m_bOver = 1;
     }
 }
