@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "appl/box_fixture.h"
 #include "ioa/fixtrans.h"
 #include "ioa/form.h"
 #include "ioa/job/jobscdlg.h"
@@ -20,55 +19,21 @@
 #include "ioa/sioline.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
-#include "lib_mmi/applcmd.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "frt_fixture.h"
+#include "iodlg_fixture.h"
 
 namespace {
 
-std::function<DialogAdgC*()> s_make;
-int s_hosts = 0;
+using iodlgtest::END_OF_TEXT;
+using iodlgtest::Lines;
+using iodlgtest::s_hosts;
 
-// The program of a transfer: it opens the send dialog as it starts.
-class HostProgramC : public UserApplicationC {
-public:
-    HostProgramC() { ++s_hosts; }
-    ~HostProgramC() override { --s_hosts; }
-    bool activate() override
-    {
-        if (!m_bOpened) {
-            m_bOpened = true;
-            DialogAdgC* const pDlg = s_make();
-            if (pDlg == nullptr || !openDlg(pDlg)) {
-                delete pDlg;
-                return false;
-            }
-        }
-        return UserApplicationC::activate();
-    }
-    // The line is the transfer's while it runs: no text left over by the
-    // dialog reaches the root as a request.
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-        if (i_pEvt->getType() == EventC::EVT_SERIALIO && io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
-    }
-
-private:
-    bool m_bOpened = false;
-};
-
-using Lines = std::vector<std::string>;
-const std::string END_OF_TEXT(1, '\x1A');
-
-class JobSendDialogs : public boxtest::BoxesTest {
+class JobSendDialogs : public iodlgtest::IoDialogTest {
 protected:
     void SetUp() override
     {
-        BoxesTest::SetUp();
+        IoDialogTest::SetUp();
         FSStorageC::shutDown();
         FSStorageC::startUp();
         boxtest::setStatus(209, 1);
@@ -92,8 +57,7 @@ protected:
         SerialIOApplicationC::s_bNumberGiven = 0;
         frttest::resetFormTable();
         sioResetProtocol();
-        BoxesTest::TearDown();
-        EXPECT_EQ(0, s_hosts);
+        IoDialogTest::TearDown();
     }
 
     static void storeMeasurement(const char* i_pJob, const char* i_pId)
@@ -127,36 +91,6 @@ protected:
         FormC later(false);
         later.getLoadedFormat()->reset();
         ASSERT_TRUE(later.activateStored(4));
-    }
-
-    // Starts a program over the test program that opens the dialog
-    // i_make builds over its own page, as the I/O applications do.
-    template <class MakeT>
-    void open(MakeT i_make)
-    {
-        s_make = i_make;
-        show([](CommandC*& io_rpCmd) {
-            auto* pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            pCmd->setAppl(new HostProgramC(), ApplCmdC::MD_START);
-            io_rpCmd = pCmd;
-            return 0;
-        });
-    }
-    // The lines sent while i_text is handled (none: while the clock runs i_ms).
-    Lines answer(const std::string& i_text)
-    {
-        m_observer.clear();
-        postSerial(i_text);
-        settle();
-        return sent();
-    }
-    Lines sent()
-    {
-        Lines lines;
-        for (const auto& notification : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
-            lines.push_back(notification.text);
-        }
-        return lines;
     }
 };
 

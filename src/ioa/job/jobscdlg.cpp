@@ -5,8 +5,6 @@
 #include "ioa/jobtable.h"
 #include "ioa/sioline.h"
 
-FixC* s_pTheFix = nullptr;
-
 namespace {
 
 constexpr int RUN_FAILED = 15;

@@ -34,6 +34,3 @@ private:
 };
 
 static_assert(fitsDlgPool<JobSndCrdDlgC>());
-
-// The transfer of the open send-coordinates dialog.
-extern FixC* s_pTheFix;
