@@ -47,7 +47,7 @@ protected:
         storeMeasurement("B", "P2");
         storePoint("B", "F1");
         jobTableRefresh();
-        activateFormat({"$1400000\"B\"", "$1500000\"E\"", "$1710000\"M,%s\"011001011",
+        frttest::activateStoredFormat(4, {"$1400000\"B\"", "$1500000\"E\"", "$1710000\"M,%s\"011001011",
                         "$1714000\"F,%s\"011001011"});
     }
     void TearDown() override
@@ -76,21 +76,6 @@ protected:
         point.setEast(1.0);
         point.setNorth(2.0);
         ASSERT_TRUE(point.store());
-    }
-    static void activateFormat(const Lines& i_content)
-    {
-        {
-            FormC form(false);
-            std::int16_t number = 0;
-            for (const std::string& line : frttest::frtText(i_content)) {
-                ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
-            }
-            form.endFormatText();
-            ASSERT_TRUE(form.storeFormat(4));
-        }
-        FormC later(false);
-        later.getLoadedFormat()->reset();
-        ASSERT_TRUE(later.activateStored(4));
     }
 };
 
