@@ -35,6 +35,7 @@ constexpr UiSetS SETS[] = {
     {"sto", addSto},
     {"cns", addCns},
     {"rso", addRso},
+    {"ioa", addIoa},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
