@@ -15,6 +15,7 @@
 #include "appl/mer/mer_hz.h"
 #include "appl/mer/mer_pages.h"
 #include "appl/mer/mer_stn.h"
+#include "appl/tac/tac_appl.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_fbook.h"
@@ -151,8 +152,9 @@ TEST_F(MeasRecTest, RecordKeyMeasuresAndRecordsOrMeasuresOnlyAsStatus205Says)
 {
     startMeasRec();
     ASSERT_EQ(300, shownId());
-    press(OS_KEY_REC_1);
+    // The instrument holds the measurement the record key then takes.
     postMeasurement(1.0, 1.5, true, 25.0, 0);
+    press(OS_KEY_REC_1);
     const std::vector<int> types = recordTypes();
     ASSERT_FALSE(types.empty());
     EXPECT_EQ(FSItemC::FS_MEASUREMENT, types.back()) << "after the context records";
@@ -166,8 +168,8 @@ TEST_F(MeasRecTest, RecordKeyMeasuresAndRecordsOrMeasuresOnlyAsStatus205Says)
 
     const std::size_t recorded = recordTypes().size();
     boxtest::setStatus(205, 2);
-    press(OS_KEY_REC_1);
     postMeasurement(1.0, 1.5, true, 30.0, 0);
+    press(OS_KEY_REC_1);
     EXPECT_EQ(recorded, recordTypes().size()) << "measured only";
     EXPECT_EQ("2", text(11));
     EXPECT_NE(std::string::npos, shownText(300 + MerBaseDlgC::FIELD_FIRST_DISTANCE).find_first_of("0123456789"))
@@ -264,6 +266,33 @@ TEST_F(MeasRecTest, HzZeroRefusedStillRefreshesThePage)
     EXPECT_NEAR(2.0, page()->getHz(), 1e-9) << "the page shows the Hz of the moment";
 }
 
+TEST_F(MeasRecTest, ProgramStartedFromThePageGivesTheSamePageBack)
+{
+    boxtest::setStatus(222, 4);
+    startMeasRec();
+    MerBaseDlgC* const pPage = page();
+    ASSERT_NE(nullptr, pPage);
+    pageSoftkey(600, 1, OS_KEY_F1); // TAC
+    ASSERT_NE(nullptr, dynamic_cast<const TacApplC*>(YantelC::getInstance()->getActiveAppl()));
+    press(OS_KEY_ESC);
+    EXPECT_EQ(600, shownId());
+    EXPECT_EQ(pPage, page());
+}
+
+TEST_F(MeasRecTest, DistanceStateFollowsStatus160WhenTheSerialLineAsks)
+{
+    boxtest::setStatus(205, 2);
+    startMeasRec();
+    // The instrument holds the measurement the record key then takes.
+    postMeasurement(1.0, 1.5, true, 25.0, 0);
+    press(OS_KEY_REC_1);
+    const AdgetC::IdT measured = 300 + MerBaseDlgC::FIELD_FIRST_DISTANCE;
+    ASSERT_NE(std::string::npos, shownText(measured).find_first_of("123456789"));
+    boxtest::setStatus(160, 0);
+    page()->refreshDistanceState();
+    EXPECT_EQ(std::string::npos, shownText(measured).find_first_of("123456789")) << "no distance any more";
+}
+
 class StationInputTest : public MeasRecTest {
 protected:
     void SetUp() override
@@ -353,8 +382,9 @@ TEST_F(MeasRecTest, UserKeyRunsTheFunctionOfStatus204)
     EXPECT_EQ(300, shownId());
 
     boxtest::setStatus(204, 10);
-    press(OS_KEY_REC_1);
+    // The instrument holds the measurement the record key then takes.
     postMeasurement(1.0, 1.5, true, 25.0, 0);
+    press(OS_KEY_REC_1);
     press(OS_KEY_USER);
     EXPECT_EQ(DlrMsg3100C::DIALOG_ID, shownId()) << "delete the last record?";
     press(OS_KEY_F2);

@@ -27,10 +27,10 @@ expect "layout setting 3 opens page 500, 7 opens page 300" \
     "sys short 222 3" start "key 1" stack "key ESC" "sys short 222 7" "key 1" stack
 expect "the record key with a measurement records and advances the point id" \
     'MgrApplC|MeasRecC 300|string 11 = 2|' \
-    "sys short 222 1" start "key 1" "key REC1" "measure 100 90 12.345 1 0" stack "sys string 11"
+    "sys short 222 1" start "key 1" "measure 100 90 12.345 1 0" "key REC1" stack "sys string 11"
 expect "with 205 = 2 the record key measures only" \
     'string 11 = 1|' \
-    "sys short 222 1" "sys short 205 2" start "key 1" "key REC1" "measure 100 90 12.345 1 0" "sys string 11"
+    "sys short 222 1" "sys short 205 2" start "key 1" "measure 100 90 12.345 1 0" "key REC1" "sys string 11"
 expect "softkey 600 switches the page and stores layout 4" \
     'MgrApplC|MeasRecC 600|short 222 = 4|' \
     "sys short 222 1" start "key 1" "key F4 F4 F4 F1" stack "sys short 222"
