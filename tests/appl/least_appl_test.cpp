@@ -14,7 +14,6 @@
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
-#include "appl/mln/mln_appl.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/rli/rli_appl.h"
@@ -80,7 +79,6 @@ struct ProgramCase {
 
 const ProgramCase PROGRAMS[] = {
     {"TacApplC", [] { return new TacApplC(); }},
-    {"MlnApplC", [] { return new MlnApplC(); }},
     {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},

@@ -1,6 +1,7 @@
-// The EDM set-up program, started on top of a field program. Until its
-// dialogs are there it shows nothing of its own, and ESC, which it leaves
-// to the root, ends it.
+// The EDM set-up, which the field programs start on top of themselves to
+// change the distance-meter settings. For now it shows nothing of its own:
+// ESC, which it leaves to the root, ends it, and the calling program is
+// active again.
 #pragma once
 
 #include "mmii/userappl.h"
