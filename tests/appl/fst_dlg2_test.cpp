@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "appl/fst/fst_dmeasure.h"
+#include "appl/esu/esu_appl.h"
 #include "appl/fst/fst_dres.h"
+#include "appl/fst/fst_dview.h"
 #include "appl/fst/fst_dsett.h"
 #include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_msg.h"
@@ -513,6 +515,28 @@ TEST_F(FstBoxesTest, TheQuestion5165BeepsWhenBuiltAndAnswersOneForItsFirstSoftke
     EXPECT_EQ(ALARM, beeps());
     press(OS_KEY_F1);
     EXPECT_EQ(1, boxtest::s_result);
+}
+
+} // namespace
+
+namespace {
+
+using namespace fsttest;
+
+class FstMeasureDlgOpensTest : public FstDlgTest {};
+
+TEST_F(FstMeasureDlgOpensTest, TheCoordinateViewOverItAndTheEdmSetUpOnTop)
+{
+    open(makeMeasure);
+    press(OS_KEY_F4);
+    press(OS_KEY_F3); // 3773
+    EXPECT_EQ(FstCoordViewDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, g_MeasMdl.getSubscribers().getNumEntries()) << "subscribed again";
+    press(OS_KEY_F4); // the bar kept its second level
+    press(OS_KEY_F1); // 3772
+    EXPECT_NE(nullptr, dynamic_cast<EdmSetupApplC*>(topAppl()));
 }
 
 } // namespace

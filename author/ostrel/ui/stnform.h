@@ -61,8 +61,11 @@ inline bool addSoftkeyBar(CLayout& io_layout, const FormS& i_form)
         }
         bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
     }
-    const std::int16_t levelKey = static_cast<std::int16_t>((position + PER_LEVEL - 1) / PER_LEVEL * PER_LEVEL - 1);
-    return bOk && io_layout.addSoftkey(levelKey, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+    // The last level's free keys do nothing.
+    while (position % PER_LEVEL != PER_LEVEL - 1) {
+        bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+    }
+    return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
 }
 
 // The texts of the form (title, labels, softkey labels) once each, then

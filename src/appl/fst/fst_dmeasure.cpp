@@ -5,6 +5,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
+#include "appl/esu/esu_appl.h"
 #include "appl/fst/fst_data.h"
 #include "appl/fst/fst_dview.h"
 #include "appl/fst/fst_msg.h"
@@ -214,10 +215,14 @@ void FstMeasureDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         measureFace(false);
         replaceByNop(io_rpCmd);
         break;
-    case SK_EDM:
-        // The EDM set-up is not part of this build yet.
-        olmetBeepAlarm();
+    case SK_EDM: {
+        delete io_rpCmd;
+        auto* const pApplCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+        pApplCmd->setAppl(new EdmSetupApplC(), ApplCmdC::MD_START);
+        pApplCmd->setSender(this);
+        io_rpCmd = pApplCmd;
         break;
+    }
     case SK_VIEW: {
         delete io_rpCmd;
         auto* const pDlgCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
