@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "appl/are/are_appl.h"
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
 #include "appl/com/com_job.h"
@@ -81,7 +80,6 @@ struct ProgramCase {
 const ProgramCase PROGRAMS[] = {
     {"MeasRecC", [] { return new MeasRecC(); }},
     {"TacApplC", [] { return new TacApplC(); }},
-    {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"StakeOutApplC", [] { return new StakeOutApplC(); }},
