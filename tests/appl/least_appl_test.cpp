@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "appl/are/are_appl.h"
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
 #include "appl/com/com_job.h"
@@ -78,7 +77,6 @@ struct ProgramCase {
 
 const ProgramCase PROGRAMS[] = {
     {"TacApplC", [] { return new TacApplC(); }},
-    {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
