@@ -107,6 +107,10 @@ protected:
             return 1;
         });
         ASSERT_NE(nullptr, appl());
+        // The clear line fills the parser's table of words; the program
+        // takes it and waits for data.
+        line("c");
+        ASSERT_NE(nullptr, dynamic_cast<RejectingRsoC*>(appl()));
         ASSERT_EQ(RsoReceiveDataDlgC::DIALOG_ID, shownId());
     }
     class RejectingRsoC : public RemoteStakeoutApplC {

@@ -157,21 +157,20 @@ bool RemoteStakeoutApplC::deactivate()
 
 bool RemoteStakeoutApplC::closeStateDialog()
 {
-    DialogAdgC** ppDlg = nullptr;
+    DialogAdgC* pDlg = nullptr;
     switch (m_nState) {
     case STATE_RECEIVE_DATA:
-        ppDlg = reinterpret_cast<DialogAdgC**>(&m_pReceiveDataDlg);
+        pDlg = m_pReceiveDataDlg;
         break;
     case STATE_COORDINATE_STAKEOUT:
-        ppDlg = reinterpret_cast<DialogAdgC**>(&m_pCoordinateStakeoutDlg);
+        pDlg = m_pCoordinateStakeoutDlg;
         break;
     case STATE_GEOMETRY_STAKEOUT:
-        ppDlg = reinterpret_cast<DialogAdgC**>(&m_pGeometryStakeoutDlg);
+        pDlg = m_pGeometryStakeoutDlg;
         break;
     default:
         return true;
     }
-    DialogAdgC* const pDlg = *ppDlg;
     if (!QUARLO_ASSERT(pDlg != nullptr && pDlg == m_pCurrentDlg)) {
         return false;
     }
@@ -180,7 +179,9 @@ bool RemoteStakeoutApplC::closeStateDialog()
         QUARLO_ASSERT(pClosed == pDlg);
     }
     delete pDlg;
-    *ppDlg = nullptr;
+    m_pReceiveDataDlg = nullptr;
+    m_pCoordinateStakeoutDlg = nullptr;
+    m_pGeometryStakeoutDlg = nullptr;
     m_pCurrentDlg = nullptr;
     return true;
 }
