@@ -157,21 +157,20 @@ bool RemoteStakeoutApplC::deactivate()
 
 bool RemoteStakeoutApplC::closeStateDialog()
 {
-    DialogAdgC** ppDlg = nullptr;
+    DialogAdgC* pDlg = nullptr;
     switch (m_nState) {
     case STATE_RECEIVE_DATA:
-        ppDlg = reinterpret_cast<DialogAdgC**>(&m_pReceiveDataDlg);
+        pDlg = m_pReceiveDataDlg;
         break;
     case STATE_COORDINATE_STAKEOUT:
-        ppDlg = reinterpret_cast<DialogAdgC**>(&m_pCoordinateStakeoutDlg);
+        pDlg = m_pCoordinateStakeoutDlg;
         break;
     case STATE_GEOMETRY_STAKEOUT:
-        ppDlg = reinterpret_cast<DialogAdgC**>(&m_pGeometryStakeoutDlg);
+        pDlg = m_pGeometryStakeoutDlg;
         break;
     default:
         return true;
     }
-    DialogAdgC* const pDlg = *ppDlg;
     if (!QUARLO_ASSERT(pDlg != nullptr && pDlg == m_pCurrentDlg)) {
         return false;
     }
@@ -180,7 +179,9 @@ bool RemoteStakeoutApplC::closeStateDialog()
         QUARLO_ASSERT(pClosed == pDlg);
     }
     delete pDlg;
-    *ppDlg = nullptr;
+    m_pReceiveDataDlg = nullptr;
+    m_pCoordinateStakeoutDlg = nullptr;
+    m_pGeometryStakeoutDlg = nullptr;
     m_pCurrentDlg = nullptr;
     return true;
 }
@@ -360,6 +361,18 @@ void RemoteStakeoutApplC::runUserKeyFunction(CommandC*& io_rpCmd)
     }
 }
 
+// The new dialog reads every received word when it opens; the words that
+// came with the event then count as the dialog would count them, so that a
+// target sent without height has none.
+void RemoteStakeoutApplC::enterWithData(std::int32_t i_state, std::uint32_t i_subType)
+{
+    setApplState(i_state);
+    auto* const pDlg = dynamic_cast<RsoStakeoutDlgC*>(m_pCurrentDlg);
+    if (pDlg != nullptr) {
+        pDlg->takeRemoteData(i_subType);
+    }
+}
+
 void RemoteStakeoutApplC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr || i_pEvt == nullptr) {
@@ -373,12 +386,12 @@ void RemoteStakeoutApplC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
     case 2:
     case 4:
     case 5:
-        setApplState(STATE_COORDINATE_STAKEOUT);
+        enterWithData(STATE_COORDINATE_STAKEOUT, i_pEvt->getSubType());
         answerUserCmd(io_rpCmd);
         return;
     case 3:
     case 6:
-        setApplState(STATE_GEOMETRY_STAKEOUT);
+        enterWithData(STATE_GEOMETRY_STAKEOUT, i_pEvt->getSubType());
         answerUserCmd(io_rpCmd);
         return;
     case 7:
@@ -440,9 +453,14 @@ void RemoteStakeoutApplC::handleCmd(CommandC*& io_rpCmd)
     }
 }
 
+// Only the program's own end: a program it starts on top (a USER-key
+// function) also comes with the program as sender, and must find the state
+// to come back to.
 void RemoteStakeoutApplC::handleApplCmd(CommandC*& io_rpCmd)
 {
-    if (io_rpCmd->getSender() == this && m_nState != STATE_NO_DIALOG) {
+    const auto* const pApplCmd = static_cast<const ApplCmdC*>(io_rpCmd);
+    if (io_rpCmd->getSender() == this && pApplCmd->getMode() == ApplCmdC::MD_TERMINATE &&
+        m_nState != STATE_NO_DIALOG) {
         setApplState(STATE_NO_DIALOG);
     }
 }

@@ -65,6 +65,7 @@ private:
     void runUserKeyFunction(CommandC*& io_rpCmd);
     void answerUserCmd(CommandC*& io_rpCmd);
     void answerTerminate(CommandC*& io_rpCmd);
+    void enterWithData(std::int32_t i_state, std::uint32_t i_subType);
     bool closeStateDialog();
     bool openStateDialog(std::int32_t i_state);
 

@@ -285,20 +285,26 @@ void RsoStakeoutDlgC::handleMeasEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_r
 
 void RsoStakeoutDlgC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    const std::uint32_t subType = i_pEvt->getSubType();
-    if (subType == targetSubType()) {
+    if (takeRemoteData(i_pEvt->getSubType())) {
+        answerUser(io_rpCmd);
+    }
+}
+
+bool RsoStakeoutDlgC::takeRemoteData(std::uint32_t i_subType)
+{
+    if (i_subType == targetSubType()) {
         loadTarget();
         clearHeight();
-    } else if (subType == SUB_HEIGHT) {
+    } else if (i_subType == SUB_HEIGHT) {
         loadHeight();
-    } else if (subType == targetAndHeightSubType()) {
+    } else if (i_subType == targetAndHeightSubType()) {
         loadTarget();
         loadHeight();
-    } else if (subType != SUB_REFLECTOR_HEIGHT) {
-        return;
+    } else if (i_subType != SUB_REFLECTOR_HEIGHT) {
+        return false;
     }
     refresh();
-    answerUser(io_rpCmd);
+    return true;
 }
 
 void RsoStakeoutDlgC::record()

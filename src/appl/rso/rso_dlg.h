@@ -91,6 +91,9 @@ class RsoStakeoutDlgC : public RsoDialogC {
 public:
     ~RsoStakeoutDlgC() override;
     void handleCmd(CommandC*& io_rpCmd) override;
+    // The words of a remote sub-type into the engine, refreshed; false for
+    // a sub-type the dialog does not take.
+    bool takeRemoteData(std::uint32_t i_subType);
 
 protected:
     RsoStakeoutDlgC(IdT i_dialogId, RemoteStakeoutApplC* i_pAppl, IdT i_userCmdId, IdT i_softkeysId,
