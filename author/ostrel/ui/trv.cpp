@@ -61,6 +61,9 @@ enum TrvLabelE : std::int32_t {
     TXT_EAST,
     TXT_NORTH,
     TXT_HEIGHT,
+    TXT_FNL_STN,
+    TXT_CLOSING_PT,
+    TXT_CLOSE_AZIMUTH,
 };
 
 struct LabelTextS {
@@ -96,6 +99,8 @@ constexpr LabelTextS LABELS[] = {
     {TXT_HORIZ, u"Horiz. dist."}, {TXT_EAST, u"East"}, {TXT_NORTH, u"North"}, {TXT_HEIGHT, u"Height"},
     {12913, u"MENU"}, {12914, u"ALL"}, {12915, u"REC"}, {12916, u"DIST"}, {12917, u"SIDE"}, {12918, u"ORI"},
     {12959, u"BACK"}, {12960, u"Hz=0"}, {12961, u"SET"},
+    {TXT_FNL_STN, u"Final stn."}, {TXT_CLOSING_PT, u"Closing pt."}, {TXT_CLOSE_AZIMUTH, u"Close azim."},
+    {12677, u"MENU"}, {12678, u"SRCH"}, {12679, u"CLOSE"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -458,6 +463,21 @@ bool addSetOriDialog(CLayout& io_layout)
            io_layout.addSoftkey(2, 12961, 12961);
 }
 
+// Closing the traverse: its final station, closing point and azimuth.
+bool addCloseDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_CLOSE = 12670;
+    return io_layout.AddDialog(DLG_CLOSE, DLG_CLOSE) &&
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12671, 0},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12672, 0},
+                                  {TXT_FNL_STN, STRING_OF_WIDTH_8, 12673, 1},
+                                  {TXT_CLOSING_PT, STRING_OF_WIDTH_8, 12674, 2},
+                                  {TXT_CLOSE_AZIMUTH, WidgetC::WDG_ANGLE, 12675, 3}}) &&
+           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12676, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, 12677, 12677) && io_layout.addSoftkey(1, 12678, 12678) &&
+           io_layout.addSoftkey(2, 12679, 12679);
+}
+
 // The dialogs whose fields come later: their title.
 bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
@@ -484,8 +504,8 @@ bool addTrv(CLayout& io_layout)
     }
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
           addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
-          addSetOriDialog(io_layout);
-    for (const std::int32_t dialogId : {12652, 12670, 12700, 12730}) {
+          addSetOriDialog(io_layout) && addCloseDialog(io_layout);
+    for (const std::int32_t dialogId : {12652, 12700, 12730}) {
         bOk = bOk && addTitleDialog(io_layout, dialogId);
     }
     return bOk;
