@@ -526,20 +526,6 @@ TrvRcT TrvCloseTrvDlgC::closeBackward(std::int16_t i_sTrvNo, TrvCaseT i_case, st
 
 namespace {
 
-// The walk's point and length after the leg from i_stn.
-void walkLeg(const TrvPointS& i_stn, double i_dstInstrHeight, const TrvLegS& i_leg, TrvWalkS& io_walk)
-{
-    const TrvPointS next = trvPolar(i_stn, io_walk.m_angAzi, i_leg.m_angV, i_leg.m_dstSlope,
-                                    trvDiff(i_dstInstrHeight, i_leg.m_dstReflHeight));
-    io_walk.m_dNorth = next.m_ad[TRV_N];
-    io_walk.m_dEast = next.m_ad[TRV_E];
-    io_walk.m_dHeight = next.m_ad[TRV_H];
-    const double dstHoriz = isSet(i_leg.m_dstSlope) && isSet(i_leg.m_angV)
-                                ? trvHorizDist(i_leg.m_dstSlope, i_leg.m_angV)
-                                : HUGE_VAL;
-    io_walk.m_dLength = isSet(io_walk.m_dLength) && isSet(dstHoriz) ? io_walk.m_dLength + dstHoriz : HUGE_VAL;
-}
-
 bool hasBkSgtPoint(TrvCaseT i_case)
 {
     return i_case == 1 || i_case == 2 || i_case == 3 || i_case == 5 || i_case == 13;
@@ -599,7 +585,7 @@ TrvRcT TrvCloseTrvDlgC::closeFirstStation(const FSTrvStationInfoC& i_stn, TrvCas
         io_walk.m_dLength = bkSgt.getSlopeDist();
         io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
     }
-    walkLeg(stn, i_stn.getInstrHeight(), leg, io_walk);
+    trvWalkLeg(stn, i_stn.getInstrHeight(), leg, io_walk);
     return TRV_RC_OK;
 }
 
@@ -614,7 +600,7 @@ TrvRcT TrvCloseTrvDlgC::closeMiddleStation(const FSTrvStationInfoC& i_stn, TrvCa
     QUARLO_ASSERT(io_walk.m_angAzi != HUGE_VAL);
     QUARLO_ASSERT(leg.m_angLeft != HUGE_VAL);
     io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
-    walkLeg(stn, i_stn.getInstrHeight(), leg, io_walk);
+    trvWalkLeg(stn, i_stn.getInstrHeight(), leg, io_walk);
     return TRV_RC_OK;
 }
 
@@ -720,75 +706,5 @@ TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCase
 
 TrvRcT TrvCloseTrvDlgC::orientByEndPoints(std::int16_t i_sTrvNo, std::int16_t i_sNumStn, TrvWalkS& io_walk)
 {
-    QUARLO_ASSERT(m_fsCurrTrv.isBkSgtCrdValid() && !m_fsCurrTrv.isFstStnCrdValid() &&
-                  !m_fsCurrTrvResult.isFnlStnCrdValid() && m_fsCurrTrvResult.isForeSgtCrdValid());
-    const char* const pJob = m_pTrvGlob->m_strJobName;
-    TrvPointS bkSgt;
-    TrvPointS foreSgt;
-    if (!trvFixedPoint(pJob, m_fsCurrTrv.getBkSgtPt().getPtId(), bkSgt) ||
-        !trvFixedPoint(pJob, m_fsCurrTrvResult.getForeSgtPt().getPtId(), foreSgt)) {
-        return TRV_RC_NO_FIXPT;
-    }
-    double angTrue = HUGE_VAL;
-    double angZenith = HUGE_VAL;
-    double dstSlope = HUGE_VAL;
-    trvInverse(bkSgt.m_ad, foreSgt.m_ad, &angTrue, &angZenith, &dstSlope);
-
-    // The walk in a frame whose first leg, from the back sight, has
-    // azimuth 0; the azimuth of the closing point in it.
-    double angLocal = HUGE_VAL;
-    FSTrvStationInfoC stn;
-    for (std::int16_t i = 0; i < i_sNumStn; ++i) {
-        if (!findStationInfo(pJob, i_sTrvNo, i, stn)) {
-            return TRV_RC_NO_STN;
-        }
-        m_pTrvGlob->m_sCurrTrvNr = stn.getTrvNo();
-        m_pTrvGlob->m_sCurrStnNr = stn.getStnNo();
-        TrvLegS leg;
-        if (i == 0 || i == i_sNumStn - 1) {
-            const TrvRcT rc = trvLegOf(pJob, stn, io_walk.m_angCorr, true, leg);
-            if (rc != TRV_RC_OK) {
-                return rc;
-            }
-            if (!isSet(leg.m_dstSlope)) {
-                return TRV_RC_NO_DIST;
-            }
-        }
-        if (i == 0) {
-            FSTrvMeasC bkSgtMeas;
-            if (!findReducedMeasByPoint(pJob, stn.getTrvNo(), stn.getStnNo(), stn.getBkSgtId(), bkSgtMeas)) {
-                return TRV_RC_NO_MEAS;
-            }
-            if (!isSet(bkSgtMeas.getSlopeDist())) {
-                return TRV_RC_NO_DIST;
-            }
-            io_walk.m_dLength = bkSgtMeas.getSlopeDist();
-            const TrvPointS first = trvPolar(bkSgt, 0.0, trvDiff(TRV_PI, bkSgtMeas.getV()), bkSgtMeas.getSlopeDist(),
-                                             trvDiff(bkSgtMeas.getReflectorHeight(), stn.getInstrHeight()));
-            io_walk.m_angAzi = trvTurn(0.0, leg.m_angLeft);
-            walkLeg(first, stn.getInstrHeight(), leg, io_walk);
-            io_walk.m_dLength = isSet(io_walk.m_dLength) ? bkSgtMeas.getSlopeDist() + leg.m_dstSlope : HUGE_VAL;
-            if (i_sNumStn == 1) {
-                // The closing point is the one the first station's fore
-                // sight reached.
-                const TrvPointS reached = trvWalkPoint(io_walk);
-                trvInverse(bkSgt.m_ad, reached.m_ad, &angLocal, &angZenith, &dstSlope);
-            }
-        } else if (i < i_sNumStn - 1) {
-            const TrvRcT rc = closeMiddleStation(stn, 2, io_walk);
-            if (rc != TRV_RC_OK) {
-                return rc;
-            }
-            if (!isSet(io_walk.m_dNorth)) {
-                return TRV_RC_NO_DIST;
-            }
-        } else {
-            io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
-            const TrvPointS closing = trvPolar(trvWalkPoint(io_walk), io_walk.m_angAzi, leg.m_angV, leg.m_dstSlope,
-                                               0.0);
-            trvInverse(bkSgt.m_ad, closing.m_ad, &angLocal, &angZenith, &dstSlope);
-        }
-    }
-    io_walk.m_angAzi = trvNormed(trvDiff(angTrue, angLocal));
-    return TRV_RC_OK;
+    return trvOrientByEndPoints(*m_pTrvGlob, m_fsCurrTrv, m_fsCurrTrvResult, i_sTrvNo, i_sNumStn, io_walk);
 }

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_glob.h"
 #include "lib_appl/Trv/trv_model.h"
 #include "lib_fld/fs_job.h"
+#include "plat/debug.h"
 
 namespace {
 
@@ -252,4 +254,96 @@ TrvPointS trvWalkPoint(const TrvWalkS& i_walk)
 double trvDiff(double i_a, double i_b)
 {
     return isSet(i_a) && isSet(i_b) && !std::isnan(i_a) && !std::isnan(i_b) ? i_a - i_b : HUGE_VAL;
+}
+
+void trvWalkLeg(const TrvPointS& i_stn, double i_dstInstrHeight, const TrvLegS& i_leg, TrvWalkS& io_walk)
+{
+    const TrvPointS next = trvPolar(i_stn, io_walk.m_angAzi, i_leg.m_angV, i_leg.m_dstSlope,
+                                    trvDiff(i_dstInstrHeight, i_leg.m_dstReflHeight));
+    io_walk.m_dNorth = next.m_ad[TRV_N];
+    io_walk.m_dEast = next.m_ad[TRV_E];
+    io_walk.m_dHeight = next.m_ad[TRV_H];
+    const double dstHoriz = isSet(i_leg.m_dstSlope) && isSet(i_leg.m_angV)
+                                ? trvHorizDist(i_leg.m_dstSlope, i_leg.m_angV)
+                                : HUGE_VAL;
+    io_walk.m_dLength = isSet(io_walk.m_dLength) && isSet(dstHoriz) ? io_walk.m_dLength + dstHoriz : HUGE_VAL;
+}
+
+TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv, const FSTrvClosureResultC& i_result,
+                            std::int16_t i_sTrvNo, std::int16_t i_sNumStn, TrvWalkS& io_walk)
+{
+    QUARLO_ASSERT(i_trv.isBkSgtCrdValid() && !i_trv.isFstStnCrdValid() &&
+                  !i_result.isFnlStnCrdValid() && i_result.isForeSgtCrdValid());
+    const char* const pJob = io_glob.m_strJobName;
+    TrvPointS bkSgt;
+    TrvPointS foreSgt;
+    if (!trvFixedPoint(pJob, i_trv.getBkSgtPt().getPtId(), bkSgt) ||
+        !trvFixedPoint(pJob, i_result.getForeSgtPt().getPtId(), foreSgt)) {
+        return TRV_RC_NO_FIXPT;
+    }
+    double angTrue = HUGE_VAL;
+    double angZenith = HUGE_VAL;
+    double dstSlope = HUGE_VAL;
+    trvInverse(bkSgt.m_ad, foreSgt.m_ad, &angTrue, &angZenith, &dstSlope);
+
+    // The walk in a frame whose first leg, from the back sight, has
+    // azimuth 0; the azimuth of the closing point in it.
+    double angLocal = HUGE_VAL;
+    FSTrvStationInfoC stn;
+    for (std::int16_t i = 0; i < i_sNumStn; ++i) {
+        if (!findStationInfo(pJob, i_sTrvNo, i, stn)) {
+            return TRV_RC_NO_STN;
+        }
+        io_glob.m_sCurrTrvNr = stn.getTrvNo();
+        io_glob.m_sCurrStnNr = stn.getStnNo();
+        TrvLegS leg;
+        if (i == 0 || i == i_sNumStn - 1) {
+            const TrvRcT rc = trvLegOf(pJob, stn, io_walk.m_angCorr, true, leg);
+            if (rc != TRV_RC_OK) {
+                return rc;
+            }
+            if (!isSet(leg.m_dstSlope)) {
+                return TRV_RC_NO_DIST;
+            }
+        }
+        if (i == 0) {
+            FSTrvMeasC bkSgtMeas;
+            if (!findReducedMeasByPoint(pJob, stn.getTrvNo(), stn.getStnNo(), stn.getBkSgtId(), bkSgtMeas)) {
+                return TRV_RC_NO_MEAS;
+            }
+            if (!isSet(bkSgtMeas.getSlopeDist())) {
+                return TRV_RC_NO_DIST;
+            }
+            io_walk.m_dLength = bkSgtMeas.getSlopeDist();
+            const TrvPointS first = trvPolar(bkSgt, 0.0, trvDiff(TRV_PI, bkSgtMeas.getV()), bkSgtMeas.getSlopeDist(),
+                                             trvDiff(bkSgtMeas.getReflectorHeight(), stn.getInstrHeight()));
+            io_walk.m_angAzi = trvTurn(0.0, leg.m_angLeft);
+            trvWalkLeg(first, stn.getInstrHeight(), leg, io_walk);
+            io_walk.m_dLength = isSet(io_walk.m_dLength) ? bkSgtMeas.getSlopeDist() + leg.m_dstSlope : HUGE_VAL;
+            if (i_sNumStn == 1) {
+                // The closing point is the one the first station's fore
+                // sight reached.
+                const TrvPointS reached = trvWalkPoint(io_walk);
+                trvInverse(bkSgt.m_ad, reached.m_ad, &angLocal, &angZenith, &dstSlope);
+            }
+        } else if (i < i_sNumStn - 1) {
+            TrvLegS middle;
+            const TrvRcT rc = trvLegOf(pJob, stn, io_walk.m_angCorr, true, middle);
+            if (rc != TRV_RC_OK) {
+                return rc;
+            }
+            io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, middle.m_angLeft);
+            trvWalkLeg(trvWalkPoint(io_walk), stn.getInstrHeight(), middle, io_walk);
+            if (!isSet(io_walk.m_dNorth)) {
+                return TRV_RC_NO_DIST;
+            }
+        } else {
+            io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
+            const TrvPointS closing = trvPolar(trvWalkPoint(io_walk), io_walk.m_angAzi, leg.m_angV, leg.m_dstSlope,
+                                               0.0);
+            trvInverse(bkSgt.m_ad, closing.m_ad, &angLocal, &angZenith, &dstSlope);
+        }
+    }
+    io_walk.m_angAzi = trvNormed(trvDiff(angTrue, angLocal));
+    return TRV_RC_OK;
 }

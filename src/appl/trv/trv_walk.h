@@ -10,6 +10,8 @@
 
 #include "lib_fld/fs_trv.h"
 
+class TrvGlobalC;
+
 // Result codes of the traverse computations; 0 done.
 using TrvRcT = std::int16_t;
 constexpr TrvRcT TRV_RC_OK = 0;
@@ -83,3 +85,14 @@ TrvPointS trvPolar(const TrvPointS& i_from, double i_angAzi, double i_angV, doub
 TrvPointS trvWalkPoint(const TrvWalkS& i_walk);
 // a - b, unset when either is.
 double trvDiff(double i_a, double i_b);
+
+// The walk's point and length after the leg from the station i_stn.
+void trvWalkLeg(const TrvPointS& i_stn, double i_dstInstrHeight, const TrvLegS& i_leg, TrvWalkS& io_walk);
+
+// The traverse walked in a frame whose first leg, from the back-sight point,
+// has azimuth 0, then turned onto the closing point: the azimuth from the
+// back-sight point to the first station, into io_walk's azimuth. Each
+// station visited becomes the working state's current one. 7 when a leg
+// walked has no slope distance.
+TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv, const FSTrvClosureResultC& i_result,
+                            std::int16_t i_sTrvNo, std::int16_t i_sNumStn, TrvWalkS& io_walk);
