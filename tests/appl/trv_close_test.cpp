@@ -1,4 +1,4 @@
-// Closing a traverse on the running program: four stations A, P1, P2, C
+// Closing and adjusting a traverse on the running program: four stations A, P1, P2, C
 // between the back sight B and the closing point D, stored as the measuring
 // leaves them (station records and reduced observations), closed in the
 // cases their known points make: both ends known with azimuths, only the
@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "appl/trv/trv_close.h"
 #include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_result.h"
 #include "lib_mmi/mmi.h"
 #include "trv_fixture.h"
 
@@ -186,6 +188,36 @@ public:
             FSTrvClosureResultC result;
             if (result.restore(it.current()) && !result.isLogDeleted()) {
                 found.push_back(result);
+            }
+        }
+        return found;
+    }
+
+    // The live fixed points of the job.
+    std::vector<FSFixedPointC> fixedPoints() const
+    {
+        std::vector<FSFixedPointC> found;
+        FSFixPtIteratorC it;
+        it.start(m_job.c_str());
+        for (int i = 0; i < it.total(); ++i, it.next()) {
+            FSFixedPointC point;
+            if (point.restore(it.current()) && !point.isLogDeleted()) {
+                found.push_back(point);
+            }
+        }
+        return found;
+    }
+
+    // The live observations of a meas type, oldest first.
+    std::vector<FSTrvMeasC> observations(int i_type) const
+    {
+        std::vector<FSTrvMeasC> found;
+        FSTrvMeasIteratorC it;
+        it.start(m_job.c_str());
+        for (int i = 0; i < it.total(); ++i, it.next()) {
+            FSTrvMeasC meas;
+            if (meas.restore(it.current()) && !meas.isLogDeleted() && meas.getMeasType() == i_type) {
+                found.push_back(meas);
             }
         }
         return found;
@@ -477,6 +509,136 @@ TEST_F(TrvCloseTest, TheSearchSoftkeyLooksForTheFocusedIdOrForEveryPoint)
     press(OS_KEY_F2);
     ASSERT_EQ(8300, shownId());
     EXPECT_NE("1/1", shownText(8305)) << "every point";
+}
+
+// ---------------------------------------------------------------------------
+// Adjusting
+
+class TrvAdjustTest : public TrvCloseTest {
+protected:
+    // Closed through the dialog; 12700 shows the result.
+    void closeTraverse()
+    {
+        openClose();
+        close();
+        ASSERT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId()) << m_debug.text();
+    }
+
+    // Adjusted with 12715: its box, then the adjusted stations.
+    void adjust()
+    {
+        press(OS_KEY_F2);
+        if (shownId() == 12930) {
+            advance(800);
+            settle();
+        }
+    }
+
+    static void expectPoint(const std::vector<FSFixedPointC>& i_points, const char* i_pId, double i_e, double i_n,
+                            double i_h)
+    {
+        SCOPED_TRACE(i_pId);
+        int n = 0;
+        for (const FSFixedPointC& point : i_points) {
+            if (std::strcmp(point.getPtId(), i_pId) == 0) {
+                ++n;
+                EXPECT_NEAR(i_e, point.getEast(), 1e-9);
+                EXPECT_NEAR(i_n, point.getNorth(), 1e-9);
+                EXPECT_NEAR(i_h, point.getHeight(), 1e-9);
+                EXPECT_STREQ(TrvClosureResultDlgC::ADJ_POINT_CODE, point.getCode());
+                EXPECT_EQ(0u, point.getClass());
+            }
+        }
+        EXPECT_EQ(1, n);
+    }
+};
+
+TEST_F(TrvAdjustTest, AKnownTraverseIsAdjustedOnceWithItsStationsAndObservationsStored)
+{
+    current(m_records.case1());
+    closeTraverse();
+    EXPECT_EQ("4", shownText(TrvClosureResultDlgC::ADG_NUM_STATIONS));
+    press(OS_KEY_F2);
+    ASSERT_EQ(12930, shownId());
+    advance(799);
+    settle();
+    EXPECT_EQ(12930, shownId());
+    m_observer.clear();
+    advance(1);
+    settle();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    EXPECT_TRUE(beeps().empty()) << "normal beep";
+
+    const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+    EXPECT_EQ(6u, points.size()) << "B, A, C, D and the two adjusted stations";
+    expectPoint(points, P1, 1150.002, 1749.997, 53.496);
+    expectPoint(points, P2, 1299.997, 1820.000, 51.201);
+
+    const std::vector<FSTrvMeasC> adjusted = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
+    ASSERT_EQ(8u, adjusted.size());
+    for (const FSTrvMeasC& meas : adjusted) {
+        SCOPED_TRACE(meas.getStnNo() * 10 + meas.getTgNo());
+        EXPECT_TRUE(meas.getIsDifference());
+        EXPECT_EQ('|', meas.getApplicationId());
+        const StationS& stn = STATIONS[meas.getStnNo()];
+        if (meas.getTgNo() == 0) {
+            EXPECT_EQ(0.0, meas.getHz());
+        } else {
+            EXPECT_NEAR(stn.fsHz - 1.5 / 3600.0 / 180.0 * TRV_PI, meas.getHz(), 2e-9);
+        }
+    }
+    const FSTrvMeasC& firstForeSgt = adjusted[1];
+    ASSERT_EQ(0, firstForeSgt.getStnNo());
+    EXPECT_NEAR(2.137537664660, firstForeSgt.getHz(), 1e-9);
+    EXPECT_NEAR(1150.003, firstForeSgt.getEast(), 1e-9);
+    EXPECT_NEAR(1749.997, firstForeSgt.getNorth(), 1e-9);
+    EXPECT_NEAR(53.546, firstForeSgt.getHeight(), 1e-9);
+    EXPECT_EQ(1, m_pGlob->m_sAdjustCase);
+    EXPECT_TRUE(m_pGlob->m_bIsTrvAdjusted);
+    EXPECT_TRUE(m_pGlob->m_bIsAdjResultValid);
+
+    // Later, closed again: adjusting computes and stores nothing more.
+    press(OS_KEY_ESC);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    openClose();
+    press(OS_KEY_F3);
+    advance(800);
+    settle();
+    advance(800);
+    settle();
+    ASSERT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(12730, shownId());
+    EXPECT_EQ(6u, m_records.fixedPoints().size());
+    EXPECT_EQ(8u, m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES).size());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvAdjustTest, AnOpenTraverseIsPropagatedWithItsMeasuredAnglesAndDistances)
+{
+    current(m_records.case5());
+    closeTraverse();
+    adjust();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+    expectPoint(points, P1, 1150.003, 1749.995, 53.496);
+    expectPoint(points, P2, 1300.000, 1819.995, 51.201);
+    expectPoint(points, "X", 1450.003, 1759.990, 53.998);
+    EXPECT_EQ(5, m_pGlob->m_sAdjustCase);
+}
+
+TEST_F(TrvAdjustTest, TheQuestionsSecondSoftkeyAdjustsNothing)
+{
+    current(m_records.case1());
+    closeTraverse();
+    m_observer.clear();
+    press(OS_KEY_F3);
+    ASSERT_EQ(12935, shownId());
+    EXPECT_TRUE(beeps().empty()) << "normal beep";
+    press(OS_KEY_F2);
+    EXPECT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES).empty());
+    EXPECT_FALSE(m_pGlob->m_bIsTrvAdjusted);
 }
 
 } // namespace
