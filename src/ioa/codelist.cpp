@@ -7,6 +7,7 @@
 
 #include "appl/com/com_job.h"
 #include "appl/cse/cse_data.h"
+#include "appl/cse/cse_lcdlg.h"
 #include "ioa/dataword.h"
 #include "ioa/ioappl.h"
 #include "ioa/form.h"
@@ -175,7 +176,7 @@ bool CodeC::eraseList()
     m_bNameFound = false;
     m_nameAddress = FSAddressC();
     // Coding no longer offers a code of the erased list.
-    getCodingData()->setCode(FSCodeListEntryC());
+    clearCurrentCode();
     return true;
 }
 
@@ -571,6 +572,18 @@ ApplicationC* codeListAction(std::int16_t i_action)
         break;
     }
     return nullptr;
+}
+
+void clearCurrentCode()
+{
+    FSCodeListEntryC empty;
+    CseDataC::initCodeRecord(empty);
+    CseDataC* const pData = getCodingData();
+    pData->setCode(empty);
+    pData->exportToParams();
+    if (LiteCodingDlgC::getFirstInstance() != nullptr) {
+        LiteCodingDlgC::refreshCodeField();
+    }
 }
 
 void codeListStartUp()
