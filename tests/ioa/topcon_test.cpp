@@ -176,6 +176,28 @@ TEST_F(TopconOutput, ARecordWhoseValuesCannotBeReadIsAbandoned)
     EXPECT_EQ(1, boxtest::s_result);
 }
 
+TEST_F(TopconOutput, AValueTooLargeForDigitsOnceScaledIsNotSent)
+{
+    measured();
+    setStatus(167, 1);
+    // Finite as read, infinite in millimetres: no field could hold it.
+    const struct {
+        std::uint16_t id;
+        std::int16_t code;
+    } cases[] = {{82, 15}, {31, 5}, {32, 10}, {33, 10}, {58, 5}};
+    for (const auto& c : cases) {
+        distanceValues();
+        setValue(82, 441.0);
+        setValue(81, 591.0);
+        setValue(83, 30.0);
+        setValue(c.id, 1e306);
+        EXPECT_TRUE(request(c.code).empty()) << "double " << c.id << ", code " << c.code;
+    }
+    distanceValues();
+    setValue(82, 1e305);
+    EXPECT_EQ(1u, request(15).size()) << "1e308 mm still prints as digits";
+}
+
 TEST_F(TopconOutput, CodesOutsideTheTableSendNothing)
 {
     measured();
