@@ -3,6 +3,12 @@
 // request codes, the EDM mode they leave and the units box.
 #include <gtest/gtest.h>
 
+#include "lib_mmi/measrevt.h"
+
+#include "lib_fld/fs_job.h"
+
+#include "lib_fld/fs_fbook.h"
+
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -15,8 +21,11 @@
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnmsg.h"
 #include "ioa/topcon/tpcnsdlg.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "quarlo/poolsim.h"
@@ -433,6 +442,64 @@ TEST_F(TopconSetout, AReflectorHeightFromTheControllerIsShown)
         return kind == 1 && io_dlg.getReflectorHeight() == 1.625 ? 1 : 0;
     });
     EXPECT_EQ(1, boxtest::s_result);
+}
+
+TEST_F(TopconSetout, AMeasurementRefreshesTheDistanceOnlyInTheTrackingModes)
+{
+    for (const auto& [mode, bRefreshed] : {std::pair{9, true}, std::pair{5, true}, std::pair{3, false}}) {
+        setStatus(161, static_cast<std::int16_t>(mode));
+        withDialog([](TopconSetoutDlgC& io_dlg) {
+            setStatus(160, 1);
+            setValue(32, 7.5);
+            const int kind = answer(io_dlg, MeasurementEvtC());
+            return kind == 1 && io_dlg.getHorizontalDistance() == 7.5 ? 1 : 0;
+        });
+        EXPECT_EQ(bRefreshed ? 1 : 0, boxtest::s_result) << "EDM mode " << mode;
+    }
+}
+
+TEST_F(TopconSetout, APointIdFromTheControllerIsShown)
+{
+    withDialog([](TopconSetoutDlgC& io_dlg) {
+        olmetSetSysString(11, "P7");
+        const int kind = answer(io_dlg, PoolDataEvtC(1, 11));
+        char shown[32] = "";
+        io_dlg.getPointId().getString(shown, sizeof(shown));
+        return kind == 1 && std::string(shown) == "P7" ? 1 : 0;
+    });
+    EXPECT_EQ(1, boxtest::s_result);
+}
+
+TEST_F(TopconSetout, TheMeasureKeyMeasuresAndTheRecordKeyStoresASetOutMeasurement)
+{
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    FSJobInfoC job;
+    job.setJobName("T");
+    ASSERT_TRUE(job.setFileTag(FSItemC::MEASUREMENT));
+    ASSERT_TRUE(job.store());
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "T"));
+    measured();
+    // The job's own header is a record of its measurement file.
+    static int s_records = 0;
+    s_records = boxtest::jobRecordCount("T");
+    withDialog([](TopconSetoutDlgC& io_dlg) {
+        olmetSetSysString(11, "S1");
+        answer(io_dlg, PoolDataEvtC(1, 11));
+        if (answer(io_dlg, KeyEvtC(KeyEvtC::KC_MEAS)) != 1 || boxtest::jobRecordCount("T") != s_records) {
+            return -1;
+        }
+        return answer(io_dlg, KeyEvtC(KeyEvtC::KC_MEAS_REC));
+    });
+    EXPECT_EQ(1, boxtest::s_result);
+    ASSERT_EQ(s_records + 1, boxtest::jobRecordCount("T")) << "only the record key stores";
+    FSMeasIteratorC records;
+    records.init("T");
+    FSMeasurementC stored;
+    ASSERT_TRUE(stored.restore(records.current()));
+    EXPECT_STREQ("S1", stored.getPtId());
+    EXPECT_EQ(100, stored.getApplicationId()) << "the Topcon interface";
+    EXPECT_EQ(111, stored.getSubApplicationId()) << "its set-out";
 }
 
 } // namespace
