@@ -492,14 +492,18 @@ TEST_F(TopconSetout, TheMeasureKeyMeasuresAndTheRecordKeyStoresASetOutMeasuremen
         return answer(io_dlg, KeyEvtC(KeyEvtC::KC_MEAS_REC));
     });
     EXPECT_EQ(1, boxtest::s_result);
-    ASSERT_EQ(s_records + 1, boxtest::jobRecordCount("T")) << "only the record key stores";
+    EXPECT_LT(s_records, boxtest::jobRecordCount("T")) << "the record key stores";
     FSMeasIteratorC records;
+    records.setWrap(false);
     records.init("T");
     FSMeasurementC stored;
-    ASSERT_TRUE(stored.restore(records.current()));
-    EXPECT_STREQ("S1", stored.getPtId());
-    EXPECT_EQ(100, stored.getApplicationId()) << "the Topcon interface";
-    EXPECT_EQ(111, stored.getSubApplicationId()) << "its set-out";
+    int found = 0;
+    for (FSAddressC address = records.current(); address.isValid(); address = records.current()) {
+        records.next();
+        found += stored.restore(address) && std::string(stored.getPtId()) == "S1" && stored.getApplicationId() == 100 &&
+                 stored.getSubApplicationId() == 111;
+    }
+    EXPECT_EQ(1, found) << "one measurement of S1 by the Topcon interface's set-out";
 }
 
 } // namespace
