@@ -36,7 +36,6 @@ constexpr UiSetS SETS[] = {
     {"cns", addCns},
     {"rso", addRso},
     {"ioa", addIoa},
-    {"cse", addCse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
