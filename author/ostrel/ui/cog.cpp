@@ -203,8 +203,7 @@ constexpr InputS MEASURE_DIALOGS[] = {
     {11048, u"MEASURE POINT", MEA_FIELDS, 11063, MEA_SOFTKEYS},
     {11231, u"STAKE OUT",     STO_FIELDS, 11241, STO_SOFTKEYS},
 };
-// The directions of a stake-out, as the other stake-outs say them.
-constexpr TextS DIRECTION_TEXTS[] = {{14, u"Away"}, {15, u"Near"}, {16, u"Left"}, {17, u"Right"}};
+// The directions of a stake-out (texts 14 to 17) come with the stake-out's set.
 // clang-format on
 
 // The task name in place of a result's title.
@@ -333,9 +332,6 @@ bool addCog(CLayout& io_layout)
     }
     for (const InputS& measure : MEASURE_DIALOGS) {
         bOk = bOk && addInput(io_layout, measure);
-    }
-    for (const TextS& text : DIRECTION_TEXTS) {
-        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
     for (const combox::BoxS& box : cogbox::boxes()) {
         bOk = bOk && lay::messageBox(io_layout, box, boxText(box.m_dialogId), TXT_OK);

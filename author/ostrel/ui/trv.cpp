@@ -53,6 +53,27 @@ enum TrvLabelE : std::int32_t {
     TXT_START_AZIMUTH,
     TXT_BKSGT_PT,
     TXT_NEW_STN,
+    TXT_REFL_HEIGHT,
+    TXT_HZ,
+    TXT_V,
+    TXT_SLOPE,
+    TXT_HORIZ,
+    TXT_EAST,
+    TXT_NORTH,
+    TXT_HEIGHT,
+    TXT_FNL_STN,
+    TXT_CLOSING_PT,
+    TXT_CLOSE_AZIMUTH,
+    TXT_NUM_STATIONS,
+    TXT_TOTAL_LENGTH,
+    TXT_LIN_MISCL,
+    TXT_HEIGHT_MISCL,
+    TXT_AZI_MISCL,
+    TXT_MISCL_E,
+    TXT_MISCL_N,
+    TXT_MISCL_H,
+    TXT_RATIO,
+    TXT_RATIO_H,
 };
 
 struct LabelTextS {
@@ -84,6 +105,16 @@ constexpr LabelTextS LABELS[] = {
     {TXT_NUM_CYCLES, u"Cycles"}, {TXT_START_AZIMUTH, u"Start azimuth"}, {TXT_BKSGT_PT, u"Back sight"},
     {12455, u"EXIT"}, {12456, u"BACK"}, {12457, u"OK"}, {12458, u"SRCH"},
     {TXT_NEW_STN, u"New station"}, {12479, u"BACK"}, {12480, u"TGT"}, {12481, u"DEL"}, {12482, u"OK"},
+    {TXT_REFL_HEIGHT, u"Refl. height"}, {TXT_HZ, u"Hz"}, {TXT_V, u"V"}, {TXT_SLOPE, u"Slope dist."},
+    {TXT_HORIZ, u"Horiz. dist."}, {TXT_EAST, u"East"}, {TXT_NORTH, u"North"}, {TXT_HEIGHT, u"Height"},
+    {12913, u"MENU"}, {12914, u"ALL"}, {12915, u"REC"}, {12916, u"DIST"}, {12917, u"SIDE"}, {12918, u"ORI"},
+    {12959, u"BACK"}, {12960, u"Hz=0"}, {12961, u"SET"},
+    {TXT_FNL_STN, u"Final stn."}, {TXT_CLOSING_PT, u"Closing pt."}, {TXT_CLOSE_AZIMUTH, u"Close azim."},
+    {12677, u"MENU"}, {12678, u"SRCH"}, {12679, u"CLOSE"},
+    {TXT_NUM_STATIONS, u"Stations"}, {TXT_TOTAL_LENGTH, u"Length"}, {TXT_LIN_MISCL, u"Lin. miscl."},
+    {TXT_HEIGHT_MISCL, u"Height miscl."}, {TXT_AZI_MISCL, u"Azim. miscl."}, {TXT_MISCL_E, u"Miscl. E"},
+    {TXT_MISCL_N, u"Miscl. N"}, {TXT_MISCL_H, u"Miscl. H"}, {TXT_RATIO, u"Ratio 1:"}, {TXT_RATIO_H, u"Ratio H 1:"},
+    {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -411,6 +442,86 @@ bool addOccupyDialog(CLayout& io_layout)
            softkeys();
 }
 
+// Measuring a station: where the sequence stands and the height to enter
+// first, the measured values after; the softkeys on every page.
+bool addTestDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_TEST = 12900;
+    constexpr std::int32_t NUMERIC_OF_WIDTH_1 = 3032;
+    const auto softkeys = [&io_layout]() {
+        return softkeyLevels(io_layout, 12912, {12914, 12915, 12916, 12918, 12917, 12913});
+    };
+    return io_layout.AddDialog(DLG_TEST, DLG_TEST) &&
+           fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_8, 12901, 0},
+                                  {TXT_TARGET, STRING_OF_WIDTH_8, 12902, 0},
+                                  {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12903, 1},
+                                  {TXT_CYCLE_TO_REDO, NUMERIC_OF_WIDTH_1, 12904, 2},
+                                  {TXT_HZ, WidgetC::WDG_ANGLE, 12905, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_V, WidgetC::WDG_ANGLE, 12906, 0},
+                                  {TXT_SLOPE, WidgetC::WDG_DISTANCE, 12907, 0},
+                                  {TXT_HORIZ, WidgetC::WDG_DISTANCE, 12908, 0},
+                                  {TXT_EAST, WidgetC::WDG_COORDINATE, 12909, 0},
+                                  {TXT_NORTH, WidgetC::WDG_COORDINATE, 12910, 0}}) &&
+           softkeys() && fieldLines(io_layout, {{TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12911, 0}}) && softkeys();
+}
+
+// Orienting the station: the back sight and the direction it shall read.
+bool addSetOriDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_SET_ORI = 12955;
+    return io_layout.AddDialog(DLG_SET_ORI, DLG_SET_ORI) &&
+           fieldLines(io_layout, {{TXT_BKSGT, STRING_OF_WIDTH_8, 12956, 0}, {TXT_HZ, WidgetC::WDG_ANGLE, 12957, 1}}) &&
+           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12958, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, 12959, 12959) && io_layout.addSoftkey(1, 12960, 12960) &&
+           io_layout.addSoftkey(2, 12961, 12961);
+}
+
+// Closing the traverse: its final station, closing point and azimuth.
+bool addCloseDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_CLOSE = 12670;
+    return io_layout.AddDialog(DLG_CLOSE, DLG_CLOSE) &&
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12671, 0},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12672, 0},
+                                  {TXT_FNL_STN, STRING_OF_WIDTH_8, 12673, 1},
+                                  {TXT_CLOSING_PT, STRING_OF_WIDTH_8, 12674, 2},
+                                  {TXT_CLOSE_AZIMUTH, WidgetC::WDG_ANGLE, 12675, 3}}) &&
+           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12676, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, 12677, 12677) && io_layout.addSoftkey(1, 12678, 12678) &&
+           io_layout.addSoftkey(2, 12679, 12679);
+}
+
+// The closure result: the traverse and its length, the misclosures, the
+// ratios; the softkeys on every page.
+bool addResultDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_RESULT = 12700;
+    constexpr std::int32_t NUMERIC_OF_WIDTH_2 = 3033;
+    constexpr std::int32_t NUMERIC_OF_WIDTH_9 = 3040;
+    const auto softkeys = [&io_layout]() {
+        return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12713, 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, 12714, 12714) && io_layout.addSoftkey(1, 12715, 12715) &&
+               io_layout.addSoftkey(2, 12716, 12716);
+    };
+    return io_layout.AddDialog(DLG_RESULT, DLG_RESULT) &&
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12701, 0},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12702, 0},
+                                  {TXT_NUM_STATIONS, NUMERIC_OF_WIDTH_2, 12703, 0},
+                                  {TXT_TOTAL_LENGTH, WidgetC::WDG_DISTANCE, 12704, 0},
+                                  {TXT_LIN_MISCL, WidgetC::WDG_COORDINATE, 12705, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_HEIGHT_MISCL, WidgetC::WDG_COORDINATE, 12706, 0},
+                                  {TXT_AZI_MISCL, WidgetC::WDG_ANGLE_DIFFERENCE, 12707, 0},
+                                  {TXT_MISCL_E, WidgetC::WDG_COORDINATE, 12708, 0},
+                                  {TXT_MISCL_N, WidgetC::WDG_COORDINATE, 12709, 0},
+                                  {TXT_MISCL_H, WidgetC::WDG_COORDINATE, 12710, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_RATIO, NUMERIC_OF_WIDTH_9, 12711, 0},
+                                  {TXT_RATIO_H, NUMERIC_OF_WIDTH_9, 12712, 0}}) &&
+           softkeys();
+}
+
 // The dialogs whose fields come later: their title.
 bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
@@ -436,8 +547,9 @@ bool addTrv(CLayout& io_layout)
         bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
     }
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
-          addSettingsDialog(io_layout) && addOccupyDialog(io_layout);
-    for (const std::int32_t dialogId : {12652, 12670, 12700, 12730, 12900, 12955}) {
+          addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
+          addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout);
+    for (const std::int32_t dialogId : {12652, 12730}) {
         bOk = bOk && addTitleDialog(io_layout, dialogId);
     }
     return bOk;
