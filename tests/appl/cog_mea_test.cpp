@@ -16,6 +16,8 @@
 #include "appl/cog/cog_set.h"
 #include "appl/cog/cog_sto.h"
 #include "appl/com/com_msg.h"
+#include "appl/esu/esu_appl.h"
+#include "mmii/yantel.h"
 #include "cog_fixture.h"
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_item.h"
@@ -223,6 +225,18 @@ TEST_F(COGOMeasureTest, UserKeyRunsTheFunctionOfStatus204)
     EXPECT_EQ(InvSetDlgC::DLG_ID, shownId());
 }
 
+TEST_F(COGOMeasureTest, EdmSetupRunsOnTopAndComesBackToTheDialog)
+{
+    measureInversePoint2();
+    DialogAdgC* const pMeasure = activeDlg();
+    press(SimTest::OS_KEY_F2);
+    ASSERT_NE(nullptr, dynamic_cast<EdmSetupApplC*>(YantelC::getInstance()->getActiveAppl()));
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(COGOMeaDlgC::DLG_ID, shownId());
+    EXPECT_EQ(pMeasure, activeDlg());
+    EXPECT_EQ("B7", shownText(COGOMeaDlgC::ADG_POINT_ID));
+}
+
 // --- stake-out ----------------------------------------------------------------
 
 class COGOStakeoutTest : public COGOInstrumentTest {
@@ -361,6 +375,11 @@ TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesOrNothingToTheInterface)
     items.start(true);
     ASSERT_TRUE(record.restore(items.current()));
     EXPECT_LT(record.getValue3(), 1.5) << "a difference, not the point's distance";
+
+    press(SimTest::OS_KEY_F2); // EDM set-up, and back
+    ASSERT_NE(nullptr, dynamic_cast<EdmSetupApplC*>(YantelC::getInstance()->getActiveAppl()));
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(COGOStoDlgC::DLG_ID, shownId());
 
     press(SimTest::OS_KEY_ESC);
     ASSERT_EQ(TraResDlgC::DLG_ID, shownId());

@@ -6,6 +6,8 @@
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_prog.h"
+#include "appl/esu/esu_appl.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/unittext.h"
 #include "lib_mmi/applcmd.h"
@@ -299,6 +301,9 @@ void COGOMeaDlgC::handleUserCmd(CommandC*& io_rpCmd)
         if (io_rpCmd == nullptr) {
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         }
+        return;
+    case SK_EDM:
+        answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
         return;
     case SK_TAKE:
         if (m_appl->isDistMeasured()) {

@@ -7,6 +7,8 @@
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_res.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_prog.h"
+#include "appl/esu/esu_appl.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -339,6 +341,9 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
                 box.runModal();
             }
         }
+        return;
+    case SK_EDM:
+        answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
         return;
     case SK_BACK:
         backToResult(io_rpCmd);
