@@ -136,10 +136,10 @@ TEST_F(TrvApplTest, ChoicesWhosePreconditionsHoldOpenTheirStateWithTheEntryFlag)
         std::int32_t state;
         bool TrvGlobalC::*entry;
     } const cases[] = {
-        // The settings take their flag down as they load.
+        // The settings and the measuring take their flag down as they load.
         {1, false, true, TraverseApplC::STATE_SETTING, nullptr},
         {2, false, true, TraverseApplC::STATE_OCCUPY, &TrvGlobalC::m_bIsOccupyEntry},
-        {3, true, false, TraverseApplC::STATE_TEST, &TrvGlobalC::m_bIsMeasEntry},
+        {3, true, false, TraverseApplC::STATE_TEST, nullptr},
         {4, true, true, TraverseApplC::STATE_SIDESHOT, nullptr},
         {5, false, true, TraverseApplC::STATE_CLOSE, nullptr},
     };

@@ -108,6 +108,25 @@ protected:
         ASSERT_TRUE(point.store());
     }
 
+    // Keys typed into the field ('.' the point), accepted with ENTER; a
+    // point search the field starts is left with ESC.
+    void type(AdgetC::IdT i_dialog, AdgetC::IdT i_field, const char* i_pKeys)
+    {
+        constexpr std::uint16_t OS_KEY_UP_ = 51;
+        for (int i = 0; i < 6 && focusedId() != i_field; ++i) {
+            press(OS_KEY_UP_);
+        }
+        ASSERT_EQ(i_field, focusedId());
+        for (const char* p = i_pKeys; *p != '\0'; ++p) {
+            press(*p == '.' ? OS_KEY_POINT : osDigit(*p - '0'));
+        }
+        press(OS_KEY_ENTER);
+        for (int i = 0; i < 3 && shownId() != i_dialog; ++i) {
+            press(OS_KEY_ESC);
+        }
+        ASSERT_EQ(i_dialog, shownId());
+    }
+
     static AdgetC::IdT focusedId()
     {
         const DialogAdgC* pDlg = YantelC::getInstance()->getActiveAppl()->getActiveDlg();

@@ -30,7 +30,6 @@ using Occ = TrvOccupyStnDlgC;
 constexpr std::uint16_t OS_KEY_F1 = 14;
 constexpr std::uint16_t OS_KEY_F3 = 16;
 constexpr std::uint16_t OS_KEY_F4 = 17;
-constexpr std::uint16_t OS_KEY_UP_ = 51;
 
 const std::string EMPTY = "------";
 
@@ -60,23 +59,7 @@ protected:
         m_observer.clear();
     }
 
-    // Keys typed into the field ('.' the point), accepted with ENTER; a
-    // point search the field starts is left with ESC.
-    void type(AdgetC::IdT i_dialog, AdgetC::IdT i_field, const char* i_pKeys)
-    {
-        for (int i = 0; i < 6 && focusedId() != i_field; ++i) {
-            press(OS_KEY_UP_);
-        }
-        ASSERT_EQ(i_field, focusedId());
-        for (const char* p = i_pKeys; *p != '\0'; ++p) {
-            press(*p == '.' ? OS_KEY_POINT : osDigit(*p - '0'));
-        }
-        press(OS_KEY_ENTER);
-        for (int i = 0; i < 3 && shownId() != i_dialog; ++i) {
-            press(OS_KEY_ESC);
-        }
-        ASSERT_EQ(i_dialog, shownId());
-    }
+    using TrvMenuTest::type;
     void type(AdgetC::IdT i_field, const char* i_pKeys) { type(Occ::DIALOG_ID, i_field, i_pKeys); }
 
 
@@ -190,7 +173,7 @@ TEST_F(TrvOccupyTest, TheNextStationFollowsTheLastAndStoredIdsKeepTheirNumber)
     openOccupy();
     press(OS_KEY_PAGE);
     for (int i = 0; i < 4 && focusedId() != Occ::ADG_SEL_STN; ++i) {
-        press(OS_KEY_UP_);
+        press(OS_KEY_UP);
     }
     ASSERT_EQ(Occ::ADG_SEL_STN, focusedId());
     press(OS_KEY_LEFT);
@@ -232,7 +215,7 @@ TEST_F(TrvOccupyTest, TheCurrentStationChangedIsReplacedAndTheNewRecordBecomesCu
     openOccupy();
     press(OS_KEY_PAGE);
     for (int i = 0; i < 4 && focusedId() != Occ::ADG_SEL_STN; ++i) {
-        press(OS_KEY_UP_);
+        press(OS_KEY_UP);
     }
     ASSERT_EQ(Occ::ADG_SEL_STN, focusedId());
     press(OS_KEY_LEFT);

@@ -53,6 +53,14 @@ enum TrvLabelE : std::int32_t {
     TXT_START_AZIMUTH,
     TXT_BKSGT_PT,
     TXT_NEW_STN,
+    TXT_REFL_HEIGHT,
+    TXT_HZ,
+    TXT_V,
+    TXT_SLOPE,
+    TXT_HORIZ,
+    TXT_EAST,
+    TXT_NORTH,
+    TXT_HEIGHT,
 };
 
 struct LabelTextS {
@@ -84,6 +92,10 @@ constexpr LabelTextS LABELS[] = {
     {TXT_NUM_CYCLES, u"Cycles"}, {TXT_START_AZIMUTH, u"Start azimuth"}, {TXT_BKSGT_PT, u"Back sight"},
     {12455, u"EXIT"}, {12456, u"BACK"}, {12457, u"OK"}, {12458, u"SRCH"},
     {TXT_NEW_STN, u"New station"}, {12479, u"BACK"}, {12480, u"TGT"}, {12481, u"DEL"}, {12482, u"OK"},
+    {TXT_REFL_HEIGHT, u"Refl. height"}, {TXT_HZ, u"Hz"}, {TXT_V, u"V"}, {TXT_SLOPE, u"Slope dist."},
+    {TXT_HORIZ, u"Horiz. dist."}, {TXT_EAST, u"East"}, {TXT_NORTH, u"North"}, {TXT_HEIGHT, u"Height"},
+    {12913, u"MENU"}, {12914, u"ALL"}, {12915, u"REC"}, {12916, u"DIST"}, {12917, u"SIDE"}, {12918, u"ORI"},
+    {12959, u"BACK"}, {12960, u"Hz=0"}, {12961, u"SET"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -411,6 +423,41 @@ bool addOccupyDialog(CLayout& io_layout)
            softkeys();
 }
 
+// Measuring a station: where the sequence stands and the height to enter
+// first, the measured values after; the softkeys on every page.
+bool addTestDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_TEST = 12900;
+    constexpr std::int32_t NUMERIC_OF_WIDTH_1 = 3032;
+    const auto softkeys = [&io_layout]() {
+        return softkeyLevels(io_layout, 12912, {12914, 12915, 12916, 12918, 12917, 12913});
+    };
+    return io_layout.AddDialog(DLG_TEST, DLG_TEST) &&
+           fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_8, 12901, 0},
+                                  {TXT_TARGET, STRING_OF_WIDTH_8, 12902, 0},
+                                  {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12903, 1},
+                                  {TXT_CYCLE_TO_REDO, NUMERIC_OF_WIDTH_1, 12904, 2},
+                                  {TXT_HZ, WidgetC::WDG_ANGLE, 12905, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_V, WidgetC::WDG_ANGLE, 12906, 0},
+                                  {TXT_SLOPE, WidgetC::WDG_DISTANCE, 12907, 0},
+                                  {TXT_HORIZ, WidgetC::WDG_DISTANCE, 12908, 0},
+                                  {TXT_EAST, WidgetC::WDG_COORDINATE, 12909, 0},
+                                  {TXT_NORTH, WidgetC::WDG_COORDINATE, 12910, 0}}) &&
+           softkeys() && fieldLines(io_layout, {{TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12911, 0}}) && softkeys();
+}
+
+// Orienting the station: the back sight and the direction it shall read.
+bool addSetOriDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_SET_ORI = 12955;
+    return io_layout.AddDialog(DLG_SET_ORI, DLG_SET_ORI) &&
+           fieldLines(io_layout, {{TXT_BKSGT, STRING_OF_WIDTH_8, 12956, 0}, {TXT_HZ, WidgetC::WDG_ANGLE, 12957, 1}}) &&
+           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12958, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, 12959, 12959) && io_layout.addSoftkey(1, 12960, 12960) &&
+           io_layout.addSoftkey(2, 12961, 12961);
+}
+
 // The dialogs whose fields come later: their title.
 bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
@@ -436,8 +483,9 @@ bool addTrv(CLayout& io_layout)
         bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
     }
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
-          addSettingsDialog(io_layout) && addOccupyDialog(io_layout);
-    for (const std::int32_t dialogId : {12652, 12670, 12700, 12730, 12900, 12955}) {
+          addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
+          addSetOriDialog(io_layout);
+    for (const std::int32_t dialogId : {12652, 12670, 12700, 12730}) {
         bOk = bOk && addTitleDialog(io_layout, dialogId);
     }
     return bOk;

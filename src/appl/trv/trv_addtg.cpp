@@ -36,8 +36,8 @@ struct TextS {
 } // namespace
 
 TrvAddTgDlgC::TrvAddTgDlgC(TraverseApplC* i_pTrvAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pTrvAppl(i_pTrvAppl),
-      m_pTrvGlob(i_pTrvAppl != nullptr ? i_pTrvAppl->getTrvGlobal() : nullptr),
+    : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_ADD_TARGET,
+                 {getClassName(), "CMD_TRV_ADD_TARGET", "handleAddTgDlgCmd"}),
       m_pfsCurrStn(m_pTrvGlob != nullptr ? &m_pTrvGlob->m_fsCurrStn : nullptr),
       m_sShownTgNo(m_pTrvGlob != nullptr ? m_pTrvGlob->m_sCurrTgNo : -1),
       m_cmdAddTg(UserCmdC::CMD_TRV_ADD_TARGET, 0), m_selStnAdg(ADG_SEL_STN),
@@ -51,7 +51,7 @@ TrvAddTgDlgC::TrvAddTgDlgC(TraverseApplC* i_pTrvAppl)
     m_selStnAdg.setEntry(0, &m_strSelStnId);
     m_currTgAdg.setEntry(0, &m_strCurrTgId);
     m_cmdAddTg.setSubCode(0);
-    if (QUARLO_ASSERT(NULL != m_pTrvGlob)) {
+    if (m_pTrvGlob != nullptr) {
         if (m_pTrvGlob->m_sCurrTrvNr >= 0) {
             m_pfsCurrStn->setTrvNo(m_pTrvGlob->m_sCurrTrvNr);
         }
@@ -77,7 +77,7 @@ TrvAddTgDlgC::~TrvAddTgDlgC()
 
 bool TrvAddTgDlgC::isValid() const
 {
-    return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_selStnAdg.isValid() &&
+    return TrvDialogC::isValid() && m_selStnAdg.isValid() &&
            m_blankAdg.isValid() && m_stnTextAdg.isValid() && m_stnIdAdg.isValid() && m_bkSgtIdAdg.isValid() &&
            m_foreSgtIdAdg.isValid() && m_currTgAdg.isValid() && m_softkeys.isValid() && m_newTgAdg.isValid();
 }
@@ -85,43 +85,6 @@ bool TrvAddTgDlgC::isValid() const
 bool TrvAddTgDlgC::dataValid() const
 {
     return m_pTrvGlob != nullptr && m_pTrvGlob->m_strJobName[0] != '\0';
-}
-
-void TrvAddTgDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &TrvAddTgDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void TrvAddTgDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_TRV_ADD_TARGET) {
-        traceCmd(getClassName(), "CMD_TRV_ADD_TARGET", "handleAddTgDlgCmd", io_rpCmd);
-        handleAddTgDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void TrvAddTgDlgC::onActivate()
-{
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
-    loadStationFields();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void TrvAddTgDlgC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
 }
 
 const char* TrvAddTgDlgC::tgId(int i_position) const

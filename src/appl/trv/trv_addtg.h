@@ -15,13 +15,14 @@
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
+#include "appl/trv/trv_dlg.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 class TraverseApplC;
 class TrvGlobalC;
 
-class TrvAddTgDlgC : public UserDialogAdgC {
+class TrvAddTgDlgC : public TrvDialogC {
 public:
     static constexpr IdT DIALOG_ID = 12500;
     static constexpr IdT ADG_SEL_STN = 12501;
@@ -48,18 +49,16 @@ public:
     explicit TrvAddTgDlgC(TraverseApplC* i_pTrvAppl);
     ~TrvAddTgDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
     // The working state names a current job.
     virtual bool dataValid() const;
 
     static const char* getClassName() { return "TrvAddTgDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleDlgCmd(CommandC*& io_rpCmd) override { handleAddTgDlgCmd(io_rpCmd); }
+    void refresh() override { loadStationFields(); }
     void handleSelectKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleAddTgDlgCmd(CommandC*& io_rpCmd);
     void loadStationFields();
@@ -76,12 +75,8 @@ private:
     // Alarm beep, and a NopCmdC where nothing answered.
     static void refuse(CommandC*& io_rpCmd);
 
-    TraverseApplC* m_pTrvAppl;
-    TrvGlobalC* m_pTrvGlob;
     FSTrvStationInfoC* m_pfsCurrStn;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadStn = true;
-    bool m_bInActivation = false;
     WStringC m_strSelStnId;
     WStringC m_strBlank;
     WStringC m_strStnText;

@@ -7,6 +7,7 @@
 
 #include "appl/com/com_meas.h"
 #include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_msg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -368,6 +369,50 @@ RcT TrvGlobalC::setStnCoords(const FSPointDataC& i_point)
 RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
 {
     return writeCoords(i_point, SYS_BKSGT_E, SYS_BKSGT_N, SYS_BKSGT_H);
+}
+
+bool TrvGlobalC::setHzToBkSgtAzimuth()
+{
+    const auto failToOrient = []() {
+        olmetBeepAlarm();
+        trvShowBox<TrvFailToOrientDlgC>();
+        return false;
+    };
+    FSPointDataC stn;
+    FSPointDataC bkSgt;
+    if (getStnCoords(stn) != RC_OK || getBkSgtCoords(bkSgt) != RC_OK) {
+        olmetBeepAlarm();
+        return false;
+    }
+    const double adStn[3] = {stn.getEast(), stn.getNorth(), stn.getHeight()};
+    const double adBkSgt[3] = {bkSgt.getEast(), bkSgt.getNorth(), bkSgt.getHeight()};
+    double angAzimuth = HUGE_VAL;
+    double angZenith = HUGE_VAL;
+    double dstSlope = HUGE_VAL;
+    trvInverse(adStn, adBkSgt, &angAzimuth, &angZenith, &dstSlope);
+    if (!isSet(angAzimuth)) {
+        const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
+        if (pTrv == nullptr) {
+            return false;
+        }
+        if (m_sCurrStnNr != 0 || !pTrv->restore(m_recIdCurrTrv) || !isSet(pTrv->getStartAzimuth())) {
+            return failToOrient();
+        }
+        angAzimuth = pTrv->getStartAzimuth();
+    }
+    const RcT rc = olmetSetSysDouble(SYS_HZ, angAzimuth, 0);
+    QUARLO_ASSERT(RC_NOT_IMPL != rc);
+    return rc == RC_OK || failToOrient();
+}
+
+void TrvGlobalC::setReflHeight(double i_dstHeight)
+{
+    m_dstReflHeight = i_dstHeight;
+    const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, i_dstHeight, 0);
+    QUARLO_ASSERT(RC_NOT_IMPL != rc);
+    if (rc != RC_OK) {
+        m_dstReflHeight = HUGE_VAL;
+    }
 }
 
 RcT TrvGlobalC::getStnCoords(FSPointDataC& o_point)

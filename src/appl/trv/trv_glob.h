@@ -75,6 +75,16 @@ public:
     RcT getStnCoords(FSPointDataC& o_point);
     RcT getBkSgtCoords(FSPointDataC& o_point);
 
+    // The horizontal direction (21) set to the azimuth from the station to
+    // its back sight; the first station of a traverse whose back sight has
+    // no coordinates takes the traverse's start azimuth. False, after the
+    // alarm beep (and the orientation box where no direction could be set),
+    // when nothing was set.
+    bool setHzToBkSgtAzimuth();
+    // The reflector height shown and written to the instrument (87); unset
+    // when the instrument refuses it.
+    void setReflHeight(double i_dstHeight);
+
     // The traverse of number i_sTrvNo in the job, or the newest one when no
     // record has that number or the number is negative; false (and nothing
     // changed) when the job holds no traverse.

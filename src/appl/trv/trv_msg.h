@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "appl/trv/trv_msgtab.h"
 #include "lib_mmi/memmng.h"
@@ -176,3 +177,17 @@ public:
 private:
     NumericAdgC m_cycleNoAdg;
 };
+
+// Shows a box made from its class's pool and gives the object back: the
+// box's answer, or -1 when the pool had no object for it.
+template <class BoxT, class... ArgsT>
+int trvShowBox(ArgsT&&... i_args)
+{
+    BoxT* const pBox = new BoxT(std::forward<ArgsT>(i_args)...);
+    if (pBox == nullptr) {
+        return -1;
+    }
+    const int result = pBox->runModal();
+    delete pBox;
+    return result;
+}

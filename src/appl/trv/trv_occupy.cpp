@@ -45,8 +45,8 @@ bool isLiveStnOfTrv(const FSTrvStationInfoC& i_stn, std::int16_t i_sTrvNo)
 } // namespace
 
 TrvOccupyStnDlgC::TrvOccupyStnDlgC(TraverseApplC* i_pTrvAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pTrvAppl(i_pTrvAppl),
-      m_pTrvGlob(i_pTrvAppl != nullptr ? i_pTrvAppl->getTrvGlobal() : nullptr),
+    : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_OCCUPY_STN,
+                 {getClassName(), "CMD_TRV_OCCUPY_STN", "handleOccupyStnDlgCmd"}),
       m_pfsCurrStn(m_pTrvGlob != nullptr ? &m_pTrvGlob->m_fsCurrStn : nullptr),
       m_sShownTgNo(m_pTrvGlob != nullptr ? m_pTrvGlob->m_sCurrTgNo : -1),
       m_cmdOccupy(UserCmdC::CMD_TRV_OCCUPY_STN, 0), m_selStnAdg(ADG_SEL_STN),
@@ -60,7 +60,7 @@ TrvOccupyStnDlgC::TrvOccupyStnDlgC(TraverseApplC* i_pTrvAppl)
     m_selStnAdg.setEntry(0, &m_strSelStnId);
     m_currTgAdg.setEntry(0, &m_strCurrTgId);
     m_cmdOccupy.setSubCode(SUB_NONE);
-    if (QUARLO_ASSERT(NULL != m_pTrvGlob)) {
+    if (m_pTrvGlob != nullptr) {
         m_strBkSgtId = WStringC(m_pfsCurrStn->getBkSgtId());
         m_strForeSgtId = WStringC(m_pfsCurrStn->getForeSgtId());
     }
@@ -79,10 +79,10 @@ TrvOccupyStnDlgC::~TrvOccupyStnDlgC()
 
 bool TrvOccupyStnDlgC::isValid() const
 {
-    return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_selStnAdg.isValid() &&
+    return TrvDialogC::isValid() && m_selStnAdg.isValid() &&
            m_newStnAdg.isValid() && m_stnTextAdg.isValid() && m_stnIdAdg.isValid() && m_bkSgtIdAdg.isValid() &&
            m_foreSgtIdAdg.isValid() && m_currTgAdg.isValid() && m_softkeys.isValid() &&
-           m_instrHeightAdg.isValid() && m_pTrvAppl != nullptr;
+           m_instrHeightAdg.isValid();
 }
 
 bool TrvOccupyStnDlgC::dataValid() const
@@ -91,42 +91,6 @@ bool TrvOccupyStnDlgC::dataValid() const
            m_pTrvGlob->m_recIdCurrTrv.isValid();
 }
 
-void TrvOccupyStnDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &TrvOccupyStnDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void TrvOccupyStnDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_TRV_OCCUPY_STN) {
-        traceCmd(getClassName(), "CMD_TRV_OCCUPY_STN", "handleOccupyStnDlgCmd", io_rpCmd);
-        handleOccupyStnDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void TrvOccupyStnDlgC::onActivate()
-{
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
-    refresh();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void TrvOccupyStnDlgC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
-}
 
 void TrvOccupyStnDlgC::clearTgTable()
 {
@@ -412,13 +376,6 @@ void TrvOccupyStnDlgC::handleOccupyStnDlgCmd(CommandC*& io_rpCmd)
         return;
     }
     setSubCode(pCmd, SUB_NONE);
-}
-
-void TrvOccupyStnDlgC::setSubCode(TrvCmdC* io_pCmd, std::int32_t i_nSubCode)
-{
-    m_nSubCode = i_nSubCode;
-    io_pCmd->setSender(this);
-    io_pCmd->setSubCode(i_nSubCode);
 }
 
 bool TrvOccupyStnDlgC::sightsAndStnGiven() const

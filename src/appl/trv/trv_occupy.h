@@ -14,13 +14,14 @@
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
+#include "appl/trv/trv_dlg.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 class TraverseApplC;
 class TrvGlobalC;
 
-class TrvOccupyStnDlgC : public UserDialogAdgC {
+class TrvOccupyStnDlgC : public TrvDialogC {
 public:
     static constexpr IdT DIALOG_ID = 12470;
     static constexpr IdT ADG_SEL_STN = 12471;
@@ -47,11 +48,7 @@ public:
     explicit TrvOccupyStnDlgC(TraverseApplC* i_pTrvAppl);
     ~TrvOccupyStnDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
     // A current job and a defined current traverse.
     virtual bool dataValid() const;
 
@@ -63,14 +60,14 @@ public:
     static const char* getClassName() { return "TrvOccupyStnDlgC"; }
 
 private:
-    void refresh();
+    void refresh() override;
     void proposeNextStn();
     void showCurrStn();
     bool loadStnAtIterator();
     void fillCurrStn(std::int16_t i_sStnNo);
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleDlgCmd(CommandC*& io_rpCmd) override { handleOccupyStnDlgCmd(io_rpCmd); }
     void handleSelectKey(std::uint32_t i_code, const void* i_pSender);
-    void setSubCode(TrvCmdC* io_pCmd, std::int32_t i_nSubCode);
     void handleOccupyStnDlgCmd(CommandC*& io_rpCmd);
     void handleSoftkey(CommandC*& io_rpCmd);
     bool storeStn();
@@ -83,12 +80,8 @@ private:
     void clearTgTable();
     void showCurrTgId();
 
-    TraverseApplC* m_pTrvAppl;
-    TrvGlobalC* m_pTrvGlob;
     FSTrvStationInfoC* m_pfsCurrStn;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadStn = true;
-    bool m_bInActivation = false;
     WStringC m_strSelStnId;
     WStringC m_strNewStn;
     WStringC m_strStnText;

@@ -72,8 +72,8 @@ bool samePoint(const FSPointDataC& i_a, const FSPointDataC& i_b)
 } // namespace
 
 TrvSettingDlgC::TrvSettingDlgC(TraverseApplC* i_pTrvAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pTrvAppl(i_pTrvAppl),
-      m_pTrvGlob(i_pTrvAppl != nullptr ? i_pTrvAppl->getTrvGlobal() : nullptr),
+    : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_SETTING,
+                 {getClassName(), "CMD_TRV_SETTING", "handleTrvSettingDlgCmd"}),
       m_cmdSetting(UserCmdC::CMD_TRV_SETTING, 0), m_applCmd(0), m_selTrvAdg(ADG_SEL_TRV),
       m_newTrvAdg(ADG_NEW_TRV, &m_strNewTrv, &m_cmdSetting), m_operatorAdg(ADG_OPERATOR, &m_strOperator, nullptr),
       m_numCyclesAdg(ADG_NUM_CYCLES, &m_dNumCycles, nullptr),
@@ -87,7 +87,6 @@ TrvSettingDlgC::TrvSettingDlgC(TraverseApplC* i_pTrvAppl)
     m_selTrvAdg.setEntry(0, &m_strSelTrvId);
     m_numCyclesAdg.setRange(MIN_CYCLES, MAX_CYCLES);
     m_cmdSetting.setSubCode(m_nSubCode);
-    QUARLO_ASSERT(NULL != m_pTrvGlob);
     for (const SoftkeysAdgC::SoftkeyIdT softkey : {SK_EXIT, SK_BACK, SK_ACCEPT, SK_SEARCH}) {
         m_softkeys.addSoftkey(softkey, &m_cmdSetting);
     }
@@ -103,25 +102,16 @@ TrvSettingDlgC::~TrvSettingDlgC()
 
 bool TrvSettingDlgC::isValid() const
 {
-    return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_selTrvAdg.isValid() &&
+    return TrvDialogC::isValid() && m_selTrvAdg.isValid() &&
            m_newTrvAdg.isValid() && m_operatorAdg.isValid() && m_numCyclesAdg.isValid() &&
            m_startAzimuthAdg.isValid() && m_tol2XAdg.isValid() && m_tolVCyclesAdg.isValid() &&
            m_trvIdAdg.isValid() && m_fstStnAdg.isValid() && m_bkSgtAdg.isValid() && m_tolRoundAdg.isValid() &&
-           m_tol2CAdg.isValid() && m_tolCyclesAdg.isValid() && m_softkeys.isValid() && m_pTrvAppl != nullptr;
+           m_tol2CAdg.isValid() && m_tolCyclesAdg.isValid() && m_softkeys.isValid();
 }
 
 bool TrvSettingDlgC::dataValid() const
 {
     return m_pTrvGlob != nullptr && m_pTrvGlob->m_strJobName[0] != '\0';
-}
-
-void TrvSettingDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &TrvSettingDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void TrvSettingDlgC::handleCmd(CommandC*& io_rpCmd)
@@ -131,30 +121,7 @@ void TrvSettingDlgC::handleCmd(CommandC*& io_rpCmd)
         handleApplCmd(io_rpCmd);
         return;
     }
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_TRV_SETTING) {
-        traceCmd(getClassName(), "CMD_TRV_SETTING", "handleTrvSettingDlgCmd", io_rpCmd);
-        handleTrvSettingDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void TrvSettingDlgC::onActivate()
-{
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
-    refresh();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void TrvSettingDlgC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
+    TrvDialogC::handleCmd(io_rpCmd);
 }
 
 void TrvSettingDlgC::refresh()
@@ -312,13 +279,6 @@ void TrvSettingDlgC::handleSelectKey(KeyEvtC* i_pEvt)
         }
     }
     olmetBeepAlarm();
-}
-
-void TrvSettingDlgC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)
-{
-    m_nSubCode = i_nSubCode;
-    io_pCmd->setSender(this);
-    static_cast<TrvCmdC*>(io_pCmd)->setSubCode(i_nSubCode);
 }
 
 void TrvSettingDlgC::handleTrvSettingDlgCmd(CommandC*& io_rpCmd)

@@ -18,13 +18,14 @@
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
+#include "appl/trv/trv_dlg.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 class TraverseApplC;
 class TrvGlobalC;
 
-class TrvSettingDlgC : public UserDialogAdgC {
+class TrvSettingDlgC : public TrvDialogC {
 public:
     static constexpr IdT DIALOG_ID = 12440;
     static constexpr IdT ADG_SEL_TRV = 12441;
@@ -57,22 +58,20 @@ public:
     explicit TrvSettingDlgC(TraverseApplC* i_pTrvAppl);
     ~TrvSettingDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
     // The working state names a current job.
     virtual bool dataValid() const;
 
     static const char* getClassName() { return "TrvSettingDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleDlgCmd(CommandC*& io_rpCmd) override { handleTrvSettingDlgCmd(io_rpCmd); }
     void handleSelectKey(KeyEvtC* i_pEvt);
     void handleTrvSettingDlgCmd(CommandC*& io_rpCmd);
     void handleApplCmd(CommandC*& io_rpCmd);
-    void refresh();
+    void refresh() override;
     void loadCurrentTrv();
     void setDefaults();
     bool computeStartAzimuth();
@@ -82,14 +81,9 @@ private:
     bool storeCurrTrv();
     void fillTrvRecord(std::int16_t i_sTrvNo);
     static bool isSameTrv(const FSTrvInformationC& i_stored, const FSTrvInformationC& i_filled);
-    void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
 
-    TraverseApplC* m_pTrvAppl;
-    TrvGlobalC* m_pTrvGlob;
     FSTrvInformationC m_fsCurrTrv;
-    std::int32_t m_nSubCode = 0;
     bool m_bLoadTrv = true;
-    bool m_bInActivation = false;
     WStringC m_strSelTrvId;
     WStringC m_strNewTrv;
     WStringC m_strOperator;

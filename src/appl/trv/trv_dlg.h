@@ -1,0 +1,62 @@
+// What every traverse dialog of a state does alike: it reaches the
+// application and its working state, sends its keys to its own key handling
+// after the fields, takes the command of its own type, and refreshes its
+// fields each time it becomes active. Activating the base may deactivate and
+// activate the dialog again from inside; the guard keeps that from refreshing
+// twice or dropping the view halfway.
+#pragma once
+
+#include <cstdint>
+
+#include "mmii/userappl.h"
+#include "mmii/usercmd.h"
+
+class KeyEvtC;
+class TraverseApplC;
+class TrvGlobalC;
+
+class TrvDialogC : public UserDialogAdgC {
+public:
+    // The names go into the dispatch trace: the dialog's class, its command
+    // kind and the handler of that kind.
+    struct TraceNamesS {
+        const char* m_pcClassName;
+        const char* m_pcCmdKind;
+        const char* m_pcCmdHandler;
+    };
+
+    TrvDialogC(IdT i_dialogId, TraverseApplC* i_pTrvAppl, CommandC::TypeT i_cmdType,
+               const TraceNamesS& i_names);
+    ~TrvDialogC() override = default;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool isValid() const override;
+    void onActivate() override;
+    void onDeactivate() override;
+
+protected:
+    virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) = 0;
+    // A command of the dialog's own type.
+    virtual void handleDlgCmd(CommandC*& io_rpCmd) = 0;
+    // The fields from the working state, before the view is shown.
+    virtual void refresh() = 0;
+
+    const char* className() const { return m_names.m_pcClassName; }
+    // Replaces the command with a NopCmdC sent by the dialog: the action is
+    // done here and goes no further.
+    void answerNop(CommandC*& io_rpCmd);
+    // The command, a TrvCmdC of the dialog, leaves with the sub-code and the
+    // dialog as its sender; the sub-code is kept as the one last given.
+    void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
+
+    std::int32_t m_nSubCode = 0;
+
+    TraverseApplC* m_pTrvAppl;
+    TrvGlobalC* m_pTrvGlob;
+
+private:
+    CommandC::TypeT m_cmdType;
+    TraceNamesS m_names;
+    bool m_bInActivation = false;
+};

@@ -1,0 +1,530 @@
+// Measuring a station on the running traverse with the simulator's UI
+// package: station A (1) with back sight B (2) and fore sight P1 (3) in two
+// cycles, each observation posted as the instrument would and taken with
+// the record key. The sequence and its boxes, the reflector heights, the
+// station end that carries P1 on as the next station, the tests' failures
+// and their redo choices, and the orientation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_setori.h"
+#include "appl/trv/trv_setting.h"
+#include "appl/trv/trv_test.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "quarlo/splsimul.h"
+#include "trv_fixture.h"
+
+namespace {
+
+using Meas = TrvTestDlgC;
+
+constexpr std::uint16_t OS_KEY_F1 = 14;
+constexpr std::uint16_t OS_KEY_F2 = 15;
+constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr std::uint16_t OS_KEY_F3 = 16;
+constexpr double SEC = TRV_PI / 180.0 / 3600.0;
+
+struct RawS {
+    int cycle;
+    int tg;
+    int face;
+    double hz;
+    double v;
+    double sd;
+};
+
+// The observations of the station in the order they are measured.
+constexpr RawS B_I_1 = {0, 0, 0, 6.038226036599954, 1.580283550927644, 206.1645};
+constexpr RawS P1_I_1 = {0, 1, 0, 1.892571121875595, 1.561028613729824, 158.1235};
+constexpr RawS P1_II_1 = {0, 1, 1, 5.034115294097267, 4.722200326681056, 158.1215};
+constexpr RawS B_II_1 = {0, 0, 1, 2.896604294189296, 4.702925996935991, 206.1655};
+constexpr RawS B_I_2 = {1, 0, 0, 6.038216340326332, 1.580288399064456, 206.1655};
+constexpr RawS P1_I_2 = {1, 1, 0, 1.892580818149217, 1.561009221182580, 158.1225};
+constexpr RawS P1_II_2 = {1, 1, 1, 5.034120142234078, 4.722205174817868, 158.1235};
+constexpr RawS B_II_2 = {1, 0, 1, 2.896599446052485, 4.702930845072802, 206.1645};
+
+class TrvMeasureTest : public trvtest::TrvMenuTest {
+protected:
+    void SetUp() override
+    {
+        TrvMenuTest::SetUp();
+        boxtest::setStatus(205, 1);
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.0, 0));
+        // The traverse of two cycles from A with back sight B.
+        press(osDigit(1));
+        ASSERT_EQ(TrvSettingDlgC::DIALOG_ID, shownId());
+        type(TrvSettingDlgC::DIALOG_ID, TrvSettingDlgC::ADG_NUM_CYCLES, "2");
+        press(OS_KEY_F4);
+        type(TrvSettingDlgC::DIALOG_ID, TrvSettingDlgC::ADG_FST_STN, "1");
+        type(TrvSettingDlgC::DIALOG_ID, TrvSettingDlgC::ADG_BKSGT, "2");
+        press(OS_KEY_F4);
+        ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+        ASSERT_EQ(2, currentTrv().getNumCycles());
+        // Station A, fore sight P1, instrument height 1.55.
+        press(osDigit(2));
+        type(12470, 12476, "3");
+        type(12470, 12483, "1.55");
+        press(OS_KEY_F4);
+        ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+        ASSERT_TRUE(m_pGlob->m_bIsStnOccupied);
+        for (const auto& [id, value] : {std::pair{84, 1000.0}, {85, 1800.0}, {86, 52.0}, {424, 950.0},
+                                        {425, 2000.0}, {429, 50.0}}) {
+            ASSERT_EQ(0, SPL_SetSysValue(static_cast<std::uint16_t>(id), value, false));
+        }
+        plat::resetAssertFailures();
+    }
+
+    FSTrvInformationC currentTrv() const
+    {
+        FSTrvInformationC trv;
+        EXPECT_TRUE(trv.restore(m_pGlob->m_recIdCurrTrv));
+        return trv;
+    }
+
+    // The current traverse stored again with another 2C tolerance.
+    void setTol2C(double i_angTol)
+    {
+        FSTrvInformationC trv = currentTrv();
+        FSTrvInformationC old = trv;
+        trv.setTol2C(i_angTol);
+        ASSERT_TRUE(trv.store());
+        ASSERT_TRUE(old.logDelete());
+        m_pGlob->m_recIdCurrTrv = trv.getRecId();
+    }
+
+    void openMeasuring()
+    {
+        press(osDigit(3));
+        ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    }
+
+    void height(const char* i_pKeys) { type(Meas::DIALOG_ID, Meas::ADG_REFL_HEIGHT, i_pKeys); }
+
+    // Posted as the instrument measures it, then the record key.
+    void record(const RawS& i_raw)
+    {
+        measure(i_raw.hz, i_raw.v, i_raw.sd, 0);
+        press(OS_KEY_REC_1);
+    }
+
+    // Where the sequence stands: cycle, target, face.
+    std::vector<int> position() const
+    {
+        return {m_pGlob->m_sCurrCycleNo, m_pGlob->m_sCurrTgNo, m_pGlob->m_sCurrFace};
+    }
+
+    int beepCount() const { return static_cast<int>(m_observer.ofType(CObserver::NOTIFY_BEEP).size()); }
+
+    // The live traverse observations of the job.
+    std::vector<FSTrvMeasC> observations() const
+    {
+        std::vector<FSTrvMeasC> found;
+        FSTrvMeasIteratorC it;
+        it.start(m_job.c_str());
+        for (int i = 0; i < it.total(); ++i, it.next()) {
+            FSTrvMeasC meas;
+            if (meas.restore(it.current()) && !meas.isLogDeleted()) {
+                found.push_back(meas);
+            }
+        }
+        return found;
+    }
+    int countOfType(int i_type) const
+    {
+        int n = 0;
+        for (const FSTrvMeasC& meas : observations()) {
+            n += meas.getMeasType() == i_type ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Keys into a field and ENTER, whatever the field answers.
+    void enter(AdgetC::IdT i_field, const char* i_pKeys)
+    {
+        for (int i = 0; i < 6 && focusedId() != i_field; ++i) {
+            press(OS_KEY_UP);
+        }
+        ASSERT_EQ(i_field, focusedId());
+        for (const char* p = i_pKeys; *p != '\0'; ++p) {
+            press(*p == '.' ? OS_KEY_POINT : osDigit(*p - '0'));
+        }
+        press(OS_KEY_ENTER);
+    }
+
+    // A 2C tolerance of 5": cycle 2 fails at B II.
+    void reachFailed2C()
+    {
+        setTol2C(5.0 * SEC);
+        openMeasuring();
+        measureFirstCycle();
+        measureSecondCycle();
+        ASSERT_EQ(12840, shownId());
+        EXPECT_EQ(ALARM, beeps());
+        EXPECT_EQ((std::vector<std::string>{"2", "2", "1", "2"}),
+                  (std::vector<std::string>{shownText(12841), shownText(12842), shownText(12843),
+                                            shownText(12844)}));
+    }
+
+    void expectCycle2Restarted()
+    {
+        ASSERT_EQ(Meas::DIALOG_ID, shownId());
+        EXPECT_EQ((std::vector<int>{1, 0, 0}), position());
+        EXPECT_EQ("2", shownText(Meas::ADG_TG_ID));
+        for (int tg = 0; tg < 2; ++tg) {
+            for (int face = 0; face < 2; ++face) {
+                EXPECT_FALSE(m_pGlob->m_measRecIds[1][tg][face].isMeasured());
+                EXPECT_TRUE(m_pGlob->m_measRecIds[0][tg][face].isMeasured()) << "cycle 1 kept";
+            }
+        }
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+    }
+
+    // Cycle 2 up to the station's last observation, whose alarm and box are
+    // heard and shown alone.
+    void measureSecondCycle()
+    {
+        record(B_I_2);
+        record(P1_I_2);
+        measure(P1_II_2.hz, P1_II_2.v, P1_II_2.sd, 0);
+        press(OS_KEY_REC_1);
+        ASSERT_EQ(Meas::DIALOG_ID, shownId()) << "P1 II passes";
+        m_observer.clear();
+        record(B_II_2);
+    }
+
+    // Cycle 1 face I with both heights entered, face II by itself.
+    void measureFirstCycle()
+    {
+        height("1.6");
+        record(B_I_1);
+        height("1.6");
+        record(P1_I_1);
+        ASSERT_EQ(12870, shownId());
+        measure(P1_II_1.hz, P1_II_1.v, P1_II_1.sd, 0);
+        ASSERT_EQ(Meas::DIALOG_ID, shownId());
+        press(OS_KEY_REC_1);
+        record(B_II_1);
+        ASSERT_EQ(12830, shownId());
+        advance(800);
+        settle();
+        ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    }
+};
+
+TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSightAsNextStation)
+{
+    openMeasuring();
+    EXPECT_EQ(Meas::ADG_REFL_HEIGHT, focusedId());
+    EXPECT_EQ("1", shownText(Meas::ADG_STN_ID));
+    EXPECT_EQ("2", shownText(Meas::ADG_TG_ID));
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), position());
+    EXPECT_NEAR(6.038206644052716, boxtest::sysValue(21), 1e-12) << "the circle on the back sight";
+
+    height("1.6");
+    record(B_I_1);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
+    EXPECT_EQ(0.0, m_pGlob->m_dstReflHeight) << "the fore sight's height is entered too";
+    height("1.6");
+    m_observer.clear();
+    record(P1_I_1);
+    ASSERT_EQ(12870, shownId()) << "change face";
+    EXPECT_TRUE(beeps().empty()) << "normal beep";
+    measure(P1_I_1.hz, P1_I_1.v, P1_I_1.sd, 0);
+    EXPECT_EQ(12870, shownId()) << "a face-I measurement does not close it";
+    measure(P1_II_1.hz, P1_II_1.v, P1_II_1.sd, 0);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ((std::vector<int>{0, 1, 1}), position());
+    press(OS_KEY_REC_1);
+    EXPECT_EQ((std::vector<int>{0, 0, 1}), position());
+    EXPECT_DOUBLE_EQ(1.6, m_pGlob->m_dstReflHeight) << "face II takes the height by itself";
+    record(B_II_1);
+    ASSERT_EQ(12830, shownId()) << "next cycle";
+    advance(799);
+    settle();
+    EXPECT_EQ(12830, shownId());
+    advance(1);
+    settle();
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), position());
+    EXPECT_EQ("2", shownText(Meas::ADG_CYCLE_NO));
+    EXPECT_DOUBLE_EQ(1.6, m_pGlob->m_dstReflHeight) << "cycle 2 takes the height by itself";
+
+    record(B_I_2);
+    record(P1_I_2);
+    ASSERT_EQ(12870, shownId());
+    measure(P1_II_2.hz, P1_II_2.v, P1_II_2.sd, 0);
+    press(OS_KEY_REC_1);
+    m_observer.clear();
+    record(B_II_2);
+    ASSERT_EQ(12820, shownId()) << "station reduced and stored";
+    EXPECT_TRUE(beeps().empty());
+    EXPECT_EQ(3, beepCount()) << "the key's click, the measurement's and the station's normal beep";
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(12427, focusedId());
+
+    EXPECT_NEAR(1150.001094, boxtest::sysValue(84), 1e-6);
+    EXPECT_NEAR(1749.999231, boxtest::sysValue(85), 1e-6);
+    EXPECT_NEAR(53.500588, boxtest::sysValue(86), 1e-6);
+    EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424));
+    EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(425));
+    EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(429));
+    EXPECT_TRUE(m_pGlob->m_bIsStnFinished);
+    EXPECT_FALSE(m_pGlob->m_bIsStnOccupied);
+    EXPECT_FALSE(m_pGlob->m_bIsStnOriented);
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), position());
+
+    const RawS order[] = {B_I_1, P1_I_1, P1_II_1, B_II_1, B_I_2, P1_I_2, P1_II_2, B_II_2};
+    std::vector<FSTrvMeasC> raw;
+    for (const FSTrvMeasC& meas : observations()) {
+        if (!meas.getIsDifference()) {
+            raw.push_back(meas);
+        }
+    }
+    ASSERT_EQ(8u, raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(order[i].face + 1, raw[i].getMeasType());
+        EXPECT_EQ(order[i].cycle, raw[i].getCycleNo());
+        EXPECT_EQ(order[i].tg, raw[i].getTgNo());
+        EXPECT_EQ(order[i].face, raw[i].getFace());
+        EXPECT_STREQ(order[i].tg == 0 ? "2" : "3", raw[i].getPtId());
+        EXPECT_NEAR(order[i].hz, raw[i].getHz(), 1e-12);
+        EXPECT_DOUBLE_EQ(1.6, raw[i].getReflectorHeight());
+        EXPECT_EQ('|', raw[i].getApplicationId());
+    }
+    EXPECT_EQ(2, countOfType(TrvMeasC::MEAS_STN_ADJ_RES));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvMeasureTest, AMissingHeightIsRefusedAndTheRoundRestartsAfterLeaving)
+{
+    openMeasuring();
+    m_observer.clear();
+    record(B_I_1);
+    ASSERT_EQ(13015, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    advance(1999);
+    settle();
+    EXPECT_EQ(13015, shownId());
+    advance(1);
+    settle();
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ(Meas::ADG_REFL_HEIGHT, focusedId());
+    EXPECT_TRUE(observations().empty());
+
+    // Left after B I: entering again restarts at B in face I, and B again
+    // replaces the first record.
+    height("1.6");
+    record(B_I_1);
+    const FSAddressC first = observations().at(0).getRecId();
+    press(OS_KEY_ESC);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    openMeasuring();
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), position());
+    height("1.6");
+    record(B_I_1);
+    ASSERT_EQ(12862, shownId());
+    advance(800);
+    settle();
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    FSTrvMeasC replaced;
+    ASSERT_TRUE(replaced.restore(first));
+    EXPECT_TRUE(replaced.isLogDeleted());
+    ASSERT_EQ(1u, observations().size());
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
+
+    // After a completed round the next cycle starts.
+    height("1.6");
+    record(P1_I_1);
+    measure(P1_II_1.hz, P1_II_1.v, P1_II_1.sd, 0);
+    press(OS_KEY_REC_1);
+    record(B_II_1);
+    advance(800);
+    settle();
+    press(OS_KEY_ESC);
+    openMeasuring();
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), position());
+    EXPECT_DOUBLE_EQ(1.6, m_pGlob->m_dstReflHeight);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvMeasureTest, TheRecordKeyOnlyShowsWhileItMeasures)
+{
+    boxtest::setStatus(205, 2);
+    openMeasuring();
+    height("1.6");
+    record(B_I_1);
+    EXPECT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_TRUE(observations().empty());
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), position());
+    EXPECT_NEAR(B_I_1.hz, m_pGlob->m_angHzCorrected, 1e-12);
+}
+
+TEST_F(TrvMeasureTest, AFailed2CKeptByTheUserEndsTheStation)
+{
+    reachFailed2C();
+    press(OS_KEY_F1);
+    ASSERT_EQ(12820, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_NEAR(1150.001094, boxtest::sysValue(84), 1e-6);
+    EXPECT_EQ(2, countOfType(TrvMeasC::MEAS_STN_ADJ_RES));
+}
+
+TEST_F(TrvMeasureTest, AFailed2CRedoneRestartsTheProposedCycle)
+{
+    reachFailed2C();
+    m_observer.clear();
+    press(OS_KEY_F2);
+    ASSERT_EQ(12989, shownId());
+    EXPECT_TRUE(beeps().empty()) << "normal beep";
+    EXPECT_EQ("2", shownText(12990));
+    press(OS_KEY_F1);
+    expectCycle2Restarted();
+}
+
+// The box takes any cycle up to 6; the sequence stays within the traverse.
+TEST_F(TrvMeasureTest, AFailed2CRedoneFromACycleBeyondTheTraverseRestartsItsLastCycle)
+{
+    reachFailed2C();
+    press(OS_KEY_F2);
+    type(12989, 12990, "5");
+    press(OS_KEY_F1);
+    expectCycle2Restarted();
+}
+
+TEST_F(TrvMeasureTest, AFailed2CWhoseRedoTimesOutMeasuresFaceIIAgain)
+{
+    reachFailed2C();
+    press(OS_KEY_F2);
+    ASSERT_EQ(12989, shownId());
+    advance(800);
+    settle();
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), position());
+    EXPECT_EQ("3", shownText(Meas::ADG_TG_ID));
+    for (int tg = 0; tg < 2; ++tg) {
+        EXPECT_FALSE(m_pGlob->m_measRecIds[1][tg][1].isMeasured());
+        EXPECT_TRUE(m_pGlob->m_measRecIds[1][tg][0].isMeasured());
+    }
+}
+
+TEST_F(TrvMeasureTest, OrientingOnTheBackSightMakesItReadTheChosenDirection)
+{
+    openMeasuring();
+    m_observer.clear();
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvSetOriDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(3, beepCount()) << "two clicks and the normal beep";
+    press(OS_KEY_F2);
+    m_observer.clear();
+    press(OS_KEY_F3);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ(2, beepCount()) << "the click and the normal beep";
+    EXPECT_NEAR(6.038206644052716, boxtest::sysValue(21), 1e-12);
+    EXPECT_NEAR(0.2449786631268707, boxtest::sysValue(433), 1e-12);
+    EXPECT_NEAR(0.0, std::remainder(m_pGlob->m_angHzCorrected, 2 * M_PI), 1e-9);
+    EXPECT_TRUE(m_pGlob->m_bIsStnOriented);
+    EXPECT_NEAR(0.2449786631268707, m_pGlob->m_angHzCorrOfCycle[0], 1e-12);
+
+    // Not in the middle of a round.
+    height("1.6");
+    record(B_I_1);
+    m_observer.clear();
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    EXPECT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvMeasureTest, AFirstStationWithoutBackSightCoordinatesTakesTheStartAzimuth)
+{
+    ASSERT_EQ(0, SPL_SetSysValue(424, HUGE_VAL, false));
+    ASSERT_EQ(0, SPL_SetSysValue(425, HUGE_VAL, false));
+    ASSERT_EQ(0, SPL_SetSysValue(21, 1.0, false));
+    m_observer.clear();
+    openMeasuring();
+    EXPECT_TRUE(beeps().empty());
+    EXPECT_NEAR(currentTrv().getStartAzimuth(), boxtest::sysValue(21), 1e-12);
+}
+
+TEST_F(TrvMeasureTest, ALaterStationWithoutBackSightCoordinatesCannotBeOrientedButIsMarkedSo)
+{
+    openMeasuring();
+    measureFirstCycle();
+    measureSecondCycle();
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    // P1 occupied next, towards P2 (4); its back sight A has lost its
+    // coordinates.
+    press(osDigit(2));
+    type(12470, 12476, "4");
+    type(12470, 12483, "1.6");
+    press(OS_KEY_F4);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    ASSERT_EQ(1, m_pGlob->m_sCurrStnNr);
+    ASSERT_EQ(0, SPL_SetSysValue(424, HUGE_VAL, false));
+    ASSERT_EQ(0, SPL_SetSysValue(425, HUGE_VAL, false));
+
+    m_observer.clear();
+    press(osDigit(3));
+    ASSERT_EQ(12945, shownId()) << "on loading";
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ("3", shownText(Meas::ADG_STN_ID));
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvSetOriDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    press(OS_KEY_F3);
+    ASSERT_EQ(12945, shownId()) << "on orienting";
+    press(OS_KEY_F1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_TRUE(m_pGlob->m_bIsStnOriented);
+    EXPECT_NEAR(0.0, std::remainder(m_pGlob->m_angHzCorrected, 2 * M_PI), 1e-9);
+}
+
+TEST_F(TrvMeasureTest, SideShotsNeedAnOrientedStation)
+{
+    openMeasuring();
+    m_observer.clear();
+    press(OS_KEY_F4);
+    press(OS_KEY_F2);
+    ASSERT_EQ(12940, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    EXPECT_EQ(Meas::DIALOG_ID, shownId());
+}
+
+TEST_F(TrvMeasureTest, TheCycleChangesOnlyAtTheStartOfARoundAndWithinTheTraverse)
+{
+    openMeasuring();
+    m_observer.clear();
+    enter(Meas::ADG_CYCLE_NO, "3");
+    EXPECT_EQ(12920, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    EXPECT_EQ("1", shownText(Meas::ADG_CYCLE_NO));
+    enter(Meas::ADG_CYCLE_NO, "2");
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), position());
+    enter(Meas::ADG_CYCLE_NO, "1");
+    height("1.6");
+    record(B_I_1);
+    m_observer.clear();
+    enter(Meas::ADG_CYCLE_NO, "2");
+    EXPECT_EQ(12925, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    EXPECT_EQ("1", shownText(Meas::ADG_CYCLE_NO));
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
+}
+
+} // namespace
