@@ -75,12 +75,6 @@ AdgetC::IdT dialogOfState(State i_state)
     }
 }
 
-bool isFncMenu(const DialogAdgC* i_pDlg)
-{
-    return i_pDlg != nullptr &&
-           (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
-}
-
 double readValue(std::uint16_t i_id)
 {
     double display = HUGE_VAL;
@@ -226,26 +220,7 @@ bool ConstructionApplC::deactivate()
 {
     const bool bResult = UserApplicationC::deactivate();
     m_bApplIsRunning = false;
-    if (m_cnsGlobal.getApplState() == CnsGlobalC::EXIT) {
-        DialogAdgC* const pDlg = closeDlg();
-        if (pDlg != nullptr && pDlg != m_pCurrentDialog && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        delete m_pCurrentDialog;
-        m_pCurrentDialog = nullptr;
-        return bResult;
-    }
-    DialogAdgC* pActive = getActiveDlg();
-    if (isFncMenu(pActive)) {
-        closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
-        pActive = getActiveDlg();
-    }
-    if (pActive != nullptr) {
-        closeDlg();
-    }
+    putDialogsAway(*this, m_pCurrentDialog, m_cnsGlobal.getApplState() == CnsGlobalC::EXIT);
     return bResult;
 }
 

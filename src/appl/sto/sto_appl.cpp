@@ -75,12 +75,6 @@ AdgetC::IdT dialogOfState(State i_state)
     }
 }
 
-bool isFncMenu(const DialogAdgC* i_pDlg)
-{
-    return i_pDlg != nullptr &&
-           (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
-}
-
 bool readFlag(std::uint16_t i_id)
 {
     std::int16_t value = 0;
@@ -157,28 +151,7 @@ bool StakeOutApplC::deactivate()
 {
     const bool bResult = UserApplicationC::deactivate();
     m_bApplIsRunning = false;
-    if (m_stoGlobal.getApplState() == StoGlobalC::DLG_EXIT) {
-        DialogAdgC* const pDlg = closeDlg();
-        if (pDlg != nullptr && pDlg != m_pCurrentDialog && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        delete m_pCurrentDialog;
-        m_pCurrentDialog = nullptr;
-        QUARLO_ASSERT(NULL == getActiveDlg());
-        return bResult;
-    }
-    DialogAdgC* pActive = getActiveDlg();
-    if (isFncMenu(pActive)) {
-        closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
-        pActive = getActiveDlg();
-    }
-    if (pActive != nullptr) {
-        DialogAdgC* const pDlg = closeDlg();
-        QUARLO_ASSERT(m_pCurrentDialog == pDlg);
-    }
+    putDialogsAway(*this, m_pCurrentDialog, m_stoGlobal.getApplState() == StoGlobalC::DLG_EXIT);
     return bResult;
 }
 
