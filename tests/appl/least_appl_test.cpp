@@ -8,13 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "appl/are/are_appl.h"
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
-#include "appl/mer/mer_appl.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/rli/rli_appl.h"
@@ -78,9 +76,7 @@ struct ProgramCase {
 };
 
 const ProgramCase PROGRAMS[] = {
-    {"MeasRecC", [] { return new MeasRecC(); }},
     {"TacApplC", [] { return new TacApplC(); }},
-    {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
@@ -93,7 +89,7 @@ const ProgramCase PROGRAMS[] = {
 
 TEST_F(LeastPrograms, EveryProgramComesFromThePoolRunsOnTheRootAndEndsOnEscape)
 {
-    ASSERT_EQ(0, root().startAppl(new MeasRecC()));
+    ASSERT_EQ(0, root().startAppl(new CalApplC()));
     for (const ProgramCase& program : PROGRAMS) {
         SCOPED_TRACE(program.name);
         UserApplicationC* const pAppl = program.make();

@@ -32,6 +32,14 @@ constexpr UiSetS SETS[] = {
     {"cns", addCns},
     {"rso", addRso},
     {"cse", addCse},
+    {"hgt", addHgt},
+    {"cse", addCse},
+    {"mer", addMer},
+    {"isd", addIsd},
+    {"sto", addSto},
+    {"cns", addCns},
+    {"rso", addRso},
+    {"ioa", addIoa},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
