@@ -321,8 +321,10 @@ void topconSetEdmMode(int i_kind)
 
 void topconRefreshMeasPage()
 {
-    YantelC* const pRoot = YantelC::getInstance();
-    ApplicationC* const pTop = pRoot != nullptr ? pRoot->getActiveAppl() : nullptr;
+    if (!YantelC::isUp()) {
+        return;
+    }
+    ApplicationC* const pTop = YantelC::getInstance()->getActiveAppl();
     DialogAdgC* const pDlg = pTop != nullptr ? pTop->getActiveDlg() : nullptr;
     if (pDlg == nullptr) {
         return;
