@@ -9,6 +9,8 @@
 #include "ioa/form.h"
 #include "ioa/frtengine.h"
 #include "ioa/jobtable.h"
+#include "ioa/outblock.h"
+#include "ioa/recpub.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -30,8 +32,57 @@ constexpr std::size_t ZEMF_WORD = 16;
 constexpr std::size_t ZEMF_LONG_WORD = 24;
 constexpr std::size_t ZEMF_MAX_WORD = 25;
 
+constexpr std::uint16_t SYS_POINT_COUNTER = 920;
+constexpr std::int16_t UNIT_KIND_LENGTH = 2;
+constexpr char MISSING_LINE = 22;
+constexpr std::uint8_t NO_UNIT_SELECTOR = 255;
+const char* const ZEMF_POINT_TEMPLATE = "(\"\",\"Zemf\"),ST196^1,ID11,ID81,ID82,ID83";
+
+// States of the send.
+constexpr std::int16_t ST_BLOCK_BEGIN = 0;
+constexpr std::int16_t ST_CODE_HEADER = 1;
+constexpr std::int16_t ST_JOB_LINE = 2;
+constexpr std::int16_t ST_POINT_HEADER = 4;
+constexpr std::int16_t ST_BLOCK_END = 5;
+constexpr std::int16_t ST_FRT_LOOP = 6;
+constexpr std::int16_t ST_POINT_LINE = 7;
+constexpr std::int16_t ST_ZEMF_LOOP = 9;
+constexpr std::int16_t ST_ZEMF_POINT = 10;
+constexpr std::int16_t ST_START = 11;
+constexpr std::int16_t ST_FORMAT = 12;
+constexpr std::int16_t ST_DONE = 13;
+constexpr std::int16_t ST_MISSING = 14;
+constexpr std::int16_t ST_FAILED = 15;
+constexpr std::int16_t RUN_LINE_SENT = 12;
+constexpr std::int16_t RUN_FIRST_BLOCK_END = 5;
+
 bool s_bLastBeginInput = false;
 bool s_bLastBeginOutput = false;
+std::uint8_t s_ucDistanceUnitSelector = NO_UNIT_SELECTOR;
+
+std::uint8_t unitSelectorOf(char i_lengthLetter)
+{
+    switch (i_lengthLetter) {
+    case 'M':
+        return 0;
+    case 'F':
+        return 2;
+    case 'S':
+        return 1;
+    default:
+        return NO_UNIT_SELECTOR;
+    }
+}
+
+// A final line feed of the template would end the line twice once the
+// checksum and the line end are added.
+void stripFinalLineFeed()
+{
+    const std::size_t length = std::strlen(sioLineBuffer);
+    if (length > 0 && sioLineBuffer[length - 1] == '\n') {
+        sioLineBuffer[length - 1] = '\0';
+    }
+}
 
 alignas(std::max_align_t) unsigned char s_aucFixChunks[MemoryManagerC::storageSize(sizeof(FixC),
                                                                                     FixC::NOF_POOL_CHUNKS)];
@@ -102,6 +153,11 @@ bool fixLastBeginInput()
 bool fixLastBeginOutput()
 {
     return s_bLastBeginOutput;
+}
+
+std::uint8_t fixDistanceUnitSelector()
+{
+    return s_ucDistanceUnitSelector;
 }
 
 constinit ClassPoolC FixC::s_pool{"FixC", s_aucFixChunks, sizeof(FixC), FixC::NOF_POOL_CHUNKS};
@@ -308,4 +364,227 @@ bool FixC::storeReceivedPoint()
     }
     jobTableSetCurrentWord(jobCountFixedPoints(m_szJobName));
     return true;
+}
+
+bool FixC::prepareSend()
+{
+    if (m_bPrepared) {
+        return true;
+    }
+    if (!m_bHasForm) {
+        return false;
+    }
+    m_points.setWrap(false);
+    m_points.setDeletedFilter(FSItemIteratorC::HIDE_DELETED);
+    m_points.initJob(m_szJobName);
+    const FSAddressC jobAddress = FSJobC::getJobRecId(m_szJobName);
+    FSJobInfoC job;
+    if (!jobAddress.isValid() || !job.restore(jobAddress)) {
+        return false;
+    }
+    olmetClearTempValues();
+    m_queue.clear();
+    m_bFirstBlockEnd = true;
+    if (m_bZemf) {
+        m_queue.push(ST_ZEMF_LOOP);
+    } else {
+        if (!beginOutput()) {
+            return false;
+        }
+        m_pFormat = SerialIOApplicationC::s_pTheForm->getLoadedFormat();
+        if (m_pFormat == nullptr) {
+            return false;
+        }
+        DataWordAccessC::s_dLengthFactor = m_pFormat->getFactor(UNIT_KIND_LENGTH);
+        s_ucDistanceUnitSelector = unitSelectorOf(m_pFormat->getUnitLetter(UNIT_KIND_LENGTH));
+        if (m_bHeader) {
+            m_queue.push(ST_BLOCK_BEGIN);
+        }
+        m_lPointCode = POINT_CODE;
+        FrtDataLineC* pLine = nullptr;
+        if (m_pFormat->findDataLine(&pLine, FrtLineKeyC(FrtLineKeyC::DIR_SEND, FrtLineKeyC::KIND_RECORD, POINT_CODE, 0),
+                                    -1) == FRT_OK) {
+            m_queue.push(ST_CODE_HEADER);
+            m_queue.push(ST_JOB_LINE);
+            m_queue.push(ST_POINT_HEADER);
+        }
+        m_queue.push(ST_FRT_LOOP);
+    }
+    if (m_bHeader) {
+        m_dPointCounter = 1.0;
+        m_dLineCounter = 1.0;
+        olmetSetSysDouble(SYS_POINT_COUNTER, 1.0, 0);
+    }
+    const std::uint8_t mode = m_bZemf ? DATAWORD_MODE_ZEMF : DATAWORD_MODE_FRT;
+    m_bPrepared = publishCounterWords(m_dPointCounter, m_dLineCounter, mode) == 0;
+    return m_bPrepared;
+}
+
+bool FixC::publishNextPoint()
+{
+    const std::uint8_t mode = m_bZemf ? DATAWORD_MODE_ZEMF : DATAWORD_MODE_FRT;
+    // A point that cannot be read is passed over: the rest of the job still goes.
+    for (FSAddressC address = m_points.current(); address.isValid(); address = m_points.current()) {
+        m_points.next();
+        if (!m_point.restore(address) || m_point.isLogDeleted()) {
+            continue;
+        }
+        if (publishCounterWords(m_dPointCounter, m_dLineCounter, mode) != 0 ||
+            publishFixedPointWords(&m_point, mode) != 0) {
+            continue;
+        }
+        m_queue.push(m_bZemf ? ST_ZEMF_POINT : ST_POINT_LINE);
+        return true;
+    }
+    return false;
+}
+
+bool FixC::lookUp(std::int8_t i_kind, std::int32_t i_code)
+{
+    m_pLine = nullptr;
+    return m_pFormat != nullptr &&
+           m_pFormat->findDataLine(&m_pLine, FrtLineKeyC(FrtLineKeyC::DIR_SEND, i_kind, i_code, 0), -1) == FRT_OK &&
+           m_pLine != nullptr;
+}
+
+void FixC::lookUpFront(std::int8_t i_kind, std::int32_t i_code)
+{
+    if (lookUp(i_kind, i_code)) {
+        m_queue.setCurrent(ST_FORMAT);
+    } else {
+        m_queue.advance();
+    }
+}
+
+std::int16_t FixC::run()
+{
+    if (!prepareSend()) {
+        return ST_DONE;
+    }
+    for (;;) {
+        const std::int16_t state = m_queue.peek();
+        switch (state) {
+        case ST_BLOCK_BEGIN:
+            lookUpFront(FrtLineKeyC::KIND_BLOCK_BEGIN, 0);
+            break;
+        case ST_CODE_HEADER:
+            lookUpFront(FrtLineKeyC::KIND_CODE, 13);
+            break;
+        case ST_JOB_LINE:
+            lookUpFront(FrtLineKeyC::KIND_RECORD, 13);
+            break;
+        case ST_POINT_HEADER:
+            lookUpFront(FrtLineKeyC::KIND_CODE, m_lPointCode);
+            break;
+        case ST_BLOCK_END:
+            if (m_bFirstBlockEnd) {
+                m_bFirstBlockEnd = false;
+                return RUN_FIRST_BLOCK_END;
+            }
+            if (!lookUp(FrtLineKeyC::KIND_BLOCK_END, 0)) {
+                return ST_DONE;
+            }
+            m_queue.setCurrent(ST_FORMAT);
+            m_queue.push(ST_DONE);
+            break;
+        case ST_FRT_LOOP:
+        case ST_ZEMF_LOOP:
+            while (m_queue.peek() == state) {
+                m_queue.advance();
+            }
+            while (m_queue.isEmpty()) {
+                if (!publishNextPoint()) {
+                    m_queue.push(state == ST_FRT_LOOP ? ST_BLOCK_END : ST_DONE);
+                }
+            }
+            break;
+        case ST_POINT_LINE:
+            if (lookUp(FrtLineKeyC::KIND_RECORD, m_lPointCode)) {
+                m_queue.setCurrent(ST_FORMAT);
+            } else {
+                m_queue.advance();
+                if (m_bMissingLine) {
+                    m_queue.push(ST_MISSING);
+                }
+                m_queue.push(ST_FRT_LOOP);
+            }
+            break;
+        case ST_ZEMF_POINT: {
+            const std::int16_t result = sendZemfPoint();
+            if (result != 0) {
+                return result;
+            }
+            break;
+        }
+        case ST_START:
+            m_queue.push(m_bZemf ? ST_ZEMF_LOOP : ST_FRT_LOOP);
+            break;
+        case ST_FORMAT: {
+            const std::int16_t result = sendFormattedLine();
+            if (result != 0) {
+                return result;
+            }
+            break;
+        }
+        case ST_DONE:
+            return ST_DONE;
+        case ST_MISSING:
+            return sendMissingLine();
+        default:
+            m_queue.advance();
+            if (state == ST_FAILED) {
+                return ST_FAILED;
+            }
+            break;
+        }
+    }
+}
+
+std::int16_t FixC::sendFormattedLine()
+{
+    const std::int16_t result =
+        FrtEngineC::getInstance().formatRecord(m_pLine, sioLineBuffer, sizeof(sioLineBuffer), true);
+    m_queue.advance();
+    if (result != FRT_OK && result != 3) {
+        m_queue.push(ST_FAILED);
+        m_queue.push(ST_FRT_LOOP);
+        return 0;
+    }
+    m_dLineCounter += 1.0;
+    if (m_pLine->m_key.m_lCode == m_lPointCode && m_pLine->m_key.m_cKind != FrtLineKeyC::KIND_CODE) {
+        m_dPointCounter += 1.0;
+    }
+    stripFinalLineFeed();
+    sioSendBuffer();
+    return RUN_LINE_SENT;
+}
+
+std::int16_t FixC::sendZemfPoint()
+{
+    m_queue.advance();
+    m_queue.push(ST_ZEMF_LOOP);
+    sioLineBuffer[0] = '\0';
+    if (m_point.getItemType() != FSItemC::FS_FIXED_POINT ||
+        formatZemfTemplate(sioLineBuffer, static_cast<std::uint16_t>(sizeof(sioLineBuffer)), ZEMF_POINT_TEMPLATE) != 0) {
+        if (m_bMissingLine) {
+            m_queue.push(ST_MISSING);
+        }
+        return 0;
+    }
+    if (sioLineBuffer[0] == '\0') {
+        return 0;
+    }
+    m_dPointCounter += 1.0;
+    m_dLineCounter += 1.0;
+    sioSendBuffer();
+    return RUN_LINE_SENT;
+}
+
+std::int16_t FixC::sendMissingLine()
+{
+    sioLineBuffer[0] = MISSING_LINE;
+    sioLineBuffer[1] = '\0';
+    m_queue.advance();
+    sioSendBuffer();
+    return RUN_LINE_SENT;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ioa/frtformat.h"
 #include "ioa/jobtrans.h"
 #include "ioa/xmltags.h"
 #include "lib_fld/fs_job.h"
@@ -33,6 +34,16 @@ public:
     // when there was no point id.
     bool storeReceivedPoint();
 
+    // One step of the send: 12 a line was sent, 5 once at the first block
+    // end, 13 the send is complete, 15 a line could not be formatted.
+    std::int16_t run();
+    // Readies the send on the first run; false when the job or the format
+    // cannot be used.
+    bool prepareSend();
+    // Publishes the next fixed point of the job and queues its line; false
+    // when there is none left.
+    bool publishNextPoint();
+
     const char* getJobName() const { return m_szJobName; }
     bool hasFormatTable() const { return m_bHasForm; }
 
@@ -46,14 +57,29 @@ public:
 private:
     bool parseCadCoordinateLine(const char* i_pText);
     bool parseZemfLine(const char* i_pText);
+    // Looks the line of the key up; found, it becomes the current line.
+    bool lookUp(std::int8_t i_kind, std::int32_t i_code);
+    // The front state becomes the line's output when the line is found,
+    // else it is dropped.
+    void lookUpFront(std::int8_t i_kind, std::int32_t i_code);
+    std::int16_t sendFormattedLine();
+    std::int16_t sendZemfPoint();
+    std::int16_t sendMissingLine();
 
     StateQueueC m_queue;
+    FSFixPtIteratorC m_points;
+    FSFixedPointC m_point;
+    FrtFormatC* m_pFormat = nullptr;
+    FrtDataLineC* m_pLine = nullptr;
+    std::int32_t m_lPointCode = POINT_CODE;
     char m_szJobName[JOB_NAME_SIZE] = {};
     bool m_bZemf = false;
     bool m_bOwnsForm = false;
     bool m_bHasForm = false;
     bool m_bMissingLine;
     bool m_bHeader;
+    bool m_bPrepared = false;
+    bool m_bFirstBlockEnd = false;
     double m_dPointCounter = 0.0;
     double m_dLineCounter = 0.0;
 };
@@ -62,3 +88,6 @@ private:
 // transfer.
 bool fixLastBeginInput();
 bool fixLastBeginOutput();
+// How the length letter of the format being sent names its unit for the
+// distance conversion: 0 metres, 2 feet, 1 the third unit; 255 none.
+std::uint8_t fixDistanceUnitSelector();

@@ -27,6 +27,11 @@ public:
     void setCadStep(std::int16_t i_step) { m_nCadStep = i_step; }
     std::int16_t getCadStep() const { return m_nCadStep; }
     bool isCadFormat() const { return m_bCadMode; }
+    // Counts the measurements from the record after the iterator's position
+    // up to the next station (or the job's end) into word 433; words 681
+    // and 682 get the minute and hour of the last one counted.
+    std::uint16_t countStationMeasurements(FSJobItemIteratorC i_records);
+    std::uint16_t getCount() const { return m_unCount; }
 
 protected:
     // System short 136.

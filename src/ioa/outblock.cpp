@@ -128,3 +128,8 @@ std::int16_t formatBuiltinZemf(char* o_pLine, std::uint16_t i_capacity, std::int
     }
     return static_cast<std::int16_t>(s_pOs->m_pfnFormat(pcTemplate, i_capacity, o_pLine));
 }
+
+std::int16_t formatZemfTemplate(char* o_pLine, std::uint16_t i_capacity, const char* i_pTemplate)
+{
+    return static_cast<std::int16_t>(s_pOs->m_pfnFormat(i_pTemplate, i_capacity, o_pLine));
+}

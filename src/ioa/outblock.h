@@ -20,6 +20,9 @@ std::int16_t selectOutputBlock(std::int32_t i_recordCode);
 std::int16_t formatBuiltinZemf(char* o_pLine, std::uint16_t i_capacity, std::int32_t i_recordCode,
                                std::uint8_t i_variant);
 
+// Has the OS formatter fill the line buffer from a template of the caller's.
+std::int16_t formatZemfTemplate(char* o_pLine, std::uint16_t i_capacity, const char* i_pTemplate);
+
 // The two OS services behind these, replaceable by a test double; none
 // puts the instrument OS's own back.
 struct ZemfOsS {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ioa/fixtrans.h"
+#include "ioa/jobmeas.h"
 #include "ioa/form.h"
 #include "ioa/jobtable.h"
 #include "ioa/sioline.h"
@@ -645,11 +646,13 @@ void sioApplStartUp()
     JobOneC::s_pool.start();
     XmlC::s_pool.start();
     FixC::s_pool.start();
+    JobMeasC::s_pool.start();
 }
 
 void sioApplShutDown()
 {
     SerialIOApplicationC::s_timer.stop();
+    JobMeasC::s_pool.stop();
     FixC::s_pool.stop();
     XmlC::s_pool.stop();
     JobOneC::s_pool.stop();

@@ -8,13 +8,13 @@
 
 #include "appl/cht/cht_appl.h"
 #include "appl/cht/cht_d1.h"
+#include "appl/com/com_fnc.h"
 #include "appl/com/com_meas.h"
 #include "appl/dlr/dlr_del.h"
 #include "appl/dlr/dlr_msg.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
-#include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
@@ -63,13 +63,11 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysString(11, i_pcId));
         ASSERT_TRUE(chtStoreMeasuredPoint('d'));
     }
-    // As the FNC menu or a USER key starts it from the program i_nMode.
-    void startCheckTie(int i_nMode)
+    // As the FNC menu starts it from the program i_subApplId.
+    void startCheckTie(char i_subApplId)
     {
-        show([i_nMode](CommandC*& io_rpCmd) {
-            ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            pCmd->setAppl(new CheckTieApplC(i_nMode), ApplCmdC::MD_START);
-            io_rpCmd = pCmd;
+        show([i_subApplId](CommandC*& io_rpCmd) {
+            fncStartCheckTie(io_rpCmd, i_subApplId);
             return 0;
         });
     }

@@ -13,6 +13,7 @@
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_set.h"
 #include "appl/com/com_fncdlg.h"
+#include "appl/pse/ptsrch.h"
 #include "box_fixture.h"
 #include "cog_fixture.h"
 #include "lib_fld/fs_item.h"
@@ -374,6 +375,50 @@ TEST_F(COGOLookupTest, LookupWithoutAChoiceOrWithoutPositionChangesNothing)
     EXPECT_EQ(pInput, activeDlg());
     EXPECT_EQ(100.0, cogo()->m_dE1);
     EXPECT_EQ("A1", text(cogo()->m_ptId1));
+}
+
+// The input dialog's find, list and enter start the point lookup for the
+// focused point; its choice comes back into that point.
+TEST_F(COGOLookupTest, PointSoftkeysStartTheLookupForTheFocusedPoint)
+{
+    storePoint("F9", 7.0, 8.0, 9.0);
+    openInput({2, 1}); // bearing-bearing: point 1, bearing 1, point 2
+    DialogAdgC* const pInput = activeDlg();
+    cogo()->m_ptId2 = WStringC("F9");
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_F2); // find
+    ASSERT_EQ(PtSrchC::DLG_LIST, shownId());
+    auto* pSearch = dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl());
+    ASSERT_NE(nullptr, pSearch);
+    EXPECT_EQ("F9", text(pSearch->getPointId()));
+    EXPECT_EQ(nullptr, cogo()) << "the lookup runs on top of COGO";
+    *pSearch->getResultPtr() = PtSrchC::SR_FIXPOINT;
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(pInput, activeDlg()) << "the same dialog object";
+    const COGOApplC* const pCogo = cogo();
+    EXPECT_EQ(5, pCogo->getApplState());
+    EXPECT_EQ("F9", text(pCogo->m_ptId2));
+    EXPECT_EQ(7.0, pCogo->m_dE2);
+    EXPECT_EQ(8.0, pCogo->m_dN2);
+    EXPECT_EQ(6.0, pCogo->m_dH2) << "the height stays outside the inverse";
+    EXPECT_EQ(100.0, pCogo->m_dE1);
+
+    press(SimTest::OS_KEY_F3); // list: all points
+    ASSERT_EQ(PtSrchC::DLG_LIST, shownId());
+    pSearch = dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl());
+    ASSERT_NE(nullptr, pSearch);
+    EXPECT_EQ("*", text(pSearch->getPointId()));
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(pInput, activeDlg());
+    EXPECT_EQ(7.0, cogo()->m_dE2) << "left without a choice";
+
+    press(OS_KEY_F4);
+    press(SimTest::OS_KEY_F1); // enter
+    EXPECT_EQ(PtSrchC::DLG_COORD_ENTRY, shownId());
+    pSearch = dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl());
+    ASSERT_NE(nullptr, pSearch);
+    EXPECT_EQ("F9", text(pSearch->getPointId()));
 }
 
 TEST_F(COGOApplTest, FncInTheTraverseDialogRunsAProgramAndComesBackToTheSameDialog)

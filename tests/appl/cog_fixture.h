@@ -22,6 +22,7 @@ inline constexpr AdgetC::IdT START = 2400;
 inline constexpr AdgetC::IdT MAIN = 11000;
 inline constexpr std::uint16_t OS_KEY_F4 = 17;
 inline constexpr std::uint16_t OS_KEY_MENU = 62;
+inline constexpr std::uint16_t OS_KEY_DOWN = 52;
 
 inline std::string text(const WStringC& i_text)
 {

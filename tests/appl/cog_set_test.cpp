@@ -15,7 +15,7 @@ namespace {
 
 using namespace cogtest;
 
-constexpr std::uint16_t OS_KEY_DOWN = 52;
+constexpr std::uint16_t OS_KEY_RIGHT = 54;
 
 class COGOSetTest : public COGOApplTest {
 protected:
@@ -205,6 +205,42 @@ TEST_F(COGOSetTest, TraverseFromInverseTakesTheTargetAsPoint2)
     EXPECT_DOUBLE_EQ(10.0, cogo()->m_dE2);
     EXPECT_DOUBLE_EQ(3.0, cogo()->m_dH2);
     EXPECT_EQ(0.0, cogo()->m_dOffset);
+}
+
+// Picking the start point computes at once when that point and the
+// distance are set; the computation judges the rest. Compute takes the
+// list's current entry, the first until another is picked.
+TEST_F(COGOSetTest, ExtensionComputesFromThePickedStartPoint)
+{
+    open({4});
+    COGOApplC* const pCogo = cogo();
+    pCogo->setTaskPointEN(1, 0, 0);
+    pCogo->m_dDist = 5.0;
+    down(3); // the start point list
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(ExtenSetDlgC::DLG_ID, shownId()) << "point 2 has no position: nothing";
+    EXPECT_EQ("A2", text(pCogo->m_extenPtId));
+    press(OS_KEY_RIGHT);
+    ASSERT_EQ(CogMsg11096C::DIALOG_ID, shownId()) << "point 1 picked, computed with point 2 unset";
+    EXPECT_EQ("A1", text(pCogo->m_extenPtId));
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(ExtenSetDlgC::DLG_ID, shownId());
+
+    pCogo->setTaskPointEN(2, 0, 10);
+    press(OS_KEY_RIGHT);
+    ASSERT_EQ(ExtenResDlgC::DLG_ID, shownId()) << "point 2 picked";
+    EXPECT_EQ("A2", text(pCogo->m_extenPtId));
+    EXPECT_EQ(15.0, pCogo->m_dN3);
+    EXPECT_EQ("Extension", text(pCogo->getTaskName()));
+
+    press(SimTest::OS_KEY_F3);
+    press(SimTest::OS_KEY_F1); // a new extension: a new list
+    pCogo->setTaskPointEN(1, 0, 0);
+    pCogo->setTaskPointEN(2, 0, 10);
+    pCogo->m_dDist = 2.0;
+    pressCompute();
+    ASSERT_EQ(ExtenResDlgC::DLG_ID, shownId());
+    EXPECT_EQ("A1", text(pCogo->m_extenPtId));
 }
 
 TEST_F(COGOSetTest, FncOpensTheFncMenuFromAllButTheInverse)

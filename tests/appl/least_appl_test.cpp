@@ -15,7 +15,6 @@
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
 #include "appl/mer/mer_appl.h"
-#include "appl/mln/mln_appl.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/rli/rli_appl.h"
@@ -82,7 +81,6 @@ struct ProgramCase {
 const ProgramCase PROGRAMS[] = {
     {"MeasRecC", [] { return new MeasRecC(); }},
     {"TacApplC", [] { return new TacApplC(); }},
-    {"MlnApplC", [] { return new MlnApplC(); }},
     {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},

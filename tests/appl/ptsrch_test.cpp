@@ -614,6 +614,44 @@ TEST_F(ResultList, NewestFixedPointComesFirstThenTheMeasurementsNewestFirst)
     expectResult(PtSrchC::SR_MEASUREMENT, older);
 }
 
+TEST_F(ResultList, OnlyTheJobsFixedPointsOfTheIdAreListedAndWalked)
+{
+    // Fixed points of other ids, and of the id in another job, stored before
+    // and after the searched ones: a walk that left the search's id or job
+    // would list them.
+    makeJob("K");
+    fixed("A1");
+    const FSAddressC older = fixed("P1");
+    fixed("P2");
+    FSFixedPointC otherJob;
+    otherJob.setJobName("K");
+    otherJob.setPtId("P1");
+    ASSERT_TRUE(otherJob.store());
+    const FSAddressC newer = fixed("P1");
+    fixed("Z9");
+    const FSAddressC meas = measurement("P1");
+    search();
+    ASSERT_NE(nullptr, list());
+    const std::string blank16(14, ' ');
+    EXPECT_EQ("P1" + blank16 + " FIXPT", row(1));
+    EXPECT_EQ("P1" + blank16 + " FIXPT", row(2));
+    EXPECT_EQ("P1" + blank16 + " MEAS ", row(3));
+    EXPECT_EQ(std::string(22, ' '), row(4));
+    EXPECT_TRUE(newer == list()->getRowRecId(1));
+    EXPECT_TRUE(older == list()->getRowRecId(2));
+    EXPECT_TRUE(meas == list()->getRowRecId(3));
+    EXPECT_EQ("      3/3", counter());
+
+    // Round the ring and back onto the older fixed point.
+    for (int n = 0; n < 4; ++n) {
+        press(OS_KEY_DOWN);
+    }
+    EXPECT_EQ(2, list()->getCurrentRow());
+    EXPECT_EQ("      2/3", counter());
+    press(OS_KEY_ENTER);
+    expectResult(PtSrchC::SR_FIXPOINT, older);
+}
+
 TEST_F(ResultList, SevenCandidatesScrollByOneAtTheEdgesAndByFourOnPage)
 {
     FSAddressC points[7];

@@ -4,20 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "appl/sor/sor_data.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/pse/ptsrch.h"
 #include "appl/sor/sor_dlg.h"
+#include "appl/sor/sor_man.h"
+#include "appl/sor/sor_meas.h"
+#include "appl/sor/sor_msg.h"
+#include "appl/com/com_msg.h"
 #include "box_fixture.h"
+#include "fld/record_helpers.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/yantel.h"
+#include "plat/utf16.h"
 #include "quarlo/splsimul.h"
 
 namespace {
@@ -29,6 +41,31 @@ constexpr const char* JOB = "ORI";
 
 std::vector<int> s_exitCodes;
 UserDialogAdgC* s_pDlg = nullptr;
+
+std::string narrow(const WStringC& i_text)
+{
+    return plat::utf16ToUtf8(std::u16string(i_text.getBuffer(), i_text.getBuffer() + i_text.length()));
+}
+
+int exitCode()
+{
+    if (const auto* pSelect = dynamic_cast<const SorSelectDlgC*>(s_pDlg)) {
+        return pSelect->getExitCode();
+    }
+    if (const auto* pJp2 = dynamic_cast<const SorJp2DlgC*>(s_pDlg)) {
+        return pJp2->getExitCode();
+    }
+    if (const auto* pEntry = dynamic_cast<const SorBsPtIdEntryDlgC*>(s_pDlg)) {
+        return pEntry->getExitCode();
+    }
+    if (const auto* pManual = dynamic_cast<const SorManualDlgC*>(s_pDlg)) {
+        return pManual->getExitCode();
+    }
+    if (const auto* pMeasure = dynamic_cast<const SorMeasureDlgC*>(s_pDlg)) {
+        return pMeasure->getExitCode();
+    }
+    return -1;
+}
 
 // Shows the dialog the factory makes and keeps its exit code whenever its
 // dialog command arrives.
@@ -51,11 +88,7 @@ public:
     void handleCmd(CommandC*& io_rpCmd) override
     {
         if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-            if (const auto* pSelect = dynamic_cast<const SorSelectDlgC*>(s_pDlg)) {
-                s_exitCodes.push_back(pSelect->getExitCode());
-            } else if (const auto* pJp2 = dynamic_cast<const SorJp2DlgC*>(s_pDlg)) {
-                s_exitCodes.push_back(pJp2->getExitCode());
-            }
+            s_exitCodes.push_back(exitCode());
             delete io_rpCmd;
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
             return;
@@ -84,18 +117,21 @@ protected:
         boxtest::setStatus(174, 0);
         s_exitCodes.clear();
         s_pDlg = nullptr;
-        m_data.m_applId = 'd';
+        m_pData = std::make_unique<SorDataC>();
+        m_pData->m_applId = 'd';
+        std::snprintf(m_pData->m_jobName, sizeof m_pData->m_jobName, "%s", JOB);
     }
     void TearDown() override
     {
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
         BoxesTest::TearDown();
+        m_pData.reset();
         FSStorageC::shutDown();
     }
 
     void open(SorDialogProgramC::FactoryT i_make)
     {
-        SorDataC* const pData = &m_data;
+        SorDataC* const pData = m_pData.get();
         show([i_make, pData](CommandC*& io_rpCmd) {
             auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
             pCmd->setAppl(new SorDialogProgramC(i_make, pData), ApplCmdC::MD_START);
@@ -124,7 +160,8 @@ protected:
     }
     static SorJp2DlgC* jp2() { return dynamic_cast<SorJp2DlgC*>(s_pDlg); }
 
-    SorDataC m_data;
+    // Made once the storage is up: its iterators look at the flash.
+    std::unique_ptr<SorDataC> m_pData;
 };
 
 UserDialogAdgC* makeSelect(SorDataC*)
@@ -226,6 +263,585 @@ TEST_F(SorDialogTest, HzZeroTouchesTheFieldOnlyAndAnEmptyIdStoresNothing)
     EXPECT_EQ(1.23, value(87)) << "the reflector height is written all the same";
     EXPECT_EQ(std::vector<int>{FSItemC::FS_JOB_INFO}, recordTypes());
     EXPECT_EQ(2.0, value(21));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SorDialogTest, EdmSettingsRunOnTopAndTheHzEntryComesBack)
+{
+    setValue(21, 2.0);
+    open(makeJp2);
+    ASSERT_NE(nullptr, jp2());
+    jp2()->m_hz = 1.25;
+    press(OS_KEY_F3);
+    EXPECT_NE(nullptr, dynamic_cast<EdmSetupApplC*>(YantelC::getInstance()->getActiveAppl()));
+    press(OS_KEY_ESC);
+    ASSERT_EQ(SorJp2DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1.25, jp2()->m_hz) << "the same dialog, as it was left";
+    EXPECT_TRUE(s_exitCodes.empty());
+}
+
+UserDialogAdgC* makeManual(SorDataC* i_pData)
+{
+    return new SorManualDlgC(i_pData);
+}
+
+UserDialogAdgC* makePointEntry(SorDataC* i_pData)
+{
+    return new SorBsPtIdEntryDlgC(i_pData);
+}
+
+class SorManualTest : public SorDialogTest {
+protected:
+    void SetUp() override
+    {
+        SorDialogTest::SetUp();
+        boxtest::setStatus(40, 0); // angles in gon
+        boxtest::setStatus(122, 0);
+        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "BS1"));
+        ASSERT_EQ(RC_OK, SPL_SetSysString(73, "PEG"));
+    }
+    static SorManualDlgC* manual() { return dynamic_cast<SorManualDlgC*>(s_pDlg); }
+    // The angle typed into the focused field as gon with four decimals.
+    void typeAngle(double i_radians)
+    {
+        char text[24] = {};
+        std::snprintf(text, sizeof text, "%.4f", i_radians * 200.0 / PI);
+        for (const char* p = text; *p != '\0'; ++p) {
+            press(*p == '.' ? OS_KEY_POINT : osDigit(*p - '0'));
+        }
+        press(OS_KEY_ENTER);
+    }
+    // The reading the telescope gives now; the dialog hears of it by a
+    // measurement event.
+    void turnTo(double i_hz)
+    {
+        setValue(21, i_hz);
+        postMeasurement(i_hz, 1.5, false, 0.0, 0);
+        settle();
+    }
+};
+
+TEST_F(SorManualTest, TheTypedHzFixesTheOffsetAndTheFieldTurnsWithTheTelescope)
+{
+    setValue(21, 1.0);
+    open(makeManual);
+    ASSERT_EQ(SorManualDlgC::DIALOG_ID, shownId());
+    EXPECT_NEAR(1.0, manual()->getHzToSet(), 1e-9) << "the reading at first";
+    EXPECT_EQ(0.0, manual()->getOffset());
+    typeAngle(0.5);
+    EXPECT_NEAR(0.5, manual()->getOffset(), 2e-6);
+    EXPECT_NEAR(0.5, manual()->getHzToSet(), 2e-6);
+    EXPECT_EQ(1, m_pData->isHzZeroPending());
+    turnTo(1.2);
+    EXPECT_NEAR(0.7, manual()->getHzToSet(), 2e-6);
+    EXPECT_EQ(1.2, value(21)) << "the reading is not touched before SET";
+}
+
+TEST_F(SorManualTest, SetWritesTheTypedHzAndStoresTargetMeasurementAndOrientation)
+{
+    setValue(21, 0.1);
+    open(makeManual);
+    typeAngle(6.2);
+    EXPECT_NEAR(-6.1, manual()->getOffset(), 2e-6);
+    EXPECT_NEAR(6.2, manual()->getHzToSet(), 2e-6) << "fmod(0.1 + 6.1 + 2 pi, 2 pi)";
+    press(OS_KEY_F3);
+    EXPECT_EQ(std::vector<int>{SorManualDlgC::EXIT_SET}, s_exitCodes);
+    EXPECT_NEAR(6.2, value(21), 2e-6);
+    EXPECT_NEAR(6.2, value(426), 2e-6);
+    EXPECT_EQ(1, m_pData->isOriStored());
+    ASSERT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT,
+                                FSItemC::FS_ORIENTATION_RESULT}),
+              recordTypes());
+    FSJobItemIteratorC iter;
+    iter.setWrap(false);
+    iter.init(JOB);
+    ASSERT_TRUE(iter.next());
+    FSOriTargetC target;
+    ASSERT_TRUE(target.restore(iter.current()));
+    EXPECT_STREQ("BS1", target.getPtId());
+    EXPECT_EQ(U, target.getEast());
+    ASSERT_TRUE(iter.next());
+    FSMeasurementC measurement;
+    ASSERT_TRUE(measurement.restore(iter.current()));
+    EXPECT_NEAR(6.2, measurement.getHz(), 2e-6) << "the value set, not the reading";
+    EXPECT_EQ('g', measurement.getSubApplicationId());
+    EXPECT_EQ('d', measurement.getApplicationId());
+    ASSERT_TRUE(iter.next());
+    FSOrientationResultC result;
+    ASSERT_TRUE(result.restore(iter.current()));
+    EXPECT_NEAR(6.2, result.getValue1(), 2e-6);
+    EXPECT_EQ(1u, result.getValue2());
+    EXPECT_NEAR(6.1, result.getValue3(), 2e-6) << "the offset's size";
+    EXPECT_EQ(U, result.getValue4());
+}
+
+TEST_F(SorManualTest, SetRightAfterOpeningStoresOnlyTheOrientationOfTheReading)
+{
+    setValue(21, 2.5);
+    ASSERT_EQ(RC_OK, SPL_SetSysString(73, "UNTOUCHED"));
+    open(makeManual);
+    press(OS_KEY_F3);
+    EXPECT_EQ(std::vector<int>{SorManualDlgC::EXIT_SET}, s_exitCodes);
+    ASSERT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_ORIENTATION_RESULT}), recordTypes());
+    FSJobItemIteratorC iter;
+    iter.setWrap(false);
+    iter.init(JOB);
+    ASSERT_TRUE(iter.next());
+    FSOrientationResultC result;
+    ASSERT_TRUE(result.restore(iter.current()));
+    EXPECT_NEAR(2.5, result.getValue1(), 1e-9);
+    EXPECT_EQ(0.0, result.getValue3());
+    char code[24] = {};
+    ASSERT_EQ(RC_OK, SPL_GetSysString(73, code));
+    EXPECT_STREQ("UNTOUCHED", code) << "no backsight data written";
+}
+
+TEST_F(SorManualTest, ZeroIsSetOnlyWhenConfirmedAndTheDialogStays)
+{
+    setValue(21, 2.0);
+    open(makeManual);
+    press(OS_KEY_F1);
+    ASSERT_EQ(6500, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(SorManualDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2.0, value(21)) << "not confirmed: nothing changes";
+    EXPECT_EQ(std::vector<int>{FSItemC::FS_JOB_INFO}, recordTypes());
+
+    press(OS_KEY_F1);
+    ASSERT_EQ(6500, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(SorManualDlgC::DIALOG_ID, shownId()) << "the dialog stays";
+    EXPECT_TRUE(s_exitCodes.empty());
+    EXPECT_NEAR(2.0, manual()->getOffset(), 1e-9);
+    EXPECT_NEAR(0.0, value(21), 1e-12);
+    EXPECT_NEAR(0.0, value(426), 1e-12);
+    const std::vector<int> types = recordTypes();
+    ASSERT_EQ(FSItemC::FS_ORIENTATION_RESULT, types.back());
+    FSJobItemIteratorC iter;
+    iter.setWrap(false);
+    iter.init(JOB);
+    iter.start(true);
+    FSOrientationResultC result;
+    ASSERT_TRUE(result.restore(iter.current()));
+    EXPECT_NEAR(2.0, result.getValue3(), 1e-9);
+    EXPECT_NEAR(0.0, result.getValue1(), 1e-12);
+}
+
+TEST_F(SorManualTest, MeasuringAndMenuKeysAreRefusedAndBackLeavesForThePointEntry)
+{
+    boxtest::setStatus(30, 1);
+    boxtest::setStatus(205, 1); // the first record key measures and records
+    open(makeManual);
+    m_observer.clear();
+    press(OS_KEY_USER);
+    press(OS_KEY_FNC);
+    press(OS_KEY_REC_1);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> expected;
+    for (int n = 0; n < 3; ++n) {
+        expected.insert(expected.end(), ALARM.begin(), ALARM.end());
+    }
+    EXPECT_EQ(expected, beeps());
+    EXPECT_EQ(SorManualDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(std::vector<int>{SorManualDlgC::EXIT_BACK}, s_exitCodes);
+    EXPECT_EQ(std::vector<int>{FSItemC::FS_JOB_INFO}, recordTypes());
+}
+
+class SorPointEntryTest : public SorDialogTest {
+protected:
+    static SorBsPtIdEntryDlgC* entry() { return dynamic_cast<SorBsPtIdEntryDlgC*>(s_pDlg); }
+    static void fixedPoint(const char* i_pId, double i_e, double i_n = 0.0)
+    {
+        FSFixedPointC point;
+        point.setJobName(JOB);
+        point.setPtId(i_pId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        ASSERT_TRUE(point.store());
+    }
+    static void measurement(const char* i_pId, char i_applId, char i_subApplId)
+    {
+        FSMeasurementC record;
+        record.setJobName(JOB);
+        record.setPtId(i_pId);
+        record.setApplicationId(static_cast<std::uint8_t>(i_applId));
+        record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
+        record.setSlopeDist(20.0);
+        record.setIsDistanceAvailable(true);
+        ASSERT_TRUE(record.store());
+    }
+    // Accepts the id by the OK softkey; the dialog or search dialog shown
+    // after any box has closed.
+    AdgetC::IdT accept(const char* i_pId)
+    {
+        entry()->m_ptId = WStringC(i_pId);
+        press(OS_KEY_F1);
+        if (shownId() == 6120) {
+            advance(800);
+        }
+        return shownId();
+    }
+    static char topApplication()
+    {
+        return dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl()) != nullptr ? 's' : 'p';
+    }
+};
+
+TEST_F(SorPointEntryTest, AnIdOfOneKindInTheJobIsEnteredAtOnce)
+{
+    fixedPoint("B1", 10.0);
+    fixedPoint("B1", 20.0);
+    fldtest::storeStation(JOB, "B1", 5, 6, 7, 0);
+    measurement("B2", 'd', 'f'); // a set-station measurement does not count
+    fixedPoint("B2", 30.0);
+    setValue(87, 1.7);
+    open(makePointEntry);
+    ASSERT_EQ(SorBsPtIdEntryDlgC::DIALOG_ID, shownId());
+
+    // "B1" is a fixed point and a station: the operator chooses in the list.
+    EXPECT_EQ(PtSrchC::DLG_LIST, accept("B1"));
+    EXPECT_EQ(SorBsPtIdEntryDlgC::EXIT_SEARCH_LIST, entry()->getExitCode());
+    press(OS_KEY_ESC);
+    ASSERT_EQ(SorBsPtIdEntryDlgC::DIALOG_ID, shownId());
+
+    entry()->m_ptId = WStringC("B2");
+    press(OS_KEY_F1);
+    EXPECT_EQ(std::vector<int>{SorBsPtIdEntryDlgC::EXIT_POINT_ENTERED}, s_exitCodes);
+    ASSERT_NE(nullptr, m_pData->getCurrTargPnt());
+    EXPECT_STREQ("B2", m_pData->getCurrTargPnt()->getPtId());
+    EXPECT_EQ(30.0, m_pData->getCurrTargPnt()->getEast());
+    EXPECT_EQ(1.7, value(87));
+}
+
+TEST_F(SorPointEntryTest, OfSeveralFixedPointsTheNewestIsTaken)
+{
+    fixedPoint("A1", 1.0);
+    fixedPoint("A1", 2.0);
+    fixedPoint("A1", 3.0);
+    open(makePointEntry);
+    entry()->m_ptId = WStringC("A1");
+    press(OS_KEY_F1);
+    EXPECT_EQ(std::vector<int>{SorBsPtIdEntryDlgC::EXIT_POINT_ENTERED}, s_exitCodes);
+    EXPECT_EQ(3.0, m_pData->getCurrTargPnt()->getEast());
+}
+
+TEST_F(SorPointEntryTest, AnIdNotInTheJobShowsTheBoxAndTheJobChoice)
+{
+    fixedPoint("A1", 1.0);
+    measurement("F1", 'i', 0); // measured by free station: no known point
+    open(makePointEntry);
+    for (const char* id : {"a1", "F1"}) {
+        SCOPED_TRACE(id);
+        entry()->m_ptId = WStringC(id);
+        press(OS_KEY_F1);
+        EXPECT_EQ(6120, shownId());
+        advance(800);
+        EXPECT_EQ(PtSrchC::DLG_JOB_CHOICE, shownId());
+        EXPECT_EQ('s', topApplication());
+        EXPECT_EQ(SorBsPtIdEntryDlgC::EXIT_SEARCH_ENTRY, entry()->getExitCode());
+        press(OS_KEY_ESC);
+        ASSERT_EQ(SorBsPtIdEntryDlgC::DIALOG_ID, shownId());
+    }
+    EXPECT_TRUE(s_exitCodes.empty());
+}
+
+TEST_F(SorPointEntryTest, SoftkeysStartTheSearchInItsDialogsOrTheManualOrientation)
+{
+    fixedPoint("7", 1.0);
+    fixedPoint("8", 1.0);
+    open(makePointEntry);
+    struct Case {
+        std::vector<std::uint16_t> keys;
+        AdgetC::IdT search;
+        int exitCode;
+        const char* idSearched;
+    };
+    const Case cases[] = {
+        {{OS_KEY_F2}, PtSrchC::DLG_LIST, SorBsPtIdEntryDlgC::EXIT_SEARCH_LIST, "7"},
+        {{OS_KEY_F3}, PtSrchC::DLG_LIST, SorBsPtIdEntryDlgC::EXIT_SEARCH_ALL, "*"},
+        {{OS_KEY_F3 + 1, OS_KEY_F1}, PtSrchC::DLG_COORD_ENTRY, SorBsPtIdEntryDlgC::EXIT_SEARCH_ENTRY, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exitCode);
+        entry()->m_ptId = WStringC("7");
+        for (const std::uint16_t key : c.keys) {
+            press(key);
+        }
+        EXPECT_EQ(c.search, shownId());
+        EXPECT_EQ(c.exitCode, entry()->getExitCode());
+        const auto* pSearch = dynamic_cast<const PtSrchC*>(YantelC::getInstance()->getActiveAppl());
+        ASSERT_NE(nullptr, pSearch);
+        EXPECT_STREQ(c.idSearched, NarrowTextS(pSearch->getPointId()).m_sz);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(SorBsPtIdEntryDlgC::DIALOG_ID, shownId());
+    }
+    press(OS_KEY_F3); // the bar stayed on its second level: back to the first
+
+    // A typed id is accepted by the field itself.
+    press(osDigit(8));
+    press(OS_KEY_ENTER);
+    EXPECT_EQ(std::vector<int>{SorBsPtIdEntryDlgC::EXIT_POINT_ENTERED}, s_exitCodes);
+    EXPECT_STREQ("8", m_pData->getCurrTargPnt()->getPtId());
+
+    press(OS_KEY_F3 + 1);
+    press(OS_KEY_F2);
+    EXPECT_EQ((std::vector<int>{SorBsPtIdEntryDlgC::EXIT_POINT_ENTERED, SorBsPtIdEntryDlgC::EXIT_MANUAL}),
+              s_exitCodes);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SorMeasureDifferences, HzDifferenceLiesInMinusPiToPi)
+{
+    struct Case {
+        double azimuth, hz, v, oriRunning, expected;
+    };
+    const Case cases[] = {
+        {0.1, 6.2, 1.5, 0.0, 0.183185307},
+        {0.1, 6.2, 4.8, 0.0, -2.958407346}, // face II: half a turn off
+        {PI, 0.0, 1.5, 0.0, PI},            // exactly pi stays pi
+        {1.0, 0.5, 1.5, 0.25, 0.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.azimuth << " " << c.hz << " " << c.v);
+        EXPECT_NEAR(c.expected, SorMeasureDlgC::hzDifference(c.azimuth, c.hz, c.v, c.oriRunning), 1e-9);
+    }
+    EXPECT_EQ(U, SorMeasureDlgC::hzDifference(0.1, 6.2, 1.5, U)) << "no running orientation yet";
+    EXPECT_EQ(U, SorMeasureDlgC::hzDifference(U, 6.2, 1.5, 0.0));
+    EXPECT_NEAR(0.0085, SorMeasureDlgC::distDifference(100.010, 100.000, 10 + 5), 1e-9);
+    EXPECT_EQ(U, SorMeasureDlgC::distDifference(100.010, U, 15));
+}
+
+TEST(SorMeasureDifferences, FacesAgreeUpToTheirTolerances)
+{
+    struct Case {
+        double hz, v, slope, refl;
+        bool agree;
+    };
+    const Case cases[] = {
+        {0.01570796, 0.0, 0.0, 0.0, true},   {0.0157080, 0.0, 0.0, 0.0, false},
+        {0.0, 0.01570796, 0.0, 0.0, true},   {0.0, 0.0157080, 0.0, 0.0, false},
+        {0.0, 0.0, -0.2, 0.0, true},         {0.0, 0.0, -0.2001, 0.0, false},
+        {0.0, 0.0, 0.0, 0.0002, true},       {0.0, 0.0, 0.0, -0.0003, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hz << " " << c.v << " " << c.slope << " " << c.refl);
+        SensorDataC differences;
+        differences.setHz(c.hz);
+        differences.setV(c.v);
+        differences.setSlopeDist(c.slope);
+        differences.setReflHeight(c.refl);
+        EXPECT_EQ(c.agree, SorMeasureDlgC::facesAgree(differences));
+    }
+}
+
+UserDialogAdgC* makeMeasure(SorDataC* i_pData)
+{
+    return new SorMeasureDlgC(i_pData);
+}
+
+// A station ST at (0, 0, 10) with its record in the job; backsight points
+// due east of it.
+class SorMeasureTest : public SorDialogTest {
+protected:
+    static constexpr double CLASS_1 = 0.0001;
+    static constexpr double CLASS_2 = 0.000048;
+
+    void SetUp() override
+    {
+        SorDialogTest::SetUp();
+        ASSERT_EQ(RC_OK, SPL_SetSysString(912, "ST"));
+        setValue(84, 0.0);
+        setValue(85, 0.0);
+        setValue(86, 10.0);
+        setValue(87, 1.5);
+        setValue(20, CLASS_1);
+        boxtest::setStatus(122, 0);
+        boxtest::setStatus(171, 0);
+        fldtest::storeStation(JOB, "ST", 0.0, 0.0, 10.0, 1.6);
+        m_pData->readSystemValues();
+    }
+    static SorMeasureDlgC* measure() { return dynamic_cast<SorMeasureDlgC*>(s_pDlg); }
+    void enter(const char* i_pId, double i_e = 100.0, double i_n = 0.0)
+    {
+        SorPointC point;
+        point.setPtId(i_pId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        ASSERT_GT(m_pData->addPoint(point), 0);
+    }
+    // Aims in face I (or face II) at the direction, then records by softkey.
+    void recordFace(double i_hz, bool i_bFaceII = false)
+    {
+        setValue(21, i_bFaceII ? std::fmod(i_hz + PI, TWO_PI) : i_hz);
+        setValue(22, i_bFaceII ? 3 * PI / 2 : PI / 2);
+        press(OS_KEY_F3);
+    }
+    static int records(int i_type)
+    {
+        int n = 0;
+        for (const int type : recordTypes()) {
+            n += type == i_type ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(SorMeasureTest, TheFaceTextCountsThePointsAndShowsTheFacesOfTheCurrentOne)
+{
+    enter("B1");
+    open(makeMeasure);
+    ASSERT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("1/    ", narrow(measure()->getFaceText())) << "one unmeasured point: four blanks";
+    recordFace(PI / 2);
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F1); // another point
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_NEXT_POINT}, s_exitCodes);
+    EXPECT_EQ("1/I   ", narrow(measure()->getFaceText()));
+    recordFace(PI / 2, true);
+    press(OS_KEY_F1);
+    EXPECT_EQ("1/I II", narrow(measure()->getFaceText()));
+
+    enter("B2", 0.0, 100.0);
+    measure()->loadCurrentPoint();
+    recordFace(0.0);
+    press(OS_KEY_F1);
+    EXPECT_EQ("2/I   ", narrow(measure()->getFaceText()));
+    recordFace(0.0, true);
+    press(OS_KEY_F1);
+    EXPECT_EQ("2/I II", narrow(measure()->getFaceText()));
+}
+
+TEST_F(SorMeasureTest, FacesThatDisagreeAreBothMeasuredAgain)
+{
+    enter("B1");
+    open(makeMeasure);
+    recordFace(PI / 2);
+    press(OS_KEY_F1);
+    ASSERT_EQ(2, records(FSItemC::FS_MEASUREMENT) + records(FSItemC::FS_ORI_TARGET));
+    setValue(87, 1.5003); // the reflector moved by 0.3 mm between the faces
+    recordFace(PI / 2, true);
+    EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId()) << "the dialog stays";
+    EXPECT_EQ("1/    ", narrow(measure()->getFaceText()));
+    EXPECT_EQ(0, records(FSItemC::FS_MEASUREMENT)) << "both face records deleted";
+    EXPECT_EQ(1, records(FSItemC::FS_ORI_TARGET));
+}
+
+TEST_F(SorMeasureTest, APointWithoutPositionIsNotMeasured)
+{
+    boxtest::setStatus(30, 1);
+    enter("B1", 100.0, U);
+    open(makeMeasure);
+    m_observer.clear();
+    press(OS_KEY_F1); // measure all
+    EXPECT_EQ(SorMsgBox2160C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2 * ALARM.size(), beeps().size()) << "the dialog's alarm and the box's";
+    recordFace(PI / 2);
+    EXPECT_EQ(SorMsgBox2160C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId()) << "as after every failed measurement";
+    press(OS_KEY_F1);
+    EXPECT_EQ(U, measure()->getDistDifference());
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_STATION}), recordTypes()) << "nothing taken";
+    EXPECT_TRUE(s_exitCodes.empty());
+}
+
+TEST_F(SorMeasureTest, OnePointOnAClassTwoInstrumentOrientsAtOnce)
+{
+    setValue(20, CLASS_2);
+    ASSERT_EQ(RC_OK, SPL_SetSysString(72, "OLD"));
+    enter("B1");
+    open(makeMeasure);
+    recordFace(PI / 2 + 0.01);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes) << "no question first";
+    const std::vector<int> types = recordTypes();
+    ASSERT_GE(types.size(), 4u);
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT,
+                                FSItemC::FS_ORI_RESIDUAL}),
+              std::vector<int>(types.end() - 4, types.end()));
+    EXPECT_NEAR(PI / 2, value(426), 1e-6) << "the circle reads the azimuth on the backsight";
+    EXPECT_NEAR(PI / 2, value(21), 1e-6);
+    EXPECT_EQ(0, boxtest::status(121));
+    char text[24] = {};
+    ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
+    EXPECT_STREQ("B1", text);
+    double e = 0, n = 0, h = 0;
+    getSystemCoordinates(&e, &n, &h);
+    EXPECT_EQ(100.0, e);
+    EXPECT_EQ(0.0, n);
+}
+
+TEST_F(SorMeasureTest, OnAClassOneInstrumentTheNextPointIsAskedAndFiveFillTheList)
+{
+    const char* ids[] = {"B1", "B2", "B3", "B4", "B5"};
+    enter(ids[0]);
+    open(makeMeasure);
+    recordFace(PI / 2);
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F2); // no further point
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
+
+    for (int i = 1; i < 5; ++i) {
+        enter(ids[i]);
+        measure()->loadCurrentPoint();
+        recordFace(PI / 2);
+        ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId()) << i;
+        if (i < 4) {
+            press(OS_KEY_F1);
+        }
+    }
+    press(OS_KEY_F1); // yes, with five measured
+    EXPECT_EQ(SorFullMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(SorMeasureDlgC::EXIT_NEXT_POINT, s_exitCodes.back()) << "an entered point may be measured again";
+}
+
+TEST_F(SorMeasureTest, EscapeAsksOnlyOnceAPointIsMeasured)
+{
+    enter("B1");
+    open(makeMeasure);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_QUIT}, s_exitCodes) << "nothing measured: no question";
+
+    s_exitCodes.clear();
+    recordFace(PI / 2);
+    press(OS_KEY_F1);
+    s_exitCodes.clear();
+    press(OS_KEY_ESC);
+    ASSERT_EQ(SorQuitMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_TRUE(s_exitCodes.empty());
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    press(OS_KEY_F1);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_QUIT}, s_exitCodes);
+}
+
+TEST_F(SorMeasureTest, HzZeroSetsTheReadingButLeavesTheDataAlone)
+{
+    enter("B1");
+    setValue(21, 1.0);
+    boxtest::setStatus(121, 1);
+    open(makeMeasure);
+    press(OS_KEY_F3 + 1); // second level
+    press(OS_KEY_F2);
+    ASSERT_EQ(6500, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(0.0, value(21));
+    EXPECT_EQ(0.0, value(426));
+    EXPECT_EQ(0, boxtest::status(121)) << "the face of the moment";
+    EXPECT_EQ(0, m_pData->m_nPntsMeas);
+    EXPECT_EQ(U, m_pData->m_oriMean);
+    EXPECT_EQ(0, m_pData->isOriStored());
 }
 
 } // namespace

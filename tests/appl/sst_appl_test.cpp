@@ -11,6 +11,7 @@
 
 #include "appl/com/com_sysval.h"
 #include "appl/hgt/hgt_appl.h"
+#include "appl/pse/pse_list.h"
 #include "appl/pse/ptsrch.h"
 #include "appl/sst/sst_appl.h"
 #include "appl/com/com_msg.h"
@@ -51,7 +52,7 @@ protected:
         setDouble(85, 2.0);
         setDouble(86, 3.0);
         setDouble(87, 1.8);
-        setDouble(88, 1.55);
+        setDouble(88, 1.3);
         storeFixedPoint("P1", 100, 200, 50, "KP");
     }
     void TearDown() override
@@ -112,31 +113,41 @@ protected:
         });
         ASSERT_EQ(SstPtIdEntryDlgC::DIALOG_ID, shownId());
     }
-    // Searches the id of string 912 and takes the candidate the search
-    // ranks first, as the list's choice does (the list has no keys of its
-    // own yet: the test writes the choice the list would make).
-    void choosePoint(const char* i_pExpected = "P1", int i_result = PtSrchC::SR_FIXPOINT)
+    // Searches the id of field 3001 and chooses the given row of the list
+    // by its keys.
+    void choosePoint(const char* i_pExpected = "P1", int i_row = 1)
     {
         press(OS_KEY_F1);
         ASSERT_EQ(PtSrchC::DLG_LIST, shownId()) << i_pExpected;
-        auto* const pSearch = dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl());
+        const auto* const pSearch = dynamic_cast<PtSrchC*>(YantelC::getInstance()->getActiveAppl());
         ASSERT_NE(nullptr, pSearch);
-        *pSearch->getResultPtr() = i_result;
-        press(OS_KEY_ESC);
+        const auto* const pList = dynamic_cast<const PtSrch1DlgC*>(pSearch->getActiveDlg());
+        ASSERT_NE(nullptr, pList);
+        for (int n = 1; n < i_row; ++n) {
+            press(OS_KEY_DOWN);
+        }
+        ASSERT_EQ(i_row, pList->getCurrentRow());
+        EXPECT_EQ(0U, shownText(PtSrch1DlgC::DIALOG_ID + i_row).rfind(i_pExpected, 0))
+            << shownText(PtSrch1DlgC::DIALOG_ID + i_row);
+        press(OS_KEY_ENTER);
     }
-    // The package has no labels for the keypad's editing softkeys yet, so
-    // the height is not typed: the dialog offers 88, which the test set.
+    // Typed over the height the dialog offers.
     void typeHeight155()
     {
+        ASSERT_EQ(SstHiEntryDlgC::DIALOG_ID, shownId());
+        for (const std::uint16_t key : {osDigit(1), OS_KEY_POINT, osDigit(5), osDigit(5)}) {
+            press(key);
+        }
+        press(OS_KEY_ENTER);
         ASSERT_EQ(SstHiEntryDlgC::DIALOG_ID, shownId());
         EXPECT_NE(std::string::npos, shownText(SstHiEntryDlgC::ADG_INSTRUMENT_HEIGHT).find("1.55"));
     }
     // The whole road from the start to the confirmation's close.
     void setStationP1() { setStationP1Road("P1"); }
-    void setStationP1Road(const char* i_pId, int i_result = PtSrchC::SR_FIXPOINT)
+    void setStationP1Road(const char* i_pId)
     {
         startSetStation();
-        choosePoint(i_pId, i_result);
+        choosePoint(i_pId);
         typeHeight155();
         press(OS_KEY_F2);
         ASSERT_EQ(SstConfirmMsgBoxC::DIALOG_ID, shownId());
@@ -149,6 +160,8 @@ TEST_F(SetStationTest, TheConfirmationCommitsTheChosenPointAndTheTypedHeight)
 {
     startSetStation();
     choosePoint();
+    ASSERT_EQ(SstHiEntryDlgC::DIALOG_ID, shownId());
+    EXPECT_NE(std::string::npos, shownText(SstHiEntryDlgC::ADG_INSTRUMENT_HEIGHT).find("1.300")) << "88 offered";
     typeHeight155();
     press(OS_KEY_F2);
     ASSERT_EQ(SstConfirmMsgBoxC::DIALOG_ID, shownId());
@@ -224,10 +237,7 @@ TEST_F(SetStationTest, TheCurrentCodeIsRecordedAndItsAttributesShared)
     }
 }
 
-// Waits for the point search's list: with the list's real rows, the search
-// that set station starts offers the newest fixed point rather than the id
-// of field 3001, so the choice below no longer lands on the point meant.
-TEST_F(SetStationTest, DISABLED_APointWithoutPositionIsRefusedAndOneWithoutHeightTaken)
+TEST_F(SetStationTest, APointWithoutPositionIsRefusedAndOneWithoutHeightTaken)
 {
     storeFixedPoint("HONLY", U, U, 12.0);
     storeFixedPoint("NOH", 10, 20, U);
@@ -268,7 +278,7 @@ TEST_F(SetStationTest, AMeasuredPointGivesAStationWithoutCode)
     measurement.setIsDistanceAvailable(true);
     ASSERT_TRUE(measurement.store());
     setText(912, "M1");
-    setStationP1Road("M1", PtSrchC::SR_MEASUREMENT);
+    setStationP1Road("M1");
     EXPECT_EQ("M1", text(912));
     EXPECT_EQ("", text(71));
     EXPECT_NEAR(100.0, value(84), 1e-6);
@@ -317,7 +327,7 @@ TEST_F(SetStationTest, EscapeBeforeTheConfirmationChangesNothingButOnTheBoxStill
     press(OS_KEY_ESC);
     EXPECT_EQ(1, nofAppls()) << "closed at once";
     EXPECT_EQ(100.0, value(84));
-    EXPECT_NEAR(1.55, value(88), 1e-9) << "the height as it was offered";
+    EXPECT_NEAR(1.3, value(88), 1e-9) << "the height as it was offered";
 }
 
 TEST_F(SetStationTest, AHeightTransferEitherSetsTheStationOrBringsTheHeightBack)
@@ -346,10 +356,7 @@ TEST_F(SetStationTest, AHeightTransferEitherSetsTheStationOrBringsTheHeightBack)
     EXPECT_NEAR(1.55, value(88), 1e-9);
 }
 
-// Waits for the point search's list: with the list's real rows, the search
-// that set station starts offers the newest fixed point rather than the id
-// of field 3001, so the choice below no longer lands on the point meant.
-TEST_F(SetStationTest, DISABLED_BackFromTheHeightReturnsToThePointWithItsId)
+TEST_F(SetStationTest, BackFromTheHeightReturnsToThePointWithItsId)
 {
     storeFixedPoint("P2", 5, 6, 7);
     startSetStation();

@@ -1,28 +1,34 @@
-// The fixed-point transfer receiving coordinates: lines of the built-in CAD
-// format and of the Zemf words become fixed points of the current job.
+// The fixed-point transfer: received lines of the built-in CAD format, of the
+// Zemf words or of a stored format become fixed points of the current job,
+// and a job's fixed points go out line by line through the active format.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ioa/fixtrans.h"
 #include "ioa/form.h"
 #include "ioa/jobtable.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "frt_fixture.h"
-#include "simcore/sim_fixture.h"
+#include "simcore/program_fixture.h"
+#include "support/package_builder.h"
 
 namespace {
 
-class FixedPointReceive : public simtest::SimTest {
+class FixedPointReceive : public simtest::ProgramTest {
 protected:
     void SetUp() override
     {
-        SimTest::SetUp();
+        ProgramTest::SetUp();
+        // The point publisher names the point's class by a UI text.
+        loadPackage(support::PackageBuilder());
         FSStorageC::shutDown();
         FSStorageC::startUp();
         for (ClassPoolC* pPool : {&FormC::s_pool, &FixC::s_pool}) {
@@ -48,10 +54,57 @@ protected:
         FixC::s_pool.stop();
         FormC::s_pool.stop();
         FSStorageC::shutDown();
-        SimTest::TearDown();
+        ProgramTest::TearDown();
     }
 
     static void setActive(std::int16_t i_n) { ASSERT_EQ(RC_OK, olmetSetSysShort(136, i_n)); }
+
+    static void storePoint(const char* i_pPtId, double i_east, double i_north, double i_height)
+    {
+        FSFixedPointC point;
+        point.setJobName("J");
+        point.setPtId(i_pPtId);
+        point.setEast(i_east);
+        point.setNorth(i_north);
+        point.setHeight(i_height);
+        ASSERT_TRUE(point.store());
+    }
+
+    // Stores a format of the given content lines in slot i_n and makes it
+    // the active one.
+    static void activateFormat(std::int16_t i_n, const std::vector<std::string>& i_content)
+    {
+        {
+            FormC form(false);
+            std::int16_t number = 0;
+            for (const std::string& line : frttest::frtText(i_content)) {
+                ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
+            }
+            form.endFormatText();
+            ASSERT_TRUE(form.storeFormat(i_n));
+        }
+        FormC later(false);
+        later.getLoadedFormat()->reset();
+        ASSERT_TRUE(later.activateStored(i_n));
+        ASSERT_TRUE(later.isActiveLoaded());
+    }
+
+    // Runs the send to its end: the answers of run and the lines sent.
+    std::vector<std::int16_t> sendAll(FixC& io_fix, std::vector<std::string>& o_lines)
+    {
+        m_observer.clear();
+        std::vector<std::int16_t> answers;
+        for (int n = 0; n < 20; ++n) {
+            answers.push_back(io_fix.run());
+            if (answers.back() == 13) {
+                break;
+            }
+        }
+        for (const auto& sent : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            o_lines.push_back(sent.text);
+        }
+        return answers;
+    }
 
     // The last fixed point of the id in job J, or none.
     static std::unique_ptr<FSFixedPointC> point(const char* i_pPtId)
@@ -176,6 +229,147 @@ TEST_F(FixedPointReceive, StoredFormatReadsItsReceiveLines)
     EXPECT_DOUBLE_EQ(12.5, q1->getEast());
     EXPECT_DOUBLE_EQ(7.25, q1->getNorth());
     EXPECT_DOUBLE_EQ(0.0, q1->getHeight()) << "missing height outside the CAD format";
+}
+
+TEST_F(FixedPointReceive, ZemfSendGivesAMissingLinePerPointWhereTheOsHasNoTemplate)
+{
+    setActive(0);
+    storePoint("P1", 1.0, 2.0, 3.0);
+    storePoint("P2", 4.0, 5.0, 6.0);
+    std::vector<std::string> lines;
+    {
+        FixC fix(nullptr, true, true);
+        EXPECT_EQ((std::vector<std::int16_t>{12, 12, 13}), sendAll(fix, lines));
+        EXPECT_EQ(13, fix.run()) << "a finished send stays finished";
+    }
+    EXPECT_EQ((std::vector<std::string>{"\x16", "\x16"}), lines);
+
+    // Without the missing-line flag nothing can go out at all.
+    lines.clear();
+    FixC quiet(nullptr, false, true);
+    EXPECT_EQ((std::vector<std::int16_t>{13}), sendAll(quiet, lines));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(FixedPointReceive, FrtSendFramesThePointsAndReportsTheBlockEndOnce)
+{
+    storePoint("P1", 200.0, 100.0, 5.0);
+    storePoint("P2", 20.0, 10.0, 1.0);
+    {
+        // A deleted point is not sent.
+        storePoint("GONE", 0.0, 0.0, 0.0);
+        const auto gone = point("GONE");
+        ASSERT_NE(nullptr, gone);
+        ASSERT_TRUE(gone->logDelete());
+    }
+    ASSERT_NO_FATAL_FAILURE(activateFormat(4, {"$1400000\"B\"", "$1500000\"E\"",
+                                               "$1714000\"P,%s,%#.3f,%#.3f\"011001011208000081208000082"}));
+    std::vector<std::string> lines;
+    {
+        FixC fix(nullptr, false, true);
+        EXPECT_FALSE(fix.isCadFormat());
+        const auto answers = sendAll(fix, lines);
+        EXPECT_EQ((std::vector<std::int16_t>{12, 12, 12, 5, 12, 13}), answers);
+    }
+    EXPECT_EQ((std::vector<std::string>{"B", "P,P1,200.000,100.000", "P,P2,20.000,10.000", "E"}), lines)
+        << "easting (81) before northing (82)";
+    double counter = 0.0;
+    double display = 0.0;
+    ASSERT_EQ(RC_OK, olmetGetSysDouble(920, 0, &display, &counter));
+    EXPECT_DOUBLE_EQ(1.0, counter) << "the header flag numbers the points from 1";
+    frttest::resetFormTable();
+}
+
+TEST_F(FixedPointReceive, APointTheFormatCannotLayOutSendsTheMissingLineOrNothing)
+{
+    storePoint("P1", 1.0, 2.0, 3.0);
+    // Only a block end: no line for the fixed points.
+    ASSERT_NO_FATAL_FAILURE(activateFormat(4, {"$1500000\"E\""}));
+    for (const bool bMissingLine : {true, false}) {
+        std::vector<std::string> lines;
+        FixC fix(nullptr, bMissingLine, false);
+        const auto answers = sendAll(fix, lines);
+        if (bMissingLine) {
+            EXPECT_EQ((std::vector<std::int16_t>{12, 5, 12, 13}), answers);
+            EXPECT_EQ((std::vector<std::string>{"\x16", "E"}), lines);
+        } else {
+            EXPECT_EQ((std::vector<std::int16_t>{5, 12, 13}), answers);
+            EXPECT_EQ((std::vector<std::string>{"E"}), lines);
+        }
+    }
+    frttest::resetFormTable();
+}
+
+TEST_F(FixedPointReceive, ASendOfAJobThatDoesNotExistEndsAtOnce)
+{
+    setActive(0);
+    std::vector<std::string> lines;
+    FixC fix("NOJOB", true, true);
+    EXPECT_FALSE(fix.prepareSend());
+    EXPECT_EQ((std::vector<std::int16_t>{13}), sendAll(fix, lines));
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(FixedPointReceive, AStationCountsItsLiveMeasurementsUpToTheNextStation)
+{
+    FSJobInfoC job;
+    job.setJobName("M");
+    ASSERT_TRUE(job.setFileTag(FSItemC::MEASUREMENT));
+    ASSERT_TRUE(job.store());
+    auto station = [](const char* i_pId) {
+        FSStationC record;
+        record.setJobName("M");
+        record.setPtId(i_pId);
+        ASSERT_TRUE(record.store());
+    };
+    auto measurement = [](const char* i_pId, short i_hour, short i_minute, bool i_bDeleted, bool i_bMarked) {
+        FSMeasurementC record;
+        record.setJobName("M");
+        record.setPtId(i_pId);
+        record.setDateTime(DateTimeC(2026, 3, 5, i_hour, i_minute, 0));
+        ASSERT_TRUE(record.store());
+        if (i_bMarked) {
+            record.setFlag100(true);
+        }
+        if (i_bDeleted) {
+            ASSERT_TRUE(record.logDelete());
+        }
+    };
+    station("S1");
+    measurement("A", 10, 20, false, false);
+    measurement("B", 11, 30, true, false);
+    measurement("C", 11, 40, false, true);
+    measurement("D", 12, 45, false, false);
+    station("S2");
+    measurement("E", 13, 50, false, false);
+
+    auto word = [](std::uint16_t i_id) {
+        const char* pText = nullptr;
+        double display = 0.0;
+        double value = -1.0;
+        std::int32_t unitType = 0;
+        std::uint8_t flag = 0;
+        EXPECT_EQ(RC_OK, olmetGetTempValue(i_id, &pText, &display, &value, &unitType, &flag)) << i_id;
+        return value;
+    };
+    setActive(0);
+    FixC transfer("M", false, false);
+    FSJobItemIteratorC records;
+    records.setWrap(false);
+    records.init("M");
+    ASSERT_TRUE(records.next()) << "at the first station";
+    EXPECT_EQ(2, transfer.countStationMeasurements(records)) << "B is deleted and C marked";
+    EXPECT_DOUBLE_EQ(2.0, word(433));
+    EXPECT_DOUBLE_EQ(45.0, word(681)) << "the time of the last one counted";
+    EXPECT_DOUBLE_EQ(12.0, word(682));
+    EXPECT_DOUBLE_EQ(9.0, word(311));
+    EXPECT_DOUBLE_EQ(1.0, word(312));
+
+    // The last station's block ends with the job.
+    while (records.next() && FSItemC::getItemType(records.current()) != FSItemC::FS_STATION) {
+    }
+    EXPECT_EQ(1, transfer.countStationMeasurements(records));
+    EXPECT_DOUBLE_EQ(50.0, word(681));
 }
 
 } // namespace

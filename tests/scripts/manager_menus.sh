@@ -62,7 +62,7 @@ expect "the numbered line starts stake-out as its softkey does" \
 expect "records to the interface: the box over the main menu, its softkey back to the menu" \
     'MgrApplC 11300 6410|MgrApplC 11300|' start "sys short 76 1" "key 2" stack "key F1" stack
 expect "a class-2 instrument has the small menu with its four programs" \
-    'MgrApplC 2520|MgrApplC|ConstructionApplC|MgrApplC|MlnApplC|MgrApplC|AreaC|MgrApplC|StakeOutApplC|' \
+    'MgrApplC 2520|MgrApplC|ConstructionApplC|MgrApplC|MlnApplC 2400|MgrApplC|AreaC|MgrApplC|StakeOutApplC|' \
     "sys double 20 0.0000485" start "key 2" stack "key F1" stack "key ESC F2" stack "key ESC F3" stack \
     "key ESC F4 F1" stack
 

@@ -2,12 +2,12 @@
 # Remote requests on a fresh simulator: the peer's answers, the format
 # table, jobs made and erased by number, and the hand-over to the remote
 # stake-out. The replies are the lines the instrument sends; "?" alone is
-# the peer's own answer and gets none.
+# the peer's own answer and gets none, its end byte alone is answered "?".
 set -u
 driver=$1
 source "$(dirname "$0")/check.sh"
 
-printf '%s\n' start "serial ?" "serial HELLO" \
+printf '%s\n' start "serial ?" "serial $(printf '\032')" "serial HELLO" \
     "serial FORM/SET/0" "sys short 136" "serial FORM/SET/7" "sys short 136" "serial FORM/SET/2" \
     "serial CONF/FORM/3" "serial SND/FORM/1" \
     "serial JOB/SET/A/1" "serial JOB/SET/A/2" "serial JOB/SET/9" "serial JOB/ERASE/1" "serial JOB/CONF" \
@@ -23,7 +23,7 @@ fi
 
 replies=()
 while IFS= read -r line; do replies+=("$line"); done < <(grep -E '^(serial> |short (136|250|188) =)' "$work/out.txt")
-expected=('serial> @W127'
+expected=('serial> ?' 'serial> @W127'
     'serial> Zemf,0,1,3' 'short 136 = 0' 'serial> Quibo CAD,7,1,3' 'short 136 = 7' 'serial> @W127'
     'serial> ' 'serial> @W127'
     'serial> A,1,0,0' 'serial> @E174' 'serial> @W127' 'serial> ,1,0,0' 'serial> @W127'

@@ -2,8 +2,8 @@
 // point A, one value a line with its label on two pages (the line, then
 // the coordinate differences), the end softkey below on both; and the two
 // boxes, laid out from their rows of the check-tie box table.
-#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "appl/cht/cht_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -20,17 +20,11 @@ constexpr std::int32_t TXT_END = 8212;
 constexpr std::int16_t NO_SOFTKEY = 2;
 // The grade: a string field of eight characters.
 constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;
-constexpr std::int16_t NOT_FOCUSED = 0;
 
-// The labels are the texts of their fields' adget ids.
-struct RowS {
-    std::int32_t m_type;
-    std::int32_t m_adgetId;
-    const char16_t* m_pLabel;
-};
+using lay::LabelRowS;
 
 // clang-format off
-constexpr RowS LINE_PAGE[] = {
+constexpr LabelRowS LINE_PAGE[] = {
     {WidgetC::WDG_POINTNO,    8209, u"From"},
     {WidgetC::WDG_POINTNO,    8208, u"To"},
     {WidgetC::WDG_ANGLE,      8201, u"Azimuth"},
@@ -39,24 +33,17 @@ constexpr RowS LINE_PAGE[] = {
     {WidgetC::WDG_DISTANCE,   8204, u"Slope dist."},
     {STRING_FIELD_OF_WIDTH_8, 8210, u"Grade"},
 };
-constexpr RowS DIFFERENCES_PAGE[] = {
+constexpr LabelRowS DIFFERENCES_PAGE[] = {
     {WidgetC::WDG_COORDINATE, 8205, u"dE"},
     {WidgetC::WDG_COORDINATE, 8206, u"dN"},
     {WidgetC::WDG_COORDINATE, 8207, u"dH"},
 };
 // clang-format on
 
-template <std::size_t N>
-bool addPage(CLayout& io_layout, const RowS (&i_rows)[N])
+bool addPage(CLayout& io_layout, std::span<const LabelRowS> i_rows)
 {
-    bool bOk = io_layout.AddPage();
-    std::int16_t y = 0;
-    for (const RowS& row : i_rows) {
-        bOk = bOk && io_layout.AddText(row.m_adgetId, row.m_pLabel) && lay::text(io_layout, row.m_adgetId, 0, y) &&
-              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, lay::FIELD_X, y, NOT_FOCUSED, NOT_FOCUSED);
-        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT);
-    }
-    return bOk && lay::softkeys(io_layout, ADG_SOFTKEYS, SK_END, TXT_END, NO_SOFTKEY, 0);
+    return io_layout.AddPage() && lay::labelRows(io_layout, i_rows) &&
+           lay::softkeys(io_layout, ADG_SOFTKEYS, SK_END, TXT_END, NO_SOFTKEY, 0);
 }
 
 bool addDataDialog(CLayout& io_layout)

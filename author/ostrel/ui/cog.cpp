@@ -79,6 +79,8 @@ struct FieldS {
     std::int32_t m_type;
     std::int16_t m_id;
     const char16_t* m_pLabel;
+    // Shows a result: no focus.
+    bool m_bShowOnly = false;
 };
 struct InputS {
     std::int16_t m_dialogId;
@@ -86,6 +88,8 @@ struct InputS {
     std::span<const FieldS> m_fields;
     std::int16_t m_softkeysId;
     std::span<const ItemS> m_softkeys;
+    // A field that shows the task name in place of the title.
+    std::int16_t m_nameFieldId = 0;
 };
 
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
@@ -142,26 +146,67 @@ constexpr InputS INPUT_DIALOGS[] = {
     {11217, u"EXTENSION",         EXTEN_FIELDS, 11222, EXTEN_SOFTKEYS},
 };
 
-// The result and measure dialogs, by their titles.
-constexpr ItemS TITLED_DIALOGS[] = {
-    {11048, u"MEASURE POINT"}, {11069, u"INVERSE RESULT"}, {11081, u"RESULT"}, {11142, u"RESULTS"},
-    {11190, u"DIST-OFFSET RESULT"},
+// The result dialogs; their computed values only show.
+constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
+// String fields: the type number carries the width.
+constexpr std::int32_t TEXT8 = 2013;
+constexpr FieldS INV_RESULT_FIELDS[] = {
+    {PT, 11070, u"Point 1", true},      {PT, 11071, u"Point 2", true},       {ANG, 11072, u"Bearing", true},
+    {DIST, 11073, u"Hor. dist.", true}, {DIST, 11074, u"Slope dist.", true}, {DIST, 11075, u"Height diff.", true},
+    {TEXT8, 11076, u"Grade", true}};
+constexpr ItemS INV_RESULT_SOFTKEYS[] = {{11078, u"NEW"}, {11079, u"REC"}, {11080, u"END"}};
+constexpr FieldS ONE_RESULT_FIELDS[] = {{PT, 11083, u"Point"}, {COORD, 11084, u"East", true},
+                                        {COORD, 11085, u"North", true}};
+constexpr ItemS ONE_RESULT_SOFTKEYS[] = {{11087, u"STORE"}, {11088, u"S-O"}, {11089, u"END"}};
+constexpr FieldS TWO_RESULT_FIELDS[] = {{PT, 11144, u"Point 1"}, {COORD, 11145, u"East", true},
+                                        {COORD, 11146, u"North", true}, {PT, 11147, u"Point 2"},
+                                        {COORD, 11148, u"East", true}, {COORD, 11149, u"North", true}};
+constexpr ItemS TWO_RESULT_SOFTKEYS[] = {{11151, u"STORE"}, {11152, u"S-O"}, {11153, u"END"}};
+constexpr FieldS DO_RESULT_FIELDS[] = {{PT, 11191, u"Foot point"}, {COORD, 11192, u"East", true},
+                                       {COORD, 11193, u"North", true}, {DIST, 11194, u"Distance", true},
+                                       {DIST, 11195, u"Offset", true}};
+constexpr ItemS DO_RESULT_SOFTKEYS[] = {{11197, u"STORE"}, {11198, u"S-O"}, {11199, u"END"}};
+constexpr ItemS ASK_RECORD_SOFTKEYS[] = {{11250, u"REC"}, {11249, u"S-O"}};
+constexpr ItemS ASK_TERMINAL_SOFTKEYS[] = {{11266, u"NEW"}, {11265, u"BACK"}};
+
+constexpr InputS RESULT_DIALOGS[] = {
+    {11069, u"INVERSE",                   INV_RESULT_FIELDS, 11077, INV_RESULT_SOFTKEYS},
+    {11081, u"RESULT",                    ONE_RESULT_FIELDS, 11086, ONE_RESULT_SOFTKEYS, 11082},
+    {11142, u"RESULTS",                   TWO_RESULT_FIELDS, 11150, TWO_RESULT_SOFTKEYS, 11143},
+    {11190, u"DIST-OFFSET",               DO_RESULT_FIELDS,  11196, DO_RESULT_SOFTKEYS},
+    {11247, u"Record before stake out?",  {},                11248, ASK_RECORD_SOFTKEYS},
+    {11263, u"Task done. New or back?",   {},                11264, ASK_TERMINAL_SOFTKEYS},
 };
+
+// The measure and stake-out dialogs, by their titles.
+constexpr ItemS TITLED_DIALOGS[] = {{11048, u"MEASURE POINT"}, {11231, u"STAKE OUT"}};
 // clang-format on
 
+// The task name in place of a result's title.
+constexpr std::int32_t TEXT24 = 2029;
+
 constexpr std::int32_t TXT_MORE = 2526;
+constexpr std::int16_t POINT_X = 88;
 
 bool addInput(CLayout& io_layout, const InputS& i_input)
 {
-    bool bOk = io_layout.AddText(i_input.m_dialogId, i_input.m_pTitle) &&
-               io_layout.AddDialog(i_input.m_dialogId, i_input.m_dialogId) && io_layout.AddPage() &&
-               lay::text(io_layout, i_input.m_dialogId, 0, 0);
+    bool bOk = true;
+    for (const ItemS& softkey : i_input.m_softkeys) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pText);
+    }
+    bOk = io_layout.AddText(i_input.m_dialogId, i_input.m_pTitle) &&
+          io_layout.AddDialog(i_input.m_dialogId, i_input.m_dialogId) && io_layout.AddPage() &&
+          (i_input.m_nameFieldId != 0 ? io_layout.AddWidget(TEXT24, i_input.m_nameFieldId, 0, 0, 0, 0, 0, 0)
+                                      : lay::text(io_layout, i_input.m_dialogId, 0, 0));
+    std::int16_t line = 0;
     std::int16_t order = 0;
     for (const FieldS& field : i_input.m_fields) {
-        ++order;
-        const std::int16_t y = lay::lineY(order - 1);
+        const std::int16_t y = lay::lineY(line++);
+        const std::int16_t focus = field.m_bShowOnly ? std::int16_t{0} : ++order;
+        // A point id is wider than the other fields.
+        const std::int16_t x = field.m_type == PT ? POINT_X : lay::FIELD_X;
         bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel) && lay::text(io_layout, field.m_id, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X, y, order, order);
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, x, y, focus, focus);
     }
     bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_input.m_softkeysId, 0, 0, 0, 0, 0, 0);
     constexpr std::int16_t PER_LEVEL = 4;
@@ -231,6 +276,9 @@ bool addCog(CLayout& io_layout)
     }
     for (const InputS& input : INPUT_DIALOGS) {
         bOk = bOk && addInput(io_layout, input);
+    }
+    for (const InputS& result : RESULT_DIALOGS) {
+        bOk = bOk && addInput(io_layout, result);
     }
     for (const ItemS& dialog : TITLED_DIALOGS) {
         bOk = bOk && io_layout.AddText(dialog.m_id, dialog.m_pText) &&

@@ -104,6 +104,13 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {9165, {u"Code not found"}, NO_LABEL, NO_LABEL},
     {9200, {u"Quick code on"}, NO_LABEL, NO_LABEL},
     {9205, {u"Quick code off"}, NO_LABEL, NO_LABEL},
+    {9150, {u"Code taken"}, NO_LABEL, NO_LABEL},
+    {9155, {u"Code recorded"}, NO_LABEL, NO_LABEL},
+    {9170, {u"Enter the open", u"attributes"}, TXT_OK, NO_LABEL},
+    {9175, {u"Code is already in", u"the code list"}, NO_LABEL, NO_LABEL},
+    {9180, {u"Code list is full"}, NO_LABEL, NO_LABEL},
+    {9185, {u"Code added to the", u"code list"}, NO_LABEL, NO_LABEL},
+    {9190, {u"Code added; enter", u"the open attributes"}, TXT_OK, NO_LABEL},
 };
 // clang-format on
 

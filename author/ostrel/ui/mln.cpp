@@ -1,13 +1,146 @@
-// The missing-line program's boxes, laid out from their rows of the
-// missing-line box table; each box's message is the text of its dialog id.
+// The missing-line program: the choice of the mode (a button with its
+// picture for each), the four measuring dialogs (the ids, the reflector
+// height, the angles and the distances; ALL, DIST and REC on the first
+// level of the bar), the two result dialogs, and the boxes, laid out from
+// their rows of the missing-line box table.
+#include <cstdint>
+#include <span>
+
 #include "appl/mln/mln_msgtab.h"
+#include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
 
+namespace {
+
+constexpr std::int32_t TXT_APPL_NAME = 83;
+constexpr std::int16_t NOT_FOCUSED = 0;
+// The grade: a string field of eight characters.
+constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;
+
+// A field at its offset from the dialog id, its label and the place it
+// takes in the ENTER order (0: none).
+struct RowS {
+    std::int32_t m_type;
+    std::int16_t m_offset;
+    const char16_t* m_pLabel;
+    std::int16_t m_focus;
+};
+
+// clang-format off
+constexpr RowS FIRST_POINT_ROWS[] = {
+    {WidgetC::WDG_POINTNO,  1,  u"Point 1",      1},
+    {WidgetC::WDG_DISTANCE, 3,  u"Refl. height", 2},
+    {WidgetC::WDG_ANGLE,    11, u"Hz",           0},
+    {WidgetC::WDG_ANGLE,    10, u"V",            0},
+    {WidgetC::WDG_DISTANCE, 4,  u"Hor. dist.",   0},
+    {WidgetC::WDG_DISTANCE, 5,  u"Slope dist.",  0},
+    {WidgetC::WDG_DISTANCE, 6,  u"Height diff.", 0},
+};
+constexpr RowS SECOND_POINT_ROWS[] = {
+    {WidgetC::WDG_POINTNO,  1,  u"Point 1",      0},
+    {WidgetC::WDG_POINTNO,  2,  u"Point 2",      1},
+    {WidgetC::WDG_DISTANCE, 3,  u"Refl. height", 2},
+    {WidgetC::WDG_ANGLE,    11, u"Hz",           0},
+    {WidgetC::WDG_ANGLE,    10, u"V",            0},
+    {WidgetC::WDG_DISTANCE, 4,  u"Hor. dist.",   0},
+    {WidgetC::WDG_DISTANCE, 5,  u"Slope dist.",  0},
+    {WidgetC::WDG_DISTANCE, 6,  u"Height diff.", 0},
+};
+constexpr RowS RESULT_ROWS[] = {
+    {WidgetC::WDG_POINTNO,    1, u"From",         0},
+    {WidgetC::WDG_POINTNO,    2, u"To",           0},
+    {WidgetC::WDG_ANGLE,      3, u"Azimuth",      0},
+    {WidgetC::WDG_DISTANCE,   4, u"Hor. dist.",   0},
+    {WidgetC::WDG_DISTANCE,   5, u"Hor. d. ppm",  0},
+    {WidgetC::WDG_DISTANCE,   6, u"Slope dist.",  0},
+    {WidgetC::WDG_DISTANCE,   7, u"Height diff.", 0},
+    {STRING_FIELD_OF_WIDTH_8, 8, u"Grade",        0},
+};
+// The softkeys of a measuring dialog by their offsets, in the order of the bar.
+struct OffsetSoftkeyS {
+    std::int16_t m_offset;
+    const char16_t* m_pLabel;
+};
+constexpr OffsetSoftkeyS MEASURING_SOFTKEYS[] = {
+    {14, u"ALL"}, {13, u"DIST"}, {20, u"REC"}, {15, u"BACK"}, {16, u"FIND"}, {18, u"LIST"},
+    {17, u"COORD"}, {19, u"EDM"},
+};
+// clang-format on
+
+struct MeasuringS {
+    std::int32_t m_dialogId;
+    std::span<const RowS> m_rows;
+};
+constexpr MeasuringS MEASURING[] = {
+    {4610, FIRST_POINT_ROWS}, {4640, SECOND_POINT_ROWS}, {4670, FIRST_POINT_ROWS}, {4700, SECOND_POINT_ROWS}};
+
+bool addRows(CLayout& io_layout, std::int32_t i_dialogId, std::span<const RowS> i_rows)
+{
+    bool bOk = true;
+    std::int16_t y = 0;
+    for (const RowS& row : i_rows) {
+        const std::int32_t id = i_dialogId + row.m_offset;
+        bOk = bOk && io_layout.AddText(id, row.m_pLabel) && lay::text(io_layout, id, 0, y) &&
+              io_layout.AddWidget(row.m_type, id, 0, 0, lay::FIELD_X, y, row.m_focus, row.m_focus);
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT);
+    }
+    return bOk;
+}
+
+bool addMeasuring(CLayout& io_layout, const MeasuringS& i_dialog)
+{
+    lay::SoftkeyS softkeys[std::size(MEASURING_SOFTKEYS)] = {};
+    for (std::size_t i = 0; i < std::size(MEASURING_SOFTKEYS); ++i) {
+        softkeys[i] = {static_cast<std::int16_t>(i_dialog.m_dialogId + MEASURING_SOFTKEYS[i].m_offset),
+                       MEASURING_SOFTKEYS[i].m_pLabel};
+    }
+    return io_layout.AddDialog(i_dialog.m_dialogId, i_dialog.m_dialogId) && io_layout.AddPage() &&
+           addRows(io_layout, i_dialog.m_dialogId, i_dialog.m_rows) &&
+           lay::softkeyBar(io_layout, i_dialog.m_dialogId + 12, softkeys);
+}
+
+bool addResult(CLayout& io_layout, std::int32_t i_dialogId, const char16_t* i_pOtherMode)
+{
+    const auto id = [i_dialogId](int i_offset) { return static_cast<std::int16_t>(i_dialogId + i_offset); };
+    const lay::SoftkeyS softkeys[] = {{id(10), u"NEW"}, {id(11), u"NEXT"}, {id(12), i_pOtherMode}};
+    return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+           addRows(io_layout, i_dialogId, RESULT_ROWS) && lay::softkeyBar(io_layout, i_dialogId + 9, softkeys);
+}
+
+// The two pictures side by side under the title, each named below.
+constexpr std::int32_t DLG_SELECT = 4600;
+constexpr std::int32_t TXT_POLYGONAL = 4604;
+constexpr std::int32_t TXT_RADIAL = 4605;
+constexpr std::int16_t PICTURE_Y = 20;
+constexpr std::int16_t NAME_Y = 84;
+constexpr std::int16_t POLYGONAL_X = 50;
+constexpr std::int16_t RADIAL_X = 170;
+
+bool addSelect(CLayout& io_layout)
+{
+    const lay::SoftkeyS softkeys[] = {{4602, u"POLY"}, {4603, u"RADIAL"}};
+    return io_layout.AddText(TXT_POLYGONAL, u"Polygonal") && io_layout.AddText(TXT_RADIAL, u"Radial") &&
+           io_layout.AddDialog(DLG_SELECT, DLG_SELECT) && io_layout.AddPage() &&
+           lay::text(io_layout, TXT_APPL_NAME, 0, 0) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, 4602, TXT_POLYGONAL, 0, POLYGONAL_X, PICTURE_Y, 1, 1) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, 4603, TXT_RADIAL, 0, RADIAL_X, PICTURE_Y, 2, 2) &&
+           lay::text(io_layout, TXT_POLYGONAL, POLYGONAL_X, NAME_Y) &&
+           lay::text(io_layout, TXT_RADIAL, RADIAL_X, NAME_Y) &&
+           lay::softkeyBar(io_layout, 4601, softkeys);
+}
+
+} // namespace
+
 bool addMln(CLayout& io_layout)
 {
-    return lay::messageBox(io_layout, mlnbox::box(4770), u"Line stored", 0) &&
+    bool bOk = io_layout.AddText(TXT_APPL_NAME, u"Missing line") && addSelect(io_layout);
+    for (const MeasuringS& dialog : MEASURING) {
+        bOk = bOk && addMeasuring(io_layout, dialog);
+    }
+    return bOk && addResult(io_layout, 4730, u"RADIAL") && addResult(io_layout, 4750, u"POLY") &&
+           lay::messageBox(io_layout, mlnbox::box(4770), u"Line stored", 0) &&
            lay::messageBox(io_layout, mlnbox::box(4780), u"No distance measured", 0);
 }
 

@@ -1,8 +1,11 @@
-// Set orientation: the choice of the method, and the orientation by the Hz
+// Set orientation: the choice of the method, the orientation by the Hz
 // typed for an aimed target (its id, reflector height and Hz, with record,
-// EDM and Hz-zero softkeys).
+// EDM and Hz-zero softkeys), the backsight point's id, and the manual
+// orientation (the Hz to set and its offset from the reading).
 #include <cstdint>
 
+#include "appl/sor/sor_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -32,16 +35,121 @@ constexpr FieldS HZ_ENTRY_FIELDS[] = {
 constexpr SoftkeyS HZ_ENTRY_SOFTKEYS[] = {{2215, u"ALL"}, {2216, u"REC"}, {2217, u"EDM"}, {2218, u"HZ=0"}};
 constexpr SoftkeyS SELECT_SOFTKEYS[] = {{2192, u"POINTS"}, {2193, u"HZ"}};
 
+constexpr std::int32_t TXT_MORE = 2109;
+constexpr std::int32_t TXT_POINT_ENTRY_TITLE = 2110;
+constexpr std::int32_t TXT_MANUAL_TITLE = 2127;
+constexpr FieldS POINT_ENTRY_FIELDS[] = {
+    {WidgetC::WDG_POINTNO, 2101, u"Backsight"},
+    {WidgetC::WDG_DISTANCE, 2102, u"Refl. height"},
+};
+// Accepting first; the searches and the manual orientation on the second level.
+constexpr SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{2108, u"OK"},  {2104, u"LIST"},    {2105, u"ALL"},
+                                             {0, nullptr},   {2106, u"ENTER"},   {2107, u"MANUAL"}};
+// The two values of the manual orientation, then the reading's Hz and V
+// of the measure dialog underneath.
+constexpr FieldS MANUAL_FIELDS[] = {
+    {WidgetC::WDG_ANGLE, 2121, u"Hz to set"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 2122, u"Offset"},
+    {WidgetC::WDG_ANGLE, 81, nullptr},
+    {WidgetC::WDG_ANGLE, 82, nullptr},
+};
+constexpr SoftkeyS MANUAL_SOFTKEYS[] = {{2124, u"HZ=0"}, {2125, u"BACK"}, {2126, u"SET"}};
+constexpr std::int32_t TXT_HZ = 2128;
+constexpr std::int32_t TXT_V = 2129;
+
+constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
+constexpr std::int32_t TXT_MEASURE_TITLE = 2137;
+constexpr std::int32_t TXT_REFL_HEIGHT = 2146;
+constexpr std::int32_t TXT_YES = 44;
+constexpr std::int32_t TXT_NO = 45;
+// The point, its faces and its differences on the first page; the measure
+// dialog's reflector height (to type), the orientation, the backsight
+// azimuth and the reading's Hz on the second.
+constexpr FieldS MEASURE_FIELDS_1[] = {
+    {WidgetC::WDG_POINTNO, 2136, u"Backsight"},
+    {STRING_OF_WIDTH_8, 2135, u"Points/faces"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 2132, u"dHz"},
+    {WidgetC::WDG_DISTANCE, 2131, u"dHD"},
+};
+constexpr FieldS MEASURE_FIELDS_2[] = {
+    {WidgetC::WDG_DISTANCE, 80, nullptr},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 2133, u"Orientation"},
+    {WidgetC::WDG_ANGLE, 2134, u"Azimuth"},
+    {WidgetC::WDG_ANGLE, 81, nullptr},
+};
+constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{2139, u"ALL"}, {2142, u"DIST"}, {2143, u"REC"},
+                                         {0, nullptr},   {2144, u"EDM"},  {2145, u"HZ=0"}};
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+constexpr BoxTextS BOX_TEXTS[] = {
+    {2140, u"Orientation set"},        {2160, u"Backsight point unusable"}, {2170, u"Quit orientation?"},
+    {2180, u"Cannot orient"},          {2260, u"5 points: finish?"},        {2270, u"Another point?"},
+};
+
+// A softkey without id (the fourth) turns to the next level; a bar of two
+// levels ends with the turn back.
 template <std::size_t N>
 bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, const SoftkeyS (&i_softkeys)[N])
 {
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
     std::int16_t position = 0;
     for (const SoftkeyS& softkey : i_softkeys) {
+        if (softkey.m_id == 0) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+            continue;
+        }
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
               io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
     }
+    if (position > 4) {
+        bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
+    }
     return bOk;
+}
+
+// Labelled fields below a title, one a line, the first i_focusable of them
+// taking the focus; a field without label text takes its label from
+// i_pOwnLabels under the ids from i_firstOwnLabel (fields of the measure
+// dialog, whose ids label nothing here).
+template <std::size_t N>
+bool addFields(CLayout& io_layout, std::int32_t i_title, const FieldS (&i_fields)[N], int i_focusable,
+               const char16_t* const* i_pOwnLabels, std::int32_t i_firstOwnLabel)
+{
+    bool bOk = lay::text(io_layout, i_title, 0, 0);
+    std::int16_t line = 1;
+    for (const FieldS& field : i_fields) {
+        const std::int16_t y = lay::lineY(line - 1);
+        std::int32_t label = field.m_adgetId;
+        if (field.m_pLabel != nullptr) {
+            bOk = bOk && io_layout.AddText(label, field.m_pLabel);
+        } else {
+            label = i_firstOwnLabel;
+            bOk = bOk && io_layout.AddText(label, *i_pOwnLabels++);
+            ++i_firstOwnLabel;
+        }
+        const std::int16_t focus = line <= i_focusable ? line : NOT_FOCUSED;
+        bOk = bOk && lay::text(io_layout, label, 0, y) &&
+              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, lay::FIELD_X, y, focus, focus);
+        ++line;
+    }
+    return bOk;
+}
+
+bool addPointEntryDialog(CLayout& io_layout)
+{
+    return io_layout.AddText(TXT_POINT_ENTRY_TITLE, u"Backsight point") && io_layout.AddDialog(2100, 2100) &&
+           io_layout.AddPage() && addFields(io_layout, TXT_POINT_ENTRY_TITLE, POINT_ENTRY_FIELDS, 2, nullptr, 0) &&
+           addSoftkeys(io_layout, 2103, POINT_ENTRY_SOFTKEYS);
+}
+
+bool addManualDialog(CLayout& io_layout)
+{
+    static constexpr const char16_t* SHARED_LABELS[] = {u"Hz", u"V"};
+    return io_layout.AddText(TXT_MANUAL_TITLE, u"Manual orientation") && io_layout.AddDialog(2120, 2120) &&
+           io_layout.AddPage() && addFields(io_layout, TXT_MANUAL_TITLE, MANUAL_FIELDS, 1, SHARED_LABELS, TXT_HZ) &&
+           addSoftkeys(io_layout, 2123, MANUAL_SOFTKEYS);
 }
 
 bool addSelectDialog(CLayout& io_layout)
@@ -64,12 +172,36 @@ bool addHzEntryDialog(CLayout& io_layout)
     return bOk && addSoftkeys(io_layout, 2214, HZ_ENTRY_SOFTKEYS);
 }
 
+bool addMeasureDialog(CLayout& io_layout)
+{
+    static constexpr const char16_t* SHARED_LABELS[] = {u"Refl. height", u"Hz"};
+    return io_layout.AddText(TXT_MEASURE_TITLE, u"Measure backsight") && io_layout.AddDialog(2130, 2130) &&
+           io_layout.AddPage() && addFields(io_layout, TXT_MEASURE_TITLE, MEASURE_FIELDS_1, 0, nullptr, 0) &&
+           addSoftkeys(io_layout, 2138, MEASURE_SOFTKEYS) && io_layout.AddPage() &&
+           addFields(io_layout, TXT_MEASURE_TITLE, MEASURE_FIELDS_2, 1, SHARED_LABELS, TXT_REFL_HEIGHT) &&
+           addSoftkeys(io_layout, 2138, MEASURE_SOFTKEYS);
+}
+
+bool addBoxes(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const combox::BoxS& box : sorbox::boxes()) {
+        for (const BoxTextS& text : BOX_TEXTS) {
+            if (text.m_dialogId == box.m_dialogId) {
+                bOk = bOk && lay::messageBox(io_layout, box, text.m_pMessage, TXT_YES, TXT_NO);
+            }
+        }
+    }
+    return bOk;
+}
+
 } // namespace
 
 bool addSor(CLayout& io_layout)
 {
-    return io_layout.AddText(TXT_TITLE, u"Orientation method") && addSelectDialog(io_layout) &&
-           addHzEntryDialog(io_layout);
+    return io_layout.AddText(TXT_TITLE, u"Orientation method") && io_layout.AddText(TXT_MORE, u"MORE") &&
+           addSelectDialog(io_layout) && addHzEntryDialog(io_layout) && addPointEntryDialog(io_layout) &&
+           addManualDialog(io_layout) && addMeasureDialog(io_layout) && addBoxes(io_layout);
 }
 
 } // namespace ostrel::ui

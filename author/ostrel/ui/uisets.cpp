@@ -1,6 +1,7 @@
 #include "ostrel/ui/uisets.h"
 
 #include "appl/com/com_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -27,6 +28,7 @@ constexpr UiSetS SETS[] = {
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},
+    {"cse", addCse},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
@@ -89,6 +91,35 @@ bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_labe
                text(io_layout, i_box.m_dialogId, 0, lineY(0));
     if (i_box.m_softkeysId != combox::NONE) {
         bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, 0);
+    }
+    return bOk;
+}
+
+bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16_t i_y)
+{
+    bool bOk = true;
+    for (const LabelRowS& row : i_rows) {
+        bOk = bOk && io_layout.AddText(row.m_adgetId, row.m_pLabel) && text(io_layout, row.m_adgetId, 0, i_y) &&
+              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, FIELD_X, i_y, NOT_FOCUSED, NOT_FOCUSED);
+        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT);
+    }
+    return bOk;
+}
+
+bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const SoftkeyS> i_softkeys)
+{
+    constexpr std::int32_t TXT_MORE = 2526;
+    constexpr std::int16_t PER_LEVEL = 4;
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
+    std::int16_t position = 0;
+    std::size_t left = i_softkeys.size();
+    for (const SoftkeyS& softkey : i_softkeys) {
+        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
+              io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        --left;
     }
     return bOk;
 }

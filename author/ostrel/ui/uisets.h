@@ -52,6 +52,7 @@ bool addFst(CLayout& io_layout);
 bool addTpcn(CLayout& io_layout);
 bool addSst(CLayout& io_layout);
 bool addSor(CLayout& io_layout);
+bool addCse(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
@@ -81,6 +82,25 @@ bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i
 // id) on the first line and, when it has one, its softkey bar with
 // i_label1 on the first softkey.
 bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_label1);
+
+// A field shown with its label on its left; the label is the text of the
+// field's adget id.
+struct LabelRowS {
+    std::int32_t m_type;
+    std::int32_t m_adgetId;
+    const char16_t* m_pLabel;
+};
+// The rows one a line from i_y down, their fields unfocused at FIELD_X.
+bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16_t i_y = 0);
+
+// A softkey and its label, the text of its id.
+struct SoftkeyS {
+    std::int16_t m_id;
+    const char16_t* m_pLabel;
+};
+// The bar i_softkeysId with the softkeys in order and their labels, three
+// to a level and the level key fourth while more follow.
+bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const SoftkeyS> i_softkeys);
 
 } // namespace lay
 

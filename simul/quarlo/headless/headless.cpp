@@ -88,7 +88,8 @@ bool parseDouble(const std::string& i_text, double& o_value)
 
 // Whether a script line is text: printable ASCII, tabs and UTF-8 (comments
 // and serial texts may carry it). A binary file given as a script fails here
-// rather than as a run of puzzling unknown commands.
+// rather than as a run of puzzling unknown commands. The end byte 0x1A is
+// text too: serial peers send it alone on a line to end a transfer.
 bool isText(std::string_view i_line)
 {
     if (!i_line.empty() && i_line.back() == '\r') {
@@ -96,7 +97,7 @@ bool isText(std::string_view i_line)
     }
     for (std::size_t n = 0; n < i_line.size(); ++n) {
         const auto byte = static_cast<unsigned char>(i_line[n]);
-        if (byte == '\t' || (byte >= 0x20 && byte < 0x7F)) {
+        if (byte == '\t' || byte == 0x1A || (byte >= 0x20 && byte < 0x7F)) {
             continue;
         }
         const std::size_t follow = byte >= 0xC2 && byte <= 0xDF ? 1 : byte >= 0xE0 && byte <= 0xEF ? 2

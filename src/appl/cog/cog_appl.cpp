@@ -9,6 +9,7 @@
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
+#include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -227,6 +228,24 @@ bool COGOApplC::deactivate()
     }
     m_pDlg = closeDlg();
     return bDone;
+}
+
+void COGOApplC::startTaskPointSearch(CommandC*& io_rpCmd, bool i_bEntry, bool i_bListAll)
+{
+    delete io_rpCmd;
+    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    const WStringC* const ids[] = {nullptr, &m_ptId1, &m_ptId2, &m_ptId3, &m_ptId4};
+    const int point = taskPointOfState(m_applState);
+    WStringC ptId;
+    if (i_bListAll) {
+        ptId = WStringC("*");
+    } else if (point != 0) {
+        ptId = *ids[point];
+    }
+    // COGO takes fixed points, measurements and hidden-point targets; a
+    // station is no task point.
+    m_ptSrchResult.startPointSearch(io_rpCmd, ptId, APPL_ID, true, PtSrchResultC::KIND_MEAS_HIDDEN, i_bEntry);
+    m_bPtSrchStarted = true;
 }
 
 void COGOApplC::takeFoundPoint()

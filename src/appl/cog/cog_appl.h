@@ -36,6 +36,13 @@ public:
     bool isValid() const override;
     bool hasActiveDlg() const;
 
+    // The point lookup for the task point that the application state names:
+    // its id searched in the job, all points listed, or its coordinates
+    // typed. io_rpCmd becomes the command that starts the lookup on top.
+    void searchTaskPoint(CommandC*& io_rpCmd) { startTaskPointSearch(io_rpCmd, false, false); }
+    void listTaskPoints(CommandC*& io_rpCmd) { startTaskPointSearch(io_rpCmd, false, true); }
+    void enterTaskPoint(CommandC*& io_rpCmd) { startTaskPointSearch(io_rpCmd, true, false); }
+    void startTaskPointSearch(CommandC*& io_rpCmd, bool i_bEntry, bool i_bListAll);
     // The point lookup's result into the task point that asked for it (the
     // application state); box 11093 for a point without position.
     void takeFoundPoint();

@@ -62,7 +62,7 @@ bool cogAnswerDlg(UserDialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rp
 
 COGOMenuDlgC::COGOMenuDlgC(IdT i_dialogId, COGOApplC* i_pAppl, IdT i_softkeysId, const EntryS* i_pEntries,
                            int i_nofEntries, const SoftkeyIdT* i_pSoftkeys, int i_nofSoftkeys, CommandC* i_pCmd)
-    : UserDialogAdgC(i_dialogId),
+    : COGOBaseDlgC(i_dialogId),
       m_appl(i_pAppl),
       m_pEntries(i_pEntries),
       m_nofEntries(i_nofEntries),
@@ -86,18 +86,21 @@ bool COGOMenuDlgC::isValid() const
     return UserDialogAdgC::isValid() && m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
-void COGOMenuDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+void COGOBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(className(), "handleKeyEvt", &COGOMenuDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        dispatchEvt(className(), "handleKeyEvt", &COGOBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
-void COGOMenuDlgC::handleCmd(CommandC*& io_rpCmd)
+void COGOBaseDlgC::handleCmd(CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    if (io_rpCmd->getType() == CommandC::CMD_USER) {
         traceCmd(className(), "CMD_USER", "handleUserCmd", io_rpCmd);
         handleUserCmd(io_rpCmd);
         return;

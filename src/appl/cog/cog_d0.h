@@ -20,7 +20,24 @@ class KeyEvtC;
 // made for it. False when nothing was answered.
 bool cogAnswerDlg(UserDialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rpCmd);
 
-class COGOMenuDlgC : public UserDialogAdgC {
+// Every COGO dialog dispatches alike: a key goes to the focused field
+// first and then to handleKeyEvt, a user command to handleUserCmd, the rest
+// to the dialog base.
+class COGOBaseDlgC : public UserDialogAdgC {
+public:
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+
+protected:
+    explicit COGOBaseDlgC(IdT i_dialogId) : UserDialogAdgC(i_dialogId) {}
+
+    // The name in the dispatch traces.
+    virtual const char* className() const = 0;
+    virtual void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) = 0;
+    virtual void handleUserCmd(CommandC*& /*io_rpCmd*/) {}
+};
+
+class COGOMenuDlgC : public COGOBaseDlgC {
 public:
     static constexpr int MAX_ENTRIES = 4;
 
@@ -30,8 +47,6 @@ public:
         SoftkeysAdgC::SoftkeyIdT m_action;
     };
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     // Replaces the active dialog, in place of io_rpCmd, with the dialog of
@@ -43,18 +58,16 @@ protected:
     COGOMenuDlgC(IdT i_dialogId, COGOApplC* i_pAppl, IdT i_softkeysId, const EntryS* i_pEntries, int i_nofEntries,
                  const SoftkeysAdgC::SoftkeyIdT* i_pSoftkeys, int i_nofSoftkeys, CommandC* i_pCmd);
 
-    // The name in the dispatch traces.
-    virtual const char* className() const = 0;
     // ESC: the sub-menus go back to the main menu; the main menu leaves it
     // to the application.
     virtual bool isSubMenu() const = 0;
 
     COGOApplC* m_appl;
 
-private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
+private:
     const EntryS* m_pEntries;
     int m_nofEntries;
     SoftkeysAdgC m_softkeys;

@@ -8,7 +8,7 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-COGOMeaDlgC::COGOMeaDlgC(COGOApplC* i_pAppl) : UserDialogAdgC(DLG_ID), m_appl(i_pAppl)
+COGOMeaDlgC::COGOMeaDlgC(COGOApplC* i_pAppl) : COGOBaseDlgC(DLG_ID), m_appl(i_pAppl)
 {
     QUARLO_ASSERT(true == isValid());
 }
@@ -18,15 +18,6 @@ COGOMeaDlgC::~COGOMeaDlgC() = default;
 bool COGOMeaDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void COGOMeaDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &COGOMeaDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void COGOMeaDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

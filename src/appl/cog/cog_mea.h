@@ -3,25 +3,27 @@
 // dialog of the current task.
 #pragma once
 
-#include "mmii/userappl.h"
+#include "appl/cog/cog_d0.h"
 
 class COGOApplC;
 class KeyEvtC;
 
-class COGOMeaDlgC : public UserDialogAdgC {
+class COGOMeaDlgC : public COGOBaseDlgC {
 public:
     static constexpr IdT DLG_ID = 11048;
 
     explicit COGOMeaDlgC(COGOApplC* i_pAppl);
     ~COGOMeaDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "COGOMeaDlgC"; }
 
+protected:
+    const char* className() const override { return getClassName(); }
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
 
     COGOApplC* m_appl;
 };

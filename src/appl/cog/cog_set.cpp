@@ -182,7 +182,7 @@ double northOf(const COGOApplC& i_appl, int i_point)
      cmdOf(m_desc.ARRAY[I].m_bNotifies, i_task)}
 
 COGOSetDlgC::COGOSetDlgC(TaskE i_task, COGOApplC* i_pAppl)
-    : UserDialogAdgC(DESCS[i_task].m_dialogId),
+    : COGOBaseDlgC(DESCS[i_task].m_dialogId),
       m_appl(i_pAppl),
       m_desc(DESCS[i_task]),
       m_points{QUARLO_COG_POINT(0), QUARLO_COG_POINT(1), QUARLO_COG_POINT(2), QUARLO_COG_POINT(3)},
@@ -241,25 +241,6 @@ COGOSetDlgC* COGOSetDlgC::make(COGOApplC* i_pAppl, int i_task)
         QUARLO_ASSERT(false);
         return nullptr;
     }
-}
-
-void COGOSetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(className(), "handleKeyEvt", &COGOSetDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void COGOSetDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(className(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void COGOSetDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
@@ -342,6 +323,19 @@ void COGOSetDlgC::handleUserCmd(CommandC*& io_rpCmd)
     case D::SK_ENTER:
         if (point == 0) {
             refuse<CogMsg11251C>(io_rpCmd);
+            return;
+        }
+        // The lookup runs as a program of its own; the application keeps
+        // this dialog and reopens it when the lookup ends.
+        if (role == D::SK_FIND) {
+            m_appl->searchTaskPoint(io_rpCmd);
+        } else if (role == D::SK_LIST) {
+            m_appl->listTaskPoints(io_rpCmd);
+        } else {
+            m_appl->enterTaskPoint(io_rpCmd);
+        }
+        if (io_rpCmd != nullptr) {
+            io_rpCmd->setSender(this);
         }
         return;
     case D::SK_TRAVERSE:
@@ -454,7 +448,7 @@ void COGOSetDlgC::runComputation(CommandC*& io_rpCmd)
     if (m_desc.m_taskNameId != 0) {
         m_appl->m_taskName = RStringC(m_desc.m_taskNameId);
     }
-    cogAnswerDlg(COGOResDlgC::make(m_appl, task), DlgCmdC::MD_REPLACE, io_rpCmd);
+    cogAnswerDlg(COGOResDlgC::make(m_appl, task, &m_appl->m_taskName), DlgCmdC::MD_REPLACE, io_rpCmd);
 }
 
 void COGOSetDlgC::pickStartPoint(CommandC*& io_rpCmd)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "appl/cog/cog_d0.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
@@ -20,7 +21,7 @@ class COGOApplC;
 class KeyEvtC;
 struct COGOSetDescS;
 
-class COGOSetDlgC : public UserDialogAdgC {
+class COGOSetDlgC : public COGOBaseDlgC {
 public:
     // The COGO task numbers.
     enum TaskE : int {
@@ -39,8 +40,6 @@ public:
 
     ~COGOSetDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     // The input dialog of task i_task, new.
@@ -49,13 +48,12 @@ public:
 protected:
     COGOSetDlgC(TaskE i_task, COGOApplC* i_pAppl);
 
-    virtual const char* className() const = 0;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
     COGOApplC* m_appl;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
     // The point (1..4) whose id field has the focus; 0 for none. Sets the
     // application state for it.
     int focusedPoint();

@@ -51,6 +51,10 @@ public:
     bool measureAll(FSMeasurementC* io_pRecord);
 
     bool isDistanceValid() const { return m_bDistanceValid; }
+    // The values as read last.
+    double getHz() const { return m_dHz; }
+    double getV() const { return m_dV; }
+    double getHorizontalDistance() const { return m_dHorizontalDistance; }
 
     static const char* getClassName() { return "MeasureDlgC"; }
 

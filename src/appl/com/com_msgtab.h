@@ -117,6 +117,13 @@ inline constexpr BoxS BOXES[] = {
     {"CseMsg9165C",     9165, X,    X,    X,    QUIET,  800,  {}},
     {"CseMsg9200C",     9200, X,    X,    X,    QUIET,  800,  {}},
     {"CseMsg9205C",     9205, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9150C",     9150, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9155C",     9155, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9170C",     9170, 9171, 9172, X,    QUIET,  0,    {}},
+    {"CseMsg9175C",     9175, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9180C",     9180, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9185C",     9185, X,    X,    X,    QUIET,  800,  {}},
+    {"CseMsg9190C",     9190, 9191, 9192, X,    QUIET,  0,    {}},
 };
 // clang-format on
 

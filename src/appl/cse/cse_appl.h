@@ -1,25 +1,63 @@
-// The coding program: the FNC menu starts it in mode 1, quick coding in
-// mode 2. Until its dialogs are there it shows nothing of its own, and ESC,
-// which it leaves to the root, ends it.
+// The coding program: one dialog, the code selection, on top of the
+// program that started it. In mode 1 the user chooses, records or adds a
+// code; in mode 2 the open mandatory attributes of the current code are
+// filled in. It ends by terminating itself.
 #pragma once
 
 #include "mmii/userappl.h"
+
+class CseDataC;
+class CseSelectDlgC;
+class DialogAdgC;
+class KeyEvtC;
+class StringAdgC;
 
 class CodingApplC : public UserApplicationC {
 public:
     static constexpr int MODE_FNC = 1;
     static constexpr int MODE_QUICK_CODE = 2;
 
+    enum StateE { INIT = 0, SELECT = 1, END = 2 };
+
+    CodingApplC();
     explicit CodingApplC(int i_mode);
     ~CodingApplC() override;
 
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool activate() override;
+    bool deactivate() override;
+
     int getMode() const { return m_mode; }
-    void setMode(int i_mode) { m_mode = i_mode; }
+    // Only before the program has shown anything.
+    void setMode(int i_mode);
+    int getState() const { return m_applState; }
 
     static const char* getClassName() { return "CodingApplC"; }
 
 private:
+    void switchState(int i_newState);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleDlgCmd(CommandC*& io_c);
+    void closeCurrentDialog();
+    // The focus on the first open mandatory value field, else the first
+    // that is not fixed; fixed ones are left out of the focus.
+    void focusAttributes();
+    void take();
+    void cancel();
+    void clear();
+    void record();
+    void recordToJob();
+    void addToCodeList();
+    bool isInCodeList(const char* i_pcCode) const;
+    void terminate(CommandC*& io_rpCmd);
+
     int m_mode;
+    int m_applState = INIT;
+    bool m_bApplIsRunning = false;
+    DialogAdgC* m_currentDialog = nullptr;
+    CseSelectDlgC* m_pSelectDlg = nullptr;
+    CseDataC* m_pApplData;
 };
 
 static_assert(fitsApplPool<CodingApplC>());

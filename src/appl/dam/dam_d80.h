@@ -17,3 +17,13 @@ public:
 };
 
 static_assert(fitsBoxPool<DamOverwritePtDlgC>());
+
+// No code was entered: asked by the coding program too.
+class DamNoCodeDlgC : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 7030;
+    DamNoCodeDlgC() : ComMsgBoxC(dambox::box(DIALOG_ID)) {}
+    static const char* getClassName() { return "DamNoCodeDlgC"; }
+};
+
+static_assert(fitsBoxPool<DamNoCodeDlgC>());

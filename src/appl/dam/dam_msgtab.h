@@ -14,6 +14,7 @@ namespace dambox {
 inline constexpr combox::BoxS BOXES[] = {
     // class                 dialog  softkeys sk 1  sk 2  beep           ms  fields
     {"DamOverwritePtDlgC",   7080,   7081,    7082, 7083, combox::QUIET, 0,  {}},
+    {"DamNoCodeDlgC",        7030,   7031,    7032, combox::X, combox::ALARM, 0, {}},
 };
 // clang-format on
 

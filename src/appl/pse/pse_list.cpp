@@ -162,11 +162,19 @@ void PtSrch1DlgC::setTypeFromRecord()
     }
 }
 
+// Not by start: that of the fixed-point iterator drops the search's job and
+// point id and would walk every fixed point in memory.
+void PtSrch1DlgC::restartFixedPoints(bool i_bAtEnd)
+{
+    m_pFpIter->total();
+    m_pFpIter->restart(i_bAtEnd);
+}
+
 void PtSrch1DlgC::initialFill()
 {
     if (m_fixIterTotal >= 1) {
         m_type = TYPE_FIXPT;
-        m_pFpIter->start(true);
+        restartFixedPoints(true);
         const int records = m_pFpIter->total();
         for (int n = 0; n < records && !currentQualifies(); ++n) {
             m_pFpIter->prev();
@@ -206,7 +214,7 @@ void PtSrch1DlgC::stepForward()
         if (!m_pFpIter->isAtEnd()) {
             m_pFpIter->next();
         } else if (m_fbItemIterTotal < 1) {
-            m_pFpIter->start(false);
+            restartFixedPoints(false);
         } else {
             m_pFbIter->start(false);
             setTypeFromRecord();
@@ -218,7 +226,7 @@ void PtSrch1DlgC::stepForward()
             m_pFbIter->next();
             setTypeFromRecord();
         } else if (m_fixIterTotal > 0) {
-            m_pFpIter->start(false);
+            restartFixedPoints(false);
             m_type = TYPE_FIXPT;
         } else {
             m_pFbIter->start(false);
@@ -237,7 +245,7 @@ void PtSrch1DlgC::stepBack()
         if (!m_pFpIter->isAtBeginning()) {
             m_pFpIter->prev();
         } else if (m_fbItemIterTotal < 1) {
-            m_pFpIter->start(true);
+            restartFixedPoints(true);
         } else {
             m_pFbIter->start(true);
             setTypeFromRecord();
@@ -249,7 +257,7 @@ void PtSrch1DlgC::stepBack()
             m_pFbIter->prev();
             setTypeFromRecord();
         } else if (m_fixIterTotal > 0) {
-            m_pFpIter->start(true);
+            restartFixedPoints(true);
             m_type = TYPE_FIXPT;
         } else {
             m_pFbIter->start(true);

@@ -58,6 +58,8 @@ private:
     // Takes the current row (checked when the caller asks) and ends the search.
     void accept(CommandC*& io_rpCmd);
     void initialFill();
+    // To the first or last fixed point of the search.
+    void restartFixedPoints(bool i_bAtEnd);
     void fillRows();
     // One step round the ring, qualifying or not.
     void stepForward();

@@ -10,9 +10,15 @@
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
+#include "mmii/usercmd.h"
 #include "mmii/userappl.h"
 
 class SorDataC;
+class SorPointC;
+
+// An application command that starts the EDM set-up on top of set
+// orientation, which is active again when it ends.
+CommandC* newEdmSetupCommand();
 
 class SorSelectDlgC : public UserDialogAdgC {
 public:
@@ -92,3 +98,60 @@ private:
 };
 
 static_assert(fitsDlgPool<SorJp2DlgC>());
+
+// The id of the next backsight point and the reflector height: the point is
+// looked up in the current job, or the point search is started to find or
+// enter it; a softkey leads to the manual orientation instead.
+class SorBsPtIdEntryDlgC : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 2100;
+    static constexpr IdT ADG_POINT_ID = 2101;
+    static constexpr IdT ADG_REFLECTOR_HEIGHT = 2102;
+    static constexpr IdT ADG_SOFTKEYS = 2103;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_LIST = 2104;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_LIST_ALL = 2105;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ENTER_COORDINATES = 2106;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_MANUAL = 2107;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ACCEPT = 2108;
+    static constexpr int EXIT_INVALID = 0;
+    static constexpr int EXIT_SEARCH_ENTRY = 1;
+    static constexpr int EXIT_MANUAL = 2;
+    static constexpr int EXIT_SEARCH_LIST = 3;
+    static constexpr int EXIT_SEARCH_ALL = 4;
+    static constexpr int EXIT_POINT_ENTERED = 5;
+
+    explicit SorBsPtIdEntryDlgC(SorDataC* i_pSorData);
+    ~SorBsPtIdEntryDlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    void onActivate() override;
+    void onDeactivate() override;
+    bool isValid() const override;
+    int getExitCode() const { return m_exitCode; }
+
+    void acceptPointId(CommandC*& io_rpCmd);
+    // The newest record of the type (fixed point, station or measurement)
+    // in the current job whose id is i_ptId, into o_point; false and
+    // o_point holding only the id when there is none.
+    static bool jobSearch(std::uint8_t i_type, const WStringC& i_ptId, SorPointC& o_point);
+
+    WStringC m_ptId;
+
+    static const char* getClassName() { return "SorBsPtIdEntryDlgC"; }
+
+private:
+    void handleDlgCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
+    void startSearch(CommandC*& io_rpCmd, std::int16_t i_startDlgId, bool i_bAllPoints);
+
+    SorDataC* m_pSorData;
+    int m_exitCode = 0;
+    DlgCmdC m_dlgCmd;
+    UserCmdC m_userCmd;
+    PointNoAdgC m_ptIdAdg;
+    DistanceAdgC m_reflHeightAdg;
+    SoftkeysAdgC m_softkeys;
+};
+
+static_assert(fitsDlgPool<SorBsPtIdEntryDlgC>());

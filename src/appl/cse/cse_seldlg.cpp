@@ -1,0 +1,139 @@
+#include "appl/cse/cse_seldlg.h"
+
+#include "appl/cse/cse_data.h"
+#include "appl/cse/cse_msg.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+CseSelectDlgC::CseSelectDlgC() : CodingDlgC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
+{
+    m_closeCmd.setDlg(this, DlgCmdC::MD_CLOSE);
+    for (IdT softkey = SK_TAKE; softkey <= SK_ADD; ++softkey) {
+        getSoftkeys().addSoftkey(softkey, &m_closeCmd);
+    }
+    // A pattern that found nothing is offered as a new code.
+    CseDataC* const pData = getCseData();
+    if (pData->getCodeText()[0] == '\0') {
+        pData->setCodeText(pData->getSearchPattern());
+    }
+    QUARLO_ASSERT(true == isValid());
+}
+
+CseSelectDlgC::~CseSelectDlgC()
+{
+    destroyView();
+}
+
+bool CseSelectDlgC::isValid() const
+{
+    return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void CseSelectDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &CseSelectDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    CodingDlgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void CseSelectDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    if (io_rpCmd->getType() == CommandC::CMD_DLG) {
+        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
+        handleDlgCmd(io_rpCmd);
+        return;
+    }
+    if (io_rpCmd->getType() == CommandC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        CodingDlgC::handleUserCmd(io_rpCmd);
+        return;
+    }
+    CodingDlgC::handleCmd(io_rpCmd);
+}
+
+void CseSelectDlgC::handleDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getId() != DIALOG_ID || io_rpCmd->getSender() != &getSoftkeys()) {
+        return;
+    }
+    switch (getSoftkeys().getLastSoftkeyId()) {
+    case SK_TAKE:
+        if (!getCseData()->hasOpenMandatoryAttributes()) {
+            CseMsg9150C box;
+            box.runModal();
+        }
+        setResult(RESULT_TAKE);
+        break;
+    case SK_CANCEL: setResult(RESULT_CANCEL); break;
+    case SK_CLEAR: setResult(RESULT_CLEAR); break;
+    case SK_RECORD: setResult(RESULT_RECORD); break;
+    case SK_ADD: setResult(RESULT_ADD); break;
+    case SK_NEXT_PAGE:
+    case SK_PREV_PAGE: {
+        const bool bNext = getSoftkeys().getLastSoftkeyId() == SK_NEXT_PAGE;
+        delete io_rpCmd;
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        DialogWdgC* const pWdg = getDialogWdg();
+        if (pWdg == nullptr) {
+            QUARLO_ASSERT(false);
+        } else if (bNext) {
+            pWdg->nextPage();
+        } else {
+            pWdg->prevPage();
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+int CseSelectDlgC::getResult()
+{
+    if (getDlgResult() != 0) {
+        m_lastResult = getDlgResult();
+    }
+    return m_lastResult;
+}
+
+void CseSelectDlgC::onActivate()
+{
+    LiteCodingDlgC::onActivate();
+}
+
+void CseSelectDlgC::onDeactivate()
+{
+    LiteCodingDlgC::onDeactivate();
+}
+
+void CseSelectDlgC::markFixedAttributes()
+{
+    for (int i = 0; i < CseDataC::NUM_OF_ATTRIBUTES; ++i) {
+        valueField(i).setFocusSkipped(getCseData()->isAttributeFixed(i));
+    }
+}
+
+StringAdgC* CseSelectDlgC::firstOpenAttributeField()
+{
+    for (int i = 0; i < CseDataC::NUM_OF_ATTRIBUTES; ++i) {
+        if (getCseData()->isAttributeOpen(i)) {
+            return &valueField(i);
+        }
+    }
+    return nullptr;
+}
+
+StringAdgC* CseSelectDlgC::firstEditableAttributeField()
+{
+    for (int i = 0; i < CseDataC::NUM_OF_ATTRIBUTES; ++i) {
+        if (!getCseData()->isAttributeFixed(i)) {
+            return &valueField(i);
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "appl/esu/esu_appl.h"
+
+EdmSetupApplC::EdmSetupApplC() = default;
+
+EdmSetupApplC::~EdmSetupApplC() = default;

@@ -1,0 +1,236 @@
+#include "appl/sor/sor_man.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
+#include "appl/sor/sor_data.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t STR_ORIENTATION_ID = 72;
+constexpr std::uint16_t STR_ORIENTATION_CODE = 73;
+constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
+constexpr std::int16_t ANGLE_KIND_HZ = 21;
+constexpr std::uint32_t ONE_POINT = 1;
+constexpr std::uint8_t FLAG_MANUAL = 1;
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+} // namespace
+
+SorManualDlgC::SorManualDlgC(SorDataC* i_pSorData)
+    : MeasureDlgC(DIALOG_ID), m_pSorData(i_pSorData), m_closeCmd(DIALOG_ID), m_hzCmd(UserCmdC::CMD_USER, DIALOG_ID),
+      m_hzToSetAdg(ADG_HZ_TO_SET, &m_hzToSet, &m_hzCmd, ANGLE_KIND_HZ), m_offsetAdg(ADG_OFFSET, &m_offset, nullptr),
+      m_softkeys(ADG_SOFTKEYS)
+{
+    QUARLO_ASSERT(NULL != m_pSorData);
+    for (const SoftkeysAdgC::SoftkeyIdT id : {SK_HZ_ZERO, SK_BACK, SK_SET}) {
+        m_softkeys.addSoftkey(id, &m_closeCmd);
+    }
+    m_closeCmd.setDlg(this, DlgCmdC::MD_CLOSE);
+    m_backsightId = WStringC(SysTextS(STR_ORIENTATION_ID).m_sz);
+    m_backsightCode = WStringC(SysTextS(STR_ORIENTATION_CODE).m_sz);
+    updateValues();
+    m_hzToSet = getHz();
+    m_offset = 0.0;
+    if (m_pSorData != nullptr) {
+        applyHz(m_hzToSet);
+        m_pSorData->setHzZeroPending(0);
+    }
+    QUARLO_ASSERT(true == isValid());
+}
+
+// The fields go before the dialog drops its view: no widget may outlive them.
+SorManualDlgC::~SorManualDlgC()
+{
+    destroyView();
+}
+
+bool SorManualDlgC::isValid() const
+{
+    return MeasureDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void SorManualDlgC::onActivate()
+{
+    MeasureDlgC::onActivate();
+    updateHzToSet();
+}
+
+void SorManualDlgC::onDeactivate()
+{
+    MeasureDlgC::onDeactivate();
+}
+
+void SorManualDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &SorManualDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    MeasureDlgC::handleEvent(i_pEvt, io_rpCmd);
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        updateHzToSet();
+    }
+}
+
+void SorManualDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
+        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
+        handleDlgCmd(io_rpCmd);
+        return;
+    }
+    MeasureDlgC::handleCmd(io_rpCmd);
+}
+
+void SorManualDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_USER:
+    case KeyEvtC::KC_MEAS:
+    case KeyEvtC::KC_MEAS_REC:
+    case KeyEvtC::KC_AUX_30:
+    case KeyEvtC::KC_FNC:
+    case KeyEvtC::KC_MENU:
+        olmetBeepAlarm();
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return;
+    default:
+        return;
+    }
+}
+
+void SorManualDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr || io_rpCmd->getId() != DIALOG_ID) {
+        return;
+    }
+    if (io_rpCmd->getSender() == &m_hzToSetAdg) {
+        if (checkTilt(true)) {
+            applyHz(m_hzToSet);
+        }
+        return;
+    }
+    MeasureDlgC::handleUserCmd(io_rpCmd);
+}
+
+void SorManualDlgC::handleDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getId() != DIALOG_ID || io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_HZ_ZERO:
+        setHzZero();
+        answerNop(io_rpCmd);
+        return;
+    case SK_BACK:
+        m_exitCode = EXIT_BACK;
+        return;
+    case SK_SET:
+        if (setOrientation()) {
+            m_exitCode = EXIT_SET;
+        } else {
+            answerNop(io_rpCmd);
+        }
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+void SorManualDlgC::updateHzToSet()
+{
+    m_hzToSet = std::fmod(getHz() - m_offset + sor::TWO_PI, sor::TWO_PI);
+}
+
+void SorManualDlgC::readAngles()
+{
+    olmetMeasStub();
+    putAngles(nullptr);
+}
+
+void SorManualDlgC::applyHz(double i_value)
+{
+    readAngles();
+    m_offset = getHz() - i_value;
+    updateHzToSet();
+    m_pSorData->setHzZeroPending(1);
+    m_pSorData->setOriStored(0);
+}
+
+bool SorManualDlgC::setHzZero()
+{
+    if (!checkTilt(true)) {
+        return false;
+    }
+    InfoMsg6500C question;
+    if (question.runModal() != 1) {
+        return false;
+    }
+    applyHz(0.0);
+    m_pSorData->setFirstFace(isFirstFace(getV()) ? 1 : 0);
+    return setOrientation();
+}
+
+bool SorManualDlgC::setOrientation()
+{
+    if (!checkTilt(true)) {
+        return false;
+    }
+    readAngles();
+    m_pSorData->setFirstFace(isFirstFace(getV()) ? 1 : 0);
+    updateHzToSet();
+    if (m_pSorData->isHzZeroPending() != 0) {
+        setOriFace(m_pSorData->getFirstFace());
+        setBacksightData(m_backsightId, m_backsightCode, HUGE_VAL, HUGE_VAL, HUGE_VAL);
+        m_pSorData->setHzZeroPending(0);
+        m_pSorData->setOriStored(0);
+        // A failed store shows its own box; the orientation is set all the same.
+        storeTargetRecord(m_backsightId, m_backsightCode, HUGE_VAL, HUGE_VAL, HUGE_VAL, m_pSorData->m_jobName,
+                          m_pSorData->m_applId);
+        storeMeasurementRecord(m_backsightId);
+    } else {
+        readAngles();
+    }
+    setManualOrientation(m_backsightId, m_hzToSet, m_pSorData->getFirstFace());
+    m_offset = std::fabs(m_offset);
+    storeOrientationRecord(m_backsightId, m_hzToSet, ONE_POINT, m_pSorData->getFirstFace(), FLAG_MANUAL, m_offset,
+                           HUGE_VAL, m_pSorData->m_jobName, m_pSorData->m_applId);
+    m_pSorData->setOriStored(1);
+    return true;
+}
+
+bool SorManualDlgC::storeMeasurementRecord(const WStringC& i_ptId)
+{
+    FSMeasurementC record;
+    record.setPtId(NarrowTextS(i_ptId).m_sz);
+    const bool bMeasured = putAngles(&record);
+    putCorrectionFlags(&record);
+    updateHzToSet();
+    record.setHz(m_hzToSet);
+    record.setJobName(m_pSorData->m_jobName);
+    record.setDateTime(getCurrentDateTime());
+    record.setApplicationId(static_cast<std::uint8_t>(m_pSorData->m_applId));
+    record.setSubApplicationId(static_cast<std::uint8_t>(sor::APPL_ID_ORIENTATION));
+    if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
+        return bMeasured;
+    }
+    return record.store();
+}

@@ -1,0 +1,720 @@
+#include "ioa/jobmeas.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "ioa/dataword.h"
+#include "ioa/form.h"
+#include "ioa/frtengine.h"
+#include "ioa/jobtable.h"
+#include "ioa/outblock.h"
+#include "ioa/recpub.h"
+#include "ioa/sioappl.h"
+#include "ioa/sioline.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+XmlC* s_pTheXml = nullptr;
+
+namespace {
+
+// States of the export.
+constexpr std::int16_t ST_FILE_HEADER = 0;
+constexpr std::int16_t ST_JOB_HEADER = 1;
+constexpr std::int16_t ST_JOB_LINE = 2;
+constexpr std::int16_t ST_SELECTOR_LINE = 3;
+constexpr std::int16_t ST_BLOCK_HEADER = 4;
+constexpr std::int16_t ST_FILE_TRAILER = 5;
+constexpr std::int16_t ST_FRT_LOOP = 6;
+constexpr std::int16_t ST_RECORD_LINE = 7;
+constexpr std::int16_t ST_ZEMF_LOOP = 9;
+constexpr std::int16_t ST_ZEMF_BLOCK = 10;
+constexpr std::int16_t ST_START = 11;
+constexpr std::int16_t ST_FORMAT = 12;
+constexpr std::int16_t ST_DONE = 13;
+constexpr std::int16_t ST_PLACEHOLDER = 14;
+constexpr std::int16_t ST_FAILED = 15;
+
+// Why a record gives no line of its own.
+constexpr std::int16_t NO_LINE = 10;
+
+// Record types with rules of their own.
+constexpr std::uint8_t TYPE_JOB = 1;
+constexpr std::uint8_t TYPE_STATION = 2;
+constexpr std::uint8_t TYPE_CORRECTIONS = 9;
+constexpr std::uint8_t TYPE_MEASUREMENT = 10;
+constexpr std::uint8_t TYPE_CODE_ATTRIBUTES = 11;
+constexpr std::uint8_t TYPE_CODE = 13;
+constexpr std::uint8_t TYPE_APPL_RESULT = 22;
+
+constexpr std::int32_t CODE_MEASUREMENT = 10;
+constexpr std::int32_t CODE_STATION = 11;
+constexpr std::int32_t CODE_CODE = 12;
+constexpr std::int32_t CODE_JOB = 13;
+constexpr std::int32_t CODE_CORRECTIONS = 18;
+constexpr std::int32_t CODE_ORIENTATION = 24;
+constexpr std::int8_t KIND_ORIENTATION = 126;
+constexpr std::int8_t KIND_NONE = 127;
+constexpr std::uint8_t APPL_ORIENTATION = 'g';
+constexpr std::uint8_t APPL_FREE_STATION = 'i';
+// Application ids below this one name no program with a selector line.
+constexpr std::int16_t FIRST_SELECTOR = 60;
+constexpr std::int16_t NO_SELECTOR = -1;
+constexpr double CAD_RECORD_COUNTER = 9.0;
+constexpr double CAD_LINE_COUNTER = 1.0;
+constexpr double CAD_MAX_LINE_COUNTER = 1000.0;
+constexpr std::uint16_t SYS_POINT_COUNTER = 920;
+constexpr std::uint16_t WORD_STATION_HOUR = 430;
+constexpr std::uint16_t WORD_STATION_MINUTE = 431;
+constexpr std::uint16_t WORD_CAD_EMPTY = 432;
+constexpr std::uint16_t WORD_STATION_COUNT = 433;
+constexpr std::uint32_t UNIT_NUMBER = 3;
+constexpr std::uint32_t UNIT_CONVERTED = 4;
+constexpr std::uint32_t UNIT_LENGTH = 2;
+constexpr char PLACEHOLDER_LINE = 22;
+constexpr std::int16_t XML_DETECT_LENGTH = 20;
+
+// Unit kinds of the export factors.
+constexpr std::int16_t FACTOR_ANGLE = 1;
+constexpr std::int16_t FACTOR_LENGTH = 2;
+constexpr std::int16_t FACTOR_TEMPERATURE = 3;
+constexpr std::int16_t FACTOR_PRESSURE = 4;
+
+alignas(std::max_align_t) unsigned char s_aucChunks[MemoryManagerC::storageSize(sizeof(JobMeasC),
+                                                                                JobMeasC::NOF_POOL_CHUNKS)];
+
+// The counters belong to the transfer: a later job's export goes on from
+// where the previous one stopped.
+double s_dRecordNo = 1.0;
+double s_dLineNo = 1.0;
+
+RcT (*s_pfnLineOutput)(const char*) = olmetNotAvailable1;
+
+template <class RecordT>
+bool isExportable(const RecordT& i_record)
+{
+    return !i_record.isLogDeleted() && !i_record.getFlag100();
+}
+
+// A stored record of a type without a special rule: restored, checked and
+// published; NO_LINE when it cannot be.
+template <class RecordT, std::int16_t (*PUBLISH)(RecordT*, std::uint8_t)>
+std::int16_t restoreAndPublish(const FSAddressC& i_address, std::uint8_t i_mode, std::uint8_t& o_applicationId)
+{
+    RecordT record;
+    if (!record.restore(i_address) || !isExportable(record)) {
+        return NO_LINE;
+    }
+    o_applicationId = record.getApplicationId();
+    return PUBLISH(&record, i_mode);
+}
+
+// A record type without a rule of its own: its record code and publisher.
+struct RecordTypeS {
+    std::uint8_t m_type;
+    std::int32_t m_lRecordCode;
+    std::int16_t (*m_pfnPublish)(const FSAddressC&, std::uint8_t, std::uint8_t&);
+};
+
+const RecordTypeS RECORD_TYPES[] = {
+    {3, 23, restoreAndPublish<FSFstPointC, publishFstPointWords>},
+    {4, 20, restoreAndPublish<FSFstResultC, publishFstResultWords>},
+    {5, 15, restoreAndPublish<FSFstResidualC, publishFstResidualWords>},
+    {6, 23, restoreAndPublish<FSOriTargetC, publishOriTargetWords>},
+    {7, 19, restoreAndPublish<FSOrientationResultC, publishOrientationResultWords>},
+    {8, 21, restoreAndPublish<FSOriResidualC, publishOriResidualWords>},
+    {12, 12, restoreAndPublish<FSCodeC, publishCodeRecordWords>},
+    {13, 12, restoreAndPublish<FSCodeExtC, publishCodeExtWords>},
+    {14, 23, restoreAndPublish<FSStakeoutPointC, publishStakeoutPointWords>},
+    {15, 20, restoreAndPublish<FSStakeoutResultC, publishStakeoutResultWords>},
+    {16, 20, restoreAndPublish<FSAreaResultC, publishAreaResultWords>},
+    {17, 20, restoreAndPublish<FSRemoteHeightResultC, publishRemoteHeightResultWords>},
+    {21, 20, restoreAndPublish<FSMissingLineResultC, publishMissingLineResultWords>},
+    {23, 23, restoreAndPublish<FSRefLinePointC, publishRefLinePointWords>},
+    {24, 29, restoreAndPublish<FSRliLineC, publishRliLineWords>},
+    {25, 30, restoreAndPublish<FSRliOffsetC, publishRliOffsetWords>},
+    {26, 106, restoreAndPublish<FSRarRadiusC, publishRarRadiusWords>},
+    {27, 107, restoreAndPublish<FSRarResultC, publishRarResultWords>},
+    {28, 108, restoreAndPublish<FSRarStakePtC, publishRarStakePtWords>},
+    {29, 109, restoreAndPublish<FSRarStakeArcC, publishRarStakeArcWords>},
+    {30, 110, restoreAndPublish<FSRarStakeChordC, publishRarStakeChordWords>},
+    {31, 111, restoreAndPublish<FSRarStakeAngleC, publishRarStakeAngleWords>},
+    {32, 20, restoreAndPublish<FSRliResultC, publishRliResultWords>},
+    {33, 100, restoreAndPublish<FSRoadStartChainageC, publishRoadStartChainageWords>},
+    {34, 101, restoreAndPublish<FSRoadMeasChainageC, publishRoadMeasChainageWords>},
+    {35, 102, restoreAndPublish<FSRoadStakeParamC, publishRoadStakeParamWords>},
+    {36, 103, restoreAndPublish<FSRoadStakeResultC, publishRoadStakeResultWords>},
+    {37, 104, restoreAndPublish<FSRoadCurveC, publishRoadCurveWords>},
+    {38, 105, restoreAndPublish<FSRoadSpiralC, publishRoadSpiralWords>},
+    {39, 87, restoreAndPublish<FSCogoInverseC, publishCogoInverseWords>},
+    {40, 86, restoreAndPublish<FSCogoPointXYC, publishCogoPointXYWords>},
+    {41, 85, restoreAndPublish<FSCogo2PointXYC, publishCogo2PointXYWords>},
+    {42, 84, restoreAndPublish<FSCogoDistOffsetC, publishCogoDistOffsetWords>},
+    {43, 83, restoreAndPublish<FSCogoStakeoutC, publishCogoStakeoutWords>},
+    {44, 112, restoreAndPublish<FSCogoTraverseInC, publishCogoTraverseInWords>},
+    {45, 113, restoreAndPublish<FSCogoBrgBrgInC, publishCogoBrgBrgInWords>},
+    {46, 114, restoreAndPublish<FSCogoBrgDistInC, publishCogoBrgDistInWords>},
+    {47, 115, restoreAndPublish<FSCogoDistDistInC, publishCogoDistDistInWords>},
+    {48, 116, restoreAndPublish<FSCogoLineLineInC, publishCogoLineLineInWords>},
+    {49, 117, restoreAndPublish<FSCogoDistOffsetInC, publishCogoDistOffsetInWords>},
+    {50, 118, restoreAndPublish<FSCogoSetPtDistOffsetInC, publishCogoSetPtDistOffsetInWords>},
+    {51, 119, restoreAndPublish<FSCogoExtensionInC, publishCogoExtensionInWords>},
+    {61, 23, restoreAndPublish<FSHgtPointC, publishHgtPointWords>},
+    {62, 20, restoreAndPublish<FSHgtResultC, publishHgtResultWords>},
+    {63, 15, restoreAndPublish<FSHgtResidualC, publishHgtResidualWords>},
+    {64, 23, restoreAndPublish<FSHiddenPointTargetC, publishHiddenPointTargetWords>},
+    {65, 23, restoreAndPublish<FSRoadElementC, publishRoadElementWords>},
+    {66, 121, restoreAndPublish<FSRoadStakeoutResultC, publishRoadStakeoutResultWords>},
+    {67, 122, restoreAndPublish<FSRoadCrossResultC, publishRoadCrossResultWords>},
+    {68, 65, restoreAndPublish<FSTrvInformationC, publishTrvInformationWords>},
+    {69, 66, restoreAndPublish<FSTrvClosureResultC, publishTrvClosureResultWords>},
+    {70, 69, restoreAndPublish<FSTrvStationInfoC, publishTrvStationInfoWords>},
+    {71, 67, restoreAndPublish<FSTrvMeasC, publishTrvMeasWords>},
+    {72, 68, restoreAndPublish<FSTrvSideShotMeasC, publishTrvSideShotMeasWords>},
+};
+
+const RecordTypeS* findRecordType(std::uint8_t i_type)
+{
+    for (const RecordTypeS& entry : RECORD_TYPES) {
+        if (entry.m_type == i_type) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::uint8_t modeOf(bool i_bZemf)
+{
+    return i_bZemf ? DATAWORD_MODE_ZEMF : DATAWORD_MODE_FRT;
+}
+
+} // namespace
+
+double jobMeasRecordCounter()
+{
+    return s_dRecordNo;
+}
+
+double jobMeasLineCounter()
+{
+    return s_dLineNo;
+}
+
+void setZemfLineOutput(RcT (*i_pfnOutput)(const char*))
+{
+    s_pfnLineOutput = i_pfnOutput != nullptr ? i_pfnOutput : olmetNotAvailable1;
+}
+
+constinit ClassPoolC JobMeasC::s_pool{"JobMeasC", s_aucChunks, sizeof(JobMeasC), JobMeasC::NOF_POOL_CHUNKS};
+
+void* JobMeasC::operator new(std::size_t i_size) noexcept
+{
+    return s_pool.alloc(i_size);
+}
+
+void JobMeasC::operator delete(void* i_ptr) noexcept
+{
+    s_pool.free(i_ptr);
+}
+
+JobMeasC::JobMeasC(const char* i_pJobName, std::uint8_t i_placeholderLines, std::uint8_t i_firstJob)
+    : m_bFirstJob(i_firstJob != 0), m_bPlaceholderLines(i_placeholderLines != 0)
+{
+    DataWordAccessC::s_dLengthFactor = 1.0;
+    DataWordAccessC::s_dAngleFactor = 1.0;
+    DataWordAccessC::s_dTemperatureFactor = 1.0;
+    DataWordAccessC::s_dPressureFactor = 1.0;
+    // Without a format table the path stays off and the name empty, and
+    // publishDefaults refuses the job.
+    FormC*& rpForm = SerialIOApplicationC::s_pTheForm;
+    if (rpForm == nullptr) {
+        rpForm = new FormC(true);
+        m_bOwnsForm = rpForm != nullptr;
+        if (rpForm == nullptr) {
+            return;
+        }
+    }
+    m_bBuiltinZemf = rpForm->getActiveFormatNo() == 0;
+    if (!m_bBuiltinZemf) {
+        m_pFormat = rpForm->getLoadedFormat();
+    }
+    if (i_pJobName != nullptr) {
+        FSItemC::copyText(m_jobName, i_pJobName);
+    } else {
+        char current[64] = {};
+        if (jobTableGetCurrent(current)) {
+            FSItemC::copyText(m_jobName, current);
+        }
+    }
+    QUARLO_ASSERT(s_pTheXml == nullptr);
+    s_pTheXml = new XmlC();
+}
+
+JobMeasC::~JobMeasC()
+{
+    if (m_bOwnsForm) {
+        delete SerialIOApplicationC::s_pTheForm;
+        SerialIOApplicationC::s_pTheForm = nullptr;
+    }
+    sioResetProtocol();
+    delete s_pTheXml;
+    s_pTheXml = nullptr;
+}
+
+bool JobMeasC::publishDefaults()
+{
+    if (m_bDefaultsDone) {
+        return true;
+    }
+    FormC* const pForm = SerialIOApplicationC::s_pTheForm;
+    if (pForm == nullptr) {
+        return false;
+    }
+    m_iter.setWrap(false);
+    m_iter.init(m_jobName, false);
+    m_recAddr = FSJobC::getJobRecId(m_jobName);
+    FSJobInfoC job;
+    if (!m_recAddr.isValid() || !job.restore(m_recAddr)) {
+        return false;
+    }
+    olmetClearTempValues();
+    m_pFormat = nullptr;
+    m_states.clear();
+    m_bReportEnd = true;
+    m_sApplResultStep = 2;
+    if (!m_bBuiltinZemf) {
+        if (!pForm->beginOutput()) {
+            return false;
+        }
+        if (isCadFormat()) {
+            s_dRecordNo = CAD_RECORD_COUNTER;
+            s_dLineNo = CAD_LINE_COUNTER;
+            publishCounterWords(CAD_RECORD_COUNTER, CAD_LINE_COUNTER, DATAWORD_MODE_FRT);
+            static const struct {
+                std::uint16_t id;
+                const char* text;
+            } CAD_TEXTS[] = {{420, "1"}, {421, "1"}, {422, "9911"}, {423, "0"}, {424, "r"}};
+            for (const auto& word : CAD_TEXTS) {
+                setTextWord(word.id, word.text, DATAWORD_MODE_FRT);
+            }
+            setNumberWord(WORD_STATION_COUNT, 0.0, UNIT_NUMBER, UNIT_NUMBER, DATAWORD_MODE_FRT);
+            setNumberWord(WORD_CAD_EMPTY, HUGE_VAL, UNIT_CONVERTED, UNIT_LENGTH, DATAWORD_MODE_FRT);
+        }
+        m_pFormat = pForm->getLoadedFormat();
+        if (m_pFormat == nullptr) {
+            return false;
+        }
+        DataWordAccessC::s_dLengthFactor = m_pFormat->getFactor(FACTOR_LENGTH);
+        DataWordAccessC::s_dAngleFactor = m_pFormat->getFactor(FACTOR_ANGLE);
+        DataWordAccessC::s_dTemperatureFactor = m_pFormat->getFactor(FACTOR_TEMPERATURE);
+        DataWordAccessC::s_dPressureFactor = m_pFormat->getFactor(FACTOR_PRESSURE);
+        if (m_bFirstJob) {
+            m_states.push(ST_FILE_HEADER);
+        }
+        m_nRecordCode = CODE_JOB;
+        if (lookUp(FrtLineKeyC::KIND_RECORD, CODE_JOB, NO_SELECTOR)) {
+            m_states.push(ST_JOB_HEADER);
+            if (!isCadFormat()) {
+                m_states.push(ST_JOB_LINE);
+            }
+            m_cRecKind = m_cHeaderKind = TYPE_JOB;
+        }
+        m_states.push(ST_FRT_LOOP);
+    } else {
+        m_states.push(ST_ZEMF_LOOP);
+    }
+    if (m_bFirstJob) {
+        s_dRecordNo = s_dLineNo = 1.0;
+        olmetSetSysDouble(SYS_POINT_COUNTER, 1.0, 0);
+    }
+    if (publishJobWords(&job, modeOf(m_bBuiltinZemf), s_dRecordNo, s_dLineNo) != 0) {
+        return false;
+    }
+    m_bDefaultsDone = true;
+    return true;
+}
+
+bool JobMeasC::nextRecord()
+{
+    if (m_iter.isAtEnd() || m_iter.position() == 0) {
+        return false;
+    }
+    return m_iter.next();
+}
+
+bool JobMeasC::publishRecord()
+{
+    if (!publishDefaults()) {
+        return false;
+    }
+    m_recAddr = m_iter.current();
+    if (!m_recAddr.isValid()) {
+        return false;
+    }
+    m_cRecKind = static_cast<std::int8_t>(FSItemC::getItemType(m_recAddr));
+    const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    if (m_sApplResultStep == 2) {
+        FSApplResultC empty;
+        empty.setValue1(HUGE_VAL);
+        empty.setValue2(HUGE_VAL);
+        empty.setValue3(HUGE_VAL);
+        publishApplResultWords(&empty, mode);
+        m_sApplResultStep = 0;
+    }
+    std::int16_t rc = NO_LINE;
+    switch (static_cast<std::uint8_t>(m_cRecKind)) {
+    case TYPE_JOB: {
+        FSJobInfoC job;
+        if (job.restore(m_recAddr) && !job.isLogDeleted()) {
+            publishJobWords(&job, mode, s_dRecordNo, s_dLineNo);
+            if (isCadFormat()) {
+                setCadStep(1);
+            }
+        }
+        rc = NO_LINE;
+        break;
+    }
+    case TYPE_STATION:
+        rc = publishStation();
+        break;
+    case TYPE_MEASUREMENT:
+        rc = publishMeasurement();
+        break;
+    case TYPE_CORRECTIONS: {
+        FSCorrectionsC corrections;
+        if (corrections.restore(m_recAddr) && isExportable(corrections)) {
+            rc = publishCorrectionsWords(&corrections, mode);
+            m_nRecordCode = CODE_CORRECTIONS;
+            m_sSelector = corrections.getApplicationId();
+            if (isCadFormat()) {
+                rc = NO_LINE;
+            }
+        }
+        break;
+    }
+    case TYPE_CODE_ATTRIBUTES: {
+        // Its words serve the code record that follows.
+        FSCodeAttributesC attributes;
+        if (attributes.restore(m_recAddr) && isExportable(attributes)) {
+            publishCodeAttributesWords(&attributes, mode);
+        }
+        break;
+    }
+    case TYPE_APPL_RESULT: {
+        // No line of its own: its words go with the next measurement.
+        FSApplResultC result;
+        if (!result.restore(m_recAddr) || !isExportable(result) || publishApplResultWords(&result, mode) != 0) {
+            return false;
+        }
+        m_states.push(m_bBuiltinZemf ? ST_ZEMF_LOOP : ST_FRT_LOOP);
+        m_sApplResultStep = 1;
+        return true;
+    }
+    default:
+        if (const RecordTypeS* pType = findRecordType(static_cast<std::uint8_t>(m_cRecKind)); pType != nullptr) {
+            std::uint8_t applicationId = 0;
+            rc = pType->m_pfnPublish(m_recAddr, mode, applicationId);
+            if (rc == 0) {
+                m_sSelector = applicationId;
+                m_nRecordCode = pType->m_lRecordCode;
+            }
+        }
+        break;
+    }
+    if (rc != 0) {
+        return false;
+    }
+    if (m_bBuiltinZemf) {
+        m_states.push(ST_ZEMF_BLOCK);
+        return true;
+    }
+    if (m_sSelector < FIRST_SELECTOR) {
+        m_sSelector = NO_SELECTOR;
+    }
+    if (!lookUp(FrtLineKeyC::KIND_RECORD, m_nRecordCode, m_sSelector)) {
+        if (m_bPlaceholderLines) {
+            m_states.push(ST_PLACEHOLDER);
+        }
+        return false;
+    }
+    if (m_sSelector != m_sLastSelector && m_sSelector > 0) {
+        m_states.push(ST_SELECTOR_LINE);
+        m_sLastSelector = m_sSelector;
+        m_cHeaderKind = m_cSentKind = KIND_NONE;
+    }
+    if (m_cRecKind != m_cHeaderKind && m_cRecKind != m_cSentKind) {
+        m_states.push(ST_BLOCK_HEADER);
+        m_cHeaderKind = m_cRecKind;
+    }
+    m_states.push(ST_RECORD_LINE);
+    return true;
+}
+
+std::int16_t JobMeasC::publishStation()
+{
+    FSStationC station;
+    if (!station.restore(m_recAddr) || station.isLogDeleted()) {
+        return NO_LINE;
+    }
+    // The CAD format lays the station out with its first measurement, so
+    // one that carries the header flag still gives its words.
+    if (station.getFlag100() && !isCadFormat()) {
+        return NO_LINE;
+    }
+    const std::int16_t rc = publishStationWords(&station, modeOf(m_bBuiltinZemf));
+    m_nRecordCode = CODE_STATION;
+    m_sSelector = station.getApplicationId();
+    if (!isCadFormat()) {
+        return rc;
+    }
+    const std::int16_t step = getCadStep();
+    setCadStep(step == 1 ? 2 : step == 2 ? 2 : 3);
+    const DateTimeC stamp = station.getTimeStamp();
+    setNumberWord(WORD_STATION_MINUTE, stamp.getMinute(), UNIT_NUMBER, UNIT_NUMBER, DATAWORD_MODE_FRT);
+    setNumberWord(WORD_STATION_HOUR, stamp.getHour(), UNIT_NUMBER, UNIT_NUMBER, DATAWORD_MODE_FRT);
+    countStationMeasurements(m_iter);
+    return NO_LINE;
+}
+
+std::int16_t JobMeasC::publishMeasurement()
+{
+    FSMeasurementC measurement;
+    if (!measurement.restore(m_recAddr) || !isExportable(measurement)) {
+        return NO_LINE;
+    }
+    const std::uint8_t appl = measurement.getApplicationId();
+    const std::uint8_t sub = measurement.getSubApplicationId();
+    m_nRecordCode = CODE_MEASUREMENT;
+    m_sSelector = appl;
+    if (appl == APPL_ORIENTATION) {
+        m_nRecordCode = CODE_ORIENTATION;
+        m_sSelector = NO_SELECTOR;
+        m_cRecKind = KIND_ORIENTATION;
+    }
+    if (sub == APPL_ORIENTATION) {
+        m_nRecordCode = CODE_ORIENTATION;
+        m_cRecKind = KIND_ORIENTATION;
+    }
+    const bool bCoordinates =
+        m_nRecordCode != CODE_ORIENTATION && appl != APPL_FREE_STATION && sub != APPL_FREE_STATION;
+    if (m_sApplResultStep == 1) {
+        m_sApplResultStep = 2;
+    }
+    if (isCadFormat() && bCoordinates) {
+        // The first measurement after a station is met four times: the
+        // corrections, station and code lines come before its own.
+        switch (getCadStep()) {
+        case 1:
+        case 2:
+            m_states.push(ST_JOB_LINE);
+            [[fallthrough]];
+        case 3:
+            m_iter.prev();
+            setCadStep(5);
+            m_cRecKind = TYPE_CORRECTIONS;
+            m_nRecordCode = CODE_CORRECTIONS;
+            break;
+        case 5:
+            m_iter.prev();
+            setCadStep(6);
+            m_cRecKind = TYPE_STATION;
+            m_nRecordCode = CODE_STATION;
+            break;
+        case 6:
+            m_iter.prev();
+            setCadStep(7);
+            m_cRecKind = TYPE_CODE;
+            m_nRecordCode = CODE_CODE;
+            s_dRecordNo = CAD_RECORD_COUNTER;
+            s_dLineNo = CAD_LINE_COUNTER;
+            publishCounterWords(CAD_RECORD_COUNTER, CAD_LINE_COUNTER, DATAWORD_MODE_FRT);
+            break;
+        default:
+            m_nRecordCode = CODE_MEASUREMENT;
+            setCadStep(0);
+            break;
+        }
+    }
+    return publishMeasurementWords(&measurement, modeOf(m_bBuiltinZemf), bCoordinates);
+}
+
+bool JobMeasC::lookUp(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector)
+{
+    m_pLine = nullptr;
+    return m_pFormat != nullptr &&
+           m_pFormat->findDataLine(&m_pLine, FrtLineKeyC(FrtLineKeyC::DIR_SEND, i_kind, i_code, 0), i_selector) ==
+               FRT_OK &&
+           m_pLine != nullptr;
+}
+
+void JobMeasC::lookUpFront(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector)
+{
+    if (lookUp(i_kind, i_code, i_selector)) {
+        m_states.setCurrent(ST_FORMAT);
+    } else {
+        m_states.advance();
+    }
+}
+
+int JobMeasC::run()
+{
+    m_bHeaderLine = false;
+    m_bRecordLine = false;
+    for (;;) {
+        const std::int16_t state = m_states.peek();
+        switch (state) {
+        case ST_FILE_HEADER:
+            m_bHeaderLine = lookUp(FrtLineKeyC::KIND_BLOCK_BEGIN, 0, NO_SELECTOR);
+            lookUpFront(FrtLineKeyC::KIND_BLOCK_BEGIN, 0, NO_SELECTOR);
+            break;
+        case ST_JOB_HEADER:
+            lookUpFront(FrtLineKeyC::KIND_CODE, CODE_JOB, NO_SELECTOR);
+            break;
+        case ST_JOB_LINE:
+            lookUpFront(FrtLineKeyC::KIND_RECORD, CODE_JOB, NO_SELECTOR);
+            break;
+        case ST_SELECTOR_LINE:
+            lookUpFront(FrtLineKeyC::KIND_TEXT, 0, m_sSelector);
+            break;
+        case ST_BLOCK_HEADER:
+            lookUpFront(FrtLineKeyC::KIND_CODE, m_nRecordCode, NO_SELECTOR);
+            break;
+        case ST_FILE_TRAILER:
+            if (m_bReportEnd) {
+                m_bReportEnd = false;
+                return RUN_RECORDS_DONE;
+            }
+            if (!lookUp(FrtLineKeyC::KIND_BLOCK_END, 0, NO_SELECTOR)) {
+                return RUN_JOB_DONE;
+            }
+            m_states.setCurrent(ST_FORMAT);
+            m_states.push(ST_DONE);
+            break;
+        case ST_FRT_LOOP:
+        case ST_ZEMF_LOOP:
+            while (m_states.peek() == state) {
+                m_states.advance();
+            }
+            while (m_states.isEmpty()) {
+                publishRecord();
+                if (!nextRecord()) {
+                    m_states.push(state == ST_FRT_LOOP ? ST_FILE_TRAILER : ST_DONE);
+                }
+            }
+            break;
+        case ST_RECORD_LINE:
+            if (lookUp(FrtLineKeyC::KIND_RECORD, m_nRecordCode, m_sSelector)) {
+                m_bRecordLine = true;
+                m_states.setCurrent(ST_FORMAT);
+            } else {
+                m_states.push(ST_FRT_LOOP);
+                m_states.advance();
+            }
+            break;
+        case ST_ZEMF_BLOCK: {
+            const int result = sendZemfBlock();
+            if (result != 0) {
+                return result;
+            }
+            break;
+        }
+        case ST_START:
+            m_states.push(m_bBuiltinZemf ? ST_ZEMF_LOOP : ST_FRT_LOOP);
+            break;
+        case ST_FORMAT: {
+            const int result = formatAndSend();
+            if (result != 0) {
+                return result;
+            }
+            break;
+        }
+        case ST_DONE:
+            return RUN_JOB_DONE;
+        case ST_PLACEHOLDER:
+            sioLineBuffer[0] = PLACEHOLDER_LINE;
+            sioLineBuffer[1] = '\0';
+            m_states.advance();
+            sioSendBuffer();
+            return RUN_LINE_SENT;
+        default:
+            m_states.advance();
+            if (state == ST_FAILED) {
+                return RUN_FORMAT_FAILED;
+            }
+            break;
+        }
+    }
+}
+
+int JobMeasC::formatAndSend()
+{
+    m_lastFormatResult = FrtEngineC::getInstance().formatRecord(m_pLine, sioLineBuffer, sizeof(sioLineBuffer), true);
+    if (m_lastFormatResult != FRT_OK && m_lastFormatResult != 3) {
+        m_states.push(ST_FAILED);
+        m_states.push(ST_FRT_LOOP);
+        m_states.advance();
+        return 0;
+    }
+    if (isCadFormat()) {
+        if (m_nRecordCode == CODE_MEASUREMENT && s_dLineNo < CAD_MAX_LINE_COUNTER) {
+            s_dLineNo += 1.0;
+        }
+    } else {
+        s_dLineNo += 1.0;
+        if (m_bRecordLine && (m_nRecordCode == CODE_MEASUREMENT || m_nRecordCode == CODE_CODE)) {
+            s_dRecordNo += 1.0;
+        }
+    }
+    publishCounterWords(s_dRecordNo, s_dLineNo, modeOf(m_bBuiltinZemf));
+    m_cSentKind = m_cRecKind;
+    m_states.advance();
+    trackXml(m_bHeaderLine);
+    const std::size_t length = std::strlen(sioLineBuffer);
+    if (length > 0 && sioLineBuffer[length - 1] == '\n') {
+        sioLineBuffer[length - 1] = '\0';
+    }
+    sioSendBuffer();
+    return RUN_LINE_SENT;
+}
+
+void JobMeasC::trackXml(bool i_bHeaderLine)
+{
+    if (s_pTheXml == nullptr) {
+        return;
+    }
+    if (!s_pTheXml->isXml() && !(i_bHeaderLine && s_pTheXml->detect(sioLineBuffer, XML_DETECT_LENGTH))) {
+        return;
+    }
+    static char s_copy[SIO_LINE_BUFFER_SIZE];
+    std::memcpy(s_copy, sioLineBuffer, sizeof(s_copy));
+    s_copy[sizeof(s_copy) - 1] = '\0';
+    s_pTheXml->process(sioLineBuffer, sizeof(sioLineBuffer), s_copy);
+}
+
+int JobMeasC::sendZemfBlock()
+{
+    m_states.push(ST_ZEMF_LOOP);
+    const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    publishCounterWords(s_dRecordNo, s_dLineNo, mode);
+    if (selectOutputBlock(m_nRecordCode) == 0) {
+        s_dRecordNo += 1.0;
+        s_dLineNo += 1.0;
+        m_states.advance();
+        return RUN_LINE_SENT;
+    }
+    if (formatBuiltinZemf(sioLineBuffer, static_cast<std::uint16_t>(sizeof(sioLineBuffer)), m_nRecordCode, 1) == 0) {
+        m_states.advance();
+        if (s_pfnLineOutput(sioLineBuffer) == RC_OK) {
+            s_dRecordNo += 1.0;
+            s_dLineNo += 1.0;
+            return RUN_LINE_SENT;
+        }
+        return 0;
+    }
+    if (m_bPlaceholderLines) {
+        m_states.setCurrent(ST_PLACEHOLDER);
+    } else {
+        m_states.advance();
+    }
+    return 0;
+}

@@ -1,0 +1,319 @@
+// The job measurement export: the records of a stored job leave as lines of
+// the active format, one per step, framed by the format's block lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ioa/form.h"
+#include "ioa/jobmeas.h"
+#include "ioa/sioappl.h"
+#include "ioa/sioline.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "frt_fixture.h"
+#include "simcore/program_fixture.h"
+#include "support/package_builder.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Answers = std::vector<int>;
+
+class JobExport : public simtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        loadPackage(support::PackageBuilder());
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        for (ClassPoolC* pPool : {&FormC::s_pool, &JobMeasC::s_pool, &XmlC::s_pool}) {
+            if (!pPool->isUp()) {
+                pPool->start();
+            }
+        }
+        frttest::resetFormTable();
+        sioResetProtocol();
+        createJob("JOB1");
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(nullptr, SerialIOApplicationC::s_pTheForm);
+        EXPECT_EQ(nullptr, s_pTheXml);
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        frttest::resetFormTable();
+        sioResetProtocol();
+        FSStorageC::shutDown();
+        ProgramTest::TearDown();
+    }
+
+    static void createJob(const char* i_pName)
+    {
+        FSJobInfoC job;
+        job.setJobName(i_pName);
+        ASSERT_TRUE(job.setFileTag(FSItemC::MEASUREMENT));
+        ASSERT_TRUE(job.store());
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, i_pName));
+    }
+
+    struct MeasS {
+        const char* id;
+        std::uint8_t appl = 'd';
+        std::uint8_t sub = 0;
+    };
+    static void storeMeasurement(const MeasS& i_meas)
+    {
+        FSMeasurementC measurement;
+        measurement.setJobName("JOB1");
+        measurement.setPtId(i_meas.id);
+        measurement.setHz(1.0);
+        measurement.setV(1.5);
+        measurement.setSlopeDist(10.0);
+        measurement.setIsDistanceAvailable(true);
+        measurement.setApplicationId(i_meas.appl);
+        measurement.setSubApplicationId(i_meas.sub);
+        ASSERT_TRUE(measurement.store());
+    }
+
+    // Stores a format of these content lines in slot 4 and makes it active.
+    static void activateFormat(const Lines& i_content)
+    {
+        {
+            FormC form(false);
+            std::int16_t number = 0;
+            for (const std::string& line : frttest::frtText(i_content)) {
+                ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
+            }
+            form.endFormatText();
+            ASSERT_TRUE(form.storeFormat(4));
+        }
+        FormC later(false);
+        later.getLoadedFormat()->reset();
+        ASSERT_TRUE(later.activateStored(4));
+        ASSERT_TRUE(later.isActiveLoaded());
+    }
+
+    // Runs the export to its end: the answers of run and the lines sent.
+    Answers exportAll(JobMeasC& io_export, Lines& o_lines)
+    {
+        m_observer.clear();
+        Answers answers;
+        for (int n = 0; n < 40 && (answers.empty() || answers.back() != JobMeasC::RUN_JOB_DONE); ++n) {
+            answers.push_back(io_export.run());
+        }
+        for (const auto& sent : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            o_lines.push_back(sent.text);
+        }
+        return answers;
+    }
+
+    static double word(std::uint16_t i_id)
+    {
+        const char* pText = nullptr;
+        double display = 0.0;
+        double value = -1.0;
+        std::int32_t unitType = 0;
+        std::uint8_t flag = 0;
+        EXPECT_EQ(RC_OK, olmetGetTempValue(i_id, &pText, &display, &value, &unitType, &flag)) << i_id;
+        return value;
+    }
+};
+
+const Lines FRAMED_FORMAT = {"$1400000\"B\"",    "$1500000\"E\"",    "$1213000\"H13\"",
+                             "$1113000\"J,%s\"011001211", "$1210000\"H10\"", "$1710000\"M,%s\"011001011"};
+
+TEST_F(JobExport, TheFirstJobIsFramedByTheFormatsBlockAndHeaderLines)
+{
+    storeMeasurement({"P1"});
+    storeMeasurement({"P2"});
+    ASSERT_NO_FATAL_FAILURE(activateFormat(FRAMED_FORMAT));
+    Lines lines;
+    {
+        // As the send dialog makes it: from its pool of one.
+        std::unique_ptr<JobMeasC> pJob(new JobMeasC(nullptr, 0, 1));
+        ASSERT_NE(nullptr, pJob);
+        EXPECT_TRUE(pJob->isValid());
+        EXPECT_EQ(nullptr, std::unique_ptr<JobMeasC>(new JobMeasC(nullptr, 0, 0))) << "one export at a time";
+        EXPECT_STREQ("JOB1", pJob->getJobName()) << "the current job";
+        ASSERT_TRUE(pJob->publishDefaults());
+        EXPECT_EQ((Answers{12, 12, 12, 12, 12, 12, 5, 12, 13}), exportAll(*pJob, lines));
+    }
+    EXPECT_EQ((Lines{"B", "H13", "J,JOB1", "H10", "M,P1", "M,P2", "E"}), lines);
+    EXPECT_DOUBLE_EQ(3.0, jobMeasRecordCounter()) << "one more for each measurement line";
+    EXPECT_DOUBLE_EQ(8.0, jobMeasLineCounter());
+}
+
+TEST_F(JobExport, ALaterJobGoesOnCountingAndAnEmptyJobGivesOnlyTheTrailer)
+{
+    storeMeasurement({"P1"});
+    ASSERT_NO_FATAL_FAILURE(activateFormat({"$1400000\"B\"", "$1500000\"E\"", "$1710000\"M,%s\"011001011"}));
+    Lines lines;
+    {
+        JobMeasC first("JOB1", 0, 1);
+        ASSERT_TRUE(first.publishDefaults());
+        EXPECT_EQ((Answers{12, 12, 5, 12, 13}), exportAll(first, lines));
+    }
+    const double lineCounter = jobMeasLineCounter();
+    createJob("EMPTY");
+    lines.clear();
+    {
+        JobMeasC later("EMPTY", 0, 0);
+        ASSERT_TRUE(later.publishDefaults());
+        EXPECT_EQ((Answers{5, 12, 13}), exportAll(later, lines));
+    }
+    EXPECT_EQ((Lines{"E"}), lines) << "no file header for a later job";
+    EXPECT_DOUBLE_EQ(lineCounter + 1.0, jobMeasLineCounter());
+
+    JobMeasC missing("NOSUCHJOB", 0, 0);
+    EXPECT_FALSE(missing.publishDefaults());
+}
+
+TEST_F(JobExport, TheZemfPathSendsAPlaceholderPerRecordWhereTheOsHasNoBlock)
+{
+    storeMeasurement({"P1"});
+    storeMeasurement({"P2"});
+    for (const bool bPlaceholders : {true, false}) {
+        Lines lines;
+        JobMeasC job(nullptr, bPlaceholders ? 1 : 0, 1);
+        ASSERT_TRUE(job.publishDefaults());
+        if (bPlaceholders) {
+            EXPECT_EQ((Answers{12, 12, 13}), exportAll(job, lines));
+            EXPECT_EQ((Lines{"\x16", "\x16"}), lines);
+        } else {
+            EXPECT_EQ((Answers{13}), exportAll(job, lines));
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+}
+
+TEST_F(JobExport, OrientationAndFreeStationMeasurementsCarryNoCoordinates)
+{
+    // The coordinates themselves are the publisher's; here only whether
+    // the export asks for them. A measurement with them overwrites a word
+    // set before it.
+    const struct {
+        MeasS meas;
+        const char* line;
+        bool coordinates;
+    } cases[] = {
+        {{"P1", 'd', 0}, "M,P1", true},
+        {{"P2", 'g', 0}, "O,P2", false}, // orientation: record code 24
+        {{"P3", 'd', 'g'}, "O,P3", false},
+        {{"P4", 'i', 0}, "M,P4", false}, // free station keeps code 10
+        {{"P5", 'd', 'i'}, "M,P5", false},
+    };
+    ASSERT_NO_FATAL_FAILURE(activateFormat({"$1710000\"M,%s\"011001011", "$1724000\"O,%s\"011001011"}));
+    for (const auto& c : cases) {
+        storeMeasurement(c.meas);
+    }
+    JobMeasC job(nullptr, 0, 1);
+    ASSERT_TRUE(job.publishDefaults());
+    for (const auto& c : cases) {
+        m_observer.clear();
+        ASSERT_EQ(12, job.run()) << c.line;
+        const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        ASSERT_EQ(1u, sent.size()) << c.line;
+        EXPECT_EQ(c.line, sent[0].text);
+        if (!c.coordinates) {
+            for (std::uint16_t id : {81, 82, 83}) {
+                EXPECT_FALSE(word(id) < HUGE_VAL) << c.line << " word " << id;
+            }
+        }
+        // The next measurement's coordinates, if it publishes them, replace these.
+        for (std::uint16_t id : {81, 82, 83}) {
+            olmetSetTempValue(id, nullptr, 1.0, 4, 255, 0);
+        }
+    }
+}
+
+TEST_F(JobExport, ASelectorLineOpensEachProgramsBlockAndABlockHeaderEachRecordKind)
+{
+    storeMeasurement({"P1", 50});  // below 60: no program of its own
+    storeMeasurement({"P2", 100});
+    storeMeasurement({"P3", 100});
+    storeMeasurement({"P4", 101});
+    ASSERT_NO_FATAL_FAILURE(activateFormat({"$1300000\"S100\";100", "$1300000\"S101\";101", "$1210000\"H10\"",
+                                            "$1710000\"M,%s\"011001011"}));
+    Lines lines;
+    JobMeasC job(nullptr, 0, 1);
+    ASSERT_TRUE(job.publishDefaults());
+    exportAll(job, lines);
+    EXPECT_EQ((Lines{"H10", "M,P1", "S100", "H10", "M,P2", "M,P3", "S101", "H10", "M,P4"}), lines);
+}
+
+TEST_F(JobExport, AnApplicationResultGoesWithTheNextMeasurementOnly)
+{
+    storeMeasurement({"P1"});
+    FSApplResultC result;
+    result.setJobName("JOB1");
+    result.setValue1(7.5);
+    result.setValue2(8.5);
+    result.setValue3(9.5);
+    ASSERT_TRUE(result.store());
+    storeMeasurement({"P2"});
+    storeMeasurement({"P3"});
+    ASSERT_NO_FATAL_FAILURE(
+        activateFormat({"@Df-", "$1710000\"M,%s,%#.1f,%#.1f,%#.1f\"011001011208000570208000571208000572"}));
+    Lines lines;
+    JobMeasC job(nullptr, 0, 1);
+    ASSERT_TRUE(job.publishDefaults());
+    exportAll(job, lines);
+    ASSERT_EQ(3u, lines.size());
+    EXPECT_EQ("M,P1,-,-,-", lines[0]);
+    EXPECT_EQ("M,P2,7.5,8.5,9.5", lines[1]);
+    EXPECT_EQ("M,P3,-,-,-", lines[2]) << "cleared after the measurement it belongs to";
+}
+
+TEST_F(JobExport, TheCadFormatLaysTheFirstMeasurementOfAStationOutInFourLines)
+{
+    FSStationC station;
+    station.setJobName("JOB1");
+    station.setPtId("S1");
+    ASSERT_TRUE(station.store());
+    FSCorrectionsC corrections;
+    corrections.setJobName("JOB1");
+    ASSERT_TRUE(corrections.store());
+    storeMeasurement({"P1"});
+    storeMeasurement({"P2"});
+    ASSERT_EQ(RC_OK, olmetSetSysShort(136, 7));
+    Lines lines;
+    {
+        JobMeasC job(nullptr, 0, 1);
+        EXPECT_TRUE(job.isCadFormat());
+        ASSERT_TRUE(job.publishDefaults());
+        exportAll(job, lines);
+    }
+    std::string kinds;
+    for (const std::string& line : lines) {
+        kinds += line.substr(0, 2);
+    }
+    // File header, job line, corrections, station, code, then each measurement.
+    EXPECT_EQ("A,B,C,D,E,F,F,Z,", kinds);
+}
+
+TEST_F(JobExport, AnXmlFormatGetsItsOpenElementsClosedAndLosesOnlyTheFinalLineFeed)
+{
+    storeMeasurement({"P1"});
+    storeMeasurement({"P2"});
+    ASSERT_NO_FATAL_FAILURE(
+        activateFormat({"$1400000\"<?xml version=1?>\x12\"", "$1710000\"<p>%s\x12\"011001011", "$1500000\"</x>\""}));
+    Lines lines;
+    JobMeasC job(nullptr, 0, 1);
+    ASSERT_TRUE(job.publishDefaults());
+    exportAll(job, lines);
+    // The second <p> closes the first one in front of it; the line feed of
+    // the template goes, the one the tracker put in stays.
+    EXPECT_EQ((Lines{"<?xml version=1?>", "<p>P1", "</p>\n<p>P2", "</x>"}), lines);
+}
+
+TEST_F(JobExport, AJobNameKeepsSixteenCharacters)
+{
+    JobMeasC job("ABCDEFGHIJKLMNOPQRS", 0, 0);
+    EXPECT_STREQ("ABCDEFGHIJKLMNOP", job.getJobName());
+}
+
+} // namespace
