@@ -14,8 +14,10 @@
 
 #include "appl/trv/trv_close.h"
 #include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_adjres.h"
 #include "appl/trv/trv_result.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/slistadg.h"
 #include "trv_fixture.h"
 
 namespace {
@@ -574,6 +576,14 @@ protected:
         }
     }
 
+    static std::string listText(AdgetC::IdT i_id)
+    {
+        auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(i_id));
+        const WStringC* pText = pList != nullptr ? pList->getEntryString(0) : nullptr;
+        char acText[FSItemC::TEXT_SIZE] = {};
+        return pText != nullptr && pText->getString(acText, sizeof acText) ? acText : "?";
+    }
+
     static void expectPoint(const std::vector<FSFixedPointC>& i_points, const char* i_pId, double i_e, double i_n,
                             double i_h)
     {
@@ -813,6 +823,51 @@ TEST_F(TrvComputeTest, EndsThatFitNoCaseAreNotAdjusted)
     advance(800);
     settle();
     EXPECT_EQ(8, boxtest::s_result.load());
+}
+
+// ---------------------------------------------------------------------------
+// The adjusted results
+
+TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
+{
+    using Res = TrvAdjustmentResultDlgC;
+    current(m_records.case1());
+    closeTraverse();
+    adjust();
+    ASSERT_EQ(Res::DIALOG_ID, shownId());
+    // The station cursor starts two records after the job's first station.
+    EXPECT_EQ(P1, listText(Res::ADG_STN_LIST));
+    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ(0, m_pGlob->m_sCurrTgNo);
+    EXPECT_EQ("1150.002", shownText(Res::ADG_EAST).substr(0, 8)) << shownText(Res::ADG_EAST);
+    EXPECT_EQ("1749.997", shownText(Res::ADG_NORTH).substr(0, 8));
+
+    for (int i = 0; i < 6 && focusedId() != Res::ADG_TG_LIST; ++i) {
+        press(OS_KEY_UP);
+    }
+    ASSERT_EQ(Res::ADG_TG_LIST, focusedId());
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(C, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
+    EXPECT_EQ("1450.001", shownText(Res::ADG_EAST).substr(0, 8));
+    EXPECT_EQ("1760.000", shownText(Res::ADG_NORTH).substr(0, 8));
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST)) << "round to the station's first result";
+    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ(0, m_pGlob->m_sCurrTgNo);
+
+    m_observer.clear();
+    boxtest::setStatus(205, 1);
+    press(OS_KEY_REC_1);
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(Res::DIALOG_ID, shownId());
+    press(OS_KEY_RIGHT);
+    press(OS_KEY_F2);
+    EXPECT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr) << "the result shown last";
+    EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 } // namespace

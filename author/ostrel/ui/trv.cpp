@@ -114,7 +114,7 @@ constexpr LabelTextS LABELS[] = {
     {TXT_NUM_STATIONS, u"Stations"}, {TXT_TOTAL_LENGTH, u"Length"}, {TXT_LIN_MISCL, u"Lin. miscl."},
     {TXT_HEIGHT_MISCL, u"Height miscl."}, {TXT_AZI_MISCL, u"Azim. miscl."}, {TXT_MISCL_E, u"Miscl. E"},
     {TXT_MISCL_N, u"Miscl. N"}, {TXT_MISCL_H, u"Miscl. H"}, {TXT_RATIO, u"Ratio 1:"}, {TXT_RATIO_H, u"Ratio H 1:"},
-    {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"},
+    {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"}, {12741, u"BACK"}, {12742, u"MENU"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -522,6 +522,29 @@ bool addResultDialog(CLayout& io_layout)
            softkeys();
 }
 
+// The adjusted results: the station and the target paged by their lists,
+// the values of the result below; the softkeys on both pages.
+bool addAdjResultDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_ADJ_RESULT = 12730;
+    const auto softkeys = [&io_layout]() {
+        return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12740, 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, 12741, 12741) && io_layout.addSoftkey(1, 12742, 12742);
+    };
+    return io_layout.AddDialog(DLG_ADJ_RESULT, DLG_ADJ_RESULT) &&
+           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12731, 1},
+                                  {TXT_TARGET, LIST_OF_WIDTH_8, 12732, 2},
+                                  {TXT_HZ, WidgetC::WDG_ANGLE, 12733, 0},
+                                  {TXT_V, WidgetC::WDG_ANGLE, 12734, 0},
+                                  {TXT_HORIZ, WidgetC::WDG_DISTANCE, 12735, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_SLOPE, WidgetC::WDG_DISTANCE, 12736, 0},
+                                  {TXT_EAST, WidgetC::WDG_COORDINATE, 12737, 0},
+                                  {TXT_NORTH, WidgetC::WDG_COORDINATE, 12738, 0},
+                                  {TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12739, 0}}) &&
+           softkeys();
+}
+
 // The dialogs whose fields come later: their title.
 bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
@@ -548,8 +571,9 @@ bool addTrv(CLayout& io_layout)
     }
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
           addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
-          addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout);
-    for (const std::int32_t dialogId : {12652, 12730}) {
+          addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout) &&
+          addAdjResultDialog(io_layout);
+    for (const std::int32_t dialogId : {12652}) {
         bOk = bOk && addTitleDialog(io_layout, dialogId);
     }
     return bOk;
