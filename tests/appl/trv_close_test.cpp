@@ -832,6 +832,18 @@ TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
 {
     using Res = TrvAdjustmentResultDlgC;
     current(m_records.case1());
+    // Results of another traverse between them, never shown.
+    for (std::int16_t tg = 0; tg < 2; ++tg) {
+        FSTrvMeasC other;
+        other.setJobName(m_job.c_str());
+        other.setIsDifference(true);
+        other.setMeasType(TrvMeasC::MEAS_TRV_ADJ_RES);
+        other.setTrvNo(1);
+        other.setStnNo(2);
+        other.setTgNo(tg);
+        other.setPtId("9");
+        ASSERT_TRUE(other.store());
+    }
     closeTraverse();
     adjust();
     ASSERT_EQ(Res::DIALOG_ID, shownId());
