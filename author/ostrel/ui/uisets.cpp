@@ -28,7 +28,14 @@ constexpr UiSetS SETS[] = {
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},
+    {"hgt", addHgt},
     {"cse", addCse},
+    {"mer", addMer},
+    {"isd", addIsd},
+    {"sto", addSto},
+    {"cns", addCns},
+    {"rso", addRso},
+    {"ioa", addIoa},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
