@@ -301,6 +301,28 @@ TEST_F(AreaApplTest, FullCornersRefuseEveryWayToAPoint)
         advance(1000);
         EXPECT_EQ(Area1DlgC::DIALOG_ID, shownId());
     }
+    // The plane and height dialogs test the corners too.
+    for (const int steps : {6, 5}) {
+        ASSERT_EQ(Area1DlgC::DIALOG_ID, shownId());
+        softkey(steps);
+        if (steps == 5) {
+            press(SimTest::OS_KEY_F2);
+        }
+        for (const int position : {-1, 2, 3}) { // the record key, REC, FIND
+            SCOPED_TRACE(steps * 10 + position);
+            if (position < 0) {
+                measureAndRecord(0.0);
+            } else {
+                softkey(position);
+            }
+            ASSERT_EQ(AreMsg4980C::DIALOG_ID, shownId());
+            advance(1000);
+        }
+        press(SimTest::OS_KEY_ESC);
+        if (steps == 5) {
+            press(SimTest::OS_KEY_ESC);
+        }
+    }
     EXPECT_EQ(50, data()->getNumberOfPoints());
     EXPECT_EQ(recordsBefore, boxtest::jobRecordCount("JOB1"));
     EXPECT_EQ(2, YantelC::getInstance()->getNofAppls()) << "no search started";
@@ -352,6 +374,53 @@ TEST_F(AreaApplTest, FoundPointsBecomeCornersPlanePointsAndHeights)
     ASSERT_EQ(Area1DlgC::DIALOG_ID, shownId());
     EXPECT_TRUE(data()->getPlane().isDefined());
     EXPECT_FALSE(dialog<Area1DlgC>()->m_areaInPlane.isEmpty());
+}
+
+TEST_F(AreaApplTest, MeasuredPlanePointsLayTheCornersInThePlaneUnlessTheyLieOnALine)
+{
+    struct CaseS {
+        double hz[3];
+        bool defined;
+    };
+    const double quarter = 1.5707963267948966;
+    const CaseS cases[] = {
+        {{0.0, quarter, 2 * quarter}, true},
+        // One direction from the station: a line in plan.
+        {{0.5, 0.5, 0.5}, false},
+    };
+    for (const CaseS& c : cases) {
+        startAtCorners();
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(86, 100.0, 0));
+        addCorners(SQUARE);
+        softkey(6);
+        ASSERT_EQ(Area3DMeasDlgC::DIALOG_ID, shownId());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(std::to_string(i + 1) + "/3", text(dialog<Area3DMeasDlgC>()->m_progress));
+            postMeasurement(c.hz[i], LEVEL_SIGHT - 0.05 * (i + 1), true, 10.0 + 5.0 * i, RC_OK);
+            settle();
+            press(OS_KEY_REC_1);
+        }
+        ASSERT_EQ(Area1DlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(c.defined, data()->getPlane().isDefined());
+        EXPECT_EQ(c.defined, !dialog<Area1DlgC>()->m_areaInPlane.isEmpty());
+        press(SimTest::OS_KEY_ESC);
+        press(OS_KEY_F1);
+        press(SimTest::OS_KEY_ESC);
+    }
+}
+
+TEST_F(AreaApplTest, MeasuredTargetWithoutHeightKeepsTheHeightDialog)
+{
+    startAtCorners();
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(86, HUGE_VAL, 0));
+    softkey(5);
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(AreaMdhDlgC::DLG_FIRST_HEIGHT, shownId());
+    measureAndRecord(0.0);
+    EXPECT_EQ(AreaMdhDlgC::DLG_FIRST_HEIGHT, shownId());
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(86, 50.0, 0));
+    measureAndRecord(0.0);
+    EXPECT_EQ(AreaMdhDlgC::DLG_SECOND_HEIGHT, shownId());
 }
 
 TEST_F(AreaApplTest, EscInTheStepsGoesBackWithNothingChanged)
