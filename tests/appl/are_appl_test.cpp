@@ -21,6 +21,7 @@
 #include "box_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fsstream.h"
@@ -129,7 +130,7 @@ protected:
         ASSERT_NE(nullptr, pDlg);
         pDlg->m_ptSrchResult = PtSrchResultC();
         if (i_pcId != nullptr) {
-            pDlg->m_ptSrchResult.searchCurrentJob(WStringC(i_pcId));
+            pDlg->m_ptSrchResult.searchCurrentJob(WStringC(i_pcId), PtSrchResultC::KIND_MEAS_HIDDEN);
         }
         pDlg->m_bSearchPending = true;
         // The EDM set-up covers the program, as the search would.
@@ -333,9 +334,20 @@ TEST_F(AreaApplTest, FoundPointsBecomeCornersPlanePointsAndHeights)
     storePoint("K1", 1000.0, 2000.0, 102.5);
     storePoint("K2", 1010.0, 2000.0, 100.0);
     storePoint("K3", 1000.0, 2010.0, 101.0);
+    FSHiddenPointTargetC noPosition;
+    noPosition.setJobName("JOB1");
+    noPosition.setPtId("NOE");
+    noPosition.setEast(HUGE_VAL);
+    noPosition.setNorth(2000.0);
+    noPosition.setHeight(1.0);
+    ASSERT_TRUE(noPosition.store());
     startAtCorners();
     searchEnds(nullptr);
     EXPECT_EQ(Area1DlgC::DIALOG_ID, shownId()) << "no point: no box";
+    searchEnds("NOE");
+    ASSERT_EQ(ErrMsg6110C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Area1DlgC::DIALOG_ID, shownId());
     EXPECT_EQ(0, data()->getNumberOfPoints());
     for (const char* id : {"K1", "K2", "K3"}) {
         searchEnds(id);
