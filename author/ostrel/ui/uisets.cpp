@@ -29,6 +29,7 @@ constexpr UiSetS SETS[] = {
     {"sor", addSor},
     {"pse", addPse},
     {"cse", addCse},
+    {"hip", addHip},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

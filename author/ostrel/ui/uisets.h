@@ -52,6 +52,7 @@ bool addFst(CLayout& io_layout);
 bool addTpcn(CLayout& io_layout);
 bool addSst(CLayout& io_layout);
 bool addSor(CLayout& io_layout);
+bool addHip(CLayout& io_layout);
 bool addCse(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.

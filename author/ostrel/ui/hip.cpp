@@ -1,0 +1,68 @@
+// The hidden-point program: its dialogs so far with their titles and the
+// softkeys that answer the program (the prisms, the point, the spacing out
+// of tolerance, the pole set-up), and its boxes, laid out from their rows
+// of the hidden-point box table.
+#include <cstdint>
+#include <span>
+
+#include "appl/hip/hip_msgtab.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+struct DialogS {
+    std::int32_t m_dialogId;
+    const char16_t* m_pTitle;
+    std::int32_t m_softkeysId;
+    std::span<const lay::SoftkeyS> m_softkeys;
+};
+
+// clang-format off
+constexpr lay::SoftkeyS FIRST_PRISM_SOFTKEYS[] = {
+    {3223, u"ALL"}, {3224, u"DIST"}, {3225, u"REC"}, {3222, u"POLE"}, {3226, u"EXIT"}};
+// The second prism's dialog shares the first's softkey ids; their texts
+// are added once.
+constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{3238, u"NEXT"}, {3237, u"END"}};
+constexpr lay::SoftkeyS TOLERANCE_SOFTKEYS[] = {{3244, u"TAKE"}, {3245, u"AGAIN"}};
+constexpr lay::SoftkeyS POLE_SOFTKEYS[] = {{3278, u"OK"}};
+constexpr DialogS DIALOGS[] = {
+    {3200, u"Hidden pt: prism 1", 3221, FIRST_PRISM_SOFTKEYS},
+    {3201, u"Hidden pt: prism 2", 3221, FIRST_PRISM_SOFTKEYS},
+    {3230, u"Hidden point",       3236, RESULT_SOFTKEYS},
+    {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS},
+    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS},
+};
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+constexpr BoxTextS BOX_TEXTS[] = {
+    {3250, u"Prisms too close"}, {3255, u"Hidden point stored"}, {3265, u"Value out of range"}};
+// clang-format on
+
+constexpr std::int32_t TXT_OK = 3252;
+
+} // namespace
+
+bool addHip(CLayout& io_layout)
+{
+    bool bOk = io_layout.AddText(TXT_OK, u"OK");
+    for (const DialogS& dialog : DIALOGS) {
+        bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
+              io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
+              lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
+              lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
+    }
+    for (const combox::BoxS& row : hipbox::boxes()) {
+        for (const BoxTextS& text : BOX_TEXTS) {
+            if (text.m_dialogId == row.m_dialogId) {
+                bOk = bOk && lay::messageBox(io_layout, row, text.m_pMessage, TXT_OK);
+            }
+        }
+    }
+    return bOk;
+}
+
+} // namespace ostrel::ui
