@@ -69,7 +69,10 @@ private:
 class HipPointC {
 public:
     HipPointC() = default;
-    HipPointC(double i_dEast, double i_dNorth, double i_dHeight) : m_dEast(i_dEast), m_dNorth(i_dNorth), m_dHeight(i_dHeight) {}
+    HipPointC(double i_dEast, double i_dNorth, double i_dHeight)
+        : m_dEast(i_dEast), m_dNorth(i_dNorth), m_dHeight(i_dHeight)
+    {
+    }
     HipPointC(const HipPointC&) = default;
     HipPointC& operator=(const HipPointC&) = default;
     virtual ~HipPointC() = default;
