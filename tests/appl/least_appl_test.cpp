@@ -13,13 +13,11 @@
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
-#include "appl/mer/mer_appl.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/rli/rli_appl.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rso/rso_appl.h"
-#include "appl/sto/sto_appl.h"
 #include "appl/tac/tac_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
@@ -78,13 +76,10 @@ struct ProgramCase {
 };
 
 const ProgramCase PROGRAMS[] = {
-    {"MeasRecC", [] { return new MeasRecC(); }},
     {"TacApplC", [] { return new TacApplC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
-    {"StakeOutApplC", [] { return new StakeOutApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
-    {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},
@@ -94,7 +89,7 @@ const ProgramCase PROGRAMS[] = {
 
 TEST_F(LeastPrograms, EveryProgramComesFromThePoolRunsOnTheRootAndEndsOnEscape)
 {
-    ASSERT_EQ(0, root().startAppl(new MeasRecC()));
+    ASSERT_EQ(0, root().startAppl(new CalApplC()));
     for (const ProgramCase& program : PROGRAMS) {
         SCOPED_TRACE(program.name);
         UserApplicationC* const pAppl = program.make();

@@ -28,8 +28,15 @@ constexpr UiSetS SETS[] = {
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},
+    {"hgt", addHgt},
     {"cse", addCse},
     {"hip", addHip},
+    {"mer", addMer},
+    {"isd", addIsd},
+    {"sto", addSto},
+    {"cns", addCns},
+    {"rso", addRso},
+    {"ioa", addIoa},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
