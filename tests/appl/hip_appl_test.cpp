@@ -34,6 +34,7 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysString(913, ""));
         ASSERT_EQ(RC_OK, olmetSetSysString(76, "025000080000005"));
         ASSERT_EQ(RC_OK, olmetSetSysString(77, "0100-00344"));
+        boxtest::setStatus(30, 1);
     }
     void TearDown() override
     {
@@ -178,6 +179,35 @@ TEST_F(HipApplTest, ResultAndToleranceDialogsLeadOnOrBeginAgain)
     ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_F2); // end
     EXPECT_EQ(1, nofAppls());
+}
+
+TEST_F(HipApplTest, BoxesCloseByThemselvesAndTheWarningsBeep)
+{
+    struct CaseS {
+        std::function<int(CommandC*&)> box;
+        AdgetC::IdT id;
+        std::uint64_t ms;
+        bool alarm;
+    };
+    const CaseS cases[] = {
+        {boxtest::run<HipMsg3250C>(), HipMsg3250C::DIALOG_ID, 1000, true},
+        {boxtest::run<HipMsg3255C>(), HipMsg3255C::DIALOG_ID, 800, false},
+        {boxtest::run<HipMsg3260C>(), HipMsg3260C::DIALOG_ID, 1600, false},
+        {boxtest::run<HipMsg3265C>(), HipMsg3265C::DIALOG_ID, 1500, true},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::size_t before = beeps().size();
+        show(c.box);
+        ASSERT_EQ(c.id, shownId());
+        const auto heard = beeps();
+        EXPECT_EQ(c.alarm ? ALARM : decltype(ALARM){},
+                  decltype(ALARM)(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end()));
+        advance(c.ms - 1);
+        EXPECT_EQ(c.id, shownId());
+        advance(1);
+        EXPECT_EQ(PROGRAM_DLG, shownId());
+    }
 }
 
 } // namespace
