@@ -14,7 +14,9 @@
 #include "appl/hip/hip_out.h"
 #include "appl/hip/hip_res.h"
 #include "box_fixture.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
+#include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
 
@@ -164,7 +166,9 @@ TEST_F(HipApplTest, ResultAndToleranceDialogsLeadOnOrBeginAgain)
     ASSERT_EQ(HipOutOfToleranceDlgC::DIALOG_ID, shownId());
     press(OS_KEY_F1); // take it all the same
     ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
-    press(OS_KEY_F1); // next point
+    press(OS_KEY_F1); // store, next point
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
     ASSERT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
     EXPECT_FALSE(hip()->m_Data.getPoint(0).isValid() || hip()->m_Data.getPoint(1).isValid()) << "both prisms cleared";
 
@@ -177,8 +181,67 @@ TEST_F(HipApplTest, ResultAndToleranceDialogsLeadOnOrBeginAgain)
     firstPrismTaken();
     secondPrismTaken(201.0);
     ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
-    press(SimTest::OS_KEY_F2); // end
-    EXPECT_EQ(1, nofAppls());
+    boxtest::setStatus(76, 1);
+    press(SimTest::OS_KEY_F2); // end, nothing stored for the interface
+    EXPECT_EQ(1, nofAppls()) << "no box on the way";
+}
+
+TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "HP10"));
+    secondPrismTaken(201.0);
+    auto* const pResult = dynamic_cast<HipResultDlgC*>(hip()->getActiveDlg());
+    ASSERT_NE(nullptr, pResult);
+    EXPECT_EQ("HP10", shownText(3231));
+    EXPECT_DOUBLE_EQ(203.0, pResult->m_point.m_dEast);
+    const int before = boxtest::jobRecordCount(text(913).c_str());
+    press(SimTest::OS_KEY_F3); // does nothing
+    press(SimTest::OS_KEY_FNC); // nor does FNC
+    EXPECT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(before, boxtest::jobRecordCount(text(913).c_str()));
+
+    pResult->m_ptId = WStringC();
+    press(OS_KEY_F1);
+    ASSERT_EQ(ErrMsg6060C::DIALOG_ID, shownId()) << "an empty id";
+    advance(800);
+    EXPECT_EQ(before, boxtest::jobRecordCount(text(913).c_str()));
+
+    pResult->m_ptId = WStringC("HP10");
+    pResult->m_text2 = WStringC("CORNER");
+    press(OS_KEY_F1);
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    EXPECT_EQ("HP11", text(11));
+    FSJobItemIteratorC items;
+    items.init(text(913).c_str());
+    items.start(true);
+    ASSERT_EQ(FSItemC::FS_HIDDENPOINT_TARGET, FSItemC::getItemType(items.current()));
+    FSHiddenPointTargetC record;
+    ASSERT_TRUE(record.restore(items.current()));
+    EXPECT_STREQ("HP10", record.getPtId());
+    EXPECT_STREQ("CORNER", record.getText2());
+    EXPECT_EQ('b', record.getApplicationId());
+    EXPECT_DOUBLE_EQ(203.0, record.getEast());
+    EXPECT_DOUBLE_EQ(100.0, record.getNorth());
+    EXPECT_DOUBLE_EQ(50.0, record.getHeight());
+}
+
+TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    secondPrismTaken(201.02);
+    auto* const pTolerance = dynamic_cast<HipOutOfToleranceDlgC*>(hip()->getActiveDlg());
+    ASSERT_NE(nullptr, pTolerance);
+    EXPECT_DOUBLE_EQ(0.01, pTolerance->m_dTolerance);
+    EXPECT_NEAR(-0.02, pTolerance->m_dDifference, 1e-9);
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(HipOutOfToleranceDlgC::DIALOG_ID, shownId());
 }
 
 TEST_F(HipApplTest, BoxesCloseByThemselvesAndTheWarningsBeep)
