@@ -30,6 +30,7 @@ constexpr UiSetS SETS[] = {
     {"pse", addPse},
     {"hgt", addHgt},
     {"cse", addCse},
+    {"hip", addHip},
     {"mer", addMer},
     {"isd", addIsd},
     {"sto", addSto},

@@ -52,6 +52,7 @@ bool addFst(CLayout& io_layout);
 bool addTpcn(CLayout& io_layout);
 bool addSst(CLayout& io_layout);
 bool addSor(CLayout& io_layout);
+bool addHip(CLayout& io_layout);
 bool addHgt(CLayout& io_layout);
 bool addCse(CLayout& io_layout);
 bool addMer(CLayout& io_layout);
