@@ -20,7 +20,6 @@
 #include "appl/rod/rod_appl.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/sto/sto_appl.h"
-#include "appl/tac/tac_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
@@ -78,7 +77,6 @@ struct ProgramCase {
 };
 
 const ProgramCase PROGRAMS[] = {
-    {"TacApplC", [] { return new TacApplC(); }},
     {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},

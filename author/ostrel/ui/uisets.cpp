@@ -31,6 +31,8 @@ constexpr UiSetS SETS[] = {
     {"cse", addCse},
     {"mer", addMer},
     {"isd", addIsd},
+    {"tac", addTac},
+    {"o3d", addO3d},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

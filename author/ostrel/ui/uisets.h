@@ -55,6 +55,8 @@ bool addSor(CLayout& io_layout);
 bool addCse(CLayout& io_layout);
 bool addMer(CLayout& io_layout);
 bool addIsd(CLayout& io_layout);
+bool addTac(CLayout& io_layout);
+bool addO3d(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
