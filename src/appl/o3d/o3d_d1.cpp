@@ -150,7 +150,9 @@ void O3dEntryDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     MeasRecC::runUserKeyFunction(APPL_ID_OFFSET, nullptr, io_rpCmd);
-    if (io_rpCmd == nullptr && function >= 0 && function <= 13) {
+    // An unknown function has had its alarm; the root must not sound a
+    // second one for a key left to it.
+    if (io_rpCmd == nullptr) {
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }
 }
