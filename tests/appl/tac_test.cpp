@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "appl/com/com_fncdlg.h"
 #include "appl/cse/cse_data.h"
+#include "appl/cse/cse_seldlg.h"
 #include "appl/o3d/o3d_appl.h"
 #include "appl/o3d/o3d_d1.h"
 #include "appl/tac/tac_appl.h"
@@ -169,6 +171,20 @@ TEST_F(TacTest, EscOnAPageEmptiesTheCodeAndReturnsToTheStart)
     EXPECT_EQ("", text(75));
     EXPECT_STREQ("", getCodingData()->getCodeText());
     EXPECT_STREQ("", getCodingData()->getDescriptionText());
+}
+
+TEST_F(TacTest, ProgramFromTheFncMenuGivesTheSamePageBackWithoutTheMenu)
+{
+    startTacPage();
+    TacBaseDlgC* const pPage = page();
+    press(OS_KEY_FNC);
+    ASSERT_EQ(FncDlgC::DLG_FNC, shownId());
+    press(osDigit(7)); // coding
+    ASSERT_EQ(CseSelectDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(Tac1DlgC::LAYOUT_ID, shownId());
+    EXPECT_EQ(pPage, page());
+    EXPECT_EQ(1, YantelC::getInstance()->getActiveAppl()->getNofDlgs()) << "the FNC menu went";
 }
 
 TEST_F(TacTest, OffsetsAreRefusedToProgramsThatCannotUseThem)
