@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "appl/are/are_appl.h"
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
 #include "appl/com/com_job.h"
@@ -19,7 +18,6 @@
 #include "appl/rli/rli_appl.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rso/rso_appl.h"
-#include "appl/sto/sto_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
@@ -77,12 +75,9 @@ struct ProgramCase {
 };
 
 const ProgramCase PROGRAMS[] = {
-    {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
-    {"StakeOutApplC", [] { return new StakeOutApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
-    {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},

@@ -251,6 +251,11 @@ TEST_F(RootDecisions, TopconCodeEndsTheProgramsAndShowsTheMainMenuNotTheProgramM
 
 TEST_F(RootDecisions, RemoteEventGoesBackToTheMainMenuAndStartsRemoteStakeOutOnlyInRemoteMode)
 {
+    // The remote stake-out searches the current job when it starts.
+    struct StorageGuard {
+        StorageGuard() { FSStorageC::startUp(); }
+        ~StorageGuard() { FSStorageC::shutDown(); }
+    } storage;
     startOverManager();
     setStatus(250, 0);
     handle(RemoteEvtC(1));

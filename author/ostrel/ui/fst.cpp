@@ -7,6 +7,7 @@
 
 #include "appl/fst/fst_msgtab.h"
 #include "lib_mmi/widget.h"
+#include "ostrel/ui/stnform.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
@@ -59,6 +60,127 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {3980, u"Too few targets",        TXT_OK,  0},
     {3990, u"No station. Quit?",      TXT_YES, TXT_NO},
     {3920, u"No station height",      TXT_OK,  0},
+    {3940, u"Hz faces differ",        TXT_OK,  0},
+    {3950, u"V faces differ",         TXT_OK,  0},
+    {3960, u"Distances differ",       TXT_OK,  0},
+    {3970, u"Refl. heights differ",   TXT_OK,  0},
+};
+
+// The face boxes: the target, the limit and the second text under the
+// message.
+bool addFaceBoxFields(CLayout& io_layout, std::uint16_t i_dialogId)
+{
+    if (i_dialogId < 3940 || i_dialogId > 3970 || i_dialogId % 10 != 0) {
+        return true;
+    }
+    const std::int32_t first = i_dialogId + 1;
+    return io_layout.AddWidget(WidgetC::WDG_POINTNO, first, 0, 0, 0, lay::lineY(1), 0, 0) &&
+           io_layout.AddWidget(WidgetC::WDG_STRING, first + 1, 0, 0, 0, lay::lineY(2), 0, 0) &&
+           io_layout.AddWidget(WidgetC::WDG_STRING, first + 2, 0, 0, 0, lay::lineY(3), 0, 0);
+}
+using form::FieldS;
+using form::SoftkeyS;
+constexpr std::int32_t ANGLE = WidgetC::WDG_ANGLE;
+constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
+constexpr std::int32_t PTNO = WidgetC::WDG_POINTNO;
+
+constexpr FieldS SETUP_FIELDS[] = {
+    {form::STRING, 3731, u"Job"},
+    {PTNO,         3732, u"Station",       true},
+    {DIST,         3733, u"Inst. height",  true},
+};
+constexpr SoftkeyS SETUP_SOFTKEYS[] = {{3735, u"BACK"}, {3736, u"QUIT"}, {3737, u"OK"}};
+
+constexpr FieldS TARGET_FIELDS[] = {
+    {PTNO,  3601, u"Target",       true},
+    {DIST,  3602, u"Refl. height", true},
+    {COORD, 3603, u"East",         true},
+    {COORD, 3604, u"North",        true},
+    {DIST,  3605, u"Height",       true},
+};
+constexpr SoftkeyS TARGET_SOFTKEYS[] = {
+    {3607, u"LIST"}, {3608, u"FIND"}, {3609, u"ENH"}, {3610, u"MEAS"}, {3611, u"OK"}, {3612, u"BACK"}};
+
+constexpr FieldS VIEW_FIELDS[] = {
+    {PTNO,                3541, u"Point"},
+    {form::STRING,        3542, u"Text"},
+    {COORD,               3543, u"East"},
+    {COORD,               3544, u"North"},
+    {DIST,                3545, u"Height"},
+    {WidgetC::WDG_DATE,   3546, u"Date"},
+    {WidgetC::WDG_TIME,   3547, u"Time"},
+};
+constexpr SoftkeyS VIEW_SOFTKEYS[] = {{3549, u"OK"}};
+
+constexpr FieldS MEASURE_FIELDS[] = {
+    {PTNO,         3761, u"Target"},
+    {form::STRING, 3762, u"Target/face"},
+    {DIST,         3701, u"Refl. height", true},
+    {ANGLE,        3702, u"Hz"},
+    {ANGLE,        3705, u"V"},
+    {DIST,         3709, u"Slope dist."},
+    {DIST,         3711, u"Hor. dist."},
+    {DIST,         3714, u"Height diff."},
+};
+constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{3767, u"ALL"},  {3771, u"REC"},  {3768, u"COMP"}, {3769, u"NEXT"},
+                                         {3770, u"DIST"}, {3773, u"VIEW"}, {3772, u"EDM"}};
+
+constexpr FieldS RESULTS_FIELDS[] = {
+    {PTNO,         3801, u"Station"},
+    {COORD,        3802, u"East"},
+    {COORD,        3803, u"North"},
+    {COORD,        3804, u"Height"},
+    {DIST,         3805, u"Inst. height"},
+    {form::STRING, 3806, u"Targets"},
+    {form::STRING, 3807, u"Rejected"},
+};
+constexpr SoftkeyS RESULTS_SOFTKEYS[] = {{3809, u"RESID"}, {3810, u"BACK"}, {3811, u"STDEV"}, {3812, u"STORE"}};
+
+constexpr FieldS DEVIATION_FIELDS[] = {
+    {PTNO,                        3621, u"Station"},
+    {DIST,                        3622, u"Std. dev. E"},
+    {DIST,                        3623, u"Std. dev. N"},
+    {DIST,                        3624, u"Std. dev. H"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 3625, u"Std. dev. Hz"},
+    {form::STRING,                3626, u"Targets"},
+    {form::STRING,                3627, u"Rejected"},
+};
+constexpr SoftkeyS DEVIATION_SOFTKEYS[] = {{3629, u"BACK"}, {3630, u"RESID"}, {3631, u"STORE"}};
+
+constexpr FieldS RESIDUALS_FIELDS[] = {
+    {WidgetC::WDG_SELECTION,      3841, u"Target", true},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 3842, u"Res. Hz"},
+    {DIST,                        3843, u"Res. dist."},
+    {DIST,                        3844, u"Res. cross"},
+    {DIST,                        3845, u"Res. height"},
+    {form::STRING,                3846, u"Target no."},
+    {form::STRING,                3847, u"Targets"},
+    {form::STRING,                3848, u"Rejected"},
+};
+constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{3850, u"BACK"}, {3851, u"STORE"}};
+
+constexpr SoftkeyS STORE_SOFTKEYS[] = {{3882, u"END"}, {3883, u"START"}};
+
+constexpr FieldS SETTINGS_FIELDS[] = {
+    {WidgetC::WDG_SELECTION, 3501, u"Check", true},
+    {DIST,                   3502, u"Limit E",  true},
+    {DIST,                   3503, u"Limit N",  true},
+    {DIST,                   3504, u"Limit H",  true},
+    {ANGLE,                  3505, u"Limit Hz", true},
+};
+constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{3507, u"BACK"}, {3508, u"SAVE"}};
+
+constexpr form::FormS FORMS[] = {
+    {3730, u"FREE STATION", SETUP_FIELDS, 3734, SETUP_SOFTKEYS},
+    {3600, u"TARGET", TARGET_FIELDS, 3606, TARGET_SOFTKEYS},
+    {3540, u"TARGET POINT", VIEW_FIELDS, 3548, VIEW_SOFTKEYS},
+    {3760, u"MEASURE TARGET", MEASURE_FIELDS, 3766, MEASURE_SOFTKEYS},
+    {3800, u"FREE STATION RESULT", RESULTS_FIELDS, 3808, RESULTS_SOFTKEYS},
+    {3620, u"STANDARD DEVIATION", DEVIATION_FIELDS, 3628, DEVIATION_SOFTKEYS},
+    {3840, u"RESIDUALS", RESIDUALS_FIELDS, 3849, RESIDUALS_SOFTKEYS},
+    {3880, u"Storing the station...", {}, 3881, STORE_SOFTKEYS},
+    {3500, u"TOLERANCES", SETTINGS_FIELDS, 3506, SETTINGS_SOFTKEYS},
 };
 // clang-format on
 
@@ -80,10 +202,17 @@ bool addToleranceDialog(CLayout& io_layout)
 bool addFst(CLayout& io_layout)
 {
     bool bOk = addToleranceDialog(io_layout);
+    // The label of the compute softkey, which the measure dialog shows only
+    // while it can compute, and the texts of the check list.
+    bOk = bOk && io_layout.AddText(70, u"On") && io_layout.AddText(71, u"Off");
+    for (const form::FormS& dialog : FORMS) {
+        bOk = bOk && form::addForm(io_layout, dialog);
+    }
     for (const combox::BoxS& row : fstbox::boxes()) {
         for (const BoxTextS& box : BOX_TEXTS) {
             if (box.m_dialogId == row.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, row, box.m_pMessage, box.m_label1, box.m_label2);
+                bOk = bOk && lay::messageBox(io_layout, row, box.m_pMessage, box.m_label1, box.m_label2) &&
+                      addFaceBoxFields(io_layout, row.m_dialogId);
             }
         }
     }

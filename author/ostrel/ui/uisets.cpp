@@ -28,11 +28,16 @@ constexpr UiSetS SETS[] = {
     {"sst", addSst},
     {"sor", addSor},
     {"pse", addPse},
+    {"hgt", addHgt},
     {"cse", addCse},
     {"mer", addMer},
     {"isd", addIsd},
     {"tac", addTac},
     {"o3d", addO3d},
+    {"sto", addSto},
+    {"cns", addCns},
+    {"rso", addRso},
+    {"ioa", addIoa},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

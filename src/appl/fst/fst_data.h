@@ -18,6 +18,7 @@
 #include "lib_mmi/wstring.h"
 
 class AppStationC;
+class FSMeasurementC;
 
 // The target whose bearing orients the instrument.
 class FstOriTargetC {
@@ -83,6 +84,9 @@ public:
     // keeps its face-II readings.
     bool storeOriMeasurement(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool storeOriResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
+    // A measurement of the current target (m_targetPtId) as filled by the
+    // caller.
+    bool storeTargetMeasurement(FSMeasurementC& io_record, char i_applId, char i_subApplId);
 
     // The computed station becomes the instrument's (912, 84 to 86, 88).
     bool setStation();

@@ -32,3 +32,18 @@ FstMsg3980C::FstMsg3980C() : FstMsgBoxC(fstbox::box(DIALOG_ID), nullptr)
 FstMsg3990C::FstMsg3990C(int* o_pResult) : FstMsgBoxC(fstbox::box(DIALOG_ID), o_pResult) {}
 
 FstMsg3920C::FstMsg3920C() : FstMsgBoxC(fstbox::box(DIALOG_ID), nullptr) {}
+
+FstFaceMsgBoxC::FstFaceMsgBoxC(const combox::BoxS& i_box, const WStringC& i_pointId, const WStringC& i_text1,
+                               const WStringC& i_text2)
+    : FstMsgBoxC(i_box, nullptr), m_pointId(i_pointId), m_text1(i_text1), m_text2(i_text2),
+      m_pointIdAdg(static_cast<IdT>(i_box.m_dialogId + 1), &m_pointId, nullptr),
+      m_text1Adg(static_cast<IdT>(i_box.m_dialogId + 2), &m_text1, nullptr),
+      m_text2Adg(static_cast<IdT>(i_box.m_dialogId + 3), &m_text2, nullptr)
+{
+}
+
+FstFaceMsgBoxC::~FstFaceMsgBoxC()
+{
+    // The fields go before the box's view is taken down by the base.
+    destroyView();
+}

@@ -8,6 +8,9 @@
 
 #include "appl/com/com_msg.h"
 #include "appl/fst/fst_msgtab.h"
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/stradg.h"
+#include "lib_mmi/wstring.h"
 #include "mmii/usermsg.h"
 
 // A box of the free-station table, with the alarm beep of its row.
@@ -44,3 +47,42 @@ QUARLO_FST_BOX(FstMsg3990C, 3990, int* o_pResult = nullptr);
 QUARLO_FST_BOX(FstMsg3920C, 3920);
 
 #undef QUARLO_FST_BOX
+
+// The faces of a target differ beyond a limit: the target id in the point
+// field (dialog id + 1), the two texts in the text fields (+ 2, + 3).
+class FstFaceMsgBoxC : public FstMsgBoxC {
+public:
+    ~FstFaceMsgBoxC() override;
+
+protected:
+    FstFaceMsgBoxC(const combox::BoxS& i_box, const WStringC& i_pointId, const WStringC& i_text1,
+                   const WStringC& i_text2);
+
+private:
+    WStringC m_pointId;
+    WStringC m_text1;
+    WStringC m_text2;
+    PointNoAdgC m_pointIdAdg;
+    StringAdgC m_text1Adg;
+    StringAdgC m_text2Adg;
+};
+
+#define QUARLO_FST_FACE_BOX(NAME, DIALOG)                                                                       \
+    class NAME : public FstFaceMsgBoxC {                                                                        \
+    public:                                                                                                     \
+        static constexpr IdT DIALOG_ID = DIALOG;                                                                \
+        NAME(const WStringC& i_pointId, const WStringC& i_text1, const WStringC& i_text2)                       \
+            : FstFaceMsgBoxC(fstbox::box(DIALOG), i_pointId, i_text1, i_text2)                                  \
+        {                                                                                                       \
+        }                                                                                                       \
+        static const char* getClassName() { return #NAME; }                                                     \
+    };                                                                                                          \
+    static_assert(std::string_view(fstbox::box(DIALOG).m_pcClassName) == #NAME, "the table names the class")
+
+// Built on the stack only: their fields outgrow the box pool's chunk.
+QUARLO_FST_FACE_BOX(FstMsg3940C, 3940);
+QUARLO_FST_FACE_BOX(FstMsg3950C, 3950);
+QUARLO_FST_FACE_BOX(FstMsg3960C, 3960);
+QUARLO_FST_FACE_BOX(FstMsg3970C, 3970);
+
+#undef QUARLO_FST_FACE_BOX

@@ -22,6 +22,12 @@ inline constexpr combox::BoxS BOXES[] = {
     {"FstMsg3980C",     3980,   3981,      3982,      combox::X, combox::ALARM, 800,  {}},
     {"FstMsg3990C",     3990,   3991,      3992,      3993,      combox::ALARM, 0,    {}},
     {"FstMsg3920C",     3920,   3921,      3922,      combox::X, combox::ALARM, 1600, {}},
+    // The two faces of a target differ too much: Hz, V, slope distance,
+    // reflector height. Each shows the target, the limit and a second text.
+    {"FstMsg3940C",     3940,   3944,      3945,      combox::X, combox::QUIET, 0,    {}},
+    {"FstMsg3950C",     3950,   3954,      3955,      combox::X, combox::QUIET, 0,    {}},
+    {"FstMsg3960C",     3960,   3964,      3965,      combox::X, combox::QUIET, 0,    {}},
+    {"FstMsg3970C",     3970,   3974,      3975,      combox::X, combox::QUIET, 0,    {}},
 };
 // clang-format on
 

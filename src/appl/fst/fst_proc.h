@@ -66,6 +66,9 @@ public:
     // Stored as the station code.
     const WStringC& getStationDescription() const { return m_stationDescription; }
     void setStationDescription(const WStringC& i_description) { m_stationDescription = i_description; }
+    // For the fields that edit the station in place.
+    WStringC* getStationIdPtr() { return &m_stationId; }
+    double* getInstrumentHeightPtr() { return &m_instrumentHeight; }
 
     double getEast() const { return m_east; }
     double getNorth() const { return m_north; }

@@ -71,6 +71,13 @@ bool FstDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId
     return bStored;
 }
 
+bool FstDataC::storeTargetMeasurement(FSMeasurementC& io_record, char i_applId, char i_subApplId)
+{
+    QUARLO_ASSERT(true == isValid ());
+    io_record.setPtId(NarrowTextS(m_targetPtId).m_sz);
+    return storeRecord(io_record, i_applId, i_subApplId, nullptr);
+}
+
 bool FstDataC::storeStation(char i_applId, char i_subApplId, FSAddressC* o_pRecId)
 {
     QUARLO_ASSERT(true == isValid ());

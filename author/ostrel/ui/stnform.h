@@ -1,0 +1,101 @@
+// The station set-up programs' dialogs as forms: a title, one field a line
+// beside its label, seven lines a page with the title repeated, and the
+// softkey bar on every page: up to four softkeys on one level, more three
+// a level with the level key on F4 of every level. Labels are the texts of
+// their field and softkey ids, the title the text of the dialog id.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui::form {
+
+struct FieldS {
+    std::int32_t m_type;
+    std::int32_t m_id;
+    const char16_t* m_pLabel;
+    // Editable fields take the focus in the order they are listed.
+    bool m_bEditable = false;
+};
+
+struct SoftkeyS {
+    std::int16_t m_id;
+    const char16_t* m_pLabel;
+};
+
+struct FormS {
+    std::int32_t m_dialogId;
+    const char16_t* m_pTitle;
+    std::span<const FieldS> m_fields;
+    std::int32_t m_softkeysId;
+    std::span<const SoftkeyS> m_softkeys;
+};
+
+constexpr std::int32_t TXT_MORE = 2526;
+constexpr std::size_t LINES_PER_PAGE = 7;
+// A string field: the width the layout gives type 6.
+constexpr std::int32_t STRING = WidgetC::WDG_STRING;
+
+inline bool addSoftkeyBar(CLayout& io_layout, const FormS& i_form)
+{
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_form.m_softkeysId, 0, 0, 0, 0, 0, 0);
+    constexpr std::int16_t PER_LEVEL = 4;
+    const std::size_t count = i_form.m_softkeys.size();
+    if (count <= static_cast<std::size_t>(PER_LEVEL)) {
+        std::int16_t position = 0;
+        for (const SoftkeyS& softkey : i_form.m_softkeys) {
+            bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        }
+        return bOk;
+    }
+    // Three softkeys a level and the level key on F4 of every level, the
+    // last one's leading back to the first.
+    std::int16_t position = 0;
+    for (const SoftkeyS& softkey : i_form.m_softkeys) {
+        if (position % PER_LEVEL == PER_LEVEL - 1) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        bOk = bOk && io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+    }
+    // The last level's free keys do nothing.
+    while (position % PER_LEVEL != PER_LEVEL - 1) {
+        bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+    }
+    return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+}
+
+// The texts of the form (title, labels, softkey labels) once each, then
+// the dialog.
+inline bool addForm(CLayout& io_layout, const FormS& i_form)
+{
+    bool bOk = io_layout.AddText(i_form.m_dialogId, i_form.m_pTitle);
+    for (const FieldS& field : i_form.m_fields) {
+        bOk = bOk && (field.m_pLabel == nullptr || io_layout.AddText(field.m_id, field.m_pLabel));
+    }
+    for (const SoftkeyS& softkey : i_form.m_softkeys) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
+    }
+    bOk = bOk && io_layout.AddDialog(i_form.m_dialogId, i_form.m_dialogId);
+    std::int16_t order = 0;
+    std::size_t first = 0;
+    do {
+        bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_form.m_dialogId, 0, 0);
+        for (std::size_t i = first; i < first + LINES_PER_PAGE && i < i_form.m_fields.size(); ++i) {
+            const FieldS& field = i_form.m_fields[i];
+            const std::int16_t y = lay::lineY(static_cast<int>(i - first));
+            const std::int16_t focus = field.m_bEditable ? ++order : 0;
+            const std::int16_t x = field.m_pLabel != nullptr ? lay::FIELD_X : 0;
+            bOk = bOk && (field.m_pLabel == nullptr || lay::text(io_layout, field.m_id, 0, y)) &&
+                  io_layout.AddWidget(field.m_type, field.m_id, 0, 0, x, y, focus, focus);
+        }
+        bOk = bOk && addSoftkeyBar(io_layout, i_form);
+        first += LINES_PER_PAGE;
+    } while (first < i_form.m_fields.size());
+    return bOk;
+}
+
+} // namespace ostrel::ui::form

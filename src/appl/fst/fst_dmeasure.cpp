@@ -1,0 +1,395 @@
+#include "appl/fst/fst_dmeasure.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_sio.h"
+#include "appl/com/com_sysval.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/fst/fst_data.h"
+#include "appl/fst/fst_dview.h"
+#include "appl/fst/fst_msg.h"
+#include "appl/hgt/hgt_msg.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/textwdg.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t STA_FACE = 122;
+constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
+constexpr std::uint16_t SYS_FIRST_SCALE = 524;
+constexpr std::uint16_t SYS_SECOND_SCALE = 523;
+constexpr std::uint16_t SYS_REFRACTION = 538;
+constexpr std::int16_t READ_MODE_PLAIN = 22;
+constexpr AdgetC::IdT ADG_BUSY = 21;
+// The keys that would leave for another program; they only beep here.
+constexpr KeyEvtC::CodeT KEY_REFUSED_1 = 30;
+constexpr KeyEvtC::CodeT KEY_REFUSED_2 = 32;
+constexpr char NO_SUB_APPL_ID = 0;
+constexpr int MIN_TARGETS_TO_COMPUTE = 2;
+
+double readCorrection(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_PLAIN, &display, &value);
+    QUARLO_ASSERT(RC_OK == rc);
+    return rc == RC_OK ? value : HUGE_VAL;
+}
+
+bool isFaceI()
+{
+    std::int16_t face = 0;
+    const RcT rc = olmetGetSysShort(STA_FACE, &face);
+    QUARLO_ASSERT(RC_OK == rc);
+    return face == 0;
+}
+
+void replaceByNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+} // namespace
+
+FstMeasureDlgC::FstMeasureDlgC(FstDataC* i_pFstData, MeasCtrlC* i_pMeasCtrl)
+    : MeasDlgC(DIALOG_ID, i_pMeasCtrl), m_pMeasCtrl(i_pMeasCtrl),
+      m_pMeasMdl(i_pMeasCtrl != nullptr ? i_pMeasCtrl->getMeasMdl() : nullptr), m_pFstData(i_pFstData),
+      m_cmd(DIALOG_ID, -1), m_softkeys(ADG_SOFTKEYS), m_infoAdg(ADG_TARGET_INFO, &m_targetInfo, &m_cmd),
+      m_targetAdg(ADG_TARGET_ID, &i_pFstData->m_targetPtId, nullptr)
+{
+    QUARLO_ASSERT(NULL != m_pFstData && true == m_pFstData->isValid ());
+    for (SoftkeysAdgC::SoftkeyIdT id : {SK_ALL, SK_COMPUTE, SK_NEXT, SK_DIST, SK_REC, SK_EDM, SK_VIEW}) {
+        m_softkeys.addSoftkey(id, &m_cmd);
+    }
+    QUARLO_ASSERT(true == isValid ());
+}
+
+FstMeasureDlgC::~FstMeasureDlgC() = default;
+
+bool FstMeasureDlgC::isValid() const
+{
+    return MeasDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_targetAdg.isValid() &&
+           m_infoAdg.isValid() && m_pMeasCtrl != nullptr && m_pMeasCtrl->isValid() && m_pMeasMdl != nullptr &&
+           m_pMeasMdl->isValid() && m_pFstData != nullptr && m_pFstData->isValid();
+}
+
+void FstMeasureDlgC::onActivate()
+{
+    if (m_bActivating) {
+        return;
+    }
+    m_bActivating = true;
+    MeasDlgC::onActivate();
+    setComputeLabel();
+    m_bActivating = false;
+}
+
+void FstMeasureDlgC::onDeactivate()
+{
+    if (!m_bActivating) {
+        MeasDlgC::onDeactivate();
+    }
+}
+
+void FstMeasureDlgC::update(MeasMdlC* /*i_pMeasMdl*/) {}
+
+void FstMeasureDlgC::refresh()
+{
+    const AppCoordPointC& point = m_pFstData->m_targMeasSet.getTarget(m_pFstData->m_currTargetIdx).getPoint();
+    m_pFstData->m_targetPtId = WStringC(point.getPointId());
+    formatTargetInfo();
+    readCorrections();
+}
+
+void FstMeasureDlgC::readCorrections()
+{
+    m_corr524 = readCorrection(SYS_FIRST_SCALE);
+    m_corr523 = readCorrection(SYS_SECOND_SCALE);
+    m_corr538 = readCorrection(SYS_REFRACTION);
+}
+
+void FstMeasureDlgC::formatTargetInfo()
+{
+    const TargMeasC& target = m_pFstData->m_targMeasSet.getTarget(m_pFstData->m_currTargetIdx);
+    char faces[5] = "    ";
+    if (target.isFaceIMeasured()) {
+        faces[0] = 'I';
+    }
+    if (target.isFaceIIMeasured()) {
+        faces[2] = 'I';
+        faces[3] = 'I';
+    }
+    const int numTargets = m_pFstData->m_numOfSelectedTargets + (m_pFstData->m_bNewTarget ? 1 : 0);
+    m_targetInfo.format("%d/%4s", numTargets, faces);
+}
+
+void FstMeasureDlgC::setComputeLabel()
+{
+    const bool bComputable = m_pFstData->m_targMeasSet.getNumPositionTargets() >= MIN_TARGETS_TO_COMPUTE;
+    m_softkeys.setSoftkeyText(SK_COMPUTE, bComputable ? TextWdgC::loadTextById(SK_COMPUTE) : WStringC(""));
+}
+
+void FstMeasureDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &FstMeasureDlgC::handleFstKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    MeasDlgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void FstMeasureDlgC::handleFstKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    if (code == KeyEvtC::KC_ESC) {
+        int answer = 0;
+        FstMsg3890C(&answer).runModal();
+        if (answer == 1) {
+            auto* const pCmd = new UserDlgCmdC(DIALOG_ID, VALUE_NEXT);
+            pCmd->setSender(this);
+            io_rpCmd = pCmd;
+        } else {
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        }
+    } else if (code == KEY_REFUSED_1 || code == KEY_REFUSED_2) {
+        olmetBeepAlarm();
+        io_rpCmd = m_cmd.clone();
+    }
+    MeasDlgC::handleKeyEvt(i_pEvt, io_rpCmd);
+}
+
+void FstMeasureDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_APPL) {
+        // Goes up to the root as it is.
+        return;
+    }
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
+        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
+        handleUserDlgCmd(io_rpCmd);
+        return;
+    }
+    MeasDlgC::handleCmd(io_rpCmd);
+}
+
+void FstMeasureDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    auto* const pCmd = static_cast<UserDlgCmdC*>(io_rpCmd);
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_ALL:
+        measureFace(true);
+        break;
+    case SK_COMPUTE:
+        if (m_pFstData->m_targMeasSet.getNumPositionTargets() >= MIN_TARGETS_TO_COMPUTE) {
+            pCmd->setValue(VALUE_COMPUTE);
+            pCmd->setSender(this);
+        } else {
+            olmetBeepAlarm();
+        }
+        break;
+    case SK_NEXT:
+        pCmd->setValue(VALUE_NEXT);
+        pCmd->setSender(this);
+        break;
+    case SK_DIST:
+        measureDist(io_rpCmd);
+        break;
+    case SK_REC:
+        measureFace(false);
+        replaceByNop(io_rpCmd);
+        break;
+    case SK_EDM: {
+        delete io_rpCmd;
+        auto* const pApplCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+        pApplCmd->setAppl(new EdmSetupApplC(), ApplCmdC::MD_START);
+        pApplCmd->setSender(this);
+        io_rpCmd = pApplCmd;
+        break;
+    }
+    case SK_VIEW: {
+        delete io_rpCmd;
+        auto* const pDlgCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
+        pDlgCmd->setDlg(new FstCoordViewDlgC(m_pFstData), DlgCmdC::MD_OPEN);
+        pDlgCmd->setSender(this);
+        io_rpCmd = pDlgCmd;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool FstMeasureDlgC::isCurrentFaceMeasured() const
+{
+    const TargMeasC& target = m_pFstData->m_targMeasSet.getTarget(m_pFstData->m_currTargetIdx);
+    return isFaceI() ? target.isFaceIMeasured() : target.isFaceIIMeasured();
+}
+
+void FstMeasureDlgC::measureFace(bool i_bAll)
+{
+    if (isCurrentFaceMeasured() && HgtMsg5165C().runModal() != 1) {
+        return;
+    }
+    if (i_bAll) {
+        measureAll();
+    } else {
+        recordAngles();
+    }
+}
+
+void FstMeasureDlgC::measureDist(CommandC*& io_rpCmd)
+{
+    m_pMeasCtrl->measureAll();
+    replaceByNop(io_rpCmd);
+}
+
+bool FstMeasureDlgC::isTargetIdValid() const
+{
+    if (isPointIdValid(m_pFstData->m_targetPtId, false)) {
+        return true;
+    }
+    FstMsg3900C().runModal();
+    return false;
+}
+
+bool FstMeasureDlgC::measureAll()
+{
+    if (!isTargetIdValid()) {
+        return false;
+    }
+    if (!checkTilt(true)) {
+        return true;
+    }
+    if (!MeasDlgC::measureAll() || !m_pMeasMdl->m_bDistValid) {
+        ErrMsg6070C().runModal();
+        return false;
+    }
+    return storeFace() && record();
+}
+
+bool FstMeasureDlgC::recordAngles()
+{
+    if (!isTargetIdValid()) {
+        return false;
+    }
+    MeasDlgC::readAngles();
+    return storeFace() && record();
+}
+
+bool FstMeasureDlgC::storeFace()
+{
+    readCorrections();
+    TargObsC face;
+    face.setHz(m_pMeasMdl->m_hzCur);
+    face.setV(m_pMeasMdl->m_vCur);
+    face.setSlopeDistance(m_pMeasMdl->m_slopeDistMeas);
+    face.setReflectorHeight(m_pMeasMdl->m_reflHeight);
+    face.setFirstScaleTerm(m_corr524);
+    face.setSecondScaleTerm(m_corr523);
+    face.setRefraction(m_corr538);
+    face.setMeasured(true);
+    TargMeasC& target = m_pFstData->m_targMeas[m_pFstData->m_currTargetIdx];
+    if (face.getV() < PI) {
+        target.setFaceI(face);
+    } else {
+        target.setFaceII(face);
+    }
+    if (m_pFstData->m_bNewTarget) {
+        ++m_pFstData->m_numOfSelectedTargets;
+        m_pFstData->m_bNewTarget = false;
+    }
+    const bool bChecked = checkFaces();
+    if (!bChecked) {
+        for (double* pValue : {&m_pMeasMdl->m_slopeDistCur, &m_pMeasMdl->m_slopeDistMeas,
+                               &m_pMeasMdl->m_slopeDistLast, &m_pMeasMdl->m_horDistMeas, &m_pMeasMdl->m_horDistLast,
+                               &m_pMeasMdl->m_heightDiffCur, &m_pMeasMdl->m_heightDiffMeas,
+                               &m_pMeasMdl->m_heightDiffLast}) {
+            *pValue = HUGE_VAL;
+        }
+    }
+    formatTargetInfo();
+    m_pFstData->setModified(true);
+    return bChecked;
+}
+
+bool FstMeasureDlgC::checkFaces()
+{
+    if (!m_pFstData->checkTarget()) {
+        FstMsg3900C().runModal();
+        return false;
+    }
+    const TargObsC& diff = m_pFstData->m_targetCheckResult.getFaceDifferences();
+    WStringC limit;
+    const WStringC none("");
+    const WStringC& id = m_pFstData->m_targetPtId;
+    if (!(std::fabs(diff.getHz()) <= LIMIT_HZ)) {
+        limit.format("%f", LIMIT_HZ);
+        FstMsg3940C(id, limit, none).runModal();
+        return false;
+    }
+    if (!(std::fabs(diff.getV()) <= LIMIT_V)) {
+        limit.format("%f", LIMIT_V);
+        FstMsg3950C(id, limit, none).runModal();
+        return false;
+    }
+    if (diff.getSlopeDistance() < HUGE_VAL && std::fabs(diff.getSlopeDistance()) > LIMIT_SLOPE_DIST) {
+        limit.format("%f", LIMIT_SLOPE_DIST);
+        FstMsg3960C(id, limit, none).runModal();
+        return false;
+    }
+    if (!(std::fabs(diff.getReflectorHeight()) <= LIMIT_REFL_HEIGHT)) {
+        limit.format("%f", LIMIT_REFL_HEIGHT);
+        FstMsg3970C(id, limit, none).runModal();
+        return false;
+    }
+    return true;
+}
+
+bool FstMeasureDlgC::record()
+{
+    BusyStateAdgC busy(ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    setComputeLabel();
+    std::int16_t destination = 0;
+    const RcT rc = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
+    QUARLO_ASSERT(RC_OK == rc);
+    bool bRecorded = true;
+    if (destination != 0) {
+        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pFstData->m_targetPtId).m_sz);
+    } else {
+        if (m_pFstData->m_bStoreTargetPoint) {
+            bRecorded = m_pFstData->storeTargetPoint(m_pFstData->m_currTargetIdx, FstDataC::APPL_ID_FREE_STATION,
+                                                     NO_SUB_APPL_ID);
+            m_pFstData->m_bStoreTargetPoint = false;
+        }
+        FSMeasurementC measurement;
+        m_pMeasCtrl->fillMeasurement(&measurement);
+        bRecorded = m_pFstData->storeTargetMeasurement(measurement, FstDataC::APPL_ID_FREE_STATION,
+                                                       NO_SUB_APPL_ID) &&
+                    bRecorded;
+    }
+    if (bRecorded) {
+        olmetBeepLong();
+        m_pMeasCtrl->refresh(false);
+    } else {
+        olmetBeepAlarm();
+    }
+    return bRecorded;
+}
