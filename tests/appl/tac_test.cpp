@@ -201,4 +201,32 @@ TEST_F(TacTest, OffsetsAreRefusedToProgramsThatCannotUseThem)
     EXPECT_EQ(PROGRAM_DLG, shownId());
 }
 
+TEST_F(TacTest, OffsetOutsideOneHundredMetresGivesTheOldValueBack)
+{
+    boxtest::setStatus(30, 1);
+    start<O3dApplC>('d');
+    ASSERT_EQ(O3dEntryDlgC::DIALOG_ID, shownId());
+    auto* const pEntry = dynamic_cast<O3dEntryDlgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+    ASSERT_NE(nullptr, pEntry);
+    press(OS_KEY_DOWN); // the first offset, 5403
+    for (const std::uint16_t key : {osDigit(1), osDigit(0), osDigit(0), OS_KEY_ENTER}) {
+        press(key);
+    }
+    EXPECT_EQ(O3dEntryDlgC::DIALOG_ID, shownId()) << "the limit itself is taken";
+    EXPECT_DOUBLE_EQ(100.0, pEntry->getOffset(0));
+    m_observer.clear();
+    for (const std::uint16_t key : {osDigit(1), osDigit(0), osDigit(0), OS_KEY_POINT, osDigit(0), osDigit(0),
+                                    osDigit(1), OS_KEY_ENTER}) {
+        press(key);
+    }
+    EXPECT_EQ(O3dMsg5440C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(O3dEntryDlgC::DIALOG_ID, shownId());
+    EXPECT_DOUBLE_EQ(100.0, pEntry->getOffset(0)) << "the last accepted value";
+    const auto heard = beeps();
+    ASSERT_GE(heard.size(), ALARM.size());
+    EXPECT_EQ(ALARM, decltype(heard)(heard.end() - static_cast<std::ptrdiff_t>(ALARM.size()), heard.end()));
+    press(OS_KEY_ESC);
+}
+
 } // namespace
