@@ -252,6 +252,68 @@ TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)
     EXPECT_EQ(HipOutOfToleranceDlgC::DIALOG_ID, shownId());
 }
 
+TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.5, 0));
+    boxtest::setStatus(168, 1);
+    boxtest::setStatus(130, 3);
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.007, 0));
+    startAtFirstPrism();
+    EXPECT_EQ(0.0, boxtest::sysValue(87));
+    EXPECT_EQ(0, boxtest::status(168));
+    EXPECT_EQ(0, boxtest::status(130)) << "the pole's prism";
+    firstPrismTaken();
+    EXPECT_EQ(0.0, boxtest::sysValue(87)) << "the second prism's dialog too";
+    press(OS_KEY_F4);
+    press(OS_KEY_F1); // EDM set-up over it
+    ASSERT_EQ(3, nofAppls());
+    EXPECT_EQ(1.5, boxtest::sysValue(87)) << "deactivated";
+    EXPECT_EQ(1, boxtest::status(168));
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(0.0, boxtest::sysValue(87));
+    press(SimTest::OS_KEY_ESC);
+    press(OS_KEY_F1); // the question: end
+    ASSERT_EQ(1, nofAppls());
+    EXPECT_EQ(1.5, boxtest::sysValue(87));
+    EXPECT_EQ(1, boxtest::status(168));
+    EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";
+    EXPECT_EQ(0.0, boxtest::sysValue(58)) << "a standard prism's constant is not written back";
+}
+
+TEST_F(HipApplTest, SecondPrismMeasuredAloneComputesAndRecordTakesIt)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    const int records = boxtest::jobRecordCount(text(913).c_str());
+    prism(200.02, SimTest::OS_KEY_F2); // measure only, 0.02 m from the first
+    ASSERT_EQ(HipMsg3250C::DIALOG_ID, shownId());
+    advance(1000);
+    EXPECT_EQ(HipMeasDlgC::DLG_SECOND_PRISM, shownId());
+    EXPECT_FALSE(hip()->m_Data.isCalculationValid());
+    prism(201.0, SimTest::OS_KEY_F2);
+    EXPECT_EQ(HipMeasDlgC::DLG_SECOND_PRISM, shownId()) << "measured only";
+    EXPECT_TRUE(hip()->m_Data.isCalculationValid());
+    EXPECT_EQ(records, boxtest::jobRecordCount(text(913).c_str())) << "nothing recorded";
+    press(SimTest::OS_KEY_F3); // record the measured prism
+    ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(records + 1, boxtest::jobRecordCount(text(913).c_str()));
+}
+
+TEST_F(HipApplTest, RecordWithoutDistanceWarnsAndTakesNothing)
+{
+    startAtFirstPrism();
+    boxtest::setStatus(160, 0);
+    const std::size_t before = beeps().size();
+    press(SimTest::OS_KEY_F3);
+    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    const auto heard = beeps();
+    EXPECT_GE(heard.size() - before, ALARM.size()) << "the alarm";
+    press(OS_KEY_F1);
+    EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    EXPECT_FALSE(hip()->m_Data.getPoint(0).isValid());
+}
+
 TEST_F(HipApplTest, BoxesCloseByThemselvesAndTheWarningsBeep)
 {
     struct CaseS {
