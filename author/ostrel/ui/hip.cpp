@@ -13,14 +13,7 @@ namespace ostrel::ui {
 
 namespace {
 
-// A field with its label below the title; focus: its place in the ENTER
-// order (0: none).
-struct RowS {
-    std::int32_t m_type;
-    std::int32_t m_id;
-    const char16_t* m_pLabel;
-    std::int16_t m_focus;
-};
+using RowS = lay::FieldRowS;
 
 struct DialogS {
     std::int32_t m_dialogId;
@@ -84,33 +77,22 @@ constexpr BoxTextS BOX_TEXTS[] = {
 
 constexpr std::int32_t TXT_OK = 3252;
 
-// Labels are added with their first use: the two prism dialogs share them.
-bool addRows(CLayout& io_layout, std::span<const RowS> i_rows, bool i_bTexts)
-{
-    bool bOk = true;
-    std::int16_t line = 0;
-    for (const RowS& row : i_rows) {
-        const std::int16_t y = lay::lineY(line++);
-        bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_id, row.m_pLabel)) && lay::text(io_layout, row.m_id, 0, y) &&
-              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, lay::FIELD_X, y, row.m_focus, row.m_focus);
-    }
-    return bOk;
-}
-
 } // namespace
 
 bool addHip(CLayout& io_layout)
 {
     bool bOk = io_layout.AddText(TXT_OK, u"OK");
     for (const DialogS& dialog : DIALOGS) {
+        // The second prism's dialog shares the first's labels.
         const bool bTexts = dialog.m_dialogId != 3201;
         bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
               io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
-              lay::text(io_layout, dialog.m_dialogId, 0, 0) && addRows(io_layout, dialog.m_rows, bTexts) &&
+              lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
+              lay::fieldRows(io_layout, dialog.m_rows, lay::lineY(0), bTexts) &&
               lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
         if (!dialog.m_rows2.empty()) {
             bOk = bOk && io_layout.AddPage() && lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
-                  addRows(io_layout, dialog.m_rows2, bTexts) &&
+                  lay::fieldRows(io_layout, dialog.m_rows2, lay::lineY(0), bTexts) &&
                   lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
         }
     }
