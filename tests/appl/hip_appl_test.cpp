@@ -314,6 +314,26 @@ TEST_F(HipApplTest, RecordWithoutDistanceWarnsAndTakesNothing)
     EXPECT_FALSE(hip()->m_Data.getPoint(0).isValid());
 }
 
+TEST_F(HipApplTest, UserKeyOfThePrismDialogRefusesHiddenPointAndBeepsBeyondItsFunctions)
+{
+    startAtFirstPrism();
+    boxtest::setStatus(204, 9);
+    press(OS_KEY_USER);
+    ASSERT_EQ(HipMsg3260C::DIALOG_ID, shownId()) << "not from hidden point itself";
+    advance(1600);
+    EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    EXPECT_EQ(2, nofAppls());
+    for (const std::int16_t function : {0, 10}) {
+        SCOPED_TRACE(function);
+        boxtest::setStatus(204, function);
+        const std::size_t before = beeps().size();
+        press(OS_KEY_USER);
+        const auto heard = beeps();
+        EXPECT_GE(heard.size() - before, ALARM.size());
+        EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    }
+}
+
 TEST_F(HipApplTest, BoxesCloseByThemselvesAndTheWarningsBeep)
 {
     struct CaseS {
