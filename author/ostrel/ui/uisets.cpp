@@ -33,6 +33,8 @@ constexpr UiSetS SETS[] = {
     {"hip", addHip},
     {"mer", addMer},
     {"isd", addIsd},
+    {"tac", addTac},
+    {"o3d", addO3d},
     {"sto", addSto},
     {"cns", addCns},
     {"rso", addRso},

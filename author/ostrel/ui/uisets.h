@@ -57,6 +57,8 @@ bool addHgt(CLayout& io_layout);
 bool addCse(CLayout& io_layout);
 bool addMer(CLayout& io_layout);
 bool addIsd(CLayout& io_layout);
+bool addTac(CLayout& io_layout);
+bool addO3d(CLayout& io_layout);
 bool addSto(CLayout& io_layout);
 bool addCns(CLayout& io_layout);
 bool addRso(CLayout& io_layout);
