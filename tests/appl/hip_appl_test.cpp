@@ -25,6 +25,7 @@ namespace {
 using boxtest::PROGRAM_DLG;
 
 constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr double LEVEL_SIGHT = 1.5707963267948966;
 
 class HipApplTest : public boxtest::BoxesTest {
 protected:
@@ -35,8 +36,13 @@ protected:
         FSStorageC::startUp();
         ASSERT_EQ(RC_OK, olmetSetSysString(913, ""));
         ASSERT_EQ(RC_OK, olmetSetSysString(76, "025000080000005"));
-        ASSERT_EQ(RC_OK, olmetSetSysString(77, "0100-00344"));
+        // The user's prism with constant 0: the prisms lie where measured.
+        ASSERT_EQ(RC_OK, olmetSetSysString(77, "0000000000"));
         boxtest::setStatus(30, 1);
+        // The prisms lie north of the station, as far as the slope distance.
+        for (const auto& [id, value] : {std::pair{84, 100.0}, {85, 199.0}, {86, 50.0}, {88, 0.0}}) {
+            ASSERT_EQ(RC_OK, olmetSetSysDouble(static_cast<std::uint16_t>(id), value, 0));
+        }
     }
     void TearDown() override
     {
@@ -65,19 +71,21 @@ protected:
         EXPECT_EQ(RC_OK, olmetGetSysString(i_id, buffer));
         return buffer;
     }
-    // The first prism's softkeys: ALL DIST REC | POLE EXIT.
+    // The prism at north i_north, measured and, by the prism dialog's
+    // first softkey, recorded.
+    void prism(double i_north, std::uint16_t i_key = OS_KEY_F1)
+    {
+        postMeasurement(0.0, LEVEL_SIGHT, true, i_north - 199.0, RC_OK);
+        settle();
+        press(i_key);
+    }
+    // The prism dialogs' softkeys: ALL DIST REC | POLE EXIT.
     void firstPrismTaken()
     {
-        press(OS_KEY_F1);
+        prism(200.0);
         ASSERT_EQ(HipMeasDlgC::DLG_SECOND_PRISM, shownId());
     }
-    // Both prisms as given, the second taken.
-    void secondPrismTaken(double i_e2)
-    {
-        hip()->m_Data.setPoint(0, HipPointC(200.0, 100.0, 50.0));
-        hip()->m_Data.setPoint(1, HipPointC(i_e2, 100.0, 50.0));
-        press(OS_KEY_F1);
-    }
+    void secondPrismTaken(double i_north) { prism(i_north); }
 };
 
 TEST_F(HipApplTest, RefusedFromHiddenPointFreeStationAndHeightTransfer)
@@ -133,6 +141,7 @@ TEST_F(HipApplTest, EscAsksInTheLaterDialogsAndOnlyItsFirstSoftkeyEnds)
 
 TEST_F(HipApplTest, PoleSetUpLeftByEscKeepsTheTexts)
 {
+    ASSERT_EQ(RC_OK, olmetSetSysString(77, "0100-00344"));
     startAtFirstPrism();
     press(OS_KEY_F4);
     press(OS_KEY_F1); // POLE
@@ -191,12 +200,11 @@ TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
     ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
     startAtFirstPrism();
     firstPrismTaken();
-    ASSERT_EQ(RC_OK, olmetSetSysString(11, "HP10"));
     secondPrismTaken(201.0);
     auto* const pResult = dynamic_cast<HipResultDlgC*>(hip()->getActiveDlg());
-    ASSERT_NE(nullptr, pResult);
-    EXPECT_EQ("HP10", shownText(3231));
-    EXPECT_DOUBLE_EQ(203.0, pResult->m_point.m_dEast);
+    ASSERT_NE(nullptr, pResult) << shownId();
+    EXPECT_EQ(text(11), shownText(3231)) << "the current point id";
+    EXPECT_NEAR(203.0, pResult->m_point.m_dNorth, 1e-9);
     const int before = boxtest::jobRecordCount(text(913).c_str());
     press(SimTest::OS_KEY_F3); // does nothing
     press(SimTest::OS_KEY_FNC); // nor does FNC
@@ -225,9 +233,9 @@ TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
     EXPECT_STREQ("HP10", record.getPtId());
     EXPECT_STREQ("CORNER", record.getText2());
     EXPECT_EQ('b', record.getApplicationId());
-    EXPECT_DOUBLE_EQ(203.0, record.getEast());
-    EXPECT_DOUBLE_EQ(100.0, record.getNorth());
-    EXPECT_DOUBLE_EQ(50.0, record.getHeight());
+    EXPECT_NEAR(100.0, record.getEast(), 1e-9);
+    EXPECT_NEAR(203.0, record.getNorth(), 1e-9);
+    EXPECT_NEAR(50.0, record.getHeight(), 1e-9);
 }
 
 TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)
@@ -237,11 +245,93 @@ TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)
     firstPrismTaken();
     secondPrismTaken(201.02);
     auto* const pTolerance = dynamic_cast<HipOutOfToleranceDlgC*>(hip()->getActiveDlg());
-    ASSERT_NE(nullptr, pTolerance);
+    ASSERT_NE(nullptr, pTolerance) << shownId();
     EXPECT_DOUBLE_EQ(0.01, pTolerance->m_dTolerance);
     EXPECT_NEAR(-0.02, pTolerance->m_dDifference, 1e-9);
     press(SimTest::OS_KEY_FNC);
     EXPECT_EQ(HipOutOfToleranceDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.5, 0));
+    boxtest::setStatus(168, 1);
+    boxtest::setStatus(130, 3);
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.007, 0));
+    startAtFirstPrism();
+    EXPECT_EQ(0.0, boxtest::sysValue(87));
+    EXPECT_EQ(0, boxtest::status(168));
+    EXPECT_EQ(0, boxtest::status(130)) << "the pole's prism";
+    firstPrismTaken();
+    EXPECT_EQ(0.0, boxtest::sysValue(87)) << "the second prism's dialog too";
+    press(OS_KEY_F4);
+    press(OS_KEY_F1); // EDM set-up over it
+    ASSERT_EQ(3, nofAppls());
+    EXPECT_EQ(1.5, boxtest::sysValue(87)) << "deactivated";
+    EXPECT_EQ(1, boxtest::status(168));
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(0.0, boxtest::sysValue(87));
+    press(SimTest::OS_KEY_ESC);
+    press(OS_KEY_F1); // the question: end
+    ASSERT_EQ(1, nofAppls());
+    EXPECT_EQ(1.5, boxtest::sysValue(87));
+    EXPECT_EQ(1, boxtest::status(168));
+    EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";
+    EXPECT_EQ(0.0, boxtest::sysValue(58)) << "a standard prism's constant is not written back";
+}
+
+TEST_F(HipApplTest, SecondPrismMeasuredAloneComputesAndRecordTakesIt)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    const int records = boxtest::jobRecordCount(text(913).c_str());
+    prism(200.02, SimTest::OS_KEY_F2); // measure only, 0.02 m from the first
+    ASSERT_EQ(HipMsg3250C::DIALOG_ID, shownId());
+    advance(1000);
+    EXPECT_EQ(HipMeasDlgC::DLG_SECOND_PRISM, shownId());
+    EXPECT_FALSE(hip()->m_Data.isCalculationValid());
+    prism(201.0, SimTest::OS_KEY_F2);
+    EXPECT_EQ(HipMeasDlgC::DLG_SECOND_PRISM, shownId()) << "measured only";
+    EXPECT_TRUE(hip()->m_Data.isCalculationValid());
+    EXPECT_EQ(records, boxtest::jobRecordCount(text(913).c_str())) << "nothing recorded";
+    press(SimTest::OS_KEY_F3); // record the measured prism
+    ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(records + 1, boxtest::jobRecordCount(text(913).c_str()));
+}
+
+TEST_F(HipApplTest, RecordWithoutDistanceWarnsAndTakesNothing)
+{
+    startAtFirstPrism();
+    boxtest::setStatus(160, 0);
+    const std::size_t before = beeps().size();
+    press(SimTest::OS_KEY_F3);
+    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    const auto heard = beeps();
+    EXPECT_GE(heard.size() - before, ALARM.size()) << "the alarm";
+    press(OS_KEY_F1);
+    EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    EXPECT_FALSE(hip()->m_Data.getPoint(0).isValid());
+}
+
+TEST_F(HipApplTest, UserKeyOfThePrismDialogRefusesHiddenPointAndBeepsBeyondItsFunctions)
+{
+    startAtFirstPrism();
+    boxtest::setStatus(204, 9);
+    press(OS_KEY_USER);
+    ASSERT_EQ(HipMsg3260C::DIALOG_ID, shownId()) << "not from hidden point itself";
+    advance(1600);
+    EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    EXPECT_EQ(2, nofAppls());
+    for (const std::int16_t function : {0, 10}) {
+        SCOPED_TRACE(function);
+        boxtest::setStatus(204, function);
+        const std::size_t before = beeps().size();
+        press(OS_KEY_USER);
+        const auto heard = beeps();
+        EXPECT_GE(heard.size() - before, ALARM.size());
+        EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    }
 }
 
 TEST_F(HipApplTest, BoxesCloseByThemselvesAndTheWarningsBeep)

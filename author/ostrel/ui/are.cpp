@@ -21,13 +21,7 @@ constexpr std::int32_t TXT_APPL_NAME = 84;
 constexpr std::int32_t TEXT_12 = 2017;
 constexpr std::int32_t TEXT_4 = 2009;
 
-// A field with its label; focus: its place in the ENTER order (0: none).
-struct RowS {
-    std::int32_t m_type;
-    std::int32_t m_id;
-    const char16_t* m_pLabel;
-    std::int16_t m_focus;
-};
+using RowS = lay::FieldRowS;
 
 // clang-format off
 constexpr RowS CORNER_PAGE_1[] = {
@@ -122,15 +116,9 @@ bool addTexts(CLayout& io_layout, std::span<const RowS> i_rows)
     return bOk;
 }
 
-bool addRows(CLayout& io_layout, std::span<const RowS> i_rows, std::int16_t i_y = 0)
+bool addRows(CLayout& io_layout, std::span<const RowS> i_rows)
 {
-    bool bOk = io_layout.AddPage();
-    for (const RowS& row : i_rows) {
-        bOk = bOk && lay::text(io_layout, row.m_id, 0, i_y) &&
-              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, lay::FIELD_X, i_y, row.m_focus, row.m_focus);
-        i_y = static_cast<std::int16_t>(i_y + lay::LINE_HEIGHT);
-    }
-    return bOk;
+    return io_layout.AddPage() && lay::fieldRows(io_layout, i_rows, 0, false);
 }
 
 // Every page of a dialog has the bar.

@@ -13,14 +13,7 @@ namespace ostrel::ui {
 
 namespace {
 
-// A field with its label below the title; focus: its place in the ENTER
-// order (0: none).
-struct RowS {
-    std::int32_t m_type;
-    std::int32_t m_id;
-    const char16_t* m_pLabel;
-    std::int16_t m_focus;
-};
+using RowS = lay::FieldRowS;
 
 struct DialogS {
     std::int32_t m_dialogId;
@@ -28,6 +21,8 @@ struct DialogS {
     std::int32_t m_softkeysId;
     std::span<const lay::SoftkeyS> m_softkeys;
     std::span<const RowS> m_rows;
+    // Rows of a second page, if any.
+    std::span<const RowS> m_rows2;
 };
 
 // Sixteen characters of text.
@@ -41,6 +36,19 @@ constexpr lay::SoftkeyS FIRST_PRISM_SOFTKEYS[] = {
 constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{3238, u"NEXT"}, {3237, u"END"}, {3239, u"---"}};
 constexpr lay::SoftkeyS TOLERANCE_SOFTKEYS[] = {{3244, u"TAKE"}, {3245, u"AGAIN"}};
 constexpr lay::SoftkeyS POLE_SOFTKEYS[] = {{3278, u"OK"}};
+constexpr RowS PRISM_ROWS[] = {
+    {WidgetC::WDG_POINTNO,    3203, u"Point",        1},
+    {WidgetC::WDG_ANGLE,      3204, u"Hz",           0},
+    {WidgetC::WDG_ANGLE,      3205, u"V",            0},
+    {WidgetC::WDG_DISTANCE,   3206, u"Slope dist.",  0},
+    {WidgetC::WDG_DISTANCE,   3209, u"Hor. dist.",   0},
+    {WidgetC::WDG_DISTANCE,   3212, u"Height diff.", 0},
+};
+constexpr RowS PRISM_ROWS_2[] = {
+    {WidgetC::WDG_COORDINATE, 3215, u"East",         0},
+    {WidgetC::WDG_COORDINATE, 3217, u"North",        0},
+    {WidgetC::WDG_COORDINATE, 3219, u"Height",       0},
+};
 constexpr RowS RESULT_ROWS[] = {
     {WidgetC::WDG_POINTNO,    3231, u"Point",     1},
     {TEXT_16,                 3232, u"Text",      2},
@@ -53,11 +61,11 @@ constexpr RowS TOLERANCE_ROWS[] = {
     {WidgetC::WDG_DISTANCE,   3242, u"Difference", 0},
 };
 constexpr DialogS DIALOGS[] = {
-    {3200, u"Hidden pt: prism 1", 3221, FIRST_PRISM_SOFTKEYS, {}},
-    {3201, u"Hidden pt: prism 2", 3221, FIRST_PRISM_SOFTKEYS, {}},
-    {3230, u"Hidden point",       3236, RESULT_SOFTKEYS,      RESULT_ROWS},
-    {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS,   TOLERANCE_ROWS},
-    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        {}},
+    {3200, u"Hidden pt: prism 1", 3221, FIRST_PRISM_SOFTKEYS, PRISM_ROWS,     PRISM_ROWS_2},
+    {3201, u"Hidden pt: prism 2", 3221, FIRST_PRISM_SOFTKEYS, PRISM_ROWS,     PRISM_ROWS_2},
+    {3230, u"Hidden point",       3236, RESULT_SOFTKEYS,      RESULT_ROWS,    {}},
+    {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS,   TOLERANCE_ROWS, {}},
+    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        {},             {}},
 };
 struct BoxTextS {
     std::uint16_t m_dialogId;
@@ -69,28 +77,24 @@ constexpr BoxTextS BOX_TEXTS[] = {
 
 constexpr std::int32_t TXT_OK = 3252;
 
-bool addRows(CLayout& io_layout, std::span<const RowS> i_rows)
-{
-    bool bOk = true;
-    std::int16_t line = 0;
-    for (const RowS& row : i_rows) {
-        const std::int16_t y = lay::lineY(line++);
-        bOk = bOk && io_layout.AddText(row.m_id, row.m_pLabel) && lay::text(io_layout, row.m_id, 0, y) &&
-              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, lay::FIELD_X, y, row.m_focus, row.m_focus);
-    }
-    return bOk;
-}
-
 } // namespace
 
 bool addHip(CLayout& io_layout)
 {
     bool bOk = io_layout.AddText(TXT_OK, u"OK");
     for (const DialogS& dialog : DIALOGS) {
+        // The second prism's dialog shares the first's labels.
+        const bool bTexts = dialog.m_dialogId != 3201;
         bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
               io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
-              lay::text(io_layout, dialog.m_dialogId, 0, 0) && addRows(io_layout, dialog.m_rows) &&
+              lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
+              lay::fieldRows(io_layout, dialog.m_rows, lay::lineY(0), bTexts) &&
               lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
+        if (!dialog.m_rows2.empty()) {
+            bOk = bOk && io_layout.AddPage() && lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
+                  lay::fieldRows(io_layout, dialog.m_rows2, lay::lineY(0), bTexts) &&
+                  lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
+        }
     }
     for (const combox::BoxS& row : hipbox::boxes()) {
         for (const BoxTextS& text : BOX_TEXTS) {

@@ -116,6 +116,17 @@ bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16
     return bOk;
 }
 
+bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts)
+{
+    bool bOk = true;
+    for (const FieldRowS& row : i_rows) {
+        bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_id, row.m_pLabel)) && text(io_layout, row.m_id, 0, i_y) &&
+              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, FIELD_X, i_y, row.m_focus, row.m_focus);
+        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT);
+    }
+    return bOk;
+}
+
 bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const SoftkeyS> i_softkeys)
 {
     constexpr std::int32_t TXT_MORE = 2526;

@@ -103,6 +103,18 @@ struct LabelRowS {
 // The rows one a line from i_y down, their fields unfocused at FIELD_X.
 bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16_t i_y = 0);
 
+// A field with its label, the text of its id, and its place in the ENTER
+// order (0: none).
+struct FieldRowS {
+    std::int32_t m_type;
+    std::int32_t m_id;
+    const char16_t* m_pLabel;
+    std::int16_t m_focus;
+};
+// The rows one a line from i_y down, their fields at FIELD_X; with
+// i_bTexts the labels are added too (dialogs that share ids add them once).
+bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts);
+
 // A softkey and its label, the text of its id.
 struct SoftkeyS {
     std::int16_t m_id;
