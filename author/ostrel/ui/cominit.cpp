@@ -1,7 +1,7 @@
 // The start dialog of the measuring programs (2400, and 3720 for free
-// station), its information boxes, the free-station tolerance dialog (3500)
-// that its tolerance entry opens, and the yes and no texts (44, 45) of its
-// status fields.
+// station), its information boxes, and the yes and no texts (44, 45) of its
+// status fields. The free-station tolerance dialog (3500) that its
+// tolerance entry opens is the free-station set's.
 #include <cstdint>
 
 #include "appl/com/com_inittab.h"
@@ -32,7 +32,7 @@ constexpr TextS TEXTS[] = {
     {2412, u"ORI"},         {2413, u"START"},       {2414, u"----"},        {2415, u"TOL"},
     {2416, u"Job"},         {2417, u"Station"},     {2418, u"Orientation"}, {2419, u"Start"},
     {2420, u"Tolerances"},  {TXT_MORE, u"-->"},  {2465, u"Job set"},     {2470, u"Station set"}, {2475, u"Orientation set"},
-    {2480, u"Not set"},     {2485, u"Recorded"},    {3500, u"TOLERANCES"},
+    {2480, u"Not set"},     {2485, u"Recorded"},
 };
 
 // A numbered line with its status beside it and, where there is one, the
@@ -84,8 +84,8 @@ bool addInit(CLayout& io_layout)
     for (const combox::BoxS& box : initbox::boxes()) {
         bOk = bOk && lay::tableBox(io_layout, box, 0);
     }
-    return bOk && addStartDialog(io_layout, 2400) && addStartDialog(io_layout, 3720) &&
-           io_layout.AddDialog(3500, 3500) && io_layout.AddPage() && lay::text(io_layout, 3500, 0, 0);
+    // The free-station tolerance dialog (3500) is laid out by the free-station set.
+    return bOk && addStartDialog(io_layout, 2400) && addStartDialog(io_layout, 3720);
 }
 
 } // namespace ostrel::ui
