@@ -11,12 +11,15 @@
 #include "appl/fst/fst_dsetup.h"
 #include "appl/fst/fst_dtol.h"
 #include "appl/fst/fst_msg.h"
+#include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/pse/ptsrch.h"
 #include "fld/record_helpers.h"
 #include "fst_fixture.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/stnset/stnadj.h"
 
 namespace {
 
@@ -175,6 +178,280 @@ TEST_F(FstApplTest, TheWholeProgramComputesAndStoresTheStation)
     const std::vector<int> types = jobRecordTypes();
     EXPECT_EQ((std::vector<int>{3, 10, 3, 10, 3, 10, 2, 4, 5, 5, 5, 6, 10, 7}),
               std::vector<int>(types.begin() + static_cast<long>(before), types.end()));
+}
+
+
+// --- taking targets over ---------------------------------------------------------------
+
+class FstTakeOverTest : public FstApplTest {
+protected:
+    void storeMeasurement(const char* i_pId, char i_applId, char i_subApplId, bool i_bDistance)
+    {
+        FSMeasurementC meas;
+        meas.setJobName(text(913).c_str());
+        meas.setPtId(i_pId);
+        meas.setApplicationId(static_cast<std::uint8_t>(i_applId));
+        meas.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
+        meas.setIsDistanceAvailable(i_bDistance);
+        meas.setHz(1.0);
+        meas.setV(1.5);
+        meas.setSlopeDist(10.0);
+        ASSERT_TRUE(meas.store());
+    }
+    void startAtTargetWithout()
+    {
+        startProgram();
+        press(OS_KEY_F1);
+        press(OS_KEY_F3);
+        ASSERT_EQ(FstTargetDlgC::DIALOG_ID, shownId());
+    }
+};
+
+TEST_F(FstTakeOverTest, MeasurementsThatAreNoKnownPointLeadToTheSearchWhichFindsNothingEither)
+{
+    struct CaseS {
+        char applId, subApplId;
+        bool bDistance;
+    };
+    const CaseS cases[] = {{'i', 0, true}, {'{', 0, true}, {'d', 'g', true}, {'d', 'f', true}, {'d', 0, false}};
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.applId << " " << static_cast<int>(c.subApplId) << " " << c.bDistance);
+        FstDlgTest::TearDown();
+        FstApplTest::SetUp();
+        startAtTargetWithout();
+        storeMeasurement("T9", c.applId, c.subApplId, c.bDistance);
+        takeTarget("T9");
+        auto* const pSearch = dynamic_cast<PtSrchC*>(topAppl());
+        ASSERT_NE(nullptr, pSearch);
+        EXPECT_EQ("T9", str(pSearch->getPointId()));
+        EXPECT_EQ(PtSrchC::DLG_NOTHING_FOUND, shownId());
+        advance(2000);
+        EXPECT_EQ(PtSrchC::DLG_JOB_CHOICE, shownId());
+    }
+}
+
+TEST_F(FstTakeOverTest, TwoKnownPointsAreAnnouncedAndListed)
+{
+    startAtTargetWithout();
+    storeFixedPoint("T1", 1.0, 2.0, 3.0);
+    storeFixedPoint("T1", 4.0, 5.0, 6.0);
+    takeTarget("T1");
+    EXPECT_EQ(FstMsg3650C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_NE(nullptr, dynamic_cast<PtSrchC*>(topAppl()));
+    EXPECT_EQ(PtSrchC::DLG_LIST, shownId());
+}
+
+TEST_F(FstTakeOverTest, WithoutAReflectorHeightTheTargetIsRefused)
+{
+    startAtTargetWithout();
+    storeTargets();
+    setDouble(87, U);
+    takeTarget("T1");
+    EXPECT_EQ(FstMsg3900C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(FstTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0, fst().m_numOfSelectedTargets);
+}
+
+TEST_F(FstTakeOverTest, TheStationPointChosenInTheSearchChangesNothing)
+{
+    startAtTargetWithout();
+    storeFixedPoint("S1", 1000.0, 2000.0, 300.0);
+    press(OS_KEY_F1); // every point
+    auto* const pSearch = dynamic_cast<PtSrchC*>(topAppl());
+    ASSERT_NE(nullptr, pSearch);
+    ASSERT_EQ(PtSrchC::DLG_LIST, shownId());
+    *pSearch->getResultPtr() = PtSrchC::SR_FIXPOINT;
+    press(OS_KEY_ESC);
+    EXPECT_EQ(HgtMsg5155C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(FstTargetDlgC::DIALOG_ID, shownId()) << "the program's dialog of the same state";
+    EXPECT_EQ(0, fst().m_numOfSelectedTargets);
+    EXPECT_EQ(0, fst().m_targMeasSet.getNumTargets());
+}
+
+TEST_F(FstTakeOverTest, ASixthPointWithFiveEntriesInUseIsRefused)
+{
+    toTargetDialog();
+    storeFixedPoint("T6", 10.0, 20.0, 30.0);
+    loadTargets(fst(), 3);
+    for (std::uint16_t i = 3; i < 5; ++i) {
+        AppCoordPointC point;
+        point.setPointId(i == 3 ? "T4" : "T5");
+        point.setEast(100.0 * i);
+        point.setNorth(50.0);
+        fst().m_targMeas[i].setPoint(point);
+    }
+    fst().m_numOfSelectedTargets = 5;
+    fst().m_currTargetIdx = 4;
+    takeTarget("T6");
+    EXPECT_EQ(FstMsg3910C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(4, fst().m_currTargetIdx);
+    EXPECT_EQ("T5", str(fst().m_targetPtId)) << "the last current target";
+    EXPECT_EQ(5, fst().m_numOfSelectedTargets);
+}
+
+TEST_F(FstTakeOverTest, AnEntryAlreadySelectedIsReused)
+{
+    toTargetDialog();
+    takeTarget("T1");
+    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(fst().m_bNewTarget);
+    press(OS_KEY_F4);
+    press(OS_KEY_F1); // NEXT, nothing measured
+    takeTarget("T1");
+    EXPECT_EQ(0, fst().m_currTargetIdx);
+    EXPECT_EQ(1, fst().m_targMeasSet.getNumTargets());
+}
+
+// --- computing ---------------------------------------------------------------------------
+
+namespace K = StationAdjustKernel;
+
+struct StandIn {
+    static inline double sigmaEast = 0.0;
+    static inline std::int16_t heightRc = K::RC_ADJUSTED;
+    static std::int16_t position(std::int16_t, K::StationRawMeas*, K::StationObs*, const K::StationTarget*,
+                                 std::int16_t, K::StationEstimate* io_pEast, K::StationEstimate* io_pNorth,
+                                 K::StationEstimate* io_pOrientation, K::StationEstimate*, K::StationEstimate*,
+                                 K::StationEstimate*, K::StationEstimate*, K::StationResidual*, K::StationResidual*,
+                                 double, std::int16_t)
+    {
+        *io_pEast = {1000.0, sigmaEast};
+        *io_pNorth = {2000.0, 0.001};
+        *io_pOrientation = {0.5, 0.00001};
+        return K::RC_ADJUSTED;
+    }
+    static std::int16_t height(std::int16_t, K::StationRawMeas*, K::StationObs*, const K::StationTarget*, std::int16_t,
+                               double, double, K::StationEstimate* o_pHeight, K::StationResidual*, double,
+                               std::int16_t)
+    {
+        *o_pHeight = {300.0, 5.0};
+        return heightRc;
+    }
+};
+
+class FstComputeTest : public FstApplTest {
+protected:
+    // The measure dialog over three measured targets, the kernel stood in.
+    void atMeasureDialog(double i_sigmaEast, std::int16_t i_heightRc)
+    {
+        toTargetDialog();
+        takeTarget("T1");
+        ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+        loadTargets(fst(), 3);
+        StandIn::sigmaEast = i_sigmaEast;
+        StandIn::heightRc = i_heightRc;
+        fst().m_positionProc.setKernel(&StandIn::position);
+        fst().m_heightProc.setKernel(&StandIn::height);
+        setDouble(430, 0.01);
+        setDouble(431, 0.01);
+        setDouble(432, 0.01);
+        setDouble(433, 0.001);
+    }
+};
+
+TEST_F(FstComputeTest, ADeviationOverItsLimitShowsTheToleranceDialogOnlyWithTheCheckOn)
+{
+    boxtest::setStatus(225, 1);
+    atMeasureDialog(0.02, K::RC_ADJUSTED);
+    press(OS_KEY_F3);
+    EXPECT_EQ(FstExceedToleranceDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "ESC there goes back to measuring";
+}
+
+TEST_F(FstComputeTest, WithTheCheckOffTheResultsFollow)
+{
+    boxtest::setStatus(225, 0);
+    atMeasureDialog(0.02, K::RC_ADJUSTED);
+    press(OS_KEY_F3);
+    EXPECT_EQ(FstResultsDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(FstComputeTest, AFailedHeightIsShownAndItsDeviationNotTested)
+{
+    boxtest::setStatus(225, 1);
+    atMeasureDialog(0.001, K::RC_FAILED);
+    press(OS_KEY_F3);
+    EXPECT_EQ(FstMsg3920C::DIALOG_ID, shownId());
+    advance(1600);
+    EXPECT_EQ(FstResultsDlgC::DIALOG_ID, shownId());
+}
+
+// --- keys --------------------------------------------------------------------------------
+
+TEST_F(FstApplTest, EscWithModifiedDataAsksBeforeGoingBackToTheStart)
+{
+    toTargetDialog();
+    press(OS_KEY_ESC); // the target dialog: back to the set-up
+    ASSERT_EQ(FstSetupDlgC::DIALOG_ID, shownId());
+    fst().setModified(true);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(FstMsg3890C::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(FstSetupDlgC::DIALOG_ID, shownId());
+    // The set-up starts afresh on every activation, also after the box.
+    fst().setModified(true);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(FstMsg3890C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(FreeStationApplC::DLG_START, shownId());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(nullptr, appl()) << "ESC in the start dialog ends the program";
+}
+
+TEST_F(FstApplTest, UserKeyWithoutAFunctionOnlyBeeps)
+{
+    boxtest::setStatus(30, 1);
+    toTargetDialog();
+    boxtest::setStatus(204, 5);
+    m_observer.clear();
+    press(OS_KEY_USER);
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(FstTargetDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(FstApplTest, AProgramOnTopReturnsToTheDialogOfTheSameState)
+{
+    toTargetDialog();
+    takeTarget("T1");
+    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(OS_KEY_F1); // the EDM set-up on top
+    ASSERT_EQ(nullptr, appl());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("T1", str(fst().m_targetPtId));
+}
+
+// --- boxes -------------------------------------------------------------------------------
+
+TEST_F(FstApplTest, InformationBoxesCloseAfterTheirTime)
+{
+    struct CaseS {
+        std::function<int(CommandC*&)> show;
+        AdgetC::IdT id;
+        std::uint64_t ms;
+    };
+    const CaseS cases[] = {
+        {boxtest::run<HgtMsg5130C>(), 5130, 800}, {boxtest::run<HgtMsg5135C>(), 5135, 800},
+        {boxtest::run<HgtMsg5145C>(), 5145, 800}, {boxtest::run<HgtMsg5150C>(), 5150, 800},
+        {boxtest::run<HgtMsg5155C>(), 5155, 800}, {boxtest::run<HgtMsg5160C>(), 5160, 800},
+        {boxtest::run<HgtMsg5170C>(), 5170, 1600},
+    };
+    for (const CaseS& c : cases) {
+        show(c.show);
+        EXPECT_EQ(c.id, shownId());
+        advance(c.ms - 1);
+        EXPECT_EQ(c.id, shownId());
+        advance(1);
+        EXPECT_NE(c.id, shownId());
+    }
 }
 
 } // namespace
