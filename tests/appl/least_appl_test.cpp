@@ -83,7 +83,6 @@ const ProgramCase PROGRAMS[] = {
     {"TacApplC", [] { return new TacApplC(); }},
     {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
-    {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"StakeOutApplC", [] { return new StakeOutApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},

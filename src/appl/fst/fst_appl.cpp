@@ -423,7 +423,9 @@ void FreeStationApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KeyEvtC::KC_ESC:
         if (!confirmQuit()) {
             consume(io_rpCmd);
-        } else if (getActiveDlg() != nullptr && getActiveDlg() == m_pApplFrameDlg) {
+        } else if (getActiveDlg() == m_pApplFrameDlg) {
+            // From the start dialog, or when no dialog could be shown at
+            // all, ESC ends the program.
             terminate(io_rpCmd);
         } else {
             consume(io_rpCmd);
