@@ -7,7 +7,9 @@
 
 #include "appl/com/com_job.h"
 #include "appl/cse/cse_data.h"
+#include "appl/cse/cse_lcdlg.h"
 #include "ioa/dataword.h"
+#include "ioa/ioappl.h"
 #include "ioa/form.h"
 #include "ioa/frtengine.h"
 #include "ioa/recpub.h"
@@ -174,7 +176,7 @@ bool CodeC::eraseList()
     m_bNameFound = false;
     m_nameAddress = FSAddressC();
     // Coding no longer offers a code of the erased list.
-    getCodingData()->setCode(FSCodeListEntryC());
+    clearCurrentCode();
     return true;
 }
 
@@ -553,18 +555,35 @@ ApplicationC* codeListAction(std::int16_t i_action)
     case 3:
     case 4:
     case 8:
-    case 10:
-        // Only list 1 passes the check; the send and receive applications
-        // that would take over after it are not part of this instrument's
-        // interface yet, so every such request is refused.
-        SerialIOApplicationC::s_bNumberGiven = (i_action == 8 || i_action == 10) ? 1 : 0;
-        sioSendReply(SIO_REPLY_REFUSED);
-        break;
+    case 10: {
+        const bool bNumbered = i_action == 8 || i_action == 10;
+        if (!CodeC::isValidListNo(bNumbered ? SerialIOApplicationC::getTokenNumber(1) : CodeC::LIST_NO)) {
+            sioSendReply(SIO_REPLY_REFUSED);
+            break;
+        }
+        SerialIOApplicationC::armRequestTimeout();
+        SerialIOApplicationC::s_bNumberGiven = bNumbered ? 1 : 0;
+        return ioApplAction(i_action);
+    }
+    case 6:
+        return ioApplAction(i_action);
     default:
         sioSendReply(SIO_REPLY_REFUSED);
         break;
     }
     return nullptr;
+}
+
+void clearCurrentCode()
+{
+    FSCodeListEntryC empty;
+    CseDataC::initCodeRecord(empty);
+    CseDataC* const pData = getCodingData();
+    pData->setCode(empty);
+    pData->exportToParams();
+    if (LiteCodingDlgC::getFirstInstance() != nullptr) {
+        LiteCodingDlgC::refreshCodeField();
+    }
 }
 
 void codeListStartUp()

@@ -132,5 +132,9 @@ private:
 ApplicationC* codeListAction(std::int16_t i_action);
 
 // The pools of the code-list objects and the serving of their actions.
+// The coding program's current code becomes an empty entry, written to the
+// code's system values; an open coding dialog shows it.
+void clearCurrentCode();
+
 void codeListStartUp();
 void codeListShutDown();

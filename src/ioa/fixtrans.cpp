@@ -16,6 +16,8 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
+FixC* s_pTheFix = nullptr;
+
 namespace {
 
 constexpr std::uint16_t SYS_CURRENT_JOB = 913;

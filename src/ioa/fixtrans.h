@@ -84,6 +84,9 @@ private:
     double m_dLineCounter = 0.0;
 };
 
+// The transfer of the open coordinate send or receive dialog.
+extern FixC* s_pTheFix;
+
 // The results of the last beginInput and beginOutput of a fixed-point
 // transfer.
 bool fixLastBeginInput();

@@ -166,6 +166,11 @@ void FormC::setActiveNo(std::int16_t i_n)
     olmetSetSysShort(SYS_ACTIVE_FORMAT, i_n);
 }
 
+std::uint16_t FormC::getEntryCount() const
+{
+    return static_cast<std::uint16_t>(m_unSlotCount + 2);
+}
+
 bool FormC::isEmpty(std::int16_t i_n) const
 {
     const FormStoreS& s = store();

@@ -97,6 +97,8 @@ public:
     const FormatDescriptorC* getDescriptor(std::int16_t i_n) const;
     void setTargetNo(std::int16_t i_n) { m_nTargetNo = i_n; }
     std::int16_t getTargetNo() const { return m_nTargetNo; }
+    // The entries the format list reports: Zemf, Pomu and the slots.
+    std::uint16_t getEntryCount() const;
     // Bind the loaded format to the format engine before a transfer and
     // clear the data words.
     bool beginOutput();

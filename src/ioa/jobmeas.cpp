@@ -334,6 +334,12 @@ bool JobMeasC::publishDefaults()
     return true;
 }
 
+void JobMeasC::queueEnd()
+{
+    m_states.clear();
+    m_states.push(ST_FILE_TRAILER);
+}
+
 bool JobMeasC::nextRecord()
 {
     if (m_iter.isAtEnd() || m_iter.position() == 0) {

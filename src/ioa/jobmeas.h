@@ -38,6 +38,8 @@ public:
     int run();
     bool publishRecord();
     bool nextRecord();
+    // Leaves only the end of the job to do: its trailer line, if any.
+    void queueEnd();
 
     bool isValid() const { return s_pool.isInUse(this); }
     const char* getJobName() const { return m_jobName; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ioa/fixtrans.h"
+#include "ioa/ioappl.h"
 #include "ioa/jobmeas.h"
 #include "ioa/form.h"
 #include "ioa/jobtable.h"
@@ -554,6 +555,11 @@ ApplicationC* SerialIOApplicationC::create(const char* i_pText, YantelC* i_pRoot
     return served.pAppl;
 }
 
+void SerialIOApplicationC::armRequestTimeout()
+{
+    armTimeout();
+}
+
 ApplicationC* SerialIOApplicationC::handleRootSerialEvent(std::int32_t i_subType, YantelC* i_pRoot)
 {
     switch (i_subType) {
@@ -647,11 +653,13 @@ void sioApplStartUp()
     XmlC::s_pool.start();
     FixC::s_pool.start();
     JobMeasC::s_pool.start();
+    SerialIOApplicationC::s_pfnApplAction = ioApplAction;
 }
 
 void sioApplShutDown()
 {
     SerialIOApplicationC::s_timer.stop();
+    SerialIOApplicationC::s_pfnApplAction = nullptr;
     JobMeasC::s_pool.stop();
     FixC::s_pool.stop();
     XmlC::s_pool.stop();

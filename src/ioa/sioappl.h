@@ -53,6 +53,8 @@ public:
     // The root's remote events while system short 250 is 2.
     static ApplicationC* handleRootSerialEvent(std::int32_t i_subType, YantelC* i_pRoot);
     static std::int16_t getSerialIOMode() { return s_lastResult; }
+    // (Re)starts the receive time-out of a request: s_timeoutSeconds.
+    static void armRequestTimeout();
 
     static TimerC s_timer;
     static std::int16_t s_timeoutSeconds;

@@ -54,8 +54,9 @@ constexpr bool fitsApplPool()
 class UserDialogAdgC : public DialogAdgC {
 public:
     static constexpr std::uint16_t NOF_POOL_CHUNKS = 13;
-    // Room in a chunk for the members of a dialog, as for the programs.
-    static constexpr std::size_t DERIVED_ROOM = 13840;
+    // Room in a chunk for the members of a dialog: the largest, the
+    // measuring pages with their coding fields, fits.
+    static constexpr std::size_t DERIVED_ROOM = 16384;
 
     // The dialog id is also the adget id.
     explicit UserDialogAdgC(IdT i_dialogId);

@@ -27,7 +27,7 @@ class KeyEvtC;
 
 namespace boxtest {
 
-constexpr AdgetC::IdT PROGRAM_DLG = 300;
+constexpr AdgetC::IdT PROGRAM_DLG = 390;
 // s_result while what was shown has not returned.
 constexpr int NO_RESULT = -100;
 

@@ -15,7 +15,6 @@ namespace {
 
 using namespace cogtest;
 
-constexpr std::uint16_t OS_KEY_RIGHT = 54;
 
 class COGOSetTest : public COGOApplTest {
 protected:

@@ -8,19 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "appl/are/are_appl.h"
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
-#include "appl/mer/mer_appl.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/rli/rli_appl.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rso/rso_appl.h"
-#include "appl/sto/sto_appl.h"
 #include "appl/tac/tac_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
@@ -79,13 +76,9 @@ struct ProgramCase {
 };
 
 const ProgramCase PROGRAMS[] = {
-    {"MeasRecC", [] { return new MeasRecC(); }},
     {"TacApplC", [] { return new TacApplC(); }},
-    {"AreaC", [] { return new AreaC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
-    {"StakeOutApplC", [] { return new StakeOutApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
-    {"RemoteStakeoutApplC", [] { return new RemoteStakeoutApplC(nullptr); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},
@@ -95,7 +88,7 @@ const ProgramCase PROGRAMS[] = {
 
 TEST_F(LeastPrograms, EveryProgramComesFromThePoolRunsOnTheRootAndEndsOnEscape)
 {
-    ASSERT_EQ(0, root().startAppl(new MeasRecC()));
+    ASSERT_EQ(0, root().startAppl(new CalApplC()));
     for (const ProgramCase& program : PROGRAMS) {
         SCOPED_TRACE(program.name);
         UserApplicationC* const pAppl = program.make();

@@ -14,6 +14,7 @@
 #include "appl/cal/cal_appl.h"
 #include "appl/com/com_prog.h"
 #include "appl/hip/hip_data.h"
+#include "appl/mer/mer_appl.h"
 #include "appl/mgr/mgr_appl.h"
 #include "appl/mgr/mgr_menu.h"
 #include "appl/rso/rso_appl.h"
@@ -239,13 +240,22 @@ TEST_F(RootDecisions, TopconCodeEndsTheProgramsAndShowsTheMainMenuNotTheProgramM
     EXPECT_EQ((Ids{MgrMenuDlgC::DLG_MAIN_MENU}), stack().m_topDialogs);
 
     // Over a measure-and-record page the code stays with the page.
-    ASSERT_EQ(0, root().startAppl(new BoxProgramC()));
+    FSStorageC::startUp();
+    ASSERT_EQ(0, root().startAppl(new MeasRecC()));
     handle(PoolDataEvtC(0, 215));
-    EXPECT_EQ((Names{"MgrApplC", "BoxProgramC"}), stack().m_appls);
+    EXPECT_EQ(2u, stack().m_appls.size());
+    EXPECT_EQ((Ids{300}), stack().m_topDialogs);
+    YantelC::shutDown();
+    FSStorageC::shutDown();
 }
 
 TEST_F(RootDecisions, RemoteEventGoesBackToTheMainMenuAndStartsRemoteStakeOutOnlyInRemoteMode)
 {
+    // The remote stake-out searches the current job when it starts.
+    struct StorageGuard {
+        StorageGuard() { FSStorageC::startUp(); }
+        ~StorageGuard() { FSStorageC::shutDown(); }
+    } storage;
     startOverManager();
     setStatus(250, 0);
     handle(RemoteEvtC(1));

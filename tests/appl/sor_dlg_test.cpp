@@ -667,10 +667,11 @@ protected:
         m_pData->readSystemValues();
     }
     static SorMeasureDlgC* measure() { return dynamic_cast<SorMeasureDlgC*>(s_pDlg); }
-    void enter(const char* i_pId, double i_e = 100.0, double i_n = 0.0)
+    void enter(const char* i_pId, double i_e = 100.0, double i_n = 0.0, const char* i_pCode = "")
     {
         SorPointC point;
         point.setPtId(i_pId);
+        point.setCode(i_pCode);
         point.setEast(i_e);
         point.setNorth(i_n);
         ASSERT_GT(m_pData->addPoint(point), 0);
@@ -759,7 +760,8 @@ TEST_F(SorMeasureTest, OnePointOnAClassTwoInstrumentOrientsAtOnce)
 {
     setValue(20, CLASS_2);
     ASSERT_EQ(RC_OK, SPL_SetSysString(72, "OLD"));
-    enter("B1");
+    ASSERT_EQ(RC_OK, SPL_SetSysString(73, "OLD"));
+    enter("B1", 100.0, 0.0, "PEG");
     open(makeMeasure);
     recordFace(PI / 2 + 0.01);
     EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes) << "no question first";
@@ -774,6 +776,8 @@ TEST_F(SorMeasureTest, OnePointOnAClassTwoInstrumentOrientsAtOnce)
     char text[24] = {};
     ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
     EXPECT_STREQ("B1", text);
+    ASSERT_EQ(RC_OK, SPL_GetSysString(73, text));
+    EXPECT_STREQ("PEG", text);
     double e = 0, n = 0, h = 0;
     getSystemCoordinates(&e, &n, &h);
     EXPECT_EQ(100.0, e);

@@ -32,6 +32,8 @@ using boxtest::BoxesTest;
 
 constexpr double U = HUGE_VAL;
 constexpr const char* JOB = "J1";
+// The fourth softkey: while a text is edited it switches letters and digits.
+constexpr std::uint16_t OS_KEY_F4_ = 17;
 
 class SetStationTest : public BoxesTest {
 protected:
@@ -131,6 +133,21 @@ protected:
             << shownText(PtSrch1DlgC::DIALOG_ID + i_row);
         press(OS_KEY_ENTER);
     }
+    // "P1" typed into field 3001 over what it offers: the digit first, then
+    // back before it, a blank inserted and turned into the letter on the
+    // keypad's letter mode (one tap of 6 is P; the tap is final once its
+    // window has run out).
+    void typeP1()
+    {
+        ASSERT_EQ(SstPtIdEntryDlgC::DIALOG_ID, shownId());
+        for (const std::uint16_t key : {osDigit(1), OS_KEY_LEFT, OS_KEY_LEFT, OS_KEY_F1, OS_KEY_F4_, osDigit(6)}) {
+            press(key);
+        }
+        advance(900);
+        press(OS_KEY_ENTER);
+        ASSERT_EQ(SstPtIdEntryDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ("P1", shownText(SstPtIdEntryDlgC::ADG_POINT_ID));
+    }
     // Typed over the height the dialog offers.
     void typeHeight155()
     {
@@ -158,7 +175,9 @@ protected:
 
 TEST_F(SetStationTest, TheConfirmationCommitsTheChosenPointAndTheTypedHeight)
 {
+    setText(912, "OLD");
     startSetStation();
+    typeP1();
     choosePoint();
     ASSERT_EQ(SstHiEntryDlgC::DIALOG_ID, shownId());
     EXPECT_NE(std::string::npos, shownText(SstHiEntryDlgC::ADG_INSTRUMENT_HEIGHT).find("1.300")) << "88 offered";
@@ -171,7 +190,7 @@ TEST_F(SetStationTest, TheConfirmationCommitsTheChosenPointAndTheTypedHeight)
     EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO}), jobRecordTypes());
     advance(1);
     EXPECT_EQ(1, nofAppls()) << "set station has ended";
-    EXPECT_EQ("P1", text(912));
+    EXPECT_EQ("P1", text(912)) << "the typed id";
     EXPECT_EQ("KP", text(71));
     EXPECT_EQ(100.0, value(84));
     EXPECT_EQ(200.0, value(85));

@@ -10,6 +10,7 @@
 #include "ioa/form.h"
 #include "ioa/jobtable.h"
 #include "ioa/sioappl.h"
+#include "mmii/userappl.h"
 #include "ioa/sioline.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_pData, std::size_t i
         FormC::s_pool.start();
         sioApplStartUp();
     }
+    if (!UserApplicationC::s_pool.isUp()) {
+        UserApplicationC::s_pool.start();
+    }
     olmetSetSysShort(209, 1);
     jobTableRefresh();
 
@@ -43,10 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_pData, std::size_t i
         const std::string line(pBegin, pLineEnd);
         pBegin = pLineEnd == pEnd ? pEnd : pLineEnd + 1;
 
-        ApplicationC* pAppl = SerialIOApplicationC::create(line.c_str(), nullptr);
-        if (pAppl != nullptr || SerialIOApplicationC::s_pTheForm != nullptr ||
+        // An application that the root would start gives back, once deleted
+        // unstarted, everything it made.
+        delete SerialIOApplicationC::create(line.c_str(), nullptr);
+        if (SerialIOApplicationC::s_pTheForm != nullptr ||
             SerialIOApplicationC::s_pTheJob != nullptr || !poolIsEmpty(FormC::s_pool) ||
-            !poolIsEmpty(JobC::s_pool) || !poolIsEmpty(JobOneC::s_pool) || !poolIsEmpty(FSItemC::s_pool)) {
+            !poolIsEmpty(JobC::s_pool) || !poolIsEmpty(JobOneC::s_pool) || !poolIsEmpty(FSItemC::s_pool) ||
+            !poolIsEmpty(UserApplicationC::s_pool)) {
             __builtin_trap();
         }
     }

@@ -70,25 +70,6 @@ protected:
         ASSERT_TRUE(point.store());
     }
 
-    // Stores a format of the given content lines in slot i_n and makes it
-    // the active one.
-    static void activateFormat(std::int16_t i_n, const std::vector<std::string>& i_content)
-    {
-        {
-            FormC form(false);
-            std::int16_t number = 0;
-            for (const std::string& line : frttest::frtText(i_content)) {
-                ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
-            }
-            form.endFormatText();
-            ASSERT_TRUE(form.storeFormat(i_n));
-        }
-        FormC later(false);
-        later.getLoadedFormat()->reset();
-        ASSERT_TRUE(later.activateStored(i_n));
-        ASSERT_TRUE(later.isActiveLoaded());
-    }
-
     // Runs the send to its end: the answers of run and the lines sent.
     std::vector<std::int16_t> sendAll(FixC& io_fix, std::vector<std::string>& o_lines)
     {
@@ -262,7 +243,7 @@ TEST_F(FixedPointReceive, FrtSendFramesThePointsAndReportsTheBlockEndOnce)
         ASSERT_NE(nullptr, gone);
         ASSERT_TRUE(gone->logDelete());
     }
-    ASSERT_NO_FATAL_FAILURE(activateFormat(4, {"$1400000\"B\"", "$1500000\"E\"",
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, {"$1400000\"B\"", "$1500000\"E\"",
                                                "$1714000\"P,%s,%#.3f,%#.3f\"011001011208000081208000082"}));
     std::vector<std::string> lines;
     {
@@ -284,7 +265,7 @@ TEST_F(FixedPointReceive, APointTheFormatCannotLayOutSendsTheMissingLineOrNothin
 {
     storePoint("P1", 1.0, 2.0, 3.0);
     // Only a block end: no line for the fixed points.
-    ASSERT_NO_FATAL_FAILURE(activateFormat(4, {"$1500000\"E\""}));
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, {"$1500000\"E\""}));
     for (const bool bMissingLine : {true, false}) {
         std::vector<std::string> lines;
         FixC fix(nullptr, bMissingLine, false);

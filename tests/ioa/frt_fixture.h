@@ -2,6 +2,8 @@
 // lines, and a reader fed the way the format table feeds it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -57,6 +59,25 @@ inline void resetFormTable()
         form.deleteFormat(n);
     }
     olmetSetSysShort(136, 0);
+}
+
+// Stores a format of these content lines in slot i_n and makes it the
+// active one, loaded from its slot as a later start finds it.
+inline void activateStoredFormat(std::int16_t i_n, const std::vector<std::string>& i_content)
+{
+    {
+        FormC form(false);
+        std::int16_t number = 0;
+        for (const std::string& line : frtText(i_content)) {
+            ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
+        }
+        form.endFormatText();
+        ASSERT_TRUE(form.storeFormat(i_n));
+    }
+    FormC later(false);
+    later.getLoadedFormat()->reset();
+    ASSERT_TRUE(later.activateStored(i_n));
+    ASSERT_TRUE(later.isActiveLoaded());
 }
 
 // A fresh format and a reader attached to it.

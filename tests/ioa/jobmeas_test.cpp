@@ -79,24 +79,6 @@ protected:
         ASSERT_TRUE(measurement.store());
     }
 
-    // Stores a format of these content lines in slot 4 and makes it active.
-    static void activateFormat(const Lines& i_content)
-    {
-        {
-            FormC form(false);
-            std::int16_t number = 0;
-            for (const std::string& line : frttest::frtText(i_content)) {
-                ASSERT_EQ(FormC::LINE_OK, form.readFormatLine(line.c_str(), number++)) << line;
-            }
-            form.endFormatText();
-            ASSERT_TRUE(form.storeFormat(4));
-        }
-        FormC later(false);
-        later.getLoadedFormat()->reset();
-        ASSERT_TRUE(later.activateStored(4));
-        ASSERT_TRUE(later.isActiveLoaded());
-    }
-
     // Runs the export to its end: the answers of run and the lines sent.
     Answers exportAll(JobMeasC& io_export, Lines& o_lines)
     {
@@ -130,7 +112,7 @@ TEST_F(JobExport, TheFirstJobIsFramedByTheFormatsBlockAndHeaderLines)
 {
     storeMeasurement({"P1"});
     storeMeasurement({"P2"});
-    ASSERT_NO_FATAL_FAILURE(activateFormat(FRAMED_FORMAT));
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, FRAMED_FORMAT));
     Lines lines;
     {
         // As the send dialog makes it: from its pool of one.
@@ -150,7 +132,7 @@ TEST_F(JobExport, TheFirstJobIsFramedByTheFormatsBlockAndHeaderLines)
 TEST_F(JobExport, ALaterJobGoesOnCountingAndAnEmptyJobGivesOnlyTheTrailer)
 {
     storeMeasurement({"P1"});
-    ASSERT_NO_FATAL_FAILURE(activateFormat({"$1400000\"B\"", "$1500000\"E\"", "$1710000\"M,%s\"011001011"}));
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, {"$1400000\"B\"", "$1500000\"E\"", "$1710000\"M,%s\"011001011"}));
     Lines lines;
     {
         JobMeasC first("JOB1", 0, 1);
@@ -206,7 +188,7 @@ TEST_F(JobExport, OrientationAndFreeStationMeasurementsCarryNoCoordinates)
         {{"P4", 'i', 0}, "M,P4", false}, // free station keeps code 10
         {{"P5", 'd', 'i'}, "M,P5", false},
     };
-    ASSERT_NO_FATAL_FAILURE(activateFormat({"$1710000\"M,%s\"011001011", "$1724000\"O,%s\"011001011"}));
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, {"$1710000\"M,%s\"011001011", "$1724000\"O,%s\"011001011"}));
     for (const auto& c : cases) {
         storeMeasurement(c.meas);
     }
@@ -236,7 +218,7 @@ TEST_F(JobExport, ASelectorLineOpensEachProgramsBlockAndABlockHeaderEachRecordKi
     storeMeasurement({"P2", 100});
     storeMeasurement({"P3", 100});
     storeMeasurement({"P4", 101});
-    ASSERT_NO_FATAL_FAILURE(activateFormat({"$1300000\"S100\";100", "$1300000\"S101\";101", "$1210000\"H10\"",
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, {"$1300000\"S100\";100", "$1300000\"S101\";101", "$1210000\"H10\"",
                                             "$1710000\"M,%s\"011001011"}));
     Lines lines;
     JobMeasC job(nullptr, 0, 1);
@@ -257,7 +239,7 @@ TEST_F(JobExport, AnApplicationResultGoesWithTheNextMeasurementOnly)
     storeMeasurement({"P2"});
     storeMeasurement({"P3"});
     ASSERT_NO_FATAL_FAILURE(
-        activateFormat({"@Df-", "$1710000\"M,%s,%#.1f,%#.1f,%#.1f\"011001011208000570208000571208000572"}));
+        frttest::activateStoredFormat(4, {"@Df-", "$1710000\"M,%s,%#.1f,%#.1f,%#.1f\"011001011208000570208000571208000572"}));
     Lines lines;
     JobMeasC job(nullptr, 0, 1);
     ASSERT_TRUE(job.publishDefaults());
@@ -300,7 +282,7 @@ TEST_F(JobExport, AnXmlFormatGetsItsOpenElementsClosedAndLosesOnlyTheFinalLineFe
     storeMeasurement({"P1"});
     storeMeasurement({"P2"});
     ASSERT_NO_FATAL_FAILURE(
-        activateFormat({"$1400000\"<?xml version=1?>\x12\"", "$1710000\"<p>%s\x12\"011001011", "$1500000\"</x>\""}));
+        frttest::activateStoredFormat(4, {"$1400000\"<?xml version=1?>\x12\"", "$1710000\"<p>%s\x12\"011001011", "$1500000\"</x>\""}));
     Lines lines;
     JobMeasC job(nullptr, 0, 1);
     ASSERT_TRUE(job.publishDefaults());

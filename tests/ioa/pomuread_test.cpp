@@ -333,14 +333,20 @@ TEST_F(PomuImport, TheCurrentCodeStaysOnlyWhenTheNewListHasIt)
     FSCodeListEntryC current;
     current.setCode("TREE");
     getCodingData()->setCode(current);
+    getCodingData()->exportToParams();
     EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", codeList({"\t\t\"TREE\",\t\"T\",\tPOINT,\t;"}, {}), 28));
     FSCodeC code;
     getCodingData()->getCode(&code);
     EXPECT_STREQ("TREE", code.getCode());
+    char published[64] = "";
+    ASSERT_EQ(RC_OK, olmetGetSysString(41, published));
+    EXPECT_STREQ("TREE", published);
 
     EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", codeList({"\t\t\"WALL\",\t\"W\",\tLINE,\t;"}, {}), 28));
     getCodingData()->getCode(&code);
     EXPECT_STREQ("", code.getCode());
+    ASSERT_EQ(RC_OK, olmetGetSysString(41, published));
+    EXPECT_STREQ("", published) << "the cleared code is written to its system value";
 }
 
 TEST_F(PomuImport, TheInputEndsOnAKeyATooLongLineOrTheEndByte)

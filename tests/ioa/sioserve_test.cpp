@@ -173,10 +173,16 @@ TEST_F(RemoteRequests, SetoutHandsTheLineToTheRemoteStakeout)
     EXPECT_EQ(1, getShort(188));
 }
 
-TEST_F(RemoteRequests, CodeListRequestsAreRefusedUntilTheTransferServesThem)
+TEST_F(RemoteRequests, CodeListTransfersStartOnlyForListOne)
 {
-    for (const char* text : {"CODE/RCV/1", "CODE/RCV/2", "SND/CODE"}) {
-        EXPECT_EQ(Lines{"@W127"}, request(text)) << text;
+    EXPECT_EQ(Lines{"@W127"}, request("CODE/RCV/2"));
+    EXPECT_EQ(Lines{"@W127"}, request("CODE/SND/2"));
+    for (const char* text : {"CODE/RCV/1", "SND/CODE", "RCV/CODE", "CODE/CONF/LIST"}) {
+        ApplicationC* pAppl = SerialIOApplicationC::create(text, &root());
+        EXPECT_NE(nullptr, pAppl) << text << ": the application the root starts";
+        EXPECT_NE(nullptr, SerialIOApplicationC::s_pTheCode) << text;
+        delete pAppl;
+        EXPECT_EQ(nullptr, SerialIOApplicationC::s_pTheCode) << text;
     }
 }
 

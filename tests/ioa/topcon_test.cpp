@@ -3,6 +3,12 @@
 // request codes, the EDM mode they leave and the units box.
 #include <gtest/gtest.h>
 
+#include "lib_mmi/measrevt.h"
+
+#include "lib_fld/fs_job.h"
+
+#include "lib_fld/fs_fbook.h"
+
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -15,8 +21,11 @@
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnmsg.h"
 #include "ioa/topcon/tpcnsdlg.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "quarlo/poolsim.h"
@@ -174,6 +183,28 @@ TEST_F(TopconOutput, ARecordWhoseValuesCannotBeReadIsAbandoned)
     setValue(83, 30.0);
     EXPECT_TRUE(request(25).empty()) << "no target north";
     EXPECT_EQ(1, boxtest::s_result);
+}
+
+TEST_F(TopconOutput, AValueTooLargeForDigitsOnceScaledIsNotSent)
+{
+    measured();
+    setStatus(167, 1);
+    // Finite as read, infinite in millimetres: no field could hold it.
+    const struct {
+        std::uint16_t id;
+        std::int16_t code;
+    } cases[] = {{82, 15}, {31, 5}, {32, 10}, {33, 10}, {58, 5}};
+    for (const auto& c : cases) {
+        distanceValues();
+        setValue(82, 441.0);
+        setValue(81, 591.0);
+        setValue(83, 30.0);
+        setValue(c.id, 1e306);
+        EXPECT_TRUE(request(c.code).empty()) << "double " << c.id << ", code " << c.code;
+    }
+    distanceValues();
+    setValue(82, 1e305);
+    EXPECT_EQ(1u, request(15).size()) << "1e308 mm still prints as digits";
 }
 
 TEST_F(TopconOutput, CodesOutsideTheTableSendNothing)
@@ -411,6 +442,68 @@ TEST_F(TopconSetout, AReflectorHeightFromTheControllerIsShown)
         return kind == 1 && io_dlg.getReflectorHeight() == 1.625 ? 1 : 0;
     });
     EXPECT_EQ(1, boxtest::s_result);
+}
+
+TEST_F(TopconSetout, AMeasurementRefreshesTheDistanceOnlyInTheTrackingModes)
+{
+    for (const auto& [mode, bRefreshed] : {std::pair{9, true}, std::pair{5, true}, std::pair{3, false}}) {
+        setStatus(161, static_cast<std::int16_t>(mode));
+        withDialog([](TopconSetoutDlgC& io_dlg) {
+            setStatus(160, 1);
+            setValue(32, 7.5);
+            const int kind = answer(io_dlg, MeasurementEvtC());
+            return kind == 1 && io_dlg.getHorizontalDistance() == 7.5 ? 1 : 0;
+        });
+        EXPECT_EQ(bRefreshed ? 1 : 0, boxtest::s_result) << "EDM mode " << mode;
+    }
+}
+
+TEST_F(TopconSetout, APointIdFromTheControllerIsShown)
+{
+    withDialog([](TopconSetoutDlgC& io_dlg) {
+        olmetSetSysString(11, "P7");
+        const int kind = answer(io_dlg, PoolDataEvtC(1, 11));
+        char shown[32] = "";
+        io_dlg.getPointId().getString(shown, sizeof(shown));
+        return kind == 1 && std::string(shown) == "P7" ? 1 : 0;
+    });
+    EXPECT_EQ(1, boxtest::s_result);
+}
+
+TEST_F(TopconSetout, TheMeasureKeyMeasuresAndTheRecordKeyStoresASetOutMeasurement)
+{
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    FSJobInfoC job;
+    job.setJobName("T");
+    ASSERT_TRUE(job.setFileTag(FSItemC::MEASUREMENT));
+    ASSERT_TRUE(job.store());
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "T"));
+    measured();
+    // The job's own header is a record of its measurement file.
+    static int s_records = 0;
+    s_records = boxtest::jobRecordCount("T");
+    withDialog([](TopconSetoutDlgC& io_dlg) {
+        olmetSetSysString(11, "S1");
+        answer(io_dlg, PoolDataEvtC(1, 11));
+        if (answer(io_dlg, KeyEvtC(KeyEvtC::KC_MEAS)) != 1 || boxtest::jobRecordCount("T") != s_records) {
+            return -1;
+        }
+        return answer(io_dlg, KeyEvtC(KeyEvtC::KC_MEAS_REC));
+    });
+    EXPECT_EQ(1, boxtest::s_result);
+    EXPECT_LT(s_records, boxtest::jobRecordCount("T")) << "the record key stores";
+    FSMeasIteratorC records;
+    records.setWrap(false);
+    records.init("T");
+    FSMeasurementC stored;
+    int found = 0;
+    for (FSAddressC address = records.current(); address.isValid(); address = records.current()) {
+        records.next();
+        found += stored.restore(address) && std::string(stored.getPtId()) == "S1" && stored.getApplicationId() == 100 &&
+                 stored.getSubApplicationId() == 111;
+    }
+    EXPECT_EQ(1, found) << "one measurement of S1 by the Topcon interface's set-out";
 }
 
 } // namespace

@@ -57,12 +57,12 @@ expect "digit 2 opens the program menu, F1 starts TAC and its end shows the prog
     'MgrApplC 2500|MgrApplC|TacApplC|MgrApplC 2500|MgrApplC 11300|' \
     start "key 2" stack "key F1" stack "key ESC" stack "key ESC" stack
 expect "the numbered line starts stake-out as its softkey does" \
-    'MgrApplC|StakeOutApplC|MgrApplC|StakeOutApplC|' \
+    'MgrApplC|StakeOutApplC 2400|MgrApplC|StakeOutApplC 2400|' \
     start "key 2 2" stack "key ESC F2" stack
 expect "records to the interface: the box over the main menu, its softkey back to the menu" \
     'MgrApplC 11300 6410|MgrApplC 11300|' start "sys short 76 1" "key 2" stack "key F1" stack
 expect "a class-2 instrument has the small menu with its four programs" \
-    'MgrApplC 2520|MgrApplC|ConstructionApplC|MgrApplC|MlnApplC 2400|MgrApplC|AreaC|MgrApplC|StakeOutApplC|' \
+    'MgrApplC 2520|MgrApplC|ConstructionApplC|MgrApplC|MlnApplC 2400|MgrApplC|AreaC 2400|MgrApplC|StakeOutApplC 2400|' \
     "sys double 20 0.0000485" start "key 2" stack "key F1" stack "key ESC F2" stack "key ESC F3" stack \
     "key ESC F4 F1" stack
 

@@ -4,10 +4,13 @@
 # is still accepted.
 set -u
 driver=$1
+# The remote stake-out that the clear line starts shows its dialogs from the
+# simulator's UI package, built beside the driver.
+package=${2:-$(dirname "$driver")/../ui/quarlo-ui.lay}
 source "$(dirname "$0")/check.sh"
 
 too_large="1$(printf '%0400d' 0)"
-printf '%s\n' start "show 100" "sys short 40 0" "sys short 250 1" "serial c" \
+printf '%s\n' "package $package" start "show 100" "sys short 40 0" "sys short 250 1" "serial c" \
     "serial PUT/24 500" "serial PUT/81 1e400" "serial PUT/81 $too_large" "serial PUT/24 100" stop \
     | "$driver" > "$work/out.txt" 2> "$work/err.txt"
 replies=$(grep '^serial> ' "$work/out.txt" | tr '\n' ' ')

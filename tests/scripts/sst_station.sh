@@ -30,13 +30,17 @@ sst='MgrApplC|TraverseApplC|SetStationApplC'
 newPoint=("key F3" "key F3" "key DOWN" "key 1 0 0 ENTER" "run 300" "key 2 0 0 ENTER" "run 300"
           "key 5 0 ENTER" "run 300")
 height=("key 1 . 5 5 ENTER" "run 300")
+# "P1" typed over the id offered: the digit, back before it, a blank
+# inserted (F1) and made the letter in the keypad's letter mode (F4, one
+# tap of 6), final once the tap's window has run out.
+typeP1=("key 1" "key LEFT" "key LEFT" "key F1" "key F4" "key 6" "run 900" "key ENTER" "run 300")
 values=("sys double 84" "sys double 85" "sys double 86" "sys double 88" "sys string 912")
 
 expect "STN opens the point dialog; its third softkey the coordinate entry for the id" \
     "${sst} 3000|${sst}|PtSrchC 8320|" "key F3" stack "key F3" stack
-expect "the new point is stored (box 8390), the height dialog follows, and 800 ms after the confirmation the station is set" \
+expect "P1 typed, the new point is stored (box 8390), the height dialog follows, and 800 ms after the confirmation the station is set" \
     "${sst}|PtSrchC 8320 8390|${sst} 3020|${sst} 3090|${start}double 84 = 100|double 85 = 200|double 86 = 50|double 88 = 1.55|string 912 = P1|" \
-    "${newPoint[@]}" "key F1" stack "run 800" stack "${height[@]}" "key F2" stack "run 800" stack "${values[@]}"
+    "sys string 912 OLD" "key F3" "${typeP1[@]}" "${newPoint[@]:1}" "key F1" stack "run 800" stack "${height[@]}" "key F2" stack "run 800" stack "${values[@]}"
 expect "a second run finds the stored point in the list and sets it again" \
     "${sst} 3000|${sst}|PtSrchC 8300|${sst} 3020|${start}double 84 = 100|double 85 = 200|double 86 = 50|double 88 = 1.2|string 912 = P1|" \
     "${newPoint[@]}" "key F1" "run 800" "${height[@]}" "key F2" "run 800" \

@@ -1,23 +1,197 @@
-// The area program's boxes; so far the notice that a point was taken from
-// the job, which other programs show too.
+// The area program: the corner dialog (the point id, reflector height and
+// measured values on its first page, the count and results on the second,
+// the drawing of the corners on the third), the result, volume, height and
+// sloping-plane dialogs, and the boxes, laid out from their rows of the
+// area box table and, for the notice that a point was taken, of the common
+// table.
+#include <cstdint>
+#include <span>
+
+#include "appl/are/are_msgtab.h"
 #include "appl/com/com_msgtab.h"
+#include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
 
 namespace {
 
-constexpr std::uint16_t DLG_POINT_TAKEN = 4995;
-constexpr std::int32_t TXT_POINT_TAKEN = 4995;
+constexpr std::int32_t TXT_APPL_NAME = 84;
+// Texts of twelve and of four characters.
+constexpr std::int32_t TEXT_12 = 2017;
+constexpr std::int32_t TEXT_4 = 2009;
+
+// A field with its label; focus: its place in the ENTER order (0: none).
+struct RowS {
+    std::int32_t m_type;
+    std::int32_t m_id;
+    const char16_t* m_pLabel;
+    std::int16_t m_focus;
+};
+
+// clang-format off
+constexpr RowS CORNER_PAGE_1[] = {
+    {WidgetC::WDG_POINTNO,    4902, u"Point",        1},
+    {WidgetC::WDG_DISTANCE,   4914, u"Refl. height", 2},
+    {WidgetC::WDG_ANGLE,      4903, u"Hz",           0},
+    {WidgetC::WDG_ANGLE,      4904, u"V",            0},
+    {WidgetC::WDG_DISTANCE,   4909, u"Hor. dist.",   0},
+    {WidgetC::WDG_DISTANCE,   4912, u"Height diff.", 0},
+    {WidgetC::WDG_COORDINATE, 4916, u"East",         0},
+    {WidgetC::WDG_COORDINATE, 4918, u"North",        0},
+};
+constexpr RowS CORNER_PAGE_2[] = {
+    {WidgetC::WDG_COORDINATE, 4920, u"Height",       0},
+    {TEXT_4,                  4901, u"Corners",      0},
+    {TEXT_12,                 4922, u"Area",         0},
+    {TEXT_12,                 4923, u" ",            0},
+    {TEXT_12,                 4924, u" ",            0},
+    {WidgetC::WDG_DISTANCE,   4921, u"Perimeter",    0},
+    {TEXT_12,                 4936, u"Volume",       0},
+    {TEXT_12,                 4938, u"Area slope",   0},
+};
+// The plane and height dialogs: the same fields, one group.
+constexpr RowS STEP_ROWS[] = {
+    {WidgetC::WDG_POINTNO,    4902, u"Point",        1},
+    {WidgetC::WDG_DISTANCE,   4914, u"Refl. height", 2},
+    {WidgetC::WDG_ANGLE,      4903, u"Hz",           0},
+    {WidgetC::WDG_ANGLE,      4904, u"V",            0},
+    {WidgetC::WDG_DISTANCE,   4909, u"Hor. dist.",   0},
+    {WidgetC::WDG_COORDINATE, 4916, u"East",         0},
+    {WidgetC::WDG_COORDINATE, 4918, u"North",        0},
+    {WidgetC::WDG_COORDINATE, 4920, u"Height",       0},
+};
+constexpr RowS PLANE_ROWS[] = {
+    {WidgetC::WDG_POINTNO,    4902, u"Point",        1},
+    {WidgetC::WDG_DISTANCE,   4914, u"Refl. height", 2},
+    {TEXT_4,                  4973, u"Plane point",  0},
+    {WidgetC::WDG_ANGLE,      4903, u"Hz",           0},
+    {WidgetC::WDG_ANGLE,      4904, u"V",            0},
+    {WidgetC::WDG_COORDINATE, 4916, u"East",         0},
+    {WidgetC::WDG_COORDINATE, 4918, u"North",        0},
+    {WidgetC::WDG_COORDINATE, 4920, u"Height",       0},
+};
+constexpr RowS RESULT_PAGE_1[] = {
+    {TEXT_4,                  4941, u"Corners",      0},
+    {TEXT_12,                 4942, u"Area",         0},
+    {TEXT_12,                 4943, u" ",            0},
+    {TEXT_12,                 4944, u" ",            0},
+    {WidgetC::WDG_DISTANCE,   4945, u"Perimeter",    0},
+    {TEXT_12,                 4946, u"Volume",       0},
+    {TEXT_12,                 4947, u"Area slope",   0},
+    {WidgetC::WDG_DISTANCE,   4954, u"Perim. slope", 0},
+};
+constexpr RowS RESULT_PAGE_2[] = {
+    {TEXT_12,                 4953, u"Vol. slope",   0},
+};
+constexpr RowS VOLUME_ROWS[] = {
+    {WidgetC::WDG_DISTANCE,   4961, u"Height diff.", 1},
+    {TEXT_12,                 4962, u"Area",         0},
+    {TEXT_12,                 4963, u" ",            0},
+    {TEXT_12,                 4964, u"Volume",       0},
+};
+// The bars, the first level of the measuring ones measuring.
+constexpr lay::SoftkeyS CORNER_SOFTKEYS[] = {
+    {4931, u"ALL"}, {4932, u"DIST"}, {4933, u"REC"}, {4929, u"RESULT"}, {4934, u"DEL"}, {4937, u"VOL"},
+    {4939, u"SLOPE"}, {4927, u"FIND"}, {4926, u"LIST"}, {4928, u"COORD"}, {4930, u"EDM"},
+};
+constexpr lay::SoftkeyS STEP_SOFTKEYS[] = {
+    {4931, u"ALL"}, {4932, u"DIST"}, {4933, u"REC"}, {4927, u"FIND"}, {4926, u"LIST"}, {4928, u"COORD"},
+    {4930, u"EDM"}, {4929, u"RESULT"},
+};
+constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{4949, u"BACK"}, {4950, u"NEW"}, {4951, u"EXIT"}};
+constexpr lay::SoftkeyS VOLUME_SOFTKEYS[] = {{4968, u"BACK"}, {4969, u"MEAS"}};
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+constexpr BoxTextS BOX_TEXTS[] = {
+    {4975, u"Area recorded"}, {4980, u"50 corners held"}, {4985, u"No distance measured"},
+    {4990, u"Too few corners"},
+};
+// clang-format on
+
+// The labels are added once, with the corner and result dialogs: the
+// plane and height dialogs share their ids.
+bool addTexts(CLayout& io_layout, std::span<const RowS> i_rows)
+{
+    bool bOk = true;
+    for (const RowS& row : i_rows) {
+        bOk = bOk && io_layout.AddText(row.m_id, row.m_pLabel);
+    }
+    return bOk;
+}
+
+bool addRows(CLayout& io_layout, std::span<const RowS> i_rows, std::int16_t i_y = 0)
+{
+    bool bOk = io_layout.AddPage();
+    for (const RowS& row : i_rows) {
+        bOk = bOk && lay::text(io_layout, row.m_id, 0, i_y) &&
+              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, lay::FIELD_X, i_y, row.m_focus, row.m_focus);
+        i_y = static_cast<std::int16_t>(i_y + lay::LINE_HEIGHT);
+    }
+    return bOk;
+}
+
+// Every page of a dialog has the bar.
+bool addDialog(CLayout& io_layout, std::int32_t i_dialogId, std::span<const std::span<const RowS>> i_pages,
+               std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+{
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
+    for (const std::span<const RowS> page : i_pages) {
+        bOk = bOk && addRows(io_layout, page) && lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+    }
+    return bOk;
+}
+
+constexpr std::int16_t POLYGON_X = 100;
+
+bool addCorners(CLayout& io_layout)
+{
+    const std::span<const RowS> pages[] = {CORNER_PAGE_1, CORNER_PAGE_2};
+    return addDialog(io_layout, 4900, pages, 4925, CORNER_SOFTKEYS) && io_layout.AddPage() &&
+           io_layout.AddWidget(WidgetC::WDG_POLYBOX, 4935, 0, 0, POLYGON_X, 0, 0, 0) &&
+           lay::softkeyBar(io_layout, 4925, CORNER_SOFTKEYS);
+}
+
+bool addResult(CLayout& io_layout)
+{
+    const std::span<const RowS> pages[] = {RESULT_PAGE_1, RESULT_PAGE_2};
+    return addDialog(io_layout, 4940, pages, 4948, RESULT_SOFTKEYS) &&
+           io_layout.AddWidget(WidgetC::WDG_POLYBOX, 4952, 0, 0, POLYGON_X, lay::LINE_HEIGHT, 0, 0);
+}
+
+bool addSteps(CLayout& io_layout)
+{
+    const std::span<const RowS> heightPages[] = {STEP_ROWS};
+    const std::span<const RowS> planePages[] = {PLANE_ROWS};
+    return io_layout.AddText(4973, u"Plane point") &&
+           addDialog(io_layout, 4970, heightPages, 4925, STEP_SOFTKEYS) &&
+           addDialog(io_layout, 4971, heightPages, 4925, STEP_SOFTKEYS) &&
+           addDialog(io_layout, 4972, planePages, 4925, STEP_SOFTKEYS);
+}
 
 } // namespace
 
 bool addAre(CLayout& io_layout)
 {
-    const combox::BoxS& box = combox::box(DLG_POINT_TAKEN);
-    return io_layout.AddText(TXT_POINT_TAKEN, u"Point taken") &&
-           io_layout.AddDialog(box.m_dialogId, box.m_dialogId) && io_layout.AddPage() &&
-           lay::text(io_layout, TXT_POINT_TAKEN, 0, lay::lineY(0));
+    bool bOk = io_layout.AddText(TXT_APPL_NAME, u"Area") && addTexts(io_layout, CORNER_PAGE_1) &&
+               addTexts(io_layout, CORNER_PAGE_2) && addTexts(io_layout, RESULT_PAGE_1) &&
+               addTexts(io_layout, RESULT_PAGE_2) && addTexts(io_layout, VOLUME_ROWS) && addCorners(io_layout) &&
+               addResult(io_layout) && addSteps(io_layout);
+    const std::span<const RowS> volumePages[] = {VOLUME_ROWS};
+    bOk = bOk && addDialog(io_layout, 4960, volumePages, 4967, VOLUME_SOFTKEYS);
+    const combox::BoxS& taken = combox::box(4995);
+    bOk = bOk && io_layout.AddText(4995, u"Point taken") && io_layout.AddDialog(taken.m_dialogId, taken.m_dialogId) &&
+          io_layout.AddPage() && lay::text(io_layout, 4995, 0, lay::lineY(0));
+    for (const combox::BoxS& row : arebox::boxes()) {
+        for (const BoxTextS& text : BOX_TEXTS) {
+            if (text.m_dialogId == row.m_dialogId) {
+                bOk = bOk && lay::messageBox(io_layout, row, text.m_pMessage, 0);
+            }
+        }
+    }
+    return bOk;
 }
 
 } // namespace ostrel::ui

@@ -81,6 +81,8 @@ struct FieldS {
     const char16_t* m_pLabel;
     // Shows a result: no focus.
     bool m_bShowOnly = false;
+    // A text shown between the label and the field.
+    std::int16_t m_besideId = 0;
 };
 struct InputS {
     std::int16_t m_dialogId;
@@ -178,8 +180,30 @@ constexpr InputS RESULT_DIALOGS[] = {
     {11263, u"Task done. New or back?",   {},                11264, ASK_TERMINAL_SOFTKEYS},
 };
 
-// The measure and stake-out dialogs, by their titles.
-constexpr ItemS TITLED_DIALOGS[] = {{11048, u"MEASURE POINT"}, {11231, u"STAKE OUT"}};
+// Measuring a task point: the live values over two pages.
+constexpr std::int32_t TEXT11 = 2016;
+constexpr std::int32_t ANGLE_DIFF = WidgetC::WDG_ANGLE_DIFFERENCE;
+constexpr FieldS MEA_FIELDS[] = {
+    {PT, 11049, u"Point"},                {DIST, 11050, u"Refl. ht"},          {ANG, 11052, u"Hz", true},
+    {ANG, 11051, u"V", true},             {DIST, 11053, u"Hor. dist", true},   {COORD, 11055, u"East", true},
+    {COORD, 11056, u"North", true},       {DIST, 11054, u"Hor. dist", true},   {COORD, 11057, u"East (dist)", true},
+    {COORD, 11058, u"North (dist)", true}, {TEXT8, 11059, u"ppm", true},       {TEXT11, 11060, u"Prism", true},
+    {TEXT8, 11061, u"Constant", true},    {TEXT8, 11062, u"ppm term", true}};
+constexpr ItemS MEA_SOFTKEYS[] = {{11064, u"MEAS"}, {11065, u"EDM"}, {11066, u"TAKE"}, {11067, u"DIST"},
+                                  {11068, u"REC"}};
+// Staking out a computed point: the differences with their direction
+// texts.
+constexpr FieldS STO_FIELDS[] = {
+    {LIST, 11232, u"Point"},            {DIST, 11233, u"Refl. ht"},         {COORD, 11234, u"Target ht"},
+    {ANGLE_DIFF, 11235, u"dHz", true, 11238}, {DIST, 11236, u"dHD", true, 11239},
+    {DIST, 11237, u"dH", true, 11240}};
+constexpr ItemS STO_SOFTKEYS[] = {{11242, u"M+REC"}, {11243, u"EDM"}, {11244, u"BACK"}, {11245, u"DIST"},
+                                  {11246, u"REC"}};
+constexpr InputS MEASURE_DIALOGS[] = {
+    {11048, u"MEASURE POINT", MEA_FIELDS, 11063, MEA_SOFTKEYS},
+    {11231, u"STAKE OUT",     STO_FIELDS, 11241, STO_SOFTKEYS},
+};
+// The directions of a stake-out (texts 14 to 17) come with the stake-out's set.
 // clang-format on
 
 // The task name in place of a result's title.
@@ -187,6 +211,9 @@ constexpr std::int32_t TEXT24 = 2029;
 
 constexpr std::int32_t TXT_MORE = 2526;
 constexpr std::int16_t POINT_X = 88;
+constexpr std::int16_t BESIDE_X = 72;
+// Lines of fields under the title, above the softkeys.
+constexpr std::int16_t LINES_PER_PAGE = 7;
 
 bool addInput(CLayout& io_layout, const InputS& i_input)
 {
@@ -201,7 +228,14 @@ bool addInput(CLayout& io_layout, const InputS& i_input)
     std::int16_t line = 0;
     std::int16_t order = 0;
     for (const FieldS& field : i_input.m_fields) {
+        if (line == LINES_PER_PAGE) {
+            bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_input.m_dialogId, 0, 0);
+            line = 0;
+        }
         const std::int16_t y = lay::lineY(line++);
+        if (field.m_besideId != 0) {
+            bOk = bOk && io_layout.AddWidget(TEXT8, field.m_besideId, 0, 0, BESIDE_X, y, 0, 0);
+        }
         const std::int16_t focus = field.m_bShowOnly ? std::int16_t{0} : ++order;
         // A point id is wider than the other fields.
         const std::int16_t x = field.m_type == PT ? POINT_X : lay::FIELD_X;
@@ -280,10 +314,8 @@ bool addCog(CLayout& io_layout)
     for (const InputS& result : RESULT_DIALOGS) {
         bOk = bOk && addInput(io_layout, result);
     }
-    for (const ItemS& dialog : TITLED_DIALOGS) {
-        bOk = bOk && io_layout.AddText(dialog.m_id, dialog.m_pText) &&
-              io_layout.AddDialog(dialog.m_id, dialog.m_id) && io_layout.AddPage() &&
-              lay::text(io_layout, dialog.m_id, 0, 0);
+    for (const InputS& measure : MEASURE_DIALOGS) {
+        bOk = bOk && addInput(io_layout, measure);
     }
     for (const combox::BoxS& box : cogbox::boxes()) {
         bOk = bOk && lay::messageBox(io_layout, box, boxText(box.m_dialogId), TXT_OK);

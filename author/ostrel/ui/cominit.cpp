@@ -1,7 +1,7 @@
 // The start dialog of the measuring programs (2400, and 3720 for free
 // station), its information boxes, and the yes and no texts (44, 45) of its
-// status fields. The free-station tolerance dialog (3500) that its
-// tolerance entry opens is the free-station set's.
+// status fields. The free-station tolerance dialog (3500) that its tolerance
+// entry opens comes with the free-station set.
 #include <cstdint>
 
 #include "appl/com/com_inittab.h"
@@ -84,7 +84,6 @@ bool addInit(CLayout& io_layout)
     for (const combox::BoxS& box : initbox::boxes()) {
         bOk = bOk && lay::tableBox(io_layout, box, 0);
     }
-    // The free-station tolerance dialog (3500) is laid out by the free-station set.
     return bOk && addStartDialog(io_layout, 2400) && addStartDialog(io_layout, 3720);
 }
 

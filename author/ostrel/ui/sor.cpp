@@ -79,6 +79,33 @@ constexpr FieldS MEASURE_FIELDS_2[] = {
 };
 constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{2139, u"ALL"}, {2142, u"DIST"}, {2143, u"REC"},
                                          {0, nullptr},   {2144, u"EDM"},  {2145, u"HZ=0"}};
+constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
+constexpr std::int32_t STRING_OF_WIDTH_5 = 2010;
+constexpr std::int32_t LIST_OF_WIDTH_16 = 1011;
+constexpr std::int32_t TXT_RESULTS_TITLE = 2229;
+constexpr std::int32_t TXT_RESIDUALS_TITLE = 2251;
+constexpr FieldS RESULTS_FIELDS[] = {
+    {WidgetC::WDG_POINTNO, 2222, u"Station"},
+    {STRING_OF_WIDTH_5, 2221, u"Points"},
+    {WidgetC::WDG_ANGLE, 2223, u"Orientation"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 2224, u"Std. dev."},
+};
+constexpr SoftkeyS RESULTS_SOFTKEYS[] = {{2226, u"RESID"}, {2227, u"MEAS"}, {2228, u"SET"}};
+// The point list first, which pages with the arrow keys while it has the
+// focus; the page counter beside the title.
+constexpr FieldS RESIDUALS_FIELDS_1[] = {
+    {LIST_OF_WIDTH_16, 2242, u"Point"},
+    {STRING_OF_WIDTH_16, 2243, u"Code"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 2244, u"dHz"},
+    {WidgetC::WDG_DISTANCE, 2245, u"dDist"},
+};
+constexpr FieldS RESIDUALS_FIELDS_2[] = {
+    {WidgetC::WDG_DISTANCE, 2246, u"dLateral"},
+    {WidgetC::WDG_DISTANCE, 2247, u"dHeight"},
+    {WidgetC::WDG_ANGLE, 2248, u"Orientation"},
+};
+constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{2250, u"BACK"}};
+
 struct BoxTextS {
     std::uint16_t m_dialogId;
     const char16_t* m_pMessage;
@@ -182,6 +209,20 @@ bool addMeasureDialog(CLayout& io_layout)
            addSoftkeys(io_layout, 2138, MEASURE_SOFTKEYS);
 }
 
+bool addResultsDialogs(CLayout& io_layout)
+{
+    constexpr std::int16_t PAGE_TEXT_X = 200;
+    return io_layout.AddText(TXT_RESULTS_TITLE, u"Orientation result") && io_layout.AddDialog(2220, 2220) &&
+           io_layout.AddPage() && addFields(io_layout, TXT_RESULTS_TITLE, RESULTS_FIELDS, 0, nullptr, 0) &&
+           addSoftkeys(io_layout, 2225, RESULTS_SOFTKEYS) &&
+           io_layout.AddText(TXT_RESIDUALS_TITLE, u"Residuals") && io_layout.AddDialog(2240, 2240) &&
+           io_layout.AddPage() && addFields(io_layout, TXT_RESIDUALS_TITLE, RESIDUALS_FIELDS_1, 1, nullptr, 0) &&
+           io_layout.AddWidget(STRING_OF_WIDTH_5, 2241, 0, 0, PAGE_TEXT_X, 0, NOT_FOCUSED, NOT_FOCUSED) &&
+           addSoftkeys(io_layout, 2249, RESIDUALS_SOFTKEYS) && io_layout.AddPage() &&
+           addFields(io_layout, TXT_RESIDUALS_TITLE, RESIDUALS_FIELDS_2, 0, nullptr, 0) &&
+           addSoftkeys(io_layout, 2249, RESIDUALS_SOFTKEYS);
+}
+
 bool addBoxes(CLayout& io_layout)
 {
     bool bOk = true;
@@ -201,7 +242,8 @@ bool addSor(CLayout& io_layout)
 {
     return io_layout.AddText(TXT_TITLE, u"Orientation method") && io_layout.AddText(TXT_MORE, u"MORE") &&
            addSelectDialog(io_layout) && addHzEntryDialog(io_layout) && addPointEntryDialog(io_layout) &&
-           addManualDialog(io_layout) && addMeasureDialog(io_layout) && addBoxes(io_layout);
+           addManualDialog(io_layout) && addMeasureDialog(io_layout) && addResultsDialogs(io_layout) &&
+           addBoxes(io_layout);
 }
 
 } // namespace ostrel::ui

@@ -9,7 +9,7 @@ namespace ostrel::ui {
 
 namespace {
 
-constexpr std::int32_t DLG_TEST_PROGRAM = 300;
+constexpr std::int32_t DLG_TEST_PROGRAM = 390;
 constexpr std::int32_t TXT_TEST_PROGRAM = 300;
 
 // A measuring page on the common measure dialog: reflector height and Hz to

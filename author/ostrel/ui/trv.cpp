@@ -61,6 +61,19 @@ enum TrvLabelE : std::int32_t {
     TXT_EAST,
     TXT_NORTH,
     TXT_HEIGHT,
+    TXT_FNL_STN,
+    TXT_CLOSING_PT,
+    TXT_CLOSE_AZIMUTH,
+    TXT_NUM_STATIONS,
+    TXT_TOTAL_LENGTH,
+    TXT_LIN_MISCL,
+    TXT_HEIGHT_MISCL,
+    TXT_AZI_MISCL,
+    TXT_MISCL_E,
+    TXT_MISCL_N,
+    TXT_MISCL_H,
+    TXT_RATIO,
+    TXT_RATIO_H,
 };
 
 struct LabelTextS {
@@ -96,6 +109,12 @@ constexpr LabelTextS LABELS[] = {
     {TXT_HORIZ, u"Horiz. dist."}, {TXT_EAST, u"East"}, {TXT_NORTH, u"North"}, {TXT_HEIGHT, u"Height"},
     {12913, u"MENU"}, {12914, u"ALL"}, {12915, u"REC"}, {12916, u"DIST"}, {12917, u"SIDE"}, {12918, u"ORI"},
     {12959, u"BACK"}, {12960, u"Hz=0"}, {12961, u"SET"},
+    {TXT_FNL_STN, u"Final stn."}, {TXT_CLOSING_PT, u"Closing pt."}, {TXT_CLOSE_AZIMUTH, u"Close azim."},
+    {12677, u"MENU"}, {12678, u"SRCH"}, {12679, u"CLOSE"},
+    {TXT_NUM_STATIONS, u"Stations"}, {TXT_TOTAL_LENGTH, u"Length"}, {TXT_LIN_MISCL, u"Lin. miscl."},
+    {TXT_HEIGHT_MISCL, u"Height miscl."}, {TXT_AZI_MISCL, u"Azim. miscl."}, {TXT_MISCL_E, u"Miscl. E"},
+    {TXT_MISCL_N, u"Miscl. N"}, {TXT_MISCL_H, u"Miscl. H"}, {TXT_RATIO, u"Ratio 1:"}, {TXT_RATIO_H, u"Ratio H 1:"},
+    {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -458,6 +477,51 @@ bool addSetOriDialog(CLayout& io_layout)
            io_layout.addSoftkey(2, 12961, 12961);
 }
 
+// Closing the traverse: its final station, closing point and azimuth.
+bool addCloseDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_CLOSE = 12670;
+    return io_layout.AddDialog(DLG_CLOSE, DLG_CLOSE) &&
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12671, 0},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12672, 0},
+                                  {TXT_FNL_STN, STRING_OF_WIDTH_8, 12673, 1},
+                                  {TXT_CLOSING_PT, STRING_OF_WIDTH_8, 12674, 2},
+                                  {TXT_CLOSE_AZIMUTH, WidgetC::WDG_ANGLE, 12675, 3}}) &&
+           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12676, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, 12677, 12677) && io_layout.addSoftkey(1, 12678, 12678) &&
+           io_layout.addSoftkey(2, 12679, 12679);
+}
+
+// The closure result: the traverse and its length, the misclosures, the
+// ratios; the softkeys on every page.
+bool addResultDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_RESULT = 12700;
+    constexpr std::int32_t NUMERIC_OF_WIDTH_2 = 3033;
+    constexpr std::int32_t NUMERIC_OF_WIDTH_9 = 3040;
+    const auto softkeys = [&io_layout]() {
+        return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12713, 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, 12714, 12714) && io_layout.addSoftkey(1, 12715, 12715) &&
+               io_layout.addSoftkey(2, 12716, 12716);
+    };
+    return io_layout.AddDialog(DLG_RESULT, DLG_RESULT) &&
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12701, 0},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12702, 0},
+                                  {TXT_NUM_STATIONS, NUMERIC_OF_WIDTH_2, 12703, 0},
+                                  {TXT_TOTAL_LENGTH, WidgetC::WDG_DISTANCE, 12704, 0},
+                                  {TXT_LIN_MISCL, WidgetC::WDG_COORDINATE, 12705, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_HEIGHT_MISCL, WidgetC::WDG_COORDINATE, 12706, 0},
+                                  {TXT_AZI_MISCL, WidgetC::WDG_ANGLE_DIFFERENCE, 12707, 0},
+                                  {TXT_MISCL_E, WidgetC::WDG_COORDINATE, 12708, 0},
+                                  {TXT_MISCL_N, WidgetC::WDG_COORDINATE, 12709, 0},
+                                  {TXT_MISCL_H, WidgetC::WDG_COORDINATE, 12710, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_RATIO, NUMERIC_OF_WIDTH_9, 12711, 0},
+                                  {TXT_RATIO_H, NUMERIC_OF_WIDTH_9, 12712, 0}}) &&
+           softkeys();
+}
+
 // The dialogs whose fields come later: their title.
 bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
@@ -484,8 +548,8 @@ bool addTrv(CLayout& io_layout)
     }
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
           addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
-          addSetOriDialog(io_layout);
-    for (const std::int32_t dialogId : {12652, 12670, 12700, 12730}) {
+          addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout);
+    for (const std::int32_t dialogId : {12652, 12730}) {
         bOk = bOk && addTitleDialog(io_layout, dialogId);
     }
     return bOk;

@@ -30,6 +30,12 @@ constexpr UiSetS SETS[] = {
     {"pse", addPse},
     {"hgt", addHgt},
     {"cse", addCse},
+    {"mer", addMer},
+    {"isd", addIsd},
+    {"sto", addSto},
+    {"cns", addCns},
+    {"rso", addRso},
+    {"ioa", addIoa},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -54,6 +54,12 @@ bool addSst(CLayout& io_layout);
 bool addSor(CLayout& io_layout);
 bool addHgt(CLayout& io_layout);
 bool addCse(CLayout& io_layout);
+bool addMer(CLayout& io_layout);
+bool addIsd(CLayout& io_layout);
+bool addSto(CLayout& io_layout);
+bool addCns(CLayout& io_layout);
+bool addRso(CLayout& io_layout);
+bool addIoa(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {

@@ -1,5 +1,552 @@
 #include "appl/cns/cns_appl.h"
 
-ConstructionApplC::ConstructionApplC() = default;
+#include <cmath>
+#include <cstring>
+#include <memory>
 
-ConstructionApplC::~ConstructionApplC() = default;
+#include "appl/cns/cns_dlg.h"
+#include "appl/cns/cns_msg.h"
+#include "appl/com/com_curjob.h"
+#include "appl/com/com_fnc.h"
+#include "appl/com/com_fncdlg.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_rec.h"
+#include "appl/dlr/dlr_del.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/jse/jse_appl.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_item.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/timerevt.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr KeyEvtC::CodeT KEY_ESC = 14;
+constexpr KeyEvtC::CodeT KEY_USER = 26;
+constexpr KeyEvtC::CodeT KEY_FNC = 31;
+constexpr KeyEvtC::CodeT KEY_MENU = 32;
+
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::int16_t READ_PLAIN = 22;
+constexpr std::uint16_t STA_FACE_II = 170;
+constexpr std::uint16_t STA_USER_KEY = 204;
+constexpr std::uint16_t SYS_STATION_E = 84;
+constexpr std::uint16_t SYS_STATION_N = 85;
+constexpr std::uint16_t SYS_STATION_H = 86;
+constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
+constexpr std::uint16_t SYS_STATION_ID = 912;
+constexpr std::uint16_t SYS_JOB_NAME = 913;
+constexpr std::int32_t START_DELAY_MS = 1;
+constexpr double STATION_TOLERANCE = 0.00005;
+constexpr std::size_t JOB_NAME_MAX = 16;
+constexpr std::size_t TEXT_SIZE = 64;
+
+using State = int;
+
+AdgetC::IdT dialogOfState(State i_state)
+{
+    switch (i_state) {
+    case CnsGlobalC::START:
+        return CnsStartDlgC::DIALOG_ID;
+    case CnsGlobalC::MEAS_START_PNT:
+        return CnsMeasStartPntDlgC::DIALOG_ID;
+    case CnsGlobalC::MEAS_END_PNT:
+        return CnsMeasEndPntDlgC::DIALOG_ID;
+    case CnsGlobalC::ENTER_START_PNT:
+        return CnsEnterStartPntEnhC::DIALOG_ID;
+    case CnsGlobalC::ENTER_END_PNT:
+        return CnsEnterEndPntEnhC::DIALOG_ID;
+    case CnsGlobalC::PLAUSIBILITY_CHECK:
+        return CnsPlausibilityCheckDlgC::DIALOG_ID;
+    case CnsGlobalC::AS_BUILT_CHECK:
+        return CnsAsBuiltCheckDlgC::DIALOG_ID;
+    case CnsGlobalC::SHIFT_LINE:
+        return CnsShiftLineDlgC::DIALOG_ID;
+    case CnsGlobalC::LAYOUT:
+        return CnsLayoutDlgC::DIALOG_ID;
+    default:
+        return 0;
+    }
+}
+
+bool isFncMenu(const DialogAdgC* i_pDlg)
+{
+    return i_pDlg != nullptr &&
+           (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
+}
+
+double readValue(std::uint16_t i_id)
+{
+    double display = HUGE_VAL;
+    double value = HUGE_VAL;
+    return olmetGetSysDouble(i_id, READ_PLAIN, &display, &value) == RC_OK ? value : HUGE_VAL;
+}
+
+// Within the tolerance, bounds excluded.
+bool isNear(double i_a, double i_b)
+{
+    return i_a < HUGE_VAL && i_b < HUGE_VAL && std::fabs(i_a - i_b) < STATION_TOLERANCE;
+}
+
+FSAddressC lastRecord(const char* i_pcJob, std::uint8_t i_nType)
+{
+    FSPointIdIteratorC iter;
+    iter.addTypeFilter(i_nType);
+    iter.setJobName(i_pcJob);
+    iter.start(true);
+    return iter.current();
+}
+
+} // namespace
+
+FSStationC* toFSStation(FSItemC* i_pRecord)
+{
+    return i_pRecord != nullptr && i_pRecord->getItemType() == FSItemC::FS_STATION ? static_cast<FSStationC*>(i_pRecord)
+                                                                                    : nullptr;
+}
+
+FSOrientationResultC* toFSOrientationResult(FSItemC* i_pRecord)
+{
+    return i_pRecord != nullptr && i_pRecord->getItemType() == FSItemC::FS_ORIENTATION_RESULT
+               ? static_cast<FSOrientationResultC*>(i_pRecord)
+               : nullptr;
+}
+
+ConstructionApplC::ConstructionApplC() : m_startTimer(0)
+{
+    setApplState(CnsGlobalC::WAITING);
+    QUARLO_ASSERT(CnsGlobalC::WAITING == m_cnsGlobal.getApplState());
+    QUARLO_ASSERT(true == isValid());
+}
+
+ConstructionApplC::~ConstructionApplC()
+{
+    if (m_cnsGlobal.getApplState() != CnsGlobalC::EXIT || m_bApplIsRunning) {
+        setApplState(CnsGlobalC::EXIT);
+        deactivate();
+    }
+    QUARLO_ASSERT(NULL == m_pCurrentDialog);
+}
+
+bool ConstructionApplC::isValid() const
+{
+    return ApplicationC::isValid() && m_cnsGlobal.getApplState() != 0 &&
+           (m_pCurrentDialog == nullptr || m_pCurrentDialog->isValid());
+}
+
+// ---------------------------------------------------------------------------
+// States
+
+DialogAdgC* ConstructionApplC::createDialog(State i_state)
+{
+    switch (i_state) {
+    case CnsGlobalC::START:
+        return new CnsStartDlgC(this);
+    case CnsGlobalC::MEAS_START_PNT:
+        return new CnsMeasStartPntDlgC(this);
+    case CnsGlobalC::MEAS_END_PNT:
+        return new CnsMeasEndPntDlgC(this);
+    case CnsGlobalC::ENTER_START_PNT:
+        return new CnsEnterStartPntEnhC(this);
+    case CnsGlobalC::ENTER_END_PNT:
+        return new CnsEnterEndPntEnhC(this);
+    case CnsGlobalC::PLAUSIBILITY_CHECK:
+        return new CnsPlausibilityCheckDlgC(this);
+    case CnsGlobalC::AS_BUILT_CHECK:
+        return new CnsAsBuiltCheckDlgC(this);
+    case CnsGlobalC::SHIFT_LINE:
+        return new CnsShiftLineDlgC(this);
+    case CnsGlobalC::LAYOUT:
+        return new CnsLayoutDlgC(this);
+    default:
+        return nullptr;
+    }
+}
+
+bool ConstructionApplC::setApplState(State i_state)
+{
+    m_cnsGlobal.setApplState(i_state);
+    const AdgetC::IdT currentId = m_pCurrentDialog != nullptr ? m_pCurrentDialog->getId() : 1;
+    const AdgetC::IdT dialogId = dialogOfState(i_state);
+    if (dialogId != 0 && dialogId != currentId) {
+        DialogAdgC* const pDlg = createDialog(i_state);
+        QUARLO_ASSERT(NULL != pDlg);
+        if (pDlg != nullptr) {
+            m_pCurrentDialog = pDlg;
+        }
+    }
+    return true;
+}
+
+void ConstructionApplC::openCurrentDialog(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    auto* const pDlgCmd = new DlgCmdC(0);
+    io_rpCmd = pDlgCmd;
+    if (!QUARLO_ASSERT(NULL != pDlgCmd) || !QUARLO_ASSERT(NULL != m_pCurrentDialog)) {
+        return;
+    }
+    pDlgCmd->setDlg(m_pCurrentDialog, DlgCmdC::MD_REPLACE);
+    pDlgCmd->setReceiver(this);
+}
+
+bool ConstructionApplC::activate()
+{
+    clearDistance();
+    const State state = m_cnsGlobal.getApplState();
+    if (state == CnsGlobalC::EXIT) {
+        setApplState(CnsGlobalC::WAITING);
+    } else {
+        setApplState(state);
+        if (state != CnsGlobalC::WAITING && m_pCurrentDialog != nullptr && getActiveDlg() != m_pCurrentDialog) {
+            openDlg(m_pCurrentDialog);
+        }
+    }
+    if (m_cnsGlobal.getApplState() == CnsGlobalC::WAITING) {
+        m_startTimer.start(START_DELAY_MS);
+    } else {
+        m_cnsGlobal.storeLineStamp();
+    }
+    bool bResult = true;
+    if (getActiveDlg() != nullptr && !ApplicationC::activate()) {
+        closeDlg();
+        bResult = false;
+    }
+    m_bApplIsRunning = true;
+    return bResult;
+}
+
+bool ConstructionApplC::deactivate()
+{
+    const bool bResult = UserApplicationC::deactivate();
+    m_bApplIsRunning = false;
+    if (m_cnsGlobal.getApplState() == CnsGlobalC::EXIT) {
+        DialogAdgC* const pDlg = closeDlg();
+        if (pDlg != nullptr && pDlg != m_pCurrentDialog && pDlg->isPoolObject()) {
+            delete pDlg;
+        }
+        delete m_pCurrentDialog;
+        m_pCurrentDialog = nullptr;
+        return bResult;
+    }
+    DialogAdgC* pActive = getActiveDlg();
+    if (isFncMenu(pActive)) {
+        closeDlg();
+        if (pActive->isPoolObject()) {
+            delete pActive;
+        }
+        pActive = getActiveDlg();
+    }
+    if (pActive != nullptr) {
+        closeDlg();
+    }
+    return bResult;
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void ConstructionApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &ConstructionApplC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_MEASUREMENT:
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &ConstructionApplC::handleMeasurementEvt, i_pEvt,
+                    io_rpCmd);
+        return;
+    case EventC::EVT_TIMER:
+        dispatchEvt(getClassName(), "handleTimerEvt", &ConstructionApplC::handleTimerEvt, i_pEvt, io_rpCmd);
+        return;
+    default:
+        UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void ConstructionApplC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt == nullptr || !m_startTimer.isRunning() ||
+        i_pEvt->getId() != static_cast<std::uint16_t>(m_startTimer.getId()) ||
+        m_cnsGlobal.getApplState() != CnsGlobalC::WAITING) {
+        return;
+    }
+    m_cnsGlobal.setApplState(CnsGlobalC::START);
+    checkJob();
+    delete io_rpCmd;
+    io_rpCmd = new DlgCmdC(0);
+    if (io_rpCmd != nullptr) {
+        io_rpCmd->setSender(this);
+    }
+    checkStation();
+    ensureOrientationRecord(APPL_ID, ApplIdOrientation, FSAddressC());
+    m_startTimer.stop();
+}
+
+void ConstructionApplC::checkJob()
+{
+    char job[TEXT_SIZE] = {};
+    bool bUsable = olmetGetSysString(SYS_JOB_NAME, job) == RC_OK && job[0] != '\0' &&
+                   std::strlen(job) <= JOB_NAME_MAX && std::strchr(job, '*') == nullptr;
+    if (bUsable) {
+        const std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(job));
+        bUsable = pHeader != nullptr && lastRecord(job, FSItemC::FS_CORRECTIONS).isValid();
+    }
+    if (!bUsable) {
+        const bool bSelected = selectDefaultJob(true);
+        QUARLO_ASSERT(bSelected);
+    }
+}
+
+void ConstructionApplC::checkStation()
+{
+    char job[TEXT_SIZE] = {};
+    char stationId[TEXT_SIZE] = {};
+    olmetGetSysString(SYS_JOB_NAME, job);
+    olmetGetSysString(SYS_STATION_ID, stationId);
+    const FSAddressC last = lastRecord(job, FSItemC::FS_STATION);
+    FSStationC station;
+    const bool bMatches =
+        last.isValid() && station.restore(last) && std::strcmp(station.getPtId(), stationId) == 0 &&
+        isNear(station.getEast(), readValue(SYS_STATION_E)) && isNear(station.getNorth(), readValue(SYS_STATION_N)) &&
+        (!(station.getHeight() < HUGE_VAL) || isNear(station.getHeight(), readValue(SYS_STATION_H))) &&
+        isNear(station.getInstrHeight(), readValue(SYS_INSTR_HEIGHT));
+    if (!bMatches) {
+        const bool bRecorded = recordStation(APPL_ID, ApplIdSetStation, false);
+        QUARLO_ASSERT(bRecorded);
+    }
+}
+
+void ConstructionApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr || i_pEvt == nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KEY_ESC:
+        handleEscKey(io_rpCmd);
+        return;
+    case KEY_USER:
+        runUserKeyFunction(io_rpCmd);
+        return;
+    case KEY_FNC: {
+        auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
+        auto* const pFnc = new FncDlgC(APPL_ID, APPL_ID);
+        QUARLO_ASSERT(NULL != pDlgCmd && NULL != pFnc);
+        if (pDlgCmd == nullptr || pFnc == nullptr) {
+            delete pDlgCmd;
+            delete pFnc;
+            return;
+        }
+        pDlgCmd->setDlg(pFnc, DlgCmdC::MD_OPEN);
+        pDlgCmd->setReceiver(this);
+        io_rpCmd = pDlgCmd;
+        return;
+    }
+    case KEY_MENU:
+        olmetBeepAlarm();
+        io_rpCmd = new NopCmdC(0);
+        return;
+    default:
+        return;
+    }
+}
+
+void ConstructionApplC::terminate(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    auto* const pApplCmd = new ApplCmdC(0);
+    io_rpCmd = pApplCmd;
+    if (pApplCmd != nullptr) {
+        pApplCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
+    }
+    setApplState(CnsGlobalC::EXIT);
+}
+
+void ConstructionApplC::handleEscKey(CommandC*& io_rpCmd)
+{
+    const State state = m_cnsGlobal.getApplState();
+    switch (state) {
+    case CnsGlobalC::START:
+        terminate(io_rpCmd);
+        return;
+    case CnsGlobalC::ENTER_START_PNT:
+        setApplState(CnsGlobalC::MEAS_START_PNT);
+        openCurrentDialog(io_rpCmd);
+        return;
+    case CnsGlobalC::ENTER_END_PNT:
+        setApplState(CnsGlobalC::MEAS_END_PNT);
+        openCurrentDialog(io_rpCmd);
+        return;
+    case CnsGlobalC::SHIFT_LINE:
+        setApplState(CnsGlobalC::AS_BUILT_CHECK);
+        openCurrentDialog(io_rpCmd);
+        return;
+    case CnsGlobalC::MEAS_START_PNT:
+    case CnsGlobalC::MEAS_END_PNT:
+    case CnsGlobalC::PLAUSIBILITY_CHECK:
+    case CnsGlobalC::AS_BUILT_CHECK:
+    case CnsGlobalC::LAYOUT:
+        break;
+    default:
+        return;
+    }
+    CnsMsg9700C box;
+    if (box.runModal() == 0) {
+        delete io_rpCmd;
+        io_rpCmd = new NopCmdC(0);
+        if (io_rpCmd != nullptr) {
+            io_rpCmd->setSender(this);
+        }
+        return;
+    }
+    terminate(io_rpCmd);
+    if (state == CnsGlobalC::AS_BUILT_CHECK || state == CnsGlobalC::LAYOUT) {
+        // The instrument is in the line system: back to the job's.
+        m_cnsGlobal.restoreStation();
+        m_cnsGlobal.writeStation();
+        m_cnsGlobal.storeStationRecord();
+        m_cnsGlobal.storeOriRecord();
+        return;
+    }
+    m_cnsGlobal.restoreInstrumentHeight();
+    m_cnsGlobal.restoreStationValues();
+}
+
+void ConstructionApplC::runUserKeyFunction(CommandC*& io_rpCmd)
+{
+    std::int16_t function = 0;
+    if (olmetGetSysShort(STA_USER_KEY, &function) != RC_OK) {
+        return;
+    }
+    enum AnswerT { USER_CMD, NONE, NOP };
+    AnswerT answer = USER_CMD;
+    switch (function) {
+    case 0:
+        fncSwitchEdmMode(APPL_ID, true, true);
+        break;
+    case 1:
+        fncToggleParam31();
+        break;
+    case 2:
+        fncOpenLevelDialog();
+        break;
+    case 3:
+        fncToggleParam36();
+        break;
+    case 4:
+        fncStartHeightTransfer(io_rpCmd, 0);
+        answer = NONE;
+        break;
+    case 5:
+        fncStartOffset(io_rpCmd, APPL_ID);
+        answer = NONE;
+        break;
+    case 6:
+        fncStartCoding(io_rpCmd, APPL_ID);
+        break;
+    case 7:
+        fncCycleParam41();
+        break;
+    case 8:
+        fncCycleParam40();
+        break;
+    case 9:
+        fncStartHiddenPoint(io_rpCmd, APPL_ID);
+        answer = NOP;
+        break;
+    case 10:
+        deleteLastRecord(APPL_ID);
+        break;
+    case 11:
+        fncToggleParam211(APPL_ID);
+        break;
+    case 12:
+        fncStartCheckTie(io_rpCmd, APPL_ID);
+        answer = NONE;
+        break;
+    case 13:
+        fncStartSettings(io_rpCmd);
+        answer = NONE;
+        break;
+    default:
+        olmetBeepAlarm();
+        break;
+    }
+    if (io_rpCmd == nullptr && answer == USER_CMD) {
+        io_rpCmd = new UserCmdC(UserCmdC::CMD_USER, 0);
+    } else if (io_rpCmd == nullptr && answer == NOP) {
+        io_rpCmd = new NopCmdC(0);
+    }
+}
+
+void ConstructionApplC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/)
+{
+    double display = HUGE_VAL;
+    double hz = HUGE_VAL;
+    readMeasuredValue(SYS_HZ, READ_PLAIN, &display, &hz);
+    std::int16_t faceII = 0;
+    if (olmetGetSysShort(STA_FACE_II, &faceII) == RC_OK && faceII == 1) {
+        CnsMsg9750C box;
+        box.runModal();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void ConstructionApplC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    if (io_rpCmd->getType() == CommandC::CMD_APPL) {
+        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
+        handleApplCmd(io_rpCmd);
+        return;
+    }
+    if (io_rpCmd->getType() == CommandC::CMD_DLG) {
+        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
+        handleDlgCmd(io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleCmd(io_rpCmd);
+}
+
+void ConstructionApplC::handleApplCmd(CommandC*& io_rpCmd)
+{
+    auto* const pApplCmd = static_cast<ApplCmdC*>(io_rpCmd);
+    switch (m_cnsGlobal.getNextAppl()) {
+    case CnsDialogC::NEXT_JOB_SELECTION:
+        pApplCmd->setAppl(new JseApplC(APPL_ID), ApplCmdC::MD_START);
+        break;
+    case CnsDialogC::NEXT_EDM_SETUP:
+        pApplCmd->setAppl(new EdmSetupApplC(), ApplCmdC::MD_START);
+        break;
+    default:
+        break;
+    }
+    m_cnsGlobal.setNextAppl(0);
+    io_rpCmd->setSender(this);
+}
+
+// The FNC menu's own commands only need a receiver; any other dialog
+// command is a dialog's state change.
+void ConstructionApplC::handleDlgCmd(CommandC*& io_rpCmd)
+{
+    auto* const pDlgCmd = static_cast<DlgCmdC*>(io_rpCmd);
+    if (isFncMenu(pDlgCmd->getDlg()) || isFncMenu(getActiveDlg())) {
+        pDlgCmd->setReceiver(this);
+        return;
+    }
+    setApplState(m_cnsGlobal.getApplState());
+    openCurrentDialog(io_rpCmd);
+}

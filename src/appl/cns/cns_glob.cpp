@@ -177,15 +177,17 @@ void CnsGlobalC::setApplState(int i_state)
 
 bool CnsGlobalC::captureMeasurement()
 {
-    bool bOk = true;
-    bOk &= sto::readValue(SYS_HZ, READ_PLAIN, m_MeasHz);
-    bOk &= sto::readValue(SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, m_MeasHDCheck);
-    bOk &= sto::readValueRetry(SYS_HORIZ_DIST, READ_PLAIN, m_MeasHD);
-    bOk &= sto::readValue(SYS_HEIGHT_DIFF, READ_PLAIN, m_MeasDH);
-    bOk &= sto::readValueRetry(SYS_MEAS_E, READ_PLAIN, m_MeasTgtE);
-    bOk &= sto::readValueRetry(SYS_MEAS_N, READ_PLAIN, m_MeasTgtN);
-    bOk &= sto::readValueRetry(SYS_MEAS_H, READ_PLAIN, m_MeasTgtH);
-    return bOk;
+    using sto::ONCE;
+    using sto::RETRY;
+    return sto::readValues({
+        {SYS_HZ, READ_PLAIN, ONCE, &m_MeasHz},
+        {SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, ONCE, &m_MeasHDCheck},
+        {SYS_HORIZ_DIST, READ_PLAIN, RETRY, &m_MeasHD},
+        {SYS_HEIGHT_DIFF, READ_PLAIN, ONCE, &m_MeasDH},
+        {SYS_MEAS_E, READ_PLAIN, RETRY, &m_MeasTgtE},
+        {SYS_MEAS_N, READ_PLAIN, RETRY, &m_MeasTgtN},
+        {SYS_MEAS_H, READ_PLAIN, RETRY, &m_MeasTgtH},
+    });
 }
 
 void CnsGlobalC::takeStartMeasurement()

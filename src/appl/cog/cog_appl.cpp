@@ -1,5 +1,7 @@
 #include "appl/cog/cog_appl.h"
 
+#include <iterator>
+
 #include "appl/cog/cog_d0.h"
 #include "appl/cog/cog_msg.h"
 #include "appl/com/com_fncdlg.h"
@@ -25,8 +27,14 @@ constexpr std::uint16_t SYS_TARGET_NORTH = 82;
 constexpr std::uint16_t SYS_TARGET_HEIGHT = 83;
 constexpr std::int16_t READ_MODE_TARGET = 22;
 
-// Which task point each application state names.
-int taskPointOfState(int i_state)
+bool isSet(double i_d)
+{
+    return i_d < HUGE_VAL;
+}
+
+} // namespace
+
+int COGOApplC::taskPointOfState(int i_state)
 {
     switch (i_state) {
     case 1: case 3: case 4: case 6: case 8: case 10: case 14: case 17: case 19:
@@ -42,12 +50,29 @@ int taskPointOfState(int i_state)
     }
 }
 
-bool isSet(double i_d)
+int COGOApplC::taskOfState(int i_state)
 {
-    return i_d < HUGE_VAL;
+    // The first state of each task.
+    constexpr int FIRST_STATES[] = {1, 3, 4, 6, 8, 10, 14, 17, 19, NOF_APPL_STATES + 1};
+    for (int task = 0; task + 1 < static_cast<int>(std::size(FIRST_STATES)); ++task) {
+        if (i_state >= FIRST_STATES[task] && i_state < FIRST_STATES[task + 1]) {
+            return task;
+        }
+    }
+    return -1;
 }
 
-} // namespace
+bool COGOApplC::takeMeasuredPoint(int i_task, short i_k)
+{
+    bool (COGOApplC::*const takes[])(short) = {
+        &COGOApplC::takeInvPoint, &COGOApplC::takeTraPoint, &COGOApplC::takeBBPoint,
+        &COGOApplC::takeBDPoint,  &COGOApplC::takeDDPoint,  &COGOApplC::takeFPPoint,
+        &COGOApplC::takeDOPoint,  &COGOApplC::takeSPDOPoint, &COGOApplC::takeExtenPoint};
+    if (i_task < 0 || i_task >= static_cast<int>(std::size(takes))) {
+        return false;
+    }
+    return (this->*takes[i_task])(i_k);
+}
 
 COGOApplC::COGOApplC()
     : m_applName(TXT_APPL_NAME),

@@ -64,6 +64,15 @@ public:
     bool takeSPDOPoint(short i_k);
     bool takeExtenPoint(short i_k);
 
+    // The task point (1 to 4) that application state i_state names; 0 for
+    // a state outside 1 to 20.
+    static int taskPointOfState(int i_state);
+    // The task (0 to 8) that application state i_state belongs to; -1 for
+    // none.
+    static int taskOfState(int i_state);
+    // The take-measured-point operation of task i_task for its point i_k.
+    bool takeMeasuredPoint(int i_task, short i_k);
+
     // Points 1 to 4; another number changes nothing.
     bool setTaskPointEN(short i_k, double i_dEast, double i_dNorth);
     // Points 1 and 2; false for another number.

@@ -90,6 +90,11 @@ public:
     // The foot point of the distance-offset task as a fixed point without
     // code, and the result record (type 42) with the signed values.
     bool recordDistanceOffset();
+    // The stake-out of point i_ptId (type 43): target height, reflector
+    // height, distance difference, Hz difference and height difference.
+    // False when it could not be stored (the user was told).
+    static bool recordStakeout(const WStringC& i_ptId, double i_dTargetHeight, double i_dReflHeight,
+                               double i_dDistDiff, double i_dHzDiff, double i_dHeightDiff);
     // Whether the current job holds a fixed point of the id that is not
     // deleted; the address of the first one.
     bool pointExistsInJob(FSAddressC& o_address, const WStringC& i_ptId);

@@ -1,23 +1,241 @@
 #include "appl/cog/cog_mea.h"
 
 #include "appl/cog/cog_appl.h"
-#include "appl/cog/cog_d0.h"
+#include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_set.h"
+#include "appl/com/com_fnc.h"
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/unittext.h"
+#include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
 #include "plat/debug.h"
 
-COGOMeaDlgC::COGOMeaDlgC(COGOApplC* i_pAppl) : COGOBaseDlgC(DLG_ID), m_appl(i_pAppl)
+namespace {
+
+// Read modes: the values that go with the angles, and with the distance.
+constexpr std::int16_t MODE_ANGLES = 22;
+constexpr std::int16_t MODE_DISTANCE = 23;
+
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_HOR_DIST = 32;
+constexpr std::uint16_t SYS_PRISM_CONST = 58;
+constexpr std::uint16_t SYS_TARGET_EAST = 81;
+constexpr std::uint16_t SYS_TARGET_NORTH = 82;
+constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
+constexpr std::uint16_t SYS_TOTAL_PPM = 522;
+constexpr std::uint16_t SYS_PPM_TERM = 524;
+constexpr std::uint16_t SYS_POINT_ID = 11;
+
+constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
+constexpr std::uint16_t STA_EDM_MODE = 161;
+constexpr std::uint16_t STA_MEASURING = 167;
+constexpr std::uint16_t STA_USER_KEY = 204;
+
+constexpr AdgetC::IdT FNC_MENU = 4000;
+// The one angle field that reads as the vertical angle, the other as Hz.
+constexpr std::int16_t KIND_V = 22;
+constexpr std::int16_t KIND_HZ = 21;
+
+UserCmdC* meaCmd()
+{
+    static UserCmdC s_cmd(UserCmdC::CMD_USER, 0);
+    return &s_cmd;
+}
+
+std::int16_t statusValue(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    const RcT retval = olmetGetSysShort(i_id, &value);
+    QUARLO_ASSERT(RC_OK == retval);
+    return value;
+}
+
+double measured(std::uint16_t i_id, std::int16_t i_mode)
+{
+    double display = HUGE_VAL;
+    double value = HUGE_VAL;
+    readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
+    return value;
+}
+
+// The distance of the last measurement goes unless one is still running.
+void clearDistanceWhenIdle()
+{
+    std::int16_t measuring = 0;
+    const RcT retval = olmetGetSysShort(STA_MEASURING, &measuring);
+    QUARLO_ASSERT(retval==RC_OK);
+    if (measuring == 0) {
+        clearDistance();
+    }
+}
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+} // namespace
+
+bool cogRunUserKey(CommandC*& io_rpCmd)
+{
+    switch (statusValue(STA_USER_KEY)) {
+    case 0:
+        fncSwitchEdmMode(ApplIdCogo, true, true);
+        answerNop(io_rpCmd);
+        return true;
+    case 1:
+        fncToggleParam31();
+        answerNop(io_rpCmd);
+        return false;
+    case 2:
+        fncOpenLevelDialog();
+        answerNop(io_rpCmd);
+        return false;
+    case 3:
+        fncToggleParam36();
+        answerNop(io_rpCmd);
+        return false;
+    case 4:
+        fncStartHeightTransfer(io_rpCmd, 0);
+        return false;
+    case 5:
+        fncStartOffset(io_rpCmd, ApplIdCogo);
+        return false;
+    default:
+        olmetBeepAlarm();
+        return false;
+    }
+}
+
+COGOMeaDlgC::COGOMeaDlgC(COGOApplC* i_pAppl)
+    : COGOBaseDlgC(DLG_ID),
+      m_appl(i_pAppl),
+      m_dReflHeight(HUGE_VAL),
+      m_dV(HUGE_VAL),
+      m_dHz(HUGE_VAL),
+      m_dHorDist(HUGE_VAL),
+      m_dHorDist2(HUGE_VAL),
+      m_dEastAngle(HUGE_VAL),
+      m_dNorthAngle(HUGE_VAL),
+      m_dEastDist(HUGE_VAL),
+      m_dNorthDist(HUGE_VAL),
+      m_ptIdAdg(ADG_POINT_ID, &m_ptId, meaCmd()),
+      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_dReflHeight, meaCmd()),
+      m_vAdg(11051, &m_dV, nullptr, KIND_V),
+      m_hzAdg(11052, &m_dHz, nullptr, KIND_HZ),
+      m_horDistAdg(11053, &m_dHorDist, nullptr),
+      m_horDist2Adg(11054, &m_dHorDist2, nullptr),
+      m_eastAngleAdg(11055, &m_dEastAngle, nullptr),
+      m_northAngleAdg(11056, &m_dNorthAngle, nullptr),
+      m_eastDistAdg(11057, &m_dEastDist, nullptr),
+      m_northDistAdg(11058, &m_dNorthDist, nullptr),
+      m_ppmAdg(11059, &m_ppmText, nullptr),
+      m_prismAdg(11060, &m_prismText, nullptr),
+      m_constAdg(11061, &m_constText, nullptr),
+      m_ppmTermAdg(11062, &m_ppmTermText, nullptr),
+      m_softkeys(ADG_SOFTKEYS)
 {
     QUARLO_ASSERT(true == isValid());
+    if (m_appl != nullptr && m_appl->getActiveDlg() != nullptr && m_appl->getActiveDlg()->getId() != FNC_MENU) {
+        clearDistanceWhenIdle();
+    }
+    for (const SoftkeysAdgC::SoftkeyIdT softkey :
+         {SK_MEASURE_TAKE, SK_EDM, SK_TAKE, SK_DIST_ONLY, SK_RECORD_TAKE}) {
+        m_softkeys.addSoftkey(softkey, meaCmd());
+    }
 }
 
 COGOMeaDlgC::~COGOMeaDlgC() = default;
 
 bool COGOMeaDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_reflHeightAdg.isValid() && m_vAdg.isValid() &&
+           m_hzAdg.isValid() && m_horDistAdg.isValid() && m_horDist2Adg.isValid() && m_eastAngleAdg.isValid() &&
+           m_northAngleAdg.isValid() && m_eastDistAdg.isValid() && m_northDistAdg.isValid() && m_ppmAdg.isValid() &&
+           m_prismAdg.isValid() && m_constAdg.isValid() && m_ppmTermAdg.isValid() && m_softkeys.isValid() &&
+           getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void COGOMeaDlgC::onActivate()
+{
+    if (!QUARLO_ASSERT(m_appl)) {
+        return;
+    }
+    m_dReflHeight = measured(SYS_REFL_HEIGHT, MODE_ANGLES);
+    const WStringC* const ids[] = {nullptr, &m_appl->m_ptId1, &m_appl->m_ptId2, &m_appl->m_ptId3, &m_appl->m_ptId4};
+    const int point = COGOApplC::taskPointOfState(m_appl->getApplState());
+    if (point != 0) {
+        m_ptId = *ids[point];
+    }
+    m_dHz = measured(SYS_HZ, MODE_ANGLES);
+    formatWholeNumber(measured(SYS_TOTAL_PPM, MODE_ANGLES), m_ppmText);
+    m_prismText = getPrismTypeText();
+    formatThousandths(measured(SYS_PRISM_CONST, MODE_ANGLES), m_constText);
+    formatWholeNumber(measured(SYS_PPM_TERM, MODE_ANGLES), m_ppmTermText);
+    refreshAngles();
+    refreshDistance(true);
+    olmetMeasStub();
+    m_appl->setDistMeasured(false);
+}
+
+void COGOMeaDlgC::refreshAngles()
+{
+    m_dV = measured(SYS_V, MODE_ANGLES);
+    m_dHz = measured(SYS_HZ, MODE_ANGLES);
+    if (statusValue(STA_DISTANCE_AVAILABLE) == 1) {
+        m_dEastAngle = measured(SYS_TARGET_EAST, MODE_ANGLES);
+        m_dNorthAngle = measured(SYS_TARGET_NORTH, MODE_ANGLES);
+    } else {
+        m_dEastAngle = HUGE_VAL;
+        m_dNorthAngle = HUGE_VAL;
+    }
+}
+
+void COGOMeaDlgC::refreshDistance(bool i_bClear)
+{
+    const std::int16_t available = statusValue(STA_DISTANCE_AVAILABLE);
+    if (available == 1) {
+        m_dHorDist = measured(SYS_HOR_DIST, MODE_DISTANCE);
+        m_dHorDist2 = m_dHorDist;
+        m_dEastDist = measured(SYS_TARGET_EAST, MODE_DISTANCE);
+        m_dNorthDist = measured(SYS_TARGET_NORTH, MODE_DISTANCE);
+        return;
+    }
+    m_dEastDist = HUGE_VAL;
+    m_dNorthDist = HUGE_VAL;
+    if (i_bClear) {
+        m_dHorDist2 = available == 0 ? HUGE_VAL : measured(SYS_HOR_DIST, MODE_DISTANCE);
+    }
+}
+
+void COGOMeaDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &COGOMeaDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    COGOBaseDlgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void COGOMeaDlgC::handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& /*io_rpCmd*/)
+{
+    QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_MEASUREMENT);
+    refreshAngles();
+    // Tracking modes bring a distance with every event.
+    const std::int16_t edmMode = statusValue(STA_EDM_MODE);
+    if (edmMode == 5 || edmMode == 9) {
+        refreshDistance(false);
+    }
 }
 
 void COGOMeaDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
@@ -25,7 +243,149 @@ void COGOMeaDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) || io_rpCmd != nullptr) {
         return;
     }
-    if (i_e->getCode() == KeyEvtC::KC_ESC && QUARLO_ASSERT(m_appl)) {
-        cogAnswerDlg(COGOSetDlgC::make(m_appl, m_appl->getCurrentTask()), DlgCmdC::MD_REPLACE, io_rpCmd);
+    switch (i_e->getCode()) {
+    case KeyEvtC::KC_ESC:
+        if (COGOApplC::taskOfState(m_appl->getApplState()) < 0) {
+            answerNop(io_rpCmd);
+            return;
+        }
+        cogAnswerDlg(COGOSetDlgC::make(m_appl, COGOApplC::taskOfState(m_appl->getApplState())),
+                     DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    case KeyEvtC::KC_USER:
+        if (cogRunUserKey(io_rpCmd)) {
+            refreshDistance(false);
+            refreshAngles();
+        }
+        return;
+    case KeyEvtC::KC_MEAS:
+        distanceOnly();
+        answerNop(io_rpCmd);
+        return;
+    case KeyEvtC::KC_MEAS_REC:
+        measureAndTake(io_rpCmd);
+        if (io_rpCmd == nullptr) {
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        }
+        return;
+    default:
+        return;
     }
+}
+
+void COGOMeaDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) || !QUARLO_ASSERT(m_appl)) {
+        return;
+    }
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_ptIdAdg) {
+        setCurrentPointId();
+    }
+    if (pSender == &m_ptIdAdg || pSender == &m_reflHeightAdg) {
+        const RcT retval = olmetSetSysDouble(SYS_REFL_HEIGHT, m_dReflHeight, 0);
+        QUARLO_ASSERT(RC_OK == retval);
+        refreshDistance(false);
+        return;
+    }
+    if (pSender != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_MEASURE_TAKE:
+        measureAndTake(io_rpCmd);
+        if (io_rpCmd == nullptr) {
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        }
+        return;
+    case SK_TAKE:
+        if (m_appl->isDistMeasured()) {
+            take(io_rpCmd);
+        } else {
+            CogMsg11102C box;
+            box.runModal();
+        }
+        return;
+    case SK_DIST_ONLY:
+        distanceOnly();
+        if (io_rpCmd == nullptr) {
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        }
+        return;
+    case SK_RECORD_TAKE:
+        recordAndTake(io_rpCmd);
+        return;
+    default:
+        return;
+    }
+}
+
+void COGOMeaDlgC::setCurrentPointId() const
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    m_ptId.getString(buffer, sizeof buffer);
+    const RcT retval = olmetSetSysString(SYS_POINT_ID, buffer);
+    QUARLO_ASSERT(RC_OK == retval);
+}
+
+void COGOMeaDlgC::takeAndReturn(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    const int task = COGOApplC::taskOfState(m_appl->getApplState());
+    if (task < 0) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return;
+    }
+    m_appl->takeMeasuredPoint(task, static_cast<short>(COGOApplC::taskPointOfState(m_appl->getApplState())));
+    cogAnswerDlg(COGOSetDlgC::make(m_appl, task), DlgCmdC::MD_REPLACE, io_rpCmd);
+}
+
+void COGOMeaDlgC::measureAndTake(CommandC*& io_rpCmd)
+{
+    if (!isPointIdValid(WStringC(m_ptId), true) || !measureDistance(0)) {
+        answerNop(io_rpCmd);
+        refreshAngles();
+        refreshDistance(false);
+        return;
+    }
+    // The record layer advances the id once the point is recorded.
+    recordMeasurement(ApplIdCogo, 0, false, m_ptId, nullptr, false, true, true);
+    takeAndReturn(io_rpCmd);
+    clearDistanceWhenIdle();
+    setCurrentPointId();
+}
+
+void COGOMeaDlgC::recordAndTake(CommandC*& io_rpCmd)
+{
+    std::int16_t available = 0;
+    const RcT rc = olmetGetSysShort(STA_DISTANCE_AVAILABLE, &available);
+    QUARLO_ASSERT(RC_OK==rc);
+    if (available == 1) {
+        WStringC ptId(m_ptId);
+        recordMeasurement(ApplIdCogo, 0, false, ptId, nullptr, false, true, true);
+        setCurrentPointId();
+    } else {
+        CogMsg11102C box;
+        box.runModal();
+    }
+    takeAndReturn(io_rpCmd);
+}
+
+void COGOMeaDlgC::take(CommandC*& io_rpCmd)
+{
+    if (!isPointIdValid(WStringC(m_ptId), true)) {
+        answerNop(io_rpCmd);
+        return;
+    }
+    setCurrentPointId();
+    takeAndReturn(io_rpCmd);
+}
+
+void COGOMeaDlgC::distanceOnly()
+{
+    measureDistance(0);
+    refreshAngles();
+    refreshDistance(false);
+    m_appl->setDistMeasured(true);
 }

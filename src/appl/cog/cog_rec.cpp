@@ -351,3 +351,23 @@ bool COGOTaskDataC::recordDistanceOffset()
     record.setValue4(m_dOffset);
     return storeRecord(record);
 }
+
+bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeight, double i_dReflHeight,
+                                   double i_dDistDiff, double i_dHzDiff, double i_dHeightDiff)
+{
+    if (!recordsToJob()) {
+        return true;
+    }
+    FSCogoStakeoutC record;
+    record.setPtId(RecordTextC(i_ptId));
+    record.setValue1(i_dTargetHeight);
+    record.setValue2(i_dReflHeight);
+    record.setValue3(i_dDistDiff);
+    record.setValue4(i_dHzDiff);
+    record.setValue5(i_dHeightDiff);
+    if (!storeRecord(record)) {
+        return false;
+    }
+    olmetBeepLong();
+    return true;
+}

@@ -81,6 +81,7 @@ protected:
     const SoftkeysAdgC& getSoftkeys() const { return m_softkeys; }
     // The sender is the softkey bar and its softkey i_offset was pressed.
     bool isSoftkey(const CommandC* i_pCmd, IdT i_offset) const;
+    StringAdgC& getCodeEntryAdg() { return m_codeEntryAdg; }
     // The text that field i_offset shows and edits; none for another field.
     virtual WStringC* fieldText(IdT i_offset);
 

@@ -1,5 +1,239 @@
 #include "appl/mer/mer_appl.h"
 
-MeasRecC::MeasRecC() = default;
+#include <cstring>
 
-MeasRecC::~MeasRecC() = default;
+#include "appl/com/com_fnc.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
+#include "appl/dlr/dlr_del.h"
+#include "appl/mer/mer_pages.h"
+#include "lib_mmi/adget.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t STA_USER_KEY = 204;
+constexpr std::uint16_t STA_LAYOUT = 222;
+constexpr std::uint16_t SYS_VIEW_STATE = 79;
+constexpr AdgetC::IdT DLG_TOPCON_SETOUT = 8520;
+constexpr std::size_t MEMENTO_BUFFER = 18;
+
+bool isPage(AdgetC::IdT i_id)
+{
+    return i_id == Mer1DlgC::LAYOUT_ID || i_id == Mer2DlgC::LAYOUT_ID || i_id == Mer3DlgC::LAYOUT_ID ||
+           i_id == Mer4DlgC::LAYOUT_ID;
+}
+
+void deleteDialog(DialogAdgC* i_pDlg)
+{
+    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
+        delete i_pDlg;
+    }
+}
+
+} // namespace
+
+MeasRecC::MeasRecC()
+{
+    clearDistance();
+    QUARLO_ASSERT(true == isValid ());
+}
+
+MeasRecC::~MeasRecC()
+{
+    // Taken by activation, the kept dialog is no longer this one's.
+    deleteDialog(m_pLastDlg);
+    m_pLastDlg = nullptr;
+    while (getActiveDlg() != nullptr) {
+        closeAndDeleteTop();
+    }
+    QUARLO_ASSERT(getActiveDlg()==NULL);
+}
+
+bool MeasRecC::isValid() const
+{
+    return ApplicationC::isValid();
+}
+
+bool MeasRecC::hasActiveDlg() const
+{
+    QUARLO_ASSERT(true == isValid());
+    return getActiveDlg() != nullptr;
+}
+
+short MeasRecC::getLayoutSetting()
+{
+    switch (readStatusValue(STA_LAYOUT)) {
+    case 2: return Mer2DlgC::LAYOUT_ID;
+    case 3: return Mer3DlgC::LAYOUT_ID;
+    case 4: return Mer4DlgC::LAYOUT_ID;
+    default: return Mer1DlgC::LAYOUT_ID;
+    }
+}
+
+void MeasRecC::storeLayoutSetting(short i_layoutId)
+{
+    std::int16_t setting = 1;
+    if (i_layoutId == Mer4DlgC::LAYOUT_ID) {
+        setting = 4;
+    } else if (i_layoutId == Mer3DlgC::LAYOUT_ID) {
+        setting = 3;
+    } else if (i_layoutId == Mer2DlgC::LAYOUT_ID) {
+        setting = 2;
+    }
+    std::int16_t stored = 0;
+    if (olmetGetSysShort(STA_LAYOUT, &stored) != RC_OK || stored == setting) {
+        return;
+    }
+    const RcT rc = olmetSetSysShort(STA_LAYOUT, setting);
+    QUARLO_ASSERT(RC_OK == rc);
+}
+
+DialogAdgC* MeasRecC::makePage(short i_layoutId, MeasRecC* i_pAppl)
+{
+    switch (i_layoutId) {
+    case Mer2DlgC::LAYOUT_ID: return new Mer2DlgC(i_pAppl);
+    case Mer3DlgC::LAYOUT_ID: return new Mer3DlgC(i_pAppl);
+    case Mer4DlgC::LAYOUT_ID: return new Mer4DlgC(i_pAppl);
+    default: return new Mer1DlgC(i_pAppl);
+    }
+}
+
+void MeasRecC::closeAndDeleteTop()
+{
+    deleteDialog(closeDlg());
+}
+
+bool MeasRecC::openAndActivate(DialogAdgC* i_pDlg)
+{
+    if (i_pDlg == nullptr) {
+        return false;
+    }
+    if (!openDlg(i_pDlg)) {
+        deleteDialog(i_pDlg);
+        return false;
+    }
+    if (getActiveDlg() == nullptr) {
+        return false;
+    }
+    if (!ApplicationC::activate()) {
+        closeAndDeleteTop();
+        return false;
+    }
+    return hasActiveDlg();
+}
+
+bool MeasRecC::activate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    DialogAdgC* pDlg = m_pLastDlg;
+    // The kept dialog is taken now, whatever becomes of it.
+    m_pLastDlg = nullptr;
+    if (pDlg == nullptr) {
+        pDlg = makePage(getLayoutSetting(), this);
+        char memento[MEMENTO_BUFFER] = {};
+        if (pDlg != nullptr && olmetGetSysString(SYS_VIEW_STATE, memento) == RC_OK && memento[0] != '\0') {
+            pDlg->setMementoString(memento);
+        }
+    }
+    if (openAndActivate(pDlg)) {
+        return true;
+    }
+    if (getActiveDlg() != nullptr) {
+        return false;
+    }
+    return openAndActivate(new Mer1DlgC(this));
+}
+
+void MeasRecC::saveMemento(const DialogAdgC* i_pDlg)
+{
+    char memento[MEMENTO_BUFFER] = {};
+    if (!i_pDlg->getMementoString(memento, sizeof memento)) {
+        memento[0] = '\0';
+    }
+    char stored[MEMENTO_BUFFER] = {};
+    if (olmetGetSysString(SYS_VIEW_STATE, stored) == RC_OK && std::strcmp(stored, memento) == 0) {
+        return;
+    }
+    const RcT rc = olmetSetSysString(SYS_VIEW_STATE, memento);
+    QUARLO_ASSERT(RC_OK == rc);
+}
+
+bool MeasRecC::deactivate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    const bool bDone = UserApplicationC::deactivate();
+    while (getActiveDlg() != nullptr && !isPage(getActiveDlg()->getId()) &&
+           getActiveDlg()->getId() != DLG_TOPCON_SETOUT) {
+        closeAndDeleteTop();
+    }
+    if (getActiveDlg() != nullptr) {
+        deleteDialog(m_pLastDlg);
+        m_pLastDlg = closeDlg();
+        if (m_pLastDlg != nullptr) {
+            saveMemento(m_pLastDlg);
+        }
+    }
+    return bDone;
+}
+
+void MeasRecC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &MeasRecC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void MeasRecC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
+        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
+        handleUserDlgCmd(io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleCmd(io_rpCmd);
+}
+
+void MeasRecC::handleUserDlgCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(UserCmdC::CMD_USERDLG == io_rpCmd->getType ());
+}
+
+void MeasRecC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr || i_e->getCode() != KeyEvtC::KC_USER) {
+        return;
+    }
+    switch (readStatusValue(STA_USER_KEY)) {
+    case 0:
+        if (DialogAdgC* const pDlg = getActiveDlg()) {
+            pDlg->onDeactivate();
+            fncSwitchEdmMode(APPL_ID, true, true);
+            pDlg->onActivate();
+        }
+        break;
+    case 1: fncToggleParam31(); break;
+    case 2: fncOpenLevelDialog(); break;
+    case 3: fncToggleParam36(); break;
+    case 4: fncStartHeightTransfer(io_rpCmd, 0); break;
+    case 5: fncStartOffset(io_rpCmd, APPL_ID); break;
+    case 6: fncStartCoding(io_rpCmd, APPL_ID); break;
+    case 7: fncCycleParam41(); break;
+    case 8: fncCycleParam40(); break;
+    case 9: fncStartHiddenPoint(io_rpCmd, APPL_ID); break;
+    case 10: deleteLastRecord(APPL_ID); break;
+    case 11: fncToggleParam211(APPL_ID); break;
+    case 12: fncStartCheckTie(io_rpCmd, APPL_ID); break;
+    case 13: fncStartSettings(io_rpCmd); break;
+    default: olmetBeepAlarm(); break;
+    }
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}

@@ -1,16 +1,49 @@
-// The measure-and-record program: the first entry of the main menu.
-// Until its dialogs are there it shows nothing of its own, and ESC, which it
-// leaves to the root, ends it.
+// The measure-and-record program: the first entry of the main menu. It
+// shows one page in one of four layouts (status 222), keeps the page and
+// its view state (string 79) while other programs run on top or after it
+// ended, and gives the USER key its configured function (status 204).
 #pragma once
 
 #include "mmii/userappl.h"
 
+class DialogAdgC;
+class KeyEvtC;
+
 class MeasRecC : public UserApplicationC {
 public:
+    static constexpr char APPL_ID = 'd';
+
     MeasRecC();
     ~MeasRecC() override;
 
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool activate() override;
+    bool deactivate() override;
+    bool isValid() const override;
+    virtual bool hasActiveDlg() const;
+
+    bool isDistanceValid() const { return m_bDistanceValid; }
+    void setDistanceValid(bool i_bValid) { m_bDistanceValid = i_bValid; }
+    // The layout id of status 222 (300 unless it names another).
+    static short getLayoutSetting();
+    static void storeLayoutSetting(short i_layoutId);
+    // A new page of the layout (300 for an unknown one).
+    static DialogAdgC* makePage(short i_layoutId, MeasRecC* i_pAppl);
+
     static const char* getClassName() { return "MeasRecC"; }
+
+private:
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    // Opens the dialog; false, with the dialog closed and deleted, when the
+    // application cannot be active with it.
+    bool openAndActivate(DialogAdgC* i_pDlg);
+    void closeAndDeleteTop();
+    void saveMemento(const DialogAdgC* i_pDlg);
+
+    bool m_bDistanceValid = false;
+    DialogAdgC* m_pLastDlg = nullptr;
 };
 
 static_assert(fitsApplPool<MeasRecC>());

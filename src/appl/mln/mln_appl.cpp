@@ -163,8 +163,10 @@ bool MlnApplC::activate()
         }
         openDlg(m_pDlg);
         QUARLO_ASSERT(m_pDlg == getActiveDlg());
-    } else {
-        QUARLO_ASSERT(NULL == getActiveDlg());
+        // The stack owns it again: a later replacement deletes it, and a
+        // pointer kept here would outlive it.
+        m_pDlg = nullptr;
+    } else if (getActiveDlg() == nullptr) {
         UserDialogAdgC* const pStart = newStartDlg();
         if (pStart != nullptr && !openDlg(pStart)) {
             delete pStart;
@@ -175,9 +177,6 @@ bool MlnApplC::activate()
     }
     if (!ApplicationC::activate()) {
         DialogAdgC* const pDlg = closeDlg();
-        if (pDlg == m_pDlg) {
-            m_pDlg = nullptr;
-        }
         if (pDlg != nullptr && pDlg->isPoolObject()) {
             delete pDlg;
         }

@@ -8,6 +8,7 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_ukey.h"
+#include "appl/esu/esu_appl.h"
 #include "appl/mln/mln_appl.h"
 #include "appl/mln/mln_dmbx.h"
 #include "lib_mmi/applcmd.h"
@@ -327,16 +328,16 @@ void MlnMeasBaseDlgC::searchPoint(bool i_bEntry, bool i_bAll, CommandC*& io_rpCm
 
 void MlnMeasBaseDlgC::startEdmSetup(CommandC*& io_rpCmd)
 {
-    // The EDM set-up program is not there to start yet.
-    olmetBeepAlarm();
-    answerNop(io_rpCmd);
+    answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
 }
 
 void MlnMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
 {
     const std::int16_t function = readShort(STA_USER_KEY);
     if (!runUserKeyFunction(function, MlnApplC::APPL_ID, io_rpCmd)) {
+        // Answered, so that the root does not sound its own alarm as well.
         olmetBeepAlarm();
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd == nullptr) {

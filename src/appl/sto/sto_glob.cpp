@@ -165,23 +165,24 @@ bool StoGlobalC::init()
 
 bool StoGlobalC::readMeasurement()
 {
-    double unused = HUGE_VAL;
-    bool bOk = true;
-    // Every value is read, whatever the reads before it gave.
-    bOk &= sto::readValueRetry(SYS_HZ, READ_PLAIN, m_measHz);
-    bOk &= sto::readValue(SYS_HZ, READ_LAST_MEASUREMENT, unused);
-    bOk &= sto::readValueRetry(SYS_V, READ_PLAIN, m_measV);
-    bOk &= sto::readValue(SYS_V, READ_LAST_MEASUREMENT, m_measV23);
-    bOk &= sto::readValue(SYS_SLOPE_DIST, READ_LAST_MEASUREMENT, m_measSD23);
+    using sto::ONCE;
+    using sto::RETRY;
+    const bool bOk = sto::readValues({
+        {SYS_HZ, READ_PLAIN, RETRY, &m_measHz},
+        {SYS_HZ, READ_LAST_MEASUREMENT, ONCE, nullptr},
+        {SYS_V, READ_PLAIN, RETRY, &m_measV},
+        {SYS_V, READ_LAST_MEASUREMENT, ONCE, &m_measV23},
+        {SYS_SLOPE_DIST, READ_LAST_MEASUREMENT, ONCE, &m_measSD23},
+        {SYS_SLOPE_DIST, READ_PLAIN, RETRY, &m_measSD},
+        {SYS_HORIZ_DIST, READ_PLAIN, RETRY, &m_measHD},
+        {SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, ONCE, nullptr},
+        {SYS_HEIGHT_DIFF, READ_PLAIN, RETRY, nullptr},
+        {SYS_HEIGHT_DIFF, READ_LAST_MEASUREMENT, ONCE, &m_measDH23},
+        {SYS_MEAS_E, READ_PLAIN, RETRY, &m_measE},
+        {SYS_MEAS_N, READ_PLAIN, RETRY, &m_measN},
+        {SYS_MEAS_H, READ_PLAIN, RETRY, &m_measH},
+    });
     m_measSD23Copy = m_measSD23;
-    bOk &= sto::readValueRetry(SYS_SLOPE_DIST, READ_PLAIN, m_measSD);
-    bOk &= sto::readValueRetry(SYS_HORIZ_DIST, READ_PLAIN, m_measHD);
-    bOk &= sto::readValue(SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, unused);
-    bOk &= sto::readValueRetry(SYS_HEIGHT_DIFF, READ_PLAIN, unused);
-    bOk &= sto::readValue(SYS_HEIGHT_DIFF, READ_LAST_MEASUREMENT, m_measDH23);
-    bOk &= sto::readValueRetry(SYS_MEAS_E, READ_PLAIN, m_measE);
-    bOk &= sto::readValueRetry(SYS_MEAS_N, READ_PLAIN, m_measN);
-    bOk &= sto::readValueRetry(SYS_MEAS_H, READ_PLAIN, m_measH);
     return bOk;
 }
 

@@ -23,4 +23,15 @@ bool readValueRetry(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
     return bOk;
 }
 
+bool readValues(std::initializer_list<ValueReadS> i_reads)
+{
+    bool bOk = true;
+    for (const ValueReadS& read : i_reads) {
+        double unused = HUGE_VAL;
+        double& value = read.m_pValue != nullptr ? *read.m_pValue : unused;
+        bOk &= read.m_bRetry ? readValueRetry(read.m_id, read.m_mode, value) : readValue(read.m_id, read.m_mode, value);
+    }
+    return bOk;
+}
+
 } // namespace sto

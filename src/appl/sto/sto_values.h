@@ -29,4 +29,20 @@ bool readValue(std::uint16_t i_id, std::int16_t i_mode, double& o_value);
 // The same with the repeated read of the measuring routines.
 bool readValueRetry(std::uint16_t i_id, std::int16_t i_mode, double& o_value);
 
+// One value of a measurement to read: its id and access mode, whether the
+// measuring routines' repeated read is used, and where it goes (none: read
+// for what the OS answers only).
+struct ValueReadS {
+    std::uint16_t m_id;
+    std::int16_t m_mode;
+    bool m_bRetry;
+    double* m_pValue;
+};
+constexpr bool ONCE = false;
+constexpr bool RETRY = true;
+
+// Reads every value in order, whatever the reads before it gave, as the
+// engines capture a measurement; true when each was answered RC_OK.
+bool readValues(std::initializer_list<ValueReadS> i_reads);
+
 } // namespace sto

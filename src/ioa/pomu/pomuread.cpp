@@ -349,7 +349,7 @@ std::uint16_t pomuCodeBufferStore()
         }
     }
     if (!bCurrentKept) {
-        getCodingData()->setCode(FSCodeListEntryC());
+        clearCurrentCode();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ioa/topcon/topcon.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <cstdarg>
 #include <string>
@@ -70,6 +71,19 @@ __attribute__((format(printf, 2, 3))) void appendf(std::string& io_record, const
     va_end(args);
 }
 
+// A record's fields are digits: a value that no longer is a number once
+// scaled to its unit (beyond about 1e305 m) cannot be printed as one, and
+// the record is abandoned like one whose values cannot be read.
+bool allFinite(std::initializer_list<double> i_values)
+{
+    for (const double value : i_values) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::int16_t readShort(std::uint16_t i_id)
 {
     std::int16_t value = 0;
@@ -104,6 +118,9 @@ bool appendDistanceTail(std::string& io_record)
     double ppm = 0.0;
     double prism = 0.0;
     if (!readValue(SYS_PPM, &ppm) || !readValue(SYS_PRISM_CONST, &prism)) {
+        return false;
+    }
+    if (!allFinite({prism * 1000.0})) {
         return false;
     }
     const char compensator = readShort(STA_COMPENSATOR) == 0 ? '*' : 't';
@@ -160,6 +177,9 @@ void topconSendAngleRecord(bool i_bSend)
     if (topconGetAngles(1, &v, &hz) != RC_OK || !i_bSend) {
         return;
     }
+    if (!allFinite({v * 10000.0, hz * 10000.0})) {
+        return;
+    }
     std::string record;
     appendf(record, "<%07.0f%+08.0f+****d%s", v * 10000.0, hz * 10000.0, RECORD_END);
     topconSendRecord(record.c_str());
@@ -174,7 +194,8 @@ void topconSendSlopeRecord(int i_kind, bool i_bSend, double i_offset)
     }
     double slope = 0.0;
     double horizontal = 0.0;
-    if (!readValue(SYS_SLOPE_DIST, &slope) || !readValue(SYS_HORIZ_DIST, &horizontal)) {
+    if (!readValue(SYS_SLOPE_DIST, &slope) || !readValue(SYS_HORIZ_DIST, &horizontal) ||
+        !allFinite({slope * 1000.0, v * 10000.0, hz * 10000.0, lessOffset(horizontal, i_offset) * 1000.0})) {
         return;
     }
     std::string record;
@@ -194,7 +215,8 @@ void topconSendHorizontalRecord(int i_kind, bool i_bSend, double i_offset)
     }
     double horizontal = 0.0;
     double height = 0.0;
-    if (!readValue(SYS_HORIZ_DIST, &horizontal) || !readValue(SYS_HEIGHT_DIFF, &height)) {
+    if (!readValue(SYS_HORIZ_DIST, &horizontal) || !readValue(SYS_HEIGHT_DIFF, &height) ||
+        !allFinite({lessOffset(horizontal, i_offset) * 1000.0, v * 10000.0, hz * 10000.0, height * 1000.0})) {
         return;
     }
     std::string record;
@@ -215,7 +237,8 @@ void topconSendCoordinateRecord(int i_kind, bool i_bSend)
     double north = 0.0;
     double east = 0.0;
     double height = 0.0;
-    if (!readValue(SYS_TARGET_N, &north) || !readValue(SYS_TARGET_E, &east) || !readValue(SYS_TARGET_H, &height)) {
+    if (!readValue(SYS_TARGET_N, &north) || !readValue(SYS_TARGET_E, &east) || !readValue(SYS_TARGET_H, &height) ||
+        !allFinite({north * 1000.0, east * 1000.0, height * 1000.0, hz * 10000.0})) {
         return;
     }
     std::string record;

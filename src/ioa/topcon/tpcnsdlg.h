@@ -45,6 +45,7 @@ public:
     void measure();
     void measureAndRecord();
 
+    const WStringC& getPointId() const { return m_pointId; }
     double getHz() const { return m_dHz; }
     double getDifference() const { return m_dDiff; }
     double getHorizontalDistance() const { return m_dHd; }

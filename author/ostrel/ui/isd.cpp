@@ -1,0 +1,53 @@
+// The instrument-settings dialogs that the measuring pages open: a title
+// over the bar of their softkeys.
+#include <cstdint>
+
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+struct IsdS {
+    std::int32_t m_dialogId;
+    const char16_t* m_pTitle;
+    std::int32_t m_softkeysId;
+    std::int32_t m_firstSoftkey;
+    std::int32_t m_lastSoftkey;
+};
+
+// clang-format off
+constexpr IsdS DIALOGS[] = {
+    {2000, u"Compensator", 2004, 2005, 2008},
+    {2020, u"V angle", 2024, 2025, 2028},
+    {2040, u"Hz direction", 2043, 2044, 2046},
+    {2050, u"Sector beep", 2053, 2054, 2056},
+    {2060, u"Reflector height", 2062, 2063, 2064},
+    {2070, u"Instrument height", 2072, 2073, 2074},
+};
+// clang-format on
+
+constexpr std::int32_t TXT_SOFTKEY_LABELS = 2090;
+
+} // namespace
+
+bool addIsd(CLayout& io_layout)
+{
+    bool bOk = io_layout.AddText(TXT_SOFTKEY_LABELS, u"1") && io_layout.AddText(TXT_SOFTKEY_LABELS + 1, u"2") &&
+               io_layout.AddText(TXT_SOFTKEY_LABELS + 2, u"3") && io_layout.AddText(TXT_SOFTKEY_LABELS + 3, u"EXIT");
+    for (const IsdS& dialog : DIALOGS) {
+        bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
+              io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
+              lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
+              io_layout.AddWidget(WidgetC::WDG_SOFTKEY, dialog.m_softkeysId, 0, 0, 0, 0, 0, 0);
+        const std::int32_t count = dialog.m_lastSoftkey - dialog.m_firstSoftkey + 1;
+        for (std::int32_t i = 0; i < count && bOk; ++i) {
+            const std::int32_t label = i == count - 1 ? TXT_SOFTKEY_LABELS + 3 : TXT_SOFTKEY_LABELS + i;
+            bOk = io_layout.addSoftkey(static_cast<std::int16_t>(i), dialog.m_firstSoftkey + i, label);
+        }
+    }
+    return bOk;
+}
+
+} // namespace ostrel::ui

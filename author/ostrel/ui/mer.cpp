@@ -1,0 +1,223 @@
+// Measure and record: the four layouts of its page (300, 400, 500, 600),
+// each two pages of six fields over the page's softkey bar; the station
+// input (700), the Hz entry box (720) and the Hz setting (730).
+#include <cstdint>
+#include <span>
+
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+constexpr std::int16_t NOT_FOCUSED = 0;
+constexpr std::int16_t ROW = 20;
+constexpr std::int16_t VALUE_X = 96;
+constexpr std::int32_t STRING_12 = 2017;
+constexpr std::int32_t STRING_6 = 2011;
+
+struct TextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+enum TextE : std::int32_t {
+    TXT_POINT_ID = 310,
+    TXT_REFLECTOR_HEIGHT,
+    TXT_CODE,
+    TXT_HZ,
+    TXT_V,
+    TXT_SLOPE,
+    TXT_HORIZONTAL,
+    TXT_HEIGHT_DIFFERENCE,
+    TXT_EAST,
+    TXT_NORTH,
+    TXT_HEIGHT,
+    TXT_INSTRUMENT_HEIGHT,
+    TXT_PRISM,
+    TXT_CONSTANT,
+    TXT_PPM,
+    TXT_STATION,
+    TXT_STATION_CODE,
+    TXT_SK_ALL = 330,
+    TXT_SK_DIST,
+    TXT_SK_REC,
+    TXT_SK_MORE,
+    TXT_SK_SET_HZ,
+    TXT_SK_HZ_ZERO,
+    TXT_SK_HZ_ENTRY,
+    TXT_SK_300,
+    TXT_SK_400,
+    TXT_SK_500,
+    TXT_SK_600,
+    TXT_SK_STATION,
+    TXT_SK_QUICK_CODE,
+    TXT_SK_TAC,
+    TXT_SK_STAKE_OUT,
+    TXT_SK_HEIGHT_TRANSFER,
+    TXT_SK_SET,
+    TXT_SK_LEAVE,
+    TXT_SK_ZERO,
+    TXT_SK_STORE,
+    TXT_HZ_ENTRY = 720,
+    TXT_SET_HZ = 730,
+};
+
+// clang-format off
+constexpr TextS TEXTS[] = {
+    {TXT_POINT_ID, u"Pt ID"}, {TXT_REFLECTOR_HEIGHT, u"R.ht"}, {TXT_CODE, u"Code"}, {TXT_HZ, u"Hz"},
+    {TXT_V, u"V"}, {TXT_SLOPE, u"SD"}, {TXT_HORIZONTAL, u"HD"}, {TXT_HEIGHT_DIFFERENCE, u"dH"},
+    {TXT_EAST, u"E"}, {TXT_NORTH, u"N"}, {TXT_HEIGHT, u"H"}, {TXT_INSTRUMENT_HEIGHT, u"I.ht"},
+    {TXT_PRISM, u"Prism"}, {TXT_CONSTANT, u"Const."}, {TXT_PPM, u"ppm"}, {TXT_STATION, u"Station"},
+    {TXT_STATION_CODE, u"Stn code"},
+    {TXT_SK_ALL, u"ALL"}, {TXT_SK_DIST, u"DIST"}, {TXT_SK_REC, u"REC"}, {TXT_SK_MORE, u"-->"},
+    {TXT_SK_SET_HZ, u"HSET"}, {TXT_SK_HZ_ZERO, u"H=0"}, {TXT_SK_HZ_ENTRY, u"HENT"},
+    {TXT_SK_300, u"L300"}, {TXT_SK_400, u"L400"}, {TXT_SK_500, u"L500"}, {TXT_SK_600, u"L600"},
+    {TXT_SK_STATION, u"STN"}, {TXT_SK_QUICK_CODE, u"QCOD"}, {TXT_SK_TAC, u"TAC"}, {TXT_SK_STAKE_OUT, u"S-O"},
+    {TXT_SK_HEIGHT_TRANSFER, u"HGT"}, {TXT_SK_SET, u"SET"}, {TXT_SK_LEAVE, u"EXIT"}, {TXT_SK_ZERO, u"0SET"},
+    {TXT_SK_STORE, u"STORE"}, {TXT_HZ_ENTRY, u"Enter Hz"}, {TXT_SET_HZ, u"SET HZ"},
+};
+// clang-format on
+
+struct FieldS {
+    std::int32_t m_type;
+    std::int16_t m_offset;
+    std::int32_t m_label;
+};
+
+constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
+constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
+constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
+constexpr std::int16_t NEW_PAGE = -1;
+
+// Offsets from the layout base; NEW_PAGE starts the second page.
+// clang-format off
+constexpr FieldS LAYOUT_300[] = {
+    {PT, 28, TXT_POINT_ID}, {DIST, 40, TXT_REFLECTOR_HEIGHT}, {STRING_12, 7, TXT_CODE}, {ANG, 29, TXT_HZ},
+    {ANG, 30, TXT_V}, {0, NEW_PAGE, 0},
+    {DIST, 31, TXT_SLOPE}, {DIST, 34, TXT_HORIZONTAL}, {DIST, 37, TXT_HEIGHT_DIFFERENCE},
+    {COORD, 42, TXT_EAST}, {COORD, 45, TXT_NORTH}, {COORD, 48, TXT_HEIGHT},
+};
+constexpr FieldS LAYOUT_400[] = {
+    {PT, 28, TXT_POINT_ID}, {DIST, 40, TXT_REFLECTOR_HEIGHT}, {STRING_12, 7, TXT_CODE},
+    {DIST, 32, TXT_SLOPE}, {DIST, 35, TXT_HORIZONTAL}, {DIST, 38, TXT_HEIGHT_DIFFERENCE}, {0, NEW_PAGE, 0},
+    {ANG, 29, TXT_HZ}, {ANG, 30, TXT_V}, {COORD, 43, TXT_EAST}, {COORD, 46, TXT_NORTH}, {COORD, 49, TXT_HEIGHT},
+};
+constexpr FieldS LAYOUT_500[] = {
+    {PT, 28, TXT_POINT_ID}, {STRING_12, 7, TXT_CODE}, {COORD, 44, TXT_EAST}, {COORD, 47, TXT_NORTH},
+    {COORD, 50, TXT_HEIGHT}, {ANG, 29, TXT_HZ}, {0, NEW_PAGE, 0},
+    {DIST, 40, TXT_REFLECTOR_HEIGHT}, {DIST, 41, TXT_INSTRUMENT_HEIGHT}, {DIST, 33, TXT_SLOPE},
+    {DIST, 36, TXT_HORIZONTAL}, {DIST, 39, TXT_HEIGHT_DIFFERENCE},
+};
+constexpr FieldS LAYOUT_600[] = {
+    {PT, 28, TXT_POINT_ID}, {DIST, 40, TXT_REFLECTOR_HEIGHT}, {DIST, 41, TXT_INSTRUMENT_HEIGHT},
+    {STRING_12, 51, TXT_PRISM}, {STRING_6, 52, TXT_CONSTANT}, {STRING_6, 53, TXT_PPM}, {0, NEW_PAGE, 0},
+    {ANG, 29, TXT_HZ}, {ANG, 30, TXT_V}, {DIST, 31, TXT_SLOPE}, {DIST, 34, TXT_HORIZONTAL},
+    {DIST, 37, TXT_HEIGHT_DIFFERENCE}, {STRING_12, 7, TXT_CODE},
+};
+// clang-format on
+
+struct SoftkeyS {
+    std::int16_t m_offset;
+    std::int32_t m_label;
+};
+
+constexpr std::int16_t LEVEL_NEXT = SoftkeysAdgC::SK_ID_LEVEL_NEXT;
+constexpr std::int16_t LEVEL_FIRST = SoftkeysAdgC::SK_ID_LEVEL_FIRST;
+
+// Four levels of four: measuring, Hz, layouts, the rest.
+// clang-format off
+constexpr SoftkeyS SOFTKEYS[] = {
+    {70, TXT_SK_ALL}, {71, TXT_SK_DIST}, {72, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
+    {54, TXT_SK_SET_HZ}, {55, TXT_SK_HZ_ZERO}, {56, TXT_SK_HZ_ENTRY}, {LEVEL_NEXT, TXT_SK_MORE},
+    {59, TXT_SK_300}, {60, TXT_SK_400}, {62, TXT_SK_500}, {LEVEL_NEXT, TXT_SK_MORE},
+    {61, TXT_SK_600}, {69, TXT_SK_STATION}, {11, TXT_SK_QUICK_CODE}, {LEVEL_FIRST, TXT_SK_MORE},
+};
+// The programs it starts, in place of the Hz level on layout 600.
+constexpr SoftkeyS PROGRAM_SOFTKEYS[] = {
+    {73, TXT_SK_TAC}, {74, TXT_SK_STAKE_OUT}, {75, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
+};
+// clang-format on
+
+bool addPageSoftkeys(CLayout& io_layout, std::int32_t i_base)
+{
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_base + 10, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
+    std::int16_t position = 0;
+    for (const SoftkeyS& softkey : SOFTKEYS) {
+        const SoftkeyS& shown = i_base == 600 && position >= 4 && position < 8 ? PROGRAM_SOFTKEYS[position - 4]
+                                                                              : softkey;
+        const bool bLevel = shown.m_offset == LEVEL_NEXT || shown.m_offset == LEVEL_FIRST;
+        bOk = bOk && io_layout.addSoftkey(position, bLevel ? shown.m_offset : i_base + shown.m_offset, shown.m_label);
+        ++position;
+    }
+    return bOk;
+}
+
+bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> i_fields)
+{
+    bool bOk = io_layout.AddDialog(i_base, i_base) && io_layout.AddPage();
+    std::int16_t row = 0;
+    for (const FieldS& field : i_fields) {
+        if (field.m_offset == NEW_PAGE) {
+            bOk = bOk && addPageSoftkeys(io_layout, i_base) && io_layout.AddPage();
+            row = 0;
+            continue;
+        }
+        const auto y = static_cast<std::int16_t>(row * ROW);
+        const auto focus = static_cast<std::int16_t>(row + 1);
+        bOk = bOk && lay::text(io_layout, field.m_label, 0, y) &&
+              io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, focus);
+        ++row;
+    }
+    return bOk && addPageSoftkeys(io_layout, i_base);
+}
+
+bool addStationInput(CLayout& io_layout)
+{
+    static constexpr FieldS FIELDS[] = {
+        {PT, 701, TXT_STATION}, {STRING_12, 702, TXT_STATION_CODE}, {DIST, 703, TXT_INSTRUMENT_HEIGHT},
+        {COORD, 704, TXT_EAST}, {COORD, 705, TXT_NORTH}, {DIST, 706, TXT_HEIGHT},
+    };
+    bool bOk = io_layout.AddDialog(700, 700) && io_layout.AddPage();
+    std::int16_t row = 0;
+    for (const FieldS& field : FIELDS) {
+        const auto y = static_cast<std::int16_t>(row * ROW);
+        const auto focus = static_cast<std::int16_t>(row + 1);
+        bOk = bOk && lay::text(io_layout, field.m_label, 0, y) &&
+              io_layout.AddWidget(field.m_type, field.m_offset, 0, 0, VALUE_X, y, focus, focus);
+        ++row;
+    }
+    return bOk && lay::softkeys(io_layout, 707, 708, TXT_SK_LEAVE, 709, TXT_SK_STORE);
+}
+
+// A title and one Hz field over the bar of set and leave.
+bool addHzDialog(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_sk1, std::int32_t i_label1,
+                 std::int32_t i_sk2, std::int32_t i_label2)
+{
+    return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+           lay::text(io_layout, i_dialogId, 0, 0) && lay::text(io_layout, TXT_HZ, 0, ROW) &&
+           io_layout.AddWidget(ANG, i_dialogId + 1, 0, 0, VALUE_X, ROW, 1, 1) &&
+           lay::softkeys(io_layout, i_dialogId + 2, static_cast<std::int16_t>(i_sk1), i_label1,
+                         static_cast<std::int16_t>(i_sk2), i_label2);
+}
+
+} // namespace
+
+bool addMer(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const TextS& text : TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    bOk = bOk && addPage(io_layout, 300, LAYOUT_300) && addPage(io_layout, 400, LAYOUT_400) &&
+          addPage(io_layout, 500, LAYOUT_500) && addPage(io_layout, 600, LAYOUT_600) && addStationInput(io_layout) &&
+          addHzDialog(io_layout, 720, 723, TXT_SK_SET, 724, TXT_SK_LEAVE) &&
+          addHzDialog(io_layout, 730, 733, TXT_SK_SET, 734, TXT_SK_LEAVE);
+    // The zero softkey of the Hz setting shares the bar.
+    return bOk && io_layout.addSoftkey(2, 735, TXT_SK_ZERO);
+}
+
+} // namespace ostrel::ui

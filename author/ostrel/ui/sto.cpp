@@ -1,0 +1,176 @@
+// The stake-out program: its name, the hints that tell the person at the
+// reflector which way to go, the compute dialog (4100, three pages), the
+// manual entry and manual stake-out (4200, 4220), the view and the entry of
+// the target (4400, 4450) and its boxes, laid out from their rows of the
+// stake-out box table. A field's label is the text with the field's id, a
+// dialog's title the text with the dialog's id, a softkey's label the text
+// with the softkey's id.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "appl/sto/sto_msgtab.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+constexpr std::int32_t TXT_MORE = 2526;
+constexpr std::int32_t TXT_OK = 6900;
+
+constexpr std::int32_t STRING_OF_WIDTH_5 = 2010;
+constexpr std::int32_t STRING_OF_WIDTH_7 = 2012;
+constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
+constexpr std::int32_t LIST_OF_WIDTH_10 = 1021;
+constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
+constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
+constexpr std::int32_t DANG = WidgetC::WDG_ANGLE_DIFFERENCE;
+constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
+// Where a hint stands, right of its value.
+constexpr std::int16_t HINT_X = 230;
+
+struct TextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+// clang-format off
+constexpr TextS TEXTS[] = {
+    // The hints: away from or nearer to the instrument, turn left or right.
+    {14, u"Away"}, {15, u"Near"}, {16, u"Left"}, {17, u"Right"},
+    {81, u"STAKE OUT"},
+    {4100, u"STAKE OUT"}, {4101, u"Search"}, {4102, u"Point"}, {4103, u"Refl. ht."}, {4127, u"Hz"},
+    {4105, u"dHz"}, {4106, u"dHD"}, {4107, u"dH"}, {4108, u"Long."}, {4109, u"Trans."}, {4110, u"dE"},
+    {4111, u"dN"},
+    {4117, u"MEAS"}, {4118, u"REC"}, {4119, u"ALL"}, {4120, u"EDM"}, {4121, u"LIST"}, {4122, u"MAN"},
+    {4123, u"ENH"}, {4124, u"FIND"}, {4126, u"VIEW"},
+    {4200, u"MANUAL POINT"}, {4201, u"Point"}, {4202, u"Hz"}, {4203, u"Hor. dist."},
+    {4205, u"BACK"}, {4206, u"OK"},
+    {4220, u"MANUAL STAKE OUT"}, {4221, u"Point"}, {4222, u"Refl. ht."}, {4225, u"Hz"}, {4226, u"Hor. dist."},
+    {4223, u"dHz"}, {4224, u"dHD"},
+    {4228, u"BACK"}, {4229, u"STO"}, {4230, u"MEAS"}, {4231, u"REC"}, {4232, u"ALL"},
+    {4400, u"TARGET POINT"}, {4401, u"Point"}, {4402, u"From"}, {4403, u"East"}, {4404, u"North"},
+    {4405, u"Height"}, {4406, u"Date"}, {4407, u"Time"}, {4409, u"BACK"},
+    {4450, u"ENTER TARGET"}, {4451, u"Point"}, {4452, u"East"}, {4453, u"North"}, {4454, u"Height"},
+    {4456, u"OK"}, {4457, u"BACK"}, {4458, u"ZERO"},
+};
+
+constexpr TextS BOX_TEXTS[] = {
+    {4300, u"Point not usable"}, {4310, u"Recorded"}, {4320, u"Stake out"},
+};
+// clang-format on
+
+// A line of a dialog: a label (the text of the field's id), the field and,
+// when there is one, the hint beside it.
+struct LineS {
+    std::int32_t m_type;
+    std::int16_t m_id;
+    // Focus order; 0: the field only shows.
+    std::int16_t m_order;
+    std::int16_t m_hintId;
+};
+
+bool addLines(CLayout& io_layout, std::int32_t i_titleId, std::initializer_list<LineS> i_lines)
+{
+    bool bOk = io_layout.AddPage() && lay::text(io_layout, i_titleId, 0, 0);
+    int line = 0;
+    for (const LineS& field : i_lines) {
+        const std::int16_t y = lay::lineY(line++);
+        bOk = bOk && lay::text(io_layout, field.m_id, 0, y) &&
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X - 60, y, field.m_order,
+                                  field.m_order);
+        if (field.m_hintId != 0) {
+            bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_5, field.m_hintId, 0, 0, HINT_X, y, 0, 0);
+        }
+    }
+    return bOk;
+}
+
+// The softkeys in levels of three, the fourth key leading on and, on the
+// last level, back to the first.
+bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::initializer_list<std::int16_t> i_softkeys)
+{
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    const bool bLevels = i_softkeys.size() > 4;
+    std::int16_t position = 0;
+    for (const std::int16_t id : i_softkeys) {
+        bOk = bOk && io_layout.addSoftkey(position++, id, id);
+        if (bLevels && position % 4 == 3) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+    }
+    if (bLevels && position % 4 != 0) {
+        position = static_cast<std::int16_t>(position + 3 - position % 4);
+        bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
+    }
+    return bOk;
+}
+
+bool addComputeDialog(CLayout& io_layout)
+{
+    const auto softkeys = [&io_layout] {
+        return addSoftkeys(io_layout, 4116, {4117, 4118, 4119, 4124, 4121, 4123, 4122, 4126, 4120});
+    };
+    return io_layout.AddDialog(4100, 4100) &&
+           addLines(io_layout, 4100,
+                    {{LIST_OF_WIDTH_10, 4102, 1, 0}, {PT, 4101, 2, 0}, {DIST, 4103, 3, 0}, {ANG, 4127, 0, 0}}) &&
+           io_layout.AddWidget(STRING_OF_WIDTH_7, 4125, 0, 0, HINT_X - 16, lay::lineY(1), 0, 0) && softkeys() &&
+           addLines(io_layout, 4100, {{DANG, 4105, 0, 4104}, {DIST, 4106, 0, 4112}, {DIST, 4107, 0, 4113}}) &&
+           softkeys() &&
+           addLines(io_layout, 4100,
+                    {{DIST, 4108, 0, 4114}, {DIST, 4109, 0, 4115}, {DIST, 4110, 0, 0}, {DIST, 4111, 0, 0}}) &&
+           softkeys();
+}
+
+bool addManualDialogs(CLayout& io_layout)
+{
+    return io_layout.AddDialog(4200, 4200) &&
+           addLines(io_layout, 4200, {{PT, 4201, 1, 0}, {ANG, 4202, 2, 0}, {DIST, 4203, 3, 0}}) &&
+           addSoftkeys(io_layout, 4204, {4205, 4206}) && io_layout.AddDialog(4220, 4220) &&
+           addLines(io_layout, 4220,
+                    {{PT, 4221, 0, 0}, {DIST, 4222, 1, 0}, {ANG, 4225, 0, 0}, {DIST, 4226, 0, 0},
+                     {DANG, 4223, 0, 4233}, {DIST, 4224, 0, 4234}}) &&
+           addSoftkeys(io_layout, 4227, {4230, 4231, 4232, 4228, 4229});
+}
+
+bool addTargetDialogs(CLayout& io_layout)
+{
+    return io_layout.AddDialog(4400, 4400) &&
+           addLines(io_layout, 4400,
+                    {{PT, 4401, 0, 0}, {STRING_OF_WIDTH_8, 4402, 0, 0}, {COORD, 4403, 0, 0}, {COORD, 4404, 0, 0},
+                     {DIST, 4405, 0, 0}, {WidgetC::WDG_DATE, 4406, 0, 0}, {WidgetC::WDG_TIME, 4407, 0, 0}}) &&
+           addSoftkeys(io_layout, 4408, {4409}) && io_layout.AddDialog(4450, 4450) &&
+           addLines(io_layout, 4450, {{PT, 4451, 1, 0}, {COORD, 4452, 2, 0}, {COORD, 4453, 3, 0}, {DIST, 4454, 4, 0}}) &&
+           addSoftkeys(io_layout, 4455, {4456, 4457, 4458});
+}
+
+const char16_t* boxText(std::uint16_t i_dialogId)
+{
+    for (const TextS& text : BOX_TEXTS) {
+        if (text.m_id == i_dialogId) {
+            return text.m_pText;
+        }
+    }
+    return u"";
+}
+
+} // namespace
+
+bool addSto(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const TextS& text : TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    bOk = bOk && addComputeDialog(io_layout) && addManualDialogs(io_layout) && addTargetDialogs(io_layout);
+    for (const combox::BoxS& box : stobox::boxes()) {
+        bOk = bOk && lay::messageBox(io_layout, box, boxText(box.m_dialogId), TXT_OK);
+    }
+    return bOk;
+}
+
+} // namespace ostrel::ui

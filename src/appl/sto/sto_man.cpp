@@ -1,0 +1,386 @@
+#include "appl/sto/sto_man.h"
+
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/sto/sto_appl.h"
+#include "appl/sto/sto_glob.h"
+#include "appl/sto/sto_msg.h"
+#include "appl/sto/sto_rec.h"
+#include "lib_mmi/inpopt.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr KeyEvtC::CodeT KEY_FIRST_REFUSED = 26;
+constexpr KeyEvtC::CodeT KEY_LAST_REFUSED = 32;
+constexpr KeyEvtC::CodeT KEY_MEASURE = 27;
+constexpr KeyEvtC::CodeT KEY_MEASURE_RECORD = 29;
+constexpr KeyEvtC::CodeT KEY_NONE = 30;
+constexpr KeyEvtC::CodeT KEY_MENU = 32;
+
+constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
+constexpr std::uint16_t STA_HZ_DIRECTION = 171;
+constexpr int POINT_ID_INPUT_OPTION = 1;
+
+constexpr int REQ_BACK = 1;
+constexpr int REQ_ON = 2;
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(0);
+}
+
+// The command goes on to the application with the dialog as sender.
+void forward(CommandC* io_pCmd, EventHandlerC* i_pSender, int i_request)
+{
+    io_pCmd->setSender(i_pSender);
+    static_cast<StoCmdC*>(io_pCmd)->setSubCmd(i_request);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The entry of the manual point
+
+StoManualEntryDlgC::StoManualEntryDlgC(StakeOutApplC* i_pAppl)
+    : UserDialogAdgC(DIALOG_ID), m_pAppl(i_pAppl), m_pStoGlob(i_pAppl->getStoGlob()),
+      m_cmd(UserCmdC::CMD_STO_MANUAL_ENTRY, 0), m_pointIdAdg(ADG_POINT_ID, &m_pStoGlob->m_manualPtId, &m_cmd),
+      m_hzAdg(ADG_HZ, &m_pStoGlob->m_manualHz, &m_cmd), m_hdAdg(ADG_HD, &m_pStoGlob->m_manualHD, &m_cmd),
+      m_softkeys(ADG_SOFTKEYS)
+{
+    m_pointIdAdg.setInputOption(POINT_ID_INPUT_OPTION);
+    m_pStoGlob->m_manualPtId = WStringC();
+    m_pStoGlob->m_manualHz = HUGE_VAL;
+    m_pStoGlob->m_manualHD = HUGE_VAL;
+    m_cmd.setSubCmd(m_request);
+    m_softkeys.addSoftkey(SK_BACK, &m_cmd);
+    m_softkeys.addSoftkey(SK_CONTINUE, &m_cmd);
+    QUARLO_ASSERT(true == isValid());
+}
+
+StoManualEntryDlgC::~StoManualEntryDlgC()
+{
+    destroyView();
+}
+
+bool StoManualEntryDlgC::isValid() const
+{
+    return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_pointIdAdg.isValid() &&
+           m_hzAdg.isValid() && m_hdAdg.isValid() && m_softkeys.isValid() && m_pAppl != nullptr;
+}
+
+bool StoManualEntryDlgC::isManualPointValid() const
+{
+    return m_pStoGlob->isManualPointValid();
+}
+
+void StoManualEntryDlgC::onActivate()
+{
+    if (m_bInActivation) {
+        return;
+    }
+    m_bInActivation = true;
+    m_pStoGlob->updateAllTarget();
+    DialogAdgC::onActivate();
+    m_bInActivation = false;
+}
+
+void StoManualEntryDlgC::onDeactivate()
+{
+    if (!m_bInActivation) {
+        UserDialogAdgC::onDeactivate();
+    }
+}
+
+void StoManualEntryDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &StoManualEntryDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+// The USER, record, FNC and MENU keys have no meaning while the point is
+// typed.
+void StoManualEntryDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt == nullptr || io_rpCmd != nullptr) {
+        return;
+    }
+    if (i_pEvt->getCode() >= KEY_FIRST_REFUSED && i_pEvt->getCode() <= KEY_LAST_REFUSED) {
+        olmetBeepAlarm();
+        io_rpCmd = new NopCmdC(0);
+    }
+}
+
+void StoManualEntryDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_STO_MANUAL_ENTRY) {
+        traceCmd(getClassName(), "CMD_STO_MANUAL_ENTRY", "handleStoManualEntryDlgCmd", io_rpCmd);
+        handleStoManualEntryDlgCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+bool StoManualEntryDlgC::checkComplete(CommandC*& io_rpCmd)
+{
+    const StoGlobalC& glob = *m_pStoGlob;
+    if (glob.m_manualPtId.isEmpty() || !(glob.m_manualHz < HUGE_VAL) || !(glob.m_manualHD < HUGE_VAL)) {
+        answerNop(io_rpCmd);
+        return false;
+    }
+    m_request = REQ_ON;
+    forward(io_rpCmd, this, m_request);
+    return true;
+}
+
+void StoManualEntryDlgC::handleStoManualEntryDlgCmd(CommandC*& io_rpCmd)
+{
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_pointIdAdg) {
+        checkComplete(io_rpCmd);
+        return;
+    }
+    if (pSender == &m_hzAdg) {
+        m_pStoGlob->calcManualDiffs();
+        checkComplete(io_rpCmd);
+        return;
+    }
+    if (pSender == &m_hdAdg) {
+        if (m_pStoGlob->m_manualHD < 0.0) {
+            m_pStoGlob->m_manualHD = 0.0;
+            olmetBeepAlarm();
+        }
+        m_pStoGlob->calcManualDiffs();
+        checkComplete(io_rpCmd);
+        return;
+    }
+    if (pSender != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACK:
+        m_request = REQ_BACK;
+        forward(io_rpCmd, this, m_request);
+        return;
+    case SK_CONTINUE:
+        if (!checkComplete(io_rpCmd)) {
+            StoMsg4300C box;
+            box.runModal();
+        }
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The manual stake-out
+
+StoManualComputeDlgC::StoManualComputeDlgC(StakeOutApplC* i_pAppl)
+    : UserDialogAdgC(DIALOG_ID), m_pAppl(i_pAppl), m_pStoGlob(i_pAppl->getStoGlob()),
+      m_cmd(UserCmdC::CMD_STO_MANUAL_COMPUTE, 0),
+      m_pointIdAdg(ADG_POINT_ID, &m_pStoGlob->m_manualPtId, nullptr),
+      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_pStoGlob->m_reflHeight, &m_cmd),
+      m_diffHzAdg(ADG_DIFF_HZ, &m_pStoGlob->m_diffHz, nullptr), m_shownAdg(ADG_SHOWN, &m_dShown, nullptr),
+      m_hzAdg(ADG_HZ, &m_pStoGlob->m_manualHz, nullptr), m_hdAdg(ADG_HD, &m_pStoGlob->m_manualHD, nullptr),
+      m_softkeys(ADG_SOFTKEYS), m_hintHzAdg(ADG_HINT_HZ, &m_hintHz, nullptr),
+      m_hintShownAdg(ADG_HINT_SHOWN, &m_hintShown, nullptr)
+{
+    m_cmd.setSubCmd(m_request);
+    for (const SoftkeysAdgC::SoftkeyIdT softkey : {SK_BACK, SK_COMPUTE, SK_MEASURE, SK_RECORD, SK_MEASURE_RECORD}) {
+        m_softkeys.addSoftkey(softkey, &m_cmd);
+    }
+    QUARLO_ASSERT(true == isValid());
+}
+
+StoManualComputeDlgC::~StoManualComputeDlgC()
+{
+    destroyView();
+}
+
+bool StoManualComputeDlgC::isValid() const
+{
+    return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_pointIdAdg.isValid() &&
+           m_reflHeightAdg.isValid() && m_diffHzAdg.isValid() && m_shownAdg.isValid() && m_hzAdg.isValid() &&
+           m_hdAdg.isValid() && m_softkeys.isValid() && m_hintHzAdg.isValid() && m_hintShownAdg.isValid() &&
+           m_pAppl != nullptr;
+}
+
+void StoManualComputeDlgC::onActivate()
+{
+    if (m_bInActivation) {
+        return;
+    }
+    m_bInActivation = true;
+    olmetMeasStub();
+    m_pStoGlob->updateAllManual();
+    DialogAdgC::onActivate();
+    m_bInActivation = false;
+}
+
+void StoManualComputeDlgC::onDeactivate()
+{
+    if (!m_bInActivation) {
+        UserDialogAdgC::onDeactivate();
+    }
+}
+
+void StoManualComputeDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &StoManualComputeDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_MEASUREMENT:
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &StoManualComputeDlgC::handleMeasurementEvt, i_pEvt,
+                    io_rpCmd);
+        return;
+    default:
+        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void StoManualComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    StoGlobalC& glob = *m_pStoGlob;
+    glob.updateMeasManual();
+    m_dShown = m_bDistanceMode ? glob.m_manualHD : glob.m_diffHD;
+    std::int16_t hzDirection = 0;
+    olmetGetSysShort(STA_HZ_DIRECTION, &hzDirection);
+    // Counted the other way round, the turn to make is the other one.
+    m_hintHz = stoHint(glob.m_diffHz, StoHintT::RIGHT_LEFT, hzDirection == 1);
+    m_hintShown = stoHint(m_dShown, StoHintT::AWAY_TOWARDS);
+    io_rpCmd = new NopCmdC(0);
+}
+
+void StoManualComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt == nullptr || io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KEY_MEASURE:
+        measure();
+        break;
+    case KEY_MEASURE_RECORD:
+        measureAndRecord();
+        break;
+    case KEY_NONE:
+    case KEY_MENU:
+        olmetBeepAlarm();
+        break;
+    default:
+        return;
+    }
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(0);
+    }
+}
+
+void StoManualComputeDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_STO_MANUAL_COMPUTE) {
+        traceCmd(getClassName(), "CMD_STO_MANUAL_COMPUTE", "handleStoManualComputeDlgCmd", io_rpCmd);
+        handleStoManualComputeDlgCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void StoManualComputeDlgC::handleStoManualComputeDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() == &m_reflHeightAdg) {
+        const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, m_pStoGlob->m_reflHeight, 0);
+        QUARLO_ASSERT(RC_NOT_IMPL != rc);
+        if (rc != RC_OK) {
+            m_pStoGlob->m_reflHeight = HUGE_VAL;
+        }
+        m_pStoGlob->calcManualDiffs();
+        answerNop(io_rpCmd);
+        return;
+    }
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACK:
+        m_request = REQ_BACK;
+        forward(io_rpCmd, this, m_request);
+        return;
+    case SK_COMPUTE:
+        m_request = REQ_ON;
+        forward(io_rpCmd, this, m_request);
+        return;
+    case SK_MEASURE:
+        measure();
+        break;
+    case SK_RECORD:
+        record();
+        break;
+    case SK_MEASURE_RECORD:
+        measureAndRecord();
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void StoManualComputeDlgC::measure()
+{
+    m_bDistanceMode = false;
+    measureDistance(0);
+}
+
+void StoManualComputeDlgC::measureAndRecord()
+{
+    m_bDistanceMode = false;
+    if (!m_pStoGlob->isManualPointValid()) {
+        olmetBeepAlarm();
+        StoMsg4300C box;
+        box.runModal();
+        return;
+    }
+    if (measureDistance(0) && record()) {
+        StoMsg4310C box;
+        box.runModal();
+    }
+}
+
+bool StoManualComputeDlgC::record()
+{
+    if (!m_pStoGlob->isManualPointValid()) {
+        olmetBeepAlarm();
+        StoMsg4300C box;
+        box.runModal();
+        return false;
+    }
+    if (!m_pStoGlob->updateAllManual()) {
+        ErrMsg6070C box;
+        box.runModal();
+        return false;
+    }
+    const StoGlobalC& glob = *m_pStoGlob;
+    const bool bOk = stoRecordPoint(*m_pAppl, glob.m_manualPtId, glob.m_manualE, glob.m_manualN, glob.m_manualH);
+    if (!bOk) {
+        olmetBeepAlarm();
+        ErrMsg6040C box;
+        box.runModal();
+    }
+    return bOk;
+}

@@ -1,0 +1,826 @@
+#include "appl/trv/trv_result.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_msg.h"
+#include "appl/trv/trv_appl.h"
+#include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_glob.h"
+#include "appl/trv/trv_msg.h"
+#include "lib_appl/Trv/trv_model.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr AdgetC::IdT ADG_BUSY = 21;
+constexpr double MAX_RATIO = 100000000.0;
+constexpr double MAX_STATIONS = 30.0;
+constexpr double MIN_DISTANCE = 1e-6;
+
+bool isSet(double i_dValue)
+{
+    return i_dValue < HUGE_VAL;
+}
+
+double sum(double i_a, double i_b)
+{
+    return isSet(i_a) && isSet(i_b) ? i_a + i_b : HUGE_VAL;
+}
+
+double round3(double i_dValue)
+{
+    return isSet(i_dValue) ? trvRound(i_dValue, 3) : HUGE_VAL;
+}
+
+double horiz(double i_dstSlope, double i_angV)
+{
+    return isSet(i_dstSlope) && isSet(i_angV) ? trvHorizDist(i_dstSlope, i_angV) : HUGE_VAL;
+}
+
+// Azimuth and slope distance from i_a to i_b.
+void inverse(const TrvPointS& i_a, const TrvPointS& i_b, double& o_angAzi, double& o_dstSlope)
+{
+    double angZenith = HUGE_VAL;
+    o_angAzi = HUGE_VAL;
+    o_dstSlope = HUGE_VAL;
+    trvInverse(i_a.m_ad, i_b.m_ad, &o_angAzi, &angZenith, &o_dstSlope);
+}
+
+void setCoords(FSTrvMeasC& io_meas, const TrvPointS& i_point)
+{
+    io_meas.setEast(round3(i_point.m_ad[TRV_E]));
+    io_meas.setNorth(round3(i_point.m_ad[TRV_N]));
+    io_meas.setHeight(round3(i_point.m_ad[TRV_H]));
+}
+
+void showResultBox(TrvRcT i_rc)
+{
+    olmetBeepAlarm();
+    switch (i_rc) {
+    case TRV_RC_NO_FIXPT:
+        trvShowBox<TrvExtractFixPtErrDlgC>();
+        break;
+    case TRV_RC_NO_MEAS:
+        trvShowBox<TrvExtractMeasErrDlgC>();
+        break;
+    case TRV_RC_NO_STN:
+        trvShowBox<TrvExtractStnErrDlgC>();
+        break;
+    case TRV_RC_STORE:
+        trvShowBox<ErrMsg6040C>();
+        break;
+    case TRV_RC_NO_RAM:
+        trvShowBox<TrvRunOfRamDlgC>();
+        break;
+    case TRV_RC_NO_DIST:
+        trvShowBox<TrvInvalidDistMeasDlgC>();
+        break;
+    case TRV_RC_UNKNOWN:
+        trvShowBox<TrvUnknownDlgC>();
+        break;
+    case TRV_RC_NO_STATION:
+        trvShowBox<TrvNoStationDlgC>();
+        break;
+    case TRV_RC_NO_AZI:
+        trvShowBox<TrvNoAziKnownDlgC>();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+TrvClosureResultDlgC::TrvClosureResultDlgC(TraverseApplC* i_pTrvAppl)
+    : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_RESULT,
+                 {getClassName(), "CMD_TRV_RESULT", "handleClosureResultDlgCmd"}),
+      m_cmdResult(UserCmdC::CMD_TRV_RESULT, 0), m_trvIdAdg(ADG_TRV_ID, &m_strTrvId, nullptr),
+      m_operatorAdg(ADG_OPERATOR, &m_strOperator, nullptr),
+      m_numStationsAdg(ADG_NUM_STATIONS, &m_dNumStations, nullptr),
+      m_totalLengthAdg(ADG_TOTAL_LENGTH, &m_dstTotalLength, nullptr),
+      m_linMisClAdg(ADG_LIN_MISCL, &m_dstLinMisCl, nullptr),
+      m_heightMisClAdg(ADG_HEIGHT_MISCL, &m_dstHeightMisCl, nullptr),
+      m_aziMisClAdg(ADG_AZI_MISCL, &m_angAziMisCl, nullptr), m_misClEAdg(ADG_MISCL_E, &m_dstMisClE, nullptr),
+      m_misClNAdg(ADG_MISCL_N, &m_dstMisClN, nullptr), m_misClHAdg(ADG_MISCL_H, &m_dstMisClH, nullptr),
+      m_relPrecisionAdg(ADG_REL_PRECISION, &m_dRelPrecision, nullptr),
+      m_relPrecisionHAdg(ADG_REL_PRECISION_H, &m_dRelPrecisionH, nullptr), m_skResult(ADG_SOFTKEYS)
+{
+    m_cmdResult.setSubCode(m_nSubCode);
+    m_numStationsAdg.setRange(0.0, MAX_STATIONS);
+    m_relPrecisionAdg.setRange(0.0, MAX_RATIO);
+    m_relPrecisionHAdg.setRange(0.0, MAX_RATIO);
+    for (const SoftkeysAdgC::SoftkeyIdT softkey : {SK_MENU, SK_ADJUST, SK_ASK}) {
+        m_skResult.addSoftkey(softkey, &m_cmdResult);
+    }
+    QUARLO_ASSERT(true == isValid ());
+}
+
+// The fields go before the dialog drops its view: no widget may outlive them.
+TrvClosureResultDlgC::~TrvClosureResultDlgC()
+{
+    destroyView();
+}
+
+bool TrvClosureResultDlgC::isValid() const
+{
+    return TrvDialogC::isValid() && m_trvIdAdg.isValid() && m_operatorAdg.isValid() && m_numStationsAdg.isValid() &&
+           m_totalLengthAdg.isValid() && m_linMisClAdg.isValid() && m_heightMisClAdg.isValid() &&
+           m_aziMisClAdg.isValid() && m_misClEAdg.isValid() && m_misClNAdg.isValid() && m_misClHAdg.isValid() &&
+           m_relPrecisionAdg.isValid() && m_relPrecisionHAdg.isValid() && m_skResult.isValid();
+}
+
+bool TrvClosureResultDlgC::dataValid() const
+{
+    return m_pTrvGlob != nullptr && m_pTrvGlob->m_strJobName[0] != '\0' && m_pTrvGlob->m_recIdCurrTrv.isValid() &&
+           m_pTrvGlob->m_recIdCurrTrvResult.isValid();
+}
+
+const char* TrvClosureResultDlgC::job() const
+{
+    return m_pTrvGlob->m_strJobName;
+}
+
+// ---------------------------------------------------------------------------
+// The dialog
+
+void TrvClosureResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        trvRefuseKey(i_pEvt, io_rpCmd);
+    }
+}
+
+void TrvClosureResultDlgC::handleClosureResultDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_skResult) {
+        return;
+    }
+    switch (m_skResult.getLastSoftkeyId()) {
+    case SK_MENU:
+        setSubCode(io_rpCmd, SUB_MENU);
+        return;
+    case SK_ADJUST:
+        setSubCode(io_rpCmd, SUB_ADJUSTED);
+        runAdjustment();
+        return;
+    case SK_ASK:
+        m_nSubCode = SUB_STAY;
+        io_rpCmd->setSender(this);
+        setSubCode(io_rpCmd, askForAdjustment() ? SUB_ADJUSTED : SUB_STAY);
+        return;
+    default:
+        return;
+    }
+}
+
+void TrvClosureResultDlgC::loadClosureResult()
+{
+    TrvGlobalC& glob = *m_pTrvGlob;
+    QUARLO_ASSERT(glob.m_recIdCurrTrv.isValid() && glob.m_sCurrTrvNr >= 0);
+    m_fsCurrTrv.restore(glob.m_recIdCurrTrv);
+    if (!glob.m_recIdCurrTrvResult.isValid() || !m_fsCurrTrvResult.restore(glob.m_recIdCurrTrvResult)) {
+        m_fsCurrTrvResult.clear();
+    }
+    refreshJob();
+    m_strTrvId = WStringC(m_fsCurrTrv.getTrvId());
+    m_strOperator = WStringC(m_fsCurrTrv.getOperator());
+    const FSTrvClosureResultC& r = m_fsCurrTrvResult;
+    m_dNumStations = r.getNumStations();
+    m_dstTotalLength = r.getTotalLength();
+    m_dstLinMisCl = r.getLinearMisCl();
+    m_dstHeightMisCl = r.getThirdMisCl();
+    m_angAziMisCl = r.getAziMisCl();
+    m_dstMisClE = r.getMisClE();
+    m_dstMisClN = r.getMisClN();
+    m_dstMisClH = r.getThirdMisCl();
+    m_dRelPrecision = std::min<double>(r.getLinearRatio(), MAX_RATIO);
+    m_dRelPrecisionH = std::min<double>(r.getThirdRatio(), MAX_RATIO);
+    m_dstLastLegSlope = 0.0;
+}
+
+void TrvClosureResultDlgC::refreshJob()
+{
+    m_pTrvGlob->refreshJobData();
+}
+
+bool TrvClosureResultDlgC::askForAdjustment()
+{
+    olmetBeepNormal();
+    if (trvShowBox<TrvMakeAdjOrNotDlgC>() == 1) {
+        runAdjustment();
+        return true;
+    }
+    return false;
+}
+
+void TrvClosureResultDlgC::runAdjustment()
+{
+    TrvGlobalC& glob = *m_pTrvGlob;
+    if (glob.m_bIsTrvAdjusted) {
+        return;
+    }
+    const TrvRcT rc = computeAdjustment();
+    if (rc == TRV_RC_OK) {
+        glob.m_bIsTrvAdjusted = true;
+        glob.m_bIsAdjResultValid = true;
+        return;
+    }
+    showResultBox(rc);
+    glob.m_bIsAdjResultValid = false;
+}
+
+TrvRcT TrvClosureResultDlgC::computeAdjustment()
+{
+    trvShowBox<TrvCmpAdjMeasNowDlgC>();
+    {
+        BusyStateAdgC busy(ADG_BUSY);
+        busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    }
+    const std::int16_t sTrvNo = m_pTrvGlob->m_sCurrTrvNr;
+    const std::int16_t sNumStn = static_cast<std::int16_t>(getLastStationNo(job(), sTrvNo) + 1);
+    if (sNumStn <= 0) {
+        return TRV_RC_NO_STATION;
+    }
+    const TrvCaseT sCase = trvSelectCase(m_fsCurrTrv, m_fsCurrTrvResult);
+    if (sCase == 0) {
+        return TRV_RC_UNKNOWN;
+    }
+    if (!trvIsForwardCase(sCase)) {
+        return adjustBackward(sTrvNo, sCase, sNumStn);
+    }
+    TrvWalkS walk;
+    if (sCase == 2) {
+        const TrvRcT rc = trvOrientByEndPoints(*m_pTrvGlob, m_fsCurrTrv, m_fsCurrTrvResult, sTrvNo, sNumStn, walk);
+        if (rc != TRV_RC_OK) {
+            return rc;
+        }
+    }
+    return adjustForward(sTrvNo, sCase, sNumStn, walk.m_angAzi);
+}
+
+// ---------------------------------------------------------------------------
+// The walks
+
+TrvRcT TrvClosureResultDlgC::adjustForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn,
+                                           double i_angAzi)
+{
+    m_pTrvGlob->m_sAdjustCase = i_case;
+    double angAzi = i_angAzi;
+    TrvPointS carried;
+    double dstLength = HUGE_VAL;
+    FSTrvStationInfoC stn;
+    for (std::int16_t i = 0; i < i_sNumStn; ++i) {
+        if (!findStationInfo(job(), i_sTrvNo, i, stn)) {
+            return TRV_RC_NO_STN;
+        }
+        TrvRcT rc = TRV_RC_OK;
+        if (i == 0) {
+            rc = adjustFirstStation(stn, i_case, angAzi, carried, dstLength);
+        } else if (i < i_sNumStn - 1) {
+            rc = adjustMiddleStation(stn, i_case, angAzi, carried, dstLength);
+        } else {
+            rc = adjustLastStation(stn, i_case, angAzi, carried, dstLength, false);
+        }
+        if (rc != TRV_RC_OK) {
+            return rc;
+        }
+    }
+    return TRV_RC_OK;
+}
+
+TrvRcT TrvClosureResultDlgC::adjustBackward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn)
+{
+    double angAzi = HUGE_VAL;
+    TrvPointS carried;
+    double dstLength = HUGE_VAL;
+    FSTrvStationInfoC stn;
+    for (std::int16_t i = static_cast<std::int16_t>(i_sNumStn - 1); i >= 0; --i) {
+        if (!findStationInfo(job(), i_sTrvNo, i, stn)) {
+            return TRV_RC_NO_STN;
+        }
+        TrvRcT rc = TRV_RC_OK;
+        if (i == i_sNumStn - 1) {
+            rc = adjustFirstStation(stn, i_case, angAzi, carried, dstLength);
+            if (rc == TRV_RC_OK && i == 0) {
+                rc = adjustLastStation(stn, i_case, angAzi, carried, dstLength, true);
+            }
+        } else if (i > 0) {
+            rc = adjustMiddleStation(stn, i_case, angAzi, carried, dstLength);
+        } else {
+            rc = adjustLastStation(stn, i_case, angAzi, carried, dstLength, false);
+        }
+        if (rc != TRV_RC_OK) {
+            return rc;
+        }
+    }
+    return TRV_RC_OK;
+}
+
+TrvRcT TrvClosureResultDlgC::observationsOf(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, ObsS& o_obs) const
+{
+    const std::int16_t sTrvNo = i_stn.getTrvNo();
+    const std::int16_t sStnNo = i_stn.getStnNo();
+    if (trvIsForwardCase(i_case)) {
+        const TrvRcT rc = getLeftAngle(job(), sTrvNo, sStnNo, i_stn.getBkSgtId(), i_stn.getForeSgtId(), 0.0,
+                                       o_obs.m_angLeft, o_obs.m_near, o_obs.m_far);
+        o_obs.m_dstSlope = o_obs.m_far.getSlopeDist();
+        o_obs.m_angV = o_obs.m_far.getV();
+        return rc;
+    }
+    if (sStnNo >= 1) {
+        FSTrvStationInfoC prev;
+        if (!findStationInfo(job(), sTrvNo, static_cast<std::int16_t>(sStnNo - 1), prev)) {
+            return TRV_RC_NO_STN;
+        }
+        double angUnused = HUGE_VAL;
+        FSTrvMeasC prevBkSgt;
+        FSTrvMeasC prevForeSgt;
+        const TrvRcT rc = getLeftAngle(job(), sTrvNo, prev.getStnNo(), prev.getBkSgtId(), prev.getForeSgtId(), 0.0,
+                                       angUnused, prevBkSgt, prevForeSgt);
+        if (rc != TRV_RC_OK) {
+            return rc;
+        }
+        o_obs.m_dstSlope = prevForeSgt.getSlopeDist();
+    } else {
+        FSTrvMeasC first;
+        if (!findReducedMeasByTarget(job(), sTrvNo, sStnNo, 0, first)) {
+            return TRV_RC_NO_MEAS;
+        }
+        if (!isSet(first.getSlopeDist())) {
+            return TRV_RC_NO_DIST;
+        }
+        o_obs.m_dstSlope = first.getSlopeDist();
+    }
+    const TrvRcT rc = getLeftAngle(job(), sTrvNo, sStnNo, i_stn.getForeSgtId(), i_stn.getBkSgtId(), 0.0,
+                                   o_obs.m_angLeft, o_obs.m_near, o_obs.m_far);
+    o_obs.m_angV = o_obs.m_far.getV();
+    return rc;
+}
+
+TrvRcT TrvClosureResultDlgC::nextPoint(const FSTrvStationInfoC& i_stn, const ObsS& i_obs, double i_angAzi,
+                                       double i_dstCorr, const TrvPointS& i_pos, TrvPointS& o_carried,
+                                       double& io_dstLength)
+{
+    const double dstSlope = i_obs.m_dstSlope;
+    const double dstHoriz = horiz(dstSlope, i_obs.m_angV);
+    TrvPointS next = trvPolar(i_pos, i_angAzi, i_obs.m_angV, sum(dstSlope, i_dstCorr),
+                              trvDiff(i_stn.getInstrHeight(), i_obs.m_far.getReflectorHeight()));
+    // The compass rule: each leg takes its share of the misclosure.
+    if (isSet(m_dstMisClN) && isSet(m_dstMisClE) && isSet(dstHoriz) && isSet(m_dstTotalLength)) {
+        next.m_ad[TRV_N] = trvDiff(next.m_ad[TRV_N], dstHoriz * m_dstMisClN / m_dstTotalLength);
+        next.m_ad[TRV_E] = trvDiff(next.m_ad[TRV_E], dstHoriz * m_dstMisClE / m_dstTotalLength);
+    }
+    o_carried = next;
+    io_dstLength = sum(io_dstLength, dstSlope);
+    return TRV_RC_OK;
+}
+
+TrvRcT TrvClosureResultDlgC::storePoint(const char* i_pPtId, const TrvPointS& i_point)
+{
+    FSFixedPointC point;
+    point.setPtId(i_pPtId);
+    point.setEast(round3(i_point.m_ad[TRV_E]));
+    point.setNorth(round3(i_point.m_ad[TRV_N]));
+    point.setHeight(round3(i_point.m_ad[TRV_H]));
+    return storeAdjPoint(point) ? TRV_RC_OK : TRV_RC_STORE;
+}
+
+TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
+                                                TrvPointS& io_carried, double& io_dstLength)
+{
+    TrvPointS ref;
+    const bool bRefBkSgt = (i_case == 1 || i_case == 2 || i_case == 3 || i_case == 5 || i_case == 13) &&
+                           m_fsCurrTrv.isBkSgtCrdValid();
+    const bool bRefForeSgt = (i_case == 4 || i_case == 6 || i_case == 14) && m_fsCurrTrvResult.isForeSgtCrdValid();
+    if ((bRefBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), ref)) ||
+        (bRefForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), ref))) {
+        return TRV_RC_NO_FIXPT;
+    }
+    TrvPointS pos;
+    const bool bFstKnown = (i_case == 1 || i_case == 3 || i_case == 5 || i_case == 7 || i_case == 9 || i_case == 11 ||
+                            i_case == 13) &&
+                           m_fsCurrTrv.isFstStnCrdValid();
+    const bool bFnlKnown = (i_case == 4 || i_case == 6 || i_case == 8 || i_case == 12 || i_case == 14) &&
+                           m_fsCurrTrvResult.isFnlStnCrdValid();
+    if ((bFstKnown || bFnlKnown) && !trvFixedPoint(job(), i_stn.getStnId(), pos)) {
+        return TRV_RC_NO_FIXPT;
+    }
+    io_dstLength = 0.0;
+    double angOpening = HUGE_VAL;
+    double dstUnused = HUGE_VAL;
+    switch (i_case) {
+    case 2:
+        angOpening = io_angAzi;
+        break;
+    case 7:
+    case 9:
+    case 11:
+        angOpening = trvNormed(sum(m_fsCurrTrv.getStartAzimuth(), TRV_PI));
+        break;
+    case 8:
+    case 12:
+        angOpening = trvNormed(sum(m_fsCurrTrvResult.getEndAzimuth(), TRV_PI));
+        break;
+    default:
+        inverse(ref, pos, angOpening, dstUnused);
+        break;
+    }
+    ObsS obs;
+    TrvRcT rc = observationsOf(i_stn, i_case, obs);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    if (i_case == 2) {
+        io_angAzi = trvNormed(io_angAzi);
+        pos = trvPolar(ref, io_angAzi, trvDiff(TRV_PI, obs.m_near.getV()), obs.m_near.getSlopeDist(),
+                       trvDiff(obs.m_near.getReflectorHeight(), i_stn.getInstrHeight()));
+        rc = storeTgResultsDist(i_stn, i_case, io_angAzi, 0.0, 0.0, pos, false);
+        if (rc != TRV_RC_OK) {
+            return rc;
+        }
+        io_angAzi = trvTurn(io_angAzi, obs.m_angLeft);
+    } else {
+        io_angAzi = trvTurn(angOpening, obs.m_angLeft);
+    }
+    double angCorr = 0.0;
+    double dstCorr = 0.0;
+    rc = adjustTraverse(i_stn, i_case, obs.m_angLeft, pos, io_dstLength, angCorr, dstCorr);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    io_angAzi = trvNormed(sum(io_angAzi, angCorr));
+    rc = storeObservations(i_stn, i_case, angOpening, angCorr, dstCorr, pos, false);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    if (i_case == 2) {
+        rc = storePoint(i_stn.getStnId(), pos);
+        if (rc != TRV_RC_OK) {
+            return rc;
+        }
+    }
+    nextPoint(i_stn, obs, io_angAzi, dstCorr, pos, io_carried, io_dstLength);
+    const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
+    if (sNumCl > 2 || (sNumCl == 2 && i_case >= 2 && i_case <= 8) || (sNumCl == 1 && i_case >= 5)) {
+        return storePoint(obs.m_far.getPtId(), io_carried);
+    }
+    return TRV_RC_OK;
+}
+
+TrvRcT TrvClosureResultDlgC::adjustMiddleStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
+                                                 TrvPointS& io_carried, double& io_dstLength)
+{
+    const TrvPointS pos = io_carried;
+    ObsS obs;
+    TrvRcT rc = observationsOf(i_stn, i_case, obs);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    double angCorr = 0.0;
+    double dstCorr = 0.0;
+    rc = adjustTraverse(i_stn, i_case, obs.m_angLeft, pos, io_dstLength, angCorr, dstCorr);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, pos, false);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    io_angAzi = trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr));
+    nextPoint(i_stn, obs, io_angAzi, dstCorr, pos, io_carried, io_dstLength);
+    const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
+    const std::int16_t sStnNo = i_stn.getStnNo();
+    if ((sStnNo < sNumCl - 2 && (i_case == 1 || i_case >= 9)) ||
+        (sStnNo < sNumCl - 1 && i_case >= 2 && i_case <= 8)) {
+        return storePoint(obs.m_far.getPtId(), io_carried);
+    }
+    return TRV_RC_OK;
+}
+
+TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
+                                               TrvPointS& io_carried, double& io_dstLength, bool i_bSingleStn)
+{
+    TrvPointS known;
+    const bool bKnown = ((i_case == 1 || i_case == 9 || i_case == 11 || i_case == 13) &&
+                         m_fsCurrTrvResult.isFnlStnCrdValid()) ||
+                        ((i_case == 12 || i_case == 14) && m_fsCurrTrv.isFstStnCrdValid());
+    if (bKnown && !trvFixedPoint(job(), i_stn.getStnId(), known)) {
+        return TRV_RC_NO_FIXPT;
+    }
+    TrvPointS far;
+    const bool bFarForeSgt = (i_case == 1 || i_case == 2 || i_case == 3 || i_case == 5) &&
+                             m_fsCurrTrvResult.isForeSgtCrdValid();
+    const bool bFarBkSgt = (i_case == 4 || i_case == 6) && m_fsCurrTrv.isBkSgtCrdValid();
+    if ((bFarForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), far)) ||
+        (bFarBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), far))) {
+        return TRV_RC_NO_FIXPT;
+    }
+    // The closing leg's distance from the coordinates of its known ends.
+    if (i_case == 1 && bKnown && bFarForeSgt) {
+        double angAzi = HUGE_VAL;
+        double angZenith = HUGE_VAL;
+        double dstSlope = HUGE_VAL;
+        trvInverse(known.m_ad, far.m_ad, &angAzi, &angZenith, &dstSlope);
+        const double dN = trvDiff(known.m_ad[TRV_N], far.m_ad[TRV_N]);
+        const double dE = trvDiff(known.m_ad[TRV_E], far.m_ad[TRV_E]);
+        if (isSet(dN) && isSet(dE) && isSet(angZenith)) {
+            m_dstLastLegSlope = std::sqrt(dN * dN + dE * dE) / std::cos(TRV_PI / 2.0 - angZenith);
+        }
+    }
+    ObsS obs;
+    TrvRcT rc = observationsOf(i_stn, i_case, obs);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    if (trvIsForwardCase(i_case) && (!isSet(obs.m_dstSlope) || std::fabs(obs.m_dstSlope) < MIN_DISTANCE)) {
+        obs.m_dstSlope = m_dstLastLegSlope;
+    }
+    const TrvPointS pos = io_carried;
+    double angCorr = 0.0;
+    double dstCorr = 0.0;
+    rc = adjustTraverse(i_stn, i_case, obs.m_angLeft, pos, io_dstLength, angCorr, dstCorr);
+    if (rc != TRV_RC_OK) {
+        return rc;
+    }
+    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, bKnown ? known : pos, i_bSingleStn);
+    if (rc != TRV_RC_OK || i_case < 5 || !isSet(io_angAzi)) {
+        return rc;
+    }
+    if (!i_bSingleStn) {
+        io_angAzi = trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr));
+        io_dstLength = sum(io_dstLength, obs.m_dstSlope);
+    }
+    const TrvPointS next = trvPolar(pos, io_angAzi, obs.m_angV, sum(obs.m_dstSlope, dstCorr),
+                                    trvDiff(i_stn.getInstrHeight(), obs.m_far.getReflectorHeight()));
+    return storePoint(obs.m_far.getPtId(), next);
+}
+
+bool TrvClosureResultDlgC::isAziMisClCase(TrvCaseT i_case)
+{
+    return i_case == 1 || (i_case >= 5 && i_case <= 9);
+}
+
+TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angLeft,
+                                            const TrvPointS& i_pos, double i_dstLength, double& o_angCorr,
+                                            double& o_dstCorr)
+{
+    o_angCorr = 0.0;
+    const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
+    if (isAziMisClCase(i_case)) {
+        o_dstCorr = 0.0;
+        if (i_case == 1 || i_case == 9) {
+            const double angMisCl = m_fsCurrTrvResult.getAziMisCl();
+            o_angCorr = isSet(angMisCl) && sNumCl > 0 ? -angMisCl / sNumCl : 0.0;
+        }
+        return TRV_RC_OK;
+    }
+    const std::int16_t sStnNo = i_stn.getStnNo();
+    const double dstTotal = m_fsCurrTrvResult.getTotalLength();
+    const auto shift = [&](double i_dstSlopeJ, double i_dMisCl) {
+        return isSet(i_dMisCl) && isSet(dstTotal) && isSet(i_dstLength) ? -i_dMisCl * (i_dstSlopeJ + i_dstLength) /
+                                                                              dstTotal
+                                                                        : HUGE_VAL;
+    };
+    FSTrvMeasC j;
+    TrvPointS target;
+    double angRef = HUGE_VAL;
+    double dstUnused = HUGE_VAL;
+    TrvPointS refPoint;
+    if (trvIsForwardCase(i_case)) {
+        if (!(sStnNo + 1 < sNumCl || i_case == 2 || i_case == 3)) {
+            return TRV_RC_OK;
+        }
+        if (!findReducedMeasByPoint(job(), i_stn.getTrvNo(), sStnNo, i_stn.getForeSgtId(), j)) {
+            return TRV_RC_NO_MEAS;
+        }
+        if (!isSet(j.getSlopeDist())) {
+            return TRV_RC_NO_DIST;
+        }
+        if ((i_case == 2 || i_case == 3) && sStnNo == sNumCl - 1) {
+            if (!trvFixedPoint(job(), j.getPtId(), target)) {
+                return TRV_RC_NO_FIXPT;
+            }
+        } else {
+            target.m_ad[TRV_E] = sum(j.getEast(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
+            target.m_ad[TRV_N] = sum(j.getNorth(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
+            target.m_ad[TRV_H] = j.getHeight();
+        }
+        if (trvFixedPoint(job(), i_stn.getBkSgtId(), refPoint)) {
+            inverse(i_pos, refPoint, angRef, dstUnused);
+        } else if (i_case == 11) {
+            angRef = m_fsCurrTrv.getStartAzimuth();
+        } else {
+            return TRV_RC_NO_AZI;
+        }
+    } else {
+        if (sStnNo == 0 && i_case != 4) {
+            return TRV_RC_OK;
+        }
+        FSTrvStationInfoC prev;
+        if (i_case == 4 && sStnNo == 0) {
+            if (!findReducedMeasByPoint(job(), i_stn.getTrvNo(), sStnNo, i_stn.getBkSgtId(), j)) {
+                return TRV_RC_NO_MEAS;
+            }
+        } else {
+            if (!findStationInfo(job(), i_stn.getTrvNo(), static_cast<std::int16_t>(sStnNo - 1), prev)) {
+                return TRV_RC_NO_STN;
+            }
+            if (!findReducedMeasByPoint(job(), prev.getTrvNo(), prev.getStnNo(), prev.getForeSgtId(), j)) {
+                return TRV_RC_NO_MEAS;
+            }
+        }
+        if (!isSet(j.getSlopeDist())) {
+            return TRV_RC_NO_DIST;
+        }
+        if (i_case == 4 && sStnNo == 0) {
+            if (!trvFixedPoint(job(), j.getPtId(), target)) {
+                return TRV_RC_NO_FIXPT;
+            }
+        } else {
+            target.m_ad[TRV_E] = sum(prev.getStnEast(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
+            target.m_ad[TRV_N] = sum(prev.getStnNorth(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
+            target.m_ad[TRV_H] = prev.getStnHeight();
+        }
+        if (trvFixedPoint(job(), i_stn.getForeSgtId(), refPoint)) {
+            inverse(i_pos, refPoint, angRef, dstUnused);
+        } else if (i_case == 12) {
+            angRef = m_fsCurrTrvResult.getEndAzimuth();
+        } else {
+            return TRV_RC_NO_AZI;
+        }
+    }
+    double angTarget = HUGE_VAL;
+    double dstTarget = HUGE_VAL;
+    inverse(i_pos, target, angTarget, dstTarget);
+    o_dstCorr = trvDiff(dstTarget, j.getSlopeDist());
+    o_angCorr = trvDiff(trvNormed(trvDiff(angTarget, angRef)), i_angLeft);
+    return TRV_RC_OK;
+}
+
+// ---------------------------------------------------------------------------
+// Storing
+
+TrvRcT TrvClosureResultDlgC::storeObservations(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
+                                               double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                               bool i_bSingleStn)
+{
+    return isAziMisClCase(i_case) ? storeTgResults(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_bSingleStn)
+                                  : storeTgResultsDist(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos,
+                                                       i_bSingleStn);
+}
+
+TrvRcT TrvClosureResultDlgC::storeTgResults(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
+                                            double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                            bool i_bSingleStn)
+{
+    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_bSingleStn, false);
+}
+
+TrvRcT TrvClosureResultDlgC::storeTgResultsDist(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
+                                                double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                                bool i_bSingleStn)
+{
+    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_bSingleStn, true);
+}
+
+TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
+                                          double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                          bool i_bSingleStn, bool i_bDist)
+{
+    const std::int16_t sTrvNo = i_stn.getTrvNo();
+    const std::int16_t sStnNo = i_stn.getStnNo();
+    const bool bForward = trvIsForwardCase(i_case);
+    FSTrvMeasC first;
+    FSTrvMeasC foreSgt;
+    if (!findReducedMeasByTarget(job(), sTrvNo, sStnNo, 0, first) ||
+        !findReducedMeasByPoint(job(), sTrvNo, sStnNo, i_stn.getForeSgtId(), foreSgt)) {
+        return TRV_RC_NO_MEAS;
+    }
+    const double angHz0 = first.getHz();
+    const double angHzF = foreSgt.getHz();
+    const char* const pRefId = bForward ? i_stn.getBkSgtId() : i_stn.getForeSgtId();
+    const std::int16_t sTgNum = std::clamp<std::int16_t>(i_stn.getTgNum(), 0, TrvGlobalC::NOF_TARGETS);
+    for (std::int16_t t = 0; t < sTgNum; ++t) {
+        FSTrvMeasC r;
+        if (!findReducedMeasByTarget(job(), sTrvNo, sStnNo, t, r)) {
+            return TRV_RC_NO_MEAS;
+        }
+        const double angHz = r.getHz();
+        const double angDir = trvNormed(trvDiff(angHz, bForward ? angHz0 : angHzF));
+        const double angDirCorr = sum(angDir, i_angCorr);
+        double angAzi = HUGE_VAL;
+        if (i_bSingleStn) {
+            angAzi = trvNormed(sum(angDir, i_angAzi));
+        } else if (isSet(angDirCorr)) {
+            angAzi = trvNormed(sum(angDirCorr + (angDirCorr <= TRV_PI ? TRV_PI : -TRV_PI), i_angAzi));
+        }
+        if (std::strcmp(r.getPtId(), i_stn.getBkSgtId()) == 0) {
+            r.setHz(0.0);
+        } else if (bForward) {
+            r.setHz(trvNormed(sum(angDir, i_angCorr)));
+        } else {
+            const double angBack = trvNormed(sum(trvNormed(trvDiff(angHzF, angHz)), i_angCorr));
+            r.setHz(trvDiff(TRV_2PI, angBack));
+        }
+        if (std::strcmp(r.getPtId(), pRefId) == 0) {
+            TrvPointS known;
+            if (trvFixedPoint(job(), pRefId, known)) {
+                setCoords(r, known);
+                if (i_bDist) {
+                    double angUnused = HUGE_VAL;
+                    double dstSlope = HUGE_VAL;
+                    inverse(i_pos, known, angUnused, dstSlope);
+                    r.setSlopeDist(dstSlope);
+                    r.setHorizDist(horiz(dstSlope, r.getV()));
+                }
+            } else if (i_bDist) {
+                setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, TRV_PI)), r.getV(), r.getSlopeDist(), 0.0));
+            }
+        } else {
+            double dstSlope = r.getSlopeDist();
+            if (!bForward && std::strcmp(r.getPtId(), i_stn.getBkSgtId()) == 0 && sStnNo > 0) {
+                FSTrvStationInfoC prev;
+                FSTrvMeasC prevForeSgt;
+                if (!findStationInfo(job(), sTrvNo, static_cast<std::int16_t>(sStnNo - 1), prev)) {
+                    return TRV_RC_NO_STN;
+                }
+                if (!findReducedMeasByPoint(job(), sTrvNo, prev.getStnNo(), prev.getForeSgtId(), prevForeSgt)) {
+                    return TRV_RC_NO_MEAS;
+                }
+                dstSlope = prevForeSgt.getSlopeDist();
+            }
+            if (!i_bDist && (!isSet(dstSlope) || std::fabs(dstSlope) < MIN_DISTANCE)) {
+                dstSlope = m_dstLastLegSlope;
+            }
+            const double dstCorrected = sum(dstSlope, i_dstCorr);
+            if (!isSet(dstCorrected)) {
+                return TRV_RC_NO_DIST;
+            }
+            setCoords(r, trvPolar(i_pos, angAzi, r.getV(), dstCorrected, 0.0));
+            if (i_bDist) {
+                r.setSlopeDist(dstCorrected);
+                r.setHorizDist(horiz(dstCorrected, r.getV()));
+            }
+        }
+        r.setIsDifference(true);
+        r.setMeasType(TrvMeasC::MEAS_TRV_ADJ_RES);
+        if (!storeTrvAdjResult(r)) {
+            return TRV_RC_STORE;
+        }
+    }
+    return TRV_RC_OK;
+}
+
+bool TrvClosureResultDlgC::storeTrvAdjResult(FSTrvMeasC& io_meas)
+{
+    const std::unique_ptr<FSTrvMeasC> pEarlier(new FSTrvMeasC());
+    if (pEarlier == nullptr) {
+        return false;
+    }
+    bool bEarlier = false;
+    FSTrvMeasIteratorC it;
+    it.start(job(), true);
+    for (int i = it.total(); i > 0 && !bEarlier; --i, it.prev()) {
+        bEarlier = pEarlier->restore(it.current()) && !pEarlier->isLogDeleted() &&
+                   pEarlier->getTrvNo() == io_meas.getTrvNo() && pEarlier->getStnNo() == io_meas.getStnNo() &&
+                   pEarlier->getTgNo() == io_meas.getTgNo() &&
+                   pEarlier->getIsDifference() == io_meas.getIsDifference() &&
+                   pEarlier->getMeasType() == io_meas.getMeasType();
+    }
+    io_meas.setDateTime(getCurrentDateTime());
+    io_meas.setApplicationId(TraverseApplC::APPL_ID);
+    io_meas.setSubApplicationId(0);
+    if (bEarlier) {
+        trvShowBox<TrvMeasExistedDlgC>();
+        pEarlier->logDelete();
+    }
+    if (!io_meas.store()) {
+        trvShowBox<ErrMsg6040C>();
+        return false;
+    }
+    return true;
+}
+
+bool TrvClosureResultDlgC::storeAdjPoint(FSFixedPointC& io_point)
+{
+    io_point.setJobName(job());
+    io_point.setClass(0);
+    io_point.setCode(ADJ_POINT_CODE);
+    const std::unique_ptr<FSFixedPointC> pOld(loadLastFixedPoint(io_point.getPtId(), job()));
+    if (pOld != nullptr) {
+        trvShowBox<TrvFixPtExistDlgC>();
+        pOld->logDelete();
+    }
+    if (!io_point.store()) {
+        trvShowBox<ErrMsg6040C>();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,171 @@
+#include "ioa/ioadlg.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ioa/sioline.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/serilevt.h"
+#include "lib_mmi/timerevt.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr char END_OF_TEXT = 26;
+constexpr std::int32_t CLOSING_WAIT_MS = 10000;
+constexpr int NOF_CLOSING_LINES = 2;
+constexpr std::uint16_t CLOSING_LINE_SIZE = 100;
+
+} // namespace
+
+IoTransferDlgC::IoTransferDlgC(IdT i_dialogId, IdT i_countId, IdT i_buttonId, const char* i_pcClassName,
+                               bool i_bAbortable)
+    : UserDialogAdgC(i_dialogId),
+      m_pcClassName(i_pcClassName),
+      m_abortCmd(i_dialogId),
+      m_countAdg(i_countId, &m_count, nullptr),
+      m_numberAdg(i_countId + 1, &m_number, nullptr),
+      m_nameAdg(i_countId + 2, &m_name, nullptr),
+      m_abortAdg(i_buttonId, &m_abortCmd),
+      m_bAbortable(i_bAbortable)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+IoTransferDlgC::~IoTransferDlgC()
+{
+    destroyView();
+}
+
+bool IoTransferDlgC::isValid() const
+{
+    return m_countAdg.isValid() && m_numberAdg.isValid() && m_nameAdg.isValid() && DialogAdgC::isValid() &&
+           getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void IoTransferDlgC::showFields()
+{
+    showCount();
+    m_number.format("%02d", m_sNumber);
+    m_name.format("%s", m_szName);
+}
+
+void IoTransferDlgC::showCount()
+{
+    m_count.format("%05d", m_sCount);
+}
+
+void IoTransferDlgC::sendJobLine(const char* i_pName, std::int16_t i_job, std::int16_t i_fixCount,
+                                 std::int16_t i_measCount)
+{
+    std::snprintf(sioLineBuffer, sizeof(sioLineBuffer), "%s,%d,%d,%d", i_pName, i_job, i_fixCount, i_measCount);
+    sioSendBuffer();
+}
+
+void IoTransferDlgC::sendEndOfText()
+{
+    sioLineBuffer[0] = END_OF_TEXT;
+    sioLineBuffer[1] = '\0';
+    sioSendBuffer();
+}
+
+void IoTransferDlgC::consume(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void IoTransferDlgC::terminateApplication(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    auto* pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
+    io_rpCmd = pCmd;
+}
+
+void IoTransferDlgC::answerClosingLines()
+{
+    for (int answered = 0; answered < NOF_CLOSING_LINES;) {
+        bool bKey = false;
+        bool bSerial = false;
+        bool bRs232 = false;
+        bool bReserved = false;
+        bool bControl = false;
+        bool bMeasurement = false;
+        bool bTimer = false;
+        if (olmetWaitEvent(CLOSING_WAIT_MS, &bKey, &bSerial, &bRs232, &bReserved, &bControl, &bMeasurement,
+                           &bTimer) != RC_OK) {
+            continue;
+        }
+        if (bSerial) {
+            char text[CLOSING_LINE_SIZE] = {};
+            if (olmetReadSerial(text, CLOSING_LINE_SIZE - 1) == RC_OK && std::strcmp(text, "c") == 0) {
+                sioSendReply(SIO_REPLY_OK);
+                ++answered;
+            }
+        } else if (bKey) {
+            return;
+        }
+    }
+}
+
+void IoTransferDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt->getType()) {
+    case EventC::EVT_KEY:
+        if (m_bAbortable) {
+            dispatchEvt(m_pcClassName, "handleKeyEvt", &IoTransferDlgC::dispatchKey, i_pEvt, io_rpCmd);
+            return;
+        }
+        break;
+    case EventC::EVT_TIMER:
+        dispatchEvt(m_pcClassName, "handleTimerEvt", &IoTransferDlgC::dispatchTimer, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_SERIALIO:
+        dispatchEvt(m_pcClassName, "handleSerialEvt", &IoTransferDlgC::dispatchSerial, i_pEvt, io_rpCmd);
+        return;
+    default:
+        break;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void IoTransferDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    // The abort button's command names no application: it stays here.
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_APPL && io_rpCmd->getId() == getId()) {
+        traceCmd(m_pcClassName, "CMD_APPL", "handleApplCmd", io_rpCmd);
+        consume(io_rpCmd);
+        if (m_bAbortable) {
+            m_bAborted = 1;
+        }
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void IoTransferDlgC::handleTimerEvt(TimerEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/) {}
+
+void IoTransferDlgC::dispatchKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY);
+    if (io_rpCmd == nullptr && i_pEvt->getCode() == KeyEvtC::KC_ESC) {
+        consume(io_rpCmd);
+        m_bAborted = 1;
+    }
+}
+
+void IoTransferDlgC::dispatchTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    handleTimerEvt(i_pEvt, io_rpCmd);
+}
+
+void IoTransferDlgC::dispatchSerial(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        handleSerialEvt(i_pEvt, io_rpCmd);
+    }
+}

@@ -1,0 +1,49 @@
+#include "ioa/pomu/dlg/pmurcrdd.h"
+
+#include "ioa/jobtable.h"
+#include "ioa/pomu/pomuread.h"
+#include "ioa/sioappl.h"
+#include "ioa/sioline.h"
+#include "lib_mmi/serilevt.h"
+
+namespace {
+
+// The import's modes and the reasons that fail a point transfer.
+constexpr std::uint16_t IMPORT_POINTS = 3;
+constexpr std::uint32_t REASON_READ = 1;
+constexpr std::uint32_t REASON_POINT_NOT_STORED = 6;
+constexpr int REPLY_NOT_STORED = 4;
+
+} // namespace
+
+PomuRcvCrdDlgC::PomuRcvCrdDlgC() : IoTransferDlgC(DLG_ID, ADG_COUNT, ADG_ABORT, getClassName(), false)
+{
+    const std::int16_t job = jobTableGetCurrentNo();
+    m_sNumber = static_cast<std::uint16_t>(job);
+    m_sCount = static_cast<std::uint16_t>(jobTableGetFixCount(job));
+    jobTableGetName(m_szName, job);
+    showFields();
+    sendJobLine(m_szName, job, jobTableGetFixCount(job), jobTableGetMeasCount(job));
+}
+
+PomuRcvCrdDlgC::~PomuRcvCrdDlgC()
+{
+    std::uint32_t reason = 0;
+    pomuGetImportError(&reason);
+    if (reason == REASON_READ || reason == REASON_POINT_NOT_STORED) {
+        sioSendReply(REPLY_NOT_STORED);
+        answerClosingLines();
+    } else if (SerialIOApplicationC::s_bNumberGiven != 0) {
+        const std::int16_t current = jobTableGetCurrentNo();
+        sendJobLine(m_szName, static_cast<std::int16_t>(m_sNumber), jobTableGetFixCount(current),
+                    jobTableGetMeasCount(current));
+    } else {
+        sioSendReply(SIO_REPLY_OK);
+    }
+}
+
+void PomuRcvCrdDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    PomuReaderC::import(i_pEvt->getMessage(), IMPORT_POINTS);
+    terminateApplication(io_rpCmd);
+}

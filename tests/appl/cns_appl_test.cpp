@@ -1,0 +1,433 @@
+// The construction program on the whole road with the simulator's UI
+// package: started as the program menu starts it, over a job CNS with the
+// station S at (1000, 2000, 100), walked by keys and measurements; the
+// engine, the system values and the job read between the keys.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "appl/cns/cns_appl.h"
+#include "appl/cns/cns_dlg.h"
+#include "appl/cns/cns_glob.h"
+#include "appl/cns/cns_msg.h"
+#include "appl/com/com_curjob.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
+#include "box_fixture.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_item.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "mmii/yantel.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr const char* JOB = "CNS";
+constexpr std::uint16_t OS_KEY_F1 = 14;
+constexpr std::uint16_t OS_KEY_F2 = 15;
+constexpr std::uint16_t OS_KEY_F3 = 16;
+constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr std::uint16_t OS_KEY_MENU = 62;
+constexpr std::uint64_t START_TIME = 200;
+
+std::string text(const WStringC& i_text)
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    i_text.getString(buffer, sizeof buffer);
+    return buffer;
+}
+
+class CnsTest : public boxtest::BoxesTest {
+protected:
+    void SetUp() override
+    {
+        BoxesTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        boxtest::setStatus(30, 1);
+        boxtest::setStatus(76, 0);
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
+        ASSERT_TRUE(createJob(WStringC(""), WStringC(""), DateTimeC(DateTimeC::INVALID_TIME)));
+        ASSERT_TRUE(recordCorrections(ApplIdMeasRec, 0, false));
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, "S"));
+        ASSERT_EQ(RC_OK, olmetSetSysString(11, "P10"));
+        for (const auto& [id, value] : {std::pair{84, 1000.0}, {85, 2000.0}, {86, 100.0}, {87, 1.5}, {88, 1.6}}) {
+            ASSERT_EQ(RC_OK, olmetSetSysDouble(static_cast<std::uint16_t>(id), value, 0));
+        }
+        plat::resetAssertFailures();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        BoxesTest::TearDown();
+        FSStorageC::shutDown();
+    }
+
+    // As the program menu's entry 2509 starts it, then its start timer.
+    void startConstruction()
+    {
+        show([](CommandC*& io_rpCmd) {
+            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+            pCmd->setAppl(new ConstructionApplC(), ApplCmdC::MD_START);
+            delete io_rpCmd;
+            io_rpCmd = pCmd;
+            return 1;
+        });
+        ASSERT_NE(nullptr, appl());
+        EXPECT_EQ(AdgetC::ADG_INVALID, shownId()) << "nothing before the start timer";
+        advance(START_TIME);
+        ASSERT_EQ(CnsStartDlgC::DIALOG_ID, shownId());
+    }
+    void startNewLine()
+    {
+        startConstruction();
+        press(OS_KEY_F3);
+        ASSERT_EQ(CnsMeasStartPntDlgC::DIALOG_ID, shownId());
+    }
+    // DIST then REC in a measuring dialog, aimed at Hz (radians), level.
+    void measureAndRecord(double i_hz, double i_slope)
+    {
+        postMeasurement(i_hz, M_PI / 2, true, i_slope, 0);
+        settle();
+        press(OS_KEY_F1);
+        press(OS_KEY_F2);
+    }
+    // The line from P10 (10 m at Hz 0) to P11 (10 m at Hz 100 gon): the
+    // station is computed and the layout opens.
+    void setUpLine()
+    {
+        startNewLine();
+        measureAndRecord(0.0, 10.0);
+        ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+        measureAndRecord(M_PI / 2, 10.0);
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    }
+
+    static ConstructionApplC* appl()
+    {
+        return dynamic_cast<ConstructionApplC*>(YantelC::getInstance()->getActiveAppl());
+    }
+    static CnsGlobalC& glob() { return *appl()->getCnsGlobal(); }
+    static std::string sysText(std::uint16_t i_id)
+    {
+        char buffer[64] = {};
+        EXPECT_EQ(RC_OK, olmetGetSysString(i_id, buffer));
+        return buffer;
+    }
+    static FSAddressC lastOfType(std::uint8_t i_type)
+    {
+        FSAddressC last;
+        FSJobItemIteratorC items;
+        items.init(JOB);
+        items.start(false);
+        const int total = items.total();
+        for (int i = 0; i < total; ++i, items.next()) {
+            if (FSItemC::getItemType(items.current()) == i_type) {
+                last = items.current();
+            }
+        }
+        return last;
+    }
+    // The line from P10 at (1000, 2010, 100) to P11 at (1010, 2000, 100),
+    // both given and measured from the station at (1000, 2000, 100): the
+    // plausibility check opens.
+    void measureKnownLine()
+    {
+        startNewLine();
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        ASSERT_EQ(CnsEnterStartPntEnhC::DIALOG_ID, shownId());
+        glob().m_StartPt_E = 1000.0;
+        glob().m_StartPt_N = 2010.0;
+        glob().m_StartPt_H = 100.0;
+        press(OS_KEY_F3);
+        ASSERT_EQ(CnsMeasStartPntDlgC::DIALOG_ID, shownId());
+        measureAndRecord(0.0, 10.0);
+        ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        ASSERT_EQ(CnsEnterEndPntEnhC::DIALOG_ID, shownId());
+        glob().m_EndPt_E = 1010.0;
+        glob().m_EndPt_N = 2000.0;
+        glob().m_EndPt_H = 100.0;
+        press(OS_KEY_F3);
+        ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+        measureAndRecord(M_PI / 2, 10.0);
+        ASSERT_EQ(CnsPlausibilityCheckDlgC::DIALOG_ID, shownId());
+    }
+    // The records of a type in the job, with their application ids.
+    static std::vector<std::uint8_t> applIdsOf(std::uint8_t i_type)
+    {
+        std::vector<std::uint8_t> ids;
+        FSJobItemIteratorC items;
+        items.init(JOB);
+        items.start(false);
+        const int total = items.total();
+        for (int i = 0; i < total; ++i, items.next()) {
+            if (FSItemC::getItemType(items.current()) == i_type) {
+                FSMeasurementC header;
+                FSStationC station;
+                FSOrientationResultC orientation;
+                FSRecordC* const pRecord = i_type == FSItemC::FS_STATION ? static_cast<FSRecordC*>(&station)
+                                          : i_type == FSItemC::FS_ORIENTATION_RESULT
+                                              ? static_cast<FSRecordC*>(&orientation)
+                                              : static_cast<FSRecordC*>(&header);
+                ids.push_back(pRecord->restore(items.current()) ? pRecord->getApplicationId() : 0);
+            }
+        }
+        return ids;
+    }
+    std::size_t mark() const { return beeps().size(); }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> beepsSince(std::size_t i_mark) const
+    {
+        const auto all = beeps();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(i_mark, all.size())), all.end()};
+    }
+};
+
+TEST_F(CnsTest, StartWaitsForItsTimerAndRecordsTheStationOnlyWhenItChanged)
+{
+    startConstruction();
+    EXPECT_EQ(1u, applIdsOf(FSItemC::FS_STATION).size());
+    EXPECT_EQ('\\', applIdsOf(FSItemC::FS_STATION).front());
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(nullptr, appl()) << "ESC in the start dialog ends the program without a question";
+    startConstruction();
+    EXPECT_EQ(1u, applIdsOf(FSItemC::FS_STATION).size());
+}
+
+TEST_F(CnsTest, AJobThatDoesNotExistIsReplacedByTheDefaultJob)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "NOPE"));
+    startConstruction();
+    EXPECT_EQ("JOB1", sysText(913));
+}
+
+TEST_F(CnsTest, NewLineZeroesTheStationAndProposesTheCurrentIdThenTheNext)
+{
+    startNewLine();
+    for (const std::uint16_t id : {84, 85, 86, 88}) {
+        EXPECT_EQ(0.0, boxtest::sysValue(id)) << id;
+    }
+    EXPECT_EQ(1000.0, glob().m_SavedStation_E);
+    EXPECT_EQ("P10", text(glob().m_StartPt_Id));
+    measureAndRecord(0.0, 10.0);
+    ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+    FSMeasurementC last;
+    ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+    EXPECT_STREQ("P10", last.getPtId());
+    EXPECT_EQ('\\', last.getApplicationId());
+    EXPECT_EQ("P10", sysText(11));
+    EXPECT_EQ("P11", text(glob().m_EndPt_Id));
+}
+
+TEST_F(CnsTest, TwoMeasuredPointsComputeTheStationInTheLineSystemAndOpenTheLayout)
+{
+    const std::size_t stations = 1;
+    setUpLine();
+    // The line runs from (0, 10) to (10, 0) of the zeroed station, 14.14 m.
+    EXPECT_NEAR(10.0 / std::sqrt(2.0), boxtest::sysValue(85), 0.05) << "along, from the start point";
+    EXPECT_NEAR(10.0 / std::sqrt(2.0), boxtest::sysValue(84), 0.05) << "offset, to the right";
+    EXPECT_EQ(stations + 2, applIdsOf(FSItemC::FS_STATION).size());
+    EXPECT_EQ('\\', applIdsOf(FSItemC::FS_STATION).back());
+    ASSERT_FALSE(applIdsOf(FSItemC::FS_ORIENTATION_RESULT).empty());
+    EXPECT_EQ('\\', applIdsOf(FSItemC::FS_ORIENTATION_RESULT).back());
+}
+
+TEST_F(CnsTest, TargetsTooCloseGiveTheBoxAndTheEndPointStays)
+{
+    startNewLine();
+    measureAndRecord(0.0, 10.0);
+    postMeasurement(0.0005, M_PI / 2, true, 10.0, 0);
+    settle();
+    press(OS_KEY_F1);
+    const std::size_t beeped = mark();
+    press(OS_KEY_F2);
+    EXPECT_EQ(CnsMsg9745C::DIALOG_ID, shownId());
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> heard = {{3500, 300}};
+    heard.insert(heard.end(), ALARM.begin(), ALARM.end());
+    EXPECT_EQ(heard, beepsSince(beeped)) << "the recording's long beep, then the box's alarm";
+    advance(2000);
+    EXPECT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(CnsTest, EscWhileMeasuringAsksAndRestoresTheStationWhenLeaving)
+{
+    startNewLine();
+    measureAndRecord(0.0, 10.0);
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_ESC);
+    press(OS_KEY_F1);
+    EXPECT_EQ(nullptr, appl());
+    EXPECT_EQ(1000.0, boxtest::sysValue(84));
+    EXPECT_EQ(2000.0, boxtest::sysValue(85));
+    EXPECT_EQ(100.0, boxtest::sysValue(86));
+    EXPECT_EQ(1.6, boxtest::sysValue(88));
+}
+
+TEST_F(CnsTest, GivenPointsAreCheckedAndLeavingFromTheLayoutPutsTheInstrumentBackIntoTheJobSystem)
+{
+    measureKnownLine();
+    EXPECT_NEAR(std::sqrt(200.0), glob().m_CoordLength, 1e-9);
+    EXPECT_NEAR(glob().m_CoordLength, glob().m_MeasLength, 0.01);
+    EXPECT_NEAR(0.0, glob().m_LengthDiff, 0.01);
+    press(OS_KEY_F2);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    const double jobHz = glob().m_MeasHz;
+    EXPECT_NEAR(1000.0, glob().m_SavedStation_E, 0.01);
+    const std::size_t stations = applIdsOf(FSItemC::FS_STATION).size();
+    const std::size_t orientations = applIdsOf(FSItemC::FS_ORIENTATION_RESULT).size();
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(nullptr, appl());
+    EXPECT_NEAR(1000.0, boxtest::sysValue(84), 0.01);
+    EXPECT_NEAR(2000.0, boxtest::sysValue(85), 0.01);
+    EXPECT_NE(jobHz, boxtest::sysValue(21)) << "the reading is the job system's azimuth again";
+    EXPECT_EQ(stations + 1, applIdsOf(FSItemC::FS_STATION).size());
+    EXPECT_EQ(orientations + 1, applIdsOf(FSItemC::FS_ORIENTATION_RESULT).size());
+}
+
+TEST_F(CnsTest, MeasuringAgainFromThePlausibilityCheckProposesNoIds)
+{
+    measureKnownLine();
+    press(OS_KEY_F1);
+    ASSERT_EQ(CnsMeasStartPntDlgC::DIALOG_ID, shownId());
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "Q1"));
+    glob().m_StartPt_Id = WStringC("A");
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(CnsMeasStartPntDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("A", text(glob().m_StartPt_Id)) << "a new dialog, and no id proposed";
+}
+
+TEST_F(CnsTest, EscInTheShiftReturnsToTheAsBuiltCheckWhereverItWasOpened)
+{
+    setUpLine();
+    press(OS_KEY_F4);
+    press(OS_KEY_F2);
+    ASSERT_EQ(CnsShiftLineDlgC::DIALOG_ID, shownId()) << "opened from the layout";
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F4);
+    press(OS_KEY_F2);
+    ASSERT_EQ(CnsShiftLineDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(CnsTest, MenuGivesTheAlarmAndContinueWithoutAStoredLineShowsItsBox)
+{
+    startConstruction();
+    const std::size_t beeped = mark();
+    press(OS_KEY_MENU);
+    EXPECT_EQ(ALARM, beepsSince(beeped));
+    for (std::uint16_t id = 434; id <= 439; ++id) {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(id, 0.0, 0));
+    }
+    press(OS_KEY_F4);
+    EXPECT_EQ(CnsMsg9720C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(CnsStartDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(CnsTest, MeasurementInFaceTwoShowsItsBox)
+{
+    startNewLine();
+    // The simulated instrument tells the face of the measurement in 170.
+    postMeasurement(0.0, 1.5 * M_PI, true, 10.0, 0);
+    settle();
+    EXPECT_EQ(CnsMsg9750C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(CnsMeasStartPntDlgC::DIALOG_ID, shownId());
+}
+
+}  // namespace
+
+namespace {
+
+class CnsLayoutTest : public CnsTest {
+protected:
+    void type(const std::string& i_digits)
+    {
+        for (const char c : i_digits) {
+            press(osDigit(c - '0'));
+        }
+        press(SimTest::OS_KEY_ENTER);
+    }
+    static void storeFixedPoint(const char* i_pId, double i_e, double i_n, double i_h)
+    {
+        FSFixedPointC point;
+        point.setJobName(JOB);
+        point.setPtId(i_pId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        point.setHeight(i_h);
+        ASSERT_TRUE(point.store());
+    }
+};
+
+TEST_F(CnsLayoutTest, TypedIdTakesAFixedPointAndATypedValueDropsTheId)
+{
+    storeFixedPoint("7", 2.0, 5.0, 0.5);
+    setUpLine();
+    type("7");
+    EXPECT_EQ("7", text(glob().m_LayoutPtId));
+    EXPECT_EQ(5.0, glob().m_LayoutAlong);
+    EXPECT_EQ(2.0, glob().m_LayoutOffset);
+    EXPECT_EQ(0.5, glob().m_LayoutHeight);
+    EXPECT_FALSE(std::isnan(glob().m_LayoutDiffHz));
+    EXPECT_LT(glob().m_LayoutDiffHz, HUGE_VAL);
+
+    press(boxtest::BoxesTest::OS_KEY_DOWN);
+    type("6");
+    EXPECT_EQ(6.0, glob().m_LayoutAlong);
+    EXPECT_TRUE(glob().m_LayoutPtId.isEmpty()) << "a typed value no longer belongs to the point";
+    EXPECT_LT(glob().m_LayoutDiffHz, HUGE_VAL);
+    EXPECT_FALSE(glob().m_LayoutDiffAlong < HUGE_VAL) << "only the direction until a distance is measured";
+}
+
+TEST_F(CnsLayoutTest, AnIdFoundNowhereShowsTheErrorThenTheSearchOverAllPoints)
+{
+    setUpLine();
+    type("9");
+    EXPECT_EQ(ErrMsg6120C::DIALOG_ID, shownId());
+    advance(1000);
+    EXPECT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
+}
+
+TEST_F(CnsLayoutTest, RecordingKeepsTheLayoutIdAndTheAsBuiltIdBecomesTheCurrentOne)
+{
+    storeFixedPoint("7", 2.0, 5.0, 0.5);
+    setUpLine();
+    type("7");
+    postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+    settle();
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    FSMeasurementC last;
+    ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+    EXPECT_STREQ("7", last.getPtId());
+    EXPECT_EQ("7", text(glob().m_LayoutPtId));
+    EXPECT_EQ(0, boxtest::status(185)) << "set only around the recording";
+
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    ASSERT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+    glob().m_AsBuiltPtId = WStringC("AB1");
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+    EXPECT_STREQ("AB1", last.getPtId());
+    EXPECT_EQ("AB1", sysText(11));
+}
+
+}  // namespace

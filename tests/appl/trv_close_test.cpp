@@ -1,0 +1,644 @@
+// Closing and adjusting a traverse on the running program: four stations A, P1, P2, C
+// between the back sight B and the closing point D, stored as the measuring
+// leaves them (station records and reduced observations), closed in the
+// cases their known points make: both ends known with azimuths, only the
+// outer points known (the orientation search), and an open traverse. The
+// refusals of the dialog and the replacement of an earlier result.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "appl/trv/trv_close.h"
+#include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_result.h"
+#include "lib_mmi/mmi.h"
+#include "trv_fixture.h"
+
+namespace {
+
+using Close = TrvCloseTrvDlgC;
+
+constexpr std::uint16_t OS_KEY_F2 = 15;
+constexpr std::uint16_t OS_KEY_F3 = 16;
+constexpr double U = HUGE_VAL;
+
+// Point ids are digits, so that the keypad types them.
+constexpr const char* B = "2";
+constexpr const char* A = "1";
+constexpr const char* P1 = "3";
+constexpr const char* P2 = "4";
+constexpr const char* C = "5";
+constexpr const char* D = "6";
+
+struct StationS {
+    const char* stn;
+    const char* bkSgt;
+    const char* foreSgt;
+    double hi;
+    double bsV;
+    double bsSd;
+    double fsHz;
+    double fsV;
+    double fsSd;
+};
+
+constexpr StationS STATIONS[] = {
+    {A, B, P1, 1.550, 1.580269006517, 206.1645, 2.137544936866, 1.561028613730, 158.1255},
+    {P1, A, P2, 1.600, 1.580293668240, 158.1210, 2.383185850559, 1.584672450106, 165.5430},
+    {P2, P1, C, 1.480, 1.556188911454, 165.5471, 3.958750431200, 1.552754366235, 161.5858},
+    {C, P2, D, 1.520, 1.587642139372, 161.5779, 1.533328434514, 1.563541736571, 148.6666},
+};
+
+struct FixedS {
+    const char* id;
+    double e;
+    double n;
+    double h;
+};
+constexpr FixedS FIXED_B = {B, 950.0, 2000.0, 50.0};
+constexpr FixedS FIXED_A = {A, 1000.0, 1800.0, 52.0};
+constexpr FixedS FIXED_C = {C, 1450.0, 1760.0, 54.0};
+constexpr FixedS FIXED_D = {D, 1500.0, 1900.0, 55.0};
+
+// The traverse's records stored in a job as the program leaves them.
+class TraverseRecords {
+public:
+    explicit TraverseRecords(std::string i_job) : m_job(std::move(i_job)) {}
+
+    void storeFixed(const FixedS& i_point) const
+    {
+        FSFixedPointC point;
+        point.setJobName(m_job.c_str());
+        point.setPtId(i_point.id);
+        point.setEast(i_point.e);
+        point.setNorth(i_point.n);
+        point.setHeight(i_point.h);
+        ASSERT_TRUE(point.store());
+    }
+
+    static FSPointDataC block(const FixedS& i_point, bool i_bKnown)
+    {
+        FSPointDataC point;
+        point.setPtId(i_point.id);
+        if (i_bKnown) {
+            point.setEast(i_point.e);
+            point.setNorth(i_point.n);
+            point.setHeight(i_point.h);
+        }
+        return point;
+    }
+
+    // Traverse 0 from A with back sight B; its address.
+    FSAddressC storeTraverse(bool i_bFstStn, double i_angStartAzimuth) const
+    {
+        FSTrvInformationC trv;
+        trv.setJobName(m_job.c_str());
+        trv.setTrvNo(0);
+        trv.setTrvId("T1");
+        trv.setFstStnPt(block(FIXED_A, i_bFstStn));
+        trv.setFstStnCrdValid(i_bFstStn);
+        trv.setBkSgtPt(block(FIXED_B, true));
+        trv.setBkSgtCrdValid(true);
+        trv.setNumCycles(1);
+        trv.setStartAzimuth(i_angStartAzimuth);
+        EXPECT_TRUE(trv.store());
+        return trv.getRecId();
+    }
+
+    void storeReduced(std::int16_t i_sStnNo, std::int16_t i_sTgNo, const char* i_pId, double i_hz, double i_v,
+                      double i_sd) const
+    {
+        FSTrvMeasC meas;
+        meas.setJobName(m_job.c_str());
+        meas.setIsDifference(true);
+        meas.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+        meas.setTrvNo(0);
+        meas.setStnNo(i_sStnNo);
+        meas.setTgNo(i_sTgNo);
+        meas.setPtId(i_pId);
+        meas.setHz(i_hz);
+        meas.setV(i_v);
+        meas.setSlopeDist(i_sd);
+        meas.setReflectorHeight(1.6);
+        ASSERT_TRUE(meas.store());
+    }
+
+    // Station i_sStnNo with its record and its two reduced observations.
+    void storeStation(std::int16_t i_sStnNo, const StationS& i_stn, const char* i_pForeSgt = nullptr) const
+    {
+        const char* const pForeSgt = i_pForeSgt != nullptr ? i_pForeSgt : i_stn.foreSgt;
+        FSTrvStationInfoC stn;
+        stn.clear();
+        stn.setJobName(m_job.c_str());
+        stn.setTrvNo(0);
+        stn.setStnNo(i_sStnNo);
+        stn.setStnId(i_stn.stn);
+        stn.setBkSgtId(i_stn.bkSgt);
+        stn.setForeSgtId(pForeSgt);
+        stn.addTgId(i_stn.bkSgt);
+        stn.addTgId(pForeSgt);
+        stn.setInstrHeight(i_stn.hi);
+        ASSERT_TRUE(stn.store());
+        storeReduced(i_sStnNo, 0, i_stn.bkSgt, 0.0, i_stn.bsV, i_stn.bsSd);
+        storeReduced(i_sStnNo, 1, pForeSgt, i_stn.fsHz, i_stn.fsV, i_stn.fsSd);
+    }
+
+    void storeStations(std::initializer_list<std::int16_t> i_numbers) const
+    {
+        for (const std::int16_t sStnNo : i_numbers) {
+            storeStation(sStnNo, STATIONS[sStnNo]);
+        }
+    }
+
+    // Case 1: every point fixed and the start azimuth given.
+    FSAddressC case1() const
+    {
+        for (const FixedS& point : {FIXED_B, FIXED_A, FIXED_C, FIXED_D}) {
+            storeFixed(point);
+        }
+        const FSAddressC trv = storeTraverse(true, 6.038206644052716);
+        storeStations({0, 1, 2, 3});
+        return trv;
+    }
+
+    // Case 5: only the start known; station 2 looks at X.
+    FSAddressC case5() const
+    {
+        storeFixed(FIXED_A);
+        storeFixed(FIXED_B);
+        const FSAddressC trv = storeTraverse(true, 6.038206644052716);
+        StationS first = STATIONS[0];
+        first.fsHz = 2.137549785002;
+        storeStation(0, first);
+        storeStation(1, STATIONS[1]);
+        storeStation(2, STATIONS[2], "X");
+        return trv;
+    }
+
+    std::vector<FSTrvClosureResultC> results() const
+    {
+        std::vector<FSTrvClosureResultC> found;
+        FSTrvClosureResultIteratorC it;
+        it.start(m_job.c_str());
+        for (int i = 0; i < it.total(); ++i, it.next()) {
+            FSTrvClosureResultC result;
+            if (result.restore(it.current()) && !result.isLogDeleted()) {
+                found.push_back(result);
+            }
+        }
+        return found;
+    }
+
+    // The live fixed points of the job.
+    std::vector<FSFixedPointC> fixedPoints() const
+    {
+        std::vector<FSFixedPointC> found;
+        FSFixPtIteratorC it;
+        it.start(m_job.c_str());
+        for (int i = 0; i < it.total(); ++i, it.next()) {
+            FSFixedPointC point;
+            if (point.restore(it.current()) && !point.isLogDeleted()) {
+                found.push_back(point);
+            }
+        }
+        return found;
+    }
+
+    // The live observations of a meas type, oldest first.
+    std::vector<FSTrvMeasC> observations(int i_type) const
+    {
+        std::vector<FSTrvMeasC> found;
+        FSTrvMeasIteratorC it;
+        it.start(m_job.c_str());
+        for (int i = 0; i < it.total(); ++i, it.next()) {
+            FSTrvMeasC meas;
+            if (meas.restore(it.current()) && !meas.isLogDeleted() && meas.getMeasType() == i_type) {
+                found.push_back(meas);
+            }
+        }
+        return found;
+    }
+
+    std::string m_job;
+};
+
+class TrvCloseTest : public trvtest::TrvMenuTest {
+protected:
+    void SetUp() override
+    {
+        TrvMenuTest::SetUp();
+        // The menu's fixed points are replaced by the traverse's own.
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        boxtest::setStatus(30, 1);
+        m_records.m_job = m_job;
+    }
+
+    void current(const FSAddressC& i_trv)
+    {
+        m_pGlob->m_recIdCurrTrv = i_trv;
+        m_pGlob->m_sCurrTrvNr = 0;
+        m_pGlob->m_bIsTrvDefined = true;
+        m_pGlob->m_bIsStnFinished = true;
+    }
+
+    void openClose()
+    {
+        press(osDigit(5));
+        ASSERT_EQ(Close::DIALOG_ID, shownId());
+        m_observer.clear();
+    }
+
+    // Closes with 12679; the information box closes by itself.
+    void close()
+    {
+        press(OS_KEY_F3);
+        if (shownId() == 12810) {
+            advance(800);
+            settle();
+        }
+    }
+
+    std::vector<FSTrvClosureResultC> results() const { return m_records.results(); }
+
+    TraverseRecords m_records{""};
+};
+
+// The computation alone, on the worker, by a closing dialog of a traverse
+// program that is not started.
+class TrvComputeTest : public trvtest::TrvJobTest {
+protected:
+    // The code, and the prepared result after it.
+    TrvRcT compute(const FSAddressC& i_trv)
+    {
+        show([this, i_trv](CommandC*&) {
+            auto* const pAppl = new TraverseApplC();
+            TrvGlobalC* const pGlob = pAppl->getTrvGlobal();
+            pGlob->init();
+            pGlob->m_recIdCurrTrv = i_trv;
+            pGlob->m_sCurrTrvNr = 0;
+            int rc = -1;
+            {
+                Close dlg(pAppl);
+                dlg.onActivate();
+                rc = dlg.computeClosure();
+                m_result = dlg.getClosureResult();
+                dlg.onDeactivate();
+            }
+            delete pAppl;
+            return rc;
+        });
+        advance(800);
+        settle();
+        return static_cast<TrvRcT>(boxtest::s_result.load());
+    }
+
+    TraverseRecords m_records{trvtest::JOB};
+    FSTrvClosureResultC m_result;
+};
+
+TEST_F(TrvCloseTest, AKnownTraverseClosesOnItsFinalStationAndClosingPoint)
+{
+    current(m_records.case1());
+    openClose();
+    EXPECT_EQ(C, shownText(Close::ADG_FNL_STN));
+    EXPECT_EQ(D, shownText(Close::ADG_FORESGT));
+    press(OS_KEY_F3);
+    ASSERT_EQ(12810, shownId());
+    advance(799);
+    settle();
+    EXPECT_EQ(12810, shownId());
+    m_observer.clear();
+    advance(1);
+    settle();
+    ASSERT_EQ(12700, shownId());
+    EXPECT_TRUE(beeps().empty()) << "normal beep";
+
+    const std::vector<FSTrvClosureResultC> stored = results();
+    ASSERT_EQ(1u, stored.size());
+    const FSTrvClosureResultC& r = stored[0];
+    EXPECT_EQ(0, r.getTrvNo());
+    EXPECT_TRUE(r.isFnlStnCrdValid());
+    EXPECT_TRUE(r.isForeSgtCrdValid());
+    EXPECT_NEAR(0.3430239404207034, r.getEndAzimuth(), 1e-12);
+    EXPECT_EQ(4, r.getNumStations());
+    EXPECT_NEAR(485.2045213196445, r.getTotalLength(), 1e-9);
+    EXPECT_NEAR(2.908882203e-05, r.getAziMisCl(), 1e-12);
+    EXPECT_DOUBLE_EQ(0.004, r.getLinearMisCl());
+    EXPECT_DOUBLE_EQ(0.004, r.getMisClE());
+    EXPECT_DOUBLE_EQ(-0.001, r.getMisClN());
+    EXPECT_DOUBLE_EQ(-0.002, r.getThirdMisCl());
+    EXPECT_EQ(121301u, r.getLinearRatio());
+    EXPECT_EQ(242602u, r.getThirdRatio());
+    EXPECT_EQ('|', r.getApplicationId());
+    EXPECT_TRUE(m_pGlob->m_bIsTrvClosed);
+    EXPECT_TRUE(m_pGlob->m_recIdCurrTrvResult == r.getRecId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvCloseTest, ClosingAgainReplacesTheEarlierResult)
+{
+    current(m_records.case1());
+    openClose();
+    close();
+    ASSERT_EQ(12700, shownId());
+    const FSAddressC first = results().at(0).getRecId();
+    press(OS_KEY_ESC);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    openClose();
+    press(OS_KEY_F3);
+    advance(800);
+    settle();
+    ASSERT_EQ(12865, shownId());
+    advance(800);
+    settle();
+    ASSERT_EQ(12700, shownId());
+    FSTrvClosureResultC old;
+    ASSERT_TRUE(old.restore(first));
+    EXPECT_TRUE(old.isLogDeleted());
+    ASSERT_EQ(1u, results().size());
+    EXPECT_FALSE(results()[0].getRecId() == first);
+}
+
+TEST_F(TrvCloseTest, OnlyTheOuterPointsKnownTheWalkIsTurnedOntoTheClosingPoint)
+{
+    m_records.storeFixed(FIXED_B);
+    m_records.storeFixed(FIXED_D);
+    current(m_records.storeTraverse(false, U));
+    m_records.storeStations({0, 1, 2, 3});
+    openClose();
+    close();
+    ASSERT_EQ(12700, shownId()) << m_debug.text();
+    const FSTrvClosureResultC r = results().at(0);
+    EXPECT_EQ(4, r.getNumStations());
+    EXPECT_NEAR(840.0356213196446, r.getTotalLength(), 1e-9);
+    EXPECT_DOUBLE_EQ(0.009, r.getLinearMisCl());
+    EXPECT_DOUBLE_EQ(0.009, r.getMisClE());
+    EXPECT_DOUBLE_EQ(-0.002, r.getMisClN());
+    EXPECT_DOUBLE_EQ(0.004, r.getThirdMisCl());
+    EXPECT_FALSE(r.getAziMisCl() < U);
+    EXPECT_EQ(93337u, r.getLinearRatio());
+    EXPECT_EQ(210008u, r.getThirdRatio());
+}
+
+TEST_F(TrvComputeTest, AnOpenTraverseGivesItsLengthAndNoMisclosure)
+{
+    EXPECT_EQ(0, compute(m_records.case5()));
+    EXPECT_EQ(3, m_result.getNumStations());
+    EXPECT_NEAR(323.6450196922652, m_result.getTotalLength(), 1e-9);
+    for (const double misCl : {m_result.getAziMisCl(), m_result.getLinearMisCl(), m_result.getMisClE(),
+                               m_result.getMisClN(), m_result.getThirdMisCl()}) {
+        EXPECT_FALSE(misCl < U);
+        EXPECT_FALSE(std::isnan(misCl));
+    }
+    EXPECT_EQ(0u, m_result.getLinearRatio());
+    EXPECT_EQ(0u, m_result.getThirdRatio());
+}
+
+TEST_F(TrvComputeTest, ATraverseWithoutStationsHasNothingToClose)
+{
+    m_records.storeFixed(FIXED_A);
+    m_records.storeFixed(FIXED_B);
+    EXPECT_EQ(10, compute(m_records.storeTraverse(true, 6.038206644052716)));
+    EXPECT_EQ(0, m_result.getNumStations());
+    for (const double value : {m_result.getTotalLength(), m_result.getAziMisCl(), m_result.getLinearMisCl(),
+                               m_result.getMisClE(), m_result.getMisClN(), m_result.getThirdMisCl()}) {
+        EXPECT_FALSE(value < U);
+    }
+}
+
+TEST_F(TrvCloseTest, ATraverseWithoutStationsIsRefusedByItsFinalStation)
+{
+    current(m_records.storeTraverse(true, 6.038206644052716));
+    // The current station is one the traverse no longer has.
+    m_pGlob->m_fsCurrStn.setStnId(C);
+    m_pGlob->m_fsCurrStn.setForeSgtId(D);
+    openClose();
+    m_observer.clear();
+    press(OS_KEY_F3);
+    EXPECT_EQ(12760, shownId());
+    EXPECT_TRUE(beeps().empty());
+    press(OS_KEY_F1);
+    EXPECT_TRUE(results().empty());
+}
+
+TEST_F(TrvCloseTest, AMissingStationRecordStopsTheWalk)
+{
+    for (const FixedS& point : {FIXED_B, FIXED_A, FIXED_C, FIXED_D}) {
+        m_records.storeFixed(point);
+    }
+    current(m_records.storeTraverse(true, 6.038206644052716));
+    m_records.storeStations({0, 1, 3});
+    m_pGlob->m_bIsTrvClosed = true;
+    openClose();
+    press(OS_KEY_F3);
+    advance(800);
+    settle();
+    EXPECT_EQ(12885, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    EXPECT_EQ(Close::DIALOG_ID, shownId());
+    EXPECT_FALSE(m_pGlob->m_bIsTrvClosed);
+    EXPECT_TRUE(results().empty());
+}
+
+TEST_F(TrvCloseTest, TheClosingPointMustBeAStationOrATargetOfTheTraverse)
+{
+    current(m_records.case1());
+    // 7 only as a side shot of station 3, 8 as a third target of station 2.
+    FSTrvSideShotMeasC side;
+    side.setJobName(m_job.c_str());
+    side.setTrvNo(0);
+    side.setStnNo(3);
+    side.setPtId("7");
+    side.setMeasType(TrvMeasC::MEAS_MEASURED_1);
+    ASSERT_TRUE(side.store());
+    m_records.storeReduced(2, 2, "8", 1.0, 1.57, 50.0);
+    openClose();
+    struct CaseS {
+        const char* id;
+        AdgetC::IdT box;
+    };
+    for (const CaseS& c : {CaseS{"7", 12760}, CaseS{"8", 12810}}) {
+        SCOPED_TRACE(c.id);
+        type(Close::DIALOG_ID, Close::ADG_FORESGT, c.id);
+        m_observer.clear();
+        press(OS_KEY_F3);
+        EXPECT_EQ(c.box, shownId());
+        EXPECT_TRUE(beeps().empty());
+        press(OS_KEY_F1);
+    }
+    EXPECT_EQ(1u, results().size());
+}
+
+TEST_F(TrvCloseTest, EmptyEntriesAreRefusedWithoutABeep)
+{
+    current(m_records.case1());
+    // The newest station names no fore sight.
+    m_records.storeStation(4, STATIONS[3], "");
+    openClose();
+    EXPECT_EQ("------", shownText(Close::ADG_FORESGT));
+    press(OS_KEY_F3);
+    EXPECT_EQ(12760, shownId());
+    EXPECT_TRUE(beeps().empty());
+    press(OS_KEY_F1);
+    EXPECT_TRUE(results().empty());
+}
+
+TEST_F(TrvCloseTest, TheSearchSoftkeyLooksForTheFocusedIdOrForEveryPoint)
+{
+    current(m_records.case1());
+    openClose();
+    ASSERT_EQ(Close::ADG_FNL_STN, focusedId());
+    press(OS_KEY_F2);
+    ASSERT_EQ(8300, shownId()) << "the point search lists its candidates";
+    EXPECT_EQ("1/1", shownText(8305)) << "C alone";
+    for (int i = 0; i < 3 && shownId() != Close::DIALOG_ID; ++i) {
+        press(OS_KEY_ESC);
+    }
+    ASSERT_EQ(Close::DIALOG_ID, shownId());
+    // The focus on the azimuth: every point.
+    for (int i = 0; i < 6 && focusedId() != Close::ADG_CLOSE_AZIMUTH; ++i) {
+        press(OS_KEY_UP);
+    }
+    ASSERT_EQ(Close::ADG_CLOSE_AZIMUTH, focusedId());
+    press(OS_KEY_F2);
+    ASSERT_EQ(8300, shownId());
+    EXPECT_NE("1/1", shownText(8305)) << "every point";
+}
+
+// ---------------------------------------------------------------------------
+// Adjusting
+
+class TrvAdjustTest : public TrvCloseTest {
+protected:
+    // Closed through the dialog; 12700 shows the result.
+    void closeTraverse()
+    {
+        openClose();
+        close();
+        ASSERT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId()) << m_debug.text();
+    }
+
+    // Adjusted with 12715: its box, then the adjusted stations.
+    void adjust()
+    {
+        press(OS_KEY_F2);
+        if (shownId() == 12930) {
+            advance(800);
+            settle();
+        }
+    }
+
+    static void expectPoint(const std::vector<FSFixedPointC>& i_points, const char* i_pId, double i_e, double i_n,
+                            double i_h)
+    {
+        SCOPED_TRACE(i_pId);
+        int n = 0;
+        for (const FSFixedPointC& point : i_points) {
+            if (std::strcmp(point.getPtId(), i_pId) == 0) {
+                ++n;
+                EXPECT_NEAR(i_e, point.getEast(), 1e-9);
+                EXPECT_NEAR(i_n, point.getNorth(), 1e-9);
+                EXPECT_NEAR(i_h, point.getHeight(), 1e-9);
+                EXPECT_STREQ(TrvClosureResultDlgC::ADJ_POINT_CODE, point.getCode());
+                EXPECT_EQ(0u, point.getClass());
+            }
+        }
+        EXPECT_EQ(1, n);
+    }
+};
+
+TEST_F(TrvAdjustTest, AKnownTraverseIsAdjustedOnceWithItsStationsAndObservationsStored)
+{
+    current(m_records.case1());
+    closeTraverse();
+    EXPECT_EQ("4", shownText(TrvClosureResultDlgC::ADG_NUM_STATIONS));
+    press(OS_KEY_F2);
+    ASSERT_EQ(12930, shownId());
+    advance(799);
+    settle();
+    EXPECT_EQ(12930, shownId());
+    m_observer.clear();
+    advance(1);
+    settle();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    EXPECT_TRUE(beeps().empty()) << "normal beep";
+
+    const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+    EXPECT_EQ(6u, points.size()) << "B, A, C, D and the two adjusted stations";
+    expectPoint(points, P1, 1150.002, 1749.997, 53.496);
+    expectPoint(points, P2, 1299.997, 1820.000, 51.201);
+
+    const std::vector<FSTrvMeasC> adjusted = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
+    ASSERT_EQ(8u, adjusted.size());
+    for (const FSTrvMeasC& meas : adjusted) {
+        SCOPED_TRACE(meas.getStnNo() * 10 + meas.getTgNo());
+        EXPECT_TRUE(meas.getIsDifference());
+        EXPECT_EQ('|', meas.getApplicationId());
+        const StationS& stn = STATIONS[meas.getStnNo()];
+        if (meas.getTgNo() == 0) {
+            EXPECT_EQ(0.0, meas.getHz());
+        } else {
+            EXPECT_NEAR(stn.fsHz - 1.5 / 3600.0 / 180.0 * TRV_PI, meas.getHz(), 2e-9);
+        }
+    }
+    const FSTrvMeasC& firstForeSgt = adjusted[1];
+    ASSERT_EQ(0, firstForeSgt.getStnNo());
+    EXPECT_NEAR(2.137537664660, firstForeSgt.getHz(), 1e-9);
+    EXPECT_NEAR(1150.003, firstForeSgt.getEast(), 1e-9);
+    EXPECT_NEAR(1749.997, firstForeSgt.getNorth(), 1e-9);
+    EXPECT_NEAR(53.546, firstForeSgt.getHeight(), 1e-9);
+    EXPECT_EQ(1, m_pGlob->m_sAdjustCase);
+    EXPECT_TRUE(m_pGlob->m_bIsTrvAdjusted);
+    EXPECT_TRUE(m_pGlob->m_bIsAdjResultValid);
+
+    // Later, closed again: adjusting computes and stores nothing more.
+    press(OS_KEY_ESC);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    openClose();
+    press(OS_KEY_F3);
+    advance(800);
+    settle();
+    advance(800);
+    settle();
+    ASSERT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    EXPECT_EQ(12730, shownId());
+    EXPECT_EQ(6u, m_records.fixedPoints().size());
+    EXPECT_EQ(8u, m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES).size());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvAdjustTest, AnOpenTraverseIsPropagatedWithItsMeasuredAnglesAndDistances)
+{
+    current(m_records.case5());
+    closeTraverse();
+    adjust();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+    expectPoint(points, P1, 1150.003, 1749.995, 53.496);
+    expectPoint(points, P2, 1300.000, 1819.995, 51.201);
+    expectPoint(points, "X", 1450.003, 1759.990, 53.998);
+    EXPECT_EQ(5, m_pGlob->m_sAdjustCase);
+}
+
+TEST_F(TrvAdjustTest, TheQuestionsSecondSoftkeyAdjustsNothing)
+{
+    current(m_records.case1());
+    closeTraverse();
+    m_observer.clear();
+    press(OS_KEY_F3);
+    ASSERT_EQ(12935, shownId());
+    EXPECT_TRUE(beeps().empty()) << "normal beep";
+    press(OS_KEY_F2);
+    EXPECT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES).empty());
+    EXPECT_FALSE(m_pGlob->m_bIsTrvAdjusted);
+}
+
+} // namespace

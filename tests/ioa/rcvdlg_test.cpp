@@ -1,0 +1,293 @@
+// The receive dialogs opened as the I/O applications open them: every line
+// the peer sends is answered and stored, the end text stores what came, and
+// the last answer says how the transfer ended.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "ioa/code/coderdlg.h"
+#include "ioa/code/codesdlg.h"
+#include "ioa/codelist.h"
+#include "ioa/fixtrans.h"
+#include "ioa/form.h"
+#include "ioa/format/formrdlg.h"
+#include "ioa/job/jobrcdlg.h"
+#include "ioa/jobtable.h"
+#include "ioa/pomu/dlg/pmurcrdd.h"
+#include "ioa/pomu/pomuread.h"
+#include "ioa/pomu/pomuwrit.h"
+#include "ioa/sioappl.h"
+#include "ioa/sioline.h"
+#include "lib_fld/fs_code.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "frt_fixture.h"
+#include "iodlg_fixture.h"
+
+namespace {
+
+using iodlgtest::END_OF_TEXT;
+using iodlgtest::Lines;
+
+class ReceiveDialogs : public iodlgtest::IoDialogTest {
+protected:
+    void SetUp() override
+    {
+        IoDialogTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        boxtest::setStatus(209, 1);
+        frttest::resetFormTable();
+        sioResetProtocol();
+        SerialIOApplicationC::s_bNumberGiven = 0;
+        SerialIOApplicationC::s_lastResult = 0;
+        jobTableRefresh();
+        ASSERT_TRUE(jobTableCreateJob("A", 1, "op", "", ""));
+        ASSERT_TRUE(jobTableSelect(1, false));
+        m_directory = std::filesystem::temp_directory_path() / ("rcvdlg_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_directory);
+        pomuSetLogDirectory(m_directory.string().c_str());
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(nullptr, s_pTheFix);
+        delete SerialIOApplicationC::s_pTheForm;
+        SerialIOApplicationC::s_pTheForm = nullptr;
+        delete SerialIOApplicationC::s_pTheCode;
+        SerialIOApplicationC::s_pTheCode = nullptr;
+        pomuSetLogDirectory(nullptr);
+        std::filesystem::remove_all(m_directory);
+        frttest::resetFormTable();
+        sioResetProtocol();
+        IoDialogTest::TearDown();
+    }
+
+    static std::int16_t fixCount() { return jobTableGetFixCount(1); }
+
+    std::filesystem::path m_directory;
+};
+
+const std::string ZEMF_POINT = "110001+000000P1 810001+00100.00 820001+00200.00 ";
+
+TEST_F(ReceiveDialogs, ZemfPointsAreStoredOneReplyPerLineAndTheEndAnswersOnce)
+{
+    m_observer.clear();
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"?"}), sent());
+    EXPECT_EQ((Lines{"?"}), answer(ZEMF_POINT));
+    EXPECT_EQ(1, fixCount());
+    EXPECT_EQ("00001", shownText(JobRcvCrdDlgC::ADG_COUNT));
+    EXPECT_EQ((Lines{"?"}), answer("c")) << "reply 0 at the end";
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+
+    // Escape: the next line is not stored and ends it with a refusal.
+    open([] { return new JobRcvCrdDlgC(1); });
+    press(OS_KEY_ESC);
+    EXPECT_EQ((Lines{"@W127"}), answer(ZEMF_POINT));
+    EXPECT_EQ(1, fixCount());
+}
+
+TEST_F(ReceiveDialogs, TheCadFormatChecksEachLineAndEndsOnZ)
+{
+    boxtest::setStatus(136, 7);
+    m_observer.clear();
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ(SIO_MODE_TRANSFER, sioProtocolMode);
+    EXPECT_EQ((Lines{"\x06,R,"}), answer("G,P1,100.0,200.0,x,[,")) << "stored";
+    EXPECT_EQ(1, fixCount());
+    EXPECT_EQ((Lines{"\x15,!,"}), answer("G,P2,100.0,200.0,x,Z,")) << "a wrong checksum";
+    EXPECT_EQ(1, fixCount());
+    answer("Z,");
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+    EXPECT_EQ(SIO_MODE_PLAIN, sioProtocolMode) << "the transfer's end resets the line";
+}
+
+TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLines)
+{
+    for (const bool bKey : {false, true}) {
+        m_observer.clear();
+        open([] { return new PomuRcvCrdDlgC(); });
+        ASSERT_FALSE(sent().empty()) << "the job line";
+        // No current job any more: the points cannot be stored.
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, ""));
+        m_observer.clear();
+        // The import reads the rest of the text itself.
+        for (const char* line : {"HEADER", "END HEADER", "DATABASE", "\tPOINTS(PointID, East, North, Elevation)",
+                                 "\t\t\"P1\", 1, 2, 3;", "\tEND POINTS", "END DATABASE", "c"}) {
+            postSerial(line);
+        }
+        settle();
+        Lines lines = sent();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ("@E174", lines.back()) << "reply 4: a point was not stored " << ::testing::PrintToString(lines);
+        if (bKey) {
+            press(OS_KEY_ESC);
+            EXPECT_EQ(0, iodlgtest::s_hosts) << "a key ended the wait";
+            EXPECT_EQ((Lines{"@W127"}), answer("c")) << "the root, no longer the transfer, gets the text";
+        } else {
+            EXPECT_EQ((Lines{"?"}), answer("c"));
+            EXPECT_EQ((Lines{"?"}), answer("c"));
+        }
+        EXPECT_EQ(0, iodlgtest::s_hosts);
+    }
+}
+
+class FormReceive : public ReceiveDialogs {
+protected:
+    void openFor(std::int16_t i_slot)
+    {
+        SerialIOApplicationC::s_pTheForm = new FormC(false);
+        ASSERT_NE(nullptr, SerialIOApplicationC::s_pTheForm);
+        SerialIOApplicationC::s_pTheForm->setTargetNo(i_slot);
+        open([] { return new FormRcvDlgC(); });
+    }
+};
+
+TEST_F(FormReceive, TheBuiltInTextFillsSlotThreeAndMakesItActive)
+{
+    for (const bool bQuiet : {false, true}) {
+        SerialIOApplicationC::s_lastResult = bQuiet ? 268 : 0;
+        m_observer.clear();
+        openFor(3);
+        EXPECT_EQ((Lines{bQuiet ? "?" : ",3,0,0"}), sent());
+        const auto lines = frttest::builtinLines();
+        ASSERT_EQ(30u, lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_EQ((Lines{"?"}), answer(lines[i])) << lines[i];
+            if (i == 9) {
+                EXPECT_EQ("quibo_cad", shownText(FormRcvDlgC::ADG_NAME));
+            }
+        }
+        EXPECT_EQ("00030", shownText(FormRcvDlgC::ADG_LINES));
+        EXPECT_EQ((Lines{bQuiet ? "?" : "quibo_cad,3,2,1"}), answer(END_OF_TEXT));
+        EXPECT_EQ(3, boxtest::status(136));
+        delete SerialIOApplicationC::s_pTheForm;
+        SerialIOApplicationC::s_pTheForm = nullptr;
+        frttest::resetFormTable();
+    }
+}
+
+TEST_F(FormReceive, ALineBeyondTheTextBufferIsRefusedAndNotCounted)
+{
+    openFor(2);
+    std::int16_t number = 0;
+    for (const std::string& line : frttest::frtText({})) {
+        ASSERT_EQ((Lines{"?"}), answer(line));
+        ++number;
+    }
+    const std::string comment = "// " + std::string(1900, 'x');
+    Lines last;
+    for (int n = 0; n < 20 && last != Lines{"@E174"}; ++n) {
+        last = answer(comment);
+    }
+    EXPECT_EQ((Lines{"@E174"}), last);
+    const std::string counted = shownText(FormRcvDlgC::ADG_LINES);
+    EXPECT_EQ((Lines{"@E174"}), answer(comment));
+    EXPECT_EQ(counted, shownText(FormRcvDlgC::ADG_LINES)) << "a refused line is not counted";
+    answer("c");
+}
+
+class CodeListDialogs : public ReceiveDialogs {
+protected:
+    void SetUp() override
+    {
+        ReceiveDialogs::SetUp();
+        ASSERT_NO_FATAL_FAILURE(nameList());
+    }
+    // A list named "Road" and the transfer object that finds it, as the
+    // code-list applications make it after CODE/SET.
+    static void nameList()
+    {
+        delete SerialIOApplicationC::s_pTheCode;
+        SerialIOApplicationC::s_pTheCode = nullptr;
+        {
+            CodeC naming;
+            naming.eraseList();
+            ASSERT_TRUE(naming.setListName("Road", CodeC::LIST_NO));
+        }
+        SerialIOApplicationC::s_pTheCode = new CodeC();
+        ASSERT_NE(nullptr, SerialIOApplicationC::s_pTheCode);
+    }
+    static void storeEntry(const char* i_pCode)
+    {
+        FSCodeListEntryC entry;
+        entry.setCode(i_pCode);
+        ASSERT_TRUE(entry.store());
+    }
+    static std::uint16_t entries() { return SerialIOApplicationC::s_pTheCode->getEntryCount(CodeC::LIST_NO); }
+};
+
+const char* const CODE_LINES[] = {"410001+0000TREE ", "410001+00000OAK ", "410001+0000PINE "};
+
+TEST_F(CodeListDialogs, AReceivedListIsStoredUnderItsNameOnlyWhenItEndsWithTheEndByte)
+{
+    const struct {
+        const char* end;
+        bool escape;
+        std::uint16_t entries;
+        const char* reply;
+    } cases[] = {{"\x1A", false, 3, "?"}, {"c", false, 0, "?"}, {"x", true, 0, "@W127"}};
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(nameList());
+        pomuCodeBufferReset();
+        m_observer.clear();
+        open([] { return new CodeRcvDlgC(); });
+        EXPECT_EQ((Lines{"?"}), sent());
+        int shown = 0;
+        for (const char* line : CODE_LINES) {
+            EXPECT_EQ((Lines{"?"}), answer(line)) << line;
+            EXPECT_EQ(std::to_string(100000 + ++shown).substr(1), shownText(CodeRcvDlgC::ADG_COUNT));
+        }
+        if (c.escape) {
+            press(OS_KEY_ESC);
+        }
+        EXPECT_EQ((Lines{c.reply}), answer(c.end)) << c.reply;
+        EXPECT_EQ(c.entries, entries());
+        char name[CodeC::NAME_SIZE] = {};
+        SerialIOApplicationC::s_pTheCode->getListName(name, CodeC::LIST_NO);
+        EXPECT_STREQ("Road", name);
+        if (c.entries != 0) {
+            double templateId = 0.0;
+            double display = 0.0;
+            ASSERT_EQ(RC_OK, olmetGetSysDouble(427, 0, &display, &templateId));
+            EXPECT_DOUBLE_EQ(5000.0, templateId);
+        }
+    }
+}
+
+TEST_F(CodeListDialogs, AListIsSentOneEntryPerRequestAndEndsWithTheEndByte)
+{
+    storeEntry("TREE");
+    storeEntry("OAK");
+    delete SerialIOApplicationC::s_pTheCode;
+    SerialIOApplicationC::s_pTheCode = new CodeC();
+    m_observer.clear();
+    open([] { return new CodeSndDlgC(); });
+    EXPECT_EQ((Lines{"?", "TREE"}), sent());
+    EXPECT_EQ((Lines{"OAK"}), answer("?"));
+    EXPECT_EQ((Lines{END_OF_TEXT}), answer("?"));
+    EXPECT_EQ(0, iodlgtest::s_hosts) << "the end byte ends the application";
+}
+
+TEST_F(CodeListDialogs, APomuListIsSentWholeAtTheFirstRequest)
+{
+    storeEntry("TREE");
+    delete SerialIOApplicationC::s_pTheCode;
+    SerialIOApplicationC::s_pTheCode = new CodeC();
+    m_observer.clear();
+    open([] { return new PomuCodeSndDlgC(); });
+    EXPECT_EQ((Lines{"Road,1,1"}), sent());
+    const Lines text = answer("?");
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ("HEADER", text.front());
+    EXPECT_NE(std::find(text.begin(), text.end(), "DEFINITIONS"), text.end());
+    EXPECT_EQ(END_OF_TEXT, text.back());
+    EXPECT_EQ((Lines{}), answer("?"));
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The construction program from the program menu: its start timer and start
+# dialog, a new line measured from two points, the layout it opens, MENU
+# refused, leaving with the question, and the stored line continued after a
+# new start; driven through the headless driver with the simulator's UI
+# package and beeping on.
+set -u
+driver=$1
+package=$2
+source "$(dirname "$0")/check.sh"
+
+# The driver's output after starting, opening the program menu and starting
+# the construction (its softkey on the third level), joined by |; frames
+# and the start's own beeps left out.
+run() {
+    printf '%s\n' "package $package" "sys short 30 1" start "key 2" "key F4 F4 F2" "$@" |
+        "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | sed '1,5d' | tr '\n' '|'
+}
+expect() { # description, expected, script lines...
+    local what=$1 expected=$2; shift 2
+    local got; got=$(run "$@")
+    if [ "$got" != "$expected" ]; then
+        echo "FAILED: $what"; echo "  expected: $expected"; echo "  got:      $got"
+        failures=$((failures + 1))
+    fi
+}
+
+click='beep 3500 100|'
+long='beep 3500 300|'
+alarm='beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|'
+# A new line: P at Hz 0 and at Hz 100 gon, 10 m each, measured and recorded.
+line=("run 200" "key F3" "measure 0 100 10 1 0" "key F1 F2" "measure 100 100 10 1 0" "key F1 F2")
+lineBeeps="${click}${click}${click}${long}${click}${click}${long}"
+
+expect "the program waits for its start timer, then shows its start dialog" \
+    "MgrApplC|ConstructionApplC|MgrApplC|ConstructionApplC 9500|" stack "run 200" stack
+expect "a new line: start point, end point, then the layout" \
+    "${click}MgrApplC|ConstructionApplC 9520|${click}${click}${long}MgrApplC|ConstructionApplC 9540|${click}${click}${long}MgrApplC|ConstructionApplC 9620|" \
+    "run 200" "key F3" stack "measure 0 100 10 1 0" "key F1 F2" stack "measure 100 100 10 1 0" "key F1 F2" stack
+expect "MENU in the layout gives the alarm; ESC asks, and its first softkey leaves" \
+    "${lineBeeps}${click}${alarm}${click}MgrApplC|ConstructionApplC 9620 9700|${click}MgrApplC 2500|" \
+    "${line[@]}" "key MENU" "key ESC" stack "key F1" stack
+expect "the stored line is continued after a new start: the layout at once" \
+    "${lineBeeps}${click}${click}$(printf '%s' "$click" "$click" "$click")${click}MgrApplC|ConstructionApplC 9620|" \
+    "${line[@]}" "key ESC F1" "key F4 F4 F2" "run 200" "key F4" stack
+check "the driver had nothing to complain about" test ! -s "$work/err.txt"
+exit $failures

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The stake-out program from the program menu: the start dialog and the box
+# that tells the recorded station, the compute dialog and the keys it
+# refuses, a target typed in the coordinate entry, a distance measured and
+# recorded with the long beep and the confirmation, a recording to the
+# interface that fails, and ESC out; driven through the headless driver with
+# the simulator's UI package and beeping on.
+set -u
+driver=$1
+package=$2
+source "$(dirname "$0")/check.sh"
+
+# The driver's output after starting, opening the program menu and starting
+# the stake-out (its softkey on the first level), joined by |; frames left
+# out.
+run() {
+    printf '%s\n' "package $package" "sys short 30 1" start "key 2" "key F2" "$@" |
+        "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | sed '1,3d' | tr '\n' '|'
+}
+expect() { # description, expected, script lines...
+    local what=$1 expected=$2; shift 2
+    local got; got=$(run "$@")
+    if [ "$got" != "$expected" ]; then
+        echo "FAILED: $what"; echo "  expected: $expected"; echo "  got:      $got"
+        failures=$((failures + 1))
+    fi
+}
+
+click='beep 3500 100|'
+alarm='beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|'
+clicks() { local key; for key in "$@"; do printf '%s' "$click"; done; }
+compute='MgrApplC|StakeOutApplC 4100|'
+# Continuing, past the box of the recorded station.
+start=("key F1" "run 1000")
+
+expect "continuing records the station, shows box 6450, then the compute dialog" \
+    "${click}MgrApplC|StakeOutApplC 2400 6450|${compute}" "key F1" stack "run 1000" stack
+expect "MENU in the compute dialog gives the alarm and nothing else" \
+    "${click}${click}${alarm}${compute}" "${start[@]}" "key MENU" stack
+expect "ESC leads from the compute dialog to the start dialog and from there out of the program" \
+    "${click}$(clicks ESC)MgrApplC|StakeOutApplC 2400|${click}MgrApplC 2500|" \
+    "${start[@]}" "key ESC" stack "key ESC" stack
+
+# H 12.5 typed in the coordinate entry and taken: the target DEFAULT.
+typed=("key F4 F3" "key DOWN DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" "key F1")
+expect "a height alone typed in the entry is taken, and the compute dialog is back" \
+    "${click}$(clicks F4 F3)MgrApplC|StakeOutApplC 4450|$(clicks DOWN DOWN DOWN 1 2 . 5 ENTER F1)${compute}" \
+    "${start[@]}" "key F4 F3" stack "key DOWN DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" "key F1" stack
+expect "a measured distance recorded: the long beep and box 4310, which closes by itself" \
+    "${click}$(clicks F4 F3 DOWN DOWN DOWN 1 2 . 5 ENTER F1 F1 F2)beep 3500 300|MgrApplC|StakeOutApplC 4100 4310|${compute}" \
+    "${start[@]}" "${typed[@]}" "measure 100 100 20 1 0" "key F1" "key F2" stack "run 1000" stack
+expect "recording to the interface, which the simulator cannot send: the alarm and box 6040" \
+    "${click}$(clicks F4 F3 DOWN DOWN DOWN 1 2 . 5 ENTER F1 F1 F2)${alarm}MgrApplC|StakeOutApplC 4100 6040|${click}${compute}" \
+    "${start[@]}" "${typed[@]}" "measure 100 100 20 1 0" "key F1" "sys short 76 1" "sys short 75 0" "key F2" stack \
+    "key F1" stack
+expect "the target view opens from the compute dialog, and ENTER leads back" \
+    "${click}$(clicks F4 F4 F2)MgrApplC|StakeOutApplC 4400|${click}${compute}" \
+    "${start[@]}" "key F4 F4 F2" stack "key ENTER" "run 400" stack
+check "the driver had nothing to complain about" test ! -s "$work/err.txt"
+exit $failures
