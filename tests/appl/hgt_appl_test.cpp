@@ -7,6 +7,7 @@
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_dres.h"
 #include "appl/hgt/hgt_dtarget.h"
+#include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/pse/ptsrch.h"
 #include "fst_fixture.h"
@@ -174,6 +175,65 @@ TEST_F(HgtApplTest, UserKeyWithoutAFunctionOnlyBeeps)
     const auto heard = beeps();
     EXPECT_TRUE(std::equal(ALARM.begin(), ALARM.end(), heard.begin()));
     EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+}
+
+} // namespace
+
+namespace {
+
+using namespace fsttest;
+
+class HgtFaceCheckTest : public HgtApplTest {};
+
+// Face I is in the target already; face II comes off by pi + 0.02 in Hz.
+TEST_F(HgtFaceCheckTest, ASecondFaceOffInHzIsShownKeptAndNotRecorded)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    TargObsC faceI;
+    faceI.setHz(0.260406407);
+    faceI.setV(1.552246664);
+    faceI.setSlopeDistance(148.71706);
+    faceI.setReflectorHeight(1.8);
+    faceI.setMeasured(true);
+    hgt().m_targMeas[0].setFaceI(faceI);
+    const std::size_t before = types().size();
+    recordFace(0.260406407 + 3.14159265358979 + 0.02, 4.730938643, 148.71706);
+    ASSERT_EQ(FstMsg3940C::DIALOG_ID, shownId());
+    EXPECT_EQ("0.015708", shownText(3942));
+    press(OS_KEY_F1);
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIIMeasured()) << "the face II reading is kept";
+    EXPECT_EQ(before, types().size()) << "nothing recorded";
+    EXPECT_NE(std::string::npos, shownText(HgtTargetDlgC::ADG_SD_SECOND).find("---")) << "distances emptied";
+}
+
+class HgtFaceSideTest : public HgtApplTest {
+protected:
+    void measureWithV(double i_v)
+    {
+        startProgram();
+        storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+        chooseFirstPoint();
+        recordFace(0.3, i_v, 148.71706);
+        ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+    }
+};
+
+TEST_F(HgtFaceSideTest, VAbovePiIsFaceII)
+{
+    measureWithV(3.3);
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIIMeasured());
+    EXPECT_FALSE(hgt().m_targMeas[0].isFaceIMeasured());
+}
+
+TEST_F(HgtFaceSideTest, VBelowPiIsFaceI)
+{
+    measureWithV(1.4);
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIMeasured());
+    EXPECT_FALSE(hgt().m_targMeas[0].isFaceIIMeasured());
 }
 
 } // namespace
