@@ -236,4 +236,36 @@ TEST_F(HgtFaceSideTest, VBelowPiIsFaceI)
     EXPECT_FALSE(hgt().m_targMeas[0].isFaceIIMeasured());
 }
 
+TEST_F(HgtApplTest, TheStationIsNotAskedForOnceAMeasurementWasAccepted)
+{
+    startProgram();
+    hgt().m_bMeasAccepted = true;
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(OS_KEY_F1); // 5068
+    EXPECT_EQ(HgtMsg5160C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(HgtApplTest, ASixthNewPointWithFiveTargetsCountedLeavesTheList)
+{
+    startProgram();
+    for (std::uint16_t i = 0; i < 5; ++i) {
+        AppCoordPointC point;
+        point.setPointId("X");
+        point.setEast(10.0 * i);
+        point.setNorth(0.0);
+        point.setHeight(1.0);
+        hgt().m_targMeas[i].setPoint(point);
+    }
+    hgt().m_numOfSelectedTargets = 5;
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    EXPECT_EQ(HgtMsg5150C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(5, hgt().m_numOfSelectedTargets);
+    EXPECT_EQ("X", str(WStringC(hgt().m_targMeas[4].getPoint().getPointId())));
+}
+
 } // namespace
