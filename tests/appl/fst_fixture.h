@@ -48,6 +48,14 @@ public:
     using FactoryT = UserDialogAdgC* (*)(FreeStationApplC*, MeasCtrlC*);
 
     explicit FstHostProgramC(FactoryT i_make) : m_make(i_make) {}
+    ~FstHostProgramC() override
+    {
+        while (DialogAdgC* const pDlg = closeDlg()) {
+            if (pDlg->isPoolObject()) {
+                delete pDlg;
+            }
+        }
+    }
     bool activate() override
     {
         if (getActiveDlg() == nullptr) {

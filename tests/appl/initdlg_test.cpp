@@ -339,13 +339,10 @@ TEST_F(StartDialogRun, UserBeepsAndToleranceEntriesDoNothingOutsideFreeStation)
 
 TEST_F(StartDialogRun, FreeStationKeepsTheToleranceCheckOnceSeenAndOpensItsToleranceDialog)
 {
-    WStringC title("FREE STATION");
-    UserCmdC startCmd(UserCmdC::CMD_USER, 0);
     setStatus(225, 1);
+    // The program opens its own start dialog.
     auto* const pFst = new FreeStationApplC();
     ASSERT_EQ(0, YantelC::getInstance()->startAppl(pFst));
-    auto* const pDlg = new InitDlgC(3720, &title, InitDlgC::SK_START, &startCmd, 'i');
-    ASSERT_TRUE(pFst->openDlg(pDlg));
     ASSERT_EQ(0, m_pCore->start());
     settle();
     EXPECT_EQ("YES", shown(2408));

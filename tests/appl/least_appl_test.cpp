@@ -76,7 +76,6 @@ struct ProgramCase {
 
 const ProgramCase PROGRAMS[] = {
     {"RehApplC", [] { return new RehApplC(); }},
-    {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RodApplC", [] { return new RodApplC(); }},
     {"RefLineApplC", [] { return new RefLineApplC(); }},

@@ -42,6 +42,9 @@ constexpr std::int32_t STRING = WidgetC::WDG_STRING;
 
 inline bool addSoftkeyBar(CLayout& io_layout, const FormS& i_form)
 {
+    if (i_form.m_softkeys.empty()) {
+        return true;
+    }
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_form.m_softkeysId, 0, 0, 0, 0, 0, 0);
     constexpr std::int16_t PER_LEVEL = 4;
     const std::size_t count = i_form.m_softkeys.size();

@@ -1,0 +1,195 @@
+#include "appl/hgt/hgt_data.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t STR_CURRENT_JOB = 913;
+constexpr std::int16_t READ_PLAIN = 22;
+constexpr int PROC_MODE = 1;
+// The lowest target height is looked for below this.
+constexpr double HEIGHT_SEARCH_START = 5.0;
+
+bool isSet(double i_value)
+{
+    return i_value < HUGE_VAL;
+}
+
+} // namespace
+
+HgtDataC::HgtDataC()
+{
+    m_targMeasSet.attach(m_targMeas, NUM_TARGETS);
+}
+
+bool HgtDataC::isValid() const
+{
+    return m_currTargetIdx < NUM_TARGETS && m_numOfSelectedTargets <= NUM_TARGETS && m_targMeasSet.isValid();
+}
+
+void HgtDataC::reset()
+{
+    m_currTargetIdx = 0;
+    m_numOfSelectedTargets = 0;
+    m_procResult = FreeStationProcResultC();
+    m_targMeasSet = TargMeasSetC();
+    m_targMeasSet.attach(m_targMeas, NUM_TARGETS);
+    for (TargMeasC& entry : m_targMeas) {
+        entry.clear();
+    }
+}
+
+int HgtDataC::addTarget(const WStringC& i_id, double i_east, double i_north, double i_height)
+{
+    if (i_id == m_stationId && i_east == m_stationEast && i_north == m_stationNorth && i_height == m_stationHeight) {
+        return ADD_STATION;
+    }
+    const NarrowTextS id(i_id);
+    m_bNewTarget = true;
+    for (std::uint16_t i = 0; i < m_numOfSelectedTargets; ++i) {
+        m_currTargetIdx = i;
+        const AppCoordPointC& point = m_targMeas[i].getPoint();
+        if (WStringC(point.getPointId()) == i_id && point.getEast() == i_east && point.getNorth() == i_north &&
+            point.getHeight() == i_height) {
+            m_targetPtId = i_id;
+            m_targetEast = i_east;
+            m_targetNorth = i_north;
+            m_targetHeight = i_height;
+            m_bNewTarget = false;
+            m_bExistingTarget = true;
+            return m_targMeas[i].isMeasValid() ? ADD_MEASURED : ADD_NEW;
+        }
+    }
+    if (m_numOfSelectedTargets >= NUM_TARGETS) {
+        m_bNewTarget = false;
+        m_bExistingTarget = true;
+        return ADD_LIST_FULL;
+    }
+    m_bExistingTarget = false;
+    m_currTargetIdx = m_numOfSelectedTargets;
+    TargMeasC& entry = m_targMeas[m_currTargetIdx];
+    entry.clearFaces();
+    AppCoordPointC point;
+    point.setPointId(id.m_sz);
+    point.setEast(i_east);
+    point.setNorth(i_north);
+    point.setHeight(i_height);
+    entry.setPoint(point);
+    m_targetPtId = i_id;
+    m_targetEast = i_east;
+    m_targetNorth = i_north;
+    m_targetHeight = i_height;
+    return ADD_NEW;
+}
+
+bool HgtDataC::checkTarget()
+{
+    const bool bSuccess = m_currTargetIdx <= NUM_TARGETS - 1;
+    QUARLO_ASSERT(bSuccess);
+    m_targetCheckProc.setResult(&m_targetCheckResult);
+    return bSuccess && m_targetCheckProc.process(&m_targMeasSet, m_currTargetIdx, m_currTargetIdx, 0.0, PROC_MODE);
+}
+
+bool HgtDataC::computeHeight()
+{
+    const std::uint16_t n = m_targMeasSet.getNumTargets();
+    bool bSuccess = n <= NUM_TARGETS;
+    QUARLO_ASSERT(bSuccess);
+    bSuccess = m_numOfSelectedTargets <= n;
+    QUARLO_ASSERT(bSuccess);
+    m_procResult.setHeight(HUGE_VAL);
+    m_heightProc.setResult(&m_procResult);
+    double lowest = HEIGHT_SEARCH_START;
+    for (std::uint16_t i = 0; i < m_numOfSelectedTargets; ++i) {
+        const double height = m_targMeas[i].getPoint().getHeight();
+        if (isSet(height) && height < lowest) {
+            lowest = height;
+        }
+    }
+    const double offset = lowest <= 0.0 ? 1.0 - lowest : 0.0;
+    return m_heightProc.process(&m_targMeasSet, 0, m_numOfSelectedTargets, offset, PROC_MODE);
+}
+
+bool HgtDataC::isStationReady() const
+{
+    const double height = m_procResult.getInstrumentHeight();
+    return isPointIdValid(m_procResult.getStationId(), false) && isSet(height) && height >= 0.0;
+}
+
+bool HgtDataC::isTargetReady() const
+{
+    const AppCoordPointC& point = m_targMeas[m_currTargetIdx].getPoint();
+    double display = HUGE_VAL;
+    double reflHeight = HUGE_VAL;
+    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_PLAIN, &display, &reflHeight);
+    return isPointIdValid(WStringC(point.getPointId()), false) && isSet(point.getHeight()) && isSet(reflHeight) &&
+           reflHeight >= 0.0;
+}
+
+bool HgtDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const
+{
+    const SysTextS job(STR_CURRENT_JOB);
+    io_record.setJobName(job.m_sz);
+    io_record.setApplicationId(static_cast<std::uint8_t>(i_applId));
+    io_record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
+    io_record.setDateTime(getCurrentDateTime());
+    io_record.setFlag100(false);
+    const bool bStored = io_record.store();
+    if (o_pRecId != nullptr) {
+        *o_pRecId = io_record.getRecId();
+    }
+    return bStored;
+}
+
+bool HgtDataC::writeTarget(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId)
+{
+    const AppCoordPointC& point = m_targMeas[i_index < NUM_TARGETS ? i_index : 0].getPoint();
+    FSHgtPointC record;
+    record.setPtId(point.getPointId());
+    record.setText1(point.getDescription());
+    record.setText2(NarrowTextS(m_procResult.getStationId()).m_sz);
+    record.setEast(point.getEast());
+    record.setNorth(point.getNorth());
+    record.setHeight(point.getHeight());
+    return storeRecord(record, i_applId, i_subApplId, o_pRecId);
+}
+
+bool HgtDataC::writeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId)
+{
+    double display = 0.0;
+    double systemHeight = HUGE_VAL;
+    olmetGetSysDouble(SYS_STATION_HEIGHT, READ_PLAIN, &display, &systemHeight);
+    const double computed = m_procResult.getHeight();
+    FSHgtResultC record;
+    record.setValue1(m_procResult.getSigmaHeight());
+    // A computation meeting an unset height gives an unset change.
+    record.setValue2(isSet(computed) && isSet(systemHeight) ? computed - systemHeight : HUGE_VAL);
+    const bool bStored = storeRecord(record, i_applId, i_subApplId, o_pRecId);
+    countApplicationUse(i_applId);
+    return bStored;
+}
+
+bool HgtDataC::writeResidual(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId)
+{
+    FSHgtResidualC record;
+    record.setPtId(m_targMeas[i_index < NUM_TARGETS ? i_index : 0].getPoint().getPointId());
+    record.setValue1(m_procResult.getResidual(i_index).height);
+    record.setValue2(HUGE_VAL);
+    return storeRecord(record, i_applId, i_subApplId, o_pRecId);
+}
+
+bool HgtDataC::storeResults()
+{
+    bool bStored = writeResult(APPL_ID, 0);
+    for (std::uint16_t i = 0; i < m_numOfSelectedTargets; ++i) {
+        bStored = writeResidual(i, APPL_ID, 0) && bStored;
+    }
+    return bStored;
+}

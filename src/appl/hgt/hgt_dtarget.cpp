@@ -1,0 +1,559 @@
+#include "appl/hgt/hgt_dtarget.h"
+
+#include "appl/com/com_fnc.h"
+#include "appl/com/com_fncdlg.h"
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_sio.h"
+#include "appl/com/com_sysval.h"
+#include "appl/dlr/dlr_del.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/fst/fst_msg.h"
+#include "appl/hgt/hgt_data.h"
+#include "appl/hgt/hgt_dres.h"
+#include "appl/hgt/hgt_msg.h"
+#include "appl/pse/ptsrch.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_job.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/inpopt.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::int16_t VALUE_KIND_HZ = 21;
+constexpr std::int16_t VALUE_KIND_V = 22;
+constexpr std::int16_t READ_PLAIN = 22;
+constexpr std::int16_t READ_SECOND = 23;
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_SLOPE_DIST = 31;
+constexpr std::uint16_t SYS_HORIZ_DIST = 32;
+constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t STA_DIST_AVAILABLE = 160;
+constexpr std::uint16_t STA_EDM_MODE = 161;
+constexpr std::uint16_t STA_USER_KEY = 204;
+constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
+constexpr std::uint16_t STR_CURRENT_JOB = 913;
+constexpr AdgetC::IdT ADG_BUSY = 21;
+constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
+constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
+constexpr double PI = 3.14159265358979;
+constexpr double LIMIT_ANGLE = 0.01570796;
+constexpr double LIMIT_SLOPE_DIST = 0.2;
+constexpr double LIMIT_REFL_HEIGHT = 0.0002;
+constexpr char APPL_ID = '{';
+
+UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+bool s_bTargetRecordPending = false;
+
+double read(std::uint16_t i_id, std::int16_t i_mode)
+{
+    double display = HUGE_VAL;
+    double value = HUGE_VAL;
+    readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
+    return value;
+}
+
+std::int16_t readShort(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    const RcT rc = olmetGetSysShort(i_id, &value);
+    QUARLO_ASSERT(RC_OK == rc);
+    return value;
+}
+
+bool isSet(double i_value)
+{
+    return i_value < HUGE_VAL;
+}
+
+} // namespace
+
+bool HgtTargetDlgC::isTargetRecordPending()
+{
+    return s_bTargetRecordPending;
+}
+
+HgtTargetDlgC::HgtTargetDlgC(HgtDataC* i_pHgtData)
+    : UserDialogAdgC(DIALOG_ID), m_pHgtData(i_pHgtData), m_softkeys(ADG_SOFTKEYS),
+      m_pointIdAdg(ADG_POINT_ID, &m_pointId, &s_userCmd), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd),
+      m_hdSecondAdg(ADG_HD_SECOND, &m_hdSecond, &s_userCmd), m_sdSecondAdg(ADG_SD_SECOND, &m_sdSecond, &s_userCmd),
+      m_dhSecondAdg(ADG_DH_SECOND, &m_dhSecond, &s_userCmd), m_hdAdg(ADG_HD, &m_hd, &s_userCmd),
+      m_sdAdg(ADG_SD, &m_sd, &s_userCmd), m_dhAdg(ADG_DH, &m_dh, &s_userCmd),
+      m_vAdg(ADG_V, &m_v, &s_userCmd, VALUE_KIND_V), m_hzAdg(ADG_HZ, &m_hz, &s_userCmd, VALUE_KIND_HZ),
+      m_eastAdg(ADG_EAST, &m_east, &s_userCmd), m_northAdg(ADG_NORTH, &m_north, &s_userCmd),
+      m_heightAdg(ADG_HEIGHT, &m_height, &s_userCmd), m_targetNoAdg(ADG_TARGET_NO, &m_targetNo, &s_userCmd)
+{
+    for (SoftkeysAdgC::SoftkeyIdT id : {SK_SEARCH_ALL, SK_EDM, SK_ALL, SK_NEW_POINT, SK_DIST, SK_SEARCH, SK_STATION,
+                                        SK_REC, SK_VIEW}) {
+        m_softkeys.addSoftkey(id, &s_userCmd);
+    }
+    m_pointIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
+    QUARLO_ASSERT(true == isValid());
+    clearDistance();
+    QUARLO_ASSERT(NULL!=m_pHgtData);
+    clearTargetFields();
+}
+
+HgtTargetDlgC::~HgtTargetDlgC() = default;
+
+bool HgtTargetDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && m_pointIdAdg.isValid() && m_reflHeightAdg.isValid() &&
+           m_hdSecondAdg.isValid() && m_sdSecondAdg.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void HgtTargetDlgC::clearDistanceFields()
+{
+    for (double* pValue : {&m_hdSecond, &m_sdSecond, &m_dhSecond, &m_hd, &m_sd, &m_dh}) {
+        *pValue = HUGE_VAL;
+    }
+}
+
+void HgtTargetDlgC::clearTargetFields()
+{
+    m_pointId = WStringC("");
+    m_east = HUGE_VAL;
+    m_north = HUGE_VAL;
+    m_height = HUGE_VAL;
+    clearDistanceFields();
+}
+
+void HgtTargetDlgC::onActivate()
+{
+    olmetMeasStub();
+    HgtDataC& data = *m_pHgtData;
+    if (data.m_bShowCurrentTarget) {
+        m_targetNo = data.m_numOfSelectedTargets;
+        const AppCoordPointC& point = data.m_targMeas[data.m_currTargetIdx].getPoint();
+        m_pointId = WStringC(point.getPointId());
+        m_east = point.getEast();
+        m_north = point.getNorth();
+        m_height = point.getHeight();
+    } else {
+        if (data.m_bExistingTarget) {
+            m_targetNo = data.m_numOfSelectedTargets;
+        }
+        if (data.m_bShowNextTargetNo) {
+            m_targetNo = data.m_numOfSelectedTargets + 1;
+        }
+        if (!m_bFirstActivation) {
+            m_pointId = data.m_targetPtId;
+            m_east = data.m_targetEast;
+            m_north = data.m_targetNorth;
+            m_height = data.m_targetHeight;
+        }
+    }
+    if (m_pointId.isEmpty()) {
+        clearDistanceFields();
+    }
+    m_bFirstActivation = false;
+    data.m_bShowCurrentTarget = false;
+    data.m_bShowNextTargetNo = false;
+    data.m_bExistingTarget = false;
+    m_reflHeight = read(SYS_REFLECTOR_HEIGHT, READ_PLAIN);
+    UserDialogAdgC::onActivate();
+}
+
+void HgtTargetDlgC::readValues()
+{
+    m_hz = read(SYS_HZ, READ_PLAIN);
+    m_v = read(SYS_V, READ_PLAIN);
+    const bool bDist = readShort(STA_DIST_AVAILABLE) == 1;
+    m_hd = bDist ? read(SYS_HORIZ_DIST, READ_PLAIN) : HUGE_VAL;
+    m_sd = bDist ? read(SYS_SLOPE_DIST, READ_PLAIN) : HUGE_VAL;
+    m_dh = bDist ? read(SYS_HEIGHT_DIFF, READ_PLAIN) : HUGE_VAL;
+}
+
+void HgtTargetDlgC::readSecondValues()
+{
+    const bool bDist = readShort(STA_DIST_AVAILABLE) == 1;
+    m_hdSecond = bDist ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
+    m_sdSecond = bDist ? read(SYS_SLOPE_DIST, READ_SECOND) : HUGE_VAL;
+    m_dhSecond = bDist ? read(SYS_HEIGHT_DIFF, READ_SECOND) : HUGE_VAL;
+    readValues();
+}
+
+void HgtTargetDlgC::answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void HgtTargetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &HgtTargetDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &HgtTargetDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void HgtTargetDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
+{
+    readValues();
+    const std::int16_t edmMode = readShort(STA_EDM_MODE);
+    if (edmMode == 5 || edmMode == 9) {
+        readSecondValues();
+    }
+    if (m_pHgtData->m_bCheckStation) {
+        if (!m_pHgtData->isStationReady()) {
+            HgtMsg5130C().runModal();
+            delete io_rpCmd;
+            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+            pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
+            io_rpCmd = pCmd;
+        }
+        m_pHgtData->m_bCheckStation = false;
+    } else if (io_rpCmd != nullptr) {
+        answerNop(io_rpCmd);
+    }
+}
+
+void HgtTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_USER:
+        handleUserKey(io_rpCmd);
+        return;
+    case KEY_MEASURE_DIST:
+        measureDist(io_rpCmd);
+        return;
+    case KEY_MEASURE_ALL:
+        measureAndRecord(io_rpCmd, true);
+        return;
+    case KeyEvtC::KC_FNC: {
+        auto* const pCmd = new DlgCmdC(FncDlgC::DLG_FNC);
+        pCmd->setDlg(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN);
+        io_rpCmd = pCmd;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void HgtTargetDlgC::handleUserKey(CommandC*& io_rpCmd)
+{
+    switch (readShort(STA_USER_KEY)) {
+    case 0:
+        fncSwitchEdmMode(APPL_ID, true, true);
+        readSecondValues();
+        break;
+    case 1:
+        fncToggleParam31();
+        break;
+    case 2:
+        fncOpenLevelDialog();
+        break;
+    case 3:
+        fncToggleParam36();
+        break;
+    case 4:
+        break;
+    case 6:
+        fncStartCoding(io_rpCmd, APPL_ID);
+        return;
+    case 7:
+        fncCycleParam41();
+        break;
+    case 8:
+        fncCycleParam40();
+        break;
+    case 9:
+        fncStartHiddenPoint(io_rpCmd, APPL_ID);
+        if (io_rpCmd == nullptr) {
+            answerNop(io_rpCmd);
+        }
+        return;
+    case 10:
+        deleteLastRecord(APPL_ID);
+        break;
+    case 11:
+        fncToggleParam211(APPL_ID);
+        break;
+    default:
+        olmetBeepAlarm();
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void HgtTargetDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void HgtTargetDlgC::startSearch(CommandC*& io_rpCmd, const WStringC& i_id, std::int16_t i_startDlgId)
+{
+    delete io_rpCmd;
+    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    if (i_startDlgId != 0) {
+        m_pHgtData->m_ptSrchResult.startPointSearchInDialog(io_rpCmd, i_id, APPL_ID, true, 0, i_startDlgId);
+    } else {
+        m_pHgtData->m_ptSrchResult.startPointSearch(io_rpCmd, i_id, APPL_ID, true, 0, false);
+    }
+    m_pHgtData->m_bSearchPending = true;
+}
+
+void HgtTargetDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_pointIdAdg) {
+        answerNop(io_rpCmd);
+        if (!(m_pointId == m_pHgtData->m_targetPtId) && isSet(m_height)) {
+            m_pHgtData->m_targetHeight = HUGE_VAL;
+        }
+        return;
+    }
+    if (pSender == &m_reflHeightAdg) {
+        answerNop(io_rpCmd);
+        olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_reflHeight, 0);
+        return;
+    }
+    if (pSender != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_SEARCH_ALL:
+        clearTargetFields();
+        startSearch(io_rpCmd, WStringC("*"), PtSrchC::DLG_LIST);
+        break;
+    case SK_EDM: {
+        delete io_rpCmd;
+        auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+        pCmd->setAppl(new EdmSetupApplC(), ApplCmdC::MD_START);
+        io_rpCmd = pCmd;
+        break;
+    }
+    case SK_ALL:
+        measureAndRecord(io_rpCmd, true);
+        break;
+    case SK_NEW_POINT: {
+        const SysTextS job(STR_CURRENT_JOB);
+        FSFixPtIteratorC fixedPoints;
+        fixedPoints.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+        fixedPoints.findPtId(job.m_sz, NarrowTextS(m_pointId).m_sz);
+        if (!isPointIdValid(m_pointId, false) || fixedPoints.total() > 0 || m_pHgtData->m_bShowCurrentTarget) {
+            olmetBeepAlarm();
+        } else {
+            startSearch(io_rpCmd, m_pointId, PtSrchC::DLG_HEIGHT_ENTRY);
+        }
+        break;
+    }
+    case SK_DIST:
+        measureDist(io_rpCmd);
+        break;
+    case SK_SEARCH: {
+        const WStringC id = m_pointId;
+        clearTargetFields();
+        startSearch(io_rpCmd, id, 0);
+        break;
+    }
+    case SK_STATION:
+        if (m_pHgtData->m_bMeasAccepted) {
+            HgtMsg5160C().runModal();
+            clearTargetFields();
+            answerNop(io_rpCmd);
+        }
+        // The station dialog is not part of this build yet.
+        break;
+    case SK_REC:
+        measureAndRecord(io_rpCmd, false);
+        break;
+    case SK_VIEW:
+        // The coordinate view is not part of this build yet.
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+void HgtTargetDlgC::measureDist(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    measureDistance(APPL_ID);
+    readSecondValues();
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    QUARLO_ASSERT(NULL!=io_rpCmd);
+}
+
+void HgtTargetDlgC::refuseTarget()
+{
+    m_pHgtData->m_targetPtId = WStringC("");
+    m_pHgtData->m_targetEast = HUGE_VAL;
+    m_pHgtData->m_targetNorth = HUGE_VAL;
+    m_pHgtData->m_targetHeight = HUGE_VAL;
+    HgtMsg5135C().runModal();
+}
+
+void HgtTargetDlgC::measureAndRecord(CommandC*& io_rpCmd, bool i_bMeasure)
+{
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    if (!m_pHgtData->isTargetReady() || !isSet(m_pHgtData->m_targetHeight)) {
+        refuseTarget();
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return;
+    }
+    if (!measurementStep(i_bMeasure)) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return;
+    }
+    if (!m_pHgtData->computeHeight()) {
+        FstMsg3920C().runModal();
+    }
+    auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
+    pCmd->setDlg(new HgtResultDlgC(m_pHgtData), DlgCmdC::MD_REPLACE);
+    io_rpCmd = pCmd;
+}
+
+bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
+{
+    if (!isPointIdValid(m_pointId, false)) {
+        refuseTarget();
+        return false;
+    }
+    if (!checkTilt(true)) {
+        return false;
+    }
+    bool bMeasured = false;
+    if (i_bMeasure) {
+        bMeasured = measureDistance(APPL_ID);
+        readSecondValues();
+    } else {
+        bMeasured = readShort(STA_DIST_AVAILABLE) == 1 && isSet(m_sdSecond);
+    }
+    if (!bMeasured) {
+        ErrMsg6070C().runModal();
+        return false;
+    }
+    return acceptMeasurement() && record();
+}
+
+bool HgtTargetDlgC::acceptMeasurement()
+{
+    HgtDataC& data = *m_pHgtData;
+    m_corr524 = read(524, READ_PLAIN);
+    m_corr523 = read(523, READ_PLAIN);
+    m_corr538 = read(538, READ_PLAIN);
+    TargObsC face;
+    face.setHz(m_hz);
+    face.setV(m_v);
+    face.setSlopeDistance(m_sdSecond);
+    face.setReflectorHeight(m_reflHeight);
+    face.setFirstScaleTerm(m_corr524);
+    face.setSecondScaleTerm(m_corr523);
+    face.setRefraction(m_corr538);
+    face.setMeasured(true);
+    TargMeasC& target = data.m_targMeas[data.m_currTargetIdx];
+    if (m_v < PI) {
+        target.setFaceI(face);
+        target.setFaceIMeasured(true);
+    } else {
+        target.setFaceII(face);
+        target.setFaceIIMeasured(true);
+    }
+    data.m_bMeasAccepted = true;
+    if (data.m_bNewTarget) {
+        ++data.m_numOfSelectedTargets;
+        data.m_bNewTarget = false;
+        s_bTargetRecordPending = true;
+    }
+    data.checkTarget();
+    const TargObsC& diff = data.m_targetCheckResult.getFaceDifferences();
+    WStringC limit;
+    const WStringC none("");
+    bool bAccepted = true;
+    if (std::fabs(diff.getHz()) > LIMIT_ANGLE) {
+        limit.format("%f", LIMIT_ANGLE);
+        FstMsg3940C(m_pointId, limit, none).runModal();
+        bAccepted = false;
+    } else if (std::fabs(diff.getV()) > LIMIT_ANGLE) {
+        limit.format("%f", LIMIT_ANGLE);
+        FstMsg3950C(m_pointId, limit, none).runModal();
+        bAccepted = false;
+    } else if (isSet(diff.getSlopeDistance()) && std::fabs(diff.getSlopeDistance()) > LIMIT_SLOPE_DIST) {
+        limit.format("%f", LIMIT_SLOPE_DIST);
+        FstMsg3960C(m_pointId, limit, none).runModal();
+        bAccepted = false;
+    } else if (std::fabs(diff.getReflectorHeight()) > LIMIT_REFL_HEIGHT) {
+        limit.format("%f", LIMIT_REFL_HEIGHT);
+        FstMsg3970C(m_pointId, limit, none).runModal();
+        bAccepted = false;
+    }
+    if (!bAccepted) {
+        clearDistanceFields();
+        data.m_bShowCurrentTarget = true;
+    }
+    return bAccepted;
+}
+
+bool HgtTargetDlgC::record()
+{
+    BusyStateAdgC busy(ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    bool bRecorded = true;
+    if (readShort(STA_RECORD_DESTINATION) != 0) {
+        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz);
+    } else {
+        if (s_bTargetRecordPending) {
+            bRecorded = m_pHgtData->writeTarget(m_pHgtData->m_currTargetIdx, APPL_ID, 0);
+            s_bTargetRecordPending = false;
+        }
+        FSMeasurementC meas;
+        meas.setMeasKind(0);
+        meas.setReflectorHeight(m_reflHeight);
+        meas.setHz(m_hz);
+        meas.setV(m_v);
+        meas.setSlopeDist(m_sdSecond);
+        meas.setIsDistanceAvailable(true);
+        meas.setCorrFlag171(readShort(171) == 0);
+        meas.setCorrFlag179(readShort(179) != 0);
+        const bool bComp = readShort(173) != 0;
+        meas.setCorrFlag178(bComp);
+        meas.setCorrFlag173(bComp);
+        meas.setCorrFlag176(readShort(176) != 0);
+        meas.setPtId(NarrowTextS(m_pointId).m_sz);
+        meas.setApplicationId(static_cast<std::uint8_t>(APPL_ID));
+        meas.setSubApplicationId(0);
+        meas.setDateTime(getCurrentDateTime());
+        meas.setFlag100(false);
+        const SysTextS job(STR_CURRENT_JOB);
+        meas.setJobName(job.m_sz);
+        bRecorded = meas.store() && bRecorded;
+    }
+    if (bRecorded) {
+        olmetBeepLong();
+        clearDistance();
+        readSecondValues();
+    } else {
+        olmetBeepAlarm();
+    }
+    return bRecorded;
+}

@@ -1,0 +1,271 @@
+// Height transfer on the whole road from the simulator's UI package:
+// started as the FNC menu starts it, a target chosen through the point
+// search, measured and recorded, and the result stored.
+#include <gtest/gtest.h>
+
+#include "appl/com/com_sysval.h"
+#include "appl/hgt/hgt_appl.h"
+#include "appl/hgt/hgt_dres.h"
+#include "appl/hgt/hgt_dtarget.h"
+#include "appl/fst/fst_msg.h"
+#include "appl/hgt/hgt_msg.h"
+#include "appl/pse/ptsrch.h"
+#include "fst_fixture.h"
+#include "lib_fld/fs_item.h"
+#include "lib_fld/fs_job.h"
+
+namespace {
+
+using namespace fsttest;
+
+class HgtApplTest : public FstDlgTest {
+protected:
+    void SetUp() override
+    {
+        FstDlgTest::SetUp();
+        setText(912, "S1");
+        setDouble(84, 1000.0);
+        setDouble(85, 2000.0);
+        setDouble(86, 299.950);
+        setDouble(88, 1.55);
+        setDouble(87, 1.8);
+        setDouble(538, 0.13);
+        setDouble(523, 0.0);
+        setDouble(524, 0.0);
+        setDouble(58, 0.0);
+    }
+    void startProgram(int i_mode = 0)
+    {
+        show([i_mode](CommandC*& io_rpCmd) {
+            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+            pCmd->setAppl(new HgtApplC(i_mode, HgtApplC::START_FROM_FUNCTION), ApplCmdC::MD_START);
+            io_rpCmd = pCmd;
+            return 0;
+        });
+        ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    }
+    HgtApplC* appl() { return dynamic_cast<HgtApplC*>(topAppl()); }
+    HgtDataC& hgt() { return *appl()->getHgtData(); }
+    static std::string text(std::uint16_t i_id)
+    {
+        char buffer[32] = {};
+        EXPECT_EQ(RC_OK, SPL_GetSysString(i_id, buffer));
+        return buffer;
+    }
+    static std::vector<int> types()
+    {
+        std::vector<int> all;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init(text(913).c_str());
+        for (bool bMore = iter.total() > 0; bMore; bMore = iter.next()) {
+            all.push_back(FSItemC::getItemType(iter.current()));
+        }
+        return all;
+    }
+    static void storeFixedPoint(const char* i_pId, double i_e, double i_n, double i_h)
+    {
+        FSFixedPointC point;
+        point.setJobName(text(913).c_str());
+        point.setPtId(i_pId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        point.setHeight(i_h);
+        ASSERT_TRUE(point.store());
+    }
+    // The search over every point; the first candidate chosen.
+    void chooseFirstPoint()
+    {
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        auto* const pSearch = dynamic_cast<PtSrchC*>(topAppl());
+        ASSERT_NE(nullptr, pSearch);
+        *pSearch->getResultPtr() = PtSrchC::SR_FIXPOINT;
+        press(OS_KEY_ESC);
+    }
+    // A measurement event with a distance, then REC.
+    void recordFace(double i_hz, double i_v, double i_slopeDist)
+    {
+        // In EDM mode 5 the event reads the second values, which REC records.
+        boxtest::setStatus(161, 5);
+        measure(i_hz, i_v, i_slopeDist);
+        press(OS_KEY_F4);
+        press(OS_KEY_F4); // back to the first level
+        press(OS_KEY_F2);
+    }
+};
+
+TEST_F(HgtApplTest, StartingTakesTheStationAndEnsuresItsRecord)
+{
+    startProgram();
+    EXPECT_EQ(0.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
+    const std::vector<int> all = types();
+    EXPECT_NE(all.end(), std::find(all.begin(), all.end(), 2)) << "a station record of S1";
+    EXPECT_EQ("S1", str(hgt().m_stationId));
+    EXPECT_TRUE(hgt().m_bShowNextTargetNo || hgt().m_numOfSelectedTargets == 0);
+}
+
+TEST_F(HgtApplTest, ATargetWithoutKnownHeightIsRefused)
+{
+    startProgram();
+    const std::size_t before = types().size();
+    type("7");
+    measure(1.0, 1.4, 50.0);
+    press(OS_KEY_F2); // REC
+    EXPECT_EQ(HgtMsg5135C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(before, types().size());
+}
+
+TEST_F(HgtApplTest, AStationWithoutInstrumentHeightEndsTheProgramAtTheFirstMeasurement)
+{
+    setDouble(88, HUGE_VAL);
+    startProgram();
+    measure(1.0, 1.4, 50.0);
+    EXPECT_EQ(HgtMsg5130C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(nullptr, appl());
+}
+
+TEST_F(HgtApplTest, TheStationPointChosenGivesBox5155AndAddsNothing)
+{
+    startProgram();
+    storeFixedPoint("S1", 1000.0, 2000.0, 299.950);
+    chooseFirstPoint();
+    EXPECT_EQ(HgtMsg5155C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(0, hgt().m_targMeasSet.getNumTargets());
+}
+
+TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("T1", str(hgt().m_targetPtId));
+    const std::size_t before = types().size();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1, hgt().m_numOfSelectedTargets);
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIMeasured());
+    EXPECT_NEAR(300.000, hgt().m_procResult.getHeight(), 0.001);
+    std::vector<int> all = types();
+    EXPECT_EQ((std::vector<int>{61, 10}), std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
+    press(OS_KEY_ENTER);
+    advance(300);
+    EXPECT_EQ(HgtMsg5145C::DIALOG_ID, shownId()) << "started from a function";
+    advance(800);
+    EXPECT_EQ(nullptr, appl());
+    all = types();
+    EXPECT_EQ((std::vector<int>{61, 10, 62, 63, 2}),
+              std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
+    EXPECT_NEAR(300.000, value(86), 0.001);
+    EXPECT_EQ(1.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
+}
+
+TEST_F(HgtApplTest, UserKeyWithoutAFunctionOnlyBeeps)
+{
+    boxtest::setStatus(30, 1);
+    startProgram();
+    boxtest::setStatus(204, 5);
+    m_observer.clear();
+    press(OS_KEY_USER);
+    ASSERT_FALSE(beeps().empty());
+    const auto heard = beeps();
+    EXPECT_TRUE(std::equal(ALARM.begin(), ALARM.end(), heard.begin()));
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+}
+
+} // namespace
+
+namespace {
+
+using namespace fsttest;
+
+class HgtFaceCheckTest : public HgtApplTest {};
+
+// Face I is in the target already; face II comes off by pi + 0.02 in Hz.
+TEST_F(HgtFaceCheckTest, ASecondFaceOffInHzIsShownKeptAndNotRecorded)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    TargObsC faceI;
+    faceI.setHz(0.260406407);
+    faceI.setV(1.552246664);
+    faceI.setSlopeDistance(148.71706);
+    faceI.setReflectorHeight(1.8);
+    faceI.setMeasured(true);
+    hgt().m_targMeas[0].setFaceI(faceI);
+    const std::size_t before = types().size();
+    recordFace(0.260406407 + 3.14159265358979 + 0.02, 4.730938643, 148.71706);
+    ASSERT_EQ(FstMsg3940C::DIALOG_ID, shownId());
+    EXPECT_EQ("0.015708", shownText(3942));
+    press(OS_KEY_F1);
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIIMeasured()) << "the face II reading is kept";
+    EXPECT_EQ(before, types().size()) << "nothing recorded";
+    EXPECT_NE(std::string::npos, shownText(HgtTargetDlgC::ADG_SD_SECOND).find("---")) << "distances emptied";
+}
+
+class HgtFaceSideTest : public HgtApplTest {
+protected:
+    void measureWithV(double i_v)
+    {
+        startProgram();
+        storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+        chooseFirstPoint();
+        recordFace(0.3, i_v, 148.71706);
+        ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+    }
+};
+
+TEST_F(HgtFaceSideTest, VAbovePiIsFaceII)
+{
+    measureWithV(3.3);
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIIMeasured());
+    EXPECT_FALSE(hgt().m_targMeas[0].isFaceIMeasured());
+}
+
+TEST_F(HgtFaceSideTest, VBelowPiIsFaceI)
+{
+    measureWithV(1.4);
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIMeasured());
+    EXPECT_FALSE(hgt().m_targMeas[0].isFaceIIMeasured());
+}
+
+TEST_F(HgtApplTest, TheStationIsNotAskedForOnceAMeasurementWasAccepted)
+{
+    startProgram();
+    hgt().m_bMeasAccepted = true;
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(OS_KEY_F1); // 5068
+    EXPECT_EQ(HgtMsg5160C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(HgtApplTest, ASixthNewPointWithFiveTargetsCountedLeavesTheList)
+{
+    startProgram();
+    for (std::uint16_t i = 0; i < 5; ++i) {
+        AppCoordPointC point;
+        point.setPointId("X");
+        point.setEast(10.0 * i);
+        point.setNorth(0.0);
+        point.setHeight(1.0);
+        hgt().m_targMeas[i].setPoint(point);
+    }
+    hgt().m_numOfSelectedTargets = 5;
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    EXPECT_EQ(HgtMsg5150C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(5, hgt().m_numOfSelectedTargets);
+    EXPECT_EQ("X", str(WStringC(hgt().m_targMeas[4].getPoint().getPointId())));
+}
+
+} // namespace
