@@ -68,6 +68,7 @@ protected:
         FSStationC station;
         station.setJobName(i_pJob);
         station.setPtId(i_pPtId);
+        station.setApplicationId('d');
         return station.store() ? station.getRecId() : FSAddressC();
     }
     static FSAddressC storeMeasurement(const char* i_pJob, const char* i_pPtId, char i_applId = 'd')

@@ -32,7 +32,7 @@ constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {78
                                            {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
 
 // Dialogs that so far show their title.
-constexpr ItemS PAGES[] = {{7100, u"JOBS"},        {7140, u"FIXED POINTS"}, {7200, u"MEASUREMENTS"},
+constexpr ItemS PAGES[] = {{7100, u"JOBS"},        {7140, u"FIXED POINTS"},
                            {7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
                            {7800, u"MEMORY STATISTICS"}, {7750, u"DATA DOWNLOAD"}};
 
@@ -48,6 +48,91 @@ constexpr ItemS BOX_TEXTS[] = {
     {7070, u"No record"},                   {7710, u"Initialise memory?"},
 };
 // clang-format on
+
+// A field with its label (the text of its adget id) on line i_line of the
+// page; i_focus 0: shown only.
+bool field(CLayout& io_layout, std::int32_t i_type, std::int32_t i_id, const char16_t* i_pLabel, int i_line,
+           std::int16_t i_focus)
+{
+    const std::int16_t y = lay::lineY(i_line);
+    return io_layout.AddText(i_id, i_pLabel) && lay::text(io_layout, i_id, 0, y) &&
+           io_layout.AddWidget(i_type, i_id, 0, 0, lay::FIELD_X, y, i_focus, i_focus);
+}
+
+// The measurement search and the find dialog.
+bool addSearch(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::SoftkeyS SEARCH_SOFTKEYS[] = {{7206, u"SHOW"}, {7208, u"EXIT"}, {7207, u"FIND"}};
+    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7213, u"BACK"}};
+    return io_layout.AddText(7200, u"MEASUREMENTS") && io_layout.AddText(7916, u"From first") &&
+           io_layout.AddText(7917, u"From last") && io_layout.AddDialog(7200, 7200) && io_layout.AddPage() &&
+           lay::text(io_layout, 7200, 0, 0) && field(io_layout, W::WDG_SELECTION, 7201, u"Job", 0, 1) &&
+           field(io_layout, W::WDG_POINTNO, 7202, u"Station", 1, 2) &&
+           field(io_layout, W::WDG_POINTNO, 7203, u"Point id", 2, 3) &&
+           field(io_layout, W::WDG_SELECTION, 7204, u"Order", 3, 4) &&
+           lay::softkeyBar(io_layout, 7205, SEARCH_SOFTKEYS) && io_layout.AddText(7210, u"FIND MEASUREMENT") &&
+           io_layout.AddDialog(7210, 7210) && io_layout.AddPage() && lay::text(io_layout, 7210, 0, 0) &&
+           field(io_layout, W::WDG_POINTNO, 7211, u"Point id", 0, 1) &&
+           lay::softkeyBar(io_layout, 7212, FIND_SOFTKEYS);
+}
+
+// A record view's field: its offset from the layout id, its kind, its label.
+struct ViewFieldS {
+    std::int16_t m_offset;
+    std::int32_t m_type;
+    const char16_t* m_pLabel;
+};
+
+// A record view: the title (layout id + 8) with the record number on its
+// right, the view's own fields on the first page and the writing program,
+// date and time after them on the second.
+bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_page1,
+             std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys)
+{
+    using W = WidgetC;
+    auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
+    bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
+               io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
+               io_layout.AddWidget(W::WDG_SELECTION, id(1), 0, 0, 220, 0, 1, 1);
+    lay::SoftkeyS softkeys[3] = {{static_cast<std::int16_t>(id(6)), u"SRCH"},
+                                 {static_cast<std::int16_t>(id(7)), u"EXIT"}};
+    std::size_t count = 2;
+    for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
+        softkeys[count++] = extra;
+    }
+    bOk = bOk && lay::softkeyBar(io_layout, id(5), std::span<const lay::SoftkeyS>(softkeys, count));
+    int line = 0;
+    for (const ViewFieldS& f : i_page1) {
+        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+    }
+    bOk = bOk && io_layout.AddPage();
+    line = 0;
+    for (const ViewFieldS& f : i_page2) {
+        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+    }
+    return bOk && field(io_layout, W::WDG_STRING, id(2), u"Program", line, 0) &&
+           field(io_layout, W::WDG_DATE, id(3), u"Date", line + 1, 0) &&
+           field(io_layout, W::WDG_TIME, id(4), u"Time", line + 2, 0);
+}
+
+bool addViews(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr ViewFieldS STATION_1[] = {{9, W::WDG_POINTNO, u"Station"}, {10, W::WDG_COORDINATE, u"E"},
+                                        {11, W::WDG_COORDINATE, u"N"},   {12, W::WDG_COORDINATE, u"H"},
+                                        {13, W::WDG_DISTANCE, u"Instr. height"}, {14, W::WDG_STRING, u"Code"}};
+    constexpr ViewFieldS MEAS_1[] = {{9, W::WDG_POINTNO, u"Point id"},  {10, W::WDG_ANGLE, u"Hz"},
+                                     {11, W::WDG_ANGLE, u"V"},          {12, W::WDG_DISTANCE, u"Refl. height"},
+                                     {13, W::WDG_DISTANCE, u"Slope dist."}, {14, W::WDG_DISTANCE, u"Horiz. dist."},
+                                     {15, W::WDG_DISTANCE, u"Height diff."}};
+    constexpr ViewFieldS MEAS_2[] = {{16, W::WDG_COORDINATE, u"E"}, {17, W::WDG_COORDINATE, u"N"},
+                                     {18, W::WDG_COORDINATE, u"H"}};
+    constexpr lay::SoftkeyS DELETE_MEAS[] = {{7299, u"DEL"}};
+    return io_layout.AddText(7900, u"STATION") && io_layout.AddText(7903, u"MEASUREMENT") &&
+           io_layout.AddText(7904, u"ORIENTATION MEAS.") &&
+           addView(io_layout, 7520, STATION_1, {}, {}) && addView(io_layout, 7280, MEAS_1, MEAS_2, DELETE_MEAS);
+}
 
 const char16_t* boxText(std::uint16_t i_dialogId)
 {
@@ -90,7 +175,7 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
 
 bool addDam(CLayout& io_layout)
 {
-    bool bOk = addMenu(io_layout);
+    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }

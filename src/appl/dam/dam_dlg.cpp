@@ -1,5 +1,6 @@
 #include "appl/dam/dam_dlg.h"
 
+#include "lib_mmi/applcmd.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -19,4 +20,14 @@ void DamDlgC::handleCmd(CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void damAnswerLeave(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    if (QUARLO_ASSERT(NULL!=pCmd)) {
+        pCmd->setAppl(nullptr, ApplCmdC::MD_RESET);
+    }
+    io_rpCmd = pCmd;
 }

@@ -26,6 +26,10 @@ protected:
     DamApplC* m_pAppl;
 };
 
+// In place of io_rpCmd, the command that ends the data manager and every
+// program above the bottom one: back to the main menu.
+void damAnswerLeave(CommandC*& io_rpCmd);
+
 // The static command of one dialog class, sent by all of its senders.
 template <class DialogT>
 UserCmdC* damCmd()

@@ -52,12 +52,7 @@ void DamDMDlgC::handleUserCmd(CommandC*& io_rpCmd)
     if (pSender == &m_softkeys) {
         const SoftkeysAdgC::SoftkeyIdT id = m_softkeys.getLastSoftkeyId();
         if (id == SK_LEAVE) {
-            delete io_rpCmd;
-            ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            if (QUARLO_ASSERT(NULL!=pCmd)) {
-                pCmd->setAppl(nullptr, ApplCmdC::MD_RESET);
-            }
-            io_rpCmd = pCmd;
+            damAnswerLeave(io_rpCmd);
             return;
         }
         if (!QUARLO_ASSERT(id >= FIRST_SOFTKEY && id < SK_LEAVE)) {

@@ -1,10 +1,24 @@
 #include "appl/dam/dam_views.h"
 
+#include "appl/dam/dam_fbook.h"
+
 namespace {
 
-constexpr DamViewS VIEWS[] = {
-    // Placeholder row of no record type, so that the table is never empty.
-    {0, 0, nullptr, nullptr},
+template <class ViewT>
+UserDialogAdgC* make(DamApplC* i_pAppl)
+{
+    return new ViewT(i_pAppl);
+}
+
+template <class ViewT>
+constexpr DamViewS row(std::uint8_t i_type, bool (*i_accepts)(const FSItemC&) = nullptr)
+{
+    return {i_type, ViewT::DLG_ID, &make<ViewT>, i_accepts};
+}
+
+const DamViewS VIEWS[] = {
+    row<DamEvd38DlgC>(FSItemC::FS_STATION),
+    row<DamEvd34DlgC>(FSItemC::FS_MEASUREMENT),
 };
 
 } // namespace
