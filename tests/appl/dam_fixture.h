@@ -69,6 +69,10 @@ protected:
         station.setJobName(i_pJob);
         station.setPtId(i_pPtId);
         station.setApplicationId('d');
+        station.setEast(100.0);
+        station.setNorth(200.0);
+        station.setHeight(10.0);
+        station.setInstrumentHeight(1.5);
         return station.store() ? station.getRecId() : FSAddressC();
     }
     static FSAddressC storeMeasurement(const char* i_pJob, const char* i_pPtId, char i_applId = 'd')
@@ -91,6 +95,7 @@ protected:
         code.setJobName(i_pJob);
         code.setPtId(i_pPtId);
         code.setCode(i_pCode);
+        code.setApplicationId('d');
         return code.store() ? code.getRecId() : FSAddressC();
     }
 };

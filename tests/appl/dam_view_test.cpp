@@ -2,6 +2,7 @@
 // keys with the simulator's UI package, and the texts the views build.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,8 @@
 #include "appl/dam/dam_meas.h"
 #include "appl/dam/dam_text.h"
 #include "dam_fixture.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_mmi/dlgcmd.h"
 
 namespace {
@@ -22,6 +25,22 @@ std::string text(const WStringC& i_text)
     char buffer[WStringC::MAXLEN + 1] = {};
     i_text.getString(buffer, sizeof buffer);
     return buffer;
+}
+
+// An unset value or an empty text shows as dashes only.
+bool hasDigit(const std::string& i_shown)
+{
+    return i_shown.find_first_of("0123456789") != std::string::npos;
+}
+
+bool hasAlnum(const std::string& i_shown)
+{
+    for (const char c : i_shown) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TEST(DamText, GradeAndPrismConstant)
@@ -190,6 +209,101 @@ TEST_F(DamStationPatternTest, NoMatchingStationGivesTheBox)
     EXPECT_EQ(before + ALARM.size(), beeps().size());
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ("", m_shown) << "nothing shown";
+}
+
+} // namespace
+
+namespace {
+
+class DamPointViewTest : public DamTest {
+protected:
+    void SetUp() override
+    {
+        DamTest::SetUp();
+        storeJob("J1");
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+        storeStation("J1", "S1");
+    }
+    void showLast()
+    {
+        startDam();
+        press(SimTest::osDigit(3));
+        ASSERT_EQ(7200, shownId());
+        press(SimTest::OS_KEY_F1);
+    }
+};
+
+TEST_F(DamPointViewTest, PointViewShowsTheSecondTextOnlyForTheKindsThatHaveOne)
+{
+    FSStakeoutPointC stakeout;
+    stakeout.setJobName("J1");
+    stakeout.setPtId("T14");
+    stakeout.setApplicationId('d');
+    ASSERT_TRUE(stakeout.store());
+    FSHiddenPointTargetC hidden;
+    hidden.setJobName("J1");
+    hidden.setPtId("T64");
+    hidden.setText2("BEHIND");
+    hidden.setApplicationId('d');
+    ASSERT_TRUE(hidden.store());
+    showLast();
+    ASSERT_EQ(DamEvd32DlgC::DLG_ID, shownId());
+    EXPECT_EQ("T64", shownText(7229));
+    EXPECT_EQ("BEHIND", shownText(7233));
+    EXPECT_EQ("HIDDEN POINT", shownText(7228));
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ("T14", shownText(7229));
+    EXPECT_FALSE(hasAlnum(shownText(7233))) << "a stake-out point has none: " << shownText(7233);
+    EXPECT_EQ("STAKE-OUT POINT", shownText(7228));
+}
+
+TEST_F(DamPointViewTest, MeasurementTitleAndCoordinatesFollowTheWritingProgram)
+{
+    struct CaseS {
+        char appl;
+        char sub;
+        const char* title;
+        bool coordinates;
+    };
+    for (const CaseS& c : {CaseS{'d', 0, "ORIENT. MEAS.", false}, CaseS{'i', 0, "MEASUREMENT", false},
+                           CaseS{'{', 0, "MEASUREMENT", false}, CaseS{'d', 0, "MEASUREMENT", true}}) {
+        SCOPED_TRACE(c.appl);
+        FSMeasurementC meas;
+        meas.setJobName("J1");
+        meas.setPtId("M");
+        meas.setApplicationId(static_cast<std::uint8_t>(c.appl));
+        meas.setSubApplicationId(static_cast<std::uint8_t>(std::string(c.title) == "ORIENT. MEAS." ? 'g' : 0));
+        meas.setHz(0.5);
+        meas.setV(1.5707963);
+        meas.setSlopeDist(10.0);
+        meas.setReflectorHeight(1.5);
+        ASSERT_TRUE(meas.store());
+        showLast();
+        ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+        EXPECT_EQ(c.title, shownText(7288));
+        // Measure and record's coordinates are the record's own reduction,
+        // not looked at here.
+        for (const AdgetC::IdT id : {7296, 7297, 7298}) {
+            EXPECT_TRUE(c.coordinates || !hasDigit(shownText(id))) << id << " " << shownText(id);
+        }
+        press(OS_KEY_ESC);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(1, nofAppls());
+    }
+}
+
+TEST_F(DamPointViewTest, PointCodeIsDeletedUnasked)
+{
+    storeMeasurement("J1", "M1");
+    storePointCode("J1", "M1", "TREE");
+    showLast();
+    ASSERT_EQ(DamEvd35DlgC::DLG_ID, shownId());
+    EXPECT_EQ("TREE", shownText(7329));
+    const int before = boxtest::jobRecordCount("J1");
+    press(SimTest::OS_KEY_F3);
+    EXPECT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId()) << "no question first";
+    advance(800);
+    EXPECT_EQ(before - 1, boxtest::jobRecordCount("J1"));
 }
 
 } // namespace

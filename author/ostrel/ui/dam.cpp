@@ -128,10 +128,33 @@ bool addViews(CLayout& io_layout)
                                      {15, W::WDG_DISTANCE, u"Height diff."}};
     constexpr ViewFieldS MEAS_2[] = {{16, W::WDG_COORDINATE, u"E"}, {17, W::WDG_COORDINATE, u"N"},
                                      {18, W::WDG_COORDINATE, u"H"}};
+    constexpr ViewFieldS POINT_1[] = {{9, W::WDG_POINTNO, u"Point id"}, {10, W::WDG_COORDINATE, u"E"},
+                                      {11, W::WDG_COORDINATE, u"N"},   {12, W::WDG_COORDINATE, u"H"},
+                                      {13, W::WDG_STRING, u"Code"}};
+    // Labels 7332 to 7339 are the fields of the attribute names (the code
+    // set's text 67 follows each), the values beside them.
+    constexpr ViewFieldS CODE_1[] = {{9, W::WDG_STRING, u"Code"}, {10, W::WDG_STRING, u"Description"},
+                                     {11, W::WDG_POINTNO, u"Point id"}};
     constexpr lay::SoftkeyS DELETE_MEAS[] = {{7299, u"DEL"}};
-    return io_layout.AddText(7900, u"STATION") && io_layout.AddText(7903, u"MEASUREMENT") &&
-           io_layout.AddText(7904, u"ORIENTATION MEAS.") &&
-           addView(io_layout, 7520, STATION_1, {}, {}) && addView(io_layout, 7280, MEAS_1, MEAS_2, DELETE_MEAS);
+    constexpr lay::SoftkeyS DELETE_CODE[] = {{7348, u"DEL"}};
+    constexpr ItemS TITLES[] = {{7900, u"STATION"},         {7901, u"KNOWN POINT"},    {7902, u"BACKSIGHT"},
+                                {7903, u"MEASUREMENT"},     {7904, u"ORIENT. MEAS."},
+                                {7906, u"STAKE-OUT POINT"}, {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
+                                {7925, u"REF. LINE POINT"}, {7929, u"HIDDEN POINT"}};
+    bool bOk = true;
+    for (const ItemS& title : TITLES) {
+        bOk = bOk && io_layout.AddText(title.m_id, title.m_pText);
+    }
+    bOk = bOk && addView(io_layout, 7520, STATION_1, {}, {}) && addView(io_layout, 7280, MEAS_1, MEAS_2, DELETE_MEAS) &&
+          addView(io_layout, 7220, POINT_1, {}, {}) && addView(io_layout, 7320, CODE_1, {}, DELETE_CODE);
+    // The attributes on a page of their own, the code view's third.
+    bOk = bOk && io_layout.AddPage();
+    for (int i = 0; i < 8 && bOk; ++i) {
+        const std::int16_t y = lay::lineY(i);
+        bOk = io_layout.AddWidget(W::WDG_STRING, 7332 + i, 0, 0, 0, y, 0, 0) &&
+              io_layout.AddWidget(W::WDG_STRING, 7340 + i, 0, 0, lay::FIELD_X, y, 0, 0);
+    }
+    return bOk;
 }
 
 const char16_t* boxText(std::uint16_t i_dialogId)

@@ -3,12 +3,17 @@
 #include <cmath>
 #include <memory>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/dam/dam_meas.h"
 #include "lib_fld/fs_fact.h"
+#include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_rli.h"
+#include "lib_fld/fs_stn.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/nopcmd.h"
 #include "plat/debug.h"
@@ -174,4 +179,154 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
     if (!bLeft) {
         answerDlgCmd(new DamEvd31DlgC(i_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
     }
+}
+
+DamEvd32DlgC::DamEvd32DlgC(DamApplC* i_pAppl)
+    : DamEvd3XDlgC(DLG_ID, i_pAppl, NO_SOFTKEY),
+      m_title(static_cast<UIDescriptionC::TxtIdT>(0)),
+      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
+      m_ptIdAdg(own(DLG_ID, 9), &m_ptId, nullptr),
+      m_eastAdg(own(DLG_ID, 10), &m_dEast, nullptr),
+      m_northAdg(own(DLG_ID, 11), &m_dNorth, nullptr),
+      m_heightAdg(own(DLG_ID, 12), &m_dHeight, nullptr),
+      m_text2Adg(own(DLG_ID, 13), &m_text2, nullptr)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd32DlgC::~DamEvd32DlgC() = default;
+
+bool DamEvd32DlgC::isValid() const
+{
+    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptIdAdg.isValid() && m_eastAdg.isValid() &&
+           m_northAdg.isValid() && m_heightAdg.isValid() && m_text2Adg.isValid();
+}
+
+template <class RecordT>
+bool DamEvd32DlgC::fillFrom(const FSAddressC& i_address, UIDescriptionC::TxtIdT i_title)
+{
+    RecordT record;
+    if (!record.restore(i_address)) {
+        return false;
+    }
+    m_title.setTxtId(i_title);
+    m_ptId.format("%s", record.getPtId());
+    if constexpr (requires { record.getEast(); }) {
+        m_dEast = record.getEast();
+        m_dNorth = record.getNorth();
+        m_dHeight = record.getHeight();
+    } else {
+        m_dEast = record.getValue1();
+        m_dNorth = record.getValue2();
+        m_dHeight = record.getValue3();
+    }
+    if constexpr (requires { record.getText2(); }) {
+        m_text2.format("%s", record.getText2());
+    } else {
+        m_text2 = WStringC();
+    }
+    return true;
+}
+
+void DamEvd32DlgC::fillFields(const FSAddressC& i_address)
+{
+    bool bFilled = false;
+    switch (FSItemC::getItemType(i_address)) {
+    case FSItemC::FS_FST_POINT:
+        bFilled = fillFrom<FSFstPointC>(i_address, 7901);
+        break;
+    case FSItemC::FS_ORI_TARGET:
+        bFilled = fillFrom<FSOriTargetC>(i_address, 7902);
+        break;
+    case FSItemC::FS_STAKEOUT_POINT:
+        bFilled = fillFrom<FSStakeoutPointC>(i_address, 7906);
+        break;
+    case FSItemC::FS_REFLINE_POINT:
+        bFilled = fillFrom<FSRefLinePointC>(i_address, 7925);
+        break;
+    case FSItemC::FS_HGT_TARGET:
+        bFilled = fillFrom<FSHgtPointC>(i_address, 7922);
+        break;
+    case FSItemC::FS_HIDDENPOINT_TARGET:
+        bFilled = fillFrom<FSHiddenPointTargetC>(i_address, 7929);
+        break;
+    default:
+        break;
+    }
+    if (!QUARLO_ASSERT(bFilled)) {
+        m_title.format("%s", "");
+        m_ptId = WStringC();
+        m_text2 = WStringC();
+        m_dEast = m_dNorth = m_dHeight = HUGE_VAL;
+    }
+}
+
+DamEvd35DlgC::DamEvd35DlgC(DamApplC* i_pAppl)
+    : DamEvd3XDlgC(DLG_ID, i_pAppl, SK_DELETE),
+      m_title(TXT_TITLE),
+      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
+      m_codeAdg(own(DLG_ID, 9), &m_code, nullptr),
+      m_descriptionAdg(own(DLG_ID, 10), &m_description, nullptr),
+      m_ptIdAdg(own(DLG_ID, 11), &m_ptId, nullptr),
+      m_labelAdgs{{own(DLG_ID, 12), &m_labels[0], nullptr}, {own(DLG_ID, 13), &m_labels[1], nullptr},
+                  {own(DLG_ID, 14), &m_labels[2], nullptr}, {own(DLG_ID, 15), &m_labels[3], nullptr},
+                  {own(DLG_ID, 16), &m_labels[4], nullptr}, {own(DLG_ID, 17), &m_labels[5], nullptr},
+                  {own(DLG_ID, 18), &m_labels[6], nullptr}, {own(DLG_ID, 19), &m_labels[7], nullptr}},
+      m_valueAdgs{{own(DLG_ID, 20), &m_values[0], nullptr}, {own(DLG_ID, 21), &m_values[1], nullptr},
+                  {own(DLG_ID, 22), &m_values[2], nullptr}, {own(DLG_ID, 23), &m_values[3], nullptr},
+                  {own(DLG_ID, 24), &m_values[4], nullptr}, {own(DLG_ID, 25), &m_values[5], nullptr},
+                  {own(DLG_ID, 26), &m_values[6], nullptr}, {own(DLG_ID, 27), &m_values[7], nullptr}}
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd35DlgC::~DamEvd35DlgC() = default;
+
+bool DamEvd35DlgC::isValid() const
+{
+    bool bValid = DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_codeAdg.isValid() &&
+                  m_descriptionAdg.isValid() && m_ptIdAdg.isValid();
+    for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
+        bValid = bValid && m_labelAdgs[i].isValid() && m_valueAdgs[i].isValid();
+    }
+    return bValid;
+}
+
+void DamEvd35DlgC::fillFields(const FSAddressC& i_address)
+{
+    FSCodeExtC code;
+    if (!QUARLO_ASSERT(code.restore(i_address))) {
+        m_title.format("%s", "");
+        m_code = m_description = m_ptId = WStringC();
+        for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
+            m_labels[i] = m_values[i] = WStringC();
+        }
+        return;
+    }
+    m_title.setTxtId(TXT_TITLE);
+    m_code.format("%s", code.getCode());
+    m_description.format("%s", code.getDescription());
+    m_ptId.format("%s", code.getPtId());
+    FSCodeAttributesC names;
+    const bool bNames = names.restore(code.getAttributesRecId());
+    const RStringC labelEnd(TXT_LABEL_END);
+    for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
+        const auto index = static_cast<unsigned>(i);
+        m_values[i].format("%s", code.getAttrib(index));
+        m_labels[i].format("%s", bNames ? names.getAttrib(index) : "");
+        m_labels[i] += labelEnd;
+        padStringToWidget(&m_labelAdgs[i], m_labels[i]);
+    }
+}
+
+void DamEvd35DlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
+        return;
+    }
+    if (pressedSoftkey(io_rpCmd) == SK_DELETE) {
+        damDeleteCurrent(m_pAppl, false, io_rpCmd);
+        return;
+    }
+    DamEvd3XDlgC::handleUserCmd(io_rpCmd);
 }

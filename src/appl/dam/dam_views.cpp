@@ -18,7 +18,14 @@ constexpr DamViewS row(std::uint8_t i_type, bool (*i_accepts)(const FSItemC&) = 
 
 const DamViewS VIEWS[] = {
     row<DamEvd38DlgC>(FSItemC::FS_STATION),
+    row<DamEvd32DlgC>(FSItemC::FS_FST_POINT),
+    row<DamEvd32DlgC>(FSItemC::FS_ORI_TARGET),
     row<DamEvd34DlgC>(FSItemC::FS_MEASUREMENT),
+    row<DamEvd35DlgC>(FSItemC::FS_POINT_CODE),
+    row<DamEvd32DlgC>(FSItemC::FS_STAKEOUT_POINT),
+    row<DamEvd32DlgC>(FSItemC::FS_REFLINE_POINT),
+    row<DamEvd32DlgC>(FSItemC::FS_HGT_TARGET),
+    row<DamEvd32DlgC>(FSItemC::FS_HIDDENPOINT_TARGET),
 };
 
 } // namespace
