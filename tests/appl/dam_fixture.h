@@ -46,6 +46,14 @@ protected:
             return 0;
         });
     }
+    // The menu, the measurement search and show in the search's own order.
+    void showFromSearch()
+    {
+        startDam();
+        press(SimTest::osDigit(3));
+        ASSERT_EQ(7200, shownId());
+        press(SimTest::OS_KEY_F1);
+    }
     static DamApplC* dam() { return dynamic_cast<DamApplC*>(YantelC::getInstance()->getActiveAppl()); }
     static int nofAppls() { return YantelC::getInstance()->getNofAppls(); }
 

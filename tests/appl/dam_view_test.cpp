@@ -77,14 +77,6 @@ protected:
         storeMeasurement("J1", "M1");
         m_m2 = storeMeasurement("J1", "M2");
     }
-    // The menu, the search and show in the search's own order.
-    void showFromSearch()
-    {
-        startDam();
-        press(SimTest::osDigit(3));
-        ASSERT_EQ(7200, shownId());
-        press(SimTest::OS_KEY_F1);
-    }
     static DialogAdgC* activeDlg() { return dam() != nullptr ? dam()->getActiveDlg() : nullptr; }
 
     FSAddressC m_m2;
@@ -224,13 +216,6 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
         storeStation("J1", "S1");
     }
-    void showLast()
-    {
-        startDam();
-        press(SimTest::osDigit(3));
-        ASSERT_EQ(7200, shownId());
-        press(SimTest::OS_KEY_F1);
-    }
 };
 
 TEST_F(DamPointViewTest, PointViewShowsTheSecondTextOnlyForTheKindsThatHaveOne)
@@ -246,7 +231,7 @@ TEST_F(DamPointViewTest, PointViewShowsTheSecondTextOnlyForTheKindsThatHaveOne)
     hidden.setText2("BEHIND");
     hidden.setApplicationId('d');
     ASSERT_TRUE(hidden.store());
-    showLast();
+    showFromSearch();
     ASSERT_EQ(DamEvd32DlgC::DLG_ID, shownId());
     EXPECT_EQ("T64", shownText(7229));
     EXPECT_EQ("BEHIND", shownText(7233));
@@ -278,7 +263,7 @@ TEST_F(DamPointViewTest, MeasurementTitleAndCoordinatesFollowTheWritingProgram)
         meas.setSlopeDist(10.0);
         meas.setReflectorHeight(1.5);
         ASSERT_TRUE(meas.store());
-        showLast();
+        showFromSearch();
         ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
         EXPECT_EQ(c.title, shownText(7288));
         // Measure and record's coordinates are the record's own reduction,
@@ -296,7 +281,7 @@ TEST_F(DamPointViewTest, PointCodeIsDeletedUnasked)
 {
     storeMeasurement("J1", "M1");
     storePointCode("J1", "M1", "TREE");
-    showLast();
+    showFromSearch();
     ASSERT_EQ(DamEvd35DlgC::DLG_ID, shownId());
     EXPECT_EQ("TREE", shownText(7329));
     const int before = boxtest::jobRecordCount("J1");
