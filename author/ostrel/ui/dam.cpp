@@ -1,8 +1,12 @@
-// The data manager's boxes, laid out from their rows of the data-manager
-// box table; each box's message is the text of its dialog id.
+// The data manager: its menu (7880), six entries on numbered lines and the
+// same six on softkeys with a seventh that leaves; the pages the menu opens
+// and the download (7750); and its boxes, laid out from their rows of the
+// data-manager box table, each message the text of its dialog id.
 #include <cstdint>
+#include <span>
 
 #include "appl/dam/dam_msgtab.h"
+#include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
@@ -14,12 +18,194 @@ constexpr std::int32_t TXT_OK = 6900;
 constexpr std::int32_t TXT_YES = 6901;
 constexpr std::int32_t TXT_NO = 6902;
 
+struct ItemS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+constexpr std::int32_t DLG_MENU = 7880;
+constexpr std::int32_t ADG_MENU_SOFTKEYS = 7887;
+constexpr ItemS MENU_ENTRIES[] = {{7881, u"Jobs"},           {7882, u"Fixed points"},
+                                  {7883, u"Measurements"},   {7884, u"Codes"},
+                                  {7885, u"Initialise mem."}, {7886, u"Memory statistics"}};
+constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {7890, u"MEAS"}, {7891, u"CODE"},
+                                           {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
+
+// Dialogs that so far show their title.
+constexpr ItemS PAGES[] = {{7100, u"JOBS"},        {7140, u"FIXED POINTS"},
+                           {7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
+                           {7800, u"MEMORY STATISTICS"}, {7750, u"DATA DOWNLOAD"}};
+
+// clang-format off
+constexpr ItemS BOX_TEXTS[] = {
+    {7000, u"Memory full: no further job"}, {7005, u"Job exists already"},
+    {7010, u"Invalid job name"},            {7020, u"No data found"},
+    {7025, u"Record cannot be deleted"},    {7030, u"No code entered"},
+    {7035, u"No job in memory"},            {7065, u"Delete the job?"},
+    {7075, u"Delete the record?"},          {7080, u"Replace the point?"},
+    {7045, u"Not modified"},                {7050, u"Stored"},
+    {7055, u"Record deleted"},              {7060, u"Job data deleted"},
+    {7070, u"No record"},                   {7710, u"Initialise memory?"},
+};
+// clang-format on
+
+// A field with its label (the text of its adget id) on line i_line of the
+// page; i_focus 0: shown only.
+bool field(CLayout& io_layout, std::int32_t i_type, std::int32_t i_id, const char16_t* i_pLabel, int i_line,
+           std::int16_t i_focus)
+{
+    const std::int16_t y = lay::lineY(i_line);
+    return io_layout.AddText(i_id, i_pLabel) && lay::text(io_layout, i_id, 0, y) &&
+           io_layout.AddWidget(i_type, i_id, 0, 0, lay::FIELD_X, y, i_focus, i_focus);
+}
+
+// The measurement search and the find dialog.
+bool addSearch(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::SoftkeyS SEARCH_SOFTKEYS[] = {{7206, u"SHOW"}, {7208, u"EXIT"}, {7207, u"FIND"}};
+    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7213, u"BACK"}};
+    return io_layout.AddText(7200, u"MEASUREMENTS") && io_layout.AddText(7916, u"From first") &&
+           io_layout.AddText(7917, u"From last") && io_layout.AddDialog(7200, 7200) && io_layout.AddPage() &&
+           lay::text(io_layout, 7200, 0, 0) && field(io_layout, W::WDG_SELECTION, 7201, u"Job", 0, 1) &&
+           field(io_layout, W::WDG_POINTNO, 7202, u"Station", 1, 2) &&
+           field(io_layout, W::WDG_POINTNO, 7203, u"Point id", 2, 3) &&
+           field(io_layout, W::WDG_SELECTION, 7204, u"Order", 3, 4) &&
+           lay::softkeyBar(io_layout, 7205, SEARCH_SOFTKEYS) && io_layout.AddText(7210, u"FIND MEASUREMENT") &&
+           io_layout.AddDialog(7210, 7210) && io_layout.AddPage() && lay::text(io_layout, 7210, 0, 0) &&
+           field(io_layout, W::WDG_POINTNO, 7211, u"Point id", 0, 1) &&
+           lay::softkeyBar(io_layout, 7212, FIND_SOFTKEYS);
+}
+
+// A record view's field: its offset from the layout id, its kind, its label.
+struct ViewFieldS {
+    std::int16_t m_offset;
+    std::int32_t m_type;
+    const char16_t* m_pLabel;
+};
+
+// A record view: the title (layout id + 8) with the record number on its
+// right, the view's own fields on the first page and the writing program,
+// date and time after them on the second.
+bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_page1,
+             std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys)
+{
+    using W = WidgetC;
+    auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
+    bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
+               io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
+               io_layout.AddWidget(W::WDG_SELECTION, id(1), 0, 0, 220, 0, 1, 1);
+    lay::SoftkeyS softkeys[3] = {{static_cast<std::int16_t>(id(6)), u"SRCH"},
+                                 {static_cast<std::int16_t>(id(7)), u"EXIT"}};
+    std::size_t count = 2;
+    for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
+        softkeys[count++] = extra;
+    }
+    bOk = bOk && lay::softkeyBar(io_layout, id(5), std::span<const lay::SoftkeyS>(softkeys, count));
+    int line = 0;
+    for (const ViewFieldS& f : i_page1) {
+        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+    }
+    bOk = bOk && io_layout.AddPage();
+    line = 0;
+    for (const ViewFieldS& f : i_page2) {
+        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+    }
+    return bOk && field(io_layout, W::WDG_STRING, id(2), u"Program", line, 0) &&
+           field(io_layout, W::WDG_DATE, id(3), u"Date", line + 1, 0) &&
+           field(io_layout, W::WDG_TIME, id(4), u"Time", line + 2, 0);
+}
+
+bool addViews(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr ViewFieldS STATION_1[] = {{9, W::WDG_POINTNO, u"Station"}, {10, W::WDG_COORDINATE, u"E"},
+                                        {11, W::WDG_COORDINATE, u"N"},   {12, W::WDG_COORDINATE, u"H"},
+                                        {13, W::WDG_DISTANCE, u"Instr. height"}, {14, W::WDG_STRING, u"Code"}};
+    constexpr ViewFieldS MEAS_1[] = {{9, W::WDG_POINTNO, u"Point id"},  {10, W::WDG_ANGLE, u"Hz"},
+                                     {11, W::WDG_ANGLE, u"V"},          {12, W::WDG_DISTANCE, u"Refl. height"},
+                                     {13, W::WDG_DISTANCE, u"Slope dist."}, {14, W::WDG_DISTANCE, u"Horiz. dist."},
+                                     {15, W::WDG_DISTANCE, u"Height diff."}};
+    constexpr ViewFieldS MEAS_2[] = {{16, W::WDG_COORDINATE, u"E"}, {17, W::WDG_COORDINATE, u"N"},
+                                     {18, W::WDG_COORDINATE, u"H"}};
+    constexpr ViewFieldS POINT_1[] = {{9, W::WDG_POINTNO, u"Point id"}, {10, W::WDG_COORDINATE, u"E"},
+                                      {11, W::WDG_COORDINATE, u"N"},   {12, W::WDG_COORDINATE, u"H"},
+                                      {13, W::WDG_STRING, u"Code"}};
+    // Labels 7332 to 7339 are the fields of the attribute names (the code
+    // set's text 67 follows each), the values beside them.
+    constexpr ViewFieldS CODE_1[] = {{9, W::WDG_STRING, u"Code"}, {10, W::WDG_STRING, u"Description"},
+                                     {11, W::WDG_POINTNO, u"Point id"}};
+    constexpr lay::SoftkeyS DELETE_MEAS[] = {{7299, u"DEL"}};
+    constexpr lay::SoftkeyS DELETE_CODE[] = {{7348, u"DEL"}};
+    constexpr ItemS TITLES[] = {{7900, u"STATION"},         {7901, u"KNOWN POINT"},    {7902, u"BACKSIGHT"},
+                                {7903, u"MEASUREMENT"},     {7904, u"ORIENT. MEAS."},
+                                {7906, u"STAKE-OUT POINT"}, {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
+                                {7925, u"REF. LINE POINT"}, {7929, u"HIDDEN POINT"}};
+    bool bOk = true;
+    for (const ItemS& title : TITLES) {
+        bOk = bOk && io_layout.AddText(title.m_id, title.m_pText);
+    }
+    bOk = bOk && addView(io_layout, 7520, STATION_1, {}, {}) && addView(io_layout, 7280, MEAS_1, MEAS_2, DELETE_MEAS) &&
+          addView(io_layout, 7220, POINT_1, {}, {}) && addView(io_layout, 7320, CODE_1, {}, DELETE_CODE);
+    // The attributes on a page of their own, the code view's third.
+    bOk = bOk && io_layout.AddPage();
+    for (int i = 0; i < 8 && bOk; ++i) {
+        const std::int16_t y = lay::lineY(i);
+        bOk = io_layout.AddWidget(W::WDG_STRING, 7332 + i, 0, 0, 0, y, 0, 0) &&
+              io_layout.AddWidget(W::WDG_STRING, 7340 + i, 0, 0, lay::FIELD_X, y, 0, 0);
+    }
+    return bOk;
+}
+
+const char16_t* boxText(std::uint16_t i_dialogId)
+{
+    for (const ItemS& item : BOX_TEXTS) {
+        if (item.m_id == i_dialogId) {
+            return item.m_pText;
+        }
+    }
+    return u"";
+}
+
+bool addMenu(CLayout& io_layout)
+{
+    bool bOk = io_layout.AddText(DLG_MENU, u"DATA MANAGER") && io_layout.AddDialog(DLG_MENU, DLG_MENU) &&
+               io_layout.AddPage() && lay::text(io_layout, DLG_MENU, 0, 0);
+    std::int16_t number = 0;
+    for (const ItemS& entry : MENU_ENTRIES) {
+        ++number;
+        bOk = bOk && io_layout.AddText(entry.m_id, entry.m_pText) &&
+              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, entry.m_id, entry.m_id, number, 0,
+                                  lay::lineY(number - 1), 0, 0);
+    }
+    return bOk && lay::softkeyBar(io_layout, ADG_MENU_SOFTKEYS, MENU_SOFTKEYS);
+}
+
+bool addPage(CLayout& io_layout, const ItemS& i_page)
+{
+    return io_layout.AddText(i_page.m_id, i_page.m_pText) && io_layout.AddDialog(i_page.m_id, i_page.m_id) &&
+           io_layout.AddPage() && lay::text(io_layout, i_page.m_id, 0, 0);
+}
+
+bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
+{
+    const bool bQuestion = i_box.m_sk2 != combox::NONE;
+    return lay::messageBox(io_layout, i_box, boxText(i_box.m_dialogId), bQuestion ? TXT_YES : TXT_OK,
+                           bQuestion ? TXT_NO : 0);
+}
+
 } // namespace
 
 bool addDam(CLayout& io_layout)
 {
-    return lay::messageBox(io_layout, dambox::box(7080), u"Replace the point?", TXT_YES, TXT_NO) &&
-           lay::messageBox(io_layout, dambox::box(7030), u"No code entered", TXT_OK);
+    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
+    for (const ItemS& page : PAGES) {
+        bOk = bOk && addPage(io_layout, page);
+    }
+    for (const combox::BoxS& box : dambox::boxes()) {
+        bOk = bOk && addBox(io_layout, box);
+    }
+    return bOk;
 }
 
 } // namespace ostrel::ui

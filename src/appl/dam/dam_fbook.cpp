@@ -1,0 +1,332 @@
+#include "appl/dam/dam_fbook.h"
+
+#include <cmath>
+#include <memory>
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_prog.h"
+#include "appl/dam/dam_appl.h"
+#include "appl/dam/dam_d80.h"
+#include "appl/dam/dam_meas.h"
+#include "lib_fld/fs_fact.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_rli.h"
+#include "lib_fld/fs_stn.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/nopcmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint8_t APPL_MEASURE_RECORD = 'd';
+constexpr std::uint8_t APPL_THREE_PAGES = 'k';
+constexpr std::uint8_t APPL_FREE_STATION = 'i';
+constexpr std::uint8_t APPL_HEIGHT_TRANSFER = '{';
+constexpr std::uint8_t SUBAPPL_ORIENTATION = 'g';
+
+// Angle value kinds: converted as Hz, as V.
+constexpr std::int16_t KIND_HZ = 21;
+constexpr std::int16_t KIND_V = 22;
+
+AdgetC::IdT own(AdgetC::IdT i_layoutId, int i_n)
+{
+    return static_cast<AdgetC::IdT>(i_layoutId + i_n);
+}
+
+} // namespace
+
+DamEvd38DlgC::DamEvd38DlgC(DamApplC* i_pAppl)
+    : DamEvd3XDlgC(DLG_ID, i_pAppl, NO_SOFTKEY),
+      m_title(TXT_TITLE),
+      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
+      m_ptIdAdg(own(DLG_ID, 9), &m_ptId, nullptr),
+      m_eastAdg(own(DLG_ID, 10), &m_dEast, nullptr),
+      m_northAdg(own(DLG_ID, 11), &m_dNorth, nullptr),
+      m_heightAdg(own(DLG_ID, 12), &m_dHeight, nullptr),
+      m_instrHeightAdg(own(DLG_ID, 13), &m_dInstrHeight, nullptr),
+      m_codeAdg(own(DLG_ID, 14), &m_code, nullptr)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd38DlgC::~DamEvd38DlgC() = default;
+
+bool DamEvd38DlgC::isValid() const
+{
+    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptIdAdg.isValid() && m_eastAdg.isValid() &&
+           m_northAdg.isValid() && m_heightAdg.isValid() && m_instrHeightAdg.isValid() && m_codeAdg.isValid();
+}
+
+void DamEvd38DlgC::fillFields(const FSAddressC& i_address)
+{
+    FSStationC station;
+    if (!QUARLO_ASSERT(station.restore(i_address))) {
+        m_title.format("%s", "");
+        m_ptId = WStringC();
+        m_code = WStringC();
+        m_dEast = m_dNorth = m_dHeight = m_dInstrHeight = HUGE_VAL;
+        return;
+    }
+    m_title.setTxtId(TXT_TITLE);
+    m_ptId.format("%s", station.getPtId());
+    m_code.format("%s", station.getCode());
+    m_dEast = station.getEast();
+    m_dNorth = station.getNorth();
+    m_dHeight = station.getHeight();
+    m_dInstrHeight = station.getInstrHeight();
+}
+
+DamEvd34DlgC::DamEvd34DlgC(DamApplC* i_pAppl)
+    : DamEvd3XDlgC(DLG_ID, i_pAppl, SK_DELETE),
+      m_title(TXT_TITLE),
+      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
+      m_ptIdAdg(own(DLG_ID, 9), &m_ptId, nullptr),
+      m_hzAdg(own(DLG_ID, 10), &m_dHz, nullptr, KIND_HZ),
+      m_vAdg(own(DLG_ID, 11), &m_dV, nullptr, KIND_V),
+      m_reflHeightAdg(own(DLG_ID, 12), &m_dReflHeight, nullptr),
+      m_slopeDistAdg(own(DLG_ID, 13), &m_dSlopeDist, nullptr),
+      m_horizDistAdg(own(DLG_ID, 14), &m_dHorizDist, nullptr),
+      m_heightDiffAdg(own(DLG_ID, 15), &m_dHeightDiff, nullptr),
+      m_eastAdg(own(DLG_ID, 16), &m_dEast, nullptr),
+      m_northAdg(own(DLG_ID, 17), &m_dNorth, nullptr),
+      m_heightAdg(own(DLG_ID, 18), &m_dHeight, nullptr)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd34DlgC::~DamEvd34DlgC() = default;
+
+bool DamEvd34DlgC::isValid() const
+{
+    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptIdAdg.isValid() && m_hzAdg.isValid() &&
+           m_vAdg.isValid() && m_reflHeightAdg.isValid() && m_slopeDistAdg.isValid() && m_horizDistAdg.isValid() &&
+           m_heightDiffAdg.isValid() && m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid();
+}
+
+void DamEvd34DlgC::fillFields(const FSAddressC& i_address)
+{
+    FSMeasurementC meas;
+    m_dEast = m_dNorth = m_dHeight = HUGE_VAL;
+    if (!QUARLO_ASSERT(meas.restore(i_address))) {
+        m_title.format("%s", "");
+        m_ptId = WStringC();
+        m_dHz = m_dV = m_dReflHeight = m_dSlopeDist = m_dHorizDist = m_dHeightDiff = HUGE_VAL;
+        return;
+    }
+    // Set orientation and the programs that compute the station from their
+    // measurements store no target coordinates worth showing.
+    const bool bOrientation = meas.getSubApplicationId() == SUBAPPL_ORIENTATION;
+    const bool bStationProgram =
+        meas.getApplicationId() == APPL_FREE_STATION || meas.getApplicationId() == APPL_HEIGHT_TRANSFER;
+    m_title.setTxtId(bOrientation ? TXT_TITLE_ORIENTATION : TXT_TITLE);
+    m_ptId.format("%s", meas.getPtId());
+    m_dHz = meas.getHz();
+    m_dV = meas.getV();
+    m_dReflHeight = meas.getReflectorHeight();
+    m_dSlopeDist = meas.getSlopeDist();
+    m_dHorizDist = meas.getHorizDist();
+    m_dHeightDiff = meas.getHeightDiff();
+    if (!bOrientation && !bStationProgram) {
+        m_dEast = meas.getEast();
+        m_dNorth = meas.getNorth();
+        m_dHeight = meas.getHeight();
+    }
+}
+
+void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
+        return;
+    }
+    if (pressedSoftkey(io_rpCmd) == SK_DELETE) {
+        damDeleteCurrent(m_pAppl, true, io_rpCmd);
+        return;
+    }
+    DamEvd3XDlgC::handleUserCmd(io_rpCmd);
+}
+
+void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
+{
+    std::unique_ptr<FSItemC> pRecord(FSRecordFactoryC::create(i_pAppl->getCurrentRecord()));
+    auto* const pStored = dynamic_cast<FSRecordC*>(pRecord.get());
+    if (!QUARLO_ASSERT(pStored != nullptr)) {
+        return;
+    }
+    if (i_bAsk) {
+        DamConfirmDeleteDlgC question;
+        if (question.runModal() != 1) {
+            delete io_rpCmd;
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+            return;
+        }
+    }
+    bool bLeft = true;
+    const std::uint8_t applId = pStored->getApplicationId();
+    if (applId == APPL_MEASURE_RECORD || applId == APPL_THREE_PAGES) {
+        pStored->logDelete();
+        DamRecDeletedDlgC done;
+        done.runModal();
+        bLeft = i_pAppl->refreshAfterDelete();
+    } else {
+        DamNotDeletableDlgC refused;
+        refused.runModal();
+    }
+    if (bLeft) {
+        bLeft = i_pAppl->stepRecord(io_rpCmd, false);
+    }
+    if (!bLeft) {
+        answerDlgCmd(new DamEvd31DlgC(i_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+    }
+}
+
+DamEvd32DlgC::DamEvd32DlgC(DamApplC* i_pAppl)
+    : DamEvd3XDlgC(DLG_ID, i_pAppl, NO_SOFTKEY),
+      m_title(static_cast<UIDescriptionC::TxtIdT>(0)),
+      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
+      m_ptIdAdg(own(DLG_ID, 9), &m_ptId, nullptr),
+      m_eastAdg(own(DLG_ID, 10), &m_dEast, nullptr),
+      m_northAdg(own(DLG_ID, 11), &m_dNorth, nullptr),
+      m_heightAdg(own(DLG_ID, 12), &m_dHeight, nullptr),
+      m_text2Adg(own(DLG_ID, 13), &m_text2, nullptr)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd32DlgC::~DamEvd32DlgC() = default;
+
+bool DamEvd32DlgC::isValid() const
+{
+    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptIdAdg.isValid() && m_eastAdg.isValid() &&
+           m_northAdg.isValid() && m_heightAdg.isValid() && m_text2Adg.isValid();
+}
+
+template <class RecordT>
+bool DamEvd32DlgC::fillFrom(const FSAddressC& i_address, UIDescriptionC::TxtIdT i_title)
+{
+    RecordT record;
+    if (!record.restore(i_address)) {
+        return false;
+    }
+    m_title.setTxtId(i_title);
+    m_ptId.format("%s", record.getPtId());
+    if constexpr (requires { record.getEast(); }) {
+        m_dEast = record.getEast();
+        m_dNorth = record.getNorth();
+        m_dHeight = record.getHeight();
+    } else {
+        m_dEast = record.getValue1();
+        m_dNorth = record.getValue2();
+        m_dHeight = record.getValue3();
+    }
+    if constexpr (requires { record.getText2(); }) {
+        m_text2.format("%s", record.getText2());
+    } else {
+        m_text2 = WStringC();
+    }
+    return true;
+}
+
+void DamEvd32DlgC::fillFields(const FSAddressC& i_address)
+{
+    bool bFilled = false;
+    switch (FSItemC::getItemType(i_address)) {
+    case FSItemC::FS_FST_POINT:
+        bFilled = fillFrom<FSFstPointC>(i_address, 7901);
+        break;
+    case FSItemC::FS_ORI_TARGET:
+        bFilled = fillFrom<FSOriTargetC>(i_address, 7902);
+        break;
+    case FSItemC::FS_STAKEOUT_POINT:
+        bFilled = fillFrom<FSStakeoutPointC>(i_address, 7906);
+        break;
+    case FSItemC::FS_REFLINE_POINT:
+        bFilled = fillFrom<FSRefLinePointC>(i_address, 7925);
+        break;
+    case FSItemC::FS_HGT_TARGET:
+        bFilled = fillFrom<FSHgtPointC>(i_address, 7922);
+        break;
+    case FSItemC::FS_HIDDENPOINT_TARGET:
+        bFilled = fillFrom<FSHiddenPointTargetC>(i_address, 7929);
+        break;
+    default:
+        break;
+    }
+    if (!QUARLO_ASSERT(bFilled)) {
+        m_title.format("%s", "");
+        m_ptId = WStringC();
+        m_text2 = WStringC();
+        m_dEast = m_dNorth = m_dHeight = HUGE_VAL;
+    }
+}
+
+DamEvd35DlgC::DamEvd35DlgC(DamApplC* i_pAppl)
+    : DamEvd3XDlgC(DLG_ID, i_pAppl, SK_DELETE),
+      m_title(TXT_TITLE),
+      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
+      m_codeAdg(own(DLG_ID, 9), &m_code, nullptr),
+      m_descriptionAdg(own(DLG_ID, 10), &m_description, nullptr),
+      m_ptIdAdg(own(DLG_ID, 11), &m_ptId, nullptr),
+      m_labelAdgs{{own(DLG_ID, 12), &m_labels[0], nullptr}, {own(DLG_ID, 13), &m_labels[1], nullptr},
+                  {own(DLG_ID, 14), &m_labels[2], nullptr}, {own(DLG_ID, 15), &m_labels[3], nullptr},
+                  {own(DLG_ID, 16), &m_labels[4], nullptr}, {own(DLG_ID, 17), &m_labels[5], nullptr},
+                  {own(DLG_ID, 18), &m_labels[6], nullptr}, {own(DLG_ID, 19), &m_labels[7], nullptr}},
+      m_valueAdgs{{own(DLG_ID, 20), &m_values[0], nullptr}, {own(DLG_ID, 21), &m_values[1], nullptr},
+                  {own(DLG_ID, 22), &m_values[2], nullptr}, {own(DLG_ID, 23), &m_values[3], nullptr},
+                  {own(DLG_ID, 24), &m_values[4], nullptr}, {own(DLG_ID, 25), &m_values[5], nullptr},
+                  {own(DLG_ID, 26), &m_values[6], nullptr}, {own(DLG_ID, 27), &m_values[7], nullptr}}
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd35DlgC::~DamEvd35DlgC() = default;
+
+bool DamEvd35DlgC::isValid() const
+{
+    bool bValid = DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_codeAdg.isValid() &&
+                  m_descriptionAdg.isValid() && m_ptIdAdg.isValid();
+    for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
+        bValid = bValid && m_labelAdgs[i].isValid() && m_valueAdgs[i].isValid();
+    }
+    return bValid;
+}
+
+void DamEvd35DlgC::fillFields(const FSAddressC& i_address)
+{
+    FSCodeExtC code;
+    if (!QUARLO_ASSERT(code.restore(i_address))) {
+        m_title.format("%s", "");
+        m_code = m_description = m_ptId = WStringC();
+        for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
+            m_labels[i] = m_values[i] = WStringC();
+        }
+        return;
+    }
+    m_title.setTxtId(TXT_TITLE);
+    m_code.format("%s", code.getCode());
+    m_description.format("%s", code.getDescription());
+    m_ptId.format("%s", code.getPtId());
+    FSCodeAttributesC names;
+    const bool bNames = names.restore(code.getAttributesRecId());
+    const RStringC labelEnd(TXT_LABEL_END);
+    for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
+        const auto index = static_cast<unsigned>(i);
+        m_values[i].format("%s", code.getAttrib(index));
+        m_labels[i].format("%s", bNames ? names.getAttrib(index) : "");
+        m_labels[i] += labelEnd;
+        padStringToWidget(&m_labelAdgs[i], m_labels[i]);
+    }
+}
+
+void DamEvd35DlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
+        return;
+    }
+    if (pressedSoftkey(io_rpCmd) == SK_DELETE) {
+        damDeleteCurrent(m_pAppl, false, io_rpCmd);
+        return;
+    }
+    DamEvd3XDlgC::handleUserCmd(io_rpCmd);
+}

@@ -1,0 +1,13 @@
+// The dialogs that the data-manager menu opens: the job list (7100), the
+// fixed-point list (7140), the measurement search (7200, dam_meas.h), the code list
+// (7600), memory initialisation (7700) and statistics (7800).
+#pragma once
+
+#include "appl/dam/dam_dlg.h"
+#include "appl/dam/dam_meas.h"
+
+QUARLO_DAM_PAGE(DamEvd11DlgC, 7100);
+QUARLO_DAM_PAGE(DamEvd21DlgC, 7140);
+QUARLO_DAM_PAGE(DamEvd41DlgC, 7600);
+QUARLO_DAM_PAGE(DamInit1DlgC, 7700);
+QUARLO_DAM_PAGE(DamSt1DlgC, 7800);

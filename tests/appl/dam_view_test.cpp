@@ -1,0 +1,294 @@
+// The measurement search and the record views of the field book, walked by
+// keys with the simulator's UI package, and the texts the views build.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "appl/dam/dam_d80.h"
+#include "appl/dam/dam_fbook.h"
+#include "appl/dam/dam_meas.h"
+#include "appl/dam/dam_text.h"
+#include "dam_fixture.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_mmi/dlgcmd.h"
+
+namespace {
+
+using namespace damtest;
+
+std::string text(const WStringC& i_text)
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    i_text.getString(buffer, sizeof buffer);
+    return buffer;
+}
+
+// An unset value or an empty text shows as dashes only.
+bool hasDigit(const std::string& i_shown)
+{
+    return i_shown.find_first_of("0123456789") != std::string::npos;
+}
+
+bool hasAlnum(const std::string& i_shown)
+{
+    for (const char c : i_shown) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(DamText, GradeAndPrismConstant)
+{
+    struct GradeS {
+        double hd;
+        double dh;
+        const char* shown;
+    };
+    for (const GradeS& c : {GradeS{0, 5, "--.-%"}, GradeS{100, 5, "+5.0%"}, GradeS{100, -12.34, "-12.3%"},
+                            GradeS{10, 30.71, "--.-%"}, GradeS{100, -0.0000000005 * 100 / 100, "-0.0%"},
+                            GradeS{HUGE_VAL, 1, "--.-%"}}) {
+        EXPECT_EQ(c.shown, text(damGradeText(c.hd, c.dh))) << c.hd << " " << c.dh;
+    }
+    EXPECT_EQ("-0.0%", text(damGradeText(1.0, -0.0000000005 / 100))) << "a grade just below zero";
+    struct PrismS {
+        double metres;
+        const char* shown;
+    };
+    for (const PrismS& c : {PrismS{-0.0344, "-34"}, PrismS{0.0213, "+21"}, PrismS{0.0, " +0"}}) {
+        EXPECT_EQ(c.shown, text(damPrismConstantText(c.metres))) << c.metres;
+    }
+}
+
+// Job J1, current: station S1, then M1 and M2 by measure and record.
+class DamViewTest : public DamTest {
+protected:
+    void SetUp() override
+    {
+        DamTest::SetUp();
+        storeJob("J1");
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+        storeStation("J1", "S1");
+        storeMeasurement("J1", "M1");
+        m_m2 = storeMeasurement("J1", "M2");
+    }
+    static DialogAdgC* activeDlg() { return dam() != nullptr ? dam()->getActiveDlg() : nullptr; }
+
+    FSAddressC m_m2;
+};
+
+TEST_F(DamViewTest, ShowOpensTheLastRecordAndTheArrowsStepInPlaceOrToAnotherView)
+{
+    showFromSearch();
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_EQ(3, dam()->getCurrentPosition()) << "the last of three";
+    EXPECT_EQ(3, dam()->getTotal());
+    EXPECT_EQ("M2", shownText(7289));
+    EXPECT_STREQ("J1", dam()->getJobName());
+    const DialogAdgC* const pView = activeDlg();
+    press(SimTest::OS_KEY_LEFT);
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_EQ(pView, activeDlg()) << "refreshed in place";
+    EXPECT_EQ(2, dam()->getCurrentPosition());
+    EXPECT_EQ("M1", shownText(7289));
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(DamEvd38DlgC::DLG_ID, shownId()) << "the station in its own view";
+    EXPECT_EQ("S1", shownText(7529));
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(7200, shownId()) << "back to the search";
+    press(SimTest::OS_KEY_F1);
+    press(SimTest::OS_KEY_F2);
+    EXPECT_EQ(1, nofAppls()) << "the leave softkey ends the data manager";
+}
+
+TEST_F(DamViewTest, DeleteAsksThenDeletesAndStepsOn)
+{
+    showFromSearch();
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    const int before = boxtest::jobRecordCount("J1");
+    press(SimTest::OS_KEY_F3);
+    ASSERT_EQ(DamConfirmDeleteDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F2);
+    EXPECT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_EQ(before, boxtest::jobRecordCount("J1")) << "refused: nothing changes";
+    press(SimTest::OS_KEY_F3);
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(before - 1, boxtest::jobRecordCount("J1"));
+    EXPECT_EQ(DamEvd38DlgC::DLG_ID, shownId()) << "the next record after M2: S1";
+}
+
+TEST_F(DamViewTest, RecordOfAnotherProgramIsNotDeletedButTheBrowserStepsOn)
+{
+    storeMeasurement("J1", "M3", 'i');
+    showFromSearch();
+    ASSERT_EQ("M3", shownText(7289));
+    const int before = boxtest::jobRecordCount("J1");
+    press(SimTest::OS_KEY_F3);
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(DamNotDeletableDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(before, boxtest::jobRecordCount("J1"));
+    EXPECT_EQ(DamEvd38DlgC::DLG_ID, shownId()) << "stepped on to S1";
+}
+
+} // namespace
+
+namespace {
+
+// The browser set up and started as show does, in a program of its own;
+// the point id of the record it shows first, or "" after box 7020.
+class DamStationPatternTest : public DamTest {
+protected:
+    void SetUp() override
+    {
+        DamTest::SetUp();
+        storeJob("J1");
+        storeMeasurement("J1", "M0"); // before the first station
+        storeStation("J1", "S1");
+        storeMeasurement("J1", "M1");
+    }
+    std::string firstShown(const char* i_pStations)
+    {
+        startBrowse(i_pStations);
+        return m_shown;
+    }
+    // Returns while a box is shown; m_shown is set when the browse is done.
+    void startBrowse(const char* i_pStations)
+    {
+        m_shown = "none";
+        show([this, i_pStations](CommandC*& io_rpCmd) {
+            DamApplC appl(DamApplC::LAYOUT_DATA_MANAGER);
+            std::snprintf(appl.m_szMeasJobName, sizeof appl.m_szMeasJobName, "%s", "J1");
+            std::snprintf(appl.m_szStationPattern, sizeof appl.m_szStationPattern, "%s", i_pStations);
+            std::snprintf(appl.m_szPointIdPattern, sizeof appl.m_szPointIdPattern, "%s", "*");
+            appl.m_bForward = true;
+            CommandC* pCmd = nullptr;
+            damBrowse(&appl, pCmd);
+            if (auto* const pDlgCmd = dynamic_cast<DlgCmdC*>(pCmd); pDlgCmd != nullptr) {
+                char id[FSPointIdIteratorC::PATTERN_MAXLEN + 1];
+                FSPointIdIteratorC::readPointId(appl.getCurrentRecord(), id);
+                m_shown = id;
+                delete pDlgCmd->getDlg();
+            } else {
+                m_shown = "";
+            }
+            delete pCmd;
+            io_rpCmd = nullptr;
+            return 0;
+        });
+    }
+    std::string m_shown;
+};
+
+TEST_F(DamStationPatternTest, RecordsBeforeTheFirstStationOnlyForAnyStation)
+{
+    EXPECT_EQ("M0", firstShown("*"));
+    EXPECT_EQ("S1", firstShown("S1"));
+}
+
+TEST_F(DamStationPatternTest, NoMatchingStationGivesTheBox)
+{
+    const std::size_t before = beeps().size();
+    startBrowse("S2");
+    ASSERT_EQ(DamNoMeasFoundDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(before + ALARM.size(), beeps().size());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ("", m_shown) << "nothing shown";
+}
+
+} // namespace
+
+namespace {
+
+class DamPointViewTest : public DamTest {
+protected:
+    void SetUp() override
+    {
+        DamTest::SetUp();
+        storeJob("J1");
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+        storeStation("J1", "S1");
+    }
+};
+
+TEST_F(DamPointViewTest, PointViewShowsTheSecondTextOnlyForTheKindsThatHaveOne)
+{
+    FSStakeoutPointC stakeout;
+    stakeout.setJobName("J1");
+    stakeout.setPtId("T14");
+    stakeout.setApplicationId('d');
+    ASSERT_TRUE(stakeout.store());
+    FSHiddenPointTargetC hidden;
+    hidden.setJobName("J1");
+    hidden.setPtId("T64");
+    hidden.setText2("BEHIND");
+    hidden.setApplicationId('d');
+    ASSERT_TRUE(hidden.store());
+    showFromSearch();
+    ASSERT_EQ(DamEvd32DlgC::DLG_ID, shownId());
+    EXPECT_EQ("T64", shownText(7229));
+    EXPECT_EQ("BEHIND", shownText(7233));
+    EXPECT_EQ("HIDDEN POINT", shownText(7228));
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ("T14", shownText(7229));
+    EXPECT_FALSE(hasAlnum(shownText(7233))) << "a stake-out point has none: " << shownText(7233);
+    EXPECT_EQ("STAKE-OUT POINT", shownText(7228));
+}
+
+TEST_F(DamPointViewTest, MeasurementTitleAndCoordinatesFollowTheWritingProgram)
+{
+    struct CaseS {
+        char appl;
+        char sub;
+        const char* title;
+        bool coordinates;
+    };
+    for (const CaseS& c : {CaseS{'d', 0, "ORIENT. MEAS.", false}, CaseS{'i', 0, "MEASUREMENT", false},
+                           CaseS{'{', 0, "MEASUREMENT", false}, CaseS{'d', 0, "MEASUREMENT", true}}) {
+        SCOPED_TRACE(c.appl);
+        FSMeasurementC meas;
+        meas.setJobName("J1");
+        meas.setPtId("M");
+        meas.setApplicationId(static_cast<std::uint8_t>(c.appl));
+        meas.setSubApplicationId(static_cast<std::uint8_t>(std::string(c.title) == "ORIENT. MEAS." ? 'g' : 0));
+        meas.setHz(0.5);
+        meas.setV(1.5707963);
+        meas.setSlopeDist(10.0);
+        meas.setReflectorHeight(1.5);
+        ASSERT_TRUE(meas.store());
+        showFromSearch();
+        ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+        EXPECT_EQ(c.title, shownText(7288));
+        // Measure and record's coordinates are the record's own reduction,
+        // not looked at here.
+        for (const AdgetC::IdT id : {7296, 7297, 7298}) {
+            EXPECT_TRUE(c.coordinates || !hasDigit(shownText(id))) << id << " " << shownText(id);
+        }
+        press(OS_KEY_ESC);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(1, nofAppls());
+    }
+}
+
+TEST_F(DamPointViewTest, PointCodeIsDeletedUnasked)
+{
+    storeMeasurement("J1", "M1");
+    storePointCode("J1", "M1", "TREE");
+    showFromSearch();
+    ASSERT_EQ(DamEvd35DlgC::DLG_ID, shownId());
+    EXPECT_EQ("TREE", shownText(7329));
+    const int before = boxtest::jobRecordCount("J1");
+    press(SimTest::OS_KEY_F3);
+    EXPECT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId()) << "no question first";
+    advance(800);
+    EXPECT_EQ(before - 1, boxtest::jobRecordCount("J1"));
+}
+
+} // namespace
