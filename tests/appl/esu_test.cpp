@@ -17,6 +17,8 @@
 #include "lib_fld/fs_job.h"
 #include "quarlo/splsimul.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/numadg.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
@@ -269,6 +271,122 @@ TEST_F(EsuTest, TheFrequencyShowsNineDigits)
     press(OS_KEY_F3); // frequency
     ASSERT_EQ(EsuFreqDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("000012345", shownText(EsuFreqDlgC::ADG_FREQUENCY));
+}
+
+TEST_F(EsuTest, AFixedPrismShowsTheInstrumentsConstantAndIsNotEdited)
+{
+    setShort(130, 1);
+    setDouble(58, 0.0175);
+    startSetup();
+    const EsuSettingsC& settings = *setup()->getSettings();
+    EXPECT_NEAR(0.0175, settings.m_dPrismConst, 1e-12);
+    EXPECT_EQ(1, shortValue(130)) << "the type at the start is in force again";
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN); // skips the constant
+    typeNumber("3");
+    EXPECT_NEAR(0.0175, settings.m_dPrismConst, 1e-12);
+    EXPECT_EQ(0.0, settings.m_dUserConst);
+}
+
+TEST_F(EsuTest, EscapeAfterAChangeAsksAndPutsTheSwitchesBack)
+{
+    startSetup();
+    setup()->getSettings()->m_sSwitch36 = 1;
+    setShort(36, 1);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(EsuMsg1940C::DIALOG_ID, shownId());
+    press(OS_KEY_F2); // stay
+    EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    press(OS_KEY_F1); // leave
+    EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, shortValue(36));
+    EXPECT_EQ(1, boxtest::jobRecordCount(JOB)) << "nothing applied";
+}
+
+TEST_F(EsuTest, TheAtmosphereShowsItsUnitsAndRanges)
+{
+    struct Case {
+        std::int16_t pressureUnit;
+        std::int16_t heightUnit;
+        const char* pressureText;
+        const char* heightText;
+        double heightMin;
+        double heightMax;
+    };
+    for (const Case& c : {Case{3, 2, "hPa", "ft", -6500.0, 31800.0}, Case{0, 0, "hPa", "m", -1990.0, 9700.0}}) {
+        setShort(43, c.pressureUnit);
+        setShort(41, c.heightUnit);
+        startSetup();
+        press(OS_KEY_F2); // atmosphere
+        ASSERT_EQ(EsuAtmosDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(c.pressureText, shownText(EsuAtmosDlgC::ADG_PRESSURE_UNIT).substr(0, 3)) << shownText(EsuAtmosDlgC::ADG_PRESSURE_UNIT);
+        EXPECT_EQ(c.heightText, shownText(EsuAtmosDlgC::ADG_HEIGHT_UNIT).substr(0, c.heightText[1] == 't' ? 2 : 1));
+        const auto* const pPressure =
+            dynamic_cast<const NumericAdgC*>(MmiC::s_registry.lookUpAdg(EsuAtmosDlgC::ADG_PRESSURE));
+        const auto* const pHeight =
+            dynamic_cast<const NumericAdgC*>(MmiC::s_registry.lookUpAdg(EsuAtmosDlgC::ADG_HEIGHT));
+        ASSERT_NE(nullptr, pPressure);
+        ASSERT_NE(nullptr, pHeight);
+        double low = 0.0;
+        double high = 0.0;
+        pPressure->getRange(low, high);
+        EXPECT_EQ(300.0, low);
+        EXPECT_EQ(1300.0, high);
+        pHeight->getRange(low, high);
+        EXPECT_EQ(c.heightMin, low);
+        EXPECT_EQ(c.heightMax, high);
+        press(OS_KEY_ESC);
+    }
+}
+
+TEST_F(EsuTest, CancelInTheAtmosphereRestoresEveryValueItFound)
+{
+    setDouble(531, 900.0);
+    setDouble(532, 20.0);
+    setDouble(538, 0.13);
+    setDouble(525, 0.0);
+    startSetup();
+    EsuSettingsC& settings = *setup()->getSettings();
+    const double atm533 = settings.m_dAtm533;
+    press(OS_KEY_F1); // ppm
+    ASSERT_EQ(EsuPpmDlgC::DIALOG_ID, shownId());
+    typeNumber("12");
+    EXPECT_EQ(12.0, settings.m_dIndividualPpm);
+    press(OS_KEY_F2); // on to the atmosphere
+    ASSERT_EQ(EsuAtmosDlgC::DIALOG_ID, shownId());
+    for (int i = 0; i < 4; ++i) {
+        press(OS_KEY_DOWN); // the half refraction
+    }
+    typeNumber("0.07");
+    EXPECT_NEAR(0.14, settings.m_dRefraction, 1e-12);
+    EXPECT_EQ("0.14", shownText(EsuAtmosDlgC::ADG_REFRACTION));
+    press(OS_KEY_F3); // standard atmosphere
+    EXPECT_EQ(1013.25, settings.m_dPressure);
+    EXPECT_EQ(12.0, settings.m_dTemperature);
+    press(OS_KEY_F1); // cancel
+    EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(900.0, settings.m_dPressure);
+    EXPECT_EQ(20.0, settings.m_dTemperature);
+    EXPECT_EQ(atm533, settings.m_dAtm533);
+    EXPECT_EQ(0.13, settings.m_dRefraction);
+    EXPECT_EQ(12.0, settings.m_dIndividualPpm) << "as the atmosphere found it";
+}
+
+TEST_F(EsuTest, TheScaleIsSetToOneOrPutBack)
+{
+    setDouble(536, 1.0002);
+    startSetup();
+    EsuSettingsC& settings = *setup()->getSettings();
+    press(OS_KEY_F4);
+    press(OS_KEY_F2); // scale
+    ASSERT_EQ(EsuScaleDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2); // 1.0
+    EXPECT_EQ(1.0, settings.m_dScaleFactor);
+    EXPECT_EQ(EsuScaleDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F1); // cancel
+    EXPECT_EQ(1.0002, settings.m_dScaleFactor);
+    EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
 }
 
 } // namespace

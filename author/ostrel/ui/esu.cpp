@@ -61,7 +61,6 @@ constexpr SoftkeyS FREQ_SOFTKEYS[] = {{1973, u"BACK"}, {1974, u"PRISM"}, {1975, 
 
 constexpr FormS FORMS[] = {
     {1840, u"Individual ppm", PPM_FIELDS, 1842, PPM_SOFTKEYS},
-    {1860, u"Atmosphere", ATMOS_FIELDS, 1870, ATMOS_SOFTKEYS},
     {1880, u"Scale", SCALE_FIELDS, 1883, SCALE_SOFTKEYS},
     {1890, u"EDM signal", SIGNAL_FIELDS, 1892, SIGNAL_SOFTKEYS},
     {1970, u"EDM frequency", FREQ_FIELDS, 1972, FREQ_SOFTKEYS},
@@ -108,6 +107,35 @@ bool addSettingsDialog(CLayout& io_layout)
     return bOk && form::addSoftkeyBar(io_layout, SETTINGS);
 }
 
+// The atmosphere: each quantity with its unit on its right.
+bool addAtmosDialog(CLayout& io_layout)
+{
+    constexpr FormS ATMOS{1860, u"Atmosphere", ATMOS_FIELDS, 1870, ATMOS_SOFTKEYS};
+    constexpr std::int32_t UNIT = 2009; // four characters
+    constexpr std::int16_t UNIT_X = 224;
+    bool bOk = io_layout.AddText(1860, ATMOS.m_pTitle);
+    for (const FieldS& field : ATMOS_FIELDS) {
+        bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel);
+    }
+    for (const SoftkeyS& softkey : ATMOS_SOFTKEYS) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
+    }
+    bOk = bOk && io_layout.AddDialog(1860, 1860) && io_layout.AddPage() && lay::text(io_layout, 1860, 0, 0);
+    std::int16_t order = 0;
+    int line = 0;
+    for (const FieldS& field : ATMOS_FIELDS) {
+        const std::int16_t y = lay::lineY(line++);
+        const std::int16_t focus = field.m_bEditable ? ++order : 0;
+        bOk = bOk && lay::text(io_layout, field.m_id, 0, y) &&
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X, y, focus, focus);
+    }
+    // Pressure, height and temperature units.
+    for (int i = 0; i < 3; ++i) {
+        bOk = bOk && io_layout.AddWidget(UNIT, 1867 + i, 0, 0, UNIT_X, lay::lineY(i), 0, 0);
+    }
+    return bOk && form::addSoftkeyBar(io_layout, ATMOS);
+}
+
 } // namespace
 
 bool addEsu(CLayout& io_layout)
@@ -116,7 +144,7 @@ bool addEsu(CLayout& io_layout)
     for (const TextS& text : LIST_TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
-    bOk = bOk && addSettingsDialog(io_layout);
+    bOk = bOk && addSettingsDialog(io_layout) && addAtmosDialog(io_layout);
     for (const FormS& dialog : FORMS) {
         bOk = bOk && form::addForm(io_layout, dialog);
     }
