@@ -1,0 +1,161 @@
+// The EDM set-up: the settings dialog, the corrections, the signal and
+// frequency displays, and the set-up's boxes (1920 is the shared set's).
+#include <cstdint>
+
+#include "appl/esu/esu_msgtab.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/stnform.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+using form::FieldS;
+using form::FormS;
+using form::SoftkeyS;
+
+// Widths by type: a selection of 13, a number of 9, a string of 12 characters.
+constexpr std::int32_t SELECTION = 1024;
+constexpr std::int32_t NUMERIC = 3040;
+constexpr std::int32_t STRING = 2017;
+constexpr std::int32_t TXT_YES = 1942;
+constexpr std::int32_t TXT_NO = 1943;
+
+struct TextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+// The entries of the EDM mode, prism type and switch lists, and the labels
+// of the two switches.
+constexpr TextS LIST_TEXTS[] = {
+    {4, u"Round prism"}, {5, u"Mini prism"}, {6, u"360 prism"}, {7, u"Flat prism"}, {8, u"Long range"},
+    {9, u"Reflector tape"}, {10, u"User"}, {11, u"Mini 360"}, {70, u"On"}, {71, u"Off"},
+    {74, u"Standard slow"}, {75, u"Standard"}, {76, u"Fast"}, {77, u"Long range"}, {78, u"No prism"},
+    {79, u"No prism long"}, {80, u"No prism fast"}, {1980, u"Laser pointer"}, {1981, u"Guide light"},
+    {TXT_YES, u"YES"}, {TXT_NO, u"NO"},
+};
+
+constexpr SoftkeyS SET_SOFTKEYS[] = {{1809, u"PPM"},    {1810, u"ATMOS"}, {1814, u"EXIT"},
+                                     {1811, u"SIGNAL"}, {1812, u"SCALE"}, {1813, u"FREQ"}};
+
+constexpr FieldS PPM_FIELDS[] = {{NUMERIC, 1841, u"Indiv. ppm", true}};
+constexpr SoftkeyS PPM_SOFTKEYS[] = {{1843, u"CANCEL"}, {1844, u"ATMOS"}, {1845, u"OK"}};
+
+constexpr FieldS ATMOS_FIELDS[] = {
+    {NUMERIC, 1861, u"Pressure", true},    {NUMERIC, 1862, u"Height", true},
+    {NUMERIC, 1863, u"Temperature", true}, {NUMERIC, 1864, u"Atmos ppm", false},
+    {NUMERIC, 1865, u"Refraction", true},  {NUMERIC, 1866, u"Half refr.", true},
+};
+constexpr SoftkeyS ATMOS_SOFTKEYS[] = {{1871, u"CANCEL"}, {1873, u"OK"}, {1872, u"STD"}};
+
+constexpr FieldS SCALE_FIELDS[] = {{NUMERIC, 1881, u"Scale ppm", false}, {NUMERIC, 1882, u"Scale factor", true}};
+constexpr SoftkeyS SCALE_SOFTKEYS[] = {{1884, u"CANCEL"}, {1885, u"1.0"}, {1886, u"OK"}};
+
+constexpr FieldS SIGNAL_FIELDS[] = {{WidgetC::WDG_PROGRESSBAR, 1891, u"Signal", false}};
+constexpr SoftkeyS SIGNAL_SOFTKEYS[] = {{1893, u"BACK"}, {1894, u"EXIT"}};
+
+constexpr FieldS FREQ_FIELDS[] = {{STRING, 1971, u"Frequency", false}};
+constexpr SoftkeyS FREQ_SOFTKEYS[] = {{1973, u"BACK"}, {1974, u"PRISM"}, {1975, u"NO PR."}, {1976, u"EXIT"}};
+
+constexpr FormS FORMS[] = {
+    {1840, u"Individual ppm", PPM_FIELDS, 1842, PPM_SOFTKEYS},
+    {1880, u"Scale", SCALE_FIELDS, 1883, SCALE_SOFTKEYS},
+    {1890, u"EDM signal", SIGNAL_FIELDS, 1892, SIGNAL_SOFTKEYS},
+    {1970, u"EDM frequency", FREQ_FIELDS, 1972, FREQ_SOFTKEYS},
+};
+
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+
+constexpr BoxTextS BOX_TEXTS[] = {
+    {1910, u"Constant is fixed"},  {1930, u"Setting not possible"}, {1940, u"Quit without saving?"},
+    {1950, u"Settings applied"}, {1960, u"No signal value"},
+};
+
+// The settings dialog: the switch labels are fields of their own, on the
+// line of their lists.
+bool addSettingsDialog(CLayout& io_layout)
+{
+    constexpr FormS SETTINGS{1800, u"EDM settings", {}, 1808, SET_SOFTKEYS};
+    bool bOk = io_layout.AddText(1800, u"EDM settings") && io_layout.AddText(1801, u"EDM mode") &&
+               io_layout.AddText(1802, u"Prism") && io_layout.AddText(1803, u"Const. mm");
+    for (const SoftkeyS& softkey : SET_SOFTKEYS) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
+    }
+    bOk = bOk && io_layout.AddDialog(1800, 1800) && io_layout.AddPage() && lay::text(io_layout, 1800, 0, 0);
+    struct RowS {
+        std::int32_t m_type;
+        std::int32_t m_id;
+        std::int32_t m_labelId;
+    };
+    constexpr RowS ROWS[] = {{SELECTION, 1801, 1801}, {SELECTION, 1802, 1802}, {NUMERIC, 1803, 1803},
+                             {SELECTION, 1805, 1804}, {SELECTION, 1807, 1806}};
+    std::int16_t order = 0;
+    int line = 0;
+    for (const RowS& row : ROWS) {
+        const std::int16_t y = lay::lineY(line++);
+        ++order;
+        bOk = bOk &&
+              (row.m_labelId == row.m_id ? lay::text(io_layout, row.m_labelId, 0, y)
+                                         : io_layout.AddWidget(STRING, row.m_labelId, 0, 0, 0, y, 0, 0)) &&
+              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, lay::FIELD_X, y, order, order);
+    }
+    return bOk && form::addSoftkeyBar(io_layout, SETTINGS);
+}
+
+// The atmosphere: each quantity with its unit on its right.
+bool addAtmosDialog(CLayout& io_layout)
+{
+    constexpr FormS ATMOS{1860, u"Atmosphere", ATMOS_FIELDS, 1870, ATMOS_SOFTKEYS};
+    constexpr std::int32_t UNIT = 2009; // four characters
+    constexpr std::int16_t UNIT_X = 224;
+    bool bOk = io_layout.AddText(1860, ATMOS.m_pTitle);
+    for (const FieldS& field : ATMOS_FIELDS) {
+        bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel);
+    }
+    for (const SoftkeyS& softkey : ATMOS_SOFTKEYS) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
+    }
+    bOk = bOk && io_layout.AddDialog(1860, 1860) && io_layout.AddPage() && lay::text(io_layout, 1860, 0, 0);
+    std::int16_t order = 0;
+    int line = 0;
+    for (const FieldS& field : ATMOS_FIELDS) {
+        const std::int16_t y = lay::lineY(line++);
+        const std::int16_t focus = field.m_bEditable ? ++order : 0;
+        bOk = bOk && lay::text(io_layout, field.m_id, 0, y) &&
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X, y, focus, focus);
+    }
+    // Pressure, height and temperature units.
+    for (int i = 0; i < 3; ++i) {
+        bOk = bOk && io_layout.AddWidget(UNIT, 1867 + i, 0, 0, UNIT_X, lay::lineY(i), 0, 0);
+    }
+    return bOk && form::addSoftkeyBar(io_layout, ATMOS);
+}
+
+} // namespace
+
+bool addEsu(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const TextS& text : LIST_TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    bOk = bOk && addSettingsDialog(io_layout) && addAtmosDialog(io_layout);
+    for (const FormS& dialog : FORMS) {
+        bOk = bOk && form::addForm(io_layout, dialog);
+    }
+    for (const combox::BoxS& row : esubox::boxes()) {
+        for (const BoxTextS& box : BOX_TEXTS) {
+            if (box.m_dialogId == row.m_dialogId) {
+                bOk = bOk && lay::messageBox(io_layout, row, box.m_pMessage, TXT_YES, TXT_NO);
+            }
+        }
+    }
+    return bOk;
+}
+
+} // namespace ostrel::ui

@@ -1,0 +1,278 @@
+#include "appl/esu/esu_dsig.h"
+
+#include <cmath>
+#include <limits>
+
+#include "appl/com/com_fnc.h"
+#include "appl/esu/esu_dset.h"
+#include "appl/esu/esu_msg.h"
+#include "appl/esu/esu_sett.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/timerevt.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+
+constexpr std::int32_t INTERVAL_MS = 200;
+constexpr std::int16_t READ_MODE_INTERNAL = 22;
+constexpr std::int16_t PROGRAM_STOP = 0;
+constexpr std::int16_t PROGRAM_SIGNAL = 4;
+constexpr std::int16_t PROGRAM_FREQUENCY = 11;
+constexpr std::uint16_t STA_BEEPER = 30;
+constexpr std::uint16_t STA_EDM_MODE = 161;
+constexpr std::uint16_t SYS_FREQUENCY = 529;
+constexpr char APPL_ID_EDM_SETUP = 'd';
+constexpr std::int16_t WEAK_SIGNAL_TICKS = 5;
+
+AdgetC::IdT senderId(const CommandC* i_pCmd)
+{
+    const auto* const pSender = dynamic_cast<const AdgetC*>(i_pCmd->getSender());
+    return pSender != nullptr ? pSender->getId() : 0;
+}
+
+bool isOurTimer(const TimerEvtC* i_pEvt, const TimerC& i_timer)
+{
+    return i_timer.isRunning() && i_pEvt->getId() == static_cast<std::uint16_t>(i_timer.getId());
+}
+
+std::int16_t readEdmMode()
+{
+    std::int16_t mode = 0;
+    olmetGetSysShort(STA_EDM_MODE, &mode);
+    return mode;
+}
+
+// The aiming beep sounds even with the beeper switched off.
+void beepForced()
+{
+    std::int16_t beeper = 1;
+    olmetGetSysShort(STA_BEEPER, &beeper);
+    if (beeper == 0) {
+        olmetSetSysShort(STA_BEEPER, 2);
+    }
+    olmetBeepNormal();
+    if (beeper == 0) {
+        olmetSetSysShort(STA_BEEPER, 0);
+    }
+}
+
+} // namespace
+
+// --- signal -----------------------------------------------------------------------
+
+RcT EsuSignalDlgC::readSignal(double* o_pValue)
+{
+    double display = 0.0;
+    return olmetGetSysDouble(528, READ_MODE_INTERNAL, &display, o_pValue);
+}
+
+EsuSignalDlgC::ReadSignalFn EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
+
+EsuSignalDlgC::EsuSignalDlgC(EsuSettingsC* i_pSettings)
+    : UserDialogAdgC(DIALOG_ID), m_timer(0), m_pSettings(i_pSettings), m_adgLevel(ADG_LEVEL, &m_fLevel),
+      m_softkeys(ADG_SOFTKEYS)
+{
+    m_softkeys.addSoftkey(SK_BACK, &s_userCmd);
+    m_softkeys.addSoftkey(SK_EXIT, &s_userCmd);
+    QUARLO_ASSERT(true == isValid ());
+}
+
+EsuSignalDlgC::~EsuSignalDlgC() = default;
+
+bool EsuSignalDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
+}
+
+void EsuSignalDlgC::onActivate()
+{
+    // The signal of the mode chosen here, before it is applied.
+    m_sSavedEdmMode = readEdmMode();
+    olmetSetSysShort(STA_EDM_MODE, m_pSettings->m_sEdmMode);
+    olmetDoMeasure(PROGRAM_SIGNAL, 0);
+    m_timer.start(INTERVAL_MS);
+}
+
+void EsuSignalDlgC::onDeactivate()
+{
+    olmetDoMeasure(PROGRAM_STOP, 0);
+    m_timer.stop();
+    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
+}
+
+void EsuSignalDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
+        dispatchEvt(getClassName(), "onTimer", &EsuSignalDlgC::onTimer, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void EsuSignalDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
+    if (senderId(io_rpCmd) != ADG_SOFTKEYS) {
+        QUARLO_ASSERT(false);
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACK:
+        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    case SK_EXIT:
+        answerEsuTerminate(io_rpCmd);
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr || !isOurTimer(i_pEvt, m_timer)) {
+        return;
+    }
+    double value = 0.0;
+    if (s_pfnReadSignal(&value) != RC_OK) {
+        EsuMsg1960C box;
+        box.runModal();
+        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    }
+    const double level = value / 100.0;
+    m_fLevel = static_cast<float>(level < 0.0 ? 0.0 : (level > 100.0 ? 100.0 : level));
+    ++m_sTickCount;
+    if ((m_fLevel > 0.08F && m_fLevel < 0.25F && m_sTickCount >= WEAK_SIGNAL_TICKS) ||
+        (m_fLevel >= 0.25F && m_sTickCount >= 1)) {
+        m_sTickCount = 0;
+        beepForced();
+    }
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+// --- frequency --------------------------------------------------------------------
+
+EsuFreqDlgC::EsuFreqDlgC(EsuSettingsC* i_pSettings)
+    : UserDialogAdgC(DIALOG_ID), m_pSettings(i_pSettings), m_timer(0), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
+      m_softkeys(ADG_SOFTKEYS)
+{
+    for (SoftkeysAdgC::SoftkeyIdT id : {SK_BACK, SK_TO_PRISM, SK_TO_REFLECTORLESS, SK_EXIT}) {
+        m_softkeys.addSoftkey(id, &s_userCmd);
+    }
+    QUARLO_ASSERT(true == isValid ());
+}
+
+EsuFreqDlgC::~EsuFreqDlgC() = default;
+
+bool EsuFreqDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
+}
+
+void EsuFreqDlgC::onActivate()
+{
+    m_sSavedEdmMode = readEdmMode();
+    olmetDoMeasure(PROGRAM_FREQUENCY, 0);
+    refresh();
+    m_timer.start(INTERVAL_MS);
+}
+
+void EsuFreqDlgC::onDeactivate()
+{
+    m_timer.stop();
+    olmetDoMeasure(PROGRAM_STOP, 0);
+    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
+}
+
+void EsuFreqDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
+        dispatchEvt(getClassName(), "onTimer", &EsuFreqDlgC::onTimer, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void EsuFreqDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
+    if (senderId(io_rpCmd) != ADG_SOFTKEYS) {
+        QUARLO_ASSERT(false);
+        return;
+    }
+    const bool b6to9 = EsuSettingsC::isMode6to9(readEdmMode());
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACK:
+        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    case SK_TO_PRISM:
+    case SK_TO_REFLECTORLESS:
+        if (b6to9 == (m_softkeys.getLastSoftkeyId() == SK_TO_PRISM)) {
+            fncSwitchEdmMode(APPL_ID_EDM_SETUP, false, true);
+            refresh();
+        }
+        return;
+    case SK_EXIT:
+        answerEsuTerminate(io_rpCmd);
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+void EsuFreqDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr || !isOurTimer(i_pEvt, m_timer)) {
+        return;
+    }
+    refresh();
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void EsuFreqDlgC::refresh()
+{
+    double display = 0.0;
+    double value = 0.0;
+    if (olmetGetSysDouble(SYS_FREQUENCY, READ_MODE_INTERNAL, &display, &value) != RC_OK) {
+        // Until a value comes, the program is started again.
+        olmetDoMeasure(PROGRAM_STOP, 0);
+        olmetDoMeasure(PROGRAM_FREQUENCY, 0);
+        return;
+    }
+    // A value no integer holds (the unset one among them) has no digits
+    // to show.
+    if (!(value > static_cast<double>(std::numeric_limits<std::int32_t>::min()) - 1.0 &&
+          value < static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1.0)) {
+        return;
+    }
+    m_freqText.format("%9.9d", static_cast<int>(value));
+}

@@ -1,0 +1,97 @@
+// The two test displays of the EDM set-up: the strength of the returned
+// signal as a bar with a beep rhythm that quickens with it, as an aid to
+// aiming, and the measuring frequency. Both run their measurement program
+// while active and refresh every 200 ms.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/pbaradg.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/stradg.h"
+#include "lib_mmi/timer.h"
+#include "lib_mmi/wstring.h"
+#include "mmii/userappl.h"
+
+class EsuSettingsC;
+class TimerEvtC;
+
+class EsuSignalDlgC : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 1890;
+    static constexpr IdT ADG_LEVEL = 1891;
+    static constexpr IdT ADG_SOFTKEYS = 1892;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_BACK = 1893;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_EXIT = 1894;
+
+    // How the signal value is read: the OS's double 528 unless replaced.
+    using ReadSignalFn = RcT (*)(double* o_pValue);
+    static ReadSignalFn s_pfnReadSignal;
+    static RcT readSignal(double* o_pValue);
+
+    explicit EsuSignalDlgC(EsuSettingsC* i_pSettings);
+    ~EsuSignalDlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    void onActivate() override;
+    void onDeactivate() override;
+    bool isValid() const override;
+
+    float getLevel() const { return m_fLevel; }
+
+    static const char* getClassName() { return "EsuSignalDlgC"; }
+
+private:
+    void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
+
+    TimerC m_timer;
+    EsuSettingsC* m_pSettings;
+    float m_fLevel = 0.0F;
+    std::int16_t m_sSavedEdmMode = 0;
+    std::int16_t m_sTickCount = 0;
+    ProgressBarAdgC m_adgLevel;
+    SoftkeysAdgC m_softkeys;
+};
+
+static_assert(fitsDlgPool<EsuSignalDlgC>());
+
+class EsuFreqDlgC : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 1970;
+    static constexpr IdT ADG_FREQUENCY = 1971;
+    static constexpr IdT ADG_SOFTKEYS = 1972;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_BACK = 1973;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_TO_PRISM = 1974;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_TO_REFLECTORLESS = 1975;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_EXIT = 1976;
+
+    explicit EsuFreqDlgC(EsuSettingsC* i_pSettings);
+    ~EsuFreqDlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    void onActivate() override;
+    void onDeactivate() override;
+    bool isValid() const override;
+
+    void refresh();
+    const WStringC& getFreqText() const { return m_freqText; }
+
+    static const char* getClassName() { return "EsuFreqDlgC"; }
+
+private:
+    void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
+
+    EsuSettingsC* m_pSettings;
+    WStringC m_freqText;
+    TimerC m_timer;
+    std::int16_t m_sSavedEdmMode = 0;
+    StringAdgC m_adgFreq;
+    SoftkeysAdgC m_softkeys;
+};
+
+static_assert(fitsDlgPool<EsuFreqDlgC>());

@@ -1,0 +1,392 @@
+// The EDM set-up on the whole road: started over a test program, walked by
+// keys through the simulated OS, with the UI package's dialogs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <tuple>
+
+#include "appl/com/com_func.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/esu/esu_dcor.h"
+#include "appl/esu/esu_dset.h"
+#include "appl/esu/esu_dsig.h"
+#include "appl/esu/esu_msg.h"
+#include "appl/esu/esu_sett.h"
+#include "box_fixture.h"
+#include "lib_fld/fs_job.h"
+#include "quarlo/splsimul.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/numadg.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "mmii/yantel.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr const char* JOB = "EDM";
+
+TEST(EsuSettingsTest, SmallChangesBelowTheirToleranceAreNoChange)
+{
+    struct Case {
+        double EsuSettingsC::*field;
+        double delta;
+        bool changed;
+    };
+    const Case cases[] = {
+        {&EsuSettingsC::m_dPrismConst, 0.00005, false},   {&EsuSettingsC::m_dPrismConst, 0.0002, true},
+        {&EsuSettingsC::m_dIndividualPpm, 0.005, false},  {&EsuSettingsC::m_dIndividualPpm, 0.02, true},
+        {&EsuSettingsC::m_dScaleFactor, 2e-7, true},      {&EsuSettingsC::m_dScaleFactor, 5e-8, false},
+        {&EsuSettingsC::m_dUserConst, 1.0, false}, // the user constants are not compared
+    };
+    for (const Case& c : cases) {
+        EsuSettingsC settings;
+        settings.m_dPrismConst = settings.m_dSavedPrismConst = 0.01;
+        settings.m_dIndividualPpm = settings.m_dSavedIndividualPpm = 3.0;
+        settings.m_dScaleFactor = settings.m_dSavedScaleFactor = 1.0;
+        EXPECT_FALSE(settings.hasChanged());
+        settings.*c.field += c.delta;
+        EXPECT_EQ(c.changed, settings.hasChanged()) << c.delta;
+    }
+}
+
+TEST(EsuSettingsTest, ModesTheDialogsDoNotOfferMeasureAlike)
+{
+    const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 5},  {5, 5},
+                                                           {6, 6}, {7, 7}, {8, 5}, {9, 9}, {10, 10}, {11, 0},
+                                                           {-1, 0}};
+    for (const auto& [mode, normalized] : cases) {
+        EXPECT_EQ(normalized, EsuSettingsC::normalizedEdmMode(mode)) << mode;
+    }
+}
+
+class EsuTest : public boxtest::BoxesTest {
+protected:
+    void SetUp() override
+    {
+        BoxesTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC job;
+        job.setJobName(JOB);
+        ASSERT_TRUE(job.store());
+        ASSERT_EQ(RC_OK, SPL_SetSysString(913, JOB));
+        setShort(161, 1);
+        setShort(130, 0);
+        setShort(36, 0);
+        setShort(35, 0);
+        setShort(30, 1);
+        setDouble(87, 1.5);
+        setDouble(420, 1.7);
+        setDouble(58, 0.0); // the user constant in force
+        ASSERT_EQ(RC_OK, encodeValue422(0.0, 0.0));
+        EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
+    }
+    void TearDown() override
+    {
+        EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        BoxesTest::TearDown();
+        FSStorageC::shutDown();
+    }
+
+    void startSetup()
+    {
+        show([](CommandC*& io_rpCmd) {
+            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+            pCmd->setAppl(new EdmSetupApplC(), ApplCmdC::MD_START);
+            io_rpCmd = pCmd;
+            return 0;
+        });
+        ASSERT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+    }
+    static EdmSetupApplC* setup() { return dynamic_cast<EdmSetupApplC*>(YantelC::getInstance()->getActiveAppl()); }
+    static std::int16_t shortValue(std::uint16_t i_id)
+    {
+        std::int16_t value = -99;
+        olmetGetSysShort(i_id, &value);
+        return value;
+    }
+    static void setShort(std::uint16_t i_id, std::int16_t i_value)
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysShort(i_id, i_value));
+    }
+    static void setDouble(std::uint16_t i_id, double i_value)
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(i_id, i_value, 0));
+    }
+    std::size_t rawBeeps() const { return m_observer.ofType(CObserver::NOTIFY_BEEP).size(); }
+    void typeNumber(const char* i_pcText)
+    {
+        for (const char* p = i_pcText; *p != '\0'; ++p) {
+            press(*p == '.' ? OS_KEY_POINT : osDigit(*p - '0'));
+        }
+        press(OS_KEY_ENTER);
+    }
+};
+
+TEST_F(EsuTest, LeavingAfterANormalisedModeAppliesAndRecords)
+{
+    setShort(161, 8);
+    startSetup();
+    EXPECT_EQ('d', setup()->getSettings()->m_cApplId);
+    press(OS_KEY_F3); // exit
+    EXPECT_EQ(EsuMsg1950C::DIALOG_ID, shownId());
+    advance(1500);
+    EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
+    EXPECT_EQ(5, shortValue(161));
+    EXPECT_EQ(2, boxtest::jobRecordCount(JOB)) << "header and the corrections";
+}
+
+TEST_F(EsuTest, EscapeWithoutChangesAsksNothingAndPutsTheSwitchesBack)
+{
+    startSetup();
+    setShort(36, 1); // as if written by the dialog
+    press(OS_KEY_ESC);
+    EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, shortValue(36));
+    EXPECT_EQ(1, shortValue(161));
+    EXPECT_EQ(1, boxtest::jobRecordCount(JOB)) << "no corrections";
+}
+
+TEST_F(EsuTest, TheUserConstantGoesToTheConstantOfTheModeClass)
+{
+    for (const auto& [mode, first, second] : {std::tuple{1, 0.0344, 0.0}, std::tuple{7, 0.0, 0.0344}}) {
+        setShort(36, 0);
+        setShort(161, static_cast<std::int16_t>(mode));
+        setShort(130, 0);
+        ASSERT_EQ(RC_OK, encodeValue422(0.0, 0.0));
+        setDouble(58, 0.0);
+        startSetup();
+        press(OS_KEY_DOWN);
+        press(OS_KEY_DOWN);
+        typeNumber("34.4");
+        EXPECT_NEAR(0.0344, setup()->getSettings()->m_dPrismConst, 1e-12);
+        press(OS_KEY_F3);
+        advance(1500);
+        ASSERT_EQ(boxtest::PROGRAM_DLG, shownId()) << mode;
+        double whole = 0.0;
+        double secondConst = 0.0;
+        decodeValue422(&whole, &secondConst);
+        EXPECT_NEAR(first, whole, 1e-9) << mode;
+        EXPECT_NEAR(second, secondConst, 1e-9) << mode;
+        if (mode == 1) {
+            EXPECT_NEAR(0.0344, boxtest::sysValue(58), 1e-12);
+        }
+    }
+}
+
+TEST_F(EsuTest, SwitchingTheModeClassKeepsTheOtherSettings)
+{
+    setShort(130, 2);
+    startSetup();
+    press(OS_KEY_RIGHT);
+    press(OS_KEY_RIGHT);
+    press(OS_KEY_RIGHT); // entry 3: mode 7
+    const EsuSettingsC& settings = *setup()->getSettings();
+    EXPECT_EQ(7, settings.m_sEdmMode);
+    EXPECT_EQ(5, settings.m_sPrismType) << "the only fixed type of modes 7 to 9";
+    EXPECT_EQ(0.0, settings.m_dReflHeight);
+    press(OS_KEY_F3);
+    advance(1500);
+    ASSERT_EQ(boxtest::PROGRAM_DLG, shownId());
+    EXPECT_EQ(1, shortValue(201));
+    EXPECT_EQ(2, shortValue(207));
+    EXPECT_EQ(1.5, boxtest::sysValue(420));
+    EXPECT_EQ(7, shortValue(161));
+}
+
+TEST_F(EsuTest, ChoosingBackRestoresTheReflectorHeight)
+{
+    startSetup();
+    for (int i = 0; i < 5; ++i) {
+        press(OS_KEY_RIGHT); // entry 5: mode 6
+    }
+    const EsuSettingsC& settings = *setup()->getSettings();
+    ASSERT_EQ(6, settings.m_sEdmMode);
+    EXPECT_EQ(0.0, settings.m_dReflHeight);
+    for (int i = 0; i < 5; ++i) {
+        press(OS_KEY_LEFT);
+    }
+    EXPECT_EQ(1, settings.m_sEdmMode);
+    EXPECT_EQ(1.5, settings.m_dReflHeight);
+}
+
+TEST_F(EsuTest, ASignalBeepsFasterTheStrongerItIs)
+{
+    struct Case {
+        double value;
+        std::size_t beepsPerSecond;
+    };
+    for (const Case& c : {Case{10.0, 1}, Case{25.0, 5}, Case{8.0, 0}}) {
+        setDouble(528, c.value);
+        startSetup();
+        press(OS_KEY_F4);
+        press(OS_KEY_F1); // signal
+        ASSERT_EQ(EsuSignalDlgC::DIALOG_ID, shownId());
+        advance(200); // in step with the timer
+        const std::size_t before = rawBeeps();
+        advance(1000);
+        EXPECT_EQ(c.beepsPerSecond, rawBeeps() - before) << c.value;
+        press(OS_KEY_F2); // leave
+        advance(1500);
+    }
+}
+
+TEST_F(EsuTest, TheAimingBeepSoundsWithTheBeeperOff)
+{
+    setShort(30, 0);
+    setDouble(528, 20000.0);
+    startSetup();
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    const std::size_t before = rawBeeps();
+    advance(200);
+    EXPECT_EQ(before + 1, rawBeeps());
+    EXPECT_EQ(0, shortValue(30));
+    auto* const pDlg = dynamic_cast<EsuSignalDlgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+    ASSERT_NE(nullptr, pDlg);
+    EXPECT_EQ(100.0F, pDlg->getLevel());
+}
+
+TEST_F(EsuTest, AnUnreadableSignalReturnsToTheSettings)
+{
+    EsuSignalDlgC::s_pfnReadSignal = [](double*) { return RC_NOT_IMPL; };
+    startSetup();
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    advance(200);
+    EXPECT_EQ(EsuMsg1960C::DIALOG_ID, shownId());
+    advance(1500);
+    EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(EsuTest, TheFrequencyShowsNineDigits)
+{
+    setDouble(529, 12345.0);
+    startSetup();
+    press(OS_KEY_F4);
+    press(OS_KEY_F3); // frequency
+    ASSERT_EQ(EsuFreqDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("000012345", shownText(EsuFreqDlgC::ADG_FREQUENCY));
+}
+
+TEST_F(EsuTest, AFixedPrismShowsTheInstrumentsConstantAndIsNotEdited)
+{
+    setShort(130, 1);
+    setDouble(58, 0.0175);
+    startSetup();
+    const EsuSettingsC& settings = *setup()->getSettings();
+    EXPECT_NEAR(0.0175, settings.m_dPrismConst, 1e-12);
+    EXPECT_EQ(1, shortValue(130)) << "the type at the start is in force again";
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN); // skips the constant
+    typeNumber("3");
+    EXPECT_NEAR(0.0175, settings.m_dPrismConst, 1e-12);
+    EXPECT_EQ(0.0, settings.m_dUserConst);
+}
+
+TEST_F(EsuTest, EscapeAfterAChangeAsksAndPutsTheSwitchesBack)
+{
+    startSetup();
+    setup()->getSettings()->m_sSwitch36 = 1;
+    setShort(36, 1);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(EsuMsg1940C::DIALOG_ID, shownId());
+    press(OS_KEY_F2); // stay
+    EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    press(OS_KEY_F1); // leave
+    EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, shortValue(36));
+    EXPECT_EQ(1, boxtest::jobRecordCount(JOB)) << "nothing applied";
+}
+
+TEST_F(EsuTest, TheAtmosphereShowsItsUnitsAndRanges)
+{
+    struct Case {
+        std::int16_t pressureUnit;
+        std::int16_t heightUnit;
+        const char* pressureText;
+        const char* heightText;
+        double heightMin;
+        double heightMax;
+    };
+    for (const Case& c : {Case{3, 2, "hPa", "ft", -6500.0, 31800.0}, Case{0, 0, "hPa", "m", -1990.0, 9700.0}}) {
+        setShort(43, c.pressureUnit);
+        setShort(41, c.heightUnit);
+        startSetup();
+        press(OS_KEY_F2); // atmosphere
+        ASSERT_EQ(EsuAtmosDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(c.pressureText, shownText(EsuAtmosDlgC::ADG_PRESSURE_UNIT).substr(0, 3)) << shownText(EsuAtmosDlgC::ADG_PRESSURE_UNIT);
+        EXPECT_EQ(c.heightText, shownText(EsuAtmosDlgC::ADG_HEIGHT_UNIT).substr(0, c.heightText[1] == 't' ? 2 : 1));
+        const auto* const pPressure =
+            dynamic_cast<const NumericAdgC*>(MmiC::s_registry.lookUpAdg(EsuAtmosDlgC::ADG_PRESSURE));
+        const auto* const pHeight =
+            dynamic_cast<const NumericAdgC*>(MmiC::s_registry.lookUpAdg(EsuAtmosDlgC::ADG_HEIGHT));
+        ASSERT_NE(nullptr, pPressure);
+        ASSERT_NE(nullptr, pHeight);
+        double low = 0.0;
+        double high = 0.0;
+        pPressure->getRange(low, high);
+        EXPECT_EQ(300.0, low);
+        EXPECT_EQ(1300.0, high);
+        pHeight->getRange(low, high);
+        EXPECT_EQ(c.heightMin, low);
+        EXPECT_EQ(c.heightMax, high);
+        press(OS_KEY_ESC);
+    }
+}
+
+TEST_F(EsuTest, CancelInTheAtmosphereRestoresEveryValueItFound)
+{
+    setDouble(531, 900.0);
+    setDouble(532, 20.0);
+    setDouble(538, 0.13);
+    setDouble(525, 0.0);
+    startSetup();
+    EsuSettingsC& settings = *setup()->getSettings();
+    const double atm533 = settings.m_dAtm533;
+    press(OS_KEY_F1); // ppm
+    ASSERT_EQ(EsuPpmDlgC::DIALOG_ID, shownId());
+    typeNumber("12");
+    EXPECT_EQ(12.0, settings.m_dIndividualPpm);
+    press(OS_KEY_F2); // on to the atmosphere
+    ASSERT_EQ(EsuAtmosDlgC::DIALOG_ID, shownId());
+    for (int i = 0; i < 4; ++i) {
+        press(OS_KEY_DOWN); // the half refraction
+    }
+    typeNumber("0.07");
+    EXPECT_NEAR(0.14, settings.m_dRefraction, 1e-12);
+    EXPECT_EQ("0.14", shownText(EsuAtmosDlgC::ADG_REFRACTION));
+    press(OS_KEY_F3); // standard atmosphere
+    EXPECT_EQ(1013.25, settings.m_dPressure);
+    EXPECT_EQ(12.0, settings.m_dTemperature);
+    press(OS_KEY_F1); // cancel
+    EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(900.0, settings.m_dPressure);
+    EXPECT_EQ(20.0, settings.m_dTemperature);
+    EXPECT_EQ(atm533, settings.m_dAtm533);
+    EXPECT_EQ(0.13, settings.m_dRefraction);
+    EXPECT_EQ(12.0, settings.m_dIndividualPpm) << "as the atmosphere found it";
+}
+
+TEST_F(EsuTest, TheScaleIsSetToOneOrPutBack)
+{
+    setDouble(536, 1.0002);
+    startSetup();
+    EsuSettingsC& settings = *setup()->getSettings();
+    press(OS_KEY_F4);
+    press(OS_KEY_F2); // scale
+    ASSERT_EQ(EsuScaleDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2); // 1.0
+    EXPECT_EQ(1.0, settings.m_dScaleFactor);
+    EXPECT_EQ(EsuScaleDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F1); // cancel
+    EXPECT_EQ(1.0002, settings.m_dScaleFactor);
+    EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+}
+
+} // namespace
