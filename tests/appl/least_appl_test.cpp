@@ -79,7 +79,6 @@ const ProgramCase PROGRAMS[] = {
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RodApplC", [] { return new RodApplC(); }},
-    {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"DamApplC", [] { return new DamApplC(DamApplC::LAYOUT_DATA_MANAGER); }},
     {"MenuApplC", [] { return new MenuApplC(MenuApplC::MODE_SYSTEM_SETTINGS); }},
     {"CalApplC", [] { return new CalApplC(); }},
