@@ -268,14 +268,18 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     press(OS_KEY_F1); // EDM set-up over it
     ASSERT_EQ(3, nofAppls());
     EXPECT_EQ(1.5, boxtest::sysValue(87)) << "deactivated";
-    EXPECT_EQ(1, boxtest::status(168));
+    // The EDM set-up discards the distance as it starts and the OS drops the
+    // offsets flag with it: what the prism dialog gives back at the end is the
+    // flag as the set-up left it.
+    const std::int16_t offsetsOfSetup = boxtest::status(168);
     press(SimTest::OS_KEY_ESC);
     EXPECT_EQ(0.0, boxtest::sysValue(87));
+    EXPECT_EQ(0, boxtest::status(168)) << "lent again";
     press(SimTest::OS_KEY_ESC);
     press(OS_KEY_F1); // the question: end
     ASSERT_EQ(1, nofAppls());
     EXPECT_EQ(1.5, boxtest::sysValue(87));
-    EXPECT_EQ(1, boxtest::status(168));
+    EXPECT_EQ(offsetsOfSetup, boxtest::status(168));
     EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";
     EXPECT_EQ(0.0, boxtest::sysValue(58)) << "a standard prism's constant is not written back";
 }

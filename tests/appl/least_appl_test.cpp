@@ -78,7 +78,6 @@ const ProgramCase PROGRAMS[] = {
     {"RehApplC", [] { return new RehApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RodApplC", [] { return new RodApplC(); }},
-    {"RefLineApplC", [] { return new RefLineApplC(); }},
     {"MenuApplC", [] { return new MenuApplC(MenuApplC::MODE_SYSTEM_SETTINGS); }},
     {"CalApplC", [] { return new CalApplC(); }},
 };

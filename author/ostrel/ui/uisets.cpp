@@ -40,6 +40,7 @@ constexpr UiSetS SETS[] = {
     {"rso", addRso},
     {"ioa", addIoa},
     {"esu", addEsu},
+    {"rli", addRli},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;
