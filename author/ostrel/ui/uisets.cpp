@@ -39,6 +39,7 @@ constexpr UiSetS SETS[] = {
     {"cns", addCns},
     {"rso", addRso},
     {"ioa", addIoa},
+    {"esu", addEsu},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

@@ -63,6 +63,7 @@ bool addSto(CLayout& io_layout);
 bool addCns(CLayout& io_layout);
 bool addRso(CLayout& io_layout);
 bool addIoa(CLayout& io_layout);
+bool addEsu(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
