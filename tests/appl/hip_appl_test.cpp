@@ -506,10 +506,14 @@ TEST_F(HipApplTest, PoleSetUpShowsALockedEdmModeAndHidesTheExtendedOnesItCannotS
     // Without the extended modes a reflectorless mode reads as mode 0 and
     // its prism as the standard one.
     flags36 |= StaPoolSimC::FLAG_READ_ONLY;
-    ASSERT_EQ(RC_OK, olmetSetSysString(77, "0705000000"));
-    openPoleSetUp();
-    confirmPoleSetUp();
-    EXPECT_EQ("0001000000", text(77));
+    for (const char* reflectorless : {"0705000000", "0805000000"}) {
+        SCOPED_TRACE(reflectorless);
+        ASSERT_EQ(RC_OK, olmetSetSysString(77, reflectorless));
+        openPoleSetUp();
+        confirmPoleSetUp();
+        EXPECT_EQ("0001000000", text(77));
+        exitProgram();
+    }
     flags36 = saved36;
 }
 
