@@ -8,6 +8,7 @@
 
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_msg.h"
+#include "appl/esu/esu_msg.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/hip/hip_drod.h"
 #include "appl/hip/hip_meas.h"
@@ -19,6 +20,7 @@
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
+#include "quarlo/poolsim.h"
 
 namespace {
 
@@ -62,6 +64,39 @@ protected:
     {
         start('d');
         ASSERT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    }
+    void openPoleSetUp()
+    {
+        startAtFirstPrism();
+        press(OS_KEY_F4);
+        press(OS_KEY_F1); // POLE
+        ASSERT_EQ(HipSetRodDlgC::DIALOG_ID, shownId());
+    }
+    void down(int i_times)
+    {
+        for (int i = 0; i < i_times; ++i) {
+            press(OS_KEY_DOWN);
+        }
+    }
+    // Types a number into the focused field and accepts it.
+    void type(const std::string& i_number)
+    {
+        for (const char c : i_number) {
+            press(c == '.' ? SimTest::OS_KEY_POINT : c == '-' ? SimTest::OS_KEY_SIGN : osDigit(c - '0'));
+        }
+        press(SimTest::OS_KEY_ENTER);
+    }
+    // The set-up confirmed: the program is back at the first prism.
+    void confirmPoleSetUp()
+    {
+        press(OS_KEY_F1);
+        ASSERT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
+    }
+    void exitProgram()
+    {
+        press(OS_KEY_F4);
+        press(SimTest::OS_KEY_F2); // EXIT
+        ASSERT_EQ(1, nofAppls());
     }
     static HiddenPointApplC* hip() { return dynamic_cast<HiddenPointApplC*>(YantelC::getInstance()->getActiveAppl()); }
     static int nofAppls() { return YantelC::getInstance()->getNofAppls(); }
@@ -145,6 +180,9 @@ TEST_F(HipApplTest, PoleSetUpLeftByEscKeepsTheTexts)
     startAtFirstPrism();
     press(OS_KEY_F4);
     press(OS_KEY_F1); // POLE
+    ASSERT_EQ(HipSetRodDlgC::DIALOG_ID, shownId());
+    down(3);
+    type("1.5"); // rod length, accepted
     ASSERT_EQ(HipSetRodDlgC::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_ESC);
     EXPECT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
@@ -351,6 +389,7 @@ TEST_F(HipApplTest, BoxesCloseByThemselvesAndTheWarningsBeep)
         {boxtest::run<HipMsg3255C>(), HipMsg3255C::DIALOG_ID, 800, false},
         {boxtest::run<HipMsg3260C>(), HipMsg3260C::DIALOG_ID, 1600, false},
         {boxtest::run<HipMsg3265C>(), HipMsg3265C::DIALOG_ID, 1500, true},
+        {boxtest::run<EsuMsg1910C>(), EsuMsg1910C::DIALOG_ID, 1500, true},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.id);
@@ -365,6 +404,133 @@ TEST_F(HipApplTest, BoxesCloseByThemselvesAndTheWarningsBeep)
         advance(1);
         EXPECT_EQ(PROGRAM_DLG, shownId());
     }
+}
+
+// Rod length, spacing and tolerance, each typed into its field; a refused
+// value shows box 3265 and the last accepted one stays.
+TEST_F(HipApplTest, PoleSetUpKeepsTheSpacingBelowTheRodAndTheToleranceFromOneMillimetre)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    openPoleSetUp();
+    struct CaseS {
+        AdgetC::IdT field;
+        const char* value;
+        bool accepted;
+    };
+    // Fields in the focus order; ENTER moves on to the next.
+    constexpr AdgetC::IdT FIRST = 3271;
+    constexpr AdgetC::IdT LAST = 3276;
+    AdgetC::IdT focus = FIRST;
+    const CaseS cases[] = {
+        {3274, "0.8", false},  // rod below the spacing of 1.0
+        {3275, "0.5", true},
+        {3274, "0.8", true},   // now above the spacing
+        {3275, "0.1", false},  // the limit itself is refused
+        {3275, "0.101", true},
+        {3276, "0.000", false}, // the field takes no finer than 1 mm
+        {3276, "0.001", true},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (; focus < c.field; ++focus) {
+            press(OS_KEY_DOWN);
+        }
+        for (; focus > c.field; --focus) {
+            press(OS_KEY_UP);
+        }
+        type(c.value);
+        focus = focus == LAST ? FIRST : static_cast<AdgetC::IdT>(focus + 1);
+        if (!c.accepted) {
+            ASSERT_EQ(HipMsg3265C::DIALOG_ID, shownId());
+            advance(1500);
+        }
+        ASSERT_EQ(HipSetRodDlgC::DIALOG_ID, shownId());
+    }
+    confirmPoleSetUp();
+    EXPECT_EQ("008000010100001", text(76));
+}
+
+// The prism list follows the EDM mode: a type the mode does not offer gives
+// way to the mode's own, the user's prism stays; the instrument's prism type
+// is only borrowed.
+TEST_F(HipApplTest, PoleSetUpOffersThePrismTypesOfTheChosenEdmMode)
+{
+    struct CaseS {
+        const char* before;
+        int rights; // steps along the EDM-mode list: 1, 5, 10, 7, 9, 6, 0
+        const char* after;
+    };
+    const CaseS cases[] = {
+        {"0102000000", 1, "0502000000"},
+        {"0102000000", 2, "1004000000"},
+        {"0102000000", 3, "0705000000"},
+        {"0102000000", 5, "0601000000"},
+        {"0100-00344", 2, "1000-00344"},
+        {"0100-00344", 3, "0700-00344"},
+        {"0100-00344", 6, "0000-00344"},
+        {"1004000000", 1, "0705000000"},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " +" + std::to_string(c.rights));
+        ASSERT_EQ(RC_OK, olmetSetSysString(77, c.before));
+        openPoleSetUp();
+        const std::int16_t instrumentType = boxtest::status(130);
+        for (int i = 0; i < c.rights; ++i) {
+            press(SimTest::OS_KEY_RIGHT);
+            ASSERT_EQ(HipSetRodDlgC::DIALOG_ID, shownId());
+            EXPECT_EQ(instrumentType, boxtest::status(130));
+        }
+        confirmPoleSetUp();
+        EXPECT_EQ(c.after, text(77));
+        exitProgram();
+    }
+}
+
+TEST_F(HipApplTest, PoleSetUpShowsALockedEdmModeAndHidesTheExtendedOnesItCannotSet)
+{
+    auto& flags161 = StaPoolSimC::getInstance()->getEntry(161)->flags;
+    auto& flags36 = StaPoolSimC::getInstance()->getEntry(36)->flags;
+    const auto saved161 = flags161;
+    const auto saved36 = flags36;
+
+    // The instrument's mode is the pole's: the prism dialogs leave it alone.
+    boxtest::setStatus(161, 1);
+    flags161 |= StaPoolSimC::FLAG_READ_ONLY;
+    ASSERT_EQ(RC_OK, olmetSetSysString(77, "0102000000"));
+    openPoleSetUp();
+    press(SimTest::OS_KEY_RIGHT);
+    EXPECT_EQ(InfoMsg6420C::DIALOG_ID, shownId());
+    advance(2000);
+    ASSERT_EQ(HipSetRodDlgC::DIALOG_ID, shownId());
+    confirmPoleSetUp();
+    EXPECT_EQ("0102000000", text(77)) << "the locked mode stays";
+    exitProgram();
+    flags161 = saved161;
+
+    // Without the extended modes a reflectorless mode reads as mode 0 and
+    // its prism as the standard one.
+    flags36 |= StaPoolSimC::FLAG_READ_ONLY;
+    for (const char* reflectorless : {"0705000000", "0805000000"}) {
+        SCOPED_TRACE(reflectorless);
+        ASSERT_EQ(RC_OK, olmetSetSysString(77, reflectorless));
+        openPoleSetUp();
+        confirmPoleSetUp();
+        EXPECT_EQ("0001000000", text(77));
+        exitProgram();
+    }
+    flags36 = saved36;
+}
+
+TEST_F(HipApplTest, PoleSetUpTakesTheUserPrismConstant)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(77, "0100000000"));
+    openPoleSetUp();
+    down(2);
+    type("-34.4");
+    ASSERT_EQ(HipSetRodDlgC::DIALOG_ID, shownId());
+    confirmPoleSetUp();
+    EXPECT_EQ("0100-00344", text(77));
+    EXPECT_EQ("025000080000005", text(76)) << "the pole as it was";
 }
 
 } // namespace

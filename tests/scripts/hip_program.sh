@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The hidden-point program started from the FNC menu of a running program
 # (missing line, its first-point dialog): the first prism dialog, ESC there,
-# the pole set-up left by ESC with the pole's texts as they were, the second
+# the pole set-up left by ESC with the pole's texts as they were, the pole
+# set-up's EDM mode changed and confirmed, the second
 # prism and its question; driven through the headless driver with the
 # simulator's UI package.
 set -u
@@ -30,6 +31,10 @@ expect "the pole set-up left by ESC: the first prism again, the pole's texts unc
     'MlnApplC|HiddenPointApplC 3270|MlnApplC|HiddenPointApplC 3200|string 76 = 025000080000005|string 77 = 0100-00344|' \
     "sys string 76 025000080000005" "sys string 77 0100-00344" "$hidden" "key F4 F1" stack "key ESC" stack \
     "sys string 76" "sys string 77"
+expect "the pole set-up: EDM mode 10 takes its own prism, OK writes the EDM settings and keeps the pole" \
+    'MlnApplC|HiddenPointApplC 3270|MlnApplC|HiddenPointApplC 3270|MlnApplC|HiddenPointApplC 3200|string 76 = 030000100000010|string 77 = 1004000000|' \
+    "sys string 76 030000100000010" "sys string 77 0102000000" "$hidden" "run 100" "key F4 F1" "run 500" stack \
+    "key RIGHT RIGHT" "run 100" stack "key F1" "run 100" stack "sys string 76" "sys string 77"
 expect "the second prism: EXIT begins again, ESC asks and only the first softkey ends" \
     'MlnApplC|HiddenPointApplC 3201|MlnApplC|HiddenPointApplC 3200|MlnApplC|HiddenPointApplC 3201 6520|MlnApplC|HiddenPointApplC 3201|MlnApplC 4610|' \
     "$hidden" "key F1" stack "key F4 F2" stack "key F1 ESC" stack "key F2" stack "key ESC F1" stack

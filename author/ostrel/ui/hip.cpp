@@ -27,6 +27,9 @@ struct DialogS {
 
 // Sixteen characters of text.
 constexpr std::int32_t TEXT_16 = 2021;
+// A selection of 13 characters, a number of 9.
+constexpr std::int32_t SELECTION = 1024;
+constexpr std::int32_t NUMERIC = 3040;
 
 // clang-format off
 constexpr lay::SoftkeyS FIRST_PRISM_SOFTKEYS[] = {
@@ -60,12 +63,20 @@ constexpr RowS TOLERANCE_ROWS[] = {
     {WidgetC::WDG_DISTANCE,   3241, u"Tolerance",  0},
     {WidgetC::WDG_DISTANCE,   3242, u"Difference", 0},
 };
+constexpr RowS POLE_ROWS[] = {
+    {SELECTION,               3271, u"EDM mode",     1},
+    {SELECTION,               3272, u"Prism",        2},
+    {NUMERIC,                 3273, u"Const. mm",    3},
+    {WidgetC::WDG_DISTANCE,   3274, u"Rod length",   4},
+    {WidgetC::WDG_DISTANCE,   3275, u"Spacing",      5},
+    {WidgetC::WDG_DISTANCE,   3276, u"Tolerance",    6},
+};
 constexpr DialogS DIALOGS[] = {
     {3200, u"Hidden pt: prism 1", 3221, FIRST_PRISM_SOFTKEYS, PRISM_ROWS,     PRISM_ROWS_2},
     {3201, u"Hidden pt: prism 2", 3221, FIRST_PRISM_SOFTKEYS, PRISM_ROWS,     PRISM_ROWS_2},
     {3230, u"Hidden point",       3236, RESULT_SOFTKEYS,      RESULT_ROWS,    {}},
     {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS,   TOLERANCE_ROWS, {}},
-    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        {},             {}},
+    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        POLE_ROWS,      {}},
 };
 struct BoxTextS {
     std::uint16_t m_dialogId;

@@ -118,8 +118,14 @@ bool HipEdmDataC::saveToParam77() const
 
 void HipEdmDataC::applyToParams() const
 {
-    writeStatusValue(STA_EDM_MODE, m_sEdmMode);
-    writeStatusValue(STA_PRISM_TYPE, m_sPrismType);
+    // A value already in place is not written: a locked EDM mode that the
+    // user may not change still holds.
+    if (readStatusValue(STA_EDM_MODE) != m_sEdmMode) {
+        writeStatusValue(STA_EDM_MODE, m_sEdmMode);
+    }
+    if (readStatusValue(STA_PRISM_TYPE) != m_sPrismType) {
+        writeStatusValue(STA_PRISM_TYPE, m_sPrismType);
+    }
     if (m_sPrismType == 0) {
         const RcT retval = olmetSetSysDouble(SYS_PRISM_CONSTANT, m_dPrismConstant, 0);
         QUARLO_ASSERT(retval == RC_OK);
