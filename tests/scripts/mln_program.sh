@@ -64,6 +64,6 @@ expect "USER with 204 = 12 starts check tie, which shows box 8220 and ends" \
 expect "FNC opens the FNC menu over a measuring dialog; ESC closes it" \
     'MlnApplC 4640 4000|MlnApplC 4640|' "sys short 205 1" "key F1 F1 REC1 FNC" stack "key ESC" stack
 expect "the EDM softkey starts the EDM set-up over the program; its end brings back the dialog" \
-    'MlnApplC|EdmSetupApplC|MlnApplC 4610|' "key F1 F1 F4 F4 F2" stack "key ESC" stack
+    'MlnApplC|EdmSetupApplC 1800|MlnApplC 4610|' "key F1 F1 F4 F4 F2" stack "key ESC" stack
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures
