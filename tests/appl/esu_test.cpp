@@ -198,6 +198,16 @@ TEST_F(EsuTest, SwitchingTheModeClassKeepsTheOtherSettings)
     EXPECT_EQ(7, shortValue(161));
 }
 
+TEST_F(EsuTest, LongRangeOffersOnlyItsOwnFixedPrism)
+{
+    setShort(130, 3);
+    startSetup();
+    press(OS_KEY_RIGHT);
+    press(OS_KEY_RIGHT); // entry 2: mode 10
+    EXPECT_EQ(10, setup()->getSettings()->m_sEdmMode);
+    EXPECT_EQ(4, setup()->getSettings()->m_sPrismType);
+}
+
 TEST_F(EsuTest, ChoosingBackRestoresTheReflectorHeight)
 {
     startSetup();
@@ -271,6 +281,12 @@ TEST_F(EsuTest, TheFrequencyShowsNineDigits)
     press(OS_KEY_F3); // frequency
     ASSERT_EQ(EsuFreqDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("000012345", shownText(EsuFreqDlgC::ADG_FREQUENCY));
+    // No integer holds these: the last digits stay.
+    for (const double value : {1e12, HUGE_VAL}) {
+        setDouble(529, value);
+        advance(200);
+        EXPECT_EQ("000012345", shownText(EsuFreqDlgC::ADG_FREQUENCY)) << value;
+    }
 }
 
 TEST_F(EsuTest, AFixedPrismShowsTheInstrumentsConstantAndIsNotEdited)

@@ -31,7 +31,7 @@ struct TextS {
 // of the two switches.
 constexpr TextS LIST_TEXTS[] = {
     {4, u"Round prism"}, {5, u"Mini prism"}, {6, u"360 prism"}, {7, u"Flat prism"}, {8, u"Long range"},
-    {9, u"Reflector tape"}, {10, u"User"}, {11, u"Mini 360"}, {70, u"On"}, {71, u"Off"},
+    {9, u"Reflector tape"}, {10, u"User"}, {11, u"Mini 360"},
     {74, u"Standard slow"}, {75, u"Standard"}, {76, u"Fast"}, {77, u"Long range"}, {78, u"No prism"},
     {79, u"No prism long"}, {80, u"No prism fast"}, {1980, u"Laser pointer"}, {1981, u"Guide light"},
     {TXT_YES, u"YES"}, {TXT_NO, u"NO"},
