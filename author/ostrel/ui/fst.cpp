@@ -202,8 +202,9 @@ bool addToleranceDialog(CLayout& io_layout)
 bool addFst(CLayout& io_layout)
 {
     bool bOk = addToleranceDialog(io_layout);
-    // The check list's "On" and "Off" (texts 70 and 71) come with the EDM
-    // set-up's set, which shows them for its switches too.
+    // The label of the compute softkey, which the measure dialog shows only
+    // while it can compute, and the texts of the check list.
+    bOk = bOk && io_layout.AddText(70, u"On") && io_layout.AddText(71, u"Off");
     for (const form::FormS& dialog : FORMS) {
         bOk = bOk && form::addForm(io_layout, dialog);
     }
