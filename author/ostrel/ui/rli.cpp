@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "appl/rli/rli_msgtab.h"
+#include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
@@ -43,11 +44,79 @@ bool addBoxes(CLayout& io_layout)
     return bOk;
 }
 
+constexpr std::int32_t TXT_TITLE = 11704;
+constexpr std::int32_t TXT_LINE = 11705;
+constexpr std::int32_t TXT_ARC = 11706;
+constexpr std::int16_t PICTURE_Y = 20;
+constexpr std::int16_t NAME_Y = 84;
+constexpr std::int16_t LINE_X = 50;
+constexpr std::int16_t ARC_X = 170;
+
+// The two pictures side by side under the title, each named below.
+bool addChoice(CLayout& io_layout)
+{
+    const lay::SoftkeyS softkeys[] = {{11702, u"LINE"}, {11703, u"ARC"}};
+    return io_layout.AddText(TXT_TITLE, u"Reference line") && io_layout.AddText(TXT_LINE, u"Line") &&
+           io_layout.AddText(TXT_ARC, u"Arc") && io_layout.AddDialog(11700, 11700) && io_layout.AddPage() &&
+           lay::text(io_layout, TXT_TITLE, 0, 0) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, 11702, TXT_LINE, 0, LINE_X, PICTURE_Y, 1, 1) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, 11703, TXT_ARC, 0, ARC_X, PICTURE_Y, 2, 2) &&
+           lay::text(io_layout, TXT_LINE, LINE_X, NAME_Y) && lay::text(io_layout, TXT_ARC, ARC_X, NAME_Y) &&
+           lay::softkeyBar(io_layout, 11701, softkeys);
+}
+
+struct LineS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+
+constexpr LineS ARC_METHODS[] = {
+    {11716, u"Centre, radius"},
+    {11717, u"Centre, start point"},
+    {11718, u"Centre, start, end"},
+    {11719, u"Start, end, radius"},
+};
+
+bool addArcChoice(CLayout& io_layout)
+{
+    const lay::SoftkeyS softkeys[] = {{11712, u"C+R"}, {11713, u"C+S"}, {11714, u"C+S+E"}, {11715, u"S+E+R"}};
+    bool bOk = io_layout.AddText(11710, u"Define the arc") && io_layout.AddDialog(11710, 11710) &&
+               io_layout.AddPage() && lay::text(io_layout, 11710, 0, 0);
+    std::int16_t number = 0;
+    for (const LineS& line : ARC_METHODS) {
+        ++number;
+        bOk = bOk && io_layout.AddText(line.m_id, line.m_pText) &&
+              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, line.m_id, line.m_id, number, 0,
+                                  lay::lineY(number - 1), 0, 0);
+    }
+    return bOk && lay::softkeyBar(io_layout, 11711, softkeys);
+}
+
+// The dialogs of the line and arc steps, each with its title for now.
+constexpr LineS STEPS[] = {
+    {5500, u"Base point 1"},      {5550, u"Base point 2"},     {5600, u"Line definition"},
+    {5630, u"Measure to line"},   {5660, u"Stake out line"},   {5690, u"Stake-out measure"},
+    {11720, u"Arc centre"},       {11760, u"Arc start point"}, {11810, u"Arc end point"},
+    {11850, u"Arc radius"},       {11860, u"Arc result"},      {11870, u"Measure to arc"},
+    {11900, u"Arc stake-out"},    {11910, u"Stake by point"},  {11925, u"Stake by arc length"},
+    {11940, u"Stake by chord"},   {11955, u"Stake by angle"},  {11975, u"Arc stake measure"},
+};
+
+bool addSteps(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const LineS& step : STEPS) {
+        bOk = bOk && io_layout.AddText(step.m_id, step.m_pText) && io_layout.AddDialog(step.m_id, step.m_id) &&
+              io_layout.AddPage() && lay::text(io_layout, step.m_id, 0, 0);
+    }
+    return bOk;
+}
+
 } // namespace
 
 bool addRli(CLayout& io_layout)
 {
-    return addBoxes(io_layout);
+    return addBoxes(io_layout) && addChoice(io_layout) && addArcChoice(io_layout) && addSteps(io_layout);
 }
 
 } // namespace ostrel::ui

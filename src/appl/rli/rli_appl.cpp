@@ -2,6 +2,10 @@
 
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/rli/rli_choice.h"
+#include "appl/rli/rli_dlgs.h"
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
 #include "lib_mmi/applcmd.h"
@@ -45,22 +49,167 @@ bool RefLineApplC::isValid() const
     return UserApplicationC::isValid();
 }
 
+UserDialogAdgC* RefLineApplC::makeDialog(int i_nMode, int i_nNext)
+{
+    const bool bLine = i_nMode == MODE_LINE;
+    const bool bArc = i_nMode == MODE_ARC;
+    switch (i_nNext) {
+    case ST_START:
+        return bArc ? nullptr : new InitDlgC(DLG_START, &m_applName, InitDlgC::SK_START, &m_userCmd, APPL_ID);
+    case ST_BASE_PT1:
+        return bLine ? new RLiBasPt1DlgC() : nullptr;
+    case ST_BASE_PT2:
+        return bLine ? new RLiBasPt2DlgC() : nullptr;
+    case ST_LINE_DEF:
+        return bLine ? new RLiRefDefDlgC(m_pGlobalData) : nullptr;
+    case ST_LINE_MEASURE:
+        return bLine ? new RLiRefMeaDlgC() : nullptr;
+    case ST_LINE_STAKE_DEF:
+        return bLine ? new RLiStoDefDlgC() : nullptr;
+    case ST_LINE_STAKE_MEASURE:
+        return bLine ? new RLiStoMeaDlgC() : nullptr;
+    case ST_CHOICE:
+        return bLine ? new RliChoiceDlg(this) : nullptr;
+    case ST_ARC_CHOICE:
+        return bArc ? nullptr : new ArcChoiceDlg(this);
+    case ST_ARC_CENTRE:
+        return i_nMode >= 2 && i_nMode <= 4 ? new RarcCntPTDlgC() : nullptr;
+    case ST_ARC_START:
+        return i_nMode >= 3 && i_nMode <= 5 ? new RLiStartPtDlgC() : nullptr;
+    case ST_ARC_END:
+        return i_nMode >= 4 && i_nMode <= 5 ? new RLiEndPTDlgC() : nullptr;
+    case ST_ARC_RADIUS:
+        return i_nMode == 2 || i_nMode == 5 ? new RefArcRadiusDlgC(this) : nullptr;
+    case ST_ARC_RESULT:
+        return bLine ? nullptr : new RefArcResultDlgC(this);
+    case ST_ARC_MEASURE:
+        return bArc ? new RarcMeaDlgC(this) : nullptr;
+    case ST_STAKE_CHOICE:
+        return bArc ? new RefStakeChDlgC(this) : nullptr;
+    case ST_STAKE_BY_POINT:
+        return bArc ? new RefArcStakePTDlgC(this) : nullptr;
+    case ST_STAKE_BY_POINT + 1:
+        return bArc ? new RefArcStakeARCDlgC(this) : nullptr;
+    case ST_STAKE_BY_POINT + 2:
+        return bArc ? new RefArcStakeCHORDDlgC(this) : nullptr;
+    case ST_STAKE_BY_ANGLE:
+        return bArc ? new RefArcStakeANGLEDlgC(this) : nullptr;
+    case ST_ARC_STAKE_MEASURE:
+        return bArc ? new RArcStoMeaDlgC(this) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+// Whether a dialog of the state stays when the same state is asked for
+// again: the arc result only in the two modes that reach it from a point,
+// the arc measurement and stake-out steps never.
+bool isKept(int i_nMode, int i_nState)
+{
+    if (i_nState == RefLineApplC::ST_ARC_RESULT) {
+        return i_nMode == 3 || i_nMode == 4;
+    }
+    return i_nState < RefLineApplC::ST_ARC_MEASURE || i_nState > RefLineApplC::ST_STAKE_BY_ANGLE;
+}
+
+// The point a point state defines.
+int pointOf(int i_nState)
+{
+    switch (i_nState) {
+    case RefLineApplC::ST_BASE_PT2:
+    case RefLineApplC::ST_ARC_START:
+        return RLiDataC::PT2;
+    case RefLineApplC::ST_ARC_END:
+        return RLiDataC::PT3;
+    default:
+        return RLiDataC::PT1;
+    }
+}
+
+} // namespace
+
 void RefLineApplC::enterState(int i_nMode, int i_nNext)
 {
-    const bool bKept = m_pCurrentDialog != nullptr && m_pGlobalData->getState() == i_nNext;
-    if (i_nNext == ST_END || bKept) {
+    if (i_nNext == ST_END) {
         return;
     }
-    UserDialogAdgC* pNext = nullptr;
-    if (i_nNext == ST_START && i_nMode != MODE_ARC) {
-        pNext = new InitDlgC(DLG_START, &m_applName, InitDlgC::SK_START, &m_userCmd, APPL_ID);
-        QUARLO_ASSERT(NULL != pNext);
+    const bool bKept = m_pCurrentDialog != nullptr && m_pGlobalData->getState() == i_nNext && isKept(i_nMode, i_nNext);
+    if (!bKept) {
+        UserDialogAdgC* const pNext = makeDialog(i_nMode, i_nNext);
+        if (!QUARLO_ASSERT(NULL != pNext)) {
+            return;
+        }
+        m_pCurrentDialog = pNext;
+        m_pGlobalData->setState(i_nNext);
+        if (auto* const pPointDlg = dynamic_cast<RLiBasPtDlgC*>(pNext)) {
+            m_pGlobalData->setCurrPt(pointOf(i_nNext));
+            pPointDlg->clearSearchStarted();
+        }
     }
-    if (pNext == nullptr) {
+    switch (i_nNext) {
+    case ST_BASE_PT1:
+    case ST_BASE_PT2:
+    case ST_LINE_DEF:
+    case ST_LINE_STAKE_DEF:
+        clearDistance();
+        break;
+    case ST_ARC_START:
+    case ST_ARC_END:
+    case ST_ARC_RESULT:
+        olmetDoMeasure(3, 1);
+        break;
+    case ST_CHOICE:
+    case ST_ARC_CHOICE:
+    case ST_ARC_CENTRE:
+    case ST_ARC_RADIUS:
+    case ST_STAKE_CHOICE:
+        if (!bKept) {
+            olmetDoMeasure(3, 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void RefLineApplC::closeCurrentDialog()
+{
+    if (getActiveDlg() == m_pCurrentDialog) {
+        closeDlg();
+    }
+    delete m_pCurrentDialog;
+    m_pCurrentDialog = nullptr;
+}
+
+void RefLineApplC::leaveState(int i_nMode, int i_nOld, int& io_rnNext)
+{
+    if (i_nOld == ST_CREATED) {
+        io_rnNext = ST_START;
         return;
     }
-    m_pCurrentDialog = pNext;
-    m_pGlobalData->setState(i_nNext);
+    if (i_nOld == ST_START) {
+        if (io_rnNext != ST_START) {
+            m_pGlobalData->initJob();
+        }
+        return;
+    }
+    if (i_nMode == MODE_LINE) {
+        if (i_nOld == ST_BASE_PT1 && io_rnNext != ST_START && io_rnNext != ST_CHOICE) {
+            io_rnNext = ST_BASE_PT1;
+        }
+        if (i_nOld >= ST_BASE_PT1 && i_nOld <= ST_LINE_STAKE_MEASURE) {
+            closeCurrentDialog();
+        }
+        return;
+    }
+    if (i_nOld == ST_ARC_START && i_nMode == 5 && io_rnNext != ST_START && io_rnNext != ST_ARC_CHOICE) {
+        io_rnNext = ST_ARC_START;
+    }
+    if (i_nOld >= ST_ARC_CENTRE && i_nOld <= ST_ARC_RADIUS) {
+        closeCurrentDialog();
+    }
 }
 
 bool RefLineApplC::changeState(int i_nMode, int i_nNext)
@@ -69,13 +218,8 @@ bool RefLineApplC::changeState(int i_nMode, int i_nNext)
     if (i_nMode > MODE_LAST || m_pGlobalData == nullptr) {
         return true;
     }
-    const int nOld = m_pGlobalData->getState();
     if (i_nMode != MODE_ARC) {
-        if (nOld == ST_CREATED) {
-            i_nNext = ST_START;
-        } else if (nOld == ST_START && i_nNext != ST_START) {
-            m_pGlobalData->initJob();
-        }
+        leaveState(i_nMode, m_pGlobalData->getState(), i_nNext);
     }
     enterState(i_nMode, i_nNext);
     return true;
@@ -174,18 +318,62 @@ void RefLineApplC::handleUserCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(true == isValid());
     QUARLO_ASSERT(UserCmdC::CMD_USER == io_rpCmd->getType());
+    DialogAdgC* const pActive = getActiveDlg();
+    if (pActive == nullptr || pActive->getId() != DLG_START) {
+        return;
+    }
+    auto* const pInitDlg = dynamic_cast<InitDlgC*>(pActive);
+    if (!QUARLO_ASSERT(NULL != pInitDlg)) {
+        return;
+    }
+    const int status = pInitDlg->getSetupStatus();
+    if ((status & InitDlgC::SETUP_JOB) == 0) {
+        pInitDlg->recordStartData();
+    } else if ((status & InitDlgC::SETUP_STATION) == 0) {
+        pInitDlg->recordStationData();
+    } else if ((status & InitDlgC::SETUP_ORIENTATION) == 0) {
+        pInitDlg->recordOrientationData();
+    }
+    if ((status & InitDlgC::SETUP_STATION) == 0 || (status & InitDlgC::SETUP_ORIENTATION) == 0) {
+        InfoMsg6450C box;
+        box.runModal();
+    }
+    changeState(MODE_LINE, ST_CHOICE);
+    answerCurrentDialog(io_rpCmd);
 }
 
 void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
 {
-    if (m_pGlobalData->getState() != ST_START) {
+    const int nMode = m_pGlobalData->getArcDefMode();
+    switch (m_pGlobalData->getState()) {
+    case ST_START: {
+        changeState(MODE_LINE, ST_END);
+        auto* const pApplCmd = new ApplCmdC(0);
+        if (QUARLO_ASSERT(NULL != pApplCmd)) {
+            pApplCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
+            delete io_rpCmd;
+            io_rpCmd = pApplCmd;
+        }
         return;
     }
-    changeState(MODE_LINE, ST_END);
-    auto* const pApplCmd = new ApplCmdC(0);
-    if (QUARLO_ASSERT(NULL != pApplCmd)) {
-        pApplCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-        delete io_rpCmd;
-        io_rpCmd = pApplCmd;
+    case ST_BASE_PT1:
+    case ST_ARC_CHOICE:
+        changeState(MODE_LINE, ST_CHOICE);
+        break;
+    case ST_CHOICE:
+        changeState(MODE_LINE, ST_START);
+        break;
+    case ST_ARC_CENTRE:
+        changeState(MODE_LINE, ST_ARC_CHOICE);
+        break;
+    case ST_ARC_START:
+        if (nMode != RLiDataC::ARC_DEF_START_END_RADIUS) {
+            return;
+        }
+        changeState(nMode, ST_ARC_CHOICE);
+        break;
+    default:
+        return;
     }
+    answerCurrentDialog(io_rpCmd);
 }

@@ -18,7 +18,29 @@ public:
     static constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 87;
 
     // The states of the program; END is a request that no dialog answers.
-    enum StateE : int { ST_CREATED = 1, ST_START = 2, ST_END = 25 };
+    enum StateE : int {
+        ST_CREATED = 1,
+        ST_START = 2,
+        ST_BASE_PT1 = 3,
+        ST_BASE_PT2 = 4,
+        ST_LINE_DEF = 5,
+        ST_LINE_MEASURE = 6,
+        ST_LINE_STAKE_DEF = 7,
+        ST_LINE_STAKE_MEASURE = 8,
+        ST_CHOICE = 9,
+        ST_ARC_CHOICE = 10,
+        ST_ARC_CENTRE = 11,
+        ST_ARC_START = 12,
+        ST_ARC_END = 13,
+        ST_ARC_RADIUS = 14,
+        ST_ARC_RESULT = 15,
+        ST_ARC_MEASURE = 16,
+        ST_STAKE_CHOICE = 17,
+        ST_STAKE_BY_POINT = 18,
+        ST_STAKE_BY_ANGLE = 21,
+        ST_ARC_STAKE_MEASURE = 22,
+        ST_END = 25
+    };
     enum ModeE : int { MODE_LINE = 0, MODE_ARC = 1, MODE_LAST = 5 };
 
     RefLineApplC();
@@ -35,6 +57,9 @@ public:
     // current dialog stays.
     bool changeState(int i_nMode, int i_nNext);
     UserDialogAdgC* getCurrentDialog() const { return m_pCurrentDialog; }
+    // The pending command becomes a replacement of the active dialog by the
+    // current one.
+    void answerCurrentDialog(CommandC*& io_rpCmd);
 
     static const char* getClassName() { return "RefLineApplC"; }
 
@@ -42,9 +67,12 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void handleEscKey(CommandC*& io_rpCmd);
-    // The pending command becomes a replacement of the active dialog by the
-    // current one.
-    void answerCurrentDialog(CommandC*& io_rpCmd);
+    // The dialog of i_nNext in mode i_nMode; none for the end and for
+    // combinations that do not occur.
+    UserDialogAdgC* makeDialog(int i_nMode, int i_nNext);
+    // The leave step of i_nOld; it may replace the state asked for.
+    void leaveState(int i_nMode, int i_nOld, int& io_rnNext);
+    void closeCurrentDialog();
     void enterState(int i_nMode, int i_nNext);
 
     UserCmdC m_userCmd;
