@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_fncdlg.h"
 #include "appl/rli/rli_appl.h"
 #include "appl/rli/rli_choice.h"
 #include "appl/rli/rli_dlgs.h"
@@ -145,6 +146,23 @@ TEST_F(RefLineTest, ChoiceDialogsEmptyThePointsAndSetTheArcMode)
         press(SimTest::OS_KEY_ESC);
         EXPECT_EQ(ArcChoiceDlg::DIALOG_ID, shownId()) << "no question on the way back";
     }
+}
+
+// FNC opens the FNC menu over the point steps and does nothing in the
+// choices and the definition steps.
+TEST_F(RefLineTest, FncOpensItsMenuOnlyOverThePointSteps)
+{
+    startSetUp();
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(RliChoiceDlg::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F2);
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_ESC);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(FncDlgC::DLG_FNC, shownId());
 }
 
 } // namespace

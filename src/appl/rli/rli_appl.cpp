@@ -8,6 +8,7 @@
 #include "appl/rli/rli_dlgs.h"
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
+#include "appl/rli/rli_msg.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -290,6 +291,26 @@ void RefLineApplC::handleCmd(CommandC*& io_rpCmd)
     UserApplicationC::handleCmd(io_rpCmd);
 }
 
+namespace {
+
+// The definition, choice, result and arc stake-out steps have no FNC menu.
+bool allowsFnc(int i_nState)
+{
+    switch (i_nState) {
+    case RefLineApplC::ST_LINE_DEF:
+    case RefLineApplC::ST_LINE_STAKE_DEF:
+    case RefLineApplC::ST_CHOICE:
+    case RefLineApplC::ST_ARC_CHOICE:
+    case RefLineApplC::ST_ARC_RADIUS:
+    case RefLineApplC::ST_ARC_RESULT:
+        return false;
+    default:
+        return i_nState < RefLineApplC::ST_STAKE_CHOICE || i_nState > RefLineApplC::ST_STAKE_BY_ANGLE;
+    }
+}
+
+} // namespace
+
 void RefLineApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(true == isValid());
@@ -301,6 +322,10 @@ void RefLineApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         handleEscKey(io_rpCmd);
         break;
     case KeyEvtC::KC_FNC: {
+        if (!allowsFnc(m_pGlobalData->getState())) {
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+            break;
+        }
         auto* const pDlgCmd = new DlgCmdC(0);
         if (QUARLO_ASSERT(NULL != pDlgCmd)) {
             pDlgCmd->setDlg(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN);
@@ -342,10 +367,26 @@ void RefLineApplC::handleUserCmd(CommandC*& io_rpCmd)
     answerCurrentDialog(io_rpCmd);
 }
 
+namespace {
+
+// The question before a step back; true when the user leaves the step.
+bool leaveStep()
+{
+    RLiQuitApplDlgC box;
+    return box.runModal() == 1;
+}
+
+} // namespace
+
 void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
 {
     const int nMode = m_pGlobalData->getArcDefMode();
-    switch (m_pGlobalData->getState()) {
+    const int nState = m_pGlobalData->getState();
+    // The state to go back to, asked for in mode nBackMode; 0 stays.
+    int nBackMode = MODE_LINE;
+    int nBack = 0;
+    bool bAsk = false;
+    switch (nState) {
     case ST_START: {
         changeState(MODE_LINE, ST_END);
         auto* const pApplCmd = new ApplCmdC(0);
@@ -358,22 +399,83 @@ void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
     }
     case ST_BASE_PT1:
     case ST_ARC_CHOICE:
-        changeState(MODE_LINE, ST_CHOICE);
+        nBack = ST_CHOICE;
+        break;
+    case ST_BASE_PT2:
+    case ST_LINE_DEF:
+        bAsk = true;
+        nBack = nState - 1;
+        break;
+    case ST_LINE_MEASURE:
+    case ST_LINE_STAKE_DEF:
+        nBack = ST_LINE_DEF;
+        break;
+    case ST_LINE_STAKE_MEASURE:
+        nBack = ST_LINE_STAKE_DEF;
         break;
     case ST_CHOICE:
-        changeState(MODE_LINE, ST_START);
+        nBack = ST_START;
         break;
     case ST_ARC_CENTRE:
-        changeState(MODE_LINE, ST_ARC_CHOICE);
+        nBack = ST_ARC_CHOICE;
         break;
     case ST_ARC_START:
-        if (nMode != RLiDataC::ARC_DEF_START_END_RADIUS) {
-            return;
-        }
-        changeState(nMode, ST_ARC_CHOICE);
+        bAsk = nMode != RLiDataC::ARC_DEF_START_END_RADIUS;
+        nBackMode = nMode;
+        nBack = bAsk ? ST_ARC_CENTRE : ST_ARC_CHOICE;
+        break;
+    case ST_ARC_END:
+        bAsk = true;
+        nBackMode = nMode;
+        nBack = ST_ARC_START;
+        break;
+    case ST_ARC_RADIUS:
+        bAsk = true;
+        nBackMode = nMode;
+        nBack = nMode == RLiDataC::ARC_DEF_CENTRE_RADIUS ? ST_ARC_CENTRE : ST_ARC_END;
+        break;
+    case ST_ARC_RESULT:
+        bAsk = true;
+        nBackMode = nMode;
+        nBack = nMode == RLiDataC::ARC_DEF_CENTRE_START ? ST_ARC_START
+                : nMode == RLiDataC::ARC_DEF_CENTRE_START_END ? ST_ARC_END
+                                                              : ST_ARC_RADIUS;
+        break;
+    case ST_ARC_MEASURE:
+    case ST_STAKE_CHOICE:
+        // The result is not written again.
+        m_pGlobalData->m_bArcResultPending = false;
+        nBackMode = MODE_ARC;
+        nBack = ST_ARC_RESULT;
+        break;
+    case ST_STAKE_BY_POINT:
+    case ST_STAKE_BY_POINT + 1:
+    case ST_STAKE_BY_POINT + 2:
+    case ST_STAKE_BY_ANGLE:
+        m_pGlobalData->m_nStepCount = 0;
+        m_pGlobalData->m_dStepStart = 0.0;
+        m_pGlobalData->m_dStakeArcLength = 0.0;
+        m_pGlobalData->m_dStepIncrement = 0.0;
+        nBackMode = MODE_ARC;
+        nBack = ST_STAKE_CHOICE;
+        break;
+    case ST_ARC_STAKE_MEASURE:
+        m_pGlobalData->m_bStakeValuesSet = true;
+        nBackMode = MODE_ARC;
+        nBack = ST_STAKE_CHOICE + m_pGlobalData->getStakeMethod();
         break;
     default:
         return;
     }
+    if (bAsk && !leaveStep()) {
+        // The dialog stays and the key is used up.
+        delete io_rpCmd;
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        if (io_rpCmd != nullptr) {
+            io_rpCmd->setSender(this);
+        }
+        return;
+    }
+    changeState(nBackMode, nBack);
     answerCurrentDialog(io_rpCmd);
 }
