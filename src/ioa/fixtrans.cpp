@@ -364,7 +364,11 @@ bool FixC::storeReceivedPoint()
     if (!point.store()) {
         return false;
     }
-    jobTableSetCurrentWord(jobCountFixedPoints(m_szJobName));
+    // Counted once, then carried: counting the job's points after every
+    // stored one would make a receive cost the square of its points.
+    m_nStoredCount = m_nStoredCount < 0 ? jobCountFixedPoints(m_szJobName)
+                                        : static_cast<std::int16_t>(m_nStoredCount + 1);
+    jobTableSetCurrentWord(m_nStoredCount);
     return true;
 }
 

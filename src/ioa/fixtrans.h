@@ -80,6 +80,8 @@ private:
     bool m_bHeader;
     bool m_bPrepared = false;
     bool m_bFirstBlockEnd = false;
+    // The job's fixed points once this receive stored one; -1 before.
+    std::int16_t m_nStoredCount = -1;
     double m_dPointCounter = 0.0;
     double m_dLineCounter = 0.0;
 };

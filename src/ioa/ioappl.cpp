@@ -26,8 +26,8 @@ std::int16_t getMaxJobCount()
 
 void redrawDisplayNow()
 {
-    if (YantelC* pRoot = YantelC::getInstance(); pRoot != nullptr) {
-        pRoot->redraw();
+    if (YantelC::isUp()) {
+        YantelC::getInstance()->redraw();
     }
 }
 

@@ -90,8 +90,7 @@ double s_dLineNo = 1.0;
 
 RcT (*s_pfnLineOutput)(const char*) = olmetNotAvailable1;
 
-template <class RecordT>
-bool isExportable(const RecordT& i_record)
+bool isExportable(const FSRecordC& i_record)
 {
     return !i_record.isLogDeleted() && !i_record.getFlag100();
 }

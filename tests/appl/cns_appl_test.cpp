@@ -79,7 +79,10 @@ protected:
         });
         ASSERT_NE(nullptr, appl());
         EXPECT_EQ(AdgetC::ADG_INVALID, shownId()) << "nothing before the start timer";
-        advance(START_TIME);
+        // The OS runs the 1 ms the program asks for as 100 ms.
+        advance(START_TIME / 2 - 1);
+        EXPECT_EQ(AdgetC::ADG_INVALID, shownId());
+        advance(START_TIME / 2 + 1);
         ASSERT_EQ(CnsStartDlgC::DIALOG_ID, shownId());
     }
     void startNewLine()

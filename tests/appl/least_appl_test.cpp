@@ -18,7 +18,6 @@
 #include "appl/rli/rli_appl.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rso/rso_appl.h"
-#include "appl/tac/tac_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
@@ -76,7 +75,6 @@ struct ProgramCase {
 };
 
 const ProgramCase PROGRAMS[] = {
-    {"TacApplC", [] { return new TacApplC(); }},
     {"RehApplC", [] { return new RehApplC(); }},
     {"FreeStationApplC", [] { return new FreeStationApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},

@@ -809,6 +809,27 @@ TEST_F(SorMeasureTest, OnAClassOneInstrumentTheNextPointIsAskedAndFiveFillTheLis
     EXPECT_EQ(SorMeasureDlgC::EXIT_NEXT_POINT, s_exitCodes.back()) << "an entered point may be measured again";
 }
 
+TEST_F(SorMeasureTest, AMeasuredDistanceOnlyEntersTheDataAndAllMeasuresAndRecords)
+{
+    setValue(20, CLASS_2);
+    enter("B1");
+    open(makeMeasure);
+    boxtest::setStatus(205, 2); // the first record key measures a distance only
+    setValue(21, PI / 2 + 0.01);
+    setValue(22, PI / 2);
+    press(OS_KEY_REC_1);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(s_exitCodes.empty());
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_STATION}), recordTypes()) << "nothing stored";
+    EXPECT_EQ(1, m_pData->m_nPntsMeas) << "the reading is in the data";
+    EXPECT_NEAR(TWO_PI - 0.01, measure()->getOrientation(), 1e-9) << "azimuth minus reading, round the circle";
+
+    boxtest::setStatus(205, 1); // now it measures and records
+    press(OS_KEY_REC_1);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
+    EXPECT_EQ(1, records(FSItemC::FS_MEASUREMENT));
+}
+
 TEST_F(SorMeasureTest, EscapeAsksOnlyOnceAPointIsMeasured)
 {
     enter("B1");

@@ -144,6 +144,8 @@ protected:
             press(key);
         }
         advance(900);
+        // Back to digits: the keypad keeps its mode for the next edit.
+        press(OS_KEY_F4_);
         press(OS_KEY_ENTER);
         ASSERT_EQ(SstPtIdEntryDlgC::DIALOG_ID, shownId());
         EXPECT_EQ("P1", shownText(SstPtIdEntryDlgC::ADG_POINT_ID));

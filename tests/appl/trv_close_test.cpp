@@ -14,8 +14,10 @@
 
 #include "appl/trv/trv_close.h"
 #include "appl/trv/trv_geo.h"
+#include "appl/trv/trv_adjres.h"
 #include "appl/trv/trv_result.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/slistadg.h"
 #include "trv_fixture.h"
 
 namespace {
@@ -110,7 +112,7 @@ public:
     }
 
     void storeReduced(std::int16_t i_sStnNo, std::int16_t i_sTgNo, const char* i_pId, double i_hz, double i_v,
-                      double i_sd) const
+                      double i_sd, double i_hr = 1.6) const
     {
         FSTrvMeasC meas;
         meas.setJobName(m_job.c_str());
@@ -123,12 +125,13 @@ public:
         meas.setHz(i_hz);
         meas.setV(i_v);
         meas.setSlopeDist(i_sd);
-        meas.setReflectorHeight(1.6);
+        meas.setReflectorHeight(i_hr);
         ASSERT_TRUE(meas.store());
     }
 
     // Station i_sStnNo with its record and its two reduced observations.
-    void storeStation(std::int16_t i_sStnNo, const StationS& i_stn, const char* i_pForeSgt = nullptr) const
+    void storeStation(std::int16_t i_sStnNo, const StationS& i_stn, const char* i_pForeSgt = nullptr,
+                      double i_hr = 1.6) const
     {
         const char* const pForeSgt = i_pForeSgt != nullptr ? i_pForeSgt : i_stn.foreSgt;
         FSTrvStationInfoC stn;
@@ -143,8 +146,8 @@ public:
         stn.addTgId(pForeSgt);
         stn.setInstrHeight(i_stn.hi);
         ASSERT_TRUE(stn.store());
-        storeReduced(i_sStnNo, 0, i_stn.bkSgt, 0.0, i_stn.bsV, i_stn.bsSd);
-        storeReduced(i_sStnNo, 1, pForeSgt, i_stn.fsHz, i_stn.fsV, i_stn.fsSd);
+        storeReduced(i_sStnNo, 0, i_stn.bkSgt, 0.0, i_stn.bsV, i_stn.bsSd, i_hr);
+        storeReduced(i_sStnNo, 1, pForeSgt, i_stn.fsHz, i_stn.fsV, i_stn.fsSd, i_hr);
     }
 
     void storeStations(std::initializer_list<std::int16_t> i_numbers) const
@@ -191,6 +194,45 @@ public:
             }
         }
         return found;
+    }
+
+    // Case 3: a loop from A back to A, every height 1.55, the fore sights'
+    // coordinates in their reduced records.
+    FSAddressC case3() const
+    {
+        struct LoopS {
+            StationS stn;
+            double e;
+            double n;
+            double h;
+        };
+        static constexpr const char* P3 = "7";
+        static constexpr LoopS LOOP[] = {
+            {{A, B, P1, 1.55, 1.580511519818, 206.1650, 2.137544936866, 1.561344812145, 158.1250}, 1150.002877,
+             1749.995809, 53.496205},
+            {{P1, A, P2, 1.55, 1.580293668240, 158.1210, 1.904712309819, 1.561023370872, 164.0175}, 1250.000075,
+             1879.994775, 55.100952},
+            {{P2, P1, P3, 1.55, 1.580562585145, 164.0200, 1.405082267491, 1.581415163137, 170.0141}, 1099.997255,
+             1959.999082, 53.297607},
+            {{P3, P2, A, 1.55, 1.560220091321, 170.0095, 1.639452860295, 1.577713628460, 188.6861}, 999.991560,
+             1800.000326, 51.994849},
+        };
+        storeFixed(FIXED_B);
+        storeFixed(FIXED_A);
+        const FSAddressC trv = storeTraverse(true, 6.038206644052716);
+        for (std::int16_t i = 0; i < 4; ++i) {
+            const LoopS& loop = LOOP[i];
+            storeStation(i, loop.stn, nullptr, 1.55);
+            FSTrvMeasC meas;
+            EXPECT_TRUE(findReducedMeasByTarget(m_job.c_str(), 0, i, 1, meas));
+            FSTrvMeasC withCoords = meas;
+            withCoords.setEast(loop.e);
+            withCoords.setNorth(loop.n);
+            withCoords.setHeight(loop.h);
+            EXPECT_TRUE(withCoords.store());
+            EXPECT_TRUE(meas.logDelete());
+        }
+        return trv;
     }
 
     // The live fixed points of the job.
@@ -534,6 +576,14 @@ protected:
         }
     }
 
+    static std::string listText(AdgetC::IdT i_id)
+    {
+        auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(i_id));
+        const WStringC* pText = pList != nullptr ? pList->getEntryString(0) : nullptr;
+        char acText[FSItemC::TEXT_SIZE] = {};
+        return pText != nullptr && pText->getString(acText, sizeof acText) ? acText : "?";
+    }
+
     static void expectPoint(const std::vector<FSFixedPointC>& i_points, const char* i_pId, double i_e, double i_n,
                             double i_h)
     {
@@ -639,6 +689,197 @@ TEST_F(TrvAdjustTest, TheQuestionsSecondSoftkeyAdjustsNothing)
     EXPECT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId());
     EXPECT_TRUE(m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES).empty());
     EXPECT_FALSE(m_pGlob->m_bIsTrvAdjusted);
+}
+
+TEST_F(TrvAdjustTest, ALoopIsAdjustedOntoItsClosingPointWithTheCompassShiftOnTop)
+{
+    current(m_records.case3());
+    closeTraverse();
+    const FSTrvClosureResultC r = results().at(0);
+    EXPECT_NEAR(680.8182193839343, r.getTotalLength(), 1e-9);
+    EXPECT_DOUBLE_EQ(0.008, r.getLinearMisCl());
+    EXPECT_DOUBLE_EQ(-0.008, r.getMisClE());
+    EXPECT_DOUBLE_EQ(0.0, r.getMisClN());
+    EXPECT_DOUBLE_EQ(-0.005, r.getThirdMisCl());
+    EXPECT_FALSE(r.getAziMisCl() < U);
+    EXPECT_EQ(85102u, r.getLinearRatio());
+    EXPECT_EQ(136163u, r.getThirdRatio());
+    adjust();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+    expectPoint(points, P1, 1150.007, 1749.996, 53.496);
+    expectPoint(points, P2, 1250.006, 1879.994, 55.101);
+    expectPoint(points, "7", 1100.004, 1959.998, 53.298);
+    bool bFound = false;
+    for (const FSTrvMeasC& meas : m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES)) {
+        if (meas.getStnNo() == 3 && std::strcmp(meas.getPtId(), A) == 0) {
+            bFound = true;
+            EXPECT_NEAR(1000.001, meas.getEast(), 1e-9);
+            EXPECT_NEAR(1799.999, meas.getNorth(), 1e-9);
+        }
+    }
+    EXPECT_TRUE(bFound);
+    EXPECT_EQ(3, m_pGlob->m_sAdjustCase);
+}
+
+// The reduced records of this traverse hold no coordinates, so the first
+// station's shifted target has none and the leg no distance.
+TEST_F(TrvAdjustTest, AnUnknownShiftedTargetEndsTheWalkWithoutADistance)
+{
+    m_records.storeFixed(FIXED_B);
+    m_records.storeFixed(FIXED_D);
+    current(m_records.storeTraverse(false, U));
+    m_records.storeStations({0, 1, 2, 3});
+    closeTraverse();
+    m_observer.clear();
+    adjust();
+    ASSERT_EQ(12862, shownId()) << "B stored again";
+    advance(800);
+    settle();
+    ASSERT_EQ(12999, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    EXPECT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(m_pGlob->m_bIsAdjResultValid);
+    EXPECT_FALSE(m_pGlob->m_bIsTrvAdjusted);
+    EXPECT_EQ(2u, m_records.fixedPoints().size()) << "no adjusted point";
+    const std::vector<FSTrvMeasC> adjusted = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
+    EXPECT_EQ(2u, adjusted.size()) << "station 0's B and P1";
+    for (const FSTrvMeasC& meas : adjusted) {
+        for (const double value : {meas.getHz(), meas.getEast(), meas.getNorth(), meas.getHeight(),
+                                   meas.getSlopeDist(), meas.getHorizDist()}) {
+            EXPECT_FALSE(std::isnan(value));
+        }
+    }
+}
+
+TEST_F(TrvAdjustTest, StationsGoneSinceClosingLeaveNothingToAdjust)
+{
+    current(m_records.case1());
+    closeTraverse();
+    FSTrvStationInfoIteratorC it;
+    it.start(m_job.c_str());
+    for (int i = 0; i < it.total(); ++i, it.next()) {
+        FSTrvStationInfoC stn;
+        ASSERT_TRUE(stn.restore(it.current()));
+        ASSERT_TRUE(stn.logDelete());
+    }
+    m_observer.clear();
+    adjust();
+    ASSERT_EQ(13003, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    advance(800);
+    settle();
+    EXPECT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(m_pGlob->m_bIsAdjResultValid);
+}
+
+TEST_F(TrvAdjustTest, ARatioAboveTheLimitShowsTheLimit)
+{
+    current(m_records.case1());
+    closeTraverse();
+    FSTrvClosureResultC r = results().at(0);
+    r.setLinearRatio(200000000u);
+    ASSERT_TRUE(r.store());
+    m_pGlob->m_recIdCurrTrvResult = r.getRecId();
+    // The question box and back: the dialog loads the result again.
+    press(OS_KEY_F3);
+    press(OS_KEY_F2);
+    ASSERT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("100000000", shownText(TrvClosureResultDlgC::ADG_REL_PRECISION));
+    EXPECT_EQ("242602", shownText(TrvClosureResultDlgC::ADG_REL_PRECISION_H));
+}
+
+TEST_F(TrvComputeTest, EndsThatFitNoCaseAreNotAdjusted)
+{
+    // Only the back sight known, no azimuth, and a closure without known
+    // points.
+    m_records.storeFixed(FIXED_B);
+    const FSAddressC trv = m_records.storeTraverse(false, U);
+    m_records.storeStations({0, 1});
+    FSTrvClosureResultC closure;
+    closure.setJobName(trvtest::JOB);
+    closure.setTrvNo(0);
+    closure.setTrvId("T1");
+    closure.setNumStations(2);
+    ASSERT_TRUE(closure.store());
+    show([trv, &closure](CommandC*&) {
+        auto* const pAppl = new TraverseApplC();
+        TrvGlobalC* const pGlob = pAppl->getTrvGlobal();
+        pGlob->init();
+        pGlob->m_recIdCurrTrv = trv;
+        pGlob->m_recIdCurrTrvResult = closure.getRecId();
+        pGlob->m_sCurrTrvNr = 0;
+        int rc = -1;
+        {
+            TrvClosureResultDlgC dlg(pAppl);
+            dlg.onActivate();
+            rc = dlg.computeAdjustment();
+            dlg.onDeactivate();
+        }
+        delete pAppl;
+        return rc;
+    });
+    advance(800);
+    settle();
+    EXPECT_EQ(8, boxtest::s_result.load());
+}
+
+// ---------------------------------------------------------------------------
+// The adjusted results
+
+TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
+{
+    using Res = TrvAdjustmentResultDlgC;
+    current(m_records.case1());
+    // Results of another traverse between them, never shown.
+    for (std::int16_t tg = 0; tg < 2; ++tg) {
+        FSTrvMeasC other;
+        other.setJobName(m_job.c_str());
+        other.setIsDifference(true);
+        other.setMeasType(TrvMeasC::MEAS_TRV_ADJ_RES);
+        other.setTrvNo(1);
+        other.setStnNo(2);
+        other.setTgNo(tg);
+        other.setPtId("9");
+        ASSERT_TRUE(other.store());
+    }
+    closeTraverse();
+    adjust();
+    ASSERT_EQ(Res::DIALOG_ID, shownId());
+    // The station cursor starts two records after the job's first station.
+    EXPECT_EQ(P1, listText(Res::ADG_STN_LIST));
+    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ(0, m_pGlob->m_sCurrTgNo);
+    EXPECT_EQ("1150.002", shownText(Res::ADG_EAST).substr(0, 8)) << shownText(Res::ADG_EAST);
+    EXPECT_EQ("1749.997", shownText(Res::ADG_NORTH).substr(0, 8));
+
+    for (int i = 0; i < 6 && focusedId() != Res::ADG_TG_LIST; ++i) {
+        press(OS_KEY_UP);
+    }
+    ASSERT_EQ(Res::ADG_TG_LIST, focusedId());
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(C, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
+    EXPECT_EQ("1450.001", shownText(Res::ADG_EAST).substr(0, 8));
+    EXPECT_EQ("1760.000", shownText(Res::ADG_NORTH).substr(0, 8));
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST)) << "round to the station's first result";
+    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ(0, m_pGlob->m_sCurrTgNo);
+
+    m_observer.clear();
+    boxtest::setStatus(205, 1);
+    press(OS_KEY_REC_1);
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(Res::DIALOG_ID, shownId());
+    press(OS_KEY_RIGHT);
+    press(OS_KEY_F2);
+    EXPECT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr) << "the result shown last";
+    EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 } // namespace

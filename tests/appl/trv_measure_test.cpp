@@ -13,6 +13,7 @@
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_setori.h"
 #include "appl/trv/trv_setting.h"
+#include "appl/trv/trv_sideshot.h"
 #include "appl/trv/trv_test.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "quarlo/splsimul.h"
@@ -525,6 +526,166 @@ TEST_F(TrvMeasureTest, TheCycleChangesOnlyAtTheStartOfARoundAndWithinTheTraverse
     press(OS_KEY_F1);
     EXPECT_EQ("1", shownText(Meas::ADG_CYCLE_NO));
     EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
+}
+
+// ---------------------------------------------------------------------------
+// Side shots
+
+class TrvSideShotTest : public TrvMeasureTest {
+protected:
+    using Side = TrvMeasSideShotPtDlgC;
+
+    // The station oriented on its back sight, then the side shots opened.
+    void openSideShots()
+    {
+        openMeasuring();
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        press(OS_KEY_F2);
+        press(OS_KEY_F3);
+        ASSERT_TRUE(m_pGlob->m_bIsStnOriented);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+        press(osDigit(4));
+        ASSERT_EQ(Side::DIALOG_ID, shownId());
+    }
+
+    void storeShot(std::int16_t i_sStnNo, std::int16_t i_sShotNo)
+    {
+        FSTrvSideShotMeasC shot;
+        shot.setJobName(m_job.c_str());
+        shot.setTrvNo(0);
+        shot.setStnNo(i_sStnNo);
+        shot.setShotNo(i_sShotNo);
+        shot.setMeasType(TrvMeasC::MEAS_MEASURED_1);
+        shot.setPtId("9");
+        ASSERT_TRUE(shot.store());
+    }
+
+    std::vector<FSTrvSideShotMeasC> shots() const
+    {
+        std::vector<FSTrvSideShotMeasC> found;
+        FSTrvSideShotMeasIteratorC it;
+        it.start(m_job.c_str());
+        for (int i = 0; i < it.total(); ++i, it.next()) {
+            FSTrvSideShotMeasC shot;
+            if (shot.restore(it.current()) && !shot.isLogDeleted()) {
+                found.push_back(shot);
+            }
+        }
+        return found;
+    }
+
+    // The focus on a button, then ENTER: down to the row of buttons, along
+    // it to the one.
+    void button(AdgetC::IdT i_id)
+    {
+        const auto onButton = [this]() {
+            return focusedId() >= Side::BTN_MEASURE_RECORD && focusedId() <= Side::BTN_LEAVE;
+        };
+        for (int i = 0; i < 8 && !onButton(); ++i) {
+            press(OS_KEY_DOWN);
+        }
+        for (int i = 0; i < 8 && focusedId() != i_id; ++i) {
+            press(OS_KEY_RIGHT);
+        }
+        ASSERT_EQ(i_id, focusedId());
+        press(OS_KEY_ENTER);
+    }
+};
+
+TEST_F(TrvSideShotTest, ASideShotIsRecordedFromTheOrientedStationWithItsTypedIdAndHeight)
+{
+    openSideShots();
+    EXPECT_NEAR(0.2449786631268707, boxtest::sysValue(433), 1e-12);
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    EXPECT_DOUBLE_EQ(1.7, boxtest::sysValue(87));
+    measure(1.0, 1.5, 50.0, 0);
+    button(Side::BTN_MEASURE_RECORD);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    const std::vector<FSTrvSideShotMeasC> stored = shots();
+    ASSERT_EQ(1u, stored.size());
+    const FSTrvSideShotMeasC& shot = stored[0];
+    EXPECT_EQ(0, shot.getTrvNo());
+    EXPECT_EQ(0, shot.getStnNo());
+    EXPECT_EQ(0, shot.getShotNo());
+    EXPECT_EQ(TrvMeasC::MEAS_MEASURED_1, shot.getMeasType());
+    EXPECT_FALSE(shot.getIsDifference());
+    EXPECT_STREQ("7", shot.getPtId());
+    EXPECT_NEAR(1.2449786631268707, shot.getHz(), 1e-12);
+    EXPECT_DOUBLE_EQ(1.7, shot.getReflectorHeight());
+    EXPECT_EQ('|', shot.getApplicationId());
+    EXPECT_EQ("------", shownText(Side::ADG_PT_ID)) << "the next side shot needs its id";
+
+    // Without an id a measurement is refused, without a beep.
+    boxtest::setStatus(205, 2);
+    m_observer.clear();
+    press(OS_KEY_REC_1);
+    EXPECT_EQ(12760, shownId());
+    EXPECT_TRUE(beeps().empty());
+    press(OS_KEY_F1);
+
+    // Recorded twice without measuring: the next numbers, no id.
+    button(Side::BTN_RECORD);
+    button(Side::BTN_RECORD);
+    const std::vector<FSTrvSideShotMeasC> more = shots();
+    ASSERT_EQ(3u, more.size());
+    EXPECT_EQ(1, more[1].getShotNo());
+    EXPECT_EQ(2, more[2].getShotNo());
+    EXPECT_STREQ("", more[2].getPtId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvSideShotTest, ANewVisitNumbersOnFromTheStationsNewestSideShot)
+{
+    for (std::int16_t n = 0; n < 5; ++n) {
+        storeShot(0, n);
+    }
+    storeShot(1, 9);
+    openSideShots();
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    measure(1.0, 1.5, 50.0, 0);
+    button(Side::BTN_MEASURE_RECORD);
+    EXPECT_EQ(5, shots().back().getShotNo());
+}
+
+TEST_F(TrvSideShotTest, AStoredSideShotOfTheSameNumberAndFaceIsReplaced)
+{
+    storeShot(0, 1);
+    storeShot(0, 0);
+    const FSAddressC first = shots().at(0).getRecId();
+    openSideShots();
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(12862, shownId());
+    advance(800);
+    settle();
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    FSTrvSideShotMeasC old;
+    ASSERT_TRUE(old.restore(first));
+    EXPECT_TRUE(old.isLogDeleted());
+    EXPECT_EQ(2u, shots().size());
+}
+
+TEST_F(TrvSideShotTest, AMeasurementInFaceIIIsRefusedUntilFaceIComes)
+{
+    openSideShots();
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    measure(1.0, 2 * M_PI - 1.5, 50.0, 0);
+    boxtest::setStatus(205, 2);
+    m_observer.clear();
+    press(OS_KEY_REC_1);
+    ASSERT_EQ(12805, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    advance(10000);
+    settle();
+    EXPECT_EQ(12805, shownId());
+    measure(1.0, 1.5, 50.0, 0);
+    EXPECT_EQ(Side::DIALOG_ID, shownId());
+    EXPECT_TRUE(shots().empty());
 }
 
 } // namespace

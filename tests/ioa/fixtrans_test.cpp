@@ -113,6 +113,7 @@ TEST_F(FixedPointReceive, CadLineStoresNorthingEastingAndNoHeight)
         }
         ASSERT_TRUE(fix.parseReceivedLine("G,P3,1.5,2.5,3.5,"));
         ASSERT_TRUE(fix.storeReceivedPoint());
+        EXPECT_EQ(before + 2, jobTableGetFixCount(1)) << "every stored point counts";
     }
     EXPECT_EQ(SIO_MODE_PLAIN, sioProtocolMode) << "the transfer's end resets the line";
 

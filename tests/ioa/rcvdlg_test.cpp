@@ -290,4 +290,50 @@ TEST_F(CodeListDialogs, APomuListIsSentWholeAtTheFirstRequest)
     EXPECT_EQ(0, iodlgtest::s_hosts);
 }
 
+TEST_F(CodeListDialogs, APomuListIsImportedAtTheFirstTextAndAFailedOneAnswersTheClosingLines)
+{
+    const Lines codes = {"\t\tCODES(Code, Name, OBJTYPE, Shortcut)", "\t\t\"TREE\",\t\"Tree\",\tPOINT,\t7;",
+                         "\t\tEND CODES"};
+    // An attribute whose code comes only in a later CODES table: the import
+    // breaks off (reason 5).
+    const Lines attributes = {"\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)",
+                              "\t\t\"Kind\",\t\"LATE\",\t\"x\",\tTEXT,\tNO,\tNO;", "\t\tEND ATTRIBUTES"};
+    for (const bool bFails : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(nameList());
+        // As the code-list receive application starts it.
+        pomuCodeBufferReset();
+        m_observer.clear();
+        open([] { return new PomuCodeRcvDlgC(); });
+        EXPECT_EQ((Lines{"Road,1,0"}), sent()) << "the code-list line";
+        m_observer.clear();
+        Lines text = {"DEFINITIONS", "\tCODELIST"};
+        if (!bFails) {
+            text.push_back("\t\tNAME\t\"New\"");
+            text.insert(text.end(), codes.begin(), codes.end());
+        } else {
+            text.insert(text.end(), attributes.begin(), attributes.end());
+            text.insert(text.end(), {"\t\tCODES(Code, Name, OBJTYPE, Shortcut)", "\t\t\"LATE\",\t\"l\",\tPOINT,\t;",
+                                     "\t\tEND CODES"});
+        }
+        text.insert(text.end(), {"\tEND CODELIST", "END DEFINITIONS", "c"});
+        for (const std::string& line : text) {
+            postSerial(line);
+        }
+        settle();
+        const Lines lines = sent();
+        ASSERT_FALSE(lines.empty());
+        if (bFails) {
+            // The rest of the text is read while the closing lines are
+            // awaited: its "c" is the first of the two.
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ((Lines{"@E174", "?"}), Lines(lines.end() - 2, lines.end()));
+            EXPECT_EQ((Lines{"?"}), answer("c"));
+        } else {
+            EXPECT_EQ("?", lines.back());
+            EXPECT_EQ(1u, entries()) << "TREE";
+        }
+        EXPECT_EQ(0, iodlgtest::s_hosts);
+    }
+}
+
 } // namespace

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "appl/box_fixture.h"
+#include "mmii/yantel.h"
+#include "appl/mer/mer_base.h"
+#include "appl/mer/mer_appl.h"
 #include "ioa/sioline.h"
 #include "ioa/topcon/topcon.h"
 #include "ioa/topcon/tpcnmsg.h"
@@ -504,6 +507,42 @@ TEST_F(TopconSetout, TheMeasureKeyMeasuresAndTheRecordKeyStoresASetOutMeasuremen
                  stored.getSubApplicationId() == 111;
     }
     EXPECT_EQ(1, found) << "one measurement of S1 by the Topcon interface's set-out";
+}
+
+// The root with a measure-and-record page on top, driven on the test's own
+// thread as the root decisions are.
+class TopconMeasPage : public simtest::SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        ASSERT_TRUE(YantelC::startUp());
+        boxtest::loadUiPackage(m_package);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        YantelC::shutDown();
+        FSStorageC::shutDown();
+        SimTest::TearDown();
+    }
+    std::vector<std::uint8_t> m_package;
+};
+
+TEST_F(TopconMeasPage, CodesOutsideTheTableStillRefreshTheMeasuringPage)
+{
+    YantelC& root = *YantelC::getInstance();
+    ASSERT_EQ(0, root.startAppl(new MeasRecC()));
+    auto* const pPage = dynamic_cast<MerBaseDlgC*>(root.getActiveAppl()->getActiveDlg());
+    ASSERT_NE(nullptr, pPage);
+    for (const auto& [code, hz] : {std::pair{0, 1.25}, std::pair{30, 2.5}}) {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(21, hz, 0));
+        setStatus(215, static_cast<std::int16_t>(code));
+        EXPECT_FALSE(topconSendRequested(true, 0.0)) << code;
+        EXPECT_DOUBLE_EQ(hz, pPage->getHz()) << "the page read the angles again, code " << code;
+    }
 }
 
 } // namespace

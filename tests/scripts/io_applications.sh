@@ -77,6 +77,16 @@ check "pomu: RCV/OBSERV makes Zemf active with digit 1" \
 check "pomu: RCV/OBSERV answers ? first" test "$(tail -4 "$work/pomu.tail" | head -1)" = 'serial> ?'
 
 
+# The observations as Pomu text: header, points, meteo and theodolite parts.
+run pomuobs "${frtSteps[@]}" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" stack
+grep -A200 'serial> Pomu,1,1,3' "$work/pomuobs.txt" > "$work/pomuobs.tail"
+check "pomuobs: the job line first" test "$(sed -n 2p "$work/pomuobs.tail")" = 'serial> A,1,1,0'
+for line in 'serial> HEADER' 'serial> DATABASE' 'serial> METEO' 'serial> END METEO' 'serial> THEODOLITE' \
+    'serial> END THEODOLITE' "serial> $eot"; do
+    check "pomuobs: sends '$line'" grep -qxF "$line" "$work/pomuobs.tail"
+done
+check "pomuobs: the next ? ended it ($(stackTop pomuobs))" test "$(stackTop pomuobs)" = "MgrApplC 11300"
+
 code=("serial 410001+0000TREE " "serial 410001+00000OAK " "serial 410001+0000PINE ")
 run codes "serial CODE/SET/Road/1" "serial SND/CODE" "${code[@]}" "serial $eot" "serial CODE/CONF" "sys double 427" \
     "serial CODE/CONF/LIST" "serial ?" "serial RCV/CODE" "serial ?" "serial ?" "serial ?"

@@ -54,7 +54,7 @@ expect "USER, FNC and MENU change nothing" 'MgrApplC 11300|' start "key USER FNC
 
 # The program menu.
 expect "digit 2 opens the program menu, F1 starts TAC and its end shows the program menu" \
-    'MgrApplC 2500|MgrApplC|TacApplC|MgrApplC 2500|MgrApplC 11300|' \
+    'MgrApplC 2500|MgrApplC|TacApplC 2400|MgrApplC 2500|MgrApplC 11300|' \
     start "key 2" stack "key F1" stack "key ESC" stack "key ESC" stack
 expect "the numbered line starts stake-out as its softkey does" \
     'MgrApplC|StakeOutApplC 2400|MgrApplC|StakeOutApplC 2400|' \

@@ -32,8 +32,8 @@ newPoint=("key F3" "key F3" "key DOWN" "key 1 0 0 ENTER" "run 300" "key 2 0 0 EN
 height=("key 1 . 5 5 ENTER" "run 300")
 # "P1" typed over the id offered: the digit, back before it, a blank
 # inserted (F1) and made the letter in the keypad's letter mode (F4, one
-# tap of 6), final once the tap's window has run out.
-typeP1=("key 1" "key LEFT" "key LEFT" "key F1" "key F4" "key 6" "run 900" "key ENTER" "run 300")
+# tap of 6), final once the tap's window has run out, then digits again.
+typeP1=("key 1" "key LEFT" "key LEFT" "key F1" "key F4" "key 6" "run 900" "key F4" "key ENTER" "run 300")
 values=("sys double 84" "sys double 85" "sys double 86" "sys double 88" "sys string 912")
 
 expect "STN opens the point dialog; its third softkey the coordinate entry for the id" \

@@ -2,7 +2,9 @@
 # A traverse station measured end to end through the headless driver with
 # the simulator's UI package: the traverse of two cycles defined in the
 # settings (first station 1, back sight 2), station 1 occupied with fore
-# sight 3, then measured with the record key on posted measurements: B and
+# sight 3, oriented on its back sight, two side shots taken from it (the
+# second on a new visit, numbered on from the stored first one), then
+# measured with the record key on posted measurements: B and
 # P1 in face I, the change-face box closed by the face-II measurement, P1
 # and B in face II, the next-cycle box; left and entered again, the second
 # cycle goes on from the observations stored in the job; the station ends
@@ -40,6 +42,12 @@ post() { echo "measure $1 1 0 rad"; }
 
 walk=(
     "key 3" stack "sys double 21"
+    # Oriented on the back sight to read 0; two side shots from the station,
+    # the second on a new visit, numbered on from the first one stored.
+    "key F4 F1" stack "key F2 F3" stack "sys double 433" "key ESC"
+    "key 4" stack "key 7 ENTER" "run 300" "key 1 . 7 ENTER" "run 300" "measure 1.0 1.5 50 1 0 rad"
+    "key ENTER" "run 300" stack "key ESC" "key 4" "key DOWN DOWN RIGHT ENTER" "run 300" stack "key ESC"
+    "key 3" stack
     # No reflector height yet: refused.
     "key REC1" stack "run 2000" stack
     "key 1 . 6 ENTER" "run 300" "$(post "$B_I_1")" "key REC1" stack
@@ -56,7 +64,8 @@ walk=(
 
 out=$(printf '%s\n' "${setup[@]}" "${walk[@]}" | "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$')
 stacks=$(grep '^TraverseApplC' <<< "$out" | tr '\n' '|')
-expected='TraverseApplC 12900|TraverseApplC 12900 13015|TraverseApplC 12900|TraverseApplC 12900|'
+expected='TraverseApplC 12900|TraverseApplC 12955|TraverseApplC 12900|TraverseApplC 12652|TraverseApplC 12652|'
+expected+='TraverseApplC 12652|TraverseApplC 12900|TraverseApplC 12900 13015|TraverseApplC 12900|TraverseApplC 12900|'
 expected+='TraverseApplC 12900 12870|TraverseApplC 12900|TraverseApplC 12900 12830|TraverseApplC 12900|'
 expected+='TraverseApplC 12410|TraverseApplC 12900|TraverseApplC 12900 12870|TraverseApplC 12900 12820|'
 expected+='TraverseApplC 12410|'
@@ -78,6 +87,7 @@ check "the finished station is the next back sight" \
     test "$(value 424) $(value 425) $(value 429)" = "1000 1800 52"
 alarm='beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|'
 check "the record key without a reflector height gives the alarm" \
-    grep -q -F "double 21 = 6.03820664405272|beep 3500 100|${alarm}MgrApplC|TraverseApplC 12900 13015|" <<< "$(tr '\n' '|' <<< "$out")"
+    grep -q -F "TraverseApplC 12900|beep 3500 100|${alarm}MgrApplC|TraverseApplC 12900 13015|" <<< "$(tr '\n' '|' <<< "$out")"
+check "orienting makes the back sight read 0" near "$(value 433)" 0.2449786631268707 1e-12
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -22,8 +22,8 @@ constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
 constexpr std::int16_t FIELD_X = 100;
-// The pictures stand right of the fields.
-constexpr std::int16_t PICTURE_X = 200;
+// The pictures (119 x 80) have a page of their own, after the values.
+constexpr std::int16_t PICTURE_X = 80;
 
 struct TextS {
     std::int32_t m_id;
@@ -119,19 +119,27 @@ bool addLineDialogs(CLayout& io_layout)
     return bOk;
 }
 
+bool addPicturePage(CLayout& io_layout, std::int16_t i_dialogId, std::int32_t i_type, std::int16_t i_id)
+{
+    return io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
+           io_layout.AddWidget(i_type, i_id, 0, 0, PICTURE_X, lay::lineY(0), 0, 0);
+}
+
 bool addCheckDialogs(CLayout& io_layout)
 {
     return addDialog(io_layout, 9600, {{DIST, 9601, 0}, {DIST, 9602, 0}, {DIST, 9603, 0}}) &&
            addSoftkeys(io_layout, 9604, {9605, 9606}) &&
            addDialog(io_layout, 9640, {{PT, 9641, 1}, {DIST, 9642, 2}, {DIST, 9643, 0}, {DIST, 9644, 0},
                                        {DIST, 9645, 0}}) &&
-           io_layout.AddWidget(WidgetC::WDG_REFLECTOR_POS, 9646, 0, 0, PICTURE_X, lay::lineY(0), 0, 0) &&
+           addSoftkeys(io_layout, 9647, {9650, 9651, 9649, 9648, 9652, 9653}) &&
+           addPicturePage(io_layout, 9640, WidgetC::WDG_REFLECTOR_POS, 9646) &&
            addSoftkeys(io_layout, 9647, {9650, 9651, 9649, 9648, 9652, 9653}) &&
            addDialog(io_layout, 9660, {{DIST, 9661, 1}, {DIST, 9662, 2}, {DIST, 9663, 3}}) &&
            addSoftkeys(io_layout, 9664, {9665, 9666, 9667}) &&
            addDialog(io_layout, 9620, {{PT, 9621, 1}, {DIST, 9622, 2}, {DIST, 9623, 3}, {DIST, 9624, 4},
                                        {DIST, 9625, 5}}) &&
-           io_layout.AddWidget(WidgetC::WDG_SET_OUT_POS, 9626, 0, 0, PICTURE_X, lay::lineY(0), 0, 0) &&
+           addSoftkeys(io_layout, 9627, {9630, 9631, 9629, 9628, 9632, 9633}) &&
+           addPicturePage(io_layout, 9620, WidgetC::WDG_SET_OUT_POS, 9626) &&
            addSoftkeys(io_layout, 9627, {9630, 9631, 9629, 9628, 9632, 9633});
 }
 

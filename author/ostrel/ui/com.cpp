@@ -111,6 +111,8 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {9180, {u"Code list is full"}, NO_LABEL, NO_LABEL},
     {9185, {u"Code added to the", u"code list"}, NO_LABEL, NO_LABEL},
     {9190, {u"Code added; enter", u"the open attributes"}, TXT_OK, NO_LABEL},
+    {5430, {u"Offsets not possible", u"in this program"}, NO_LABEL, NO_LABEL},
+    {5440, {u"Offset out of range"}, NO_LABEL, NO_LABEL},
 };
 // clang-format on
 

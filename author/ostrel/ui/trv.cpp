@@ -74,6 +74,7 @@ enum TrvLabelE : std::int32_t {
     TXT_MISCL_H,
     TXT_RATIO,
     TXT_RATIO_H,
+    TXT_POINT_ID,
 };
 
 struct LabelTextS {
@@ -114,7 +115,8 @@ constexpr LabelTextS LABELS[] = {
     {TXT_NUM_STATIONS, u"Stations"}, {TXT_TOTAL_LENGTH, u"Length"}, {TXT_LIN_MISCL, u"Lin. miscl."},
     {TXT_HEIGHT_MISCL, u"Height miscl."}, {TXT_AZI_MISCL, u"Azim. miscl."}, {TXT_MISCL_E, u"Miscl. E"},
     {TXT_MISCL_N, u"Miscl. N"}, {TXT_MISCL_H, u"Miscl. H"}, {TXT_RATIO, u"Ratio 1:"}, {TXT_RATIO_H, u"Ratio H 1:"},
-    {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"},
+    {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"}, {12741, u"BACK"}, {12742, u"MENU"},
+    {TXT_POINT_ID, u"Point"}, {12663, u"ALL"}, {12664, u"REC"}, {12665, u"DIST"}, {12666, u"EXIT"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -522,11 +524,53 @@ bool addResultDialog(CLayout& io_layout)
            softkeys();
 }
 
-// The dialogs whose fields come later: their title.
-bool addTitleDialog(CLayout& io_layout, std::int32_t i_dialogId)
+// The adjusted results: the station and the target paged by their lists,
+// the values of the result below; the softkeys on both pages.
+bool addAdjResultDialog(CLayout& io_layout)
 {
-    return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
-           lay::text(io_layout, i_dialogId, 0, lineY(0));
+    constexpr std::int32_t DLG_ADJ_RESULT = 12730;
+    const auto softkeys = [&io_layout]() {
+        return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12740, 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, 12741, 12741) && io_layout.addSoftkey(1, 12742, 12742);
+    };
+    return io_layout.AddDialog(DLG_ADJ_RESULT, DLG_ADJ_RESULT) &&
+           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12731, 1},
+                                  {TXT_TARGET, LIST_OF_WIDTH_8, 12732, 2},
+                                  {TXT_HZ, WidgetC::WDG_ANGLE, 12733, 0},
+                                  {TXT_V, WidgetC::WDG_ANGLE, 12734, 0},
+                                  {TXT_HORIZ, WidgetC::WDG_DISTANCE, 12735, 0}}) &&
+           softkeys() &&
+           fieldLines(io_layout, {{TXT_SLOPE, WidgetC::WDG_DISTANCE, 12736, 0},
+                                  {TXT_EAST, WidgetC::WDG_COORDINATE, 12737, 0},
+                                  {TXT_NORTH, WidgetC::WDG_COORDINATE, 12738, 0},
+                                  {TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12739, 0}}) &&
+           softkeys();
+}
+
+// Side shots: the station, the point and its height with the buttons on
+// the first page, the measured values after.
+bool addSideShotDialog(CLayout& io_layout)
+{
+    constexpr std::int32_t DLG_SIDESHOT = 12652;
+    constexpr std::int16_t BUTTON_Y = 118;
+    bool bOk = io_layout.AddDialog(DLG_SIDESHOT, DLG_SIDESHOT) &&
+               fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_8, 12653, 0},
+                                      {TXT_POINT_ID, STRING_OF_WIDTH_8, 12654, 1},
+                                      {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12655, 2},
+                                      {TXT_HZ, WidgetC::WDG_ANGLE, 12656, 0},
+                                      {TXT_V, WidgetC::WDG_ANGLE, 12657, 0}});
+    std::int16_t x = 0;
+    std::int16_t order = 3;
+    for (const std::int32_t button : {12663, 12664, 12665, 12666}) {
+        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_BUTTON, button, button, 0, x, BUTTON_Y, order, order);
+        x = static_cast<std::int16_t>(x + 70);
+        ++order;
+    }
+    return bOk && fieldLines(io_layout, {{TXT_SLOPE, WidgetC::WDG_DISTANCE, 12658, 0},
+                                         {TXT_HORIZ, WidgetC::WDG_DISTANCE, 12659, 0},
+                                         {TXT_EAST, WidgetC::WDG_COORDINATE, 12660, 0},
+                                         {TXT_NORTH, WidgetC::WDG_COORDINATE, 12661, 0},
+                                         {TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12662, 0}});
 }
 
 } // namespace
@@ -548,10 +592,8 @@ bool addTrv(CLayout& io_layout)
     }
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
           addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
-          addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout);
-    for (const std::int32_t dialogId : {12652, 12730}) {
-        bOk = bOk && addTitleDialog(io_layout, dialogId);
-    }
+          addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout) &&
+          addAdjResultDialog(io_layout) && addSideShotDialog(io_layout);
     return bOk;
 }
 

@@ -149,7 +149,8 @@ void Area1DlgC::storeAreaRecord()
     record.setCount(m_pAreaData->getNumberOfPoints());
     const double area = m_pAreaData->getArea();
     record.setValue1(isSet(area) ? std::fabs(area) : HUGE_VAL);
-    record.setValue2(m_dPerimeter);
+    // What the field shows, unless a corner came in since its refresh.
+    record.setValue2(m_pAreaData->getPerimeter());
     record.setValue3(m_pAreaData->getHeightDifference());
     record.setValue4(m_pAreaData->getAreaInPlane());
     record.setValue5(m_pAreaData->getPerimeterInPlane());

@@ -7,13 +7,12 @@
 #include "appl/cns/cns_dlg.h"
 #include "appl/cns/cns_msg.h"
 #include "appl/com/com_curjob.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
-#include "appl/dlr/dlr_del.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/jse/jse_appl.h"
+#include "appl/sto/sto_userkey.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -74,12 +73,6 @@ AdgetC::IdT dialogOfState(State i_state)
     default:
         return 0;
     }
-}
-
-bool isFncMenu(const DialogAdgC* i_pDlg)
-{
-    return i_pDlg != nullptr &&
-           (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
 }
 
 double readValue(std::uint16_t i_id)
@@ -227,26 +220,7 @@ bool ConstructionApplC::deactivate()
 {
     const bool bResult = UserApplicationC::deactivate();
     m_bApplIsRunning = false;
-    if (m_cnsGlobal.getApplState() == CnsGlobalC::EXIT) {
-        DialogAdgC* const pDlg = closeDlg();
-        if (pDlg != nullptr && pDlg != m_pCurrentDialog && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        delete m_pCurrentDialog;
-        m_pCurrentDialog = nullptr;
-        return bResult;
-    }
-    DialogAdgC* pActive = getActiveDlg();
-    if (isFncMenu(pActive)) {
-        closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
-        pActive = getActiveDlg();
-    }
-    if (pActive != nullptr) {
-        closeDlg();
-    }
+    putDialogsAway(*this, m_pCurrentDialog, m_cnsGlobal.getApplState() == CnsGlobalC::EXIT);
     return bResult;
 }
 
@@ -427,65 +401,7 @@ void ConstructionApplC::runUserKeyFunction(CommandC*& io_rpCmd)
     if (olmetGetSysShort(STA_USER_KEY, &function) != RC_OK) {
         return;
     }
-    enum AnswerT { USER_CMD, NONE, NOP };
-    AnswerT answer = USER_CMD;
-    switch (function) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
-        break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        break;
-    case 4:
-        fncStartHeightTransfer(io_rpCmd, 0);
-        answer = NONE;
-        break;
-    case 5:
-        fncStartOffset(io_rpCmd, APPL_ID);
-        answer = NONE;
-        break;
-    case 6:
-        fncStartCoding(io_rpCmd, APPL_ID);
-        break;
-    case 7:
-        fncCycleParam41();
-        break;
-    case 8:
-        fncCycleParam40();
-        break;
-    case 9:
-        fncStartHiddenPoint(io_rpCmd, APPL_ID);
-        answer = NOP;
-        break;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        break;
-    case 12:
-        fncStartCheckTie(io_rpCmd, APPL_ID);
-        answer = NONE;
-        break;
-    case 13:
-        fncStartSettings(io_rpCmd);
-        answer = NONE;
-        break;
-    default:
-        olmetBeepAlarm();
-        break;
-    }
-    if (io_rpCmd == nullptr && answer == USER_CMD) {
-        io_rpCmd = new UserCmdC(UserCmdC::CMD_USER, 0);
-    } else if (io_rpCmd == nullptr && answer == NOP) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerUserKey(runStoUserFunction(function, APPL_ID, io_rpCmd).m_answer, io_rpCmd);
 }
 
 void ConstructionApplC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/)

@@ -54,6 +54,20 @@ void setCurrentPointId(const WStringC& i_id)
     }
 }
 
+template <class RecordT>
+bool restorePoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north, double& o_height)
+{
+    RecordT point;
+    if (!point.restore(i_recId)) {
+        return false;
+    }
+    o_id = WStringC(point.getPtId());
+    o_east = point.getEast();
+    o_north = point.getNorth();
+    o_height = point.getHeight();
+    return true;
+}
+
 // The point of a search result: its id and E, N, H; false when the record
 // is none of the kinds a line point comes from.
 bool restoreFoundPoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north, double& o_height)
@@ -62,39 +76,12 @@ bool restoreFoundPoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east
         return false;
     }
     switch (FSItemC::getItemType(i_recId)) {
-    case FSItemC::FS_FIXED_POINT: {
-        FSFixedPointC point;
-        if (!point.restore(i_recId)) {
-            return false;
-        }
-        o_id = WStringC(point.getPtId());
-        o_east = point.getEast();
-        o_north = point.getNorth();
-        o_height = point.getHeight();
-        return true;
-    }
-    case FSItemC::FS_MEASUREMENT: {
-        FSMeasurementC point;
-        if (!point.restore(i_recId)) {
-            return false;
-        }
-        o_id = WStringC(point.getPtId());
-        o_east = point.getEast();
-        o_north = point.getNorth();
-        o_height = point.getHeight();
-        return true;
-    }
-    case FSItemC::FS_HIDDENPOINT_TARGET: {
-        FSHiddenPointTargetC point;
-        if (!point.restore(i_recId)) {
-            return false;
-        }
-        o_id = WStringC(point.getPtId());
-        o_east = point.getEast();
-        o_north = point.getNorth();
-        o_height = point.getHeight();
-        return true;
-    }
+    case FSItemC::FS_FIXED_POINT:
+        return restorePoint<FSFixedPointC>(i_recId, o_id, o_east, o_north, o_height);
+    case FSItemC::FS_MEASUREMENT:
+        return restorePoint<FSMeasurementC>(i_recId, o_id, o_east, o_north, o_height);
+    case FSItemC::FS_HIDDENPOINT_TARGET:
+        return restorePoint<FSHiddenPointTargetC>(i_recId, o_id, o_east, o_north, o_height);
     default:
         return false;
     }

@@ -124,6 +124,9 @@ inline constexpr BoxS BOXES[] = {
     {"CseMsg9180C",     9180, X,    X,    X,    QUIET,  800,  {}},
     {"CseMsg9185C",     9185, X,    X,    X,    QUIET,  800,  {}},
     {"CseMsg9190C",     9190, 9191, 9192, X,    QUIET,  0,    {}},
+    // Offsets.
+    {"O3dMsg5430C",     5430, X,    X,    X,    QUIET,  1600, {}},
+    {"O3dMsg5440C",     5440, X,    X,    X,    QUIET,  800,  {}},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "appl/hip/hip_data.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "appl/com/com_sysval.h"
@@ -29,7 +30,9 @@ void appendMillimetres(std::string& io_text, double i_dMetres, const char* i_pcD
     if (!(i_dMetres < HUGE_VAL)) {
         io_text += i_pcDefault;
     } else {
-        std::snprintf(field, sizeof field, "%05ld", static_cast<long>(i_dMetres * 1000.0));
+        // Whole millimetres like 1.001 lie a hair below in binary and would
+        // come out one short.
+        std::snprintf(field, sizeof field, "%05ld", static_cast<long>(i_dMetres * 1000.0 + 1e-6));
         io_text += field;
     }
 }
@@ -43,7 +46,45 @@ bool writePacked(std::uint16_t i_id, std::string i_text)
     return QUARLO_ASSERT(retval == RC_OK);
 }
 
+// Characters i_first .. i_first + i_count - 1 of the text, fewer where it
+// ends.
+std::string field(const char* i_pcText, std::size_t i_first, std::size_t i_count)
+{
+    const std::string text(i_pcText);
+    return i_first < text.size() ? text.substr(i_first, i_count) : std::string();
+}
+
+// The leading number of a field; 0 for none.
+double number(const std::string& i_field)
+{
+    return std::strtod(i_field.c_str(), nullptr);
+}
+
+constexpr double DEFAULT_ROD = 3.0;
+constexpr double DEFAULT_SPACING = 1.0;
+constexpr double DEFAULT_SPACING_TOLERANCE = 0.01;
+constexpr double MIN_SPACING = 0.01;
+constexpr double MIN_TOLERANCE = 0.00089;
+
 } // namespace
+
+bool HiddenPoleDataC::loadFromParam76()
+{
+    char text[SysTextS::SIZE + 64] = {};
+    const RcT retval = olmetGetSysString(STR_POLE_DATA, text);
+    if (!QUARLO_ASSERT(retval == RC_OK)) {
+        return false;
+    }
+    m_dRodLength = number(field(text, 0, 5)) / 1000.0;
+    m_dPrismSpacing = number(field(text, 5, 5)) / 1000.0;
+    m_dSpacingTolerance = number(field(text, 10, 5)) / 1000.0;
+    if (m_dPrismSpacing > m_dRodLength || m_dPrismSpacing < MIN_SPACING || m_dSpacingTolerance < MIN_TOLERANCE) {
+        m_dRodLength = DEFAULT_ROD;
+        m_dPrismSpacing = DEFAULT_SPACING;
+        m_dSpacingTolerance = DEFAULT_SPACING_TOLERANCE;
+    }
+    return true;
+}
 
 bool HiddenPoleDataC::isValid() const
 {
@@ -73,4 +114,96 @@ bool HipEdmDataC::saveToParam77() const
     std::snprintf(text, sizeof text, "%02ld%02ld%06ld", static_cast<long>(m_sEdmMode), static_cast<long>(m_sPrismType),
                   static_cast<long>(tenths));
     return writePacked(STR_EDM_DATA, text);
+}
+
+void HipEdmDataC::applyToParams() const
+{
+    writeStatusValue(STA_EDM_MODE, m_sEdmMode);
+    writeStatusValue(STA_PRISM_TYPE, m_sPrismType);
+    if (m_sPrismType == 0) {
+        const RcT retval = olmetSetSysDouble(SYS_PRISM_CONSTANT, m_dPrismConstant, 0);
+        QUARLO_ASSERT(retval == RC_OK);
+    }
+}
+
+bool HipEdmDataC::loadFromParam77()
+{
+    char text[SysTextS::SIZE + 64] = {};
+    const RcT retval = olmetGetSysString(STR_EDM_DATA, text);
+    if (!QUARLO_ASSERT(retval == RC_OK)) {
+        return false;
+    }
+    m_sEdmMode = static_cast<std::int16_t>(std::strtol(field(text, 0, 2).c_str(), nullptr, 10));
+    m_sPrismType = static_cast<std::int16_t>(std::strtol(field(text, 2, 2).c_str(), nullptr, 10));
+    m_dPrismConstant = number(field(text, 4, 6)) / 10000.0;
+    return true;
+}
+
+// --- points and the computation ----------------------------------------------------------
+
+void HipPointC::reset()
+{
+    m_dEast = HUGE_VAL;
+    m_dNorth = HUGE_VAL;
+    m_dHeight = HUGE_VAL;
+}
+
+bool HipPointC::isValid() const
+{
+    return m_dEast < HUGE_VAL && m_dNorth < HUGE_VAL && m_dHeight < HUGE_VAL;
+}
+
+void HipDataC::dropResult()
+{
+    m_p.reset();
+    m_d.reset();
+    m_dDistance = 0.0;
+}
+
+void HipDataC::setPoint(short i_index, const HipPointC& i_point)
+{
+    if (i_index == 0) {
+        m_p1 = i_point;
+        dropResult();
+    } else if (i_index == 1) {
+        m_p2 = i_point;
+        calculate();
+    }
+}
+
+void HipDataC::resetPoint(short i_index)
+{
+    if (i_index == 0) {
+        m_p1.reset();
+    } else if (i_index == 1) {
+        m_p2.reset();
+    }
+    dropResult();
+}
+
+bool HipDataC::calculate()
+{
+    if (!m_p1.isValid() || !m_p2.isValid()) {
+        dropResult();
+        return false;
+    }
+    const double dE = m_p2.m_dEast - m_p1.m_dEast;
+    const double dN = m_p2.m_dNorth - m_p1.m_dNorth;
+    const double dH = m_p2.m_dHeight - m_p1.m_dHeight;
+    m_dDistance = std::hypot(dH, std::hypot(dE, dN));
+    if (std::fabs(m_dDistance) <= MIN_DISTANCE) {
+        dropResult();
+        return false;
+    }
+    HiddenPoleDataC pole;
+    pole.loadFromParam76();
+    QUARLO_ASSERT(pole.isValid());
+    const double rod = pole.getRodLength();
+    const double spacing = pole.getPrismSpacing();
+    const double k = (rod - spacing) / spacing;
+    m_d = HipPointC(dE * k, dN * k, dH * k);
+    m_p = HipPointC(m_p2.m_dEast + m_d.m_dEast, m_p2.m_dNorth + m_d.m_dNorth, m_p2.m_dHeight + m_d.m_dHeight);
+    m_dDelta = spacing - m_dDistance;
+    m_bInTolerance = pole.getSpacingTolerance() + TOLERANCE_MARGIN > std::fabs(m_dDelta);
+    return true;
 }

@@ -210,30 +210,38 @@ void MeasRecC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr || i_e->getCode() != KeyEvtC::KC_USER) {
         return;
     }
+    runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}
+
+void MeasRecC::runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd)
+{
     switch (readStatusValue(STA_USER_KEY)) {
     case 0:
-        if (DialogAdgC* const pDlg = getActiveDlg()) {
-            pDlg->onDeactivate();
-            fncSwitchEdmMode(APPL_ID, true, true);
-            pDlg->onActivate();
+        // A page shows the new mode's values: it reloads around the switch.
+        if (i_pActiveDlg != nullptr) {
+            i_pActiveDlg->onDeactivate();
+        }
+        fncSwitchEdmMode(i_applId, true, true);
+        if (i_pActiveDlg != nullptr) {
+            i_pActiveDlg->onActivate();
         }
         break;
     case 1: fncToggleParam31(); break;
     case 2: fncOpenLevelDialog(); break;
     case 3: fncToggleParam36(); break;
     case 4: fncStartHeightTransfer(io_rpCmd, 0); break;
-    case 5: fncStartOffset(io_rpCmd, APPL_ID); break;
-    case 6: fncStartCoding(io_rpCmd, APPL_ID); break;
+    case 5: fncStartOffset(io_rpCmd, i_applId); break;
+    case 6: fncStartCoding(io_rpCmd, i_applId); break;
     case 7: fncCycleParam41(); break;
     case 8: fncCycleParam40(); break;
-    case 9: fncStartHiddenPoint(io_rpCmd, APPL_ID); break;
-    case 10: deleteLastRecord(APPL_ID); break;
-    case 11: fncToggleParam211(APPL_ID); break;
-    case 12: fncStartCheckTie(io_rpCmd, APPL_ID); break;
+    case 9: fncStartHiddenPoint(io_rpCmd, i_applId); break;
+    case 10: deleteLastRecord(i_applId); break;
+    case 11: fncToggleParam211(i_applId); break;
+    case 12: fncStartCheckTie(io_rpCmd, i_applId); break;
     case 13: fncStartSettings(io_rpCmd); break;
     default: olmetBeepAlarm(); break;
-    }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }
 }

@@ -1,9 +1,8 @@
 #include "appl/rso/rso_appl.h"
 
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
-#include "appl/dlr/dlr_del.h"
 #include "appl/rso/rso_dlg.h"
+#include "appl/sto/sto_userkey.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -300,65 +299,7 @@ void RemoteStakeoutApplC::runUserKeyFunction(CommandC*& io_rpCmd)
     if (olmetGetSysShort(STA_USER_KEY, &function) != RC_OK) {
         return;
     }
-    enum AnswerT { USER_CMD, NONE, NOP };
-    AnswerT answer = USER_CMD;
-    switch (function) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
-        break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        break;
-    case 4:
-        fncStartHeightTransfer(io_rpCmd, 0);
-        answer = NONE;
-        break;
-    case 5:
-        fncStartOffset(io_rpCmd, APPL_ID);
-        answer = NONE;
-        break;
-    case 6:
-        fncStartCoding(io_rpCmd, APPL_ID);
-        break;
-    case 7:
-        fncCycleParam41();
-        break;
-    case 8:
-        fncCycleParam40();
-        break;
-    case 9:
-        fncStartHiddenPoint(io_rpCmd, APPL_ID);
-        answer = NOP;
-        break;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        break;
-    case 12:
-        fncStartCheckTie(io_rpCmd, APPL_ID);
-        answer = NONE;
-        break;
-    case 13:
-        fncStartSettings(io_rpCmd);
-        answer = NONE;
-        break;
-    default:
-        olmetBeepAlarm();
-        break;
-    }
-    if (io_rpCmd == nullptr && answer == USER_CMD) {
-        answerUserCmd(io_rpCmd);
-    } else if (io_rpCmd == nullptr && answer == NOP) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerUserKey(runStoUserFunction(function, APPL_ID, io_rpCmd).m_answer, io_rpCmd);
 }
 
 // The new dialog reads every received word when it opens; the words that

@@ -1,6 +1,5 @@
 #include "appl/sto/sto_appl.h"
 
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_init.h"
@@ -8,11 +7,11 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
-#include "appl/dlr/dlr_del.h"
 #include "appl/sto/sto_cmd.h"
 #include "appl/sto/sto_comp.h"
 #include "appl/sto/sto_coord.h"
 #include "appl/sto/sto_man.h"
+#include "appl/sto/sto_userkey.h"
 #include "appl/sto/sto_values.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
@@ -44,6 +43,7 @@ enum ShortIdT : std::uint16_t {
     STA_OFFSETS_ONE_POINT = 214,
 };
 
+constexpr std::int16_t FUNCTION_CODING = 6;
 constexpr std::uint16_t SYS_HZ = 21;
 constexpr std::int16_t READ_PLAIN = 22;
 constexpr std::size_t TEXT_SIZE = 18;
@@ -73,12 +73,6 @@ AdgetC::IdT dialogOfState(State i_state)
     default:
         return -1;
     }
-}
-
-bool isFncMenu(const DialogAdgC* i_pDlg)
-{
-    return i_pDlg != nullptr &&
-           (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
 }
 
 bool readFlag(std::uint16_t i_id)
@@ -157,28 +151,7 @@ bool StakeOutApplC::deactivate()
 {
     const bool bResult = UserApplicationC::deactivate();
     m_bApplIsRunning = false;
-    if (m_stoGlobal.getApplState() == StoGlobalC::DLG_EXIT) {
-        DialogAdgC* const pDlg = closeDlg();
-        if (pDlg != nullptr && pDlg != m_pCurrentDialog && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        delete m_pCurrentDialog;
-        m_pCurrentDialog = nullptr;
-        QUARLO_ASSERT(NULL == getActiveDlg());
-        return bResult;
-    }
-    DialogAdgC* pActive = getActiveDlg();
-    if (isFncMenu(pActive)) {
-        closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
-        pActive = getActiveDlg();
-    }
-    if (pActive != nullptr) {
-        DialogAdgC* const pDlg = closeDlg();
-        QUARLO_ASSERT(m_pCurrentDialog == pDlg);
-    }
+    putDialogsAway(*this, m_pCurrentDialog, m_stoGlobal.getApplState() == StoGlobalC::DLG_EXIT);
     return bResult;
 }
 
@@ -366,69 +339,15 @@ void StakeOutApplC::runUserKeyFunction(CommandC*& io_rpCmd)
     if (olmetGetSysShort(STA_USER_KEY, &function) != RC_OK) {
         return;
     }
-    enum AnswerT { USER_CMD, NONE, NOP };
-    AnswerT answer = USER_CMD;
-    switch (function) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
+    UserKeyResultS result = runStoUserFunction(function, APPL_ID, io_rpCmd);
+    if (result.m_bSettingsChanged) {
         m_stoGlobal.updateAll();
-        break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        m_stoGlobal.updateAll();
-        break;
-    case 3:
-        fncToggleParam36();
-        m_stoGlobal.updateAll();
-        break;
-    case 4:
-        fncStartHeightTransfer(io_rpCmd, 0);
-        answer = NONE;
-        break;
-    case 5:
-        fncStartOffset(io_rpCmd, APPL_ID);
-        answer = NONE;
-        break;
-    case 6:
-        fncStartCoding(io_rpCmd, APPL_ID);
-        answer = NONE;
-        break;
-    case 7:
-        fncCycleParam41();
-        break;
-    case 8:
-        fncCycleParam40();
-        break;
-    case 9:
-        fncStartHiddenPoint(io_rpCmd, APPL_ID);
-        answer = NOP;
-        break;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        break;
-    case 12:
-        fncStartCheckTie(io_rpCmd, APPL_ID);
-        answer = NONE;
-        break;
-    case 13:
-        fncStartSettings(io_rpCmd);
-        answer = NONE;
-        break;
-    default:
-        olmetBeepAlarm();
-        break;
     }
-    if (io_rpCmd == nullptr && answer == USER_CMD) {
-        io_rpCmd = new UserCmdC(UserCmdC::CMD_USER, 0);
-    } else if (io_rpCmd == nullptr && answer == NOP) {
-        io_rpCmd = new NopCmdC(0);
+    // The coding program is started, or nothing is.
+    if (function == FUNCTION_CODING) {
+        result.m_answer = UserKeyAnswerT::NONE;
     }
+    answerUserKey(result.m_answer, io_rpCmd);
 }
 
 void StakeOutApplC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -1,5 +1,198 @@
 #include "appl/tac/tac_appl.h"
 
-TacApplC::TacApplC() = default;
+#include "appl/com/com_fncdlg.h"
+#include "appl/com/com_init.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
+#include "appl/mer/mer_appl.h"
+#include "appl/tac/tac_pages.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
+#include "plat/debug.h"
 
-TacApplC::~TacApplC() = default;
+namespace {
+
+constexpr UIDescriptionC::TxtIdT TXT_PROGRAM_NAME = 82;
+constexpr std::uint16_t STA_ALTERNATIVE_POINT_ID = 185;
+constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
+constexpr std::int16_t MEAS_MODE_DISCARD = 1;
+
+bool isFncMenu(const DialogAdgC* i_pDlg)
+{
+    return i_pDlg != nullptr && (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
+}
+
+} // namespace
+
+TacApplC::TacApplC() : m_title(RStringC(TXT_PROGRAM_NAME)), m_startCmd(UserCmdC::CMD_USER, CommandC::ID_UNKNOWN)
+{
+    olmetDoMeasure(MEAS_PROGRAM_DISCARD, MEAS_MODE_DISCARD);
+    QUARLO_ASSERT(true == isValid ());
+}
+
+TacApplC::~TacApplC()
+{
+    while (getActiveDlg() != nullptr) {
+        closeAndDeleteTop();
+    }
+    // Only a dialog that deactivation closed and kept is still this
+    // program's; a page registered since may be gone with a replace.
+    if (m_bDlgKept && m_pDlg != nullptr && m_pDlg->isPoolObject()) {
+        delete m_pDlg;
+    }
+    m_pDlg = nullptr;
+    QUARLO_ASSERT(getActiveDlg() == NULL);
+    std::int16_t alternative = 0;
+    const RcT RetVal = olmetGetSysShort(STA_ALTERNATIVE_POINT_ID, &alternative);
+    QUARLO_ASSERT(RetVal == RC_OK);
+    if (alternative == 1) {
+        olmetSetSysShort(STA_ALTERNATIVE_POINT_ID, 0);
+    }
+}
+
+bool TacApplC::isValid() const
+{
+    return ApplicationC::isValid();
+}
+
+bool TacApplC::hasActiveDlg() const
+{
+    QUARLO_ASSERT(true == isValid());
+    return getActiveDlg() != nullptr;
+}
+
+bool TacApplC::takeClearCode()
+{
+    const bool bClear = m_bClearCode;
+    m_bClearCode = false;
+    return bClear;
+}
+
+UserDialogAdgC* TacApplC::newStartDlg()
+{
+    return new InitDlgC(DLG_START, &m_title, InitDlgC::SK_START, &m_startCmd, APPL_ID);
+}
+
+void TacApplC::closeAndDeleteTop()
+{
+    DialogAdgC* const pDlg = closeDlg();
+    if (pDlg != nullptr && pDlg->isPoolObject()) {
+        delete pDlg;
+    }
+}
+
+bool TacApplC::activate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    DialogAdgC* pDlg = m_bDlgKept ? m_pDlg : nullptr;
+    // Taken now: a page that cannot be shown again is not kept twice.
+    m_pDlg = nullptr;
+    m_bDlgKept = false;
+    if (pDlg == nullptr) {
+        pDlg = newStartDlg();
+    }
+    if (pDlg == nullptr) {
+        return false;
+    }
+    if (!openDlg(pDlg)) {
+        if (pDlg->isPoolObject()) {
+            delete pDlg;
+        }
+        return false;
+    }
+    if (getActiveDlg() == nullptr) {
+        return false;
+    }
+    if (!ApplicationC::activate()) {
+        closeAndDeleteTop();
+        return false;
+    }
+    return hasActiveDlg();
+}
+
+bool TacApplC::deactivate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    const bool bDone = UserApplicationC::deactivate();
+    if (isFncMenu(getActiveDlg())) {
+        closeAndDeleteTop();
+    }
+    m_pDlg = closeDlg();
+    m_bDlgKept = m_pDlg != nullptr;
+    return bDone;
+}
+
+void TacApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &TacApplC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void TacApplC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
+        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
+        handleDlgCmd(io_rpCmd);
+        return;
+    }
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleCmd(io_rpCmd);
+}
+
+void TacApplC::handleDlgCmd(CommandC*& io_rpCmd)
+{
+    auto* const c = static_cast<DlgCmdC*>(io_rpCmd);
+    c->setReceiver(this);
+    QUARLO_ASSERT(c->getReceiver()==this);
+}
+
+void TacApplC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    const DialogAdgC* const pActive = getActiveDlg();
+    if (pActive == nullptr || pActive->getId() != DLG_START) {
+        return;
+    }
+    const auto* const pStart = static_cast<const InitDlgC*>(pActive);
+    if ((pStart->getSetupStatus() & InitDlgC::SETUP_RECORDS_TO_JOB) == 0) {
+        InfoMsg6410C box;
+        box.runModal();
+        return;
+    }
+    if (answerDlgCmd(new Tac1DlgC(this), DlgCmdC::MD_REPLACE, io_rpCmd)) {
+        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
+    }
+}
+
+void TacApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_e->getCode()) {
+    case KeyEvtC::KC_ESC:
+        answerDlgCmd(newStartDlg(), DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    case KeyEvtC::KC_FNC:
+        answerDlgCmd(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN, io_rpCmd);
+        return;
+    case KeyEvtC::KC_USER:
+        break;
+    default:
+        return;
+    }
+    MeasRecC::runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}

@@ -1,16 +1,54 @@
-// The three-page measuring program TAC of the program menu.
-// Until its dialogs are there it shows nothing of its own, and ESC, which it
-// leaves to the root, ends it.
+// TAC, the three-page measuring program: its start dialog makes sure that
+// job, station and orientation are set and recorded, then its pages record
+// single measurements under the program's own id, with an alternative
+// point id. ESC on a page goes back to the start dialog.
 #pragma once
 
+#include "lib_mmi/wstring.h"
+#include "mmii/usercmd.h"
 #include "mmii/userappl.h"
+
+class DialogAdgC;
+class KeyEvtC;
 
 class TacApplC : public UserApplicationC {
 public:
+    static constexpr char APPL_ID = 'k';
+    static constexpr AdgetC::IdT DLG_START = 2400;
+
     TacApplC();
     ~TacApplC() override;
 
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool activate() override;
+    bool deactivate() override;
+    bool isValid() const override;
+    virtual bool hasActiveDlg() const;
+
+    bool isDistanceValid() const { return m_bDistanceValid; }
+    void setDistanceValid(bool i_bValid) { m_bDistanceValid = i_bValid; }
+    // A page registers itself when it is built.
+    void registerDlg(DialogAdgC* i_pDlg) { m_pDlg = i_pDlg; }
+    // The first page shown after the start clears the code text, once.
+    bool takeClearCode();
+
     static const char* getClassName() { return "TacApplC"; }
+
+private:
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleDlgCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
+    UserDialogAdgC* newStartDlg();
+    void closeAndDeleteTop();
+
+    bool m_bDistanceValid = false;
+    DialogAdgC* m_pDlg = nullptr;
+    // m_pDlg was closed and kept by deactivation (and is owned here).
+    bool m_bDlgKept = false;
+    bool m_bClearCode = true;
+    WStringC m_title;
+    UserCmdC m_startCmd;
 };
 
 static_assert(fitsApplPool<TacApplC>());

@@ -62,37 +62,6 @@ double round3(double i_dValue)
     return isSet(i_dValue) ? trvRound(i_dValue, 3) : HUGE_VAL;
 }
 
-// The box of a result code, after the alarm beep.
-void showResultBox(TrvRcT i_rc)
-{
-    olmetBeepAlarm();
-    switch (i_rc) {
-    case TRV_RC_NO_FIXPT:
-        trvShowBox<TrvExtractFixPtErrDlgC>();
-        break;
-    case TRV_RC_NO_MEAS:
-        trvShowBox<TrvExtractMeasErrDlgC>();
-        break;
-    case TRV_RC_NO_STN:
-        trvShowBox<TrvExtractStnErrDlgC>();
-        break;
-    case TRV_RC_NO_RAM:
-        trvShowBox<TrvRunOfRamDlgC>();
-        break;
-    case TRV_RC_NO_DIST:
-        trvShowBox<TrvInvalidDistMeasDlgC>();
-        break;
-    case TRV_RC_UNKNOWN:
-        trvShowBox<TrvUnknownDlgC>();
-        break;
-    case TRV_RC_NO_STATION:
-        trvShowBox<TrvNoStationDlgC>();
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
 TrvCloseTrvDlgC::TrvCloseTrvDlgC(TraverseApplC* i_pTrvAppl)
@@ -318,7 +287,7 @@ bool TrvCloseTrvDlgC::closeTraverse()
     prepareClosureResult(sTrvNo);
     const TrvRcT rc = computeClosure();
     if (rc != TRV_RC_OK) {
-        showResultBox(rc);
+        trvShowResultBox(rc);
         glob.m_bIsTrvClosed = false;
         return false;
     }

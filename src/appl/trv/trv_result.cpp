@@ -60,42 +60,6 @@ void setCoords(FSTrvMeasC& io_meas, const TrvPointS& i_point)
     io_meas.setHeight(round3(i_point.m_ad[TRV_H]));
 }
 
-void showResultBox(TrvRcT i_rc)
-{
-    olmetBeepAlarm();
-    switch (i_rc) {
-    case TRV_RC_NO_FIXPT:
-        trvShowBox<TrvExtractFixPtErrDlgC>();
-        break;
-    case TRV_RC_NO_MEAS:
-        trvShowBox<TrvExtractMeasErrDlgC>();
-        break;
-    case TRV_RC_NO_STN:
-        trvShowBox<TrvExtractStnErrDlgC>();
-        break;
-    case TRV_RC_STORE:
-        trvShowBox<ErrMsg6040C>();
-        break;
-    case TRV_RC_NO_RAM:
-        trvShowBox<TrvRunOfRamDlgC>();
-        break;
-    case TRV_RC_NO_DIST:
-        trvShowBox<TrvInvalidDistMeasDlgC>();
-        break;
-    case TRV_RC_UNKNOWN:
-        trvShowBox<TrvUnknownDlgC>();
-        break;
-    case TRV_RC_NO_STATION:
-        trvShowBox<TrvNoStationDlgC>();
-        break;
-    case TRV_RC_NO_AZI:
-        trvShowBox<TrvNoAziKnownDlgC>();
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
 TrvClosureResultDlgC::TrvClosureResultDlgC(TraverseApplC* i_pTrvAppl)
@@ -232,7 +196,7 @@ void TrvClosureResultDlgC::runAdjustment()
         glob.m_bIsAdjResultValid = true;
         return;
     }
-    showResultBox(rc);
+    trvShowResultBox(rc);
     glob.m_bIsAdjResultValid = false;
 }
 

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "appl/trv/trv_geo.h"
+#include "appl/com/com_msg.h"
 #include "appl/trv/trv_glob.h"
+#include "appl/trv/trv_msg.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_appl/Trv/trv_model.h"
 #include "lib_fld/fs_job.h"
 #include "plat/debug.h"
@@ -346,4 +349,40 @@ TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv,
     }
     io_walk.m_angAzi = trvNormed(trvDiff(angTrue, angLocal));
     return TRV_RC_OK;
+}
+
+void trvShowResultBox(TrvRcT i_rc)
+{
+    olmetBeepAlarm();
+    switch (i_rc) {
+    case TRV_RC_NO_FIXPT:
+        trvShowBox<TrvExtractFixPtErrDlgC>();
+        break;
+    case TRV_RC_NO_MEAS:
+        trvShowBox<TrvExtractMeasErrDlgC>();
+        break;
+    case TRV_RC_NO_STN:
+        trvShowBox<TrvExtractStnErrDlgC>();
+        break;
+    case TRV_RC_STORE:
+        trvShowBox<ErrMsg6040C>();
+        break;
+    case TRV_RC_NO_RAM:
+        trvShowBox<TrvRunOfRamDlgC>();
+        break;
+    case TRV_RC_NO_DIST:
+        trvShowBox<TrvInvalidDistMeasDlgC>();
+        break;
+    case TRV_RC_UNKNOWN:
+        trvShowBox<TrvUnknownDlgC>();
+        break;
+    case TRV_RC_NO_STATION:
+        trvShowBox<TrvNoStationDlgC>();
+        break;
+    case TRV_RC_NO_AZI:
+        trvShowBox<TrvNoAziKnownDlgC>();
+        break;
+    default:
+        break;
+    }
 }

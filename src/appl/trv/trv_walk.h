@@ -96,3 +96,6 @@ void trvWalkLeg(const TrvPointS& i_stn, double i_dstInstrHeight, const TrvLegS& 
 // walked has no slope distance.
 TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv, const FSTrvClosureResultC& i_result,
                             std::int16_t i_sTrvNo, std::int16_t i_sNumStn, TrvWalkS& io_walk);
+
+// The alarm beep and the box of a result code of the computations.
+void trvShowResultBox(TrvRcT i_rc);

@@ -24,15 +24,15 @@ constexpr int RUN_JOB_DONE = 13;
 
 void suspendRedraw()
 {
-    if (YantelC* pRoot = YantelC::getInstance(); pRoot != nullptr) {
-        pRoot->setRedraw(false);
+    if (YantelC::isUp()) {
+        YantelC::getInstance()->setRedraw(false);
     }
 }
 
 void resumeRedraw()
 {
-    if (YantelC* pRoot = YantelC::getInstance(); pRoot != nullptr) {
-        pRoot->setRedraw(true);
+    if (YantelC::isUp()) {
+        YantelC::getInstance()->setRedraw(true);
     }
 }
 

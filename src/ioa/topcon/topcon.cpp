@@ -1,17 +1,20 @@
 #include "ioa/topcon/topcon.h"
 
 #include <cmath>
-#include <initializer_list>
-#include <cstdio>
 #include <cstdarg>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/mer/mer_base.h"
 #include "ioa/sioline.h"
 #include "ioa/topcon/tpcnmsg.h"
+#include "lib_mmi/appl.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/yantel.h"
 #include "plat/debug.h"
 
 namespace {
@@ -51,6 +54,9 @@ constexpr double OFFSET_TOLERANCE = 0.001;
 const char RECORD_END[] = {SIO_PLACEHOLDER, SIO_PLACEHOLDER, SIO_PLACEHOLDER, SIO_ETX, '\0'};
 
 TopconMeasureAndWaitT s_pfnMeasureAndWait = olmetMeasureAndWait;
+
+// The four layouts of the measure-and-record page.
+constexpr AdgetC::IdT MEAS_PAGES[] = {300, 400, 500, 600};
 
 // Appends a printf conversion whole: a number wider than its field shifts
 // the rest of the record, it is never cut.
@@ -315,8 +321,24 @@ void topconSetEdmMode(int i_kind)
 
 void topconRefreshMeasPage()
 {
-    // The measuring pages show the distance state themselves once their
-    // base dialog is there; until then there is nothing to refresh.
+    if (!YantelC::isUp()) {
+        return;
+    }
+    ApplicationC* const pTop = YantelC::getInstance()->getActiveAppl();
+    DialogAdgC* const pDlg = pTop != nullptr ? pTop->getActiveDlg() : nullptr;
+    if (pDlg == nullptr) {
+        return;
+    }
+    for (const AdgetC::IdT page : MEAS_PAGES) {
+        // The id alone does not make a measuring page: other programs' dialogs
+        // may carry it.
+        if (pDlg->getId() == page) {
+            if (auto* const pPage = dynamic_cast<MerBaseDlgC*>(pDlg); pPage != nullptr) {
+                pPage->refreshDistanceState();
+            }
+            return;
+        }
+    }
 }
 
 bool topconInitUnits()

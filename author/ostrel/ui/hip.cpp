@@ -1,0 +1,105 @@
+// The hidden-point program: its dialogs so far with their titles and the
+// softkeys that answer the program (the prisms, the point, the spacing out
+// of tolerance, the pole set-up), and its boxes, laid out from their rows
+// of the hidden-point box table.
+#include <cstdint>
+#include <span>
+
+#include "appl/hip/hip_msgtab.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui {
+
+namespace {
+
+// A field with its label below the title; focus: its place in the ENTER
+// order (0: none).
+struct RowS {
+    std::int32_t m_type;
+    std::int32_t m_id;
+    const char16_t* m_pLabel;
+    std::int16_t m_focus;
+};
+
+struct DialogS {
+    std::int32_t m_dialogId;
+    const char16_t* m_pTitle;
+    std::int32_t m_softkeysId;
+    std::span<const lay::SoftkeyS> m_softkeys;
+    std::span<const RowS> m_rows;
+};
+
+// Sixteen characters of text.
+constexpr std::int32_t TEXT_16 = 2021;
+
+// clang-format off
+constexpr lay::SoftkeyS FIRST_PRISM_SOFTKEYS[] = {
+    {3223, u"ALL"}, {3224, u"DIST"}, {3225, u"REC"}, {3222, u"POLE"}, {3226, u"EXIT"}};
+// The second prism's dialog shares the first's softkey ids; their texts
+// are added once.
+constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{3238, u"NEXT"}, {3237, u"END"}, {3239, u"---"}};
+constexpr lay::SoftkeyS TOLERANCE_SOFTKEYS[] = {{3244, u"TAKE"}, {3245, u"AGAIN"}};
+constexpr lay::SoftkeyS POLE_SOFTKEYS[] = {{3278, u"OK"}};
+constexpr RowS RESULT_ROWS[] = {
+    {WidgetC::WDG_POINTNO,    3231, u"Point",     1},
+    {TEXT_16,                 3232, u"Text",      2},
+    {WidgetC::WDG_COORDINATE, 3233, u"East",      0},
+    {WidgetC::WDG_COORDINATE, 3234, u"North",     0},
+    {WidgetC::WDG_COORDINATE, 3235, u"Height",    0},
+};
+constexpr RowS TOLERANCE_ROWS[] = {
+    {WidgetC::WDG_DISTANCE,   3241, u"Tolerance",  0},
+    {WidgetC::WDG_DISTANCE,   3242, u"Difference", 0},
+};
+constexpr DialogS DIALOGS[] = {
+    {3200, u"Hidden pt: prism 1", 3221, FIRST_PRISM_SOFTKEYS, {}},
+    {3201, u"Hidden pt: prism 2", 3221, FIRST_PRISM_SOFTKEYS, {}},
+    {3230, u"Hidden point",       3236, RESULT_SOFTKEYS,      RESULT_ROWS},
+    {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS,   TOLERANCE_ROWS},
+    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        {}},
+};
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+constexpr BoxTextS BOX_TEXTS[] = {
+    {3250, u"Prisms too close"}, {3255, u"Hidden point stored"}, {3265, u"Value out of range"}};
+// clang-format on
+
+constexpr std::int32_t TXT_OK = 3252;
+
+bool addRows(CLayout& io_layout, std::span<const RowS> i_rows)
+{
+    bool bOk = true;
+    std::int16_t line = 0;
+    for (const RowS& row : i_rows) {
+        const std::int16_t y = lay::lineY(line++);
+        bOk = bOk && io_layout.AddText(row.m_id, row.m_pLabel) && lay::text(io_layout, row.m_id, 0, y) &&
+              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, lay::FIELD_X, y, row.m_focus, row.m_focus);
+    }
+    return bOk;
+}
+
+} // namespace
+
+bool addHip(CLayout& io_layout)
+{
+    bool bOk = io_layout.AddText(TXT_OK, u"OK");
+    for (const DialogS& dialog : DIALOGS) {
+        bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
+              io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
+              lay::text(io_layout, dialog.m_dialogId, 0, 0) && addRows(io_layout, dialog.m_rows) &&
+              lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
+    }
+    for (const combox::BoxS& row : hipbox::boxes()) {
+        for (const BoxTextS& text : BOX_TEXTS) {
+            if (text.m_dialogId == row.m_dialogId) {
+                bOk = bOk && lay::messageBox(io_layout, row, text.m_pMessage, TXT_OK);
+            }
+        }
+    }
+    return bOk;
+}
+
+} // namespace ostrel::ui

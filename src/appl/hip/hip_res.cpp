@@ -1,0 +1,170 @@
+#include "appl/hip/hip_res.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
+#include "appl/hip/hip_appl.h"
+#include "appl/hip/hip_msg.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "mmii/userdcmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+UserDlgCmdC s_softkeyCmd(0, -1);
+
+constexpr std::uint16_t STR_POINT_ID = 11;
+constexpr std::uint16_t STR_JOB = 913;
+constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
+constexpr int INPUT_OPTION_NO_WILDCARD = 1;
+constexpr std::int32_t VALUE_NEXT = 3;
+constexpr std::int32_t VALUE_END = 4;
+
+void answer(DialogAdgC* i_pDlg, std::int32_t i_value, CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new UserDlgCmdC(0, i_value);
+    if (QUARLO_ASSERT(NULL != io_rpCmd)) {
+        io_rpCmd->setSender(i_pDlg);
+    }
+}
+
+} // namespace
+
+void hipSwallowFnc(DialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) || io_rpCmd != nullptr ||
+        i_e->getCode() != KeyEvtC::KC_FNC) {
+        return;
+    }
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    if (QUARLO_ASSERT(NULL != io_rpCmd)) {
+        io_rpCmd->setSender(i_pDlg);
+    }
+}
+
+HipResultDlgC::HipResultDlgC(HiddenPointApplC* i_pAppl)
+    : UserDialogAdgC(DIALOG_ID),
+      m_point(i_pAppl->m_Data.getHiddenPoint()),
+      m_pAppl(i_pAppl),
+      m_ptIdAdg(3231, &m_ptId, nullptr),
+      m_text2Adg(3232, &m_text2, nullptr),
+      m_eastAdg(3233, &m_point.m_dEast, nullptr),
+      m_northAdg(3234, &m_point.m_dNorth, nullptr),
+      m_heightAdg(3235, &m_point.m_dHeight, nullptr),
+      m_softkeys(ADG_SOFTKEYS)
+{
+    QUARLO_ASSERT(true == isValid ());
+    for (SoftkeysAdgC::SoftkeyIdT softkey : {SK_STORE_AND_END, SK_STORE_AND_NEXT, SK_NOTHING}) {
+        m_softkeys.addSoftkey(softkey, &s_softkeyCmd);
+    }
+    m_ptIdAdg.setInputOption(INPUT_OPTION_NO_WILDCARD);
+}
+
+HipResultDlgC::~HipResultDlgC()
+{
+    clearDistance();
+}
+
+bool HipResultDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_text2Adg.isValid() && m_eastAdg.isValid() &&
+           m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
+           getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void HipResultDlgC::onActivate()
+{
+    UserDialogAdgC::onActivate();
+    m_ptId = WStringC(SysTextS(STR_POINT_ID).m_sz);
+}
+
+void HipResultDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &HipResultDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void HipResultDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    hipSwallowFnc(this, i_e, io_rpCmd);
+}
+
+void HipResultDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
+        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
+        handleUserDlgCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void HipResultDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    const WStringC ptId = m_ptId;
+    if (!isPointIdValid(ptId, true)) {
+        delete io_rpCmd;
+        io_rpCmd = nullptr;
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_STORE_AND_END:
+    case SK_STORE_AND_NEXT:
+        if (storeHiddenPoint()) {
+            answer(this, m_softkeys.getLastSoftkeyId() == SK_STORE_AND_END ? VALUE_END : VALUE_NEXT, io_rpCmd);
+        } else {
+            delete io_rpCmd;
+            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        }
+        return;
+    case SK_NOTHING:
+        delete io_rpCmd;
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+bool HipResultDlgC::storeHiddenPoint()
+{
+    if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
+        return true;
+    }
+    FSHiddenPointTargetC record;
+    record.setPtId(NarrowTextS(m_ptId).m_sz);
+    incrementPointId(m_ptId);
+    record.setText2(NarrowTextS(m_text2).m_sz);
+    record.setEast(m_point.m_dEast);
+    record.setNorth(m_point.m_dNorth);
+    record.setHeight(m_point.m_dHeight);
+    record.setJobName(SysTextS(STR_JOB).m_sz);
+    record.setApplicationId(static_cast<std::uint8_t>(HiddenPointApplC::APPL_ID));
+    record.setSubApplicationId(0);
+    record.setDateTime(getCurrentDateTime());
+    record.setFlag100(false);
+    if (!record.store()) {
+        // The point is not lost without a word.
+        ErrMsg6040C box;
+        box.runModal();
+        return false;
+    }
+    const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(m_ptId).m_sz);
+    QUARLO_ASSERT(RC_OK == rc);
+    HipMsg3255C box;
+    box.runModal();
+    return true;
+}

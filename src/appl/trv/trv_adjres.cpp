@@ -1,0 +1,331 @@
+#include "appl/trv/trv_adjres.h"
+
+#include <cstring>
+
+#include "appl/trv/trv_appl.h"
+#include "appl/trv/trv_glob.h"
+#include "lib_appl/Trv/trv_model.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr KeyEvtC::CodeT KEY_PREV = 23;
+constexpr KeyEvtC::CodeT KEY_NEXT = 24;
+// The adjustment whose propagation starts at the first station.
+constexpr std::int16_t OPEN_TRAVERSE_CASE = 5;
+
+// A field's text as a record holds it.
+struct TextS {
+    explicit TextS(const WStringC& i_str)
+    {
+        if (!i_str.getString(m_acText, sizeof m_acText)) {
+            m_acText[0] = '\0';
+        }
+    }
+    char m_acText[FSItemC::TEXT_SIZE] = {};
+};
+
+} // namespace
+
+TrvAdjustmentResultDlgC::TrvAdjustmentResultDlgC(TraverseApplC* i_pTrvAppl)
+    : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_ADJ_DETAIL,
+                 {getClassName(), "CMD_TRV_ADJ_DETAIL", "handleAdjustmentResultDlgCmd"}),
+      m_cmdAdjDetail(UserCmdC::CMD_TRV_ADJ_DETAIL, 0), m_stnListAdg(ADG_STN_LIST), m_tgListAdg(ADG_TG_LIST),
+      m_hzAdg(ADG_HZ, &m_angHz, nullptr), m_vAdg(ADG_V, &m_angV, nullptr), m_horizAdg(ADG_HORIZ, &m_dstHoriz, nullptr),
+      m_slopeAdg(ADG_SLOPE, &m_dstSlope, nullptr), m_eastAdg(ADG_EAST, &m_dEast, nullptr),
+      m_northAdg(ADG_NORTH, &m_dNorth, nullptr), m_heightAdg(ADG_HEIGHT, &m_dHeight, nullptr),
+      m_softkeys(ADG_SOFTKEYS)
+{
+    m_stnListAdg.setEntry(0, &m_strStnId);
+    m_tgListAdg.setEntry(0, &m_strPtId);
+    for (const SoftkeysAdgC::SoftkeyIdT softkey : {SK_BACK, SK_MENU}) {
+        m_softkeys.addSoftkey(softkey, &m_cmdAdjDetail);
+    }
+    QUARLO_ASSERT(true == isValid ());
+}
+
+// The fields go before the dialog drops its view: no widget may outlive them.
+TrvAdjustmentResultDlgC::~TrvAdjustmentResultDlgC()
+{
+    destroyView();
+}
+
+bool TrvAdjustmentResultDlgC::isValid() const
+{
+    return TrvDialogC::isValid() && m_stnListAdg.isValid() && m_tgListAdg.isValid() && m_hzAdg.isValid() &&
+           m_vAdg.isValid() && m_horizAdg.isValid() && m_slopeAdg.isValid() && m_eastAdg.isValid() &&
+           m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid();
+}
+
+bool TrvAdjustmentResultDlgC::dataValid() const
+{
+    return m_pTrvGlob != nullptr && m_pTrvGlob->m_strJobName[0] != '\0' && m_pTrvGlob->m_recIdCurrTrv.isValid();
+}
+
+const char* TrvAdjustmentResultDlgC::job() const
+{
+    return m_pTrvGlob->m_strJobName;
+}
+
+// ---------------------------------------------------------------------------
+// Keys and softkeys
+
+void TrvAdjustmentResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        trvRefuseKey(i_pEvt, io_rpCmd);
+        return;
+    }
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    if (code != KEY_PREV && code != KEY_NEXT) {
+        return;
+    }
+    if (io_rpCmd->getSender() == &m_tgListAdg) {
+        pageTargets(code == KEY_NEXT);
+    } else if (io_rpCmd->getSender() == &m_stnListAdg) {
+        pageStations(code == KEY_NEXT);
+    }
+}
+
+void TrvAdjustmentResultDlgC::handleAdjustmentResultDlgCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACK:
+        setSubCode(io_rpCmd, 3);
+        return;
+    case SK_MENU:
+        setSubCode(io_rpCmd, 4);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What is shown
+
+void TrvAdjustmentResultDlgC::setCurrent(std::int16_t i_sStnNo, std::int16_t i_sTgNo)
+{
+    QUARLO_ASSERT(m_pTrvGlob->m_sCurrTrvNr > -1);
+    m_pTrvGlob->m_sCurrStnNr = i_sStnNo;
+    m_pTrvGlob->m_sCurrTgNo = i_sTgNo;
+}
+
+void TrvAdjustmentResultDlgC::clearValues()
+{
+    for (double* pValue : {&m_angHz, &m_angV, &m_dstSlope, &m_dstHoriz, &m_dNorth, &m_dEast, &m_dHeight}) {
+        *pValue = HUGE_VAL;
+    }
+}
+
+void TrvAdjustmentResultDlgC::takeValues(const FSTrvMeasC& i_meas)
+{
+    m_strPtId = WStringC(i_meas.getPtId());
+    m_angHz = i_meas.getHz();
+    m_angV = i_meas.getV();
+    m_dstSlope = i_meas.getSlopeDist();
+    m_dstHoriz = i_meas.getHorizDist();
+    m_dNorth = i_meas.getNorth();
+    m_dEast = i_meas.getEast();
+    m_dHeight = i_meas.getHeight();
+}
+
+bool TrvAdjustmentResultDlgC::isResultOf(const FSTrvMeasC& i_meas, std::int16_t i_sStnNo) const
+{
+    return !i_meas.isLogDeleted() && i_meas.getTrvNo() == m_pTrvGlob->m_sCurrTrvNr &&
+           i_meas.getStnNo() == i_sStnNo && i_meas.getIsDifference() &&
+           i_meas.getMeasType() == TrvMeasC::MEAS_TRV_ADJ_RES;
+}
+
+bool TrvAdjustmentResultDlgC::showResult()
+{
+    FSTrvMeasC meas;
+    if (m_MeasIterator.total() > 0 && meas.restore(m_MeasIterator.current()) &&
+        isResultOf(meas, m_pTrvGlob->m_sCurrStnNr)) {
+        takeValues(meas);
+        setCurrent(meas.getStnNo(), meas.getTgNo());
+        return true;
+    }
+    m_strPtId = WStringC("");
+    clearValues();
+    return false;
+}
+
+bool TrvAdjustmentResultDlgC::showStation(bool i_bSecond)
+{
+    FSTrvStationInfoC stn;
+    if (m_StnInfoIterator.total() <= 0 || !stn.restore(m_StnInfoIterator.current()) || stn.isLogDeleted() ||
+        stn.getTrvNo() != m_pTrvGlob->m_sCurrTrvNr) {
+        m_strStnId = WStringC("");
+        m_strPtId = WStringC("");
+        clearValues();
+        return false;
+    }
+    m_strStnId = WStringC(stn.getStnId());
+    FSTrvMeasC meas;
+    bool bFound = false;
+    m_MeasIterator.start(job());
+    for (int i = m_MeasIterator.total(); i > 0 && !bFound; --i) {
+        bFound = meas.restore(m_MeasIterator.current()) && isResultOf(meas, stn.getStnNo());
+        if (!bFound) {
+            m_MeasIterator.next();
+        }
+    }
+    // Whatever record follows the station's first result.
+    if (bFound && i_bSecond) {
+        m_MeasIterator.next();
+        bFound = meas.restore(m_MeasIterator.current());
+    }
+    if (bFound) {
+        takeValues(meas);
+        setCurrent(stn.getStnNo(), meas.getTgNo());
+        m_strStnId = m_strPtId;
+    } else {
+        m_strPtId = WStringC("");
+        clearValues();
+        setCurrent(stn.getStnNo(), 0);
+    }
+    return true;
+}
+
+void TrvAdjustmentResultDlgC::refresh()
+{
+    TrvGlobalC& glob = *m_pTrvGlob;
+    QUARLO_ASSERT(glob.m_bIsTrvDefined && glob.m_recIdCurrTrv.isValid() && glob.m_sCurrTrvNr >= 0);
+    if (m_bLoadStn) {
+        m_StnInfoIterator.start(job());
+        step(m_StnInfoIterator, true);
+        step(m_StnInfoIterator, true);
+        FSTrvStationInfoC stn;
+        bool bFound = false;
+        for (int i = m_StnInfoIterator.total(); i > 0 && !bFound; --i) {
+            bFound = stn.restore(m_StnInfoIterator.current()) && !stn.isLogDeleted() &&
+                     stn.getTrvNo() == glob.m_sCurrTrvNr;
+            if (!bFound) {
+                step(m_StnInfoIterator, true);
+            }
+        }
+        if (bFound) {
+            m_strStnId = WStringC(stn.getStnId());
+            showStation(stn.getStnNo() == 0);
+            FSTrvMeasC meas;
+            bool bResult = false;
+            m_MeasIterator.start(job());
+            for (int i = m_MeasIterator.total(); i > 0 && !bResult; --i) {
+                bResult = meas.restore(m_MeasIterator.current()) && isResultOf(meas, stn.getStnNo());
+                if (!bResult) {
+                    m_MeasIterator.next();
+                }
+            }
+            if (!bResult) {
+                m_strPtId = WStringC("");
+                clearValues();
+            } else if (stn.getStnNo() != 0) {
+                m_strPtId = WStringC(meas.getPtId());
+                showResult();
+            }
+        } else {
+            m_strStnId = WStringC("");
+            m_strPtId = WStringC("");
+            clearValues();
+        }
+        m_bLoadStn = false;
+        return;
+    }
+    // Back from a dialog above: the station and the result shown before.
+    const TextS stnId(m_strStnId);
+    FSTrvStationInfoC stn;
+    bool bFound = false;
+    m_StnInfoIterator.start(job(), true);
+    for (int i = m_StnInfoIterator.total(); i > 0 && !bFound; --i) {
+        bFound = stn.restore(m_StnInfoIterator.current()) && !stn.isLogDeleted() &&
+                 stn.getTrvNo() == glob.m_sCurrTrvNr &&
+                 (stnId.m_acText[0] == '\0' || std::strcmp(stn.getStnId(), stnId.m_acText) == 0);
+        if (!bFound) {
+            m_StnInfoIterator.prev();
+        }
+    }
+    if (!bFound) {
+        return;
+    }
+    const TextS ptId(m_strPtId);
+    showStation(false);
+    setCurrent(stn.getStnNo(), 0);
+    FSTrvMeasC meas;
+    bool bResult = false;
+    m_MeasIterator.start(job(), true);
+    for (int i = m_MeasIterator.total(); i > 0 && !bResult; --i) {
+        bResult = meas.restore(m_MeasIterator.current()) && isResultOf(meas, stn.getStnNo()) &&
+                  (ptId.m_acText[0] == '\0' || std::strcmp(meas.getPtId(), ptId.m_acText) == 0);
+        if (!bResult) {
+            m_MeasIterator.prev();
+        }
+    }
+    if (bResult) {
+        showResult();
+        setCurrent(meas.getStnNo(), meas.getTgNo());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Paging
+
+void TrvAdjustmentResultDlgC::step(FSTrvRecordIteratorC& io_it, bool i_bForward) const
+{
+    const bool bStepped = i_bForward ? io_it.next() : io_it.prev();
+    if (!bStepped) {
+        io_it.start(job(), !i_bForward);
+    }
+}
+
+void TrvAdjustmentResultDlgC::pageTargets(bool i_bForward)
+{
+    const int nTotal = m_MeasIterator.total();
+    if (nTotal < 2) {
+        olmetBeepAlarm();
+        return;
+    }
+    for (int i = 0; i < nTotal; ++i) {
+        step(m_MeasIterator, i_bForward);
+        if (showResult()) {
+            return;
+        }
+    }
+    olmetBeepAlarm();
+}
+
+void TrvAdjustmentResultDlgC::pageStations(bool i_bForward)
+{
+    const int nTotal = m_StnInfoIterator.total();
+    if (nTotal < 2) {
+        olmetBeepAlarm();
+        return;
+    }
+    for (int i = 0; i < nTotal; ++i) {
+        step(m_StnInfoIterator, i_bForward);
+        FSTrvStationInfoC stn;
+        if (stn.restore(m_StnInfoIterator.current()) && stn.getStnNo() < 2) {
+            if (m_pTrvGlob->m_sAdjustCase == OPEN_TRAVERSE_CASE) {
+                step(m_StnInfoIterator, !i_bForward);
+                step(m_StnInfoIterator, !i_bForward);
+                if (showStation(true)) {
+                    step(m_StnInfoIterator, i_bForward);
+                    step(m_StnInfoIterator, i_bForward);
+                    return;
+                }
+            } else {
+                step(m_StnInfoIterator, i_bForward);
+                step(m_StnInfoIterator, i_bForward);
+            }
+        }
+        if (showStation(false)) {
+            return;
+        }
+    }
+    olmetBeepAlarm();
+}
