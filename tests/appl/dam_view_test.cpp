@@ -292,3 +292,25 @@ TEST_F(DamPointViewTest, PointCodeIsDeletedUnasked)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DamPointViewTest, MissingLineViewShowsItsGrade)
+{
+    FSMissingLineResultC result;
+    result.setJobName("J1");
+    result.setApplicationId('d');
+    result.setPtId1("A");
+    result.setPtId2("B");
+    result.setValue1(100.2);
+    result.setValue2(100.0);
+    result.setValue3(-12.34);
+    result.setValue4(0.5);
+    ASSERT_TRUE(result.store());
+    showFromSearch();
+    ASSERT_EQ(DamEvd366DlgC::DLG_ID, shownId());
+    EXPECT_EQ("B", shownText(7460));
+    EXPECT_EQ("-12.3%", shownText(7465));
+}
+
+} // namespace

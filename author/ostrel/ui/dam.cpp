@@ -135,18 +135,23 @@ bool addViews(CLayout& io_layout)
     // set's text 67 follows each), the values beside them.
     constexpr ViewFieldS CODE_1[] = {{9, W::WDG_STRING, u"Code"}, {10, W::WDG_STRING, u"Description"},
                                      {11, W::WDG_POINTNO, u"Point id"}};
+    constexpr ViewFieldS MISSING_LINE_1[] = {{9, W::WDG_STRING, u"Point 1"},       {10, W::WDG_STRING, u"Point 2"},
+                                             {11, W::WDG_DISTANCE, u"Slope dist."}, {12, W::WDG_DISTANCE, u"Horiz. dist."},
+                                             {13, W::WDG_DISTANCE, u"Height diff."}, {14, W::WDG_ANGLE, u"Azimuth"},
+                                             {15, W::WDG_STRING, u"Grade"}};
     constexpr lay::SoftkeyS DELETE_MEAS[] = {{7299, u"DEL"}};
     constexpr lay::SoftkeyS DELETE_CODE[] = {{7348, u"DEL"}};
     constexpr ItemS TITLES[] = {{7900, u"STATION"},         {7901, u"KNOWN POINT"},    {7902, u"BACKSIGHT"},
                                 {7903, u"MEASUREMENT"},     {7904, u"ORIENT. MEAS."},
-                                {7906, u"STAKE-OUT POINT"}, {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
+                                {7906, u"STAKE-OUT POINT"}, {7914, u"MISSING LINE"},    {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
                                 {7925, u"REF. LINE POINT"}, {7929, u"HIDDEN POINT"}};
     bool bOk = true;
     for (const ItemS& title : TITLES) {
         bOk = bOk && io_layout.AddText(title.m_id, title.m_pText);
     }
     bOk = bOk && addView(io_layout, 7520, STATION_1, {}, {}) && addView(io_layout, 7280, MEAS_1, MEAS_2, DELETE_MEAS) &&
-          addView(io_layout, 7220, POINT_1, {}, {}) && addView(io_layout, 7320, CODE_1, {}, DELETE_CODE);
+          addView(io_layout, 7220, POINT_1, {}, {}) && addView(io_layout, 7450, MISSING_LINE_1, {}, {}) &&
+          addView(io_layout, 7320, CODE_1, {}, DELETE_CODE);
     // The attributes on a page of their own, the code view's third.
     bOk = bOk && io_layout.AddPage();
     for (int i = 0; i < 8 && bOk; ++i) {

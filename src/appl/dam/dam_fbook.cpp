@@ -8,6 +8,7 @@
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/dam/dam_meas.h"
+#include "appl/dam/dam_text.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
@@ -329,4 +330,48 @@ void DamEvd35DlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     }
     DamEvd3XDlgC::handleUserCmd(io_rpCmd);
+}
+
+DamEvd366DlgC::DamEvd366DlgC(DamApplC* i_pAppl)
+    : DamEvd3XDlgC(DLG_ID, i_pAppl, NO_SOFTKEY),
+      m_title(TXT_TITLE),
+      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
+      m_ptId1Adg(own(DLG_ID, 9), &m_ptId1, nullptr),
+      m_ptId2Adg(own(DLG_ID, 10), &m_ptId2, nullptr),
+      m_slopeDistAdg(own(DLG_ID, 11), &m_dSlopeDist, nullptr),
+      m_horizDistAdg(own(DLG_ID, 12), &m_dHorizDist, nullptr),
+      m_heightDiffAdg(own(DLG_ID, 13), &m_dHeightDiff, nullptr),
+      m_azimuthAdg(own(DLG_ID, 14), &m_dAzimuth, nullptr, 0),
+      m_gradeAdg(own(DLG_ID, 15), &m_grade, nullptr)
+{
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd366DlgC::~DamEvd366DlgC() = default;
+
+bool DamEvd366DlgC::isValid() const
+{
+    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptId1Adg.isValid() && m_ptId2Adg.isValid() &&
+           m_slopeDistAdg.isValid() && m_horizDistAdg.isValid() && m_heightDiffAdg.isValid() &&
+           m_azimuthAdg.isValid() && m_gradeAdg.isValid();
+}
+
+void DamEvd366DlgC::fillFields(const FSAddressC& i_address)
+{
+    FSMissingLineResultC result;
+    if (!QUARLO_ASSERT(result.restore(i_address))) {
+        m_title.format("%s", "");
+        m_ptId1 = m_ptId2 = WStringC();
+        m_dSlopeDist = m_dHorizDist = m_dHeightDiff = m_dAzimuth = HUGE_VAL;
+        m_grade = damGradeText(0.0, HUGE_VAL);
+        return;
+    }
+    m_title.setTxtId(TXT_TITLE);
+    m_ptId1.format("%s", result.getPtId1());
+    m_ptId2.format("%s", result.getPtId2());
+    m_dSlopeDist = result.getValue1();
+    m_dHorizDist = result.getValue2();
+    m_dHeightDiff = result.getValue3();
+    m_dAzimuth = result.getValue4();
+    m_grade = damGradeText(m_dHorizDist, m_dHeightDiff);
 }

@@ -176,3 +176,42 @@ private:
 };
 
 static_assert(fitsDlgPool<DamEvd35DlgC>());
+
+// A missing-line result (7450): the two point ids, slope and horizontal
+// distance, height difference, azimuth and the grade.
+class DamEvd366DlgC : public DamEvd3XDlgC {
+public:
+    static constexpr IdT DLG_ID = 7450;
+    static constexpr UIDescriptionC::TxtIdT TXT_TITLE = 7914;
+
+    explicit DamEvd366DlgC(DamApplC* i_pAppl);
+    ~DamEvd366DlgC() override;
+
+    bool isValid() const override;
+
+    static const char* getClassName() { return "DamEvd366DlgC"; }
+
+protected:
+    const char* className() const override { return getClassName(); }
+    void fillFields(const FSAddressC& i_address) override;
+
+private:
+    RStringC m_title;
+    WStringC m_ptId1;
+    WStringC m_ptId2;
+    WStringC m_grade;
+    double m_dSlopeDist = HUGE_VAL;
+    double m_dHorizDist = HUGE_VAL;
+    double m_dHeightDiff = HUGE_VAL;
+    double m_dAzimuth = HUGE_VAL;
+    StringAdgC m_titleAdg;
+    StringAdgC m_ptId1Adg;
+    StringAdgC m_ptId2Adg;
+    DistanceAdgC m_slopeDistAdg;
+    DistanceAdgC m_horizDistAdg;
+    DistanceAdgC m_heightDiffAdg;
+    AngleAdgC m_azimuthAdg;
+    StringAdgC m_gradeAdg;
+};
+
+static_assert(fitsDlgPool<DamEvd366DlgC>());

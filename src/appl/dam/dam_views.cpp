@@ -23,6 +23,7 @@ const DamViewS VIEWS[] = {
     row<DamEvd34DlgC>(FSItemC::FS_MEASUREMENT),
     row<DamEvd35DlgC>(FSItemC::FS_POINT_CODE),
     row<DamEvd32DlgC>(FSItemC::FS_STAKEOUT_POINT),
+    row<DamEvd366DlgC>(FSItemC::FS_MLN_RESULT),
     row<DamEvd32DlgC>(FSItemC::FS_REFLINE_POINT),
     row<DamEvd32DlgC>(FSItemC::FS_HGT_TARGET),
     row<DamEvd32DlgC>(FSItemC::FS_HIDDENPOINT_TARGET),
