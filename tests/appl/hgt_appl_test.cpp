@@ -326,3 +326,20 @@ TEST_F(HgtApplTest, TheMeasureAndRecordPageStartsHeightTransfer)
     press(OS_KEY_ESC);
     EXPECT_EQ(600, shownId());
 }
+
+// With the interface as the destination the face goes out on the line
+// under the target's id and the job gains neither its target nor its
+// measurement record.
+TEST_F(HgtApplTest, RecordingToTheInterfaceWritesNoRecord)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    boxtest::setStatus(76, 1);
+    ASSERT_EQ(RC_OK, SPL_SetSysString(910, ""));
+    const std::vector<int> before = types();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    EXPECT_EQ("T1", text(910)) << "sent under the target's id";
+    EXPECT_EQ(before, types());
+}
