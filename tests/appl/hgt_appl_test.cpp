@@ -3,16 +3,24 @@
 // search, measured and recorded, and the result stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "appl/com/com_sysval.h"
+#include "appl/cse/cse_lcdlg.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_dres.h"
 #include "appl/hgt/hgt_dtarget.h"
 #include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_msg.h"
+#include "appl/mer/mer_appl.h"
 #include "appl/pse/ptsrch.h"
 #include "fst_fixture.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/registry.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/skwdg.h"
 
 namespace {
 
@@ -269,3 +277,69 @@ TEST_F(HgtApplTest, ASixthNewPointWithFiveTargetsCountedLeavesTheList)
 }
 
 } // namespace
+
+// Only remote height (mode 1) drops the distance measured in the program
+// when it ends; height transfer leaves it to the program it returns to.
+TEST_F(HgtApplTest, LeavingClearsTheDistanceOnlyForRemoteHeight)
+{
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        startProgram(mode);
+        ASSERT_EQ(mode, appl()->getMode());
+        boxtest::setStatus(160, 1);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(nullptr, appl()) << "ESC ends the program";
+        EXPECT_EQ(mode == HgtApplC::MODE_REMOTE_HEIGHT ? 0 : 1, boxtest::status(160));
+    }
+}
+
+// The measure-and-record page starts height transfer from its third bar
+// (L+75) and gets its page back when the program ends.
+TEST_F(HgtApplTest, TheMeasureAndRecordPageStartsHeightTransfer)
+{
+    boxtest::setStatus(205, 1);
+    boxtest::setStatus(222, 4);
+    boxtest::setStatus(30, 1);
+    show([](CommandC*& io_rpCmd) {
+        auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+        pCmd->setAppl(new MeasRecC(), ApplCmdC::MD_START);
+        io_rpCmd = pCmd;
+        return 0;
+    });
+    ASSERT_EQ(600, shownId());
+    auto* const pBar = dynamic_cast<SoftkeysAdgC*>(MmiC::s_registry.lookUpAdg(600 + LiteCodingDlgC::FIELD_SOFTKEYS));
+    ASSERT_NE(nullptr, pBar);
+    for (int n = 0; n < 4 && pBar->getSoftkeysWdg()->getLevel() != 1; ++n) {
+        press(OS_KEY_F4);
+    }
+    press(OS_KEY_F3);
+
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    ASSERT_NE(nullptr, appl());
+    EXPECT_EQ(0, appl()->getMode());
+    EXPECT_EQ(HgtApplC::START_FROM_FUNCTION, appl()->getStartKind());
+    EXPECT_EQ(0.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
+    const std::vector<int> all = types();
+    EXPECT_EQ(1, std::count(all.begin(), all.end(), 2)) << "one station record of S1";
+    EXPECT_EQ("1", shownText(HgtTargetDlgC::ADG_TARGET_NO));
+
+    press(OS_KEY_ESC);
+    EXPECT_EQ(600, shownId());
+}
+
+// With the interface as the destination the face goes out on the line
+// under the target's id and the job gains neither its target nor its
+// measurement record.
+TEST_F(HgtApplTest, RecordingToTheInterfaceWritesNoRecord)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    boxtest::setStatus(76, 1);
+    ASSERT_EQ(RC_OK, SPL_SetSysString(910, ""));
+    const std::vector<int> before = types();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    EXPECT_EQ("T1", text(910)) << "sent under the target's id";
+    EXPECT_EQ(before, types());
+}

@@ -100,6 +100,9 @@ HgtTargetDlgC::HgtTargetDlgC(HgtDataC* i_pHgtData)
         m_softkeys.addSoftkey(id, &s_userCmd);
     }
     m_pointIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
+    // Up to the number after a full list; without a range the field shows
+    // only dashes.
+    m_targetNoAdg.setRange(0.0, HgtDataC::NUM_TARGETS + 1);
     QUARLO_ASSERT(true == isValid());
     clearDistance();
     QUARLO_ASSERT(NULL!=m_pHgtData);
