@@ -68,3 +68,14 @@ bool damMayDropInput()
     InfoMsg6520C box;
     return box.runModal() == 1;
 }
+
+void damAskOnEsc(EventHandlerC* i_pDlg, bool i_bChanged, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr || !i_bChanged || damMayDropInput()) {
+        return;
+    }
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    if (io_rpCmd != nullptr) {
+        io_rpCmd->setSender(i_pDlg);
+    }
+}

@@ -57,6 +57,9 @@ bool damSameName(const WStringC& i_name, const char* i_pcName);
 void damResetJobs(FSJobIteratorC& io_jobs);
 // Edited input is dropped only when the user agrees (box 6520).
 bool damMayDropInput();
+// ESC with edited input and no command yet: unless the user agrees to drop
+// it, a no-op from i_pDlg keeps the dialog; else the key goes on.
+void damAskOnEsc(EventHandlerC* i_pDlg, bool i_bChanged, CommandC*& io_rpCmd);
 
 // The static command of one dialog class, sent by all of its senders.
 template <class DialogT>

@@ -534,12 +534,7 @@ void DamEvd22DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     }
     const KeyEvtC::CodeT code = i_e->getCode();
     if (code == KeyEvtC::KC_ESC) {
-        if (io_rpCmd == nullptr && isChanged() && !damMayDropInput()) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-            if (io_rpCmd != nullptr) {
-                io_rpCmd->setSender(this);
-            }
-        }
+        damAskOnEsc(this, isChanged(), io_rpCmd);
         return;
     }
     if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||

@@ -311,15 +311,8 @@ void DamEvd12DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamEvd12DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) || i_e->getCode() != KeyEvtC::KC_ESC ||
-        io_rpCmd != nullptr || !isChanged()) {
-        return;
-    }
-    if (!damMayDropInput()) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        if (io_rpCmd != nullptr) {
-            io_rpCmd->setSender(this);
-        }
+    if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
+        damAskOnEsc(this, isChanged(), io_rpCmd);
     }
 }
 
