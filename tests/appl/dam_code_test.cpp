@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "appl/com/com_job.h"
 #include "appl/cse/cse_data.h"
 #include "dam_access.h"
 #include "lib_fld/fs_code.h"
@@ -68,10 +69,15 @@ protected:
 
 TEST_F(DamCodeTest, FirstCodeMakesTheListWithItsNameTemplateAndDefaultNames)
 {
+    // As the start-up leaves the list: a deleted record holds its block.
+    checkCodeListBlock();
     openList();
     EXPECT_EQ("", codeShown()) << "an empty list";
     typeNewCode("12");
     ASSERT_EQ("12", A::codeShown());
+    for (AdgetC::IdT id = 7633; id <= 7640; ++id) {
+        EXPECT_TRUE(MmiC::s_registry.lookUpAdg(id)->isReadOnly()) << "typing over a name would be lost: " << id;
+    }
     A::setDefault(0, "a?");
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(7050, shownId());

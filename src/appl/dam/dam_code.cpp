@@ -34,11 +34,12 @@ constexpr std::int32_t MODE_HIDDEN = 2;
 // '*' cannot be typed into a code or a description.
 constexpr int CODE_INPUT_OPTIONS = 1;
 
+// The empty record that keeps the list's block is deleted at once: it
+// does not count.
 bool codeListIsEmpty()
 {
     FSItemIteratorC records;
     records.setFileType(FSItemC::CODELIST);
-    records.setDeletedFilter(FSItemIteratorC::SHOW_ALL);
     records.start(false);
     return records.total() == 0;
 }
