@@ -55,6 +55,8 @@ expect "ESC in face II asks: NO keeps the sequence and the compensator, YES ends
 expect "ESC ends the end display at once with the pair written back" \
     "MgrApplC|CalApplC 8000|${pair_restored}|" \
     "${to_face2[@]}" "key F1" "key F1" "key ESC" stack "sys short 173" "sys short 178"
+expect "stopping the onboard software in face II writes the pair back as the calibration ends" \
+    "short 173 = 1|${pair_restored}|" "${to_face2[@]}" "sys short 173" stop "sys short 173" "sys short 178"
 expect "calibration 1 switches the compensator off and puts a pair (1, 1) back" \
     "short 173 = 0|short 173 = 1|short 178 = 1|" \
     "sys short 173 1" "sys short 178 1" "key 6" "key F1" "sys short 173" "key ESC" "sys short 173" "sys short 178"

@@ -55,6 +55,18 @@ bool CalDialogC::isValid() const
            getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
+void CalDialogC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd("CalDialogC", "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void CalDialogC::handleUserCmd(CommandC*& /*io_rpCmd*/) {}
+
 void CalDialogC::replaceBy(DialogAdgC* i_pDlg, CommandC*& io_rpCmd)
 {
     auto* const pCmd = i_pDlg != nullptr ? new DlgCmdC(CommandC::ID_UNKNOWN) : nullptr;
@@ -116,16 +128,6 @@ void CalMainDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType()==EventC::EVT_KEY);
 }
 
-void CalMainDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void CalMainDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
@@ -183,16 +185,6 @@ void CalViewDlgC::onActivate()
             m_values[mode] = HUGE_VAL;
         }
     }
-}
-
-void CalViewDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void CalViewDlgC::handleUserCmd(CommandC*& io_rpCmd)

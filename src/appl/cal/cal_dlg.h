@@ -20,6 +20,8 @@ class CalDialogC : public UserDialogAdgC {
 public:
     static constexpr int MAX_TEXTS = 3;
 
+    // CMD_USER goes to handleUserCmd.
+    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     int getMode() const { return m_mode; }
@@ -38,6 +40,9 @@ protected:
 
     CalDialogC(IdT i_dialogId, CalApplC* i_pAppl, int i_mode, const TextsS& i_texts);
     ~CalDialogC() override;
+
+    // A softkey, sent as a copy of the dialog's user command.
+    virtual void handleUserCmd(CommandC*& io_rpCmd);
 
     // i_pDlg takes this dialog's place.
     static void replaceBy(DialogAdgC* i_pDlg, CommandC*& io_rpCmd);
@@ -69,16 +74,17 @@ public:
     ~CalMainDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override {}
     void onDeactivate() override {}
 
     static const char* getClassName() { return "CalMainDlgC"; }
 
+protected:
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
 
     SoftkeysAdgC m_softkeys;
 };
@@ -98,7 +104,6 @@ public:
     explicit CalViewDlgC(CalApplC* i_pAppl);
     ~CalViewDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -106,8 +111,10 @@ public:
 
     static const char* getClassName() { return "CalViewDlgC"; }
 
+protected:
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+
 private:
-    void handleUserCmd(CommandC*& io_rpCmd);
 
     double m_values[3];
     AngleDifferenceAdgC m_value0;

@@ -13,8 +13,8 @@
 
 namespace {
 
-UserCmdC s_meas1Cmd(UserCmdC::CMD_USER, 0);
-UserCmdC s_meas2Cmd(UserCmdC::CMD_USER, 0);
+// The accept softkeys of both faces send a copy of it.
+UserCmdC s_aimCmd(UserCmdC::CMD_USER, 0);
 
 constexpr std::uint16_t STA_HZ = 21;
 constexpr std::uint16_t STA_V = 22;
@@ -34,15 +34,6 @@ constexpr CalDialogC::IdT MEAS2_FIRST_FIELD = 8081;
 bool between(double i_lowGon, double i_value, double i_highGon)
 {
     return i_lowGon * calwin::GON < i_value && i_value < i_highGon * calwin::GON;
-}
-
-// Hz and V as the instrument has them now; the OS is asked again until it
-// answers, and what it delivered last is used.
-void readPointing(double& o_hz, double& o_v)
-{
-    double display = 0.0;
-    getDoubleValueRetry(STA_HZ, READ_MODE_INTERNAL, &display, &o_hz);
-    getDoubleValueRetry(STA_V, READ_MODE_INTERNAL, &display, &o_v);
 }
 
 // Hz and V of a measurement event, unset when the measurement failed.
@@ -113,25 +104,82 @@ double vDifference(double i_face1V, double i_v)
 
 } // namespace calwin
 
+// --- the pointing steps ---------------------------------------------------------------
+
+void CalPointingDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        dispatchEvt("CalPointingDlgC", "handleMeasurementEvt", &CalPointingDlgC::handleMeasurementEvt, i_pEvt,
+                    io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void CalPointingDlgC::onActivate()
+{
+    olmetMeasStub();
+}
+
+CalAimDlgC::CalAimDlgC(IdT i_dialogId, CalApplC* i_pAppl, int i_mode, const TextsS& i_texts, IdT i_softkeysId)
+    : CalPointingDlgC(i_dialogId, i_pAppl, i_mode, i_texts),
+      m_hzAdg(static_cast<IdT>(i_texts.m_firstField + i_texts.m_nofTexts), &m_hz, nullptr, VALUE_KIND_HZ),
+      m_vAdg(static_cast<IdT>(i_texts.m_firstField + i_texts.m_nofTexts + 1), &m_v, nullptr, VALUE_KIND_V),
+      m_softkeys(i_softkeysId), m_acceptSk(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_softkeysId + 1))
+{
+    m_softkeys.addSoftkey(m_acceptSk, &s_aimCmd);
+}
+
+CalAimDlgC::~CalAimDlgC()
+{
+    destroyView();
+}
+
+bool CalAimDlgC::isValid() const
+{
+    return CalPointingDlgC::isValid() && m_hzAdg.isValid() && m_vAdg.isValid() && m_softkeys.isValid();
+}
+
+void CalAimDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
+    readMeasured(m_hz, m_v);
+    answerNop(io_rpCmd);
+}
+
+void CalAimDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    if (m_softkeys.getLastSoftkeyId() != m_acceptSk) {
+        QUARLO_ASSERT(false);
+        return;
+    }
+    BusyStateAdgC busy(ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    accept(io_rpCmd);
+}
+
+void CalAimDlgC::readPointing()
+{
+    double display = 0.0;
+    getDoubleValueRetry(STA_HZ, READ_MODE_INTERNAL, &display, &m_hz);
+    getDoubleValueRetry(STA_V, READ_MODE_INTERNAL, &display, &m_v);
+}
+
 // --- face I ----------------------------------------------------------------------------
 
 CalMeas1DlgC::CalMeas1DlgC(CalApplC* i_pAppl, int i_mode)
-    : CalDialogC(DIALOG_ID, i_pAppl, i_mode, TextsS{MEAS1_FIRST_FIELD, 3, 8000, 3}),
-      m_hzAdg(ADG_HZ, &m_hz, nullptr, VALUE_KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, VALUE_KIND_V),
-      m_softkeys(ADG_SOFTKEYS)
+    : CalAimDlgC(DIALOG_ID, i_pAppl, i_mode, TextsS{MEAS1_FIRST_FIELD, 3, 8000, 3}, ADG_SOFTKEYS)
 {
     QUARLO_ASSERT(true == isValid());
-    m_softkeys.addSoftkey(SK_ACCEPT, &s_meas1Cmd);
 }
 
 CalMeas1DlgC::~CalMeas1DlgC()
 {
     destroyView();
-}
-
-bool CalMeas1DlgC::isValid() const
-{
-    return CalDialogC::isValid() && m_hzAdg.isValid() && m_vAdg.isValid() && m_softkeys.isValid();
 }
 
 void CalMeas1DlgC::onActivate()
@@ -142,53 +190,12 @@ void CalMeas1DlgC::onActivate()
         const RcT retval = olmetSetSysShort(CalApplC::STA_COMPENSATOR, m_mode == CalApplC::MODE_0 ? 0 : 1);
         QUARLO_ASSERT(RC_OK==retval);
     }
-    olmetMeasStub();
-}
-
-void CalMeas1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &CalMeas1DlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void CalMeas1DlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
-    readMeasured(m_hz, m_v);
-    answerNop(io_rpCmd);
-}
-
-void CalMeas1DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void CalMeas1DlgC::handleUserCmd(CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
-    if (io_rpCmd->getSender() != &m_softkeys) {
-        return;
-    }
-    if (m_softkeys.getLastSoftkeyId() != SK_ACCEPT) {
-        QUARLO_ASSERT(false);
-        return;
-    }
-    accept(io_rpCmd);
+    CalAimDlgC::onActivate();
 }
 
 void CalMeas1DlgC::accept(CommandC*& io_rpCmd)
 {
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-    readPointing(m_hz, m_v);
+    readPointing();
     if (!calwin::isFace1VInWindow(m_mode, m_v)) {
         CalMsg8160C box;
         box.runModal();
@@ -210,7 +217,7 @@ void CalMeas1DlgC::accept(CommandC*& io_rpCmd)
 // --- turning over ----------------------------------------------------------------------
 
 CalDsp1DlgC::CalDsp1DlgC(CalApplC* i_pAppl, int i_mode)
-    : CalDialogC(DIALOG_ID, i_pAppl, i_mode, TextsS{DSP1_FIRST_FIELD, 3, 8009, 3})
+    : CalPointingDlgC(DIALOG_ID, i_pAppl, i_mode, TextsS{DSP1_FIRST_FIELD, 3, 8009, 3})
 {
     QUARLO_ASSERT(true == isValid());
 }
@@ -218,20 +225,6 @@ CalDsp1DlgC::CalDsp1DlgC(CalApplC* i_pAppl, int i_mode)
 CalDsp1DlgC::~CalDsp1DlgC()
 {
     destroyView();
-}
-
-void CalDsp1DlgC::onActivate()
-{
-    olmetMeasStub();
-}
-
-void CalDsp1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &CalDsp1DlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void CalDsp1DlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -254,14 +247,12 @@ void CalDsp1DlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rp
 // --- face II ---------------------------------------------------------------------------
 
 CalMeas2DlgC::CalMeas2DlgC(CalApplC* i_pAppl, int i_mode)
-    : CalDialogC(DIALOG_ID, i_pAppl, i_mode, TextsS{MEAS2_FIRST_FIELD, 3, 8018, 3}),
-      m_hzAdg(ADG_HZ, &m_hz, nullptr, VALUE_KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, VALUE_KIND_V),
+    : CalAimDlgC(DIALOG_ID, i_pAppl, i_mode, TextsS{MEAS2_FIRST_FIELD, 3, 8018, 3}, ADG_SOFTKEYS),
       m_hzDiffAdg(ADG_HZ_DIFF, &m_hzDiff, nullptr, VALUE_KIND_PLAIN),
-      m_vDiffAdg(ADG_V_DIFF, &m_vDiff, nullptr, VALUE_KIND_PLAIN), m_softkeys(ADG_SOFTKEYS)
+      m_vDiffAdg(ADG_V_DIFF, &m_vDiff, nullptr, VALUE_KIND_PLAIN)
 {
     QUARLO_ASSERT(true == isValid());
     m_pAppl->getFace1Pointing(m_face1V, m_face1Hz);
-    m_softkeys.addSoftkey(SK_ACCEPT, &s_meas2Cmd);
 }
 
 CalMeas2DlgC::~CalMeas2DlgC()
@@ -271,61 +262,19 @@ CalMeas2DlgC::~CalMeas2DlgC()
 
 bool CalMeas2DlgC::isValid() const
 {
-    return CalDialogC::isValid() && m_hzAdg.isValid() && m_vAdg.isValid() && m_hzDiffAdg.isValid() &&
-           m_vDiffAdg.isValid() && m_softkeys.isValid();
-}
-
-void CalMeas2DlgC::onActivate()
-{
-    olmetMeasStub();
-}
-
-void CalMeas2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &CalMeas2DlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+    return CalAimDlgC::isValid() && m_hzDiffAdg.isValid() && m_vDiffAdg.isValid();
 }
 
 void CalMeas2DlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
-    readMeasured(m_hz, m_v);
+    CalAimDlgC::handleMeasurementEvt(i_pEvt, io_rpCmd);
     m_hzDiff = calwin::hzDifference(m_face1Hz, m_hz);
     m_vDiff = calwin::vDifference(m_face1V, m_v);
-    answerNop(io_rpCmd);
-}
-
-void CalMeas2DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void CalMeas2DlgC::handleUserCmd(CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
-    if (io_rpCmd->getSender() != &m_softkeys) {
-        return;
-    }
-    if (m_softkeys.getLastSoftkeyId() != SK_ACCEPT) {
-        QUARLO_ASSERT(false);
-        return;
-    }
-    accept(io_rpCmd);
 }
 
 void CalMeas2DlgC::accept(CommandC*& io_rpCmd)
 {
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-    readPointing(m_hz, m_v);
+    readPointing();
     if (!calwin::isFace2VInWindow(m_mode, m_face1V, m_v)) {
         CalMsg8160C box;
         box.runModal();

@@ -32,102 +32,119 @@ double vDifference(double i_face1V, double i_v);
 
 } // namespace calwin
 
-class CalMeas1DlgC : public CalDialogC {
+// A step of the pointing: takes the measurements while it is shown.
+class CalPointingDlgC : public CalDialogC {
 public:
-    static constexpr IdT DIALOG_ID = 8040;
-    static constexpr IdT ADG_HZ = 8044;
-    static constexpr IdT ADG_V = 8045;
-    static constexpr IdT ADG_SOFTKEYS = 8046;
-    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ACCEPT = 8047;
-
-    CalMeas1DlgC(CalApplC* i_pAppl, int i_mode);
-    ~CalMeas1DlgC() override;
-
+    // EVT_MEASUREMENT goes to handleMeasurementEvt.
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
-    bool isValid() const override;
-    // The first activation switches the compensator as the calibration
-    // needs, once the application kept the user's pair.
+    // Every activation, after a box as well, has the instrument measure.
     void onActivate() override;
+
+protected:
+    using CalDialogC::CalDialogC;
+
+    virtual void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd) = 0;
+};
+
+// A pointing the user accepts with the dialog's one softkey: shows the live
+// Hz and V of the measurements.
+class CalAimDlgC : public CalPointingDlgC {
+public:
+    bool isValid() const override;
 
     double getHz() const { return m_hz; }
     double getV() const { return m_v; }
 
-    static const char* getClassName() { return "CalMeas1DlgC"; }
+protected:
+    // The Hz and V fields follow the texts; the accept softkey follows its
+    // softkeys adget.
+    CalAimDlgC(IdT i_dialogId, CalApplC* i_pAppl, int i_mode, const TextsS& i_texts, IdT i_softkeysId);
+    ~CalAimDlgC() override;
 
-private:
-    void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
-    void accept(CommandC*& io_rpCmd);
+    void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+    // The accept step; the pointing is read again first.
+    virtual void accept(CommandC*& io_rpCmd) = 0;
+    // What the instrument points at now, asked until it answers.
+    void readPointing();
 
     double m_hz = HUGE_VAL;
     double m_v = HUGE_VAL;
+
+private:
     AngleAdgC m_hzAdg;
     AngleAdgC m_vAdg;
     SoftkeysAdgC m_softkeys;
+    SoftkeysAdgC::SoftkeyIdT m_acceptSk;
+};
+
+class CalMeas1DlgC : public CalAimDlgC {
+public:
+    static constexpr IdT DIALOG_ID = 8040;
+    static constexpr IdT ADG_SOFTKEYS = 8046;
+
+    CalMeas1DlgC(CalApplC* i_pAppl, int i_mode);
+    ~CalMeas1DlgC() override;
+
+    // The first activation switches the compensator as the calibration
+    // needs, once the application kept the user's pair.
+    void onActivate() override;
+
+    static const char* getClassName() { return "CalMeas1DlgC"; }
+
+protected:
+    void accept(CommandC*& io_rpCmd) override;
+
+private:
     bool m_bSaved = false;
 };
 
 static_assert(fitsDlgPool<CalMeas1DlgC>());
 
 // Moves on at the first measurement of the other face.
-class CalDsp1DlgC : public CalDialogC {
+class CalDsp1DlgC : public CalPointingDlgC {
 public:
     static constexpr IdT DIALOG_ID = 8060;
 
     CalDsp1DlgC(CalApplC* i_pAppl, int i_mode);
     ~CalDsp1DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void onActivate() override;
-
     static const char* getClassName() { return "CalDsp1DlgC"; }
 
-private:
-    void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
+protected:
+    void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd) override;
 };
 
 static_assert(fitsDlgPool<CalDsp1DlgC>());
 
-class CalMeas2DlgC : public CalDialogC {
+class CalMeas2DlgC : public CalAimDlgC {
 public:
     static constexpr IdT DIALOG_ID = 8080;
-    static constexpr IdT ADG_HZ = 8084;
-    static constexpr IdT ADG_V = 8085;
+    static constexpr IdT ADG_SOFTKEYS = 8088;
     static constexpr IdT ADG_HZ_DIFF = 8086;
     static constexpr IdT ADG_V_DIFF = 8087;
-    static constexpr IdT ADG_SOFTKEYS = 8088;
-    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ACCEPT = 8089;
 
     CalMeas2DlgC(CalApplC* i_pAppl, int i_mode);
     ~CalMeas2DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
 
     double getHzDifference() const { return m_hzDiff; }
     double getVDifference() const { return m_vDiff; }
 
     static const char* getClassName() { return "CalMeas2DlgC"; }
 
-private:
-    void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
-    void accept(CommandC*& io_rpCmd);
+protected:
+    void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void accept(CommandC*& io_rpCmd) override;
 
-    double m_hz = HUGE_VAL;
-    double m_v = HUGE_VAL;
+private:
     double m_hzDiff = HUGE_VAL;
     double m_vDiff = HUGE_VAL;
     double m_face1V = HUGE_VAL;
     double m_face1Hz = HUGE_VAL;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
     AngleDifferenceAdgC m_hzDiffAdg;
     AngleDifferenceAdgC m_vDiffAdg;
-    SoftkeysAdgC m_softkeys;
 };
 
 static_assert(fitsDlgPool<CalMeas2DlgC>());

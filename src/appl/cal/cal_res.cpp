@@ -93,16 +93,6 @@ void CalResDlgC::onActivate()
     }
 }
 
-void CalResDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void CalResDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);

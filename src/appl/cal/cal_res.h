@@ -25,7 +25,6 @@ public:
     CalResDlgC(CalApplC* i_pAppl, int i_mode);
     ~CalResDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     // Fetches the new value, at every activation.
     void onActivate() override;
@@ -36,8 +35,10 @@ public:
 
     static const char* getClassName() { return "CalResDlgC"; }
 
+protected:
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+
 private:
-    void handleUserCmd(CommandC*& io_rpCmd);
     void accept(CommandC*& io_rpCmd);
     bool store();
 
