@@ -417,15 +417,20 @@ TEST_F(CalTest, ViewShowsTheThreeStoredValues)
     EXPECT_EQ(CalMainDlgC::DIALOG_ID, shownId());
 }
 
-TEST_F(CalTest, NothingSavedIsNothingToWriteBack)
+TEST_F(CalTest, SavingTwiceOrRestoringNothingNeverLosesTheUsersPair)
 {
     setPair(1, 1);
     CalApplC* const pAppl = new CalApplC();
     ASSERT_NE(nullptr, pAppl);
     pAppl->restoreParams();
-    EXPECT_EQ(1, plat::assertFailures()) << "reported";
-    plat::resetAssertFailures();
     EXPECT_EQ(pairOf(1, 1), pair()) << "no -1 written";
+    pAppl->saveParams();
+    setPair(0, 0);
+    pAppl->saveParams();
+    pAppl->restoreParams();
+    EXPECT_EQ(pairOf(1, 1), pair()) << "the pair saved first, not the calibration's own";
+    EXPECT_EQ(2, plat::assertFailures()) << "both reported";
+    plat::resetAssertFailures();
     delete pAppl;
 }
 
