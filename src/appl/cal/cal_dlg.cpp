@@ -65,7 +65,10 @@ void CalDialogC::handleCmd(CommandC*& io_rpCmd)
     UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
-void CalDialogC::handleUserCmd(CommandC*& /*io_rpCmd*/) {}
+void CalDialogC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
 
 void CalDialogC::replaceBy(DialogAdgC* i_pDlg, CommandC*& io_rpCmd)
 {

@@ -41,7 +41,8 @@ protected:
     CalDialogC(IdT i_dialogId, CalApplC* i_pAppl, int i_mode, const TextsS& i_texts);
     ~CalDialogC() override;
 
-    // A softkey, sent as a copy of the dialog's user command.
+    // A softkey, sent as a copy of the dialog's user command; a dialog
+    // without softkeys leaves it to the base.
     virtual void handleUserCmd(CommandC*& io_rpCmd);
 
     // i_pDlg takes this dialog's place.
