@@ -31,9 +31,9 @@ constexpr const char16_t* INSTRUCTIONS[] = {
     u"Calibration 1 is done.",    u"OK stores the new value;", u"ESC ends without it.",
     u"Calibration 2 is done.",    u"OK stores the new value;", u"ESC ends without it.",
     u"Calibration 3 is done.",    u"OK stores the new value;", u"ESC ends without it.",
-    u"Calibration 1",             u"stored.",
-    u"Calibration 2",             u"stored.",
-    u"Calibration 3",             u"stored.",
+    u"Calibration 1 complete:",   u"its new value is stored.",
+    u"Calibration 2 complete:",   u"its new value is stored.",
+    u"Calibration 3 complete:",   u"its new value is stored.",
 };
 // clang-format on
 constexpr std::int32_t TXT_FIRST_INSTRUCTION = 8000;
@@ -71,9 +71,9 @@ constexpr TextS TEXTS[] = {
     {TXT_MAIN, u"Calibration"},       {TXT_VIEW, u"Calibration values"},
     {TXT_FACE_1, u"Face I"},          {TXT_CHANGE_FACE, u"Change face"},
     {TXT_FACE_2, u"Face II"},         {TXT_RESULT, u"Calibration result"},
-    {TXT_DONE, u"Calibration"},       {TXT_CHOOSE, u"Choose a calibration"},
-    {TXT_VALUE_0, u"Calibration 1"},  {TXT_VALUE_1, u"Calibration 2"},
-    {TXT_VALUE_2, u"Calibration 3"},  {TXT_SK_MODE_0, u"CAL 1"},
+    {TXT_DONE, u"Calibration done"},  {TXT_CHOOSE, u"Choose a calibration"},
+    {TXT_VALUE_0, u"Cal. 1"},         {TXT_VALUE_1, u"Cal. 2"},
+    {TXT_VALUE_2, u"Cal. 3"},         {TXT_SK_MODE_0, u"CAL 1"},
     {TXT_SK_MODE_1, u"CAL 2"},        {TXT_SK_MODE_2, u"CAL 3"},
     {TXT_SK_VIEW, u"VIEW"},           {TXT_SK_BACK, u"BACK"},
     {TXT_SK_ACCEPT, u"OK"},       {TXT_OK, u"OK"},
