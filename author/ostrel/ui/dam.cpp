@@ -2,6 +2,7 @@
 // same six on softkeys with a seventh that leaves; the pages the menu opens
 // and the download (7750); and its boxes, laid out from their rows of the
 // data-manager box table, each message the text of its dialog id.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -162,6 +163,80 @@ bool addViews(CLayout& io_layout)
     return bOk;
 }
 
+// A record view whose own fields run over as many pages as they need, six
+// to a page, the writing program, date and time after them.
+bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_fields)
+{
+    constexpr std::size_t PER_PAGE = 6;
+    const std::span<const ViewFieldS> first = i_fields.first(std::min(PER_PAGE, i_fields.size()));
+    if (!addView(io_layout, i_layoutId, first, {}, {})) {
+        return false;
+    }
+    // addView put the program, date and time on the second page; the other
+    // fields follow them there and on pages of their own.
+    bool bOk = true;
+    int line = 3;
+    for (std::size_t i = first.size(); i < i_fields.size() && bOk; ++i) {
+        if (line == static_cast<int>(PER_PAGE) + 1) {
+            bOk = io_layout.AddPage();
+            line = 0;
+        }
+        const ViewFieldS& f = i_fields[i];
+        bOk = bOk && field(io_layout, f.m_type, i_layoutId + f.m_offset, f.m_pLabel, line++, 0);
+    }
+    return bOk;
+}
+
+// The views of the set-up and measuring programs' results.
+bool addResultViews(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr std::int32_t S = W::WDG_STRING;
+    constexpr std::int32_t P = W::WDG_POINTNO;
+    constexpr std::int32_t D = W::WDG_DISTANCE;
+    constexpr std::int32_t C = W::WDG_COORDINATE;
+    constexpr std::int32_t A = W::WDG_ANGLE;
+    constexpr std::int32_t AD = W::WDG_ANGLE_DIFFERENCE;
+    constexpr ViewFieldS FST_RESULT[] = {{9, S, u"Station"},     {10, D, u"Std. dev. E"}, {11, D, u"Std. dev. N"},
+                                         {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. Hz"}};
+    constexpr ViewFieldS FST_RESIDUAL[] = {{9, S, u"Point id"},  {10, AD, u"dHz"}, {11, D, u"dHD"},
+                                           {12, D, u"dH"},       {13, C, u"dE"},   {14, C, u"dN"},
+                                           {15, C, u"dH coord."}};
+    constexpr ViewFieldS ORIENTATION[] = {{9, S, u"Station"},  {10, S, u"Targets"},      {11, A, u"Std. dev."},
+                                          {12, A, u"Spread"},  {13, S, u"Face"},         {14, S, u"Backsight"},
+                                          {15, A, u"Hz orient."}};
+    constexpr ViewFieldS ORI_RESIDUAL[] = {
+        {9, S, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"}, {12, D, u"dH"}};
+    constexpr ViewFieldS CORRECTIONS[] = {
+        {9, S, u"EDM kind"},    {10, S, u"EDM mode"},    {11, S, u"Prism"},      {12, S, u"Prism const."},
+        {13, S, u"Total ppm"},  {14, S, u"Atmos. ppm"},  {15, S, u"ppm 523"},    {16, S, u"ppm 524"},
+        {17, S, u"ppm 525"},    {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
+        {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S, u"Length 534"}, {24, S, u"Length 535"},
+        {25, S, u"Value 536"}};
+    constexpr ViewFieldS STAKEOUT[] = {{9, S, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
+    constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
+                                   {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
+                                   {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S, u"Volume 2"}};
+    constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base point"}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
+    constexpr ViewFieldS APPL_RESULT[] = {{9, S, u"Point id"}, {10, D, u"E"}, {11, D, u"N"}, {12, D, u"H"}};
+    constexpr ViewFieldS HGT_RESULT[] = {{9, S, u"Station"}, {10, D, u"Height"}, {11, D, u"Height change"}};
+    constexpr ViewFieldS HGT_RESIDUAL[] = {{9, S, u"Point id"}, {10, D, u"dH"}, {11, C, u"Height"}};
+    constexpr ItemS TITLES[] = {{7905, u"STAKE-OUT RESULT"}, {7907, u"CORRECTIONS"},     {7908, u"FREE STATION"},
+                                {7909, u"FST RESIDUALS"},    {7910, u"ORIENTATION"},     {7911, u"ORI. RESIDUALS"},
+                                {7912, u"AREA"},             {7913, u"REMOTE HEIGHT"},   {7921, u"RESULT POINT"},
+                                {7923, u"HEIGHT TRANSFER"},  {7924, u"HGT. RESIDUALS"}};
+    bool bOk = true;
+    for (const ItemS& title : TITLES) {
+        bOk = bOk && io_layout.AddText(title.m_id, title.m_pText);
+    }
+    return bOk && addPagedView(io_layout, 7350, FST_RESULT) && addPagedView(io_layout, 7470, FST_RESIDUAL) &&
+           addPagedView(io_layout, 7370, ORIENTATION) && addPagedView(io_layout, 7490, ORI_RESIDUAL) &&
+           addPagedView(io_layout, 7250, CORRECTIONS) && addPagedView(io_layout, 7390, STAKEOUT) &&
+           addPagedView(io_layout, 7410, AREA) && addPagedView(io_layout, 7430, REMOTE_HEIGHT) &&
+           addPagedView(io_layout, 7540, APPL_RESULT) && addPagedView(io_layout, 7840, HGT_RESULT) &&
+           addPagedView(io_layout, 7860, HGT_RESIDUAL);
+}
+
 const char16_t* boxText(std::uint16_t i_dialogId)
 {
     for (const ItemS& item : BOX_TEXTS) {
@@ -203,7 +278,7 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
 
 bool addDam(CLayout& io_layout)
 {
-    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
+    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout) && addResultViews(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }

@@ -1,6 +1,7 @@
 #include "appl/dam/dam_views.h"
 
 #include "appl/dam/dam_fbook.h"
+#include "appl/dam/dam_result.h"
 
 namespace {
 
@@ -27,6 +28,17 @@ const DamViewS VIEWS[] = {
     row<DamEvd32DlgC>(FSItemC::FS_REFLINE_POINT),
     row<DamEvd32DlgC>(FSItemC::FS_HGT_TARGET),
     row<DamEvd32DlgC>(FSItemC::FS_HIDDENPOINT_TARGET),
+    row<DamEvd361DlgC>(FSItemC::FS_FST_RESULT),
+    row<DamEvd371DlgC>(FSItemC::FS_FST_RESIDUAL),
+    row<DamEvd362DlgC>(FSItemC::FS_ORIENTATION_RESULT),
+    row<DamEvd372DlgC>(FSItemC::FS_ORI_RESIDUAL),
+    row<DamEvd33DlgC>(FSItemC::FS_CORRECTIONS),
+    row<DamEvd363DlgC>(FSItemC::FS_STAKEOUT_RESULT),
+    row<DamEvd364DlgC>(FSItemC::FS_AREA_RESULT),
+    row<DamEvd365DlgC>(FSItemC::FS_REH_RESULT),
+    row<DamEvd39DlgC>(FSItemC::FS_MEAS_OFFSET),
+    row<DamEvd361HgtDlgC>(FSItemC::FS_HGT_RESULT),
+    row<DamEvd371HgtDlgC>(FSItemC::FS_HGT_RESIDUAL),
 };
 
 } // namespace
