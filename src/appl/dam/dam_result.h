@@ -11,19 +11,6 @@
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_stn.h"
 
-// Declares a view of the table family: its layout, its name in the traces.
-#define QUARLO_DAM_TABLE_VIEW(NAME, RECORD, LAYOUT)                                                             \
-    class NAME : public DamTableViewT<RECORD> {                                                                 \
-    public:                                                                                                     \
-        static constexpr IdT DLG_ID = LAYOUT;                                                                   \
-        explicit NAME(DamApplC* i_pAppl);                                                                       \
-        static const char* getClassName() { return #NAME; }                                                     \
-                                                                                                                \
-    protected:                                                                                                  \
-        const char* className() const override { return getClassName(); }                                       \
-    };                                                                                                          \
-    static_assert(fitsDlgPool<NAME>())
-
 // Free-station result with the id of its station.
 QUARLO_DAM_TABLE_VIEW(DamEvd361DlgC, FSFstResultC, 7350);
 // Residuals of a free-station target.

@@ -192,3 +192,16 @@ protected:
 private:
     std::span<const DamFieldT<RecordT>> m_rows;
 };
+
+// Declares a view of the table family: its layout, its name in the traces.
+#define QUARLO_DAM_TABLE_VIEW(NAME, RECORD, LAYOUT)                                                             \
+    class NAME : public DamTableViewT<RECORD> {                                                                 \
+    public:                                                                                                     \
+        static constexpr IdT DLG_ID = LAYOUT;                                                                   \
+        explicit NAME(DamApplC* i_pAppl);                                                                       \
+        static const char* getClassName() { return #NAME; }                                                     \
+                                                                                                                \
+    protected:                                                                                                  \
+        const char* className() const override { return getClassName(); }                                       \
+    };                                                                                                          \
+    static_assert(fitsDlgPool<NAME>())
