@@ -237,6 +237,134 @@ bool addResultViews(CLayout& io_layout)
            addPagedView(io_layout, 7860, HGT_RESIDUAL);
 }
 
+// The views of the reference-line, traverse, road and COGO records.
+bool addProgramViews(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr std::int32_t S = W::WDG_STRING;
+    constexpr std::int32_t P = W::WDG_POINTNO;
+    constexpr std::int32_t D = W::WDG_DISTANCE;
+    constexpr std::int32_t C = W::WDG_COORDINATE;
+    constexpr std::int32_t A = W::WDG_ANGLE;
+    constexpr std::int32_t AD = W::WDG_ANGLE_DIFFERENCE;
+    // Numbers nine wide: a ratio up to 100000000.
+    constexpr std::int32_t N = 3040;
+    struct ViewS {
+        std::int32_t m_layoutId;
+        std::span<const ViewFieldS> m_fields;
+    };
+    // Reference line and arc.
+    constexpr ViewFieldS RLI_LINE[] = {{9, A, u"Rotation"}, {10, D, u"Shift along"}, {11, D, u"Shift across"},
+                                       {12, D, u"Height offset"}};
+    constexpr ViewFieldS RLI_OFFSET[] = {{9, P, u"Point id"}, {10, D, u"Along"}, {11, D, u"Offset"},
+                                         {12, D, u"Height diff."}};
+    constexpr ViewFieldS RLI_RESULT[] = {{9, D, u"Along"},     {10, D, u"Offset"},       {11, D, u"Height diff."},
+                                         {12, P, u"Point id"}, {13, D, u"Refl. height"}};
+    constexpr ViewFieldS RAR_RADIUS[] = {{9, D, u"Radius"}};
+    constexpr ViewFieldS RAR_RESULT[] = {{9, P, u"Centre"}, {10, P, u"Start point"}, {11, P, u"End point"},
+                                         {12, D, u"Radius"}};
+    constexpr ViewFieldS RAR_STAKE_PT[] = {{9, P, u"Point id"}, {10, D, u"Refl. height"}, {11, D, u"Along"},
+                                           {12, D, u"Offset"}};
+    constexpr ViewFieldS RAR_STAKE_ARC[] = {{9, P, u"Point id"}, {10, S, u"Distribution"}, {11, D, u"Arc length"},
+                                            {12, D, u"Along"},    {13, D, u"Offset"}};
+    constexpr ViewFieldS RAR_STAKE_CHORD[] = {{9, P, u"Point id"}, {10, S, u"Distribution"}, {11, D, u"Chord"},
+                                              {12, D, u"Along"},    {13, D, u"Offset"}};
+    constexpr ViewFieldS RAR_STAKE_ANGLE[] = {{9, P, u"Point id"}, {10, S, u"Distribution"}, {11, A, u"Angle"},
+                                              {12, D, u"Along"},    {13, D, u"Offset"}};
+    // Traverse.
+    constexpr ViewFieldS TRV_INFO[] = {{9, S, u"Traverse"},     {10, S, u"Operator"},   {11, N, u"Cycles"},
+                                       {12, A, u"Tol. 2X"},      {13, A, u"Tol. V cyc."}, {14, S, u"First station"},
+                                       {15, S, u"Backsight"},    {16, A, u"Tol. round"}, {17, A, u"Tol. 2C"},
+                                       {18, A, u"Tol. cycles"}};
+    constexpr ViewFieldS TRV_CLOSURE[] = {{9, S, u"Traverse"},   {10, S, u"Operator"},   {11, N, u"Stations"},
+                                          {12, D, u"Length"},    {13, C, u"Linear mis."}, {14, C, u"Third mis."},
+                                          {15, AD, u"Azi. mis."}, {16, C, u"Mis. E"},     {17, C, u"Mis. N"},
+                                          {18, C, u"Third mis. 2"}, {19, N, u"Ratio 1:"}, {20, N, u"Ratio 2 1:"}};
+    constexpr ViewFieldS TRV_STATION[] = {{9, S, u"Station"},   {10, S, u"Text"},     {11, S, u"Backsight"},
+                                          {12, S, u"Foresight"}, {13, S, u"Target 1"}, {14, S, u"Target 2"},
+                                          {15, S, u"Target 3"},  {16, S, u"Target 4"}, {17, S, u"Target 5"},
+                                          {18, S, u"Target 6"},  {19, S, u"Target 7"}, {20, D, u"Instr. height"}};
+    constexpr ViewFieldS TRV_MEAS[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+                                       {12, N, u"Cycle"},  {13, A, u"Hz"},          {14, A, u"V"},
+                                       {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
+                                       {18, C, u"N"},      {19, D, u"H"},           {20, S, u"Face"}};
+    constexpr ViewFieldS TRV_RESULT[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+                                         {12, S, u"Result"},  {13, A, u"Hz"},          {14, A, u"V"},
+                                         {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
+                                         {18, C, u"N"},       {19, D, u"H"}};
+    constexpr ViewFieldS TRV_SIDE_SHOT[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+                                            {12, S, u"Kind"},    {13, A, u"Hz"},          {14, A, u"V"},
+                                            {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
+                                            {18, C, u"N"},       {19, D, u"H"}};
+    // Road entries and results.
+    constexpr ViewFieldS ROAD_START[] = {{9, S, u"Road"}, {10, S, u"Text"}, {11, C, u"Start chainage"}};
+    constexpr ViewFieldS ROAD_MEAS[] = {{9, S, u"Point id"}, {10, D, u"Value 2"}, {11, C, u"Chainage"},
+                                        {12, D, u"Value 3"},  {13, D, u"Value 4"}, {14, D, u"Value 5"}};
+    constexpr ViewFieldS ROAD_STAKE[] = {{9, C, u"Chainage"}, {10, D, u"Value 2"}, {11, D, u"Value 3"},
+                                         {12, D, u"Value 4"},  {13, D, u"Value 5"}};
+    constexpr ViewFieldS ROAD_RESULT[] = {{9, S, u"Point id"}, {10, D, u"Value 1"}, {11, D, u"Value 3"},
+                                          {12, AD, u"Value 5"}, {13, D, u"Value 6"}, {14, D, u"Value 2"},
+                                          {15, D, u"Value 4"}};
+    constexpr ViewFieldS ROAD_CURVE[] = {{9, C, u"Radius"}, {10, S, u"Text"}};
+    constexpr ViewFieldS ROAD_SPIRAL[] = {{9, C, u"Value 1"}, {10, C, u"Value 2"}, {11, C, u"Value 3"},
+                                          {12, S, u"Text"}};
+    // COGO results and inputs.
+    constexpr ViewFieldS COGO_INVERSE[] = {{9, S, u"From"},        {10, S, u"To"},      {11, A, u"Bearing"},
+                                           {12, D, u"Horiz. dist."}, {13, D, u"Slope dist."}, {14, D, u"Height diff."},
+                                           {15, S, u"Text"}};
+    constexpr ViewFieldS COGO_XY[] = {{9, S, u"Point id"}, {10, S, u"Code"}, {11, C, u"E"}, {12, C, u"N"}};
+    constexpr ViewFieldS COGO_XXYY[] = {{9, S, u"Point 1"}, {10, S, u"Code 1"}, {11, C, u"E 1"}, {12, C, u"N 1"},
+                                        {13, S, u"Point 2"}, {14, C, u"E 2"},    {15, C, u"N 2"}};
+    constexpr ViewFieldS COGO_DO[] = {{9, S, u"Point id"}, {10, C, u"E"}, {11, C, u"N"}, {12, D, u"Distance"},
+                                      {13, D, u"Offset"}};
+    constexpr ViewFieldS COGO_STAKE[] = {{9, S, u"Point id"}, {10, D, u"Horiz. dist."}, {11, C, u"Value 1"},
+                                         {12, AD, u"dHz"},     {13, D, u"Value 3"},      {14, D, u"Value 5"}};
+    constexpr ViewFieldS COGO_TRAVERSE[] = {{9, S, u"Point id"}, {10, A, u"Bearing"}, {11, D, u"Distance"},
+                                            {12, D, u"Value 3"}};
+    constexpr ViewFieldS COGO_BRG_BRG[] = {{9, S, u"Point 1"}, {10, A, u"Bearing 1"}, {11, S, u"Point 2"},
+                                           {12, A, u"Bearing 2"}};
+    constexpr ViewFieldS COGO_BRG_DIST[] = {{9, S, u"Point 1"}, {10, A, u"Bearing"}, {11, S, u"Point 2"},
+                                            {12, D, u"Distance"}};
+    constexpr ViewFieldS COGO_DIST_DIST[] = {{9, S, u"Point 1"}, {10, D, u"Distance 1"}, {11, S, u"Point 2"},
+                                             {12, D, u"Distance 2"}};
+    constexpr ViewFieldS COGO_LINE_LINE[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"},
+                                             {12, S, u"Point 4"}};
+    constexpr ViewFieldS COGO_DO_IN[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"}};
+    constexpr ViewFieldS COGO_SPDO_IN[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, D, u"Distance"},
+                                           {12, D, u"Offset"}};
+    constexpr ViewFieldS COGO_EXTENSION[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"},
+                                             {12, D, u"Extension"}};
+    const ViewS views[] = {
+        {7555, RLI_LINE},        {7570, RLI_OFFSET},      {7585, RLI_RESULT},      {7730, RAR_RADIUS},
+        {10695, RAR_RESULT},     {10710, RAR_STAKE_PT},   {10725, RAR_STAKE_ARC},  {10740, RAR_STAKE_CHORD},
+        {10755, RAR_STAKE_ANGLE}, {10770, TRV_INFO},      {10790, TRV_CLOSURE},    {10813, TRV_STATION},
+        {10835, TRV_MEAS},       {10860, TRV_RESULT},     {10885, TRV_SIDE_SHOT},  {10419, ROAD_START},
+        {10431, ROAD_MEAS},      {10446, ROAD_STAKE},     {10460, ROAD_RESULT},    {10476, ROAD_CURVE},
+        {10487, ROAD_SPIRAL},    {10500, COGO_INVERSE},   {10516, COGO_XY},        {10530, COGO_XXYY},
+        {10546, COGO_DO},        {10560, COGO_STAKE},     {10575, COGO_TRAVERSE},  {10590, COGO_BRG_BRG},
+        {10605, COGO_BRG_DIST},  {10620, COGO_DIST_DIST}, {10635, COGO_LINE_LINE}, {10650, COGO_DO_IN},
+        {10665, COGO_SPDO_IN},   {10680, COGO_EXTENSION},
+    };
+    constexpr ItemS TEXTS[] = {
+        {7926, u"REF. LINE"},        {7927, u"REF. LINE OFFSET"}, {7928, u"REF. LINE RESULT"},
+        {7930, u"ROAD INPUT"},       {7931, u"ROAD MEASUREMENT"}, {7932, u"COGO RESULT"},
+        {7933, u"COGO STAKE-OUT"},   {7934, u"COGO INPUT"},       {7935, u"ARC RADIUS"},
+        {7936, u"ARC RESULT"},       {7937, u"ARC STAKE POINT"},  {7938, u"ARC STAKE ARC"},
+        {7939, u"ARC STAKE CHORD"},  {7940, u"ARC STAKE ANGLE"},  {7942, u"TRAVERSE"},
+        {7943, u"TRV. STATION"},     {7944, u"TRV. MEASUREMENT"}, {7945, u"TRV. RESULT"},
+        {7946, u"TRV. CLOSURE"},     {7947, u"SIDE SHOT"},        {7948, u"Traverse adj."},
+        {7949, u"Station adj."},     {7950, u"I"},                {7951, u"II"},
+    };
+    bool bOk = true;
+    for (const ItemS& text : TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    for (const ViewS& view : views) {
+        bOk = bOk && addPagedView(io_layout, view.m_layoutId, view.m_fields);
+    }
+    return bOk;
+}
+
 const char16_t* boxText(std::uint16_t i_dialogId)
 {
     for (const ItemS& item : BOX_TEXTS) {
@@ -278,7 +406,8 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
 
 bool addDam(CLayout& io_layout)
 {
-    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout) && addResultViews(io_layout);
+    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout) && addResultViews(io_layout) &&
+               addProgramViews(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }
