@@ -78,12 +78,34 @@ bool addSearch(CLayout& io_layout)
            lay::softkeyBar(io_layout, 7212, FIND_SOFTKEYS);
 }
 
-// A record view's field: its offset from the layout id, its kind, its label.
+// A record view's field: its offset from the layout id, its kind, its label
+// (the text of its adget id, or of m_labelId where another set holds that
+// id's text; the label is then added by the field that owns it).
 struct ViewFieldS {
     std::int16_t m_offset;
     std::int32_t m_type;
     const char16_t* m_pLabel;
+    std::int32_t m_labelId = 0;
 };
+
+// What every record view shows under the same words: the writing program,
+// date and time, and the search and leave softkeys.
+constexpr std::int32_t TXT_VIEW_PROGRAM = 7952;
+constexpr std::int32_t TXT_VIEW_DATE = 7953;
+constexpr std::int32_t TXT_VIEW_TIME = 7954;
+constexpr std::int32_t TXT_VIEW_SEARCH = 7955;
+constexpr std::int32_t TXT_VIEW_EXIT = 7956;
+
+bool viewField(CLayout& io_layout, std::int32_t i_layoutId, const ViewFieldS& i_field, int i_line)
+{
+    const std::int32_t id = i_layoutId + i_field.m_offset;
+    if (i_field.m_labelId == 0) {
+        return field(io_layout, i_field.m_type, id, i_field.m_pLabel, i_line, 0);
+    }
+    const std::int16_t y = lay::lineY(i_line);
+    return lay::text(io_layout, i_field.m_labelId, 0, y) &&
+           io_layout.AddWidget(i_field.m_type, id, 0, 0, lay::FIELD_X, y, 0, 0);
+}
 
 // A record view: the title (layout id + 8) with the record number on its
 // right, the view's own fields on the first page and the writing program,
@@ -95,26 +117,30 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
                io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-               io_layout.AddWidget(W::WDG_SELECTION, id(1), 0, 0, 220, 0, 1, 1);
-    lay::SoftkeyS softkeys[3] = {{static_cast<std::int16_t>(id(6)), u"SRCH"},
-                                 {static_cast<std::int16_t>(id(7)), u"EXIT"}};
-    std::size_t count = 2;
+               io_layout.AddWidget(W::WDG_SELECTION, id(1), 0, 0, 220, 0, 1, 1) &&
+               io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
+    std::int16_t position = 2;
     for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
-        softkeys[count++] = extra;
+        bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel) &&
+              io_layout.addSoftkey(position++, extra.m_id, extra.m_id);
     }
-    bOk = bOk && lay::softkeyBar(io_layout, id(5), std::span<const lay::SoftkeyS>(softkeys, count));
     int line = 0;
     for (const ViewFieldS& f : i_page1) {
-        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
     }
     bOk = bOk && io_layout.AddPage();
     line = 0;
     for (const ViewFieldS& f : i_page2) {
-        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
     }
-    return bOk && field(io_layout, W::WDG_STRING, id(2), u"Program", line, 0) &&
-           field(io_layout, W::WDG_DATE, id(3), u"Date", line + 1, 0) &&
-           field(io_layout, W::WDG_TIME, id(4), u"Time", line + 2, 0);
+    constexpr ViewFieldS RECORD[] = {{2, W::WDG_STRING, nullptr, TXT_VIEW_PROGRAM},
+                                     {3, W::WDG_DATE, nullptr, TXT_VIEW_DATE},
+                                     {4, W::WDG_TIME, nullptr, TXT_VIEW_TIME}};
+    for (const ViewFieldS& f : RECORD) {
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
+    }
+    return bOk;
 }
 
 bool addViews(CLayout& io_layout)
@@ -146,7 +172,13 @@ bool addViews(CLayout& io_layout)
                                 {7903, u"MEASUREMENT"},     {7904, u"ORIENT. MEAS."},
                                 {7906, u"STAKE-OUT POINT"}, {7914, u"MISSING LINE"},    {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
                                 {7925, u"REF. LINE POINT"}, {7929, u"HIDDEN POINT"}};
+    constexpr ItemS SHARED[] = {{TXT_VIEW_PROGRAM, u"Program"}, {TXT_VIEW_DATE, u"Date"},
+                                 {TXT_VIEW_TIME, u"Time"},       {TXT_VIEW_SEARCH, u"SRCH"},
+                                 {TXT_VIEW_EXIT, u"EXIT"}};
     bool bOk = true;
+    for (const ItemS& text : SHARED) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
     for (const ItemS& title : TITLES) {
         bOk = bOk && io_layout.AddText(title.m_id, title.m_pText);
     }
@@ -182,7 +214,7 @@ bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const V
             line = 0;
         }
         const ViewFieldS& f = i_fields[i];
-        bOk = bOk && field(io_layout, f.m_type, i_layoutId + f.m_offset, f.m_pLabel, line++, 0);
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
     }
     return bOk;
 }
@@ -323,7 +355,8 @@ bool addProgramViews(CLayout& io_layout)
                                             {12, D, u"Value 3"}};
     constexpr ViewFieldS COGO_BRG_BRG[] = {{9, S, u"Point 1"}, {10, A, u"Bearing 1"}, {11, S, u"Point 2"},
                                            {12, A, u"Bearing 2"}};
-    constexpr ViewFieldS COGO_BRG_DIST[] = {{9, S, u"Point 1"}, {10, A, u"Bearing"}, {11, S, u"Point 2"},
+    // Its first label is the bearing-bearing view's: 10614 is a COGO text.
+    constexpr ViewFieldS COGO_BRG_DIST[] = {{9, S, nullptr, 10599}, {10, A, u"Bearing"}, {11, S, u"Point 2"},
                                             {12, D, u"Distance"}};
     constexpr ViewFieldS COGO_DIST_DIST[] = {{9, S, u"Point 1"}, {10, D, u"Distance 1"}, {11, S, u"Point 2"},
                                              {12, D, u"Distance 2"}};

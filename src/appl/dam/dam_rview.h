@@ -156,8 +156,9 @@ template <class RecordT>
 class DamTableViewT : public DamRecordViewC {
 protected:
     DamTableViewT(IdT i_layoutId, DamApplC* i_pAppl, UIDescriptionC::TxtIdT i_title,
-                  std::span<const DamFieldT<RecordT>> i_rows)
-        : DamRecordViewC(i_layoutId, i_pAppl, i_title), m_rows(i_rows)
+                  std::span<const DamFieldT<RecordT>> i_rows,
+                  SoftkeysAdgC::SoftkeyIdT i_extraSoftkey = NO_SOFTKEY)
+        : DamRecordViewC(i_layoutId, i_pAppl, i_title, i_extraSoftkey), m_rows(i_rows)
     {
         for (const DamFieldT<RecordT>& row : m_rows) {
             addField(row.m_field);
