@@ -314,3 +314,53 @@ TEST_F(DamPointViewTest, MissingLineViewShowsItsGrade)
 }
 
 } // namespace
+
+namespace {
+
+// A measurement of measure and record under station S1 (E 100, N 200, H 10,
+// instrument height 1.5): its program, its time stamp and the target
+// coordinates it reduces to.
+TEST_F(DamPointViewTest, MeasurementShowsItsProgramTimeAndTargetCoordinates)
+{
+    storeCorrections("J1");
+    FSOrientationResultC orientation;
+    orientation.setJobName("J1");
+    orientation.setApplicationId('d');
+    ASSERT_TRUE(orientation.store());
+    FSMeasurementC meas;
+    meas.setJobName("J1");
+    meas.setPtId("T");
+    meas.setApplicationId('d');
+    meas.setDateTime(DateTimeC(2026, 3, 14, 15, 9, 26));
+    meas.setHz(0.0);
+    meas.setV(M_PI / 2);
+    meas.setSlopeDist(10.0);
+    meas.setReflectorHeight(1.5);
+    meas.setIsDistanceAvailable(true);
+    ASSERT_TRUE(meas.store());
+    showFromSearch();
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_EQ("Measure & Record", shownText(7282));
+    EXPECT_NE(std::string::npos, shownText(7283).find("14")) << shownText(7283);
+    EXPECT_NE(std::string::npos, shownText(7284).find("15:09")) << shownText(7284);
+    EXPECT_EQ("100.000 m", shownText(7296));
+    EXPECT_EQ("210.000 m", shownText(7297));
+    EXPECT_EQ("10.000 m", shownText(7298));
+}
+
+TEST_F(DamViewTest, FromTheFirstOpensTheFirstRecord)
+{
+    startDam();
+    press(SimTest::osDigit(3));
+    ASSERT_EQ(7200, shownId());
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_LEFT);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(DamEvd38DlgC::DLG_ID, shownId());
+    EXPECT_EQ("S1", shownText(7529));
+    EXPECT_EQ(1, dam()->getCurrentPosition());
+}
+
+} // namespace

@@ -172,9 +172,14 @@ bool addViews(CLayout& io_layout)
                                 {7903, u"MEASUREMENT"},     {7904, u"ORIENT. MEAS."},
                                 {7906, u"STAKE-OUT POINT"}, {7914, u"MISSING LINE"},    {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
                                 {7925, u"REF. LINE POINT"}, {7929, u"HIDDEN POINT"}};
+    // The names of the programs that write records, by the texts the
+    // application ids name.
     constexpr ItemS SHARED[] = {{TXT_VIEW_PROGRAM, u"Program"}, {TXT_VIEW_DATE, u"Date"},
                                  {TXT_VIEW_TIME, u"Time"},       {TXT_VIEW_SEARCH, u"SRCH"},
-                                 {TXT_VIEW_EXIT, u"EXIT"}};
+                                 {TXT_VIEW_EXIT, u"EXIT"},       {94, u"Measure & Record"},
+                                 {97, u"Set orientation"},       {98, u"Measuring"},
+                                 {102, u"Height transfer"},      {103, u"Free station"},
+                                 {107, u"COGO"}};
     bool bOk = true;
     for (const ItemS& text : SHARED) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
