@@ -14,6 +14,7 @@
 #include "dam_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_mmi/alphaed.h"
 #include "lib_mmi/dlgcmd.h"
 
 namespace {
@@ -361,6 +362,37 @@ TEST_F(DamViewTest, FromTheFirstOpensTheFirstRecord)
     ASSERT_EQ(DamEvd38DlgC::DLG_ID, shownId());
     EXPECT_EQ("S1", shownText(7529));
     EXPECT_EQ(1, dam()->getCurrentPosition());
+}
+
+} // namespace
+
+namespace {
+
+// The find dialog's pattern typed on the keys: a letter in the alphanumeric
+// mode, the digit in the numeric one.
+TEST_F(DamViewTest, FindShowsTheMeasurementOfThePatternWhateverItsCase)
+{
+    storeMeasurement("J1", "m3");
+    storeMeasurement("J1", "M4");
+    startDam();
+    press(SimTest::osDigit(3));
+    press(SimTest::OS_KEY_F3);
+    ASSERT_EQ(DamFindMeasPtIDDlgC::DLG_ID, shownId());
+    struct AlphaModeS {
+        AlphaModeS() { AlphaEdC::setLastCharMode(AlphaEdC::MODE_ALPHA); }
+        ~AlphaModeS() { AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC); }
+    } alphaMode;
+    press(SimTest::osDigit(5));
+    press(OS_KEY_F4);
+    press(SimTest::osDigit(3));
+    press(SimTest::OS_KEY_ENTER);
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_EQ("m3", shownText(7289));
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(7200, shownId());
+    press(SimTest::OS_KEY_F3);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(MENU, shownId());
 }
 
 } // namespace
