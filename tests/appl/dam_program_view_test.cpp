@@ -284,6 +284,17 @@ TEST_F(DamTrvViewTest, MeasurementsShowTheStationOfTheirOwnTraverse)
     EXPECT_EQ("T1", shownText(10845));
 }
 
+// A reduction of a type no reduction writes is still the result view's.
+TEST_F(DamTrvViewTest, ReducedMeasurementOfAnUnknownKind)
+{
+    storeStationInfo(1, 1, "A");
+    storeMeas(1, 1, "T", 3);
+    showFromSearch();
+    ASSERT_EQ(DamTrvMeasResDlgC::DLG_ID, shownId());
+    EXPECT_EQ("Unknown", shownText(10872));
+    EXPECT_EQ("A", shownText(10869));
+}
+
 TEST_F(DamTrvViewTest, StationInfoShowsItsTargetsAndLeavesTheOtherFieldsEmpty)
 {
     FSTrvStationInfoC station;

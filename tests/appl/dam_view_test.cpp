@@ -396,3 +396,23 @@ TEST_F(DamViewTest, FindShowsTheMeasurementOfThePatternWhateverItsCase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DamPointViewTest, DeletingTheOnlyRecordReturnsToTheSearch)
+{
+    storeJob("J2");
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "J2"));
+    storeMeasurement("J2", "M9");
+    const int before = boxtest::jobRecordCount("J2");
+    showFromSearch();
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    press(SimTest::OS_KEY_F3);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(7200, shownId());
+    EXPECT_EQ(before - 1, boxtest::jobRecordCount("J2"));
+}
+
+} // namespace
