@@ -42,21 +42,8 @@ bool isRegistered(AdgetC::IdT i_id)
     return MmiC::s_registry.lookUpAdg(i_id) != nullptr;
 }
 
-class DamProgramViewTest : public DamTest {
+class DamProgramViewTest : public DamJobTest {
 protected:
-    void SetUp() override
-    {
-        DamTest::SetUp();
-        storeJob("J1");
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
-    }
-    template <class RecordT>
-    static void store(RecordT& io_record)
-    {
-        io_record.setJobName("J1");
-        io_record.setApplicationId('d');
-        ASSERT_TRUE(io_record.store());
-    }
     template <class RecordT>
     static void storeEmpty()
     {

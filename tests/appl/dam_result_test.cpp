@@ -18,22 +18,7 @@ bool showsNothing(const std::string& i_shown)
     return i_shown.find_first_not_of('-') == std::string::npos;
 }
 
-class DamResultViewTest : public DamTest {
-protected:
-    void SetUp() override
-    {
-        DamTest::SetUp();
-        storeJob("J1");
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
-    }
-    template <class RecordT>
-    static void store(RecordT& io_record)
-    {
-        io_record.setJobName("J1");
-        io_record.setApplicationId('d');
-        ASSERT_TRUE(io_record.store());
-    }
-};
+using DamResultViewTest = DamJobTest;
 
 // Walked from the last record back: each result in its own view with the
 // values of its table, the results that belong to a station showing its id.

@@ -224,16 +224,22 @@ bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const V
     return bOk;
 }
 
+// The kinds of the record views' fields, short for their tables.
+namespace fld {
+constexpr std::int32_t S = WidgetC::WDG_STRING;
+constexpr std::int32_t P = WidgetC::WDG_POINTNO;
+constexpr std::int32_t D = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t C = WidgetC::WDG_COORDINATE;
+constexpr std::int32_t A = WidgetC::WDG_ANGLE;
+constexpr std::int32_t AD = WidgetC::WDG_ANGLE_DIFFERENCE;
+// Numbers nine wide: a ratio up to 100000000.
+constexpr std::int32_t N = 3040;
+} // namespace fld
+
 // The views of the set-up and measuring programs' results.
 bool addResultViews(CLayout& io_layout)
 {
-    using W = WidgetC;
-    constexpr std::int32_t S = W::WDG_STRING;
-    constexpr std::int32_t P = W::WDG_POINTNO;
-    constexpr std::int32_t D = W::WDG_DISTANCE;
-    constexpr std::int32_t C = W::WDG_COORDINATE;
-    constexpr std::int32_t A = W::WDG_ANGLE;
-    constexpr std::int32_t AD = W::WDG_ANGLE_DIFFERENCE;
+    using namespace fld;
     constexpr ViewFieldS FST_RESULT[] = {{9, S, u"Station"},     {10, D, u"Std. dev. E"}, {11, D, u"Std. dev. N"},
                                          {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. Hz"}};
     constexpr ViewFieldS FST_RESIDUAL[] = {{9, S, u"Point id"},  {10, AD, u"dHz"}, {11, D, u"dHD"},
@@ -277,15 +283,7 @@ bool addResultViews(CLayout& io_layout)
 // The views of the reference-line, traverse, road and COGO records.
 bool addProgramViews(CLayout& io_layout)
 {
-    using W = WidgetC;
-    constexpr std::int32_t S = W::WDG_STRING;
-    constexpr std::int32_t P = W::WDG_POINTNO;
-    constexpr std::int32_t D = W::WDG_DISTANCE;
-    constexpr std::int32_t C = W::WDG_COORDINATE;
-    constexpr std::int32_t A = W::WDG_ANGLE;
-    constexpr std::int32_t AD = W::WDG_ANGLE_DIFFERENCE;
-    // Numbers nine wide: a ratio up to 100000000.
-    constexpr std::int32_t N = 3040;
+    using namespace fld;
     struct ViewS {
         std::int32_t m_layoutId;
         std::span<const ViewFieldS> m_fields;

@@ -194,9 +194,10 @@ private:
     std::span<const DamFieldT<RecordT>> m_rows;
 };
 
-// Declares a view of the table family: its layout, its name in the traces.
-#define QUARLO_DAM_TABLE_VIEW(NAME, RECORD, LAYOUT)                                                             \
-    class NAME : public DamTableViewT<RECORD> {                                                                 \
+// Declares a record view on base class BASE: its layout, its name in the
+// traces.
+#define QUARLO_DAM_VIEW(NAME, BASE, LAYOUT)                                                                    \
+    class NAME : public BASE {                                                                                  \
     public:                                                                                                     \
         static constexpr IdT DLG_ID = LAYOUT;                                                                   \
         explicit NAME(DamApplC* i_pAppl);                                                                       \
@@ -206,3 +207,6 @@ private:
         const char* className() const override { return getClassName(); }                                       \
     };                                                                                                          \
     static_assert(fitsDlgPool<NAME>())
+
+// A view of the table family on records of class RECORD.
+#define QUARLO_DAM_TABLE_VIEW(NAME, RECORD, LAYOUT) QUARLO_DAM_VIEW(NAME, DamTableViewT<RECORD>, LAYOUT)

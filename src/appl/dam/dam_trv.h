@@ -65,17 +65,7 @@ private:
     std::span<const signed char> m_measTypes;
 };
 
-#define QUARLO_DAM_TRV_SHOT_VIEW(NAME, OBSERVATION, LAYOUT)                                                     \
-    class NAME : public DamTrvShotViewT<OBSERVATION> {                                                          \
-    public:                                                                                                     \
-        static constexpr IdT DLG_ID = LAYOUT;                                                                   \
-        explicit NAME(DamApplC* i_pAppl);                                                                       \
-        static const char* getClassName() { return #NAME; }                                                     \
-                                                                                                                \
-    protected:                                                                                                  \
-        const char* className() const override { return getClassName(); }                                       \
-    };                                                                                                          \
-    static_assert(fitsDlgPool<NAME>())
+#define QUARLO_DAM_TRV_SHOT_VIEW(NAME, OBSERVATION, LAYOUT) QUARLO_DAM_VIEW(NAME, DamTrvShotViewT<OBSERVATION>, LAYOUT)
 
 // Face readings (measurement types 1 and 2).
 QUARLO_DAM_TRV_SHOT_VIEW(DamTrvMeasDlgC, FSTrvMeasC, 10835);
