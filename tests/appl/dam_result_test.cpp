@@ -135,6 +135,22 @@ TEST_F(DamResultViewTest, CorrectionsAreShownAsTexts)
     EXPECT_NE(std::string::npos, shownText(7268).find("1013")) << shownText(7268);
 }
 
+// The length text of an unset value is not the one of the record before.
+TEST_F(DamResultViewTest, StepToCorrectionsWithoutALengthLeavesItsFieldEmpty)
+{
+    FSCorrectionsC unset;
+    unset.setValue(3, HUGE_VAL);
+    store(unset);
+    FSCorrectionsC set;
+    set.setValue(3, 250.0);
+    store(set);
+    showFromSearch();
+    ASSERT_EQ(DamEvd33DlgC::DLG_ID, shownId());
+    EXPECT_NE(std::string::npos, shownText(7269).find("250")) << shownText(7269);
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_TRUE(showsNothing(shownText(7269))) << shownText(7269);
+}
+
 TEST_F(DamResultViewTest, AreaCountIsUnsignedAndAnUnsetAreaHasNoTexts)
 {
     FSAreaResultC area;
