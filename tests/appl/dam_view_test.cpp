@@ -416,3 +416,29 @@ TEST_F(DamPointViewTest, DeletingTheOnlyRecordReturnsToTheSearch)
 }
 
 } // namespace
+
+namespace {
+
+// The second code has no attributes record before it: its labels are the
+// bare text 67, not the names of the code stepped from.
+TEST_F(DamPointViewTest, CodeWithoutAttributesRecordShowsBareLabels)
+{
+    storePointCode("J1", "P1", "BARE");
+    FSCodeAttributesC names;
+    names.setJobName("J1");
+    names.setApplicationId('d');
+    names.setAttribute(0, "HEIGHT");
+    ASSERT_TRUE(names.store());
+    storePointCode("J1", "P2", "NAMED");
+    showFromSearch();
+    ASSERT_EQ(DamEvd35DlgC::DLG_ID, shownId());
+    EXPECT_EQ("NAMED", shownText(7329));
+    EXPECT_EQ("HEIGHT:", shownText(7332).substr(0, 7)) << shownText(7332);
+    press(SimTest::OS_KEY_LEFT);
+    ASSERT_EQ(DamEvd35DlgC::DLG_ID, shownId());
+    EXPECT_EQ("BARE", shownText(7329));
+    EXPECT_EQ(":", shownText(7332).substr(0, 1)) << shownText(7332);
+    EXPECT_EQ(std::string::npos, shownText(7332).find("HEIGHT")) << shownText(7332);
+}
+
+} // namespace
