@@ -10,9 +10,18 @@
 #include "appl/rli/rli_choice.h"
 #include "appl/rli/rli_dlgs.h"
 #include "appl/rli/rli_data.h"
+#include "appl/rli/rli_msg.h"
+#include "appl/are/are_msg.h"
+#include "appl/com/com_init.h"
 #include "box_fixture.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
+#include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/skwdg.h"
+#include "mmii/yantel.h"
 #include "plat/debug.h"
 #include "simcore/sim_fixture.h"
 #include "quarlo/splsimul.h"
@@ -22,6 +31,15 @@ namespace {
 using boxtest::PROGRAM_DLG;
 
 constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr double LEVEL_SIGHT = 1.5707963267948966;
+constexpr std::uint16_t SYS_USER_KEY = 204;
+
+std::string text(const WStringC& i_text)
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    i_text.getString(buffer, sizeof buffer);
+    return buffer;
+}
 
 class RefLineTest : public boxtest::BoxesTest {
 protected:
@@ -30,6 +48,7 @@ protected:
         BoxesTest::SetUp();
         FSStorageC::shutDown();
         FSStorageC::startUp();
+        boxtest::setStatus(30, 1); // beeps on
         FSJobInfoC header;
         header.setJobName("JOB1");
         ASSERT_TRUE(header.store());
@@ -64,6 +83,80 @@ protected:
         ASSERT_EQ(RliChoiceDlg::DIALOG_ID, shownId());
     }
     static RLiDataC& data() { return *RLiDataC::getInstance(); }
+    static RefLineApplC* appl()
+    {
+        return dynamic_cast<RefLineApplC*>(YantelC::getInstance()->getActiveAppl());
+    }
+    template <class DlgT>
+    static DlgT* current()
+    {
+        RefLineApplC* const pAppl = appl();
+        return pAppl != nullptr ? dynamic_cast<DlgT*>(pAppl->getCurrentDialog()) : nullptr;
+    }
+    // The softkey at bar position i_position of the dialog on show, four to
+    // a level (the level key included).
+    void softkey(int i_position)
+    {
+        auto* const pDlg = dynamic_cast<DialogAdgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+        ASSERT_NE(nullptr, pDlg);
+        ASSERT_NE(nullptr, pDlg->getDialogWdg());
+        auto* const pBar = dynamic_cast<SoftkeysWdgC*>(pDlg->getDialogWdg()->getCurrentPage()->getSoftkeyWdg());
+        ASSERT_NE(nullptr, pBar);
+        ASSERT_TRUE(pBar->setLevel(static_cast<std::int16_t>(i_position / 4)));
+        press(static_cast<std::uint16_t>(OS_KEY_F1 + i_position % 4));
+    }
+    static void storeFixed(const char* i_pcId, double i_e, double i_n, double i_h)
+    {
+        FSFixedPointC point;
+        point.setJobName("JOB1");
+        point.setPtId(i_pcId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        point.setHeight(i_h);
+        ASSERT_TRUE(point.store());
+    }
+    static std::vector<FSAddressC> records(std::uint8_t i_type)
+    {
+        std::vector<FSAddressC> found;
+        FSJobItemIteratorC items;
+        items.init("JOB1");
+        items.start(false);
+        for (int i = 0; i < items.total(); ++i, items.next()) {
+            if (FSItemC::getItemType(items.current()) == i_type) {
+                found.push_back(items.current());
+            }
+        }
+        return found;
+    }
+    // As the point search started in the point dialog on show ends with
+    // i_pcId chosen (none found when the job has no such point): another
+    // program covers the reference line, and ends.
+    void searchEnds(const char* i_pcId)
+    {
+        auto* const pDlg = current<RLiBasPtDlgC>();
+        ASSERT_NE(nullptr, pDlg);
+        pDlg->m_ptSrchResult = PtSrchResultC();
+        pDlg->m_ptSrchResult.searchCurrentJob(WStringC(i_pcId), PtSrchResultC::KIND_MEAS_HIDDEN);
+        pDlg->m_bSearchStarted = true;
+        softkey(7); // EDM
+        ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+        press(SimTest::OS_KEY_ESC);
+        // The notice that a point was taken closes by itself.
+        if (shownId() == AreMsg4995C::DIALOG_ID) {
+            advance(1000);
+        }
+    }
+    // Base points 1 and 2 taken from the job; the line definition on show.
+    void lineDefined()
+    {
+        storeFixed("P1", 100.0, 200.0, 10.0);
+        storeFixed("P2", 100.0, 230.0, 12.0);
+        startSetUp();
+        press(SimTest::OS_KEY_F1);
+        searchEnds("P1");
+        searchEnds("P2");
+        ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    }
 };
 
 TEST_F(RefLineTest, StartsInItsStartDialogAndEndsOnEscThere)
@@ -163,6 +256,260 @@ TEST_F(RefLineTest, FncOpensItsMenuOnlyOverThePointSteps)
     ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_FNC);
     EXPECT_EQ(FncDlgC::DLG_FNC, shownId());
+}
+
+} // namespace
+
+namespace {
+
+// Base points from the job: taken and recorded one after the other; a
+// second point closer than 0.01 m is refused with box 5720 and asked for
+// again, one 0.01 m away defines the line.
+TEST_F(RefLineTest, BasePointsFromTheJobDefineALineOnlyWhenApart)
+{
+    storeFixed("P1", 0.0, 0.0, 1.0);
+    storeFixed("NEAR", 0.0, 0.009, 1.0);
+    storeFixed("APART", 0.0, 0.01, 1.0);
+    startSetUp();
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+
+    searchEnds("P1");
+    ASSERT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_BASE_PT2, data().getState());
+    EXPECT_STREQ("P1", data().m_aBasePt[RLiDataC::PT1].getPtId());
+    ASSERT_EQ(1u, records(FSItemC::FS_REFLINE_POINT).size()) << "base point 1 recorded";
+    // The dialog of a failed point is replaced: a fresh one has its id here.
+    current<RLiBasPtDlgC>()->m_sDlgId = 0;
+
+    m_observer.clear();
+    searchEnds("NEAR");
+    ASSERT_EQ(RLiMsg5720C::DIALOG_ID, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_BASE_PT2, data().getState());
+    EXPECT_EQ(RLiBasPt2DlgC::DIALOG_ID, current<RLiBasPtDlgC>()->m_sDlgId) << "a new dialog asks for base point 2";
+
+    searchEnds("APART");
+    EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_LINE_DEF, data().getState());
+    EXPECT_STREQ("APART", data().m_aBasePt[RLiDataC::PT2].getPtId());
+}
+
+// A search that finds nothing takes nothing; a found point without a
+// position is refused with box 5730, which closes by itself. Either way
+// the point is asked for again in a fresh dialog.
+TEST_F(RefLineTest, PointThatCannotBeTakenIsAskedForAgain)
+{
+    storeFixed("H1", HUGE_VAL, HUGE_VAL, 5.0);
+    startSetUp();
+    press(SimTest::OS_KEY_F1);
+    // A fresh dialog has its id here.
+    current<RLiBasPtDlgC>()->m_sDlgId = 0;
+
+    searchEnds("NONE");
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, current<RLiBasPtDlgC>()->m_sDlgId);
+    current<RLiBasPtDlgC>()->m_sDlgId = 0;
+
+    searchEnds("H1");
+    ASSERT_EQ(RLiMsg5730C::DIALOG_ID, shownId());
+    advance(1600);
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_BASE_PT1, data().getState());
+    EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, current<RLiBasPtDlgC>()->m_sDlgId);
+    EXPECT_TRUE(records(FSItemC::FS_REFLINE_POINT).empty());
+}
+
+// The measure-and-record key records the measurement and hands the point
+// over at once.
+TEST_F(RefLineTest, RecordedMeasurementIsTakenAsTheBasePoint)
+{
+    boxtest::setStatus(205, 1);
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "A1"));
+    startSetUp();
+    press(SimTest::OS_KEY_F1);
+    postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, RC_OK);
+    settle();
+    press(OS_KEY_REC_1);
+    ASSERT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+    const RLiPointC& point = data().m_aBasePt[RLiDataC::PT1];
+    EXPECT_STREQ("A1", point.getPtId());
+    EXPECT_TRUE(point.isPositionSet());
+    int nMeasured = 0;
+    for (const FSAddressC& address : records(FSItemC::FS_MEASUREMENT)) {
+        FSMeasurementC meas;
+        ASSERT_TRUE(meas.restore(address));
+        nMeasured += std::string(meas.getPtId()) == "A1" ? 1 : 0;
+    }
+    EXPECT_EQ(1, nMeasured);
+    EXPECT_EQ(1u, records(FSItemC::FS_REFLINE_POINT).size());
+    EXPECT_EQ("A2", text(current<RLiBasPtDlgC>()->m_sPtId)) << "the next point id";
+}
+
+// ESC in base point 2 and in the line definition asks first; the second
+// softkey, ESC and serial text keep the step, the first softkey goes back.
+TEST_F(RefLineTest, EscAsksBeforeGoingBackFromATakenPoint)
+{
+    lineDefined();
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_BASE_PT2, data().getState());
+
+    RLiBasPtDlgC* const pDlg = current<RLiBasPtDlgC>();
+    const std::function<void()> keeps[] = {
+        [this] { press(SimTest::OS_KEY_F2); },
+        [this] { press(SimTest::OS_KEY_ESC); },
+        [this] { postSerial("text"); settle(); },
+    };
+    for (const auto& keep : keeps) {
+        press(SimTest::OS_KEY_ESC);
+        ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
+        keep();
+        EXPECT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(pDlg, current<RLiBasPtDlgC>());
+        EXPECT_EQ(RefLineApplC::ST_BASE_PT2, data().getState());
+    }
+    press(SimTest::OS_KEY_ESC);
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_BASE_PT1, data().getState());
+}
+
+// On to measuring the definition is copied and recorded once; back to a
+// new line nothing is; a failed record keeps the definition.
+TEST_F(RefLineTest, LineDefinitionIsRecordedOnTheWayOn)
+{
+    lineDefined();
+    auto setValues = [](double i_d) {
+        RLiRefDefDlgC* const pDlg = current<RLiRefDefDlgC>();
+        ASSERT_NE(nullptr, pDlg);
+        pDlg->m_dRotation = i_d;
+        pDlg->m_dShiftAlong = i_d + 1.0;
+        pDlg->m_dShiftAcross = i_d + 2.0;
+        pDlg->m_dHeightOffset = i_d + 3.0;
+    };
+    setValues(0.25);
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, ""));
+    softkey(1); // MEAS
+    EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_LINE_DEF, data().getState());
+    EXPECT_TRUE(records(FSItemC::FS_RLI_LINE).empty());
+
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "JOB1"));
+    softkey(1);
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    const std::vector<FSAddressC> lines = records(FSItemC::FS_RLI_LINE);
+    ASSERT_EQ(1u, lines.size());
+    FSRliLineC line;
+    ASSERT_TRUE(line.restore(lines[0]));
+    EXPECT_EQ('s', line.getApplicationId());
+    EXPECT_EQ(0.25, line.getValue1());
+    EXPECT_EQ(1.25, line.getValue2());
+    EXPECT_EQ(2.25, line.getValue3());
+    EXPECT_EQ(3.25, line.getValue4());
+    EXPECT_EQ(1.25, data().m_dShiftAlong);
+
+    softkey(0); // back to the definition
+    ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    setValues(7.0);
+    softkey(0); // a new line
+    EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, records(FSItemC::FS_RLI_LINE).size());
+    EXPECT_EQ(0.25, data().m_dRotation) << "nothing copied";
+}
+
+// The stake-out measurement needs the along-line value and the offset;
+// going there names the point to be measured. Its record key and its
+// softkeys lead back.
+TEST_F(RefLineTest, StakeOutGoesToMeasuringOnlyWithItsValues)
+{
+    lineDefined();
+    data().m_bStakeValuesSet = true;
+    softkey(2); // STAKE
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(data().m_bStakeValuesSet);
+    EXPECT_EQ(1u, records(FSItemC::FS_RLI_LINE).size());
+
+    RLiStoDefDlgC* const pDlg = current<RLiStoDefDlgC>();
+    pDlg->m_dAlong = 5.0;
+    softkey(1); // MEAS, the offset unset
+    EXPECT_EQ(RefLineApplC::ST_LINE_STAKE_DEF, data().getState());
+    EXPECT_EQ(pDlg, current<RLiStoDefDlgC>());
+
+    pDlg->m_dOffset = -1.5;
+    pDlg->m_dHeightDiff = 0.5;
+    pDlg->m_sPtId = WStringC("S7");
+    softkey(1);
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(5.0, data().m_dAlong);
+    EXPECT_EQ(-1.5, data().m_dOffset);
+    EXPECT_EQ(0.5, data().m_dHeightDiff);
+    char pointId[32] = {};
+    ASSERT_EQ(RC_OK, olmetGetSysString(11, pointId));
+    EXPECT_STREQ("S7", pointId);
+
+    boxtest::setStatus(205, 1);
+    press(OS_KEY_REC_1);
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    current<RLiStoDefDlgC>()->m_dAlong = 1.0;
+    current<RLiStoDefDlgC>()->m_dOffset = 1.0;
+    softkey(1);
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    softkey(0); // on to the next stake point
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(data().m_bStakeValuesSet);
+    current<RLiStoDefDlgC>()->m_dAlong = 1.0;
+    current<RLiStoDefDlgC>()->m_dOffset = 1.0;
+    softkey(1);
+    softkey(2); // LINE
+    EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_LINE_DEF, data().getState());
+}
+
+// The USER key runs the function of value 204 over the point steps (a
+// number beyond the list beeps) and is left alone in the definitions. The
+// start dialog refuses FNC with its beep, as in every program.
+TEST_F(RefLineTest, UserAndFncKeysAsTheStepAllows)
+{
+    start();
+    m_observer.clear();
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(RefLineApplC::DLG_START, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(SimTest::OS_KEY_ESC);
+
+    lineDefined();
+    // Function 1 switches the illumination (status 31).
+    constexpr std::uint16_t STA_ILLUMINATION = 31;
+    boxtest::setStatus(SYS_USER_KEY, 1);
+    const std::int16_t illumination = boxtest::status(STA_ILLUMINATION);
+    m_observer.clear();
+    press(OS_KEY_USER);
+    EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(illumination, boxtest::status(STA_ILLUMINATION)) << "left to the root";
+    EXPECT_EQ(ALARM, beeps()) << "the root refuses it";
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId()) << "no FNC menu over the definition";
+
+    softkey(0); // a new line
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    m_observer.clear();
+    press(OS_KEY_USER);
+    EXPECT_NE(illumination, boxtest::status(STA_ILLUMINATION));
+    EXPECT_TRUE(beeps().empty());
+
+    boxtest::setStatus(SYS_USER_KEY, 12);
+    current<RLiBasPtDlgC>()->m_sDlgId = 0;
+    m_observer.clear();
+    press(OS_KEY_USER);
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0, current<RLiBasPtDlgC>()->m_sDlgId) << "the dialog stays";
+    EXPECT_EQ(RefLineApplC::ST_BASE_PT1, data().getState());
 }
 
 } // namespace
