@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "appl/com/com_fncdlg.h"
 #include "appl/rli/rli_appl.h"
@@ -156,6 +159,23 @@ protected:
         searchEnds("P1");
         searchEnds("P2");
         ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    }
+    // The arc-method choice on show, its menu line i_nLine chosen.
+    void arcMethod(int i_nLine)
+    {
+        if (shownId() != ArcChoiceDlg::DIALOG_ID) {
+            startSetUp();
+            press(SimTest::OS_KEY_F2);
+        }
+        ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
+        press(SimTest::osDigit(i_nLine));
+    }
+    // Answers the question of ESC with its first softkey.
+    void escLeaves()
+    {
+        press(SimTest::OS_KEY_ESC);
+        ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
+        press(SimTest::OS_KEY_F1);
     }
 };
 
@@ -510,6 +530,100 @@ TEST_F(RefLineTest, UserAndFncKeysAsTheStepAllows)
     EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
     EXPECT_EQ(0, current<RLiBasPtDlgC>()->m_sDlgId) << "the dialog stays";
     EXPECT_EQ(RefLineApplC::ST_BASE_PT1, data().getState());
+}
+
+} // namespace
+
+namespace {
+
+// Centre, start and end point taken in turn lead to the arc result; ESC
+// there asks, then returns to the last point of the mode, and ESC in a
+// point step asks before going back to the point before.
+TEST_F(RefLineTest, ArcPointsLeadToTheResultAndBackByEsc)
+{
+    storeFixed("C", 0.0, 0.0, 0.0);
+    storeFixed("S", 0.0, 10.0, 0.0);
+    storeFixed("E", 10.0, 0.0, 0.0);
+    struct CaseS {
+        int m_nLine;
+        std::vector<const char*> m_points;
+        AdgetC::IdT m_back;
+        int m_nBackState;
+    };
+    const CaseS cases[] = {
+        {2, {"C", "S"}, RLiStartPtDlgC::DIALOG_ID, RefLineApplC::ST_ARC_START},
+        {3, {"C", "S", "E"}, RLiEndPTDlgC::DIALOG_ID, RefLineApplC::ST_ARC_END},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_nLine);
+        arcMethod(c.m_nLine);
+        for (const char* pcId : c.m_points) {
+            searchEnds(pcId);
+        }
+        ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(RefLineApplC::ST_ARC_RESULT, data().getState());
+        EXPECT_NEAR(10.0, data().getRadius(), 1e-9);
+        escLeaves();
+        EXPECT_EQ(c.m_back, shownId());
+        EXPECT_EQ(c.m_nBackState, data().getState());
+        EXPECT_EQ(c.m_nLine + 1, data().getArcDefMode());
+        // Each point step asks on the way back to the centre.
+        while (shownId() != RarcCntPTDlgC::DIALOG_ID) {
+            const int nState = data().getState();
+            escLeaves();
+            ASSERT_EQ(nState - 1, data().getState());
+        }
+        press(SimTest::OS_KEY_ESC);
+        ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId()) << "no question from the centre";
+    }
+}
+
+// Arc points that define no arc: box 11970, whose first softkey goes back
+// to the centre and whose ESC asks for the point just taken again.
+TEST_F(RefLineTest, ArcPointsThatDefineNoArcAreRefused)
+{
+    storeFixed("C", 0.0, 0.0, 0.0);
+    storeFixed("S", 0.0, 10.0, 0.0);
+    storeFixed("NEAR", 0.0, 0.005, 0.0);
+    storeFixed("FAR", 10.005, 0.0, 0.0);
+    struct CaseS {
+        const char* m_pcName;
+        int m_nLine;
+        std::vector<const char*> m_points;
+        std::uint16_t m_key;
+        AdgetC::IdT m_dialog;
+        int m_nState;
+    };
+    const CaseS cases[] = {
+        {"start on the centre, softkey", 2, {"C", "NEAR"}, SimTest::OS_KEY_F1, RarcCntPTDlgC::DIALOG_ID,
+         RefLineApplC::ST_ARC_CENTRE},
+        {"start on the centre, ESC", 2, {"C", "NEAR"}, SimTest::OS_KEY_ESC, RLiStartPtDlgC::DIALOG_ID,
+         RefLineApplC::ST_ARC_START},
+        {"radii 10.000 and 10.005, softkey", 3, {"C", "S", "FAR"}, SimTest::OS_KEY_F1, RarcCntPTDlgC::DIALOG_ID,
+         RefLineApplC::ST_ARC_CENTRE},
+        {"radii 10.000 and 10.005, ESC", 3, {"C", "S", "FAR"}, SimTest::OS_KEY_ESC, RLiEndPTDlgC::DIALOG_ID,
+         RefLineApplC::ST_ARC_END},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_pcName);
+        arcMethod(c.m_nLine);
+        for (const char* pcId : c.m_points) {
+            m_observer.clear();
+            searchEnds(pcId);
+        }
+        ASSERT_EQ(RLiMsg11970C::DIALOG_ID, shownId());
+        EXPECT_EQ(ALARM, beeps());
+        press(c.m_key);
+        EXPECT_EQ(c.m_dialog, shownId());
+        EXPECT_EQ(c.m_nState, data().getState());
+        if (c.m_nState != RefLineApplC::ST_ARC_CENTRE) {
+            escLeaves();
+        }
+        while (shownId() != RarcCntPTDlgC::DIALOG_ID) {
+            escLeaves();
+        }
+        press(SimTest::OS_KEY_ESC);
+    }
 }
 
 } // namespace
