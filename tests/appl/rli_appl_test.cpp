@@ -16,6 +16,7 @@
 #include "appl/rli/rli_msg.h"
 #include "appl/are/are_msg.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_msg.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
@@ -83,6 +84,9 @@ protected:
         start();
         ASSERT_EQ(RefLineApplC::DLG_START, shownId());
         press(SimTest::OS_KEY_F1);
+        // The job holds no station yet: the start records it and says so.
+        ASSERT_EQ(InfoMsg6450C::DIALOG_ID, shownId());
+        advance(800);
         ASSERT_EQ(RliChoiceDlg::DIALOG_ID, shownId());
     }
     static RLiDataC& data() { return *RLiDataC::getInstance(); }
@@ -259,6 +263,21 @@ TEST_F(RefLineTest, ChoiceDialogsEmptyThePointsAndSetTheArcMode)
         press(SimTest::OS_KEY_ESC);
         EXPECT_EQ(ArcChoiceDlg::DIALOG_ID, shownId()) << "no question on the way back";
     }
+}
+
+// The start softkey records the station and orientation that are missing
+// and says so in box 6450; once they are in the job it goes on at once.
+TEST_F(RefLineTest, StartRecordsTheMissingStationAndSaysSo)
+{
+    startSetUp();
+    EXPECT_FALSE(records(FSItemC::FS_STATION).empty());
+    EXPECT_FALSE(records(FSItemC::FS_ORIENTATION_RESULT).empty());
+    const std::size_t stations = records(FSItemC::FS_STATION).size();
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RefLineApplC::DLG_START, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(RliChoiceDlg::DIALOG_ID, shownId()) << "no box";
+    EXPECT_EQ(stations, records(FSItemC::FS_STATION).size()) << "nothing recorded twice";
 }
 
 // FNC opens the FNC menu over the point steps and does nothing in the

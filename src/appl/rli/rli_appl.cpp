@@ -503,9 +503,21 @@ bool RefLineApplC::deactivate()
     return bDone;
 }
 
+void RefLineApplC::noteSetupBefore()
+{
+    const DialogAdgC* const pActive = getActiveDlg();
+    if (pActive == nullptr || pActive->getId() != DLG_START) {
+        return;
+    }
+    const bool bStation = InitDlgC::isJobSet() && InitDlgC::isStationSet();
+    const bool bOrientation = bStation && InitDlgC::isOrientationSet();
+    m_nSetupBefore = (bStation ? InitDlgC::SETUP_STATION : 0) | (bOrientation ? InitDlgC::SETUP_ORIENTATION : 0);
+}
+
 void RefLineApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        noteSetupBefore();
         dispatchEvt(getClassName(), "handleKeyEvt", &RefLineApplC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
     }
@@ -728,7 +740,10 @@ void RefLineApplC::startWork(DialogAdgC* i_pStartDlg, CommandC*& io_rpCmd)
     } else if ((status & InitDlgC::SETUP_ORIENTATION) == 0) {
         pInitDlg->recordOrientationData();
     }
-    if ((status & InitDlgC::SETUP_STATION) == 0 || (status & InitDlgC::SETUP_ORIENTATION) == 0) {
+    // The start dialog has recorded what was missing before the command
+    // came here; what it found missing was noted before it saw the key.
+    const int setUp = status & m_nSetupBefore;
+    if ((setUp & InitDlgC::SETUP_STATION) == 0 || (setUp & InitDlgC::SETUP_ORIENTATION) == 0) {
         InfoMsg6450C box;
         box.runModal();
     }

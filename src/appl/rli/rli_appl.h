@@ -72,6 +72,9 @@ private:
     void handleUserCmd(CommandC*& io_rpCmd);
     void handleEscKey(CommandC*& io_rpCmd);
     void handleUserKey(CommandC*& io_rpCmd);
+    // Whether station and orientation were set up before the start dialog
+    // records them on its softkey.
+    void noteSetupBefore();
     // The start dialog's softkey: the missing start step recorded, then the
     // line-or-arc choice.
     void startWork(DialogAdgC* i_pStartDlg, CommandC*& io_rpCmd);
@@ -101,6 +104,7 @@ private:
     RLiDataC* m_pGlobalData = nullptr;
     UserDialogAdgC* m_pCurrentDialog = nullptr;
     DialogAdgC* m_pPoppedDialog = nullptr;
+    int m_nSetupBefore = 0;
 };
 
 static_assert(fitsApplPool<RefLineApplC>());
