@@ -167,7 +167,7 @@ void PtSrchResultC::searchCurrentJob(WStringC i_pointId, int i_kind)
     m_fbItemIter.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
     setTypeFilterKind(i_kind);
     m_candidateCount = 0;
-    m_fbItemIter.findPtId(job.m_sz, id.m_sz);
+    m_fbItemIter.selectPtId(job.m_sz, id.m_sz);
     evaluateCandidates();
 }
 
