@@ -208,7 +208,12 @@ bool FlashBlockManagerC::getRecordSize(const FSAddressC& i_address, int& o_nLeng
 
 bool FlashBlockManagerC::getRecord(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength)
 {
-    if (!getRecordData(i_address, o_pData) || !getRecordSize(i_address, o_nLength)) {
+    // One block lookup for both answers: the searches read every record of
+    // a job this way.
+    FlashBlockC* pBlock = blockOf(i_address);
+    o_pData = pBlock != nullptr ? pBlock->getRecordData(i_address.getIndex()) : nullptr;
+    o_nLength = o_pData != nullptr ? pBlock->getRecordSize(i_address.getIndex()) : 0;
+    if (o_nLength <= 0) {
         o_pData = nullptr;
         o_nLength = 0;
         return false;
