@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,36 +39,44 @@ double secondsPerCall(FnT&& i_fn, double i_minSeconds = 0.05)
     return total / calls;
 }
 
-class RatioTimer {
+// Times of named parts of a benchmark's loop, summed over its iterations.
+class Stopwatch {
 public:
     template <class FnT>
-    void subject(FnT&& i_fn)
+    void time(const std::string& i_part, FnT&& i_fn)
     {
-        m_subject += secondsOf(i_fn);
-    }
-    template <class FnT>
-    void baseline(FnT&& i_fn)
-    {
-        m_baseline += secondsOf(i_fn);
+        m_seconds[i_part] += secondsOf(i_fn);
     }
 
-    // "<name>" the subject's time over the baseline's, "<name> goal" the
-    // largest ratio that meets the goal (none when i_goal is 0), and the
-    // two times per iteration in milliseconds.
-    void report(benchmark::State& io_state, const std::string& i_name, double i_goal = 0.0) const
+    // "<numerator>/<denominator>" the ratio of the two parts' times, and
+    // with a goal "<...> goal" the largest ratio that meets it.
+    void reportRatio(benchmark::State& io_state, const std::string& i_numerator, const std::string& i_denominator,
+                     double i_goal = 0.0) const
+    {
+        const std::string name = i_numerator + "/" + i_denominator;
+        const double denominator = seconds(i_denominator);
+        io_state.counters[name] = denominator > 0.0 ? seconds(i_numerator) / denominator : 0.0;
+        if (i_goal > 0.0) {
+            io_state.counters[name + " goal"] = i_goal;
+        }
+    }
+    // "<part> ms" per iteration, for every part.
+    void reportTimes(benchmark::State& io_state) const
     {
         const double iterations = static_cast<double>(io_state.iterations());
-        io_state.counters[i_name] = m_baseline > 0.0 ? m_subject / m_baseline : 0.0;
-        if (i_goal > 0.0) {
-            io_state.counters[i_name + " goal"] = i_goal;
+        for (const auto& [part, seconds] : m_seconds) {
+            io_state.counters[part + " ms"] = 1e3 * seconds / iterations;
         }
-        io_state.counters["subject ms"] = 1e3 * m_subject / iterations;
-        io_state.counters["baseline ms"] = 1e3 * m_baseline / iterations;
     }
 
 private:
-    double m_subject = 0.0;
-    double m_baseline = 0.0;
+    double seconds(const std::string& i_part) const
+    {
+        const auto found = m_seconds.find(i_part);
+        return found != m_seconds.end() ? found->second : 0.0;
+    }
+
+    std::map<std::string, double> m_seconds;
 };
 
 // For (size, seconds per call) in ascending size: "ms@<size>" for each size

@@ -109,22 +109,23 @@ void searchAgainstWalk(benchmark::State& io_state, bool i_bWildcards)
     FullJob job;
     // P1203 .. P1293 and the longer ids that begin as they do.
     const char* const pPattern = i_bWildcards ? "P12*3" : job.nearEnd();
-    benchfig::RatioTimer timer;
+    benchfig::Stopwatch watch;
     int found = 0;
     int candidates = 0;
     int matches = 0;
     for (auto _ : io_state) {
         PtSrchResultC result;
-        timer.subject([&] { result.searchCurrentJob(WStringC(pPattern), PtSrchResultC::KIND_MEAS); });
+        watch.time("search", [&] { result.searchCurrentJob(WStringC(pPattern), PtSrchResultC::KIND_MEAS); });
         found = result.getResult();
         candidates = result.m_fbItemIter.total();
-        timer.baseline([&] { matches = walkAndCompare(pPattern, i_bWildcards); });
+        watch.time("walk", [&] { matches = walkAndCompare(pPattern, i_bWildcards); });
     }
     if (found != PtSrchResultC::SR_MEASUREMENT || matches < 1 || candidates != matches) {
         io_state.SkipWithError("the search and the walk found different records");
     }
     io_state.counters["matches"] = matches;
-    timer.report(io_state, "search/walk", 2.0);
+    watch.reportRatio(io_state, "search", "walk", 2.0);
+    watch.reportTimes(io_state);
     io_state.counters["records"] = job.stored();
 }
 

@@ -142,18 +142,22 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
                           FlashBlockC::BLK_EXCLUDED | FlashBlockC::BLK_FAILED);
     files.setNameFilter(i_pName);
     files.setTagFilter(i_nTag);
-    int highestSequence = -1;
-    FlashBlockC* pLast = nullptr;
-    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
-        if (pBlock->getSequence() > highestSequence) {
-            highestSequence = pBlock->getSequence();
-            pLast = pBlock;
+    FlashBlockC* pLast = getBlock(m_nLastAllocated);
+    if (pLast == nullptr || !files.accept(pLast)) {
+        // Another file than the last record's: its blocks are looked up.
+        pLast = nullptr;
+        for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+            if (pLast == nullptr || pBlock->getSequence() > pLast->getSequence()) {
+                pLast = pBlock;
+            }
         }
     }
+    const int highestSequence = pLast != nullptr ? pLast->getSequence() : -1;
     int index = -1;
     if (pLast != nullptr && (pLast->getStatus() & FlashBlockC::BLK_FULL) == 0) {
         if (pLast->allocateRecord(i_nLength, index)) {
-            o_address = FSAddressC(static_cast<std::int16_t>(indexOfBlock(pLast)), static_cast<std::int16_t>(index));
+            m_nLastAllocated = indexOfBlock(pLast);
+            o_address = FSAddressC(static_cast<std::int16_t>(m_nLastAllocated), static_cast<std::int16_t>(index));
             return true;
         }
         pLast->addStatus(FlashBlockC::BLK_FULL);
@@ -168,7 +172,8 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
     if (!pFree->allocateRecord(i_nLength, index)) {
         return false;
     }
-    o_address = FSAddressC(static_cast<std::int16_t>(indexOfBlock(pFree)), static_cast<std::int16_t>(index));
+    m_nLastAllocated = indexOfBlock(pFree);
+    o_address = FSAddressC(static_cast<std::int16_t>(m_nLastAllocated), static_cast<std::int16_t>(index));
     return true;
 }
 
