@@ -79,13 +79,14 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
-// For (size, seconds per call) in ascending size: "ms@<size>" for each size
-// and "x<size>/<previous>" the growth from the size before.
-inline void reportGrowth(benchmark::State& io_state, const std::vector<std::pair<int, double>>& i_series)
+// For (size, seconds per call) in ascending size: "ms@<size><unit>" for
+// each size and "x<size>/<previous>" the growth from the size before.
+inline void reportGrowth(benchmark::State& io_state, const std::vector<std::pair<int, double>>& i_series,
+                         const char* i_pUnit = "")
 {
     char name[48];
     for (std::size_t i = 0; i < i_series.size(); ++i) {
-        std::snprintf(name, sizeof name, "ms@%d", i_series[i].first);
+        std::snprintf(name, sizeof name, "ms@%d%s", i_series[i].first, i_pUnit);
         io_state.counters[name] = 1e3 * i_series[i].second;
         if (i > 0 && i_series[i - 1].second > 0.0) {
             std::snprintf(name, sizeof name, "x%d/%d", i_series[i].first, i_series[i - 1].first);

@@ -162,7 +162,7 @@ void growth(benchmark::State& io_state, Case (*i_make)(std::int16_t), AdjustT i_
             series.emplace_back(n, benchfig::secondsPerCall([&] { i_adjust(base); }, 0.02));
         }
     }
-    benchfig::reportGrowth(io_state, series);
+    benchfig::reportGrowth(io_state, series, "tg");
     Case tooMany = i_make(K::MAX_TARGETS);
     tooMany.n = 20;
     io_state.counters["refused@20"] = i_adjust(tooMany) == K::RC_FAILED ? 1 : 0;

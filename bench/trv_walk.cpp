@@ -149,7 +149,7 @@ void BM_TraverseGrowth(benchmark::State& io_state)
             finds.emplace_back(n, benchfig::secondsPerCall([n] { findStations(n); }));
         }
     }
-    benchfig::reportGrowth(io_state, walks);
+    benchfig::reportGrowth(io_state, walks, "stn");
     for (std::size_t i = 0; i < walks.size(); ++i) {
         io_state.counters["walk/find@" + std::to_string(walks[i].first)] = walks[i].second / finds[i].second;
     }
