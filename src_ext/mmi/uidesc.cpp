@@ -7,6 +7,7 @@ UIDescriptionC::FontIdT UIDescriptionC::s_builtInFontId = UIDescriptionC::NO_FON
 
 void UIDescriptionC::clear()
 {
+    m_moreLayouts.detach();
     m_fonts.detach();
     m_texts.detach();
     m_layouts.detach();
@@ -23,7 +24,7 @@ void UIDescriptionC::load(const std::uint8_t* i_pBuf, std::uint32_t i_bufLen)
     bool refused = true;
     if (i_pBuf != nullptr && PackageC::isPackage(i_pBuf, i_bufLen) && m_master.attach(i_pBuf, i_bufLen) == 0) {
         refused = !attachSubPackage(ENTRY_LAYOUTS, m_layouts) || !attachSubPackage(ENTRY_TEXTS, m_texts) ||
-                  !attachSubPackage(ENTRY_FONTS, m_fonts);
+                  !attachSubPackage(ENTRY_FONTS, m_fonts) || !attachMoreLayouts();
         if (!refused && m_texts.isAttached() && !textsAreTerminated()) {
             refused = true;
         }
@@ -50,6 +51,15 @@ bool UIDescriptionC::attachSubPackage(std::uint16_t i_entryId, PackageC& io_pack
         return true;
     }
     return io_package.attach(pPckgHdr, length) == 0;
+}
+
+// Only a package with more dialogs than one entry holds has them.
+bool UIDescriptionC::attachMoreLayouts()
+{
+    const std::uint8_t* pPckgHdr = nullptr;
+    std::uint16_t length = 0;
+    return m_master.findEntry(ENTRY_MORE_LAYOUTS, pPckgHdr, length) != 0 || pPckgHdr == nullptr ||
+           attachSubPackage(ENTRY_MORE_LAYOUTS, m_moreLayouts);
 }
 
 // Texts are read up to their zero unit; it must lie inside the entry, or a
@@ -82,7 +92,8 @@ bool UIDescriptionC::isValid() const
 
 bool UIDescriptionC::getDialog(std::uint16_t i_dlgId, const std::uint8_t*& o_pData, std::uint16_t& o_length) const
 {
-    return m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0;
+    return m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0 ||
+           (m_moreLayouts.isAttached() && m_moreLayouts.findEntry(i_dlgId, o_pData, o_length) == 0);
 }
 
 const std::uint8_t* UIDescriptionC::getTxt(TxtIdT i_id) const
