@@ -15,3 +15,23 @@ public:
 };
 
 static_assert(fitsBoxPool<RodMsg15275C>());
+
+// Whether to leave: "yes" (1) ends the program on the frame dialog and
+// returns to a new frame dialog anywhere else.
+class RodMsg15330C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15330;
+    RodMsg15330C() : ComMsgBoxC(rodbox::box(DIALOG_ID)) {}
+    static const char* getClassName() { return "RodMsg15330C"; }
+};
+
+// Shown for 800 ms before the data transfer opens.
+class RodMsg15350C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15350;
+    RodMsg15350C() : ComMsgBoxC(rodbox::box(DIALOG_ID)) {}
+    static const char* getClassName() { return "RodMsg15350C"; }
+};
+
+static_assert(fitsBoxPool<RodMsg15330C>());
+static_assert(fitsBoxPool<RodMsg15350C>());
