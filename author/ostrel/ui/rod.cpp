@@ -30,6 +30,7 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {15275, u"Invalid input"},
     {15330, u"Quit road program?"},
     {15350, u"Preparing transfer"},
+    {15280, u"Stored"},
 };
 
 bool addBoxes(CLayout& io_layout)
@@ -87,9 +88,51 @@ constexpr MenuS MENUS[] = {
 constexpr ItemS STEPS[] = {
     {15060, u"Data transfer"},        {15070, u"Cross-section survey"}, {15090, u"Centre-line / side"},
     {15120, u"Coordinate points"},    {15140, u"Enter point"},          {15160, u"Input method"},
-    {15170, u"Alignment elements"},   {15190, u"Enter element"},        {15210, u"Intersection points"},
-    {15230, u"Enter IP"},             {15470, u"Stake-out results"},    {15490, u"Cross-section results"},
+    {15170, u"Alignment elements"},   {15190, u"Enter element"},
+    {15470, u"Stake-out results"},    {15490, u"Cross-section results"},
 };
+
+using W = WidgetC;
+
+// Entry and viewer of the intersection points: the title, the fields one a
+// line, the softkeys.
+constexpr lay::FieldRowS IP_ENTRY_ROWS[] = {
+    {W::WDG_STRING, 15231, u"IP no.", 0},        {W::WDG_COORDINATE, 15232, u"Chainage", 1},
+    {W::WDG_COORDINATE, 15233, u"North", 2},     {W::WDG_COORDINATE, 15234, u"East", 3},
+    {W::WDG_ANGLE, 15235, u"Deflection", 4},     {W::WDG_COORDINATE, 15236, u"Radius", 5},
+    {W::WDG_DISTANCE, 15237, u"Spiral length", 6},
+};
+constexpr lay::SoftkeyS IP_ENTRY_SOFTKEYS[] = {{15239, u"STORE"}, {15240, u"CHECK"}, {15241, u"MENU"}};
+constexpr lay::FieldRowS IP_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15212, u"Chainage", 1},   {W::WDG_COORDINATE, 15213, u"North", 0},
+    {W::WDG_COORDINATE, 15214, u"East", 0},      {W::WDG_ANGLE, 15215, u"Deflection", 0},
+    {W::WDG_COORDINATE, 15216, u"Radius", 0},    {W::WDG_DISTANCE, 15217, u"Spiral length", 0},
+};
+constexpr lay::SoftkeyS IP_VIEW_SOFTKEYS[] = {{15219, u"NEW"}, {15220, u"CHECK"}, {15221, u"DEL"}};
+constexpr std::int16_t PAGE_X = 230;
+
+bool addIpDialogs(CLayout& io_layout)
+{
+    return io_layout.AddText(15230, u"Enter IP") && io_layout.AddDialog(15230, 15230) && io_layout.AddPage() &&
+           lay::text(io_layout, 15230, 0, 0) && lay::fieldRows(io_layout, IP_ENTRY_ROWS, lay::lineY(0), true) &&
+           lay::softkeyBar(io_layout, 15238, IP_ENTRY_SOFTKEYS) && io_layout.AddText(15210, u"Intersection points") &&
+           io_layout.AddDialog(15210, 15210) && io_layout.AddPage() && lay::text(io_layout, 15210, 0, 0) &&
+           io_layout.AddWidget(W::WDG_STRING, 15211, 0, 0, PAGE_X, 0, 0, 0) &&
+           lay::fieldRows(io_layout, IP_VIEW_ROWS, lay::lineY(0), true) &&
+           lay::softkeyBar(io_layout, 15218, IP_VIEW_SOFTKEYS);
+}
+
+// The alignment check's box: its two results under the message.
+constexpr lay::FieldRowS CHECK_ROWS[] = {
+    {W::WDG_ANGLE_DIFFERENCE, 15251, u"Angle diff.", 0},
+    {W::WDG_DISTANCE, 15252, u"Length diff.", 0},
+};
+
+bool addCheckBox(CLayout& io_layout)
+{
+    return lay::messageBox(io_layout, rodbox::box(15250), u"Alignment check", TXT_OK) &&
+           lay::fieldRows(io_layout, CHECK_ROWS, lay::lineY(1), true);
+}
 // clang-format on
 
 bool addMenu(CLayout& io_layout, const MenuS& i_menu)
@@ -121,7 +164,8 @@ bool addSteps(CLayout& io_layout)
 
 bool addRod(CLayout& io_layout)
 {
-    bool bOk = io_layout.AddText(TXT_APPL_NAME, u"Road") && addBoxes(io_layout) && addSteps(io_layout);
+    bool bOk = io_layout.AddText(TXT_APPL_NAME, u"Road") && addBoxes(io_layout) && addCheckBox(io_layout) &&
+               addSteps(io_layout) && addIpDialogs(io_layout);
     for (const MenuS& menu : MENUS) {
         bOk = bOk && addMenu(io_layout, menu);
     }
