@@ -4,6 +4,7 @@
 
 #include "appl/com/com_msg.h"
 #include "appl/rod/rod_msgtab.h"
+#include "lib_mmi/fldadg.h"
 
 // Invalid input: shown by the alignment engine for geometry it cannot
 // compute, and by the road dialogs for entries they reject.
@@ -15,3 +16,52 @@ public:
 };
 
 static_assert(fitsBoxPool<RodMsg15275C>());
+
+// Whether to leave: "yes" (1) ends the program on the frame dialog and
+// returns to a new frame dialog anywhere else.
+class RodMsg15330C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15330;
+    RodMsg15330C() : ComMsgBoxC(rodbox::box(DIALOG_ID)) {}
+    static const char* getClassName() { return "RodMsg15330C"; }
+};
+
+// Shown for 800 ms before the data transfer opens.
+class RodMsg15350C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15350;
+    RodMsg15350C() : ComMsgBoxC(rodbox::box(DIALOG_ID)) {}
+    static const char* getClassName() { return "RodMsg15350C"; }
+};
+
+static_assert(fitsBoxPool<RodMsg15330C>());
+static_assert(fitsBoxPool<RodMsg15350C>());
+
+// The alignment check's result: the largest bearing change at a joint and
+// the largest length misclosure.
+class RodMsg15250C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15250;
+    static constexpr IdT ADG_ANGLE = 15251;
+    static constexpr IdT ADG_LENGTH = 15252;
+    RodMsg15250C(double i_angle, double i_length);
+    ~RodMsg15250C() override;
+    static const char* getClassName() { return "RodMsg15250C"; }
+
+private:
+    double m_angle;
+    double m_length;
+    AngleDifferenceAdgC m_angleAdg;
+    DistanceAdgC m_lengthAdg;
+};
+
+// A store went through; closes by itself after 500 ms.
+class RodMsg15280C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15280;
+    RodMsg15280C() : ComMsgBoxC(rodbox::box(DIALOG_ID)) {}
+    static const char* getClassName() { return "RodMsg15280C"; }
+};
+
+static_assert(fitsBoxPool<RodMsg15250C>());
+static_assert(fitsBoxPool<RodMsg15280C>());

@@ -14,6 +14,10 @@ namespace rodbox {
 inline constexpr combox::BoxS BOXES[] = {
     // class            dialog  softkeys sk 1   sk 2       beep           ms  fields
     {"RodMsg15275C",    15275,  15276,   15277, combox::X, combox::QUIET, 0,  {}},
+    {"RodMsg15250C",    15250,  15253,   15254, combox::X, combox::QUIET, 0,  {}},
+    {"RodMsg15280C",    15280,  combox::X, combox::X, combox::X, combox::QUIET, 500, {}},
+    {"RodMsg15330C",    15330,  15331,   15332, 15333,     combox::QUIET, 0,  {}},
+    {"RodMsg15350C",    15350,  combox::X, combox::X, combox::X, combox::QUIET, 800, {}},
 };
 // clang-format on
 

@@ -1,0 +1,5 @@
+#include "appl/rod/rod_dcsp.h"
+
+RodCSPDlgC::RodCSPDlgC() : RodDlgC(DIALOG_ID) {}
+
+RodCSPDlgC::~RodCSPDlgC() = default;

@@ -1,0 +1,5 @@
+#include "appl/rod/rod_dvcp.h"
+
+RodVCPDlgC::RodVCPDlgC() : RodDlgC(DIALOG_ID) {}
+
+RodVCPDlgC::~RodVCPDlgC() = default;

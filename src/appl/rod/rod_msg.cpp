@@ -1,0 +1,19 @@
+#include "appl/rod/rod_msg.h"
+
+#include "plat/debug.h"
+
+RodMsg15250C::RodMsg15250C(double i_angle, double i_length)
+    : ComMsgBoxC(rodbox::box(DIALOG_ID)),
+      m_angle(i_angle),
+      m_length(i_length),
+      m_angleAdg(ADG_ANGLE, &m_angle, nullptr),
+      m_lengthAdg(ADG_LENGTH, &m_length, nullptr)
+{
+    QUARLO_ASSERT(true == isValid ());
+}
+
+RodMsg15250C::~RodMsg15250C()
+{
+    // The fields go before the box's view would.
+    destroyView();
+}
