@@ -31,6 +31,10 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {15330, u"Quit road program?"},
     {15350, u"Preparing transfer"},
     {15280, u"Stored"},
+    {15270, u"Replace the record?"},
+    {15335, u"Elements entered singly"},
+    {15340, u"End point exists"},
+    {15345, u"End point not beyond"},
 };
 
 bool addBoxes(CLayout& io_layout)
@@ -74,6 +78,8 @@ constexpr ItemS LAYOUT_ENTRIES[] = {{15041, u"Centre-line / side"}, {15042, u"Cr
 constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"},   {15047, u"X-SECT"}, {15048, u"SLOPE"},
                                              {15049, u"PROF"},  {15053, u"TEMPL"},  {15054, u"CHECK"},
                                              {15055, u"REF"}};
+constexpr ItemS METHOD_ENTRIES[] = {{15164, u"Element by element"}, {15165, u"Intersection points"}};
+constexpr lay::SoftkeyS METHOD_SOFTKEYS[] = {{15162, u"ELEM"}, {15163, u"IP"}};
 constexpr ItemS VIEW_ENTRIES[] = {{15454, u"Stake-out results"}, {15455, u"Cross-section results"}};
 constexpr lay::SoftkeyS VIEW_SOFTKEYS[] = {{15452, u"S-O"}, {15453, u"X-SECT"}};
 
@@ -82,13 +88,12 @@ constexpr MenuS MENUS[] = {
     {15020, u"Road edit",          15025, EDIT_ENTRIES,   EDIT_SOFTKEYS},
     {15040, u"Road layout",        15045, LAYOUT_ENTRIES, LAYOUT_SOFTKEYS},
     {15450, u"Road results",       15451, VIEW_ENTRIES,   VIEW_SOFTKEYS},
+    {15160, u"Input method",       15161, METHOD_ENTRIES, METHOD_SOFTKEYS},
 };
 
 // The dialogs the menus lead to, each with its title for now.
 constexpr ItemS STEPS[] = {
     {15060, u"Data transfer"},        {15070, u"Cross-section survey"}, {15090, u"Centre-line / side"},
-    {15120, u"Coordinate points"},    {15140, u"Enter point"},          {15160, u"Input method"},
-    {15170, u"Alignment elements"},   {15190, u"Enter element"},
     {15470, u"Stake-out results"},    {15490, u"Cross-section results"},
 };
 
@@ -111,15 +116,62 @@ constexpr lay::FieldRowS IP_VIEW_ROWS[] = {
 constexpr lay::SoftkeyS IP_VIEW_SOFTKEYS[] = {{15219, u"NEW"}, {15220, u"CHECK"}, {15221, u"DEL"}};
 constexpr std::int16_t PAGE_X = 230;
 
-bool addIpDialogs(CLayout& io_layout)
+
+// The element types of the element entry, in type order, and the
+// element and point dialogs.
+constexpr ItemS ELEMENT_TYPES[] = {{14260, u"Straight"}, {14261, u"Curve"}, {14262, u"Spiral"}, {14263, u"End point"}};
+constexpr lay::FieldRowS ELEMENT_ENTRY_ROWS[] = {
+    {W::WDG_STRING, 15191, u"Element no.", 0},   {W::WDG_COORDINATE, 15192, u"Chainage", 1},
+    {W::WDG_SELECTION, 15193, u"Type", 2},       {W::WDG_COORDINATE, 15194, u"Radius", 3},
+    {W::WDG_COORDINATE, 15195, u"North", 4},     {W::WDG_COORDINATE, 15196, u"East", 5},
+};
+constexpr lay::SoftkeyS ELEMENT_ENTRY_SOFTKEYS[] = {{15198, u"STORE"}, {15199, u"CHECK"}, {15200, u"MENU"}};
+constexpr lay::FieldRowS ELEMENT_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15172, u"Chainage", 1},   {W::WDG_STRING, 15173, u"Type", 0},
+    {W::WDG_STRING, 15174, u"Radius", 0},        {W::WDG_COORDINATE, 15175, u"North", 0},
+    {W::WDG_COORDINATE, 15176, u"East", 0},
+};
+constexpr lay::SoftkeyS ELEMENT_VIEW_SOFTKEYS[] = {{15178, u"NEW"}, {15179, u"CHECK"}, {15180, u"DEL"}};
+constexpr lay::FieldRowS POINT_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15122, u"Point", 1},      {W::WDG_COORDINATE, 15123, u"North", 0},
+    {W::WDG_COORDINATE, 15124, u"East", 0},      {W::WDG_COORDINATE, 15125, u"Height", 0},
+    {W::WDG_STRING, 15126, u"Code", 0},
+};
+constexpr lay::SoftkeyS POINT_VIEW_SOFTKEYS[] = {{15128, u"NEW"}, {15129, u"DEL"}};
+constexpr lay::FieldRowS POINT_ENTRY_ROWS[] = {
+    {W::WDG_STRING, 15141, u"Number", 0},        {W::WDG_POINTNO, 15142, u"Point", 1},
+    {W::WDG_COORDINATE, 15143, u"North", 2},     {W::WDG_COORDINATE, 15144, u"East", 3},
+    {W::WDG_COORDINATE, 15145, u"Height", 4},    {W::WDG_STRING, 15146, u"Code", 5},
+};
+constexpr lay::SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{15148, u"STORE"}, {15149, u"MENU"}};
+
+// A dialog of one page: the title, the page text where it has one, the
+// fields one a line and the softkey bar.
+bool addFieldDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t* i_pTitle, std::int16_t i_pageId,
+                    std::span<const lay::FieldRowS> i_rows, std::int16_t i_softkeysId,
+                    std::span<const lay::SoftkeyS> i_softkeys)
 {
-    return io_layout.AddText(15230, u"Enter IP") && io_layout.AddDialog(15230, 15230) && io_layout.AddPage() &&
-           lay::text(io_layout, 15230, 0, 0) && lay::fieldRows(io_layout, IP_ENTRY_ROWS, lay::lineY(0), true) &&
-           lay::softkeyBar(io_layout, 15238, IP_ENTRY_SOFTKEYS) && io_layout.AddText(15210, u"Intersection points") &&
-           io_layout.AddDialog(15210, 15210) && io_layout.AddPage() && lay::text(io_layout, 15210, 0, 0) &&
-           io_layout.AddWidget(W::WDG_STRING, 15211, 0, 0, PAGE_X, 0, 0, 0) &&
-           lay::fieldRows(io_layout, IP_VIEW_ROWS, lay::lineY(0), true) &&
-           lay::softkeyBar(io_layout, 15218, IP_VIEW_SOFTKEYS);
+    return io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
+           (i_pageId == 0 || io_layout.AddWidget(W::WDG_STRING, i_pageId, 0, 0, PAGE_X, 0, 0, 0)) &&
+           lay::fieldRows(io_layout, i_rows, lay::lineY(0), true) &&
+           lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+}
+
+bool addElementAndPointDialogs(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const ItemS& type : ELEMENT_TYPES) {
+        bOk = bOk && io_layout.AddText(type.m_id, type.m_pText);
+    }
+    return bOk &&
+           addFieldDialog(io_layout, 15190, u"Enter element", 0, ELEMENT_ENTRY_ROWS, 15197,
+                          ELEMENT_ENTRY_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15170, u"Alignment elements", 15171, ELEMENT_VIEW_ROWS, 15177,
+                          ELEMENT_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15120, u"Coordinate points", 15121, POINT_VIEW_ROWS, 15127,
+                          POINT_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15140, u"Enter point", 0, POINT_ENTRY_ROWS, 15147, POINT_ENTRY_SOFTKEYS);
 }
 
 // The alignment check's box: its two results under the message.
@@ -165,7 +217,10 @@ bool addSteps(CLayout& io_layout)
 bool addRod(CLayout& io_layout)
 {
     bool bOk = io_layout.AddText(TXT_APPL_NAME, u"Road") && addBoxes(io_layout) && addCheckBox(io_layout) &&
-               addSteps(io_layout) && addIpDialogs(io_layout);
+               addSteps(io_layout) && addElementAndPointDialogs(io_layout) &&
+               addFieldDialog(io_layout, 15230, u"Enter IP", 0, IP_ENTRY_ROWS, 15238, IP_ENTRY_SOFTKEYS) &&
+               addFieldDialog(io_layout, 15210, u"Intersection points", 15211, IP_VIEW_ROWS, 15218,
+                              IP_VIEW_SOFTKEYS);
     for (const MenuS& menu : MENUS) {
         bOk = bOk && addMenu(io_layout, menu);
     }

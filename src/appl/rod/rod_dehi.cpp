@@ -123,14 +123,9 @@ void RodEHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
     case SK_STORE:
         computeAndStore();
         break;
-    case SK_CHECK: {
-        double angle = HUGE_VAL;
-        double length = HUGE_VAL;
-        roadData().checkAlignment(angle, length);
-        RodMsg15250C box(angle, length);
-        box.runModal();
+    case SK_CHECK:
+        RodMsg15250C::showCheckOf(roadData());
         break;
-    }
     case SK_MENU:
         static_cast<UserDlgCmdC*>(io_rpCmd)->setValue(RES_MENU);
         io_rpCmd->setSender(this);

@@ -1,6 +1,7 @@
 #include "appl/rod/rod_dlg.h"
 
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -33,4 +34,23 @@ bool RodDlgC::answerResult(std::int32_t i_value, CommandC*& io_rpCmd)
     }
     io_rpCmd->setSender(this);
     return true;
+}
+
+int RodDlgC::viewerKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, const AdgetC& i_list)
+{
+    if (i_pEvt == nullptr) {
+        return 0;
+    }
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    if (code == KeyEvtC::KC_ESC) {
+        answerResult(RES_BACK, io_rpCmd);
+        return 0;
+    }
+    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
+        io_rpCmd->getSender() != &i_list) {
+        return 0;
+    }
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    return code == KeyEvtC::KC_LEFT ? -1 : 1;
 }

@@ -29,6 +29,11 @@ protected:
     // Replaces io_rpCmd by this dialog's result i_value; false (io_rpCmd
     // then none) when the command pool is empty.
     bool answerResult(std::int32_t i_value, CommandC*& io_rpCmd);
+    // The keys of the viewers: ESC answers RES_BACK whatever a field made
+    // of it; LEFT and RIGHT that the page list i_list turned into its own
+    // command give -1 and +1, their command replaced by a no-op; 0 for any
+    // other key.
+    int viewerKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, const AdgetC& i_list);
     // The name in the traces of the dispatch.
     virtual const char* className() const { return getClassName(); }
 };

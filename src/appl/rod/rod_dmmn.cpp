@@ -28,10 +28,11 @@ RodMainMenuDlgC::RodMainMenuDlgC()
 
 RodMainMenuDlgC::~RodMainMenuDlgC() = default;
 
-void RodMainMenuDlgC::beforeReport(const ChoiceS& i_choice)
+bool RodMainMenuDlgC::beforeReport(const ChoiceS& i_choice)
 {
     if (i_choice.m_selection == SEL_TRANSMIT) {
         RodMsg15350C box;
         box.runModal();
     }
+    return true;
 }

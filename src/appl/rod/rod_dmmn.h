@@ -22,7 +22,7 @@ public:
 
 protected:
     const char* className() const override { return getClassName(); }
-    void beforeReport(const ChoiceS& i_choice) override;
+    bool beforeReport(const ChoiceS& i_choice) override;
 
 private:
     AutoNumTextAdgC m_entries[NOF_ENTRIES];

@@ -73,26 +73,16 @@ void RodVHIDlgC::onDeactivate()
 
 void RodVHIDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt == nullptr) {
+    const int direction = viewerKey(i_pEvt, io_rpCmd, m_chainageList);
+    if (direction == 0 || m_current < 1 || m_current > m_count) {
         return;
     }
-    const KeyEvtC::CodeT code = i_pEvt->getCode();
-    if (code == KeyEvtC::KC_ESC) {
-        answerResult(RES_BACK, io_rpCmd);
-        return;
-    }
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_chainageList || m_current < 1 || m_current > m_count) {
-        return;
-    }
-    if (code == KeyEvtC::KC_LEFT) {
+    if (direction < 0) {
         m_current = m_current == 1 ? m_count : m_current - 1;
     } else {
         m_current = m_current == m_count ? 1 : m_current + 1;
     }
     showCurrent();
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void RodVHIDlgC::handleCmd(CommandC*& io_rpCmd)
@@ -117,14 +107,9 @@ void RodVHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
             static_cast<UserDlgCmdC*>(io_rpCmd)->setValue(RES_NEW);
             io_rpCmd->setSender(this);
             return;
-        case SK_CHECK: {
-            double angle = HUGE_VAL;
-            double length = HUGE_VAL;
-            m_pAppl->getRoadData().checkAlignment(angle, length);
-            RodMsg15250C box(angle, length);
-            box.runModal();
+        case SK_CHECK:
+            RodMsg15250C::showCheckOf(m_pAppl->getRoadData());
             break;
-        }
         case SK_DELETE:
             deleteFromCurrent();
             break;

@@ -68,12 +68,11 @@ void RodMenuDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         return;
     }
     const ChoiceS* const pChoice = choiceOf(pCmd->getSender());
-    if (!QUARLO_ASSERT(NULL != pChoice) || pChoice->m_value == NO_EFFECT) {
+    if (!QUARLO_ASSERT(NULL != pChoice) || pChoice->m_value == NO_EFFECT || !beforeReport(*pChoice)) {
         delete io_rpCmd;
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         return;
     }
-    beforeReport(*pChoice);
     m_selection = pChoice->m_selection;
     pCmd->setValue(pChoice->m_value);
     pCmd->setSender(this);

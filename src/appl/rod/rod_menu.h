@@ -48,8 +48,9 @@ protected:
                 std::span<const ChoiceS> i_choices);
 
     void setEntries(std::span<AutoNumTextAdgC> i_entries) { m_entries = i_entries; }
-    // Runs before a choice with effect is reported (a box of the main menu).
-    virtual void beforeReport(const ChoiceS& /*i_choice*/) {}
+    // Runs before a choice with effect is reported (a box of the main
+    // menu); false refuses the choice, which then does nothing.
+    virtual bool beforeReport(const ChoiceS& /*i_choice*/) { return true; }
 
     // Carried by every entry and softkey.
     UserDlgCmdC m_dlgCmd;

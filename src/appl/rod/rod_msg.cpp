@@ -1,5 +1,6 @@
 #include "appl/rod/rod_msg.h"
 
+#include "appl/rod/rod_glob.h"
 #include "plat/debug.h"
 
 RodMsg15250C::RodMsg15250C(double i_angle, double i_length)
@@ -16,4 +17,13 @@ RodMsg15250C::~RodMsg15250C()
 {
     // The fields go before the box's view would.
     destroyView();
+}
+
+void RodMsg15250C::showCheckOf(RoadDataC& io_data)
+{
+    double angle = HUGE_VAL;
+    double length = HUGE_VAL;
+    io_data.checkAlignment(angle, length);
+    RodMsg15250C box(angle, length);
+    box.runModal();
 }

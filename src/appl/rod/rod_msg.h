@@ -2,6 +2,8 @@
 // (rod_msgtab.h). Build one on the stack and run it modally.
 #pragma once
 
+#include <string_view>
+
 #include "appl/com/com_msg.h"
 #include "appl/rod/rod_msgtab.h"
 #include "lib_mmi/fldadg.h"
@@ -37,6 +39,8 @@ public:
 static_assert(fitsBoxPool<RodMsg15330C>());
 static_assert(fitsBoxPool<RodMsg15350C>());
 
+class RoadDataC;
+
 // The alignment check's result: the largest bearing change at a joint and
 // the largest length misclosure.
 class RodMsg15250C : public ComMsgBoxC {
@@ -46,6 +50,8 @@ public:
     static constexpr IdT ADG_LENGTH = 15252;
     RodMsg15250C(double i_angle, double i_length);
     ~RodMsg15250C() override;
+    // Checks the alignment of i_data and shows the result.
+    static void showCheckOf(RoadDataC& io_data);
     static const char* getClassName() { return "RodMsg15250C"; }
 
 private:
@@ -65,3 +71,24 @@ public:
 
 static_assert(fitsBoxPool<RodMsg15250C>());
 static_assert(fitsBoxPool<RodMsg15280C>());
+
+// Boxes that are their row of the road box table and nothing more.
+#define QUARLO_ROD_BOX(NAME, DIALOG)                                                                            \
+    class NAME : public ComMsgBoxC {                                                                            \
+    public:                                                                                                     \
+        static constexpr IdT DIALOG_ID = DIALOG;                                                                \
+        NAME() : ComMsgBoxC(rodbox::box(DIALOG)) {}                                                             \
+        static const char* getClassName() { return #NAME; }                                                     \
+    };                                                                                                          \
+    static_assert(std::string_view(rodbox::box(DIALOG).m_pcClassName) == #NAME, "the table names the class");  \
+    static_assert(fitsBoxPool<NAME>())
+
+// A record of the same key exists: 1 replaces it.
+QUARLO_ROD_BOX(RodMsg15270C, 15270);
+// The intersection-point method is refused while elements entered one by
+// one are stored.
+QUARLO_ROD_BOX(RodMsg15335C, 15335);
+// The alignment has its end point already.
+QUARLO_ROD_BOX(RodMsg15340C, 15340);
+// An end point must lie beyond the alignment.
+QUARLO_ROD_BOX(RodMsg15345C, 15345);
