@@ -126,6 +126,25 @@ TEST_F(HgtApplTest, AMeasuredTargetChosenAgainClearsOnlyTheFaceTheTelescopeIsIn)
     EXPECT_EQ("T1", shownText(HgtTargetDlgC::ADG_POINT_ID));
 }
 
+// The target dialog is a coding dialog: its bar carries the code search,
+// which finds no code in an empty list, says so, opens the coding program
+// and comes back to the target as it was.
+TEST_F(HgtApplTest, TheCodeSearchSoftkeySearchesTheCodeList)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    softkey(HgtTargetDlgC::DIALOG_ID + LiteCodingDlgC::FIELD_SEARCH_SOFTKEY);
+    EXPECT_EQ(9165, shownId()) << "no code found";
+    press(OS_KEY_ESC);
+    EXPECT_EQ(nullptr, appl()) << "the coding program on top";
+    for (int n = 0; n < 3 && appl() == nullptr; ++n) {
+        press(OS_KEY_ESC);
+    }
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("T1", shownText(HgtTargetDlgC::ADG_POINT_ID));
+}
+
 TEST_F(HgtApplTest, UserKeyWithoutAFunctionOnlyBeeps)
 {
     boxtest::setStatus(30, 1);

@@ -4,8 +4,6 @@
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/hgt/hgt_dres.h"
-#include "lib_mmi/applcmd.h"
-#include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -20,22 +18,6 @@ constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
 constexpr std::int16_t READ_PLAIN = 22;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
-
-void backToResult(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
-    pCmd->setDlg(new HgtResultDlgC(), DlgCmdC::MD_REPLACE);
-    io_rpCmd = pCmd;
-}
-
-void terminate(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-    io_rpCmd = pCmd;
-}
 
 } // namespace
 
@@ -88,7 +70,7 @@ void HgtExistDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (InfoMsg6520C().runModal() != 0) {
         m_pHgtData->m_bShowNextTargetNo = true;
         m_pHgtData->m_bShowCurrentTarget = false;
-        backToResult(io_rpCmd);
+        HgtResultDlgC::replaceBy(io_rpCmd, new HgtResultDlgC());
     } else {
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         io_rpCmd->setSender(this);
@@ -113,18 +95,18 @@ void HgtExistDlgC::handleUserCmd(CommandC*& io_rpCmd)
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_NEW:
         HgtResultDlgC::storeStationHeight(*m_pHgtData, m_newHeight, m_stationId);
-        terminate(io_rpCmd);
+        HgtResultDlgC::endProgram(io_rpCmd);
         break;
     case SK_MEAN:
         HgtResultDlgC::storeStationHeight(*m_pHgtData, (m_oldHeight + m_newHeight) / 2.0, m_stationId);
-        terminate(io_rpCmd);
+        HgtResultDlgC::endProgram(io_rpCmd);
         break;
     case SK_KEEP:
     case SK_QUIT:
-        terminate(io_rpCmd);
+        HgtResultDlgC::endProgram(io_rpCmd);
         break;
     case SK_BACK:
-        backToResult(io_rpCmd);
+        HgtResultDlgC::replaceBy(io_rpCmd, new HgtResultDlgC());
         break;
     default:
         QUARLO_ASSERT(false);

@@ -31,22 +31,6 @@ constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-void replaceDlg(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
-{
-    delete io_rpCmd;
-    auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
-    pCmd->setDlg(i_pDlg, DlgCmdC::MD_REPLACE);
-    io_rpCmd = pCmd;
-}
-
-void terminate(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-    io_rpCmd = pCmd;
-}
-
 void answerNop(CommandC*& io_rpCmd, EventHandlerC* i_pSender)
 {
     delete io_rpCmd;
@@ -110,6 +94,22 @@ void HgtResultDlgC::onActivate()
     UserDialogAdgC::onActivate();
 }
 
+void HgtResultDlgC::replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
+{
+    delete io_rpCmd;
+    auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
+    pCmd->setDlg(i_pDlg, DlgCmdC::MD_REPLACE);
+    io_rpCmd = pCmd;
+}
+
+void HgtResultDlgC::endProgram(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
+    io_rpCmd = pCmd;
+}
+
 bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, const WStringC& i_id)
 {
     bool bStored = writeTextValue(STR_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
@@ -139,7 +139,7 @@ void HgtResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         delete io_rpCmd;
         io_rpCmd = nullptr;
         if (InfoMsg6520C().runModal() != 0) {
-            terminate(io_rpCmd);
+            endProgram(io_rpCmd);
         } else {
             answerNop(io_rpCmd, this);
         }
@@ -196,7 +196,7 @@ void HgtResultDlgC::toTarget(CommandC*& io_rpCmd)
 {
     m_pHgtData->m_bShowNextTargetNo = true;
     m_pHgtData->m_bShowCurrentTarget = false;
-    replaceDlg(io_rpCmd, new HgtTargetDlgC(m_pHgtData));
+    replaceBy(io_rpCmd, new HgtTargetDlgC(m_pHgtData));
 }
 
 void HgtResultDlgC::otherFace(CommandC*& io_rpCmd)
@@ -220,7 +220,7 @@ void HgtResultDlgC::otherFace(CommandC*& io_rpCmd)
             target.setFaceIMeasured(false);
         }
     }
-    replaceDlg(io_rpCmd, new HgtFaceDlgC());
+    replaceBy(io_rpCmd, new HgtFaceDlgC());
 }
 
 void HgtResultDlgC::store(CommandC*& io_rpCmd)
@@ -242,9 +242,9 @@ void HgtResultDlgC::store(CommandC*& io_rpCmd)
     const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_PLAIN, &display, &inForce);
     QUARLO_ASSERT(RC_OK == rc);
     if (inForce < HUGE_VAL) {
-        replaceDlg(io_rpCmd, new HgtExistDlgC());
+        replaceBy(io_rpCmd, new HgtExistDlgC());
         return;
     }
     storeStationHeight(*m_pHgtData, height, m_pHgtData->m_procResult.getStationId());
-    terminate(io_rpCmd);
+    endProgram(io_rpCmd);
 }

@@ -51,6 +51,10 @@ public:
     // 86, a station record, box 5145 when started from a function, item
     // 1010 at 1.0. False when a write failed.
     static bool storeStationHeight(const HgtDataC& i_data, double i_height, const WStringC& i_id);
+    // The pending command becomes one replacing the active dialog by
+    // i_pDlg, or one ending the program.
+    static void replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg);
+    static void endProgram(CommandC*& io_rpCmd);
 
     static const char* getClassName() { return "HgtResultDlgC"; }
 
