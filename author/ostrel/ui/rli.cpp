@@ -153,8 +153,6 @@ constexpr StepS STEPS[] = {
     {5630, u"Measure to line", 5650, LINE_MEASURE_SOFTKEYS},
     {5660, u"Stake out line", 5680, STAKE_DEF_SOFTKEYS},
     {5690, u"Stake-out measure", 5710, STAKE_MEASURE_SOFTKEYS},
-    {11850, u"Arc radius", 0, {}},
-    {11860, u"Arc result", 0, {}},
     {11870, u"Measure to arc", 0, {}},
     {11900, u"Arc stake-out", 0, {}},
     {11910, u"Stake by point", 0, {}},
@@ -164,9 +162,29 @@ constexpr StepS STEPS[] = {
     {11975, u"Arc stake measure", 11988, ARC_STAKE_MEASURE_SOFTKEYS},
 };
 
+// The radius to be typed, and the arc defined.
+bool addArcDefinition(CLayout& io_layout)
+{
+    const lay::FieldRowS radius[] = {{WidgetC::WDG_DISTANCE, 11851, u"Radius", 1}};
+    const lay::SoftkeyS radiusSoftkeys[] = {{11853, u"OK"}};
+    const lay::FieldRowS result[] = {
+        {WidgetC::WDG_POINTNO, 11861, u"Centre", 0},
+        {WidgetC::WDG_POINTNO, 11862, u"Start point", 0},
+        {WidgetC::WDG_POINTNO, 11863, u"End point", 0},
+        {WidgetC::WDG_DISTANCE, 11864, u"Radius", 0},
+    };
+    const lay::SoftkeyS resultSoftkeys[] = {{11866, u"NEW"}, {11867, u"MEAS"}, {11868, u"STAKE"}};
+    return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) && io_layout.AddPage() &&
+           lay::text(io_layout, 11850, 0, 0) && lay::fieldRows(io_layout, radius, lay::LINE_HEIGHT, true) &&
+           lay::softkeyBar(io_layout, 11852, radiusSoftkeys) && io_layout.AddText(11860, u"Arc result") &&
+           io_layout.AddDialog(11860, 11860) && io_layout.AddPage() && lay::text(io_layout, 11860, 0, 0) &&
+           lay::fieldRows(io_layout, result, lay::LINE_HEIGHT, true) &&
+           lay::softkeyBar(io_layout, 11865, resultSoftkeys);
+}
+
 bool addSteps(CLayout& io_layout)
 {
-    bool bOk = true;
+    bool bOk = addArcDefinition(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);
     }

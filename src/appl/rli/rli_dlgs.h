@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "appl/pse/ptsrchres.h"
+#include "appl/rli/rli_arcdef.h"
 #include "appl/rli/rli_ptdlg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -106,8 +107,6 @@ protected:
         explicit NAME(RefLineApplC* i_pAppl) : RLiArcDlgC(DIALOG_ID, i_pAppl) {}                                       \
     }
 
-QUARLO_RLI_ARC_DLG(RefArcRadiusDlgC, 11850);
-QUARLO_RLI_ARC_DLG(RefArcResultDlgC, 11860);
 QUARLO_RLI_ARC_DLG(RarcMeaDlgC, 11870);
 QUARLO_RLI_ARC_DLG(RefStakeChDlgC, 11900);
 QUARLO_RLI_ARC_DLG(RefArcStakePTDlgC, 11910);
