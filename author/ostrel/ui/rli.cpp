@@ -182,9 +182,25 @@ bool addArcDefinition(CLayout& io_layout)
            lay::softkeyBar(io_layout, 11865, resultSoftkeys);
 }
 
+// The coordinates of a stored point, over the measuring dialogs.
+bool addCoordView(CLayout& io_layout)
+{
+    // A text of twelve characters.
+    constexpr std::int32_t TEXT_12 = 2017;
+    const lay::FieldRowS rows[] = {
+        {WidgetC::WDG_POINTNO, 5801, u"Point", 0},     {TEXT_12, 5802, u"Kind", 0},
+        {WidgetC::WDG_COORDINATE, 5803, u"East", 0},   {WidgetC::WDG_COORDINATE, 5804, u"North", 0},
+        {WidgetC::WDG_DISTANCE, 5805, u"Height", 0},   {WidgetC::WDG_DATE, 5806, u"Date", 0},
+        {WidgetC::WDG_TIME, 5807, u"Time", 0},
+    };
+    const lay::SoftkeyS softkeys[] = {{5809, u"OK"}};
+    return io_layout.AddDialog(5800, 5800) && io_layout.AddPage() && lay::fieldRows(io_layout, rows, 0, true) &&
+           lay::softkeyBar(io_layout, 5808, softkeys);
+}
+
 bool addSteps(CLayout& io_layout)
 {
-    bool bOk = addArcDefinition(io_layout);
+    bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);
     }
