@@ -3,6 +3,7 @@
 #include <span>
 
 #include "appl/rli/rli_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -105,6 +106,41 @@ constexpr PointDlgS POINT_DLGS[] = {
     {11760, u"Arc start point"}, {11810, u"Arc end point"},
 };
 
+// The softkeys of the point dialogs, offsets from the dialog id, in bar
+// order; all five dialogs share the labels.
+constexpr std::int16_t POINT_SOFTKEYS[] = {32, 33, 37, 31, 34, 35, 36};
+constexpr std::int32_t TXT_POINT_SOFTKEYS = 11751;
+constexpr lay::SoftkeyS POINT_SOFTKEY_LABELS[] = {
+    {32, u"ALL"}, {33, u"DIST"}, {37, u"REC"}, {31, u"FIND"}, {34, u"LIST"}, {35, u"COORD"}, {36, u"EDM"},
+};
+
+bool addPointSoftkeyLabels(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const lay::SoftkeyS& label : POINT_SOFTKEY_LABELS) {
+        bOk = bOk && io_layout.AddText(TXT_POINT_SOFTKEYS - 31 + label.m_id, label.m_pLabel);
+    }
+    return bOk;
+}
+
+// Three to a level, the level key fourth, the last softkey fourth on the
+// second level.
+bool pointSoftkeys(CLayout& io_layout, std::int32_t i_dialogId)
+{
+    constexpr std::int32_t TXT_MORE = 2526;
+    constexpr std::int16_t LEVEL_KEY = 3;
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_dialogId + 30, 0, 0, 0, 0, 0, 0);
+    std::int16_t position = 0;
+    for (const std::int16_t n : POINT_SOFTKEYS) {
+        if (position == LEVEL_KEY) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        bOk = bOk && io_layout.addSoftkey(position++, static_cast<std::int16_t>(i_dialogId + n),
+                                          TXT_POINT_SOFTKEYS - 31 + n);
+    }
+    return bOk;
+}
+
 bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
 {
     const std::int32_t b = i_dlg.m_id;
@@ -120,17 +156,10 @@ bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
         {type, b + 11, u"Height diff.", 0},
         {WidgetC::WDG_POINTNO, 5573, u"Base point 1", 0},
     };
-    const lay::SoftkeyS softkeys[] = {
-        {static_cast<std::int16_t>(b + 32), u"ALL"},   {static_cast<std::int16_t>(b + 33), u"DIST"},
-        {static_cast<std::int16_t>(b + 37), u"REC"},   {static_cast<std::int16_t>(b + 31), u"FIND"},
-        {static_cast<std::int16_t>(b + 34), u"LIST"},  {static_cast<std::int16_t>(b + 35), u"COORD"},
-        {static_cast<std::int16_t>(b + 36), u"EDM"},
-    };
     const std::span<const lay::FieldRowS> second(page2, b == 5550 ? 3 : 2);
     return io_layout.AddText(b, i_dlg.m_pTitle) && io_layout.AddDialog(b, b) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, page1, 0, true) && lay::softkeyBar(io_layout, b + 30, softkeys) &&
-           io_layout.AddPage() && lay::fieldRows(io_layout, second, 0, true) &&
-           lay::softkeyBar(io_layout, b + 30, softkeys);
+           lay::fieldRows(io_layout, page1, 0, true) && pointSoftkeys(io_layout, b) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, second, 0, true) && pointSoftkeys(io_layout, b);
 }
 
 // The dialogs of the other line and arc steps, each with its title and the
@@ -201,6 +230,7 @@ bool addCoordView(CLayout& io_layout)
 bool addSteps(CLayout& io_layout)
 {
     bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout);
+    bOk = bOk && addPointSoftkeyLabels(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);
     }
