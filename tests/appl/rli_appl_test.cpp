@@ -278,7 +278,7 @@ TEST_F(RefLineTest, LineDefinitionIsRecordedOnTheWayOn)
     EXPECT_EQ(3.25, line.getValue4());
     EXPECT_EQ(1.25, data().m_dShiftAlong);
 
-    softkey(0); // back to the definition
+    softkey(4); // back to the definition
     ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
     setValues(7.0);
     softkey(0); // a new line

@@ -170,16 +170,12 @@ struct StepS {
     std::int32_t m_softkeysId;
     std::span<const lay::SoftkeyS> m_softkeys;
 };
-constexpr lay::SoftkeyS LINE_DEF_SOFTKEYS[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}};
-constexpr lay::SoftkeyS LINE_MEASURE_SOFTKEYS[] = {{5655, u"LINE"}};
 constexpr lay::SoftkeyS STAKE_DEF_SOFTKEYS[] = {{5681, u"LINE"}, {5682, u"MEAS"}};
 constexpr lay::SoftkeyS STAKE_MEASURE_SOFTKEYS[] = {{5712, u"NEXT"}, {5713, u"BACK"}, {5715, u"LINE"}, {5716, u"NEW"}};
 constexpr lay::SoftkeyS ARC_STAKE_MEASURE_SOFTKEYS[] = {
     {11990, u"NEXT"}, {11991, u"BACK"}, {11993, u"RESULT"}, {11994, u"NEW"}};
 
 constexpr StepS STEPS[] = {
-    {5600, u"Line definition", 5620, LINE_DEF_SOFTKEYS},
-    {5630, u"Measure to line", 5650, LINE_MEASURE_SOFTKEYS},
     {5660, u"Stake out line", 5680, STAKE_DEF_SOFTKEYS},
     {5690, u"Stake-out measure", 5710, STAKE_MEASURE_SOFTKEYS},
     {11870, u"Measure to arc", 0, {}},
@@ -227,9 +223,37 @@ bool addCoordView(CLayout& io_layout)
            lay::softkeyBar(io_layout, 5808, softkeys);
 }
 
+// The line definition with its height reference, and measuring to the
+// line.
+bool addLine(CLayout& io_layout)
+{
+    const lay::FieldRowS definition[] = {
+        {WidgetC::WDG_POINTNO, 5601, u"Base point 1", 0},  {WidgetC::WDG_POINTNO, 5602, u"Base point 2", 0},
+        {WidgetC::WDG_DISTANCE, 5603, u"Shift across", 1}, {WidgetC::WDG_DISTANCE, 5604, u"Shift along", 2},
+        {WidgetC::WDG_DISTANCE, 5605, u"Height offset", 3}, {WidgetC::WDG_ANGLE, 5606, u"Rotation", 4},
+        {WidgetC::WDG_DISTANCE, 5607, u"Base distance", 0}, {WidgetC::WDG_SELECTION, 5608, u"Height ref.", 5},
+    };
+    const lay::SoftkeyS definitionSoftkeys[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}, {5624, u"ZERO"}};
+    const lay::FieldRowS measure[] = {
+        {WidgetC::WDG_POINTNO, 5631, u"Point", 1},         {WidgetC::WDG_DISTANCE, 5632, u"Refl. height", 2},
+        {WidgetC::WDG_DISTANCE, 5633, u"Offset", 0},       {WidgetC::WDG_DISTANCE, 5634, u"Along line", 0},
+        {WidgetC::WDG_DISTANCE, 5635, u"Height diff.", 0},
+    };
+    const lay::SoftkeyS measureSoftkeys[] = {
+        {5653, u"ALL"},  {5651, u"DIST"}, {5652, u"REC"},  {5655, u"LINE"},  {5657, u"FIND"},
+        {5656, u"LIST"}, {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
+    };
+    return io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
+           io_layout.AddText(110, u"Slope 1-2") && io_layout.AddText(111, u"None") &&
+           io_layout.AddDialog(5600, 5600) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5620, definitionSoftkeys) &&
+           io_layout.AddDialog(5630, 5630) && io_layout.AddPage() && lay::fieldRows(io_layout, measure, 0, true) &&
+           lay::softkeyBar(io_layout, 5650, measureSoftkeys);
+}
+
 bool addSteps(CLayout& io_layout)
 {
-    bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout);
+    bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout) && addLine(io_layout);
     bOk = bOk && addPointSoftkeyLabels(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);

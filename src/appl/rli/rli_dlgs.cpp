@@ -8,8 +8,6 @@ namespace {
 
 // The command that each dialog class gives to its softkeys; the softkeys
 // that change the step reach the application with it.
-UserCmdC s_refDefCmd(UserCmdC::CMD_USER, 0);
-UserCmdC s_refMeaCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_stoDefCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_stoMeaCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_arcStoMeaCmd(UserCmdC::CMD_USER, 0);
@@ -22,17 +20,6 @@ void addSoftkeys(SoftkeysAdgC& io_softkeys, std::initializer_list<SoftkeysAdgC::
 }
 
 } // namespace
-
-RLiRefDefDlgC::RLiRefDefDlgC(RLiDataC* i_pData)
-    : UserDialogAdgC(DIALOG_ID), m_pData(i_pData), m_softkeys(ADG_SOFTKEYS)
-{
-    addSoftkeys(m_softkeys, {SK_NEW_LINE, SK_MEASURE, SK_STAKE_OUT}, &s_refDefCmd);
-}
-
-RLiRefMeaDlgC::RLiRefMeaDlgC() : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS)
-{
-    addSoftkeys(m_softkeys, {SK_DEFINITION}, &s_refMeaCmd);
-}
 
 RLiStoDefDlgC::RLiStoDefDlgC() : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS)
 {

@@ -7,47 +7,15 @@
 
 #include "appl/pse/ptsrchres.h"
 #include "appl/rli/rli_arcdef.h"
+#include "appl/rli/rli_meadlg.h"
 #include "appl/rli/rli_ptdlg.h"
+#include "appl/rli/rli_refdef.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 
 class RLiDataC;
 class RefLineApplC;
-
-// The line definition: rotation, shifts and height offset of the line.
-class RLiRefDefDlgC : public UserDialogAdgC {
-public:
-    static constexpr IdT DIALOG_ID = 5600;
-    static constexpr IdT ADG_SOFTKEYS = 5620;
-    // A new line, measure against it, stake out from it.
-    static constexpr SoftkeysAdgC::SoftkeyIdT SK_NEW_LINE = 5621;
-    static constexpr SoftkeysAdgC::SoftkeyIdT SK_MEASURE = 5622;
-    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_OUT = 5623;
-    explicit RLiRefDefDlgC(RLiDataC* i_pData);
-    bool isValid() const override { return UserDialogAdgC::isValid() && m_softkeys.isValid(); }
-
-    double m_dRotation = 0.0;
-    double m_dShiftAlong = 0.0;
-    double m_dShiftAcross = 0.0;
-    double m_dHeightOffset = 0.0;
-
-protected:
-    RLiDataC* m_pData;
-    SoftkeysAdgC m_softkeys;
-};
-
-class RLiRefMeaDlgC : public UserDialogAdgC {
-public:
-    static constexpr IdT DIALOG_ID = 5630;
-    static constexpr IdT ADG_SOFTKEYS = 5650;
-    static constexpr SoftkeysAdgC::SoftkeyIdT SK_DEFINITION = 5655;
-    RLiRefMeaDlgC();
-    bool isValid() const override { return UserDialogAdgC::isValid() && m_softkeys.isValid(); }
-
-protected:
-    SoftkeysAdgC m_softkeys;
-};
 
 // The wanted point of a line stake-out, typed or searched in the job.
 class RLiStoDefDlgC : public UserDialogAdgC {
