@@ -300,15 +300,18 @@ TEST_F(RefLineTest, StakeOutGoesToMeasuringOnlyWithItsValues)
     EXPECT_EQ(1u, records(FSItemC::FS_RLI_LINE).size());
 
     RLiStoDefDlgC* const pDlg = current<RLiStoDefDlgC>();
+    EXPECT_EQ(0.0, pDlg->m_dAlong);
+    EXPECT_EQ(0.0, pDlg->m_dOffset);
     pDlg->m_dAlong = 5.0;
-    softkey(1); // MEAS, the offset unset
+    pDlg->m_dOffset = HUGE_VAL; // as cleared
+    softkey(0); // MEAS, the offset unset
     EXPECT_EQ(RefLineApplC::ST_LINE_STAKE_DEF, data().getState());
     EXPECT_EQ(pDlg, current<RLiStoDefDlgC>());
 
     pDlg->m_dOffset = -1.5;
     pDlg->m_dHeightDiff = 0.5;
     pDlg->m_sPtId = WStringC("S7");
-    softkey(1);
+    softkey(0);
     ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(5.0, data().m_dAlong);
     EXPECT_EQ(-1.5, data().m_dOffset);
@@ -318,19 +321,21 @@ TEST_F(RefLineTest, StakeOutGoesToMeasuringOnlyWithItsValues)
     EXPECT_STREQ("S7", pointId);
 
     boxtest::setStatus(205, 1);
-    press(OS_KEY_REC_1);
+    press(OS_KEY_REC_1); // measures and records
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
     ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
     current<RLiStoDefDlgC>()->m_dAlong = 1.0;
     current<RLiStoDefDlgC>()->m_dOffset = 1.0;
-    softkey(1);
+    softkey(0);
     ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
-    softkey(0); // on to the next stake point
+    softkey(4); // on to the next stake point
     ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
     EXPECT_TRUE(data().m_bStakeValuesSet);
     current<RLiStoDefDlgC>()->m_dAlong = 1.0;
     current<RLiStoDefDlgC>()->m_dOffset = 1.0;
-    softkey(1);
-    softkey(2); // LINE
+    softkey(0);
+    softkey(5); // LINE
     EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(RefLineApplC::ST_LINE_DEF, data().getState());
 }

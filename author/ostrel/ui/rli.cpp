@@ -170,21 +170,14 @@ struct StepS {
     std::int32_t m_softkeysId;
     std::span<const lay::SoftkeyS> m_softkeys;
 };
-constexpr lay::SoftkeyS STAKE_DEF_SOFTKEYS[] = {{5681, u"LINE"}, {5682, u"MEAS"}};
-constexpr lay::SoftkeyS STAKE_MEASURE_SOFTKEYS[] = {{5712, u"NEXT"}, {5713, u"BACK"}, {5715, u"LINE"}, {5716, u"NEW"}};
-constexpr lay::SoftkeyS ARC_STAKE_MEASURE_SOFTKEYS[] = {
-    {11990, u"NEXT"}, {11991, u"BACK"}, {11993, u"RESULT"}, {11994, u"NEW"}};
 
 constexpr StepS STEPS[] = {
-    {5660, u"Stake out line", 5680, STAKE_DEF_SOFTKEYS},
-    {5690, u"Stake-out measure", 5710, STAKE_MEASURE_SOFTKEYS},
     {11870, u"Measure to arc", 0, {}},
     {11900, u"Arc stake-out", 0, {}},
     {11910, u"Stake by point", 0, {}},
     {11925, u"Stake by arc length", 0, {}},
     {11940, u"Stake by chord", 0, {}},
     {11955, u"Stake by angle", 0, {}},
-    {11975, u"Arc stake measure", 11988, ARC_STAKE_MEASURE_SOFTKEYS},
 };
 
 // The radius to be typed, and the arc defined.
@@ -251,9 +244,59 @@ bool addLine(CLayout& io_layout)
            lay::softkeyBar(io_layout, 5650, measureSoftkeys);
 }
 
+// The wanted point of a line stake-out, and the two stake-out measure
+// dialogs: the differences on the first page, their directions on the
+// second.
+bool addStakeOut(CLayout& io_layout)
+{
+    const lay::FieldRowS definition[] = {
+        {WidgetC::WDG_POINTNO, 5661, u"Point", 1},     {WidgetC::WDG_DISTANCE, 5662, u"Refl. height", 2},
+        {WidgetC::WDG_DISTANCE, 5664, u"Along line", 3}, {WidgetC::WDG_DISTANCE, 5663, u"Offset", 4},
+        {WidgetC::WDG_DISTANCE, 5665, u"Height diff.", 5},
+    };
+    const lay::SoftkeyS definitionSoftkeys[] = {{5682, u"MEAS"}, {5681, u"LINE"}, {5683, u"ZERO"},
+                                                {5685, u"FIND"}, {5684, u"LIST"}, {5686, u"COORD"}};
+    bool bOk = io_layout.AddDialog(5660, 5660) && io_layout.AddPage() &&
+               lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5680, definitionSoftkeys);
+    struct MeasureS {
+        std::int32_t m_id;
+        std::int32_t m_softkeysId;
+        const char16_t* m_pBack;
+    };
+    // A text of four characters.
+    constexpr std::int32_t TEXT_4 = 2009;
+    for (const MeasureS& dlg : {MeasureS{5690, 5710, u"LINE"}, MeasureS{11975, 11988, u"RESULT"}}) {
+        const std::int32_t b = dlg.m_id;
+        const lay::FieldRowS values[] = {
+            {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
+            {WidgetC::WDG_DISTANCE, b + 2, u"Refl. height", 2},
+            {WidgetC::WDG_ANGLE_DIFFERENCE, b + 4, u"Turn", 0},
+            {WidgetC::WDG_DISTANCE, b + 5, u"Distance", 0},
+            {WidgetC::WDG_DISTANCE, b + 7, b == 5690 ? u"Along line" : u"Chainage", 0},
+            {WidgetC::WDG_DISTANCE, b + 8, u"Offset", 0},
+            {WidgetC::WDG_DISTANCE, b + 6, u"Height", 0},
+        };
+        const lay::FieldRowS directions[] = {
+            {TEXT_4, b + 3, u"Turn to", 0},   {TEXT_4, b + 9, u"Distance", 0}, {TEXT_4, b + 11, u"Along", 0},
+            {TEXT_4, b + 12, u"Offset to", 0}, {TEXT_4, b + 10, u"Height", 0},
+        };
+        const std::int16_t k = static_cast<std::int16_t>(dlg.m_softkeysId);
+        const lay::SoftkeyS softkeys[] = {
+            {static_cast<std::int16_t>(k + 3), u"ALL"}, {static_cast<std::int16_t>(k + 1), u"DIST"},
+            {static_cast<std::int16_t>(k + 2), u"REC"}, {static_cast<std::int16_t>(k + 6), u"NEXT"},
+            {static_cast<std::int16_t>(k + 5), dlg.m_pBack}, {static_cast<std::int16_t>(k + 4), u"EDM"},
+        };
+        bOk = bOk && io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, values, 0, true) &&
+              lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys) && io_layout.AddPage() &&
+              lay::fieldRows(io_layout, directions, 0, true) && lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys);
+    }
+    return bOk;
+}
+
 bool addSteps(CLayout& io_layout)
 {
-    bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout) && addLine(io_layout);
+    bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout) && addLine(io_layout) &&
+               addStakeOut(io_layout);
     bOk = bOk && addPointSoftkeyLabels(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);
