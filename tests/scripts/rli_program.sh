@@ -37,9 +37,9 @@ walk_line() {
     walk "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "$@"
 }
 got=$(walk_line "measure 0 100 10 1 0" "key REC1" stack "sys string 11" "measure 100 100 10 1 0" "key REC1" stack \
-    "key F2" stack "key F4 F1" stack "key F3" stack "key F2" stack "key F1" stack)
-expected='RefLineApplC 5550|string 11 = P2|RefLineApplC 5600|RefLineApplC 5630|RefLineApplC 5600|RefLineApplC 5660|RefLineApplC 5660|RefLineApplC 5600|'
-check "line: two recorded base points, the definition, measuring, the stake-out kept without values (got: $got)" \
+    "key F2" stack "key F4 F1" stack "key F3" stack "key F1" stack "key F4 F2" stack)
+expected='RefLineApplC 5550|string 11 = P2|RefLineApplC 5600|RefLineApplC 5630|RefLineApplC 5600|RefLineApplC 5660|RefLineApplC 5690|RefLineApplC 5600|'
+check "line: two recorded base points, the definition, measuring, the stake-out and back to the line (got: $got)" \
     test "$got" = "$expected"
 expect "line: ESC asks in the definition and in base point 2; its second softkey stays" \
     'RefLineApplC 5600 6580|RefLineApplC 5600|RefLineApplC 5550 6580|RefLineApplC 5500|' \
