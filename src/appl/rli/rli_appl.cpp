@@ -250,14 +250,11 @@ int refuseArcPoints(int i_nFirst, int i_nOther)
 bool RefLineApplC::storeLineDefinition()
 {
     FSRliLineC record;
-    record.setDateTime(getCurrentDateTime());
-    record.setApplicationId(APPL_ID);
-    record.setJobName(SysTextS(SYS_JOB_NAME).m_sz);
     record.setValue1(m_pGlobalData->m_dRotation);
     record.setValue2(m_pGlobalData->m_dShiftAlong);
     record.setValue3(m_pGlobalData->m_dShiftAcross);
     record.setValue4(m_pGlobalData->m_dHeightOffset);
-    return record.store();
+    return RLiDataC::storeRecord(record);
 }
 
 RefLineApplC::LeaveE RefLineApplC::leaveLineDefinition(int i_nNext)
