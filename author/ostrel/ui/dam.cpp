@@ -442,14 +442,14 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
 
 bool addDam(CLayout& io_layout)
 {
-    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout) && addResultViews(io_layout) &&
-               addProgramViews(io_layout);
+    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }
     for (const combox::BoxS& box : dambox::boxes()) {
         bOk = bOk && addBox(io_layout, box);
     }
+    bOk = bOk && addResultViews(io_layout) && addProgramViews(io_layout);
     return bOk;
 }
 
