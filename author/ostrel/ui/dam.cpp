@@ -67,12 +67,16 @@ constexpr std::int16_t VALUE_X = 96;
 // Text fields twelve wide, and the record number four wide at the end of
 // the title line.
 constexpr std::int32_t WDG_STRING_12 = 2017;
+// The writing program's name sixteen wide.
+constexpr std::int32_t WDG_STRING_16 = 2021;
 constexpr std::int32_t WDG_SELECTION_4 = 1015;
 constexpr std::int16_t RECORD_NUMBER_X = 236;
 
 constexpr std::int16_t valueX(std::int32_t i_type)
 {
-    return i_type == WidgetC::WDG_COORDINATE || i_type == WidgetC::WDG_POINTNO ? VALUE_X : lay::FIELD_X;
+    return i_type == WidgetC::WDG_COORDINATE || i_type == WidgetC::WDG_POINTNO || i_type == WDG_STRING_16
+               ? VALUE_X
+               : lay::FIELD_X;
 }
 
 // A field with its label as field() lays it, at the x of its kind.
@@ -160,7 +164,7 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     for (const ViewFieldS& f : i_page2) {
         bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
     }
-    constexpr ViewFieldS RECORD[] = {{2, W::WDG_STRING, nullptr, TXT_VIEW_PROGRAM},
+    constexpr ViewFieldS RECORD[] = {{2, WDG_STRING_16, nullptr, TXT_VIEW_PROGRAM},
                                      {3, W::WDG_DATE, nullptr, TXT_VIEW_DATE},
                                      {4, W::WDG_TIME, nullptr, TXT_VIEW_TIME}};
     for (const ViewFieldS& f : RECORD) {
@@ -414,7 +418,7 @@ bool addProgramViews(CLayout& io_layout)
         {7936, u"ARC RESULT"},       {7937, u"ARC STAKE POINT"},  {7938, u"ARC STAKE ARC"},
         {7939, u"ARC STAKE CHORD"},  {7940, u"ARC STAKE ANGLE"},  {7942, u"TRAVERSE"},
         {7943, u"TRV. STATION"},     {7944, u"TRV. MEASUREMENT"}, {7945, u"TRV. RESULT"},
-        {7946, u"TRV. CLOSURE"},     {7947, u"SIDE SHOT"},        {7948, u"Traverse adj."},
+        {7946, u"TRV. CLOSURE"},     {7947, u"SIDE SHOT"},        {7948, u"Trav. adj."},
         {7949, u"Station adj."},     {7950, u"I"},                {7951, u"II"},
     };
     bool bOk = true;
