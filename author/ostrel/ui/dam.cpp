@@ -33,8 +33,7 @@ constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {78
                                            {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
 
 // Dialogs that so far show their title.
-constexpr ItemS PAGES[] = {{7100, u"JOBS"},        {7140, u"FIXED POINTS"},
-                           {7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
+constexpr ItemS PAGES[] = {{7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
                            {7800, u"MEMORY STATISTICS"}, {7750, u"DATA DOWNLOAD"}};
 
 // clang-format off
@@ -468,11 +467,80 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
                            bQuestion ? TXT_NO : 0);
 }
 
+// A dialog of one page: its title (the text of its id) on the top line.
+bool titledDialog(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pTitle)
+{
+    return io_layout.AddText(i_id, i_pTitle) && io_layout.AddDialog(i_id, i_id) && io_layout.AddPage() &&
+           lay::text(io_layout, i_id, 0, 0);
+}
+
+// Labelled fields a line each from the first line down.
+bool fieldLines(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows)
+{
+    int line = 0;
+    bool bOk = true;
+    for (const lay::FieldRowS& row : i_rows) {
+        bOk = bOk && field(io_layout, row.m_type, row.m_id, row.m_pLabel, line++, row.m_focus);
+    }
+    return bOk;
+}
+
+// The job list and the new job.
+bool addJobs(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::FieldRowS LIST[] = {{W::WDG_SELECTION, 7101, u"Job", 1}, {W::WDG_STRING, 7103, u"Operator", 0},
+                                       {W::WDG_STRING, 7104, u"Note 1", 0},  {W::WDG_STRING, 7105, u"Note 2", 0},
+                                       {W::WDG_DATE, 7106, u"Date", 0},      {W::WDG_TIME, 7107, u"Time", 0}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7109, u"NEW"}, {7110, u"DEL"}, {7111, u"SET"}};
+    constexpr lay::FieldRowS NEW_JOB[] = {{W::WDG_STRING, 7121, u"Job", 1},    {W::WDG_STRING, 7122, u"Operator", 2},
+                                          {W::WDG_STRING, 7123, u"Note 1", 3}, {W::WDG_STRING, 7124, u"Note 2", 4},
+                                          {W::WDG_DATE, 7125, u"Date", 0},     {W::WDG_TIME, 7126, u"Time", 0}};
+    constexpr lay::SoftkeyS NEW_JOB_SOFTKEYS[] = {{7128, u"BACK"}, {7129, u"STORE"}, {7130, u"EXIT"}};
+    return titledDialog(io_layout, 7100, u"JOBS") &&
+           io_layout.AddWidget(W::WDG_STRING, 7102, 0, 0, 220, 0, 0, 0) && fieldLines(io_layout, LIST) &&
+           lay::softkeyBar(io_layout, 7108, LIST_SOFTKEYS) && titledDialog(io_layout, 7120, u"NEW JOB") &&
+           fieldLines(io_layout, NEW_JOB) && lay::softkeyBar(io_layout, 7127, NEW_JOB_SOFTKEYS);
+}
+
+// The fixed-point list, its find dialog, the new point and the edit.
+bool addFixedPoints(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::FieldRowS LIST[] = {
+        {W::WDG_SELECTION, 7141, u"Job", 1},    {W::WDG_POINTNO, 7143, u"Search", 2},
+        {W::WDG_SELECTION, 7144, u"Point id", 3}, {W::WDG_COORDINATE, 7145, u"E", 0},
+        {W::WDG_COORDINATE, 7146, u"N", 0},     {W::WDG_DISTANCE, 7147, u"H", 0},
+        {W::WDG_STRING, 7148, u"Code", 0},      {W::WDG_STRING, 7142, u"In job", 0}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {
+        {7151, u"NEW"}, {7152, u"DEL"}, {7153, u"FIND"}, {7154, u"EDIT"}, {7155, u"EXIT"}};
+    constexpr lay::FieldRowS FIND[] = {{W::WDG_STRING, 7181, u"Job", 0}, {W::WDG_POINTNO, 7182, u"Point id", 1}};
+    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7184, u"SHOW"}, {7185, u"EXIT"}};
+    constexpr lay::FieldRowS NEW_POINT[] = {
+        {W::WDG_SELECTION, 7161, u"Job", 1}, {W::WDG_POINTNO, 7162, u"Point id", 2},
+        {W::WDG_COORDINATE, 7163, u"E", 3},  {W::WDG_COORDINATE, 7164, u"N", 4},
+        {W::WDG_DISTANCE, 7165, u"H", 5},    {W::WDG_STRING, 7166, u"Code", 6}};
+    constexpr lay::SoftkeyS NEW_POINT_SOFTKEYS[] = {{7169, u"BACK"}, {7168, u"STORE"}, {7170, u"EXIT"}};
+    constexpr lay::FieldRowS EDIT[] = {{W::WDG_POINTNO, 7821, u"Point id", 1}, {W::WDG_COORDINATE, 7822, u"E", 2},
+                                       {W::WDG_COORDINATE, 7823, u"N", 3},      {W::WDG_DISTANCE, 7824, u"H", 4},
+                                       {W::WDG_STRING, 7825, u"Code", 5}};
+    constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{7827, u"BACK"}, {7828, u"STORE"}};
+    return titledDialog(io_layout, 7140, u"FIXED POINTS") &&
+           io_layout.AddWidget(W::WDG_STRING, 7149, 0, 0, 220, 0, 0, 0) && fieldLines(io_layout, LIST) &&
+           lay::softkeyBar(io_layout, 7150, LIST_SOFTKEYS) && titledDialog(io_layout, 7180, u"FIND FIXED POINT") &&
+           fieldLines(io_layout, FIND) && lay::softkeyBar(io_layout, 7183, FIND_SOFTKEYS) &&
+           titledDialog(io_layout, 7160, u"NEW FIXED POINT") && fieldLines(io_layout, NEW_POINT) &&
+           lay::softkeyBar(io_layout, 7167, NEW_POINT_SOFTKEYS) &&
+           titledDialog(io_layout, 7820, u"EDIT FIXED POINT") && fieldLines(io_layout, EDIT) &&
+           lay::softkeyBar(io_layout, 7826, EDIT_SOFTKEYS);
+}
+
 } // namespace
 
 bool addDam(CLayout& io_layout)
 {
     bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
+    bOk = bOk && addJobs(io_layout) && addFixedPoints(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }
