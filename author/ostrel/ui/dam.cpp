@@ -33,8 +33,7 @@ constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {78
                                            {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
 
 // Dialogs that so far show their title.
-constexpr ItemS PAGES[] = {{7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
-                           {7800, u"MEMORY STATISTICS"}, {7750, u"DATA DOWNLOAD"}};
+constexpr ItemS PAGES[] = {{7750, u"DATA DOWNLOAD"}};
 
 // clang-format off
 constexpr ItemS BOX_TEXTS[] = {
@@ -535,12 +534,64 @@ bool addFixedPoints(CLayout& io_layout)
            lay::softkeyBar(io_layout, 7826, EDIT_SOFTKEYS);
 }
 
+// The code list and the new code: code and description first, the
+// attribute names with their defaults on a page of their own.
+bool addCodes(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::FieldRowS LIST[] = {{W::WDG_STRING, 7601, u"Search", 1},
+                                       {W::WDG_SELECTION, 7602, u"Code", 2},
+                                       {W::WDG_STRING, 7603, u"Description", 0}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7621, u"NEW"}, {7622, u"DEL"}, {7623, u"EXIT"}};
+    constexpr lay::FieldRowS NEW_CODE[] = {{W::WDG_STRING, 7631, u"Code", 1},
+                                           {W::WDG_STRING, 7632, u"Description", 2}};
+    constexpr lay::SoftkeyS NEW_CODE_SOFTKEYS[] = {
+        {7650, u"STORE"}, {7651, u"BACK"}, {7652, u"PAGE>"}, {7653, u"EXIT"}, {7654, u"<PAGE"}};
+    // Names on the left (shown only), defaults on the right.
+    auto attributes = [&io_layout](std::int32_t i_firstName, std::int32_t i_firstDefault, bool i_bFocus) {
+        bool bOk = io_layout.AddPage();
+        for (std::int16_t i = 0; i < 8 && bOk; ++i) {
+            const std::int16_t y = lay::lineY(i);
+            const std::int16_t focus = i_bFocus ? static_cast<std::int16_t>(i + 1) : 0;
+            bOk = io_layout.AddWidget(W::WDG_STRING, i_firstName + i, 0, 0, 0, y, 0, 0) &&
+                  io_layout.AddWidget(W::WDG_STRING, i_firstDefault + i, 0, 0, lay::FIELD_X, y, focus, focus);
+        }
+        return bOk;
+    };
+    return titledDialog(io_layout, 7600, u"CODES") && fieldLines(io_layout, LIST) &&
+           lay::softkeyBar(io_layout, 7620, LIST_SOFTKEYS) && attributes(7604, 7612, false) &&
+           titledDialog(io_layout, 7630, u"NEW CODE") && fieldLines(io_layout, NEW_CODE) &&
+           lay::softkeyBar(io_layout, 7649, NEW_CODE_SOFTKEYS) && attributes(7633, 7641, true);
+}
+
+// Memory initialisation and statistics.
+bool addMemory(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr ItemS CHOICES[] = {{7918, u"Measurements"}, {7919, u"Fixed points"}, {7920, u"Job"}};
+    constexpr lay::FieldRowS INIT[] = {{W::WDG_SELECTION, 7701, u"Job", 1}, {W::WDG_SELECTION, 7702, u"Erase", 2}};
+    constexpr lay::SoftkeyS INIT_SOFTKEYS[] = {{7704, u"ALL"}, {7705, u"ERASE"}};
+    constexpr lay::FieldRowS STATISTICS[] = {
+        {W::WDG_STRING, 7801, u"Jobs", 0},         {W::WDG_STRING, 7802, u"Free jobs", 0},
+        {W::WDG_SELECTION, 7803, u"Job", 1},       {W::WDG_STRING, 7804, u"Stations", 0},
+        {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Measurements", 0}};
+    constexpr lay::SoftkeyS STATISTICS_SOFTKEYS[] = {{7808, u"BACK"}};
+    bool bOk = true;
+    for (const ItemS& choice : CHOICES) {
+        bOk = bOk && io_layout.AddText(choice.m_id, choice.m_pText);
+    }
+    return bOk && titledDialog(io_layout, 7700, u"INITIALISE MEMORY") && fieldLines(io_layout, INIT) &&
+           lay::softkeyBar(io_layout, 7703, INIT_SOFTKEYS) && titledDialog(io_layout, 7800, u"MEMORY STATISTICS") &&
+           fieldLines(io_layout, STATISTICS) && lay::softkeyBar(io_layout, 7807, STATISTICS_SOFTKEYS);
+}
+
 } // namespace
 
 bool addDam(CLayout& io_layout)
 {
     bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
     bOk = bOk && addJobs(io_layout) && addFixedPoints(io_layout);
+    bOk = bOk && addCodes(io_layout) && addMemory(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }
