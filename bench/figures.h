@@ -69,13 +69,13 @@ public:
         }
     }
 
-private:
     double seconds(const std::string& i_part) const
     {
         const auto found = m_seconds.find(i_part);
         return found != m_seconds.end() ? found->second : 0.0;
     }
 
+private:
     std::map<std::string, double> m_seconds;
 };
 
