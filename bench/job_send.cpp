@@ -28,7 +28,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
-#include "quarlo/simcls.h"
+#include "serial_sink.h"
 #include "support/package_builder.h"
 
 namespace {
@@ -210,28 +210,6 @@ void BM_RestoreAndPrintMeasurementsBaseline(benchmark::State& io_state)
 }
 BENCHMARK(BM_RestoreAndPrintMeasurementsBaseline)->Unit(benchmark::kMillisecond);
 
-// The serial line's far end: every line sent, kept in memory.
-class MemorySink : public CObserver {
-public:
-    MemorySink() { CSimulatorCore::getInstance()->registerObserver(this); }
-    ~MemorySink() override { CSimulatorCore::getInstance()->unregisterObserver(this); }
-    void notify(int i_type, const void* i_pData) override
-    {
-        if (i_type == NOTIFY_SERIAL_OUT) {
-            m_text += static_cast<const char*>(i_pData);
-            m_text += '\n';
-            ++m_lines;
-        }
-    }
-    void clear()
-    {
-        m_text.clear();
-        m_lines = 0;
-    }
-    std::string m_text;
-    int m_lines = 0;
-};
-
 void BM_JobExportAgainstWalk(benchmark::State& io_state)
 {
     SendSetup setup;
@@ -239,11 +217,11 @@ void BM_JobExportAgainstWalk(benchmark::State& io_state)
         io_state.SkipWithError("the format could not be stored");
         return;
     }
-    MemorySink sink;
+    benchfig::SerialSink sink;
     benchfig::Stopwatch watch;
     int restored = 0;
     for (auto _ : io_state) {
-        sink.clear();
+        sink.m_lines.clear();
         watch.time("export", [] {
             JobMeasC job("BENCH", 0, 1);
             job.publishDefaults();
@@ -262,8 +240,8 @@ void BM_JobExportAgainstWalk(benchmark::State& io_state)
             }
         });
     }
-    if (sink.m_lines != MEASUREMENTS + 2 || restored != MEASUREMENTS) {
-        io_state.SkipWithError(("lines in the sink: " + std::to_string(sink.m_lines)).c_str());
+    if (static_cast<int>(sink.m_lines.size()) != MEASUREMENTS + 2 || restored != MEASUREMENTS) {
+        io_state.SkipWithError(("lines in the sink: " + std::to_string(sink.m_lines.size())).c_str());
     }
     watch.reportRatio(io_state, "export", "walk");
     watch.reportTimes(io_state);

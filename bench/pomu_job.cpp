@@ -28,6 +28,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/clock.h"
 #include "quarlo/simcls.h"
+#include "serial_sink.h"
 
 namespace {
 
@@ -35,6 +36,21 @@ constexpr int STATIONS = 40;
 constexpr int MEASUREMENTS_PER_STATION = 25;
 constexpr int FIXED_POINTS = 1000;
 constexpr int TEXT_ROWS = 5000;
+
+void storeFixedPoints(const char* i_pJob)
+{
+    FSFixedPointC point;
+    point.setJobName(i_pJob);
+    char id[16];
+    for (int p = 0; p < FIXED_POINTS; ++p) {
+        std::snprintf(id, sizeof(id), "F%d", p);
+        point.setPtId(id);
+        point.setEast(p);
+        point.setNorth(2.0 * p);
+        point.setHeight(HUGE_VAL);
+        point.store();
+    }
+}
 
 // A job of stations, each with its corrections and its measurements, and a
 // file of fixed points; built once.
@@ -78,16 +94,7 @@ void buildJob()
             measurement.store();
         }
     }
-    for (int p = 0; p < FIXED_POINTS; ++p) {
-        FSFixedPointC point;
-        point.setJobName("BENCH");
-        std::snprintf(id, sizeof(id), "F%d", p);
-        point.setPtId(id);
-        point.setEast(p);
-        point.setNorth(2.0 * p);
-        point.setHeight(HUGE_VAL);
-        point.store();
-    }
+    storeFixedPoints("BENCH");
 }
 
 void BM_RestoreJobRecords(benchmark::State& state)
@@ -219,27 +226,13 @@ void BM_ParseCoordinateText(benchmark::State& state)
 }
 BENCHMARK(BM_ParseCoordinateText)->Unit(benchmark::kMillisecond);
 
-// What the export writes to the serial line, one entry a line.
-class LineSink : public CObserver {
-public:
-    LineSink() { CSimulatorCore::getInstance()->registerObserver(this); }
-    ~LineSink() override { CSimulatorCore::getInstance()->unregisterObserver(this); }
-    void notify(int i_type, const void* i_pData) override
-    {
-        if (i_type == NOTIFY_SERIAL_OUT) {
-            m_lines.emplace_back(static_cast<const char*>(i_pData));
-        }
-    }
-    std::vector<std::string> m_lines;
-};
-
 // The job's fixed points as the coordinate export writes them.
 const std::vector<std::string>& exportedCoordinates()
 {
     static std::vector<std::string> s_lines;
     if (s_lines.empty()) {
         buildJob();
-        LineSink sink;
+        benchfig::SerialSink sink;
         PomuWriterC::write(0, 0, true, true);
         PomuWriterC::write(29, 0, true, true);
         PomuWriterC::write(40, 0, true, true);
@@ -284,19 +277,7 @@ void BM_ImportAgainstStoring(benchmark::State& io_state)
         FSStorageC::shutDown();
         FSStorageC::startUp();
         io_state.ResumeTiming();
-        watch.time("store", [&] {
-            FSFixedPointC point;
-            point.setJobName("STORE");
-            char id[16];
-            for (int p = 0; p < FIXED_POINTS; ++p) {
-                std::snprintf(id, sizeof(id), "F%d", p);
-                point.setPtId(id);
-                point.setEast(p);
-                point.setNorth(2.0 * p);
-                point.setHeight(HUGE_VAL);
-                point.store();
-            }
-        });
+        watch.time("store", [] { storeFixedPoints("STORE"); });
         stored = countFixedPoints("STORE");
     }
     pCore->drainQueues();
