@@ -1,5 +1,6 @@
 // Reference line and arc: the program's message boxes.
 #include <cstdint>
+#include <span>
 
 #include "appl/rli/rli_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -92,22 +93,87 @@ bool addArcChoice(CLayout& io_layout)
     return bOk && lay::softkeyBar(io_layout, 11711, softkeys);
 }
 
-// The dialogs of the line and arc steps, each with its title for now.
-constexpr LineS STEPS[] = {
-    {5500, u"Base point 1"},      {5550, u"Base point 2"},     {5600, u"Line definition"},
-    {5630, u"Measure to line"},   {5660, u"Stake out line"},   {5690, u"Stake-out measure"},
-    {11720, u"Arc centre"},       {11760, u"Arc start point"}, {11810, u"Arc end point"},
-    {11850, u"Arc radius"},       {11860, u"Arc result"},      {11870, u"Measure to arc"},
-    {11900, u"Arc stake-out"},    {11910, u"Stake by point"},  {11925, u"Stake by arc length"},
-    {11940, u"Stake by chord"},   {11955, u"Stake by angle"},  {11975, u"Arc stake measure"},
+// The point dialogs: the point, the reflector height and what was
+// measured, with the id of base point 1 on the second page of base point 2;
+// the ids count from the dialog id.
+struct PointDlgS {
+    std::int32_t m_id;
+    const char16_t* m_pTitle;
+};
+constexpr PointDlgS POINT_DLGS[] = {
+    {5500, u"Base point 1"}, {5550, u"Base point 2"},   {11720, u"Arc centre"},
+    {11760, u"Arc start point"}, {11810, u"Arc end point"},
+};
+
+bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
+{
+    const std::int32_t b = i_dlg.m_id;
+    const std::int32_t type = WidgetC::WDG_DISTANCE;
+    const lay::FieldRowS page1[] = {
+        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},  {type, b + 22, u"Refl. height", 2},
+        {WidgetC::WDG_ANGLE, b + 2, u"Hz", 0},       {WidgetC::WDG_ANGLE, b + 3, u"V", 0},
+        {type, b + 8, u"Hor. dist.", 0},             {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
+        {WidgetC::WDG_COORDINATE, b + 14, u"North", 0}, {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
+    };
+    const lay::FieldRowS page2[] = {
+        {type, b + 5, u"Slope dist.", 0},
+        {type, b + 11, u"Height diff.", 0},
+        {WidgetC::WDG_POINTNO, 5573, u"Base point 1", 0},
+    };
+    const lay::SoftkeyS softkeys[] = {
+        {static_cast<std::int16_t>(b + 32), u"ALL"},   {static_cast<std::int16_t>(b + 33), u"DIST"},
+        {static_cast<std::int16_t>(b + 37), u"REC"},   {static_cast<std::int16_t>(b + 31), u"FIND"},
+        {static_cast<std::int16_t>(b + 34), u"LIST"},  {static_cast<std::int16_t>(b + 35), u"COORD"},
+        {static_cast<std::int16_t>(b + 36), u"EDM"},
+    };
+    const std::span<const lay::FieldRowS> second(page2, b == 5550 ? 3 : 2);
+    return io_layout.AddText(b, i_dlg.m_pTitle) && io_layout.AddDialog(b, b) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, page1, 0, true) && lay::softkeyBar(io_layout, b + 30, softkeys) &&
+           io_layout.AddPage() && lay::fieldRows(io_layout, second, 0, true) &&
+           lay::softkeyBar(io_layout, b + 30, softkeys);
+}
+
+// The dialogs of the other line and arc steps, each with its title and the
+// softkeys that lead on.
+struct StepS {
+    std::int32_t m_id;
+    const char16_t* m_pTitle;
+    std::int32_t m_softkeysId;
+    std::span<const lay::SoftkeyS> m_softkeys;
+};
+constexpr lay::SoftkeyS LINE_DEF_SOFTKEYS[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}};
+constexpr lay::SoftkeyS LINE_MEASURE_SOFTKEYS[] = {{5655, u"LINE"}};
+constexpr lay::SoftkeyS STAKE_DEF_SOFTKEYS[] = {{5681, u"LINE"}, {5682, u"MEAS"}};
+constexpr lay::SoftkeyS STAKE_MEASURE_SOFTKEYS[] = {{5712, u"NEXT"}, {5713, u"BACK"}, {5715, u"LINE"}, {5716, u"NEW"}};
+constexpr lay::SoftkeyS ARC_STAKE_MEASURE_SOFTKEYS[] = {
+    {11990, u"NEXT"}, {11991, u"BACK"}, {11993, u"RESULT"}, {11994, u"NEW"}};
+
+constexpr StepS STEPS[] = {
+    {5600, u"Line definition", 5620, LINE_DEF_SOFTKEYS},
+    {5630, u"Measure to line", 5650, LINE_MEASURE_SOFTKEYS},
+    {5660, u"Stake out line", 5680, STAKE_DEF_SOFTKEYS},
+    {5690, u"Stake-out measure", 5710, STAKE_MEASURE_SOFTKEYS},
+    {11850, u"Arc radius", 0, {}},
+    {11860, u"Arc result", 0, {}},
+    {11870, u"Measure to arc", 0, {}},
+    {11900, u"Arc stake-out", 0, {}},
+    {11910, u"Stake by point", 0, {}},
+    {11925, u"Stake by arc length", 0, {}},
+    {11940, u"Stake by chord", 0, {}},
+    {11955, u"Stake by angle", 0, {}},
+    {11975, u"Arc stake measure", 11988, ARC_STAKE_MEASURE_SOFTKEYS},
 };
 
 bool addSteps(CLayout& io_layout)
 {
     bool bOk = true;
-    for (const LineS& step : STEPS) {
-        bOk = bOk && io_layout.AddText(step.m_id, step.m_pText) && io_layout.AddDialog(step.m_id, step.m_id) &&
-              io_layout.AddPage() && lay::text(io_layout, step.m_id, 0, 0);
+    for (const PointDlgS& dlg : POINT_DLGS) {
+        bOk = bOk && addPointDialog(io_layout, dlg);
+    }
+    for (const StepS& step : STEPS) {
+        bOk = bOk && io_layout.AddText(step.m_id, step.m_pTitle) && io_layout.AddDialog(step.m_id, step.m_id) &&
+              io_layout.AddPage() && lay::text(io_layout, step.m_id, 0, 0) &&
+              (step.m_softkeys.empty() || lay::softkeyBar(io_layout, step.m_softkeysId, step.m_softkeys));
     }
     return bOk;
 }

@@ -1,19 +1,27 @@
 #include "appl/rli/rli_appl.h"
 
+#include <initializer_list>
+
+#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
+#include "appl/com/com_func.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
+#include "appl/com/com_ukey.h"
 #include "appl/rli/rli_choice.h"
 #include "appl/rli/rli_dlgs.h"
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
+#include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/skadg.h"
 #include "plat/debug.h"
 
 RefLineApplC::RefLineApplC() : m_userCmd(UserCmdC::CMD_USER, 0), m_applName(TXT_APPL_NAME)
@@ -184,33 +192,231 @@ void RefLineApplC::closeCurrentDialog()
     m_pCurrentDialog = nullptr;
 }
 
-void RefLineApplC::leaveState(int i_nMode, int i_nOld, int& io_rnNext)
+bool RefLineApplC::takePoint()
+{
+    auto* const pDlg = dynamic_cast<RLiBasPtDlgC*>(m_pCurrentDialog);
+    if (pDlg == nullptr) {
+        return false;
+    }
+    const int nPt = m_pGlobalData->getCurrPt();
+    if (pDlg->isSearchStarted()) {
+        pDlg->clearSearchStarted();
+        pDlg->m_ptSrchResult.getPointId(pDlg->m_sPtId);
+        if (pDlg->m_ptSrchResult.getPointType() == 0) {
+            return false;
+        }
+        if (!m_pGlobalData->loadPoint(nPt, pDlg->m_ptSrchResult.getRecId(), true)) {
+            RLiMsg5730C box;
+            box.runModal();
+            return false;
+        }
+        return m_pGlobalData->m_aBasePt[nPt].isPositionSet() && m_pGlobalData->storePoint(nPt);
+    }
+    if (pDlg->isRecorded()) {
+        return m_pGlobalData->setAndStorePoint(nPt, pDlg->m_sPtId, pDlg->getEast(), pDlg->getNorth(),
+                                               pDlg->getHeight());
+    }
+    return false;
+}
+
+namespace {
+
+// The state after a point state: i_nTaken when the point was taken;
+// otherwise the point state again, unless the state asked for is one of
+// i_ways (the ways back from the point).
+int afterPoint(bool i_bTaken, int i_nTaken, int i_nOld, int i_nNext, std::initializer_list<int> i_ways)
+{
+    if (i_bTaken) {
+        return i_nTaken;
+    }
+    for (const int nWay : i_ways) {
+        if (i_nNext == nWay) {
+            return i_nNext;
+        }
+    }
+    return i_nOld;
+}
+
+// Box 11970 on arc points that define no arc: its first softkey goes back
+// to i_nFirst, anything else to i_nOther.
+int refuseArcPoints(int i_nFirst, int i_nOther)
+{
+    RLiMsg11970C box;
+    return box.runModal() == 1 ? i_nFirst : i_nOther;
+}
+
+} // namespace
+
+bool RefLineApplC::storeLineDefinition()
+{
+    FSRliLineC record;
+    record.setDateTime(getCurrentDateTime());
+    record.setApplicationId(APPL_ID);
+    record.setJobName(SysTextS(SYS_JOB_NAME).m_sz);
+    record.setValue1(m_pGlobalData->m_dRotation);
+    record.setValue2(m_pGlobalData->m_dShiftAlong);
+    record.setValue3(m_pGlobalData->m_dShiftAcross);
+    record.setValue4(m_pGlobalData->m_dHeightOffset);
+    return record.store();
+}
+
+RefLineApplC::LeaveE RefLineApplC::leaveLineDefinition(int i_nNext)
+{
+    auto* const pDlg = dynamic_cast<RLiRefDefDlgC*>(m_pCurrentDialog);
+    if ((i_nNext == ST_LINE_MEASURE || i_nNext == ST_LINE_STAKE_DEF) && QUARLO_ASSERT(NULL != pDlg)) {
+        m_pGlobalData->m_dRotation = pDlg->m_dRotation;
+        m_pGlobalData->m_dShiftAlong = pDlg->m_dShiftAlong;
+        m_pGlobalData->m_dShiftAcross = pDlg->m_dShiftAcross;
+        m_pGlobalData->m_dHeightOffset = pDlg->m_dHeightOffset;
+        if (!storeLineDefinition()) {
+            return LEAVE_FAILED;
+        }
+    }
+    closeCurrentDialog();
+    return LEAVE_DONE;
+}
+
+RefLineApplC::LeaveE RefLineApplC::leaveStakeDefinition(int& io_rnNext)
+{
+    auto* const pDlg = dynamic_cast<RLiStoDefDlgC*>(m_pCurrentDialog);
+    if (!QUARLO_ASSERT(NULL != pDlg)) {
+        return LEAVE_DONE;
+    }
+    if (pDlg->isSearchStarted()) {
+        pDlg->clearSearchStarted();
+        pDlg->m_ptSrchResult.getPointId(pDlg->m_sPtId);
+        if (pDlg->m_ptSrchResult.getPointType() != 0) {
+            if (m_pGlobalData->measureLineFromRecord(pDlg->m_ptSrchResult.getRecId(), true)) {
+                io_rnNext = ST_LINE_STAKE_MEASURE;
+            } else {
+                RLiMsg5730C box;
+                box.runModal();
+            }
+        }
+    } else {
+        if (io_rnNext == ST_LINE_STAKE_MEASURE) {
+            // Nothing to stake out yet: the definition stays.
+            if (!RLi_isSet(pDlg->m_dAlong) || !RLi_isSet(pDlg->m_dOffset)) {
+                return LEAVE_STAY;
+            }
+            const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(pDlg->m_sPtId).m_sz);
+            QUARLO_ASSERT(RC_OK == retval);
+        }
+        m_pGlobalData->m_dAlong = pDlg->m_dAlong;
+        m_pGlobalData->m_dOffset = pDlg->m_dOffset;
+        m_pGlobalData->m_dHeightDiff = pDlg->m_dHeightDiff;
+    }
+    closeCurrentDialog();
+    return LEAVE_DONE;
+}
+
+RefLineApplC::LeaveE RefLineApplC::leaveLineState(int i_nOld, int& io_rnNext)
+{
+    switch (i_nOld) {
+    case ST_BASE_PT1:
+        io_rnNext = afterPoint(takePoint(), ST_BASE_PT2, i_nOld, io_rnNext, {ST_START, ST_CHOICE});
+        break;
+    case ST_BASE_PT2:
+        io_rnNext = afterPoint(takePoint(), ST_LINE_DEF, i_nOld, io_rnNext, {ST_START, ST_BASE_PT1});
+        if (io_rnNext == ST_LINE_DEF && !m_pGlobalData->areBasePointsApart()) {
+            RLiMsg5720C box;
+            box.runModal();
+            m_pGlobalData->setState(ST_BASE_PT2);
+            io_rnNext = ST_BASE_PT2;
+        }
+        break;
+    case ST_LINE_DEF:
+        return leaveLineDefinition(io_rnNext);
+    case ST_LINE_STAKE_DEF:
+        return leaveStakeDefinition(io_rnNext);
+    case ST_LINE_MEASURE:
+    case ST_LINE_STAKE_MEASURE:
+        break;
+    default:
+        return LEAVE_DONE;
+    }
+    closeCurrentDialog();
+    return LEAVE_DONE;
+}
+
+void RefLineApplC::leaveArcState(int i_nMode, int i_nOld, int& io_rnNext)
+{
+    const int nNext = io_rnNext;
+    switch (i_nOld) {
+    case ST_ARC_CENTRE: {
+        const int nTaken = i_nMode == RLiDataC::ARC_DEF_CENTRE_RADIUS ? ST_ARC_RADIUS : ST_ARC_START;
+        io_rnNext = afterPoint(takePoint(), nTaken, i_nOld, nNext, {ST_START});
+        break;
+    }
+    case ST_ARC_START:
+        if (i_nMode == RLiDataC::ARC_DEF_START_END_RADIUS) {
+            io_rnNext = afterPoint(takePoint(), ST_ARC_END, i_nOld, nNext, {ST_START, ST_ARC_CHOICE});
+        } else if (i_nMode == RLiDataC::ARC_DEF_CENTRE_START) {
+            const bool bTaken = takePoint();
+            if (bTaken) {
+                m_pGlobalData->setRadiusFromPoints(1);
+            }
+            io_rnNext = afterPoint(bTaken, ST_ARC_RESULT, i_nOld, nNext, {ST_START, ST_ARC_CENTRE});
+            if (io_rnNext == ST_ARC_RESULT && !m_pGlobalData->areBasePointsApart()) {
+                io_rnNext = refuseArcPoints(ST_ARC_CENTRE, ST_ARC_START);
+                m_pGlobalData->setState(io_rnNext);
+            }
+        } else {
+            io_rnNext = afterPoint(takePoint(), ST_ARC_END, i_nOld, nNext, {ST_START, ST_ARC_CENTRE});
+            if (io_rnNext == ST_ARC_END && !m_pGlobalData->areCentreStartApart()) {
+                io_rnNext = refuseArcPoints(ST_ARC_CENTRE, ST_ARC_START);
+                m_pGlobalData->setState(io_rnNext);
+            }
+        }
+        break;
+    case ST_ARC_END:
+        if (i_nMode == RLiDataC::ARC_DEF_START_END_RADIUS) {
+            io_rnNext = afterPoint(takePoint(), ST_ARC_RADIUS, i_nOld, nNext, {ST_START, ST_ARC_START});
+            if (io_rnNext == ST_ARC_RADIUS && !m_pGlobalData->areStartEndApart()) {
+                io_rnNext = refuseArcPoints(ST_ARC_START, ST_ARC_END);
+                m_pGlobalData->setState(io_rnNext);
+            }
+        } else {
+            io_rnNext = afterPoint(takePoint(), ST_ARC_RESULT, i_nOld, nNext, {ST_START, ST_ARC_CENTRE, ST_ARC_START});
+            // The radius becomes the mean of the two even when the end
+            // point is refused.
+            if (io_rnNext == ST_ARC_RESULT &&
+                !(m_pGlobalData->checkCentreStartEnd() && m_pGlobalData->areStartEndApart())) {
+                io_rnNext = refuseArcPoints(ST_ARC_CENTRE, ST_ARC_END);
+                m_pGlobalData->setState(io_rnNext);
+            }
+        }
+        break;
+    case ST_ARC_RADIUS: {
+        const int nBack = i_nMode == RLiDataC::ARC_DEF_CENTRE_RADIUS ? ST_ARC_CENTRE : ST_ARC_END;
+        if (nNext != nBack) {
+            io_rnNext = ST_ARC_RESULT;
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    closeCurrentDialog();
+}
+
+RefLineApplC::LeaveE RefLineApplC::leaveState(int i_nMode, int i_nOld, int& io_rnNext)
 {
     if (i_nOld == ST_CREATED) {
         io_rnNext = ST_START;
-        return;
+        return LEAVE_DONE;
     }
     if (i_nOld == ST_START) {
         if (io_rnNext != ST_START) {
             m_pGlobalData->initJob();
         }
-        return;
+        return LEAVE_DONE;
     }
     if (i_nMode == MODE_LINE) {
-        if (i_nOld == ST_BASE_PT1 && io_rnNext != ST_START && io_rnNext != ST_CHOICE) {
-            io_rnNext = ST_BASE_PT1;
-        }
-        if (i_nOld >= ST_BASE_PT1 && i_nOld <= ST_LINE_STAKE_MEASURE) {
-            closeCurrentDialog();
-        }
-        return;
+        return leaveLineState(i_nOld, io_rnNext);
     }
-    if (i_nOld == ST_ARC_START && i_nMode == 5 && io_rnNext != ST_START && io_rnNext != ST_ARC_CHOICE) {
-        io_rnNext = ST_ARC_START;
-    }
-    if (i_nOld >= ST_ARC_CENTRE && i_nOld <= ST_ARC_RADIUS) {
-        closeCurrentDialog();
-    }
+    leaveArcState(i_nMode, i_nOld, io_rnNext);
+    return LEAVE_DONE;
 }
 
 bool RefLineApplC::changeState(int i_nMode, int i_nNext)
@@ -220,7 +426,14 @@ bool RefLineApplC::changeState(int i_nMode, int i_nNext)
         return true;
     }
     if (i_nMode != MODE_ARC) {
-        leaveState(i_nMode, m_pGlobalData->getState(), i_nNext);
+        switch (leaveState(i_nMode, m_pGlobalData->getState(), i_nNext)) {
+        case LEAVE_FAILED:
+            return false;
+        case LEAVE_STAY:
+            return true;
+        case LEAVE_DONE:
+            break;
+        }
     }
     enterState(i_nMode, i_nNext);
     return true;
@@ -246,6 +459,24 @@ bool RefLineApplC::activate()
     if (m_pCurrentDialog == nullptr) {
         m_pGlobalData->setState(ST_START);
         bResult = changeState(MODE_LINE, ST_START);
+    } else {
+        // Back from the point search: its result is taken by asking for
+        // the same state again.
+        const int nState = m_pGlobalData->getState();
+        const int nMode = m_pGlobalData->getArcDefMode();
+        const auto* const pPointDlg = dynamic_cast<const RLiBasPtDlgC*>(m_pCurrentDialog);
+        const auto* const pStakeDlg = dynamic_cast<const RLiStoDefDlgC*>(m_pCurrentDialog);
+        if (pPointDlg != nullptr && pPointDlg->isSearchStarted()) {
+            if (nState == ST_BASE_PT1 || nState == ST_BASE_PT2) {
+                bResult = changeState(MODE_LINE, nState);
+            } else if ((nState == ST_ARC_CENTRE && nMode >= 2 && nMode <= 4) ||
+                       (nState == ST_ARC_START && nMode >= 3 && nMode <= 5) ||
+                       (nState == ST_ARC_END && nMode >= 4 && nMode <= 5)) {
+                bResult = changeState(nMode, nState);
+            }
+        } else if (pStakeDlg != nullptr && pStakeDlg->isSearchStarted() && nState == ST_LINE_STAKE_DEF) {
+            bResult = changeState(MODE_LINE, ST_LINE_STAKE_DEF);
+        }
     }
     if (getActiveDlg() != m_pCurrentDialog && QUARLO_ASSERT(NULL != m_pCurrentDialog)) {
         bResult = openDlg(m_pCurrentDialog) && bResult;
@@ -272,9 +503,21 @@ bool RefLineApplC::deactivate()
     return bDone;
 }
 
+void RefLineApplC::noteSetupBefore()
+{
+    const DialogAdgC* const pActive = getActiveDlg();
+    if (pActive == nullptr || pActive->getId() != DLG_START) {
+        return;
+    }
+    const bool bStation = InitDlgC::isJobSet() && InitDlgC::isStationSet();
+    const bool bOrientation = bStation && InitDlgC::isOrientationSet();
+    m_nSetupBefore = (bStation ? InitDlgC::SETUP_STATION : 0) | (bOrientation ? InitDlgC::SETUP_ORIENTATION : 0);
+}
+
 void RefLineApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        noteSetupBefore();
         dispatchEvt(getClassName(), "handleKeyEvt", &RefLineApplC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
     }
@@ -291,10 +534,33 @@ void RefLineApplC::handleCmd(CommandC*& io_rpCmd)
     UserApplicationC::handleCmd(io_rpCmd);
 }
 
+bool RefLineApplC::takeRecordedPoint()
+{
+    const auto* const pDlg = dynamic_cast<const RLiBasPtDlgC*>(m_pCurrentDialog);
+    if (pDlg == nullptr || !pDlg->isRecorded()) {
+        return false;
+    }
+    const int nMode = m_pGlobalData->getArcDefMode();
+    switch (m_pGlobalData->getState()) {
+    case ST_ARC_CENTRE:
+        return nMode >= 2 && nMode <= 4 && changeState(nMode, ST_ARC_CENTRE);
+    case ST_ARC_END:
+        return nMode >= 4 && nMode <= 5 && changeState(nMode, ST_ARC_END);
+    case ST_ARC_START:
+        return nMode >= 3 && nMode <= 5 && changeState(nMode, ST_ARC_START);
+    case ST_BASE_PT1:
+    case ST_BASE_PT2:
+        return changeState(MODE_LINE, m_pGlobalData->getState());
+    default:
+        return false;
+    }
+}
+
 namespace {
 
-// The definition, choice, result and arc stake-out steps have no FNC menu.
-bool allowsFnc(int i_nState)
+// The definition, choice, result and arc stake-out steps leave FNC and
+// the USER key alone.
+bool isPlainStep(int i_nState)
 {
     switch (i_nState) {
     case RefLineApplC::ST_LINE_DEF:
@@ -303,26 +569,75 @@ bool allowsFnc(int i_nState)
     case RefLineApplC::ST_ARC_CHOICE:
     case RefLineApplC::ST_ARC_RADIUS:
     case RefLineApplC::ST_ARC_RESULT:
-        return false;
+        return true;
     default:
-        return i_nState < RefLineApplC::ST_STAKE_CHOICE || i_nState > RefLineApplC::ST_STAKE_BY_ANGLE;
+        return i_nState >= RefLineApplC::ST_STAKE_CHOICE && i_nState <= RefLineApplC::ST_STAKE_BY_ANGLE;
     }
 }
 
+constexpr std::uint16_t SYS_USER_KEY = 204;
+constexpr int USER_EDM_MODE = 0;
+constexpr int USER_HIDDEN_POINT = 9;
+
 } // namespace
+
+void RefLineApplC::handleUserKey(CommandC*& io_rpCmd)
+{
+    std::int16_t function = 0;
+    const RcT retval = olmetGetSysShort(SYS_USER_KEY, &function);
+    QUARLO_ASSERT(RC_OK == retval);
+    if (function == USER_EDM_MODE) {
+        // The dialog shows the values of the mode switched to.
+        DialogAdgC* const pActive = getActiveDlg();
+        if (pActive != nullptr) {
+            pActive->onDeactivate();
+        }
+        fncSwitchEdmMode(APPL_ID, true, true);
+        if (pActive != nullptr) {
+            pActive->onActivate();
+        }
+    } else if (function < 0 || function > USER_HIDDEN_POINT ||
+               !runUserKeyFunction(function, APPL_ID, io_rpCmd)) {
+        olmetBeepAlarm();
+    }
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}
 
 void RefLineApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(true == isValid());
-    if (!QUARLO_ASSERT(NULL != i_pEvt) || io_rpCmd != nullptr) {
+    if (!QUARLO_ASSERT(NULL != i_pEvt) || !QUARLO_ASSERT(true == i_pEvt->isValid()) ||
+        !QUARLO_ASSERT(EventC::EVT_KEY == i_pEvt->getType())) {
         return;
     }
+    if (io_rpCmd != nullptr) {
+        // A point dialog that recorded its point hands it over at once.
+        if (takeRecordedPoint()) {
+            answerCurrentDialog(io_rpCmd);
+        }
+        return;
+    }
+    const int nState = m_pGlobalData->getState();
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_ESC:
         handleEscKey(io_rpCmd);
         break;
+    case KeyEvtC::KC_USER:
+        if (!isPlainStep(nState)) {
+            handleUserKey(io_rpCmd);
+        }
+        break;
+    case KeyEvtC::KC_MEAS_REC:
+        // The stake-out measurement recorded the point on this key.
+        if (nState == ST_LINE_STAKE_MEASURE) {
+            changeState(MODE_LINE, ST_LINE_STAKE_DEF);
+            answerCurrentDialog(io_rpCmd);
+        }
+        break;
     case KeyEvtC::KC_FNC: {
-        if (!allowsFnc(m_pGlobalData->getState())) {
+        if (isPlainStep(nState)) {
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
             break;
         }
@@ -344,10 +659,76 @@ void RefLineApplC::handleUserCmd(CommandC*& io_rpCmd)
     QUARLO_ASSERT(true == isValid());
     QUARLO_ASSERT(UserCmdC::CMD_USER == io_rpCmd->getType());
     DialogAdgC* const pActive = getActiveDlg();
-    if (pActive == nullptr || pActive->getId() != DLG_START) {
+    if (pActive != nullptr && pActive->getId() == DLG_START) {
+        startWork(pActive, io_rpCmd);
         return;
     }
-    auto* const pInitDlg = dynamic_cast<InitDlgC*>(pActive);
+    auto* const pSoftkeys = dynamic_cast<SoftkeysAdgC*>(io_rpCmd->getSender());
+    if (pSoftkeys == nullptr) {
+        return;
+    }
+    const int nMode = [&]() -> int {
+        switch (pSoftkeys->getId()) {
+        case RLiRefDefDlgC::ADG_SOFTKEYS:
+        case RLiRefMeaDlgC::ADG_SOFTKEYS:
+        case RLiStoDefDlgC::ADG_SOFTKEYS:
+        case RLiStoMeaDlgC::ADG_SOFTKEYS:
+            return MODE_LINE;
+        case RArcStoMeaDlgC::ADG_SOFTKEYS:
+            return MODE_ARC;
+        default:
+            return -1;
+        }
+    }();
+    if (nMode < 0) {
+        return;
+    }
+    int nNext = 0;
+    switch (pSoftkeys->getLastSoftkeyId()) {
+    case RLiRefDefDlgC::SK_NEW_LINE:
+        nNext = ST_BASE_PT1;
+        break;
+    case RLiRefDefDlgC::SK_MEASURE:
+        nNext = ST_LINE_MEASURE;
+        break;
+    case RLiRefDefDlgC::SK_STAKE_OUT:
+        m_pGlobalData->m_bStakeValuesSet = false;
+        nNext = ST_LINE_STAKE_DEF;
+        break;
+    case RLiRefMeaDlgC::SK_DEFINITION:
+    case RLiStoDefDlgC::SK_DEFINITION:
+    case RLiStoMeaDlgC::SK_DEFINITION:
+        nNext = ST_LINE_DEF;
+        break;
+    case RLiStoDefDlgC::SK_MEASURE:
+        nNext = ST_LINE_STAKE_MEASURE;
+        break;
+    case RLiStoMeaDlgC::SK_STAKE_1:
+    case RLiStoMeaDlgC::SK_STAKE_2:
+    case RLiStoMeaDlgC::SK_STAKE_3:
+        m_pGlobalData->m_bStakeValuesSet = true;
+        nNext = ST_LINE_STAKE_DEF;
+        break;
+    case RArcStoMeaDlgC::SK_STAKE_1:
+    case RArcStoMeaDlgC::SK_STAKE_2:
+    case RArcStoMeaDlgC::SK_STAKE_3:
+        m_pGlobalData->m_bStakeValuesSet = true;
+        nNext = ST_STAKE_CHOICE + m_pGlobalData->getStakeMethod();
+        break;
+    case RArcStoMeaDlgC::SK_RESULT:
+        nNext = ST_ARC_RESULT;
+        break;
+    default:
+        // Handled by the dialog itself.
+        return;
+    }
+    changeState(nMode, nNext);
+    answerCurrentDialog(io_rpCmd);
+}
+
+void RefLineApplC::startWork(DialogAdgC* i_pStartDlg, CommandC*& io_rpCmd)
+{
+    auto* const pInitDlg = dynamic_cast<InitDlgC*>(i_pStartDlg);
     if (!QUARLO_ASSERT(NULL != pInitDlg)) {
         return;
     }
@@ -359,7 +740,10 @@ void RefLineApplC::handleUserCmd(CommandC*& io_rpCmd)
     } else if ((status & InitDlgC::SETUP_ORIENTATION) == 0) {
         pInitDlg->recordOrientationData();
     }
-    if ((status & InitDlgC::SETUP_STATION) == 0 || (status & InitDlgC::SETUP_ORIENTATION) == 0) {
+    // The start dialog has recorded what was missing before the command
+    // came here; what it found missing was noted before it saw the key.
+    const int setUp = status & m_nSetupBefore;
+    if ((setUp & InitDlgC::SETUP_STATION) == 0 || (setUp & InitDlgC::SETUP_ORIENTATION) == 0) {
         InfoMsg6450C box;
         box.runModal();
     }

@@ -4,6 +4,8 @@
 // state; ESC there ends the program, and every start begins with fresh data.
 #pragma once
 
+#include <cstdint>
+
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
@@ -16,6 +18,8 @@ public:
     static constexpr char APPL_ID = 's';
     static constexpr AdgetC::IdT DLG_START = 2400;
     static constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 87;
+    static constexpr std::uint16_t SYS_POINT_ID = 11;
+    static constexpr std::uint16_t SYS_JOB_NAME = 913;
 
     // The states of the program; END is a request that no dialog answers.
     enum StateE : int {
@@ -67,11 +71,31 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void handleEscKey(CommandC*& io_rpCmd);
+    void handleUserKey(CommandC*& io_rpCmd);
+    // Whether station and orientation were set up before the start dialog
+    // records them on its softkey.
+    void noteSetupBefore();
+    // The start dialog's softkey: the missing start step recorded, then the
+    // line-or-arc choice.
+    void startWork(DialogAdgC* i_pStartDlg, CommandC*& io_rpCmd);
+    // The point of the current point dialog taken into the data and stored;
+    // false when the dialog delivers none.
+    bool takePoint();
+    // The point state is left at once when its dialog recorded a point.
+    bool takeRecordedPoint();
+    bool storeLineDefinition();
     // The dialog of i_nNext in mode i_nMode; none for the end and for
     // combinations that do not occur.
     UserDialogAdgC* makeDialog(int i_nMode, int i_nNext);
+    // How a leave step ends: go on into the state, stay in the current one
+    // (changeState answers true), or fail (changeState answers false).
+    enum LeaveE { LEAVE_DONE, LEAVE_STAY, LEAVE_FAILED };
     // The leave step of i_nOld; it may replace the state asked for.
-    void leaveState(int i_nMode, int i_nOld, int& io_rnNext);
+    LeaveE leaveState(int i_nMode, int i_nOld, int& io_rnNext);
+    LeaveE leaveLineState(int i_nOld, int& io_rnNext);
+    LeaveE leaveLineDefinition(int i_nNext);
+    LeaveE leaveStakeDefinition(int& io_rnNext);
+    void leaveArcState(int i_nMode, int i_nOld, int& io_rnNext);
     void closeCurrentDialog();
     void enterState(int i_nMode, int i_nNext);
 
@@ -80,6 +104,7 @@ private:
     RLiDataC* m_pGlobalData = nullptr;
     UserDialogAdgC* m_pCurrentDialog = nullptr;
     DialogAdgC* m_pPoppedDialog = nullptr;
+    int m_nSetupBefore = 0;
 };
 
 static_assert(fitsApplPool<RefLineApplC>());

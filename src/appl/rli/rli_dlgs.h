@@ -5,70 +5,26 @@
 
 #include <cmath>
 
+#include "appl/pse/ptsrchres.h"
+#include "appl/rli/rli_ptdlg.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 
 class RLiDataC;
 class RefLineApplC;
 
-// The dialogs that define one base point, searched in the job or measured.
-class RLiBasPtDlgC : public UserDialogAdgC {
-public:
-    explicit RLiBasPtDlgC(IdT i_id) : UserDialogAdgC(i_id) {}
-
-    bool isValid() const override { return UserDialogAdgC::isValid(); }
-
-    bool isSearchStarted() const { return m_bSearchStarted; }
-    void clearSearchStarted() { m_bSearchStarted = false; }
-    // A measurement was recorded with the point id and position below.
-    bool isRecorded() const { return m_bRecorded; }
-
-    WStringC m_sPtId;
-    double m_dEast = HUGE_VAL;
-    double m_dNorth = HUGE_VAL;
-    double m_dHeight = HUGE_VAL;
-
-protected:
-    bool m_bSearchStarted = false;
-    bool m_bRecorded = false;
-};
-
-class RLiBasPt1DlgC : public RLiBasPtDlgC {
-public:
-    static constexpr IdT DIALOG_ID = 5500;
-    RLiBasPt1DlgC() : RLiBasPtDlgC(DIALOG_ID) {}
-};
-
-class RLiBasPt2DlgC : public RLiBasPtDlgC {
-public:
-    static constexpr IdT DIALOG_ID = 5550;
-    RLiBasPt2DlgC() : RLiBasPtDlgC(DIALOG_ID) {}
-};
-
-class RarcCntPTDlgC : public RLiBasPtDlgC {
-public:
-    static constexpr IdT DIALOG_ID = 11720;
-    RarcCntPTDlgC() : RLiBasPtDlgC(DIALOG_ID) {}
-};
-
-class RLiStartPtDlgC : public RLiBasPtDlgC {
-public:
-    static constexpr IdT DIALOG_ID = 11760;
-    RLiStartPtDlgC() : RLiBasPtDlgC(DIALOG_ID) {}
-};
-
-class RLiEndPTDlgC : public RLiBasPtDlgC {
-public:
-    static constexpr IdT DIALOG_ID = 11810;
-    RLiEndPTDlgC() : RLiBasPtDlgC(DIALOG_ID) {}
-};
-
 // The line definition: rotation, shifts and height offset of the line.
 class RLiRefDefDlgC : public UserDialogAdgC {
 public:
     static constexpr IdT DIALOG_ID = 5600;
-    explicit RLiRefDefDlgC(RLiDataC* i_pData) : UserDialogAdgC(DIALOG_ID), m_pData(i_pData) {}
-    bool isValid() const override { return UserDialogAdgC::isValid(); }
+    static constexpr IdT ADG_SOFTKEYS = 5620;
+    // A new line, measure against it, stake out from it.
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_NEW_LINE = 5621;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_MEASURE = 5622;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_OUT = 5623;
+    explicit RLiRefDefDlgC(RLiDataC* i_pData);
+    bool isValid() const override { return UserDialogAdgC::isValid() && m_softkeys.isValid(); }
 
     double m_dRotation = 0.0;
     double m_dShiftAlong = 0.0;
@@ -77,39 +33,60 @@ public:
 
 protected:
     RLiDataC* m_pData;
+    SoftkeysAdgC m_softkeys;
 };
 
 class RLiRefMeaDlgC : public UserDialogAdgC {
 public:
     static constexpr IdT DIALOG_ID = 5630;
-    RLiRefMeaDlgC() : UserDialogAdgC(DIALOG_ID) {}
-    bool isValid() const override { return UserDialogAdgC::isValid(); }
+    static constexpr IdT ADG_SOFTKEYS = 5650;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_DEFINITION = 5655;
+    RLiRefMeaDlgC();
+    bool isValid() const override { return UserDialogAdgC::isValid() && m_softkeys.isValid(); }
+
+protected:
+    SoftkeysAdgC m_softkeys;
 };
 
 // The wanted point of a line stake-out, typed or searched in the job.
 class RLiStoDefDlgC : public UserDialogAdgC {
 public:
     static constexpr IdT DIALOG_ID = 5660;
-    RLiStoDefDlgC() : UserDialogAdgC(DIALOG_ID) {}
-    bool isValid() const override { return UserDialogAdgC::isValid(); }
+    static constexpr IdT ADG_SOFTKEYS = 5680;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_DEFINITION = 5681;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_MEASURE = 5682;
+    RLiStoDefDlgC();
+    bool isValid() const override { return UserDialogAdgC::isValid() && m_softkeys.isValid(); }
 
     bool isSearchStarted() const { return m_bSearchStarted; }
     void clearSearchStarted() { m_bSearchStarted = false; }
 
+    PtSrchResultC m_ptSrchResult;
     WStringC m_sPtId;
     double m_dAlong = HUGE_VAL;
     double m_dOffset = HUGE_VAL;
     double m_dHeightDiff = HUGE_VAL;
+    bool m_bSearchStarted = false;
 
 protected:
-    bool m_bSearchStarted = false;
+    SoftkeysAdgC m_softkeys;
 };
 
 class RLiStoMeaDlgC : public UserDialogAdgC {
 public:
     static constexpr IdT DIALOG_ID = 5690;
-    RLiStoMeaDlgC() : UserDialogAdgC(DIALOG_ID) {}
-    bool isValid() const override { return UserDialogAdgC::isValid(); }
+    static constexpr IdT ADG_SOFTKEYS = 5710;
+    // Back to the stake-out definition (5712, 5713, 5716) or to the line
+    // definition (5715).
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_1 = 5712;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_2 = 5713;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_DEFINITION = 5715;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_3 = 5716;
+    RLiStoMeaDlgC();
+    bool isValid() const override { return UserDialogAdgC::isValid() && m_softkeys.isValid(); }
+
+protected:
+    SoftkeysAdgC m_softkeys;
 };
 
 // The arc dialogs that work with the application.
@@ -137,6 +114,22 @@ QUARLO_RLI_ARC_DLG(RefArcStakePTDlgC, 11910);
 QUARLO_RLI_ARC_DLG(RefArcStakeARCDlgC, 11925);
 QUARLO_RLI_ARC_DLG(RefArcStakeCHORDDlgC, 11940);
 QUARLO_RLI_ARC_DLG(RefArcStakeANGLEDlgC, 11955);
-QUARLO_RLI_ARC_DLG(RArcStoMeaDlgC, 11975);
 
 #undef QUARLO_RLI_ARC_DLG
+
+class RArcStoMeaDlgC : public RLiArcDlgC {
+public:
+    static constexpr IdT DIALOG_ID = 11975;
+    static constexpr IdT ADG_SOFTKEYS = 11988;
+    // Back to the method's definition (11990, 11991, 11994) or to the arc
+    // result (11993).
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_1 = 11990;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_2 = 11991;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_RESULT = 11993;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_STAKE_3 = 11994;
+    explicit RArcStoMeaDlgC(RefLineApplC* i_pAppl);
+    bool isValid() const override { return RLiArcDlgC::isValid() && m_softkeys.isValid(); }
+
+protected:
+    SoftkeysAdgC m_softkeys;
+};

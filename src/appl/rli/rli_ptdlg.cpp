@@ -1,0 +1,372 @@
+#include "appl/rli/rli_ptdlg.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/rli/rli_data.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/pdataevt.h"
+#include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
+
+constexpr char APPL_ID = 's';
+constexpr std::uint16_t SYS_POINT_ID = 11;
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
+constexpr std::uint16_t STA_EDM_MODE = 161;
+constexpr std::uint32_t POOL_STATUS = 0;
+constexpr std::uint32_t POOL_SYSTEM = 1;
+constexpr std::int16_t MODE_SHOWN = 22;
+constexpr std::int16_t MODE_KEPT = 23;
+constexpr std::int16_t ANGLE_KIND_HZ = 21;
+constexpr std::int16_t ANGLE_KIND_V = 22;
+constexpr int INPUT_OPTION_NO_WILDCARD = 1;
+// The tracking EDM modes measure with every measurement event.
+constexpr std::int16_t EDM_TRACKING = 5;
+constexpr std::int16_t EDM_TRACKING_REFLECTORLESS = 9;
+// The values of a set, in the order of ValueE.
+constexpr std::uint16_t VALUE_IDS[] = {31, 32, 33, 81, 82, 83};
+
+std::int16_t readShort(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    const RcT retval = olmetGetSysShort(i_id, &value);
+    QUARLO_ASSERT(RC_OK == retval);
+    return value;
+}
+
+double measured(std::uint16_t i_id, std::int16_t i_mode)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
+    return value;
+}
+
+void readSet(double* o_pSet, std::int16_t i_mode)
+{
+    for (int i = 0; i < RLiBasPtDlgC::NOF_VALUES; ++i) {
+        o_pSet[i] = measured(VALUE_IDS[i], i_mode);
+    }
+}
+
+void unsetSet(double* o_pSet)
+{
+    for (int i = 0; i < RLiBasPtDlgC::NOF_VALUES; ++i) {
+        o_pSet[i] = HUGE_VAL;
+    }
+}
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+} // namespace
+
+RLiBasPtDlgC::RLiBasPtDlgC(IdT i_id)
+    : UserDialogAdgC(i_id),
+      m_sDlgId(static_cast<std::int16_t>(i_id)),
+      m_softkeys(static_cast<IdT>(i_id + ADG_SOFTKEYS)),
+      m_ptIdAdg(static_cast<IdT>(i_id + ADG_POINT_ID), &m_sPtId, &s_applCmd),
+      m_hzAdg(static_cast<IdT>(i_id + ADG_HZ), &m_dHz, nullptr, ANGLE_KIND_HZ),
+      m_vAdg(static_cast<IdT>(i_id + ADG_V), &m_dV, nullptr, ANGLE_KIND_V),
+      m_aDistAdg{
+          {static_cast<IdT>(i_id + 4), &m_adValues[SET_2][SLOPE], nullptr},
+          {static_cast<IdT>(i_id + 5), &m_adValues[SET_1][SLOPE], nullptr},
+          {static_cast<IdT>(i_id + 6), &m_adValues[SET_3][SLOPE], nullptr},
+          {static_cast<IdT>(i_id + 7), &m_adValues[SET_2][HORIZ], nullptr},
+          {static_cast<IdT>(i_id + 8), &m_adValues[SET_1][HORIZ], nullptr},
+          {static_cast<IdT>(i_id + 9), &m_adValues[SET_3][HORIZ], nullptr},
+          {static_cast<IdT>(i_id + 10), &m_adValues[SET_2][HDIFF], nullptr},
+          {static_cast<IdT>(i_id + 11), &m_adValues[SET_1][HDIFF], nullptr},
+          {static_cast<IdT>(i_id + 12), &m_adValues[SET_3][HDIFF], nullptr},
+      },
+      m_aCoordAdg{
+          {static_cast<IdT>(i_id + 13), &m_adValues[SET_1][EAST], nullptr},
+          {static_cast<IdT>(i_id + 14), &m_adValues[SET_1][NORTH], nullptr},
+          {static_cast<IdT>(i_id + 15), &m_adValues[SET_1][HEIGHT], nullptr},
+          {static_cast<IdT>(i_id + 16), &m_adValues[SET_2][EAST], nullptr},
+          {static_cast<IdT>(i_id + 17), &m_adValues[SET_2][NORTH], nullptr},
+          {static_cast<IdT>(i_id + 18), &m_adValues[SET_2][HEIGHT], nullptr},
+          {static_cast<IdT>(i_id + 19), &m_adValues[SET_3][EAST], nullptr},
+          {static_cast<IdT>(i_id + 20), &m_adValues[SET_3][NORTH], nullptr},
+          {static_cast<IdT>(i_id + 21), &m_adValues[SET_3][HEIGHT], nullptr},
+      },
+      m_reflHeightAdg(static_cast<IdT>(i_id + ADG_REFLECTOR_HEIGHT), &m_dReflHeight, &s_applCmd)
+{
+    for (double* pSet : m_adValues) {
+        unsetSet(pSet);
+    }
+    for (SoftkeysAdgC::SoftkeyIdT softkey = SK_SEARCH; softkey <= SK_RECORD; ++softkey) {
+        m_softkeys.addSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_id + softkey), &s_applCmd);
+    }
+    m_ptIdAdg.setInputOption(INPUT_OPTION_NO_WILDCARD);
+    QUARLO_ASSERT(true == isValid());
+}
+
+RLiBasPtDlgC::~RLiBasPtDlgC() = default;
+
+bool RLiBasPtDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
+           m_reflHeightAdg.isValid() && m_softkeys.isValid();
+}
+
+void RLiBasPtDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &RLiBasPtDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_MEASUREMENT:
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &RLiBasPtDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_POOLDATA:
+        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiBasPtDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
+        return;
+    default:
+        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void RLiBasPtDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void RLiBasPtDlgC::onActivate()
+{
+    UserDialogAdgC::onActivate();
+    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, MODE_SHOWN);
+    if (readShort(STA_DISTANCE_AVAILABLE) == 0) {
+        m_bMeasured = false;
+    }
+    olmetMeasStub();
+    refreshB(true);
+    refreshA();
+}
+
+void RLiBasPtDlgC::refreshA()
+{
+    m_dHz = measured(SYS_HZ, MODE_SHOWN);
+    m_dV = measured(SYS_V, MODE_SHOWN);
+    if (readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
+        readSet(m_adValues[SET_1], MODE_SHOWN);
+    } else {
+        unsetSet(m_adValues[SET_1]);
+    }
+}
+
+void RLiBasPtDlgC::refreshB(bool i_bReadKept)
+{
+    const std::int16_t available = readShort(STA_DISTANCE_AVAILABLE);
+    if (available == 1 && m_bMeasured) {
+        readSet(m_adValues[SET_2], MODE_KEPT);
+        for (int i = 0; i < NOF_VALUES; ++i) {
+            m_adValues[SET_3][i] = m_adValues[SET_2][i];
+        }
+        return;
+    }
+    unsetSet(m_adValues[SET_2]);
+    if (!i_bReadKept) {
+        return;
+    }
+    if (available != 0) {
+        readSet(m_adValues[SET_3], MODE_KEPT);
+    } else {
+        unsetSet(m_adValues[SET_3]);
+    }
+}
+
+void RLiBasPtDlgC::measure()
+{
+    m_bMeasured = measureDistance(0);
+    refreshB(false);
+    refreshA();
+}
+
+void RLiBasPtDlgC::writePointId()
+{
+    const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_sPtId).m_sz);
+    QUARLO_ASSERT(RC_OK == retval);
+}
+
+void RLiBasPtDlgC::record()
+{
+    if (!checkTilt(true)) {
+        return;
+    }
+    if (!m_bMeasured) {
+        ErrMsg6080C box;
+        box.runModal();
+        return;
+    }
+    WStringC nextId = m_sPtId;
+    recordMeasurement(APPL_ID, 0, false, nextId, nullptr, false, m_bMeasured, true);
+    // The id moves on only when the measurement was recorded.
+    if (nextId != m_sPtId) {
+        m_bRecorded = true;
+    }
+    writePointId();
+}
+
+void RLiBasPtDlgC::measureAndRecord()
+{
+    // A failed measurement records nothing: the distance it would carry is
+    // gone.
+    if (!measureDistance(0)) {
+        refreshB(false);
+        refreshA();
+        return;
+    }
+    m_bMeasured = true;
+    refreshB(false);
+    refreshA();
+    record();
+}
+
+void RLiBasPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY) || io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_MEAS:
+        measure();
+        answerNop(io_rpCmd);
+        return;
+    case KeyEvtC::KC_MEAS_REC:
+        measureAndRecord();
+        answerNop(io_rpCmd);
+        return;
+    default:
+        return;
+    }
+}
+
+void RLiBasPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
+{
+    refreshA();
+    const std::int16_t edmMode = readShort(STA_EDM_MODE);
+    if (edmMode == EDM_TRACKING || edmMode == EDM_TRACKING_REFLECTORLESS) {
+        refreshB(false);
+    }
+    if (io_rpCmd == nullptr) {
+        answerNop(io_rpCmd);
+    }
+}
+
+void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const std::uint32_t pool = i_pEvt->getPoolId();
+    const std::uint16_t id = i_pEvt->getDataId();
+    if (pool == POOL_SYSTEM && id == SYS_POINT_ID) {
+        normalizeNumericTextParam(SYS_POINT_ID);
+        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
+        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, MODE_SHOWN);
+        refreshB(false);
+    } else if (pool == POOL_STATUS && id == STA_DISTANCE_AVAILABLE) {
+        m_bMeasured = readShort(STA_DISTANCE_AVAILABLE) != 0;
+        refreshB(true);
+        refreshA();
+    } else {
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RLiBasPtDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
+{
+    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    m_ptSrchResult.startPointSearch(io_rpCmd, i_pattern, APPL_ID, true, PtSrchResultC::KIND_MEAS_HIDDEN, i_bEntry);
+    QUARLO_ASSERT(io_rpCmd != 0);
+    m_bSearchStarted = true;
+}
+
+void RLiBasPtDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
+    const auto* const pSender = dynamic_cast<const AdgetC*>(io_rpCmd->getSender());
+    const int n = pSender != nullptr ? pSender->getId() - getId() : 0;
+    switch (n) {
+    case ADG_POINT_ID:
+        writePointId();
+        return;
+    case ADG_REFLECTOR_HEIGHT: {
+        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
+        QUARLO_ASSERT(RC_OK == retval);
+        refreshB(false);
+        return;
+    }
+    case ADG_SOFTKEYS:
+        break;
+    default:
+        return;
+    }
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    switch (m_softkeys.getLastSoftkeyId() - getId()) {
+    case SK_SEARCH:
+        searchPoint(io_rpCmd, m_sPtId, false);
+        return;
+    case SK_MEASURE_RECORD:
+        measureAndRecord();
+        break;
+    case SK_MEASURE:
+        measure();
+        break;
+    case SK_SEARCH_ALL:
+        searchPoint(io_rpCmd, WStringC("*"), false);
+        return;
+    case SK_SEARCH_ENTRY:
+        searchPoint(io_rpCmd, m_sPtId, true);
+        return;
+    case SK_EDM_SETUP:
+        QUARLO_ASSERT(answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd));
+        return;
+    case SK_RECORD:
+        record();
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+    answerNop(io_rpCmd);
+}
+
+RLiBasPt2DlgC::RLiBasPt2DlgC() : RLiBasPtDlgC(DIALOG_ID), m_basePt1Adg(ADG_BASE_PT1, &m_sBasePt1Id, nullptr)
+{
+    if (RLiDataC* const pData = RLiDataC::getInstance()) {
+        m_sBasePt1Id = WStringC(pData->m_aBasePt[RLiDataC::PT1].getPtId());
+    }
+}
+
+bool RLiBasPt2DlgC::isValid() const
+{
+    return RLiBasPtDlgC::isValid() && m_basePt1Adg.isValid();
+}
