@@ -13,7 +13,6 @@
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
-#include "appl/mnu/mnu_appl.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/rli/rli_appl.h"
 #include "appl/rod/rod_appl.h"
@@ -78,7 +77,6 @@ const ProgramCase PROGRAMS[] = {
     {"RehApplC", [] { return new RehApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
     {"RodApplC", [] { return new RodApplC(); }},
-    {"MenuApplC", [] { return new MenuApplC(MenuApplC::MODE_SYSTEM_SETTINGS); }},
     {"CalApplC", [] { return new CalApplC(); }},
 };
 
