@@ -65,6 +65,11 @@ protected:
         // The record key measures and records.
         boxtest::setStatus(205, 1);
         boxtest::setStatus(30, 1);
+        // An angle unit and display that the settings page offers, so that
+        // it leaves on ESC without asking.
+        boxtest::setStatus(40, 2);
+        boxtest::setStatus(50, 4);
+        boxtest::setStatus(55, 1);
     }
     void TearDown() override
     {

@@ -42,6 +42,7 @@ constexpr UiSetS SETS[] = {
     {"esu", addEsu},
     {"rli", addRli},
     {"cal", addCal},
+    {"mnu", addMnu},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

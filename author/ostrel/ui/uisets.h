@@ -66,6 +66,7 @@ bool addIoa(CLayout& io_layout);
 bool addEsu(CLayout& io_layout);
 bool addRli(CLayout& io_layout);
 bool addCal(CLayout& io_layout);
+bool addMnu(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
