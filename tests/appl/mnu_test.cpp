@@ -3,23 +3,35 @@
 // the whole road, walked by keys with the simulator's UI package.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "appl/com/com_prog.h"
 #include "appl/esu/esu_appl.h"
+#include "appl/com/com_func.h"
 #include "appl/mnu/mnu_appl.h"
+#include "appl/mnu/mnu_dcl1.h"
+#include "appl/mnu/mnu_dcl2.h"
+#include "appl/mnu/mnu_dcom.h"
+#include "appl/mnu/mnu_dqa1.h"
+#include "appl/mnu/mnu_dqa2.h"
+#include "appl/mnu/mnu_dseq.h"
 #include "appl/mnu/mnu_dm1.h"
 #include "appl/mnu/mnu_ds1.h"
 #include "appl/mnu/mnu_sglo.h"
 #include "appl/mnu/mnu_sst.h"
 #include "box_fixture.h"
+#include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/autoexec.h"
 #include "lib_mmi/bitmap.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/userdcmd.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 #include "plat/utf16.h"
@@ -197,6 +209,9 @@ protected:
     void SetUp() override
     {
         BoxesTest::SetUp();
+        // The status page counts the jobs in memory.
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
         // Every value of the settings page in range: it leaves on ESC
         // without asking.
         boxtest::setStatus(40, 2);
@@ -211,6 +226,7 @@ protected:
     {
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
         BoxesTest::TearDown();
+        FSStorageC::shutDown();
     }
 
     void startSettings(std::int32_t i_mode)
@@ -237,8 +253,10 @@ protected:
     // ESC until the test program is the only application again.
     void leaveToProgram()
     {
-        for (int i = 0; i < 5 && nofAppls() > 1; ++i) {
-            press(OS_KEY_ESC);
+        for (int i = 0; i < 8 && nofAppls() > 1; ++i) {
+            // A question to leave without saving is answered yes.
+            const AdgetC::IdT shown = shownId();
+            press(shown == 1520 || shown == 6580 ? SimTest::OS_KEY_F1 : OS_KEY_ESC);
         }
         ASSERT_EQ(1, nofAppls());
     }
@@ -330,6 +348,37 @@ TEST_F(MnuTest, SystemSettingsDigitsLeadToTheSettingsAndEscReturnsToTheMainMenu)
         press(c.key);
         EXPECT_EQ(c.dialogs, dialogIds()) << c.key;
         EXPECT_EQ(c.appls, nofAppls()) << c.key;
+        leaveToProgram();
+    }
+}
+
+TEST_F(MnuTest, DialogReportsOpenTheMainSettingsMenuForTheirValues)
+{
+    struct Case {
+        AdgetC::IdT sender;
+        std::int32_t value;
+        AdgetC::IdT shown;
+    };
+    const Case cases[] = {
+        {MenuApplC::ADG_REPORT_250, 4, MnuM1DlgC::DIALOG_ID},   {MenuApplC::ADG_REPORT_250, 3, MgrSysSettingDlgC::DIALOG_ID},
+        {MenuApplC::ADG_REPORT_260, 1, MnuM1DlgC::DIALOG_ID},   {MenuApplC::ADG_REPORT_260, 3, MgrSysSettingDlgC::DIALOG_ID},
+        {270, 4, MgrSysSettingDlgC::DIALOG_ID},
+    };
+    for (const Case& c : cases) {
+        startSettings(MenuApplC::MODE_SYSTEM_SETTINGS);
+        auto* const pMenu = dynamic_cast<MenuApplC*>(YantelC::getInstance()->getActiveAppl());
+        ASSERT_NE(nullptr, pMenu);
+        {
+            // The onboard software is idle: the report is handed over as
+            // a dialog of the settings would send it.
+            SelectionListAdgC sender(c.sender);
+            UserDlgCmdC report(0, c.value);
+            report.setSender(&sender);
+            CommandC* pCmd = &report;
+            pMenu->handleCmd(pCmd);
+            EXPECT_EQ(&report, pCmd) << "the report stays pending";
+        }
+        EXPECT_EQ(std::vector<AdgetC::IdT>{c.shown}, dialogIds()) << c.sender << "/" << c.value;
         leaveToProgram();
     }
 }
@@ -562,6 +611,353 @@ TEST(MnuResolutionTest, DecimalStringsEndInTheDegreeSignSexagesimalOnesInADouble
         EXPECT_EQ(last, pText->getBuffer()[pText->length() - 1]);
     }
     EXPECT_EQ(0xB0, MnuS1DlgC::resolution1s().getBuffer()[1]);
+}
+
+// The status, time and date pages, the communication parameters and the
+// start-up sequence, each opened by its digit of the system settings.
+class MnuPageTest : public MnuTest {
+protected:
+    static constexpr std::uint16_t OS_KEY_F1 = SimTest::OS_KEY_F1;
+
+    void SetUp() override
+    {
+        MnuTest::SetUp();
+        setClock(8, 15, 0);
+    }
+    static void setClock(int i_hour, int i_minute, int i_second)
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(560, i_hour + i_minute / 100.0 + i_second / 10000.0, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(561, 12.12, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(562, 2026, 0));
+    }
+    static std::string clock()
+    {
+        const DateTimeC now = readClockDateTime();
+        char text[64];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.getYear(), now.getMonth(), now.getDay(),
+                      now.getHour(), now.getMinute(), now.getSecond());
+        return text;
+    }
+    void open(int i_digit)
+    {
+        startSettings(MenuApplC::MODE_SYSTEM_SETTINGS);
+        press(osDigit(i_digit));
+    }
+    static std::string text(std::int16_t i_id)
+    {
+        const RStringC text(i_id);
+        return plat::utf16ToUtf8(std::u16string(text.getBuffer(), text.getBuffer() + text.length()));
+    }
+    static void lock(std::uint16_t i_id) { StaPoolSimC::getInstance()->getEntry(i_id)->flags |= StaPoolSimC::FLAG_READ_ONLY; }
+};
+
+TEST_F(MnuPageTest, StatusPageShowsTheValuesAndFollowsThemEverySecond)
+{
+    struct Case {
+        std::uint16_t id;
+        std::int16_t value;
+        AdgetC::IdT field;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {204, 7, 904, text(120)}, {204, 8, 904, text(119)}, {204, 0, 904, text(112)}, {204, 14, 904, text(112)},
+        {205, 2, 905, text(132)}, {90, 7, 903, "70%"},      {171, 1, 909, text(952)}, {76, 1, 910, text(954)},
+        {106, 1, 911, text(70)},
+    };
+    boxtest::setStatus(42, 1);
+    boxtest::setStatus(91, 20);
+    boxtest::setStatus(173, 1);
+    boxtest::setStatus(178, 2);
+    open(5);
+    ASSERT_EQ(MnuQa1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("68 \u00B0F", shownText(914));
+    EXPECT_EQ(text(71), shownText(906)) << "173/178 = 1/2 is no compensator state";
+    for (const Case& c : cases) {
+        boxtest::setStatus(c.id, c.value);
+        advance(MnuQa1DlgC::REFRESH_MS);
+        EXPECT_EQ(c.shown, shownText(c.field)) << c.id << " = " << c.value;
+    }
+    // Another timer's expiry changes nothing.
+    boxtest::setStatus(90, 3);
+    postTimer(77);
+    settle();
+    EXPECT_EQ("70%", shownText(903));
+    advance(MnuQa1DlgC::REFRESH_MS);
+    EXPECT_EQ("30%", shownText(903));
+}
+
+TEST_F(MnuPageTest, StatusPagesLeadBackToTheSystemSettingsOrTheMainMenu)
+{
+    open(5);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(std::vector<AdgetC::IdT>{MgrSysSettingDlgC::DIALOG_ID}, dialogIds());
+    press(osDigit(5));
+    press(OS_KEY_F4);
+    EXPECT_EQ(1, nofAppls());
+
+    open(5);
+    press(OS_KEY_F1);
+    ASSERT_EQ(MnuQa2DlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(MnuQa1DlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(MgrSysSettingDlgC::DIALOG_ID, shownId());
+    press(osDigit(5));
+    press(OS_KEY_F1);
+    press(SimTest::OS_KEY_F2);
+    EXPECT_EQ(1, nofAppls());
+}
+
+TEST_F(MnuPageTest, SecondStatusPageShowsTheEdmKindOnlyWhereShort36CanBeSet)
+{
+    boxtest::setStatus(181, 5);
+    open(5);
+    press(OS_KEY_F1);
+    EXPECT_EQ(text(1013), shownText(1006));
+    press(OS_KEY_F1);
+    boxtest::setStatus(181, 7);
+    press(OS_KEY_F1);
+    EXPECT_EQ(text(1014), shownText(1006));
+    EXPECT_EQ(1, plat::assertFailures()) << "181 = 7 has no text of its own";
+    plat::resetAssertFailures();
+    press(OS_KEY_F1);
+    lock(36);
+    press(OS_KEY_F1);
+    EXPECT_EQ(text(1011), shownText(1006));
+}
+
+TEST_F(MnuPageTest, TimeGoesToTheClockAtOnceAndCancelPutsTheShownTimeBack)
+{
+    const auto typeTime = [this] {
+        for (int digit : {1, 0, 3, 0, 0, 0}) {
+            press(osDigit(digit));
+        }
+        press(SimTest::OS_KEY_ENTER);
+    };
+    open(5);
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(MnuCl1DlgC::DIALOG_ID, shownId());
+    typeTime();
+    EXPECT_EQ("2026-12-12 10:30:00", clock());
+    press(SimTest::OS_KEY_F2); // cancel
+    EXPECT_EQ(MnuQa1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("2026-12-12 08:15:00", clock());
+
+    press(SimTest::OS_KEY_F2);
+    typeTime();
+    press(OS_KEY_F1); // keep
+    EXPECT_EQ(MnuQa1DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("2026-12-12 10:30:00", clock());
+}
+
+TEST_F(MnuPageTest, TimePageAsksBeforeLeavingOnlyAfterAnEdit)
+{
+    open(5);
+    press(SimTest::OS_KEY_F2);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(MgrSysSettingDlgC::DIALOG_ID, shownId());
+
+    press(osDigit(5));
+    press(SimTest::OS_KEY_F2);
+    for (int digit : {1, 0, 3, 0, 0, 0}) {
+        press(osDigit(digit));
+    }
+    press(SimTest::OS_KEY_ENTER);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(6580, shownId());
+    press(SimTest::OS_KEY_F2); // stay
+    EXPECT_EQ(MnuCl1DlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    ASSERT_EQ(6580, shownId());
+    press(OS_KEY_F1); // leave: the time before the edit comes back
+    EXPECT_EQ(MgrSysSettingDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("2026-12-12 08:15:00", clock());
+}
+
+TEST_F(MnuPageTest, DatePageShowsAnUnknownFormatAsTheFirstAndAsksForIt)
+{
+    boxtest::setStatus(224, 5);
+    open(5);
+    press(SimTest::OS_KEY_F3);
+    ASSERT_EQ(MnuCl2DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1440, list(MnuCl2DlgC::ADG_FORMAT)->getCurrentText());
+    EXPECT_EQ(5, boxtest::status(224)) << "written only when a format is chosen";
+    press(OS_KEY_ESC);
+    ASSERT_EQ(6580, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(MgrSysSettingDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(5, boxtest::status(224));
+    EXPECT_EQ("2026-12-12 08:15:00", clock()) << "the clock is the clock, not the records' stamp";
+}
+
+TEST_F(MnuPageTest, DateFormatIsWrittenAtOnceUnlessItIsLocked)
+{
+    boxtest::setStatus(224, 1);
+    open(5);
+    press(SimTest::OS_KEY_F3);
+    focus(MnuCl2DlgC::ADG_FORMAT);
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(2, boxtest::status(224));
+    press(SimTest::OS_KEY_F2); // cancel puts the format back
+    EXPECT_EQ(1, boxtest::status(224));
+
+    lock(224);
+    press(SimTest::OS_KEY_F3);
+    focus(MnuCl2DlgC::ADG_FORMAT);
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(6420, shownId());
+    advance(800);
+    advance(MnuQa1DlgC::REFRESH_MS);
+    EXPECT_EQ(1441, list(MnuCl2DlgC::ADG_FORMAT)->getCurrentText()) << "the stored format again";
+    EXPECT_EQ(1, boxtest::status(224));
+}
+
+TEST_F(MnuPageTest, DataFormatDecidesTheParities)
+{
+    boxtest::setStatus(71, 1);
+    open(2);
+    ASSERT_EQ((std::vector<AdgetC::IdT>{MgrSysSettingDlgC::DIALOG_ID, MnuComDlgC::DIALOG_ID}), dialogIds());
+    focus(MnuComDlgC::ADG_DATA_FORMAT);
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(0, getMnuSettings()->m_sSerial71);
+    EXPECT_EQ(1, list(MnuComDlgC::ADG_PARITY)->getNumDefined());
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(2, list(MnuComDlgC::ADG_PARITY)->getNumDefined());
+    EXPECT_EQ(2, getMnuSettings()->m_sSerial71);
+    EXPECT_EQ(1479, list(MnuComDlgC::ADG_PARITY)->getCurrentText());
+}
+
+TEST_F(MnuPageTest, ParityThatNoFormatStandsForBecomesParityTwoOfFormatOne)
+{
+    boxtest::setStatus(71, 5);
+    open(2);
+    const auto* const pDlg = dynamic_cast<const MnuComDlgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+    ASSERT_NE(nullptr, pDlg);
+    EXPECT_EQ(1, pDlg->getDataFormat());
+    EXPECT_EQ(2, getMnuSettings()->m_sSerial71);
+    EXPECT_EQ(1479, list(MnuComDlgC::ADG_PARITY)->getCurrentText());
+}
+
+TEST_F(MnuPageTest, CommunicationSaveWritesTheNormalisedRecordAndCloses)
+{
+    struct Case {
+        std::int16_t stored70;
+        SelectionListAdgC::IdxT entry;
+    };
+    // The simulator's 0 and an unknown 7 both become 6.
+    for (const Case& c : {Case{7, 3}, Case{0, 3}}) {
+        boxtest::setStatus(70, c.stored70);
+        boxtest::setStatus(219, 5);
+        open(2);
+        EXPECT_EQ(c.entry, list(MnuComDlgC::ADG_BAUD)->getIdx());
+        EXPECT_EQ(6, getMnuSettings()->m_sSerial70);
+        press(SimTest::OS_KEY_F2);
+        EXPECT_EQ(1500, shownId());
+        advance(1500);
+        EXPECT_EQ(std::vector<AdgetC::IdT>{MgrSysSettingDlgC::DIALOG_ID}, dialogIds());
+        EXPECT_EQ(6, boxtest::status(70));
+        EXPECT_EQ(0, boxtest::status(219)) << "the whole record is written";
+        leaveToProgram();
+    }
+}
+
+TEST_F(MnuPageTest, CommunicationLeavesWithoutSaving)
+{
+    boxtest::setStatus(70, 7);
+    boxtest::setStatus(219, 5);
+    open(2);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(1520, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(std::vector<AdgetC::IdT>{MgrSysSettingDlgC::DIALOG_ID}, dialogIds());
+    EXPECT_EQ(7, boxtest::status(70));
+    EXPECT_FALSE(getMnuSettings()->isChanged());
+
+    // Back keeps the changed working values in the record.
+    press(osDigit(2));
+    press(OS_KEY_F1);
+    EXPECT_EQ(std::vector<AdgetC::IdT>{MgrSysSettingDlgC::DIALOG_ID}, dialogIds());
+    EXPECT_EQ(7, boxtest::status(70));
+    EXPECT_EQ(6, getMnuSettings()->m_sSerial70);
+    EXPECT_TRUE(getMnuSettings()->isChanged());
+}
+
+TEST_F(MnuPageTest, SpecialBaudRateIsTriedAndTheInstrumentKeepsItsValues)
+{
+    boxtest::setStatus(70, 1);
+    boxtest::setStatus(71, 0);
+    getMnuSettings()->m_gif9 = true;
+    open(2);
+    const MnuSettingsC& data = *getMnuSettings();
+    EXPECT_EQ(1, data.m_sSerial70);
+    EXPECT_EQ(2, data.m_sSerial71);
+    EXPECT_EQ(1, boxtest::status(70));
+    EXPECT_EQ(0, boxtest::status(71));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NE(MnuComDlgC::ADG_PARITY, focusedId());
+        EXPECT_NE(MnuComDlgC::ADG_DATA_FORMAT, focusedId());
+        press(OS_KEY_DOWN);
+    }
+    getMnuSettings()->m_gif9 = false;
+}
+
+TEST_F(MnuPageTest, CommunicationInTheMainSettingsMenusPlaceReturnsToTheSystemSettings)
+{
+    boxtest::setStatus(70, 6);
+    openMainSettingsMenu();
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    ASSERT_EQ((std::vector<AdgetC::IdT>{boxtest::PROGRAM_DLG, MnuComDlgC::DIALOG_ID}), dialogIds());
+    press(OS_KEY_ESC);
+    EXPECT_EQ((std::vector<AdgetC::IdT>{boxtest::PROGRAM_DLG, MgrSysSettingDlgC::DIALOG_ID}), dialogIds());
+}
+
+TEST_F(MnuPageTest, StartUpSequenceSwitchesOnlyWhenConfirmed)
+{
+    constexpr std::uint16_t STATUS = AutoexecC::STA_AutoexecStatus;
+    boxtest::setStatus(STATUS, 0);
+    open(4);
+    ASSERT_EQ(MnuSeqDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_RIGHT);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(MgrSysSettingDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0, boxtest::status(STATUS));
+    press(osDigit(4));
+    press(SimTest::OS_KEY_F3); // nothing
+    EXPECT_EQ(MnuSeqDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0, boxtest::status(STATUS));
+    press(OS_KEY_RIGHT);
+    press(OS_KEY_F4);
+    EXPECT_EQ(MgrSysSettingDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1, boxtest::status(STATUS) & 1);
+}
+
+TEST_F(MnuPageTest, RecordingANewSequenceEmptiesItAndReturnsToTheMainMenu)
+{
+    constexpr std::uint16_t STATUS = AutoexecC::STA_AutoexecStatus;
+    boxtest::setStatus(STATUS, 0x0F);
+    ASSERT_EQ(RC_OK, olmetSetSysString(AutoexecC::ID_StartUpSequence, "ABC"));
+    open(4);
+    press(OS_KEY_LEFT); // the off entry
+    press(OS_KEY_F1);
+    ASSERT_EQ(1670, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(1, nofAppls());
+    EXPECT_EQ(0x10, boxtest::status(STATUS));
+    char sequence[32] = {};
+    ASSERT_EQ(RC_OK, olmetGetSysString(AutoexecC::ID_StartUpSequence, sequence));
+    EXPECT_STREQ("", sequence);
+
+    // Running the stored sequence switches the replay on whatever the list shows.
+    boxtest::setStatus(STATUS, 0);
+    open(4);
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(1680, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(1, nofAppls());
+    EXPECT_EQ(1, boxtest::status(STATUS) & 1);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The settings from the main menu: the system settings dialog and where its
 # digits lead, the settings page's contrast line, its accept with the box
-# and the written record, ESC with and without a change, and the keys that
-# only beep while the settings run. Driven through the headless driver with
+# and the written record, ESC with and without a change, the keys that only
+# beep while the settings run, the status, time and date pages, the
+# communication parameters and the start-up sequence. Driven through the headless driver with
 # the simulator's UI package.
 set -u
 driver=$1
@@ -60,6 +61,44 @@ expect "ESC after a change asks; NO keeps the page with the change, YES leaves w
 expect "USER, FNC and MENU sound the alarm and change nothing" \
     "${click}${alarm}${click}${alarm}${click}${alarm}MgrApplC|MenuApplC 11310|" \
     "key 5" "sys short 30 1" "key USER FNC MENU" stack
+
+# The status pages.
+expect "digit 5 opens the status page, which refreshes itself and returns by ESC" \
+    'MgrApplC|MenuApplC 900|MgrApplC|MenuApplC 900|MgrApplC|MenuApplC 11310|' \
+    "key 5 5" stack "run 1000" stack "key ESC" stack
+expect "the status page's MENU softkey returns to the main menu" 'MgrApplC 11300|' "key 5 5 F4" stack
+expect "the second page and back" 'MgrApplC|MenuApplC 1000|MgrApplC|MenuApplC 900|' "key 5 5 F1" stack "key F1" stack
+
+# The time page: an accepted time goes to the clock at once (ENTER acts once
+# its long-press time has run out).
+clock=("sys double 560 8.15" "sys double 561 12.12" "sys double 562 2026")
+expect "a new time is set at once, and cancel puts the time before the edit back" \
+    'double 560 = 10.300001|MgrApplC|MenuApplC 900|double 560 = 8.150001|' \
+    "${clock[@]}" "key 5 5 F2" "key 1 0 3 0 0 0 ENTER" "run 500" "sys double 560" "key F2" stack "sys double 560"
+expect "ESC without an edit leaves at once, after an edit it asks first" \
+    'MgrApplC|MenuApplC 11310|MgrApplC|MenuApplC 850 6580|MgrApplC|MenuApplC 11310|double 560 = 8.150001|' \
+    "${clock[@]}" "key 5 5 F2 ESC" stack "key 5 F2 1 0 3 0 0 0 ENTER" "run 500" "key ESC" stack "key F1" stack "sys double 560"
+
+# The date page: a format it does not know is shown as the first and asked for.
+expect "date format 5 is shown as format 0, and ESC asks although nothing was chosen" \
+    'MgrApplC|MenuApplC 870 6580|MgrApplC|MenuApplC 11310|short 224 = 5|' \
+    "${clock[@]}" "sys short 224 5" "key 5 5 F3 ESC" stack "key F1" stack "sys short 224"
+
+# The communication parameters, over the system settings.
+expect "an unknown baud rate becomes 6, and SAVE writes it after the box" \
+    'MgrApplC|MenuApplC 11310 1450 1500|MgrApplC|MenuApplC 11310|short 70 = 6|' \
+    "sys short 70 7" "key 5 2 F2" stack "run 1500" stack "sys short 70"
+expect "ESC after a change asks, and YES leaves without writing" \
+    'MgrApplC|MenuApplC 11310 1450 1520|MgrApplC|MenuApplC 11310|short 70 = 7|' \
+    "sys short 70 7" "key 5 2 ESC" stack "key F1" stack "sys short 70"
+
+# The start-up sequence.
+expect "the replay is switched on only by OK" \
+    'MgrApplC|MenuApplC 11310|short 226 = 0|MgrApplC|MenuApplC 11310|short 226 = 1|' \
+    "sys short 226 0" "key 5 4 RIGHT ESC" stack "sys short 226" "key 4 RIGHT F4" stack "sys short 226"
+expect "recording a new sequence empties it and returns to the main menu after the box" \
+    'MgrApplC|MenuApplC 1600 1670|MgrApplC 11300|short 226 = 16|string 404 = |' \
+    "sys short 226 15" "sys string 404 ABC" "key 5 4 LEFT F1" stack "key F1" stack "sys short 226" "sys string 404"
 
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 // The settings menus: the system settings dialog (11310), the main
 // settings menu (800) with its picture buttons, the settings page (1200) on
-// three pages, the dialogs the settings lead to, and the settings' boxes.
+// three pages, the status, time and date pages, the communication
+// parameters, the start-up sequence, and the settings' boxes.
 #include <cstdint>
 
 #include "appl/mnu/mnu_msgtab.h"
@@ -20,6 +21,7 @@ using form::SoftkeyS;
 constexpr std::int32_t SELECTION = 1024;
 constexpr std::int32_t TXT_YES = 1522;
 constexpr std::int32_t TXT_NO = 1523;
+constexpr std::int32_t TXT_OK = 1672;
 
 struct TextS {
     std::int32_t m_id;
@@ -50,11 +52,65 @@ constexpr FieldS SETTINGS_FIELDS[] = {
 };
 constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {1227, u"ACCEPT"}, {1228, u"QUIT"}};
 
-// Dialogs that the next step of the settings fills.
-constexpr FormS PLAIN_FORMS[] = {
-    {1450, u"Communication", {}, 1456, {}},
-    {1600, u"Start-up sequence", {}, 1630, {}},
-    {900, u"Status", {}, 918, {}},
+// A text field of 12 characters.
+constexpr std::int32_t STRING_12 = 2017;
+
+// The status pages, the time and date pages, the communication parameters
+// and the start-up sequence.
+constexpr FieldS STATUS_FIELDS[] = {
+    {STRING_12, 901, u"Jobs"},          {STRING_12, 902, u"Memory"},
+    {STRING_12, 903, u"Battery"},       {STRING_12, 904, u"USER key"},
+    {STRING_12, 905, u"REC keys"},      {STRING_12, 906, u"Compensator"},
+    {STRING_12, 907, u"Switch 179"},    {STRING_12, 908, u"Switch 176"},
+    {STRING_12, 909, u"Hz direction"},  {STRING_12, 910, u"Record to"},
+    {STRING_12, 911, u"Switch 106"},    {WidgetC::WDG_DATE, 912, u"Date"},
+    {WidgetC::WDG_TIME, 913, u"Time"},  {STRING_12, 914, u"Temperature"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 915, u"Cal. V index"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 916, u"Cal. Hz coll."},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 917, u"Cal. tilt axis"},
+};
+constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PAGE 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
+constexpr FieldS STATUS_2_FIELDS[] = {
+    {STRING_12, 1001, u"Value 591"}, {STRING_12, 1002, u"Value 590"}, {STRING_12, 1003, u"Instrument"},
+    {STRING_12, 1004, u"Serial no."}, {STRING_12, 1005, u"Value 12"}, {STRING_12, 1006, u"EDM"},
+    {STRING_12, 1007, u"Value 595"},
+};
+constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{1009, u"PAGE 1"}, {1010, u"MENU"}};
+constexpr FieldS TIME_FIELDS[] = {{WidgetC::WDG_TIME, 851, u"Clock"}, {WidgetC::WDG_TIME, 852, u"New time", true}};
+constexpr SoftkeyS TIME_SOFTKEYS[] = {{854, u"KEEP"}, {855, u"CANCEL"}};
+constexpr FieldS DATE_FIELDS[] = {{WidgetC::WDG_DATE, 871, u"Today"},
+                                  {WidgetC::WDG_DATE, 872, u"New date", true},
+                                  {SELECTION, 876, u"Date format", true}};
+constexpr SoftkeyS DATE_SOFTKEYS[] = {{874, u"KEEP"}, {875, u"CANCEL"}};
+constexpr FieldS COM_FIELDS[] = {{SELECTION, 1451, u"Baud rate", true}, {SELECTION, 1452, u"Data format", true},
+                                 {SELECTION, 1453, u"Parity", true},    {SELECTION, 1454, u"Stop bits", true},
+                                 {SELECTION, 1455, u"Handshake", true}};
+constexpr SoftkeyS COM_SOFTKEYS[] = {{1457, u"BACK"}, {1458, u"SAVE"}, {1459, u"QUIT"}};
+constexpr FieldS SEQ_FIELDS[] = {{SELECTION, 1610, u"Replay", true}};
+constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"RECORD"}, {1632, u"RUN"}, {1633, u"---"}, {1634, u"OK"}};
+
+constexpr FormS FORMS[] = {
+    {900, u"STATUS", STATUS_FIELDS, 918, STATUS_SOFTKEYS},
+    {1000, u"STATUS 2", STATUS_2_FIELDS, 1008, STATUS_2_SOFTKEYS},
+    {850, u"TIME", TIME_FIELDS, 853, TIME_SOFTKEYS},
+    {870, u"DATE", DATE_FIELDS, 873, DATE_SOFTKEYS},
+    {1450, u"COMMUNICATION", COM_FIELDS, 1456, COM_SOFTKEYS},
+    {1600, u"START-UP SEQUENCE", SEQ_FIELDS, 1630, SEQ_SOFTKEYS},
+};
+
+// The shown values of the status pages and the entries of the lists.
+constexpr TextS VALUE_TEXTS[] = {
+    {31, u"Total station"}, {112, u"None"},        {113, u"Illumination"}, {114, u"Level"},
+    {115, u"EDM mode"},     {116, u"Prism"},       {117, u"Hold angle"},   {118, u"Set angle"},
+    {119, u"Offset"},       {120, u"Laser"},       {121, u"Guide light"},  {122, u"Units"},
+    {123, u"Contrast"},     {124, u"Beep"},        {125, u"Record"},       {131, u"Record"},
+    {132, u"Meas.+rec."},   {950, u"Dual axis"},   {951, u"Single axis"},  {952, u"Clockwise"},
+    {953, u"Anticlockw."},  {954, u"Interface"},   {955, u"Job"},          {1011, u"Standard"},
+    {1012, u"Long range"},  {1013, u"Reflectorl."}, {1014, u"Unknown"},    {1440, u"DD.MM.YYYY"},
+    {1441, u"MM.DD.YYYY"},  {1442, u"YYYY.MM.DD"}, {1470, u"1200"},        {1471, u"2400"},
+    {1472, u"4800"},        {1473, u"9600"},       {1476, u"7 bits"},      {1477, u"8 bits"},
+    {1478, u"None"},        {1479, u"Even"},       {1480, u"Odd"},         {1481, u"1"},
+    {1482, u"2"},           {1611, u"Off"},        {1612, u"On"},
 };
 
 bool addSystemSettings(CLayout& io_layout)
@@ -112,15 +168,23 @@ bool addMnu(CLayout& io_layout)
     }
     bOk = bOk && form::addForm(io_layout, {1200, u"SETTINGS", SETTINGS_FIELDS, 1224, SETTINGS_SOFTKEYS});
     bOk = bOk && addSystemSettings(io_layout) && addMainSettingsMenu(io_layout);
-    for (const FormS& dialog : PLAIN_FORMS) {
+    for (const TextS& text : VALUE_TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    for (const FormS& dialog : FORMS) {
         bOk = bOk && form::addForm(io_layout, dialog);
     }
-    bOk = bOk && io_layout.AddText(TXT_YES, u"YES") && io_layout.AddText(TXT_NO, u"NO");
-    constexpr TextS BOX_TEXTS[] = {{1500, u"Saving settings"}, {1520, u"Quit without saving?"}};
+    bOk = bOk && io_layout.AddText(TXT_YES, u"YES") && io_layout.AddText(TXT_NO, u"NO") &&
+          io_layout.AddText(TXT_OK, u"OK");
+    constexpr TextS BOX_TEXTS[] = {{1500, u"Saving settings"},
+                                   {1520, u"Quit without saving?"},
+                                   {1670, u"Keys are recorded now"},
+                                   {1680, u"The sequence runs now"}};
     for (const combox::BoxS& row : mnubox::boxes()) {
         for (const TextS& box : BOX_TEXTS) {
             if (box.m_id == row.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, row, box.m_pText, TXT_YES, TXT_NO);
+                const bool bQuestion = row.m_sk2 != combox::NONE;
+                bOk = bOk && lay::messageBox(io_layout, row, box.m_pText, bQuestion ? TXT_YES : TXT_OK, TXT_NO);
             }
         }
     }

@@ -4,10 +4,13 @@
 #include "appl/mnu/mnu_dm1.h"
 #include "appl/mnu/mnu_ds1.h"
 #include "appl/mnu/mnu_sst.h"
+#include "appl/rli/rli_msg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/timer.h"
+#include "lib_mmi/timerevt.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -50,6 +53,26 @@ void answerMnuApplStart(AdgetC* i_pSender, ApplicationC* i_pAppl, CommandC*& io_
     if (io_rpCmd != nullptr) {
         io_rpCmd->setSender(i_pSender);
     }
+}
+
+bool isPageTimer(const TimerEvtC* i_pEvt, const TimerC& i_timer)
+{
+    return i_timer.isRunning() && i_pEvt->getId() == static_cast<std::uint16_t>(i_timer.getId());
+}
+
+bool staysOnLeaveQuestion(AdgetC* i_pSender, CommandC*& io_rpCmd)
+{
+    RLiQuitApplDlgC box;
+    if (box.runModal() != 0) {
+        return false;
+    }
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    QUARLO_ASSERT(io_rpCmd);
+    if (io_rpCmd != nullptr) {
+        io_rpCmd->setSender(i_pSender);
+    }
+    return true;
 }
 
 MenuApplC::MenuApplC(std::int32_t i_mode) : m_mode(i_mode)

@@ -9,3 +9,7 @@
 QUARLO_TABLE_BOX(mnubox, MnuMsg1500C, 1500);
 // Leave without saving the changes? Answer 1 leaves, 0 stays.
 QUARLO_TABLE_BOX(mnubox, MnuMsg1520C, 1520);
+// Before a new start-up sequence is recorded.
+QUARLO_TABLE_BOX(mnubox, MnuMsg1670C, 1670);
+// Before the stored start-up sequence runs.
+QUARLO_TABLE_BOX(mnubox, MnuMsg1680C, 1680);

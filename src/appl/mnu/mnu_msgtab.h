@@ -13,6 +13,8 @@ inline constexpr combox::BoxS BOXES[] = {
     // class         dialog softkeys   sk 1       sk 2       beep           ms    fields
     {"MnuMsg1500C",  1500,  combox::X, combox::X, combox::X, combox::QUIET, 1500, {}},
     {"MnuMsg1520C",  1520,  1521,      1522,      1523,      combox::QUIET, 0,    {}},
+    {"MnuMsg1670C",  1670,  1671,      1672,      combox::X, combox::QUIET, 0,    {}},
+    {"MnuMsg1680C",  1680,  1681,      1682,      combox::X, combox::QUIET, 0,    {}},
 };
 // clang-format on
 
