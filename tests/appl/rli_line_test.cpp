@@ -4,6 +4,9 @@
 
 #include "appl/rli/rli_coordvw.h"
 #include "appl/rli/rli_math.h"
+#include "appl/rli/rli_msg.h"
+#include "appl/com/com_msg.h"
+#include "lib_mmi/rstring.h"
 #include "rli_fixture.h"
 
 namespace {
@@ -230,6 +233,200 @@ TEST_F(RefLineDlgTest, JobPointIsRecordedWithoutAMeasurement)
     EXPECT_EQ("J1", shownText(RliCoordViewDlgC::ADG_POINT_ID));
     press(SimTest::OS_KEY_ESC);
     EXPECT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+}
+
+class RefStakeTest : public RefLineDlgTest {
+protected:
+    // The stake-out of along 25, offset -3, height 0.5 from the station
+    // (1000, 1980, 49.5) on show in 5690.
+    void atStakeMeasure()
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(84, 1000.0, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(85, 1980.0, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(86, 49.5, 0));
+        lineOf(50.0, 52.0);
+        RLiRefDefDlgC* const pLine = definition();
+        pLine->m_dRotation = 0.1;
+        pLine->m_dShiftAlong = 5.0;
+        pLine->m_dShiftAcross = 2.0;
+        pLine->m_dHeightOffset = 0.3;
+        softkey(2); // STAKE
+        ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+        RLiStoDefDlgC* const pDef = current<RLiStoDefDlgC>();
+        EXPECT_EQ(0.0, pDef->m_dAlong);
+        EXPECT_EQ(0.0, pDef->m_dOffset);
+        EXPECT_EQ(0.0, pDef->m_dHeightDiff);
+        pDef->m_dAlong = 25.0;
+        pDef->m_dOffset = -3.0;
+        pDef->m_dHeightDiff = 0.5;
+        pDef->m_sPtId = WStringC("S1");
+        softkey(0); // MEAS
+        ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    }
+    static RLiStoMeaDlgC* measure() { return current<RLiStoMeaDlgC>(); }
+    static std::string word(UIDescriptionC::TxtIdT i_id) { return text(RStringC(i_id)); }
+    // Recomputes the values as a changed reflector height does.
+    void recalc()
+    {
+        press(BoxesTest::OS_KEY_DOWN);
+        type("1.5");
+    }
+};
+
+// Before the first distance the distance is that from the station to the
+// stake point and the height "---"; the turn follows Hz; after a distance
+// the distance still to go.
+TEST_F(RefStakeTest, ShowsTheWayToTheStakePoint)
+{
+    boxtest::setStatus(121, 0);
+    boxtest::setStatus(122, 0);
+    atStakeMeasure();
+    RLiStoMeaDlgC* const pDlg = measure();
+    EXPECT_NEAR(47.350997, pDlg->m_dDistToGo, 1e-6);
+    EXPECT_FALSE(std::isfinite(pDlg->m_dHeightToGo));
+    EXPECT_EQ("---", text(pDlg->m_sHeightText));
+
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(21, 0.5, 0));
+    recalc();
+    EXPECT_NEAR(-0.079871, pDlg->m_dTurn, 1e-6);
+    EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_LEFT), text(pDlg->m_sTurnText));
+
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(32, 30.0, 0));
+    recalc();
+    EXPECT_NEAR(17.350997, pDlg->m_dDistToGo, 1e-6);
+    EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_AHEAD), text(pDlg->m_sDistText));
+}
+
+// The direction of a difference: not negative down to -1e-6.
+TEST_F(RefStakeTest, DirectionTextsTurnBelowMinusOneMicrometre)
+{
+    atStakeMeasure();
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    RLiStoMeaDlgC* const pDlg = measure();
+    ASSERT_TRUE(std::isfinite(pDlg->m_dAlongToGo));
+    const double dMeasuredAlong = data().m_dAlong - pDlg->m_dAlongToGo;
+    const double dMeasuredOffset = data().m_dOffset - pDlg->m_dOffsetToGo;
+    struct CaseS {
+        double m_dToGo;
+        UIDescriptionC::TxtIdT m_along;
+        UIDescriptionC::TxtIdT m_offset;
+    };
+    const CaseS cases[] = {
+        {0.5, RLiStoMeaBaseDlgC::TXT_AHEAD, RLiStoMeaBaseDlgC::TXT_RIGHT},
+        {-0.5, RLiStoMeaBaseDlgC::TXT_BEHIND, RLiStoMeaBaseDlgC::TXT_LEFT},
+        {-0.0000005, RLiStoMeaBaseDlgC::TXT_AHEAD, RLiStoMeaBaseDlgC::TXT_RIGHT},
+        {-0.000002, RLiStoMeaBaseDlgC::TXT_BEHIND, RLiStoMeaBaseDlgC::TXT_LEFT},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_dToGo);
+        data().m_dAlong = dMeasuredAlong + c.m_dToGo;
+        data().m_dOffset = dMeasuredOffset + c.m_dToGo;
+        recalc();
+        EXPECT_NEAR(c.m_dToGo, pDlg->m_dAlongToGo, 1e-9);
+        EXPECT_EQ(word(c.m_along), text(pDlg->m_sAlongText));
+        EXPECT_EQ(word(c.m_offset), text(pDlg->m_sOffsetText));
+    }
+}
+
+// Recording writes the wanted point (kind 25), the measurement and the
+// result (kind 32) under the recorded id, shows box 5740 and moves the id
+// on; the definition shows the wanted values again.
+TEST_F(RefStakeTest, RecordingWritesWantedPointMeasurementAndResult)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.6, 0));
+    atStakeMeasure();
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    RLiStoMeaDlgC* const pDlg = measure();
+    const double dAlongToGo = pDlg->m_dAlongToGo;
+    const double dOffsetToGo = pDlg->m_dOffsetToGo;
+    softkey(2); // REC
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+
+    // The records of the stake-out, in the order written.
+    std::vector<int> kinds;
+    FSJobItemIteratorC items;
+    items.init("JOB1");
+    items.start(false);
+    FSAddressC wanted, meas, result;
+    for (int i = 0; i < items.total(); ++i, items.next()) {
+        const int kind = FSItemC::getItemType(items.current());
+        if (kind == FSItemC::FS_RLI_OFFSET || kind == FSItemC::FS_RLI_RESULT ||
+            (kind == FSItemC::FS_MEASUREMENT && !kinds.empty())) {
+            kinds.push_back(kind);
+            (kind == FSItemC::FS_RLI_OFFSET ? wanted : kind == FSItemC::FS_RLI_RESULT ? result : meas) =
+                items.current();
+        }
+    }
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_RLI_OFFSET, FSItemC::FS_MEASUREMENT, FSItemC::FS_RLI_RESULT}), kinds);
+    FSRliOffsetC wantedRecord;
+    ASSERT_TRUE(wantedRecord.restore(wanted));
+    EXPECT_STREQ("S1", wantedRecord.getPtId());
+    EXPECT_EQ(25.0, wantedRecord.getValue1());
+    EXPECT_EQ(-3.0, wantedRecord.getValue2());
+    EXPECT_EQ(0.5, wantedRecord.getValue3());
+    FSMeasurementC measRecord;
+    ASSERT_TRUE(measRecord.restore(meas));
+    EXPECT_STREQ("S1", measRecord.getPtId());
+    FSRliResultC resultRecord;
+    ASSERT_TRUE(resultRecord.restore(result));
+    EXPECT_STREQ("S1", resultRecord.getPtId());
+    EXPECT_DOUBLE_EQ(1.6, resultRecord.getValue1());
+    EXPECT_NEAR(dAlongToGo, resultRecord.getValue2(), 1e-9);
+    EXPECT_NEAR(dOffsetToGo, resultRecord.getValue3(), 1e-9);
+    char nextId[32] = {};
+    ASSERT_EQ(RC_OK, olmetGetSysString(11, nextId));
+    EXPECT_STREQ("S2", nextId);
+
+    RLiStoDefDlgC* const pDef = current<RLiStoDefDlgC>();
+    EXPECT_EQ(25.0, pDef->m_dAlong);
+    EXPECT_EQ(-3.0, pDef->m_dOffset);
+    EXPECT_EQ(0.5, pDef->m_dHeightDiff);
+}
+
+// Recording without a distance keeps the dialog with box 6080; softkey
+// 5716 returns to the definition with the wanted values; a base point
+// without height leaves the height difference unset.
+TEST_F(RefStakeTest, RecordNeedsADistanceAndNextKeepsTheWantedValues)
+{
+    atStakeMeasure();
+    const int before = boxtest::jobRecordCount("JOB1");
+    softkey(2); // REC
+    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));
+    softkey(4); // NEXT
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(25.0, current<RLiStoDefDlgC>()->m_dAlong);
+    EXPECT_EQ(-3.0, current<RLiStoDefDlgC>()->m_dOffset);
+    softkey(2); // ZERO
+    EXPECT_EQ(0.0, current<RLiStoDefDlgC>()->m_dAlong);
+    EXPECT_EQ(0.0, current<RLiStoDefDlgC>()->m_dHeightDiff);
+}
+
+TEST_F(RefStakeTest, BasePointWithoutHeightLeavesTheHeightUnset)
+{
+    lineOf(50.0, HUGE_VAL);
+    softkey(2); // STAKE
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(std::isfinite(current<RLiStoDefDlgC>()->m_dHeightDiff));
+    EXPECT_EQ("---", shownText(RLiStoDefDlgC::ADG_HEIGHT_DIFF).substr(0, 3));
+    softkey(0);
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    EXPECT_FALSE(std::isfinite(measure()->m_dHeightToGo));
+    EXPECT_EQ("---", text(measure()->m_sHeightText));
 }
 
 } // namespace
