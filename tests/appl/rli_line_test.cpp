@@ -2,6 +2,7 @@
 // reference-line program, walked through the simulator's UI package.
 #include <gtest/gtest.h>
 
+#include "appl/com/com_fncdlg.h"
 #include "appl/rli/rli_coordvw.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
@@ -427,6 +428,58 @@ TEST_F(RefStakeTest, BasePointWithoutHeightLeavesTheHeightUnset)
     softkey(1); // DIST
     EXPECT_FALSE(std::isfinite(measure()->m_dHeightToGo));
     EXPECT_EQ("---", text(measure()->m_sHeightText));
+}
+
+// A program started from the FNC menu over the coordinate view over the
+// measure dialog: the menu and the view go, the measure dialog is there
+// again when the program ends, and every dialog is deleted once.
+TEST_F(RefLineDlgTest, ProgramFromTheFncMenuOverTheViewKeepsTheMeasureDialog)
+{
+    lineOf(50.0, 52.0);
+    softkey(1); // MEAS
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    softkey(9); // VIEW
+    ASSERT_EQ(RliCoordViewDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_FNC);
+    ASSERT_EQ(FncDlgC::DLG_FNC, shownId());
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(SimTest::OS_KEY_F3); // hidden point
+    ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(2, YantelC::getInstance()->getNofAppls());
+    EXPECT_EQ(std::vector<AdgetC::IdT>{RLiRefMeaDlgC::DIALOG_ID}, dialogIds());
+    EXPECT_EQ(RefLineApplC::ST_LINE_MEASURE, data().getState());
+
+    press(SimTest::OS_KEY_ESC);
+    escLeaves();
+    escLeaves();
+    for (int i = 0; i < 3; ++i) {
+        press(SimTest::OS_KEY_ESC);
+    }
+    EXPECT_EQ(PROGRAM_DLG, shownId()) << "the program ended";
+}
+
+// The point search of the stake-out definition ended on a point of the job
+// stakes out its along-line value, offset and height difference at once.
+TEST_F(RefLineDlgTest, StakeOutOfAPointFromTheJob)
+{
+    lineOf(50.0, 52.0);
+    storeFixed("T1", 1010.0, 2030.0, 51.0);
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "T1"));
+    softkey(2); // STAKE
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    softkey(4); // FIND
+    press(SimTest::OS_KEY_F1);
+    if (shownId() == AreMsg4995C::DIALOG_ID) {
+        advance(1000);
+    }
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    RLi_defineLine(&data().m_aBasePt[RLiDataC::PT1], &data().m_aBasePt[RLiDataC::PT2], &data().m_station, 0.0,
+                   0.0, 0.0, 0.0);
+    RLi_calcLineOffsets(&data().m_aBasePt[RLiDataC::PT1], 1010.0, 2030.0);
+    EXPECT_NEAR(RLi_getAlong(), data().m_dAlong, 1e-9);
+    EXPECT_NEAR(RLi_getOffset(), data().m_dOffset, 1e-9);
 }
 
 } // namespace
