@@ -2,11 +2,17 @@
 // Appending records to a job until the flash refuses one, and walking them
 // all again: the two costs a full job puts on the recorder and the data
 // manager. Raw records have the size of a measurement record (49 bytes); the
-// record-level pair stores and restores real measurement records.
+// record-level pair stores and restores real measurement records. The
+// figure that counts is storing against its floors in the same loop:
+// programming the same bytes raw into the simulated flash, record by record,
+// and copying them into plain memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "figures.h"
 
 #include "lib_fld/blockman.h"
 #include "lib_fld/flashsim.h"
@@ -141,5 +147,57 @@ void BM_RestoreAllMeasurements(benchmark::State& state)
     state.counters["records/s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RestoreAllMeasurements)->Unit(benchmark::kMillisecond);
+
+// Storing measurement records until the flash is full, against programming
+// as many bytes in chunks of the record's size with the flash driver alone
+// (into freshly erased sectors) and against memcpy of the same chunks.
+void BM_StoringAgainstRawProgramming(benchmark::State& state)
+{
+    benchfig::Stopwatch watch;
+    std::int64_t records = 0;
+    int recordSize = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshFlash();
+        state.ResumeTiming();
+        watch.time("store", [&] { records = fillWithMeasurements(); });
+
+        state.PauseTiming();
+        FSMeasIteratorC walk;
+        walk.init("BENCH");
+        FlashBlockManagerC::get()->getRecordSize(walk.current(), recordSize);
+        const std::vector<std::uint8_t> record(static_cast<std::size_t>(recordSize), 0x5A);
+        const std::uint64_t total = static_cast<std::uint64_t>(records) * static_cast<std::uint64_t>(recordSize);
+        FlashROMSimC* const pFlash = FlashROMSimC::get();
+        for (int sector = 0; sector < FlashROMSimC::SECTOR_COUNT; ++sector) {
+            pFlash->eraseSector(sector);
+        }
+        std::vector<std::uint8_t> memory(pFlash->getSize());
+        state.ResumeTiming();
+        if (total > pFlash->getSize()) {
+            state.SkipWithError("the records hold more bytes than the flash");
+            break;
+        }
+        watch.time("program", [&] {
+            std::uint8_t* pDst = pFlash->getBase();
+            for (std::int64_t n = 0; n < records; ++n, pDst += recordSize) {
+                pFlash->program(pDst, record.data(), static_cast<std::uint32_t>(recordSize));
+            }
+        });
+        watch.time("memcpy", [&] {
+            std::uint8_t* pDst = memory.data();
+            for (std::int64_t n = 0; n < records; ++n, pDst += recordSize) {
+                std::memcpy(pDst, record.data(), static_cast<std::size_t>(recordSize));
+            }
+            benchmark::DoNotOptimize(memory.data());
+        });
+    }
+    watch.reportRatio(state, "store", "program", 10.0);
+    watch.reportRatio(state, "store", "memcpy");
+    watch.reportTimes(state);
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["record bytes"] = recordSize;
+}
+BENCHMARK(BM_StoringAgainstRawProgramming)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,13 +3,19 @@
 // pass of the iteration walks all element records of the job in the flash
 // store, with the busy indicator drawn each time, so the cost grows with the
 // length of the alignment. A short alignment of three elements is the
-// baseline for one of several hundred.
+// baseline for one of several hundred. Stepping the chainage along the
+// whole alignment at 1 m looks up the elements around each chainage reached
+// by walking every element record, so 4x the length costs about 16x: the
+// growth figures step 1, 4 and 16 km.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
+
+#include "figures.h"
 
 #include "appl/rod/rod_glob.h"
 #include "lib_fld/fs_item.h"
@@ -114,5 +120,44 @@ void BM_ChainageOffset(benchmark::State& state)
     state.counters["elements"] = elements;
 }
 BENCHMARK(BM_ChainageOffset)->Arg(3)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// Steps from the start of the alignment to its end at 1 m: the number of
+// steps, and the seconds they took.
+std::pair<int, double> stepAlong(int i_elements)
+{
+    RoadSetup setup(i_elements);
+    RoadDataC road;
+    road.loadChainageRange();
+    road.m_chainage = road.m_startChainage;
+    road.m_interval = 1;
+    int steps = 0;
+    WStringC name;
+    const double seconds = benchfig::secondsOf([&] {
+        for (double before = road.m_chainage - 1.0; road.m_chainage != before; ++steps) {
+            before = road.m_chainage;
+            road.nextChainage(name);
+        }
+    });
+    return {road.m_chainage == road.m_endChainage ? steps - 1 : -1, seconds};
+}
+
+void BM_ChainageStepping(benchmark::State& io_state)
+{
+    std::vector<std::pair<int, double>> series;
+    for (auto _ : io_state) {
+        series.clear();
+        for (int km : {1, 4, 16}) {
+            const auto [steps, seconds] = stepAlong(static_cast<int>(km * 1000 / ELEMENT_LENGTH));
+            // One step a metre, and one more at each curve's midpoint.
+            if (steps < km * 1000) {
+                io_state.SkipWithError("the stepping stopped before the end of the alignment");
+                return;
+            }
+            series.emplace_back(km, seconds);
+        }
+    }
+    benchfig::reportGrowth(io_state, series, "km");
+}
+BENCHMARK(BM_ChainageStepping)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -2,11 +2,19 @@
 // The free-station computation on the instrument: the robust start search
 // and the two adjustment runs. Three targets against ten show how the
 // trial search grows with the pairs and triples it tries; the station-given
-// case (orientation only, no search) is the floor of one adjustment.
+// case (orientation only, no search) is the floor of one adjustment. The
+// growth figures run 2, 5 and 10 targets, position and height, in one loop:
+// the start search tries pairs and triples of targets, so the position
+// grows faster than the targets do. The kernel takes at most 10 targets; 20
+// are refused at once (too many), which the figure shows as refused@20.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "figures.h"
 
 #include "appl/stnset/stnadj.h"
 
@@ -44,26 +52,30 @@ Case makeCase(std::int16_t i_n)
     return c;
 }
 
+std::int16_t adjustPosition(Case c, bool i_stationGiven)
+{
+    K::StationEstimate east{i_stationGiven ? 1000.0 : UNSET, 0.0};
+    K::StationEstimate north{i_stationGiven ? 2000.0 : UNSET, 0.0};
+    K::StationEstimate orientation{UNSET, 0.0};
+    K::StationEstimate second[3] = {};
+    K::StationEstimate scale{1.0, 0.0};
+    K::StationResidual directions[K::MAX_TARGETS];
+    K::StationResidual distances[K::MAX_TARGETS];
+    const std::int16_t rc =
+        K::stationAdjustPosition(1, c.raw, c.obs, c.targets, c.n, &east, &north, &orientation, &second[0], &second[1],
+                                 &second[2], &scale, directions, distances, 0.025, 0);
+    benchmark::DoNotOptimize(east.value);
+    return rc;
+}
+
 void run(benchmark::State& io_state, bool i_stationGiven)
 {
     const Case base = makeCase(static_cast<std::int16_t>(io_state.range(0)));
     for (auto _ : io_state) {
-        Case c = base;
-        K::StationEstimate east{i_stationGiven ? 1000.0 : UNSET, 0.0};
-        K::StationEstimate north{i_stationGiven ? 2000.0 : UNSET, 0.0};
-        K::StationEstimate orientation{UNSET, 0.0};
-        K::StationEstimate second[3] = {};
-        K::StationEstimate scale{1.0, 0.0};
-        K::StationResidual directions[K::MAX_TARGETS];
-        K::StationResidual distances[K::MAX_TARGETS];
-        const std::int16_t rc = K::stationAdjustPosition(1, c.raw, c.obs, c.targets, c.n, &east, &north, &orientation,
-                                                         &second[0], &second[1], &second[2], &scale, directions,
-                                                         distances, 0.025, 0);
-        if (rc != K::RC_ADJUSTED) {
+        if (adjustPosition(base, i_stationGiven) != K::RC_ADJUSTED) {
             io_state.SkipWithError("adjustment failed");
             break;
         }
-        benchmark::DoNotOptimize(east.value);
     }
 }
 
@@ -77,16 +89,16 @@ void BM_OrientationOnly(benchmark::State& io_state)
     run(io_state, true);
 }
 
-BENCHMARK(BM_FreeStation)->Arg(3)->Arg(5)->Arg(10);
+BENCHMARK(BM_FreeStation)->Arg(2)->Arg(3)->Arg(5)->Arg(10);
 BENCHMARK(BM_OrientationOnly)->Arg(3)->Arg(10);
 
 // The station height from raw measurements: with the station given it is
 // one reduction and a short mean; without one it runs the whole position
 // search first, which is what the free station pays when it asks for the
 // height alone.
-void runHeight(benchmark::State& io_state, bool i_stationGiven)
+Case makeHeightCase(std::int16_t i_n)
 {
-    Case base = makeCase(static_cast<std::int16_t>(io_state.range(0)));
+    Case base = makeCase(i_n);
     for (std::int16_t i = 0; i < base.n; ++i) {
         base.targets[i].height = 300.0 + 0.5 * i;
         const double hd = base.obs[i].hd;
@@ -94,18 +106,28 @@ void runHeight(benchmark::State& io_state, bool i_stationGiven)
         base.raw[i] = {base.obs[i].hz, zenith, hd / std::sin(zenith), 1.55, 1.8, 0, 0.13, 0.0, 0.0};
         base.obs[i] = {UNSET, UNSET, UNSET};
     }
+    return base;
+}
+
+std::int16_t adjustHeight(Case c, bool i_stationGiven)
+{
+    K::StationEstimate height{UNSET, UNSET};
+    K::StationResidual residuals[K::MAX_TARGETS];
+    const std::int16_t rc =
+        K::stationAdjustHeight(0, c.raw, c.obs, c.targets, c.n, i_stationGiven ? 1000.0 : UNSET,
+                               i_stationGiven ? 2000.0 : UNSET, &height, residuals, 0.025, 0);
+    benchmark::DoNotOptimize(height.value);
+    return rc;
+}
+
+void runHeight(benchmark::State& io_state, bool i_stationGiven)
+{
+    const Case base = makeHeightCase(static_cast<std::int16_t>(io_state.range(0)));
     for (auto _ : io_state) {
-        Case c = base;
-        K::StationEstimate height{UNSET, UNSET};
-        K::StationResidual residuals[K::MAX_TARGETS];
-        const std::int16_t rc = K::stationAdjustHeight(0, c.raw, c.obs, c.targets, c.n,
-                                                       i_stationGiven ? 1000.0 : UNSET,
-                                                       i_stationGiven ? 2000.0 : UNSET, &height, residuals, 0.025, 0);
-        if (rc != K::RC_ADJUSTED) {
+        if (adjustHeight(base, i_stationGiven) != K::RC_ADJUSTED) {
             io_state.SkipWithError("height adjustment failed");
             break;
         }
-        benchmark::DoNotOptimize(height.value);
     }
 }
 
@@ -121,5 +143,41 @@ void BM_HeightWithoutStation(benchmark::State& io_state)
 
 BENCHMARK(BM_HeightWithStation)->Arg(3)->Arg(10);
 BENCHMARK(BM_HeightWithoutStation)->Arg(3)->Arg(10);
+
+// The growth from one number of targets to the next, free station: the
+// position (with its start search) and the height (which runs the position
+// first). Each iteration measures every size.
+template <class AdjustT>
+void growth(benchmark::State& io_state, Case (*i_make)(std::int16_t), AdjustT i_adjust)
+{
+    std::vector<std::pair<int, double>> series;
+    for (auto _ : io_state) {
+        series.clear();
+        for (std::int16_t n : {2, 5, 10}) {
+            const Case base = i_make(n);
+            if (i_adjust(base) != K::RC_ADJUSTED) {
+                io_state.SkipWithError("adjustment failed");
+                return;
+            }
+            series.emplace_back(n, benchfig::secondsPerCall([&] { i_adjust(base); }, 0.02));
+        }
+    }
+    benchfig::reportGrowth(io_state, series, "tg");
+    Case tooMany = i_make(K::MAX_TARGETS);
+    tooMany.n = 20;
+    io_state.counters["refused@20"] = i_adjust(tooMany) == K::RC_FAILED ? 1 : 0;
+}
+
+void BM_PositionGrowth(benchmark::State& io_state)
+{
+    growth(io_state, makeCase, [](const Case& i_case) { return adjustPosition(i_case, false); });
+}
+BENCHMARK(BM_PositionGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HeightGrowth(benchmark::State& io_state)
+{
+    growth(io_state, makeHeightCase, [](const Case& i_case) { return adjustHeight(i_case, false); });
+}
+BENCHMARK(BM_HeightGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,14 +1,20 @@
 // bench-libs: appl mmi_os simcore mmi
 // The walk that closing and adjusting a traverse run station by station:
 // each station's record, its left angle from its two reduced observations,
-// the turn and the next point, over traverses of 4, 15 and 30 stations in a
+// the turn and the next point, over traverses of 5, 20 and 80 stations in a
 // job that holds every station's raw observations as well. The finders walk
 // the job's records from the oldest, so the work grows with the stations
-// times the records. Baseline in the same run: finding the station records
-// alone, the floor of any walk over this storage.
+// times the records: about 16x for 4x the stations. Baseline in the same
+// run: finding the station records alone, the floor of any walk over this
+// storage; the growth figures show both in one loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "figures.h"
 
 #include "appl/trv/trv_walk.h"
 #include "lib_appl/Trv/trv_model.h"
@@ -18,7 +24,7 @@
 namespace {
 
 constexpr const char* JOB = "BENCH";
-constexpr int MAX_STATIONS = 30;
+constexpr int MAX_STATIONS = 80;
 // Raw observations a station leaves: 2 targets, 2 faces, 3 cycles.
 constexpr int RAW_PER_STATION = 12;
 
@@ -76,28 +82,46 @@ void buildJob()
     }
 }
 
+// The walk over the first i_n stations; false when a station or one of its
+// observations is missing.
+bool walkStations(std::int16_t i_n)
+{
+    TrvWalkS walk;
+    walk.m_angAzi = 1.0;
+    walk.m_dEast = 1000.0;
+    walk.m_dNorth = 2000.0;
+    walk.m_dHeight = 50.0;
+    walk.m_dLength = 0.0;
+    FSTrvStationInfoC stn;
+    for (std::int16_t i = 0; i < i_n; ++i) {
+        TrvLegS leg;
+        if (!findStationInfo(JOB, 0, i, stn) || trvLegOf(JOB, stn, 0.0, true, leg) != TRV_RC_OK) {
+            return false;
+        }
+        walk.m_angAzi = trvTurn(walk.m_angAzi, leg.m_angLeft);
+        trvWalkLeg(trvWalkPoint(walk), stn.getInstrHeight(), leg, walk);
+    }
+    benchmark::DoNotOptimize(walk.m_dLength);
+    return true;
+}
+
+void findStations(std::int16_t i_n)
+{
+    FSTrvStationInfoC stn;
+    for (std::int16_t i = 0; i < i_n; ++i) {
+        benchmark::DoNotOptimize(findStationInfo(JOB, 0, i, stn));
+    }
+}
+
 void BM_TraverseWalk(benchmark::State& io_state)
 {
     buildJob();
     const auto n = static_cast<std::int16_t>(io_state.range(0));
     for (auto _ : io_state) {
-        TrvWalkS walk;
-        walk.m_angAzi = 1.0;
-        walk.m_dEast = 1000.0;
-        walk.m_dNorth = 2000.0;
-        walk.m_dHeight = 50.0;
-        walk.m_dLength = 0.0;
-        FSTrvStationInfoC stn;
-        for (std::int16_t i = 0; i < n; ++i) {
-            TrvLegS leg;
-            if (!findStationInfo(JOB, 0, i, stn) || trvLegOf(JOB, stn, 0.0, true, leg) != TRV_RC_OK) {
-                io_state.SkipWithError("station missing");
-                return;
-            }
-            walk.m_angAzi = trvTurn(walk.m_angAzi, leg.m_angLeft);
-            trvWalkLeg(trvWalkPoint(walk), stn.getInstrHeight(), leg, walk);
+        if (!walkStations(n)) {
+            io_state.SkipWithError("station missing");
+            return;
         }
-        benchmark::DoNotOptimize(walk.m_dLength);
     }
 }
 
@@ -106,14 +130,33 @@ void BM_StationRecordsOnly(benchmark::State& io_state)
     buildJob();
     const auto n = static_cast<std::int16_t>(io_state.range(0));
     for (auto _ : io_state) {
-        FSTrvStationInfoC stn;
-        for (std::int16_t i = 0; i < n; ++i) {
-            benchmark::DoNotOptimize(findStationInfo(JOB, 0, i, stn));
+        findStations(n);
+    }
+}
+
+// The growth from 5 to 20 to 80 stations, of the walk and of its baseline,
+// and the walk over the baseline at each size.
+void BM_TraverseGrowth(benchmark::State& io_state)
+{
+    buildJob();
+    std::vector<std::pair<int, double>> walks;
+    std::vector<std::pair<int, double>> finds;
+    for (auto _ : io_state) {
+        walks.clear();
+        finds.clear();
+        for (std::int16_t n : {5, 20, 80}) {
+            walks.emplace_back(n, benchfig::secondsPerCall([n] { walkStations(n); }));
+            finds.emplace_back(n, benchfig::secondsPerCall([n] { findStations(n); }));
         }
+    }
+    benchfig::reportGrowth(io_state, walks, "stn");
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+        io_state.counters["walk/find@" + std::to_string(walks[i].first)] = walks[i].second / finds[i].second;
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_TraverseWalk)->Arg(4)->Arg(15)->Arg(MAX_STATIONS);
-BENCHMARK(BM_StationRecordsOnly)->Arg(4)->Arg(15)->Arg(MAX_STATIONS);
+BENCHMARK(BM_TraverseWalk)->Arg(5)->Arg(20)->Arg(MAX_STATIONS);
+BENCHMARK(BM_StationRecordsOnly)->Arg(5)->Arg(20)->Arg(MAX_STATIONS);
+BENCHMARK(BM_TraverseGrowth)->Unit(benchmark::kMillisecond)->Iterations(2);

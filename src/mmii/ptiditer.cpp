@@ -34,11 +34,17 @@ bool FSPointIdIteratorC::readPointId(const FSAddressC& i_address, char (&o_id)[P
     if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecord(i_address, pData, length)) {
         return false;
     }
+    return readPointId(pData, length, o_id);
+}
+
+bool FSPointIdIteratorC::readPointId(const std::uint8_t* i_pData, int i_nLength, char (&o_id)[PATTERN_MAXLEN + 1])
+{
+    std::memset(o_id, 0, sizeof o_id);
     // A record that ends before a terminator, or holds more than 16
     // characters there, carries no point id: nothing beyond its own bytes
     // is read.
-    for (int i = 0; i <= PATTERN_MAXLEN && FSRecordC::HEADER_SIZE + i < length; ++i) {
-        const auto c = static_cast<char>(pData[FSRecordC::HEADER_SIZE + i]);
+    for (int i = 0; i <= PATTERN_MAXLEN && FSRecordC::HEADER_SIZE + i < i_nLength; ++i) {
+        const auto c = static_cast<char>(i_pData[FSRecordC::HEADER_SIZE + i]);
         if (c == '\0') {
             return true;
         }
@@ -53,12 +59,19 @@ bool FSPointIdIteratorC::readPointId(const FSAddressC& i_address, char (&o_id)[P
 
 bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const
 {
-    if (!FSItemIteratorC::accept(i_address)) {
+    if (!m_bPatternSet) {
+        return FSItemIteratorC::accept(i_address);
+    }
+    // The record is read once for its type and its id: a search over a
+    // full job calls this for every record of it.
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecord(i_address, pData, length)) {
         return false;
     }
-    if (!m_bPatternSet) {
-        return true;
-    }
+    const std::uint8_t type = FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
     char id[PATTERN_MAXLEN + 1];
-    return readPointId(i_address, id) && matchId(m_szPattern, id, m_nPatternLength, 0) == 0;
+    return acceptsType(type) && acceptsState(i_address) && readPointId(pData, length, id) &&
+           matchId(m_szPattern, id, m_nPatternLength, 0) == 0;
 }

@@ -28,6 +28,10 @@ public:
     static bool readPointId(const FSAddressC& i_address, char (&o_id)[PATTERN_MAXLEN + 1]);
 
 private:
+    // The same from a record already read.
+    static bool readPointId(const std::uint8_t* i_pData, int i_nLength, char (&o_id)[PATTERN_MAXLEN + 1]);
+
+private:
     bool m_bPatternSet = false;
     int m_nPatternLength = 0;
     char m_szPattern[PATTERN_MAXLEN + 1] = {};

@@ -142,18 +142,22 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
                           FlashBlockC::BLK_EXCLUDED | FlashBlockC::BLK_FAILED);
     files.setNameFilter(i_pName);
     files.setTagFilter(i_nTag);
-    int highestSequence = -1;
-    FlashBlockC* pLast = nullptr;
-    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
-        if (pBlock->getSequence() > highestSequence) {
-            highestSequence = pBlock->getSequence();
-            pLast = pBlock;
+    FlashBlockC* pLast = getBlock(m_nLastAllocated);
+    if (pLast == nullptr || !files.accept(pLast)) {
+        // Another file than the last record's: its blocks are looked up.
+        pLast = nullptr;
+        for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+            if (pLast == nullptr || pBlock->getSequence() > pLast->getSequence()) {
+                pLast = pBlock;
+            }
         }
     }
+    const int highestSequence = pLast != nullptr ? pLast->getSequence() : -1;
     int index = -1;
     if (pLast != nullptr && (pLast->getStatus() & FlashBlockC::BLK_FULL) == 0) {
         if (pLast->allocateRecord(i_nLength, index)) {
-            o_address = FSAddressC(static_cast<std::int16_t>(indexOfBlock(pLast)), static_cast<std::int16_t>(index));
+            m_nLastAllocated = indexOfBlock(pLast);
+            o_address = FSAddressC(static_cast<std::int16_t>(m_nLastAllocated), static_cast<std::int16_t>(index));
             return true;
         }
         pLast->addStatus(FlashBlockC::BLK_FULL);
@@ -168,7 +172,8 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
     if (!pFree->allocateRecord(i_nLength, index)) {
         return false;
     }
-    o_address = FSAddressC(static_cast<std::int16_t>(indexOfBlock(pFree)), static_cast<std::int16_t>(index));
+    m_nLastAllocated = indexOfBlock(pFree);
+    o_address = FSAddressC(static_cast<std::int16_t>(m_nLastAllocated), static_cast<std::int16_t>(index));
     return true;
 }
 
@@ -208,7 +213,12 @@ bool FlashBlockManagerC::getRecordSize(const FSAddressC& i_address, int& o_nLeng
 
 bool FlashBlockManagerC::getRecord(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength)
 {
-    if (!getRecordData(i_address, o_pData) || !getRecordSize(i_address, o_nLength)) {
+    // One block lookup for both answers: the searches read every record of
+    // a job this way.
+    FlashBlockC* pBlock = blockOf(i_address);
+    o_pData = pBlock != nullptr ? pBlock->getRecordData(i_address.getIndex()) : nullptr;
+    o_nLength = o_pData != nullptr ? pBlock->getRecordSize(i_address.getIndex()) : 0;
+    if (o_nLength <= 0) {
         o_pData = nullptr;
         o_nLength = 0;
         return false;

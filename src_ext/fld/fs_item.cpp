@@ -428,16 +428,24 @@ void FSItemIteratorC::clearTypeFilter()
 
 bool FSItemIteratorC::accept(const FSAddressC& i_address) const
 {
-    if (m_filtercount > 0) {
-        const std::uint8_t type = FSItemC::getItemType(i_address);
-        bool bListed = false;
-        for (int i = 0; i < m_filtercount && !bListed; ++i) {
-            bListed = m_typeFilter[i] == type;
-        }
-        if (!bListed) {
-            return false;
+    return (m_filtercount == 0 || acceptsType(FSItemC::getItemType(i_address))) && acceptsState(i_address);
+}
+
+bool FSItemIteratorC::acceptsType(std::uint8_t i_nType) const
+{
+    if (m_filtercount == 0) {
+        return true;
+    }
+    for (int i = 0; i < m_filtercount; ++i) {
+        if (m_typeFilter[i] == i_nType) {
+            return true;
         }
     }
+    return false;
+}
+
+bool FSItemIteratorC::acceptsState(const FSAddressC& i_address) const
+{
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
     std::uint16_t flags = 0;
     if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecordFlags(i_address, flags)) {

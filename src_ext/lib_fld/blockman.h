@@ -81,6 +81,10 @@ private:
     int m_nBlockCount = 0;
     BlockEntryT m_blockTable[MAX_BLOCKS] = {};
     FlashBlockC m_blocks[MAX_BLOCKS];
+    // The block the last record was allocated in (-1: none yet). Only
+    // allocateRecord gives a file a new block, so while that block still
+    // belongs to the file it is the file's last one.
+    int m_nLastAllocated = -1;
 
     static FlashBlockManagerC* s_pTheFlashBlockManager;
 };

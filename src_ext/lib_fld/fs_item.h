@@ -338,6 +338,10 @@ protected:
     // The text stored at the byte offset of the record matches the pattern
     // over the length (see matchId).
     static bool storedTextMatches(const FSAddressC& i_address, int i_nOffset, const char* i_pPattern, int i_nLength);
+    // The two halves of accept, for a subclass that has read the record's
+    // type itself (0 for no record type).
+    bool acceptsType(std::uint8_t i_nType) const;
+    bool acceptsState(const FSAddressC& i_address) const;
 
 private:
     bool moveToEnd(bool i_bAtEnd);

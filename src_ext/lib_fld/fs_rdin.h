@@ -56,6 +56,8 @@ public:
 
     const char* getPtId() const { return text<1>(); }
     double getValue1() const { return value<1>(); }
+    double getValue2() const { return value<2>(); }
+    double getValue3() const { return value<3>(); }
     double getValue4() const { return value<4>(); }
     double getValue5() const { return value<5>(); }
     double getValue6() const { return value<6>(); }

@@ -129,7 +129,7 @@ TEST_F(DamApplTest, MenuEntriesAndSoftkeysOpenTheirDialogsAndTheJobOnesNeedAJob)
     press(d(2));
     EXPECT_EQ(7140, shownId());
     EXPECT_STREQ("*", dam()->m_szFixPattern);
-    EXPECT_STREQ("", dam()->m_szFixJobName);
+    EXPECT_STREQ("J1", dam()->m_szFixJobName) << "from an empty name the list chose the only job";
     press(OS_KEY_ESC);
     press(F3);
     EXPECT_EQ(7200, shownId());

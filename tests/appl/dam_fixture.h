@@ -108,4 +108,23 @@ protected:
     }
 };
 
+// Job J1, the current job, to hold the records a test stores.
+class DamJobTest : public DamTest {
+protected:
+    void SetUp() override
+    {
+        DamTest::SetUp();
+        storeJob("J1");
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+    }
+    // As measure and record would store it, in J1.
+    template <class RecordT>
+    static void store(RecordT& io_record)
+    {
+        io_record.setJobName("J1");
+        io_record.setApplicationId('d');
+        ASSERT_TRUE(io_record.store());
+    }
+};
+
 } // namespace damtest

@@ -14,6 +14,7 @@
 #include "dam_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_mmi/alphaed.h"
 #include "lib_mmi/dlgcmd.h"
 
 namespace {
@@ -311,6 +312,133 @@ TEST_F(DamPointViewTest, MissingLineViewShowsItsGrade)
     ASSERT_EQ(DamEvd366DlgC::DLG_ID, shownId());
     EXPECT_EQ("B", shownText(7460));
     EXPECT_EQ("-12.3%", shownText(7465));
+}
+
+} // namespace
+
+namespace {
+
+// A measurement of measure and record under station S1 (E 100, N 200, H 10,
+// instrument height 1.5): its program, its time stamp and the target
+// coordinates it reduces to.
+TEST_F(DamPointViewTest, MeasurementShowsItsProgramTimeAndTargetCoordinates)
+{
+    storeCorrections("J1");
+    FSOrientationResultC orientation;
+    orientation.setJobName("J1");
+    orientation.setApplicationId('d');
+    ASSERT_TRUE(orientation.store());
+    FSMeasurementC meas;
+    meas.setJobName("J1");
+    meas.setPtId("T");
+    meas.setApplicationId('d');
+    meas.setDateTime(DateTimeC(2026, 3, 14, 15, 9, 26));
+    meas.setHz(0.0);
+    meas.setV(M_PI / 2);
+    meas.setSlopeDist(10.0);
+    meas.setReflectorHeight(1.5);
+    meas.setIsDistanceAvailable(true);
+    ASSERT_TRUE(meas.store());
+    showFromSearch();
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_EQ("Measure & Record", shownText(7282));
+    EXPECT_NE(std::string::npos, shownText(7283).find("14")) << shownText(7283);
+    EXPECT_NE(std::string::npos, shownText(7284).find("15:09")) << shownText(7284);
+    EXPECT_EQ("100.000 m", shownText(7296));
+    EXPECT_EQ("210.000 m", shownText(7297));
+    EXPECT_EQ("10.000 m", shownText(7298));
+}
+
+TEST_F(DamViewTest, FromTheFirstOpensTheFirstRecord)
+{
+    startDam();
+    press(SimTest::osDigit(3));
+    ASSERT_EQ(7200, shownId());
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_LEFT);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(DamEvd38DlgC::DLG_ID, shownId());
+    EXPECT_EQ("S1", shownText(7529));
+    EXPECT_EQ(1, dam()->getCurrentPosition());
+}
+
+} // namespace
+
+namespace {
+
+// The find dialog's pattern typed on the keys: a letter in the alphanumeric
+// mode, the digit in the numeric one.
+TEST_F(DamViewTest, FindShowsTheMeasurementOfThePatternWhateverItsCase)
+{
+    storeMeasurement("J1", "m3");
+    storeMeasurement("J1", "M4");
+    startDam();
+    press(SimTest::osDigit(3));
+    press(SimTest::OS_KEY_F3);
+    ASSERT_EQ(DamFindMeasPtIDDlgC::DLG_ID, shownId());
+    struct AlphaModeS {
+        AlphaModeS() { AlphaEdC::setLastCharMode(AlphaEdC::MODE_ALPHA); }
+        ~AlphaModeS() { AlphaEdC::setLastCharMode(AlphaEdC::MODE_NUMERIC); }
+    } alphaMode;
+    press(SimTest::osDigit(5));
+    press(OS_KEY_F4);
+    press(SimTest::osDigit(3));
+    press(SimTest::OS_KEY_ENTER);
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_EQ("m3", shownText(7289));
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(7200, shownId());
+    press(SimTest::OS_KEY_F3);
+    press(OS_KEY_ESC);
+    EXPECT_EQ(MENU, shownId());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DamPointViewTest, DeletingTheOnlyRecordReturnsToTheSearch)
+{
+    storeJob("J2");
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "J2"));
+    storeMeasurement("J2", "M9");
+    const int before = boxtest::jobRecordCount("J2");
+    showFromSearch();
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    press(SimTest::OS_KEY_F3);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(7200, shownId());
+    EXPECT_EQ(before - 1, boxtest::jobRecordCount("J2"));
+}
+
+} // namespace
+
+namespace {
+
+// The second code has no attributes record before it: its labels are the
+// bare text 67, not the names of the code stepped from.
+TEST_F(DamPointViewTest, CodeWithoutAttributesRecordShowsBareLabels)
+{
+    storePointCode("J1", "P1", "BARE");
+    FSCodeAttributesC names;
+    names.setJobName("J1");
+    names.setApplicationId('d');
+    names.setAttribute(0, "HEIGHT");
+    ASSERT_TRUE(names.store());
+    storePointCode("J1", "P2", "NAMED");
+    showFromSearch();
+    ASSERT_EQ(DamEvd35DlgC::DLG_ID, shownId());
+    EXPECT_EQ("NAMED", shownText(7329));
+    EXPECT_EQ("HEIGHT:", shownText(7332).substr(0, 7)) << shownText(7332);
+    press(SimTest::OS_KEY_LEFT);
+    ASSERT_EQ(DamEvd35DlgC::DLG_ID, shownId());
+    EXPECT_EQ("BARE", shownText(7329));
+    EXPECT_EQ(":", shownText(7332).substr(0, 1)) << shownText(7332);
+    EXPECT_EQ(std::string::npos, shownText(7332).find("HEIGHT")) << shownText(7332);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "appl/cal/cal_appl.h"
 #include "appl/cns/cns_appl.h"
@@ -28,6 +29,7 @@
 #include "lib_mmi/remotevt.h"
 #include "mmii/yantel.h"
 #include "simcore/sim_fixture.h"
+#include "box_fixture.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ protected:
         // software: programs hold iterators over the job from their start.
         FSStorageC::startUp();
         ASSERT_TRUE(YantelC::startUp());
+        // Programs that open their first dialog when they start need its layout.
+        boxtest::loadUiPackage(m_package);
     }
     void TearDown() override
     {
@@ -49,6 +53,8 @@ protected:
         SimTest::TearDown();
     }
     static YantelC& root() { return *YantelC::getInstance(); }
+
+    std::vector<std::uint8_t> m_package;
 
     static std::int16_t sysShort(std::uint16_t i_id)
     {

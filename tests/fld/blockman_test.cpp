@@ -125,6 +125,33 @@ TEST_F(BlockManagerTest, AFileGrowsIntoTheNextFreeBlockAndIsWalkedInSequenceOrde
     EXPECT_EQ("first", backward.back());
 }
 
+TEST_F(BlockManagerTest, RecordsStoredInTurnGoToTheLastBlockOfTheirOwnFile)
+{
+    // The manager remembers the block of the last record; files stored in
+    // turn, a file that grows and a file erased and begun again in the
+    // block just remembered must each keep their own order.
+    append("JOB", FS_TAG_MEAS, "m1");
+    append("JOB", FS_TAG_FIXP, "f1");
+    fillCurrentBlock("JOB", FS_TAG_MEAS);
+    append("JOB", FS_TAG_FIXP, "f2");
+    append("JOB", FS_TAG_MEAS, "m2");
+    append("JOB", FS_TAG_FIXP, "f3");
+    EXPECT_EQ((std::vector<std::string>{"f1", "f2", "f3"}), walk("JOB", FS_TAG_FIXP));
+    const std::vector<std::string> meas = walk("JOB", FS_TAG_MEAS);
+    ASSERT_GE(meas.size(), 3u);
+    EXPECT_EQ("m1", meas.front());
+    EXPECT_EQ("m2", meas.back());
+
+    const FSAddressC last = append("OTHER", FS_TAG_MEAS, "o1");
+    ASSERT_TRUE(m_pFBM->eraseFiles("OTHER", FS_TAG_MEAS));
+    append("NEW", FS_TAG_MEAS, "n1");
+    const FSAddressC again = append("OTHER", FS_TAG_MEAS, "o2");
+    EXPECT_NE(last.getBlock(), again.getBlock()) << "the freed block went to the file stored first";
+    EXPECT_EQ(0, m_pFBM->getBlock(again.getBlock())->getSequence());
+    EXPECT_EQ(std::vector<std::string>{"o2"}, walk("OTHER", FS_TAG_MEAS));
+    EXPECT_EQ(std::vector<std::string>{"n1"}, walk("NEW", FS_TAG_MEAS));
+}
+
 TEST_F(BlockManagerTest, ErasingAFileFreesItsBlocksAndLeavesTheOtherFile)
 {
     append("JOB", FS_TAG_FIXP, "f");

@@ -28,8 +28,8 @@ expect "show opens the measurement view; the arrow steps in it; ESC returns to t
     'DamApplC 7200|DamApplC 7280|DamApplC 7280|DamApplC 7880|' stack "key F1" stack "key LEFT" stack "key ESC" stack
 expect "the search softkey returns to the search, the leave softkey ends the data manager" \
     'DamApplC 7200|MgrApplC 11300|' "key F1 F1" stack "key F1 F2" stack
-expect "delete asks, refused keeps the view; consent shows the deleted box, then the set-up's backsight" \
-    'DamApplC 7280 7075|DamApplC 7280|DamApplC 7280 7055|DamApplC 7220|' \
+expect "delete asks, refused keeps the view; consent shows the deleted box, then the corrections in force" \
+    'DamApplC 7280 7075|DamApplC 7280|DamApplC 7280 7055|DamApplC 7250|' \
     "key F1 F3" stack "key F2" stack "key F3 F1" stack "run 900" stack
 
 exit $failures

@@ -44,7 +44,7 @@ expect "a second start keeps the values but runs the start-up settings" \
 # The main menu.
 check "the main menu greets with the long beep" test "$(beeps start)" = 'beep 3500 300|'
 expect "the arrows walk the grid and ENTER starts the calibration, again after it ended" \
-    'MgrApplC 11300|MgrApplC|CalApplC|MgrApplC 11300|MgrApplC|CalApplC|' \
+    'MgrApplC 11300|MgrApplC|CalApplC 8000|MgrApplC 11300|MgrApplC|CalApplC 8000|' \
     start stack "key RIGHT UP DOWN RIGHT RIGHT ENTER" "run 500" stack "key ESC" stack "key ENTER" "run 500" stack
 expect "digit 5 starts the settings, and the main menu is back when they end" \
     'MgrApplC|MenuApplC|MgrApplC 11300|' start "key 5" stack "key ESC" stack

@@ -2,6 +2,7 @@
 // same six on softkeys with a seventh that leaves; the pages the menu opens
 // and the download (7750); and its boxes, laid out from their rows of the
 // data-manager box table, each message the text of its dialog id.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -32,8 +33,7 @@ constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {78
                                            {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
 
 // Dialogs that so far show their title.
-constexpr ItemS PAGES[] = {{7100, u"JOBS"},        {7140, u"FIXED POINTS"},
-                           {7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
+constexpr ItemS PAGES[] = {{7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
                            {7800, u"MEMORY STATISTICS"}, {7750, u"DATA DOWNLOAD"}};
 
 // clang-format off
@@ -77,12 +77,34 @@ bool addSearch(CLayout& io_layout)
            lay::softkeyBar(io_layout, 7212, FIND_SOFTKEYS);
 }
 
-// A record view's field: its offset from the layout id, its kind, its label.
+// A record view's field: its offset from the layout id, its kind, its label
+// (the text of its adget id, or of m_labelId where another set holds that
+// id's text; the label is then added by the field that owns it).
 struct ViewFieldS {
     std::int16_t m_offset;
     std::int32_t m_type;
     const char16_t* m_pLabel;
+    std::int32_t m_labelId = 0;
 };
+
+// What every record view shows under the same words: the writing program,
+// date and time, and the search and leave softkeys.
+constexpr std::int32_t TXT_VIEW_PROGRAM = 7952;
+constexpr std::int32_t TXT_VIEW_DATE = 7953;
+constexpr std::int32_t TXT_VIEW_TIME = 7954;
+constexpr std::int32_t TXT_VIEW_SEARCH = 7955;
+constexpr std::int32_t TXT_VIEW_EXIT = 7956;
+
+bool viewField(CLayout& io_layout, std::int32_t i_layoutId, const ViewFieldS& i_field, int i_line)
+{
+    const std::int32_t id = i_layoutId + i_field.m_offset;
+    if (i_field.m_labelId == 0) {
+        return field(io_layout, i_field.m_type, id, i_field.m_pLabel, i_line, 0);
+    }
+    const std::int16_t y = lay::lineY(i_line);
+    return lay::text(io_layout, i_field.m_labelId, 0, y) &&
+           io_layout.AddWidget(i_field.m_type, id, 0, 0, lay::FIELD_X, y, 0, 0);
+}
 
 // A record view: the title (layout id + 8) with the record number on its
 // right, the view's own fields on the first page and the writing program,
@@ -94,26 +116,30 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
                io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-               io_layout.AddWidget(W::WDG_SELECTION, id(1), 0, 0, 220, 0, 1, 1);
-    lay::SoftkeyS softkeys[3] = {{static_cast<std::int16_t>(id(6)), u"SRCH"},
-                                 {static_cast<std::int16_t>(id(7)), u"EXIT"}};
-    std::size_t count = 2;
+               io_layout.AddWidget(W::WDG_SELECTION, id(1), 0, 0, 220, 0, 1, 1) &&
+               io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
+               io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
+    std::int16_t position = 2;
     for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
-        softkeys[count++] = extra;
+        bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel) &&
+              io_layout.addSoftkey(position++, extra.m_id, extra.m_id);
     }
-    bOk = bOk && lay::softkeyBar(io_layout, id(5), std::span<const lay::SoftkeyS>(softkeys, count));
     int line = 0;
     for (const ViewFieldS& f : i_page1) {
-        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
     }
     bOk = bOk && io_layout.AddPage();
     line = 0;
     for (const ViewFieldS& f : i_page2) {
-        bOk = bOk && field(io_layout, f.m_type, id(f.m_offset), f.m_pLabel, line++, 0);
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
     }
-    return bOk && field(io_layout, W::WDG_STRING, id(2), u"Program", line, 0) &&
-           field(io_layout, W::WDG_DATE, id(3), u"Date", line + 1, 0) &&
-           field(io_layout, W::WDG_TIME, id(4), u"Time", line + 2, 0);
+    constexpr ViewFieldS RECORD[] = {{2, W::WDG_STRING, nullptr, TXT_VIEW_PROGRAM},
+                                     {3, W::WDG_DATE, nullptr, TXT_VIEW_DATE},
+                                     {4, W::WDG_TIME, nullptr, TXT_VIEW_TIME}};
+    for (const ViewFieldS& f : RECORD) {
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
+    }
+    return bOk;
 }
 
 bool addViews(CLayout& io_layout)
@@ -145,7 +171,18 @@ bool addViews(CLayout& io_layout)
                                 {7903, u"MEASUREMENT"},     {7904, u"ORIENT. MEAS."},
                                 {7906, u"STAKE-OUT POINT"}, {7914, u"MISSING LINE"},    {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
                                 {7925, u"REF. LINE POINT"}, {7929, u"HIDDEN POINT"}};
+    // The names of the programs that write records, by the texts the
+    // application ids name.
+    constexpr ItemS SHARED[] = {{TXT_VIEW_PROGRAM, u"Program"}, {TXT_VIEW_DATE, u"Date"},
+                                 {TXT_VIEW_TIME, u"Time"},       {TXT_VIEW_SEARCH, u"SRCH"},
+                                 {TXT_VIEW_EXIT, u"EXIT"},       {94, u"Measure & Record"},
+                                 {97, u"Set orientation"},       {98, u"Measuring"},
+                                 {102, u"Height transfer"},      {103, u"Free station"},
+                                 {107, u"COGO"}};
     bool bOk = true;
+    for (const ItemS& text : SHARED) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
     for (const ItemS& title : TITLES) {
         bOk = bOk && io_layout.AddText(title.m_id, title.m_pText);
     }
@@ -158,6 +195,207 @@ bool addViews(CLayout& io_layout)
         const std::int16_t y = lay::lineY(i);
         bOk = io_layout.AddWidget(W::WDG_STRING, 7332 + i, 0, 0, 0, y, 0, 0) &&
               io_layout.AddWidget(W::WDG_STRING, 7340 + i, 0, 0, lay::FIELD_X, y, 0, 0);
+    }
+    return bOk;
+}
+
+// A record view whose own fields run over as many pages as they need, six
+// to a page, the writing program, date and time after them.
+bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_fields)
+{
+    constexpr std::size_t PER_PAGE = 6;
+    const std::span<const ViewFieldS> first = i_fields.first(std::min(PER_PAGE, i_fields.size()));
+    if (!addView(io_layout, i_layoutId, first, {}, {})) {
+        return false;
+    }
+    // addView put the program, date and time on the second page; the other
+    // fields follow them there and on pages of their own.
+    bool bOk = true;
+    int line = 3;
+    for (std::size_t i = first.size(); i < i_fields.size() && bOk; ++i) {
+        if (line == static_cast<int>(PER_PAGE) + 1) {
+            bOk = io_layout.AddPage();
+            line = 0;
+        }
+        const ViewFieldS& f = i_fields[i];
+        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
+    }
+    return bOk;
+}
+
+// The kinds of the record views' fields, short for their tables.
+namespace fld {
+constexpr std::int32_t S = WidgetC::WDG_STRING;
+constexpr std::int32_t P = WidgetC::WDG_POINTNO;
+constexpr std::int32_t D = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t C = WidgetC::WDG_COORDINATE;
+constexpr std::int32_t A = WidgetC::WDG_ANGLE;
+constexpr std::int32_t AD = WidgetC::WDG_ANGLE_DIFFERENCE;
+// Numbers nine wide: a ratio up to 100000000.
+constexpr std::int32_t N = 3040;
+} // namespace fld
+
+// The views of the set-up and measuring programs' results.
+bool addResultViews(CLayout& io_layout)
+{
+    using namespace fld;
+    constexpr ViewFieldS FST_RESULT[] = {{9, S, u"Station"},     {10, D, u"Std. dev. E"}, {11, D, u"Std. dev. N"},
+                                         {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. Hz"}};
+    constexpr ViewFieldS FST_RESIDUAL[] = {{9, S, u"Point id"},  {10, AD, u"dHz"}, {11, D, u"dHD"},
+                                           {12, D, u"dH"},       {13, C, u"dE"},   {14, C, u"dN"},
+                                           {15, C, u"dH coord."}};
+    constexpr ViewFieldS ORIENTATION[] = {{9, S, u"Station"},  {10, S, u"Targets"},      {11, A, u"Std. dev."},
+                                          {12, A, u"Spread"},  {13, S, u"Face"},         {14, S, u"Backsight"},
+                                          {15, A, u"Hz orient."}};
+    constexpr ViewFieldS ORI_RESIDUAL[] = {
+        {9, S, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"}, {12, D, u"dH"}};
+    constexpr ViewFieldS CORRECTIONS[] = {
+        {9, S, u"EDM kind"},    {10, S, u"EDM mode"},    {11, S, u"Prism"},      {12, S, u"Prism const."},
+        {13, S, u"Total ppm"},  {14, S, u"Atmos. ppm"},  {15, S, u"ppm 523"},    {16, S, u"ppm 524"},
+        {17, S, u"ppm 525"},    {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
+        {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S, u"Length 534"}, {24, S, u"Length 535"},
+        {25, S, u"Value 536"}};
+    constexpr ViewFieldS STAKEOUT[] = {{9, S, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
+    constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
+                                   {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
+                                   {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S, u"Volume 2"}};
+    constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base point"}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
+    constexpr ViewFieldS APPL_RESULT[] = {{9, S, u"Point id"}, {10, D, u"E"}, {11, D, u"N"}, {12, D, u"H"}};
+    constexpr ViewFieldS HGT_RESULT[] = {{9, S, u"Station"}, {10, D, u"Height"}, {11, D, u"Height change"}};
+    constexpr ViewFieldS HGT_RESIDUAL[] = {{9, S, u"Point id"}, {10, D, u"dH"}, {11, C, u"Height"}};
+    constexpr ItemS TITLES[] = {{7905, u"STAKE-OUT RESULT"}, {7907, u"CORRECTIONS"},     {7908, u"FREE STATION"},
+                                {7909, u"FST RESIDUALS"},    {7910, u"ORIENTATION"},     {7911, u"ORI. RESIDUALS"},
+                                {7912, u"AREA"},             {7913, u"REMOTE HEIGHT"},   {7921, u"RESULT POINT"},
+                                {7923, u"HEIGHT TRANSFER"},  {7924, u"HGT. RESIDUALS"}};
+    bool bOk = true;
+    for (const ItemS& title : TITLES) {
+        bOk = bOk && io_layout.AddText(title.m_id, title.m_pText);
+    }
+    return bOk && addPagedView(io_layout, 7350, FST_RESULT) && addPagedView(io_layout, 7470, FST_RESIDUAL) &&
+           addPagedView(io_layout, 7370, ORIENTATION) && addPagedView(io_layout, 7490, ORI_RESIDUAL) &&
+           addPagedView(io_layout, 7250, CORRECTIONS) && addPagedView(io_layout, 7390, STAKEOUT) &&
+           addPagedView(io_layout, 7410, AREA) && addPagedView(io_layout, 7430, REMOTE_HEIGHT) &&
+           addPagedView(io_layout, 7540, APPL_RESULT) && addPagedView(io_layout, 7840, HGT_RESULT) &&
+           addPagedView(io_layout, 7860, HGT_RESIDUAL);
+}
+
+// The views of the reference-line, traverse, road and COGO records.
+bool addProgramViews(CLayout& io_layout)
+{
+    using namespace fld;
+    struct ViewS {
+        std::int32_t m_layoutId;
+        std::span<const ViewFieldS> m_fields;
+    };
+    // Reference line and arc.
+    constexpr ViewFieldS RLI_LINE[] = {{9, A, u"Rotation"}, {10, D, u"Shift along"}, {11, D, u"Shift across"},
+                                       {12, D, u"Height offset"}};
+    constexpr ViewFieldS RLI_OFFSET[] = {{9, P, u"Point id"}, {10, D, u"Along"}, {11, D, u"Offset"},
+                                         {12, D, u"Height diff."}};
+    constexpr ViewFieldS RLI_RESULT[] = {{9, D, u"Along"},     {10, D, u"Offset"},       {11, D, u"Height diff."},
+                                         {12, P, u"Point id"}, {13, D, u"Refl. height"}};
+    constexpr ViewFieldS RAR_RADIUS[] = {{9, D, u"Radius"}};
+    constexpr ViewFieldS RAR_RESULT[] = {{9, P, u"Centre"}, {10, P, u"Start point"}, {11, P, u"End point"},
+                                         {12, D, u"Radius"}};
+    constexpr ViewFieldS RAR_STAKE_PT[] = {{9, P, u"Point id"}, {10, D, u"Refl. height"}, {11, D, u"Along"},
+                                           {12, D, u"Offset"}};
+    constexpr ViewFieldS RAR_STAKE_ARC[] = {{9, P, u"Point id"}, {10, S, u"Distribution"}, {11, D, u"Arc length"},
+                                            {12, D, u"Along"},    {13, D, u"Offset"}};
+    constexpr ViewFieldS RAR_STAKE_CHORD[] = {{9, P, u"Point id"}, {10, S, u"Distribution"}, {11, D, u"Chord"},
+                                              {12, D, u"Along"},    {13, D, u"Offset"}};
+    constexpr ViewFieldS RAR_STAKE_ANGLE[] = {{9, P, u"Point id"}, {10, S, u"Distribution"}, {11, A, u"Angle"},
+                                              {12, D, u"Along"},    {13, D, u"Offset"}};
+    // Traverse.
+    constexpr ViewFieldS TRV_INFO[] = {{9, S, u"Traverse"},     {10, S, u"Operator"},   {11, N, u"Cycles"},
+                                       {12, A, u"Tol. 2X"},      {13, A, u"Tol. V cyc."}, {14, S, u"First station"},
+                                       {15, S, u"Backsight"},    {16, A, u"Tol. round"}, {17, A, u"Tol. 2C"},
+                                       {18, A, u"Tol. cycles"}};
+    constexpr ViewFieldS TRV_CLOSURE[] = {{9, S, u"Traverse"},   {10, S, u"Operator"},   {11, N, u"Stations"},
+                                          {12, D, u"Length"},    {13, C, u"Linear mis."}, {14, C, u"Third mis."},
+                                          {15, AD, u"Azi. mis."}, {16, C, u"Mis. E"},     {17, C, u"Mis. N"},
+                                          {18, C, u"Third mis. 2"}, {19, N, u"Ratio 1:"}, {20, N, u"Ratio 2 1:"}};
+    constexpr ViewFieldS TRV_STATION[] = {{9, S, u"Station"},   {10, S, u"Text"},     {11, S, u"Backsight"},
+                                          {12, S, u"Foresight"}, {13, S, u"Target 1"}, {14, S, u"Target 2"},
+                                          {15, S, u"Target 3"},  {16, S, u"Target 4"}, {17, S, u"Target 5"},
+                                          {18, S, u"Target 6"},  {19, S, u"Target 7"}, {20, D, u"Instr. height"}};
+    constexpr ViewFieldS TRV_MEAS[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+                                       {12, N, u"Cycle"},  {13, A, u"Hz"},          {14, A, u"V"},
+                                       {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
+                                       {18, C, u"N"},      {19, D, u"H"},           {20, S, u"Face"}};
+    constexpr ViewFieldS TRV_RESULT[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+                                         {12, S, u"Result"},  {13, A, u"Hz"},          {14, A, u"V"},
+                                         {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
+                                         {18, C, u"N"},       {19, D, u"H"}};
+    constexpr ViewFieldS TRV_SIDE_SHOT[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+                                            {12, S, u"Kind"},    {13, A, u"Hz"},          {14, A, u"V"},
+                                            {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
+                                            {18, C, u"N"},       {19, D, u"H"}};
+    // Road entries and results.
+    constexpr ViewFieldS ROAD_START[] = {{9, S, u"Road"}, {10, S, u"Text"}, {11, C, u"Start chainage"}};
+    constexpr ViewFieldS ROAD_MEAS[] = {{9, S, u"Point id"}, {10, D, u"Value 2"}, {11, C, u"Chainage"},
+                                        {12, D, u"Value 3"},  {13, D, u"Value 4"}, {14, D, u"Value 5"}};
+    constexpr ViewFieldS ROAD_STAKE[] = {{9, C, u"Chainage"}, {10, D, u"Value 2"}, {11, D, u"Value 3"},
+                                         {12, D, u"Value 4"},  {13, D, u"Value 5"}};
+    constexpr ViewFieldS ROAD_RESULT[] = {{9, S, u"Point id"}, {10, D, u"Value 1"}, {11, D, u"Value 3"},
+                                          {12, AD, u"Value 5"}, {13, D, u"Value 6"}, {14, D, u"Value 2"},
+                                          {15, D, u"Value 4"}};
+    constexpr ViewFieldS ROAD_CURVE[] = {{9, C, u"Radius"}, {10, S, u"Text"}};
+    constexpr ViewFieldS ROAD_SPIRAL[] = {{9, C, u"Value 1"}, {10, C, u"Value 2"}, {11, C, u"Value 3"},
+                                          {12, S, u"Text"}};
+    // COGO results and inputs.
+    constexpr ViewFieldS COGO_INVERSE[] = {{9, S, u"From"},        {10, S, u"To"},      {11, A, u"Bearing"},
+                                           {12, D, u"Horiz. dist."}, {13, D, u"Slope dist."}, {14, D, u"Height diff."},
+                                           {15, S, u"Text"}};
+    constexpr ViewFieldS COGO_XY[] = {{9, S, u"Point id"}, {10, S, u"Code"}, {11, C, u"E"}, {12, C, u"N"}};
+    constexpr ViewFieldS COGO_XXYY[] = {{9, S, u"Point 1"}, {10, S, u"Code 1"}, {11, C, u"E 1"}, {12, C, u"N 1"},
+                                        {13, S, u"Point 2"}, {14, C, u"E 2"},    {15, C, u"N 2"}};
+    constexpr ViewFieldS COGO_DO[] = {{9, S, u"Point id"}, {10, C, u"E"}, {11, C, u"N"}, {12, D, u"Distance"},
+                                      {13, D, u"Offset"}};
+    constexpr ViewFieldS COGO_STAKE[] = {{9, S, u"Point id"}, {10, D, u"Horiz. dist."}, {11, C, u"Value 1"},
+                                         {12, AD, u"dHz"},     {13, D, u"Value 3"},      {14, D, u"Value 5"}};
+    constexpr ViewFieldS COGO_TRAVERSE[] = {{9, S, u"Point id"}, {10, A, u"Bearing"}, {11, D, u"Distance"},
+                                            {12, D, u"Value 3"}};
+    constexpr ViewFieldS COGO_BRG_BRG[] = {{9, S, u"Point 1"}, {10, A, u"Bearing 1"}, {11, S, u"Point 2"},
+                                           {12, A, u"Bearing 2"}};
+    // Its first label is the bearing-bearing view's: 10614 is a COGO text.
+    constexpr ViewFieldS COGO_BRG_DIST[] = {{9, S, nullptr, 10599}, {10, A, u"Bearing"}, {11, S, u"Point 2"},
+                                            {12, D, u"Distance"}};
+    constexpr ViewFieldS COGO_DIST_DIST[] = {{9, S, u"Point 1"}, {10, D, u"Distance 1"}, {11, S, u"Point 2"},
+                                             {12, D, u"Distance 2"}};
+    constexpr ViewFieldS COGO_LINE_LINE[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"},
+                                             {12, S, u"Point 4"}};
+    constexpr ViewFieldS COGO_DO_IN[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"}};
+    constexpr ViewFieldS COGO_SPDO_IN[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, D, u"Distance"},
+                                           {12, D, u"Offset"}};
+    constexpr ViewFieldS COGO_EXTENSION[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"},
+                                             {12, D, u"Extension"}};
+    const ViewS views[] = {
+        {7555, RLI_LINE},        {7570, RLI_OFFSET},      {7585, RLI_RESULT},      {7730, RAR_RADIUS},
+        {10695, RAR_RESULT},     {10710, RAR_STAKE_PT},   {10725, RAR_STAKE_ARC},  {10740, RAR_STAKE_CHORD},
+        {10755, RAR_STAKE_ANGLE}, {10770, TRV_INFO},      {10790, TRV_CLOSURE},    {10813, TRV_STATION},
+        {10835, TRV_MEAS},       {10860, TRV_RESULT},     {10885, TRV_SIDE_SHOT},  {10419, ROAD_START},
+        {10431, ROAD_MEAS},      {10446, ROAD_STAKE},     {10460, ROAD_RESULT},    {10476, ROAD_CURVE},
+        {10487, ROAD_SPIRAL},    {10500, COGO_INVERSE},   {10516, COGO_XY},        {10530, COGO_XXYY},
+        {10546, COGO_DO},        {10560, COGO_STAKE},     {10575, COGO_TRAVERSE},  {10590, COGO_BRG_BRG},
+        {10605, COGO_BRG_DIST},  {10620, COGO_DIST_DIST}, {10635, COGO_LINE_LINE}, {10650, COGO_DO_IN},
+        {10665, COGO_SPDO_IN},   {10680, COGO_EXTENSION},
+    };
+    constexpr ItemS TEXTS[] = {
+        {7926, u"REF. LINE"},        {7927, u"REF. LINE OFFSET"}, {7928, u"REF. LINE RESULT"},
+        {7930, u"ROAD INPUT"},       {7931, u"ROAD MEASUREMENT"}, {7932, u"COGO RESULT"},
+        {7933, u"COGO STAKE-OUT"},   {7934, u"COGO INPUT"},       {7935, u"ARC RADIUS"},
+        {7936, u"ARC RESULT"},       {7937, u"ARC STAKE POINT"},  {7938, u"ARC STAKE ARC"},
+        {7939, u"ARC STAKE CHORD"},  {7940, u"ARC STAKE ANGLE"},  {7942, u"TRAVERSE"},
+        {7943, u"TRV. STATION"},     {7944, u"TRV. MEASUREMENT"}, {7945, u"TRV. RESULT"},
+        {7946, u"TRV. CLOSURE"},     {7947, u"SIDE SHOT"},        {7948, u"Traverse adj."},
+        {7949, u"Station adj."},     {7950, u"I"},                {7951, u"II"},
+    };
+    bool bOk = true;
+    for (const ItemS& text : TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    for (const ViewS& view : views) {
+        bOk = bOk && addPagedView(io_layout, view.m_layoutId, view.m_fields);
     }
     return bOk;
 }
@@ -199,11 +437,81 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
                            bQuestion ? TXT_NO : 0);
 }
 
+// A dialog of one page: its title (the text of its id) on the top line.
+bool titledDialog(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pTitle)
+{
+    return io_layout.AddText(i_id, i_pTitle) && io_layout.AddDialog(i_id, i_id) && io_layout.AddPage() &&
+           lay::text(io_layout, i_id, 0, 0);
+}
+
+// Labelled fields a line each from the first line down.
+bool fieldLines(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows)
+{
+    int line = 0;
+    bool bOk = true;
+    for (const lay::FieldRowS& row : i_rows) {
+        bOk = bOk && field(io_layout, row.m_type, row.m_id, row.m_pLabel, line++, row.m_focus);
+    }
+    return bOk;
+}
+
+// The job list and the new job.
+bool addJobs(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::FieldRowS LIST[] = {{W::WDG_SELECTION, 7101, u"Job", 1}, {W::WDG_STRING, 7103, u"Operator", 0},
+                                       {W::WDG_STRING, 7104, u"Note 1", 0},  {W::WDG_STRING, 7105, u"Note 2", 0},
+                                       {W::WDG_DATE, 7106, u"Date", 0},      {W::WDG_TIME, 7107, u"Time", 0}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7109, u"NEW"}, {7110, u"DEL"}, {7111, u"SET"}};
+    constexpr lay::FieldRowS NEW_JOB[] = {{W::WDG_STRING, 7121, u"Job", 1},    {W::WDG_STRING, 7122, u"Operator", 2},
+                                          {W::WDG_STRING, 7123, u"Note 1", 3}, {W::WDG_STRING, 7124, u"Note 2", 4},
+                                          {W::WDG_DATE, 7125, u"Date", 0},     {W::WDG_TIME, 7126, u"Time", 0}};
+    constexpr lay::SoftkeyS NEW_JOB_SOFTKEYS[] = {{7128, u"BACK"}, {7129, u"STORE"}, {7130, u"EXIT"}};
+    return titledDialog(io_layout, 7100, u"JOBS") &&
+           io_layout.AddWidget(W::WDG_STRING, 7102, 0, 0, 220, 0, 0, 0) && fieldLines(io_layout, LIST) &&
+           lay::softkeyBar(io_layout, 7108, LIST_SOFTKEYS) && titledDialog(io_layout, 7120, u"NEW JOB") &&
+           fieldLines(io_layout, NEW_JOB) && lay::softkeyBar(io_layout, 7127, NEW_JOB_SOFTKEYS);
+}
+
+// The fixed-point list, its find dialog, the new point and the edit.
+bool addFixedPoints(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::FieldRowS LIST[] = {
+        {W::WDG_SELECTION, 7141, u"Job", 1},    {W::WDG_POINTNO, 7143, u"Search", 2},
+        {W::WDG_SELECTION, 7144, u"Point id", 3}, {W::WDG_COORDINATE, 7145, u"E", 0},
+        {W::WDG_COORDINATE, 7146, u"N", 0},     {W::WDG_DISTANCE, 7147, u"H", 0},
+        {W::WDG_STRING, 7148, u"Code", 0},      {W::WDG_STRING, 7142, u"In job", 0}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {
+        {7151, u"NEW"}, {7152, u"DEL"}, {7153, u"FIND"}, {7154, u"EDIT"}, {7155, u"EXIT"}};
+    constexpr lay::FieldRowS FIND[] = {{W::WDG_STRING, 7181, u"Job", 0}, {W::WDG_POINTNO, 7182, u"Point id", 1}};
+    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7184, u"SHOW"}, {7185, u"EXIT"}};
+    constexpr lay::FieldRowS NEW_POINT[] = {
+        {W::WDG_SELECTION, 7161, u"Job", 1}, {W::WDG_POINTNO, 7162, u"Point id", 2},
+        {W::WDG_COORDINATE, 7163, u"E", 3},  {W::WDG_COORDINATE, 7164, u"N", 4},
+        {W::WDG_DISTANCE, 7165, u"H", 5},    {W::WDG_STRING, 7166, u"Code", 6}};
+    constexpr lay::SoftkeyS NEW_POINT_SOFTKEYS[] = {{7169, u"BACK"}, {7168, u"STORE"}, {7170, u"EXIT"}};
+    constexpr lay::FieldRowS EDIT[] = {{W::WDG_POINTNO, 7821, u"Point id", 1}, {W::WDG_COORDINATE, 7822, u"E", 2},
+                                       {W::WDG_COORDINATE, 7823, u"N", 3},      {W::WDG_DISTANCE, 7824, u"H", 4},
+                                       {W::WDG_STRING, 7825, u"Code", 5}};
+    constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{7827, u"BACK"}, {7828, u"STORE"}};
+    return titledDialog(io_layout, 7140, u"FIXED POINTS") &&
+           io_layout.AddWidget(W::WDG_STRING, 7149, 0, 0, 220, 0, 0, 0) && fieldLines(io_layout, LIST) &&
+           lay::softkeyBar(io_layout, 7150, LIST_SOFTKEYS) && titledDialog(io_layout, 7180, u"FIND FIXED POINT") &&
+           fieldLines(io_layout, FIND) && lay::softkeyBar(io_layout, 7183, FIND_SOFTKEYS) &&
+           titledDialog(io_layout, 7160, u"NEW FIXED POINT") && fieldLines(io_layout, NEW_POINT) &&
+           lay::softkeyBar(io_layout, 7167, NEW_POINT_SOFTKEYS) &&
+           titledDialog(io_layout, 7820, u"EDIT FIXED POINT") && fieldLines(io_layout, EDIT) &&
+           lay::softkeyBar(io_layout, 7826, EDIT_SOFTKEYS);
+}
+
 } // namespace
 
 bool addDam(CLayout& io_layout)
 {
-    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
+    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout) && addResultViews(io_layout) &&
+               addProgramViews(io_layout);
+    bOk = bOk && addJobs(io_layout) && addFixedPoints(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }

@@ -22,12 +22,12 @@ struct FieldS {
 
 // clang-format off
 constexpr FieldS FIELDS[] = {
-    {WidgetC::WDG_POINTNO, 5401, 5430 + 100, u"Pt ID"},
-    {WidgetC::WDG_DISTANCE, 5402, 5431 + 100, u"R.ht"},
-    {WidgetC::WDG_DISTANCE, 5403, 5432 + 100, u"Length"},
-    {WidgetC::WDG_DISTANCE, 5404, 5433 + 100, u"Cross"},
-    {WidgetC::WDG_DISTANCE, 5405, 5434 + 100, u"Height"},
-    {LIST_OF_WIDTH_10, 5406, 5435 + 100, u"Mode"},
+    {WidgetC::WDG_POINTNO, 5401, 5401, u"Pt ID"},
+    {WidgetC::WDG_DISTANCE, 5402, 5402, u"R.ht"},
+    {WidgetC::WDG_DISTANCE, 5403, 5403, u"Length"},
+    {WidgetC::WDG_DISTANCE, 5404, 5404, u"Cross"},
+    {WidgetC::WDG_DISTANCE, 5405, 5405, u"Height"},
+    {LIST_OF_WIDTH_10, 5406, 5406, u"Mode"},
 };
 // clang-format on
 

@@ -41,6 +41,7 @@ constexpr UiSetS SETS[] = {
     {"ioa", addIoa},
     {"esu", addEsu},
     {"rli", addRli},
+    {"cal", addCal},
 };
 
 constexpr std::int32_t NO_SOFTKEY = 2;

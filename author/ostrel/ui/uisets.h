@@ -65,6 +65,7 @@ bool addRso(CLayout& io_layout);
 bool addIoa(CLayout& io_layout);
 bool addEsu(CLayout& io_layout);
 bool addRli(CLayout& io_layout);
+bool addCal(CLayout& io_layout);
 
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {

@@ -1,6 +1,12 @@
 #include "appl/dam/dam_dlg.h"
 
+#include <cstring>
+
+#include "appl/com/com_msg.h"
+#include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/wstring.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -30,4 +36,46 @@ void damAnswerLeave(CommandC*& io_rpCmd)
         pCmd->setAppl(nullptr, ApplCmdC::MD_RESET);
     }
     io_rpCmd = pCmd;
+}
+
+void damAnswerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+bool damLoadJob(const char* i_pcJob, FSJobInfoC& o_job)
+{
+    FSAddressC address;
+    return i_pcJob != nullptr && FSJobC::findJobRecId(i_pcJob, address) && o_job.restore(address);
+}
+
+bool damSameName(const WStringC& i_name, const char* i_pcName)
+{
+    char name[WStringC::MAXLEN + 1] = {};
+    i_name.getString(name, sizeof name);
+    return i_pcName != nullptr && std::strcmp(name, i_pcName) == 0;
+}
+
+void damResetJobs(FSJobIteratorC& io_jobs)
+{
+    io_jobs = FSJobIteratorC();
+    io_jobs.first(false);
+}
+
+bool damMayDropInput()
+{
+    InfoMsg6520C box;
+    return box.runModal() == 1;
+}
+
+void damAskOnEsc(EventHandlerC* i_pDlg, bool i_bChanged, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr || !i_bChanged || damMayDropInput()) {
+        return;
+    }
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    if (io_rpCmd != nullptr) {
+        io_rpCmd->setSender(i_pDlg);
+    }
 }

@@ -31,6 +31,54 @@ constexpr std::uint8_t SUBAPPL_ORIENTATION = 'g';
 constexpr std::int16_t KIND_HZ = 21;
 constexpr std::int16_t KIND_V = 22;
 
+using Station = DamFieldsT<FSStationC>;
+constexpr DamFieldT<FSStationC> STATION[] = {
+    Station::pointId<&FSStationC::getPtId>(),
+    Station::coordinate<&FSStationC::getEast>(),
+    Station::coordinate<&FSStationC::getNorth>(),
+    Station::coordinate<&FSStationC::getHeight>(),
+    Station::distance<&FSStationC::getInstrHeight>(),
+    Station::string<&FSStationC::getCode>(),
+};
+
+// Set orientation and the programs that compute the station from their
+// measurements store no target coordinates worth showing.
+template <double (FSMeasurementC::*COORDINATE)()>
+double targetCoordinate(FSMeasurementC& io_meas)
+{
+    const bool bOrientation = io_meas.getSubApplicationId() == SUBAPPL_ORIENTATION;
+    const bool bStationProgram =
+        io_meas.getApplicationId() == APPL_FREE_STATION || io_meas.getApplicationId() == APPL_HEIGHT_TRANSFER;
+    return bOrientation || bStationProgram ? HUGE_VAL : (io_meas.*COORDINATE)();
+}
+
+using Meas = DamFieldsT<FSMeasurementC>;
+constexpr DamFieldT<FSMeasurementC> MEASUREMENT[] = {
+    Meas::pointId<&FSMeasurementC::getPtId>(),
+    Meas::angle<&FSMeasurementC::getHz>(KIND_HZ),
+    Meas::angle<&FSMeasurementC::getV>(KIND_V),
+    Meas::distance<&FSMeasurementC::getReflectorHeight>(),
+    Meas::distance<&FSMeasurementC::getSlopeDist>(),
+    Meas::distance<&FSMeasurementC::getHorizDist>(),
+    Meas::distance<&FSMeasurementC::getHeightDiff>(),
+    Meas::value({DamFieldS::COORDINATE}, &targetCoordinate<&FSMeasurementC::getEast>),
+    Meas::value({DamFieldS::COORDINATE}, &targetCoordinate<&FSMeasurementC::getNorth>),
+    Meas::value({DamFieldS::COORDINATE}, &targetCoordinate<&FSMeasurementC::getHeight>),
+};
+
+using MissingLine = DamFieldsT<FSMissingLineResultC>;
+constexpr DamFieldT<FSMissingLineResultC> MISSING_LINE[] = {
+    MissingLine::string<&FSMissingLineResultC::getPtId1>(),
+    MissingLine::string<&FSMissingLineResultC::getPtId2>(),
+    MissingLine::distance<&FSMissingLineResultC::getValue1>(),
+    MissingLine::distance<&FSMissingLineResultC::getValue2>(),
+    MissingLine::distance<&FSMissingLineResultC::getValue3>(),
+    MissingLine::angle<&FSMissingLineResultC::getValue4>(),
+    MissingLine::text([](FSMissingLineResultC& i_result) {
+        return damGradeText(i_result.getValue2(), i_result.getValue3());
+    }),
+};
+
 AdgetC::IdT own(AdgetC::IdT i_layoutId, int i_n)
 {
     return static_cast<AdgetC::IdT>(i_layoutId + i_n);
@@ -38,102 +86,22 @@ AdgetC::IdT own(AdgetC::IdT i_layoutId, int i_n)
 
 } // namespace
 
-DamEvd38DlgC::DamEvd38DlgC(DamApplC* i_pAppl)
-    : DamEvd3XDlgC(DLG_ID, i_pAppl, NO_SOFTKEY),
-      m_title(TXT_TITLE),
-      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
-      m_ptIdAdg(own(DLG_ID, 9), &m_ptId, nullptr),
-      m_eastAdg(own(DLG_ID, 10), &m_dEast, nullptr),
-      m_northAdg(own(DLG_ID, 11), &m_dNorth, nullptr),
-      m_heightAdg(own(DLG_ID, 12), &m_dHeight, nullptr),
-      m_instrHeightAdg(own(DLG_ID, 13), &m_dInstrHeight, nullptr),
-      m_codeAdg(own(DLG_ID, 14), &m_code, nullptr)
-{
-    QUARLO_ASSERT(true == isValid());
-}
-
-DamEvd38DlgC::~DamEvd38DlgC() = default;
-
-bool DamEvd38DlgC::isValid() const
-{
-    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptIdAdg.isValid() && m_eastAdg.isValid() &&
-           m_northAdg.isValid() && m_heightAdg.isValid() && m_instrHeightAdg.isValid() && m_codeAdg.isValid();
-}
-
-void DamEvd38DlgC::fillFields(const FSAddressC& i_address)
-{
-    FSStationC station;
-    if (!QUARLO_ASSERT(station.restore(i_address))) {
-        m_title.format("%s", "");
-        m_ptId = WStringC();
-        m_code = WStringC();
-        m_dEast = m_dNorth = m_dHeight = m_dInstrHeight = HUGE_VAL;
-        return;
-    }
-    m_title.setTxtId(TXT_TITLE);
-    m_ptId.format("%s", station.getPtId());
-    m_code.format("%s", station.getCode());
-    m_dEast = station.getEast();
-    m_dNorth = station.getNorth();
-    m_dHeight = station.getHeight();
-    m_dInstrHeight = station.getInstrHeight();
-}
+DamEvd38DlgC::DamEvd38DlgC(DamApplC* i_pAppl) : DamTableViewT(DLG_ID, i_pAppl, 7900, STATION) {}
 
 DamEvd34DlgC::DamEvd34DlgC(DamApplC* i_pAppl)
-    : DamEvd3XDlgC(DLG_ID, i_pAppl, SK_DELETE),
-      m_title(TXT_TITLE),
-      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
-      m_ptIdAdg(own(DLG_ID, 9), &m_ptId, nullptr),
-      m_hzAdg(own(DLG_ID, 10), &m_dHz, nullptr, KIND_HZ),
-      m_vAdg(own(DLG_ID, 11), &m_dV, nullptr, KIND_V),
-      m_reflHeightAdg(own(DLG_ID, 12), &m_dReflHeight, nullptr),
-      m_slopeDistAdg(own(DLG_ID, 13), &m_dSlopeDist, nullptr),
-      m_horizDistAdg(own(DLG_ID, 14), &m_dHorizDist, nullptr),
-      m_heightDiffAdg(own(DLG_ID, 15), &m_dHeightDiff, nullptr),
-      m_eastAdg(own(DLG_ID, 16), &m_dEast, nullptr),
-      m_northAdg(own(DLG_ID, 17), &m_dNorth, nullptr),
-      m_heightAdg(own(DLG_ID, 18), &m_dHeight, nullptr)
+    : DamTableViewT(DLG_ID, i_pAppl, TXT_TITLE, MEASUREMENT, SK_DELETE)
 {
-    QUARLO_ASSERT(true == isValid());
-}
-
-DamEvd34DlgC::~DamEvd34DlgC() = default;
-
-bool DamEvd34DlgC::isValid() const
-{
-    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptIdAdg.isValid() && m_hzAdg.isValid() &&
-           m_vAdg.isValid() && m_reflHeightAdg.isValid() && m_slopeDistAdg.isValid() && m_horizDistAdg.isValid() &&
-           m_heightDiffAdg.isValid() && m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid();
 }
 
 void DamEvd34DlgC::fillFields(const FSAddressC& i_address)
 {
     FSMeasurementC meas;
-    m_dEast = m_dNorth = m_dHeight = HUGE_VAL;
     if (!QUARLO_ASSERT(meas.restore(i_address))) {
-        m_title.format("%s", "");
-        m_ptId = WStringC();
-        m_dHz = m_dV = m_dReflHeight = m_dSlopeDist = m_dHorizDist = m_dHeightDiff = HUGE_VAL;
+        blank();
         return;
     }
-    // Set orientation and the programs that compute the station from their
-    // measurements store no target coordinates worth showing.
-    const bool bOrientation = meas.getSubApplicationId() == SUBAPPL_ORIENTATION;
-    const bool bStationProgram =
-        meas.getApplicationId() == APPL_FREE_STATION || meas.getApplicationId() == APPL_HEIGHT_TRANSFER;
-    m_title.setTxtId(bOrientation ? TXT_TITLE_ORIENTATION : TXT_TITLE);
-    m_ptId.format("%s", meas.getPtId());
-    m_dHz = meas.getHz();
-    m_dV = meas.getV();
-    m_dReflHeight = meas.getReflectorHeight();
-    m_dSlopeDist = meas.getSlopeDist();
-    m_dHorizDist = meas.getHorizDist();
-    m_dHeightDiff = meas.getHeightDiff();
-    if (!bOrientation && !bStationProgram) {
-        m_dEast = meas.getEast();
-        m_dNorth = meas.getNorth();
-        m_dHeight = meas.getHeight();
-    }
+    showTitle(meas.getSubApplicationId() == SUBAPPL_ORIENTATION ? TXT_TITLE_ORIENTATION : TXT_TITLE);
+    fillFrom(meas);
 }
 
 void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -332,46 +300,4 @@ void DamEvd35DlgC::handleUserCmd(CommandC*& io_rpCmd)
     DamEvd3XDlgC::handleUserCmd(io_rpCmd);
 }
 
-DamEvd366DlgC::DamEvd366DlgC(DamApplC* i_pAppl)
-    : DamEvd3XDlgC(DLG_ID, i_pAppl, NO_SOFTKEY),
-      m_title(TXT_TITLE),
-      m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
-      m_ptId1Adg(own(DLG_ID, 9), &m_ptId1, nullptr),
-      m_ptId2Adg(own(DLG_ID, 10), &m_ptId2, nullptr),
-      m_slopeDistAdg(own(DLG_ID, 11), &m_dSlopeDist, nullptr),
-      m_horizDistAdg(own(DLG_ID, 12), &m_dHorizDist, nullptr),
-      m_heightDiffAdg(own(DLG_ID, 13), &m_dHeightDiff, nullptr),
-      m_azimuthAdg(own(DLG_ID, 14), &m_dAzimuth, nullptr, 0),
-      m_gradeAdg(own(DLG_ID, 15), &m_grade, nullptr)
-{
-    QUARLO_ASSERT(true == isValid());
-}
-
-DamEvd366DlgC::~DamEvd366DlgC() = default;
-
-bool DamEvd366DlgC::isValid() const
-{
-    return DamEvd3XDlgC::isValid() && m_titleAdg.isValid() && m_ptId1Adg.isValid() && m_ptId2Adg.isValid() &&
-           m_slopeDistAdg.isValid() && m_horizDistAdg.isValid() && m_heightDiffAdg.isValid() &&
-           m_azimuthAdg.isValid() && m_gradeAdg.isValid();
-}
-
-void DamEvd366DlgC::fillFields(const FSAddressC& i_address)
-{
-    FSMissingLineResultC result;
-    if (!QUARLO_ASSERT(result.restore(i_address))) {
-        m_title.format("%s", "");
-        m_ptId1 = m_ptId2 = WStringC();
-        m_dSlopeDist = m_dHorizDist = m_dHeightDiff = m_dAzimuth = HUGE_VAL;
-        m_grade = damGradeText(0.0, HUGE_VAL);
-        return;
-    }
-    m_title.setTxtId(TXT_TITLE);
-    m_ptId1.format("%s", result.getPtId1());
-    m_ptId2.format("%s", result.getPtId2());
-    m_dSlopeDist = result.getValue1();
-    m_dHorizDist = result.getValue2();
-    m_dHeightDiff = result.getValue3();
-    m_dAzimuth = result.getValue4();
-    m_grade = damGradeText(m_dHorizDist, m_dHeightDiff);
-}
+DamEvd366DlgC::DamEvd366DlgC(DamApplC* i_pAppl) : DamTableViewT(DLG_ID, i_pAppl, 7914, MISSING_LINE) {}

@@ -5,46 +5,21 @@
 
 #include <cmath>
 
+#include "appl/dam/dam_rview.h"
 #include "appl/dam/dam_view.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/rstring.h"
 
-class DamEvd38DlgC : public DamEvd3XDlgC {
-public:
-    static constexpr IdT DLG_ID = 7520;
-    static constexpr UIDescriptionC::TxtIdT TXT_TITLE = 7900;
+// The occupied station: point id, E, N, H, instrument height and code.
+QUARLO_DAM_TABLE_VIEW(DamEvd38DlgC, FSStationC, 7520);
 
-    explicit DamEvd38DlgC(DamApplC* i_pAppl);
-    ~DamEvd38DlgC() override;
-
-    bool isValid() const override;
-
-    static const char* getClassName() { return "DamEvd38DlgC"; }
-
-protected:
-    const char* className() const override { return getClassName(); }
-    void fillFields(const FSAddressC& i_address) override;
-
-private:
-    RStringC m_title;
-    WStringC m_ptId;
-    WStringC m_code;
-    double m_dEast = HUGE_VAL;
-    double m_dNorth = HUGE_VAL;
-    double m_dHeight = HUGE_VAL;
-    double m_dInstrHeight = HUGE_VAL;
-    StringAdgC m_titleAdg;
-    PointNoAdgC m_ptIdAdg;
-    CoordinateAdgC m_eastAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_heightAdg;
-    DistanceAdgC m_instrHeightAdg;
-    StringAdgC m_codeAdg;
-};
-
-static_assert(fitsDlgPool<DamEvd38DlgC>());
-
-class DamEvd34DlgC : public DamEvd3XDlgC {
+// A measurement: point id, Hz, V, reflector height, the three distances
+// and the target's E, N and H, which the set-up programs' measurements do
+// not show; deletes what measure and record or the three-page program
+// wrote (7299), after the question.
+class DamEvd34DlgC : public DamTableViewT<FSMeasurementC> {
 public:
     static constexpr IdT DLG_ID = 7280;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_DELETE = 7299;
@@ -52,9 +27,6 @@ public:
     static constexpr UIDescriptionC::TxtIdT TXT_TITLE_ORIENTATION = 7904;
 
     explicit DamEvd34DlgC(DamApplC* i_pAppl);
-    ~DamEvd34DlgC() override;
-
-    bool isValid() const override;
 
     static const char* getClassName() { return "DamEvd34DlgC"; }
 
@@ -62,32 +34,6 @@ protected:
     const char* className() const override { return getClassName(); }
     void fillFields(const FSAddressC& i_address) override;
     void handleUserCmd(CommandC*& io_rpCmd) override;
-
-private:
-    void deleteRecord(CommandC*& io_rpCmd);
-
-    RStringC m_title;
-    WStringC m_ptId;
-    double m_dHz = HUGE_VAL;
-    double m_dV = HUGE_VAL;
-    double m_dReflHeight = HUGE_VAL;
-    double m_dSlopeDist = HUGE_VAL;
-    double m_dHorizDist = HUGE_VAL;
-    double m_dHeightDiff = HUGE_VAL;
-    double m_dEast = HUGE_VAL;
-    double m_dNorth = HUGE_VAL;
-    double m_dHeight = HUGE_VAL;
-    StringAdgC m_titleAdg;
-    PointNoAdgC m_ptIdAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    DistanceAdgC m_reflHeightAdg;
-    DistanceAdgC m_slopeDistAdg;
-    DistanceAdgC m_horizDistAdg;
-    DistanceAdgC m_heightDiffAdg;
-    CoordinateAdgC m_eastAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_heightAdg;
 };
 
 static_assert(fitsDlgPool<DamEvd34DlgC>());
@@ -177,41 +123,6 @@ private:
 
 static_assert(fitsDlgPool<DamEvd35DlgC>());
 
-// A missing-line result (7450): the two point ids, slope and horizontal
+// A missing-line result: the two point ids, slope and horizontal
 // distance, height difference, azimuth and the grade.
-class DamEvd366DlgC : public DamEvd3XDlgC {
-public:
-    static constexpr IdT DLG_ID = 7450;
-    static constexpr UIDescriptionC::TxtIdT TXT_TITLE = 7914;
-
-    explicit DamEvd366DlgC(DamApplC* i_pAppl);
-    ~DamEvd366DlgC() override;
-
-    bool isValid() const override;
-
-    static const char* getClassName() { return "DamEvd366DlgC"; }
-
-protected:
-    const char* className() const override { return getClassName(); }
-    void fillFields(const FSAddressC& i_address) override;
-
-private:
-    RStringC m_title;
-    WStringC m_ptId1;
-    WStringC m_ptId2;
-    WStringC m_grade;
-    double m_dSlopeDist = HUGE_VAL;
-    double m_dHorizDist = HUGE_VAL;
-    double m_dHeightDiff = HUGE_VAL;
-    double m_dAzimuth = HUGE_VAL;
-    StringAdgC m_titleAdg;
-    StringAdgC m_ptId1Adg;
-    StringAdgC m_ptId2Adg;
-    DistanceAdgC m_slopeDistAdg;
-    DistanceAdgC m_horizDistAdg;
-    DistanceAdgC m_heightDiffAdg;
-    AngleAdgC m_azimuthAdg;
-    StringAdgC m_gradeAdg;
-};
-
-static_assert(fitsDlgPool<DamEvd366DlgC>());
+QUARLO_DAM_TABLE_VIEW(DamEvd366DlgC, FSMissingLineResultC, 7450);

@@ -87,7 +87,7 @@ void DamDMDlgC::runEntry(int i_entry, CommandC*& io_rpCmd)
         m_pAppl->m_szFixJobName[0] = '\0';
         m_pAppl->m_szFixPattern[0] = '*';
         m_pAppl->m_szFixPattern[1] = '\0';
-        pDlg = new DamEvd21DlgC(m_pAppl);
+        pDlg = new DamEvd21DlgC(m_pAppl, WStringC());
         break;
     case MEASUREMENTS:
         pDlg = new DamEvd31DlgC(m_pAppl);

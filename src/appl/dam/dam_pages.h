@@ -4,10 +4,10 @@
 #pragma once
 
 #include "appl/dam/dam_dlg.h"
+#include "appl/dam/dam_fix.h"
+#include "appl/dam/dam_job.h"
 #include "appl/dam/dam_meas.h"
 
-QUARLO_DAM_PAGE(DamEvd11DlgC, 7100);
-QUARLO_DAM_PAGE(DamEvd21DlgC, 7140);
 QUARLO_DAM_PAGE(DamEvd41DlgC, 7600);
 QUARLO_DAM_PAGE(DamInit1DlgC, 7700);
 QUARLO_DAM_PAGE(DamSt1DlgC, 7800);

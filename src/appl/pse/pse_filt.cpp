@@ -17,10 +17,15 @@ void PointIdFilter::initPtId(const char* i_pPattern)
 
 void PointIdFilter::findPtId(const char* i_pJobName, const char* i_pPattern)
 {
+    selectPtId(i_pJobName, i_pPattern);
+    start(false);
+}
+
+void PointIdFilter::selectPtId(const char* i_pJobName, const char* i_pPattern)
+{
     setFileType(FSItemC::MEASUREMENT);
     setJobName(i_pJobName);
     setPointIdPattern(i_pPattern);
-    start(false);
 }
 
 void PointIdFilter::setMeasFilter()

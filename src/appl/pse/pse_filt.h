@@ -15,6 +15,9 @@ public:
     void initPtId(const char* i_pPattern);
     // The measurement file of one job, from the first match.
     void findPtId(const char* i_pJobName, const char* i_pPattern);
+    // The same, not yet walked: for a caller that counts and then starts
+    // from the end, so that a match near the end costs no extra pass.
+    void selectPtId(const char* i_pJobName, const char* i_pPattern);
 
     // The admitted record types.
     void setMeasFilter();

@@ -167,7 +167,7 @@ void PtSrchResultC::searchCurrentJob(WStringC i_pointId, int i_kind)
     m_fbItemIter.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
     setTypeFilterKind(i_kind);
     m_candidateCount = 0;
-    m_fbItemIter.findPtId(job.m_sz, id.m_sz);
+    m_fbItemIter.selectPtId(job.m_sz, id.m_sz);
     evaluateCandidates();
 }
 
@@ -176,10 +176,11 @@ void PtSrchResultC::evaluateCandidates()
     m_pointType = 0;
     m_validMeasExist = false;
     char rememberedType = 0;
+    // From the most recently stored record backward; the start counts the
+    // records afresh, and that count is the only pass over the whole file.
+    m_fbItemIter.start(true);
     const int records = m_fbItemIter.total();
     if (records > 0) {
-        // From the most recently stored record backward.
-        m_fbItemIter.start(true);
         QUARLO_ASSERT(m_fbItemIter.isAtEnd());
         for (int n = 0; n < records; ++n) {
             if (qualifies(m_fbItemIter.current())) {

@@ -1,0 +1,396 @@
+#include "appl/dam/dam_job.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "appl/com/com_curjob.h"
+#include "appl/com/com_func.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sio.h"
+#include "appl/com/com_sysval.h"
+#include "appl/dam/dam_appl.h"
+#include "appl/dam/dam_d80.h"
+#include "appl/dam/dam_menu.h"
+#include "appl/jse/jse_msg.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
+#include "lib_mmi/timerevt.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t STR_CURRENT_JOB = 913;
+constexpr std::uint16_t STR_OPERATOR = 914;
+constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
+// The package text that stands for all jobs where a job name is expected.
+constexpr UIDescriptionC::TxtIdT TXT_ALL_JOBS = 2;
+// Texts of a job record cannot hold '*' and '/'; its name, a file name,
+// no ',' either.
+constexpr int TEXT_INPUT_OPTIONS = 1 | 2;
+constexpr int NAME_INPUT_OPTIONS = 1 | 2 | 4;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The job list
+
+DamEvd11DlgC::DamEvd11DlgC(DamApplC* i_pAppl)
+    : DamDlgC(DLG_ID, i_pAppl),
+      m_jobAdg(ADG_JOB),
+      m_positionAdg(7102, &m_position, nullptr),
+      m_operatorAdg(7103, &m_operator, nullptr),
+      m_note1Adg(7104, &m_note1, nullptr),
+      m_note2Adg(7105, &m_note2, nullptr),
+      m_dateAdg(7106, &m_created, nullptr),
+      m_timeAdg(7107, &m_created, nullptr),
+      m_softkeys(ADG_SOFTKEYS)
+{
+    m_jobAdg.setString(0, &m_jobName, damCmd<DamEvd11DlgC>());
+    m_jobAdg.setIdx(0);
+    m_softkeys.addSoftkey(SK_NEW, damCmd<DamEvd11DlgC>());
+    m_softkeys.addSoftkey(SK_DELETE, damCmd<DamEvd11DlgC>());
+    m_softkeys.addSoftkey(SK_SELECT, damCmd<DamEvd11DlgC>());
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd11DlgC::~DamEvd11DlgC() = default;
+
+bool DamEvd11DlgC::isValid() const
+{
+    return DamDlgC::isValid() && m_jobAdg.isValid() && m_positionAdg.isValid() && m_operatorAdg.isValid() &&
+           m_note1Adg.isValid() && m_note2Adg.isValid() && m_dateAdg.isValid() && m_timeAdg.isValid() &&
+           m_softkeys.isValid();
+}
+
+void DamEvd11DlgC::onActivate()
+{
+    // A box run from here uncovers the list again: it keeps the job shown.
+    if (!m_bRead) {
+        m_bRead = true;
+        fill();
+    }
+    DamDlgC::onActivate();
+}
+
+// The current job, else the first job whose record restores, else none.
+void DamEvd11DlgC::fill()
+{
+    DamBusyC busy;
+    damResetJobs(m_jobs);
+    const SysTextS current(STR_CURRENT_JOB);
+    FSJobInfoC job;
+    FSAddressC address;
+    if (current.m_sz[0] != '\0' && FSJobC::findJobRecId(current.m_sz, address)) {
+        if (job.restore(address)) {
+            const int total = m_jobs.total();
+            for (int i = 0; i < total && !damSameName(WStringC(current.m_sz), m_jobs.getName()); ++i) {
+                m_jobs.next();
+            }
+            showJob(job);
+            return;
+        }
+        QUARLO_ASSERT(false);
+    }
+    const int total = m_jobs.total();
+    for (int i = 0; i < total; ++i, m_jobs.next()) {
+        if (damLoadJob(m_jobs.getName(), job)) {
+            showJob(job);
+            return;
+        }
+    }
+    QUARLO_ASSERT(0 == total);
+    showNoJob();
+}
+
+void DamEvd11DlgC::showJob(const FSJobInfoC& i_job)
+{
+    m_jobName.format("%s", i_job.getJobName());
+    m_operator.format("%s", i_job.getOperator());
+    m_note1.format("%s", i_job.getNote(0));
+    m_note2.format("%s", i_job.getNote(1));
+    m_created = i_job.getDateTime();
+    // Two digits each: the 105th of 130 jobs shows 5/30.
+    m_position.format("%d/%d", m_jobs.position() % 100, m_jobs.total() % 100);
+}
+
+void DamEvd11DlgC::showNoJob()
+{
+    m_jobName = WStringC();
+    m_operator = WStringC();
+    m_note1 = WStringC();
+    m_note2 = WStringC();
+    m_position.format("-/-");
+    m_created = DateTimeC(DateTimeC::INVALID_TIME);
+}
+
+void DamEvd11DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd11DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void DamEvd11DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
+        return;
+    }
+    const KeyEvtC::CodeT code = i_e->getCode();
+    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
+        io_rpCmd->getSender() != &m_jobAdg || m_jobs.total() < 1) {
+        return;
+    }
+    if (code == KeyEvtC::KC_LEFT) {
+        m_jobs.prev();
+    } else {
+        m_jobs.next();
+    }
+    FSJobInfoC job;
+    if (damLoadJob(m_jobs.getName(), job)) {
+        showJob(job);
+    }
+}
+
+void DamEvd11DlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
+        io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_NEW:
+        if (getFreeJobCount() < 1) {
+            DamNoJobSpaceDlgC box;
+            box.runModal();
+            damAnswerNop(io_rpCmd);
+            return;
+        }
+        answerDlgCmd(new DamEvd12DlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    case SK_DELETE:
+        deleteShownJob(io_rpCmd);
+        return;
+    case SK_SELECT:
+        selectShownJob(io_rpCmd);
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+void DamEvd11DlgC::deleteShownJob(CommandC*& io_rpCmd)
+{
+    if (m_jobs.total() < 1) {
+        DamNoJobDlgC box;
+        box.runModal();
+        return;
+    }
+    DamConfirmDeleteJobDlgC question;
+    if (question.runModal() != 1) {
+        return;
+    }
+    const NarrowTextS name(m_jobName);
+    FSJobInfoC job;
+    if (!damLoadJob(name.m_sz, job)) {
+        return;
+    }
+    {
+        DamBusyC busy;
+        FSJobC::deleteJob(name.m_sz);
+        selectValidCurrentJob();
+    }
+    m_bRead = false;
+    onActivate();
+    damAnswerNop(io_rpCmd);
+}
+
+void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
+{
+    // With no job there is no name to make current.
+    if (m_jobs.total() < 1) {
+        DamNoJobDlgC box;
+        box.runModal();
+        damAnswerNop(io_rpCmd);
+        return;
+    }
+    const RcT rc = writeTextValue(STR_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);
+    QUARLO_ASSERT(RC_OK==rc);
+    JseMsg2980C box;
+    box.runModal();
+    answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+}
+
+// ---------------------------------------------------------------------------
+// The new job
+
+DamEvd12DlgC::DamEvd12DlgC(DamApplC* i_pAppl)
+    : DamDlgC(DLG_ID, i_pAppl),
+      m_jobNameAdg(ADG_JOB, &m_jobName, nullptr),
+      m_operatorAdg(7122, &m_operator, nullptr),
+      m_note1Adg(7123, &m_note1, nullptr),
+      m_note2Adg(7124, &m_note2, nullptr),
+      m_dateAdg(7125, &m_now, nullptr),
+      m_timeAdg(7126, &m_now, nullptr),
+      m_softkeys(ADG_SOFTKEYS),
+      m_timer(0)
+{
+    m_jobNameAdg.setInputOption(NAME_INPUT_OPTIONS);
+    m_operatorAdg.setInputOption(TEXT_INPUT_OPTIONS);
+    m_note1Adg.setInputOption(TEXT_INPUT_OPTIONS);
+    m_note2Adg.setInputOption(TEXT_INPUT_OPTIONS);
+    m_softkeys.addSoftkey(SK_BACK, damCmd<DamEvd12DlgC>());
+    m_softkeys.addSoftkey(SK_STORE, damCmd<DamEvd12DlgC>());
+    m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamEvd12DlgC>());
+    m_operator.format("%s", SysTextS(STR_OPERATOR).m_sz);
+    m_savedTexts[0] = m_jobName;
+    m_savedTexts[1] = m_operator;
+    m_savedTexts[2] = m_note1;
+    m_savedTexts[3] = m_note2;
+    QUARLO_ASSERT(true == isValid());
+}
+
+DamEvd12DlgC::~DamEvd12DlgC()
+{
+    m_timer.stop();
+}
+
+bool DamEvd12DlgC::isValid() const
+{
+    return DamDlgC::isValid() && m_jobNameAdg.isValid() && m_operatorAdg.isValid() && m_note1Adg.isValid() &&
+           m_note2Adg.isValid() && m_dateAdg.isValid() && m_timeAdg.isValid() && m_softkeys.isValid();
+}
+
+void DamEvd12DlgC::onActivate()
+{
+    m_now = getCurrentDateTime();
+    m_timer.start(CLOCK_MS);
+    DamDlgC::onActivate();
+}
+
+void DamEvd12DlgC::onDeactivate()
+{
+    m_timer.stop();
+    DamDlgC::onDeactivate();
+}
+
+bool DamEvd12DlgC::isChanged() const
+{
+    return m_jobName != m_savedTexts[0] || m_operator != m_savedTexts[1] || m_note1 != m_savedTexts[2] ||
+           m_note2 != m_savedTexts[3];
+}
+
+void DamEvd12DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd12DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    if (i_pEvt->getType() == EventC::EVT_TIMER) {
+        dispatchEvt(getClassName(), "handleTimerEvt", &DamEvd12DlgC::handleTimerEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void DamEvd12DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_TIMER) || io_rpCmd != nullptr ||
+        !m_timer.isRunning() || i_e->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+        return;
+    }
+    m_now = getCurrentDateTime();
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void DamEvd12DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
+        damAskOnEsc(this, isChanged(), io_rpCmd);
+    }
+}
+
+void DamEvd12DlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
+        io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACK:
+        if (!isChanged() || damMayDropInput()) {
+            answerDlgCmd(new DamEvd11DlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+        }
+        return;
+    case SK_LEAVE:
+        if (!isChanged() || damMayDropInput()) {
+            damAnswerLeave(io_rpCmd);
+        }
+        return;
+    case SK_STORE:
+        store(io_rpCmd);
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+}
+
+bool DamEvd12DlgC::isNameValid() const
+{
+    if (m_jobName.length() == 0 || m_jobName.length() > NAME_MAXLEN || m_jobName == RStringC(TXT_ALL_JOBS)) {
+        return false;
+    }
+    const std::uint16_t* const pChars = m_jobName.getBuffer();
+    return std::find(pChars, pChars + m_jobName.length(), u'*') == pChars + m_jobName.length();
+}
+
+bool DamEvd12DlgC::nameExists() const
+{
+    FSJobIteratorC jobs;
+    jobs.first(false);
+    const int total = jobs.total();
+    for (int i = 0; i < total; ++i, jobs.next()) {
+        if (damSameName(m_jobName, jobs.getName())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DamEvd12DlgC::store(CommandC*& io_rpCmd)
+{
+    if (readStatusValue(STA_RECORD_DESTINATION) == 1) {
+        showInterfaceInfo(false);
+        answerDlgCmd(new DamEvd11DlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    }
+    const NarrowTextS operatorName(m_operator);
+    RcT retval = writeTextValue(STR_OPERATOR, operatorName.m_sz);
+    QUARLO_ASSERT(RC_OK == retval);
+    if (!isNameValid()) {
+        DamBadJobNameDlgC box;
+        box.runModal();
+        return;
+    }
+    if (nameExists()) {
+        DamJobExistsDlgC box;
+        box.runModal();
+        return;
+    }
+    retval = writeTextValue(STR_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);
+    QUARLO_ASSERT(RC_OK == retval);
+    retval = writeTextValue(STR_OPERATOR, operatorName.m_sz);
+    QUARLO_ASSERT(RC_OK == retval);
+    createJob(m_note1, m_note2, m_now);
+    recordCorrections('d', 0, false);
+    DamStoredDlgC box;
+    box.runModal();
+    answerDlgCmd(new DamEvd11DlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+}
