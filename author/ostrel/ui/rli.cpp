@@ -172,9 +172,6 @@ struct StepS {
 };
 
 constexpr StepS STEPS[] = {
-    {11870, u"Measure to arc", 0, {}},
-    {11900, u"Arc stake-out", 0, {}},
-    {11910, u"Stake by point", 0, {}},
     {11925, u"Stake by arc length", 0, {}},
     {11940, u"Stake by chord", 0, {}},
     {11955, u"Stake by angle", 0, {}},
@@ -236,7 +233,19 @@ bool addLine(CLayout& io_layout)
         {5653, u"ALL"},  {5651, u"DIST"}, {5652, u"REC"},  {5655, u"LINE"},  {5657, u"FIND"},
         {5656, u"LIST"}, {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
     };
-    return io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
+    const lay::FieldRowS arcMeasure[] = {
+        {WidgetC::WDG_POINTNO, 11871, u"Point", 1},        {WidgetC::WDG_DISTANCE, 11872, u"Refl. height", 2},
+        {WidgetC::WDG_DISTANCE, 11873, u"Radial offset", 0}, {WidgetC::WDG_DISTANCE, 11874, u"Arc length", 0},
+        {WidgetC::WDG_DISTANCE, 11875, u"Height diff.", 0}, {WidgetC::WDG_COORDINATE, 11898, u"East", 0},
+        {WidgetC::WDG_COORDINATE, 11899, u"North", 0},
+    };
+    const lay::SoftkeyS arcMeasureSoftkeys[] = {
+        {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RESULT"}, {11895, u"FIND"},
+        {11894, u"LIST"}, {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
+    };
+    return io_layout.AddDialog(11870, 11870) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, arcMeasure, 0, true) && lay::softkeyBar(io_layout, 11888, arcMeasureSoftkeys) &&
+           io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
            io_layout.AddText(110, u"Slope 1-2") && io_layout.AddText(111, u"None") &&
            io_layout.AddDialog(5600, 5600) && io_layout.AddPage() &&
            lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5620, definitionSoftkeys) &&
@@ -293,10 +302,36 @@ bool addStakeOut(CLayout& io_layout)
     return bOk;
 }
 
+// The choice of the arc stake-out method, and the point method.
+bool addArcStakeOut(CLayout& io_layout)
+{
+    const lay::SoftkeyS choiceSoftkeys[] = {{11902, u"POINT"}, {11903, u"ARC"}, {11904, u"CHORD"}, {11905, u"ANGLE"}};
+    const LineS methods[] = {
+        {11906, u"By point"}, {11907, u"By arc length"}, {11908, u"By chord"}, {11909, u"By angle"},
+    };
+    bool bOk = io_layout.AddText(11900, u"Arc stake-out") && io_layout.AddDialog(11900, 11900) &&
+               io_layout.AddPage() && lay::text(io_layout, 11900, 0, 0);
+    std::int16_t number = 0;
+    for (const LineS& line : methods) {
+        ++number;
+        bOk = bOk && io_layout.AddText(line.m_id, line.m_pText) &&
+              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, line.m_id, line.m_id, number, 0,
+                                  lay::lineY(number - 1), 0, 0);
+    }
+    const lay::FieldRowS point[] = {
+        {WidgetC::WDG_POINTNO, 11911, u"Point", 1},       {WidgetC::WDG_DISTANCE, 11913, u"Chainage", 2},
+        {WidgetC::WDG_DISTANCE, 11912, u"Offset", 3},     {WidgetC::WDG_DISTANCE, 11914, u"Refl. height", 4},
+    };
+    const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
+    return bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
+           io_layout.AddPage() && lay::fieldRows(io_layout, point, 0, true) &&
+           lay::softkeyBar(io_layout, 11915, pointSoftkeys);
+}
+
 bool addSteps(CLayout& io_layout)
 {
     bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout) && addLine(io_layout) &&
-               addStakeOut(io_layout);
+               addStakeOut(io_layout) && addArcStakeOut(io_layout);
     bOk = bOk && addPointSoftkeyLabels(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);
