@@ -229,7 +229,7 @@ TEST_F(RefLineDlgTest, JobPointIsRecordedWithoutAMeasurement)
     EXPECT_STREQ("J1", result.getPtId());
     EXPECT_NEAR(dOffset, result.getValue3(), 1e-9);
 
-    softkey(9); // VIEW of the found point
+    softkey(8); // VIEW of the found point
     ASSERT_EQ(RliCoordViewDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("J1", shownText(RliCoordViewDlgC::ADG_POINT_ID));
     press(SimTest::OS_KEY_ESC);
@@ -266,11 +266,13 @@ protected:
     }
     static RLiStoMeaDlgC* measure() { return current<RLiStoMeaDlgC>(); }
     static std::string word(UIDescriptionC::TxtIdT i_id) { return text(RStringC(i_id)); }
-    // Recomputes the values as a changed reflector height does.
+    // Recomputes the values as every return to the dialog does: the EDM
+    // set-up opened and left.
     void recalc()
     {
-        press(BoxesTest::OS_KEY_DOWN);
-        type("1.5");
+        softkey(6); // EDM
+        ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+        press(SimTest::OS_KEY_ESC);
     }
 };
 
@@ -292,11 +294,12 @@ TEST_F(RefStakeTest, ShowsTheWayToTheStakePoint)
     EXPECT_NEAR(-0.079871, pDlg->m_dTurn, 1e-6);
     EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_LEFT), text(pDlg->m_sTurnText));
 
-    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    // The simulator adds 4 mm to the slope distance: a horizontal distance
+    // of 30.
+    postMeasurement(0.5, LEVEL_SIGHT, true, 29.996, RC_OK);
     settle();
     softkey(1); // DIST
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(32, 30.0, 0));
-    recalc();
+    ASSERT_NEAR(30.0, boxtest::sysValue(32), 1e-9);
     EXPECT_NEAR(17.350997, pDlg->m_dDistToGo, 1e-6);
     EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_AHEAD), text(pDlg->m_sDistText));
 }
@@ -327,7 +330,9 @@ TEST_F(RefStakeTest, DirectionTextsTurnBelowMinusOneMicrometre)
         SCOPED_TRACE(c.m_dToGo);
         data().m_dAlong = dMeasuredAlong + c.m_dToGo;
         data().m_dOffset = dMeasuredOffset + c.m_dToGo;
-        recalc();
+        // The same point again: a measurement event computes afresh.
+        postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+        settle();
         EXPECT_NEAR(c.m_dToGo, pDlg->m_dAlongToGo, 1e-9);
         EXPECT_EQ(word(c.m_along), text(pDlg->m_sAlongText));
         EXPECT_EQ(word(c.m_offset), text(pDlg->m_sOffsetText));
@@ -438,7 +443,7 @@ TEST_F(RefLineDlgTest, ProgramFromTheFncMenuOverTheViewKeepsTheMeasureDialog)
     lineOf(50.0, 52.0);
     softkey(1); // MEAS
     ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
-    softkey(9); // VIEW
+    softkey(8); // VIEW
     ASSERT_EQ(RliCoordViewDlgC::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_FNC);
     ASSERT_EQ(FncDlgC::DLG_FNC, shownId());
