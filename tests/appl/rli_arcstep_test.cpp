@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "appl/rli/rli_arcstep.h"
+#include "appl/rli/rli_data.h"
 
 namespace {
 
@@ -158,6 +159,33 @@ TEST(RliArcStepTest, DistributionsFormARing)
     for (const DistributionE d : {REST_LAST, REST_FIRST, REST_SPREAD}) {
         EXPECT_EQ(d, rightOf(leftOf(d)));
     }
+}
+
+// The arc of a centre and a start point is the full circle; with an end
+// point it runs clockwise from the start to the end.
+TEST(RliArcStepTest, ArcAngleOfTheDefinition)
+{
+    RLiPointC centre;
+    RLiPointC north;
+    RLiPointC east;
+    for (RLiPointC* pPoint : {&centre, &north, &east}) {
+        pPoint->setEast(0.0);
+        pPoint->setNorth(0.0);
+    }
+    north.setNorth(20.0);
+    east.setEast(20.0);
+    struct CaseS {
+        int m_nMode;
+        double m_dArc;
+    };
+    for (const CaseS& c : {CaseS{RLiDataC::ARC_DEF_CENTRE_START, FULL_CIRCLE},
+                           CaseS{RLiDataC::ARC_DEF_CENTRE_RADIUS, FULL_CIRCLE},
+                           CaseS{RLiDataC::ARC_DEF_CENTRE_START_END, PI / 2},
+                           CaseS{RLiDataC::ARC_DEF_START_END_RADIUS, PI / 2}}) {
+        EXPECT_NEAR(c.m_dArc, arcAngle(c.m_nMode, centre, north, east), 1e-12) << c.m_nMode;
+    }
+    // From east back to north: three quarters clockwise.
+    EXPECT_NEAR(3 * PI / 2, arcAngle(RLiDataC::ARC_DEF_CENTRE_START_END, centre, east, north), 1e-12);
 }
 
 } // namespace

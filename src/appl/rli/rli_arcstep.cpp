@@ -31,15 +31,12 @@ double stepArc(const StepS& i_step)
 
 } // namespace
 
-double arcAngle(const RLiDataC& i_data)
+double arcAngle(int i_nArcDefMode, const RLiPointC& i_centre, const RLiPointC& i_start, const RLiPointC& i_end)
 {
-    const int nMode = i_data.getArcDefMode();
-    if (nMode == RLiDataC::ARC_DEF_CENTRE_RADIUS || nMode == RLiDataC::ARC_DEF_CENTRE_START) {
+    if (i_nArcDefMode == RLiDataC::ARC_DEF_CENTRE_RADIUS || i_nArcDefMode == RLiDataC::ARC_DEF_CENTRE_START) {
         return TWO_PI;
     }
-    const RLiPointC* const pPoints = i_data.m_aBasePt;
-    const double dArc = azimuth(pPoints[RLiDataC::PT1], pPoints[RLiDataC::PT3]) -
-                        azimuth(pPoints[RLiDataC::PT1], pPoints[RLiDataC::PT2]);
+    const double dArc = azimuth(i_centre, i_end) - azimuth(i_centre, i_start);
     return dArc < 0.0 ? dArc + TWO_PI : dArc;
 }
 

@@ -6,7 +6,7 @@
 // leave the arithmetic here.
 #pragma once
 
-class RLiDataC;
+#include "appl/rli/rli_point.h"
 
 namespace rlistep {
 
@@ -36,10 +36,10 @@ struct StepS {
     double m_dLast = 0.0;
 };
 
-// The central angle of the arc of the program data: the full circle in the
-// definition modes by centre and radius or centre and start point, else
-// clockwise from the start to the end point.
-double arcAngle(const RLiDataC& i_data);
+// The central angle of the arc defined in mode i_nArcDefMode: the full
+// circle by centre and radius or centre and start point, else clockwise
+// from the start to the end point.
+double arcAngle(int i_nArcDefMode, const RLiPointC& i_centre, const RLiPointC& i_start, const RLiPointC& i_end);
 
 // Takes the step i_dStep for the arc of io_step (radius and arc set): the
 // chainage of the end, and when the step fits the arc (more than 0, not
