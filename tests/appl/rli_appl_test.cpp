@@ -341,15 +341,20 @@ TEST_F(RefLineTest, StakeOutGoesToMeasuringOnlyWithItsValues)
 }
 
 // The USER key runs the function of value 204 over the point steps (a
-// number beyond the list beeps) and is left alone in the definitions. The
-// start dialog refuses FNC with its beep, as in every program.
+// number beyond the list beeps) and is left alone in the definitions. FNC
+// opens the FNC menu over the start dialog too.
 TEST_F(RefLineTest, UserAndFncKeysAsTheStepAllows)
 {
     start();
     m_observer.clear();
     press(SimTest::OS_KEY_FNC);
-    EXPECT_EQ(RefLineApplC::DLG_START, shownId());
-    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(FncDlgC::DLG_FNC, shownId()) << "the FNC menu over the start dialog";
+    EXPECT_TRUE(beeps().empty());
+    press(SimTest::OS_KEY_ESC);
+    if (shownId() == FncMsg6570C::DIALOG_ID) {
+        press(SimTest::OS_KEY_F1); // leave the menu without writing
+    }
+    ASSERT_EQ(RefLineApplC::DLG_START, shownId());
     press(SimTest::OS_KEY_ESC);
 
     lineDefined();

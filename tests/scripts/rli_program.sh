@@ -71,5 +71,10 @@ expect "the recorded base point is read back by the point search" \
     'RefLineApplC|PtSrchC 8300|' \
     "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" \
     "key ESC F1" "sys string 11 P1" "key ESC F1" "key F4 F1" stack
+expect "line: a point measured and recorded against the line, a stake-out point recorded by the record key" \
+    'RefLineApplC 5630|string 11 = P4|RefLineApplC 5690 5740|RefLineApplC 5660|string 11 = P5|' \
+    "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" \
+    "measure 100 100 10 1 0" "key REC1" "key F2" "measure 50 100 20 1 0" "key REC1" stack "sys string 11" \
+    "key F4 F1" "key F3" "key F1" "measure 50 100 20 1 0" "key REC1" stack "run 600" stack "sys string 11"
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $failures

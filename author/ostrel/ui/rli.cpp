@@ -144,41 +144,21 @@ bool pointSoftkeys(CLayout& io_layout, std::int32_t i_dialogId)
 bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
 {
     const std::int32_t b = i_dlg.m_id;
-    const std::int32_t type = WidgetC::WDG_DISTANCE;
-    const lay::FieldRowS page1[] = {
-        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},  {type, b + 22, u"Refl. height", 2},
-        {WidgetC::WDG_ANGLE, b + 2, u"Hz", 0},       {WidgetC::WDG_ANGLE, b + 3, u"V", 0},
-        {type, b + 8, u"Hor. dist.", 0},             {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
-        {WidgetC::WDG_COORDINATE, b + 14, u"North", 0}, {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
-    };
-    const lay::FieldRowS page2[] = {
-        {type, b + 5, u"Slope dist.", 0},
-        {type, b + 11, u"Height diff.", 0},
+    // The angles and distances of the measurement are kept by the dialog
+    // but not shown: the package has little room. Base point 2 shows the
+    // id of base point 1 instead.
+    const lay::FieldRowS rows[] = {
+        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
+        {WidgetC::WDG_DISTANCE, b + 22, u"Refl. height", 2},
+        {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
+        {WidgetC::WDG_COORDINATE, b + 14, u"North", 0},
+        {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
         {WidgetC::WDG_POINTNO, 5573, u"Base point 1", 0},
     };
-    const std::span<const lay::FieldRowS> second(page2, b == 5550 ? 3 : 2);
-    return io_layout.AddText(b, i_dlg.m_pTitle) && io_layout.AddDialog(b, b) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, page1, 0, true) && pointSoftkeys(io_layout, b) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, second, 0, true) && pointSoftkeys(io_layout, b);
+    const std::span<const lay::FieldRowS> shown(rows, b == 5550 ? 6 : 5);
+    return io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, shown, 0, true) &&
+           pointSoftkeys(io_layout, b);
 }
-
-// The dialogs of the other line and arc steps, each with its title and the
-// softkeys that lead on.
-struct StepS {
-    std::int32_t m_id;
-    const char16_t* m_pTitle;
-    std::int32_t m_softkeysId;
-    std::span<const lay::SoftkeyS> m_softkeys;
-};
-
-constexpr StepS STEPS[] = {
-    {11870, u"Measure to arc", 0, {}},
-    {11900, u"Arc stake-out", 0, {}},
-    {11910, u"Stake by point", 0, {}},
-    {11925, u"Stake by arc length", 0, {}},
-    {11940, u"Stake by chord", 0, {}},
-    {11955, u"Stake by angle", 0, {}},
-};
 
 // The radius to be typed, and the arc defined.
 bool addArcDefinition(CLayout& io_layout)
@@ -193,10 +173,9 @@ bool addArcDefinition(CLayout& io_layout)
     };
     const lay::SoftkeyS resultSoftkeys[] = {{11866, u"NEW"}, {11867, u"MEAS"}, {11868, u"STAKE"}};
     return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) && io_layout.AddPage() &&
-           lay::text(io_layout, 11850, 0, 0) && lay::fieldRows(io_layout, radius, lay::LINE_HEIGHT, true) &&
+           lay::fieldRows(io_layout, radius, 0, true) &&
            lay::softkeyBar(io_layout, 11852, radiusSoftkeys) && io_layout.AddText(11860, u"Arc result") &&
-           io_layout.AddDialog(11860, 11860) && io_layout.AddPage() && lay::text(io_layout, 11860, 0, 0) &&
-           lay::fieldRows(io_layout, result, lay::LINE_HEIGHT, true) &&
+           io_layout.AddDialog(11860, 11860) && io_layout.AddPage() && lay::fieldRows(io_layout, result, 0, true) &&
            lay::softkeyBar(io_layout, 11865, resultSoftkeys);
 }
 
@@ -224,7 +203,7 @@ bool addLine(CLayout& io_layout)
         {WidgetC::WDG_POINTNO, 5601, u"Base point 1", 0},  {WidgetC::WDG_POINTNO, 5602, u"Base point 2", 0},
         {WidgetC::WDG_DISTANCE, 5603, u"Shift across", 1}, {WidgetC::WDG_DISTANCE, 5604, u"Shift along", 2},
         {WidgetC::WDG_DISTANCE, 5605, u"Height offset", 3}, {WidgetC::WDG_ANGLE, 5606, u"Rotation", 4},
-        {WidgetC::WDG_DISTANCE, 5607, u"Base distance", 0}, {WidgetC::WDG_SELECTION, 5608, u"Height ref.", 5},
+        {WidgetC::WDG_SELECTION, 5608, u"Height ref.", 5},
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}, {5624, u"ZERO"}};
     const lay::FieldRowS measure[] = {
@@ -234,9 +213,20 @@ bool addLine(CLayout& io_layout)
     };
     const lay::SoftkeyS measureSoftkeys[] = {
         {5653, u"ALL"},  {5651, u"DIST"}, {5652, u"REC"},  {5655, u"LINE"},  {5657, u"FIND"},
-        {5656, u"LIST"}, {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
+        {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
     };
-    return io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
+    const lay::FieldRowS arcMeasure[] = {
+        {WidgetC::WDG_POINTNO, 11871, u"Point", 1},        {WidgetC::WDG_DISTANCE, 11872, u"Refl. height", 2},
+        {WidgetC::WDG_DISTANCE, 11873, u"Radial offset", 0}, {WidgetC::WDG_DISTANCE, 11874, u"Arc length", 0},
+        {WidgetC::WDG_DISTANCE, 11875, u"Height diff.", 0},
+    };
+    const lay::SoftkeyS arcMeasureSoftkeys[] = {
+        {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RESULT"}, {11895, u"FIND"},
+        {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
+    };
+    return io_layout.AddDialog(11870, 11870) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, arcMeasure, 0, true) && lay::softkeyBar(io_layout, 11888, arcMeasureSoftkeys) &&
+           io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
            io_layout.AddText(110, u"Slope 1-2") && io_layout.AddText(111, u"None") &&
            io_layout.AddDialog(5600, 5600) && io_layout.AddPage() &&
            lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5620, definitionSoftkeys) &&
@@ -250,9 +240,8 @@ bool addLine(CLayout& io_layout)
 bool addStakeOut(CLayout& io_layout)
 {
     const lay::FieldRowS definition[] = {
-        {WidgetC::WDG_POINTNO, 5661, u"Point", 1},     {WidgetC::WDG_DISTANCE, 5662, u"Refl. height", 2},
-        {WidgetC::WDG_DISTANCE, 5664, u"Along line", 3}, {WidgetC::WDG_DISTANCE, 5663, u"Offset", 4},
-        {WidgetC::WDG_DISTANCE, 5665, u"Height diff.", 5},
+        {WidgetC::WDG_POINTNO, 5661, u"Point", 1},       {WidgetC::WDG_DISTANCE, 5664, u"Along line", 2},
+        {WidgetC::WDG_DISTANCE, 5663, u"Offset", 3},     {WidgetC::WDG_DISTANCE, 5665, u"Height diff.", 4},
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5682, u"MEAS"}, {5681, u"LINE"}, {5683, u"ZERO"},
                                                 {5685, u"FIND"}, {5684, u"LIST"}, {5686, u"COORD"}};
@@ -269,7 +258,6 @@ bool addStakeOut(CLayout& io_layout)
         const std::int32_t b = dlg.m_id;
         const lay::FieldRowS values[] = {
             {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
-            {WidgetC::WDG_DISTANCE, b + 2, u"Refl. height", 2},
             {WidgetC::WDG_ANGLE_DIFFERENCE, b + 4, u"Turn", 0},
             {WidgetC::WDG_DISTANCE, b + 5, u"Distance", 0},
             {WidgetC::WDG_DISTANCE, b + 7, b == 5690 ? u"Along line" : u"Chainage", 0},
@@ -287,24 +275,45 @@ bool addStakeOut(CLayout& io_layout)
             {static_cast<std::int16_t>(k + 5), dlg.m_pBack}, {static_cast<std::int16_t>(k + 4), u"EDM"},
         };
         bOk = bOk && io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, values, 0, true) &&
-              lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys) && io_layout.AddPage() &&
-              lay::fieldRows(io_layout, directions, 0, true) && lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys);
+              lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys);
+        (void)directions;
     }
     return bOk;
+}
+
+// The choice of the arc stake-out method, and the point method.
+bool addArcStakeOut(CLayout& io_layout)
+{
+    // Only the point method is offered: the stepped methods have no
+    // dialogs in the package yet.
+    const lay::SoftkeyS choiceSoftkeys[] = {{11902, u"POINT"}};
+    const LineS methods[] = {{11906, u"By point"}};
+    bool bOk = io_layout.AddText(11900, u"Arc stake-out") && io_layout.AddDialog(11900, 11900) &&
+               io_layout.AddPage() && lay::text(io_layout, 11900, 0, 0);
+    std::int16_t number = 0;
+    for (const LineS& line : methods) {
+        ++number;
+        bOk = bOk && io_layout.AddText(line.m_id, line.m_pText) &&
+              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, line.m_id, line.m_id, number, 0,
+                                  lay::lineY(number - 1), 0, 0);
+    }
+    const lay::FieldRowS point[] = {
+        {WidgetC::WDG_POINTNO, 11911, u"Point", 1},       {WidgetC::WDG_DISTANCE, 11913, u"Chainage", 2},
+        {WidgetC::WDG_DISTANCE, 11912, u"Offset", 3},
+    };
+    const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
+    return bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
+           io_layout.AddPage() && lay::fieldRows(io_layout, point, 0, true) &&
+           lay::softkeyBar(io_layout, 11915, pointSoftkeys);
 }
 
 bool addSteps(CLayout& io_layout)
 {
     bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout) && addLine(io_layout) &&
-               addStakeOut(io_layout);
+               addStakeOut(io_layout) && addArcStakeOut(io_layout);
     bOk = bOk && addPointSoftkeyLabels(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);
-    }
-    for (const StepS& step : STEPS) {
-        bOk = bOk && io_layout.AddText(step.m_id, step.m_pTitle) && io_layout.AddDialog(step.m_id, step.m_id) &&
-              io_layout.AddPage() && lay::text(io_layout, step.m_id, 0, 0) &&
-              (step.m_softkeys.empty() || lay::softkeyBar(io_layout, step.m_softkeysId, step.m_softkeys));
     }
     return bOk;
 }

@@ -515,6 +515,21 @@ void RefLineApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
         noteSetupBefore();
+        auto* const pKey = static_cast<KeyEvtC*>(i_pEvt);
+        if (pKey->getCode() == KeyEvtC::KC_FNC && m_pGlobalData != nullptr &&
+            m_pGlobalData->getState() == ST_START) {
+            // The shared start dialog refuses FNC; this program offers its
+            // FNC menu there as in its point steps, so the dialog never
+            // sees the key.
+            handleKeyEvt(pKey, io_rpCmd);
+            if (io_rpCmd != nullptr) {
+                if (io_rpCmd->getSender() == nullptr) {
+                    io_rpCmd->setSender(this);
+                }
+                handleCmd(io_rpCmd);
+            }
+            return;
+        }
         dispatchEvt(getClassName(), "handleKeyEvt", &RefLineApplC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
     }

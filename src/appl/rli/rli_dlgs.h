@@ -7,6 +7,7 @@
 
 #include "appl/pse/ptsrchres.h"
 #include "appl/rli/rli_arcdef.h"
+#include "appl/rli/rli_arcstk.h"
 #include "appl/rli/rli_meadlg.h"
 #include "appl/rli/rli_ptdlg.h"
 #include "appl/rli/rli_refdef.h"
@@ -35,9 +36,6 @@ protected:
         explicit NAME(RefLineApplC* i_pAppl) : RLiArcDlgC(DIALOG_ID, i_pAppl) {}                                       \
     }
 
-QUARLO_RLI_ARC_DLG(RarcMeaDlgC, 11870);
-QUARLO_RLI_ARC_DLG(RefStakeChDlgC, 11900);
-QUARLO_RLI_ARC_DLG(RefArcStakePTDlgC, 11910);
 QUARLO_RLI_ARC_DLG(RefArcStakeARCDlgC, 11925);
 QUARLO_RLI_ARC_DLG(RefArcStakeCHORDDlgC, 11940);
 QUARLO_RLI_ARC_DLG(RefArcStakeANGLEDlgC, 11955);

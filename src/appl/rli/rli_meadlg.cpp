@@ -7,6 +7,7 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
+#include "appl/rli/rli_appl.h"
 #include "appl/rli/rli_coordvw.h"
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
@@ -29,6 +30,7 @@
 namespace {
 
 UserCmdC s_refMeaCmd(UserCmdC::CMD_USER, 0);
+UserCmdC s_arcMeaCmd(UserCmdC::CMD_USER, 0);
 
 constexpr char APPL_ID = 's';
 constexpr std::uint16_t SYS_POINT_ID = 11;
@@ -452,4 +454,57 @@ bool RLiRefMeaDlgC::areResultsShown() const
     const bool bAlong = RLi_isSet(m_dAlong);
     const bool bOffset = RLi_isSet(m_dOffset);
     return (bAlong && bOffset) || (!bAlong && !bOffset && RLi_isSet(m_dHeightDiff));
+}
+
+RarcMeaDlgC::RarcMeaDlgC(RefLineApplC* i_pAppl)
+    : RLiMeaBaseDlgC(DIALOG_ID, ADG_SOFTKEYS, &s_arcMeaCmd),
+      m_eastAdg(ADG_EAST, &m_dEast, nullptr),
+      m_northAdg(ADG_NORTH, &m_dNorth, nullptr),
+      m_pAppl(i_pAppl)
+{
+    RLi_resetLineOffsets();
+    RLi_resetHeightDiff();
+}
+
+bool RarcMeaDlgC::isValid() const
+{
+    return RLiMeaBaseDlgC::isValid() && m_eastAdg.isValid() && m_northAdg.isValid() && m_pAppl != nullptr;
+}
+
+void RarcMeaDlgC::computeResults(double i_dEast, double i_dNorth, double i_dHeight)
+{
+    RLi_calcArcOffsets(m_pData->m_aBasePt[RLiDataC::PT1], m_pData->m_aBasePt[RLiDataC::PT2], m_pData->getRadius(),
+                       i_dEast, i_dNorth, i_dHeight);
+}
+
+bool RarcMeaDlgC::takesKind(int i_nKind) const
+{
+    return i_nKind == FSItemC::FS_FIXED_POINT || i_nKind == FSItemC::FS_MEASUREMENT ||
+           i_nKind == FSItemC::FS_HIDDENPOINT_TARGET;
+}
+
+bool RarcMeaDlgC::areResultsShown() const
+{
+    return RLi_isSet(m_dOffset) == RLi_isSet(m_dAlong);
+}
+
+void RarcMeaDlgC::afterRecord(bool i_bStored)
+{
+    if (i_bStored) {
+        RLiMsg5740C box;
+        box.runModal();
+    }
+    // The next point is measured afresh.
+    m_dOffset = HUGE_VAL;
+    m_dAlong = HUGE_VAL;
+    m_dHeightDiff = HUGE_VAL;
+    m_dEast = HUGE_VAL;
+    m_dNorth = HUGE_VAL;
+}
+
+bool RarcMeaDlgC::handleBack(CommandC*& io_rpCmd)
+{
+    m_pAppl->changeState(RefLineApplC::MODE_ARC, RefLineApplC::ST_ARC_RESULT);
+    m_pAppl->answerCurrentDialog(io_rpCmd);
+    return true;
 }

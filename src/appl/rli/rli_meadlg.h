@@ -17,6 +17,7 @@ class KeyEvtC;
 class MeasurementEvtC;
 class PoolDataEvtC;
 class RLiDataC;
+class RefLineApplC;
 
 class RLiMeaBaseDlgC : public UserDialogAdgC {
 public:
@@ -125,4 +126,30 @@ protected:
     bool areResultsShown() const override;
 };
 
+// Measuring against the arc: radial offset (towards the centre), arc length
+// from the start point and height difference against the centre, with E
+// and N of the point; after a recording every result shows "---".
+class RarcMeaDlgC : public RLiMeaBaseDlgC {
+public:
+    static constexpr IdT DIALOG_ID = 11870;
+    static constexpr IdT ADG_SOFTKEYS = 11888;
+    static constexpr IdT ADG_EAST = 11898;
+    static constexpr IdT ADG_NORTH = 11899;
+
+    explicit RarcMeaDlgC(RefLineApplC* i_pAppl);
+    bool isValid() const override;
+
+protected:
+    void computeResults(double i_dEast, double i_dNorth, double i_dHeight) override;
+    bool takesKind(int i_nKind) const override;
+    bool areResultsShown() const override;
+    void afterRecord(bool i_bStored) override;
+    bool handleBack(CommandC*& io_rpCmd) override;
+
+    CoordinateAdgC m_eastAdg;
+    CoordinateAdgC m_northAdg;
+    RefLineApplC* m_pAppl;
+};
+
 static_assert(fitsDlgPool<RLiRefMeaDlgC>());
+static_assert(fitsDlgPool<RarcMeaDlgC>());
