@@ -272,6 +272,19 @@ TEST_F(RehTest, TheUserKeyStartsHeightTransferOnlyFromTheReference)
     const auto heard = beeps();
     ASSERT_GE(heard.size(), ALARM.size());
     EXPECT_TRUE(std::equal(ALARM.begin(), ALARM.end(), heard.begin()));
+
+    // From the reference it starts height transfer for remote height, and
+    // the reference comes back when that ends.
+    softkey(RehRemPtDlgC::SK_NEW_REF, RehRemPtDlgC::DIALOG_ID);
+    ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+    boxtest::setStatus(204, 4);
+    press(OS_KEY_USER);
+    auto* const pHgt = dynamic_cast<HgtApplC*>(topAppl());
+    ASSERT_NE(nullptr, pHgt);
+    EXPECT_EQ(HgtApplC::MODE_REMOTE_HEIGHT, pHgt->getMode());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+    EXPECT_NE(nullptr, reh());
 }
 
 } // namespace
