@@ -10,6 +10,7 @@ void UIDescriptionC::clear()
     m_fonts.detach();
     m_texts.detach();
     m_layouts.detach();
+    m_moreLayouts.detach();
     m_master.detach();
     m_pUiBuf = nullptr;
     m_uiBufLen = 0;
@@ -24,6 +25,12 @@ void UIDescriptionC::load(const std::uint8_t* i_pBuf, std::uint32_t i_bufLen)
     if (i_pBuf != nullptr && PackageC::isPackage(i_pBuf, i_bufLen) && m_master.attach(i_pBuf, i_bufLen) == 0) {
         refused = !attachSubPackage(ENTRY_LAYOUTS, m_layouts) || !attachSubPackage(ENTRY_TEXTS, m_texts) ||
                   !attachSubPackage(ENTRY_FONTS, m_fonts);
+        // Only packages too large for one dialogs entry have the second.
+        const std::uint8_t* pMore = nullptr;
+        std::uint16_t moreLength = 0;
+        if (!refused && m_master.findEntry(ENTRY_MORE_LAYOUTS, pMore, moreLength) == 0) {
+            refused = !attachSubPackage(ENTRY_MORE_LAYOUTS, m_moreLayouts);
+        }
         if (!refused && m_texts.isAttached() && !textsAreTerminated()) {
             refused = true;
         }
@@ -82,7 +89,8 @@ bool UIDescriptionC::isValid() const
 
 bool UIDescriptionC::getDialog(std::uint16_t i_dlgId, const std::uint8_t*& o_pData, std::uint16_t& o_length) const
 {
-    return m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0;
+    return m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0 ||
+           (m_moreLayouts.isAttached() && m_moreLayouts.findEntry(i_dlgId, o_pData, o_length) == 0);
 }
 
 const std::uint8_t* UIDescriptionC::getTxt(TxtIdT i_id) const
