@@ -337,4 +337,65 @@ TEST_F(RodResultTest, DownloadSendsTheLinesAndTheFinishLineOrFailsOnALineTooLong
     EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
 }
 
+TEST_F(RodResultTest, UploadedAlignmentReplacesTheJobsElementsWithoutIpNumbers)
+{
+    FSRoadElementC old;
+    old.setJobName("JOB1");
+    old.setPtId("0.000");
+    old.setValue4(3);
+    ASSERT_TRUE(old.store());
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    press(SimTest::OS_KEY_LEFT); // upload
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_RIGHT); // the alignment
+    press(KEY_F1);
+    ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    advance(800);
+    ASSERT_TRUE(postSerial("$100.000,1,-250,1000,2000$"));
+    settle();
+    ASSERT_TRUE(postSerial("Upload Finish"));
+    settle();
+    ASSERT_EQ(RodMsg15315C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ((std::vector<std::string>{"Upload Start", "Upload Start"}), serialOut());
+
+    std::vector<std::pair<std::string, int>> elements;
+    FSRoadElementIteratorC iter;
+    iter.startJob("JOB1");
+    const int total = iter.total();
+    for (int i = 0; i < total; ++i, iter.next()) {
+        FSRoadElementC element;
+        if (element.restore(iter.current()) && !element.isLogDeleted()) {
+            elements.emplace_back(element.getPtId(), element.getValue4());
+            EXPECT_EQ(1, element.getValue5());
+            EXPECT_EQ(-250.0, element.getValue3());
+            EXPECT_EQ(1000.0, element.getNorth());
+            EXPECT_EQ(2000.0, element.getEast());
+        }
+    }
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"100.000", 0}}), elements);
+}
+
+TEST_F(RodResultTest, DownloadEndsAtTheComputersReply)
+{
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    press(SimTest::OS_KEY_RIGHT);
+    press(SimTest::OS_KEY_RIGHT); // download of cross-section results: none in the job
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_RIGHT);
+    press(SimTest::OS_KEY_RIGHT);
+    press(KEY_F1);
+    EXPECT_EQ((std::vector<std::string>{"Download Finish#"}), serialOut());
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+    advance(100);
+    ASSERT_TRUE(postSerial("OK"));
+    settle();
+    EXPECT_EQ(RodMsg15315C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+}
+
 } // namespace
