@@ -7,18 +7,6 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr double MIN_INTERVAL = 1.0;
-constexpr double MAX_INTERVAL = 999.0;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
-} // namespace
-
 RodSurveyCrsDlgC::RodSurveyCrsDlgC(RodApplC* i_pAppl)
     : RodMeasDlgC(DIALOG_ID, i_pAppl),
       m_softkeys(ADG_SOFTKEYS),
@@ -72,10 +60,7 @@ void RodSurveyCrsDlgC::resetFields()
     m_dReflHeight = 1.5;
     m_stationChainageText = WStringC();
     m_keyPointText = WStringC();
-    m_signText = WStringC("+");
-    m_intervalAdg.setPrecision(0);
-    m_intervalAdg.setRange(MIN_INTERVAL, MAX_INTERVAL);
-    m_dInterval = 20.0;
+    resetInterval(m_intervalAdg, m_dInterval);
 }
 
 void RodSurveyCrsDlgC::compute()
@@ -179,19 +164,7 @@ void RodSurveyCrsDlgC::handleSoftkey(CommandC*& io_rpCmd)
 
 void RodSurveyCrsDlgC::recordCrossSection()
 {
-    if (!m_bMeasured) {
-        RodMsg15295C box;
-        box.runModal();
-        return;
-    }
-    if (!isSet(m_dMeasOffset) || !isSet(m_dMeasH) || !isIdWritable(m_dChainage, m_dMeasOffset)) {
-        RodMsg15275C box;
-        box.runModal();
-        return;
-    }
-    if (m_bReflHeightChanged) {
-        RodMsg15325C box;
-        box.runModal();
+    if (!mayRecord(isSet(m_dMeasOffset) && isSet(m_dMeasH) && isIdWritable(m_dChainage, m_dMeasOffset))) {
         return;
     }
     WStringC id;
@@ -208,15 +181,8 @@ void RodSurveyCrsDlgC::recordCrossSection()
 
 void RodSurveyCrsDlgC::storeMeasuredPoint()
 {
-    if (!m_bMeasured) {
-        RodMsg15295C box;
-        box.runModal();
-        return;
+    // A station never found on the alignment gives no chainage to name it.
+    if (mayStorePoint(isSet(m_dMeasN) && isSet(m_dMeasE) && !m_stationChainageText.isEmpty())) {
+        storePoint(m_dChainage, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText);
     }
-    if (!isSet(m_dMeasN) || !isSet(m_dMeasE) || m_stationChainageText.isEmpty()) {
-        RodMsg15275C box;
-        box.runModal();
-        return;
-    }
-    storePoint(m_dChainage, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText);
 }

@@ -7,18 +7,6 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr double MIN_INTERVAL = 1.0;
-constexpr double MAX_INTERVAL = 999.0;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
-} // namespace
-
 RodCenterSideDlgC::RodCenterSideDlgC(RodApplC* i_pAppl)
     : RodMeasDlgC(DIALOG_ID, i_pAppl),
       m_softkeys(ADG_SOFTKEYS),
@@ -71,10 +59,7 @@ void RodCenterSideDlgC::resetFields()
     m_dDeltaChainage = HUGE_VAL;
     m_dReflHeight = 1.5;
     m_keyPointText = WStringC();
-    m_signText = WStringC("+");
-    m_intervalAdg.setPrecision(0);
-    m_intervalAdg.setRange(MIN_INTERVAL, MAX_INTERVAL);
-    m_dInterval = 20.0;
+    resetInterval(m_intervalAdg, m_dInterval);
     m_dOffset = 0.0;
     m_dAngle = RoadDataC::PI_2;
 }
@@ -218,19 +203,7 @@ void RodCenterSideDlgC::handleSoftkey(CommandC*& io_rpCmd)
 
 void RodCenterSideDlgC::recordStakeout()
 {
-    if (!m_bMeasured) {
-        RodMsg15295C box;
-        box.runModal();
-        return;
-    }
-    if (!isSet(m_dMeasN) || !isSet(m_dMeasE) || !isSet(m_dMeasH) || !isIdWritable(m_dChainage, m_dOffset)) {
-        RodMsg15275C box;
-        box.runModal();
-        return;
-    }
-    if (m_bReflHeightChanged) {
-        RodMsg15325C box;
-        box.runModal();
+    if (!mayRecord(isSet(m_dMeasN) && isSet(m_dMeasE) && isSet(m_dMeasH) && isIdWritable(m_dChainage, m_dOffset))) {
         return;
     }
     WStringC id;
@@ -250,15 +223,8 @@ void RodCenterSideDlgC::recordStakeout()
 
 void RodCenterSideDlgC::storeMeasuredPoint()
 {
-    if (!m_bMeasured) {
-        RodMsg15295C box;
-        box.runModal();
-        return;
+    // The height may be unset.
+    if (mayStorePoint(isSet(m_dMeasN) && isSet(m_dMeasE) && isSet(m_dChainage))) {
+        storePoint(m_dChainage, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText);
     }
-    if (!isSet(m_dMeasN) || !isSet(m_dMeasE) || !isSet(m_dChainage)) {
-        RodMsg15275C box;
-        box.runModal();
-        return;
-    }
-    storePoint(m_dChainage, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText);
 }

@@ -30,10 +30,15 @@ constexpr std::uint16_t SYS_RECORD_DESTINATION = 76;
 constexpr std::uint16_t SYS_JOB_NAME = 913;
 // Where the measurement routine reports to: none of the programs' own.
 constexpr char MEASURE_ANY = 0;
+constexpr double MIN_INTERVAL = 1.0;
+constexpr double MAX_INTERVAL = 999.0;
+constexpr double START_INTERVAL = 20.0;
 
-bool isSet(double i_value)
+template <class BoxT>
+void showBox()
 {
-    return i_value < HUGE_VAL;
+    BoxT box;
+    box.runModal();
 }
 
 } // namespace
@@ -179,6 +184,40 @@ void RodMeasDlgC::measure(CommandC*& io_rpCmd)
     compute();
 }
 
+void RodMeasDlgC::resetInterval(NumericAdgC& io_adg, double& o_interval)
+{
+    m_signText = WStringC("+");
+    io_adg.setPrecision(0);
+    io_adg.setRange(MIN_INTERVAL, MAX_INTERVAL);
+    o_interval = START_INTERVAL;
+}
+
+bool RodMeasDlgC::mayRecord(bool i_bComplete)
+{
+    if (!mayStorePoint(i_bComplete)) {
+        return false;
+    }
+    if (m_bReflHeightChanged) {
+        // Nothing is recorded, whatever the answer.
+        showBox<RodMsg15325C>();
+        return false;
+    }
+    return true;
+}
+
+bool RodMeasDlgC::mayStorePoint(bool i_bComplete)
+{
+    if (!m_bMeasured) {
+        showBox<RodMsg15295C>();
+        return false;
+    }
+    if (!i_bComplete) {
+        showBox<RodMsg15275C>();
+        return false;
+    }
+    return true;
+}
+
 void RodMeasDlgC::acceptReflHeight(double i_height)
 {
     double display = HUGE_VAL;
@@ -293,8 +332,7 @@ void RodMeasDlgC::storePoint(double i_chainage, double i_north, double i_east, d
         return;
     }
     if (storeFixedPoint(id, m_jobName, i_east, i_north, i_height, i_code).isValid()) {
-        RodMsg15280C box;
-        box.runModal();
+        showBox<RodMsg15280C>();
     }
 }
 

@@ -62,6 +62,17 @@ protected:
     virtual const NumericAdgC& intervalAdg() const = 0;
 
     RoadDataC& roadData() const { return *m_pRoadData; }
+    static bool isSet(double i_value) { return i_value < HUGE_VAL; }
+
+    // The interval field's start: whole metres from 1 to 999, 20 forward.
+    void resetInterval(NumericAdgC& io_adg, double& o_interval);
+    // With nothing measured, or the values that the record needs unset
+    // (i_bComplete false), or the reflector height changed since the
+    // measurement, the box that says so; true when the record may go on.
+    bool mayRecord(bool i_bComplete);
+    // With nothing measured, or the point's values unset, the box that says
+    // so; true when the point may be stored.
+    bool mayStorePoint(bool i_bComplete);
 
     // Measures a distance; a success counts as the measurement and takes
     // the target values. The command becomes a NopCmdC.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_func.h"
 #include "appl/com/com_sysval.h"
 #include "appl/rod/rod_glob.h"
 #include "appl/rod/rod_msg.h"
@@ -24,24 +25,11 @@ constexpr const char* UPLOAD_FINISH = "Upload Finish";
 constexpr std::uint16_t READ_BUFFER = 99;
 constexpr SelectionListAdgC::IdxT DOWNLOAD_INDEX = 1;
 
-// Waits for serial text or the time-out; the other sources are left
-// queued meanwhile.
+// Waits for serial text or the time-out; the other sources, the root's
+// periodic timer and keys among them, stay queued meanwhile.
 bool waitForSerial(std::int32_t i_timeoutMs)
 {
-    std::uint8_t mask = OLMET_MASK_ALL;
-    olmetGetEventMask(&mask);
-    olmetSetEventMask(OLMET_MASK_SERIAL);
-    bool bKey = false;
-    bool bSerial = false;
-    bool bRs232Cmd = false;
-    bool bReserved = false;
-    bool bControl = false;
-    bool bMeasurement = false;
-    bool bTimer = false;
-    const RcT retval =
-        olmetWaitEvent(i_timeoutMs, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement, &bTimer);
-    olmetSetEventMask(mask);
-    return retval == RC_OK && bSerial;
+    return waitForEvents(i_timeoutMs, OLMET_MASK_SERIAL) == RC_OK;
 }
 
 } // namespace
@@ -244,15 +232,7 @@ void RodTransmitDlgC::sendFinishLine(char i_kind)
     char finish[32];
     std::snprintf(finish, sizeof finish, "Download Finish%c", i_kind);
     writeLine(finish);
-    bool bKey = false;
-    bool bSerial = false;
-    bool bRs232Cmd = false;
-    bool bReserved = false;
-    bool bControl = false;
-    bool bMeasurement = false;
-    bool bTimer = false;
-    olmetWaitEvent(LINE_TIMEOUT_MS, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement, &bTimer);
-    if (bSerial) {
+    if (waitForSerial(LINE_TIMEOUT_MS)) {
         char reply[READ_BUFFER] = {};
         olmetReadSerial(reply, READ_BUFFER);
     }
