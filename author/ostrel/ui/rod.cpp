@@ -6,6 +6,7 @@
 #include <span>
 
 #include "appl/rod/rod_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -35,6 +36,12 @@ constexpr BoxTextS BOX_TEXTS[] = {
     {15335, u"Elements entered singly"},
     {15340, u"End point exists"},
     {15345, u"End point not beyond"},
+    {15320, u"Chainage out of range"},
+    {15295, u"Measure first"},
+    {15325, u"Refl. height changed"},
+    {15355, u"Start the upload"},
+    {15315, u"Transfer finished"},
+    {15310, u"Transfer failed"},
 };
 
 bool addBoxes(CLayout& io_layout)
@@ -91,11 +98,6 @@ constexpr MenuS MENUS[] = {
     {15160, u"Input method",       15161, METHOD_ENTRIES, METHOD_SOFTKEYS},
 };
 
-// The dialogs the menus lead to, each with its title for now.
-constexpr ItemS STEPS[] = {
-    {15060, u"Data transfer"},        {15070, u"Cross-section survey"}, {15090, u"Centre-line / side"},
-    {15470, u"Stake-out results"},    {15490, u"Cross-section results"},
-};
 
 using W = WidgetC;
 
@@ -202,14 +204,129 @@ bool addMenu(CLayout& io_layout, const MenuS& i_menu)
     return bOk && lay::softkeyBar(io_layout, i_menu.m_softkeysId, i_menu.m_softkeys);
 }
 
-bool addSteps(CLayout& io_layout)
+
+// A numeric field three digits wide: the intervals.
+constexpr std::int32_t NUMERIC_3 = 3034;
+
+// The two measuring dialogs over two pages each, their softkey bar on both,
+// and the stake-out's box of the computed point.
+// clang-format off
+constexpr lay::FieldRowS CENTER_SIDE_ROWS_1[] = {
+    {W::WDG_COORDINATE, 15091, u"Chainage", 1},  {W::WDG_DISTANCE, 15092, u"Refl. height", 2},
+    {W::WDG_ANGLE_DIFFERENCE, 15093, u"dHz", 0}, {W::WDG_DISTANCE, 15094, u"dLong", 0},
+    {W::WDG_DISTANCE, 15095, u"dTrans", 0},      {W::WDG_STRING, 15096, u"Key point", 0},
+};
+constexpr lay::FieldRowS CENTER_SIDE_ROWS_2[] = {
+    {W::WDG_COORDINATE, 15097, u"Prism chainage", 0}, {W::WDG_DISTANCE, 15098, u"Prism offset", 0},
+    {W::WDG_DISTANCE, 15099, u"dChainage", 0},        {W::WDG_STRING, 15110, u"Direction", 0},
+    {NUMERIC_3, 15100, u"Interval", 3},          {W::WDG_DISTANCE, 15101, u"Offset", 4},
+    {W::WDG_ANGLE, 15102, u"Angle", 5},
+};
+constexpr lay::SoftkeyS CENTER_SIDE_SOFTKEYS[] = {
+    {15104, u"MEAS"}, {15105, u"REC"}, {15106, u"BACK"}, {15107, u"STORE"},
+    {15108, u"TAKE"}, {15109, u"EDM"}, {15111, u"SHOW"},
+};
+constexpr lay::FieldRowS CROSS_ROWS_1[] = {
+    {W::WDG_COORDINATE, 15071, u"Chainage", 1},  {W::WDG_DISTANCE, 15072, u"Refl. height", 2},
+    {W::WDG_DISTANCE, 15073, u"Offset", 0},      {W::WDG_DISTANCE, 15074, u"dChainage", 0},
+    {W::WDG_DISTANCE, 15075, u"dHeight", 0},     {W::WDG_ANGLE_DIFFERENCE, 15076, u"dHz", 0},
+};
+constexpr lay::FieldRowS CROSS_ROWS_2[] = {
+    {W::WDG_STRING, 15077, u"Stn chainage", 0},  {W::WDG_COORDINATE, 15078, u"North", 0},
+    {W::WDG_COORDINATE, 15079, u"East", 0},      {W::WDG_COORDINATE, 15080, u"Height", 0},
+    {W::WDG_STRING, 15088, u"Direction", 0},     {NUMERIC_3, 15081, u"Interval", 3},
+    {W::WDG_STRING, 15082, u"Key point", 0},
+};
+constexpr lay::SoftkeyS CROSS_SOFTKEYS[] = {
+    {15084, u"MEAS"}, {15085, u"REC"}, {15086, u"NEXT"}, {15087, u"STORE"}, {15089, u"EDM"},
+};
+constexpr lay::FieldRowS STAKE_POINT_ROWS[] = {
+    {W::WDG_COORDINATE, 15501, u"Chainage", 0},  {W::WDG_DISTANCE, 15502, u"Offset", 0},
+    {W::WDG_ANGLE, 15503, u"Angle", 0},          {W::WDG_COORDINATE, 15504, u"North", 0},
+    {W::WDG_COORDINATE, 15505, u"East", 0},
+};
+// clang-format on
+
+// Three softkeys to a level and the level key fourth on every level, the
+// last one leading back to the first.
+bool cyclingSoftkeyBar(CLayout& io_layout, std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
 {
-    bool bOk = true;
-    for (const ItemS& step : STEPS) {
-        bOk = bOk && io_layout.AddText(step.m_id, step.m_pText) && io_layout.AddDialog(step.m_id, step.m_id) &&
-              io_layout.AddPage() && lay::text(io_layout, step.m_id, 0, 0);
+    constexpr std::int32_t TXT_MORE = 2526;
+    bool bOk = io_layout.AddWidget(W::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    std::int16_t position = 0;
+    for (const lay::SoftkeyS& softkey : i_softkeys) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
+              io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        if (position % 4 == 3) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+    }
+    if (position % 4 != 0) {
+        bOk = bOk && io_layout.addSoftkey(static_cast<std::int16_t>(position / 4 * 4 + 3),
+                                          SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
     }
     return bOk;
+}
+
+bool addTwoPageDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t* i_pTitle,
+                      std::span<const lay::FieldRowS> i_page1, std::span<const lay::FieldRowS> i_page2,
+                      std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+{
+    return io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
+           lay::fieldRows(io_layout, i_page1, lay::lineY(0), true) &&
+           cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, i_page2, 0, true) && cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys);
+}
+
+bool addSurveyDialogs(CLayout& io_layout)
+{
+    return addTwoPageDialog(io_layout, 15090, u"Centre-line / side", CENTER_SIDE_ROWS_1, CENTER_SIDE_ROWS_2, 15103,
+                            CENTER_SIDE_SOFTKEYS) &&
+           addTwoPageDialog(io_layout, 15070, u"Cross-section survey", CROSS_ROWS_1, CROSS_ROWS_2, 15083,
+                            CROSS_SOFTKEYS) &&
+           lay::messageBox(io_layout, rodbox::box(15500), u"Stake point", TXT_OK) &&
+           lay::fieldRows(io_layout, STAKE_POINT_ROWS, lay::lineY(1), true);
+}
+
+// The result viewers: the page text, the chainage list, the values; and
+// the transfer with its three lists.
+// clang-format off
+constexpr lay::FieldRowS STAKEOUT_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15472, u"Chainage", 1},   {W::WDG_DISTANCE, 15481, u"Offset", 0},
+    {W::WDG_COORDINATE, 15473, u"North", 0},     {W::WDG_COORDINATE, 15474, u"East", 0},
+    {W::WDG_DISTANCE, 15475, u"Height", 0},      {W::WDG_STRING, 15476, u"Key point", 0},
+};
+constexpr lay::SoftkeyS STAKEOUT_VIEW_SOFTKEYS[] = {{15478, u"BACK"}, {15479, u"DEL"}, {15480, u"DEL ALL"}};
+constexpr lay::FieldRowS CROSS_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15492, u"Chainage", 1},   {W::WDG_DISTANCE, 15493, u"Offset", 0},
+    {W::WDG_DISTANCE, 15494, u"Height", 0},
+};
+constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"DEL ALL"}};
+constexpr lay::FieldRowS TRANSFER_ROWS[] = {
+    {W::WDG_SELECTION, 15061, u"Direction", 1},  {W::WDG_SELECTION, 15062, u"Data", 2},
+    {W::WDG_SELECTION, 15063, u"Hint", 0},
+};
+constexpr lay::SoftkeyS TRANSFER_SOFTKEYS[] = {{15065, u"START"}, {15066, u"EXIT"}};
+constexpr ItemS TRANSFER_TEXTS[] = {
+    {14265, u"Computer receives"}, {14266, u"Computer sends"}, {14267, u"Upload"},
+    {14268, u"Download"},          {14269, u"Points"},         {14270, u"Stake-out res."},
+    {14271, u"Cross-sect. res."},  {14272, u"Alignment"},
+};
+// clang-format on
+
+bool addResultAndTransferDialogs(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const ItemS& text : TRANSFER_TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    return bOk &&
+           addFieldDialog(io_layout, 15470, u"Stake-out results", 15471, STAKEOUT_VIEW_ROWS, 15477,
+                          STAKEOUT_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15490, u"Cross-section results", 15491, CROSS_VIEW_ROWS, 15495,
+                          CROSS_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15060, u"Data transfer", 0, TRANSFER_ROWS, 15064, TRANSFER_SOFTKEYS);
 }
 
 } // namespace
@@ -217,10 +334,11 @@ bool addSteps(CLayout& io_layout)
 bool addRod(CLayout& io_layout)
 {
     bool bOk = io_layout.AddText(TXT_APPL_NAME, u"Road") && addBoxes(io_layout) && addCheckBox(io_layout) &&
-               addSteps(io_layout) && addElementAndPointDialogs(io_layout) &&
+               addElementAndPointDialogs(io_layout) &&
                addFieldDialog(io_layout, 15230, u"Enter IP", 0, IP_ENTRY_ROWS, 15238, IP_ENTRY_SOFTKEYS) &&
                addFieldDialog(io_layout, 15210, u"Intersection points", 15211, IP_VIEW_ROWS, 15218,
-                              IP_VIEW_SOFTKEYS);
+                              IP_VIEW_SOFTKEYS) &&
+               addSurveyDialogs(io_layout) && addResultAndTransferDialogs(io_layout);
     for (const MenuS& menu : MENUS) {
         bOk = bOk && addMenu(io_layout, menu);
     }

@@ -92,3 +92,43 @@ QUARLO_ROD_BOX(RodMsg15335C, 15335);
 QUARLO_ROD_BOX(RodMsg15340C, 15340);
 // An end point must lie beyond the alignment.
 QUARLO_ROD_BOX(RodMsg15345C, 15345);
+
+// The stake-out's computed point: chainage, offset, angle and the point's
+// north and east. Too large for the box pool: it runs on the stack only.
+class RodMsg15500C : public ComMsgBoxC {
+public:
+    static constexpr IdT DIALOG_ID = 15500;
+    static constexpr IdT ADG_CHAINAGE = 15501;
+    static constexpr IdT ADG_OFFSET = 15502;
+    static constexpr IdT ADG_ANGLE = 15503;
+    static constexpr IdT ADG_NORTH = 15504;
+    static constexpr IdT ADG_EAST = 15505;
+    RodMsg15500C(double i_chainage, double i_north, double i_east, double i_offset, double i_angle);
+    ~RodMsg15500C() override;
+    static const char* getClassName() { return "RodMsg15500C"; }
+
+private:
+    double m_chainage;
+    double m_offset;
+    double m_angle;
+    double m_north;
+    double m_east;
+    CoordinateAdgC m_chainageAdg;
+    DistanceAdgC m_offsetAdg;
+    AngleAdgC m_angleAdg;
+    CoordinateAdgC m_northAdg;
+    CoordinateAdgC m_eastAdg;
+};
+
+// A typed chainage lies outside the alignment.
+QUARLO_ROD_BOX(RodMsg15320C, 15320);
+// Nothing measured to record or store.
+QUARLO_ROD_BOX(RodMsg15295C, 15295);
+// The reflector height changed since the measurement.
+QUARLO_ROD_BOX(RodMsg15325C, 15325);
+// The old records were deleted before an upload (800 ms).
+QUARLO_ROD_BOX(RodMsg15355C, 15355);
+// A transfer finished.
+QUARLO_ROD_BOX(RodMsg15315C, 15315);
+// A transfer failed.
+QUARLO_ROD_BOX(RodMsg15310C, 15310);

@@ -22,6 +22,13 @@ inline constexpr combox::BoxS BOXES[] = {
     {"RodMsg15340C",    15340,  15341,   15342, combox::X, combox::QUIET, 0,  {}},
     {"RodMsg15345C",    15345,  15346,   15347, combox::X, combox::QUIET, 0,  {}},
     {"RodMsg15350C",    15350,  combox::X, combox::X, combox::X, combox::QUIET, 800, {}},
+    {"RodMsg15500C",    15500,  15506,   15508, combox::X, combox::QUIET, 0,  {}},
+    {"RodMsg15320C",    15320,  15321,   15322, combox::X, combox::QUIET, 0,  {}},
+    {"RodMsg15295C",    15295,  15296,   15297, combox::X, combox::QUIET, 0,  {}},
+    {"RodMsg15325C",    15325,  15326,   15327, 15328,     combox::QUIET, 0,  {}},
+    {"RodMsg15355C",    15355,  combox::X, combox::X, combox::X, combox::QUIET, 800, {}},
+    {"RodMsg15315C",    15315,  15316,   15317, combox::X, combox::QUIET, 0,  {}},
+    {"RodMsg15310C",    15310,  15311,   15312, combox::X, combox::QUIET, 0,  {}},
 };
 // clang-format on
 
