@@ -98,7 +98,7 @@ void StoComputeDlgC::setRequest(int i_request)
 // ---------------------------------------------------------------------------
 // Activation
 
-void StoComputeDlgC::activate()
+void StoComputeDlgC::beforeActivation()
 {
     std::int16_t offsets = 0;
     if (olmetGetSysShort(STA_OFFSETS_ACTIVE, &offsets) == RC_OK) {

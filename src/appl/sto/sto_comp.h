@@ -83,7 +83,7 @@ public:
 protected:
     // Takes the result of a search started here, then shows the engine's
     // values anew.
-    void activate() override;
+    void beforeActivation() override;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);

@@ -3,25 +3,16 @@
 // (a refused target, a measuring notice) neither repeats nor ends.
 #pragma once
 
+#include "appl/com/com_dlgact.h"
 #include "mmii/userappl.h"
 
 class StakeOutApplC;
 class StoGlobalC;
 
-class StoDialogC : public UserDialogAdgC {
-public:
-    void onActivate() override;
-    void onDeactivate() override;
-
+class StoDialogC : public GuardedActivationDlgC<UserDialogAdgC> {
 protected:
     StoDialogC(IdT i_dialogId, StakeOutApplC* i_pAppl);
 
-    // What the dialog does on activation before its fields are shown.
-    virtual void activate() = 0;
-
     StakeOutApplC* m_pAppl;
     StoGlobalC* m_pStoGlob;
-
-private:
-    bool m_bInActivation = false;
 };

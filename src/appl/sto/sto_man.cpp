@@ -79,7 +79,7 @@ bool StoManualEntryDlgC::isManualPointValid() const
     return m_pStoGlob->isManualPointValid();
 }
 
-void StoManualEntryDlgC::activate()
+void StoManualEntryDlgC::beforeActivation()
 {
     m_pStoGlob->updateAllTarget();
 }
@@ -201,7 +201,7 @@ bool StoManualComputeDlgC::isValid() const
            m_pAppl != nullptr;
 }
 
-void StoManualComputeDlgC::activate()
+void StoManualComputeDlgC::beforeActivation()
 {
     olmetMeasStub();
     m_pStoGlob->updateAllManual();

@@ -41,7 +41,7 @@ public:
     static const char* getClassName() { return "StoManualEntryDlgC"; }
 
 protected:
-    void activate() override;
+    void beforeActivation() override;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -89,7 +89,7 @@ public:
     static const char* getClassName() { return "StoManualComputeDlgC"; }
 
 protected:
-    void activate() override;
+    void beforeActivation() override;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
