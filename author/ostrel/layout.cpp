@@ -375,8 +375,6 @@ void CLayout::ClearAll()
     ClearFIFCharacters();
     m_pDialogsPackage.reset();
     m_dialogsSize = 0;
-    m_pMoreDialogsPackage.reset();
-    m_moreDialogsSize = 0;
     m_pTextsPackage.reset();
     m_textsSize = 0;
     m_pFontsPackage.reset();
@@ -643,37 +641,7 @@ int CLayout::compileDialogs()
         plat::debugOut("Compile: the open dialog could not be written\n");
         return 1;
     }
-    m_pMoreDialogsPackage.reset();
-    m_moreDialogsSize = 0;
-    const std::vector<PackageItem> items = itemsOf(m_dialogMap);
-    if (buildPackage("DLGS", "DIALOGS ", true, items, m_pDialogsPackage, m_dialogsSize) != 0) {
-        return 1;
-    }
-    if (m_dialogsSize <= PackageC::MAX_ENTRY_LENGTH) {
-        return 0;
-    }
-    // An entry of the layout package holds 64 KB: the dialogs that do not
-    // fit go into a second entry. The first takes the longest run that fits.
-    std::size_t fits = 0;
-    std::size_t tooMany = items.size();
-    while (tooMany - fits > 1) {
-        const std::size_t count = (fits + tooMany) / 2;
-        const std::vector<PackageItem> first(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
-        if (buildPackage("DLGS", "DIALOGS ", true, first, m_pDialogsPackage, m_dialogsSize) == 0 &&
-            m_dialogsSize <= PackageC::MAX_ENTRY_LENGTH) {
-            fits = count;
-        } else {
-            tooMany = count;
-        }
-    }
-    const auto split = items.begin() + static_cast<std::ptrdiff_t>(fits);
-    if (buildPackage("DLGS", "DIALOGS ", true, std::vector<PackageItem>(items.begin(), split), m_pDialogsPackage,
-                     m_dialogsSize) != 0 ||
-        buildPackage("DLGS", "DIALOGS2", true, std::vector<PackageItem>(split, items.end()), m_pMoreDialogsPackage,
-                     m_moreDialogsSize) != 0) {
-        return 1;
-    }
-    return 0;
+    return buildPackage("DLGS", "DIALOGS ", true, itemsOf(m_dialogMap), m_pDialogsPackage, m_dialogsSize);
 }
 
 int CLayout::compileTexts()
@@ -712,14 +680,11 @@ int CLayout::compileFonts()
 
 int CLayout::compileLayout()
 {
-    std::vector<PackageItem> items{
-        {1, m_pDialogsPackage.get(), m_dialogsSize},
-        {2, m_pTextsPackage.get(), m_textsSize},
-        {3, m_pFontsPackage.get(), m_fontsSize},
+    const std::vector<PackageItem> items{
+        {1, m_pDialogsPackage.get(), m_dialogsSize, true},
+        {2, m_pTextsPackage.get(), m_textsSize, true},
+        {3, m_pFontsPackage.get(), m_fontsSize, true},
     };
-    if (m_pMoreDialogsPackage != nullptr) {
-        items.push_back({4, m_pMoreDialogsPackage.get(), m_moreDialogsSize});
-    }
     return buildPackage("LAYT", "UILAYOUT", false, items, m_pLayoutPackage, m_layoutSize);
 }
 

@@ -21,8 +21,6 @@ public:
     static constexpr std::uint16_t ENTRY_LAYOUTS = 1;
     static constexpr std::uint16_t ENTRY_TEXTS = 2;
     static constexpr std::uint16_t ENTRY_FONTS = 3;
-    // The dialogs that no longer fit into the 64 KB of the layouts entry.
-    static constexpr std::uint16_t ENTRY_MORE_LAYOUTS = 4;
     // Callers that hold a text id use this for "no text".
     static constexpr TxtIdT NO_TXT = 0xFFFF;
     static constexpr FontIdT NO_FONT = 0xFFFF;
@@ -53,7 +51,6 @@ public:
 
 private:
     bool attachSubPackage(std::uint16_t i_entryId, PackageC& io_package);
-    bool attachMoreLayouts();
     bool textsAreTerminated() const;
     void clear();
 
@@ -63,7 +60,6 @@ private:
     PackageC m_layouts;
     PackageC m_texts;
     PackageC m_fonts;
-    PackageC m_moreLayouts;
 
     static FontC* s_pBuiltInFont;
     static FontIdT s_builtInFontId;
