@@ -7,6 +7,7 @@
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
+#include "appl/rli/rli_sysval.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -23,26 +24,6 @@ UserCmdC s_stakePointCmd(UserCmdC::CMD_USER, 0);
 constexpr std::uint16_t SYS_POINT_ID = 11;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::int16_t MODE_SHOWN = 22;
-
-double measured(std::uint16_t i_id)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    readMeasuredValue(static_cast<std::int16_t>(i_id), MODE_SHOWN, &display, &value);
-    return value;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
-
-void writePointId(const WStringC& i_ptId)
-{
-    const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(i_ptId).m_sz);
-    QUARLO_ASSERT(RC_OK == retval);
-}
 
 } // namespace
 
@@ -107,7 +88,7 @@ void RefStakeChDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     } else if (code >= KeyEvtC::KC_AUX_25 && code <= KeyEvtC::KC_AUX_33) {
         // No measuring, FNC or menu while the method is chosen.
         olmetBeepAlarm();
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
     }
 }
 
@@ -196,7 +177,7 @@ void RefArcStakePTDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
 }
 
 void RefArcStakePTDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -219,12 +200,12 @@ void RefArcStakePTDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rp
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
         break;
     case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
         break;
     default:
         return;
     }
-    answerNop(io_rpCmd);
+    RLi_answerNop(io_rpCmd);
 }
 
 void RefArcStakePTDlgC::refuseChainage()
@@ -241,7 +222,7 @@ void RefArcStakePTDlgC::handleUserCmd(CommandC*& io_rpCmd)
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_ptIdAdg) {
-        writePointId(m_sPtId);
+        RLi_writePointId(m_sPtId);
     } else if (pSender == &m_chainageAdg) {
         if (m_dChainage < 0.0) {
             refuseChainage();
@@ -361,7 +342,7 @@ void RefArcStakeStepDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_
     if (i_pEvt->getDataId() == SYS_POINT_ID) {
         normalizeNumericTextParam(SYS_POINT_ID);
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
     }
 }
 
@@ -464,7 +445,7 @@ void RefArcStakeStepDlgC::handleUserCmd(CommandC*& io_rpCmd)
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_ptIdAdg) {
-        writePointId(m_sPtId);
+        RLi_writePointId(m_sPtId);
         return;
     }
     if (pSender == &stepAdget()) {
