@@ -23,7 +23,6 @@ UserCmdC s_stakePointCmd(UserCmdC::CMD_USER, 0);
 
 constexpr std::uint16_t SYS_POINT_ID = 11;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::int16_t MODE_SHOWN = 22;
 
 } // namespace
 

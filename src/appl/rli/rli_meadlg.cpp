@@ -43,7 +43,6 @@ constexpr std::uint16_t SYS_HEIGHT = 83;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
 constexpr std::uint16_t STA_MEASURING = 167;
-constexpr std::int16_t MODE_SHOWN = 22;
 
 template <class RecordT>
 bool readFound(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth, double& o_dHeight)

@@ -40,7 +40,6 @@ constexpr std::uint16_t SYS_HEIGHT = 83;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
 constexpr std::uint16_t STA_MEASURING = 167;
-constexpr std::int16_t MODE_SHOWN = 22;
 // A difference at or above this counts as not negative.
 constexpr double NEGATIVE_BELOW = -1e-6;
 
