@@ -32,8 +32,6 @@ constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
 constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
-constexpr std::int16_t MODE_SHOWN = 22;
-constexpr std::int16_t MODE_KEPT = 23;
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::int16_t ANGLE_KIND_V = 22;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
@@ -140,7 +138,7 @@ void RLiBasPtDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, MODE_SHOWN);
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, RLI_MODE_SHOWN);
     if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 0) {
         m_bMeasured = false;
     }
@@ -151,10 +149,10 @@ void RLiBasPtDlgC::onActivate()
 
 void RLiBasPtDlgC::refreshA()
 {
-    m_dHz = RLi_readMeasured(SYS_HZ, MODE_SHOWN);
-    m_dV = RLi_readMeasured(SYS_V, MODE_SHOWN);
+    m_dHz = RLi_readMeasured(SYS_HZ, RLI_MODE_SHOWN);
+    m_dV = RLi_readMeasured(SYS_V, RLI_MODE_SHOWN);
     if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
-        readSet(m_adValues[SET_1], MODE_SHOWN);
+        readSet(m_adValues[SET_1], RLI_MODE_SHOWN);
     } else {
         unsetSet(m_adValues[SET_1]);
     }
@@ -164,7 +162,7 @@ void RLiBasPtDlgC::refreshB(bool i_bReadKept)
 {
     const std::int16_t available = RLi_readShort(STA_DISTANCE_AVAILABLE);
     if (available == 1 && m_bMeasured) {
-        readSet(m_adValues[SET_2], MODE_KEPT);
+        readSet(m_adValues[SET_2], RLI_MODE_KEPT);
         for (int i = 0; i < NOF_VALUES; ++i) {
             m_adValues[SET_3][i] = m_adValues[SET_2][i];
         }
@@ -175,7 +173,7 @@ void RLiBasPtDlgC::refreshB(bool i_bReadKept)
         return;
     }
     if (available != 0) {
-        readSet(m_adValues[SET_3], MODE_KEPT);
+        readSet(m_adValues[SET_3], RLI_MODE_KEPT);
     } else {
         unsetSet(m_adValues[SET_3]);
     }
@@ -267,7 +265,7 @@ void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
         normalizeNumericTextParam(SYS_POINT_ID);
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
     } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
-        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, MODE_SHOWN);
+        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, RLI_MODE_SHOWN);
         refreshB(false);
     } else if (pool == POOL_STATUS && id == STA_DISTANCE_AVAILABLE) {
         m_bMeasured = RLi_readShort(STA_DISTANCE_AVAILABLE) != 0;
