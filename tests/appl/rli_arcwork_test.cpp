@@ -271,4 +271,27 @@ TEST_F(RefArcWorkTest, ArcLengthMethodStepsAlongTheCircle)
     EXPECT_NEAR(40.0, pDlg->m_dChainage, 1e-9) << "next gives the following point";
 }
 
+// LEFT and RIGHT on the distribution list change where the rest of the
+// arc goes and move to the first point of the new distribution.
+TEST_F(RefArcWorkTest, DistributionListMovesToItsFirstPoint)
+{
+    atArcResult();
+    softkey(2);
+    press(SimTest::OS_KEY_F3); // by chord
+    ASSERT_EQ(RefArcStakeCHORDDlgC::DIALOG_ID, shownId());
+    RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+    press(BoxesTest::OS_KEY_DOWN);
+    press(BoxesTest::OS_KEY_DOWN);
+    type("20");
+    const double dFirst = pDlg->m_dChainage;
+    ASSERT_NEAR(20.0 * std::acos(0.5), dFirst, 1e-9) << "a chord of R is a sixth of the circle";
+    press(BoxesTest::OS_KEY_UP); // the confirmed step moved the focus on
+    press(BoxesTest::OS_KEY_UP); // the list
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_FIRST)), text(pDlg->m_sListText));
+    press(SimTest::OS_KEY_RIGHT);
+    EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_LAST)), text(pDlg->m_sListText));
+    EXPECT_NEAR(dFirst, pDlg->m_dChainage, 1e-9);
+}
+
 } // namespace
