@@ -230,4 +230,68 @@ TEST_F(RefArcWorkTest, PointMethodRefusesANegativeOrMissingChainage)
     EXPECT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId()) << "any offset";
 }
 
+// The arc-length method on the full circle of R 20 by steps of 20: the
+// first point, next and previous, the rest first after LEFT on the list,
+// continue to the measurement and back; a step beyond the arc is refused.
+TEST_F(RefArcWorkTest, ArcLengthMethodStepsAlongTheCircle)
+{
+    atArcResult();
+    softkey(2); // STAKE
+    press(SimTest::OS_KEY_F2); // by arc length
+    ASSERT_EQ(RefArcStakeARCDlgC::DIALOG_ID, shownId());
+    RefArcStakeStepDlgC* pDlg = current<RefArcStakeStepDlgC>();
+    press(BoxesTest::OS_KEY_DOWN); // the rest
+    press(BoxesTest::OS_KEY_DOWN); // the step
+    type("200");
+    ASSERT_EQ(RLiMsg11996C::DIALOG_ID, shownId()) << "beyond the arc of 125.66";
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RefArcStakeARCDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0.0, pDlg->m_dStep);
+    type("20");
+    EXPECT_NEAR(20.0, pDlg->m_dChainage, 1e-9);
+    EXPECT_EQ(6, data().m_nStepCount);
+    softkey(1); // NEXT
+    EXPECT_NEAR(40.0, pDlg->m_dChainage, 1e-9);
+    softkey(2); // PREV
+    EXPECT_NEAR(20.0, pDlg->m_dChainage, 1e-9);
+    softkey(2);
+    EXPECT_NEAR(20.0, pDlg->m_dChainage, 1e-9) << "not before the first point";
+
+    pDlg->m_dOffset = 0.5;
+    softkey(0); // CONT
+    ASSERT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_NEAR(20.0, data().m_dAlong, 1e-9);
+    EXPECT_EQ(0.5, data().m_dOffset);
+    softkey(4); // NEXT: back to the method
+    ASSERT_EQ(RefArcStakeARCDlgC::DIALOG_ID, shownId());
+    pDlg = current<RefArcStakeStepDlgC>();
+    EXPECT_NEAR(20.0, pDlg->m_dChainage, 1e-9) << "the stored values";
+    EXPECT_NEAR(20.0, pDlg->m_dStep, 1e-9);
+    softkey(1);
+    EXPECT_NEAR(40.0, pDlg->m_dChainage, 1e-9) << "next gives the following point";
+}
+
+// LEFT and RIGHT on the distribution list change where the rest of the
+// arc goes and move to the first point of the new distribution.
+TEST_F(RefArcWorkTest, DistributionListMovesToItsFirstPoint)
+{
+    atArcResult();
+    softkey(2);
+    press(SimTest::OS_KEY_F3); // by chord
+    ASSERT_EQ(RefArcStakeCHORDDlgC::DIALOG_ID, shownId());
+    RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+    press(BoxesTest::OS_KEY_DOWN);
+    press(BoxesTest::OS_KEY_DOWN);
+    type("20");
+    const double dFirst = pDlg->m_dChainage;
+    ASSERT_NEAR(20.0 * std::acos(0.5), dFirst, 1e-9) << "a chord of R is a sixth of the circle";
+    press(BoxesTest::OS_KEY_UP); // the confirmed step moved the focus on
+    press(BoxesTest::OS_KEY_UP); // the list
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_FIRST)), text(pDlg->m_sListText));
+    press(SimTest::OS_KEY_RIGHT);
+    EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_LAST)), text(pDlg->m_sListText));
+    EXPECT_NEAR(dFirst, pDlg->m_dChainage, 1e-9);
+}
+
 } // namespace

@@ -229,7 +229,7 @@ TEST_F(RefLineDlgTest, JobPointIsRecordedWithoutAMeasurement)
     EXPECT_STREQ("J1", result.getPtId());
     EXPECT_NEAR(dOffset, result.getValue3(), 1e-9);
 
-    softkey(8); // VIEW of the found point
+    softkey(9); // VIEW of the found point
     ASSERT_EQ(RliCoordViewDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("J1", shownText(RliCoordViewDlgC::ADG_POINT_ID));
     press(SimTest::OS_KEY_ESC);
@@ -443,7 +443,7 @@ TEST_F(RefLineDlgTest, ProgramFromTheFncMenuOverTheViewKeepsTheMeasureDialog)
     lineOf(50.0, 52.0);
     softkey(1); // MEAS
     ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
-    softkey(8); // VIEW
+    softkey(9); // VIEW
     ASSERT_EQ(RliCoordViewDlgC::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_FNC);
     ASSERT_EQ(FncDlgC::DLG_FNC, shownId());

@@ -144,19 +144,21 @@ bool pointSoftkeys(CLayout& io_layout, std::int32_t i_dialogId)
 bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
 {
     const std::int32_t b = i_dlg.m_id;
-    // The angles and distances of the measurement are kept by the dialog
-    // but not shown: the package has little room. Base point 2 shows the
-    // id of base point 1 instead.
-    const lay::FieldRowS rows[] = {
-        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
-        {WidgetC::WDG_DISTANCE, b + 22, u"Refl. height", 2},
-        {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
-        {WidgetC::WDG_COORDINATE, b + 14, u"North", 0},
-        {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
+    const std::int32_t type = WidgetC::WDG_DISTANCE;
+    const lay::FieldRowS page1[] = {
+        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},  {type, b + 22, u"Refl. height", 2},
+        {WidgetC::WDG_ANGLE, b + 2, u"Hz", 0},       {WidgetC::WDG_ANGLE, b + 3, u"V", 0},
+        {type, b + 8, u"Hor. dist.", 0},             {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
+        {WidgetC::WDG_COORDINATE, b + 14, u"North", 0}, {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
+    };
+    const lay::FieldRowS page2[] = {
+        {type, b + 5, u"Slope dist.", 0},
+        {type, b + 11, u"Height diff.", 0},
         {WidgetC::WDG_POINTNO, 5573, u"Base point 1", 0},
     };
-    const std::span<const lay::FieldRowS> shown(rows, b == 5550 ? 6 : 5);
-    return io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, shown, 0, true) &&
+    const std::span<const lay::FieldRowS> second(page2, b == 5550 ? 3 : 2);
+    return io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, page1, 0, true) &&
+           pointSoftkeys(io_layout, b) && io_layout.AddPage() && lay::fieldRows(io_layout, second, 0, true) &&
            pointSoftkeys(io_layout, b);
 }
 
@@ -203,7 +205,7 @@ bool addLine(CLayout& io_layout)
         {WidgetC::WDG_POINTNO, 5601, u"Base point 1", 0},  {WidgetC::WDG_POINTNO, 5602, u"Base point 2", 0},
         {WidgetC::WDG_DISTANCE, 5603, u"Shift across", 1}, {WidgetC::WDG_DISTANCE, 5604, u"Shift along", 2},
         {WidgetC::WDG_DISTANCE, 5605, u"Height offset", 3}, {WidgetC::WDG_ANGLE, 5606, u"Rotation", 4},
-        {WidgetC::WDG_SELECTION, 5608, u"Height ref.", 5},
+        {WidgetC::WDG_DISTANCE, 5607, u"Base distance", 0}, {WidgetC::WDG_SELECTION, 5608, u"Height ref.", 5},
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}, {5624, u"ZERO"}};
     const lay::FieldRowS measure[] = {
@@ -213,16 +215,17 @@ bool addLine(CLayout& io_layout)
     };
     const lay::SoftkeyS measureSoftkeys[] = {
         {5653, u"ALL"},  {5651, u"DIST"}, {5652, u"REC"},  {5655, u"LINE"},  {5657, u"FIND"},
-        {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
+        {5656, u"LIST"}, {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
     };
     const lay::FieldRowS arcMeasure[] = {
         {WidgetC::WDG_POINTNO, 11871, u"Point", 1},        {WidgetC::WDG_DISTANCE, 11872, u"Refl. height", 2},
         {WidgetC::WDG_DISTANCE, 11873, u"Radial offset", 0}, {WidgetC::WDG_DISTANCE, 11874, u"Arc length", 0},
-        {WidgetC::WDG_DISTANCE, 11875, u"Height diff.", 0},
+        {WidgetC::WDG_DISTANCE, 11875, u"Height diff.", 0}, {WidgetC::WDG_COORDINATE, 11898, u"East", 0},
+        {WidgetC::WDG_COORDINATE, 11899, u"North", 0},
     };
     const lay::SoftkeyS arcMeasureSoftkeys[] = {
         {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RESULT"}, {11895, u"FIND"},
-        {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
+        {11894, u"LIST"}, {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
     };
     return io_layout.AddDialog(11870, 11870) && io_layout.AddPage() &&
            lay::fieldRows(io_layout, arcMeasure, 0, true) && lay::softkeyBar(io_layout, 11888, arcMeasureSoftkeys) &&
@@ -240,8 +243,9 @@ bool addLine(CLayout& io_layout)
 bool addStakeOut(CLayout& io_layout)
 {
     const lay::FieldRowS definition[] = {
-        {WidgetC::WDG_POINTNO, 5661, u"Point", 1},       {WidgetC::WDG_DISTANCE, 5664, u"Along line", 2},
-        {WidgetC::WDG_DISTANCE, 5663, u"Offset", 3},     {WidgetC::WDG_DISTANCE, 5665, u"Height diff.", 4},
+        {WidgetC::WDG_POINTNO, 5661, u"Point", 1},     {WidgetC::WDG_DISTANCE, 5662, u"Refl. height", 2},
+        {WidgetC::WDG_DISTANCE, 5664, u"Along line", 3}, {WidgetC::WDG_DISTANCE, 5663, u"Offset", 4},
+        {WidgetC::WDG_DISTANCE, 5665, u"Height diff.", 5},
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5682, u"MEAS"}, {5681, u"LINE"}, {5683, u"ZERO"},
                                                 {5685, u"FIND"}, {5684, u"LIST"}, {5686, u"COORD"}};
@@ -258,6 +262,7 @@ bool addStakeOut(CLayout& io_layout)
         const std::int32_t b = dlg.m_id;
         const lay::FieldRowS values[] = {
             {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
+            {WidgetC::WDG_DISTANCE, b + 2, u"Refl. height", 2},
             {WidgetC::WDG_ANGLE_DIFFERENCE, b + 4, u"Turn", 0},
             {WidgetC::WDG_DISTANCE, b + 5, u"Distance", 0},
             {WidgetC::WDG_DISTANCE, b + 7, b == 5690 ? u"Along line" : u"Chainage", 0},
@@ -275,8 +280,8 @@ bool addStakeOut(CLayout& io_layout)
             {static_cast<std::int16_t>(k + 5), dlg.m_pBack}, {static_cast<std::int16_t>(k + 4), u"EDM"},
         };
         bOk = bOk && io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, values, 0, true) &&
-              lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys);
-        (void)directions;
+              lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys) && io_layout.AddPage() &&
+              lay::fieldRows(io_layout, directions, 0, true) && lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys);
     }
     return bOk;
 }
@@ -284,10 +289,10 @@ bool addStakeOut(CLayout& io_layout)
 // The choice of the arc stake-out method, and the point method.
 bool addArcStakeOut(CLayout& io_layout)
 {
-    // Only the point method is offered: the stepped methods have no
-    // dialogs in the package yet.
-    const lay::SoftkeyS choiceSoftkeys[] = {{11902, u"POINT"}};
-    const LineS methods[] = {{11906, u"By point"}};
+    const lay::SoftkeyS choiceSoftkeys[] = {{11902, u"POINT"}, {11903, u"ARC"}, {11904, u"CHORD"}, {11905, u"ANGLE"}};
+    const LineS methods[] = {
+        {11906, u"By point"}, {11907, u"By arc length"}, {11908, u"By chord"}, {11909, u"By angle"},
+    };
     bool bOk = io_layout.AddText(11900, u"Arc stake-out") && io_layout.AddDialog(11900, 11900) &&
                io_layout.AddPage() && lay::text(io_layout, 11900, 0, 0);
     std::int16_t number = 0;
@@ -299,12 +304,36 @@ bool addArcStakeOut(CLayout& io_layout)
     }
     const lay::FieldRowS point[] = {
         {WidgetC::WDG_POINTNO, 11911, u"Point", 1},       {WidgetC::WDG_DISTANCE, 11913, u"Chainage", 2},
-        {WidgetC::WDG_DISTANCE, 11912, u"Offset", 3},
+        {WidgetC::WDG_DISTANCE, 11912, u"Offset", 3},     {WidgetC::WDG_DISTANCE, 11914, u"Refl. height", 4},
     };
     const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
-    return bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
-           io_layout.AddPage() && lay::fieldRows(io_layout, point, 0, true) &&
-           lay::softkeyBar(io_layout, 11915, pointSoftkeys);
+    bOk = bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
+          io_layout.AddPage() && lay::fieldRows(io_layout, point, 0, true) &&
+          lay::softkeyBar(io_layout, 11915, pointSoftkeys) && io_layout.AddText(155, u"Rest last") &&
+          io_layout.AddText(156, u"Rest first") && io_layout.AddText(157, u"Rest spread");
+    // The stepped methods: the step as an arc length, a chord or an angle.
+    struct StepDlgS {
+        std::int32_t m_id;
+        std::int32_t m_stepType;
+        const char16_t* m_pStep;
+    };
+    for (const StepDlgS& dlg : {StepDlgS{11925, WidgetC::WDG_DISTANCE, u"Arc length"},
+                                StepDlgS{11940, WidgetC::WDG_DISTANCE, u"Chord"},
+                                StepDlgS{11955, WidgetC::WDG_ANGLE, u"Angle"}}) {
+        const std::int32_t b = dlg.m_id;
+        const lay::FieldRowS rows[] = {
+            {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},   {WidgetC::WDG_SELECTION, b + 2, u"Rest", 2},
+            {dlg.m_stepType, b + 3, dlg.m_pStep, 3},     {WidgetC::WDG_DISTANCE, b + 4, u"Offset", 4},
+            {WidgetC::WDG_DISTANCE, b + 5, u"Chainage", 5},
+        };
+        const lay::SoftkeyS softkeys[] = {
+            {static_cast<std::int16_t>(b + 10), u"CONT"}, {static_cast<std::int16_t>(b + 9), u"NEXT"},
+            {static_cast<std::int16_t>(b + 8), u"PREV"}, {static_cast<std::int16_t>(b + 7), u"CLEAR"},
+        };
+        bOk = bOk && io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, rows, 0, true) &&
+              lay::softkeyBar(io_layout, b + 6, softkeys);
+    }
+    return bOk;
 }
 
 bool addSteps(CLayout& io_layout)

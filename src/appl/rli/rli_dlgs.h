@@ -18,26 +18,3 @@
 
 class RLiDataC;
 class RefLineApplC;
-
-// The arc dialogs that work with the application.
-class RLiArcDlgC : public UserDialogAdgC {
-public:
-    RLiArcDlgC(IdT i_id, RefLineApplC* i_pAppl) : UserDialogAdgC(i_id), m_pAppl(i_pAppl) {}
-    bool isValid() const override { return UserDialogAdgC::isValid() && m_pAppl != nullptr; }
-
-protected:
-    RefLineApplC* m_pAppl;
-};
-
-#define QUARLO_RLI_ARC_DLG(NAME, ID)                                                                                  \
-    class NAME : public RLiArcDlgC {                                                                                   \
-    public:                                                                                                            \
-        static constexpr IdT DIALOG_ID = ID;                                                                           \
-        explicit NAME(RefLineApplC* i_pAppl) : RLiArcDlgC(DIALOG_ID, i_pAppl) {}                                       \
-    }
-
-QUARLO_RLI_ARC_DLG(RefArcStakeARCDlgC, 11925);
-QUARLO_RLI_ARC_DLG(RefArcStakeCHORDDlgC, 11940);
-QUARLO_RLI_ARC_DLG(RefArcStakeANGLEDlgC, 11955);
-
-#undef QUARLO_RLI_ARC_DLG

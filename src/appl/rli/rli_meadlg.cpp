@@ -12,6 +12,7 @@
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
+#include "appl/rli/rli_sysval.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"
@@ -42,29 +43,6 @@ constexpr std::uint16_t SYS_HEIGHT = 83;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
 constexpr std::uint16_t STA_MEASURING = 167;
-constexpr std::int16_t MODE_SHOWN = 22;
-
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT retval = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == retval);
-    return value;
-}
-
-double measured(std::uint16_t i_id)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    readMeasuredValue(static_cast<std::int16_t>(i_id), MODE_SHOWN, &display, &value);
-    return value;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
 
 template <class RecordT>
 bool readFound(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth, double& o_dHeight)
@@ -145,10 +123,10 @@ void RLiMeaBaseDlgC::calcResults()
     if (m_bJobPoint) {
         return;
     }
-    if (readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
-        m_dEast = measured(SYS_EAST);
-        m_dNorth = measured(SYS_NORTH);
-        m_dHeight = measured(SYS_HEIGHT);
+    if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
+        m_dEast = RLi_readMeasured(SYS_EAST);
+        m_dNorth = RLi_readMeasured(SYS_NORTH);
+        m_dHeight = RLi_readMeasured(SYS_HEIGHT);
         computeResults(m_dEast, m_dNorth, m_dHeight);
     } else {
         m_dEast = HUGE_VAL;
@@ -167,15 +145,15 @@ void RLiMeaBaseDlgC::takeMeasurement()
     if (m_bJobPoint) {
         return;
     }
-    m_dHz = measured(SYS_HZ);
-    m_dV = measured(SYS_V);
+    m_dHz = RLi_readMeasured(SYS_HZ);
+    m_dV = RLi_readMeasured(SYS_V);
     calcResults();
 }
 
 void RLiMeaBaseDlgC::setFrozen(bool i_bFrozen)
 {
     m_bJobPoint = i_bFrozen;
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
 }
 
 void RLiMeaBaseDlgC::measureDist()
@@ -237,7 +215,7 @@ void RLiMeaBaseDlgC::recordPoint()
         m_bPtIdAdvanced = false;
     }
     setFrozen(false);
-    if (readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
+    if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
         m_bMeasured = false;
     }
     writePointId();
@@ -281,8 +259,8 @@ void RLiMeaBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
-    if (readShort(STA_MEASURING) == 0) {
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
+    if (RLi_readShort(STA_MEASURING) == 0) {
         m_bMeasured = false;
     }
     if (m_bSearchPending) {
@@ -319,11 +297,11 @@ void RLiMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measureDist();
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndRecord();
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
         return;
     default:
         return;
@@ -335,7 +313,7 @@ void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
     takeMeasurement();
     if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
     }
 }
 
@@ -348,13 +326,13 @@ void RLiMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
         break;
     case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
         calcResults();
         break;
     default:
         return;
     }
-    answerNop(io_rpCmd);
+    RLi_answerNop(io_rpCmd);
 }
 
 void RLiMeaBaseDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
@@ -415,7 +393,7 @@ void RLiMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
     default:
         return;
     }
-    answerNop(io_rpCmd);
+    RLi_answerNop(io_rpCmd);
 }
 
 RLiRefMeaDlgC::RLiRefMeaDlgC() : RLiMeaBaseDlgC(DIALOG_ID, ADG_SOFTKEYS, &s_refMeaCmd)

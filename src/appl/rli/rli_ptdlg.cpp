@@ -8,6 +8,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/rli/rli_data.h"
+#include "appl/rli/rli_sysval.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
@@ -31,8 +32,6 @@ constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
 constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
-constexpr std::int16_t MODE_SHOWN = 22;
-constexpr std::int16_t MODE_KEPT = 23;
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::int16_t ANGLE_KIND_V = 22;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
@@ -42,26 +41,10 @@ constexpr std::int16_t EDM_TRACKING_REFLECTORLESS = 9;
 // The values of a set, in the order of ValueE.
 constexpr std::uint16_t VALUE_IDS[] = {31, 32, 33, 81, 82, 83};
 
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT retval = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == retval);
-    return value;
-}
-
-double measured(std::uint16_t i_id, std::int16_t i_mode)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
-    return value;
-}
-
 void readSet(double* o_pSet, std::int16_t i_mode)
 {
     for (int i = 0; i < RLiBasPtDlgC::NOF_VALUES; ++i) {
-        o_pSet[i] = measured(VALUE_IDS[i], i_mode);
+        o_pSet[i] = RLi_readMeasured(VALUE_IDS[i], i_mode);
     }
 }
 
@@ -70,12 +53,6 @@ void unsetSet(double* o_pSet)
     for (int i = 0; i < RLiBasPtDlgC::NOF_VALUES; ++i) {
         o_pSet[i] = HUGE_VAL;
     }
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace
@@ -161,8 +138,8 @@ void RLiBasPtDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, MODE_SHOWN);
-    if (readShort(STA_DISTANCE_AVAILABLE) == 0) {
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, RLI_MODE_SHOWN);
+    if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 0) {
         m_bMeasured = false;
     }
     olmetMeasStub();
@@ -172,10 +149,10 @@ void RLiBasPtDlgC::onActivate()
 
 void RLiBasPtDlgC::refreshA()
 {
-    m_dHz = measured(SYS_HZ, MODE_SHOWN);
-    m_dV = measured(SYS_V, MODE_SHOWN);
-    if (readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
-        readSet(m_adValues[SET_1], MODE_SHOWN);
+    m_dHz = RLi_readMeasured(SYS_HZ, RLI_MODE_SHOWN);
+    m_dV = RLi_readMeasured(SYS_V, RLI_MODE_SHOWN);
+    if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
+        readSet(m_adValues[SET_1], RLI_MODE_SHOWN);
     } else {
         unsetSet(m_adValues[SET_1]);
     }
@@ -183,9 +160,9 @@ void RLiBasPtDlgC::refreshA()
 
 void RLiBasPtDlgC::refreshB(bool i_bReadKept)
 {
-    const std::int16_t available = readShort(STA_DISTANCE_AVAILABLE);
+    const std::int16_t available = RLi_readShort(STA_DISTANCE_AVAILABLE);
     if (available == 1 && m_bMeasured) {
-        readSet(m_adValues[SET_2], MODE_KEPT);
+        readSet(m_adValues[SET_2], RLI_MODE_KEPT);
         for (int i = 0; i < NOF_VALUES; ++i) {
             m_adValues[SET_3][i] = m_adValues[SET_2][i];
         }
@@ -196,7 +173,7 @@ void RLiBasPtDlgC::refreshB(bool i_bReadKept)
         return;
     }
     if (available != 0) {
-        readSet(m_adValues[SET_3], MODE_KEPT);
+        readSet(m_adValues[SET_3], RLI_MODE_KEPT);
     } else {
         unsetSet(m_adValues[SET_3]);
     }
@@ -257,11 +234,11 @@ void RLiBasPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measure();
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndRecord();
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
         return;
     default:
         return;
@@ -271,12 +248,12 @@ void RLiBasPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void RLiBasPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     refreshA();
-    const std::int16_t edmMode = readShort(STA_EDM_MODE);
+    const std::int16_t edmMode = RLi_readShort(STA_EDM_MODE);
     if (edmMode == EDM_TRACKING || edmMode == EDM_TRACKING_REFLECTORLESS) {
         refreshB(false);
     }
     if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
     }
 }
 
@@ -288,16 +265,16 @@ void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
         normalizeNumericTextParam(SYS_POINT_ID);
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
     } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
-        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, MODE_SHOWN);
+        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, RLI_MODE_SHOWN);
         refreshB(false);
     } else if (pool == POOL_STATUS && id == STA_DISTANCE_AVAILABLE) {
-        m_bMeasured = readShort(STA_DISTANCE_AVAILABLE) != 0;
+        m_bMeasured = RLi_readShort(STA_DISTANCE_AVAILABLE) != 0;
         refreshB(true);
         refreshA();
     } else {
         return;
     }
-    answerNop(io_rpCmd);
+    RLi_answerNop(io_rpCmd);
 }
 
 void RLiBasPtDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
@@ -356,7 +333,7 @@ void RLiBasPtDlgC::handleUserCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         break;
     }
-    answerNop(io_rpCmd);
+    RLi_answerNop(io_rpCmd);
 }
 
 RLiBasPt2DlgC::RLiBasPt2DlgC() : RLiBasPtDlgC(DIALOG_ID), m_basePt1Adg(ADG_BASE_PT1, &m_sBasePt1Id, nullptr)

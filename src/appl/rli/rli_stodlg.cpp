@@ -10,6 +10,7 @@
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
+#include "appl/rli/rli_sysval.h"
 #include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -39,31 +40,8 @@ constexpr std::uint16_t SYS_HEIGHT = 83;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
 constexpr std::uint16_t STA_MEASURING = 167;
-constexpr std::int16_t MODE_SHOWN = 22;
 // A difference at or above this counts as not negative.
 constexpr double NEGATIVE_BELOW = -1e-6;
-
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT retval = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == retval);
-    return value;
-}
-
-double measured(std::uint16_t i_id)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    readMeasuredValue(static_cast<std::int16_t>(i_id), MODE_SHOWN, &display, &value);
-    return value;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
 
 // i_dWanted - i_dMeasured; unset when either is.
 double toGo(double i_dWanted, double i_dMeasured)
@@ -167,7 +145,7 @@ void RLiStoDefDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
 }
 
 void RLiStoDefDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -179,12 +157,12 @@ void RLiStoDefDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
         break;
     case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
         break;
     default:
         return;
     }
-    answerNop(io_rpCmd);
+    RLi_answerNop(io_rpCmd);
 }
 
 void RLiStoDefDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
@@ -212,7 +190,7 @@ void RLiStoDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
         m_dAlong = 0.0;
         m_dOffset = 0.0;
         m_dHeightDiff = 0.0;
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
         return;
     case SK_SEARCH_ALL:
         searchPoint(io_rpCmd, WStringC("*"), false);
@@ -298,12 +276,12 @@ void RLiStoMeaBaseDlgC::handleCmd(CommandC*& io_rpCmd)
 
 void RLiStoMeaBaseDlgC::calcStakeValues()
 {
-    const double dHz = measured(SYS_HZ);
-    const bool bDistance = readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured;
+    const double dHz = RLi_readMeasured(SYS_HZ);
+    const bool bDistance = RLi_readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured;
     double dHorizDist = 0.0;
     if (bDistance) {
-        dHorizDist = measured(SYS_HORIZ_DIST);
-        computeOffsets(measured(SYS_EAST), measured(SYS_NORTH), measured(SYS_HEIGHT));
+        dHorizDist = RLi_readMeasured(SYS_HORIZ_DIST);
+        computeOffsets(RLi_readMeasured(SYS_EAST), RLi_readMeasured(SYS_NORTH), RLi_readMeasured(SYS_HEIGHT));
         m_dOffsetToGo = toGo(m_pData->m_dOffset, RLi_getOffset());
         m_dAlongToGo = toGo(m_pData->m_dAlong, RLi_getAlong());
         m_dHeightToGo = toGo(m_pData->m_dHeightDiff, RLi_getHeightDiff());
@@ -314,7 +292,7 @@ void RLiStoMeaBaseDlgC::calcStakeValues()
     }
     RLi_calcStakeDiffs(&m_dTurn, &m_dDistToGo, dHorizDist, dHz, bDistance);
     if (m_bTargetDistMode) {
-        RLi_calcTargetDistHeight(measured(SYS_V), &m_dDistToGo, &m_dHeightToGo);
+        RLi_calcTargetDistHeight(RLi_readMeasured(SYS_V), &m_dDistToGo, &m_dHeightToGo);
         m_dHeightToGo = HUGE_VAL;
     }
     directionText(m_sTurnText, m_dTurn, TXT_RIGHT, TXT_LEFT, false);
@@ -334,8 +312,8 @@ void RLiStoMeaBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
-    if (readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
+    if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
         m_bMeasured = false;
     }
     calcStakeValues();
@@ -393,7 +371,7 @@ bool RLiStoMeaBaseDlgC::recordPoint()
     if (!RLiDataC::storeRecord(record)) {
         m_bPtIdAdvanced = false;
     }
-    if (readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
+    if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
         m_bMeasured = false;
     }
     writePointId();
@@ -409,7 +387,7 @@ void RLiStoMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measureDist();
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         // Not used up: the line's application returns to the definition.
@@ -425,7 +403,7 @@ void RLiStoMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*&
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
     calcStakeValues();
     if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
     }
 }
 
@@ -438,13 +416,13 @@ void RLiStoMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rp
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
         break;
     case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
         calcStakeValues();
         break;
     default:
         return;
     }
-    answerNop(io_rpCmd);
+    RLi_answerNop(io_rpCmd);
 }
 
 void RLiStoMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -467,12 +445,12 @@ void RLiStoMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
     switch (m_softkeys.getLastSoftkeyId() - m_firstSoftkey) {
     case SK_MEASURE:
         measureDist();
-        answerNop(io_rpCmd);
+        RLi_answerNop(io_rpCmd);
         return;
     case SK_RECORD:
         // Recorded: on to the next point, which the application offers.
         if (!recordPoint()) {
-            answerNop(io_rpCmd);
+            RLi_answerNop(io_rpCmd);
         } else {
             calcStakeValues();
         }
