@@ -225,10 +225,9 @@ TEST_F(LayoutTest, CompileRefusesWhatAPackageEntryCannotHold)
     }
 }
 
-// Dialogs beyond what one package entry holds go into a second dialogs
-// package, entry 4, which the MMI searches after the first; a layout that
-// fits has none.
-TEST_F(LayoutTest, DialogsOutgrowingOneEntrySpillIntoASecondPackage)
+// Dialogs beyond what one package entry holds stay one dialogs package: its
+// index length in the layout package is saturated, and every dialog loads.
+TEST_F(LayoutTest, DialogsOutgrowingOneEntryStayOnePackageAndLoadWhole)
 {
     constexpr std::int32_t FIRST = 1000;
     constexpr std::int32_t COUNT = 600;
@@ -242,9 +241,13 @@ TEST_F(LayoutTest, DialogsOutgrowingOneEntrySpillIntoASecondPackage)
     }
     ASSERT_EQ(m_layout.Compile(std::nullopt), 0) << m_debug.text();
     const Bytes layout = packageOf(m_layout);
-    const Bytes more = entryOf(layout, UIDescriptionC::ENTRY_MORE_LAYOUTS);
-    ASSERT_FALSE(more.empty());
-    EXPECT_EQ(nameOf(more), "DIALOGS2");
+    PackageC master;
+    ASSERT_EQ(master.attach(layout.data(), static_cast<std::uint32_t>(layout.size())), 0);
+    const std::uint8_t* pEntry = nullptr;
+    std::uint16_t entryLength = 0;
+    ASSERT_EQ(master.findEntry(UIDescriptionC::ENTRY_LAYOUTS, pEntry, entryLength), 0);
+    EXPECT_EQ(entryLength, PackageC::MAX_ENTRY_LENGTH);
+    EXPECT_EQ(nameOf(entryOf(layout, UIDescriptionC::ENTRY_LAYOUTS)), "DIALOGS ");
 
     UIDescriptionC description;
     description.load(layout.data(), static_cast<std::uint32_t>(layout.size()));
@@ -258,18 +261,6 @@ TEST_F(LayoutTest, DialogsOutgrowingOneEntrySpillIntoASecondPackage)
     const std::uint8_t* pData = nullptr;
     std::uint16_t length = 0;
     EXPECT_FALSE(description.getDialog(FIRST + COUNT, pData, length));
-
-    // One dialog fits: no second package.
-    m_layout.ClearDialogMap();
-    ASSERT_TRUE(m_layout.AddDialog(FIRST, FIRST));
-    ASSERT_TRUE(m_layout.AddPage());
-    ASSERT_EQ(m_layout.Compile(std::nullopt), 0);
-    PackageC package;
-    const Bytes small = packageOf(m_layout);
-    ASSERT_EQ(package.attach(small.data(), static_cast<std::uint32_t>(small.size())), 0);
-    const std::uint8_t* pEntry = nullptr;
-    std::uint16_t entryLength = 0;
-    EXPECT_NE(package.findEntry(UIDescriptionC::ENTRY_MORE_LAYOUTS, pEntry, entryLength), 0);
 }
 
 } // namespace
