@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,12 +17,21 @@
 
 namespace benchfig {
 
+// The processor time of the calling thread: the machine may be shared, and
+// a figure must not change with what else runs on it.
+inline double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 template <class FnT>
 double secondsOf(FnT&& i_fn)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     i_fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
 // Seconds per call: the mean over calls repeated until i_minSeconds have
@@ -69,13 +78,13 @@ public:
         }
     }
 
-private:
     double seconds(const std::string& i_part) const
     {
         const auto found = m_seconds.find(i_part);
         return found != m_seconds.end() ? found->second : 0.0;
     }
 
+private:
     std::map<std::string, double> m_seconds;
 };
 

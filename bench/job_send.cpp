@@ -7,7 +7,9 @@
 // transfer over this storage. Most of a measurement's cost is the field
 // book's search for its related records (its station, corrections and an
 // orientation this job does not have), which the publisher needs for the
-// measurement's coordinates.
+// measurement's coordinates. The figure that counts is the export with its
+// serial framing into a memory sink against the plain record walk, in one
+// loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "figures.h"
 #include "ioa/fixtrans.h"
 #include "ioa/jobmeas.h"
 #include "ioa/form.h"
@@ -25,6 +28,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
+#include "serial_sink.h"
 #include "support/package_builder.h"
 
 namespace {
@@ -205,5 +209,47 @@ void BM_RestoreAndPrintMeasurementsBaseline(benchmark::State& io_state)
     io_state.SetItemsProcessed(io_state.iterations() * MEASUREMENTS);
 }
 BENCHMARK(BM_RestoreAndPrintMeasurementsBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_JobExportAgainstWalk(benchmark::State& io_state)
+{
+    SendSetup setup;
+    if (!setup.isReady()) {
+        io_state.SkipWithError("the format could not be stored");
+        return;
+    }
+    benchfig::SerialSink sink;
+    benchfig::Stopwatch watch;
+    int restored = 0;
+    for (auto _ : io_state) {
+        sink.m_lines.clear();
+        watch.time("export", [] {
+            JobMeasC job("BENCH", 0, 1);
+            job.publishDefaults();
+            while (job.run() != JobMeasC::RUN_JOB_DONE) {
+            }
+        });
+        watch.time("walk", [&] {
+            FSMeasIteratorC records;
+            records.setWrap(false);
+            records.init("BENCH");
+            FSMeasurementC measurement;
+            restored = 0;
+            for (FSAddressC address = records.current(); address.isValid(); address = records.current()) {
+                records.next();
+                restored += measurement.restore(address) ? 1 : 0;
+            }
+        });
+    }
+    if (static_cast<int>(sink.m_lines.size()) != MEASUREMENTS + 2 || restored != MEASUREMENTS) {
+        io_state.SkipWithError(("lines in the sink: " + std::to_string(sink.m_lines.size())).c_str());
+    }
+    watch.reportRatio(io_state, "export", "walk");
+    watch.reportTimes(io_state);
+    io_state.counters["export records/s"] =
+        static_cast<double>(MEASUREMENTS) * static_cast<double>(io_state.iterations()) / watch.seconds("export");
+    io_state.counters["walk records/s"] =
+        static_cast<double>(MEASUREMENTS) * static_cast<double>(io_state.iterations()) / watch.seconds("walk");
+}
+BENCHMARK(BM_JobExportAgainstWalk)->Unit(benchmark::kMillisecond);
 
 } // namespace

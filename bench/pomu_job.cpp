@@ -3,20 +3,32 @@
 // send dialogs call the writer, and the parser over a large coordinate text.
 // Baselines in the same run: restoring every record the export reads (the
 // floor of any writer over this storage), and handing the text's lines out
-// through the parser's logical-line layer without the grammar.
+// through the parser's logical-line layer without the grammar. The import
+// takes the coordinate export of the job, line by line from the serial
+// line as a peer sends it, into an empty flash; its figure is against
+// storing the same fixed points directly, the floor of any import.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "figures.h"
 #include "ioa/pomu/pomupars.h"
+#include "ioa/pomu/pomuread.h"
 #include "ioa/pomu/pomuwrit.h"
+#include "ioa/sioline.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "plat/clock.h"
+#include "quarlo/simcls.h"
+#include "serial_sink.h"
 
 namespace {
 
@@ -24,6 +36,21 @@ constexpr int STATIONS = 40;
 constexpr int MEASUREMENTS_PER_STATION = 25;
 constexpr int FIXED_POINTS = 1000;
 constexpr int TEXT_ROWS = 5000;
+
+void storeFixedPoints(const char* i_pJob)
+{
+    FSFixedPointC point;
+    point.setJobName(i_pJob);
+    char id[16];
+    for (int p = 0; p < FIXED_POINTS; ++p) {
+        std::snprintf(id, sizeof(id), "F%d", p);
+        point.setPtId(id);
+        point.setEast(p);
+        point.setNorth(2.0 * p);
+        point.setHeight(HUGE_VAL);
+        point.store();
+    }
+}
 
 // A job of stations, each with its corrections and its measurements, and a
 // file of fixed points; built once.
@@ -67,16 +94,7 @@ void buildJob()
             measurement.store();
         }
     }
-    for (int p = 0; p < FIXED_POINTS; ++p) {
-        FSFixedPointC point;
-        point.setJobName("BENCH");
-        std::snprintf(id, sizeof(id), "F%d", p);
-        point.setPtId(id);
-        point.setEast(p);
-        point.setNorth(2.0 * p);
-        point.setHeight(HUGE_VAL);
-        point.store();
-    }
+    storeFixedPoints("BENCH");
 }
 
 void BM_RestoreJobRecords(benchmark::State& state)
@@ -207,5 +225,73 @@ void BM_ParseCoordinateText(benchmark::State& state)
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(s_points), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ParseCoordinateText)->Unit(benchmark::kMillisecond);
+
+// The job's fixed points as the coordinate export writes them.
+const std::vector<std::string>& exportedCoordinates()
+{
+    static std::vector<std::string> s_lines;
+    if (s_lines.empty()) {
+        buildJob();
+        benchfig::SerialSink sink;
+        PomuWriterC::write(0, 0, true, true);
+        PomuWriterC::write(29, 0, true, true);
+        PomuWriterC::write(40, 0, true, true);
+        s_lines = sink.m_lines;
+    }
+    return s_lines;
+}
+
+int countFixedPoints(const char* i_pJob)
+{
+    FSFixPtIteratorC points;
+    points.initJob(i_pJob);
+    return points.total();
+}
+
+void BM_ImportAgainstStoring(benchmark::State& io_state)
+{
+    const std::vector<std::string> lines = exportedCoordinates();
+    static plat::VirtualClock s_clock;
+    MmiC::startUp();
+    CSimulatorCore* const pCore = CSimulatorCore::getInstance();
+    pCore->setClock(&s_clock);
+    pomuSetLogDirectory(std::filesystem::temp_directory_path().string().c_str());
+    benchfig::Stopwatch watch;
+    int imported = 0;
+    int stored = 0;
+    for (auto _ : io_state) {
+        io_state.PauseTiming();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        olmetSetSysString(913, "IMPORT");
+        sioResetProtocol();
+        pCore->drainQueues();
+        for (std::size_t n = 1; n < lines.size(); ++n) {
+            pCore->post(std::make_unique<CSerialRecord>(lines[n]));
+        }
+        pCore->post(std::make_unique<CSerialRecord>("c"));
+        io_state.ResumeTiming();
+        watch.time("import", [&] { PomuReaderC::import(lines.front().c_str(), POMU_STORE_POINTS); });
+        io_state.PauseTiming();
+        imported = countFixedPoints("IMPORT");
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        io_state.ResumeTiming();
+        watch.time("store", [] { storeFixedPoints("STORE"); });
+        stored = countFixedPoints("STORE");
+    }
+    pCore->drainQueues();
+    pCore->setClock(nullptr);
+    pomuSetLogDirectory(nullptr);
+    if (imported != FIXED_POINTS || stored != FIXED_POINTS) {
+        io_state.SkipWithError(("points imported: " + std::to_string(imported)).c_str());
+    }
+    watch.reportRatio(io_state, "import", "store");
+    watch.reportTimes(io_state);
+    io_state.counters["import points/s"] =
+        static_cast<double>(FIXED_POINTS) * static_cast<double>(io_state.iterations()) / watch.seconds("import");
+    io_state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_ImportAgainstStoring)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -375,8 +375,6 @@ void CLayout::ClearAll()
     ClearFIFCharacters();
     m_pDialogsPackage.reset();
     m_dialogsSize = 0;
-    m_pMoreDialogsPackage.reset();
-    m_moreDialogsSize = 0;
     m_pTextsPackage.reset();
     m_textsSize = 0;
     m_pFontsPackage.reset();
@@ -643,28 +641,7 @@ int CLayout::compileDialogs()
         plat::debugOut("Compile: the open dialog could not be written\n");
         return 1;
     }
-    // A package is one entry of the layout package, at most 64 KB: the
-    // dialogs that do not fit the first go into a second.
-    std::vector<PackageItem> first = itemsOf(m_dialogMap);
-    std::vector<PackageItem> more;
-    constexpr std::uint32_t ENTRY_BUDGET = PackageC::MAX_ENTRY_LENGTH - 4096;
-    constexpr std::uint32_t ENTRY_OVERHEAD = 16;
-    std::uint32_t used = 0;
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        used += first[i].length + ENTRY_OVERHEAD;
-        if (used > ENTRY_BUDGET) {
-            more.assign(first.begin() + static_cast<std::ptrdiff_t>(i), first.end());
-            first.resize(i);
-            break;
-        }
-    }
-    m_pMoreDialogsPackage.reset();
-    m_moreDialogsSize = 0;
-    if (!more.empty() &&
-        buildPackage("DLGS", "DIALOGS2", true, more, m_pMoreDialogsPackage, m_moreDialogsSize) != 0) {
-        return 1;
-    }
-    return buildPackage("DLGS", "DIALOGS ", true, first, m_pDialogsPackage, m_dialogsSize);
+    return buildPackage("DLGS", "DIALOGS ", true, itemsOf(m_dialogMap), m_pDialogsPackage, m_dialogsSize);
 }
 
 int CLayout::compileTexts()
@@ -703,14 +680,11 @@ int CLayout::compileFonts()
 
 int CLayout::compileLayout()
 {
-    std::vector<PackageItem> items{
-        {1, m_pDialogsPackage.get(), m_dialogsSize},
-        {2, m_pTextsPackage.get(), m_textsSize},
-        {3, m_pFontsPackage.get(), m_fontsSize},
+    const std::vector<PackageItem> items{
+        {1, m_pDialogsPackage.get(), m_dialogsSize, true},
+        {2, m_pTextsPackage.get(), m_textsSize, true},
+        {3, m_pFontsPackage.get(), m_fontsSize, true},
     };
-    if (m_pMoreDialogsPackage != nullptr) {
-        items.push_back({4, m_pMoreDialogsPackage.get(), m_moreDialogsSize});
-    }
     return buildPackage("LAYT", "UILAYOUT", false, items, m_pLayoutPackage, m_layoutSize);
 }
 

@@ -260,9 +260,6 @@ private:
 
     MallocBufferT m_pDialogsPackage;
     std::uint32_t m_dialogsSize = 0;
-    // The dialogs beyond what one package entry holds; none while they fit.
-    MallocBufferT m_pMoreDialogsPackage;
-    std::uint32_t m_moreDialogsSize = 0;
     MallocBufferT m_pTextsPackage;
     std::uint32_t m_textsSize = 0;
     MallocBufferT m_pFontsPackage;

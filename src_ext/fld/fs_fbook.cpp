@@ -222,6 +222,7 @@ bool FSMeasurementC::read(FSStreamC& io_stream)
     m_orientationRecId.setInvalid();
     m_codeRecId.setInvalid();
     m_nState = REDUCED_NONE;
+    m_reducedRecId.setInvalid();
     return ok;
 }
 
@@ -253,6 +254,7 @@ void FSMeasurementC::computeCoordinates()
 
     m_dEast = m_dNorth = m_dHeight = m_dHorizDist = m_dHeightDiff = HUGE_VAL;
     m_nState = REDUCED_NONE;
+    m_reducedRecId = getRecId();
     if (!isSet(m_dV) || !isSet(m_dSlopeDist)) {
         return;
     }

@@ -192,18 +192,22 @@ private:
     {
         setField(o_field, i_dValue);
         m_nState = REDUCED_NONE;
+        m_reducedRecId.setInvalid();
     }
     bool presetRelated(FSAddressC& o_cached, const FSAddressC& i_address)
     {
         o_cached = i_address;
         m_nState = REDUCED_NONE;
+        m_reducedRecId.setInvalid();
         return i_address.isValid();
     }
     void computeCoordinates();
     // A derived value, once the reduction got at least as far as the state.
+    // A stored record's reduction runs once: what it lacks (a station, an
+    // orientation) would lie before it in its file, where nothing is added.
     double reducedTo(int i_nState, const double& i_dDerived)
     {
-        if (m_nState < i_nState) {
+        if (m_nState < i_nState && !(m_reducedRecId.isValid() && m_reducedRecId == getRecId())) {
             computeCoordinates();
         }
         return i_dDerived;
@@ -223,6 +227,8 @@ private:
     FSAddressC m_orientationRecId;
     FSAddressC m_codeRecId;
     int m_nState = REDUCED_NONE;
+    // The stored record the reduction last ran for.
+    FSAddressC m_reducedRecId;
     double m_dEast;
     double m_dNorth;
     double m_dHeight;

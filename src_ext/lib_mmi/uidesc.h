@@ -21,9 +21,6 @@ public:
     static constexpr std::uint16_t ENTRY_LAYOUTS = 1;
     static constexpr std::uint16_t ENTRY_TEXTS = 2;
     static constexpr std::uint16_t ENTRY_FONTS = 3;
-    // The dialogs that did not fit the first layouts package, whose entries
-    // hold at most 64 KB.
-    static constexpr std::uint16_t ENTRY_MORE_LAYOUTS = 4;
     // Callers that hold a text id use this for "no text".
     static constexpr TxtIdT NO_TXT = 0xFFFF;
     static constexpr FontIdT NO_FONT = 0xFFFF;
@@ -61,7 +58,6 @@ private:
     std::uint32_t m_uiBufLen = 0;
     PackageC m_master;
     PackageC m_layouts;
-    PackageC m_moreLayouts;
     PackageC m_texts;
     PackageC m_fonts;
 

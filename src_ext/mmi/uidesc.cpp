@@ -10,7 +10,6 @@ void UIDescriptionC::clear()
     m_fonts.detach();
     m_texts.detach();
     m_layouts.detach();
-    m_moreLayouts.detach();
     m_master.detach();
     m_pUiBuf = nullptr;
     m_uiBufLen = 0;
@@ -25,12 +24,6 @@ void UIDescriptionC::load(const std::uint8_t* i_pBuf, std::uint32_t i_bufLen)
     if (i_pBuf != nullptr && PackageC::isPackage(i_pBuf, i_bufLen) && m_master.attach(i_pBuf, i_bufLen) == 0) {
         refused = !attachSubPackage(ENTRY_LAYOUTS, m_layouts) || !attachSubPackage(ENTRY_TEXTS, m_texts) ||
                   !attachSubPackage(ENTRY_FONTS, m_fonts);
-        // Only packages too large for one dialogs entry have the second.
-        const std::uint8_t* pMore = nullptr;
-        std::uint16_t moreLength = 0;
-        if (!refused && m_master.findEntry(ENTRY_MORE_LAYOUTS, pMore, moreLength) == 0) {
-            refused = !attachSubPackage(ENTRY_MORE_LAYOUTS, m_moreLayouts);
-        }
         if (!refused && m_texts.isAttached() && !textsAreTerminated()) {
             refused = true;
         }
@@ -53,10 +46,16 @@ bool UIDescriptionC::attachSubPackage(std::uint16_t i_entryId, PackageC& io_pack
     std::uint16_t length = 0;
     const int rc = m_master.findEntry(i_entryId, pPckgHdr, length);
     QUARLO_ASSERT(NULL != pPckgHdr);
-    if (rc != 0 || pPckgHdr == nullptr || !PackageC::isPackage(pPckgHdr, length)) {
+    std::uint32_t bound = length;
+    if (rc == 0 && pPckgHdr != nullptr && length == PackageC::MAX_ENTRY_LENGTH) {
+        // A sub-package beyond the index's 16 bits is stored with its length
+        // saturated; it states its own size and may reach to the buffer's end.
+        bound = m_uiBufLen - static_cast<std::uint32_t>(pPckgHdr - m_pUiBuf);
+    }
+    if (rc != 0 || pPckgHdr == nullptr || !PackageC::isPackage(pPckgHdr, bound)) {
         return true;
     }
-    return io_package.attach(pPckgHdr, length) == 0;
+    return io_package.attach(pPckgHdr, bound) == 0;
 }
 
 // Texts are read up to their zero unit; it must lie inside the entry, or a
@@ -89,8 +88,7 @@ bool UIDescriptionC::isValid() const
 
 bool UIDescriptionC::getDialog(std::uint16_t i_dlgId, const std::uint8_t*& o_pData, std::uint16_t& o_length) const
 {
-    return m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0 ||
-           (m_moreLayouts.isAttached() && m_moreLayouts.findEntry(i_dlgId, o_pData, o_length) == 0);
+    return m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0;
 }
 
 const std::uint8_t* UIDescriptionC::getTxt(TxtIdT i_id) const

@@ -18,7 +18,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/unittext.h"
-#include "box_fixture.h"
+#include "measprog_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -38,47 +38,17 @@ constexpr AdgetC::IdT START = 2400;
 constexpr std::uint16_t OS_KEY_F4 = 17;
 constexpr double LEVEL_SIGHT = 1.5707963267948966;
 
-std::string text(const WStringC& i_text)
-{
-    char buffer[WStringC::MAXLEN + 1] = {};
-    i_text.getString(buffer, sizeof buffer);
-    return buffer;
-}
-
 bool isUnset(double i_d)
 {
     return !(i_d < HUGE_VAL);
 }
 
-class AreaApplTest : public boxtest::BoxesTest {
+class AreaApplTest : public boxtest::MeasuringProgramTest {
 protected:
-    void SetUp() override
-    {
-        BoxesTest::SetUp();
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        FSJobInfoC header;
-        header.setJobName("JOB1");
-        ASSERT_TRUE(header.store());
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, "JOB1"));
-        ASSERT_EQ(RC_OK, olmetSetSysString(11, "A1"));
-        boxtest::setStatus(205, 1);
-        boxtest::setStatus(30, 1);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
-        FSStorageC::shutDown();
-        BoxesTest::TearDown();
-    }
+    AreaApplTest() : MeasuringProgramTest("A1") {}
     void startAtCorners()
     {
-        show([](CommandC*& io_rpCmd) {
-            ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            pCmd->setAppl(new AreaC(), ApplCmdC::MD_START);
-            io_rpCmd = pCmd;
-            return 0;
-        });
+        startProgram(new AreaC());
         ASSERT_EQ(START, shownId());
         press(OS_KEY_F1);
         ASSERT_EQ(Area1DlgC::DIALOG_ID, shownId());

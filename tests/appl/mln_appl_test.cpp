@@ -15,7 +15,7 @@
 #include "appl/mln/mln_dbas.h"
 #include "appl/mln/mln_dmbx.h"
 #include "appl/mln/mln_dsel.h"
-#include "box_fixture.h"
+#include "measprog_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -38,49 +38,27 @@ constexpr AdgetC::IdT RADIAL_RESULT = 4750;
 constexpr std::uint16_t OS_KEY_F4 = 17;
 constexpr double LEVEL_SIGHT = 1.5707963267948966;
 
-std::string text(const WStringC& i_text)
-{
-    char buffer[WStringC::MAXLEN + 1] = {};
-    i_text.getString(buffer, sizeof buffer);
-    return buffer;
-}
-
 struct LineS {
     std::string from;
     std::string to;
 };
 
-class MlnApplTest : public boxtest::BoxesTest {
+class MlnApplTest : public boxtest::MeasuringProgramTest {
 protected:
+    MlnApplTest() : MeasuringProgramTest("17") {}
     void SetUp() override
     {
-        BoxesTest::SetUp();
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        FSJobInfoC header;
-        header.setJobName("JOB1");
-        ASSERT_TRUE(header.store());
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, "JOB1"));
-        ASSERT_EQ(RC_OK, olmetSetSysString(11, "17"));
-        // The record key measures and records.
-        boxtest::setStatus(205, 1);
-        boxtest::setStatus(30, 1);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
-        FSStorageC::shutDown();
-        BoxesTest::TearDown();
+        MeasuringProgramTest::SetUp();
+        // An angle unit and display that the settings page offers, so that
+        // it leaves on ESC without asking.
+        boxtest::setStatus(40, 2);
+        boxtest::setStatus(50, 4);
+        boxtest::setStatus(55, 1);
     }
     // Started as the program menu starts it and past its start dialog.
     void startAtSelection()
     {
-        show([](CommandC*& io_rpCmd) {
-            ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            pCmd->setAppl(new MlnApplC(), ApplCmdC::MD_START);
-            io_rpCmd = pCmd;
-            return 0;
-        });
+        startProgram(new MlnApplC());
         ASSERT_EQ(START, shownId());
         press(OS_KEY_F1);
         ASSERT_EQ(SELECT, shownId());

@@ -230,6 +230,34 @@ TEST_F(ReductionTest, MissingRelatedRecordsStopTheReductionEarly)
     EXPECT_EQ(FSMeasurementC::REDUCED_NONE, measurement.getReductionState());
 }
 
+TEST_F(ReductionTest, AnUnfinishedReductionIsRunAgainOnlyForAnotherRecordOrObservation)
+{
+    // The reduction of a stored record stops where a related record is
+    // missing and is not searched again; storing the object anew, or a new
+    // observation, runs it again.
+    fldtest::storeStation("J", "S1", 1000, 2000, 300, 1.6);
+    fldtest::storeCorrections("J", 0.13, 0, 0);
+    FSMeasurementC measurement;
+    measurement.setJobName("J");
+    measurement.setV(100 * GON);
+    measurement.setSlopeDist(100);
+    measurement.setReflectorHeight(1.3);
+    EXPECT_FALSE(measurement.getHorizDist() < HUGE_VAL) << "not stored: nothing to relate to";
+    ASSERT_TRUE(measurement.store());
+    EXPECT_NEAR(99.9999999923, measurement.getHorizDist(), 1e-10);
+    EXPECT_FALSE(measurement.getEast() < HUGE_VAL);
+    EXPECT_EQ(FSMeasurementC::REDUCED_HEIGHT, measurement.getReductionState());
+
+    // An orientation stored later is no orientation of this measurement.
+    fldtest::storeOrientation("J", true);
+    EXPECT_FALSE(measurement.getNorth() < HUGE_VAL);
+    measurement.setSlopeDist(50);
+    EXPECT_NEAR(50.0, measurement.getHorizDist(), 1e-6);
+    ASSERT_TRUE(measurement.store());
+    EXPECT_NEAR(2050.0, measurement.getNorth(), 1e-6);
+    EXPECT_EQ(FSMeasurementC::REDUCED_COORDINATES, measurement.getReductionState());
+}
+
 TEST_F(FieldBookTest, FreshStationStreamsTwoEmptyTextsAndFourZeros)
 {
     const FSAddressC s = fldtest::storeStation("J", "");

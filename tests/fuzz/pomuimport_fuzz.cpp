@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "appl/cse/cse_data.h"
 #include "ioa/codelist.h"
 #include "ioa/form.h"
 #include "ioa/pomu/pomupars.h"
@@ -35,6 +36,9 @@ CSimulatorCore* startOnce()
         pCore->setClock(&s_clock);
         FormC::s_pool.start();
         codeListStartUp();
+        // A stored code list is checked against the coding program's
+        // current code, whose data the root's start-up makes.
+        cseStartPools();
         pomuSetLogDirectory(std::filesystem::temp_directory_path().string().c_str());
         return pCore;
     }();

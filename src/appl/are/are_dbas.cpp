@@ -106,7 +106,7 @@ bool readFound(const FSAddressC& i_address, FoundS& o_found)
 } // namespace
 
 AreMeasBaseDlgC::AreMeasBaseDlgC(IdT i_dialogId, AreaDataC* i_pAreaData, IdT i_heightDiffId, bool i_bOneGroup)
-    : UserDialogAdgC(i_dialogId),
+    : MeasDispatchDlgC(i_dialogId),
       m_pAreaData(i_pAreaData),
       m_softkeys(ADG_SOFTKEYS),
       m_bOneGroup(i_bOneGroup),
@@ -142,32 +142,6 @@ bool AreMeasBaseDlgC::isValid() const
     return UserDialogAdgC::isValid() && m_pAreaData != nullptr && m_ptIdAdg.isValid() && m_hzAdg.isValid() &&
            m_vAdg.isValid() && m_reflHeightAdg.isValid() && m_softkeys.isValid() &&
            getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void AreMeasBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &AreMeasBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &AreMeasBaseDlgC::handleMeasurementEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void AreMeasBaseDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void AreMeasBaseDlgC::answerNop(CommandC*& io_rpCmd)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -22,7 +23,7 @@ class MeasurementEvtC;
 // a UserDlgCmdC with i_value.
 void areReport(DialogAdgC* i_pSender, std::int32_t i_value, CommandC*& io_rpCmd);
 
-class AreMeasBaseDlgC : public UserDialogAdgC {
+class AreMeasBaseDlgC : public MeasDispatchDlgC<AreMeasBaseDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT ADG_POINT_ID = 4902;
     static constexpr IdT ADG_HZ = 4903;
@@ -44,8 +45,6 @@ public:
 
     ~AreMeasBaseDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     // The reflector height and the point id afresh, the point a search
     // found, then the measured values.
@@ -100,6 +99,8 @@ protected:
     SoftkeysAdgC m_softkeys;
 
 private:
+    friend class MeasDispatchDlgC<AreMeasBaseDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);

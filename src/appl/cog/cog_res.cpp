@@ -173,7 +173,7 @@ COGOResDlgC::COGOResDlgC(int i_task, COGOApplC* i_pAppl, const WStringC* i_pTask
       m_ids{QUARLO_COG_TEXT(m_desc.m_ids[0]), QUARLO_COG_TEXT(m_desc.m_ids[1])},
       m_coords{QUARLO_COG_VALUE(m_desc.m_coords[0]), QUARLO_COG_VALUE(m_desc.m_coords[1]),
                QUARLO_COG_VALUE(m_desc.m_coords[2]), QUARLO_COG_VALUE(m_desc.m_coords[3])},
-      m_angle(QUARLO_COG_VALUE(m_desc.m_angle)),
+      m_angle QUARLO_COG_VALUE(m_desc.m_angle),
       m_dists{QUARLO_COG_VALUE(m_desc.m_dists[0]), QUARLO_COG_VALUE(m_desc.m_dists[1]),
               QUARLO_COG_VALUE(m_desc.m_dists[2])},
       m_grade(idOr(m_desc.m_gradeId), m_desc.m_gradeId != NO_ID ? &i_pAppl->m_gradeText : &m_unusedText, nullptr),

@@ -40,7 +40,7 @@ bool isAcceptedEdit(const CommandC* i_pCmd)
 // --- setup --------------------------------------------------------------------------
 
 FstSetupDlgC::FstSetupDlgC(FstDataC* i_pFstData)
-    : LiteCodingDlgC(DIALOG_ID, CODE_FIELD_BASE, false), m_pFstData(i_pFstData),
+    : GuardedActivationDlgC(DIALOG_ID, CODE_FIELD_BASE, false), m_pFstData(i_pFstData),
       m_continueCmd(DIALOG_ID, VALUE_CONTINUE), m_terminateCmd(CommandC::ID_UNKNOWN), m_softkeys(ADG_SOFTKEYS),
       m_jobAdg(ADG_JOB, i_pFstData != nullptr ? &i_pFstData->m_jobName : nullptr, nullptr),
       m_stationAdg(ADG_STATION, i_pFstData != nullptr ? i_pFstData->m_procResult.getStationIdPtr() : nullptr,
@@ -66,24 +66,6 @@ bool FstSetupDlgC::isValid() const
 {
     return LiteCodingDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_pFstData != nullptr &&
            m_pFstData->isValid() && m_jobAdg.isValid() && m_stationAdg.isValid() && m_heightAdg.isValid();
-}
-
-void FstSetupDlgC::onActivate()
-{
-    if (m_bActivating) {
-        return;
-    }
-    m_bActivating = true;
-    LiteCodingDlgC::onActivate();
-    refresh();
-    m_bActivating = false;
-}
-
-void FstSetupDlgC::onDeactivate()
-{
-    if (!m_bActivating) {
-        LiteCodingDlgC::onDeactivate();
-    }
 }
 
 void FstSetupDlgC::refresh()
@@ -154,7 +136,7 @@ void FstSetupDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 // --- target ---------------------------------------------------------------------------
 
 FstTargetDlgC::FstTargetDlgC(FstDataC* i_pFstData, MeasCtrlC* i_pMeasCtrl)
-    : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr),
+    : GuardedActivationDlgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr),
       m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd), m_eastAdg(ADG_EAST, &m_east, nullptr),
       m_northAdg(ADG_NORTH, &m_north, nullptr), m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_pFstData(i_pFstData),
       m_pMeasCtrl(i_pMeasCtrl), m_pMeasMdl(i_pMeasCtrl != nullptr ? i_pMeasCtrl->getMeasMdl() : nullptr),
@@ -189,25 +171,12 @@ bool FstTargetDlgC::isValid() const
            m_pFstData != nullptr && m_pFstData->isValid() && m_pMeasCtrl != nullptr && m_pMeasMdl != nullptr;
 }
 
-void FstTargetDlgC::onActivate()
+void FstTargetDlgC::beforeActivation()
 {
-    if (m_bActivating) {
-        return;
-    }
-    m_bActivating = true;
     m_targetId = m_pFstData->m_targetPtId;
     m_east = m_pFstData->m_targetEast;
     m_north = m_pFstData->m_targetNorth;
     m_height = m_pFstData->m_targetHeight;
-    UserDialogAdgC::onActivate();
-    m_bActivating = false;
-}
-
-void FstTargetDlgC::onDeactivate()
-{
-    if (!m_bActivating) {
-        UserDialogAdgC::onDeactivate();
-    }
 }
 
 void FstTargetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_dlgact.h"
 #include "appl/cse/cse_lcdlg.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/fldadg.h"
@@ -23,7 +24,7 @@ class KeyEvtC;
 class MeasCtrlC;
 class MeasMdlC;
 
-class FstSetupDlgC : public LiteCodingDlgC {
+class FstSetupDlgC : public GuardedActivationDlgC<LiteCodingDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 3730;
     static constexpr IdT ADG_JOB = 3731;
@@ -41,10 +42,11 @@ public:
 
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
 
     static const char* getClassName() { return "FstSetupDlgC"; }
+
+protected:
+    void afterActivation() override { refresh(); }
 
 private:
     void handleEdCmd(CommandC*& io_rpCmd);
@@ -52,7 +54,6 @@ private:
     void refresh();
 
     FstDataC* m_pFstData;
-    bool m_bActivating = false;
     UserDlgCmdC m_continueCmd;
     ApplCmdC m_terminateCmd;
     SoftkeysAdgC m_softkeys;
@@ -63,7 +64,7 @@ private:
 
 static_assert(fitsDlgPool<FstSetupDlgC>());
 
-class FstTargetDlgC : public UserDialogAdgC {
+class FstTargetDlgC : public GuardedActivationDlgC<UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 3600;
     static constexpr IdT ADG_TARGET_ID = 3601;
@@ -88,10 +89,12 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
 
     static const char* getClassName() { return "FstTargetDlgC"; }
+
+protected:
+    // The target's values from the program's data, before they are shown.
+    void beforeActivation() override;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -114,7 +117,6 @@ private:
     MeasCtrlC* m_pMeasCtrl;
     MeasMdlC* m_pMeasMdl;
     UserDlgCmdC m_cmd;
-    bool m_bActivating = false;
 };
 
 static_assert(fitsDlgPool<FstTargetDlgC>());

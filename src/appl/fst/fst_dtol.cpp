@@ -22,7 +22,7 @@ const FreeStationProcResultC& resultOf(const FstDataC* i_pFstData)
 } // namespace
 
 FstExceedToleranceDlgC::FstExceedToleranceDlgC(FstDataC* i_pFstData)
-    : UserDialogAdgC(DIALOG_ID), m_pFstData(i_pFstData), m_sigmaEast(resultOf(i_pFstData).getSigmaEast()),
+    : GuardedActivationDlgC(DIALOG_ID), m_pFstData(i_pFstData), m_sigmaEast(resultOf(i_pFstData).getSigmaEast()),
       m_sigmaNorth(resultOf(i_pFstData).getSigmaNorth()), m_sigmaHeight(resultOf(i_pFstData).getSigmaHeight()),
       m_sigmaOrientation(resultOf(i_pFstData).getSigmaOrientation()), m_cmd(DIALOG_ID, VALUE_NONE),
       m_terminateCmd(CommandC::ID_UNKNOWN), m_softkeys(ADG_SOFTKEYS),
@@ -50,24 +50,6 @@ bool FstExceedToleranceDlgC::isValid() const
            m_sigmaEastAdg.isValid() && m_sigmaNorthAdg.isValid() && m_sigmaHeightAdg.isValid() &&
            m_sigmaOrientationAdg.isValid() && m_numTargetsAdg.isValid() && m_pFstData != nullptr &&
            m_pFstData->isValid();
-}
-
-void FstExceedToleranceDlgC::onActivate()
-{
-    if (m_bActivating) {
-        return;
-    }
-    m_bActivating = true;
-    UserDialogAdgC::onActivate();
-    refresh();
-    m_bActivating = false;
-}
-
-void FstExceedToleranceDlgC::onDeactivate()
-{
-    if (!m_bActivating) {
-        UserDialogAdgC::onDeactivate();
-    }
 }
 
 void FstExceedToleranceDlgC::refresh()

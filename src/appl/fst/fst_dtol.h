@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgact.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -18,7 +19,7 @@
 class FstDataC;
 class KeyEvtC;
 
-class FstExceedToleranceDlgC : public UserDialogAdgC {
+class FstExceedToleranceDlgC : public GuardedActivationDlgC<UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 3520;
     static constexpr IdT ADG_STATION_ID = 3521;
@@ -43,10 +44,11 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
 
     static const char* getClassName() { return "FstExceedToleranceDlgC"; }
+
+protected:
+    void afterActivation() override { refresh(); }
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -62,7 +64,6 @@ private:
     WStringC m_numTargets;
     WStringC m_secondText;
     bool m_bFirstActivation = true;
-    bool m_bActivating = false;
     bool m_bRefresh = false;
     UserDlgCmdC m_cmd;
     ApplCmdC m_terminateCmd;

@@ -94,7 +94,7 @@ void replaceByNop(CommandC*& io_rpCmd)
 } // namespace
 
 MerBaseDlgC::MerBaseDlgC(IdT i_layoutBase, MeasRecC* i_pAppl)
-    : CodingDlgC(i_layoutBase, APPL_ID, i_layoutBase, false),
+    : MeasDispatchDlgC(i_layoutBase, APPL_ID, i_layoutBase, false),
       m_pAppl(i_pAppl),
       m_dHz(HUGE_VAL),
       m_dV(HUGE_VAL),
@@ -162,34 +162,6 @@ bool MerBaseDlgC::isValid() const
         bFields = bFields && m_distanceAdgs[i].isValid() && m_coordinateAdgs[i].isValid();
     }
     return DialogAdgC::isValid() && bFields && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void MerBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &MerBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &MerBaseDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &MerBaseDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        CodingDlgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void MerBaseDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    CodingDlgC::handleCmd(io_rpCmd);
 }
 
 void MerBaseDlgC::onActivate()

@@ -6,6 +6,7 @@
 // relative to the layout base, and the layout shows what it wants.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/cse/cse_cdlg.h"
 #include "lib_mmi/fldadg.h"
 
@@ -13,7 +14,7 @@ class MeasRecC;
 class MeasurementEvtC;
 class PoolDataEvtC;
 
-class MerBaseDlgC : public CodingDlgC {
+class MerBaseDlgC : public MeasDispatchDlgC<MerBaseDlgC, CodingDlgC, true> {
 public:
     static constexpr char APPL_ID = 'd';
     // Offsets from the layout base.
@@ -56,8 +57,6 @@ public:
     MerBaseDlgC(IdT i_layoutBase, MeasRecC* i_pAppl);
     ~MerBaseDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -86,6 +85,8 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend class MeasDispatchDlgC<MerBaseDlgC, CodingDlgC, true>;
+
     // The measured, current and last values of one quantity.
     struct GroupS {
         double m_measured;

@@ -84,7 +84,7 @@ void mlnAskBeforeLeaving(UserDialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& 
 }
 
 MlnMeasBaseDlgC::MlnMeasBaseDlgC(IdT i_dialogId, int i_nOwnPoint)
-    : UserDialogAdgC(i_dialogId),
+    : MeasDispatchDlgC(i_dialogId),
       m_pMlnData(MlnApplC::activeMlnData()),
       m_nOwnPoint(i_nOwnPoint),
       m_ptId1Adg(i_dialogId + FLD_POINT_1, &m_ptId1, &s_applCmd),
@@ -117,32 +117,6 @@ bool MlnMeasBaseDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_ptId1Adg.isValid() && m_ptId2Adg.isValid() && m_reflHeightAdg.isValid() &&
            m_horizDistAdg.isValid() && m_slopeDistAdg.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void MlnMeasBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &MlnMeasBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &MlnMeasBaseDlgC::handleMeasurementEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void MlnMeasBaseDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void MlnMeasBaseDlgC::onActivate()

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -22,7 +23,7 @@ class MlnDataC;
 // to the application.
 void mlnAskBeforeLeaving(UserDialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& io_rpCmd);
 
-class MlnMeasBaseDlgC : public UserDialogAdgC {
+class MlnMeasBaseDlgC : public MeasDispatchDlgC<MlnMeasBaseDlgC, UserDialogAdgC> {
 public:
     // Offsets from the dialog id.
     static constexpr IdT FLD_POINT_1 = 1;
@@ -51,8 +52,6 @@ public:
     MlnMeasBaseDlgC(IdT i_dialogId, int i_nOwnPoint);
     ~MlnMeasBaseDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     // Run at the end of the subclasses' own: the reflector height and the
     // measured values as the instrument has them now.
@@ -96,6 +95,8 @@ protected:
     MlnDataC* m_pMlnData;
 
 private:
+    friend class MeasDispatchDlgC<MlnMeasBaseDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);

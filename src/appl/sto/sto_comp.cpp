@@ -35,8 +35,7 @@ enum HintT { HINT_HZ, HINT_SHOWN_1, HINT_LONG, HINT_TRANS, HINT_SHOWN_2 };
 } // namespace
 
 StoComputeDlgC::StoComputeDlgC(StakeOutApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pAppl(i_pAppl), m_pStoGlob(i_pAppl != nullptr ? i_pAppl->getStoGlob() : nullptr),
-      m_computeCmd(UserCmdC::CMD_STO_COMPUTE, 0), m_searchCmd(0),
+    : StoDialogC(DIALOG_ID, i_pAppl), m_computeCmd(UserCmdC::CMD_STO_COMPUTE, 0), m_searchCmd(0),
       m_patternAdg(ADG_PATTERN, &m_pStoGlob->m_searchPattern, &m_searchCmd), m_pointListAdg(ADG_POINT_LIST),
       m_sourceAdg(ADG_SOURCE, &m_pStoGlob->m_targetSource, nullptr),
       m_reflHeightAdg(ADG_REFL_HEIGHT, &m_pStoGlob->m_reflHeight, &m_computeCmd),
@@ -99,12 +98,8 @@ void StoComputeDlgC::setRequest(int i_request)
 // ---------------------------------------------------------------------------
 // Activation
 
-void StoComputeDlgC::onActivate()
+void StoComputeDlgC::beforeActivation()
 {
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
     std::int16_t offsets = 0;
     if (olmetGetSysShort(STA_OFFSETS_ACTIVE, &offsets) == RC_OK) {
         m_sSavedOffsets = offsets;
@@ -115,15 +110,6 @@ void StoComputeDlgC::onActivate()
         m_bSearchPending = false;
     }
     m_pStoGlob->updateAllTarget();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void StoComputeDlgC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
 }
 
 void StoComputeDlgC::evaluateSearch()

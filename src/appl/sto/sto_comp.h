@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "appl/sto/sto_cmd.h"
+#include "appl/sto/sto_dlg.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -23,7 +24,7 @@ class MeasurementEvtC;
 class StakeOutApplC;
 class StoGlobalC;
 
-class StoComputeDlgC : public UserDialogAdgC {
+class StoComputeDlgC : public StoDialogC {
 public:
     static constexpr IdT DIALOG_ID = 4100;
     static constexpr IdT ADG_PATTERN = 4101;
@@ -67,10 +68,6 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    // Takes the result of a search started here, then shows the engine's
-    // values anew.
-    void onActivate() override;
-    void onDeactivate() override;
     virtual bool isTargetValid() const;
     // Records the measured point as the target point.
     virtual bool record();
@@ -82,6 +79,11 @@ public:
     double getShownValue2() const { return m_dShown2; }
 
     static const char* getClassName() { return "StoComputeDlgC"; }
+
+protected:
+    // Takes the result of a search started here, then shows the engine's
+    // values anew.
+    void beforeActivation() override;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -96,10 +98,7 @@ private:
     void measureAndRecord();
     void setRequest(int i_request);
 
-    StakeOutApplC* m_pAppl;
-    StoGlobalC* m_pStoGlob;
     int m_request = 0;
-    bool m_bInActivation = false;
     bool m_bDistanceMode = true;
     bool m_bSearchPending = false;
     StoCmdC m_computeCmd;

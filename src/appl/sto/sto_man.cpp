@@ -49,8 +49,7 @@ void forward(CommandC* io_pCmd, EventHandlerC* i_pSender, int i_request)
 // The entry of the manual point
 
 StoManualEntryDlgC::StoManualEntryDlgC(StakeOutApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pAppl(i_pAppl), m_pStoGlob(i_pAppl->getStoGlob()),
-      m_cmd(UserCmdC::CMD_STO_MANUAL_ENTRY, 0), m_pointIdAdg(ADG_POINT_ID, &m_pStoGlob->m_manualPtId, &m_cmd),
+    : StoDialogC(DIALOG_ID, i_pAppl), m_cmd(UserCmdC::CMD_STO_MANUAL_ENTRY, 0), m_pointIdAdg(ADG_POINT_ID, &m_pStoGlob->m_manualPtId, &m_cmd),
       m_hzAdg(ADG_HZ, &m_pStoGlob->m_manualHz, &m_cmd), m_hdAdg(ADG_HD, &m_pStoGlob->m_manualHD, &m_cmd),
       m_softkeys(ADG_SOFTKEYS)
 {
@@ -80,22 +79,9 @@ bool StoManualEntryDlgC::isManualPointValid() const
     return m_pStoGlob->isManualPointValid();
 }
 
-void StoManualEntryDlgC::onActivate()
+void StoManualEntryDlgC::beforeActivation()
 {
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
     m_pStoGlob->updateAllTarget();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void StoManualEntryDlgC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
 }
 
 void StoManualEntryDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
@@ -187,8 +173,7 @@ void StoManualEntryDlgC::handleStoManualEntryDlgCmd(CommandC*& io_rpCmd)
 // The manual stake-out
 
 StoManualComputeDlgC::StoManualComputeDlgC(StakeOutApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pAppl(i_pAppl), m_pStoGlob(i_pAppl->getStoGlob()),
-      m_cmd(UserCmdC::CMD_STO_MANUAL_COMPUTE, 0),
+    : StoDialogC(DIALOG_ID, i_pAppl), m_cmd(UserCmdC::CMD_STO_MANUAL_COMPUTE, 0),
       m_pointIdAdg(ADG_POINT_ID, &m_pStoGlob->m_manualPtId, nullptr),
       m_reflHeightAdg(ADG_REFL_HEIGHT, &m_pStoGlob->m_reflHeight, &m_cmd),
       m_diffHzAdg(ADG_DIFF_HZ, &m_pStoGlob->m_diffHz, nullptr), m_shownAdg(ADG_SHOWN, &m_dShown, nullptr),
@@ -216,23 +201,10 @@ bool StoManualComputeDlgC::isValid() const
            m_pAppl != nullptr;
 }
 
-void StoManualComputeDlgC::onActivate()
+void StoManualComputeDlgC::beforeActivation()
 {
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
     olmetMeasStub();
     m_pStoGlob->updateAllManual();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void StoManualComputeDlgC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
 }
 
 void StoManualComputeDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

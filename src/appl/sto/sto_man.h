@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "appl/sto/sto_cmd.h"
+#include "appl/sto/sto_dlg.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
@@ -19,7 +20,7 @@ class MeasurementEvtC;
 class StakeOutApplC;
 class StoGlobalC;
 
-class StoManualEntryDlgC : public UserDialogAdgC {
+class StoManualEntryDlgC : public StoDialogC {
 public:
     static constexpr IdT DIALOG_ID = 4200;
     static constexpr IdT ADG_POINT_ID = 4201;
@@ -35,11 +36,12 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
     virtual bool isManualPointValid() const;
 
     static const char* getClassName() { return "StoManualEntryDlgC"; }
+
+protected:
+    void beforeActivation() override;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -48,10 +50,7 @@ private:
     // are there; otherwise the command becomes a no-op. True when complete.
     bool checkComplete(CommandC*& io_rpCmd);
 
-    StakeOutApplC* m_pAppl;
-    StoGlobalC* m_pStoGlob;
     int m_request = 0;
-    bool m_bInActivation = false;
     StoCmdC m_cmd;
     PointNoAdgC m_pointIdAdg;
     AngleAdgC m_hzAdg;
@@ -59,7 +58,7 @@ private:
     SoftkeysAdgC m_softkeys;
 };
 
-class StoManualComputeDlgC : public UserDialogAdgC {
+class StoManualComputeDlgC : public StoDialogC {
 public:
     static constexpr IdT DIALOG_ID = 4220;
     static constexpr IdT ADG_POINT_ID = 4221;
@@ -83,13 +82,14 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
     virtual bool record();
 
     double getShownValue() const { return m_dShown; }
 
     static const char* getClassName() { return "StoManualComputeDlgC"; }
+
+protected:
+    void beforeActivation() override;
 
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -98,11 +98,8 @@ private:
     void measure();
     void measureAndRecord();
 
-    StakeOutApplC* m_pAppl;
-    StoGlobalC* m_pStoGlob;
     int m_request = 0;
     bool m_bDistanceMode = true;
-    bool m_bInActivation = false;
     StoCmdC m_cmd;
     PointNoAdgC m_pointIdAdg;
     DistanceAdgC m_reflHeightAdg;

@@ -97,7 +97,7 @@ void writeText(std::uint16_t i_id, const WStringC& i_text)
 } // namespace
 
 TacBaseDlgC::TacBaseDlgC(IdT i_layoutBase, TacApplC* i_pAppl)
-    : CodingDlgC(i_layoutBase, APPL_ID, i_layoutBase, false),
+    : MeasDispatchDlgC(i_layoutBase, APPL_ID, i_layoutBase, false),
       m_pAppl(i_pAppl),
       m_layoutBase(i_layoutBase),
       m_dHz(HUGE_VAL),
@@ -161,34 +161,6 @@ bool TacBaseDlgC::isValid() const
                   m_northAdgs[i].isValid() && m_heightAdgs[i].isValid() && (i == 2 || m_horizontalAdgs[i].isValid());
     }
     return DialogAdgC::isValid() && bFields && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void TacBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &TacBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &TacBaseDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &TacBaseDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        CodingDlgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void TacBaseDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    CodingDlgC::handleCmd(io_rpCmd);
 }
 
 void TacBaseDlgC::onActivate()

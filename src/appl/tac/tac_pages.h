@@ -3,6 +3,7 @@
 // 910) and fewer softkeys. Three layouts: 2600, 2700, 2800.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/cse/cse_cdlg.h"
 #include "lib_mmi/fldadg.h"
 
@@ -10,7 +11,7 @@ class MeasurementEvtC;
 class PoolDataEvtC;
 class TacApplC;
 
-class TacBaseDlgC : public CodingDlgC {
+class TacBaseDlgC : public MeasDispatchDlgC<TacBaseDlgC, CodingDlgC, true> {
 public:
     static constexpr char APPL_ID = 'k';
     enum FieldE : IdT {
@@ -42,8 +43,6 @@ public:
     TacBaseDlgC(IdT i_layoutBase, TacApplC* i_pAppl);
     ~TacBaseDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -64,6 +63,8 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend class MeasDispatchDlgC<TacBaseDlgC, CodingDlgC, true>;
+
     struct GroupS {
         double m_measured;
         double m_current;
