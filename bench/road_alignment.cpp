@@ -161,3 +161,26 @@ void BM_ChainageStepping(benchmark::State& io_state)
 BENCHMARK(BM_ChainageStepping)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+namespace {
+
+// The alignment check walks the records twice for each record: its cost
+// grows with the square of their number. The three-element alignment is
+// the baseline of the same run.
+void BM_AlignmentCheck(benchmark::State& state)
+{
+    const int elements = static_cast<int>(state.range(0));
+    RoadSetup setup(elements);
+    RoadDataC road;
+    double angle = 0.0;
+    double length = 0.0;
+    for (auto _ : state) {
+        road.checkAlignment(angle, length);
+        benchmark::DoNotOptimize(angle);
+        benchmark::DoNotOptimize(length);
+    }
+    state.counters["elements"] = elements;
+}
+BENCHMARK(BM_AlignmentCheck)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -681,9 +681,9 @@ int CLayout::compileFonts()
 int CLayout::compileLayout()
 {
     const std::vector<PackageItem> items{
-        {1, m_pDialogsPackage.get(), m_dialogsSize},
-        {2, m_pTextsPackage.get(), m_textsSize},
-        {3, m_pFontsPackage.get(), m_fontsSize},
+        {1, m_pDialogsPackage.get(), m_dialogsSize, true},
+        {2, m_pTextsPackage.get(), m_textsSize, true},
+        {3, m_pFontsPackage.get(), m_fontsSize, true},
     };
     return buildPackage("LAYT", "UILAYOUT", false, items, m_pLayoutPackage, m_layoutSize);
 }

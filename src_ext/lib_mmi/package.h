@@ -62,6 +62,10 @@ struct PackageItem {
     std::uint16_t id = 0;
     const void* pData = nullptr;
     std::uint32_t length = 0;
+    // The data is itself a whole package, which states its own size: beyond
+    // the 16 bits of the index it is written with the length 0xFFFF, and a
+    // reader bounds it by the enclosing buffer instead.
+    bool selfSized = false;
 };
 
 class PackageC {

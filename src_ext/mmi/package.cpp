@@ -350,7 +350,9 @@ int PackageC::build(const PackageItem* i_pItems, std::uint32_t i_count, const Ma
     const std::uint64_t indexSize = alignUp(std::uint64_t{i_count} * i_pMea->getEntrySize(), i_alignment);
     std::uint64_t dataSize = 0;
     for (std::uint32_t i = 0; i < i_count; ++i) {
-        if (i_pItems[i].length > MAX_ENTRY_LENGTH) {
+        const auto* pItemData = static_cast<const std::uint8_t*>(i_pItems[i].pData);
+        if (i_pItems[i].length > MAX_ENTRY_LENGTH &&
+            !(i_pItems[i].selfSized && pItemData != nullptr && isPackage(pItemData, i_pItems[i].length))) {
             plat::debugPrintf("PackageC: package refused, entry id %u holds %lu bytes, more than 65535\n",
                               static_cast<unsigned>(i_pItems[i].id), static_cast<unsigned long>(i_pItems[i].length));
             return -1;
@@ -390,7 +392,7 @@ int PackageC::build(const PackageItem* i_pItems, std::uint32_t i_count, const Ma
         std::uint8_t* entry = index + std::size_t{i} * i_pMea->getEntrySize();
         i_pMea->setId(entry, i_pItems[i].id);
         i_pMea->setOffset(entry, static_cast<std::uint32_t>(offset));
-        i_pMea->setLength(entry, static_cast<std::uint16_t>(i_pItems[i].length));
+        i_pMea->setLength(entry, static_cast<std::uint16_t>(std::min(i_pItems[i].length, MAX_ENTRY_LENGTH)));
         if (i_pItems[i].length > 0) {
             std::memcpy(data + offset, i_pItems[i].pData, i_pItems[i].length);
         }

@@ -46,10 +46,16 @@ bool UIDescriptionC::attachSubPackage(std::uint16_t i_entryId, PackageC& io_pack
     std::uint16_t length = 0;
     const int rc = m_master.findEntry(i_entryId, pPckgHdr, length);
     QUARLO_ASSERT(NULL != pPckgHdr);
-    if (rc != 0 || pPckgHdr == nullptr || !PackageC::isPackage(pPckgHdr, length)) {
+    std::uint32_t bound = length;
+    if (rc == 0 && pPckgHdr != nullptr && length == PackageC::MAX_ENTRY_LENGTH) {
+        // A sub-package beyond the index's 16 bits is stored with its length
+        // saturated; it states its own size and may reach to the buffer's end.
+        bound = m_uiBufLen - static_cast<std::uint32_t>(pPckgHdr - m_pUiBuf);
+    }
+    if (rc != 0 || pPckgHdr == nullptr || !PackageC::isPackage(pPckgHdr, bound)) {
         return true;
     }
-    return io_package.attach(pPckgHdr, length) == 0;
+    return io_package.attach(pPckgHdr, bound) == 0;
 }
 
 // Texts are read up to their zero unit; it must lie inside the entry, or a

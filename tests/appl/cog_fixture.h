@@ -55,6 +55,11 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysString(11, "A1"));
         // Beeps on.
         boxtest::setStatus(30, 1);
+        // An angle unit and display that the settings page offers, so that
+        // it leaves on ESC without asking.
+        boxtest::setStatus(40, 2);
+        boxtest::setStatus(50, 4);
+        boxtest::setStatus(55, 1);
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "appl/dam/dam_code.h"
 #include "appl/dam/dam_fix.h"
 #include "appl/dam/dam_job.h"
 #include "dam_fixture.h"
@@ -22,6 +23,18 @@ struct DamTestAccess {
     }
     static DamEvd12DlgC* newJob() { return dynamic_cast<DamEvd12DlgC*>(active()); }
     static DamEvd22DlgC* newPoint() { return dynamic_cast<DamEvd22DlgC*>(active()); }
+    static DamEvd42DlgC* newCode() { return dynamic_cast<DamEvd42DlgC*>(active()); }
+    // A default confirmed in the new-code dialog: into the field and the
+    // working record, as the dialog takes it.
+    static void setDefault(unsigned i_index, const char* i_pcText)
+    {
+        newCode()->m_defaults[i_index] = WStringC(i_pcText);
+        newCode()->m_pRecord->setAttributeDefault(i_index, i_pcText);
+        newCode()->m_bChanged = true;
+    }
+    static std::string codeShown() { return text(newCode()->m_code); }
+    static std::string descriptionShown() { return text(newCode()->m_description); }
+    static std::string defaultShown(int i_index) { return text(newCode()->m_defaults[i_index]); }
     static DamEvd23DlgC* edit() { return dynamic_cast<DamEvd23DlgC*>(active()); }
 
     static void setJobName(const char* i_pcName) { newJob()->m_jobName = WStringC(i_pcName); }

@@ -257,7 +257,7 @@ TEST_F(DamTrvViewTest, MeasurementsShowTheStationOfTheirOwnTraverse)
     press(SimTest::OS_KEY_LEFT);
     ASSERT_EQ(DamTrvMeasResDlgC::DLG_ID, shownId());
     EXPECT_EQ("A", shownText(10869));
-    EXPECT_EQ("Traverse adj.", shownText(10872));
+    EXPECT_EQ("Trav. adj.", shownText(10872));
     press(SimTest::OS_KEY_LEFT);
     ASSERT_EQ(DamTrvMeasDlgC::DLG_ID, shownId());
     EXPECT_EQ("B", shownText(10844)) << "traverse 2 has a station 1 of its own";

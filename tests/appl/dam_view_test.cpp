@@ -442,3 +442,16 @@ TEST_F(DamPointViewTest, CodeWithoutAttributesRecordShowsBareLabels)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DamPointViewTest, RecordWithoutTimeStampShowsNoDateOrTime)
+{
+    storeMeasurement("J1", "M1");
+    showFromSearch();
+    ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+    EXPECT_FALSE(hasDigit(shownText(7283))) << shownText(7283);
+    EXPECT_FALSE(hasDigit(shownText(7284))) << shownText(7284);
+}
+
+} // namespace

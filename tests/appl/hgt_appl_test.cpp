@@ -14,94 +14,18 @@
 #include "appl/hgt/hgt_msg.h"
 #include "appl/mer/mer_appl.h"
 #include "appl/pse/ptsrch.h"
-#include "fst_fixture.h"
+#include "hgt_fixture.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/registry.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/widget.h"
 
 namespace {
 
-using namespace fsttest;
-
-class HgtApplTest : public FstDlgTest {
-protected:
-    void SetUp() override
-    {
-        FstDlgTest::SetUp();
-        setText(912, "S1");
-        setDouble(84, 1000.0);
-        setDouble(85, 2000.0);
-        setDouble(86, 299.950);
-        setDouble(88, 1.55);
-        setDouble(87, 1.8);
-        setDouble(538, 0.13);
-        setDouble(523, 0.0);
-        setDouble(524, 0.0);
-        setDouble(58, 0.0);
-    }
-    void startProgram(int i_mode = 0)
-    {
-        show([i_mode](CommandC*& io_rpCmd) {
-            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            pCmd->setAppl(new HgtApplC(i_mode, HgtApplC::START_FROM_FUNCTION), ApplCmdC::MD_START);
-            io_rpCmd = pCmd;
-            return 0;
-        });
-        ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
-    }
-    HgtApplC* appl() { return dynamic_cast<HgtApplC*>(topAppl()); }
-    HgtDataC& hgt() { return *appl()->getHgtData(); }
-    static std::string text(std::uint16_t i_id)
-    {
-        char buffer[32] = {};
-        EXPECT_EQ(RC_OK, SPL_GetSysString(i_id, buffer));
-        return buffer;
-    }
-    static std::vector<int> types()
-    {
-        std::vector<int> all;
-        FSJobItemIteratorC iter;
-        iter.setWrap(false);
-        iter.init(text(913).c_str());
-        for (bool bMore = iter.total() > 0; bMore; bMore = iter.next()) {
-            all.push_back(FSItemC::getItemType(iter.current()));
-        }
-        return all;
-    }
-    static void storeFixedPoint(const char* i_pId, double i_e, double i_n, double i_h)
-    {
-        FSFixedPointC point;
-        point.setJobName(text(913).c_str());
-        point.setPtId(i_pId);
-        point.setEast(i_e);
-        point.setNorth(i_n);
-        point.setHeight(i_h);
-        ASSERT_TRUE(point.store());
-    }
-    // The search over every point; the first candidate chosen.
-    void chooseFirstPoint()
-    {
-        press(OS_KEY_F4);
-        press(OS_KEY_F1);
-        auto* const pSearch = dynamic_cast<PtSrchC*>(topAppl());
-        ASSERT_NE(nullptr, pSearch);
-        *pSearch->getResultPtr() = PtSrchC::SR_FIXPOINT;
-        press(OS_KEY_ESC);
-    }
-    // A measurement event with a distance, then REC.
-    void recordFace(double i_hz, double i_v, double i_slopeDist)
-    {
-        // In EDM mode 5 the event reads the second values, which REC records.
-        boxtest::setStatus(161, 5);
-        measure(i_hz, i_v, i_slopeDist);
-        press(OS_KEY_F4);
-        press(OS_KEY_F4); // back to the first level
-        press(OS_KEY_F2);
-    }
-};
+using namespace hgttest;
 
 TEST_F(HgtApplTest, StartingTakesTheStationAndEnsuresItsRecord)
 {
@@ -119,7 +43,7 @@ TEST_F(HgtApplTest, ATargetWithoutKnownHeightIsRefused)
     const std::size_t before = types().size();
     type("7");
     measure(1.0, 1.4, 50.0);
-    press(OS_KEY_F2); // REC
+    softkey(HgtTargetDlgC::SK_REC);
     EXPECT_EQ(HgtMsg5135C::DIALOG_ID, shownId());
     advance(800);
     EXPECT_EQ(before, types().size());
@@ -160,6 +84,7 @@ TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
     EXPECT_NEAR(300.000, hgt().m_procResult.getHeight(), 0.001);
     std::vector<int> all = types();
     EXPECT_EQ((std::vector<int>{61, 10}), std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
+    setDouble(86, HUGE_VAL); // no height in force: stored at once
     press(OS_KEY_ENTER);
     advance(300);
     EXPECT_EQ(HgtMsg5145C::DIALOG_ID, shownId()) << "started from a function";
@@ -170,6 +95,54 @@ TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
               std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
     EXPECT_NEAR(300.000, value(86), 0.001);
     EXPECT_EQ(1.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
+}
+
+// A target measured in both faces, chosen again by a second search with the
+// telescope in face II: answer 1 clears that face alone.
+TEST_F(HgtApplTest, AMeasuredTargetChosenAgainClearsOnlyTheFaceTheTelescopeIsIn)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+    softkey(HgtResultDlgC::SK_NEW, HgtResultDlgC::DIALOG_ID);
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    TargObsC faceII;
+    faceII.setHz(3.401999061);
+    faceII.setV(4.730938643);
+    faceII.setSlopeDistance(148.71706);
+    faceII.setReflectorHeight(1.8);
+    faceII.setMeasured(true);
+    hgt().m_targMeas[0].setFaceII(faceII);
+    boxtest::setStatus(122, 1);
+    chooseFirstPoint();
+    ASSERT_EQ(HgtMsg5165C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(hgt().m_targMeas[0].isFaceIMeasured());
+    EXPECT_FALSE(hgt().m_targMeas[0].isFaceIIMeasured());
+    EXPECT_EQ(1, hgt().m_numOfSelectedTargets);
+    EXPECT_EQ("T1", shownText(HgtTargetDlgC::ADG_POINT_ID));
+}
+
+// The target dialog is a coding dialog: its bar carries the code search,
+// which finds no code in an empty list, says so, opens the coding program
+// and comes back to the target as it was.
+TEST_F(HgtApplTest, TheCodeSearchSoftkeySearchesTheCodeList)
+{
+    startProgram();
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    softkey(HgtTargetDlgC::DIALOG_ID + LiteCodingDlgC::FIELD_SEARCH_SOFTKEY);
+    EXPECT_EQ(9165, shownId()) << "no code found";
+    press(OS_KEY_ESC);
+    EXPECT_EQ(nullptr, appl()) << "the coding program on top";
+    for (int n = 0; n < 3 && appl() == nullptr; ++n) {
+        press(OS_KEY_ESC);
+    }
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("T1", shownText(HgtTargetDlgC::ADG_POINT_ID));
 }
 
 TEST_F(HgtApplTest, UserKeyWithoutAFunctionOnlyBeeps)
@@ -189,7 +162,7 @@ TEST_F(HgtApplTest, UserKeyWithoutAFunctionOnlyBeeps)
 
 namespace {
 
-using namespace fsttest;
+using namespace hgttest;
 
 class HgtFaceCheckTest : public HgtApplTest {};
 
@@ -216,6 +189,7 @@ TEST_F(HgtFaceCheckTest, ASecondFaceOffInHzIsShownKeptAndNotRecorded)
     EXPECT_TRUE(hgt().m_targMeas[0].isFaceIIMeasured()) << "the face II reading is kept";
     EXPECT_EQ(before, types().size()) << "nothing recorded";
     EXPECT_NE(std::string::npos, shownText(HgtTargetDlgC::ADG_SD_SECOND).find("---")) << "distances emptied";
+    EXPECT_EQ("T1", shownText(HgtTargetDlgC::ADG_POINT_ID)) << "the current target shown again";
 }
 
 class HgtFaceSideTest : public HgtApplTest {
@@ -248,9 +222,7 @@ TEST_F(HgtApplTest, TheStationIsNotAskedForOnceAMeasurementWasAccepted)
 {
     startProgram();
     hgt().m_bMeasAccepted = true;
-    press(OS_KEY_F4);
-    press(OS_KEY_F4);
-    press(OS_KEY_F1); // 5068
+    softkey(HgtTargetDlgC::SK_STATION);
     EXPECT_EQ(HgtMsg5160C::DIALOG_ID, shownId());
     advance(800);
     EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
@@ -277,6 +249,8 @@ TEST_F(HgtApplTest, ASixthNewPointWithFiveTargetsCountedLeavesTheList)
 }
 
 } // namespace
+
+using hgttest::HgtApplTest;
 
 // Only remote height (mode 1) drops the distance measured in the program
 // when it ends; height transfer leaves it to the program it returns to.

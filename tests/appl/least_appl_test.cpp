@@ -14,10 +14,8 @@
 #include "appl/com/com_job.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/fst/fst_appl.h"
-#include "appl/mnu/mnu_appl.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/rli/rli_appl.h"
-#include "appl/rod/rod_appl.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/trv/trv_appl.h"
 #include "lib_fld/fs_code.h"
@@ -83,8 +81,6 @@ struct ProgramCase {
 const ProgramCase PROGRAMS[] = {
     {"RehApplC", [] { return new RehApplC(); }},
     {"ConstructionApplC", [] { return new ConstructionApplC(); }},
-    {"RodApplC", [] { return new RodApplC(); }},
-    {"MenuApplC", [] { return new MenuApplC(MenuApplC::MODE_SYSTEM_SETTINGS); }},
     {"CalApplC", [] { return new CalApplC(); }},
 };
 

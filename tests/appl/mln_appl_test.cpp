@@ -46,6 +46,15 @@ struct LineS {
 class MlnApplTest : public boxtest::MeasuringProgramTest {
 protected:
     MlnApplTest() : MeasuringProgramTest("17") {}
+    void SetUp() override
+    {
+        MeasuringProgramTest::SetUp();
+        // An angle unit and display that the settings page offers, so that
+        // it leaves on ESC without asking.
+        boxtest::setStatus(40, 2);
+        boxtest::setStatus(50, 4);
+        boxtest::setStatus(55, 1);
+    }
     // Started as the program menu starts it and past its start dialog.
     void startAtSelection()
     {

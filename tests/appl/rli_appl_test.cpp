@@ -3,185 +3,11 @@
 // its end.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "appl/com/com_fncdlg.h"
-#include "appl/rli/rli_appl.h"
-#include "appl/rli/rli_choice.h"
-#include "appl/rli/rli_dlgs.h"
-#include "appl/rli/rli_data.h"
-#include "appl/rli/rli_msg.h"
-#include "appl/are/are_msg.h"
-#include "appl/com/com_init.h"
-#include "appl/com/com_msg.h"
-#include "box_fixture.h"
-#include "lib_fld/fs_fbook.h"
-#include "lib_fld/fs_item.h"
-#include "lib_fld/fs_job.h"
-#include "lib_fld/fs_rli.h"
-#include "lib_mmi/applcmd.h"
-#include "lib_mmi/olmetiwrp.h"
-#include "lib_mmi/skwdg.h"
-#include "mmii/yantel.h"
-#include "plat/debug.h"
-#include "simcore/sim_fixture.h"
-#include "quarlo/splsimul.h"
+#include "rli_fixture.h"
 
 namespace {
 
-using boxtest::PROGRAM_DLG;
-
-constexpr std::uint16_t OS_KEY_F4 = 17;
-constexpr double LEVEL_SIGHT = 1.5707963267948966;
-constexpr std::uint16_t SYS_USER_KEY = 204;
-
-std::string text(const WStringC& i_text)
-{
-    char buffer[WStringC::MAXLEN + 1] = {};
-    i_text.getString(buffer, sizeof buffer);
-    return buffer;
-}
-
-class RefLineTest : public boxtest::BoxesTest {
-protected:
-    void SetUp() override
-    {
-        BoxesTest::SetUp();
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        boxtest::setStatus(30, 1); // beeps on
-        FSJobInfoC header;
-        header.setJobName("JOB1");
-        ASSERT_TRUE(header.store());
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
-        FSStorageC::shutDown();
-        BoxesTest::TearDown();
-    }
-    void start()
-    {
-        show([](CommandC*& io_rpCmd) {
-            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            pCmd->setAppl(new RefLineApplC(), ApplCmdC::MD_START);
-            io_rpCmd = pCmd;
-            return 0;
-        });
-    }
-    // Job, station and orientation set up, so the start dialog goes on
-    // without a box.
-    void startSetUp()
-    {
-        boxtest::setStatus(220, 1);
-        boxtest::setStatus(209, 1);
-        ASSERT_EQ(RC_OK, SPL_SetSysString(913, "JOB1"));
-        ASSERT_EQ(RC_OK, SPL_SetSysString(912, "S1"));
-        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "B1"));
-        start();
-        ASSERT_EQ(RefLineApplC::DLG_START, shownId());
-        press(SimTest::OS_KEY_F1);
-        // The job holds no station yet: the start records it and says so.
-        ASSERT_EQ(InfoMsg6450C::DIALOG_ID, shownId());
-        advance(800);
-        ASSERT_EQ(RliChoiceDlg::DIALOG_ID, shownId());
-    }
-    static RLiDataC& data() { return *RLiDataC::getInstance(); }
-    static RefLineApplC* appl()
-    {
-        return dynamic_cast<RefLineApplC*>(YantelC::getInstance()->getActiveAppl());
-    }
-    template <class DlgT>
-    static DlgT* current()
-    {
-        RefLineApplC* const pAppl = appl();
-        return pAppl != nullptr ? dynamic_cast<DlgT*>(pAppl->getCurrentDialog()) : nullptr;
-    }
-    // The softkey at bar position i_position of the dialog on show, four to
-    // a level (the level key included).
-    void softkey(int i_position)
-    {
-        auto* const pDlg = dynamic_cast<DialogAdgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
-        ASSERT_NE(nullptr, pDlg);
-        ASSERT_NE(nullptr, pDlg->getDialogWdg());
-        auto* const pBar = dynamic_cast<SoftkeysWdgC*>(pDlg->getDialogWdg()->getCurrentPage()->getSoftkeyWdg());
-        ASSERT_NE(nullptr, pBar);
-        ASSERT_TRUE(pBar->setLevel(static_cast<std::int16_t>(i_position / 4)));
-        press(static_cast<std::uint16_t>(OS_KEY_F1 + i_position % 4));
-    }
-    static void storeFixed(const char* i_pcId, double i_e, double i_n, double i_h)
-    {
-        FSFixedPointC point;
-        point.setJobName("JOB1");
-        point.setPtId(i_pcId);
-        point.setEast(i_e);
-        point.setNorth(i_n);
-        point.setHeight(i_h);
-        ASSERT_TRUE(point.store());
-    }
-    static std::vector<FSAddressC> records(std::uint8_t i_type)
-    {
-        std::vector<FSAddressC> found;
-        FSJobItemIteratorC items;
-        items.init("JOB1");
-        items.start(false);
-        for (int i = 0; i < items.total(); ++i, items.next()) {
-            if (FSItemC::getItemType(items.current()) == i_type) {
-                found.push_back(items.current());
-            }
-        }
-        return found;
-    }
-    // As the point search started in the point dialog on show ends with
-    // i_pcId chosen (none found when the job has no such point): another
-    // program covers the reference line, and ends.
-    void searchEnds(const char* i_pcId)
-    {
-        auto* const pDlg = current<RLiBasPtDlgC>();
-        ASSERT_NE(nullptr, pDlg);
-        pDlg->m_ptSrchResult = PtSrchResultC();
-        pDlg->m_ptSrchResult.searchCurrentJob(WStringC(i_pcId), PtSrchResultC::KIND_MEAS_HIDDEN);
-        pDlg->m_bSearchStarted = true;
-        softkey(7); // EDM
-        ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
-        press(SimTest::OS_KEY_ESC);
-        // The notice that a point was taken closes by itself.
-        if (shownId() == AreMsg4995C::DIALOG_ID) {
-            advance(1000);
-        }
-    }
-    // Base points 1 and 2 taken from the job; the line definition on show.
-    void lineDefined()
-    {
-        storeFixed("P1", 100.0, 200.0, 10.0);
-        storeFixed("P2", 100.0, 230.0, 12.0);
-        startSetUp();
-        press(SimTest::OS_KEY_F1);
-        searchEnds("P1");
-        searchEnds("P2");
-        ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
-    }
-    // The arc-method choice on show, its menu line i_nLine chosen.
-    void arcMethod(int i_nLine)
-    {
-        if (shownId() != ArcChoiceDlg::DIALOG_ID) {
-            startSetUp();
-            press(SimTest::OS_KEY_F2);
-        }
-        ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
-        press(SimTest::osDigit(i_nLine));
-    }
-    // Answers the question of ESC with its first softkey.
-    void escLeaves()
-    {
-        press(SimTest::OS_KEY_ESC);
-        ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
-        press(SimTest::OS_KEY_F1);
-    }
-};
+using namespace rlitest;
 
 TEST_F(RefLineTest, StartsInItsStartDialogAndEndsOnEscThere)
 {
@@ -452,7 +278,7 @@ TEST_F(RefLineTest, LineDefinitionIsRecordedOnTheWayOn)
     EXPECT_EQ(3.25, line.getValue4());
     EXPECT_EQ(1.25, data().m_dShiftAlong);
 
-    softkey(0); // back to the definition
+    softkey(4); // back to the definition
     ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
     setValues(7.0);
     softkey(0); // a new line
@@ -474,15 +300,18 @@ TEST_F(RefLineTest, StakeOutGoesToMeasuringOnlyWithItsValues)
     EXPECT_EQ(1u, records(FSItemC::FS_RLI_LINE).size());
 
     RLiStoDefDlgC* const pDlg = current<RLiStoDefDlgC>();
+    EXPECT_EQ(0.0, pDlg->m_dAlong);
+    EXPECT_EQ(0.0, pDlg->m_dOffset);
     pDlg->m_dAlong = 5.0;
-    softkey(1); // MEAS, the offset unset
+    pDlg->m_dOffset = HUGE_VAL; // as cleared
+    softkey(0); // MEAS, the offset unset
     EXPECT_EQ(RefLineApplC::ST_LINE_STAKE_DEF, data().getState());
     EXPECT_EQ(pDlg, current<RLiStoDefDlgC>());
 
     pDlg->m_dOffset = -1.5;
     pDlg->m_dHeightDiff = 0.5;
     pDlg->m_sPtId = WStringC("S7");
-    softkey(1);
+    softkey(0);
     ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(5.0, data().m_dAlong);
     EXPECT_EQ(-1.5, data().m_dOffset);
@@ -492,33 +321,40 @@ TEST_F(RefLineTest, StakeOutGoesToMeasuringOnlyWithItsValues)
     EXPECT_STREQ("S7", pointId);
 
     boxtest::setStatus(205, 1);
-    press(OS_KEY_REC_1);
+    press(OS_KEY_REC_1); // measures and records
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
     ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
     current<RLiStoDefDlgC>()->m_dAlong = 1.0;
     current<RLiStoDefDlgC>()->m_dOffset = 1.0;
-    softkey(1);
+    softkey(0);
     ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
-    softkey(0); // on to the next stake point
+    softkey(4); // on to the next stake point
     ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
     EXPECT_TRUE(data().m_bStakeValuesSet);
     current<RLiStoDefDlgC>()->m_dAlong = 1.0;
     current<RLiStoDefDlgC>()->m_dOffset = 1.0;
-    softkey(1);
-    softkey(2); // LINE
+    softkey(0);
+    softkey(5); // LINE
     EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(RefLineApplC::ST_LINE_DEF, data().getState());
 }
 
 // The USER key runs the function of value 204 over the point steps (a
-// number beyond the list beeps) and is left alone in the definitions. The
-// start dialog refuses FNC with its beep, as in every program.
+// number beyond the list beeps) and is left alone in the definitions. FNC
+// opens the FNC menu over the start dialog too.
 TEST_F(RefLineTest, UserAndFncKeysAsTheStepAllows)
 {
     start();
     m_observer.clear();
     press(SimTest::OS_KEY_FNC);
-    EXPECT_EQ(RefLineApplC::DLG_START, shownId());
-    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(FncDlgC::DLG_FNC, shownId()) << "the FNC menu over the start dialog";
+    EXPECT_TRUE(beeps().empty());
+    press(SimTest::OS_KEY_ESC);
+    if (shownId() == FncMsg6570C::DIALOG_ID) {
+        press(SimTest::OS_KEY_F1); // leave the menu without writing
+    }
+    ASSERT_EQ(RefLineApplC::DLG_START, shownId());
     press(SimTest::OS_KEY_ESC);
 
     lineDefined();

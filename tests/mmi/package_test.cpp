@@ -112,6 +112,10 @@ TEST_F(PackageTest, WriterRefusesWhatTheIndexCannotHold)
     PackageC writer;
     EXPECT_EQ(writer.build(&item, 1, &DefaultMapEntryAccessorC::getInstance(), 2), -1);
     EXPECT_FALSE(writer.isAttached());
+    // Only a whole package, which states its own size, may go beyond.
+    item.selfSized = true;
+    EXPECT_EQ(writer.build(&item, 1, &DefaultMapEntryAccessorC::getInstance(), 2), -1);
+    item.selfSized = false;
 
     item.length = PackageC::MAX_ENTRY_LENGTH;
     EXPECT_EQ(writer.build(&item, 1, &DefaultMapEntryAccessorC::getInstance(), 2), 0);

@@ -209,6 +209,31 @@ TEST_F(UIDescTest, SubPackageReachingPastItsEntryRefusesTheWholeDescription)
     EXPECT_NE(m_debug.text().find("UI package refused"), std::string::npos);
 }
 
+// The index holds 16-bit lengths; a dialogs package beyond them is stored
+// with the length saturated and still loads whole, and one that claims more
+// than the buffer holds is refused.
+TEST_F(UIDescTest, DialogsBeyondSixtyFourKilobytesLoadAndStayBoundedByTheBuffer)
+{
+    support::PackageBuilder b = sampleBuilder();
+    const Bytes big(2000, 0x5A);
+    for (std::uint16_t id = 1000; id < 1040; ++id) {
+        b.addDialog(id, big);
+    }
+    const Bytes lay = b.build();
+    ASSERT_GT(b.buildDialogs().size(), 0xFFFFu);
+    load(lay);
+    ASSERT_TRUE(m_desc.isValid());
+    Bytes dialog;
+    ASSERT_TRUE(hasDialog(1039, &dialog));
+    EXPECT_EQ(dialog, big);
+    EXPECT_EQ(text(300), u"Job");
+
+    Bytes dialogs = b.buildDialogs();
+    writeBe32(&dialogs[26], readBe32(&dialogs[26]) + 0x100000);
+    load(support::buildPackage({{2, b.buildTexts()}, {3, b.buildFonts()}, {1, dialogs}}, PackageKind::Layout, false));
+    expectEmpty("dialogs claim bytes past the buffer");
+}
+
 TEST_F(UIDescTest, TextWithoutItsZeroUnitInsideTheEntryRefusesTheDescription)
 {
     const support::PackageBuilder b = sampleBuilder();

@@ -192,8 +192,9 @@ TEST_F(LayoutTest, RecompilingReflectsTheTextsOfTheMoment)
     ASSERT_NE(description.getTxt(2), nullptr);
 }
 
-// An entry's length is a 16-bit field: what does not fit is refused, never
-// cut short. A text package is itself an entry of the layout package.
+// An entry's length is a 16-bit field: a text that does not fit is refused,
+// never cut short. The text package, an entry of the layout package, states
+// its own size, so it may grow beyond and still loads whole.
 TEST_F(LayoutTest, CompileRefusesWhatAPackageEntryCannotHold)
 {
     struct Case {
@@ -203,7 +204,7 @@ TEST_F(LayoutTest, CompileRefusesWhatAPackageEntryCannotHold)
     };
     const Case cases[] = {
         {32767, 1, "text 1 has 32767 characters"},          // 65536 bytes: the entry is too long
-        {32766, 1, "package \"UILAYOUT\" not built"},        // the entry fits, the text package does not
+        {32766, 0, ""},                                      // the entry fits, the text package goes beyond
         {32000, 0, ""},                                      // 64002 bytes of text in a 64050-byte package
     };
     for (const Case& c : cases) {
@@ -214,6 +215,12 @@ TEST_F(LayoutTest, CompileRefusesWhatAPackageEntryCannotHold)
         EXPECT_EQ(m_layout.Compile(m_dir.name(file)), c.result) << c.characters;
         EXPECT_NE(m_debug.text().find(c.debug), std::string::npos) << c.characters << ": " << m_debug.text();
         EXPECT_EQ(ostrel_test::fs::exists(m_dir.path() / file), c.result == 0) << c.characters;
+        if (c.result == 0) {
+            const Bytes layout = packageOf(m_layout);
+            UIDescriptionC description;
+            description.load(layout.data(), static_cast<std::uint32_t>(layout.size()));
+            EXPECT_EQ(textAt(description.getTxt(1)).size(), c.characters);
+        }
     }
 }
 

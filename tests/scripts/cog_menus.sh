@@ -37,7 +37,7 @@ expect "ESC on the main menu shows the start dialog, ESC there ends COGO" \
 check "COGO's end brings back the program menu" \
     test "$(run "${cogo[@]}" "key F1 ESC ESC" stack | grep -v '^beep ' | tr '\n' '|')" = 'MgrApplC 2500|'
 expect "FNC over the traverse input opens the FNC menu; a program from it returns to the input" \
-    'COGOApplC 11105 4000|COGOApplC|MenuApplC|COGOApplC 11105|' \
+    'COGOApplC 11105 4000|COGOApplC|MenuApplC 1200|COGOApplC 11105|' \
     "${cogo[@]}" "key F1 1 2 FNC" stack "key F4 F4 F4 F4 F1" stack "key ESC" stack
 alarm='beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|'
 click='beep 3500 100|'

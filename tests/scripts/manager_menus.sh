@@ -47,7 +47,7 @@ expect "the arrows walk the grid and ENTER starts the calibration, again after i
     'MgrApplC 11300|MgrApplC|CalApplC 8000|MgrApplC 11300|MgrApplC|CalApplC 8000|' \
     start stack "key RIGHT UP DOWN RIGHT RIGHT ENTER" "run 500" stack "key ESC" stack "key ENTER" "run 500" stack
 expect "digit 5 starts the settings, and the main menu is back when they end" \
-    'MgrApplC|MenuApplC|MgrApplC 11300|' start "key 5" stack "key ESC" stack
+    'MgrApplC|MenuApplC 11310|MgrApplC 11300|' start "key 5" stack "key ESC" stack
 check "USER, FNC and MENU give the alarm on the main menu" \
     test "$(beeps start "key USER FNC MENU")" = "beep 3500 300|$click$alarm$click$alarm$click$alarm"
 expect "USER, FNC and MENU change nothing" 'MgrApplC 11300|' start "key USER FNC MENU" stack

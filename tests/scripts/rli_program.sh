@@ -37,9 +37,9 @@ walk_line() {
     walk "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "$@"
 }
 got=$(walk_line "measure 0 100 10 1 0" "key REC1" stack "sys string 11" "measure 100 100 10 1 0" "key REC1" stack \
-    "key F2" stack "key F1" stack "key F3" stack "key F2" stack "key F1" stack)
-expected='RefLineApplC 5550|string 11 = P2|RefLineApplC 5600|RefLineApplC 5630|RefLineApplC 5600|RefLineApplC 5660|RefLineApplC 5660|RefLineApplC 5600|'
-check "line: two recorded base points, the definition, measuring, the stake-out kept without values (got: $got)" \
+    "key F2" stack "key F4 F1" stack "key F3" stack "key F1" stack "key F4 F2" stack)
+expected='RefLineApplC 5550|string 11 = P2|RefLineApplC 5600|RefLineApplC 5630|RefLineApplC 5600|RefLineApplC 5660|RefLineApplC 5690|RefLineApplC 5600|'
+check "line: two recorded base points, the definition, measuring, the stake-out and back to the line (got: $got)" \
     test "$got" = "$expected"
 expect "line: ESC asks in the definition and in base point 2; its second softkey stays" \
     'RefLineApplC 5600 6580|RefLineApplC 5600|RefLineApplC 5550 6580|RefLineApplC 5500|' \
@@ -51,5 +51,30 @@ beeps=$(printf '%s\n' "package $package" "sys short 30 1" "sys short 205 1" star
 check "line: a second base point on the first gives box 5720 with the alarm, then base point 2 again (got: $beeps)" \
     test "${beeps#*beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|RefLineApplC 5550 5720|}" != "$beeps" \
     -a "${beeps%RefLineApplC 5550|}" != "$beeps"
+# A point id that is not in the job: the search's notice, its job choice,
+# and its coordinate entry store the point (E, N, H), which the program
+# takes (notice 4995 for 1000 ms).
+newPoint() { # E, N, H
+    printf '%s\n' "key F4 F1" "run 300" "run 800" "key F2" "key DOWN" "key $(sed 's/./& /g' <<< "$1")ENTER" \
+        "run 300" "key $(sed 's/./& /g' <<< "$2")ENTER" "run 300" "key $(sed 's/./& /g' <<< "$3")ENTER" "run 300" \
+        "key F1" "run 800"
+}
+mapfile -t centre < <(newPoint 100 200 50)
+expect "line: base point 1 entered through the point search, taken with its notice" \
+    'RefLineApplC 4995|RefLineApplC 5550|' \
+    "sys string 11 B1" "key F1" "run 800" "key F1" "${centre[@]}" stack "run 1000" stack
+expect "arc by centre and radius: the radius typed, the result, back to the methods" \
+    'RefLineApplC 11850|string 11 = C3|RefLineApplC 11860|RefLineApplC 11710|' \
+    "sys string 11 C1" "key F1" "run 800" "key F2 1" "${centre[@]}" "run 1000" stack "key 1 0 ENTER" "run 300" \
+    "sys string 11" "key F1" stack "key F1" stack
+expect "the recorded base point is read back by the point search" \
+    'RefLineApplC|PtSrchC 8300|' \
+    "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" \
+    "key ESC F1" "sys string 11 P1" "key ESC F1" "key F4 F1" stack
+expect "line: a point measured and recorded against the line, a stake-out point recorded by the record key" \
+    'RefLineApplC 5630|string 11 = P4|RefLineApplC 5690 5740|RefLineApplC 5660|string 11 = P5|' \
+    "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" \
+    "measure 100 100 10 1 0" "key REC1" "key F2" "measure 50 100 20 1 0" "key REC1" stack "sys string 11" \
+    "key F4 F1" "key F3" "key F1" "measure 50 100 20 1 0" "key REC1" stack "run 600" stack "sys string 11"
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $failures

@@ -41,7 +41,8 @@ Bytes buildPackage(const std::vector<PackageEntry>& i_entries, PackageKind i_kin
     std::vector<PackageItem> items;
     items.reserve(i_entries.size());
     for (const PackageEntry& entry : i_entries) {
-        items.push_back({entry.id, entry.data.data(), static_cast<std::uint32_t>(entry.data.size())});
+        items.push_back({entry.id, entry.data.data(), static_cast<std::uint32_t>(entry.data.size()),
+                         i_kind == PackageKind::Layout});
     }
     PackageC package;
     if (package.build(items.data(), static_cast<std::uint32_t>(items.size()), &DefaultMapEntryAccessorC::getInstance(),

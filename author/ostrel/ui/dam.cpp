@@ -33,8 +33,7 @@ constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {78
                                            {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
 
 // Dialogs that so far show their title.
-constexpr ItemS PAGES[] = {{7600, u"CODES"},       {7700, u"INITIALISE MEMORY"},
-                           {7800, u"MEMORY STATISTICS"}, {7750, u"DATA DOWNLOAD"}};
+constexpr ItemS PAGES[] = {{7750, u"DATA DOWNLOAD"}};
 
 // clang-format off
 constexpr ItemS BOX_TEXTS[] = {
@@ -59,6 +58,34 @@ bool field(CLayout& io_layout, std::int32_t i_type, std::int32_t i_id, const cha
            io_layout.AddWidget(i_type, i_id, 0, 0, lay::FIELD_X, y, i_focus, i_focus);
 }
 
+// Where a value stands on its line: the fields sixteen wide (coordinates,
+// point ids) from VALUE_X so that they end on the display, whose labels
+// then fit in eight characters; the others from FIELD_X.
+constexpr std::int16_t VALUE_X = 96;
+// Text fields twelve wide, and the record number four wide at the end of
+// the title line.
+constexpr std::int32_t WDG_STRING_12 = 2017;
+// The writing program's name sixteen wide.
+constexpr std::int32_t WDG_STRING_16 = 2021;
+constexpr std::int32_t WDG_SELECTION_4 = 1015;
+constexpr std::int16_t RECORD_NUMBER_X = 236;
+
+constexpr std::int16_t valueX(std::int32_t i_type)
+{
+    return i_type == WidgetC::WDG_COORDINATE || i_type == WidgetC::WDG_POINTNO || i_type == WDG_STRING_16
+               ? VALUE_X
+               : lay::FIELD_X;
+}
+
+// A field with its label as field() lays it, at the x of its kind.
+bool valueField(CLayout& io_layout, std::int32_t i_type, std::int32_t i_id, const char16_t* i_pLabel, int i_line,
+                std::int16_t i_focus)
+{
+    const std::int16_t y = lay::lineY(i_line);
+    return io_layout.AddText(i_id, i_pLabel) && lay::text(io_layout, i_id, 0, y) &&
+           io_layout.AddWidget(i_type, i_id, 0, 0, valueX(i_type), y, i_focus, i_focus);
+}
+
 // The measurement search and the find dialog.
 bool addSearch(CLayout& io_layout)
 {
@@ -68,12 +95,12 @@ bool addSearch(CLayout& io_layout)
     return io_layout.AddText(7200, u"MEASUREMENTS") && io_layout.AddText(7916, u"From first") &&
            io_layout.AddText(7917, u"From last") && io_layout.AddDialog(7200, 7200) && io_layout.AddPage() &&
            lay::text(io_layout, 7200, 0, 0) && field(io_layout, W::WDG_SELECTION, 7201, u"Job", 0, 1) &&
-           field(io_layout, W::WDG_POINTNO, 7202, u"Station", 1, 2) &&
-           field(io_layout, W::WDG_POINTNO, 7203, u"Point id", 2, 3) &&
+           valueField(io_layout, W::WDG_POINTNO, 7202, u"Station", 1, 2) &&
+           valueField(io_layout, W::WDG_POINTNO, 7203, u"Point id", 2, 3) &&
            field(io_layout, W::WDG_SELECTION, 7204, u"Order", 3, 4) &&
            lay::softkeyBar(io_layout, 7205, SEARCH_SOFTKEYS) && io_layout.AddText(7210, u"FIND MEASUREMENT") &&
            io_layout.AddDialog(7210, 7210) && io_layout.AddPage() && lay::text(io_layout, 7210, 0, 0) &&
-           field(io_layout, W::WDG_POINTNO, 7211, u"Point id", 0, 1) &&
+           valueField(io_layout, W::WDG_POINTNO, 7211, u"Point id", 0, 1) &&
            lay::softkeyBar(io_layout, 7212, FIND_SOFTKEYS);
 }
 
@@ -98,12 +125,14 @@ constexpr std::int32_t TXT_VIEW_EXIT = 7956;
 bool viewField(CLayout& io_layout, std::int32_t i_layoutId, const ViewFieldS& i_field, int i_line)
 {
     const std::int32_t id = i_layoutId + i_field.m_offset;
+    // Text fields of the view tables are laid out twelve wide.
+    const std::int32_t type = i_field.m_type == WidgetC::WDG_STRING ? WDG_STRING_12 : i_field.m_type;
     if (i_field.m_labelId == 0) {
-        return field(io_layout, i_field.m_type, id, i_field.m_pLabel, i_line, 0);
+        return valueField(io_layout, type, id, i_field.m_pLabel, i_line, 0);
     }
     const std::int16_t y = lay::lineY(i_line);
     return lay::text(io_layout, i_field.m_labelId, 0, y) &&
-           io_layout.AddWidget(i_field.m_type, id, 0, 0, lay::FIELD_X, y, 0, 0);
+           io_layout.AddWidget(type, id, 0, 0, valueX(type), y, 0, 0);
 }
 
 // A record view: the title (layout id + 8) with the record number on its
@@ -116,7 +145,7 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
                io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-               io_layout.AddWidget(W::WDG_SELECTION, id(1), 0, 0, 220, 0, 1, 1) &&
+               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0, RECORD_NUMBER_X, 0, 1, 1) &&
                io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
                io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
     std::int16_t position = 2;
@@ -133,7 +162,7 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     for (const ViewFieldS& f : i_page2) {
         bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
     }
-    constexpr ViewFieldS RECORD[] = {{2, W::WDG_STRING, nullptr, TXT_VIEW_PROGRAM},
+    constexpr ViewFieldS RECORD[] = {{2, WDG_STRING_16, nullptr, TXT_VIEW_PROGRAM},
                                      {3, W::WDG_DATE, nullptr, TXT_VIEW_DATE},
                                      {4, W::WDG_TIME, nullptr, TXT_VIEW_TIME}};
     for (const ViewFieldS& f : RECORD) {
@@ -193,8 +222,8 @@ bool addViews(CLayout& io_layout)
     bOk = bOk && io_layout.AddPage();
     for (int i = 0; i < 8 && bOk; ++i) {
         const std::int16_t y = lay::lineY(i);
-        bOk = io_layout.AddWidget(W::WDG_STRING, 7332 + i, 0, 0, 0, y, 0, 0) &&
-              io_layout.AddWidget(W::WDG_STRING, 7340 + i, 0, 0, lay::FIELD_X, y, 0, 0);
+        bOk = io_layout.AddWidget(WDG_STRING_12, 7332 + i, 0, 0, 0, y, 0, 0) &&
+              io_layout.AddWidget(WDG_STRING_12, 7340 + i, 0, 0, lay::FIELD_X, y, 0, 0);
     }
     return bOk;
 }
@@ -243,7 +272,7 @@ bool addResultViews(CLayout& io_layout)
                                          {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. Hz"}};
     constexpr ViewFieldS FST_RESIDUAL[] = {{9, S, u"Point id"},  {10, AD, u"dHz"}, {11, D, u"dHD"},
                                            {12, D, u"dH"},       {13, C, u"dE"},   {14, C, u"dN"},
-                                           {15, C, u"dH coord."}};
+                                           {15, C, u"dHeight"}};
     constexpr ViewFieldS ORIENTATION[] = {{9, S, u"Station"},  {10, S, u"Targets"},      {11, A, u"Std. dev."},
                                           {12, A, u"Spread"},  {13, S, u"Face"},         {14, S, u"Backsight"},
                                           {15, A, u"Hz orient."}};
@@ -259,7 +288,7 @@ bool addResultViews(CLayout& io_layout)
     constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
                                    {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
                                    {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S, u"Volume 2"}};
-    constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base point"}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
+    constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base pt."}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
     constexpr ViewFieldS APPL_RESULT[] = {{9, S, u"Point id"}, {10, D, u"E"}, {11, D, u"N"}, {12, D, u"H"}};
     constexpr ViewFieldS HGT_RESULT[] = {{9, S, u"Station"}, {10, D, u"Height"}, {11, D, u"Height change"}};
     constexpr ViewFieldS HGT_RESIDUAL[] = {{9, S, u"Point id"}, {10, D, u"dH"}, {11, C, u"Height"}};
@@ -295,7 +324,7 @@ bool addProgramViews(CLayout& io_layout)
     constexpr ViewFieldS RLI_RESULT[] = {{9, D, u"Along"},     {10, D, u"Offset"},       {11, D, u"Height diff."},
                                          {12, P, u"Point id"}, {13, D, u"Refl. height"}};
     constexpr ViewFieldS RAR_RADIUS[] = {{9, D, u"Radius"}};
-    constexpr ViewFieldS RAR_RESULT[] = {{9, P, u"Centre"}, {10, P, u"Start point"}, {11, P, u"End point"},
+    constexpr ViewFieldS RAR_RESULT[] = {{9, P, u"Centre"}, {10, P, u"Start"}, {11, P, u"End"},
                                          {12, D, u"Radius"}};
     constexpr ViewFieldS RAR_STAKE_PT[] = {{9, P, u"Point id"}, {10, D, u"Refl. height"}, {11, D, u"Along"},
                                            {12, D, u"Offset"}};
@@ -311,9 +340,9 @@ bool addProgramViews(CLayout& io_layout)
                                        {15, S, u"Backsight"},    {16, A, u"Tol. round"}, {17, A, u"Tol. 2C"},
                                        {18, A, u"Tol. cycles"}};
     constexpr ViewFieldS TRV_CLOSURE[] = {{9, S, u"Traverse"},   {10, S, u"Operator"},   {11, N, u"Stations"},
-                                          {12, D, u"Length"},    {13, C, u"Linear mis."}, {14, C, u"Third mis."},
+                                          {12, D, u"Length"},    {13, C, u"Lin. mis"}, {14, C, u"3rd mis."},
                                           {15, AD, u"Azi. mis."}, {16, C, u"Mis. E"},     {17, C, u"Mis. N"},
-                                          {18, C, u"Third mis. 2"}, {19, N, u"Ratio 1:"}, {20, N, u"Ratio 2 1:"}};
+                                          {18, C, u"3rd mis."}, {19, N, u"Ratio 1:"}, {20, N, u"Ratio 2 1:"}};
     constexpr ViewFieldS TRV_STATION[] = {{9, S, u"Station"},   {10, S, u"Text"},     {11, S, u"Backsight"},
                                           {12, S, u"Foresight"}, {13, S, u"Target 1"}, {14, S, u"Target 2"},
                                           {15, S, u"Target 3"},  {16, S, u"Target 4"}, {17, S, u"Target 5"},
@@ -331,7 +360,7 @@ bool addProgramViews(CLayout& io_layout)
                                             {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
                                             {18, C, u"N"},       {19, D, u"H"}};
     // Road entries and results.
-    constexpr ViewFieldS ROAD_START[] = {{9, S, u"Road"}, {10, S, u"Text"}, {11, C, u"Start chainage"}};
+    constexpr ViewFieldS ROAD_START[] = {{9, S, u"Road"}, {10, S, u"Text"}, {11, C, u"Chainage"}};
     constexpr ViewFieldS ROAD_MEAS[] = {{9, S, u"Point id"}, {10, D, u"Value 2"}, {11, C, u"Chainage"},
                                         {12, D, u"Value 3"},  {13, D, u"Value 4"}, {14, D, u"Value 5"}};
     constexpr ViewFieldS ROAD_STAKE[] = {{9, C, u"Chainage"}, {10, D, u"Value 2"}, {11, D, u"Value 3"},
@@ -345,16 +374,16 @@ bool addProgramViews(CLayout& io_layout)
     // COGO results and inputs.
     constexpr ViewFieldS COGO_INVERSE[] = {{9, S, u"From"},        {10, S, u"To"},      {11, A, u"Bearing"},
                                            {12, D, u"Horiz. dist."}, {13, D, u"Slope dist."}, {14, D, u"Height diff."},
-                                           {15, S, u"Text"}};
-    constexpr ViewFieldS COGO_XY[] = {{9, S, u"Point id"}, {10, S, u"Code"}, {11, C, u"E"}, {12, C, u"N"}};
-    constexpr ViewFieldS COGO_XXYY[] = {{9, S, u"Point 1"}, {10, S, u"Code 1"}, {11, C, u"E 1"}, {12, C, u"N 1"},
+                                           {15, S, u"Grade"}};
+    constexpr ViewFieldS COGO_XY[] = {{9, S, u"Task"}, {10, S, u"Point id"}, {11, C, u"E"}, {12, C, u"N"}};
+    constexpr ViewFieldS COGO_XXYY[] = {{9, S, u"Task"}, {10, S, u"Point 1"}, {11, C, u"E 1"}, {12, C, u"N 1"},
                                         {13, S, u"Point 2"}, {14, C, u"E 2"},    {15, C, u"N 2"}};
     constexpr ViewFieldS COGO_DO[] = {{9, S, u"Point id"}, {10, C, u"E"}, {11, C, u"N"}, {12, D, u"Distance"},
                                       {13, D, u"Offset"}};
-    constexpr ViewFieldS COGO_STAKE[] = {{9, S, u"Point id"}, {10, D, u"Horiz. dist."}, {11, C, u"Value 1"},
-                                         {12, AD, u"dHz"},     {13, D, u"Value 3"},      {14, D, u"Value 5"}};
+    constexpr ViewFieldS COGO_STAKE[] = {{9, S, u"Point id"}, {10, D, u"Refl. height"}, {11, C, u"Target H"},
+                                         {12, AD, u"dHz"},     {13, D, u"dHD"},          {14, D, u"dH"}};
     constexpr ViewFieldS COGO_TRAVERSE[] = {{9, S, u"Point id"}, {10, A, u"Bearing"}, {11, D, u"Distance"},
-                                            {12, D, u"Value 3"}};
+                                            {12, D, u"Offset"}};
     constexpr ViewFieldS COGO_BRG_BRG[] = {{9, S, u"Point 1"}, {10, A, u"Bearing 1"}, {11, S, u"Point 2"},
                                            {12, A, u"Bearing 2"}};
     // Its first label is the bearing-bearing view's: 10614 is a COGO text.
@@ -387,7 +416,7 @@ bool addProgramViews(CLayout& io_layout)
         {7936, u"ARC RESULT"},       {7937, u"ARC STAKE POINT"},  {7938, u"ARC STAKE ARC"},
         {7939, u"ARC STAKE CHORD"},  {7940, u"ARC STAKE ANGLE"},  {7942, u"TRAVERSE"},
         {7943, u"TRV. STATION"},     {7944, u"TRV. MEASUREMENT"}, {7945, u"TRV. RESULT"},
-        {7946, u"TRV. CLOSURE"},     {7947, u"SIDE SHOT"},        {7948, u"Traverse adj."},
+        {7946, u"TRV. CLOSURE"},     {7947, u"SIDE SHOT"},        {7948, u"Trav. adj."},
         {7949, u"Station adj."},     {7950, u"I"},                {7951, u"II"},
     };
     bool bOk = true;
@@ -505,19 +534,71 @@ bool addFixedPoints(CLayout& io_layout)
            lay::softkeyBar(io_layout, 7826, EDIT_SOFTKEYS);
 }
 
+// The code list and the new code: code and description first, the
+// attribute names with their defaults on a page of their own.
+bool addCodes(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::FieldRowS LIST[] = {{W::WDG_STRING, 7601, u"Search", 1},
+                                       {W::WDG_SELECTION, 7602, u"Code", 2},
+                                       {W::WDG_STRING, 7603, u"Description", 0}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7621, u"NEW"}, {7622, u"DEL"}, {7623, u"EXIT"}};
+    constexpr lay::FieldRowS NEW_CODE[] = {{W::WDG_STRING, 7631, u"Code", 1},
+                                           {W::WDG_STRING, 7632, u"Description", 2}};
+    constexpr lay::SoftkeyS NEW_CODE_SOFTKEYS[] = {
+        {7650, u"STORE"}, {7651, u"BACK"}, {7652, u"PAGE>"}, {7653, u"EXIT"}, {7654, u"<PAGE"}};
+    // Names on the left (shown only), defaults on the right.
+    auto attributes = [&io_layout](std::int32_t i_firstName, std::int32_t i_firstDefault, bool i_bFocus) {
+        bool bOk = io_layout.AddPage();
+        for (std::int16_t i = 0; i < 8 && bOk; ++i) {
+            const std::int16_t y = lay::lineY(i);
+            const std::int16_t focus = i_bFocus ? static_cast<std::int16_t>(i + 1) : 0;
+            bOk = io_layout.AddWidget(W::WDG_STRING, i_firstName + i, 0, 0, 0, y, 0, 0) &&
+                  io_layout.AddWidget(W::WDG_STRING, i_firstDefault + i, 0, 0, lay::FIELD_X, y, focus, focus);
+        }
+        return bOk;
+    };
+    return titledDialog(io_layout, 7600, u"CODES") && fieldLines(io_layout, LIST) &&
+           lay::softkeyBar(io_layout, 7620, LIST_SOFTKEYS) && attributes(7604, 7612, false) &&
+           titledDialog(io_layout, 7630, u"NEW CODE") && fieldLines(io_layout, NEW_CODE) &&
+           lay::softkeyBar(io_layout, 7649, NEW_CODE_SOFTKEYS) && attributes(7633, 7641, true);
+}
+
+// Memory initialisation and statistics.
+bool addMemory(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr ItemS CHOICES[] = {{7918, u"Measurements"}, {7919, u"Fixed points"}, {7920, u"Job"}};
+    constexpr lay::FieldRowS INIT[] = {{W::WDG_SELECTION, 7701, u"Job", 1}, {W::WDG_SELECTION, 7702, u"Erase", 2}};
+    constexpr lay::SoftkeyS INIT_SOFTKEYS[] = {{7704, u"ALL"}, {7705, u"ERASE"}};
+    constexpr lay::FieldRowS STATISTICS[] = {
+        {W::WDG_STRING, 7801, u"Jobs", 0},         {W::WDG_STRING, 7802, u"Free jobs", 0},
+        {W::WDG_SELECTION, 7803, u"Job", 1},       {W::WDG_STRING, 7804, u"Stations", 0},
+        {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Measurements", 0}};
+    constexpr lay::SoftkeyS STATISTICS_SOFTKEYS[] = {{7808, u"BACK"}};
+    bool bOk = true;
+    for (const ItemS& choice : CHOICES) {
+        bOk = bOk && io_layout.AddText(choice.m_id, choice.m_pText);
+    }
+    return bOk && titledDialog(io_layout, 7700, u"INITIALISE MEMORY") && fieldLines(io_layout, INIT) &&
+           lay::softkeyBar(io_layout, 7703, INIT_SOFTKEYS) && titledDialog(io_layout, 7800, u"MEMORY STATISTICS") &&
+           fieldLines(io_layout, STATISTICS) && lay::softkeyBar(io_layout, 7807, STATISTICS_SOFTKEYS);
+}
+
 } // namespace
 
 bool addDam(CLayout& io_layout)
 {
-    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout) && addResultViews(io_layout) &&
-               addProgramViews(io_layout);
+    bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
     bOk = bOk && addJobs(io_layout) && addFixedPoints(io_layout);
+    bOk = bOk && addCodes(io_layout) && addMemory(io_layout);
     for (const ItemS& page : PAGES) {
         bOk = bOk && addPage(io_layout, page);
     }
     for (const combox::BoxS& box : dambox::boxes()) {
         bOk = bOk && addBox(io_layout, box);
     }
+    bOk = bOk && addResultViews(io_layout) && addProgramViews(io_layout);
     return bOk;
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "appl/rli/rli_msgtab.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -105,75 +106,214 @@ constexpr PointDlgS POINT_DLGS[] = {
     {11760, u"Arc start point"}, {11810, u"Arc end point"},
 };
 
+// The softkeys of the point dialogs, offsets from the dialog id, in bar
+// order; all five dialogs share the labels.
+constexpr std::int16_t POINT_SOFTKEYS[] = {32, 33, 37, 31, 34, 35, 36};
+constexpr std::int32_t TXT_POINT_SOFTKEYS = 11751;
+constexpr lay::SoftkeyS POINT_SOFTKEY_LABELS[] = {
+    {32, u"ALL"}, {33, u"DIST"}, {37, u"REC"}, {31, u"FIND"}, {34, u"LIST"}, {35, u"COORD"}, {36, u"EDM"},
+};
+
+bool addPointSoftkeyLabels(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const lay::SoftkeyS& label : POINT_SOFTKEY_LABELS) {
+        bOk = bOk && io_layout.AddText(TXT_POINT_SOFTKEYS - 31 + label.m_id, label.m_pLabel);
+    }
+    return bOk;
+}
+
+// Three to a level, the level key fourth, the last softkey fourth on the
+// second level.
+bool pointSoftkeys(CLayout& io_layout, std::int32_t i_dialogId)
+{
+    constexpr std::int32_t TXT_MORE = 2526;
+    constexpr std::int16_t LEVEL_KEY = 3;
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_dialogId + 30, 0, 0, 0, 0, 0, 0);
+    std::int16_t position = 0;
+    for (const std::int16_t n : POINT_SOFTKEYS) {
+        if (position == LEVEL_KEY) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        bOk = bOk && io_layout.addSoftkey(position++, static_cast<std::int16_t>(i_dialogId + n),
+                                          TXT_POINT_SOFTKEYS - 31 + n);
+    }
+    return bOk;
+}
+
 bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
 {
     const std::int32_t b = i_dlg.m_id;
-    const std::int32_t type = WidgetC::WDG_DISTANCE;
-    const lay::FieldRowS page1[] = {
-        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},  {type, b + 22, u"Refl. height", 2},
-        {WidgetC::WDG_ANGLE, b + 2, u"Hz", 0},       {WidgetC::WDG_ANGLE, b + 3, u"V", 0},
-        {type, b + 8, u"Hor. dist.", 0},             {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
-        {WidgetC::WDG_COORDINATE, b + 14, u"North", 0}, {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
-    };
-    const lay::FieldRowS page2[] = {
-        {type, b + 5, u"Slope dist.", 0},
-        {type, b + 11, u"Height diff.", 0},
+    // The angles and distances of the measurement are kept by the dialog
+    // but not shown: the package has little room. Base point 2 shows the
+    // id of base point 1 instead.
+    const lay::FieldRowS rows[] = {
+        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
+        {WidgetC::WDG_DISTANCE, b + 22, u"Refl. height", 2},
+        {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
+        {WidgetC::WDG_COORDINATE, b + 14, u"North", 0},
+        {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
         {WidgetC::WDG_POINTNO, 5573, u"Base point 1", 0},
     };
-    const lay::SoftkeyS softkeys[] = {
-        {static_cast<std::int16_t>(b + 32), u"ALL"},   {static_cast<std::int16_t>(b + 33), u"DIST"},
-        {static_cast<std::int16_t>(b + 37), u"REC"},   {static_cast<std::int16_t>(b + 31), u"FIND"},
-        {static_cast<std::int16_t>(b + 34), u"LIST"},  {static_cast<std::int16_t>(b + 35), u"COORD"},
-        {static_cast<std::int16_t>(b + 36), u"EDM"},
-    };
-    const std::span<const lay::FieldRowS> second(page2, b == 5550 ? 3 : 2);
-    return io_layout.AddText(b, i_dlg.m_pTitle) && io_layout.AddDialog(b, b) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, page1, 0, true) && lay::softkeyBar(io_layout, b + 30, softkeys) &&
-           io_layout.AddPage() && lay::fieldRows(io_layout, second, 0, true) &&
-           lay::softkeyBar(io_layout, b + 30, softkeys);
+    const std::span<const lay::FieldRowS> shown(rows, b == 5550 ? 6 : 5);
+    return io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, shown, 0, true) &&
+           pointSoftkeys(io_layout, b);
 }
 
-// The dialogs of the other line and arc steps, each with its title and the
-// softkeys that lead on.
-struct StepS {
-    std::int32_t m_id;
-    const char16_t* m_pTitle;
-    std::int32_t m_softkeysId;
-    std::span<const lay::SoftkeyS> m_softkeys;
-};
-constexpr lay::SoftkeyS LINE_DEF_SOFTKEYS[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}};
-constexpr lay::SoftkeyS LINE_MEASURE_SOFTKEYS[] = {{5655, u"LINE"}};
-constexpr lay::SoftkeyS STAKE_DEF_SOFTKEYS[] = {{5681, u"LINE"}, {5682, u"MEAS"}};
-constexpr lay::SoftkeyS STAKE_MEASURE_SOFTKEYS[] = {{5712, u"NEXT"}, {5713, u"BACK"}, {5715, u"LINE"}, {5716, u"NEW"}};
-constexpr lay::SoftkeyS ARC_STAKE_MEASURE_SOFTKEYS[] = {
-    {11990, u"NEXT"}, {11991, u"BACK"}, {11993, u"RESULT"}, {11994, u"NEW"}};
+// The radius to be typed, and the arc defined.
+bool addArcDefinition(CLayout& io_layout)
+{
+    const lay::FieldRowS radius[] = {{WidgetC::WDG_DISTANCE, 11851, u"Radius", 1}};
+    const lay::SoftkeyS radiusSoftkeys[] = {{11853, u"OK"}};
+    const lay::FieldRowS result[] = {
+        {WidgetC::WDG_POINTNO, 11861, u"Centre", 0},
+        {WidgetC::WDG_POINTNO, 11862, u"Start point", 0},
+        {WidgetC::WDG_POINTNO, 11863, u"End point", 0},
+        {WidgetC::WDG_DISTANCE, 11864, u"Radius", 0},
+    };
+    const lay::SoftkeyS resultSoftkeys[] = {{11866, u"NEW"}, {11867, u"MEAS"}, {11868, u"STAKE"}};
+    return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, radius, 0, true) &&
+           lay::softkeyBar(io_layout, 11852, radiusSoftkeys) && io_layout.AddText(11860, u"Arc result") &&
+           io_layout.AddDialog(11860, 11860) && io_layout.AddPage() && lay::fieldRows(io_layout, result, 0, true) &&
+           lay::softkeyBar(io_layout, 11865, resultSoftkeys);
+}
 
-constexpr StepS STEPS[] = {
-    {5600, u"Line definition", 5620, LINE_DEF_SOFTKEYS},
-    {5630, u"Measure to line", 5650, LINE_MEASURE_SOFTKEYS},
-    {5660, u"Stake out line", 5680, STAKE_DEF_SOFTKEYS},
-    {5690, u"Stake-out measure", 5710, STAKE_MEASURE_SOFTKEYS},
-    {11850, u"Arc radius", 0, {}},
-    {11860, u"Arc result", 0, {}},
-    {11870, u"Measure to arc", 0, {}},
-    {11900, u"Arc stake-out", 0, {}},
-    {11910, u"Stake by point", 0, {}},
-    {11925, u"Stake by arc length", 0, {}},
-    {11940, u"Stake by chord", 0, {}},
-    {11955, u"Stake by angle", 0, {}},
-    {11975, u"Arc stake measure", 11988, ARC_STAKE_MEASURE_SOFTKEYS},
-};
+// The coordinates of a stored point, over the measuring dialogs.
+bool addCoordView(CLayout& io_layout)
+{
+    // A text of twelve characters.
+    constexpr std::int32_t TEXT_12 = 2017;
+    const lay::FieldRowS rows[] = {
+        {WidgetC::WDG_POINTNO, 5801, u"Point", 0},     {TEXT_12, 5802, u"Kind", 0},
+        {WidgetC::WDG_COORDINATE, 5803, u"East", 0},   {WidgetC::WDG_COORDINATE, 5804, u"North", 0},
+        {WidgetC::WDG_DISTANCE, 5805, u"Height", 0},   {WidgetC::WDG_DATE, 5806, u"Date", 0},
+        {WidgetC::WDG_TIME, 5807, u"Time", 0},
+    };
+    const lay::SoftkeyS softkeys[] = {{5809, u"OK"}};
+    return io_layout.AddDialog(5800, 5800) && io_layout.AddPage() && lay::fieldRows(io_layout, rows, 0, true) &&
+           lay::softkeyBar(io_layout, 5808, softkeys);
+}
+
+// The line definition with its height reference, and measuring to the
+// line.
+bool addLine(CLayout& io_layout)
+{
+    const lay::FieldRowS definition[] = {
+        {WidgetC::WDG_POINTNO, 5601, u"Base point 1", 0},  {WidgetC::WDG_POINTNO, 5602, u"Base point 2", 0},
+        {WidgetC::WDG_DISTANCE, 5603, u"Shift across", 1}, {WidgetC::WDG_DISTANCE, 5604, u"Shift along", 2},
+        {WidgetC::WDG_DISTANCE, 5605, u"Height offset", 3}, {WidgetC::WDG_ANGLE, 5606, u"Rotation", 4},
+        {WidgetC::WDG_SELECTION, 5608, u"Height ref.", 5},
+    };
+    const lay::SoftkeyS definitionSoftkeys[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}, {5624, u"ZERO"}};
+    const lay::FieldRowS measure[] = {
+        {WidgetC::WDG_POINTNO, 5631, u"Point", 1},         {WidgetC::WDG_DISTANCE, 5632, u"Refl. height", 2},
+        {WidgetC::WDG_DISTANCE, 5633, u"Offset", 0},       {WidgetC::WDG_DISTANCE, 5634, u"Along line", 0},
+        {WidgetC::WDG_DISTANCE, 5635, u"Height diff.", 0},
+    };
+    const lay::SoftkeyS measureSoftkeys[] = {
+        {5653, u"ALL"},  {5651, u"DIST"}, {5652, u"REC"},  {5655, u"LINE"},  {5657, u"FIND"},
+        {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
+    };
+    const lay::FieldRowS arcMeasure[] = {
+        {WidgetC::WDG_POINTNO, 11871, u"Point", 1},        {WidgetC::WDG_DISTANCE, 11872, u"Refl. height", 2},
+        {WidgetC::WDG_DISTANCE, 11873, u"Radial offset", 0}, {WidgetC::WDG_DISTANCE, 11874, u"Arc length", 0},
+        {WidgetC::WDG_DISTANCE, 11875, u"Height diff.", 0},
+    };
+    const lay::SoftkeyS arcMeasureSoftkeys[] = {
+        {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RESULT"}, {11895, u"FIND"},
+        {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
+    };
+    return io_layout.AddDialog(11870, 11870) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, arcMeasure, 0, true) && lay::softkeyBar(io_layout, 11888, arcMeasureSoftkeys) &&
+           io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
+           io_layout.AddText(110, u"Slope 1-2") && io_layout.AddText(111, u"None") &&
+           io_layout.AddDialog(5600, 5600) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5620, definitionSoftkeys) &&
+           io_layout.AddDialog(5630, 5630) && io_layout.AddPage() && lay::fieldRows(io_layout, measure, 0, true) &&
+           lay::softkeyBar(io_layout, 5650, measureSoftkeys);
+}
+
+// The wanted point of a line stake-out, and the two stake-out measure
+// dialogs: the differences on the first page, their directions on the
+// second.
+bool addStakeOut(CLayout& io_layout)
+{
+    const lay::FieldRowS definition[] = {
+        {WidgetC::WDG_POINTNO, 5661, u"Point", 1},       {WidgetC::WDG_DISTANCE, 5664, u"Along line", 2},
+        {WidgetC::WDG_DISTANCE, 5663, u"Offset", 3},     {WidgetC::WDG_DISTANCE, 5665, u"Height diff.", 4},
+    };
+    const lay::SoftkeyS definitionSoftkeys[] = {{5682, u"MEAS"}, {5681, u"LINE"}, {5683, u"ZERO"},
+                                                {5685, u"FIND"}, {5684, u"LIST"}, {5686, u"COORD"}};
+    bool bOk = io_layout.AddDialog(5660, 5660) && io_layout.AddPage() &&
+               lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5680, definitionSoftkeys);
+    struct MeasureS {
+        std::int32_t m_id;
+        std::int32_t m_softkeysId;
+        const char16_t* m_pBack;
+    };
+    // A text of four characters.
+    constexpr std::int32_t TEXT_4 = 2009;
+    for (const MeasureS& dlg : {MeasureS{5690, 5710, u"LINE"}, MeasureS{11975, 11988, u"RESULT"}}) {
+        const std::int32_t b = dlg.m_id;
+        const lay::FieldRowS values[] = {
+            {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
+            {WidgetC::WDG_ANGLE_DIFFERENCE, b + 4, u"Turn", 0},
+            {WidgetC::WDG_DISTANCE, b + 5, u"Distance", 0},
+            {WidgetC::WDG_DISTANCE, b + 7, b == 5690 ? u"Along line" : u"Chainage", 0},
+            {WidgetC::WDG_DISTANCE, b + 8, u"Offset", 0},
+            {WidgetC::WDG_DISTANCE, b + 6, u"Height", 0},
+        };
+        const lay::FieldRowS directions[] = {
+            {TEXT_4, b + 3, u"Turn to", 0},   {TEXT_4, b + 9, u"Distance", 0}, {TEXT_4, b + 11, u"Along", 0},
+            {TEXT_4, b + 12, u"Offset to", 0}, {TEXT_4, b + 10, u"Height", 0},
+        };
+        const std::int16_t k = static_cast<std::int16_t>(dlg.m_softkeysId);
+        const lay::SoftkeyS softkeys[] = {
+            {static_cast<std::int16_t>(k + 3), u"ALL"}, {static_cast<std::int16_t>(k + 1), u"DIST"},
+            {static_cast<std::int16_t>(k + 2), u"REC"}, {static_cast<std::int16_t>(k + 6), u"NEXT"},
+            {static_cast<std::int16_t>(k + 5), dlg.m_pBack}, {static_cast<std::int16_t>(k + 4), u"EDM"},
+        };
+        bOk = bOk && io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, values, 0, true) &&
+              lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys);
+        (void)directions;
+    }
+    return bOk;
+}
+
+// The choice of the arc stake-out method, and the point method.
+bool addArcStakeOut(CLayout& io_layout)
+{
+    // Only the point method is offered: the stepped methods have no
+    // dialogs in the package yet.
+    const lay::SoftkeyS choiceSoftkeys[] = {{11902, u"POINT"}};
+    const LineS methods[] = {{11906, u"By point"}};
+    bool bOk = io_layout.AddText(11900, u"Arc stake-out") && io_layout.AddDialog(11900, 11900) &&
+               io_layout.AddPage() && lay::text(io_layout, 11900, 0, 0);
+    std::int16_t number = 0;
+    for (const LineS& line : methods) {
+        ++number;
+        bOk = bOk && io_layout.AddText(line.m_id, line.m_pText) &&
+              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, line.m_id, line.m_id, number, 0,
+                                  lay::lineY(number - 1), 0, 0);
+    }
+    const lay::FieldRowS point[] = {
+        {WidgetC::WDG_POINTNO, 11911, u"Point", 1},       {WidgetC::WDG_DISTANCE, 11913, u"Chainage", 2},
+        {WidgetC::WDG_DISTANCE, 11912, u"Offset", 3},
+    };
+    const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
+    return bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
+           io_layout.AddPage() && lay::fieldRows(io_layout, point, 0, true) &&
+           lay::softkeyBar(io_layout, 11915, pointSoftkeys);
+}
 
 bool addSteps(CLayout& io_layout)
 {
-    bool bOk = true;
+    bool bOk = addArcDefinition(io_layout) && addCoordView(io_layout) && addLine(io_layout) &&
+               addStakeOut(io_layout) && addArcStakeOut(io_layout);
+    bOk = bOk && addPointSoftkeyLabels(io_layout);
     for (const PointDlgS& dlg : POINT_DLGS) {
         bOk = bOk && addPointDialog(io_layout, dlg);
-    }
-    for (const StepS& step : STEPS) {
-        bOk = bOk && io_layout.AddText(step.m_id, step.m_pTitle) && io_layout.AddDialog(step.m_id, step.m_id) &&
-              io_layout.AddPage() && lay::text(io_layout, step.m_id, 0, 0) &&
-              (step.m_softkeys.empty() || lay::softkeyBar(io_layout, step.m_softkeysId, step.m_softkeys));
     }
     return bOk;
 }

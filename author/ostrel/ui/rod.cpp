@@ -1,22 +1,348 @@
-// The road program's boxes, laid out from their rows of the road box table;
-// each box's message is the text of its dialog id.
+// The road program: its name, its four menus (numbered entries and a
+// softkey bar each), the dialogs that its menus lead to, and its boxes, laid
+// out from their rows of the road box table; each box's message is the
+// text of its dialog id, as each dialog's title is.
 #include <cstdint>
+#include <span>
 
 #include "appl/rod/rod_msgtab.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
 namespace ostrel::ui {
 
 namespace {
 
-// The com set's softkey label.
+// The com set's softkey labels.
 constexpr std::int32_t TXT_OK = 6900;
+constexpr std::int32_t TXT_YES = 6901;
+constexpr std::int32_t TXT_NO = 6902;
+
+constexpr std::int32_t TXT_APPL_NAME = 90;
+
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+
+// At most 22 characters, so that the line fits the display.
+constexpr BoxTextS BOX_TEXTS[] = {
+    {15275, u"Invalid input"},
+    {15330, u"Quit road program?"},
+    {15350, u"Preparing transfer"},
+    {15280, u"Stored"},
+    {15270, u"Replace the record?"},
+    {15335, u"Elements entered singly"},
+    {15340, u"End point exists"},
+    {15345, u"End point not beyond"},
+    {15320, u"Chainage out of range"},
+    {15295, u"Measure first"},
+    {15325, u"Refl. height changed"},
+    {15355, u"Start the upload"},
+    {15315, u"Transfer finished"},
+    {15310, u"Transfer failed"},
+};
+
+bool addBoxes(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const combox::BoxS& box : rodbox::boxes()) {
+        for (const BoxTextS& text : BOX_TEXTS) {
+            if (text.m_dialogId == box.m_dialogId) {
+                const bool bQuestion = box.m_sk2 != combox::NONE;
+                bOk = bOk && lay::messageBox(io_layout, box, text.m_pMessage, bQuestion ? TXT_YES : TXT_OK,
+                                             bQuestion ? TXT_NO : 0);
+            }
+        }
+    }
+    return bOk;
+}
+
+struct ItemS {
+    std::int16_t m_id;
+    const char16_t* m_pText;
+};
+
+struct MenuS {
+    std::int16_t m_dialogId;
+    const char16_t* m_pTitle;
+    std::int16_t m_softkeysId;
+    std::span<const ItemS> m_entries;
+    std::span<const lay::SoftkeyS> m_softkeys;
+};
+
+// clang-format off
+constexpr ItemS MAIN_ENTRIES[] = {{15015, u"Edit alignment/points"}, {15016, u"Layout"},
+                                  {15019, u"Data transfer"},         {15017, u"View results"}};
+constexpr lay::SoftkeyS MAIN_SOFTKEYS[] = {{15012, u"EDIT"}, {15013, u"LAYOUT"}, {15018, u"TRANS"},
+                                           {15014, u"VIEW"}};
+constexpr ItemS EDIT_ENTRIES[] = {{15021, u"Coordinate points"}, {15022, u"Horiz. alignment"}};
+constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{15026, u"POINTS"}, {15027, u"H-ALIGN"}, {15028, u"V-ALIGN"},
+                                           {15029, u"X-SECT"}, {15033, u"TEMPL"},   {15034, u"LAYOUT"},
+                                           {15035, u"START"}};
+constexpr ItemS LAYOUT_ENTRIES[] = {{15041, u"Centre-line / side"}, {15042, u"Cross-section survey"}};
+constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"},   {15047, u"X-SECT"}, {15048, u"SLOPE"},
+                                             {15049, u"PROF"},  {15053, u"TEMPL"},  {15054, u"CHECK"},
+                                             {15055, u"REF"}};
+constexpr ItemS METHOD_ENTRIES[] = {{15164, u"Element by element"}, {15165, u"Intersection points"}};
+constexpr lay::SoftkeyS METHOD_SOFTKEYS[] = {{15162, u"ELEM"}, {15163, u"IP"}};
+constexpr ItemS VIEW_ENTRIES[] = {{15454, u"Stake-out results"}, {15455, u"Cross-section results"}};
+constexpr lay::SoftkeyS VIEW_SOFTKEYS[] = {{15452, u"S-O"}, {15453, u"X-SECT"}};
+
+constexpr MenuS MENUS[] = {
+    {15010, u"Road",               15011, MAIN_ENTRIES,   MAIN_SOFTKEYS},
+    {15020, u"Road edit",          15025, EDIT_ENTRIES,   EDIT_SOFTKEYS},
+    {15040, u"Road layout",        15045, LAYOUT_ENTRIES, LAYOUT_SOFTKEYS},
+    {15450, u"Road results",       15451, VIEW_ENTRIES,   VIEW_SOFTKEYS},
+    {15160, u"Input method",       15161, METHOD_ENTRIES, METHOD_SOFTKEYS},
+};
+
+
+using W = WidgetC;
+
+// Entry and viewer of the intersection points: the title, the fields one a
+// line, the softkeys.
+constexpr lay::FieldRowS IP_ENTRY_ROWS[] = {
+    {W::WDG_STRING, 15231, u"IP no.", 0},        {W::WDG_COORDINATE, 15232, u"Chainage", 1},
+    {W::WDG_COORDINATE, 15233, u"North", 2},     {W::WDG_COORDINATE, 15234, u"East", 3},
+    {W::WDG_ANGLE, 15235, u"Deflection", 4},     {W::WDG_COORDINATE, 15236, u"Radius", 5},
+    {W::WDG_DISTANCE, 15237, u"Spiral length", 6},
+};
+constexpr lay::SoftkeyS IP_ENTRY_SOFTKEYS[] = {{15239, u"STORE"}, {15240, u"CHECK"}, {15241, u"MENU"}};
+constexpr lay::FieldRowS IP_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15212, u"Chainage", 1},   {W::WDG_COORDINATE, 15213, u"North", 0},
+    {W::WDG_COORDINATE, 15214, u"East", 0},      {W::WDG_ANGLE, 15215, u"Deflection", 0},
+    {W::WDG_COORDINATE, 15216, u"Radius", 0},    {W::WDG_DISTANCE, 15217, u"Spiral length", 0},
+};
+constexpr lay::SoftkeyS IP_VIEW_SOFTKEYS[] = {{15219, u"NEW"}, {15220, u"CHECK"}, {15221, u"DEL"}};
+constexpr std::int16_t PAGE_X = 230;
+
+
+// The element types of the element entry, in type order, and the
+// element and point dialogs.
+constexpr ItemS ELEMENT_TYPES[] = {{14260, u"Straight"}, {14261, u"Curve"}, {14262, u"Spiral"}, {14263, u"End point"}};
+constexpr lay::FieldRowS ELEMENT_ENTRY_ROWS[] = {
+    {W::WDG_STRING, 15191, u"Element no.", 0},   {W::WDG_COORDINATE, 15192, u"Chainage", 1},
+    {W::WDG_SELECTION, 15193, u"Type", 2},       {W::WDG_COORDINATE, 15194, u"Radius", 3},
+    {W::WDG_COORDINATE, 15195, u"North", 4},     {W::WDG_COORDINATE, 15196, u"East", 5},
+};
+constexpr lay::SoftkeyS ELEMENT_ENTRY_SOFTKEYS[] = {{15198, u"STORE"}, {15199, u"CHECK"}, {15200, u"MENU"}};
+constexpr lay::FieldRowS ELEMENT_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15172, u"Chainage", 1},   {W::WDG_STRING, 15173, u"Type", 0},
+    {W::WDG_STRING, 15174, u"Radius", 0},        {W::WDG_COORDINATE, 15175, u"North", 0},
+    {W::WDG_COORDINATE, 15176, u"East", 0},
+};
+constexpr lay::SoftkeyS ELEMENT_VIEW_SOFTKEYS[] = {{15178, u"NEW"}, {15179, u"CHECK"}, {15180, u"DEL"}};
+constexpr lay::FieldRowS POINT_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15122, u"Point", 1},      {W::WDG_COORDINATE, 15123, u"North", 0},
+    {W::WDG_COORDINATE, 15124, u"East", 0},      {W::WDG_COORDINATE, 15125, u"Height", 0},
+    {W::WDG_STRING, 15126, u"Code", 0},
+};
+constexpr lay::SoftkeyS POINT_VIEW_SOFTKEYS[] = {{15128, u"NEW"}, {15129, u"DEL"}};
+constexpr lay::FieldRowS POINT_ENTRY_ROWS[] = {
+    {W::WDG_STRING, 15141, u"Number", 0},        {W::WDG_POINTNO, 15142, u"Point", 1},
+    {W::WDG_COORDINATE, 15143, u"North", 2},     {W::WDG_COORDINATE, 15144, u"East", 3},
+    {W::WDG_COORDINATE, 15145, u"Height", 4},    {W::WDG_STRING, 15146, u"Code", 5},
+};
+constexpr lay::SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{15148, u"STORE"}, {15149, u"MENU"}};
+
+// A dialog of one page: the title, the page text where it has one, the
+// fields one a line and the softkey bar.
+bool addFieldDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t* i_pTitle, std::int16_t i_pageId,
+                    std::span<const lay::FieldRowS> i_rows, std::int16_t i_softkeysId,
+                    std::span<const lay::SoftkeyS> i_softkeys)
+{
+    return io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
+           (i_pageId == 0 || io_layout.AddWidget(W::WDG_STRING, i_pageId, 0, 0, PAGE_X, 0, 0, 0)) &&
+           lay::fieldRows(io_layout, i_rows, lay::lineY(0), true) &&
+           lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+}
+
+bool addElementAndPointDialogs(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const ItemS& type : ELEMENT_TYPES) {
+        bOk = bOk && io_layout.AddText(type.m_id, type.m_pText);
+    }
+    return bOk &&
+           addFieldDialog(io_layout, 15190, u"Enter element", 0, ELEMENT_ENTRY_ROWS, 15197,
+                          ELEMENT_ENTRY_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15170, u"Alignment elements", 15171, ELEMENT_VIEW_ROWS, 15177,
+                          ELEMENT_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15120, u"Coordinate points", 15121, POINT_VIEW_ROWS, 15127,
+                          POINT_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15140, u"Enter point", 0, POINT_ENTRY_ROWS, 15147, POINT_ENTRY_SOFTKEYS);
+}
+
+// The alignment check's box: its two results under the message.
+constexpr lay::FieldRowS CHECK_ROWS[] = {
+    {W::WDG_ANGLE_DIFFERENCE, 15251, u"Angle diff.", 0},
+    {W::WDG_DISTANCE, 15252, u"Length diff.", 0},
+};
+
+bool addCheckBox(CLayout& io_layout)
+{
+    return lay::messageBox(io_layout, rodbox::box(15250), u"Alignment check", TXT_OK) &&
+           lay::fieldRows(io_layout, CHECK_ROWS, lay::lineY(1), true);
+}
+// clang-format on
+
+bool addMenu(CLayout& io_layout, const MenuS& i_menu)
+{
+    bool bOk = io_layout.AddText(i_menu.m_dialogId, i_menu.m_pTitle) &&
+               io_layout.AddDialog(i_menu.m_dialogId, i_menu.m_dialogId) && io_layout.AddPage() &&
+               lay::text(io_layout, i_menu.m_dialogId, 0, 0);
+    std::int16_t number = 0;
+    for (const ItemS& entry : i_menu.m_entries) {
+        ++number;
+        bOk = bOk && io_layout.AddText(entry.m_id, entry.m_pText) &&
+              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, entry.m_id, entry.m_id, number, 0,
+                                  lay::lineY(number - 1), 0, 0);
+    }
+    return bOk && lay::softkeyBar(io_layout, i_menu.m_softkeysId, i_menu.m_softkeys);
+}
+
+
+// A numeric field three digits wide: the intervals.
+constexpr std::int32_t NUMERIC_3 = 3034;
+
+// The two measuring dialogs over two pages each, their softkey bar on both,
+// and the stake-out's box of the computed point.
+// clang-format off
+constexpr lay::FieldRowS CENTER_SIDE_ROWS_1[] = {
+    {W::WDG_COORDINATE, 15091, u"Chainage", 1},  {W::WDG_DISTANCE, 15092, u"Refl. height", 2},
+    {W::WDG_ANGLE_DIFFERENCE, 15093, u"dHz", 0}, {W::WDG_DISTANCE, 15094, u"dLong", 0},
+    {W::WDG_DISTANCE, 15095, u"dTrans", 0},      {W::WDG_STRING, 15096, u"Key point", 0},
+};
+constexpr lay::FieldRowS CENTER_SIDE_ROWS_2[] = {
+    {W::WDG_COORDINATE, 15097, u"Prism chainage", 0}, {W::WDG_DISTANCE, 15098, u"Prism offset", 0},
+    {W::WDG_DISTANCE, 15099, u"dChainage", 0},        {W::WDG_STRING, 15110, u"Direction", 0},
+    {NUMERIC_3, 15100, u"Interval", 3},          {W::WDG_DISTANCE, 15101, u"Offset", 4},
+    {W::WDG_ANGLE, 15102, u"Angle", 5},
+};
+constexpr lay::SoftkeyS CENTER_SIDE_SOFTKEYS[] = {
+    {15104, u"MEAS"}, {15105, u"REC"}, {15106, u"BACK"}, {15107, u"STORE"},
+    {15108, u"TAKE"}, {15109, u"EDM"}, {15111, u"SHOW"},
+};
+constexpr lay::FieldRowS CROSS_ROWS_1[] = {
+    {W::WDG_COORDINATE, 15071, u"Chainage", 1},  {W::WDG_DISTANCE, 15072, u"Refl. height", 2},
+    {W::WDG_DISTANCE, 15073, u"Offset", 0},      {W::WDG_DISTANCE, 15074, u"dChainage", 0},
+    {W::WDG_DISTANCE, 15075, u"dHeight", 0},     {W::WDG_ANGLE_DIFFERENCE, 15076, u"dHz", 0},
+};
+constexpr lay::FieldRowS CROSS_ROWS_2[] = {
+    {W::WDG_STRING, 15077, u"Stn chainage", 0},  {W::WDG_COORDINATE, 15078, u"North", 0},
+    {W::WDG_COORDINATE, 15079, u"East", 0},      {W::WDG_COORDINATE, 15080, u"Height", 0},
+    {W::WDG_STRING, 15088, u"Direction", 0},     {NUMERIC_3, 15081, u"Interval", 3},
+    {W::WDG_STRING, 15082, u"Key point", 0},
+};
+constexpr lay::SoftkeyS CROSS_SOFTKEYS[] = {
+    {15084, u"MEAS"}, {15085, u"REC"}, {15086, u"NEXT"}, {15087, u"STORE"}, {15089, u"EDM"},
+};
+constexpr lay::FieldRowS STAKE_POINT_ROWS[] = {
+    {W::WDG_COORDINATE, 15501, u"Chainage", 0},  {W::WDG_DISTANCE, 15502, u"Offset", 0},
+    {W::WDG_ANGLE, 15503, u"Angle", 0},          {W::WDG_COORDINATE, 15504, u"North", 0},
+    {W::WDG_COORDINATE, 15505, u"East", 0},
+};
+// clang-format on
+
+// Three softkeys to a level and the level key fourth on every level, the
+// last one leading back to the first.
+bool cyclingSoftkeyBar(CLayout& io_layout, std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+{
+    constexpr std::int32_t TXT_MORE = 2526;
+    bool bOk = io_layout.AddWidget(W::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    std::int16_t position = 0;
+    for (const lay::SoftkeyS& softkey : i_softkeys) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
+              io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        if (position % 4 == 3) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+    }
+    if (position % 4 != 0) {
+        bOk = bOk && io_layout.addSoftkey(static_cast<std::int16_t>(position / 4 * 4 + 3),
+                                          SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+    }
+    return bOk;
+}
+
+bool addTwoPageDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t* i_pTitle,
+                      std::span<const lay::FieldRowS> i_page1, std::span<const lay::FieldRowS> i_page2,
+                      std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+{
+    return io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
+           lay::fieldRows(io_layout, i_page1, lay::lineY(0), true) &&
+           cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys) && io_layout.AddPage() &&
+           lay::fieldRows(io_layout, i_page2, 0, true) && cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys);
+}
+
+bool addSurveyDialogs(CLayout& io_layout)
+{
+    return addTwoPageDialog(io_layout, 15090, u"Centre-line / side", CENTER_SIDE_ROWS_1, CENTER_SIDE_ROWS_2, 15103,
+                            CENTER_SIDE_SOFTKEYS) &&
+           addTwoPageDialog(io_layout, 15070, u"Cross-section survey", CROSS_ROWS_1, CROSS_ROWS_2, 15083,
+                            CROSS_SOFTKEYS) &&
+           lay::messageBox(io_layout, rodbox::box(15500), u"Stake point", TXT_OK) &&
+           lay::fieldRows(io_layout, STAKE_POINT_ROWS, lay::lineY(1), true);
+}
+
+// The result viewers: the page text, the chainage list, the values; and
+// the transfer with its three lists.
+// clang-format off
+constexpr lay::FieldRowS STAKEOUT_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15472, u"Chainage", 1},   {W::WDG_DISTANCE, 15481, u"Offset", 0},
+    {W::WDG_COORDINATE, 15473, u"North", 0},     {W::WDG_COORDINATE, 15474, u"East", 0},
+    {W::WDG_DISTANCE, 15475, u"Height", 0},      {W::WDG_STRING, 15476, u"Key point", 0},
+};
+constexpr lay::SoftkeyS STAKEOUT_VIEW_SOFTKEYS[] = {{15478, u"BACK"}, {15479, u"DEL"}, {15480, u"DEL ALL"}};
+constexpr lay::FieldRowS CROSS_VIEW_ROWS[] = {
+    {W::WDG_SELECTION, 15492, u"Chainage", 1},   {W::WDG_DISTANCE, 15493, u"Offset", 0},
+    {W::WDG_DISTANCE, 15494, u"Height", 0},
+};
+constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"DEL ALL"}};
+constexpr lay::FieldRowS TRANSFER_ROWS[] = {
+    {W::WDG_SELECTION, 15061, u"Direction", 1},  {W::WDG_SELECTION, 15062, u"Data", 2},
+    {W::WDG_SELECTION, 15063, u"Hint", 0},
+};
+constexpr lay::SoftkeyS TRANSFER_SOFTKEYS[] = {{15065, u"START"}, {15066, u"EXIT"}};
+constexpr ItemS TRANSFER_TEXTS[] = {
+    {14265, u"Computer receives"}, {14266, u"Computer sends"}, {14267, u"Upload"},
+    {14268, u"Download"},          {14269, u"Points"},         {14270, u"Stake-out res."},
+    {14271, u"Cross-sect. res."},  {14272, u"Alignment"},
+};
+// clang-format on
+
+bool addResultAndTransferDialogs(CLayout& io_layout)
+{
+    bool bOk = true;
+    for (const ItemS& text : TRANSFER_TEXTS) {
+        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
+    }
+    return bOk &&
+           addFieldDialog(io_layout, 15470, u"Stake-out results", 15471, STAKEOUT_VIEW_ROWS, 15477,
+                          STAKEOUT_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15490, u"Cross-section results", 15491, CROSS_VIEW_ROWS, 15495,
+                          CROSS_VIEW_SOFTKEYS) &&
+           addFieldDialog(io_layout, 15060, u"Data transfer", 0, TRANSFER_ROWS, 15064, TRANSFER_SOFTKEYS);
+}
 
 } // namespace
 
 bool addRod(CLayout& io_layout)
 {
-    return lay::messageBox(io_layout, rodbox::box(15275), u"Invalid input", TXT_OK);
+    bool bOk = io_layout.AddText(TXT_APPL_NAME, u"Road") && addBoxes(io_layout) && addCheckBox(io_layout) &&
+               addElementAndPointDialogs(io_layout) &&
+               addFieldDialog(io_layout, 15230, u"Enter IP", 0, IP_ENTRY_ROWS, 15238, IP_ENTRY_SOFTKEYS) &&
+               addFieldDialog(io_layout, 15210, u"Intersection points", 15211, IP_VIEW_ROWS, 15218,
+                              IP_VIEW_SOFTKEYS) &&
+               addSurveyDialogs(io_layout) && addResultAndTransferDialogs(io_layout);
+    for (const MenuS& menu : MENUS) {
+        bOk = bOk && addMenu(io_layout, menu);
+    }
+    return bOk;
 }
 
 } // namespace ostrel::ui

@@ -565,3 +565,19 @@ void countApplicationUse(char i_applId)
         }
     }
 }
+
+DateTimeC readClockDateTime()
+{
+    std::int16_t sign = 1;
+    std::int32_t hour = 0;
+    std::int16_t minute = 0;
+    std::int16_t second = 0;
+    std::int32_t month = 0;
+    std::int16_t day = 0;
+    std::int16_t unused = 0;
+    splitDms(&sign, &hour, &minute, &second, readDoubleValue(SYS_TIME, READ_MODE_PLAIN));
+    splitDms(&sign, &month, &day, &unused, readDoubleValue(SYS_MONTH_DAY, READ_MODE_PLAIN));
+    const double year = readDoubleValue(SYS_YEAR, READ_MODE_PLAIN);
+    return DateTimeC(static_cast<short>(year), static_cast<short>(month), day, static_cast<short>(hour), minute,
+                     second);
+}

@@ -62,6 +62,10 @@ RcT waitForEvents(std::int32_t i_timeoutMs, std::uint8_t i_mask);
 DateTimeC getCurrentDateTime();
 // Writes the instrument clock (560 time, 561 month and day, 562 year).
 RcT setCurrentDateTime(const DateTimeC& i_dateTime);
+// The instrument clock as it was last set (560 time, 561 month and day,
+// 562 year): what the settings pages show and set, unlike the records'
+// fixed stamp. An invalid value when the clock holds no real date.
+DateTimeC readClockDateTime();
 
 // The next point id: P -> P1, A19 -> A20, A99 -> A100. An id that would
 // grow beyond 16 characters stays as it was and box 6020 tells the user; an

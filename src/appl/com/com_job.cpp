@@ -2,6 +2,7 @@
 
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
+#include "lib_fld/fs_job.h"
 #include "plat/debug.h"
 
 namespace {
@@ -32,4 +33,11 @@ void checkCodeListBlock()
     if (QUARLO_ASSERT(entry.store())) {
         QUARLO_ASSERT(entry.logDelete());
     }
+}
+
+short getNumberOfJobs()
+{
+    FSJobIteratorC jobs;
+    jobs.first(false);
+    return static_cast<short>(jobs.total());
 }

@@ -7,3 +7,6 @@
 // empty entry is stored and deleted at once. Jobs then cannot take the last
 // block that the code list needs.
 void checkCodeListBlock();
+
+// The number of jobs in memory; bit 0x8000 set would mark an error.
+short getNumberOfJobs();

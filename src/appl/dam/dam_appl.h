@@ -66,6 +66,20 @@ public:
 
     const char* getJobName() const { return m_szMeasJobName; }
 
+    // The working code record of the new-code dialog. initNewCode: an
+    // empty code with the default attribute names. findCode: the live
+    // entry of exactly the typed code loaded (true), else a new code of
+    // that text (a code with '*' gives an empty one). storeCode: the record
+    // replaces the entries of its code when it was found, with one trailing
+    // ':' taken off each name and the attributes whose default holds '?' or
+    // '!' hidden; false when nothing was stored.
+    void initNewCode();
+    bool findCode(const char* i_pcCode);
+    bool loadCode(const FSAddressC& i_address);
+    bool storeCode();
+    void stripNameColons();
+    void markHiddenAttributes();
+
     // Read and written by the dialogs.
     char m_szFixJobName[TEXT_SIZE] = {};
     char m_szFixPattern[TEXT_SIZE] = {};

@@ -3,11 +3,10 @@
 // (7600), memory initialisation (7700) and statistics (7800).
 #pragma once
 
+#include "appl/dam/dam_code.h"
 #include "appl/dam/dam_dlg.h"
 #include "appl/dam/dam_fix.h"
 #include "appl/dam/dam_job.h"
 #include "appl/dam/dam_meas.h"
+#include "appl/dam/dam_mem.h"
 
-QUARLO_DAM_PAGE(DamEvd41DlgC, 7600);
-QUARLO_DAM_PAGE(DamInit1DlgC, 7700);
-QUARLO_DAM_PAGE(DamSt1DlgC, 7800);

@@ -51,19 +51,6 @@ void DamRecordViewC::addField(const DamFieldS& i_field)
     }
 }
 
-AdgetC* DamRecordViewC::fieldAdg(int i_field)
-{
-    return std::visit(
-        [](auto& io_adg) -> AdgetC* {
-            if constexpr (std::is_base_of_v<AdgetC, std::remove_reference_t<decltype(io_adg)>>) {
-                return &io_adg;
-            } else {
-                return nullptr;
-            }
-        },
-        m_fieldAdgs[i_field]);
-}
-
 bool DamRecordViewC::isValid() const
 {
     bool bValid = DamEvd3XDlgC::isValid() && m_titleAdg.isValid();

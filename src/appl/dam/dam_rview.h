@@ -64,7 +64,6 @@ protected:
 
     WStringC& text(int i_field) { return m_texts[i_field]; }
     double& number(int i_field) { return m_numbers[i_field]; }
-    AdgetC* fieldAdg(int i_field);
 
 private:
     using FieldAdgT = std::variant<std::monostate, StringAdgC, PointNoAdgC, CoordinateAdgC, DistanceAdgC,

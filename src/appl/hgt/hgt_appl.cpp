@@ -11,6 +11,7 @@
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
+#include "mmii/yantel.h"
 #include "plat/debug.h"
 
 namespace {
@@ -72,6 +73,13 @@ HgtApplC::~HgtApplC()
         olmetDoMeasure(MEAS_PROGRAM_CLEAR_DISTANCE, MEAS_MODE_ONCE);
     }
     QUARLO_ASSERT(NULL == getActiveDlg());
+}
+
+HgtDataC* HgtApplC::findHgtData()
+{
+    auto* const pHgtAppl = dynamic_cast<HgtApplC*>(YantelC::getInstance()->getActiveAppl());
+    QUARLO_ASSERT(NULL!=pHgtAppl);
+    return pHgtAppl != nullptr ? pHgtAppl->getHgtData() : nullptr;
 }
 
 bool HgtApplC::hasActiveDlg() const
@@ -227,7 +235,6 @@ void HgtApplC::takeSearchResult()
             } else {
                 target.setFaceIIMeasured(false);
             }
-            data.m_otherFaceRecorded = face == 0 ? 1 : 0;
         } else {
             data.m_bShowNextTargetNo = true;
             data.m_targetSource = WStringC("");

@@ -32,6 +32,9 @@ public:
     int getMode() const { return m_mode; }
     int getStartKind() const { return m_hgtData.m_startKind; }
     HgtDataC* getHgtData() { return &m_hgtData; }
+    // The data of the top application, which the dialogs made after the
+    // target dialog find there; none when another program is on top.
+    static HgtDataC* findHgtData();
 
     static const char* getClassName() { return "HgtApplC"; }
 

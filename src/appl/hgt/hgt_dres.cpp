@@ -1,27 +1,60 @@
 #include "appl/hgt/hgt_dres.h"
 
+#include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_data.h"
+#include "appl/hgt/hgt_dexist.h"
+#include "appl/hgt/hgt_dface.h"
+#include "appl/hgt/hgt_dtarget.h"
 #include "appl/hgt/hgt_msg.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
 #include "plat/debug.h"
 
 namespace {
 
 constexpr std::uint16_t STR_STATION_ID = 912;
 constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
+constexpr std::uint16_t STA_FACE = 122;
+constexpr std::int16_t READ_PLAIN = 22;
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
+constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
+
+UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+
+void answerNop(CommandC*& io_rpCmd, EventHandlerC* i_pSender)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    io_rpCmd->setSender(i_pSender);
+}
 
 } // namespace
 
-HgtResultDlgC::HgtResultDlgC(HgtDataC* i_pHgtData) : UserDialogAdgC(DIALOG_ID), m_pHgtData(i_pHgtData)
+HgtResultDlgC::HgtResultDlgC()
+    : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_stationIdAdg(ADG_STATION_ID, &m_stationId, nullptr),
+      m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, nullptr),
+      m_instrHeightAdg(ADG_INSTR_HEIGHT, &m_instrHeight, nullptr),
+      m_hzAdg(ADG_HZ, &m_hz, nullptr, ANGLE_KIND_PLAIN), m_vAdg(ADG_V, &m_v, nullptr, ANGLE_KIND_PLAIN),
+      m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_heightDiffAdg(ADG_HEIGHT_DIFF, &m_heightDiff, nullptr),
+      m_residualAdg(ADG_RESIDUAL, &m_residual, nullptr), m_sigmaAdg(ADG_SIGMA, &m_sigma, nullptr),
+      m_eastAdg(ADG_EAST, &m_east, nullptr), m_northAdg(ADG_NORTH, &m_north, nullptr),
+      m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_numTargetsAdg(ADG_NUM_TARGETS, &m_numTargets, nullptr),
+      m_pHgtData(HgtApplC::findHgtData())
 {
+    for (SoftkeysAdgC::SoftkeyIdT id : {SK_NEXT, SK_OTHER_FACE, SK_NEW, SK_STORE}) {
+        m_softkeys.addSoftkey(id, &s_userCmd);
+    }
+    m_numTargetsAdg.setRange(1.0, 9.0);
     QUARLO_ASSERT(NULL != m_pHgtData);
 }
 
@@ -29,20 +62,64 @@ HgtResultDlgC::~HgtResultDlgC() = default;
 
 bool HgtResultDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_pHgtData != nullptr;
+    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_softkeys.isValid() &&
+           m_pHgtData != nullptr;
 }
 
-bool HgtResultDlgC::storeStationHeight()
+void HgtResultDlgC::onActivate()
 {
-    bool bStored = m_pHgtData->storeResults();
-    bStored = writeTextValue(STR_STATION_ID, NarrowTextS(m_pHgtData->m_procResult.getStationId()).m_sz) == RC_OK &&
-              bStored;
-    bStored = olmetSetSysDouble(SYS_STATION_HEIGHT, m_pHgtData->m_procResult.getHeight(), 0) == RC_OK && bStored;
+    const HgtDataC& data = *m_pHgtData;
+    const TargMeasC& target = data.m_targMeas[data.m_currTargetIdx];
+    std::int16_t face = 0;
+    const RcT rc = olmetGetSysShort(STA_FACE, &face);
+    QUARLO_ASSERT(RC_OK == rc);
+    const TargObsC& reading = face == 0 ? target.getFaceI() : target.getFaceII();
+    const FreeStationProcResultC& result = data.m_procResult;
+    m_stationId = result.getStationId();
+    m_targetId = WStringC(target.getPoint().getPointId());
+    m_reflHeight = reading.getReflectorHeight();
+    m_instrHeight = result.getInstrumentHeight();
+    m_hz = reading.getHz();
+    m_v = reading.getV();
+    m_slopeDist = reading.getSlopeDistance();
+    const double targetHeight = target.getPoint().getHeight();
+    m_heightDiff = result.getHeight() < HUGE_VAL && targetHeight < HUGE_VAL ? result.getHeight() - targetHeight
+                                                                             : HUGE_VAL;
+    m_residual = result.getResidual(data.m_currTargetIdx).height;
+    m_sigma = result.getSigmaHeight();
+    m_east = result.getEast();
+    m_north = result.getNorth();
+    m_height = result.getHeight();
+    m_numTargets = data.m_numOfSelectedTargets;
+    UserDialogAdgC::onActivate();
+}
+
+void HgtResultDlgC::replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
+{
+    delete io_rpCmd;
+    auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
+    pCmd->setDlg(i_pDlg, DlgCmdC::MD_REPLACE);
+    io_rpCmd = pCmd;
+}
+
+void HgtResultDlgC::endProgram(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
+    io_rpCmd = pCmd;
+}
+
+bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, const WStringC& i_id)
+{
+    bool bStored = writeTextValue(STR_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
+    bStored = olmetSetSysDouble(SYS_STATION_HEIGHT, i_height, 0) == RC_OK && bStored;
     bStored = writeStationRecord(HgtDataC::APPL_ID, 0, false) && bStored;
-    writeTempNumber(HgtApplC::TMP_HEIGHT_STORED, 1.0, UNIT_TYPE_NUMBER);
-    if (m_pHgtData->m_startKind == HgtApplC::START_FROM_FUNCTION) {
+    if (i_data.m_startKind == HgtApplC::START_FROM_FUNCTION) {
         HgtMsg5145C().runModal();
     }
+    bStored = writeTempNumber(HgtApplC::TMP_HEIGHT_STORED, 1.0, UNIT_TYPE_NUMBER) == RC_OK && bStored;
+    QUARLO_ASSERT(bStored);
     return bStored;
 }
 
@@ -57,18 +134,117 @@ void HgtResultDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 
 void HgtResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    const KeyEvtC::CodeT code = i_pEvt->getCode();
-    // ENTER stores whatever the page answered.
-    if ((io_rpCmd != nullptr && code != KeyEvtC::KC_ENTER) || (code != KeyEvtC::KC_ENTER && code != KeyEvtC::KC_ESC)) {
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_ESC: {
+        delete io_rpCmd;
+        io_rpCmd = nullptr;
+        if (InfoMsg6520C().runModal() != 0) {
+            endProgram(io_rpCmd);
+        } else {
+            answerNop(io_rpCmd, this);
+        }
         return;
     }
+    case KeyEvtC::KC_ENTER:
+        store(io_rpCmd);
+        return;
+    default:
+        return;
+    }
+}
+
+void HgtResultDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void HgtResultDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_NEXT:
+        if (m_pHgtData->m_numOfSelectedTargets >= HgtDataC::NUM_TARGETS) {
+            HgtMsg5150C().runModal();
+            answerNop(io_rpCmd, this);
+        } else {
+            toTarget(io_rpCmd);
+        }
+        break;
+    case SK_OTHER_FACE:
+        otherFace(io_rpCmd);
+        break;
+    case SK_NEW:
+        toTarget(io_rpCmd);
+        break;
+    case SK_STORE:
+        store(io_rpCmd);
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+void HgtResultDlgC::toTarget(CommandC*& io_rpCmd)
+{
+    m_pHgtData->m_bShowNextTargetNo = true;
+    m_pHgtData->m_bShowCurrentTarget = false;
+    replaceBy(io_rpCmd, new HgtTargetDlgC(m_pHgtData));
+}
+
+void HgtResultDlgC::otherFace(CommandC*& io_rpCmd)
+{
+    std::int16_t face = 0;
+    const RcT rc = olmetGetSysShort(STA_FACE, &face);
+    QUARLO_ASSERT(RC_OK == rc);
+    m_pHgtData->m_otherFaceRecorded = face;
+    TargMeasC& target = m_pHgtData->m_targMeas[m_pHgtData->m_currTargetIdx];
+    const bool bOtherIsFaceII = face == 0;
+    const TargObsC& other = bOtherIsFaceII ? target.getFaceII() : target.getFaceI();
+    if (other.isMeasured()) {
+        if (HgtMsg5165C().runModal() != 1) {
+            answerNop(io_rpCmd, this);
+            return;
+        }
+        // Not measured forgets the reading's values as well.
+        if (bOtherIsFaceII) {
+            target.setFaceIIMeasured(false);
+        } else {
+            target.setFaceIMeasured(false);
+        }
+    }
+    replaceBy(io_rpCmd, new HgtFaceDlgC());
+}
+
+void HgtResultDlgC::store(CommandC*& io_rpCmd)
+{
     delete io_rpCmd;
     io_rpCmd = nullptr;
-    if (code == KeyEvtC::KC_ENTER) {
-        storeStationHeight();
+    const double height = m_pHgtData->m_procResult.getHeight();
+    // Without a computed height there is nothing to set the station to:
+    // storing it would wipe a station height in force or mark the transfer
+    // done without one.
+    if (!(height < HUGE_VAL)) {
+        FstMsg3920C().runModal();
+        answerNop(io_rpCmd, this);
+        return;
     }
-    auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-    pCmd->setSender(this);
-    io_rpCmd = pCmd;
+    m_pHgtData->storeResults();
+    double display = 0.0;
+    double inForce = HUGE_VAL;
+    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_PLAIN, &display, &inForce);
+    QUARLO_ASSERT(RC_OK == rc);
+    if (inForce < HUGE_VAL) {
+        replaceBy(io_rpCmd, new HgtExistDlgC());
+        return;
+    }
+    storeStationHeight(*m_pHgtData, height, m_pHgtData->m_procResult.getStationId());
+    endProgram(io_rpCmd);
 }

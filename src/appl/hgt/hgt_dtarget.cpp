@@ -12,6 +12,8 @@
 #include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/hgt/hgt_dres.h"
+#include "appl/hgt/hgt_dstat.h"
+#include "appl/hgt/hgt_dview.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/pse/ptsrch.h"
 #include "lib_fld/fs_fbook.h"
@@ -86,7 +88,7 @@ bool HgtTargetDlgC::isTargetRecordPending()
 }
 
 HgtTargetDlgC::HgtTargetDlgC(HgtDataC* i_pHgtData)
-    : UserDialogAdgC(DIALOG_ID), m_pHgtData(i_pHgtData), m_softkeys(ADG_SOFTKEYS),
+    : CodingDlgC(DIALOG_ID, APPL_ID, DIALOG_ID, false), m_pHgtData(i_pHgtData),
       m_pointIdAdg(ADG_POINT_ID, &m_pointId, &s_userCmd), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd),
       m_hdSecondAdg(ADG_HD_SECOND, &m_hdSecond, &s_userCmd), m_sdSecondAdg(ADG_SD_SECOND, &m_sdSecond, &s_userCmd),
       m_dhSecondAdg(ADG_DH_SECOND, &m_dhSecond, &s_userCmd), m_hdAdg(ADG_HD, &m_hd, &s_userCmd),
@@ -97,12 +99,10 @@ HgtTargetDlgC::HgtTargetDlgC(HgtDataC* i_pHgtData)
 {
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_SEARCH_ALL, SK_EDM, SK_ALL, SK_NEW_POINT, SK_DIST, SK_SEARCH, SK_STATION,
                                         SK_REC, SK_VIEW}) {
-        m_softkeys.addSoftkey(id, &s_userCmd);
+        getSoftkeys().addSoftkey(id, &s_userCmd);
     }
     m_pointIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
-    // Up to the number after a full list; without a range the field shows
-    // only dashes.
-    m_targetNoAdg.setRange(0.0, HgtDataC::NUM_TARGETS + 1);
+    m_targetNoAdg.setRange(1.0, 9.0);
     QUARLO_ASSERT(true == isValid());
     clearDistance();
     QUARLO_ASSERT(NULL!=m_pHgtData);
@@ -113,7 +113,7 @@ HgtTargetDlgC::~HgtTargetDlgC() = default;
 
 bool HgtTargetDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_pointIdAdg.isValid() && m_reflHeightAdg.isValid() &&
+    return CodingDlgC::isValid() && m_pointIdAdg.isValid() && m_reflHeightAdg.isValid() &&
            m_hdSecondAdg.isValid() && m_sdSecondAdg.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
@@ -166,7 +166,7 @@ void HgtTargetDlgC::onActivate()
     data.m_bShowNextTargetNo = false;
     data.m_bExistingTarget = false;
     m_reflHeight = read(SYS_REFLECTOR_HEIGHT, READ_PLAIN);
-    UserDialogAdgC::onActivate();
+    CodingDlgC::onActivate();
 }
 
 void HgtTargetDlgC::readValues()
@@ -188,6 +188,14 @@ void HgtTargetDlgC::readSecondValues()
     readValues();
 }
 
+void HgtTargetDlgC::openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
+{
+    delete io_rpCmd;
+    auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
+    pCmd->setDlg(i_pDlg, DlgCmdC::MD_OPEN);
+    io_rpCmd = pCmd;
+}
+
 void HgtTargetDlgC::answerNop(CommandC*& io_rpCmd)
 {
     delete io_rpCmd;
@@ -204,7 +212,7 @@ void HgtTargetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         dispatchEvt(getClassName(), "handleMeasurementEvt", &HgtTargetDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
         return;
     }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+    CodingDlgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void HgtTargetDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
@@ -230,28 +238,28 @@ void HgtTargetDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd
 
 void HgtTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr) {
-        return;
+    if (io_rpCmd == nullptr) {
+        switch (i_pEvt->getCode()) {
+        case KeyEvtC::KC_USER:
+            handleUserKey(io_rpCmd);
+            break;
+        case KEY_MEASURE_DIST:
+            measureDist(io_rpCmd);
+            return;
+        case KEY_MEASURE_ALL:
+            measureAndRecord(io_rpCmd, true);
+            return;
+        case KeyEvtC::KC_FNC: {
+            auto* const pCmd = new DlgCmdC(FncDlgC::DLG_FNC);
+            pCmd->setDlg(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN);
+            io_rpCmd = pCmd;
+            break;
+        }
+        default:
+            break;
+        }
     }
-    switch (i_pEvt->getCode()) {
-    case KeyEvtC::KC_USER:
-        handleUserKey(io_rpCmd);
-        return;
-    case KEY_MEASURE_DIST:
-        measureDist(io_rpCmd);
-        return;
-    case KEY_MEASURE_ALL:
-        measureAndRecord(io_rpCmd, true);
-        return;
-    case KeyEvtC::KC_FNC: {
-        auto* const pCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-        pCmd->setDlg(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN);
-        io_rpCmd = pCmd;
-        return;
-    }
-    default:
-        return;
-    }
+    LiteCodingDlgC::handleKeyEvt(i_pEvt, io_rpCmd);
 }
 
 void HgtTargetDlgC::handleUserKey(CommandC*& io_rpCmd)
@@ -307,7 +315,7 @@ void HgtTargetDlgC::handleCmd(CommandC*& io_rpCmd)
         handleUserCmd(io_rpCmd);
         return;
     }
-    UserDialogAdgC::handleCmd(io_rpCmd);
+    CodingDlgC::handleCmd(io_rpCmd);
 }
 
 void HgtTargetDlgC::startSearch(CommandC*& io_rpCmd, const WStringC& i_id, std::int16_t i_startDlgId)
@@ -324,23 +332,24 @@ void HgtTargetDlgC::startSearch(CommandC*& io_rpCmd, const WStringC& i_id, std::
 
 void HgtTargetDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    const EventHandlerC* const pSender = io_rpCmd != nullptr ? io_rpCmd->getSender() : nullptr;
     if (pSender == &m_pointIdAdg) {
         answerNop(io_rpCmd);
         if (!(m_pointId == m_pHgtData->m_targetPtId) && isSet(m_height)) {
             m_pHgtData->m_targetHeight = HUGE_VAL;
         }
-        return;
-    }
-    if (pSender == &m_reflHeightAdg) {
+    } else if (pSender == &m_reflHeightAdg) {
         answerNop(io_rpCmd);
         olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_reflHeight, 0);
-        return;
+    } else if (pSender == &getSoftkeys() && io_rpCmd->getId() == s_userCmd.getId()) {
+        handleSoftkey(io_rpCmd);
     }
-    if (pSender != &m_softkeys) {
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId()) {
+    CodingDlgC::handleUserCmd(io_rpCmd);
+}
+
+void HgtTargetDlgC::handleSoftkey(CommandC*& io_rpCmd)
+{
+    switch (getSoftkeys().getLastSoftkeyId()) {
     case SK_SEARCH_ALL:
         clearTargetFields();
         startSearch(io_rpCmd, WStringC("*"), PtSrchC::DLG_LIST);
@@ -381,14 +390,15 @@ void HgtTargetDlgC::handleUserCmd(CommandC*& io_rpCmd)
             HgtMsg5160C().runModal();
             clearTargetFields();
             answerNop(io_rpCmd);
+        } else {
+            openOnTop(io_rpCmd, new HgtStationDlgC());
         }
-        // The station dialog is not part of this build yet.
         break;
     case SK_REC:
         measureAndRecord(io_rpCmd, false);
         break;
     case SK_VIEW:
-        // The coordinate view is not part of this build yet.
+        openOnTop(io_rpCmd, new HgtCoordViewDlgC(m_pointId, m_pHgtData));
         break;
     default:
         QUARLO_ASSERT(false);
@@ -432,7 +442,7 @@ void HgtTargetDlgC::measureAndRecord(CommandC*& io_rpCmd, bool i_bMeasure)
         FstMsg3920C().runModal();
     }
     auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
-    pCmd->setDlg(new HgtResultDlgC(m_pHgtData), DlgCmdC::MD_REPLACE);
+    pCmd->setDlg(new HgtResultDlgC(), DlgCmdC::MD_REPLACE);
     io_rpCmd = pCmd;
 }
 

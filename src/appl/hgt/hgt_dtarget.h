@@ -1,22 +1,23 @@
 // The height-transfer target dialog: the user chooses a target of known
 // height (by point search or by its id), measures it in one or both faces
 // and records the measurement; a measured target leads on to the result.
-// The code fields of the coding dialogs are not part of it yet.
+// It carries the code fields of the coding dialogs; a height-transfer
+// measurement writes no code record of its own.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
+#include "appl/cse/cse_cdlg.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
 
 class HgtDataC;
 class KeyEvtC;
 
-class HgtTargetDlgC : public UserDialogAdgC {
+class HgtTargetDlgC : public CodingDlgC {
 public:
     static constexpr IdT DIALOG_ID = 5020;
     static constexpr IdT ADG_SOFTKEYS = 5030;
@@ -57,10 +58,13 @@ public:
     // A new target is counted and its point record not yet written.
     static bool isTargetRecordPending();
 
+protected:
+    void handleUserCmd(CommandC*& io_rpCmd) override;
+
 private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleSoftkey(CommandC*& io_rpCmd);
     void handleUserKey(CommandC*& io_rpCmd);
     void clearTargetFields();
     void clearDistanceFields();
@@ -74,6 +78,7 @@ private:
     void refuseTarget();
     void startSearch(CommandC*& io_rpCmd, const WStringC& i_id, std::int16_t i_startDlgId);
     static void answerNop(CommandC*& io_rpCmd);
+    static void openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg);
 
     WStringC m_pointId;
     double m_reflHeight = HUGE_VAL;
@@ -94,7 +99,6 @@ private:
     double m_corr538 = HUGE_VAL;
     HgtDataC* m_pHgtData;
     bool m_bFirstActivation = true;
-    SoftkeysAdgC m_softkeys;
     PointNoAdgC m_pointIdAdg;
     DistanceAdgC m_reflHeightAdg;
     DistanceAdgC m_hdSecondAdg;

@@ -1,5 +1,239 @@
 #include "appl/reh/reh_appl.h"
 
-RehApplC::RehApplC() = default;
+#include "appl/com/com_fnc.h"
+#include "appl/com/com_fncdlg.h"
+#include "appl/com/com_init.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
+#include "appl/com/poweroffpool.h"
+#include "appl/dlr/dlr_del.h"
+#include "appl/hgt/hgt_appl.h"
+#include "appl/reh/reh_dref.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
 
-RehApplC::~RehApplC() = default;
+namespace {
+
+constexpr std::uint16_t STR_POINT_ID = 11;
+constexpr std::uint16_t STA_USER_KEY = 204;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::int16_t READ_PLAIN = 22;
+constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
+constexpr std::int16_t MEAS_MODE_ONCE = 1;
+constexpr std::int16_t HIGHEST_USER_FUNCTION = 13;
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void deleteDlg(DialogAdgC* i_pDlg)
+{
+    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
+        delete i_pDlg;
+    }
+}
+
+} // namespace
+
+RehApplC::RehApplC() : m_applName(TXT_APPL_NAME), m_startCmd(UserCmdC::CMD_USER, 0)
+{
+    QUARLO_ASSERT(true == isValid ());
+    char text[64] = {};
+    const RcT rc = olmetGetSysString(STR_POINT_ID, text);
+    QUARLO_ASSERT(RC_OK == rc);
+    m_refPtId.format("%s", text);
+    m_nextPtId = m_refPtId;
+    const RcT measRc = olmetDoMeasure(MEAS_PROGRAM_CLEAR_DISTANCE, MEAS_MODE_ONCE);
+    QUARLO_ASSERT(RC_OK == measRc);
+}
+
+RehApplC::~RehApplC()
+{
+    while (DialogAdgC* const pDlg = closeDlg()) {
+        if (pDlg == m_pDlg) {
+            m_pDlg = nullptr;
+        }
+        deleteDlg(pDlg);
+    }
+    deleteDlg(m_pDlg);
+    m_pDlg = nullptr;
+    QUARLO_ASSERT(NULL == getActiveDlg());
+    QUARLO_ASSERT(NULL == m_pDlg);
+}
+
+bool RehApplC::isValid() const
+{
+    return ApplicationC::isValid();
+}
+
+void RehApplC::saveReflectorHeight(double& o_saved)
+{
+    double display = 0.0;
+    RcT rc = olmetGetSysDouble(SYS_REFLECTOR_HEIGHT, READ_PLAIN, &display, &o_saved);
+    QUARLO_ASSERT(RC_OK == rc);
+    rc = registerPowerOffDoubleParam(SYS_REFLECTOR_HEIGHT, o_saved);
+    QUARLO_ASSERT(RC_OK == rc);
+    rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, 0.0, 0);
+    QUARLO_ASSERT(RC_OK == rc);
+    rc = olmetMeasStub();
+    QUARLO_ASSERT(RC_OK == rc);
+}
+
+void RehApplC::restoreReflectorHeight(double i_saved)
+{
+    RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, i_saved, 0);
+    QUARLO_ASSERT(RC_OK == rc);
+    rc = unregisterPowerOffDoubleParam(SYS_REFLECTOR_HEIGHT);
+    QUARLO_ASSERT(RC_OK == rc);
+}
+
+UserDialogAdgC* RehApplC::newStartDlg()
+{
+    return new InitDlgC(DLG_START, &m_applName, InitDlgC::SK_START, &m_startCmd, APPL_ID);
+}
+
+void RehApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &RehApplC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void RehApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_ESC:
+        answerDlgCmd(newStartDlg(), DlgCmdC::MD_REPLACE, io_rpCmd);
+        return;
+    case KeyEvtC::KC_FNC:
+        answerDlgCmd(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN, io_rpCmd);
+        return;
+    case KeyEvtC::KC_USER:
+        handleUserKey(io_rpCmd);
+        return;
+    default:
+        return;
+    }
+}
+
+void RehApplC::handleUserKey(CommandC*& io_rpCmd)
+{
+    const std::int16_t function = readStatusValue(STA_USER_KEY);
+    if (function < 0 || function > HIGHEST_USER_FUNCTION) {
+        olmetBeepAlarm();
+        answerNop(io_rpCmd);
+        return;
+    }
+    DialogAdgC* const pActive = getActiveDlg();
+    switch (function) {
+    case 0:
+        // The dialog keeps and re-reads its values around the change.
+        if (pActive != nullptr) {
+            pActive->onDeactivate();
+        }
+        fncSwitchEdmMode(APPL_ID, true, true);
+        if (pActive != nullptr) {
+            pActive->onActivate();
+        }
+        break;
+    case 1: fncToggleParam31(); break;
+    case 2: fncOpenLevelDialog(); break;
+    case 3: fncToggleParam36(); break;
+    case 4:
+        if (pActive != nullptr &&
+            (pActive->getId() == RehRefPtDlg1C::DIALOG_ID || pActive->getId() == RehRefPtDlg2C::DIALOG_ID)) {
+            fncStartHeightTransfer(io_rpCmd, HgtApplC::MODE_REMOTE_HEIGHT);
+        } else {
+            HgtMsg5170C().runModal();
+        }
+        break;
+    case 5: fncStartOffset(io_rpCmd, APPL_ID); break;
+    case 6: fncStartCoding(io_rpCmd, APPL_ID); break;
+    case 7: fncCycleParam41(); break;
+    case 8: fncCycleParam40(); break;
+    case 9: fncStartHiddenPoint(io_rpCmd, APPL_ID); break;
+    case 10: deleteLastRecord(APPL_ID); break;
+    case 11: fncToggleParam211(APPL_ID); break;
+    case 12: fncStartCheckTie(io_rpCmd, APPL_ID); break;
+    default: fncStartSettings(io_rpCmd); break;
+    }
+    if (io_rpCmd == nullptr) {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    }
+}
+
+void RehApplC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserApplicationC::handleCmd(io_rpCmd);
+}
+
+void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    const DialogAdgC* const pActive = getActiveDlg();
+    if (pActive == nullptr || pActive->getId() != DLG_START) {
+        return;
+    }
+    // The start dialog has checked the tilt and recorded whatever set-up
+    // was missing before it passed the start on.
+    if (answerDlgCmd(new RehRefPtDlg1C(this), DlgCmdC::MD_REPLACE, io_rpCmd)) {
+        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
+    }
+}
+
+bool RehApplC::activate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    if (m_pDlg != nullptr) {
+        openDlg(m_pDlg);
+        QUARLO_ASSERT(m_pDlg == getActiveDlg());
+        // The stack owns it again: a later replacement deletes it.
+        m_pDlg = nullptr;
+    } else if (getActiveDlg() == nullptr) {
+        UserDialogAdgC* const pStart = newStartDlg();
+        if (pStart != nullptr && !openDlg(pStart)) {
+            delete pStart;
+        }
+    }
+    if (getActiveDlg() == nullptr) {
+        return false;
+    }
+    if (!ApplicationC::activate()) {
+        deleteDlg(closeDlg());
+        return false;
+    }
+    return true;
+}
+
+bool RehApplC::deactivate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    const bool bDone = UserApplicationC::deactivate();
+    // The FNC menu goes with the program it was opened over.
+    for (DialogAdgC* pActive = getActiveDlg(); pActive != nullptr &&
+         (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
+         pActive = getActiveDlg()) {
+        closeDlg();
+        deleteDlg(pActive);
+    }
+    m_pDlg = closeDlg();
+    QUARLO_ASSERT(NULL == getActiveDlg());
+    return bDone;
+}

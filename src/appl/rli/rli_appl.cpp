@@ -250,14 +250,11 @@ int refuseArcPoints(int i_nFirst, int i_nOther)
 bool RefLineApplC::storeLineDefinition()
 {
     FSRliLineC record;
-    record.setDateTime(getCurrentDateTime());
-    record.setApplicationId(APPL_ID);
-    record.setJobName(SysTextS(SYS_JOB_NAME).m_sz);
     record.setValue1(m_pGlobalData->m_dRotation);
     record.setValue2(m_pGlobalData->m_dShiftAlong);
     record.setValue3(m_pGlobalData->m_dShiftAcross);
     record.setValue4(m_pGlobalData->m_dHeightOffset);
-    return record.store();
+    return RLiDataC::storeRecord(record);
 }
 
 RefLineApplC::LeaveE RefLineApplC::leaveLineDefinition(int i_nNext)
@@ -518,6 +515,21 @@ void RefLineApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
         noteSetupBefore();
+        auto* const pKey = static_cast<KeyEvtC*>(i_pEvt);
+        if (pKey->getCode() == KeyEvtC::KC_FNC && m_pGlobalData != nullptr &&
+            m_pGlobalData->getState() == ST_START) {
+            // The shared start dialog refuses FNC; this program offers its
+            // FNC menu there as in its point steps, so the dialog never
+            // sees the key.
+            handleKeyEvt(pKey, io_rpCmd);
+            if (io_rpCmd != nullptr) {
+                if (io_rpCmd->getSender() == nullptr) {
+                    io_rpCmd->setSender(this);
+                }
+                handleCmd(io_rpCmd);
+            }
+            return;
+        }
         dispatchEvt(getClassName(), "handleKeyEvt", &RefLineApplC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
     }

@@ -166,17 +166,22 @@ bool RLiDataC::storePoint(int i_ePtId)
     const RLiPointC& point = m_aBasePt[i_ePtId];
     FSRefLinePointC record;
     setNextPointId(WStringC(point.getPtId()));
-    record.setDateTime(getCurrentDateTime());
-    record.setApplicationId(ApplIdRefLine);
-    char jobName[RLiPointC::TEXT_SIZE] = {};
-    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
-    QUARLO_ASSERT(RC_OK == rc);
-    record.setJobName(jobName);
     record.setPtId(point.getPtId());
     record.setValue1(point.getEast());
     record.setValue2(point.getNorth());
     record.setValue3(point.getHeight());
-    return record.store();
+    return storeRecord(record);
+}
+
+bool RLiDataC::storeRecord(FSRecordC& io_record)
+{
+    io_record.setDateTime(getCurrentDateTime());
+    io_record.setApplicationId(ApplIdRefLine);
+    char jobName[RLiPointC::TEXT_SIZE] = {};
+    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
+    QUARLO_ASSERT(RC_OK == rc);
+    io_record.setJobName(jobName);
+    return io_record.store();
 }
 
 bool RLiDataC::setAndStorePoint(int i_ePtId, WStringC i_ptId, double i_dEast, double i_dNorth, double i_dHeight)

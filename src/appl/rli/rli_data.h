@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "appl/rli/rli_point.h"
+#include "lib_fld/fs_item.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/memmng.h"
 #include "lib_mmi/wstring.h"
@@ -79,6 +80,10 @@ public:
     // when the values can be shown: along-line value and offset, or only the
     // height difference.
     bool measureLineFromRecord(FSAddressC i_address, bool i_bTakeRecord);
+
+    // Stamps the record with the time now and the program's id, and stores
+    // it in the current job; false when it cannot be stored.
+    static bool storeRecord(FSRecordC& io_record);
 
     // Horizontal distance of PT1 and PT2 at least 0.01 m; unset coordinates
     // are not looked at.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -732,4 +733,120 @@ void RoadDataC::makePointIdFromChainage(double i_chainage, double i_offset, WStr
         id[length++] = '0';
     }
     o_id = WStringC(id);
+}
+
+double RoadDataC::clothoidChordLength(double i_l, double i_radius, double i_length)
+{
+    const RoadPosC p = calcClothoidXY(i_l, i_radius, i_length);
+    return p.isSet() ? std::sqrt(p.m_north * p.m_north + p.m_east * p.m_east) : HUGE_VAL;
+}
+
+double RoadDataC::clothoidChord(double i_l1, double i_r1, double i_l2, double i_r2)
+{
+    const RoadPosC p1 = calcClothoidXY(i_l1, i_r1, i_l1);
+    const RoadPosC p2 = calcClothoidXY(i_l2, i_r2, i_l2);
+    if (!p1.isSet() || !p2.isSet()) {
+        return HUGE_VAL;
+    }
+    return calcDistance(p1.m_north, p1.m_east, p2.m_north, p2.m_east);
+}
+
+void RoadDataC::checkSpiralLength(double& io_length, const RoadSegmentC& i_segment)
+{
+    const double r1 = i_segment.m_startRadius;
+    const double r2 = i_segment.m_endRadius;
+    const bool bStraight1 = r1 >= INFINITE_RADIUS;
+    const bool bStraight2 = r2 >= INFINITE_RADIUS;
+    if (std::fabs(r1 - r2) < 0.0001 || (bStraight1 && bStraight2)) {
+        io_length = LENGTH_UNKNOWN;
+        return;
+    }
+    const double chord = calcDistance(i_segment.m_startPoint, i_segment.m_endPoint);
+    const double length = i_segment.m_endChainage - i_segment.m_startChainage;
+    const double rSmall = std::min(r1, r2);
+    const double rLarge = std::max(r1, r2);
+    double s = chord;
+    if (chord / (2.0 * rSmall) < PI_2) {
+        // The arc length of the clothoid piece whose chord is the stored one.
+        double g = HUGE_VAL;
+        int passes = 0;
+        do {
+            if (++passes > MAX_SPIRAL_PASSES) {
+                io_length = LENGTH_UNKNOWN;
+                return;
+            }
+            if (bStraight1 || bStraight2) {
+                g = clothoidChordLength(s, rSmall, s);
+            } else {
+                const double lambda = rSmall * s / (rLarge - rSmall);
+                g = clothoidChord(lambda, rLarge, s + lambda, rSmall);
+            }
+            if (!std::isfinite(g)) {
+                io_length = LENGTH_UNKNOWN;
+                return;
+            }
+            s += chord - g;
+        } while (std::fabs(chord - g) > 0.0001);
+    }
+    const double misclosure = std::fabs(length - s);
+    if (misclosure > io_length) {
+        io_length = misclosure;
+    }
+}
+
+void RoadDataC::checkAlignment(double& o_angle, double& o_length)
+{
+    o_angle = 0.0;
+    o_length = 0.0;
+    loadChainageRange();
+    std::vector<double> chainages;
+    walkElements([&chainages](const FSRoadElementC&, double i_chainage) { chainages.push_back(i_chainage); });
+    if (chainages.size() < 2) {
+        return;
+    }
+    constexpr double STEP = 0.0001;
+    FSRoadElementC before;
+    FSRoadElementC after;
+    for (const double chainage : chainages) {
+        double incoming = HUGE_VAL;
+        const bool bBehind = findElements(chainage - STEP, before, after) == RC_FOUND;
+        if (bBehind) {
+            const RoadSegmentC segment = makeSegment(before, after);
+            incoming = calcPointInElement(segment, chainage, 0.0, PI_2).m_third;
+            const double length = segment.m_endChainage - segment.m_startChainage;
+            const double chord = calcDistance(segment.m_startPoint, segment.m_endPoint);
+            double misclosure = 0.0;
+            switch (segment.m_type) {
+            case FSRoadElementC::ELEM_STRAIGHT:
+                misclosure = std::fabs(chord - length);
+                break;
+            case FSRoadElementC::ELEM_CURVE: {
+                const double radius = segment.m_startRadius;
+                // A chord longer than the diameter gives no value and
+                // changes nothing.
+                misclosure = std::fabs(2.0 * radius * std::asin(chord / 2.0 / radius) - length);
+                break;
+            }
+            case FSRoadElementC::ELEM_SPIRAL:
+                checkSpiralLength(o_length, segment);
+                break;
+            default:
+                o_length = LENGTH_UNKNOWN;
+                break;
+            }
+            if (misclosure > o_length) {
+                o_length = misclosure;
+            }
+        }
+        if (findElements(chainage + STEP, before, after) == RC_FOUND && bBehind) {
+            const double outgoing = calcPointInElement(makeSegment(before, after), chainage, 0.0, PI_2).m_third;
+            // An element that gives no point adds no angle.
+            const double angle = std::isfinite(incoming) && std::isfinite(outgoing)
+                                     ? calcAngleBetween(incoming, outgoing)
+                                     : 0.0;
+            if (angle > o_angle) {
+                o_angle = angle;
+            }
+        }
+    }
 }

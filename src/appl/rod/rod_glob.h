@@ -60,6 +60,10 @@ public:
     static constexpr double PI3_2 = 4.712388980384685;
     // From this radius on a radius counts as infinite.
     static constexpr double INFINITE_RADIUS = 999999.0;
+    // The length check's mark of an element whose length it cannot tell.
+    static constexpr double LENGTH_UNKNOWN = 9999.999;
+    // Passes of the spiral length iteration before it gives up.
+    static constexpr int MAX_SPIRAL_PASSES = 1000;
 
     // Results of findElements and calcChainageOffset.
     static constexpr int RC_FOUND = 0;
@@ -124,6 +128,23 @@ public:
     // (signed by the turn; HUGE_VAL on a straight) of a point into the
     // m_res members: RC_FOUND, or the failure with all four unset.
     int calcChainageOffset(double i_north, double i_east);
+
+    // How well the stored elements fit together: the largest change of
+    // tangent bearing at a joint (o_angle) and the largest difference
+    // between an element's length from its points and from its chainages
+    // (o_length; LENGTH_UNKNOWN for an element it cannot evaluate).
+    void checkAlignment(double& o_angle, double& o_length);
+    // The spiral part of the length check: raises io_length to the spiral's
+    // misclosure, or sets LENGTH_UNKNOWN.
+    void checkSpiralLength(double& io_length, const RoadSegmentC& i_segment);
+    // Distance from the origin of the clothoid with A^2 = i_radius *
+    // i_length to its point at length i_l; HUGE_VAL where the series gives
+    // no point.
+    static double clothoidChordLength(double i_l, double i_radius, double i_length);
+    // Distance between the point at length i_l1 of the clothoid with A^2 =
+    // i_r1 * i_l1 and the point at length i_l2 of the one with A^2 = i_r2 *
+    // i_l2; HUGE_VAL where a series gives no point.
+    static double clothoidChord(double i_l1, double i_r1, double i_l2, double i_r2);
 
     // Steps m_chainage by m_interval, stopping at curve midpoints and at the
     // joints between elements, and names the chainage reached; both stay

@@ -1,0 +1,115 @@
+#include "appl/hgt/hgt_dexist.h"
+
+#include "appl/com/com_msg.h"
+#include "appl/hgt/hgt_appl.h"
+#include "appl/hgt/hgt_data.h"
+#include "appl/hgt/hgt_dres.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
+constexpr std::int16_t READ_PLAIN = 22;
+
+UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+
+} // namespace
+
+HgtExistDlgC::HgtExistDlgC()
+    : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_stationIdAdg(ADG_STATION_ID, &m_stationId, nullptr),
+      m_oldAdg(ADG_OLD, &m_oldHeight, nullptr), m_newAdg(ADG_NEW, &m_newHeight, nullptr),
+      m_differenceAdg(ADG_DIFFERENCE, &m_difference, nullptr), m_pHgtData(HgtApplC::findHgtData())
+{
+    for (SoftkeysAdgC::SoftkeyIdT id : {SK_NEW, SK_KEEP, SK_MEAN, SK_QUIT, SK_BACK}) {
+        m_softkeys.addSoftkey(id, &s_userCmd);
+    }
+    QUARLO_ASSERT(NULL != m_pHgtData);
+}
+
+HgtExistDlgC::~HgtExistDlgC() = default;
+
+bool HgtExistDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_softkeys.isValid() &&
+           m_pHgtData != nullptr;
+}
+
+void HgtExistDlgC::onActivate()
+{
+    double display = 0.0;
+    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_PLAIN, &display, &m_oldHeight);
+    QUARLO_ASSERT(RC_OK == rc);
+    m_stationId = m_pHgtData->m_procResult.getStationId();
+    m_newHeight = m_pHgtData->m_procResult.getHeight();
+    m_difference = m_newHeight - m_oldHeight;
+    UserDialogAdgC::onActivate();
+}
+
+void HgtExistDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &HgtExistDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void HgtExistDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getCode() != KeyEvtC::KC_ESC) {
+        return;
+    }
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    if (InfoMsg6520C().runModal() != 0) {
+        m_pHgtData->m_bShowNextTargetNo = true;
+        m_pHgtData->m_bShowCurrentTarget = false;
+        HgtResultDlgC::replaceBy(io_rpCmd, new HgtResultDlgC());
+    } else {
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        io_rpCmd->setSender(this);
+    }
+}
+
+void HgtExistDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void HgtExistDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_NEW:
+        HgtResultDlgC::storeStationHeight(*m_pHgtData, m_newHeight, m_stationId);
+        HgtResultDlgC::endProgram(io_rpCmd);
+        break;
+    case SK_MEAN:
+        HgtResultDlgC::storeStationHeight(*m_pHgtData, (m_oldHeight + m_newHeight) / 2.0, m_stationId);
+        HgtResultDlgC::endProgram(io_rpCmd);
+        break;
+    case SK_KEEP:
+    case SK_QUIT:
+        HgtResultDlgC::endProgram(io_rpCmd);
+        break;
+    case SK_BACK:
+        HgtResultDlgC::replaceBy(io_rpCmd, new HgtResultDlgC());
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}

@@ -1,0 +1,29 @@
+// Waits until the telescope has been turned to the other face; then the
+// target dialog shows the same target again for its reading in that face.
+#pragma once
+
+#include "mmii/userappl.h"
+
+class HgtDataC;
+
+class HgtFaceDlgC : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 5095;
+
+    HgtFaceDlgC();
+    ~HgtFaceDlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool isValid() const override;
+    void onActivate() override;
+
+    static const char* getClassName() { return "HgtFaceDlgC"; }
+
+private:
+    void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
+
+    HgtDataC* m_pHgtData;
+};
+
+static_assert(fitsDlgPool<HgtFaceDlgC>());

@@ -1,0 +1,133 @@
+// The reference point of remote height, measured with a distance: 5200
+// with the reflector of known height (then the remote point in mode 0),
+// 5220 with the reflector height at 0 and the point's coordinates (then
+// the base point and the remote point in mode 1). Each hands the reference
+// height difference and the point ids to the program when it is left.
+#pragma once
+
+#include <cmath>
+
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/wstring.h"
+#include "mmii/userappl.h"
+
+class KeyEvtC;
+class RehApplC;
+
+class RehRefPtDlg1C : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 5200;
+    static constexpr IdT ADG_POINT_ID = 5201;
+    static constexpr IdT ADG_REFL_HEIGHT = 5202;
+    static constexpr IdT ADG_HORIZ_DIST = 5203;
+    static constexpr IdT ADG_SLOPE_DIST = 5204;
+    static constexpr IdT ADG_HZ = 5205;
+    static constexpr IdT ADG_V = 5206;
+    static constexpr IdT ADG_SOFTKEYS = 5210;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_NO_REFLECTOR = 5211;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_EDM = 5212;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_DIST = 5213;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ALL = 5214;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_REC = 5215;
+
+    explicit RehRefPtDlg1C(RehApplC* i_pAppl);
+    ~RehRefPtDlg1C() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool isValid() const override;
+    void onActivate() override;
+    void onDeactivate() override;
+
+    static const char* getClassName() { return "RehRefPtDlg1C"; }
+
+private:
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
+    void readDistances();
+    void readAngles();
+
+    WStringC m_ptId;
+    WStringC m_recPtId;
+    // The height difference when the reference was recorded.
+    double m_recHeightDiff = HUGE_VAL;
+    double m_reflHeight = HUGE_VAL;
+    double m_horizDist = HUGE_VAL;
+    double m_slopeDist = HUGE_VAL;
+    double m_hz = HUGE_VAL;
+    double m_v = HUGE_VAL;
+    PointNoAdgC m_ptIdAdg;
+    DistanceAdgC m_reflHeightAdg;
+    DistanceAdgC m_horizDistAdg;
+    DistanceAdgC m_slopeDistAdg;
+    AngleAdgC m_hzAdg;
+    AngleAdgC m_vAdg;
+    SoftkeysAdgC m_softkeys;
+    RehApplC* m_pAppl;
+};
+
+static_assert(fitsDlgPool<RehRefPtDlg1C>());
+
+class RehRefPtDlg2C : public UserDialogAdgC {
+public:
+    static constexpr IdT DIALOG_ID = 5220;
+    static constexpr IdT ADG_POINT_ID = 5221;
+    static constexpr IdT ADG_HORIZ_DIST = 5222;
+    static constexpr IdT ADG_SLOPE_DIST = 5223;
+    static constexpr IdT ADG_HZ = 5224;
+    static constexpr IdT ADG_V = 5225;
+    static constexpr IdT ADG_HEIGHT = 5226;
+    static constexpr IdT ADG_EAST = 5227;
+    static constexpr IdT ADG_NORTH = 5228;
+    static constexpr IdT ADG_SOFTKEYS = 5230;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_REFLECTOR = 5231;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_EDM = 5232;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_DIST = 5233;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ALL = 5234;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_REC = 5235;
+
+    explicit RehRefPtDlg2C(RehApplC* i_pAppl);
+    ~RehRefPtDlg2C() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    bool isValid() const override;
+    void onActivate() override;
+    void onDeactivate() override;
+
+    static const char* getClassName() { return "RehRefPtDlg2C"; }
+
+private:
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
+    void readDistances();
+    void readAnglesAndCoords();
+
+    WStringC m_ptId;
+    WStringC m_recPtId;
+    double m_recHeightDiff = HUGE_VAL;
+    double m_horizDist = HUGE_VAL;
+    double m_slopeDist = HUGE_VAL;
+    double m_hz = HUGE_VAL;
+    double m_v = HUGE_VAL;
+    double m_east = HUGE_VAL;
+    double m_north = HUGE_VAL;
+    double m_height = HUGE_VAL;
+    double m_savedReflHeight = HUGE_VAL;
+    bool m_bSaveReflHeight = true;
+    PointNoAdgC m_ptIdAdg;
+    DistanceAdgC m_horizDistAdg;
+    DistanceAdgC m_slopeDistAdg;
+    AngleAdgC m_hzAdg;
+    AngleAdgC m_vAdg;
+    CoordinateAdgC m_eastAdg;
+    CoordinateAdgC m_northAdg;
+    CoordinateAdgC m_heightAdg;
+    SoftkeysAdgC m_softkeys;
+    RehApplC* m_pAppl;
+};
+
+static_assert(fitsDlgPool<RehRefPtDlg2C>());

@@ -1,0 +1,348 @@
+#include "appl/reh/reh_drem.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
+#include "appl/reh/reh_appl.h"
+#include "appl/reh/reh_dref.h"
+#include "appl/reh/reh_glob.h"
+#include "appl/reh/reh_msg.h"
+#include "appl/rli/rli_msg.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_mmi/datetime.h"
+#include "lib_mmi/event.h"
+#include "lib_mmi/inpopt.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+using namespace reh;
+
+namespace {
+
+constexpr std::int16_t KIND_HZ = 21;
+constexpr std::int16_t KIND_V = 22;
+constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
+constexpr std::uint16_t STR_CURRENT_JOB = 913;
+constexpr std::int16_t MEAS_PROGRAM_STOP = 0;
+constexpr std::int16_t MEAS_MODE_ONCE = 1;
+
+UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+
+bool isSet(double i_value)
+{
+    return i_value < HUGE_VAL;
+}
+
+void stopMeasuring()
+{
+    const RcT rc = olmetDoMeasure(MEAS_PROGRAM_STOP, MEAS_MODE_ONCE);
+    QUARLO_ASSERT(RC_OK == rc);
+}
+
+} // namespace
+
+RehBasePtDlgC::RehBasePtDlgC(RehApplC* i_pAppl)
+    : UserDialogAdgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
+      m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr),
+      m_refAboveBaseAdg(ADG_REF_ABOVE_BASE, &m_refAboveBase, nullptr),
+      m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ),
+      m_vAdg(ADG_V, &m_v, nullptr, KIND_V), m_eastAdg(ADG_EAST, &m_east, nullptr),
+      m_northAdg(ADG_NORTH, &m_north, nullptr), m_heightAdg(ADG_HEIGHT, &m_height, nullptr),
+      m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+{
+    m_softkeys.addSoftkey(SK_BACK, &s_userCmd);
+    m_softkeys.addSoftkey(SK_BASE, &s_userCmd);
+    stopMeasuring();
+    QUARLO_ASSERT(true == isValid());
+}
+
+RehBasePtDlgC::~RehBasePtDlgC() = default;
+
+bool RehBasePtDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_refAboveBaseAdg.isValid() &&
+           m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void RehBasePtDlgC::onActivate()
+{
+    if (m_bSaveReflHeight) {
+        RehApplC::saveReflectorHeight(m_savedReflHeight);
+        m_bSaveReflHeight = false;
+    }
+    m_ptId = m_pAppl->getRefPointId();
+    m_refHeightDiff = m_pAppl->getRefHeightDiff();
+    m_curHeightDiff = HUGE_VAL;
+    m_horizDist = isDistanceAvailable() ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
+    update();
+    UserDialogAdgC::onActivate();
+}
+
+void RehBasePtDlgC::onDeactivate()
+{
+    RehApplC::restoreReflectorHeight(m_savedReflHeight);
+    m_bSaveReflHeight = true;
+    UserDialogAdgC::onDeactivate();
+}
+
+void RehBasePtDlgC::update()
+{
+    m_v = read(SYS_V);
+    m_hz = read(SYS_HZ);
+    if (!isDistanceAvailable()) {
+        m_slopeDist = m_east = m_north = m_height = m_refAboveBase = HUGE_VAL;
+        return;
+    }
+    m_slopeDist = read(SYS_SLOPE_DIST);
+    m_east = read(SYS_EAST);
+    m_north = read(SYS_NORTH);
+    m_height = read(SYS_HEIGHT);
+    m_curHeightDiff = read(SYS_HEIGHT_DIFF);
+    m_refAboveBase = isSet(m_refHeightDiff) && isSet(m_curHeightDiff) ? m_refHeightDiff - m_curHeightDiff : HUGE_VAL;
+}
+
+void RehBasePtDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &RehBasePtDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &RehBasePtDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void RehBasePtDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
+{
+    update();
+    answerNop(io_rpCmd);
+}
+
+void RehBasePtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
+        replaceBy(io_rpCmd, new RehRefPtDlg2C(m_pAppl), m_pAppl);
+    }
+}
+
+void RehBasePtDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void RehBasePtDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_BACK:
+        replaceBy(io_rpCmd, new RehRefPtDlg2C(m_pAppl), m_pAppl);
+        break;
+    case SK_BASE:
+        m_pAppl->setBaseHeightDiff(m_curHeightDiff);
+        replaceBy(io_rpCmd, new RehRemPtDlgC(m_pAppl, RehRemPtDlgC::MODE_BASE), m_pAppl);
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+RehRemPtDlgC::RehRemPtDlgC(RehApplC* i_pAppl, int i_mode)
+    : UserDialogAdgC(DIALOG_ID), m_mode(i_mode), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
+      m_remPtIdAdg(ADG_REM_POINT_ID, &m_remPtId, &s_userCmd), m_remHeightAdg(ADG_REM_HEIGHT, &m_remHeight, nullptr),
+      m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr), m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr),
+      m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, KIND_V),
+      m_eastAdg(ADG_EAST, &m_east, nullptr), m_northAdg(ADG_NORTH, &m_north, nullptr),
+      m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+{
+    m_softkeys.addSoftkey(SK_NEW_REF, &s_userCmd);
+    m_softkeys.addSoftkey(SK_REC, &s_userCmd);
+    m_remPtIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
+    stopMeasuring();
+    QUARLO_ASSERT(true == isValid());
+}
+
+RehRemPtDlgC::~RehRemPtDlgC() = default;
+
+bool RehRemPtDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_remPtIdAdg.isValid() && m_remHeightAdg.isValid() &&
+           m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+}
+
+void RehRemPtDlgC::onActivate()
+{
+    if (m_bSaveReflHeight) {
+        RehApplC::saveReflectorHeight(m_savedReflHeight);
+        m_bSaveReflHeight = false;
+    }
+    m_ptId = m_pAppl->getRefPointId();
+    m_remPtId = m_pAppl->getNextPointId();
+    if (m_mode == MODE_REFLECTOR) {
+        m_refHeightDiff = m_pAppl->getRefHeightDiff();
+    } else {
+        m_baseHeightDiff = m_pAppl->getBaseHeightDiff();
+    }
+    m_horizDist = isDistanceAvailable() ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
+    update();
+    UserDialogAdgC::onActivate();
+}
+
+void RehRemPtDlgC::onDeactivate()
+{
+    RehApplC::restoreReflectorHeight(m_savedReflHeight);
+    m_bSaveReflHeight = true;
+    UserDialogAdgC::onDeactivate();
+}
+
+void RehRemPtDlgC::update()
+{
+    m_v = read(SYS_V);
+    m_hz = read(SYS_HZ);
+    if (!isDistanceAvailable()) {
+        m_slopeDist = m_east = m_north = m_height = m_remHeight = HUGE_VAL;
+        return;
+    }
+    m_slopeDist = read(SYS_SLOPE_DIST);
+    const double heightDiff = read(SYS_HEIGHT_DIFF);
+    m_east = read(SYS_EAST);
+    m_north = read(SYS_NORTH);
+    m_height = read(SYS_HEIGHT);
+    switch (m_mode) {
+    case MODE_REFLECTOR:
+        // The reflector height at the reference plus the change of the
+        // height difference since then.
+        m_remHeight = isSet(m_savedReflHeight) && isSet(heightDiff) && isSet(m_refHeightDiff)
+                          ? heightDiff - m_refHeightDiff + m_savedReflHeight
+                          : HUGE_VAL;
+        break;
+    case MODE_BASE:
+        m_remHeight = isSet(heightDiff) && isSet(m_baseHeightDiff) ? heightDiff - m_baseHeightDiff : HUGE_VAL;
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+void RehRemPtDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(getClassName(), "handleKeyEvt", &RehRemPtDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &RehRemPtDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void RehRemPtDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
+{
+    update();
+    answerNop(io_rpCmd);
+}
+
+void RehRemPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt->getCode() != KeyEvtC::KC_ESC) {
+        return;
+    }
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    // Confirmed, the ESC goes on to the program, which shows its start.
+    if (RLiQuitApplDlgC().runModal() == 0) {
+        answerNop(io_rpCmd);
+        io_rpCmd->setSender(this);
+    }
+}
+
+void RehRemPtDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void RehRemPtDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_remPtIdAdg) {
+        writePointId(m_remPtId);
+        return;
+    }
+    if (pSender != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_NEW_REF:
+        m_ptId = m_remPtId;
+        m_pAppl->setRefPointId(m_ptId);
+        m_pAppl->setNextPointId(m_remPtId);
+        if (m_mode == MODE_REFLECTOR) {
+            replaceBy(io_rpCmd, new RehRefPtDlg1C(m_pAppl), m_pAppl);
+        } else {
+            replaceBy(io_rpCmd, new RehRefPtDlg2C(m_pAppl), m_pAppl);
+        }
+        break;
+    case SK_REC:
+        recordRemotePoint();
+        answerNop(io_rpCmd);
+        break;
+    default:
+        QUARLO_ASSERT(false);
+        break;
+    }
+}
+
+void RehRemPtDlgC::recordRemotePoint()
+{
+    if (!checkTilt(true)) {
+        return;
+    }
+    WStringC workId = m_remPtId;
+    recordMeasurement(RehApplC::APPL_ID, 0, false, workId, nullptr, true, true, true);
+    if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
+        FSRemoteHeightResultC record;
+        record.setDateTime(getCurrentDateTime());
+        record.setApplicationId(static_cast<std::uint8_t>(RehApplC::APPL_ID));
+        record.setSubApplicationId(0);
+        const SysTextS job(STR_CURRENT_JOB);
+        record.setJobName(job.m_sz);
+        record.setValue1(m_remHeight);
+        record.setText1(NarrowTextS(m_ptId).m_sz);
+        record.setText2(NarrowTextS(m_remPtId).m_sz);
+        if (record.store()) {
+            RehMsg5300C().runModal();
+        } else {
+            ErrMsg6040C().runModal();
+        }
+    }
+    m_remPtId = workId;
+    writePointId(m_remPtId);
+    m_pAppl->setNextPointId(m_remPtId);
+}

@@ -1,0 +1,93 @@
+#include "appl/reh/reh_glob.h"
+
+#include <cmath>
+
+#include "appl/com/com_meas.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/reh/reh_appl.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "plat/debug.h"
+
+namespace reh {
+
+namespace {
+
+constexpr std::uint16_t STA_DIST_AVAILABLE = 160;
+constexpr std::uint16_t STA_EDM_MODE = 161;
+
+std::int16_t readShort(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    const RcT rc = olmetGetSysShort(i_id, &value);
+    QUARLO_ASSERT(RC_OK == rc);
+    return value;
+}
+
+} // namespace
+
+double read(std::uint16_t i_id, std::int16_t i_mode)
+{
+    double display = HUGE_VAL;
+    double value = HUGE_VAL;
+    if (!readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value)) {
+        value = HUGE_VAL;
+    }
+    return value;
+}
+
+bool isDistanceAvailable()
+{
+    return readShort(STA_DIST_AVAILABLE) == 1;
+}
+
+bool isTrackingMode()
+{
+    const std::int16_t mode = readShort(STA_EDM_MODE);
+    return mode == 5 || mode == 9;
+}
+
+void writePointId(const WStringC& i_id)
+{
+    const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(i_id).m_sz);
+    QUARLO_ASSERT(RC_OK == rc);
+}
+
+bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heightDiff, bool i_bMeasure)
+{
+    const bool bDistance = i_bMeasure ? measureDistance(0) : isDistanceAvailable();
+    if (!bDistance) {
+        return false;
+    }
+    o_heightDiff = read(SYS_HEIGHT_DIFF);
+    o_recPtId = i_ptId;
+    recordMeasurement(RehApplC::APPL_ID, 0, false, o_recPtId, nullptr, false, true, true);
+    writePointId(o_recPtId);
+    return true;
+}
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg, RehApplC* i_pAppl)
+{
+    if (answerDlgCmd(i_pDlg, DlgCmdC::MD_REPLACE, io_rpCmd)) {
+        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(i_pAppl);
+    }
+}
+
+void startEdmSetup(CommandC*& io_rpCmd)
+{
+    const bool bStarted = answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
+    QUARLO_ASSERT(bStarted);
+}
+
+} // namespace reh

@@ -1,0 +1,48 @@
+// What the remote-height dialogs share: reading the instrument's values,
+// recording the reference point, and the commands they answer with.
+#pragma once
+
+#include <cstdint>
+
+#include "lib_mmi/wstring.h"
+
+class CommandC;
+class DialogAdgC;
+class RehApplC;
+
+namespace reh {
+
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_SLOPE_DIST = 31;
+constexpr std::uint16_t SYS_HORIZ_DIST = 32;
+constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
+constexpr std::uint16_t SYS_EAST = 81;
+constexpr std::uint16_t SYS_NORTH = 82;
+constexpr std::uint16_t SYS_HEIGHT = 83;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t STR_POINT_ID = 11;
+constexpr std::int16_t READ_PLAIN = 22;
+constexpr std::int16_t READ_SECOND = 23;
+
+// HUGE_VAL for a value whose read is refused.
+double read(std::uint16_t i_id, std::int16_t i_mode = READ_PLAIN);
+// Short 160: a distance is measured.
+bool isDistanceAvailable();
+// The EDM mode (short 161) reads the distances with every measurement.
+bool isTrackingMode();
+// Records the measurement under the id, which the record layer advances,
+// and makes it the current point id; with i_bMeasure a distance is
+// measured first. The height difference of the recorded pointing comes
+// back in o_heightDiff: recording discards the distance, and with it the
+// instrument's value. False when there was no distance to record.
+bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heightDiff, bool i_bMeasure);
+void writePointId(const WStringC& i_id);
+// The pending command becomes a no-operation command, one replacing the
+// active dialog by i_pDlg (to the program), or one starting the EDM set-up
+// over the program.
+void answerNop(CommandC*& io_rpCmd);
+void replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg, RehApplC* i_pAppl);
+void startEdmSetup(CommandC*& io_rpCmd);
+
+} // namespace reh

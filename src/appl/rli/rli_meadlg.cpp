@@ -1,0 +1,510 @@
+#include "appl/rli/rli_meadlg.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/rli/rli_appl.h"
+#include "appl/rli/rli_coordvw.h"
+#include "appl/rli/rli_data.h"
+#include "appl/rli/rli_math.h"
+#include "appl/rli/rli_msg.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_rli.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/pdataevt.h"
+#include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+UserCmdC s_refMeaCmd(UserCmdC::CMD_USER, 0);
+UserCmdC s_arcMeaCmd(UserCmdC::CMD_USER, 0);
+
+constexpr char APPL_ID = 's';
+constexpr std::uint16_t SYS_POINT_ID = 11;
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_EAST = 81;
+constexpr std::uint16_t SYS_NORTH = 82;
+constexpr std::uint16_t SYS_HEIGHT = 83;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
+constexpr std::uint16_t STA_MEASURING = 167;
+constexpr std::int16_t MODE_SHOWN = 22;
+
+std::int16_t readShort(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    const RcT retval = olmetGetSysShort(i_id, &value);
+    QUARLO_ASSERT(RC_OK == retval);
+    return value;
+}
+
+double measured(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    readMeasuredValue(static_cast<std::int16_t>(i_id), MODE_SHOWN, &display, &value);
+    return value;
+}
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+template <class RecordT>
+bool readFound(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth, double& o_dHeight)
+{
+    RecordT record;
+    if (!record.restore(i_address)) {
+        return false;
+    }
+    o_ptId = WStringC(record.getPtId());
+    o_dEast = record.getEast();
+    o_dNorth = record.getNorth();
+    o_dHeight = record.getHeight();
+    return true;
+}
+
+} // namespace
+
+RLiMeaBaseDlgC::RLiMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
+    : UserDialogAdgC(i_dialogId),
+      m_pData(RLiDataC::getInstance()),
+      m_softkeys(i_softkeysId),
+      m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
+      m_reflHeightAdg(static_cast<IdT>(i_dialogId + ADG_REFLECTOR_HEIGHT), &m_dReflHeight, i_pCmd),
+      m_offsetAdg(static_cast<IdT>(i_dialogId + ADG_OFFSET), &m_dOffset, nullptr),
+      m_alongAdg(static_cast<IdT>(i_dialogId + ADG_ALONG), &m_dAlong, nullptr),
+      m_heightDiffAdg(static_cast<IdT>(i_dialogId + ADG_HEIGHT_DIFF), &m_dHeightDiff, nullptr),
+      m_firstSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_softkeysId + 1))
+{
+    for (int n = 0; n < NOF_SOFTKEYS; ++n) {
+        m_softkeys.addSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(m_firstSoftkey + n), i_pCmd);
+    }
+    QUARLO_ASSERT(true == isValid());
+    if (m_pData != nullptr) {
+        m_pData->m_station.reset();
+    }
+}
+
+RLiMeaBaseDlgC::~RLiMeaBaseDlgC() = default;
+
+bool RLiMeaBaseDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
+           m_reflHeightAdg.isValid() && m_offsetAdg.isValid() && m_alongAdg.isValid() &&
+           m_heightDiffAdg.isValid() && m_softkeys.isValid() && m_pData != nullptr;
+}
+
+void RLiMeaBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &RLiMeaBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_MEASUREMENT:
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &RLiMeaBaseDlgC::handleMeasurementEvt, i_pEvt,
+                    io_rpCmd);
+        return;
+    case EventC::EVT_POOLDATA:
+        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiMeaBaseDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
+        return;
+    default:
+        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void RLiMeaBaseDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void RLiMeaBaseDlgC::calcResults()
+{
+    if (m_bJobPoint) {
+        return;
+    }
+    if (readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
+        m_dEast = measured(SYS_EAST);
+        m_dNorth = measured(SYS_NORTH);
+        m_dHeight = measured(SYS_HEIGHT);
+        computeResults(m_dEast, m_dNorth, m_dHeight);
+    } else {
+        m_dEast = HUGE_VAL;
+        m_dNorth = HUGE_VAL;
+        m_dHeight = HUGE_VAL;
+        RLi_resetLineOffsets();
+        RLi_resetHeightDiff();
+    }
+    m_dOffset = RLi_getOffset();
+    m_dAlong = RLi_getAlong();
+    m_dHeightDiff = RLi_getHeightDiff();
+}
+
+void RLiMeaBaseDlgC::takeMeasurement()
+{
+    if (m_bJobPoint) {
+        return;
+    }
+    m_dHz = measured(SYS_HZ);
+    m_dV = measured(SYS_V);
+    calcResults();
+}
+
+void RLiMeaBaseDlgC::setFrozen(bool i_bFrozen)
+{
+    m_bJobPoint = i_bFrozen;
+    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+}
+
+void RLiMeaBaseDlgC::measureDist()
+{
+    setFrozen(false);
+    m_bMeasured = measureDistance(0);
+    calcResults();
+    takeMeasurement();
+}
+
+void RLiMeaBaseDlgC::measureAndRecord()
+{
+    setFrozen(false);
+    // A failed measurement leaves the flag: an earlier distance is still
+    // recorded.
+    if (measureDistance(0)) {
+        m_bMeasured = true;
+    }
+    recordPoint();
+    calcResults();
+    takeMeasurement();
+}
+
+void RLiMeaBaseDlgC::writePointId()
+{
+    const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_sPtId).m_sz);
+    QUARLO_ASSERT(RC_OK == retval);
+}
+
+void RLiMeaBaseDlgC::recordPoint()
+{
+    const WStringC recordedId = m_sPtId;
+    m_bPtIdAdvanced = true;
+    if (m_bJobPoint) {
+        olmetBeepLong();
+    } else {
+        if (!checkTilt(true)) {
+            return;
+        }
+        if (!m_bMeasured) {
+            ErrMsg6080C box;
+            box.runModal();
+            return;
+        }
+        recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true);
+        if (m_sPtId == recordedId) {
+            m_bPtIdAdvanced = false;
+        }
+    }
+    calcResults();
+    FSRliResultC record;
+    record.setPtId(NarrowTextS(recordedId).m_sz);
+    record.setValue1(m_dReflHeight);
+    record.setValue2(m_dAlong);
+    record.setValue3(m_dOffset);
+    record.setValue4(m_dHeightDiff);
+    const bool bStored = RLiDataC::storeRecord(record);
+    if (!bStored) {
+        m_bPtIdAdvanced = false;
+    }
+    setFrozen(false);
+    if (readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
+        m_bMeasured = false;
+    }
+    writePointId();
+    calcResults();
+    afterRecord(bStored);
+}
+
+bool RLiMeaBaseDlgC::takeFoundPoint(const FSAddressC& i_address)
+{
+    m_dEast = HUGE_VAL;
+    m_dNorth = HUGE_VAL;
+    m_dHeight = HUGE_VAL;
+    const int nKind = i_address.isValid() ? FSItemC::getItemType(i_address) : -1;
+    bool bTaken = false;
+    if (takesKind(nKind)) {
+        switch (nKind) {
+        case FSItemC::FS_FIXED_POINT:
+            bTaken = readFound<FSFixedPointC>(i_address, m_sPtId, m_dEast, m_dNorth, m_dHeight);
+            break;
+        case FSItemC::FS_MEASUREMENT:
+            bTaken = readFound<FSMeasurementC>(i_address, m_sPtId, m_dEast, m_dNorth, m_dHeight);
+            break;
+        case FSItemC::FS_HIDDENPOINT_TARGET:
+            bTaken = readFound<FSHiddenPointTargetC>(i_address, m_sPtId, m_dEast, m_dNorth, m_dHeight);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!bTaken) {
+        return false;
+    }
+    computeResults(m_dEast, m_dNorth, m_dHeight);
+    m_dOffset = RLi_getOffset();
+    m_dAlong = RLi_getAlong();
+    m_dHeightDiff = RLi_getHeightDiff();
+    return areResultsShown();
+}
+
+void RLiMeaBaseDlgC::onActivate()
+{
+    UserDialogAdgC::onActivate();
+    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+    if (readShort(STA_MEASURING) == 0) {
+        m_bMeasured = false;
+    }
+    if (m_bSearchPending) {
+        m_bSearchPending = false;
+        m_ptSrchResult.getPointId(m_sPtId);
+        if (m_ptSrchResult.getResult() != PtSrchResultC::SR_INVALID) {
+            if (takeFoundPoint(m_ptSrchResult.getRecId())) {
+                setFrozen(true);
+            } else {
+                RLiMsg5730C box;
+                box.runModal();
+            }
+        }
+        m_dHz = HUGE_VAL;
+        m_dV = HUGE_VAL;
+    }
+    if (!m_bJobPoint) {
+        calcResults();
+        olmetMeasStub();
+    }
+}
+
+void RLiMeaBaseDlgC::onDeactivate()
+{
+    writePointId();
+    UserDialogAdgC::onDeactivate();
+}
+
+void RLiMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_MEAS:
+        measureDist();
+        answerNop(io_rpCmd);
+        return;
+    case KeyEvtC::KC_MEAS_REC:
+        measureAndRecord();
+        answerNop(io_rpCmd);
+        return;
+    default:
+        return;
+    }
+}
+
+void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
+    takeMeasurement();
+    if (io_rpCmd == nullptr) {
+        answerNop(io_rpCmd);
+    }
+}
+
+void RLiMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
+    switch (i_pEvt->getDataId()) {
+    case SYS_POINT_ID:
+        normalizeNumericTextParam(SYS_POINT_ID);
+        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+        break;
+    case SYS_REFLECTOR_HEIGHT:
+        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+        calcResults();
+        break;
+    default:
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RLiMeaBaseDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
+{
+    delete io_rpCmd;
+    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    m_ptSrchResult.startPointSearch(io_rpCmd, i_pattern, APPL_ID, true, PtSrchResultC::KIND_MEAS_HIDDEN, i_bEntry);
+    m_bSearchPending = true;
+}
+
+void RLiMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_ptIdAdg) {
+        writePointId();
+        return;
+    }
+    if (pSender == &m_reflHeightAdg) {
+        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
+        QUARLO_ASSERT(RC_OK == retval);
+        calcResults();
+        return;
+    }
+    if (pSender != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId() - m_firstSoftkey) {
+    case SK_MEASURE:
+        measureDist();
+        break;
+    case SK_RECORD:
+        recordPoint();
+        break;
+    case SK_MEASURE_RECORD:
+        measureAndRecord();
+        break;
+    case SK_EDM_SETUP:
+        QUARLO_ASSERT(answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd));
+        return;
+    case SK_BACK:
+        handleBack(io_rpCmd);
+        return;
+    case SK_SEARCH_ALL:
+        searchPoint(io_rpCmd, WStringC("*"), false);
+        return;
+    case SK_SEARCH:
+        searchPoint(io_rpCmd, m_sPtId, false);
+        return;
+    case SK_SEARCH_ENTRY:
+        searchPoint(io_rpCmd, m_sPtId, true);
+        return;
+    case SK_VIEW: {
+        const bool bFound = m_ptSrchResult.getResult() != PtSrchResultC::SR_INVALID;
+        answerDlgCmd(new RliCoordViewDlgC(m_sPtId, m_ptSrchResult.getRecId(), bFound), DlgCmdC::MD_OPEN, io_rpCmd);
+        return;
+    }
+    default:
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+RLiRefMeaDlgC::RLiRefMeaDlgC() : RLiMeaBaseDlgC(DIALOG_ID, ADG_SOFTKEYS, &s_refMeaCmd)
+{
+    if (m_pData != nullptr) {
+        RLi_defineLine(&m_pData->m_aBasePt[RLiDataC::PT1], &m_pData->m_aBasePt[RLiDataC::PT2], &m_pData->m_station,
+                       m_pData->m_dRotation, m_pData->m_dShiftAlong, m_pData->m_dShiftAcross,
+                       m_pData->m_dHeightOffset);
+    }
+    RLi_resetLineOffsets();
+    RLi_resetStakeHeight();
+}
+
+RLiRefMeaDlgC::~RLiRefMeaDlgC()
+{
+    if (m_pData != nullptr) {
+        m_pData->m_dAlong = m_dAlong;
+        m_pData->m_dOffset = m_dOffset;
+        m_pData->m_dHeightDiff = m_dHeightDiff;
+    }
+}
+
+void RLiRefMeaDlgC::computeResults(double i_dEast, double i_dNorth, double i_dHeight)
+{
+    RLi_calcLineOffsets(&m_pData->m_aBasePt[RLiDataC::PT1], i_dEast, i_dNorth);
+    RLi_calcHeightDiff(&m_pData->m_aBasePt[RLiDataC::PT1], &m_pData->m_aBasePt[RLiDataC::PT2], i_dHeight);
+}
+
+bool RLiRefMeaDlgC::takesKind(int i_nKind) const
+{
+    return i_nKind == FSItemC::FS_FIXED_POINT || i_nKind == FSItemC::FS_MEASUREMENT;
+}
+
+bool RLiRefMeaDlgC::areResultsShown() const
+{
+    const bool bAlong = RLi_isSet(m_dAlong);
+    const bool bOffset = RLi_isSet(m_dOffset);
+    return (bAlong && bOffset) || (!bAlong && !bOffset && RLi_isSet(m_dHeightDiff));
+}
+
+RarcMeaDlgC::RarcMeaDlgC(RefLineApplC* i_pAppl)
+    : RLiMeaBaseDlgC(DIALOG_ID, ADG_SOFTKEYS, &s_arcMeaCmd),
+      m_eastAdg(ADG_EAST, &m_dEast, nullptr),
+      m_northAdg(ADG_NORTH, &m_dNorth, nullptr),
+      m_pAppl(i_pAppl)
+{
+    RLi_resetLineOffsets();
+    RLi_resetHeightDiff();
+}
+
+bool RarcMeaDlgC::isValid() const
+{
+    return RLiMeaBaseDlgC::isValid() && m_eastAdg.isValid() && m_northAdg.isValid() && m_pAppl != nullptr;
+}
+
+void RarcMeaDlgC::computeResults(double i_dEast, double i_dNorth, double i_dHeight)
+{
+    RLi_calcArcOffsets(m_pData->m_aBasePt[RLiDataC::PT1], m_pData->m_aBasePt[RLiDataC::PT2], m_pData->getRadius(),
+                       i_dEast, i_dNorth, i_dHeight);
+}
+
+bool RarcMeaDlgC::takesKind(int i_nKind) const
+{
+    return i_nKind == FSItemC::FS_FIXED_POINT || i_nKind == FSItemC::FS_MEASUREMENT ||
+           i_nKind == FSItemC::FS_HIDDENPOINT_TARGET;
+}
+
+bool RarcMeaDlgC::areResultsShown() const
+{
+    return RLi_isSet(m_dOffset) == RLi_isSet(m_dAlong);
+}
+
+void RarcMeaDlgC::afterRecord(bool i_bStored)
+{
+    if (i_bStored) {
+        RLiMsg5740C box;
+        box.runModal();
+    }
+    // The next point is measured afresh.
+    m_dOffset = HUGE_VAL;
+    m_dAlong = HUGE_VAL;
+    m_dHeightDiff = HUGE_VAL;
+    m_dEast = HUGE_VAL;
+    m_dNorth = HUGE_VAL;
+}
+
+bool RarcMeaDlgC::handleBack(CommandC*& io_rpCmd)
+{
+    m_pAppl->changeState(RefLineApplC::MODE_ARC, RefLineApplC::ST_ARC_RESULT);
+    m_pAppl->answerCurrentDialog(io_rpCmd);
+    return true;
+}

@@ -1,0 +1,580 @@
+#include "appl/rli/rli_stodlg.h"
+
+#include "appl/com/com_func.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/rli/rli_data.h"
+#include "appl/rli/rli_math.h"
+#include "appl/rli/rli_msg.h"
+#include "lib_fld/fs_rli.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/measrevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/pdataevt.h"
+#include "lib_mmi/rstring.h"
+#include "lib_mmi/widget.h"
+#include "mmii/usercmd.h"
+#include "plat/debug.h"
+
+namespace {
+
+UserCmdC s_stoDefCmd(UserCmdC::CMD_USER, 0);
+UserCmdC s_stoMeaCmd(UserCmdC::CMD_USER, 0);
+UserCmdC s_arcStoMeaCmd(UserCmdC::CMD_USER, 0);
+
+constexpr char APPL_ID = 's';
+constexpr std::uint16_t SYS_POINT_ID = 11;
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_HORIZ_DIST = 32;
+constexpr std::uint16_t SYS_EAST = 81;
+constexpr std::uint16_t SYS_NORTH = 82;
+constexpr std::uint16_t SYS_HEIGHT = 83;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
+constexpr std::uint16_t STA_MEASURING = 167;
+constexpr std::int16_t MODE_SHOWN = 22;
+// A difference at or above this counts as not negative.
+constexpr double NEGATIVE_BELOW = -1e-6;
+
+std::int16_t readShort(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    const RcT retval = olmetGetSysShort(i_id, &value);
+    QUARLO_ASSERT(RC_OK == retval);
+    return value;
+}
+
+double measured(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    readMeasuredValue(static_cast<std::int16_t>(i_id), MODE_SHOWN, &display, &value);
+    return value;
+}
+
+void answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+// i_dWanted - i_dMeasured; unset when either is.
+double toGo(double i_dWanted, double i_dMeasured)
+{
+    return RLi_isSet(i_dWanted) && RLi_isSet(i_dMeasured) ? i_dWanted - i_dMeasured : HUGE_VAL;
+}
+
+// The direction word of a difference; "---" for an unset one unless it
+// has none.
+void directionText(WStringC& o_text, double i_dValue, UIDescriptionC::TxtIdT i_notNegative,
+                   UIDescriptionC::TxtIdT i_negative, bool i_bUnsetShown = true)
+{
+    if (i_bUnsetShown && !RLi_isSet(i_dValue)) {
+        o_text = WStringC("---");
+        return;
+    }
+    o_text = RStringC(i_dValue >= NEGATIVE_BELOW || !RLi_isSet(i_dValue) ? i_notNegative : i_negative);
+}
+
+} // namespace
+
+RLiStoDefDlgC::RLiStoDefDlgC()
+    : UserDialogAdgC(DIALOG_ID),
+      m_ptIdAdg(ADG_POINT_ID, &m_sPtId, nullptr),
+      m_alongAdg(ADG_ALONG, &m_dAlong, nullptr),
+      m_offsetAdg(ADG_OFFSET, &m_dOffset, nullptr),
+      m_heightDiffAdg(ADG_HEIGHT_DIFF, &m_dHeightDiff, nullptr),
+      m_reflHeightAdg(ADG_REFLECTOR_HEIGHT, &m_dReflHeight, &s_stoDefCmd),
+      m_softkeys(ADG_SOFTKEYS),
+      m_pData(RLiDataC::getInstance())
+{
+    for (SoftkeysAdgC::SoftkeyIdT softkey = SK_DEFINITION; softkey <= SK_SEARCH_ENTRY; ++softkey) {
+        m_softkeys.addSoftkey(softkey, &s_stoDefCmd);
+    }
+    if (!QUARLO_ASSERT(NULL != m_pData)) {
+        return;
+    }
+    RLiDataC& data = *m_pData;
+    data.m_station.reset();
+    RLi_defineLine(&data.m_aBasePt[RLiDataC::PT1], &data.m_aBasePt[RLiDataC::PT2], &data.m_station,
+                   data.m_dRotation, data.m_dShiftAlong, data.m_dShiftAcross, data.m_dHeightOffset);
+    RLi_resetLineOffsets();
+    RLi_resetHeightDiff();
+    const bool bNoHeight = !RLi_isSet(data.m_aBasePt[RLiDataC::PT1].getHeight()) ||
+                           !RLi_isSet(data.m_aBasePt[RLiDataC::PT2].getHeight());
+    if (bNoHeight) {
+        m_heightDiffAdg.setFocusSkipped(true);
+        data.m_dHeightDiff = HUGE_VAL;
+    }
+    if (data.m_bStakeValuesSet) {
+        m_dAlong = data.m_dAlong;
+        m_dOffset = data.m_dOffset;
+        m_dHeightDiff = data.m_dHeightDiff;
+    } else {
+        m_dAlong = 0.0;
+        m_dOffset = 0.0;
+        m_dHeightDiff = bNoHeight ? HUGE_VAL : 0.0;
+    }
+}
+
+RLiStoDefDlgC::~RLiStoDefDlgC() = default;
+
+bool RLiStoDefDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
+           m_alongAdg.isValid() && m_offsetAdg.isValid() && m_heightDiffAdg.isValid() && m_reflHeightAdg.isValid() &&
+           m_softkeys.isValid();
+}
+
+void RLiStoDefDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &RLiStoDefDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_POOLDATA:
+        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiStoDefDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
+        return;
+    default:
+        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void RLiStoDefDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void RLiStoDefDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY);
+}
+
+void RLiStoDefDlgC::onActivate()
+{
+    UserDialogAdgC::onActivate();
+    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+}
+
+void RLiStoDefDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
+    switch (i_pEvt->getDataId()) {
+    case SYS_POINT_ID:
+        normalizeNumericTextParam(SYS_POINT_ID);
+        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+        break;
+    case SYS_REFLECTOR_HEIGHT:
+        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+        break;
+    default:
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RLiStoDefDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
+{
+    delete io_rpCmd;
+    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    m_ptSrchResult.startPointSearch(io_rpCmd, i_pattern, APPL_ID, true, PtSrchResultC::KIND_MEAS_HIDDEN, i_bEntry);
+    m_bSearchStarted = true;
+}
+
+void RLiStoDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_reflHeightAdg) {
+        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
+        QUARLO_ASSERT(RC_OK == retval);
+        return;
+    }
+    if (pSender != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_ZERO:
+        m_dAlong = 0.0;
+        m_dOffset = 0.0;
+        m_dHeightDiff = 0.0;
+        answerNop(io_rpCmd);
+        return;
+    case SK_SEARCH_ALL:
+        searchPoint(io_rpCmd, WStringC("*"), false);
+        return;
+    case SK_SEARCH:
+        searchPoint(io_rpCmd, m_sPtId, false);
+        return;
+    case SK_SEARCH_ENTRY:
+        searchPoint(io_rpCmd, m_sPtId, true);
+        return;
+    default:
+        // On to the line definition or the measurement: the application's.
+        return;
+    }
+}
+
+RLiStoMeaBaseDlgC::RLiStoMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
+    : UserDialogAdgC(i_dialogId),
+      m_pData(RLiDataC::getInstance()),
+      m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
+      m_reflHeightAdg(static_cast<IdT>(i_dialogId + ADG_REFLECTOR_HEIGHT), &m_dReflHeight, i_pCmd),
+      m_turnTextAdg(static_cast<IdT>(i_dialogId + ADG_TURN_TEXT), &m_sTurnText, nullptr),
+      m_turnAdg(static_cast<IdT>(i_dialogId + ADG_TURN), &m_dTurn, nullptr, 0),
+      m_distAdg(static_cast<IdT>(i_dialogId + ADG_DISTANCE), &m_dDistToGo, nullptr),
+      m_heightAdg(static_cast<IdT>(i_dialogId + ADG_HEIGHT), &m_dHeightToGo, nullptr),
+      m_alongAdg(static_cast<IdT>(i_dialogId + ADG_ALONG), &m_dAlongToGo, nullptr),
+      m_offsetAdg(static_cast<IdT>(i_dialogId + ADG_OFFSET), &m_dOffsetToGo, nullptr),
+      m_distTextAdg(static_cast<IdT>(i_dialogId + ADG_DISTANCE_TEXT), &m_sDistText, nullptr),
+      m_heightTextAdg(static_cast<IdT>(i_dialogId + ADG_HEIGHT_TEXT), &m_sHeightText, nullptr),
+      m_alongTextAdg(static_cast<IdT>(i_dialogId + ADG_ALONG_TEXT), &m_sAlongText, nullptr),
+      m_offsetTextAdg(static_cast<IdT>(i_dialogId + ADG_OFFSET_TEXT), &m_sOffsetText, nullptr),
+      m_softkeys(i_softkeysId),
+      m_firstSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_softkeysId + 1))
+{
+    for (int n = 0; n < NOF_SOFTKEYS; ++n) {
+        m_softkeys.addSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(m_firstSoftkey + n), i_pCmd);
+    }
+    QUARLO_ASSERT(true == isValid());
+    if (m_pData != nullptr) {
+        m_pData->m_station.reset();
+    }
+}
+
+RLiStoMeaBaseDlgC::~RLiStoMeaBaseDlgC() = default;
+
+bool RLiStoMeaBaseDlgC::isValid() const
+{
+    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
+           m_reflHeightAdg.isValid() && m_turnAdg.isValid() && m_distAdg.isValid() && m_heightAdg.isValid() &&
+           m_alongAdg.isValid() && m_offsetAdg.isValid() && m_turnTextAdg.isValid() && m_distTextAdg.isValid() &&
+           m_heightTextAdg.isValid() && m_alongTextAdg.isValid() && m_offsetTextAdg.isValid() &&
+           m_softkeys.isValid() && m_pData != nullptr;
+}
+
+void RLiStoMeaBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
+    case EventC::EVT_KEY:
+        dispatchEvt(getClassName(), "handleKeyEvt", &RLiStoMeaBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    case EventC::EVT_MEASUREMENT:
+        dispatchEvt(getClassName(), "handleMeasurementEvt", &RLiStoMeaBaseDlgC::handleMeasurementEvt, i_pEvt,
+                    io_rpCmd);
+        return;
+    case EventC::EVT_POOLDATA:
+        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiStoMeaBaseDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
+        return;
+    default:
+        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+        return;
+    }
+}
+
+void RLiStoMeaBaseDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+        handleUserCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void RLiStoMeaBaseDlgC::calcStakeValues()
+{
+    const double dHz = measured(SYS_HZ);
+    const bool bDistance = readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured;
+    double dHorizDist = 0.0;
+    if (bDistance) {
+        dHorizDist = measured(SYS_HORIZ_DIST);
+        computeOffsets(measured(SYS_EAST), measured(SYS_NORTH), measured(SYS_HEIGHT));
+        m_dOffsetToGo = toGo(m_pData->m_dOffset, RLi_getOffset());
+        m_dAlongToGo = toGo(m_pData->m_dAlong, RLi_getAlong());
+        m_dHeightToGo = toGo(m_pData->m_dHeightDiff, RLi_getHeightDiff());
+    } else {
+        m_dOffsetToGo = HUGE_VAL;
+        m_dAlongToGo = HUGE_VAL;
+        m_dHeightToGo = HUGE_VAL;
+    }
+    RLi_calcStakeDiffs(&m_dTurn, &m_dDistToGo, dHorizDist, dHz, bDistance);
+    if (m_bTargetDistMode) {
+        RLi_calcTargetDistHeight(measured(SYS_V), &m_dDistToGo, &m_dHeightToGo);
+        m_dHeightToGo = HUGE_VAL;
+    }
+    directionText(m_sTurnText, m_dTurn, TXT_RIGHT, TXT_LEFT, false);
+    directionText(m_sAlongText, m_dAlongToGo, TXT_AHEAD, TXT_BEHIND);
+    directionText(m_sOffsetText, m_dOffsetToGo, TXT_RIGHT, TXT_LEFT);
+    directionText(m_sDistText, m_dDistToGo, TXT_AHEAD, TXT_BEHIND);
+    directionText(m_sHeightText, m_dHeightToGo, TXT_AHEAD, TXT_BEHIND);
+}
+
+void RLiStoMeaBaseDlgC::writePointId()
+{
+    const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_sPtId).m_sz);
+    QUARLO_ASSERT(RC_OK == retval);
+}
+
+void RLiStoMeaBaseDlgC::onActivate()
+{
+    UserDialogAdgC::onActivate();
+    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+    if (readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
+        m_bMeasured = false;
+    }
+    calcStakeValues();
+    olmetMeasStub();
+}
+
+void RLiStoMeaBaseDlgC::onDeactivate()
+{
+    writePointId();
+    UserDialogAdgC::onDeactivate();
+}
+
+void RLiStoMeaBaseDlgC::measureDist()
+{
+    m_bTargetDistMode = false;
+    m_bMeasured = measureDistance(0);
+    calcStakeValues();
+}
+
+void RLiStoMeaBaseDlgC::measureAndRecord()
+{
+    m_bTargetDistMode = false;
+    if (measureDistance(0)) {
+        m_bMeasured = true;
+    }
+    recordPoint();
+    calcStakeValues();
+}
+
+bool RLiStoMeaBaseDlgC::recordPoint()
+{
+    if (!checkTilt(true)) {
+        return false;
+    }
+    if (!m_bMeasured) {
+        ErrMsg6080C box;
+        box.runModal();
+        return false;
+    }
+    storeWantedPoint();
+    const WStringC recordedId = m_sPtId;
+    recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true);
+    RLiMsg5740C box;
+    box.runModal();
+    if (m_sPtId != recordedId) {
+        m_bPtIdAdvanced = true;
+    }
+    calcStakeValues();
+    FSRliResultC record;
+    record.setPtId(NarrowTextS(recordedId).m_sz);
+    record.setValue1(m_dReflHeight);
+    record.setValue2(m_dAlongToGo);
+    record.setValue3(m_dOffsetToGo);
+    record.setValue4(m_dHeightToGo);
+    if (!RLiDataC::storeRecord(record)) {
+        m_bPtIdAdvanced = false;
+    }
+    if (readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
+        m_bMeasured = false;
+    }
+    writePointId();
+    return true;
+}
+
+void RLiStoMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY);
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_MEAS:
+        measureDist();
+        answerNop(io_rpCmd);
+        return;
+    case KeyEvtC::KC_MEAS_REC:
+        // Not used up: the line's application returns to the definition.
+        measureAndRecord();
+        return;
+    default:
+        return;
+    }
+}
+
+void RLiStoMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
+    calcStakeValues();
+    if (io_rpCmd == nullptr) {
+        answerNop(io_rpCmd);
+    }
+}
+
+void RLiStoMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
+    switch (i_pEvt->getDataId()) {
+    case SYS_POINT_ID:
+        normalizeNumericTextParam(SYS_POINT_ID);
+        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+        break;
+    case SYS_REFLECTOR_HEIGHT:
+        m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT);
+        calcStakeValues();
+        break;
+    default:
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RLiStoMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_ptIdAdg) {
+        writePointId();
+        return;
+    }
+    if (pSender == &m_reflHeightAdg) {
+        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
+        QUARLO_ASSERT(RC_OK == retval);
+        calcStakeValues();
+        return;
+    }
+    if (pSender != &m_softkeys) {
+        return;
+    }
+    switch (m_softkeys.getLastSoftkeyId() - m_firstSoftkey) {
+    case SK_MEASURE:
+        measureDist();
+        answerNop(io_rpCmd);
+        return;
+    case SK_RECORD:
+        // Recorded: on to the next point, which the application offers.
+        if (!recordPoint()) {
+            answerNop(io_rpCmd);
+        } else {
+            calcStakeValues();
+        }
+        return;
+    case SK_MEASURE_RECORD:
+        measureAndRecord();
+        return;
+    case SK_EDM_SETUP:
+        QUARLO_ASSERT(answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd));
+        return;
+    default:
+        return;
+    }
+}
+
+RLiStoMeaDlgC::RLiStoMeaDlgC() : RLiStoMeaBaseDlgC(DIALOG_ID, ADG_SOFTKEYS, &s_stoMeaCmd)
+{
+    RLiDataC& data = *m_pData;
+    RLi_defineLine(&data.m_aBasePt[RLiDataC::PT1], &data.m_aBasePt[RLiDataC::PT2], &data.m_station,
+                   data.m_dRotation, data.m_dShiftAlong, data.m_dShiftAcross, data.m_dHeightOffset);
+    RLi_setOffset(data.m_dOffset);
+    RLi_setAlong(data.m_dAlong);
+    RLi_setHeightDiff(data.m_dHeightDiff);
+    RLi_calcStakeTarget(&data.m_aBasePt[RLiDataC::PT1], &data.m_aBasePt[RLiDataC::PT2]);
+    RLi_resetLineOffsets();
+    RLi_resetHeightDiff();
+}
+
+void RLiStoMeaDlgC::computeOffsets(double i_dEast, double i_dNorth, double i_dHeight)
+{
+    RLi_calcLineOffsets(&m_pData->m_aBasePt[RLiDataC::PT1], i_dEast, i_dNorth);
+    RLi_calcHeightDiff(&m_pData->m_aBasePt[RLiDataC::PT1], &m_pData->m_aBasePt[RLiDataC::PT2], i_dHeight);
+}
+
+void RLiStoMeaDlgC::storeWantedPoint()
+{
+    FSRliOffsetC record;
+    record.setPtId(NarrowTextS(m_sPtId).m_sz);
+    record.setValue1(m_pData->m_dAlong);
+    record.setValue2(m_pData->m_dOffset);
+    record.setValue3(m_pData->m_dHeightDiff);
+    RLiDataC::storeRecord(record);
+}
+
+RArcStoMeaDlgC::RArcStoMeaDlgC(RefLineApplC* i_pAppl)
+    : RLiStoMeaBaseDlgC(DIALOG_ID, ADG_SOFTKEYS, &s_arcStoMeaCmd), m_pAppl(i_pAppl)
+{
+    RLiDataC& data = *m_pData;
+    data.m_dHeightDiff = 0.0;
+    RLi_calcArcStakeTarget(&data.m_aBasePt[RLiDataC::PT1], &data.m_aBasePt[RLiDataC::PT2], &data.m_station,
+                           data.getRadius(), data.m_dAlong, data.m_dOffset);
+    RLi_resetLineOffsets();
+    RLi_resetHeightDiff();
+}
+
+void RArcStoMeaDlgC::computeOffsets(double i_dEast, double i_dNorth, double i_dHeight)
+{
+    RLi_calcArcOffsets(m_pData->m_aBasePt[RLiDataC::PT1], m_pData->m_aBasePt[RLiDataC::PT2], m_pData->getRadius(),
+                       i_dEast, i_dNorth, i_dHeight);
+}
+
+namespace {
+
+// The records of the stepped methods: the point, the distribution, the
+// wanted chainage and offset, and the method's step.
+template <class RecordT>
+void storeStepped(const RLiDataC& i_data, const WStringC& i_ptId, double i_dStep)
+{
+    RecordT record;
+    record.setPtId1(NarrowTextS(i_ptId).m_sz);
+    record.setText2(NarrowTextS(i_data.m_sListText).m_sz);
+    record.setValue1(i_data.m_dAlong);
+    record.setValue2(i_data.m_dOffset);
+    record.setValue3(i_dStep);
+    RLiDataC::storeRecord(record);
+}
+
+} // namespace
+
+void RArcStoMeaDlgC::storeWantedPoint()
+{
+    const RLiDataC& data = *m_pData;
+    switch (data.getStakeMethod()) {
+    case RLiDataC::STAKE_BY_POINT: {
+        FSRarStakePtC record;
+        record.setPtId(NarrowTextS(m_sPtId).m_sz);
+        record.setValue1(data.m_dAlong);
+        record.setValue2(data.m_dStakePtValue);
+        record.setValue3(data.m_dOffset);
+        RLiDataC::storeRecord(record);
+        return;
+    }
+    case RLiDataC::STAKE_BY_ARC_LENGTH:
+        storeStepped<FSRarStakeArcC>(data, m_sPtId, data.m_dStakeArcLength);
+        return;
+    case RLiDataC::STAKE_BY_CHORD:
+        storeStepped<FSRarStakeChordC>(data, m_sPtId, data.m_dStakeChord);
+        return;
+    case RLiDataC::STAKE_BY_ANGLE:
+        storeStepped<FSRarStakeAngleC>(data, m_sPtId, data.m_dStakeAngle);
+        return;
+    default:
+        return;
+    }
+}

@@ -1,0 +1,188 @@
+#include "appl/rod/rod_dcrs.h"
+
+#include "appl/com/com_curjob.h"
+#include "appl/rod/rod_glob.h"
+#include "appl/rod/rod_msg.h"
+#include "lib_fld/fs_item.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+RodSurveyCrsDlgC::RodSurveyCrsDlgC(RodApplC* i_pAppl)
+    : RodMeasDlgC(DIALOG_ID, i_pAppl),
+      m_softkeys(ADG_SOFTKEYS),
+      m_chainageAdg(ADG_CHAINAGE, &m_dChainage, &m_cmd),
+      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_dReflHeight, &m_cmd),
+      m_measOffsetAdg(ADG_MEAS_OFFSET, &m_dMeasOffset, nullptr),
+      m_deltaChainageAdg(ADG_DELTA_CHAINAGE, &m_dDeltaChainage, nullptr),
+      m_heightDiffAdg(ADG_HEIGHT_DIFF, &m_dHeightDiff, nullptr),
+      m_deltaHzAdg(ADG_DELTA_HZ, &m_dDeltaHz, nullptr),
+      m_stationChainageAdg(ADG_STATION_CHAINAGE, &m_stationChainageText, nullptr),
+      m_measNAdg(ADG_MEAS_N, &m_dMeasN, nullptr),
+      m_measEAdg(ADG_MEAS_E, &m_dMeasE, nullptr),
+      m_measHAdg(ADG_MEAS_H, &m_dMeasH, nullptr),
+      m_signAdg(ADG_SIGN, &m_signText, nullptr),
+      m_intervalAdg(ADG_INTERVAL, &m_dInterval, &m_cmd),
+      m_keyPointAdg(ADG_KEY_POINT, &m_keyPointText, nullptr)
+{
+    for (const SoftkeysAdgC::SoftkeyIdT id : {SK_MEASURE, SK_RECORD, SK_NEXT, SK_STORE_POINT, SK_EDM}) {
+        m_softkeys.addSoftkey(id, &m_cmd);
+    }
+    resetFields();
+    roadData().loadChainageRange();
+    roadData().readStationValues();
+    roadData().readTargetValues();
+    compute();
+    QUARLO_ASSERT(true == isValid ());
+}
+
+RodSurveyCrsDlgC::~RodSurveyCrsDlgC() = default;
+
+bool RodSurveyCrsDlgC::isValid() const
+{
+    return RodMeasDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_chainageAdg.isValid() &&
+           m_reflHeightAdg.isValid() && m_measOffsetAdg.isValid() && m_deltaChainageAdg.isValid() &&
+           m_heightDiffAdg.isValid() && m_deltaHzAdg.isValid() && m_stationChainageAdg.isValid() &&
+           m_measNAdg.isValid() && m_measEAdg.isValid() && m_measHAdg.isValid() && m_signAdg.isValid() &&
+           m_intervalAdg.isValid() && m_keyPointAdg.isValid() && m_softkeys.isValid();
+}
+
+void RodSurveyCrsDlgC::resetFields()
+{
+    m_dChainage = HUGE_VAL;
+    m_dMeasOffset = HUGE_VAL;
+    m_dDeltaChainage = HUGE_VAL;
+    m_dHeightDiff = HUGE_VAL;
+    m_dDeltaHz = HUGE_VAL;
+    m_dMeasN = HUGE_VAL;
+    m_dMeasE = HUGE_VAL;
+    m_dMeasH = HUGE_VAL;
+    m_dSectionBearing = HUGE_VAL;
+    m_dReflHeight = 1.5;
+    m_stationChainageText = WStringC();
+    m_keyPointText = WStringC();
+    resetInterval(m_intervalAdg, m_dInterval);
+}
+
+void RodSurveyCrsDlgC::compute()
+{
+    RoadDataC& road = roadData();
+    m_dChainage = road.m_chainage;
+    m_dReflHeight = road.m_reflectorHeight;
+    m_dHeightDiff = isSet(road.m_targetH) && isSet(m_dMeasH) ? road.m_targetH - m_dMeasH : HUGE_VAL;
+    m_dMeasN = road.m_targetN;
+    m_dMeasE = road.m_targetE;
+    m_dMeasH = road.m_targetH;
+    showInterval(m_dInterval);
+
+    if (isSet(road.m_stationN) && isSet(road.m_stationE) &&
+        road.calcChainageOffset(road.m_stationN, road.m_stationE) == RoadDataC::RC_FOUND) {
+        m_stationChainageText.format("%.3lf", road.m_resChainage);
+        if (m_bFirstCompute) {
+            road.m_chainage = road.m_resChainage;
+            m_dChainage = road.m_resChainage;
+            m_bFirstCompute = false;
+        }
+        m_dSectionBearing = road.m_resBearing;
+    }
+
+    const bool bPrism = isSet(m_dMeasN) && isSet(m_dMeasE);
+    if (!m_bFirstCompute || bPrism) {
+        if (bPrism && road.calcChainageOffset(m_dMeasN, m_dMeasE) == RoadDataC::RC_FOUND &&
+            isSet(m_dChainage)) {
+            const double c = road.m_resChainage;
+            const double o = road.m_resOffset;
+            const double r = road.m_resRadius;
+            m_dDeltaChainage = isSet(r) ? std::fabs(r - o) * (c - m_dChainage) / std::fabs(r) : c - m_dChainage;
+            m_dMeasOffset = o;
+        } else {
+            m_dDeltaChainage = HUGE_VAL;
+            m_dMeasOffset = HUGE_VAL;
+        }
+    }
+    computeAngleToTurn();
+}
+
+void RodSurveyCrsDlgC::computeAngleToTurn()
+{
+    const RoadDataC& road = roadData();
+    const double bearing = isSet(m_dSectionBearing) ? m_dSectionBearing + RoadDataC::PI_2 : HUGE_VAL;
+    m_dDeltaHz = angleToTurn(bearing, road.m_hz, road.m_v, road.m_hzDirection);
+}
+
+void RodSurveyCrsDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(true == isValid ());
+    QUARLO_ASSERT(UserCmdC::CMD_USERDLG == io_rpCmd->getType ());
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_chainageAdg) {
+        if (roadData().m_chainage == m_dChainage) {
+            m_bMeasured = false;
+        } else {
+            roadData().m_chainage = m_dChainage;
+            compute();
+        }
+    } else if (pSender == &m_reflHeightAdg) {
+        acceptReflHeight(m_dReflHeight);
+    } else if (pSender == &m_intervalAdg) {
+        acceptInterval(m_dInterval);
+    } else if (pSender == &m_softkeys) {
+        handleSoftkey(io_rpCmd);
+        return;
+    } else {
+        // The way back, sent by this dialog.
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RodSurveyCrsDlgC::handleSoftkey(CommandC*& io_rpCmd)
+{
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_MEASURE:
+        measure(io_rpCmd);
+        return;
+    case SK_RECORD:
+        recordCrossSection();
+        break;
+    case SK_NEXT:
+        roadData().nextChainage(m_keyPointText);
+        m_bMeasured = false;
+        compute();
+        break;
+    case SK_STORE_POINT:
+        storeMeasuredPoint();
+        break;
+    case SK_EDM:
+        startEdmSetup(io_rpCmd);
+        return;
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RodSurveyCrsDlgC::recordCrossSection()
+{
+    if (!mayRecord(isSet(m_dMeasOffset) && isSet(m_dMeasH) && isIdWritable(m_dChainage, m_dMeasOffset))) {
+        return;
+    }
+    WStringC id;
+    RoadDataC::makePointIdFromChainage(m_dChainage, m_dMeasOffset, id);
+    if (!mayReplace(FSItemC::FS_ROAD_CROSS_RESULT, id)) {
+        return;
+    }
+    if (storeRoadCrossResult(id, m_jobName, m_dMeasH).isValid()) {
+        RodMsg15280C box;
+        box.runModal();
+        m_bMeasured = false;
+    }
+}
+
+void RodSurveyCrsDlgC::storeMeasuredPoint()
+{
+    // A station never found on the alignment gives no chainage to name it.
+    if (mayStorePoint(isSet(m_dMeasN) && isSet(m_dMeasE) && !m_stationChainageText.isEmpty())) {
+        storePoint(m_dChainage, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText);
+    }
+}

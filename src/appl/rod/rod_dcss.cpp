@@ -1,0 +1,230 @@
+#include "appl/rod/rod_dcss.h"
+
+#include "appl/com/com_curjob.h"
+#include "appl/rod/rod_glob.h"
+#include "appl/rod/rod_msg.h"
+#include "lib_fld/fs_item.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+RodCenterSideDlgC::RodCenterSideDlgC(RodApplC* i_pAppl)
+    : RodMeasDlgC(DIALOG_ID, i_pAppl),
+      m_softkeys(ADG_SOFTKEYS),
+      m_chainageAdg(ADG_CHAINAGE, &m_dChainage, &m_cmd),
+      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_dReflHeight, &m_cmd),
+      m_deltaHzAdg(ADG_DELTA_HZ, &m_dDeltaHz, nullptr),
+      m_deltaLongAdg(ADG_DELTA_LONG, &m_dDeltaLong, nullptr),
+      m_deltaTransAdg(ADG_DELTA_TRANS, &m_dDeltaTrans, nullptr),
+      m_keyPointAdg(ADG_KEY_POINT, &m_keyPointText, nullptr),
+      m_measChainageAdg(ADG_MEAS_CHAINAGE, &m_dMeasChainage, nullptr),
+      m_measOffsetAdg(ADG_MEAS_OFFSET, &m_dMeasOffset, nullptr),
+      m_deltaChainageAdg(ADG_DELTA_CHAINAGE, &m_dDeltaChainage, nullptr),
+      m_signAdg(ADG_SIGN, &m_signText, nullptr),
+      m_intervalAdg(ADG_INTERVAL, &m_dInterval, &m_cmd),
+      m_offsetAdg(ADG_OFFSET, &m_dOffset, &m_cmd),
+      m_angleAdg(ADG_ANGLE, &m_dAngle, &m_cmd)
+{
+    for (const SoftkeysAdgC::SoftkeyIdT id :
+         {SK_MEASURE, SK_RECORD, SK_STEP_BACK, SK_STORE_POINT, SK_TAKE_CHAINAGE, SK_EDM, SK_SHOW_POINT}) {
+        m_softkeys.addSoftkey(id, &m_cmd);
+    }
+    resetFields();
+    roadData().loadChainageRange();
+    roadData().readStationValues();
+    roadData().readTargetValues();
+    roadData().m_chainage = roadData().m_startChainage;
+    compute();
+    QUARLO_ASSERT(true == isValid ());
+}
+
+RodCenterSideDlgC::~RodCenterSideDlgC() = default;
+
+bool RodCenterSideDlgC::isValid() const
+{
+    return RodMeasDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_chainageAdg.isValid() &&
+           m_reflHeightAdg.isValid() && m_deltaHzAdg.isValid() && m_deltaLongAdg.isValid() &&
+           m_deltaTransAdg.isValid() && m_keyPointAdg.isValid() && m_measChainageAdg.isValid() &&
+           m_measOffsetAdg.isValid() && m_deltaChainageAdg.isValid() && m_signAdg.isValid() &&
+           m_intervalAdg.isValid() && m_offsetAdg.isValid() && m_angleAdg.isValid() && m_softkeys.isValid();
+}
+
+void RodCenterSideDlgC::resetFields()
+{
+    m_dChainage = HUGE_VAL;
+    m_dDeltaHz = HUGE_VAL;
+    m_dDeltaLong = HUGE_VAL;
+    m_dDeltaTrans = HUGE_VAL;
+    m_dMeasChainage = HUGE_VAL;
+    m_dMeasOffset = HUGE_VAL;
+    m_dDeltaChainage = HUGE_VAL;
+    m_dReflHeight = 1.5;
+    m_keyPointText = WStringC();
+    resetInterval(m_intervalAdg, m_dInterval);
+    m_dOffset = 0.0;
+    m_dAngle = RoadDataC::PI_2;
+}
+
+void RodCenterSideDlgC::compute()
+{
+    RoadDataC& road = roadData();
+    m_dChainage = road.m_chainage;
+    m_dReflHeight = road.m_reflectorHeight;
+    m_dMeasN = road.m_targetN;
+    m_dMeasE = road.m_targetE;
+    m_dMeasH = road.m_targetH;
+    m_dAngle = road.m_offsetAngle;
+    m_dOffset = road.m_offset;
+
+    const RoadPosC stake = road.pointAtChainage(m_dChainage, m_dOffset, m_dAngle);
+    m_dStakeN = stake.isSet() ? stake.m_north : HUGE_VAL;
+    m_dStakeE = stake.isSet() ? stake.m_east : HUGE_VAL;
+    const bool bStation = isSet(road.m_stationN) && isSet(road.m_stationE);
+    const bool bPrism = isSet(m_dMeasN) && isSet(m_dMeasE);
+    m_dStakeBearing = stake.isSet() && bStation
+                          ? RoadDataC::calcBearing(road.m_stationN, road.m_stationE, m_dStakeN, m_dStakeE)
+                          : HUGE_VAL;
+
+    m_dDeltaLong = HUGE_VAL;
+    m_dDeltaTrans = HUGE_VAL;
+    if (stake.isSet() && bStation && bPrism) {
+        double b1 = RoadDataC::calcBearing(m_dMeasN, m_dMeasE, m_dStakeN, m_dStakeE);
+        const double b2 = RoadDataC::calcBearing(road.m_stationN, road.m_stationE, m_dMeasN, m_dMeasE);
+        const double theta = RoadDataC::calcAngleBetween(b1, b2);
+        const double d = RoadDataC::calcDistance(m_dStakeN, m_dStakeE, m_dMeasN, m_dMeasE);
+        m_dDeltaLong = std::cos(theta) * d;
+        m_dDeltaTrans = std::sin(theta) * d;
+        if (b1 < b2) {
+            b1 += RoadDataC::TWO_PI;
+        }
+        if (b1 - b2 > RoadDataC::PI) {
+            m_dDeltaTrans = -m_dDeltaTrans;
+        }
+    }
+    computeAngleToTurn();
+
+    m_dMeasChainage = HUGE_VAL;
+    m_dMeasOffset = HUGE_VAL;
+    if (bPrism && road.calcChainageOffset(m_dMeasN, m_dMeasE) == RoadDataC::RC_FOUND) {
+        m_dMeasChainage = road.m_resChainage;
+        m_dMeasOffset = road.m_resOffset;
+    }
+    m_dDeltaChainage =
+        isSet(m_dMeasChainage) && isSet(m_dChainage) ? m_dMeasChainage - m_dChainage : HUGE_VAL;
+    showInterval(m_dInterval);
+}
+
+void RodCenterSideDlgC::computeAngleToTurn()
+{
+    const RoadDataC& road = roadData();
+    m_dDeltaHz = angleToTurn(m_dStakeBearing, road.m_hz, road.m_v, road.m_hzDirection);
+}
+
+void RodCenterSideDlgC::setChainage(double i_chainage)
+{
+    roadData().m_chainage = i_chainage;
+    m_bMeasured = false;
+}
+
+void RodCenterSideDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(true == isValid ());
+    QUARLO_ASSERT(UserCmdC::CMD_USERDLG == io_rpCmd->getType ());
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_chainageAdg) {
+        const RoadDataC& road = roadData();
+        if (!(m_dChainage <= road.m_endChainage) || !(m_dChainage >= road.m_startChainage)) {
+            RodMsg15320C box;
+            box.runModal();
+            m_dChainage = road.m_startChainage;
+        }
+        setChainage(m_dChainage);
+        compute();
+    } else if (pSender == &m_reflHeightAdg) {
+        acceptReflHeight(m_dReflHeight);
+    } else if (pSender == &m_intervalAdg) {
+        acceptInterval(m_dInterval);
+    } else if (pSender == &m_offsetAdg) {
+        roadData().m_offset = m_dOffset;
+        compute();
+    } else if (pSender == &m_angleAdg) {
+        roadData().m_offsetAngle = m_dAngle;
+        compute();
+    } else if (pSender == &m_softkeys) {
+        handleSoftkey(io_rpCmd);
+        return;
+    } else {
+        // The way back, sent by this dialog.
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RodCenterSideDlgC::handleSoftkey(CommandC*& io_rpCmd)
+{
+    switch (m_softkeys.getLastSoftkeyId()) {
+    case SK_MEASURE:
+        measure(io_rpCmd);
+        return;
+    case SK_RECORD:
+        recordStakeout();
+        break;
+    case SK_STEP_BACK: {
+        RoadDataC& road = roadData();
+        road.m_interval = -road.m_interval;
+        road.nextChainage(m_keyPointText);
+        road.m_interval = -road.m_interval;
+        m_bMeasured = false;
+        compute();
+        break;
+    }
+    case SK_STORE_POINT:
+        compute();
+        storeMeasuredPoint();
+        break;
+    case SK_TAKE_CHAINAGE:
+        setChainage(m_dMeasChainage);
+        compute();
+        break;
+    case SK_EDM:
+        startEdmSetup(io_rpCmd);
+        return;
+    case SK_SHOW_POINT: {
+        compute();
+        RodMsg15500C box(m_dChainage, m_dStakeN, m_dStakeE, m_dOffset, m_dAngle);
+        box.runModal();
+        break;
+    }
+    default:
+        QUARLO_ASSERT(false);
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RodCenterSideDlgC::recordStakeout()
+{
+    if (!mayRecord(isSet(m_dMeasN) && isSet(m_dMeasE) && isSet(m_dMeasH) && isIdWritable(m_dChainage, m_dOffset))) {
+        return;
+    }
+    WStringC id;
+    RoadDataC::makePointIdFromChainage(m_dChainage, m_dOffset, id);
+    if (!mayReplace(FSItemC::FS_ROAD_STAKEOUT_RESULT, id)) {
+        return;
+    }
+    if (!storeRoadStakeoutResult(id, m_jobName, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText).isValid()) {
+        return;
+    }
+    RodMsg15280C box;
+    box.runModal();
+    roadData().nextChainage(m_keyPointText);
+    compute();
+    m_bMeasured = false;
+}
+
+void RodCenterSideDlgC::storeMeasuredPoint()
+{
+    // The height may be unset.
+    if (mayStorePoint(isSet(m_dMeasN) && isSet(m_dMeasE) && isSet(m_dChainage))) {
+        storePoint(m_dChainage, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText);
+    }
+}

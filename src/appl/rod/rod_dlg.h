@@ -1,0 +1,39 @@
+// Base of the road dialogs: each reports what the surveyor chose to the road
+// application with a UserDlgCmdC whose value names the choice, itself as
+// the sender, and ESC that no field took is its way back (value 2). The
+// application tells its dialogs apart by the sender and builds the next.
+#pragma once
+
+#include <cstdint>
+
+#include "mmii/userappl.h"
+
+class KeyEvtC;
+
+class RodDlgC : public UserDialogAdgC {
+public:
+    // The way back, sent on ESC.
+    static constexpr std::int32_t RES_BACK = 2;
+
+    ~RodDlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+
+    static const char* getClassName() { return "RodDlgC"; }
+
+protected:
+    explicit RodDlgC(IdT i_dialogId);
+
+    // ESC, when nothing below produced a command, answers RES_BACK.
+    virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    // Replaces io_rpCmd by this dialog's result i_value; false (io_rpCmd
+    // then none) when the command pool is empty.
+    bool answerResult(std::int32_t i_value, CommandC*& io_rpCmd);
+    // The keys of the viewers: ESC answers RES_BACK whatever a field made
+    // of it; LEFT and RIGHT that the page list i_list turned into its own
+    // command give -1 and +1, their command replaced by a no-op; 0 for any
+    // other key.
+    int viewerKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, const AdgetC& i_list);
+    // The name in the traces of the dispatch.
+    virtual const char* className() const { return getClassName(); }
+};

@@ -1,0 +1,356 @@
+#include "appl/rod/rod_dmeas.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "appl/com/com_curjob.h"
+#include "appl/com/com_meas.h"
+#include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
+#include "appl/esu/esu_appl.h"
+#include "appl/rod/rod_appl.h"
+#include "appl/rod/rod_glob.h"
+#include "appl/rod/rod_msg.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_road.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/numadg.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t SYS_HZ = 21;
+constexpr std::uint16_t SYS_V = 22;
+constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
+constexpr std::uint16_t SYS_RECORD_DESTINATION = 76;
+constexpr std::uint16_t SYS_JOB_NAME = 913;
+// Where the measurement routine reports to: none of the programs' own.
+constexpr char MEASURE_ANY = 0;
+constexpr double MIN_INTERVAL = 1.0;
+constexpr double MAX_INTERVAL = 999.0;
+constexpr double START_INTERVAL = 20.0;
+
+template <class BoxT>
+void showBox()
+{
+    BoxT box;
+    box.runModal();
+}
+
+} // namespace
+
+RodMeasDlgC::RodMeasDlgC(IdT i_dialogId, RodApplC* i_pAppl)
+    : LiteCodingDlgC(i_dialogId, CODE_FIELD_BASE, false),
+      m_pAppl(i_pAppl),
+      m_pRoadData(&i_pAppl->getRoadData()),
+      m_signText("+"),
+      m_cmd(i_dialogId, -1)
+{
+    char job[SysTextS::SIZE] = {};
+    const RcT retval = olmetGetSysString(SYS_JOB_NAME, job);
+    QUARLO_ASSERT(RC_OK == retval);
+    m_jobName.format("%s", job);
+}
+
+RodMeasDlgC::~RodMeasDlgC() = default;
+
+void RodMeasDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+        dispatchEvt(className(), "handleKeyEvt", &RodMeasDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        dispatchEvt(className(), "handleMeasEvt", &RodMeasDlgC::handleMeasEvt, i_pEvt, io_rpCmd);
+        return;
+    }
+    LiteCodingDlgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void RodMeasDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    if (io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
+        traceCmd(className(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
+        handleUserDlgCmd(io_rpCmd);
+        return;
+    }
+    LiteCodingDlgC::handleCmd(io_rpCmd);
+}
+
+void RodMeasDlgC::onActivate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    DialogAdgC::onActivate();
+}
+
+void RodMeasDlgC::onDeactivate()
+{
+    QUARLO_ASSERT(true == isValid ());
+    UserDialogAdgC::onDeactivate();
+}
+
+void RodMeasDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(true == isValid ());
+    if (!QUARLO_ASSERT(NULL != i_pEvt) || !QUARLO_ASSERT(EventC::EVT_KEY == i_pEvt->getType())) {
+        return;
+    }
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    switch (i_pEvt->getCode()) {
+    case KeyEvtC::KC_SIGN:
+        if (hasFocusOnShownPage(intervalAdg())) {
+            m_signText = WStringC(m_signText == WStringC("+") ? "-" : "+");
+        }
+        break;
+    case KeyEvtC::KC_ESC:
+        answerBack(io_rpCmd);
+        break;
+    case KeyEvtC::KC_MEAS_REC:
+        measure(io_rpCmd);
+        break;
+    default:
+        break;
+    }
+}
+
+void RodMeasDlgC::handleMeasEvt(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(true == isValid ());
+    if (i_pEvt == nullptr || io_rpCmd != nullptr) {
+        return;
+    }
+    double display = HUGE_VAL;
+    RcT retval = olmetGetSysDouble(SYS_HZ, READ_MODE_PLAIN, &display, &roadData().m_hz);
+    QUARLO_ASSERT(RC_OK == retval);
+    retval = olmetGetSysDouble(SYS_V, READ_MODE_PLAIN, &display, &roadData().m_v);
+    QUARLO_ASSERT(RC_OK == retval);
+    computeAngleToTurn();
+}
+
+bool RodMeasDlgC::hasFocusOnShownPage(const AdgetC& i_adg) const
+{
+    // Every page keeps a focused field of its own.
+    const DialogWdgC* const pWdg = getDialogWdg();
+    const PageWdgC* const pPage = pWdg != nullptr ? pWdg->getCurrentPage() : nullptr;
+    const LeafWdgC* const pFocus = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
+    return pFocus != nullptr && pFocus->getAdget() == &i_adg;
+}
+
+double RodMeasDlgC::angleToTurn(double i_bearing, double i_hz, double i_v, std::int16_t i_hzDirection)
+{
+    if (!isSet(i_bearing) || !isSet(i_hz) || !isSet(i_v)) {
+        return HUGE_VAL;
+    }
+    double turn = i_bearing - i_hz;
+    if (i_hzDirection == 0) {
+        if (i_v > RoadDataC::PI) {
+            turn += RoadDataC::PI;
+        }
+    } else if (i_v < RoadDataC::PI) {
+        turn -= RoadDataC::PI;
+    }
+    if (turn > RoadDataC::PI) {
+        turn -= RoadDataC::TWO_PI;
+    } else if (turn < -RoadDataC::PI) {
+        turn += RoadDataC::TWO_PI;
+    }
+    return turn;
+}
+
+bool RodMeasDlgC::isIdWritable(double i_chainage, double i_offset)
+{
+    return i_chainage >= 0.0 && i_chainage < ID_CHAINAGE_LIMIT && std::fabs(i_offset) < ID_OFFSET_LIMIT;
+}
+
+void RodMeasDlgC::measure(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(true == isValid());
+    const bool bMeasured = measureDistance(MEASURE_ANY);
+    answerNop(io_rpCmd);
+    if (bMeasured) {
+        m_bMeasured = true;
+        m_bReflHeightChanged = false;
+    }
+    roadData().readTargetValues();
+    compute();
+}
+
+void RodMeasDlgC::resetInterval(NumericAdgC& io_adg, double& o_interval)
+{
+    m_signText = WStringC("+");
+    io_adg.setPrecision(0);
+    io_adg.setRange(MIN_INTERVAL, MAX_INTERVAL);
+    o_interval = START_INTERVAL;
+}
+
+bool RodMeasDlgC::mayRecord(bool i_bComplete)
+{
+    if (!mayStorePoint(i_bComplete)) {
+        return false;
+    }
+    if (m_bReflHeightChanged) {
+        // Nothing is recorded, whatever the answer.
+        showBox<RodMsg15325C>();
+        return false;
+    }
+    return true;
+}
+
+bool RodMeasDlgC::mayStorePoint(bool i_bComplete)
+{
+    if (!m_bMeasured) {
+        showBox<RodMsg15295C>();
+        return false;
+    }
+    if (!i_bComplete) {
+        showBox<RodMsg15275C>();
+        return false;
+    }
+    return true;
+}
+
+void RodMeasDlgC::acceptReflHeight(double i_height)
+{
+    double display = HUGE_VAL;
+    double current = HUGE_VAL;
+    RcT retval = olmetGetSysDouble(SYS_REFLECTOR_HEIGHT, READ_MODE_PLAIN, &display, &current);
+    QUARLO_ASSERT(RC_OK == retval);
+    if (current != i_height) {
+        retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, i_height, 0);
+        QUARLO_ASSERT(RC_OK == retval);
+        m_bReflHeightChanged = true;
+        roadData().m_reflectorHeight = i_height;
+    }
+}
+
+void RodMeasDlgC::acceptInterval(double& io_interval)
+{
+    if (m_signText == WStringC("-")) {
+        io_interval = -io_interval;
+    }
+    roadData().m_interval = static_cast<int>(io_interval);
+    io_interval = std::fabs(io_interval);
+}
+
+void RodMeasDlgC::showInterval(double& o_interval)
+{
+    o_interval = static_cast<double>(roadData().m_interval);
+    if (o_interval < 0.0) {
+        m_signText = WStringC("-");
+        o_interval = -o_interval;
+    }
+}
+
+void RodMeasDlgC::startEdmSetup(CommandC*& io_rpCmd)
+{
+    const bool applCmd = answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
+    QUARLO_ASSERT(applCmd);
+}
+
+namespace {
+
+// Walks the iterator's records for a live one whose id is exactly i_pcId
+// (case included; the iterator's filter may let more through); the record
+// object then holds it.
+template <class RecordT>
+bool findExact(FSItemIteratorC& io_iter, RecordT& o_record, const char* i_pcId)
+{
+    BusyStateAdgC busy(RoadDataC::ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    const int total = io_iter.total();
+    for (int i = 0; i < total; ++i) {
+        // An unreadable record uses up its step without moving on.
+        if (!o_record.restore(io_iter.current())) {
+            continue;
+        }
+        if (std::strcmp(o_record.getPtId(), i_pcId) == 0 && !o_record.isLogDeleted()) {
+            return true;
+        }
+        io_iter.next();
+    }
+    return false;
+}
+
+// Asks before the live record is replaced and deletes it on "yes".
+template <class RecordT>
+bool askReplace(FSItemIteratorC& io_iter, const char* i_pcId)
+{
+    RecordT record;
+    if (!findExact(io_iter, record, i_pcId)) {
+        return true;
+    }
+    RodMsg15270C question;
+    if (question.runModal() != 1) {
+        return false;
+    }
+    record.logDelete();
+    return true;
+}
+
+} // namespace
+
+bool RodMeasDlgC::mayReplace(std::uint8_t i_type, const WStringC& i_id)
+{
+    std::int16_t destination = 0;
+    const RcT retval = olmetGetSysShort(SYS_RECORD_DESTINATION, &destination);
+    QUARLO_ASSERT(RC_OK == retval);
+    if (destination != 0) {
+        return true;
+    }
+    const NarrowTextS id(i_id);
+    const NarrowTextS job(m_jobName);
+    if (i_type == FSItemC::FS_ROAD_STAKEOUT_RESULT) {
+        FSRoadStakeoutResultIteratorC iter;
+        iter.start(job.m_sz, id.m_sz);
+        return askReplace<FSRoadStakeoutResultC>(iter, id.m_sz);
+    }
+    if (i_type == FSItemC::FS_ROAD_CROSS_RESULT) {
+        FSRoadCrossResultIteratorC iter;
+        iter.start(job.m_sz, id.m_sz);
+        return askReplace<FSRoadCrossResultC>(iter, id.m_sz);
+    }
+    FSFixPtIteratorC iter;
+    iter.findPtId(job.m_sz, id.m_sz);
+    return askReplace<FSFixedPointC>(iter, id.m_sz);
+}
+
+void RodMeasDlgC::storePoint(double i_chainage, double i_north, double i_east, double i_height,
+                             const WStringC& i_code)
+{
+    WStringC id;
+    id.format("%.3lf", i_chainage);
+    if (!mayReplace(FSItemC::FS_FIXED_POINT, id)) {
+        return;
+    }
+    if (storeFixedPoint(id, m_jobName, i_east, i_north, i_height, i_code).isValid()) {
+        showBox<RodMsg15280C>();
+    }
+}
+
+void RodMeasDlgC::answerNop(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void RodMeasDlgC::answerBack(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    auto* const pCmd = new UserDlgCmdC(getId(), -1);
+    if (!QUARLO_ASSERT(NULL != pCmd)) {
+        io_rpCmd = nullptr;
+        return;
+    }
+    pCmd->setValue(RES_BACK);
+    pCmd->setSender(this);
+    io_rpCmd = pCmd;
+}

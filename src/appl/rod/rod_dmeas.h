@@ -1,0 +1,113 @@
+// Base of the two road dialogs that measure to a prism: the centre-line and
+// side stake-out and the cross-section survey. It keeps what they share:
+// the code-entry fields, the reflector height and the signed interval kept in
+// the road data object, the measurement and its flags, the angle still to
+// turn, the duplicate searches before a record is replaced, and the EDM
+// set-up started on top of the road program.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "appl/cse/cse_lcdlg.h"
+#include "lib_fld/fs_item.h"
+#include "lib_mmi/wstring.h"
+#include "mmii/userdcmd.h"
+
+class KeyEvtC;
+class NumericAdgC;
+class RodApplC;
+class RoadDataC;
+
+class RodMeasDlgC : public LiteCodingDlgC {
+public:
+    // The layout base of the code-entry fields.
+    static constexpr IdT CODE_FIELD_BASE = 40;
+    // The way back to the layout menu.
+    static constexpr std::int32_t RES_BACK = 2;
+    // A point id holds the chainage in whole millimetres below 2^32 and
+    // the offset's millimetres in four base-62 digits.
+    static constexpr double ID_CHAINAGE_LIMIT = 4294967.295;
+    static constexpr double ID_OFFSET_LIMIT = 14776.336;
+
+    ~RodMeasDlgC() override;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleCmd(CommandC*& io_rpCmd) override;
+    // Plain dialog activation: the quick code is never made here.
+    void onActivate() override;
+    void onDeactivate() override;
+
+    bool isMeasured() const { return m_bMeasured; }
+    bool isReflHeightChanged() const { return m_bReflHeightChanged; }
+    const WStringC& getSignText() const { return m_signText; }
+
+    // The horizontal angle to turn from the instrument's Hz to bearing
+    // i_bearing, seen in the face that V and the Hz direction (short 121)
+    // tell, in [-pi, pi]; unset when any input is.
+    static double angleToTurn(double i_bearing, double i_hz, double i_v, std::int16_t i_hzDirection);
+    // Whether a chainage and an offset can be written as a point id.
+    static bool isIdWritable(double i_chainage, double i_offset);
+
+protected:
+    RodMeasDlgC(IdT i_dialogId, RodApplC* i_pAppl);
+
+    virtual const char* className() const = 0;
+    virtual void handleUserDlgCmd(CommandC*& io_rpCmd) = 0;
+    // The dialog's full computation, run after every change.
+    virtual void compute() = 0;
+    // Only the angle to turn, after a measurement event.
+    virtual void computeAngleToTurn() = 0;
+    // The interval field, on which the sign key works.
+    virtual const NumericAdgC& intervalAdg() const = 0;
+
+    RoadDataC& roadData() const { return *m_pRoadData; }
+    static bool isSet(double i_value) { return i_value < HUGE_VAL; }
+
+    // The interval field's start: whole metres from 1 to 999, 20 forward.
+    void resetInterval(NumericAdgC& io_adg, double& o_interval);
+    // With nothing measured, or the values that the record needs unset
+    // (i_bComplete false), or the reflector height changed since the
+    // measurement, the box that says so; true when the record may go on.
+    bool mayRecord(bool i_bComplete);
+    // With nothing measured, or the point's values unset, the box that says
+    // so; true when the point may be stored.
+    bool mayStorePoint(bool i_bComplete);
+
+    // Measures a distance; a success counts as the measurement and takes
+    // the target values. The command becomes a NopCmdC.
+    void measure(CommandC*& io_rpCmd);
+    // An accepted reflector height.
+    void acceptReflHeight(double i_height);
+    // An accepted interval magnitude, signed by the sign text.
+    void acceptInterval(double& io_interval);
+    // The sign and magnitude of the road data object's interval.
+    void showInterval(double& o_interval);
+    // Replaces the command by one that starts the EDM set-up on top.
+    void startEdmSetup(CommandC*& io_rpCmd);
+    // With records going to the job, asks before a live record of type
+    // i_type (fixed point, stake-out or cross-section result) with exactly
+    // id i_id is replaced, and deletes it on "yes". False: keep it and
+    // store nothing.
+    bool mayReplace(std::uint8_t i_type, const WStringC& i_id);
+    // Stores the prism as fixed point "%.3lf" of i_chainage.
+    void storePoint(double i_chainage, double i_north, double i_east, double i_height, const WStringC& i_code);
+    // Replaces any command by a NopCmdC.
+    static void answerNop(CommandC*& io_rpCmd);
+    // Replaces any command by the way back.
+    void answerBack(CommandC*& io_rpCmd);
+
+    RodApplC* m_pAppl;
+    RoadDataC* m_pRoadData;
+    WStringC m_jobName;
+    WStringC m_signText;
+    UserDlgCmdC m_cmd;
+    bool m_bReflHeightChanged = false;
+    bool m_bMeasured = false;
+
+private:
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleMeasEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
+    // The field has the focus on the page on the display.
+    bool hasFocusOnShownPage(const AdgetC& i_adg) const;
+};

@@ -1,0 +1,220 @@
+#include "appl/rod/rod_dvhp.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "appl/dam/dam_d80.h"
+#include "appl/rod/rod_appl.h"
+#include "appl/rod/rod_glob.h"
+#include "appl/rod/rod_msg.h"
+#include "lib_mmi/busyadg.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/rstring.h"
+#include "lib_mmi/widget.h"
+#include "plat/debug.h"
+
+namespace {
+
+constexpr std::uint16_t SYS_JOB_NAME = 913;
+constexpr UIDescriptionC::TxtIdT TXT_STRAIGHT = 14260;
+constexpr const char* NO_RADIUS = "--------.---";
+// Longest page text that fits its field.
+constexpr std::size_t MAX_PAGE_TEXT = 5;
+
+} // namespace
+
+RodVHPDlgC::RodVHPDlgC(RodApplC* i_pAppl)
+    : RodDlgC(DIALOG_ID),
+      m_pageText("-/-"),
+      m_dlgCmd(DIALOG_ID, -1),
+      m_pageAdg(ADG_PAGE, &m_pageText, nullptr),
+      m_chainageList(ADG_CHAINAGE),
+      m_typeAdg(ADG_TYPE, &m_typeText, nullptr),
+      m_radiusAdg(ADG_RADIUS, &m_radiusText, nullptr),
+      m_northAdg(ADG_NORTH, &m_north, nullptr),
+      m_eastAdg(ADG_EAST, &m_east, nullptr),
+      m_softkeys(ADG_SOFTKEYS),
+      m_pAppl(i_pAppl)
+{
+    m_chainageList.addString(&m_chainageText, &m_dlgCmd);
+    m_chainageList.setIdx(0);
+    for (const SoftkeysAdgC::SoftkeyIdT id : {SK_NEW, SK_CHECK, SK_DELETE}) {
+        m_softkeys.addSoftkey(id, &m_dlgCmd);
+    }
+    QUARLO_ASSERT(true == isValid());
+}
+
+RodVHPDlgC::~RodVHPDlgC() = default;
+
+bool RodVHPDlgC::isValid() const
+{
+    return RodDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_pageAdg.isValid() &&
+           m_chainageList.isValid() && m_typeAdg.isValid() && m_radiusAdg.isValid() && m_northAdg.isValid() &&
+           m_eastAdg.isValid() && m_softkeys.isValid();
+}
+
+void RodVHPDlgC::onActivate()
+{
+    QUARLO_ASSERT(true == isValid());
+    // Only the first activation fills the page: a box that covered the
+    // viewer leaves the record shown.
+    if (!m_bFilled) {
+        m_bFilled = true;
+        clearShown();
+        const RcT retval = olmetGetSysString(SYS_JOB_NAME, m_szJob);
+        QUARLO_ASSERT(RC_OK == retval);
+        fillPage();
+    }
+    RodDlgC::onActivate();
+}
+
+void RodVHPDlgC::onDeactivate()
+{
+    QUARLO_ASSERT(true == isValid());
+    RodDlgC::onDeactivate();
+}
+
+void RodVHPDlgC::clearShown()
+{
+    m_chainageText = WStringC();
+    m_typeText = WStringC();
+    m_radiusText = WStringC(NO_RADIUS);
+    m_north = HUGE_VAL;
+    m_east = HUGE_VAL;
+}
+
+void RodVHPDlgC::fillPage()
+{
+    clearShown();
+    m_records = FSRoadElementIteratorC();
+    m_records.setDeletedFilter(FSItemIteratorC::HIDE_DELETED);
+    m_records.setWrap(true);
+    BusyStateAdgC busy(RoadDataC::ADG_BUSY);
+    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    m_records.start(m_szJob, "*", FSItemC::FS_ROAD_ELEMENT);
+    bool bShown = false;
+    const int total = m_records.total();
+    if (total > 0) {
+        // Back from the first record: the newest.
+        m_records.prev();
+        for (int i = 0; i < total && !bShown; ++i) {
+            bShown = showCurrent();
+            if (!bShown && !m_records.prev()) {
+                break;
+            }
+        }
+    }
+    if (!bShown) {
+        clearShown();
+        m_pageText = WStringC("-/-");
+    }
+}
+
+bool RodVHPDlgC::showCurrent()
+{
+    FSRoadElementC element;
+    if (!element.restore(m_records.current()) || element.isLogDeleted()) {
+        return false;
+    }
+    const int type = element.getValue5();
+    if (!QUARLO_ASSERT(type >= 0 && type <= FSRoadElementC::ELEM_END_POINT)) {
+        return false;
+    }
+    m_chainageText = WStringC(element.getPtId());
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3lf", element.getValue3());
+    m_radiusText = WStringC(text);
+    m_typeText = RStringC(static_cast<UIDescriptionC::TxtIdT>(TXT_STRAIGHT + type));
+    m_north = element.getNorth();
+    m_east = element.getEast();
+    std::snprintf(text, sizeof text, "%d/%d", m_records.position(), m_records.total());
+    m_pageText = WStringC(std::strlen(text) > MAX_PAGE_TEXT ? "-/-" : text);
+    return true;
+}
+
+void RodVHPDlgC::step(bool i_bForward)
+{
+    const int total = m_records.total();
+    for (int i = 0; i < total; ++i) {
+        if (!(i_bForward ? m_records.next() : m_records.prev())) {
+            return;
+        }
+        if (showCurrent()) {
+            return;
+        }
+    }
+}
+
+void RodVHPDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const int direction = viewerKey(i_pEvt, io_rpCmd, m_chainageList);
+    if (direction < 0) {
+        step(false);
+    } else if (direction > 0 && m_records.total() > 1) {
+        step(true);
+    }
+}
+
+void RodVHPDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
+        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
+        handleUserDlgCmd(io_rpCmd);
+        return;
+    }
+    RodDlgC::handleCmd(io_rpCmd);
+}
+
+void RodVHPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+{
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == this) {
+        return;
+    }
+    if (pSender == &m_softkeys) {
+        switch (m_softkeys.getLastSoftkeyId()) {
+        case SK_NEW:
+            static_cast<UserDlgCmdC*>(io_rpCmd)->setValue(RES_NEW);
+            io_rpCmd->setSender(this);
+            return;
+        case SK_CHECK:
+            RodMsg15250C::showCheckOf(m_pAppl->getRoadData());
+            break;
+        case SK_DELETE:
+            deleteShown();
+            break;
+        default:
+            QUARLO_ASSERT(false);
+            break;
+        }
+    }
+    // The chainage list's own command tells the application nothing.
+    delete io_rpCmd;
+    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+}
+
+void RodVHPDlgC::deleteShown()
+{
+    if (m_chainageText.isEmpty() || m_records.total() <= 0) {
+        DamNoRecordDlgC box;
+        box.runModal();
+        return;
+    }
+    const FSAddressC address = m_records.current();
+    if (!QUARLO_ASSERT(FSItemC::FS_ROAD_ELEMENT == FSItemC::getItemType (address))) {
+        return;
+    }
+    DamConfirmDeleteDlgC question;
+    if (question.runModal() != 1) {
+        return;
+    }
+    FSRoadElementC element;
+    if (element.restore(address) && !element.isLogDeleted()) {
+        element.logDelete();
+        DamRecDeletedDlgC done;
+        done.runModal();
+        fillPage();
+    }
+}

@@ -1,0 +1,174 @@
+#include "appl/rod/rod_line.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_road.h"
+
+namespace rodline {
+
+namespace {
+
+constexpr int NOF_FIELDS = 5;
+
+// "%.3lf" of a set value; nothing for an unset one.
+struct NumberS {
+    explicit NumberS(double i_value)
+    {
+        if (i_value < HUGE_VAL && i_value > -HUGE_VAL) {
+            std::snprintf(m_sz, sizeof m_sz, "%.3lf", i_value);
+        }
+    }
+    // Wide enough for any double in fixed notation.
+    char m_sz[330] = {};
+};
+
+bool formatLine(LineS& o_line, const char* i_pcFormat, ...) __attribute__((format(printf, 2, 3)));
+
+bool formatLine(LineS& o_line, const char* i_pcFormat, ...)
+{
+    char buffer[512];
+    std::va_list args;
+    va_start(args, i_pcFormat);
+    const int length = std::vsnprintf(buffer, sizeof buffer, i_pcFormat, args);
+    va_end(args);
+    o_line = LineS();
+    if (length < 0 || static_cast<std::size_t>(length) > MAX_LINE) {
+        return false;
+    }
+    std::memcpy(o_line.m_sz, buffer, static_cast<std::size_t>(length) + 1);
+    return true;
+}
+
+// The fields of a body: where each starts and ends, and whether the body
+// reaches it.
+struct FieldsS {
+    const char* m_start[NOF_FIELDS] = {};
+    std::size_t m_length[NOF_FIELDS] = {};
+    bool m_reached[NOF_FIELDS] = {};
+    // The field ends at its ',' (the fifth field: at the end of the body).
+    bool m_closed[NOF_FIELDS] = {};
+};
+
+FieldsS cutFields(const char* i_pcBody, std::size_t i_length)
+{
+    FieldsS fields;
+    std::size_t pos = 0;
+    for (int f = 0; f < NOF_FIELDS; ++f) {
+        if (f > 0 && !fields.m_closed[f - 1]) {
+            break;
+        }
+        fields.m_reached[f] = true;
+        fields.m_start[f] = i_pcBody + pos;
+        if (f == NOF_FIELDS - 1) {
+            fields.m_length[f] = i_length - pos;
+            fields.m_closed[f] = true;
+            break;
+        }
+        const void* const pComma = std::memchr(i_pcBody + pos, ',', i_length - pos);
+        if (pComma == nullptr) {
+            fields.m_length[f] = i_length - pos;
+            break;
+        }
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(pComma) - i_pcBody);
+        fields.m_length[f] = end - pos;
+        fields.m_closed[f] = true;
+        pos = end + 1;
+    }
+    return fields;
+}
+
+void takeText(const FieldsS& i_fields, int i_field, char (&o_text)[MAX_TEXT + 1])
+{
+    if (!i_fields.m_closed[i_field]) {
+        return;
+    }
+    const std::size_t length = i_fields.m_length[i_field] < MAX_TEXT ? i_fields.m_length[i_field] : MAX_TEXT;
+    std::memcpy(o_text, i_fields.m_start[i_field], length);
+    o_text[length] = '\0';
+}
+
+std::string fieldText(const FieldsS& i_fields, int i_field)
+{
+    return std::string(i_fields.m_start[i_field], i_fields.m_length[i_field]);
+}
+
+// atof of a reached field; the default otherwise.
+void takeNumber(const FieldsS& i_fields, int i_field, double& o_value)
+{
+    if (i_fields.m_reached[i_field]) {
+        o_value = std::atof(fieldText(i_fields, i_field).c_str());
+    }
+}
+
+} // namespace
+
+bool formatPoint(const FSFixedPointC& i_point, LineS& o_line)
+{
+    return formatLine(o_line, "%s,%s,%s,%s,%s&", i_point.getPtId(), NumberS(i_point.getNorth()).m_sz,
+                      NumberS(i_point.getEast()).m_sz, NumberS(i_point.getHeight()).m_sz, i_point.getCode());
+}
+
+bool formatStakeout(const FSRoadStakeoutResultC& i_result, LineS& o_line)
+{
+    // North is value 2, east value 1.
+    return formatLine(o_line, "%s,%s,%s,%s,%s!", i_result.getPtId(), NumberS(i_result.getValue2()).m_sz,
+                      NumberS(i_result.getValue1()).m_sz, NumberS(i_result.getValue3()).m_sz, i_result.getText());
+}
+
+bool formatCross(const FSRoadCrossResultC& i_result, LineS& o_line)
+{
+    return formatLine(o_line, "%s,%s#", i_result.getPtId(), NumberS(i_result.getValue()).m_sz);
+}
+
+bool formatElement(const FSRoadElementC& i_element, LineS& o_line)
+{
+    return formatLine(o_line, "%s,%d,%s,%s,%s$", i_element.getPtId(), i_element.getValue5(),
+                      NumberS(i_element.getValue3()).m_sz, NumberS(i_element.getNorth()).m_sz,
+                      NumberS(i_element.getEast()).m_sz);
+}
+
+void parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point)
+{
+    o_point = PointS();
+    const FieldsS fields = cutFields(i_pcBody, i_length);
+    takeText(fields, 0, o_point.m_id);
+    takeNumber(fields, 1, o_point.m_north);
+    takeNumber(fields, 2, o_point.m_east);
+    // An empty height is none.
+    if (fields.m_reached[3] && fields.m_length[3] > 0) {
+        takeNumber(fields, 3, o_point.m_height);
+    }
+    takeText(fields, 4, o_point.m_code);
+}
+
+void parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_element)
+{
+    o_element = ElementS();
+    const FieldsS fields = cutFields(i_pcBody, i_length);
+    takeText(fields, 0, o_element.m_key);
+    if (fields.m_reached[1]) {
+        o_element.m_type = std::atoi(fieldText(fields, 1).c_str());
+    }
+    takeNumber(fields, 2, o_element.m_radius);
+    takeNumber(fields, 3, o_element.m_north);
+    takeNumber(fields, 4, o_element.m_east);
+}
+
+bool framedBody(const char* i_pcLine, char i_kind, const char*& o_pcBody, std::size_t& o_length)
+{
+    const std::size_t length = std::strlen(i_pcLine);
+    if (length == 0 || length > MAX_LINE || i_pcLine[0] != i_kind || i_pcLine[length - 1] != i_kind) {
+        return false;
+    }
+    // A single kind character frames an empty body.
+    o_pcBody = i_pcLine + 1;
+    o_length = length >= 2 ? length - 2 : 0;
+    return true;
+}
+
+} // namespace rodline

@@ -1,0 +1,290 @@
+// Remote height from its start dialog, with its own UI package: the
+// reference measured with or without a reflector, the base point, the
+// remote points recorded, the reflector height kept aside while the
+// telescope only aims, and the program-wide keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "appl/com/poweroffpool.h"
+#include "appl/hgt/hgt_appl.h"
+#include "appl/reh/reh_appl.h"
+#include "appl/reh/reh_dref.h"
+#include "appl/reh/reh_drem.h"
+#include "appl/reh/reh_msg.h"
+#include "appl/rli/rli_msg.h"
+#include "hgt_fixture.h"
+#include "lib_fld/fs_codin.h"
+
+namespace {
+
+using namespace hgttest;
+
+class RehTest : public HgtApplTest {
+protected:
+    void SetUp() override
+    {
+        HgtApplTest::SetUp();
+        std::ifstream file(QUARLO_REH_PACKAGE, std::ios::binary);
+        ASSERT_TRUE(file) << QUARLO_REH_PACKAGE;
+        m_rehPackage.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        MmiC::loadUIDescription(m_rehPackage.data(), static_cast<std::uint32_t>(m_rehPackage.size()));
+        setText(11, "R1");
+        setDouble(87, 1.5);
+        boxtest::setStatus(160, 1);
+    }
+    RehApplC* reh() { return dynamic_cast<RehApplC*>(topAppl()); }
+    // The start dialog, then its start softkey: 5200.
+    void startReh()
+    {
+        show([](CommandC*& io_rpCmd) {
+            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+            pCmd->setAppl(new RehApplC(), ApplCmdC::MD_START);
+            io_rpCmd = pCmd;
+            return 0;
+        });
+        ASSERT_EQ(RehApplC::DLG_START, shownId());
+        press(OS_KEY_F1);
+        ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+    }
+    // A measurement event whose height difference (value 33, the slope
+    // distance times cos V in the simulator) is as given.
+    void aim(double i_heightDiff)
+    {
+        constexpr double SLOPE_DIST = 100.0;
+        boxtest::setStatus(160, 1);
+        postMeasurement(0.5, std::acos(i_heightDiff / SLOPE_DIST), true, SLOPE_DIST, 0);
+        settle();
+        ASSERT_NEAR(i_heightDiff, value(33), 1e-9);
+    }
+    static bool isPowerOffKept87()
+    {
+        const PowerOffPool::EntryT* const pEntry = PowerOffPool::findEntry(87, PowerOffPool::POOL_SYSTEM);
+        return pEntry != nullptr && pEntry->valueKind != PowerOffPool::KIND_INACTIVE;
+    }
+    std::vector<std::uint8_t> m_rehPackage;
+};
+
+TEST_F(RehTest, TheStartSoftkeyOpensTheReferenceWhateverTheDestinationAndEscLeadsBackOut)
+{
+    for (const std::int16_t destination : {0, 1}) {
+        SCOPED_TRACE(destination);
+        boxtest::setStatus(76, destination);
+        startReh();
+        press(OS_KEY_ESC);
+        EXPECT_EQ(RehApplC::DLG_START, shownId());
+        press(OS_KEY_ESC);
+        EXPECT_EQ(nullptr, reh());
+    }
+}
+
+// Mode 0: reference height difference 10.0 plus reflector 1.5; the remote
+// point at 25.0 lies 25.0 - 11.5 + 1.5 = 15.0 above the ground point.
+TEST_F(RehTest, ModeZeroAddsTheReflectorHeightToTheChangeOfHeightDifference)
+{
+    startReh();
+    aim(10.0);
+    softkey(RehRefPtDlg1C::SK_REC, RehRefPtDlg1C::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    EXPECT_DOUBLE_EQ(11.5, reh()->getRefHeightDiff());
+    aim(25.0);
+    EXPECT_EQ("15.000 m", shownText(RehRemPtDlgC::ADG_REM_HEIGHT));
+}
+
+TEST_F(RehTest, ModeOneMeasuresFromTheBasePoint)
+{
+    startReh();
+    softkey(RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::DIALOG_ID);
+    ASSERT_EQ(RehRefPtDlg2C::DIALOG_ID, shownId());
+    EXPECT_EQ(0, boxtest::status(160)) << "the distance is cleared on activation";
+    aim(10.0);
+    softkey(RehRefPtDlg2C::SK_REC, RehRefPtDlg2C::DIALOG_ID);
+    ASSERT_EQ(RehBasePtDlgC::DIALOG_ID, shownId());
+    aim(-2.0);
+    EXPECT_EQ("12.000 m", shownText(RehBasePtDlgC::ADG_REF_ABOVE_BASE));
+    softkey(RehBasePtDlgC::SK_BASE, RehBasePtDlgC::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    aim(20.0);
+    EXPECT_EQ("22.000 m", shownText(RehRemPtDlgC::ADG_REM_HEIGHT));
+}
+
+TEST_F(RehTest, ABaseTakenBeforeAnyHeightDifferenceGivesNoHeight)
+{
+    startReh();
+    softkey(RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::DIALOG_ID);
+    aim(10.0);
+    softkey(RehRefPtDlg2C::SK_REC, RehRefPtDlg2C::DIALOG_ID);
+    ASSERT_EQ(RehBasePtDlgC::DIALOG_ID, shownId());
+    boxtest::setStatus(160, 0);
+    softkey(RehBasePtDlgC::SK_BASE, RehBasePtDlgC::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(reh()->getBaseHeightDiff() < HUGE_VAL);
+    aim(20.0);
+    EXPECT_NE(std::string::npos, shownText(RehRemPtDlgC::ADG_REM_HEIGHT).find("--"));
+}
+
+// The dialogs that only aim keep the reflector height aside (and in the
+// power-off pool); leaving them or covering them gives it back.
+TEST_F(RehTest, TheReflectorHeightIsZeroOnlyWhileTheAimingDialogsAreActive)
+{
+    startReh();
+    EXPECT_EQ(1.5, value(87));
+    softkey(RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::DIALOG_ID);
+    EXPECT_EQ(0.0, value(87));
+    EXPECT_TRUE(isPowerOffKept87());
+    press(OS_KEY_ESC);
+    ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+    EXPECT_EQ(1.5, value(87));
+    EXPECT_FALSE(isPowerOffKept87());
+
+    softkey(RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::DIALOG_ID);
+    aim(10.0);
+    softkey(RehRefPtDlg2C::SK_REC, RehRefPtDlg2C::DIALOG_ID);
+    ASSERT_EQ(RehBasePtDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0.0, value(87));
+    softkey(RehBasePtDlgC::SK_BASE, RehBasePtDlgC::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0.0, value(87));
+    EXPECT_TRUE(isPowerOffKept87());
+    // Another program over the dialog gives the height back.
+    press(OS_KEY_FNC);
+    EXPECT_EQ(1.5, value(87));
+}
+
+TEST_F(RehTest, TheReflectorHeightTypedInTheReferenceIsWrittenAtOnce)
+{
+    startReh();
+    EXPECT_EQ("1.500 m", shownText(RehRefPtDlg1C::ADG_REFL_HEIGHT));
+    press(OS_KEY_DOWN);
+    type("1.7");
+    EXPECT_NEAR(1.7, value(87), 1e-9);
+}
+
+TEST_F(RehTest, RemotePointsRecordedInARowAdvanceTheirIdsUnderOneReference)
+{
+    for (const std::int16_t destination : {0, 1}) {
+        SCOPED_TRACE(destination);
+        boxtest::setStatus(76, 0);
+        setText(11, "R1");
+        startReh();
+        aim(10.0);
+        softkey(RehRefPtDlg1C::SK_REC, RehRefPtDlg1C::DIALOG_ID);
+        ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ("R2", text(11));
+        boxtest::setStatus(76, destination);
+        const std::size_t before = types().size();
+        for (int n = 0; n < 3; ++n) {
+            aim(20.0 + n);
+            softkey(RehRemPtDlgC::SK_REC, RehRemPtDlgC::DIALOG_ID);
+            if (destination == 0) {
+                EXPECT_EQ(RehMsg5300C::DIALOG_ID, shownId());
+                advance(900);
+            }
+            EXPECT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+        }
+        // Sending fails without a line: the id stays.
+        EXPECT_EQ(destination == 0 ? "R5" : "R2", text(11));
+        const std::vector<int> all = types();
+        const std::vector<int> added(all.begin() + static_cast<long>(before), all.end());
+        EXPECT_EQ(destination == 0 ? 3 : 0, std::count(added.begin(), added.end(), 10));
+        EXPECT_EQ(destination == 0 ? 3 : 0, std::count(added.begin(), added.end(), 17));
+        if (destination == 0) {
+            FSJobItemIteratorC iter;
+            iter.setWrap(false);
+            iter.init(text(913).c_str());
+            const char* const remoteIds[] = {"R2", "R3", "R4"};
+            int found = 0;
+            for (bool bMore = iter.total() > 0; bMore; bMore = iter.next()) {
+                if (FSItemC::getItemType(iter.current()) != 17) {
+                    continue;
+                }
+                FSRemoteHeightResultC record;
+                ASSERT_TRUE(record.restore(iter.current()));
+                EXPECT_STREQ("R1", record.getText1());
+                EXPECT_STREQ(remoteIds[found], record.getText2());
+                EXPECT_NEAR(20.0 + found - 11.5 + 1.5, record.getValue1(), 1e-9);
+                ++found;
+            }
+            EXPECT_EQ(3, found);
+        }
+        // A new reference takes the last advanced id.
+        softkey(RehRemPtDlgC::SK_NEW_REF, RehRemPtDlgC::DIALOG_ID);
+        ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+        EXPECT_EQ(destination == 0 ? "R5" : "R2", shownText(RehRefPtDlg1C::ADG_POINT_ID));
+        press(OS_KEY_ESC);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(nullptr, reh());
+    }
+}
+
+TEST_F(RehTest, EscInTheRemotePointAsksBeforeItLeaves)
+{
+    startReh();
+    aim(10.0);
+    softkey(RehRefPtDlg1C::SK_REC, RehRefPtDlg1C::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    for (const std::uint16_t key : {OS_KEY_F2, OS_KEY_ESC}) {
+        press(OS_KEY_ESC);
+        ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
+        press(key);
+        EXPECT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(0.0, value(87));
+    }
+    press(OS_KEY_ESC);
+    press(OS_KEY_F1);
+    EXPECT_EQ(RehApplC::DLG_START, shownId());
+    EXPECT_EQ(1.5, value(87));
+}
+
+TEST_F(RehTest, TheRecordKeyRecordsAndStaysTheSoftkeyRecordsAndGoesOn)
+{
+    boxtest::setStatus(205, 1);
+    startReh();
+    const std::size_t before = types().size();
+    aim(10.0);
+    press(OS_KEY_REC_1);
+    EXPECT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+    EXPECT_EQ(before + 1, types().size());
+    EXPECT_EQ("R2", text(11));
+    softkey(RehRefPtDlg1C::SK_ALL, RehRefPtDlg1C::DIALOG_ID);
+    EXPECT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(RehTest, TheUserKeyStartsHeightTransferOnlyFromTheReference)
+{
+    boxtest::setStatus(30, 1);
+    startReh();
+    aim(10.0);
+    softkey(RehRefPtDlg1C::SK_REC, RehRefPtDlg1C::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    boxtest::setStatus(204, 4);
+    press(OS_KEY_USER);
+    EXPECT_EQ(HgtMsg5170C::DIALOG_ID, shownId());
+    advance(1700);
+    EXPECT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    EXPECT_NE(nullptr, reh()) << "nothing started";
+    boxtest::setStatus(204, 14);
+    m_observer.clear();
+    press(OS_KEY_USER);
+    const auto heard = beeps();
+    ASSERT_GE(heard.size(), ALARM.size());
+    EXPECT_TRUE(std::equal(ALARM.begin(), ALARM.end(), heard.begin()));
+
+    // From the reference it starts height transfer for remote height, and
+    // the reference comes back when that ends.
+    softkey(RehRemPtDlgC::SK_NEW_REF, RehRemPtDlgC::DIALOG_ID);
+    ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+    boxtest::setStatus(204, 4);
+    press(OS_KEY_USER);
+    auto* const pHgt = dynamic_cast<HgtApplC*>(topAppl());
+    ASSERT_NE(nullptr, pHgt);
+    EXPECT_EQ(HgtApplC::MODE_REMOTE_HEIGHT, pHgt->getMode());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
+    EXPECT_NE(nullptr, reh());
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The arc definition of the reference-line program: the radius typed for
+// an arc by centre and radius or by start, end and radius, and the arc
+// result with its record, walked through the simulator's UI package.
+#include <gtest/gtest.h>
+
+#include "rli_fixture.h"
+
+namespace {
+
+using namespace rlitest;
+
+class RefArcTest : public RefLineTest {
+protected:
+    // The radius dialog of an arc of arc-method line i_nLine, its points
+    // taken from the job.
+    void atRadius(int i_nLine, std::initializer_list<const char*> i_points)
+    {
+        arcMethod(i_nLine);
+        for (const char* pcId : i_points) {
+            searchEnds(pcId);
+        }
+        ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+    }
+    static std::vector<double> radii()
+    {
+        std::vector<double> found;
+        for (const FSAddressC& address : records(FSItemC::FS_RAR_RADIUS)) {
+            FSRarRadiusC record;
+            EXPECT_TRUE(record.restore(address));
+            EXPECT_EQ('s', record.getApplicationId());
+            found.push_back(record.getValue1());
+        }
+        return found;
+    }
+    static RefArcResultDlgC* result() { return current<RefArcResultDlgC>(); }
+};
+
+// Centre and radius: the start point lies north of the centre at the
+// radius (south for a negative one) and is recorded under the id after the
+// centre's; the result shows the radius with its sign.
+TEST_F(RefArcTest, CentreAndRadiusGiveTheStartPoint)
+{
+    storeFixed("C1", 100.0, 200.0, 50.0);
+    struct CaseS {
+        const char* m_pcRadius;
+        double m_dNorth;
+        double m_dShown;
+    };
+    for (const CaseS& c : {CaseS{"10", 210.0, 10.0}, CaseS{"-10", 190.0, -10.0}}) {
+        SCOPED_TRACE(c.m_pcRadius);
+        atRadius(1, {"C1"});
+        type(c.m_pcRadius);
+        const RLiPointC& start = data().m_aBasePt[RLiDataC::PT2];
+        EXPECT_STREQ("C2", start.getPtId());
+        EXPECT_EQ(100.0, start.getEast());
+        EXPECT_EQ(c.m_dNorth, start.getNorth());
+        EXPECT_EQ(50.0, start.getHeight());
+        EXPECT_EQ(10.0, data().getRadius());
+        char nextId[32] = {};
+        ASSERT_EQ(RC_OK, olmetGetSysString(11, nextId));
+        EXPECT_STREQ("C3", nextId);
+
+        softkey(0); // OK
+        ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(RefLineApplC::ST_ARC_RESULT, data().getState());
+        EXPECT_EQ("C1", text(result()->m_sCentreId));
+        EXPECT_EQ("", text(result()->m_sStartId));
+        EXPECT_EQ(c.m_dShown, result()->m_dRadius);
+        EXPECT_EQ(c.m_dShown, radii().back());
+        softkey(0); // a new arc
+        ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
+    }
+    std::vector<FSAddressC> starts;
+    for (const FSAddressC& address : records(FSItemC::FS_REFLINE_POINT)) {
+        FSRefLinePointC point;
+        ASSERT_TRUE(point.restore(address));
+        if (std::string(point.getPtId()) == "C2") {
+            starts.push_back(address);
+        }
+    }
+    EXPECT_EQ(2u, starts.size()) << "each start point recorded";
+}
+
+// The arc result is recorded once a run, when its dialog is first left by
+// a softkey.
+TEST_F(RefArcTest, ResultIsRecordedOnceARun)
+{
+    storeFixed("C1", 100.0, 200.0, 50.0);
+    for (int i = 0; i < 2; ++i) {
+        atRadius(1, {"C1"});
+        type("10");
+        softkey(0);
+        ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+        softkey(0);
+    }
+    const std::vector<FSAddressC> results = records(FSItemC::FS_RAR_RESULT);
+    ASSERT_EQ(1u, results.size());
+    FSRarResultC record;
+    ASSERT_TRUE(record.restore(results[0]));
+    EXPECT_STREQ("C1", record.getPtId1());
+    EXPECT_STREQ("", record.getText2());
+    EXPECT_STREQ("", record.getText3());
+    EXPECT_EQ(10.0, record.getValue1());
+    EXPECT_EQ('s', record.getApplicationId());
+}
+
+// A radius that defines no arc is refused with box 11996 on the field and
+// on the softkey, and nothing is recorded: shorter than half the chord of
+// start and end, shorter than 1 cm from a centre, or none typed.
+TEST_F(RefArcTest, RadiusThatDefinesNoArcIsRefused)
+{
+    storeFixed("C1", 100.0, 200.0, 50.0);
+    storeFixed("S", 0.0, 0.0, 0.0);
+    storeFixed("E", 10.0, 0.0, 0.0);
+    struct CaseS {
+        const char* m_pcName;
+        int m_nLine;
+        std::vector<const char*> m_points;
+        const char* m_pcRadius;
+    };
+    const CaseS cases[] = {
+        {"half the chord", 4, {"S", "E"}, "4.999"},
+        {"start on the centre", 1, {"C1"}, "0.009"},
+        {"none typed", 4, {"S", "E"}, nullptr},
+        {"none typed from a centre", 1, {"C1"}, nullptr},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_pcName);
+        arcMethod(c.m_nLine);
+        for (const char* pcId : c.m_points) {
+            searchEnds(pcId);
+        }
+        ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+        const int nPoints = static_cast<int>(records(FSItemC::FS_REFLINE_POINT).size());
+        if (c.m_pcRadius != nullptr) {
+            m_observer.clear();
+            type(c.m_pcRadius);
+            ASSERT_EQ(RLiMsg11996C::DIALOG_ID, shownId());
+            EXPECT_EQ(ALARM, beeps());
+            press(SimTest::OS_KEY_F1);
+            ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+        }
+        softkey(0);
+        ASSERT_EQ(RLiMsg11996C::DIALOG_ID, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(RefLineApplC::ST_ARC_RADIUS, data().getState());
+        EXPECT_EQ(nPoints, static_cast<int>(records(FSItemC::FS_REFLINE_POINT).size())) << "no start point";
+        EXPECT_TRUE(radii().empty());
+        backToArcChoice();
+    }
+}
+
+// Start, end and a signed radius give the centre right of start -> end for
+// a positive radius.
+TEST_F(RefArcTest, StartEndAndRadiusGiveTheCentre)
+{
+    storeFixed("S", 0.0, 0.0, 0.0);
+    storeFixed("E", 10.0, 0.0, 0.0);
+    atRadius(4, {"S", "E"});
+    type("5");
+    const RLiPointC& centre = data().m_aBasePt[RLiDataC::PT1];
+    EXPECT_NEAR(5.0, centre.getEast(), 1e-3);
+    EXPECT_NEAR(0.0, centre.getNorth(), 1e-3);
+    softkey(0);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("", text(result()->m_sCentreId));
+    EXPECT_EQ("S", text(result()->m_sStartId));
+    EXPECT_EQ("E", text(result()->m_sEndId));
+    EXPECT_EQ(std::vector<double>{5.0}, radii());
+}
+
+// ESC in the result asks, then goes back to the radius in the two modes
+// that type one; the result's softkeys lead on to measuring and staking
+// out against the arc.
+TEST_F(RefArcTest, ResultLeadsBackToTheRadiusAndOnToTheArcWork)
+{
+    storeFixed("C1", 100.0, 200.0, 50.0);
+    storeFixed("S", 0.0, 0.0, 0.0);
+    storeFixed("E", 10.0, 0.0, 0.0);
+    atRadius(4, {"S", "E"});
+    type("5");
+    softkey(0);
+    escLeaves();
+    EXPECT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_ARC_RADIUS, data().getState());
+    backToArcChoice();
+
+    atRadius(1, {"C1"});
+    type("10");
+    softkey(0);
+    escLeaves();
+    EXPECT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+    type("10");
+    softkey(0);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(1); // measure
+    EXPECT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_ARC_MEASURE, data().getState());
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(2); // stake out
+    EXPECT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RefLineApplC::ST_STAKE_CHOICE, data().getState());
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// Measuring against the arc and staking out from it: the arc of centre C
+// and start point S walked through the simulator's UI package.
+#include <gtest/gtest.h>
+
+#include "appl/com/com_msg.h"
+#include "appl/rli/rli_math.h"
+#include "lib_mmi/rstring.h"
+#include "rli_fixture.h"
+
+namespace {
+
+using namespace rlitest;
+
+class RefArcWorkTest : public RefLineTest {
+protected:
+    // The arc of centre (500, 500, H 10) and start (500, 520), R 20, in its
+    // result dialog.
+    void atArcResult()
+    {
+        storeFixed("C", 500.0, 500.0, 10.0);
+        storeFixed("S", 500.0, 520.0, 10.0);
+        arcMethod(2);
+        searchEnds("C");
+        searchEnds("S");
+        ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+        ASSERT_NEAR(20.0, data().getRadius(), 1e-9);
+    }
+    // A distance measured at the target E, N, H.
+    void measureAt(double i_dEast, double i_dNorth, double i_dHeight)
+    {
+        postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, RC_OK);
+        settle();
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(81, i_dEast, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(82, i_dNorth, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(83, i_dHeight, 0));
+        softkey(1); // DIST
+    }
+    static std::string word(UIDescriptionC::TxtIdT i_id) { return text(RStringC(i_id)); }
+    // Recomputes the values as every return to the dialog does: the EDM
+    // set-up opened and left.
+    void recalc()
+    {
+        softkey(6); // EDM
+        ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+        press(SimTest::OS_KEY_ESC);
+    }
+};
+
+// Arc length clockwise from the start point, radial offset towards the
+// centre and height against the centre of measured points.
+TEST_F(RefArcWorkTest, MeasuredPointsAgainstTheArc)
+{
+    atArcResult();
+    softkey(1); // MEAS
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    struct CaseS {
+        double m_dEast, m_dNorth, m_dHeight;
+        double m_dAlong, m_dOffset, m_dHeightDiff;
+    };
+    const CaseS cases[] = {
+        {520.0, 500.0, 11.5, 31.415927, 0.0, 1.5},
+        {479.7, 500.0, 9.0, 94.247780, -0.3, -1.0},
+        {499.9, 520.0, 10.0, 125.563707, -0.000250, 0.0},
+    };
+    RarcMeaDlgC* const pDlg = current<RarcMeaDlgC>();
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_dAlong);
+        measureAt(c.m_dEast, c.m_dNorth, c.m_dHeight);
+        EXPECT_NEAR(c.m_dAlong, pDlg->m_dAlong, 1e-6);
+        EXPECT_NEAR(c.m_dOffset, pDlg->m_dOffset, 1e-6);
+        EXPECT_NEAR(c.m_dHeightDiff, pDlg->m_dHeightDiff, 1e-9);
+        EXPECT_EQ(c.m_dEast, pDlg->m_dEast);
+        EXPECT_EQ(c.m_dNorth, pDlg->m_dNorth);
+    }
+}
+
+// Recording writes the measurement, then the result; box 5740 says so and
+// the five fields show "---" until the next measurement.
+TEST_F(RefArcWorkTest, RecordingClearsTheResults)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.4, 0));
+    atArcResult();
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "A1"));
+    softkey(1);
+    measureAt(520.0, 500.0, 11.5);
+    softkey(2); // REC
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    const std::vector<FSAddressC> results = records(FSItemC::FS_RLI_RESULT);
+    ASSERT_EQ(1u, results.size());
+    FSRliResultC result;
+    ASSERT_TRUE(result.restore(results[0]));
+    EXPECT_STREQ("A1", result.getPtId());
+    EXPECT_DOUBLE_EQ(1.4, result.getValue1());
+    EXPECT_NEAR(31.415927, result.getValue2(), 1e-6);
+    EXPECT_NEAR(0.0, result.getValue3(), 1e-6);
+    EXPECT_NEAR(1.5, result.getValue4(), 1e-9);
+    RarcMeaDlgC* const pDlg = current<RarcMeaDlgC>();
+    for (const double d : {pDlg->m_dOffset, pDlg->m_dAlong, pDlg->m_dHeightDiff, pDlg->m_dEast, pDlg->m_dNorth}) {
+        EXPECT_FALSE(std::isfinite(d));
+    }
+    EXPECT_EQ("---", shownText(11874).substr(0, 3));
+    softkey(4); // back to the result
+    EXPECT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+}
+
+// The point method: before a distance the distance to the stake point from
+// the station; the turn at Hz 0.9; after a distance the distance to go;
+// the record writes the method record, the measurement and the result and
+// returns to the point method with its values.
+TEST_F(RefArcWorkTest, StakeOutOfAPointOfTheArc)
+{
+    boxtest::setStatus(121, 0);
+    boxtest::setStatus(122, 0);
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(84, 450.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(85, 450.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(86, 9.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.3, 0));
+    atArcResult();
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "K1"));
+    softkey(2); // STAKE
+    ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1); // by point
+    ASSERT_EQ(RefArcStakePTDlgC::DIALOG_ID, shownId());
+    RefArcStakePTDlgC* const pPoint = current<RefArcStakePTDlgC>();
+    pPoint->m_dChainage = 25.0;
+    pPoint->m_dOffset = -1.5;
+    softkey(0); // CONT
+    ASSERT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId());
+    RArcStoMeaDlgC* const pDlg = current<RArcStoMeaDlgC>();
+    EXPECT_NEAR(90.446172, pDlg->m_dDistToGo, 1e-6);
+    for (const AdgetC::IdT id : {11982, 11983, 11981}) {
+        EXPECT_EQ("---", shownText(id).substr(0, 3)) << id;
+    }
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(21, 0.9, 0));
+    recalc();
+    EXPECT_NEAR(-0.007889, pDlg->m_dTurn, 1e-6);
+    EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_LEFT), text(pDlg->m_sTurnText));
+    // The simulator adds 4 mm to the slope distance: a horizontal distance
+    // of 60.
+    postMeasurement(0.9, LEVEL_SIGHT, true, 59.996, RC_OK);
+    settle();
+    softkey(1); // DIST
+    ASSERT_NEAR(60.0, boxtest::sysValue(32), 1e-9);
+    EXPECT_NEAR(30.446172, pDlg->m_dDistToGo, 1e-6);
+    EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_AHEAD), text(pDlg->m_sDistText));
+
+    softkey(2); // REC
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
+    ASSERT_EQ(RefArcStakePTDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(25.0, current<RefArcStakePTDlgC>()->m_dChainage);
+    EXPECT_EQ(-1.5, current<RefArcStakePTDlgC>()->m_dOffset);
+    std::vector<int> kinds;
+    FSJobItemIteratorC items;
+    items.init("JOB1");
+    items.start(false);
+    FSAddressC wanted, result;
+    for (int i = 0; i < items.total(); ++i, items.next()) {
+        const int kind = FSItemC::getItemType(items.current());
+        if (kind == FSItemC::FS_RAR_STAKE_PT || kind == FSItemC::FS_RLI_RESULT ||
+            (kind == FSItemC::FS_MEASUREMENT && !kinds.empty())) {
+            kinds.push_back(kind);
+            (kind == FSItemC::FS_RAR_STAKE_PT ? wanted : result) = items.current();
+        }
+    }
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_RAR_STAKE_PT, FSItemC::FS_MEASUREMENT, FSItemC::FS_RLI_RESULT}), kinds);
+    FSRarStakePtC point;
+    ASSERT_TRUE(point.restore(wanted));
+    EXPECT_STREQ("K1", point.getPtId());
+    EXPECT_EQ(25.0, point.getValue1());
+    EXPECT_DOUBLE_EQ(1.3, point.getValue2());
+    EXPECT_EQ(-1.5, point.getValue3());
+    EXPECT_EQ('s', point.getApplicationId());
+    FSRliResultC resultRecord;
+    ASSERT_TRUE(resultRecord.restore(result));
+    EXPECT_STREQ("K1", resultRecord.getPtId());
+}
+
+// The record key measures, records and stays; softkey 11991 measures,
+// records and returns to the method.
+TEST_F(RefArcWorkTest, RecordKeyStaysAndMeasureAndRecordReturns)
+{
+    boxtest::setStatus(205, 1);
+    atArcResult();
+    softkey(2);
+    press(SimTest::OS_KEY_F1);
+    softkey(0);
+    ASSERT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId());
+    postMeasurement(0.9, LEVEL_SIGHT, true, 60.0, RC_OK);
+    settle();
+    press(OS_KEY_REC_1);
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
+    EXPECT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId());
+    softkey(0); // ALL
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
+    EXPECT_EQ(RefArcStakePTDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2u, records(FSItemC::FS_RAR_STAKE_PT).size());
+}
+
+// A negative chainage is refused when typed and on continue, an unset one
+// on continue; box 11996 clears chainage and offset.
+TEST_F(RefArcWorkTest, PointMethodRefusesANegativeOrMissingChainage)
+{
+    atArcResult();
+    softkey(2);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RefArcStakePTDlgC::DIALOG_ID, shownId());
+    press(BoxesTest::OS_KEY_DOWN); // to the chainage
+    press(SimTest::OS_KEY_SIGN);
+    type("5");
+    ASSERT_EQ(RLiMsg11996C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(0.0, current<RefArcStakePTDlgC>()->m_dChainage);
+    for (const double dChainage : {-2.0, HUGE_VAL}) {
+        current<RefArcStakePTDlgC>()->m_dChainage = dChainage;
+        current<RefArcStakePTDlgC>()->m_dOffset = 3.0;
+        softkey(0); // CONT
+        ASSERT_EQ(RLiMsg11996C::DIALOG_ID, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(RefArcStakePTDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(0.0, current<RefArcStakePTDlgC>()->m_dChainage);
+        EXPECT_EQ(0.0, current<RefArcStakePTDlgC>()->m_dOffset);
+    }
+    current<RefArcStakePTDlgC>()->m_dOffset = -7.0;
+    softkey(0);
+    EXPECT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId()) << "any offset";
+}
+
+} // namespace

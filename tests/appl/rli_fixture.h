@@ -1,0 +1,208 @@
+// The fixture of the reference-line program's suites: the program started
+// as the program menu starts it, in a job, with the helpers that walk it
+// by keys, softkeys and point searches.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "appl/com/com_fncdlg.h"
+#include "appl/rli/rli_appl.h"
+#include "appl/rli/rli_choice.h"
+#include "appl/rli/rli_dlgs.h"
+#include "appl/rli/rli_data.h"
+#include "appl/rli/rli_msg.h"
+#include "appl/are/are_msg.h"
+#include "appl/com/com_init.h"
+#include "appl/com/com_msg.h"
+#include "box_fixture.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_item.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_rli.h"
+#include "lib_mmi/applcmd.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/skwdg.h"
+#include "mmii/yantel.h"
+#include "plat/debug.h"
+#include "simcore/sim_fixture.h"
+#include "quarlo/splsimul.h"
+
+namespace rlitest {
+
+using boxtest::PROGRAM_DLG;
+
+constexpr std::uint16_t OS_KEY_F4 = 17;
+constexpr double LEVEL_SIGHT = 1.5707963267948966;
+constexpr std::uint16_t SYS_USER_KEY = 204;
+
+inline std::string text(const WStringC& i_text)
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    i_text.getString(buffer, sizeof buffer);
+    return buffer;
+}
+
+class RefLineTest : public boxtest::BoxesTest {
+protected:
+    void SetUp() override
+    {
+        BoxesTest::SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        boxtest::setStatus(30, 1); // beeps on
+        FSJobInfoC header;
+        header.setJobName("JOB1");
+        ASSERT_TRUE(header.store());
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        FSStorageC::shutDown();
+        BoxesTest::TearDown();
+    }
+    void start()
+    {
+        show([](CommandC*& io_rpCmd) {
+            auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+            pCmd->setAppl(new RefLineApplC(), ApplCmdC::MD_START);
+            io_rpCmd = pCmd;
+            return 0;
+        });
+    }
+    // Job, station and orientation set up, so the start dialog goes on
+    // without a box.
+    void startSetUp()
+    {
+        boxtest::setStatus(220, 1);
+        boxtest::setStatus(209, 1);
+        ASSERT_EQ(RC_OK, SPL_SetSysString(913, "JOB1"));
+        ASSERT_EQ(RC_OK, SPL_SetSysString(912, "S1"));
+        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "B1"));
+        start();
+        ASSERT_EQ(RefLineApplC::DLG_START, shownId());
+        press(SimTest::OS_KEY_F1);
+        // The job holds no station yet: the start records it and says so.
+        ASSERT_EQ(InfoMsg6450C::DIALOG_ID, shownId());
+        advance(800);
+        ASSERT_EQ(RliChoiceDlg::DIALOG_ID, shownId());
+    }
+    static RLiDataC& data() { return *RLiDataC::getInstance(); }
+    static RefLineApplC* appl()
+    {
+        return dynamic_cast<RefLineApplC*>(YantelC::getInstance()->getActiveAppl());
+    }
+    template <class DlgT>
+    static DlgT* current()
+    {
+        RefLineApplC* const pAppl = appl();
+        return pAppl != nullptr ? dynamic_cast<DlgT*>(pAppl->getCurrentDialog()) : nullptr;
+    }
+    // The softkey at bar position i_position of the dialog on show, four to
+    // a level (the level key included).
+    void softkey(int i_position)
+    {
+        auto* const pDlg = dynamic_cast<DialogAdgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+        ASSERT_NE(nullptr, pDlg);
+        ASSERT_NE(nullptr, pDlg->getDialogWdg());
+        auto* const pBar = dynamic_cast<SoftkeysWdgC*>(pDlg->getDialogWdg()->getCurrentPage()->getSoftkeyWdg());
+        ASSERT_NE(nullptr, pBar);
+        ASSERT_TRUE(pBar->setLevel(static_cast<std::int16_t>(i_position / 4)));
+        press(static_cast<std::uint16_t>(OS_KEY_F1 + i_position % 4));
+    }
+    static void storeFixed(const char* i_pcId, double i_e, double i_n, double i_h)
+    {
+        FSFixedPointC point;
+        point.setJobName("JOB1");
+        point.setPtId(i_pcId);
+        point.setEast(i_e);
+        point.setNorth(i_n);
+        point.setHeight(i_h);
+        ASSERT_TRUE(point.store());
+    }
+    static std::vector<FSAddressC> records(std::uint8_t i_type)
+    {
+        std::vector<FSAddressC> found;
+        FSJobItemIteratorC items;
+        items.init("JOB1");
+        items.start(false);
+        for (int i = 0; i < items.total(); ++i, items.next()) {
+            if (FSItemC::getItemType(items.current()) == i_type) {
+                found.push_back(items.current());
+            }
+        }
+        return found;
+    }
+    // As the point search started in the point dialog on show ends with
+    // i_pcId chosen (none found when the job has no such point): another
+    // program covers the reference line, and ends.
+    void searchEnds(const char* i_pcId)
+    {
+        auto* const pDlg = current<RLiBasPtDlgC>();
+        ASSERT_NE(nullptr, pDlg);
+        pDlg->m_ptSrchResult = PtSrchResultC();
+        pDlg->m_ptSrchResult.searchCurrentJob(WStringC(i_pcId), PtSrchResultC::KIND_MEAS_HIDDEN);
+        pDlg->m_bSearchStarted = true;
+        softkey(7); // EDM
+        ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+        press(SimTest::OS_KEY_ESC);
+        // The notice that a point was taken closes by itself.
+        if (shownId() == AreMsg4995C::DIALOG_ID) {
+            advance(1000);
+        }
+    }
+    // Base points 1 and 2 taken from the job; the line definition on show.
+    void lineDefined()
+    {
+        storeFixed("P1", 100.0, 200.0, 10.0);
+        storeFixed("P2", 100.0, 230.0, 12.0);
+        startSetUp();
+        press(SimTest::OS_KEY_F1);
+        searchEnds("P1");
+        searchEnds("P2");
+        ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    }
+    // The arc-method choice on show, its menu line i_nLine chosen.
+    void arcMethod(int i_nLine)
+    {
+        if (shownId() != ArcChoiceDlg::DIALOG_ID) {
+            startSetUp();
+            press(SimTest::OS_KEY_F2);
+        }
+        ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
+        press(SimTest::osDigit(i_nLine));
+    }
+    // Types a number into the focused field and confirms it.
+    void type(const char* i_pcNumber)
+    {
+        for (const char* p = i_pcNumber; *p != '\0'; ++p) {
+            press(*p == '.' ? OS_KEY_POINT : *p == '-' ? OS_KEY_SIGN : osDigit(*p - '0'));
+        }
+        press(OS_KEY_ENTER);
+    }
+    // ESC until the arc-method choice shows, each question answered with
+    // its first softkey.
+    void backToArcChoice()
+    {
+        for (int i = 0; i < 6 && shownId() != ArcChoiceDlg::DIALOG_ID; ++i) {
+            press(SimTest::OS_KEY_ESC);
+            if (shownId() == RLiQuitApplDlgC::DIALOG_ID) {
+                press(SimTest::OS_KEY_F1);
+            }
+        }
+        ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
+    }
+    // Answers the question of ESC with its first softkey.
+    void escLeaves()
+    {
+        press(SimTest::OS_KEY_ESC);
+        ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
+        press(SimTest::OS_KEY_F1);
+    }
+};
+
+} // namespace rlitest

@@ -1,0 +1,490 @@
+// The line definition, measuring to the line and the line stake-out of the
+// reference-line program, walked through the simulator's UI package.
+#include <gtest/gtest.h>
+
+#include "appl/com/com_fncdlg.h"
+#include "appl/rli/rli_coordvw.h"
+#include "appl/rli/rli_math.h"
+#include "appl/rli/rli_msg.h"
+#include "appl/com/com_msg.h"
+#include "lib_mmi/rstring.h"
+#include "rli_fixture.h"
+
+namespace {
+
+using namespace rlitest;
+
+class RefLineDlgTest : public RefLineTest {
+protected:
+    // The line of base points P1 and P2 defined; the definition on show.
+    void lineOf(double i_dHeight1, double i_dHeight2)
+    {
+        storeFixed("P1", 1000.0, 2000.0, i_dHeight1);
+        storeFixed("P2", 1030.0, 2040.0, i_dHeight2);
+        startSetUp();
+        press(SimTest::OS_KEY_F1);
+        searchEnds("P1");
+        searchEnds("P2");
+        ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    }
+    static RLiRefDefDlgC* definition() { return current<RLiRefDefDlgC>(); }
+    // The focus on the height reference list, from the first field.
+    void focusReference()
+    {
+        for (int i = 0; i < 4; ++i) {
+            press(BoxesTest::OS_KEY_DOWN);
+        }
+    }
+};
+
+// The height reference follows the heights of the base points: a choice
+// they do not allow turns to the nearest one they do.
+TEST_F(RefLineDlgTest, HeightReferenceFollowsTheHeightsOfTheBasePoints)
+{
+    struct CaseS {
+        const char* m_pcName;
+        double m_dHeight1;
+        double m_dHeight2;
+        int m_nStart;
+        // Each key (RIGHT +1, LEFT -1) and the mode it leads to.
+        std::vector<std::pair<int, int>> m_steps;
+    };
+    const CaseS cases[] = {
+        {"no heights", HUGE_VAL, HUGE_VAL, RLI_HEIGHT_NONE, {{-1, RLI_HEIGHT_NONE}, {-1, RLI_HEIGHT_NONE}}},
+        {"base point 2 only", HUGE_VAL, 52.0, RLI_HEIGHT_P2,
+         {{-1, RLI_HEIGHT_P2}, {+1, RLI_HEIGHT_NONE}, {-1, RLI_HEIGHT_NONE}}},
+        {"base point 1 only", 50.0, HUGE_VAL, RLI_HEIGHT_P1,
+         {{+1, RLI_HEIGHT_NONE}, {-1, RLI_HEIGHT_P1}}},
+        {"both", 50.0, 52.0, RLI_HEIGHT_P1,
+         {{+1, RLI_HEIGHT_P2}, {+1, RLI_HEIGHT_SLOPE}, {+1, RLI_HEIGHT_NONE}, {-1, RLI_HEIGHT_SLOPE}}},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_pcName);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC header;
+        header.setJobName("JOB1");
+        ASSERT_TRUE(header.store());
+        RLi_setHeightMode(RLI_HEIGHT_P1);
+        lineOf(c.m_dHeight1, c.m_dHeight2);
+        EXPECT_EQ(c.m_nStart, RLi_getHeightMode());
+        focusReference();
+        for (const auto& [key, mode] : c.m_steps) {
+            press(key > 0 ? SimTest::OS_KEY_RIGHT : SimTest::OS_KEY_LEFT);
+            EXPECT_EQ(mode, RLi_getHeightMode());
+        }
+        const bool bNone = RLi_getHeightMode() == RLI_HEIGHT_NONE;
+        EXPECT_EQ(bNone, !std::isfinite(definition()->m_dHeightOffset));
+        EXPECT_EQ(bNone ? "---" : "0.000", shownText(RLiRefDefDlgC::ADG_HEIGHT_OFFSET).substr(0, bNone ? 3 : 5));
+        press(SimTest::OS_KEY_ESC);
+        press(SimTest::OS_KEY_F1);
+        press(SimTest::OS_KEY_ESC);
+        press(SimTest::OS_KEY_F1);
+        press(SimTest::OS_KEY_ESC);
+        press(SimTest::OS_KEY_ESC);
+        press(SimTest::OS_KEY_ESC);
+        ASSERT_EQ(PROGRAM_DLG, shownId());
+    }
+}
+
+// No height reference hides the height offset; another one shows it again.
+// A typed offset survives a change of the reference, and a reference the
+// base points allow survives the dialog's return from the ESC question.
+TEST_F(RefLineDlgTest, HeightOffsetAndReferenceSurviveWhatTheUserDidNotChange)
+{
+    lineOf(50.0, HUGE_VAL);
+    definition()->m_dHeightOffset = 0.5; // as typed
+    focusReference();
+    press(SimTest::OS_KEY_RIGHT); // 109 turns to 111
+    EXPECT_EQ(RLI_HEIGHT_NONE, RLi_getHeightMode());
+    EXPECT_FALSE(std::isfinite(definition()->m_dHeightOffset));
+    EXPECT_EQ("---", shownText(RLiRefDefDlgC::ADG_HEIGHT_OFFSET).substr(0, 3));
+    press(SimTest::OS_KEY_LEFT); // 110 turns to 108
+    EXPECT_EQ(RLI_HEIGHT_P1, RLi_getHeightMode());
+    EXPECT_EQ(0.5, definition()->m_dHeightOffset) << "shown again";
+    definition()->m_dHeightOffset = 0.7; // typed anew
+    press(SimTest::OS_KEY_RIGHT);
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(0.7, definition()->m_dHeightOffset) << "the typed offset, not the one hidden before";
+    press(SimTest::OS_KEY_ESC);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+
+    // Base point 1 without a height: 109 is where the list stands.
+    storeFixed("Q2", 1030.0, 2040.0, 52.0);
+    storeFixed("Q1", 1000.0, 2000.0, HUGE_VAL);
+    escLeaves();
+    searchEnds("Q1");
+    searchEnds("Q2");
+    ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RLI_HEIGHT_P2, RLi_getHeightMode());
+    definition()->m_dHeightOffset = 0.25;
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RLI_HEIGHT_P2, RLi_getHeightMode()) << "an allowed reference stays";
+    EXPECT_EQ(0.25, definition()->m_dHeightOffset);
+}
+
+// Softkey 5624 sets the four values to 0 in the dialog and the line data;
+// measuring then shows the offset, along-line value and height difference
+// of the measured point, and records them under the recorded id.
+TEST_F(RefLineDlgTest, MeasuredPointIsShownAndRecordedAgainstTheLine)
+{
+    lineOf(50.0, 52.0);
+    data().m_dShiftAlong = 9.0;
+    definition()->m_dRotation = 1.0;
+    definition()->m_dShiftAcross = 3.0;
+    softkey(3); // ZERO
+    EXPECT_EQ(0.0, definition()->m_dRotation);
+    EXPECT_EQ(0.0, definition()->m_dShiftAcross);
+    EXPECT_EQ(0.0, data().m_dShiftAlong);
+    EXPECT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+
+    definition()->m_dRotation = 0.1;
+    definition()->m_dShiftAlong = 5.0;
+    definition()->m_dShiftAcross = 2.0;
+    definition()->m_dHeightOffset = 0.3;
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "R1"));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.6, 0));
+    softkey(1); // MEAS
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    const std::vector<FSAddressC> lines = records(FSItemC::FS_RLI_LINE);
+    ASSERT_EQ(1u, lines.size());
+
+    postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, RC_OK);
+    settle();
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(81, 1020.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(82, 2010.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(83, 51.2, 0));
+    softkey(1); // DIST
+    RLiRefMeaDlgC* const pDlg = current<RLiRefMeaDlgC>();
+    EXPECT_NEAR(6.462532, pDlg->m_dOffset, 1e-6);
+    EXPECT_NEAR(15.723730, pDlg->m_dAlong, 1e-6);
+    EXPECT_NEAR(0.9, pDlg->m_dHeightDiff, 1e-9);
+
+    softkey(2); // REC
+    const std::vector<FSAddressC> results = records(FSItemC::FS_RLI_RESULT);
+    ASSERT_EQ(1u, results.size());
+    FSRliResultC result;
+    ASSERT_TRUE(result.restore(results[0]));
+    EXPECT_STREQ("R1", result.getPtId());
+    EXPECT_EQ('s', result.getApplicationId());
+    EXPECT_DOUBLE_EQ(1.6, result.getValue1());
+    EXPECT_NEAR(15.723730, result.getValue2(), 1e-6);
+    EXPECT_NEAR(6.462532, result.getValue3(), 1e-6);
+    EXPECT_NEAR(0.9, result.getValue4(), 1e-9);
+    const std::vector<FSAddressC> measured = records(FSItemC::FS_MEASUREMENT);
+    ASSERT_FALSE(measured.empty());
+    FSMeasurementC meas;
+    ASSERT_TRUE(meas.restore(measured.back()));
+    EXPECT_STREQ("R1", meas.getPtId());
+    EXPECT_EQ("R2", text(pDlg->m_sPtId));
+
+    // The id moved on and no measurement runs (167 = 0): no distance for
+    // the next point yet.
+    const int before = boxtest::jobRecordCount("JOB1");
+    softkey(2);
+    EXPECT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));
+}
+
+// Recording before any distance shows box 6080; a point taken from the job
+// is shown and recorded with a long beep and no measurement.
+TEST_F(RefLineDlgTest, JobPointIsRecordedWithoutAMeasurement)
+{
+    lineOf(50.0, 52.0);
+    storeFixed("J1", 1020.0, 2010.0, 51.2);
+    softkey(1);
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    softkey(2);
+    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_TRUE(records(FSItemC::FS_RLI_RESULT).empty());
+
+    press(SimTest::OS_KEY_ESC); // to the definition and back for the id
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "J1"));
+    softkey(1);
+    softkey(5); // FIND
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    RLiRefMeaDlgC* const pDlg = current<RLiRefMeaDlgC>();
+    EXPECT_TRUE(pDlg->m_bJobPoint);
+    EXPECT_TRUE(std::isfinite(pDlg->m_dOffset));
+    const double dOffset = pDlg->m_dOffset;
+    postMeasurement(1.0, LEVEL_SIGHT, true, 5.0, RC_OK);
+    settle();
+    EXPECT_EQ(dOffset, pDlg->m_dOffset) << "a measurement leaves the job point shown";
+
+    const std::size_t measurements = records(FSItemC::FS_MEASUREMENT).size();
+    softkey(2); // REC
+    EXPECT_FALSE(pDlg->m_bJobPoint);
+    EXPECT_EQ(measurements, records(FSItemC::FS_MEASUREMENT).size());
+    const std::vector<FSAddressC> results = records(FSItemC::FS_RLI_RESULT);
+    ASSERT_EQ(1u, results.size());
+    FSRliResultC result;
+    ASSERT_TRUE(result.restore(results[0]));
+    EXPECT_STREQ("J1", result.getPtId());
+    EXPECT_NEAR(dOffset, result.getValue3(), 1e-9);
+
+    softkey(8); // VIEW of the found point
+    ASSERT_EQ(RliCoordViewDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("J1", shownText(RliCoordViewDlgC::ADG_POINT_ID));
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+}
+
+class RefStakeTest : public RefLineDlgTest {
+protected:
+    // The stake-out of along 25, offset -3, height 0.5 from the station
+    // (1000, 1980, 49.5) on show in 5690.
+    void atStakeMeasure()
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(84, 1000.0, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(85, 1980.0, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(86, 49.5, 0));
+        lineOf(50.0, 52.0);
+        RLiRefDefDlgC* const pLine = definition();
+        pLine->m_dRotation = 0.1;
+        pLine->m_dShiftAlong = 5.0;
+        pLine->m_dShiftAcross = 2.0;
+        pLine->m_dHeightOffset = 0.3;
+        softkey(2); // STAKE
+        ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+        RLiStoDefDlgC* const pDef = current<RLiStoDefDlgC>();
+        EXPECT_EQ(0.0, pDef->m_dAlong);
+        EXPECT_EQ(0.0, pDef->m_dOffset);
+        EXPECT_EQ(0.0, pDef->m_dHeightDiff);
+        pDef->m_dAlong = 25.0;
+        pDef->m_dOffset = -3.0;
+        pDef->m_dHeightDiff = 0.5;
+        pDef->m_sPtId = WStringC("S1");
+        softkey(0); // MEAS
+        ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    }
+    static RLiStoMeaDlgC* measure() { return current<RLiStoMeaDlgC>(); }
+    static std::string word(UIDescriptionC::TxtIdT i_id) { return text(RStringC(i_id)); }
+    // Recomputes the values as every return to the dialog does: the EDM
+    // set-up opened and left.
+    void recalc()
+    {
+        softkey(6); // EDM
+        ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+        press(SimTest::OS_KEY_ESC);
+    }
+};
+
+// Before the first distance the distance is that from the station to the
+// stake point and the height "---"; the turn follows Hz; after a distance
+// the distance still to go.
+TEST_F(RefStakeTest, ShowsTheWayToTheStakePoint)
+{
+    boxtest::setStatus(121, 0);
+    boxtest::setStatus(122, 0);
+    atStakeMeasure();
+    RLiStoMeaDlgC* const pDlg = measure();
+    EXPECT_NEAR(47.350997, pDlg->m_dDistToGo, 1e-6);
+    EXPECT_FALSE(std::isfinite(pDlg->m_dHeightToGo));
+    EXPECT_EQ("---", text(pDlg->m_sHeightText));
+
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(21, 0.5, 0));
+    recalc();
+    EXPECT_NEAR(-0.079871, pDlg->m_dTurn, 1e-6);
+    EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_LEFT), text(pDlg->m_sTurnText));
+
+    // The simulator adds 4 mm to the slope distance: a horizontal distance
+    // of 30.
+    postMeasurement(0.5, LEVEL_SIGHT, true, 29.996, RC_OK);
+    settle();
+    softkey(1); // DIST
+    ASSERT_NEAR(30.0, boxtest::sysValue(32), 1e-9);
+    EXPECT_NEAR(17.350997, pDlg->m_dDistToGo, 1e-6);
+    EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_AHEAD), text(pDlg->m_sDistText));
+}
+
+// The direction of a difference: not negative down to -1e-6.
+TEST_F(RefStakeTest, DirectionTextsTurnBelowMinusOneMicrometre)
+{
+    atStakeMeasure();
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    RLiStoMeaDlgC* const pDlg = measure();
+    ASSERT_TRUE(std::isfinite(pDlg->m_dAlongToGo));
+    const double dMeasuredAlong = data().m_dAlong - pDlg->m_dAlongToGo;
+    const double dMeasuredOffset = data().m_dOffset - pDlg->m_dOffsetToGo;
+    struct CaseS {
+        double m_dToGo;
+        UIDescriptionC::TxtIdT m_along;
+        UIDescriptionC::TxtIdT m_offset;
+    };
+    const CaseS cases[] = {
+        {0.5, RLiStoMeaBaseDlgC::TXT_AHEAD, RLiStoMeaBaseDlgC::TXT_RIGHT},
+        {-0.5, RLiStoMeaBaseDlgC::TXT_BEHIND, RLiStoMeaBaseDlgC::TXT_LEFT},
+        {-0.0000005, RLiStoMeaBaseDlgC::TXT_AHEAD, RLiStoMeaBaseDlgC::TXT_RIGHT},
+        {-0.000002, RLiStoMeaBaseDlgC::TXT_BEHIND, RLiStoMeaBaseDlgC::TXT_LEFT},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_dToGo);
+        data().m_dAlong = dMeasuredAlong + c.m_dToGo;
+        data().m_dOffset = dMeasuredOffset + c.m_dToGo;
+        // The same point again: a measurement event computes afresh.
+        postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+        settle();
+        EXPECT_NEAR(c.m_dToGo, pDlg->m_dAlongToGo, 1e-9);
+        EXPECT_EQ(word(c.m_along), text(pDlg->m_sAlongText));
+        EXPECT_EQ(word(c.m_offset), text(pDlg->m_sOffsetText));
+    }
+}
+
+// Recording writes the wanted point (kind 25), the measurement and the
+// result (kind 32) under the recorded id, shows box 5740 and moves the id
+// on; the definition shows the wanted values again.
+TEST_F(RefStakeTest, RecordingWritesWantedPointMeasurementAndResult)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.6, 0));
+    atStakeMeasure();
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    RLiStoMeaDlgC* const pDlg = measure();
+    const double dAlongToGo = pDlg->m_dAlongToGo;
+    const double dOffsetToGo = pDlg->m_dOffsetToGo;
+    softkey(2); // REC
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+
+    // The records of the stake-out, in the order written.
+    std::vector<int> kinds;
+    FSJobItemIteratorC items;
+    items.init("JOB1");
+    items.start(false);
+    FSAddressC wanted, meas, result;
+    for (int i = 0; i < items.total(); ++i, items.next()) {
+        const int kind = FSItemC::getItemType(items.current());
+        if (kind == FSItemC::FS_RLI_OFFSET || kind == FSItemC::FS_RLI_RESULT ||
+            (kind == FSItemC::FS_MEASUREMENT && !kinds.empty())) {
+            kinds.push_back(kind);
+            (kind == FSItemC::FS_RLI_OFFSET ? wanted : kind == FSItemC::FS_RLI_RESULT ? result : meas) =
+                items.current();
+        }
+    }
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_RLI_OFFSET, FSItemC::FS_MEASUREMENT, FSItemC::FS_RLI_RESULT}), kinds);
+    FSRliOffsetC wantedRecord;
+    ASSERT_TRUE(wantedRecord.restore(wanted));
+    EXPECT_STREQ("S1", wantedRecord.getPtId());
+    EXPECT_EQ(25.0, wantedRecord.getValue1());
+    EXPECT_EQ(-3.0, wantedRecord.getValue2());
+    EXPECT_EQ(0.5, wantedRecord.getValue3());
+    FSMeasurementC measRecord;
+    ASSERT_TRUE(measRecord.restore(meas));
+    EXPECT_STREQ("S1", measRecord.getPtId());
+    FSRliResultC resultRecord;
+    ASSERT_TRUE(resultRecord.restore(result));
+    EXPECT_STREQ("S1", resultRecord.getPtId());
+    EXPECT_DOUBLE_EQ(1.6, resultRecord.getValue1());
+    EXPECT_NEAR(dAlongToGo, resultRecord.getValue2(), 1e-9);
+    EXPECT_NEAR(dOffsetToGo, resultRecord.getValue3(), 1e-9);
+    char nextId[32] = {};
+    ASSERT_EQ(RC_OK, olmetGetSysString(11, nextId));
+    EXPECT_STREQ("S2", nextId);
+
+    RLiStoDefDlgC* const pDef = current<RLiStoDefDlgC>();
+    EXPECT_EQ(25.0, pDef->m_dAlong);
+    EXPECT_EQ(-3.0, pDef->m_dOffset);
+    EXPECT_EQ(0.5, pDef->m_dHeightDiff);
+}
+
+// Recording without a distance keeps the dialog with box 6080; softkey
+// 5716 returns to the definition with the wanted values; a base point
+// without height leaves the height difference unset.
+TEST_F(RefStakeTest, RecordNeedsADistanceAndNextKeepsTheWantedValues)
+{
+    atStakeMeasure();
+    const int before = boxtest::jobRecordCount("JOB1");
+    softkey(2); // REC
+    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));
+    softkey(4); // NEXT
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(25.0, current<RLiStoDefDlgC>()->m_dAlong);
+    EXPECT_EQ(-3.0, current<RLiStoDefDlgC>()->m_dOffset);
+    softkey(2); // ZERO
+    EXPECT_EQ(0.0, current<RLiStoDefDlgC>()->m_dAlong);
+    EXPECT_EQ(0.0, current<RLiStoDefDlgC>()->m_dHeightDiff);
+}
+
+TEST_F(RefStakeTest, BasePointWithoutHeightLeavesTheHeightUnset)
+{
+    lineOf(50.0, HUGE_VAL);
+    softkey(2); // STAKE
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(std::isfinite(current<RLiStoDefDlgC>()->m_dHeightDiff));
+    EXPECT_EQ("---", shownText(RLiStoDefDlgC::ADG_HEIGHT_DIFF).substr(0, 3));
+    softkey(0);
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    EXPECT_FALSE(std::isfinite(measure()->m_dHeightToGo));
+    EXPECT_EQ("---", text(measure()->m_sHeightText));
+}
+
+// A program started from the FNC menu over the coordinate view over the
+// measure dialog: the menu and the view go, the measure dialog is there
+// again when the program ends, and every dialog is deleted once.
+TEST_F(RefLineDlgTest, ProgramFromTheFncMenuOverTheViewKeepsTheMeasureDialog)
+{
+    lineOf(50.0, 52.0);
+    softkey(1); // MEAS
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    softkey(8); // VIEW
+    ASSERT_EQ(RliCoordViewDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_FNC);
+    ASSERT_EQ(FncDlgC::DLG_FNC, shownId());
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(SimTest::OS_KEY_F3); // hidden point
+    ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(2, YantelC::getInstance()->getNofAppls());
+    EXPECT_EQ(std::vector<AdgetC::IdT>{RLiRefMeaDlgC::DIALOG_ID}, dialogIds());
+    EXPECT_EQ(RefLineApplC::ST_LINE_MEASURE, data().getState());
+
+    press(SimTest::OS_KEY_ESC);
+    escLeaves();
+    escLeaves();
+    for (int i = 0; i < 3; ++i) {
+        press(SimTest::OS_KEY_ESC);
+    }
+    EXPECT_EQ(PROGRAM_DLG, shownId()) << "the program ended";
+}
+
+// The point search of the stake-out definition ended on a point of the job
+// stakes out its along-line value, offset and height difference at once.
+TEST_F(RefLineDlgTest, StakeOutOfAPointFromTheJob)
+{
+    lineOf(50.0, 52.0);
+    storeFixed("T1", 1010.0, 2030.0, 51.0);
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "T1"));
+    softkey(2); // STAKE
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    softkey(4); // FIND
+    press(SimTest::OS_KEY_F1);
+    if (shownId() == AreMsg4995C::DIALOG_ID) {
+        advance(1000);
+    }
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    RLi_defineLine(&data().m_aBasePt[RLiDataC::PT1], &data().m_aBasePt[RLiDataC::PT2], &data().m_station, 0.0,
+                   0.0, 0.0, 0.0);
+    RLi_calcLineOffsets(&data().m_aBasePt[RLiDataC::PT1], 1010.0, 2030.0);
+    EXPECT_NEAR(RLi_getAlong(), data().m_dAlong, 1e-9);
+    EXPECT_NEAR(RLi_getOffset(), data().m_dOffset, 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+// The road program's stored results and its data transfer on the whole road
+// with the simulator's UI package: the two result viewers paging round and
+// deleting the job's records, the road data lines as sent and as received,
+// and the transfer dialog's downloads over the simulated serial line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "appl/dam/dam_d80.h"
+#include "appl/rod/rod_dcsp.h"
+#include "appl/rod/rod_dsrp.h"
+#include "appl/rod/rod_dtsm.h"
+#include "appl/rod/rod_line.h"
+#include "appl/rod/rod_msg.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_road.h"
+#include "quarlo/simcls.h"
+#include "rod_appl_fixture.h"
+
+namespace {
+
+using namespace rodtest;
+
+void storeStakeout(const char* i_pcId, double i_east, double i_north, double i_height, const char* i_pcText)
+{
+    FSRoadStakeoutResultC record;
+    record.setJobName("JOB1");
+    record.setPtId(i_pcId);
+    record.setValue1(i_east);
+    record.setValue2(i_north);
+    record.setValue3(i_height);
+    record.setText(i_pcText);
+    ASSERT_TRUE(record.store()) << i_pcId;
+}
+
+void storeCross(const char* i_pcId, double i_value)
+{
+    FSRoadCrossResultC record;
+    record.setJobName("JOB1");
+    record.setPtId(i_pcId);
+    record.setValue(i_value);
+    ASSERT_TRUE(record.store()) << i_pcId;
+}
+
+class RodResultTest : public RodApplTest {
+protected:
+    static RodSRPDlgC* srp() { return dynamic_cast<RodSRPDlgC*>(road()->getCurrentDlg()); }
+    static RodCSPDlgC* csp() { return dynamic_cast<RodCSPDlgC*>(road()->getCurrentDlg()); }
+    void openViewer(int i_state)
+    {
+        startToMainMenu();
+        goTo(i_state);
+    }
+    template <class IterT, class RecordT>
+    static int liveRecords()
+    {
+        IterT iter;
+        iter.startJob("JOB1");
+        const int total = iter.total();
+        int live = 0;
+        for (int i = 0; i < total; ++i, iter.next()) {
+            RecordT record;
+            live += record.restore(iter.current()) && !record.isLogDeleted() ? 1 : 0;
+        }
+        return live;
+    }
+    std::vector<std::string> serialOut() const
+    {
+        std::vector<std::string> lines;
+        for (const simtest::Notification& n : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            lines.push_back(n.text);
+        }
+        return lines;
+    }
+};
+
+TEST_F(RodResultTest, ViewerOpensOnTheNewestAndPagesRound)
+{
+    storeStakeout("A", 1.0, 10.0, 100.0, "first");
+    storeStakeout("B", 2.0, 20.0, 200.0, "second");
+    storeStakeout("5B9I-aI", 3.0, 30.0, 300.0, "Curve");
+    openViewer(RodApplC::ROD_SRP);
+    EXPECT_EQ(WStringC("3/3"), srp()->getPageText());
+    EXPECT_EQ(WStringC("1234.500"), srp()->getChainageText());
+    EXPECT_DOUBLE_EQ(-2.25, srp()->getOffset());
+    EXPECT_DOUBLE_EQ(30.0, srp()->getNorth()) << "value 2";
+    EXPECT_DOUBLE_EQ(3.0, srp()->getEast()) << "value 1";
+    EXPECT_DOUBLE_EQ(300.0, srp()->getHeight());
+    EXPECT_EQ(WStringC("Curve"), srp()->getKeyPointText());
+
+    press(SimTest::OS_KEY_RIGHT);
+    EXPECT_EQ(WStringC("1/3"), srp()->getPageText());
+    EXPECT_EQ(WStringC("first"), srp()->getKeyPointText());
+    EXPECT_TRUE(srp()->getChainageText().isEmpty()) << "an id without a sign";
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(WStringC("3/3"), srp()->getPageText());
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(WStringC("2/3"), srp()->getPageText());
+
+    // ESC and the back softkey both lead to the viewer menu.
+    press(KEY_ESC);
+    EXPECT_EQ(RodApplC::ROD_VPM, road()->getApplState());
+    goTo(RodApplC::ROD_SRP);
+    press(KEY_F1);
+    EXPECT_EQ(RodApplC::ROD_VPM, road()->getApplState());
+}
+
+TEST_F(RodResultTest, ViewerWithOneRecordStaysOnIt)
+{
+    storeCross("K0+1", 4.5);
+    openViewer(RodApplC::ROD_CSP);
+    EXPECT_EQ(WStringC("1/1"), csp()->getPageText());
+    EXPECT_DOUBLE_EQ(4.5, csp()->getValue());
+    press(SimTest::OS_KEY_RIGHT);
+    EXPECT_EQ(WStringC("1/1"), csp()->getPageText());
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(WStringC("1/1"), csp()->getPageText());
+    EXPECT_EQ(WStringC("1.240"), csp()->getChainageText());
+    EXPECT_DOUBLE_EQ(0.001, csp()->getOffset());
+}
+
+TEST_F(RodResultTest, DeleteShownThenDeleteAllOfTheViewersTypeOnly)
+{
+    storeStakeout("1+0", 1.0, 1.0, 1.0, "a");
+    storeStakeout("2+0", 2.0, 2.0, 2.0, "b");
+    storeCross("3+0", 3.0);
+    openViewer(RodApplC::ROD_SRP);
+    ASSERT_EQ(WStringC("2/2"), srp()->getPageText());
+    // "No" deletes nothing.
+    press(KEY_F2);
+    ASSERT_EQ(DamConfirmDeleteDlgC::DIALOG_ID, shownId());
+    press(KEY_F2);
+    EXPECT_EQ(WStringC("2/2"), srp()->getPageText());
+    press(KEY_F2);
+    press(KEY_F1);
+    ASSERT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(WStringC("1/1"), srp()->getPageText());
+    EXPECT_EQ(WStringC("0.001"), srp()->getChainageText());
+    press(KEY_F2);
+    press(KEY_F1);
+    advance(800);
+    EXPECT_EQ(WStringC("-/-"), srp()->getPageText());
+    EXPECT_FALSE(srp()->getOffset() < HUGE_VAL);
+    EXPECT_FALSE(srp()->getNorth() < HUGE_VAL);
+    press(KEY_F2);
+    EXPECT_EQ(DamNoRecordDlgC::DIALOG_ID, shownId());
+    advance(800);
+
+    storeStakeout("4+0", 4.0, 4.0, 4.0, "c");
+    storeStakeout("5+0", 5.0, 5.0, 5.0, "d");
+    goTo(RodApplC::ROD_SRP);
+    EXPECT_EQ(WStringC("2/2"), srp()->getPageText());
+    press(KEY_F3);
+    ASSERT_EQ(DamConfirmDeleteDlgC::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(WStringC("-/-"), srp()->getPageText());
+    EXPECT_EQ(0, (liveRecords<FSRoadStakeoutResultIteratorC, FSRoadStakeoutResultC>()));
+    EXPECT_EQ(1, (liveRecords<FSRoadCrossResultIteratorC, FSRoadCrossResultC>()));
+}
+
+TEST_F(RodResultTest, PointIdsDecodeToChainageAndOffset)
+{
+    struct IdCase {
+        const char* id;
+        bool ok;
+        double chainage;
+        double offset;
+    };
+    for (const IdCase& c : {IdCase{"5B9I-aI", true, 1234.5, -2.25}, IdCase{"0+0", true, 0.0, 0.0},
+                            IdCase{"APA-WG", true, 40.0, -2.0}, IdCase{"5Ca+", true, 20.0, 0.0},
+                            IdCase{"A", false, 0, 0}, IdCase{"A+B+C", false, 0, 0}, IdCase{"+5", false, 0, 0},
+                            IdCase{"A.B+C", false, 0, 0}}) {
+        double chainage = 0.0;
+        double offset = 0.0;
+        EXPECT_EQ(c.ok, RodResultViewDlgC::decodePointId(c.id, chainage, offset)) << c.id;
+        if (c.ok) {
+            EXPECT_NEAR(c.chainage, chainage, 1e-9) << c.id;
+            EXPECT_NEAR(c.offset, offset, 1e-9) << c.id;
+            WStringC again;
+            RoadDataC::makePointIdFromChainage(chainage, offset, again);
+            EXPECT_EQ(WStringC(c.id), again) << "the id made again";
+        } else {
+            EXPECT_FALSE(chainage < HUGE_VAL) << c.id;
+        }
+    }
+}
+
+TEST_F(RodResultTest, DownloadLinesCarryEveryFieldAndUnsetValuesEmpty)
+{
+    FSFixedPointC point;
+    point.setPtId("P1");
+    point.setNorth(1000.0);
+    point.setEast(2000.0);
+    point.setHeight(50.0);
+    point.setCode("TREE");
+    rodline::LineS line;
+    ASSERT_TRUE(rodline::formatPoint(point, line));
+    EXPECT_STREQ("P1,1000.000,2000.000,50.000,TREE&", line.m_sz);
+    point.setHeight(HUGE_VAL);
+    ASSERT_TRUE(rodline::formatPoint(point, line));
+    EXPECT_STREQ("P1,1000.000,2000.000,,TREE&", line.m_sz);
+
+    FSRoadStakeoutResultC stakeout;
+    stakeout.setPtId("S1");
+    stakeout.setValue1(2000.0);
+    stakeout.setValue2(1000.0);
+    stakeout.setValue3(50.0);
+    stakeout.setText("ZH");
+    ASSERT_TRUE(rodline::formatStakeout(stakeout, line));
+    EXPECT_STREQ("S1,1000.000,2000.000,50.000,ZH!", line.m_sz);
+
+    FSRoadCrossResultC cross;
+    cross.setPtId("Q0u+eK");
+    cross.setValue(12.3456);
+    ASSERT_TRUE(rodline::formatCross(cross, line));
+    EXPECT_STREQ("Q0u+eK,12.346#", line.m_sz);
+
+    FSRoadElementC element;
+    element.setPtId("100.000");
+    element.setElementType(1);
+    element.setRadius(-250.0);
+    element.setNorth(1000.0);
+    element.setEast(2000.0);
+    ASSERT_TRUE(rodline::formatElement(element, line));
+    EXPECT_STREQ("100.000,1,-250.000,1000.000,2000.000$", line.m_sz);
+
+    // Too long for a line: not formatted.
+    point.setPtId("ABCDEFGHIJKLMNOP");
+    point.setCode("QRSTUVWXYZABCDEF");
+    point.setNorth(-1234567.0);
+    point.setEast(-7654321.0);
+    EXPECT_FALSE(rodline::formatPoint(point, line));
+}
+
+TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
+{
+    struct ElementCase {
+        const char* line;
+        const char* key;
+        int type;
+        double radius;
+        double north;
+        double east;
+    };
+    const ElementCase elements[] = {
+        {"$100.000,1,-250,1000,2000$", "100.000", 1, -250.0, 1000.0, 2000.0},
+        {"$K$", "", 3, HUGE_VAL, HUGE_VAL, HUGE_VAL},
+        {"$", "", 3, HUGE_VAL, HUGE_VAL, HUGE_VAL},
+        {"$K,1,2,3,4,5$", "K", 1, 2.0, 3.0, 4.0},
+        {"$K,1,  7x,$", "K", 1, 7.0, 0.0, HUGE_VAL},
+        {"$ABCDEFGHIJKLMNOPQRS,2$", "ABCDEFGHIJKLMNOP", 2, HUGE_VAL, HUGE_VAL, HUGE_VAL},
+    };
+    for (const ElementCase& c : elements) {
+        const char* pcBody = nullptr;
+        std::size_t length = 0;
+        ASSERT_TRUE(rodline::framedBody(c.line, '$', pcBody, length)) << c.line;
+        rodline::ElementS e;
+        rodline::parseElement(pcBody, length, e);
+        EXPECT_STREQ(c.key, e.m_key) << c.line;
+        EXPECT_EQ(c.type, e.m_type) << c.line;
+        EXPECT_EQ(c.radius, e.m_radius) << c.line;
+        EXPECT_EQ(c.north, e.m_north) << c.line;
+        EXPECT_EQ(c.east, e.m_east) << c.line;
+    }
+    struct PointCase {
+        const char* line;
+        const char* id;
+        double north;
+        double east;
+        double height;
+        const char* code;
+    };
+    const PointCase points[] = {
+        {"&P1,1000,2000,,TREE&", "P1", 1000.0, 2000.0, HUGE_VAL, "TREE"},
+        {"&P2,1000,2000,50,&", "P2", 1000.0, 2000.0, 50.0, ""},
+        {"&P3,,,,&", "P3", 0.0, 0.0, HUGE_VAL, ""},
+        {"&P4,1,2,3,A,B&", "P4", 1.0, 2.0, 3.0, "A,B"},
+    };
+    for (const PointCase& c : points) {
+        const char* pcBody = nullptr;
+        std::size_t length = 0;
+        ASSERT_TRUE(rodline::framedBody(c.line, '&', pcBody, length)) << c.line;
+        rodline::PointS p;
+        rodline::parsePoint(pcBody, length, p);
+        EXPECT_STREQ(c.id, p.m_id) << c.line;
+        EXPECT_EQ(c.north, p.m_north) << c.line;
+        EXPECT_EQ(c.east, p.m_east) << c.line;
+        EXPECT_EQ(c.height, p.m_height) << c.line;
+        EXPECT_STREQ(c.code, p.m_code) << c.line;
+    }
+    // Not framed by the kind, or longer than a line.
+    const char* pcBody = nullptr;
+    std::size_t length = 0;
+    for (const char* line : {"&P1,1,2,3,A&", "$K", "Upload Finishx", "",
+                             "$123456789012345678901234567890123456789012345678901234567$"}) {
+        EXPECT_FALSE(rodline::framedBody(line, '$', pcBody, length)) << line;
+    }
+}
+
+TEST_F(RodResultTest, DownloadSendsTheLinesAndTheFinishLineOrFailsOnALineTooLong)
+{
+    FSFixedPointC point;
+    point.setJobName("JOB1");
+    point.setPtId("P1");
+    point.setNorth(1000.0);
+    point.setEast(2000.0);
+    point.setHeight(50.0);
+    point.setCode("TREE");
+    ASSERT_TRUE(point.store());
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    // Download (the direction's second entry) of points (the first data).
+    press(KEY_F1);
+    EXPECT_EQ((std::vector<std::string>{"P1,1000.000,2000.000,50.000,TREE&", "Download Finish&"}), serialOut());
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId()) << "waiting for the reply";
+    advance(RodTransmitDlgC::LINE_TIMEOUT_MS);
+    ASSERT_EQ(RodMsg15315C::DIALOG_ID, shownId());
+    press(KEY_F1);
+
+    // A record whose line does not fit: no finish line, the failure box.
+    m_observer.clear();
+    FSFixedPointC big;
+    big.setJobName("JOB1");
+    big.setPtId("ABCDEFGHIJKLMNOP");
+    big.setNorth(-1234567.0);
+    big.setEast(-7654321.0);
+    big.setHeight(HUGE_VAL);
+    big.setCode("QRSTUVWXYZABCDEF");
+    ASSERT_TRUE(big.store());
+    press(KEY_F1);
+    EXPECT_EQ((std::vector<std::string>{"P1,1000.000,2000.000,50.000,TREE&"}), serialOut());
+    ASSERT_EQ(RodMsg15310C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+}
+
+TEST_F(RodResultTest, UploadedAlignmentReplacesTheJobsElementsWithoutIpNumbers)
+{
+    FSRoadElementC old;
+    old.setJobName("JOB1");
+    old.setPtId("0.000");
+    old.setValue4(3);
+    ASSERT_TRUE(old.store());
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    press(SimTest::OS_KEY_LEFT); // upload
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_RIGHT); // the alignment
+    press(KEY_F1);
+    ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    advance(800);
+    ASSERT_TRUE(postSerial("$100.000,1,-250,1000,2000$"));
+    settle();
+    ASSERT_TRUE(postSerial("Upload Finish"));
+    settle();
+    ASSERT_EQ(RodMsg15315C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ((std::vector<std::string>{"Upload Start", "Upload Start"}), serialOut());
+
+    std::vector<std::pair<std::string, int>> elements;
+    FSRoadElementIteratorC iter;
+    iter.startJob("JOB1");
+    const int total = iter.total();
+    for (int i = 0; i < total; ++i, iter.next()) {
+        FSRoadElementC element;
+        if (element.restore(iter.current()) && !element.isLogDeleted()) {
+            elements.emplace_back(element.getPtId(), element.getValue4());
+            EXPECT_EQ(1, element.getValue5());
+            EXPECT_EQ(-250.0, element.getValue3());
+            EXPECT_EQ(1000.0, element.getNorth());
+            EXPECT_EQ(2000.0, element.getEast());
+        }
+    }
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"100.000", 0}}), elements);
+}
+
+TEST_F(RodResultTest, DownloadEndsAtTheComputersReply)
+{
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    press(SimTest::OS_KEY_RIGHT);
+    press(SimTest::OS_KEY_RIGHT); // download of cross-section results: none in the job
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_RIGHT);
+    press(SimTest::OS_KEY_RIGHT);
+    press(KEY_F1);
+    EXPECT_EQ((std::vector<std::string>{"Download Finish#"}), serialOut());
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+    advance(100);
+    ASSERT_TRUE(postSerial("OK"));
+    settle();
+    EXPECT_EQ(RodMsg15315C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+}
+
+} // namespace

@@ -1,0 +1,529 @@
+// The road program's two measuring dialogs on the whole road with the
+// simulator's UI package: the centre-line and side stake-out and the
+// cross-section survey on an alignment of a straight, a right curve and a
+// straight, driven by keys and measurements, their records read back from
+// the job.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "appl/com/com_meas.h"
+#include "appl/rod/rod_dcrs.h"
+#include "appl/rod/rod_dcss.h"
+#include "appl/rod/rod_msg.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_road.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "rod_appl_fixture.h"
+
+namespace {
+
+using namespace rodtest;
+
+constexpr double STRAIGHT = 99999999.999;
+constexpr double TOL = 0.001;
+constexpr double PI = RoadDataC::PI;
+
+struct ElementS {
+    const char* key;
+    int type;
+    double radius;
+    double north;
+    double east;
+};
+
+// A straight north to 100, a right curve of radius 200 to 200, a straight
+// to the end at 300.
+const std::vector<ElementS> ALIGNMENT_A = {
+    {"0.000", FSRoadElementC::ELEM_STRAIGHT, STRAIGHT, 0.0, 0.0},
+    {"100.000", FSRoadElementC::ELEM_CURVE, 200.0, 100.0, 0.0},
+    {"200.000", FSRoadElementC::ELEM_STRAIGHT, STRAIGHT, 195.885108, 24.483488},
+    {"300.000", FSRoadElementC::ELEM_END_POINT, 0.0, 283.643364, 72.426041},
+};
+
+std::vector<ElementS> mirrored(std::vector<ElementS> i_elements)
+{
+    for (ElementS& element : i_elements) {
+        element.radius = element.type == FSRoadElementC::ELEM_CURVE ? -element.radius : element.radius;
+        element.east = -element.east;
+    }
+    return i_elements;
+}
+
+// What a record of the job holds, read back.
+struct StoredS {
+    std::string id;
+    double v1;
+    double v2;
+    double v3;
+    std::string text;
+};
+
+class RodSurveyTest : public RodApplTest {
+protected:
+    void SetUp() override
+    {
+        RodApplTest::SetUp();
+        m_savedOs = distanceOs();
+        boxtest::setStatus(121, 0);
+        startToMainMenu();
+    }
+    void TearDown() override
+    {
+        setDistanceOs(m_savedOs);
+        RodApplTest::TearDown();
+    }
+
+    static void storeAlignment(const std::vector<ElementS>& i_elements, const char* i_pcJob = "JOB1")
+    {
+        for (const ElementS& e : i_elements) {
+            FSRoadElementC element;
+            element.setJobName(i_pcJob);
+            element.setPtId(e.key);
+            element.setElementType(e.type);
+            element.setRadius(e.radius);
+            element.setNorth(e.north);
+            element.setEast(e.east);
+            ASSERT_TRUE(element.store()) << e.key;
+        }
+    }
+    // Double system values, set in the program.
+    void setValues(std::vector<std::pair<std::uint16_t, double>> i_values)
+    {
+        probe([i_values](RodApplC&, CommandC*&) {
+            for (const auto& [id, value] : i_values) {
+                EXPECT_EQ(RC_OK, olmetSetSysDouble(id, value, 0)) << id;
+            }
+        });
+    }
+    void setStation(double i_north, double i_east) { setValues({{85, i_north}, {84, i_east}, {86, 100.0}}); }
+    void setPrism(double i_north, double i_east, double i_height = 10.0)
+    {
+        setValues({{82, i_north}, {81, i_east}, {83, i_height}});
+    }
+    void setAngles(double i_hz, double i_v) { setValues({{21, i_hz}, {22, i_v}}); }
+
+    // The program in state i_state with a fresh dialog, its softkeys on
+    // their first level.
+    void open(int i_state)
+    {
+        goTo(i_state);
+        m_level = 0;
+    }
+    // The softkey at place i_index of the bar (three to a level).
+    void softkey(int i_index)
+    {
+        const int levels = m_levels;
+        while (m_level != i_index / 3) {
+            press(KEY_F4);
+            m_level = (m_level + 1) % levels;
+        }
+        press(static_cast<std::uint16_t>(KEY_F1 + i_index % 3));
+    }
+    // Types i_text into the focused field and accepts it.
+    void type(const std::string& i_text)
+    {
+        for (const char c : i_text) {
+            press(c == '.' ? SimTest::OS_KEY_POINT : c == '-' ? SimTest::OS_KEY_SIGN : SimTest::osDigit(c - '0'));
+        }
+        press(SimTest::OS_KEY_ENTER);
+    }
+    // Types i_text into the chainage field, which has the focus, and puts
+    // the focus back on it (ENTER moved it on to the reflector height).
+    void typeChainage(const std::string& i_text)
+    {
+        type(i_text);
+        press(OS_KEY_UP);
+    }
+    static RodCenterSideDlgC* css() { return dynamic_cast<RodCenterSideDlgC*>(road()->getCurrentDlg()); }
+    static RodSurveyCrsDlgC* crs() { return dynamic_cast<RodSurveyCrsDlgC*>(road()->getCurrentDlg()); }
+    // Answers the box on top with its first softkey.
+    void expectBox(AdgetC::IdT i_box)
+    {
+        ASSERT_EQ(i_box, shownId());
+        press(KEY_F1);
+    }
+    // The live records of a type in the job.
+    template <class IterT, class RecordT>
+    static std::vector<StoredS> records(void (*i_pRead)(const RecordT&, StoredS&))
+    {
+        std::vector<StoredS> found;
+        IterT iter;
+        iter.startJob("JOB1");
+        const int total = iter.total();
+        for (int i = 0; i < total; ++i, iter.next()) {
+            RecordT record;
+            if (record.restore(iter.current()) && !record.isLogDeleted()) {
+                StoredS stored{record.getPtId(), 0.0, 0.0, 0.0, ""};
+                i_pRead(record, stored);
+                found.push_back(stored);
+            }
+        }
+        return found;
+    }
+    static std::vector<StoredS> stakeouts()
+    {
+        return records<FSRoadStakeoutResultIteratorC, FSRoadStakeoutResultC>(
+            [](const FSRoadStakeoutResultC& i_r, StoredS& o_s) {
+                o_s = {o_s.id, i_r.getValue1(), i_r.getValue2(), i_r.getValue3(), i_r.getText()};
+            });
+    }
+    static std::vector<StoredS> crossResults()
+    {
+        return records<FSRoadCrossResultIteratorC, FSRoadCrossResultC>(
+            [](const FSRoadCrossResultC& i_r, StoredS& o_s) { o_s.v1 = i_r.getValue(); });
+    }
+    static std::vector<StoredS> fixedPoints()
+    {
+        std::vector<StoredS> found;
+        FSFixPtIteratorC iter;
+        iter.initJob("JOB1");
+        const int total = iter.total();
+        for (int i = 0; i < total; ++i, iter.next()) {
+            FSFixedPointC point;
+            if (point.restore(iter.current()) && !point.isLogDeleted()) {
+                found.push_back({point.getPtId(), point.getEast(), point.getNorth(), point.getHeight(), ""});
+            }
+        }
+        return found;
+    }
+
+    int m_levels = 3;
+    int m_level = 0;
+    DistanceOsS m_savedOs{};
+};
+
+// Stake-out softkeys by place.
+constexpr int SO_MEASURE = 0;
+constexpr int SO_RECORD = 1;
+constexpr int SO_STEP_BACK = 2;
+constexpr int SO_STORE = 3;
+
+TEST_F(RodSurveyTest, StakeOutStartsAtTheAlignmentStartAndRefusesChainagesOffIt)
+{
+    storeAlignment(ALIGNMENT_A);
+    probe([](RodApplC& io_appl, CommandC*&) { io_appl.getRoadData().m_interval = -20; });
+    open(RodApplC::ROD_CENTER_SIDE);
+    EXPECT_EQ(0.0, css()->getChainage());
+    EXPECT_EQ(20.0, css()->getInterval());
+    EXPECT_EQ(WStringC("-"), css()->getSignText());
+    EXPECT_EQ("-", shownText(RodCenterSideDlgC::ADG_SIGN));
+
+    typeChainage("120");
+    EXPECT_EQ(120.0, css()->getChainage());
+    EXPECT_EQ(WStringC("-"), css()->getSignText());
+    type("400");
+    expectBox(RodMsg15320C::DIALOG_ID);
+    press(OS_KEY_UP);
+    EXPECT_EQ(0.0, css()->getChainage());
+    EXPECT_EQ(0.0, road()->getRoadData().m_chainage);
+}
+
+TEST_F(RodSurveyTest, SignKeyTogglesTheDirectionOnlyOnTheIntervalField)
+{
+    storeAlignment(ALIGNMENT_A);
+    open(RodApplC::ROD_CENTER_SIDE);
+    press(SimTest::OS_KEY_SIGN);
+    EXPECT_EQ(WStringC("+"), css()->getSignText()) << "chainage field focused";
+    press(SimTest::OS_KEY_PAGE); // the interval, first on the second page
+    press(SimTest::OS_KEY_SIGN);
+    EXPECT_EQ(WStringC("-"), css()->getSignText());
+    press(SimTest::OS_KEY_SIGN);
+    EXPECT_EQ(WStringC("+"), css()->getSignText());
+    press(SimTest::OS_KEY_SIGN);
+    type("10");
+    EXPECT_EQ(-10, road()->getRoadData().m_interval) << "the sign goes with the accepted interval";
+    EXPECT_EQ(10.0, css()->getInterval());
+}
+
+TEST_F(RodSurveyTest, DifferencesFromThePrismToTheStakePoint)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(41.0, -4.0);
+    setAngles(1.5, 1.5);
+    probe([](RodApplC& io_appl, CommandC*&) { io_appl.getRoadData().m_offset = -2.0; });
+    open(RodApplC::ROD_CENTER_SIDE);
+    typeChainage("40");
+    softkey(SO_MEASURE);
+    RodCenterSideDlgC* const pDlg = css();
+    EXPECT_NEAR(1.9601, pDlg->getDeltaLong(), 0.0001);
+    EXPECT_NEAR(1.0761, pDlg->getDeltaTrans(), 0.0001);
+    EXPECT_NEAR(41.0, pDlg->getMeasChainage(), TOL);
+    EXPECT_NEAR(-4.0, pDlg->getMeasOffset(), TOL);
+    EXPECT_NEAR(1.0, pDlg->getDeltaChainage(), TOL);
+    EXPECT_NEAR(PI / 2 - 1.5, pDlg->getDeltaHz(), 1e-9);
+
+    // A measurement event turns only the angle, in either face.
+    struct AngleCase {
+        double hz;
+        double v;
+        double expected;
+    };
+    for (const AngleCase& c : {AngleCase{1.5 + PI, 4.8, PI / 2 - 1.5}, AngleCase{1.0, 1.5, PI / 2 - 1.0},
+                               AngleCase{PI / 2 + 3.5, 1.5, -3.5 + 2 * PI}}) {
+        postMeasurement(c.hz, c.v, false, 0.0, 0);
+        settle();
+        EXPECT_NEAR(c.expected, pDlg->getDeltaHz(), 1e-9) << c.hz << " " << c.v;
+        EXPECT_NEAR(1.9601, pDlg->getDeltaLong(), 0.0001);
+    }
+
+    // On the stake point itself.
+    setPrism(40.0, -2.0);
+    softkey(SO_MEASURE);
+    EXPECT_NEAR(0.0, pDlg->getDeltaLong(), 1e-9);
+    EXPECT_NEAR(0.0, pDlg->getDeltaTrans(), 1e-9);
+}
+
+TEST_F(RodSurveyTest, DifferencesWithoutAStakePointOrStationAreUnset)
+{
+    // No alignment: the start chainage and so the stake point are unset.
+    setStation(40.0, -30.0);
+    setPrism(41.0, -4.0);
+    setAngles(1.5, 1.5);
+    open(RodApplC::ROD_CENTER_SIDE);
+    softkey(SO_MEASURE);
+    EXPECT_FALSE(css()->getDeltaLong() < HUGE_VAL);
+    EXPECT_FALSE(css()->getDeltaTrans() < HUGE_VAL);
+    EXPECT_FALSE(css()->getDeltaHz() < HUGE_VAL);
+    EXPECT_FALSE(css()->getDeltaChainage() < HUGE_VAL);
+}
+
+TEST_F(RodSurveyTest, RecordWritesTheStakedPointAndStepsOn)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(41.0, -4.0, 12.5);
+    probe([](RodApplC& io_appl, CommandC*&) { io_appl.getRoadData().m_offset = -2.0; });
+    open(RodApplC::ROD_CENTER_SIDE);
+    typeChainage("40");
+
+    softkey(SO_RECORD);
+    expectBox(RodMsg15295C::DIALOG_ID);
+    softkey(SO_MEASURE);
+    typeChainage("40"); // a typed chainage takes the measurement away
+    softkey(SO_RECORD);
+    expectBox(RodMsg15295C::DIALOG_ID);
+    softkey(SO_MEASURE);
+    // A changed reflector height refuses the record.
+    press(OS_KEY_DOWN); // the reflector height
+    type("1.8");
+    EXPECT_TRUE(css()->isReflHeightChanged());
+    softkey(SO_RECORD);
+    expectBox(RodMsg15325C::DIALOG_ID);
+    EXPECT_TRUE(stakeouts().empty());
+
+    softkey(SO_MEASURE);
+    softkey(SO_RECORD);
+    ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+    advance(500);
+    const std::vector<StoredS> stored = stakeouts();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ("APA-WG", stored[0].id);
+    EXPECT_DOUBLE_EQ(-4.0, stored[0].v1) << "east";
+    EXPECT_DOUBLE_EQ(41.0, stored[0].v2) << "north";
+    EXPECT_DOUBLE_EQ(12.5, stored[0].v3);
+    EXPECT_EQ(60.0, css()->getChainage());
+    EXPECT_EQ(WStringC("Straight"), css()->getKeyPointText());
+    softkey(SO_RECORD);
+    expectBox(RodMsg15295C::DIALOG_ID);
+
+    // The same chainage and offset again: the question decides.
+    softkey(SO_STEP_BACK);
+    EXPECT_EQ(40.0, css()->getChainage());
+    for (const std::uint16_t answer : {KEY_F2, KEY_F1}) {
+        softkey(SO_MEASURE);
+        softkey(SO_RECORD);
+        ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+        press(answer);
+        if (answer == KEY_F1) {
+            advance(500);
+        }
+        const std::vector<StoredS> now = stakeouts();
+        ASSERT_EQ(1u, now.size());
+        EXPECT_EQ("APA-WG", now[0].id);
+    }
+}
+
+TEST_F(RodSurveyTest, RecordAndStoreRefuseWhatCannotBeWritten)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    // The prism without height.
+    setPrism(41.0, -4.0, HUGE_VAL);
+    open(RodApplC::ROD_CENTER_SIDE);
+    softkey(SO_MEASURE);
+    softkey(SO_RECORD);
+    expectBox(RodMsg15275C::DIALOG_ID);
+    EXPECT_TRUE(stakeouts().empty());
+
+    // A failed measurement is no measurement.
+    DistanceOsS failing = m_savedOs;
+    // The distance failed (1294).
+    failing.m_pfnMeasureAndWait = [](std::int32_t) { return RcT{1294}; };
+    open(RodApplC::ROD_CENTER_SIDE);
+    setDistanceOs(failing);
+    softkey(SO_MEASURE);
+    ASSERT_NE(RodCenterSideDlgC::DIALOG_ID, shownId()) << "the measuring routine's box";
+    press(KEY_ESC);
+    EXPECT_FALSE(css()->isMeasured());
+    softkey(SO_STORE);
+    expectBox(RodMsg15295C::DIALOG_ID);
+}
+
+TEST_F(RodSurveyTest, StorePointNamesTheFixedPointByTheChainage)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(118.0, 7.5, 3.0);
+    open(RodApplC::ROD_CENTER_SIDE);
+    typeChainage("120");
+    softkey(SO_MEASURE);
+    softkey(SO_STORE);
+    ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+    advance(500);
+    std::vector<StoredS> points = fixedPoints();
+    ASSERT_EQ(1u, points.size());
+    EXPECT_EQ("120.000", points[0].id);
+    EXPECT_DOUBLE_EQ(7.5, points[0].v1) << "east";
+    EXPECT_DOUBLE_EQ(118.0, points[0].v2) << "north";
+    // Again: asked, and "no" keeps the one there.
+    softkey(SO_STORE);
+    ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+    press(KEY_F2);
+    EXPECT_EQ(1u, fixedPoints().size());
+}
+
+// The cross-section survey's softkeys by place.
+constexpr int CS_MEASURE = 0;
+constexpr int CS_RECORD = 1;
+constexpr int CS_NEXT = 2;
+
+// The point at chainage, offset (right positive) of the alignment stored.
+void pointAt(RodApplC& io_appl, double i_chainage, double i_offset, double& o_north, double& o_east)
+{
+    const RoadPosC p = io_appl.getRoadData().pointAtChainage(i_chainage, i_offset, RoadDataC::PI_2);
+    o_north = p.m_north;
+    o_east = p.m_east;
+}
+
+TEST_F(RodSurveyTest, CrossSectionStartsAtTheStationChainage)
+{
+    m_levels = 2;
+    storeAlignment(ALIGNMENT_A);
+    // On the last straight at 245.5.
+    setStation(195.885108 + 45.5 * std::cos(0.5), 24.483488 + 45.5 * std::sin(0.5));
+    open(RodApplC::ROD_SURVEY_CRS);
+    EXPECT_EQ(WStringC("245.500"), crs()->getStationChainageText());
+    EXPECT_NEAR(245.5, crs()->getChainage(), TOL);
+    EXPECT_FALSE(crs()->getHeightDiff() < HUGE_VAL);
+
+    // Off the alignment: the chainage stays where the road data has it.
+    probe([](RodApplC& io_appl, CommandC*&) { io_appl.getRoadData().m_chainage = 80.0; });
+    setStation(1000.0, 1000.0);
+    open(RodApplC::ROD_SURVEY_CRS);
+    EXPECT_TRUE(crs()->getStationChainageText().isEmpty());
+    EXPECT_EQ(80.0, crs()->getChainage());
+}
+
+TEST_F(RodSurveyTest, CrossSectionScalesTheChainageDifferenceOnCurves)
+{
+    m_levels = 2;
+    struct CurveCase {
+        const char* what;
+        std::vector<ElementS> alignment;
+        double section;
+        double prismChainage;
+        double prismOffset;
+        double expected;
+    };
+    const CurveCase cases[] = {
+        {"straight, prism on the section", ALIGNMENT_A, 50.0, 50.0, 3.0, 0.0},
+        {"right curve, prism 10 m inside", ALIGNMENT_A, 150.0, 151.0, 10.0, 0.95},
+        {"right curve, prism 10 m outside", ALIGNMENT_A, 150.0, 151.0, -10.0, 1.05},
+        {"left curve, prism 10 m inside", mirrored(ALIGNMENT_A), 150.0, 151.0, -10.0, 0.95},
+    };
+    char job[] = "C0";
+    for (const CurveCase& c : cases) {
+        // Each case in a job of its own.
+        ++job[1];
+        FSJobInfoC header;
+        header.setJobName(job);
+        ASSERT_TRUE(header.store());
+        storeAlignment(c.alignment, job);
+        probe([&job](RodApplC&, CommandC*&) { EXPECT_EQ(RC_OK, olmetSetSysString(913, job)); });
+        setStation(1000.0, 1000.0);
+        open(RodApplC::ROD_SURVEY_CRS);
+        probe([&c](RodApplC& io_appl, CommandC*&) {
+            double north = 0.0;
+            double east = 0.0;
+            pointAt(io_appl, c.prismChainage, c.prismOffset, north, east);
+            EXPECT_EQ(RC_OK, olmetSetSysDouble(82, north, 0));
+            EXPECT_EQ(RC_OK, olmetSetSysDouble(81, east, 0));
+            EXPECT_EQ(RC_OK, olmetSetSysDouble(83, 5.0, 0));
+        });
+        typeChainage(std::to_string(static_cast<int>(c.section)));
+        softkey(CS_MEASURE);
+        EXPECT_NEAR(c.expected, crs()->getDeltaChainage(), TOL) << c.what;
+        EXPECT_NEAR(c.prismOffset, crs()->getMeasOffset(), TOL) << c.what;
+    }
+}
+
+TEST_F(RodSurveyTest, CrossSectionRecordsUnderTheSectionChainage)
+{
+    m_levels = 2;
+    storeAlignment(ALIGNMENT_A);
+    setStation(1000.0, 1000.0);
+    setPrism(50.0, 3.0, 7.25);
+    open(RodApplC::ROD_SURVEY_CRS);
+    typeChainage("50");
+    softkey(CS_MEASURE);
+    EXPECT_NEAR(0.0, crs()->getHeightDiff(), 1e-9) << "the same prism as before";
+    setPrism(50.0, 3.0, 8.0);
+    softkey(CS_MEASURE);
+    EXPECT_NEAR(0.75, crs()->getHeightDiff(), 1e-9);
+    softkey(CS_RECORD);
+    ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+    advance(500);
+    std::vector<StoredS> stored = crossResults();
+    ASSERT_EQ(1u, stored.size());
+    std::string id;
+    {
+        WStringC wid;
+        RoadDataC::makePointIdFromChainage(50.0, 3.0, wid);
+        char text[32] = {};
+        wid.getString(text, sizeof text);
+        id = text;
+    }
+    EXPECT_EQ(id, stored[0].id);
+    EXPECT_DOUBLE_EQ(8.0, stored[0].v1);
+    EXPECT_EQ(50.0, crs()->getChainage()) << "the section stays";
+    softkey(CS_RECORD);
+    expectBox(RodMsg15295C::DIALOG_ID);
+
+    // Re-entering the section chainage discards the measurement, a new one
+    // keeps it; chainages without a point id are refused.
+    softkey(CS_MEASURE);
+    typeChainage("50");
+    softkey(CS_RECORD);
+    expectBox(RodMsg15295C::DIALOG_ID);
+    for (const char* chainage : {"4300000", "-5"}) {
+        softkey(CS_MEASURE);
+        typeChainage(chainage);
+        EXPECT_TRUE(crs()->isMeasured()) << chainage;
+        softkey(CS_RECORD);
+        expectBox(RodMsg15275C::DIALOG_ID);
+    }
+    EXPECT_EQ(1u, crossResults().size());
+
+    // Next chainage steps by the interval and needs a new measurement.
+    typeChainage("60");
+    softkey(CS_MEASURE);
+    softkey(CS_NEXT);
+    EXPECT_EQ(80.0, crs()->getChainage());
+    EXPECT_FALSE(crs()->isMeasured());
+}
+
+} // namespace
