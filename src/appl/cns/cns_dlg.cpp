@@ -158,6 +158,14 @@ void CnsDialogC::handleField(const EventHandlerC* /*i_pField*/, CommandC*& io_rp
     answerNop(io_rpCmd);
 }
 
+void CnsDialogC::refreshOnMeasurement(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd == nullptr) {
+        refresh();
+        io_rpCmd = new NopCmdC(0);
+    }
+}
+
 void CnsDialogC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd == nullptr || io_rpCmd->getType() != UserCmdC::CMD_USER) {
@@ -414,10 +422,7 @@ void CnsMeasPntDlgC::onActivate()
 void CnsMeasPntDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
-    if (io_rpCmd == nullptr) {
-        refresh();
-        io_rpCmd = new NopCmdC(0);
-    }
+    refreshOnMeasurement(io_rpCmd);
 }
 
 void CnsMeasPntDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd)
@@ -749,10 +754,7 @@ void CnsAsBuiltCheckDlgC::onActivate()
 
 void CnsAsBuiltCheckDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr) {
-        refresh();
-        io_rpCmd = new NopCmdC(0);
-    }
+    refreshOnMeasurement(io_rpCmd);
 }
 
 void CnsAsBuiltCheckDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd)
@@ -1002,10 +1004,7 @@ void CnsLayoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void CnsLayoutDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr) {
-        refresh();
-        io_rpCmd = new NopCmdC(0);
-    }
+    refreshOnMeasurement(io_rpCmd);
 }
 
 void CnsLayoutDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd)

@@ -49,6 +49,11 @@ protected:
     virtual void handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd) = 0;
     // A field's command; by default it does nothing.
     virtual void handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd);
+    // The values shown afresh from the engine; by default nothing.
+    virtual void refresh() {}
+    // A measurement event no level answered: the values shown afresh, and
+    // the event consumed.
+    void refreshOnMeasurement(CommandC*& io_rpCmd);
     virtual bool fieldsValid() const = 0;
 
     void changeState(int i_state, CommandC*& io_rpCmd);
@@ -114,7 +119,7 @@ protected:
     bool fieldsValid() const override;
 
 private:
-    void refresh();
+    void refresh() override;
     bool isIdUsable() const;
     WStringC& pointId();
     // The next step of the line after the point was recorded.
@@ -215,7 +220,7 @@ protected:
     bool fieldsValid() const override;
 
 private:
-    void refresh();
+    void refresh() override;
 
     bool m_bMeasured = false;
     PointNoAdgC m_idAdg;
@@ -263,7 +268,7 @@ protected:
     bool fieldsValid() const override;
 
 private:
-    void refresh();
+    void refresh() override;
     void startSearch(const WStringC& i_pattern, CommandC*& io_rpCmd);
     void takeFoundPoint();
     // The layout point id typed: its values from the job. True when they
