@@ -294,4 +294,35 @@ TEST_F(RefArcWorkTest, DistributionListMovesToItsFirstPoint)
     EXPECT_NEAR(dFirst, pDlg->m_dChainage, 1e-9);
 }
 
+// The chord method on the quarter circle of R 20 (centre, start and end
+// point): whole chords of 10, then the end of the arc.
+TEST_F(RefArcWorkTest, ChordMethodEndsOnTheEndPoint)
+{
+    storeFixed("C", 0.0, 0.0, 0.0);
+    storeFixed("S", 0.0, 20.0, 0.0);
+    storeFixed("E", 20.0, 0.0, 0.0);
+    arcMethod(3);
+    searchEnds("C");
+    searchEnds("S");
+    searchEnds("E");
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(2); // STAKE
+    press(SimTest::OS_KEY_F3); // by chord
+    ASSERT_EQ(RefArcStakeCHORDDlgC::DIALOG_ID, shownId());
+    RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+    press(BoxesTest::OS_KEY_DOWN);
+    press(BoxesTest::OS_KEY_DOWN);
+    type("10");
+    std::vector<double> points{pDlg->m_dChainage};
+    for (int i = 0; i < 4; ++i) {
+        softkey(1); // NEXT
+        points.push_back(pDlg->m_dChainage);
+    }
+    const std::vector<double> expected{10.107210, 20.214420, 30.321631, 31.415927, 31.415927};
+    ASSERT_EQ(expected.size(), points.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(expected[i], points[i], 1e-6) << i;
+    }
+}
+
 } // namespace
