@@ -118,6 +118,7 @@ TEST_F(HgtDlgTest, TheResultShowsTheReadingAndTheStationHeight)
     EXPECT_EQ("S1", shownText(HgtResultDlgC::ADG_STATION_ID));
     EXPECT_EQ("300.000 m", shownText(HgtResultDlgC::ADG_HEIGHT));
     EXPECT_EQ("-2.510 m", shownText(HgtResultDlgC::ADG_HEIGHT_DIFF));
+    EXPECT_EQ("148.717 m", shownText(HgtResultDlgC::ADG_SLOPE_DIST));
     EXPECT_EQ("1", shownText(HgtResultDlgC::ADG_NUM_TARGETS));
 }
 
@@ -242,7 +243,9 @@ TEST_F(HgtDlgTest, TheStationDialogWritesOnlyTheInstrumentHeightAndOnlyOnSet)
     setDouble(86, HUGE_VAL);
     softkey(HgtTargetDlgC::SK_STATION);
     ASSERT_EQ(HgtStationDlgC::DIALOG_ID, shownId());
-    EXPECT_NE(std::string::npos, shownText(HgtStationDlgC::ADG_HEIGHT).find("---"));
+    for (AdgetC::IdT id : {HgtStationDlgC::ADG_EAST, HgtStationDlgC::ADG_NORTH, HgtStationDlgC::ADG_HEIGHT}) {
+        EXPECT_NE(std::string::npos, shownText(id).find("---")) << id;
+    }
     EXPECT_EQ("1.550 m", shownText(HgtStationDlgC::ADG_INSTR_HEIGHT));
     type("1.7");
     softkey(HgtStationDlgC::SK_CLOSE, HgtStationDlgC::DIALOG_ID);
@@ -267,9 +270,11 @@ TEST_F(HgtDlgTest, ThePointViewOfAnotherIdShowsOnlyThatId)
     softkey(HgtTargetDlgC::SK_VIEW);
     ASSERT_EQ(HgtCoordViewDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("9", shownText(HgtCoordViewDlgC::ADG_POINT_ID));
-    for (AdgetC::IdT id : {HgtCoordViewDlgC::ADG_EAST, HgtCoordViewDlgC::ADG_NORTH, HgtCoordViewDlgC::ADG_HEIGHT}) {
+    for (AdgetC::IdT id : {HgtCoordViewDlgC::ADG_EAST, HgtCoordViewDlgC::ADG_NORTH, HgtCoordViewDlgC::ADG_HEIGHT,
+                           HgtCoordViewDlgC::ADG_DATE, HgtCoordViewDlgC::ADG_TIME}) {
         EXPECT_NE(std::string::npos, shownText(id).find("--")) << id;
     }
+    EXPECT_NE(std::string::npos, shownText(HgtCoordViewDlgC::ADG_TEXT).find("--")) << "an empty text";
     press(OS_KEY_ESC);
     EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
 }

@@ -1,13 +1,12 @@
-// Remote height from its start dialog, with its own UI package: the
-// reference measured with or without a reflector, the base point, the
-// remote points recorded, the reflector height kept aside while the
-// telescope only aims, and the program-wide keys.
+// Remote height from its start dialog: the reference measured with or
+// without a reflector, the base point, the remote points recorded, the
+// reflector height kept aside while the telescope only aims, and the
+// program-wide keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "appl/com/poweroffpool.h"
 #include "appl/hgt/hgt_appl.h"
@@ -28,10 +27,6 @@ protected:
     void SetUp() override
     {
         HgtApplTest::SetUp();
-        std::ifstream file(QUARLO_REH_PACKAGE, std::ios::binary);
-        ASSERT_TRUE(file) << QUARLO_REH_PACKAGE;
-        m_rehPackage.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        MmiC::loadUIDescription(m_rehPackage.data(), static_cast<std::uint32_t>(m_rehPackage.size()));
         setText(11, "R1");
         setDouble(87, 1.5);
         boxtest::setStatus(160, 1);
@@ -65,7 +60,6 @@ protected:
         const PowerOffPool::EntryT* const pEntry = PowerOffPool::findEntry(87, PowerOffPool::POOL_SYSTEM);
         return pEntry != nullptr && pEntry->valueKind != PowerOffPool::KIND_INACTIVE;
     }
-    std::vector<std::uint8_t> m_rehPackage;
 };
 
 TEST_F(RehTest, TheStartSoftkeyOpensTheReferenceWhateverTheDestinationAndEscLeadsBackOut)

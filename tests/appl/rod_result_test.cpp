@@ -398,4 +398,30 @@ TEST_F(RodResultTest, DownloadEndsAtTheComputersReply)
     EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
 }
 
+TEST_F(RodResultTest, UploadWaitsForLinesThroughTimerExpiries)
+{
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    press(SimTest::OS_KEY_LEFT); // upload of points
+    press(KEY_F1);
+    press(KEY_F1);
+    advance(800);
+    m_observer.clear();
+    // A timer that expires during the upload neither ends it nor makes it
+    // miss a line.
+    advance(9000);
+    ASSERT_TRUE(postTimer(1));
+    settle();
+    ASSERT_TRUE(postSerial("&P1,1,2,3,&"));
+    settle();
+    EXPECT_EQ((std::vector<std::string>{"Upload Start"}), serialOut());
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+    advance(9999);
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId()) << "10000 ms since the last line";
+    advance(1);
+    ASSERT_EQ(RodMsg15310C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+}
+
 } // namespace

@@ -277,6 +277,37 @@ TEST_F(RodSurveyTest, DifferencesFromThePrismToTheStakePoint)
     EXPECT_NEAR(0.0, pDlg->getDeltaTrans(), 1e-9);
 }
 
+TEST(RodAngleToTurnTest, TurnsTheShortWayInTheFaceOfVAndTheHzDirection)
+{
+    struct TurnCase {
+        double bearing;
+        double hz;
+        double v;
+        std::int16_t direction;
+        double expected;
+    };
+    const TurnCase cases[] = {
+        {PI / 2, 1.5, 1.5, 0, PI / 2 - 1.5},
+        {PI / 2, 1.5, PI, 0, PI / 2 - 1.5},           // V = pi is still face I
+        {PI / 2, 1.5 + PI, 4.8, 0, PI / 2 - 1.5},     // face II: half a turn more
+        {PI / 2, 1.5, 4.8, 1, PI / 2 - 1.5},          // the other Hz direction: V >= pi
+        {PI / 2, 1.5, PI, 1, PI / 2 - 1.5},
+        {PI / 2, 1.5 - PI, 1.5, 1, PI / 2 - 1.5},     // and half a turn less below pi
+        {0.1, 6.2, 1.5, 0, 0.1 - 6.2 + 2 * PI},       // reduced into [-pi, pi]
+        {6.2, 0.1, 1.5, 0, 6.2 - 0.1 - 2 * PI},
+        {HUGE_VAL, 1.5, 1.5, 0, HUGE_VAL},            // no stake point
+        {PI / 2, HUGE_VAL, 1.5, 0, HUGE_VAL},         // no angles
+    };
+    for (const TurnCase& c : cases) {
+        const double turn = RodMeasDlgC::angleToTurn(c.bearing, c.hz, c.v, c.direction);
+        if (c.expected < HUGE_VAL) {
+            EXPECT_NEAR(c.expected, turn, 1e-12) << c.bearing << " " << c.hz << " " << c.v << " " << c.direction;
+        } else {
+            EXPECT_FALSE(turn < HUGE_VAL);
+        }
+    }
+}
+
 TEST_F(RodSurveyTest, DifferencesWithoutAStakePointOrStationAreUnset)
 {
     // No alignment: the start chainage and so the stake point are unset.

@@ -7,6 +7,7 @@
 #include "layout_fixture.h"
 #include "lib_mmi/package.h"
 #include "lib_mmi/uidesc.h"
+#include "lib_mmi/widget.h"
 #include "ostrel/layout.h"
 
 namespace {
@@ -222,6 +223,44 @@ TEST_F(LayoutTest, CompileRefusesWhatAPackageEntryCannotHold)
             EXPECT_EQ(textAt(description.getTxt(1)).size(), c.characters);
         }
     }
+}
+
+// Dialogs beyond what one package entry holds stay one dialogs package: its
+// index length in the layout package is saturated, and every dialog loads.
+TEST_F(LayoutTest, DialogsOutgrowingOneEntryStayOnePackageAndLoadWhole)
+{
+    constexpr std::int32_t FIRST = 1000;
+    constexpr std::int32_t COUNT = 600;
+    for (std::int32_t d = FIRST; d < FIRST + COUNT; ++d) {
+        ASSERT_TRUE(m_layout.AddDialog(d, d));
+        ASSERT_TRUE(m_layout.AddPage());
+        for (std::int16_t w = 0; w < 9; ++w) {
+            const auto y = static_cast<std::int16_t>(16 * w);
+            ASSERT_TRUE(m_layout.AddWidget(WidgetC::WDG_STRING, 5000 + w, 0, 0, 140, y, 0, 0));
+        }
+    }
+    ASSERT_EQ(m_layout.Compile(std::nullopt), 0) << m_debug.text();
+    const Bytes layout = packageOf(m_layout);
+    PackageC master;
+    ASSERT_EQ(master.attach(layout.data(), static_cast<std::uint32_t>(layout.size())), 0);
+    const std::uint8_t* pEntry = nullptr;
+    std::uint16_t entryLength = 0;
+    ASSERT_EQ(master.findEntry(UIDescriptionC::ENTRY_LAYOUTS, pEntry, entryLength), 0);
+    EXPECT_EQ(entryLength, PackageC::MAX_ENTRY_LENGTH);
+    EXPECT_EQ(nameOf(entryOf(layout, UIDescriptionC::ENTRY_LAYOUTS)), "DIALOGS ");
+
+    UIDescriptionC description;
+    description.load(layout.data(), static_cast<std::uint32_t>(layout.size()));
+    ASSERT_TRUE(description.isValid());
+    for (const std::int32_t d : {FIRST, FIRST + COUNT / 2, FIRST + COUNT - 1}) {
+        const std::uint8_t* pData = nullptr;
+        std::uint16_t length = 0;
+        EXPECT_TRUE(description.getDialog(static_cast<std::uint16_t>(d), pData, length)) << d;
+        EXPECT_GT(length, 0) << d;
+    }
+    const std::uint8_t* pData = nullptr;
+    std::uint16_t length = 0;
+    EXPECT_FALSE(description.getDialog(FIRST + COUNT, pData, length));
 }
 
 } // namespace

@@ -50,31 +50,4 @@ TEST_F(UiSetsTest, EverySetBuildsAloneAndNoTwoShareADialogOrTextId)
     }
 }
 
-// A set kept out of the whole package goes into a package with sets of
-// the whole one: its ids must not be theirs either, and it must build with
-// them by name.
-TEST_F(UiSetsTest, ASeparateSetSharesNoIdWithTheWholePackageAndBuildsByName)
-{
-    CLayout all;
-    ASSERT_TRUE(ostrel::ui::addAllSets(all));
-    ASSERT_EQ(0, all.Compile(std::nullopt));
-    for (const ostrel::ui::UiSetS& set : ostrel::ui::separateSets()) {
-        SCOPED_TRACE(set.m_pcName);
-        CLayout layout;
-        ASSERT_TRUE(set.m_pfnAdd(layout)) << m_debug.text();
-        ASSERT_EQ(0, layout.Compile(std::nullopt));
-        for (std::uint32_t id = 0; id <= 0xFFFE; ++id) {
-            const auto id16 = static_cast<std::uint16_t>(id);
-            EXPECT_FALSE(layout.findDialog(id16) != nullptr && all.findDialog(id16) != nullptr) << "dialog " << id;
-            EXPECT_FALSE(layout.findText(id16) != nullptr && all.findText(id16) != nullptr) << "text " << id;
-        }
-        CLayout named;
-        const char* const names[] = {"com", set.m_pcName};
-        EXPECT_TRUE(ostrel::ui::addNamedSets(named, names));
-    }
-    CLayout unknown;
-    const char* const bad[] = {"no such set"};
-    EXPECT_FALSE(ostrel::ui::addNamedSets(unknown, bad));
-}
-
 } // namespace

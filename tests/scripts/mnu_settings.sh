@@ -57,6 +57,10 @@ expect "ESC after a change asks; NO keeps the page with the change, YES leaves w
     "sys short 219 5" "sys short 206 0" "key 5 1" "key DOWN RIGHT" "key ESC" stack "key F2" stack \
     "key ESC F1" stack "sys short 206" "sys short 219"
 
+# From the FNC menu of measure and record the page ends the settings.
+expect "the settings page from FNC returns to the program on accept" \
+    'MgrApplC|MeasRecC|MenuApplC 1200|MgrApplC|MeasRecC 300|' "key 1" "key FNC" "key F4 F4 F4 F4 F1" stack "key F3" stack
+
 # With the beeper on, the keys that would start another program only beep.
 expect "USER, FNC and MENU sound the alarm and change nothing" \
     "${click}${alarm}${click}${alarm}${click}${alarm}MgrApplC|MenuApplC 11310|" \

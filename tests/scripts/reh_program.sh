@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Remote height from the program menu with its own UI package: the start
-# dialog and back out by ESC, then a reference measured and recorded, two
-# remote points recorded with advancing ids while the reflector height is
-# 0, and the leave question answered both ways; driven through the
-# headless driver.
+# Remote height from the program menu: the start dialog and back out by
+# ESC, then a reference measured and recorded, two remote points recorded
+# with advancing ids while the reflector height is 0, and the leave
+# question answered both ways; driven through the headless driver.
 set -u
 driver=$1
 package=$2

@@ -32,8 +32,6 @@ constexpr ItemS MENU_ENTRIES[] = {{7881, u"Jobs"},           {7882, u"Fixed poin
 constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {7890, u"MEAS"}, {7891, u"CODE"},
                                            {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
 
-// Dialogs that so far show their title.
-constexpr ItemS PAGES[] = {{7750, u"DATA DOWNLOAD"}};
 
 // clang-format off
 constexpr ItemS BOX_TEXTS[] = {
@@ -453,11 +451,6 @@ bool addMenu(CLayout& io_layout)
     return bOk && lay::softkeyBar(io_layout, ADG_MENU_SOFTKEYS, MENU_SOFTKEYS);
 }
 
-bool addPage(CLayout& io_layout, const ItemS& i_page)
-{
-    return io_layout.AddText(i_page.m_id, i_page.m_pText) && io_layout.AddDialog(i_page.m_id, i_page.m_id) &&
-           io_layout.AddPage() && lay::text(io_layout, i_page.m_id, 0, 0);
-}
 
 bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
 {
@@ -564,6 +557,18 @@ bool addCodes(CLayout& io_layout)
            lay::softkeyBar(io_layout, 7649, NEW_CODE_SOFTKEYS) && attributes(7633, 7641, true);
 }
 
+// The data download: the job, the kind of data and the format to send.
+bool addDownload(CLayout& io_layout)
+{
+    using W = WidgetC;
+    constexpr lay::FieldRowS ROWS[] = {{W::WDG_SELECTION, 7751, u"Job", 1},
+                                       {W::WDG_SELECTION, 7752, u"Data", 2},
+                                       {W::WDG_SELECTION, 7753, u"Format", 3}};
+    constexpr lay::SoftkeyS SOFTKEYS[] = {{7755, u"SEND"}};
+    return titledDialog(io_layout, 7750, u"DATA DOWNLOAD") && fieldLines(io_layout, ROWS) &&
+           lay::softkeyBar(io_layout, 7754, SOFTKEYS);
+}
+
 // Memory initialisation and statistics.
 bool addMemory(CLayout& io_layout)
 {
@@ -591,10 +596,7 @@ bool addDam(CLayout& io_layout)
 {
     bool bOk = addMenu(io_layout) && addSearch(io_layout) && addViews(io_layout);
     bOk = bOk && addJobs(io_layout) && addFixedPoints(io_layout);
-    bOk = bOk && addCodes(io_layout) && addMemory(io_layout);
-    for (const ItemS& page : PAGES) {
-        bOk = bOk && addPage(io_layout, page);
-    }
+    bOk = bOk && addCodes(io_layout) && addMemory(io_layout) && addDownload(io_layout);
     for (const combox::BoxS& box : dambox::boxes()) {
         bOk = bOk && addBox(io_layout, box);
     }

@@ -41,25 +41,56 @@ constexpr FieldS TARGET_FIELDS[] = {
     {3033,                 5061, u"Target no."},
     {WidgetC::WDG_POINTNO, 5048, u"Target", true},
     {DIST,                 5049, u"Refl. height", true},
+    {COORD,                5058, u"East"},
+    {COORD,                5059, u"North"},
+    {DIST,                 5060, u"Height"},
+    {ANGLE,                5057, u"Hz"},
+    {ANGLE,                5056, u"V"},
     {DIST,                 5051, u"Slope dist."},
-    {form::STRING,         5027, u"Code", true},
+    {DIST,                 5050, u"Hor. dist."},
+    {DIST,                 5052, u"Height diff."},
+    {DIST,                 5054, u"Slope dist. 1"},
+    {DIST,                 5053, u"Hor. dist. 1"},
+    {DIST,                 5055, u"Height diff. 1"},
 };
 constexpr SoftkeyS TARGET_SOFTKEYS[] = {
     {5064, u"ALL"},  {5069, u"REC"},  {5066, u"DIST"}, {5062, u"LIST"}, {5067, u"FIND"}, {5065, u"NEW"},
     {5068, u"STN"},  {5070, u"VIEW"}, {5063, u"EDM"}, {5021, u"CODE"}};
 
-// The package's dialogs are near their size limit: the result shows what
-// decides between storing and measuring on.
+// The coding dialog's fields behind the target's pages: the code on one
+// page, its eight attributes (name and value) on the next.
+constexpr std::int32_t CODE_BASE = 5020;
+constexpr std::int32_t STRING_OF_WIDTH = 2005;
+constexpr std::int32_t LIST_OF_WIDTH = 1011;
+constexpr std::int16_t ATTRIBUTE_VALUE_X = 116;
+constexpr lay::FieldRowS CODE_ROWS[] = {
+    {STRING_OF_WIDTH + 14, CODE_BASE + 7, u"Code", 1},
+    {STRING_OF_WIDTH + 14, CODE_BASE + 8, u"Descr.", 2},
+    {LIST_OF_WIDTH + 8, CODE_BASE + 5, u"Found", 3},
+    {STRING_OF_WIDTH + 10, CODE_BASE + 4, u"Search", 4},
+    {STRING_OF_WIDTH + 2, CODE_BASE + 9, u"Code no.", 5},
+};
+
 constexpr FieldS RESULT_FIELDS[] = {
     {DIST,                 5113, u"Stn height"},
+    {DIST,                 5110, u"Std. dev."},
     {3033,                 5114, u"Targets"},
     {WidgetC::WDG_POINTNO, 5101, u"Station"},
+    {COORD,                5111, u"Stn East"},
+    {COORD,                5112, u"Stn North"},
+    {DIST,                 5104, u"Instr. height"},
     {WidgetC::WDG_POINTNO, 5102, u"Target"},
+    {DIST,                 5103, u"Refl. height"},
+    {ANGLE,                5105, u"Hz"},
+    {ANGLE,                5106, u"V"},
+    {DIST,                 5107, u"Slope dist."},
     {DIST,                 5108, u"Stn - target H"},
+    {DIST,                 5109, u"Residual"},
 };
 constexpr SoftkeyS RESULT_SOFTKEYS[] = {{5116, u"NEXT"}, {5117, u"FACE"}, {5118, u"NEW"}, {5119, u"STORE"}};
 
 constexpr FieldS EXIST_FIELDS[] = {
+    {WidgetC::WDG_POINTNO, 5181, u"Station"},
     {DIST,                 5182, u"Old height"},
     {DIST,                 5183, u"New height"},
     {DIST,                 5184, u"Difference"},
@@ -70,15 +101,20 @@ constexpr SoftkeyS EXIST_SOFTKEYS[] = {
 constexpr FieldS STATION_FIELDS[] = {
     {WidgetC::WDG_POINTNO, 5001, u"Station"},
     {DIST,                 5002, u"Instr. height", true},
+    {COORD,                5003, u"East"},
+    {COORD,                5004, u"North"},
     {DIST,                 5005, u"Height"},
 };
 constexpr SoftkeyS STATION_SOFTKEYS[] = {{5007, u"SET"}, {5008, u"CLOSE"}};
 
 constexpr FieldS VIEW_FIELDS[] = {
     {WidgetC::WDG_POINTNO, 5076, u"Point"},
+    {form::STRING,         5077, u"From"},
     {COORD,                5078, u"East"},
     {COORD,                5079, u"North"},
     {DIST,                 5080, u"Height"},
+    {WidgetC::WDG_DATE,    5081, u"Date"},
+    {WidgetC::WDG_TIME,    5082, u"Time"},
 };
 constexpr SoftkeyS VIEW_SOFTKEYS[] = {{5084, u"CLOSE"}};
 
@@ -92,13 +128,31 @@ constexpr form::FormS FORMS[] = {
 };
 // clang-format on
 
+// Appended to the dialog the form has just built.
+bool addCodePages(CLayout& io_layout, const form::FormS& i_form)
+{
+    bool bOk = io_layout.AddPage() && lay::text(io_layout, i_form.m_dialogId, 0, 0) &&
+               lay::fieldRows(io_layout, CODE_ROWS, lay::lineY(0), true) &&
+               io_layout.AddWidget(STRING_OF_WIDTH + 1, CODE_BASE + 3, 0, 0, 262, lay::lineY(0), 0, 0) &&
+               form::addSoftkeyBar(io_layout, i_form) && io_layout.AddPage();
+    constexpr int NOF_ATTRIBUTES = 8;
+    for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
+        const std::int16_t y = lay::lineY(i - 1);
+        const auto focus = static_cast<std::int16_t>(i + 1);
+        bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH + 10, CODE_BASE + 12 + i, 0, 0, 0, y, 0, 0) &&
+              io_layout.AddWidget(STRING_OF_WIDTH + 14, CODE_BASE + 20 + i, 0, 0, ATTRIBUTE_VALUE_X, y, focus, focus);
+    }
+    return bOk && form::addSoftkeyBar(io_layout, i_form);
+}
+
 } // namespace
 
 bool addHgt(CLayout& io_layout)
 {
     bool bOk = true;
     for (const form::FormS& dialog : FORMS) {
-        bOk = bOk && form::addForm(io_layout, dialog);
+        bOk = bOk && form::addForm(io_layout, dialog) &&
+              (dialog.m_dialogId != CODE_BASE || addCodePages(io_layout, dialog));
     }
     for (const combox::BoxS& row : hgtbox::boxes()) {
         for (const BoxTextS& box : BOX_TEXTS) {

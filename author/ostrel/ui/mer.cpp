@@ -1,22 +1,18 @@
 // Measure and record: the four layouts of its page (300, 400, 500, 600),
 // each two pages of six fields over the page's softkey bar; the station
 // input (700), the Hz entry box (720) and the Hz setting (730).
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <span>
+#include <iterator>
 
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/widget.h"
-#include "ostrel/ui/uisets.h"
+#include "ostrel/ui/measpage.h"
 
 namespace ostrel::ui {
 
 namespace {
 
-constexpr std::int16_t NOT_FOCUSED = 0;
-constexpr std::int16_t ROW = 20;
-constexpr std::int16_t VALUE_X = 96;
-constexpr std::int32_t STRING_12 = 2017;
-constexpr std::int32_t STRING_6 = 2011;
+using namespace measpage;
 
 struct TextS {
     std::int32_t m_id;
@@ -81,18 +77,6 @@ constexpr TextS TEXTS[] = {
 };
 // clang-format on
 
-struct FieldS {
-    std::int32_t m_type;
-    std::int16_t m_offset;
-    std::int32_t m_label;
-};
-
-constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
-constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
-constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
-constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
-constexpr std::int16_t NEW_PAGE = -1;
-
 // Offsets from the layout base; NEW_PAGE starts the second page.
 // clang-format off
 constexpr FieldS LAYOUT_300[] = {
@@ -120,14 +104,6 @@ constexpr FieldS LAYOUT_600[] = {
 };
 // clang-format on
 
-struct SoftkeyS {
-    std::int16_t m_offset;
-    std::int32_t m_label;
-};
-
-constexpr std::int16_t LEVEL_NEXT = SoftkeysAdgC::SK_ID_LEVEL_NEXT;
-constexpr std::int16_t LEVEL_FIRST = SoftkeysAdgC::SK_ID_LEVEL_FIRST;
-
 // Four levels of four: measuring, Hz, layouts, the rest.
 // clang-format off
 constexpr SoftkeyS SOFTKEYS[] = {
@@ -142,37 +118,23 @@ constexpr SoftkeyS PROGRAM_SOFTKEYS[] = {
 };
 // clang-format on
 
-bool addPageSoftkeys(CLayout& io_layout, std::int32_t i_base)
+using SoftkeyBarT = std::array<SoftkeyS, std::size(SOFTKEYS)>;
+
+// The bar of a layout: on 600 the programs it starts take the Hz level.
+SoftkeyBarT softkeysOf(std::int32_t i_base)
 {
-    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_base + 10, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
-    std::int16_t position = 0;
-    for (const SoftkeyS& softkey : SOFTKEYS) {
-        const SoftkeyS& shown = i_base == 600 && position >= 4 && position < 8 ? PROGRAM_SOFTKEYS[position - 4]
-                                                                              : softkey;
-        const bool bLevel = shown.m_offset == LEVEL_NEXT || shown.m_offset == LEVEL_FIRST;
-        bOk = bOk && io_layout.addSoftkey(position, bLevel ? shown.m_offset : i_base + shown.m_offset, shown.m_label);
-        ++position;
+    SoftkeyBarT bar{};
+    std::copy(std::begin(SOFTKEYS), std::end(SOFTKEYS), bar.begin());
+    if (i_base == 600) {
+        std::copy(std::begin(PROGRAM_SOFTKEYS), std::end(PROGRAM_SOFTKEYS), bar.begin() + 4);
     }
-    return bOk;
+    return bar;
 }
 
-bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> i_fields)
+bool addLayout(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> i_fields)
 {
-    bool bOk = io_layout.AddDialog(i_base, i_base) && io_layout.AddPage();
-    std::int16_t row = 0;
-    for (const FieldS& field : i_fields) {
-        if (field.m_offset == NEW_PAGE) {
-            bOk = bOk && addPageSoftkeys(io_layout, i_base) && io_layout.AddPage();
-            row = 0;
-            continue;
-        }
-        const auto y = static_cast<std::int16_t>(row * ROW);
-        const auto focus = static_cast<std::int16_t>(row + 1);
-        bOk = bOk && lay::text(io_layout, field.m_label, 0, y) &&
-              io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, focus);
-        ++row;
-    }
-    return bOk && addPageSoftkeys(io_layout, i_base);
+    const SoftkeyBarT bar = softkeysOf(i_base);
+    return addPage(io_layout, i_base, i_fields, bar);
 }
 
 bool addStationInput(CLayout& io_layout)
@@ -212,8 +174,9 @@ bool addMer(CLayout& io_layout)
     for (const TextS& text : TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
-    bOk = bOk && addPage(io_layout, 300, LAYOUT_300) && addPage(io_layout, 400, LAYOUT_400) &&
-          addPage(io_layout, 500, LAYOUT_500) && addPage(io_layout, 600, LAYOUT_600) && addStationInput(io_layout) &&
+    bOk = bOk && addLayout(io_layout, 300, LAYOUT_300) && addLayout(io_layout, 400, LAYOUT_400) &&
+          addLayout(io_layout, 500, LAYOUT_500) && addLayout(io_layout, 600, LAYOUT_600) &&
+          addStationInput(io_layout) &&
           addHzDialog(io_layout, 720, 723, TXT_SK_SET, 724, TXT_SK_LEAVE) &&
           addHzDialog(io_layout, 730, 733, TXT_SK_SET, 734, TXT_SK_LEAVE);
     // The zero softkey of the Hz setting shares the bar.

@@ -1,8 +1,7 @@
-// plaxen-ui OUT.lay [SET...]: compiles the simulator's UI package, every set
-// of the programs, into one package file; with set names, those sets only.
+// plaxen-ui OUT.lay: compiles the simulator's UI package, every set of the
+// programs, into one package file.
 #include <cstdio>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "ostrel/layout.h"
@@ -11,13 +10,12 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: plaxen-ui OUT.lay [SET...]\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: plaxen-ui OUT.lay\n");
         return 2;
     }
     ostrel::CLayout layout;
-    const std::span<const char* const> names(argv + 2, static_cast<std::size_t>(argc - 2));
-    if (!(names.empty() ? ostrel::ui::addAllSets(layout) : ostrel::ui::addNamedSets(layout, names))) {
+    if (!ostrel::ui::addAllSets(layout)) {
         std::fprintf(stderr, "plaxen-ui: a UI set was refused (QUARLO_DEBUG=1 tells which)\n");
         return 1;
     }

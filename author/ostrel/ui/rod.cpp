@@ -98,7 +98,6 @@ constexpr MenuS MENUS[] = {
     {15160, u"Input method",       15161, METHOD_ENTRIES, METHOD_SOFTKEYS},
 };
 
-
 using W = WidgetC;
 
 // Entry and viewer of the intersection points: the title, the fields one a
@@ -203,7 +202,6 @@ bool addMenu(CLayout& io_layout, const MenuS& i_menu)
     }
     return bOk && lay::softkeyBar(io_layout, i_menu.m_softkeysId, i_menu.m_softkeys);
 }
-
 
 // A numeric field three digits wide: the intervals.
 constexpr std::int32_t NUMERIC_3 = 3034;

@@ -3,23 +3,14 @@
 // names the running or the alternative point id. The field labels and
 // common softkey labels are measure and record's texts.
 #include <cstdint>
-#include <span>
 
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/widget.h"
-#include "ostrel/ui/uisets.h"
+#include "ostrel/ui/measpage.h"
 
 namespace ostrel::ui {
 
 namespace {
 
-constexpr std::int16_t NOT_FOCUSED = 0;
-constexpr std::int16_t ROW = 20;
-constexpr std::int16_t VALUE_X = 96;
-constexpr std::int32_t STRING_12 = 2017;
-constexpr std::int32_t STRING_6 = 2011;
-constexpr std::int16_t NEW_PAGE = -1;
-constexpr std::int16_t LABEL_FIELD = -2;
+using namespace measpage;
 
 // Measure and record's texts.
 enum MerTextE : std::int32_t {
@@ -64,17 +55,6 @@ constexpr TextS TEXTS[] = {
 };
 // clang-format on
 
-struct FieldS {
-    std::int32_t m_type;
-    std::int16_t m_offset;
-    std::int32_t m_label;
-};
-
-constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
-constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
-constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
-constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
-
 // The point id takes its label from field L+65.
 // clang-format off
 constexpr FieldS PAGE_2600[] = {
@@ -96,14 +76,6 @@ constexpr FieldS PAGE_2800[] = {
 };
 // clang-format on
 
-struct SoftkeyS {
-    std::int16_t m_offset;
-    std::int32_t m_label;
-};
-
-constexpr std::int16_t LEVEL_NEXT = SoftkeysAdgC::SK_ID_LEVEL_NEXT;
-constexpr std::int16_t LEVEL_FIRST = SoftkeysAdgC::SK_ID_LEVEL_FIRST;
-
 // clang-format off
 constexpr SoftkeyS SOFTKEYS[] = {
     {52, TXT_SK_ALL}, {53, TXT_SK_REC}, {54, TXT_SK_DIST}, {LEVEL_NEXT, TXT_SK_MORE},
@@ -113,41 +85,6 @@ constexpr SoftkeyS SOFTKEYS[] = {
 };
 // clang-format on
 
-bool addSoftkeys(CLayout& io_layout, std::int32_t i_base)
-{
-    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_base + 10, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
-    std::int16_t position = 0;
-    for (const SoftkeyS& softkey : SOFTKEYS) {
-        const bool bLevel = softkey.m_offset == LEVEL_NEXT || softkey.m_offset == LEVEL_FIRST;
-        bOk = bOk &&
-              io_layout.addSoftkey(position++, bLevel ? softkey.m_offset : i_base + softkey.m_offset, softkey.m_label);
-    }
-    return bOk;
-}
-
-bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> i_fields)
-{
-    bool bOk = io_layout.AddDialog(i_base, i_base) && io_layout.AddPage();
-    std::int16_t row = 0;
-    for (const FieldS& field : i_fields) {
-        if (field.m_offset == NEW_PAGE) {
-            bOk = bOk && addSoftkeys(io_layout, i_base) && io_layout.AddPage();
-            row = 0;
-            continue;
-        }
-        const auto y = static_cast<std::int16_t>(row * ROW);
-        const auto focus = static_cast<std::int16_t>(row + 1);
-        if (field.m_label == LABEL_FIELD) {
-            bOk = bOk && io_layout.AddWidget(STRING_6, i_base + 65, 0, 0, 0, y, NOT_FOCUSED, NOT_FOCUSED);
-        } else if (field.m_label != 0) {
-            bOk = bOk && lay::text(io_layout, field.m_label, 0, y);
-        }
-        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, focus);
-        ++row;
-    }
-    return bOk && addSoftkeys(io_layout, i_base);
-}
-
 } // namespace
 
 bool addTac(CLayout& io_layout)
@@ -156,8 +93,8 @@ bool addTac(CLayout& io_layout)
     for (const TextS& text : TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
-    return bOk && addPage(io_layout, 2600, PAGE_2600) && addPage(io_layout, 2700, PAGE_2700) &&
-           addPage(io_layout, 2800, PAGE_2800);
+    return bOk && addPage(io_layout, 2600, PAGE_2600, SOFTKEYS) && addPage(io_layout, 2700, PAGE_2700, SOFTKEYS) &&
+           addPage(io_layout, 2800, PAGE_2800, SOFTKEYS);
 }
 
 } // namespace ostrel::ui

@@ -1,7 +1,5 @@
 #include "ostrel/ui/uisets.h"
 
-#include <string_view>
-
 #include "appl/com/com_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -45,9 +43,6 @@ constexpr UiSetS SETS[] = {
     {"rli", addRli},
     {"cal", addCal},
     {"mnu", addMnu},
-};
-
-constexpr UiSetS SEPARATE_SETS[] = {
     {"reh", addReh},
 };
 
@@ -61,30 +56,6 @@ constexpr std::int16_t NOT_FOCUSED = 0;
 std::span<const UiSetS> uiSets()
 {
     return SETS;
-}
-
-std::span<const UiSetS> separateSets()
-{
-    return SEPARATE_SETS;
-}
-
-bool addNamedSets(CLayout& io_layout, std::span<const char* const> i_names)
-{
-    for (const char* const pcName : i_names) {
-        const UiSetS* pFound = nullptr;
-        for (std::span<const UiSetS> list : {uiSets(), separateSets()}) {
-            for (const UiSetS& set : list) {
-                if (std::string_view(set.m_pcName) == pcName) {
-                    pFound = &set;
-                }
-            }
-        }
-        if (pFound == nullptr || !pFound->m_pfnAdd(io_layout)) {
-            plat::debugPrintf("UI set %s could not be added\n", pcName);
-            return false;
-        }
-    }
-    return true;
 }
 
 bool addAllSets(CLayout& io_layout)

@@ -32,14 +32,6 @@ std::span<const UiSetS> uiSets();
 // that fails.
 bool addAllSets(CLayout& io_layout);
 
-// The sets left out of the whole package, whose dialogs no longer fit its
-// 64 KB of dialogs: each goes into a package of its own with the sets it
-// needs (addNamedSets).
-std::span<const UiSetS> separateSets();
-// Adds the sets of these names, in this order, from both lists; false at
-// the first that is unknown or fails.
-bool addNamedSets(CLayout& io_layout, std::span<const char* const> i_names);
-
 // The sets of the program folders.
 bool addCom(CLayout& io_layout);
 bool addLvl(CLayout& io_layout);
@@ -77,6 +69,7 @@ bool addCal(CLayout& io_layout);
 bool addMnu(CLayout& io_layout);
 
 bool addReh(CLayout& io_layout);
+
 // Shared by the sets: a text widget, a line of a box, a box's softkey bar.
 namespace lay {
 

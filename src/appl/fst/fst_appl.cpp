@@ -494,33 +494,15 @@ void FreeStationApplC::handleUserKey(CommandC*& io_rpCmd)
     }
 }
 
-void FreeStationApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<FreeStationApplC>> FreeStationApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        UserApplicationC::handleCmd(io_rpCmd);
-        return;
-    }
-    switch (io_rpCmd->getType()) {
-    case UserCmdC::CMD_USER:
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    case CommandC::CMD_APPL:
-        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    case CommandC::CMD_DLG:
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    case UserCmdC::CMD_USERDLG:
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    default:
-        UserApplicationC::handleCmd(io_rpCmd);
-        return;
-    }
+    static constexpr CmdRouteS<FreeStationApplC> ROUTES[] = {
+        {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &FreeStationApplC::handleUserCmd},
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &FreeStationApplC::handleApplCmd},
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &FreeStationApplC::handleDlgCmd},
+        {UserCmdC::CMD_USERDLG, "CMD_USERDLG", "handleUserDlgCmd", &FreeStationApplC::handleUserDlgCmd},
+    };
+    return ROUTES;
 }
 
 void FreeStationApplC::handleApplCmd(CommandC*& io_rpCmd)

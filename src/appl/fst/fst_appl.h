@@ -11,6 +11,7 @@
 // activation recreates the dialog of the state it left).
 #pragma once
 
+#include "appl/com/com_cmdtab.h"
 #include "appl/fst/fst_data.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/wstring.h"
@@ -21,7 +22,7 @@
 class FncDlgC;
 class KeyEvtC;
 
-class FreeStationApplC : public UserApplicationC {
+class FreeStationApplC : public CmdTableC<FreeStationApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = 'i';
     static constexpr int STATE_NEW = 0;
@@ -44,7 +45,6 @@ public:
     ~FreeStationApplC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -58,6 +58,9 @@ public:
     static const char* getClassName() { return "FreeStationApplC"; }
 
 private:
+    friend class CmdTableC<FreeStationApplC, UserApplicationC>;
+    static std::span<const CmdRouteS<FreeStationApplC>> cmdRoutes();
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserKey(CommandC*& io_rpCmd);
     void handleApplCmd(CommandC*& io_rpCmd);

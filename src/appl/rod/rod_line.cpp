@@ -69,7 +69,7 @@ FieldsS cutFields(const char* i_pcBody, std::size_t i_length)
             fields.m_closed[f] = true;
             break;
         }
-        const void* const pComma = std::memchr(i_pcBody + pos, ',', i_length - pos);
+        const void* const pComma = pos < i_length ? std::memchr(i_pcBody + pos, ',', i_length - pos) : nullptr;
         if (pComma == nullptr) {
             fields.m_length[f] = i_length - pos;
             break;

@@ -370,28 +370,14 @@ void RemoteStakeoutApplC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
 // ---------------------------------------------------------------------------
 // Commands
 
-void RemoteStakeoutApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<RemoteStakeoutApplC>> RemoteStakeoutApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    switch (io_rpCmd->getType()) {
-    case CommandC::CMD_APPL:
-        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    case CommandC::CMD_DLG:
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    case UserCmdC::CMD_USER:
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    default:
-        UserApplicationC::handleCmd(io_rpCmd);
-        return;
-    }
+    static constexpr CmdRouteS<RemoteStakeoutApplC> ROUTES[] = {
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &RemoteStakeoutApplC::handleApplCmd},
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &RemoteStakeoutApplC::handleDlgCmd},
+        {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &RemoteStakeoutApplC::handleUserCmd},
+    };
+    return ROUTES;
 }
 
 // Only the program's own end: a program it starts on top (a USER-key

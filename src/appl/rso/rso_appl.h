@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_cmdtab.h"
 #include "appl/sto/sto_glob.h"
 #include "lib_mmi/applcmd.h"
 #include "mmii/usercmd.h"
@@ -23,7 +24,7 @@ class RsoCoordinateStakeoutDlgC;
 class RsoGeometryStakeoutDlgC;
 class RsoReceiveDataDlgC;
 
-class RemoteStakeoutApplC : public UserApplicationC {
+class RemoteStakeoutApplC : public CmdTableC<RemoteStakeoutApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = ApplIdRemoteStakeout;
 
@@ -40,7 +41,6 @@ public:
     ~RemoteStakeoutApplC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -57,6 +57,9 @@ public:
     static const char* getClassName() { return "RemoteStakeoutApplC"; }
 
 private:
+    friend class CmdTableC<RemoteStakeoutApplC, UserApplicationC>;
+    static std::span<const CmdRouteS<RemoteStakeoutApplC>> cmdRoutes();
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleApplCmd(CommandC*& io_rpCmd);

@@ -368,18 +368,9 @@ void StakeOutApplC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_
 // ---------------------------------------------------------------------------
 // Commands
 
-void StakeOutApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<StakeOutApplC>> StakeOutApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    struct HandlerS {
-        CommandC::TypeT m_type;
-        const char* m_pcType;
-        const char* m_pcName;
-        void (StakeOutApplC::*m_handler)(CommandC*&);
-    };
-    static constexpr HandlerS HANDLERS[] = {
+    static constexpr CmdRouteS<StakeOutApplC> ROUTES[] = {
         {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &StakeOutApplC::handleDlgCmd},
         {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &StakeOutApplC::handleUserCmd},
         {UserCmdC::CMD_STO_COMPUTE, "CMD_STO_COMPUTE", "handleStoComputeDlgCmd",
@@ -393,14 +384,7 @@ void StakeOutApplC::handleCmd(CommandC*& io_rpCmd)
         {UserCmdC::CMD_STO_COORD_ENTRY, "CMD_STO_COORD_ENTRY", "handleStoCoordEntryDlgCmd",
          &StakeOutApplC::handleStoCoordEntryDlgCmd},
     };
-    for (const HandlerS& handler : HANDLERS) {
-        if (io_rpCmd->getType() == handler.m_type) {
-            traceCmd(getClassName(), handler.m_pcType, handler.m_pcName, io_rpCmd);
-            (this->*handler.m_handler)(io_rpCmd);
-            return;
-        }
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    return ROUTES;
 }
 
 void StakeOutApplC::handleDlgCmd(CommandC*& io_rpCmd)

@@ -7,6 +7,7 @@
 // with a command that replaces the active dialog.
 #pragma once
 
+#include "appl/com/com_cmdtab.h"
 #include "appl/sto/sto_glob.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/skadg.h"
@@ -16,7 +17,7 @@
 class KeyEvtC;
 class MeasurementEvtC;
 
-class StakeOutApplC : public UserApplicationC {
+class StakeOutApplC : public CmdTableC<StakeOutApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = ApplIdStakeout;
     static constexpr AdgetC::IdT DLG_START = 2400;
@@ -27,7 +28,6 @@ public:
     ~StakeOutApplC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     // Shows the dialog of the state the program is in, built when needed.
     bool activate() override;
     // Keeps the current dialog for the next activate, unless the program
@@ -53,6 +53,9 @@ public:
     static const char* getClassName() { return "StakeOutApplC"; }
 
 private:
+    friend class CmdTableC<StakeOutApplC, UserApplicationC>;
+    static std::span<const CmdRouteS<StakeOutApplC>> cmdRoutes();
+
     // The measurement's five correction flags.
     struct CorrFlagsS {
         bool m_bDistance;

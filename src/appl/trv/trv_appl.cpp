@@ -431,18 +431,9 @@ void TraverseApplC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*&
 // ---------------------------------------------------------------------------
 // Commands
 
-void TraverseApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<TraverseApplC>> TraverseApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    struct HandlerS {
-        CommandC::TypeT m_type;
-        const char* m_pcType;
-        const char* m_pcName;
-        void (TraverseApplC::*m_handler)(CommandC*&);
-    };
-    static constexpr HandlerS HANDLERS[] = {
+    static constexpr CmdRouteS<TraverseApplC> ROUTES[] = {
         {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &TraverseApplC::handleDlgCmd},
         {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &TraverseApplC::handleUserCmd},
         {UserCmdC::CMD_TRV_MENU, "CMD_TRV_MENU", "handleTrvMenuDlgCmd", &TraverseApplC::handleTrvMenuDlgCmd},
@@ -463,14 +454,7 @@ void TraverseApplC::handleCmd(CommandC*& io_rpCmd)
         {UserCmdC::CMD_TRV_ADJ_DETAIL, "CMD_TRV_ADJ_DETAIL", "handleAdjustResultDlgCmd",
          &TraverseApplC::handleAdjustResultDlgCmd},
     };
-    for (const HandlerS& handler : HANDLERS) {
-        if (io_rpCmd->getType() == handler.m_type) {
-            traceCmd(getClassName(), handler.m_pcType, handler.m_pcName, io_rpCmd);
-            (this->*handler.m_handler)(io_rpCmd);
-            return;
-        }
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    return ROUTES;
 }
 
 void TraverseApplC::handleDlgCmd(CommandC*& io_rpCmd)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_cmdtab.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
@@ -18,7 +19,7 @@ class MeasurementEvtC;
 class TimerEvtC;
 class TrvGlobalC;
 
-class TraverseApplC : public UserApplicationC {
+class TraverseApplC : public CmdTableC<TraverseApplC, UserApplicationC> {
 public:
     // States without a dialog of their own.
     static constexpr std::int32_t STATE_NONE = 0;
@@ -43,7 +44,6 @@ public:
     ~TraverseApplC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     // Reopens the dialog of the stored state, or a new start dialog after
     // the program was asked to end.
     bool activate() override;
@@ -63,6 +63,9 @@ public:
     double m_dstForeSgtHr = 0.0;
 
 private:
+    friend class CmdTableC<TraverseApplC, UserApplicationC>;
+    static std::span<const CmdRouteS<TraverseApplC>> cmdRoutes();
+
     void closeCurrentDlg();
     void activateCurrentDlg();
     void backToMenu();

@@ -1,0 +1,81 @@
+// The measuring pages of measure and record and of TAC: a dialog of two
+// pages, one field a row beside its label, and the page's softkey bar, four
+// levels of four, on each page. Field and softkey ids are offsets from the
+// layout base.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/ui/uisets.h"
+
+namespace ostrel::ui::measpage {
+
+constexpr std::int16_t NOT_FOCUSED = 0;
+constexpr std::int16_t ROW = 20;
+constexpr std::int16_t VALUE_X = 96;
+constexpr std::int32_t STRING_12 = 2017;
+constexpr std::int32_t STRING_6 = 2011;
+constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
+constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
+constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
+constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
+// A row of this offset starts the second page.
+constexpr std::int16_t NEW_PAGE = -1;
+// A label of this id is a string field at base + 65 (a label the program
+// sets); label 0 is none.
+constexpr std::int32_t LABEL_FIELD = -2;
+constexpr std::int16_t LEVEL_NEXT = SoftkeysAdgC::SK_ID_LEVEL_NEXT;
+constexpr std::int16_t LEVEL_FIRST = SoftkeysAdgC::SK_ID_LEVEL_FIRST;
+
+struct FieldS {
+    std::int32_t m_type;
+    std::int16_t m_offset;
+    std::int32_t m_label;
+};
+
+struct SoftkeyS {
+    std::int16_t m_offset;
+    std::int32_t m_label;
+};
+
+// The softkey bar at base + 10; the level keys keep their own ids.
+inline bool addSoftkeyBar(CLayout& io_layout, std::int32_t i_base, std::span<const SoftkeyS> i_softkeys)
+{
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_base + 10, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
+    std::int16_t position = 0;
+    for (const SoftkeyS& softkey : i_softkeys) {
+        const bool bLevel = softkey.m_offset == LEVEL_NEXT || softkey.m_offset == LEVEL_FIRST;
+        bOk = bOk &&
+              io_layout.addSoftkey(position++, bLevel ? softkey.m_offset : i_base + softkey.m_offset, softkey.m_label);
+    }
+    return bOk;
+}
+
+inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> i_fields,
+                    std::span<const SoftkeyS> i_softkeys)
+{
+    bool bOk = io_layout.AddDialog(i_base, i_base) && io_layout.AddPage();
+    std::int16_t row = 0;
+    for (const FieldS& field : i_fields) {
+        if (field.m_offset == NEW_PAGE) {
+            bOk = bOk && addSoftkeyBar(io_layout, i_base, i_softkeys) && io_layout.AddPage();
+            row = 0;
+            continue;
+        }
+        const auto y = static_cast<std::int16_t>(row * ROW);
+        const auto focus = static_cast<std::int16_t>(row + 1);
+        if (field.m_label == LABEL_FIELD) {
+            bOk = bOk && io_layout.AddWidget(STRING_6, i_base + 65, 0, 0, 0, y, NOT_FOCUSED, NOT_FOCUSED);
+        } else if (field.m_label != 0) {
+            bOk = bOk && lay::text(io_layout, field.m_label, 0, y);
+        }
+        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, focus);
+        ++row;
+    }
+    return bOk && addSoftkeyBar(io_layout, i_base, i_softkeys);
+}
+
+} // namespace ostrel::ui::measpage
