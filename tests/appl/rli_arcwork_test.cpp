@@ -4,6 +4,7 @@
 
 #include "appl/com/com_msg.h"
 #include "appl/rli/rli_math.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_mmi/rstring.h"
 #include "rli_fixture.h"
 
@@ -292,6 +293,94 @@ TEST_F(RefArcWorkTest, DistributionListMovesToItsFirstPoint)
     press(SimTest::OS_KEY_RIGHT);
     EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_LAST)), text(pDlg->m_sListText));
     EXPECT_NEAR(dFirst, pDlg->m_dChainage, 1e-9);
+}
+
+// The chord method on the quarter circle of R 20 (centre, start and end
+// point): whole chords of 10, then the end of the arc.
+TEST_F(RefArcWorkTest, ChordMethodEndsOnTheEndPoint)
+{
+    storeFixed("C", 0.0, 0.0, 0.0);
+    storeFixed("S", 0.0, 20.0, 0.0);
+    storeFixed("E", 20.0, 0.0, 0.0);
+    arcMethod(3);
+    searchEnds("C");
+    searchEnds("S");
+    searchEnds("E");
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(2); // STAKE
+    press(SimTest::OS_KEY_F3); // by chord
+    ASSERT_EQ(RefArcStakeCHORDDlgC::DIALOG_ID, shownId());
+    RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+    press(BoxesTest::OS_KEY_DOWN);
+    press(BoxesTest::OS_KEY_DOWN);
+    type("10");
+    std::vector<double> points{pDlg->m_dChainage};
+    for (int i = 0; i < 4; ++i) {
+        softkey(1); // NEXT
+        points.push_back(pDlg->m_dChainage);
+    }
+    const std::vector<double> expected{10.107210, 20.214420, 30.321631, 31.415927, 31.415927};
+    ASSERT_EQ(expected.size(), points.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(expected[i], points[i], 1e-6) << i;
+    }
+}
+
+// A hidden-point target found by the point search is taken as the job
+// point measured against the arc.
+TEST_F(RefArcWorkTest, HiddenPointTargetFromTheSearchIsTaken)
+{
+    atArcResult();
+    FSHiddenPointTargetC target;
+    target.setJobName("JOB1");
+    target.setPtId("H7");
+    target.setEast(520.0);
+    target.setNorth(500.0);
+    target.setHeight(11.5);
+    ASSERT_TRUE(target.store());
+    softkey(1); // MEAS
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    RarcMeaDlgC* const pDlg = current<RarcMeaDlgC>();
+    pDlg->m_ptSrchResult = PtSrchResultC();
+    pDlg->m_ptSrchResult.searchCurrentJob(WStringC("H7"), PtSrchResultC::KIND_MEAS_HIDDEN);
+    pDlg->m_bSearchPending = true;
+    softkey(10); // EDM covers the program, as the search would
+    ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(pDlg->m_bJobPoint);
+    EXPECT_EQ("H7", text(pDlg->m_sPtId));
+    EXPECT_NEAR(31.415927, pDlg->m_dAlong, 1e-6);
+    EXPECT_NEAR(1.5, pDlg->m_dHeightDiff, 1e-9);
+}
+
+// On the full circle of R 10 by arc lengths of 20, LEFT on the list puts
+// the rest first, RIGHT from the rest last spreads it.
+TEST_F(RefArcWorkTest, RestOfTheCircleGoesWhereTheListSays)
+{
+    storeFixed("C", 500.0, 500.0, 10.0);
+    storeFixed("S", 500.0, 510.0, 10.0);
+    arcMethod(2);
+    searchEnds("C");
+    searchEnds("S");
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(2);
+    press(SimTest::OS_KEY_F2); // by arc length
+    RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+    press(BoxesTest::OS_KEY_DOWN);
+    press(BoxesTest::OS_KEY_DOWN);
+    type("20");
+    ASSERT_NEAR(20.0, pDlg->m_dChainage, 1e-9);
+    press(BoxesTest::OS_KEY_UP);
+    press(BoxesTest::OS_KEY_UP); // the list
+    press(SimTest::OS_KEY_LEFT);
+    EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_FIRST)), text(pDlg->m_sListText));
+    EXPECT_NEAR(22.831853, pDlg->m_dChainage, 1e-6);
+    press(SimTest::OS_KEY_RIGHT); // back to the rest last
+    EXPECT_NEAR(20.0, pDlg->m_dChainage, 1e-9);
+    press(SimTest::OS_KEY_RIGHT);
+    EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_SPREAD)), text(pDlg->m_sListText));
+    EXPECT_NEAR(20.943951, pDlg->m_dChainage, 1e-6);
 }
 
 } // namespace

@@ -76,5 +76,9 @@ expect "line: a point measured and recorded against the line, a stake-out point 
     "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" \
     "measure 100 100 10 1 0" "key REC1" "key F2" "measure 50 100 20 1 0" "key REC1" stack "sys string 11" \
     "key F4 F1" "key F3" "key F1" "measure 50 100 20 1 0" "key REC1" stack "run 600" stack "sys string 11"
+expect "arc stake-out by arc length: the method, a step of 20, next, continue to the measurement and back" \
+    'RefLineApplC 11900|RefLineApplC 11925|RefLineApplC 11975|RefLineApplC 11925|' \
+    "sys string 11 C1" "key F1" "run 800" "key F2 1" "${centre[@]}" "run 1000" "key 1 0 ENTER" "run 300" "key F1" \
+    "key F3" stack "key F2" stack "key DOWN DOWN" "key 2 0 ENTER" "run 300" "key F2" "key F1" stack "key F4 F1" stack
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $failures
