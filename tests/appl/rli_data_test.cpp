@@ -332,7 +332,9 @@ TEST_F(RLiDataTest, LineValuesOfAJobPoint)
     // count here.
     const FSAddressC fixed = storeFixedPoint("F5", "C", 103, 240, 11);
     const FSAddressC hidden = storeHiddenPointTarget("H1", 103, 240, 11);
-    for (const auto& [address, take] : {std::pair{fixed, false}, std::pair{hidden, true}}) {
+    for (const auto& target : {std::pair{fixed, false}, std::pair{hidden, true}}) {
+        const FSAddressC address = target.first;
+        const bool take = target.second;
         m_pData->m_dAlong = 1.0;
         bool bResult = true;
         EXPECT_FALSE(runShowsNotice([&] { return m_pData->measureLineFromRecord(address, take); }, bResult));

@@ -187,7 +187,9 @@ template <bool (*ON)(int, int)> constexpr IconT icon()
     return bytes;
 }
 
-constexpr IconT ICON_BYTES[MnuM1DlgC::NOF_ENTRIES] = {
+// Drawn when the program starts: computing all ten at compile time is more
+// than some compilers allow a constant expression.
+const IconT ICON_BYTES[MnuM1DlgC::NOF_ENTRIES] = {
     icon<programsIcon>(),      icon<edmIcon>(),    icon<cabinetIcon>(), icon<downloadIcon>(),
     icon<settingsIcon>(),      icon<calibrationIcon>(), icon<communicationIcon>(), icon<statusIcon>(),
     icon<startupIcon>(),       icon<stopIcon>(),
