@@ -1,5 +1,7 @@
 // Measuring against the arc and staking out from it: the arc of centre C
 // and start point S walked through the simulator's UI package.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "appl/com/com_msg.h"
@@ -14,6 +16,7 @@ using namespace rlitest;
 
 class RefArcWorkTest : public RefLineTest {
 protected:
+    static constexpr std::uint16_t OS_KEY_F4 = SimTest::OS_KEY_F3 + 1;
     // The arc of centre (500, 500, H 10) and start (500, 520), R 20, in its
     // result dialog.
     void atArcResult()
@@ -37,6 +40,36 @@ protected:
         softkey(1); // DIST
     }
     static std::string word(UIDescriptionC::TxtIdT i_id) { return text(RStringC(i_id)); }
+    // The quarter circle of R 20 from its centre (0, 0), start (0, 20) and
+    // end point (20, 0), in its result dialog.
+    void atQuarterCircle()
+    {
+        storeFixed("C", 0.0, 0.0, 0.0);
+        storeFixed("S", 0.0, 20.0, 0.0);
+        storeFixed("E", 20.0, 0.0, 0.0);
+        arcMethod(3);
+        searchEnds("C");
+        searchEnds("S");
+        searchEnds("E");
+        ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    }
+    // The full circle of R 10 around (500, 500), in its result dialog.
+    void atCircleOfTen()
+    {
+        storeFixed("C", 500.0, 500.0, 10.0);
+        storeFixed("S", 500.0, 510.0, 10.0);
+        arcMethod(2);
+        searchEnds("C");
+        searchEnds("S");
+        ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    }
+    static AdgetC::IdT focusedId()
+    {
+        const DialogAdgC* pDlg = YantelC::getInstance()->getActiveAppl()->getActiveDlg();
+        const PageWdgC* pPage = pDlg->getDialogWdg() != nullptr ? pDlg->getDialogWdg()->getCurrentPage() : nullptr;
+        const LeafWdgC* pLeaf = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
+        return pLeaf != nullptr ? pLeaf->getAdgId() : AdgetC::ADG_INVALID;
+    }
     // Recomputes the values as every return to the dialog does: the EDM
     // set-up opened and left.
     void recalc()
@@ -299,14 +332,7 @@ TEST_F(RefArcWorkTest, DistributionListMovesToItsFirstPoint)
 // point): whole chords of 10, then the end of the arc.
 TEST_F(RefArcWorkTest, ChordMethodEndsOnTheEndPoint)
 {
-    storeFixed("C", 0.0, 0.0, 0.0);
-    storeFixed("S", 0.0, 20.0, 0.0);
-    storeFixed("E", 20.0, 0.0, 0.0);
-    arcMethod(3);
-    searchEnds("C");
-    searchEnds("S");
-    searchEnds("E");
-    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    atQuarterCircle();
     softkey(2); // STAKE
     press(SimTest::OS_KEY_F3); // by chord
     ASSERT_EQ(RefArcStakeCHORDDlgC::DIALOG_ID, shownId());
@@ -358,12 +384,7 @@ TEST_F(RefArcWorkTest, HiddenPointTargetFromTheSearchIsTaken)
 // the rest first, RIGHT from the rest last spreads it.
 TEST_F(RefArcWorkTest, RestOfTheCircleGoesWhereTheListSays)
 {
-    storeFixed("C", 500.0, 500.0, 10.0);
-    storeFixed("S", 500.0, 510.0, 10.0);
-    arcMethod(2);
-    searchEnds("C");
-    searchEnds("S");
-    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    atCircleOfTen();
     softkey(2);
     press(SimTest::OS_KEY_F2); // by arc length
     RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
@@ -381,6 +402,171 @@ TEST_F(RefArcWorkTest, RestOfTheCircleGoesWhereTheListSays)
     press(SimTest::OS_KEY_RIGHT);
     EXPECT_EQ(text(RStringC(RefArcStakeStepDlgC::TXT_REST_SPREAD)), text(pDlg->m_sListText));
     EXPECT_NEAR(20.943951, pDlg->m_dChainage, 1e-6);
+}
+
+// The chord method in its other two distributions and the angle method on
+// the quarter circle of R 20: next walks to the end point and stays there,
+// previous walks back to the first point and stays there.
+TEST_F(RefArcWorkTest, QuarterCircleInEveryDistributionAndByAngle)
+{
+    struct CaseS {
+        std::uint16_t methodKey;
+        const char* step;
+        std::uint16_t listKey; // 0 keeps the rest last
+        UIDescriptionC::TxtIdT listText;
+        std::vector<double> points;
+        double tolerance;
+    };
+    const CaseS cases[] = {
+        {SimTest::OS_KEY_F3, "10", SimTest::OS_KEY_LEFT, RefArcStakeStepDlgC::TXT_REST_FIRST,
+         {11.201506, 21.308716, 31.415927, 31.415927}, 1e-6},
+        {SimTest::OS_KEY_F3, "10", SimTest::OS_KEY_RIGHT, RefArcStakeStepDlgC::TXT_REST_SPREAD,
+         {10.471976, 20.943951, 31.415927, 31.415927}, 1e-6},
+        // 0.5 rad as the field takes it in gon, to four decimals.
+        {OS_KEY_F4, "31.8310", 0, RefArcStakeStepDlgC::TXT_REST_LAST, {10.0, 20.0, 30.0, 31.415927}, 1e-4},
+    };
+    atQuarterCircle();
+    softkey(2); // STAKE
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.step + std::string(c.methodKey == OS_KEY_F4 ? " gon" : " m chord"));
+        ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+        press(c.methodKey);
+        RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+        press(BoxesTest::OS_KEY_DOWN);
+        press(BoxesTest::OS_KEY_DOWN);
+        type(c.step);
+        if (c.listKey != 0) {
+            press(BoxesTest::OS_KEY_UP);
+            press(BoxesTest::OS_KEY_UP); // the list
+            press(c.listKey);
+        }
+        EXPECT_EQ(word(c.listText), text(pDlg->m_sListText));
+        std::vector<double> points{pDlg->m_dChainage};
+        for (std::size_t i = 1; i < c.points.size(); ++i) {
+            softkey(1); // NEXT
+            points.push_back(pDlg->m_dChainage);
+        }
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            EXPECT_NEAR(c.points[i], points[i], c.tolerance) << i;
+        }
+        softkey(2); // PREV from the end: the last whole step
+        const auto last = std::find(c.points.begin(), c.points.end(), c.points.back());
+        EXPECT_NEAR(*(last - 1), pDlg->m_dChainage, c.tolerance);
+        for (int i = 0; i < 4; ++i) {
+            softkey(2);
+        }
+        EXPECT_NEAR(c.points[0], pDlg->m_dChainage, c.tolerance) << "stays at the first point";
+        press(SimTest::OS_KEY_ESC); // back to the method choice
+    }
+}
+
+// Steps that define no point on the circle of R 10 are refused with box
+// 11996 in every stepped method: step, chainage and offset cleared and the
+// focus back on the step, where a good step is then taken at once. A chord
+// of the diameter is the last one accepted.
+TEST_F(RefArcWorkTest, RefusedStepClearsTheValuesAndKeepsTheFocusOnTheStep)
+{
+    struct CaseS {
+        std::uint16_t methodKey;
+        AdgetC::IdT dialogId;
+        const char* step;
+        bool accepted;
+        double chainage;
+    };
+    const CaseS cases[] = {
+        {SimTest::OS_KEY_F3, RefArcStakeCHORDDlgC::DIALOG_ID, "20.001", false, 0.0},
+        {SimTest::OS_KEY_F3, RefArcStakeCHORDDlgC::DIALOG_ID, "0", false, 0.0},
+        {SimTest::OS_KEY_F3, RefArcStakeCHORDDlgC::DIALOG_ID, "20", true, 31.415927},
+        {SimTest::OS_KEY_F2, RefArcStakeARCDlgC::DIALOG_ID, "62.9", false, 0.0},
+        {SimTest::OS_KEY_F2, RefArcStakeARCDlgC::DIALOG_ID, "0", false, 0.0},
+        {OS_KEY_F4, RefArcStakeANGLEDlgC::DIALOG_ID, "0", false, 0.0},
+    };
+    atCircleOfTen();
+    softkey(2); // STAKE
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dialogId) + " step " + c.step);
+        ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+        press(c.methodKey);
+        ASSERT_EQ(c.dialogId, shownId());
+        RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+        press(BoxesTest::OS_KEY_DOWN);
+        press(BoxesTest::OS_KEY_DOWN);
+        ASSERT_EQ(c.dialogId + RefArcStakeStepDlgC::ADG_STEP, focusedId());
+        pDlg->m_dChainage = 5.0;
+        pDlg->m_dOffset = 2.0;
+        type(c.step);
+        if (c.accepted) {
+            EXPECT_EQ(c.dialogId, shownId());
+            EXPECT_NEAR(c.chainage, pDlg->m_dChainage, 1e-6);
+            EXPECT_EQ(2.0, pDlg->m_dOffset);
+        } else {
+            ASSERT_EQ(RLiMsg11996C::DIALOG_ID, shownId());
+            press(SimTest::OS_KEY_F1);
+            ASSERT_EQ(c.dialogId, shownId());
+            EXPECT_EQ(0.0, pDlg->m_dStep);
+            EXPECT_EQ(0.0, pDlg->m_dChainage);
+            EXPECT_EQ(0.0, pDlg->m_dOffset);
+            EXPECT_EQ(c.dialogId + RefArcStakeStepDlgC::ADG_STEP, focusedId());
+            type("1");
+            EXPECT_LT(0.0, pDlg->m_dStep) << "typed into the step field";
+        }
+        press(SimTest::OS_KEY_ESC);
+    }
+}
+
+// ESC in the stake-out measurement returns to the definition of the method
+// with its values kept; ESC there returns to the method choice and forgets
+// the stepping.
+TEST_F(RefArcWorkTest, EscLeadsFromTheMeasurementToTheMethodAndOnToTheChoice)
+{
+    struct CaseS {
+        std::uint16_t methodKey;
+        AdgetC::IdT dialogId;
+        const char* step; // nullptr: the point method
+    };
+    const CaseS cases[] = {
+        {SimTest::OS_KEY_F1, RefArcStakePTDlgC::DIALOG_ID, nullptr},
+        {SimTest::OS_KEY_F2, RefArcStakeARCDlgC::DIALOG_ID, "20"},
+        {SimTest::OS_KEY_F3, RefArcStakeCHORDDlgC::DIALOG_ID, "10"},
+        {OS_KEY_F4, RefArcStakeANGLEDlgC::DIALOG_ID, "1"},
+    };
+    atArcResult();
+    softkey(2); // STAKE
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.dialogId);
+        ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+        press(c.methodKey);
+        ASSERT_EQ(c.dialogId, shownId());
+        double dChainage = 25.0;
+        if (c.step == nullptr) {
+            current<RefArcStakePTDlgC>()->m_dChainage = dChainage;
+        } else {
+            press(BoxesTest::OS_KEY_DOWN);
+            press(BoxesTest::OS_KEY_DOWN);
+            type(c.step);
+            dChainage = current<RefArcStakeStepDlgC>()->m_dChainage;
+            ASSERT_GT(dChainage, 0.0);
+            EXPECT_GT(data().m_nStepCount, 0);
+        }
+        softkey(0); // CONT
+        ASSERT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId());
+        EXPECT_NEAR(dChainage, data().m_dAlong, 1e-9);
+
+        press(SimTest::OS_KEY_ESC);
+        ASSERT_EQ(c.dialogId, shownId());
+        const double dShown = c.step == nullptr ? current<RefArcStakePTDlgC>()->m_dChainage
+                                                : current<RefArcStakeStepDlgC>()->m_dChainage;
+        EXPECT_NEAR(dChainage, dShown, 1e-9) << "the values kept";
+
+        press(SimTest::OS_KEY_ESC);
+        ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(0, data().m_nStepCount);
+        EXPECT_EQ(0.0, data().m_dStepStart);
+        EXPECT_EQ(0.0, data().m_dStakeArcLength);
+        EXPECT_EQ(0.0, data().m_dStepIncrement);
+    }
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
 }
 
 } // namespace
