@@ -60,7 +60,6 @@ alignas(std::max_align_t) unsigned char s_aucEditorChunks[MemoryManagerC::storag
 // Status value: three instead of two decimals for feet.
 constexpr std::uint16_t STA_FEET_3_DECIMALS = 219;
 
-constexpr char DEGREE_SIGN = '\xB0';
 constexpr char MIDDLE_DOT = '\xB7';
 // Stands for a character that has no 8-bit form: it matches no suffix.
 constexpr char NO_LATIN1 = '\x01';

@@ -25,13 +25,9 @@ namespace {
 // The angles of the stake-out, from the arc tangent of 1 as the instrument
 // computes them.
 const double QUARTER_PI = std::atan(1.0);
-const double HALF_PI = 2.0 * QUARTER_PI;
 const double PI = 4.0 * QUARTER_PI;
-const double THREE_HALF_PI = 6.0 * QUARTER_PI;
 const double TWO_PI = 8.0 * QUARTER_PI;
-const double THREE_PI = 12.0 * QUARTER_PI;
 const double FOUR_PI = 16.0 * QUARTER_PI;
-const double FIVE_PI = 20.0 * QUARTER_PI;
 
 constexpr std::int16_t MODE_ANGLES = 22;
 constexpr std::int16_t SYS_HZ = 21;

@@ -55,7 +55,6 @@ constexpr short COMPENSATOR_SETTLE_MS = 50;
 
 constexpr short CURRENT = -1;
 constexpr short MAX_EDM_MODE_WITH_TEXT = 10;
-constexpr short MAX_EDM_MODE = 12;
 constexpr short MAX_PRISM_TYPE = 7;
 
 // UI texts by EDM mode 0 .. 10 and by prism type 0 .. 7.
