@@ -1,0 +1,483 @@
+#include "uigeom/uigeom.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/font.h"
+#include "lib_mmi/fontfact.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/rstring.h"
+#include "lib_mmi/skwdg.h"
+#include "lib_mmi/uidesc.h"
+#include "lib_mmi/uistream.h"
+#include "lib_mmi/zorvandc.h"
+
+namespace uigeom {
+
+namespace {
+
+constexpr int DISPLAY_W = ZorvanDC::WIDTH_PXL;
+constexpr int DISPLAY_H = ZorvanDC::HEIGHT_PXL;
+
+bool isTextType(WidgetC::TypeT i_type)
+{
+    return i_type == WidgetC::WDG_TEXT || i_type == WidgetC::WDG_TITLE || i_type == WidgetC::WDG_BUTTON ||
+           i_type == WidgetC::WDG_AUTONUM_TEXT || i_type == WidgetC::WDG_AUTONUM_BUTTON;
+}
+
+bool hasDeclaredWidth(WidgetC::TypeT i_type)
+{
+    return i_type == WidgetC::WDG_STRING || i_type == WidgetC::WDG_NUMERIC || i_type == WidgetC::WDG_SELECTION;
+}
+
+// The text of an id as the text widget loads it: "TXTIDn" when the package
+// lacks it.
+WStringC packageText(int i_textId, bool& o_bFound)
+{
+    RStringC text(UIDescriptionC::NO_TXT);
+    o_bFound = text.setTxtId(static_cast<UIDescriptionC::TxtIdT>(i_textId));
+    if (!o_bFound) {
+        text.format("TXTID%hd", static_cast<std::int16_t>(i_textId));
+    }
+    return text;
+}
+
+WStringC repeated(char i_char, int i_count)
+{
+    WStringC text;
+    for (int n = 0; n < i_count; ++n) {
+        text += WStringC(i_char);
+    }
+    return text;
+}
+
+WStringC widestAngle(bool i_bSigned)
+{
+    // Just below a full circle, negative for a difference: the most digits
+    // every unit shows.
+    const double value = i_bSigned ? -(AngleBaseAdgC::FULL_CIRCLE - 1e-9) : AngleBaseAdgC::FULL_CIRCLE - 1e-9;
+    WStringC widest;
+    for (int unit : {AngleBaseAdgC::UNIT_DMS, AngleBaseAdgC::UNIT_DEG, AngleBaseAdgC::UNIT_GON,
+                     AngleBaseAdgC::UNIT_MIL}) {
+        double shown = value;
+        switch (unit) {
+        case AngleBaseAdgC::UNIT_DMS:
+        case AngleBaseAdgC::UNIT_DEG: shown = value * 180.0 / 3.14159265358979323846; break;
+        case AngleBaseAdgC::UNIT_GON: shown = value * 200.0 / 3.14159265358979323846; break;
+        default: shown = value * 3200.0 / 3.14159265358979323846; break;
+        }
+        const WStringC text = AngleBaseAdgC::angleText(shown, false, unit, i_bSigned, false) +
+                              AngleBaseAdgC::unitSuffix(unit);
+        if (text.length() > widest.length()) {
+            widest = text;
+        }
+    }
+    return widest;
+}
+
+struct LeafRecordS {
+    WidgetC::TypeT type = 0;
+    int adgId = 0;
+    int x = 0;
+    int y = 0;
+    int textId = -1;
+    int width = 0;
+    std::vector<int> softkeyTexts;
+};
+
+bool readLeaf(UIIStreamC& io_stream, LeafRecordS& o_leaf)
+{
+    std::int16_t type = 0;
+    std::int16_t adgId = 0;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint8_t focus[3] = {};
+    if (!io_stream.readShortBe(type) || !io_stream.readShortBe(adgId) || !io_stream.readShortBe(x) ||
+        !io_stream.readShortBe(y) || io_stream.read(focus, 3) != 3) {
+        return false;
+    }
+    o_leaf = LeafRecordS{};
+    o_leaf.type = type;
+    o_leaf.adgId = adgId;
+    o_leaf.x = static_cast<std::uint16_t>(x);
+    o_leaf.y = static_cast<std::uint16_t>(y);
+    std::int16_t value = 0;
+    if (hasDeclaredWidth(type)) {
+        if (!io_stream.readShortBe(value)) {
+            return false;
+        }
+        o_leaf.width = value;
+    } else if (isTextType(type)) {
+        if (!io_stream.readShortBe(value)) {
+            return false;
+        }
+        o_leaf.textId = value;
+        std::uint8_t autoNum = 0;
+        if ((type == WidgetC::WDG_AUTONUM_TEXT || type == WidgetC::WDG_AUTONUM_BUTTON) &&
+            io_stream.read(&autoNum, 1) != 1) {
+            return false;
+        }
+    } else if (type == WidgetC::WDG_SOFTKEY) {
+        std::int16_t maxLevel = 0;
+        if (!io_stream.readShortBe(maxLevel)) {
+            return false;
+        }
+        for (int level = 0; level <= maxLevel; ++level) {
+            std::int16_t count = 0;
+            if (!io_stream.readShortBe(count)) {
+                return false;
+            }
+            for (int k = 0; k < count; ++k) {
+                std::int16_t textId = 0;
+                std::int16_t softkeyId = 0;
+                if (!io_stream.readShortBe(textId) || !io_stream.readShortBe(softkeyId)) {
+                    return false;
+                }
+                o_leaf.softkeyTexts.push_back(textId);
+            }
+        }
+    }
+    return true;
+}
+
+std::string describe(const WidgetBoxS& i_box)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %d at (%d, %d, %d x %d)", kindName(i_box.type), i_box.id, i_box.rect.x,
+                  i_box.rect.y, i_box.rect.w, i_box.rect.h);
+    return text;
+}
+
+} // namespace
+
+bool RectS::intersects(const RectS& i_other) const
+{
+    return !isEmpty() && !i_other.isEmpty() && x < i_other.x + i_other.w && i_other.x < x + w &&
+           y < i_other.y + i_other.h && i_other.y < y + h;
+}
+
+const char* kindName(WidgetC::TypeT i_type)
+{
+    switch (i_type) {
+    case WidgetC::WDG_TEXT: return "text";
+    case WidgetC::WDG_TITLE: return "title";
+    case WidgetC::WDG_BUTTON: return "button";
+    case WidgetC::WDG_AUTONUM_TEXT: return "numbered-text";
+    case WidgetC::WDG_AUTONUM_BUTTON: return "numbered-button";
+    case WidgetC::WDG_STRING: return "string";
+    case WidgetC::WDG_NUMERIC: return "numeric";
+    case WidgetC::WDG_SELECTION: return "list";
+    case WidgetC::WDG_TIME: return "time";
+    case WidgetC::WDG_DATE: return "date";
+    case WidgetC::WDG_ANGLE: return "angle";
+    case WidgetC::WDG_ANGLE_DIFFERENCE: return "angle-difference";
+    case WidgetC::WDG_DISTANCE: return "distance";
+    case WidgetC::WDG_COORDINATE: return "coordinate";
+    case WidgetC::WDG_POINTNO: return "point-id";
+    case WidgetC::WDG_LENGTH_DIFFERENCE: return "length-difference";
+    case WidgetC::WDG_HEIGHT_PARAMETER: return "height";
+    case WidgetC::WDG_SOFTKEY: return "softkeys";
+    case WidgetC::WDG_PROGRESSBAR: return "progress-bar";
+    case WidgetC::WDG_SET_OUT_POS: return "set-out";
+    case WidgetC::WDG_REFLECTOR_POS: return "reflector";
+    case WidgetC::WDG_POLYBOX: return "polybox";
+    case WidgetC::WDG_LEVEL: return "level";
+    case WidgetC::WDG_MAIN_GRAPHIC: return "graphic";
+    default: return "symbol";
+    }
+}
+
+std::string toLatin1(const WStringC& i_text)
+{
+    std::string text;
+    for (int n = 0; n < i_text.length(); ++n) {
+        const std::uint16_t c = i_text.getBuffer()[n];
+        text += c <= 0xFF ? static_cast<char>(c) : '?';
+    }
+    return text;
+}
+
+std::string toUtf8(const WStringC& i_text)
+{
+    std::string text;
+    for (int n = 0; n < i_text.length(); ++n) {
+        const std::uint16_t c = i_text.getBuffer()[n];
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+InkBandS inkBand(FontC& io_font)
+{
+    // Fonts live as long as their display context; a cache keyed by the
+    // font's identity and cell keeps a reloaded package from reusing a
+    // stale band under a recycled address.
+    static std::map<std::tuple<const FontC*, int, int, int>, InkBandS> s_cache;
+    const auto key = std::make_tuple(&io_font, int{io_font.getId()}, io_font.getSize().getX(), io_font.getSize().getY());
+    if (const auto found = s_cache.find(key); found != s_cache.end()) {
+        return found->second;
+    }
+    int top = io_font.getSize().getY();
+    int bottom = -1;
+    for (int code = io_font.getMinCharCode(); code <= io_font.getMaxCharCode(); ++code) {
+        if (!io_font.hasChar(static_cast<std::uint16_t>(code))) {
+            continue;
+        }
+        const BitmapC* const pGlyph = io_font.getGlyph(static_cast<std::uint16_t>(code));
+        if (pGlyph == nullptr || pGlyph->getData() == nullptr) {
+            continue;
+        }
+        const int w = pGlyph->getSize().getX();
+        const int h = pGlyph->getSize().getY();
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if ((pGlyph->getData()[x + w * (y / 8)] >> (y % 8)) & 1) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    break;
+                }
+            }
+        }
+    }
+    const InkBandS band = bottom < 0 ? InkBandS{0, io_font.getSize().getY() - 1} : InkBandS{top, bottom};
+    s_cache[key] = band;
+    return band;
+}
+
+RectS textCells(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text)
+{
+    const SizeC cell = i_rDc.getTextSize(i_text);
+    // As drawText steps: each glyph by its font's cell, a missing one by
+    // the step before it.
+    int width = 0;
+    int step = cell.getX();
+    for (int n = 0; n < i_text.length(); ++n) {
+        if (const FontC* const pFnt = i_rDc.getFont(i_text.getBuffer()[n], cell)) {
+            step = pFnt->getSize().getX();
+        }
+        width += step;
+    }
+    return RectS{i_x, i_y, width, cell.getY()};
+}
+
+RectS textExtent(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text)
+{
+    RectS rect = textCells(i_rDc, i_x, i_y, i_text);
+    const SizeC cell = i_rDc.getTextSize(i_text);
+    int top = cell.getY();
+    int bottom = -1;
+    for (int n = 0; n < i_text.length(); ++n) {
+        if (FontC* const pFnt = i_rDc.getFont(i_text.getBuffer()[n], cell)) {
+            const InkBandS band = inkBand(*pFnt);
+            top = std::min(top, band.top);
+            bottom = std::max(bottom, band.bottom);
+        }
+    }
+    if (bottom >= top) {
+        rect.y += top;
+        rect.h = bottom - top + 1;
+    }
+    return rect;
+}
+
+WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth)
+{
+    switch (i_type) {
+    case WidgetC::WDG_STRING:
+    case WidgetC::WDG_NUMERIC:
+    case WidgetC::WDG_SELECTION: return repeated('W', i_declaredWidth);
+    case WidgetC::WDG_ANGLE: return widestAngle(false);
+    case WidgetC::WDG_ANGLE_DIFFERENCE: return widestAngle(true);
+    // A length field shows at most its adget's length, else dashes.
+    case WidgetC::WDG_COORDINATE: return repeated('8', CoordinateAdgC::COORDINATE_MAXLEN);
+    case WidgetC::WDG_DISTANCE:
+    case WidgetC::WDG_LENGTH_DIFFERENCE:
+    case WidgetC::WDG_HEIGHT_PARAMETER: return repeated('8', DistanceAdgC::DISTANCE_MAXLEN);
+    case WidgetC::WDG_POINTNO: return repeated('W', PointNoAdgC::PTNOFMT_LEN);
+    case WidgetC::WDG_TIME: return WStringC("23:59:59");
+    case WidgetC::WDG_DATE: return WStringC("31.12.2099");
+    default: return WStringC();
+    }
+}
+
+PackageGeometryC::PackageGeometryC(const std::uint8_t* i_pData, std::uint32_t i_size)
+{
+    MmiC::loadUIDescription(i_pData, i_size);
+    m_pFactory = new FontFactoryC(&MmiC::s_uiDesc);
+    auto* pDc = new ZorvanDC(*m_pFactory);
+    pDc->loadFonts();
+    m_pDc = pDc;
+}
+
+PackageGeometryC::~PackageGeometryC()
+{
+    delete m_pDc;
+    delete m_pFactory;
+    MmiC::loadUIDescription(nullptr, 0);
+}
+
+bool PackageGeometryC::isValid() const
+{
+    return MmiC::s_uiDesc.isValid();
+}
+
+std::vector<std::uint16_t> PackageGeometryC::dialogIds() const
+{
+    std::vector<std::uint16_t> ids;
+    for (std::uint32_t id = 0; id < 0xFFFF; ++id) {
+        const std::uint8_t* pData = nullptr;
+        std::uint16_t length = 0;
+        if (MmiC::s_uiDesc.getDialog(static_cast<std::uint16_t>(id), pData, length)) {
+            ids.push_back(static_cast<std::uint16_t>(id));
+        }
+    }
+    return ids;
+}
+
+std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool* o_pReadable) const
+{
+    std::vector<WidgetBoxS> boxes;
+    const std::uint8_t* pData = nullptr;
+    std::uint16_t length = 0;
+    bool bReadable = MmiC::s_uiDesc.getDialog(i_dialogId, pData, length);
+    if (bReadable) {
+        UIIStreamC stream(pData, length);
+        std::int16_t header[4] = {};
+        for (std::int16_t& value : header) {
+            bReadable = bReadable && stream.readShortBe(value);
+        }
+        int page = -1;
+        while (bReadable && stream.peekShortBe() >= 0) {
+            if (stream.peekShortBe() == WidgetC::WDG_PAGE) {
+                for (std::int16_t& value : header) {
+                    bReadable = bReadable && stream.readShortBe(value);
+                }
+                ++page;
+                continue;
+            }
+            LeafRecordS leaf;
+            if (page < 0 || !readLeaf(stream, leaf)) {
+                bReadable = false;
+                break;
+            }
+            WidgetBoxS box;
+            box.page = page;
+            box.type = leaf.type;
+            box.id = leaf.adgId;
+            if (isTextType(leaf.type)) {
+                bool bFound = false;
+                box.id = leaf.textId;
+                box.text = packageText(leaf.textId, bFound);
+                box.rect = textExtent(*m_pDc, leaf.x, leaf.y, box.text);
+                box.cells = textCells(*m_pDc, leaf.x, leaf.y, box.text);
+            } else if (leaf.type == WidgetC::WDG_SOFTKEY) {
+                box.rect = RectS{0, SoftkeyRowC::ROW_TOP, DISPLAY_W, SoftkeyRowC::ROW_HEIGHT};
+                box.cells = box.rect;
+                for (int textId : leaf.softkeyTexts) {
+                    bool bFound = false;
+                    box.labels.push_back(textId > 0 ? packageText(textId, bFound) : WStringC());
+                }
+            } else {
+                box.text = widestValue(leaf.type, leaf.width);
+                box.rect = box.text.length() > 0 ? textExtent(*m_pDc, leaf.x, leaf.y, box.text)
+                                                 : RectS{leaf.x, leaf.y, 0, 0};
+                box.cells = box.text.length() > 0 ? textCells(*m_pDc, leaf.x, leaf.y, box.text) : box.rect;
+            }
+            box.fontHeight = box.cells.h;
+            boxes.push_back(std::move(box));
+        }
+    }
+    if (o_pReadable != nullptr) {
+        *o_pReadable = bReadable;
+    }
+    return boxes;
+}
+
+std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector<WidgetBoxS>& i_widgets,
+                                     DisplayContextC& i_rDc)
+{
+    std::vector<ViolationS> found;
+    const auto report = [&](const WidgetBoxS& i_box, std::string i_what) {
+        found.push_back(ViolationS{i_dialogId, i_box.page, i_box.id, std::move(i_what)});
+    };
+    for (std::size_t a = 0; a < i_widgets.size(); ++a) {
+        const WidgetBoxS& box = i_widgets[a];
+        bool bHasBar = false;
+        for (const WidgetBoxS& other : i_widgets) {
+            bHasBar = bHasBar || (other.page == box.page && other.type == WidgetC::WDG_SOFTKEY);
+        }
+        if (isTextType(box.type)) {
+            bool bFound = false;
+            packageText(box.id, bFound);
+            if (!bFound) {
+                report(box, describe(box) + ": the package lacks text " + std::to_string(box.id));
+            }
+        }
+        if (box.type == WidgetC::WDG_SOFTKEY) {
+            for (const WStringC& label : box.labels) {
+                const RectS extent = textExtent(i_rDc, 0, 0, label);
+                if (extent.w > SoftkeyRowC::LABEL_ROOM) {
+                    report(box, "softkey label \"" + toUtf8(label) + "\" is " + std::to_string(extent.w) +
+                                    " px wide, a key has room for " + std::to_string(SoftkeyRowC::LABEL_ROOM));
+                }
+            }
+            continue;
+        }
+        const int bottom = bHasBar ? SoftkeyRowC::ROW_TOP : DISPLAY_H;
+        if (box.rect.x + box.rect.w > DISPLAY_W) {
+            report(box, describe(box) + ": \"" + toUtf8(box.text) + "\" runs " +
+                            std::to_string(box.rect.x + box.rect.w - DISPLAY_W) + " px off the right edge");
+        }
+        if (box.rect.y + box.rect.h > bottom) {
+            report(box, describe(box) + (bHasBar ? ": reaches into the softkey row" : ": runs off the bottom"));
+        }
+        for (std::size_t b = a + 1; b < i_widgets.size(); ++b) {
+            const WidgetBoxS& other = i_widgets[b];
+            if (other.page == box.page && other.type != WidgetC::WDG_SOFTKEY && box.rect.intersects(other.rect)) {
+                const int across = std::min(box.rect.x + box.rect.w, other.rect.x + other.rect.w) -
+                                   std::max(box.rect.x, other.rect.x);
+                const int down = std::min(box.rect.y + box.rect.h, other.rect.y + other.rect.h) -
+                                 std::max(box.rect.y, other.rect.y);
+                report(box, describe(box) + " overlaps " + describe(other) + " by " + std::to_string(across) +
+                                " x " + std::to_string(down) + " px");
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<ViolationS> PackageGeometryC::check(std::uint16_t i_dialogId) const
+{
+    bool bReadable = false;
+    const std::vector<WidgetBoxS> boxes = widgets(i_dialogId, &bReadable);
+    std::vector<ViolationS> found = checkWidgets(i_dialogId, boxes, *m_pDc);
+    if (!bReadable) {
+        found.push_back(ViolationS{i_dialogId, 0, 0, "the dialog's record cannot be read"});
+    }
+    return found;
+}
+
+std::vector<ViolationS> PackageGeometryC::checkAll() const
+{
+    std::vector<ViolationS> found;
+    for (std::uint16_t id : dialogIds()) {
+        std::vector<ViolationS> more = check(id);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+} // namespace uigeom

@@ -1,0 +1,114 @@
+// The geometry of a compiled UI package as the instrument draws it: every
+// widget of every page of every dialog, placed where the run-time places it
+// and as wide as the widest thing it can show in the package's own fonts,
+// and the rules a readable screen keeps: no two widgets overlap, every widget
+// lies inside the 280 x 160 display and clear of the softkey row when the
+// page has a softkey bar, and every text and softkey label fits.
+//
+// A widget's rectangle spans its glyph cells across and, down, the rows
+// that its font inks at all (measured from the font's glyphs): two rows of
+// text closer than that touch. A line of the font is that ink height; the
+// focus bar (the whole cell, inverse) then stays clear of the next line's
+// strokes too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lib_mmi/widget.h"
+#include "lib_mmi/wstring.h"
+
+class DisplayContextC;
+class FontC;
+class FontFactoryC;
+class LeafWdgC;
+
+namespace uigeom {
+
+struct RectS {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool isEmpty() const { return w <= 0 || h <= 0; }
+    bool intersects(const RectS& i_other) const;
+};
+
+struct WidgetBoxS {
+    int page = 0;
+    WidgetC::TypeT type = 0;
+    // The adget id; for texts, titles and buttons the text id.
+    int id = 0;
+    // The rows inked, as the rules compare them, and the cells painted.
+    RectS rect;
+    RectS cells;
+    int fontHeight = 0;
+    // The text as drawn (texts), or the widest text the field can show.
+    WStringC text;
+    // A softkey bar's labels, every level, as their texts stand.
+    std::vector<WStringC> labels;
+};
+
+struct ViolationS {
+    std::uint16_t dialogId = 0;
+    int page = 0;
+    int widgetId = 0;
+    std::string what;
+};
+
+// A short name of a widget type ("text", "coordinate", "softkeys", ...).
+const char* kindName(WidgetC::TypeT i_type);
+// Latin-1 of a text (characters above 0xFF as '?'), for output lines.
+std::string toLatin1(const WStringC& i_text);
+// UTF-8 of a text, for output lines.
+std::string toUtf8(const WStringC& i_text);
+
+// The room a text takes when drawn in i_rDc as the run-time draws it: each
+// character in the first font of the text's cell height that holds it.
+// Across: its cells; down: the rows its fonts ink.
+RectS textExtent(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text);
+// The cells a text paints, whole (for output of what is drawn).
+RectS textCells(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text);
+// The first and the last row that any glyph of the font inks; 0 and the
+// cell height less one for a font without glyphs.
+struct InkBandS {
+    int top = 0;
+    int bottom = 0;
+};
+InkBandS inkBand(FontC& io_font);
+// The widest text a field of the type can show (every angle unit, the
+// length fields' full length, point ids of their full length, string,
+// numeric and list fields of their declared width); empty for widgets that
+// show no text.
+WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth);
+
+// A loaded package and the fonts it draws with. Loads the package into the
+// MMI's UI description for its lifetime (one at a time in a process).
+class PackageGeometryC {
+public:
+    PackageGeometryC(const std::uint8_t* i_pData, std::uint32_t i_size);
+    ~PackageGeometryC();
+    PackageGeometryC(const PackageGeometryC&) = delete;
+    PackageGeometryC& operator=(const PackageGeometryC&) = delete;
+
+    bool isValid() const;
+    std::vector<std::uint16_t> dialogIds() const;
+    // The widgets of a dialog, page by page; none when it is absent or its
+    // record cannot be read (reported as a violation by check).
+    std::vector<WidgetBoxS> widgets(std::uint16_t i_dialogId, bool* o_pReadable = nullptr) const;
+    std::vector<ViolationS> check(std::uint16_t i_dialogId) const;
+    std::vector<ViolationS> checkAll() const;
+
+    DisplayContextC& displayContext() const { return *m_pDc; }
+
+private:
+    FontFactoryC* m_pFactory;
+    DisplayContextC* m_pDc;
+};
+
+// The rules over the widgets of one dialog (as widgets() gives them).
+std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector<WidgetBoxS>& i_widgets,
+                                     DisplayContextC& i_rDc);
+
+} // namespace uigeom
