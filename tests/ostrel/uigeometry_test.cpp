@@ -1,0 +1,172 @@
+// The geometry of the simulator's UI package: every dialog readable on the
+// 280 x 160 display. The checker is shown to catch each fault on a small
+// dialog first; then the whole package is held to the rules, except for the
+// dialogs still listed in ui_geometry_known.inc, which may only shrink.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/layout.h"
+#include "ostrel/ui/uisets.h"
+#include "support/debug_fixture.h"
+#include "uigeom/uigeom.h"
+
+namespace {
+
+using ostrel::CLayout;
+
+class UiGeometryTest : public support::QuietTest {
+protected:
+    // The violations of dialog 900 as one text, a line each.
+    std::string violationsOf(const std::function<bool(CLayout&)>& i_build)
+    {
+        CLayout layout;
+        EXPECT_TRUE(layout.AddDialog(900, 900) && layout.AddPage() && i_build(layout));
+        EXPECT_EQ(0, layout.Compile(std::nullopt));
+        const std::uint8_t* pData = nullptr;
+        std::uint32_t size = 0;
+        layout.getPackage(pData, size);
+        const uigeom::PackageGeometryC package(pData, size);
+        EXPECT_TRUE(package.isValid());
+        std::string text;
+        for (const uigeom::ViolationS& v : package.check(900)) {
+            text += v.what + "\n";
+        }
+        return text;
+    }
+};
+
+bool text(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pText, std::int16_t i_x, std::int16_t i_y)
+{
+    return io_layout.AddText(i_id, i_pText) && io_layout.AddWidget(WidgetC::WDG_TEXT, 0, i_id, 255, i_x, i_y, 0, 0);
+}
+
+bool field(CLayout& io_layout, std::int32_t i_type, std::int32_t i_id, std::int16_t i_x, std::int16_t i_y)
+{
+    return io_layout.AddWidget(i_type, i_id, 0, 0, i_x, i_y, 0, 0);
+}
+
+TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
+{
+    // Rows one ink line of the built-in font apart (21 px) with the value at
+    // x = 96 are what the helpers lay out.
+    struct CaseS {
+        const char* name;
+        std::function<bool(CLayout&)> build;
+        const char* fault; // nullptr: clean
+    } const cases[] = {
+        {"rows 16 px apart", [](CLayout& l) { return text(l, 901, u"Hz", 0, 0) && text(l, 902, u"V", 0, 16); },
+         "overlaps"},
+        {"rows 20 px apart touch by one row",
+         [](CLayout& l) { return text(l, 901, u"Hgt", 0, 0) && text(l, 902, u"V", 0, 20); }, "by 11 x 1 px"},
+        {"rows 21 px apart", [](CLayout& l) { return text(l, 901, u"Hgt", 0, 0) && text(l, 902, u"V", 0, 21); },
+         nullptr},
+        {"coordinate at x = 140 loses its last digits",
+         [](CLayout& l) { return field(l, WidgetC::WDG_COORDINATE, 12, 140, 0); }, "px off the right edge"},
+        {"coordinate at x = 96 fits", [](CLayout& l) { return field(l, WidgetC::WDG_COORDINATE, 12, 96, 0); },
+         nullptr},
+        {"point id of full length at x = 140",
+         [](CLayout& l) { return field(l, WidgetC::WDG_POINTNO, 7, 140, 0); }, "px off the right edge"},
+        {"angle in its widest unit at x = 160",
+         [](CLayout& l) { return field(l, WidgetC::WDG_ANGLE, 4, 160, 0); }, "px off the right edge"},
+        {"string field of 30 characters", [](CLayout& l) { return field(l, 2035, 10, 0, 0); },
+         "px off the right edge"},
+        {"text in the softkey row",
+         [](CLayout& l) {
+             return text(l, 901, u"Last", 0, 120) &&
+                    l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"OK") &&
+                    l.addSoftkey(0, 1, 903);
+         },
+         "reaches into the softkey row"},
+        {"the same row without a softkey bar", [](CLayout& l) { return text(l, 901, u"Last", 0, 120); }, nullptr},
+        {"softkey label of six letters",
+         [](CLayout& l) {
+             return l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"RESULT") &&
+                    l.addSoftkey(0, 1, 903);
+         },
+         "softkey label \"RESULT\""},
+        {"text id the package lacks",
+         [](CLayout& l) { return l.AddWidget(WidgetC::WDG_TEXT, 0, 985, 255, 0, 0, 0, 0); },
+         "the package lacks text 985"},
+        {"text off the bottom", [](CLayout& l) { return text(l, 901, u"Low", 0, 150); }, "runs off the bottom"},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string found = violationsOf(c.build);
+        if (c.fault == nullptr) {
+            EXPECT_EQ("", found);
+        } else {
+            EXPECT_NE(std::string::npos, found.find(c.fault)) << found;
+        }
+    }
+}
+
+TEST_F(UiGeometryTest, PagesAreCheckedApart)
+{
+    // The same rows on two pages share the display only one at a time.
+    const std::string found = violationsOf([](CLayout& l) {
+        return text(l, 901, u"Hz", 0, 0) && l.AddPage() && text(l, 902, u"V", 0, 0);
+    });
+    EXPECT_EQ("", found);
+}
+
+// The dialogs that still break a rule, by UI set; empty once every set is
+// fixed.
+const std::set<std::uint16_t>& knownBroken()
+{
+    static const std::set<std::uint16_t> s_known = {
+#include "ui_geometry_known.inc"
+    };
+    return s_known;
+}
+
+TEST_F(UiGeometryTest, NoDialogOfThePackageBreaksARuleBeyondTheKnownList)
+{
+    // Which set owns a dialog, so that a failure names whose list to fix.
+    std::map<std::uint16_t, std::string> owner;
+    for (const ostrel::ui::UiSetS& set : ostrel::ui::uiSets()) {
+        CLayout layout;
+        ASSERT_TRUE(set.m_pfnAdd(layout));
+        ASSERT_EQ(0, layout.Compile(std::nullopt));
+        const std::uint8_t* pData = nullptr;
+        std::uint32_t size = 0;
+        layout.getPackage(pData, size);
+        const uigeom::PackageGeometryC package(pData, size);
+        for (std::uint16_t id : package.dialogIds()) {
+            owner[id] = set.m_pcName;
+        }
+    }
+    CLayout all;
+    ASSERT_TRUE(ostrel::ui::addAllSets(all));
+    ASSERT_EQ(0, all.Compile(std::nullopt));
+    const std::uint8_t* pData = nullptr;
+    std::uint32_t size = 0;
+    all.getPackage(pData, size);
+    const uigeom::PackageGeometryC package(pData, size);
+    ASSERT_TRUE(package.isValid());
+
+    const std::set<std::uint16_t>& known = knownBroken();
+    for (std::uint16_t id : package.dialogIds()) {
+        const std::vector<uigeom::ViolationS> found = package.check(id);
+        if (known.count(id) != 0) {
+            EXPECT_FALSE(found.empty()) << "set " << owner[id] << ": dialog " << id
+                                        << " keeps every rule now; take it off ui_geometry_known.inc";
+            continue;
+        }
+        for (const uigeom::ViolationS& v : found) {
+            ADD_FAILURE() << "set " << owner[id] << ": dialog " << id << " page " << v.page + 1 << " widget "
+                          << v.widgetId << ": " << v.what;
+        }
+    }
+    for (std::uint16_t id : known) {
+        EXPECT_NE(0u, owner.count(id)) << "dialog " << id << " is listed but no set has it";
+    }
+}
+
+} // namespace
