@@ -290,6 +290,19 @@ TEST_F(HeadlessTest, StackListsEachApplicationWithItsDialogsBottomFirst)
     EXPECT_EQ(run("stack\n"), "MgrApplC 11300\nDlgTestApplC 200 100\n");
 }
 
+TEST_F(HeadlessTest, WidgetsPrintsTheShownDialogsWidgetsOrSaysWhyItCannot)
+{
+    EXPECT_EQ(run("widgets\n"), "");
+    std::vector<std::string> lines;
+    m_pDriver->setWidgetsReader([&lines] { return lines; });
+    run("widgets\nwidgets now\n");
+    lines = {"dialog 300 page 1/2", "310 text 0 0 55 24 24 \"Pt ID\""};
+    EXPECT_EQ(run("widgets\n"), "dialog 300 page 1/2\n310 text 0 0 55 24 24 \"Pt ID\"\n");
+    EXPECT_EQ(m_err.str(), "line 1: no onboard root to read the widgets of\n"
+                           "line 1: no dialog is shown\n"
+                           "line 2: usage: widgets\n");
+}
+
 TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
 {
     const auto defaultPackage = m_pDriver->getDocument().getPackage();

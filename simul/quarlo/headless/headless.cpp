@@ -260,6 +260,8 @@ bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
             error = cmdControl(args);
         } else if (name == "stack") {
             error = cmdStack(args);
+        } else if (name == "widgets") {
+            error = cmdWidgets(args);
         } else {
             error = "unknown command '" + name + "'";
         }
@@ -544,6 +546,28 @@ std::string CHeadlessDriver::cmdStack(const ArgsT& i_args)
             text += " " + std::to_string(id);
         }
         text += "\n";
+    }
+    std::lock_guard<std::mutex> lock(m_outLock);
+    m_out << text;
+    return {};
+}
+
+std::string CHeadlessDriver::cmdWidgets(const ArgsT& i_args)
+{
+    if (i_args.size() != 1) {
+        return "usage: widgets";
+    }
+    if (!m_widgetsReader) {
+        return "no onboard root to read the widgets of";
+    }
+    settle();
+    const std::vector<std::string> lines = m_widgetsReader();
+    if (lines.empty()) {
+        return "no dialog is shown";
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
     }
     std::lock_guard<std::mutex> lock(m_outLock);
     m_out << text;

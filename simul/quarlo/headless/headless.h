@@ -23,6 +23,10 @@
 //                                 read ("short 31 = 1") or set a value
 //   control N                     post a control value
 //   stack                         applications bottom first, with dialogs
+//   widgets                       the active dialog's shown page: a line
+//                                 "dialog ID page P/N", then a widget a line:
+//                                 id, kind, x y width height of the cells it
+//                                 paints, font height, the text as drawn
 #pragma once
 
 #include <cstdint>
@@ -47,6 +51,9 @@ public:
         std::vector<int> dialogIds;
     };
     using StackReaderT = std::function<std::vector<ApplInfoT>()>;
+    // The lines of the `widgets` command, read while the onboard software
+    // is idle; given by whoever links the onboard root.
+    using WidgetsReaderT = std::function<std::vector<std::string>()>;
 
     // Takes the core's clock and observer for its lifetime and opens a new
     // document (the default package of the layout compiler).
@@ -58,6 +65,7 @@ public:
     CHeadlessDriver& operator=(const CHeadlessDriver&) = delete;
 
     void setStackReader(StackReaderT i_reader) { m_stackReader = std::move(i_reader); }
+    void setWidgetsReader(WidgetsReaderT i_reader) { m_widgetsReader = std::move(i_reader); }
 
     // A script stops being read after this many bad lines.
     static constexpr int MAX_ERRORS = 20;
@@ -89,6 +97,7 @@ private:
     std::string cmdSys(const ArgsT& i_args);
     std::string cmdControl(const ArgsT& i_args);
     std::string cmdStack(const ArgsT& i_args);
+    std::string cmdWidgets(const ArgsT& i_args);
 
     void settle();
     // Asks the onboard software to stop and lets the virtual clock run while
@@ -110,4 +119,5 @@ private:
     CQuarloDoc m_doc;
     std::unique_ptr<CQuarloView> m_pView;
     StackReaderT m_stackReader;
+    WidgetsReaderT m_widgetsReader;
 };

@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     {
         CHeadlessDriver driver(std::cout, std::cerr);
         driver.setStackReader(onboardStackReader());
+        driver.setWidgetsReader(onboardWidgetsReader());
         bad = driver.runScript(script);
     }
     onboardShutDown();

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -10,8 +11,13 @@
 #include "lib_mmi/appl.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/skwdg.h"
+#include "lib_mmi/textwdg.h"
+#include "lib_mmi/zorvandc.h"
+#include "lib_mmi/widget.h"
 #include "mmii/yantel.h"
 #include "sim/theosim.h"
+#include "uigeom/uigeom.h"
 
 namespace {
 
@@ -22,6 +28,38 @@ std::string className(const ApplicationC& i_appl)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && demangled != nullptr ? std::string(demangled.get()) : std::string(mangled);
+}
+
+// One line of the `widgets` command.
+std::string widgetLine(int i_id, WidgetC::TypeT i_type, const uigeom::RectS& i_cells, const WStringC& i_text)
+{
+    char head[96];
+    std::snprintf(head, sizeof head, "%d %s %d %d %d %d %d \"", i_id, uigeom::kindName(i_type), i_cells.x,
+                  i_cells.y, i_cells.w, i_cells.h, i_cells.h);
+    return head + uigeom::toUtf8(i_text) + "\"";
+}
+
+std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
+{
+    const PointC& pos = io_leaf.getPosition();
+    if (const auto* const pBar = dynamic_cast<const SoftkeysWdgC*>(&io_leaf)) {
+        WStringC labels;
+        for (int k = 0; k < SoftkeysWdgC::NUM_OF_SOFTKEYS_PER_LEVEL; ++k) {
+            labels += k == 0 ? "" : "|";
+            labels += pBar->getLabel(k);
+        }
+        const uigeom::RectS bar{0, SoftkeyRowC::ROW_TOP, ZorvanDC::WIDTH_PXL, SoftkeyRowC::ROW_HEIGHT};
+        return widgetLine(io_leaf.getAdgId(), io_leaf.getType(), bar, labels);
+    }
+    if (const auto* const pText = dynamic_cast<const TextWdgC*>(&io_leaf)) {
+        const WStringC text = TextWdgC::loadTextById(pText->getTxtId());
+        return widgetLine(pText->getTxtId(), io_leaf.getType(),
+                          uigeom::textCells(io_dc, pos.getX(), pos.getY(), text), text);
+    }
+    const WStringC* const pShown = io_leaf.getString();
+    const WStringC text = pShown != nullptr ? *pShown : WStringC();
+    return widgetLine(io_leaf.getAdgId(), io_leaf.getType(), uigeom::textCells(io_dc, pos.getX(), pos.getY(), text),
+                      text);
 }
 
 } // namespace
@@ -66,5 +104,37 @@ CHeadlessDriver::StackReaderT onboardStackReader()
             stack.push_back(std::move(info));
         }
         return stack;
+    };
+}
+
+CHeadlessDriver::WidgetsReaderT onboardWidgetsReader()
+{
+    return [] {
+        std::vector<std::string> lines;
+        DisplayContextC* const pDc = MmiC::getDisplayContext();
+        if (!YantelC::isUp() || pDc == nullptr) {
+            return lines;
+        }
+        const YantelC* pRoot = YantelC::getInstance();
+        const DialogAdgC* pDlg = nullptr;
+        for (std::int16_t n = 0; n < pRoot->getNofAppls(); ++n) {
+            const ApplicationC* pAppl = pRoot->getAppl(n);
+            if (pAppl->getNofDlgs() > 0) {
+                pDlg = pAppl->getDlg(static_cast<std::int16_t>(pAppl->getNofDlgs() - 1));
+            }
+        }
+        const DialogWdgC* const pWdg = pDlg != nullptr ? pDlg->getDialogWdg() : nullptr;
+        PageWdgC* const pPage = pWdg != nullptr ? pWdg->getCurrentPage() : nullptr;
+        if (pPage == nullptr) {
+            return lines;
+        }
+        lines.push_back("dialog " + std::to_string(pDlg->getId()) + " page " +
+                        std::to_string(pWdg->getCurrentPageNo() + 1) + "/" + std::to_string(pWdg->getNrPages()));
+        for (std::int16_t i = 0; i < pPage->getNrLeafs(); ++i) {
+            if (LeafWdgC* const pLeaf = pPage->getLeaf(i)) {
+                lines.push_back(leafLine(*pDc, *pLeaf));
+            }
+        }
+        return lines;
     };
 }

@@ -10,3 +10,7 @@ void onboardStartUp();
 void onboardShutDown();
 // Reads the root's application stack; empty without a root.
 CHeadlessDriver::StackReaderT onboardStackReader();
+// Reads the widgets of the dialog on show (the top application's top
+// dialog), its current page: the lines of the `widgets` command; none
+// without a root or a dialog.
+CHeadlessDriver::WidgetsReaderT onboardWidgetsReader();

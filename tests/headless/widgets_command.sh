@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# `widgets` on the simulator's UI package: the main menu at start-up and a
+# dialog asked for with `show`, each widget with its place, its font height
+# and its text as drawn; the softkey bar with the labels of its level.
+set -u
+driver=$1
+package=$2
+source "$(dirname "$0")/../scripts/check.sh"
+widgets() { # script lines -> what widgets printed
+    printf '%s\n' "package $package" start "$@" widgets | "$driver" 2> "$work/err.txt"
+}
+
+menu=$(widgets)
+check "the driver takes the command" test ! -s "$work/err.txt"
+check "the main menu is the dialog shown" grep -qx 'dialog 11300 page 1/1' <<< "$menu"
+check "its title is a text at the top left" grep -qx '11300 text 0 0 99 24 24 "MAIN MENU"' <<< "$menu"
+check "each entry is a line" test "$(grep -c ' text ' <<< "$menu")" -eq 7
+
+measure=$(widgets "show 300")
+check "a dialog shown by id is read" grep -qx 'dialog 300 page 1/2' <<< "$measure"
+check "a field shows its value as drawn" grep -q '^[0-9]* point-id 96 [0-9]* [0-9]* 24 24 "' <<< "$measure"
+check "the softkey bar names its level's labels" grep -qx '[0-9]* softkeys 0 136 280 24 24 "ALL|DIST|REC|-->"' <<< "$measure"
+second=$(widgets "show 300" "key PAGE")
+check "PAGE shows the second page's widgets" grep -qx 'dialog 300 page 2/2' <<< "$second"
+exit $failures
