@@ -13,7 +13,10 @@
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/layout.h"
+#include "ostrel/ui/stnform.h"
 #include "ostrel/ui/uisets.h"
+#include "lib_mmi/zorvandc.h"
+#include "lib_mmi/font.h"
 #include "support/debug_fixture.h"
 #include "uigeom/uigeom.h"
 
@@ -114,6 +117,60 @@ TEST_F(UiGeometryTest, PagesAreCheckedApart)
         return text(l, 901, u"Hz", 0, 0) && l.AddPage() && text(l, 902, u"V", 0, 0);
     });
     EXPECT_EQ("", found);
+}
+
+TEST_F(UiGeometryTest, TheHelpersLineIsOneInkLineOfThePackagesFont)
+{
+    CLayout layout;
+    ASSERT_TRUE(ostrel::ui::addAllSets(layout));
+    ASSERT_EQ(0, layout.Compile(std::nullopt));
+    const std::uint8_t* pData = nullptr;
+    std::uint32_t size = 0;
+    layout.getPackage(pData, size);
+    const uigeom::PackageGeometryC package(pData, size);
+    FontC* pFont = package.displayContext().getDefaultFont();
+    ASSERT_NE(nullptr, pFont);
+    const uigeom::InkBandS band = uigeom::inkBand(*pFont);
+    EXPECT_EQ(ostrel::ui::lay::LINE_HEIGHT, band.bottom - band.top + 1);
+    EXPECT_EQ(ostrel::ui::lay::INK_TOP, band.top);
+    EXPECT_EQ(ostrel::ui::lay::CELL_WIDTH, pFont->getSize().getX());
+}
+
+TEST_F(UiGeometryTest, RowsAndFormsOfTheHelpersKeepEveryRule)
+{
+    namespace lay = ostrel::ui::lay;
+    namespace form = ostrel::ui::form;
+    // Long labels beside wide values, values of every kind, more rows than
+    // a page holds.
+    static constexpr lay::FieldRowS ROWS[] = {
+        {WidgetC::WDG_COORDINATE, 921, u"East", 1},
+        {WidgetC::WDG_COORDINATE, 922, u"North of station", 2},
+        {WidgetC::WDG_POINTNO, 923, u"Backsight", 3},
+        {WidgetC::WDG_ANGLE, 924, u"Hz", 0},
+        {WidgetC::WDG_ANGLE_DIFFERENCE, 925, u"dHz", 0},
+    };
+    EXPECT_EQ("", violationsOf([](CLayout& l) {
+                  return lay::fieldRows(l, ROWS, 0, true) && l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) &&
+                         l.AddText(903, u"OK") && l.addSoftkey(0, 1, 903);
+              }));
+    static constexpr form::FieldS FIELDS[] = {
+        {WidgetC::WDG_POINTNO, 931, u"Station", true}, {WidgetC::WDG_DISTANCE, 932, u"Instr. height", true},
+        {WidgetC::WDG_COORDINATE, 933, u"East"},       {WidgetC::WDG_COORDINATE, 934, u"North"},
+        {WidgetC::WDG_DISTANCE, 935, u"Height"},       {WidgetC::WDG_ANGLE, 936, u"Orientation"},
+        {WidgetC::WDG_DATE, 937, u"Date"},             {WidgetC::WDG_TIME, 938, u"Time"},
+    };
+    static constexpr form::SoftkeyS SOFTKEYS[] = {{941, u"SET"}, {942, u"CLOSE"}};
+    CLayout layout;
+    ASSERT_TRUE(form::addForm(layout, form::FormS{950, u"STATION", FIELDS, 940, SOFTKEYS, true}));
+    ASSERT_EQ(0, layout.Compile(std::nullopt));
+    const std::uint8_t* pData = nullptr;
+    std::uint32_t size = 0;
+    layout.getPackage(pData, size);
+    const uigeom::PackageGeometryC package(pData, size);
+    EXPECT_TRUE(package.check(950).empty());
+    const std::vector<uigeom::WidgetBoxS> boxes = package.widgets(950);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(1, boxes.back().page) << "eight rows take two pages of five lines";
 }
 
 // The dialogs that still break a rule, by UI set; empty once every set is

@@ -121,40 +121,51 @@ constexpr BoxTextS BOX_TEXTS[] = {
 constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;
 constexpr std::int32_t STRING_FIELD_OF_WIDTH_24 = 2029;
 
-bool addField(CLayout& io_layout, const combox::FieldS& i_field, int i_line, bool i_bOwnLine)
+std::int32_t fieldType(const combox::FieldS& i_field, bool i_bOwnLine)
 {
-    const std::int16_t x = i_bOwnLine ? 0 : lay::FIELD_X;
-    const std::int16_t y = lay::lineY(i_line);
-    // Fields of a box only show: no focus.
     switch (i_field.m_kind) {
-    case combox::FieldE::STRING:
-        return io_layout.AddWidget(i_bOwnLine ? STRING_FIELD_OF_WIDTH_24 : STRING_FIELD_OF_WIDTH_8, i_field.m_id,
-                                   0, 0, x, y, 0, 0);
-    case combox::FieldE::DISTANCE:
-        return io_layout.AddWidget(WidgetC::WDG_DISTANCE, i_field.m_id, 0, 0, x, y, 0, 0);
-    case combox::FieldE::NONE:
-        return true;
+    case combox::FieldE::STRING: return i_bOwnLine ? STRING_FIELD_OF_WIDTH_24 : STRING_FIELD_OF_WIDTH_8;
+    case combox::FieldE::DISTANCE: return WidgetC::WDG_DISTANCE;
+    case combox::FieldE::NONE: break;
     }
-    return false;
+    return 0;
 }
 
 // One box: its message lines, each field beside the line of its number
-// (after the first line) or on a line of its own, and the softkey bar.
+// (after the first line) or on a line of its own, and the softkey bar. A
+// field too wide for its line's room takes the next line; the lines after
+// it move down. Fields of a box only show: no focus.
 bool addBox(CLayout& io_layout, const combox::BoxS& i_box, const BoxTextS& i_text)
 {
     bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage();
     int nLines = 0;
-    for (int line = 0; line < 3 && i_text.m_lines[line] != nullptr; ++line) {
-        bOk = bOk && io_layout.AddText(i_box.m_dialogId + line, i_text.m_lines[line]) &&
-              lay::text(io_layout, i_box.m_dialogId + line, 0, lay::lineY(line));
-        nLines = line + 1;
+    while (nLines < 3 && i_text.m_lines[nLines] != nullptr) {
+        ++nLines;
     }
     // A box with one field per label line puts it beside the label; a field
     // without a label of its own takes the line after the message.
     const bool bLabelled = i_box.m_fields[0].m_kind != combox::FieldE::NONE && nLines >= 2;
-    for (int k = 0; k < 2; ++k) {
-        const int line = bLabelled ? (i_box.m_fields[1].m_kind != combox::FieldE::NONE ? k : 1) : nLines + k;
-        bOk = bOk && addField(io_layout, i_box.m_fields[k], line, !bLabelled);
+    const bool bTwoFields = i_box.m_fields[1].m_kind != combox::FieldE::NONE;
+    std::int16_t y = lay::lineY(0);
+    for (int line = 0; line < nLines; ++line) {
+        bOk = bOk && io_layout.AddText(i_box.m_dialogId + line, i_text.m_lines[line]) &&
+              lay::text(io_layout, i_box.m_dialogId + line, 0, y);
+        const int beside = !bLabelled ? -1 : bTwoFields ? line : (line == 1 ? 0 : -1);
+        int lines = 1;
+        if (beside >= 0 && beside < 2 && i_box.m_fields[beside].m_kind != combox::FieldE::NONE) {
+            const std::int32_t type = fieldType(i_box.m_fields[beside], false);
+            const lay::ValuePlaceS place = lay::placeValue(i_text.m_lines[line], type, y);
+            bOk = bOk && io_layout.AddWidget(type, i_box.m_fields[beside].m_id, 0, 0, place.m_x, place.m_y, 0, 0);
+            lines = place.m_lines;
+        }
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * lines);
+    }
+    for (int k = 0; k < 2 && !bLabelled; ++k) {
+        if (i_box.m_fields[k].m_kind != combox::FieldE::NONE) {
+            bOk = bOk && io_layout.AddWidget(fieldType(i_box.m_fields[k], true), i_box.m_fields[k].m_id, 0, 0, 0, y,
+                                             0, 0);
+            y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT);
+        }
     }
     if (i_box.m_softkeysId != combox::NONE) {
         bOk = bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_text.m_label1, i_box.m_sk2,
@@ -208,9 +219,8 @@ constexpr FncEntryS FNC_ENTRIES[] = {
 // The class-2 menu's functions, by their softkey in dialog 4000.
 constexpr std::int16_t FNC_CLASS_2[] = {4002, 4003, 4004, 4005, 4006, 4008, 4009};
 constexpr std::int16_t FNC_NOTHING = 4017;
-constexpr std::size_t FNC_LINES_PER_PAGE = 6;
-// Numbered lines are as tall as their font; six end above the bar.
-constexpr std::int16_t FNC_LINE_HEIGHT = 18;
+// As many numbered lines a page as end above the bar.
+constexpr std::size_t FNC_LINES_PER_PAGE = lay::linesFrom(lay::FIRST_LINE_Y, true);
 
 // The bar with every function of the variant but "nothing", three to a
 // level and a level key, the last one on the last place.
@@ -239,7 +249,7 @@ bool addFncSoftkeys(CLayout& io_layout, std::int32_t i_offset, const FncEntryS* 
     return bOk;
 }
 
-// Six numbered lines to a page, one column, the unit lists beside the
+// Numbered lines to a page, one column, the unit lists beside the
 // title of the first; the bar on every page.
 template <std::size_t N>
 bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_offset,
@@ -253,7 +263,7 @@ bool addFncVariant(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_o
                   io_layout.AddWidget(SELECTION_OF_WIDTH_4, ADG_DISTANCE_LIST + i_offset, 0, 0, 210, 0, 2, 2);
         }
         for (std::size_t i = first; i < N && i < first + FNC_LINES_PER_PAGE && bOk; ++i) {
-            const auto y = static_cast<std::int16_t>(lay::FIRST_LINE_Y + FNC_LINE_HEIGHT * (i - first));
+            const std::int16_t y = lay::lineY(static_cast<int>(i - first));
             bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_entries[i]->m_line, i_entries[i]->m_line,
                                       static_cast<std::int16_t>(i + 1), 0, y, 0, 0);
         }

@@ -35,32 +35,32 @@ constexpr TextS TEXTS[] = {
     {2480, u"Not set"},     {2485, u"Recorded"},
 };
 
-// A numbered line with its status beside it and, where there is one, the
-// value it is about.
-bool entry(CLayout& io_layout, std::int32_t i_line, int i_place, std::int32_t i_status, std::int32_t i_valueType,
-           std::int32_t i_value)
+// A numbered line on display line i_line with its status beside it and,
+// where there is one, the value it is about: beside the status when it
+// fits there, else flush right on the next line. Returns the lines taken.
+int entry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line, std::int32_t i_status,
+          std::int32_t i_valueType, std::int32_t i_value)
 {
-    const std::int16_t y = lay::lineY(i_place);
-    bool bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_line, i_line, static_cast<std::int16_t>(i_place),
-                                   0, y, 0, 0);
+    const std::int16_t y = lay::lineY(i_line);
+    io_bOk = io_bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_text, i_text,
+                                           static_cast<std::int16_t>(i_number), 0, y, 0, 0);
     if (i_status != 0) {
-        bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, i_status, 0, 0, STATUS_X, y, 0, 0);
+        io_bOk = io_bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, i_status, 0, 0, STATUS_X, y, 0, 0);
     }
-    if (i_value != 0) {
-        bOk = bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, VALUE_X, y, 0, 0);
+    if (i_value == 0) {
+        return 1;
     }
-    return bOk;
+    const std::int16_t width = lay::valueWidth(i_valueType);
+    const bool bBeside = VALUE_X + width <= lay::DISPLAY_WIDTH;
+    const auto x = static_cast<std::int16_t>(bBeside ? VALUE_X : lay::DISPLAY_WIDTH - width);
+    const auto valueY = static_cast<std::int16_t>(bBeside ? y : y + lay::LINE_HEIGHT);
+    io_bOk = io_bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, x, valueY, 0, 0);
+    return bBeside ? 1 : 2;
 }
 
-bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
+bool addSoftkeys(CLayout& io_layout)
 {
-    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
-               io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0) &&
-               entry(io_layout, 2416, 1, 2402, STRING_OF_WIDTH_10, 2405) &&
-               entry(io_layout, 2417, 2, 2403, WidgetC::WDG_POINTNO, 2406) &&
-               entry(io_layout, 2418, 3, 2404, WidgetC::WDG_POINTNO, 2407) && entry(io_layout, 2419, 4, 0, 0, 0) &&
-               entry(io_layout, 2420, 5, 2408, 0, 0) &&
-               io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 2409, 0, 0, 0, 0, 0, 0);
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 2409, 0, 0, 0, 0, 0, 0);
     // START on F1; the second level, behind F4, holds the rest.
     const std::int16_t softkeys[] = {2413, 2410, 2411, SoftkeysAdgC::SK_ID_LEVEL_NEXT,
                                      2412, 2415, 2414, SoftkeysAdgC::SK_ID_LEVEL_FIRST};
@@ -72,6 +72,23 @@ bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
     return bOk;
 }
 
+// Two pages, the title and the softkey bar on both: job, station and
+// orientation with the station and back-sight ids whole on the first, start
+// and tolerances on the second. The numbered lines' digits reach every page.
+bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
+{
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+               io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
+    int line = 0;
+    line += entry(io_layout, bOk, 2416, 1, line, 2402, STRING_OF_WIDTH_10, 2405);
+    line += entry(io_layout, bOk, 2417, 2, line, 2403, WidgetC::WDG_POINTNO, 2406);
+    entry(io_layout, bOk, 2418, 3, line, 2404, WidgetC::WDG_POINTNO, 2407);
+    bOk = bOk && addSoftkeys(io_layout) && io_layout.AddPage() &&
+          io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
+    entry(io_layout, bOk, 2419, 4, 0, 0, 0, 0);
+    entry(io_layout, bOk, 2420, 5, 1, 2408, 0, 0);
+    return bOk && addSoftkeys(io_layout);
+}
 
 } // namespace
 

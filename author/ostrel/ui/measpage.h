@@ -14,8 +14,9 @@
 namespace ostrel::ui::measpage {
 
 constexpr std::int16_t NOT_FOCUSED = 0;
-constexpr std::int16_t ROW = 20;
-constexpr std::int16_t VALUE_X = 96;
+// One line of the package font apart, values where the shared helpers put them.
+constexpr std::int16_t ROW = lay::LINE_HEIGHT;
+constexpr std::int16_t VALUE_X = lay::FIELD_X;
 constexpr std::int32_t STRING_12 = 2017;
 constexpr std::int32_t STRING_6 = 2011;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;

@@ -1,6 +1,11 @@
-// The station set-up programs' dialogs as forms: a title, one field a line
-// beside its label, seven lines a page with the title repeated, and the
-// softkey bar on every page: up to four softkeys on one level, more three
+// The station set-up programs' dialogs as forms: a title, one field a row
+// beside its label (placed by the shared helpers, so a value too wide for
+// its label's line takes the next), the title repeated on every page, and
+// the softkey bar on every page. A form cut to fit starts a page where the
+// next row no longer fits above the softkey row; any other keeps seven
+// fields a page, because its program may know its fields' pages (switch or
+// count them) - cut a form to fit once its program reads its pages by
+// what it finds. Softkeys: up to four softkeys on one level, more three
 // a level with the level key on F4 of every level. Labels are the texts of
 // their field and softkey ids, the title the text of the dialog id.
 #pragma once
@@ -33,10 +38,14 @@ struct FormS {
     std::span<const FieldS> m_fields;
     std::int32_t m_softkeysId;
     std::span<const SoftkeyS> m_softkeys;
+    // Pages cut where the rows no longer fit, rather than seven fields a page.
+    bool m_bFit = false;
 };
 
+// Fields a page of a form that is not cut to fit.
+constexpr int FIELDS_PER_PAGE = 7;
+
 constexpr std::int32_t TXT_MORE = 2526;
-constexpr std::size_t LINES_PER_PAGE = 7;
 // A string field: the width the layout gives type 6.
 constexpr std::int32_t STRING = WidgetC::WDG_STRING;
 
@@ -83,21 +92,30 @@ inline bool addForm(CLayout& io_layout, const FormS& i_form)
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
     }
     bOk = bOk && io_layout.AddDialog(i_form.m_dialogId, i_form.m_dialogId);
+    const int linesPerPage = lay::linesFrom(lay::FIRST_LINE_Y, !i_form.m_softkeys.empty());
     std::int16_t order = 0;
-    std::size_t first = 0;
+    std::size_t next = 0;
     do {
         bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_form.m_dialogId, 0, 0);
-        for (std::size_t i = first; i < first + LINES_PER_PAGE && i < i_form.m_fields.size(); ++i) {
-            const FieldS& field = i_form.m_fields[i];
-            const std::int16_t y = lay::lineY(static_cast<int>(i - first));
+        int line = 0;
+        for (; next < i_form.m_fields.size(); ++next) {
+            const FieldS& field = i_form.m_fields[next];
+            const std::int16_t y = lay::lineY(line);
+            // A field without a label shows its own text from the left.
+            const lay::ValuePlaceS place = field.m_pLabel != nullptr ? lay::placeValue(field.m_pLabel, field.m_type, y)
+                                                                   : lay::ValuePlaceS{0, y, 1};
+            const bool bPageFull = i_form.m_bFit ? line > 0 && line + place.m_lines > linesPerPage
+                                                 : next > 0 && next % FIELDS_PER_PAGE == 0 && line > 0;
+            if (bPageFull) {
+                break;
+            }
             const std::int16_t focus = field.m_bEditable ? ++order : 0;
-            const std::int16_t x = field.m_pLabel != nullptr ? lay::FIELD_X : 0;
             bOk = bOk && (field.m_pLabel == nullptr || lay::text(io_layout, field.m_id, 0, y)) &&
-                  io_layout.AddWidget(field.m_type, field.m_id, 0, 0, x, y, focus, focus);
+                  io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, focus, focus);
+            line += place.m_lines;
         }
         bOk = bOk && addSoftkeyBar(io_layout, i_form);
-        first += LINES_PER_PAGE;
-    } while (first < i_form.m_fields.size());
+    } while (next < i_form.m_fields.size());
     return bOk;
 }
 

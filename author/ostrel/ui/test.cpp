@@ -32,14 +32,16 @@ bool addTestMeasure(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 84, u"Slope", 0},    {WidgetC::WDG_DISTANCE, 85, u"Horiz.", 0},
         {WidgetC::WDG_DISTANCE, 86, u"dH", 0},
     };
+    // The page has no softkey bar: its seven rows fit down to the bottom.
     bool bOk = io_layout.AddDialog(DLG_TEST_MEASURE, DLG_TEST_MEASURE) && io_layout.AddPage();
+    std::int16_t y = 0;
     for (std::size_t i = 0; i < std::size(FIELDS) && bOk; ++i) {
         const auto textId = static_cast<std::int32_t>(TXT_FIRST_MEASURE_LABEL + i);
-        // The field font is taller than a text line: 20 rows a field.
-        const std::int16_t y = static_cast<std::int16_t>(i * 20);
+        const lay::ValuePlaceS place = lay::placeValue(FIELDS[i].m_pLabel, FIELDS[i].m_type, y);
         bOk = io_layout.AddText(textId, FIELDS[i].m_pLabel) && lay::text(io_layout, textId, 0, y) &&
-              io_layout.AddWidget(FIELDS[i].m_type, FIELDS[i].m_adget, 0, 0, lay::FIELD_X, y, FIELDS[i].m_focus,
-                                  FIELDS[i].m_focus);
+              io_layout.AddWidget(FIELDS[i].m_type, FIELDS[i].m_adget, 0, 0, place.m_x, place.m_y,
+                                  FIELDS[i].m_focus, FIELDS[i].m_focus);
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * place.m_lines);
     }
     return bOk;
 }

@@ -1,9 +1,12 @@
 #include "ostrel/ui/uisets.h"
 
+#include <algorithm>
+
 #include "appl/com/com_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
+#include "uigeom/uigeom.h"
 
 namespace ostrel::ui {
 
@@ -71,6 +74,46 @@ bool addAllSets(CLayout& io_layout)
 
 namespace lay {
 
+std::int16_t valueWidth(std::int32_t i_type)
+{
+    // String and numeric fields and lists carry their width in the type
+    // number, as the layout compiler reads it.
+    WidgetC::TypeT type = i_type;
+    int width = 0;
+    if (i_type >= 2006 && i_type <= 2046) {
+        type = WidgetC::WDG_STRING;
+        width = i_type - 2005;
+    } else if (i_type >= 3032 && i_type <= 3072) {
+        type = WidgetC::WDG_NUMERIC;
+        width = i_type - 3031;
+    } else if (i_type >= 1012 && i_type <= 1033) {
+        type = WidgetC::WDG_SELECTION;
+        width = i_type - 1011;
+    } else if (i_type == WidgetC::WDG_STRING || i_type == 1011) {
+        type = i_type == 1011 ? WidgetC::WDG_SELECTION : WidgetC::WDG_STRING;
+        width = 16;
+    } else if (i_type == WidgetC::WDG_SELECTION) {
+        width = 8;
+    }
+    return static_cast<std::int16_t>(uigeom::widestValue(type, width).length() * CELL_WIDTH);
+}
+
+ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y)
+{
+    int labelWidth = 0;
+    for (const char16_t* p = i_pLabel; p != nullptr && *p != u'\0'; ++p) {
+        labelWidth += CELL_WIDTH;
+    }
+    const int width = valueWidth(i_type);
+    // Half a cell between a label and its value.
+    const int besideX = std::max<int>(FIELD_X, labelWidth + CELL_WIDTH / 2);
+    if (besideX + width <= DISPLAY_WIDTH) {
+        return {static_cast<std::int16_t>(besideX), i_y, 1};
+    }
+    const int ownX = std::clamp(DISPLAY_WIDTH - width, 0, int{FIELD_X});
+    return {static_cast<std::int16_t>(ownX), static_cast<std::int16_t>(i_y + LINE_HEIGHT), 2};
+}
+
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y)
 {
     return io_layout.AddWidget(WidgetC::WDG_TEXT, 0, i_textId, TEXT_WIDTH_OF_TEXT, i_x, i_y, NOT_FOCUSED,
@@ -114,9 +157,10 @@ bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16
 {
     bool bOk = true;
     for (const LabelRowS& row : i_rows) {
+        const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y);
         bOk = bOk && io_layout.AddText(row.m_adgetId, row.m_pLabel) && text(io_layout, row.m_adgetId, 0, i_y) &&
-              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, FIELD_X, i_y, NOT_FOCUSED, NOT_FOCUSED);
-        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT);
+              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, NOT_FOCUSED, NOT_FOCUSED);
+        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT * place.m_lines);
     }
     return bOk;
 }
@@ -125,9 +169,10 @@ bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16
 {
     bool bOk = true;
     for (const FieldRowS& row : i_rows) {
+        const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y);
         bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_id, row.m_pLabel)) && text(io_layout, row.m_id, 0, i_y) &&
-              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, FIELD_X, i_y, row.m_focus, row.m_focus);
-        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT);
+              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT * place.m_lines);
     }
     return bOk;
 }

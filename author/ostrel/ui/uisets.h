@@ -70,13 +70,51 @@ bool addMnu(CLayout& io_layout);
 
 bool addReh(CLayout& io_layout);
 
-// Shared by the sets: a text widget, a line of a box, a box's softkey bar.
+// Shared by the sets: the one place where a row's fitting on the 280 x 160
+// display is decided. The package draws with the built-in font (11 x 24
+// cells, ink from row 3 to row 23): a line is its ink height, so that two
+// rows never touch and the inverse focus bar, the whole cell, stays clear of
+// the next row's strokes. A row holds a label at x = 0 and its value from
+// FIELD_X, or from further right where a longer label needs it; a value whose
+// widest form does not fit beside its label takes the next line, flush
+// right. The geometry test holds these numbers to the font's own metrics.
 namespace lay {
 
-constexpr std::int16_t LINE_HEIGHT = 16;
-constexpr std::int16_t FIRST_LINE_Y = 16;
-// Display columns from which a field follows its label.
-constexpr std::int16_t FIELD_X = 140;
+constexpr std::int16_t LINE_HEIGHT = 21;
+// The first line below a title at y = 0.
+constexpr std::int16_t FIRST_LINE_Y = LINE_HEIGHT;
+// Display columns from which a value follows its label: labels of eight
+// characters fit before it, and a coordinate of 16 characters after it.
+constexpr std::int16_t FIELD_X = 96;
+constexpr std::int16_t DISPLAY_WIDTH = 280;
+constexpr std::int16_t DISPLAY_HEIGHT = 160;
+constexpr std::int16_t CELL_WIDTH = 11;
+// The glyph cell's blank rows above the ink, and the ink's height.
+constexpr std::int16_t INK_TOP = 3;
+// The top of the softkey row: a page with a softkey bar ends there.
+constexpr std::int16_t SOFTKEY_ROW_Y = 136;
+
+// The number of lines from i_firstY down whose ink ends above the softkey
+// row (with a bar) or the display's bottom.
+constexpr int linesFrom(std::int16_t i_firstY, bool i_bSoftkeys)
+{
+    const int bottom = i_bSoftkeys ? SOFTKEY_ROW_Y : DISPLAY_HEIGHT;
+    return (bottom - INK_TOP - i_firstY) / LINE_HEIGHT;
+}
+
+// The width in pixels of the widest value a field of this layout type can
+// show (a string, numeric or list type carries its width in its number);
+// 0 for a type that shows no text.
+std::int16_t valueWidth(std::int32_t i_type);
+
+// Where a row's value goes: beside its label on the row's line, or flush
+// right on the next line; o_lines is the lines the row takes (1 or 2).
+struct ValuePlaceS {
+    std::int16_t m_x;
+    std::int16_t m_y;
+    int m_lines;
+};
+ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y);
 
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y);
 // Line i_line (from 0) of a box's message.
@@ -106,7 +144,7 @@ struct LabelRowS {
     std::int32_t m_adgetId;
     const char16_t* m_pLabel;
 };
-// The rows one a line from i_y down, their fields unfocused at FIELD_X.
+// The rows from i_y down, each placed by placeValue, their fields unfocused.
 bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16_t i_y = 0);
 
 // A field with its label, the text of its id, and its place in the ENTER
@@ -117,8 +155,9 @@ struct FieldRowS {
     const char16_t* m_pLabel;
     std::int16_t m_focus;
 };
-// The rows one a line from i_y down, their fields at FIELD_X; with
-// i_bTexts the labels are added too (dialogs that share ids add them once).
+// The rows from i_y down, each placed by placeValue; with i_bTexts the
+// labels are added too (dialogs that share ids add them once). A row whose
+// label is given as none takes its text from the package as it stands.
 bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts);
 
 // A softkey and its label, the text of its id.
