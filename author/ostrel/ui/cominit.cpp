@@ -20,7 +20,6 @@ constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
 constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 constexpr std::int16_t STATUS_X = 130;
-constexpr std::int16_t VALUE_X = 170;
 
 struct TextS {
     std::int32_t m_id;
@@ -36,8 +35,9 @@ constexpr TextS TEXTS[] = {
 };
 
 // A numbered line on display line i_line with its status beside it and,
-// where there is one, the value it is about: beside the status when it
-// fits there, else flush right on the next line. Returns the lines taken.
+// where there is one, the value it is about flush right on the next line
+// (the run-time draws the entry's number at the right of its own line).
+// Returns the lines taken.
 int entry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line, std::int32_t i_status,
           std::int32_t i_valueType, std::int32_t i_value)
 {
@@ -50,12 +50,10 @@ int entry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, i
     if (i_value == 0) {
         return 1;
     }
-    const std::int16_t width = lay::valueWidth(i_valueType);
-    const bool bBeside = VALUE_X + width <= lay::DISPLAY_WIDTH;
-    const auto x = static_cast<std::int16_t>(bBeside ? VALUE_X : lay::DISPLAY_WIDTH - width);
-    const auto valueY = static_cast<std::int16_t>(bBeside ? y : y + lay::LINE_HEIGHT);
-    io_bOk = io_bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, x, valueY, 0, 0);
-    return bBeside ? 1 : 2;
+    const auto x = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(i_valueType));
+    io_bOk = io_bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, x, static_cast<std::int16_t>(y + lay::LINE_HEIGHT),
+                                           0, 0);
+    return 2;
 }
 
 bool addSoftkeys(CLayout& io_layout)
@@ -72,21 +70,20 @@ bool addSoftkeys(CLayout& io_layout)
     return bOk;
 }
 
-// Two pages, the title and the softkey bar on both: job, station and
-// orientation with the station and back-sight ids whole on the first, start
-// and tolerances on the second. The numbered lines' digits reach every page.
+// Two pages, the title and the softkey bar on both: job and station on the
+// first, orientation, start and tolerances on the second, the job name and
+// the station and back-sight ids whole. The numbered lines' digits reach every page.
 bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
     bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
                io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
-    int line = 0;
-    line += entry(io_layout, bOk, 2416, 1, line, 2402, STRING_OF_WIDTH_10, 2405);
-    line += entry(io_layout, bOk, 2417, 2, line, 2403, WidgetC::WDG_POINTNO, 2406);
-    entry(io_layout, bOk, 2418, 3, line, 2404, WidgetC::WDG_POINTNO, 2407);
+    const int stationLine = entry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
+    entry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
     bOk = bOk && addSoftkeys(io_layout) && io_layout.AddPage() &&
           io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
-    entry(io_layout, bOk, 2419, 4, 0, 0, 0, 0);
-    entry(io_layout, bOk, 2420, 5, 1, 2408, 0, 0);
+    const int startLine = entry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
+    entry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
+    entry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
     return bOk && addSoftkeys(io_layout);
 }
 

@@ -12,6 +12,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/textwdg.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/uistream.h"
 #include "lib_mmi/zorvandc.h"
@@ -85,6 +86,7 @@ struct LeafRecordS {
     int x = 0;
     int y = 0;
     int textId = -1;
+    int autoNum = -1;
     int width = 0;
     std::vector<int> softkeyTexts;
 };
@@ -117,9 +119,11 @@ bool readLeaf(UIIStreamC& io_stream, LeafRecordS& o_leaf)
         }
         o_leaf.textId = value;
         std::uint8_t autoNum = 0;
-        if ((type == WidgetC::WDG_AUTONUM_TEXT || type == WidgetC::WDG_AUTONUM_BUTTON) &&
-            io_stream.read(&autoNum, 1) != 1) {
-            return false;
+        if (type == WidgetC::WDG_AUTONUM_TEXT || type == WidgetC::WDG_AUTONUM_BUTTON) {
+            if (io_stream.read(&autoNum, 1) != 1) {
+                return false;
+            }
+            o_leaf.autoNum = autoNum;
         }
     } else if (type == WidgetC::WDG_SOFTKEY) {
         std::int16_t maxLevel = 0;
@@ -383,6 +387,16 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
                 box.text = packageText(leaf.textId, bFound);
                 box.rect = textExtent(*m_pDc, leaf.x, leaf.y, box.text);
                 box.cells = textCells(*m_pDc, leaf.x, leaf.y, box.text);
+                if (leaf.autoNum >= 0) {
+                    // The run-time draws the entry's number on the same line
+                    // at a column of its own: a box of its own here.
+                    WidgetBoxS number = box;
+                    number.text = AutoNumTextWdgC::formatAutoNum(leaf.autoNum, false);
+                    number.rect = textExtent(*m_pDc, AutoNumTextWdgC::LABEL_X, leaf.y, number.text);
+                    number.cells = textCells(*m_pDc, AutoNumTextWdgC::LABEL_X, leaf.y, number.text);
+                    number.fontHeight = number.cells.h;
+                    boxes.push_back(std::move(number));
+                }
             } else if (leaf.type == WidgetC::WDG_SOFTKEY) {
                 box.rect = RectS{0, SoftkeyRowC::ROW_TOP, DISPLAY_W, SoftkeyRowC::ROW_HEIGHT};
                 box.cells = box.rect;
