@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -24,6 +25,19 @@ namespace {
 
 using ostrel::CLayout;
 
+// The layout compiled in memory and loaded for the checker; none when it
+// does not compile.
+std::unique_ptr<uigeom::PackageGeometryC> geometryOf(CLayout& io_layout)
+{
+    if (io_layout.Compile(std::nullopt) != 0) {
+        return nullptr;
+    }
+    const std::uint8_t* pData = nullptr;
+    std::uint32_t size = 0;
+    io_layout.getPackage(pData, size);
+    return std::make_unique<uigeom::PackageGeometryC>(pData, size);
+}
+
 class UiGeometryTest : public support::QuietTest {
 protected:
     // The violations of dialog 900 as one text, a line each.
@@ -31,14 +45,12 @@ protected:
     {
         CLayout layout;
         EXPECT_TRUE(layout.AddDialog(900, 900) && layout.AddPage() && i_build(layout));
-        EXPECT_EQ(0, layout.Compile(std::nullopt));
-        const std::uint8_t* pData = nullptr;
-        std::uint32_t size = 0;
-        layout.getPackage(pData, size);
-        const uigeom::PackageGeometryC package(pData, size);
-        EXPECT_TRUE(package.isValid());
+        const std::unique_ptr<uigeom::PackageGeometryC> pPackage = geometryOf(layout);
+        if (pPackage == nullptr || !pPackage->isValid()) {
+            return "the layout does not compile";
+        }
         std::string text;
-        for (const uigeom::ViolationS& v : package.check(900)) {
+        for (const uigeom::ViolationS& v : pPackage->check(900)) {
             text += v.what + "\n";
         }
         return text;
@@ -123,11 +135,9 @@ TEST_F(UiGeometryTest, TheHelpersLineIsOneInkLineOfThePackagesFont)
 {
     CLayout layout;
     ASSERT_TRUE(ostrel::ui::addAllSets(layout));
-    ASSERT_EQ(0, layout.Compile(std::nullopt));
-    const std::uint8_t* pData = nullptr;
-    std::uint32_t size = 0;
-    layout.getPackage(pData, size);
-    const uigeom::PackageGeometryC package(pData, size);
+    const std::unique_ptr<uigeom::PackageGeometryC> pPackage = geometryOf(layout);
+    ASSERT_NE(nullptr, pPackage);
+    const uigeom::PackageGeometryC& package = *pPackage;
     FontC* pFont = package.displayContext().getDefaultFont();
     ASSERT_NE(nullptr, pFont);
     const uigeom::InkBandS band = uigeom::inkBand(*pFont);
@@ -162,11 +172,9 @@ TEST_F(UiGeometryTest, RowsAndFormsOfTheHelpersKeepEveryRule)
     static constexpr form::SoftkeyS SOFTKEYS[] = {{941, u"SET"}, {942, u"CLOSE"}};
     CLayout layout;
     ASSERT_TRUE(form::addForm(layout, form::FormS{950, u"STATION", FIELDS, 940, SOFTKEYS, true}));
-    ASSERT_EQ(0, layout.Compile(std::nullopt));
-    const std::uint8_t* pData = nullptr;
-    std::uint32_t size = 0;
-    layout.getPackage(pData, size);
-    const uigeom::PackageGeometryC package(pData, size);
+    const std::unique_ptr<uigeom::PackageGeometryC> pPackage = geometryOf(layout);
+    ASSERT_NE(nullptr, pPackage);
+    const uigeom::PackageGeometryC& package = *pPackage;
     EXPECT_TRUE(package.check(950).empty());
     const std::vector<uigeom::WidgetBoxS> boxes = package.widgets(950);
     ASSERT_FALSE(boxes.empty());
@@ -190,22 +198,18 @@ TEST_F(UiGeometryTest, NoDialogOfThePackageBreaksARuleBeyondTheKnownList)
     for (const ostrel::ui::UiSetS& set : ostrel::ui::uiSets()) {
         CLayout layout;
         ASSERT_TRUE(set.m_pfnAdd(layout));
-        ASSERT_EQ(0, layout.Compile(std::nullopt));
-        const std::uint8_t* pData = nullptr;
-        std::uint32_t size = 0;
-        layout.getPackage(pData, size);
-        const uigeom::PackageGeometryC package(pData, size);
+        const std::unique_ptr<uigeom::PackageGeometryC> pPackage = geometryOf(layout);
+        ASSERT_NE(nullptr, pPackage);
+        const uigeom::PackageGeometryC& package = *pPackage;
         for (std::uint16_t id : package.dialogIds()) {
             owner[id] = set.m_pcName;
         }
     }
     CLayout all;
     ASSERT_TRUE(ostrel::ui::addAllSets(all));
-    ASSERT_EQ(0, all.Compile(std::nullopt));
-    const std::uint8_t* pData = nullptr;
-    std::uint32_t size = 0;
-    all.getPackage(pData, size);
-    const uigeom::PackageGeometryC package(pData, size);
+    const std::unique_ptr<uigeom::PackageGeometryC> pPackage = geometryOf(all);
+    ASSERT_NE(nullptr, pPackage);
+    const uigeom::PackageGeometryC& package = *pPackage;
     ASSERT_TRUE(package.isValid());
 
     const std::set<std::uint16_t>& known = knownBroken();
