@@ -5,7 +5,7 @@
 # (-DQUARLO_FUZZ=ON); the normal build and its tests need only g++.
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-multimedia-dev libgl-dev dbus dbus-bin)
+          qt6-base-dev qt6-multimedia-dev libgl-dev dbus dbus-bin imagemagick fontconfig)
 if [ "${1:-}" = --fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -1,6 +1,8 @@
 // The simulator as a user sees it: the default package of the layout
-// compiler, dialog 100 shown by the onboard software on the face. The
-// picture is saved for the README (docs/quarlo-dialog100.png).
+// compiler with dialog 100 shown by the onboard software on the face, and
+// the UI package of every program started on its main menu. The pictures
+// are saved into the build tree; the README's (docs/quarlo-main-menu.png)
+// is the second.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -52,6 +54,35 @@ TEST_F(Screenshot, MainWindowShowsDialog100OfTheDefaultPackage)
         const QImage shot = app.mainFrame()->grab().toImage();
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/quarlo-dialog100.png")));
+        EXPECT_EQ(form.view().stopSimulator(), 0);
+    }
+    pCore->drainQueues();
+    plat::resetAssertFailures();
+#endif
+}
+
+TEST_F(Screenshot, StartedOnTheUiPackageTheInstrumentShowsItsMainMenu)
+{
+#if !defined(PLAXEN_PATH) || !defined(QUARLO_UI_PACKAGE)
+    GTEST_SKIP() << "needs the layout compiler's library and the UI package";
+#else
+    TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    pCore->drainQueues();
+    {
+        CQuarloApp app(PLAXEN_PATH);
+        ASSERT_TRUE(app.initInstance({QStringLiteral(QUARLO_UI_PACKAGE)}));
+        CQuarloForm& form = *app.mainFrame()->form();
+        ASSERT_EQ(form.view().startSimulator(), 0);
+        ASSERT_TRUE(pCore->waitUntilIdle());
+        QApplication::processEvents();
+
+        CSimulatorCore::FrameT frame{};
+        pCore->readFrame(frame.data(), frame.size());
+        EXPECT_GT(darkPixelCount(frame), 100) << "the main menu shows its entries";
+        const QImage shot = app.mainFrame()->grab().toImage();
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/quarlo-main-menu.png")));
         EXPECT_EQ(form.view().stopSimulator(), 0);
     }
     pCore->drainQueues();

@@ -2,6 +2,7 @@
 // package (all of them without ids) against the rules of a readable screen
 // and prints every violation as "dialog ID page P widget W: what", then a
 // count per dialog that breaks a rule and the totals.
+// ui-geometry --ids PACKAGE: prints the package's dialog ids, one a line.
 //
 // Exit status: 0 when every dialog checked is clean, 1 when any breaks a
 // rule, 2 when the package cannot be read.
@@ -17,8 +18,13 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ui-geometry PACKAGE [DIALOG-ID...]\n");
+    const bool bListIds = argc > 1 && std::string(argv[1]) == "--ids";
+    if (bListIds) {
+        --argc;
+        ++argv;
+    }
+    if (argc < 2 || (bListIds && argc > 2)) {
+        std::fprintf(stderr, "usage: ui-geometry PACKAGE [DIALOG-ID...]\n       ui-geometry --ids PACKAGE\n");
         return 2;
     }
     std::ifstream file(argv[1], std::ios::binary);
@@ -27,6 +33,12 @@ int main(int argc, char** argv)
     if (!file || bytes.empty() || !package.isValid()) {
         std::fprintf(stderr, "ui-geometry: %s is no UI package\n", argv[1]);
         return 2;
+    }
+    if (bListIds) {
+        for (std::uint16_t id : package.dialogIds()) {
+            std::printf("%u\n", id);
+        }
+        return 0;
     }
     std::vector<std::uint16_t> ids;
     for (int n = 2; n < argc; ++n) {
