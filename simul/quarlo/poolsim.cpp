@@ -87,6 +87,15 @@ void SysPoolSimC::setDefaults()
     setNumber(522, UNIT_NUMBER, 15.0);                // ppm terms
     setNumber(523, UNIT_NUMBER, -25.0);
     setNumber(524, UNIT_NUMBER, -375.0);
+    // The standard atmosphere (1013.25 hPa, 12 degrees C, the vapour
+    // pressure of 60 % humidity) and no scale: 0 ppm until the EDM set-up
+    // applies other values, which the pool then keeps.
+    setNumber(531, UNIT_NUMBER, 1013.25);             // pressure, hPa
+    setNumber(532, UNIT_NUMBER, 12.0);                // temperature, degrees C
+    setNumber(533, UNIT_NUMBER, 8.411279814524);      // vapour pressure, hPa
+    setNumber(534, UNIT_NUMBER, 0.0);                 // height above the sea
+    setNumber(535, UNIT_NUMBER, 0.0);                 // distance from the central meridian
+    setNumber(536, UNIT_NUMBER, 1.0);                 // scale factor
     setNumber(537, UNIT_NUMBER, 6378000.0);           // earth radius
     setNumber(538, UNIT_NUMBER, 0.13);                // refraction coefficient
     setText(912, "S0");                               // station id

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
@@ -493,52 +495,141 @@ RcT olmetGetTilt(std::int16_t /*i_what*/, double* o_pTilt1, double* o_pTilt2)
     return RC_OK;
 }
 
-RcT olmetComputeAtmPpm(double, double* o_pResult)
+// The atmosphere and scale of the distance corrections, as the instrument
+// computes them. Units: pressure in hPa, temperature in degrees Celsius,
+// value 533 the partial pressure of water vapour in hPa, heights and
+// distances in metres, corrections in ppm. An unset input gives an unset
+// result; an input no formula takes gives 1 and an unset result. With mode
+// 1 (the EDM set-up applies its settings) the inputs are kept as the system
+// values 531 to 536 and 538, which the settings read back.
+namespace {
+
+constexpr std::uint16_t SYS_PRESSURE = 531;
+constexpr std::uint16_t SYS_TEMPERATURE = 532;
+constexpr std::uint16_t SYS_VAPOUR_PRESSURE = 533;
+constexpr std::uint16_t SYS_HEIGHT_ABOVE_SEA = 534;
+constexpr std::uint16_t SYS_GRID_OFFSET = 535;
+constexpr std::uint16_t SYS_SCALE_FACTOR = 536;
+constexpr std::uint16_t SYS_REFRACTION = 538;
+constexpr std::int16_t MODE_APPLY = 1;
+constexpr RcT RC_NO_FORMULA = SPL_RC_CONVERSION_FAILED;
+
+// Standard atmosphere (ICAO, ISO 2533) below 11 km: sea-level pressure,
+// T0 / L in metres and the exponent R L / g.
+constexpr double SEA_LEVEL_PRESSURE = 1013.25;
+constexpr double BAROMETRIC_HEIGHT = 44330.77;
+constexpr double BAROMETRIC_EXPONENT = 0.190263;
+constexpr double ZERO_CELSIUS = 273.15;
+
+void keep(std::int16_t i_mode, std::initializer_list<std::pair<std::uint16_t, double>> i_inputs)
 {
-    *o_pResult = 100000.0;
+    if (i_mode != MODE_APPLY) {
+        return;
+    }
+    for (const auto& [id, value] : i_inputs) {
+        const RcT rc = SPL_SetSysValue(id, value, false);
+        QUARLO_ASSERT(RC_OK == rc);
+    }
+}
+
+// Answers the result, unset when an input is unset; an input outside the
+// formula's domain gives 1.
+RcT answer(double* o_pResult, std::initializer_list<double> i_inputs, bool i_bInDomain, double i_result)
+{
+    *o_pResult = HUGE_VAL;
+    for (const double input : i_inputs) {
+        if (!(std::fabs(input) < HUGE_VAL)) {
+            return RC_OK;
+        }
+    }
+    if (!i_bInDomain || !std::isfinite(i_result)) {
+        return RC_NO_FORMULA;
+    }
+    *o_pResult = i_result;
     return RC_OK;
 }
 
-RcT olmetComputeAtmValue1(double, double* o_pResult)
+// Saturation pressure of water vapour over water in hPa (Magnus formula,
+// with the constants of the first velocity correction below).
+double saturationPressure(double i_temperature)
 {
-    *o_pResult = 500.0;
-    return RC_OK;
+    return std::pow(10.0, 7.5 * i_temperature / (237.3 + i_temperature) + 0.7857);
 }
 
-RcT olmetComputeAtm6(double, double, double, double* o_pResult)
+} // namespace
+
+RcT olmetComputeAtmPpm(double i_height, double* o_pResult)
 {
-    *o_pResult = 25.0;
-    return RC_OK;
+    // Pressure at a height of the standard atmosphere.
+    const double rest = 1.0 - i_height / BAROMETRIC_HEIGHT;
+    return answer(o_pResult, {i_height}, rest > 0.0,
+                  SEA_LEVEL_PRESSURE * std::pow(rest, 1.0 / BAROMETRIC_EXPONENT));
 }
 
-RcT olmetComputeAtmValue3(double, double, double, double* o_pResult)
+RcT olmetComputeAtmValue1(double i_pressure, double* o_pResult)
 {
-    *o_pResult = 50.0;
-    return RC_OK;
+    // Height of a pressure in the standard atmosphere.
+    return answer(o_pResult, {i_pressure}, i_pressure > 0.0,
+                  BAROMETRIC_HEIGHT * (1.0 - std::pow(i_pressure / SEA_LEVEL_PRESSURE, BAROMETRIC_EXPONENT)));
 }
 
-RcT olmetComputeAtm7(std::int16_t, double, double, double, double* o_pResult)
+RcT olmetComputeAtm6(double /*i_pressure*/, double i_temperature, double i_relative, double* o_pResult)
 {
-    *o_pResult = 30.0;
-    return RC_OK;
+    // Vapour pressure from the relative humidity in percent.
+    return answer(o_pResult, {i_temperature, i_relative}, i_temperature > -ZERO_CELSIUS && i_relative >= 0.0,
+                  i_relative / 100.0 * saturationPressure(i_temperature));
 }
 
-RcT olmetComputeAtm5(std::int16_t, double, double, double* o_pResult)
+RcT olmetComputeAtmValue3(double /*i_pressure*/, double i_value533, double i_temperature, double* o_pResult)
 {
-    *o_pResult = 30.0;
-    return RC_OK;
+    // Relative humidity in percent from the vapour pressure.
+    return answer(o_pResult, {i_value533, i_temperature}, i_temperature > -ZERO_CELSIUS && i_value533 >= 0.0,
+                  100.0 * i_value533 / saturationPressure(i_temperature));
 }
 
-RcT olmetComputeAtm7b(std::int16_t, double, double, double, double* o_pResult)
+RcT olmetComputeAtm7(std::int16_t i_mode, double i_pressure, double i_temperature, double i_value533,
+                     double* o_pResult)
 {
-    *o_pResult = 30.0;
-    return RC_OK;
+    keep(i_mode, {{SYS_PRESSURE, i_pressure}, {SYS_TEMPERATURE, i_temperature}, {SYS_VAPOUR_PRESSURE, i_value533}});
+    // The first velocity correction of a red-light EDM as total-station
+    // manuals print it, from the group refractive index of Barrell and
+    // Sears (1939) about the reference atmosphere 1013.25 hPa, 12 degrees C
+    // and 60 % humidity, where it is 0 ppm:
+    //   ppm = 286.34 - (0.29525 p - 4.126e-4 h 10^x) / (1 + t / 273.15)
+    // with h the humidity in percent and x = 7.5 t / (237.3 + t) + 0.7857,
+    // where h 10^x is 100 times the vapour pressure e:
+    //   ppm = 286.34 - (0.29525 p - 0.04126 e) / (1 + t / 273.15).
+    const double expansion = 1.0 + i_temperature / ZERO_CELSIUS;
+    return answer(o_pResult, {i_pressure, i_temperature, i_value533}, expansion > 0.0,
+                  286.34 - (0.29525 * i_pressure - 0.04126 * i_value533) / expansion);
 }
 
-RcT olmetComputeAtm6b(std::int16_t, double, double, std::int16_t, double* o_pResult)
+RcT olmetComputeAtm5(std::int16_t i_mode, double i_value534, double i_earthRadius, double* o_pResult)
 {
-    *o_pResult = 30.0;
-    return RC_OK;
+    keep(i_mode, {{SYS_HEIGHT_ABOVE_SEA, i_value534}});
+    // Reduction of a distance at the height H to the sea: -H / R.
+    return answer(o_pResult, {i_value534, i_earthRadius}, i_earthRadius > 0.0, -i_value534 / i_earthRadius * 1e6);
+}
+
+RcT olmetComputeAtm7b(std::int16_t i_mode, double i_value535, double i_scale, double i_earthRadius,
+                      double* o_pResult)
+{
+    keep(i_mode, {{SYS_GRID_OFFSET, i_value535}, {SYS_SCALE_FACTOR, i_scale}});
+    // Transverse Mercator grid scale at the distance y from the central
+    // meridian, times the scale factor there: m0 (1 + y^2 / (2 R^2)).
+    const double ratio = i_value535 / i_earthRadius;
+    return answer(o_pResult, {i_value535, i_scale, i_earthRadius}, i_earthRadius > 0.0,
+                  (i_scale * (1.0 + ratio * ratio / 2.0) - 1.0) * 1e6);
+}
+
+RcT olmetComputeAtm6b(std::int16_t i_mode, double i_earthRadius, double i_refraction, std::int16_t /*i_value539*/,
+                      double* o_pResult)
+{
+    keep(i_mode, {{SYS_REFRACTION, i_refraction}});
+    // Earth curvature and refraction of a sight: the height changes by
+    // D^2 (1 - k) / (2 R) over the horizontal distance D; this is the factor.
+    return answer(o_pResult, {i_earthRadius, i_refraction}, i_earthRadius > 0.0,
+                  (1.0 - i_refraction) / (2.0 * i_earthRadius));
 }
 
 RcT olmetCalibrationStart(std::int16_t, std::uint16_t*)

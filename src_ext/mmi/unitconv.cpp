@@ -25,24 +25,25 @@ int digitsAt(const char* i_pText, int i_first, int i_count)
 RcT splitDms(std::int16_t* o_pSign, std::int32_t* o_pWhole, std::int16_t* o_pFirst, std::int16_t* o_pSecond,
              double i_packed)
 {
-    // The floor takes a negative value one unit of the last digit towards
-    // minus infinity: -0.00001 splits into -1, 0, 0, 1.
-    const double scaled = std::floor(i_packed * 10000.0 + 0.01);
+    // The magnitude is split and the sign put in front, so that a negative
+    // value shows the digits of its positive twin: a floor of the signed
+    // value would take -0.004101 (0 degrees 0 minutes 41 seconds, with the
+    // guard of makeDms) down to 42 seconds.
+    const double scaled = std::floor(std::fabs(i_packed) * 10000.0 + 0.01);
     *o_pSign = i_packed < 0.0 ? -1 : 1;
     *o_pWhole = 0;
     *o_pFirst = 0;
     *o_pSecond = 0;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= MAX_SCALED) {
+    if (!std::isfinite(scaled) || scaled >= MAX_SCALED) {
         return UNITCONV_RC_RANGE;
     }
     // Printing and reading the digits back keeps the pairs exactly what a
     // person reads in the value.
     char text[32];
-    std::snprintf(text, sizeof text, "%+014.0f", scaled);
-    *o_pSign = text[0] == '-' ? -1 : 1;
-    *o_pWhole = digitsAt(text, 1, 9);
-    *o_pFirst = static_cast<std::int16_t>(digitsAt(text, 10, 2));
-    *o_pSecond = static_cast<std::int16_t>(digitsAt(text, 12, 2));
+    std::snprintf(text, sizeof text, "%013.0f", scaled);
+    *o_pWhole = digitsAt(text, 0, 9);
+    *o_pFirst = static_cast<std::int16_t>(digitsAt(text, 9, 2));
+    *o_pSecond = static_cast<std::int16_t>(digitsAt(text, 11, 2));
     return RC_OK;
 }
 

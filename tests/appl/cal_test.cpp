@@ -276,6 +276,18 @@ TEST_F(CalTest, FaceTwoShowsLiveDifferencesAndChecksVThenHz)
     EXPECT_EQ((Calls{"start 1"}), FakeCalOsS::s_calls);
 }
 
+// A negative difference shows its own seconds: -41.25" once read as
+// -0\xB000'42" and -2.06" as -0\xB000'03".
+TEST_F(CalTest, NegativeDifferencesShowTheirSecondsInDms)
+{
+    constexpr double SECOND = PI / 180 / 3600;
+    boxtest::setStatus(40, 2);
+    faceTwo(0, f(98));
+    measure(0.5 + PI + 41.25 * SECOND, TWO_PI - f(98) + 2.06 * SECOND);
+    EXPECT_EQ("-  0\xC2\xB0" "00'41\"", shownText(CalMeas2DlgC::ADG_HZ_DIFF));
+    EXPECT_EQ("-  0\xC2\xB0" "00'02\"", shownText(CalMeas2DlgC::ADG_V_DIFF));
+}
+
 TEST_F(CalTest, BoxInFaceOneKeepsThePairSavedFirst)
 {
     faceOne(1, f(95));

@@ -59,11 +59,13 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     EXPECT_DOUBLE_EQ(15.0, record.getPpm());
     EXPECT_DOUBLE_EQ(0.0123, record.getPrismConstant());
     EXPECT_DOUBLE_EQ(1013.0, record.getValue(3));
-    EXPECT_DOUBLE_EQ(500.0, record.getValue(4)) << "the OS's value of the pressure";
+    double height = HUGE_VAL;
+    ASSERT_EQ(RC_OK, olmetComputeAtmValue1(1013.0, &height));
+    EXPECT_DOUBLE_EQ(height, record.getValue(4)) << "the OS's height of the pressure";
     EXPECT_DOUBLE_EQ(-375.0, record.getPpm524());
     EXPECT_DOUBLE_EQ(-25.0, record.getPpm523());
     EXPECT_DOUBLE_EQ(0.13, record.getRefractionCoeff());
-    EXPECT_DOUBLE_EQ(50.0, record.getValue(13));
+    EXPECT_NEAR(60.0, record.getValue(13), 1e-9) << "the humidity of the standard atmosphere";
     EXPECT_EQ(7, record.getEdmMode());
     EXPECT_EQ(5, record.getPrismType());
     EXPECT_EQ('d', record.getApplicationId());

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <string>
 #include <tuple>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_msg.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/esu/esu_dcor.h"
 #include "appl/esu/esu_dset.h"
@@ -15,6 +18,7 @@
 #include "appl/esu/esu_sett.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_job.h"
+#include "quarlo/poolsim.h"
 #include "quarlo/splsimul.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/numadg.h"
@@ -387,6 +391,124 @@ TEST_F(EsuTest, CancelInTheAtmosphereRestoresEveryValueItFound)
     EXPECT_EQ(atm533, settings.m_dAtm533);
     EXPECT_EQ(0.13, settings.m_dRefraction);
     EXPECT_EQ(12.0, settings.m_dIndividualPpm) << "as the atmosphere found it";
+}
+
+// What the set-up applied the instrument keeps: reopened, the atmosphere
+// shows it again, with the ppm computed from it (once the inputs reached
+// only a computation that ignored them and a fixed 30 ppm came back).
+TEST_F(EsuTest, TheAppliedAtmosphereIsShownAgainWithItsPpm)
+{
+    setDouble(531, 900.0);
+    setDouble(532, 20.0);
+    startSetup();
+    press(OS_KEY_F2); // atmosphere
+    ASSERT_EQ(EsuAtmosDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("900", shownText(EsuAtmosDlgC::ADG_PRESSURE));
+    EXPECT_EQ("39", shownText(EsuAtmosDlgC::ADG_PPM)) << "900 hPa, 20 degrees C, 36 % humidity";
+    press(OS_KEY_F3); // standard atmosphere
+    EXPECT_EQ("1013", shownText(EsuAtmosDlgC::ADG_PRESSURE));
+    EXPECT_EQ("12", shownText(EsuAtmosDlgC::ADG_TEMPERATURE));
+    const std::string ppm = shownText(EsuAtmosDlgC::ADG_PPM);
+    const double atm533 = setup()->getSettings()->m_dAtm533;
+    press(OS_KEY_F2); // back to the settings
+    press(OS_KEY_F3); // exit
+    ASSERT_EQ(EsuMsg1950C::DIALOG_ID, shownId());
+    advance(1500);
+    ASSERT_EQ(boxtest::PROGRAM_DLG, shownId());
+    EXPECT_EQ(1013.25, boxtest::sysValue(531));
+    EXPECT_EQ(12.0, boxtest::sysValue(532));
+    EXPECT_EQ(atm533, boxtest::sysValue(533));
+
+    startSetup();
+    press(OS_KEY_F2);
+    EXPECT_EQ("1013", shownText(EsuAtmosDlgC::ADG_PRESSURE));
+    EXPECT_EQ("12", shownText(EsuAtmosDlgC::ADG_TEMPERATURE));
+    EXPECT_EQ(ppm, shownText(EsuAtmosDlgC::ADG_PPM));
+    double expected = HUGE_VAL;
+    ASSERT_EQ(RC_OK, olmetComputeAtm7(0, 1013.25, 12.0, atm533, &expected));
+    char computed[16];
+    std::snprintf(computed, sizeof computed, "%.0f", expected);
+    EXPECT_EQ(computed, ppm);
+}
+
+TEST_F(EsuTest, TheAppliedScaleIsShownAgainWithItsPpm)
+{
+    startSetup();
+    press(OS_KEY_F4);
+    press(OS_KEY_F2); // scale
+    ASSERT_EQ(EsuScaleDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("0", shownText(EsuScaleDlgC::ADG_SCALE_PPM)) << "no scale by default";
+    typeNumber("0.9996");
+    EXPECT_EQ("-400", shownText(EsuScaleDlgC::ADG_SCALE_PPM));
+    press(OS_KEY_F3); // keep
+    ASSERT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F4); // the first softkeys again
+    press(OS_KEY_F3); // exit
+    advance(1500);
+    ASSERT_EQ(boxtest::PROGRAM_DLG, shownId());
+    EXPECT_DOUBLE_EQ(0.9996, boxtest::sysValue(536));
+
+    startSetup();
+    press(OS_KEY_F4);
+    press(OS_KEY_F2);
+    EXPECT_EQ("0.999600", shownText(EsuScaleDlgC::ADG_SCALE));
+    EXPECT_EQ("-400", shownText(EsuScaleDlgC::ADG_SCALE_PPM));
+}
+
+// A switch the instrument refuses is answered by its box with the alarm.
+TEST_F(EsuTest, ARefusedSwitchShowsItsBoxWithTheAlarm)
+{
+    for (const auto& [id, downs, box, field] :
+         {std::tuple{std::uint16_t{36}, 3, EsuMsg1920C::DIALOG_ID, EsuSetDlgC::ADG_SWITCH_36},
+          std::tuple{std::uint16_t{35}, 4, EsuMsg1930C::DIALOG_ID, EsuSetDlgC::ADG_SWITCH_35}}) {
+        SCOPED_TRACE(id);
+        startSetup();
+        const std::string off = shownText(field);
+        StaPoolSimC::getInstance()->getEntry(id)->flags |= StaPoolSimC::FLAG_READ_ONLY;
+        for (int i = 0; i < downs; ++i) {
+            press(OS_KEY_DOWN);
+        }
+        m_observer.clear();
+        press(OS_KEY_LEFT); // on
+        EXPECT_EQ(box, shownId());
+        EXPECT_EQ(ALARM, beeps());
+        advance(1500);
+        EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(0, shortValue(id));
+        EXPECT_EQ(off, shownText(field)) << "the instrument's value again";
+        StaPoolSimC::getInstance()->getEntry(id)->flags &= ~StaPoolSimC::FLAG_READ_ONLY;
+        press(OS_KEY_ESC);
+        ASSERT_EQ(boxtest::PROGRAM_DLG, shownId());
+    }
+}
+
+// Each mode-class softkey of the frequency display switches only from the
+// other class, and the frequency of the new class is shown.
+TEST_F(EsuTest, TheFrequencySoftkeysSwitchTheModeClassOnlyOneWay)
+{
+    setDouble(529, 12345.0);
+    startSetup();
+    press(OS_KEY_F4);
+    press(OS_KEY_F3); // frequency
+    ASSERT_EQ(EsuFreqDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F2); // to the prism class: already there
+    EXPECT_EQ(EsuFreqDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1, shortValue(161));
+    setDouble(529, 54321.0);
+    press(OS_KEY_F3); // to reflectorless
+    ASSERT_EQ(QteMsg5930C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(7, shortValue(161));
+    EXPECT_EQ(1, shortValue(201));
+    EXPECT_EQ("000054321", shownText(EsuFreqDlgC::ADG_FREQUENCY));
+    press(OS_KEY_F3); // already reflectorless
+    EXPECT_EQ(EsuFreqDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(7, shortValue(161));
+    press(OS_KEY_F2); // back to the prisms
+    ASSERT_EQ(QteMsg5920C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(1, shortValue(161));
+    EXPECT_EQ(7, shortValue(201));
 }
 
 TEST_F(EsuTest, TheScaleIsSetToOneOrPutBack)

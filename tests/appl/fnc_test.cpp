@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "appl/cht/cht_appl.h"
 #include "appl/com/com_fnc.h"
@@ -21,8 +22,11 @@
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
+#include "lib_mmi/slistadg.h"
 #include "mmii/yantel.h"
+#include "plat/utf16.h"
 #include "quarlo/splsimul.h"
 
 namespace {
@@ -93,6 +97,15 @@ protected:
         return "other";
     }
 
+    // The entry a unit list of the menu shows.
+    static std::string listText(AdgetC::IdT i_id)
+    {
+        const auto* const pList = dynamic_cast<const SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(i_id));
+        const WStringC* const pText = pList != nullptr ? pList->getCurrentString() : nullptr;
+        return pText != nullptr ? plat::utf16ToUtf8(std::u16string(pText->getBuffer(), pText->getBuffer() + pText->length()))
+                                : std::string();
+    }
+
     static inline std::optional<FncDlgC> s_menu;
     static inline std::pair<char, char> s_ids;
 };
@@ -138,6 +151,52 @@ TEST_F(FncMenuTest, ChangedUnitIsAskedAboutOnEscapeAndWrittenOnAccept)
     EXPECT_EQ(PROGRAM_DLG, shownId());
     EXPECT_EQ(1, status(40));
     EXPECT_EQ(0, status(219));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A unit the lists do not offer (feet, gon, mil) is shown as it is and
+// stays: once it was taken for metres or DMS, so that ESC asked and accept
+// switched the instrument.
+TEST_F(FncMenuTest, UnitTheListsDoNotOfferIsShownAndKept)
+{
+    struct Case {
+        std::int16_t s40, s41;
+        const char* angleShown;
+        const char* distanceShown;
+    };
+    for (const Case& c : {Case{2, 1, "DMS", "ft"}, Case{0, 0, "gon", "m"}, Case{3, 7, "mil", "ft\xC2\xB7i"},
+                          Case{1, 2, "deg", "fi"}}) {
+        SCOPED_TRACE(testing::Message() << c.s40 << " " << c.s41);
+        setStatus(40, c.s40);
+        setStatus(41, c.s41);
+        open('d', 'd');
+        EXPECT_EQ(c.angleShown, listText(4011));
+        EXPECT_EQ(c.distanceShown, listText(4010));
+        press(OS_KEY_ESC);
+        EXPECT_EQ(PROGRAM_DLG, shownId()) << "nothing to ask";
+
+        open('d', 'd');
+        press(OS_KEY_F4);
+        press(OS_KEY_F4);
+        press(OS_KEY_F2); // accept
+        EXPECT_EQ(PROGRAM_DLG, shownId()) << "no notice";
+        EXPECT_EQ(c.s40, status(40));
+        EXPECT_EQ(c.s41, status(41));
+    }
+
+    // Degrees chosen with feet in force: only the angle unit is written.
+    setStatus(40, 0);
+    setStatus(41, 1);
+    open('d', 'd');
+    press(OS_KEY_LEFT); // gon, the last entry, to deg
+    EXPECT_EQ("deg", listText(4011));
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(OS_KEY_F2);
+    ASSERT_EQ(FncMsg6560C::DIALOG_ID, shownId());
+    advance(1500);
+    EXPECT_EQ(1, status(40));
+    EXPECT_EQ(1, status(41)) << "still feet";
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
@@ -336,15 +395,33 @@ TEST_F(FncFunctionTest, Status36IsSwitchedAndANoticeSaysHow)
     StaPoolSimC::getInstance()->getEntry(36)->flags &= ~StaPoolSimC::FLAG_READ_ONLY;
 }
 
+// The cycles go through the OS's unit functions: feet-inch is stored as 7
+// (as 3 the fields showed "?dist unit?"), and the angle display settings 50
+// and 55 follow the angle unit.
 TEST_F(FncFunctionTest, UnitsCycleThroughFourUnlessLocked)
 {
     setStatus(40, 2);
-    for (const std::int16_t next : {3, 0, 1}) {
+    setStatus(50, 4);
+    setStatus(55, 10); // the coarsest DMS resolution
+    const struct {
+        std::int16_t s40, s50, s55;
+    } angles[] = {{3, 2, 1}, {0, 4, 5}, {1, 4, 5}, {2, 4, 5}};
+    for (const auto& step : angles) {
         show([](CommandC*&) {
             fncCycleParam40();
             return 0;
         });
-        EXPECT_EQ(next, status(40));
+        EXPECT_EQ(step.s40, status(40));
+        EXPECT_EQ(step.s50, status(50)) << step.s40;
+        EXPECT_EQ(step.s55, status(55)) << step.s40;
+    }
+    setStatus(41, 0);
+    for (const std::int16_t next : {1, 2, 7, 0}) {
+        show([](CommandC*&) {
+            fncCycleParam41();
+            return 0;
+        });
+        EXPECT_EQ(next, status(41));
     }
     StaPoolSimC::getInstance()->getEntry(41)->flags |= StaPoolSimC::FLAG_READ_ONLY;
     show([](CommandC*&) {
@@ -355,6 +432,7 @@ TEST_F(FncFunctionTest, UnitsCycleThroughFourUnlessLocked)
     advance(800);
     EXPECT_EQ(0, status(41));
     StaPoolSimC::getInstance()->getEntry(41)->flags &= ~StaPoolSimC::FLAG_READ_ONLY;
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 // Without a command to start it, the program goes back to its pool.

@@ -100,6 +100,42 @@ TEST_F(IsdTest, OpeningTheCompensatorClearsTheDistanceEvenWhenLeftWithEsc)
     EXPECT_EQ(0, shortValue(160));
 }
 
+// The Hz direction's first field and softkey stand for 171 = 0, the sector
+// beep's for 34 = 1: the two mark and write in opposite orders.
+TEST_F(IsdTest, HzDirectionAndSectorBeepMarkInOppositeOrders)
+{
+    struct Case {
+        std::function<void(IsdTest&)> open;
+        std::uint16_t id;
+        std::int16_t stored;
+        AdgetC::IdT marked;
+        AdgetC::IdT unmarked;
+        std::int16_t firstWrites;
+    };
+    const auto hzDir = [](IsdTest& t) { t.open<IsdHzDirC>(); };
+    const auto sectorBeep = [](IsdTest& t) { t.open<IsdSectorBeepC>(); };
+    const Case cases[] = {
+        {hzDir, 171, 0, 2041, 2042, 0},
+        {hzDir, 171, 1, 2042, 2041, 0},
+        {sectorBeep, 34, 1, 2051, 2052, 1},
+        {sectorBeep, 34, 0, 2052, 2051, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " = " << c.stored);
+        setShort(c.id, c.stored);
+        c.open(*this);
+        EXPECT_EQ("YES", shownText(c.marked));
+        EXPECT_EQ("NO", shownText(c.unmarked));
+        EXPECT_EQ(c.marked % 10 - 1, choice()->getMarked());
+        press(OS_KEY_F1);
+        EXPECT_EQ(boxtest::PROGRAM_DLG, shownId());
+        EXPECT_EQ(c.firstWrites, shortValue(c.id));
+        c.open(*this);
+        press(OS_KEY_F2);
+        EXPECT_EQ(1 - c.firstWrites, shortValue(c.id));
+    }
+}
+
 TEST_F(IsdTest, AnUnknownVModeMarksNothing)
 {
     setShort(206, 3);

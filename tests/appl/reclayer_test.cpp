@@ -141,6 +141,18 @@ protected:
             return 0;
         });
     }
+    // What the first measurement of a new job writes before itself.
+    static std::vector<RecS> newJobContext()
+    {
+        return {
+            RecS(FSItemC::FS_JOB_INFO),
+            RecS(FSItemC::FS_CORRECTIONS),
+            RecS(FSItemC::FS_STATION, 0, true),
+            RecS(FSItemC::FS_ORI_TARGET),
+            RecS(FSItemC::FS_MEASUREMENT, 'g', false, text(72)),
+            RecS(FSItemC::FS_ORIENTATION_RESULT),
+        };
+    }
     std::vector<std::pair<std::uint32_t, std::uint32_t>> longBeeps() const
     {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> heard;
@@ -173,15 +185,8 @@ TEST_F(RecordLayerTest, FirstMeasurementOfANewJobWritesItsContextFirst)
         return 0;
     });
     ASSERT_EQ(0, s_result);
-    const std::vector<RecS> expected = {
-        RecS(FSItemC::FS_JOB_INFO),
-        RecS(FSItemC::FS_CORRECTIONS),
-        RecS(FSItemC::FS_STATION, 0, true),
-        RecS(FSItemC::FS_ORI_TARGET),
-        RecS(FSItemC::FS_MEASUREMENT, 'g', false, text(72)),
-        RecS(FSItemC::FS_ORIENTATION_RESULT),
-        RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9"),
-    };
+    std::vector<RecS> expected = newJobContext();
+    expected.push_back(RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9"));
     EXPECT_EQ(expected, records("J1"));
     EXPECT_EQ("A10", pointId());
     EXPECT_DOUBLE_EQ(measuredBefore + 1.0, value(972)) << "the target's measurement does not count";
@@ -219,6 +224,33 @@ TEST_F(RecordLayerTest, StationIsReusedWithinTheToleranceAndANewOneTakesANewOrie
                                 FSItemC::FS_ORIENTATION_RESULT, FSItemC::FS_MEASUREMENT}),
               added)
         << "the orientation belonged to the old station";
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A station set up on a point of east and north only has no height: the
+// next measurements still find it, as the station check once did not
+// (four records more for every point).
+TEST_F(RecordLayerTest, StationWithoutHeightIsReusedByEveryMeasurement)
+{
+    setText(913, "J1");
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(84, 100.0, false));
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(85, 200.0, false));
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(86, HUGE_VAL, false));
+    postDistance(20.0);
+    for (int i = 0; i < 3; ++i) {
+        record('d');
+    }
+    std::vector<RecS> expected = newJobContext();
+    for (const char* id : {"A9", "A10", "A11"}) {
+        expected.push_back(RecS(FSItemC::FS_MEASUREMENT, 0, false, id));
+    }
+    EXPECT_EQ(expected, records("J1"));
+    EXPECT_FALSE(value(86) < HUGE_VAL) << "the height stays unset";
+
+    // A height set later is another station.
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(86, 12.0, false));
+    record('d');
+    EXPECT_EQ(expected.size() + 5, records("J1").size());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

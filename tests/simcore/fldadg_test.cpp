@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "keypad_fixture.h"
 #include "lib_mmi/inpopt.h"
@@ -118,6 +119,70 @@ TEST_F(FieldAdg, AngleDifferenceIsSignedAndShownTwelveWide)
         angle = c.angle;
         const std::string text = shown(field);
         EXPECT_EQ(std::string(c.shown).substr(std::string(c.shown).size() - 12), text);
+    }
+}
+
+// A negative value shows the digits of its magnitude with the minus in
+// front, in every unit: the packed units once rounded it a last digit
+// further (-41.25" showed as -0\xB000'42").
+TEST_F(FieldAdg, NegativeDifferenceShowsTheDigitsOfItsMagnitudeInEveryUnit)
+{
+    constexpr double SECOND = UNITCONV_PI / 180 / 3600;
+    const double magnitudes[] = {
+        41.25 * SECOND, 2.06 * SECOND,   0.4 * SECOND,    0.5 * SECOND,    1.5 * SECOND,
+        59.5 * SECOND,  3599.6 * SECOND, (45 * 3600 + 12 * 60 + 30.49) * SECOND,
+        0.00005 * GON,  0.00015 * GON,   0.0049 * GON,    123.45675 * GON, HALF_PI,
+        3.0,            (359 * 3600 + 59 * 60 + 59.7) * SECOND,
+    };
+    double angle = 0.0;
+    AngleDifferenceAdgC field(FIELD_ID, &angle, nullptr);
+    for (const std::int16_t unit : {ANGLE_GON, ANGLE_DEG, ANGLE_DMS, ANGLE_MIL}) {
+        setShort(STA_ANGLE_UNIT, unit);
+        for (const double magnitude : magnitudes) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << ", " << magnitude / SECOND << "\"");
+            angle = magnitude;
+            std::string expected = shown(field);
+            const std::size_t sign = expected.find('+');
+            ASSERT_NE(std::string::npos, sign) << expected;
+            expected[sign] = '-';
+            angle = -magnitude;
+            EXPECT_EQ(expected, shown(field));
+        }
+    }
+    setShort(STA_ANGLE_UNIT, ANGLE_DMS);
+    for (const auto& [seconds, text] : {std::pair{-41.25, " -  0\xB0" "00'41\""}, std::pair{-2.06, " -  0\xB0" "00'02\""}}) {
+        angle = seconds * SECOND;
+        EXPECT_EQ(text, shown(field)) << seconds;
+    }
+}
+
+// The same for lengths: the minus takes the place of the blank before the
+// first digit, or stands before a value that fills the field.
+TEST_F(FieldAdg, NegativeLengthShowsTheDigitsOfItsMagnitudeInEveryUnit)
+{
+    constexpr double SIXTEENTH = 0.3048 / 192;
+    const double magnitudes[] = {
+        1.0,  0.0254, 0.0005, 0.0015, 12.3456, 7 * SIXTEENTH, 100 * SIXTEENTH + 0.0001, 3.3, 17.777, 123.4567,
+        9999.0,
+    };
+    double dist = 0.0;
+    DistanceAdgC field(FIELD_ID, &dist, nullptr);
+    for (const std::int16_t unit : {DIST_METRE, DIST_FEET, DIST_FEET2, DIST_FT_IN}) {
+        setShort(STA_DIST_UNIT, unit);
+        for (const double magnitude : magnitudes) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << ", " << magnitude << " m");
+            dist = magnitude;
+            std::string expected = shown(field);
+            const std::size_t digit = expected.find_first_of("0123456789");
+            if (digit == 0) {
+                expected.insert(0, "-");
+            } else if (digit != std::string::npos) {
+                ASSERT_EQ(' ', expected[digit - 1]) << expected;
+                expected[digit - 1] = '-';
+            }
+            dist = -magnitude;
+            EXPECT_EQ(expected, shown(field));
+        }
     }
 }
 

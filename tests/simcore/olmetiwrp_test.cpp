@@ -10,6 +10,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/olmetmmi.h"
 #include "quarlo/poolsim.h"
+#include "quarlo/splsimul.h"
 #include "sim/theosim.h"
 #include "sim_fixture.h"
 
@@ -372,25 +373,97 @@ TEST_F(OsWrapper, MeasurementCallsKeepOnlyTheDistanceFlags)
     EXPECT_EQ(plat::assertFailures(), 0);
 }
 
-TEST_F(OsWrapper, StubsAnswerTheirFixedValues)
+// The atmospheric ppm follows pressure, temperature and humidity by the
+// manuals' formula (figures worked by hand from it), not a fixed answer.
+TEST_F(OsWrapper, AtmosphereAndScaleAreComputedFromTheirInputs)
+{
+    const double vapour60At12 = 8.411279814524;
+    double result = 0.0;
+    EXPECT_EQ(olmetComputeAtm6(1013.25, 12.0, 60.0, &result), RC_OK);
+    EXPECT_NEAR(result, vapour60At12, 1e-9) << "vapour pressure of 60 % at 12 degrees C";
+    EXPECT_EQ(olmetComputeAtmValue3(1013.25, vapour60At12, 12.0, &result), RC_OK);
+    EXPECT_NEAR(result, 60.0, 1e-9);
+
+    struct Case {
+        double pressure, temperature, humidity, ppm;
+    };
+    for (const Case& c : {Case{1013.25, 12.0, 60.0, 0.1001}, Case{900.0, 20.0, 60.0, 39.2830},
+                          Case{1013.25, 30.0, 60.0, 17.7293}}) {
+        double vapour = 0.0;
+        ASSERT_EQ(olmetComputeAtm6(c.pressure, c.temperature, c.humidity, &vapour), RC_OK);
+        EXPECT_EQ(olmetComputeAtm7(0, c.pressure, c.temperature, vapour, &result), RC_OK);
+        EXPECT_NEAR(result, c.ppm, 1e-4) << c.pressure << " hPa, " << c.temperature << " C";
+    }
+
+    EXPECT_EQ(olmetComputeAtmValue1(1013.25, &result), RC_OK);
+    EXPECT_NEAR(result, 0.0, 1e-9) << "the sea level of the standard atmosphere";
+    EXPECT_EQ(olmetComputeAtmValue1(900.0, &result), RC_OK);
+    EXPECT_NEAR(result, 988.4996, 1e-4);
+    EXPECT_EQ(olmetComputeAtmPpm(result, &result), RC_OK);
+    EXPECT_NEAR(result, 900.0, 1e-9) << "and back";
+
+    EXPECT_EQ(olmetComputeAtm5(0, 500.0, 6378000.0, &result), RC_OK);
+    EXPECT_NEAR(result, -78.3945, 1e-4) << "500 m above the sea";
+    EXPECT_EQ(olmetComputeAtm7b(0, 100000.0, 0.9996, 6378000.0, &result), RC_OK);
+    EXPECT_NEAR(result, -277.1353, 1e-4) << "100 km from the central meridian";
+    EXPECT_EQ(olmetComputeAtm7b(0, 0.0, 1.0, 6378000.0, &result), RC_OK);
+    EXPECT_EQ(result, 0.0);
+    EXPECT_EQ(olmetComputeAtm6b(0, 6378000.0, 0.13, 0, &result), RC_OK);
+    EXPECT_NEAR(result, 0.87 / 12756000.0, 1e-20);
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(OsWrapper, UnsetInputGivesUnsetAndAnInputNoFormulaTakesIsRefused)
 {
     double result = 0.0;
-    EXPECT_EQ(olmetComputeAtmPpm(100.0, &result), RC_OK);
-    EXPECT_EQ(result, 100000.0);
-    EXPECT_EQ(olmetComputeAtmValue1(1013.0, &result), RC_OK);
-    EXPECT_EQ(result, 500.0);
-    EXPECT_EQ(olmetComputeAtm6(1013.0, 12.0, 60.0, &result), RC_OK);
-    EXPECT_EQ(result, 25.0);
-    EXPECT_EQ(olmetComputeAtmValue3(1013.0, 25.0, 12.0, &result), RC_OK);
-    EXPECT_EQ(result, 50.0);
-    for (auto compute : {+[](double* o) { return olmetComputeAtm7(0, 1013.0, 12.0, 25.0, o); },
-                         +[](double* o) { return olmetComputeAtm5(1, 0.0, 6378000.0, o); },
-                         +[](double* o) { return olmetComputeAtm7b(1, 0.0, 1.0, 6378000.0, o); },
-                         +[](double* o) { return olmetComputeAtm6b(1, 6378000.0, 0.13, 0, o); }}) {
+    EXPECT_EQ(olmetComputeAtm7(0, HUGE_VAL, 12.0, 8.0, &result), RC_OK);
+    EXPECT_TRUE(isUnset(result));
+    EXPECT_EQ(olmetComputeAtmValue1(HUGE_VAL, &result), RC_OK);
+    EXPECT_TRUE(isUnset(result));
+    for (auto compute : {+[](double* o) { return olmetComputeAtm7(0, 1013.25, -273.15, 8.0, o); },
+                         +[](double* o) { return olmetComputeAtmValue1(0.0, o); },
+                         +[](double* o) { return olmetComputeAtmPpm(44330.77, o); },
+                         +[](double* o) { return olmetComputeAtm6(1013.25, 12.0, -1.0, o); },
+                         +[](double* o) { return olmetComputeAtm5(0, 500.0, 0.0, o); },
+                         +[](double* o) { return olmetComputeAtm7b(0, 0.0, 1.0, -1.0, o); },
+                         +[](double* o) { return olmetComputeAtm6b(0, 0.0, 0.13, 0, o); }}) {
         result = 0.0;
-        EXPECT_EQ(compute(&result), RC_OK);
-        EXPECT_EQ(result, 30.0);
+        EXPECT_EQ(compute(&result), SPL_RC_CONVERSION_FAILED);
+        EXPECT_TRUE(isUnset(result));
     }
+}
+
+// What the EDM set-up applies (mode 1) the instrument keeps; what a dialog
+// only computes (mode 0) it does not.
+TEST_F(OsWrapper, AppliedAtmosphereAndScaleAreKeptAsSystemValues)
+{
+    const double defaults[] = {stored(531), stored(532), stored(533), stored(534), stored(535), stored(536),
+                               stored(538)};
+    double result = 0.0;
+    olmetComputeAtm7(0, 950.0, 20.0, 9.0, &result);
+    olmetComputeAtm5(0, 300.0, 6378000.0, &result);
+    olmetComputeAtm7b(0, 1000.0, 0.9996, 6378000.0, &result);
+    olmetComputeAtm6b(0, 6378000.0, 0.2, 0, &result);
+    const std::uint16_t ids[] = {531, 532, 533, 534, 535, 536, 538};
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        EXPECT_EQ(stored(ids[i]), defaults[i]) << ids[i];
+    }
+    EXPECT_EQ(defaults[0], 1013.25) << "the standard atmosphere until something is applied";
+    EXPECT_EQ(defaults[5], 1.0);
+
+    olmetComputeAtm7(1, 950.0, 20.0, 9.0, &result);
+    olmetComputeAtm5(1, 300.0, 6378000.0, &result);
+    olmetComputeAtm7b(1, 1000.0, 0.9996, 6378000.0, &result);
+    olmetComputeAtm6b(1, 6378000.0, 0.2, 0, &result);
+    const double applied[] = {950.0, 20.0, 9.0, 300.0, 1000.0, 0.9996, 0.2};
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        EXPECT_EQ(stored(ids[i]), applied[i]) << ids[i];
+    }
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(OsWrapper, TiltAndTimeAnswerTheirFixedValues)
+{
     double tilt1 = 1.0, tilt2 = 1.0;
     EXPECT_EQ(olmetGetTilt(0, &tilt1, &tilt2), RC_OK);
     EXPECT_EQ(tilt1, 0.0);

@@ -9,7 +9,7 @@ namespace {
 
 using UnitConv = support::QuietTest;
 
-TEST_F(UnitConv, SplitReadsDigitsAndRoundsNegativesDown)
+TEST_F(UnitConv, SplitReadsDigitsAndRoundsNegativesAsTheirMagnitude)
 {
     struct Case {
         double packed;
@@ -21,7 +21,13 @@ TEST_F(UnitConv, SplitReadsDigitsAndRoundsNegativesDown)
     const Case cases[] = {
         {12.3456, 1, 12, 34, 56},
         {-12.3456, -1, 12, 34, 56},
-        {-0.00001, -1, 0, 0, 1},
+        // A negative value splits into the digits of its magnitude: a
+        // floor of the signed value took these a unit too far.
+        {-0.00001, -1, 0, 0, 0},
+        {-0.004101, -1, 0, 0, 41},
+        {-0.000201, -1, 0, 0, 2},
+        {-3.030601, -1, 3, 3, 6},
+        {-359.595901, -1, 359, 59, 59},
         {0.0, 1, 0, 0, 0},
         {359.5959, 1, 359, 59, 59},
         {999999999.9999, 1, 999999999, 99, 99},

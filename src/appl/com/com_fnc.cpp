@@ -21,6 +21,7 @@
 #include "appl/o3d/o3d_appl.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -58,13 +59,15 @@ bool anyJobExists()
     return FSJobIteratorC().total() > 0;
 }
 
-void cycleUnit(std::uint16_t i_id)
+// Through the OS's unit functions: they store feet-inch as 7 and fit the
+// angle display settings 50 and 55 to the new angle unit.
+void cycleUnit(std::uint16_t i_id, std::uint16_t (*i_pfnGet)(), bool (*i_pfnSet)(std::uint16_t))
 {
     if (isParamLocked(static_cast<short>(i_id))) {
         show<InfoMsg6420C>();
         return;
     }
-    writeStatusValue(i_id, static_cast<std::int16_t>((readStatusValue(i_id) + 1) % NOF_UNITS));
+    i_pfnSet(static_cast<std::uint16_t>((i_pfnGet() + 1) % NOF_UNITS));
 }
 
 } // namespace
@@ -198,12 +201,12 @@ bool fncToggleParam211(char i_applId)
 
 void fncCycleParam40()
 {
-    cycleUnit(STA_ANGLE_UNIT);
+    cycleUnit(STA_ANGLE_UNIT, &olmetGetAngleUnit, &olmetSetAngleUnit);
 }
 
 void fncCycleParam41()
 {
-    cycleUnit(STA_DISTANCE_UNIT);
+    cycleUnit(STA_DISTANCE_UNIT, &olmetGetDistanceUnit, &olmetSetDistanceUnit);
 }
 
 void fncStartHeightTransfer(CommandC*& io_rpCmd, int i_mode)

@@ -1,5 +1,7 @@
 #include "appl/com/com_fncdlg.h"
 
+#include <iterator>
+
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
@@ -11,6 +13,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/widget.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
@@ -28,12 +31,17 @@ constexpr AdgetC::IdT ADG_DISTANCE_LIST = 4010;
 constexpr AdgetC::IdT ADG_ANGLE_LIST = 4011;
 constexpr AdgetC::IdT ADG_FIRST_LINE = 4020;
 
-constexpr SelectionListAdgC::TxtIdT TXT_GON = 137;
+// The units of the OS's unit functions: angles 0 gon, 1 degrees, 2
+// degrees-minutes-seconds, 3 mil; distances 0 metres, 1 US survey feet, 2
+// feet, 3 feet-inch.
+constexpr SelectionListAdgC::TxtIdT TXT_DMS = 137;
 constexpr SelectionListAdgC::TxtIdT TXT_DEG = 139;
 constexpr SelectionListAdgC::TxtIdT TXT_METRE = 141;
 constexpr int ANGLE_UNIT_DEG = 1;
-constexpr int ANGLE_UNIT_GON = 2;
+constexpr int ANGLE_UNIT_DMS = 2;
 constexpr int DISTANCE_UNIT_METRE = 0;
+constexpr SelectionListAdgC::IdxT OTHER_UNIT_IDX_ANGLE = 2;
+constexpr SelectionListAdgC::IdxT OTHER_UNIT_IDX_DISTANCE = 1;
 
 enum EntryE : SoftkeyIdT {
     ENTRY_NONE = 0,
@@ -90,6 +98,25 @@ UserCmdC& fncCmd()
     return s_cmd;
 }
 
+// The names of the units the lists do not offer, by unit; the list shows
+// the one in force as an entry of its own, so that it stays as it is.
+WStringC* angleUnitName(int i_unit)
+{
+    static WStringC s_names[] = {WStringC("gon"), WStringC("deg"), WStringC("DMS"), WStringC("mil")};
+    return i_unit >= 0 && i_unit < static_cast<int>(std::size(s_names)) ? &s_names[i_unit] : nullptr;
+}
+
+WStringC* distanceUnitName(int i_unit)
+{
+    static WStringC s_names[] = {WStringC("m"), WStringC("ft"), WStringC("fi"), WStringC("ft\xB7i")};
+    return i_unit >= 0 && i_unit < static_cast<int>(std::size(s_names)) ? &s_names[i_unit] : nullptr;
+}
+
+bool isListedAngleUnit(int i_unit)
+{
+    return i_unit == ANGLE_UNIT_DEG || i_unit == ANGLE_UNIT_DMS;
+}
+
 AdgetC::IdT dialogIdOfInstrument()
 {
     return getInstrumentClass() == 2 ? FncDlgC::DLG_FNC_CLASS_2 : FncDlgC::DLG_FNC;
@@ -130,9 +157,9 @@ FncDlgC::FncDlgC(char i_applId, char i_subApplId)
       m_sSelection(NO_SELECTION),
       m_bClosing(false),
       m_sDialogId(getId()),
-      m_angleUnit(ANGLE_UNIT_GON),
+      m_angleUnit(ANGLE_UNIT_DMS),
       m_distanceUnit(DISTANCE_UNIT_METRE),
-      m_initialAngleUnit(ANGLE_UNIT_GON),
+      m_initialAngleUnit(ANGLE_UNIT_DMS),
       m_initialDistanceUnit(DISTANCE_UNIT_METRE),
       m_applId(i_applId),
       m_subApplId(i_subApplId),
@@ -153,14 +180,20 @@ FncDlgC::FncDlgC(char i_applId, char i_subApplId)
         QUARLO_ASSERT(false);
         break;
     }
-    m_angleList.addText(TXT_GON, &fncCmd());
+    m_angleList.addText(TXT_DMS, &fncCmd());
     m_angleList.addText(TXT_DEG, &fncCmd());
     m_distanceList.addText(TXT_METRE, &fncCmd());
     QUARLO_ASSERT(true == isValid());
-    m_angleUnit = readStatusValue(STA_ANGLE_UNIT);
-    m_distanceUnit = readStatusValue(STA_DISTANCE_UNIT);
+    m_angleUnit = olmetGetAngleUnit();
+    m_distanceUnit = olmetGetDistanceUnit();
     m_initialAngleUnit = m_angleUnit;
     m_initialDistanceUnit = m_distanceUnit;
+    if (!isListedAngleUnit(m_angleUnit)) {
+        m_angleList.addString(angleUnitName(m_angleUnit), &fncCmd());
+    }
+    if (m_distanceUnit != DISTANCE_UNIT_METRE) {
+        m_distanceList.addString(distanceUnitName(m_distanceUnit), &fncCmd());
+    }
     m_bParam36Writable = canSetParam36();
 }
 
@@ -183,12 +216,11 @@ void FncDlgC::onActivate()
 
 void FncDlgC::syncLists()
 {
-    if (m_angleUnit != ANGLE_UNIT_DEG && m_angleUnit != ANGLE_UNIT_GON) {
-        m_angleUnit = ANGLE_UNIT_GON;
-    }
-    m_angleList.setIdx(m_angleUnit == ANGLE_UNIT_DEG ? 1 : 0);
-    m_distanceUnit = DISTANCE_UNIT_METRE;
-    m_distanceList.setIdx(0);
+    // A unit the list does not offer is its own last entry.
+    m_angleList.setIdx(m_angleUnit == ANGLE_UNIT_DEG   ? 1
+                       : m_angleUnit == ANGLE_UNIT_DMS ? 0
+                                                       : OTHER_UNIT_IDX_ANGLE);
+    m_distanceList.setIdx(m_distanceUnit == DISTANCE_UNIT_METRE ? 0 : OTHER_UNIT_IDX_DISTANCE);
 }
 
 bool FncDlgC::isChanged() const
@@ -249,8 +281,14 @@ void FncDlgC::accept(CommandC*& io_rpCmd)
 {
     if (isChanged()) {
         show<FncMsg6560C>();
-        writeStatusValue(STA_ANGLE_UNIT, static_cast<std::int16_t>(m_angleUnit));
-        writeStatusValue(STA_DISTANCE_UNIT, static_cast<std::int16_t>(m_distanceUnit));
+        // Only a changed unit is written: setting the angle unit again
+        // would also reset its display settings 50 and 55.
+        if (m_angleUnit != m_initialAngleUnit) {
+            olmetSetAngleUnit(static_cast<std::uint16_t>(m_angleUnit));
+        }
+        if (m_distanceUnit != m_initialDistanceUnit) {
+            olmetSetDistanceUnit(static_cast<std::uint16_t>(m_distanceUnit));
+        }
         writeStatusValue(STA_UNITS_CHANGED, 0);
     }
     m_bClosing = true;
@@ -365,8 +403,8 @@ void FncDlgC::runEntry(SoftkeyIdT i_entry, CommandC*& io_rpCmd)
     case ADG_DISTANCE_LIST:
         if (isParamLocked(STA_DISTANCE_UNIT)) {
             show<InfoMsg6420C>();
-        } else if (m_distanceList.getCurrentText() == TXT_METRE) {
-            m_distanceUnit = DISTANCE_UNIT_METRE;
+        } else {
+            m_distanceUnit = m_distanceList.getCurrentText() == TXT_METRE ? DISTANCE_UNIT_METRE : m_initialDistanceUnit;
         }
         syncLists();
         return;
@@ -374,7 +412,8 @@ void FncDlgC::runEntry(SoftkeyIdT i_entry, CommandC*& io_rpCmd)
         if (isParamLocked(STA_ANGLE_UNIT)) {
             show<InfoMsg6420C>();
         } else {
-            m_angleUnit = m_angleList.getCurrentText() == TXT_DEG ? ANGLE_UNIT_DEG : ANGLE_UNIT_GON;
+            const SelectionListAdgC::TxtIdT text = m_angleList.getCurrentText();
+            m_angleUnit = text == TXT_DEG ? ANGLE_UNIT_DEG : text == TXT_DMS ? ANGLE_UNIT_DMS : m_initialAngleUnit;
         }
         syncLists();
         return;

@@ -104,7 +104,7 @@ inline constexpr BoxS BOXES[] = {
     // Boxes of other programs that the FNC menu shows.
     {"HipMsg3260C",     3260, X,    X,    X,    QUIET,  1600, {}},
     {"HgtMsg5170C",     5170, X,    X,    X,    QUIET,  1600, {}},
-    {"EsuMsg1920C",     1920, X,    X,    X,    QUIET,  1500, {}},
+    {"EsuMsg1920C",     1920, X,    X,    X,    ALARM,  1500, {}},
     // Deleting the last record.
     {"DlrMsg3100C",     3100, 3101, 3102, 3103, QUIET,  0,    {}},
     {"DlrMsg3110C",     3110, 3111, 3112, X,    LONG,   1600, {}},

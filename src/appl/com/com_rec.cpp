@@ -79,9 +79,13 @@ double stored(std::uint16_t i_id)
     return readDoubleValue(i_id, READ_MODE_STORED);
 }
 
+// Two unset values match: a station set up without a height is the same
+// station at its next measurement.
 bool isNear(double i_a, double i_b, double i_tolerance)
 {
-    return std::fabs(i_a - i_b) <= i_tolerance;
+    const bool bUnsetA = !(i_a < HUGE_VAL);
+    const bool bUnsetB = !(i_b < HUGE_VAL);
+    return bUnsetA || bUnsetB ? bUnsetA && bUnsetB : std::fabs(i_a - i_b) <= i_tolerance;
 }
 
 // The header every record of the layer carries.
