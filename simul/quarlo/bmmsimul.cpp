@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "plat/debug.h"
+#include "quarlo/poolsim.h"
 #include "quarlo/simcls.h"
 #include "quarlo/splsimul.h"
 
@@ -67,6 +68,24 @@ double storedValue(std::uint16_t i_id)
     double value = 0.0;
     SPL_GetSysValue(i_id, 0, display, value);
     return value;
+}
+
+// Below this |sin V| the telescope points up or down the vertical axis and
+// a kept horizontal distance gives no slope distance.
+constexpr double MIN_SIN_V = 1e-9;
+
+// The horizontal distance of the last measured distance while that distance
+// is still available (not cleared since), HUGE_VAL otherwise. Read from the
+// pool itself: a read through the access API would consume the measurement
+// being evaluated.
+double keptHorizDist()
+{
+    std::int16_t measured = 0;
+    const SysValueT* pEntry = SysPoolSimC::getInstance()->getEntry(SPL_SYS_HORIZ_DIST);
+    if (SPL_GetStaValue(SPL_STA_DIST_MEASURED, measured) != RC_OK || measured != 1 || pEntry == nullptr) {
+        return HUGE_VAL;
+    }
+    return pEntry->value;
 }
 
 } // namespace
@@ -242,16 +261,25 @@ RcT BMM_UpdateMeasurement()
     double north = HUGE_VAL;
     double height = HUGE_VAL;
     if (measurement.isDistValid()) {
+        slopeDist = measurement.getSlopeDist() + storedValue(SPL_SYS_ADD_CONST);
+        horizDist = std::fabs(std::sin(v)) * slopeDist;
+        heightDiff = std::cos(v) * slopeDist;
+    } else if (keptHorizDist() < HUGE_VAL) {
+        // The telescope turned without a new distance: the instrument keeps
+        // the horizontal distance it measured and follows V with it, as a
+        // remote height needs when the remote point carries no reflector.
+        horizDist = keptHorizDist();
+        if (std::fabs(std::sin(v)) > MIN_SIN_V) {
+            slopeDist = horizDist / std::fabs(std::sin(v));
+            heightDiff = std::cos(v) * slopeDist;
+        }
+    }
+    if (horizDist < HUGE_VAL) {
         const double stationE = storedValue(SPL_SYS_STATION_E);
         const double stationN = storedValue(SPL_SYS_STATION_N);
         const double stationH = storedValue(SPL_SYS_STATION_H);
         const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
         const double instrumentH = storedValue(SPL_SYS_INSTRUMENT_H);
-        const double addConst = storedValue(SPL_SYS_ADD_CONST);
-
-        slopeDist = measurement.getSlopeDist() + addConst;
-        horizDist = std::fabs(std::sin(v)) * slopeDist;
-        heightDiff = std::cos(v) * slopeDist;
 
         std::int16_t hzDirection = 0;
         if (SPL_GetStaValue(SPL_STA_HZ_DIR_MODEL, hzDirection) != RC_OK) {
@@ -264,7 +292,14 @@ RcT BMM_UpdateMeasurement()
 
         east = stationE + horizDist * std::cos(HALF_PI - hzTarget);
         north = stationN + horizDist * std::sin(HALF_PI - hzTarget);
-        height = stationH + heightDiff - reflectorH + instrumentH;
+        // The height difference is that of the target point over the
+        // station point, instrument and reflector heights included, as the
+        // instrument reports it: the programs that take the reflector height
+        // out (remote height sets it to 0 while it aims) rely on that.
+        if (heightDiff < HUGE_VAL) {
+            heightDiff = heightDiff + instrumentH - reflectorH;
+            height = stationH + heightDiff;
+        }
     }
 
     SPL_SetSysValue(SPL_SYS_HZ, hz, false);

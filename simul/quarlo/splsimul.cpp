@@ -1,6 +1,7 @@
 #include "quarlo/splsimul.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -105,12 +106,35 @@ RcT SPL_GetStaInfo(std::uint16_t i_id, std::uint16_t& o_maximum, bool& o_bFlag0,
     return RC_OK;
 }
 
-RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t /*i_ignored*/, double& o_display, double& o_value)
+namespace {
+
+std::array<std::uint64_t, SysPoolSimC::NOF_ENTRIES> s_readModes{};
+
+std::uint64_t readModeBit(std::int16_t i_mode)
+{
+    constexpr std::int16_t OTHER = 63;
+    return std::uint64_t{1} << (i_mode >= 0 && i_mode < OTHER ? i_mode : OTHER);
+}
+
+} // namespace
+
+std::uint64_t SPL_GetReadModes(std::uint16_t i_id)
+{
+    return i_id < SysPoolSimC::NOF_ENTRIES ? s_readModes[i_id] : 0;
+}
+
+void SPL_ClearReadModes()
+{
+    s_readModes.fill(0);
+}
+
+RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_display, double& o_value)
 {
     const SysValueT* pEntry = SysPoolSimC::getInstance()->getEntry(i_id);
     if (pEntry == nullptr) {
         return RC_NOT_IMPL;
     }
+    s_readModes[i_id] |= readModeBit(i_readMode);
     o_value = pEntry->value;
     const RcT rc = SPL_ConvertToDisplay(i_id, pEntry->value, pEntry->unitType, o_display);
     QUARLO_ASSERT(RC_OK==rc);

@@ -49,7 +49,13 @@ RcT SPL_GetStaInfo(std::uint16_t i_id, std::uint16_t& o_maximum, bool& o_bFlag0,
 
 // For Hz, V and measured values: clears the pending measurement and
 // returns the return code of the last evaluated measurement.
-RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_ignored, double& o_display, double& o_value);
+RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_display, double& o_value);
+// The read modes that programs asked for in their reads of a double system
+// value since the last clear, one bit per mode (bit 63 for a mode above 62
+// or below 0). The simulated instrument gives the same value in every mode;
+// these show what a real one would have been asked.
+std::uint64_t SPL_GetReadModes(std::uint16_t i_id);
+void SPL_ClearReadModes();
 // A value from display units that cannot be converted is refused (1) and
 // the stored value stays.
 RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "appl/mln/mln_dres.h"
 #include "ioa/dataword.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -19,7 +20,6 @@ constexpr std::uint16_t WORD_DATE_TIME = 2069;
 constexpr std::uint16_t SYS_INSTRUMENT_NAME = 13;
 constexpr std::uint16_t SYS_INSTRUMENT_NO = 12;
 constexpr std::uint16_t STA_HZ_DIRECTION = 171;
-constexpr std::int16_t READ_INTERNAL = 22;
 
 // What an entry of a word table does.
 enum KindT : std::uint8_t {
@@ -171,7 +171,7 @@ std::int16_t writeInstrumentNo(FSJobInfoC& /*i_record*/, ContextS& io_context)
     double display = 0.0;
     double number = 0.0;
     // Without the instrument number the word keeps what it held.
-    if (olmetGetSysDouble(SYS_INSTRUMENT_NO, READ_INTERNAL, &display, &number) != RC_OK) {
+    if (olmetGetSysDouble(SYS_INSTRUMENT_NO, READ_MODE_STORED, &display, &number) != RC_OK) {
         return 0;
     }
     if (io_context.m_mode == DATAWORD_MODE_ZEMF) {

@@ -391,6 +391,26 @@ TEST_F(AreaApplTest, MeasuredPlanePointsLayTheCornersInThePlaneUnlessTheyLieOnAL
     }
 }
 
+TEST_F(AreaApplTest, MeasuringDialogsCheckEveryField)
+{
+    startAtCorners();
+    std::vector<AdgetC::IdT> corner;
+    for (AdgetC::IdT id = 4901; id <= 4925; ++id) {
+        corner.push_back(id);
+    }
+    boxtest::expectValidityCovers(*dialog<Area1DlgC>(), corner);
+    // The plane and height dialogs: all but the plane's progress text.
+    const std::vector<AdgetC::IdT> measuring = {4902, 4903, 4904, 4906, 4909, 4911, 4914, 4916, 4918, 4920, 4925};
+    softkey(6);
+    ASSERT_EQ(Area3DMeasDlgC::DIALOG_ID, shownId());
+    boxtest::expectValidityCovers(*dialog<Area3DMeasDlgC>(), measuring);
+    press(SimTest::OS_KEY_ESC);
+    softkey(5);
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(AreaMdhDlgC::DLG_FIRST_HEIGHT, shownId());
+    boxtest::expectValidityCovers(*dialog<AreaMdhDlgC>(), measuring);
+}
+
 TEST_F(AreaApplTest, MeasuredTargetWithoutHeightKeepsTheHeightDialog)
 {
     startAtCorners();

@@ -104,6 +104,18 @@ void queue(EventC* i_pEvt)
     ASSERT_TRUE(MmiC::getEventQueue()->put(i_pEvt));
 }
 
+void expectValidityCovers(const AdgetC& i_dlg, const std::vector<AdgetC::IdT>& i_ids)
+{
+    ASSERT_TRUE(i_dlg.isValid());
+    for (const AdgetC::IdT id : i_ids) {
+        AdgetC* const pAdg = MmiC::s_registry.unregisterId(id);
+        ASSERT_NE(nullptr, pAdg) << id;
+        EXPECT_FALSE(i_dlg.isValid()) << "adget " << id << " is not checked";
+        ASSERT_TRUE(MmiC::s_registry.registerAdg(pAdg, id)) << id;
+    }
+    EXPECT_TRUE(i_dlg.isValid());
+}
+
 bool showsHourglass()
 {
     const BitmapC* const pBmp = BusyStateWdgC::getSymbol(BusyStateAdgC::STATE_LONG_BUSY);

@@ -63,6 +63,9 @@ int jobRecordCount(const char* i_pcJob);
 // Whether the display image holds the large hourglass of the busy
 // indicator where the package puts it.
 bool showsHourglass();
+// Takes each adget of i_ids out of the registry in turn: the dialog must
+// then be invalid, and valid again once the adget is back.
+void expectValidityCovers(const AdgetC& i_dlg, const std::vector<AdgetC::IdT>& i_ids);
 
 template <class BoxT, class... ArgsT>
 std::function<int(CommandC*&)> run(ArgsT... i_args)

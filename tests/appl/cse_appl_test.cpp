@@ -20,6 +20,7 @@
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/registry.h"
+#include "lib_mmi/widget.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 #include "quarlo/splsimul.h"
@@ -161,6 +162,34 @@ TEST_F(CodingProgramTest, EscKeepsOnlyTheValuesWhileCancelGivesBackTheWholeCode)
     EXPECT_STREQ("K1", m_pData->getCodeText());
     EXPECT_STREQ("Kerb", m_pData->getDescriptionText());
     EXPECT_FALSE(m_pData->isCodePending());
+}
+
+// The bar: SEARCH TAKE PAGE | CLEAR REC ADD | CANCEL PAGE BACK. The page
+// softkeys only turn the dialog's pages; clear blanks the code and stays.
+TEST_F(CodingProgramTest, PageSoftkeysTurnThePagesAndClearBlanksTheCodeInTheDialog)
+{
+    currentCode("K1", "Kerb");
+    startCoding(CodingApplC::MODE_FNC);
+    auto* const pDlg = dynamic_cast<CseSelectDlgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+    ASSERT_NE(nullptr, pDlg);
+    ASSERT_NE(nullptr, pDlg->getDialogWdg());
+    ASSERT_EQ(3, pDlg->getDialogWdg()->getNrPages()) << "the code and two pages of attributes";
+    EXPECT_EQ(0, pDlg->getDialogWdg()->getCurrentPageNo());
+    press(OS_KEY_F3);
+    EXPECT_EQ(1, pDlg->getDialogWdg()->getCurrentPageNo());
+    press(OS_KEY_F3);
+    EXPECT_EQ(2, pDlg->getDialogWdg()->getCurrentPageNo());
+    press(OS_KEY_F3 + 1), press(OS_KEY_F3 + 1), press(OS_KEY_F2);
+    EXPECT_EQ(1, pDlg->getDialogWdg()->getCurrentPageNo()) << "back one page";
+    EXPECT_EQ(SELECT, shownId());
+    EXPECT_EQ(0, pDlg->getResult()) << "turning a page is no result for the program";
+    EXPECT_STREQ("K1", m_pData->getCodeText());
+
+    press(OS_KEY_F3 + 1), press(OS_KEY_F1);
+    EXPECT_EQ(SELECT, shownId()) << "clearing stays in the dialog";
+    EXPECT_EQ(CseSelectDlgC::RESULT_CLEAR, pDlg->getResult());
+    EXPECT_STREQ("", m_pData->getCodeText());
+    EXPECT_STREQ("", m_pData->getDescriptionText());
 }
 
 TEST_F(CodingProgramTest, UserMenuAndRecordKeysAreRefusedWithTheAlarm)

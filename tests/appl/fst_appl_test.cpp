@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "appl/fst/fst_appl.h"
 #include "appl/fst/fst_dmeasure.h"
 #include "appl/fst/fst_dres.h"
@@ -18,6 +19,7 @@
 #include "fst_fixture.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
+#include "lib_mmi/rstring.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/stnset/stnadj.h"
 
@@ -109,6 +111,12 @@ protected:
         press(OS_KEY_F2); // REC
     }
 };
+
+TEST_F(FstApplTest, TheStartDialogIsTitledWithTheProgramName)
+{
+    startProgram();
+    EXPECT_STREQ("Free station", NarrowTextS(RStringC(85)).m_sz);
+}
 
 TEST_F(FstApplTest, StartSoftkeyOpensTheSetUpOrTellsThatRecordsGoToTheInterface)
 {

@@ -292,12 +292,17 @@ TEST_F(KernelCodes, EveryCodeSetsItsFlagAndOnlyAcceptanceCounts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rc);
         KernelStandIn::rc = static_cast<std::int16_t>(c.rc);
+        plat::resetAssertFailures();
         m_result.setFlag(0xFFFF, true);
         EXPECT_EQ(m_position.process(&m_set, 0, 3, 0.0, 1), c.flag == 0x80);
         EXPECT_EQ(m_result.getFlags(), c.flag);
         m_result.setFlag(0xFFFF, true);
         EXPECT_EQ(m_height.process(&m_set, 0, 3, 0.0, 1), c.flag == 0x80);
         EXPECT_EQ(m_result.getFlags(), c.flag);
+        // The kernel's own failures are no fault; only codes it never gives
+        // are reported, once by each processor.
+        const bool bKernelCode = c.rc >= 20486 && c.rc <= 20502;
+        EXPECT_EQ(plat::assertFailures(), bKernelCode ? 0 : 2) << m_debug.text();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "appl/geomobj_fixture.h"
+#include "appl/stnset/appgeom.h"
 #include "appl/stnset/geomobj.h"
 #include "support/debug_fixture.h"
 
@@ -79,6 +80,14 @@ TEST_F(GeometryObjects, EqualityComparesValuesAndIds)
     EXPECT_FALSE(a.CoordPointIC::equals(MemStation(1, 2.0000001, HUGE_VAL, "P1", 1.6)));
     EXPECT_FALSE(a.equals(static_cast<const StationIC&>(MemStation(1, 2, HUGE_VAL, "P1", 9.9))))
         << "stations compare the instrument height too";
+
+    // Through the point interface, as the programs hold their points.
+    const CoordPointIC& asPoint = a;
+    EXPECT_FALSE(asPoint.equals(MemStation(1, 2, HUGE_VAL, "P1", 9.9))) << "another instrument height";
+    EXPECT_TRUE(asPoint.equals(MemStation(1, 2, HUGE_VAL, "P1", 1.6)));
+    AppCoordPointC plain;
+    plain.assign(a);
+    EXPECT_TRUE(asPoint.equals(plain)) << "a plain point has no instrument height to differ";
 }
 
 TEST_F(GeometryObjects, JobAssignCopiesTheNameOnlyAndNeedsANumberToBeComplete)

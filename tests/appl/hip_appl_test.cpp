@@ -276,6 +276,40 @@ TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
     EXPECT_NEAR(50.0, record.getHeight(), 1e-9);
 }
 
+// A hidden point that cannot be stored shows no box: the dialog stays with
+// the advanced id for another try, the trace names the point, and nothing
+// of it is left in the job.
+TEST_F(HipApplTest, ResultThatCannotBeStoredStaysWithoutABoxAndLeavesNoRecord)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    secondPrismTaken(201.0);
+    auto* const pResult = dynamic_cast<HipResultDlgC*>(hip()->getActiveDlg());
+    ASSERT_NE(nullptr, pResult) << shownId();
+    const std::string job = text(913);
+    const int before = boxtest::jobRecordCount(job.c_str());
+    // No current job: the record has nowhere to go.
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, ""));
+    pResult->m_ptId = WStringC("HP10");
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "HP10"));
+    m_debug.clear();
+
+    press(OS_KEY_F1);
+    EXPECT_EQ(HipResultDlgC::DIALOG_ID, shownId()) << "no box, the dialog stays";
+    EXPECT_NE(std::string::npos, m_debug.text().find("HP10 could not be stored")) << m_debug.text();
+    EXPECT_EQ(before, boxtest::jobRecordCount(job.c_str()));
+    EXPECT_EQ("HP10", text(11)) << "the current id is not written";
+
+    // The next try, into the job, takes the advanced id.
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, job.c_str()));
+    press(OS_KEY_F1);
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(before + 1, boxtest::jobRecordCount(job.c_str()));
+    EXPECT_EQ("HP12", text(11));
+}
+
 TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)
 {
     ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));

@@ -4,6 +4,7 @@
 // key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/pdataevt.h"
 #include "lib_mmi/registry.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/skwdg.h"
@@ -252,6 +254,100 @@ TEST_F(MeasRecTest, SetHzBringsTheEntryIntoTheCircleAndSetsOnlyBySoftkey)
     press(OS_KEY_F2);
     EXPECT_EQ(300, shownId()) << "closed whatever the answer";
     EXPECT_NEAR(FULL_CIRCLE - 0.5, boxtest::sysValue(21), 1e-9);
+}
+
+// Hz entry: box 720 offers the page's Hz; its first softkey sets the
+// entered value as Hz setting does, its second and ESC change nothing.
+TEST_F(MeasRecTest, HzEntryBoxSetsTheEnteredHzOnlyByItsFirstSoftkey)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(21, 1.0, 0));
+    boxtest::setStatus(122, 1);
+    boxtest::setStatus(121, 0);
+    startMeasRec();
+    const auto enter = [this](double i_hz, std::uint16_t i_key) {
+        pageSoftkey(300, 1, OS_KEY_F3); // HENT
+        ASSERT_EQ(MerHzEntryMsgC::DIALOG_ID, shownId());
+        auto* const pHz = dynamic_cast<AngleAdgC*>(MmiC::s_registry.lookUpAdg(MerHzEntryMsgC::ADG_HZ));
+        ASSERT_NE(nullptr, pHz);
+        EXPECT_NEAR(boxtest::sysValue(21), *pHz->getAngle(), 1e-9) << "the page's Hz is offered";
+        *const_cast<double*>(pHz->getAngle()) = i_hz;
+        press(i_key);
+        EXPECT_EQ(300, shownId());
+    };
+    enter(2.5, OS_KEY_F2);
+    enter(2.5, OS_KEY_ESC);
+    EXPECT_DOUBLE_EQ(1.0, boxtest::sysValue(21)) << "second softkey and ESC leave Hz";
+    EXPECT_EQ(0, boxtest::status(121));
+
+    enter(2.5, OS_KEY_F1);
+    EXPECT_NEAR(2.5, boxtest::sysValue(21), 1e-9);
+    EXPECT_NEAR(2.5, boxtest::sysValue(426), 1e-9) << "the orientation follows";
+    EXPECT_EQ(1, boxtest::status(121)) << "set in the face of the moment";
+}
+
+// Record only: with the distance while it is the measurement's own, after a
+// record (status 167 reads 0) with the angles alone; the id advances each
+// time.
+TEST_F(MeasRecTest, RecordOnlyRecordsTheDistanceOnlyWhileItBelongsToTheMeasurement)
+{
+    startMeasRec();
+    postMeasurement(1.0, 1.5, true, 25.0, 0);
+    settle();
+    pageSoftkey(300, 0, OS_KEY_F2); // DIST
+    const auto measurements = [] {
+        const std::vector<int> types = recordTypes();
+        return std::count(types.begin(), types.end(), FSItemC::FS_MEASUREMENT);
+    };
+    pageSoftkey(300, 0, OS_KEY_F3); // REC
+    FSMeasurementC withDistance;
+    ASSERT_TRUE(withDistance.restore(lastRecord()));
+    EXPECT_STREQ("1", withDistance.getPtId());
+    EXPECT_NEAR(25.0, withDistance.getSlopeDist(), 0.01);
+    EXPECT_EQ("2", text(11));
+
+    const auto before = measurements();
+    pageSoftkey(300, 0, OS_KEY_F3);
+    ASSERT_EQ(before + 1, measurements());
+    FSMeasurementC anglesOnly;
+    ASSERT_TRUE(anglesOnly.restore(lastRecord()));
+    EXPECT_STREQ("2", anglesOnly.getPtId());
+    EXPECT_GT(std::fabs(anglesOnly.getSlopeDist() - 25.0), 1.0) << "no distance the second time";
+    EXPECT_NEAR(1.0, anglesOnly.getHz(), 1e-9);
+    EXPECT_EQ("3", text(11));
+}
+
+// The instrument's pool-data events: each listed value is read again and
+// answered; an unlisted one is left alone.
+TEST_F(MeasRecTest, PoolDataEventsReloadTheirValuesAndOnlyThose)
+{
+    boxtest::setStatus(222, 4);
+    startMeasRec();
+    ASSERT_EQ(600, shownId());
+    const auto poolData = [](std::uint32_t i_pool, std::uint16_t i_id) {
+        PoolDataEvtC evt(i_pool, i_id);
+        CommandC* pCmd = nullptr;
+        page()->handleEvent(&evt, pCmd);
+        const bool bAnswered = pCmd != nullptr && pCmd->getType() == CommandC::CMD_NOP;
+        delete pCmd;
+        return bAnswered;
+    };
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 2.345, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(88, 1.234, 0));
+    ASSERT_EQ(RC_OK, SPL_SetSysString(11, "P7"));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.017, 0));
+    const std::string constant = shownText(600 + MerBaseDlgC::FIELD_PRISM_CONSTANT);
+
+    EXPECT_FALSE(poolData(1, 99)) << "not a value the page shows";
+    EXPECT_NE("2.345 m", shownText(600 + MerBaseDlgC::FIELD_REFLECTOR_HEIGHT));
+    EXPECT_TRUE(poolData(1, 87));
+    EXPECT_EQ("2.345 m", shownText(600 + MerBaseDlgC::FIELD_REFLECTOR_HEIGHT));
+    EXPECT_TRUE(poolData(1, 88));
+    EXPECT_EQ("1.234 m", shownText(600 + MerBaseDlgC::FIELD_INSTRUMENT_HEIGHT));
+    EXPECT_TRUE(poolData(1, 11));
+    EXPECT_EQ("P7", shownText(600 + MerBaseDlgC::FIELD_POINT_ID));
+    EXPECT_EQ(constant, shownText(600 + MerBaseDlgC::FIELD_PRISM_CONSTANT)) << "only the EDM mode reloads it";
+    EXPECT_TRUE(poolData(0, 161));
+    EXPECT_NE(constant, shownText(600 + MerBaseDlgC::FIELD_PRISM_CONSTANT));
 }
 
 TEST_F(MeasRecTest, HzZeroRefusedStillRefreshesThePage)

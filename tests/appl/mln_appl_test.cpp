@@ -11,6 +11,7 @@
 #include "appl/cht/cht_appl.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/mln/mln_appl.h"
 #include "appl/mln/mln_dbas.h"
 #include "appl/mln/mln_dmbx.h"
@@ -24,6 +25,7 @@
 #include "lib_mmi/bitmap.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
+#include "quarlo/splsimul.h"
 
 namespace {
 
@@ -137,6 +139,26 @@ TEST_F(MlnApplTest, RadialLinesShareTheirCentreAndEachIsStoredOnce)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ("17", lines[i].from) << i;
         EXPECT_EQ(std::to_string(18 + i), lines[i].to) << i;
+    }
+}
+
+// The target's coordinates are taken as the instrument holds them now
+// (read mode 22), the mode every program reads them in; no mode the
+// instrument does not know.
+TEST_F(MlnApplTest, TheTargetCoordinatesAreReadInTheModeOfCurrentValues)
+{
+    startAtSelection();
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(RADIAL_1, shownId());
+    SPL_ClearReadModes();
+    measureAndRecord(0.0);
+    ASSERT_EQ(RADIAL_2, shownId());
+    const std::uint64_t known = (std::uint64_t{1} << READ_MODE_STORED) | (std::uint64_t{1} << READ_MODE_PLAIN);
+    for (const std::uint16_t id : {81, 82, 83}) {
+        SCOPED_TRACE(id);
+        const std::uint64_t modes = SPL_GetReadModes(id);
+        EXPECT_NE(0u, modes & (std::uint64_t{1} << READ_MODE_STORED));
+        EXPECT_EQ(0u, modes & ~known) << "modes asked: " << std::hex << modes;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "appl/com/poweroffpool.h"
@@ -45,13 +47,15 @@ protected:
         press(OS_KEY_F1);
         ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
     }
-    // A measurement event whose height difference (value 33, the slope
-    // distance times cos V in the simulator) is as given.
+    // A measurement event whose height difference (value 33: the slope
+    // distance times cos V, plus instrument height, less reflector height)
+    // is as given.
     void aim(double i_heightDiff)
     {
         constexpr double SLOPE_DIST = 100.0;
         boxtest::setStatus(160, 1);
-        postMeasurement(0.5, std::acos(i_heightDiff / SLOPE_DIST), true, SLOPE_DIST, 0);
+        const double vertical = i_heightDiff - value(88) + value(87);
+        postMeasurement(0.5, std::acos(vertical / SLOPE_DIST), true, SLOPE_DIST, 0);
         settle();
         ASSERT_NEAR(i_heightDiff, value(33), 1e-9);
     }
@@ -105,6 +109,82 @@ TEST_F(RehTest, ModeOneMeasuresFromTheBasePoint)
     EXPECT_EQ("22.000 m", shownText(RehRemPtDlgC::ADG_REM_HEIGHT));
 }
 
+// The textbook remote height through the simulated instrument: the reference
+// measured with its reflector (slope distance S at V1), then the telescope
+// raised to V2 without a distance. The remote point stands above the
+// reference, so its height is hr + S sin V1 (cot V2 - cot V1); from a base
+// point aimed at Vb it is S sin V1 (cot V2 - cot Vb). Texts in millimetres.
+class RehTextbookTest : public RehTest {
+protected:
+    static constexpr double GON = 3.14159265358979 / 200.0;
+    static constexpr double S = 25.0;
+    static constexpr double V1 = 95.0 * GON;
+    static constexpr double VB = 104.0 * GON;
+    static constexpr double V2 = 70.0 * GON;
+
+    static double cot(double i_v) { return std::cos(i_v) / std::sin(i_v); }
+    static std::string metres(double i_value)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f m", i_value);
+        return text;
+    }
+    // The instrument's EDM measured S at V1 and the distance is recorded.
+    void measureReference(AdgetC::IdT i_dialog, SoftkeysAdgC::SoftkeyIdT i_all)
+    {
+        boxtest::setStatus(160, 0);
+        postMeasurement(0.5, V1, true, S, 0);
+        settle();
+        softkey(i_all, i_dialog);
+    }
+    // The telescope turned to V without a distance, as to a point without
+    // a reflector.
+    void turnTo(double i_v)
+    {
+        postMeasurement(0.5, i_v, false, 0.0, 0);
+        settle();
+    }
+};
+
+TEST_F(RehTextbookTest, ModeZeroShowsTheHeightAboveTheReferenceGround)
+{
+    startReh();
+    measureReference(RehRefPtDlg1C::DIALOG_ID, RehRefPtDlg1C::SK_ALL);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    turnTo(V2);
+    EXPECT_EQ(metres(1.5 + S * std::sin(V1) * (cot(V2) - cot(V1))), shownText(RehRemPtDlgC::ADG_REM_HEIGHT));
+    EXPECT_DOUBLE_EQ(0.0, value(87)) << "the reflector height is aside while the telescope aims";
+}
+
+TEST_F(RehTextbookTest, ModeOneShowsTheHeightAboveTheBasePoint)
+{
+    startReh();
+    softkey(RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::DIALOG_ID);
+    measureReference(RehRefPtDlg2C::DIALOG_ID, RehRefPtDlg2C::SK_ALL);
+    ASSERT_EQ(RehBasePtDlgC::DIALOG_ID, shownId());
+    turnTo(VB);
+    const double horizontal = S * std::sin(V1);
+    EXPECT_EQ(metres(horizontal * (cot(V1) - cot(VB))), shownText(RehBasePtDlgC::ADG_REF_ABOVE_BASE));
+    softkey(RehBasePtDlgC::SK_BASE, RehBasePtDlgC::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    turnTo(V2);
+    EXPECT_EQ(metres(horizontal * (cot(V2) - cot(VB))), shownText(RehRemPtDlgC::ADG_REM_HEIGHT));
+}
+
+TEST_F(RehTest, TheAimingDialogsCheckEveryField)
+{
+    startReh();
+    softkey(RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::DIALOG_ID);
+    aim(10.0);
+    softkey(RehRefPtDlg2C::SK_REC, RehRefPtDlg2C::DIALOG_ID);
+    ASSERT_EQ(RehBasePtDlgC::DIALOG_ID, shownId());
+    boxtest::expectValidityCovers(*reh()->getActiveDlg(), {5241, 5242, 5243, 5244, 5245, 5246, 5247, 5248, 5249, 5260});
+    softkey(RehBasePtDlgC::SK_BASE, RehBasePtDlgC::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    boxtest::expectValidityCovers(*reh()->getActiveDlg(),
+                                  {5271, 5272, 5273, 5274, 5275, 5276, 5277, 5278, 5279, 5280, 5290});
+}
+
 TEST_F(RehTest, ABaseTakenBeforeAnyHeightDifferenceGivesNoHeight)
 {
     startReh();
@@ -112,7 +192,11 @@ TEST_F(RehTest, ABaseTakenBeforeAnyHeightDifferenceGivesNoHeight)
     aim(10.0);
     softkey(RehRefPtDlg2C::SK_REC, RehRefPtDlg2C::DIALOG_ID);
     ASSERT_EQ(RehBasePtDlgC::DIALOG_ID, shownId());
+    // The distance gone, the dialog becomes active again (as after another
+    // program on top) and has read no height difference since.
     boxtest::setStatus(160, 0);
+    reh()->getActiveDlg()->onDeactivate();
+    reh()->getActiveDlg()->onActivate();
     softkey(RehBasePtDlgC::SK_BASE, RehBasePtDlgC::DIALOG_ID);
     ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
     EXPECT_FALSE(reh()->getBaseHeightDiff() < HUGE_VAL);

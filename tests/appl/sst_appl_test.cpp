@@ -5,6 +5,7 @@
 // station record, in this order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "appl/com/com_msg.h"
 #include "box_fixture.h"
 #include "fld/record_helpers.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
@@ -256,6 +258,55 @@ TEST_F(SetStationTest, TheCurrentCodeIsRecordedAndItsAttributesShared)
         EXPECT_EQ(2, code.getAttribType(0));
         EXPECT_TRUE(code.getAttributesRecId() == attributesAddress) << "run " << i;
     }
+}
+
+// A newer code record that cannot be read is passed by on the walk: the
+// older record of the code still lends its attributes, and the code is
+// recorded.
+TEST_F(SetStationTest, AnUnreadableCodeRecordOnTheWayDoesNotStopTheCode)
+{
+    FSCodeListEntryC entry;
+    entry.setCode("WALL");
+    entry.setAttributeName(0, "HEIGHT");
+    ASSERT_TRUE(entry.store());
+    setText(41, "WALL");
+    setStationP1();
+
+    FSCodeC other;
+    other.setJobName(JOB);
+    other.setCode("TREE");
+    ASSERT_TRUE(other.store());
+    // Its texts lose their ends, so it no longer restores.
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    ASSERT_TRUE(FlashBlockManagerC::get()->getRecord(other.getRecId(), pData, length));
+    std::fill(const_cast<std::uint8_t*>(pData) + 1, const_cast<std::uint8_t*>(pData) + length, 'X');
+    FSCodeC unreadable;
+    ASSERT_FALSE(unreadable.restore(other.getRecId()));
+    plat::resetAssertFailures();
+
+    setStationP1();
+    EXPECT_EQ(1, plat::assertFailures()) << "the reader reports the record once: " << m_debug.text();
+    plat::resetAssertFailures();
+    const std::vector<int> types = jobRecordTypes();
+    const std::vector<int> expected = {FSItemC::FS_ATTRIBUTES, FSItemC::FS_FREE_CODE, FSItemC::FS_STATION,
+                                       FSItemC::FS_FREE_CODE, FSItemC::FS_FREE_CODE, FSItemC::FS_STATION};
+    ASSERT_EQ(expected, std::vector<int>(types.end() - 6, types.end()));
+    FSJobItemIteratorC iter;
+    iter.addTypeFilter(FSItemC::FS_ATTRIBUTES);
+    iter.setWrap(false);
+    iter.init(JOB);
+    ASSERT_EQ(1, iter.total()) << "no second attributes record";
+    const FSAddressC attributesAddress = iter.current();
+    FSJobItemIteratorC codes;
+    codes.addTypeFilter(FSItemC::FS_FREE_CODE);
+    codes.setWrap(false);
+    codes.init(JOB);
+    codes.start(true);
+    FSCodeC newest;
+    ASSERT_TRUE(newest.restore(codes.current()));
+    EXPECT_STREQ("WALL", newest.getCode());
+    EXPECT_TRUE(newest.getAttributesRecId() == attributesAddress);
 }
 
 TEST_F(SetStationTest, APointWithoutPositionIsRefusedAndOneWithoutHeightTaken)

@@ -25,6 +25,19 @@ PositionCall threeTargets()
     return c;
 }
 
+// Replaces the reduced observations by raw ones that reduce to them: slope
+// distances at V = 1.5 of the horizontal ones.
+void toRawMeasurements(PositionCall& io_call)
+{
+    io_call.raw.clear();
+    for (const auto& obs : io_call.obs) {
+        io_call.raw.push_back({obs.hz, 1.5, obs.hd / std::sin(1.5), 1.6, 1.6, 0, 0.0, 0.0, 0.0});
+    }
+    for (auto& obs : io_call.obs) {
+        obs = {UNSET, UNSET, UNSET};
+    }
+}
+
 TEST(StationPosition, ExactObservationsGiveTheStationWithoutResiduals)
 {
     for (std::int16_t mode : {0, 1}) {
@@ -252,14 +265,25 @@ TEST(StationPosition, ReturnCodes)
     EXPECT_EQ(noDirection.run(), K::RC_TOO_LITTLE_DATA);
 }
 
-TEST(StationPosition, UnknownModeChangesNothing)
+// An unknown mode adjusts nothing, but the caller still gets the reduced
+// observations and the defaults of an unset scale and orientation.
+TEST(StationPosition, UnknownModeReducesAndSetsTheDefaultsButAdjustsNothing)
 {
     PositionCall c = threeTargets();
-    EXPECT_EQ(c.run(2), 0);
+    toRawMeasurements(c);
+    c.scale.value = UNSET;
+    c.directionResiduals.assign(3, {UNSET, 7});
+    c.distanceResiduals.assign(3, {UNSET, 7});
+    const std::int16_t rc = K::stationAdjustPosition(0, c.raw.data(), c.obs.data(), c.targets.data(), 3, &c.east,
+                                                     &c.north, &c.orientation, &c.secondEast, &c.secondNorth,
+                                                     &c.secondOrientation, &c.scale, c.directionResiduals.data(),
+                                                     c.distanceResiduals.data(), 0.025, 2);
+    EXPECT_EQ(rc, 0);
+    EXPECT_NEAR(c.obs[1].hd, 158.113883008, 0.01) << "reduced into the observations";
+    EXPECT_EQ(c.scale.value, 1.0);
+    EXPECT_EQ(c.orientation.value, 0.0);
     EXPECT_EQ(c.east.value, UNSET);
     EXPECT_EQ(c.north.value, UNSET);
-    EXPECT_EQ(c.orientation.value, UNSET);
-    EXPECT_EQ(c.scale.value, 1.0);
     EXPECT_EQ(c.directionResiduals[0].residual, UNSET);
     EXPECT_EQ(c.directionResiduals[0].outlier, 7);
 }
@@ -278,14 +302,7 @@ TEST(StationPosition, TargetsWithoutCoordinatesTakePartInNothing)
 TEST(StationPosition, RawMeasurementsAreReducedFirst)
 {
     PositionCall c = threeTargets();
-    c.raw.clear();
-    for (const auto& obs : c.obs) {
-        // Slope distances at V = 1.5 of the horizontal ones.
-        c.raw.push_back({obs.hz, 1.5, obs.hd / std::sin(1.5), 1.6, 1.6, 0, 0.0, 0.0, 0.0});
-    }
-    for (auto& obs : c.obs) {
-        obs = {UNSET, UNSET, UNSET};
-    }
+    toRawMeasurements(c);
     c.directionResiduals.assign(3, {});
     c.distanceResiduals.assign(3, {});
     const std::int16_t rc = K::stationAdjustPosition(0, c.raw.data(), c.obs.data(), c.targets.data(), 3, &c.east,

@@ -53,7 +53,7 @@ TEST_F(Theodolite, MeasurementBecomesAnglesDistancesAndTarget)
 
     EXPECT_EQ(read(31), std::make_pair(100.004, TMC_ACCURACY_GUARANTEE));
     EXPECT_NEAR(read(32).first, 100.004, 1e-9);
-    EXPECT_NEAR(read(33).first, 0.0, 1e-9);
+    EXPECT_NEAR(read(33).first, -0.1, 1e-9) << "instrument height 1.4 less reflector height 1.5";
     EXPECT_NEAR(read(81).first, 70.7135065458, 1e-9);
     EXPECT_NEAR(read(82).first, 70.7135065458, 1e-9);
     EXPECT_NEAR(read(83).first, -0.1, 1e-9);
@@ -94,7 +94,7 @@ TEST_F(Theodolite, LevelSightDueNorthFromTheStation)
     measure(0.0, 1.570796326794895, true, 100.0, RC_OK);
     EXPECT_NEAR(read(31).first, 100.004, 1e-12);
     EXPECT_NEAR(read(32).first, 100.004, 1e-9);
-    EXPECT_NEAR(read(33).first, 0.0, 1e-9);
+    EXPECT_NEAR(read(33).first, -0.1, 1e-9);
     EXPECT_NEAR(read(81).first, 0.0, 1e-9);
     EXPECT_NEAR(read(82).first, 100.004, 1e-9);
     EXPECT_NEAR(read(83).first, -0.1, 1e-9);
@@ -113,10 +113,44 @@ TEST_F(Theodolite, StationHeightsAndConstantEnterTheTarget)
     const double hd = std::sin(50 * GON) * 20.0;
     const double dh = std::cos(50 * GON) * 20.0;
     EXPECT_NEAR(read(32).first, hd, 1e-9);
-    EXPECT_NEAR(read(33).first, dh, 1e-9);
+    // The height difference is the target point's over the station point.
+    EXPECT_NEAR(read(33).first, dh - 2.0 + 1.5, 1e-9);
     EXPECT_NEAR(read(81).first, 1000.0 + hd, 1e-9);
     EXPECT_NEAR(read(82).first, 2000.0, 1e-9);
     EXPECT_NEAR(read(83).first, 300.0 + dh - 2.0 + 1.5, 1e-9);
+}
+
+// The telescope turned after a distance measurement, no new distance: the
+// instrument keeps the horizontal distance and follows V with it, until
+// the distance is cleared.
+TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredHorizontalDistance)
+{
+    ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetStaValue(160, 1), RC_OK);
+    measure(100 * GON, 95 * GON, true, 25.0, RC_OK);
+    const double hd = std::sin(95 * GON) * 25.0;
+    ASSERT_NEAR(read(32).first, hd, 1e-9);
+
+    measure(100 * GON, 70 * GON, false, 0.0, RC_OK);
+    EXPECT_NEAR(read(32).first, hd, 1e-9);
+    EXPECT_NEAR(read(31).first, hd / std::sin(70 * GON), 1e-9);
+    EXPECT_NEAR(read(33).first, hd / std::tan(70 * GON) + 1.4 - 1.5, 1e-9);
+    EXPECT_NEAR(read(81).first, hd, 1e-9);
+    EXPECT_NEAR(read(83).first, hd / std::tan(70 * GON) + 1.4 - 1.5, 1e-9);
+    // Straight up there is no slope distance to follow, but the distance
+    // stays for the next pointing.
+    measure(0.0, 0.0, false, 0.0, RC_OK);
+    EXPECT_TRUE(isUnset(read(31).first));
+    EXPECT_TRUE(isUnset(read(33).first));
+    EXPECT_NEAR(read(32).first, hd, 1e-9);
+    measure(100 * GON, 80 * GON, false, 0.0, RC_OK);
+    EXPECT_NEAR(read(33).first, hd / std::tan(80 * GON) + 1.4 - 1.5, 1e-9);
+
+    ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+    measure(100 * GON, 70 * GON, false, 0.0, RC_OK);
+    for (std::uint16_t id : {31, 32, 33, 81, 82, 83}) {
+        EXPECT_TRUE(isUnset(read(id).first)) << id;
+    }
 }
 
 TEST_F(Theodolite, SecondFaceTurnsTheDirectionByHalfACircle)

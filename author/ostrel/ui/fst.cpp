@@ -201,7 +201,8 @@ bool addToleranceDialog(CLayout& io_layout)
 
 bool addFst(CLayout& io_layout)
 {
-    bool bOk = addToleranceDialog(io_layout);
+    // The program's name, which the start dialog shows as its title.
+    bool bOk = io_layout.AddText(85, u"Free station") && addToleranceDialog(io_layout);
     // The label of the compute softkey, which the measure dialog shows only
     // while it can compute, and the texts of the check list.
     bOk = bOk && io_layout.AddText(70, u"On") && io_layout.AddText(71, u"Off");

@@ -1,5 +1,8 @@
 #include "appl/are/are_d1.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "appl/are/are_appl.h"
 #include "appl/are/are_data.h"
 #include "appl/are/are_msg.h"
@@ -48,8 +51,11 @@ Area1DlgC::~Area1DlgC() = default;
 
 bool Area1DlgC::isValid() const
 {
-    return AreMeasBaseDlgC::isValid() && m_countAdg.isValid() && m_perimeterAdg.isValid() &&
-           m_areaAdgs[0].isValid() && m_areaAdgs[1].isValid() && m_areaAdgs[2].isValid();
+    const auto allValid = [](const auto& i_adgs) {
+        return std::all_of(std::begin(i_adgs), std::end(i_adgs), [](const AdgetC& i_adg) { return i_adg.isValid(); });
+    };
+    return AreMeasBaseDlgC::isValid() && m_countAdg.isValid() && allValid(m_groupBAdgs) &&
+           allValid(m_groupBCoordAdgs) && allValid(m_copyAdgs) && m_perimeterAdg.isValid() && allValid(m_areaAdgs);
 }
 
 void Area1DlgC::refreshGroupB()

@@ -140,8 +140,9 @@ CommandC* AreMeasBaseDlgC::applCmd()
 bool AreMeasBaseDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_pAreaData != nullptr && m_ptIdAdg.isValid() && m_hzAdg.isValid() &&
-           m_vAdg.isValid() && m_reflHeightAdg.isValid() && m_softkeys.isValid() &&
-           getWidgetType() == WidgetC::WDG_DIALOG;
+           m_vAdg.isValid() && m_reflHeightAdg.isValid() && m_slopeAdg.isValid() && m_horizAdg.isValid() &&
+           m_heightDiffAdg.isValid() && m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid() &&
+           m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
 void AreMeasBaseDlgC::answerNop(CommandC*& io_rpCmd)

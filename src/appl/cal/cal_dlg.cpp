@@ -4,6 +4,7 @@
 
 #include "appl/cal/cal_appl.h"
 #include "appl/cal/cal_meas.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
@@ -19,7 +20,6 @@ namespace {
 UserCmdC s_mainCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_viewCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 // Stored values are differences of angles, not Hz or V.
 constexpr std::int16_t VALUE_KIND_PLAIN = 0;
 
@@ -184,7 +184,7 @@ void CalViewDlgC::onActivate()
     for (int mode = 0; mode < CalApplC::NOF_MODES; ++mode) {
         double display = 0.0;
         // A value that cannot be read stays unset: the field shows nothing.
-        if (olmetGetSysDouble(CalApplC::STA_VALUE[mode], READ_MODE_INTERNAL, &display, &m_values[mode]) != RC_OK) {
+        if (olmetGetSysDouble(CalApplC::STA_VALUE[mode], READ_MODE_STORED, &display, &m_values[mode]) != RC_OK) {
             m_values[mode] = HUGE_VAL;
         }
     }

@@ -4,6 +4,7 @@
 #include "appl/cal/cal_msg.h"
 #include "appl/cal/cal_res.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/measrevt.h"
@@ -18,7 +19,6 @@ UserCmdC s_aimCmd(UserCmdC::CMD_USER, 0);
 
 constexpr std::uint16_t STA_HZ = 21;
 constexpr std::uint16_t STA_V = 22;
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 constexpr std::int16_t VALUE_KIND_HZ = 21;
 constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr std::int16_t VALUE_KIND_PLAIN = 0;
@@ -40,8 +40,8 @@ bool between(double i_lowGon, double i_value, double i_highGon)
 void readMeasured(double& o_hz, double& o_v)
 {
     double display = 0.0;
-    readMeasuredValue(STA_HZ, READ_MODE_INTERNAL, &display, &o_hz);
-    readMeasuredValue(STA_V, READ_MODE_INTERNAL, &display, &o_v);
+    readMeasuredValue(STA_HZ, READ_MODE_STORED, &display, &o_hz);
+    readMeasuredValue(STA_V, READ_MODE_STORED, &display, &o_v);
 }
 
 bool isSet(double i_value)
@@ -165,8 +165,8 @@ void CalAimDlgC::handleUserCmd(CommandC*& io_rpCmd)
 void CalAimDlgC::readPointing()
 {
     double display = 0.0;
-    getDoubleValueRetry(STA_HZ, READ_MODE_INTERNAL, &display, &m_hz);
-    getDoubleValueRetry(STA_V, READ_MODE_INTERNAL, &display, &m_v);
+    getDoubleValueRetry(STA_HZ, READ_MODE_STORED, &display, &m_hz);
+    getDoubleValueRetry(STA_V, READ_MODE_STORED, &display, &m_v);
 }
 
 // --- face I ----------------------------------------------------------------------------

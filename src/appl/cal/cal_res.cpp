@@ -2,6 +2,7 @@
 
 #include "appl/cal/cal_appl.h"
 #include "appl/cal/cal_msg.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
@@ -14,7 +15,6 @@ namespace {
 
 UserCmdC s_resCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 constexpr std::int16_t VALUE_KIND_PLAIN = 0;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::uint8_t FETCH = 0;
@@ -26,7 +26,7 @@ double readStored(int i_mode)
 {
     double display = 0.0;
     double value = HUGE_VAL;
-    const RcT retval = olmetGetSysDouble(CalApplC::STA_VALUE[i_mode], READ_MODE_INTERNAL, &display, &value);
+    const RcT retval = olmetGetSysDouble(CalApplC::STA_VALUE[i_mode], READ_MODE_STORED, &display, &value);
     QUARLO_ASSERT(RC_OK==retval);
     return retval == RC_OK ? value : HUGE_VAL;
 }

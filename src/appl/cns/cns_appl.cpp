@@ -10,6 +10,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/jse/jse_appl.h"
 #include "appl/sto/sto_userkey.h"
@@ -33,7 +34,6 @@ constexpr KeyEvtC::CodeT KEY_FNC = 31;
 constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::int16_t READ_PLAIN = 22;
 constexpr std::uint16_t STA_FACE_II = 170;
 constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr std::uint16_t SYS_STATION_E = 84;
@@ -79,7 +79,7 @@ double readValue(std::uint16_t i_id)
 {
     double display = HUGE_VAL;
     double value = HUGE_VAL;
-    return olmetGetSysDouble(i_id, READ_PLAIN, &display, &value) == RC_OK ? value : HUGE_VAL;
+    return olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value) == RC_OK ? value : HUGE_VAL;
 }
 
 // Within the tolerance, bounds excluded.
@@ -408,7 +408,7 @@ void ConstructionApplC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, Comman
 {
     double display = HUGE_VAL;
     double hz = HUGE_VAL;
-    readMeasuredValue(SYS_HZ, READ_PLAIN, &display, &hz);
+    readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &hz);
     std::int16_t faceII = 0;
     if (olmetGetSysShort(STA_FACE_II, &faceII) == RC_OK && faceII == 1) {
         CnsMsg9750C box;

@@ -7,6 +7,7 @@
 #include "appl/cns/cns_sysstore.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_point.h"
 #include "appl/sto/sto_values.h"
@@ -29,8 +30,6 @@ namespace {
 // The construction arithmetic's own pi.
 constexpr double TWO_PI = 6.28318530717958;
 
-constexpr std::int16_t READ_PLAIN = 22;
-constexpr std::int16_t READ_LAST_MEASUREMENT = 23;
 constexpr std::size_t TEXT_SIZE = 18;
 constexpr double A_PRIORI_SIGMA = 0.025;
 // Measured line targets closer than this are one point.
@@ -155,14 +154,14 @@ void CnsGlobalC::init()
         stationId[0] = '\0';
     }
     std::snprintf(m_StationId, sizeof m_StationId, "%s", stationId);
-    sto::readValue(SYS_STATION_E, READ_PLAIN, m_StationPt_E);
-    sto::readValue(SYS_STATION_N, READ_PLAIN, m_StationPt_N);
-    sto::readValue(SYS_STATION_H, READ_PLAIN, m_StationPt_H);
-    sto::readValue(SYS_REFL_HEIGHT, READ_PLAIN, m_ReflHeight);
-    sto::readValue(SYS_INST_HEIGHT, READ_PLAIN, m_InstrHeight);
+    sto::readValue(SYS_STATION_E, READ_MODE_STORED, m_StationPt_E);
+    sto::readValue(SYS_STATION_N, READ_MODE_STORED, m_StationPt_N);
+    sto::readValue(SYS_STATION_H, READ_MODE_STORED, m_StationPt_H);
+    sto::readValue(SYS_REFL_HEIGHT, READ_MODE_STORED, m_ReflHeight);
+    sto::readValue(SYS_INST_HEIGHT, READ_MODE_STORED, m_InstrHeight);
     m_SavedInstrHeight = HUGE_VAL;
-    sto::readValueRetry(SYS_HZ, READ_PLAIN, m_MeasHz);
-    sto::readValueRetry(SYS_V, READ_PLAIN, m_MeasV);
+    sto::readValueRetry(SYS_HZ, READ_MODE_STORED, m_MeasHz);
+    sto::readValueRetry(SYS_V, READ_MODE_STORED, m_MeasV);
 }
 
 void CnsGlobalC::setApplState(int i_state)
@@ -180,13 +179,13 @@ bool CnsGlobalC::captureMeasurement()
     using sto::ONCE;
     using sto::RETRY;
     return sto::readValues({
-        {SYS_HZ, READ_PLAIN, ONCE, &m_MeasHz},
-        {SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, ONCE, &m_MeasHDCheck},
-        {SYS_HORIZ_DIST, READ_PLAIN, RETRY, &m_MeasHD},
-        {SYS_HEIGHT_DIFF, READ_PLAIN, ONCE, &m_MeasDH},
-        {SYS_MEAS_E, READ_PLAIN, RETRY, &m_MeasTgtE},
-        {SYS_MEAS_N, READ_PLAIN, RETRY, &m_MeasTgtN},
-        {SYS_MEAS_H, READ_PLAIN, RETRY, &m_MeasTgtH},
+        {SYS_HZ, READ_MODE_STORED, ONCE, &m_MeasHz},
+        {SYS_HORIZ_DIST, READ_MODE_PLAIN, ONCE, &m_MeasHDCheck},
+        {SYS_HORIZ_DIST, READ_MODE_STORED, RETRY, &m_MeasHD},
+        {SYS_HEIGHT_DIFF, READ_MODE_STORED, ONCE, &m_MeasDH},
+        {SYS_MEAS_E, READ_MODE_STORED, RETRY, &m_MeasTgtE},
+        {SYS_MEAS_N, READ_MODE_STORED, RETRY, &m_MeasTgtN},
+        {SYS_MEAS_H, READ_MODE_STORED, RETRY, &m_MeasTgtH},
     });
 }
 
@@ -214,7 +213,7 @@ void CnsGlobalC::takeEndMeasurement()
 
 bool CnsGlobalC::loadReflectorHeight()
 {
-    return sto::readValue(SYS_REFL_HEIGHT, READ_PLAIN, m_ReflHeight);
+    return sto::readValue(SYS_REFL_HEIGHT, READ_MODE_STORED, m_ReflHeight);
 }
 
 void CnsGlobalC::resetLine()
@@ -229,7 +228,7 @@ void CnsGlobalC::resetLine()
 
 void CnsGlobalC::zeroInstrumentHeight()
 {
-    sto::readValue(SYS_INST_HEIGHT, READ_PLAIN, m_InstrHeight);
+    sto::readValue(SYS_INST_HEIGHT, READ_MODE_STORED, m_InstrHeight);
     m_SavedInstrHeight = m_InstrHeight;
     m_InstrHeight = 0.0;
     writeValue(SYS_INST_HEIGHT, 0.0);
@@ -243,9 +242,9 @@ void CnsGlobalC::restoreInstrumentHeight()
 
 void CnsGlobalC::saveStationValues()
 {
-    sto::readValue(SYS_STATION_E, READ_PLAIN, m_SavedStation_E);
-    sto::readValue(SYS_STATION_N, READ_PLAIN, m_SavedStation_N);
-    sto::readValue(SYS_STATION_H, READ_PLAIN, m_SavedStation_H);
+    sto::readValue(SYS_STATION_E, READ_MODE_STORED, m_SavedStation_E);
+    sto::readValue(SYS_STATION_N, READ_MODE_STORED, m_SavedStation_N);
+    sto::readValue(SYS_STATION_H, READ_MODE_STORED, m_SavedStation_H);
 }
 
 void CnsGlobalC::zeroStationValues()
@@ -461,7 +460,7 @@ void CnsGlobalC::storeOriRecord()
     char endId[POINT_ID_MAXLEN + 1] = {};
     narrow(m_EndPt_Id, endId, sizeof endId);
     double hz = HUGE_VAL;
-    sto::readValueRetry(SYS_HZ, READ_PLAIN, hz);
+    sto::readValueRetry(SYS_HZ, READ_MODE_STORED, hz);
     char jobName[TEXT_SIZE + 1] = {};
     olmetGetSysString(SYS_JOB_NAME, jobName);
     FSOrientationResultC orientation;
@@ -542,7 +541,7 @@ bool CnsGlobalC::loadLine()
     for (std::uint16_t i = 0; i < 6; ++i) {
         double display = HUGE_VAL;
         double value = HUGE_VAL;
-        if (cnsSysStore().m_pfnGetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_E + i), READ_PLAIN, display,
+        if (cnsSysStore().m_pfnGetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_E + i), READ_MODE_STORED, display,
                                            value) != RC_OK) {
             value = HUGE_VAL;
         }
@@ -602,8 +601,8 @@ double CnsGlobalC::hzToSet(double i_correction) const
 {
     double hz = HUGE_VAL;
     double v = HUGE_VAL;
-    sto::readValueRetry(SYS_HZ, READ_PLAIN, hz);
-    sto::readValueRetry(SYS_V, READ_PLAIN, v);
+    sto::readValueRetry(SYS_HZ, READ_MODE_STORED, hz);
+    sto::readValueRetry(SYS_V, READ_MODE_STORED, v);
     if (!allSet({i_correction, hz, v})) {
         return HUGE_VAL;
     }

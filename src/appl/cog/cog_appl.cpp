@@ -7,6 +7,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
@@ -25,7 +26,6 @@ constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 89;
 constexpr std::uint16_t SYS_TARGET_EAST = 81;
 constexpr std::uint16_t SYS_TARGET_NORTH = 82;
 constexpr std::uint16_t SYS_TARGET_HEIGHT = 83;
-constexpr std::int16_t READ_MODE_TARGET = 22;
 
 bool isSet(double i_d)
 {
@@ -375,12 +375,12 @@ void COGOApplC::takeTarget(short i_k, bool i_bHeight)
     double east = HUGE_VAL;
     double north = HUGE_VAL;
     double height = HUGE_VAL;
-    RcT retval = olmetGetSysDouble(SYS_TARGET_EAST, READ_MODE_TARGET, &display, &east);
+    RcT retval = olmetGetSysDouble(SYS_TARGET_EAST, READ_MODE_STORED, &display, &east);
     QUARLO_ASSERT(RC_OK == retval);
-    retval = olmetGetSysDouble(SYS_TARGET_NORTH, READ_MODE_TARGET, &display, &north);
+    retval = olmetGetSysDouble(SYS_TARGET_NORTH, READ_MODE_STORED, &display, &north);
     QUARLO_ASSERT(RC_OK == retval);
     if (i_bHeight) {
-        retval = olmetGetSysDouble(SYS_TARGET_HEIGHT, READ_MODE_TARGET, &display, &height);
+        retval = olmetGetSysDouble(SYS_TARGET_HEIGHT, READ_MODE_STORED, &display, &height);
         QUARLO_ASSERT(RC_OK == retval);
         setTaskPointENH(i_k, east, north, height);
         return;

@@ -7,6 +7,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/unittext.h"
@@ -21,10 +22,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-// Read modes: the values that go with the angles, and with the distance.
-constexpr std::int16_t MODE_ANGLES = 22;
-constexpr std::int16_t MODE_DISTANCE = 23;
 
 constexpr std::uint16_t SYS_HZ = 21;
 constexpr std::uint16_t SYS_V = 22;
@@ -175,17 +172,17 @@ void COGOMeaDlgC::onActivate()
     if (!QUARLO_ASSERT(m_appl)) {
         return;
     }
-    m_dReflHeight = measured(SYS_REFL_HEIGHT, MODE_ANGLES);
+    m_dReflHeight = measured(SYS_REFL_HEIGHT, READ_MODE_STORED);
     const WStringC* const ids[] = {nullptr, &m_appl->m_ptId1, &m_appl->m_ptId2, &m_appl->m_ptId3, &m_appl->m_ptId4};
     const int point = COGOApplC::taskPointOfState(m_appl->getApplState());
     if (point != 0) {
         m_ptId = *ids[point];
     }
-    m_dHz = measured(SYS_HZ, MODE_ANGLES);
-    formatWholeNumber(measured(SYS_TOTAL_PPM, MODE_ANGLES), m_ppmText);
+    m_dHz = measured(SYS_HZ, READ_MODE_STORED);
+    formatWholeNumber(measured(SYS_TOTAL_PPM, READ_MODE_STORED), m_ppmText);
     m_prismText = getPrismTypeText();
-    formatThousandths(measured(SYS_PRISM_CONST, MODE_ANGLES), m_constText);
-    formatWholeNumber(measured(SYS_PPM_TERM, MODE_ANGLES), m_ppmTermText);
+    formatThousandths(measured(SYS_PRISM_CONST, READ_MODE_STORED), m_constText);
+    formatWholeNumber(measured(SYS_PPM_TERM, READ_MODE_STORED), m_ppmTermText);
     refreshAngles();
     refreshDistance(true);
     olmetMeasStub();
@@ -194,11 +191,11 @@ void COGOMeaDlgC::onActivate()
 
 void COGOMeaDlgC::refreshAngles()
 {
-    m_dV = measured(SYS_V, MODE_ANGLES);
-    m_dHz = measured(SYS_HZ, MODE_ANGLES);
+    m_dV = measured(SYS_V, READ_MODE_STORED);
+    m_dHz = measured(SYS_HZ, READ_MODE_STORED);
     if (statusValue(STA_DISTANCE_AVAILABLE) == 1) {
-        m_dEastAngle = measured(SYS_TARGET_EAST, MODE_ANGLES);
-        m_dNorthAngle = measured(SYS_TARGET_NORTH, MODE_ANGLES);
+        m_dEastAngle = measured(SYS_TARGET_EAST, READ_MODE_STORED);
+        m_dNorthAngle = measured(SYS_TARGET_NORTH, READ_MODE_STORED);
     } else {
         m_dEastAngle = HUGE_VAL;
         m_dNorthAngle = HUGE_VAL;
@@ -209,16 +206,16 @@ void COGOMeaDlgC::refreshDistance(bool i_bClear)
 {
     const std::int16_t available = statusValue(STA_DISTANCE_AVAILABLE);
     if (available == 1) {
-        m_dHorDist = measured(SYS_HOR_DIST, MODE_DISTANCE);
+        m_dHorDist = measured(SYS_HOR_DIST, READ_MODE_PLAIN);
         m_dHorDist2 = m_dHorDist;
-        m_dEastDist = measured(SYS_TARGET_EAST, MODE_DISTANCE);
-        m_dNorthDist = measured(SYS_TARGET_NORTH, MODE_DISTANCE);
+        m_dEastDist = measured(SYS_TARGET_EAST, READ_MODE_PLAIN);
+        m_dNorthDist = measured(SYS_TARGET_NORTH, READ_MODE_PLAIN);
         return;
     }
     m_dEastDist = HUGE_VAL;
     m_dNorthDist = HUGE_VAL;
     if (i_bClear) {
-        m_dHorDist2 = available == 0 ? HUGE_VAL : measured(SYS_HOR_DIST, MODE_DISTANCE);
+        m_dHorDist2 = available == 0 ? HUGE_VAL : measured(SYS_HOR_DIST, READ_MODE_PLAIN);
     }
 }
 

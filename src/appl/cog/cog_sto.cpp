@@ -8,6 +8,7 @@
 #include "appl/cog/cog_res.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
@@ -29,7 +30,6 @@ const double PI = 4.0 * QUARTER_PI;
 const double TWO_PI = 8.0 * QUARTER_PI;
 const double FOUR_PI = 16.0 * QUARTER_PI;
 
-constexpr std::int16_t MODE_ANGLES = 22;
 constexpr std::int16_t SYS_HZ = 21;
 constexpr std::int16_t SYS_V = 22;
 constexpr std::int16_t SYS_HOR_DIST = 32;
@@ -72,14 +72,14 @@ double retried(std::int16_t i_id)
 {
     double display = HUGE_VAL;
     double value = HUGE_VAL;
-    return getDoubleValueRetry(i_id, MODE_ANGLES, &display, &value) == RC_OK ? value : HUGE_VAL;
+    return getDoubleValueRetry(i_id, READ_MODE_STORED, &display, &value) == RC_OK ? value : HUGE_VAL;
 }
 
 double read(std::uint16_t i_id)
 {
     double display = HUGE_VAL;
     double value = HUGE_VAL;
-    const RcT rc = olmetGetSysDouble(i_id, MODE_ANGLES, &display, &value);
+    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
     QUARLO_ASSERT(RC_OK==rc);
     return rc == RC_OK ? value : HUGE_VAL;
 }
@@ -211,9 +211,9 @@ void COGOStoDlgC::refreshStakeout()
     m_dHorDist = retried(SYS_HOR_DIST);
     m_dHeight = retried(SYS_TARGET_HEIGHT);
     double display = HUGE_VAL;
-    RcT rc = getDoubleValueRetry(SYS_STATION_EAST, MODE_ANGLES, &display, &m_dStationEast);
+    RcT rc = getDoubleValueRetry(SYS_STATION_EAST, READ_MODE_STORED, &display, &m_dStationEast);
     QUARLO_ASSERT(RC_OK==rc);
-    rc = getDoubleValueRetry(SYS_STATION_NORTH, MODE_ANGLES, &display, &m_dStationNorth);
+    rc = getDoubleValueRetry(SYS_STATION_NORTH, READ_MODE_STORED, &display, &m_dStationNorth);
     QUARLO_ASSERT(RC_OK==rc);
 
     const double dE = m_dTargetEast - m_dStationEast;

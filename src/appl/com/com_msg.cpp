@@ -1,6 +1,7 @@
 #include "appl/com/com_msg.h"
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -13,7 +14,6 @@ namespace {
 
 // The instrument height, read into the start notice of the programs.
 constexpr std::int16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::int16_t READ_MODE_STORED = 22;
 
 void beep(combox::BeepE i_beep)
 {

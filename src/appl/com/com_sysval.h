@@ -9,9 +9,13 @@
 
 class WStringC;
 
-// Read modes of double values: 22 for values that are compared or stored,
-// 23 for plain reads.
+// The read modes of double values, the only definition of them: what the
+// instrument gives back for each.
+// The value as the instrument holds it now, which programs compare and
+// store: settings, station, angles as the telescope points.
 constexpr std::int16_t READ_MODE_STORED = 22;
+// The value that goes with the last distance measurement: distances, and
+// the angles and coordinates taken with them.
 constexpr std::int16_t READ_MODE_PLAIN = 23;
 
 // The status value, 0 when it cannot be read.

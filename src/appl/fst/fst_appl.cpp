@@ -37,7 +37,6 @@ constexpr std::uint16_t STA_TOLERANCE_CHECK = 225;
 constexpr std::uint16_t SYS_LIMIT_FIRST = 430;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::int16_t READ_PLAIN = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr int MIN_TARGETS_TO_COMPUTE = 2;
 // Message boxes of the program and of other programs have these ids.
@@ -161,15 +160,17 @@ FreeStationApplC::~FreeStationApplC()
 bool FreeStationApplC::isValid() const
 {
     bool bRet = ApplicationC::isValid();
-    if (m_pCurrentDlg == nullptr) {
-        for (const UserDialogAdgC* pDlg : {m_pApplFrameDlg, m_pFstSetupDlg, m_pFstTargetDlg, m_pFstMeasureDlg,
-                                           m_pFstResultsDlg, m_pFstDeviationDlg, m_pFstResidualsDlg, m_pFstStoreDlg,
-                                           m_pFstExceedToleranceDlg}) {
-            bRet = bRet && pDlg == nullptr;
+    // Every state dialog that exists is valid; besides the start dialog,
+    // which a suspended program keeps, only the current one exists.
+    for (const UserDialogAdgC* pDlg : {m_pApplFrameDlg, m_pFstSetupDlg, m_pFstTargetDlg, m_pFstMeasureDlg,
+                                       m_pFstResultsDlg, m_pFstDeviationDlg, m_pFstResidualsDlg, m_pFstStoreDlg,
+                                       m_pFstExceedToleranceDlg}) {
+        if (pDlg != nullptr) {
+            bRet = bRet && m_pCurrentDlg != nullptr && pDlg->isValid() &&
+                   (pDlg == m_pCurrentDlg || pDlg == m_pApplFrameDlg);
         }
-    } else {
-        bRet = bRet && m_pCurrentDlg->isValid();
     }
+    bRet = bRet && (m_pCurrentDlg == nullptr || m_pCurrentDlg->isValid());
     const DialogAdgC* const pActive = getActiveDlg();
     if (pActive != nullptr && pActive != m_pCurrentDlg && pActive != m_pFncDlg && pActive != m_pApplFrameDlg) {
         const AdgetC::IdT id = pActive->getId();
@@ -662,7 +663,7 @@ bool FreeStationApplC::takeOverTarget(CommandC*& io_rpCmd)
     m_fstData.m_bNewTarget = false;
     double display = HUGE_VAL;
     double reflHeight = HUGE_VAL;
-    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_PLAIN, &display, &reflHeight);
+    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, &display, &reflHeight);
     if (m_fstData.m_targetPtId.isEmpty() || !isSet(reflHeight)) {
         clearTarget();
         FstMsg3900C().runModal();
@@ -789,7 +790,7 @@ bool FreeStationApplC::isToleranceExceeded(bool i_bHeight) const
     double limits[4] = {};
     for (std::uint16_t i = 0; i < 4; ++i) {
         double display = 0.0;
-        const RcT retval = olmetGetSysDouble(static_cast<std::uint16_t>(SYS_LIMIT_FIRST + i), READ_PLAIN,
+        const RcT retval = olmetGetSysDouble(static_cast<std::uint16_t>(SYS_LIMIT_FIRST + i), READ_MODE_STORED,
                                              &display, &limits[i]);
         QUARLO_ASSERT(RC_OK==retval);
     }

@@ -29,7 +29,6 @@ constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr std::uint16_t SYS_FIRST_SCALE = 524;
 constexpr std::uint16_t SYS_SECOND_SCALE = 523;
 constexpr std::uint16_t SYS_REFRACTION = 538;
-constexpr std::int16_t READ_MODE_PLAIN = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 // The keys that would leave for another program; they only beep here.
 constexpr KeyEvtC::CodeT KEY_REFUSED_1 = 30;
@@ -41,7 +40,7 @@ double readCorrection(std::uint16_t i_id)
 {
     double display = 0.0;
     double value = HUGE_VAL;
-    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_PLAIN, &display, &value);
+    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
     QUARLO_ASSERT(RC_OK == rc);
     return rc == RC_OK ? value : HUGE_VAL;
 }

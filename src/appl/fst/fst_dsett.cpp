@@ -1,5 +1,6 @@
 #include "appl/fst/fst_dsett.h"
 
+#include "appl/com/com_sysval.h"
 #include "appl/fst/fst_data.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::uint16_t STA_CHECK = 225;
 constexpr std::uint16_t SYS_LIMIT_FIRST = 430;
-constexpr std::int16_t READ_MODE_PLAIN = 22;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr KeyEvtC::CodeT FIRST_REFUSED_KEY = 26;
 constexpr KeyEvtC::CodeT LAST_REFUSED_KEY = 32;
@@ -21,7 +21,7 @@ double readLimit(std::uint16_t i_id)
 {
     double display = 0.0;
     double value = 0.0;
-    const RcT retval = olmetGetSysDouble(i_id, READ_MODE_PLAIN, &display, &value);
+    const RcT retval = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
     QUARLO_ASSERT(RC_OK==retval);
     return value;
 }

@@ -1,6 +1,7 @@
 #include "appl/fst/fst_dsetup.h"
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/fst/fst_data.h"
 #include "appl/fst/fst_measmdl.h"
 #include "lib_mmi/edcmd.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr AdgetC::IdT CODE_FIELD_BASE = 40;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::int16_t READ_MODE_PLAIN = 22;
 // Arguments of the point search that the target dialog starts.
 constexpr bool CHECK_CHOSEN_ID = true;
 constexpr int SEARCH_KIND = 1;
@@ -158,7 +158,7 @@ FstTargetDlgC::FstTargetDlgC(FstDataC* i_pFstData, MeasCtrlC* i_pMeasCtrl)
         m_pFstData->m_targetHeight = HUGE_VAL;
     }
     double display = HUGE_VAL;
-    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_MODE_PLAIN, &display, &m_reflHeight);
+    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, &display, &m_reflHeight);
     QUARLO_ASSERT(true == isValid ());
 }
 

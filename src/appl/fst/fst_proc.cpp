@@ -109,8 +109,11 @@ std::uint16_t FreeStationProcResultC::flagOfReturnCode(std::int16_t i_rc)
     case K::RC_TARGET_AT_STATION:
         return FLAG_TARGET_AT_STATION;
     default:
-        // A code the kernel does not give: whatever it meant, it is no
-        // station.
+        // The kernel's other failures (20490 to 20497) are no station
+        // either; only a code outside its range is a fault of the caller.
+        if (i_rc > K::RC_TWO_SOLUTIONS && i_rc < K::RC_NO_START) {
+            return FLAG_FAILED;
+        }
         QUARLO_ASSERT(false);
         return FLAG_FAILED;
     }

@@ -25,7 +25,6 @@ constexpr std::uint16_t SYS_STATION_NORTH = 85;
 constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
 constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
 constexpr std::uint16_t STA_FACE = 122;
-constexpr std::int16_t READ_PLAIN = 22;
 constexpr UIDescriptionC::TxtIdT TXT_FROM_MEASUREMENT = 8390;
 constexpr UIDescriptionC::TxtIdT TXT_FROM_FIXED_POINT = 8392;
 
@@ -33,7 +32,7 @@ double readDouble(std::uint16_t i_id)
 {
     double display = 0.0;
     double value = HUGE_VAL;
-    const RcT retval = olmetGetSysDouble(i_id, READ_PLAIN, &display, &value);
+    const RcT retval = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
     QUARLO_ASSERT(RC_OK == retval);
     return value;
 }
@@ -100,7 +99,7 @@ void HgtApplC::readStation()
     m_hgtData.m_procResult.setNorth(m_hgtData.m_stationNorth);
     double display = 0.0;
     double instrumentHeight = HUGE_VAL;
-    readMeasuredValue(SYS_INSTRUMENT_HEIGHT, READ_PLAIN, &display, &instrumentHeight);
+    readMeasuredValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, &display, &instrumentHeight);
     m_hgtData.m_procResult.setInstrumentHeight(instrumentHeight);
 }
 

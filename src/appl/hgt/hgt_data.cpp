@@ -12,7 +12,6 @@ namespace {
 constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::int16_t READ_PLAIN = 22;
 constexpr int PROC_MODE = 1;
 // The lowest target height is looked for below this.
 constexpr double HEIGHT_SEARCH_START = 5.0;
@@ -128,7 +127,7 @@ bool HgtDataC::isTargetReady() const
     const AppCoordPointC& point = m_targMeas[m_currTargetIdx].getPoint();
     double display = HUGE_VAL;
     double reflHeight = HUGE_VAL;
-    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_PLAIN, &display, &reflHeight);
+    readMeasuredValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, &display, &reflHeight);
     return isPointIdValid(WStringC(point.getPointId()), false) && isSet(point.getHeight()) && isSet(reflHeight) &&
            reflHeight >= 0.0;
 }
@@ -165,7 +164,7 @@ bool HgtDataC::writeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId
 {
     double display = 0.0;
     double systemHeight = HUGE_VAL;
-    olmetGetSysDouble(SYS_STATION_HEIGHT, READ_PLAIN, &display, &systemHeight);
+    olmetGetSysDouble(SYS_STATION_HEIGHT, READ_MODE_STORED, &display, &systemHeight);
     const double computed = m_procResult.getHeight();
     FSHgtResultC record;
     record.setValue1(m_procResult.getSigmaHeight());

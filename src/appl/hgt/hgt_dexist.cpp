@@ -1,6 +1,7 @@
 #include "appl/hgt/hgt_dexist.h"
 
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/hgt/hgt_dres.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::int16_t READ_PLAIN = 22;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
@@ -43,7 +43,7 @@ bool HgtExistDlgC::isValid() const
 void HgtExistDlgC::onActivate()
 {
     double display = 0.0;
-    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_PLAIN, &display, &m_oldHeight);
+    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_MODE_STORED, &display, &m_oldHeight);
     QUARLO_ASSERT(RC_OK == rc);
     m_stationId = m_pHgtData->m_procResult.getStationId();
     m_newHeight = m_pHgtData->m_procResult.getHeight();

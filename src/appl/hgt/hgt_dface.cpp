@@ -1,6 +1,7 @@
 #include "appl/hgt/hgt_dface.h"
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/hgt/hgt_dtarget.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::uint16_t STA_FACE = 122;
 constexpr std::int16_t SYS_HZ = 21;
-constexpr std::int16_t READ_PLAIN = 22;
 
 } // namespace
 
@@ -64,7 +64,7 @@ void HgtFaceDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
         // The telescope has not been turned yet.
         double display = 0.0;
         double hz = HUGE_VAL;
-        readMeasuredValue(SYS_HZ, READ_PLAIN, &display, &hz);
+        readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &hz);
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         return;
     }

@@ -25,7 +25,6 @@ namespace {
 constexpr std::uint16_t STR_STATION_ID = 912;
 constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
 constexpr std::uint16_t STA_FACE = 122;
-constexpr std::int16_t READ_PLAIN = 22;
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 
@@ -239,7 +238,7 @@ void HgtResultDlgC::store(CommandC*& io_rpCmd)
     m_pHgtData->storeResults();
     double display = 0.0;
     double inForce = HUGE_VAL;
-    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_PLAIN, &display, &inForce);
+    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_MODE_STORED, &display, &inForce);
     QUARLO_ASSERT(RC_OK == rc);
     if (inForce < HUGE_VAL) {
         replaceBy(io_rpCmd, new HgtExistDlgC());

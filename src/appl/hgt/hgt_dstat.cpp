@@ -17,7 +17,6 @@ constexpr std::int16_t SYS_STATION_EAST = 84;
 constexpr std::int16_t SYS_STATION_NORTH = 85;
 constexpr std::int16_t SYS_STATION_HEIGHT = 86;
 constexpr std::int16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::int16_t READ_PLAIN = 22;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
@@ -25,7 +24,7 @@ double read(std::int16_t i_id)
 {
     double display = 0.0;
     double value = HUGE_VAL;
-    if (!readMeasuredValue(i_id, READ_PLAIN, &display, &value)) {
+    if (!readMeasuredValue(i_id, READ_MODE_STORED, &display, &value)) {
         value = HUGE_VAL;
     }
     return value;

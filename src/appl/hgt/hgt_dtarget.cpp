@@ -34,8 +34,6 @@ namespace {
 
 constexpr std::int16_t VALUE_KIND_HZ = 21;
 constexpr std::int16_t VALUE_KIND_V = 22;
-constexpr std::int16_t READ_PLAIN = 22;
-constexpr std::int16_t READ_SECOND = 23;
 constexpr std::uint16_t SYS_HZ = 21;
 constexpr std::uint16_t SYS_V = 22;
 constexpr std::uint16_t SYS_SLOPE_DIST = 31;
@@ -165,26 +163,26 @@ void HgtTargetDlgC::onActivate()
     data.m_bShowCurrentTarget = false;
     data.m_bShowNextTargetNo = false;
     data.m_bExistingTarget = false;
-    m_reflHeight = read(SYS_REFLECTOR_HEIGHT, READ_PLAIN);
+    m_reflHeight = read(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     CodingDlgC::onActivate();
 }
 
 void HgtTargetDlgC::readValues()
 {
-    m_hz = read(SYS_HZ, READ_PLAIN);
-    m_v = read(SYS_V, READ_PLAIN);
+    m_hz = read(SYS_HZ, READ_MODE_STORED);
+    m_v = read(SYS_V, READ_MODE_STORED);
     const bool bDist = readShort(STA_DIST_AVAILABLE) == 1;
-    m_hd = bDist ? read(SYS_HORIZ_DIST, READ_PLAIN) : HUGE_VAL;
-    m_sd = bDist ? read(SYS_SLOPE_DIST, READ_PLAIN) : HUGE_VAL;
-    m_dh = bDist ? read(SYS_HEIGHT_DIFF, READ_PLAIN) : HUGE_VAL;
+    m_hd = bDist ? read(SYS_HORIZ_DIST, READ_MODE_STORED) : HUGE_VAL;
+    m_sd = bDist ? read(SYS_SLOPE_DIST, READ_MODE_STORED) : HUGE_VAL;
+    m_dh = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_STORED) : HUGE_VAL;
 }
 
 void HgtTargetDlgC::readSecondValues()
 {
     const bool bDist = readShort(STA_DIST_AVAILABLE) == 1;
-    m_hdSecond = bDist ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
-    m_sdSecond = bDist ? read(SYS_SLOPE_DIST, READ_SECOND) : HUGE_VAL;
-    m_dhSecond = bDist ? read(SYS_HEIGHT_DIFF, READ_SECOND) : HUGE_VAL;
+    m_hdSecond = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
+    m_sdSecond = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
+    m_dhSecond = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_PLAIN) : HUGE_VAL;
     readValues();
 }
 
@@ -472,9 +470,9 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
 bool HgtTargetDlgC::acceptMeasurement()
 {
     HgtDataC& data = *m_pHgtData;
-    m_corr524 = read(524, READ_PLAIN);
-    m_corr523 = read(523, READ_PLAIN);
-    m_corr538 = read(538, READ_PLAIN);
+    m_corr524 = read(524, READ_MODE_STORED);
+    m_corr523 = read(523, READ_MODE_STORED);
+    m_corr538 = read(538, READ_MODE_STORED);
     TargObsC face;
     face.setHz(m_hz);
     face.setV(m_v);

@@ -4,6 +4,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_msg.h"
 #include "appl/hip/hip_msg.h"
 #include "lib_mmi/nopcmd.h"
@@ -21,7 +22,6 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint16_t STA_PRISM_TYPE = 130;
 constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
-constexpr std::int16_t READ_MODE_STORED = 22;
 constexpr std::int16_t PROGRAM_NONE = 0;
 constexpr std::int16_t USER_PRISM = 0;
 constexpr SelectionListAdgC::TxtIdT TXT_USER_PRISM = 10;

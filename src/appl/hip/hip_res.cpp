@@ -1,5 +1,7 @@
 #include "appl/hip/hip_res.h"
 
+#include <string>
+
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -157,9 +159,10 @@ bool HipResultDlgC::storeHiddenPoint()
     record.setDateTime(getCurrentDateTime());
     record.setFlag100(false);
     if (!record.store()) {
-        // The point is not lost without a word.
-        ErrMsg6040C box;
-        box.runModal();
+        // The dialog stays with the advanced id for another try; the
+        // surveyor sees that it stays, the trace says why.
+        plat::debugOut("HipResultDlgC: the hidden point " + std::string(record.getPtId()) +
+                       " could not be stored in job " + record.getJobName() + "\n");
         return false;
     }
     const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(m_ptId).m_sz);

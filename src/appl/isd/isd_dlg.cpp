@@ -1,6 +1,7 @@
 #include "appl/isd/isd_dlg.h"
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -13,7 +14,6 @@ namespace {
 // Every softkey of the family sends a copy of it.
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 constexpr std::uint16_t STA_COMPENSATOR = 173;
 constexpr std::uint16_t STA_COMPENSATOR_2 = 178;
 
@@ -198,7 +198,7 @@ IsdHeightDlgC::IsdHeightDlgC(IdT i_dialogId, std::uint16_t i_sysId)
 {
     QUARLO_ASSERT(true == isValid ());
     double display = 0.0;
-    if (!s_pfnRead(static_cast<std::int16_t>(m_sysId), READ_MODE_INTERNAL, &display, &m_height)) {
+    if (!s_pfnRead(static_cast<std::int16_t>(m_sysId), READ_MODE_STORED, &display, &m_height)) {
         m_height = HUGE_VAL;
     }
 }

@@ -51,8 +51,6 @@ constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint16_t STA_MEASURING = 167;
 constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
-constexpr std::int16_t MODE_CURRENT = 22;
-constexpr std::int16_t MODE_LAST_DISTANCE = 23;
 constexpr std::int16_t KIND_HZ = 21;
 constexpr std::int16_t KIND_V = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
@@ -355,10 +353,10 @@ void MerBaseDlgC::clearGroups(bool i_bMeasured)
 
 void MerBaseDlgC::readAngles()
 {
-    m_dHz = readValue(SYS_HZ, MODE_CURRENT);
-    m_dV = readValue(SYS_V, MODE_CURRENT);
+    m_dHz = readValue(SYS_HZ, READ_MODE_STORED);
+    m_dV = readValue(SYS_V, READ_MODE_STORED);
     if (readStatusValue(STA_DISTANCE) == 1 && isDistanceValid()) {
-        readGroups(MODE_CURRENT, false);
+        readGroups(READ_MODE_STORED, false);
     } else {
         clearGroups(false);
     }
@@ -368,7 +366,7 @@ void MerBaseDlgC::refreshDistances(bool i_bReloadLast)
 {
     const std::int16_t distance = readStatusValue(STA_DISTANCE);
     if (distance == 1 && isDistanceValid()) {
-        readGroups(MODE_LAST_DISTANCE, true);
+        readGroups(READ_MODE_PLAIN, true);
         for (GroupS& group : m_groups) {
             group.m_last = group.m_measured;
         }
@@ -377,7 +375,7 @@ void MerBaseDlgC::refreshDistances(bool i_bReloadLast)
         clearGroups(true);
         if (i_bReloadLast) {
             for (int i = 0; i < NOF_GROUPS; ++i) {
-                m_groups[i].m_last = distance != 0 ? readValue(GROUP_VALUES[i], MODE_LAST_DISTANCE) : HUGE_VAL;
+                m_groups[i].m_last = distance != 0 ? readValue(GROUP_VALUES[i], READ_MODE_PLAIN) : HUGE_VAL;
             }
         }
     }
@@ -393,7 +391,7 @@ void MerBaseDlgC::refreshDistanceState()
 
 void MerBaseDlgC::reloadPrism()
 {
-    formatThousandths(readValue(SYS_PRISM_CONSTANT, MODE_CURRENT), m_prismConstantText);
+    formatThousandths(readValue(SYS_PRISM_CONSTANT, READ_MODE_STORED), m_prismConstantText);
     m_prismTypeText = getPrismTypeText(-1);
 }
 
@@ -403,10 +401,11 @@ void MerBaseDlgC::reloadAll()
         m_pAppl->storeLayoutSetting(getLayoutBase());
     }
     m_pointId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, MODE_CURRENT);
-    m_dInstrumentHeight = readValue(SYS_INSTRUMENT_HEIGHT, MODE_CURRENT);
+    m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
+    m_dInstrumentHeight = readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED);
     reloadPrism();
-    formatWholeNumber(readValue(SYS_PPM_FIRST, MODE_CURRENT) + readValue(SYS_PPM_SECOND, MODE_CURRENT), m_ppmText);
+    formatWholeNumber(readValue(SYS_PPM_FIRST, READ_MODE_STORED) + readValue(SYS_PPM_SECOND, READ_MODE_STORED),
+                      m_ppmText);
     if (readStatusValue(STA_DISTANCE) == 0) {
         setDistanceValid(false);
     }
@@ -489,16 +488,16 @@ void MerBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
         readAngles();
     } else if (pool == POOL_STATUS && id == STA_EDM_MODE) {
         updateEdmModeSettings(true);
-        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, MODE_CURRENT);
+        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         reloadPrism();
     } else if (pool == POOL_SYSTEM && id == SYS_POINT_ID) {
         normalizeNumericTextParam(SYS_POINT_ID);
         m_pointId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
     } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
-        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, MODE_CURRENT);
+        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshDistances(false);
     } else if (pool == POOL_SYSTEM && id == SYS_INSTRUMENT_HEIGHT) {
-        m_dInstrumentHeight = readValue(SYS_INSTRUMENT_HEIGHT, MODE_CURRENT);
+        m_dInstrumentHeight = readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED);
     } else {
         return;
     }

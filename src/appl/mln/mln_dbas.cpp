@@ -39,7 +39,6 @@ constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
 constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::int16_t READ_MODE_TARGET = 2;
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::int16_t ANGLE_KIND_V = 22;
 // Keeps '*' out of the characters the id fields offer.
@@ -270,9 +269,9 @@ void MlnMeasBaseDlgC::takeTarget(NewDlgFn i_pfnNext, CommandC*& io_rpCmd)
     double north = HUGE_VAL;
     double height = HUGE_VAL;
     // The target's position as the instrument computes it from the station.
-    readMeasuredValue(SYS_TARGET_EAST, READ_MODE_TARGET, &display, &east);
-    readMeasuredValue(SYS_TARGET_NORTH, READ_MODE_TARGET, &display, &north);
-    readMeasuredValue(SYS_TARGET_HEIGHT, READ_MODE_TARGET, &display, &height);
+    readMeasuredValue(SYS_TARGET_EAST, READ_MODE_STORED, &display, &east);
+    readMeasuredValue(SYS_TARGET_NORTH, READ_MODE_STORED, &display, &north);
+    readMeasuredValue(SYS_TARGET_HEIGHT, READ_MODE_STORED, &display, &height);
     m_pMlnData->setPoint(m_nOwnPoint, ownPtId(), east, north, height);
     WStringC nextId = ownPtId();
     // A failed record is not looked at: the point is in the line already.

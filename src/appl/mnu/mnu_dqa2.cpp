@@ -17,14 +17,13 @@ namespace {
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::int16_t READ_MODE = 22;
 constexpr std::int16_t TXT_FIELD_1003 = 31;
 
 double readDouble(std::uint16_t i_id)
 {
     double display = 0.0;
     double value = 0.0;
-    const RcT retval = olmetGetSysDouble(i_id, READ_MODE, &display, &value);
+    const RcT retval = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
     QUARLO_ASSERT(retval==RC_OK);
     return value;
 }

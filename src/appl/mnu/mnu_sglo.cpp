@@ -1,6 +1,7 @@
 #include "appl/mnu/mnu_sglo.h"
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -52,7 +53,6 @@ constexpr std::uint16_t STA_COMPENSATOR_ON = 173;
 constexpr std::uint16_t STA_COMPENSATOR_DUAL = 178;
 constexpr std::uint16_t STA_ALWAYS_ZERO = 219;
 constexpr std::uint16_t SYS_SPECIAL_RATES = 597;
-constexpr std::int16_t READ_MODE_STORED = 22;
 
 std::int16_t readShort(std::uint16_t i_id, std::int16_t i_default)
 {

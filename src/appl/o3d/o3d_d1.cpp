@@ -24,7 +24,6 @@ constexpr std::uint16_t SYS_OFFSET_572 = 572;
 constexpr std::uint16_t STA_OFFSETS_ACTIVE = 168;
 constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr std::uint16_t STA_OFFSET_MODE = 214;
-constexpr std::int16_t MODE_CURRENT = 22;
 constexpr char APPL_ID_OFFSET = 'q';
 constexpr int USER_KEY_OFFSET = 5;
 
@@ -38,7 +37,7 @@ double readValue(std::uint16_t i_id)
 {
     double display = 0.0;
     double value = HUGE_VAL;
-    if (!readMeasuredValue(static_cast<std::int16_t>(i_id), MODE_CURRENT, &display, &value)) {
+    if (!readMeasuredValue(static_cast<std::int16_t>(i_id), READ_MODE_STORED, &display, &value)) {
         value = HUGE_VAL;
     }
     return value;

@@ -20,7 +20,6 @@ namespace {
 constexpr std::uint16_t STR_POINT_ID = 11;
 constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::int16_t READ_PLAIN = 22;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 constexpr std::int16_t HIGHEST_USER_FUNCTION = 13;
@@ -74,7 +73,7 @@ bool RehApplC::isValid() const
 void RehApplC::saveReflectorHeight(double& o_saved)
 {
     double display = 0.0;
-    RcT rc = olmetGetSysDouble(SYS_REFLECTOR_HEIGHT, READ_PLAIN, &display, &o_saved);
+    RcT rc = olmetGetSysDouble(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, &display, &o_saved);
     QUARLO_ASSERT(RC_OK == rc);
     rc = registerPowerOffDoubleParam(SYS_REFLECTOR_HEIGHT, o_saved);
     QUARLO_ASSERT(RC_OK == rc);

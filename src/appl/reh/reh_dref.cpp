@@ -1,6 +1,7 @@
 #include "appl/reh/reh_dref.h"
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/reh/reh_appl.h"
 #include "appl/reh/reh_drem.h"
 #include "appl/reh/reh_glob.h"
@@ -50,8 +51,8 @@ bool RehRefPtDlg1C::isValid() const
 void RehRefPtDlg1C::readDistances()
 {
     const bool bDist = isDistanceAvailable();
-    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
-    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_SECOND) : HUGE_VAL;
+    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
+    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
 }
 
 void RehRefPtDlg1C::readAngles()
@@ -208,8 +209,8 @@ bool RehRefPtDlg2C::isValid() const
 void RehRefPtDlg2C::readDistances()
 {
     const bool bDist = isDistanceAvailable();
-    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
-    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_SECOND) : HUGE_VAL;
+    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
+    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
 }
 
 void RehRefPtDlg2C::readAnglesAndCoords()

@@ -28,6 +28,7 @@ constexpr std::int16_t KIND_HZ = 21;
 constexpr std::int16_t KIND_V = 22;
 constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr std::uint16_t STR_CURRENT_JOB = 913;
+constexpr std::uint16_t STA_MEASURING = 167;
 constexpr std::int16_t MEAS_PROGRAM_STOP = 0;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 
@@ -38,10 +39,19 @@ bool isSet(double i_value)
     return i_value < HUGE_VAL;
 }
 
+// Ends a running measurement (short 167 set), so that the telescope only
+// aims from here on. Without one nothing is asked: the end request also
+// discards the measured distance, on which the height of every aimed point
+// depends.
 void stopMeasuring()
 {
-    const RcT rc = olmetDoMeasure(MEAS_PROGRAM_STOP, MEAS_MODE_ONCE);
+    std::int16_t measuring = 0;
+    RcT rc = olmetGetSysShort(STA_MEASURING, &measuring);
     QUARLO_ASSERT(RC_OK == rc);
+    if (measuring != 0) {
+        rc = olmetDoMeasure(MEAS_PROGRAM_STOP, MEAS_MODE_ONCE);
+        QUARLO_ASSERT(RC_OK == rc);
+    }
 }
 
 } // namespace
@@ -65,8 +75,10 @@ RehBasePtDlgC::~RehBasePtDlgC() = default;
 
 bool RehBasePtDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_refAboveBaseAdg.isValid() &&
-           m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_horizDistAdg.isValid() &&
+           m_refAboveBaseAdg.isValid() && m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() &&
+           m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
+           getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
 void RehBasePtDlgC::onActivate()
@@ -78,7 +90,7 @@ void RehBasePtDlgC::onActivate()
     m_ptId = m_pAppl->getRefPointId();
     m_refHeightDiff = m_pAppl->getRefHeightDiff();
     m_curHeightDiff = HUGE_VAL;
-    m_horizDist = isDistanceAvailable() ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
+    m_horizDist = isDistanceAvailable() ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     update();
     UserDialogAdgC::onActivate();
 }
@@ -184,7 +196,9 @@ RehRemPtDlgC::~RehRemPtDlgC() = default;
 bool RehRemPtDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_remPtIdAdg.isValid() && m_remHeightAdg.isValid() &&
-           m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
+           m_horizDistAdg.isValid() && m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() &&
+           m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
+           getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
 void RehRemPtDlgC::onActivate()
@@ -200,7 +214,7 @@ void RehRemPtDlgC::onActivate()
     } else {
         m_baseHeightDiff = m_pAppl->getBaseHeightDiff();
     }
-    m_horizDist = isDistanceAvailable() ? read(SYS_HORIZ_DIST, READ_SECOND) : HUGE_VAL;
+    m_horizDist = isDistanceAvailable() ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     update();
     UserDialogAdgC::onActivate();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/wstring.h"
 
 class CommandC;
@@ -22,11 +23,9 @@ constexpr std::uint16_t SYS_NORTH = 82;
 constexpr std::uint16_t SYS_HEIGHT = 83;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::uint16_t STR_POINT_ID = 11;
-constexpr std::int16_t READ_PLAIN = 22;
-constexpr std::int16_t READ_SECOND = 23;
 
 // HUGE_VAL for a value whose read is refused.
-double read(std::uint16_t i_id, std::int16_t i_mode = READ_PLAIN);
+double read(std::uint16_t i_id, std::int16_t i_mode = READ_MODE_STORED);
 // Short 160: a distance is measured.
 bool isDistanceAvailable();
 // The EDM mode (short 161) reads the distances with every measurement.

@@ -138,7 +138,7 @@ void RLiBasPtDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, RLI_MODE_SHOWN);
+    m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 0) {
         m_bMeasured = false;
     }
@@ -149,10 +149,10 @@ void RLiBasPtDlgC::onActivate()
 
 void RLiBasPtDlgC::refreshA()
 {
-    m_dHz = RLi_readMeasured(SYS_HZ, RLI_MODE_SHOWN);
-    m_dV = RLi_readMeasured(SYS_V, RLI_MODE_SHOWN);
+    m_dHz = RLi_readMeasured(SYS_HZ, READ_MODE_STORED);
+    m_dV = RLi_readMeasured(SYS_V, READ_MODE_STORED);
     if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
-        readSet(m_adValues[SET_1], RLI_MODE_SHOWN);
+        readSet(m_adValues[SET_1], READ_MODE_STORED);
     } else {
         unsetSet(m_adValues[SET_1]);
     }
@@ -162,7 +162,7 @@ void RLiBasPtDlgC::refreshB(bool i_bReadKept)
 {
     const std::int16_t available = RLi_readShort(STA_DISTANCE_AVAILABLE);
     if (available == 1 && m_bMeasured) {
-        readSet(m_adValues[SET_2], RLI_MODE_KEPT);
+        readSet(m_adValues[SET_2], READ_MODE_PLAIN);
         for (int i = 0; i < NOF_VALUES; ++i) {
             m_adValues[SET_3][i] = m_adValues[SET_2][i];
         }
@@ -173,7 +173,7 @@ void RLiBasPtDlgC::refreshB(bool i_bReadKept)
         return;
     }
     if (available != 0) {
-        readSet(m_adValues[SET_3], RLI_MODE_KEPT);
+        readSet(m_adValues[SET_3], READ_MODE_PLAIN);
     } else {
         unsetSet(m_adValues[SET_3]);
     }
@@ -265,7 +265,7 @@ void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
         normalizeNumericTextParam(SYS_POINT_ID);
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
     } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
-        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, RLI_MODE_SHOWN);
+        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshB(false);
     } else if (pool == POOL_STATUS && id == STA_DISTANCE_AVAILABLE) {
         m_bMeasured = RLi_readShort(STA_DISTANCE_AVAILABLE) != 0;

@@ -4,18 +4,15 @@
 
 #include <cstdint>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/wstring.h"
 
 class CommandC;
 
-// Read modes of measured values: as shown, and as kept by the instrument.
-constexpr std::int16_t RLI_MODE_SHOWN = 22;
-constexpr std::int16_t RLI_MODE_KEPT = 23;
-
 // A status value; a failed read is a programming error and gives 0.
 std::int16_t RLi_readShort(std::uint16_t i_id);
 // A measured value; unset when the instrument has no usable one.
-double RLi_readMeasured(std::uint16_t i_id, std::int16_t i_mode = RLI_MODE_SHOWN);
+double RLi_readMeasured(std::uint16_t i_id, std::int16_t i_mode = READ_MODE_STORED);
 // The point id of the next measurement (string value 11).
 void RLi_writePointId(const WStringC& i_ptId);
 // The command becomes a NopCmdC: handled, nothing more to do.

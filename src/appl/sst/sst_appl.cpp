@@ -422,13 +422,12 @@ void SetStationApplC::recordCurrentCode()
         FSCodeC freeCode;
         FSCodeExtC pointCode;
         FSCodeRecordC* pRecord = nullptr;
-        const bool bRestored = restoreCodeRecord(iter.current(), freeCode, pointCode, pRecord);
-        if (bRestored && strcasecmp(pRecord->getCode(), code.m_sz) == 0) {
+        // A record that cannot be read is passed by: it is not the one
+        // looked for, and an older code record may still share attributes.
+        if (restoreCodeRecord(iter.current(), freeCode, pointCode, pRecord) &&
+            strcasecmp(pRecord->getCode(), code.m_sz) == 0) {
             link = pRecord->getAttributesRecId();
             break;
-        }
-        if (!bRestored) {
-            return;
         }
     }
 

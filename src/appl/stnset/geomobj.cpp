@@ -85,9 +85,11 @@ StationIC& StationIC::assign(const StationIC& i_rOther)
     return *this;
 }
 
-bool StationIC::equals(const StationIC& i_rOther) const
+bool StationIC::equals(const CoordPointIC& i_rOther) const
 {
-    return CoordPointIC::equals(i_rOther) && getInstrumentHeight() == i_rOther.getInstrumentHeight();
+    const auto* const pStation = dynamic_cast<const StationIC*>(&i_rOther);
+    return CoordPointIC::equals(i_rOther) &&
+           (pStation == nullptr || getInstrumentHeight() == pStation->getInstrumentHeight());
 }
 
 bool StationIC::isComplete() const

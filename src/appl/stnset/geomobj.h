@@ -36,15 +36,17 @@ public:
 class StationIC : public CoordPointIC {
 public:
     using CoordPointIC::assign;
-    using CoordPointIC::equals;
 
+    // A station compared with another station, also through the point
+    // interface, compares the instrument heights too; with a plain point
+    // only the point.
+    bool equals(const CoordPointIC& i_rOther) const override;
     bool isComplete() const override;
     bool isValid() const override;
 
     virtual double getInstrumentHeight() const = 0;
     virtual void setInstrumentHeight(double i_height) = 0;
     virtual StationIC& assign(const StationIC& i_rOther);
-    virtual bool equals(const StationIC& i_rOther) const;
 };
 
 class JobIC {

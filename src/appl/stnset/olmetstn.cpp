@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
 
 constexpr std::size_t TEXT_SIZE = 18;
-// Plain reading of a system value, not the last measurement's.
-constexpr std::int16_t READ_PLAIN = 22;
 
 char s_stationId[TEXT_SIZE];
 char s_jobName[TEXT_SIZE];
@@ -25,7 +24,7 @@ double readDouble(std::uint16_t i_id)
 {
     double display = HUGE_VAL;
     double value = HUGE_VAL;
-    const RcT rc = olmetGetSysDouble(i_id, READ_PLAIN, &display, &value);
+    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
     if (!QUARLO_ASSERT(RC_NOT_IMPL != rc)) {
         return HUGE_VAL;
     }

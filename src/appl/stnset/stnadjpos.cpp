@@ -900,10 +900,6 @@ std::int16_t stationAdjustPosition(std::int16_t i_preReduced, StationRawMeas* io
         return rc;
     }
     const std::int16_t mode = i_n == 2 ? 0 : i_mode;
-    // An unknown mode leaves every array of the caller as it was.
-    if (mode != 0 && mode != 1) {
-        return 0;
-    }
     if (i_preReduced == 0) {
         reduceRawMeasurements(io_pObs, io_pRaw, i_n);
     }
@@ -929,6 +925,11 @@ std::int16_t stationAdjustPosition(std::int16_t i_preReduced, StationRawMeas* io
     w.eastGiven = !isUnset(io_pEast->value);
     w.northGiven = !isUnset(io_pNorth->value);
     const bool findStation = !w.eastGiven || !w.northGiven;
+    // An unknown mode adjusts nothing; the reduction and the defaults of
+    // scale and orientation are already the caller's.
+    if (mode != 0 && mode != 1) {
+        return 0;
+    }
 
     if (mode == 0 && i_n > 2) {
         // A robust run first: its scale is the standard run's start.

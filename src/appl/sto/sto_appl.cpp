@@ -7,6 +7,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
+#include "appl/com/com_sysval.h"
 #include "appl/sto/sto_cmd.h"
 #include "appl/sto/sto_comp.h"
 #include "appl/sto/sto_coord.h"
@@ -45,7 +46,6 @@ enum ShortIdT : std::uint16_t {
 
 constexpr std::int16_t FUNCTION_CODING = 6;
 constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::int16_t READ_PLAIN = 22;
 constexpr std::size_t TEXT_SIZE = 18;
 constexpr std::size_t INTERFACE_ID_SIZE = WStringC::MAXLEN + 1;
 
@@ -362,7 +362,7 @@ void StakeOutApplC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_
     // shows its box.
     double display = HUGE_VAL;
     double hz = HUGE_VAL;
-    readMeasuredValue(SYS_HZ, READ_PLAIN, &display, &hz);
+    readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &hz);
 }
 
 // ---------------------------------------------------------------------------

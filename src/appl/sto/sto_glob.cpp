@@ -6,6 +6,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/sto/sto_values.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
@@ -28,8 +29,6 @@ constexpr double FOUR_PI = 2.0 * TWO_PI;
 // Below this a length or a tangent is no divisor.
 constexpr double TINY = 1e-12;
 
-constexpr std::int16_t READ_PLAIN = 22;
-constexpr std::int16_t READ_LAST_MEASUREMENT = 23;
 constexpr std::size_t TEXT_SIZE = 18;
 
 enum SysIdT : std::uint16_t {
@@ -72,7 +71,7 @@ void readSetting(std::uint16_t i_id, double& o_value)
 {
     double display = HUGE_VAL;
     double value = HUGE_VAL;
-    const RcT rc = olmetGetSysDouble(i_id, READ_PLAIN, &display, &value);
+    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
     o_value = QUARLO_ASSERT(RC_OK==rc) ? value : HUGE_VAL;
 }
 
@@ -80,7 +79,7 @@ void readStationValue(std::uint16_t i_id, double& o_value)
 {
     double display = HUGE_VAL;
     double value = HUGE_VAL;
-    const RcT rc = getDoubleValueRetry(static_cast<std::int16_t>(i_id), READ_PLAIN, &display, &value);
+    const RcT rc = getDoubleValueRetry(static_cast<std::int16_t>(i_id), READ_MODE_STORED, &display, &value);
     o_value = QUARLO_ASSERT(RC_OK==rc) ? value : HUGE_VAL;
 }
 
@@ -133,8 +132,8 @@ bool StoGlobalC::init()
                       &m_diffH, &m_diffLong, &m_diffTrans, &m_diffE, &m_diffN}) {
         *p = HUGE_VAL;
     }
-    sto::readValueRetry(SYS_HZ, READ_PLAIN, m_measHz);
-    sto::readValueRetry(SYS_V, READ_PLAIN, m_measV);
+    sto::readValueRetry(SYS_HZ, READ_MODE_STORED, m_measHz);
+    sto::readValueRetry(SYS_V, READ_MODE_STORED, m_measV);
     for (double* p : {&m_measV23, &m_measHD, &m_manualHz, &m_manualHD, &m_measSD23, &m_measSD23Copy, &m_measSD,
                       &m_measDH23}) {
         *p = HUGE_VAL;
@@ -168,19 +167,19 @@ bool StoGlobalC::readMeasurement()
     using sto::ONCE;
     using sto::RETRY;
     const bool bOk = sto::readValues({
-        {SYS_HZ, READ_PLAIN, RETRY, &m_measHz},
-        {SYS_HZ, READ_LAST_MEASUREMENT, ONCE, nullptr},
-        {SYS_V, READ_PLAIN, RETRY, &m_measV},
-        {SYS_V, READ_LAST_MEASUREMENT, ONCE, &m_measV23},
-        {SYS_SLOPE_DIST, READ_LAST_MEASUREMENT, ONCE, &m_measSD23},
-        {SYS_SLOPE_DIST, READ_PLAIN, RETRY, &m_measSD},
-        {SYS_HORIZ_DIST, READ_PLAIN, RETRY, &m_measHD},
-        {SYS_HORIZ_DIST, READ_LAST_MEASUREMENT, ONCE, nullptr},
-        {SYS_HEIGHT_DIFF, READ_PLAIN, RETRY, nullptr},
-        {SYS_HEIGHT_DIFF, READ_LAST_MEASUREMENT, ONCE, &m_measDH23},
-        {SYS_MEAS_E, READ_PLAIN, RETRY, &m_measE},
-        {SYS_MEAS_N, READ_PLAIN, RETRY, &m_measN},
-        {SYS_MEAS_H, READ_PLAIN, RETRY, &m_measH},
+        {SYS_HZ, READ_MODE_STORED, RETRY, &m_measHz},
+        {SYS_HZ, READ_MODE_PLAIN, ONCE, nullptr},
+        {SYS_V, READ_MODE_STORED, RETRY, &m_measV},
+        {SYS_V, READ_MODE_PLAIN, ONCE, &m_measV23},
+        {SYS_SLOPE_DIST, READ_MODE_PLAIN, ONCE, &m_measSD23},
+        {SYS_SLOPE_DIST, READ_MODE_STORED, RETRY, &m_measSD},
+        {SYS_HORIZ_DIST, READ_MODE_STORED, RETRY, &m_measHD},
+        {SYS_HORIZ_DIST, READ_MODE_PLAIN, ONCE, nullptr},
+        {SYS_HEIGHT_DIFF, READ_MODE_STORED, RETRY, nullptr},
+        {SYS_HEIGHT_DIFF, READ_MODE_PLAIN, ONCE, &m_measDH23},
+        {SYS_MEAS_E, READ_MODE_STORED, RETRY, &m_measE},
+        {SYS_MEAS_N, READ_MODE_STORED, RETRY, &m_measN},
+        {SYS_MEAS_H, READ_MODE_STORED, RETRY, &m_measH},
     });
     m_measSD23Copy = m_measSD23;
     return bOk;

@@ -47,8 +47,6 @@ constexpr std::uint16_t STA_MEASURING = 167;
 constexpr std::uint16_t STA_ALTERNATIVE_MODE = 185;
 constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
-constexpr std::int16_t MODE_CURRENT = 22;
-constexpr std::int16_t MODE_LAST_DISTANCE = 23;
 constexpr std::int16_t KIND_HZ = 21;
 constexpr std::int16_t KIND_V = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
@@ -327,11 +325,11 @@ void TacBaseDlgC::setDistanceValid(bool i_bValid)
 
 void TacBaseDlgC::readAngles()
 {
-    m_dHz = readValue(SYS_HZ, MODE_CURRENT);
-    m_dV = readValue(SYS_V, MODE_CURRENT);
+    m_dHz = readValue(SYS_HZ, READ_MODE_STORED);
+    m_dV = readValue(SYS_V, READ_MODE_STORED);
     const bool bDistance = readStatusValue(STA_DISTANCE) == 1 && isDistanceValid();
     for (const int group : {SLOPE, HEIGHT_DIFF, EAST, NORTH, HEIGHT}) {
-        m_groups[group].m_current = bDistance ? readValue(GROUP_VALUES[group], MODE_CURRENT) : HUGE_VAL;
+        m_groups[group].m_current = bDistance ? readValue(GROUP_VALUES[group], READ_MODE_STORED) : HUGE_VAL;
     }
 }
 
@@ -340,7 +338,7 @@ void TacBaseDlgC::refreshDistances(bool i_bReloadLast)
     const std::int16_t distance = readStatusValue(STA_DISTANCE);
     if (distance == 1 && isDistanceValid()) {
         for (int i = 0; i < NOF_GROUPS; ++i) {
-            m_groups[i].m_measured = readValue(GROUP_VALUES[i], MODE_LAST_DISTANCE);
+            m_groups[i].m_measured = readValue(GROUP_VALUES[i], READ_MODE_PLAIN);
             m_groups[i].m_last = m_groups[i].m_measured;
         }
         refreshFields();
@@ -349,7 +347,7 @@ void TacBaseDlgC::refreshDistances(bool i_bReloadLast)
             m_groups[i].m_measured = HUGE_VAL;
             m_groups[i].m_current = HUGE_VAL;
             if (i_bReloadLast) {
-                m_groups[i].m_last = distance != 0 ? readValue(GROUP_VALUES[i], MODE_LAST_DISTANCE) : HUGE_VAL;
+                m_groups[i].m_last = distance != 0 ? readValue(GROUP_VALUES[i], READ_MODE_PLAIN) : HUGE_VAL;
             }
         }
     }
@@ -358,16 +356,17 @@ void TacBaseDlgC::refreshDistances(bool i_bReloadLast)
 
 void TacBaseDlgC::reloadPrism()
 {
-    formatThousandths(readValue(SYS_PRISM_CONSTANT, MODE_CURRENT), m_prismConstantText);
+    formatThousandths(readValue(SYS_PRISM_CONSTANT, READ_MODE_STORED), m_prismConstantText);
     m_prismTypeText = getPrismTypeText(-1);
 }
 
 void TacBaseDlgC::reloadAll()
 {
     showPointIdMode(isAlternativeMode());
-    m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, MODE_CURRENT);
+    m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     reloadPrism();
-    formatWholeNumber(readValue(SYS_PPM_FIRST, MODE_CURRENT) + readValue(SYS_PPM_SECOND, MODE_CURRENT), m_ppmText);
+    formatWholeNumber(readValue(SYS_PPM_FIRST, READ_MODE_STORED) + readValue(SYS_PPM_SECOND, READ_MODE_STORED),
+                      m_ppmText);
     if (readStatusValue(STA_DISTANCE) == 0) {
         setDistanceValid(false);
     }
@@ -454,7 +453,7 @@ void TacBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     if (pool == POOL_STATUS && id == STA_EDM_MODE) {
         updateEdmModeSettings(true);
-        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, MODE_CURRENT);
+        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         reloadPrism();
     } else if (pool == POOL_SYSTEM && id == SYS_POINT_ID) {
         normalizeNumericTextParam(SYS_POINT_ID);
@@ -462,7 +461,7 @@ void TacBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
             m_pointId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
         }
     } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
-        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, MODE_CURRENT);
+        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshDistances(false);
     } else if (pool == POOL_SYSTEM && id == SYS_ALTERNATIVE_POINT_ID) {
         normalizeNumericTextParam(SYS_ALTERNATIVE_POINT_ID);

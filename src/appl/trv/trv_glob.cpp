@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_msg.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -45,11 +46,6 @@ constexpr std::uint16_t SYS_JOB_NAME = 913;
 // the records keep 16 of them.
 constexpr int SYS_TEXT_SIZE = 18;
 
-// Read modes: the working value, and the second reading of the measured
-// ones.
-constexpr std::int16_t READ_WORKING = 22;
-constexpr std::int16_t READ_SECOND = 23;
-
 bool isSet(double i_dValue)
 {
     return i_dValue < HUGE_VAL;
@@ -72,7 +68,7 @@ bool readMeas(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
 // A value that must be readable: a failure is a fault of the instrument.
 void readRequired(std::uint16_t i_id, double& o_value)
 {
-    QUARLO_ASSERT(readMeas(i_id, READ_WORKING, o_value));
+    QUARLO_ASSERT(readMeas(i_id, READ_MODE_STORED, o_value));
 }
 
 std::int16_t readShort(std::uint16_t i_id, std::int16_t i_fallback)
@@ -117,7 +113,7 @@ RcT readCoords(FSPointDataC& o_point, std::uint16_t i_idE, std::uint16_t i_idN, 
     RcT rc = RC_OK;
     for (int i = 0; i < 3 && rc == RC_OK; ++i) {
         double display = 0.0;
-        rc = olmetGetSysDouble(ids[i], READ_WORKING, &display, &values[i]);
+        rc = olmetGetSysDouble(ids[i], READ_MODE_STORED, &display, &values[i]);
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             olmetBeepAlarm();
@@ -214,10 +210,10 @@ void TrvGlobalC::init()
     if (!QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORR, 0.0, 0))) {
         m_angHzCorr = HUGE_VAL;
     }
-    readMeas(SYS_HZ, READ_WORKING, m_angHz);
+    readMeas(SYS_HZ, READ_MODE_STORED, m_angHz);
     m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
-    readMeas(SYS_V, READ_WORKING, m_angV);
-    readMeas(SYS_HZ, READ_SECOND, m_angHz2);
+    readMeas(SYS_V, READ_MODE_STORED, m_angV);
+    readMeas(SYS_HZ, READ_MODE_PLAIN, m_angHz2);
     for (double* pValue : {&m_angV2, &m_dstHoriz, &m_dstHoriz2, &m_dstHoriz2Copy, &m_dstSlope2, &m_dstSlope2Copy,
                            &m_dstSlope, &m_dstHeightDiff, &m_dstHeightDiff2, &m_dstHeightDiff2Copy}) {
         *pValue = HUGE_VAL;
@@ -268,32 +264,32 @@ bool TrvGlobalC::readMeasValues()
     bool bOk = true;
     double display = 0.0;
     m_angHzCorr = HUGE_VAL;
-    if (olmetGetSysDouble(SYS_HZ_CORR, READ_WORKING, &display, &m_angHzCorr) != RC_OK) {
+    if (olmetGetSysDouble(SYS_HZ_CORR, READ_MODE_STORED, &display, &m_angHzCorr) != RC_OK) {
         m_angHzCorr = HUGE_VAL;
         bOk = false;
     }
-    bOk = readMeas(SYS_HZ, READ_WORKING, m_angHz) && bOk;
+    bOk = readMeas(SYS_HZ, READ_MODE_STORED, m_angHz) && bOk;
     // The correction in force in this cycle; between traverses there is no
     // current cycle and nothing to record.
     if (m_sCurrCycleNo >= 0 && m_sCurrCycleNo < NOF_CYCLES) {
         m_angHzCorrOfCycle[m_sCurrCycleNo] = m_angHzCorr;
     }
     m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
-    bOk = readMeas(SYS_V, READ_WORKING, m_angV) && bOk;
-    bOk = readMeas(SYS_SLOPE, READ_WORKING, m_dstSlope) && bOk;
-    bOk = readMeas(SYS_HZ, READ_SECOND, m_angHz2) && bOk;
-    bOk = readMeas(SYS_V, READ_SECOND, m_angV2) && bOk;
-    bOk = readMeas(SYS_SLOPE, READ_SECOND, m_dstSlope2) && bOk;
+    bOk = readMeas(SYS_V, READ_MODE_STORED, m_angV) && bOk;
+    bOk = readMeas(SYS_SLOPE, READ_MODE_STORED, m_dstSlope) && bOk;
+    bOk = readMeas(SYS_HZ, READ_MODE_PLAIN, m_angHz2) && bOk;
+    bOk = readMeas(SYS_V, READ_MODE_PLAIN, m_angV2) && bOk;
+    bOk = readMeas(SYS_SLOPE, READ_MODE_PLAIN, m_dstSlope2) && bOk;
     m_dstSlope2Copy = m_dstSlope2;
-    bOk = readMeas(SYS_HORIZ, READ_WORKING, m_dstHoriz) && bOk;
-    bOk = readMeas(SYS_HORIZ, READ_SECOND, m_dstHoriz2) && bOk;
+    bOk = readMeas(SYS_HORIZ, READ_MODE_STORED, m_dstHoriz) && bOk;
+    bOk = readMeas(SYS_HORIZ, READ_MODE_PLAIN, m_dstHoriz2) && bOk;
     m_dstHoriz2Copy = m_dstHoriz2;
-    bOk = readMeas(SYS_HEIGHT_DIFF, READ_WORKING, m_dstHeightDiff) && bOk;
-    bOk = readMeas(SYS_HEIGHT_DIFF, READ_SECOND, m_dstHeightDiff2) && bOk;
+    bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_STORED, m_dstHeightDiff) && bOk;
+    bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_PLAIN, m_dstHeightDiff2) && bOk;
     m_dstHeightDiff2Copy = m_dstHeightDiff2;
-    bOk = readMeas(SYS_TARGET_E, READ_WORKING, m_dEast) && bOk;
-    bOk = readMeas(SYS_TARGET_N, READ_WORKING, m_dNorth) && bOk;
-    bOk = readMeas(SYS_TARGET_H, READ_WORKING, m_dHeight) && bOk;
+    bOk = readMeas(SYS_TARGET_E, READ_MODE_STORED, m_dEast) && bOk;
+    bOk = readMeas(SYS_TARGET_N, READ_MODE_STORED, m_dNorth) && bOk;
+    bOk = readMeas(SYS_TARGET_H, READ_MODE_STORED, m_dHeight) && bOk;
     return bOk;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/jobtrans.h"
 #include "ioa/pomu/pomutab.h"
 #include "ioa/sioline.h"
@@ -30,8 +31,6 @@ constexpr std::uint16_t SYS_ADD_CONST = 58;
 constexpr std::uint16_t SYS_TEMPLATE_ID = 427;
 constexpr std::uint16_t STA_TEMP_UNIT = 42;
 constexpr std::uint16_t STA_PRESS_UNIT = 43;
-// The request code of the double reads.
-constexpr std::int16_t READ_INTERNAL = 22;
 
 // Conversion kinds of the output conversion.
 constexpr std::int32_t CONV_ANGLE = 1;
@@ -152,7 +151,7 @@ double readDouble(std::uint16_t i_usId)
 {
     double display = 0.0;
     double value = 0.0;
-    olmetGetSysDouble(i_usId, READ_INTERNAL, &display, &value);
+    olmetGetSysDouble(i_usId, READ_MODE_STORED, &display, &value);
     return value;
 }
 
@@ -324,7 +323,7 @@ std::int16_t getCodeListTemplateId(std::uint16_t* o_pId)
 {
     double display = 0.0;
     double value = 0.0;
-    const RcT rc = olmetGetSysDouble(SYS_TEMPLATE_ID, READ_INTERNAL, &display, &value);
+    const RcT rc = olmetGetSysDouble(SYS_TEMPLATE_ID, READ_MODE_STORED, &display, &value);
     // A value outside the 16-bit range reads as none rather than wrapping.
     *o_pId = value >= 0.0 && value < 65536.0 ? static_cast<std::uint16_t>(value) : 0;
     return static_cast<std::int16_t>(rc);

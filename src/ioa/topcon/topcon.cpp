@@ -8,6 +8,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/mer/mer_base.h"
 #include "ioa/sioline.h"
 #include "ioa/topcon/tpcnmsg.h"
@@ -38,7 +39,6 @@ constexpr std::uint16_t SYS_PPM = 59;
 constexpr std::uint16_t SYS_TARGET_E = 81;
 constexpr std::uint16_t SYS_TARGET_N = 82;
 constexpr std::uint16_t SYS_TARGET_H = 83;
-constexpr std::int16_t READ_INTERNAL = 23;
 
 constexpr std::int16_t MEAS_PROGRAM_SINGLE = 14;
 constexpr std::int16_t MEAS_MODE_SINGLE = 0;
@@ -102,7 +102,7 @@ std::int16_t readShort(std::uint16_t i_id)
 bool readValue(std::uint16_t i_id, double* o_pValue)
 {
     double display = 0.0;
-    return olmetGetSysDouble(i_id, READ_INTERNAL, &display, o_pValue) == RC_OK && std::isfinite(*o_pValue);
+    return olmetGetSysDouble(i_id, READ_MODE_PLAIN, &display, o_pValue) == RC_OK && std::isfinite(*o_pValue);
 }
 
 // The measuring step the distance and coordinate records share: the EDM
@@ -276,7 +276,7 @@ bool topconEnsureDistance()
     }
     double display = 0.0;
     double value = 0.0;
-    return olmetGetSysDouble(SYS_SLOPE_DIST, READ_INTERNAL, &display, &value) == RC_OK;
+    return olmetGetSysDouble(SYS_SLOPE_DIST, READ_MODE_PLAIN, &display, &value) == RC_OK;
 }
 
 std::int16_t topconGetAngles(std::int16_t i_request, double* o_pV, double* o_pHz)

@@ -5,6 +5,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "ioa/topcon/topcon.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/dlgcmd.h"
@@ -41,8 +42,6 @@ constexpr std::uint16_t SYS_ORIENTATION = 426;
 constexpr std::uint16_t TMP_DIRECTION = 24;
 constexpr std::uint16_t TMP_DISTANCE = 34;
 
-constexpr std::int16_t READ_STORED = 22;
-constexpr std::int16_t READ_MEASURED = 23;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
 constexpr std::int16_t MEAS_MODE_DISCARD = 1;
 constexpr std::int16_t MEAS_PROGRAM_STOP = 0;
@@ -169,7 +168,7 @@ void TopconSetoutDlgC::onActivate()
     if (olmetGetSysString(SYS_POINT_ID, pointId) == RC_OK) {
         m_pointId.format("%s", pointId);
     }
-    m_dReflHeight = readStored(SYS_REFLECTOR_H, READ_STORED);
+    m_dReflHeight = readStored(SYS_REFLECTOR_H, READ_MODE_STORED);
     olmetMeasStub();
     refreshDistance();
     readAngles();
@@ -179,8 +178,8 @@ void TopconSetoutDlgC::onDeactivate() {}
 
 void TopconSetoutDlgC::readAngles()
 {
-    m_dHz = readStored(SYS_HZ, READ_STORED);
-    m_dV = readStored(SYS_V, READ_STORED);
+    m_dHz = readStored(SYS_HZ, READ_MODE_STORED);
+    m_dV = readStored(SYS_V, READ_MODE_STORED);
 }
 
 void TopconSetoutDlgC::refreshDistance()
@@ -190,7 +189,7 @@ void TopconSetoutDlgC::refreshDistance()
         m_dHd = HUGE_VAL;
         return;
     }
-    m_dHd = readStored(SYS_HORIZ_DIST, READ_MEASURED);
+    m_dHd = readStored(SYS_HORIZ_DIST, READ_MODE_PLAIN);
     // Before the first set-out distance there is nothing to compare with.
     const bool bComparable = std::isfinite(m_dHd) && std::isfinite(m_dTarget);
     m_dDiff = bComparable ? m_dHd - m_dTarget : HUGE_VAL;
@@ -323,7 +322,7 @@ void TopconSetoutDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpC
             m_pointId.format("%s", pointId);
         }
     } else if (poolId == POOL_SYSTEM && dataId == SYS_REFLECTOR_H) {
-        m_dReflHeight = readStored(SYS_REFLECTOR_H, READ_STORED);
+        m_dReflHeight = readStored(SYS_REFLECTOR_H, READ_MODE_STORED);
         refreshDistance();
     } else if (poolId == POOL_TEMP && dataId == TMP_DIRECTION) {
         double direction = 0.0;
