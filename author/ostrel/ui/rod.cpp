@@ -285,6 +285,8 @@ constexpr std::int32_t CODE_BASE = 40;
 constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;
 constexpr std::int16_t CODE_VALUE_X = 96;
+// The coding program's row pitch: a line of the field font apart.
+constexpr std::int16_t CODE_ROW = 20;
 struct CodeRowS {
     std::int32_t m_type;
     std::int16_t m_offset;
@@ -305,7 +307,7 @@ bool addCodePage(CLayout& io_layout, std::int16_t i_dialogId)
 {
     bool bOk = io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0);
     for (const CodeRowS& row : CODE_ROWS) {
-        const std::int16_t y = lay::lineY(row.m_line);
+        const auto y = static_cast<std::int16_t>(CODE_ROW * (row.m_line + 1));
         bOk = bOk && (row.m_label == 0 || lay::text(io_layout, row.m_label, 0, y)) &&
               io_layout.AddWidget(row.m_type, CODE_BASE + row.m_offset, 0, 0, row.m_x, y, row.m_focus, row.m_focus);
     }
