@@ -21,6 +21,7 @@
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/ptiditer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 
@@ -201,6 +202,50 @@ TEST_F(CnsTest, StartWaitsForItsTimerAndRecordsTheStationOnlyWhenItChanged)
     EXPECT_EQ(nullptr, appl()) << "ESC in the start dialog ends the program without a question";
     startConstruction();
     EXPECT_EQ(1u, applIdsOf(FSItemC::FS_STATION).size());
+}
+
+// The start keeps the job's orientation while it is the set-up's own: the
+// direction compared on the circle, within 0.00002 rad, bounds excluded.
+TEST_F(CnsTest, StartRecordsTheOrientationOnlyWhenItChanged)
+{
+    startConstruction();
+    const std::size_t nFirst = applIdsOf(FSItemC::FS_ORIENTATION_RESULT).size();
+    ASSERT_GE(nFirst, 1u);
+    press(SimTest::OS_KEY_ESC);
+    // The direction of the job's last orientation record.
+    auto lastHz = [] {
+        FSPointIdIteratorC iter;
+        iter.addTypeFilter(FSItemC::FS_ORIENTATION_RESULT);
+        iter.setJobName(JOB);
+        iter.start(true);
+        FSOrientationResultC last;
+        EXPECT_TRUE(last.restore(iter.current()));
+        return last.getValue1();
+    };
+    constexpr double TWO_PI = 6.28318530717958;
+    struct CaseS {
+        const char* name;
+        double turns; // full circles added
+        double offset;
+        bool kept;
+    };
+    const CaseS cases[] = {
+        {"the same", 0, 0.0, true},
+        {"a full circle round", 1, -0.000015, true},
+        {"beyond the tolerance", 0, 0.000025, false},
+        {"round the circle and beyond", 1, 0.000025, false},
+    };
+    std::size_t nExpected = nFirst;
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double recorded = lastHz();
+        const double turn = recorded < 3.0 ? TWO_PI : -TWO_PI;
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(426, recorded + c.turns * turn + c.offset, 0));
+        startConstruction();
+        nExpected += c.kept ? 0 : 1;
+        EXPECT_EQ(nExpected, applIdsOf(FSItemC::FS_ORIENTATION_RESULT).size());
+        press(SimTest::OS_KEY_ESC);
+    }
 }
 
 TEST_F(CnsTest, AJobThatDoesNotExistIsReplacedByTheDefaultJob)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "appl/cog/cog_calc.h"
 #include "appl/cog/cog_msg.h"
@@ -199,7 +200,8 @@ TEST_F(COGOCalcTest, BearingDistanceKeepsTheSolutionsAheadOfPoint1)
     };
     const CaseS cases[] = {
         {"two", 10, 50, 0.0, 20, true, 0, 32.679492, 0, 67.320508},
-        {"within the tangent tolerance", 19.9999, 50, 0.0, 20, true, -0.0001, 50, U, U},
+        {"near the tangent, 0.13 m apart", 19.9999, 50, 0.0, 20, true, 0, 49.936754, 0, 50.063246},
+        {"tangent", 20, 50, 0.0, 20, true, 0, 50, U, U},
         {"only the second ahead", 0, 10, 0.0, 20, true, 0, 30, U, U},
         {"both behind", 0, -50, 0.0, 20, false, U, U, U, U},
         {"missed", 30, 50, 0.0, 20, false, U, U, U, U},
@@ -246,6 +248,142 @@ TEST_F(COGOCalcTest, DistanceDistanceGivesTheLeftAndRightSolutions)
         EXPECT_TRUE(near(c.n3, t.m_dN3));
         EXPECT_TRUE(near(c.e4, t.m_dE4));
         EXPECT_TRUE(near(c.n4, t.m_dN4));
+    }
+}
+
+// Near-tangent and touching cases checked against the geometry itself:
+// every solution lies on the line (or first circle) and on the circle, two
+// solutions are more than a tenth of a millimetre apart, one solution is
+// where line and circle come closest, and a miss by more is refused.
+struct IntersectionCaseS {
+    const char* name;
+    double gap; // of the second circle's edge from the line or first circle
+    int solutions;
+};
+
+// Gaps: negative cuts into the circle (overlap), positive misses it.
+constexpr IntersectionCaseS TOUCHING_CASES[] = {
+    {"cut 10 mm deep", -1e-2, 2},
+    {"cut 0.05 mm deep", -5e-5, 2},
+    {"cut 0.5e-12 m deep", -5e-13, 1}, // a chord of less than 0.1 mm
+    {"exactly touching", 0.0, 1},
+    {"missed by 0.05 mm", 5e-5, 1},
+    {"missed by 0.2 mm", 2e-4, 0},
+};
+
+double distance(double e1, double n1, double e2, double n2)
+{
+    return std::hypot(e2 - e1, n2 - n1);
+}
+
+// Points 3 and 4: the first i_nSolutions set and each checked by i_check,
+// the others unset.
+template <class CheckT>
+void expectSolutions(const COGOTaskDataC& i_task, int i_nSolutions, CheckT i_check)
+{
+    const double solutions[2][2] = {{i_task.m_dE3, i_task.m_dN3}, {i_task.m_dE4, i_task.m_dN4}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "point 3" : "point 4");
+        if (i < i_nSolutions) {
+            i_check(solutions[i][0], solutions[i][1]);
+        } else {
+            EXPECT_EQ(U, solutions[i][0]);
+            EXPECT_EQ(U, solutions[i][1]);
+        }
+    }
+}
+
+TEST_F(COGOCalcTest, BearingDistanceTellsTangentFromTwoPointsByATenthOfAMillimetre)
+{
+    // A line from (100, 200) on bearing 30 deg and a circle of 1 km whose
+    // edge passes the line at the gap, 700 m along it, to the right.
+    const double b = 30 * DEG;
+    const double r = 1000.0;
+    for (const IntersectionCaseS& c : TOUCHING_CASES) {
+        SCOPED_TRACE(c.name);
+        const double across = r + c.gap;
+        ProbeTaskC& t = task(100, 200, 100 + 700 * std::sin(b) + across * std::cos(b),
+                             200 + 700 * std::cos(b) - across * std::sin(b));
+        t.m_dBearing1 = b;
+        t.m_dDist2 = r;
+        expectOutcome(c.solutions > 0, t.calcBearingDistance());
+        expectSolutions(t, c.solutions, [&](double e, double n) {
+            // On the line, ahead of point 1, and on the circle within the
+            // tolerance.
+            EXPECT_NEAR(0.0, (e - 100) * std::cos(b) - (n - 200) * std::sin(b), 1e-9);
+            EXPECT_GT((e - 100) * std::sin(b) + (n - 200) * std::cos(b), 0.0);
+            EXPECT_NEAR(r, distance(e, n, t.m_dE2, t.m_dN2), 1e-4);
+        });
+        if (c.solutions == 2) {
+            EXPECT_GT(distance(t.m_dE3, t.m_dN3, t.m_dE4, t.m_dN4), 1e-4);
+            EXPECT_LT(distance(100, 200, t.m_dE3, t.m_dN3), distance(100, 200, t.m_dE4, t.m_dN4))
+                << "point 3 comes first along the bearing";
+        }
+        if (c.solutions == 1) {
+            EXPECT_NEAR(700.0, distance(100, 200, t.m_dE3, t.m_dN3), 1e-6) << "where line and circle touch";
+        }
+    }
+    // Two intersections 8.9 m apart at 1 km stay two: (0, 500 -+ 4.4721)
+    // for a circle around (999.99, 500).
+    ProbeTaskC& t = task(0, 0, 999.99, 500);
+    t.m_dBearing1 = 0.0;
+    t.m_dDist2 = 1000.0;
+    ASSERT_TRUE(t.calcBearingDistance());
+    EXPECT_NEAR(500 - std::sqrt(19.9999), t.m_dN3, 1e-6);
+    EXPECT_NEAR(500 + std::sqrt(19.9999), t.m_dN4, 1e-6);
+    EXPECT_NEAR(0.0, t.m_dE3, 1e-9);
+}
+
+TEST_F(COGOCalcTest, DistanceDistanceTellsTouchingFromTwoPointsByATenthOfAMillimetre)
+{
+    // Circles of 600 m around (50, 70) and of 400 m plus the gap's
+    // complement around a point on bearing 40 deg: outside touching at a
+    // base of 1000 m plus the gap, inside touching at 200 m minus it.
+    const double b = 40 * DEG;
+    for (const bool bInside : {false, true}) {
+        for (const IntersectionCaseS& c : TOUCHING_CASES) {
+            SCOPED_TRACE(std::string(c.name) + (bInside ? ", inside" : ", outside"));
+            const double base = bInside ? 200.0 - c.gap : 1000.0 + c.gap;
+            ProbeTaskC& t = task(50, 70, 50 + base * std::sin(b), 70 + base * std::cos(b));
+            t.m_dDist1 = 600.0;
+            t.m_dDist2 = 400.0;
+            expectOutcome(c.solutions > 0, t.calcDistanceDistance());
+            expectSolutions(t, c.solutions, [&](double e, double n) {
+                EXPECT_NEAR(600.0, distance(50, 70, e, n), 1e-4);
+                EXPECT_NEAR(400.0, distance(t.m_dE2, t.m_dN2, e, n), 1e-4);
+            });
+            if (c.solutions == 2) {
+                EXPECT_GT(distance(t.m_dE3, t.m_dN3, t.m_dE4, t.m_dN4), 1e-4);
+                // Left of the base, then right of it.
+                const double side3 = (t.m_dE3 - 50) * std::cos(b) - (t.m_dN3 - 70) * std::sin(b);
+                EXPECT_LT(side3, 0.0);
+            }
+        }
+    }
+    // Radii that add up to the base in decimal but not in binary touch.
+    ProbeTaskC& t = task(0, 0, 0, 0.5);
+    t.m_dDist1 = 0.2;
+    t.m_dDist2 = 0.3;
+    ASSERT_TRUE(t.calcDistanceDistance());
+    EXPECT_NEAR(0.0, t.m_dE3, 1e-12);
+    EXPECT_NEAR(0.2, t.m_dN3, 1e-12);
+    EXPECT_EQ(U, t.m_dE4);
+}
+
+TEST_F(COGOCalcTest, BearingBearingLeavesNoFarAwayPointForNearlyParallelLines)
+{
+    // Opposite bearings, and equal ones but for rounding, meet in doubles
+    // some 1e14 to 1e16 m away: refused, and point 3 holds no such point.
+    const std::pair<double, double> cases[] = {
+        {1 * DEG, 181 * DEG}, {30 * DEG, 210 * DEG}, {200 * DEG, 20 * DEG}, {45 * DEG, 45 * DEG + 1e-13}};
+    for (const auto& [b1, b2] : cases) {
+        SCOPED_TRACE(b1 / DEG);
+        ProbeTaskC& t = task(0, 0, 100, 0);
+        t.m_dBearing1 = b1;
+        t.m_dBearing2 = b2;
+        expectOutcome(false, t.calcBearingBearing());
+        EXPECT_EQ(U, t.m_dE3);
+        EXPECT_EQ(U, t.m_dN3);
     }
 }
 

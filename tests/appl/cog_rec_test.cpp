@@ -14,6 +14,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/dam/dam_d80.h"
 #include "box_fixture.h"
+#include "fill_fixture.h"
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -231,6 +232,39 @@ protected:
         EXPECT_TRUE(point.restore(address));
         return point;
     }
+    // Fills the job with fixed points until it takes no more, or until it
+    // has room for exactly i_nLeft more; the flash lays records out the same
+    // way every time, so a first fill counts what fits.
+    void fillJob(int i_nLeft = 0)
+    {
+        const std::vector<std::pair<std::string, FSAddressC>> before = livePoints();
+        const int nFits = filltest::fillWithFixedPoints("JOB1");
+        ASSERT_LT(nFits, 1000000);
+        if (i_nLeft > 0) {
+            FSStorageC::shutDown();
+            FSStorageC::startUp();
+            createJob("JOB1");
+            for (const auto& point : before) {
+                storePoint("JOB1", point.first.c_str());
+            }
+            ASSERT_EQ(nFits - i_nLeft, filltest::fillWithFixedPoints("JOB1", nFits - i_nLeft));
+        }
+        plat::resetAssertFailures();
+    }
+    static std::vector<std::pair<std::string, FSAddressC>> livePoints()
+    {
+        std::vector<std::pair<std::string, FSAddressC>> points;
+        FSFixPtIteratorC iter;
+        iter.setDeletedFilter(3);
+        iter.initJob("JOB1");
+        for (int i = 0; i < iter.total(); ++i, iter.next()) {
+            FSFixedPointC point;
+            if (point.restore(iter.current())) {
+                points.emplace_back(point.getPtId(), iter.current());
+            }
+        }
+        return points;
+    }
     static std::string text(std::uint16_t i_id)
     {
         char buffer[WStringC::MAXLEN + 1] = {};
@@ -399,6 +433,57 @@ TEST_F(COGOStoreTest, PointThatCannotBeStoredGetsNoResultRecord)
     press(OS_KEY_F1);
     EXPECT_EQ(0, s_result);
     EXPECT_EQ(PROGRAM_DLG, shownId()) << "no second box for a result record";
+}
+
+TEST_F(COGOStoreTest, ReplacedPointStaysWhenAFullJobTakesNotItsSuccessor)
+{
+    // Each store that replaces a point: one solution, the foot point, and
+    // both solutions with room for only the first.
+    struct CaseS {
+        const char* name;
+        int nRoom;
+        std::function<bool(COGOTaskDataC&)> operation;
+        int nQuestions;
+    };
+    const CaseS cases[] = {
+        {"one point", 0, [](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); }, 1},
+        {"foot point", 0, [](COGOTaskDataC& io_task) { return io_task.recordDistanceOffset(); }, 1},
+        {"two solutions, room for one", 1, [](COGOTaskDataC& io_task) { return io_task.storeComputedPoints(); }, 2},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        createJob("JOB1");
+        const FSAddressC oldA = storePoint("JOB1", "A");
+        const FSAddressC oldB = storePoint("JOB1", "B");
+        fillJob(c.nRoom);
+        const std::size_t nRecords = records("JOB1").size();
+        m_task.m_taskName = RStringC(150);
+        m_task.m_resPtId1 = WStringC("A");
+        m_task.m_resPtId2 = WStringC("B");
+        m_task.m_dE3 = m_task.m_dN3 = m_task.m_dE4 = m_task.m_dN4 = 9;
+        record(c.operation);
+        for (int i = 0; i < c.nQuestions; ++i) {
+            ASSERT_EQ(DamOverwritePtDlgC::DIALOG_ID, shownId());
+            press(OS_KEY_F1);
+        }
+        ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId()) << "the failed store is told";
+        press(OS_KEY_F1);
+        EXPECT_EQ(0, s_result);
+        EXPECT_EQ(PROGRAM_DLG, shownId());
+        // The job holds what it held: the old points live, where they were,
+        // and nothing new.
+        std::vector<std::pair<std::string, FSAddressC>> live = livePoints();
+        std::erase_if(live, [](const auto& i_point) { return i_point.first == "FILL"; });
+        ASSERT_EQ(2u, live.size());
+        EXPECT_EQ("A", live[0].first);
+        EXPECT_TRUE(live[0].second == oldA);
+        EXPECT_TRUE(live[1].second == oldB);
+        EXPECT_EQ(1, fixedPoint("A").getEast());
+        EXPECT_EQ(nRecords, records("JOB1").size()) << "no result record";
+        plat::resetAssertFailures();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_res.h"
 #include "appl/cog/cog_set.h"
+#include "lib_mmi/mmi.h"
 #include "cog_fixture.h"
 
 namespace {
@@ -270,6 +271,24 @@ TEST_F(COGOSetTest, FncOpensTheFncMenuFromAllButTheInverse)
             press(SimTest::OS_KEY_ESC);
         }
         ASSERT_EQ(MAIN, shownId());
+    }
+}
+
+TEST_F(COGOSetTest, AnAngleOrDistanceFieldThatLostItsIdMakesTheDialogInvalid)
+{
+    // The traverse input: bearing 11107, distance 11108, offset 11109.
+    open({1, 2});
+    ASSERT_EQ(TraSetDlgC::DLG_ID, shownId());
+    DialogAdgC* const pDlg = activeDlg();
+    ASSERT_NE(nullptr, pDlg);
+    EXPECT_TRUE(pDlg->isValid());
+    for (const AdgetC::IdT id : {11107, 11108, 11109}) {
+        SCOPED_TRACE(id);
+        AdgetC* const pField = MmiC::s_registry.unregisterId(id);
+        ASSERT_NE(nullptr, pField);
+        EXPECT_FALSE(pDlg->isValid());
+        ASSERT_TRUE(MmiC::s_registry.registerAdg(pField, id));
+        EXPECT_TRUE(pDlg->isValid());
     }
 }
 

@@ -460,6 +460,89 @@ TEST_F(RefArcWorkTest, QuarterCircleInEveryDistributionAndByAngle)
     }
 }
 
+// Staking out by arc length, chord and angle writes, in this order, the
+// stepped point's record of its method (the point id, the distribution
+// text, the chainage, the offset and the step), the measurement and the
+// result, all under the point id recorded.
+TEST_F(RefArcWorkTest, SteppedStakeOutRecordsThePointOfItsMethod)
+{
+    struct CaseS {
+        std::uint16_t methodKey;
+        const char* step;
+        int kind;
+        double chainage;
+        double stepValue;
+        double tolerance;
+    };
+    const CaseS cases[] = {
+        {SimTest::OS_KEY_F2, "10", FSItemC::FS_RAR_STAKE_ARC, 10.0, 10.0, 1e-9},
+        {SimTest::OS_KEY_F3, "10", FSItemC::FS_RAR_STAKE_CHORD, 10.107210, 10.0, 1e-6},
+        // 0.5 rad as the field takes it in gon, to four decimals.
+        {OS_KEY_F4, "31.8310", FSItemC::FS_RAR_STAKE_ANGLE, 10.0, 0.5, 1e-4},
+    };
+    atQuarterCircle();
+    softkey(2); // STAKE
+    int n = 0;
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string id = "A" + std::to_string(++n);
+        ASSERT_EQ(RC_OK, olmetSetSysString(11, id.c_str()));
+        ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+        press(c.methodKey);
+        const AdgetC::IdT methodDlg = shownId();
+        RefArcStakeStepDlgC* const pDlg = current<RefArcStakeStepDlgC>();
+        press(BoxesTest::OS_KEY_DOWN);
+        press(BoxesTest::OS_KEY_DOWN);
+        type(c.step);
+        pDlg->m_dOffset = 0.25;
+        const std::string listText = text(pDlg->m_sListText);
+        softkey(0); // CONT
+        ASSERT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId());
+        const auto before = static_cast<std::size_t>(boxtest::jobRecordCount("JOB1"));
+        postMeasurement(0.9, LEVEL_SIGHT, true, 30.0, RC_OK);
+        settle();
+        softkey(1); // DIST
+        softkey(2); // REC
+        ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+        advance(600);
+        ASSERT_EQ(methodDlg, shownId()) << "back to the method";
+
+        std::vector<FSAddressC> written;
+        FSJobItemIteratorC items;
+        items.init("JOB1");
+        items.start(false);
+        for (int i = 0; i < items.total(); ++i, items.next()) {
+            written.push_back(items.current());
+        }
+        ASSERT_EQ(before + 3, written.size());
+        written.erase(written.begin(), written.end() - 3);
+        EXPECT_EQ(c.kind, FSItemC::getItemType(written[0]));
+        EXPECT_EQ(FSItemC::FS_MEASUREMENT, FSItemC::getItemType(written[1]));
+        EXPECT_EQ(FSItemC::FS_RLI_RESULT, FSItemC::getItemType(written[2]));
+        // The three methods share one layout.
+        FSRarStakeArcC arc;
+        FSRarStakeChordC chord;
+        FSRarStakeAngleC angle;
+        FSRarStakeC& record = c.kind == FSItemC::FS_RAR_STAKE_ARC     ? static_cast<FSRarStakeC&>(arc)
+                              : c.kind == FSItemC::FS_RAR_STAKE_CHORD ? static_cast<FSRarStakeC&>(chord)
+                                                                      : static_cast<FSRarStakeC&>(angle);
+        ASSERT_TRUE(record.restore(written[0]));
+        EXPECT_STREQ(id.c_str(), record.getPtId1());
+        EXPECT_EQ(listText, record.getText2());
+        EXPECT_NEAR(c.chainage, record.getValue1(), c.tolerance);
+        EXPECT_EQ(0.25, record.getValue2());
+        EXPECT_NEAR(c.stepValue, record.getValue3(), c.tolerance);
+        EXPECT_EQ('s', record.getApplicationId());
+        FSMeasurementC measurement;
+        ASSERT_TRUE(measurement.restore(written[1]));
+        EXPECT_STREQ(id.c_str(), measurement.getPtId());
+        FSRliResultC result;
+        ASSERT_TRUE(result.restore(written[2]));
+        EXPECT_STREQ(id.c_str(), result.getPtId());
+        press(SimTest::OS_KEY_ESC); // back to the method choice
+    }
+}
+
 // Steps that define no point on the circle of R 10 are refused with box
 // 11996 in every stepped method: step, chainage and offset cleared and the
 // focus back on the step, where a good step is then taken at once. A chord

@@ -6,6 +6,7 @@
 #include "appl/rli/rli_coordvw.h"
 #include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
+#include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/rstring.h"
 #include "rli_fixture.h"
@@ -396,6 +397,67 @@ TEST_F(RefStakeTest, RecordingWritesWantedPointMeasurementAndResult)
     EXPECT_EQ(25.0, pDef->m_dAlong);
     EXPECT_EQ(-3.0, pDef->m_dOffset);
     EXPECT_EQ(0.5, pDef->m_dHeightDiff);
+}
+
+// A failed distance records nothing, in the measure and the stake-out
+// dialog alike: not with the distance measured before it either. The
+// failure is shown, and the stake-out stays on the point.
+struct FailingDistanceS {
+    FailingDistanceS()
+        : m_saved(distanceOs())
+    {
+        DistanceOsS failing = m_saved;
+        // The distance failed (1294).
+        failing.m_pfnMeasureAndWait = [](std::int32_t) { return RcT{1294}; };
+        setDistanceOs(failing);
+    }
+    ~FailingDistanceS() { setDistanceOs(m_saved); }
+    DistanceOsS m_saved;
+};
+
+class RefFailedDistanceTest : public RefStakeTest {
+protected:
+    // On the measuring dialog with a distance measured, the record key
+    // meets a failing distance.
+    void recordKeyWithAFailedDistance(AdgetC::IdT i_dialog)
+    {
+        ASSERT_EQ(i_dialog, shownId());
+        postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, RC_OK);
+        settle();
+        softkey(1); // DIST: a distance is there
+        const int before = boxtest::jobRecordCount("JOB1");
+        {
+            const FailingDistanceS failing;
+            press(OS_KEY_REC_1);
+            EXPECT_EQ(ErrMsg6050C::DIALOG_ID, shownId()) << "the failure is shown";
+            press(SimTest::OS_KEY_F1);
+        }
+        EXPECT_EQ(i_dialog, shownId()) << "still on the point";
+        EXPECT_EQ(before, boxtest::jobRecordCount("JOB1")) << "nothing recorded";
+        // And the record softkey after it has no distance to record.
+        softkey(2); // REC
+        EXPECT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));
+    }
+    void SetUp() override
+    {
+        RefStakeTest::SetUp();
+        boxtest::setStatus(205, 1); // the record key measures and records
+    }
+};
+
+TEST_F(RefFailedDistanceTest, MeasureToTheLineRecordsNoFailedDistance)
+{
+    lineOf(50.0, 52.0);
+    softkey(1); // MEAS
+    recordKeyWithAFailedDistance(RLiRefMeaDlgC::DIALOG_ID);
+}
+
+TEST_F(RefFailedDistanceTest, LineStakeOutRecordsNoFailedDistance)
+{
+    atStakeMeasure();
+    recordKeyWithAFailedDistance(RLiStoMeaDlgC::DIALOG_ID);
 }
 
 // Recording without a distance keeps the dialog with box 6080; softkey

@@ -10,12 +10,19 @@
 #include <vector>
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/cse/cse_seldlg.h"
+#include "appl/cse/cse_data.h"
+#include "appl/cse/cse_msg.h"
 #include "appl/rod/rod_dcrs.h"
 #include "appl/rod/rod_dcss.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_road.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/yantel.h"
+#include "fill_fixture.h"
 #include "rod_appl_fixture.h"
 
 namespace {
@@ -425,6 +432,21 @@ TEST_F(RodSurveyTest, StorePointNamesTheFixedPointByTheChainage)
     ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
     press(KEY_F2);
     EXPECT_EQ(1u, fixedPoints().size());
+
+    // "Yes" in a full job: the store fails, is told, and the old point
+    // stays.
+    filltest::fillWithFixedPoints("JOB1");
+    plat::resetAssertFailures();
+    softkey(SO_STORE);
+    ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    expectBox(ErrMsg6040C::DIALOG_ID);
+    points = fixedPoints();
+    std::erase_if(points, [](const StoredS& i_point) { return i_point.id == "FILL"; });
+    ASSERT_EQ(1u, points.size());
+    EXPECT_EQ("120.000", points[0].id);
+    EXPECT_DOUBLE_EQ(7.5, points[0].v1);
+    plat::resetAssertFailures();
 }
 
 // The cross-section survey's softkeys by place.
@@ -555,6 +577,47 @@ TEST_F(RodSurveyTest, CrossSectionRecordsUnderTheSectionChainage)
     softkey(CS_NEXT);
     EXPECT_EQ(80.0, crs()->getChainage());
     EXPECT_FALSE(crs()->isMeasured());
+}
+
+TEST_F(RodSurveyTest, BothMeasuringDialogsTakeACodeOnTheirCodePage)
+{
+    storeAlignment(ALIGNMENT_A);
+    constexpr AdgetC::IdT CODE_ENTRY = 47;
+    constexpr AdgetC::IdT PENDING = 43;
+    constexpr AdgetC::IdT CODE_SOFTKEYS = 50;
+    int n = 0;
+    for (const int state : {int(RodApplC::ROD_CENTER_SIDE), int(RodApplC::ROD_SURVEY_CRS)}) {
+        SCOPED_TRACE(state);
+        open(state);
+        const AdgetC::IdT dialog = shownId();
+        // The third page: the code entry has the focus, the search softkey
+        // lies on F1.
+        press(SimTest::OS_KEY_PAGE);
+        press(SimTest::OS_KEY_PAGE);
+        const std::string code = std::to_string(41 + n++);
+        type(code);
+        CseDataC* const pCoding = getCodingData();
+        ASSERT_NE(nullptr, pCoding);
+        EXPECT_STREQ(code.c_str(), pCoding->getCodeText());
+        EXPECT_TRUE(pCoding->isCodePending());
+        EXPECT_EQ(code, shownText(CODE_ENTRY));
+        EXPECT_NE(" ", shownText(PENDING)) << "the pending marker shows";
+        EXPECT_EQ(dialog, shownId()) << "the code stays in the dialog";
+        EXPECT_NE(nullptr, MmiC::s_registry.lookUpAdg(CODE_SOFTKEYS));
+
+        // The search softkey looks the code up in the code list: not there.
+        const int appls = YantelC::getInstance()->getNofAppls();
+        press(KEY_F1);
+        ASSERT_EQ(CseMsg9165C::DIALOG_ID, shownId());
+        press(KEY_ESC);
+        EXPECT_EQ(appls + 1, YantelC::getInstance()->getNofAppls()) << "the coding program on top";
+        EXPECT_EQ(CseSelectDlgC::DIALOG_ID, shownId());
+        press(KEY_ESC);
+        EXPECT_EQ(appls, YantelC::getInstance()->getNofAppls());
+        EXPECT_EQ(dialog, shownId());
+        press(SimTest::OS_KEY_PAGE); // back to the first page
+        press(KEY_ESC);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sio.h"
+#include "appl/pse/pse_entry.h"
 #include "appl/sto/sto_comp.h"
 #include "appl/sto/sto_coord.h"
 #include "appl/sto/sto_man.h"
@@ -122,6 +123,25 @@ TEST_F(StoDlgTest, TargetViewShowsTheTargetAndEveryWayOutLeadsBackToTheComputeDi
         EXPECT_EQ(StoComputeDlgC::DIALOG_ID, shownId());
         EXPECT_EQ(StoGlobalC::DLG_COMPUTE, glob().getApplState());
     }
+}
+
+// The browse (softkey 4121) ends in the point search's coordinate entry:
+// the point stored there is the target, loaded as the fixed point it is.
+TEST_F(StoDlgTest, BrowsedPointIsLoadedAsAFixedPoint)
+{
+    startAtCompute();
+    computeSoftkey(1, OS_KEY_F2); // LIST
+    ASSERT_EQ(PtSrchCoordEntryDlgC::DIALOG_ID, shownId());
+    type("7");
+    type("1100");
+    type("2200");
+    press(OS_KEY_F1); // STORE
+    advance(BOX_TIME);
+    ASSERT_EQ(StoComputeDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(FSItemC::FS_FIXED_POINT, glob().m_ptSrchResult.getPointType());
+    EXPECT_EQ("7", text(glob().m_targetPtId));
+    EXPECT_EQ(1100.0, glob().m_targetE);
+    EXPECT_EQ(2200.0, glob().m_targetN);
 }
 
 TEST_F(StoDlgTest, ManualEntryOpensTheManualStakeOutOnceCompleteAndRefusesWhatItCannotUse)

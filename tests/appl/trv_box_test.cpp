@@ -161,6 +161,8 @@ TEST_F(TrvBoxTest, EveryBoxAnswersAndTimesOutAsItsRowSays)
             press(OS_KEY_ENTER);
             EXPECT_EQ(row.m_dialogId, shownId()) << "ENTER answers nothing";
             EXPECT_EQ(NO_RESULT, s_result);
+            // As every message box has it: ENTER is taken without a sound.
+            EXPECT_TRUE(beeps().empty()) << "no alarm beep on ENTER";
         }
         if (row.m_timeoutMs > 0) {
             advance(static_cast<std::uint64_t>(row.m_timeoutMs) - 1 - (row.m_dialogId != TrvRedoNCycleDlgC::DIALOG_ID

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_adjres.h"
 #include "appl/trv/trv_result.h"
+#include "appl/trv/trv_walk.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/slistadg.h"
 #include "trv_fixture.h"
@@ -451,6 +453,39 @@ TEST_F(TrvComputeTest, ATraverseWithoutStationsHasNothingToClose)
                                m_result.getMisClE(), m_result.getMisClN(), m_result.getThirdMisCl()}) {
         EXPECT_FALSE(value < U);
     }
+}
+
+TEST_F(TrvComputeTest, AKnownPointThatNoRecordObjectCanReadIsNoMissingPoint)
+{
+    m_records.storeFixed(FIXED_A);
+    struct CaseS {
+        const char* name;
+        const char* id;
+        int nHeld;
+        bool found;
+        TrvRcT rc;
+    };
+    const CaseS cases[] = {
+        {"found", A, 0, true, TRV_RC_OK},
+        {"found with the last record object", A, FSItemC::NOF_POOL_CHUNKS - 1, true, TRV_RC_OK},
+        {"pool exhausted", A, FSItemC::NOF_POOL_CHUNKS, false, TRV_RC_NO_RAM},
+        {"missing", "99", 0, false, TRV_RC_NO_FIXPT},
+        {"missing, pool exhausted", "99", FSItemC::NOF_POOL_CHUNKS, false, TRV_RC_NO_FIXPT},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<FSFixedPointC>> held;
+        for (int i = 0; i < c.nHeld; ++i) {
+            held.emplace_back(new FSFixedPointC());
+            ASSERT_NE(nullptr, held.back());
+        }
+        TrvPointS point;
+        TrvRcT rc = -1;
+        EXPECT_EQ(c.found, trvFixedPoint(trvtest::JOB, c.id, point, rc));
+        EXPECT_EQ(c.rc, rc);
+        EXPECT_EQ(c.found ? 1000.0 : U, point.m_ad[TRV_E]);
+    }
+    plat::resetAssertFailures();
 }
 
 TEST_F(TrvCloseTest, ATraverseWithoutStationsIsRefusedByItsFinalStation)

@@ -277,12 +277,52 @@ bool addTwoPageDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_
            lay::fieldRows(io_layout, i_page2, 0, true) && cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys);
 }
 
+// The code entry of coding base 40 on a third page, laid out as the coding
+// program lays out its own: code (with the pending marker), description,
+// code found (with its place in the list), search pattern, code number, and
+// the coding softkey on the base's bar. The labels are the coding texts.
+constexpr std::int32_t CODE_BASE = 40;
+constexpr std::int32_t STRING_OF_WIDTH = 2005;
+constexpr std::int32_t LIST_OF_WIDTH = 1011;
+constexpr std::int16_t CODE_VALUE_X = 96;
+// The coding program's row pitch: a line of the field font apart.
+constexpr std::int16_t CODE_ROW = 20;
+struct CodeRowS {
+    std::int32_t m_type;
+    std::int16_t m_offset;
+    std::int32_t m_label;
+    std::int16_t m_x;
+    std::int16_t m_line;
+    std::int16_t m_focus;
+};
+constexpr CodeRowS CODE_ROWS[] = {
+    {STRING_OF_WIDTH + 14, 7, 9040, CODE_VALUE_X, 0, 1}, {STRING_OF_WIDTH + 1, 3, 0, 262, 0, 0},
+    {STRING_OF_WIDTH + 16, 8, 9041, CODE_VALUE_X, 1, 2}, {LIST_OF_WIDTH + 8, 5, 9042, CODE_VALUE_X, 2, 3},
+    {STRING_OF_WIDTH + 5, 6, 0, 214, 2, 0},              {STRING_OF_WIDTH + 10, 4, 9043, CODE_VALUE_X, 3, 4},
+    {STRING_OF_WIDTH + 2, 9, 9044, CODE_VALUE_X, 4, 5},
+};
+constexpr std::int32_t TXT_SEARCH_CODE = 9050;
+
+bool addCodePage(CLayout& io_layout, std::int16_t i_dialogId)
+{
+    bool bOk = io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0);
+    for (const CodeRowS& row : CODE_ROWS) {
+        const auto y = static_cast<std::int16_t>(CODE_ROW * (row.m_line + 1));
+        bOk = bOk && (row.m_label == 0 || lay::text(io_layout, row.m_label, 0, y)) &&
+              io_layout.AddWidget(row.m_type, CODE_BASE + row.m_offset, 0, 0, row.m_x, y, row.m_focus, row.m_focus);
+    }
+    return bOk && io_layout.AddWidget(W::WDG_SOFTKEY, CODE_BASE + 10, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, CODE_BASE + 1, TXT_SEARCH_CODE);
+}
+
 bool addSurveyDialogs(CLayout& io_layout)
 {
     return addTwoPageDialog(io_layout, 15090, u"Centre-line / side", CENTER_SIDE_ROWS_1, CENTER_SIDE_ROWS_2, 15103,
                             CENTER_SIDE_SOFTKEYS) &&
+           addCodePage(io_layout, 15090) &&
            addTwoPageDialog(io_layout, 15070, u"Cross-section survey", CROSS_ROWS_1, CROSS_ROWS_2, 15083,
                             CROSS_SOFTKEYS) &&
+           addCodePage(io_layout, 15070) &&
            lay::messageBox(io_layout, rodbox::box(15500), u"Stake point", TXT_OK) &&
            lay::fieldRows(io_layout, STAKE_POINT_ROWS, lay::lineY(1), true);
 }

@@ -44,6 +44,12 @@ constexpr std::uint16_t SYS_STATION_ID = 912;
 constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr std::int32_t START_DELAY_MS = 1;
 constexpr double STATION_TOLERANCE = 0.00005;
+constexpr std::uint16_t SYS_TARGET_ID = 72;
+constexpr std::uint16_t STA_FACE = 121;
+constexpr std::uint16_t SYS_HZ_ORIENTATION = 426;
+constexpr double ORIENTATION_TOLERANCE = 0.00002;
+constexpr double PI = 3.14159265358979;
+constexpr double TWO_PI = 6.28318530717958;
 constexpr std::size_t JOB_NAME_MAX = 16;
 constexpr std::size_t TEXT_SIZE = 64;
 
@@ -83,9 +89,31 @@ double readValue(std::uint16_t i_id)
 }
 
 // Within the tolerance, bounds excluded.
-bool isNear(double i_a, double i_b)
+bool isNear(double i_a, double i_b, double i_tolerance = STATION_TOLERANCE)
 {
-    return i_a < HUGE_VAL && i_b < HUGE_VAL && std::fabs(i_a - i_b) < STATION_TOLERANCE;
+    return i_a < HUGE_VAL && i_b < HUGE_VAL && std::fabs(i_a - i_b) < i_tolerance;
+}
+
+// Two directions of one circle: 359.99999 and 0.00001 gon lie together.
+bool isNearDirection(double i_a, double i_b)
+{
+    if (!(i_a < HUGE_VAL) || !(i_b < HUGE_VAL)) {
+        return false;
+    }
+    if (std::fabs(i_a - i_b) > PI) {
+        (i_a > i_b ? i_a : i_b) -= TWO_PI;
+    }
+    return isNear(i_a, i_b, ORIENTATION_TOLERANCE);
+}
+
+bool stationMatches(const FSStationC& i_station)
+{
+    char stationId[TEXT_SIZE] = {};
+    olmetGetSysString(SYS_STATION_ID, stationId);
+    return std::strcmp(i_station.getPtId(), stationId) == 0 && isNear(i_station.getEast(), readValue(SYS_STATION_E)) &&
+           isNear(i_station.getNorth(), readValue(SYS_STATION_N)) &&
+           (!(i_station.getHeight() < HUGE_VAL) || isNear(i_station.getHeight(), readValue(SYS_STATION_H))) &&
+           isNear(i_station.getInstrHeight(), readValue(SYS_INSTR_HEIGHT));
 }
 
 FSAddressC lastRecord(const char* i_pcJob, std::uint8_t i_nType)
@@ -261,7 +289,7 @@ void ConstructionApplC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
         io_rpCmd->setSender(this);
     }
     checkStation();
-    ensureOrientationRecord(APPL_ID, ApplIdOrientation, FSAddressC());
+    checkOrientation();
     m_startTimer.stop();
 }
 
@@ -283,19 +311,34 @@ void ConstructionApplC::checkJob()
 void ConstructionApplC::checkStation()
 {
     char job[TEXT_SIZE] = {};
-    char stationId[TEXT_SIZE] = {};
     olmetGetSysString(SYS_JOB_NAME, job);
-    olmetGetSysString(SYS_STATION_ID, stationId);
     const FSAddressC last = lastRecord(job, FSItemC::FS_STATION);
     FSStationC station;
-    const bool bMatches =
-        last.isValid() && station.restore(last) && std::strcmp(station.getPtId(), stationId) == 0 &&
-        isNear(station.getEast(), readValue(SYS_STATION_E)) && isNear(station.getNorth(), readValue(SYS_STATION_N)) &&
-        (!(station.getHeight() < HUGE_VAL) || isNear(station.getHeight(), readValue(SYS_STATION_H))) &&
-        isNear(station.getInstrHeight(), readValue(SYS_INSTR_HEIGHT));
-    if (!bMatches) {
+    if (!last.isValid() || !station.restore(last) || !stationMatches(station)) {
         const bool bRecorded = recordStation(APPL_ID, ApplIdSetStation, false);
         QUARLO_ASSERT(bRecorded);
+    }
+}
+
+void ConstructionApplC::checkOrientation()
+{
+    char job[TEXT_SIZE] = {};
+    olmetGetSysString(SYS_JOB_NAME, job);
+    const FSAddressC last = lastRecord(job, FSItemC::FS_ORIENTATION_RESULT);
+    FSOrientationResultC orientation;
+    FSStationC station;
+    char targetId[TEXT_SIZE] = {};
+    olmetGetSysString(SYS_TARGET_ID, targetId);
+    std::int16_t face = 0;
+    olmetGetSysShort(STA_FACE, &face);
+    // The orientation of the set-up: its own station, target, face and
+    // direction, the direction on the circle.
+    const bool bMatches = last.isValid() && orientation.restore(last) &&
+                          station.restore(orientation.getStationRecId()) && stationMatches(station) &&
+                          std::strcmp(orientation.getPtId(), targetId) == 0 && orientation.getFace() == (face == 0) &&
+                          isNearDirection(orientation.getValue1(), readValue(SYS_HZ_ORIENTATION));
+    if (!bMatches) {
+        ensureOrientationRecord(APPL_ID, ApplIdOrientation, FSAddressC());
     }
 }
 

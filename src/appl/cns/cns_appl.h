@@ -55,6 +55,7 @@ private:
     // The job, station and orientation the program starts from.
     static void checkJob();
     static void checkStation();
+    static void checkOrientation();
 
     bool m_bApplIsRunning = false;
     DialogAdgC* m_pCurrentDialog = nullptr;

@@ -1,5 +1,7 @@
 #include "appl/cog/cog_calc.h"
 
+#include <algorithm>
+
 #include "appl/cog/cog_msg.h"
 #include "appl/com/com_func.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -21,11 +23,12 @@ constexpr double ZERO_GRADE = -1e-9;
 constexpr double VERTICAL_SLOPE = 1e20;
 constexpr double VERTICAL_LIMIT = 1e19;
 constexpr double ANGLE_EPSILON = 1e-14;
-// A line this close to touching a circle touches it.
-constexpr double TANGENT_LOW = 0.99999;
-constexpr double TANGENT_HIGH = 1.00001;
-// Two solutions closer than this are one.
-constexpr double SAME_SOLUTION = 1e-8;
+// Two intersections closer than this are one point where the line or
+// circle touches; a line or circle that misses by less touches too.
+constexpr double TOUCHING = 1e-4;
+// A crossing of two lines farther than this from their start points is
+// none: the lines are parallel within what their bearings can tell.
+constexpr double MAX_REACH = 1e7;
 
 constexpr double UNSET = HUGE_VAL;
 
@@ -57,6 +60,17 @@ bool isAhead(double i_dE, double i_dN, double i_dBearing, double i_dPointE, doub
     const double dE = i_dPointE - i_dE;
     const double dN = i_dPointN - i_dN;
     return !(std::sqrt(dN * dN + dE * dE) * std::cos(bearing(dE, dN) - i_dBearing) < 0.0);
+}
+
+// Half the chord that a line passing at i_dOffset from the centre of a
+// circle of i_dRadius cuts from it; 0 where it touches: the two
+// intersections lie within the touching tolerance of each other, or the
+// line passes outside by less than that.
+double halfChord(double i_dRadius, double i_dOffset)
+{
+    const double squared = (i_dRadius - i_dOffset) * (i_dRadius + i_dOffset);
+    const double half = squared > 0.0 ? std::sqrt(squared) : 0.0;
+    return 2.0 * half <= TOUCHING ? 0.0 : half;
 }
 
 void unsetPoint(double& o_dE, double& o_dN)
@@ -187,6 +201,13 @@ bool COGOTaskDataC::calcBearingBearing()
         x = (m_dN2 - m_dN1 + m1 * m_dE1 - m2 * m_dE2) / (m1 - m2);
         y = m_dN1 + m1 * (x - m_dE1);
     }
+    // Lines that differ in bearing by no more than rounding meet, if at all,
+    // at a point that no survey has: they count as parallel.
+    const double reach = std::max(std::hypot(x - m_dE1, y - m_dN1), std::hypot(x - m_dE2, y - m_dN2));
+    if (!(reach <= MAX_REACH)) {
+        unsetPoint(m_dE3, m_dN3);
+        return noResult();
+    }
     // Kept also when it lies behind a start point.
     m_dE3 = result(x);
     m_dN3 = result(y);
@@ -199,68 +220,76 @@ bool COGOTaskDataC::calcBearingBearing()
 
 bool COGOTaskDataC::calcBearingDistance()
 {
-    const double dE = m_dE2 - m_dE1;
-    const double dN = m_dN2 - m_dN1;
-    // The sine of the angle at point 2 between the line and the radius to a
-    // solution; a circle of no radius has none.
-    double s = m_dDist2 != 0.0 ? (std::cos(m_dBearing1) * dE - std::sin(m_dBearing1) * dN) / m_dDist2 : UNSET;
-    if (s > TANGENT_LOW && s < TANGENT_HIGH) {
-        s = 1.0;
-    } else if (s > -TANGENT_HIGH && s < -TANGENT_LOW) {
-        s = -1.0;
-    }
-    if (!(s >= -1.0 && s <= 1.0)) {
-        unsetPoint(m_dE3, m_dN3);
-        unsetPoint(m_dE4, m_dN4);
+    unsetPoint(m_dE3, m_dN3);
+    unsetPoint(m_dE4, m_dN4);
+    const double radius = m_dDist2;
+    if (!isPointSet(m_dE1, m_dN1) || !isPointSet(m_dE2, m_dN2) || !isSet(m_dBearing1) || !(radius > 0.0) ||
+        !isSet(radius)) {
         return noResult();
     }
-    const double f = wrap(std::asin(s));
-    m_dE3 = result(m_dE2 + m_dDist2 * std::sin(f + m_dBearing1 + PI));
-    m_dN3 = result(m_dN2 + m_dDist2 * std::cos(f + m_dBearing1 + PI));
-    m_dE4 = result(m_dE2 + m_dDist2 * std::sin(m_dBearing1 - f));
-    m_dN4 = result(m_dN2 + m_dDist2 * std::cos(m_dBearing1 - f));
-    if (!isPointSet(m_dE3, m_dN3) || !isAhead(m_dE1, m_dN1, m_dBearing1, m_dE3, m_dN3)) {
-        unsetPoint(m_dE3, m_dN3);
+    // In the frame of the line: along it from point 1, and across it (right
+    // positive) to point 2.
+    const double alongE = std::sin(m_dBearing1);
+    const double alongN = std::cos(m_dBearing1);
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    const double along = alongE * dE + alongN * dN;
+    const double across = alongN * dE - alongE * dN;
+    if (std::fabs(across) - radius > TOUCHING) {
+        return noResult();
     }
-    if (!isPointSet(m_dE4, m_dN4) || !isAhead(m_dE1, m_dN1, m_dBearing1, m_dE4, m_dN4)) {
-        unsetPoint(m_dE4, m_dN4);
-    }
-    if (!isPointSet(m_dE3, m_dN3) && isPointSet(m_dE4, m_dN4)) {
-        m_dE3 = m_dE4;
-        m_dN3 = m_dN4;
-        unsetPoint(m_dE4, m_dN4);
-    }
-    if (std::fabs(m_dE3 - m_dE4) < SAME_SOLUTION && std::fabs(m_dN3 - m_dN4) < SAME_SOLUTION) {
-        unsetPoint(m_dE4, m_dN4);
+    const double half = halfChord(radius, std::fabs(across));
+    // Point 3 is the first solution along the bearing, point 4 the second;
+    // only those ahead of point 1 (or abreast of it) are kept.
+    double* const pSolutions[2][2] = {{&m_dE3, &m_dN3}, {&m_dE4, &m_dN4}};
+    int nSolutions = 0;
+    for (const double station : {along - half, along + half}) {
+        if (station >= 0.0 && (nSolutions == 0 || half > 0.0)) {
+            *pSolutions[nSolutions][0] = result(m_dE1 + station * alongE);
+            *pSolutions[nSolutions][1] = result(m_dN1 + station * alongN);
+            ++nSolutions;
+        }
     }
     return isPointSet(m_dE3, m_dN3) ? true : noResult();
 }
 
 bool COGOTaskDataC::calcDistanceDistance()
 {
-    const double dE = m_dE2 - m_dE1;
-    const double dN = m_dN2 - m_dN1;
-    const double t = bearing(dE, dN);
-    const double length = std::sqrt(dE * dE + dN * dN);
     unsetPoint(m_dE3, m_dN3);
     unsetPoint(m_dE4, m_dN4);
-    // Circles around one point, of no radius, or too far apart to meet.
-    if (length * m_dDist1 == 0.0 || m_dDist1 + m_dDist2 < length) {
+    const double dE = m_dE2 - m_dE1;
+    const double dN = m_dN2 - m_dN1;
+    const double length = std::sqrt(dE * dE + dN * dN);
+    const double r1 = m_dDist1;
+    const double r2 = m_dDist2;
+    // Circles around one point, of no radius, or of no size at all.
+    if (!isSet(length) || !(length > 0.0) || !(r1 > 0.0) || !isSet(r1) || !(r2 >= 0.0) || !isSet(r2)) {
         return noResult();
     }
-    const double c = (m_dDist1 * m_dDist1 + length * length - m_dDist2 * m_dDist2) / (length * 2.0 * m_dDist1);
-    if (!(std::fabs(c) <= 1.0)) {
+    // Apart, or one inside the other, by more than the touching tolerance.
+    if (r1 + r2 < length - TOUCHING || std::fabs(r1 - r2) > length + TOUCHING) {
         return noResult();
     }
-    const double g = std::acos(c);
-    m_dE3 = result(m_dE1 + m_dDist1 * std::sin(t - g));
-    m_dN3 = result(m_dN1 + m_dDist1 * std::cos(t - g));
-    m_dE4 = result(m_dE1 + m_dDist1 * std::sin(t + g));
-    m_dN4 = result(m_dN1 + m_dDist1 * std::cos(t + g));
-    if (m_dE3 == m_dE4 && m_dN3 == m_dN4) {
-        unsetPoint(m_dE4, m_dN4);
+    // The chord common to both circles crosses the base this far from
+    // point 1; half of it lies to either side.
+    const double along = (r1 * r1 + length * length - r2 * r2) / (2.0 * length);
+    const double half = halfChord(r1, std::fabs(along));
+    // Circles that touch meet on circle 1, where it comes closest to
+    // circle 2.
+    const double foot = half > 0.0 ? along : std::clamp(along, -r1, r1);
+    const double alongE = dE / length;
+    const double alongN = dN / length;
+    // Point 3 lies to the left of the direction from point 1 to point 2,
+    // point 4 to the right.
+    const double footE = m_dE1 + foot * alongE;
+    const double footN = m_dN1 + foot * alongN;
+    m_dE3 = result(footE - half * alongN);
+    m_dN3 = result(footN + half * alongE);
+    if (half > 0.0) {
+        m_dE4 = result(footE + half * alongN);
+        m_dN4 = result(footN - half * alongE);
     }
-    return isPointSet(m_dE3, m_dN3) || isPointSet(m_dE4, m_dN4) ? true : noResult();
+    return isPointSet(m_dE3, m_dN3) ? true : noResult();
 }
 
 bool COGOTaskDataC::calcFourPoint()

@@ -153,11 +153,13 @@ private:
     // Whether the recording writes to the job.
     static bool recordsToJob();
     // Whether a fixed point of the id in the job may be replaced: asks the
-    // user when there is one.
-    bool mayReplacePoint(const WStringC& i_ptId);
-    // Deletes the fixed point of the id in the job, if any.
-    void deleteOldPoint(const WStringC& i_ptId);
-    // Stores a computed point as a fixed point without height; false (the
-    // user was told) when it could not be stored.
-    static bool storeComputedFixedPoint(const WStringC& i_ptId, double i_dEast, double i_dNorth, const WStringC& i_code);
+    // user when there is one, whose address it gives (none otherwise).
+    bool mayReplacePoint(const WStringC& i_ptId, FSAddressC& o_replaced);
+    // Deletes the fixed point at the address, if any. A replaced point goes
+    // only once its successor is stored, so that a full job keeps it.
+    static void deletePoint(const FSAddressC& i_address);
+    // Stores a computed point as a fixed point without height; an invalid
+    // address (the user was told) when it could not be stored.
+    static FSAddressC storeComputedFixedPoint(const WStringC& i_ptId, double i_dEast, double i_dNorth,
+                                              const WStringC& i_code);
 };

@@ -241,30 +241,34 @@ bool COGOTaskDataC::recordExtenInput()
     return storeRecord(record);
 }
 
-bool COGOTaskDataC::mayReplacePoint(const WStringC& i_ptId)
+bool COGOTaskDataC::mayReplacePoint(const WStringC& i_ptId, FSAddressC& o_replaced)
 {
+    o_replaced = FSAddressC();
     FSAddressC address;
     FSFixedPointC old;
     if (i_ptId.isEmpty() || !pointExistsInJob(address, i_ptId) || !old.restore(address)) {
         return true;
     }
     DamOverwritePtDlgC question;
-    return question.runModal() == MsgBoxAdgC::RESULT_FIRST;
+    if (question.runModal() != MsgBoxAdgC::RESULT_FIRST) {
+        return false;
+    }
+    o_replaced = address;
+    return true;
 }
 
-void COGOTaskDataC::deleteOldPoint(const WStringC& i_ptId)
+void COGOTaskDataC::deletePoint(const FSAddressC& i_address)
 {
-    FSAddressC address;
-    FSFixedPointC old;
-    if (!i_ptId.isEmpty() && pointExistsInJob(address, i_ptId) && old.restore(address)) {
-        old.logDelete();
+    FSFixedPointC point;
+    if (i_address.isValid() && point.restore(i_address)) {
+        point.logDelete();
     }
 }
 
-bool COGOTaskDataC::storeComputedFixedPoint(const WStringC& i_ptId, double i_dEast, double i_dNorth,
-                                            const WStringC& i_code)
+FSAddressC COGOTaskDataC::storeComputedFixedPoint(const WStringC& i_ptId, double i_dEast, double i_dNorth,
+                                                  const WStringC& i_code)
 {
-    return storeFixedPoint(i_ptId, currentJobName(), i_dEast, i_dNorth, HUGE_VAL, i_code).isValid();
+    return storeFixedPoint(i_ptId, currentJobName(), i_dEast, i_dNorth, HUGE_VAL, i_code);
 }
 
 bool COGOTaskDataC::storeComputedPoint()
@@ -279,18 +283,19 @@ bool COGOTaskDataC::storeComputedPoint()
             break;
         }
     }
-    if (!QUARLO_ASSERT(pTask != NULL) || !mayReplacePoint(m_resPtId1)) {
+    FSAddressC replaced;
+    if (!QUARLO_ASSERT(pTask != NULL) || !mayReplacePoint(m_resPtId1, replaced)) {
         return false;
     }
-    deleteOldPoint(m_resPtId1);
     const WStringC note = RStringC(pTask->m_noteTextId);
     const double east = this->*pTask->m_pEast;
     const double north = this->*pTask->m_pNorth;
     // A point that was not stored gets no result record that would report
-    // it stored.
-    if (!storeComputedFixedPoint(m_resPtId1, east, north, note)) {
+    // it stored, and the point it would have replaced stays.
+    if (!storeComputedFixedPoint(m_resPtId1, east, north, note).isValid()) {
         return false;
     }
+    deletePoint(replaced);
     FSCogoPointXYC record;
     record.setPtId1(RecordTextC(note));
     record.setText2(RecordTextC(m_resPtId1));
@@ -305,21 +310,29 @@ bool COGOTaskDataC::storeComputedPoints()
         return true;
     }
     // Both questions first: a point is deleted only when it is replaced.
-    if (!mayReplacePoint(m_resPtId1) || !mayReplacePoint(m_resPtId2)) {
+    FSAddressC replaced1;
+    FSAddressC replaced2;
+    if (!mayReplacePoint(m_resPtId1, replaced1) || !mayReplacePoint(m_resPtId2, replaced2)) {
         return false;
     }
-    deleteOldPoint(m_resPtId1);
-    deleteOldPoint(m_resPtId2);
     WStringC note;
     if (m_taskName == RStringC(TXT_TASK_BEARING_DISTANCE)) {
         note = RStringC(TXT_NOTE_BEARING_DISTANCE);
     } else if (m_taskName == RStringC(TXT_TASK_DISTANCE_DISTANCE)) {
         note = RStringC(TXT_NOTE_DISTANCE_DISTANCE);
     }
-    if (!storeComputedFixedPoint(m_resPtId1, m_dE3, m_dN3, note) ||
-        !storeComputedFixedPoint(m_resPtId2, m_dE4, m_dN4, note)) {
+    // Both solutions or neither: the job keeps what it held when the
+    // second cannot be stored.
+    const FSAddressC first = storeComputedFixedPoint(m_resPtId1, m_dE3, m_dN3, note);
+    if (!first.isValid()) {
         return false;
     }
+    if (!storeComputedFixedPoint(m_resPtId2, m_dE4, m_dN4, note).isValid()) {
+        deletePoint(first);
+        return false;
+    }
+    deletePoint(replaced1);
+    deletePoint(replaced2);
     FSCogo2PointXYC record;
     record.setPtId1(RecordTextC(note));
     record.setText2(RecordTextC(m_resPtId1));
@@ -336,13 +349,14 @@ bool COGOTaskDataC::recordDistanceOffset()
     if (!recordsToJob()) {
         return true;
     }
-    if (!mayReplacePoint(m_resPtId1)) {
+    FSAddressC replaced;
+    if (!mayReplacePoint(m_resPtId1, replaced)) {
         return false;
     }
-    deleteOldPoint(m_resPtId1);
-    if (!storeComputedFixedPoint(m_resPtId1, m_dE4, m_dN4, WStringC())) {
+    if (!storeComputedFixedPoint(m_resPtId1, m_dE4, m_dN4, WStringC()).isValid()) {
         return false;
     }
+    deletePoint(replaced);
     FSCogoDistOffsetC record;
     record.setPtId(RecordTextC(m_resPtId1));
     record.setValue1(m_dE4);

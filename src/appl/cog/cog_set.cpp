@@ -222,6 +222,9 @@ bool COGOSetDlgC::isValid() const
     for (const PointNoAdgC& point : m_points) {
         bValid = bValid && point.isValid();
     }
+    for (int i = 0; i < MAX_VALUES; ++i) {
+        bValid = bValid && m_angles[i].isValid() && m_distances[i].isValid();
+    }
     return bValid;
 }
 

@@ -439,9 +439,12 @@ void MerBaseDlgC::measureOnly()
 
 void MerBaseDlgC::measureAndRecord()
 {
-    if (measureDistance(APPL_ID)) {
+    // A failed measurement records nothing and leaves no earlier distance
+    // for the record key to take.
+    const bool bMeasured = measureDistance(APPL_ID);
+    setDistanceValid(bMeasured);
+    if (bMeasured) {
         recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, true, true);
-        setDistanceValid(true);
         refreshDistances(false);
     }
     writePointId();

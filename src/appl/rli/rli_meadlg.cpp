@@ -167,12 +167,12 @@ void RLiMeaBaseDlgC::measureDist()
 void RLiMeaBaseDlgC::measureAndRecord()
 {
     setFrozen(false);
-    // A failed measurement leaves the flag: an earlier distance is still
-    // recorded.
-    if (measureDistance(0)) {
-        m_bMeasured = true;
+    // A failed measurement records nothing (the measurement told why): an
+    // earlier distance is no distance of this point.
+    m_bMeasured = measureDistance(0);
+    if (m_bMeasured) {
+        recordPoint();
     }
-    recordPoint();
     calcResults();
     takeMeasurement();
 }

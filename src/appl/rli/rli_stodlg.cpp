@@ -333,14 +333,18 @@ void RLiStoMeaBaseDlgC::measureDist()
     calcStakeValues();
 }
 
-void RLiStoMeaBaseDlgC::measureAndRecord()
+bool RLiStoMeaBaseDlgC::measureAndRecord()
 {
     m_bTargetDistMode = false;
-    if (measureDistance(0)) {
-        m_bMeasured = true;
+    // A failed measurement records nothing (the measurement told why): an
+    // earlier distance is no distance of this point.
+    const bool bMeasured = measureDistance(0);
+    m_bMeasured = bMeasured;
+    if (bMeasured) {
+        recordPoint();
     }
-    recordPoint();
     calcStakeValues();
+    return bMeasured;
 }
 
 bool RLiStoMeaBaseDlgC::recordPoint()
@@ -390,8 +394,11 @@ void RLiStoMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         RLi_answerNop(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
-        // Not used up: the line's application returns to the definition.
-        measureAndRecord();
+        // Not used up: the line's application returns to the definition,
+        // unless the measurement failed and nothing was recorded.
+        if (!measureAndRecord()) {
+            RLi_answerNop(io_rpCmd);
+        }
         return;
     default:
         return;
@@ -456,7 +463,9 @@ void RLiStoMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
         }
         return;
     case SK_MEASURE_RECORD:
-        measureAndRecord();
+        if (!measureAndRecord()) {
+            RLi_answerNop(io_rpCmd);
+        }
         return;
     case SK_EDM_SETUP:
         QUARLO_ASSERT(answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd));

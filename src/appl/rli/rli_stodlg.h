@@ -148,7 +148,8 @@ private:
     void handleUserCmd(CommandC*& io_rpCmd);
 
     void measureDist();
-    void measureAndRecord();
+    // False when the distance could not be measured: nothing is recorded.
+    bool measureAndRecord();
     bool recordPoint();
     void writePointId();
 

@@ -169,10 +169,12 @@ void RodSurveyCrsDlgC::recordCrossSection()
     }
     WStringC id;
     RoadDataC::makePointIdFromChainage(m_dChainage, m_dMeasOffset, id);
-    if (!mayReplace(FSItemC::FS_ROAD_CROSS_RESULT, id)) {
+    FSAddressC replaced;
+    if (!mayReplace(FSItemC::FS_ROAD_CROSS_RESULT, id, replaced)) {
         return;
     }
     if (storeRoadCrossResult(id, m_jobName, m_dMeasH).isValid()) {
+        dropReplaced(FSItemC::FS_ROAD_CROSS_RESULT, replaced);
         RodMsg15280C box;
         box.runModal();
         m_bMeasured = false;

@@ -208,12 +208,14 @@ void RodCenterSideDlgC::recordStakeout()
     }
     WStringC id;
     RoadDataC::makePointIdFromChainage(m_dChainage, m_dOffset, id);
-    if (!mayReplace(FSItemC::FS_ROAD_STAKEOUT_RESULT, id)) {
+    FSAddressC replaced;
+    if (!mayReplace(FSItemC::FS_ROAD_STAKEOUT_RESULT, id, replaced)) {
         return;
     }
     if (!storeRoadStakeoutResult(id, m_jobName, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText).isValid()) {
         return;
     }
+    dropReplaced(FSItemC::FS_ROAD_STAKEOUT_RESULT, replaced);
     RodMsg15280C box;
     box.runModal();
     roadData().nextChainage(m_keyPointText);

@@ -163,12 +163,15 @@ void RodECPDlgC::storePoint()
             resetInput();
             return;
         }
+    } else {
+        existing = FSAddressC();
+    }
+    // The point of the same id goes only once this one is stored.
+    if (storeFixedPoint(m_pointId, m_jobName, m_east, m_north, m_height, m_code).isValid()) {
         FSFixedPointC point;
-        if (point.restore(existing)) {
+        if (existing.isValid() && point.restore(existing)) {
             point.logDelete();
         }
-    }
-    if (storeFixedPoint(m_pointId, m_jobName, m_east, m_north, m_height, m_code).isValid()) {
         RodMsg15280C box;
         box.runModal();
     }

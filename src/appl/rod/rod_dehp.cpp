@@ -185,9 +185,9 @@ void RodEHPDlgC::storeElement()
         }
     }
     const RodKeyS key(m_chainage);
+    FSRoadElementC same;
+    bool bSame = false;
     if (destination == 0) {
-        FSRoadElementC same;
-        bool bSame = false;
         rodForEachElement(m_szJob, [&](const FSRoadElementC& i_element) {
             if (!bSame && std::strcmp(i_element.getPtId(), key.m_sz) == 0) {
                 same = i_element;
@@ -199,11 +199,14 @@ void RodEHPDlgC::storeElement()
             if (question.runModal() != 1) {
                 return;
             }
-            same.logDelete();
         }
     }
+    // The element of the same chainage goes only once this one is stored.
     if (storeRoadElement(WStringC(key.m_sz), WStringC(m_szJob), m_elementType, m_radius, m_north, m_east, 0)
             .isValid()) {
+        if (bSame) {
+            same.logDelete();
+        }
         RodMsg15280C box;
         box.runModal();
         resetFields();

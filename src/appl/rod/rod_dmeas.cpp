@@ -280,9 +280,9 @@ bool findExact(FSItemIteratorC& io_iter, RecordT& o_record, const char* i_pcId)
     return false;
 }
 
-// Asks before the live record is replaced and deletes it on "yes".
+// Asks before the live record is replaced and gives its address on "yes".
 template <class RecordT>
-bool askReplace(FSItemIteratorC& io_iter, const char* i_pcId)
+bool askReplace(FSItemIteratorC& io_iter, const char* i_pcId, FSAddressC& o_replaced)
 {
     RecordT record;
     if (!findExact(io_iter, record, i_pcId)) {
@@ -292,14 +292,24 @@ bool askReplace(FSItemIteratorC& io_iter, const char* i_pcId)
     if (question.runModal() != 1) {
         return false;
     }
-    record.logDelete();
+    o_replaced = record.getRecId();
     return true;
+}
+
+template <class RecordT>
+void deleteAt(const FSAddressC& i_address)
+{
+    RecordT record;
+    if (record.restore(i_address)) {
+        record.logDelete();
+    }
 }
 
 } // namespace
 
-bool RodMeasDlgC::mayReplace(std::uint8_t i_type, const WStringC& i_id)
+bool RodMeasDlgC::mayReplace(std::uint8_t i_type, const WStringC& i_id, FSAddressC& o_replaced)
 {
+    o_replaced = FSAddressC();
     std::int16_t destination = 0;
     const RcT retval = olmetGetSysShort(SYS_RECORD_DESTINATION, &destination);
     QUARLO_ASSERT(RC_OK == retval);
@@ -311,16 +321,30 @@ bool RodMeasDlgC::mayReplace(std::uint8_t i_type, const WStringC& i_id)
     if (i_type == FSItemC::FS_ROAD_STAKEOUT_RESULT) {
         FSRoadStakeoutResultIteratorC iter;
         iter.start(job.m_sz, id.m_sz);
-        return askReplace<FSRoadStakeoutResultC>(iter, id.m_sz);
+        return askReplace<FSRoadStakeoutResultC>(iter, id.m_sz, o_replaced);
     }
     if (i_type == FSItemC::FS_ROAD_CROSS_RESULT) {
         FSRoadCrossResultIteratorC iter;
         iter.start(job.m_sz, id.m_sz);
-        return askReplace<FSRoadCrossResultC>(iter, id.m_sz);
+        return askReplace<FSRoadCrossResultC>(iter, id.m_sz, o_replaced);
     }
     FSFixPtIteratorC iter;
     iter.findPtId(job.m_sz, id.m_sz);
-    return askReplace<FSFixedPointC>(iter, id.m_sz);
+    return askReplace<FSFixedPointC>(iter, id.m_sz, o_replaced);
+}
+
+void RodMeasDlgC::dropReplaced(std::uint8_t i_type, const FSAddressC& i_replaced)
+{
+    if (!i_replaced.isValid()) {
+        return;
+    }
+    if (i_type == FSItemC::FS_ROAD_STAKEOUT_RESULT) {
+        deleteAt<FSRoadStakeoutResultC>(i_replaced);
+    } else if (i_type == FSItemC::FS_ROAD_CROSS_RESULT) {
+        deleteAt<FSRoadCrossResultC>(i_replaced);
+    } else {
+        deleteAt<FSFixedPointC>(i_replaced);
+    }
 }
 
 void RodMeasDlgC::storePoint(double i_chainage, double i_north, double i_east, double i_height,
@@ -328,10 +352,12 @@ void RodMeasDlgC::storePoint(double i_chainage, double i_north, double i_east, d
 {
     WStringC id;
     id.format("%.3lf", i_chainage);
-    if (!mayReplace(FSItemC::FS_FIXED_POINT, id)) {
+    FSAddressC replaced;
+    if (!mayReplace(FSItemC::FS_FIXED_POINT, id, replaced)) {
         return;
     }
     if (storeFixedPoint(id, m_jobName, i_east, i_north, i_height, i_code).isValid()) {
+        dropReplaced(FSItemC::FS_FIXED_POINT, replaced);
         showBox<RodMsg15280C>();
     }
 }

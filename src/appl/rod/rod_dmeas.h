@@ -85,11 +85,14 @@ protected:
     void showInterval(double& o_interval);
     // Replaces the command by one that starts the EDM set-up on top.
     void startEdmSetup(CommandC*& io_rpCmd);
-    // With records going to the job, asks before a live record of type
+    // With the job as record destination, asks whether the record of type
     // i_type (fixed point, stake-out or cross-section result) with exactly
-    // id i_id is replaced, and deletes it on "yes". False: keep it and
-    // store nothing.
-    bool mayReplace(std::uint8_t i_type, const WStringC& i_id);
+    // id i_id may be replaced and gives its address (none when there is
+    // none). False: keep it and store nothing.
+    bool mayReplace(std::uint8_t i_type, const WStringC& i_id, FSAddressC& o_replaced);
+    // Deletes the replaced record once its successor is stored, so that a
+    // full job keeps it.
+    static void dropReplaced(std::uint8_t i_type, const FSAddressC& i_replaced);
     // Stores the prism as fixed point "%.3lf" of i_chainage.
     void storePoint(double i_chainage, double i_north, double i_east, double i_height, const WStringC& i_code);
     // Replaces any command by a NopCmdC.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "appl/com/com_curjob.h"
 #include "appl/rod/rod_glob.h"
@@ -56,12 +57,21 @@ bool rodStoreElement(const char* i_pcJob, double i_chainage, int i_type, double 
     // Chainages compare as their key texts give them.
     const RodKeyS key(i_chainage);
     const double chainage = std::atof(key.m_sz);
-    FSRoadElementC last;
-    while (rodFindLastElement(i_pcJob, last) && chainage <= rodChainageOf(last)) {
-        if (!last.logDelete()) {
-            return false;
+    // The elements from this chainage on are replaced by the new one: they
+    // go only once it is stored, so that a full job keeps them.
+    std::vector<FSRoadElementC> replaced;
+    rodForEachElement(i_pcJob, [&](const FSRoadElementC& i_element) {
+        if (chainage <= rodChainageOf(i_element)) {
+            replaced.push_back(i_element);
         }
+    });
+    if (!storeRoadElement(WStringC(key.m_sz), WStringC(i_pcJob), i_type, i_radius, i_north, i_east, i_ipNumber)
+             .isValid()) {
+        return false;
     }
-    return storeRoadElement(WStringC(key.m_sz), WStringC(i_pcJob), i_type, i_radius, i_north, i_east, i_ipNumber)
-        .isValid();
+    bool bDeleted = true;
+    for (FSRoadElementC& element : replaced) {
+        bDeleted = element.logDelete() && bDeleted;
+    }
+    return bDeleted;
 }

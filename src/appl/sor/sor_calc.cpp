@@ -380,13 +380,16 @@ bool SorDataC::recordCurrentMeasurement()
         m_bTargRecStored = bOk ? 1 : 0;
     }
     SensorDataC& reading = m_targData[slot].m_measSet.m_sensorData[face];
+    // The earlier reading of this face goes only once the new one is
+    // stored: a full job keeps it.
+    FSAddressC recId;
+    if (!storeMeasurement(slot, face, &recId)) {
+        return false;
+    }
     FSMeasurementC previous;
     if (reading.getRecId().isValid() && previous.restore(reading.getRecId())) {
         previous.logDelete();
     }
-    reading.setRecId(FSAddressC());
-    FSAddressC recId;
-    bOk = storeMeasurement(slot, face, &recId) && bOk;
     reading.setRecId(recId);
     return bOk;
 }

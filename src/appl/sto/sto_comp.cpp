@@ -144,9 +144,11 @@ void StoComputeDlgC::evaluateSearch()
         takeFoundPoint();
         return;
     }
-    // The kind of the chosen point comes up to date before it is loaded.
-    WStringC chosenId;
-    search.getPointId(chosenId);
+    // The browse ends on a point of the job's fixed points, unless it
+    // chose a measurement: its kind is set before it is loaded, whatever
+    // kind the search held before the browse.
+    search.m_pointType = search.getResult() == PtSrchResultC::SR_MEASUREMENT ? char(FSItemC::FS_MEASUREMENT)
+                                                                             : char(FSItemC::FS_FIXED_POINT);
     glob.loadSearchResult();
     glob.m_searchPattern = glob.m_targetPtId;
     search.countCandidates();

@@ -392,9 +392,12 @@ void TacBaseDlgC::measureOnly()
 
 void TacBaseDlgC::measureAndRecord()
 {
-    if (measureDistance(APPL_ID)) {
+    // A failed measurement records nothing and leaves no earlier distance
+    // for the record key to take.
+    const bool bMeasured = measureDistance(APPL_ID);
+    setDistanceValid(bMeasured);
+    if (bMeasured) {
         recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, true, true);
-        setDistanceValid(true);
         refreshDistances(false);
     }
     if (isAlternativeMode()) {

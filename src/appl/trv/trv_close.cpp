@@ -213,11 +213,12 @@ void TrvCloseTrvDlgC::refreshJob()
 
 void TrvCloseTrvDlgC::computeCloseAzimuth()
 {
+    TrvRcT rc = TRV_RC_OK;
     TrvPointS fnlStn;
     TrvPointS foreSgt;
     const char* const pJob = m_pTrvGlob->m_strJobName;
-    if (trvFixedPoint(pJob, TextS(m_strFnlStnId).m_acText, fnlStn) &&
-        trvFixedPoint(pJob, TextS(m_strForeSgtId).m_acText, foreSgt)) {
+    if (trvFixedPoint(pJob, TextS(m_strFnlStnId).m_acText, fnlStn, rc) &&
+        trvFixedPoint(pJob, TextS(m_strForeSgtId).m_acText, foreSgt, rc)) {
         double angZenith = HUGE_VAL;
         double dstSlope = HUGE_VAL;
         trvInverse(fnlStn.m_ad, foreSgt.m_ad, &m_angCloseAzimuth, &angZenith, &dstSlope);
@@ -304,11 +305,14 @@ bool TrvCloseTrvDlgC::closeTraverse()
     m_fsCurrTrvResult.setSubApplicationId(0);
     if (bEarlier) {
         trvShowBox<TrvResultExistedDlgC>();
-        pEarlier->logDelete();
     }
+    // The earlier result goes only once this one is stored.
     if (!m_fsCurrTrvResult.store()) {
         trvShowBox<ErrMsg6040C>();
         return false;
+    }
+    if (bEarlier) {
+        pEarlier->logDelete();
     }
     glob.m_recIdCurrTrvResult = m_fsCurrTrvResult.getRecId();
     glob.m_bIsTrvClosed = true;
@@ -509,17 +513,18 @@ bool hasClosingPointAtStart(TrvCaseT i_case)
 
 TrvRcT TrvCloseTrvDlgC::closeFirstStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk)
 {
+    TrvRcT rc = TRV_RC_OK;
     const char* const pJob = m_pTrvGlob->m_strJobName;
     TrvPointS far;
-    if (hasBkSgtPoint(i_case) && !trvFixedPoint(pJob, i_stn.getBkSgtId(), far)) {
-        return TRV_RC_NO_FIXPT;
+    if (hasBkSgtPoint(i_case) && !trvFixedPoint(pJob, i_stn.getBkSgtId(), far, rc)) {
+        return rc;
     }
-    if (hasClosingPointAtStart(i_case) && !trvFixedPoint(pJob, i_stn.getForeSgtId(), far)) {
-        return TRV_RC_NO_FIXPT;
+    if (hasClosingPointAtStart(i_case) && !trvFixedPoint(pJob, i_stn.getForeSgtId(), far, rc)) {
+        return rc;
     }
     TrvPointS stn;
-    if (i_case != 2 && !trvFixedPoint(pJob, i_stn.getStnId(), stn)) {
-        return TRV_RC_NO_FIXPT;
+    if (i_case != 2 && !trvFixedPoint(pJob, i_stn.getStnId(), stn, rc)) {
+        return rc;
     }
     io_walk.m_dLength = 0.0;
     double angStartAzi = HUGE_VAL;
@@ -533,7 +538,7 @@ TrvRcT TrvCloseTrvDlgC::closeFirstStation(const FSTrvStationInfoC& i_stn, TrvCas
         angStartAzi = trvNormed(m_fsCurrTrv.getStartAzimuth() + TRV_PI);
     }
     TrvLegS leg;
-    const TrvRcT rc = trvLegOf(pJob, i_stn, io_walk.m_angCorr, trvIsForwardCase(i_case), leg);
+    rc = trvLegOf(pJob, i_stn, io_walk.m_angCorr, trvIsForwardCase(i_case), leg);
     if (rc != TRV_RC_OK) {
         return rc;
     }
@@ -576,13 +581,14 @@ TrvRcT TrvCloseTrvDlgC::closeMiddleStation(const FSTrvStationInfoC& i_stn, TrvCa
 TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk,
                                          bool i_bSingleStn)
 {
+    TrvRcT rc = TRV_RC_OK;
     const char* const pJob = m_pTrvGlob->m_strJobName;
     const bool bKnownEnd = i_case == 1 || i_case == 9 || i_case == 11 || i_case == 13 || i_case == 12 ||
                            i_case == 14;
     TrvPointS known;
     if (bKnownEnd) {
-        if (!trvFixedPoint(pJob, i_stn.getStnId(), known)) {
-            return TRV_RC_NO_FIXPT;
+        if (!trvFixedPoint(pJob, i_stn.getStnId(), known, rc)) {
+            return rc;
         }
         if (std::fabs(io_walk.m_angCorr) > PASS_2_CORRECTION) {
             io_walk.m_dNorth = trvDiff(io_walk.m_dNorth, known.m_ad[TRV_N]);
@@ -592,11 +598,11 @@ TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCase
         }
     }
     TrvPointS closing;
-    if ((i_case == 1 || i_case == 2 || i_case == 3) && !trvFixedPoint(pJob, i_stn.getForeSgtId(), closing)) {
-        return TRV_RC_NO_FIXPT;
+    if ((i_case == 1 || i_case == 2 || i_case == 3) && !trvFixedPoint(pJob, i_stn.getForeSgtId(), closing, rc)) {
+        return rc;
     }
-    if (i_case == 4 && !trvFixedPoint(pJob, i_stn.getBkSgtId(), closing)) {
-        return TRV_RC_NO_FIXPT;
+    if (i_case == 4 && !trvFixedPoint(pJob, i_stn.getBkSgtId(), closing, rc)) {
+        return rc;
     }
     const double angCloseAzi = i_case == 1 || i_case == 9 ? m_fsCurrTrvResult.getEndAzimuth() : HUGE_VAL;
     if (i_case >= 2 && i_case <= 8) {
@@ -604,7 +610,7 @@ TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCase
     }
     const bool bForward = trvIsForwardCase(i_case);
     TrvLegS leg;
-    const TrvRcT rc = trvLegOf(pJob, i_stn, io_walk.m_angCorr, bForward, leg);
+    rc = trvLegOf(pJob, i_stn, io_walk.m_angCorr, bForward, leg);
     if (rc != TRV_RC_OK) {
         return rc;
     }

@@ -43,23 +43,19 @@ bool isEarlierResult(const FSTrvMeasC& i_old, const FSTrvMeasC& i_record)
 }
 
 // Deletes every earlier station result of the target of i_record in its
-// job; false when no scratch record could be had.
-bool deleteEarlierResults(const FSTrvMeasC& i_record)
+// job but i_record itself, reading them into io_scratch.
+void deleteEarlierResults(const FSTrvMeasC& i_record, FSTrvMeasC& io_scratch)
 {
-    const std::unique_ptr<FSTrvMeasC> pScratch(new FSTrvMeasC());
-    if (pScratch == nullptr) {
-        return false;
-    }
     FSTrvMeasIteratorC it;
     it.start(i_record.getJobName(), true);
     const int nTotal = it.total();
     for (int i = 0; i < nTotal; ++i) {
-        if (pScratch->restore(it.current()) && isEarlierResult(*pScratch, i_record)) {
-            pScratch->logDelete();
+        if (!(it.current() == i_record.getRecId()) && io_scratch.restore(it.current()) &&
+            isEarlierResult(io_scratch, i_record)) {
+            io_scratch.logDelete();
         }
         it.prev();
     }
-    return true;
 }
 
 } // namespace
@@ -210,8 +206,11 @@ bool TrvStnResultC::save()
     QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_JOB_NAME, szJobName));
 
     for (const TrvMeasC& entry : m_MeasResult) {
+        // The record and the one that reads the earlier results, both
+        // before anything is stored or deleted.
         const std::unique_ptr<FSTrvMeasC> pRecord(new FSTrvMeasC());
-        if (pRecord == nullptr) {
+        const std::unique_ptr<FSTrvMeasC> pScratch(pRecord != nullptr ? new FSTrvMeasC() : nullptr);
+        if (pScratch == nullptr) {
             return false;
         }
         QUARLO_ASSERT(entry.isValid());
@@ -235,16 +234,15 @@ bool TrvStnResultC::save()
         pRecord->setHeight(entry.getHeight());
         QUARLO_ASSERT(pRecord->isValid());
 
-        if (!deleteEarlierResults(*pRecord)) {
-            return false;
-        }
         // A station with fewer targets leaves the entries it does not need
-        // without numbers.
+        // without numbers. The earlier results go only once this one is
+        // stored.
         if (pRecord->getTrvNo() >= 0 && pRecord->getStnNo() >= 0 && !pRecord->store()) {
             ErrMsg6040C box;
             box.runModal();
             return false;
         }
+        deleteEarlierResults(*pRecord, *pScratch);
     }
     return true;
 }

@@ -359,13 +359,14 @@ TrvRcT TrvClosureResultDlgC::storePoint(const char* i_pPtId, const TrvPointS& i_
 TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
                                                 TrvPointS& io_carried, double& io_dstLength)
 {
+    TrvRcT rc = TRV_RC_OK;
     TrvPointS ref;
     const bool bRefBkSgt = (i_case == 1 || i_case == 2 || i_case == 3 || i_case == 5 || i_case == 13) &&
                            m_fsCurrTrv.isBkSgtCrdValid();
     const bool bRefForeSgt = (i_case == 4 || i_case == 6 || i_case == 14) && m_fsCurrTrvResult.isForeSgtCrdValid();
-    if ((bRefBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), ref)) ||
-        (bRefForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), ref))) {
-        return TRV_RC_NO_FIXPT;
+    if ((bRefBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), ref, rc)) ||
+        (bRefForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), ref, rc))) {
+        return rc;
     }
     TrvPointS pos;
     const bool bFstKnown = (i_case == 1 || i_case == 3 || i_case == 5 || i_case == 7 || i_case == 9 || i_case == 11 ||
@@ -373,8 +374,8 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
                            m_fsCurrTrv.isFstStnCrdValid();
     const bool bFnlKnown = (i_case == 4 || i_case == 6 || i_case == 8 || i_case == 12 || i_case == 14) &&
                            m_fsCurrTrvResult.isFnlStnCrdValid();
-    if ((bFstKnown || bFnlKnown) && !trvFixedPoint(job(), i_stn.getStnId(), pos)) {
-        return TRV_RC_NO_FIXPT;
+    if ((bFstKnown || bFnlKnown) && !trvFixedPoint(job(), i_stn.getStnId(), pos, rc)) {
+        return rc;
     }
     io_dstLength = 0.0;
     double angOpening = HUGE_VAL;
@@ -397,7 +398,7 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
         break;
     }
     ObsS obs;
-    TrvRcT rc = observationsOf(i_stn, i_case, obs);
+    rc = observationsOf(i_stn, i_case, obs);
     if (rc != TRV_RC_OK) {
         return rc;
     }
@@ -471,20 +472,21 @@ TrvRcT TrvClosureResultDlgC::adjustMiddleStation(const FSTrvStationInfoC& i_stn,
 TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
                                                TrvPointS& io_carried, double& io_dstLength, bool i_bSingleStn)
 {
+    TrvRcT rc = TRV_RC_OK;
     TrvPointS known;
     const bool bKnown = ((i_case == 1 || i_case == 9 || i_case == 11 || i_case == 13) &&
                          m_fsCurrTrvResult.isFnlStnCrdValid()) ||
                         ((i_case == 12 || i_case == 14) && m_fsCurrTrv.isFstStnCrdValid());
-    if (bKnown && !trvFixedPoint(job(), i_stn.getStnId(), known)) {
-        return TRV_RC_NO_FIXPT;
+    if (bKnown && !trvFixedPoint(job(), i_stn.getStnId(), known, rc)) {
+        return rc;
     }
     TrvPointS far;
     const bool bFarForeSgt = (i_case == 1 || i_case == 2 || i_case == 3 || i_case == 5) &&
                              m_fsCurrTrvResult.isForeSgtCrdValid();
     const bool bFarBkSgt = (i_case == 4 || i_case == 6) && m_fsCurrTrv.isBkSgtCrdValid();
-    if ((bFarForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), far)) ||
-        (bFarBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), far))) {
-        return TRV_RC_NO_FIXPT;
+    if ((bFarForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), far, rc)) ||
+        (bFarBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), far, rc))) {
+        return rc;
     }
     // The closing leg's distance from the coordinates of its known ends.
     if (i_case == 1 && bKnown && bFarForeSgt) {
@@ -499,7 +501,7 @@ TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, T
         }
     }
     ObsS obs;
-    TrvRcT rc = observationsOf(i_stn, i_case, obs);
+    rc = observationsOf(i_stn, i_case, obs);
     if (rc != TRV_RC_OK) {
         return rc;
     }
@@ -535,6 +537,7 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
                                             const TrvPointS& i_pos, double i_dstLength, double& o_angCorr,
                                             double& o_dstCorr)
 {
+    TrvRcT rc = TRV_RC_OK;
     o_angCorr = 0.0;
     const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
     if (isAziMisClCase(i_case)) {
@@ -568,16 +571,18 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
             return TRV_RC_NO_DIST;
         }
         if ((i_case == 2 || i_case == 3) && sStnNo == sNumCl - 1) {
-            if (!trvFixedPoint(job(), j.getPtId(), target)) {
-                return TRV_RC_NO_FIXPT;
+            if (!trvFixedPoint(job(), j.getPtId(), target, rc)) {
+                return rc;
             }
         } else {
             target.m_ad[TRV_E] = sum(j.getEast(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
             target.m_ad[TRV_N] = sum(j.getNorth(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
             target.m_ad[TRV_H] = j.getHeight();
         }
-        if (trvFixedPoint(job(), i_stn.getBkSgtId(), refPoint)) {
+        if (trvFixedPoint(job(), i_stn.getBkSgtId(), refPoint, rc)) {
             inverse(i_pos, refPoint, angRef, dstUnused);
+        } else if (rc == TRV_RC_NO_RAM) {
+            return rc;
         } else if (i_case == 11) {
             angRef = m_fsCurrTrv.getStartAzimuth();
         } else {
@@ -604,16 +609,18 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
             return TRV_RC_NO_DIST;
         }
         if (i_case == 4 && sStnNo == 0) {
-            if (!trvFixedPoint(job(), j.getPtId(), target)) {
-                return TRV_RC_NO_FIXPT;
+            if (!trvFixedPoint(job(), j.getPtId(), target, rc)) {
+                return rc;
             }
         } else {
             target.m_ad[TRV_E] = sum(prev.getStnEast(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
             target.m_ad[TRV_N] = sum(prev.getStnNorth(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
             target.m_ad[TRV_H] = prev.getStnHeight();
         }
-        if (trvFixedPoint(job(), i_stn.getForeSgtId(), refPoint)) {
+        if (trvFixedPoint(job(), i_stn.getForeSgtId(), refPoint, rc)) {
             inverse(i_pos, refPoint, angRef, dstUnused);
+        } else if (rc == TRV_RC_NO_RAM) {
+            return rc;
         } else if (i_case == 12) {
             angRef = m_fsCurrTrvResult.getEndAzimuth();
         } else {
@@ -658,6 +665,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
                                           double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
                                           bool i_bSingleStn, bool i_bDist)
 {
+    TrvRcT rc = TRV_RC_OK;
     const std::int16_t sTrvNo = i_stn.getTrvNo();
     const std::int16_t sStnNo = i_stn.getStnNo();
     const bool bForward = trvIsForwardCase(i_case);
@@ -695,7 +703,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
         }
         if (std::strcmp(r.getPtId(), pRefId) == 0) {
             TrvPointS known;
-            if (trvFixedPoint(job(), pRefId, known)) {
+            if (trvFixedPoint(job(), pRefId, known, rc)) {
                 setCoords(r, known);
                 if (i_bDist) {
                     double angUnused = HUGE_VAL;
@@ -704,6 +712,8 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
                     r.setSlopeDist(dstSlope);
                     r.setHorizDist(horiz(dstSlope, r.getV()));
                 }
+            } else if (rc == TRV_RC_NO_RAM) {
+                return rc;
             } else if (i_bDist) {
                 setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, TRV_PI)), r.getV(), r.getSlopeDist(), 0.0));
             }
@@ -763,11 +773,14 @@ bool TrvClosureResultDlgC::storeTrvAdjResult(FSTrvMeasC& io_meas)
     io_meas.setSubApplicationId(0);
     if (bEarlier) {
         trvShowBox<TrvMeasExistedDlgC>();
-        pEarlier->logDelete();
     }
+    // The earlier result goes only once this one is stored.
     if (!io_meas.store()) {
         trvShowBox<ErrMsg6040C>();
         return false;
+    }
+    if (bEarlier) {
+        pEarlier->logDelete();
     }
     return true;
 }
@@ -780,11 +793,13 @@ bool TrvClosureResultDlgC::storeAdjPoint(FSFixedPointC& io_point)
     const std::unique_ptr<FSFixedPointC> pOld(loadLastFixedPoint(io_point.getPtId(), job()));
     if (pOld != nullptr) {
         trvShowBox<TrvFixPtExistDlgC>();
-        pOld->logDelete();
     }
     if (!io_point.store()) {
         trvShowBox<ErrMsg6040C>();
         return false;
+    }
+    if (pOld != nullptr) {
+        pOld->logDelete();
     }
     return true;
 }

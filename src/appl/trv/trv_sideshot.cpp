@@ -275,11 +275,14 @@ bool TrvMeasSideShotPtDlgC::storeSideShotRec()
     QUARLO_ASSERT(shot.isValid());
     if (bOlder) {
         trvShowBox<TrvMeasExistedDlgC>();
-        older.logDelete();
     }
+    // The older shot goes only once this one is stored.
     if (!shot.store()) {
         trvShowBox<ErrMsg6040C>();
         return false;
+    }
+    if (bOlder) {
+        older.logDelete();
     }
     return true;
 }

@@ -328,9 +328,12 @@ bool TrvTestDlgC::recordObservation()
     m_fsCurrMeas.setSubApplicationId(0);
     if (bOlder) {
         trvShowBox<TrvMeasExistedDlgC>();
+    }
+    // The older observation goes only once this one is stored.
+    const bool bStored = m_fsCurrMeas.store();
+    if (bStored && bOlder) {
         older.logDelete();
     }
-    const bool bStored = m_fsCurrMeas.store();
     if (bStored) {
         const FSAddressC recId = m_fsCurrMeas.getRecId();
         if (recId.isValid() && glob.m_sCurrCycleNo >= 0 && glob.m_sCurrCycleNo < TrvGlobalC::NOF_CYCLES &&

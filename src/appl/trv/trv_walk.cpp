@@ -102,16 +102,23 @@ bool trvIsForwardCase(TrvCaseT i_case)
     }
 }
 
-bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point)
+bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point, TrvRcT& o_rc)
 {
     o_point = TrvPointS();
-    if (i_pPtId == nullptr || i_pPtId[0] == '\0') {
+    o_rc = TRV_RC_NO_FIXPT;
+    FSAddressC address;
+    if (i_pPtId == nullptr || i_pPtId[0] == '\0' || !findLastFixedPoint(i_pJob, i_pPtId, address)) {
         return false;
     }
-    const std::unique_ptr<FSFixedPointC> pFix(loadLastFixedPoint(i_pPtId, i_pJob));
+    const std::unique_ptr<FSFixedPointC> pFix(new FSFixedPointC());
     if (pFix == nullptr) {
+        o_rc = TRV_RC_NO_RAM;
         return false;
     }
+    if (!pFix->restore(address)) {
+        return false;
+    }
+    o_rc = TRV_RC_OK;
     o_point.m_ad[TRV_E] = pFix->getEast();
     o_point.m_ad[TRV_N] = pFix->getNorth();
     o_point.m_ad[TRV_H] = pFix->getHeight();
@@ -275,14 +282,15 @@ void trvWalkLeg(const TrvPointS& i_stn, double i_dstInstrHeight, const TrvLegS& 
 TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv, const FSTrvClosureResultC& i_result,
                             std::int16_t i_sTrvNo, std::int16_t i_sNumStn, TrvWalkS& io_walk)
 {
+    TrvRcT rc = TRV_RC_OK;
     QUARLO_ASSERT(i_trv.isBkSgtCrdValid() && !i_trv.isFstStnCrdValid() &&
                   !i_result.isFnlStnCrdValid() && i_result.isForeSgtCrdValid());
     const char* const pJob = io_glob.m_strJobName;
     TrvPointS bkSgt;
     TrvPointS foreSgt;
-    if (!trvFixedPoint(pJob, i_trv.getBkSgtPt().getPtId(), bkSgt) ||
-        !trvFixedPoint(pJob, i_result.getForeSgtPt().getPtId(), foreSgt)) {
-        return TRV_RC_NO_FIXPT;
+    if (!trvFixedPoint(pJob, i_trv.getBkSgtPt().getPtId(), bkSgt, rc) ||
+        !trvFixedPoint(pJob, i_result.getForeSgtPt().getPtId(), foreSgt, rc)) {
+        return rc;
     }
     double angTrue = HUGE_VAL;
     double angZenith = HUGE_VAL;

@@ -46,8 +46,10 @@ struct TrvPointS {
     double m_ad[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
 };
 
-// The newest fixed point of the id in the job; false when there is none.
-bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point);
+// The newest fixed point of the id in the job. False when there is none
+// (o_rc becomes TRV_RC_NO_FIXPT) or no record object could be had to read
+// it (TRV_RC_NO_RAM): an exhausted pool is no missing point.
+bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point, TrvRcT& o_rc);
 
 // The largest station number of the traverse; -1 without a station.
 std::int16_t getLastStationNo(const char* i_pJob, std::int16_t i_sTrvNo);
