@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 #include "frt_fixture.h"
 #include "ioa/dataword.h"
@@ -242,6 +243,58 @@ TEST_F(DataWordAccess, UnitCharacterWordNamesTheUnitOfTheLinesNextValue)
     const void* pValue = nullptr;
     ASSERT_EQ(m_access.get(DataWordAccessC::WORD_UNIT_CHAR, &pValue, FrtDataIdC::TYPE_TEXT), FRT_OK);
     EXPECT_STREQ(static_cast<const char*>(pValue), ".") << "the word itself is left as it is";
+}
+
+// A data id of unit code 0 leaves its unit to the format: the unit letter
+// the format's text names decides; where the text names no letter of that
+// kind, the instrument's setting holds (codes 0 and 1 both mean it). A data
+// id's own code always holds.
+TEST_F(DataWordAccess, UnitCodeZeroTakesTheLetterTheFormatNamesElseTheInstrumentsSetting)
+{
+    auto pFormat = std::make_unique<FrtFormatC>();
+    ASSERT_EQ(m_access.setFormat(pFormat.get()), FRT_OK);
+    const struct {
+        std::int16_t kind;
+        char letter;
+        std::uint8_t code;
+    } cases[] = {
+        {FRT_UNIT_ANGLE, 'R', 10},       {FRT_UNIT_ANGLE, 'G', 11},       {FRT_UNIT_ANGLE, 'S', 12},
+        {FRT_UNIT_ANGLE, 'D', 13},       {FRT_UNIT_ANGLE, 'M', 14},       {FRT_UNIT_ANGLE, 'X', 10},
+        {FRT_UNIT_LENGTH, 'M', 20},      {FRT_UNIT_LENGTH, 'F', 21},      {FRT_UNIT_LENGTH, 'S', 22},
+        {FRT_UNIT_LENGTH, 'X', 20},      {FRT_UNIT_TEMPERATURE, 'C', 30}, {FRT_UNIT_TEMPERATURE, 'L', 31},
+        {FRT_UNIT_TEMPERATURE, 'F', 32}, {FRT_UNIT_PRESSURE, 'B', 40},    {FRT_UNIT_PRESSURE, 'T', 41},
+        {FRT_UNIT_PRESSURE, 'H', 42},    {FRT_UNIT_PRESSURE, 'I', 43},    {FRT_UNIT_PRESSURE, 'Q', 40},
+    };
+    for (const auto& c : cases) {
+        pFormat->reset();
+        const auto unitClass = static_cast<std::uint8_t>(c.kind);
+        const FrtDataIdC open = dataId(90, unitClass, 0, 0);
+        EXPECT_EQ(m_access.unitCodeOf(open), 0) << c.letter << ": no letter named, the instrument's setting";
+        pFormat->setUnitLetter(c.kind, c.letter);
+        EXPECT_EQ(m_access.unitCodeOf(open), c.code) << c.letter;
+        EXPECT_EQ(m_access.unitCodeOf(dataId(90, unitClass, 1, 0)), 1) << c.letter << ": code 1 is the instrument's";
+        const auto own = static_cast<std::uint8_t>(c.kind * 10 + 9);
+        EXPECT_EQ(m_access.unitCodeOf(dataId(90, unitClass, own, 0)), own) << c.letter;
+    }
+
+    // The unit character shows the same rule: "#WG" names gon whatever the
+    // instrument shows; without a named letter the character stays ".".
+    ASSERT_EQ(RC_OK, olmetSetSysShort(40, 2));
+    setText(DataWordAccessC::WORD_UNIT_CHAR, ".");
+    FrtDataIdC unitChar = dataId(DataWordAccessC::WORD_UNIT_CHAR, 0, 0, 0);
+    FrtDataLineC line;
+    line.clear(FrtLineKeyC());
+    line.addDataId(unitChar);
+    line.addDataId(dataId(21, FrtDataIdC::CLASS_ANGLE, 0, 0));
+    LineSource source;
+    source.m_pLine = &line;
+    m_access.setCurrentLineSource(&source);
+    FrtDataIdC* pId = nullptr;
+    ASSERT_EQ(line.getDataId(0, &pId), FRT_OK);
+    pFormat->reset();
+    EXPECT_EQ(readText(*pId), ".");
+    pFormat->setUnitLetter(FRT_UNIT_ANGLE, 'G');
+    EXPECT_EQ(readText(*pId), "2");
 }
 
 } // namespace
