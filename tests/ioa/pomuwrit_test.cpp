@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_rec.h"
 #include "ioa/jobtrans.h"
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuwrit.h"
@@ -368,6 +369,30 @@ TEST_F(PomuWriter, MeteoRowsOncePerStationAndCorrectionRecord)
               written(37, 0))
         << "S2's measurement uses the same correction record";
     (void)s2;
+}
+
+// The weather that the record layer stores from the instrument's values
+// comes out of the observation export as it went in: the writer and the
+// exporter follow the one layout of the corrections record.
+TEST_F(PomuWriter, MeteoRowsCarryTheWeatherTheRecordLayerStored)
+{
+    createJob("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(531, 1013.25, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(532, 18.5, 0));
+    const FSAddressC s1 = storeStation("S1");
+    ASSERT_TRUE(recordCorrections('d', 0, false));
+    storeMeasurement({"A"});
+    const Lines lines = written(37, 0);
+    ASSERT_EQ(5U, lines.size());
+    const std::string prefix = "\t\t" + number(s1) + ",\t\"S1\",\t";
+    ASSERT_EQ(prefix, lines[2].substr(0, prefix.size())) << lines[2];
+    double dryTemp = 0.0;
+    double atmPress = 0.0;
+    const std::size_t afterDate = lines[2].find(",\t", prefix.size());
+    ASSERT_NE(std::string::npos, afterDate) << lines[2];
+    ASSERT_EQ(2, std::sscanf(lines[2].c_str() + afterDate, ",\t%lf,\t%lf,", &dryTemp, &atmPress)) << lines[2];
+    EXPECT_DOUBLE_EQ(18.5, dryTemp) << "DryTemp";
+    EXPECT_DOUBLE_EQ(1013.25, atmPress) << "AtmPress";
 }
 
 TEST_F(PomuWriter, MeteoWithoutCorrectionRecordsGivesOneEmptyRowPerStation)
