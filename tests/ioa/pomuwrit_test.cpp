@@ -305,7 +305,7 @@ TEST_F(PomuWriter, ConfigsAndSlopeRowsOfAStation)
               written(43, 0, false, true));
 }
 
-TEST_F(PomuWriter, SlopeRowsGoToTheStationBeforeThemInTheJob)
+TEST_F(PomuWriter, SlopeRowsGoToTheStationTheirRecordsLinkTo)
 {
     createJob("J1");
     storeMeasurement({"early"});
@@ -334,8 +334,12 @@ TEST_F(PomuWriter, SlopeRowsGoToTheStationBeforeThemInTheJob)
               rows)
         << "no rows for a measurement before any station, after a deleted station, or deleted itself";
     EXPECT_EQ(23U, written(43, 0).size()) << "three stations of seven lines, two rows";
-    (void)s1;
-    (void)s2;
+    // Each row stands under the station its measurement's record links to.
+    for (const auto& [measurement, station] : {std::pair{a, s1}, std::pair{b, s2}}) {
+        FSMeasurementC record;
+        ASSERT_TRUE(record.restore(measurement));
+        EXPECT_TRUE(record.getStationRecId() == station);
+    }
     (void)s3;
 }
 
