@@ -240,6 +240,15 @@ TEST_F(DataWordAccess, UnitCharacterWordNamesTheUnitOfTheLinesNextValue)
     ASSERT_EQ(line.getDataId(0, &pId), FRT_OK);
     EXPECT_EQ(readText(unitChar), "4");
 
+    // Unit code 0: the format's named letter ("#WG": gon, whatever the
+    // instrument shows); without one the character stays ".".
+    line.m_dataIds[2].m_ucUnitCode = 0;
+    auto pFormat = std::make_unique<FrtFormatC>();
+    ASSERT_EQ(m_access.setFormat(pFormat.get()), FRT_OK);
+    EXPECT_EQ(readText(unitChar), ".");
+    pFormat->setUnitLetter(FRT_UNIT_ANGLE, 'G');
+    EXPECT_EQ(readText(unitChar), "2");
+
     const void* pValue = nullptr;
     ASSERT_EQ(m_access.get(DataWordAccessC::WORD_UNIT_CHAR, &pValue, FrtDataIdC::TYPE_TEXT), FRT_OK);
     EXPECT_STREQ(static_cast<const char*>(pValue), ".") << "the word itself is left as it is";
@@ -277,24 +286,6 @@ TEST_F(DataWordAccess, UnitCodeZeroTakesTheLetterTheFormatNamesElseTheInstrument
         EXPECT_EQ(m_access.unitCodeOf(dataId(90, unitClass, own, 0)), own) << c.letter;
     }
 
-    // The unit character shows the same rule: "#WG" names gon whatever the
-    // instrument shows; without a named letter the character stays ".".
-    ASSERT_EQ(RC_OK, olmetSetSysShort(40, 2));
-    setText(DataWordAccessC::WORD_UNIT_CHAR, ".");
-    FrtDataIdC unitChar = dataId(DataWordAccessC::WORD_UNIT_CHAR, 0, 0, 0);
-    FrtDataLineC line;
-    line.clear(FrtLineKeyC());
-    line.addDataId(unitChar);
-    line.addDataId(dataId(21, FrtDataIdC::CLASS_ANGLE, 0, 0));
-    LineSource source;
-    source.m_pLine = &line;
-    m_access.setCurrentLineSource(&source);
-    FrtDataIdC* pId = nullptr;
-    ASSERT_EQ(line.getDataId(0, &pId), FRT_OK);
-    pFormat->reset();
-    EXPECT_EQ(readText(*pId), ".");
-    pFormat->setUnitLetter(FRT_UNIT_ANGLE, 'G');
-    EXPECT_EQ(readText(*pId), "2");
 }
 
 } // namespace

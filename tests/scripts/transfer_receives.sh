@@ -4,21 +4,15 @@
 # ended early leaves the formerly active format in use, a coordinate line
 # with a blank-padded point id stores that id, a stored format's lines are
 # each read on their own, and the receive time-out of one request does not
-# end a later list. The replies are the "serial>" lines.
+# end a later list; a job made over the serial line is the one set station
+# works in. The replies are the "serial>" lines.
 set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/serial_session.sh"
 eot=$(printf '\032')
 
-# Runs the script lines on a fresh simulator (jobs of one file); the replies
-# and the asked-for shorts go to $work/NAME.txt.
-run() { # name, lines...
-    local name=$1; shift
-    printf '%s\n' "package $package" start "sys short 209 1" "$@" stop | "$driver" > "$work/$name.out" 2> "$work/$name.err"
-    grep -E '^(serial> |short [0-9]+ =)' "$work/$name.out" > "$work/$name.txt"
-    check "$name: no script errors ($(head -c 300 "$work/$name.err"))" test ! -s "$work/$name.err"
-}
 # The lines from the first one equal to $2 on.
 from() { # name, line
     grep -n -xF -- "$2" "$work/$1.txt" | tail -1 | cut -d: -f1 | { read -r n; tail -n +"${n:-999999}" "$work/$1.txt"; }
@@ -73,5 +67,16 @@ expectFrom frtlines 'serial> test,3,2,3' 'serial> A,1,0,0' 'serial> ?' 'serial> 
 run listafter "sys short 210 5" "${setup[@]}" "${sendJob[@]}" "run 3000" "serial FORM/CONF/LIST" "run 4000" \
     "serial ?" "run 6000" "serial ?"
 expectFrom listafter 'serial> Zemf,0,1,3' 'serial> Pomu,1,1,3' 'serial> ,2,0,0'
+
+# A job made over the serial line, its points received, is the job that
+# set station works in: the station step completes it rather than switching
+# to the default job, and finds the received station point there.
+run setstation "sys string 912 P1" "serial JOB/SET/SITE/1" "serial JOB/SND/COORD/1" \
+    "serial 110001+000000P1 810001+00100.00 820001+00200.00 " "serial $eot" "key 2" "key F4 F4 F4 F2" "key F3" \
+    "sys string 913" "key F1" "key ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F2" "run 800" \
+    "sys double 84" "sys double 85" "sys string 913"
+grep -E '^(string|double) ' "$work/setstation.out" > "$work/setstation.values"
+check "setstation: the station from the received job ($(tr '\n' '|' < "$work/setstation.values"))" \
+    test "$(tr '\n' '|' < "$work/setstation.values")" = 'string 913 = SITE|double 84 = 100|double 85 = 200|string 913 = SITE|'
 
 exit $failures
