@@ -1,6 +1,5 @@
 #include "ioa/codelist.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "ioa/recpub.h"
 #include "ioa/pomu/pomuread.h"
 #include "ioa/sioline.h"
+#include "ioa/zemfword.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_mmi/busyadg.h"
@@ -29,12 +29,6 @@ constexpr std::uint16_t WORD_CODE = 41;
 constexpr std::uint16_t WORD_FIRST_VALUE = 42;
 constexpr std::uint16_t WORD_FIRST_NAME = 642;
 constexpr std::uint16_t TXT_FIRST_ATTRIBUTE = 59;
-// A Zemf word: two digits of its index, four of its information, its
-// value; it ends at a blank at its 16th or 24th character.
-constexpr std::size_t WORD_SHORT = 16;
-constexpr std::size_t WORD_LONG = 24;
-constexpr std::size_t WORD_MAX = 25;
-constexpr std::size_t WORD_VALUE_AT = 6;
 constexpr std::int16_t WORD_ABSENT = 7;
 
 alignas(std::max_align_t) unsigned char s_aucCodeChunks[MemoryManagerC::storageSize(sizeof(CodeC),
@@ -369,27 +363,11 @@ bool CodeC::parseReceivedLine(const char* i_pText)
     if (!m_bZemfMode || i_pText == nullptr) {
         return false;
     }
-    if (*i_pText == '*') {
-        ++i_pText;
-    }
     bool bCode = false;
-    char word[WORD_MAX + 1] = {};
-    std::size_t length = 0;
-    for (const char* p = i_pText; *p != '\0'; ++p) {
-        if (length == WORD_MAX) {
-            return false;
-        }
-        word[length++] = *p;
-        if (*p != ' ' || (length != WORD_SHORT && length != WORD_LONG)) {
-            continue;
-        }
-        word[length - 1] = '\0';
-        length = 0;
-        if (!std::isdigit(static_cast<unsigned char>(word[0])) || !std::isdigit(static_cast<unsigned char>(word[1]))) {
-            return false;
-        }
-        const auto index = static_cast<std::uint16_t>((word[0] - '0') * 10 + (word[1] - '0'));
-        const std::int16_t rc = setTextWord(index, word + WORD_VALUE_AT, 1);
+    ZemfWordReaderC words(i_pText);
+    while (words.next()) {
+        const auto index = static_cast<std::uint16_t>(words.getIndex());
+        const std::int16_t rc = setTextWord(index, words.getValue(), 1);
         if (index == WORD_CODE) {
             if (rc != 0) {
                 return false;
@@ -399,7 +377,7 @@ bool CodeC::parseReceivedLine(const char* i_pText)
             return false;
         }
     }
-    return bCode;
+    return bCode && !words.isMalformed();
 }
 
 bool CodeC::storeReceivedEntry()

@@ -215,11 +215,12 @@ std::int16_t unitSelector(std::uint8_t i_unitClass, std::uint8_t i_unitCode)
     }
 }
 
-// The unit-code character of an angle or distance data id, '.' for none.
-char unitChar(const FrtDataIdC& i_dataId)
+// The unit-code character of an angle or distance data id of unit code
+// i_unitCode, '.' for none.
+char unitChar(const FrtDataIdC& i_dataId, std::uint8_t i_unitCode)
 {
     if (i_dataId.m_ucUnitClass == FrtDataIdC::CLASS_ANGLE) {
-        switch (i_dataId.m_ucUnitCode) {
+        switch (i_unitCode) {
         case 1: {
             const std::int16_t unit = sysShort(SYS_UNIT_ANGLE);
             return unit >= 0 && unit <= 3 ? "2345"[unit] : '.';
@@ -231,7 +232,7 @@ char unitChar(const FrtDataIdC& i_dataId)
         default: return '.';
         }
     }
-    switch (i_dataId.m_ucUnitCode) {
+    switch (i_unitCode) {
     case 1: {
         const std::int16_t unit = sysShort(SYS_UNIT_DISTANCE);
         return unit == 0 ? '0' : unit == 1 || unit == 2 ? '1' : '.';
@@ -352,7 +353,7 @@ bool DataWordAccessC::convert(const FrtDataIdC& i_dataId)
     if (unitClass > FrtDataIdC::CLASS_PRESSURE) {
         return false;
     }
-    const std::int16_t selector = unitSelector(unitClass, i_dataId.m_ucUnitCode);
+    const std::int16_t selector = unitSelector(unitClass, unitCodeOf(i_dataId));
     std::int32_t conversion = CONVERT_PRESSURE;
     double factor = s_dPressureFactor;
     if (unitClass == FrtDataIdC::CLASS_ANGLE) {
@@ -383,13 +384,26 @@ bool DataWordAccessC::convert(const FrtDataIdC& i_dataId)
     return true;
 }
 
+// How the unit of a data id is decided: its own unit code (10-49) holds,
+// and code 1 takes the instrument's setting. Code 0 leaves the unit to the
+// format: the unit letter that the format's text names for the data id's
+// kind decides ("#LF" reads lengths in feet); a format that names no letter
+// of that kind leaves the instrument's setting in force, as code 1 does.
+std::uint8_t DataWordAccessC::unitCodeOf(const FrtDataIdC& i_dataId) const
+{
+    if (i_dataId.m_ucUnitCode != 0 || m_pFormat == nullptr) {
+        return i_dataId.m_ucUnitCode;
+    }
+    return m_pFormat->getNamedUnitCode(i_dataId.m_ucUnitClass);
+}
+
 // The first angle or distance data id after the current one names the unit.
 void DataWordAccessC::setUnitChar(const FrtDataLineC& i_line)
 {
     for (std::uint16_t i = i_line.m_unCurrent + 1; i < i_line.m_unDataIdCount; ++i) {
         const FrtDataIdC& dataId = i_line.m_dataIds[i];
         if (dataId.m_ucUnitClass == FrtDataIdC::CLASS_ANGLE || dataId.m_ucUnitClass == FrtDataIdC::CLASS_DISTANCE) {
-            m_szText[0] = unitChar(dataId);
+            m_szText[0] = unitChar(dataId, unitCodeOf(dataId));
             return;
         }
     }

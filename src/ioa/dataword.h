@@ -79,6 +79,9 @@ public:
     virtual std::int16_t set(std::uint16_t i_wordId, const void* i_pValue, std::uint8_t i_type);
 
     std::int16_t setFormat(FrtFormatC* i_pFormat);
+    // The unit code that decides the unit of a data id's value: 0 and 1
+    // mean the instrument's setting.
+    std::uint8_t unitCodeOf(const FrtDataIdC& i_dataId) const;
     // Flag byte of the angle words: word 1004 cut to 8 bits, 255 while it
     // holds no number.
     std::uint8_t getAngleFlagWord();

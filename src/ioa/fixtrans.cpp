@@ -13,6 +13,7 @@
 #include "ioa/recpub.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
+#include "ioa/zemfword.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -30,9 +31,6 @@ constexpr std::int16_t FORMAT_ZEMF = 0;
 constexpr std::int16_t FORMAT_POMU = 1;
 constexpr std::int32_t COORDINATE_UNIT = 4;
 constexpr std::int32_t COORDINATE_ZEMF_UNIT = 5;
-constexpr std::size_t ZEMF_WORD = 16;
-constexpr std::size_t ZEMF_LONG_WORD = 24;
-constexpr std::size_t ZEMF_MAX_WORD = 25;
 
 constexpr std::uint16_t SYS_POINT_COUNTER = 920;
 constexpr std::int16_t UNIT_KIND_LENGTH = 2;
@@ -118,6 +116,24 @@ bool parseNumber(const std::string& i_text, double& o_value)
     char* pEnd = nullptr;
     o_value = std::strtod(i_text.c_str(), &pEnd);
     return *pEnd == '\0' && std::isfinite(o_value);
+}
+
+// A Zemf number: a sign, the blanks or zeros that pad it, the number.
+bool parseZemfNumber(const char* i_pValue, double& o_value)
+{
+    const char* p = i_pValue;
+    const bool bNegative = *p == '-';
+    if (*p == '+' || *p == '-') {
+        ++p;
+    }
+    while (*p == ' ') {
+        ++p;
+    }
+    if (*p == '+' || *p == '-' || !parseNumber(p, o_value)) {
+        return false;
+    }
+    o_value = bNegative ? -o_value : o_value;
+    return true;
 }
 
 // A number word's value; false when the word has none.
@@ -224,32 +240,47 @@ bool FixC::beginOutput()
     return s_bLastBeginOutput;
 }
 
-bool FixC::parseReceivedLine(const char* i_pText)
+FixC::ReceivedT FixC::readReceivedLine(const char* i_pText)
 {
     if (!m_bHasForm || i_pText == nullptr) {
-        return false;
+        return ReceivedT::REFUSED;
     }
     const std::int16_t active = readActiveFormatNo();
     if (active == FORMAT_POMU) {
-        return false;
+        return ReceivedT::REFUSED;
     }
     if (active == CAD_FORMAT) {
+        // The protocol's other records carry no point.
+        if (std::strncmp(i_pText, "G,", 2) != 0) {
+            return ReceivedT::NO_POINT;
+        }
         unsetCoordinateWords();
-        return parseCadCoordinateLine(i_pText);
+        return parseCadCoordinateLine(i_pText) ? ReceivedT::POINT : ReceivedT::REFUSED;
     }
     if (active == FORMAT_ZEMF) {
-        unsetCoordinateWords();
-        return parseZemfLine(i_pText);
+        if (i_pText[std::strspn(i_pText, " ")] == '\0') {
+            return ReceivedT::NO_POINT;
+        }
+        return parseZemfLine(i_pText) ? ReceivedT::POINT : ReceivedT::REFUSED;
     }
     if (!SerialIOApplicationC::s_pTheForm->isActiveLoaded() || !s_bLastBeginInput) {
-        return false;
+        return ReceivedT::REFUSED;
     }
-    // More input needed (a line split over two texts) is no point yet.
-    const std::int16_t result = FrtEngineC::getInstance().parseLine(i_pText);
-    if (result == FRT_PARSE_NO_LINE) {
+    switch (FrtEngineC::getInstance().parseLine(i_pText)) {
+    case FRT_OK:
+        return ReceivedT::POINT;
+    case FRT_PARSE_MORE_INPUT:
+        // A line split over two texts is no point yet.
+        return ReceivedT::NO_POINT;
+    default:
         clearWords();
+        return ReceivedT::REFUSED;
     }
-    return result == FRT_OK;
+}
+
+bool FixC::parseReceivedLine(const char* i_pText)
+{
+    return readReceivedLine(i_pText) == ReceivedT::POINT;
 }
 
 bool FixC::parseCadCoordinateLine(const char* i_pText)
@@ -288,38 +319,19 @@ bool FixC::parseCadCoordinateLine(const char* i_pText)
 
 bool FixC::parseZemfLine(const char* i_pText)
 {
-    const char* p = i_pText;
-    std::size_t wordSize = ZEMF_WORD;
-    if (*p == '*') {
-        ++p;
-        wordSize = ZEMF_LONG_WORD;
-    }
+    clearWords();
     bool bPtId = false;
     bool bEast = false;
     bool bNorth = false;
     bool bHeight = false;
-    while (*p != '\0') {
-        const char* pBlank = std::strchr(p, ' ');
-        const std::size_t length = pBlank != nullptr ? static_cast<std::size_t>(pBlank - p) + 1 : std::strlen(p);
-        if (length > ZEMF_MAX_WORD) {
-            return false;
-        }
-        if (pBlank == nullptr) {
-            // An incomplete word at the end of the line.
-            break;
-        }
-        const std::string word(p, pBlank);
-        p = pBlank + 1;
-        if (word.size() < 7 || length > wordSize) {
-            continue;
-        }
-        const int index = word.compare(0, 3, "831") == 0 ? 831 : std::atoi(word.substr(0, 2).c_str());
-        const std::string value = word.substr(6);
+    ZemfWordReaderC words(i_pText);
+    while (words.next()) {
+        const int index = std::strncmp(words.getWord(), "831", 3) == 0 ? 831 : words.getIndex();
         double number = 0.0;
         switch (index) {
         case 11:
         case 71:
-            if (setTextWord(static_cast<std::uint16_t>(index), value.c_str(), DATAWORD_MODE_ZEMF) != 0) {
+            if (setTextWord(static_cast<std::uint16_t>(index), words.getValue(), DATAWORD_MODE_ZEMF) != 0) {
                 return false;
             }
             bPtId = bPtId || index == 11;
@@ -328,7 +340,7 @@ bool FixC::parseZemfLine(const char* i_pText)
         case 82:
         case 83:
         case 831:
-            if (!parseNumber(value, number) || !setNumber(static_cast<std::uint16_t>(index), number)) {
+            if (!parseZemfNumber(words.getValue(), number) || !setNumber(static_cast<std::uint16_t>(index), number)) {
                 return false;
             }
             bEast = bEast || index == 81;
@@ -339,7 +351,7 @@ bool FixC::parseZemfLine(const char* i_pText)
             break;
         }
     }
-    return bPtId && ((bEast && bNorth) || (bHeight && !bEast && !bNorth));
+    return !words.isMalformed() && bPtId && ((bEast && bNorth) || (bHeight && !bEast && !bNorth));
 }
 
 bool FixC::storeReceivedPoint()

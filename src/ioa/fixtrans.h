@@ -28,6 +28,11 @@ public:
 
     bool beginInput();
     bool beginOutput();
+    // What a received line turned out to be: a point in the data words, a
+    // line that carries none (a header, the first part of a split line), or
+    // a line that cannot be read in the active format.
+    enum class ReceivedT { POINT, NO_POINT, REFUSED };
+    ReceivedT readReceivedLine(const char* i_pText);
     // One received line into the data words; true when it carries a point.
     bool parseReceivedLine(const char* i_pText);
     // Stores the point of the data words into the job; true when stored or

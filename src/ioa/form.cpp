@@ -437,6 +437,11 @@ std::int16_t FormC::readFormatLine(const char* i_pLine, std::int16_t i_number)
     if (number == 0) {
         clearFormatText();
         m_pLoadedFormat->reset();
+        // The loaded format now holds the new text, not the stored one: until
+        // that text is stored or read whole nothing is loaded, so a receive
+        // that ends early cannot leave its half text in use.
+        s.bLoaded = false;
+        s.loadedNo = -1;
         if (i_pLine[0] != '@') {
             // A text without a header is an "@frt_orig" text.
             if (m_reader.checkHeader("@frt_orig") != FRT_OK) {

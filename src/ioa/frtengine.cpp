@@ -643,6 +643,11 @@ std::int16_t FrtLineParserC::recordLines(const char* i_pText)
     if ((m_unState & ST_RECORDS) == 0) {
         return FRT_PARSE_NO_LINE;
     }
+    // Each received text is a line of its own: what the last matched line
+    // left (a trailing blank) must not become the start of this one.
+    if ((m_unState & ST_PARTIAL) == 0) {
+        m_unRead = m_unWrite;
+    }
     const std::int16_t appended = appendInput(i_pText);
     if (appended != FRT_OK) {
         return appended;

@@ -100,6 +100,7 @@ void FrtFormatC::reset()
     m_unLineCount = 0;
     m_szName[0] = '\0';
     m_ucDirectionFlags = 0;
+    m_ucNamedUnits = 0;
 }
 
 std::int16_t FrtFormatC::addDataLine(FrtDataLineC** o_ppLine, const FrtLineKeyC& i_key)
@@ -217,6 +218,9 @@ std::int16_t FrtFormatC::findNextDataLine(FrtDataLineC** o_ppLine)
 
 void FrtFormatC::setUnitLetter(std::int16_t i_kind, char i_letter)
 {
+    if (i_kind >= FRT_UNIT_ANGLE && i_kind <= FRT_UNIT_PRESSURE) {
+        m_ucNamedUnits = static_cast<std::uint8_t>(m_ucNamedUnits | (1U << i_kind));
+    }
     switch (i_kind) {
     case FRT_UNIT_ANGLE:
         m_cLetterW = i_letter;
@@ -249,6 +253,30 @@ char FrtFormatC::getUnitLetter(std::int16_t i_kind) const
     default:
         return '\0';
     }
+}
+
+std::uint8_t FrtFormatC::getNamedUnitCode(std::int16_t i_kind) const
+{
+    struct UnitsS {
+        std::int16_t kind;
+        std::uint8_t firstCode;
+        const char* letters; // in the order of their codes
+    };
+    static constexpr UnitsS UNITS[] = {
+        {FRT_UNIT_ANGLE, 10, "RGSDM"},
+        {FRT_UNIT_LENGTH, 20, "MFS"},
+        {FRT_UNIT_TEMPERATURE, 30, "CLF"},
+        {FRT_UNIT_PRESSURE, 40, "BTHI"},
+    };
+    for (const UnitsS& units : UNITS) {
+        if (units.kind != i_kind || (m_ucNamedUnits & (1U << i_kind)) == 0) {
+            continue;
+        }
+        const char letter = getUnitLetter(i_kind);
+        const char* pFound = letter != '\0' ? std::strchr(units.letters, letter) : nullptr;
+        return static_cast<std::uint8_t>(units.firstCode + (pFound != nullptr ? pFound - units.letters : 0));
+    }
+    return 0;
 }
 
 std::int16_t FrtFormatC::setFactor(std::int16_t i_kind, double i_value)

@@ -164,8 +164,14 @@ public:
     // The next line of the last key after the last hit.
     std::int16_t findNextDataLine(FrtDataLineC** o_ppLine);
 
+    // A unit letter that the format's text names (a "#W" line read, say).
     void setUnitLetter(std::int16_t i_kind, char i_letter);
     char getUnitLetter(std::int16_t i_kind) const;
+    // The unit code that the text's letter of kind i_kind names (angle R 10,
+    // G 11, S 12, D 13, M 14; length M 20, F 21, S 22; temperature C 30, L 31,
+    // F 32; pressure B 40, T 41, H 42, I 43; another letter the first code of
+    // its kind); 0 when the text names no letter of that kind.
+    std::uint8_t getNamedUnitCode(std::int16_t i_kind) const;
     std::int16_t setFactor(std::int16_t i_kind, double i_value);
     double getFactor(std::int16_t i_kind) const;
     // Texts printed for a missing value, by data type: 1-7 integer, 8-10
@@ -200,6 +206,8 @@ private:
     FrtDataLineC m_lines[MAX_LINES + 1];
     char m_szName[NAME_SIZE];
     std::uint8_t m_ucDirectionFlags;
+    // Bit 1 << kind: the text named the letter of that kind.
+    std::uint8_t m_ucNamedUnits;
 };
 
 // Copies at most i_size - 1 characters and terminates.

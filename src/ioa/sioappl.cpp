@@ -323,10 +323,13 @@ struct ServedS {
     ApplicationC* pAppl = nullptr;
 };
 
-// The application of an action whose check passed.
-ApplicationC* startAppl(std::int16_t i_action, std::uint8_t i_bNumberGiven)
+// The application of an action whose check passed; a transfer gets the
+// receive time-out, a list (which answers each '?' itself) none.
+ApplicationC* startAppl(std::int16_t i_action, std::uint8_t i_bNumberGiven, bool i_bTimeout = true)
 {
-    armTimeout();
+    if (i_bTimeout) {
+        armTimeout();
+    }
     SerialIOApplicationC::s_bNumberGiven = i_bNumberGiven;
     return SerialIOApplicationC::s_pfnApplAction != nullptr ? SerialIOApplicationC::s_pfnApplAction(i_action)
                                                             : nullptr;
@@ -356,7 +359,7 @@ ServedS serveFormAction(std::int16_t i_action)
         }
         break;
     case 13:
-        served.pAppl = startAppl(i_action, SerialIOApplicationC::s_bNumberGiven);
+        served.pAppl = startAppl(i_action, SerialIOApplicationC::s_bNumberGiven, false);
         break;
     case 14:
         served.bCheckOk = withForm([n](FormC& form) {
@@ -447,7 +450,7 @@ ServedS serveJobAction(std::int16_t i_action)
         }
         break;
     case 27:
-        served.pAppl = startAppl(i_action, numberGiven);
+        served.pAppl = startAppl(i_action, numberGiven, false);
         break;
     case 24:
     case 25:
@@ -578,6 +581,13 @@ ApplicationC* SerialIOApplicationC::handleRootSerialEvent(std::int32_t i_subType
         break;
     }
     return nullptr;
+}
+
+SerialIOApplicationC::~SerialIOApplicationC()
+{
+    // The time-out belongs to the transfer that armed it: left running, it
+    // would end a later application at this one's phase.
+    s_timer.stop();
 }
 
 void SerialIOApplicationC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

@@ -39,7 +39,7 @@ public:
     using CodeActionFn = ApplicationC* (*)(std::int16_t i_action);
     using ApplActionFn = ApplicationC* (*)(std::int16_t i_action);
 
-    ~SerialIOApplicationC() override = default;
+    ~SerialIOApplicationC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override { return ApplicationC::isValid(); }

@@ -47,6 +47,7 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.0123, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(522, 15.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(531, 1013.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(532, 18.5, 0));
     ASSERT_EQ(RC_OK, olmetSetSysShort(161, 7));
     ASSERT_EQ(RC_OK, olmetSetSysShort(130, 5));
 
@@ -58,10 +59,12 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     ASSERT_TRUE(record.restore(records.current()));
     EXPECT_DOUBLE_EQ(15.0, record.getPpm());
     EXPECT_DOUBLE_EQ(0.0123, record.getPrismConstant());
-    EXPECT_DOUBLE_EQ(1013.0, record.getValue(3));
+    // The record's own layout: the derived value, temperature, pressure.
     double height = HUGE_VAL;
     ASSERT_EQ(RC_OK, olmetComputeAtmValue1(1013.0, &height));
-    EXPECT_DOUBLE_EQ(height, record.getValue(4)) << "the OS's height of the pressure";
+    EXPECT_DOUBLE_EQ(height, record.getValue(3)) << "the OS's height of the pressure";
+    EXPECT_DOUBLE_EQ(18.5, record.getValue(4));
+    EXPECT_DOUBLE_EQ(1013.0, record.getValue(5));
     EXPECT_DOUBLE_EQ(-375.0, record.getPpm524());
     EXPECT_DOUBLE_EQ(-25.0, record.getPpm523());
     EXPECT_DOUBLE_EQ(0.13, record.getRefractionCoeff());
@@ -72,6 +75,31 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     EXPECT_EQ('g', record.getSubApplicationId());
     EXPECT_EQ(1998, record.getTimeStamp().getYear());
     EXPECT_TRUE(record.getFlag100());
+}
+
+// The record in force is read back by the same layout it was written in:
+// unchanged weather reuses it, a changed temperature or pressure does not.
+TEST_F(CorrectionsRecord, TheLastRecordIsReusedOnlyWhileItsWeatherHolds)
+{
+    createJob("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(531, 1013.25, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(532, 18.5, 0));
+    ASSERT_TRUE(ensureCorrectionsRecord('d', 0));
+    ASSERT_EQ(2, recordCount("J1"));
+    EXPECT_TRUE(ensureCorrectionsRecord('d', 0));
+    EXPECT_EQ(2, recordCount("J1")) << "nothing changed";
+    const struct {
+        std::uint16_t id;
+        double value;
+    } changes[] = {{532, 19.5}, {531, 990.0}};
+    int expected = 2;
+    for (const auto& change : changes) {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(change.id, change.value, 0));
+        EXPECT_TRUE(ensureCorrectionsRecord('d', 0));
+        EXPECT_EQ(++expected, recordCount("J1")) << change.id;
+        EXPECT_TRUE(ensureCorrectionsRecord('d', 0));
+        EXPECT_EQ(expected, recordCount("J1")) << change.id << " reused";
+    }
 }
 
 TEST_F(CorrectionsRecord, ToTheInterfaceNothingIsWrittenIntoTheJob)

@@ -17,6 +17,7 @@
 #include "appl/sor/sor_appl.h"
 #include "appl/sst/sst_appl.h"
 #include "box_fixture.h"
+#include "ioa/jobtable.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/keyevt.h"
@@ -281,6 +282,8 @@ TEST_F(StartDialogRun, TiltedInstrumentStartsNothing)
     EXPECT_EQ("", currentJob()) << "nothing recorded";
 }
 
+// A stored job that lacks only its corrections is completed where it is:
+// the program never switches the job behind the surveyor's back.
 TEST_F(StartDialogRun, StartRecordsWhatIsMissingAndPassesTheStartOn)
 {
     makeJob("OLD", false);
@@ -288,11 +291,30 @@ TEST_F(StartDialogRun, StartRecordsWhatIsMissingAndPassesTheStartOn)
     EXPECT_EQ("NO", shown(2402)) << "a job without corrections is not set up";
     press(KEY_START);
     EXPECT_EQ(1, s_starts.load());
-    EXPECT_EQ("JOB1", currentJob());
-    EXPECT_EQ(1, records<FSCorrectionsC>("JOB1"));
-    EXPECT_EQ(1, records<FSStationC>("JOB1", 'f'));
-    EXPECT_EQ(1, records<FSOrientationResultC>("JOB1", 'g'));
+    EXPECT_EQ("OLD", currentJob());
+    EXPECT_EQ(1, records<FSCorrectionsC>("OLD"));
+    EXPECT_EQ(1, records<FSStationC>("OLD", 'f'));
+    EXPECT_EQ(1, records<FSOrientationResultC>("OLD", 'g'));
+    EXPECT_EQ(0, records<FSCorrectionsC>("JOB1")) << "no default job made";
     EXPECT_EQ(0x1F, dialog()->getSetupStatus());
+}
+
+// A job made over the serial line (JOB/SET) has no corrections record: the
+// station entry completes it and sets the station in it.
+TEST_F(StartDialogRun, TheStationEntryWorksInAJobMadeOverTheSerialLine)
+{
+    jobTableRefresh();
+    ASSERT_TRUE(jobTableCreateJob("SITE", 1, "op", nullptr, nullptr));
+    startProgram();
+    EXPECT_EQ("NO", shown(2402));
+    press(KEY_STATION);
+    ASSERT_NE(nullptr, topAppl<SetStationApplC>());
+    EXPECT_EQ("SITE", currentJob());
+    EXPECT_EQ(1, records<FSCorrectionsC>("SITE"));
+    EXPECT_EQ(0, records<FSCorrectionsC>("JOB1"));
+    press(OS_KEY_ESC);
+    ASSERT_EQ(2400, shownId());
+    EXPECT_EQ("YES", shown(2402));
 }
 
 TEST_F(StartDialogRun, EntriesStartTheirProgramsAfterWhatTheyNeed)

@@ -197,6 +197,11 @@ TEST_F(CodeListTransfer, AReceivedZemfLineBecomesABufferedEntry)
 
     EXPECT_FALSE(code.parseReceivedLine("420001+00000OAK ")) << "no code word";
     EXPECT_FALSE(code.parseReceivedLine("41000+000000000000000000000000TREE ")) << "a word over 25 characters";
+    EXPECT_FALSE(code.parseReceivedLine("410001+0000TREE 420001+00000OAK")) << "a last word not ended";
+    EXPECT_TRUE(code.parseReceivedLine("410001+    TREE 420001+OAK ROAD ")) << "values padded with blanks";
+    EXPECT_TRUE(code.storeReceivedEntry());
+    EXPECT_STREQ("TREE", pomuCodeBufferEntry(2).getCode());
+    EXPECT_STREQ("OAK ROAD", pomuCodeBufferEntry(2).getAttribDefault(0));
     dropCode();
 }
 

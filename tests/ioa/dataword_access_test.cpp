@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 #include "frt_fixture.h"
 #include "ioa/dataword.h"
@@ -239,9 +240,52 @@ TEST_F(DataWordAccess, UnitCharacterWordNamesTheUnitOfTheLinesNextValue)
     ASSERT_EQ(line.getDataId(0, &pId), FRT_OK);
     EXPECT_EQ(readText(unitChar), "4");
 
+    // Unit code 0: the format's named letter ("#WG": gon, whatever the
+    // instrument shows); without one the character stays ".".
+    line.m_dataIds[2].m_ucUnitCode = 0;
+    auto pFormat = std::make_unique<FrtFormatC>();
+    ASSERT_EQ(m_access.setFormat(pFormat.get()), FRT_OK);
+    EXPECT_EQ(readText(unitChar), ".");
+    pFormat->setUnitLetter(FRT_UNIT_ANGLE, 'G');
+    EXPECT_EQ(readText(unitChar), "2");
+
     const void* pValue = nullptr;
     ASSERT_EQ(m_access.get(DataWordAccessC::WORD_UNIT_CHAR, &pValue, FrtDataIdC::TYPE_TEXT), FRT_OK);
     EXPECT_STREQ(static_cast<const char*>(pValue), ".") << "the word itself is left as it is";
+}
+
+// A data id of unit code 0 leaves its unit to the format: the unit letter
+// the format's text names decides; where the text names no letter of that
+// kind, the instrument's setting holds (codes 0 and 1 both mean it). A data
+// id's own code always holds.
+TEST_F(DataWordAccess, UnitCodeZeroTakesTheLetterTheFormatNamesElseTheInstrumentsSetting)
+{
+    auto pFormat = std::make_unique<FrtFormatC>();
+    ASSERT_EQ(m_access.setFormat(pFormat.get()), FRT_OK);
+    const struct {
+        std::int16_t kind;
+        char letter;
+        std::uint8_t code;
+    } cases[] = {
+        {FRT_UNIT_ANGLE, 'R', 10},       {FRT_UNIT_ANGLE, 'G', 11},       {FRT_UNIT_ANGLE, 'S', 12},
+        {FRT_UNIT_ANGLE, 'D', 13},       {FRT_UNIT_ANGLE, 'M', 14},       {FRT_UNIT_ANGLE, 'X', 10},
+        {FRT_UNIT_LENGTH, 'M', 20},      {FRT_UNIT_LENGTH, 'F', 21},      {FRT_UNIT_LENGTH, 'S', 22},
+        {FRT_UNIT_LENGTH, 'X', 20},      {FRT_UNIT_TEMPERATURE, 'C', 30}, {FRT_UNIT_TEMPERATURE, 'L', 31},
+        {FRT_UNIT_TEMPERATURE, 'F', 32}, {FRT_UNIT_PRESSURE, 'B', 40},    {FRT_UNIT_PRESSURE, 'T', 41},
+        {FRT_UNIT_PRESSURE, 'H', 42},    {FRT_UNIT_PRESSURE, 'I', 43},    {FRT_UNIT_PRESSURE, 'Q', 40},
+    };
+    for (const auto& c : cases) {
+        pFormat->reset();
+        const auto unitClass = static_cast<std::uint8_t>(c.kind);
+        const FrtDataIdC open = dataId(90, unitClass, 0, 0);
+        EXPECT_EQ(m_access.unitCodeOf(open), 0) << c.letter << ": no letter named, the instrument's setting";
+        pFormat->setUnitLetter(c.kind, c.letter);
+        EXPECT_EQ(m_access.unitCodeOf(open), c.code) << c.letter;
+        EXPECT_EQ(m_access.unitCodeOf(dataId(90, unitClass, 1, 0)), 1) << c.letter << ": code 1 is the instrument's";
+        const auto own = static_cast<std::uint8_t>(c.kind * 10 + 9);
+        EXPECT_EQ(m_access.unitCodeOf(dataId(90, unitClass, own, 0)), own) << c.letter;
+    }
+
 }
 
 } // namespace

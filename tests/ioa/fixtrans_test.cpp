@@ -150,11 +150,51 @@ TEST_F(FixedPointReceive, ZemfWordsCarryThePoint)
         {"110001+000000P2 810001+00001.00 820001+00002.00 830001+00003.00 ", true},
         {"810001+00001.00 820001+00002.00 ", false}, // no point id
         {"110001+000000P2 830001+00000000000000010.00 ", false}, // a word of 26 characters
-        {"*110001+00000000000000P2 830001+000000000010.00 ", true},
+        {"*110001+00000000000000P2 830001+0000000000010.00 ", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.accepted, fix.parseReceivedLine(c.line)) << c.line;
     }
+}
+
+// A word ends at the blank that is its 16th (24th) character, not at the
+// first blank: a value padded with blanks is one word. A line with a word
+// that does not end so is refused whole, and stores nothing.
+TEST_F(FixedPointReceive, ZemfWordsEndAtTheirLengthAndAMalformedWordRefusesTheLine)
+{
+    setActive(0);
+    FixC fix(nullptr, false, true);
+    ASSERT_TRUE(fix.beginInput());
+    const struct {
+        const char* line;
+        const char* ptId; // stored as, or none: refused
+        double east;
+    } cases[] = {
+        {"110001+      P5 810001+00001.00 820001+00002.00 ", "P5", 1.0},
+        {"110001+000000P6 810001-    1.50 820001+00002.00 ", "P6", -1.5},
+        {"*110001+              P7 810001+0000000000003.00 820001+0000000000004.00 ", "P7", 3.0},
+        {"110001+000000P8 810001+00001.00 820001+00002.00   ", "P8", 1.0}, // blanks after the last word
+        {"110001+000000X1 810001+00001.00 820001+00002.00", nullptr, 0}, // the last word not ended
+        {"110001+000000X2 810001+00001.00 820001+00002.00 83", nullptr, 0}, // a word cut short
+        {"110001+000000X3  810001+00001.00 820001+00002.00 ", nullptr, 0}, // a blank too many
+        {"110001+000000X4 8A0001+00001.00 820001+00002.00 ", nullptr, 0},  // an index of no digits
+        {"110001+000000X5 810001+0000A.00 820001+00002.00 ", nullptr, 0},  // no number
+        {"110001+000000X6 810001+00001.00 820001+00002.00 830001+00003.000000000 ", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const FixC::ReceivedT got = fix.readReceivedLine(c.line);
+        if (c.ptId == nullptr) {
+            EXPECT_EQ(FixC::ReceivedT::REFUSED, got) << c.line;
+            continue;
+        }
+        ASSERT_EQ(FixC::ReceivedT::POINT, got) << c.line;
+        ASSERT_TRUE(fix.storeReceivedPoint());
+        const auto stored = point(c.ptId);
+        ASSERT_NE(nullptr, stored) << c.line;
+        EXPECT_DOUBLE_EQ(c.east, stored->getEast()) << c.line;
+    }
+    EXPECT_EQ(4, jobCountFixedPoints("J")) << "no point under \"+\", none of a refused line";
+    EXPECT_EQ(FixC::ReceivedT::NO_POINT, fix.readReceivedLine("   ")) << "an empty line carries nothing";
 }
 
 TEST_F(FixedPointReceive, PomuFormatTakesNoCoordinateLines)

@@ -163,6 +163,31 @@ TEST_F(FormTable, ReceivedFormatIsStoredActivatedAndDeleted)
     EXPECT_FALSE(later.beginInput());
 }
 
+// A receive that reads the first lines of a new text and then ends without
+// storing it (the peer's "c", an abort, a refused line) must not leave that
+// half text as the active format: the next transfer reloads the stored one.
+TEST_F(FormTable, AReceiveEndedEarlyLeavesNoHalfTextLoaded)
+{
+    frttest::activateStoredFormat(3, {"$1400000\"STORED-BEGIN\""});
+    for (const std::size_t lines : {std::size_t{1}, std::size_t{9}, std::size_t{11}}) {
+        FormC receiving(false);
+        const auto text = frttest::frtText({"$1400000\"OTHER-BEGIN\""});
+        for (std::size_t i = 0; i < lines; ++i) {
+            ASSERT_EQ(FormC::LINE_OK, receiving.readFormatLine(text[i].c_str(), static_cast<std::int16_t>(i)));
+        }
+        EXPECT_FALSE(receiving.isActiveLoaded()) << lines << " lines read";
+        EXPECT_EQ(nameOf(receiving, 6), "") << "nothing is loaded";
+        EXPECT_FALSE(receiving.beginOutput()) << "the half text is never sent through";
+        EXPECT_EQ(activeShort(), 3);
+
+        FormC next(true);
+        ASSERT_TRUE(next.isActiveLoaded()) << "the next transfer loads the active format again";
+        FrtDataLineC* pLine = nullptr;
+        ASSERT_EQ(FRT_OK, next.getLoadedFormat()->findSendBlockBegin(&pLine));
+        EXPECT_STREQ("STORED-BEGIN", pLine->getTemplate());
+    }
+}
+
 TEST_F(FormTable, LineNineNamesTheFormatAndIsNotRead)
 {
     FormC form(false);

@@ -30,6 +30,9 @@ TEST(FrtReader, BuiltinTextReadsAsTheFormatTableHandsItOver)
     EXPECT_EQ(format.getUnitLetter(FRT_UNIT_ANGLE), 'R') << "line 9 never reaches the reader";
     EXPECT_EQ(format.getUnitLetter(FRT_UNIT_TEMPERATURE), 'C');
     EXPECT_EQ(format.getUnitLetter(FRT_UNIT_PRESSURE), 'H');
+    EXPECT_EQ(format.getNamedUnitCode(FRT_UNIT_ANGLE), 0) << "the text names no angle unit";
+    EXPECT_EQ(format.getNamedUnitCode(FRT_UNIT_LENGTH), 20);
+    EXPECT_EQ(format.getNamedUnitCode(FRT_UNIT_PRESSURE), 42);
     EXPECT_DOUBLE_EQ(format.getFactor(FRT_UNIT_LENGTH), 1000.0);
     for (std::int16_t type : {2, 8, 11}) {
         EXPECT_STREQ(format.getDefaultText(type), "") << type;

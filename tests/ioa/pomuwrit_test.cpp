@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_rec.h"
 #include "ioa/jobtrans.h"
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuwrit.h"
@@ -304,7 +305,7 @@ TEST_F(PomuWriter, ConfigsAndSlopeRowsOfAStation)
               written(43, 0, false, true));
 }
 
-TEST_F(PomuWriter, SlopeRowsGoToTheStationBeforeThemInTheJob)
+TEST_F(PomuWriter, SlopeRowsGoToTheStationTheirRecordsLinkTo)
 {
     createJob("J1");
     storeMeasurement({"early"});
@@ -333,8 +334,12 @@ TEST_F(PomuWriter, SlopeRowsGoToTheStationBeforeThemInTheJob)
               rows)
         << "no rows for a measurement before any station, after a deleted station, or deleted itself";
     EXPECT_EQ(23U, written(43, 0).size()) << "three stations of seven lines, two rows";
-    (void)s1;
-    (void)s2;
+    // Each row stands under the station its measurement's record links to.
+    for (const auto& [measurement, station] : {std::pair{a, s1}, std::pair{b, s2}}) {
+        FSMeasurementC record;
+        ASSERT_TRUE(record.restore(measurement));
+        EXPECT_TRUE(record.getStationRecId() == station);
+    }
     (void)s3;
 }
 
@@ -368,6 +373,30 @@ TEST_F(PomuWriter, MeteoRowsOncePerStationAndCorrectionRecord)
               written(37, 0))
         << "S2's measurement uses the same correction record";
     (void)s2;
+}
+
+// The weather that the record layer stores from the instrument's values
+// comes out of the observation export as it went in: the writer and the
+// exporter follow the one layout of the corrections record.
+TEST_F(PomuWriter, MeteoRowsCarryTheWeatherTheRecordLayerStored)
+{
+    createJob("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(531, 1013.25, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(532, 18.5, 0));
+    const FSAddressC s1 = storeStation("S1");
+    ASSERT_TRUE(recordCorrections('d', 0, false));
+    storeMeasurement({"A"});
+    const Lines lines = written(37, 0);
+    ASSERT_EQ(5U, lines.size());
+    const std::string prefix = "\t\t" + number(s1) + ",\t\"S1\",\t";
+    ASSERT_EQ(prefix, lines[2].substr(0, prefix.size())) << lines[2];
+    double dryTemp = 0.0;
+    double atmPress = 0.0;
+    const std::size_t afterDate = lines[2].find(",\t", prefix.size());
+    ASSERT_NE(std::string::npos, afterDate) << lines[2];
+    ASSERT_EQ(2, std::sscanf(lines[2].c_str() + afterDate, ",\t%lf,\t%lf,", &dryTemp, &atmPress)) << lines[2];
+    EXPECT_DOUBLE_EQ(18.5, dryTemp) << "DryTemp";
+    EXPECT_DOUBLE_EQ(1013.25, atmPress) << "AtmPress";
 }
 
 TEST_F(PomuWriter, MeteoWithoutCorrectionRecordsGivesOneEmptyRowPerStation)

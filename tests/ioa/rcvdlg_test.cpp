@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,40 @@ TEST_F(ReceiveDialogs, ZemfPointsAreStoredOneReplyPerLineAndTheEndAnswersOnce)
     EXPECT_EQ(1, fixCount());
 }
 
+// Each received line stands on its own and is answered for what became of
+// it: a padded point id is stored whole, a line that cannot be read is
+// refused rather than dropped under a positive answer, and a trailing blank
+// of one line does not spoil the next.
+TEST_F(ReceiveDialogs, EachLineIsReadOnItsOwnAndALineThatCannotBeReadIsRefused)
+{
+    auto stored = [](const char* i_pPtId) {
+        std::unique_ptr<FSFixedPointC> pPoint(loadLastFixedPoint(i_pPtId, "A"));
+        return pPoint != nullptr;
+    };
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"?"}), answer("110001+      P5 810001+00001.00 820001+00002.00 "));
+    EXPECT_TRUE(stored("P5"));
+    EXPECT_FALSE(stored("+"));
+    EXPECT_EQ((Lines{"@W127"}), answer("110001+000000P6 810001+00001.00 820001+00002.00"));
+    EXPECT_EQ((Lines{"@W127"}), answer("110001+000000P6 810001+00001.00 ")) << "no northing";
+    EXPECT_FALSE(stored("P6"));
+    EXPECT_EQ("00001", shownText(JobRcvCrdDlgC::ADG_COUNT));
+    answer("c");
+
+    ASSERT_NO_FATAL_FAILURE(
+        frttest::activateStoredFormat(4, {"$2114000\"P,%s,%lf,%lf\"011001011208200081208200082"}));
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"?"}), answer("P,Q1,1.5,2.5 "));
+    EXPECT_EQ((Lines{"?"}), answer("P,Q2,3.5,4.5"));
+    EXPECT_EQ((Lines{"@W127"}), answer("nothing like it"));
+    EXPECT_EQ((Lines{"?"}), answer("P,Q3,5.5,6.5"));
+    for (const char* ptId : {"Q1", "Q2", "Q3"}) {
+        EXPECT_TRUE(stored(ptId)) << ptId;
+    }
+    EXPECT_EQ(4, fixCount());
+    answer("c");
+}
+
 TEST_F(ReceiveDialogs, TheCadFormatChecksEachLineAndEndsOnZ)
 {
     boxtest::setStatus(136, 7);
@@ -134,6 +169,28 @@ TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLin
         }
         EXPECT_EQ(0, iodlgtest::s_hosts);
     }
+}
+
+// The import stores behind the job table's back: the last job line must
+// count the points it stored, not the ones the job held before.
+TEST_F(ReceiveDialogs, APomuReceiveEndsWithTheCountOfWhatItStored)
+{
+    SerialIOApplicationC::s_bNumberGiven = 1;
+    m_observer.clear();
+    open([] { return new PomuRcvCrdDlgC(); });
+    EXPECT_EQ((Lines{"A,1,0,0"}), sent());
+    m_observer.clear();
+    for (const char* line : {"HEADER", "END HEADER", "DATABASE", "\tPOINTS(PointID, East, North, Elevation)",
+                             "\t\t\"P1\", 1, 2, 3;", "\t\t\"P2\", 4, 5, 6;", "\t\t\"P3\", 7, 8, 9;", "\tEND POINTS",
+                             "END DATABASE", END_OF_TEXT.c_str()}) {
+        postSerial(line);
+    }
+    settle();
+    const Lines lines = sent();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("A,1,3,0", lines.back()) << ::testing::PrintToString(lines);
+    EXPECT_EQ(3, fixCount());
+    EXPECT_EQ(0, iodlgtest::s_hosts);
 }
 
 class FormReceive : public ReceiveDialogs {

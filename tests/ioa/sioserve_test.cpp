@@ -220,7 +220,13 @@ TEST_F(RemoteRequests, ReceiveTimeOutEndsTheApplicationWithARefusal)
     // An accepted request reads the time-out; a request that starts an
     // application arms it.
     SerialIOApplicationC::s_pfnApplAction = [](std::int16_t) -> ApplicationC* { return nullptr; };
-    EXPECT_EQ(Lines{}, request("FORM/CONF/LIST"));
+    // The lists answer each '?' themselves and have no time-out.
+    for (const char* list : {"FORM/CONF/LIST", "JOB/CONF/LIST", "CODE/CONF/LIST"}) {
+        ApplicationC* pList = SerialIOApplicationC::create(list, &root());
+        EXPECT_FALSE(SerialIOApplicationC::s_timer.isRunning()) << list;
+        delete pList;
+    }
+    EXPECT_EQ(Lines{}, request("SND/FORM/3"));
     SerialIOApplicationC::s_pfnApplAction = nullptr;
     ASSERT_TRUE(SerialIOApplicationC::s_timer.isRunning());
     EXPECT_EQ(5000, SerialIOApplicationC::s_timer.getInterval());
@@ -248,7 +254,15 @@ TEST_F(RemoteRequests, ReceiveTimeOutEndsTheApplicationWithARefusal)
     const auto seen = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
     ASSERT_EQ(before + 1, seen.size());
     EXPECT_EQ("@W127", seen.back().text);
-    SerialIOApplicationC::s_timer.stop();
+
+    // An application ends its time-out with it: a later one, which may arm
+    // none, is not ended at the earlier one's phase.
+    {
+        ProbeC ending;
+        SerialIOApplicationC::armRequestTimeout();
+        ASSERT_TRUE(SerialIOApplicationC::s_timer.isRunning());
+    }
+    EXPECT_FALSE(SerialIOApplicationC::s_timer.isRunning());
 }
 
 TEST_F(RemoteRequests, SettingsGuardKeepsTheLineBusyAndGivesEverythingBack)

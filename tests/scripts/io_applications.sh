@@ -8,24 +8,8 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/serial_session.sh"
 eot=$(printf '\032')
-
-# Runs the script lines on a fresh simulator (jobs of one file); the replies
-# and the asked-for shorts go to $work/NAME.txt.
-run() { # name, lines...
-    local name=$1; shift
-    printf '%s\n' "package $package" start "sys short 209 1" "$@" stop | "$driver" > "$work/$name.out" 2> "$work/$name.err"
-    grep -E '^(serial> |short [0-9]+ =|double [0-9]+ =)' "$work/$name.out" > "$work/$name.txt"
-    check "$name: no script errors ($(head -c 300 "$work/$name.err"))" test ! -s "$work/$name.err"
-}
-expect() { # name, expected lines...
-    local name=$1; shift
-    local got
-    got=$(cat "$work/$name.txt")
-    local want
-    want=$(printf '%s\n' "$@")
-    check "$name: got [$got]" test "$got" = "$want"
-}
 stackTop() { # name: the applications on the stack at the last "stack"
     grep -E '^[A-Za-z]+ ?[0-9 ]*$' "$work/$1.out" | tail -1
 }

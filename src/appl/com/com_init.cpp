@@ -68,6 +68,16 @@ bool readName(std::uint16_t i_id, char (&o_text)[64])
     return olmetGetSysString(i_id, o_text) == RC_OK && std::strlen(o_text) <= MAX_NAME;
 }
 
+// The current job's name when it names a job whose header is stored.
+bool readStoredJob(char (&o_job)[64])
+{
+    if (!readName(STR_CURRENT_JOB, o_job) || o_job[0] == '\0' || std::strchr(o_job, '*') != nullptr) {
+        return false;
+    }
+    std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(o_job));
+    return pHeader != nullptr;
+}
+
 bool isSet(double i_value)
 {
     return i_value < HUGE_VAL;
@@ -242,11 +252,7 @@ void InitDlgC::updateStatusFlags()
 bool InitDlgC::isJobSet()
 {
     char job[64];
-    if (!readName(STR_CURRENT_JOB, job) || job[0] == '\0' || std::strchr(job, '*') != nullptr) {
-        return false;
-    }
-    std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(job));
-    if (pHeader == nullptr) {
+    if (!readStoredJob(job)) {
         return false;
     }
     // A job without corrections is not set up.
@@ -460,6 +466,13 @@ void InitDlgC::start(CommandC*& io_rpCmd)
 
 bool InitDlgC::recordJobData()
 {
+    // A stored job that only lacks its corrections (one made over the
+    // serial line) is completed where it is: the program never switches the
+    // job behind the surveyor's back.
+    char job[64];
+    if (readStoredJob(job)) {
+        return recordCorrections(ApplIdMeasRec, 0, false);
+    }
     return selectDefaultJob(true);
 }
 

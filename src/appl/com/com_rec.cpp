@@ -286,6 +286,14 @@ bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_
     return storeOrShow(record, i_bHeaderFlag);
 }
 
+namespace {
+
+// Where the corrections record keeps temperature and pressure.
+constexpr int CORR_TEMPERATURE = 4;
+constexpr int CORR_PRESSURE = 5;
+
+} // namespace
+
 bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
 {
     const SysTextS job(SYS_JOB_NAME_ID);
@@ -296,8 +304,8 @@ bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
     FSCorrectionsC record;
     const bool bMatches = record.restore(last) &&
                           isNear(record.getPrismConstant(), stored(SYS_PRISM_CONSTANT), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getValue(3), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getValue(5), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getValue(CORR_PRESSURE), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getValue(CORR_TEMPERATURE), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
                           isNear(record.getValue(10), stored(SYS_SCALE), CORRECTIONS_TOLERANCE) &&
                           record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
                           record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
@@ -322,9 +330,10 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     double atmValue3 = 0.0;
     olmetComputeAtmValue1(pressure, &atmValue1);
     olmetComputeAtmValue3(pressure, stored(533), temperature, &atmValue3);
-    // In the order of the record's values.
+    // In the order of the record's values: the value derived from the
+    // pressure, then temperature and pressure, as every reader takes them.
     const double values[FSCorrectionsC::NUM_VALUES] = {
-        stored(522), stored(SYS_PRISM_CONSTANT), pressure, atmValue1, temperature, stored(534), stored(535),
+        stored(522), stored(SYS_PRISM_CONSTANT), atmValue1, temperature, pressure, stored(534), stored(535),
         stored(536), stored(524), stored(SYS_SCALE), stored(523), stored(538), atmValue3,
     };
     FSCorrectionsC record;

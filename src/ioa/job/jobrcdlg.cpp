@@ -70,11 +70,19 @@ void JobRcvCrdDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     consume(io_rpCmd);
+    // A line that cannot be read is refused like one that arrived damaged:
+    // the peer must not take a dropped point for a stored one.
     int reply = SIO_REPLY_REFUSED;
-    if (sioVerifyChecksum(pText)) {
-        reply = SIO_REPLY_OK;
-        if (s_pTheFix != nullptr && s_pTheFix->parseReceivedLine(pText) && !s_pTheFix->storeReceivedPoint()) {
-            reply = REPLY_NOT_STORED;
+    if (sioVerifyChecksum(pText) && s_pTheFix != nullptr) {
+        switch (s_pTheFix->readReceivedLine(pText)) {
+        case FixC::ReceivedT::POINT:
+            reply = s_pTheFix->storeReceivedPoint() ? SIO_REPLY_OK : REPLY_NOT_STORED;
+            break;
+        case FixC::ReceivedT::NO_POINT:
+            reply = SIO_REPLY_OK;
+            break;
+        case FixC::ReceivedT::REFUSED:
+            break;
         }
     }
     m_sCount = static_cast<std::uint16_t>(jobTableGetFixCount(static_cast<std::int16_t>(m_sNumber)));

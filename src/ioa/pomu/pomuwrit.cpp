@@ -1,10 +1,12 @@
 #include "ioa/pomu/pomuwrit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "appl/com/com_sysval.h"
 #include "ioa/jobtrans.h"
@@ -949,10 +951,16 @@ std::int16_t PomuWriterC::writeSetups()
     char jobName[FSItemC::TEXT_SIZE + 1];
     readJobName(jobName);
     const UnitsS units = readUnits();
-    // A measurement belongs to the nearest station record before it in the
-    // file, live or not: one walk in file order meets every station with its
-    // measurements after it, instead of one walk over all measurements per
-    // station.
+    // SLOPE lists under a station the measurements whose records link to it
+    // (the field book's station of each), in file order. One walk collects
+    // the live stations and each measurement's station, instead of one walk
+    // over all measurements per station; the rows then go out by station.
+    struct RowS {
+        std::size_t station;
+        FSAddressC measurement;
+    };
+    std::vector<FSAddressC> stations;
+    std::vector<RowS> rows;
     FSItemIteratorC records;
     records.setFileType(FSItemC::MEASUREMENT);
     records.setJobName(jobName);
@@ -962,35 +970,48 @@ std::int16_t PomuWriterC::writeSetups()
     records.setDeletedFilter(FSItemIteratorC::SHOW_ALL);
     records.setWrap(false);
     records.start(false);
-    bool bSlopeOpen = false;
-    std::int16_t rc = 0;
-    for (; rc == 0 && !atEnd(records); records.next()) {
+    for (; !atEnd(records); records.next()) {
         const FSAddressC address = records.current();
         if (FSItemC::getItemType(address) == FSItemC::FS_STATION) {
-            if (bSlopeOpen) {
-                endSection(POMU_SLOPE);
-                bSlopeOpen = false;
-            }
             FSStationC station;
-            if (!station.restore(address) || station.isLogDeleted()) {
-                continue;
+            if (station.restore(address) && !station.isLogDeleted()) {
+                stations.push_back(address);
             }
-            beginSection(POMU_SETUP);
-            sendLine("\t\tSTN_NO\t%d", recordNumber(address));
-            sendLine("\t\tSTN_ID\t\"%s\"", station.getPtId());
-            sendLine("\t\tINST_HT\t%f;", station.getInstrHeight());
-            endSection(POMU_SETUP);
-            beginSection(POMU_SLOPE);
-            bSlopeOpen = true;
             continue;
         }
         FSMeasurementC measurement;
-        if (!bSlopeOpen || !measurement.restore(address) || measurement.isLogDeleted() || measurement.getFlag100()) {
+        if (!measurement.restore(address) || measurement.isLogDeleted() || measurement.getFlag100()) {
             continue;
         }
-        rc = writeSlopeRow(measurement, address, units);
+        // A measurement links to a station before it: most often the last one met.
+        const FSAddressC link = measurement.getStationRecId();
+        const auto found = std::find(stations.rbegin(), stations.rend(), link);
+        if (found != stations.rend()) {
+            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, address});
+        }
     }
-    if (bSlopeOpen) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RowS& i_a, const RowS& i_b) { return i_a.station < i_b.station; });
+
+    std::int16_t rc = 0;
+    auto pRow = rows.cbegin();
+    for (std::size_t n = 0; rc == 0 && n < stations.size(); ++n) {
+        FSStationC station;
+        if (!station.restore(stations[n])) {
+            continue;
+        }
+        beginSection(POMU_SETUP);
+        sendLine("\t\tSTN_NO\t%d", recordNumber(stations[n]));
+        sendLine("\t\tSTN_ID\t\"%s\"", station.getPtId());
+        sendLine("\t\tINST_HT\t%f;", station.getInstrHeight());
+        endSection(POMU_SETUP);
+        beginSection(POMU_SLOPE);
+        for (; rc == 0 && pRow != rows.cend() && pRow->station == n; ++pRow) {
+            FSMeasurementC measurement;
+            if (measurement.restore(pRow->measurement)) {
+                rc = writeSlopeRow(measurement, pRow->measurement, units);
+            }
+        }
         endSection(POMU_SLOPE);
     }
     return rc;

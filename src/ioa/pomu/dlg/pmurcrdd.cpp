@@ -45,5 +45,10 @@ PomuRcvCrdDlgC::~PomuRcvCrdDlgC()
 void PomuRcvCrdDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     PomuReaderC::import(i_pEvt->getMessage(), IMPORT_POINTS);
+    // The import stores behind the job table's back: the job line that
+    // ends the transfer must count what it stored.
+    jobTableSetCurrentWord(jobCountFixedPoints(m_szName));
+    m_sCount = static_cast<std::uint16_t>(jobTableGetFixCount(static_cast<std::int16_t>(m_sNumber)));
+    showCount();
     terminateApplication(io_rpCmd);
 }

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Receives over the serial line that must not lose or misplace what they
+# carry, each from a fresh simulator with the UI package: a format receive
+# ended early leaves the formerly active format in use, a coordinate line
+# with a blank-padded point id stores that id, a stored format's lines are
+# each read on their own, and the receive time-out of one request does not
+# end a later list; a job made over the serial line is the one set station
+# works in. The replies are the "serial>" lines.
+set -u
+driver=$1
+package=$2
+source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/serial_session.sh"
+eot=$(printf '\032')
+
+# The lines from the first one equal to $2 on.
+from() { # name, line
+    grep -n -xF -- "$2" "$work/$1.txt" | tail -1 | cut -d: -f1 | { read -r n; tail -n +"${n:-999999}" "$work/$1.txt"; }
+}
+expectFrom() { # name, first line, expected lines...
+    local name=$1 first=$2; shift 2
+    local got want
+    got=$(from "$name" "$first")
+    want=$(printf '%s\n' "$first" "$@")
+    check "$name: got [$got]" test "$got" = "$want"
+}
+
+# A format of send and receive lines in slot 3, made active, and job A
+# holding the point P1.
+format=("@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Ntest" "#WR" '$1400000"B"' '$1500000"E"'
+    '$1714000"P,%s,%#.3f,%#.3f"011001011208000081208000082'
+    '$2114000"P,%s,%lf,%lf"011001011208200081208200082')
+setup=("serial JOB/SET/A/1" "serial JOB/SND/COORD/1" "serial 110001+000000P1 810001+00100.00 820001+00200.00 "
+    "serial $eot" "serial FORM/SND/3")
+for line in "${format[@]}"; do setup+=("serial $line"); done
+setup+=("serial $eot")
+sendJob=("serial JOB/RCV/COORD/1" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?")
+
+# A format receive ended after its first line, by the peer's "c" or by an
+# abort: the job goes out in the format that was active before it.
+run cancelled "${setup[@]}" "serial FORM/SND/4" "serial @t:FRT" "serial c" "sys short 136" "${sendJob[@]}"
+expectFrom cancelled 'serial> ,4,0,0' 'serial> ?' 'serial> ?' 'short 136 = 3' 'serial> A,1,1,0' 'serial> B' \
+    'serial> P,P1,100.000,200.000' 'serial> E' "serial> $eot"
+run aborted "${setup[@]}" "serial FORM/SND/4" "serial @t:FRT" "serial @i:Melko" "key ESC" "serial @v:1.00" \
+    "sys short 136" "${sendJob[@]}"
+expectFrom aborted 'serial> ,4,0,0' 'serial> ?' 'serial> ?' 'serial> @W127' 'short 136 = 3' 'serial> A,1,1,0' \
+    'serial> B' 'serial> P,P1,100.000,200.000' 'serial> E' "serial> $eot"
+
+# A Zemf coordinate line whose point id is padded with blanks stores that
+# id; a line with a word cut short is refused and stores nothing.
+run padded "${setup[@]}" "serial FORM/SET/0" "serial JOB/SND/COORD/1" \
+    "serial 110001+      P5 810001+00001.00 820001+00002.00 " \
+    "serial 110001+000000P6 810001+00003.00 820001+00004.00" "serial $eot" "serial FORM/SET/3" "${sendJob[@]}"
+expectFrom padded 'serial> Zemf,0,1,3' 'serial> A,1,0,0' 'serial> ?' 'serial> @W127' 'serial> A,1,1,0' \
+    'serial> test,3,2,3' 'serial> A,1,1,0' 'serial> B' 'serial> P,P5,1.000,2.000' 'serial> E' "serial> $eot"
+
+# Through the format's receive line: a trailing blank does not make the
+# next line fail, and a line that matches nothing is refused.
+run frtlines "${setup[@]}" "serial JOB/SND/COORD/1" "serial P,Q1,1.5,2.5 " "serial P,Q2,3.5,4.5" "serial nothing" \
+    "serial $eot" "${sendJob[@]}" "serial ?"
+expectFrom frtlines 'serial> test,3,2,3' 'serial> A,1,0,0' 'serial> ?' 'serial> ?' 'serial> @W127' \
+    'serial> A,1,2,0' 'serial> A,1,2,0' 'serial> B' 'serial> P,Q1,1.500,2.500' 'serial> P,Q2,3.500,4.500' \
+    'serial> E' "serial> $eot"
+
+# The time-out armed by a transfer ends with it: a list started later (the
+# lists have none) answers its next '?' after that transfer's phase.
+run listafter "sys short 210 5" "${setup[@]}" "${sendJob[@]}" "run 3000" "serial FORM/CONF/LIST" "run 4000" \
+    "serial ?" "run 6000" "serial ?"
+expectFrom listafter 'serial> Zemf,0,1,3' 'serial> Pomu,1,1,3' 'serial> ,2,0,0'
+
+# A job made over the serial line, its points received, is the job that
+# set station works in: the station step completes it rather than switching
+# to the default job, and finds the received station point there.
+run setstation "sys string 912 P1" "serial JOB/SET/SITE/1" "serial JOB/SND/COORD/1" \
+    "serial 110001+000000P1 810001+00100.00 820001+00200.00 " "serial $eot" "key 2" "key F4 F4 F4 F2" "key F3" \
+    "sys string 913" "key F1" "key ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F2" "run 800" \
+    "sys double 84" "sys double 85" "sys string 913"
+grep -E '^(string|double) ' "$work/setstation.out" > "$work/setstation.values"
+check "setstation: the station from the received job ($(tr '\n' '|' < "$work/setstation.values"))" \
+    test "$(tr '\n' '|' < "$work/setstation.values")" = 'string 913 = SITE|double 84 = 100|double 85 = 200|string 913 = SITE|'
+
+exit $failures
