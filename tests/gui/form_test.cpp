@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <sstream>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,7 +25,9 @@
 #include "quarlo/gui/quarlo.h"
 #include "quarlo/gui/quarloform.h"
 #include "quarlo/gui/serialeventdlg.h"
+#include "quarlo/bmmsimul.h"
 #include "quarlo/splsimul.h"
+#include "sim/theosim.h"
 #include "simcore/host_fixture.h"
 
 namespace {
@@ -139,6 +143,24 @@ TEST_F(FormTest, StartAndStopButtonsRunTheOnboardSoftware)
     QTest::mouseClick(pStop, Qt::LeftButton);
     EXPECT_FALSE(m_pCore->isRunning());
     EXPECT_EQ(controlsSeen(), std::vector<std::uint16_t>{CSimulatorCore::CONTROL_STOP});
+}
+
+TEST_F(FormTest, SerialTextGoesToStandardOutputOneEscapedLineEachAsTheHeadlessDriverPrintsIt)
+{
+    TheoSimSetRootRun([] {
+        BMM_WriteSerial("HEADER");
+        BMM_WriteSerial("P1,100.000,200.000\r\n");
+        BMM_WriteSerial("\x1A");
+        return 0;
+    });
+    std::ostringstream out;
+    std::streambuf* pSaved = std::cout.rdbuf(out.rdbuf());
+    const int started = form().view().startSimulator();
+    const bool bIdle = m_pCore->waitUntilIdle();
+    std::cout.rdbuf(pSaved);
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(bIdle);
+    EXPECT_EQ(out.str(), "serial> HEADER\nserial> P1,100.000,200.000\\x0D\\x0A\nserial> \x1A\n");
 }
 
 TEST_F(FormTest, MenusCarryTheirItemsAndAccelerators)

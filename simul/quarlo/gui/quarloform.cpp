@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <iostream>
+#include <mutex>
+
 #include "plat/debug.h"
 #include "quarlo/gui/beeper.h"
 #include "quarlo/gui/bitmaps.h"
@@ -13,6 +16,7 @@
 #include "quarlo/gui/dibctl.h"
 #include "quarlo/gui/facelayout.h"
 #include "quarlo/gui/selectdlg.h"
+#include "quarlo/headless/serialecho.h"
 #include "quarlo/quarlodoc.h"
 
 namespace {
@@ -162,7 +166,16 @@ void CQuarloForm::requestRepaint()
 
 void CQuarloForm::onSerialOutput(std::string_view i_text)
 {
-    plat::debugOut("serial> " + std::string(i_text) + "\n");
+    // Worker thread. On standard output, as the headless driver prints it,
+    // so that a user sees what a PC on the line receives without the debug
+    // trace; flushed at once, since a transfer may pause for the peer.
+    const std::string line = serialecho::line(i_text) + "\n";
+    static std::mutex s_outLock;
+    {
+        std::lock_guard<std::mutex> lock(s_outLock);
+        std::cout << line << std::flush;
+    }
+    plat::debugOut(line);
 }
 
 void CQuarloForm::onBeep(const SimBeepT& i_beep)

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "plat/debug.h"
+#include "quarlo/headless/serialecho.h"
 #include "quarlo/measevent.h"
 #include "quarlo/splsimul.h"
 
@@ -120,17 +121,7 @@ bool isText(std::string_view i_line)
 std::string escaped(std::string_view i_line)
 {
     constexpr std::size_t SHOWN = 64;
-    std::string text;
-    for (std::size_t n = 0; n < i_line.size() && n < SHOWN; ++n) {
-        const auto byte = static_cast<unsigned char>(i_line[n]);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-            text += static_cast<char>(byte);
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            text += hex;
-        }
-    }
+    std::string text = serialecho::escapeBytes(i_line.substr(0, SHOWN), false);
     if (i_line.size() > SHOWN) {
         text += "... (" + std::to_string(i_line.size()) + " bytes)";
     }
@@ -286,7 +277,7 @@ void CHeadlessDriver::print(std::string_view i_line)
 
 void CHeadlessDriver::onSerialOutput(std::string_view i_text)
 {
-    print("serial> " + std::string(i_text));
+    print(serialecho::line(i_text));
 }
 
 void CHeadlessDriver::onBeep(const SimBeepT& i_beep)

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The README's first survey cannot drift from the program: the keys,
+# requests, files and measurements of its table are, in order, those of
+# docs/examples/first-survey.txt (which first_survey.sh checks against the
+# coordinates), and its command runs word for word from a folder whose
+# build/ is this build.
+set -u
+readme=$1
+source_dir=$2
+build=$3
+script=$source_dir/docs/examples/first-survey.txt
+source "$(dirname "$0")/check.sh"
+
+# The backquoted words of the table's second column, one a line.
+table=$(awk '/<!-- first-survey:/ { on = 1; next } /<!-- \/first-survey -->/ { exit }
+    on && /^\| / && !/^\|---/ { n = split($0, cells, "|"); print cells[3] }' "$readme" |
+    grep -o '`[^`]*`' | tr -d '`' | tail -n +1)
+# The same from the script: keys one by one, requests as sent, a file sent
+# inline by its name, a measurement as Hz V distance; waits are the user's own.
+walk=$(awk -v dir="$source_dir/docs/examples" '
+    BEGIN { while ((getline line < (dir "/known-points.pomu")) > 0) pomu[++np] = line
+            while ((getline line < (dir "/csv.frt")) > 0) frt[++nf] = line }
+    function file(lines, n, name,    i) { for (i = 1; i <= n; i++) { if ((getline) <= 0 || $0 != "serial " lines[i]) { print "MISMATCH in " name; return } } print name }
+    /^key / { for (i = 2; i <= NF; i++) print $i; next }
+    /^measure / { print $2, $3, $4; next }
+    /^serial / { request = substr($0, 8); print request
+                 if (request == "JOB/SND/COORD/1") file(pomu, np, "known-points.pomu")
+                 if (request == "FORM/SND/3") file(frt, nf, "csv.frt") }' "$script")
+check "the README holds the walk" test -n "$table"
+if [ "$table" != "$walk" ]; then
+    echo "FAILED: the README's walk differs from first-survey.txt:"
+    diff <(echo "$table") <(echo "$walk")
+    failures=$((failures + 1))
+fi
+
+example=$(awk '/<!-- readme-first-survey-run/ { on = 1; next }
+               on && /^    / { print substr($0, 5); next }
+               on { exit }' "$readme")
+check "the README names the command ($example)" test "$example" = 'build/bin/quarlo-headless docs/examples/first-survey.txt'
+ln -s "$build" "$work/build"
+ln -s "$source_dir/docs" "$work/docs"
+out=$(cd "$work" && bash -c "$example" 2> "$work/err")
+check "the command exits 0 ($(head -c 300 "$work/err"))" test $? -eq 0 -a ! -s "$work/err"
+# The lines the README shows of its output are there, in that order.
+shown=$(awk '/^    serial> / { print substr($0, 5) }' "$readme")
+check "the README's output lines are the program's" test "$(grep -xF -f <(echo "$shown") <<< "$out")" = "$shown"
+exit $failures
