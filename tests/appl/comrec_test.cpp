@@ -68,7 +68,12 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     EXPECT_DOUBLE_EQ(-375.0, record.getPpm524());
     EXPECT_DOUBLE_EQ(-25.0, record.getPpm523());
     EXPECT_DOUBLE_EQ(0.13, record.getRefractionCoeff());
-    EXPECT_NEAR(60.0, record.getValue(13), 1e-9) << "the humidity of the standard atmosphere";
+    double vapour = HUGE_VAL;
+    double humidity = HUGE_VAL;
+    double vapourValue = HUGE_VAL;
+    ASSERT_EQ(RC_OK, olmetGetSysDouble(533, 0, &vapour, &vapourValue));
+    ASSERT_EQ(RC_OK, olmetComputeAtmValue3(1013.0, vapour, 18.5, &humidity));
+    EXPECT_DOUBLE_EQ(humidity, record.getValue(13)) << "the humidity of the weather in force";
     EXPECT_EQ(7, record.getEdmMode());
     EXPECT_EQ(5, record.getPrismType());
     EXPECT_EQ('d', record.getApplicationId());
