@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "lib_fld/fs_index.h"
 #include "plat/debug.h"
 
 namespace {
@@ -40,6 +41,31 @@ bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId)
     return readCodeRecordPtId(i_address, ptId) && std::strcmp(ptId, i_pPtId) == 0;
 }
 
+// The related record of a type for the record at the ordinal: the one of
+// the type before it; for a point code of a measurement, the code record
+// after it or else the one before it, when it names the measurement's point.
+bool findRelatedIn(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, FSAddressC& o_address)
+{
+    const int before = i_index.lastOfTypeBefore(i_nType, i_nOrdinal);
+    if (i_nType != FSItemC::FS_POINT_CODE) {
+        o_address = i_index.address(before);
+        return before >= 0;
+    }
+    const FSAddressC recId = i_index.address(i_nOrdinal);
+    char ptId[FSItemC::TEXT_SIZE];
+    if (i_index.type(i_nOrdinal) != FSItemC::FS_MEASUREMENT ||
+        !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
+        return false;
+    }
+    for (const int candidate : {i_index.firstOfTypeFrom(i_nType, i_nOrdinal + 1), before}) {
+        if (candidate >= 0 && codeRecordMatches(i_index.address(candidate), ptId)) {
+            o_address = i_index.address(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
 using F = FSFieldT;
 
 // Stream orders after the common header.
@@ -63,6 +89,13 @@ bool FSFieldBookC::findRelated(const FSItemC& i_record, std::uint8_t i_nType, FS
     const char* pFileName = pFBM->getFileName(recId);
     if (pFileName == nullptr) {
         return false;
+    }
+    // The file's index finds the record around this one at once; a record
+    // it does not hold (none written there) is searched as before.
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(recId));
+    const int ordinal = index.ordinalOf(recId);
+    if (ordinal >= 0) {
+        return findRelatedIn(index, ordinal, i_nType, o_address);
     }
     FlashFileRecordIteratorC records(pFileName, pFBM->getFileTag(recId));
     records.setTypeFilter(i_nType);
