@@ -56,6 +56,9 @@ bool findReducedMeasByTarget(const char* i_pJob, std::int16_t i_sTrvNo, std::int
                              FSTrvMeasC& o_meas);
 bool findReducedMeasByPoint(const char* i_pJob, std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_pPtId,
                             FSTrvMeasC& o_meas);
+// The newest live observation of the same traverse, station, target, kind
+// and difference flag as i_key: the result a new one replaces.
+bool findLatestObservation(const char* i_pJob, const FSTrvMeasC& i_key, FSTrvMeasC& o_meas);
 
 // The angle at a station from the point i_pFromId to i_pToId, plus the
 // correction, in [0, 2pi), with the two reduced observations; 2 when one is
