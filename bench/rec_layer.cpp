@@ -4,12 +4,15 @@
 // the corrections, station and orientation the job has are looked up and
 // found to match, and the measurement is stored. The n-th point must cost
 // what the first did; the growth figures show the time per point for each
-// size of job. Baseline in the same run: storing the same measurement
+// size of job. The first point after the job was filled reads the whole job
+// once, as the first recording after switching on does: "first ms" shows it
+// apart. Baseline in the same run: storing the same measurement
 // record directly, the floor of any recording over this storage.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,21 +118,26 @@ void BM_RecordingGrowth(benchmark::State& io_state)
     RecordSetup setup;
     std::vector<std::pair<int, double>> recording;
     std::vector<std::pair<int, double>> storing;
+    std::vector<std::pair<int, double>> firsts;
     for (auto _ : io_state) {
         recording.clear();
         storing.clear();
+        firsts.clear();
         for (const int records : {1000, 4000, 16000}) {
             if (const char* pError = RecordSetup::fillJob(records)) {
                 io_state.SkipWithError(pError);
                 return;
             }
+            // The first point after the job was opened reads the job once
+            // (its index is built); it is shown apart from the steady cost.
             bool bOk = true;
+            const double first = benchfig::secondsOf([&] { bOk = RecordSetup::recordPoint(); });
             const double recorded = benchfig::secondsOf([&] {
                 for (int p = 0; p < POINTS && bOk; ++p) {
                     bOk = RecordSetup::recordPoint();
                 }
             });
-            if (!bOk || RecordSetup::recordsInJob() != records + POINTS) {
+            if (!bOk || RecordSetup::recordsInJob() != records + POINTS + 1) {
                 io_state.SkipWithError("a point was not recorded as one measurement");
                 return;
             }
@@ -142,10 +150,14 @@ void BM_RecordingGrowth(benchmark::State& io_state)
                 }
             });
             recording.emplace_back(records, recorded / POINTS);
+            firsts.emplace_back(records, first);
             storing.emplace_back(records, stored / POINTS);
         }
     }
     benchfig::reportGrowth(io_state, recording, "rec");
+    for (const auto& [records, seconds] : firsts) {
+        io_state.counters["first ms@" + std::to_string(records) + "rec"] = 1e3 * seconds;
+    }
     const double last = recording.back().second;
     io_state.counters["record/store@16000rec"] = storing.back().second > 0.0 ? last / storing.back().second : 0.0;
     io_state.counters["x16000/1000"] = recording.front().second > 0.0 ? last / recording.front().second : 0.0;
