@@ -44,6 +44,7 @@ bool FSFileIndexC::isFile(const char* i_pName, std::uint32_t i_nTag) const
 void FSFileIndexC::clear()
 {
     m_bBuilt = false;
+    m_nLastOrdinal = -1;
     m_addresses.clear();
     m_keys.clear();
     m_types.clear();
@@ -117,11 +118,16 @@ int FSFileIndexC::ordinalOf(const FSAddressC& i_address) const
     if (!i_address.isValid()) {
         return -1;
     }
+    // A record's related records are looked up one after another.
+    if (m_nLastOrdinal >= 0 && m_nLastOrdinal < size() && m_addresses[static_cast<std::size_t>(m_nLastOrdinal)] == i_address) {
+        return m_nLastOrdinal;
+    }
     const auto found = std::lower_bound(m_keys.begin(), m_keys.end(), walkKey(i_address));
     if (found == m_keys.end() || m_addresses[static_cast<std::size_t>(found - m_keys.begin())] != i_address) {
         return -1;
     }
-    return static_cast<int>(found - m_keys.begin());
+    m_nLastOrdinal = static_cast<int>(found - m_keys.begin());
+    return m_nLastOrdinal;
 }
 
 const std::vector<int>& FSFileIndexC::ofType(std::uint8_t i_nType) const
@@ -168,12 +174,18 @@ FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
     // oldest gives way to another file.
     static std::array<FSFileIndexC, 4> s_indexes;
     static std::size_t s_nNext = 0;
-    for (FSFileIndexC& index : s_indexes) {
+    // Lookups come in runs on one file: the one asked for last is tried first.
+    static std::size_t s_nLast = 0;
+    for (std::size_t k = 0; k < s_indexes.size(); ++k) {
+        const std::size_t slot = (s_nLast + k) % s_indexes.size();
+        FSFileIndexC& index = s_indexes[slot];
         if (index.m_bBuilt && index.isFile(i_pName, i_nTag)) {
             index.refresh();
+            s_nLast = slot;
             return index;
         }
     }
+    s_nLast = s_nNext;
     FSFileIndexC& index = s_indexes[s_nNext];
     s_nNext = (s_nNext + 1) % s_indexes.size();
     index.setFile(i_pName, i_nTag);

@@ -81,4 +81,6 @@ private:
     std::vector<std::uint32_t> m_keys;
     std::vector<std::uint8_t> m_types;
     std::vector<int> m_byType[FSItemC::FS_LAST_TYPE + 1];
+    // The ordinal ordinalOf found last.
+    mutable int m_nLastOrdinal = -1;
 };
