@@ -768,7 +768,7 @@ bool TrvClosureResultDlgC::storeAdjPoint(FSFixedPointC& io_point)
     io_point.setJobName(job());
     io_point.setClass(0);
     io_point.setCode(ADJ_POINT_CODE);
-    const std::unique_ptr<FSFixedPointC> pOld(loadLastFixedPoint(io_point.getPtId(), job()));
+    const std::unique_ptr<FSFixedPointC> pOld(trvLoadFixedPoint(job(), io_point.getPtId()));
     if (pOld != nullptr) {
         trvShowBox<TrvFixPtExistDlgC>();
         pOld->logDelete();

@@ -1,5 +1,6 @@
 #include "appl/trv/trv_walk.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -160,6 +161,64 @@ private:
 };
 
 
+// The fixed points of one job by id, compared as the fixed-point search
+// compares a plain id (letters in either case alike): the adjustment looks
+// up, and replaces, one point per station. Kept as the record index above.
+class TrvFixedPointIndexC {
+public:
+    static TrvFixedPointIndexC& of(const char* i_pJob)
+    {
+        static TrvFixedPointIndexC s_index;
+        s_index.m_file.setFile(i_pJob, FSItemC::FIXEDPOINT);
+        if (s_index.m_file.refresh() || !s_index.m_bBuilt) {
+            s_index.m_byId.clear();
+            s_index.m_nSeen = 0;
+            s_index.m_bBuilt = true;
+        }
+        const std::vector<int>& points = s_index.m_file.ofType(FSItemC::FS_FIXED_POINT);
+        for (; s_index.m_nSeen < points.size(); ++s_index.m_nSeen) {
+            const int ordinal = points[s_index.m_nSeen];
+            char id[FSItemC::TEXT_SIZE];
+            if (FSItemC::readStoredText(s_index.m_file.address(ordinal), FSFixPtIteratorC::PTID_OFFSET, id)) {
+                s_index.m_byId[key(id)].push_back(ordinal);
+            }
+        }
+        return s_index;
+    }
+
+    // The id as the key: its letters upper case.
+    static std::string key(const char* i_pId)
+    {
+        std::string text(i_pId);
+        for (char& c : text) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return text;
+    }
+
+    // The newest fixed point of the id that is not deleted.
+    FSAddressC newest(const char* i_pPtId) const
+    {
+        const auto found = m_byId.find(key(i_pPtId));
+        if (found == m_byId.end()) {
+            return FSAddressC();
+        }
+        for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+            const FSAddressC address = m_file.address(*it);
+            if (!FSFileIndexC::isDeleted(address)) {
+                return address;
+            }
+        }
+        return FSAddressC();
+    }
+
+private:
+    FSFileIndexC m_file;
+    bool m_bBuilt = false;
+    std::size_t m_nSeen = 0;
+    std::map<std::string, std::vector<int>> m_byId;
+};
+
 } // namespace
 
 TrvCaseT trvSelectCase(const FSTrvInformationC& i_trv, const FSTrvClosureResultC& i_result)
@@ -202,7 +261,7 @@ bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point)
     if (i_pPtId == nullptr || i_pPtId[0] == '\0') {
         return false;
     }
-    const std::unique_ptr<FSFixedPointC> pFix(loadLastFixedPoint(i_pPtId, i_pJob));
+    const std::unique_ptr<FSFixedPointC> pFix(trvLoadFixedPoint(i_pJob, i_pPtId));
     if (pFix == nullptr) {
         return false;
     }
@@ -210,6 +269,18 @@ bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point)
     o_point.m_ad[TRV_N] = pFix->getNorth();
     o_point.m_ad[TRV_H] = pFix->getHeight();
     return true;
+}
+
+FSFixedPointC* trvLoadFixedPoint(const char* i_pJob, const char* i_pPtId)
+{
+    // A pattern (with '*'), no id or a longer one than a record holds: the
+    // search itself.
+    if (i_pJob == nullptr || i_pPtId == nullptr || i_pPtId[0] == '\0' || std::strchr(i_pPtId, '*') != nullptr ||
+        std::strlen(i_pPtId) > FSItemC::MAX_TEXT) {
+        return loadLastFixedPoint(i_pPtId, i_pJob);
+    }
+    const FSAddressC address = TrvFixedPointIndexC::of(i_pJob).newest(i_pPtId);
+    return address.isValid() ? FSItemC::restoreNew<FSFixedPointC>(address) : nullptr;
 }
 
 std::int16_t getLastStationNo(const char* i_pJob, std::int16_t i_sTrvNo)

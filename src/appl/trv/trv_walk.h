@@ -10,6 +10,8 @@
 
 #include "lib_fld/fs_trv.h"
 
+class FSFixedPointC;
+
 class TrvGlobalC;
 
 // Result codes of the traverse computations; 0 done.
@@ -48,6 +50,9 @@ struct TrvPointS {
 
 // The newest fixed point of the id in the job; false when there is none.
 bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point);
+// The newest live fixed point of the id in the job, as loadLastFixedPoint
+// finds it, through an index of the job's fixed points; the caller owns it.
+FSFixedPointC* trvLoadFixedPoint(const char* i_pJob, const char* i_pPtId);
 
 // The largest station number of the traverse; -1 without a station.
 std::int16_t getLastStationNo(const char* i_pJob, std::int16_t i_sTrvNo);
