@@ -4,12 +4,12 @@
 // restored, published as data words, laid out by the format engine and
 // handed to the serial line. The baselines in the same run restore the same
 // records and print the same lines with the C library: the floor of any
-// transfer over this storage. Most of a measurement's cost is the field
-// book's search for its related records (its station, corrections and an
-// orientation this job does not have), which the publisher needs for the
-// measurement's coordinates. The figure that counts is the export with its
-// serial framing into a memory sink against the plain record walk, in one
-// loop.
+// transfer over this storage. The field book finds a measurement's related
+// records (its station, corrections and an orientation this job does not
+// have), which the publisher needs for the measurement's coordinates,
+// through the job's index instead of a search back to the job's start. The
+// figure that counts is the export with its serial framing into a memory
+// sink against the plain record walk, in one loop (goal 5; it was about 60).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -243,7 +243,7 @@ void BM_JobExportAgainstWalk(benchmark::State& io_state)
     if (static_cast<int>(sink.m_lines.size()) != MEASUREMENTS + 2 || restored != MEASUREMENTS) {
         io_state.SkipWithError(("lines in the sink: " + std::to_string(sink.m_lines.size())).c_str());
     }
-    watch.reportRatio(io_state, "export", "walk");
+    watch.reportRatio(io_state, "export", "walk", 5.0);
     watch.reportTimes(io_state);
     io_state.counters["export records/s"] =
         static_cast<double>(MEASUREMENTS) * static_cast<double>(io_state.iterations()) / watch.seconds("export");

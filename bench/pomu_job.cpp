@@ -121,22 +121,35 @@ void BM_RestoreJobRecords(benchmark::State& state)
 }
 BENCHMARK(BM_RestoreJobRecords)->Unit(benchmark::kMillisecond);
 
-void BM_WriteObservationExport(benchmark::State& state)
+// The observation export as its dialog calls the writer, section by section.
+void writeObservationExport()
 {
-    buildJob();
     struct CallS {
         std::uint32_t section;
         std::int32_t variant;
         bool begin;
         bool end;
     };
-    const CallS calls[] = {{0, 0, true, true},   {29, 1, true, false}, {29, 6, false, false}, {29, 7, false, false},
-                           {29, 8, false, false}, {29, 9, false, false}, {29, 2, false, false}, {29, 4, false, true},
-                           {37, 0, true, true},   {40, 0, true, false},  {41, 0, false, false}, {43, 0, false, true}};
+    static const CallS calls[] = {{0, 0, true, true},   {29, 1, true, false}, {29, 6, false, false}, {29, 7, false, false},
+                                  {29, 8, false, false}, {29, 9, false, false}, {29, 2, false, false}, {29, 4, false, true},
+                                  {37, 0, true, true},   {40, 0, true, false},  {41, 0, false, false}, {43, 0, false, true}};
+    for (const CallS& call : calls) {
+        benchmark::DoNotOptimize(PomuWriterC::write(call.section, call.variant, call.begin, call.end));
+    }
+}
+
+void writeCoordinateExport()
+{
+    benchmark::DoNotOptimize(PomuWriterC::write(0, 0, true, true));
+    benchmark::DoNotOptimize(PomuWriterC::write(29, 0, true, true));
+    benchmark::DoNotOptimize(PomuWriterC::write(40, 0, true, true));
+}
+
+void BM_WriteObservationExport(benchmark::State& state)
+{
+    buildJob();
     for (auto _ : state) {
-        for (const CallS& call : calls) {
-            benchmark::DoNotOptimize(PomuWriterC::write(call.section, call.variant, call.begin, call.end));
-        }
+        writeObservationExport();
     }
 }
 BENCHMARK(BM_WriteObservationExport)->Unit(benchmark::kMillisecond);
@@ -145,12 +158,28 @@ void BM_WriteCoordinateExport(benchmark::State& state)
 {
     buildJob();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PomuWriterC::write(0, 0, true, true));
-        benchmark::DoNotOptimize(PomuWriterC::write(29, 0, true, true));
-        benchmark::DoNotOptimize(PomuWriterC::write(40, 0, true, true));
+        writeCoordinateExport();
     }
 }
 BENCHMARK(BM_WriteCoordinateExport)->Unit(benchmark::kMillisecond);
+
+// The two exports of the same job in one loop: the observation export walks
+// the job once per section (points, setups, configurations, weather, ...)
+// and reduces every measurement to coordinates, the coordinate export walks
+// the fixed points once. Goal: within 5x (it was about 80x while each
+// measurement searched the job back to its start for an orientation).
+void BM_ObservationAgainstCoordinateExport(benchmark::State& io_state)
+{
+    buildJob();
+    benchfig::Stopwatch watch;
+    for (auto _ : io_state) {
+        watch.time("observations", writeObservationExport);
+        watch.time("coordinates", writeCoordinateExport);
+    }
+    watch.reportRatio(io_state, "observations", "coordinates", 5.0);
+    watch.reportTimes(io_state);
+}
+BENCHMARK(BM_ObservationAgainstCoordinateExport)->Unit(benchmark::kMillisecond);
 
 // A coordinate text as the writer lays it out.
 const std::vector<std::string>& coordinateText()

@@ -1,12 +1,14 @@
 // bench-libs: appl mmi_os simcore mmi mmi_os quarlo_test_support
-// The chainage and offset of a measured point on a road alignment: every
-// pass of the iteration walks all element records of the job in the flash
-// store, with the busy indicator drawn each time, so the cost grows with the
-// length of the alignment. A short alignment of three elements is the
-// baseline for one of several hundred. Stepping the chainage along the
-// whole alignment at 1 m looks up the elements around each chainage reached
-// by walking every element record, so 4x the length costs about 16x: the
-// growth figures step 1, 4 and 16 km.
+// The chainage and offset of a measured point on a road alignment: the
+// element records of the job are walked once, with the busy indicator drawn,
+// and kept sorted by chainage while the job does not change; each pass of the
+// iteration then finds the elements around its chainage by a binary search.
+// A short alignment of three elements is the baseline for one of several
+// hundred. Stepping the chainage along the whole alignment at 1 m finds the
+// elements around each chainage reached the same way, so 4x the length costs
+// about 4x: the growth figures step 1, 4 and 16 km (goal x16/4 <= 5, and the
+// 16 km under 0.5 s; it was about 16x and 6 s while each step walked every
+// element record).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -157,6 +159,7 @@ void BM_ChainageStepping(benchmark::State& io_state)
         }
     }
     benchfig::reportGrowth(io_state, series, "km");
+    io_state.counters["x16/4 goal"] = 5.0;
 }
 BENCHMARK(BM_ChainageStepping)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -164,9 +167,10 @@ BENCHMARK(BM_ChainageStepping)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 namespace {
 
-// The alignment check walks the records twice for each record: its cost
-// grows with the square of their number. The three-element alignment is
-// the baseline of the same run.
+// The alignment check looks up the elements on both sides of each record:
+// with the elements sorted once, its cost grows with their number (times
+// its logarithm). The three-element alignment is the baseline of the same
+// run.
 void BM_AlignmentCheck(benchmark::State& state)
 {
     const int elements = static_cast<int>(state.range(0));

@@ -2,11 +2,11 @@
 // The walk that closing and adjusting a traverse run station by station:
 // each station's record, its left angle from its two reduced observations,
 // the turn and the next point, over traverses of 5, 20 and 80 stations in a
-// job that holds every station's raw observations as well. The finders walk
-// the job's records from the oldest, so the work grows with the stations
-// times the records: about 16x for 4x the stations. Baseline in the same
-// run: finding the station records alone, the floor of any walk over this
-// storage; the growth figures show both in one loop.
+// job that holds every station's raw observations as well. The finders look
+// the records up in an index of the job built in one walk, so the work grows
+// with the stations (4x the stations: 4x the time, and a little more for the
+// index's one walk over 4x the records). Baseline in the same run: finding
+// the station records alone; the growth figures show both in one loop.
 //
 // The adjustment itself, TrvClosureResultDlgC::computeAdjustment, over a
 // traverse closed on known points at both ends (every station and its two
@@ -16,11 +16,11 @@
 // display: the "computing" box and the hourglass it shows first find none
 // here and return at once, so the time is that of the walk and the stores.
 // Each call gets a freshly filled job, so that the results stored by the
-// call before do not lengthen its walks. It grows faster than linearly
-// (about 12..15x for 4x the stations): each station's finders, and the
-// search for an earlier result of each target to replace, walk the job's
-// records from the oldest, so the work grows with the stations times the
-// records.
+// call before do not lengthen its walks. Each station's finders, and the
+// search for an earlier result of each target to replace, ask the job's
+// index, which grows with the records the adjustment stores; the growth
+// x80/20 has the goal 5 (it was about 12..15 while each of them walked the
+// job from its oldest record).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -323,6 +323,7 @@ void BM_AdjustmentGrowth(benchmark::State& io_state)
         }
     }
     benchfig::reportGrowth(io_state, adjustments, "stn");
+    io_state.counters["x80/20 goal"] = 5.0;
 }
 
 } // namespace

@@ -25,6 +25,8 @@ constinit ClassPoolC FlashBlockManagerC::s_pool{"FlashBlockManagerC", s_aucFlash
                                                 sizeof(FlashBlockManagerC), 1};
 
 FlashBlockManagerC* FlashBlockManagerC::s_pTheFlashBlockManager = nullptr;
+std::uint32_t FlashBlockManagerC::s_nChanges = 0;
+std::uint32_t FlashBlockManagerC::s_nRewrites = 0;
 
 void* FlashBlockManagerC::operator new(std::size_t i_size) noexcept
 {
@@ -64,10 +66,13 @@ void FlashBlockManagerC::release()
 {
     delete s_pTheFlashBlockManager;
     s_pTheFlashBlockManager = nullptr;
+    // The flash may change before the next manager scans it.
+    noteChange(true);
 }
 
 FlashBlockManagerC::FlashBlockManagerC()
 {
+    noteChange(true);
     std::uint8_t* pBase = nullptr;
     std::uint32_t blockSize = 0;
     int blockCount = 0;
@@ -135,6 +140,7 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
     if (i_pName == nullptr || i_pName[0] == '\0' || i_nLength <= 0) {
         return false;
     }
+    noteChange(false);
     // Records go to the file's last block, so that the walk in sequence
     // order meets them in the order they were stored.
     FlashBlockFilterC files;
@@ -180,7 +186,13 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
 bool FlashBlockManagerC::writeRecord(const FSAddressC& i_address, const std::uint8_t* i_pData, int i_nLength)
 {
     FlashBlockC* pBlock = blockOf(i_address);
-    return pBlock != nullptr && pBlock->writeRecord(i_address.getIndex(), i_pData, i_nLength);
+    if (pBlock == nullptr) {
+        return false;
+    }
+    // A record is written right after its room was allocated, as its block's
+    // last entry; any other is written into the middle of its file.
+    noteChange(i_address.getIndex() != pBlock->getRecordCount() - 1);
+    return pBlock->writeRecord(i_address.getIndex(), i_pData, i_nLength);
 }
 
 bool FlashBlockManagerC::getRecordFlags(const FSAddressC& i_address, std::uint16_t& o_nFlags)
@@ -192,7 +204,13 @@ bool FlashBlockManagerC::getRecordFlags(const FSAddressC& i_address, std::uint16
 bool FlashBlockManagerC::addRecordFlags(const FSAddressC& i_address, std::uint16_t i_nBits)
 {
     FlashBlockC* pBlock = blockOf(i_address);
-    return pBlock != nullptr && pBlock->addRecordFlags(i_address.getIndex(), i_nBits);
+    std::uint16_t before = 0;
+    if (pBlock == nullptr || !pBlock->getRecordFlags(i_address.getIndex(), before)) {
+        return false;
+    }
+    const std::uint16_t raised = static_cast<std::uint16_t>(i_nBits & ~before);
+    noteChange((raised & ~FlashBlockC::REC_MARKED) != 0);
+    return pBlock->addRecordFlags(i_address.getIndex(), i_nBits);
 }
 
 bool FlashBlockManagerC::getRecordData(const FSAddressC& i_address, const std::uint8_t*& o_pData)
@@ -297,6 +315,7 @@ bool FlashBlockManagerC::reformatBlock(int i_nBlock)
     if (i_nBlock < 0 || i_nBlock >= m_nBlockCount) {
         return false;
     }
+    noteChange(true);
     m_blocks[i_nBlock].clear();
     return formatBlock(m_blockTable[i_nBlock].m_pAddress, blockOffset(i_nBlock), m_blockTable[i_nBlock].m_nSize) &&
            m_blocks[i_nBlock].attach(m_blockTable[i_nBlock].m_pAddress);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "lib_fld/fs_index.h"
 #include "plat/debug.h"
 
 namespace {
@@ -40,6 +41,57 @@ bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId)
     return readCodeRecordPtId(i_address, ptId) && std::strcmp(ptId, i_pPtId) == 0;
 }
 
+// The related record of a type for the record at the ordinal: the one of
+// the type before it; for a point code of a measurement, the code record
+// after it or else the one before it, when it names the measurement's point.
+bool findRelatedIn(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, FSAddressC& o_address)
+{
+    const int before = i_index.lastOfTypeBefore(i_nType, i_nOrdinal);
+    if (i_nType != FSItemC::FS_POINT_CODE) {
+        o_address = i_index.address(before);
+        return before >= 0;
+    }
+    const FSAddressC recId = i_index.address(i_nOrdinal);
+    char ptId[FSItemC::TEXT_SIZE];
+    if (i_index.type(i_nOrdinal) != FSItemC::FS_MEASUREMENT ||
+        !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
+        return false;
+    }
+    for (const int candidate : {i_index.firstOfTypeFrom(i_nType, i_nOrdinal + 1), before}) {
+        if (candidate >= 0 && codeRecordMatches(i_index.address(candidate), ptId)) {
+            o_address = i_index.address(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The values a reduction takes from a record related to the measurement,
+// kept for the last record of the kind read: the measurements of a station
+// share its station, corrections and orientation, and an export reduces them
+// one after another. Kept while nothing in the flash has changed since.
+template <class RecordT, class ValuesT, class ReadT>
+bool readRelated(const FSAddressC& i_address, ValuesT& o_values, ReadT i_read)
+{
+    struct LastS {
+        FSAddressC m_address;
+        std::uint32_t m_nChanges = 0;
+        bool m_bRead = false;
+        ValuesT m_values{};
+    };
+    static LastS s_last;
+    const std::uint32_t changes = FlashBlockManagerC::changeCount();
+    if (!i_address.isValid() || s_last.m_address != i_address || s_last.m_nChanges != changes) {
+        RecordT record;
+        s_last.m_bRead = record.restore(i_address);
+        s_last.m_values = s_last.m_bRead ? i_read(record) : ValuesT{};
+        s_last.m_address = i_address;
+        s_last.m_nChanges = changes;
+    }
+    o_values = s_last.m_values;
+    return s_last.m_bRead;
+}
+
 using F = FSFieldT;
 
 // Stream orders after the common header.
@@ -63,6 +115,13 @@ bool FSFieldBookC::findRelated(const FSItemC& i_record, std::uint8_t i_nType, FS
     const char* pFileName = pFBM->getFileName(recId);
     if (pFileName == nullptr) {
         return false;
+    }
+    // The file's index finds the record around this one at once; a record
+    // it does not hold (none written there) is searched as before.
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(recId));
+    const int ordinal = index.ordinalOf(recId);
+    if (ordinal >= 0) {
+        return findRelatedIn(index, ordinal, i_nType, o_address);
     }
     FlashFileRecordIteratorC records(pFileName, pFBM->getFileTag(recId));
     records.setTypeFilter(i_nType);
@@ -261,13 +320,19 @@ void FSMeasurementC::computeCoordinates()
     const FSAddressC stationId = getStationRecId();
     const FSAddressC orientationId = getOrientationRecId();
     const FSAddressC correctionsId = getCorrectionsRecId();
-    FSCorrectionsC corrections;
-    if (!corrections.restore(correctionsId)) {
+    struct CorrectionsS {
+        double m_dK;
+        double m_dPpm524;
+        double m_dPpm523;
+    } corrections{};
+    if (!readRelated<FSCorrectionsC>(correctionsId, corrections, [](const FSCorrectionsC& i_record) {
+            return CorrectionsS{i_record.getRefractionCoeff(), i_record.getPpm524(), i_record.getPpm523()};
+        })) {
         return;
     }
-    const double k = corrections.getRefractionCoeff();
-    const double p1 = corrections.getPpm524();
-    const double p2 = corrections.getPpm523();
+    const double k = corrections.m_dK;
+    const double p1 = corrections.m_dPpm524;
+    const double p2 = corrections.m_dPpm523;
     const double sd = m_dSlopeDist;
     // Earth curvature and refraction applied to the zenith angle.
     const double vReduced = m_dV - std::cos(PI / 2 - m_dV) * (1 - k) * sd / 2 / EARTH_RADIUS;
@@ -277,8 +342,19 @@ void FSMeasurementC::computeCoordinates()
     const double scaledHorizDist = std::fabs(std::sin(vReduced)) * ((p1 + p2) * 1e-6 + 1) * sd * curvature;
     m_nState = REDUCED_DISTANCE;
 
-    FSStationC station;
-    if (!station.restore(stationId)) {
+    struct StationS {
+        double m_dInstrHeight;
+        double m_dEast;
+        double m_dNorth;
+        double m_dHeight;
+        double getInstrHeight() const { return m_dInstrHeight; }
+        double getEast() const { return m_dEast; }
+        double getNorth() const { return m_dNorth; }
+        double getHeight() const { return m_dHeight; }
+    } station{};
+    if (!readRelated<FSStationC>(stationId, station, [](const FSStationC& i_record) {
+            return StationS{i_record.getInstrHeight(), i_record.getEast(), i_record.getNorth(), i_record.getHeight()};
+        })) {
         return;
     }
     const double hi = station.getInstrHeight();
@@ -290,13 +366,14 @@ void FSMeasurementC::computeCoordinates()
     m_dHeight = isSet(station.getHeight()) ? station.getHeight() + m_dHeightDiff : HUGE_VAL;
     m_nState = REDUCED_HEIGHT;
 
-    FSOrientationResultC orientation;
-    if (!orientation.restore(orientationId)) {
+    bool bFace = false;
+    if (!readRelated<FSOrientationResultC>(orientationId, bFace,
+                                           [](const FSOrientationResultC& i_record) { return i_record.getFace(); })) {
         return;
     }
     // Face rule: the direction is turned by a half circle for face 1 beyond
     // the zenith and for face 0 up to it.
-    const bool bTurn = orientation.getFace() ? m_dV > PI : m_dV <= PI;
+    const bool bTurn = bFace ? m_dV > PI : m_dV <= PI;
     const double azimuth = std::fmod((bTurn ? PI : 0.0) + m_dHz + 2 * PI, 2 * PI);
     const bool bPlaced = isSet(station.getEast()) && isSet(station.getNorth());
     m_dEast = bPlaced ? station.getEast() + std::sin(azimuth) * scaledHorizDist : HUGE_VAL;

@@ -67,6 +67,14 @@ public:
     bool reformatBlock(int i_nBlock);
     int getFileFreeSpace(const char* i_pName, std::uint32_t i_nTag);
 
+    // Counters of the changes to the stored records, for what keeps an index
+    // of them: the first counts every change, the second every change but a
+    // record added at the end of its file (a record written, deleted or
+    // marked bad, a file erased, the flash scanned anew). Raising a record's
+    // mark alone changes neither what a record is nor where it lies.
+    static std::uint32_t changeCount() { return s_nChanges; }
+    static std::uint32_t rewriteCount() { return s_nRewrites; }
+
 private:
     struct BlockEntryT {
         std::uint8_t* m_pAddress;
@@ -86,7 +94,15 @@ private:
     // belongs to the file it is the file's last one.
     int m_nLastAllocated = -1;
 
+    static void noteChange(bool i_bRewrite)
+    {
+        ++s_nChanges;
+        s_nRewrites += i_bRewrite ? 1 : 0;
+    }
+
     static FlashBlockManagerC* s_pTheFlashBlockManager;
+    static std::uint32_t s_nChanges;
+    static std::uint32_t s_nRewrites;
 };
 
 // Walks the manager's blocks in block-number order.

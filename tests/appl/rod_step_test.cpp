@@ -160,3 +160,21 @@ TEST(RoadPointIdTest, ChainageAndOffsetInBase62AroundTheSign)
 }
 
 } // namespace
+
+TEST_F(RoadStepTest, AnElementStoredOrDeletedBetweenTwoStepsCountsAtTheNextStep)
+{
+    // The steps keep the elements sorted between them; a change to the job
+    // must not be stepped over with the old ones.
+    EXPECT_EQ((std::vector<Stop>{{140, "Straight"}}), walk(120.0, 20, 1));
+    store({{150.0, CU, 300.0, 150.0, 0.0}});
+    EXPECT_EQ((std::vector<Stop>{{150, "ZY"}}), walk(140.0, 20, 1)) << "the new joint";
+
+    // The newer of two records of one chainage counts: a straight again.
+    store({{150.0, ST, 1e8, 150.0, 0.0}});
+    EXPECT_EQ((std::vector<Stop>{{160, "Straight"}}), walk(150.0, 20, 1)) << "no curve midpoint at 175";
+
+    FSRoadElementC newest;
+    ASSERT_TRUE(newest.restore(m_addresses.back()));
+    ASSERT_TRUE(newest.logDelete());
+    EXPECT_EQ((std::vector<Stop>{{175, "QZ"}}), walk(160.0, 20, 1)) << "the curve counts again";
+}

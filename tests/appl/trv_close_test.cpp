@@ -488,6 +488,38 @@ TEST_F(TrvComputeTest, AKnownPointThatNoRecordObjectCanReadIsNoMissingPoint)
     plat::resetAssertFailures();
 }
 
+TEST_F(TrvComputeTest, TheFindersSeeARecordStoredDeletedOrMarkedBetweenTwoLookups)
+{
+    // The finders keep an index of the job between calls; every change to
+    // the job in between must show in the next answer.
+    const char* const pJob = trvtest::JOB;
+    FSTrvStationInfoC stn;
+    FSTrvMeasC meas;
+    m_records.storeStation(0, STATIONS[0]);
+    EXPECT_TRUE(findStationInfo(pJob, 0, 0, stn));
+    EXPECT_FALSE(findStationInfo(pJob, 0, 1, stn));
+
+    m_records.storeStation(1, STATIONS[1]);
+    ASSERT_TRUE(findStationInfo(pJob, 0, 1, stn)) << "stored after the last lookup";
+    EXPECT_STREQ(STATIONS[1].stn, stn.getStnId());
+
+    ASSERT_TRUE(findReducedMeasByTarget(pJob, 0, 1, 1, meas));
+    FSTrvMeasC replaced = meas;
+    replaced.setHz(1.25);
+    ASSERT_TRUE(replaced.store());
+    ASSERT_TRUE(findReducedMeasByTarget(pJob, 0, 1, 1, meas));
+    EXPECT_NE(1.25, meas.getHz()) << "the oldest live record counts";
+    ASSERT_TRUE(meas.logDelete());
+    ASSERT_TRUE(findReducedMeasByPoint(pJob, 0, 1, STATIONS[1].foreSgt, meas)) << "deleted after the last lookup";
+    EXPECT_EQ(1.25, meas.getHz());
+    ASSERT_TRUE(findLatestObservation(pJob, replaced, meas));
+    EXPECT_EQ(replaced.getRecId(), meas.getRecId());
+
+    ASSERT_TRUE(findStationInfo(pJob, 0, 0, stn));
+    stn.setFlag100(true);
+    EXPECT_FALSE(findStationInfo(pJob, 0, 0, stn)) << "a marked record is no live record";
+}
+
 TEST_F(TrvCloseTest, ATraverseWithoutStationsIsRefusedByItsFinalStation)
 {
     current(m_records.storeTraverse(true, 6.038206644052716));

@@ -12,10 +12,10 @@
 #include "appl/com/com_sysval.h"
 #include "appl/cse/cse_data.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
-#include "mmii/ptiditer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -119,14 +119,12 @@ bool storeOrShow(FSRecordC& io_record, bool i_bHeaderFlag)
     return bStored;
 }
 
-// The last record of a type in the current job's measurement file.
+// The last record of a type in the current job's measurement file that is
+// not deleted. Each point recorded asks three times; the job's index answers
+// at once however many points the job holds.
 FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type)
 {
-    FSPointIdIteratorC records;
-    records.addTypeFilter(i_type);
-    records.setJobName(i_pcJobName);
-    records.start(true);
-    return records.current();
+    return FSFileIndexC::shared(i_pcJobName, FSItemC::MEASUREMENT).lastLive(i_type);
 }
 
 bool anyJobExists()

@@ -8,6 +8,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
 #include "appl/rod/rod_msg.h"
+#include "lib_fld/blockman.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
@@ -297,47 +298,101 @@ void RoadDataC::loadChainageRange()
     });
 }
 
+const std::vector<RoadDataC::ElementKeyS>& RoadDataC::elementsByChainage()
+{
+    char jobName[SYS_TEXT_SIZE] = {};
+    olmetGetSysString(SYS_JOB_NAME, jobName);
+    static_assert(sizeof jobName == sizeof m_szElementsJob);
+    if (m_bElementsKnown && m_nElementsChange == FlashBlockManagerC::changeCount() &&
+        std::memcmp(m_szElementsJob, jobName, sizeof jobName) == 0) {
+        return m_elements;
+    }
+    m_elements.clear();
+    walkElements([this](const FSRoadElementC& i_element, double i_chainage) {
+        m_elements.push_back({i_chainage, static_cast<int>(m_elements.size()), i_element.getRecId()});
+    });
+    std::sort(m_elements.begin(), m_elements.end(), [](const ElementKeyS& i_a, const ElementKeyS& i_b) {
+        return i_a.m_chainage < i_b.m_chainage || (i_a.m_chainage == i_b.m_chainage && i_a.m_nMet < i_b.m_nMet);
+    });
+    std::memcpy(m_szElementsJob, jobName, sizeof jobName);
+    m_nElementsChange = FlashBlockManagerC::changeCount();
+    m_bElementsKnown = true;
+    return m_elements;
+}
+
 int RoadDataC::findElements(double i_chainage, FSRoadElementC& o_before, FSRoadElementC& o_after)
 {
     o_before = FSRoadElementC();
     o_after = FSRoadElementC();
-    bool bBefore = false;
-    bool bAfter = false;
-    double bestBefore = HUGE_VAL;
-    double bestAfter = HUGE_VAL;
     const bool bAtEnd = i_chainage == m_endChainage;
     const bool bInRange = !(i_chainage < m_startChainage) && !(i_chainage > m_endChainage);
 
-    // Records are met newest first, and a tie keeps the record met first:
-    // of two records of one chainage the newer one counts.
-    const int count = walkElements([&](const FSRoadElementC& i_element, double i_elementChainage) {
-        if (!bInRange) {
-            return;
+    // The element before is the one whose distance back from the chainage is
+    // the least, the one after the one whose distance ahead is; at the end
+    // of the alignment the end point is the one after. Of several at the
+    // same distance the newest counts. The distances are differences of
+    // doubles, so two chainages may lie at the same distance: every element
+    // at the nearest distance is looked at, not only the nearest chainage.
+    const std::vector<ElementKeyS>& elements = elementsByChainage();
+    const int count = static_cast<int>(elements.size());
+    auto byChainage = [](const ElementKeyS& i_element, double i_value) { return i_element.m_chainage < i_value; };
+    // The newest of the elements before the position (counting down) at the
+    // same distance as the first of them; -1 when there is none.
+    auto newestBack = [&](std::ptrdiff_t i_from) -> std::ptrdiff_t {
+        if (i_from < 0) {
+            return -1;
         }
-        const double d = i_chainage - i_elementChainage;
-        if (bAtEnd) {
-            if (i_elementChainage == m_endChainage) {
-                if (!bAfter) {
-                    o_after = i_element;
-                    bAfter = true;
-                }
-            } else if (d < bestBefore) {
-                o_before = i_element;
-                bestBefore = d;
-                bBefore = true;
+        const double nearest = i_chainage - elements[static_cast<std::size_t>(i_from)].m_chainage;
+        std::ptrdiff_t best = i_from;
+        for (std::ptrdiff_t k = i_from - 1;
+             k >= 0 && i_chainage - elements[static_cast<std::size_t>(k)].m_chainage == nearest; --k) {
+            if (elements[static_cast<std::size_t>(k)].m_nMet < elements[static_cast<std::size_t>(best)].m_nMet) {
+                best = k;
             }
-            return;
         }
-        if (d >= 0.0 && d < bestBefore) {
-            o_before = i_element;
-            bestBefore = d;
-            bBefore = true;
-        } else if (i_elementChainage > i_chainage && -d < bestAfter) {
-            o_after = i_element;
-            bestAfter = -d;
-            bAfter = true;
+        return best;
+    };
+    auto newestAhead = [&](std::ptrdiff_t i_from) -> std::ptrdiff_t {
+        if (i_from >= count) {
+            return -1;
         }
-    });
+        const double nearest = i_chainage - elements[static_cast<std::size_t>(i_from)].m_chainage;
+        std::ptrdiff_t best = i_from;
+        for (std::ptrdiff_t k = i_from + 1;
+             k < count && i_chainage - elements[static_cast<std::size_t>(k)].m_chainage == nearest; ++k) {
+            if (elements[static_cast<std::size_t>(k)].m_nMet < elements[static_cast<std::size_t>(best)].m_nMet) {
+                best = k;
+            }
+        }
+        return best;
+    };
+    std::ptrdiff_t before = -1;
+    std::ptrdiff_t after = -1;
+    if (bInRange && !std::isnan(i_chainage)) {
+        if (bAtEnd) {
+            // The end point: the newest of the end chainage (the first of
+            // them by order); before it the greatest other chainage (one
+            // beyond the end, when elements were stored after the range was
+            // read).
+            const auto end = std::lower_bound(elements.begin(), elements.end(), m_endChainage, byChainage);
+            const bool bEndFound = end != elements.end() && end->m_chainage == m_endChainage;
+            after = bEndFound ? end - elements.begin() : -1;
+            std::ptrdiff_t top = count - 1;
+            if (top >= 0 && elements[static_cast<std::size_t>(top)].m_chainage == m_endChainage) {
+                top = (end - elements.begin()) - 1;
+            }
+            before = newestBack(top);
+        } else {
+            const auto ahead = std::upper_bound(elements.begin(), elements.end(), i_chainage,
+                                                [](double i_value, const ElementKeyS& i_element) {
+                                                    return i_value < i_element.m_chainage;
+                                                });
+            before = newestBack((ahead - elements.begin()) - 1);
+            after = newestAhead(ahead - elements.begin());
+        }
+    }
+    const bool bBefore = before >= 0 && o_before.restore(elements[static_cast<std::size_t>(before)].m_address);
+    const bool bAfter = after >= 0 && o_after.restore(elements[static_cast<std::size_t>(after)].m_address);
     if (count < 2) {
         return RC_TOO_FEW_ELEMENTS;
     }

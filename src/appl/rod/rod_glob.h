@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/wstring.h"
@@ -188,7 +189,25 @@ private:
     // indicator shown; the number of records visited.
     template <class VisitT>
     int walkElements(VisitT i_visit);
+    // A live element record with a finite chainage, and when the walk met it
+    // (0 the newest).
+    struct ElementKeyS {
+        double m_chainage;
+        int m_nMet;
+        FSAddressC m_address;
+    };
+    // The element records of the current job by chainage, of one chainage
+    // the newest first: one walk, kept while the job's name and the stored
+    // records stay as they were, so that a step along the alignment finds its
+    // elements without walking them all again.
+    const std::vector<ElementKeyS>& elementsByChainage();
     void readHzDirection();
     RoadPosC pointOnCurve(const RoadSegmentC& i_segment, double i_s);
     RoadPosC pointOnSpiral(const RoadSegmentC& i_segment, double i_chainage);
+
+    std::vector<ElementKeyS> m_elements;
+    bool m_bElementsKnown = false;
+    std::uint32_t m_nElementsChange = 0;
+    // As the system value holds it.
+    char m_szElementsJob[18] = {};
 };

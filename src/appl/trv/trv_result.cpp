@@ -758,16 +758,7 @@ bool TrvClosureResultDlgC::storeTrvAdjResult(FSTrvMeasC& io_meas)
     if (pEarlier == nullptr) {
         return false;
     }
-    bool bEarlier = false;
-    FSTrvMeasIteratorC it;
-    it.start(job(), true);
-    for (int i = it.total(); i > 0 && !bEarlier; --i, it.prev()) {
-        bEarlier = pEarlier->restore(it.current()) && !pEarlier->isLogDeleted() &&
-                   pEarlier->getTrvNo() == io_meas.getTrvNo() && pEarlier->getStnNo() == io_meas.getStnNo() &&
-                   pEarlier->getTgNo() == io_meas.getTgNo() &&
-                   pEarlier->getIsDifference() == io_meas.getIsDifference() &&
-                   pEarlier->getMeasType() == io_meas.getMeasType();
-    }
+    const bool bEarlier = findLatestObservation(job(), io_meas, *pEarlier);
     io_meas.setDateTime(getCurrentDateTime());
     io_meas.setApplicationId(TraverseApplC::APPL_ID);
     io_meas.setSubApplicationId(0);
@@ -790,7 +781,7 @@ bool TrvClosureResultDlgC::storeAdjPoint(FSFixedPointC& io_point)
     io_point.setJobName(job());
     io_point.setClass(0);
     io_point.setCode(ADJ_POINT_CODE);
-    const std::unique_ptr<FSFixedPointC> pOld(loadLastFixedPoint(io_point.getPtId(), job()));
+    const std::unique_ptr<FSFixedPointC> pOld(trvLoadFixedPoint(job(), io_point.getPtId()));
     if (pOld != nullptr) {
         trvShowBox<TrvFixPtExistDlgC>();
     }

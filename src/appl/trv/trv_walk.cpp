@@ -1,8 +1,14 @@
 #include "appl/trv/trv_walk.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "appl/trv/trv_geo.h"
 #include "appl/com/com_msg.h"
@@ -10,6 +16,8 @@
 #include "appl/trv/trv_msg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_appl/Trv/trv_model.h"
+#include "lib_fld/blockman.h"
+#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_job.h"
 #include "plat/debug.h"
 
@@ -46,25 +54,170 @@ constexpr double MEAN_HEIGHT = 0.0;
 constexpr double SCALE = 1.0;
 constexpr double REFRACTION = 0.13;
 
-// The first record from the oldest that restores, is live and matches.
-template <class IteratorT, class RecordT, class MatchT>
-bool findOldest(const char* i_pJob, RecordT& o_record, MatchT i_matches)
-{
-    IteratorT it;
-    it.start(i_pJob);
-    for (int i = it.total(); i > 0; --i, it.next()) {
-        if (o_record.restore(it.current()) && !o_record.isLogDeleted() && i_matches(o_record)) {
-            return true;
+// The traverse records of one job by what the walks look them up by: the
+// station records by traverse and station, the reduced observations by
+// station and target or point, every observation by the key of a result
+// that replaces an earlier one. Built in one walk of the job and kept while
+// the job only grows (records added are added to it); a record deleted or
+// written over drops it. Whether a record is live (neither deleted nor
+// marked) is read when it is asked for, so a key keeps all its records.
+class TrvRecordIndexC {
+public:
+    using OrdinalsT = std::vector<int>;
+    using StationKeyT = std::pair<std::int16_t, std::int16_t>;
+    using TargetKeyT = std::tuple<std::int16_t, std::int16_t, std::int16_t>;
+    using PointKeyT = std::tuple<std::int16_t, std::int16_t, std::string>;
+    using ResultKeyT = std::tuple<std::int16_t, std::int16_t, std::int16_t, bool, signed char>;
+
+    // The index of the job, level with the flash.
+    static TrvRecordIndexC& of(const char* i_pJob)
+    {
+        static TrvRecordIndexC s_index;
+        s_index.m_file.setFile(i_pJob, FSItemC::MEASUREMENT);
+        s_index.refresh();
+        return s_index;
+    }
+
+    // The records of the key in the job's order; none when there are none.
+    template <class MapT, class KeyT>
+    static const OrdinalsT* find(const MapT& i_map, const KeyT& i_key)
+    {
+        const auto found = i_map.find(i_key);
+        return found != i_map.end() ? &found->second : nullptr;
+    }
+
+    // The oldest (or newest) record of the list that is live and restores.
+    template <class RecordT>
+    bool live(const OrdinalsT* i_pOrdinals, bool i_bNewest, RecordT& o_record) const
+    {
+        if (i_pOrdinals == nullptr) {
+            return false;
+        }
+        const int n = static_cast<int>(i_pOrdinals->size());
+        for (int k = 0; k < n; ++k) {
+            const FSAddressC address = m_file.address((*i_pOrdinals)[static_cast<std::size_t>(i_bNewest ? n - 1 - k : k)]);
+            if (isLive(address) && o_record.restore(address) && !o_record.isLogDeleted()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::map<StationKeyT, OrdinalsT> m_stations;
+    std::map<TargetKeyT, OrdinalsT> m_reducedByTarget;
+    std::map<PointKeyT, OrdinalsT> m_reducedByPoint;
+    std::map<ResultKeyT, OrdinalsT> m_observations;
+
+private:
+    static bool isLive(const FSAddressC& i_address)
+    {
+        FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+        std::uint16_t flags = 0;
+        return pFBM != nullptr && pFBM->getRecordFlags(i_address, flags) &&
+               (flags & (FlashBlockC::REC_DELETED | FlashBlockC::REC_MARKED)) == 0;
+    }
+
+    void refresh()
+    {
+        if (m_file.refresh() || !m_bBuilt) {
+            m_stations.clear();
+            m_reducedByTarget.clear();
+            m_reducedByPoint.clear();
+            m_observations.clear();
+            m_nStationsSeen = 0;
+            m_nMeasSeen = 0;
+        }
+        m_bBuilt = true;
+        const OrdinalsT& stations = m_file.ofType(FSItemC::FS_TRV_STATION_INFO);
+        for (; m_nStationsSeen < stations.size(); ++m_nStationsSeen) {
+            const int ordinal = stations[m_nStationsSeen];
+            FSTrvStationInfoC stn;
+            if (stn.restore(m_file.address(ordinal))) {
+                m_stations[{stn.getTrvNo(), stn.getStnNo()}].push_back(ordinal);
+            }
+        }
+        const OrdinalsT& observations = m_file.ofType(FSItemC::FS_TRV_MEAS);
+        for (; m_nMeasSeen < observations.size(); ++m_nMeasSeen) {
+            const int ordinal = observations[m_nMeasSeen];
+            FSTrvMeasC meas;
+            if (!meas.restore(m_file.address(ordinal))) {
+                continue;
+            }
+            const std::int16_t sTrvNo = meas.getTrvNo();
+            const std::int16_t sStnNo = meas.getStnNo();
+            m_observations[{sTrvNo, sStnNo, meas.getTgNo(), meas.getIsDifference(), meas.getMeasType()}].push_back(
+                ordinal);
+            if (meas.getMeasType() == TrvMeasC::MEAS_STN_ADJ_RES && meas.getIsDifference()) {
+                m_reducedByTarget[{sTrvNo, sStnNo, meas.getTgNo()}].push_back(ordinal);
+                m_reducedByPoint[{sTrvNo, sStnNo, std::string(meas.getPtId())}].push_back(ordinal);
+            }
         }
     }
-    return false;
-}
 
-bool isReducedOf(const FSTrvMeasC& i_meas, std::int16_t i_sTrvNo, std::int16_t i_sStnNo)
-{
-    return i_meas.getTrvNo() == i_sTrvNo && i_meas.getStnNo() == i_sStnNo &&
-           i_meas.getMeasType() == TrvMeasC::MEAS_STN_ADJ_RES && i_meas.getIsDifference();
-}
+    FSFileIndexC m_file;
+    bool m_bBuilt = false;
+    std::size_t m_nStationsSeen = 0;
+    std::size_t m_nMeasSeen = 0;
+};
+
+
+// The fixed points of one job by id, compared as the fixed-point search
+// compares a plain id (letters in either case alike): the adjustment looks
+// up, and replaces, one point per station. Kept as the record index above.
+class TrvFixedPointIndexC {
+public:
+    static TrvFixedPointIndexC& of(const char* i_pJob)
+    {
+        static TrvFixedPointIndexC s_index;
+        s_index.m_file.setFile(i_pJob, FSItemC::FIXEDPOINT);
+        if (s_index.m_file.refresh() || !s_index.m_bBuilt) {
+            s_index.m_byId.clear();
+            s_index.m_nSeen = 0;
+            s_index.m_bBuilt = true;
+        }
+        const std::vector<int>& points = s_index.m_file.ofType(FSItemC::FS_FIXED_POINT);
+        for (; s_index.m_nSeen < points.size(); ++s_index.m_nSeen) {
+            const int ordinal = points[s_index.m_nSeen];
+            char id[FSItemC::TEXT_SIZE];
+            if (FSItemC::readStoredText(s_index.m_file.address(ordinal), FSFixPtIteratorC::PTID_OFFSET, id)) {
+                s_index.m_byId[key(id)].push_back(ordinal);
+            }
+        }
+        return s_index;
+    }
+
+    // The id as the key: its letters upper case.
+    static std::string key(const char* i_pId)
+    {
+        std::string text(i_pId);
+        for (char& c : text) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return text;
+    }
+
+    // The newest fixed point of the id that is not deleted.
+    FSAddressC newest(const char* i_pPtId) const
+    {
+        const auto found = m_byId.find(key(i_pPtId));
+        if (found == m_byId.end()) {
+            return FSAddressC();
+        }
+        for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+            const FSAddressC address = m_file.address(*it);
+            if (!FSFileIndexC::isDeleted(address)) {
+                return address;
+            }
+        }
+        return FSAddressC();
+    }
+
+private:
+    FSFileIndexC m_file;
+    bool m_bBuilt = false;
+    std::size_t m_nSeen = 0;
+    std::map<std::string, std::vector<int>> m_byId;
+};
 
 } // namespace
 
@@ -102,12 +255,31 @@ bool trvIsForwardCase(TrvCaseT i_case)
     }
 }
 
+namespace {
+
+// The newest live fixed point of the id in the job, as findLastFixedPoint
+// finds it: a plain id through the index of the job's fixed points, a
+// pattern (with '*') or an id longer than a record holds by the search.
+FSAddressC newestFixedPoint(const char* i_pJob, const char* i_pPtId)
+{
+    FSAddressC address;
+    if (i_pJob == nullptr || i_pPtId == nullptr || i_pPtId[0] == '\0') {
+        return address;
+    }
+    if (std::strchr(i_pPtId, '*') != nullptr || std::strlen(i_pPtId) > FSItemC::MAX_TEXT) {
+        return findLastFixedPoint(i_pJob, i_pPtId, address) ? address : FSAddressC();
+    }
+    return TrvFixedPointIndexC::of(i_pJob).newest(i_pPtId);
+}
+
+} // namespace
+
 bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point, TrvRcT& o_rc)
 {
     o_point = TrvPointS();
     o_rc = TRV_RC_NO_FIXPT;
-    FSAddressC address;
-    if (i_pPtId == nullptr || i_pPtId[0] == '\0' || !findLastFixedPoint(i_pJob, i_pPtId, address)) {
+    const FSAddressC address = newestFixedPoint(i_pJob, i_pPtId);
+    if (!address.isValid()) {
         return false;
     }
     const std::unique_ptr<FSFixedPointC> pFix(new FSFixedPointC());
@@ -123,6 +295,12 @@ bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point, 
     o_point.m_ad[TRV_N] = pFix->getNorth();
     o_point.m_ad[TRV_H] = pFix->getHeight();
     return true;
+}
+
+FSFixedPointC* trvLoadFixedPoint(const char* i_pJob, const char* i_pPtId)
+{
+    const FSAddressC address = newestFixedPoint(i_pJob, i_pPtId);
+    return address.isValid() ? FSItemC::restoreNew<FSFixedPointC>(address) : nullptr;
 }
 
 std::int16_t getLastStationNo(const char* i_pJob, std::int16_t i_sTrvNo)
@@ -142,25 +320,37 @@ std::int16_t getLastStationNo(const char* i_pJob, std::int16_t i_sTrvNo)
 
 bool findStationInfo(const char* i_pJob, std::int16_t i_sTrvNo, std::int16_t i_sStnNo, FSTrvStationInfoC& o_stn)
 {
-    return findOldest<FSTrvStationInfoIteratorC>(i_pJob, o_stn, [&](const FSTrvStationInfoC& i_stn) {
-        return i_stn.getTrvNo() == i_sTrvNo && i_stn.getStnNo() == i_sStnNo;
-    });
+    const TrvRecordIndexC& index = TrvRecordIndexC::of(i_pJob);
+    return index.live(TrvRecordIndexC::find(index.m_stations, TrvRecordIndexC::StationKeyT{i_sTrvNo, i_sStnNo}), false,
+                      o_stn);
 }
 
 bool findReducedMeasByTarget(const char* i_pJob, std::int16_t i_sTrvNo, std::int16_t i_sStnNo, std::int16_t i_sTgNo,
                              FSTrvMeasC& o_meas)
 {
-    return findOldest<FSTrvMeasIteratorC>(i_pJob, o_meas, [&](const FSTrvMeasC& i_meas) {
-        return isReducedOf(i_meas, i_sTrvNo, i_sStnNo) && i_meas.getTgNo() == i_sTgNo;
-    });
+    const TrvRecordIndexC& index = TrvRecordIndexC::of(i_pJob);
+    return index.live(
+        TrvRecordIndexC::find(index.m_reducedByTarget, TrvRecordIndexC::TargetKeyT{i_sTrvNo, i_sStnNo, i_sTgNo}),
+        false, o_meas);
 }
 
 bool findReducedMeasByPoint(const char* i_pJob, std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_pPtId,
                             FSTrvMeasC& o_meas)
 {
-    return findOldest<FSTrvMeasIteratorC>(i_pJob, o_meas, [&](const FSTrvMeasC& i_meas) {
-        return isReducedOf(i_meas, i_sTrvNo, i_sStnNo) && std::strcmp(i_meas.getPtId(), i_pPtId) == 0;
-    });
+    const TrvRecordIndexC& index = TrvRecordIndexC::of(i_pJob);
+    return index.live(TrvRecordIndexC::find(index.m_reducedByPoint,
+                                            TrvRecordIndexC::PointKeyT{i_sTrvNo, i_sStnNo, i_pPtId != nullptr ? i_pPtId : ""}),
+                      false, o_meas);
+}
+
+bool findLatestObservation(const char* i_pJob, const FSTrvMeasC& i_key, FSTrvMeasC& o_meas)
+{
+    const TrvRecordIndexC& index = TrvRecordIndexC::of(i_pJob);
+    return index.live(TrvRecordIndexC::find(index.m_observations,
+                                            TrvRecordIndexC::ResultKeyT{i_key.getTrvNo(), i_key.getStnNo(),
+                                                                        i_key.getTgNo(), i_key.getIsDifference(),
+                                                                        i_key.getMeasType()}),
+                      true, o_meas);
 }
 
 TrvRcT getLeftAngle(const char* i_pJob, std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_pFromId,

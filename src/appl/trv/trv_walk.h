@@ -10,6 +10,8 @@
 
 #include "lib_fld/fs_trv.h"
 
+class FSFixedPointC;
+
 class TrvGlobalC;
 
 // Result codes of the traverse computations; 0 done.
@@ -50,6 +52,9 @@ struct TrvPointS {
 // (o_rc becomes TRV_RC_NO_FIXPT) or no record object could be had to read
 // it (TRV_RC_NO_RAM): an exhausted pool is no missing point.
 bool trvFixedPoint(const char* i_pJob, const char* i_pPtId, TrvPointS& o_point, TrvRcT& o_rc);
+// The newest live fixed point of the id in the job, as loadLastFixedPoint
+// finds it, through an index of the job's fixed points; the caller owns it.
+FSFixedPointC* trvLoadFixedPoint(const char* i_pJob, const char* i_pPtId);
 
 // The largest station number of the traverse; -1 without a station.
 std::int16_t getLastStationNo(const char* i_pJob, std::int16_t i_sTrvNo);
@@ -58,6 +63,9 @@ bool findReducedMeasByTarget(const char* i_pJob, std::int16_t i_sTrvNo, std::int
                              FSTrvMeasC& o_meas);
 bool findReducedMeasByPoint(const char* i_pJob, std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_pPtId,
                             FSTrvMeasC& o_meas);
+// The newest live observation of the same traverse, station, target, kind
+// and difference flag as i_key: the result a new one replaces.
+bool findLatestObservation(const char* i_pJob, const FSTrvMeasC& i_key, FSTrvMeasC& o_meas);
 
 // The angle at a station from the point i_pFromId to i_pToId, plus the
 // correction, in [0, 2pi), with the two reduced observations; 2 when one is

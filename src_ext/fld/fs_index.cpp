@@ -1,0 +1,195 @@
+#include "lib_fld/fs_index.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "lib_fld/blockman.h"
+#include "plat/debug.h"
+
+namespace {
+
+const std::vector<int> NO_ORDINALS;
+
+} // namespace
+
+FSFileIndexC::FSFileIndexC(const char* i_pName, std::uint32_t i_nTag)
+{
+    setFile(i_pName, i_nTag);
+}
+
+bool FSFileIndexC::isValid() const
+{
+    return m_addresses.size() == m_keys.size() && m_addresses.size() == m_types.size();
+}
+
+void FSFileIndexC::setFile(const char* i_pName, std::uint32_t i_nTag)
+{
+    if (isFile(i_pName, i_nTag)) {
+        return;
+    }
+    std::memset(m_szName, 0, sizeof m_szName);
+    if (i_pName != nullptr) {
+        std::strncpy(m_szName, i_pName, FlashBlockC::MAX_NAME);
+    }
+    m_nTag = i_nTag;
+    clear();
+}
+
+bool FSFileIndexC::isFile(const char* i_pName, std::uint32_t i_nTag) const
+{
+    return m_nTag == i_nTag && std::strncmp(m_szName, i_pName != nullptr ? i_pName : "", FlashBlockC::MAX_NAME) == 0;
+}
+
+void FSFileIndexC::clear()
+{
+    m_bBuilt = false;
+    m_nLastOrdinal = -1;
+    m_addresses.clear();
+    m_keys.clear();
+    m_types.clear();
+    for (std::vector<int>& ordinals : m_byType) {
+        ordinals.clear();
+    }
+}
+
+std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address)
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    const FlashBlockC* pBlock = pFBM != nullptr ? pFBM->getBlock(i_address.getBlock()) : nullptr;
+    if (pBlock == nullptr || !i_address.isValid()) {
+        return 0;
+    }
+    return (std::uint32_t{pBlock->getSequence()} << 16) | static_cast<std::uint16_t>(i_address.getIndex());
+}
+
+void FSFileIndexC::add(const FSAddressC& i_address)
+{
+    const std::uint8_t nType = FSItemC::getItemType(i_address);
+    const int ordinal = size();
+    m_addresses.push_back(i_address);
+    m_keys.push_back(walkKey(i_address));
+    m_types.push_back(nType);
+    m_byType[nType].push_back(ordinal);
+}
+
+bool FSFileIndexC::refresh()
+{
+    const std::uint32_t changes = FlashBlockManagerC::changeCount();
+    const std::uint32_t rewrites = FlashBlockManagerC::rewriteCount();
+    if (m_bBuilt && changes == m_nChanges) {
+        return false;
+    }
+    const bool bAnew = !m_bBuilt || rewrites != m_nRewrites;
+    FlashFileRecordIteratorC records(m_szName, m_nTag);
+    FSAddressC address;
+    bool bFound = false;
+    if (bAnew) {
+        clear();
+        ++m_nBuilds;
+        bFound = records.first(address);
+    } else if (m_addresses.empty()) {
+        bFound = records.first(address);
+    } else {
+        // Only records added at the file's end: on from the last one known.
+        bFound = records.setTo(m_addresses.back()) && records.next(address);
+    }
+    for (; bFound; bFound = records.next(address)) {
+        add(address);
+    }
+    m_bBuilt = true;
+    m_nChanges = FlashBlockManagerC::changeCount();
+    m_nRewrites = FlashBlockManagerC::rewriteCount();
+    return bAnew;
+}
+
+FSAddressC FSFileIndexC::address(int i_nOrdinal) const
+{
+    return i_nOrdinal >= 0 && i_nOrdinal < size() ? m_addresses[static_cast<std::size_t>(i_nOrdinal)] : FSAddressC();
+}
+
+std::uint8_t FSFileIndexC::type(int i_nOrdinal) const
+{
+    return i_nOrdinal >= 0 && i_nOrdinal < size() ? m_types[static_cast<std::size_t>(i_nOrdinal)] : 0;
+}
+
+int FSFileIndexC::ordinalOf(const FSAddressC& i_address) const
+{
+    if (!i_address.isValid()) {
+        return -1;
+    }
+    // A record's related records are looked up one after another.
+    if (m_nLastOrdinal >= 0 && m_nLastOrdinal < size() && m_addresses[static_cast<std::size_t>(m_nLastOrdinal)] == i_address) {
+        return m_nLastOrdinal;
+    }
+    const auto found = std::lower_bound(m_keys.begin(), m_keys.end(), walkKey(i_address));
+    if (found == m_keys.end() || m_addresses[static_cast<std::size_t>(found - m_keys.begin())] != i_address) {
+        return -1;
+    }
+    m_nLastOrdinal = static_cast<int>(found - m_keys.begin());
+    return m_nLastOrdinal;
+}
+
+const std::vector<int>& FSFileIndexC::ofType(std::uint8_t i_nType) const
+{
+    return i_nType <= FSItemC::FS_LAST_TYPE ? m_byType[i_nType] : NO_ORDINALS;
+}
+
+int FSFileIndexC::lastOfTypeBefore(std::uint8_t i_nType, int i_nOrdinal) const
+{
+    const std::vector<int>& ordinals = ofType(i_nType);
+    const auto found = std::lower_bound(ordinals.begin(), ordinals.end(), i_nOrdinal);
+    return found == ordinals.begin() ? -1 : *(found - 1);
+}
+
+int FSFileIndexC::firstOfTypeFrom(std::uint8_t i_nType, int i_nOrdinal) const
+{
+    const std::vector<int>& ordinals = ofType(i_nType);
+    const auto found = std::lower_bound(ordinals.begin(), ordinals.end(), i_nOrdinal);
+    return found == ordinals.end() ? -1 : *found;
+}
+
+bool FSFileIndexC::isDeleted(const FSAddressC& i_address)
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    std::uint16_t flags = 0;
+    return pFBM == nullptr || !pFBM->getRecordFlags(i_address, flags) || (flags & FlashBlockC::REC_DELETED) != 0;
+}
+
+FSAddressC FSFileIndexC::lastLive(std::uint8_t i_nType) const
+{
+    const std::vector<int>& ordinals = ofType(i_nType);
+    for (auto it = ordinals.rbegin(); it != ordinals.rend(); ++it) {
+        const FSAddressC found = m_addresses[static_cast<std::size_t>(*it)];
+        if (!isDeleted(found)) {
+            return found;
+        }
+    }
+    return FSAddressC();
+}
+
+FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
+{
+    // A job's measurements, its fixed points and the code list at once; the
+    // oldest gives way to another file.
+    static std::array<FSFileIndexC, 4> s_indexes;
+    static std::size_t s_nNext = 0;
+    // Lookups come in runs on one file: the one asked for last is tried first.
+    static std::size_t s_nLast = 0;
+    for (std::size_t k = 0; k < s_indexes.size(); ++k) {
+        const std::size_t slot = (s_nLast + k) % s_indexes.size();
+        FSFileIndexC& index = s_indexes[slot];
+        if (index.m_bBuilt && index.isFile(i_pName, i_nTag)) {
+            index.refresh();
+            s_nLast = slot;
+            return index;
+        }
+    }
+    s_nLast = s_nNext;
+    FSFileIndexC& index = s_indexes[s_nNext];
+    s_nNext = (s_nNext + 1) % s_indexes.size();
+    index.setFile(i_pName, i_nTag);
+    index.clear();
+    index.refresh();
+    return index;
+}

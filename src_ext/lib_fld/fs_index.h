@@ -1,0 +1,86 @@
+// An index of one file's records: their addresses and types in the order a
+// walk of the file meets them, built in one walk and answering "the last
+// record of a type before this one" and "the records of a type" without
+// reading the flash again. A program that looks records up once per step
+// (per point recorded, per station adjusted, per record exported) asks the
+// index instead of walking the file from its start each time.
+//
+// The index never answers from a file that changed under it: each lookup
+// first compares the block manager's change counters. Records added at the
+// file's end since are walked and added; any other change (a record deleted
+// or written in the middle, a file erased, the flash scanned anew) drops the
+// index and walks the file again. The records' flags are not kept: whether
+// a record is deleted is read from the flash when it is asked for.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "lib_fld/block.h"
+#include "lib_fld/fs_item.h"
+#include "lib_fld/fsstream.h"
+
+class FSFileIndexC {
+public:
+    FSFileIndexC() = default;
+    FSFileIndexC(const char* i_pName, std::uint32_t i_nTag);
+
+    bool isValid() const;
+
+    // Points the index at a file; what it knew of another file is dropped.
+    void setFile(const char* i_pName, std::uint32_t i_nTag);
+    bool isFile(const char* i_pName, std::uint32_t i_nTag) const;
+
+    // Brings the index level with the flash. True when it was dropped and
+    // built anew (what a caller derived from it no longer holds); false when
+    // it held, records added at the end included (ordinals from the size
+    // before on are new).
+    bool refresh();
+    // How often the index was built from the file's start: a figure for
+    // tests that an index was (or was not) dropped.
+    int buildCount() const { return m_nBuilds; }
+
+    // Records of the file in walking order: written and not bad, deleted
+    // ones included.
+    int size() const { return static_cast<int>(m_addresses.size()); }
+    FSAddressC address(int i_nOrdinal) const;
+    std::uint8_t type(int i_nOrdinal) const;
+    // The ordinal of the record at the address; -1 when the file has none there.
+    int ordinalOf(const FSAddressC& i_address) const;
+    // The ordinals of the records of a type, ascending.
+    const std::vector<int>& ofType(std::uint8_t i_nType) const;
+    // The nearest record of the type before the ordinal, or from the ordinal
+    // on (the ordinal itself included); -1 when there is none.
+    int lastOfTypeBefore(std::uint8_t i_nType, int i_nOrdinal) const;
+    int firstOfTypeFrom(std::uint8_t i_nType, int i_nOrdinal) const;
+    // The last record of the type that is not deleted (the iterators' default
+    // filter); an invalid address when there is none.
+    FSAddressC lastLive(std::uint8_t i_nType) const;
+
+    static bool isDeleted(const FSAddressC& i_address);
+
+    // A few indexes kept by file, so that lookups across calls (a point
+    // recorded after another into the same job) share one. Refreshed on
+    // every call.
+    static FSFileIndexC& shared(const char* i_pName, std::uint32_t i_nTag);
+
+private:
+    // Position in walking order: the block's sequence in its file, then the
+    // record's index in the block.
+    static std::uint32_t walkKey(const FSAddressC& i_address);
+    void clear();
+    void add(const FSAddressC& i_address);
+
+    char m_szName[FlashBlockC::MAX_NAME + 1] = {};
+    std::uint32_t m_nTag = 0;
+    bool m_bBuilt = false;
+    std::uint32_t m_nChanges = 0;
+    std::uint32_t m_nRewrites = 0;
+    int m_nBuilds = 0;
+    std::vector<FSAddressC> m_addresses;
+    std::vector<std::uint32_t> m_keys;
+    std::vector<std::uint8_t> m_types;
+    std::vector<int> m_byType[FSItemC::FS_LAST_TYPE + 1];
+    // The ordinal ordinalOf found last.
+    mutable int m_nLastOrdinal = -1;
+};
