@@ -71,6 +71,12 @@ bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, BarFn
     return bOk;
 }
 
+bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, std::int32_t i_softkeysId,
+               std::span<const lay::SoftkeyS> i_softkeys)
+{
+    return pagedRows(io_layout, i_rows, [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); });
+}
+
 constexpr std::int32_t TXT_TITLE = 11704;
 constexpr std::int32_t TXT_LINE = 11705;
 constexpr std::int32_t TXT_ARC = 11706;
@@ -198,10 +204,9 @@ bool addArcDefinition(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 11864, u"Radius", 0},
     };
     const lay::SoftkeyS resultSoftkeys[] = {{11866, u"NEW"}, {11867, u"MEAS"}, {11868, u"STAKE"}};
-    return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) && pagedRows(io_layout, radius,
-                     [&] { return lay::softkeyBar(io_layout, 11852, radiusSoftkeys); }) && io_layout.AddText(11860, u"Arc result") &&
-           io_layout.AddDialog(11860, 11860) && pagedRows(io_layout, result,
-                     [&] { return lay::softkeyBar(io_layout, 11865, resultSoftkeys); });
+    return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) &&
+           pagedRows(io_layout, radius, 11852, radiusSoftkeys) && io_layout.AddText(11860, u"Arc result") &&
+           io_layout.AddDialog(11860, 11860) && pagedRows(io_layout, result, 11865, resultSoftkeys);
 }
 
 // The coordinates of a stored point, over the measuring dialogs.
@@ -216,8 +221,7 @@ bool addCoordView(CLayout& io_layout)
         {WidgetC::WDG_TIME, 5807, u"Time", 0},
     };
     const lay::SoftkeyS softkeys[] = {{5809, u"OK"}};
-    return io_layout.AddDialog(5800, 5800) && pagedRows(io_layout, rows,
-                     [&] { return lay::softkeyBar(io_layout, 5808, softkeys); });
+    return io_layout.AddDialog(5800, 5800) && pagedRows(io_layout, rows, 5808, softkeys);
 }
 
 // The line definition with its height reference, and measuring to the
@@ -250,14 +254,11 @@ bool addLine(CLayout& io_layout)
         {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RESULT"}, {11895, u"FIND"},
         {11894, u"LIST"}, {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
     };
-    return io_layout.AddDialog(11870, 11870) && pagedRows(io_layout, arcMeasure,
-                     [&] { return lay::softkeyBar(io_layout, 11888, arcMeasureSoftkeys); }) &&
+    return io_layout.AddDialog(11870, 11870) && pagedRows(io_layout, arcMeasure, 11888, arcMeasureSoftkeys) &&
            io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
            io_layout.AddText(110, u"Slope 1-2") && io_layout.AddText(111, u"None") &&
-           io_layout.AddDialog(5600, 5600) && pagedRows(io_layout, definition,
-                     [&] { return lay::softkeyBar(io_layout, 5620, definitionSoftkeys); }) &&
-           io_layout.AddDialog(5630, 5630) && pagedRows(io_layout, measure,
-                     [&] { return lay::softkeyBar(io_layout, 5650, measureSoftkeys); });
+           io_layout.AddDialog(5600, 5600) && pagedRows(io_layout, definition, 5620, definitionSoftkeys) &&
+           io_layout.AddDialog(5630, 5630) && pagedRows(io_layout, measure, 5650, measureSoftkeys);
 }
 
 // The wanted point of a line stake-out, and the two stake-out measure
@@ -272,8 +273,7 @@ bool addStakeOut(CLayout& io_layout)
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5682, u"MEAS"}, {5681, u"LINE"}, {5683, u"ZERO"},
                                                 {5685, u"FIND"}, {5684, u"LIST"}, {5686, u"COORD"}};
-    bool bOk = io_layout.AddDialog(5660, 5660) && pagedRows(io_layout, definition,
-                     [&] { return lay::softkeyBar(io_layout, 5680, definitionSoftkeys); });
+    bool bOk = io_layout.AddDialog(5660, 5660) && pagedRows(io_layout, definition, 5680, definitionSoftkeys);
     struct MeasureS {
         std::int32_t m_id;
         std::int32_t m_softkeysId;
@@ -302,9 +302,9 @@ bool addStakeOut(CLayout& io_layout)
             {static_cast<std::int16_t>(k + 2), u"REC"}, {static_cast<std::int16_t>(k + 6), u"NEXT"},
             {static_cast<std::int16_t>(k + 5), dlg.m_pBack}, {static_cast<std::int16_t>(k + 4), u"EDM"},
         };
-        bOk = bOk && io_layout.AddDialog(b, b) && pagedRows(io_layout, values,
-                     [&] { return lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys); }) && pagedRows(io_layout, directions,
-                     [&] { return lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys); });
+        // The directions keep a page of their own.
+        bOk = bOk && io_layout.AddDialog(b, b) && pagedRows(io_layout, values, dlg.m_softkeysId, softkeys) &&
+              pagedRows(io_layout, directions, dlg.m_softkeysId, softkeys);
     }
     return bOk;
 }
@@ -331,8 +331,7 @@ bool addArcStakeOut(CLayout& io_layout)
     };
     const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
     bOk = bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
-          pagedRows(io_layout, point,
-                     [&] { return lay::softkeyBar(io_layout, 11915, pointSoftkeys); }) && io_layout.AddText(155, u"Rest last") &&
+          pagedRows(io_layout, point, 11915, pointSoftkeys) && io_layout.AddText(155, u"Rest last") &&
           io_layout.AddText(156, u"Rest first") && io_layout.AddText(157, u"Rest spread");
     // The stepped methods: the step as an arc length, a chord or an angle.
     struct StepDlgS {
