@@ -1,4 +1,5 @@
 // Reference line and arc: the program's message boxes.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -50,22 +51,34 @@ bool addBoxes(CLayout& io_layout)
 
 // The rows from the top, a page where the next no longer fits above the
 // softkey row, each page with its bar; values placed by the shared helpers.
+// ENTER moves the focus within the shown page only: where the rows that
+// take the focus would not all be on the first page, they come first.
 template <typename BarFn>
 bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, BarFn i_bar)
 {
     const int linesPerPage = lay::linesFrom(0, true);
+    std::vector<lay::FieldRowS> rows(i_rows.begin(), i_rows.end());
+    int lines = 0;
+    bool bFocusBeyond = false;
+    for (const lay::FieldRowS& row : rows) {
+        lines += lay::placeValue(row.m_pLabel, row.m_type, 0).m_lines;
+        bFocusBeyond = bFocusBeyond || (row.m_focus != 0 && lines > linesPerPage);
+    }
+    if (bFocusBeyond) {
+        std::stable_partition(rows.begin(), rows.end(), [](const lay::FieldRowS& i_row) { return i_row.m_focus != 0; });
+    }
     bool bOk = true;
     std::size_t first = 0;
-    while (first < i_rows.size()) {
+    while (first < rows.size()) {
         std::size_t end = first;
-        for (int lines = 0; end < i_rows.size(); ++end) {
-            lines += lay::placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0).m_lines;
+        for (lines = 0; end < rows.size(); ++end) {
+            lines += lay::placeValue(rows[end].m_pLabel, rows[end].m_type, 0).m_lines;
             if (end > first && lines > linesPerPage) {
                 break;
             }
         }
-        bOk = bOk && io_layout.AddPage() && lay::fieldRows(io_layout, i_rows.subspan(first, end - first), 0, true) &&
-              i_bar();
+        const std::span<const lay::FieldRowS> page(rows.data() + first, end - first);
+        bOk = bOk && io_layout.AddPage() && lay::fieldRows(io_layout, page, 0, true) && i_bar();
         first = end;
     }
     return bOk;
