@@ -219,8 +219,8 @@ lay::ValuePlaceS placeField(const FieldS& i_field, std::int16_t i_y)
 {
     lay::ValuePlaceS place = lay::placeValue(i_field.m_pLabel, i_field.m_type, i_y);
     const std::int16_t width = lay::valueWidth(i_field.m_type);
-    if (i_field.m_besideId != 0 && place.m_lines == 1 && place.m_x + width > BESIDE_X) {
-        place.m_x = static_cast<std::int16_t>(BESIDE_X - width);
+    if (i_field.m_besideId != 0 && place.m_lines == 1 && place.m_x + width + lay::CELL_WIDTH / 2 > BESIDE_X) {
+        place.m_x = static_cast<std::int16_t>(BESIDE_X - lay::CELL_WIDTH / 2 - width);
     }
     return place;
 }

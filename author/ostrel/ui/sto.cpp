@@ -88,7 +88,8 @@ const char16_t* textOf(std::int32_t i_id)
 }
 
 // Where a line's value goes from line i_line: beside its label, left of
-// its hint where the label leaves room, or alone flush right.
+// its hint (half a cell apart) where the label leaves room, or alone flush
+// right.
 lay::ValuePlaceS placeLine(const LineS& i_field, int i_line)
 {
     const std::int16_t width = lay::valueWidth(i_field.m_type);
@@ -96,8 +97,8 @@ lay::ValuePlaceS placeLine(const LineS& i_field, int i_line)
         return {static_cast<std::int16_t>(lay::DISPLAY_WIDTH - width), lay::lineY(i_line), 1};
     }
     lay::ValuePlaceS place = lay::placeValue(textOf(i_field.m_id), i_field.m_type, lay::lineY(i_line));
-    if (i_field.m_hintId != 0 && place.m_lines == 1 && place.m_x + width > HINT_X) {
-        place.m_x = static_cast<std::int16_t>(HINT_X - width);
+    if (i_field.m_hintId != 0 && place.m_lines == 1 && place.m_x + width + lay::CELL_WIDTH / 2 > HINT_X) {
+        place.m_x = static_cast<std::int16_t>(HINT_X - lay::CELL_WIDTH / 2 - width);
     }
     return place;
 }
