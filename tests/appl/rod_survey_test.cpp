@@ -590,8 +590,9 @@ TEST_F(RodSurveyTest, BothMeasuringDialogsTakeACodeOnTheirCodePage)
         SCOPED_TRACE(state);
         open(state);
         const AdgetC::IdT dialog = shownId();
-        // The third page: the code entry has the focus, the search softkey
+        // The last page: the code entry has the focus, the search softkey
         // lies on F1.
+        press(SimTest::OS_KEY_PAGE);
         press(SimTest::OS_KEY_PAGE);
         press(SimTest::OS_KEY_PAGE);
         const std::string code = std::to_string(41 + n++);

@@ -6,6 +6,7 @@
 // table.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "appl/are/are_msgtab.h"
 #include "appl/com/com_msgtab.h"
@@ -116,18 +117,31 @@ bool addTexts(CLayout& io_layout, std::span<const RowS> i_rows)
     return bOk;
 }
 
-bool addRows(CLayout& io_layout, std::span<const RowS> i_rows)
-{
-    return io_layout.AddPage() && lay::fieldRows(io_layout, i_rows, 0, false);
-}
-
-// Every page of a dialog has the bar.
-bool addDialog(CLayout& io_layout, std::int32_t i_dialogId, std::span<const std::span<const RowS>> i_pages,
+// Every page of a dialog has the bar; the rows of the given groups follow
+// one another, a page where the next no longer fits above the softkey row
+// (a dialog has at most four pages).
+bool addDialog(CLayout& io_layout, std::int32_t i_dialogId, std::span<const std::span<const RowS>> i_groups,
                std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
 {
+    std::vector<RowS> rows;
+    for (const std::span<const RowS> group : i_groups) {
+        rows.insert(rows.end(), group.begin(), group.end());
+    }
+    const int linesPerPage = lay::linesFrom(0, true);
     bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
-    for (const std::span<const RowS> page : i_pages) {
-        bOk = bOk && addRows(io_layout, page) && lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+    std::size_t first = 0;
+    while (first < rows.size()) {
+        std::size_t end = first;
+        for (int lines = 0; end < rows.size(); ++end) {
+            lines += lay::placeValue(rows[end].m_pLabel, rows[end].m_type, 0).m_lines;
+            if (end > first && lines > linesPerPage) {
+                break;
+            }
+        }
+        const std::span<const RowS> page(rows.data() + first, end - first);
+        bOk = bOk && io_layout.AddPage() && lay::fieldRows(io_layout, page, 0, false) &&
+              lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+        first = end;
     }
     return bOk;
 }
@@ -145,8 +159,10 @@ bool addCorners(CLayout& io_layout)
 bool addResult(CLayout& io_layout)
 {
     const std::span<const RowS> pages[] = {RESULT_PAGE_1, RESULT_PAGE_2};
-    return addDialog(io_layout, 4940, pages, 4948, RESULT_SOFTKEYS) &&
-           io_layout.AddWidget(WidgetC::WDG_POLYBOX, 4952, 0, 0, POLYGON_X, lay::LINE_HEIGHT, 0, 0);
+    // The polygon (119 x 113) has a page of its own after the values.
+    return addDialog(io_layout, 4940, pages, 4948, RESULT_SOFTKEYS) && io_layout.AddPage() &&
+           io_layout.AddWidget(WidgetC::WDG_POLYBOX, 4952, 0, 0, POLYGON_X, 0, 0, 0) &&
+           lay::softkeyBar(io_layout, 4948, RESULT_SOFTKEYS);
 }
 
 bool addSteps(CLayout& io_layout)

@@ -30,6 +30,9 @@ constexpr LabelRowS LINE_PAGE[] = {
     {WidgetC::WDG_ANGLE,      8201, u"Azimuth"},
     {WidgetC::WDG_DISTANCE,   8202, u"Hor. dist."},
     {WidgetC::WDG_DISTANCE,   8203, u"Hor. d. ppm"},
+};
+
+constexpr LabelRowS SLOPE_PAGE[] = {
     {WidgetC::WDG_DISTANCE,   8204, u"Slope dist."},
     {STRING_FIELD_OF_WIDTH_8, 8210, u"Grade"},
 };
@@ -49,7 +52,8 @@ bool addPage(CLayout& io_layout, std::span<const LabelRowS> i_rows)
 bool addDataDialog(CLayout& io_layout)
 {
     return io_layout.AddText(TXT_END, u"End") && io_layout.AddDialog(DLG_DATA, DLG_DATA) &&
-           addPage(io_layout, LINE_PAGE) && addPage(io_layout, DIFFERENCES_PAGE);
+           addPage(io_layout, LINE_PAGE) && addPage(io_layout, SLOPE_PAGE) &&
+           addPage(io_layout, DIFFERENCES_PAGE);
 }
 
 } // namespace

@@ -21,7 +21,6 @@ constexpr std::int32_t TXT_MORE = 2526;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
-constexpr std::int16_t FIELD_X = 100;
 // The pictures (119 x 80) have a page of their own, after the values.
 constexpr std::int16_t PICTURE_X = 80;
 
@@ -62,6 +61,16 @@ constexpr TextS TEXTS[] = {
 };
 // clang-format on
 
+const char16_t* textOf(std::int32_t i_id)
+{
+    for (const TextS& text : TEXTS) {
+        if (text.m_id == i_id) {
+            return text.m_pText;
+        }
+    }
+    return u"";
+}
+
 struct LineS {
     std::int32_t m_type;
     std::int16_t m_id;
@@ -75,9 +84,10 @@ bool addDialog(CLayout& io_layout, std::int16_t i_dialogId, std::initializer_lis
                lay::text(io_layout, i_dialogId, 0, 0);
     int line = 0;
     for (const LineS& field : i_lines) {
-        const std::int16_t y = lay::lineY(line++);
-        bOk = bOk && lay::text(io_layout, field.m_id, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, FIELD_X, y, field.m_order, field.m_order);
+        const lay::ValuePlaceS place = lay::placeValue(textOf(field.m_id), field.m_type, lay::lineY(line));
+        bOk = bOk && lay::text(io_layout, field.m_id, 0, lay::lineY(line)) &&
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, field.m_order, field.m_order);
+        line += place.m_lines;
     }
     return bOk;
 }

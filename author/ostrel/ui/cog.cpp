@@ -210,10 +210,20 @@ constexpr InputS MEASURE_DIALOGS[] = {
 constexpr std::int32_t TEXT24 = 2029;
 
 constexpr std::int32_t TXT_MORE = 2526;
-constexpr std::int16_t POINT_X = 88;
-constexpr std::int16_t BESIDE_X = 72;
-// Lines of fields under the title, above the softkeys.
-constexpr std::int16_t LINES_PER_PAGE = 7;
+// A direction text stands at the right edge, its value left of it.
+constexpr std::int16_t BESIDE_X = lay::DISPLAY_WIDTH - 8 * lay::CELL_WIDTH;
+
+// Where a field's value goes: beside its label as the shared helpers
+// place it, left of its direction text where it has one.
+lay::ValuePlaceS placeField(const FieldS& i_field, std::int16_t i_y)
+{
+    lay::ValuePlaceS place = lay::placeValue(i_field.m_pLabel, i_field.m_type, i_y);
+    const std::int16_t width = lay::valueWidth(i_field.m_type);
+    if (i_field.m_besideId != 0 && place.m_lines == 1 && place.m_x + width + lay::CELL_WIDTH / 2 > BESIDE_X) {
+        place.m_x = static_cast<std::int16_t>(BESIDE_X - lay::CELL_WIDTH / 2 - width);
+    }
+    return place;
+}
 
 // A page's softkey bar: three softkeys to a level, the fourth key leads
 // on, from the last level back to the first.
@@ -251,23 +261,25 @@ bool addInput(CLayout& io_layout, const InputS& i_input)
           io_layout.AddDialog(i_input.m_dialogId, i_input.m_dialogId) && io_layout.AddPage() &&
           (i_input.m_nameFieldId != 0 ? io_layout.AddWidget(TEXT24, i_input.m_nameFieldId, 0, 0, 0, 0, 0, 0)
                                       : lay::text(io_layout, i_input.m_dialogId, 0, 0));
-    std::int16_t line = 0;
+    const int linesPerPage = lay::linesFrom(lay::FIRST_LINE_Y, true);
+    int line = 0;
     std::int16_t order = 0;
     for (const FieldS& field : i_input.m_fields) {
-        if (line == LINES_PER_PAGE) {
+        lay::ValuePlaceS place = placeField(field, lay::lineY(line));
+        if (line > 0 && line + place.m_lines > linesPerPage) {
             bOk = bOk && addSoftkeyBar(io_layout, i_input) && io_layout.AddPage() &&
                   lay::text(io_layout, i_input.m_dialogId, 0, 0);
             line = 0;
+            place = placeField(field, lay::lineY(line));
         }
-        const std::int16_t y = lay::lineY(line++);
         if (field.m_besideId != 0) {
-            bOk = bOk && io_layout.AddWidget(TEXT8, field.m_besideId, 0, 0, BESIDE_X, y, 0, 0);
+            bOk = bOk && io_layout.AddWidget(TEXT8, field.m_besideId, 0, 0, BESIDE_X, place.m_y, 0, 0);
         }
         const std::int16_t focus = field.m_bShowOnly ? std::int16_t{0} : ++order;
-        // A point id is wider than the other fields.
-        const std::int16_t x = field.m_type == PT ? POINT_X : lay::FIELD_X;
-        bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel) && lay::text(io_layout, field.m_id, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, x, y, focus, focus);
+        bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel) &&
+              lay::text(io_layout, field.m_id, 0, lay::lineY(line)) &&
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, focus, focus);
+        line += place.m_lines;
     }
     return bOk && addSoftkeyBar(io_layout, i_input);
 }

@@ -76,17 +76,29 @@ struct MeasuringS {
 constexpr MeasuringS MEASURING[] = {
     {4610, FIRST_POINT_ROWS}, {4640, SECOND_POINT_ROWS}, {4670, FIRST_POINT_ROWS}, {4700, SECOND_POINT_ROWS}};
 
-bool addRows(CLayout& io_layout, std::int32_t i_dialogId, std::span<const RowS> i_rows)
+// The rows from the top, a page where the next no longer fits above the
+// softkey row, each page with its softkey bar; values placed by the shared
+// helpers.
+template <typename BarFn>
+bool addPagedRows(CLayout& io_layout, std::int32_t i_dialogId, std::span<const RowS> i_rows, BarFn i_bar)
 {
-    bool bOk = true;
-    std::int16_t y = 0;
+    const int linesPerPage = lay::linesFrom(0, true);
+    const auto lineY = [](int i_line) { return static_cast<std::int16_t>(i_line * lay::LINE_HEIGHT); };
+    bool bOk = io_layout.AddPage();
+    int line = 0;
     for (const RowS& row : i_rows) {
         const std::int32_t id = i_dialogId + row.m_offset;
-        bOk = bOk && io_layout.AddText(id, row.m_pLabel) && lay::text(io_layout, id, 0, y) &&
-              io_layout.AddWidget(row.m_type, id, 0, 0, lay::FIELD_X, y, row.m_focus, row.m_focus);
-        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT);
+        lay::ValuePlaceS place = lay::placeValue(row.m_pLabel, row.m_type, lineY(line));
+        if (line > 0 && line + place.m_lines > linesPerPage) {
+            bOk = bOk && i_bar() && io_layout.AddPage();
+            line = 0;
+            place = lay::placeValue(row.m_pLabel, row.m_type, lineY(line));
+        }
+        bOk = bOk && io_layout.AddText(id, row.m_pLabel) && lay::text(io_layout, id, 0, lineY(line)) &&
+              io_layout.AddWidget(row.m_type, id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+        line += place.m_lines;
     }
-    return bOk;
+    return bOk && i_bar();
 }
 
 bool addMeasuring(CLayout& io_layout, const MeasuringS& i_dialog)
@@ -96,24 +108,25 @@ bool addMeasuring(CLayout& io_layout, const MeasuringS& i_dialog)
         softkeys[i] = {static_cast<std::int16_t>(i_dialog.m_dialogId + MEASURING_SOFTKEYS[i].m_offset),
                        MEASURING_SOFTKEYS[i].m_pLabel};
     }
-    return io_layout.AddDialog(i_dialog.m_dialogId, i_dialog.m_dialogId) && io_layout.AddPage() &&
-           addRows(io_layout, i_dialog.m_dialogId, i_dialog.m_rows) &&
-           lay::softkeyBar(io_layout, i_dialog.m_dialogId + 12, softkeys);
+    return io_layout.AddDialog(i_dialog.m_dialogId, i_dialog.m_dialogId) &&
+           addPagedRows(io_layout, i_dialog.m_dialogId, i_dialog.m_rows,
+                        [&] { return lay::softkeyBar(io_layout, i_dialog.m_dialogId + 12, softkeys); });
 }
 
 bool addResult(CLayout& io_layout, std::int32_t i_dialogId, const char16_t* i_pOtherMode)
 {
     const auto id = [i_dialogId](int i_offset) { return static_cast<std::int16_t>(i_dialogId + i_offset); };
     const lay::SoftkeyS softkeys[] = {{id(10), u"NEW"}, {id(11), u"NEXT"}, {id(12), i_pOtherMode}};
-    return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
-           addRows(io_layout, i_dialogId, RESULT_ROWS) && lay::softkeyBar(io_layout, i_dialogId + 9, softkeys);
+    return io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           addPagedRows(io_layout, i_dialogId, RESULT_ROWS,
+                        [&] { return lay::softkeyBar(io_layout, i_dialogId + 9, softkeys); });
 }
 
 // The two pictures side by side under the title, each named below.
 constexpr std::int32_t DLG_SELECT = 4600;
 constexpr std::int32_t TXT_POLYGONAL = 4604;
 constexpr std::int32_t TXT_RADIAL = 4605;
-constexpr std::int16_t PICTURE_Y = 20;
+constexpr std::int16_t PICTURE_Y = lay::FIRST_LINE_Y;
 constexpr std::int16_t NAME_Y = 84;
 constexpr std::int16_t POLYGONAL_X = 50;
 constexpr std::int16_t RADIAL_X = 170;

@@ -1,6 +1,9 @@
 // Reference line and arc: the program's message boxes.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "appl/rli/rli_msgtab.h"
 #include "lib_mmi/skadg.h"
@@ -46,10 +49,51 @@ bool addBoxes(CLayout& io_layout)
     return bOk;
 }
 
+// The rows from the top, a page where the next no longer fits above the
+// softkey row, each page with its bar; values placed by the shared helpers.
+// ENTER moves the focus within the shown page only: where the rows that
+// take the focus would not all be on the first page, they come first.
+template <typename BarFn>
+bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, BarFn i_bar)
+{
+    const int linesPerPage = lay::linesFrom(0, true);
+    std::vector<lay::FieldRowS> rows(i_rows.begin(), i_rows.end());
+    int lines = 0;
+    bool bFocusBeyond = false;
+    for (const lay::FieldRowS& row : rows) {
+        lines += lay::placeValue(row.m_pLabel, row.m_type, 0).m_lines;
+        bFocusBeyond = bFocusBeyond || (row.m_focus != 0 && lines > linesPerPage);
+    }
+    if (bFocusBeyond) {
+        std::stable_partition(rows.begin(), rows.end(), [](const lay::FieldRowS& i_row) { return i_row.m_focus != 0; });
+    }
+    bool bOk = true;
+    std::size_t first = 0;
+    while (first < rows.size()) {
+        std::size_t end = first;
+        for (lines = 0; end < rows.size(); ++end) {
+            lines += lay::placeValue(rows[end].m_pLabel, rows[end].m_type, 0).m_lines;
+            if (end > first && lines > linesPerPage) {
+                break;
+            }
+        }
+        const std::span<const lay::FieldRowS> page(rows.data() + first, end - first);
+        bOk = bOk && io_layout.AddPage() && lay::fieldRows(io_layout, page, 0, true) && i_bar();
+        first = end;
+    }
+    return bOk;
+}
+
+bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, std::int32_t i_softkeysId,
+               std::span<const lay::SoftkeyS> i_softkeys)
+{
+    return pagedRows(io_layout, i_rows, [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); });
+}
+
 constexpr std::int32_t TXT_TITLE = 11704;
 constexpr std::int32_t TXT_LINE = 11705;
 constexpr std::int32_t TXT_ARC = 11706;
-constexpr std::int16_t PICTURE_Y = 20;
+constexpr std::int16_t PICTURE_Y = lay::FIRST_LINE_Y;
 constexpr std::int16_t NAME_Y = 84;
 constexpr std::int16_t LINE_X = 50;
 constexpr std::int16_t ARC_X = 170;
@@ -156,10 +200,9 @@ bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
         {type, b + 11, u"Height diff.", 0},
         {WidgetC::WDG_POINTNO, 5573, u"Base point 1", 0},
     };
-    const std::span<const lay::FieldRowS> second(page2, b == 5550 ? 3 : 2);
-    return io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, page1, 0, true) &&
-           pointSoftkeys(io_layout, b) && io_layout.AddPage() && lay::fieldRows(io_layout, second, 0, true) &&
-           pointSoftkeys(io_layout, b);
+    std::vector<lay::FieldRowS> rows(std::begin(page1), std::end(page1));
+    rows.insert(rows.end(), std::begin(page2), std::begin(page2) + (b == 5550 ? 3 : 2));
+    return io_layout.AddDialog(b, b) && pagedRows(io_layout, rows, [&] { return pointSoftkeys(io_layout, b); });
 }
 
 // The radius to be typed, and the arc defined.
@@ -174,11 +217,9 @@ bool addArcDefinition(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 11864, u"Radius", 0},
     };
     const lay::SoftkeyS resultSoftkeys[] = {{11866, u"NEW"}, {11867, u"MEAS"}, {11868, u"STAKE"}};
-    return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, radius, 0, true) &&
-           lay::softkeyBar(io_layout, 11852, radiusSoftkeys) && io_layout.AddText(11860, u"Arc result") &&
-           io_layout.AddDialog(11860, 11860) && io_layout.AddPage() && lay::fieldRows(io_layout, result, 0, true) &&
-           lay::softkeyBar(io_layout, 11865, resultSoftkeys);
+    return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) &&
+           pagedRows(io_layout, radius, 11852, radiusSoftkeys) && io_layout.AddText(11860, u"Arc result") &&
+           io_layout.AddDialog(11860, 11860) && pagedRows(io_layout, result, 11865, resultSoftkeys);
 }
 
 // The coordinates of a stored point, over the measuring dialogs.
@@ -193,8 +234,7 @@ bool addCoordView(CLayout& io_layout)
         {WidgetC::WDG_TIME, 5807, u"Time", 0},
     };
     const lay::SoftkeyS softkeys[] = {{5809, u"OK"}};
-    return io_layout.AddDialog(5800, 5800) && io_layout.AddPage() && lay::fieldRows(io_layout, rows, 0, true) &&
-           lay::softkeyBar(io_layout, 5808, softkeys);
+    return io_layout.AddDialog(5800, 5800) && pagedRows(io_layout, rows, 5808, softkeys);
 }
 
 // The line definition with its height reference, and measuring to the
@@ -227,14 +267,11 @@ bool addLine(CLayout& io_layout)
         {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RESULT"}, {11895, u"FIND"},
         {11894, u"LIST"}, {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
     };
-    return io_layout.AddDialog(11870, 11870) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, arcMeasure, 0, true) && lay::softkeyBar(io_layout, 11888, arcMeasureSoftkeys) &&
+    return io_layout.AddDialog(11870, 11870) && pagedRows(io_layout, arcMeasure, 11888, arcMeasureSoftkeys) &&
            io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
            io_layout.AddText(110, u"Slope 1-2") && io_layout.AddText(111, u"None") &&
-           io_layout.AddDialog(5600, 5600) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5620, definitionSoftkeys) &&
-           io_layout.AddDialog(5630, 5630) && io_layout.AddPage() && lay::fieldRows(io_layout, measure, 0, true) &&
-           lay::softkeyBar(io_layout, 5650, measureSoftkeys);
+           io_layout.AddDialog(5600, 5600) && pagedRows(io_layout, definition, 5620, definitionSoftkeys) &&
+           io_layout.AddDialog(5630, 5630) && pagedRows(io_layout, measure, 5650, measureSoftkeys);
 }
 
 // The wanted point of a line stake-out, and the two stake-out measure
@@ -249,8 +286,7 @@ bool addStakeOut(CLayout& io_layout)
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5682, u"MEAS"}, {5681, u"LINE"}, {5683, u"ZERO"},
                                                 {5685, u"FIND"}, {5684, u"LIST"}, {5686, u"COORD"}};
-    bool bOk = io_layout.AddDialog(5660, 5660) && io_layout.AddPage() &&
-               lay::fieldRows(io_layout, definition, 0, true) && lay::softkeyBar(io_layout, 5680, definitionSoftkeys);
+    bool bOk = io_layout.AddDialog(5660, 5660) && pagedRows(io_layout, definition, 5680, definitionSoftkeys);
     struct MeasureS {
         std::int32_t m_id;
         std::int32_t m_softkeysId;
@@ -279,9 +315,9 @@ bool addStakeOut(CLayout& io_layout)
             {static_cast<std::int16_t>(k + 2), u"REC"}, {static_cast<std::int16_t>(k + 6), u"NEXT"},
             {static_cast<std::int16_t>(k + 5), dlg.m_pBack}, {static_cast<std::int16_t>(k + 4), u"EDM"},
         };
-        bOk = bOk && io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, values, 0, true) &&
-              lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys) && io_layout.AddPage() &&
-              lay::fieldRows(io_layout, directions, 0, true) && lay::softkeyBar(io_layout, dlg.m_softkeysId, softkeys);
+        // The directions keep a page of their own.
+        bOk = bOk && io_layout.AddDialog(b, b) && pagedRows(io_layout, values, dlg.m_softkeysId, softkeys) &&
+              pagedRows(io_layout, directions, dlg.m_softkeysId, softkeys);
     }
     return bOk;
 }
@@ -308,8 +344,7 @@ bool addArcStakeOut(CLayout& io_layout)
     };
     const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
     bOk = bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
-          io_layout.AddPage() && lay::fieldRows(io_layout, point, 0, true) &&
-          lay::softkeyBar(io_layout, 11915, pointSoftkeys) && io_layout.AddText(155, u"Rest last") &&
+          pagedRows(io_layout, point, 11915, pointSoftkeys) && io_layout.AddText(155, u"Rest last") &&
           io_layout.AddText(156, u"Rest first") && io_layout.AddText(157, u"Rest spread");
     // The stepped methods: the step as an arc length, a chord or an angle.
     struct StepDlgS {

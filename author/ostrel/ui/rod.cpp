@@ -3,7 +3,10 @@
 // out from their rows of the road box table; each box's message is the
 // text of its dialog id, as each dialog's title is.
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "appl/rod/rod_msgtab.h"
 #include "lib_mmi/skadg.h"
@@ -115,7 +118,6 @@ constexpr lay::FieldRowS IP_VIEW_ROWS[] = {
     {W::WDG_COORDINATE, 15216, u"Radius", 0},    {W::WDG_DISTANCE, 15217, u"Spiral length", 0},
 };
 constexpr lay::SoftkeyS IP_VIEW_SOFTKEYS[] = {{15219, u"NEW"}, {15220, u"CHECK"}, {15221, u"DEL"}};
-constexpr std::int16_t PAGE_X = 230;
 
 
 // The element types of the element entry, in type order, and the
@@ -146,17 +148,82 @@ constexpr lay::FieldRowS POINT_ENTRY_ROWS[] = {
 };
 constexpr lay::SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{15148, u"STORE"}, {15149, u"MENU"}};
 
-// A dialog of one page: the title, the page text where it has one, the
-// fields one a line and the softkey bar.
+// The page text ("n/m" of the records shown): five characters at the
+// right of the title's line, or of the first line under a title too long
+// for both.
+constexpr std::int32_t STRING_OF_WIDTH_5 = 2010;
+constexpr std::int16_t PAGE_X = lay::DISPLAY_WIDTH - 5 * lay::CELL_WIDTH;
+
+std::int16_t textWidth(const char16_t* i_pText)
+{
+    std::int16_t width = 0;
+    for (const char16_t* p = i_pText; p != nullptr && *p != u'\0'; ++p) {
+        width = static_cast<std::int16_t>(width + lay::CELL_WIDTH);
+    }
+    return width;
+}
+
+// The rows from under the title (or from the top without one), a page where
+// the next no longer fits above the softkey row, each page with the title,
+// the page text and the bar.
+template <typename BarFn>
+bool addPages(CLayout& io_layout, std::int16_t i_titleId, const char16_t* i_pTitle, std::int16_t i_pageId,
+              std::span<const lay::FieldRowS> i_rows, BarFn i_bar)
+{
+    const bool bPageOwnLine = i_pageId != 0 && textWidth(i_pTitle) + lay::CELL_WIDTH / 2 > PAGE_X;
+    const int headLines = (i_titleId != 0 ? 1 : 0) + (bPageOwnLine ? 1 : 0);
+    const auto firstY = static_cast<std::int16_t>(headLines * lay::LINE_HEIGHT);
+    const int linesPerPage = lay::linesFrom(firstY, true);
+    bool bOk = true;
+    std::size_t first = 0;
+    while (first < i_rows.size()) {
+        std::size_t end = first;
+        for (int lines = 0; end < i_rows.size(); ++end) {
+            lines += lay::placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0).m_lines;
+            if (end > first && lines > linesPerPage) {
+                break;
+            }
+        }
+        const auto pageY = static_cast<std::int16_t>(bPageOwnLine ? lay::lineY(0) : 0);
+        bOk = bOk && io_layout.AddPage() && (i_titleId == 0 || lay::text(io_layout, i_titleId, 0, 0)) &&
+              (i_pageId == 0 || io_layout.AddWidget(STRING_OF_WIDTH_5, i_pageId, 0, 0, PAGE_X, pageY, 0, 0)) &&
+              lay::fieldRows(io_layout, i_rows.subspan(first, end - first), firstY, true) && i_bar();
+        first = end;
+    }
+    return bOk;
+}
+
+// A dialog of its title, the page text where it has one, the fields one a
+// row (on as many pages as they need) and the softkey bar. ENTER moves the
+// focus within the shown page only, so the fields that take the focus come
+// first and keep the first page, which drops the title where they need
+// its line; the fields that only show follow.
 bool addFieldDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t* i_pTitle, std::int16_t i_pageId,
                     std::span<const lay::FieldRowS> i_rows, std::int16_t i_softkeysId,
                     std::span<const lay::SoftkeyS> i_softkeys)
 {
-    return io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId) &&
-           io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
-           (i_pageId == 0 || io_layout.AddWidget(W::WDG_STRING, i_pageId, 0, 0, PAGE_X, 0, 0, 0)) &&
-           lay::fieldRows(io_layout, i_rows, lay::lineY(0), true) &&
-           lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+    std::vector<lay::FieldRowS> rows;
+    int focusLines = 0;
+    for (const lay::FieldRowS& row : i_rows) {
+        if (row.m_focus != 0) {
+            rows.push_back(row);
+            focusLines += lay::placeValue(row.m_pLabel, row.m_type, 0).m_lines;
+        }
+    }
+    const auto focused = static_cast<std::ptrdiff_t>(rows.size());
+    for (const lay::FieldRowS& row : i_rows) {
+        if (row.m_focus == 0) {
+            rows.push_back(row);
+        }
+    }
+    const auto bar = [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); };
+    bool bOk = io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId);
+    if (i_pageId != 0 || focusLines <= lay::linesFrom(lay::FIRST_LINE_Y, true)) {
+        return bOk && addPages(io_layout, i_dialogId, i_pTitle, i_pageId, rows, bar);
+    }
+    const std::span<const lay::FieldRowS> all(rows);
+    return bOk && addPages(io_layout, 0, nullptr, 0, all.first(focused), bar) &&
+           addPages(io_layout, i_dialogId, i_pTitle, 0, all.subspan(focused), bar);
 }
 
 bool addElementAndPointDialogs(CLayout& io_layout)
@@ -206,19 +273,22 @@ bool addMenu(CLayout& io_layout, const MenuS& i_menu)
 // A numeric field three digits wide: the intervals.
 constexpr std::int32_t NUMERIC_3 = 3034;
 
-// The two measuring dialogs over two pages each, their softkey bar on both,
+// The two measuring dialogs over three pages each, their softkey bar on all,
 // and the stake-out's box of the computed point.
 // clang-format off
 constexpr lay::FieldRowS CENTER_SIDE_ROWS_1[] = {
     {W::WDG_COORDINATE, 15091, u"Chainage", 1},  {W::WDG_DISTANCE, 15092, u"Refl. height", 2},
     {W::WDG_ANGLE_DIFFERENCE, 15093, u"dHz", 0}, {W::WDG_DISTANCE, 15094, u"dLong", 0},
-    {W::WDG_DISTANCE, 15095, u"dTrans", 0},      {W::WDG_STRING, 15096, u"Key point", 0},
+    {W::WDG_DISTANCE, 15095, u"dTrans", 0},
 };
 constexpr lay::FieldRowS CENTER_SIDE_ROWS_2[] = {
-    {W::WDG_COORDINATE, 15097, u"Prism chainage", 0}, {W::WDG_DISTANCE, 15098, u"Prism offset", 0},
-    {W::WDG_DISTANCE, 15099, u"dChainage", 0},        {W::WDG_STRING, 15110, u"Direction", 0},
     {NUMERIC_3, 15100, u"Interval", 3},          {W::WDG_DISTANCE, 15101, u"Offset", 4},
-    {W::WDG_ANGLE, 15102, u"Angle", 5},
+    {W::WDG_ANGLE, 15102, u"Angle", 5},          {W::WDG_STRING, 15110, u"Direction", 0},
+    {W::WDG_STRING, 15096, u"Key point", 0},
+};
+constexpr lay::FieldRowS CENTER_SIDE_ROWS_3[] = {
+    {W::WDG_COORDINATE, 15097, u"Prism chainage", 0}, {W::WDG_DISTANCE, 15098, u"Prism offset", 0},
+    {W::WDG_DISTANCE, 15099, u"dChainage", 0},
 };
 constexpr lay::SoftkeyS CENTER_SIDE_SOFTKEYS[] = {
     {15104, u"MEAS"}, {15105, u"REC"}, {15106, u"BACK"}, {15107, u"STORE"},
@@ -227,13 +297,16 @@ constexpr lay::SoftkeyS CENTER_SIDE_SOFTKEYS[] = {
 constexpr lay::FieldRowS CROSS_ROWS_1[] = {
     {W::WDG_COORDINATE, 15071, u"Chainage", 1},  {W::WDG_DISTANCE, 15072, u"Refl. height", 2},
     {W::WDG_DISTANCE, 15073, u"Offset", 0},      {W::WDG_DISTANCE, 15074, u"dChainage", 0},
-    {W::WDG_DISTANCE, 15075, u"dHeight", 0},     {W::WDG_ANGLE_DIFFERENCE, 15076, u"dHz", 0},
+    {W::WDG_DISTANCE, 15075, u"dHeight", 0},
 };
 constexpr lay::FieldRowS CROSS_ROWS_2[] = {
-    {W::WDG_STRING, 15077, u"Stn chainage", 0},  {W::WDG_COORDINATE, 15078, u"North", 0},
-    {W::WDG_COORDINATE, 15079, u"East", 0},      {W::WDG_COORDINATE, 15080, u"Height", 0},
-    {W::WDG_STRING, 15088, u"Direction", 0},     {NUMERIC_3, 15081, u"Interval", 3},
-    {W::WDG_STRING, 15082, u"Key point", 0},
+    {NUMERIC_3, 15081, u"Interval", 3},          {W::WDG_STRING, 15088, u"Direction", 0},
+    {W::WDG_STRING, 15082, u"Key point", 0},     {W::WDG_ANGLE_DIFFERENCE, 15076, u"dHz", 0},
+    {W::WDG_STRING, 15077, u"Stn chainage", 0},
+};
+constexpr lay::FieldRowS CROSS_ROWS_3[] = {
+    {W::WDG_COORDINATE, 15078, u"North", 0},     {W::WDG_COORDINATE, 15079, u"East", 0},
+    {W::WDG_COORDINATE, 15080, u"Height", 0},
 };
 constexpr lay::SoftkeyS CROSS_SOFTKEYS[] = {
     {15084, u"MEAS"}, {15085, u"REC"}, {15086, u"NEXT"}, {15087, u"STORE"}, {15089, u"EDM"},
@@ -266,18 +339,36 @@ bool cyclingSoftkeyBar(CLayout& io_layout, std::int16_t i_softkeysId, std::span<
     return bOk;
 }
 
-bool addTwoPageDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t* i_pTitle,
-                      std::span<const lay::FieldRowS> i_page1, std::span<const lay::FieldRowS> i_page2,
-                      std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+// A measuring dialog: each group of rows on a page of its own, the title
+// on the first; the interval opens the second page, where the program
+// looks for it.
+bool addMeasuringDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t* i_pTitle,
+                        std::initializer_list<std::span<const lay::FieldRowS>> i_groups, std::int16_t i_softkeysId,
+                        std::span<const lay::SoftkeyS> i_softkeys)
 {
-    return io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId) &&
-           io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
-           lay::fieldRows(io_layout, i_page1, lay::lineY(0), true) &&
-           cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys) && io_layout.AddPage() &&
-           lay::fieldRows(io_layout, i_page2, 0, true) && cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys);
+    bool bOk = io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId);
+    std::int16_t y = lay::FIRST_LINE_Y;
+    for (const std::span<const lay::FieldRowS> group : i_groups) {
+        bOk = bOk && io_layout.AddPage() && (y == 0 || lay::text(io_layout, i_dialogId, 0, 0)) &&
+              lay::fieldRows(io_layout, group, y, true) && cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys);
+        y = 0;
+    }
+    return bOk;
 }
 
-// The code entry of coding base 40 on a third page, laid out as the coding
+// The stake-out's box of the computed point: its message on the top line,
+// so that its five values fit under it above the softkey row.
+bool addStakePointBox(CLayout& io_layout)
+{
+    static_assert(lay::linesFrom(lay::FIRST_LINE_Y, true) >= static_cast<int>(std::size(STAKE_POINT_ROWS)));
+    const combox::BoxS& box = rodbox::box(15500);
+    return io_layout.AddDialog(box.m_dialogId, box.m_dialogId) && io_layout.AddPage() &&
+           io_layout.AddText(box.m_dialogId, u"Stake point") && lay::text(io_layout, box.m_dialogId, 0, 0) &&
+           lay::fieldRows(io_layout, STAKE_POINT_ROWS, lay::FIRST_LINE_Y, true) &&
+           lay::softkeys(io_layout, box.m_softkeysId, box.m_sk1, TXT_OK, box.m_sk2, 0);
+}
+
+// The code entry of coding base 40 on a page of its own, the last, laid out as the coding
 // program lays out its own: code (with the pending marker), description,
 // code found (with its place in the list), search pattern, code number, and
 // the coding softkey on the base's bar. The labels are the coding texts.
@@ -285,8 +376,7 @@ constexpr std::int32_t CODE_BASE = 40;
 constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;
 constexpr std::int16_t CODE_VALUE_X = 96;
-// The coding program's row pitch: a line of the field font apart.
-constexpr std::int16_t CODE_ROW = 20;
+constexpr std::int16_t CODE_ROW = lay::LINE_HEIGHT;
 struct CodeRowS {
     std::int32_t m_type;
     std::int16_t m_offset;
@@ -317,14 +407,13 @@ bool addCodePage(CLayout& io_layout, std::int16_t i_dialogId)
 
 bool addSurveyDialogs(CLayout& io_layout)
 {
-    return addTwoPageDialog(io_layout, 15090, u"Centre-line / side", CENTER_SIDE_ROWS_1, CENTER_SIDE_ROWS_2, 15103,
-                            CENTER_SIDE_SOFTKEYS) &&
+    return addMeasuringDialog(io_layout, 15090, u"Centre-line / side",
+                              {CENTER_SIDE_ROWS_1, CENTER_SIDE_ROWS_2, CENTER_SIDE_ROWS_3}, 15103,
+                              CENTER_SIDE_SOFTKEYS) &&
            addCodePage(io_layout, 15090) &&
-           addTwoPageDialog(io_layout, 15070, u"Cross-section survey", CROSS_ROWS_1, CROSS_ROWS_2, 15083,
-                            CROSS_SOFTKEYS) &&
-           addCodePage(io_layout, 15070) &&
-           lay::messageBox(io_layout, rodbox::box(15500), u"Stake point", TXT_OK) &&
-           lay::fieldRows(io_layout, STAKE_POINT_ROWS, lay::lineY(1), true);
+           addMeasuringDialog(io_layout, 15070, u"Cross-section survey", {CROSS_ROWS_1, CROSS_ROWS_2, CROSS_ROWS_3},
+                              15083, CROSS_SOFTKEYS) &&
+           addCodePage(io_layout, 15070) && addStakePointBox(io_layout);
 }
 
 // The result viewers: the page text, the chainage list, the values; and

@@ -30,8 +30,6 @@ constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
 constexpr std::int32_t DANG = WidgetC::WDG_ANGLE_DIFFERENCE;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
-// Where a hint stands, right of its value.
-constexpr std::int16_t HINT_X = 230;
 
 struct TextS {
     std::int32_t m_id;
@@ -65,7 +63,8 @@ constexpr TextS BOX_TEXTS[] = {
 // clang-format on
 
 // A line of a dialog: a label (the text of the field's id), the field and,
-// when there is one, the hint beside it.
+// when there is one, the hint beside it. A line with hint NO_LABEL holds
+// only its field, flush right (a value the program names in a field above).
 struct LineS {
     std::int32_t m_type;
     std::int16_t m_id;
@@ -74,20 +73,63 @@ struct LineS {
     std::int16_t m_hintId;
 };
 
-bool addLines(CLayout& io_layout, std::int32_t i_titleId, std::initializer_list<LineS> i_lines)
+constexpr std::int16_t NO_LABEL = -1;
+// A hint is five characters wide and stands at the right edge.
+constexpr std::int16_t HINT_X = lay::DISPLAY_WIDTH - 5 * lay::CELL_WIDTH;
+
+const char16_t* textOf(std::int32_t i_id)
 {
+    for (const TextS& text : TEXTS) {
+        if (text.m_id == i_id) {
+            return text.m_pText;
+        }
+    }
+    return u"";
+}
+
+// Where a line's value goes from line i_line: beside its label, left of
+// its hint (half a cell apart) where the label leaves room, or alone flush
+// right.
+lay::ValuePlaceS placeLine(const LineS& i_field, int i_line)
+{
+    const std::int16_t width = lay::valueWidth(i_field.m_type);
+    if (i_field.m_hintId == NO_LABEL) {
+        return {static_cast<std::int16_t>(lay::DISPLAY_WIDTH - width), lay::lineY(i_line), 1};
+    }
+    lay::ValuePlaceS place = lay::placeValue(textOf(i_field.m_id), i_field.m_type, lay::lineY(i_line));
+    if (i_field.m_hintId != 0 && place.m_lines == 1 && place.m_x + width + lay::CELL_WIDTH / 2 > HINT_X) {
+        place.m_x = static_cast<std::int16_t>(HINT_X - lay::CELL_WIDTH / 2 - width);
+    }
+    return place;
+}
+
+using SoftkeysFn = bool (*)(CLayout& io_layout);
+
+// The lines from the title down, a page where they no longer fit above the
+// softkey row, each page with the title and the softkey bar.
+bool addLines(CLayout& io_layout, std::int32_t i_titleId, std::initializer_list<LineS> i_lines, SoftkeysFn i_softkeys)
+{
+    const int linesPerPage = lay::linesFrom(lay::FIRST_LINE_Y, true);
     bool bOk = io_layout.AddPage() && lay::text(io_layout, i_titleId, 0, 0);
     int line = 0;
     for (const LineS& field : i_lines) {
-        const std::int16_t y = lay::lineY(line++);
-        bOk = bOk && lay::text(io_layout, field.m_id, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X - 60, y, field.m_order,
-                                  field.m_order);
-        if (field.m_hintId != 0) {
-            bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_5, field.m_hintId, 0, 0, HINT_X, y, 0, 0);
+        lay::ValuePlaceS place = placeLine(field, line);
+        if (line > 0 && line + place.m_lines > linesPerPage) {
+            bOk = bOk && i_softkeys(io_layout) && io_layout.AddPage() && lay::text(io_layout, i_titleId, 0, 0);
+            line = 0;
+            place = placeLine(field, line);
         }
+        if (field.m_hintId != NO_LABEL) {
+            bOk = bOk && lay::text(io_layout, field.m_id, 0, lay::lineY(line));
+        }
+        bOk = bOk && io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, field.m_order,
+                                         field.m_order);
+        if (field.m_hintId > 0) {
+            bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_5, field.m_hintId, 0, 0, HINT_X, place.m_y, 0, 0);
+        }
+        line += place.m_lines;
     }
-    return bOk;
+    return bOk && i_softkeys(io_layout);
 }
 
 // The softkeys in levels of three, the fourth key leading on and, on the
@@ -110,31 +152,40 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::initializer
     return bOk;
 }
 
+bool computeSoftkeys(CLayout& io_layout)
+{
+    return addSoftkeys(io_layout, 4116, {4117, 4118, 4119, 4124, 4121, 4123, 4122, 4126, 4120});
+}
+
+// The compute dialog's three pages: the point and its search, the turn and
+// distance to go, the offsets along and across the line and in E and N.
 bool addComputeDialog(CLayout& io_layout)
 {
-    const auto softkeys = [&io_layout] {
-        return addSoftkeys(io_layout, 4116, {4117, 4118, 4119, 4124, 4121, 4123, 4122, 4126, 4120});
-    };
     return io_layout.AddDialog(4100, 4100) &&
            addLines(io_layout, 4100,
-                    {{LIST_OF_WIDTH_10, 4102, 1, 0}, {PT, 4101, 2, 0}, {DIST, 4103, 3, 0}, {ANG, 4127, 0, 0}}) &&
-           io_layout.AddWidget(STRING_OF_WIDTH_7, 4125, 0, 0, HINT_X - 16, lay::lineY(1), 0, 0) && softkeys() &&
-           addLines(io_layout, 4100, {{DANG, 4105, 0, 4104}, {DIST, 4106, 0, 4112}, {DIST, 4107, 0, 4113}}) &&
-           softkeys() &&
+                    {{LIST_OF_WIDTH_10, 4102, 1, 0},
+                     {PT, 4101, 2, 0},
+                     {STRING_OF_WIDTH_7, 4125, 0, NO_LABEL},
+                     {DIST, 4103, 3, 0},
+                     {ANG, 4127, 0, 0}},
+                    computeSoftkeys) &&
+           addLines(io_layout, 4100, {{DANG, 4105, 0, 4104}, {DIST, 4106, 0, 4112}, {DIST, 4107, 0, 4113}},
+                    computeSoftkeys) &&
            addLines(io_layout, 4100,
-                    {{DIST, 4108, 0, 4114}, {DIST, 4109, 0, 4115}, {DIST, 4110, 0, 0}, {DIST, 4111, 0, 0}}) &&
-           softkeys();
+                    {{DIST, 4108, 0, 4114}, {DIST, 4109, 0, 4115}, {DIST, 4110, 0, 0}, {DIST, 4111, 0, 0}},
+                    computeSoftkeys);
 }
 
 bool addManualDialogs(CLayout& io_layout)
 {
     return io_layout.AddDialog(4200, 4200) &&
-           addLines(io_layout, 4200, {{PT, 4201, 1, 0}, {ANG, 4202, 2, 0}, {DIST, 4203, 3, 0}}) &&
-           addSoftkeys(io_layout, 4204, {4205, 4206}) && io_layout.AddDialog(4220, 4220) &&
+           addLines(io_layout, 4200, {{PT, 4201, 1, 0}, {ANG, 4202, 2, 0}, {DIST, 4203, 3, 0}},
+                    [](CLayout& io_l) { return addSoftkeys(io_l, 4204, {4205, 4206}); }) &&
+           io_layout.AddDialog(4220, 4220) &&
            addLines(io_layout, 4220,
                     {{PT, 4221, 0, 0}, {DIST, 4222, 1, 0}, {ANG, 4225, 0, 0}, {DIST, 4226, 0, 0},
-                     {DANG, 4223, 0, 4233}, {DIST, 4224, 0, 4234}}) &&
-           addSoftkeys(io_layout, 4227, {4230, 4231, 4232, 4228, 4229});
+                     {DANG, 4223, 0, 4233}, {DIST, 4224, 0, 4234}},
+                    [](CLayout& io_l) { return addSoftkeys(io_l, 4227, {4230, 4231, 4232, 4228, 4229}); });
 }
 
 bool addTargetDialogs(CLayout& io_layout)
@@ -142,10 +193,11 @@ bool addTargetDialogs(CLayout& io_layout)
     return io_layout.AddDialog(4400, 4400) &&
            addLines(io_layout, 4400,
                     {{PT, 4401, 0, 0}, {STRING_OF_WIDTH_8, 4402, 0, 0}, {COORD, 4403, 0, 0}, {COORD, 4404, 0, 0},
-                     {DIST, 4405, 0, 0}, {WidgetC::WDG_DATE, 4406, 0, 0}, {WidgetC::WDG_TIME, 4407, 0, 0}}) &&
-           addSoftkeys(io_layout, 4408, {4409}) && io_layout.AddDialog(4450, 4450) &&
-           addLines(io_layout, 4450, {{PT, 4451, 1, 0}, {COORD, 4452, 2, 0}, {COORD, 4453, 3, 0}, {DIST, 4454, 4, 0}}) &&
-           addSoftkeys(io_layout, 4455, {4456, 4457, 4458});
+                     {DIST, 4405, 0, 0}, {WidgetC::WDG_DATE, 4406, 0, 0}, {WidgetC::WDG_TIME, 4407, 0, 0}},
+                    [](CLayout& io_l) { return addSoftkeys(io_l, 4408, {4409}); }) &&
+           io_layout.AddDialog(4450, 4450) &&
+           addLines(io_layout, 4450, {{PT, 4451, 1, 0}, {COORD, 4452, 2, 0}, {COORD, 4453, 3, 0}, {DIST, 4454, 4, 0}},
+                    [](CLayout& io_l) { return addSoftkeys(io_l, 4455, {4456, 4457, 4458}); });
 }
 
 const char16_t* boxText(std::uint16_t i_dialogId)

@@ -186,11 +186,10 @@ constexpr std::int16_t SECOND_LABEL_X = 156;
 constexpr std::int16_t SECOND_NUMBER_X = 216;
 constexpr std::int16_t LINE_X_OF_FIELDS = 140;
 
-// Lines as tall as the font, so that none covers the one above; five fit
-// above the softkeys.
+// Lines one font line apart from the top; six fit above the softkeys.
 constexpr std::int16_t lineY(int i_line)
 {
-    return static_cast<std::int16_t>(4 + 22 * i_line);
+    return static_cast<std::int16_t>(lay::LINE_HEIGHT * i_line);
 }
 
 // Numeric fields carry their width in the type number.
@@ -280,15 +279,37 @@ struct FieldLineS {
     std::int16_t m_order;
 };
 
+const char16_t* labelText(std::int32_t i_id)
+{
+    for (const LabelTextS& label : LABELS) {
+        if (label.m_id == i_id) {
+            return label.m_pText;
+        }
+    }
+    return u"";
+}
+
+// A field on line i_line beside its label, or flush right on the next line
+// where it does not fit there, as the shared helpers place a value; io_line
+// moves on by the lines it takes.
+bool fieldLine(CLayout& io_layout, const FieldLineS& i_field, int& io_line)
+{
+    const lay::ValuePlaceS place = lay::placeValue(labelText(i_field.m_label), i_field.m_type, lineY(io_line));
+    const bool bOk = lay::text(io_layout, i_field.m_label, 0, lineY(io_line)) &&
+                     io_layout.AddWidget(i_field.m_type, i_field.m_adgetId, 0, 0, place.m_x, place.m_y,
+                                         i_field.m_order, i_field.m_order);
+    io_line += place.m_lines;
+    return bOk;
+}
+
+// A page of fields; the program knows which field is on which page, so the
+// groups are the pages.
 bool fieldLines(CLayout& io_layout, std::initializer_list<FieldLineS> i_lines)
 {
     bool bOk = io_layout.AddPage();
     int line = 0;
     for (const FieldLineS& field : i_lines) {
-        bOk = bOk && lay::text(io_layout, field.m_label, 0, lineY(line)) &&
-              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, LINE_X_OF_FIELDS, lineY(line),
-                                  field.m_order, field.m_order);
-        ++line;
+        bOk = bOk && fieldLine(io_layout, field, line);
     }
     return bOk;
 }
@@ -310,7 +331,7 @@ bool addTargetsDialog(CLayout& io_layout)
     return bOk && fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12501, 1},
                                          {TXT_STN_ID, STRING_OF_WIDTH_8, 12504, 2},
                                          {TXT_STN_TEXT, STRING_OF_WIDTH_8, 12503, 0}}) &&
-           io_layout.AddWidget(STRING_OF_WIDTH_8, 12502, 0, 0, LINE_X_OF_FIELDS, lineY(3), 0, 0);
+           io_layout.AddWidget(STRING_OF_WIDTH_8, 12502, 0, 0, lay::FIELD_X, lineY(3), 0, 0);
 }
 
 // Six softkeys on two levels of three, the fourth key leading on.
@@ -327,37 +348,53 @@ bool softkeyLevels(CLayout& io_layout, std::int32_t i_softkeysId, const std::int
     return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
 }
 
-// The start dialog of the traverse: the common one under the traverse's id.
+// A numbered line of the start dialog on line i_line with its status beside
+// it and, where there is one, the value it is about flush right on the next
+// line (the run-time draws the entry's number at the right of its own
+// line). Returns the lines taken.
+int startEntry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line,
+               std::int32_t i_status, std::int32_t i_valueType, std::int32_t i_value)
+{
+    constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
+    constexpr std::int16_t STATUS_X = 130;
+    const std::int16_t y = lay::lineY(i_line);
+    io_bOk = io_bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_text, i_text,
+                                           static_cast<std::int16_t>(i_number), 0, y, 0, 0);
+    if (i_status != 0) {
+        io_bOk = io_bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, i_status, 0, 0, STATUS_X, y, 0, 0);
+    }
+    if (i_value == 0) {
+        return 1;
+    }
+    const auto x = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(i_valueType));
+    io_bOk = io_bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, x,
+                                           static_cast<std::int16_t>(y + lay::LINE_HEIGHT), 0, 0);
+    return 2;
+}
+
+// The start dialog of the traverse: the common one under the traverse's
+// id, laid out as the common one: job and station on the first page,
+// orientation, start and tolerances on the second, the name and softkeys
+// on both.
 bool addStartDialog(CLayout& io_layout)
 {
     constexpr std::int32_t DLG_INIT = 12400;
     constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
-    constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
     constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
-    struct EntryS {
-        std::int32_t m_line;
-        std::int32_t m_status;
-        std::int32_t m_valueType;
-        std::int32_t m_value;
+    const auto page = [&io_layout] {
+        return io_layout.AddPage() && io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
     };
-    constexpr EntryS ENTRIES[] = {{2416, 2402, STRING_OF_WIDTH_10, 2405}, {2417, 2403, WidgetC::WDG_POINTNO, 2406},
-                                  {2418, 2404, WidgetC::WDG_POINTNO, 2407}, {2419, 0, 0, 0},
-                                  {2420, 2408, 0, 0}};
-    bool bOk = io_layout.AddDialog(DLG_INIT, DLG_INIT) && io_layout.AddPage() &&
-               io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
-    std::int16_t place = 1;
-    for (const EntryS& entry : ENTRIES) {
-        const std::int16_t y = lay::lineY(place);
-        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, entry.m_line, entry.m_line, place, 0, y, 0, 0);
-        if (entry.m_status != 0) {
-            bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, entry.m_status, 0, 0, 130, y, 0, 0);
-        }
-        if (entry.m_value != 0) {
-            bOk = bOk && io_layout.AddWidget(entry.m_valueType, entry.m_value, 0, 0, 170, y, 0, 0);
-        }
-        ++place;
-    }
-    return bOk && softkeyLevels(io_layout, 2409, {2413, 2410, 2411, 2412, 2415, 2414});
+    const auto softkeys = [&io_layout] {
+        return softkeyLevels(io_layout, 2409, {2413, 2410, 2411, 2412, 2415, 2414});
+    };
+    bool bOk = io_layout.AddDialog(DLG_INIT, DLG_INIT) && page();
+    const int stationLine = startEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
+    startEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
+    bOk = bOk && softkeys() && page();
+    const int startLine = startEntry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
+    startEntry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
+    startEntry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
+    return bOk && softkeys();
 }
 
 // The menu: the first five choices, then the sixth with the station state
@@ -377,9 +414,7 @@ bool addMenuDialog(CLayout& io_layout)
     for (const FieldLineS& field : {FieldLineS{TXT_STN_STATE, STRING_OF_WIDTH_12, 12418, 0},
                                     FieldLineS{TXT_TRV_ID, STRING_OF_WIDTH_8, 12411, 0},
                                     FieldLineS{TXT_FST_STN, STRING_OF_WIDTH_8, 12412, 0}}) {
-        bOk = bOk && lay::text(io_layout, field.m_label, 0, lineY(line)) &&
-              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, LINE_X_OF_FIELDS, lineY(line), 0, 0);
-        ++line;
+        bOk = bOk && fieldLine(io_layout, field, line);
     }
     bOk = bOk && fieldLines(io_layout, {{TXT_TOL_2X, WidgetC::WDG_ANGLE, 12413, 0},
                                         {TXT_TOL_V_CYCLES, WidgetC::WDG_ANGLE, 12414, 0},
