@@ -284,7 +284,9 @@ const FncEntryS* fncEntry(std::int16_t i_softkey)
 
 bool addFncMenu(CLayout& io_layout)
 {
-    bool bOk = io_layout.AddText(TXT_FNC, u"FNC") && io_layout.AddText(137, u"gon") &&
+    // The angle list's entries are the angle units 2 and 1 of the display
+    // (system short 40): degrees, minutes and seconds, and decimal degrees.
+    bool bOk = io_layout.AddText(TXT_FNC, u"FNC") && io_layout.AddText(137, u"DMS") &&
                io_layout.AddText(139, u"deg") && io_layout.AddText(141, u"m");
     const FncEntryS* all[std::size(FNC_ENTRIES)] = {};
     for (std::size_t i = 0; i < std::size(FNC_ENTRIES) && bOk; ++i) {

@@ -392,8 +392,10 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
                     // at a column of its own: a box of its own here.
                     WidgetBoxS number = box;
                     number.text = AutoNumTextWdgC::formatAutoNum(leaf.autoNum, false);
-                    number.rect = textExtent(*m_pDc, AutoNumTextWdgC::LABEL_X, leaf.y, number.text);
-                    number.cells = textCells(*m_pDc, AutoNumTextWdgC::LABEL_X, leaf.y, number.text);
+                    const int labelX = AutoNumTextWdgC::labelX(
+                        number.text, textCells(*m_pDc, 0, leaf.y, number.text).w / std::max<int>(1, number.text.length()));
+                    number.rect = textExtent(*m_pDc, labelX, leaf.y, number.text);
+                    number.cells = textCells(*m_pDc, labelX, leaf.y, number.text);
                     number.fontHeight = number.cells.h;
                     boxes.push_back(std::move(number));
                 }
@@ -442,10 +444,12 @@ std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector
         }
         if (box.type == WidgetC::WDG_SOFTKEY) {
             for (const WStringC& label : box.labels) {
-                const RectS extent = textExtent(i_rDc, 0, 0, label);
-                if (extent.w > SoftkeyRowC::LABEL_ROOM) {
-                    report(box, "softkey label \"" + toUtf8(label) + "\" is " + std::to_string(extent.w) +
-                                    " px wide, a key has room for " + std::to_string(SoftkeyRowC::LABEL_ROOM));
+                // The run-time fits a label by the columns its glyphs ink.
+                const SizeC cell = i_rDc.getTextSize(label);
+                const int inkWidth = SoftkeyRowC::measureInk(&i_rDc, label, cell, cell.getX()).width;
+                if (inkWidth > SoftkeyRowC::LABEL_ROOM) {
+                    report(box, "softkey label \"" + toUtf8(label) + "\" inks " + std::to_string(inkWidth) +
+                                    " px, a key has room for " + std::to_string(SoftkeyRowC::LABEL_ROOM));
                 }
             }
             continue;
