@@ -92,6 +92,11 @@ TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
          [](CLayout& l) { return field(l, WidgetC::WDG_ANGLE, 4, 160, 0); }, "px off the right edge"},
         {"string field of 30 characters", [](CLayout& l) { return field(l, 2035, 10, 0, 0); },
          "px off the right edge"},
+        // A list paints a blank column and two 12-px arrows after its entry.
+        {"list whose entry ends at the edge loses its arrows",
+         [](CLayout& l) { return field(l, 1024, 10, 280 - 13 * 11, 0); }, "runs 25 px off the right edge"},
+        {"list with room for its arrows", [](CLayout& l) { return field(l, 1024, 10, 280 - 13 * 11 - 25, 0); },
+         nullptr},
         {"text in the softkey row",
          [](CLayout& l) {
              return text(l, 901, u"Last", 0, 120) &&

@@ -184,7 +184,9 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
                io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0, endX(4), 0, 1, 1) &&
+               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
+                                   static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)), 0,
+                                   1, 1) &&
                io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
                io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
     std::int16_t position = 2;

@@ -17,8 +17,9 @@ using form::FieldS;
 using form::FormS;
 using form::SoftkeyS;
 
-// A selection list of 13 characters.
-constexpr std::int32_t SELECTION = 1024;
+// A selection list of 11 characters: the longest entry ("Anticlockw.",
+// "Decimal deg", "Single axis").
+constexpr std::int32_t SELECTION = 1022;
 constexpr std::int32_t TXT_YES = 1522;
 constexpr std::int32_t TXT_NO = 1523;
 constexpr std::int32_t TXT_OK = 1672;

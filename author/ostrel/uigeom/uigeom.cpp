@@ -12,6 +12,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/slistwdg.h"
 #include "lib_mmi/textwdg.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/uistream.h"
@@ -297,6 +298,13 @@ RectS textExtent(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_tex
     return rect;
 }
 
+int listArrowsWidth(int i_cellHeight)
+{
+    const bool bLarge = i_cellHeight == SelectionListWdgC::LARGE_ARROW_HEIGHT;
+    const BitmapC& arrow = bLarge ? SelectionListWdgC::getLargeLeftArrow() : SelectionListWdgC::getSmallLeftArrow();
+    return 1 + 2 * arrow.getSize().getX();
+}
+
 WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth)
 {
     switch (i_type) {
@@ -411,6 +419,10 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
                 box.rect = box.text.length() > 0 ? textExtent(*m_pDc, leaf.x, leaf.y, box.text)
                                                  : RectS{leaf.x, leaf.y, 0, 0};
                 box.cells = box.text.length() > 0 ? textCells(*m_pDc, leaf.x, leaf.y, box.text) : box.rect;
+                if (leaf.type == WidgetC::WDG_SELECTION && box.text.length() > 0) {
+                    box.rect.w += listArrowsWidth(box.cells.h);
+                    box.cells.w += listArrowsWidth(box.cells.h);
+                }
             }
             box.fontHeight = box.cells.h;
             boxes.push_back(std::move(box));
