@@ -46,10 +46,12 @@ constexpr SoftkeyS SET_SOFTKEYS[] = {{1809, u"PPM"},    {1810, u"ATMOS"}, {1814,
 constexpr FieldS PPM_FIELDS[] = {{NUMERIC, 1841, u"Indiv. ppm", true}};
 constexpr SoftkeyS PPM_SOFTKEYS[] = {{1843, u"CANCEL"}, {1844, u"ATMOS"}, {1845, u"OK"}};
 
+// The values that are typed first, so that they share the first page and
+// the cursor keys reach every one of them; the computed ppm follows.
 constexpr FieldS ATMOS_FIELDS[] = {
     {NUMERIC, 1861, u"Pressure", true},    {NUMERIC, 1862, u"Height", true},
-    {NUMERIC, 1863, u"Temperature", true}, {NUMERIC, 1864, u"Atmos ppm", false},
-    {NUMERIC, 1865, u"Refraction", true},  {NUMERIC, 1866, u"Half refr.", true},
+    {NUMERIC, 1863, u"Temperature", true}, {NUMERIC, 1865, u"Refraction", true},
+    {NUMERIC, 1866, u"Half refr.", true},  {NUMERIC, 1864, u"Atmos ppm", false},
 };
 constexpr SoftkeyS ATMOS_SOFTKEYS[] = {{1871, u"CANCEL"}, {1873, u"OK"}, {1872, u"STD"}};
 
@@ -119,7 +121,8 @@ bool addSettingsDialog(CLayout& io_layout)
 }
 
 // The atmosphere: each quantity with its unit at the display's right edge;
-// the rows that do not end above the bar on a second page (PAGE).
+// the rows that do not end above the bar on a second page (PAGE). The
+// cursor keys move within a page.
 bool addAtmosDialog(CLayout& io_layout)
 {
     constexpr FormS ATMOS{1860, u"Atmosphere", ATMOS_FIELDS, 1870, ATMOS_SOFTKEYS};
@@ -141,7 +144,8 @@ bool addAtmosDialog(CLayout& io_layout)
         const FieldS& field = ATMOS_FIELDS[i];
         lay::ValuePlaceS place = lay::placeValue(field.m_pLabel, field.m_type, lay::lineY(line));
         if (line + place.m_lines > LINES) {
-            bOk = (line == LINES || form::addSoftkeyBar(io_layout, ATMOS)) && io_layout.AddPage() &&
+            // The page before this one (none for the first) gets its bar.
+            bOk = (i == 0 || form::addSoftkeyBar(io_layout, ATMOS)) && io_layout.AddPage() &&
                   lay::text(io_layout, 1860, 0, 0);
             line = 0;
             place = lay::placeValue(field.m_pLabel, field.m_type, lay::lineY(line));
