@@ -44,6 +44,26 @@ public:
     }
     // The label's left edge for a label of i_width pixels under key k.
     static constexpr int labelX(int i_key, int i_width) { return KEY_PITCH * i_key + (LABEL_ROOM - i_width) / 2 + 3; }
+
+    // The columns a label inks, from its first cell's left edge: a label
+    // fits its key when its ink does, since the glyphs' blank margins may
+    // lie on the frame (labels are drawn over it without clearing). With no
+    // display context (or no font) every cell counts, i_cellWidth wide.
+    struct LabelInkS {
+        int left = 0;
+        int width = 0;
+    };
+    static LabelInkS measureInk(DisplayContextC* i_pDC, const WStringC& i_label, const SizeC& i_cell,
+                                int i_cellWidth);
+    // The longest start of the label whose ink fits a key, its ink, and
+    // where it is drawn under key k centred on its ink.
+    struct FittedLabelS {
+        int nChars = 0;
+        LabelInkS ink;
+        PointC pos;
+    };
+    static FittedLabelS fitLabel(DisplayContextC* i_pDC, int i_key, const WStringC& i_label, const SizeC& i_cell,
+                                 int i_cellWidth);
 };
 
 class SoftkeysWdgC : public LeafWdgC {
@@ -171,9 +191,6 @@ public:
 
 private:
     void measure();
-    int getMaxChars() const;
-    void truncateLabels(int i_maxChars);
-    void placeLabels();
 
     WStringC m_label[NUM_OF_LABELS];
     SizeC m_cell;

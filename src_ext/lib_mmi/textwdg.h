@@ -41,9 +41,15 @@ protected:
 
 class AutoNumTextWdgC : public TextWdgC {
 public:
-    // The column of the shortcut labels of menu entries, whatever the
-    // entry's own position.
-    static constexpr int LABEL_X = 232;
+    // The shortcut labels of menu entries stand in a column of their own,
+    // whatever the entry's own position: they end at the display's right
+    // edge, so that every digit and the closing bracket are seen in any
+    // font.
+    static constexpr int DISPLAY_WIDTH = 280;
+    static int labelX(const WStringC& i_label, int i_cellWidth)
+    {
+        return DISPLAY_WIDTH - i_label.length() * i_cellWidth;
+    }
 
     AutoNumTextWdgC();
     ~AutoNumTextWdgC() override;

@@ -133,7 +133,7 @@ void AutoNumButtonWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
         i_pDC->setDrawMode(hasFocus() ? DisplayContextC::DRAW_INVERSE : DisplayContextC::DRAW_COPY);
     const WStringC label = formatAutoNum();
     const SizeC labelCell = i_pDC->getTextSize(label);
-    PointC labelPos(AutoNumTextWdgC::LABEL_X, m_pos.getY());
+    PointC labelPos(AutoNumTextWdgC::labelX(label, labelCell.getX()), m_pos.getY());
     if (m_pBitmap != nullptr) {
         i_pDC->drawBitmap(m_pos, *m_pBitmap);
         const SizeC& picture = m_pBitmap->getSize();

@@ -83,6 +83,60 @@ const BitmapC& SoftkeyRowC::getFramePicture()
     return s_frame;
 }
 
+SoftkeyRowC::LabelInkS SoftkeyRowC::measureInk(DisplayContextC* i_pDC, const WStringC& i_label, const SizeC& i_cell,
+                                                int i_cellWidth)
+{
+    LabelInkS ink;
+    int x = 0;
+    int first = -1;
+    int last = -1;
+    const std::uint16_t* const pChars = i_label.getBuffer();
+    for (int c = 0; c < i_label.length(); ++c) {
+        FontC* const pFnt = i_pDC != nullptr ? i_pDC->getFont(pChars[c], i_cell) : nullptr;
+        const BitmapC* const pGlyph = pFnt != nullptr ? pFnt->getGlyph(pChars[c]) : nullptr;
+        if (pGlyph == nullptr || pGlyph->getData() == nullptr) {
+            // Unknown ink: the whole cell.
+            first = first < 0 ? x : first;
+            last = x + i_cellWidth - 1;
+            x += i_cellWidth;
+            continue;
+        }
+        const int w = pGlyph->getSize().getX();
+        const int h = pGlyph->getSize().getY();
+        for (int gx = 0; gx < w; ++gx) {
+            for (int gy = 0; gy < h; ++gy) {
+                if ((pGlyph->getData()[gx + w * (gy / 8)] >> (gy % 8)) & 1) {
+                    first = first < 0 ? x + gx : first;
+                    last = x + gx;
+                    break;
+                }
+            }
+        }
+        x += pFnt->getSize().getX();
+    }
+    if (first >= 0) {
+        ink.left = first;
+        ink.width = last - first + 1;
+    }
+    return ink;
+}
+
+SoftkeyRowC::FittedLabelS SoftkeyRowC::fitLabel(DisplayContextC* i_pDC, int i_key, const WStringC& i_label,
+                                                const SizeC& i_cell, int i_cellWidth)
+{
+    FittedLabelS fitted;
+    WStringC shown = i_label;
+    fitted.nChars = shown.length();
+    fitted.ink = measureInk(i_pDC, shown, i_cell, i_cellWidth);
+    while (fitted.ink.width > LABEL_ROOM && fitted.nChars > 0) {
+        --fitted.nChars;
+        shown.subString(0, static_cast<std::uint16_t>(fitted.nChars));
+        fitted.ink = measureInk(i_pDC, shown, i_cell, i_cellWidth);
+    }
+    fitted.pos = PointC(labelX(i_key, fitted.ink.width) - fitted.ink.left, labelY(i_cell.getY()));
+    return fitted;
+}
+
 // ---------------------------------------------------------------- SoftkeysWdgC
 
 SoftkeysWdgC::SoftkeysWdgC(TypeT i_wdgType) : LeafWdgC(i_wdgType, -1)
@@ -336,24 +390,13 @@ void SoftkeysWdgC::measureLabels()
 
 void SoftkeysWdgC::fitLabels()
 {
-    const DisplayContextC* const pDC = MmiC::getDisplayContext();
+    DisplayContextC* const pDC = MmiC::getDisplayContext();
     for (int k = 0; k < NUM_OF_SOFTKEYS_PER_LEVEL; ++k) {
-        int room = SoftkeyRowC::LABEL_ROOM;
-        m_fitChars[k] = 0;
-        const std::uint16_t* const pChars = m_label[k].getBuffer();
-        for (int c = 0; c < m_label[k].length(); ++c) {
-            const FontC* const pFnt = pDC != nullptr ? pDC->getFont(pChars[c], m_labelCell[k]) : nullptr;
-            const int nCharSizeX = pFnt != nullptr ? pFnt->getSize().getX() : m_allLabelsCell.getX();
-            QUARLO_ASSERT(0!=nCharSizeX);
-            room -= nCharSizeX;
-            if (room < 0) {
-                room += nCharSizeX;
-                break;
-            }
-            ++m_fitChars[k];
-        }
-        m_labelPos[k] = PointC(SoftkeyRowC::labelX(k, SoftkeyRowC::LABEL_ROOM - room),
-                               SoftkeyRowC::labelY(m_systemFontHeight));
+        const int cellWidth = m_labelCell[k].getX() != 0 ? m_labelCell[k].getX() : m_allLabelsCell.getX();
+        QUARLO_ASSERT(0 != cellWidth || m_label[k].isEmpty());
+        const SoftkeyRowC::FittedLabelS fitted = SoftkeyRowC::fitLabel(pDC, k, m_label[k], m_labelCell[k], cellWidth);
+        m_fitChars[k] = static_cast<std::int16_t>(fitted.nChars);
+        m_labelPos[k] = PointC(fitted.pos.getX(), SoftkeyRowC::labelY(m_systemFontHeight));
     }
 }
 
@@ -437,11 +480,14 @@ void SoftkeysWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
     for (int k = 0; k < NUM_OF_SOFTKEYS_PER_LEVEL; ++k) {
         i_pDC->drawBitmap(PointC(FRAME_X + SoftkeyRowC::KEY_PITCH * k, SoftkeyRowC::ROW_TOP), frame);
     }
+    // Over the frames, blank glyph columns leave them as they are.
+    const std::int32_t oldMode = i_pDC->setDrawMode(DisplayContextC::DRAW_OR);
     for (int k = 0; k < NUM_OF_SOFTKEYS_PER_LEVEL; ++k) {
         if (!m_label[k].isEmpty()) {
             i_pDC->drawText(m_labelPos[k], m_label[k], m_labelCell[k]);
         }
     }
+    i_pDC->setDrawMode(oldMode);
 }
 
 // ---------------------------------------------------------------- SoftkeyBarC
@@ -456,8 +502,12 @@ void SoftkeyBarC::setLabels(const WStringC (&i_labels)[NUM_OF_LABELS])
         m_label[k] = i_labels[k];
     }
     measure();
-    truncateLabels(getMaxChars());
-    placeLabels();
+    DisplayContextC* const pDC = MmiC::getDisplayContext();
+    for (int k = 0; k < NUM_OF_LABELS; ++k) {
+        const SoftkeyRowC::FittedLabelS fitted = SoftkeyRowC::fitLabel(pDC, k, m_label[k], m_cell, m_cell.getX());
+        cutTo(m_label[k], fitted.nChars);
+        m_labelPos[k] = fitted.pos;
+    }
 }
 
 void SoftkeyBarC::measure()
@@ -475,26 +525,6 @@ void SoftkeyBarC::measure()
     }
 }
 
-int SoftkeyBarC::getMaxChars() const
-{
-    return SoftkeyRowC::LABEL_ROOM / m_cell.getX();
-}
-
-void SoftkeyBarC::truncateLabels(int i_maxChars)
-{
-    for (WStringC& label : m_label) {
-        cutTo(label, i_maxChars);
-    }
-}
-
-void SoftkeyBarC::placeLabels()
-{
-    for (int k = 0; k < NUM_OF_LABELS; ++k) {
-        m_labelPos[k] = PointC(SoftkeyRowC::labelX(k, m_cell.getX() * m_label[k].length()),
-                               SoftkeyRowC::labelY(m_cell.getY()));
-    }
-}
-
 void SoftkeyBarC::draw(DisplayContextC* i_pDC) const
 {
     if (i_pDC == nullptr) {
@@ -504,9 +534,12 @@ void SoftkeyBarC::draw(DisplayContextC* i_pDC) const
     for (int k = 0; k < NUM_OF_LABELS; ++k) {
         i_pDC->drawBitmap(PointC(FRAME_X + SoftkeyRowC::KEY_PITCH * k, SoftkeyRowC::ROW_TOP), frame);
     }
+    // Over the frames, blank glyph columns leave them as they are.
+    const std::int32_t oldMode = i_pDC->setDrawMode(DisplayContextC::DRAW_OR);
     for (int k = 0; k < NUM_OF_LABELS; ++k) {
         if (!m_label[k].isEmpty()) {
             i_pDC->drawText(m_labelPos[k], m_label[k], m_cell);
         }
     }
+    i_pDC->setDrawMode(oldMode);
 }

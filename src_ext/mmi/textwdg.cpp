@@ -101,7 +101,8 @@ void AutoNumTextWdgC::draw(DisplayContextC* i_pDC, CommandC*& /*io_rpCmd*/)
     m_bDrawn = true;
     const SizeC cell = i_pDC->getTextSize(m_text);
     i_pDC->drawText(m_pos, m_text, cell);
-    i_pDC->drawText(PointC(LABEL_X, m_pos.getY()), formatAutoNum(), cell);
+    const WStringC label = formatAutoNum();
+    i_pDC->drawText(PointC(labelX(label, cell.getX()), m_pos.getY()), label, cell);
     i_pDC->setDrawMode(oldMode);
 }
 

@@ -176,7 +176,7 @@ TEST_F(ButtonWidgetTest, NumberedButtonLabelIsCentredUnderItsPicture)
     EXPECT_EQ(60, wide.texts()[0].at.getX()) << "a label wider than the picture starts at the button";
 }
 
-TEST_F(ButtonWidgetTest, NumberedButtonWithoutPictureShowsTextAndLabelInTheShortcutColumnOnce)
+TEST_F(ButtonWidgetTest, NumberedButtonWithoutPictureShowsTextAndLabelAtTheRightEdgeOnce)
 {
     m_numbered.setTxtId(TXT_CONTINUE);
     m_numbered.setAutoNum(4);
@@ -188,7 +188,7 @@ TEST_F(ButtonWidgetTest, NumberedButtonWithoutPictureShowsTextAndLabelInTheShort
     EXPECT_EQ("Cont", m_dc.texts()[0].text);
     EXPECT_EQ(PointC(8, 50), m_dc.texts()[0].at);
     EXPECT_EQ("  (4)", m_dc.texts()[1].text);
-    EXPECT_EQ(PointC(232, 50), m_dc.texts()[1].at);
+    EXPECT_EQ(PointC(280 - 5 * 8, 50), m_dc.texts()[1].at) << "the label ends at the display's right edge";
     EXPECT_EQ(DisplayContextC::DRAW_INVERSE, m_dc.texts()[1].mode);
     EXPECT_EQ(4, m_numbered.getAutoNum());
 }

@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         WidgetTest::SetUp();
-        m_texts.addText(11, "ABCD").addText(12, "ABCDEF").addText(13, "A").addText(14, "ABCDE");
+        m_texts.addText(11, "ABCD").addText(12, "ABCDEFG").addText(13, "A").addText(14, "ABCDEF");
         m_texts.addText(15, "Next").addText(501, "ZZ");
         loadPackage(m_texts);
         dc().clear();
@@ -135,19 +135,20 @@ TEST_F(SoftkeyWdgTest, FramesOfTheFourKeysAreDrawnIntoTheSoftkeyRow)
     }
 }
 
-TEST_F(SoftkeyWdgTest, LabelsAreCentredAndCutToWhatFitsTheKey)
+TEST_F(SoftkeyWdgTest, LabelsAreCentredOnTheirInkAndCutToWhatFitsTheKey)
 {
-    // Only the built-in font: 11-pixel cells, so five characters fit 65 pixels.
+    // Only the built-in font: 11-pixel cells whose glyphs ink columns 1 to 9,
+    // so six characters ink 64 pixels of a key's 65, seven 75.
     SoftkeysWdgC& bar = readBar({{{11, 500}, {12, 501}, {13, 502}, {14, 503}}});
     struct Expected {
         const char* text;
         int x;
     };
     const Expected expected[] = {
-        {"ABCD", 13},        // (65 - 44) / 2 + 3
-        {"ABCDE", 70 + 8},   // six characters cut to five: (65 - 55) / 2 + 3
-        {"A", 140 + 30},     // (65 - 11) / 2 + 3
-        {"ABCDE", 210 + 8},  // five fit exactly
+        {"ABCD", 13},         // ink 42: (65 - 42) / 2 + 3, less the blank column
+        {"ABCDEF", 70 + 2},   // seven characters cut to six: (65 - 64) / 2 + 3 - 1
+        {"A", 140 + 30},      // (65 - 9) / 2 + 3 - 1
+        {"ABCDEF", 210 + 2},  // six fit whole
     };
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(expected[k].text, label(k)) << "label " << k;
@@ -166,6 +167,17 @@ TEST_F(SoftkeyWdgTest, LabelsAreCentredAndCutToWhatFitsTheKey)
         }
     }
     EXPECT_GT(inked, 0) << "the label was drawn";
+    // The six-letter labels' blank cell columns lie on the frames: drawn
+    // over them, they leave the outline whole.
+    for (const int left : {2 + 70, 2 + 210}) {
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 67; ++x) {
+                if (FRAME_PICTURE[y][x] == '#') {
+                    ASSERT_TRUE(dark(left + x, 136 + y)) << "outline at " << left << ": pixel (" << x << ", " << y << ")";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SoftkeyWdgTest, FunctionKeysMapToTheSoftkeysOfTheCurrentLevel)
@@ -257,9 +269,9 @@ TEST_F(SoftkeyWdgTest, RelabelledSoftkeyKeepsItsLabelUntilItsLevelIsLoadedAgain)
     EXPECT_TRUE(text.isEmpty());
 
     EXPECT_TRUE(bar.setSoftkeyText(501, WStringC("LONGTEXT")));
-    EXPECT_EQ("LONGT", label(1)) << "cut to the key";
+    EXPECT_EQ("LONGTE", label(1)) << "cut to the key";
     EXPECT_TRUE(bar.getSoftkeyText(501, &text));
-    EXPECT_TRUE(text == WStringC("LONGT"));
+    EXPECT_TRUE(text == WStringC("LONGTE"));
 
     bar.nextLevel();
     EXPECT_EQ("ZZ", label(0)) << "the other level's label comes from the text of the softkey id";
@@ -325,15 +337,15 @@ TEST_F(SoftkeyWdgTest, SoftkeysAppendedInCodeRaiseTheHighestLevel)
     EXPECT_EQ(603, bar.mapChar(KeyEvtC::KC_F4));
 }
 
-TEST_F(SoftkeyWdgTest, PlainBarCutsItsLabelsToTheWidestCell)
+TEST_F(SoftkeyWdgTest, PlainBarCutsItsLabelsToWhatTheirInkFits)
 {
     SoftkeyBarC bar;
     const WStringC labels[4] = {WStringC("ABCD"), WStringC("ABCDEFG"), WStringC(""), WStringC("X")};
     bar.setLabels(labels);
     EXPECT_EQ(SizeC(11, 24), bar.getCell());
-    EXPECT_TRUE(bar.getLabel(1) == WStringC("ABCDE"));
+    EXPECT_TRUE(bar.getLabel(1) == WStringC("ABCDEF"));
     EXPECT_EQ(PointC(13, 136), bar.getLabelPos(0));
-    EXPECT_EQ(PointC(70 + 8, 136), bar.getLabelPos(1));
+    EXPECT_EQ(PointC(70 + 2, 136), bar.getLabelPos(1));
     EXPECT_EQ(PointC(210 + 30, 136), bar.getLabelPos(3));
 }
 

@@ -2,6 +2,7 @@
 // in which mode, and how often.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "lib_mmi/antxtadg.h"
@@ -94,7 +95,7 @@ struct AutoNumCase {
 
 class NumberedTextLabel : public TextWidgetTest, public ::testing::WithParamInterface<AutoNumCase> {};
 
-TEST_P(NumberedTextLabel, StandsInTheShortcutColumnOnTheEntrysRow)
+TEST_P(NumberedTextLabel, EndsAtTheDisplaysRightEdgeOnTheEntrysRow)
 {
     AutoNumTextWdgC entry;
     entry.setTxtId(TXT_MEASURE);
@@ -103,7 +104,10 @@ TEST_P(NumberedTextLabel, StandsInTheShortcutColumnOnTheEntrysRow)
     draw(entry);
     ASSERT_EQ(2u, m_dc.ops().size());
     expectText(m_dc.ops()[0], "Measure", 16, 72, m_cell, DisplayContextC::DRAW_COPY);
-    expectText(m_dc.ops()[1], GetParam().label, AutoNumTextWdgC::LABEL_X, 72, m_cell, DisplayContextC::DRAW_COPY);
+    // Every digit and the closing bracket on the display, whatever the
+    // label's length.
+    const int labelX = 280 - static_cast<int>(std::strlen(GetParam().label)) * m_cell.getX();
+    expectText(m_dc.ops()[1], GetParam().label, labelX, 72, m_cell, DisplayContextC::DRAW_COPY);
     EXPECT_EQ(GetParam().number, entry.getAutoNum());
 }
 

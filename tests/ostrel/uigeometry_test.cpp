@@ -92,6 +92,11 @@ TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
          [](CLayout& l) { return field(l, WidgetC::WDG_ANGLE, 4, 160, 0); }, "px off the right edge"},
         {"string field of 30 characters", [](CLayout& l) { return field(l, 2035, 10, 0, 0); },
          "px off the right edge"},
+        // A list paints a blank column and two 12-px arrows after its entry.
+        {"list whose entry ends at the edge loses its arrows",
+         [](CLayout& l) { return field(l, 1024, 10, 280 - 13 * 11, 0); }, "runs 25 px off the right edge"},
+        {"list with room for its arrows", [](CLayout& l) { return field(l, 1024, 10, 280 - 13 * 11 - 25, 0); },
+         nullptr},
         {"text in the softkey row",
          [](CLayout& l) {
              return text(l, 901, u"Last", 0, 120) &&
@@ -100,12 +105,33 @@ TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
          },
          "reaches into the softkey row"},
         {"the same row without a softkey bar", [](CLayout& l) { return text(l, 901, u"Last", 0, 120); }, nullptr},
+        // Glyphs ink 9 of their 11 columns: six letters ink 64 px of a key's
+        // 65, seven 75.
         {"softkey label of six letters",
          [](CLayout& l) {
              return l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"RESULT") &&
                     l.addSoftkey(0, 1, 903);
          },
-         "softkey label \"RESULT\""},
+         nullptr},
+        {"softkey label of seven letters",
+         [](CLayout& l) {
+             return l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"RESULTS") &&
+                    l.addSoftkey(0, 1, 903);
+         },
+         "softkey label \"RESULTS\" inks 75 px"},
+        // The entry number ends at the display's edge: "  (3)" from x = 225.
+        {"numbered line beside its number",
+         [](CLayout& l) {
+             return l.AddText(901, u"Measure & record") &&
+                    l.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 901, 901, 3, 0, 0, 0, 0);
+         },
+         nullptr},
+        {"numbered line running under its number",
+         [](CLayout& l) {
+             return l.AddText(901, u"Measure and record point") &&
+                    l.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 901, 901, 3, 0, 0, 0, 0);
+         },
+         "overlaps"},
         {"text id the package lacks",
          [](CLayout& l) { return l.AddWidget(WidgetC::WDG_TEXT, 0, 985, 255, 0, 0, 0, 0); },
          "the package lacks text 985"},

@@ -151,10 +151,13 @@ bool addFace1(CLayout& io_layout)
 
 bool addFace2(CLayout& io_layout)
 {
+    // The instruction and the angles fill the page above the bar; the
+    // differences to face I follow on a second page (PAGE).
     return dialog(io_layout, 8060, TXT_CHANGE_FACE, 8061, 3) && dialog(io_layout, 8080, TXT_FACE_2, 8081, 3) &&
            field(io_layout, WidgetC::WDG_ANGLE, 8084, 8084, 3) && field(io_layout, WidgetC::WDG_ANGLE, 8085, 8085, 4) &&
-           field(io_layout, WidgetC::WDG_ANGLE_DIFFERENCE, 8086, 8086, 5) &&
-           field(io_layout, WidgetC::WDG_ANGLE_DIFFERENCE, 8087, 8087, 6) &&
+           softkey(io_layout, 8088, 8089, TXT_SK_ACCEPT) && io_layout.AddPage() &&
+           lay::text(io_layout, TXT_FACE_2, 0, 0) && field(io_layout, WidgetC::WDG_ANGLE_DIFFERENCE, 8086, 8086, 0) &&
+           field(io_layout, WidgetC::WDG_ANGLE_DIFFERENCE, 8087, 8087, 1) &&
            softkey(io_layout, 8088, 8089, TXT_SK_ACCEPT);
 }
 

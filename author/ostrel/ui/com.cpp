@@ -284,6 +284,8 @@ const FncEntryS* fncEntry(std::int16_t i_softkey)
 
 bool addFncMenu(CLayout& io_layout)
 {
+    // The angle list's entries are the angle units 2 and 1 of the display
+    // (system short 40): degrees, minutes and seconds, and decimal degrees.
     bool bOk = io_layout.AddText(TXT_FNC, u"FNC") && io_layout.AddText(137, u"DMS") &&
                io_layout.AddText(139, u"deg") && io_layout.AddText(141, u"m");
     const FncEntryS* all[std::size(FNC_ENTRIES)] = {};

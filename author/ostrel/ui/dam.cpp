@@ -35,7 +35,7 @@ constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {78
 
 // clang-format off
 constexpr ItemS BOX_TEXTS[] = {
-    {7000, u"Memory full: no further job"}, {7005, u"Job exists already"},
+    {7000, u"Memory full: no new job"}, {7005, u"Job exists already"},
     {7010, u"Invalid job name"},            {7020, u"No data found"},
     {7025, u"Record cannot be deleted"},    {7030, u"No code entered"},
     {7035, u"No job in memory"},            {7065, u"Delete the job?"},
@@ -46,60 +46,74 @@ constexpr ItemS BOX_TEXTS[] = {
 };
 // clang-format on
 
-// A field with its label (the text of its adget id) on line i_line of the
-// page; i_focus 0: shown only.
-bool field(CLayout& io_layout, std::int32_t i_type, std::int32_t i_id, const char16_t* i_pLabel, int i_line,
-           std::int16_t i_focus)
-{
-    const std::int16_t y = lay::lineY(i_line);
-    return io_layout.AddText(i_id, i_pLabel) && lay::text(io_layout, i_id, 0, y) &&
-           io_layout.AddWidget(i_type, i_id, 0, 0, lay::FIELD_X, y, i_focus, i_focus);
-}
+// Lines a page holds under its title line: above the softkey row where the
+// page has a bar, above the display's bottom where it has none.
+constexpr int LINES_WITH_BAR = lay::linesFrom(lay::FIRST_LINE_Y, true);
+constexpr int LINES_WITHOUT_BAR = lay::linesFrom(lay::FIRST_LINE_Y, false);
 
-// Where a value stands on its line: the fields sixteen wide (coordinates,
-// point ids) from VALUE_X so that they end on the display, whose labels
-// then fit in eight characters; the others from FIELD_X.
-constexpr std::int16_t VALUE_X = 96;
 // Text fields twelve wide, and the record number four wide at the end of
 // the title line.
 constexpr std::int32_t WDG_STRING_12 = 2017;
 // The writing program's name sixteen wide.
 constexpr std::int32_t WDG_STRING_16 = 2021;
 constexpr std::int32_t WDG_SELECTION_4 = 1015;
-constexpr std::int16_t RECORD_NUMBER_X = 236;
 
-constexpr std::int16_t valueX(std::int32_t i_type)
+// The x at which a field of i_chars characters ends at the display's
+// right edge.
+constexpr std::int16_t endX(int i_chars)
 {
-    return i_type == WidgetC::WDG_COORDINATE || i_type == WidgetC::WDG_POINTNO || i_type == WDG_STRING_16
-               ? VALUE_X
-               : lay::FIELD_X;
+    return static_cast<std::int16_t>(lay::DISPLAY_WIDTH - i_chars * lay::CELL_WIDTH);
 }
 
-// A field with its label as field() lays it, at the x of its kind.
-bool valueField(CLayout& io_layout, std::int32_t i_type, std::int32_t i_id, const char16_t* i_pLabel, int i_line,
-                std::int16_t i_focus)
+// A list position "n/m" at the end of the title line: its field and width.
+struct PositionS {
+    std::int32_t m_id = 0;
+    int m_chars = 0;
+};
+
+// Labelled rows under a title, each value placed by the shared helpers, as
+// many a page as end above the softkey row; a further page repeats the
+// title and the bar. The data manager reads no page of these dialogs: PAGE
+// turns them, ENTER follows the focus to its page.
+bool addForm(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pTitle, std::span<const lay::FieldRowS> i_rows,
+             std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys, PositionS i_position = {})
 {
-    const std::int16_t y = lay::lineY(i_line);
-    return io_layout.AddText(i_id, i_pLabel) && lay::text(io_layout, i_id, 0, y) &&
-           io_layout.AddWidget(i_type, i_id, 0, 0, valueX(i_type), y, i_focus, i_focus);
+    bool bOk = io_layout.AddText(i_id, i_pTitle) && io_layout.AddDialog(i_id, i_id);
+    std::size_t next = 0;
+    do {
+        bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_id, 0, 0) &&
+              (i_position.m_id == 0 || next > 0 ||
+               io_layout.AddWidget(2005 + i_position.m_chars, i_position.m_id, 0, 0, endX(i_position.m_chars), 0, 0,
+                                   0));
+        for (int line = 0; next < i_rows.size() && bOk; ++next) {
+            const lay::FieldRowS& row = i_rows[next];
+            const lay::ValuePlaceS place = lay::placeValue(row.m_pLabel, row.m_type, lay::lineY(line));
+            if (line > 0 && line + place.m_lines > LINES_WITH_BAR) {
+                break;
+            }
+            bOk = io_layout.AddText(row.m_id, row.m_pLabel) && lay::text(io_layout, row.m_id, 0, lay::lineY(line)) &&
+                  io_layout.AddWidget(row.m_type, row.m_id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+            line += place.m_lines;
+        }
+        bOk = bOk && lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+    } while (next < i_rows.size() && bOk);
+    return bOk;
 }
 
 // The measurement search and the find dialog.
 bool addSearch(CLayout& io_layout)
 {
     using W = WidgetC;
+    constexpr lay::FieldRowS SEARCH[] = {{W::WDG_SELECTION, 7201, u"Job", 1},
+                                         {W::WDG_POINTNO, 7202, u"Station", 2},
+                                         {W::WDG_POINTNO, 7203, u"Point id", 3},
+                                         {W::WDG_SELECTION, 7204, u"Order", 4}};
     constexpr lay::SoftkeyS SEARCH_SOFTKEYS[] = {{7206, u"SHOW"}, {7208, u"EXIT"}, {7207, u"FIND"}};
+    constexpr lay::FieldRowS FIND[] = {{W::WDG_POINTNO, 7211, u"Point id", 1}};
     constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7213, u"BACK"}};
-    return io_layout.AddText(7200, u"MEASUREMENTS") && io_layout.AddText(7916, u"From first") &&
-           io_layout.AddText(7917, u"From last") && io_layout.AddDialog(7200, 7200) && io_layout.AddPage() &&
-           lay::text(io_layout, 7200, 0, 0) && field(io_layout, W::WDG_SELECTION, 7201, u"Job", 0, 1) &&
-           valueField(io_layout, W::WDG_POINTNO, 7202, u"Station", 1, 2) &&
-           valueField(io_layout, W::WDG_POINTNO, 7203, u"Point id", 2, 3) &&
-           field(io_layout, W::WDG_SELECTION, 7204, u"Order", 3, 4) &&
-           lay::softkeyBar(io_layout, 7205, SEARCH_SOFTKEYS) && io_layout.AddText(7210, u"FIND MEASUREMENT") &&
-           io_layout.AddDialog(7210, 7210) && io_layout.AddPage() && lay::text(io_layout, 7210, 0, 0) &&
-           valueField(io_layout, W::WDG_POINTNO, 7211, u"Point id", 0, 1) &&
-           lay::softkeyBar(io_layout, 7212, FIND_SOFTKEYS);
+    return io_layout.AddText(7916, u"From first") && io_layout.AddText(7917, u"From last") &&
+           addForm(io_layout, 7200, u"MEASUREMENTS", SEARCH, 7205, SEARCH_SOFTKEYS) &&
+           addForm(io_layout, 7210, u"FIND MEASUREMENT", FIND, 7212, FIND_SOFTKEYS);
 }
 
 // A record view's field: its offset from the layout id, its kind, its label
@@ -120,22 +134,49 @@ constexpr std::int32_t TXT_VIEW_TIME = 7954;
 constexpr std::int32_t TXT_VIEW_SEARCH = 7955;
 constexpr std::int32_t TXT_VIEW_EXIT = 7956;
 
-bool viewField(CLayout& io_layout, std::int32_t i_layoutId, const ViewFieldS& i_field, int i_line)
-{
-    const std::int32_t id = i_layoutId + i_field.m_offset;
-    // Text fields of the view tables are laid out twelve wide.
-    const std::int32_t type = i_field.m_type == WidgetC::WDG_STRING ? WDG_STRING_12 : i_field.m_type;
-    if (i_field.m_labelId == 0) {
-        return valueField(io_layout, type, id, i_field.m_pLabel, i_line, 0);
-    }
-    const std::int16_t y = lay::lineY(i_line);
-    return lay::text(io_layout, i_field.m_labelId, 0, y) &&
-           io_layout.AddWidget(type, id, 0, 0, valueX(type), y, 0, 0);
-}
+// Lays a record view's fields out line by line: the first page under the
+// title and above the bar, the further pages (no bar) down to the bottom.
+class ViewFlowC {
+public:
+    ViewFlowC(CLayout& io_layout, std::int32_t i_layoutId) : m_layout(io_layout), m_layoutId(i_layoutId) {}
 
-// A record view: the title (layout id + 8) with the record number on its
-// right, the view's own fields on the first page and the writing program,
-// date and time after them on the second.
+    bool add(const ViewFieldS& i_field)
+    {
+        const std::int32_t id = m_layoutId + i_field.m_offset;
+        // Text fields of the view tables are laid out twelve wide.
+        const std::int32_t type = i_field.m_type == WidgetC::WDG_STRING ? WDG_STRING_12 : i_field.m_type;
+        lay::ValuePlaceS place = lay::placeValue(i_field.m_pLabel, type, lay::lineY(m_line));
+        if (m_line > 0 && m_line + place.m_lines > m_lines) {
+            newPage();
+            place = lay::placeValue(i_field.m_pLabel, type, lay::lineY(m_line));
+        }
+        const std::int32_t label = i_field.m_labelId != 0 ? i_field.m_labelId : id;
+        m_bOk = m_bOk && (i_field.m_labelId != 0 || m_layout.AddText(id, i_field.m_pLabel)) &&
+                lay::text(m_layout, label, 0, lay::lineY(m_line)) &&
+                m_layout.AddWidget(type, id, 0, 0, place.m_x, place.m_y, 0, 0);
+        m_line += place.m_lines;
+        return m_bOk;
+    }
+
+    void newPage()
+    {
+        m_bOk = m_bOk && m_layout.AddPage();
+        m_line = 0;
+        m_lines = LINES_WITHOUT_BAR;
+    }
+
+private:
+    CLayout& m_layout;
+    std::int32_t m_layoutId;
+    int m_line = 0;
+    int m_lines = LINES_WITH_BAR;
+    bool m_bOk = true;
+};
+
+// A record view: the title (layout id + 8) with the record number at the
+// end of its line and the bar on the first page, the view's own fields
+// from there on as many pages as they take, its second group on a page of
+// its own, then the writing program, date and time.
 bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_page1,
              std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys)
 {
@@ -143,7 +184,9 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
                io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0, RECORD_NUMBER_X, 0, 1, 1) &&
+               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
+                                   static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)), 0,
+                                   1, 1) &&
                io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
                io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
     std::int16_t position = 2;
@@ -151,20 +194,19 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
         bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel) &&
               io_layout.addSoftkey(position++, extra.m_id, extra.m_id);
     }
-    int line = 0;
+    ViewFlowC flow(io_layout, i_layoutId);
     for (const ViewFieldS& f : i_page1) {
-        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
+        bOk = bOk && flow.add(f);
     }
-    bOk = bOk && io_layout.AddPage();
-    line = 0;
+    flow.newPage();
     for (const ViewFieldS& f : i_page2) {
-        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
+        bOk = bOk && flow.add(f);
     }
-    constexpr ViewFieldS RECORD[] = {{2, WDG_STRING_16, nullptr, TXT_VIEW_PROGRAM},
-                                     {3, W::WDG_DATE, nullptr, TXT_VIEW_DATE},
-                                     {4, W::WDG_TIME, nullptr, TXT_VIEW_TIME}};
+    constexpr ViewFieldS RECORD[] = {{2, WDG_STRING_16, u"Program", TXT_VIEW_PROGRAM},
+                                     {3, W::WDG_DATE, u"Date", TXT_VIEW_DATE},
+                                     {4, W::WDG_TIME, u"Time", TXT_VIEW_TIME}};
     for (const ViewFieldS& f : RECORD) {
-        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
+        bOk = bOk && flow.add(f);
     }
     return bOk;
 }
@@ -216,38 +258,23 @@ bool addViews(CLayout& io_layout)
     bOk = bOk && addView(io_layout, 7520, STATION_1, {}, {}) && addView(io_layout, 7280, MEAS_1, MEAS_2, DELETE_MEAS) &&
           addView(io_layout, 7220, POINT_1, {}, {}) && addView(io_layout, 7450, MISSING_LINE_1, {}, {}) &&
           addView(io_layout, 7320, CODE_1, {}, DELETE_CODE);
-    // The attributes on a page of their own, the code view's third.
-    bOk = bOk && io_layout.AddPage();
+    // The attributes on pages of their own after the code view's: each name
+    // (a field twelve wide) with its value at the display's right edge.
     for (int i = 0; i < 8 && bOk; ++i) {
-        const std::int16_t y = lay::lineY(i);
-        bOk = io_layout.AddWidget(WDG_STRING_12, 7332 + i, 0, 0, 0, y, 0, 0) &&
-              io_layout.AddWidget(WDG_STRING_12, 7340 + i, 0, 0, lay::FIELD_X, y, 0, 0);
+        if (i % LINES_WITHOUT_BAR == 0) {
+            bOk = io_layout.AddPage();
+        }
+        const std::int16_t y = lay::lineY(i % LINES_WITHOUT_BAR);
+        bOk = bOk && io_layout.AddWidget(WDG_STRING_12, 7332 + i, 0, 0, 0, y, 0, 0) &&
+              io_layout.AddWidget(WDG_STRING_12, 7340 + i, 0, 0, endX(12), y, 0, 0);
     }
     return bOk;
 }
 
-// A record view whose own fields run over as many pages as they need, six
-// to a page, the writing program, date and time after them.
+// A record view of one group of fields.
 bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_fields)
 {
-    constexpr std::size_t PER_PAGE = 6;
-    const std::span<const ViewFieldS> first = i_fields.first(std::min(PER_PAGE, i_fields.size()));
-    if (!addView(io_layout, i_layoutId, first, {}, {})) {
-        return false;
-    }
-    // addView put the program, date and time on the second page; the other
-    // fields follow them there and on pages of their own.
-    bool bOk = true;
-    int line = 3;
-    for (std::size_t i = first.size(); i < i_fields.size() && bOk; ++i) {
-        if (line == static_cast<int>(PER_PAGE) + 1) {
-            bOk = io_layout.AddPage();
-            line = 0;
-        }
-        const ViewFieldS& f = i_fields[i];
-        bOk = bOk && viewField(io_layout, i_layoutId, f, line++);
-    }
-    return bOk;
+    return addView(io_layout, i_layoutId, i_fields, {}, {});
 }
 
 // The kinds of the record views' fields, short for their tables.
@@ -437,44 +464,30 @@ const char16_t* boxText(std::uint16_t i_dialogId)
     return u"";
 }
 
+// The entries on numbered lines, as many a page as end above the bar (a
+// number key finds its line on any page), the bar on every page.
 bool addMenu(CLayout& io_layout)
 {
-    bool bOk = io_layout.AddText(DLG_MENU, u"DATA MANAGER") && io_layout.AddDialog(DLG_MENU, DLG_MENU) &&
-               io_layout.AddPage() && lay::text(io_layout, DLG_MENU, 0, 0);
+    bool bOk = io_layout.AddText(DLG_MENU, u"DATA MANAGER") && io_layout.AddDialog(DLG_MENU, DLG_MENU);
     std::int16_t number = 0;
     for (const ItemS& entry : MENU_ENTRIES) {
+        const int line = number % LINES_WITH_BAR;
+        if (line == 0) {
+            bOk = bOk && (number == 0 || lay::softkeyBar(io_layout, ADG_MENU_SOFTKEYS, MENU_SOFTKEYS)) &&
+                  io_layout.AddPage() && lay::text(io_layout, DLG_MENU, 0, 0);
+        }
         ++number;
         bOk = bOk && io_layout.AddText(entry.m_id, entry.m_pText) &&
-              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, entry.m_id, entry.m_id, number, 0,
-                                  lay::lineY(number - 1), 0, 0);
+              io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, entry.m_id, entry.m_id, number, 0, lay::lineY(line), 0, 0);
     }
     return bOk && lay::softkeyBar(io_layout, ADG_MENU_SOFTKEYS, MENU_SOFTKEYS);
 }
-
 
 bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
 {
     const bool bQuestion = i_box.m_sk2 != combox::NONE;
     return lay::messageBox(io_layout, i_box, boxText(i_box.m_dialogId), bQuestion ? TXT_YES : TXT_OK,
                            bQuestion ? TXT_NO : 0);
-}
-
-// A dialog of one page: its title (the text of its id) on the top line.
-bool titledDialog(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pTitle)
-{
-    return io_layout.AddText(i_id, i_pTitle) && io_layout.AddDialog(i_id, i_id) && io_layout.AddPage() &&
-           lay::text(io_layout, i_id, 0, 0);
-}
-
-// Labelled fields a line each from the first line down.
-bool fieldLines(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows)
-{
-    int line = 0;
-    bool bOk = true;
-    for (const lay::FieldRowS& row : i_rows) {
-        bOk = bOk && field(io_layout, row.m_type, row.m_id, row.m_pLabel, line++, row.m_focus);
-    }
-    return bOk;
 }
 
 // The job list and the new job.
@@ -485,14 +498,13 @@ bool addJobs(CLayout& io_layout)
                                        {W::WDG_STRING, 7104, u"Note 1", 0},  {W::WDG_STRING, 7105, u"Note 2", 0},
                                        {W::WDG_DATE, 7106, u"Date", 0},      {W::WDG_TIME, 7107, u"Time", 0}};
     constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7109, u"NEW"}, {7110, u"DEL"}, {7111, u"SET"}};
+    // The position up to 99/99 after the title.
     constexpr lay::FieldRowS NEW_JOB[] = {{W::WDG_STRING, 7121, u"Job", 1},    {W::WDG_STRING, 7122, u"Operator", 2},
                                           {W::WDG_STRING, 7123, u"Note 1", 3}, {W::WDG_STRING, 7124, u"Note 2", 4},
                                           {W::WDG_DATE, 7125, u"Date", 0},     {W::WDG_TIME, 7126, u"Time", 0}};
     constexpr lay::SoftkeyS NEW_JOB_SOFTKEYS[] = {{7128, u"BACK"}, {7129, u"STORE"}, {7130, u"EXIT"}};
-    return titledDialog(io_layout, 7100, u"JOBS") &&
-           io_layout.AddWidget(W::WDG_STRING, 7102, 0, 0, 220, 0, 0, 0) && fieldLines(io_layout, LIST) &&
-           lay::softkeyBar(io_layout, 7108, LIST_SOFTKEYS) && titledDialog(io_layout, 7120, u"NEW JOB") &&
-           fieldLines(io_layout, NEW_JOB) && lay::softkeyBar(io_layout, 7127, NEW_JOB_SOFTKEYS);
+    return addForm(io_layout, 7100, u"JOBS", LIST, 7108, LIST_SOFTKEYS, {7102, 5}) &&
+           addForm(io_layout, 7120, u"NEW JOB", NEW_JOB, 7127, NEW_JOB_SOFTKEYS);
 }
 
 // The fixed-point list, its find dialog, the new point and the edit.
@@ -517,18 +529,15 @@ bool addFixedPoints(CLayout& io_layout)
                                        {W::WDG_COORDINATE, 7823, u"N", 3},      {W::WDG_DISTANCE, 7824, u"H", 4},
                                        {W::WDG_STRING, 7825, u"Code", 5}};
     constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{7827, u"BACK"}, {7828, u"STORE"}};
-    return titledDialog(io_layout, 7140, u"FIXED POINTS") &&
-           io_layout.AddWidget(W::WDG_STRING, 7149, 0, 0, 220, 0, 0, 0) && fieldLines(io_layout, LIST) &&
-           lay::softkeyBar(io_layout, 7150, LIST_SOFTKEYS) && titledDialog(io_layout, 7180, u"FIND FIXED POINT") &&
-           fieldLines(io_layout, FIND) && lay::softkeyBar(io_layout, 7183, FIND_SOFTKEYS) &&
-           titledDialog(io_layout, 7160, u"NEW FIXED POINT") && fieldLines(io_layout, NEW_POINT) &&
-           lay::softkeyBar(io_layout, 7167, NEW_POINT_SOFTKEYS) &&
-           titledDialog(io_layout, 7820, u"EDIT FIXED POINT") && fieldLines(io_layout, EDIT) &&
-           lay::softkeyBar(io_layout, 7826, EDIT_SOFTKEYS);
+    // Positions up to 99999/99999.
+    return addForm(io_layout, 7140, u"FIXED POINTS", LIST, 7150, LIST_SOFTKEYS, {7149, 11}) &&
+           addForm(io_layout, 7180, u"FIND FIXED POINT", FIND, 7183, FIND_SOFTKEYS) &&
+           addForm(io_layout, 7160, u"NEW FIXED POINT", NEW_POINT, 7167, NEW_POINT_SOFTKEYS) &&
+           addForm(io_layout, 7820, u"EDIT FIXED POINT", EDIT, 7826, EDIT_SOFTKEYS);
 }
 
 // The code list and the new code: code and description first, the
-// attribute names with their defaults on a page of their own.
+// attribute names with their defaults on pages of their own.
 bool addCodes(CLayout& io_layout)
 {
     using W = WidgetC;
@@ -540,21 +549,31 @@ bool addCodes(CLayout& io_layout)
                                            {W::WDG_STRING, 7632, u"Description", 2}};
     constexpr lay::SoftkeyS NEW_CODE_SOFTKEYS[] = {
         {7650, u"STORE"}, {7651, u"BACK"}, {7652, u"PAGE>"}, {7653, u"EXIT"}, {7654, u"<PAGE"}};
-    // Names on the left (shown only), defaults on the right.
-    auto attributes = [&io_layout](std::int32_t i_firstName, std::int32_t i_firstDefault, bool i_bFocus) {
-        bool bOk = io_layout.AddPage();
+    // Each name of full length (shown only) with its default under it at
+    // the display's right edge, from the top of pages of their own; the
+    // bar stays (PAGE> and <PAGE turn the new code's pages).
+    auto attributes = [&io_layout](std::int32_t i_firstName, std::int32_t i_firstDefault, bool i_bFocus,
+                                   std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys) {
+        constexpr int PER_PAGE = lay::linesFrom(0, true) / 2;
+        constexpr std::int32_t NAME = W::WDG_STRING;
+        bool bOk = true;
         for (std::int16_t i = 0; i < 8 && bOk; ++i) {
-            const std::int16_t y = lay::lineY(i);
+            if (i % PER_PAGE == 0) {
+                bOk = io_layout.AddPage() && lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+            }
+            const auto y = static_cast<std::int16_t>(2 * lay::LINE_HEIGHT * (i % PER_PAGE));
             const std::int16_t focus = i_bFocus ? static_cast<std::int16_t>(i + 1) : 0;
-            bOk = io_layout.AddWidget(W::WDG_STRING, i_firstName + i, 0, 0, 0, y, 0, 0) &&
-                  io_layout.AddWidget(W::WDG_STRING, i_firstDefault + i, 0, 0, lay::FIELD_X, y, focus, focus);
+            bOk = bOk && io_layout.AddWidget(NAME, i_firstName + i, 0, 0, 0, y, 0, 0) &&
+                  io_layout.AddWidget(NAME, i_firstDefault + i, 0, 0,
+                                      static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(NAME)),
+                                      static_cast<std::int16_t>(y + lay::LINE_HEIGHT), focus, focus);
         }
         return bOk;
     };
-    return titledDialog(io_layout, 7600, u"CODES") && fieldLines(io_layout, LIST) &&
-           lay::softkeyBar(io_layout, 7620, LIST_SOFTKEYS) && attributes(7604, 7612, false) &&
-           titledDialog(io_layout, 7630, u"NEW CODE") && fieldLines(io_layout, NEW_CODE) &&
-           lay::softkeyBar(io_layout, 7649, NEW_CODE_SOFTKEYS) && attributes(7633, 7641, true);
+    return addForm(io_layout, 7600, u"CODES", LIST, 7620, LIST_SOFTKEYS) &&
+           attributes(7604, 7612, false, 7620, LIST_SOFTKEYS) &&
+           addForm(io_layout, 7630, u"NEW CODE", NEW_CODE, 7649, NEW_CODE_SOFTKEYS) &&
+           attributes(7633, 7641, true, 7649, NEW_CODE_SOFTKEYS);
 }
 
 // The data download: the job, the kind of data and the format to send.
@@ -565,8 +584,7 @@ bool addDownload(CLayout& io_layout)
                                        {W::WDG_SELECTION, 7752, u"Data", 2},
                                        {W::WDG_SELECTION, 7753, u"Format", 3}};
     constexpr lay::SoftkeyS SOFTKEYS[] = {{7755, u"SEND"}};
-    return titledDialog(io_layout, 7750, u"DATA DOWNLOAD") && fieldLines(io_layout, ROWS) &&
-           lay::softkeyBar(io_layout, 7754, SOFTKEYS);
+    return addForm(io_layout, 7750, u"DATA DOWNLOAD", ROWS, 7754, SOFTKEYS);
 }
 
 // Memory initialisation and statistics.
@@ -585,9 +603,8 @@ bool addMemory(CLayout& io_layout)
     for (const ItemS& choice : CHOICES) {
         bOk = bOk && io_layout.AddText(choice.m_id, choice.m_pText);
     }
-    return bOk && titledDialog(io_layout, 7700, u"INITIALISE MEMORY") && fieldLines(io_layout, INIT) &&
-           lay::softkeyBar(io_layout, 7703, INIT_SOFTKEYS) && titledDialog(io_layout, 7800, u"MEMORY STATISTICS") &&
-           fieldLines(io_layout, STATISTICS) && lay::softkeyBar(io_layout, 7807, STATISTICS_SOFTKEYS);
+    return bOk && addForm(io_layout, 7700, u"INITIALISE MEMORY", INIT, 7703, INIT_SOFTKEYS) &&
+           addForm(io_layout, 7800, u"MEMORY STATISTICS", STATISTICS, 7807, STATISTICS_SOFTKEYS);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The EDM set-up: the settings dialog, the corrections, the signal and
 // frequency displays, and the set-up's boxes (1920 is the shared set's).
 #include <cstdint>
+#include <iterator>
 
 #include "appl/esu/esu_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -15,10 +16,12 @@ using form::FieldS;
 using form::FormS;
 using form::SoftkeyS;
 
-// Widths by type: a selection of 13, a number of 9, a string of 12 characters.
+// Widths by type: a selection of 13, a number of 9, a string of 12 and one
+// of 13 characters (the switch labels).
 constexpr std::int32_t SELECTION = 1024;
 constexpr std::int32_t NUMERIC = 3040;
 constexpr std::int32_t STRING = 2017;
+constexpr std::int32_t SWITCH_LABEL_STRING = 2018;
 constexpr std::int32_t TXT_YES = 1942;
 constexpr std::int32_t TXT_NO = 1943;
 
@@ -43,10 +46,12 @@ constexpr SoftkeyS SET_SOFTKEYS[] = {{1809, u"PPM"},    {1810, u"ATMOS"}, {1814,
 constexpr FieldS PPM_FIELDS[] = {{NUMERIC, 1841, u"Indiv. ppm", true}};
 constexpr SoftkeyS PPM_SOFTKEYS[] = {{1843, u"CANCEL"}, {1844, u"ATMOS"}, {1845, u"OK"}};
 
+// The values that are typed first, so that they share the first page and
+// the cursor keys reach every one of them; the computed ppm follows.
 constexpr FieldS ATMOS_FIELDS[] = {
     {NUMERIC, 1861, u"Pressure", true},    {NUMERIC, 1862, u"Height", true},
-    {NUMERIC, 1863, u"Temperature", true}, {NUMERIC, 1864, u"Atmos ppm", false},
-    {NUMERIC, 1865, u"Refraction", true},  {NUMERIC, 1866, u"Half refr.", true},
+    {NUMERIC, 1863, u"Temperature", true}, {NUMERIC, 1865, u"Refraction", true},
+    {NUMERIC, 1866, u"Half refr.", true},  {NUMERIC, 1864, u"Atmos ppm", false},
 };
 constexpr SoftkeyS ATMOS_SOFTKEYS[] = {{1871, u"CANCEL"}, {1873, u"OK"}, {1872, u"STD"}};
 
@@ -92,27 +97,39 @@ bool addSettingsDialog(CLayout& io_layout)
         std::int32_t m_id;
         std::int32_t m_labelId;
     };
+    // The switches choose between On and Off (texts 70 and 71).
+    constexpr std::int32_t SWITCH = 1015; // a selection of 4 characters
     constexpr RowS ROWS[] = {{SELECTION, 1801, 1801}, {SELECTION, 1802, 1802}, {NUMERIC, 1803, 1803},
-                             {SELECTION, 1805, 1804}, {SELECTION, 1807, 1806}};
+                             {SWITCH, 1805, 1804}, {SWITCH, 1807, 1806}};
+    // A switch's label field is as wide as its widest name.
+    constexpr const char16_t* SWITCH_LABEL = u"Laser pointer";
     std::int16_t order = 0;
-    int line = 0;
+    std::int16_t y = lay::FIRST_LINE_Y;
     for (const RowS& row : ROWS) {
-        const std::int16_t y = lay::lineY(line++);
         ++order;
+        const bool bOwnLabel = row.m_labelId == row.m_id;
+        const char16_t* const pLabel =
+            bOwnLabel ? (row.m_id == 1801 ? u"EDM mode" : row.m_id == 1802 ? u"Prism" : u"Const. mm") : SWITCH_LABEL;
+        const lay::ValuePlaceS place = lay::placeValue(pLabel, row.m_type, y);
         bOk = bOk &&
-              (row.m_labelId == row.m_id ? lay::text(io_layout, row.m_labelId, 0, y)
-                                         : io_layout.AddWidget(STRING, row.m_labelId, 0, 0, 0, y, 0, 0)) &&
-              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, lay::FIELD_X, y, order, order);
+              (bOwnLabel ? lay::text(io_layout, row.m_labelId, 0, y)
+                         : io_layout.AddWidget(SWITCH_LABEL_STRING, row.m_labelId, 0, 0, 0, y, 0, 0)) &&
+              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, place.m_x, place.m_y, order, order);
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * place.m_lines);
     }
     return bOk && form::addSoftkeyBar(io_layout, SETTINGS);
 }
 
-// The atmosphere: each quantity with its unit on its right.
+// The atmosphere: each quantity with its unit at the display's right edge;
+// the rows that do not end above the bar on a second page (PAGE). The
+// cursor keys move within a page.
 bool addAtmosDialog(CLayout& io_layout)
 {
     constexpr FormS ATMOS{1860, u"Atmosphere", ATMOS_FIELDS, 1870, ATMOS_SOFTKEYS};
     constexpr std::int32_t UNIT = 2009; // four characters
-    constexpr std::int16_t UNIT_X = 224;
+    constexpr auto UNIT_X = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - 4 * lay::CELL_WIDTH);
+    constexpr int UNITS = 3; // pressure, height and temperature
+    constexpr int LINES = lay::linesFrom(lay::FIRST_LINE_Y, true);
     bool bOk = io_layout.AddText(1860, ATMOS.m_pTitle);
     for (const FieldS& field : ATMOS_FIELDS) {
         bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel);
@@ -120,18 +137,24 @@ bool addAtmosDialog(CLayout& io_layout)
     for (const SoftkeyS& softkey : ATMOS_SOFTKEYS) {
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
     }
-    bOk = bOk && io_layout.AddDialog(1860, 1860) && io_layout.AddPage() && lay::text(io_layout, 1860, 0, 0);
+    bOk = bOk && io_layout.AddDialog(1860, 1860);
     std::int16_t order = 0;
-    int line = 0;
-    for (const FieldS& field : ATMOS_FIELDS) {
-        const std::int16_t y = lay::lineY(line++);
+    int line = LINES;
+    for (int i = 0; i < static_cast<int>(std::size(ATMOS_FIELDS)) && bOk; ++i) {
+        const FieldS& field = ATMOS_FIELDS[i];
+        lay::ValuePlaceS place = lay::placeValue(field.m_pLabel, field.m_type, lay::lineY(line));
+        if (line + place.m_lines > LINES) {
+            // The page before this one (none for the first) gets its bar.
+            bOk = (i == 0 || form::addSoftkeyBar(io_layout, ATMOS)) && io_layout.AddPage() &&
+                  lay::text(io_layout, 1860, 0, 0);
+            line = 0;
+            place = lay::placeValue(field.m_pLabel, field.m_type, lay::lineY(line));
+        }
         const std::int16_t focus = field.m_bEditable ? ++order : 0;
-        bOk = bOk && lay::text(io_layout, field.m_id, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, lay::FIELD_X, y, focus, focus);
-    }
-    // Pressure, height and temperature units.
-    for (int i = 0; i < 3; ++i) {
-        bOk = bOk && io_layout.AddWidget(UNIT, 1867 + i, 0, 0, UNIT_X, lay::lineY(i), 0, 0);
+        bOk = bOk && lay::text(io_layout, field.m_id, 0, lay::lineY(line)) &&
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, focus, focus) &&
+              (i >= UNITS || io_layout.AddWidget(UNIT, 1867 + i, 0, 0, UNIT_X, place.m_y, 0, 0));
+        line += place.m_lines;
     }
     return bOk && form::addSoftkeyBar(io_layout, ATMOS);
 }

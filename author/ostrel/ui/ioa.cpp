@@ -1,6 +1,7 @@
 // The serial transfers: the progress dialogs of the job, format and
 // code-list sends and receives. Each shows its counts, the job, slot or list
 // and an abort button under its title.
+#include <algorithm>
 #include <iterator>
 
 #include "lib_mmi/widget.h"
@@ -10,7 +11,6 @@ namespace ostrel::ui {
 
 namespace {
 
-constexpr std::int16_t FIELD_ROW = 20;
 constexpr std::int16_t BUTTON_X = 100;
 constexpr std::int16_t BUTTON_Y = 126;
 constexpr std::int16_t NOT_FOCUSED = 0;
@@ -44,14 +44,19 @@ bool addTransferDialog(CLayout& io_layout, const TransferDialogS& i_dialog)
     const std::int32_t buttonText = firstLabelText + i_dialog.m_nofFields;
     bool bOk = io_layout.AddText(id, i_dialog.m_pTitle) && io_layout.AddText(buttonText, u"Abort") &&
                io_layout.AddDialog(id, id) && io_layout.AddPage() && lay::text(io_layout, id, 0, 0);
+    std::int16_t y = lay::FIRST_LINE_Y;
     for (int i = 0; i < i_dialog.m_nofFields && bOk; ++i) {
-        const auto y = static_cast<std::int16_t>(lay::FIRST_LINE_Y + i * FIELD_ROW);
+        // A count or name of its full length: beside a short label, under a
+        // long one.
+        const lay::ValuePlaceS place = lay::placeValue(i_dialog.m_apLabels[i], WidgetC::WDG_STRING, y);
         bOk = io_layout.AddText(firstLabelText + i, i_dialog.m_apLabels[i]) &&
               lay::text(io_layout, firstLabelText + i, 0, y) &&
-              io_layout.AddWidget(WidgetC::WDG_STRING, id + 1 + i, 0, 0, lay::FIELD_X, y, NOT_FOCUSED, NOT_FOCUSED);
+              io_layout.AddWidget(WidgetC::WDG_STRING, id + 1 + i, 0, 0, place.m_x, place.m_y, NOT_FOCUSED,
+                                  NOT_FOCUSED);
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * place.m_lines);
     }
-    return bOk && io_layout.AddWidget(WidgetC::WDG_BUTTON, buttonId, buttonText, 0, BUTTON_X, BUTTON_Y, FIRST_FOCUS,
-                                      FIRST_FOCUS);
+    return bOk && io_layout.AddWidget(WidgetC::WDG_BUTTON, buttonId, buttonText, 0, BUTTON_X, std::max(BUTTON_Y, y),
+                                      FIRST_FOCUS, FIRST_FOCUS);
 }
 
 } // namespace

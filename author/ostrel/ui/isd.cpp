@@ -57,13 +57,16 @@ bool addFields(CLayout& io_layout, std::int32_t i_dialogId)
         if (choice.m_fieldId / 10 * 10 != i_dialogId) {
             continue;
         }
-        const std::int16_t y = lay::lineY(line++);
+        const std::int16_t y = lay::lineY(line);
         const bool bHeight = choice.m_fieldId % 10 == 1 && (i_dialogId == 2060 || i_dialogId == 2070);
         bOk = bOk && io_layout.AddText(choice.m_fieldId, choice.m_pLabel);
         if (bHeight) {
+            const lay::ValuePlaceS place = lay::placeValue(choice.m_pLabel, WidgetC::WDG_DISTANCE, y);
             bOk = bOk && lay::text(io_layout, choice.m_fieldId, 0, y) &&
-                  io_layout.AddWidget(WidgetC::WDG_DISTANCE, choice.m_fieldId, 0, 0, lay::FIELD_X, y, 1, 1);
+                  io_layout.AddWidget(WidgetC::WDG_DISTANCE, choice.m_fieldId, 0, 0, place.m_x, place.m_y, 1, 1);
+            line += place.m_lines;
         } else {
+            ++line;
             bOk = bOk && io_layout.AddWidget(MARK, choice.m_fieldId, 0, 0, 0, y, 0, 0) &&
                   lay::text(io_layout, choice.m_fieldId, LABEL_X, y);
         }

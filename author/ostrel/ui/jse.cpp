@@ -3,6 +3,7 @@
 // is the name that stands for all jobs, which no job may take; texts 37 to
 // 39 label the softkeys of the input method with which names are typed.
 #include <cstdint>
+#include <span>
 
 #include "appl/jse/jse_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -20,8 +21,8 @@ constexpr std::int32_t TXT_OK = 6900;
 constexpr std::int32_t LIST_OF_WIDTH_16 = 1011;
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 constexpr std::int32_t STRING_OF_WIDTH_5 = 2010;
-// Labels stand left, fields from here.
-constexpr std::int16_t FIELD_X = 88;
+// The job count at the end of the title line.
+constexpr std::int16_t COUNT_X = 200;
 
 enum TextE : std::int32_t {
     TXT_JOB_LIST = 2900,
@@ -53,40 +54,73 @@ constexpr TextS TEXTS[] = {
     {2970, u"Invalid job name"},  {2980, u"Job set"},
 };
 
-// A labelled field on line i_line (0 is the title's).
-bool field(CLayout& io_layout, std::int32_t i_label, std::int32_t i_type, std::int32_t i_adgetId, int i_line,
-           std::int16_t i_focus)
+// A labelled field: its label's text id (the dialogs share labels), its
+// type, its adget and its place in the ENTER order (0: shown only).
+struct RowS {
+    std::int32_t m_label;
+    std::int32_t m_type;
+    std::int32_t m_adgetId;
+    std::int16_t m_focus;
+};
+
+const char16_t* textOf(std::int32_t i_id)
 {
-    const std::int16_t y = lay::lineY(i_line - 1);
-    return lay::text(io_layout, i_label, 0, y) &&
-           io_layout.AddWidget(i_type, i_adgetId, 0, 0, FIELD_X, y, i_focus, i_focus);
+    for (const TextS& text : TEXTS) {
+        if (text.m_id == i_id) {
+            return text.m_pText;
+        }
+    }
+    return u"";
+}
+
+// The title and as many rows a page as end above the bar, the bar on every
+// page; PAGE shows the next (the program reads no page).
+bool addJobForm(CLayout& io_layout, std::int32_t i_dialogId, std::span<const RowS> i_rows,
+                std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_label1, std::int16_t i_sk2,
+                std::int32_t i_label2, bool i_bCount)
+{
+    constexpr int LINES = lay::linesFrom(lay::FIRST_LINE_Y, true);
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
+    std::size_t next = 0;
+    while (next < i_rows.size() && bOk) {
+        bOk = io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
+              (!i_bCount || next > 0 || io_layout.AddWidget(STRING_OF_WIDTH_5, 2905, 0, 0, COUNT_X, 0, 0, 0));
+        int line = 0;
+        for (; next < i_rows.size() && bOk; ++next) {
+            const RowS& row = i_rows[next];
+            const std::int16_t y = lay::lineY(line);
+            const lay::ValuePlaceS place = lay::placeValue(textOf(row.m_label), row.m_type, y);
+            if (line > 0 && line + place.m_lines > LINES) {
+                break;
+            }
+            bOk = lay::text(io_layout, row.m_label, 0, y) &&
+                  io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+            line += place.m_lines;
+        }
+        bOk = bOk && lay::softkeys(io_layout, i_softkeysId, i_sk1, i_label1, i_sk2, i_label2);
+    }
+    return bOk;
 }
 
 bool addJobList(CLayout& io_layout)
 {
-    return io_layout.AddDialog(2900, 2900) && io_layout.AddPage() && lay::text(io_layout, TXT_JOB_LIST, 0, 0) &&
-           io_layout.AddWidget(STRING_OF_WIDTH_5, 2905, 0, 0, 200, 0, 0, 0) &&
-           field(io_layout, TXT_JOB, LIST_OF_WIDTH_16, 2901, 1, 1) &&
-           field(io_layout, TXT_OPERATOR, STRING_OF_WIDTH_16, 2902, 2, 0) &&
-           field(io_layout, TXT_DATE, WidgetC::WDG_DATE, 2903, 3, 0) &&
-           field(io_layout, TXT_TIME, WidgetC::WDG_TIME, 2904, 4, 0) &&
-           field(io_layout, TXT_NOTE_1, STRING_OF_WIDTH_16, 2906, 5, 0) &&
-           field(io_layout, TXT_NOTE_2, STRING_OF_WIDTH_16, 2907, 6, 0) &&
-           lay::softkeys(io_layout, 2908, 2909, TXT_NEW, 2910, TXT_SET);
+    static constexpr RowS ROWS[] = {
+        {TXT_JOB, LIST_OF_WIDTH_16, 2901, 1},        {TXT_OPERATOR, STRING_OF_WIDTH_16, 2902, 0},
+        {TXT_DATE, WidgetC::WDG_DATE, 2903, 0},      {TXT_TIME, WidgetC::WDG_TIME, 2904, 0},
+        {TXT_NOTE_1, STRING_OF_WIDTH_16, 2906, 0},   {TXT_NOTE_2, STRING_OF_WIDTH_16, 2907, 0},
+    };
+    return addJobForm(io_layout, 2900, ROWS, 2908, 2909, TXT_NEW, 2910, TXT_SET, true);
 }
 
 bool addNewJob(CLayout& io_layout)
 {
-    return io_layout.AddDialog(2920, 2920) && io_layout.AddPage() && lay::text(io_layout, TXT_NEW_JOB, 0, 0) &&
-           field(io_layout, TXT_JOB, STRING_OF_WIDTH_16, 2921, 1, 1) &&
-           field(io_layout, TXT_OPERATOR, STRING_OF_WIDTH_16, 2922, 2, 2) &&
-           field(io_layout, TXT_DATE, WidgetC::WDG_DATE, 2923, 3, 0) &&
-           field(io_layout, TXT_TIME, WidgetC::WDG_TIME, 2924, 4, 0) &&
-           field(io_layout, TXT_NOTE_1, STRING_OF_WIDTH_16, 2925, 5, 3) &&
-           field(io_layout, TXT_NOTE_2, STRING_OF_WIDTH_16, 2926, 6, 4) &&
-           lay::softkeys(io_layout, 2927, 2928, TXT_STORE, 2929, TXT_BACK);
+    static constexpr RowS ROWS[] = {
+        {TXT_JOB, STRING_OF_WIDTH_16, 2921, 1},      {TXT_OPERATOR, STRING_OF_WIDTH_16, 2922, 2},
+        {TXT_DATE, WidgetC::WDG_DATE, 2923, 0},      {TXT_TIME, WidgetC::WDG_TIME, 2924, 0},
+        {TXT_NOTE_1, STRING_OF_WIDTH_16, 2925, 3},   {TXT_NOTE_2, STRING_OF_WIDTH_16, 2926, 4},
+    };
+    return addJobForm(io_layout, 2920, ROWS, 2927, 2928, TXT_STORE, 2929, TXT_BACK, false);
 }
-
 
 } // namespace
 

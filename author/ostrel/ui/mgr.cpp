@@ -1,10 +1,11 @@
 // The manager's menus: the main menu (11300), six entries in two rows of
-// three, and the program menu in both variants (2500, eleven programs;
-// 2520, the four of a class-2 instrument), each program on a numbered line
-// and on a softkey of the bar 2501. UI text 1 names the default job and the
+// three, and the program menu in both variants (2500, eleven programs on
+// three pages; 2520, the four of a class-2 instrument), each program on a
+// numbered line and on a softkey of the bar 2501. UI text 1 names the default job and the
 // first station; the dialog 100 is a plain page that the show-dialog
 // request can show.
 #include <cstdint>
+#include <iterator>
 
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -68,8 +69,10 @@ constexpr std::int16_t SOFTKEYS_ALL[] = {2502, 2503, 2507, 2508, 2504, 2505, 250
 constexpr std::int16_t SOFTKEYS_CLASS_2[] = {2509, 2504, 2505, 2503};
 
 constexpr std::int16_t TITLE_Y = 0;
-constexpr std::int16_t COLUMN_WIDTH = 140;
-constexpr int LINES_PER_COLUMN = 6;
+// The entry numbers stand at the display's right edge: one column of
+// numbered lines, as many a page as end above the bar; PAGE turns the
+// pages, a number key finds its line on any page.
+constexpr int LINES_PER_PAGE = lay::linesFrom(lay::FIRST_LINE_Y, true);
 
 bool addMainMenu(CLayout& io_layout)
 {
@@ -86,39 +89,39 @@ bool addMainMenu(CLayout& io_layout)
     return bOk;
 }
 
-// One variant: the title, a numbered line for each program in two columns
-// (shortcut = its place), and the bar.
+// One variant: the title, a numbered line for each program (shortcut = its
+// place), and the bar, on every page.
 template <std::size_t N>
 bool addProgramMenu(CLayout& io_layout, std::int32_t i_dialogId, const std::int16_t (&i_softkeys)[N],
                     bool i_bLinesOfAll)
 {
-    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
-               lay::text(io_layout, TXT_PROGRAMS, 0, TITLE_Y);
-    int place = 0;
-    auto addLine = [&](const ProgramS& i_program) {
-        const auto x = static_cast<std::int16_t>((place / LINES_PER_COLUMN) * COLUMN_WIDTH);
-        const std::int16_t y = lay::lineY(place % LINES_PER_COLUMN);
-        ++place;
-        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_program.m_line, i_program.m_line,
-                                         static_cast<std::int16_t>(place), x, y, 0, 0);
-    };
+    const ProgramS* lines[std::size(PROGRAMS)] = {};
+    int nLines = 0;
     if (i_bLinesOfAll) {
         for (const ProgramS& p : PROGRAMS) {
-            addLine(p);
+            lines[nLines++] = &p;
         }
     } else {
         for (const std::int16_t id : i_softkeys) {
-            addLine(program(id));
+            lines[nLines++] = &program(id);
         }
     }
-    bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, ADG_SOFTKEYS, 0, 0, 0, 0, 0, 0);
-    constexpr std::int16_t PER_LEVEL = 4;
-    std::int16_t position = 0;
-    for (std::size_t i = 0; i < N && bOk; ++i) {
-        if (position % PER_LEVEL == PER_LEVEL - 1) {
-            bOk = io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
+    for (int first = 0; first < nLines && bOk; first += LINES_PER_PAGE) {
+        bOk = io_layout.AddPage() && lay::text(io_layout, TXT_PROGRAMS, 0, TITLE_Y);
+        for (int place = first; place < nLines && place < first + LINES_PER_PAGE && bOk; ++place) {
+            bOk = io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, lines[place]->m_line, lines[place]->m_line,
+                                      static_cast<std::int16_t>(place + 1), 0, lay::lineY(place - first), 0, 0);
         }
-        bOk = bOk && io_layout.addSoftkey(position++, i_softkeys[i], i_softkeys[i]);
+        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, ADG_SOFTKEYS, 0, 0, 0, 0, 0, 0);
+        constexpr std::int16_t PER_LEVEL = 4;
+        std::int16_t position = 0;
+        for (std::size_t i = 0; i < N && bOk; ++i) {
+            if (position % PER_LEVEL == PER_LEVEL - 1) {
+                bOk = io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+            }
+            bOk = bOk && io_layout.addSoftkey(position++, i_softkeys[i], i_softkeys[i]);
+        }
     }
     return bOk;
 }

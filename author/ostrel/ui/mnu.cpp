@@ -1,6 +1,6 @@
 // The settings menus: the system settings dialog (11310), the main
 // settings menu (800) with its picture buttons, the settings page (1200) on
-// three pages, the status, time and date pages, the communication
+// as many pages as its rows take, the status, time and date pages, the communication
 // parameters, the start-up sequence, and the settings' boxes.
 #include <cstdint>
 
@@ -17,8 +17,9 @@ using form::FieldS;
 using form::FormS;
 using form::SoftkeyS;
 
-// A selection list of 13 characters.
-constexpr std::int32_t SELECTION = 1024;
+// A selection list of 11 characters: the longest entry ("Anticlockw.",
+// "Decimal deg", "Single axis").
+constexpr std::int32_t SELECTION = 1022;
 constexpr std::int32_t TXT_YES = 1522;
 constexpr std::int32_t TXT_NO = 1523;
 constexpr std::int32_t TXT_OK = 1672;
@@ -89,13 +90,15 @@ constexpr SoftkeyS COM_SOFTKEYS[] = {{1457, u"BACK"}, {1458, u"SAVE"}, {1459, u"
 constexpr FieldS SEQ_FIELDS[] = {{SELECTION, 1610, u"Replay", true}};
 constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"RECORD"}, {1632, u"RUN"}, {1633, u"---"}, {1634, u"OK"}};
 
+// The settings program reads no page of its forms (the settings page turns
+// its pages with PREV and NEXT, the others with PAGE): all are cut to fit.
 constexpr FormS FORMS[] = {
-    {900, u"STATUS", STATUS_FIELDS, 918, STATUS_SOFTKEYS},
-    {1000, u"STATUS 2", STATUS_2_FIELDS, 1008, STATUS_2_SOFTKEYS},
-    {850, u"TIME", TIME_FIELDS, 853, TIME_SOFTKEYS},
-    {870, u"DATE", DATE_FIELDS, 873, DATE_SOFTKEYS},
-    {1450, u"COMMUNICATION", COM_FIELDS, 1456, COM_SOFTKEYS},
-    {1600, u"START-UP SEQUENCE", SEQ_FIELDS, 1630, SEQ_SOFTKEYS},
+    {900, u"STATUS", STATUS_FIELDS, 918, STATUS_SOFTKEYS, true},
+    {1000, u"STATUS 2", STATUS_2_FIELDS, 1008, STATUS_2_SOFTKEYS, true},
+    {850, u"TIME", TIME_FIELDS, 853, TIME_SOFTKEYS, true},
+    {870, u"DATE", DATE_FIELDS, 873, DATE_SOFTKEYS, true},
+    {1450, u"COMMUNICATION", COM_FIELDS, 1456, COM_SOFTKEYS, true},
+    {1600, u"START-UP SEQUENCE", SEQ_FIELDS, 1630, SEQ_SOFTKEYS, true},
 };
 
 // The shown values of the status pages and the entries of the lists.
@@ -136,7 +139,7 @@ bool addMainSettingsMenu(CLayout& io_layout)
                                     {810, u"START"}, {811, u"STOP"}};
     const FormS MENU{800, u"MAIN SETTINGS", {}, 801, ENTRIES};
     constexpr int PER_PAGE = 4;
-    constexpr std::int16_t BUTTON_Y = 18;
+    constexpr std::int16_t BUTTON_Y = lay::FIRST_LINE_Y;
     constexpr std::int16_t BUTTON_STEP = 68;
     constexpr std::int16_t FIRST_X = 8;
     bool bOk = io_layout.AddText(MENU.m_dialogId, MENU.m_pTitle);
@@ -166,7 +169,7 @@ bool addMnu(CLayout& io_layout)
     for (const TextS& text : LIST_TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
-    bOk = bOk && form::addForm(io_layout, {1200, u"SETTINGS", SETTINGS_FIELDS, 1224, SETTINGS_SOFTKEYS});
+    bOk = bOk && form::addForm(io_layout, {1200, u"SETTINGS", SETTINGS_FIELDS, 1224, SETTINGS_SOFTKEYS, true});
     bOk = bOk && addSystemSettings(io_layout) && addMainSettingsMenu(io_layout);
     for (const TextS& text : VALUE_TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);

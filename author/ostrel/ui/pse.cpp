@@ -2,7 +2,10 @@
 // the record view, the job choice with its job list, point id and softkeys,
 // the two notices with their softkey, and the point search's boxes from
 // their rows.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <span>
 
 #include "appl/pse/pse_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -14,7 +17,6 @@ namespace {
 
 constexpr std::int32_t TXT_OK = 6900;
 constexpr std::int32_t LIST_OF_WIDTH_16 = 1011;
-constexpr std::int16_t FIELD_X = 88;
 
 struct TextS {
     std::int32_t m_id;
@@ -32,39 +34,83 @@ constexpr TextS TEXTS[] = {
     {8399, u"BACK"},
 };
 
-// The job choice, and the softkey bars of the two notices, over the pages
-// made above.
-bool addJobChoice(CLayout& io_layout)
+const char16_t* textOf(std::int32_t i_id)
 {
-    return io_layout.AddDialog(8360, 8360) && io_layout.AddPage() && lay::text(io_layout, 8360, 0, 0) &&
-           lay::text(io_layout, 8368, 0, lay::lineY(0)) &&
-           io_layout.AddWidget(LIST_OF_WIDTH_16, 8361, 0, 0, FIELD_X, lay::lineY(0), 1, 1) &&
-           lay::text(io_layout, 8369, 0, lay::lineY(1)) &&
-           io_layout.AddWidget(WidgetC::WDG_POINTNO, 8362, 0, 0, FIELD_X, lay::lineY(1), 2, 2) &&
-           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8363, 0, 0, 0, 0, 0, 0) &&
-           io_layout.addSoftkey(0, 8364, 8364) && io_layout.addSoftkey(1, 8365, 8365) &&
-           io_layout.addSoftkey(2, 8366, 8366) && io_layout.addSoftkey(3, 8367, 8367);
+    for (const TextS& text : TEXTS) {
+        if (text.m_id == i_id) {
+            return text.m_pText;
+        }
+    }
+    return u"";
 }
 
-// A labelled field on line i_line (0 is the title's); i_focus 0: no focus.
-bool field(CLayout& io_layout, std::int32_t i_label, std::int32_t i_type, std::int32_t i_adgetId, int i_line,
-           std::int16_t i_focus)
+// A labelled field: its label's text id (dialogs share labels), its type,
+// its adget and its place in the ENTER order (0: shown only).
+struct RowS {
+    std::int32_t m_label;
+    std::int32_t m_type;
+    std::int32_t m_adgetId;
+    std::int16_t m_focus;
+};
+
+// The rows from io_next on, from line i_line of the page down as far as
+// they end above the bar, each value placed by the shared helpers; io_next
+// then names the first row left for the next page.
+bool rows(CLayout& io_layout, std::span<const RowS> i_rows, std::size_t& io_next, int i_line = 0)
 {
-    const std::int16_t y = lay::lineY(i_line - 1);
-    return lay::text(io_layout, i_label, 0, y) &&
-           io_layout.AddWidget(i_type, i_adgetId, 0, 0, FIELD_X, y, i_focus, i_focus);
+    constexpr int LINES = lay::linesFrom(lay::FIRST_LINE_Y, true);
+    bool bOk = true;
+    for (int line = i_line; io_next < i_rows.size() && bOk; ++io_next) {
+        const RowS& row = i_rows[io_next];
+        const std::int16_t y = lay::lineY(line);
+        const lay::ValuePlaceS place = lay::placeValue(textOf(row.m_label), row.m_type, y);
+        if (line > i_line && line + place.m_lines > LINES) {
+            break;
+        }
+        bOk = lay::text(io_layout, row.m_label, 0, y) &&
+              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+        line += place.m_lines;
+    }
+    return bOk;
+}
+
+// The title and the rows, as many a page as end above the bar, the bar on
+// every page; PAGE shows the next (the program reads no page).
+bool addForm(CLayout& io_layout, std::int32_t i_dialogId, std::span<const RowS> i_rows, std::int32_t i_softkeysId,
+             std::int16_t i_sk1, std::int32_t i_label1, std::int16_t i_sk2, std::int32_t i_label2)
+{
+    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
+    std::size_t next = 0;
+    while (next < i_rows.size() && bOk) {
+        bOk = io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) && rows(io_layout, i_rows, next) &&
+              lay::softkeys(io_layout, i_softkeysId, i_sk1, i_label1, i_sk2, i_label2);
+    }
+    return bOk;
+}
+
+// The job choice with its four softkeys.
+bool addJobChoice(CLayout& io_layout)
+{
+    static constexpr RowS ROWS[] = {{8368, LIST_OF_WIDTH_16, 8361, 1}, {8369, WidgetC::WDG_POINTNO, 8362, 2}};
+    std::size_t next = 0;
+    return io_layout.AddDialog(8360, 8360) && io_layout.AddPage() && lay::text(io_layout, 8360, 0, 0) &&
+           rows(io_layout, ROWS, next) && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8363, 0, 0, 0, 0, 0, 0) &&
+           io_layout.addSoftkey(0, 8364, 8364) && io_layout.addSoftkey(1, 8365, 8365) &&
+           io_layout.addSoftkey(2, 8366, 8366) && io_layout.addSoftkey(3, 8367, 8367);
 }
 
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 constexpr std::int32_t STRING_OF_WIDTH_11 = 2016;
 constexpr std::int32_t STRING_OF_WIDTH_22 = 2027;
 
-// The result list: the counter beside the title, four rows below it, and
-// the softkeys, the fifth on the second level.
+// The result list: the counter "n/m" (up to 99999/99999, right-aligned)
+// at the end of the title line, four rows below it, and the softkeys, the
+// fifth on the second level.
 bool addList(CLayout& io_layout)
 {
+    constexpr auto COUNTER_X = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - 11 * lay::CELL_WIDTH);
     bool bOk = io_layout.AddDialog(8300, 8300) && io_layout.AddPage() && lay::text(io_layout, 8300, 0, 0) &&
-               io_layout.AddWidget(STRING_OF_WIDTH_11, 8305, 0, 0, 180, 0, 0, 0);
+               io_layout.AddWidget(STRING_OF_WIDTH_11, 8305, 0, 0, COUNTER_X, 0, 0, 0);
     for (std::int16_t row = 0; row < 4; ++row) {
         bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_22, 8301 + row, 0, 0, 0, lay::lineY(row),
                                          static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(row + 1));
@@ -77,36 +123,40 @@ bool addList(CLayout& io_layout)
 
 bool addEntries(CLayout& io_layout)
 {
-    return io_layout.AddDialog(8320, 8320) && io_layout.AddPage() && lay::text(io_layout, 8320, 0, 0) &&
-           field(io_layout, 8311, STRING_OF_WIDTH_16, 8321, 1, 0) &&
-           field(io_layout, 8312, WidgetC::WDG_POINTNO, 8322, 2, 1) &&
-           field(io_layout, 8313, WidgetC::WDG_COORDINATE, 8323, 3, 2) &&
-           field(io_layout, 8314, WidgetC::WDG_COORDINATE, 8324, 4, 3) &&
-           field(io_layout, 8315, WidgetC::WDG_DISTANCE, 8325, 5, 4) &&
-           field(io_layout, 8316, STRING_OF_WIDTH_16, 8326, 6, 5) &&
-           lay::softkeys(io_layout, 8327, 8328, 8328, 8329, 8329) && io_layout.AddDialog(8330, 8330) &&
-           io_layout.AddPage() && lay::text(io_layout, 8330, 0, 0) &&
-           field(io_layout, 8312, WidgetC::WDG_POINTNO, 8331, 1, 1) &&
-           field(io_layout, 8315, WidgetC::WDG_DISTANCE, 8332, 2, 2) &&
-           lay::softkeys(io_layout, 8333, 8334, 8328, 8335, 8329);
+    static constexpr RowS NEW_POINT[] = {
+        {8311, STRING_OF_WIDTH_16, 8321, 0},       {8312, WidgetC::WDG_POINTNO, 8322, 1},
+        {8313, WidgetC::WDG_COORDINATE, 8323, 2},  {8314, WidgetC::WDG_COORDINATE, 8324, 3},
+        {8315, WidgetC::WDG_DISTANCE, 8325, 4},    {8316, STRING_OF_WIDTH_16, 8326, 5},
+    };
+    static constexpr RowS POINT_HEIGHT[] = {{8312, WidgetC::WDG_POINTNO, 8331, 1},
+                                            {8315, WidgetC::WDG_DISTANCE, 8332, 2}};
+    return addForm(io_layout, 8320, NEW_POINT, 8327, 8328, 8328, 8329, 8329) &&
+           addForm(io_layout, 8330, POINT_HEIGHT, 8333, 8334, 8328, 8335, 8329);
 }
 
-// The record view: the record's fields under the title with the softkey,
-// its code, type, date and time on the second page.
+// The record view: the record's fields under the title with the softkey;
+// on the second page its code (in two parts, the second under the first),
+// type, date and time.
 bool addView(CLayout& io_layout)
 {
+    static constexpr RowS RECORD[] = {
+        {8311, STRING_OF_WIDTH_16, 8341, 0},       {8312, WidgetC::WDG_POINTNO, 8342, 0},
+        {8313, WidgetC::WDG_COORDINATE, 8343, 0},  {8314, WidgetC::WDG_COORDINATE, 8344, 0},
+        {8315, WidgetC::WDG_DISTANCE, 8345, 0},
+    };
+    static constexpr RowS CODE[] = {{8316, STRING_OF_WIDTH_16, 8346, 0}};
+    static constexpr RowS TYPE[] = {{8398, STRING_OF_WIDTH_16, 8348, 0}};
+    const std::int16_t codeX = lay::placeValue(textOf(8316), STRING_OF_WIDTH_16, 0).m_x;
+    std::size_t record = 0;
+    std::size_t code = 0;
+    std::size_t type = 0;
     return io_layout.AddDialog(8340, 8340) && io_layout.AddPage() && lay::text(io_layout, 8340, 0, 0) &&
-           field(io_layout, 8311, STRING_OF_WIDTH_16, 8341, 1, 0) &&
-           field(io_layout, 8312, WidgetC::WDG_POINTNO, 8342, 2, 0) &&
-           field(io_layout, 8313, WidgetC::WDG_COORDINATE, 8343, 3, 0) &&
-           field(io_layout, 8314, WidgetC::WDG_COORDINATE, 8344, 4, 0) &&
-           field(io_layout, 8315, WidgetC::WDG_DISTANCE, 8345, 5, 0) &&
-           lay::softkeys(io_layout, 8351, 8352, 8399, 2, 0) && io_layout.AddPage() &&
-           lay::text(io_layout, 8340, 0, 0) && field(io_layout, 8316, STRING_OF_WIDTH_16, 8346, 1, 0) &&
-           io_layout.AddWidget(STRING_OF_WIDTH_16, 8347, 0, 0, FIELD_X, lay::lineY(1), 0, 0) &&
-           field(io_layout, 8398, STRING_OF_WIDTH_16, 8348, 3, 0) &&
+           rows(io_layout, RECORD, record) && lay::softkeys(io_layout, 8351, 8352, 8399, 2, 0) &&
+           io_layout.AddPage() && lay::text(io_layout, 8340, 0, 0) && rows(io_layout, CODE, code) &&
+           io_layout.AddWidget(STRING_OF_WIDTH_16, 8347, 0, 0, codeX, lay::lineY(1), 0, 0) &&
+           rows(io_layout, TYPE, type, 2) &&
            io_layout.AddWidget(WidgetC::WDG_DATE, 8349, 0, 0, 0, lay::lineY(3), 0, 0) &&
-           io_layout.AddWidget(WidgetC::WDG_TIME, 8350, 0, 0, FIELD_X, lay::lineY(3), 0, 0);
+           io_layout.AddWidget(WidgetC::WDG_TIME, 8350, 0, 0, lay::FIELD_X * 3 / 2, lay::lineY(3), 0, 0);
 }
 
 bool addNotice(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_softkeysId, std::int16_t i_softkey)

@@ -19,13 +19,11 @@ constexpr std::int32_t TXT_UNITS_OK = 8544;
 constexpr std::int32_t DLG_SETOUT = 8520;
 constexpr std::int32_t TXT_SETOUT_TITLE = 8520;
 constexpr std::int32_t TXT_FIRST_SETOUT_LABEL = 8530;
-// Field rows under the title: the field font is taller than a text line.
-constexpr std::int16_t FIELD_ROW = 20;
 
 bool addUnitsBox(CLayout& io_layout)
 {
     return io_layout.AddText(DLG_UNITS_BOX, u"Units cannot be set") &&
-           io_layout.AddText(TXT_UNITS_LINE2, u"Topcon set-out not started") &&
+           io_layout.AddText(TXT_UNITS_LINE2, u"Set-out not started") &&
            io_layout.AddText(TXT_UNITS_OK, u"OK") && io_layout.AddDialog(DLG_UNITS_BOX, DLG_UNITS_BOX) &&
            io_layout.AddPage() && lay::text(io_layout, DLG_UNITS_BOX, 0, lay::lineY(0)) &&
            lay::text(io_layout, TXT_UNITS_LINE2, 0, lay::lineY(1)) &&
@@ -48,12 +46,15 @@ bool addSetoutDialog(CLayout& io_layout)
     bool bOk = io_layout.AddText(TXT_SETOUT_TITLE, u"Topcon set-out") &&
                io_layout.AddDialog(DLG_SETOUT, DLG_SETOUT) && io_layout.AddPage() &&
                lay::text(io_layout, TXT_SETOUT_TITLE, 0, 0);
+    // Six rows under the title fill the display, which has no bar.
+    std::int16_t y = lay::FIRST_LINE_Y;
     for (std::size_t i = 0; i < std::size(FIELDS) && bOk; ++i) {
         const auto textId = static_cast<std::int32_t>(TXT_FIRST_SETOUT_LABEL + i);
-        const auto y = static_cast<std::int16_t>(lay::FIRST_LINE_Y + i * FIELD_ROW);
+        const lay::ValuePlaceS place = lay::placeValue(FIELDS[i].m_pLabel, FIELDS[i].m_type, y);
         bOk = io_layout.AddText(textId, FIELDS[i].m_pLabel) && lay::text(io_layout, textId, 0, y) &&
-              io_layout.AddWidget(FIELDS[i].m_type, FIELDS[i].m_adget, 0, 0, lay::FIELD_X, y, FIELDS[i].m_focus,
+              io_layout.AddWidget(FIELDS[i].m_type, FIELDS[i].m_adget, 0, 0, place.m_x, place.m_y, FIELDS[i].m_focus,
                                   FIELDS[i].m_focus);
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * place.m_lines);
     }
     return bOk;
 }

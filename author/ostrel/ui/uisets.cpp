@@ -95,7 +95,9 @@ std::int16_t valueWidth(std::int32_t i_type)
     } else if (i_type == WidgetC::WDG_SELECTION) {
         width = 8;
     }
-    return static_cast<std::int16_t>(uigeom::widestValue(type, width).length() * CELL_WIDTH);
+    // A list paints its arrows after its entry.
+    const int arrows = type == WidgetC::WDG_SELECTION ? uigeom::listArrowsWidth(INK_TOP + LINE_HEIGHT) : 0;
+    return static_cast<std::int16_t>(uigeom::widestValue(type, width).length() * CELL_WIDTH + arrows);
 }
 
 ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y)

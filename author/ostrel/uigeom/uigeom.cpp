@@ -12,6 +12,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/slistwdg.h"
 #include "lib_mmi/textwdg.h"
 #include "lib_mmi/uidesc.h"
 #include "lib_mmi/uistream.h"
@@ -297,6 +298,13 @@ RectS textExtent(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_tex
     return rect;
 }
 
+int listArrowsWidth(int i_cellHeight)
+{
+    const bool bLarge = i_cellHeight == SelectionListWdgC::LARGE_ARROW_HEIGHT;
+    const BitmapC& arrow = bLarge ? SelectionListWdgC::getLargeLeftArrow() : SelectionListWdgC::getSmallLeftArrow();
+    return 1 + 2 * arrow.getSize().getX();
+}
+
 WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth)
 {
     switch (i_type) {
@@ -392,8 +400,10 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
                     // at a column of its own: a box of its own here.
                     WidgetBoxS number = box;
                     number.text = AutoNumTextWdgC::formatAutoNum(leaf.autoNum, false);
-                    number.rect = textExtent(*m_pDc, AutoNumTextWdgC::LABEL_X, leaf.y, number.text);
-                    number.cells = textCells(*m_pDc, AutoNumTextWdgC::LABEL_X, leaf.y, number.text);
+                    const int labelX = AutoNumTextWdgC::labelX(
+                        number.text, textCells(*m_pDc, 0, leaf.y, number.text).w / std::max<int>(1, number.text.length()));
+                    number.rect = textExtent(*m_pDc, labelX, leaf.y, number.text);
+                    number.cells = textCells(*m_pDc, labelX, leaf.y, number.text);
                     number.fontHeight = number.cells.h;
                     boxes.push_back(std::move(number));
                 }
@@ -409,6 +419,10 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
                 box.rect = box.text.length() > 0 ? textExtent(*m_pDc, leaf.x, leaf.y, box.text)
                                                  : RectS{leaf.x, leaf.y, 0, 0};
                 box.cells = box.text.length() > 0 ? textCells(*m_pDc, leaf.x, leaf.y, box.text) : box.rect;
+                if (leaf.type == WidgetC::WDG_SELECTION && box.text.length() > 0) {
+                    box.rect.w += listArrowsWidth(box.cells.h);
+                    box.cells.w += listArrowsWidth(box.cells.h);
+                }
             }
             box.fontHeight = box.cells.h;
             boxes.push_back(std::move(box));
@@ -442,10 +456,12 @@ std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector
         }
         if (box.type == WidgetC::WDG_SOFTKEY) {
             for (const WStringC& label : box.labels) {
-                const RectS extent = textExtent(i_rDc, 0, 0, label);
-                if (extent.w > SoftkeyRowC::LABEL_ROOM) {
-                    report(box, "softkey label \"" + toUtf8(label) + "\" is " + std::to_string(extent.w) +
-                                    " px wide, a key has room for " + std::to_string(SoftkeyRowC::LABEL_ROOM));
+                // The run-time fits a label by the columns its glyphs ink.
+                const SizeC cell = i_rDc.getTextSize(label);
+                const int inkWidth = SoftkeyRowC::measureInk(&i_rDc, label, cell, cell.getX()).width;
+                if (inkWidth > SoftkeyRowC::LABEL_ROOM) {
+                    report(box, "softkey label \"" + toUtf8(label) + "\" inks " + std::to_string(inkWidth) +
+                                    " px, a key has room for " + std::to_string(SoftkeyRowC::LABEL_ROOM));
                 }
             }
             continue;

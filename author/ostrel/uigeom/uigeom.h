@@ -82,6 +82,9 @@ InkBandS inkBand(FontC& io_font);
 // numeric and list fields of their declared width); empty for widgets that
 // show no text.
 WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth);
+// The room a selection list takes after its entry: a blank column and its
+// left and right arrows, in the height of its font.
+int listArrowsWidth(int i_cellHeight);
 
 // A loaded package and the fonts it draws with. Loads the package into the
 // MMI's UI description for its lifetime (one at a time in a process).
