@@ -45,9 +45,9 @@ constexpr RowS PRISM_ROWS[] = {
     {WidgetC::WDG_ANGLE,      3205, u"V",            0},
     {WidgetC::WDG_DISTANCE,   3206, u"Slope dist.",  0},
     {WidgetC::WDG_DISTANCE,   3209, u"Hor. dist.",   0},
-    {WidgetC::WDG_DISTANCE,   3212, u"Height diff.", 0},
 };
 constexpr RowS PRISM_ROWS_2[] = {
+    {WidgetC::WDG_DISTANCE,   3212, u"Height diff.", 0},
     {WidgetC::WDG_COORDINATE, 3215, u"East",         0},
     {WidgetC::WDG_COORDINATE, 3217, u"North",        0},
     {WidgetC::WDG_COORDINATE, 3219, u"Height",       0},
@@ -69,6 +69,8 @@ constexpr RowS POLE_ROWS[] = {
     {NUMERIC,                 3273, u"Const. mm",    3},
     {WidgetC::WDG_DISTANCE,   3274, u"Rod length",   4},
     {WidgetC::WDG_DISTANCE,   3275, u"Spacing",      5},
+};
+constexpr RowS POLE_ROWS_2[] = {
     {WidgetC::WDG_DISTANCE,   3276, u"Tolerance",    6},
 };
 constexpr DialogS DIALOGS[] = {
@@ -76,7 +78,7 @@ constexpr DialogS DIALOGS[] = {
     {3201, u"Hidden pt: prism 2", 3221, FIRST_PRISM_SOFTKEYS, PRISM_ROWS,     PRISM_ROWS_2},
     {3230, u"Hidden point",       3236, RESULT_SOFTKEYS,      RESULT_ROWS,    {}},
     {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS,   TOLERANCE_ROWS, {}},
-    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        POLE_ROWS,      {}},
+    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        POLE_ROWS,      POLE_ROWS_2},
 };
 struct BoxTextS {
     std::uint16_t m_dialogId;
