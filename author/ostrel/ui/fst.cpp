@@ -1,8 +1,8 @@
 // Free station: its boxes, laid out from their rows of the free-station box
-// table, and the tolerance dialog: the station and its four standard
-// deviations, one a line with its label, the number of targets, and the two
-// softkeys back to the start and on to the results.
-#include <cstddef>
+// table, and its dialogs as forms cut to fit (the program reads none of
+// their pages), among them the tolerance dialog: the station and its four
+// standard deviations, the number of targets, and the two softkeys back to
+// the start and on to the results.
 #include <cstdint>
 
 #include "appl/fst/fst_msgtab.h"
@@ -146,8 +146,8 @@ constexpr FieldS TOLERANCE_FIELDS[] = {
     {DIST,                          3523, u"Std. dev. N"},
     {DIST,                          3524, u"Std. dev. H"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 3525, u"Std. dev. Hz"},
-    {STRING_8,                3526, u"Targets"},
-    {STRING_8,                3527, u"Rejected"},
+    {STRING_8,                      3526, u"Targets"},
+    {STRING_8,                      3527, u"Rejected"},
 };
 // The softkey's label is cut to the five characters a key shows.
 constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RESLT"}};
