@@ -17,9 +17,8 @@ constexpr std::int32_t DLG_SELECT = 9000;
 // A program's coding dialog in the same layout, for tests and scripts.
 constexpr std::int32_t DLG_TEST_CODING = 9080;
 constexpr std::int16_t NOT_FOCUSED = 0;
-// Fields are taller than text lines.
-constexpr std::int16_t ROW = 20;
-constexpr std::int16_t VALUE_X = 96;
+constexpr std::int16_t ROW = lay::LINE_HEIGHT;
+constexpr std::int16_t VALUE_X = lay::FIELD_X;
 constexpr std::int16_t ATTRIBUTE_VALUE_X = 116;
 constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;

@@ -1,8 +1,8 @@
 // Free station: its boxes, laid out from their rows of the free-station box
-// table, and the tolerance dialog: the station and its four standard
-// deviations, one a line with its label, the number of targets, and the two
-// softkeys back to the start and on to the results.
-#include <cstddef>
+// table, and its dialogs as forms cut to fit (the program reads none of
+// their pages), among them the tolerance dialog: the station and its four
+// standard deviations, the number of targets, and the two softkeys back to
+// the start and on to the results.
 #include <cstdint>
 
 #include "appl/fst/fst_msgtab.h"
@@ -19,31 +19,7 @@ constexpr std::int32_t TXT_OK = 6900;
 constexpr std::int32_t TXT_YES = 6901;
 constexpr std::int32_t TXT_NO = 6902;
 
-constexpr std::int32_t DLG_TOLERANCE = 3520;
-constexpr std::int32_t ADG_SOFTKEYS = 3528;
-constexpr std::int16_t SK_BACK = 3529;
-constexpr std::int16_t SK_RESULTS = 3530;
-constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;
-constexpr std::int16_t NOT_FOCUSED = 0;
-
-// The labels are the texts of their fields' adget ids.
-struct RowS {
-    std::int32_t m_type;
-    std::int32_t m_adgetId;
-    const char16_t* m_pLabel;
-};
-
 // clang-format off
-constexpr RowS TOLERANCE_ROWS[] = {
-    {WidgetC::WDG_POINTNO,           3521, u"Station"},
-    {WidgetC::WDG_DISTANCE,          3522, u"Std. dev. E"},
-    {WidgetC::WDG_DISTANCE,          3523, u"Std. dev. N"},
-    {WidgetC::WDG_DISTANCE,          3524, u"Std. dev. H"},
-    {WidgetC::WDG_ANGLE_DIFFERENCE,  3525, u"Std. dev. Hz"},
-    {STRING_FIELD_OF_WIDTH_8,        3526, u"Targets"},
-    {STRING_FIELD_OF_WIDTH_8,        3527, u"Rejected"},
-};
-
 struct BoxTextS {
     std::uint16_t m_dialogId;
     const char16_t* m_pMessage;
@@ -84,6 +60,7 @@ constexpr std::int32_t ANGLE = WidgetC::WDG_ANGLE;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
 constexpr std::int32_t PTNO = WidgetC::WDG_POINTNO;
+constexpr std::int32_t STRING_8 = 2013;
 
 constexpr FieldS SETUP_FIELDS[] = {
     {form::STRING, 3731, u"Job"},
@@ -162,6 +139,19 @@ constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{3850, u"BACK"}, {3851, u"STORE"}};
 
 constexpr SoftkeyS STORE_SOFTKEYS[] = {{3882, u"END"}, {3883, u"START"}};
 
+// Shown when a standard deviation exceeds its limit.
+constexpr FieldS TOLERANCE_FIELDS[] = {
+    {PTNO,                          3521, u"Station"},
+    {DIST,                          3522, u"Std. dev. E"},
+    {DIST,                          3523, u"Std. dev. N"},
+    {DIST,                          3524, u"Std. dev. H"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 3525, u"Std. dev. Hz"},
+    {STRING_8,                      3526, u"Targets"},
+    {STRING_8,                      3527, u"Rejected"},
+};
+// The softkey's label is cut to the five characters a key shows.
+constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RESLT"}};
+
 constexpr FieldS SETTINGS_FIELDS[] = {
     {WidgetC::WDG_SELECTION, 3501, u"Check", true},
     {DIST,                   3502, u"Limit E",  true},
@@ -172,37 +162,25 @@ constexpr FieldS SETTINGS_FIELDS[] = {
 constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{3507, u"BACK"}, {3508, u"SAVE"}};
 
 constexpr form::FormS FORMS[] = {
-    {3730, u"FREE STATION", SETUP_FIELDS, 3734, SETUP_SOFTKEYS},
-    {3600, u"TARGET", TARGET_FIELDS, 3606, TARGET_SOFTKEYS},
-    {3540, u"TARGET POINT", VIEW_FIELDS, 3548, VIEW_SOFTKEYS},
-    {3760, u"MEASURE TARGET", MEASURE_FIELDS, 3766, MEASURE_SOFTKEYS},
-    {3800, u"FREE STATION RESULT", RESULTS_FIELDS, 3808, RESULTS_SOFTKEYS},
-    {3620, u"STANDARD DEVIATION", DEVIATION_FIELDS, 3628, DEVIATION_SOFTKEYS},
-    {3840, u"RESIDUALS", RESIDUALS_FIELDS, 3849, RESIDUALS_SOFTKEYS},
+    {3730, u"FREE STATION", SETUP_FIELDS, 3734, SETUP_SOFTKEYS, true},
+    {3600, u"TARGET", TARGET_FIELDS, 3606, TARGET_SOFTKEYS, true},
+    {3540, u"TARGET POINT", VIEW_FIELDS, 3548, VIEW_SOFTKEYS, true},
+    {3760, u"MEASURE TARGET", MEASURE_FIELDS, 3766, MEASURE_SOFTKEYS, true},
+    {3800, u"FREE STATION RESULT", RESULTS_FIELDS, 3808, RESULTS_SOFTKEYS, true},
+    {3620, u"STANDARD DEVIATION", DEVIATION_FIELDS, 3628, DEVIATION_SOFTKEYS, true},
+    {3840, u"RESIDUALS", RESIDUALS_FIELDS, 3849, RESIDUALS_SOFTKEYS, true},
     {3880, u"Storing the station...", {}, 3881, STORE_SOFTKEYS},
-    {3500, u"TOLERANCES", SETTINGS_FIELDS, 3506, SETTINGS_SOFTKEYS},
+    {3520, u"TOLERANCE EXCEEDED", TOLERANCE_FIELDS, 3528, TOLERANCE_SOFTKEYS, true},
+    {3500, u"TOLERANCES", SETTINGS_FIELDS, 3506, SETTINGS_SOFTKEYS, true},
 };
 // clang-format on
-
-bool addToleranceDialog(CLayout& io_layout)
-{
-    bool bOk = io_layout.AddText(SK_BACK, u"BACK") && io_layout.AddText(SK_RESULTS, u"RESULT") &&
-               io_layout.AddDialog(DLG_TOLERANCE, DLG_TOLERANCE) && io_layout.AddPage();
-    std::int16_t y = 0;
-    for (const RowS& row : TOLERANCE_ROWS) {
-        bOk = bOk && io_layout.AddText(row.m_adgetId, row.m_pLabel) && lay::text(io_layout, row.m_adgetId, 0, y) &&
-              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, lay::FIELD_X, y, NOT_FOCUSED, NOT_FOCUSED);
-        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT);
-    }
-    return bOk && lay::softkeys(io_layout, ADG_SOFTKEYS, SK_BACK, SK_BACK, SK_RESULTS, SK_RESULTS);
-}
 
 } // namespace
 
 bool addFst(CLayout& io_layout)
 {
     // The program's name, which the start dialog shows as its title.
-    bool bOk = io_layout.AddText(85, u"Free station") && addToleranceDialog(io_layout);
+    bool bOk = io_layout.AddText(85, u"Free station");
     // The label of the compute softkey, which the measure dialog shows only
     // while it can compute, and the texts of the check list.
     bOk = bOk && io_layout.AddText(70, u"On") && io_layout.AddText(71, u"Off");

@@ -118,12 +118,14 @@ constexpr FieldS VIEW_FIELDS[] = {
 };
 constexpr SoftkeyS VIEW_SOFTKEYS[] = {{5084, u"CLOSE"}};
 
+// The target dialog keeps seven fields a page: a dialog has four pages,
+// and its code and attribute pages follow its two.
 constexpr form::FormS FORMS[] = {
     {5020, u"HEIGHT TRANSFER", TARGET_FIELDS, 5030, TARGET_SOFTKEYS},
-    {5100, u"HEIGHT TRANSFER RESULT", RESULT_FIELDS, 5115, RESULT_SOFTKEYS},
-    {5180, u"STATION HAS A HEIGHT", EXIST_FIELDS, 5185, EXIST_SOFTKEYS},
-    {5000, u"STATION", STATION_FIELDS, 5006, STATION_SOFTKEYS},
-    {5075, u"TARGET POINT", VIEW_FIELDS, 5083, VIEW_SOFTKEYS},
+    {5100, u"HEIGHT TRANSFER RESULT", RESULT_FIELDS, 5115, RESULT_SOFTKEYS, true},
+    {5180, u"STATION HAS A HEIGHT", EXIST_FIELDS, 5185, EXIST_SOFTKEYS, true},
+    {5000, u"STATION", STATION_FIELDS, 5006, STATION_SOFTKEYS, true},
+    {5075, u"TARGET POINT", VIEW_FIELDS, 5083, VIEW_SOFTKEYS, true},
     {5095, u"TURN TO THE OTHER FACE", {}, 0, {}},
 };
 // clang-format on

@@ -23,6 +23,9 @@ struct DialogS {
     std::span<const RowS> m_rows;
     // Rows of a second page, if any.
     std::span<const RowS> m_rows2;
+    // Rows from the top without the title: the pole set-up's six fields
+    // take the whole page, because the focus does not turn to a second one.
+    bool m_bUntitled = false;
 };
 
 // Sixteen characters of text.
@@ -45,9 +48,9 @@ constexpr RowS PRISM_ROWS[] = {
     {WidgetC::WDG_ANGLE,      3205, u"V",            0},
     {WidgetC::WDG_DISTANCE,   3206, u"Slope dist.",  0},
     {WidgetC::WDG_DISTANCE,   3209, u"Hor. dist.",   0},
-    {WidgetC::WDG_DISTANCE,   3212, u"Height diff.", 0},
 };
 constexpr RowS PRISM_ROWS_2[] = {
+    {WidgetC::WDG_DISTANCE,   3212, u"Height diff.", 0},
     {WidgetC::WDG_COORDINATE, 3215, u"East",         0},
     {WidgetC::WDG_COORDINATE, 3217, u"North",        0},
     {WidgetC::WDG_COORDINATE, 3219, u"Height",       0},
@@ -76,7 +79,7 @@ constexpr DialogS DIALOGS[] = {
     {3201, u"Hidden pt: prism 2", 3221, FIRST_PRISM_SOFTKEYS, PRISM_ROWS,     PRISM_ROWS_2},
     {3230, u"Hidden point",       3236, RESULT_SOFTKEYS,      RESULT_ROWS,    {}},
     {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS,   TOLERANCE_ROWS, {}},
-    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        POLE_ROWS,      {}},
+    {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        POLE_ROWS,      {}, true},
 };
 struct BoxTextS {
     std::uint16_t m_dialogId;
@@ -98,8 +101,8 @@ bool addHip(CLayout& io_layout)
         const bool bTexts = dialog.m_dialogId != 3201;
         bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
               io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
-              lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
-              lay::fieldRows(io_layout, dialog.m_rows, lay::lineY(0), bTexts) &&
+              (dialog.m_bUntitled || lay::text(io_layout, dialog.m_dialogId, 0, 0)) &&
+              lay::fieldRows(io_layout, dialog.m_rows, dialog.m_bUntitled ? 0 : lay::lineY(0), bTexts) &&
               lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
         if (!dialog.m_rows2.empty()) {
             bOk = bOk && io_layout.AddPage() && lay::text(io_layout, dialog.m_dialogId, 0, 0) &&

@@ -55,9 +55,11 @@ inline bool addSoftkeyBar(CLayout& io_layout, std::int32_t i_base, std::span<con
     return bOk;
 }
 
+// The second page carries i_softkeys2 when given, else the first page's bar.
 inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> i_fields,
-                    std::span<const SoftkeyS> i_softkeys)
+                    std::span<const SoftkeyS> i_softkeys, std::span<const SoftkeyS> i_softkeys2 = {})
 {
+    const std::span<const SoftkeyS> softkeys2 = i_softkeys2.empty() ? i_softkeys : i_softkeys2;
     bool bOk = io_layout.AddDialog(i_base, i_base) && io_layout.AddPage();
     std::int16_t row = 0;
     for (const FieldS& field : i_fields) {
@@ -76,7 +78,7 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
         bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, focus);
         ++row;
     }
-    return bOk && addSoftkeyBar(io_layout, i_base, i_softkeys);
+    return bOk && addSoftkeyBar(io_layout, i_base, softkeys2);
 }
 
 } // namespace ostrel::ui::measpage

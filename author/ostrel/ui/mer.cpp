@@ -1,6 +1,7 @@
 // Measure and record: the four layouts of its page (300, 400, 500, 600),
-// each two pages of six fields over the page's softkey bar; the station
-// input (700), the Hz entry box (720) and the Hz setting (730).
+// each two pages of six fields, the first page over the measuring bar, the
+// second over the programs and the instrument settings; the station input
+// (700), the Hz entry box (720) and the Hz setting (730).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -57,6 +58,15 @@ enum TextE : std::int32_t {
     TXT_SK_LEAVE,
     TXT_SK_ZERO,
     TXT_SK_STORE,
+    // TAC's softkey texts take 350-356.
+    TXT_SK_COMPENSATOR = 360,
+    TXT_SK_V_MODE,
+    TXT_SK_HZ_DIR,
+    TXT_SK_SECTOR_BEEP,
+    TXT_SK_EDM_SETUP,
+    TXT_SK_EDM_MODE,
+    TXT_SK_REFLECTOR_HEIGHT,
+    TXT_SK_INSTRUMENT_HEIGHT,
     TXT_HZ_ENTRY = 720,
     TXT_SET_HZ = 730,
 };
@@ -73,7 +83,10 @@ constexpr TextS TEXTS[] = {
     {TXT_SK_300, u"L300"}, {TXT_SK_400, u"L400"}, {TXT_SK_500, u"L500"}, {TXT_SK_600, u"L600"},
     {TXT_SK_STATION, u"STN"}, {TXT_SK_QUICK_CODE, u"QCOD"}, {TXT_SK_TAC, u"TAC"}, {TXT_SK_STAKE_OUT, u"S-O"},
     {TXT_SK_HEIGHT_TRANSFER, u"HGT"}, {TXT_SK_SET, u"SET"}, {TXT_SK_LEAVE, u"EXIT"}, {TXT_SK_ZERO, u"0SET"},
-    {TXT_SK_STORE, u"STORE"}, {TXT_HZ_ENTRY, u"Enter Hz"}, {TXT_SET_HZ, u"SET HZ"},
+    {TXT_SK_STORE, u"STORE"}, {TXT_SK_COMPENSATOR, u"COMP"}, {TXT_SK_V_MODE, u"VMODE"},
+    {TXT_SK_HZ_DIR, u"HZDIR"}, {TXT_SK_SECTOR_BEEP, u"BEEP"}, {TXT_SK_EDM_SETUP, u"EDM"},
+    {TXT_SK_EDM_MODE, u"MODE"}, {TXT_SK_REFLECTOR_HEIGHT, u"R.HT"}, {TXT_SK_INSTRUMENT_HEIGHT, u"I.HT"},
+    {TXT_HZ_ENTRY, u"Enter Hz"}, {TXT_SET_HZ, u"SET HZ"},
 };
 // clang-format on
 
@@ -104,7 +117,8 @@ constexpr FieldS LAYOUT_600[] = {
 };
 // clang-format on
 
-// Four levels of four: measuring, Hz, layouts, the rest.
+// Four levels of four on each page. The first page: measuring, Hz,
+// layouts, the rest.
 // clang-format off
 constexpr SoftkeyS SOFTKEYS[] = {
     {70, TXT_SK_ALL}, {71, TXT_SK_DIST}, {72, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
@@ -116,25 +130,34 @@ constexpr SoftkeyS SOFTKEYS[] = {
 constexpr SoftkeyS PROGRAM_SOFTKEYS[] = {
     {73, TXT_SK_TAC}, {74, TXT_SK_STAKE_OUT}, {75, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
 };
+// The second page: the level the first page leaves out (the programs, on
+// 600 the Hz level), the instrument settings and the heights with the
+// station, so that every softkey is on a level; the record keys measure
+// on either page.
+constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {
+    {73, TXT_SK_TAC}, {74, TXT_SK_STAKE_OUT}, {75, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
+    {57, TXT_SK_COMPENSATOR}, {58, TXT_SK_V_MODE}, {63, TXT_SK_HZ_DIR}, {LEVEL_NEXT, TXT_SK_MORE},
+    {64, TXT_SK_SECTOR_BEEP}, {65, TXT_SK_EDM_SETUP}, {66, TXT_SK_EDM_MODE}, {LEVEL_NEXT, TXT_SK_MORE},
+    {67, TXT_SK_REFLECTOR_HEIGHT}, {68, TXT_SK_INSTRUMENT_HEIGHT}, {69, TXT_SK_STATION}, {LEVEL_FIRST, TXT_SK_MORE},
+};
 // clang-format on
 
 using SoftkeyBarT = std::array<SoftkeyS, std::size(SOFTKEYS)>;
+using SettingsBarT = std::array<SoftkeyS, std::size(SETTINGS_SOFTKEYS)>;
 
-// The bar of a layout: on 600 the programs it starts take the Hz level.
-SoftkeyBarT softkeysOf(std::int32_t i_base)
-{
-    SoftkeyBarT bar{};
-    std::copy(std::begin(SOFTKEYS), std::end(SOFTKEYS), bar.begin());
-    if (i_base == 600) {
-        std::copy(std::begin(PROGRAM_SOFTKEYS), std::end(PROGRAM_SOFTKEYS), bar.begin() + 4);
-    }
-    return bar;
-}
-
+// The bars of a layout: on 600 the programs it starts take the Hz level of
+// the first page, and the Hz level theirs on the second.
 bool addLayout(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> i_fields)
 {
-    const SoftkeyBarT bar = softkeysOf(i_base);
-    return addPage(io_layout, i_base, i_fields, bar);
+    SoftkeyBarT bar{};
+    SettingsBarT settings{};
+    std::copy(std::begin(SOFTKEYS), std::end(SOFTKEYS), bar.begin());
+    std::copy(std::begin(SETTINGS_SOFTKEYS), std::end(SETTINGS_SOFTKEYS), settings.begin());
+    if (i_base == 600) {
+        std::copy(std::begin(PROGRAM_SOFTKEYS), std::end(PROGRAM_SOFTKEYS), bar.begin() + 4);
+        std::copy(std::begin(SOFTKEYS) + 4, std::begin(SOFTKEYS) + 8, settings.begin());
+    }
+    return addPage(io_layout, i_base, i_fields, bar, settings);
 }
 
 bool addStationInput(CLayout& io_layout)

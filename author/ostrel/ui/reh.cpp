@@ -20,12 +20,14 @@ constexpr std::int32_t ANGLE = WidgetC::WDG_ANGLE;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 
 // clang-format off
+// Softkey labels of up to five characters, the most a key shows: RL
+// measures the reference without reflector, REF starts a new reference.
 constexpr FieldS REF1_FIELDS[] = {
     {PT, 5201, u"Ref. point", true}, {DIST, 5202, u"Refl. height", true}, {ANGLE, 5205, u"Hz"},
     {ANGLE, 5206, u"V"}, {DIST, 5204, u"Slope dist."}, {DIST, 5203, u"Hor. dist."},
 };
 constexpr SoftkeyS REF1_SOFTKEYS[] = {
-    {5214, u"ALL"}, {5215, u"REC"}, {5213, u"DIST"}, {5211, u"NO REFL"}, {5212, u"EDM"}};
+    {5214, u"ALL"}, {5215, u"REC"}, {5213, u"DIST"}, {5211, u"RL"}, {5212, u"EDM"}};
 
 constexpr FieldS REF2_FIELDS[] = {
     {PT, 5221, u"Ref. point", true}, {ANGLE, 5224, u"Hz"}, {ANGLE, 5225, u"V"}, {DIST, 5223, u"Slope dist."},
@@ -46,13 +48,13 @@ constexpr FieldS REMOTE_FIELDS[] = {
     {ANGLE, 5278, u"V"}, {DIST, 5276, u"Slope dist."}, {DIST, 5273, u"Hor. dist."}, {COORD, 5279, u"East"},
     {COORD, 5280, u"North"}, {COORD, 5275, u"Pt height"},
 };
-constexpr SoftkeyS REMOTE_SOFTKEYS[] = {{5292, u"REC"}, {5291, u"NEW REF"}};
+constexpr SoftkeyS REMOTE_SOFTKEYS[] = {{5292, u"REC"}, {5291, u"REF"}};
 
 constexpr form::FormS FORMS[] = {
-    {5200, u"REMOTE HEIGHT: REFERENCE", REF1_FIELDS, 5210, REF1_SOFTKEYS},
-    {5220, u"REMOTE HEIGHT: REF. NO REFL.", REF2_FIELDS, 5230, REF2_SOFTKEYS},
-    {5240, u"REMOTE HEIGHT: BASE POINT", BASE_FIELDS, 5260, BASE_SOFTKEYS},
-    {5270, u"REMOTE HEIGHT", REMOTE_FIELDS, 5290, REMOTE_SOFTKEYS},
+    {5200, u"REMOTE HEIGHT: REFERENCE", REF1_FIELDS, 5210, REF1_SOFTKEYS, true},
+    {5220, u"REMOTE HGT: REF. NO REFL.", REF2_FIELDS, 5230, REF2_SOFTKEYS, true},
+    {5240, u"REMOTE HEIGHT: BASE POINT", BASE_FIELDS, 5260, BASE_SOFTKEYS, true},
+    {5270, u"REMOTE HEIGHT", REMOTE_FIELDS, 5290, REMOTE_SOFTKEYS, true},
 };
 // clang-format on
 

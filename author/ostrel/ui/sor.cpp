@@ -33,7 +33,8 @@ constexpr FieldS HZ_ENTRY_FIELDS[] = {
     {WidgetC::WDG_ANGLE, 2213, u"Hz"},
 };
 constexpr SoftkeyS HZ_ENTRY_SOFTKEYS[] = {{2215, u"ALL"}, {2216, u"REC"}, {2217, u"EDM"}, {2218, u"HZ=0"}};
-constexpr SoftkeyS SELECT_SOFTKEYS[] = {{2192, u"POINTS"}, {2193, u"HZ"}};
+// Softkey labels are of the five characters a key shows.
+constexpr SoftkeyS SELECT_SOFTKEYS[] = {{2192, u"POINT"}, {2193, u"HZ"}};
 
 constexpr std::int32_t TXT_MORE = 2109;
 constexpr std::int32_t TXT_POINT_ENTRY_TITLE = 2110;
@@ -44,7 +45,7 @@ constexpr FieldS POINT_ENTRY_FIELDS[] = {
 };
 // Accepting first; the searches and the manual orientation on the second level.
 constexpr SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{2108, u"OK"},  {2104, u"LIST"},    {2105, u"ALL"},
-                                             {0, nullptr},   {2106, u"ENTER"},   {2107, u"MANUAL"}};
+                                             {0, nullptr},   {2106, u"ENTER"},   {2107, u"MAN."}};
 // The two values of the manual orientation, then the reading's Hz and V
 // of the measure dialog underneath.
 constexpr FieldS MANUAL_FIELDS[] = {
@@ -136,30 +137,31 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, const SoftkeyS (
     return bOk;
 }
 
-// Labelled fields below a title, one a line, the first i_focusable of them
-// taking the focus; a field without label text takes its label from
-// i_pOwnLabels under the ids from i_firstOwnLabel (fields of the measure
-// dialog, whose ids label nothing here).
+// Labelled fields below a title (none: TXT_NONE), each placed by the shared
+// helpers, the first i_focusable of them taking the focus; a field without
+// label text takes its label from i_pOwnLabels under the ids from
+// i_firstOwnLabel (fields of the measure dialog, whose ids label nothing
+// here).
+constexpr std::int32_t TXT_NONE = 0;
 template <std::size_t N>
 bool addFields(CLayout& io_layout, std::int32_t i_title, const FieldS (&i_fields)[N], int i_focusable,
                const char16_t* const* i_pOwnLabels, std::int32_t i_firstOwnLabel)
 {
-    bool bOk = lay::text(io_layout, i_title, 0, 0);
-    std::int16_t line = 1;
+    bool bOk = i_title == TXT_NONE || lay::text(io_layout, i_title, 0, 0);
+    std::int16_t y = lay::FIRST_LINE_Y;
+    std::int16_t focus = 0;
     for (const FieldS& field : i_fields) {
-        const std::int16_t y = lay::lineY(line - 1);
         std::int32_t label = field.m_adgetId;
-        if (field.m_pLabel != nullptr) {
-            bOk = bOk && io_layout.AddText(label, field.m_pLabel);
-        } else {
-            label = i_firstOwnLabel;
-            bOk = bOk && io_layout.AddText(label, *i_pOwnLabels++);
-            ++i_firstOwnLabel;
+        const char16_t* pLabel = field.m_pLabel;
+        if (pLabel == nullptr) {
+            label = i_firstOwnLabel++;
+            pLabel = *i_pOwnLabels++;
         }
-        const std::int16_t focus = line <= i_focusable ? line : NOT_FOCUSED;
-        bOk = bOk && lay::text(io_layout, label, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, lay::FIELD_X, y, focus, focus);
-        ++line;
+        const lay::ValuePlaceS place = lay::placeValue(pLabel, field.m_type, y);
+        const std::int16_t order = ++focus <= i_focusable ? focus : NOT_FOCUSED;
+        bOk = bOk && io_layout.AddText(label, pLabel) && lay::text(io_layout, label, 0, y) &&
+              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, place.m_x, place.m_y, order, order);
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * place.m_lines);
     }
     return bOk;
 }
@@ -187,16 +189,9 @@ bool addSelectDialog(CLayout& io_layout)
 
 bool addHzEntryDialog(CLayout& io_layout)
 {
-    bool bOk = io_layout.AddDialog(2210, 2210) && io_layout.AddPage();
-    std::int16_t focus = 1;
-    for (const FieldS& field : HZ_ENTRY_FIELDS) {
-        const std::int16_t y = lay::lineY(focus - 1);
-        bOk = bOk && io_layout.AddText(field.m_adgetId, field.m_pLabel) &&
-              lay::text(io_layout, field.m_adgetId, 0, y) &&
-              io_layout.AddWidget(field.m_type, field.m_adgetId, 0, 0, lay::FIELD_X, y, focus, focus);
-        ++focus;
-    }
-    return bOk && addSoftkeys(io_layout, 2214, HZ_ENTRY_SOFTKEYS);
+    return io_layout.AddDialog(2210, 2210) && io_layout.AddPage() &&
+           addFields(io_layout, TXT_NONE, HZ_ENTRY_FIELDS, 3, nullptr, 0) &&
+           addSoftkeys(io_layout, 2214, HZ_ENTRY_SOFTKEYS);
 }
 
 bool addMeasureDialog(CLayout& io_layout)

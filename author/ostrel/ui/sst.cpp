@@ -42,9 +42,10 @@ bool addEntryDialog(CLayout& io_layout, const EntryDialogS& i_dlg)
     for (int i = 0; i < 3; ++i) {
         bOk = bOk && io_layout.AddText(i_dlg.m_softkeys[i], i_dlg.m_pSoftkeyTexts[i]);
     }
+    const lay::ValuePlaceS place = lay::placeValue(i_dlg.m_pLabel, i_dlg.m_fieldType, lay::lineY(1));
     bOk = bOk && io_layout.AddDialog(i_dlg.m_dialogId, i_dlg.m_dialogId) && io_layout.AddPage() &&
           lay::text(io_layout, TXT_TITLE, 0, 0) && lay::text(io_layout, i_dlg.m_fieldId, 0, lay::lineY(1)) &&
-          io_layout.AddWidget(i_dlg.m_fieldType, i_dlg.m_fieldId, 0, 0, lay::FIELD_X, lay::lineY(1), FIRST_IN_FOCUS,
+          io_layout.AddWidget(i_dlg.m_fieldType, i_dlg.m_fieldId, 0, 0, place.m_x, place.m_y, FIRST_IN_FOCUS,
                               FIRST_IN_FOCUS) &&
           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_dlg.m_softkeysId, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
     for (int i = 0; i < 3; ++i) {
