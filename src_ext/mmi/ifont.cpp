@@ -1,5 +1,7 @@
 #include "lib_mmi/ifont.h"
 
+#include <new>
+
 #include "plat/debug.h"
 
 namespace {
@@ -419,8 +421,12 @@ constexpr IFontC::GlyphTableT GLYPH_TABLE = buildGlyphTable();
 
 IFontC& IFontC::getInstance()
 {
-    static IFontC s_font;
-    return s_font;
+    // Never destroyed: a display context that lives until the process ends
+    // still asks its fonts at its own destruction whether they came from
+    // the pool, which may be after the end of a function-local static.
+    alignas(IFontC) static unsigned char s_storage[sizeof(IFontC)];
+    static IFontC* const s_pFont = ::new (static_cast<void*>(s_storage)) IFontC();
+    return *s_pFont;
 }
 
 IFontC::IFontC() : m_glyph(SizeC(CELL_WIDTH, CELL_HEIGHT), GLYPH_TABLE.data(), 0)
