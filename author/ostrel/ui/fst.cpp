@@ -149,8 +149,7 @@ constexpr FieldS TOLERANCE_FIELDS[] = {
     {STRING_8,                      3526, u"Targets"},
     {STRING_8,                      3527, u"Rejected"},
 };
-// The softkey's label is cut to the five characters a key shows.
-constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RESLT"}};
+constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RESULT"}};
 
 constexpr FieldS SETTINGS_FIELDS[] = {
     {WidgetC::WDG_SELECTION, 3501, u"Check", true},

@@ -20,8 +20,8 @@ constexpr std::int32_t ANGLE = WidgetC::WDG_ANGLE;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 
 // clang-format off
-// Softkey labels of up to five characters, the most a key shows: RL
-// measures the reference without reflector, REF starts a new reference.
+// A key shows six characters: RL measures the reference without reflector
+// and REF starts a new reference ("NO REFL" and "NEW REF" are wider).
 constexpr FieldS REF1_FIELDS[] = {
     {PT, 5201, u"Ref. point", true}, {DIST, 5202, u"Refl. height", true}, {ANGLE, 5205, u"Hz"},
     {ANGLE, 5206, u"V"}, {DIST, 5204, u"Slope dist."}, {DIST, 5203, u"Hor. dist."},
