@@ -253,6 +253,8 @@ bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
             error = cmdStack(args);
         } else if (name == "widgets") {
             error = cmdWidgets(args);
+        } else if (name == "misses") {
+            error = cmdMisses(args);
         } else {
             error = "unknown command '" + name + "'";
         }
@@ -563,4 +565,29 @@ std::string CHeadlessDriver::cmdWidgets(const ArgsT& i_args)
     std::lock_guard<std::mutex> lock(m_outLock);
     m_out << text;
     return {};
+}
+
+std::string CHeadlessDriver::cmdMisses(const ArgsT& i_args)
+{
+    if (i_args.size() != 1) {
+        return "usage: misses";
+    }
+    if (!m_missesReader) {
+        return "no onboard software to read the misses of";
+    }
+    settle();
+    const std::vector<std::string> lines = m_missesReader();
+    if (lines.empty()) {
+        return {};
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_outLock);
+        m_out << text;
+    }
+    // A failed line, so that a script over a complete package fails on it.
+    return "the UI package lacks " + std::to_string(lines.size()) + (lines.size() == 1 ? " id" : " ids");
 }
