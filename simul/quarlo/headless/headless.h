@@ -55,13 +55,15 @@ public:
         std::vector<int> dialogIds;
     };
     using StackReaderT = std::function<std::vector<ApplInfoT>()>;
-    // The lines of the `widgets` command, read while the onboard software
-    // is idle; given by whoever links the onboard root.
-    using WidgetsReaderT = std::function<std::vector<std::string>()>;
-    // The lines of the `misses` command: the text and dialog ids that the
-    // onboard software asked the UI package for and did not find since the
-    // last read, which starts the record afresh.
-    using MissesReaderT = std::function<std::vector<std::string>()>;
+    // Lines of a command, read while the onboard software is idle; given by
+    // whoever links the onboard root.
+    using LinesReaderT = std::function<std::vector<std::string>()>;
+    // The lines of the `widgets` command.
+    using WidgetsReaderT = LinesReaderT;
+    // The lines of the `misses` command: the ids that the onboard software
+    // asked the UI package for and did not find since the last read, which
+    // starts the record afresh.
+    using MissesReaderT = LinesReaderT;
 
     // Takes the core's clock and observer for its lifetime and opens a new
     // document (the default package of the layout compiler).
@@ -108,6 +110,9 @@ private:
     std::string cmdStack(const ArgsT& i_args);
     std::string cmdWidgets(const ArgsT& i_args);
     std::string cmdMisses(const ArgsT& i_args);
+    // The usage without a lone command word, the reader's lines printed.
+    std::string readLines(const ArgsT& i_args, const std::string& i_name, const LinesReaderT& i_reader,
+                          std::vector<std::string>& o_lines);
 
     void settle();
     // Asks the onboard software to stop and lets the virtual clock run while
