@@ -26,6 +26,18 @@ public:
     static constexpr FontIdT NO_FONT = 0xFFFF;
     static constexpr int MAX_PACKAGE_FONTS = 3;
 
+    // A text or dialog id asked for and not found in the loaded package, or
+    // a field of a dialog's layout that no adget of the program takes. The
+    // run-time goes on as before (a placeholder text, no dialog, an unbound
+    // field); the record is for the tests and drivers that load a complete
+    // package, where any miss is a program and its UI set disagreeing.
+    enum MissKindT : std::uint8_t { MISS_TEXT, MISS_DIALOG, MISS_FIELD };
+    struct MissT {
+        MissKindT kind;
+        std::uint16_t id;
+    };
+    static constexpr int MAX_MISSES = 64;
+
     constexpr UIDescriptionC() = default;
     UIDescriptionC(const UIDescriptionC&) = delete;
     UIDescriptionC& operator=(const UIDescriptionC&) = delete;
@@ -39,6 +51,17 @@ public:
     // keeps entries on even offsets only by convention, so the units may be
     // unaligned in memory.
     const std::uint8_t* getTxt(TxtIdT i_id) const;
+    // For a text that is optional on purpose: the answer without a miss.
+    bool hasTxt(TxtIdT i_id) const;
+
+    // The distinct misses since the last load or reset, oldest first; beyond
+    // MAX_MISSES only their count is kept.
+    int getNumMisses() const { return m_nofMisses; }
+    MissT getMiss(int i_index) const { return m_misses[i_index]; }
+    int getNumMissesLost() const { return m_nofMissesLost; }
+    void resetMisses();
+    // For the widget factory, which finds the unbound fields.
+    void recordMiss(MissKindT i_kind, std::uint16_t i_id) const;
 
     int getNumFonts() const;
     FontIdT getFontId(int i_index) const;
@@ -60,6 +83,9 @@ private:
     PackageC m_layouts;
     PackageC m_texts;
     PackageC m_fonts;
+    mutable MissT m_misses[MAX_MISSES] = {};
+    mutable int m_nofMisses = 0;
+    mutable int m_nofMissesLost = 0;
 
     static FontC* s_pBuiltInFont;
     static FontIdT s_builtInFontId;

@@ -18,6 +18,7 @@ void UIDescriptionC::clear()
 void UIDescriptionC::load(const std::uint8_t* i_pBuf, std::uint32_t i_bufLen)
 {
     clear();
+    resetMisses();
     m_pUiBuf = i_pBuf;
     m_uiBufLen = i_bufLen;
     bool refused = true;
@@ -88,14 +89,52 @@ bool UIDescriptionC::isValid() const
 
 bool UIDescriptionC::getDialog(std::uint16_t i_dlgId, const std::uint8_t*& o_pData, std::uint16_t& o_length) const
 {
-    return m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0;
+    if (m_layouts.findEntry(i_dlgId, o_pData, o_length) == 0) {
+        return true;
+    }
+    recordMiss(MISS_DIALOG, i_dlgId);
+    return false;
 }
 
 const std::uint8_t* UIDescriptionC::getTxt(TxtIdT i_id) const
 {
     const std::uint8_t* pData = nullptr;
     std::uint16_t length = 0;
-    return m_texts.findEntry(i_id, pData, length) == 0 ? pData : nullptr;
+    if (m_texts.findEntry(i_id, pData, length) == 0) {
+        return pData;
+    }
+    // NO_TXT is the callers' "no text", never an id of the package.
+    if (i_id != NO_TXT) {
+        recordMiss(MISS_TEXT, i_id);
+    }
+    return nullptr;
+}
+
+bool UIDescriptionC::hasTxt(TxtIdT i_id) const
+{
+    const std::uint8_t* pData = nullptr;
+    std::uint16_t length = 0;
+    return m_texts.findEntry(i_id, pData, length) == 0;
+}
+
+void UIDescriptionC::recordMiss(MissKindT i_kind, std::uint16_t i_id) const
+{
+    for (int i = 0; i < m_nofMisses; ++i) {
+        if (m_misses[i].kind == i_kind && m_misses[i].id == i_id) {
+            return;
+        }
+    }
+    if (m_nofMisses < MAX_MISSES) {
+        m_misses[m_nofMisses++] = MissT{i_kind, i_id};
+    } else {
+        ++m_nofMissesLost;
+    }
+}
+
+void UIDescriptionC::resetMisses()
+{
+    m_nofMisses = 0;
+    m_nofMissesLost = 0;
 }
 
 int UIDescriptionC::getNumFonts() const

@@ -225,7 +225,13 @@ bool WidgetC::read(UIIStreamC& io_stream)
     } else {
         AdgetC* pAdg = MmiC::s_registry.lookUpAdg(adgId);
         if (pAdg == nullptr) {
+            const AdgetC::IdT layoutId = adgId;
             pAdg = getDefaultAdget(adgId, m_type);
+            // A status widget falls back on its default adget; any other
+            // field is left to the placeholder and shows nothing.
+            if (pAdg == nullptr || adgId == AdgetC::ADG_NOT_SET) {
+                MmiC::s_uiDesc.recordMiss(UIDescriptionC::MISS_FIELD, static_cast<std::uint16_t>(layoutId));
+            }
         }
         if (QUARLO_ASSERT(NULL != pAdg) && setAdget(pAdg)) {
             QUARLO_ASSERT(pAdg->getId () == adgId);

@@ -303,6 +303,17 @@ TEST_F(HeadlessTest, WidgetsPrintsTheShownDialogsWidgetsOrSaysWhyItCannot)
                            "line 2: usage: widgets\n");
 }
 
+TEST_F(HeadlessTest, MissesPrintsWhatThePackageLackedAndFailsOnlyThen)
+{
+    std::vector<std::string> lines;
+    m_pDriver->setMissesReader([&lines] { return lines; });
+    EXPECT_EQ(run("misses\n"), "");
+    lines = {"missing text 87", "missing dialog 200"};
+    EXPECT_EQ(run("misses\nmisses again\n"), "missing text 87\nmissing dialog 200\n");
+    EXPECT_EQ(m_err.str(), "line 1: the UI package lacks 2 ids\n"
+                           "line 2: usage: misses\n");
+}
+
 TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
 {
     const auto defaultPackage = m_pDriver->getDocument().getPackage();

@@ -201,6 +201,50 @@ TEST_F(DialogAdgTest, DialogThePackageDoesNotHoldIsNotOpened)
     EXPECT_EQ(CommandC::CMD_NOP, press(KeyEvtC::KC_ENTER)) << "and takes keys";
 }
 
+// What the UI description records while dialogs are opened: a dialog the
+// package lacks, and a field of a layout that no adget of the program takes
+// (a field with the default adget of its kind to fall back on is none).
+TEST_F(DialogAdgTest, MissingDialogsAndUnboundFieldsAreRecordedAsMisses)
+{
+    const auto misses = [] {
+        std::string out;
+        for (int i = 0; i < MmiC::s_uiDesc.getNumMisses(); ++i) {
+            const UIDescriptionC::MissT miss = MmiC::s_uiDesc.getMiss(i);
+            out += (out.empty() ? "" : " ") + std::string(miss.kind == UIDescriptionC::MISS_DIALOG ? "d" : "f") +
+                   std::to_string(miss.id);
+        }
+        return out;
+    };
+    MmiC::s_uiDesc.resetMisses();
+    ASSERT_TRUE(m_pAppl->openDlg(&dlg()));
+    m_pAppl->closeDlg();
+    EXPECT_EQ("", misses()) << "every field of dialog 300 has its adget";
+
+    TestPkgDlgC missing(999);
+    EXPECT_FALSE(m_pAppl->openDlg(&missing));
+    EXPECT_EQ("d999", misses());
+
+    {
+        TestLeafAdgC fallback(WidgetC::WDG_DISTANCE, 6, "2.000 m");
+        TestPkgDlgC dist(400);
+        ASSERT_TRUE(m_pAppl->openDlg(&dist));
+        m_pAppl->closeDlg();
+    }
+    EXPECT_EQ("d999", misses()) << "a distance falls back on its default adget";
+
+    {
+        plat::DebugCapture capture;
+        TestPkgDlgC dist(400);
+        m_pAppl->openDlg(&dist);
+        if (m_pAppl->getActiveDlg() == &dist) {
+            m_pAppl->closeDlg();
+        }
+    }
+    plat::resetAssertFailures();
+    EXPECT_EQ("d999 f500", misses());
+    MmiC::s_uiDesc.resetMisses();
+}
+
 TEST_F(DialogAdgTest, UnregisteredAdgetOnADistanceBindsTheDefaultAndItsFieldIsDrawnInverted)
 {
     TestPkgDlgC dist(400);

@@ -301,6 +301,67 @@ TEST_F(UIDescTest, BuiltInFontIsOfferedOnlyForItsOwnId)
     UIDescriptionC::setBuiltInFont(nullptr, UIDescriptionC::NO_FONT);
 }
 
+// The misses as "t5"/"d7" words, in the order they were recorded.
+std::string missList(const UIDescriptionC& i_desc)
+{
+    std::string out;
+    for (int i = 0; i < i_desc.getNumMisses(); ++i) {
+        const UIDescriptionC::MissT miss = i_desc.getMiss(i);
+        out += (out.empty() ? "" : " ") + std::string(miss.kind == UIDescriptionC::MISS_TEXT ? "t" : "d") +
+               std::to_string(miss.id);
+    }
+    return out;
+}
+
+TEST_F(UIDescTest, MissedTextAndDialogIdsAreRecordedOnceEachWithoutChangingTheAnswer)
+{
+    load(sampleBuilder().build());
+    EXPECT_EQ(m_desc.getTxt(6), nullptr);
+    EXPECT_FALSE(hasDialog(8));
+    EXPECT_EQ(text(5), u"Measure");
+    EXPECT_TRUE(hasDialog(100));
+    EXPECT_EQ(m_desc.getTxt(6), nullptr);
+    // A dialog id and a text id of the same number are two misses.
+    EXPECT_EQ(m_desc.getTxt(8), nullptr);
+    EXPECT_EQ(missList(m_desc), "t6 d8 t8");
+    EXPECT_EQ(m_desc.getNumMissesLost(), 0);
+}
+
+TEST_F(UIDescTest, NoTextAndProbesAreNoMisses)
+{
+    load(sampleBuilder().build());
+    EXPECT_EQ(m_desc.getTxt(UIDescriptionC::NO_TXT), nullptr);
+    EXPECT_FALSE(m_desc.hasTxt(6));
+    EXPECT_TRUE(m_desc.hasTxt(300));
+    EXPECT_EQ(m_desc.getNumMisses(), 0);
+}
+
+TEST_F(UIDescTest, MissesStartAfreshOnResetAndOnLoadAndOverflowIsCounted)
+{
+    load(sampleBuilder().build());
+    for (std::uint16_t id = 1000; id < 1000 + UIDescriptionC::MAX_MISSES + 3; ++id) {
+        EXPECT_EQ(m_desc.getTxt(id), nullptr);
+    }
+    EXPECT_EQ(m_desc.getNumMisses(), UIDescriptionC::MAX_MISSES);
+    EXPECT_EQ(m_desc.getNumMissesLost(), 3);
+    EXPECT_EQ(m_desc.getMiss(0).id, 1000);
+
+    m_desc.resetMisses();
+    EXPECT_EQ(m_desc.getNumMisses(), 0);
+    EXPECT_EQ(m_desc.getNumMissesLost(), 0);
+
+    EXPECT_FALSE(hasDialog(9));
+    load(sampleBuilder().build());
+    EXPECT_EQ(missList(m_desc), "");
+}
+
+TEST_F(UIDescTest, AnEmptyDescriptionRecordsEveryLookupAsAMiss)
+{
+    load(Bytes{});
+    expectEmpty("no package");
+    EXPECT_EQ(missList(m_desc), "t5 d100");
+}
+
 // The MMI's own description, used by RStringC.
 class MmiTextTest : public support::QuietTest {
 protected:

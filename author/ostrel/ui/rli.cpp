@@ -90,6 +90,7 @@ bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, std::
     return pagedRows(io_layout, i_rows, [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); });
 }
 
+constexpr std::int32_t TXT_APPL_NAME = 87;
 constexpr std::int32_t TXT_TITLE = 11704;
 constexpr std::int32_t TXT_LINE = 11705;
 constexpr std::int32_t TXT_ARC = 11706;
@@ -386,7 +387,8 @@ bool addSteps(CLayout& io_layout)
 
 bool addRli(CLayout& io_layout)
 {
-    return addBoxes(io_layout) && addChoice(io_layout) && addArcChoice(io_layout) && addSteps(io_layout);
+    // The program's name, shown by its start dialog.
+    return io_layout.AddText(TXT_APPL_NAME, u"Reference line") && addBoxes(io_layout) && addChoice(io_layout) && addArcChoice(io_layout) && addSteps(io_layout);
 }
 
 } // namespace ostrel::ui

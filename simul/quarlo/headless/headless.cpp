@@ -253,6 +253,8 @@ bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
             error = cmdStack(args);
         } else if (name == "widgets") {
             error = cmdWidgets(args);
+        } else if (name == "misses") {
+            error = cmdMisses(args);
         } else {
             error = "unknown command '" + name + "'";
         }
@@ -543,24 +545,40 @@ std::string CHeadlessDriver::cmdStack(const ArgsT& i_args)
     return {};
 }
 
-std::string CHeadlessDriver::cmdWidgets(const ArgsT& i_args)
+std::string CHeadlessDriver::readLines(const ArgsT& i_args, const std::string& i_name,
+                                       const LinesReaderT& i_reader, std::vector<std::string>& o_lines)
 {
     if (i_args.size() != 1) {
-        return "usage: widgets";
+        return "usage: " + i_name;
     }
-    if (!m_widgetsReader) {
-        return "no onboard root to read the widgets of";
+    if (!i_reader) {
+        return "no onboard root to read the " + i_name + " of";
     }
     settle();
-    const std::vector<std::string> lines = m_widgetsReader();
-    if (lines.empty()) {
-        return "no dialog is shown";
-    }
+    o_lines = i_reader();
     std::string text;
-    for (const std::string& line : lines) {
+    for (const std::string& line : o_lines) {
         text += line + "\n";
     }
     std::lock_guard<std::mutex> lock(m_outLock);
     m_out << text;
     return {};
+}
+
+std::string CHeadlessDriver::cmdWidgets(const ArgsT& i_args)
+{
+    std::vector<std::string> lines;
+    const std::string error = readLines(i_args, "widgets", m_widgetsReader, lines);
+    return !error.empty() || !lines.empty() ? error : "no dialog is shown";
+}
+
+std::string CHeadlessDriver::cmdMisses(const ArgsT& i_args)
+{
+    std::vector<std::string> lines;
+    const std::string error = readLines(i_args, "misses", m_missesReader, lines);
+    if (!error.empty() || lines.empty()) {
+        return error;
+    }
+    // A failed line, so that a script over a complete package fails on it.
+    return "the UI package lacks " + std::to_string(lines.size()) + (lines.size() == 1 ? " id" : " ids");
 }

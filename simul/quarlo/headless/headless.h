@@ -27,6 +27,10 @@
 //                                 "dialog ID page P/N", then a widget a line:
 //                                 id, kind, x y width height of the cells it
 //                                 paints, font height, the text as drawn
+//   misses                        the ids the UI package lacked since it was
+//                                 loaded or last asked: "missing text N",
+//                                 "missing dialog N", "missing field N";
+//                                 the line fails when there is any
 #pragma once
 
 #include <cstdint>
@@ -51,9 +55,15 @@ public:
         std::vector<int> dialogIds;
     };
     using StackReaderT = std::function<std::vector<ApplInfoT>()>;
-    // The lines of the `widgets` command, read while the onboard software
-    // is idle; given by whoever links the onboard root.
-    using WidgetsReaderT = std::function<std::vector<std::string>()>;
+    // Lines of a command, read while the onboard software is idle; given by
+    // whoever links the onboard root.
+    using LinesReaderT = std::function<std::vector<std::string>()>;
+    // The lines of the `widgets` command.
+    using WidgetsReaderT = LinesReaderT;
+    // The lines of the `misses` command: the ids that the onboard software
+    // asked the UI package for and did not find since the last read, which
+    // starts the record afresh.
+    using MissesReaderT = LinesReaderT;
 
     // Takes the core's clock and observer for its lifetime and opens a new
     // document (the default package of the layout compiler).
@@ -66,6 +76,7 @@ public:
 
     void setStackReader(StackReaderT i_reader) { m_stackReader = std::move(i_reader); }
     void setWidgetsReader(WidgetsReaderT i_reader) { m_widgetsReader = std::move(i_reader); }
+    void setMissesReader(MissesReaderT i_reader) { m_missesReader = std::move(i_reader); }
 
     // A script stops being read after this many bad lines.
     static constexpr int MAX_ERRORS = 20;
@@ -98,6 +109,10 @@ private:
     std::string cmdControl(const ArgsT& i_args);
     std::string cmdStack(const ArgsT& i_args);
     std::string cmdWidgets(const ArgsT& i_args);
+    std::string cmdMisses(const ArgsT& i_args);
+    // The usage without a lone command word, the reader's lines printed.
+    std::string readLines(const ArgsT& i_args, const std::string& i_name, const LinesReaderT& i_reader,
+                          std::vector<std::string>& o_lines);
 
     void settle();
     // Asks the onboard software to stop and lets the virtual clock run while
@@ -120,4 +135,5 @@ private:
     std::unique_ptr<CQuarloView> m_pView;
     StackReaderT m_stackReader;
     WidgetsReaderT m_widgetsReader;
+    MissesReaderT m_missesReader;
 };

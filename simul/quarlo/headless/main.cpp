@@ -55,6 +55,7 @@ int main(int argc, char** argv)
         CHeadlessDriver driver(std::cout, std::cerr);
         driver.setStackReader(onboardStackReader());
         driver.setWidgetsReader(onboardWidgetsReader());
+        driver.setMissesReader(onboardMissesReader());
         bad = driver.runScript(script);
     }
     onboardShutDown();

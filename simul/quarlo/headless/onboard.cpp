@@ -138,3 +138,23 @@ CHeadlessDriver::WidgetsReaderT onboardWidgetsReader()
         return lines;
     };
 }
+
+CHeadlessDriver::MissesReaderT onboardMissesReader()
+{
+    return [] {
+        UIDescriptionC& desc = MmiC::s_uiDesc;
+        std::vector<std::string> lines;
+        for (int i = 0; i < desc.getNumMisses(); ++i) {
+            const UIDescriptionC::MissT miss = desc.getMiss(i);
+            const char* const kind = miss.kind == UIDescriptionC::MISS_TEXT     ? "text"
+                                     : miss.kind == UIDescriptionC::MISS_DIALOG ? "dialog"
+                                                                                : "field";
+            lines.push_back(std::string("missing ") + kind + " " + std::to_string(miss.id));
+        }
+        if (desc.getNumMissesLost() > 0) {
+            lines.push_back("missing " + std::to_string(desc.getNumMissesLost()) + " more ids");
+        }
+        desc.resetMisses();
+        return lines;
+    };
+}

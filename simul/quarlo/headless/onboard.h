@@ -14,3 +14,6 @@ CHeadlessDriver::StackReaderT onboardStackReader();
 // dialog), its current page: the lines of the `widgets` command; none
 // without a root or a dialog.
 CHeadlessDriver::WidgetsReaderT onboardWidgetsReader();
+// Reads and resets the UI description's record of text and dialog ids that
+// the package lacked: "missing text N" / "missing dialog N" lines.
+CHeadlessDriver::MissesReaderT onboardMissesReader();

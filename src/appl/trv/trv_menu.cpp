@@ -17,7 +17,7 @@ constexpr AdgetC::IdT ENTRY_MEASURE = 12428;
 constexpr AdgetC::IdT ENTRY_SIDESHOT = 12429;
 
 // No text: the station state before loadTrv.
-constexpr std::int16_t TXT_NONE = 0;
+constexpr UIDescriptionC::TxtIdT TXT_NONE = UIDescriptionC::NO_TXT;
 
 } // namespace
 
