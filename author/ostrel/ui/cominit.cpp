@@ -16,10 +16,8 @@ namespace {
 constexpr std::int32_t TXT_YES = 44;
 constexpr std::int32_t TXT_NO = 45;
 constexpr std::int32_t TXT_MORE = 2426;
-constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
 constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
-constexpr std::int16_t STATUS_X = 130;
 
 struct TextS {
     std::int32_t m_id;
@@ -33,28 +31,6 @@ constexpr TextS TEXTS[] = {
     {2420, u"Tolerances"},  {TXT_MORE, u"-->"},  {2465, u"Job set"},     {2470, u"Station set"}, {2475, u"Orientation set"},
     {2480, u"Not set"},     {2485, u"Recorded"},
 };
-
-// A numbered line on display line i_line with its status beside it and,
-// where there is one, the value it is about flush right on the next line
-// (the run-time draws the entry's number at the right of its own line).
-// Returns the lines taken.
-int entry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line, std::int32_t i_status,
-          std::int32_t i_valueType, std::int32_t i_value)
-{
-    const std::int16_t y = lay::lineY(i_line);
-    io_bOk = io_bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_text, i_text,
-                                           static_cast<std::int16_t>(i_number), 0, y, 0, 0);
-    if (i_status != 0) {
-        io_bOk = io_bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, i_status, 0, 0, STATUS_X, y, 0, 0);
-    }
-    if (i_value == 0) {
-        return 1;
-    }
-    const auto x = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(i_valueType));
-    io_bOk = io_bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, x, static_cast<std::int16_t>(y + lay::LINE_HEIGHT),
-                                           0, 0);
-    return 2;
-}
 
 bool addSoftkeys(CLayout& io_layout)
 {
@@ -77,13 +53,13 @@ bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
     bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
                io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
-    const int stationLine = entry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
-    entry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
+    const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
+    lay::numberedEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
     bOk = bOk && addSoftkeys(io_layout) && io_layout.AddPage() &&
           io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
-    const int startLine = entry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
-    entry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
-    entry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
+    const int startLine = lay::numberedEntry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
+    lay::numberedEntry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
+    lay::numberedEntry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
     return bOk && addSoftkeys(io_layout);
 }
 

@@ -348,30 +348,6 @@ bool softkeyLevels(CLayout& io_layout, std::int32_t i_softkeysId, const std::int
     return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
 }
 
-// A numbered line of the start dialog on line i_line with its status beside
-// it and, where there is one, the value it is about flush right on the next
-// line (the run-time draws the entry's number at the right of its own
-// line). Returns the lines taken.
-int startEntry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line,
-               std::int32_t i_status, std::int32_t i_valueType, std::int32_t i_value)
-{
-    constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
-    constexpr std::int16_t STATUS_X = 130;
-    const std::int16_t y = lay::lineY(i_line);
-    io_bOk = io_bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_text, i_text,
-                                           static_cast<std::int16_t>(i_number), 0, y, 0, 0);
-    if (i_status != 0) {
-        io_bOk = io_bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, i_status, 0, 0, STATUS_X, y, 0, 0);
-    }
-    if (i_value == 0) {
-        return 1;
-    }
-    const auto x = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(i_valueType));
-    io_bOk = io_bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, x,
-                                           static_cast<std::int16_t>(y + lay::LINE_HEIGHT), 0, 0);
-    return 2;
-}
-
 // The start dialog of the traverse: the common one under the traverse's
 // id, laid out as the common one: job and station on the first page,
 // orientation, start and tolerances on the second, the name and softkeys
@@ -388,12 +364,12 @@ bool addStartDialog(CLayout& io_layout)
         return softkeyLevels(io_layout, 2409, {2413, 2410, 2411, 2412, 2415, 2414});
     };
     bool bOk = io_layout.AddDialog(DLG_INIT, DLG_INIT) && page();
-    const int stationLine = startEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
-    startEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
+    const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
+    lay::numberedEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
     bOk = bOk && softkeys() && page();
-    const int startLine = startEntry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
-    startEntry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
-    startEntry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
+    const int startLine = lay::numberedEntry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
+    lay::numberedEntry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
+    lay::numberedEntry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
     return bOk && softkeys();
 }
 

@@ -197,6 +197,26 @@ bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const S
     return bOk;
 }
 
+int numberedEntry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line,
+                  std::int32_t i_status, std::int32_t i_valueType, std::int32_t i_value)
+{
+    constexpr std::int32_t STRING_OF_WIDTH_3 = 2008;
+    constexpr std::int16_t STATUS_X = 130;
+    const std::int16_t y = lineY(i_line);
+    io_bOk = io_bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, i_text, i_text,
+                                           static_cast<std::int16_t>(i_number), 0, y, 0, 0);
+    if (i_status != 0) {
+        io_bOk = io_bOk && io_layout.AddWidget(STRING_OF_WIDTH_3, i_status, 0, 0, STATUS_X, y, 0, 0);
+    }
+    if (i_value == 0) {
+        return 1;
+    }
+    const auto x = static_cast<std::int16_t>(DISPLAY_WIDTH - valueWidth(i_valueType));
+    io_bOk = io_bOk && io_layout.AddWidget(i_valueType, i_value, 0, 0, x, static_cast<std::int16_t>(y + LINE_HEIGHT),
+                                           0, 0);
+    return 2;
+}
+
 } // namespace lay
 
 } // namespace ostrel::ui

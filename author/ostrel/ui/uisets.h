@@ -160,6 +160,14 @@ struct FieldRowS {
 // label is given as none takes its text from the package as it stands.
 bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts);
 
+// A numbered line (text i_text, shortcut i_number) on line i_line with its
+// status field i_status beside it and, where there is one, the value field
+// it is about flush right on the next line (the run-time draws the entry's
+// number at the right of its own line). A status or value of 0 is none.
+// Returns the lines taken.
+int numberedEntry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line,
+                  std::int32_t i_status, std::int32_t i_valueType, std::int32_t i_value);
+
 // A softkey and its label, the text of its id.
 struct SoftkeyS {
     std::int16_t m_id;
