@@ -164,7 +164,9 @@ TEST_F(BlockFaultTest, FailedFormatLeavesTheBlockFailedAndUnused)
     FlashBlockC* pFree = manager()->findFreeBlock();
     ASSERT_NE(nullptr, pFree);
     const int failedBlock = manager()->indexOfBlock(pFree);
-    flash()->failProgram(1, 12);  // magic, version and half the status
+    // The first program clears the old magic before the erase; the second
+    // writes the new header: magic, version and half the status.
+    flash()->failProgram(2, 12);
     EXPECT_FALSE(manager()->reformatBlock(failedBlock));
     rescan();
     FlashBlockC* pFailed = manager()->getBlock(failedBlock);
@@ -176,6 +178,25 @@ TEST_F(BlockFaultTest, FailedFormatLeavesTheBlockFailedAndUnused)
     ASSERT_TRUE(next.isValid());
     EXPECT_NE(failedBlock, next.getBlock());
     expectEarlierRecordsKept();
+}
+
+// An erase that stops part way, while a job is deleted: whichever part of the
+// block it reached, the start-up scan finds no block of the job left over
+// erased records, and the block is free again.
+TEST_F(BlockFaultTest, EraseCutShortLeavesNoHalfBlockOfTheDeletedFile)
+{
+    constexpr std::uint32_t HALF = FlashROMSimC::SECTOR_SIZE / 2;
+    for (const std::uint32_t erasedFrom : {0u, HALF}) {
+        SCOPED_TRACE(erasedFrom);
+        const FSAddressC first = store("K", "a record at the block end");
+        ASSERT_TRUE(first.isValid());
+        flash()->failErase(1, erasedFrom, HALF);
+        EXPECT_FALSE(manager()->eraseFiles("K", FS_TAG_MEAS));
+        rescan();
+        EXPECT_EQ(std::vector<std::string>{}, readable("K"));
+        EXPECT_TRUE(manager()->getBlock(first.getBlock())->isFree());
+        expectEarlierRecordsKept();
+    }
 }
 
 TEST_F(BlockFaultTest, RecordWhoseBytesFailStaysAllocatedOnlyAndIsSkipped)
