@@ -263,14 +263,23 @@ bool FlashBlockManagerC::eraseFiles(const char* i_pName, std::uint32_t i_nTag)
     if (i_nTag != 0) {
         files.setTagFilter(i_nTag);
     }
+    // A file's blocks go from its last to its first: an erase cut short then
+    // leaves the file's first blocks, which a walk still reaches, never later
+    // ones whose file lost its beginning. Those no walk would reach, and the
+    // records stored into the file again would land behind the gap.
+    int order[MAX_BLOCKS];
+    int count = 0;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr && count < MAX_BLOCKS; pBlock = files.next()) {
+        order[count++] = indexOfBlock(pBlock);
+    }
+    std::stable_sort(order, order + count,
+                     [this](int i_a, int i_b) { return m_blocks[i_a].getSequence() > m_blocks[i_b].getSequence(); });
     bool bAllErased = true;
-    bool bFirst = true;
-    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
-        const bool bErased = reformatBlock(indexOfBlock(pBlock));
-        if (!bErased && bFirst) {
+    for (int k = 0; k < count; ++k) {
+        const bool bErased = reformatBlock(order[k]);
+        if (!bErased && k == 0) {
             return false;
         }
-        bFirst = false;
         bAllErased = bAllErased && bErased;
     }
     return bAllErased;

@@ -79,6 +79,19 @@ protected:
         return texts;
     }
 
+    // The same as the programs' walk meets them: block by block in the
+    // order of the file's sequence numbers.
+    static std::vector<std::string> walked(const char* i_pName)
+    {
+        std::vector<std::string> texts;
+        FlashFileRecordIteratorC records(i_pName, FS_TAG_MEAS);
+        FSAddressC address;
+        for (bool bFound = records.first(address); bFound; bFound = records.next(address)) {
+            texts.push_back(read(address));
+        }
+        return texts;
+    }
+
     // Every record stored before the fault reads as it was, now and after a
     // power cycle.
     void expectEarlierRecordsKept()
@@ -197,6 +210,36 @@ TEST_F(BlockFaultTest, EraseCutShortLeavesNoHalfBlockOfTheDeletedFile)
         EXPECT_TRUE(manager()->getBlock(first.getBlock())->isFree());
         expectEarlierRecordsKept();
     }
+}
+
+// A job of three blocks whose delete is cut short at its first erase keeps
+// a file a walk reaches from its start, and a record stored into the job
+// again is read with the rest.
+TEST_F(BlockFaultTest, FileWhoseEraseIsCutShortStaysReachableFromItsStart)
+{
+    const std::string big(300, 'x');
+    while (manager()->getRecordCount("K", FS_TAG_MEAS) < 250) {
+        ASSERT_TRUE(store("K", big).isValid());
+    }
+    FlashBlockFilterC files;
+    files.setNameFilter("K");
+    int blocks = 0;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+        ++blocks;
+    }
+    ASSERT_EQ(3, blocks);
+    flash()->failErase(1, 0, FlashROMSimC::SECTOR_SIZE / 2);
+    EXPECT_FALSE(manager()->eraseFiles("K", FS_TAG_MEAS));
+    rescan();
+    const std::vector<std::string> left = walked("K");
+    EXPECT_EQ(readable("K").size(), left.size()) << "no block of the file is left behind a gap";
+    EXPECT_EQ(250u - 36u, left.size()) << "the file's last block went first";
+    const FSAddressC after = store("K", "after");
+    ASSERT_TRUE(after.isValid());
+    std::vector<std::string> expected = left;
+    expected.push_back("after");
+    EXPECT_TRUE(expected == walked("K")) << "the record stored again is met at the end of the file";
+    expectEarlierRecordsKept();
 }
 
 TEST_F(BlockFaultTest, RecordWhoseBytesFailStaysAllocatedOnlyAndIsSkipped)
