@@ -172,13 +172,16 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
     if (pFree == nullptr || highestSequence >= 0xFFFF) {
         return false;
     }
-    if (!pFree->assignFile(i_pName, i_nTag, static_cast<std::uint16_t>(highestSequence + 1))) {
+    // From here the file's last block is the new one, even when the record
+    // does not get into it; and after an assignment that failed it may be:
+    // a torn status write can leave the block the file's all the same. The
+    // next allocation then looks the file's blocks up, so that no second
+    // block is given the same sequence number, which a walk would never read.
+    const bool bAssigned = pFree->assignFile(i_pName, i_nTag, static_cast<std::uint16_t>(highestSequence + 1));
+    m_nLastAllocated = bAssigned ? indexOfBlock(pFree) : -1;
+    if (!bAssigned || !pFree->allocateRecord(i_nLength, index)) {
         return false;
     }
-    if (!pFree->allocateRecord(i_nLength, index)) {
-        return false;
-    }
-    m_nLastAllocated = indexOfBlock(pFree);
     o_address = FSAddressC(static_cast<std::int16_t>(m_nLastAllocated), static_cast<std::int16_t>(index));
     return true;
 }

@@ -242,6 +242,36 @@ TEST_F(BlockFaultTest, FileWhoseEraseIsCutShortStaysReachableFromItsStart)
     expectEarlierRecordsKept();
 }
 
+// The file's block is full and the next record needs a new one, whose
+// assignment or first index entry is torn: the block may be the file's all
+// the same. The next record must go where the walk of the file meets it,
+// not into yet another block of the same sequence number.
+TEST_F(BlockFaultTest, RecordAfterATornNewBlockIsMetByTheWalk)
+{
+    const std::string big(300, 'y');
+    struct Case {
+        int program;  // from the full mark: allocating, extension, allocated, index entry
+        std::uint32_t kept;
+    };
+    for (const Case c : {Case{4, 1}, Case{4, 2}, Case{5, 2}, Case{3, 0}}) {
+        SCOPED_TRACE(testing::Message() << "program " << c.program << " kept " << c.kept);
+        ASSERT_TRUE(manager()->eraseFiles("K", FS_TAG_MEAS));
+        for (FSAddressC last = store("K", big); manager()->getBlock(last.getBlock())->getFreeSpace() >= 300;
+             last = store("K", big)) {
+            ASSERT_TRUE(last.isValid());
+        }
+        const std::vector<std::string> before = walked("K");
+        flash()->failProgram(c.program, c.kept);
+        EXPECT_FALSE(store("K", big).isValid());
+        ASSERT_TRUE(store("K", "next").isValid());
+        std::vector<std::string> expected = before;
+        expected.push_back("next");
+        EXPECT_TRUE(expected == walked("K")) << walked("K").size() << " records met, " << expected.size() << " stored";
+        rescan();
+        EXPECT_TRUE(expected == walked("K")) << "after a rescan";
+    }
+}
+
 TEST_F(BlockFaultTest, RecordWhoseBytesFailStaysAllocatedOnlyAndIsSkipped)
 {
     FSAddressC address;
