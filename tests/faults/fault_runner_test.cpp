@@ -325,6 +325,27 @@ private:
                 fail(i_name + ": " + i_what + " answers " + where(i_got) + ", the records read back say " + where(i_want));
             }
         };
+        // The search for the last record of a point id, asked for the ids of
+        // the first and the last few records of the type: a search walks the
+        // whole job, so not every id of a full flash is asked for.
+        const auto searchIds = [&](const char* i_pWhat, std::uint8_t i_nType, int i_nOffset,
+                                   bool (*i_find)(const char*, const char*, FSAddressC&)) {
+            std::vector<std::string> ids;
+            for (const SeenT* pSeen : live) {
+                if (pSeen->type() == i_nType) {
+                    ids.push_back(textAt(pSeen->m_bytes, static_cast<std::size_t>(i_nOffset)));
+                }
+            }
+            std::set<std::string> asked;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                if ((i < 3 || i + 4 >= ids.size()) && asked.insert(ids[i]).second) {
+                    FSAddressC found;
+                    i_find(i_name.c_str(), ids[i].c_str(), found);
+                    expectSame(std::string("the search for ") + i_pWhat + " " + ids[i], found,
+                               lastLive(i_nType, i_nOffset, ids[i]));
+                }
+            }
+        };
         if (i_nTag == FSItemC::MEASUREMENT) {
             FSJobItemIteratorC records;
             records.setWrap(false);
@@ -347,12 +368,7 @@ private:
                 expectSame("the last record of type " + std::to_string(type), index.lastLive(type),
                            lastLive(type, -1, ""));
             }
-            searchIds(live, FSItemC::FS_MEASUREMENT, FSMeasurementC::PTID_OFFSET, [&](const std::string& i_id) {
-                FSAddressC found;
-                findLastMeasurement(i_name.c_str(), i_id.c_str(), found);
-                expectSame("the search for measurement " + i_id, found,
-                           lastLive(FSItemC::FS_MEASUREMENT, FSMeasurementC::PTID_OFFSET, i_id));
-            });
+            searchIds("measurement", FSItemC::FS_MEASUREMENT, FSMeasurementC::PTID_OFFSET, findLastMeasurement);
         } else if (i_nTag == FSItemC::FIXEDPOINT) {
             FSFixPtIteratorC points;
             points.setWrap(false);
@@ -367,12 +383,7 @@ private:
                 fail(i_name + ": the fixed-point iterator meets " + std::to_string(count) + " points, " +
                      std::to_string(want) + " read back live");
             }
-            searchIds(live, FSItemC::FS_FIXED_POINT, FSFixPtIteratorC::PTID_OFFSET, [&](const std::string& i_id) {
-                FSAddressC found;
-                findLastFixedPoint(i_name.c_str(), i_id.c_str(), found);
-                expectSame("the search for fixed point " + i_id, found,
-                           lastLive(FSItemC::FS_FIXED_POINT, FSFixPtIteratorC::PTID_OFFSET, i_id));
-            });
+            searchIds("fixed point", FSItemC::FS_FIXED_POINT, FSFixPtIteratorC::PTID_OFFSET, findLastFixedPoint);
         } else if (i_nTag == FSItemC::CODELIST) {
             for (const SeenT* pSeen : live) {
                 if (pSeen->type() != FSItemC::FS_CODELIST_ENTRY) {
@@ -382,25 +393,6 @@ private:
                 FSAddressC found;
                 FSCodeListC::findCodeNo(number, found);
                 expectSame("the code number " + std::to_string(number), found, pSeen->m_address);
-            }
-        }
-    }
-
-    // The ids of the first and the last few records of a type: a search
-    // walks the whole job, so not every id of a full flash is asked for.
-    template <class AskT>
-    static void searchIds(const std::vector<const SeenT*>& i_live, std::uint8_t i_nType, int i_nOffset, AskT i_ask)
-    {
-        std::vector<std::string> ids;
-        for (const SeenT* pSeen : i_live) {
-            if (pSeen->type() == i_nType) {
-                ids.push_back(textAt(pSeen->m_bytes, static_cast<std::size_t>(i_nOffset)));
-            }
-        }
-        std::set<std::string> asked;
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if ((i < 3 || i + 4 >= ids.size()) && asked.insert(ids[i]).second) {
-                i_ask(ids[i]);
             }
         }
     }

@@ -353,30 +353,28 @@ void WorkloadC::occupyTraverseStation()
     station.addTgId("T100");
     m_ledger.store(station, m_job.c_str(), MEAS);
 
+    // Both faces to the fore sight, then a side shot, all from station 1.
+    const auto observe = [this](FSTrvObservationC& io_record, const char* i_pId, double i_dHz, double i_dV,
+                                double i_dSlope) {
+        stamp(io_record, 't', 0);
+        io_record.setTrvNo(1);
+        io_record.setStnNo(1);
+        io_record.setPtId(i_pId);
+        io_record.setHz(i_dHz);
+        io_record.setV(i_dV);
+        io_record.setSlopeDist(i_dSlope);
+        m_ledger.store(io_record, m_job.c_str(), MEAS);
+    };
     for (std::int16_t face = 1; face <= 2; ++face) {
         FSTrvMeasC reading;
-        stamp(reading, 't', 0);
-        reading.setTrvNo(1);
-        reading.setStnNo(1);
         reading.setFace(face);
         reading.setCycleNo(1);
         reading.setTgNo(2);
-        reading.setPtId("T100");
-        reading.setHz(face == 1 ? 1.25 : 4.39);
-        reading.setV(face == 1 ? 1.57 : 4.71);
-        reading.setSlopeDist(145.678);
-        m_ledger.store(reading, m_job.c_str(), MEAS);
+        observe(reading, "T100", face == 1 ? 1.25 : 4.39, face == 1 ? 1.57 : 4.71, 145.678);
     }
     FSTrvSideShotMeasC sideShot;
-    stamp(sideShot, 't', 0);
-    sideShot.setTrvNo(1);
-    sideShot.setStnNo(1);
     sideShot.setShotNo(1);
-    sideShot.setPtId("SS1");
-    sideShot.setHz(2.0);
-    sideShot.setV(1.6);
-    sideShot.setSlopeDist(33.3);
-    m_ledger.store(sideShot, m_job.c_str(), MEAS);
+    observe(sideShot, "SS1", 2.0, 1.6, 33.3);
 }
 
 void WorkloadC::storeRoadElements()
