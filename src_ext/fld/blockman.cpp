@@ -16,6 +16,18 @@ bool namesEqual(const char* i_pA, const char* i_pB)
     return std::strncmp(i_pA, i_pB, FlashBlockC::MAX_NAME) == 0;
 }
 
+// A format that stopped before the header was complete, or an assignment
+// that stopped before the block was the file's, with no failure recorded.
+bool isCutShort(const FlashBlockC& i_block)
+{
+    const std::uint32_t status = i_block.getStatus();
+    if ((status & FlashBlockC::BLK_FAILED) != 0) {
+        return false;
+    }
+    return (status & FlashBlockC::BLK_FORMATTED) == 0 ||
+           ((status & FlashBlockC::BLK_ALLOCATING) != 0 && (status & FlashBlockC::BLK_ALLOCATED) == 0);
+}
+
 alignas(std::max_align_t) unsigned char
     s_aucFlashBlockManagerChunk[MemoryManagerC::storageSize(sizeof(FlashBlockManagerC), 1)];
 
@@ -84,9 +96,14 @@ FlashBlockManagerC::FlashBlockManagerC()
     for (int i = 0; i < m_nBlockCount; ++i) {
         m_blockTable[i] = {pBase + static_cast<std::uint32_t>(i) * blockSize, blockSize, 1};
     }
-    // Blocks with a valid header keep their data; all others become free.
+    // Blocks with a valid header keep their data; all others become free,
+    // and so do blocks whose format or assignment was cut short before it
+    // failed or finished (the power went): they hold no record, and left out
+    // they would be lost for good, as nothing else formats them again. A
+    // block marked failed stays out.
     for (int i = 0; i < m_nBlockCount; ++i) {
-        if (!m_blocks[i].attach(m_blockTable[i].m_pAddress)) {
+        if (!m_blocks[i].attach(m_blockTable[i].m_pAddress) || isCutShort(m_blocks[i])) {
+            m_blocks[i].clear();
             if (formatBlock(m_blockTable[i].m_pAddress, blockOffset(i), m_blockTable[i].m_nSize)) {
                 m_blocks[i].attach(m_blockTable[i].m_pAddress);
             }
