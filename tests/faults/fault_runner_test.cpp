@@ -224,9 +224,11 @@ public:
     void fail(const std::string& i_what)
     {
         if (m_findings.size() < 6) {
-            m_findings.push_back(i_what);
+            m_findings.push_back(m_prefix + i_what);
         }
     }
+    // Findings from now on say when they were made.
+    void setPrefix(const std::string& i_prefix) { m_prefix = i_prefix; }
     const std::vector<std::string>& findings() const { return m_findings; }
 
     void all()
@@ -423,7 +425,34 @@ private:
 
     const LedgerC& m_ledger;
     std::vector<std::string> m_findings;
+    std::string m_prefix;
 };
+
+// Blocks that are neither free nor part of a file, by whether they are
+// marked failed: the start-up scan leaves those out as cells that failed,
+// and formats every other one anew.
+struct GivenUpT {
+    int m_nFailed = 0;
+    int m_nOther = 0;
+};
+
+GivenUpT blocksGivenUp()
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    GivenUpT given;
+    for (int i = 0; i < pFBM->getBlockCount(); ++i) {
+        const FlashBlockC* pBlock = pFBM->getBlock(i);
+        const std::uint32_t status = pBlock->isAttached() ? pBlock->getStatus() : 0;
+        const bool bFailed = (status & FlashBlockC::BLK_FAILED) != 0;
+        const bool bInFile = (status & FlashBlockFilterC::FILE_MUST_HAVE) == FlashBlockFilterC::FILE_MUST_HAVE;
+        if (bFailed) {
+            ++given.m_nFailed;
+        } else if (!pBlock->isFree() && !bInFile) {
+            ++given.m_nOther;
+        }
+    }
+    return given;
+}
 
 // ---------------------------------------------------------------------------
 // The runner
@@ -431,6 +460,9 @@ private:
 class FaultRunnerTest : public support::QuietTest {
 protected:
     void TearDown() override { FSStorageC::shutDown(); }
+
+    // Faults after which the restarted storage had a block marked failed.
+    static inline int s_nFailedBlocks = 0;
 
     static const DayT& day()
     {
@@ -448,21 +480,39 @@ protected:
         const std::uint32_t call = static_cast<std::uint32_t>(i_fault.m_nCall);
         while (callCount() < call && workload.step()) {
         }
+        const int faultStep = workload.stepsDone();
         // The surveyor goes on with the next points before switching off.
         for (int more = 0; more < 3 && !i_fault.m_bPowerLost && workload.step(); ++more) {
         }
         const int steps = workload.stepsDone();
+        CheckC check(ledger);
+        if (!i_fault.m_bPowerLost) {
+            // What the storage keeps in memory (the file's last block, the
+            // job's index) answers as the flash does, before any restart.
+            check.setPrefix("before the restart: ");
+            check.all();
+            check.setPrefix("");
+        }
         FlashROMSimC::get()->setPowerLostAtFault(false);
         FlashROMSimC::get()->failProgram(0, 0);
         FlashROMSimC::get()->failErase(0, 0, 0);
         FlashBlockManagerC::release();
         FlashBlockManagerC::get();
-
-        CheckC check(ledger);
         check.all();
-        // Room the undisturbed day still had after these steps takes a record.
+        const GivenUpT given = blocksGivenUp();
+        s_nFailedBlocks += given.m_nFailed > 0 ? 1 : 0;
+        if (given.m_nOther > 0) {
+            check.fail(std::to_string(given.m_nOther) + " block(s) neither free nor in a file after the restart");
+        }
+        // Room the undisturbed day had all along from before the torn step
+        // to the last one done takes a record.
         const std::vector<int>& free = day().m_freeBlocksAfterStep;
-        if (steps > 0 && free[static_cast<std::size_t>(std::min<int>(steps, static_cast<int>(free.size())) - 1)] > 1) {
+        int room = 0;
+        if (steps > 0) {
+            const auto first = free.begin() + std::max(0, faultStep - 2);
+            room = *std::min_element(first, free.begin() + std::min<int>(steps, static_cast<int>(free.size())));
+        }
+        if (room > 1) {
             FSMeasurementC later;
             later.setJobName(workload.currentJob()[0] != '\0' ? workload.currentJob() : "LATER");
             later.setPtId("LATER");
@@ -505,7 +555,9 @@ constexpr int SHARDS = 4;
 class TornFlashCallTest : public FaultRunnerTest, public testing::WithParamInterface<int> {};
 
 // An even sample of at least 520 calls (all of them in a shorter day), and
-// every erase besides: erases are few and each one tears a whole block.
+// every call on a block as a whole besides: they are few, and each one
+// decides over a block. Those are the erases and the writes of a header or
+// an extension (28 bytes) with the status words around them.
 std::vector<int> chosenCalls(const DayT& i_day)
 {
     const int calls = static_cast<int>(i_day.m_calls.size());
@@ -519,8 +571,13 @@ std::vector<int> chosenCalls(const DayT& i_day)
         chosen.push_back(1 + static_cast<int>(static_cast<long long>(i) * calls / sample));
     }
     for (int n = 1; n <= calls; ++n) {
-        if (i_day.m_calls[static_cast<std::size_t>(n - 1)].m_bErase) {
+        const CallT& call = i_day.m_calls[static_cast<std::size_t>(n - 1)];
+        if (call.m_bErase) {
             chosen.push_back(n);
+        } else if (call.m_nLength == FlashBlockC::HEADER_SIZE) {
+            for (const int around : {n - 1, n, n + 1}) {
+                chosen.push_back(std::clamp(around, 1, calls));
+            }
         }
     }
     std::sort(chosen.begin(), chosen.end());
@@ -536,6 +593,7 @@ TEST_P(TornFlashCallTest, EveryRecordReportedStoredSurvivesIt)
     const auto start = std::chrono::steady_clock::now();
     int tried = 0;
     int found = 0;
+    s_nFailedBlocks = 0;
     for (std::size_t k = static_cast<std::size_t>(GetParam()); k < chosen.size(); k += SHARDS) {
         const int n = chosen[k];
         ASSERT_TRUE(n >= 1 && n <= calls) << "the day has " << calls << " flash calls";
@@ -555,7 +613,8 @@ TEST_P(TornFlashCallTest, EveryRecordReportedStoredSurvivesIt)
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "[ faults   ] shard " << GetParam() << ": " << tried << " faults tried at "
               << (chosen.size() + SHARDS - 1 - static_cast<std::size_t>(GetParam())) / SHARDS << " of " << calls
-              << " calls, " << found << " with findings, " << seconds << " s\n";
+              << " calls, " << found << " with findings, " << s_nFailedBlocks
+              << " leaving a block marked failed, " << seconds << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, TornFlashCallTest, testing::Range(0, SHARDS));
