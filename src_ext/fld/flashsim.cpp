@@ -156,6 +156,18 @@ void FlashROMSimC::failProgram(int i_nCall, std::uint32_t i_nBytesKept)
     m_nFaultBytesKept = i_nBytesKept;
 }
 
+void FlashROMSimC::wipe()
+{
+    if (m_pFlashBase != nullptr) {
+        std::memset(m_pFlashBase, 0xFF, m_nFlashSize);
+    }
+    failProgram(0, 0);
+    failErase(0, 0, 0);
+    setPowerLostAtFault(false);
+    m_nPrograms = 0;
+    m_nErases = 0;
+}
+
 void FlashROMSimC::failErase(int i_nCall, std::uint32_t i_nFrom, std::uint32_t i_nCount)
 {
     m_nErasesToFault = i_nCall > 0 ? i_nCall : 0;

@@ -76,7 +76,12 @@ public:
     void setPowerLostAtFault(bool i_bLost);
     bool isPowerLost() const { return m_bPowerLost; }
 
-    // Program and erase calls since the flash was made, the refused and the
+    // Back to a fresh flash in place: every sector erased, no fault armed,
+    // the power on and no call counted. For a test that starts many runs;
+    // the block manager must scan the flash anew afterwards.
+    void wipe();
+
+    // Program and erase calls since the flash was made or wiped, the refused and the
     // torn ones included: what the fault counts refer to.
     std::uint32_t getProgramCount() const { return m_nPrograms; }
     std::uint32_t getEraseCount() const { return m_nErases; }

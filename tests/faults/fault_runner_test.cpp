@@ -124,9 +124,11 @@ std::uint32_t callCount()
 // armed before the start-up scan so that its calls count too.
 void startFresh(const FaultT* i_pFault)
 {
-    FSStorageC::shutDown();
+    // The flash is wiped in place rather than made anew: thousands of runs.
     FSStorageC::startUp();
+    FlashBlockManagerC::release();
     FlashROMSimC* pFlash = FlashROMSimC::get();
+    pFlash->wipe();
     if (i_pFault != nullptr) {
         const CallT& call = i_pFault->m_call;
         constexpr std::uint32_t HALF = FlashROMSimC::SECTOR_SIZE / 2;
@@ -155,8 +157,9 @@ void startFresh(const FaultT* i_pFault)
 DayT runUndisturbedDay()
 {
     CallListC calls;
-    FSStorageC::shutDown();
     FSStorageC::startUp();
+    FlashBlockManagerC::release();
+    FlashROMSimC::get()->wipe();
     FlashROMSimC::get()->setObserver(&calls);
     FlashBlockManagerC::get();
     DayT day;

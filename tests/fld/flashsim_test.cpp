@@ -128,6 +128,25 @@ TEST_F(FlashSimTest, LostPowerRefusesEveryCallAfterTheFaultUntilItIsBack)
     EXPECT_EQ(RC_OK, flashEraseSector(2 + 4));
 }
 
+TEST_F(FlashSimTest, WipeGivesAFreshFlashInPlace)
+{
+    FlashROMSimC* pFlash = FlashROMSimC::get();
+    std::uint8_t* const pBase = base();
+    const std::uint8_t zeros[16] = {};
+    ASSERT_EQ(RC_OK, flashProgram(zeros, sector(25) + 0x7FF0, sizeof zeros));
+    pFlash->setPowerLostAtFault(true);
+    pFlash->failProgram(1, 0);
+    pFlash->failErase(1, 0, 0);
+    pFlash->wipe();
+    EXPECT_EQ(pBase, base());
+    EXPECT_EQ(0u, pFlash->getProgramCount());
+    EXPECT_EQ(0u, pFlash->getEraseCount());
+    EXPECT_EQ(0xFF, sector(25)[0x7FFF]);
+    EXPECT_EQ(RC_OK, flashProgram(zeros, sector(0), sizeof zeros)) << "no fault is left armed";
+    EXPECT_EQ(RC_OK, flashEraseSector(0 + 4));
+    EXPECT_FALSE(pFlash->isPowerLost());
+}
+
 TEST_F(FlashSimTest, ReservedDriverEntriesDoNothing)
 {
     const std::uint8_t mark = 0x5A;
