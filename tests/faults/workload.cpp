@@ -35,6 +35,16 @@ FSPointDataC pointData(const char* i_pId, double i_dEast, double i_dNorth)
     return point;
 }
 
+// The four values of a COGO or reference-line result.
+template <class RecordT>
+void setValues(RecordT& io_record, double i_d1, double i_d2, double i_d3, double i_d4)
+{
+    io_record.setValue1(i_d1);
+    io_record.setValue2(i_d2);
+    io_record.setValue3(i_d3);
+    io_record.setValue4(i_d4);
+}
+
 // Ids of up to 16 characters, most of them long: the records fill the
 // flash sooner.
 std::string pointId(int i_nNumber)
@@ -409,10 +419,7 @@ void WorkloadC::storeCogoResults()
     inverse.setPtId1("F1");
     inverse.setText2("F2");
     inverse.setText3("29.5179 g");
-    inverse.setValue1(111.8);
-    inverse.setValue2(111.9);
-    inverse.setValue3(1.5);
-    inverse.setValue4(0.4636);
+    setValues(inverse, 111.8, 111.9, 1.5, 0.4636);
     m_ledger.store(inverse, m_job.c_str(), MEAS);
 
     FSCogoPointXYC computed;
@@ -431,19 +438,13 @@ void WorkloadC::storeReferenceLineResults()
 {
     FSRliLineC line;
     stamp(line, 'r', 0);
-    line.setValue1(0.5);
-    line.setValue2(-2.0);
-    line.setValue3(0.0);
-    line.setValue4(0.01);
+    setValues(line, 0.5, -2.0, 0.0, 0.01);
     m_ledger.store(line, m_job.c_str(), MEAS);
 
     FSRliResultC result;
     stamp(result, 'r', 0);
     result.setPtId("RL1");
-    result.setValue1(12.5);
-    result.setValue2(-0.75);
-    result.setValue3(0.02);
-    result.setValue4(401.0);
+    setValues(result, 12.5, -0.75, 0.02, 401.0);
     m_ledger.store(result, m_job.c_str(), MEAS);
 }
 
