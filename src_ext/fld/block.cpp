@@ -112,6 +112,12 @@ bool formatBlock(std::uint8_t* i_pAddress, std::uint32_t i_nBlockOffset, std::ui
         return false;
     }
     if (!isErased(i_pAddress, i_nLength)) {
+        // An erase cut short leaves part of the old block. Its magic goes
+        // first, so that no rest of it is ever read as the old file's block
+        // over erased records: the start-up scan formats it anew. Whether
+        // this verifies does not matter, the erase follows.
+        const std::uint32_t noMagic = 0;
+        programFlash(i_pAddress + OFS_MAGIC, &noMagic, sizeof noMagic);
         if (!eraseSectorAt(i_pAddress) || !isErased(i_pAddress, i_nLength)) {
             return false;
         }

@@ -16,6 +16,18 @@ bool namesEqual(const char* i_pA, const char* i_pB)
     return std::strncmp(i_pA, i_pB, FlashBlockC::MAX_NAME) == 0;
 }
 
+// A format that stopped before the header was complete, or an assignment
+// that stopped before the block was the file's, with no failure recorded.
+bool isCutShort(const FlashBlockC& i_block)
+{
+    const std::uint32_t status = i_block.getStatus();
+    if ((status & FlashBlockC::BLK_FAILED) != 0) {
+        return false;
+    }
+    return (status & FlashBlockC::BLK_FORMATTED) == 0 ||
+           ((status & FlashBlockC::BLK_ALLOCATING) != 0 && (status & FlashBlockC::BLK_ALLOCATED) == 0);
+}
+
 alignas(std::max_align_t) unsigned char
     s_aucFlashBlockManagerChunk[MemoryManagerC::storageSize(sizeof(FlashBlockManagerC), 1)];
 
@@ -84,9 +96,14 @@ FlashBlockManagerC::FlashBlockManagerC()
     for (int i = 0; i < m_nBlockCount; ++i) {
         m_blockTable[i] = {pBase + static_cast<std::uint32_t>(i) * blockSize, blockSize, 1};
     }
-    // Blocks with a valid header keep their data; all others become free.
+    // Blocks with a valid header keep their data; all others become free,
+    // and so do blocks whose format or assignment was cut short before it
+    // failed or finished (the power went): they hold no record, and left out
+    // they would be lost for good, as nothing else formats them again. A
+    // block marked failed stays out.
     for (int i = 0; i < m_nBlockCount; ++i) {
-        if (!m_blocks[i].attach(m_blockTable[i].m_pAddress)) {
+        if (!m_blocks[i].attach(m_blockTable[i].m_pAddress) || isCutShort(m_blocks[i])) {
+            m_blocks[i].clear();
             if (formatBlock(m_blockTable[i].m_pAddress, blockOffset(i), m_blockTable[i].m_nSize)) {
                 m_blocks[i].attach(m_blockTable[i].m_pAddress);
             }
@@ -172,13 +189,16 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
     if (pFree == nullptr || highestSequence >= 0xFFFF) {
         return false;
     }
-    if (!pFree->assignFile(i_pName, i_nTag, static_cast<std::uint16_t>(highestSequence + 1))) {
+    // From here the file's last block is the new one, even when the record
+    // does not get into it; and after an assignment that failed it may be:
+    // a torn status write can leave the block the file's all the same. The
+    // next allocation then looks the file's blocks up, so that no second
+    // block is given the same sequence number, which a walk would never read.
+    const bool bAssigned = pFree->assignFile(i_pName, i_nTag, static_cast<std::uint16_t>(highestSequence + 1));
+    m_nLastAllocated = bAssigned ? indexOfBlock(pFree) : -1;
+    if (!bAssigned || !pFree->allocateRecord(i_nLength, index)) {
         return false;
     }
-    if (!pFree->allocateRecord(i_nLength, index)) {
-        return false;
-    }
-    m_nLastAllocated = indexOfBlock(pFree);
     o_address = FSAddressC(static_cast<std::int16_t>(m_nLastAllocated), static_cast<std::int16_t>(index));
     return true;
 }
@@ -263,14 +283,23 @@ bool FlashBlockManagerC::eraseFiles(const char* i_pName, std::uint32_t i_nTag)
     if (i_nTag != 0) {
         files.setTagFilter(i_nTag);
     }
+    // A file's blocks go from its last to its first: an erase cut short then
+    // leaves the file's first blocks, which a walk still reaches, never later
+    // ones whose file lost its beginning. Those no walk would reach, and the
+    // records stored into the file again would land behind the gap.
+    int order[MAX_BLOCKS];
+    int count = 0;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr && count < MAX_BLOCKS; pBlock = files.next()) {
+        order[count++] = indexOfBlock(pBlock);
+    }
+    std::stable_sort(order, order + count,
+                     [this](int i_a, int i_b) { return m_blocks[i_a].getSequence() > m_blocks[i_b].getSequence(); });
     bool bAllErased = true;
-    bool bFirst = true;
-    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
-        const bool bErased = reformatBlock(indexOfBlock(pBlock));
-        if (!bErased && bFirst) {
+    for (int k = 0; k < count; ++k) {
+        const bool bErased = reformatBlock(order[k]);
+        if (!bErased && k == 0) {
             return false;
         }
-        bFirst = false;
         bAllErased = bAllErased && bErased;
     }
     return bAllErased;

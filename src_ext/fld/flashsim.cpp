@@ -101,7 +101,21 @@ bool FlashROMSimC::eraseSector(int i_nSector)
     if (m_pFlashBase == nullptr || i_nSector < 0 || i_nSector >= SECTOR_COUNT) {
         return false;
     }
-    std::memset(m_pFlashBase + static_cast<std::uint32_t>(i_nSector) * SECTOR_SIZE, 0xFF, SECTOR_SIZE);
+    ++m_nErases;
+    if (m_pObserver != nullptr) {
+        m_pObserver->onErase();
+    }
+    if (m_bPowerLost) {
+        return false;
+    }
+    std::uint8_t* const pSector = m_pFlashBase + static_cast<std::uint32_t>(i_nSector) * SECTOR_SIZE;
+    if (m_nErasesToFault > 0 && --m_nErasesToFault == 0) {
+        const std::uint32_t from = std::min(m_nFaultEraseFrom, SECTOR_SIZE);
+        std::memset(pSector + from, 0xFF, std::min(m_nFaultEraseCount, SECTOR_SIZE - from));
+        m_bPowerLost = m_bLoseAtFault;
+        return false;
+    }
+    std::memset(pSector, 0xFF, SECTOR_SIZE);
     return true;
 }
 
@@ -113,10 +127,18 @@ bool FlashROMSimC::program(std::uint8_t* i_pDst, const std::uint8_t* i_pSrc, std
         i_nCount > m_nFlashSize - (dst - base)) {
         return false;
     }
+    ++m_nPrograms;
+    if (m_pObserver != nullptr) {
+        m_pObserver->onProgram(i_nCount);
+    }
+    if (m_bPowerLost) {
+        return false;
+    }
     bool bVerified = true;
     if (m_nProgramsToFault > 0 && --m_nProgramsToFault == 0) {
         bVerified = false;
         i_nCount = std::min(i_nCount, m_nFaultBytesKept);
+        m_bPowerLost = m_bLoseAtFault;
     }
     for (std::uint32_t i = 0; i < i_nCount; ++i) {
         const std::uint8_t newByte = static_cast<std::uint8_t>(i_pDst[i] & i_pSrc[i]);
@@ -132,6 +154,33 @@ void FlashROMSimC::failProgram(int i_nCall, std::uint32_t i_nBytesKept)
 {
     m_nProgramsToFault = i_nCall > 0 ? i_nCall : 0;
     m_nFaultBytesKept = i_nBytesKept;
+}
+
+void FlashROMSimC::wipe()
+{
+    if (m_pFlashBase != nullptr) {
+        std::memset(m_pFlashBase, 0xFF, m_nFlashSize);
+    }
+    failProgram(0, 0);
+    failErase(0, 0, 0);
+    setPowerLostAtFault(false);
+    m_nPrograms = 0;
+    m_nErases = 0;
+}
+
+void FlashROMSimC::failErase(int i_nCall, std::uint32_t i_nFrom, std::uint32_t i_nCount)
+{
+    m_nErasesToFault = i_nCall > 0 ? i_nCall : 0;
+    m_nFaultEraseFrom = i_nFrom;
+    m_nFaultEraseCount = i_nCount;
+}
+
+void FlashROMSimC::setPowerLostAtFault(bool i_bLost)
+{
+    m_bLoseAtFault = i_bLost;
+    if (!i_bLost) {
+        m_bPowerLost = false;
+    }
 }
 
 RcT flashGetInfo(std::uint8_t*& o_pBase, std::uint32_t& o_nSize)

@@ -13,6 +13,15 @@
 constexpr RcT FLASH_RC_BAD_ADDRESS = 2;   // outside the flash, or erase refused
 constexpr RcT FLASH_RC_VERIFY = 0x2829;   // a programmed byte differs from the data
 
+// Told of every program and erase call that reaches the flash, in order: a
+// test lists the calls of a run with it before it tears them one by one.
+class FlashCallObserverC {
+public:
+    virtual ~FlashCallObserverC() = default;
+    virtual void onProgram(std::uint32_t i_nLength) = 0;
+    virtual void onErase() = 0;
+};
+
 class FlashROMSimC {
 public:
     static constexpr std::uint32_t SECTOR_SIZE = 0x8000;
@@ -57,6 +66,27 @@ public:
     // only its first i_nBytesKept bytes and fails to verify. 0 switches the
     // fault off; it fires once.
     void failProgram(int i_nCall, std::uint32_t i_nBytesKept);
+    // The same for an erase that stops part way: the i_nCall-th erase from
+    // now on erases only the i_nCount bytes from i_nFrom of its sector, the
+    // rest keeps its data, and the erase reports failure.
+    void failErase(int i_nCall, std::uint32_t i_nFrom, std::uint32_t i_nCount);
+    // With the power lost at the fault, every program and erase after the
+    // one torn changes nothing and fails, as the instrument goes dark then;
+    // switching it off again is the power coming back.
+    void setPowerLostAtFault(bool i_bLost);
+    bool isPowerLost() const { return m_bPowerLost; }
+
+    // Back to a fresh flash in place: every sector erased, no fault armed,
+    // the power on and no call counted. For a test that starts many runs;
+    // the block manager must scan the flash anew afterwards.
+    void wipe();
+
+    // Program and erase calls since the flash was made or wiped, the refused and the
+    // torn ones included: what the fault counts refer to.
+    std::uint32_t getProgramCount() const { return m_nPrograms; }
+    std::uint32_t getEraseCount() const { return m_nErases; }
+    // None stops telling.
+    void setObserver(FlashCallObserverC* i_pObserver) { m_pObserver = i_pObserver; }
 
 private:
     FlashROMSimC();
@@ -66,6 +96,14 @@ private:
     std::uint32_t m_nFlashSize = 0;
     int m_nProgramsToFault = 0;
     std::uint32_t m_nFaultBytesKept = 0;
+    int m_nErasesToFault = 0;
+    std::uint32_t m_nFaultEraseFrom = 0;
+    std::uint32_t m_nFaultEraseCount = 0;
+    bool m_bLoseAtFault = false;
+    bool m_bPowerLost = false;
+    std::uint32_t m_nPrograms = 0;
+    std::uint32_t m_nErases = 0;
+    FlashCallObserverC* m_pObserver = nullptr;
 
     static FlashROMSimC* s_pTheFlashROMSim;
 };

@@ -79,6 +79,19 @@ protected:
         return texts;
     }
 
+    // The same as the programs' walk meets them: block by block in the
+    // order of the file's sequence numbers.
+    static std::vector<std::string> walked(const char* i_pName)
+    {
+        std::vector<std::string> texts;
+        FlashFileRecordIteratorC records(i_pName, FS_TAG_MEAS);
+        FSAddressC address;
+        for (bool bFound = records.first(address); bFound; bFound = records.next(address)) {
+            texts.push_back(read(address));
+        }
+        return texts;
+    }
+
     // Every record stored before the fault reads as it was, now and after a
     // power cycle.
     void expectEarlierRecordsKept()
@@ -164,7 +177,9 @@ TEST_F(BlockFaultTest, FailedFormatLeavesTheBlockFailedAndUnused)
     FlashBlockC* pFree = manager()->findFreeBlock();
     ASSERT_NE(nullptr, pFree);
     const int failedBlock = manager()->indexOfBlock(pFree);
-    flash()->failProgram(1, 12);  // magic, version and half the status
+    // The first program clears the old magic before the erase; the second
+    // writes the new header: magic, version and half the status.
+    flash()->failProgram(2, 12);
     EXPECT_FALSE(manager()->reformatBlock(failedBlock));
     rescan();
     FlashBlockC* pFailed = manager()->getBlock(failedBlock);
@@ -176,6 +191,85 @@ TEST_F(BlockFaultTest, FailedFormatLeavesTheBlockFailedAndUnused)
     ASSERT_TRUE(next.isValid());
     EXPECT_NE(failedBlock, next.getBlock());
     expectEarlierRecordsKept();
+}
+
+// An erase that stops part way, while a job is deleted: whichever part of the
+// block it reached, the start-up scan finds no block of the job left over
+// erased records, and the block is free again.
+TEST_F(BlockFaultTest, EraseCutShortLeavesNoHalfBlockOfTheDeletedFile)
+{
+    constexpr std::uint32_t HALF = FlashROMSimC::SECTOR_SIZE / 2;
+    for (const std::uint32_t erasedFrom : {0u, HALF}) {
+        SCOPED_TRACE(erasedFrom);
+        const FSAddressC first = store("K", "a record at the block end");
+        ASSERT_TRUE(first.isValid());
+        flash()->failErase(1, erasedFrom, HALF);
+        EXPECT_FALSE(manager()->eraseFiles("K", FS_TAG_MEAS));
+        rescan();
+        EXPECT_EQ(std::vector<std::string>{}, readable("K"));
+        EXPECT_TRUE(manager()->getBlock(first.getBlock())->isFree());
+        expectEarlierRecordsKept();
+    }
+}
+
+// A job of three blocks whose delete is cut short at its first erase keeps
+// a file a walk reaches from its start, and a record stored into the job
+// again is read with the rest.
+TEST_F(BlockFaultTest, FileWhoseEraseIsCutShortStaysReachableFromItsStart)
+{
+    const std::string big(300, 'x');
+    while (manager()->getRecordCount("K", FS_TAG_MEAS) < 250) {
+        ASSERT_TRUE(store("K", big).isValid());
+    }
+    FlashBlockFilterC files;
+    files.setNameFilter("K");
+    int blocks = 0;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+        ++blocks;
+    }
+    ASSERT_EQ(3, blocks);
+    flash()->failErase(1, 0, FlashROMSimC::SECTOR_SIZE / 2);
+    EXPECT_FALSE(manager()->eraseFiles("K", FS_TAG_MEAS));
+    rescan();
+    const std::vector<std::string> left = walked("K");
+    EXPECT_EQ(readable("K").size(), left.size()) << "no block of the file is left behind a gap";
+    EXPECT_EQ(250u - 36u, left.size()) << "the file's last block went first";
+    const FSAddressC after = store("K", "after");
+    ASSERT_TRUE(after.isValid());
+    std::vector<std::string> expected = left;
+    expected.push_back("after");
+    EXPECT_TRUE(expected == walked("K")) << "the record stored again is met at the end of the file";
+    expectEarlierRecordsKept();
+}
+
+// The file's block is full and the next record needs a new one, whose
+// assignment or first index entry is torn: the block may be the file's all
+// the same. The next record must go where the walk of the file meets it,
+// not into yet another block of the same sequence number.
+TEST_F(BlockFaultTest, RecordAfterATornNewBlockIsMetByTheWalk)
+{
+    const std::string big(300, 'y');
+    struct Case {
+        int program;  // from the full mark: allocating, extension, allocated, index entry
+        std::uint32_t kept;
+    };
+    for (const Case c : {Case{4, 1}, Case{4, 2}, Case{5, 2}, Case{3, 0}}) {
+        SCOPED_TRACE(testing::Message() << "program " << c.program << " kept " << c.kept);
+        ASSERT_TRUE(manager()->eraseFiles("K", FS_TAG_MEAS));
+        for (FSAddressC last = store("K", big); manager()->getBlock(last.getBlock())->getFreeSpace() >= 300;
+             last = store("K", big)) {
+            ASSERT_TRUE(last.isValid());
+        }
+        const std::vector<std::string> before = walked("K");
+        flash()->failProgram(c.program, c.kept);
+        EXPECT_FALSE(store("K", big).isValid());
+        ASSERT_TRUE(store("K", "next").isValid());
+        std::vector<std::string> expected = before;
+        expected.push_back("next");
+        EXPECT_TRUE(expected == walked("K")) << walked("K").size() << " records met, " << expected.size() << " stored";
+        rescan();
+        EXPECT_TRUE(expected == walked("K")) << "after a rescan";
+    }
 }
 
 TEST_F(BlockFaultTest, RecordWhoseBytesFailStaysAllocatedOnlyAndIsSkipped)

@@ -249,7 +249,10 @@ TEST_F(BlockManagerTest, FullFlashRefusesTheRecordAndKeepsEveryEarlierOne)
     }
 }
 
-TEST_F(BlockManagerTest, RescanKeepsFilesAndLeavesInterruptedBlocksAlone)
+// A format or an assignment cut short by the power going leaves a valid
+// header over a block that holds no record: the scan formats it anew, as
+// nothing else ever would. A block whose format failed stays out.
+TEST_F(BlockManagerTest, RescanKeepsFilesAndFormatsCutShortBlocksAnew)
 {
     append("JOB", FS_TAG_MEAS, "kept");
     // Block 1: a format that stopped before BLK_FORMATTED.
@@ -258,20 +261,22 @@ TEST_F(BlockManagerTest, RescanKeepsFilesAndLeavesInterruptedBlocksAlone)
     ASSERT_EQ(RC_OK, flashProgram(reinterpret_cast<const std::uint8_t*>(words), sector(1), sizeof words));
     // Block 2: an assignment that stopped before BLK_ALLOCATED.
     ASSERT_TRUE(m_pFBM->getBlock(2)->addStatus(FlashBlockC::BLK_ALLOCATING));
-    // Block 3: its magic number destroyed; the scan formats it again.
+    // Block 3: its magic number destroyed.
     const std::uint8_t zeros[4] = {};
     ASSERT_EQ(RC_OK, flashProgram(zeros, sector(3), 4));
+    // Block 4: a format that failed.
+    ASSERT_TRUE(m_pFBM->getBlock(4)->addStatus(FlashBlockC::BLK_FAILED));
 
     m_pFBM = rescan();
-    EXPECT_EQ(0x04u, m_pFBM->getBlock(1)->getStatus());
-    EXPECT_EQ(0x1Cu, m_pFBM->getBlock(2)->getStatus());
-    EXPECT_EQ(0x0Cu, m_pFBM->getBlock(3)->getStatus());
-    EXPECT_EQ(m_pFBM->getBlock(3), m_pFBM->findFreeBlock());
+    for (int block : {1, 2, 3}) {
+        EXPECT_EQ(0x0Cu, m_pFBM->getBlock(block)->getStatus()) << block;
+    }
+    EXPECT_EQ(0x0Eu, m_pFBM->getBlock(4)->getStatus());
+    EXPECT_EQ(m_pFBM->getBlock(1), m_pFBM->findFreeBlock());
     EXPECT_EQ(std::vector<std::string>{"kept"}, walk("JOB", FS_TAG_MEAS));
-    // Neither is part of a file, so erasing every file leaves them as they are.
+    // The failed block is part of no file: erasing every file leaves it.
     EXPECT_TRUE(m_pFBM->eraseFiles(nullptr, 0));
-    EXPECT_EQ(0x04u, m_pFBM->getBlock(1)->getStatus());
-    EXPECT_EQ(0x1Cu, m_pFBM->getBlock(2)->getStatus());
+    EXPECT_EQ(0x0Eu, m_pFBM->getBlock(4)->getStatus());
     EXPECT_EQ(0x0Cu, m_pFBM->getBlock(0)->getStatus());
 }
 

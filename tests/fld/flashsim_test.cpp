@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -73,6 +74,77 @@ TEST_F(FlashSimTest, InjectedFaultTearsTheCountedProgramOnce)
     EXPECT_EQ(RC_OK, flashProgram(data, pDst + 8, 4));
     const std::uint8_t expected[12] = {0x11, 0x22, 0x33, 0x44, 0x11, 0xFF, 0xFF, 0xFF, 0x11, 0x22, 0x33, 0x44};
     EXPECT_EQ(0, std::memcmp(expected, pDst, sizeof expected));
+}
+
+// An erase cut short: the counted erase leaves the part of its sector that
+// it did not reach as it was, reports failure, and the next erase is whole.
+TEST_F(FlashSimTest, InjectedFaultStopsTheCountedErasePartWay)
+{
+    const std::uint8_t zeros[0x8000] = {};
+    struct Case {
+        std::uint32_t from;
+        std::uint32_t count;
+    };
+    for (const Case c : {Case{0, 0x4000}, Case{0x4000, 0x4000}, Case{0x7000, 0x2000}, Case{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.from << "+" << c.count);
+        ASSERT_EQ(RC_OK, flashProgram(zeros, sector(5), sizeof zeros));
+        FlashROMSimC::get()->failErase(2, c.from, c.count);
+        ASSERT_EQ(RC_OK, flashEraseSector(9 + 4)) << "the first erase is not the counted one";
+        EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashEraseSector(5 + 4));
+        const std::uint32_t end = std::min<std::uint32_t>(c.from + c.count, 0x8000);
+        for (std::uint32_t i = 0; i < 0x8000; ++i) {
+            ASSERT_EQ(i >= c.from && i < end ? 0xFF : 0x00, sector(5)[i]) << "offset " << i;
+        }
+        ASSERT_EQ(RC_OK, flashEraseSector(5 + 4)) << "the fault fires once";
+        EXPECT_EQ(0xFF, sector(5)[0]);
+    }
+}
+
+// A power drop at the torn call: nothing after it reaches the flash until
+// the power is back. Every call is counted, refused ones included.
+TEST_F(FlashSimTest, LostPowerRefusesEveryCallAfterTheFaultUntilItIsBack)
+{
+    FlashROMSimC* pFlash = FlashROMSimC::get();
+    const std::uint32_t programs = pFlash->getProgramCount();
+    const std::uint32_t erases = pFlash->getEraseCount();
+    const std::uint8_t data[4] = {0x11, 0x22, 0x33, 0x44};
+    pFlash->setPowerLostAtFault(true);
+    pFlash->failProgram(1, 2);
+    EXPECT_EQ(FLASH_RC_VERIFY, flashProgram(data, sector(2), 4));
+    EXPECT_TRUE(pFlash->isPowerLost());
+    EXPECT_EQ(FLASH_RC_VERIFY, flashProgram(data, sector(2) + 4, 4));
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashEraseSector(2 + 4));
+    const std::uint8_t expected[8] = {0x11, 0x22, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(0, std::memcmp(expected, sector(2), sizeof expected));
+    EXPECT_EQ(programs + 2, pFlash->getProgramCount());
+    EXPECT_EQ(erases + 1, pFlash->getEraseCount());
+
+    pFlash->setPowerLostAtFault(false);
+    EXPECT_FALSE(pFlash->isPowerLost());
+    EXPECT_EQ(RC_OK, flashProgram(data, sector(2) + 4, 4));
+    pFlash->failErase(1, 0, 4);
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashEraseSector(2 + 4));
+    EXPECT_FALSE(pFlash->isPowerLost()) << "a fault without the power cut leaves the flash working";
+    EXPECT_EQ(RC_OK, flashEraseSector(2 + 4));
+}
+
+TEST_F(FlashSimTest, WipeGivesAFreshFlashInPlace)
+{
+    FlashROMSimC* pFlash = FlashROMSimC::get();
+    std::uint8_t* const pBase = base();
+    const std::uint8_t zeros[16] = {};
+    ASSERT_EQ(RC_OK, flashProgram(zeros, sector(25) + 0x7FF0, sizeof zeros));
+    pFlash->setPowerLostAtFault(true);
+    pFlash->failProgram(1, 0);
+    pFlash->failErase(1, 0, 0);
+    pFlash->wipe();
+    EXPECT_EQ(pBase, base());
+    EXPECT_EQ(0u, pFlash->getProgramCount());
+    EXPECT_EQ(0u, pFlash->getEraseCount());
+    EXPECT_EQ(0xFF, sector(25)[0x7FFF]);
+    EXPECT_EQ(RC_OK, flashProgram(zeros, sector(0), sizeof zeros)) << "no fault is left armed";
+    EXPECT_EQ(RC_OK, flashEraseSector(0 + 4));
+    EXPECT_FALSE(pFlash->isPowerLost());
 }
 
 TEST_F(FlashSimTest, ReservedDriverEntriesDoNothing)
