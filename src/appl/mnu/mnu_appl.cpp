@@ -1,6 +1,7 @@
 #include "appl/mnu/mnu_appl.h"
 
 #include "appl/com/com_prog.h"
+#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_dm1.h"
 #include "appl/mnu/mnu_ds1.h"
 #include "appl/mnu/mnu_sst.h"
