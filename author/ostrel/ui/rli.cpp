@@ -26,12 +26,14 @@ constexpr lay::BoxTextS BOX_TEXTS[] = {
     {5740, u"Point recorded"},
     {11970, u"Arc points invalid"},
     {11996, u"Value not accepted"},
-    {6580, u"Leave this step?"},
 };
 
 bool addBoxes(CLayout& io_layout)
 {
-    return lay::messageBoxes(io_layout, rlibox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_OK});
+    // The question of leaving a step is a common box; the reference line
+    // lays it out, after its own.
+    return lay::messageBoxes(io_layout, rlibox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_OK}) &&
+           lay::messageBox(io_layout, combox::box(6580), u"Leave this step?", TXT_YES, TXT_NO);
 }
 
 // The rows from the top, a page where the next no longer fits above the

@@ -36,3 +36,14 @@ bool answerDlgCmd(DialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rpCmd)
     io_rpCmd = dlgCmd;
     return true;
 }
+
+void answerTerminate(CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = nullptr;
+    ApplCmdC* const applCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
+    if (QUARLO_ASSERT(applCmd)) {
+        applCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
+        io_rpCmd = applCmd;
+    }
+}

@@ -14,3 +14,6 @@
 bool answerApplCmd(ApplicationC* i_pAppl, ApplCmdC::ModeT i_mode, CommandC*& io_rpCmd);
 // The same for a new dialog and a dialog command of mode i_mode.
 bool answerDlgCmd(DialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rpCmd);
+// Answers an application command that ends the top application, in place of
+// any pending command.
+void answerTerminate(CommandC*& io_rpCmd);

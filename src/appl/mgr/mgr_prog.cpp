@@ -8,7 +8,7 @@
 #include "appl/cog/cog_appl.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "appl/fst/fst_appl.h"
 #include "appl/mgr/mgr_appl.h"
 #include "appl/mgr/mgr_menu.h"
