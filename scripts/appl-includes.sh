@@ -4,15 +4,19 @@
 #   scripts/appl-includes.sh [SRC]            folder -> folder edges and circles
 #   scripts/appl-includes.sh --check ALLOW [SRC]
 # --check fails (exit 1) for every include of one program folder's header
-# from another program folder that ALLOW does not name, and for every line
-# of ALLOW that no include uses any more. A line of ALLOW reads
+# from another program folder that ALLOW does not name, for every program
+# header that a common folder takes, and for every line of ALLOW that no
+# include uses any more. A line of ALLOW reads
 #   FOLDER appl/OTHER/HEADER.h  why the one program needs the other's header
-# com/ is the common folder, not a program: every program may take its
-# headers, and com/ itself takes none of a program's.
+# where FOLDER and the header may hold * for any characters.
 set -euo pipefail
+# The folders that every program may use: the common services and the
+# station library. They take no program's header themselves.
+common="com stnset"
 allow=
 if [ "${1:-}" = --check ]; then
-  allow=${2:?--check needs the allow-list}
+  allow=$(realpath "${2:?--check needs the allow-list}")
+  [ -r "$allow" ] || { echo "cannot read the allow-list $allow" >&2; exit 2; }
   shift 2
 fi
 src=${1:-$(cd "$(dirname "$0")/.." && pwd)/src}
@@ -51,25 +55,32 @@ if [ -z "$allow" ]; then
   exit 0
 fi
 
-# The check: com/ takes no program header, and programs take each other's
-# only where the allow-list says why.
-echo "$includes" | awk -v allow="$allow" '
+# The check: the common folders take no program header, and programs take
+# each other's only where the allow-list says why.
+echo "$includes" | awk -v allow="$allow" -v common="$common" '
+  function glob(g) { gsub(/\./, "\\.", g); gsub(/\*/, ".*", g); return "^" g "$" }
   BEGIN {
+    n = split(common, c, " ")
+    for (i = 1; i <= n; i++) isCommon[c[i]]
     while ((getline line < allow) > 0) {
       if (line ~ /^[[:space:]]*(#|$)/) continue
       split(line, w, " ")
       if (w[3] == "") { printf "%s: no reason given: %s\n", allow, line; bad++ }
-      allowed[w[1] " " w[2]] = 0
+      rules++; from[rules] = glob(w[1]); header[rules] = glob(w[2]); text[rules] = w[1] " " w[2]; used[rules] = 0
     }
   }
+  NF < 3 { next }
   {
-    key = $1 " " $2
-    if ($1 == "com") { printf "%s: the common folder takes a program header: %s\n", $3, $2; bad++ }
-    else if ($2 ~ /^appl\/com\//) next
-    else if (key in allowed) allowed[key]++
-    else { printf "%s: %s takes another program'"'"'s header: %s\n", $3, $1, $2; bad++ }
+    split($2, p, "/")
+    if ($1 in isCommon) {
+      if (!(p[2] in isCommon)) { printf "%s: the common folder %s takes a program header: %s\n", $3, $1, $2; bad++ }
+      next
+    }
+    if (p[2] in isCommon) next
+    for (r = 1; r <= rules; r++) if ($1 ~ from[r] && $2 ~ header[r]) { used[r]++; next }
+    printf "%s: %s takes another program'"'"'s header: %s\n", $3, $1, $2; bad++
   }
   END {
-    for (k in allowed) if (!allowed[k]) { printf "%s: no include uses any more: %s\n", allow, k; bad++ }
+    for (r = 1; r <= rules; r++) if (!used[r]) { printf "%s: no include needs any more: %s\n", allow, text[r]; bad++ }
     exit bad > 0
   }'
