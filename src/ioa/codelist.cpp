@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "appl/com/com_job.h"
-#include "appl/cse/cse_data.h"
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/cse_lcdlg.h"
 #include "ioa/dataword.h"
 #include "ioa/ioappl.h"
 #include "ioa/form.h"

@@ -11,7 +11,7 @@
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
-#include "appl/lvl/lvl_lplum.h"
+#include "appl/com/lvl_lplum.h"
 #include "box_fixture.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"

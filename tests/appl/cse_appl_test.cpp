@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "appl/com/com_msg.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/cse_msg.h"
 #include "appl/cse/cse_appl.h"
-#include "appl/cse/cse_data.h"
-#include "appl/cse/cse_msg.h"
 #include "appl/cse/cse_seldlg.h"
 #include "appl/dam/dam_d80.h"
 #include "box_fixture.h"

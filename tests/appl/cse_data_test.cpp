@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "appl/cse/cse_data.h"
-#include "appl/cse/cse_msg.h"
-#include "appl/cse/cse_quick.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/cse_msg.h"
+#include "appl/com/cse_quick.h"
 #include "box_fixture.h"
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/cse_cdlg.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/cse_msg.h"
+#include "appl/com/cse_quick.h"
 #include "appl/cse/cse_appl.h"
-#include "appl/cse/cse_cdlg.h"
-#include "appl/cse/cse_data.h"
-#include "appl/cse/cse_msg.h"
-#include "appl/cse/cse_quick.h"
 #include "appl/cse/cse_seldlg.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_code.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "appl/com/com_job.h"
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "dam_access.h"
 #include "lib_fld/fs_code.h"
 #include "lib_mmi/mmi.h"

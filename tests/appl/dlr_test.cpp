@@ -6,8 +6,8 @@
 #include <string>
 
 #include "appl/com/com_job.h"
-#include "appl/dlr/dlr_del.h"
-#include "appl/dlr/dlr_msg.h"
+#include "appl/com/dlr_del.h"
+#include "appl/com/dlr_msg.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "appl/com/com_sysval.h"
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_lcdlg.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_dres.h"
 #include "appl/hgt/hgt_dtarget.h"

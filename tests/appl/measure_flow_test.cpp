@@ -12,7 +12,7 @@
 #include "appl/cht/cht_appl.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
-#include "appl/lvl/lvl_lplum.h"
+#include "appl/com/lvl_lplum.h"
 #include "box_fixture.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "quarlo/splsimul.h"

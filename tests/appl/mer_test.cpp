@@ -11,7 +11,7 @@
 
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
-#include "appl/dlr/dlr_msg.h"
+#include "appl/com/dlr_msg.h"
 #include "appl/mer/mer_appl.h"
 #include "appl/mer/mer_hz.h"
 #include "appl/mer/mer_pages.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/mln/mln_dmbx.h"
 #include "appl/mln/mln_dres.h"

@@ -10,6 +10,7 @@
 #include "appl/com/com_prog.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/com/com_func.h"
+#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dcl1.h"
 #include "appl/mnu/mnu_dcl2.h"

@@ -14,7 +14,7 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "box_fixture.h"
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"

@@ -17,6 +17,7 @@
 #include "appl/mer/mer_appl.h"
 #include "appl/mgr/mgr_appl.h"
 #include "appl/mgr/mgr_menu.h"
+#include "appl/mgr/mgr_prog.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/test/dlgtestappl.h"
 #include "ioa/sioappl.h"

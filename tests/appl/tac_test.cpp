@@ -6,7 +6,7 @@
 #include <string>
 
 #include "appl/com/com_fncdlg.h"
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "appl/cse/cse_seldlg.h"
 #include "appl/o3d/o3d_appl.h"
 #include "appl/o3d/o3d_d1.h"

@@ -12,7 +12,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetevt.h"
 #include "appl/com/com_msg.h"
-#include "appl/lvl/lvl_lplum.h"
+#include "appl/com/lvl_lplum.h"
 #include "mmii/userappl.h"
 #include "mmii/userdcmd.h"
 #include "mmii/usercmd.h"

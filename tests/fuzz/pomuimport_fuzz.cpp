@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "ioa/codelist.h"
 #include "ioa/form.h"
 #include "ioa/pomu/pomupars.h"

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuread.h"
 #include "ioa/pomu/pomuwrit.h"

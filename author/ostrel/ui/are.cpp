@@ -96,11 +96,7 @@ constexpr lay::SoftkeyS STEP_SOFTKEYS[] = {
 };
 constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{4949, u"BACK"}, {4950, u"NEW"}, {4951, u"EXIT"}};
 constexpr lay::SoftkeyS VOLUME_SOFTKEYS[] = {{4968, u"BACK"}, {4969, u"MEAS"}};
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-};
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxTextS BOX_TEXTS[] = {
     {4975, u"Area recorded"}, {4980, u"50 corners held"}, {4985, u"No distance measured"},
     {4990, u"Too few corners"},
 };
@@ -188,13 +184,7 @@ bool addAre(CLayout& io_layout)
     const combox::BoxS& taken = combox::box(4995);
     bOk = bOk && io_layout.AddText(4995, u"Point taken") && io_layout.AddDialog(taken.m_dialogId, taken.m_dialogId) &&
           io_layout.AddPage() && lay::text(io_layout, 4995, 0, lay::lineY(0));
-    for (const combox::BoxS& row : arebox::boxes()) {
-        for (const BoxTextS& text : BOX_TEXTS) {
-            if (text.m_dialogId == row.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, row, text.m_pMessage, 0);
-            }
-        }
-    }
+    bOk = bOk && lay::messageBoxes(io_layout, arebox::boxes(), BOX_TEXTS, {0, 0, 0});
     return bOk;
 }
 

@@ -84,12 +84,7 @@ constexpr TextS TEXTS[] = {
     {8104, u"Stored"}, {8105, u"New"},
 };
 
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-};
-
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxTextS BOX_TEXTS[] = {
     {8160, u"V out of range"},
     {8165, u"Hz not turned over"},
     {8170, u"Calibration refused"},
@@ -183,14 +178,7 @@ bool addCal(CLayout& io_layout)
     }
     bOk = bOk && addMain(io_layout) && addView(io_layout) && addFace1(io_layout) && addFace2(io_layout) &&
           addResult(io_layout);
-    for (const combox::BoxS& row : calbox::boxes()) {
-        for (const BoxTextS& box : BOX_TEXTS) {
-            if (box.m_dialogId == row.m_dialogId) {
-                const bool bQuestion = row.m_sk2 != combox::NONE;
-                bOk = bOk && lay::messageBox(io_layout, row, box.m_pMessage, bQuestion ? TXT_YES : TXT_OK, TXT_NO);
-            }
-        }
-    }
+    bOk = bOk && lay::messageBoxes(io_layout, calbox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_OK});
     return bOk;
 }
 

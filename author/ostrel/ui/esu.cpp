@@ -71,12 +71,7 @@ constexpr FormS FORMS[] = {
     {1970, u"EDM frequency", FREQ_FIELDS, 1972, FREQ_SOFTKEYS},
 };
 
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-};
-
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxTextS BOX_TEXTS[] = {
     {1910, u"Constant is fixed"},  {1930, u"Setting not possible"}, {1940, u"Quit without saving?"},
     {1950, u"Settings applied"}, {1960, u"No signal value"},
 };
@@ -171,13 +166,7 @@ bool addEsu(CLayout& io_layout)
     for (const FormS& dialog : FORMS) {
         bOk = bOk && form::addForm(io_layout, dialog);
     }
-    for (const combox::BoxS& row : esubox::boxes()) {
-        for (const BoxTextS& box : BOX_TEXTS) {
-            if (box.m_dialogId == row.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, row, box.m_pMessage, TXT_YES, TXT_NO);
-            }
-        }
-    }
+    bOk = bOk && lay::messageBoxes(io_layout, esubox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_YES});
     return bOk;
 }
 

@@ -20,26 +20,19 @@ constexpr std::int32_t TXT_YES = 6901;
 constexpr std::int32_t TXT_NO = 6902;
 
 // clang-format off
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-    std::int32_t m_label1;
-    std::int32_t m_label2;
-};
-
-constexpr BoxTextS BOX_TEXTS[] = {
-    {3890, u"Leave without storing?", TXT_YES, TXT_NO},
-    {3885, u"Invalid station id",     0,       0},
-    {3650, u"Several points found",   0,       0},
-    {3910, u"Five targets in use",    TXT_OK,  0},
-    {3900, u"Target incomplete",      TXT_OK,  0},
-    {3980, u"Too few targets",        TXT_OK,  0},
-    {3990, u"No station. Quit?",      TXT_YES, TXT_NO},
-    {3920, u"No station height",      TXT_OK,  0},
-    {3940, u"Hz faces differ",        TXT_OK,  0},
-    {3950, u"V faces differ",         TXT_OK,  0},
-    {3960, u"Distances differ",       TXT_OK,  0},
-    {3970, u"Refl. heights differ",   TXT_OK,  0},
+constexpr lay::BoxTextS BOX_TEXTS[] = {
+    {3890, u"Leave without storing?"},
+    {3885, u"Invalid station id"},
+    {3650, u"Several points found"},
+    {3910, u"Five targets in use"},
+    {3900, u"Target incomplete"},
+    {3980, u"Too few targets"},
+    {3990, u"No station. Quit?"},
+    {3920, u"No station height"},
+    {3940, u"Hz faces differ"},
+    {3950, u"V faces differ"},
+    {3960, u"Distances differ"},
+    {3970, u"Refl. heights differ"},
 };
 
 // The face boxes: the target, the limit and the second text under the
@@ -186,14 +179,7 @@ bool addFst(CLayout& io_layout)
     for (const form::FormS& dialog : FORMS) {
         bOk = bOk && form::addForm(io_layout, dialog);
     }
-    for (const combox::BoxS& row : fstbox::boxes()) {
-        for (const BoxTextS& box : BOX_TEXTS) {
-            if (box.m_dialogId == row.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, row, box.m_pMessage, box.m_label1, box.m_label2) &&
-                      addFaceBoxFields(io_layout, row.m_dialogId);
-            }
-        }
-    }
+    bOk = bOk && lay::messageBoxes(io_layout, fstbox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_OK}, addFaceBoxFields);
     return bOk;
 }
 

@@ -13,13 +13,8 @@ namespace {
 constexpr std::int32_t TXT_YES = 6901;
 constexpr std::int32_t TXT_NO = 6902;
 
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-};
-
 // clang-format off
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxTextS BOX_TEXTS[] = {
     {5130, u"Station incomplete"},
     {5135, u"Target not usable"},
     {5145, u"Station height set"},
@@ -156,13 +151,7 @@ bool addHgt(CLayout& io_layout)
         bOk = bOk && form::addForm(io_layout, dialog) &&
               (dialog.m_dialogId != CODE_BASE || addCodePages(io_layout, dialog));
     }
-    for (const combox::BoxS& row : hgtbox::boxes()) {
-        for (const BoxTextS& box : BOX_TEXTS) {
-            if (box.m_dialogId == row.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, row, box.m_pMessage, TXT_YES, TXT_NO);
-            }
-        }
-    }
+    bOk = bOk && lay::messageBoxes(io_layout, hgtbox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_YES});
     return bOk;
 }
 

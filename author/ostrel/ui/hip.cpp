@@ -81,11 +81,7 @@ constexpr DialogS DIALOGS[] = {
     {3240, u"Spacing off tol.",   3243, TOLERANCE_SOFTKEYS,   TOLERANCE_ROWS, {}},
     {3270, u"Pole set-up",        3277, POLE_SOFTKEYS,        POLE_ROWS,      {}, true},
 };
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-};
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxTextS BOX_TEXTS[] = {
     {3250, u"Prisms too close"}, {3255, u"Hidden point stored"}, {3265, u"Value out of range"}};
 // clang-format on
 
@@ -110,13 +106,7 @@ bool addHip(CLayout& io_layout)
                   lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
         }
     }
-    for (const combox::BoxS& row : hipbox::boxes()) {
-        for (const BoxTextS& text : BOX_TEXTS) {
-            if (text.m_dialogId == row.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, row, text.m_pMessage, TXT_OK);
-            }
-        }
-    }
+    bOk = bOk && lay::messageBoxes(io_layout, hipbox::boxes(), BOX_TEXTS, {TXT_OK, 0, TXT_OK});
     return bOk;
 }
 

@@ -179,18 +179,11 @@ bool addMnu(CLayout& io_layout)
     }
     bOk = bOk && io_layout.AddText(TXT_YES, u"YES") && io_layout.AddText(TXT_NO, u"NO") &&
           io_layout.AddText(TXT_OK, u"OK");
-    constexpr TextS BOX_TEXTS[] = {{1500, u"Saving settings"},
-                                   {1520, u"Quit without saving?"},
-                                   {1670, u"Keys are recorded now"},
-                                   {1680, u"The sequence runs now"}};
-    for (const combox::BoxS& row : mnubox::boxes()) {
-        for (const TextS& box : BOX_TEXTS) {
-            if (box.m_id == row.m_dialogId) {
-                const bool bQuestion = row.m_sk2 != combox::NONE;
-                bOk = bOk && lay::messageBox(io_layout, row, box.m_pText, bQuestion ? TXT_YES : TXT_OK, TXT_NO);
-            }
-        }
-    }
+    constexpr lay::BoxTextS BOX_TEXTS[] = {{1500, u"Saving settings"},
+                                           {1520, u"Quit without saving?"},
+                                           {1670, u"Keys are recorded now"},
+                                           {1680, u"The sequence runs now"}};
+    bOk = bOk && lay::messageBoxes(io_layout, mnubox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_OK});
     return bOk;
 }
 

@@ -24,13 +24,8 @@ constexpr std::int32_t TXT_NO = 6902;
 
 constexpr std::int32_t TXT_APPL_NAME = 90;
 
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-};
-
 // At most 22 characters, so that the line fits the display.
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxTextS BOX_TEXTS[] = {
     {15275, u"Invalid input"},
     {15330, u"Quit road program?"},
     {15350, u"Preparing transfer"},
@@ -49,17 +44,7 @@ constexpr BoxTextS BOX_TEXTS[] = {
 
 bool addBoxes(CLayout& io_layout)
 {
-    bool bOk = true;
-    for (const combox::BoxS& box : rodbox::boxes()) {
-        for (const BoxTextS& text : BOX_TEXTS) {
-            if (text.m_dialogId == box.m_dialogId) {
-                const bool bQuestion = box.m_sk2 != combox::NONE;
-                bOk = bOk && lay::messageBox(io_layout, box, text.m_pMessage, bQuestion ? TXT_YES : TXT_OK,
-                                             bQuestion ? TXT_NO : 0);
-            }
-        }
-    }
-    return bOk;
+    return lay::messageBoxes(io_layout, rodbox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_OK});
 }
 
 struct ItemS {

@@ -106,11 +106,7 @@ constexpr FieldS RESIDUALS_FIELDS_2[] = {
 };
 constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{2250, u"BACK"}};
 
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_pMessage;
-};
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxTextS BOX_TEXTS[] = {
     {2140, u"Orientation set"},        {2160, u"Backsight point unusable"}, {2170, u"Quit orientation?"},
     {2180, u"Cannot orient"},          {2260, u"5 points: finish?"},        {2270, u"Another point?"},
 };
@@ -219,15 +215,7 @@ bool addResultsDialogs(CLayout& io_layout)
 
 bool addBoxes(CLayout& io_layout)
 {
-    bool bOk = true;
-    for (const combox::BoxS& box : sorbox::boxes()) {
-        for (const BoxTextS& text : BOX_TEXTS) {
-            if (text.m_dialogId == box.m_dialogId) {
-                bOk = bOk && lay::messageBox(io_layout, box, text.m_pMessage, TXT_YES, TXT_NO);
-            }
-        }
-    }
-    return bOk;
+    return lay::messageBoxes(io_layout, sorbox::boxes(), BOX_TEXTS, {TXT_YES, TXT_NO, TXT_YES});
 }
 
 } // namespace

@@ -155,6 +155,25 @@ bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_labe
     return bOk;
 }
 
+bool messageBoxes(CLayout& io_layout, std::span<const combox::BoxS> i_table, std::span<const BoxTextS> i_texts,
+                  const BoxLabelsS& i_labels, BoxExtraFn i_pfnExtra)
+{
+    bool bOk = true;
+    for (const combox::BoxS& box : i_table) {
+        for (const BoxTextS& text : i_texts) {
+            if (text.m_dialogId != box.m_dialogId) {
+                continue;
+            }
+            const bool bQuestion = box.m_sk2 != combox::NONE;
+            bOk = bOk &&
+                  messageBox(io_layout, box, text.m_pMessage, bQuestion ? i_labels.m_yes : i_labels.m_ok,
+                             bQuestion ? i_labels.m_no : 0) &&
+                  (i_pfnExtra == nullptr || i_pfnExtra(io_layout, box.m_dialogId));
+        }
+    }
+    return bOk;
+}
+
 bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16_t i_y)
 {
     bool bOk = true;

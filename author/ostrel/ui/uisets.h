@@ -137,6 +137,25 @@ bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i
 // i_label1 on the first softkey.
 bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_label1);
 
+// What a program's one-line box says, by its dialog id.
+struct BoxTextS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_pMessage;
+};
+// The labels of a set's box softkeys: a question (a box with a second
+// softkey) is answered with m_yes and m_no, every other box with m_ok.
+struct BoxLabelsS {
+    std::int32_t m_yes;
+    std::int32_t m_no;
+    std::int32_t m_ok;
+};
+// Adds what a box needs beyond its message line (fields of its own).
+using BoxExtraFn = bool (*)(CLayout& io_layout, std::uint16_t i_dialogId);
+// The boxes of a program's box table that i_texts has a message for, in the
+// table's order, each laid out by messageBox and then by i_pfnExtra.
+bool messageBoxes(CLayout& io_layout, std::span<const combox::BoxS> i_table, std::span<const BoxTextS> i_texts,
+                  const BoxLabelsS& i_labels, BoxExtraFn i_pfnExtra = nullptr);
+
 // A field shown with its label on its left; the label is the text of the
 // field's adget id.
 struct LabelRowS {

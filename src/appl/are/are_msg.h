@@ -5,20 +5,8 @@
 #include "appl/are/are_msgtab.h"
 #include "appl/com/com_msg.h"
 
-// The notice that a point was taken from the job: the area program's box,
-// which the other programs that take points from the job show too.
-class AreMsg4995C : public ComMsgBoxC {
-public:
-    static constexpr IdT DIALOG_ID = 4995;
-
-    AreMsg4995C();
-
-    static const char* getClassName() { return "AreMsg4995C"; }
-};
-
-static_assert(std::string_view(combox::box(AreMsg4995C::DIALOG_ID).m_pcClassName) == "AreMsg4995C",
-              "the table names the class");
-static_assert(fitsBoxPool<AreMsg4995C>());
+// The notice that a point was taken from the job (AreMsg4995C) is shown by
+// other programs too: it is a common box (com_msg.h).
 
 #define QUARLO_ARE_BOX(NAME, DIALOG)                                                                            \
     class NAME : public ComMsgBoxC {                                                                            \

@@ -11,22 +11,10 @@
 #include <cmath>
 
 #include "appl/cht/cht_msgtab.h"
+#include "appl/com/cht_points.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
-
-// After a successful distance measurement: for application ids 'd' and 'k'
-// the newer point becomes the older one and the measured target (values 81,
-// 82, 83 and point id 11) the newer one; any other program clears both.
-// True when the points were written.
-bool chtStoreMeasuredPoint(char i_applId);
-// Clears both points (after a failed measurement, or when the last record
-// is deleted). True when they were cleared.
-bool chtResetPoints();
-// Writes both points, the older first, and stops at the first item that
-// cannot be written. True when all eight were written.
-bool chtWritePoints(double i_dNewerEast, double i_dNewerNorth, double i_dNewerHeight, const char* i_pcNewerId,
-                    double i_dOlderEast, double i_dOlderNorth, double i_dOlderHeight, const char* i_pcOlderId);
 
 // Started from another program than measure and record or the three-page
 // measuring program.

@@ -5,7 +5,7 @@
 #include "appl/cog/cog_appl.h"
 #include "appl/cog/cog_set.h"
 #include "appl/com/com_meas.h"
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"

@@ -4,21 +4,15 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "appl/cht/cht_appl.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_start.h"
 #include "appl/com/com_sysval.h"
-#include "appl/cse/cse_appl.h"
-#include "appl/cse/cse_data.h"
-#include "appl/esu/esu_msg.h"
-#include "appl/hgt/hgt_appl.h"
-#include "appl/hip/hip_appl.h"
-#include "appl/lvl/lvl_lplum.h"
-#include "appl/mnu/mnu_appl.h"
-#include "appl/o3d/o3d_appl.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/lvl_lplum.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/olmetmmi.h"
@@ -211,7 +205,7 @@ void fncCycleParam41()
 
 void fncStartHeightTransfer(CommandC*& io_rpCmd, int i_mode)
 {
-    answerApplCmd(new HgtApplC(i_mode, 1), ApplCmdC::MD_START, io_rpCmd);
+    answerApplCmd(makeHeightTransfer(i_mode), ApplCmdC::MD_START, io_rpCmd);
 }
 
 void fncStartHiddenPoint(CommandC*& io_rpCmd, char i_subApplId)
@@ -222,12 +216,12 @@ void fncStartHiddenPoint(CommandC*& io_rpCmd, char i_subApplId)
         show<HipMsg3260C>();
         return;
     }
-    answerApplCmd(new HiddenPointApplC(), ApplCmdC::MD_START, io_rpCmd);
+    answerApplCmd(makeHiddenPoint(), ApplCmdC::MD_START, io_rpCmd);
 }
 
 void fncStartOffset(CommandC*& io_rpCmd, char i_applId)
 {
-    answerApplCmd(new O3dApplC(i_applId), ApplCmdC::MD_START, io_rpCmd);
+    answerApplCmd(makeOffset(i_applId), ApplCmdC::MD_START, io_rpCmd);
 }
 
 void fncStartCoding(CommandC*& io_rpCmd, char i_applId)
@@ -239,15 +233,15 @@ void fncStartCoding(CommandC*& io_rpCmd, char i_applId)
         pCoding->gotoCodeRecord(current);
     }
     pCoding->setApplId(i_applId);
-    answerApplCmd(new CodingApplC(CodingApplC::MODE_FNC), ApplCmdC::MD_START, io_rpCmd);
+    answerApplCmd(makeCoding(CODING_MODE_FNC), ApplCmdC::MD_START, io_rpCmd);
 }
 
 void fncStartCheckTie(CommandC*& io_rpCmd, char i_subApplId)
 {
-    answerApplCmd(new CheckTieApplC(i_subApplId), ApplCmdC::MD_START, io_rpCmd);
+    answerApplCmd(makeCheckTie(i_subApplId), ApplCmdC::MD_START, io_rpCmd);
 }
 
 void fncStartSettings(CommandC*& io_rpCmd)
 {
-    answerApplCmd(new MenuApplC(MenuApplC::MODE_SETTINGS), ApplCmdC::MD_START, io_rpCmd);
+    answerApplCmd(makeSettings(), ApplCmdC::MD_START, io_rpCmd);
 }

@@ -16,6 +16,11 @@
 class AdgetC;
 class FSRecordC;
 
+// The height difference over the horizontal distance in percent: "+5.0%",
+// "-5.0%"; "--.-%" without a horizontal distance or a height difference,
+// and for grades steeper than 307 %.
+void formatGradePercent(double i_dHorizDist, double i_dHeightDiff, WStringC& o_text);
+
 // Longest point id, in characters.
 constexpr int POINT_ID_MAXLEN = 16;
 

@@ -8,12 +8,8 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_start.h"
 #include "appl/com/com_sysval.h"
-#include "appl/fst/fst_appl.h"
-#include "appl/fst/fst_dsett.h"
-#include "appl/jse/jse_appl.h"
-#include "appl/sor/sor_appl.h"
-#include "appl/sst/sst_appl.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/busyadg.h"
@@ -377,7 +373,7 @@ void InitDlgC::startSubProgram(UserApplicationC* i_pAppl, CommandC*& io_rpCmd)
 
 void InitDlgC::selectJob(CommandC*& io_rpCmd)
 {
-    JseApplC* const pJseAppl = new JseApplC(m_applId);
+    UserApplicationC* const pJseAppl = makeJobSelection(m_applId);
     QUARLO_ASSERT(NULL != pJseAppl);
     startSubProgram(pJseAppl, io_rpCmd);
 }
@@ -397,7 +393,7 @@ void InitDlgC::setStation(CommandC*& io_rpCmd)
         answerNop(io_rpCmd);
         return;
     }
-    SetStationApplC* const pSstAppl = new SetStationApplC(m_applId);
+    UserApplicationC* const pSstAppl = makeSetStation(m_applId);
     QUARLO_ASSERT(NULL != pSstAppl);
     startSubProgram(pSstAppl, io_rpCmd);
 }
@@ -413,11 +409,8 @@ void InitDlgC::setOrientation(CommandC*& io_rpCmd)
         answerNop(io_rpCmd);
         return;
     }
-    SetOrientationApplC* const pSorAppl = new SetOrientationApplC(m_applId);
+    UserApplicationC* const pSorAppl = makeSetOrientationFromStart(m_applId);
     QUARLO_ASSERT(NULL != pSorAppl);
-    if (pSorAppl != nullptr) {
-        pSorAppl->setInitFlag(true);
-    }
     startSubProgram(pSorAppl, io_rpCmd);
 }
 
@@ -428,21 +421,9 @@ void InitDlgC::setTolerances(CommandC*& io_rpCmd)
         return;
     }
     // The free-station program runs this dialog: it is the active one.
-    auto* const pFstAppl = dynamic_cast<FreeStationApplC*>(YantelC::getInstance()->getActiveAppl());
-    if (!QUARLO_ASSERT(NULL!=pFstAppl)) {
+    if (!openFreeStationTolerances(YantelC::getInstance()->getActiveAppl(), io_rpCmd)) {
         answerNop(io_rpCmd);
-        return;
     }
-    delete io_rpCmd;
-    io_rpCmd = nullptr;
-    FstSetToleranceDlgC* const pDlg = new FstSetToleranceDlgC(pFstAppl->getFstData());
-    DlgCmdC* const pDlgCmd = pDlg != nullptr ? new DlgCmdC(0) : nullptr;
-    if (pDlgCmd == nullptr) {
-        delete pDlg;
-        return;
-    }
-    pDlgCmd->setDlg(pDlg, DlgCmdC::MD_OPEN);
-    io_rpCmd = pDlgCmd;
 }
 
 void InitDlgC::start(CommandC*& io_rpCmd)

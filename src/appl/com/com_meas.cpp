@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "appl/cht/cht_appl.h"
+#include "appl/com/cht_points.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/lvl/lvl_lplum.h"
+#include "appl/com/lvl_lplum.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"

@@ -6,7 +6,7 @@
 // correction flags into a measurement record, reset.
 #pragma once
 
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_lcdlg.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_mmi/btnadg.h"
 #include "lib_mmi/fldadg.h"

@@ -84,6 +84,17 @@ QUARLO_COM_BOX(ComMsg6220C, 6220);
 QUARLO_COM_BOX(ComMsg6230C, 6230);
 QUARLO_COM_BOX(ComMsg6250C, 6250);
 QUARLO_COM_BOX(ComMsg6260C, 6260);
+// Boxes of other programs that the FNC menu shows: hidden point or height
+// transfer cannot be started from the program that asked; status 36 cannot
+// be set.
+QUARLO_COM_BOX(HipMsg3260C, 3260);
+QUARLO_COM_BOX(HgtMsg5170C, 5170);
+QUARLO_COM_BOX(EsuMsg1920C, 1920);
+// The notice that a point was taken from the job: the area program's box,
+// which the other programs that take points from the job show too.
+QUARLO_COM_BOX(AreMsg4995C, 4995);
+// Leave this step? Answer 1 leaves; also the settings' and remote height's.
+QUARLO_COM_BOX(RLiQuitApplDlgC, 6580);
 
 // A failed measurement: shows its return code.
 class ErrMsg6000C : public ComMsgBoxC {

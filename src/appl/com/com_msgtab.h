@@ -105,6 +105,8 @@ inline constexpr BoxS BOXES[] = {
     {"HipMsg3260C",     3260, X,    X,    X,    QUIET,  1600, {}},
     {"HgtMsg5170C",     5170, X,    X,    X,    QUIET,  1600, {}},
     {"EsuMsg1920C",     1920, X,    X,    X,    ALARM,  1500, {}},
+    // Leave this step? Reference line, the settings and remote height ask it.
+    {"RLiQuitApplDlgC", 6580, 6581, 6582, 6583, QUIET,  0,    {}},
     // Deleting the last record.
     {"DlrMsg3100C",     3100, 3101, 3102, 3103, QUIET,  0,    {}},
     {"DlrMsg3110C",     3110, 3111, 3112, X,    LONG,   1600, {}},

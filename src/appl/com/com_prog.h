@@ -1,17 +1,11 @@
-// The program menu: the manager's dialog from which the field programs are
-// started, each by its softkey (whose id is the program id) or by its
-// numbered line. Instruments of class 2 have a smaller menu (2520) with four
-// programs.
+// Answering with a new application or dialog: the command that starts a
+// program or opens a dialog in place of a pending command.
 #pragma once
 
 #include <cstdint>
 
-#include "lib_mmi/antxtadg.h"
 #include "lib_mmi/applcmd.h"
-#include "lib_mmi/skadg.h"
 #include "mmii/userappl.h"
-
-class KeyEvtC;
 
 // Answers an application command of mode i_mode for a new application in
 // place of any pending command. The application is deleted when no command
@@ -20,33 +14,6 @@ class KeyEvtC;
 bool answerApplCmd(ApplicationC* i_pAppl, ApplCmdC::ModeT i_mode, CommandC*& io_rpCmd);
 // The same for a new dialog and a dialog command of mode i_mode.
 bool answerDlgCmd(DialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rpCmd);
-
-class ProgDlgC : public UserDialogAdgC {
-public:
-    static constexpr IdT DLG_PROGRAMS = 2500;
-    static constexpr IdT DLG_PROGRAMS_CLASS_2 = 2520;
-    static constexpr IdT ADG_SOFTKEYS = 2501;
-    static constexpr int NOF_PROGRAMS = 11;
-
-    ProgDlgC();
-    ~ProgDlgC() override;
-
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
-    bool isValid() const override;
-
-    static const char* getClassName() { return "ProgDlgC"; }
-
-private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
-    // The program the command chose; 0 for none.
-    SoftkeysAdgC::SoftkeyIdT chosenProgram(const CommandC* i_pCmd) const;
-    void defineSoftkeys();
-
-    SoftkeysAdgC m_softkeys;
-    AutoNumTextAdgC m_lines[NOF_PROGRAMS];
-    ApplicationC* m_pMgrAppl;
-};
-
-static_assert(fitsDlgPool<ProgDlgC>());
+// Answers an application command that ends the top application, in place of
+// any pending command.
+void answerTerminate(CommandC*& io_rpCmd);

@@ -10,7 +10,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_index.h"
 #include "lib_fld/fs_stn.h"

@@ -1,7 +1,7 @@
 #include "appl/com/com_ukey.h"
 
 #include "appl/com/com_fnc.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 
 namespace {
 

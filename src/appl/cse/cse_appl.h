@@ -4,6 +4,7 @@
 // filled in. It ends by terminating itself.
 #pragma once
 
+#include "appl/com/com_start.h"
 #include "mmii/userappl.h"
 
 class CseDataC;
@@ -14,8 +15,8 @@ class StringAdgC;
 
 class CodingApplC : public UserApplicationC {
 public:
-    static constexpr int MODE_FNC = 1;
-    static constexpr int MODE_QUICK_CODE = 2;
+    static constexpr int MODE_FNC = CODING_MODE_FNC;
+    static constexpr int MODE_QUICK_CODE = CODING_MODE_QUICK_CODE;
 
     enum StateE { INIT = 0, SELECT = 1, END = 2 };
 

@@ -1,7 +1,7 @@
 #include "appl/cse/cse_seldlg.h"
 
-#include "appl/cse/cse_data.h"
-#include "appl/cse/cse_msg.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/cse_msg.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"

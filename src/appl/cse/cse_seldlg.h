@@ -4,7 +4,7 @@
 // acts on it.
 #pragma once
 
-#include "appl/cse/cse_cdlg.h"
+#include "appl/com/cse_cdlg.h"
 #include "lib_mmi/dlgcmd.h"
 
 class CseSelectDlgC : public CodingDlgC {

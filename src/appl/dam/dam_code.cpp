@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"

@@ -8,8 +8,7 @@
 // The constant of a fixed prism type cannot be edited; also the
 // hidden-point program's.
 QUARLO_TABLE_BOX(esubox, EsuMsg1910C, 1910);
-// Short 36 cannot be set; also the FNC switch's.
-QUARLO_COM_BOX(EsuMsg1920C, 1920);
+// Short 36 cannot be set: EsuMsg1920C, the FNC switch's box (com_msg.h).
 // Short 35 cannot be set.
 QUARLO_TABLE_BOX(esubox, EsuMsg1930C, 1930);
 // Leave without applying the changed settings? Answer 1 leaves.

@@ -9,7 +9,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 #include "appl/fst/fst_dmeasure.h"
 #include "appl/fst/fst_dres.h"
 #include "appl/fst/fst_dsetup.h"

@@ -6,7 +6,7 @@
 // the instrument. It acts on the model only through the controller.
 #pragma once
 
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_lcdlg.h"
 #include "appl/fst/fst_measmdl.h"
 #include "lib_mmi/fldadg.h"
 #include "mmii/usercmd.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "appl/com/com_dlgact.h"
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_lcdlg.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"

@@ -48,6 +48,3 @@ private:
 };
 
 static_assert(fitsApplPool<HgtApplC>());
-
-// Height transfer cannot be started from the program that asked.
-QUARLO_COM_BOX(HgtMsg5170C, 5170);

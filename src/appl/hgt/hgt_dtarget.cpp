@@ -7,7 +7,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_data.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "appl/cse/cse_cdlg.h"
+#include "appl/com/cse_cdlg.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/skadg.h"

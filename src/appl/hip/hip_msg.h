@@ -21,5 +21,3 @@ QUARLO_HIP_BOX(HipMsg3250C, 3250);
 QUARLO_HIP_BOX(HipMsg3255C, 3255);
 // A rod length, spacing or tolerance out of range.
 QUARLO_HIP_BOX(HipMsg3265C, 3265);
-// Hidden point cannot be measured from the program that asked.
-QUARLO_COM_BOX(HipMsg3260C, 3260);

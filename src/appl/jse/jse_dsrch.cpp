@@ -5,6 +5,7 @@
 
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
@@ -56,17 +57,6 @@ bool hasHeader(const char* i_pcJobName)
 }
 
 } // namespace
-
-void answerTerminate(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = nullptr;
-    ApplCmdC* const applCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    if (QUARLO_ASSERT(applCmd)) {
-        applCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-        io_rpCmd = applCmd;
-    }
-}
 
 bool jobHasCorrections(const char* i_pcJobName)
 {

@@ -63,8 +63,5 @@ private:
 
 static_assert(fitsDlgPool<JseJobSrchDlgC>());
 
-// Answers an application command that ends the top application, in place of
-// any pending command.
-void answerTerminate(CommandC*& io_rpCmd);
 // The job holds a corrections record (type 9).
 bool jobHasCorrections(const char* i_pcJobName);

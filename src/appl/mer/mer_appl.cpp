@@ -5,7 +5,7 @@
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 #include "appl/mer/mer_pages.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/keyevt.h"

@@ -1,8 +1,8 @@
 #include "appl/mgr/mgr_appl.h"
 
 #include "appl/com/com_msg.h"
-#include "appl/com/com_prog.h"
 #include "appl/mgr/mgr_menu.h"
+#include "appl/mgr/mgr_prog.h"
 #include "lib_mmi/autoexec.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"

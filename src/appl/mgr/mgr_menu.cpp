@@ -2,11 +2,11 @@
 
 #include "appl/cal/cal_appl.h"
 #include "appl/com/com_msg.h"
-#include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/mer/mer_appl.h"
 #include "appl/mgr/mgr_appl.h"
+#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_appl.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"

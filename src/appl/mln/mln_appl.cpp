@@ -1,6 +1,5 @@
 #include "appl/mln/mln_appl.h"
 
-#include "appl/are/are_msg.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_meas.h"

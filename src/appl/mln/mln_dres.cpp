@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
 #include "appl/mln/mln_appl.h"
 #include "appl/mln/mln_dbas.h"
@@ -21,29 +22,7 @@ UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 
-// Beyond this the grade field has no room.
-constexpr double MAX_GRADE = 307.0;
-// Grades above this carry their sign from the format, the others from the
-// number.
-constexpr double ZERO_GRADE = -1e-9;
-
 } // namespace
-
-void formatGradePercent(double i_dHorizDist, double i_dHeightDiff, WStringC& o_text)
-{
-    const double grade = i_dHorizDist == 0.0 ? HUGE_VAL : i_dHeightDiff / i_dHorizDist * 100.0;
-    // An unset height difference leaves no finite grade; an unset distance
-    // would make it 0.
-    if (!std::isfinite(grade) || !std::isfinite(i_dHorizDist) || std::fabs(grade) > MAX_GRADE) {
-        o_text = WStringC("--.-%");
-        return;
-    }
-    if (grade > ZERO_GRADE) {
-        o_text.format("%+03.1f%%", grade);
-    } else {
-        o_text.format("%03.1f%%", grade);
-    }
-}
 
 MlnResultBaseDlgC::MlnResultBaseDlgC(IdT i_dialogId, int i_nMode)
     : UserDialogAdgC(i_dialogId),

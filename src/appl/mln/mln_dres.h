@@ -18,11 +18,6 @@
 class KeyEvtC;
 class MlnDataC;
 
-// The height difference over the horizontal distance in percent: "+5.0%",
-// "-5.0%"; "--.-%" without a horizontal distance or a height difference,
-// and for grades steeper than 307 %.
-void formatGradePercent(double i_dHorizDist, double i_dHeightDiff, WStringC& o_text);
-
 class MlnResultBaseDlgC : public UserDialogAdgC {
 public:
     static constexpr IdT FLD_POINT_1 = 1;

@@ -1,10 +1,11 @@
 #include "appl/mnu/mnu_appl.h"
 
+#include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
+#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_dm1.h"
 #include "appl/mnu/mnu_ds1.h"
 #include "appl/mnu/mnu_sst.h"
-#include "appl/rli/rli_msg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"

@@ -8,6 +8,7 @@
 #include "appl/com/com_prog.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/esu/esu_appl.h"
+#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dcom.h"
 #include "appl/mnu/mnu_dqa1.h"

@@ -6,7 +6,6 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
-#include "appl/jse/jse_dsrch.h"
 #include "appl/pse/ptsrch.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"

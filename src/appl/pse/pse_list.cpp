@@ -6,7 +6,6 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
-#include "appl/jse/jse_dsrch.h"
 #include "appl/pse/pse_filt.h"
 #include "appl/pse/ptsrch.h"
 #include "lib_fld/fs_fbook.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
-#include "appl/jse/jse_dsrch.h"
 #include "appl/pse/pse_entry.h"
 #include "appl/pse/pse_jobs.h"
 #include "appl/pse/pse_list.h"

@@ -9,7 +9,6 @@
 #include "appl/reh/reh_dref.h"
 #include "appl/reh/reh_glob.h"
 #include "appl/reh/reh_msg.h"
-#include "appl/rli/rli_msg.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/event.h"

@@ -4,8 +4,8 @@
 #include <new>
 #include <type_traits>
 
-#include "appl/are/are_msg.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_msg.h"
 #include "appl/rli/rli_math.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"

@@ -16,5 +16,3 @@ QUARLO_TABLE_BOX(rlibox, RLiMsg5740C, 5740);
 QUARLO_TABLE_BOX(rlibox, RLiMsg11970C, 11970);
 // An entered radius or stake-out value is refused.
 QUARLO_TABLE_BOX(rlibox, RLiMsg11996C, 11996);
-// Leave this step? Also asked by other programs before they leave.
-QUARLO_TABLE_BOX(rlibox, RLiQuitApplDlgC, 6580);

@@ -17,7 +17,6 @@ inline constexpr combox::BoxS BOXES[] = {
     {"RLiMsg5740C",       5740,  combox::X, combox::X, combox::X, combox::QUIET, 600,  {}},
     {"RLiMsg11970C",      11970, 11971,     11972,     combox::X, combox::ALARM, 0,    {}},
     {"RLiMsg11996C",      11996, 11997,     11998,     combox::X, combox::ALARM, 0,    {}},
-    {"RLiQuitApplDlgC",   6580,  6581,      6582,      6583,      combox::QUIET, 0,    {}},
 };
 // clang-format on
 

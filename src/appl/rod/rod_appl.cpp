@@ -6,7 +6,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 #include "appl/rod/rod_dchm.h"
 #include "appl/rod/rod_dcrs.h"
 #include "appl/rod/rod_dcsp.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_lcdlg.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userdcmd.h"

@@ -2,7 +2,7 @@
 
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 #include "appl/sor/sor_dlg.h"
 #include "appl/sor/sor_man.h"
 #include "appl/sor/sor_meas.h"

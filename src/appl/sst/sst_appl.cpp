@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
@@ -68,17 +69,6 @@ void writeText(std::uint16_t i_id, const char* i_pText)
 {
     const RcT retval = olmetSetSysString(i_id, i_pText);
     QUARLO_ASSERT(RC_OK==retval);
-}
-
-void answerTerminate(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = nullptr;
-    ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    if (QUARLO_ASSERT(pCmd)) {
-        pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
-        io_rpCmd = pCmd;
-    }
 }
 
 void answerNop(CommandC*& io_rpCmd)

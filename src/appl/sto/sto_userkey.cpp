@@ -2,7 +2,7 @@
 
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "appl/com/com_dlgdisp.h"
-#include "appl/cse/cse_cdlg.h"
+#include "appl/com/cse_cdlg.h"
 #include "lib_mmi/fldadg.h"
 
 class MeasurementEvtC;

@@ -3,7 +3,7 @@
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 #include "appl/trv/trv_addtg.h"
 #include "appl/trv/trv_adjres.h"
 #include "appl/trv/trv_close.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "appl/com/com_func.h"
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "ioa/codelist.h"
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuwrit.h"

@@ -1,12 +1,12 @@
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_lcdlg.h"
 
 #include <cstring>
 
 #include "appl/com/com_prog.h"
-#include "appl/cse/cse_appl.h"
-#include "appl/cse/cse_data.h"
-#include "appl/cse/cse_msg.h"
-#include "appl/cse/cse_quick.h"
+#include "appl/com/com_start.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/cse_msg.h"
+#include "appl/com/cse_quick.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/inpopt.h"
 #include "lib_mmi/keyevt.h"
@@ -158,7 +158,7 @@ void LiteCodingDlgC::handleUserCmd(CommandC*& io_rpCmd)
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_listAdg) {
         if (!m_bNoInit && m_pCseData->hasOpenMandatoryAttributes()) {
-            startCodingAppl(io_rpCmd, CodingApplC::MODE_QUICK_CODE);
+            startCodingAppl(io_rpCmd, CODING_MODE_QUICK_CODE);
         }
     } else if (pSender == &m_codeAdg || pSender == &m_searchAdg || isSoftkey(io_rpCmd, FIELD_SEARCH_SOFTKEY)) {
         startSearch(io_rpCmd);
@@ -219,7 +219,7 @@ void LiteCodingDlgC::startSearch(CommandC*& io_rpCmd)
         m_pCseData->searchCode("");
         m_pCseData->gotoCodeRecord(found);
     }
-    startCodingAppl(io_rpCmd, CodingApplC::MODE_FNC);
+    startCodingAppl(io_rpCmd, CODING_MODE_FNC);
 }
 
 void LiteCodingDlgC::refreshFields()
@@ -278,11 +278,10 @@ bool LiteCodingDlgC::hasOpenMandatoryAttributes() const
 
 void LiteCodingDlgC::startCodingAppl(CommandC*& io_rpCmd, int i_mode)
 {
-    CodingApplC* const pCodingAppl = new CodingApplC(i_mode);
+    UserApplicationC* const pCodingAppl = makeCoding(i_mode);
     if (!QUARLO_ASSERT(pCodingAppl!=NULL)) {
         return;
     }
-    pCodingAppl->setMode(i_mode);
     const bool pApplCmd = answerApplCmd(pCodingAppl, ApplCmdC::MD_START, io_rpCmd);
     QUARLO_ASSERT(pApplCmd!=0);
 }

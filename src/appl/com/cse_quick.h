@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 #include "lib_mmi/memmng.h"
 
 class CommandC;

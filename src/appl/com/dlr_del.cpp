@@ -1,11 +1,11 @@
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/dlr_del.h"
 
 #include <cstring>
 
-#include "appl/cht/cht_appl.h"
+#include "appl/com/cht_points.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "appl/dlr/dlr_msg.h"
+#include "appl/com/dlr_msg.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "mmii/usercmd.h"

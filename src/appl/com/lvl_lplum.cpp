@@ -1,4 +1,4 @@
-#include "appl/lvl/lvl_lplum.h"
+#include "appl/com/lvl_lplum.h"
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"

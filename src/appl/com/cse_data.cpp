@@ -1,11 +1,11 @@
-#include "appl/cse/cse_data.h"
+#include "appl/com/cse_data.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #include "appl/com/com_curjob.h"
-#include "appl/cse/cse_quick.h"
+#include "appl/com/cse_quick.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"

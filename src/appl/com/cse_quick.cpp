@@ -1,11 +1,11 @@
-#include "appl/cse/cse_quick.h"
+#include "appl/com/cse_quick.h"
 
 #include <cstring>
 
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
-#include "appl/cse/cse_appl.h"
-#include "appl/cse/cse_msg.h"
+#include "appl/com/com_start.h"
+#include "appl/com/cse_msg.h"
 #include "lib_fld/fs_code.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/event.h"
@@ -107,7 +107,7 @@ void CseQuickCodeC::handleKeyEvt(EventC* i_e, CommandC*& io_rpCmd, const char* i
     }
     switch (applyQuickCode(n, m_pointId, i_applId)) {
     case QC_NEEDS_APPL:
-        if (answerApplCmd(new CodingApplC(CodingApplC::MODE_QUICK_CODE), ApplCmdC::MD_START, io_rpCmd)) {
+        if (answerApplCmd(makeCoding(CODING_MODE_QUICK_CODE), ApplCmdC::MD_START, io_rpCmd)) {
             s_bMeasureAfterCoding = true;
         }
         return;

@@ -1,9 +1,9 @@
-#include "appl/cse/cse_cdlg.h"
+#include "appl/com/cse_cdlg.h"
 
 #include <cstring>
 
 #include "appl/com/com_func.h"
-#include "appl/cse/cse_msg.h"
+#include "appl/com/cse_msg.h"
 #include "lib_mmi/inpopt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"

@@ -4,8 +4,8 @@
 // mode and type before it becomes the current code's.
 #pragma once
 
-#include "appl/cse/cse_data.h"
-#include "appl/cse/cse_lcdlg.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/cse_lcdlg.h"
 
 class CodingDlgC : public LiteCodingDlgC {
 public:

@@ -1,3 +1,0 @@
-#include "appl/are/are_msg.h"
-
-AreMsg4995C::AreMsg4995C() : ComMsgBoxC(combox::box(DIALOG_ID)) {}
