@@ -430,9 +430,13 @@ constexpr lay::FieldRowS CROSS_VIEW_ROWS[] = {
     {W::WDG_DISTANCE, 15494, u"Height", 0},
 };
 constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"DELALL"}};
+// The data and the hint lists show their longest entries whole:
+// "Cross-sect. res." and "Computer receives".
+constexpr std::int32_t LIST_OF_WIDTH_16 = 1027;
+constexpr std::int32_t LIST_OF_WIDTH_17 = 1028;
 constexpr lay::FieldRowS TRANSFER_ROWS[] = {
-    {W::WDG_SELECTION, 15061, u"Direction", 1},  {W::WDG_SELECTION, 15062, u"Data", 2},
-    {W::WDG_SELECTION, 15063, u"Hint", 0},
+    {W::WDG_SELECTION, 15061, u"Direction", 1},  {LIST_OF_WIDTH_16, 15062, u"Data", 2},
+    {LIST_OF_WIDTH_17, 15063, u"Hint", 0},
 };
 constexpr lay::SoftkeyS TRANSFER_SOFTKEYS[] = {{15065, u"START"}, {15066, u"EXIT"}};
 constexpr ItemS TRANSFER_TEXTS[] = {
