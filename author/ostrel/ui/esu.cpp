@@ -16,9 +16,9 @@ using form::FieldS;
 using form::FormS;
 using form::SoftkeyS;
 
-// Widths by type: a selection of 13, a number of 9, a string of 12 and one
-// of 13 characters (the switch labels).
-constexpr std::int32_t SELECTION = 1024;
+// Widths by type: a selection of 14 (the longest entry, "Reflector tape"),
+// a number of 9, a string of 12 and one of 13 characters (the switch labels).
+constexpr std::int32_t SELECTION = 1025;
 constexpr std::int32_t NUMERIC = 3040;
 constexpr std::int32_t STRING = 2017;
 constexpr std::int32_t SWITCH_LABEL_STRING = 2018;
