@@ -79,12 +79,15 @@ walk "area" -v "$dms" \
     "measure 240 90 9999.999 1 0 deg" "key REC1" "key F4" "key F1" "run 1000" "key PAGE" "key F4" "key F3" \
     "key ESC" "key ESC" "key F4" "key F4" "key F1" "key ESC"
 
-# Free station: the stake-out point and the back sight chosen from the job
-# and measured.
-walk "free station" -v "$stake_id" -v "$backsight_id" \
+# Free station: the stake-out point and the station point chosen from the
+# job and measured from an unknown station 50 m west of the first; the
+# result, its residuals and standard deviations, and the store.
+walk "free station" -v "$stake_id" -v "$station_id" -v "1234617.889 m" -v "-9999900.017 m" \
     "key 2 5" "key F1" "key F3" "key F1" "run 300" "key F1" "run 300" "measure 90 90 50 1 0 deg" "key F1" \
-    "run 800" "key F4" "key F1" "key F1" "run 300" "key DOWN" "key F1" "run 300" "$far" "key F1" "run 800" \
-    "key F4" "key F4" "key F3" "run 800" "key PAGE" "key PAGE" "key F4" "key F4"
+    "run 800" "key F4" "key F1" "key F1" "run 300" "key DOWN" "key DOWN" "key F1" "run 300" \
+    "measure 206.56505 90 111.8034 1 0 deg" "key F1" "run 800" "key F3" "run 800" "key PAGE" "key PAGE" \
+    "key F1" "key PAGE" "key PAGE" "key RIGHT" "key PAGE" "key PAGE" "key ESC" "key F3" "key PAGE" "key ESC" \
+    "key F4" "run 800"
 
 walk "remote height" -v "$dms" \
     "${station[@]}" "key 2 6" "key F1" "$far" "key F1" "run 1000" "measure 359.99972 80 9999.999 1 0 deg" \
