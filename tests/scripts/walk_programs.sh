@@ -42,15 +42,16 @@ check "it finds the row in the softkey row" grep -q '^dialog 2 page 1/1: 8 text 
 check "it finds the missing text" grep -qx 'after the walk: missing text 85' <<< "$faults"
 check "and nothing else ($faults)" test "$(wc -l <<< "$faults")" -eq 5
 
-# The station, the back sight and a point id set as a finished set-up leaves
-# them, for the programs that take the station as it stands.
+# The station, the back sight, a point id and a code set as a finished set-up
+# leaves them, for the programs that take the station as it stands.
 station=("sys string 912 $station_id" "sys double 84 1234567.891" "sys double 85 -9999999.999"
-    "sys double 86 9999.999" "sys double 88 1.555" "sys string 72 $backsight_id" "sys string 11 POINT-ABCDEFGH-1")
+    "sys double 86 9999.999" "sys double 88 1.555" "sys string 72 $backsight_id" "sys string 11 POINT-ABCDEFGH-1"
+    "sys string 41 CODE-ABCDEFGHIJK")
 # An observation at the end of the circle and of the distance meter's range.
 far="measure 359.99972 90.5 9999.999 1 0 deg"
 dms="359°59'59\""
 
-walk "measure and record" -v "$dms" -v POINT-ABCDEFGH-1 -v "1234567.842 m" -v "-9990000.377 m" \
+walk "measure and record" -v "$dms" -v POINT-ABCDEFGH-1 -v CODE-ABCDEFGHIJK -v "1234567.842 m" -v "-9990000.377 m" \
     "${station[@]}" "key 1" "$far" "key F2" "key PAGE" "key PAGE" "key F3" "run 800" "key F4" "key F4" "key F4" \
     "key PAGE"
 
