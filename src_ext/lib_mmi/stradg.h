@@ -28,6 +28,8 @@ public:
     // for display only, or dashes for an empty one. The program's own text
     // is never changed here.
     virtual const WStringC* getEditString();
+    // The program's whole text, which the field may show only the start of.
+    const WStringC* getText() const { return m_pStr; }
 
     // Input options (InputOptC::OPT_NO_*): characters the text editors leave out.
     void setInputOption(int i_bits) { m_inputOptions |= i_bits; }

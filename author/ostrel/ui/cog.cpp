@@ -98,6 +98,9 @@ constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t LIST = WidgetC::WDG_SELECTION;
+// A list of point ids (the results to stake out, the point an extension
+// starts from), whole.
+constexpr std::int32_t POINT_LIST = 1027;
 
 // clang-format off
 constexpr FieldS INV_FIELDS[] = {{PT, 11036, u"Point 1"}, {PT, 11037, u"Point 2"}, {ANG, 11038, u"Angle"},
@@ -132,7 +135,7 @@ constexpr FieldS SPDO_FIELDS[] = {{PT, 11206, u"Line pt 1"}, {PT, 11207, u"Line 
 constexpr ItemS SPDO_SOFTKEYS[] = {{11211, u"MEAS"}, {11212, u"FIND"}, {11213, u"LIST"}, {11214, u"ENTER"},
                                    {11216, u"CALC"}};
 constexpr FieldS EXTEN_FIELDS[] = {{PT, 11218, u"Point 1"}, {PT, 11219, u"Point 2"}, {DIST, 11221, u"Distance"},
-                                   {LIST, 11220, u"From"}};
+                                   {POINT_LIST, 11220, u"From"}};
 constexpr ItemS EXTEN_SOFTKEYS[] = {{11223, u"MEAS"}, {11224, u"FIND"}, {11225, u"LIST"}, {11226, u"ENTER"},
                                     {11228, u"CALC"}};
 
@@ -194,7 +197,7 @@ constexpr ItemS MEA_SOFTKEYS[] = {{11064, u"MEAS"}, {11065, u"EDM"}, {11066, u"T
 // Staking out a computed point: the differences with their direction
 // texts.
 constexpr FieldS STO_FIELDS[] = {
-    {LIST, 11232, u"Point"},            {DIST, 11233, u"Refl. ht"},         {COORD, 11234, u"Target ht"},
+    {POINT_LIST, 11232, u"Point"},      {DIST, 11233, u"Refl. ht"},         {COORD, 11234, u"Target ht"},
     {ANGLE_DIFF, 11235, u"dHz", true, 11238}, {DIST, 11236, u"dHD", true, 11239},
     {DIST, 11237, u"dH", true, 11240}};
 constexpr ItemS STO_SOFTKEYS[] = {{11242, u"M+REC"}, {11243, u"EDM"}, {11244, u"BACK"}, {11245, u"DIST"},

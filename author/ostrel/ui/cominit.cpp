@@ -16,7 +16,6 @@ namespace {
 constexpr std::int32_t TXT_YES = 44;
 constexpr std::int32_t TXT_NO = 45;
 constexpr std::int32_t TXT_MORE = 2426;
-constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 
 struct TextS {
@@ -53,7 +52,7 @@ bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
 {
     bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
                io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
-    const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
+    const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_16, 2405);
     lay::numberedEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
     bOk = bOk && addSoftkeys(io_layout) && io_layout.AddPage() &&
           io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);

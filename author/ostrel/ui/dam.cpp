@@ -57,6 +57,13 @@ constexpr std::int32_t WDG_STRING_12 = 2017;
 // The writing program's name sixteen wide.
 constexpr std::int32_t WDG_STRING_16 = 2021;
 constexpr std::int32_t WDG_SELECTION_4 = 1015;
+// The measurement search's order, "From first" and "From last".
+constexpr std::int32_t WDG_SELECTION_10 = 1021;
+// What memory initialisation erases: "Measurements", "Fixed points", "Job".
+constexpr std::int32_t WDG_SELECTION_12 = 1023;
+// Job names, point ids and codes to choose from, of their full sixteen
+// characters.
+constexpr std::int32_t WDG_NAME_LIST = 1027;
 
 // The x at which a field of i_chars characters ends at the display's
 // right edge.
@@ -104,10 +111,10 @@ bool addForm(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pTitle, st
 bool addSearch(CLayout& io_layout)
 {
     using W = WidgetC;
-    constexpr lay::FieldRowS SEARCH[] = {{W::WDG_SELECTION, 7201, u"Job", 1},
+    constexpr lay::FieldRowS SEARCH[] = {{WDG_NAME_LIST, 7201, u"Job", 1},
                                          {W::WDG_POINTNO, 7202, u"Station", 2},
                                          {W::WDG_POINTNO, 7203, u"Point id", 3},
-                                         {W::WDG_SELECTION, 7204, u"Order", 4}};
+                                         {WDG_SELECTION_10, 7204, u"Order", 4}};
     constexpr lay::SoftkeyS SEARCH_SOFTKEYS[] = {{7206, u"SHOW"}, {7208, u"EXIT"}, {7207, u"FIND"}};
     constexpr lay::FieldRowS FIND[] = {{W::WDG_POINTNO, 7211, u"Point id", 1}};
     constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7213, u"BACK"}};
@@ -216,7 +223,7 @@ bool addViews(CLayout& io_layout)
     using W = WidgetC;
     constexpr ViewFieldS STATION_1[] = {{9, W::WDG_POINTNO, u"Station"}, {10, W::WDG_COORDINATE, u"E"},
                                         {11, W::WDG_COORDINATE, u"N"},   {12, W::WDG_COORDINATE, u"H"},
-                                        {13, W::WDG_DISTANCE, u"Instr. height"}, {14, W::WDG_STRING, u"Code"}};
+                                        {13, W::WDG_DISTANCE, u"Instr. height"}, {14, WDG_STRING_16, u"Code"}};
     constexpr ViewFieldS MEAS_1[] = {{9, W::WDG_POINTNO, u"Point id"},  {10, W::WDG_ANGLE, u"Hz"},
                                      {11, W::WDG_ANGLE, u"V"},          {12, W::WDG_DISTANCE, u"Refl. height"},
                                      {13, W::WDG_DISTANCE, u"Slope dist."}, {14, W::WDG_DISTANCE, u"Horiz. dist."},
@@ -225,12 +232,12 @@ bool addViews(CLayout& io_layout)
                                      {18, W::WDG_COORDINATE, u"H"}};
     constexpr ViewFieldS POINT_1[] = {{9, W::WDG_POINTNO, u"Point id"}, {10, W::WDG_COORDINATE, u"E"},
                                       {11, W::WDG_COORDINATE, u"N"},   {12, W::WDG_COORDINATE, u"H"},
-                                      {13, W::WDG_STRING, u"Code"}};
+                                      {13, WDG_STRING_16, u"Code"}};
     // Labels 7332 to 7339 are the fields of the attribute names (the code
     // set's text 67 follows each), the values beside them.
-    constexpr ViewFieldS CODE_1[] = {{9, W::WDG_STRING, u"Code"}, {10, W::WDG_STRING, u"Description"},
+    constexpr ViewFieldS CODE_1[] = {{9, WDG_STRING_16, u"Code"}, {10, W::WDG_STRING, u"Description"},
                                      {11, W::WDG_POINTNO, u"Point id"}};
-    constexpr ViewFieldS MISSING_LINE_1[] = {{9, W::WDG_STRING, u"Point 1"},       {10, W::WDG_STRING, u"Point 2"},
+    constexpr ViewFieldS MISSING_LINE_1[] = {{9, WDG_STRING_16, u"Point 1"},       {10, WDG_STRING_16, u"Point 2"},
                                              {11, W::WDG_DISTANCE, u"Slope dist."}, {12, W::WDG_DISTANCE, u"Horiz. dist."},
                                              {13, W::WDG_DISTANCE, u"Height diff."}, {14, W::WDG_ANGLE, u"Azimuth"},
                                              {15, W::WDG_STRING, u"Grade"}};
@@ -247,7 +254,11 @@ bool addViews(CLayout& io_layout)
                                  {TXT_VIEW_EXIT, u"EXIT"},       {94, u"Measure & Record"},
                                  {97, u"Set orientation"},       {98, u"Measuring"},
                                  {102, u"Height transfer"},      {103, u"Free station"},
-                                 {107, u"COGO"}};
+                                 {107, u"COGO"},                 {96, u"Set station"},
+                                 {99, u"Stake out"},             {101, u"Area"},
+                                 {104, u"Remote height"},
+                                 {105, u"Ref. line"},            {146, u"Construction"},
+                                 {159, u"Traverse"},             {162, u"Road"}};
     bool bOk = true;
     for (const ItemS& text : SHARED) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
@@ -280,6 +291,9 @@ bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const V
 // The kinds of the record views' fields, short for their tables.
 namespace fld {
 constexpr std::int32_t S = WidgetC::WDG_STRING;
+constexpr std::int32_t S16 = WDG_STRING_16;
+// Point ids shown as text: sixteen wide, their full length.
+constexpr std::int32_t ID = WDG_STRING_16;
 constexpr std::int32_t P = WidgetC::WDG_POINTNO;
 constexpr std::int32_t D = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t C = WidgetC::WDG_COORDINATE;
@@ -293,30 +307,31 @@ constexpr std::int32_t N = 3040;
 bool addResultViews(CLayout& io_layout)
 {
     using namespace fld;
-    constexpr ViewFieldS FST_RESULT[] = {{9, S, u"Station"},     {10, D, u"Std. dev. E"}, {11, D, u"Std. dev. N"},
+    constexpr ViewFieldS FST_RESULT[] = {{9, ID, u"Station"},    {10, D, u"Std. dev. E"}, {11, D, u"Std. dev. N"},
                                          {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. Hz"}};
-    constexpr ViewFieldS FST_RESIDUAL[] = {{9, S, u"Point id"},  {10, AD, u"dHz"}, {11, D, u"dHD"},
+    constexpr ViewFieldS FST_RESIDUAL[] = {{9, ID, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"},
                                            {12, D, u"dH"},       {13, C, u"dE"},   {14, C, u"dN"},
                                            {15, C, u"dHeight"}};
-    constexpr ViewFieldS ORIENTATION[] = {{9, S, u"Station"},  {10, S, u"Targets"},      {11, A, u"Std. dev."},
-                                          {12, A, u"Spread"},  {13, S, u"Face"},         {14, S, u"Backsight"},
+    constexpr ViewFieldS ORIENTATION[] = {{9, ID, u"Station"}, {10, S, u"Targets"},      {11, A, u"Std. dev."},
+                                          {12, A, u"Spread"},  {13, S, u"Face"},         {14, ID, u"Backsight"},
                                           {15, A, u"Hz orient."}};
     constexpr ViewFieldS ORI_RESIDUAL[] = {
-        {9, S, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"}, {12, D, u"dH"}};
+        {9, ID, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"}, {12, D, u"dH"}};
+    // The EDM mode and prism texts run to fourteen characters ("Reflector tape").
     constexpr ViewFieldS CORRECTIONS[] = {
-        {9, S, u"EDM kind"},    {10, S, u"EDM mode"},    {11, S, u"Prism"},      {12, S, u"Prism const."},
+        {9, S, u"EDM kind"},    {10, S16, u"EDM mode"},  {11, S16, u"Prism"},      {12, S, u"Prism const."},
         {13, S, u"Total ppm"},  {14, S, u"Atmos. ppm"},  {15, S, u"ppm 523"},    {16, S, u"ppm 524"},
         {17, S, u"ppm 525"},    {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
         {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S, u"Length 534"}, {24, S, u"Length 535"},
         {25, S, u"Value 536"}};
-    constexpr ViewFieldS STAKEOUT[] = {{9, S, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
+    constexpr ViewFieldS STAKEOUT[] = {{9, ID, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
     constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
                                    {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
                                    {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S, u"Volume 2"}};
     constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base pt."}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
-    constexpr ViewFieldS APPL_RESULT[] = {{9, S, u"Point id"}, {10, D, u"E"}, {11, D, u"N"}, {12, D, u"H"}};
-    constexpr ViewFieldS HGT_RESULT[] = {{9, S, u"Station"}, {10, D, u"Height"}, {11, D, u"Height change"}};
-    constexpr ViewFieldS HGT_RESIDUAL[] = {{9, S, u"Point id"}, {10, D, u"dH"}, {11, C, u"Height"}};
+    constexpr ViewFieldS APPL_RESULT[] = {{9, ID, u"Point id"}, {10, D, u"E"}, {11, D, u"N"}, {12, D, u"H"}};
+    constexpr ViewFieldS HGT_RESULT[] = {{9, ID, u"Station"}, {10, D, u"Height"}, {11, D, u"Height change"}};
+    constexpr ViewFieldS HGT_RESIDUAL[] = {{9, ID, u"Point id"}, {10, D, u"dH"}, {11, C, u"Height"}};
     constexpr ItemS TITLES[] = {{7905, u"STAKE-OUT RESULT"}, {7907, u"CORRECTIONS"},     {7908, u"FREE STATION"},
                                 {7909, u"FST RESIDUALS"},    {7910, u"ORIENTATION"},     {7911, u"ORI. RESIDUALS"},
                                 {7912, u"AREA"},             {7913, u"REMOTE HEIGHT"},   {7921, u"RESULT POINT"},
@@ -494,7 +509,7 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box)
 bool addJobs(CLayout& io_layout)
 {
     using W = WidgetC;
-    constexpr lay::FieldRowS LIST[] = {{W::WDG_SELECTION, 7101, u"Job", 1}, {W::WDG_STRING, 7103, u"Operator", 0},
+    constexpr lay::FieldRowS LIST[] = {{WDG_NAME_LIST, 7101, u"Job", 1}, {W::WDG_STRING, 7103, u"Operator", 0},
                                        {W::WDG_STRING, 7104, u"Note 1", 0},  {W::WDG_STRING, 7105, u"Note 2", 0},
                                        {W::WDG_DATE, 7106, u"Date", 0},      {W::WDG_TIME, 7107, u"Time", 0}};
     constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7109, u"NEW"}, {7110, u"DEL"}, {7111, u"SET"}};
@@ -512,8 +527,8 @@ bool addFixedPoints(CLayout& io_layout)
 {
     using W = WidgetC;
     constexpr lay::FieldRowS LIST[] = {
-        {W::WDG_SELECTION, 7141, u"Job", 1},    {W::WDG_POINTNO, 7143, u"Search", 2},
-        {W::WDG_SELECTION, 7144, u"Point id", 3}, {W::WDG_COORDINATE, 7145, u"E", 0},
+        {WDG_NAME_LIST, 7141, u"Job", 1},    {W::WDG_POINTNO, 7143, u"Search", 2},
+        {WDG_NAME_LIST, 7144, u"Point id", 3}, {W::WDG_COORDINATE, 7145, u"E", 0},
         {W::WDG_COORDINATE, 7146, u"N", 0},     {W::WDG_DISTANCE, 7147, u"H", 0},
         {W::WDG_STRING, 7148, u"Code", 0},      {W::WDG_STRING, 7142, u"In job", 0}};
     constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {
@@ -521,7 +536,7 @@ bool addFixedPoints(CLayout& io_layout)
     constexpr lay::FieldRowS FIND[] = {{W::WDG_STRING, 7181, u"Job", 0}, {W::WDG_POINTNO, 7182, u"Point id", 1}};
     constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7184, u"SHOW"}, {7185, u"EXIT"}};
     constexpr lay::FieldRowS NEW_POINT[] = {
-        {W::WDG_SELECTION, 7161, u"Job", 1}, {W::WDG_POINTNO, 7162, u"Point id", 2},
+        {WDG_NAME_LIST, 7161, u"Job", 1}, {W::WDG_POINTNO, 7162, u"Point id", 2},
         {W::WDG_COORDINATE, 7163, u"E", 3},  {W::WDG_COORDINATE, 7164, u"N", 4},
         {W::WDG_DISTANCE, 7165, u"H", 5},    {W::WDG_STRING, 7166, u"Code", 6}};
     constexpr lay::SoftkeyS NEW_POINT_SOFTKEYS[] = {{7169, u"BACK"}, {7168, u"STORE"}, {7170, u"EXIT"}};
@@ -542,7 +557,7 @@ bool addCodes(CLayout& io_layout)
 {
     using W = WidgetC;
     constexpr lay::FieldRowS LIST[] = {{W::WDG_STRING, 7601, u"Search", 1},
-                                       {W::WDG_SELECTION, 7602, u"Code", 2},
+                                       {WDG_NAME_LIST, 7602, u"Code", 2},
                                        {W::WDG_STRING, 7603, u"Description", 0}};
     constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7621, u"NEW"}, {7622, u"DEL"}, {7623, u"EXIT"}};
     constexpr lay::FieldRowS NEW_CODE[] = {{W::WDG_STRING, 7631, u"Code", 1},
@@ -580,8 +595,8 @@ bool addCodes(CLayout& io_layout)
 bool addDownload(CLayout& io_layout)
 {
     using W = WidgetC;
-    constexpr lay::FieldRowS ROWS[] = {{W::WDG_SELECTION, 7751, u"Job", 1},
-                                       {W::WDG_SELECTION, 7752, u"Data", 2},
+    constexpr lay::FieldRowS ROWS[] = {{WDG_NAME_LIST, 7751, u"Job", 1},
+                                       {WDG_SELECTION_12, 7752, u"Data", 2},
                                        {W::WDG_SELECTION, 7753, u"Format", 3}};
     constexpr lay::SoftkeyS SOFTKEYS[] = {{7755, u"SEND"}};
     return addForm(io_layout, 7750, u"DATA DOWNLOAD", ROWS, 7754, SOFTKEYS);
@@ -592,11 +607,11 @@ bool addMemory(CLayout& io_layout)
 {
     using W = WidgetC;
     constexpr ItemS CHOICES[] = {{7918, u"Measurements"}, {7919, u"Fixed points"}, {7920, u"Job"}};
-    constexpr lay::FieldRowS INIT[] = {{W::WDG_SELECTION, 7701, u"Job", 1}, {W::WDG_SELECTION, 7702, u"Erase", 2}};
+    constexpr lay::FieldRowS INIT[] = {{WDG_NAME_LIST, 7701, u"Job", 1}, {WDG_SELECTION_12, 7702, u"Erase", 2}};
     constexpr lay::SoftkeyS INIT_SOFTKEYS[] = {{7704, u"ALL"}, {7705, u"ERASE"}};
     constexpr lay::FieldRowS STATISTICS[] = {
         {W::WDG_STRING, 7801, u"Jobs", 0},         {W::WDG_STRING, 7802, u"Free jobs", 0},
-        {W::WDG_SELECTION, 7803, u"Job", 1},       {W::WDG_STRING, 7804, u"Stations", 0},
+        {WDG_NAME_LIST, 7803, u"Job", 1},       {W::WDG_STRING, 7804, u"Stations", 0},
         {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Measurements", 0}};
     constexpr lay::SoftkeyS STATISTICS_SOFTKEYS[] = {{7808, u"BACK"}};
     bool bOk = true;

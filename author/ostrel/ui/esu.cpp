@@ -16,9 +16,9 @@ using form::FieldS;
 using form::FormS;
 using form::SoftkeyS;
 
-// Widths by type: a selection of 13, a number of 9, a string of 12 and one
-// of 13 characters (the switch labels).
-constexpr std::int32_t SELECTION = 1024;
+// Widths by type: a selection of 14 (the longest entry, "Reflector tape"),
+// a number of 9, a string of 12 and one of 13 characters (the switch labels).
+constexpr std::int32_t SELECTION = 1025;
 constexpr std::int32_t NUMERIC = 3040;
 constexpr std::int32_t STRING = 2017;
 constexpr std::int32_t SWITCH_LABEL_STRING = 2018;
@@ -30,9 +30,11 @@ struct TextS {
     const char16_t* m_pText;
 };
 
-// The entries of the EDM mode, prism type and switch lists, and the labels
-// of the two switches.
+// The entries of the EDM mode, prism type and switch lists, the labels of
+// the two switches, and the short EDM kinds (reflectorless, prism) that the
+// records of the corrections name.
 constexpr TextS LIST_TEXTS[] = {
+    {72, u"RL"}, {73, u"IR"},
     {4, u"Round prism"}, {5, u"Mini prism"}, {6, u"360 prism"}, {7, u"Flat prism"}, {8, u"Long range"},
     {9, u"Reflector tape"}, {10, u"User"}, {11, u"Mini 360"},
     {74, u"Standard slow"}, {75, u"Standard"}, {76, u"Fast"}, {77, u"Long range"}, {78, u"No prism"},

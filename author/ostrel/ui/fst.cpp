@@ -118,8 +118,10 @@ constexpr FieldS DEVIATION_FIELDS[] = {
 };
 constexpr SoftkeyS DEVIATION_SOFTKEYS[] = {{3629, u"BACK"}, {3630, u"RESID"}, {3631, u"STORE"}};
 
+// The targets by their ids, whole.
+constexpr std::int32_t TARGET_LIST = 1027;
 constexpr FieldS RESIDUALS_FIELDS[] = {
-    {WidgetC::WDG_SELECTION,      3841, u"Target", true},
+    {TARGET_LIST,                 3841, u"Target", true},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 3842, u"Res. Hz"},
     {DIST,                        3843, u"Res. dist."},
     {DIST,                        3844, u"Res. cross"},

@@ -63,6 +63,11 @@ bool addTransferDialog(CLayout& io_layout, const TransferDialogS& i_dialog)
 
 bool addIoa(CLayout& io_layout)
 {
+    // The Hz direction that a sent measurement was recorded with (data
+    // word 635): clockwise, or anticlockwise.
+    if (!io_layout.AddText(1822, u"Hz right") || !io_layout.AddText(1823, u"Hz left")) {
+        return false;
+    }
     for (const TransferDialogS& dialog : DIALOGS) {
         if (!addTransferDialog(io_layout, dialog)) {
             return false;

@@ -18,6 +18,8 @@ constexpr std::int16_t NOT_FOCUSED = 0;
 constexpr std::int16_t ROW = lay::LINE_HEIGHT;
 constexpr std::int16_t VALUE_X = lay::FIELD_X;
 constexpr std::int32_t STRING_12 = 2017;
+// Codes of their full sixteen characters, and the prism's name.
+constexpr std::int32_t STRING_16 = 2021;
 constexpr std::int32_t STRING_6 = 2011;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;

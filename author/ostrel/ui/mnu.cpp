@@ -55,6 +55,8 @@ constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {122
 
 // A text field of 12 characters.
 constexpr std::int32_t STRING_12 = 2017;
+// The instrument's name, as long as a name is ("Total station").
+constexpr std::int32_t STRING_16 = 2021;
 
 // The status pages, the time and date pages, the communication parameters
 // and the start-up sequence.
@@ -72,7 +74,7 @@ constexpr FieldS STATUS_FIELDS[] = {
 };
 constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PAGE 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
 constexpr FieldS STATUS_2_FIELDS[] = {
-    {STRING_12, 1001, u"Value 591"}, {STRING_12, 1002, u"Value 590"}, {STRING_12, 1003, u"Instrument"},
+    {STRING_12, 1001, u"Value 591"}, {STRING_12, 1002, u"Value 590"}, {STRING_16, 1003, u"Instrument"},
     {STRING_12, 1004, u"Serial no."}, {STRING_12, 1005, u"Value 12"}, {STRING_12, 1006, u"EDM"},
     {STRING_12, 1007, u"Value 595"},
 };

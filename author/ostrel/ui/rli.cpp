@@ -229,11 +229,13 @@ bool addCoordView(CLayout& io_layout)
 // line.
 bool addLine(CLayout& io_layout)
 {
+    // The height reference names its base point: "Base pt 1".
+    constexpr std::int32_t LIST_OF_WIDTH_10 = 1021;
     const lay::FieldRowS definition[] = {
         {WidgetC::WDG_POINTNO, 5601, u"Base point 1", 0},  {WidgetC::WDG_POINTNO, 5602, u"Base point 2", 0},
         {WidgetC::WDG_DISTANCE, 5603, u"Shift across", 1}, {WidgetC::WDG_DISTANCE, 5604, u"Shift along", 2},
         {WidgetC::WDG_DISTANCE, 5605, u"Height offset", 3}, {WidgetC::WDG_ANGLE, 5606, u"Rotation", 4},
-        {WidgetC::WDG_DISTANCE, 5607, u"Base distance", 0}, {WidgetC::WDG_SELECTION, 5608, u"Height ref.", 5},
+        {WidgetC::WDG_DISTANCE, 5607, u"Base distance", 0}, {LIST_OF_WIDTH_10, 5608, u"Height ref.", 5},
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}, {5624, u"ZERO"}};
     const lay::FieldRowS measure[] = {

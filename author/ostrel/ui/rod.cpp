@@ -90,6 +90,10 @@ using W = WidgetC;
 
 // Entry and viewer of the intersection points: the title, the fields one a
 // line, the softkeys.
+// Lists of point ids, and the transfer's data and hint lists, show their
+// longest entries whole: "Cross-sect. res." and "Computer receives".
+constexpr std::int32_t LIST_OF_WIDTH_16 = 1027;
+constexpr std::int32_t LIST_OF_WIDTH_17 = 1028;
 constexpr lay::FieldRowS IP_ENTRY_ROWS[] = {
     {W::WDG_STRING, 15231, u"IP no.", 0},        {W::WDG_COORDINATE, 15232, u"Chainage", 1},
     {W::WDG_COORDINATE, 15233, u"North", 2},     {W::WDG_COORDINATE, 15234, u"East", 3},
@@ -121,7 +125,7 @@ constexpr lay::FieldRowS ELEMENT_VIEW_ROWS[] = {
 };
 constexpr lay::SoftkeyS ELEMENT_VIEW_SOFTKEYS[] = {{15178, u"NEW"}, {15179, u"CHECK"}, {15180, u"DEL"}};
 constexpr lay::FieldRowS POINT_VIEW_ROWS[] = {
-    {W::WDG_SELECTION, 15122, u"Point", 1},      {W::WDG_COORDINATE, 15123, u"North", 0},
+    {LIST_OF_WIDTH_16, 15122, u"Point", 1},      {W::WDG_COORDINATE, 15123, u"North", 0},
     {W::WDG_COORDINATE, 15124, u"East", 0},      {W::WDG_COORDINATE, 15125, u"Height", 0},
     {W::WDG_STRING, 15126, u"Code", 0},
 };
@@ -416,8 +420,8 @@ constexpr lay::FieldRowS CROSS_VIEW_ROWS[] = {
 };
 constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"DELALL"}};
 constexpr lay::FieldRowS TRANSFER_ROWS[] = {
-    {W::WDG_SELECTION, 15061, u"Direction", 1},  {W::WDG_SELECTION, 15062, u"Data", 2},
-    {W::WDG_SELECTION, 15063, u"Hint", 0},
+    {W::WDG_SELECTION, 15061, u"Direction", 1},  {LIST_OF_WIDTH_16, 15062, u"Data", 2},
+    {LIST_OF_WIDTH_17, 15063, u"Hint", 0},
 };
 constexpr lay::SoftkeyS TRANSFER_SOFTKEYS[] = {{15065, u"START"}, {15066, u"EXIT"}};
 constexpr ItemS TRANSFER_TEXTS[] = {

@@ -24,7 +24,8 @@ constexpr std::int32_t TXT_OK = 6900;
 constexpr std::int32_t STRING_OF_WIDTH_5 = 2010;
 constexpr std::int32_t STRING_OF_WIDTH_7 = 2012;
 constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
-constexpr std::int32_t LIST_OF_WIDTH_10 = 1021;
+// The stake-out points' list shows their ids of full length.
+constexpr std::int32_t LIST_OF_WIDTH_16 = 1027;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
 constexpr std::int32_t DANG = WidgetC::WDG_ANGLE_DIFFERENCE;
@@ -64,7 +65,9 @@ constexpr TextS BOX_TEXTS[] = {
 
 // A line of a dialog: a label (the text of the field's id), the field and,
 // when there is one, the hint beside it. A line with hint NO_LABEL holds
-// only its field, flush right (a value the program names in a field above).
+// only its field, flush right (a value the program names in a field above);
+// where the field above took the line under its label, this one stands
+// flush right on the label's line instead.
 struct LineS {
     std::int32_t m_type;
     std::int16_t m_id;
@@ -112,7 +115,15 @@ bool addLines(CLayout& io_layout, std::int32_t i_titleId, std::initializer_list<
     const int linesPerPage = lay::linesFrom(lay::FIRST_LINE_Y, true);
     bool bOk = io_layout.AddPage() && lay::text(io_layout, i_titleId, 0, 0);
     int line = 0;
+    int lastLines = 0;
     for (const LineS& field : i_lines) {
+        if (field.m_hintId == NO_LABEL && lastLines == 2) {
+            const lay::ValuePlaceS place = placeLine(field, line - 2);
+            bOk = bOk && io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, field.m_order,
+                                             field.m_order);
+            lastLines = 0;
+            continue;
+        }
         lay::ValuePlaceS place = placeLine(field, line);
         if (line > 0 && line + place.m_lines > linesPerPage) {
             bOk = bOk && i_softkeys(io_layout) && io_layout.AddPage() && lay::text(io_layout, i_titleId, 0, 0);
@@ -128,6 +139,7 @@ bool addLines(CLayout& io_layout, std::int32_t i_titleId, std::initializer_list<
             bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH_5, field.m_hintId, 0, 0, HINT_X, place.m_y, 0, 0);
         }
         line += place.m_lines;
+        lastLines = place.m_lines;
     }
     return bOk && i_softkeys(io_layout);
 }
@@ -163,9 +175,9 @@ bool addComputeDialog(CLayout& io_layout)
 {
     return io_layout.AddDialog(4100, 4100) &&
            addLines(io_layout, 4100,
-                    {{LIST_OF_WIDTH_10, 4102, 1, 0},
-                     {PT, 4101, 2, 0},
+                    {{LIST_OF_WIDTH_16, 4102, 1, 0},
                      {STRING_OF_WIDTH_7, 4125, 0, NO_LABEL},
+                     {PT, 4101, 2, 0},
                      {DIST, 4103, 3, 0},
                      {ANG, 4127, 0, 0}},
                     computeSoftkeys) &&

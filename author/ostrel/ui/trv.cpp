@@ -356,7 +356,6 @@ bool addStartDialog(CLayout& io_layout)
 {
     constexpr std::int32_t DLG_INIT = 12400;
     constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
-    constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
     const auto page = [&io_layout] {
         return io_layout.AddPage() && io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
     };
@@ -364,7 +363,7 @@ bool addStartDialog(CLayout& io_layout)
         return softkeyLevels(io_layout, 2409, {2413, 2410, 2411, 2412, 2415, 2414});
     };
     bool bOk = io_layout.AddDialog(DLG_INIT, DLG_INIT) && page();
-    const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_10, 2405);
+    const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_16, 2405);
     lay::numberedEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
     bOk = bOk && softkeys() && page();
     const int startLine = lay::numberedEntry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);

@@ -26,7 +26,10 @@
 //   widgets                       the active dialog's shown page: a line
 //                                 "dialog ID page P/N", then a widget a line:
 //                                 id, kind, x y width height of the cells it
-//                                 paints, font height, the text as drawn
+//                                 paints, font height, the text as drawn (a
+//                                 list: its field and arrows, the entry as
+//                                 it fits); a field that shows only the
+//                                 start of its value adds cut "VALUE"
 //   misses                        the ids the UI package lacked since it was
 //                                 loaded or last asked: "missing text N",
 //                                 "missing dialog N", "missing field N";

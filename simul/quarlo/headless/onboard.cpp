@@ -11,7 +11,12 @@
 #include "lib_mmi/appl.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/font.h"
 #include "lib_mmi/skwdg.h"
+#include "lib_mmi/slistadg.h"
+#include "lib_mmi/slistwdg.h"
+#include "lib_mmi/stradg.h"
+#include "lib_mmi/strwdg.h"
 #include "lib_mmi/textwdg.h"
 #include "lib_mmi/zorvandc.h"
 #include "lib_mmi/widget.h"
@@ -39,6 +44,46 @@ std::string widgetLine(int i_id, WidgetC::TypeT i_type, const uigeom::RectS& i_c
     return head + uigeom::toUtf8(i_text) + "\"";
 }
 
+// A field that shows only the start of its value: the line says so, with
+// the whole value, so that a walk with long values sees what the surveyor
+// cannot.
+std::string cutSuffix(const WStringC& i_shown, const WStringC& i_whole)
+{
+    return i_whole.length() > i_shown.length() ? " cut \"" + uigeom::toUtf8(i_whole) + "\"" : std::string();
+}
+
+// A selection list paints its field, the entry right-aligned and cut to the
+// field's cells, and its arrows behind.
+std::string listLine(DisplayContextC& io_dc, SelectionListWdgC& io_list)
+{
+    const PointC& pos = io_list.getPosition();
+    const SelectionListAdgC* const pAdg = io_list.getListAdget();
+    const FontC* const pDefault = io_dc.getDefaultFont();
+    WStringC whole;
+    if (pAdg != nullptr && !pAdg->isInactive() && SelectionListAdgC::validIdx(pAdg->getIdx()) &&
+        pAdg->getCurrentString() != nullptr) {
+        whole = *pAdg->getCurrentString();
+    }
+    const int cellW = pDefault != nullptr ? pDefault->getSize().getX() : 0;
+    const int cellH = pDefault != nullptr ? pDefault->getSize().getY() : 0;
+    // Each character in the cell of the font that holds it, as draw() steps.
+    const SizeC cell(cellW, cellH);
+    int fitting = 0;
+    for (int room = io_list.getWidth() * cellW; fitting < whole.length(); ++fitting) {
+        const FontC* const pFnt = io_dc.getFont(whole.getBuffer()[fitting], cell);
+        const int w = pFnt != nullptr ? pFnt->getSize().getX() : cellW;
+        if (w > room) {
+            break;
+        }
+        room -= w;
+    }
+    WStringC shown = whole;
+    shown.subString(0, static_cast<std::uint16_t>(fitting));
+    const uigeom::RectS field{pos.getX(), pos.getY(), io_list.getWidth() * cellW + uigeom::listArrowsWidth(cellH),
+                              cellH};
+    return widgetLine(io_list.getAdgId(), io_list.getType(), field, shown) + cutSuffix(shown, whole);
+}
+
 std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
 {
     const PointC& pos = io_leaf.getPosition();
@@ -56,10 +101,19 @@ std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
         return widgetLine(pText->getTxtId(), io_leaf.getType(),
                           uigeom::textCells(io_dc, pos.getX(), pos.getY(), text), text);
     }
+    if (auto* const pList = dynamic_cast<SelectionListWdgC*>(&io_leaf)) {
+        return listLine(io_dc, *pList);
+    }
     const WStringC* const pShown = io_leaf.getString();
     const WStringC text = pShown != nullptr ? *pShown : WStringC();
-    return widgetLine(io_leaf.getAdgId(), io_leaf.getType(), uigeom::textCells(io_dc, pos.getX(), pos.getY(), text),
-                      text);
+    std::string line = widgetLine(io_leaf.getAdgId(), io_leaf.getType(),
+                                  uigeom::textCells(io_dc, pos.getX(), pos.getY(), text), text);
+    const auto* const pStrAdg = dynamic_cast<const StringAdgC*>(io_leaf.getAdget());
+    if (dynamic_cast<const StringWdgC*>(&io_leaf) != nullptr && pStrAdg != nullptr && pStrAdg->getText() != nullptr &&
+        pStrAdg->getText()->length() > io_leaf.getValue()) {
+        line += cutSuffix(text, *pStrAdg->getText());
+    }
+    return line;
 }
 
 } // namespace

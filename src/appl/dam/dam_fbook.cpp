@@ -152,7 +152,9 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
 
 DamEvd32DlgC::DamEvd32DlgC(DamApplC* i_pAppl)
     : DamEvd3XDlgC(DLG_ID, i_pAppl, NO_SOFTKEY),
-      m_title(static_cast<UIDescriptionC::TxtIdT>(0)),
+      // The first kind's title until fillFields names the record's kind:
+      // text 0 is none that the package holds.
+      m_title(static_cast<UIDescriptionC::TxtIdT>(7901)),
       m_titleAdg(own(DLG_ID, 8), &m_title, nullptr),
       m_ptIdAdg(own(DLG_ID, 9), &m_ptId, nullptr),
       m_eastAdg(own(DLG_ID, 10), &m_dEast, nullptr),
