@@ -77,6 +77,58 @@ check "every acknowledged point's observation once ($observations)" test "$obser
 check "each as it was posted $wrong" test -z "$wrong"
 check "the text ends with the end byte" grep -qx $'serial> \x1a' "$work/out.txt"
 
+# With the flash full, each program that records tries to store: its box
+# shows, and the job still goes out whole, with every point it held.
+full=$(mktemp -p "$work")
+{ echo "package $package"; setup; fill $first_box; printf '%s\n' "key F1" "key ESC ESC"; } > "$full"
+export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
+# The stacks (the main menu's and the bare lines of the programs below the
+# top one left out), joined by |.
+full_case() { # description, expected, script lines...
+    local what=$1 expected=$2; shift 2
+    { cat "$full"; printf '%s\n' "$@" "${export_job[@]}"; } | headless > "$work/case.txt"
+    local got
+    got=$(grep -E '^[A-Za-z]+C( [0-9]+)+$' "$work/case.txt" | tr '\n' '|')
+    if [ "$got" != "$expected" ]; then
+        echo "FAILED: $what"; echo "  expected: $expected"; echo "  got:      $got"
+        failures=$((failures + 1))
+    fi
+    local sent
+    sent=$(grep -cP '^serial> \t\t\d+,\t"1\d{3}",\t1,' "$work/case.txt")
+    check "$what: the job still sends its $stored points ($sent)" test "$sent" -eq "$stored"
+}
+enter=("key ENTER" "run 300")
+beeps_on="sys short 30 1"
+
+full_case "MEAS: DIST and REC show the box" 'MeasRecC 300 6040|MeasRecC 300|' \
+    "key 1" "measure 10 90 10 1 0 deg" "key F2 F3" stack "key F1" stack
+full_case "set station: set, then the box for its record" 'SetStationApplC 3090 6040|TacApplC 2400|' \
+    "key 2 F1 F3" "key 1" "${enter[@]}" "key F1" "${enter[@]}" "key 1 . 5 5 0" "${enter[@]}" "key F2" "run 800" \
+    stack "key F1" stack
+full_case "orientation: REC shows the box, asks for no next point and stays" \
+    'SetOrientationApplC 2130 6040|SetOrientationApplC 2130|' \
+    "$beeps_on" "key 2 F1 F4 F1 F1" "key 2" "${enter[@]}" "measure 53.1301 88.625 50 1 0 deg" "key F3" stack \
+    "key F1" stack
+check "orientation: no long beep of a stored reading" \
+    test -z "$(sed '/^SetOrientationApplC 2130 6040$/q' "$work/case.txt" | grep -x 'beep 3500 300')"
+full_case "stake-out: the box on recording" 'StakeOutApplC 4100 6040|StakeOutApplC 4100|' \
+    "key 2 F2" "key F1" "run 1000" "key F4 F3" "key DOWN DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" "key F1" \
+    "measure 100 100 20 1 0" "key F1" "key F2" stack "key F1" stack
+full_case "remote height: the box for the reference, the id stays" 'RehApplC 5200 6040|' \
+    "sys string 11 R1" "key 2 6" "key F1" "measure 0 90 20 1 0" "key F1" stack
+full_case "area: the box for a corner" 'AreaC 4900 6040|AreaC 4900|' \
+    "sys short 205 1" "key 2 4 F1" "measure 0 100 10 1 0" "key REC1" stack "key F1" stack
+full_case "construction: the box for the start point" 'ConstructionApplC 9520 6040|' \
+    "key 2" "key F4 F4 F2" "run 200" "key F3" "measure 0 100 10 1 0" "key F1 F2" stack
+full_case "missing line: the box for the first point" 'MlnApplC 4610 6040|' \
+    "sys short 205 1" "key 2 3" "key F1 F1 F2" "measure 0 100 10 1 0" "key REC1" stack
+full_case "COGO: the traverse's point gets the box" 'COGOApplC 11081 6040|COGOApplC 11081|' \
+    "key 2 9" "key F1" "key 1 2" "key F4 F1" "key DOWN" "key 1 0 0 0" "${enter[@]}" "key 2 0 0 0" "${enter[@]}" \
+    "key F1" "run 800" "key DOWN" "key 0" "${enter[@]}" "key 1 0" "${enter[@]}" "key F2" "key 7" "${enter[@]}" \
+    "key F1" stack "key F1" stack
+full_case "a new job: no room for one, in TAC and in the data manager" 'JseApplC 2900 2960|DamApplC 7100 7000|' \
+    "key 2 F1 F2 F1" stack "key F1 ESC ESC ESC" "key 3 1 F1" stack
+
 echo "flash $sectors x 32 KB: $stored points recorded and read back in ${seconds}s"
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; head "$work/err.txt"; failures=$((failures + 1))
