@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dam_access.h"
+#include "fill_fixture.h"
 #include "lib_mmi/mmi.h"
 
 namespace {
@@ -266,6 +267,61 @@ TEST_F(DamFixTest, EditAsksAboutThePointItselfAndLeavesOneRecord)
     EXPECT_EQ(1, fixedPoints("J1", "8"));
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(LIST, shownId()) << "back to the list";
+}
+
+// Replacing a point when the memory is full: the new record cannot be
+// stored, and point 7, which it was to replace, stays as it was.
+class DamFixFullTest : public DamFixTest {
+protected:
+    void SetUp() override
+    {
+        DamFixTest::SetUp();
+        makeJob("J1");
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+        storeFixedPoint("J1", "7", 1.0);
+        ASSERT_GT(filltest::fillWithFixedPoints("J1"), 0);
+    }
+    static void expectOldSeven()
+    {
+        ASSERT_EQ(1, fixedPoints("J1", "7"));
+        FSAddressC last;
+        ASSERT_TRUE(findLastFixedPoint("J1", "7", last));
+        FSFixedPointC point;
+        ASSERT_TRUE(point.restore(last));
+        EXPECT_EQ(1.0, point.getEast());
+    }
+};
+
+TEST_F(DamFixFullTest, NewPointOverAnOldOneKeepsItAndTheTypedId)
+{
+    openNewPoint();
+    A::setPoint("7", 5, 6, NAN);
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(7080, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(6040, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(NEW_POINT, shownId());
+    EXPECT_EQ("7", A::text(A::newPointForm().m_pointId)) << "no next id: nothing was stored";
+    expectOldSeven();
+}
+
+TEST_F(DamFixFullTest, EditKeepsTheOldPoint)
+{
+    openList("7");
+    press(OS_KEY_F4);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(EDIT, shownId());
+    press(OS_KEY_DOWN);
+    press(SimTest::osDigit(5));
+    press(SimTest::OS_KEY_ENTER);
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(7080, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(6040, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(EDIT, shownId());
+    expectOldSeven();
 }
 
 TEST_F(DamFixTest, DeleteAsksAndFindsTheNextPointOrSaysThereIsNone)

@@ -128,6 +128,27 @@ full_case "COGO: the traverse's point gets the box" 'COGOApplC 11081 6040|COGOAp
     "key F1" stack "key F1" stack
 full_case "a new job: no room for one, in TAC and in the data manager" 'JseApplC 2900 2960|DamApplC 7100 7000|' \
     "key 2 F1 F2 F1" stack "key F1 ESC ESC ESC" "key 3 1 F1" stack
+# The fixed points of the job fill up too when the PC sends more than fit.
+fixed_points=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial END HEADER" "serial DATABASE"
+    "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)")
+for ((i = 1; i <= 1200; i++)); do
+    printf -v line 'serial \t\t%d,\t"F%d",\t%d.000,\t2000.000,\t100.000,\t"",\t,\tFIX;' $((i + 10)) $i $((1000 + i))
+    fixed_points+=("$line")
+done
+fixed_points+=("serial 	END POINTS" "serial END DATABASE" "serial ")
+full_case "data manager: a new point 1 over the known one gets the box" \
+    'DamApplC 7160 7080|DamApplC 7160 6040|DamApplC 7160|' \
+    "${fixed_points[@]}" "key 3 2 F1" "key DOWN 1 ENTER" "run 500" "key 1 0 ENTER" "run 500" "key 2 0 ENTER" \
+    "run 500" "key F2" stack "key F1" stack "key F1" stack
+check "... and point 1 as it was sent" \
+    test "$(grep -cP '^serial> \t\t\d+,\t"1",\t1000.000000,\t2000.000000,\t100.000000,.*FIX;$' "$work/case.txt")" -eq 1
+
+# Deleting the job makes room: a new job, and ALL records into it.
+got=$({ cat "$full"; printf '%s\n' "key 3 1 F2" stack "key F1 F1" "key 1 2 ENTER" "run 500" "key F2" stack "run 800" \
+    "key ESC ESC ESC" "key 1" "measure 10 90 10 1 0 deg" "key F1" stack "sys double 972"; } | headless |
+    grep -E '^([A-Za-z]+C( [0-9]+)+|double 972 = .*)$' | tr '\n' '|')
+check "after the job is deleted, a new job and a measurement are stored ($got)" \
+    test "$got" = "double 972 = 0|DamApplC 7100 7065|DamApplC 7120 7050|MeasRecC 300|double 972 = $((stored + 1))|"
 
 echo "flash $sectors x 32 KB: $stored points recorded and read back in ${seconds}s"
 if [ -s "$work/err.txt" ]; then
