@@ -1,6 +1,7 @@
 // Filling the simulated flash, for the tests of what a full job does.
 #pragma once
 
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 
 namespace filltest {
@@ -13,6 +14,22 @@ inline int fillWithFixedPoints(const char* i_pcJob, int i_nMax = 1000000)
     int n = 0;
     for (; n < i_nMax; ++n) {
         FSFixedPointC filler;
+        filler.setJobName(i_pcJob);
+        filler.setPtId("FILL");
+        if (!filler.store()) {
+            break;
+        }
+    }
+    return n;
+}
+
+// The same with measurements "FILL", which take more room than a fixed
+// point: the measurement file takes no more of them afterwards.
+inline int fillWithMeasurements(const char* i_pcJob, int i_nMax = 1000000)
+{
+    int n = 0;
+    for (; n < i_nMax; ++n) {
+        FSMeasurementC filler;
         filler.setJobName(i_pcJob);
         filler.setPtId("FILL");
         if (!filler.store()) {
