@@ -71,6 +71,16 @@ protected:
         auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(7144));
         return pList != nullptr && pList->getEntryString(0) != nullptr ? A::text(*pList->getEntryString(0)) : "?";
     }
+    // E of the one point of the id in the job; NAN when there is none or
+    // more than one.
+    static double eastOfTheOnly(const char* i_pcJob, const char* i_pcId)
+    {
+        FSAddressC last;
+        FSFixedPointC point;
+        return fixedPoints(i_pcJob, i_pcId) == 1 && findLastFixedPoint(i_pcJob, i_pcId, last) && point.restore(last)
+                   ? point.getEast()
+                   : NAN;
+    }
     static std::string jobShown()
     {
         auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(7141));
@@ -181,12 +191,7 @@ TEST_F(DamFixTest, NewPointIsStoredAskedAboutOrRefused)
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(7050, shownId());
     advance(800);
-    ASSERT_EQ(1, fixedPoints("J1", "9"));
-    FSAddressC last;
-    ASSERT_TRUE(findLastFixedPoint("J1", "9", last));
-    FSFixedPointC point;
-    ASSERT_TRUE(point.restore(last));
-    EXPECT_EQ(11.0, point.getEast());
+    EXPECT_EQ(11.0, eastOfTheOnly("J1", "9"));
 
     // E and H without N: refused, the form starts afresh.
     A::setPoint("5", 1, NAN, 3);
@@ -258,12 +263,7 @@ TEST_F(DamFixTest, EditAsksAboutThePointItselfAndLeavesOneRecord)
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(7050, shownId());
     advance(800);
-    ASSERT_EQ(1, fixedPoints("J1", "7"));
-    FSAddressC last;
-    ASSERT_TRUE(findLastFixedPoint("J1", "7", last));
-    FSFixedPointC point;
-    ASSERT_TRUE(point.restore(last));
-    EXPECT_EQ(5.0, point.getEast());
+    EXPECT_EQ(5.0, eastOfTheOnly("J1", "7"));
     EXPECT_EQ(1, fixedPoints("J1", "8"));
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(LIST, shownId()) << "back to the list";
@@ -281,15 +281,6 @@ protected:
         storeFixedPoint("J1", "7", 1.0);
         ASSERT_GT(filltest::fillWithFixedPoints("J1"), 0);
     }
-    static void expectOldSeven()
-    {
-        ASSERT_EQ(1, fixedPoints("J1", "7"));
-        FSAddressC last;
-        ASSERT_TRUE(findLastFixedPoint("J1", "7", last));
-        FSFixedPointC point;
-        ASSERT_TRUE(point.restore(last));
-        EXPECT_EQ(1.0, point.getEast());
-    }
 };
 
 TEST_F(DamFixFullTest, NewPointOverAnOldOneKeepsItAndTheTypedId)
@@ -303,7 +294,7 @@ TEST_F(DamFixFullTest, NewPointOverAnOldOneKeepsItAndTheTypedId)
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(NEW_POINT, shownId());
     EXPECT_EQ("7", A::text(A::newPointForm().m_pointId)) << "no next id: nothing was stored";
-    expectOldSeven();
+    EXPECT_EQ(1.0, eastOfTheOnly("J1", "7")) << "the old point";
 }
 
 TEST_F(DamFixFullTest, EditKeepsTheOldPoint)
@@ -321,7 +312,7 @@ TEST_F(DamFixFullTest, EditKeepsTheOldPoint)
     EXPECT_EQ(6040, shownId());
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(EDIT, shownId());
-    expectOldSeven();
+    EXPECT_EQ(1.0, eastOfTheOnly("J1", "7")) << "the old point";
 }
 
 TEST_F(DamFixTest, DeleteAsksAndFindsTheNextPointOrSaysThereIsNone)

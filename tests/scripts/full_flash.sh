@@ -126,6 +126,14 @@ full_case "COGO: the traverse's point gets the box" 'COGOApplC 11081 6040|COGOAp
     "key 2 9" "key F1" "key 1 2" "key F4 F1" "key DOWN" "key 1 0 0 0" "${enter[@]}" "key 2 0 0 0" "${enter[@]}" \
     "key F1" "run 800" "key DOWN" "key 0" "${enter[@]}" "key 1 0" "${enter[@]}" "key F2" "key 7" "${enter[@]}" \
     "key F1" stack "key F1" stack
+full_case "reference line: the box for base point 1, the id stays" 'RefLineApplC 5500 6040|RefLineApplC 5500|' \
+    "sys short 205 1" "sys string 11 P1" "key 2 7 F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" stack \
+    "key F1" stack "sys string 11"
+check "... P1 still the next id" grep -qx 'string 11 = P1' "$work/case.txt"
+full_case "traverse: its settings cannot be stored, and no station is occupied without them" \
+    'TraverseApplC 12440 6040|TraverseApplC 12410|TraverseApplC 12410 12775|' \
+    "sys short 205 1" "key 2" "key F4 F4 F4 F2" "key F1" "key 1" "key UP" "key 2" "${enter[@]}" "key F4" \
+    "key 1" "${enter[@]}" "key ESC" "key 2" "${enter[@]}" "key ESC" "key F4" stack "key F1" stack "key 2" stack
 full_case "a new job: no room for one, in TAC and in the data manager" 'JseApplC 2900 2960|DamApplC 7100 7000|' \
     "key 2 F1 F2 F1" stack "key F1 ESC ESC ESC" "key 3 1 F1" stack
 # The fixed points of the job fill up too when the PC sends more than fit.
