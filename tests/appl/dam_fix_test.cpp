@@ -281,20 +281,26 @@ protected:
         storeFixedPoint("J1", "7", 1.0);
         ASSERT_GT(filltest::fillWithFixedPoints("J1"), 0);
     }
+    // STORE, yes to replacing point 7: the storing-failed box, closed, shows
+    // the form i_formId again; point 7 is the old one.
+    void storeOverSevenFails(AdgetC::IdT i_formId)
+    {
+        press(SimTest::OS_KEY_F2);
+        ASSERT_EQ(7080, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(6040, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(i_formId, shownId());
+        EXPECT_EQ(1.0, eastOfTheOnly("J1", "7")) << "the old point";
+    }
 };
 
 TEST_F(DamFixFullTest, NewPointOverAnOldOneKeepsItAndTheTypedId)
 {
     openNewPoint();
     A::setPoint("7", 5, 6, NAN);
-    press(SimTest::OS_KEY_F2);
-    ASSERT_EQ(7080, shownId());
-    press(SimTest::OS_KEY_F1);
-    EXPECT_EQ(6040, shownId());
-    press(SimTest::OS_KEY_F1);
-    EXPECT_EQ(NEW_POINT, shownId());
+    storeOverSevenFails(NEW_POINT);
     EXPECT_EQ("7", A::text(A::newPointForm().m_pointId)) << "no next id: nothing was stored";
-    EXPECT_EQ(1.0, eastOfTheOnly("J1", "7")) << "the old point";
 }
 
 TEST_F(DamFixFullTest, EditKeepsTheOldPoint)
@@ -306,13 +312,7 @@ TEST_F(DamFixFullTest, EditKeepsTheOldPoint)
     press(OS_KEY_DOWN);
     press(SimTest::osDigit(5));
     press(SimTest::OS_KEY_ENTER);
-    press(SimTest::OS_KEY_F2);
-    ASSERT_EQ(7080, shownId());
-    press(SimTest::OS_KEY_F1);
-    EXPECT_EQ(6040, shownId());
-    press(SimTest::OS_KEY_F1);
-    EXPECT_EQ(EDIT, shownId());
-    EXPECT_EQ(1.0, eastOfTheOnly("J1", "7")) << "the old point";
+    storeOverSevenFails(EDIT);
 }
 
 TEST_F(DamFixTest, DeleteAsksAndFindsTheNextPointOrSaysThereIsNone)
