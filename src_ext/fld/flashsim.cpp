@@ -24,6 +24,16 @@ alignas(std::max_align_t) unsigned char s_aucFlashROMSimChunk[MemoryManagerC::st
 constinit ClassPoolC FlashROMSimC::s_pool{"FlashROMSimC", s_aucFlashROMSimChunk, sizeof(FlashROMSimC), 1};
 
 FlashROMSimC* FlashROMSimC::s_pTheFlashROMSim = nullptr;
+int FlashROMSimC::s_nSectorCount = FlashROMSimC::SECTOR_COUNT;
+
+bool FlashROMSimC::setSectorCount(int i_nCount)
+{
+    if (i_nCount < 1 || i_nCount > SECTOR_COUNT) {
+        return false;
+    }
+    s_nSectorCount = i_nCount;
+    return true;
+}
 
 void* FlashROMSimC::operator new(std::size_t i_size) noexcept
 {
@@ -74,7 +84,7 @@ FlashROMSimC::FlashROMSimC()
     const auto surrogate = reinterpret_cast<std::uintptr_t>(m_pFlashSurrogate.get());
     const std::uintptr_t offset = (SECTOR_SIZE - surrogate % SECTOR_SIZE) % SECTOR_SIZE;
     m_pFlashBase = m_pFlashSurrogate.get() + offset;
-    m_nFlashSize = FLASH_SIZE;
+    m_nFlashSize = SECTOR_SIZE * static_cast<std::uint32_t>(s_nSectorCount);
     std::memset(m_pFlashSurrogate.get(), 0x00, SURROGATE_SIZE);
     std::memset(m_pFlashBase, 0xFF, m_nFlashSize);
 }
@@ -98,7 +108,7 @@ int FlashROMSimC::sectorOf(const std::uint8_t* i_pAddress) const
 
 bool FlashROMSimC::eraseSector(int i_nSector)
 {
-    if (m_pFlashBase == nullptr || i_nSector < 0 || i_nSector >= SECTOR_COUNT) {
+    if (m_pFlashBase == nullptr || i_nSector < 0 || i_nSector >= getSectorCount()) {
         return false;
     }
     ++m_nErases;

@@ -34,6 +34,11 @@ public:
     static FlashROMSimC* get();
     // Deletes the flash and all data in it; the next get makes a fresh one.
     static void release();
+    // The flash that get makes next has this many sectors, 1 .. SECTOR_COUNT
+    // (the instrument's own size, the default); others are refused. A host
+    // fills a small flash in seconds to try what the programs do when it is
+    // full. The flash already made keeps its size.
+    static bool setSectorCount(int i_nCount);
     // Brings the pool up before first use, and down (with the flash) at exit.
     static void startUp();
     static void shutDown();
@@ -53,8 +58,9 @@ public:
 
     std::uint8_t* getBase() const { return m_pFlashBase; }
     std::uint32_t getSize() const { return m_nFlashSize; }
+    int getSectorCount() const { return static_cast<int>(m_nFlashSize / SECTOR_SIZE); }
 
-    // Sector 0 .. 25 holding the address, or -1 outside the flash.
+    // Sector 0 .. getSectorCount() - 1 holding the address, or -1 outside the flash.
     int sectorOf(const std::uint8_t* i_pAddress) const;
     bool eraseSector(int i_nSector);
     // Programs by AND, as flash can only clear bits. Every byte is written
@@ -106,6 +112,7 @@ private:
     FlashCallObserverC* m_pObserver = nullptr;
 
     static FlashROMSimC* s_pTheFlashROMSim;
+    static int s_nSectorCount;
 };
 
 // Driver interface in the style of the instrument's flash driver. Sectors are

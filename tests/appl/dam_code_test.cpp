@@ -7,6 +7,7 @@
 #include "appl/com/com_job.h"
 #include "appl/com/cse_data.h"
 #include "dam_access.h"
+#include "fill_fixture.h"
 #include "lib_fld/fs_code.h"
 #include "lib_mmi/mmi.h"
 
@@ -153,6 +154,41 @@ TEST_F(DamCodeTest, TypingAStoredCodeLoadsItAndStoringReplacesIt)
     press(OS_KEY_DOWN);
     press(OS_KEY_RIGHT);
     EXPECT_EQ("12", codeShown()) << "listed once";
+}
+
+// A code stored again when the memory is full: the new entry cannot be
+// stored, and the one it was to replace must not be lost with it.
+TEST_F(DamCodeTest, ReplacingACodeWithTheMemoryFullKeepsTheOldEntry)
+{
+    storeEntry("12", "oak");
+    ASSERT_GT(filltest::fillWithFixedPoints("JOB1"), 0);
+    int nCodes = 0;
+    for (;; ++nCodes) {
+        FSCodeListEntryC filler;
+        CseDataC::initCodeRecord(filler);
+        filler.setCode(("F" + std::to_string(nCodes)).c_str());
+        if (!filler.store()) {
+            break;
+        }
+    }
+    ASSERT_GT(nCodes, 0) << "the code list's block had room";
+    openList();
+    typeNewCode("12");
+    A::setDefault(1, "d2");
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(6040, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(NEW_CODE, shownId());
+    int nTwelve = 0;
+    for (const FSCodeListEntryC& entry : liveEntries()) {
+        if (std::string(entry.getCode()) == "12") {
+            ++nTwelve;
+            EXPECT_STREQ("oak", entry.getDescription());
+            EXPECT_STREQ("d1", entry.getAttribDefault(0));
+            EXPECT_STREQ("", entry.getAttribDefault(1)) << "the old entry as it was";
+        }
+    }
+    EXPECT_EQ(1, nTwelve);
 }
 
 TEST_F(DamCodeTest, ListStepsWithWrapAndDeleteShowsTheFirstStillMatching)

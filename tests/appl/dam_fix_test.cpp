@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dam_access.h"
+#include "fill_fixture.h"
 #include "lib_mmi/mmi.h"
 
 namespace {
@@ -69,6 +70,16 @@ protected:
     {
         auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(7144));
         return pList != nullptr && pList->getEntryString(0) != nullptr ? A::text(*pList->getEntryString(0)) : "?";
+    }
+    // E of the one point of the id in the job; NAN when there is none or
+    // more than one.
+    static double eastOfTheOnly(const char* i_pcJob, const char* i_pcId)
+    {
+        FSAddressC last;
+        FSFixedPointC point;
+        return fixedPoints(i_pcJob, i_pcId) == 1 && findLastFixedPoint(i_pcJob, i_pcId, last) && point.restore(last)
+                   ? point.getEast()
+                   : NAN;
     }
     static std::string jobShown()
     {
@@ -180,12 +191,7 @@ TEST_F(DamFixTest, NewPointIsStoredAskedAboutOrRefused)
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(7050, shownId());
     advance(800);
-    ASSERT_EQ(1, fixedPoints("J1", "9"));
-    FSAddressC last;
-    ASSERT_TRUE(findLastFixedPoint("J1", "9", last));
-    FSFixedPointC point;
-    ASSERT_TRUE(point.restore(last));
-    EXPECT_EQ(11.0, point.getEast());
+    EXPECT_EQ(11.0, eastOfTheOnly("J1", "9"));
 
     // E and H without N: refused, the form starts afresh.
     A::setPoint("5", 1, NAN, 3);
@@ -257,15 +263,56 @@ TEST_F(DamFixTest, EditAsksAboutThePointItselfAndLeavesOneRecord)
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(7050, shownId());
     advance(800);
-    ASSERT_EQ(1, fixedPoints("J1", "7"));
-    FSAddressC last;
-    ASSERT_TRUE(findLastFixedPoint("J1", "7", last));
-    FSFixedPointC point;
-    ASSERT_TRUE(point.restore(last));
-    EXPECT_EQ(5.0, point.getEast());
+    EXPECT_EQ(5.0, eastOfTheOnly("J1", "7"));
     EXPECT_EQ(1, fixedPoints("J1", "8"));
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(LIST, shownId()) << "back to the list";
+}
+
+// Replacing a point when the memory is full: the new record cannot be
+// stored, and point 7, which it was to replace, stays as it was.
+class DamFixFullTest : public DamFixTest {
+protected:
+    void SetUp() override
+    {
+        DamFixTest::SetUp();
+        makeJob("J1");
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+        storeFixedPoint("J1", "7", 1.0);
+        ASSERT_GT(filltest::fillWithFixedPoints("J1"), 0);
+    }
+    // STORE, yes to replacing point 7: the storing-failed box, closed, shows
+    // the form i_formId again; point 7 is the old one.
+    void storeOverSevenFails(AdgetC::IdT i_formId)
+    {
+        press(SimTest::OS_KEY_F2);
+        ASSERT_EQ(7080, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(6040, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(i_formId, shownId());
+        EXPECT_EQ(1.0, eastOfTheOnly("J1", "7")) << "the old point";
+    }
+};
+
+TEST_F(DamFixFullTest, NewPointOverAnOldOneKeepsItAndTheTypedId)
+{
+    openNewPoint();
+    A::setPoint("7", 5, 6, NAN);
+    storeOverSevenFails(NEW_POINT);
+    EXPECT_EQ("7", A::text(A::newPointForm().m_pointId)) << "no next id: nothing was stored";
+}
+
+TEST_F(DamFixFullTest, EditKeepsTheOldPoint)
+{
+    openList("7");
+    press(OS_KEY_F4);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(EDIT, shownId());
+    press(OS_KEY_DOWN);
+    press(SimTest::osDigit(5));
+    press(SimTest::OS_KEY_ENTER);
+    storeOverSevenFails(EDIT);
 }
 
 TEST_F(DamFixTest, DeleteAsksAndFindsTheNextPointOrSaysThereIsNone)

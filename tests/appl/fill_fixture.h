@@ -1,18 +1,21 @@
 // Filling the simulated flash, for the tests of what a full job does.
 #pragma once
 
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 
 namespace filltest {
 
-// Stores fixed points "FILL" in the job until the flash takes no more or
-// i_nMax are stored; the number stored. The flash lays records out the same
-// way every time, so a first fill tells how many fit after a restart.
-inline int fillWithFixedPoints(const char* i_pcJob, int i_nMax = 1000000)
+// Stores records of the kind, point id "FILL", in the job until the flash
+// takes no more or i_nMax are stored; the number stored. The flash lays
+// records out the same way every time, so a first fill tells how many fit
+// after a restart.
+template <class RecordT>
+int fillWith(const char* i_pcJob, int i_nMax)
 {
     int n = 0;
     for (; n < i_nMax; ++n) {
-        FSFixedPointC filler;
+        RecordT filler;
         filler.setJobName(i_pcJob);
         filler.setPtId("FILL");
         if (!filler.store()) {
@@ -20,6 +23,18 @@ inline int fillWithFixedPoints(const char* i_pcJob, int i_nMax = 1000000)
         }
     }
     return n;
+}
+
+inline int fillWithFixedPoints(const char* i_pcJob, int i_nMax = 1000000)
+{
+    return fillWith<FSFixedPointC>(i_pcJob, i_nMax);
+}
+
+// Measurements take more room than fixed points: the measurement file takes
+// no more of them afterwards.
+inline int fillWithMeasurements(const char* i_pcJob, int i_nMax = 1000000)
+{
+    return fillWith<FSMeasurementC>(i_pcJob, i_nMax);
 }
 
 } // namespace filltest

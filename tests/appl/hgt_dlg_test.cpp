@@ -14,6 +14,7 @@
 #include "appl/hgt/hgt_dstat.h"
 #include "appl/hgt/hgt_dview.h"
 #include "appl/hgt/hgt_msg.h"
+#include "fill_fixture.h"
 #include "hgt_fixture.h"
 
 namespace {
@@ -97,6 +98,24 @@ TEST_F(HgtDlgTest, AHeightInForceLeavesTheChoiceToTheExistingHeightDialog)
         EXPECT_EQ("S1", text(912));
         EXPECT_EQ(c.item1010, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
     }
+}
+
+// A target that cannot be recorded (memory full) shows the storing-failed
+// box and stays in the target dialog: no long beep, no result.
+TEST_F(HgtDlgTest, ATargetThatCannotBeRecordedShowsTheBoxAndStays)
+{
+    startProgram(0, HgtApplC::START_FROM_FUNCTION);
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    const std::string job = text(913);
+    ASSERT_GT(filltest::fillWithFixedPoints(job.c_str()), 0);
+    ASSERT_GT(filltest::fillWithMeasurements(job.c_str()), 0);
+    m_before = types().size();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    EXPECT_EQ(6040, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(newTypes().empty());
 }
 
 TEST_F(HgtDlgTest, TheExistingHeightDialogGoesBackToANewResult)

@@ -276,10 +276,10 @@ TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
     EXPECT_NEAR(50.0, record.getHeight(), 1e-9);
 }
 
-// A hidden point that cannot be stored shows no box: the dialog stays with
-// the advanced id for another try, the trace names the point, and nothing
-// of it is left in the job.
-TEST_F(HipApplTest, ResultThatCannotBeStoredStaysWithoutABoxAndLeavesNoRecord)
+// A hidden point that cannot be stored (no job, a full memory) shows the
+// storing-failed box; the dialog stays with the point's own id for another
+// try, the trace names the point, and nothing of it is left in the job.
+TEST_F(HipApplTest, ResultThatCannotBeStoredShowsTheBoxKeepsItsIdAndLeavesNoRecord)
 {
     ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
     startAtFirstPrism();
@@ -296,18 +296,27 @@ TEST_F(HipApplTest, ResultThatCannotBeStoredStaysWithoutABoxAndLeavesNoRecord)
     m_debug.clear();
 
     press(OS_KEY_F1);
-    EXPECT_EQ(HipResultDlgC::DIALOG_ID, shownId()) << "no box, the dialog stays";
+    EXPECT_EQ(6040, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(HipResultDlgC::DIALOG_ID, shownId()) << "the dialog stays";
     EXPECT_NE(std::string::npos, m_debug.text().find("HP10 could not be stored")) << m_debug.text();
     EXPECT_EQ(before, boxtest::jobRecordCount(job.c_str()));
     EXPECT_EQ("HP10", text(11)) << "the current id is not written";
 
-    // The next try, into the job, takes the advanced id.
+    // The next try, into the job, stores the point under its own id.
     ASSERT_EQ(RC_OK, olmetSetSysString(913, job.c_str()));
     press(OS_KEY_F1);
     ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
     advance(800);
     EXPECT_EQ(before + 1, boxtest::jobRecordCount(job.c_str()));
-    EXPECT_EQ("HP12", text(11));
+    EXPECT_EQ("HP11", text(11));
+    FSJobItemIteratorC items;
+    items.init(job.c_str());
+    items.start(true);
+    ASSERT_EQ(FSItemC::FS_HIDDENPOINT_TARGET, FSItemC::getItemType(items.current()));
+    FSHiddenPointTargetC record;
+    ASSERT_TRUE(record.restore(items.current()));
+    EXPECT_STREQ("HP10", record.getPtId());
 }
 
 TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)

@@ -23,6 +23,37 @@ TEST_F(FlashSimTest, FreshFlashIsErasedEverywhereAndSectorAligned)
     }
 }
 
+// A host may start on a smaller flash; the driver's bounds follow it, and
+// the block manager formats only the sectors there are.
+TEST_F(FlashSimTest, SmallerFlashEndsAtItsLastSector)
+{
+    struct FullSizeAgainT {
+        ~FullSizeAgainT() { FlashROMSimC::setSectorCount(FlashROMSimC::SECTOR_COUNT); }
+    } fullSizeAgain;
+    EXPECT_FALSE(FlashROMSimC::setSectorCount(0));
+    EXPECT_FALSE(FlashROMSimC::setSectorCount(27));
+    ASSERT_TRUE(FlashROMSimC::setSectorCount(3));
+    dropFlash();
+    std::uint8_t* pBase = nullptr;
+    std::uint32_t size = 0;
+    ASSERT_EQ(RC_OK, flashGetInfo(pBase, size));
+    EXPECT_EQ(3 * 0x8000u, size);
+    EXPECT_EQ(3, FlashROMSimC::get()->getSectorCount());
+    EXPECT_EQ(3, FlashBlockManagerC::get()->getBlockCount());
+    const std::uint8_t data = 0x5A;
+    EXPECT_EQ(RC_OK, flashProgram(&data, pBase + size - 1, 1));
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashProgram(&data, pBase + size, 1));
+    EXPECT_EQ(RC_OK, flashEraseSector(2 + 4));
+    EXPECT_EQ(FLASH_RC_BAD_ADDRESS, flashEraseSector(3 + 4));
+    EXPECT_FALSE(FlashROMSimC::get()->eraseSector(3));
+
+    // The size holds for the next flash made, not for the one there is.
+    ASSERT_TRUE(FlashROMSimC::setSectorCount(FlashROMSimC::SECTOR_COUNT));
+    EXPECT_EQ(3, FlashROMSimC::get()->getSectorCount());
+    dropFlash();
+    EXPECT_EQ(FlashROMSimC::FLASH_SIZE, FlashROMSimC::get()->getSize());
+}
+
 TEST_F(FlashSimTest, ProgrammingOnlyClearsBitsAndReportsWhatDidNotVerify)
 {
     struct Case {

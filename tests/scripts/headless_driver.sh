@@ -48,6 +48,16 @@ check "exit code 2 for a directory as script" test $? -eq 2
 check "... saying that it is a directory" grep -q 'is a directory' "$work/err.txt"
 check "... in one line" test "$(wc -l < "$work/err.txt")" -eq 1
 
+# The size of the simulated flash: 1 to 26 sectors, anything else refused
+# before the script runs.
+for bad in 0 27 x 3x ''; do
+    printf 'sys short 31\n' | "$driver" --flash-sectors $bad > "$work/out.txt" 2> "$work/err.txt"
+    check "--flash-sectors '$bad' is refused with 2" test $? -eq 2 -a ! -s "$work/out.txt"
+    check "... saying what it takes" grep -q -- '--flash-sectors takes 1 .. 26' "$work/err.txt"
+done
+out=$(printf 'sys short 31\n' | "$driver" --flash-sectors 2 -)
+check "--flash-sectors with a script" test "$out" = 'short 31 = 0'
+
 # A binary file taken for a script: each line that is not text is named with
 # its bytes escaped, and the driver gives up after 20 bad lines.
 "$driver" /bin/ls > /dev/null 2> "$work/err.txt"

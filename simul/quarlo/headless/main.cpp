@@ -1,5 +1,7 @@
-// quarlo-headless [SCRIPT]: runs the onboard software without windows on a
-// virtual clock, driven by the script (standard input without one, or "-").
+// quarlo-headless [--flash-sectors N] [SCRIPT]: runs the onboard software
+// without windows on a virtual clock, driven by the script (standard input
+// without one, or "-"). The flash has N sectors of 32 KB (1 .. 26, the
+// instrument's 26 by default), so that a script can fill it in seconds.
 //
 // Exit status: 0 when every line ran, 1 when a line was bad (each is reported
 // with its line number and the rest still runs), 2 when the script could not
@@ -12,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "lib_fld/flashsim.h"
 #include "quarlo/headless/headless.h"
 #include "quarlo/headless/onboard.h"
 
@@ -30,11 +33,23 @@ int cannotRead(const std::string& i_name, const std::string& i_reason)
 
 int main(int argc, char** argv)
 {
-    if (argc > 2) {
-        std::cerr << "usage: quarlo-headless [SCRIPT]\n";
+    int arg = 1;
+    if (arg < argc && std::strcmp(argv[arg], "--flash-sectors") == 0) {
+        const char* const pCount = arg + 1 < argc ? argv[arg + 1] : "";
+        char* pEnd = nullptr;
+        const long count = std::strtol(pCount, &pEnd, 10);
+        if (pEnd == pCount || *pEnd != '\0' || count < 1 || count > FlashROMSimC::SECTOR_COUNT ||
+            !FlashROMSimC::setSectorCount(static_cast<int>(count))) {
+            std::cerr << "quarlo-headless: --flash-sectors takes 1 .. " << FlashROMSimC::SECTOR_COUNT << "\n";
+            return EXIT_NO_SCRIPT;
+        }
+        arg += 2;
+    }
+    if (argc - arg > 1) {
+        std::cerr << "usage: quarlo-headless [--flash-sectors N] [SCRIPT]\n";
         return EXIT_NO_SCRIPT;
     }
-    const std::string scriptName = argc == 2 ? argv[1] : "-";
+    const std::string scriptName = arg < argc ? argv[arg] : "-";
     std::ifstream file;
     if (scriptName != "-") {
         // A folder opens like a file here and then reads as empty.

@@ -123,30 +123,40 @@ bool DamApplC::storeCode()
         showInterfaceInfo(false);
         return false;
     }
+    stripNameColons();
+    markHiddenAttributes();
+    // The entry is stored before the one it replaces is deleted: when the
+    // memory is full, the code list keeps the old one.
+    if (!m_codeRecord.store()) {
+        ErrMsg6040C box;
+        box.runModal();
+        return false;
+    }
+    if (!m_bCodeFound) {
+        return true;
+    }
     FSCodeIteratorC codes;
     codes.initFilter(m_codeRecord.getCode());
     const int total = codes.total();
-    if (total > 0 && m_bCodeFound) {
-        int deleted = 0;
-        FSCodeListEntryC entry;
-        for (int i = 0; i < total; ++i, codes.next()) {
-            if (entry.restore(codes.current()) && !entry.isLogDeleted() &&
-                std::strcmp(entry.getCode(), m_codeRecord.getCode()) == 0 && entry.logDelete()) {
-                ++deleted;
-            }
+    int deleted = 0;
+    bool bOthers = false;
+    FSCodeListEntryC entry;
+    for (int i = 0; i < total; ++i, codes.next()) {
+        if (codes.current() == m_codeRecord.getRecId() || !entry.restore(codes.current()) || entry.isLogDeleted() ||
+            std::strcmp(entry.getCode(), m_codeRecord.getCode()) != 0) {
+            continue;
         }
-        if (deleted == 0) {
-            return false;
+        bOthers = true;
+        if (entry.logDelete()) {
+            ++deleted;
         }
     }
-    stripNameColons();
-    markHiddenAttributes();
-    const bool bStored = m_codeRecord.store();
-    if (!bStored) {
-        ErrMsg6040C box;
-        box.runModal();
+    if (bOthers && deleted == 0) {
+        // The old entry cannot be deleted: no second entry of the code.
+        m_codeRecord.logDelete();
+        return false;
     }
-    return bStored;
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -607,19 +607,26 @@ void DamEvd22DlgC::store()
         return;
     }
     FSFixedPointC old;
-    if (destination == 0 && findExactPoint(m_jobName, m_point.m_pointId, false, old)) {
+    const bool bReplace = destination == 0 && findExactPoint(m_jobName, m_point.m_pointId, false, old);
+    if (bReplace) {
         DamOverwritePtDlgC question;
         if (question.runModal() != 1) {
             return;
         }
-        old.logDelete();
     }
+    // The old point goes only once the new one is stored: a full memory
+    // keeps it, and the form keeps what was typed (the record writer showed
+    // its box).
     const FSAddressC address =
         storeFixedPoint(m_point.m_pointId, m_jobName, m_point.m_east, m_point.m_north, m_point.m_height, m_point.m_code);
-    if (address.isValid()) {
-        DamStoredDlgC box;
-        box.runModal();
+    if (!address.isValid()) {
+        return;
     }
+    if (bReplace) {
+        old.logDelete();
+    }
+    DamStoredDlgC box;
+    box.runModal();
     incrementPointId(m_point.m_pointId);
     m_saved = m_point;
 }
@@ -702,17 +709,22 @@ bool DamEvd23DlgC::store()
         return false;
     }
     FSFixedPointC old;
-    if (findExactPoint(m_pointJob, m_point.m_pointId, true, old)) {
+    const bool bReplace = findExactPoint(m_pointJob, m_point.m_pointId, true, old);
+    if (bReplace) {
         DamOverwritePtDlgC question;
         if (question.runModal() != 1) {
             return false;
         }
-        old.logDelete();
     }
+    // The old point goes only once the new one is stored: a full memory
+    // keeps it.
     const FSAddressC address =
         storeFixedPoint(m_point.m_pointId, m_pointJob, m_point.m_east, m_point.m_north, m_point.m_height, m_point.m_code);
     if (!address.isValid()) {
         return false;
+    }
+    if (bReplace) {
+        old.logDelete();
     }
     DamStoredDlgC box;
     box.runModal();

@@ -563,6 +563,10 @@ bool HgtTargetDlgC::record()
         olmetBeepLong();
         clearDistance();
         readSecondValues();
+    } else if (readShort(STA_RECORD_DESTINATION) == 0) {
+        // The job lacks the reading (memory full): the storing-failed box,
+        // with its alarm.
+        ErrMsg6040C().runModal();
     } else {
         olmetBeepAlarm();
     }

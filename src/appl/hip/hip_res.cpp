@@ -148,7 +148,6 @@ bool HipResultDlgC::storeHiddenPoint()
     }
     FSHiddenPointTargetC record;
     record.setPtId(NarrowTextS(m_ptId).m_sz);
-    incrementPointId(m_ptId);
     record.setText2(NarrowTextS(m_text2).m_sz);
     record.setEast(m_point.m_dEast);
     record.setNorth(m_point.m_dNorth);
@@ -159,12 +158,15 @@ bool HipResultDlgC::storeHiddenPoint()
     record.setDateTime(getCurrentDateTime());
     record.setFlag100(false);
     if (!record.store()) {
-        // The dialog stays with the advanced id for another try; the
-        // surveyor sees that it stays, the trace says why.
+        // The surveyor is told, and the dialog stays with the point's own id
+        // for another try: only a stored point moves the id on.
         plat::debugOut("HipResultDlgC: the hidden point " + std::string(record.getPtId()) +
                        " could not be stored in job " + record.getJobName() + "\n");
+        ErrMsg6040C box;
+        box.runModal();
         return false;
     }
+    incrementPointId(m_ptId);
     const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     HipMsg3255C box;

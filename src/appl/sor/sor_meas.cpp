@@ -306,8 +306,10 @@ CommandC* SorMeasureDlgC::measureDist()
 CommandC* SorMeasureDlgC::record()
 {
     if (!takeMeasurement()) {
-        ErrMsg6070C box;
-        box.runModal();
+        if (!m_bRecordFailed) {
+            ErrMsg6070C box;
+            box.runModal();
+        }
         return nop();
     }
     bool bAnother = false;
@@ -354,6 +356,7 @@ bool SorMeasureDlgC::takeMeasurement()
 
 bool SorMeasureDlgC::addMeasurement()
 {
+    m_bRecordFailed = false;
     if (!checkPoint()) {
         return false;
     }
@@ -369,8 +372,12 @@ bool SorMeasureDlgC::addMeasurement()
     const bool bOk = m_pSorData->updateRunningOrientation();
     if (SorDataC::isRecordToInterface()) {
         sendToInterface();
-    } else {
-        m_pSorData->recordCurrentMeasurement();
+    } else if (!m_pSorData->recordCurrentMeasurement()) {
+        // The job has no record of this reading: no long beep, no next
+        // point, the storing-failed box instead.
+        m_bRecordFailed = true;
+        ErrMsg6040C box;
+        box.runModal();
     }
     const bool bFacesAgree = checkFaces();
     if (!bFacesAgree) {
@@ -379,7 +386,7 @@ bool SorMeasureDlgC::addMeasurement()
         m_pSorData->setFaceValid(MeasSetC::SECOND_FACE, false);
         m_pSorData->deleteFaceMeasurements();
     }
-    return bOk && bFacesAgree;
+    return bOk && bFacesAgree && !m_bRecordFailed;
 }
 
 void SorMeasureDlgC::sendToInterface()

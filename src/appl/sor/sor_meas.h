@@ -112,6 +112,9 @@ private:
     SorDataC* m_pSorData;
     int m_exitCode = 0;
     bool m_bActivating = false;
+    // The last reading could not be recorded in the job (memory full): its
+    // box was shown, so record shows no other.
+    bool m_bRecordFailed = false;
     SorPointC m_currPt;
     DlgCmdC m_closeCmd;
     SoftkeysAdgC m_softkeys;
