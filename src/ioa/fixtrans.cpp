@@ -163,21 +163,6 @@ std::string readText(std::uint16_t i_id)
 
 } // namespace
 
-bool fixLastBeginInput()
-{
-    return s_bLastBeginInput;
-}
-
-bool fixLastBeginOutput()
-{
-    return s_bLastBeginOutput;
-}
-
-std::uint8_t fixDistanceUnitSelector()
-{
-    return s_ucDistanceUnitSelector;
-}
-
 constinit ClassPoolC FixC::s_pool{"FixC", s_aucFixChunks, sizeof(FixC), FixC::NOF_POOL_CHUNKS};
 
 void* FixC::operator new(std::size_t i_size) noexcept

@@ -27,7 +27,6 @@ public:
     // The point that an alignment computation gives when it has no answer.
     static RoadPosC invalid() { return RoadPosC(HUGE_VAL, HUGE_VAL, HUGE_VAL); }
     bool isSet() const { return m_north < HUGE_VAL && m_east < HUGE_VAL && m_third < HUGE_VAL; }
-    bool isValid() const { return true; }
 
     double m_north = HUGE_VAL;
     double m_east = HUGE_VAL;
@@ -37,8 +36,6 @@ public:
 // One element with the start of the record that follows it.
 class RoadSegmentC {
 public:
-    bool isValid() const { return m_direction == 1 || m_direction == -1; }
-
     int m_type = FSRoadElementC::ELEM_STRAIGHT;
     // +1: a curve turning clockwise (its centre right of the direction of
     // increasing chainage); -1 otherwise, a radius of 0 included.
