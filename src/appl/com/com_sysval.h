@@ -5,18 +5,10 @@
 
 #include <cstdint>
 
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/retcodes.h"
 
 class WStringC;
-
-// The read modes of double values, the only definition of them: what the
-// instrument gives back for each.
-// The value as the instrument holds it now, which programs compare and
-// store: settings, station, angles as the telescope points.
-constexpr std::int16_t READ_MODE_STORED = 22;
-// The value that goes with the last distance measurement: distances, and
-// the angles and coordinates taken with them.
-constexpr std::int16_t READ_MODE_PLAIN = 23;
 
 // The status value, 0 when it cannot be read.
 std::int16_t readStatusValue(std::uint16_t i_id);

@@ -21,7 +21,6 @@ namespace {
 // Every field and softkey sends a copy of it; the sender tells them apart.
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint16_t STA_PRISM_TYPE = 130;
 constexpr std::uint16_t STA_SWITCH_36 = 36;
@@ -259,7 +258,7 @@ void EsuSetDlgC::refresh()
         olmetSetSysShort(STA_PRISM_TYPE, settings.m_sPrismType);
         double display = 0.0;
         double value = 0.0;
-        if (olmetGetSysDouble(SYS_PRISM_CONST, READ_MODE_INTERNAL, &display, &value) == RC_OK) {
+        if (olmetGetSysDouble(SYS_PRISM_CONST, READ_MODE_STORED, &display, &value) == RC_OK) {
             settings.m_dPrismConst = value;
         }
         olmetSetSysShort(STA_PRISM_TYPE, settings.m_sSavedPrismType);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 constexpr std::uint8_t INTERNAL_UNITS = 0;
 
 constexpr std::uint16_t STA_EDM_MODE = 161;
@@ -31,7 +30,7 @@ void readDouble(std::uint16_t i_id, double& io_value)
 {
     double display = 0.0;
     double value = 0.0;
-    if (olmetGetSysDouble(i_id, READ_MODE_INTERNAL, &display, &value) == RC_OK) {
+    if (olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value) == RC_OK) {
         io_value = value;
     }
 }
