@@ -22,14 +22,9 @@ constexpr std::int32_t UNIT_TEXT = 0;
 constexpr std::uint8_t NO_FLAG = 255;
 
 // The measured target.
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_TARGET_EAST = 81;
 
 constexpr int STORE_ATTEMPTS = 2;
 constexpr int RESET_ATTEMPTS = 5;
-
-constexpr std::uint16_t SYS_PPM_1 = 523;
-constexpr std::uint16_t SYS_PPM_2 = 524;
 
 // The program's own digits of 2 pi.
 constexpr double TWO_PI = 6.28318530717958;
@@ -244,8 +239,8 @@ bool CheckTieApplC::calculate()
     // Coincident points give atan2 (0, 0) = 0: no guard as in missing line.
     m_dAzimuth = std::fmod(std::atan2(m_dDeltaEast, m_dDeltaNorth) + TWO_PI, TWO_PI);
     m_dHorizDist = std::sqrt(m_dDeltaNorth * m_dDeltaNorth + m_dDeltaEast * m_dDeltaEast);
-    const double ppm2 = ppm(SYS_PPM_2);
-    const double ppm1 = ppm(SYS_PPM_1);
+    const double ppm2 = ppm(SYS_FIRST_SCALE_PPM);
+    const double ppm1 = ppm(SYS_SECOND_SCALE_PPM);
     m_dScaledHorizDist = ((ppm1 + ppm2) * 1e-6 + 1.0) * m_dHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     formatGradePercent(m_dHorizDist, m_dDeltaHeight, m_grade);

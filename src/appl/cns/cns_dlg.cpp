@@ -8,6 +8,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr KeyEvtC::CodeT KEY_ENTER = 17;
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t STA_KEEP_POINT_ID = 185;
 constexpr std::size_t TEXT_SIZE = WStringC::MAXLEN + 1;
 
 // The point-search kind of the construction: measurements, stations and
@@ -226,7 +224,7 @@ bool CnsDialogC::checkId(bool i_bUsable)
 
 void CnsDialogC::writeReflectorHeight()
 {
-    const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, m_pCnsGlob->m_ReflHeight, 0);
+    const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pCnsGlob->m_ReflHeight, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         m_pCnsGlob->m_ReflHeight = HUGE_VAL;
@@ -241,12 +239,12 @@ bool CnsDialogC::measure()
 bool CnsDialogC::recordUnder(const WStringC& i_id, bool i_bKeepId)
 {
     if (i_bKeepId) {
-        olmetSetSysShort(STA_KEEP_POINT_ID, 1);
+        olmetSetSysShort(STA_POINT_ID_MODE, 1);
     }
     WStringC id = i_id;
     recordMeasurement(ConstructionApplC::APPL_ID, 0, false, id, nullptr, false, true, true);
     if (i_bKeepId) {
-        olmetSetSysShort(STA_KEEP_POINT_ID, 0);
+        olmetSetSysShort(STA_POINT_ID_MODE, 0);
     }
     return true;
 }
@@ -346,10 +344,13 @@ enum MeasIdT : AdgetC::IdT {
     MEAS_SK_COORD = 9530,
 };
 constexpr AdgetC::IdT END_OFFSET = 20;
+// The end point's dialogs are the start point's, each id 20 higher.
 
 constexpr AdgetC::IdT measId(AdgetC::IdT i_startId, bool i_bStart)
+// The id of a start-point dialog's element in the start or end point's dialog.
 {
     return static_cast<AdgetC::IdT>(i_bStart ? i_startId : i_startId + END_OFFSET);
+// The start point's id of an element of the start or end point's dialog.
 }
 
 } // namespace

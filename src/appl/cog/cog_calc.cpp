@@ -4,12 +4,12 @@
 
 #include "appl/cog/cog_msg.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
 constexpr unsigned SYS_TEXT_SIZE = 18;
 
 // Points closer than this in both plane coordinates give no bearing, and
@@ -34,6 +34,7 @@ constexpr double UNSET = HUGE_VAL;
 
 // An unset operand leaves NaN or an infinity behind: both are unset.
 bool isSet(double i_dValue)
+// when it is finite.
 {
     return std::isfinite(i_dValue);
 }

@@ -332,7 +332,6 @@ void COGOResDlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     }
     if (m_task == TASK_INVERSE) {
-        // Its softkeys are new (writes nothing) and record.
         if (pressed == m_desc.m_softkeys[D::SK_STAKE_OUT]) {
             if (!m_appl->recordInverse()) {
                 return;

@@ -30,16 +30,6 @@ const double PI = 4.0 * QUARTER_PI;
 const double TWO_PI = 8.0 * QUARTER_PI;
 const double FOUR_PI = 16.0 * QUARTER_PI;
 
-constexpr std::int16_t SYS_HZ = 21;
-constexpr std::int16_t SYS_V = 22;
-constexpr std::int16_t SYS_HOR_DIST = 32;
-constexpr std::int16_t SYS_TARGET_HEIGHT = 83;
-constexpr std::int16_t SYS_STATION_EAST = 84;
-constexpr std::int16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t SYS_PPM_1 = 523;
-constexpr std::uint16_t SYS_PPM_2 = 524;
-constexpr std::uint16_t STA_FACE = 121;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 
 // Direction texts: farther (also level or above), nearer (also below),
@@ -156,11 +146,11 @@ void COGOStoDlgC::onActivate()
     if (taskName == WStringC(RStringC(TXT_BEARING_DISTANCE)) || taskName == WStringC(RStringC(TXT_DISTANCE_DISTANCE))) {
         m_points.setString(1, &m_appl->m_resPtId2, stoCmd());
     }
-    m_dReflHeight = read(SYS_REFL_HEIGHT);
-    m_dPpm1 = read(SYS_PPM_1);
-    m_dPpm2 = read(SYS_PPM_2);
+    m_dReflHeight = read(SYS_REFLECTOR_HEIGHT);
+    m_dPpm1 = read(SYS_SECOND_SCALE_PPM);
+    m_dPpm2 = read(SYS_FIRST_SCALE_PPM);
     std::int16_t face = 0;
-    olmetGetSysShort(STA_FACE, &face);
+    olmetGetSysShort(STA_FACE_OF_ORIENTATION, &face);
     if (face == 0 || face == 1) {
         m_bFaceOne = face == 0;
     } else {
@@ -208,7 +198,7 @@ void COGOStoDlgC::refreshStakeout()
     chooseTarget();
     m_dHz = retried(SYS_HZ);
     m_dV = retried(SYS_V);
-    m_dHorDist = retried(SYS_HOR_DIST);
+    m_dHorDist = retried(SYS_HORIZ_DIST);
     m_dHeight = retried(SYS_TARGET_HEIGHT);
     double display = HUGE_VAL;
     RcT rc = getDoubleValueRetry(SYS_STATION_EAST, READ_MODE_STORED, &display, &m_dStationEast);
@@ -313,7 +303,7 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_reflHeightAdg) {
-        const RcT retval = olmetSetSysDouble(SYS_REFL_HEIGHT, m_dReflHeight, 0);
+        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
         QUARLO_ASSERT(RC_OK == retval);
         refreshStakeout();
         return;

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_MEASURING_PROGRAM = 167;
-
 void answerNop(CommandC*& io_rpCmd)
 {
     delete io_rpCmd;
@@ -104,7 +102,7 @@ void HiddenPointApplC::switchState(int i_newState)
         m_pDlg = new HipSetRodDlgC();
         break;
     case STATE_ENDING:
-        if (readStatusValue(STA_MEASURING_PROGRAM) == 0) {
+        if (readStatusValue(STA_MEASURING) == 0) {
             clearDistance();
         }
         return;

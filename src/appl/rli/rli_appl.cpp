@@ -587,7 +587,6 @@ bool isPlainStep(int i_nState)
     }
 }
 
-constexpr std::uint16_t SYS_USER_KEY = 204;
 constexpr int USER_EDM_MODE = 0;
 constexpr int USER_HIDDEN_POINT = 9;
 
@@ -596,7 +595,7 @@ constexpr int USER_HIDDEN_POINT = 9;
 void RefLineApplC::handleUserKey(CommandC*& io_rpCmd)
 {
     std::int16_t function = 0;
-    const RcT retval = olmetGetSysShort(SYS_USER_KEY, &function);
+    const RcT retval = olmetGetSysShort(STA_USER_KEY, &function);
     QUARLO_ASSERT(RC_OK == retval);
     if (function == USER_EDM_MODE) {
         // The dialog shows the values of the mode switched to.

@@ -18,7 +18,6 @@ public:
     static constexpr char APPL_ID = 's';
     static constexpr AdgetC::IdT DLG_START = 2400;
     static constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 87;
-    static constexpr std::uint16_t SYS_POINT_ID = 11;
 
     // The states of the program; END is a request that no dialog answers.
     enum StateE : int {

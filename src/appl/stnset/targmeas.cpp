@@ -6,7 +6,6 @@
 #include "plat/debug.h"
 
 namespace {
-
 // The decimal constants of the face functions, so that the range checks
 // agree with the reduction at the ends of the circle.
 constexpr double TWO_PI = 6.28318530717958;

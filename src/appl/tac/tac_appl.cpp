@@ -17,7 +17,6 @@
 namespace {
 
 constexpr UIDescriptionC::TxtIdT TXT_PROGRAM_NAME = 82;
-constexpr std::uint16_t STA_ALTERNATIVE_POINT_ID = 185;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
 constexpr std::int16_t MEAS_MODE_DISCARD = 1;
 
@@ -47,10 +46,10 @@ TacApplC::~TacApplC()
     m_pDlg = nullptr;
     QUARLO_ASSERT(getActiveDlg() == NULL);
     std::int16_t alternative = 0;
-    const RcT RetVal = olmetGetSysShort(STA_ALTERNATIVE_POINT_ID, &alternative);
+    const RcT RetVal = olmetGetSysShort(STA_POINT_ID_MODE, &alternative);
     QUARLO_ASSERT(RetVal == RC_OK);
     if (alternative == 1) {
-        olmetSetSysShort(STA_ALTERNATIVE_POINT_ID, 0);
+        olmetSetSysShort(STA_POINT_ID_MODE, 0);
     }
 }
 

@@ -43,6 +43,8 @@ private:
     void closeAndDeleteTop();
 
     bool m_bDistanceValid = false;
+    // The dialog that deactivation closed and kept for the next activation
+    // (owned here); none otherwise.
     DialogAdgC* m_pDlg = nullptr;
     // m_pDlg was closed and kept by deactivation (and is owned here).
     bool m_bDlgKept = false;

@@ -15,33 +15,6 @@
 namespace {
 
 // System values.
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE = 31;
-constexpr std::uint16_t SYS_HORIZ = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_PRISM_CONST = 58;
-constexpr std::uint16_t SYS_TARGET_E = 81;
-constexpr std::uint16_t SYS_TARGET_N = 82;
-constexpr std::uint16_t SYS_TARGET_H = 83;
-constexpr std::uint16_t SYS_STN_E = 84;
-constexpr std::uint16_t SYS_STN_N = 85;
-constexpr std::uint16_t SYS_STN_H = 86;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
-constexpr std::uint16_t SYS_HZ_DIR = 121;
-constexpr std::uint16_t SYS_FACE = 122;
-constexpr std::uint16_t SYS_PRISM_TYPE = 130;
-constexpr std::uint16_t SYS_BKSGT_E = 424;
-constexpr std::uint16_t SYS_BKSGT_N = 425;
-constexpr std::uint16_t SYS_BKSGT_H = 429;
-constexpr std::uint16_t SYS_HZ_CORR = 433;
-constexpr std::uint16_t SYS_PPM = 522;
-constexpr std::uint16_t SYS_PPM_TERM_A = 523;
-constexpr std::uint16_t SYS_PPM_TERM_B = 524;
-constexpr std::uint16_t SYS_REFR_COEFF = 538;
-constexpr std::uint16_t SYS_STN_ID = 912;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // A text value of the instrument: up to 17 characters and the terminator;
 // the records keep 16 of them.
 constexpr int SYS_TEXT_SIZE = 18;
@@ -207,7 +180,7 @@ void TrvGlobalC::init()
     QUARLO_ASSERT(readJobName());
 
     m_angHzCorr = 0.0;
-    if (!QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORR, 0.0, 0))) {
+    if (!QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORRECTION, 0.0, 0))) {
         m_angHzCorr = HUGE_VAL;
     }
     readMeas(SYS_HZ, READ_MODE_STORED, m_angHz);
@@ -226,11 +199,11 @@ void TrvGlobalC::init()
 
     // The face must be one of the two; it is read again with each
     // measurement.
-    const std::int16_t face = readShort(SYS_FACE, 0);
+    const std::int16_t face = readShort(STA_FACE, 0);
     if (face != 0 && face != 1) {
         QUARLO_ASSERT(false);
     }
-    switch (readShort(SYS_HZ_DIR, 0)) {
+    switch (readShort(STA_FACE_OF_ORIENTATION, 0)) {
     case 0:
         m_bIsHzDirDefault = true;
         break;
@@ -264,7 +237,7 @@ bool TrvGlobalC::readMeasValues()
     bool bOk = true;
     double display = 0.0;
     m_angHzCorr = HUGE_VAL;
-    if (olmetGetSysDouble(SYS_HZ_CORR, READ_MODE_STORED, &display, &m_angHzCorr) != RC_OK) {
+    if (olmetGetSysDouble(SYS_HZ_CORRECTION, READ_MODE_STORED, &display, &m_angHzCorr) != RC_OK) {
         m_angHzCorr = HUGE_VAL;
         bOk = false;
     }
@@ -276,39 +249,39 @@ bool TrvGlobalC::readMeasValues()
     }
     m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
     bOk = readMeas(SYS_V, READ_MODE_STORED, m_angV) && bOk;
-    bOk = readMeas(SYS_SLOPE, READ_MODE_STORED, m_dstSlope) && bOk;
+    bOk = readMeas(SYS_SLOPE_DIST, READ_MODE_STORED, m_dstSlope) && bOk;
     bOk = readMeas(SYS_HZ, READ_MODE_PLAIN, m_angHz2) && bOk;
     bOk = readMeas(SYS_V, READ_MODE_PLAIN, m_angV2) && bOk;
-    bOk = readMeas(SYS_SLOPE, READ_MODE_PLAIN, m_dstSlope2) && bOk;
+    bOk = readMeas(SYS_SLOPE_DIST, READ_MODE_PLAIN, m_dstSlope2) && bOk;
     m_dstSlope2Copy = m_dstSlope2;
-    bOk = readMeas(SYS_HORIZ, READ_MODE_STORED, m_dstHoriz) && bOk;
-    bOk = readMeas(SYS_HORIZ, READ_MODE_PLAIN, m_dstHoriz2) && bOk;
+    bOk = readMeas(SYS_HORIZ_DIST, READ_MODE_STORED, m_dstHoriz) && bOk;
+    bOk = readMeas(SYS_HORIZ_DIST, READ_MODE_PLAIN, m_dstHoriz2) && bOk;
     m_dstHoriz2Copy = m_dstHoriz2;
     bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_STORED, m_dstHeightDiff) && bOk;
     bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_PLAIN, m_dstHeightDiff2) && bOk;
     m_dstHeightDiff2Copy = m_dstHeightDiff2;
-    bOk = readMeas(SYS_TARGET_E, READ_MODE_STORED, m_dEast) && bOk;
-    bOk = readMeas(SYS_TARGET_N, READ_MODE_STORED, m_dNorth) && bOk;
-    bOk = readMeas(SYS_TARGET_H, READ_MODE_STORED, m_dHeight) && bOk;
+    bOk = readMeas(SYS_TARGET_EAST, READ_MODE_STORED, m_dEast) && bOk;
+    bOk = readMeas(SYS_TARGET_NORTH, READ_MODE_STORED, m_dNorth) && bOk;
+    bOk = readMeas(SYS_TARGET_HEIGHT, READ_MODE_STORED, m_dHeight) && bOk;
     return bOk;
 }
 
 void TrvGlobalC::readSettings()
 {
-    readRequired(SYS_REFL_HEIGHT, m_dstReflHeight);
-    readRequired(SYS_PPM, m_dPpm);
-    readRequired(SYS_PPM_TERM_A, m_dPpmTermA);
-    readRequired(SYS_PPM_TERM_B, m_dPpmTermB);
-    readRequired(SYS_PRISM_CONST, m_dstPrismConst);
-    readRequired(SYS_REFR_COEFF, m_dRefrCoeff);
-    m_sPrismType = readShort(SYS_PRISM_TYPE, -1);
+    readRequired(SYS_REFLECTOR_HEIGHT, m_dstReflHeight);
+    readRequired(SYS_ATMOS_PPM, m_dPpm);
+    readRequired(SYS_SECOND_SCALE_PPM, m_dPpmTermA);
+    readRequired(SYS_FIRST_SCALE_PPM, m_dPpmTermB);
+    readRequired(SYS_PRISM_CONSTANT, m_dstPrismConst);
+    readRequired(SYS_REFRACTION, m_dRefrCoeff);
+    m_sPrismType = readShort(STA_PRISM_TYPE, -1);
 }
 
 bool TrvGlobalC::readSettingValues()
 {
     readSettings();
-    m_bIsFaceI = readShort(SYS_FACE, 0) == 0;
-    m_bIsHzDirDefault = readShort(SYS_HZ_DIR, 0) == 0;
+    m_bIsFaceI = readShort(STA_FACE, 0) == 0;
+    m_bIsHzDirDefault = readShort(STA_FACE_OF_ORIENTATION, 0) == 0;
     return true;
 }
 
@@ -320,17 +293,17 @@ bool TrvGlobalC::readSettingAndMeasValues()
 
 bool TrvGlobalC::readStnValues()
 {
-    readRequired(SYS_STN_E, m_dStnEast);
-    readRequired(SYS_STN_N, m_dStnNorth);
-    readRequired(SYS_STN_H, m_dStnHeight);
-    readRequired(SYS_INSTR_HEIGHT, m_dstInstrHeight);
+    readRequired(SYS_STATION_EAST, m_dStnEast);
+    readRequired(SYS_STATION_NORTH, m_dStnNorth);
+    readRequired(SYS_STATION_HEIGHT, m_dStnHeight);
+    readRequired(SYS_INSTRUMENT_HEIGHT, m_dstInstrHeight);
     return true;
 }
 
 bool TrvGlobalC::readJobName()
 {
     char szName[SYS_TEXT_SIZE] = {};
-    if (olmetGetSysString(SYS_JOB_NAME, szName) != RC_OK) {
+    if (olmetGetSysString(SYS_CURRENT_JOB, szName) != RC_OK) {
         m_strJobName[0] = '\0';
         return false;
     }
@@ -359,12 +332,12 @@ bool TrvGlobalC::isMeasValid() const
 
 RcT TrvGlobalC::setStnCoords(const FSPointDataC& i_point)
 {
-    return writeCoords(i_point, SYS_STN_E, SYS_STN_N, SYS_STN_H);
+    return writeCoords(i_point, SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT);
 }
 
 RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
 {
-    return writeCoords(i_point, SYS_BKSGT_E, SYS_BKSGT_N, SYS_BKSGT_H);
+    return writeCoords(i_point, SYS_BACKSIGHT_EAST, SYS_BACKSIGHT_NORTH, SYS_BACKSIGHT_HEIGHT);
 }
 
 bool TrvGlobalC::setHzToBkSgtAzimuth()
@@ -404,7 +377,7 @@ bool TrvGlobalC::setHzToBkSgtAzimuth()
 void TrvGlobalC::setReflHeight(double i_dstHeight)
 {
     m_dstReflHeight = i_dstHeight;
-    const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, i_dstHeight, 0);
+    const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, i_dstHeight, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         m_dstReflHeight = HUGE_VAL;
@@ -413,12 +386,12 @@ void TrvGlobalC::setReflHeight(double i_dstHeight)
 
 RcT TrvGlobalC::getStnCoords(FSPointDataC& o_point)
 {
-    return readCoords(o_point, SYS_STN_E, SYS_STN_N, SYS_STN_H);
+    return readCoords(o_point, SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT);
 }
 
 RcT TrvGlobalC::getBkSgtCoords(FSPointDataC& o_point)
 {
-    return readCoords(o_point, SYS_BKSGT_E, SYS_BKSGT_N, SYS_BKSGT_H);
+    return readCoords(o_point, SYS_BACKSIGHT_EAST, SYS_BACKSIGHT_NORTH, SYS_BACKSIGHT_HEIGHT);
 }
 
 bool TrvGlobalC::extractTrv(FSTrvInformationC& io_fsTrv, FSAddressC& io_recIdTrv, std::int16_t i_sTrvNo)
@@ -649,7 +622,7 @@ void TrvGlobalC::fillStnCoords(FSTrvStationInfoC& io_fsStn)
 {
     readStnValues();
     char szStnId[SYS_TEXT_SIZE] = {};
-    if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK) {
+    if (olmetGetSysString(SYS_STATION_ID, szStnId) != RC_OK) {
         szStnId[0] = '\0';
     }
     io_fsStn.setStnId(szStnId);
@@ -670,7 +643,7 @@ bool TrvGlobalC::isTgSameAsFirst(std::int16_t i_sTgNo) const
 bool TrvGlobalC::isStnDefined() const
 {
     char szStnId[SYS_TEXT_SIZE] = {};
-    if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK || szStnId[0] == '\0') {
+    if (olmetGetSysString(SYS_STATION_ID, szStnId) != RC_OK || szStnId[0] == '\0') {
         return false;
     }
     return std::strpbrk(szStnId, "*?") == nullptr && isSet(m_dStnEast) && isSet(m_dStnNorth);

@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "lib_fld/fs_trv.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // A text value of the instrument: up to 17 characters and the terminator;
 // the records keep 16 of them.
 constexpr int SYS_TEXT_SIZE = 18;
@@ -203,7 +203,7 @@ bool TrvStnResultC::save()
 {
     QUARLO_ASSERT(isValid());
     char szJobName[SYS_TEXT_SIZE] = {};
-    QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_JOB_NAME, szJobName));
+    QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_CURRENT_JOB, szJobName));
 
     for (const TrvMeasC& entry : m_MeasResult) {
         // The record and the one that reads the earlier results, both
