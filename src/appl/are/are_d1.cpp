@@ -15,11 +15,6 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
-}
-
 
 Area1DlgC::Area1DlgC(AreaDataC* i_pAreaData)
     : AreMeasBaseDlgC(DIALOG_ID, i_pAreaData, 4912, false),

@@ -40,9 +40,6 @@ void readMeasured(double& o_hz, double& o_v)
     double display = 0.0;
     readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &o_hz);
     readMeasuredValue(SYS_V, READ_MODE_STORED, &display, &o_v);
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
 }
 
 } // namespace

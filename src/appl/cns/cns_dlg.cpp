@@ -85,11 +85,6 @@ bool restoreFoundPoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east
     }
 }
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------

@@ -23,7 +23,6 @@
 
 namespace K = StationAdjustKernel;
 using sto::allSet;
-using sto::isSet;
 
 namespace {
 // The construction arithmetic's own pi.

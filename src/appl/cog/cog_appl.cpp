@@ -23,10 +23,6 @@ namespace {
 constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 89;
 
 // The current target's position.
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
-}
 
 } // namespace
 

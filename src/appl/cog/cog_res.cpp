@@ -7,6 +7,7 @@
 #include "appl/cog/cog_d0.h"
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_set.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/rstring.h"
@@ -121,11 +122,6 @@ UserCmdC* resCmd(int i_task)
         {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0},
         {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}};
     return &s_cmds[i_task];
-}
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
 }
 
 bool isTwoSolutions(const COGOResDescS& i_desc)

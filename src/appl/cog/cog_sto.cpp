@@ -53,11 +53,6 @@ UserCmdC* stoCmd()
     return &s_cmd;
 }
 
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
-}
-
 double retried(std::int16_t i_id)
 {
     double display = HUGE_VAL;

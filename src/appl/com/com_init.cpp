@@ -67,11 +67,6 @@ bool readStoredJob(char (&o_job)[64])
     return pHeader != nullptr;
 }
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 bool within(double i_value, double i_reference)
 {
     return i_value > i_reference - POSITION_TOLERANCE && i_value < i_reference + POSITION_TOLERANCE;

@@ -3,6 +3,7 @@
 // the caller goes on with what it has.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "lib_mmi/olmetiwrp.h"
@@ -199,6 +200,12 @@ constexpr std::uint16_t SYS_LAH_590 = 590;
 constexpr std::uint16_t SYS_LAH_591 = 591;
 constexpr std::uint16_t SYS_LAH_595 = 595;
 
+// Whether a value holds something: the unset value HUGE_VAL, which a value
+// reads as while nothing is set, does not, and neither does a NaN.
+inline bool isSet(double i_value)
+{
+    return i_value < HUGE_VAL;
+}
 
 // The status value, 0 when it cannot be read.
 std::int16_t readStatusValue(std::uint16_t i_id);

@@ -38,11 +38,6 @@ constexpr int MIN_TARGETS_TO_COMPUTE = 2;
 constexpr AdgetC::IdT FIRST_BOX_ID = 6000;
 constexpr AdgetC::IdT LAST_BOX_ID = 6999;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 void deleteDlg(DialogAdgC* i_pDlg)
 {
     if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {

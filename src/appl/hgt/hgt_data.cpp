@@ -13,11 +13,6 @@ constexpr int PROC_MODE = 1;
 // The lowest target height is looked for below this.
 constexpr double HEIGHT_SEARCH_START = 5.0;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 } // namespace
 
 HgtDataC::HgtDataC()

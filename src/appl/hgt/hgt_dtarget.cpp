@@ -62,11 +62,6 @@ std::int16_t readShort(std::uint16_t i_id)
     return value;
 }
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 } // namespace
 
 bool HgtTargetDlgC::isTargetRecordPending()

@@ -29,11 +29,6 @@ UserCmdC& entryCmd()
     return s_cmd;
 }
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 void answerNop(CommandC*& io_rpCmd)
 {
     delete io_rpCmd;

@@ -31,11 +31,6 @@ constexpr std::int16_t MEAS_MODE_ONCE = 1;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 // Ends a running measurement (short 167 set), so that the telescope only
 // aims from here on. Without one nothing is asked: the end request also
 // discards the measured distance, on which the height of every aimed point

@@ -20,11 +20,6 @@ namespace {
 // The '*' of search patterns cannot be typed into the id.
 constexpr int INPUT_NO_WILDCARD = 1;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 struct TextS {
     explicit TextS(const WStringC& i_text) { i_text.getString(m_sz, sizeof m_sz); }
     char m_sz[64] = {};

@@ -20,11 +20,6 @@ constexpr double TWO_PI = RoadDataC::TWO_PI;
 constexpr double PI_2 = RoadDataC::PI_2;
 constexpr double PI3_2 = RoadDataC::PI3_2;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 // A point of the IP computation: (N, E), or a local frame's two
 // coordinates in their place.
 struct PtS {

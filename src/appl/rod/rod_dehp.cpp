@@ -21,11 +21,6 @@ constexpr int NOF_TYPES = 4;
 // The radius each type starts with.
 constexpr double PRESETS[NOF_TYPES] = {STRAIGHT_RADIUS, 0.0, STRAIGHT_RADIUS, STRAIGHT_RADIUS};
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 } // namespace
 
 RodEHPDlgC::RodEHPDlgC(RodApplC* i_pAppl)

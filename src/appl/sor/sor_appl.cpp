@@ -23,11 +23,6 @@ constexpr char SUB_APPL_ID = sor::APPL_ID_ORIENTATION;
 // The highest application id.
 constexpr int APPL_ID_LAST = 127;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 CommandC* newTerminateCommand()
 {
     auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);

@@ -19,11 +19,6 @@ constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 constexpr double PPM = 1e-6;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 double readRetried(std::uint16_t i_id)
 {
     double display = 0.0;

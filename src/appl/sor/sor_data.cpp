@@ -11,10 +11,6 @@
 #include "plat/debug.h"
 
 namespace {
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 void copyText(char (&o_field)[sor::TEXT_SIZE], const char* i_pText)
 {

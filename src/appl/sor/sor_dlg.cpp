@@ -25,11 +25,6 @@ constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 void answerNop(CommandC*& io_rpCmd)
 {
     delete io_rpCmd;

@@ -22,11 +22,6 @@ constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr int INSTRUMENT_CLASS_1 = 1;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 CommandC* nop()
 {
     return new NopCmdC(CommandC::ID_UNKNOWN);

@@ -26,11 +26,6 @@ constexpr int NUM_ATTRIBUTES = 8;
 constexpr AdgetC::IdT DLG_FNC_MENU = 4000;
 constexpr AdgetC::IdT DLG_FNC_MENU_CLASS_2 = 4050;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 void copyText(char (&o_field)[SetStationApplC::TEXT_SIZE], const char* i_pText)
 {
     std::memset(o_field, 0, sizeof o_field);

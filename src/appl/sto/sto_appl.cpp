@@ -476,7 +476,7 @@ void StakeOutApplC::handleStoCoordEntryDlgCmd(CommandC*& io_rpCmd)
 StakeOutApplC::CorrFlagsS StakeOutApplC::readCorrFlags() const
 {
     CorrFlagsS flags{};
-    flags.m_bDistance = sto::isSet(m_stoGlobal.m_measSD23);
+    flags.m_bDistance = isSet(m_stoGlobal.m_measSD23);
     flags.m_b171 = !readFlag(STA_HZ_DIRECTION);
     flags.m_b179 = readFlag(STA_CORR_179);
     flags.m_b178 = readFlag(STA_COMPENSATOR_DUAL);

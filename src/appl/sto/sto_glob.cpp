@@ -18,7 +18,6 @@
 #include "plat/debug.h"
 
 using sto::allSet;
-using sto::isSet;
 
 namespace {
 

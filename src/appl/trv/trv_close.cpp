@@ -6,6 +6,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
@@ -28,11 +29,6 @@ constexpr std::uint32_t MAX_RATIO = 100000000;
 constexpr double MIN_CORRECTION = 1e-10;
 constexpr double PASS_2_CORRECTION = 1e-12;
 constexpr double MIN_DISTANCE = 1e-6;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 // A field's text as a record takes it: at most 16 characters.
 struct TextS {

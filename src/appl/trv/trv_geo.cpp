@@ -1,3 +1,4 @@
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 
 #include <cmath>
@@ -6,10 +7,6 @@ namespace {
 
 constexpr double TRV_2PI_LESS_300_SEC = TRV_2PI - TRV_300_SEC;
 
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 // A difference of two coordinates; unset when either is.
 double diff(double i_dTo, double i_dFrom)

@@ -19,11 +19,6 @@ namespace {
 // the records keep 16 of them.
 constexpr int SYS_TEXT_SIZE = 18;
 
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
-
 // A measured value: unset, and false, when the instrument does not answer
 // RC_OK.
 bool readMeas(std::uint16_t i_id, std::int16_t i_mode, double& o_value)

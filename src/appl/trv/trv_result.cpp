@@ -7,6 +7,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
@@ -23,11 +24,6 @@ constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr double MAX_RATIO = 100000000.0;
 constexpr double MAX_STATIONS = 30.0;
 constexpr double MIN_DISTANCE = 1e-6;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 double sum(double i_a, double i_b)
 {

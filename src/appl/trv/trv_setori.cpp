@@ -10,11 +10,6 @@
 #include "plat/debug.h"
 constexpr double TWO_PI = 2.0 * TRV_PI;
 
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
-
 
 TrvSetOriDlgC::TrvSetOriDlgC(TraverseApplC* i_pTrvAppl)
     : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_SET_ORI,

@@ -36,11 +36,6 @@ struct TextS {
     char m_acText[FSItemC::TEXT_SIZE] = {};
 };
 
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
-
 } // namespace
 
 TrvMeasSideShotPtDlgC::TrvMeasSideShotPtDlgC(TraverseApplC* i_pTrvAppl)

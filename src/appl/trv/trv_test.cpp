@@ -37,11 +37,6 @@ constexpr double MAX_CYCLE = 6.0;
 constexpr std::int16_t FACE_I = 0;
 constexpr std::int16_t FACE_II = 1;
 
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
-
 bool isRaw(const FSTrvMeasC& i_meas)
 {
     return !i_meas.isLogDeleted() && !i_meas.getIsDifference();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/com/com_msg.h"
 #include "appl/trv/trv_glob.h"
@@ -22,11 +23,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 // The case table: which of the back-sight point, first station, closing
 // point, final station, start and end azimuth are known, in the order the
