@@ -338,29 +338,34 @@ enum MeasIdT : AdgetC::IdT {
     MEAS_SK_REC = 9529,
     MEAS_SK_COORD = 9530,
 };
-constexpr AdgetC::IdT END_OFFSET = 20;
 // The end point's dialogs are the start point's, each id 20 higher.
+constexpr AdgetC::IdT END_POINT_ID_OFFSET = 20;
 
-constexpr AdgetC::IdT measId(AdgetC::IdT i_startId, bool i_bStart)
 // The id of a start-point dialog's element in the start or end point's dialog.
+constexpr AdgetC::IdT pointDlgId(AdgetC::IdT i_startId, bool i_bStart)
 {
-    return static_cast<AdgetC::IdT>(i_bStart ? i_startId : i_startId + END_OFFSET);
+    return static_cast<AdgetC::IdT>(i_bStart ? i_startId : i_startId + END_POINT_ID_OFFSET);
+}
+
 // The start point's id of an element of the start or end point's dialog.
+constexpr int startPointDlgId(int i_id, bool i_bStart)
+{
+    return i_bStart ? i_id : i_id - END_POINT_ID_OFFSET;
 }
 
 } // namespace
 
 CnsMeasPntDlgC::CnsMeasPntDlgC(ConstructionApplC* i_pAppl, bool i_bStart)
-    : CnsDialogC(measId(MEAS_DIALOG, i_bStart), measId(MEAS_SOFTKEYS, i_bStart), i_pAppl,
+    : CnsDialogC(pointDlgId(MEAS_DIALOG, i_bStart), pointDlgId(MEAS_SOFTKEYS, i_bStart), i_pAppl,
                  i_bStart ? "CnsMeasStartPntDlgC" : "CnsMeasEndPntDlgC",
                  i_bStart ? "handleCnsMeasStartPntDlgCmd" : "handleCnsMeasEndPntDlgCmd", true,
-                 {measId(MEAS_SK_EDM, i_bStart), measId(MEAS_SK_ALL, i_bStart), measId(MEAS_SK_DIST, i_bStart),
-                  measId(MEAS_SK_REC, i_bStart), measId(MEAS_SK_COORD, i_bStart)}),
+                 {pointDlgId(MEAS_SK_EDM, i_bStart), pointDlgId(MEAS_SK_ALL, i_bStart), pointDlgId(MEAS_SK_DIST, i_bStart),
+                  pointDlgId(MEAS_SK_REC, i_bStart), pointDlgId(MEAS_SK_COORD, i_bStart)}),
       m_bStart(i_bStart),
-      m_idAdg(measId(MEAS_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id, &m_userCmd),
-      m_reflHeightAdg(measId(MEAS_REFL_HEIGHT, i_bStart), &m_pCnsGlob->m_ReflHeight, &m_userCmd),
-      m_hdAdg(measId(MEAS_HD, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_HD : &m_pCnsGlob->m_EndPt_HD, nullptr),
-      m_dhAdg(measId(MEAS_DH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_DH : &m_pCnsGlob->m_EndPt_DH, nullptr)
+      m_idAdg(pointDlgId(MEAS_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id, &m_userCmd),
+      m_reflHeightAdg(pointDlgId(MEAS_REFL_HEIGHT, i_bStart), &m_pCnsGlob->m_ReflHeight, &m_userCmd),
+      m_hdAdg(pointDlgId(MEAS_HD, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_HD : &m_pCnsGlob->m_EndPt_HD, nullptr),
+      m_dhAdg(pointDlgId(MEAS_DH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_DH : &m_pCnsGlob->m_EndPt_DH, nullptr)
 {
     CnsGlobalC& glob = *m_pCnsGlob;
     (m_bStart ? glob.m_StartPt_HD : glob.m_EndPt_HD) = HUGE_VAL;
@@ -436,7 +441,7 @@ void CnsMeasPntDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rp
 
 void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd)
 {
-    switch (i_softkey - (m_bStart ? 0 : END_OFFSET)) {
+    switch (startPointDlgId(i_softkey, m_bStart)) {
     case MEAS_SK_DIST:
         m_bMeasured = measure();
         refresh();
@@ -531,19 +536,19 @@ enum EnterIdT : AdgetC::IdT {
 } // namespace
 
 CnsEnterPntEnhC::CnsEnterPntEnhC(ConstructionApplC* i_pAppl, bool i_bStart)
-    : CnsDialogC(measId(ENTER_DIALOG, i_bStart), measId(ENTER_SOFTKEYS, i_bStart), i_pAppl,
+    : CnsDialogC(pointDlgId(ENTER_DIALOG, i_bStart), pointDlgId(ENTER_SOFTKEYS, i_bStart), i_pAppl,
                  i_bStart ? "CnsEnterStartPntEnhC" : "CnsEnterEndPntEnhC",
                  i_bStart ? "handleCnsEnterStartPntEnhCmd" : "handleCnsEnterEndPntEnhCmd", false,
-                 {measId(ENTER_SK_SEARCH_ID, i_bStart), measId(ENTER_SK_SEARCH_ALL, i_bStart),
-                  measId(ENTER_SK_ACCEPT, i_bStart)}),
+                 {pointDlgId(ENTER_SK_SEARCH_ID, i_bStart), pointDlgId(ENTER_SK_SEARCH_ALL, i_bStart),
+                  pointDlgId(ENTER_SK_ACCEPT, i_bStart)}),
       m_bStart(i_bStart),
-      m_idAdg(measId(ENTER_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id,
+      m_idAdg(pointDlgId(ENTER_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id,
               &m_userCmd),
-      m_eastAdg(measId(ENTER_EAST, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_E : &m_pCnsGlob->m_EndPt_E,
+      m_eastAdg(pointDlgId(ENTER_EAST, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_E : &m_pCnsGlob->m_EndPt_E,
                 &m_userCmd),
-      m_northAdg(measId(ENTER_NORTH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_N : &m_pCnsGlob->m_EndPt_N,
+      m_northAdg(pointDlgId(ENTER_NORTH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_N : &m_pCnsGlob->m_EndPt_N,
                  &m_userCmd),
-      m_heightAdg(measId(ENTER_HEIGHT, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_H : &m_pCnsGlob->m_EndPt_H,
+      m_heightAdg(pointDlgId(ENTER_HEIGHT, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_H : &m_pCnsGlob->m_EndPt_H,
                   &m_userCmd)
 {
     QUARLO_ASSERT(true == isValid());
@@ -607,7 +612,7 @@ void CnsEnterPntEnhC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC
 {
     CnsGlobalC& glob = *m_pCnsGlob;
     const WStringC& id = m_bStart ? glob.m_StartPt_Id : glob.m_EndPt_Id;
-    switch (i_softkey - (m_bStart ? 0 : END_OFFSET)) {
+    switch (startPointDlgId(i_softkey, m_bStart)) {
     case ENTER_SK_SEARCH_ID:
         startSearch(id, io_rpCmd);
         return;

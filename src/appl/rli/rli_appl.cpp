@@ -97,9 +97,9 @@ UserDialogAdgC* RefLineApplC::makeDialog(int i_nMode, int i_nNext)
         return bArc ? new RefStakeChDlgC(this) : nullptr;
     case ST_STAKE_BY_POINT:
         return bArc ? new RefArcStakePTDlgC(this) : nullptr;
-    case ST_STAKE_BY_POINT + 1:
+    case ST_STAKE_BY_ARC:
         return bArc ? new RefArcStakeARCDlgC(this) : nullptr;
-    case ST_STAKE_BY_POINT + 2:
+    case ST_STAKE_BY_CHORD:
         return bArc ? new RefArcStakeCHORDDlgC(this) : nullptr;
     case ST_STAKE_BY_ANGLE:
         return bArc ? new RefArcStakeANGLEDlgC(this) : nullptr;
@@ -844,8 +844,8 @@ void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
         nBack = ST_ARC_RESULT;
         break;
     case ST_STAKE_BY_POINT:
-    case ST_STAKE_BY_POINT + 1:
-    case ST_STAKE_BY_POINT + 2:
+    case ST_STAKE_BY_ARC:
+    case ST_STAKE_BY_CHORD:
     case ST_STAKE_BY_ANGLE:
         m_pGlobalData->m_nStepCount = 0;
         m_pGlobalData->m_dStepStart = 0.0;

@@ -38,9 +38,7 @@ TacApplC::~TacApplC()
     while (getActiveDlg() != nullptr) {
         closeAndDeleteTop();
     }
-    // Only a dialog that deactivation closed and kept is still this
-    // program's; a page registered since may be gone with a replace.
-    if (m_bDlgKept && m_pDlg != nullptr && m_pDlg->isPoolObject()) {
+    if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
         delete m_pDlg;
     }
     m_pDlg = nullptr;
@@ -87,10 +85,9 @@ void TacApplC::closeAndDeleteTop()
 bool TacApplC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
-    DialogAdgC* pDlg = m_bDlgKept ? m_pDlg : nullptr;
+    DialogAdgC* pDlg = m_pDlg;
     // Taken now: a page that cannot be shown again is not kept twice.
     m_pDlg = nullptr;
-    m_bDlgKept = false;
     if (pDlg == nullptr) {
         pDlg = newStartDlg();
     }
@@ -121,7 +118,6 @@ bool TacApplC::deactivate()
         closeAndDeleteTop();
     }
     m_pDlg = closeDlg();
-    m_bDlgKept = m_pDlg != nullptr;
     return bDone;
 }
 
