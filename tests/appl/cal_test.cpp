@@ -26,8 +26,6 @@
 namespace {
 
 using calwin::GON;
-using calwin::PI;
-using calwin::TWO_PI;
 
 constexpr std::uint16_t OS_KEY_F4 = 17;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "appl/cht/cht_d1.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_sysval.h"
 #include "appl/mln/mln_dres.h"
 #include "lib_mmi/dlgcmd.h"
@@ -26,8 +27,6 @@ constexpr std::uint8_t NO_FLAG = 255;
 constexpr int STORE_ATTEMPTS = 2;
 constexpr int RESET_ATTEMPTS = 5;
 
-// The program's own digits of 2 pi.
-constexpr double TWO_PI = 6.28318530717958;
 // What counts as a direction or a length worth showing.
 constexpr double MIN_AZIMUTH = 0.00001;
 constexpr double MIN_LENGTH = 0.0001;

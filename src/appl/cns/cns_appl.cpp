@@ -6,6 +6,7 @@
 
 #include "appl/cns/cns_dlg.h"
 #include "appl/cns/cns_msg.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
@@ -36,8 +37,6 @@ constexpr KeyEvtC::CodeT KEY_MENU = 32;
 constexpr std::int32_t START_DELAY_MS = 1;
 constexpr double STATION_TOLERANCE = 0.00005;
 constexpr double ORIENTATION_TOLERANCE = 0.00002;
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
 constexpr std::size_t JOB_NAME_MAX = 16;
 constexpr std::size_t TEXT_SIZE = 64;
 

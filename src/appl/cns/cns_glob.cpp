@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "appl/cns/cns_sysstore.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -25,8 +26,6 @@ namespace K = StationAdjustKernel;
 using sto::allSet;
 
 namespace {
-// The construction arithmetic's own pi.
-constexpr double TWO_PI = 6.28318530717958;
 
 constexpr std::size_t TEXT_SIZE = 18;
 constexpr double A_PRIORI_SIGMA = 0.025;

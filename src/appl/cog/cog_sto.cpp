@@ -6,6 +6,7 @@
 #include "appl/cog/cog_mea.h"
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_res.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
@@ -22,13 +23,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-// The angles of the stake-out, from the arc tangent of 1 as the instrument
-// computes them.
-const double QUARTER_PI = std::atan(1.0);
-const double PI = 4.0 * QUARTER_PI;
-const double TWO_PI = 8.0 * QUARTER_PI;
-const double FOUR_PI = 16.0 * QUARTER_PI;
 
 constexpr AdgetC::IdT ADG_BUSY = 21;
 
@@ -211,17 +205,17 @@ void COGOStoDlgC::refreshStakeout()
     m_dCorrDist = isSet(m_dHorDist) ? m_dHorDist * (1.0 + ppm * 0.000001) : HUGE_VAL;
 
     // The telescope's direction in face I terms.
-    const bool bFaceTwo = isSet(m_dV) && m_dV > PI;
+    const bool bFaceTwo = isSet(m_dV) && m_dV > EXACT_PI;
     double hz = m_dHz;
     if (isSet(hz) && bFaceTwo == m_bFaceOne) {
-        hz += PI;
+        hz += EXACT_PI;
     }
     if (isSet(m_dBearing) && isSet(hz)) {
-        double r = std::fmod(m_dBearing - hz + FOUR_PI, TWO_PI);
-        if (r > PI) {
-            r -= TWO_PI;
-        } else if (r < -PI) {
-            r += TWO_PI;
+        double r = std::fmod(m_dBearing - hz + EXACT_FOUR_PI, EXACT_TWO_PI);
+        if (r > EXACT_PI) {
+            r -= EXACT_TWO_PI;
+        } else if (r < -EXACT_PI) {
+            r += EXACT_TWO_PI;
         }
         m_dHzDiff = r;
     } else {

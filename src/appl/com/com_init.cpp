@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
@@ -45,8 +46,6 @@ constexpr char APPL_ID_ORIENTATION = 'g';
 // A station or orientation value matches within this, bounds excluded.
 constexpr double POSITION_TOLERANCE = 0.00005;
 constexpr double ORIENTATION_TOLERANCE = 0.00002;
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
 // Text values hold a name of at most 16 characters.
 constexpr std::size_t MAX_NAME = 16;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -21,12 +22,6 @@ constexpr std::int16_t FACE_II = 1;
 
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
-// Multiples of pi as the station set-up arithmetic forms them: the circle
-// is brought into [0, 2pi) by fmod of a positive sum, the face-II case
-// turned by half a circle more.
-constexpr double FOUR_PI = 12.56637061435916;
-constexpr double THREE_PI = 9.42477796076937;
-constexpr double TWO_PI = 6.28318530717958;
 
 // A text value of at most 17 characters from a zero-filled buffer.
 bool writeText(std::uint16_t i_id, const WStringC& i_text)

@@ -1,5 +1,6 @@
 #include "appl/hgt/hgt_dtarget.h"
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
@@ -37,7 +38,6 @@ constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
 constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
-constexpr double PI = 3.14159265358979;
 constexpr double LIMIT_ANGLE = 0.01570796;
 constexpr double LIMIT_SLOPE_DIST = 0.2;
 constexpr double LIMIT_REFL_HEIGHT = 0.0002;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-// The program's own digits of 2 pi: stored azimuths depend on them.
-constexpr double TWO_PI = 6.28318530717958;
 // Plane differences within this give no azimuth; all three differences
 // below it make the points one.
 constexpr double SAME_POINT = 0.003;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "appl/are/are_msg.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_sysval.h"
 #include "appl/rli/rli_math.h"
@@ -17,10 +18,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double HALF_PI = 1.570796326794895;
-
 
 // Base points closer than this define no line, and an arc's centre, start
 // and end must lie farther apart.

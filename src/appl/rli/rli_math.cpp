@@ -3,15 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_sysval.h"
 #include "appl/stnset/stnadj.h"
 #include "plat/debug.h"
 
 namespace {
-// The program's own digits of pi: stored results depend on them.
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double FOUR_PI = 12.56637061435916;
 
 // Keeps 1/R finite for a zero radius.
 constexpr double RADIUS_GUARD = 1e-8;

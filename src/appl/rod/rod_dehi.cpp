@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double PI = RoadDataC::PI;
-constexpr double TWO_PI = RoadDataC::TWO_PI;
 constexpr double PI_2 = RoadDataC::PI_2;
 constexpr double PI3_2 = RoadDataC::PI3_2;
 

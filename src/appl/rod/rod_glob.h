@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "appl/com/com_angle.h"
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/wstring.h"
 
@@ -52,10 +53,10 @@ public:
 class RoadDataC {
 public:
     // The engine's constants, to fifteen digits as the instrument has them.
-    static constexpr double PI = 3.14159265358979;
-    static constexpr double TWO_PI = 6.28318530717958;
-    static constexpr double PI_2 = 1.570796326794895;
-    static constexpr double PI3_2 = 4.712388980384685;
+    static constexpr double PI = ::PI;
+    static constexpr double TWO_PI = ::TWO_PI;
+    static constexpr double PI_2 = ::HALF_PI;
+    static constexpr double PI3_2 = ::THREE_HALF_PI;
     // From this radius on a radius counts as infinite.
     static constexpr double INFINITE_RADIUS = 999999.0;
     // The length check's mark of an element whose length it cannot tell.

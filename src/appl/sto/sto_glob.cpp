@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -21,10 +22,6 @@ using sto::allSet;
 
 namespace {
 
-// The stake-out arithmetic's own pi.
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double FOUR_PI = 2.0 * TWO_PI;
 // Below this a length or a tangent is no divisor.
 constexpr double TINY = 1e-12;
 

@@ -601,8 +601,8 @@ double TrvGlobalC::getAngleDiff(double i_angA, double i_angB) const
     }
     // Ten full circles added before the remainder would lose the last bits
     // of the difference: equal angles would come out a full circle apart.
-    const double diff = std::fmod(i_angB - i_angA, TRV_2PI);
-    return diff < 0.0 ? diff + TRV_2PI : diff;
+    const double diff = std::fmod(i_angB - i_angA, TWO_PI);
+    return diff < 0.0 ? diff + TWO_PI : diff;
 }
 
 void TrvGlobalC::clearClosureResult(FSTrvClosureResultC& io_result)
@@ -651,13 +651,13 @@ namespace {
 constexpr int FACE_I = 0;
 constexpr int FACE_II = 1;
 // A face pair points in opposite directions within one degree.
-constexpr double FACE_PAIR_MIN = TRV_PI * 179.0 / 180.0;
-constexpr double FACE_PAIR_MAX = TRV_PI * 181.0 / 180.0;
+constexpr double FACE_PAIR_MIN = PI * 179.0 / 180.0;
+constexpr double FACE_PAIR_MAX = PI * 181.0 / 180.0;
 
 // The face-II reading turned by half a circle.
 double turned(double i_angHz)
 {
-    return i_angHz - TRV_PI >= 0.0 ? i_angHz - TRV_PI : i_angHz + TRV_PI;
+    return i_angHz - PI >= 0.0 ? i_angHz - PI : i_angHz + PI;
 }
 
 double normSmall(double i_angle)
@@ -674,8 +674,8 @@ double norm(double i_angle)
 
 // Running extremes of a test with the index where each was found.
 struct SpreadS {
-    double m_max = -TRV_2PI;
-    double m_min = TRV_2PI;
+    double m_max = -TWO_PI;
+    double m_min = TWO_PI;
 
     // True for each bound that i_value moves.
     std::pair<bool, bool> add(double i_value)
@@ -787,7 +787,7 @@ bool TrvGlobalC::check2C(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std:
                 continue;
             }
             const double diffHz = angHzI - angHzII;
-            const auto [bMax, bMin] = spread.add(diffHz > 0.0 ? diffHz - TRV_PI : diffHz + TRV_PI);
+            const auto [bMax, bMin] = spread.add(diffHz > 0.0 ? diffHz - PI : diffHz + PI);
             if (bMax) {
                 io_sTgNo = tg;
                 o_sCycleMax = cycle;
@@ -818,7 +818,7 @@ bool TrvGlobalC::check2X(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std:
                                readObservation(cycle, tg, FACE_II, faceII))) {
                 continue;
             }
-            const auto [bMax, bMin] = spread.add(faceI.m_angV + faceII.m_angV - TRV_2PI);
+            const auto [bMax, bMin] = spread.add(faceI.m_angV + faceII.m_angV - TWO_PI);
             o_sCycleMax = bMax ? cycle : o_sCycleMax;
             o_sCycleMin = bMin ? cycle : o_sCycleMin;
         }
@@ -856,7 +856,7 @@ double TrvGlobalC::faceMeanHz(int i_cycle, int i_tg) const
     double angHzII = HUGE_VAL;
     QUARLO_ASSERT(readHz(i_cycle, i_tg, FACE_I, angHzI) && readHz(i_cycle, i_tg, FACE_II, angHzII));
     if (isSet(angHzII)) {
-        angHzII = norm(angHzII - TRV_PI);
+        angHzII = norm(angHzII - PI);
     }
     if (isSet(angHzI) && isSet(angHzII)) {
         return (normSmall(angHzI) + normSmall(angHzII)) / 2.0;
@@ -908,7 +908,7 @@ bool TrvGlobalC::checkCyclesV(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin,
                                readObservation(cycle, tg, FACE_II, faceII))) {
                 continue;
             }
-            const auto [bMax, bMin] = spread.add(norm((faceI.m_angV - faceII.m_angV + TRV_2PI) / 2.0));
+            const auto [bMax, bMin] = spread.add(norm((faceI.m_angV - faceII.m_angV + TWO_PI) / 2.0));
             o_sCycleMax = bMax ? cycle : o_sCycleMax;
             o_sCycleMin = bMin ? cycle : o_sCycleMin;
         }
@@ -971,13 +971,13 @@ bool TrvGlobalC::reduceStation(TrvStnResultC& io_result, std::int16_t i_sTgNo)
         // just below a full circle and the other just above 0.
         const double angDirI = normSmall(norm(obsI.m_angHz) - norm(refI.m_angHz));
         double angDirII = normSmall(turned(norm(obsII.m_angHz)) - turned(norm(refII.m_angHz)));
-        if (angDirII - angDirI > TRV_PI) {
-            angDirII -= TRV_2PI;
-        } else if (angDirII - angDirI < -TRV_PI) {
-            angDirII += TRV_2PI;
+        if (angDirII - angDirI > PI) {
+            angDirII -= TWO_PI;
+        } else if (angDirII - angDirI < -PI) {
+            angDirII += TWO_PI;
         }
         sumDir += normSmall((angDirI + angDirII) / 2.0);
-        sumV += normSmall((obsI.m_angV - obsII.m_angV + TRV_2PI) / 2.0);
+        sumV += normSmall((obsI.m_angV - obsII.m_angV + TWO_PI) / 2.0);
         if (isSet(obsI.m_dstHoriz) && isSet(obsII.m_dstHoriz)) {
             sumHoriz += (obsI.m_dstHoriz + obsII.m_dstHoriz) / 2.0;
         }

@@ -21,7 +21,7 @@ constexpr std::uint8_t TRV_SUB_APPL_ID = 0;
 
 bool isAngleWithin(double i_angle, double i_dLow)
 {
-    return i_angle == HUGE_VAL || (i_angle >= i_dLow && i_angle <= TRV_2PI);
+    return i_angle == HUGE_VAL || (i_angle >= i_dLow && i_angle <= TWO_PI);
 }
 
 // Not negative; HUGE_VAL is positive.
@@ -75,7 +75,7 @@ bool TrvMeasC::isValid() const
     }
     const bool bReducedType =
         m_measType == 0 || m_measType == 3 || m_measType == MEAS_STN_ADJ_RES || m_measType == MEAS_TRV_ADJ_RES;
-    return isAngleWithin(m_angHz, -TRV_2PI) && isAngleWithin(m_angV, -TRV_2PI) && isDistance(m_dstHoriz) &&
+    return isAngleWithin(m_angHz, -TWO_PI) && isAngleWithin(m_angV, -TWO_PI) && isDistance(m_dstHoriz) &&
            bReducedType;
 }
 

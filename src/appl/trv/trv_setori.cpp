@@ -1,5 +1,6 @@
 #include "appl/trv/trv_setori.h"
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_geo.h"
@@ -8,8 +9,6 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
-constexpr double TWO_PI = 2.0 * TRV_PI;
-
 
 TrvSetOriDlgC::TrvSetOriDlgC(TraverseApplC* i_pTrvAppl)
     : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_SET_ORI,
