@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "appl/com/unittext.h"
 #include "ioa/frtformat.h"
 #include "lib_mmi/datetime.h"
@@ -149,10 +150,6 @@ namespace {
 
 // System shorts of the instrument's units: angle, distance, temperature,
 // pressure.
-constexpr std::uint16_t SYS_UNIT_ANGLE = 40;
-constexpr std::uint16_t SYS_UNIT_DISTANCE = 41;
-constexpr std::uint16_t SYS_UNIT_TEMPERATURE = 42;
-constexpr std::uint16_t SYS_UNIT_PRESSURE = 43;
 
 // Conversion types of the OS.
 constexpr std::int32_t CONVERT_ANGLE = 1;
@@ -189,20 +186,20 @@ std::int16_t unitSelector(std::uint8_t i_unitClass, std::uint8_t i_unitCode)
         case 12: return 2;
         case 13: return 1;
         case 14: return 3;
-        default: return sysShort(SYS_UNIT_ANGLE);
+        default: return sysShort(STA_ANGLE_UNIT);
         }
     case FrtDataIdC::CLASS_DISTANCE:
         switch (i_unitCode) {
         case 20: return 0;
         case 21: return 2;
         case 22: return 1;
-        default: return sysShort(SYS_UNIT_DISTANCE);
+        default: return sysShort(STA_DISTANCE_UNIT);
         }
     case FrtDataIdC::CLASS_TEMPERATURE:
         switch (i_unitCode) {
         case 30: return 0;
         case 32: return 1;
-        default: return sysShort(SYS_UNIT_TEMPERATURE);
+        default: return sysShort(STA_TEMPERATURE_UNIT);
         }
     default:
         switch (i_unitCode) {
@@ -210,7 +207,7 @@ std::int16_t unitSelector(std::uint8_t i_unitClass, std::uint8_t i_unitCode)
         case 41: return 1;
         case 42: return 0;
         case 43: return 4;
-        default: return sysShort(SYS_UNIT_PRESSURE);
+        default: return sysShort(STA_PRESSURE_UNIT);
         }
     }
 }
@@ -222,7 +219,7 @@ char unitChar(const FrtDataIdC& i_dataId, std::uint8_t i_unitCode)
     if (i_dataId.m_ucUnitClass == FrtDataIdC::CLASS_ANGLE) {
         switch (i_unitCode) {
         case 1: {
-            const std::int16_t unit = sysShort(SYS_UNIT_ANGLE);
+            const std::int16_t unit = sysShort(STA_ANGLE_UNIT);
             return unit >= 0 && unit <= 3 ? "2345"[unit] : '.';
         }
         case 11: return '2';
@@ -234,7 +231,7 @@ char unitChar(const FrtDataIdC& i_dataId, std::uint8_t i_unitCode)
     }
     switch (i_unitCode) {
     case 1: {
-        const std::int16_t unit = sysShort(SYS_UNIT_DISTANCE);
+        const std::int16_t unit = sysShort(STA_DISTANCE_UNIT);
         return unit == 0 ? '0' : unit == 1 || unit == 2 ? '1' : '.';
     }
     case 20: return '0';

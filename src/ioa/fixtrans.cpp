@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
 #include "ioa/form.h"
 #include "ioa/frtengine.h"
@@ -21,7 +22,6 @@ FixC* s_pTheFix = nullptr;
 
 namespace {
 
-constexpr std::uint16_t SYS_CURRENT_JOB = 913;
 constexpr std::uint16_t WORD_POINT_ID = 11;
 constexpr std::uint16_t WORD_EAST = 81;
 constexpr std::uint16_t WORD_NORTH = 82;
@@ -32,7 +32,6 @@ constexpr std::int16_t FORMAT_POMU = 1;
 constexpr std::int32_t COORDINATE_UNIT = 4;
 constexpr std::int32_t COORDINATE_ZEMF_UNIT = 5;
 
-constexpr std::uint16_t SYS_POINT_COUNTER = 920;
 constexpr std::int16_t UNIT_KIND_LENGTH = 2;
 constexpr char MISSING_LINE = 22;
 constexpr std::uint8_t NO_UNIT_SELECTOR = 255;
@@ -162,21 +161,6 @@ std::string readText(std::uint16_t i_id)
 }
 
 } // namespace
-
-bool fixLastBeginInput()
-{
-    return s_bLastBeginInput;
-}
-
-bool fixLastBeginOutput()
-{
-    return s_bLastBeginOutput;
-}
-
-std::uint8_t fixDistanceUnitSelector()
-{
-    return s_ucDistanceUnitSelector;
-}
 
 constinit ClassPoolC FixC::s_pool{"FixC", s_aucFixChunks, sizeof(FixC), FixC::NOF_POOL_CHUNKS};
 

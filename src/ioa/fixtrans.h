@@ -93,11 +93,3 @@ private:
 
 // The transfer of the open coordinate send or receive dialog.
 extern FixC* s_pTheFix;
-
-// The results of the last beginInput and beginOutput of a fixed-point
-// transfer.
-bool fixLastBeginInput();
-bool fixLastBeginOutput();
-// How the length letter of the format being sent names its unit for the
-// distance conversion: 0 metres, 2 feet, 1 the third unit; 255 none.
-std::uint8_t fixDistanceUnitSelector();

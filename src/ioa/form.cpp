@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/frtengine.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
@@ -51,8 +52,6 @@ const char FORM_BUILTIN_TEXT[] =
 const std::size_t FORM_BUILTIN_TEXT_SIZE = sizeof(FORM_BUILTIN_TEXT);
 
 namespace {
-
-constexpr std::uint16_t SYS_ACTIVE_FORMAT = 136;
 
 constexpr FormatDescriptorC ZEMF_DESCRIPTOR = {FormatDescriptorC::STATE_DEFINED, "Zemf", 1, 3};
 constexpr FormatDescriptorC POMU_DESCRIPTOR = {FormatDescriptorC::STATE_DEFINED, "Pomu", 1, 3};
@@ -154,7 +153,7 @@ FormC::FormC(bool i_bLoadActive)
 std::int16_t FormC::getActiveFormatNo()
 {
     std::int16_t value = 0;
-    if (olmetGetSysShort(SYS_ACTIVE_FORMAT, &value) == RC_OK) {
+    if (olmetGetSysShort(STA_ACTIVE_FORMAT, &value) == RC_OK) {
         store().activeNo = value;
     }
     return store().activeNo;
@@ -163,7 +162,7 @@ std::int16_t FormC::getActiveFormatNo()
 void FormC::setActiveNo(std::int16_t i_n)
 {
     store().activeNo = i_n;
-    olmetSetSysShort(SYS_ACTIVE_FORMAT, i_n);
+    olmetSetSysShort(STA_ACTIVE_FORMAT, i_n);
 }
 
 std::uint16_t FormC::getEntryCount() const

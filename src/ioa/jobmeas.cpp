@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
 #include "ioa/form.h"
 #include "ioa/frtengine.h"
@@ -63,7 +64,6 @@ constexpr std::int16_t NO_SELECTOR = -1;
 constexpr double CAD_RECORD_COUNTER = 9.0;
 constexpr double CAD_LINE_COUNTER = 1.0;
 constexpr double CAD_MAX_LINE_COUNTER = 1000.0;
-constexpr std::uint16_t SYS_POINT_COUNTER = 920;
 constexpr std::uint16_t WORD_STATION_HOUR = 430;
 constexpr std::uint16_t WORD_STATION_MINUTE = 431;
 constexpr std::uint16_t WORD_CAD_EMPTY = 432;

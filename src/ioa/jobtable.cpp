@@ -7,6 +7,7 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
 #include "lib_fld/fs_job.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_SERIAL_BUSY = 188;
-constexpr std::uint16_t SYS_JOB_FILES = 209;
-constexpr std::uint16_t SYS_CURRENT_JOB = 913;
 constexpr std::int16_t BUSY_ADGET = 21;
 constexpr std::size_t NAME_SIZE = 18;
 
@@ -146,7 +144,7 @@ bool jobTableRefresh()
 {
     FSJobIteratorC jobs;
     s_table.currentNo = 0;
-    s_table.bTwoFiles = readShort(SYS_JOB_FILES, 1) == 0;
+    s_table.bTwoFiles = readShort(STA_FIXED_POINT_FILE, 1) == 0;
 
     int nFree = FSItemC::getFreeBlockCount() - (countCodeListRecords() == 0 ? 1 : 0);
     if (s_table.bTwoFiles) {
@@ -488,13 +486,13 @@ void JobC::operator delete(void* i_ptr) noexcept
 JobC::JobC()
 {
     jobTableRefresh();
-    m_sSaved188 = readShort(SYS_SERIAL_BUSY, 0);
-    olmetSetSysShort(SYS_SERIAL_BUSY, 1);
+    m_sSaved188 = readShort(STA_SERIAL_BUSY, 0);
+    olmetSetSysShort(STA_SERIAL_BUSY, 1);
 }
 
 JobC::~JobC()
 {
-    olmetSetSysShort(SYS_SERIAL_BUSY, m_sSaved188);
+    olmetSetSysShort(STA_SERIAL_BUSY, m_sSaved188);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ioa/jobtrans.h"
 
+#include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
 #include "ioa/sioline.h"
 #include "lib_fld/fs_fbook.h"
@@ -41,7 +42,7 @@ JobTransferC::JobTransferC()
 std::int16_t JobTransferC::readActiveFormatNo()
 {
     std::int16_t value = 0;
-    return olmetGetSysShort(136, &value) == RC_OK ? value : 0;
+    return olmetGetSysShort(STA_ACTIVE_FORMAT, &value) == RC_OK ? value : 0;
 }
 
 std::uint16_t JobTransferC::countStationMeasurements(FSJobItemIteratorC i_records)

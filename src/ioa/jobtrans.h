@@ -37,9 +37,7 @@ protected:
     // System short 136.
     static std::int16_t readActiveFormatNo();
 
-    FSJobItemIteratorC m_jobIterator;
     std::int16_t m_nCadStep = 0;
     std::uint16_t m_unCount = 0;
     bool m_bCadMode = false;
-    bool m_abFlags[5] = {false, false, true, true, true};
 };

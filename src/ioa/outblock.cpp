@@ -3,13 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
 
-// Chooses among the templates of record code 10, and the digit of a block name.
-constexpr std::uint16_t STA_MEAS_BLOCK_KIND = 135;
 constexpr std::int16_t NO_TEMPLATE = 10;
 
 const ZemfOsS INSTRUMENT_OS = {olmetNotAvailable2, olmetNotAvailable3};
@@ -74,7 +73,7 @@ const char* builtinTemplate(std::int32_t i_recordCode, std::uint8_t i_variant)
         return "@W127";
     case 10: {
         std::int16_t kind = 0;
-        const RcT retval = olmetGetSysShort(STA_MEAS_BLOCK_KIND, &kind);
+        const RcT retval = olmetGetSysShort(STA_BLOCK_DIGIT, &kind);
         QUARLO_ASSERT(RC_OK == retval);
         if (i_variant == 1) {
             return kind == 1 ? "(\"\",\"Zemf\"),ST196^1,ST139^1,ID11,ID21,ID22,ID31,ID81,ID82,ID83,ID87"
@@ -110,7 +109,7 @@ std::int16_t selectOutputBlock(std::int32_t i_recordCode)
         const std::size_t length = std::strlen(name);
         if (length >= 2 && name[length - 2] == '&') {
             std::int16_t digit = 0;
-            const RcT retval = olmetGetSysShort(STA_MEAS_BLOCK_KIND, &digit);
+            const RcT retval = olmetGetSysShort(STA_BLOCK_DIGIT, &digit);
             QUARLO_ASSERT(RC_OK == retval);
             name[length - 2] = static_cast<char>('0' + digit);
         }

@@ -17,10 +17,6 @@ constexpr std::int16_t NO_RECORD = 10;
 // The pseudo word of a table that stands for the date and time words.
 constexpr std::uint16_t WORD_DATE_TIME = 2069;
 
-constexpr std::uint16_t SYS_INSTRUMENT_NAME = 13;
-constexpr std::uint16_t SYS_INSTRUMENT_NO = 12;
-constexpr std::uint16_t STA_HZ_DIRECTION = 171;
-
 // What an entry of a word table does.
 enum KindT : std::uint8_t {
     NUMBER,     // a number with the entry's unit types

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/fixtrans.h"
 #include "ioa/ioappl.h"
 #include "ioa/jobmeas.h"
@@ -217,11 +218,6 @@ const char* SerialIOApplicationC::getTokenName(std::int16_t i_n)
 
 namespace {
 
-constexpr std::uint16_t SYS_COMPENSATOR = 173;
-constexpr std::uint16_t SYS_HZ_DIRECTION = 171;
-constexpr std::uint16_t SYS_SERIAL_BUSY = 188;
-constexpr std::uint16_t SYS_RECEIVE_TIMEOUT = 210;
-constexpr std::uint16_t SYS_REMOTE_MODE = 250;
 constexpr std::int16_t BUSY_ADGET = 21;
 constexpr char END_OF_TEXT = '\x1A';
 
@@ -497,8 +493,8 @@ ServedS serveAction(std::int16_t i_action)
     } else if (i_action == 1) {
         bool bNoReply = false;
         RemoteParserC::parseRemoteText(nullptr, &bNoReply, false);
-        olmetSetSysShort(SYS_REMOTE_MODE, 1);
-        olmetSetSysShort(SYS_SERIAL_BUSY, 1);
+        olmetSetSysShort(STA_REMOTE_MODE, 1);
+        olmetSetSysShort(STA_SERIAL_BUSY, 1);
         sioSendReply(SIO_REPLY_OK);
     } else if (i_action >= 2 && i_action <= 10) {
         // The code-list transfer answers the peer itself.
@@ -550,7 +546,7 @@ ApplicationC* SerialIOApplicationC::create(const char* i_pText, YantelC* i_pRoot
     if (i_pRoot != nullptr) {
         i_pRoot->returnToMainMenu();
     }
-    s_timeoutSeconds = readShort(SYS_RECEIVE_TIMEOUT);
+    s_timeoutSeconds = readShort(STA_RECEIVE_TIMEOUT);
     const ServedS served = serveAction(static_cast<std::int16_t>(result - ACCEPTED));
     if (!served.bCheckOk) {
         sioSendReply(SIO_REPLY_REFUSED);
@@ -571,13 +567,13 @@ ApplicationC* SerialIOApplicationC::handleRootSerialEvent(std::int32_t i_subType
             i_pRoot->returnToMainMenu();
         }
         withJobOne([](JobOneC&) { JobOneC::applyRemoteWords(); });
-        olmetSetSysShort(SYS_REMOTE_MODE, 0);
+        olmetSetSysShort(STA_REMOTE_MODE, 0);
         sioSendReply(SIO_REPLY_REFUSED);
         break;
     case 12:
         break;
     default:
-        olmetSetSysShort(SYS_REMOTE_MODE, 0);
+        olmetSetSysShort(STA_REMOTE_MODE, 0);
         break;
     }
     return nullptr;
@@ -632,7 +628,7 @@ void SerialIOApplicationC::handleSerialEvt(SerialIOEvtC* /*i_pEvt*/, CommandC*& 
 // SioSettingsGuardC
 
 SioSettingsGuardC::SioSettingsGuardC()
-    : m_s188(readShort(SYS_SERIAL_BUSY)), m_s173(readShort(SYS_COMPENSATOR)), m_s171(readShort(SYS_HZ_DIRECTION))
+    : m_s188(readShort(STA_SERIAL_BUSY)), m_s173(readShort(STA_COMPENSATOR)), m_s171(readShort(STA_HZ_DIRECTION))
 {
     if (YantelC::isUp()) {
         YantelC::getInstance()->setRedraw(false);
@@ -641,9 +637,9 @@ SioSettingsGuardC::SioSettingsGuardC()
 
 SioSettingsGuardC::~SioSettingsGuardC()
 {
-    olmetSetSysShort(SYS_SERIAL_BUSY, m_s188);
-    olmetSetSysShort(SYS_COMPENSATOR, m_s173);
-    olmetSetSysShort(SYS_HZ_DIRECTION, m_s171);
+    olmetSetSysShort(STA_SERIAL_BUSY, m_s188);
+    olmetSetSysShort(STA_COMPENSATOR, m_s173);
+    olmetSetSysShort(STA_HZ_DIRECTION, m_s171);
     if (YantelC::isUp()) {
         YantelC::getInstance()->setRedraw(true);
     }
@@ -652,8 +648,8 @@ SioSettingsGuardC::~SioSettingsGuardC()
 void SioSettingsGuardC::set(int i_mode)
 {
     const bool bRunning = i_mode == 1;
-    olmetSetSysShort(SYS_SERIAL_BUSY, bRunning ? 1 : 0);
-    olmetSetSysShort(SYS_COMPENSATOR, bRunning ? 0 : 1);
+    olmetSetSysShort(STA_SERIAL_BUSY, bRunning ? 1 : 0);
+    olmetSetSysShort(STA_COMPENSATOR, bRunning ? 0 : 1);
 }
 
 void sioApplStartUp()

@@ -1,12 +1,11 @@
 #include "mmii/userappl.h"
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
 
-// Status value set while a measurement runs.
-constexpr std::uint16_t STA_MEASURING = 167;
 // The measurement call's program and mode that halt it.
 constexpr std::int16_t MEAS_PROGRAM_HALT = 0;
 constexpr std::int16_t MEAS_MODE_HALT = 1;

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
@@ -11,10 +12,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-// Status value that lets the USER key switch the display illumination in
-// a box.
-constexpr std::uint16_t STA_USER_KEY_ILLUMINATION = 204;
 
 // The OS's sub-types of the conditions that a box answers with a box.
 constexpr OlmetEvtC::SubTypeT ST_MSG_6260 = 1;
@@ -67,7 +64,7 @@ void UserMsgBoxC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     if (i_pEvt->getCode() == KeyEvtC::KC_USER) {
         std::int16_t allowed = 0;
-        const RcT rc = olmetGetSysShort(STA_USER_KEY_ILLUMINATION, &allowed);
+        const RcT rc = olmetGetSysShort(STA_USER_KEY, &allowed);
         QUARLO_ASSERT(RC_OK==rc);
         if (allowed == 1) {
             fncToggleParam31();

@@ -52,33 +52,8 @@ namespace {
 const char SWITCH_OFF_REPLY[] = "b";
 
 // Status values.
-constexpr std::uint16_t STA_FIRST_START_DONE = 220;
-constexpr std::uint16_t STA_207 = 207;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t STA_NO_FIXED_POINT_FILE = 209;
-constexpr std::uint16_t STA_ANGLE_UNIT = 40;
-constexpr std::uint16_t STA_ANGLE_DISPLAY_1 = 50;
-constexpr std::uint16_t STA_ANGLE_DISPLAY_2 = 55;
-constexpr std::uint16_t STA_108 = 108;
-constexpr std::uint16_t STA_MEASURING = 167;
-constexpr std::uint16_t STA_BATTERY = 90;
-constexpr std::uint16_t STA_221 = 221;
-constexpr std::uint16_t STA_FACE_SET = 121;
-constexpr std::uint16_t STA_FACE = 122;
-constexpr std::uint16_t STA_REMOTE_MODE = 250;
-constexpr std::uint16_t STA_TOPCON_REQUEST = 216;
-constexpr std::uint16_t STA_TOPCON_SETOUT = 217;
 // String values.
-constexpr std::uint16_t STR_DISTANCE_CLASSES = 400;
-constexpr std::uint16_t STR_STATION_ID = 912;
-constexpr std::uint16_t STR_ORIENTATION_ID = 72;
 // Double values.
-constexpr std::uint16_t SYS_ANGLE_ACCURACY = 20;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
-constexpr std::uint16_t SYS_PRISM_CONSTANT_422 = 422;
-constexpr std::uint16_t SYS_ORIENTATION = 426;
 // The temporary item that restarts a measurement halted by the tilt.
 constexpr std::uint16_t TMP_RESTART_MEASUREMENT = 1001;
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
@@ -306,15 +281,15 @@ void YantelC::initDefaults()
     }
     const bool bClass2 = getInstrumentClass() == 2;
     writeStatusValue(STA_FIRST_START_DONE, 1);
-    writeStatusValue(STA_207, 1);
-    writeString(STR_DISTANCE_CLASSES, DISTANCE_CLASSES);
+    writeStatusValue(STA_OTHER_PRISM_TYPE, 1);
+    writeString(SYS_DISTANCE_CLASSES, DISTANCE_CLASSES);
     writeStatusValue(STA_EDM_MODE, bClass2 ? 1 : 0);
     writeStatusValue(STA_PRISM_TYPE, 6);
     char name[WStringC::MAXLEN + 1] = {};
     RStringC(TXT_DEFAULT_NAME).getString(name, sizeof name);
-    writeString(STR_STATION_ID, name);
-    writeString(STR_ORIENTATION_ID, name);
-    writeStatusValue(STA_NO_FIXED_POINT_FILE, bClass2 ? 0 : 1);
+    writeString(SYS_STATION_ID, name);
+    writeString(SYS_ORIENTATION_ID, name);
+    writeStatusValue(STA_FIXED_POINT_FILE, bClass2 ? 0 : 1);
 
     HiddenPoleDataC pole;
     pole.setPrismSpacing(1.0);
@@ -351,15 +326,15 @@ void YantelC::checkAngleDisplay()
         writeStatusValue(STA_ANGLE_UNIT, 0);
         unit = 0;
     }
-    const PairS current{readStatusValue(STA_ANGLE_DISPLAY_1), readStatusValue(STA_ANGLE_DISPLAY_2)};
+    const PairS current{readStatusValue(STA_ANGLE_DECIMALS), readStatusValue(STA_ANGLE_STEP)};
     const auto& kept = unit == 3 ? SEXAGESIMAL_PAIRS : DECIMAL_PAIRS;
     for (const PairS& pair : kept) {
         if (pair.m_s50 == current.m_s50 && pair.m_s55 == current.m_s55) {
             return;
         }
     }
-    writeStatusValue(STA_ANGLE_DISPLAY_1, kept[0].m_s50);
-    writeStatusValue(STA_ANGLE_DISPLAY_2, kept[0].m_s55);
+    writeStatusValue(STA_ANGLE_DECIMALS, kept[0].m_s50);
+    writeStatusValue(STA_ANGLE_STEP, kept[0].m_s55);
 }
 
 void YantelC::returnToMainMenu()
@@ -526,9 +501,9 @@ void YantelC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
     const std::uint16_t dataId = i_pEvt->getDataId();
     if (i_pEvt->getPoolId() == POOL_STATUS) {
         switch (dataId) {
-        case STA_ANGLE_DISPLAY_1:
+        case STA_ANGLE_DECIMALS:
             if (readDoubleValue(SYS_ANGLE_ACCURACY, READ_MODE_STORED) > ACCURACY_OF_221) {
-                writeStatusValue(STA_221, readStatusValue(STA_ANGLE_DISPLAY_1) == 4 ? 1 : 0);
+                writeStatusValue(STA_ANGLE_DECIMALS_4, readStatusValue(STA_ANGLE_DECIMALS) == 4 ? 1 : 0);
                 checkAngleDisplay();
             }
             break;
@@ -566,11 +541,11 @@ void YantelC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
             double hz = 0.0;
             getDoubleValueRetry(SYS_HZ, READ_MODE_STORED, &display, &hz);
             writeDoubleValue(SYS_ORIENTATION, hz);
-            writeStatusValue(STA_FACE_SET, readStatusValue(STA_FACE));
+            writeStatusValue(STA_FACE_OF_ORIENTATION, readStatusValue(STA_FACE));
             break;
         }
         case SYS_PRISM_CONSTANT:
-            writeDoubleValue(SYS_PRISM_CONSTANT_422, readDoubleValue(SYS_PRISM_CONSTANT, READ_MODE_STORED));
+            writeDoubleValue(SYS_USER_PRISM_CONSTANTS, readDoubleValue(SYS_PRISM_CONSTANT, READ_MODE_STORED));
             break;
         default:
             break;

@@ -86,6 +86,14 @@ std::int32_t olmetGetShowDialogId();
 RcT olmetReadPoolData(std::uint32_t* o_pPoolId, std::uint16_t* o_pDataId);
 
 // System values.
+// The read modes of double values, the only definition of them: what the
+// instrument gives back for each.
+// The value as the instrument holds it now, which programs compare and
+// store: settings, station, angles as the telescope points.
+constexpr std::int16_t READ_MODE_STORED = 22;
+// The value that goes with the last distance measurement: distances, and
+// the angles and coordinates taken with them.
+constexpr std::int16_t READ_MODE_PLAIN = 23;
 RcT olmetGetSysShort(std::uint16_t i_id, std::int16_t* o_pValue);
 RcT olmetSetSysShort(std::uint16_t i_id, std::int16_t i_value);
 RcT olmetGetSysShortInfo(std::uint16_t i_id, std::uint16_t* o_pMaximum, bool* o_pFlag0, bool* o_pFlag1,

@@ -60,7 +60,7 @@ bool olmetSetAngleUnit(std::uint16_t i_unit)
     readShort(STA_ANGLE_DISPLAY_B, &setting55);
     double display = 0.0;
     double angleClass = 0.0;
-    olmetGetSysDouble(SYS_ANGLE_CLASS, 23, &display, &angleClass);
+    olmetGetSysDouble(SYS_ANGLE_CLASS, READ_MODE_PLAIN, &display, &angleClass);
     olmetAdjustAngleDisplay(i_unit, &setting50, &setting55, angleClass < FINE_ANGLE_CLASS);
 
     const RcT rc40 = olmetSetSysShort(STA_ANGLE_UNIT, static_cast<std::int16_t>(i_unit));

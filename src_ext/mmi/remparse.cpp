@@ -10,8 +10,6 @@
 
 namespace {
 
-// The OS is asked for values in the internal unit.
-constexpr std::int16_t GET_MODE = 22;
 // Every temporary item the parser writes carries this flag byte and is
 // given in the internal unit.
 constexpr std::uint8_t TEMP_FLAG = 255;
@@ -262,7 +260,7 @@ bool RemoteParserC::collectChangedItems()
         double dDisplay = 0.0;
         double dValue = 0.0;
         if (pItem->m_ucSysValue == 1) {
-            if (olmetGetSysDouble(usWord, GET_MODE, &dDisplay, &dValue) != RC_OK || dValue == pItem->m_dValue) {
+            if (olmetGetSysDouble(usWord, READ_MODE_STORED, &dDisplay, &dValue) != RC_OK || dValue == pItem->m_dValue) {
                 continue;
             }
             pItem->m_dValue = dValue;
@@ -350,7 +348,7 @@ void RemoteParserC::resetRemoteItems()
         double dDisplay = 0.0;
         double dValue = HUGE_VAL;
         if (item.m_ucSysValue == 1) {
-            if (olmetGetSysDouble(item.m_usWord, GET_MODE, &dDisplay, &dValue) == RC_OK) {
+            if (olmetGetSysDouble(item.m_usWord, READ_MODE_STORED, &dDisplay, &dValue) == RC_OK) {
                 item.m_dValue = dValue;
             }
             continue;
@@ -436,7 +434,7 @@ bool RemoteParserC::refreshItem(std::uint32_t i_ulKind, std::uint16_t i_usWord)
     } else if (bSystem) {
         double dDisplay = 0.0;
         double dValue = 0.0;
-        if (olmetGetSysDouble(i_usWord, GET_MODE, &dDisplay, &dValue) != RC_OK) {
+        if (olmetGetSysDouble(i_usWord, READ_MODE_STORED, &dDisplay, &dValue) != RC_OK) {
             return false;
         }
         pItem->m_dValue = dValue;

@@ -26,8 +26,6 @@
 namespace {
 
 using calwin::GON;
-using calwin::PI;
-using calwin::TWO_PI;
 
 constexpr std::uint16_t OS_KEY_F4 = 17;
 
@@ -166,7 +164,7 @@ protected:
                               &FakeCalOsS::values});
         boxtest::setStatus(30, 1);
         setPair(0, 1);
-        boxtest::setStatus(CalApplC::STA_FACE, 0);
+        boxtest::setStatus(STA_FACE, 0);
     }
     void TearDown() override
     {
@@ -177,12 +175,12 @@ protected:
 
     static void setPair(std::int16_t i_173, std::int16_t i_178)
     {
-        boxtest::setStatus(CalApplC::STA_COMPENSATOR, i_173);
-        boxtest::setStatus(CalApplC::STA_COMPENSATOR_2, i_178);
+        boxtest::setStatus(STA_COMPENSATOR, i_173);
+        boxtest::setStatus(STA_COMPENSATOR_DUAL, i_178);
     }
     static PairT pair()
     {
-        return {boxtest::status(CalApplC::STA_COMPENSATOR), boxtest::status(CalApplC::STA_COMPENSATOR_2)};
+        return {boxtest::status(STA_COMPENSATOR), boxtest::status(STA_COMPENSATOR_DUAL)};
     }
     void startCalibration()
     {
@@ -214,7 +212,7 @@ protected:
     {
         faceOne(i_mode, i_v);
         ASSERT_EQ(CalDsp1DlgC::DIALOG_ID, shownId());
-        boxtest::setStatus(CalApplC::STA_FACE, 1);
+        boxtest::setStatus(STA_FACE, 1);
         measure(0.5 + PI, TWO_PI - i_v);
         ASSERT_EQ(CalMeas2DlgC::DIALOG_ID, shownId());
     }
@@ -294,14 +292,14 @@ TEST_F(CalTest, BoxInFaceOneKeepsThePairSavedFirst)
     EXPECT_EQ(CalMsg8160C::DIALOG_ID, shownId());
     press(OS_KEY_F1);
     EXPECT_EQ(CalMeas1DlgC::DIALOG_ID, shownId());
-    EXPECT_EQ(1, boxtest::status(CalApplC::STA_COMPENSATOR));
+    EXPECT_EQ(1, boxtest::status(STA_COMPENSATOR));
     press(OS_KEY_ESC);
     EXPECT_EQ(CalMainDlgC::DIALOG_ID, shownId()) << "no question in face I";
     EXPECT_EQ(pairOf(0, 1), pair()) << "not the calibration's own setting";
     // A second run saves afresh.
     setPair(1, 0);
     press(OS_KEY_F1);
-    EXPECT_EQ(0, boxtest::status(CalApplC::STA_COMPENSATOR)) << "calibration 1 switches the compensator off";
+    EXPECT_EQ(0, boxtest::status(STA_COMPENSATOR)) << "calibration 1 switches the compensator off";
     press(OS_KEY_ESC);
     EXPECT_EQ(pairOf(1, 0), pair());
 }
@@ -361,7 +359,7 @@ TEST_F(CalTest, ValueThatCannotBeFetchedOrStoredEndsWithBoxAndNoStoreAfterAFaile
         EXPECT_EQ(expected, FakeCalOsS::s_calls);
         press(OS_KEY_ESC);
         ASSERT_EQ(boxtest::PROGRAM_DLG, shownId());
-        boxtest::setStatus(CalApplC::STA_FACE, 0);
+        boxtest::setStatus(STA_FACE, 0);
     }
 }
 
@@ -378,7 +376,7 @@ TEST_F(CalTest, EscapeAfterFaceOneAsksAndOnlyYesEndsTheCalibration)
         press(OS_KEY_ESC);
         press(OS_KEY_F2);
         EXPECT_EQ(step, shownId()) << "so does NO";
-        EXPECT_EQ(1, boxtest::status(CalApplC::STA_COMPENSATOR)) << "as the calibration set it";
+        EXPECT_EQ(1, boxtest::status(STA_COMPENSATOR)) << "as the calibration set it";
         press(OS_KEY_F1);
     }
     ASSERT_EQ(CalDsp2DlgC::DIALOG_ID, shownId());

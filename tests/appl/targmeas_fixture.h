@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "appl/com/com_angle.h"
 #include "appl/stnset/targmeas.h"
 
 namespace targtest {
 
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
+using ::PI;
+using ::TWO_PI;
 constexpr double NONE = HUGE_VAL;
 
 // A measured reading with the terms the instrument reports by default.

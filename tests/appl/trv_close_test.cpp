@@ -701,7 +701,7 @@ TEST_F(TrvAdjustTest, AKnownTraverseIsAdjustedOnceWithItsStationsAndObservations
         if (meas.getTgNo() == 0) {
             EXPECT_EQ(0.0, meas.getHz());
         } else {
-            EXPECT_NEAR(stn.fsHz - 1.5 / 3600.0 / 180.0 * TRV_PI, meas.getHz(), 2e-9);
+            EXPECT_NEAR(stn.fsHz - 1.5 / 3600.0 / 180.0 * PI, meas.getHz(), 2e-9);
         }
     }
     const FSTrvMeasC& firstForeSgt = adjusted[1];

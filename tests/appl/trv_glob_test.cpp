@@ -179,7 +179,7 @@ TEST_F(TrvGlobTest, AGoodMeasurementRecordsTheCorrectionOfItsCycle)
     trvNormAngle(&expected);
     EXPECT_EQ(expected, m_pGlob->m_angHzCorrected);
     EXPECT_GE(m_pGlob->m_angHzCorrected, 0.0);
-    EXPECT_LT(m_pGlob->m_angHzCorrected, TRV_2PI);
+    EXPECT_LT(m_pGlob->m_angHzCorrected, TWO_PI);
 }
 
 TEST_F(TrvGlobTest, CoordinatesGoToTheStationAndBackSightValuesAndBack)
@@ -334,7 +334,7 @@ TEST_F(TrvGlobTest, RawObservationTakesTheCurrentTargetCycleFaceAndOrientedDirec
     EXPECT_FALSE(meas.getIsDifference());
     EXPECT_STREQ("FS", meas.getPtId());
     EXPECT_EQ(m_pGlob->m_angHzCorrected, meas.getHz());
-    EXPECT_NEAR(std::fmod(m_pGlob->m_angHz + 1.0, TRV_2PI), meas.getHz(), 1e-12);
+    EXPECT_NEAR(std::fmod(m_pGlob->m_angHz + 1.0, TWO_PI), meas.getHz(), 1e-12);
     EXPECT_EQ(m_pGlob->m_angV, meas.getV());
     EXPECT_EQ(m_pGlob->m_dstSlope2, meas.getSlopeDist());
     EXPECT_EQ(1.6, meas.getReflectorHeight());

@@ -27,7 +27,7 @@ constexpr std::uint16_t OS_KEY_F1 = 14;
 constexpr std::uint16_t OS_KEY_F2 = 15;
 constexpr std::uint16_t OS_KEY_F4 = 17;
 constexpr std::uint16_t OS_KEY_F3 = 16;
-constexpr double SEC = TRV_PI / 180.0 / 3600.0;
+constexpr double SEC = PI / 180.0 / 3600.0;
 
 struct RawS {
     int cycle;

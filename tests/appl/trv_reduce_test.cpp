@@ -16,7 +16,7 @@ namespace {
 using trvtest::JOB;
 
 constexpr double U = HUGE_VAL;
-constexpr double SEC = TRV_PI / 180.0 / 3600.0;
+constexpr double SEC = PI / 180.0 / 3600.0;
 constexpr double REFL = 1.6;
 
 struct RawS {
@@ -202,9 +202,9 @@ TEST_F(TrvReduceTest, FacesOnEitherSideOfTheFullCircleReduceToTheirMean)
     defineTraverse(1, U);
     const double a = 2.137525544318;
     observe({0, 0, 0, 2 * SEC, 1.5, 100.0});
-    observe({0, 0, 1, TRV_PI - 3 * SEC, TRV_2PI - 1.5, 100.0});
+    observe({0, 0, 1, PI - 3 * SEC, TWO_PI - 1.5, 100.0});
     observe({0, 1, 0, a + 2 * SEC, 1.5, 100.0});
-    observe({0, 1, 1, a + TRV_PI - 3 * SEC, TRV_2PI - 1.5, 100.0});
+    observe({0, 1, 1, a + PI - 3 * SEC, TWO_PI - 1.5, 100.0});
     TrvStnResultC result;
     ASSERT_TRUE(m_pGlob->reduceStation(result, 0));
     ASSERT_TRUE(m_pGlob->reduceStation(result, 1));
@@ -219,10 +219,10 @@ TEST_F(TrvReduceTest, FacePairAnd2CEdges)
         double hzII;
         bool pass;
     } const pairs[] = {
-        {0.1, 0.1 + TRV_PI, true},
-        {0.1, 0.1 + TRV_PI * 181.0 / 180.0, false},
-        {3.3, 3.3 - TRV_PI + 0.5 * TRV_PI / 180.0, true},
-        {0.1, 0.1 + TRV_PI / 2, false},
+        {0.1, 0.1 + PI, true},
+        {0.1, 0.1 + PI * 181.0 / 180.0, false},
+        {3.3, 3.3 - PI + 0.5 * PI / 180.0, true},
+        {0.1, 0.1 + PI / 2, false},
     };
     for (const auto& p : pairs) {
         m_pGlob->clearAllMeasRecIds();
@@ -240,9 +240,9 @@ TEST_F(TrvReduceTest, FacePairAnd2CEdges)
     // 2C of +2" and -3": a spread of 5".
     m_pGlob->clearAllMeasRecIds();
     observe({0, 0, 0, 0.5 + 2 * SEC, 1.5, 10});
-    observe({0, 0, 1, 0.5 + TRV_PI, 4.7, 10});
+    observe({0, 0, 1, 0.5 + PI, 4.7, 10});
     observe({1, 0, 0, 0.5 - 3 * SEC, 1.5, 10});
-    observe({1, 0, 1, 0.5 + TRV_PI, 4.7, 10});
+    observe({1, 0, 1, 0.5 + PI, 4.7, 10});
     for (const auto& [tol, pass] : {std::pair{6 * SEC, true}, {4 * SEC, false}}) {
         setTolerance(tol);
         std::int16_t tg = 0, cMax = -1, tgMin = -1, cMin = -1;
@@ -267,7 +267,7 @@ TEST_F(TrvReduceTest, RoundClosesOnTheFirstTargetMeasuredLast)
     stn.addTgId("B");
     ASSERT_TRUE(stn.store());
     m_pGlob->m_recIdCurrStn = stn.getRecId();
-    observe({0, 0, 0, TRV_2PI - 0.5 * SEC, 1.5, 10});
+    observe({0, 0, 0, TWO_PI - 0.5 * SEC, 1.5, 10});
     observe({0, 1, 0, 2.0, 1.5, 10});
     EXPECT_TRUE(m_pGlob->checkRound(0, 0)) << "the last target is not measured yet";
     observe({0, 2, 0, 0.5 * SEC, 1.5, 10});
@@ -282,12 +282,12 @@ TEST_F(TrvReduceTest, DirectionsNearZeroSpreadByTheirDifferenceBetweenCycles)
 {
     for (int cycle = 0; cycle < 2; ++cycle) {
         observe({cycle, 0, 0, 0.0, 1.5, 10});
-        observe({cycle, 0, 1, TRV_PI, 4.7, 10});
+        observe({cycle, 0, 1, PI, 4.7, 10});
     }
-    observe({0, 1, 0, TRV_2PI - 1 * SEC, 1.5, 10});
-    observe({0, 1, 1, TRV_PI - 1 * SEC, 4.7, 10});
+    observe({0, 1, 0, TWO_PI - 1 * SEC, 1.5, 10});
+    observe({0, 1, 1, PI - 1 * SEC, 4.7, 10});
     observe({1, 1, 0, 1 * SEC, 1.5, 10});
-    observe({1, 1, 1, TRV_PI + 1 * SEC, 4.7, 10});
+    observe({1, 1, 1, PI + 1 * SEC, 4.7, 10});
     for (const auto& [tol, pass] : {std::pair{2.5 * SEC, true}, {1.5 * SEC, false}}) {
         setTolerance(tol);
         std::int16_t tg = 1, cMin = -1, cMax = -1;
@@ -333,7 +333,7 @@ TEST_F(TrvReduceTest, FirstStationWithoutBackSightIsOrientedByTheStartAzimuth)
     EXPECT_NEAR(polar.m_adPt[TRV_E], fs.getEast(), 1e-9);
     EXPECT_NEAR(polar.m_adPt[TRV_N], fs.getNorth(), 1e-9);
     EXPECT_NEAR(polar.m_adPt[TRV_H] + 1.55 - REFL, fs.getHeight(), 1e-9);
-    EXPECT_NEAR(startAz, std::atan2(result.m_MeasResult[0].getEast() - 1000, result.m_MeasResult[0].getNorth() - 1800) + TRV_2PI, 1e-9);
+    EXPECT_NEAR(startAz, std::atan2(result.m_MeasResult[0].getEast() - 1000, result.m_MeasResult[0].getNorth() - 1800) + TWO_PI, 1e-9);
 
     // At a later station an unknown back sight leaves E and N unset, not H.
     m_pGlob->m_sCurrStnNr = 1;

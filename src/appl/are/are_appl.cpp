@@ -5,6 +5,7 @@
 #include "appl/are/are_d2.h"
 #include "appl/are/are_mdh.h"
 #include "appl/are/are_vol.h"
+#include "appl/com/com_dlgkey.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
@@ -202,52 +203,52 @@ void AreaC::handleUserDlgCmd(CommandC*& io_rpCmd)
     // The dialog that sent it may be gone once the state changed.
     delete io_rpCmd;
     io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    switch (pDlg->getId() * 10 + value) {
-    case Area1DlgC::DIALOG_ID * 10 + 1:
+    switch (dialogValueKey(pDlg->getId(), value)) {
+    case dialogValueKey(Area1DlgC::DIALOG_ID, 1):
         changeState(STATE_RESULT);
         return;
-    case Area1DlgC::DIALOG_ID * 10 + 2:
+    case dialogValueKey(Area1DlgC::DIALOG_ID, 2):
         changeState(STATE_VOLUME);
         return;
-    case Area1DlgC::DIALOG_ID * 10 + 3:
+    case dialogValueKey(Area1DlgC::DIALOG_ID, 3):
         m_areaData.getPlane().reset();
         changeState(STATE_PLANE);
         return;
-    case Area2DlgC::DIALOG_ID * 10 + 1:
+    case dialogValueKey(Area2DlgC::DIALOG_ID, 1):
         m_areaData.clear();
         changeState(STATE_CORNERS);
         return;
-    case Area2DlgC::DIALOG_ID * 10 + 2:
+    case dialogValueKey(Area2DlgC::DIALOG_ID, 2):
         changeState(STATE_CORNERS);
         return;
-    case Area2DlgC::DIALOG_ID * 10 + 5:
+    case dialogValueKey(Area2DlgC::DIALOG_ID, 5):
         if (confirmed()) {
             m_areaData.clear();
             changeState(STATE_START);
         }
         return;
-    case AreVolumeDlgC::DIALOG_ID * 10 + 1:
+    case dialogValueKey(AreVolumeDlgC::DIALOG_ID, 1):
         changeState(STATE_FIRST_HEIGHT);
         return;
-    case AreVolumeDlgC::DIALOG_ID * 10 + 2:
-    case AreVolumeDlgC::DIALOG_ID * 10 + 3:
+    case dialogValueKey(AreVolumeDlgC::DIALOG_ID, 2):
+    case dialogValueKey(AreVolumeDlgC::DIALOG_ID, 3):
         changeState(STATE_CORNERS);
         return;
-    case AreaMdhDlgC::DLG_FIRST_HEIGHT * 10 + 1:
+    case dialogValueKey(AreaMdhDlgC::DLG_FIRST_HEIGHT, 1):
         changeState(STATE_SECOND_HEIGHT);
         return;
-    case AreaMdhDlgC::DLG_FIRST_HEIGHT * 10 + 2:
-    case AreaMdhDlgC::DLG_SECOND_HEIGHT * 10 + 1:
-    case AreaMdhDlgC::DLG_SECOND_HEIGHT * 10 + 2:
+    case dialogValueKey(AreaMdhDlgC::DLG_FIRST_HEIGHT, 2):
+    case dialogValueKey(AreaMdhDlgC::DLG_SECOND_HEIGHT, 1):
+    case dialogValueKey(AreaMdhDlgC::DLG_SECOND_HEIGHT, 2):
         changeState(STATE_VOLUME);
         return;
-    case Area3DMeasDlgC::DIALOG_ID * 10 + 1:
+    case dialogValueKey(Area3DMeasDlgC::DIALOG_ID, 1):
         if (m_areaData.getPlane().getNumberOfPoints() >= 3) {
             m_areaData.invalidate();
             changeState(STATE_CORNERS);
         }
         return;
-    case Area3DMeasDlgC::DIALOG_ID * 10 + 2:
+    case dialogValueKey(Area3DMeasDlgC::DIALOG_ID, 2):
         m_areaData.getPlane().reset();
         changeState(STATE_CORNERS);
         return;

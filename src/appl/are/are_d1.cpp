@@ -15,17 +15,6 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr std::uint16_t STR_JOB = 913;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
-}
-
-} // namespace
 
 Area1DlgC::Area1DlgC(AreaDataC* i_pAreaData)
     : AreMeasBaseDlgC(DIALOG_ID, i_pAreaData, 4912, false),
@@ -61,7 +50,7 @@ bool Area1DlgC::isValid() const
 void Area1DlgC::refreshGroupB()
 {
     AreMeasBaseDlgC::refreshGroupB();
-    if (readStatusValue(160) == 1) {
+    if (readStatusValue(STA_DISTANCE_AVAILABLE) == 1) {
         m_copies[0] = m_groupB[SLOPE];
         m_copies[1] = m_groupB[HORIZ];
         m_copies[2] = m_groupB[HDIFF];
@@ -151,7 +140,7 @@ void Area1DlgC::storeAreaRecord()
     record.setDateTime(getCurrentDateTime());
     record.setApplicationId(static_cast<std::uint8_t>(AreaC::APPL_ID));
     record.setSubApplicationId(0);
-    record.setJobName(SysTextS(STR_JOB).m_sz);
+    record.setJobName(SysTextS(SYS_CURRENT_JOB).m_sz);
     record.setCount(m_pAreaData->getNumberOfPoints());
     const double area = m_pAreaData->getArea();
     record.setValue1(isSet(area) ? std::fabs(area) : HUGE_VAL);

@@ -1,13 +1,9 @@
 #include "appl/are/are_data.h"
+#include "appl/com/com_sysval.h"
 
 #include <type_traits>
 
 namespace {
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
-}
 
 // Below these (metres) the plane points lie on one line in plan.
 constexpr double AXIS_LIMIT = 0.001;

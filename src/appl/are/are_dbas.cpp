@@ -31,13 +31,6 @@ namespace {
 
 UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t STR_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_MEASURING_PROGRAM = 167;
-constexpr std::uint16_t STA_USER_KEY = 204;
 // The target's values of a group, in the order of MeasuredE.
 constexpr std::uint16_t MEASURED_IDS[] = {31, 32, 33, 81, 82, 83};
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
@@ -164,7 +157,7 @@ void AreMeasBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, 22);
-    m_ptId = WStringC(SysTextS(STR_POINT_ID).m_sz);
+    m_ptId = WStringC(SysTextS(SYS_POINT_ID).m_sz);
     if (m_bSearchPending) {
         m_bSearchPending = false;
         takeSearchResult();
@@ -209,7 +202,7 @@ void AreMeasBaseDlgC::refreshGroupB()
 
 void AreMeasBaseDlgC::writePointId()
 {
-    const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(m_ptId).m_sz);
+    const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
 }
 
@@ -221,7 +214,7 @@ void AreMeasBaseDlgC::advancePointId()
 
 void AreMeasBaseDlgC::restartMeasuring()
 {
-    if (readShort(STA_MEASURING_PROGRAM) == 0) {
+    if (readShort(STA_MEASURING) == 0) {
         const RcT rc = olmetDoMeasure(3, 1);
         QUARLO_ASSERT(RC_OK == rc);
     }

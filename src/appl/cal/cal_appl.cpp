@@ -6,6 +6,7 @@
 #include "appl/cal/cal_meas.h"
 #include "appl/cal/cal_msg.h"
 #include "appl/cal/cal_res.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/poweroffpool.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
@@ -169,7 +170,7 @@ void CalApplC::saveParams()
     }
     RcT retval = olmetGetSysShort(STA_COMPENSATOR, &m_sta173);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetGetSysShort(STA_COMPENSATOR_2, &m_sta178);
+    retval = olmetGetSysShort(STA_COMPENSATOR_DUAL, &m_sta178);
     QUARLO_ASSERT(RC_OK==retval);
     if (m_sta173 == NONE || m_sta178 == NONE) {
         // A read that failed leaves nothing to write back.
@@ -178,7 +179,7 @@ void CalApplC::saveParams()
         return;
     }
     registerPowerOffShortParam(STA_COMPENSATOR, m_sta173);
-    registerPowerOffShortParam(STA_COMPENSATOR_2, m_sta178);
+    registerPowerOffShortParam(STA_COMPENSATOR_DUAL, m_sta178);
 }
 
 void CalApplC::restoreParams()
@@ -190,11 +191,11 @@ void CalApplC::restoreParams()
     }
     RcT retval = olmetSetSysShort(STA_COMPENSATOR, m_sta173);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetSetSysShort(STA_COMPENSATOR_2, m_sta178);
+    retval = olmetSetSysShort(STA_COMPENSATOR_DUAL, m_sta178);
     QUARLO_ASSERT(RC_OK==retval);
     retval = unregisterPowerOffShortParam(STA_COMPENSATOR);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_2);
+    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_DUAL);
     QUARLO_ASSERT(RC_OK==retval);
     m_sta173 = NONE;
     m_sta178 = NONE;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/retcodes.h"
 #include "mmii/userappl.h"
 
@@ -35,10 +36,7 @@ public:
     static constexpr int MODE_1 = 1;
     static constexpr int MODE_2 = 2;
     static constexpr int NOF_MODES = 3;
-    static constexpr std::uint16_t STA_VALUE[NOF_MODES] = {934, 946, 935};
-    static constexpr std::uint16_t STA_COMPENSATOR = 173;
-    static constexpr std::uint16_t STA_COMPENSATOR_2 = 178;
-    static constexpr std::uint16_t STA_FACE = 122;
+    static constexpr std::uint16_t STA_VALUE[NOF_MODES] = {SYS_CAL_934, SYS_CAL_946, SYS_CAL_935};
     // Nothing saved.
     static constexpr std::int16_t NONE = -1;
 

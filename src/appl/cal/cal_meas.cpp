@@ -17,8 +17,6 @@ namespace {
 // The accept softkeys of both faces send a copy of it.
 UserCmdC s_aimCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t STA_HZ = 21;
-constexpr std::uint16_t STA_V = 22;
 constexpr std::int16_t VALUE_KIND_HZ = 21;
 constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr std::int16_t VALUE_KIND_PLAIN = 0;
@@ -40,13 +38,8 @@ bool between(double i_lowGon, double i_value, double i_highGon)
 void readMeasured(double& o_hz, double& o_v)
 {
     double display = 0.0;
-    readMeasuredValue(STA_HZ, READ_MODE_STORED, &display, &o_hz);
-    readMeasuredValue(STA_V, READ_MODE_STORED, &display, &o_v);
-}
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
+    readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &o_hz);
+    readMeasuredValue(SYS_V, READ_MODE_STORED, &display, &o_v);
 }
 
 } // namespace
@@ -165,8 +158,8 @@ void CalAimDlgC::handleUserCmd(CommandC*& io_rpCmd)
 void CalAimDlgC::readPointing()
 {
     double display = 0.0;
-    getDoubleValueRetry(STA_HZ, READ_MODE_STORED, &display, &m_hz);
-    getDoubleValueRetry(STA_V, READ_MODE_STORED, &display, &m_v);
+    getDoubleValueRetry(SYS_HZ, READ_MODE_STORED, &display, &m_hz);
+    getDoubleValueRetry(SYS_V, READ_MODE_STORED, &display, &m_v);
 }
 
 // --- face I ----------------------------------------------------------------------------
@@ -187,7 +180,7 @@ void CalMeas1DlgC::onActivate()
     if (!m_bSaved) {
         m_bSaved = true;
         m_pAppl->saveParams();
-        const RcT retval = olmetSetSysShort(CalApplC::STA_COMPENSATOR, m_mode == CalApplC::MODE_0 ? 0 : 1);
+        const RcT retval = olmetSetSysShort(STA_COMPENSATOR, m_mode == CalApplC::MODE_0 ? 0 : 1);
         QUARLO_ASSERT(RC_OK==retval);
     }
     CalAimDlgC::onActivate();
@@ -235,7 +228,7 @@ void CalDsp1DlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rp
     double v = HUGE_VAL;
     readMeasured(hz, v);
     std::int16_t face = m_pAppl->getFace1();
-    const RcT retval = olmetGetSysShort(CalApplC::STA_FACE, &face);
+    const RcT retval = olmetGetSysShort(STA_FACE, &face);
     QUARLO_ASSERT(RC_OK==retval);
     if (face == m_pAppl->getFace1()) {
         answerNop(io_rpCmd);

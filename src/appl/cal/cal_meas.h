@@ -11,14 +11,13 @@
 #include <cmath>
 
 #include "appl/cal/cal_dlg.h"
+#include "appl/com/com_angle.h"
 
 class MeasurementEvtC;
 
 namespace calwin {
 
 constexpr double GON = 0.01570796;
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
 
 // Face-I V inside the window of calibration i_mode; never for another mode.
 bool isFace1VInWindow(int i_mode, double i_v);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "appl/cht/cht_d1.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
@@ -19,11 +20,6 @@ using chtpoints::ITEM_OLDER_EAST;
 using chtpoints::PointS;
 using chtpoints::readStoredPoint;
 
-constexpr std::uint16_t SYS_PPM_1 = 523;
-constexpr std::uint16_t SYS_PPM_2 = 524;
-
-// The program's own digits of 2 pi.
-constexpr double TWO_PI = 6.28318530717958;
 // What counts as a direction or a length worth showing.
 constexpr double MIN_AZIMUTH = 0.00001;
 constexpr double MIN_LENGTH = 0.0001;
@@ -124,8 +120,8 @@ bool CheckTieApplC::calculate()
     // Coincident points give atan2 (0, 0) = 0: no guard as in missing line.
     m_dAzimuth = std::fmod(std::atan2(m_dDeltaEast, m_dDeltaNorth) + TWO_PI, TWO_PI);
     m_dHorizDist = std::sqrt(m_dDeltaNorth * m_dDeltaNorth + m_dDeltaEast * m_dDeltaEast);
-    const double ppm2 = ppm(SYS_PPM_2);
-    const double ppm1 = ppm(SYS_PPM_1);
+    const double ppm2 = ppm(SYS_FIRST_SCALE_PPM);
+    const double ppm1 = ppm(SYS_SECOND_SCALE_PPM);
     m_dScaledHorizDist = ((ppm1 + ppm2) * 1e-6 + 1.0) * m_dHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     formatGradePercent(m_dHorizDist, m_dDeltaHeight, m_grade);

@@ -6,6 +6,7 @@
 
 #include "appl/cns/cns_dlg.h"
 #include "appl/cns/cns_msg.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
@@ -33,23 +34,9 @@ constexpr KeyEvtC::CodeT KEY_USER = 26;
 constexpr KeyEvtC::CodeT KEY_FNC = 31;
 constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t STA_FACE_II = 170;
-constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::uint16_t SYS_STATION_E = 84;
-constexpr std::uint16_t SYS_STATION_N = 85;
-constexpr std::uint16_t SYS_STATION_H = 86;
-constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
-constexpr std::uint16_t SYS_STATION_ID = 912;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr std::int32_t START_DELAY_MS = 1;
 constexpr double STATION_TOLERANCE = 0.00005;
-constexpr std::uint16_t SYS_TARGET_ID = 72;
-constexpr std::uint16_t STA_FACE = 121;
-constexpr std::uint16_t SYS_HZ_ORIENTATION = 426;
 constexpr double ORIENTATION_TOLERANCE = 0.00002;
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
 constexpr std::size_t JOB_NAME_MAX = 16;
 constexpr std::size_t TEXT_SIZE = 64;
 
@@ -110,10 +97,10 @@ bool stationMatches(const FSStationC& i_station)
 {
     char stationId[TEXT_SIZE] = {};
     olmetGetSysString(SYS_STATION_ID, stationId);
-    return std::strcmp(i_station.getPtId(), stationId) == 0 && isNear(i_station.getEast(), readValue(SYS_STATION_E)) &&
-           isNear(i_station.getNorth(), readValue(SYS_STATION_N)) &&
-           (!(i_station.getHeight() < HUGE_VAL) || isNear(i_station.getHeight(), readValue(SYS_STATION_H))) &&
-           isNear(i_station.getInstrHeight(), readValue(SYS_INSTR_HEIGHT));
+    return std::strcmp(i_station.getPtId(), stationId) == 0 && isNear(i_station.getEast(), readValue(SYS_STATION_EAST)) &&
+           isNear(i_station.getNorth(), readValue(SYS_STATION_NORTH)) &&
+           (!(i_station.getHeight() < HUGE_VAL) || isNear(i_station.getHeight(), readValue(SYS_STATION_HEIGHT))) &&
+           isNear(i_station.getInstrHeight(), readValue(SYS_INSTRUMENT_HEIGHT));
 }
 
 FSAddressC lastRecord(const char* i_pcJob, std::uint8_t i_nType)
@@ -296,7 +283,7 @@ void ConstructionApplC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 void ConstructionApplC::checkJob()
 {
     char job[TEXT_SIZE] = {};
-    bool bUsable = olmetGetSysString(SYS_JOB_NAME, job) == RC_OK && job[0] != '\0' &&
+    bool bUsable = olmetGetSysString(SYS_CURRENT_JOB, job) == RC_OK && job[0] != '\0' &&
                    std::strlen(job) <= JOB_NAME_MAX && std::strchr(job, '*') == nullptr;
     if (bUsable) {
         const std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(job));
@@ -311,7 +298,7 @@ void ConstructionApplC::checkJob()
 void ConstructionApplC::checkStation()
 {
     char job[TEXT_SIZE] = {};
-    olmetGetSysString(SYS_JOB_NAME, job);
+    olmetGetSysString(SYS_CURRENT_JOB, job);
     const FSAddressC last = lastRecord(job, FSItemC::FS_STATION);
     FSStationC station;
     if (!last.isValid() || !station.restore(last) || !stationMatches(station)) {
@@ -323,20 +310,20 @@ void ConstructionApplC::checkStation()
 void ConstructionApplC::checkOrientation()
 {
     char job[TEXT_SIZE] = {};
-    olmetGetSysString(SYS_JOB_NAME, job);
+    olmetGetSysString(SYS_CURRENT_JOB, job);
     const FSAddressC last = lastRecord(job, FSItemC::FS_ORIENTATION_RESULT);
     FSOrientationResultC orientation;
     FSStationC station;
     char targetId[TEXT_SIZE] = {};
-    olmetGetSysString(SYS_TARGET_ID, targetId);
+    olmetGetSysString(SYS_ORIENTATION_ID, targetId);
     std::int16_t face = 0;
-    olmetGetSysShort(STA_FACE, &face);
+    olmetGetSysShort(STA_FACE_OF_ORIENTATION, &face);
     // The orientation of the set-up: its own station, target, face and
     // direction, the direction on the circle.
     const bool bMatches = last.isValid() && orientation.restore(last) &&
                           station.restore(orientation.getStationRecId()) && stationMatches(station) &&
                           std::strcmp(orientation.getPtId(), targetId) == 0 && orientation.getFace() == (face == 0) &&
-                          isNearDirection(orientation.getValue1(), readValue(SYS_HZ_ORIENTATION));
+                          isNearDirection(orientation.getValue1(), readValue(SYS_ORIENTATION));
     if (!bMatches) {
         ensureOrientationRecord(APPL_ID, ApplIdOrientation, FSAddressC());
     }

@@ -8,6 +8,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr KeyEvtC::CodeT KEY_ENTER = 17;
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t STA_KEEP_POINT_ID = 185;
 constexpr std::size_t TEXT_SIZE = WStringC::MAXLEN + 1;
 
 // The point-search kind of the construction: measurements, stations and
@@ -85,11 +83,6 @@ bool restoreFoundPoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east
     default:
         return false;
     }
-}
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
 }
 
 } // namespace
@@ -226,7 +219,7 @@ bool CnsDialogC::checkId(bool i_bUsable)
 
 void CnsDialogC::writeReflectorHeight()
 {
-    const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, m_pCnsGlob->m_ReflHeight, 0);
+    const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pCnsGlob->m_ReflHeight, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         m_pCnsGlob->m_ReflHeight = HUGE_VAL;
@@ -241,12 +234,12 @@ bool CnsDialogC::measure()
 bool CnsDialogC::recordUnder(const WStringC& i_id, bool i_bKeepId)
 {
     if (i_bKeepId) {
-        olmetSetSysShort(STA_KEEP_POINT_ID, 1);
+        olmetSetSysShort(STA_POINT_ID_MODE, 1);
     }
     WStringC id = i_id;
     recordMeasurement(ConstructionApplC::APPL_ID, 0, false, id, nullptr, false, true, true);
     if (i_bKeepId) {
-        olmetSetSysShort(STA_KEEP_POINT_ID, 0);
+        olmetSetSysShort(STA_POINT_ID_MODE, 0);
     }
     return true;
 }
@@ -345,26 +338,34 @@ enum MeasIdT : AdgetC::IdT {
     MEAS_SK_REC = 9529,
     MEAS_SK_COORD = 9530,
 };
-constexpr AdgetC::IdT END_OFFSET = 20;
+// The end point's dialogs are the start point's, each id 20 higher.
+constexpr AdgetC::IdT END_POINT_ID_OFFSET = 20;
 
-constexpr AdgetC::IdT measId(AdgetC::IdT i_startId, bool i_bStart)
+// The id of a start-point dialog's element in the start or end point's dialog.
+constexpr AdgetC::IdT pointDlgId(AdgetC::IdT i_startId, bool i_bStart)
 {
-    return static_cast<AdgetC::IdT>(i_bStart ? i_startId : i_startId + END_OFFSET);
+    return static_cast<AdgetC::IdT>(i_bStart ? i_startId : i_startId + END_POINT_ID_OFFSET);
+}
+
+// The start point's id of an element of the start or end point's dialog.
+constexpr int startPointDlgId(int i_id, bool i_bStart)
+{
+    return i_bStart ? i_id : i_id - END_POINT_ID_OFFSET;
 }
 
 } // namespace
 
 CnsMeasPntDlgC::CnsMeasPntDlgC(ConstructionApplC* i_pAppl, bool i_bStart)
-    : CnsDialogC(measId(MEAS_DIALOG, i_bStart), measId(MEAS_SOFTKEYS, i_bStart), i_pAppl,
+    : CnsDialogC(pointDlgId(MEAS_DIALOG, i_bStart), pointDlgId(MEAS_SOFTKEYS, i_bStart), i_pAppl,
                  i_bStart ? "CnsMeasStartPntDlgC" : "CnsMeasEndPntDlgC",
                  i_bStart ? "handleCnsMeasStartPntDlgCmd" : "handleCnsMeasEndPntDlgCmd", true,
-                 {measId(MEAS_SK_EDM, i_bStart), measId(MEAS_SK_ALL, i_bStart), measId(MEAS_SK_DIST, i_bStart),
-                  measId(MEAS_SK_REC, i_bStart), measId(MEAS_SK_COORD, i_bStart)}),
+                 {pointDlgId(MEAS_SK_EDM, i_bStart), pointDlgId(MEAS_SK_ALL, i_bStart), pointDlgId(MEAS_SK_DIST, i_bStart),
+                  pointDlgId(MEAS_SK_REC, i_bStart), pointDlgId(MEAS_SK_COORD, i_bStart)}),
       m_bStart(i_bStart),
-      m_idAdg(measId(MEAS_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id, &m_userCmd),
-      m_reflHeightAdg(measId(MEAS_REFL_HEIGHT, i_bStart), &m_pCnsGlob->m_ReflHeight, &m_userCmd),
-      m_hdAdg(measId(MEAS_HD, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_HD : &m_pCnsGlob->m_EndPt_HD, nullptr),
-      m_dhAdg(measId(MEAS_DH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_DH : &m_pCnsGlob->m_EndPt_DH, nullptr)
+      m_idAdg(pointDlgId(MEAS_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id, &m_userCmd),
+      m_reflHeightAdg(pointDlgId(MEAS_REFL_HEIGHT, i_bStart), &m_pCnsGlob->m_ReflHeight, &m_userCmd),
+      m_hdAdg(pointDlgId(MEAS_HD, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_HD : &m_pCnsGlob->m_EndPt_HD, nullptr),
+      m_dhAdg(pointDlgId(MEAS_DH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_DH : &m_pCnsGlob->m_EndPt_DH, nullptr)
 {
     CnsGlobalC& glob = *m_pCnsGlob;
     (m_bStart ? glob.m_StartPt_HD : glob.m_EndPt_HD) = HUGE_VAL;
@@ -440,7 +441,7 @@ void CnsMeasPntDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rp
 
 void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd)
 {
-    switch (i_softkey - (m_bStart ? 0 : END_OFFSET)) {
+    switch (startPointDlgId(i_softkey, m_bStart)) {
     case MEAS_SK_DIST:
         m_bMeasured = measure();
         refresh();
@@ -535,19 +536,19 @@ enum EnterIdT : AdgetC::IdT {
 } // namespace
 
 CnsEnterPntEnhC::CnsEnterPntEnhC(ConstructionApplC* i_pAppl, bool i_bStart)
-    : CnsDialogC(measId(ENTER_DIALOG, i_bStart), measId(ENTER_SOFTKEYS, i_bStart), i_pAppl,
+    : CnsDialogC(pointDlgId(ENTER_DIALOG, i_bStart), pointDlgId(ENTER_SOFTKEYS, i_bStart), i_pAppl,
                  i_bStart ? "CnsEnterStartPntEnhC" : "CnsEnterEndPntEnhC",
                  i_bStart ? "handleCnsEnterStartPntEnhCmd" : "handleCnsEnterEndPntEnhCmd", false,
-                 {measId(ENTER_SK_SEARCH_ID, i_bStart), measId(ENTER_SK_SEARCH_ALL, i_bStart),
-                  measId(ENTER_SK_ACCEPT, i_bStart)}),
+                 {pointDlgId(ENTER_SK_SEARCH_ID, i_bStart), pointDlgId(ENTER_SK_SEARCH_ALL, i_bStart),
+                  pointDlgId(ENTER_SK_ACCEPT, i_bStart)}),
       m_bStart(i_bStart),
-      m_idAdg(measId(ENTER_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id,
+      m_idAdg(pointDlgId(ENTER_ID, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_Id : &m_pCnsGlob->m_EndPt_Id,
               &m_userCmd),
-      m_eastAdg(measId(ENTER_EAST, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_E : &m_pCnsGlob->m_EndPt_E,
+      m_eastAdg(pointDlgId(ENTER_EAST, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_E : &m_pCnsGlob->m_EndPt_E,
                 &m_userCmd),
-      m_northAdg(measId(ENTER_NORTH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_N : &m_pCnsGlob->m_EndPt_N,
+      m_northAdg(pointDlgId(ENTER_NORTH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_N : &m_pCnsGlob->m_EndPt_N,
                  &m_userCmd),
-      m_heightAdg(measId(ENTER_HEIGHT, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_H : &m_pCnsGlob->m_EndPt_H,
+      m_heightAdg(pointDlgId(ENTER_HEIGHT, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_H : &m_pCnsGlob->m_EndPt_H,
                   &m_userCmd)
 {
     QUARLO_ASSERT(true == isValid());
@@ -611,7 +612,7 @@ void CnsEnterPntEnhC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC
 {
     CnsGlobalC& glob = *m_pCnsGlob;
     const WStringC& id = m_bStart ? glob.m_StartPt_Id : glob.m_EndPt_Id;
-    switch (i_softkey - (m_bStart ? 0 : END_OFFSET)) {
+    switch (startPointDlgId(i_softkey, m_bStart)) {
     case ENTER_SK_SEARCH_ID:
         startSearch(id, io_rpCmd);
         return;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "appl/cns/cns_sysstore.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -23,45 +24,13 @@
 
 namespace K = StationAdjustKernel;
 using sto::allSet;
-using sto::isSet;
 
 namespace {
-
-// The construction arithmetic's own pi.
-constexpr double TWO_PI = 6.28318530717958;
 
 constexpr std::size_t TEXT_SIZE = 18;
 constexpr double A_PRIORI_SIGMA = 0.025;
 // Measured line targets closer than this are one point.
 constexpr double MIN_TARGET_DISTANCE = 0.01;
-
-enum SysIdT : std::uint16_t {
-    SYS_POINT_ID = 11,
-    SYS_HZ = 21,
-    SYS_V = 22,
-    SYS_HORIZ_DIST = 32,
-    SYS_HEIGHT_DIFF = 33,
-    SYS_STATION_CODE = 71,
-    SYS_ORIENTATION_ID = 72,
-    SYS_ORIENTATION_TEXT = 73,
-    SYS_MEAS_E = 81,
-    SYS_MEAS_N = 82,
-    SYS_MEAS_H = 83,
-    SYS_STATION_E = 84,
-    SYS_STATION_N = 85,
-    SYS_STATION_H = 86,
-    SYS_REFL_HEIGHT = 87,
-    SYS_INST_HEIGHT = 88,
-    SYS_LINE_START_ID = 401,
-    SYS_LINE_END_ID = 402,
-    SYS_STAMP_JOB = 403,
-    SYS_STAMP_TIME = 421,
-    SYS_HZ_ORIENTATION = 426,
-    SYS_LINE_START_E = 434,
-    SYS_LINE_END_E = 437,
-    SYS_STATION_ID = 912,
-    SYS_JOB_NAME = 913,
-};
 
 double toKernel(double i_value)
 {
@@ -154,11 +123,11 @@ void CnsGlobalC::init()
         stationId[0] = '\0';
     }
     std::snprintf(m_StationId, sizeof m_StationId, "%s", stationId);
-    sto::readValue(SYS_STATION_E, READ_MODE_STORED, m_StationPt_E);
-    sto::readValue(SYS_STATION_N, READ_MODE_STORED, m_StationPt_N);
-    sto::readValue(SYS_STATION_H, READ_MODE_STORED, m_StationPt_H);
-    sto::readValue(SYS_REFL_HEIGHT, READ_MODE_STORED, m_ReflHeight);
-    sto::readValue(SYS_INST_HEIGHT, READ_MODE_STORED, m_InstrHeight);
+    sto::readValue(SYS_STATION_EAST, READ_MODE_STORED, m_StationPt_E);
+    sto::readValue(SYS_STATION_NORTH, READ_MODE_STORED, m_StationPt_N);
+    sto::readValue(SYS_STATION_HEIGHT, READ_MODE_STORED, m_StationPt_H);
+    sto::readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, m_ReflHeight);
+    sto::readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, m_InstrHeight);
     m_SavedInstrHeight = HUGE_VAL;
     sto::readValueRetry(SYS_HZ, READ_MODE_STORED, m_MeasHz);
     sto::readValueRetry(SYS_V, READ_MODE_STORED, m_MeasV);
@@ -183,9 +152,9 @@ bool CnsGlobalC::captureMeasurement()
         {SYS_HORIZ_DIST, READ_MODE_PLAIN, ONCE, &m_MeasHDCheck},
         {SYS_HORIZ_DIST, READ_MODE_STORED, RETRY, &m_MeasHD},
         {SYS_HEIGHT_DIFF, READ_MODE_STORED, ONCE, &m_MeasDH},
-        {SYS_MEAS_E, READ_MODE_STORED, RETRY, &m_MeasTgtE},
-        {SYS_MEAS_N, READ_MODE_STORED, RETRY, &m_MeasTgtN},
-        {SYS_MEAS_H, READ_MODE_STORED, RETRY, &m_MeasTgtH},
+        {SYS_TARGET_EAST, READ_MODE_STORED, RETRY, &m_MeasTgtE},
+        {SYS_TARGET_NORTH, READ_MODE_STORED, RETRY, &m_MeasTgtN},
+        {SYS_TARGET_HEIGHT, READ_MODE_STORED, RETRY, &m_MeasTgtH},
     });
 }
 
@@ -213,7 +182,7 @@ void CnsGlobalC::takeEndMeasurement()
 
 bool CnsGlobalC::loadReflectorHeight()
 {
-    return sto::readValue(SYS_REFL_HEIGHT, READ_MODE_STORED, m_ReflHeight);
+    return sto::readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, m_ReflHeight);
 }
 
 void CnsGlobalC::resetLine()
@@ -228,37 +197,37 @@ void CnsGlobalC::resetLine()
 
 void CnsGlobalC::zeroInstrumentHeight()
 {
-    sto::readValue(SYS_INST_HEIGHT, READ_MODE_STORED, m_InstrHeight);
+    sto::readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, m_InstrHeight);
     m_SavedInstrHeight = m_InstrHeight;
     m_InstrHeight = 0.0;
-    writeValue(SYS_INST_HEIGHT, 0.0);
+    writeValue(SYS_INSTRUMENT_HEIGHT, 0.0);
 }
 
 void CnsGlobalC::restoreInstrumentHeight()
 {
     m_InstrHeight = m_SavedInstrHeight;
-    writeValue(SYS_INST_HEIGHT, m_InstrHeight);
+    writeValue(SYS_INSTRUMENT_HEIGHT, m_InstrHeight);
 }
 
 void CnsGlobalC::saveStationValues()
 {
-    sto::readValue(SYS_STATION_E, READ_MODE_STORED, m_SavedStation_E);
-    sto::readValue(SYS_STATION_N, READ_MODE_STORED, m_SavedStation_N);
-    sto::readValue(SYS_STATION_H, READ_MODE_STORED, m_SavedStation_H);
+    sto::readValue(SYS_STATION_EAST, READ_MODE_STORED, m_SavedStation_E);
+    sto::readValue(SYS_STATION_NORTH, READ_MODE_STORED, m_SavedStation_N);
+    sto::readValue(SYS_STATION_HEIGHT, READ_MODE_STORED, m_SavedStation_H);
 }
 
 void CnsGlobalC::zeroStationValues()
 {
-    writeValue(SYS_STATION_E, 0.0);
-    writeValue(SYS_STATION_N, 0.0);
-    writeValue(SYS_STATION_H, 0.0);
+    writeValue(SYS_STATION_EAST, 0.0);
+    writeValue(SYS_STATION_NORTH, 0.0);
+    writeValue(SYS_STATION_HEIGHT, 0.0);
 }
 
 void CnsGlobalC::restoreStationValues()
 {
-    writeValue(SYS_STATION_E, m_SavedStation_E);
-    writeValue(SYS_STATION_N, m_SavedStation_N);
-    writeValue(SYS_STATION_H, m_SavedStation_H);
+    writeValue(SYS_STATION_EAST, m_SavedStation_E);
+    writeValue(SYS_STATION_NORTH, m_SavedStation_N);
+    writeValue(SYS_STATION_HEIGHT, m_SavedStation_H);
 }
 
 // --- the set-up ---------------------------------------------------------------
@@ -425,21 +394,21 @@ void CnsGlobalC::writeStation()
     char endId[TEXT_SIZE] = {};
     narrow(m_EndPt_Id, endId, sizeof endId);
     writeText(SYS_ORIENTATION_ID, endId);
-    writeText(SYS_ORIENTATION_TEXT, "");
+    writeText(SYS_ORIENTATION_CODE, "");
     setSystemCoordinates(m_EndPt_E, m_EndPt_N, m_EndPt_H);
     writeValue(SYS_HZ, hz);
-    writeValue(SYS_HZ_ORIENTATION, hz);
+    writeValue(SYS_ORIENTATION, hz);
     writeText(SYS_STATION_ID, m_StationId);
     writeText(SYS_STATION_CODE, "");
-    writeValue(SYS_STATION_E, m_StationPt_E);
-    writeValue(SYS_STATION_N, m_StationPt_N);
-    writeValue(SYS_STATION_H, m_StationPt_H);
+    writeValue(SYS_STATION_EAST, m_StationPt_E);
+    writeValue(SYS_STATION_NORTH, m_StationPt_N);
+    writeValue(SYS_STATION_HEIGHT, m_StationPt_H);
 }
 
 void CnsGlobalC::storeStationRecord()
 {
     char jobName[TEXT_SIZE + 1] = {};
-    cnsSysStore().m_pfnGetSysString(SYS_JOB_NAME, jobName);
+    cnsSysStore().m_pfnGetSysString(SYS_CURRENT_JOB, jobName);
     FSStationC station;
     station.setJobName(jobName);
     station.setDateTime(getCurrentDateTime());
@@ -462,7 +431,7 @@ void CnsGlobalC::storeOriRecord()
     double hz = HUGE_VAL;
     sto::readValueRetry(SYS_HZ, READ_MODE_STORED, hz);
     char jobName[TEXT_SIZE + 1] = {};
-    olmetGetSysString(SYS_JOB_NAME, jobName);
+    olmetGetSysString(SYS_CURRENT_JOB, jobName);
     FSOrientationResultC orientation;
     orientation.setJobName(jobName);
     orientation.setDateTime(getCurrentDateTime());
@@ -517,7 +486,7 @@ void CnsGlobalC::storeLine()
     writeText(SYS_LINE_END_ID, id);
     const double values[6] = {m_StartPt_E, m_StartPt_N, m_StartPt_H, m_EndPt_E, m_EndPt_N, m_EndPt_H};
     for (std::uint16_t i = 0; i < 6; ++i) {
-        const RcT rc = cnsSysStore().m_pfnSetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_E + i), values[i], true);
+        const RcT rc = cnsSysStore().m_pfnSetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_EAST + i), values[i], true);
         QUARLO_ASSERT(RC_OK==rc);
     }
 }
@@ -541,7 +510,7 @@ bool CnsGlobalC::loadLine()
     for (std::uint16_t i = 0; i < 6; ++i) {
         double display = HUGE_VAL;
         double value = HUGE_VAL;
-        if (cnsSysStore().m_pfnGetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_E + i), READ_MODE_STORED, display,
+        if (cnsSysStore().m_pfnGetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_EAST + i), READ_MODE_STORED, display,
                                            value) != RC_OK) {
             value = HUGE_VAL;
         }
@@ -555,7 +524,7 @@ bool CnsGlobalC::loadLine()
 void CnsGlobalC::storeLineStamp()
 {
     char jobName[TEXT_SIZE + 1] = {};
-    cnsSysStore().m_pfnGetSysString(SYS_JOB_NAME, jobName);
+    cnsSysStore().m_pfnGetSysString(SYS_CURRENT_JOB, jobName);
     writeText(SYS_STAMP_JOB, jobName);
     const RcT rc = cnsSysStore().m_pfnSetSysValue(SYS_STAMP_TIME, static_cast<double>(getCurrentDateTime().getValue()),
                                                   true);
@@ -803,7 +772,7 @@ bool CnsGlobalC::findPoint(const WStringC& i_id, bool i_bFixedPoint, double& o_e
     o_height = HUGE_VAL;
 
     char jobName[TEXT_SIZE + 1] = {};
-    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
+    const RcT rc = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK==rc);
     char id[TEXT_SIZE] = {};
     narrow(i_id, id, sizeof id);

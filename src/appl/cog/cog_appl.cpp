@@ -23,14 +23,6 @@ namespace {
 constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 89;
 
 // The current target's position.
-constexpr std::uint16_t SYS_TARGET_EAST = 81;
-constexpr std::uint16_t SYS_TARGET_NORTH = 82;
-constexpr std::uint16_t SYS_TARGET_HEIGHT = 83;
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
-}
 
 } // namespace
 

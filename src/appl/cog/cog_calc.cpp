@@ -4,12 +4,12 @@
 
 #include "appl/cog/cog_msg.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
 constexpr unsigned SYS_TEXT_SIZE = 18;
 
 // Points closer than this in both plane coordinates give no bearing, and
@@ -32,15 +32,16 @@ constexpr double MAX_REACH = 1e7;
 
 constexpr double UNSET = HUGE_VAL;
 
-// An unset operand leaves NaN or an infinity behind: both are unset.
-bool isSet(double i_dValue)
+// An unset operand leaves NaN or an infinity behind: a result is usable only
+// when it is finite.
+bool isFiniteResult(double i_dValue)
 {
     return std::isfinite(i_dValue);
 }
 
 double result(double i_dValue)
 {
-    return isSet(i_dValue) ? i_dValue : UNSET;
+    return isFiniteResult(i_dValue) ? i_dValue : UNSET;
 }
 
 double wrap(double i_dAngle)
@@ -81,7 +82,7 @@ void unsetPoint(double& o_dE, double& o_dN)
 
 bool isPointSet(double i_dE, double i_dN)
 {
-    return isSet(i_dE) && isSet(i_dN);
+    return isFiniteResult(i_dE) && isFiniteResult(i_dN);
 }
 
 } // namespace
@@ -148,13 +149,13 @@ bool COGOTaskDataC::calcInverse()
     // A point without height has no height difference, slope distance or
     // grade to it, rather than infinite ones.
     m_dHeightDiff = result(m_dH2 - m_dH1);
-    m_dSlopeDist = isSet(m_dHeightDiff) ? result(std::sqrt(dN * dN + dE * dE + m_dHeightDiff * m_dHeightDiff)) : UNSET;
+    m_dSlopeDist = isFiniteResult(m_dHeightDiff) ? result(std::sqrt(dN * dN + dE * dE + m_dHeightDiff * m_dHeightDiff)) : UNSET;
     if (!(std::fabs(m_dDist) >= COINCIDENT)) {
         m_dGrade = UNSET;
     } else {
         m_dGrade = result(m_dHeightDiff / m_dDist * 100.0);
     }
-    if (!isSet(m_dGrade) || std::fabs(m_dGrade) > MAX_GRADE) {
+    if (!isFiniteResult(m_dGrade) || std::fabs(m_dGrade) > MAX_GRADE) {
         m_gradeText = WStringC("--.-%");
     } else if (m_dGrade > ZERO_GRADE) {
         // A grade just below 0 is shown as +0.0, not -0.0.
@@ -162,7 +163,7 @@ bool COGOTaskDataC::calcInverse()
     } else {
         m_gradeText.format("%03.1f%%", m_dGrade);
     }
-    return isSet(m_dBearing1) && isSet(m_dDist) ? true : noResult();
+    return isFiniteResult(m_dBearing1) && isFiniteResult(m_dDist) ? true : noResult();
 }
 
 bool COGOTaskDataC::calcTraverse()
@@ -223,8 +224,8 @@ bool COGOTaskDataC::calcBearingDistance()
     unsetPoint(m_dE3, m_dN3);
     unsetPoint(m_dE4, m_dN4);
     const double radius = m_dDist2;
-    if (!isPointSet(m_dE1, m_dN1) || !isPointSet(m_dE2, m_dN2) || !isSet(m_dBearing1) || !(radius > 0.0) ||
-        !isSet(radius)) {
+    if (!isPointSet(m_dE1, m_dN1) || !isPointSet(m_dE2, m_dN2) || !isFiniteResult(m_dBearing1) || !(radius > 0.0) ||
+        !isFiniteResult(radius)) {
         return noResult();
     }
     // In the frame of the line: along it from point 1, and across it (right
@@ -263,7 +264,7 @@ bool COGOTaskDataC::calcDistanceDistance()
     const double r1 = m_dDist1;
     const double r2 = m_dDist2;
     // Circles around one point, of no radius, or of no size at all.
-    if (!isSet(length) || !(length > 0.0) || !(r1 > 0.0) || !isSet(r1) || !(r2 >= 0.0) || !isSet(r2)) {
+    if (!isFiniteResult(length) || !(length > 0.0) || !(r1 > 0.0) || !isFiniteResult(r1) || !(r2 >= 0.0) || !isFiniteResult(r2)) {
         return noResult();
     }
     // Apart, or one inside the other, by more than the touching tolerance.

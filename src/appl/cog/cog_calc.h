@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_angle.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/wstring.h"
 
@@ -24,10 +25,10 @@ class COGOTaskDataC {
 public:
     // The program's own digits of the angles: they decide whether the exact
     // tests of a bearing against 0 or a quarter turn can hold.
-    static constexpr double TWO_PI = 6.28318530717958;
-    static constexpr double PI = 3.14159265358979;
-    static constexpr double HALF_PI = 1.570796326794895;
-    static constexpr double THREE_HALF_PI = 4.712388980384685;
+    static constexpr double TWO_PI = ::TWO_PI;
+    static constexpr double PI = ::PI;
+    static constexpr double HALF_PI = ::HALF_PI;
+    static constexpr double THREE_HALF_PI = ::THREE_HALF_PI;
 
     COGOTaskDataC();
     virtual ~COGOTaskDataC();

@@ -23,22 +23,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_HOR_DIST = 32;
-constexpr std::uint16_t SYS_PRISM_CONST = 58;
-constexpr std::uint16_t SYS_TARGET_EAST = 81;
-constexpr std::uint16_t SYS_TARGET_NORTH = 82;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t SYS_TOTAL_PPM = 522;
-constexpr std::uint16_t SYS_PPM_TERM = 524;
-constexpr std::uint16_t SYS_POINT_ID = 11;
-
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_MEASURING = 167;
-constexpr std::uint16_t STA_USER_KEY = 204;
-
 constexpr AdgetC::IdT FNC_MENU = 4000;
 // The one angle field that reads as the vertical angle, the other as Hz.
 constexpr std::int16_t KIND_V = 22;
@@ -172,17 +156,17 @@ void COGOMeaDlgC::onActivate()
     if (!QUARLO_ASSERT(m_appl)) {
         return;
     }
-    m_dReflHeight = measured(SYS_REFL_HEIGHT, READ_MODE_STORED);
+    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     const WStringC* const ids[] = {nullptr, &m_appl->m_ptId1, &m_appl->m_ptId2, &m_appl->m_ptId3, &m_appl->m_ptId4};
     const int point = COGOApplC::taskPointOfState(m_appl->getApplState());
     if (point != 0) {
         m_ptId = *ids[point];
     }
     m_dHz = measured(SYS_HZ, READ_MODE_STORED);
-    formatWholeNumber(measured(SYS_TOTAL_PPM, READ_MODE_STORED), m_ppmText);
+    formatWholeNumber(measured(SYS_ATMOS_PPM, READ_MODE_STORED), m_ppmText);
     m_prismText = getPrismTypeText();
-    formatThousandths(measured(SYS_PRISM_CONST, READ_MODE_STORED), m_constText);
-    formatWholeNumber(measured(SYS_PPM_TERM, READ_MODE_STORED), m_ppmTermText);
+    formatThousandths(measured(SYS_PRISM_CONSTANT, READ_MODE_STORED), m_constText);
+    formatWholeNumber(measured(SYS_FIRST_SCALE_PPM, READ_MODE_STORED), m_ppmTermText);
     refreshAngles();
     refreshDistance(true);
     olmetMeasStub();
@@ -206,7 +190,7 @@ void COGOMeaDlgC::refreshDistance(bool i_bClear)
 {
     const std::int16_t available = statusValue(STA_DISTANCE_AVAILABLE);
     if (available == 1) {
-        m_dHorDist = measured(SYS_HOR_DIST, READ_MODE_PLAIN);
+        m_dHorDist = measured(SYS_HORIZ_DIST, READ_MODE_PLAIN);
         m_dHorDist2 = m_dHorDist;
         m_dEastDist = measured(SYS_TARGET_EAST, READ_MODE_PLAIN);
         m_dNorthDist = measured(SYS_TARGET_NORTH, READ_MODE_PLAIN);
@@ -215,7 +199,7 @@ void COGOMeaDlgC::refreshDistance(bool i_bClear)
     m_dEastDist = HUGE_VAL;
     m_dNorthDist = HUGE_VAL;
     if (i_bClear) {
-        m_dHorDist2 = available == 0 ? HUGE_VAL : measured(SYS_HOR_DIST, READ_MODE_PLAIN);
+        m_dHorDist2 = available == 0 ? HUGE_VAL : measured(SYS_HORIZ_DIST, READ_MODE_PLAIN);
     }
 }
 
@@ -284,7 +268,7 @@ void COGOMeaDlgC::handleUserCmd(CommandC*& io_rpCmd)
         setCurrentPointId();
     }
     if (pSender == &m_ptIdAdg || pSender == &m_reflHeightAdg) {
-        const RcT retval = olmetSetSysDouble(SYS_REFL_HEIGHT, m_dReflHeight, 0);
+        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
         QUARLO_ASSERT(RC_OK == retval);
         refreshDistance(false);
         return;

@@ -7,6 +7,7 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_job.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr std::int16_t DESTINATION_JOB = 0;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr unsigned SYS_TEXT_SIZE = 18;
 // Records hold texts of at most 16 characters.
 constexpr unsigned RECORD_TEXT_SIZE = 17;
@@ -45,7 +44,7 @@ private:
 
 void currentJob(char (&o_jobName)[SYS_TEXT_SIZE])
 {
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, o_jobName);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, o_jobName);
     QUARLO_ASSERT(RC_OK == retval);
 }
 

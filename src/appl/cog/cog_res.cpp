@@ -7,6 +7,7 @@
 #include "appl/cog/cog_d0.h"
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_set.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/rstring.h"
@@ -32,6 +33,9 @@ struct COGOResDescS {
     enum PointsE : std::uint8_t { PT_NONE, PT_ONE, PT_ONE_OR_TWO, PT_DIST_OFFSET };
     // The softkeys in the order they are defined.
     enum SoftkeyE : std::uint8_t { SK_STORE, SK_STAKE_OUT, SK_END, NOF_SOFTKEYS };
+    // The inverse puts new and record on the first two slots.
+    static constexpr SoftkeyE SK_INVERSE_NEW = SK_STORE;
+    static constexpr SoftkeyE SK_INVERSE_RECORD = SK_STAKE_OUT;
 
     AdgetC::IdT m_dialogId;
     // The title: its field, the task name's text id (0: none), and whether
@@ -121,11 +125,6 @@ UserCmdC* resCmd(int i_task)
         {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0},
         {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}};
     return &s_cmds[i_task];
-}
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
 }
 
 bool isTwoSolutions(const COGOResDescS& i_desc)
@@ -332,14 +331,14 @@ void COGOResDlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     }
     if (m_task == TASK_INVERSE) {
-        // Its softkeys are new (writes nothing) and record.
-        if (pressed == m_desc.m_softkeys[D::SK_STAKE_OUT]) {
+        // New writes nothing; record writes the result first.
+        if (pressed == m_desc.m_softkeys[D::SK_INVERSE_RECORD]) {
             if (!m_appl->recordInverse()) {
                 return;
             }
             CogMsg11090C box;
             box.runModal();
-        } else if (pressed != m_desc.m_softkeys[D::SK_STORE]) {
+        } else if (pressed != m_desc.m_softkeys[D::SK_INVERSE_NEW]) {
             return;
         }
         cogAnswerDlg(COGOSetDlgC::make(m_appl, m_task), DlgCmdC::MD_REPLACE, io_rpCmd);

@@ -7,6 +7,7 @@
 #include "appl/cog/cog_mea.h"
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_res.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -133,11 +134,6 @@ UserCmdC* setCmd(int i_task)
         {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0},
         {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}, {UserCmdC::CMD_USER, 0}};
     return &s_cmds[i_task];
-}
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
 }
 
 AdgetC::IdT idOr(AdgetC::IdT i_id)

@@ -6,6 +6,7 @@
 #include "appl/cog/cog_mea.h"
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_res.h"
+#include "appl/com/com_angle.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
@@ -23,23 +24,6 @@
 
 namespace {
 
-// The angles of the stake-out, from the arc tangent of 1 as the instrument
-// computes them.
-const double QUARTER_PI = std::atan(1.0);
-const double PI = 4.0 * QUARTER_PI;
-const double TWO_PI = 8.0 * QUARTER_PI;
-const double FOUR_PI = 16.0 * QUARTER_PI;
-
-constexpr std::int16_t SYS_HZ = 21;
-constexpr std::int16_t SYS_V = 22;
-constexpr std::int16_t SYS_HOR_DIST = 32;
-constexpr std::int16_t SYS_TARGET_HEIGHT = 83;
-constexpr std::int16_t SYS_STATION_EAST = 84;
-constexpr std::int16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t SYS_PPM_1 = 523;
-constexpr std::uint16_t SYS_PPM_2 = 524;
-constexpr std::uint16_t STA_FACE = 121;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 
 // Direction texts: farther (also level or above), nearer (also below),
@@ -61,11 +45,6 @@ UserCmdC* stoCmd()
 {
     static UserCmdC s_cmd(UserCmdC::CMD_USER, 0);
     return &s_cmd;
-}
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
 }
 
 double retried(std::int16_t i_id)
@@ -156,11 +135,11 @@ void COGOStoDlgC::onActivate()
     if (taskName == WStringC(RStringC(TXT_BEARING_DISTANCE)) || taskName == WStringC(RStringC(TXT_DISTANCE_DISTANCE))) {
         m_points.setString(1, &m_appl->m_resPtId2, stoCmd());
     }
-    m_dReflHeight = read(SYS_REFL_HEIGHT);
-    m_dPpm1 = read(SYS_PPM_1);
-    m_dPpm2 = read(SYS_PPM_2);
+    m_dReflHeight = read(SYS_REFLECTOR_HEIGHT);
+    m_dPpm1 = read(SYS_SECOND_SCALE_PPM);
+    m_dPpm2 = read(SYS_FIRST_SCALE_PPM);
     std::int16_t face = 0;
-    olmetGetSysShort(STA_FACE, &face);
+    olmetGetSysShort(STA_FACE_OF_ORIENTATION, &face);
     if (face == 0 || face == 1) {
         m_bFaceOne = face == 0;
     } else {
@@ -208,7 +187,7 @@ void COGOStoDlgC::refreshStakeout()
     chooseTarget();
     m_dHz = retried(SYS_HZ);
     m_dV = retried(SYS_V);
-    m_dHorDist = retried(SYS_HOR_DIST);
+    m_dHorDist = retried(SYS_HORIZ_DIST);
     m_dHeight = retried(SYS_TARGET_HEIGHT);
     double display = HUGE_VAL;
     RcT rc = getDoubleValueRetry(SYS_STATION_EAST, READ_MODE_STORED, &display, &m_dStationEast);
@@ -226,17 +205,17 @@ void COGOStoDlgC::refreshStakeout()
     m_dCorrDist = isSet(m_dHorDist) ? m_dHorDist * (1.0 + ppm * 0.000001) : HUGE_VAL;
 
     // The telescope's direction in face I terms.
-    const bool bFaceTwo = isSet(m_dV) && m_dV > PI;
+    const bool bFaceTwo = isSet(m_dV) && m_dV > EXACT_PI;
     double hz = m_dHz;
     if (isSet(hz) && bFaceTwo == m_bFaceOne) {
-        hz += PI;
+        hz += EXACT_PI;
     }
     if (isSet(m_dBearing) && isSet(hz)) {
-        double r = std::fmod(m_dBearing - hz + FOUR_PI, TWO_PI);
-        if (r > PI) {
-            r -= TWO_PI;
-        } else if (r < -PI) {
-            r += TWO_PI;
+        double r = std::fmod(m_dBearing - hz + EXACT_FOUR_PI, EXACT_TWO_PI);
+        if (r > EXACT_PI) {
+            r -= EXACT_TWO_PI;
+        } else if (r < -EXACT_PI) {
+            r += EXACT_TWO_PI;
         }
         m_dHzDiff = r;
     } else {
@@ -313,7 +292,7 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_reflHeightAdg) {
-        const RcT retval = olmetSetSysDouble(SYS_REFL_HEIGHT, m_dReflHeight, 0);
+        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
         QUARLO_ASSERT(RC_OK == retval);
         refreshStakeout();
         return;

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr std::uint16_t SYS_OPERATOR = 914;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-// 1: a job is its measurement file alone.
-constexpr std::uint16_t STA_MEAS_FILE_ONLY = 209;
 constexpr UIDescriptionC::TxtIdT TXT_DEFAULT_JOB = 1;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 
@@ -32,7 +27,7 @@ bool jobExists(const char* i_pcName)
 
 void setCurrentJobName(const char* i_pcName)
 {
-    writeTextValue(SYS_JOB_NAME, i_pcName);
+    writeTextValue(SYS_CURRENT_JOB, i_pcName);
 }
 
 // Records of the code list, deleted ones included: each holds the block.
@@ -61,7 +56,7 @@ FSAddressC storedOrShown(FSItemC& io_record)
 
 bool ensureCurrentJob()
 {
-    const SysTextS name(SYS_JOB_NAME);
+    const SysTextS name(SYS_CURRENT_JOB);
     if (jobExists(name.m_sz)) {
         return true;
     }
@@ -88,7 +83,7 @@ bool createJob(const WStringC& i_note1, const WStringC& i_note2, const DateTimeC
         return true;
     }
     FSJobInfoC header;
-    header.setJobName(SysTextS(SYS_JOB_NAME).m_sz);
+    header.setJobName(SysTextS(SYS_CURRENT_JOB).m_sz);
     header.setOperator(SysTextS(SYS_OPERATOR).m_sz);
     header.setNote(0, NarrowTextS(i_note1).m_sz);
     header.setNote(1, NarrowTextS(i_note2).m_sz);
@@ -104,7 +99,7 @@ bool createJob(const WStringC& i_note1, const WStringC& i_note2, const DateTimeC
 bool createJobFiles(FSJobInfoC& io_header, std::uint32_t i_tag)
 {
     QUARLO_ASSERT(i_tag==FSItemC::MEASUREMENT || i_tag==FSItemC::FIXEDPOINT);
-    const std::int16_t measFileOnly = readStatusValue(STA_MEAS_FILE_ONLY);
+    const std::int16_t measFileOnly = readStatusValue(STA_FIXED_POINT_FILE);
     if (getFreeJobCount() <= 0) {
         return false;
     }
@@ -134,7 +129,7 @@ short getFreeJobCount()
     if (countCodeListRecords() == 0) {
         --nFree;
     }
-    if (readStatusValue(STA_MEAS_FILE_ONLY) == 0) {
+    if (readStatusValue(STA_FIXED_POINT_FILE) == 0) {
         nFree /= 2;
     }
     return static_cast<short>(nFree);
@@ -144,7 +139,7 @@ void selectValidCurrentJob()
 {
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-    const SysTextS name(SYS_JOB_NAME);
+    const SysTextS name(SYS_CURRENT_JOB);
     if (name.m_sz[0] != '\0' && jobExists(name.m_sz)) {
         return;
     }

@@ -21,19 +21,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_ILLUMINATION = 31;
-constexpr std::uint16_t STA_ILLUMINATION_LEVEL = 208;
-
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_OTHER_REFLECTOR_HEIGHT = 420;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t STA_OTHER_PRISM_TYPE = 207;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_OTHER_EDM_MODE = 201;
-constexpr std::uint16_t STA_PAIRED_EDM_MODE = 211;
-constexpr std::uint16_t STA_PARAM_36 = 36;
-constexpr std::uint16_t STA_ANGLE_UNIT = 40;
-constexpr std::uint16_t STA_DISTANCE_UNIT = 41;
 constexpr short NOF_UNITS = 4;
 
 bool isOneOf(short i_value, std::initializer_list<short> i_values)

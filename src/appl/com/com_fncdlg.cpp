@@ -21,10 +21,6 @@ namespace {
 
 using SoftkeyIdT = SoftkeysAdgC::SoftkeyIdT;
 
-constexpr std::uint16_t STA_ANGLE_UNIT = 40;
-constexpr std::uint16_t STA_DISTANCE_UNIT = 41;
-constexpr std::uint16_t STA_UNITS_CHANGED = 219;
-
 constexpr AdgetC::IdT ADG_SOFTKEYS = 4001;
 constexpr AdgetC::IdT ADG_DISTANCE_LIST = 4010;
 constexpr AdgetC::IdT ADG_ANGLE_LIST = 4011;

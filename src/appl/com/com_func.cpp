@@ -25,26 +25,9 @@
 namespace {
 
 // Values used here.
-constexpr std::uint16_t SYS_ANGLE_ACCURACY = 20; // radians
-constexpr std::uint16_t STA_PARAM_36 = 36;
-constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_COMPENSATOR_173 = 173;
-constexpr std::uint16_t STA_COMPENSATOR_178 = 178;
-constexpr std::uint16_t STA_POINT_ID_AUTO = 185;
-constexpr std::uint16_t STA_AUTO_EDM_SWITCH = 218;
-constexpr std::uint16_t STA_PARAM_216 = 216;
-constexpr std::uint16_t STA_PARAM_217 = 217;
-constexpr std::uint16_t SYS_USER_PRISM_CONSTANTS = 422;
-constexpr std::uint16_t SYS_TIME = 560;      // HH.MMSS
-constexpr std::uint16_t SYS_MONTH_DAY = 561; // MM.DD
-constexpr std::uint16_t SYS_YEAR = 562;
 constexpr std::uint16_t WORD_SYSTEM_EAST = 423;
 constexpr std::uint16_t WORD_SYSTEM_NORTH = 424;
 constexpr std::uint16_t WORD_SYSTEM_HEIGHT = 425;
-constexpr std::uint16_t SYS_POINT_ID = 11;
 
 // An instrument of 10 seconds of arc has an angle accuracy between these.
 constexpr double CLASS_2_ACCURACY_MIN = 0.0000465;
@@ -310,7 +293,7 @@ bool autoSwitchEdmMode(char i_applId, bool i_bCheckCompensator)
         return true;
     }
     if (i_bCheckCompensator) {
-        if (readStatusValue(STA_COMPENSATOR_173) == 0 && readStatusValue(STA_COMPENSATOR_178) == 0) {
+        if (readStatusValue(STA_COMPENSATOR) == 0 && readStatusValue(STA_COMPENSATOR_DUAL) == 0) {
             waitMs(COMPENSATOR_SETTLE_MS);
         } else {
             olmetMeasStub();
@@ -346,21 +329,21 @@ bool isParamLocked(short i_id)
 
 RcT normalizeNumericTextParam(short i_id)
 {
-    const bool bSuspend = i_id == SYS_POINT_ID && readStatusValue(STA_POINT_ID_AUTO) == 1;
+    const bool bSuspend = i_id == SYS_POINT_ID && readStatusValue(STA_POINT_ID_MODE) == 1;
     RcT rc = RC_OK;
     if (bSuspend) {
-        rc = writeStatusValue(STA_POINT_ID_AUTO, 0);
+        rc = writeStatusValue(STA_POINT_ID_MODE, 0);
     }
     RemoteParserC::normalizeRemoteItem(static_cast<std::uint16_t>(i_id), 1);
     if (bSuspend) {
-        rc = firstFailure({rc, writeStatusValue(STA_POINT_ID_AUTO, 1)});
+        rc = firstFailure({rc, writeStatusValue(STA_POINT_ID_MODE, 1)});
     }
     return rc;
 }
 
 RcT clearParams216and217()
 {
-    return firstFailure({writeStatusValue(STA_PARAM_216, 0), writeStatusValue(STA_PARAM_217, 0)});
+    return firstFailure({writeStatusValue(STA_TOPCON_REQUEST, 0), writeStatusValue(STA_TOPCON_SETOUT, 0)});
 }
 
 RcT waitForEvents(std::int32_t i_timeoutMs, std::uint8_t i_mask)

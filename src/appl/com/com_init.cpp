@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
@@ -27,17 +28,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::uint16_t STR_STATION_ID = 912;
-constexpr std::uint16_t STR_BACKSIGHT_ID = 72;
-constexpr std::uint16_t SYS_STATION_E = 84;
-constexpr std::uint16_t SYS_STATION_N = 85;
-constexpr std::uint16_t SYS_STATION_H = 86;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::uint16_t SYS_ORIENTATION = 426;
-constexpr std::uint16_t STA_FACE_SET = 121;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-constexpr std::uint16_t STA_TOLERANCE_CHECK = 225;
 constexpr std::uint16_t TXT_YES = 44;
 constexpr std::uint16_t TXT_NO = 45;
 constexpr AdgetC::IdT ADG_BUSY = 21;
@@ -52,8 +42,6 @@ constexpr char APPL_ID_ORIENTATION = 'g';
 // A station or orientation value matches within this, bounds excluded.
 constexpr double POSITION_TOLERANCE = 0.00005;
 constexpr double ORIENTATION_TOLERANCE = 0.00002;
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
 // Text values hold a name of at most 16 characters.
 constexpr std::size_t MAX_NAME = 16;
 
@@ -67,16 +55,11 @@ bool readName(std::uint16_t i_id, char (&o_text)[64])
 // The current job's name when it names a job whose header is stored.
 bool readStoredJob(char (&o_job)[64])
 {
-    if (!readName(STR_CURRENT_JOB, o_job) || o_job[0] == '\0' || std::strchr(o_job, '*') != nullptr) {
+    if (!readName(SYS_CURRENT_JOB, o_job) || o_job[0] == '\0' || std::strchr(o_job, '*') != nullptr) {
         return false;
     }
     std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(o_job));
     return pHeader != nullptr;
-}
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
 }
 
 bool within(double i_value, double i_reference)
@@ -87,9 +70,9 @@ bool within(double i_value, double i_reference)
 // The station record against the station values and text 912.
 bool stationMatches(const FSStationC& i_station, const char* i_pcStationId)
 {
-    const double e = readDoubleValue(SYS_STATION_E, READ_MODE_STORED, HUGE_VAL);
-    const double n = readDoubleValue(SYS_STATION_N, READ_MODE_STORED, HUGE_VAL);
-    const double h = readDoubleValue(SYS_STATION_H, READ_MODE_STORED, HUGE_VAL);
+    const double e = readDoubleValue(SYS_STATION_EAST, READ_MODE_STORED, HUGE_VAL);
+    const double n = readDoubleValue(SYS_STATION_NORTH, READ_MODE_STORED, HUGE_VAL);
+    const double h = readDoubleValue(SYS_STATION_HEIGHT, READ_MODE_STORED, HUGE_VAL);
     const double ih = readDoubleValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, HUGE_VAL);
     return std::strcmp(i_station.getPtId(), i_pcStationId) == 0 && isSet(i_station.getEast()) &&
            within(i_station.getEast(), e) && isSet(i_station.getNorth()) && within(i_station.getNorth(), n) &&
@@ -221,7 +204,7 @@ void InitDlgC::refreshStatus()
     const struct {
         std::uint16_t m_id;
         WStringC* m_pText;
-    } shown[] = {{STR_CURRENT_JOB, &m_jobName}, {STR_STATION_ID, &m_stationId}, {STR_BACKSIGHT_ID, &m_backsightId}};
+    } shown[] = {{SYS_CURRENT_JOB, &m_jobName}, {SYS_STATION_ID, &m_stationId}, {SYS_ORIENTATION_ID, &m_backsightId}};
     for (const auto& text : shown) {
         char value[64] = {};
         if (SPL_GetSysString(text.m_id, value) == RC_OK) {
@@ -263,7 +246,7 @@ bool InitDlgC::isStationSet()
 {
     char job[64];
     char station[64];
-    if (!readName(STR_CURRENT_JOB, job) || !readName(STR_STATION_ID, station)) {
+    if (!readName(SYS_CURRENT_JOB, job) || !readName(SYS_STATION_ID, station)) {
         return false;
     }
     const FSAddressC address = lastRecord(job, FSItemC::FS_STATION);
@@ -276,12 +259,12 @@ bool InitDlgC::isOrientationSet()
     char job[64];
     char station[64];
     char backsight[64];
-    if (!readName(STR_CURRENT_JOB, job) || !readName(STR_STATION_ID, station) ||
-        !readName(STR_BACKSIGHT_ID, backsight)) {
+    if (!readName(SYS_CURRENT_JOB, job) || !readName(SYS_STATION_ID, station) ||
+        !readName(SYS_ORIENTATION_ID, backsight)) {
         return false;
     }
     const double s = readDoubleValue(SYS_ORIENTATION, READ_MODE_STORED, HUGE_VAL);
-    const std::int16_t faceSetting = readStatusValue(STA_FACE_SET);
+    const std::int16_t faceSetting = readStatusValue(STA_FACE_OF_ORIENTATION);
     const FSAddressC address = lastRecord(job, FSItemC::FS_ORIENTATION_RESULT);
     FSOrientationResultC orientation;
     if (!address.isValid() || !orientation.restore(address)) {

@@ -25,12 +25,6 @@ constexpr std::int32_t UNIT_TYPE_REPORT_FLAG = 3;
 // What the measurement status query is asked for: the distance's code.
 constexpr std::int16_t MEAS_STATUS_DISTANCE = 2;
 
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_OFFSETS_ACTIVE = 168;
-constexpr std::uint16_t STA_TILT = 174;
-constexpr std::uint16_t SYS_DISTANCE_CLASSES = 400;
 constexpr short COUNTER_FIRST_CLASS = 973;
 constexpr int NOF_BOUNDED_CLASSES = 6;
 

@@ -12,19 +12,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_FACE = 121;
-constexpr std::uint16_t STA_CURRENT_FACE = 122;
-constexpr std::uint16_t SYS_HZ_ORIENTATION = 426;
-constexpr std::uint16_t STA_CORR_171 = 171;
-constexpr std::uint16_t STA_CORR_173 = 173;
-constexpr std::uint16_t STA_CORR_176 = 176;
-constexpr std::uint16_t STA_CORR_179 = 179;
 constexpr std::int16_t KIND_HZ = 21;
 constexpr std::int16_t KIND_V = 22;
 constexpr std::int16_t KIND_PLAIN = 0;
@@ -129,8 +116,8 @@ void MeasureDlgC::handleUserCmd(CommandC*& io_rpCmd)
             return;
         }
         // The direction typed in holds for the face in use.
-        writeStatusValue(STA_FACE, readStatusValue(STA_CURRENT_FACE));
-        writeDoubleValue(SYS_HZ_ORIENTATION, m_dHz);
+        writeStatusValue(STA_FACE_OF_ORIENTATION, readStatusValue(STA_FACE));
+        writeDoubleValue(SYS_ORIENTATION, m_dHz);
         return;
     }
     if (pSender == &m_reflectorHeightAdg) {
@@ -188,9 +175,9 @@ bool MeasureDlgC::readDistances()
 
 bool MeasureDlgC::readCorrectionFlags()
 {
-    m_bCorrFlags[CORR_HZ] = readStatusValue(STA_CORR_171) == 0;
+    m_bCorrFlags[CORR_HZ] = readStatusValue(STA_HZ_DIRECTION) == 0;
     m_bCorrFlags[CORR_179] = readStatusValue(STA_CORR_179) != 0;
-    m_bCorrFlags[CORR_173] = readStatusValue(STA_CORR_173) != 0;
+    m_bCorrFlags[CORR_173] = readStatusValue(STA_COMPENSATOR) != 0;
     m_bCorrFlags[CORR_178_FROM_173] = m_bCorrFlags[CORR_173];
     m_bCorrFlags[CORR_176] = readStatusValue(STA_CORR_176) != 0;
     return true;

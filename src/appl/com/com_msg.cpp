@@ -12,9 +12,6 @@
 
 namespace {
 
-// The instrument height, read into the start notice of the programs.
-constexpr std::int16_t SYS_INSTRUMENT_HEIGHT = 88;
-
 void beep(combox::BeepE i_beep)
 {
     switch (i_beep) {

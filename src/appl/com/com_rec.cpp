@@ -21,44 +21,10 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_JOB_NAME_ID = 913;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
-constexpr std::uint16_t SYS_STATION_CODE = 71;
-constexpr std::uint16_t SYS_TARGET_ID = 72;
-constexpr std::uint16_t SYS_TARGET_CODE = 73;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76; // 0 the job, 1 the interface
-constexpr std::uint16_t SYS_STATION_EAST = 84;
-constexpr std::uint16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::uint16_t STA_FACE = 121;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t STA_CODE_AFTER_MEASUREMENT = 138;
-constexpr std::uint16_t STA_DISTANCE_MEASURED = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_OFFSETS_ACTIVE = 168;
-constexpr std::uint16_t STA_OWN_NUMBERING = 185;
-constexpr std::uint16_t STA_OFFSET_MODE = 214;
-constexpr std::uint16_t SYS_HZ_ORIENTATION = 426;
-constexpr std::uint16_t SYS_PRESSURE = 531;
-constexpr std::uint16_t SYS_TEMPERATURE = 532;
-constexpr std::uint16_t SYS_SCALE = 525;
-constexpr std::uint16_t SYS_OFFSET_POINT_EAST = 570;
-constexpr std::uint16_t SYS_STATION_ID = 912;
 constexpr short COUNTER_MEASUREMENTS = 972;
 
 // The correction flags of a measurement: the first four are on when their
 // status is not 0, the last when it is 0.
-constexpr std::uint16_t STA_CORR_173 = 173;
-constexpr std::uint16_t STA_CORR_178 = 178;
-constexpr std::uint16_t STA_CORR_179 = 179;
-constexpr std::uint16_t STA_CORR_176 = 176;
-constexpr std::uint16_t STA_CORR_171 = 171;
 
 constexpr double STATION_TOLERANCE = 0.00005;
 constexpr double ORIENTATION_TOLERANCE = 0.00002;
@@ -188,7 +154,7 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
             return;
         }
     }
-    if (!(readStatusValue(STA_OWN_NUMBERING) == 1 && isOneOf(i_applId, "dk\\"))) {
+    if (!(readStatusValue(STA_POINT_ID_MODE) == 1 && isOneOf(i_applId, "dk\\"))) {
         incrementPointId(io_pointId);
     }
     if (readStatusValue(STA_OFFSETS_ACTIVE) == 1 && readStatusValue(STA_OFFSET_MODE) == 1) {
@@ -205,7 +171,7 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
     if (i_bWithApplResult && !recordApplicationResult(i_applId, i_subApplId, pointId, i_bHeaderFlag)) {
         return false;
     }
-    const bool bWithDistance = readStatusValue(STA_DISTANCE_MEASURED) == 1 && i_bWithDistance;
+    const bool bWithDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && i_bWithDistance;
     double hz = HUGE_VAL;
     double v = HUGE_VAL;
     double slope = HUGE_VAL;
@@ -221,7 +187,7 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
         box.runModal();
         return false;
     }
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
     FSMeasurementC record;
     stamp(record, i_applId, i_subApplId, job.m_sz);
     record.setPtId(NarrowTextS(pointId).m_sz);
@@ -231,11 +197,11 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
     record.setReflectorHeight(stored(SYS_REFLECTOR_HEIGHT));
     record.setMeasKind(0);
     record.setIsDistanceAvailable(bWithDistance);
-    record.setCorrFlag173(readStatusValue(STA_CORR_173) != 0);
-    record.setCorrFlag178(readStatusValue(STA_CORR_178) != 0);
+    record.setCorrFlag173(readStatusValue(STA_COMPENSATOR) != 0);
+    record.setCorrFlag178(readStatusValue(STA_COMPENSATOR_DUAL) != 0);
     record.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
     record.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
-    record.setCorrFlag171(readStatusValue(STA_CORR_171) == 0);
+    record.setCorrFlag171(readStatusValue(STA_HZ_DIRECTION) == 0);
     const bool bStored = storeOrShow(record, i_bHeaderFlag);
     if (bStored && i_subApplId != SUB_APPL_ORIENTATION) {
         incrementUsageCounter(COUNTER_MEASUREMENTS);
@@ -250,7 +216,7 @@ bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId,
     if (!toJob() || i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
         return true;
     }
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
     const bool bRecorded = i_pCodeData->recordCode(getCurrentDateTime(), i_applId, i_subApplId,
                                                    i_bWithPointId ? NarrowTextS(i_pointId).m_sz : "", job.m_sz);
     i_pCodeData->setCodePending(false);
@@ -268,10 +234,10 @@ bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_
     double point[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
     for (std::uint16_t i = 0; i < 3; ++i) {
         double display = 0.0;
-        readMeasuredValue(static_cast<std::int16_t>(SYS_OFFSET_POINT_EAST + i), READ_MODE_STORED, &display,
+        readMeasuredValue(static_cast<std::int16_t>(SYS_OFFSET_EAST + i), READ_MODE_STORED, &display,
                           &point[i]);
     }
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
     if (job.m_sz[0] == '\0') {
         return false;
     }
@@ -294,7 +260,7 @@ constexpr int CORR_PRESSURE = 5;
 
 bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
 {
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
     const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_CORRECTIONS);
     if (!last.isValid()) {
         return recordCorrections(i_applId, i_subApplId, false);
@@ -304,7 +270,7 @@ bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
                           isNear(record.getPrismConstant(), stored(SYS_PRISM_CONSTANT), CORRECTIONS_TOLERANCE) &&
                           isNear(record.getValue(CORR_PRESSURE), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
                           isNear(record.getValue(CORR_TEMPERATURE), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getValue(10), stored(SYS_SCALE), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getValue(10), stored(SYS_INDIVIDUAL_PPM), CORRECTIONS_TOLERANCE) &&
                           record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
                           record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
     return bMatches || recordCorrections(i_applId, i_subApplId, false);
@@ -320,19 +286,19 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     if (!anyJobExists() && !selectDefaultJob(false)) {
         return false;
     }
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
 
     const double pressure = stored(SYS_PRESSURE);
     const double temperature = stored(SYS_TEMPERATURE);
     double atmValue1 = 0.0;
     double atmValue3 = 0.0;
     olmetComputeAtmValue1(pressure, &atmValue1);
-    olmetComputeAtmValue3(pressure, stored(533), temperature, &atmValue3);
+    olmetComputeAtmValue3(pressure, stored(SYS_ATMOS_533), temperature, &atmValue3);
     // In the order of the record's values: the value derived from the
     // pressure, then temperature and pressure, as every reader takes them.
     const double values[FSCorrectionsC::NUM_VALUES] = {
-        stored(522), stored(SYS_PRISM_CONSTANT), atmValue1, temperature, pressure, stored(534), stored(535),
-        stored(536), stored(524), stored(SYS_SCALE), stored(523), stored(538), atmValue3,
+        stored(SYS_ATMOS_PPM), stored(SYS_PRISM_CONSTANT), atmValue1, temperature, pressure, stored(SYS_HEIGHT_SCALE_INPUT), stored(SYS_PROJECTION_SCALE_INPUT),
+        stored(SYS_SCALE_FACTOR), stored(SYS_FIRST_SCALE_PPM), stored(SYS_INDIVIDUAL_PPM), stored(SYS_SECOND_SCALE_PPM), stored(SYS_REFRACTION), atmValue3,
     };
     FSCorrectionsC record;
     for (int i = 0; i < FSCorrectionsC::NUM_VALUES; ++i) {
@@ -346,7 +312,7 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
 
 bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)
 {
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
     const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_STATION);
     if (!last.isValid()) {
         return recordStation(i_applId, i_subApplId, true);
@@ -383,7 +349,7 @@ bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     if (!toJob()) {
         return true;
     }
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
     FSStationC record;
     stamp(record, i_applId, i_subApplId, job.m_sz);
     record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
@@ -397,13 +363,13 @@ bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
 
 bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& i_station)
 {
-    const SysTextS job(SYS_JOB_NAME_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
     const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_ORIENTATION_RESULT);
     if (!last.isValid()) {
         double display = 0.0;
         double hz = HUGE_VAL;
         getDoubleValueRetry(SYS_HZ, READ_MODE_STORED, &display, &hz);
-        writeDoubleValue(SYS_HZ_ORIENTATION, hz);
+        writeDoubleValue(SYS_ORIENTATION, hz);
         setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
         return writeOrientationRecords(i_applId, i_subApplId, false, 0.0);
     }
@@ -418,8 +384,8 @@ bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag
     if (!toJob()) {
         return true;
     }
-    const SysTextS job(SYS_JOB_NAME_ID);
-    const SysTextS targetId(SYS_TARGET_ID);
+    const SysTextS job(SYS_CURRENT_JOB);
+    const SysTextS targetId(SYS_ORIENTATION_ID);
     double east = HUGE_VAL;
     double north = HUGE_VAL;
     double height = HUGE_VAL;
@@ -430,7 +396,7 @@ bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag
     target.setEast(east);
     target.setNorth(north);
     target.setHeight(height);
-    target.setCode(SysTextS(SYS_TARGET_CODE).m_sz);
+    target.setCode(SysTextS(SYS_ORIENTATION_CODE).m_sz);
     const bool bTargetStored = storeWithFlag(target, i_bHeaderFlag);
 
     // The target's own measurement does not decide the outcome.
@@ -442,8 +408,8 @@ bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag
         FSOrientationResultC result;
         stamp(result, i_applId, i_subApplId, job.m_sz);
         result.setPtId(targetId.m_sz);
-        result.setHzOrientation(stored(SYS_HZ_ORIENTATION));
-        result.setFace(readStatusValue(STA_FACE) == 0);
+        result.setHzOrientation(stored(SYS_ORIENTATION));
+        result.setFace(readStatusValue(STA_FACE_OF_ORIENTATION) == 0);
         result.setValue2(1);
         result.setValue3(i_value3);
         result.setValue4(HUGE_VAL);
@@ -460,9 +426,9 @@ bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag
 bool orientationMatches(const FSAddressC& i_orientation)
 {
     FSOrientationResultC record;
-    return record.restore(i_orientation) && std::strcmp(record.getPtId(), SysTextS(SYS_TARGET_ID).m_sz) == 0 &&
-           isNear(record.getValue1(), stored(SYS_HZ_ORIENTATION), ORIENTATION_TOLERANCE) &&
-           record.getFace() == (readStatusValue(STA_FACE) == 0);
+    return record.restore(i_orientation) && std::strcmp(record.getPtId(), SysTextS(SYS_ORIENTATION_ID).m_sz) == 0 &&
+           isNear(record.getValue1(), stored(SYS_ORIENTATION), ORIENTATION_TOLERANCE) &&
+           record.getFace() == (readStatusValue(STA_FACE_OF_ORIENTATION) == 0);
 }
 
 bool orientationStationMatches(const char* i_pcJobName, const FSAddressC& i_orientation, const FSAddressC& i_station)

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_ACK_EXPECTED = 75;
-constexpr std::uint16_t STA_RECORD_OUTPUT_RUNNING = 188;
-constexpr std::uint16_t SYS_SENT_POINT_ID = 910;
 // Exists once box 6410 or question 6440 has been shown.
 constexpr std::uint16_t TMP_INTERFACE_SHOWN = 1000;
 constexpr std::int32_t UNIT_TYPE_FLAG = 3;
@@ -47,8 +44,8 @@ void markInterfaceShown()
 std::int16_t sendRecordTemplate(const char* i_pcBlockName, char i_blockCode, const char* i_pcAckRequest)
 {
     const bool bAckExpected = readStatusValue(STA_ACK_EXPECTED) != 0;
-    const std::int16_t outputBefore = readStatusValue(STA_RECORD_OUTPUT_RUNNING);
-    writeStatusValue(STA_RECORD_OUTPUT_RUNNING, 1);
+    const std::int16_t outputBefore = readStatusValue(STA_SERIAL_BUSY);
+    writeStatusValue(STA_SERIAL_BUSY, 1);
 
     bool bWaitForAnswer = false;
     std::int16_t rc = static_cast<std::int16_t>(s_os.m_pfnOutputBlock(i_pcBlockName));
@@ -75,13 +72,13 @@ std::int16_t sendRecordTemplate(const char* i_pcBlockName, char i_blockCode, con
             rc = RC_OK;
         }
     }
-    writeStatusValue(STA_RECORD_OUTPUT_RUNNING, outputBefore);
+    writeStatusValue(STA_SERIAL_BUSY, outputBefore);
     return rc;
 }
 
 bool sendMeasRecToInterface(const char* i_pcPointId)
 {
-    RcT rc = olmetSetSysString(SYS_SENT_POINT_ID, i_pcPointId);
+    RcT rc = olmetSetSysString(SYS_ALTERNATIVE_POINT_ID, i_pcPointId);
     QUARLO_ASSERT(RC_OK == rc);
     if (rc == RC_OK) {
         rc = static_cast<RcT>(sendRecordTemplate("#MeasRec#", BLOCK_MEASUREMENT, "w"));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/cse_quick.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -13,11 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr std::uint16_t SYS_CODE = 41;
-constexpr std::uint16_t SYS_FIRST_ATTRIBUTE = 42;
-constexpr std::uint16_t SYS_DESCRIPTION = 75;
-constexpr std::uint16_t STA_CODE_AFTER_MEASUREMENT = 138;
 // A blank code's attributes are texts.
 constexpr std::int32_t ATTRIBUTE_TEXT = 3;
 constexpr std::int32_t MODE_FREE = 0;
@@ -258,7 +254,7 @@ void CseDataC::setPointId(const char* i_pcPointId)
 
 void CseDataC::refreshJobName()
 {
-    readText(SYS_JOB_NAME, m_jobName);
+    readText(SYS_CURRENT_JOB, m_jobName);
 }
 
 bool CseDataC::isParam138Clear()

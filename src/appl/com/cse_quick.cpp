@@ -5,6 +5,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_start.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/cse_msg.h"
 #include "lib_fld/fs_code.h"
 #include "lib_mmi/busyadg.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr int LIST_POSITION_OF_00 = 100;
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-
 template <class BoxT>
 void show()
 {
@@ -33,7 +29,7 @@ template <class RecordT>
 void deleteRecord(const FSAddressC& i_address, bool i_bGivesPointIdBack)
 {
     RecordT record;
-    if (!record.restore(i_address) || std::strcmp(record.getJobName(), SysTextS(SYS_JOB_NAME).m_sz) != 0 ||
+    if (!record.restore(i_address) || std::strcmp(record.getJobName(), SysTextS(SYS_CURRENT_JOB).m_sz) != 0 ||
         !mayDelete(record.getApplicationId())) {
         show<DlrMsg3130C>();
         return;

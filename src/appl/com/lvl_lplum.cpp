@@ -1,5 +1,6 @@
 #include "appl/com/lvl_lplum.h"
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -7,9 +8,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr std::uint16_t STA_PLUMMET_ON = 102;
-constexpr std::uint16_t STA_PLUMMET_INTENSITY = 105;
 
 // The intensities of the plummet's steps, lowest first; above the top
 // step the plummet is at 0.

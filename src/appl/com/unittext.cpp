@@ -2,14 +2,11 @@
 
 #include <cmath>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
-
-constexpr std::uint16_t STA_DIST_UNIT = 41;
-constexpr std::uint16_t STA_TEMPERATURE_UNIT = 42;
-constexpr std::uint16_t STA_PRESSURE_UNIT = 43;
 
 constexpr std::int16_t TEMPERATURE_FAHRENHEIT = 1;
 constexpr std::int16_t PRESSURE_MMHG = 1;
@@ -102,7 +99,7 @@ void makeAreaText(double i_area, WStringC& o_rMain, WStringC& o_rSecond, WString
     // Every text shows the size of the area: a polygon walked clockwise
     // arrives negative.
     const double area = std::fabs(i_area);
-    const std::int16_t unit = readStatus(STA_DIST_UNIT);
+    const std::int16_t unit = readStatus(STA_DISTANCE_UNIT);
     // The factor units are converted here: an OS conversion would be thrown
     // away, and an OS that does not know these units reports a failure.
     const bool bFactorFeet = isFactorFeetUnit(unit);
@@ -125,7 +122,7 @@ void makeVolumeText(double i_volume, WStringC& o_rText)
         return;
     }
     const double volume = std::fabs(i_volume);
-    const std::int16_t unit = readStatus(STA_DIST_UNIT);
+    const std::int16_t unit = readStatus(STA_DISTANCE_UNIT);
     if (isFactorFeetUnit(unit)) {
         o_rText.format("%9.3f f3", volume * UNITTEXT_CUFT_PER_CUM);
         return;
@@ -139,7 +136,7 @@ void makeLengthText(double i_length, WStringC& o_rText)
         return;
     }
     const double shown = convertToDisplay(ID_SLOPE_DIST, i_length, OLMET_UNIT_LENGTH);
-    o_rText.format(isOsFeetUnit(readStatus(STA_DIST_UNIT)) ? "%01.0f ft" : "%01.0f m ", shown);
+    o_rText.format(isOsFeetUnit(readStatus(STA_DISTANCE_UNIT)) ? "%01.0f ft" : "%01.0f m ", shown);
 }
 
 void makePressureText(double i_pressure, WStringC& o_rText)

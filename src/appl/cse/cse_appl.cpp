@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr UIDescriptionC::TxtIdT TXT_DEFAULT_JOB = 1;
 constexpr char SUB_APPL_ID_CODING = 'e';
 constexpr AdgetC::IdT ADG_BUSY = 21;
@@ -332,9 +330,9 @@ void CodingApplC::recordToJob()
 {
     const bool bNewJob = !anyJobExists();
     if (bNewJob) {
-        writeTextValue(SYS_JOB_NAME, NarrowTextS(RStringC(TXT_DEFAULT_JOB)).m_sz);
+        writeTextValue(SYS_CURRENT_JOB, NarrowTextS(RStringC(TXT_DEFAULT_JOB)).m_sz);
     }
-    const SysTextS jobName(SYS_JOB_NAME);
+    const SysTextS jobName(SYS_CURRENT_JOB);
     const DateTimeC stamp = getCurrentDateTime();
     if (bNewJob) {
         createJob(WStringC(""), WStringC(""), stamp);

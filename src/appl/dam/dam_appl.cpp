@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/poweroffpool.h"
 #include "appl/dam/dam_dwl.h"
 #include "appl/dam/dam_menu.h"
@@ -106,15 +107,15 @@ bool DamApplC::deactivate()
 void DamApplC::saveParams()
 {
     QUARLO_ASSERT(-1==m_sta173 && -1==m_sta178);
-    RcT retval = olmetGetSysShort(STA_COMPENSATOR_1, &m_sta173);
+    RcT retval = olmetGetSysShort(STA_COMPENSATOR, &m_sta173);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetGetSysShort(STA_COMPENSATOR_2, &m_sta178);
+    retval = olmetGetSysShort(STA_COMPENSATOR_DUAL, &m_sta178);
     QUARLO_ASSERT(RC_OK==retval);
-    registerPowerOffShortParam(STA_COMPENSATOR_1, m_sta173);
-    registerPowerOffShortParam(STA_COMPENSATOR_2, m_sta178);
-    retval = olmetSetSysShort(STA_COMPENSATOR_1, 0);
+    registerPowerOffShortParam(STA_COMPENSATOR, m_sta173);
+    registerPowerOffShortParam(STA_COMPENSATOR_DUAL, m_sta178);
+    retval = olmetSetSysShort(STA_COMPENSATOR, 0);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetSetSysShort(STA_COMPENSATOR_2, 0);
+    retval = olmetSetSysShort(STA_COMPENSATOR_DUAL, 0);
     QUARLO_ASSERT(RC_OK==retval);
 }
 
@@ -124,13 +125,13 @@ void DamApplC::restoreParams()
         m_sta173 = 0;
         m_sta178 = 0;
     }
-    RcT retval = olmetSetSysShort(STA_COMPENSATOR_1, m_sta173);
+    RcT retval = olmetSetSysShort(STA_COMPENSATOR, m_sta173);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetSetSysShort(STA_COMPENSATOR_2, m_sta178);
+    retval = olmetSetSysShort(STA_COMPENSATOR_DUAL, m_sta178);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_1);
+    retval = unregisterPowerOffShortParam(STA_COMPENSATOR);
     QUARLO_ASSERT(RC_OK==retval);
-    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_2);
+    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_DUAL);
     QUARLO_ASSERT(RC_OK==retval);
     m_sta173 = -1;
     m_sta178 = -1;

@@ -26,8 +26,6 @@ public:
     static constexpr std::int16_t LAYOUT_DATA_MANAGER = 7880;
     static constexpr std::int16_t LAYOUT_DATA_DOWNLOAD = 7750;
     // The compensator settings switched off while it runs.
-    static constexpr std::uint16_t STA_COMPENSATOR_1 = 173;
-    static constexpr std::uint16_t STA_COMPENSATOR_2 = 178;
     static constexpr int TEXT_SIZE = 57;
 
     explicit DamApplC(std::int16_t i_sStartLayout);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 // Package texts: the default names of the attributes, and what follows
 // each name on the display.
 constexpr UIDescriptionC::TxtIdT TXT_FIRST_ATTRIBUTE = 59;

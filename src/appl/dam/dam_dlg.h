@@ -68,17 +68,3 @@ UserCmdC* damCmd()
     static UserCmdC s_cmd(UserCmdC::CMD_USER, 0);
     return &s_cmd;
 }
-
-// A dialog that so far shows its page and nothing else; the ESC of the
-// application leads from it back to the menu.
-#define QUARLO_DAM_PAGE(NAME, DIALOG)                                                                           \
-    class NAME : public DamDlgC {                                                                               \
-    public:                                                                                                     \
-        static constexpr IdT DLG_ID = DIALOG;                                                                   \
-        explicit NAME(DamApplC* i_pAppl) : DamDlgC(DLG_ID, i_pAppl) {}                                          \
-        static const char* getClassName() { return #NAME; }                                                     \
-                                                                                                                \
-    protected:                                                                                                  \
-        const char* className() const override { return getClassName(); }                                       \
-    };                                                                                                          \
-    static_assert(fitsDlgPool<NAME>())

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_ACTIVE_TRANSFER = 203;
 constexpr SelectionListAdgC::TxtIdT TXT_ALL_JOBS = 2;
 // The format a transfer program on the computer reads; written so, with a
 // small letter.

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr UIDescriptionC::TxtIdT TXT_ALL_JOBS = 2;
 // The position text is replaced when longer than this.
 constexpr int POSITION_MAXLEN = 9;
@@ -174,7 +172,7 @@ bool DamEvd21DlgC::chooseJob()
         m_bAllJobs = true;
         return true;
     }
-    const SysTextS current(STR_CURRENT_JOB);
+    const SysTextS current(SYS_CURRENT_JOB);
     const NarrowTextS given(m_jobName);
     FSJobInfoC job;
     if (damLoadJob(given.m_sz[0] != '\0' ? given.m_sz : current.m_sz, job)) {

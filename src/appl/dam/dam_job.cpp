@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::uint16_t STR_OPERATOR = 914;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 // The package text that stands for all jobs where a job name is expected.
 constexpr UIDescriptionC::TxtIdT TXT_ALL_JOBS = 2;
 // Texts of a job record cannot hold '*' and '/'; its name, a file name,
@@ -81,7 +78,7 @@ void DamEvd11DlgC::fill()
 {
     DamBusyC busy;
     damResetJobs(m_jobs);
-    const SysTextS current(STR_CURRENT_JOB);
+    const SysTextS current(SYS_CURRENT_JOB);
     FSJobInfoC job;
     FSAddressC address;
     if (current.m_sz[0] != '\0' && FSJobC::findJobRecId(current.m_sz, address)) {
@@ -220,7 +217,7 @@ void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
         damAnswerNop(io_rpCmd);
         return;
     }
-    const RcT rc = writeTextValue(STR_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);
+    const RcT rc = writeTextValue(SYS_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);
     QUARLO_ASSERT(RC_OK==rc);
     JseMsg2980C box;
     box.runModal();
@@ -248,7 +245,7 @@ DamEvd12DlgC::DamEvd12DlgC(DamApplC* i_pAppl)
     m_softkeys.addSoftkey(SK_BACK, damCmd<DamEvd12DlgC>());
     m_softkeys.addSoftkey(SK_STORE, damCmd<DamEvd12DlgC>());
     m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamEvd12DlgC>());
-    m_operator.format("%s", SysTextS(STR_OPERATOR).m_sz);
+    m_operator.format("%s", SysTextS(SYS_OPERATOR).m_sz);
     m_savedTexts[0] = m_jobName;
     m_savedTexts[1] = m_operator;
     m_savedTexts[2] = m_note1;
@@ -372,7 +369,7 @@ void DamEvd12DlgC::store(CommandC*& io_rpCmd)
         return;
     }
     const NarrowTextS operatorName(m_operator);
-    RcT retval = writeTextValue(STR_OPERATOR, operatorName.m_sz);
+    RcT retval = writeTextValue(SYS_OPERATOR, operatorName.m_sz);
     QUARLO_ASSERT(RC_OK == retval);
     if (!isNameValid()) {
         DamBadJobNameDlgC box;
@@ -384,9 +381,9 @@ void DamEvd12DlgC::store(CommandC*& io_rpCmd)
         box.runModal();
         return;
     }
-    retval = writeTextValue(STR_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);
+    retval = writeTextValue(SYS_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);
     QUARLO_ASSERT(RC_OK == retval);
-    retval = writeTextValue(STR_OPERATOR, operatorName.m_sz);
+    retval = writeTextValue(SYS_OPERATOR, operatorName.m_sz);
     QUARLO_ASSERT(RC_OK == retval);
     createJob(m_note1, m_note2, m_now);
     recordCorrections('d', 0, false);

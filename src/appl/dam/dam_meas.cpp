@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/dam/dam_menu.h"
@@ -13,8 +14,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 
 void copyText(char (&o_text)[DamApplC::TEXT_SIZE], const WStringC& i_text)
 {
@@ -72,7 +71,7 @@ bool DamEvd31DlgC::isValid() const
 void DamEvd31DlgC::chooseJob()
 {
     char current[DamApplC::TEXT_SIZE] = {};
-    const RcT retval = olmetGetSysString(STR_CURRENT_JOB, current);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, current);
     QUARLO_ASSERT(RC_OK == retval);
     m_jobs.first(false);
     const int total = m_jobs.total();

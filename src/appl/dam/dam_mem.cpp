@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::uint16_t STR_CURRENT_CODE = 41;
 constexpr UIDescriptionC::TxtIdT TXT_ALL_JOBS = 2;
 
 // The job's file of the tag holds records, deleted ones included.
@@ -65,7 +63,7 @@ void DamInit1DlgC::onActivate()
         m_bRefresh = false;
         m_bAllJobs = false;
         damResetJobs(m_jobs);
-        const SysTextS current(STR_CURRENT_JOB);
+        const SysTextS current(SYS_CURRENT_JOB);
         FSJobInfoC job;
         const int total = m_jobs.total();
         if (damLoadJob(current.m_sz, job)) {
@@ -159,7 +157,7 @@ void DamInit1DlgC::initMemory(CommandC*& io_rpCmd)
         FSJobC::deleteAllJobs();
         FSCodeListC::deleteCodeList();
         checkCodeListBlock();
-        const RcT retval = writeTextValue(STR_CURRENT_CODE, "");
+        const RcT retval = writeTextValue(SYS_CODE, "");
         QUARLO_ASSERT(RC_OK == retval);
         selectValidCurrentJob();
     }

@@ -17,7 +17,8 @@ constexpr UIDescriptionC::TxtIdT TXT_FACE_2 = 7951;
 
 constexpr signed char MEAS_REDUCED = 3;
 
-bool isSet(double i_value)
+// Only the unset value itself counts as unset here (a NaN does not).
+bool differsFromUnset(double i_value)
 {
     return i_value != HUGE_VAL;
 }
@@ -59,7 +60,7 @@ constexpr DamFieldT<FSTrvClosureResultC> CLOSURE[] = {
     // The linear ratio needs both misclosures it is made of.
     Closure::value(Closure::number(false, 0, MAX_RATIO),
                    [](FSTrvClosureResultC& i_record) {
-                       return isSet(i_record.getMisClN()) && isSet(i_record.getMisClE())
+                       return differsFromUnset(i_record.getMisClN()) && differsFromUnset(i_record.getMisClE())
                                   ? damTrvRatio(i_record.getTotalLength(), i_record.getLinearMisCl())
                                   : 0.0;
                    }),
@@ -203,7 +204,7 @@ constexpr signed char REDUCED_TYPES[] = {MEAS_REDUCED, FSTrvObservationC::MEAS_S
 
 double damTrvRatio(double i_dTotalLength, double i_dMisclosure)
 {
-    if (!isSet(i_dTotalLength) || !isSet(i_dMisclosure)) {
+    if (!differsFromUnset(i_dTotalLength) || !differsFromUnset(i_dMisclosure)) {
         return 0.0;
     }
     // A misclosure of 0 closes perfectly: the largest ratio.

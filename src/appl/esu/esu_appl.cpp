@@ -2,6 +2,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_dset.h"
 #include "appl/esu/esu_msg.h"
 #include "lib_mmi/applcmd.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_SWITCH_36 = 36;
-constexpr std::uint16_t STA_SWITCH_35 = 35;
 constexpr KeyEvtC::CodeT KC_REFUSED = 28;
 
 } // namespace
@@ -104,7 +103,7 @@ void EdmSetupApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
             return;
         }
-        olmetSetSysShort(STA_SWITCH_36, m_settings.m_sSavedSwitch36);
+        olmetSetSysShort(STA_PARAM_36, m_settings.m_sSavedSwitch36);
         olmetSetSysShort(STA_SWITCH_35, m_settings.m_sSavedSwitch35);
         m_settings.m_bCancelled = true;
         auto* const cmd = new ApplCmdC(CommandC::ID_UNKNOWN);

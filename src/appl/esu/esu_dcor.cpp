@@ -1,5 +1,6 @@
 #include "appl/esu/esu_dcor.h"
 
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_dset.h"
 #include "appl/esu/esu_sett.h"
 #include "lib_mmi/dlgcmd.h"
@@ -14,9 +15,6 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 constexpr std::int32_t UNIT_LENGTH = 2;
 constexpr std::int32_t UNIT_TEMPERATURE = 6;
 constexpr std::int32_t UNIT_PRESSURE = 7;
-constexpr std::uint16_t STA_HEIGHT_UNIT = 41;
-constexpr std::uint16_t STA_TEMPERATURE_UNIT = 42;
-constexpr std::uint16_t STA_PRESSURE_UNIT = 43;
 constexpr double STANDARD_PRESSURE = 1013.25;
 constexpr double STANDARD_TEMPERATURE = 12.0;
 constexpr double STANDARD_RELATIVE = 60.0;
@@ -167,7 +165,7 @@ EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
         setUp(m_adgPressure, 0, false, 300.0, 1300.0);
         break;
     }
-    const std::int16_t heightUnit = readUnit(STA_HEIGHT_UNIT);
+    const std::int16_t heightUnit = readUnit(STA_DISTANCE_UNIT);
     if (heightUnit >= 1 && heightUnit <= 4) {
         m_heightUnit.format("%s", "ft");
         setUp(m_adgHeight, 0, true, -6500.0, 31800.0);

@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_dcor.h"
 #include "appl/esu/esu_dsig.h"
 #include "appl/esu/esu_msg.h"
@@ -20,13 +21,6 @@ namespace {
 
 // Every field and softkey sends a copy of it; the sender tells them apart.
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
-
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t STA_SWITCH_36 = 36;
-constexpr std::uint16_t STA_SWITCH_35 = 35;
-constexpr std::uint16_t SYS_PRISM_CONST = 58;
 
 struct TextValueS {
     SelectionListAdgC::TxtIdT m_text;
@@ -259,14 +253,14 @@ void EsuSetDlgC::refresh()
         olmetSetSysShort(STA_PRISM_TYPE, settings.m_sPrismType);
         double display = 0.0;
         double value = 0.0;
-        if (olmetGetSysDouble(SYS_PRISM_CONST, READ_MODE_INTERNAL, &display, &value) == RC_OK) {
+        if (olmetGetSysDouble(SYS_PRISM_CONSTANT, READ_MODE_STORED, &display, &value) == RC_OK) {
             settings.m_dPrismConst = value;
         }
         olmetSetSysShort(STA_PRISM_TYPE, settings.m_sSavedPrismType);
     }
     m_dConstMm = settings.m_dPrismConst * 1000.0;
 
-    for (const auto& [id, pList] : {std::pair{STA_SWITCH_36, &m_adgLst36}, std::pair{STA_SWITCH_35, &m_adgLst35}}) {
+    for (const auto& [id, pList] : {std::pair{STA_PARAM_36, &m_adgLst36}, std::pair{STA_SWITCH_35, &m_adgLst35}}) {
         std::int16_t value = 0;
         if (olmetGetSysShort(id, &value) != RC_OK) {
             pList->setIdx(1);
@@ -398,7 +392,7 @@ void EsuSetDlgC::onSwitch(std::uint16_t i_id, const SelectionListAdgC& i_list, s
     switch (i_list.getCurrentText()) {
     case TXT_ON:
         if (olmetSetSysShort(i_id, 1) != RC_OK) {
-            if (i_id == STA_SWITCH_36) {
+            if (i_id == STA_PARAM_36) {
                 EsuMsg1920C box;
                 box.runModal();
             } else {
@@ -424,7 +418,7 @@ void EsuSetDlgC::onSwitch(std::uint16_t i_id, const SelectionListAdgC& i_list, s
 
 void EsuSetDlgC::onSwitch36()
 {
-    onSwitch(STA_SWITCH_36, m_adgLst36, m_pSettings->m_sSwitch36);
+    onSwitch(STA_PARAM_36, m_adgLst36, m_pSettings->m_sSwitch36);
 }
 
 void EsuSetDlgC::onSwitch35()

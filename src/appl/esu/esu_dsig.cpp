@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "appl/com/com_fnc.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_dset.h"
 #include "appl/esu/esu_msg.h"
 #include "appl/esu/esu_sett.h"
@@ -20,13 +21,9 @@ namespace {
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
 constexpr std::int32_t INTERVAL_MS = 200;
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 constexpr std::int16_t PROGRAM_STOP = 0;
 constexpr std::int16_t PROGRAM_SIGNAL = 4;
 constexpr std::int16_t PROGRAM_FREQUENCY = 11;
-constexpr std::uint16_t STA_BEEPER = 30;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t SYS_FREQUENCY = 529;
 constexpr char APPL_ID_EDM_SETUP = 'd';
 constexpr std::int16_t WEAK_SIGNAL_TICKS = 5;
 
@@ -69,7 +66,7 @@ void beepForced()
 RcT EsuSignalDlgC::readSignal(double* o_pValue)
 {
     double display = 0.0;
-    return olmetGetSysDouble(528, READ_MODE_INTERNAL, &display, o_pValue);
+    return olmetGetSysDouble(SYS_SIGNAL, READ_MODE_STORED, &display, o_pValue);
 }
 
 EsuSignalDlgC::ReadSignalFn EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
@@ -262,7 +259,7 @@ void EsuFreqDlgC::refresh()
 {
     double display = 0.0;
     double value = 0.0;
-    if (olmetGetSysDouble(SYS_FREQUENCY, READ_MODE_INTERNAL, &display, &value) != RC_OK) {
+    if (olmetGetSysDouble(SYS_FREQUENCY, READ_MODE_STORED, &display, &value) != RC_OK) {
         // Until a value comes, the program is started again.
         olmetDoMeasure(PROGRAM_STOP, 0);
         olmetDoMeasure(PROGRAM_FREQUENCY, 0);

@@ -2,25 +2,12 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 
 namespace {
 
-constexpr std::int16_t READ_MODE_INTERNAL = 22;
 constexpr std::uint8_t INTERNAL_UNITS = 0;
-
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t STA_SWITCH_36 = 36;
-constexpr std::uint16_t STA_SWITCH_35 = 35;
-constexpr std::uint16_t STA_OTHER_EDM_MODE = 201;
-constexpr std::uint16_t STA_OTHER_PRISM_TYPE = 207;
-constexpr std::uint16_t SYS_PRISM_CONST = 58;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t SYS_OTHER_REFL_HEIGHT = 420;
-constexpr std::uint16_t SYS_INDIVIDUAL_PPM = 525;
-constexpr std::uint16_t SYS_EARTH_RADIUS = 537;
-constexpr std::uint16_t SYS_539 = 539;
 
 constexpr double TOL_LENGTH = 0.0001;
 constexpr double TOL_ATMOS = 0.01;
@@ -31,7 +18,7 @@ void readDouble(std::uint16_t i_id, double& io_value)
 {
     double display = 0.0;
     double value = 0.0;
-    if (olmetGetSysDouble(i_id, READ_MODE_INTERNAL, &display, &value) == RC_OK) {
+    if (olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value) == RC_OK) {
         io_value = value;
     }
 }
@@ -66,10 +53,10 @@ void EsuSettingsC::load()
 {
     olmetGetSysShort(STA_EDM_MODE, &m_sEdmMode);
     olmetGetSysShort(STA_PRISM_TYPE, &m_sPrismType);
-    readDouble(SYS_PRISM_CONST, m_dPrismConst);
+    readDouble(SYS_PRISM_CONSTANT, m_dPrismConst);
     decodeValue422(&m_dUserConst, &m_dUserConst6to9);
-    readDouble(SYS_REFL_HEIGHT, m_dReflHeight);
-    readDouble(SYS_OTHER_REFL_HEIGHT, m_dOtherReflHeight);
+    readDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight);
+    readDouble(SYS_OTHER_REFLECTOR_HEIGHT, m_dOtherReflHeight);
     m_sSavedEdmMode = m_sEdmMode;
     m_sSavedPrismType = m_sPrismType;
     m_dSavedPrismConst = m_dPrismConst;
@@ -81,15 +68,15 @@ void EsuSettingsC::load()
     // leaving writes the mode the instrument really measures in.
     m_sEdmMode = normalizedEdmMode(m_sEdmMode);
 
-    olmetGetSysShort(STA_SWITCH_36, &m_sSwitch36);
+    olmetGetSysShort(STA_PARAM_36, &m_sSwitch36);
     olmetGetSysShort(STA_SWITCH_35, &m_sSwitch35);
-    readDouble(534, m_dValue534);
-    readDouble(535, m_dValue535);
-    readDouble(536, m_dScaleFactor);
-    readDouble(531, m_dPressure);
-    readDouble(532, m_dTemperature);
-    readDouble(533, m_dAtm533);
-    readDouble(538, m_dRefraction);
+    readDouble(SYS_HEIGHT_SCALE_INPUT, m_dValue534);
+    readDouble(SYS_PROJECTION_SCALE_INPUT, m_dValue535);
+    readDouble(SYS_SCALE_FACTOR, m_dScaleFactor);
+    readDouble(SYS_PRESSURE, m_dPressure);
+    readDouble(SYS_TEMPERATURE, m_dTemperature);
+    readDouble(SYS_ATMOS_533, m_dAtm533);
+    readDouble(SYS_REFRACTION, m_dRefraction);
     readDouble(SYS_INDIVIDUAL_PPM, m_dIndividualPpm);
     m_sSavedSwitch36 = m_sSwitch36;
     m_sSavedSwitch35 = m_sSwitch35;
@@ -140,14 +127,14 @@ bool EsuSettingsC::hasChanged() const
 void EsuSettingsC::apply() const
 {
     double value539 = 0.0;
-    readDouble(SYS_539, value539);
+    readDouble(SYS_REFRACTION_539, value539);
     const auto n = static_cast<std::int16_t>(value539);
     double earthRadius = 0.0;
     readDouble(SYS_EARTH_RADIUS, earthRadius);
 
     olmetSetSysShort(STA_EDM_MODE, m_sEdmMode);
     olmetSetSysShort(STA_PRISM_TYPE, m_sPrismType);
-    olmetSetSysDouble(SYS_REFL_HEIGHT, m_dReflHeight, INTERNAL_UNITS);
+    olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, INTERNAL_UNITS);
 
     // The instrument derives the constant of a fixed prism type itself.
     double userConst = m_dUserConst;
@@ -155,7 +142,7 @@ void EsuSettingsC::apply() const
     const bool b6to9 = isMode6to9(m_sEdmMode);
     if (m_sPrismType == 0) {
         (b6to9 ? userConst6to9 : userConst) = m_dPrismConst;
-        olmetSetSysDouble(SYS_PRISM_CONST, m_dPrismConst, INTERNAL_UNITS);
+        olmetSetSysDouble(SYS_PRISM_CONSTANT, m_dPrismConst, INTERNAL_UNITS);
     }
     encodeValue422(userConst, userConst6to9);
 
@@ -163,7 +150,7 @@ void EsuSettingsC::apply() const
     if (b6to9 != isMode6to9(m_sSavedEdmMode)) {
         olmetSetSysShort(STA_OTHER_EDM_MODE, m_sSavedEdmMode);
         olmetSetSysShort(STA_OTHER_PRISM_TYPE, m_sSavedPrismType);
-        olmetSetSysDouble(SYS_OTHER_REFL_HEIGHT, m_dSavedReflHeight, INTERNAL_UNITS);
+        olmetSetSysDouble(SYS_OTHER_REFLECTOR_HEIGHT, m_dSavedReflHeight, INTERNAL_UNITS);
     }
 
     double unused = 0.0;

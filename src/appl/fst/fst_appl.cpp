@@ -32,21 +32,11 @@
 namespace {
 
 constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 85;
-constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::uint16_t STA_TOLERANCE_CHECK = 225;
-constexpr std::uint16_t SYS_LIMIT_FIRST = 430;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr int MIN_TARGETS_TO_COMPUTE = 2;
 // Message boxes of the program and of other programs have these ids.
 constexpr AdgetC::IdT FIRST_BOX_ID = 6000;
 constexpr AdgetC::IdT LAST_BOX_ID = 6999;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 void deleteDlg(DialogAdgC* i_pDlg)
 {
@@ -60,7 +50,7 @@ void deleteDlg(DialogAdgC* i_pDlg)
 // last one counted.
 int countJobPoints(const WStringC& i_id, FSAddressC* o_pLast)
 {
-    const SysTextS job(STR_CURRENT_JOB);
+    const SysTextS job(SYS_CURRENT_JOB);
     const NarrowTextS id(i_id);
     int count = 0;
     FSFixPtIteratorC fixedPoints;

@@ -16,11 +16,6 @@ constexpr int PROC_MODE_HEIGHT = FstHeightProcC::MODE_REQUIRED | FstHeightProcC:
 constexpr double HEIGHT_SEARCH_START = 5.0;
 constexpr double LOWEST_KERNEL_HEIGHT = 1.0;
 
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 } // namespace
 
 FstDataC::FstDataC()

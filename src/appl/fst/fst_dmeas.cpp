@@ -1,5 +1,6 @@
 #include "appl/fst/fst_dmeas.h"
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
@@ -147,7 +148,7 @@ void MeasDlgC::handleMeasEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
         return;
     }
     std::int16_t distAvailable = 0;
-    const RcT rc = olmetGetSysShort(STA_DIST_AVAILABLE, &distAvailable);
+    const RcT rc = olmetGetSysShort(STA_DISTANCE_AVAILABLE, &distAvailable);
     QUARLO_ASSERT(RC_OK == rc);
     if (distAvailable == 1) {
         readMeasurement();

@@ -37,8 +37,6 @@ public:
     // The record keys as short 205 maps them (2 and 1).
     static constexpr int KEY_MEASURE_DIST = 27;
     static constexpr int KEY_MEASURE_ALL = 29;
-    // A distance belongs to the measurement that arrived.
-    static constexpr std::uint16_t STA_DIST_AVAILABLE = 160;
 
     MeasDlgC(IdT i_dialogId, MeasCtrlC* i_pMeasCtrl);
     ~MeasDlgC() override;

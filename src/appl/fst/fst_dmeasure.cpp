@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_FACE = 122;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-constexpr std::uint16_t SYS_FIRST_SCALE = 524;
-constexpr std::uint16_t SYS_SECOND_SCALE = 523;
-constexpr std::uint16_t SYS_REFRACTION = 538;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 // The keys that would leave for another program; they only beep here.
 constexpr KeyEvtC::CodeT KEY_REFUSED_1 = 30;
@@ -113,8 +108,8 @@ void FstMeasureDlgC::refresh()
 
 void FstMeasureDlgC::readCorrections()
 {
-    m_corr524 = readCorrection(SYS_FIRST_SCALE);
-    m_corr523 = readCorrection(SYS_SECOND_SCALE);
+    m_corr524 = readCorrection(SYS_FIRST_SCALE_PPM);
+    m_corr523 = readCorrection(SYS_SECOND_SCALE_PPM);
     m_corr538 = readCorrection(SYS_REFRACTION);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_angle.h"
 #include "appl/fst/fst_dmeas.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
@@ -37,7 +38,7 @@ public:
     static constexpr double LIMIT_SLOPE_DIST = 0.2;
     static constexpr double LIMIT_REFL_HEIGHT = 0.0002;
     // Below it V is face I.
-    static constexpr double PI = 3.14159265358979;
+    static constexpr double PI = ::PI;
 
     FstMeasureDlgC(FstDataC* i_pFstData, MeasCtrlC* i_pMeasCtrl);
     ~FstMeasureDlgC() override;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_CHECK = 225;
-constexpr std::uint16_t SYS_LIMIT_FIRST = 430;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr KeyEvtC::CodeT FIRST_REFUSED_KEY = 26;
 constexpr KeyEvtC::CodeT LAST_REFUSED_KEY = 32;
@@ -40,7 +38,7 @@ FstSetToleranceDlgC::FstSetToleranceDlgC(FstDataC* i_pFstData)
     m_softkeys.addSoftkey(SK_SAVE, &m_cmd);
     m_checkList.addText(TXT_OFF, &m_cmd);
     m_checkList.addText(TXT_ON, &m_cmd);
-    const RcT retval = olmetGetSysShort(STA_CHECK, &m_checkOn);
+    const RcT retval = olmetGetSysShort(STA_TOLERANCE_CHECK, &m_checkOn);
     QUARLO_ASSERT(RC_OK==retval);
     m_checkList.setIdx(m_checkOn == 1 ? 1 : 0);
     m_limit1 = readLimit(SYS_LIMIT_FIRST);
@@ -151,11 +149,11 @@ void FstSetToleranceDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 void FstSetToleranceDlgC::save()
 {
     if (m_checkOn != 1) {
-        const RcT retval = olmetSetSysShort(STA_CHECK, 0);
+        const RcT retval = olmetSetSysShort(STA_TOLERANCE_CHECK, 0);
         QUARLO_ASSERT(retval == RC_OK);
         return;
     }
-    RcT retval = olmetSetSysShort(STA_CHECK, 1);
+    RcT retval = olmetSetSysShort(STA_TOLERANCE_CHECK, 1);
     QUARLO_ASSERT(retval == RC_OK);
     const double limits[] = {m_limit1, m_limit2, m_limit3, m_limit4};
     for (std::uint16_t i = 0; i < 4; ++i) {

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr AdgetC::IdT CODE_FIELD_BASE = 40;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
 // Arguments of the point search that the target dialog starts.
 constexpr bool CHECK_CHOSEN_ID = true;
 constexpr int SEARCH_KIND = 1;

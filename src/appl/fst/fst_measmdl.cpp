@@ -10,19 +10,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_SIGNAL = 528;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_CORR_171 = 171;
-constexpr std::uint16_t STA_CORR_173 = 173;
-constexpr std::uint16_t STA_CORR_176 = 176;
-constexpr std::uint16_t STA_CORR_179 = 179;
-
 constexpr std::int16_t MEAS_PROGRAM_END = 0;
 constexpr std::int16_t MEAS_MODE_END = 0;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
@@ -327,8 +314,8 @@ void MeasCtrlC::readSettings()
 {
     QUARLO_ASSERT(true == isValid ());
     MeasMdlC& mdl = *m_pMeasMdl;
-    mdl.m_bCorr171 = !readSettingFlag(STA_CORR_171);
-    mdl.m_bComp173 = readSettingFlag(STA_CORR_173);
+    mdl.m_bCorr171 = !readSettingFlag(STA_HZ_DIRECTION);
+    mdl.m_bComp173 = readSettingFlag(STA_COMPENSATOR);
     mdl.m_bCorr178 = mdl.m_bComp173;
     mdl.m_bCorr173 = mdl.m_bComp173;
     mdl.m_bCorr179 = readSettingFlag(STA_CORR_179);

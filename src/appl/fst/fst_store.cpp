@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -16,23 +17,11 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_ORIENTATION_BEARING = 426;
-constexpr std::uint16_t STR_ORIENTATION_ID = 72;
-constexpr std::uint16_t STR_ORIENTATION_DESCRIPTION = 73;
-constexpr std::uint16_t STA_FACE_OF_ORIENTATION = 121;
 constexpr std::int16_t FACE_I = 0;
 constexpr std::int16_t FACE_II = 1;
 
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
-
-// Multiples of pi as the station set-up arithmetic forms them: the circle
-// is brought into [0, 2pi) by fmod of a positive sum, the face-II case
-// turned by half a circle more.
-constexpr double FOUR_PI = 12.56637061435916;
-constexpr double THREE_PI = 9.42477796076937;
-constexpr double TWO_PI = 6.28318530717958;
 
 // A text value of at most 17 characters from a zero-filled buffer.
 bool writeText(std::uint16_t i_id, const WStringC& i_text)
@@ -187,11 +176,11 @@ bool FstDataC::setOrientation()
 {
     QUARLO_ASSERT(true == isValid ());
     const FstOriTargetC target = m_oriTarget;
-    bool bRet = writeText(STR_ORIENTATION_ID, target.m_pointId);
-    bRet = writeText(STR_ORIENTATION_DESCRIPTION, target.m_description) && bRet;
+    bool bRet = writeText(SYS_ORIENTATION_ID, target.m_pointId);
+    bRet = writeText(SYS_ORIENTATION_CODE, target.m_description) && bRet;
     const AppCoordPointC& point = m_targMeasSet.getTarget(target.m_index).getPoint();
     setSystemCoordinates(point.getEast(), point.getNorth(), point.getHeight());
-    const bool bBearing = olmetSetSysDouble(SYS_ORIENTATION_BEARING, target.m_bearing, 0) == RC_OK;
+    const bool bBearing = olmetSetSysDouble(SYS_ORIENTATION, target.m_bearing, 0) == RC_OK;
     QUARLO_ASSERT(true == bBearing);
     bRet = bBearing && bRet;
     return setHzOrientation(m_procResult.getOrientation(), target.m_bFaceI) && bRet;

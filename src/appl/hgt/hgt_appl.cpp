@@ -19,12 +19,6 @@ namespace {
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
-constexpr std::uint16_t STR_STATION_ID = 912;
-constexpr std::uint16_t SYS_STATION_EAST = 84;
-constexpr std::uint16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::uint16_t STA_FACE = 122;
 constexpr UIDescriptionC::TxtIdT TXT_FROM_MEASUREMENT = 8390;
 constexpr UIDescriptionC::TxtIdT TXT_FROM_FIXED_POINT = 8392;
 
@@ -89,7 +83,7 @@ bool HgtApplC::hasActiveDlg() const
 
 void HgtApplC::readStation()
 {
-    const SysTextS id(STR_STATION_ID);
+    const SysTextS id(SYS_STATION_ID);
     m_hgtData.m_stationId = WStringC(id.m_sz);
     m_hgtData.m_procResult.setStationId(m_hgtData.m_stationId);
     m_hgtData.m_stationEast = readDouble(SYS_STATION_EAST);

@@ -9,17 +9,9 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 constexpr int PROC_MODE = 1;
 // The lowest target height is looked for below this.
 constexpr double HEIGHT_SEARCH_START = 5.0;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 } // namespace
 
@@ -134,7 +126,7 @@ bool HgtDataC::isTargetReady() const
 
 bool HgtDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const
 {
-    const SysTextS job(STR_CURRENT_JOB);
+    const SysTextS job(SYS_CURRENT_JOB);
     io_record.setJobName(job.m_sz);
     io_record.setApplicationId(static_cast<std::uint8_t>(i_applId));
     io_record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
 } // namespace

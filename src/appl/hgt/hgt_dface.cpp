@@ -12,12 +12,6 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr std::uint16_t STA_FACE = 122;
-constexpr std::int16_t SYS_HZ = 21;
-
-} // namespace
 
 HgtFaceDlgC::HgtFaceDlgC() : UserDialogAdgC(DIALOG_ID), m_pHgtData(HgtApplC::findHgtData())
 {

@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_STATION_ID = 912;
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::uint16_t STA_FACE = 122;
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 
@@ -111,7 +108,7 @@ void HgtResultDlgC::endProgram(CommandC*& io_rpCmd)
 
 bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, const WStringC& i_id)
 {
-    bool bStored = writeTextValue(STR_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
+    bool bStored = writeTextValue(SYS_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
     bStored = olmetSetSysDouble(SYS_STATION_HEIGHT, i_height, 0) == RC_OK && bStored;
     bStored = writeStationRecord(HgtDataC::APPL_ID, 0, false) && bStored;
     if (i_data.m_startKind == HgtApplC::START_FROM_FUNCTION) {

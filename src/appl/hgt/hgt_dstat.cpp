@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_STATION_ID = 912;
-constexpr std::int16_t SYS_STATION_EAST = 84;
-constexpr std::int16_t SYS_STATION_NORTH = 85;
-constexpr std::int16_t SYS_STATION_HEIGHT = 86;
-constexpr std::int16_t SYS_INSTRUMENT_HEIGHT = 88;
-
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
 double read(std::int16_t i_id)
@@ -56,7 +50,7 @@ void HgtStationDlgC::onActivate()
     m_stationE = read(SYS_STATION_EAST);
     m_stationN = read(SYS_STATION_NORTH);
     m_stationH = read(SYS_STATION_HEIGHT);
-    const SysTextS id(STR_STATION_ID);
+    const SysTextS id(SYS_STATION_ID);
     m_stationId = WStringC(id.m_sz);
 }
 

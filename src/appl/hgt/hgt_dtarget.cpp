@@ -1,5 +1,6 @@
 #include "appl/hgt/hgt_dtarget.h"
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
@@ -34,21 +35,9 @@ namespace {
 
 constexpr std::int16_t VALUE_KIND_HZ = 21;
 constexpr std::int16_t VALUE_KIND_V = 22;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_DIST_AVAILABLE = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
 constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
-constexpr double PI = 3.14159265358979;
 constexpr double LIMIT_ANGLE = 0.01570796;
 constexpr double LIMIT_SLOPE_DIST = 0.2;
 constexpr double LIMIT_REFL_HEIGHT = 0.0002;
@@ -71,11 +60,6 @@ std::int16_t readShort(std::uint16_t i_id)
     const RcT rc = olmetGetSysShort(i_id, &value);
     QUARLO_ASSERT(RC_OK == rc);
     return value;
-}
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
 }
 
 } // namespace
@@ -171,7 +155,7 @@ void HgtTargetDlgC::readValues()
 {
     m_hz = read(SYS_HZ, READ_MODE_STORED);
     m_v = read(SYS_V, READ_MODE_STORED);
-    const bool bDist = readShort(STA_DIST_AVAILABLE) == 1;
+    const bool bDist = readShort(STA_DISTANCE_AVAILABLE) == 1;
     m_hd = bDist ? read(SYS_HORIZ_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_sd = bDist ? read(SYS_SLOPE_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_dh = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_STORED) : HUGE_VAL;
@@ -179,7 +163,7 @@ void HgtTargetDlgC::readValues()
 
 void HgtTargetDlgC::readSecondValues()
 {
-    const bool bDist = readShort(STA_DIST_AVAILABLE) == 1;
+    const bool bDist = readShort(STA_DISTANCE_AVAILABLE) == 1;
     m_hdSecond = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_sdSecond = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_dhSecond = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_PLAIN) : HUGE_VAL;
@@ -363,7 +347,7 @@ void HgtTargetDlgC::handleSoftkey(CommandC*& io_rpCmd)
         measureAndRecord(io_rpCmd, true);
         break;
     case SK_NEW_POINT: {
-        const SysTextS job(STR_CURRENT_JOB);
+        const SysTextS job(SYS_CURRENT_JOB);
         FSFixPtIteratorC fixedPoints;
         fixedPoints.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
         fixedPoints.findPtId(job.m_sz, NarrowTextS(m_pointId).m_sz);
@@ -458,7 +442,7 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
         bMeasured = measureDistance(APPL_ID);
         readSecondValues();
     } else {
-        bMeasured = readShort(STA_DIST_AVAILABLE) == 1 && isSet(m_sdSecond);
+        bMeasured = readShort(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
     }
     if (!bMeasured) {
         ErrMsg6070C().runModal();
@@ -470,9 +454,9 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
 bool HgtTargetDlgC::acceptMeasurement()
 {
     HgtDataC& data = *m_pHgtData;
-    m_corr524 = read(524, READ_MODE_STORED);
-    m_corr523 = read(523, READ_MODE_STORED);
-    m_corr538 = read(538, READ_MODE_STORED);
+    m_corr524 = read(SYS_FIRST_SCALE_PPM, READ_MODE_STORED);
+    m_corr523 = read(SYS_SECOND_SCALE_PPM, READ_MODE_STORED);
+    m_corr538 = read(SYS_REFRACTION, READ_MODE_STORED);
     TargObsC face;
     face.setHz(m_hz);
     face.setV(m_v);
@@ -544,18 +528,18 @@ bool HgtTargetDlgC::record()
         meas.setV(m_v);
         meas.setSlopeDist(m_sdSecond);
         meas.setIsDistanceAvailable(true);
-        meas.setCorrFlag171(readShort(171) == 0);
-        meas.setCorrFlag179(readShort(179) != 0);
-        const bool bComp = readShort(173) != 0;
+        meas.setCorrFlag171(readShort(STA_HZ_DIRECTION) == 0);
+        meas.setCorrFlag179(readShort(STA_CORR_179) != 0);
+        const bool bComp = readShort(STA_COMPENSATOR) != 0;
         meas.setCorrFlag178(bComp);
         meas.setCorrFlag173(bComp);
-        meas.setCorrFlag176(readShort(176) != 0);
+        meas.setCorrFlag176(readShort(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
         meas.setApplicationId(static_cast<std::uint8_t>(APPL_ID));
         meas.setSubApplicationId(0);
         meas.setDateTime(getCurrentDateTime());
         meas.setFlag100(false);
-        const SysTextS job(STR_CURRENT_JOB);
+        const SysTextS job(SYS_CURRENT_JOB);
         meas.setJobName(job.m_sz);
         bRecorded = meas.store() && bRecorded;
     }

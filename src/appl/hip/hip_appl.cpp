@@ -1,6 +1,7 @@
 #include "appl/hip/hip_appl.h"
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_dlgkey.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -18,8 +19,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr std::uint16_t STA_MEASURING_PROGRAM = 167;
 
 void answerNop(CommandC*& io_rpCmd)
 {
@@ -104,7 +103,7 @@ void HiddenPointApplC::switchState(int i_newState)
         m_pDlg = new HipSetRodDlgC();
         break;
     case STATE_ENDING:
-        if (readStatusValue(STA_MEASURING_PROGRAM) == 0) {
+        if (readStatusValue(STA_MEASURING) == 0) {
             clearDistance();
         }
         return;
@@ -235,36 +234,36 @@ void HiddenPointApplC::handleUserDlgCmd(CommandC*& io_rpCmd)
     const std::int32_t value = static_cast<const UserDlgCmdC*>(io_rpCmd)->getValue();
     // The dialog that sent it may be gone once the state changed.
     answerNop(io_rpCmd);
-    switch (pDlg->getId() * 10 + value) {
-    case HipMeasDlgC::DLG_FIRST_PRISM * 10 + 1:
+    switch (dialogValueKey(pDlg->getId(), value)) {
+    case dialogValueKey(HipMeasDlgC::DLG_FIRST_PRISM, 1):
         m_prevState = STATE_FIRST_PRISM;
         switchState(STATE_POLE);
         return;
-    case HipMeasDlgC::DLG_FIRST_PRISM * 10 + 2:
+    case dialogValueKey(HipMeasDlgC::DLG_FIRST_PRISM, 2):
         quit(io_rpCmd, true);
         return;
-    case HipMeasDlgC::DLG_FIRST_PRISM * 10 + 3:
+    case dialogValueKey(HipMeasDlgC::DLG_FIRST_PRISM, 3):
         switchState(STATE_SECOND_PRISM);
         return;
-    case HipMeasDlgC::DLG_SECOND_PRISM * 10 + 1:
+    case dialogValueKey(HipMeasDlgC::DLG_SECOND_PRISM, 1):
         QUARLO_ASSERT(answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd));
         return;
-    case HipMeasDlgC::DLG_SECOND_PRISM * 10 + 2:
-    case HipOutOfToleranceDlgC::DIALOG_ID * 10 + 2:
-    case HipResultDlgC::DIALOG_ID * 10 + 3:
+    case dialogValueKey(HipMeasDlgC::DLG_SECOND_PRISM, 2):
+    case dialogValueKey(HipOutOfToleranceDlgC::DIALOG_ID, 2):
+    case dialogValueKey(HipResultDlgC::DIALOG_ID, 3):
         resetMeasurements();
         switchState(STATE_FIRST_PRISM);
         return;
-    case HipMeasDlgC::DLG_SECOND_PRISM * 10 + 3:
+    case dialogValueKey(HipMeasDlgC::DLG_SECOND_PRISM, 3):
         switchState(m_Data.isInTolerance() ? STATE_RESULT : STATE_OUT_OF_TOLERANCE);
         return;
-    case HipOutOfToleranceDlgC::DIALOG_ID * 10 + 3:
+    case dialogValueKey(HipOutOfToleranceDlgC::DIALOG_ID, 3):
         switchState(STATE_RESULT);
         return;
-    case HipResultDlgC::DIALOG_ID * 10 + 4:
+    case dialogValueKey(HipResultDlgC::DIALOG_ID, 4):
         quit(io_rpCmd, false);
         return;
-    case HipSetRodDlgC::DIALOG_ID * 10 + 1:
+    case dialogValueKey(HipSetRodDlgC::DIALOG_ID, 1):
         switchState(STATE_FIRST_PRISM);
         return;
     default:

@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_POLE_DATA = 76;
-constexpr std::uint16_t STR_EDM_DATA = 77;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
-
 // The texts of the pole's values that were never set.
 const char DEFAULT_ROD_LENGTH[] = "03000";
 const char DEFAULT_PRISM_SPACING[] = "01000";
@@ -71,7 +65,7 @@ constexpr double MIN_TOLERANCE = 0.00089;
 bool HiddenPoleDataC::loadFromParam76()
 {
     char text[SysTextS::SIZE + 64] = {};
-    const RcT retval = olmetGetSysString(STR_POLE_DATA, text);
+    const RcT retval = olmetGetSysString(SYS_POLE_DATA, text);
     if (!QUARLO_ASSERT(retval == RC_OK)) {
         return false;
     }
@@ -97,7 +91,7 @@ bool HiddenPoleDataC::saveToParam76() const
     appendMillimetres(text, m_dRodLength, DEFAULT_ROD_LENGTH);
     appendMillimetres(text, m_dPrismSpacing, DEFAULT_PRISM_SPACING);
     appendMillimetres(text, m_dSpacingTolerance, DEFAULT_TOLERANCE);
-    return writePacked(STR_POLE_DATA, text);
+    return writePacked(SYS_POLE_DATA, text);
 }
 
 void HipEdmDataC::loadFromParams()
@@ -113,7 +107,7 @@ bool HipEdmDataC::saveToParam77() const
     char text[64];
     std::snprintf(text, sizeof text, "%02ld%02ld%06ld", static_cast<long>(m_sEdmMode), static_cast<long>(m_sPrismType),
                   static_cast<long>(tenths));
-    return writePacked(STR_EDM_DATA, text);
+    return writePacked(SYS_EDM_DATA, text);
 }
 
 void HipEdmDataC::applyToParams() const
@@ -135,7 +129,7 @@ void HipEdmDataC::applyToParams() const
 bool HipEdmDataC::loadFromParam77()
 {
     char text[SysTextS::SIZE + 64] = {};
-    const RcT retval = olmetGetSysString(STR_EDM_DATA, text);
+    const RcT retval = olmetGetSysString(SYS_EDM_DATA, text);
     if (!QUARLO_ASSERT(retval == RC_OK)) {
         return false;
     }

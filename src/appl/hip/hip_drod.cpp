@@ -19,9 +19,6 @@ namespace {
 // Every list entry and field sends a clone; the sender tells them apart.
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_PRISM_TYPE = 130;
-constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
 constexpr std::int16_t PROGRAM_NONE = 0;
 constexpr std::int16_t USER_PRISM = 0;
 constexpr SelectionListAdgC::TxtIdT TXT_USER_PRISM = 10;

@@ -24,14 +24,6 @@ namespace {
 
 UserDlgCmdC s_softkeyCmd(0, -1);
 
-constexpr std::uint16_t STR_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_MEASURING_PROGRAM = 167;
-constexpr std::uint16_t STA_OFFSETS = 168;
-constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr std::uint16_t MEASURED_IDS[] = {31, 32, 33, 81, 82, 83};
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 // The USER functions this dialog runs; any other beeps.
@@ -116,11 +108,11 @@ void HipMeasDlgC::zeroReflectorHeight()
         return;
     }
     m_dSavedReflHeight = measured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
-    m_sSavedOffsets = readShort(STA_OFFSETS);
+    m_sSavedOffsets = readShort(STA_OFFSETS_ACTIVE);
     m_bSettingsTaken = true;
     const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, 0.0, 0);
     QUARLO_ASSERT(RC_OK == rc);
-    writeStatusValue(STA_OFFSETS, 0);
+    writeStatusValue(STA_OFFSETS_ACTIVE, 0);
 }
 
 void HipMeasDlgC::restoreReflectorHeight()
@@ -131,7 +123,7 @@ void HipMeasDlgC::restoreReflectorHeight()
     m_bSettingsTaken = false;
     const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dSavedReflHeight, 0);
     QUARLO_ASSERT(RC_OK == rc);
-    writeStatusValue(STA_OFFSETS, m_sSavedOffsets);
+    writeStatusValue(STA_OFFSETS_ACTIVE, m_sSavedOffsets);
 }
 
 void HipMeasDlgC::onActivate()
@@ -144,7 +136,7 @@ void HipMeasDlgC::onActivate()
     hiddenPointEdm.applyToParams();
     // A changed pole applies to the prisms measured already.
     m_pAppl->m_Data.calculate();
-    m_ptId = WStringC(SysTextS(STR_POINT_ID).m_sz);
+    m_ptId = WStringC(SysTextS(SYS_POINT_ID).m_sz);
     olmetMeasStub();
     refreshCurrentValues();
     refreshMeasuredValues();
@@ -288,10 +280,10 @@ bool HipMeasDlgC::takePrism()
         }
     }
     recordMeasurement(HiddenPointApplC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true);
-    const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(m_ptId).m_sz);
+    const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     if (isFirstPrism()) {
-        if (readShort(STA_MEASURING_PROGRAM) == 0) {
+        if (readShort(STA_MEASURING) == 0) {
             clearDistance();
         }
     } else {

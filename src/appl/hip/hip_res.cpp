@@ -20,9 +20,6 @@ namespace {
 
 UserDlgCmdC s_softkeyCmd(0, -1);
 
-constexpr std::uint16_t STR_POINT_ID = 11;
-constexpr std::uint16_t STR_JOB = 913;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 constexpr std::int32_t VALUE_NEXT = 3;
 constexpr std::int32_t VALUE_END = 4;
@@ -83,7 +80,7 @@ bool HipResultDlgC::isValid() const
 void HipResultDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_ptId = WStringC(SysTextS(STR_POINT_ID).m_sz);
+    m_ptId = WStringC(SysTextS(SYS_POINT_ID).m_sz);
 }
 
 void HipResultDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
@@ -152,7 +149,7 @@ bool HipResultDlgC::storeHiddenPoint()
     record.setEast(m_point.m_dEast);
     record.setNorth(m_point.m_dNorth);
     record.setHeight(m_point.m_dHeight);
-    record.setJobName(SysTextS(STR_JOB).m_sz);
+    record.setJobName(SysTextS(SYS_CURRENT_JOB).m_sz);
     record.setApplicationId(static_cast<std::uint8_t>(HiddenPointApplC::APPL_ID));
     record.setSubApplicationId(0);
     record.setDateTime(getCurrentDateTime());
@@ -167,7 +164,7 @@ bool HipResultDlgC::storeHiddenPoint()
         return false;
     }
     incrementPointId(m_ptId);
-    const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(m_ptId).m_sz);
+    const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     HipMsg3255C box;
     box.runModal();

@@ -14,9 +14,6 @@ namespace {
 // Every softkey of the family sends a copy of it.
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t STA_COMPENSATOR = 173;
-constexpr std::uint16_t STA_COMPENSATOR_2 = 178;
-
 // dialog, first field, choices, softkeys, system value, values
 constexpr IsdChoiceDlgC::ChoiceS COMPENSATOR{2000, 2001, 3, 2004, STA_COMPENSATOR, {1, 1, 0}};
 constexpr IsdChoiceDlgC::ChoiceS V_MODE{2020, 2021, 3, 2024, 206, {0, 1, 2}};
@@ -170,7 +167,7 @@ IsdCompensatorC::IsdCompensatorC() : IsdChoiceDlgC(COMPENSATOR)
     std::int16_t value173 = 0;
     std::int16_t value178 = 0;
     const bool bRead =
-        olmetGetSysShort(STA_COMPENSATOR, &value173) == RC_OK && olmetGetSysShort(STA_COMPENSATOR_2, &value178) == RC_OK;
+        olmetGetSysShort(STA_COMPENSATOR, &value173) == RC_OK && olmetGetSysShort(STA_COMPENSATOR_DUAL, &value178) == RC_OK;
     mark(!bRead ? -1 : value173 == 0 ? 2 : value178 == 0 ? 0 : 1);
 }
 
@@ -179,7 +176,7 @@ void IsdCompensatorC::onSoftkey(int i_index)
     constexpr std::int16_t PAIRS[][2] = {{1, 0}, {1, 1}, {0, 0}};
     RcT rc = olmetSetSysShort(STA_COMPENSATOR, PAIRS[i_index][0]);
     QUARLO_ASSERT(RC_OK==rc);
-    rc = olmetSetSysShort(STA_COMPENSATOR_2, PAIRS[i_index][1]);
+    rc = olmetSetSysShort(STA_COMPENSATOR_DUAL, PAIRS[i_index][1]);
     QUARLO_ASSERT(RC_OK==rc);
 }
 

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::uint16_t STR_OPERATOR = 914;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-constexpr std::uint16_t STA_NO_FIXED_POINT_FILE = 209;
 // The name that stands for all jobs, which no job may take.
 constexpr std::uint16_t TXT_ALL_JOBS = 2;
 // The editors leave out what a job's texts cannot hold; the name also what
@@ -104,7 +100,7 @@ void JseJobEntryDlgC::onActivate()
     UserDialogAdgC::onActivate();
     m_jobName = WStringC();
     char text[64] = {};
-    const RcT retval = olmetGetSysString(STR_OPERATOR, text);
+    const RcT retval = olmetGetSysString(SYS_OPERATOR, text);
     QUARLO_ASSERT(RC_OK == retval);
     m_operator = WStringC(text);
     m_now = getCurrentDateTime();
@@ -159,7 +155,7 @@ void JseJobEntryDlgC::acceptJob(CommandC*& io_rpCmd)
 {
     const std::string name = toText(m_jobName);
     const std::string operatorName = toText(m_operator);
-    RcT retval = olmetSetSysString(STR_OPERATOR, operatorName.c_str());
+    RcT retval = olmetSetSysString(SYS_OPERATOR, operatorName.c_str());
     QUARLO_ASSERT(RC_OK == retval);
     FSAddressC existing;
     if (FSJobC::findJobRecId(name.c_str(), existing)) {
@@ -186,7 +182,7 @@ void JseJobEntryDlgC::acceptJob(CommandC*& io_rpCmd)
     header.setNote(0, toText(m_note1).c_str());
     header.setNote(1, toText(m_note2).c_str());
     bool bStored = header.store();
-    if (bStored && readStatusValue(STA_NO_FIXED_POINT_FILE) == 0) {
+    if (bStored && readStatusValue(STA_FIXED_POINT_FILE) == 0) {
         bStored = header.setFileTag(FSItemC::FIXEDPOINT) && header.store();
         if (!bStored) {
             // A half job would block a new try under its name.
@@ -199,7 +195,7 @@ void JseJobEntryDlgC::acceptJob(CommandC*& io_rpCmd)
         answerNop(io_rpCmd);
         return;
     }
-    retval = olmetSetSysString(STR_CURRENT_JOB, name.c_str());
+    retval = olmetSetSysString(SYS_CURRENT_JOB, name.c_str());
     QUARLO_ASSERT(RC_OK == retval);
     recordCorrections(m_pAppl->getApplId(), 0, false);
     JseMsg2980C box;

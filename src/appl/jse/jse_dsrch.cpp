@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::uint16_t STR_OPERATOR = 914;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr std::uint16_t TXT_DEFAULT_JOB = 1;
 constexpr int TEXT_BUFFER = 64;
 
@@ -116,7 +113,7 @@ void JseJobSrchDlgC::onActivate()
     UserDialogAdgC::onActivate();
     m_iter = FSJobIteratorC();
     m_iter.first(true);
-    const std::string current = readText(STR_CURRENT_JOB);
+    const std::string current = readText(SYS_CURRENT_JOB);
     const int total = m_iter.total();
     if (hasHeader(current.c_str())) {
         for (int n = 0; n < total; ++n) {
@@ -134,7 +131,7 @@ void JseJobSrchDlgC::onActivate()
     }
     // No job yet: a selection makes the default job.
     m_jobName = RStringC(TXT_DEFAULT_JOB);
-    m_operator = WStringC(readText(STR_OPERATOR).c_str());
+    m_operator = WStringC(readText(SYS_OPERATOR).c_str());
     m_created = getCurrentDateTime();
     m_note1 = WStringC();
     m_note2 = WStringC();
@@ -227,11 +224,11 @@ void JseJobSrchDlgC::handleUserCmd(CommandC*& io_rpCmd)
 
 void JseJobSrchDlgC::selectJob(CommandC*& io_rpCmd)
 {
-    const std::string current = readText(STR_CURRENT_JOB);
+    const std::string current = readText(SYS_CURRENT_JOB);
     const std::string shown = toText(m_jobName);
     const bool bChange = shown != current || !hasHeader(shown.c_str());
     if (bChange) {
-        const RcT retval = olmetSetSysString(STR_CURRENT_JOB, shown.c_str());
+        const RcT retval = olmetSetSysString(SYS_CURRENT_JOB, shown.c_str());
         QUARLO_ASSERT(RC_OK == retval);
     }
     if (readStatusValue(STA_RECORD_DESTINATION) == 1) {

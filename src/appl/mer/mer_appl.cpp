@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::uint16_t STA_LAYOUT = 222;
-constexpr std::uint16_t SYS_VIEW_STATE = 79;
 constexpr AdgetC::IdT DLG_TOPCON_SETOUT = 8520;
 constexpr std::size_t MEMENTO_BUFFER = 18;
 

@@ -35,20 +35,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::uint16_t SYS_PPM_FIRST = 522;
-constexpr std::uint16_t SYS_PPM_SECOND = 525;
-constexpr std::uint16_t SYS_HZ_ORIENTATION = 426;
-constexpr std::uint16_t STA_FACE_OF_HZ = 121;
-constexpr std::uint16_t STA_CURRENT_FACE = 122;
-constexpr std::uint16_t STA_DISTANCE = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_MEASURING = 167;
 constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
 constexpr std::int16_t KIND_HZ = 21;
@@ -319,8 +305,8 @@ bool MerBaseDlgC::setHz(double i_hz)
         olmetBeepAlarm();
         return false;
     }
-    writeStatusValue(STA_FACE_OF_HZ, readStatusValue(STA_CURRENT_FACE));
-    writeDoubleValue(SYS_HZ_ORIENTATION, i_hz);
+    writeStatusValue(STA_FACE_OF_ORIENTATION, readStatusValue(STA_FACE));
+    writeDoubleValue(SYS_ORIENTATION, i_hz);
     return true;
 }
 
@@ -355,7 +341,7 @@ void MerBaseDlgC::readAngles()
 {
     m_dHz = readValue(SYS_HZ, READ_MODE_STORED);
     m_dV = readValue(SYS_V, READ_MODE_STORED);
-    if (readStatusValue(STA_DISTANCE) == 1 && isDistanceValid()) {
+    if (readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isDistanceValid()) {
         readGroups(READ_MODE_STORED, false);
     } else {
         clearGroups(false);
@@ -364,7 +350,7 @@ void MerBaseDlgC::readAngles()
 
 void MerBaseDlgC::refreshDistances(bool i_bReloadLast)
 {
-    const std::int16_t distance = readStatusValue(STA_DISTANCE);
+    const std::int16_t distance = readStatusValue(STA_DISTANCE_AVAILABLE);
     if (distance == 1 && isDistanceValid()) {
         readGroups(READ_MODE_PLAIN, true);
         for (GroupS& group : m_groups) {
@@ -384,7 +370,7 @@ void MerBaseDlgC::refreshDistances(bool i_bReloadLast)
 
 void MerBaseDlgC::refreshDistanceState()
 {
-    setDistanceValid(readStatusValue(STA_DISTANCE) == 1);
+    setDistanceValid(readStatusValue(STA_DISTANCE_AVAILABLE) == 1);
     refreshDistances(true);
     readAngles();
 }
@@ -404,9 +390,9 @@ void MerBaseDlgC::reloadAll()
     m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     m_dInstrumentHeight = readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED);
     reloadPrism();
-    formatWholeNumber(readValue(SYS_PPM_FIRST, READ_MODE_STORED) + readValue(SYS_PPM_SECOND, READ_MODE_STORED),
+    formatWholeNumber(readValue(SYS_ATMOS_PPM, READ_MODE_STORED) + readValue(SYS_INDIVIDUAL_PPM, READ_MODE_STORED),
                       m_ppmText);
-    if (readStatusValue(STA_DISTANCE) == 0) {
+    if (readStatusValue(STA_DISTANCE_AVAILABLE) == 0) {
         setDistanceValid(false);
     }
     olmetMeasStub();
@@ -424,7 +410,7 @@ void MerBaseDlgC::writePointId()
 
 void MerBaseDlgC::followStatusAfterRecord()
 {
-    setDistanceValid(readStatusValue(STA_DISTANCE) == 1);
+    setDistanceValid(readStatusValue(STA_DISTANCE_AVAILABLE) == 1);
     if (readStatusValue(STA_MEASURING) == 0) {
         setDistanceValid(false);
     }
@@ -484,8 +470,8 @@ void MerBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     const std::uint32_t pool = i_pEvt->getPoolId();
     const std::uint16_t id = i_pEvt->getDataId();
-    if (pool == POOL_STATUS && id == STA_DISTANCE) {
-        const std::int16_t distance = readStatusValue(STA_DISTANCE);
+    if (pool == POOL_STATUS && id == STA_DISTANCE_AVAILABLE) {
+        const std::int16_t distance = readStatusValue(STA_DISTANCE_AVAILABLE);
         setDistanceValid(distance != 0);
         refreshDistances(distance == 0);
         readAngles();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
 constexpr std::int16_t KIND_HZ = 21;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 // The full circle of an accepted Hz, as the instrument has always used it.

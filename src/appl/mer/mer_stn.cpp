@@ -20,14 +20,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_STATION_CODE = 71;
-constexpr std::uint16_t SYS_STATION_EAST = 84;
-constexpr std::uint16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::uint16_t SYS_STATION_ID = 912;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr char APPL_ID = 'd';
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
@@ -102,7 +94,7 @@ bool MerStationDataC::ensureJobAndCorrections()
     if (jobs.total() <= 0) {
         return selectDefaultJob(true);
     }
-    const SysTextS job(SYS_JOB_NAME);
+    const SysTextS job(SYS_CURRENT_JOB);
     return jobHasCorrections(job.m_sz) || recordCorrections(APPL_ID, 0, false);
 }
 

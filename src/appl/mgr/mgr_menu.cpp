@@ -20,8 +20,6 @@ namespace {
 // Where the highlighted entry outlives the dialog, as a plain number.
 constexpr std::uint16_t TMP_MENU_ENTRY = 1011;
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
-constexpr std::uint16_t STA_ANGLE_UNIT = 40;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 
 enum EntryE : std::int16_t {
     ENTRY_MEASURE = 1,

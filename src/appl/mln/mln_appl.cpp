@@ -5,6 +5,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/mln/mln_dp1.h"
 #include "appl/mln/mln_dp2.h"
 #include "appl/mln/mln_dr1.h"
@@ -59,11 +60,6 @@ bool readFoundPoint(const FSAddressC& i_address, FoundPointS& o_point)
     default:
         return false;
     }
-}
-
-bool isSet(double i_d)
-{
-    return i_d < HUGE_VAL;
 }
 
 } // namespace

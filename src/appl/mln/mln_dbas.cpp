@@ -26,19 +26,6 @@ namespace {
 // Fields and softkeys send copies of it; the sender tells them apart.
 UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t STR_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_TARGET_EAST = 81;
-constexpr std::uint16_t SYS_TARGET_NORTH = 82;
-constexpr std::uint16_t SYS_TARGET_HEIGHT = 83;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::int16_t ANGLE_KIND_V = 22;
 // Keeps '*' out of the characters the id fields offer.
@@ -177,7 +164,7 @@ void MlnMeasBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_ptId1Adg || pSender == &m_ptId2Adg) {
         const NarrowTextS ptId(pSender == &m_ptId1Adg ? m_ptId1 : m_ptId2);
-        const RcT rc = olmetSetSysString(STR_POINT_ID, ptId.m_sz);
+        const RcT rc = olmetSetSysString(SYS_POINT_ID, ptId.m_sz);
         QUARLO_ASSERT(RC_OK == rc);
         answerNop(io_rpCmd);
     } else if (pSender == &m_reflHeightAdg) {
@@ -276,7 +263,7 @@ void MlnMeasBaseDlgC::takeTarget(NewDlgFn i_pfnNext, CommandC*& io_rpCmd)
     WStringC nextId = ownPtId();
     // A failed record is not looked at: the point is in the line already.
     recordMeasurement(MlnApplC::APPL_ID, 0, false, nextId, nullptr, false, true, true);
-    const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(nextId).m_sz);
+    const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(nextId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     replaceBy(i_pfnNext, io_rpCmd);
 }

@@ -31,7 +31,7 @@ MlnMeasPolygonal1DlgC::~MlnMeasPolygonal1DlgC() = default;
 void MlnMeasPolygonal1DlgC::onActivate()
 {
     // Always the instrument's current point id, also after another program.
-    m_ptId1 = WStringC(SysTextS(11).m_sz);
+    m_ptId1 = WStringC(SysTextS(SYS_POINT_ID).m_sz);
     MlnMeasBaseDlgC::onActivate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
@@ -14,15 +15,10 @@
 
 namespace {
 
-// The program's own digits of 2 pi: stored azimuths depend on them.
-constexpr double TWO_PI = 6.28318530717958;
 // Plane differences within this give no azimuth; all three differences
 // below it make the points one.
 constexpr double SAME_POINT = 0.003;
 
-constexpr std::uint16_t SYS_PPM_1 = 523;
-constexpr std::uint16_t SYS_PPM_2 = 524;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr std::int16_t ADG_BUSY = 21;
 
 // A system text with its terminator; point ids in records hold at most 16
@@ -121,7 +117,7 @@ bool MlnDataC::calculate()
                      : 0.0;
     m_dHeightDiff = bHeights ? dH : HUGE_VAL;
     m_dHorizDist = std::sqrt(dN * dN + dE * dE);
-    m_dScaledHorizDist = ((ppm(SYS_PPM_1) + ppm(SYS_PPM_2)) * 1e-6 + 1.0) * m_dHorizDist;
+    m_dScaledHorizDist = ((ppm(SYS_SECOND_SCALE_PPM) + ppm(SYS_FIRST_SCALE_PPM)) * 1e-6 + 1.0) * m_dHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     if (std::fabs(dE) < SAME_POINT && std::fabs(dN) < SAME_POINT && bHeights && std::fabs(dH) < SAME_POINT) {
         m_dAzimuth = 0.0;
@@ -159,7 +155,7 @@ bool MlnDataC::storeResult()
     record.setApplicationId(ApplIdMissingLine);
     record.setSubApplicationId(0);
     char jobName[SYS_TEXT_SIZE] = {};
-    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
+    const RcT rc = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK == rc);
     record.setJobName(jobName);
     char id[RECORD_ID_SIZE] = {};

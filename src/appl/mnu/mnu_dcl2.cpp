@@ -4,6 +4,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dqa1.h"
 #include "appl/mnu/mnu_sst.h"
@@ -20,7 +21,6 @@ namespace {
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t STA_DATE_FORMAT = 224;
 // The entries of the format list by format.
 constexpr SelectionListAdgC::TxtIdT FORMAT_TEXTS[] = {1440, 1441, 1442};
 

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dmbx.h"
 #include "appl/mnu/mnu_sglo.h"
@@ -21,10 +22,6 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
 using TxtIdT = SelectionListAdgC::TxtIdT;
 
-constexpr std::uint16_t STA_BAUD = 70;
-constexpr std::uint16_t STA_PARITY = 71;
-constexpr std::uint16_t STA_VALUE_73 = 73;
-constexpr std::uint16_t STA_VALUE_75 = 75;
 constexpr TxtIdT TXT_ON = 70;
 constexpr TxtIdT TXT_OFF = 71;
 // Baud-rate codes 3 to 6 by entry.
@@ -344,7 +341,7 @@ void MnuComDlgC::onParity()
 
 void MnuComDlgC::onValue73()
 {
-    if (refusedAsLocked(STA_VALUE_73)) {
+    if (refusedAsLocked(STA_SERIAL_73)) {
         return;
     }
     switch (m_adgLst73.getCurrentText()) {
@@ -357,7 +354,7 @@ void MnuComDlgC::onValue73()
 
 void MnuComDlgC::onValue75()
 {
-    if (refusedAsLocked(STA_VALUE_75)) {
+    if (refusedAsLocked(STA_ACK_EXPECTED)) {
         return;
     }
     switch (m_adgLst75.getCurrentText()) {

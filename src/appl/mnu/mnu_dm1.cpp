@@ -6,6 +6,7 @@
 #include "appl/cal/cal_appl.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/mgr/mgr_prog.h"
@@ -26,7 +27,6 @@ namespace {
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr int SIZE = MnuM1DlgC::ICON_SIZE;
 using IconT = std::array<std::uint8_t, MnuM1DlgC::ICON_BYTES>;
 

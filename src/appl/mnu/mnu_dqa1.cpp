@@ -87,27 +87,27 @@ void MnuQa1DlgC::refresh()
     const short jobs = getNumberOfJobs();
     m_texts[JOBS].format("%d", (jobs & 0x8000) != 0 ? 0 : jobs);
     m_texts[DASH] = WStringC("-");
-    m_texts[BATTERY].format("%d%%", readStatusValue(90) * 10);
-    const std::int16_t on = readStatusValue(173);
-    const std::int16_t dual = readStatusValue(178);
+    m_texts[BATTERY].format("%d%%", readStatusValue(STA_BATTERY) * 10);
+    const std::int16_t on = readStatusValue(STA_COMPENSATOR);
+    const std::int16_t dual = readStatusValue(STA_COMPENSATOR_DUAL);
     m_texts[COMPENSATOR] = RStringC(on == 1 && dual == 1 ? TXT_DUAL_AXIS : on == 1 && dual == 0 ? TXT_SINGLE_AXIS : TXT_OFF);
-    m_texts[VALUE_176] = RStringC(onOff(176));
-    m_texts[VALUE_179] = RStringC(onOff(179));
-    const std::int16_t userKey = readStatusValue(204);
+    m_texts[VALUE_176] = RStringC(onOff(STA_CORR_176));
+    m_texts[VALUE_179] = RStringC(onOff(STA_CORR_179));
+    const std::int16_t userKey = readStatusValue(STA_USER_KEY);
     m_texts[USER_KEY] = RStringC(userKey >= 1 && userKey <= 13 ? USER_KEY_TEXTS[userKey - 1] : TXT_USER_NONE);
-    const std::int16_t recKeys = readStatusValue(205);
+    const std::int16_t recKeys = readStatusValue(STA_REC_KEYS);
     m_texts[REC_KEYS] = RStringC(recKeys == 1 ? TXT_REC_1 : recKeys == 2 ? TXT_REC_2 : TXT_OFF);
-    double temperature = readStatusValue(91);
-    if (readStatusValue(42) == 1) {
+    double temperature = readStatusValue(STA_INSTRUMENT_TEMPERATURE);
+    if (readStatusValue(STA_TEMPERATURE_UNIT) == 1) {
         temperature = temperature * 9.0 / 5.0 + 32.0;
     }
     makeTemperatureText(temperature, m_texts[TEMPERATURE], false);
-    m_texts[HZ_DIR] = RStringC(readStatusValue(171) == 1 ? TXT_HZ_RIGHT : TXT_HZ_LEFT);
-    m_texts[RECORD_DEST] = RStringC(readStatusValue(76) == 1 ? TXT_TO_INTERFACE : TXT_TO_JOB);
-    m_texts[VALUE_106] = RStringC(onOff(106));
-    m_d934 = readDoubleValue(934, READ_MODE_STORED);
-    m_d935 = readDoubleValue(935, READ_MODE_STORED);
-    m_d946 = readDoubleValue(946, READ_MODE_STORED);
+    m_texts[HZ_DIR] = RStringC(readStatusValue(STA_HZ_DIRECTION) == 1 ? TXT_HZ_RIGHT : TXT_HZ_LEFT);
+    m_texts[RECORD_DEST] = RStringC(readStatusValue(STA_RECORD_DESTINATION) == 1 ? TXT_TO_INTERFACE : TXT_TO_JOB);
+    m_texts[VALUE_106] = RStringC(onOff(STA_SWITCH_106));
+    m_d934 = readDoubleValue(SYS_CAL_934, READ_MODE_STORED);
+    m_d935 = readDoubleValue(SYS_CAL_935, READ_MODE_STORED);
+    m_d946 = readDoubleValue(SYS_CAL_946, READ_MODE_STORED);
 }
 
 void MnuQa1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

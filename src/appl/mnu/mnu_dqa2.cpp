@@ -35,7 +35,7 @@ std::int16_t textOf181()
         return 1011;
     }
     std::int16_t value = 0;
-    const RcT retval = olmetGetSysShort(181, &value);
+    const RcT retval = olmetGetSysShort(STA_COMPENSATOR_TYPE, &value);
     QUARLO_ASSERT(retval==RC_OK);
     switch (value) {
     case 0:
@@ -83,13 +83,13 @@ void MnuQa2DlgC::onDeactivate()
 
 void MnuQa2DlgC::fill()
 {
-    m_texts[0].format("LAH  %5.2f", readDouble(591));
-    m_texts[1].format("LAH  %5.2f", readDouble(590));
+    m_texts[0].format("LAH  %5.2f", readDouble(SYS_LAH_591));
+    m_texts[1].format("LAH  %5.2f", readDouble(SYS_LAH_590));
     m_texts[2] = RStringC(TXT_FIELD_1003);
-    m_texts[6].format("LAH  %5.2f", readDouble(595));
-    const SysTextS text(13);
+    m_texts[6].format("LAH  %5.2f", readDouble(SYS_LAH_595));
+    const SysTextS text(SYS_INSTRUMENT_NAME);
     m_texts[3].format("%s", text.m_sz);
-    m_texts[4].format("%7.0f", readDouble(12));
+    m_texts[4].format("%7.0f", readDouble(SYS_INSTRUMENT_NO));
     m_texts[5] = RStringC(textOf181());
 }
 

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dmbx.h"
 #include "appl/mnu/mnu_sglo.h"
@@ -27,10 +28,6 @@ constexpr TxtIdT TXT_ON = 70;
 constexpr TxtIdT TXT_OFF = 71;
 constexpr TxtIdT TXT_DEGREES_MIN_SEC = 1421;
 constexpr TxtIdT TXT_DECIMAL_DEGREES = 1423;
-constexpr std::uint16_t STA_CONTRAST = 32;
-constexpr std::uint16_t STA_ANGLE_UNIT = 40;
-constexpr std::uint16_t STA_ANGLE_DECIMALS = 50;
-constexpr std::uint16_t STA_ANGLE_STEP = 55;
 constexpr std::int16_t CONTRAST_STEP = 10;
 constexpr std::int16_t CONTRAST_MIN = 10;
 constexpr std::int16_t CONTRAST_MAX = 100;

@@ -48,12 +48,6 @@ constexpr FieldS FIELDS[] = {
     {75, &MnuSettingsC::m_sSerial75, &MnuSettingsC::m_sSavedSerial75},
 };
 
-constexpr std::uint16_t STA_ILLUMINATION = 31;
-constexpr std::uint16_t STA_COMPENSATOR_ON = 173;
-constexpr std::uint16_t STA_COMPENSATOR_DUAL = 178;
-constexpr std::uint16_t STA_ALWAYS_ZERO = 219;
-constexpr std::uint16_t SYS_SPECIAL_RATES = 597;
-
 std::int16_t readShort(std::uint16_t i_id, std::int16_t i_default)
 {
     std::int16_t value = i_default;
@@ -75,7 +69,7 @@ void MnuSettingsC::takeSnapshot()
         this->*field.m_working = readShort(field.m_id, this->*field.m_working);
     }
     const std::int16_t illumination = readShort(STA_ILLUMINATION, 0);
-    const std::int16_t on = readShort(STA_COMPENSATOR_ON, 0);
+    const std::int16_t on = readShort(STA_COMPENSATOR, 0);
     const std::int16_t dual = readShort(STA_COMPENSATOR_DUAL, 0);
     m_sCompensator = on != 0 ? (dual != 0 ? 2 : 1) : 0;
     if (illumination != 0) {
@@ -132,7 +126,7 @@ void MnuSettingsC::writeBack()
         {STA_ILLUMINATION, illumination},           {120, m_sValue120},
         {137, m_sValue137},   {135, m_sValue135},   {106, m_sValue106},
         {138, m_sValue138},   {40, m_sAngleUnit},   {41, m_sDistUnit},
-        {STA_ALWAYS_ZERO, 0}, {42, m_sTempUnit},    {43, m_sPressUnit},
+        {STA_UNITS_CHANGED, 0}, {42, m_sTempUnit},    {43, m_sPressUnit},
         {206, m_sVMode},      {179, m_sValue179},   {176, m_sValue176},
         {50, m_sAngleDecimals}, {55, m_sAngleStep},
     };
@@ -140,7 +134,7 @@ void MnuSettingsC::writeBack()
         olmetSetSysShort(write.m_id, write.m_value);
     }
     writeSerial();
-    olmetSetSysShort(STA_COMPENSATOR_ON, on);
+    olmetSetSysShort(STA_COMPENSATOR, on);
     olmetSetSysShort(STA_COMPENSATOR_DUAL, dual);
 }
 
@@ -148,17 +142,17 @@ void MnuSettingsC::writeSerial()
 {
     if (m_sSerial70 == 1 || m_sSerial70 == 2) {
         QUARLO_ASSERT(m_gif9);
-        olmetSetSysShort(70, m_sSerial70);
+        olmetSetSysShort(STA_BAUD, m_sSerial70);
     } else {
-        olmetSetSysShort(70, m_sSerial70);
-        olmetSetSysShort(71, m_sSerial71);
+        olmetSetSysShort(STA_BAUD, m_sSerial70);
+        olmetSetSysShort(STA_PARITY, m_sSerial71);
     }
-    olmetSetSysShort(73, m_sSerial73);
-    olmetSetSysShort(75, m_sSerial75);
+    olmetSetSysShort(STA_SERIAL_73, m_sSerial73);
+    olmetSetSysShort(STA_ACK_EXPECTED, m_sSerial75);
 }
 
 void MnuSettingsC::restoreSerial()
 {
-    olmetSetSysShort(71, m_sSavedSerial71);
-    olmetSetSysShort(70, m_sSavedSerial70);
+    olmetSetSysShort(STA_PARITY, m_sSavedSerial71);
+    olmetSetSysShort(STA_BAUD, m_sSavedSerial70);
 }

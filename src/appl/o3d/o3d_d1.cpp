@@ -15,15 +15,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_HORIZONTAL_DISTANCE = 32;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_OFFSET_570 = 570;
-constexpr std::uint16_t SYS_OFFSET_571 = 571;
-constexpr std::uint16_t SYS_OFFSET_572 = 572;
-constexpr std::uint16_t STA_OFFSETS_ACTIVE = 168;
-constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::uint16_t STA_OFFSET_MODE = 214;
 constexpr char APPL_ID_OFFSET = 'q';
 constexpr int USER_KEY_OFFSET = 5;
 
@@ -95,9 +86,9 @@ void O3dEntryDlgC::onActivate()
         QUARLO_ASSERT(RC_OK == retval);
         m_pointId.format("%s", pointId);
         m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT);
-        m_dOffsets[OFFSET_571] = readValue(SYS_OFFSET_571);
-        m_dOffsets[OFFSET_570] = readValue(SYS_OFFSET_570);
-        m_dOffsets[OFFSET_572] = readValue(SYS_OFFSET_572);
+        m_dOffsets[OFFSET_571] = readValue(SYS_OFFSET_NORTH);
+        m_dOffsets[OFFSET_570] = readValue(SYS_OFFSET_EAST);
+        m_dOffsets[OFFSET_572] = readValue(SYS_OFFSET_HEIGHT);
         for (int i = 0; i < NOF_OFFSETS; ++i) {
             m_dAccepted[i] = m_dOffsets[i];
         }
@@ -209,7 +200,7 @@ void O3dEntryDlgC::apply(CommandC*& io_rpCmd)
     olmetOffsetStub(0, m_dOffsets[OFFSET_570], m_dOffsets[OFFSET_571], m_dOffsets[OFFSET_572]);
     retval = writeStatusValue(STA_OFFSETS_ACTIVE, mode != 0 ? 1 : 0);
     QUARLO_ASSERT(RC_OK == retval);
-    if (readValue(SYS_HORIZONTAL_DISTANCE) < 0.0) {
+    if (readValue(SYS_HORIZ_DIST) < 0.0) {
         clearDistance();
     }
     terminate(io_rpCmd);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 constexpr std::uint16_t TXT_ALL_JOBS = 2;
 // The point-id field leaves out what no point id may hold.
 constexpr int POINT_ID_INPUT_OPTIONS = 1;
@@ -28,11 +27,6 @@ UserCmdC& entryCmd()
 {
     static UserCmdC s_cmd(UserCmdC::CMD_USER, 0);
     return s_cmd;
-}
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
 }
 
 void answerNop(CommandC*& io_rpCmd)
@@ -69,7 +63,7 @@ PseEntryBaseDlgC::PseEntryBaseDlgC(IdT i_dialogId, PtSrchC* i_pAppl)
     : UserDialogAdgC(i_dialogId), m_jobName(i_pAppl->getJobName()), m_pAppl(i_pAppl)
 {
     if (m_jobName == RStringC(TXT_ALL_JOBS)) {
-        m_jobName = WStringC(SysTextS(STR_CURRENT_JOB).m_sz);
+        m_jobName = WStringC(SysTextS(SYS_CURRENT_JOB).m_sz);
     }
     if (isPointIdValid(i_pAppl->getPointId(), false)) {
         m_pointId = i_pAppl->getPointId();

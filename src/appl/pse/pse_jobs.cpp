@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 constexpr std::uint16_t TXT_ALL_JOBS = 2;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::size_t MAX_POINT_ID = 16;
@@ -202,7 +201,7 @@ void PseJobSelDlgC::storePoint(CommandC*& io_rpCmd)
     }
     WStringC job = m_jobName;
     if (m_bAllJobs) {
-        job = WStringC(SysTextS(STR_CURRENT_JOB).m_sz);
+        job = WStringC(SysTextS(SYS_CURRENT_JOB).m_sz);
     }
     FSFixPtIteratorC fixedPoints;
     fixedPoints.findPtId(NarrowTextS(job).m_sz, id.m_sz);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 // The job name that stands for every job.
 constexpr std::uint16_t TXT_ALL_JOBS = 2;
 constexpr AdgetC::IdT ADG_BUSY = 21;
@@ -106,7 +105,7 @@ void PtSrchC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 void PtSrchC::initJobName()
 {
     char job[64] = {};
-    const RcT retval = olmetGetSysString(STR_CURRENT_JOB, job);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, job);
     QUARLO_ASSERT(RC_OK == retval);
     m_jobName = WStringC(job);
     std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(job));

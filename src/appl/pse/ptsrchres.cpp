@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 // Measurements of these programs are no known points: the orientation and
 // set-station sub-programs, height transfer and free station.
@@ -159,7 +158,7 @@ void PtSrchResultC::searchCurrentJob(WStringC i_pointId, int i_kind)
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     m_pointId = i_pointId;
     const NarrowTextS id(m_pointId);
-    const SysTextS job(STR_CURRENT_JOB);
+    const SysTextS job(SYS_CURRENT_JOB);
     m_fpIter.invalidate();
     m_fpIter.setDeletedFilter(FSItemIteratorC::HIDE_DELETED_AND_MARKED);
     m_fpIter.findPtId(job.m_sz, id.m_sz);

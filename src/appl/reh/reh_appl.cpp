@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_POINT_ID = 11;
-constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 constexpr std::int16_t HIGHEST_USER_FUNCTION = 13;
@@ -43,7 +40,7 @@ RehApplC::RehApplC() : m_applName(TXT_APPL_NAME), m_startCmd(UserCmdC::CMD_USER,
 {
     QUARLO_ASSERT(true == isValid ());
     char text[64] = {};
-    const RcT rc = olmetGetSysString(STR_POINT_ID, text);
+    const RcT rc = olmetGetSysString(SYS_POINT_ID, text);
     QUARLO_ASSERT(RC_OK == rc);
     m_refPtId.format("%s", text);
     m_nextPtId = m_refPtId;

@@ -218,9 +218,9 @@ void RehRefPtDlg2C::readAnglesAndCoords()
     m_v = read(SYS_V);
     m_hz = read(SYS_HZ);
     const bool bDist = isDistanceAvailable();
-    m_east = bDist ? read(SYS_EAST) : HUGE_VAL;
-    m_north = bDist ? read(SYS_NORTH) : HUGE_VAL;
-    m_height = bDist ? read(SYS_HEIGHT) : HUGE_VAL;
+    m_east = bDist ? read(SYS_TARGET_EAST) : HUGE_VAL;
+    m_north = bDist ? read(SYS_TARGET_NORTH) : HUGE_VAL;
+    m_height = bDist ? read(SYS_TARGET_HEIGHT) : HUGE_VAL;
 }
 
 void RehRefPtDlg2C::onActivate()

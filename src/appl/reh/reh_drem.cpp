@@ -25,18 +25,10 @@ namespace {
 
 constexpr std::int16_t KIND_HZ = 21;
 constexpr std::int16_t KIND_V = 22;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-constexpr std::uint16_t STR_CURRENT_JOB = 913;
-constexpr std::uint16_t STA_MEASURING = 167;
 constexpr std::int16_t MEAS_PROGRAM_STOP = 0;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 // Ends a running measurement (short 167 set), so that the telescope only
 // aims from here on. Without one nothing is asked: the end request also
@@ -110,9 +102,9 @@ void RehBasePtDlgC::update()
         return;
     }
     m_slopeDist = read(SYS_SLOPE_DIST);
-    m_east = read(SYS_EAST);
-    m_north = read(SYS_NORTH);
-    m_height = read(SYS_HEIGHT);
+    m_east = read(SYS_TARGET_EAST);
+    m_north = read(SYS_TARGET_NORTH);
+    m_height = read(SYS_TARGET_HEIGHT);
     m_curHeightDiff = read(SYS_HEIGHT_DIFF);
     m_refAboveBase = isSet(m_refHeightDiff) && isSet(m_curHeightDiff) ? m_refHeightDiff - m_curHeightDiff : HUGE_VAL;
 }
@@ -235,9 +227,9 @@ void RehRemPtDlgC::update()
     }
     m_slopeDist = read(SYS_SLOPE_DIST);
     const double heightDiff = read(SYS_HEIGHT_DIFF);
-    m_east = read(SYS_EAST);
-    m_north = read(SYS_NORTH);
-    m_height = read(SYS_HEIGHT);
+    m_east = read(SYS_TARGET_EAST);
+    m_north = read(SYS_TARGET_NORTH);
+    m_height = read(SYS_TARGET_HEIGHT);
     switch (m_mode) {
     case MODE_REFLECTOR:
         // The reflector height at the reference plus the change of the
@@ -344,7 +336,7 @@ void RehRemPtDlgC::recordRemotePoint()
         record.setDateTime(getCurrentDateTime());
         record.setApplicationId(static_cast<std::uint8_t>(RehApplC::APPL_ID));
         record.setSubApplicationId(0);
-        const SysTextS job(STR_CURRENT_JOB);
+        const SysTextS job(SYS_CURRENT_JOB);
         record.setJobName(job.m_sz);
         record.setValue1(m_remHeight);
         record.setText1(NarrowTextS(m_ptId).m_sz);

@@ -18,9 +18,6 @@ namespace reh {
 
 namespace {
 
-constexpr std::uint16_t STA_DIST_AVAILABLE = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-
 std::int16_t readShort(std::uint16_t i_id)
 {
     std::int16_t value = 0;
@@ -43,7 +40,7 @@ double read(std::uint16_t i_id, std::int16_t i_mode)
 
 bool isDistanceAvailable()
 {
-    return readShort(STA_DIST_AVAILABLE) == 1;
+    return readShort(STA_DISTANCE_AVAILABLE) == 1;
 }
 
 bool isTrackingMode()
@@ -54,7 +51,7 @@ bool isTrackingMode()
 
 void writePointId(const WStringC& i_id)
 {
-    const RcT rc = olmetSetSysString(STR_POINT_ID, NarrowTextS(i_id).m_sz);
+    const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(i_id).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
 }
 

@@ -13,17 +13,6 @@ class RehApplC;
 
 namespace reh {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_EAST = 81;
-constexpr std::uint16_t SYS_NORTH = 82;
-constexpr std::uint16_t SYS_HEIGHT = 83;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STR_POINT_ID = 11;
-
 // HUGE_VAL for a value whose read is refused.
 double read(std::uint16_t i_id, std::int16_t i_mode = READ_MODE_STORED);
 // Short 160: a distance is measured.

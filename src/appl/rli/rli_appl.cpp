@@ -97,9 +97,9 @@ UserDialogAdgC* RefLineApplC::makeDialog(int i_nMode, int i_nNext)
         return bArc ? new RefStakeChDlgC(this) : nullptr;
     case ST_STAKE_BY_POINT:
         return bArc ? new RefArcStakePTDlgC(this) : nullptr;
-    case ST_STAKE_BY_POINT + 1:
+    case ST_STAKE_BY_ARC:
         return bArc ? new RefArcStakeARCDlgC(this) : nullptr;
-    case ST_STAKE_BY_POINT + 2:
+    case ST_STAKE_BY_CHORD:
         return bArc ? new RefArcStakeCHORDDlgC(this) : nullptr;
     case ST_STAKE_BY_ANGLE:
         return bArc ? new RefArcStakeANGLEDlgC(this) : nullptr;
@@ -587,7 +587,6 @@ bool isPlainStep(int i_nState)
     }
 }
 
-constexpr std::uint16_t SYS_USER_KEY = 204;
 constexpr int USER_EDM_MODE = 0;
 constexpr int USER_HIDDEN_POINT = 9;
 
@@ -596,7 +595,7 @@ constexpr int USER_HIDDEN_POINT = 9;
 void RefLineApplC::handleUserKey(CommandC*& io_rpCmd)
 {
     std::int16_t function = 0;
-    const RcT retval = olmetGetSysShort(SYS_USER_KEY, &function);
+    const RcT retval = olmetGetSysShort(STA_USER_KEY, &function);
     QUARLO_ASSERT(RC_OK == retval);
     if (function == USER_EDM_MODE) {
         // The dialog shows the values of the mode switched to.
@@ -845,8 +844,8 @@ void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
         nBack = ST_ARC_RESULT;
         break;
     case ST_STAKE_BY_POINT:
-    case ST_STAKE_BY_POINT + 1:
-    case ST_STAKE_BY_POINT + 2:
+    case ST_STAKE_BY_ARC:
+    case ST_STAKE_BY_CHORD:
     case ST_STAKE_BY_ANGLE:
         m_pGlobalData->m_nStepCount = 0;
         m_pGlobalData->m_dStepStart = 0.0;

@@ -18,7 +18,6 @@ public:
     static constexpr char APPL_ID = 's';
     static constexpr AdgetC::IdT DLG_START = 2400;
     static constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 87;
-    static constexpr std::uint16_t SYS_POINT_ID = 11;
 
     // The states of the program; END is a request that no dialog answers.
     enum StateE : int {
@@ -39,7 +38,11 @@ public:
         ST_ARC_RESULT = 15,
         ST_ARC_MEASURE = 16,
         ST_STAKE_CHOICE = 17,
+        // The four stake-out methods, in the order of the choice
+        // (ST_STAKE_CHOICE + method).
         ST_STAKE_BY_POINT = 18,
+        ST_STAKE_BY_ARC = 19,
+        ST_STAKE_BY_CHORD = 20,
         ST_STAKE_BY_ANGLE = 21,
         ST_ARC_STAKE_MEASURE = 22,
         ST_END = 25

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "appl/com/com_angle.h"
 #include "appl/rli/rli_data.h"
 
 namespace rlistep {
 
 namespace {
 
-constexpr double TWO_PI = 6.28318530717958;
 // Keeps the arc method's step angle defined for a zero radius.
 constexpr double RADIUS_GUARD = 1e-16;
 // A rest within this of a whole step is a step; a point this close to the

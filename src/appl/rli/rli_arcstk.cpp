@@ -21,9 +21,6 @@ namespace {
 UserCmdC s_stakeChoiceCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_stakePointCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-
 } // namespace
 
 RefStakeChDlgC::RefStakeChDlgC(RefLineApplC* i_pAppl)

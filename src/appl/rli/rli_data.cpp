@@ -4,8 +4,10 @@
 #include <new>
 #include <type_traits>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rli/rli_math.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -16,12 +18,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double HALF_PI = 1.570796326794895;
-
-constexpr std::uint16_t SYS_NEXT_POINT_ID = 11;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 
 // Base points closer than this define no line, and an arc's centre, start
 // and end must lie farther apart.
@@ -178,7 +174,7 @@ bool RLiDataC::storeRecord(FSRecordC& io_record)
     io_record.setDateTime(getCurrentDateTime());
     io_record.setApplicationId(ApplIdRefLine);
     char jobName[RLiPointC::TEXT_SIZE] = {};
-    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
+    const RcT rc = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK == rc);
     io_record.setJobName(jobName);
     return io_record.store();
@@ -203,7 +199,7 @@ bool RLiDataC::setNextPointId(WStringC i_ptId)
     incrementPointId(i_ptId);
     char text[WStringC::MAXLEN + 1] = {};
     i_ptId.getString(text, sizeof text);
-    const RcT retval = olmetSetSysString(SYS_NEXT_POINT_ID, text);
+    const RcT retval = olmetSetSysString(SYS_POINT_ID, text);
     QUARLO_ASSERT(RC_OK == retval);
     return true;
 }

@@ -3,16 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_sysval.h"
 #include "appl/stnset/stnadj.h"
 #include "plat/debug.h"
 
 namespace {
-
-// The program's own digits of pi: stored results depend on them.
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double FOUR_PI = 12.56637061435916;
 
 // Keeps 1/R finite for a zero radius.
 constexpr double RADIUS_GUARD = 1e-8;
@@ -20,8 +16,6 @@ constexpr double MIN_LINE_POINT_DISTANCE = 0.01;
 
 // The face to which Hz readings refer, and the face of the measurement; a
 // face that cannot be read counts as face I.
-constexpr std::uint16_t SYS_FACE_OF_HZ = 121;
-constexpr std::uint16_t SYS_FACE_OF_MEASUREMENT = 122;
 
 struct RLiStateS {
     bool m_bDefined = false;
@@ -234,13 +228,13 @@ void RLi_calcStakeTarget(const RLiPointC* i_pP1, const RLiPointC* i_pP2)
     RLi_calcStakePosition(i_pP1);
     RLi_calcStakeHeight(i_pP1, i_pP2);
     takeStakeAsTarget();
-    setFaceFlag(readStatusValue(SYS_FACE_OF_HZ));
+    setFaceFlag(readStatusValue(STA_FACE_OF_ORIENTATION));
     calcTargetAzimuth();
 }
 
 void RLi_calcStakeDiffs(double* o_pdHz, double* o_pdDist, double i_dHorizDist, double i_dHz, bool i_bDistValid)
 {
-    const std::int16_t face = readStatusValue(SYS_FACE_OF_MEASUREMENT);
+    const std::int16_t face = readStatusValue(STA_FACE);
     // Hz was set on the other face: the telescope looks the other way.
     const bool bOtherFace = (face == 1 && s_state.m_bHzOnFaceOne) || (face == 0 && !s_state.m_bHzOnFaceOne);
     *o_pdHz = RLi_normAngleDiff(bOtherFace ? i_dHz + PI : i_dHz, s_state.m_dTargetAzimuth);
@@ -322,7 +316,7 @@ void RLi_calcArcStakeTarget(const RLiPointC* i_pCentre, const RLiPointC* i_pStar
     s_state.m_dStakeEast = result(i_pCentre->getEast() + rho * std::sin(theta));
     s_state.m_dStakeNorth = result(i_pCentre->getNorth() + rho * std::cos(theta));
     takeStakeAsTarget();
-    setFaceFlag(readStatusValue(SYS_FACE_OF_HZ));
+    setFaceFlag(readStatusValue(STA_FACE_OF_ORIENTATION));
     calcTargetAzimuth();
 }
 

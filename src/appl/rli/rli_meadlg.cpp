@@ -34,15 +34,6 @@ UserCmdC s_refMeaCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_arcMeaCmd(UserCmdC::CMD_USER, 0);
 
 constexpr char APPL_ID = 's';
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_EAST = 81;
-constexpr std::uint16_t SYS_NORTH = 82;
-constexpr std::uint16_t SYS_HEIGHT = 83;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_MEASURING = 167;
 
 template <class RecordT>
 bool readFound(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth, double& o_dHeight)
@@ -124,9 +115,9 @@ void RLiMeaBaseDlgC::calcResults()
         return;
     }
     if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured) {
-        m_dEast = RLi_readMeasured(SYS_EAST);
-        m_dNorth = RLi_readMeasured(SYS_NORTH);
-        m_dHeight = RLi_readMeasured(SYS_HEIGHT);
+        m_dEast = RLi_readMeasured(SYS_TARGET_EAST);
+        m_dNorth = RLi_readMeasured(SYS_TARGET_NORTH);
+        m_dHeight = RLi_readMeasured(SYS_TARGET_HEIGHT);
         computeResults(m_dEast, m_dNorth, m_dHeight);
     } else {
         m_dEast = HUGE_VAL;

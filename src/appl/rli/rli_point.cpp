@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_STATION_EAST = 84;
-constexpr std::uint16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-
 void copyText(char (&o_text)[RLiPointC::TEXT_SIZE], const char* i_pcText)
 {
     std::memset(o_text, 0, sizeof o_text);

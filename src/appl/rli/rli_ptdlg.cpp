@@ -24,12 +24,6 @@ namespace {
 UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
 constexpr char APPL_ID = 's';
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
 constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
 constexpr std::int16_t ANGLE_KIND_HZ = 21;

@@ -30,16 +30,6 @@ UserCmdC s_stoMeaCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_arcStoMeaCmd(UserCmdC::CMD_USER, 0);
 
 constexpr char APPL_ID = 's';
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_EAST = 81;
-constexpr std::uint16_t SYS_NORTH = 82;
-constexpr std::uint16_t SYS_HEIGHT = 83;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_MEASURING = 167;
 // A difference at or above this counts as not negative.
 constexpr double NEGATIVE_BELOW = -1e-6;
 
@@ -281,7 +271,7 @@ void RLiStoMeaBaseDlgC::calcStakeValues()
     double dHorizDist = 0.0;
     if (bDistance) {
         dHorizDist = RLi_readMeasured(SYS_HORIZ_DIST);
-        computeOffsets(RLi_readMeasured(SYS_EAST), RLi_readMeasured(SYS_NORTH), RLi_readMeasured(SYS_HEIGHT));
+        computeOffsets(RLi_readMeasured(SYS_TARGET_EAST), RLi_readMeasured(SYS_TARGET_NORTH), RLi_readMeasured(SYS_TARGET_HEIGHT));
         m_dOffsetToGo = toGo(m_pData->m_dOffset, RLi_getOffset());
         m_dAlongToGo = toGo(m_pData->m_dAlong, RLi_getAlong());
         m_dHeightToGo = toGo(m_pData->m_dHeightDiff, RLi_getHeightDiff());

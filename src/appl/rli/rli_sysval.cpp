@@ -8,11 +8,6 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr std::uint16_t SYS_POINT_ID = 11;
-
-} // namespace
 
 std::int16_t RLi_readShort(std::uint16_t i_id)
 {

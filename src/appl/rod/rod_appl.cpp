@@ -6,6 +6,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/dlr_del.h"
 #include "appl/rod/rod_dchm.h"
 #include "appl/rod/rod_dcrs.h"
@@ -521,7 +522,7 @@ void RodApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void RodApplC::handleUserKey(CommandC*& io_rpCmd)
 {
     std::int16_t function = 0;
-    const RcT rc = olmetGetSysShort(SYS_USER_KEY, &function);
+    const RcT rc = olmetGetSysShort(STA_USER_KEY, &function);
     if (!QUARLO_ASSERT(RC_OK == rc)) {
         return;
     }

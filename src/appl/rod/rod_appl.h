@@ -28,9 +28,6 @@ public:
     static constexpr char APPL_ID = '=';
     static constexpr AdgetC::IdT DLG_FRAME = 2400;
     static constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 90;
-    // Short system value naming the USER key's function.
-    static constexpr std::uint16_t SYS_USER_KEY = 204;
-
     // The states; each of 2 to 18 has its own dialog.
     enum RodStateE : int {
         ROD_NONE = 0,

@@ -1,5 +1,6 @@
 #include "appl/rod/rod_dchm.h"
 
+#include "appl/com/com_sysval.h"
 #include "appl/rod/rod_elem.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -8,8 +9,6 @@
 namespace {
 
 using ChoiceS = RodMenuDlgC::ChoiceS;
-
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 
 constexpr RodMenuDlgC::SoftkeyIdT SOFTKEYS[] = {15162, 15163};
 
@@ -35,7 +34,7 @@ bool RodCHMDlgC::beforeReport(const ChoiceS& i_choice)
         return true;
     }
     char job[64] = {};
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, job);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, job);
     QUARLO_ASSERT(RC_OK == retval);
     bool bSingleElements = false;
     rodForEachElement(job, [&bSingleElements](const FSRoadElementC& i_element) {

@@ -1,6 +1,7 @@
 #include "appl/rod/rod_dcrs.h"
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rod/rod_glob.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_item.h"

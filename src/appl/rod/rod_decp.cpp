@@ -5,6 +5,7 @@
 
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rod/rod_glob.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_job.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr std::uint16_t SYS_RECORD_DESTINATION = 76;
 // The '*' of search patterns cannot be typed into the id.
 constexpr int INPUT_NO_WILDCARD = 1;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 struct TextS {
     explicit TextS(const WStringC& i_text) { i_text.getString(m_sz, sizeof m_sz); }
@@ -48,7 +42,7 @@ RodECPDlgC::RodECPDlgC()
     m_softkeys.addSoftkey(SK_STORE, &m_dlgCmd);
     m_softkeys.addSoftkey(SK_MENU, &m_dlgCmd);
     char job[64] = {};
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, job);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, job);
     QUARLO_ASSERT(RC_OK == retval);
     m_jobName = WStringC(job);
     QUARLO_ASSERT(true == isValid());
@@ -148,7 +142,7 @@ bool RodECPDlgC::findPoint(FSAddressC& o_address)
 void RodECPDlgC::storePoint()
 {
     std::int16_t destination = 0;
-    const RcT retval = olmetGetSysShort(SYS_RECORD_DESTINATION, &destination);
+    const RcT retval = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
     QUARLO_ASSERT(RC_OK == retval);
     if (!isInputComplete()) {
         RodMsg15275C box;

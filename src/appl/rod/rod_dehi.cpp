@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "appl/com/com_sysval.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_elem.h"
 #include "appl/rod/rod_glob.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr double PI = RoadDataC::PI;
-constexpr double TWO_PI = RoadDataC::TWO_PI;
 constexpr double PI_2 = RoadDataC::PI_2;
 constexpr double PI3_2 = RoadDataC::PI3_2;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 // A point of the IP computation: (N, E), or a local frame's two
 // coordinates in their place.
@@ -60,7 +53,7 @@ RodEHIDlgC::RodEHIDlgC(RodApplC* i_pAppl)
     for (const SoftkeysAdgC::SoftkeyIdT id : {SK_STORE, SK_CHECK, SK_MENU}) {
         m_softkeys.addSoftkey(id, &m_dlgCmd);
     }
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, m_szJob);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, m_szJob);
     QUARLO_ASSERT(RC_OK == retval);
     QUARLO_ASSERT(true == isValid());
     resetFields();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_elem.h"
 #include "appl/rod/rod_glob.h"
@@ -15,18 +16,10 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-// Short system value of the record destination: 0 the job.
-constexpr std::uint16_t SYS_RECORD_DESTINATION = 76;
 constexpr double STRAIGHT_RADIUS = 99999999.999;
 constexpr int NOF_TYPES = 4;
 // The radius each type starts with.
 constexpr double PRESETS[NOF_TYPES] = {STRAIGHT_RADIUS, 0.0, STRAIGHT_RADIUS, STRAIGHT_RADIUS};
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 } // namespace
 
@@ -49,7 +42,7 @@ RodEHPDlgC::RodEHPDlgC(RodApplC* i_pAppl)
     m_softkeys.addSoftkey(SK_STORE, rodUserCmd());
     m_softkeys.addSoftkey(SK_CHECK, rodUserCmd());
     m_softkeys.addSoftkey(SK_MENU, &m_dlgCmd);
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, m_szJob);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, m_szJob);
     QUARLO_ASSERT(RC_OK == retval);
     QUARLO_ASSERT(true == isValid());
     resetFields();
@@ -159,7 +152,7 @@ bool RodEHPDlgC::isInputAccepted() const
 void RodEHPDlgC::storeElement()
 {
     std::int16_t destination = 0;
-    const RcT retval = olmetGetSysShort(SYS_RECORD_DESTINATION, &destination);
+    const RcT retval = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
     QUARLO_ASSERT(RC_OK == retval);
     if (!isInputAccepted()) {
         RodMsg15275C box;

@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_RECORD_DESTINATION = 76;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // Where the measurement routine reports to: none of the programs' own.
 constexpr char MEASURE_ANY = 0;
 constexpr double MIN_INTERVAL = 1.0;
@@ -51,7 +46,7 @@ RodMeasDlgC::RodMeasDlgC(IdT i_dialogId, RodApplC* i_pAppl)
       m_cmd(i_dialogId, -1)
 {
     char job[SysTextS::SIZE] = {};
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, job);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, job);
     QUARLO_ASSERT(RC_OK == retval);
     m_jobName.format("%s", job);
 }
@@ -311,7 +306,7 @@ bool RodMeasDlgC::mayReplace(std::uint8_t i_type, const WStringC& i_id, FSAddres
 {
     o_replaced = FSAddressC();
     std::int16_t destination = 0;
-    const RcT retval = olmetGetSysShort(SYS_RECORD_DESTINATION, &destination);
+    const RcT retval = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
     QUARLO_ASSERT(RC_OK == retval);
     if (destination != 0) {
         return true;

@@ -62,8 +62,6 @@ protected:
     virtual const NumericAdgC& intervalAdg() const = 0;
 
     RoadDataC& roadData() const { return *m_pRoadData; }
-    static bool isSet(double i_value) { return i_value < HUGE_VAL; }
-
     // The interval field's start: whole metres from 1 to 999, 20 forward.
     void resetInterval(NumericAdgC& io_adg, double& o_interval);
     // With nothing measured, or the values that the record needs unset

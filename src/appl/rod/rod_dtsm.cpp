@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr const char* UPLOAD_START = "Upload Start";
 constexpr const char* UPLOAD_FINISH = "Upload Finish";
 // A received line: at most 98 characters and the zero.
@@ -48,7 +47,7 @@ RodTransmitDlgC::RodTransmitDlgC()
     m_directionList.addText(TXT_DOWNLOAD, &m_cmd);
     m_directionList.setIdx(DOWNLOAD_INDEX);
     updateLists();
-    const SysTextS job(SYS_JOB_NAME);
+    const SysTextS job(SYS_CURRENT_JOB);
     m_jobName.format("%s", job.m_sz);
     QUARLO_ASSERT(true == isValid ());
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_mmi/busyadg.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // Longest position text that fits its field.
 constexpr std::size_t MAX_POSITION_TEXT = 5;
 
@@ -56,7 +56,7 @@ void RodVCPDlgC::onActivate()
         m_bActivated = true;
         clearShown();
         char job[64] = {};
-        const RcT retval = olmetGetSysString(SYS_JOB_NAME, job);
+        const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, job);
         QUARLO_ASSERT(RC_OK == retval);
         m_jobName = WStringC(job);
         loadPoints();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_elem.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // Above every chainage a key text can give.
 constexpr double CHAINAGE_SENTINEL = 4294967.296;
 // Longest page text that fits its field.
@@ -43,7 +43,7 @@ RodVHIDlgC::RodVHIDlgC(RodApplC* i_pAppl)
     for (const SoftkeysAdgC::SoftkeyIdT id : {SK_NEW, SK_CHECK, SK_DELETE}) {
         m_softkeys.addSoftkey(id, &m_dlgCmd);
     }
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, m_szJob);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, m_szJob);
     QUARLO_ASSERT(RC_OK == retval);
     QUARLO_ASSERT(true == isValid());
     loadRange();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_glob.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 constexpr UIDescriptionC::TxtIdT TXT_STRAIGHT = 14260;
 constexpr const char* NO_RADIUS = "--------.---";
 // Longest page text that fits its field.
@@ -63,7 +63,7 @@ void RodVHPDlgC::onActivate()
     if (!m_bFilled) {
         m_bFilled = true;
         clearShown();
-        const RcT retval = olmetGetSysString(SYS_JOB_NAME, m_szJob);
+        const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, m_szJob);
         QUARLO_ASSERT(RC_OK == retval);
         fillPage();
     }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // Longer page texts do not fit their field.
 constexpr int MAX_PAGE_TEXT = 9;
 
@@ -73,7 +72,7 @@ void RodResultViewDlgC::onActivate()
     m_chainageText = WStringC();
     m_dOffset = HUGE_VAL;
     clearValues();
-    const SysTextS job(SYS_JOB_NAME);
+    const SysTextS job(SYS_CURRENT_JOB);
     m_jobName.format("%s", job.m_sz);
     fillPage();
     DialogAdgC::onActivate();

@@ -15,19 +15,6 @@
 
 namespace {
 
-constexpr std::uint16_t STA_HZ_DIRECTION = 121;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_TARGET_E = 81;
-constexpr std::uint16_t SYS_TARGET_N = 82;
-constexpr std::uint16_t SYS_TARGET_H = 83;
-constexpr std::uint16_t SYS_STATION_E = 84;
-constexpr std::uint16_t SYS_STATION_N = 85;
-constexpr std::uint16_t SYS_STATION_H = 86;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::uint16_t SYS_STATION_ID = 912;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // A system text with its terminator.
 constexpr int SYS_TEXT_SIZE = 18;
 // The station height a station without one is given.
@@ -183,7 +170,7 @@ bool RoadDataC::isValid() const
 
 void RoadDataC::readHzDirection()
 {
-    m_hzDirection = readStatusValue(STA_HZ_DIRECTION);
+    m_hzDirection = readStatusValue(STA_FACE_OF_ORIENTATION);
 }
 
 void RoadDataC::showInvalidInput()
@@ -205,7 +192,7 @@ bool RoadDataC::readStationValues()
     m_stationId = WStringC(stationId);
 
     double* const values[] = {&m_stationE, &m_stationN, &m_stationH};
-    const std::uint16_t ids[] = {SYS_STATION_E, SYS_STATION_N, SYS_STATION_H};
+    const std::uint16_t ids[] = {SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT};
     for (int i = 0; i < 3; ++i) {
         double display = HUGE_VAL;
         double value = HUGE_VAL;
@@ -214,7 +201,7 @@ bool RoadDataC::readStationValues()
     }
     if (!(m_stationH < HUGE_VAL)) {
         m_stationH = NO_STATION_HEIGHT;
-        writeDoubleValue(SYS_STATION_H, NO_STATION_HEIGHT);
+        writeDoubleValue(SYS_STATION_HEIGHT, NO_STATION_HEIGHT);
     }
 
     double display = HUGE_VAL;
@@ -229,9 +216,9 @@ void RoadDataC::readTargetValues()
 {
     m_reflectorHeight = readDoubleValue(SYS_REFLECTOR_HEIGHT, READ_MODE_PLAIN, m_reflectorHeight);
     // A target the instrument cannot give is no target.
-    m_targetE = readDoubleValue(SYS_TARGET_E, READ_MODE_PLAIN, HUGE_VAL);
-    m_targetN = readDoubleValue(SYS_TARGET_N, READ_MODE_PLAIN, HUGE_VAL);
-    m_targetH = readDoubleValue(SYS_TARGET_H, READ_MODE_PLAIN, HUGE_VAL);
+    m_targetE = readDoubleValue(SYS_TARGET_EAST, READ_MODE_PLAIN, HUGE_VAL);
+    m_targetN = readDoubleValue(SYS_TARGET_NORTH, READ_MODE_PLAIN, HUGE_VAL);
+    m_targetH = readDoubleValue(SYS_TARGET_HEIGHT, READ_MODE_PLAIN, HUGE_VAL);
     if (!(m_targetN < HUGE_VAL) || !(m_targetE < HUGE_VAL)) {
         m_targetN = m_stationN;
         m_targetE = m_stationE;
@@ -250,7 +237,7 @@ template <class VisitT>
 int RoadDataC::walkElements(VisitT i_visit)
 {
     char jobName[SYS_TEXT_SIZE] = {};
-    const RcT retval = olmetGetSysString(SYS_JOB_NAME, jobName);
+    const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK == retval);
     // Made afresh: an iterator holds on to the block manager it was made
     // with, and the storage may have been started again since.
@@ -301,7 +288,7 @@ void RoadDataC::loadChainageRange()
 const std::vector<RoadDataC::ElementKeyS>& RoadDataC::elementsByChainage()
 {
     char jobName[SYS_TEXT_SIZE] = {};
-    olmetGetSysString(SYS_JOB_NAME, jobName);
+    olmetGetSysString(SYS_CURRENT_JOB, jobName);
     static_assert(sizeof jobName == sizeof m_szElementsJob);
     if (m_bElementsKnown && m_nElementsChange == FlashBlockManagerC::changeCount() &&
         std::memcmp(m_szElementsJob, jobName, sizeof jobName) == 0) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "appl/com/com_angle.h"
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/wstring.h"
 
@@ -27,7 +28,6 @@ public:
     // The point that an alignment computation gives when it has no answer.
     static RoadPosC invalid() { return RoadPosC(HUGE_VAL, HUGE_VAL, HUGE_VAL); }
     bool isSet() const { return m_north < HUGE_VAL && m_east < HUGE_VAL && m_third < HUGE_VAL; }
-    bool isValid() const { return true; }
 
     double m_north = HUGE_VAL;
     double m_east = HUGE_VAL;
@@ -37,8 +37,6 @@ public:
 // One element with the start of the record that follows it.
 class RoadSegmentC {
 public:
-    bool isValid() const { return m_direction == 1 || m_direction == -1; }
-
     int m_type = FSRoadElementC::ELEM_STRAIGHT;
     // +1: a curve turning clockwise (its centre right of the direction of
     // increasing chainage); -1 otherwise, a radius of 0 included.
@@ -55,10 +53,10 @@ public:
 class RoadDataC {
 public:
     // The engine's constants, to fifteen digits as the instrument has them.
-    static constexpr double PI = 3.14159265358979;
-    static constexpr double TWO_PI = 6.28318530717958;
-    static constexpr double PI_2 = 1.570796326794895;
-    static constexpr double PI3_2 = 4.712388980384685;
+    static constexpr double PI = ::PI;
+    static constexpr double TWO_PI = ::TWO_PI;
+    static constexpr double PI_2 = ::HALF_PI;
+    static constexpr double PI3_2 = ::THREE_HALF_PI;
     // From this radius on a radius counts as infinite.
     static constexpr double INFINITE_RADIUS = 999999.0;
     // The length check's mark of an element whose length it cannot tell.

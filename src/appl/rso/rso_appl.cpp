@@ -1,6 +1,7 @@
 #include "appl/rso/rso_appl.h"
 
 #include "appl/com/com_fncdlg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rso/rso_dlg.h"
 #include "appl/sto/sto_userkey.h"
 #include "lib_mmi/dlgcmd.h"
@@ -13,10 +14,6 @@
 namespace {
 
 // Remote stake-out running, and remote mode.
-constexpr std::uint16_t STA_REMOTE_STAKEOUT = 188;
-constexpr std::uint16_t STA_REMOTE_MODE = 250;
-constexpr std::uint16_t STA_USER_KEY = 204;
-constexpr std::uint16_t SYS_POINT_ID = 11;
 
 constexpr KeyEvtC::CodeT KEY_USER = 26;
 constexpr KeyEvtC::CodeT KEY_FNC = 31;
@@ -27,7 +24,7 @@ constexpr AdgetC::IdT LAST_COMMON_BOX = 6999;
 
 void setRemoteMode(std::int16_t i_sValue)
 {
-    RcT rc = olmetSetSysShort(STA_REMOTE_STAKEOUT, i_sValue);
+    RcT rc = olmetSetSysShort(STA_SERIAL_BUSY, i_sValue);
     QUARLO_ASSERT(RC_OK == rc);
     rc = olmetSetSysShort(STA_REMOTE_MODE, i_sValue);
     QUARLO_ASSERT(RC_OK == rc);

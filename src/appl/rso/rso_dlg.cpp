@@ -3,6 +3,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sio.h"
+#include "appl/com/com_sysval.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/sto/sto_glob.h"
 #include "lib_mmi/edcmd.h"
@@ -33,7 +34,6 @@ constexpr std::uint16_t WORD_HEIGHT = 83;
 constexpr std::uint16_t WORD_DIRECTION = 24;
 constexpr std::uint16_t WORD_DISTANCE = 34;
 
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
 constexpr std::int16_t VALUE_KIND_HZ = 21;
 constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr std::int16_t MEAS_PROGRAM_AFTER_SEND = 3;
@@ -340,7 +340,7 @@ void RsoStakeoutDlgC::handleEdCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg &&
         static_cast<const EdCmdC*>(io_rpCmd)->getSubType() == EdCmdC::ED_ACCEPT) {
-        if (olmetSetSysDouble(SYS_REFL_HEIGHT, m_pStoGlob->m_reflHeight, 0) != RC_OK) {
+        if (olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pStoGlob->m_reflHeight, 0) != RC_OK) {
             m_pStoGlob->m_reflHeight = HUGE_VAL;
         }
         refresh();

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/dlr_del.h"
 #include "appl/sor/sor_dlg.h"
 #include "appl/sor/sor_man.h"
@@ -18,16 +19,9 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr char SUB_APPL_ID = sor::APPL_ID_ORIENTATION;
 // The highest application id.
 constexpr int APPL_ID_LAST = 127;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 CommandC* newTerminateCommand()
 {

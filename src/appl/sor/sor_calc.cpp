@@ -15,22 +15,9 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_ORIENTATION = 426;
-constexpr std::uint16_t STR_ORIENTATION_ID = 72;
-constexpr std::uint16_t STR_ORIENTATION_CODE = 73;
-constexpr std::uint16_t STA_FACE_OF_ORIENTATION = 121;
-constexpr std::uint16_t STA_FACE = 122;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 constexpr double PPM = 1e-6;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 double readRetried(std::uint16_t i_id)
 {
@@ -112,15 +99,15 @@ void setOriFace(std::uint8_t i_bFirstFace)
 bool setBacksightData(const WStringC& i_ptId, const WStringC& i_code, double i_east, double i_north,
                       double i_height)
 {
-    QUARLO_ASSERT(writeText(STR_ORIENTATION_ID, NarrowTextS(i_ptId).m_sz));
-    QUARLO_ASSERT(writeText(STR_ORIENTATION_CODE, NarrowTextS(i_code).m_sz));
+    QUARLO_ASSERT(writeText(SYS_ORIENTATION_ID, NarrowTextS(i_ptId).m_sz));
+    QUARLO_ASSERT(writeText(SYS_ORIENTATION_CODE, NarrowTextS(i_code).m_sz));
     setSystemCoordinates(i_east, i_north, i_height);
     return true;
 }
 
 bool setManualOrientation(const WStringC& i_ptId, double i_value, std::uint8_t i_bFirstFace)
 {
-    QUARLO_ASSERT(writeText(STR_ORIENTATION_ID, NarrowTextS(i_ptId).m_sz));
+    QUARLO_ASSERT(writeText(SYS_ORIENTATION_ID, NarrowTextS(i_ptId).m_sz));
     const RcT rcMeasure = olmetDoMeasure(MEAS_PROGRAM_CLEAR_DISTANCE, MEAS_MODE_ONCE);
     QUARLO_ASSERT(RC_OK == rcMeasure);
     QUARLO_ASSERT(olmetSetSysDouble(SYS_ORIENTATION, i_value, 0) == RC_OK);
@@ -292,8 +279,8 @@ double SorDataC::computeHzSetting() const
 bool SorDataC::setOrientation()
 {
     const SorPointC& backsight = m_targData[0].m_targPnt;
-    bool bOk = writeText(STR_ORIENTATION_ID, backsight.getPtId());
-    bOk = writeText(STR_ORIENTATION_CODE, backsight.getCode()) && bOk;
+    bool bOk = writeText(SYS_ORIENTATION_ID, backsight.getPtId());
+    bOk = writeText(SYS_ORIENTATION_CODE, backsight.getCode()) && bOk;
     bOk = setSystemCoordinates(backsight.getEast(), backsight.getNorth(), backsight.getHeight()) == RC_OK && bOk;
     const double hz = computeHzSetting();
     if (!isSet(hz)) {

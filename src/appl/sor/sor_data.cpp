@@ -12,29 +12,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_STATION_ID = 912;
-constexpr std::uint16_t STR_STATION_CODE = 71;
-constexpr std::uint16_t STR_JOB = 913;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_STATION_EAST = 84;
-constexpr std::uint16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
-constexpr std::uint16_t SYS_PPM_524 = 524;
-constexpr std::uint16_t SYS_PPM_523 = 523;
-constexpr std::uint16_t SYS_REFRACTION = 538;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
-
 void copyText(char (&o_field)[sor::TEXT_SIZE], const char* i_pText)
 {
     if (i_pText == nullptr) {
@@ -87,8 +64,8 @@ void SorPointC::setCode(const char* i_pText)
 
 void SorStationC::readFromSystem()
 {
-    readText(STR_STATION_ID, m_ptId);
-    readText(STR_STATION_CODE, m_code);
+    readText(SYS_STATION_ID, m_ptId);
+    readText(SYS_STATION_CODE, m_code);
     m_east = readValue(SYS_STATION_EAST);
     m_north = readValue(SYS_STATION_NORTH);
     m_height = readValue(SYS_STATION_HEIGHT);
@@ -97,11 +74,11 @@ void SorStationC::readFromSystem()
 
 void CorrFlagsC::readFromSystem()
 {
-    m_flags[0] = readFlag(171, 0) ? 1 : 0;
-    m_flags[1] = readFlag(179, 1) ? 1 : 0;
-    m_flags[2] = readFlag(176, 1) ? 1 : 0;
-    m_flags[3] = readFlag(178, 1) ? 1 : 0;
-    m_flags[4] = readFlag(173, 1) ? 1 : 0;
+    m_flags[0] = readFlag(STA_HZ_DIRECTION, 0) ? 1 : 0;
+    m_flags[1] = readFlag(STA_CORR_179, 1) ? 1 : 0;
+    m_flags[2] = readFlag(STA_CORR_176, 1) ? 1 : 0;
+    m_flags[3] = readFlag(STA_COMPENSATOR_DUAL, 1) ? 1 : 0;
+    m_flags[4] = readFlag(STA_COMPENSATOR, 1) ? 1 : 0;
     m_flags[5] = m_flags[4];
 }
 
@@ -278,7 +255,7 @@ void loadPointFromRecord(const FSAddressC& i_address, SorPointC& o_point)
 
 void SorDataC::readSystemValues()
 {
-    readText(STR_JOB, m_jobName);
+    readText(SYS_CURRENT_JOB, m_jobName);
     m_reflHeight = readValue(SYS_REFLECTOR_HEIGHT);
     m_station.readFromSystem();
     readCorrections();
@@ -286,8 +263,8 @@ void SorDataC::readSystemValues()
 
 void SorDataC::readCorrections()
 {
-    m_ppm524 = readValue(SYS_PPM_524);
-    m_ppm523 = readValue(SYS_PPM_523);
+    m_ppm524 = readValue(SYS_FIRST_SCALE_PPM);
+    m_ppm523 = readValue(SYS_SECOND_SCALE_PPM);
     m_refraction = readValue(SYS_REFRACTION);
 }
 

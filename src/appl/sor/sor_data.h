@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_angle.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/wstring.h"
@@ -18,10 +19,10 @@
 namespace sor {
 
 // The station set-up programs' pi and its multiples.
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 2.0 * PI;
-constexpr double THREE_PI = 3.0 * PI;
-constexpr double FOUR_PI = 4.0 * PI;
+using ::FOUR_PI;
+using ::PI;
+using ::THREE_PI;
+using ::TWO_PI;
 constexpr double FIVE_PI = 5.0 * PI;
 constexpr double SIX_PI = 6.0 * PI;
 constexpr double EARTH_RADIUS = 6378000.0;

@@ -20,26 +20,10 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_ORIENTATION = 426;
-constexpr std::uint16_t STR_ORIENTATION_ID = 72;
-constexpr std::uint16_t STR_JOB = 913;
-constexpr std::uint16_t STA_DISTANCE_AVAILABLE = 160;
-constexpr std::uint16_t STA_HZ_COUNTER_CLOCKWISE = 171;
-constexpr std::uint16_t STA_FACE_OF_ORIENTATION = 121;
-constexpr std::uint16_t STA_FACE = 122;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 // Keeps '*' out of the characters the id field offers.
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 void answerNop(CommandC*& io_rpCmd)
 {
@@ -58,7 +42,7 @@ double readOnce(std::uint16_t i_id, std::int16_t i_mode)
 // same turn both ways.
 double turnedByCounting(double i_hz)
 {
-    return readStatusValue(STA_HZ_COUNTER_CLOCKWISE) == 1 ? sor::TWO_PI - i_hz : i_hz;
+    return readStatusValue(STA_HZ_DIRECTION) == 1 ? sor::TWO_PI - i_hz : i_hz;
 }
 
 bool storeWithBox(FSRecordC& io_record)
@@ -143,7 +127,7 @@ SorJp2DlgC::SorJp2DlgC(SorDataC* i_pSorData)
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_RECORD_WITH_DISTANCE, SK_RECORD_ANGLE_ONLY, SK_EDM_SETTINGS, SK_HZ_ZERO}) {
         m_softkeys.addSoftkey(id, &m_dlgCmd);
     }
-    m_targetId.format("%s", SysTextS(STR_ORIENTATION_ID).m_sz);
+    m_targetId.format("%s", SysTextS(SYS_ORIENTATION_ID).m_sz);
     incrementPointId(m_targetId);
     double display = 0.0;
     if (readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &m_hz) && isSet(m_hz)) {
@@ -237,7 +221,7 @@ bool SorJp2DlgC::record(bool i_bWithDistance)
 bool SorJp2DlgC::recordHzOrientation()
 {
     const double instrumentHz = turnedByCounting(m_hz);
-    const SysTextS job(STR_JOB);
+    const SysTextS job(SYS_CURRENT_JOB);
     const NarrowTextS targetId(m_targetId);
     const std::int16_t face = readStatusValue(STA_FACE);
     const auto header = [this, &job](FSRecordC& io_record) {
@@ -268,11 +252,11 @@ bool SorJp2DlgC::recordHzOrientation()
     measurement.setSlopeDist(bDistance ? readOnce(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL);
     measurement.setReflectorHeight(m_reflHeight);
     measurement.setMeasKind(0);
-    measurement.setCorrFlag173(readStatusValue(173) != 0);
-    measurement.setCorrFlag178(readStatusValue(178) != 0);
-    measurement.setCorrFlag179(readStatusValue(179) != 0);
-    measurement.setCorrFlag176(readStatusValue(176) != 0);
-    measurement.setCorrFlag171(readStatusValue(STA_HZ_COUNTER_CLOCKWISE) == 0);
+    measurement.setCorrFlag173(readStatusValue(STA_COMPENSATOR) != 0);
+    measurement.setCorrFlag178(readStatusValue(STA_COMPENSATOR_DUAL) != 0);
+    measurement.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
+    measurement.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
+    measurement.setCorrFlag171(readStatusValue(STA_HZ_DIRECTION) == 0);
     if (!measurement.store()) {
         return false;
     }
@@ -293,7 +277,7 @@ bool SorJp2DlgC::recordHzOrientation()
     clearDistance();
     writeStatusValue(STA_FACE_OF_ORIENTATION, face);
     QUARLO_ASSERT(olmetSetSysDouble(SYS_HZ, instrumentHz, 0) == RC_OK);
-    QUARLO_ASSERT(olmetSetSysString(STR_ORIENTATION_ID, targetId.m_sz) == RC_OK);
+    QUARLO_ASSERT(olmetSetSysString(SYS_ORIENTATION_ID, targetId.m_sz) == RC_OK);
     QUARLO_ASSERT(olmetSetSysDouble(SYS_ORIENTATION, instrumentHz, 0) == RC_OK);
     setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
     return true;
@@ -507,7 +491,7 @@ bool SorBsPtIdEntryDlgC::jobSearch(std::uint8_t i_type, const WStringC& i_ptId, 
 {
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-    const SysTextS job(STR_JOB);
+    const SysTextS job(SYS_CURRENT_JOB);
     const NarrowTextS id(i_ptId);
     FSItemIteratorC iter;
     iter.setFileType(i_type == TYPE_FIXED_POINT ? FSItemC::FIXEDPOINT : FSItemC::MEASUREMENT);

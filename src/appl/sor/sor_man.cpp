@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_ORIENTATION_ID = 72;
-constexpr std::uint16_t STR_ORIENTATION_CODE = 73;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::uint32_t ONE_POINT = 1;
 constexpr std::uint8_t FLAG_MANUAL = 1;
@@ -39,8 +36,8 @@ SorManualDlgC::SorManualDlgC(SorDataC* i_pSorData)
         m_softkeys.addSoftkey(id, &m_closeCmd);
     }
     m_closeCmd.setDlg(this, DlgCmdC::MD_CLOSE);
-    m_backsightId = WStringC(SysTextS(STR_ORIENTATION_ID).m_sz);
-    m_backsightCode = WStringC(SysTextS(STR_ORIENTATION_CODE).m_sz);
+    m_backsightId = WStringC(SysTextS(SYS_ORIENTATION_ID).m_sz);
+    m_backsightCode = WStringC(SysTextS(SYS_ORIENTATION_CODE).m_sz);
     updateValues();
     m_hzToSet = getHz();
     m_offset = 0.0;

@@ -18,18 +18,9 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_ORIENTATION = 426;
-constexpr std::uint16_t STA_FACE_OF_ORIENTATION = 121;
-constexpr std::uint16_t STA_FACE = 122;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr int INSTRUMENT_CLASS_1 = 1;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 CommandC* nop()
 {

@@ -19,16 +19,6 @@
 
 namespace {
 
-constexpr std::uint16_t STR_JOB = 913;
-constexpr std::uint16_t STR_STATION_ID = 912;
-constexpr std::uint16_t STR_STATION_CODE = 71;
-constexpr std::uint16_t STR_CURRENT_CODE = 41;
-constexpr std::uint16_t STR_FIRST_ATTRIBUTE = 42;
-constexpr std::uint16_t SYS_STATION_EAST = 84;
-constexpr std::uint16_t SYS_STATION_NORTH = 85;
-constexpr std::uint16_t SYS_STATION_HEIGHT = 86;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTRUMENT_HEIGHT = 88;
 constexpr std::uint16_t TMP_HEIGHT_STORED = 1010;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
@@ -36,11 +26,6 @@ constexpr int NUM_ATTRIBUTES = 8;
 // The FNC menu, which a deactivation must not leave behind.
 constexpr AdgetC::IdT DLG_FNC_MENU = 4000;
 constexpr AdgetC::IdT DLG_FNC_MENU_CLASS_2 = 4050;
-
-bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
 
 void copyText(char (&o_field)[SetStationApplC::TEXT_SIZE], const char* i_pText)
 {
@@ -115,9 +100,9 @@ SetStationApplC::~SetStationApplC()
 
 void SetStationApplC::readValues()
 {
-    copyText(m_jobName, SysTextS(STR_JOB).m_sz);
-    copyText(m_stationId, SysTextS(STR_STATION_ID).m_sz);
-    copyText(m_stationCode, SysTextS(STR_STATION_CODE).m_sz);
+    copyText(m_jobName, SysTextS(SYS_CURRENT_JOB).m_sz);
+    copyText(m_stationId, SysTextS(SYS_STATION_ID).m_sz);
+    copyText(m_stationCode, SysTextS(SYS_STATION_CODE).m_sz);
     m_stationE = readValue(SYS_STATION_EAST);
     m_stationN = readValue(SYS_STATION_NORTH);
     m_stationH = readValue(SYS_STATION_HEIGHT);
@@ -360,8 +345,8 @@ void SetStationApplC::fillHeader(FSRecordC& io_record) const
 
 void SetStationApplC::commit()
 {
-    writeText(STR_STATION_ID, m_stationId);
-    writeText(STR_STATION_CODE, m_stationCode);
+    writeText(SYS_STATION_ID, m_stationId);
+    writeText(SYS_STATION_CODE, m_stationCode);
     writeValue(SYS_STATION_EAST, m_stationE);
     writeValue(SYS_STATION_NORTH, m_stationN);
     writeValue(SYS_STATION_HEIGHT, m_stationH);
@@ -389,7 +374,7 @@ void SetStationApplC::commit()
 
 void SetStationApplC::recordCurrentCode()
 {
-    const SysTextS code(STR_CURRENT_CODE);
+    const SysTextS code(SYS_CODE);
     if (code.m_sz[0] == '\0') {
         return;
     }
@@ -438,7 +423,7 @@ void SetStationApplC::recordCurrentCode()
     for (int i = 0; i < NUM_ATTRIBUTES; ++i) {
         const auto index = static_cast<unsigned>(i);
         record.setAttributeType(index, entry.getAttribType(index));
-        record.setAttribute(index, SysTextS(static_cast<std::uint16_t>(STR_FIRST_ATTRIBUTE + i)).m_sz);
+        record.setAttribute(index, SysTextS(static_cast<std::uint16_t>(SYS_FIRST_ATTRIBUTE + i)).m_sz);
     }
     record.setAttributesRecId(link);
     fillHeader(record);

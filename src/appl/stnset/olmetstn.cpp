@@ -70,45 +70,45 @@ OlmetStationC::OlmetStationC()
 double OlmetStationC::getEast() const
 {
     QUARLO_ASSERT(true == isValid ());
-    return readDouble(ID_EAST);
+    return readDouble(SYS_STATION_EAST);
 }
 
 double OlmetStationC::getNorth() const
 {
     QUARLO_ASSERT(true == isValid ());
-    return readDouble(ID_NORTH);
+    return readDouble(SYS_STATION_NORTH);
 }
 
 double OlmetStationC::getHeight() const
 {
     QUARLO_ASSERT(true == isValid ());
-    return readDouble(ID_HEIGHT);
+    return readDouble(SYS_STATION_HEIGHT);
 }
 
 const char* OlmetStationC::getPointId() const
 {
     QUARLO_ASSERT(true == isValid ());
-    return readText(ID_STATION_ID, s_stationId);
+    return readText(SYS_STATION_ID, s_stationId);
 }
 
 void OlmetStationC::setEast(double i_east)
 {
     QUARLO_ASSERT(true == isValid ());
-    writeDouble(ID_EAST, i_east);
+    writeDouble(SYS_STATION_EAST, i_east);
     QUARLO_ASSERT(true == isValid ());
 }
 
 void OlmetStationC::setNorth(double i_north)
 {
     QUARLO_ASSERT(true == isValid ());
-    writeDouble(ID_NORTH, i_north);
+    writeDouble(SYS_STATION_NORTH, i_north);
     QUARLO_ASSERT(true == isValid ());
 }
 
 void OlmetStationC::setHeight(double i_height)
 {
     QUARLO_ASSERT(true == isValid ());
-    writeDouble(ID_HEIGHT, i_height);
+    writeDouble(SYS_STATION_HEIGHT, i_height);
     QUARLO_ASSERT(true == isValid ());
 }
 
@@ -118,7 +118,7 @@ void OlmetStationC::setPointId(const char* i_pzStationId)
     if (!QUARLO_ASSERT(NULL != i_pzStationId)) {
         return;
     }
-    writeText(ID_STATION_ID, i_pzStationId);
+    writeText(SYS_STATION_ID, i_pzStationId);
     QUARLO_ASSERT(true == isValid ());
 }
 
@@ -138,13 +138,13 @@ bool OlmetStationC::isValid() const
 double OlmetStationC::getInstrumentHeight() const
 {
     QUARLO_ASSERT(true == isValid ());
-    return readDouble(ID_INSTRUMENT_HEIGHT);
+    return readDouble(SYS_INSTRUMENT_HEIGHT);
 }
 
 void OlmetStationC::setInstrumentHeight(double i_height)
 {
     QUARLO_ASSERT(true == isValid ());
-    writeDouble(ID_INSTRUMENT_HEIGHT, i_height);
+    writeDouble(SYS_INSTRUMENT_HEIGHT, i_height);
     QUARLO_ASSERT(true == isValid ());
 }
 
@@ -158,7 +158,7 @@ OlmetJobC::OlmetJobC()
 const char* OlmetJobC::getJobName() const
 {
     QUARLO_ASSERT(true == isValid ());
-    return readText(ID_JOB_NAME, s_jobName);
+    return readText(SYS_CURRENT_JOB, s_jobName);
 }
 
 std::int32_t OlmetJobC::getJobNumber() const
@@ -172,7 +172,7 @@ void OlmetJobC::setJobName(const char* i_pzJobName)
     if (!QUARLO_ASSERT(NULL != i_pzJobName)) {
         return;
     }
-    writeText(ID_JOB_NAME, i_pzJobName);
+    writeText(SYS_CURRENT_JOB, i_pzJobName);
     QUARLO_ASSERT(true == isValid ());
 }
 
@@ -192,7 +192,7 @@ bool OlmetJobC::isValid() const
 const char* OlmetJobC::getOperatorName() const
 {
     QUARLO_ASSERT(true == isValid ());
-    return readText(ID_OPERATOR_NAME, s_operatorName);
+    return readText(SYS_OPERATOR, s_operatorName);
 }
 
 void OlmetJobC::setOperatorName(const char* i_pzOperatorName)
@@ -201,6 +201,6 @@ void OlmetJobC::setOperatorName(const char* i_pzOperatorName)
     if (!QUARLO_ASSERT(NULL != i_pzOperatorName)) {
         return;
     }
-    writeText(ID_OPERATOR_NAME, i_pzOperatorName);
+    writeText(SYS_OPERATOR, i_pzOperatorName);
     QUARLO_ASSERT(true == isValid ());
 }

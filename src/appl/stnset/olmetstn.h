@@ -24,12 +24,6 @@ public:
     bool isValid() const override;
     double getInstrumentHeight() const override;
     void setInstrumentHeight(double i_height) override;
-
-    static constexpr std::uint16_t ID_EAST = 84;
-    static constexpr std::uint16_t ID_NORTH = 85;
-    static constexpr std::uint16_t ID_HEIGHT = 86;
-    static constexpr std::uint16_t ID_INSTRUMENT_HEIGHT = 88;
-    static constexpr std::uint16_t ID_STATION_ID = 912;
 };
 
 class OlmetJobC : public JobIC {
@@ -45,7 +39,4 @@ public:
 
     const char* getOperatorName() const;
     void setOperatorName(const char* i_pzOperatorName);
-
-    static constexpr std::uint16_t ID_JOB_NAME = 913;
-    static constexpr std::uint16_t ID_OPERATOR_NAME = 914;
 };

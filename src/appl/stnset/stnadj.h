@@ -9,13 +9,15 @@
 
 #include <cstdint>
 
+#include "appl/com/com_angle.h"
+
 namespace StationAdjustKernel {
 
 // The kernel's own truncated constants: results that callers compare with
 // stored values depend on these exact digits.
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double HALF_PI = 1.570796326794895;
+using ::HALF_PI;
+using ::PI;
+using ::TWO_PI;
 
 constexpr double UNSET = -9999.0;
 // Twice the earth radius of 6378000 m.

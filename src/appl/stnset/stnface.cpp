@@ -1,13 +1,9 @@
+#include "appl/com/com_angle.h"
 #include "appl/stnset/stnface.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double HALF_PI = 1.570796326794895;
-constexpr double QUARTER_PI = 0.7853981633974475;
 
 bool isMissing(double i_value)
 {

@@ -2,14 +2,11 @@
 
 #include <cstring>
 
+#include "appl/com/com_angle.h"
 #include "appl/stnset/stnface.h"
 #include "plat/debug.h"
 
 namespace {
-
-// The decimal constants of the face functions, so that the range checks
-// agree with the reduction at the ends of the circle.
-constexpr double TWO_PI = 6.28318530717958;
 
 // Refraction coefficient of a target that carries none.
 constexpr double DEFAULT_REFRACTION = 0.13;

@@ -31,21 +31,7 @@ constexpr KeyEvtC::CodeT KEY_USER = 26;
 constexpr KeyEvtC::CodeT KEY_FNC = 31;
 constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
-enum ShortIdT : std::uint16_t {
-    STA_RECORD_DESTINATION = 76,
-    STA_KEEP_DISTANCE = 167,
-    STA_OFFSETS_ACTIVE = 168,
-    STA_HZ_DIRECTION = 171,
-    STA_CORR_173 = 173,
-    STA_CORR_176 = 176,
-    STA_CORR_178 = 178,
-    STA_CORR_179 = 179,
-    STA_USER_KEY = 204,
-    STA_OFFSETS_ONE_POINT = 214,
-};
-
 constexpr std::int16_t FUNCTION_CODING = 6;
-constexpr std::uint16_t SYS_HZ = 21;
 constexpr std::size_t TEXT_SIZE = 18;
 constexpr std::size_t INTERFACE_ID_SIZE = WStringC::MAXLEN + 1;
 
@@ -490,11 +476,11 @@ void StakeOutApplC::handleStoCoordEntryDlgCmd(CommandC*& io_rpCmd)
 StakeOutApplC::CorrFlagsS StakeOutApplC::readCorrFlags() const
 {
     CorrFlagsS flags{};
-    flags.m_bDistance = sto::isSet(m_stoGlobal.m_measSD23);
+    flags.m_bDistance = isSet(m_stoGlobal.m_measSD23);
     flags.m_b171 = !readFlag(STA_HZ_DIRECTION);
     flags.m_b179 = readFlag(STA_CORR_179);
-    flags.m_b178 = readFlag(STA_CORR_178);
-    flags.m_b173 = readFlag(STA_CORR_173);
+    flags.m_b178 = readFlag(STA_COMPENSATOR_DUAL);
+    flags.m_b173 = readFlag(STA_COMPENSATOR);
     flags.m_b176 = readFlag(STA_CORR_176);
     return flags;
 }
@@ -548,8 +534,8 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
         ok = stakeoutResult.store();
     }
 
-    if (readShort(STA_OFFSETS_ACTIVE) == 1 && readShort(STA_OFFSETS_ONE_POINT) == 1) {
-        olmetSetSysShort(STA_OFFSETS_ONE_POINT, 0);
+    if (readShort(STA_OFFSETS_ACTIVE) == 1 && readShort(STA_OFFSET_MODE) == 1) {
+        olmetSetSysShort(STA_OFFSET_MODE, 0);
         olmetSetSysShort(STA_OFFSETS_ACTIVE, 0);
     }
     return ok;
@@ -566,7 +552,7 @@ bool StakeOutApplC::recordToInterface()
 
 void StakeOutApplC::refreshAfterRecord()
 {
-    if (readShort(STA_KEEP_DISTANCE) == 0) {
+    if (readShort(STA_MEASURING) == 0) {
         clearDistance();
     }
     m_stoGlobal.readMeasurement();

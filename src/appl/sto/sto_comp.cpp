@@ -3,6 +3,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/sto/sto_appl.h"
 #include "appl/sto/sto_glob.h"
@@ -26,9 +27,6 @@ constexpr KeyEvtC::CodeT KEY_MEASURE = 27;
 constexpr KeyEvtC::CodeT KEY_MEASURE_RECORD = 29;
 constexpr KeyEvtC::CodeT KEY_NONE = 30;
 constexpr KeyEvtC::CodeT KEY_MENU = 32;
-
-constexpr std::uint16_t STA_OFFSETS_ACTIVE = 168;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
 
 enum HintT { HINT_HZ, HINT_SHOWN_1, HINT_LONG, HINT_TRANS, HINT_SHOWN_2 };
 
@@ -324,7 +322,7 @@ void StoComputeDlgC::startBrowse(CommandC*& io_rpCmd)
 void StoComputeDlgC::handleStoComputeDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg) {
-        if (olmetSetSysDouble(SYS_REFL_HEIGHT, m_pStoGlob->m_reflHeight, 0) != RC_OK) {
+        if (olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pStoGlob->m_reflHeight, 0) != RC_OK) {
             m_pStoGlob->m_reflHeight = HUGE_VAL;
         }
         m_pStoGlob->calcTargetDiffs();

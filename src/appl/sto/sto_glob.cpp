@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -18,47 +19,13 @@
 #include "plat/debug.h"
 
 using sto::allSet;
-using sto::isSet;
 
 namespace {
 
-// The stake-out arithmetic's own pi.
-constexpr double PI = 3.14159265358979;
-constexpr double TWO_PI = 6.28318530717958;
-constexpr double FOUR_PI = 2.0 * TWO_PI;
 // Below this a length or a tangent is no divisor.
 constexpr double TINY = 1e-12;
 
 constexpr std::size_t TEXT_SIZE = 18;
-
-enum SysIdT : std::uint16_t {
-    SYS_HZ = 21,
-    SYS_V = 22,
-    SYS_SLOPE_DIST = 31,
-    SYS_HORIZ_DIST = 32,
-    SYS_HEIGHT_DIFF = 33,
-    SYS_PRISM_CONST = 58,
-    SYS_MEAS_E = 81,
-    SYS_MEAS_N = 82,
-    SYS_MEAS_H = 83,
-    SYS_STATION_E = 84,
-    SYS_STATION_N = 85,
-    SYS_STATION_H = 86,
-    SYS_REFL_HEIGHT = 87,
-    SYS_INST_HEIGHT = 88,
-    SYS_PPM_522 = 522,
-    SYS_PPM_523 = 523,
-    SYS_PPM_524 = 524,
-    SYS_REFRACTION = 538,
-    SYS_STATION_ID = 912,
-    SYS_JOB_NAME = 913,
-};
-
-enum ShortIdT : std::uint16_t {
-    STA_FACE_OF_ORIENTATION = 121,
-    STA_PRISM_TYPE = 130,
-    STA_HZ_COUNTERCLOCKWISE = 171,
-};
 
 double difference(double i_wanted, double i_measured)
 {
@@ -122,7 +89,7 @@ StoGlobalC::StoGlobalC() : m_targetTime(unsetTime()) {}
 
 bool StoGlobalC::init()
 {
-    m_jobName = readText(SYS_JOB_NAME);
+    m_jobName = readText(SYS_CURRENT_JOB);
     m_manualPtId = WStringC();
     m_searchPattern = WStringC("*");
     m_targetPtId = WStringC();
@@ -140,10 +107,10 @@ bool StoGlobalC::init()
     }
 
     m_stationId = readText(SYS_STATION_ID);
-    readSetting(SYS_STATION_E, m_stationE);
-    readSetting(SYS_STATION_N, m_stationN);
-    readSetting(SYS_STATION_H, m_stationH);
-    readSetting(SYS_INST_HEIGHT, m_instHeight);
+    readSetting(SYS_STATION_EAST, m_stationE);
+    readSetting(SYS_STATION_NORTH, m_stationN);
+    readSetting(SYS_STATION_HEIGHT, m_stationH);
+    readSetting(SYS_INSTRUMENT_HEIGHT, m_instHeight);
 
     for (double* p : {&m_targetE, &m_targetN, &m_targetH, &m_manualE, &m_manualN, &m_manualH}) {
         *p = HUGE_VAL;
@@ -177,9 +144,9 @@ bool StoGlobalC::readMeasurement()
         {SYS_HORIZ_DIST, READ_MODE_PLAIN, ONCE, nullptr},
         {SYS_HEIGHT_DIFF, READ_MODE_STORED, RETRY, nullptr},
         {SYS_HEIGHT_DIFF, READ_MODE_PLAIN, ONCE, &m_measDH23},
-        {SYS_MEAS_E, READ_MODE_STORED, RETRY, &m_measE},
-        {SYS_MEAS_N, READ_MODE_STORED, RETRY, &m_measN},
-        {SYS_MEAS_H, READ_MODE_STORED, RETRY, &m_measH},
+        {SYS_TARGET_EAST, READ_MODE_STORED, RETRY, &m_measE},
+        {SYS_TARGET_NORTH, READ_MODE_STORED, RETRY, &m_measN},
+        {SYS_TARGET_HEIGHT, READ_MODE_STORED, RETRY, &m_measH},
     });
     m_measSD23Copy = m_measSD23;
     return bOk;
@@ -187,11 +154,11 @@ bool StoGlobalC::readMeasurement()
 
 bool StoGlobalC::readCorrections()
 {
-    readSetting(SYS_REFL_HEIGHT, m_reflHeight);
-    readSetting(SYS_PPM_522, m_ppm522);
-    readSetting(SYS_PPM_523, m_ppm523);
-    readSetting(SYS_PPM_524, m_ppm524);
-    readSetting(SYS_PRISM_CONST, m_prismConst);
+    readSetting(SYS_REFLECTOR_HEIGHT, m_reflHeight);
+    readSetting(SYS_ATMOS_PPM, m_ppm522);
+    readSetting(SYS_SECOND_SCALE_PPM, m_ppm523);
+    readSetting(SYS_FIRST_SCALE_PPM, m_ppm524);
+    readSetting(SYS_PRISM_CONSTANT, m_prismConst);
     readSetting(SYS_REFRACTION, m_refraction);
     m_prismType = readShort(STA_PRISM_TYPE, -1);
     switch (readShort(STA_FACE_OF_ORIENTATION, 0)) {
@@ -211,17 +178,17 @@ bool StoGlobalC::readCorrections()
 bool StoGlobalC::readStation()
 {
     m_stationId = readText(SYS_STATION_ID);
-    readStationValue(SYS_STATION_E, m_stationE);
-    readStationValue(SYS_STATION_N, m_stationN);
-    readStationValue(SYS_STATION_H, m_stationH);
-    readSetting(SYS_INST_HEIGHT, m_instHeight);
+    readStationValue(SYS_STATION_EAST, m_stationE);
+    readStationValue(SYS_STATION_NORTH, m_stationN);
+    readStationValue(SYS_STATION_HEIGHT, m_stationH);
+    readSetting(SYS_INSTRUMENT_HEIGHT, m_instHeight);
     return true;
 }
 
 bool StoGlobalC::readAll()
 {
     char text[TEXT_SIZE + 1] = {};
-    if (olmetGetSysString(SYS_JOB_NAME, text) != RC_OK) {
+    if (olmetGetSysString(SYS_CURRENT_JOB, text) != RC_OK) {
         m_jobName = WStringC();
         return false;
     }
@@ -346,7 +313,7 @@ void StoGlobalC::calcManualDiffs()
 
     // With Hz counted counter-clockwise the entered direction is turned
     // against the full circle, and so is the difference.
-    const bool bCounterClockwise = readShort(STA_HZ_COUNTERCLOCKWISE, 0) == 1;
+    const bool bCounterClockwise = readShort(STA_HZ_DIRECTION, 0) == 1;
     const double wanted = bCounterClockwise && isSet(m_manualHz) ? TWO_PI - m_manualHz : m_manualHz;
     m_diffHz = calcAngleDiff(faceCorrectedHz(), wanted);
     if (bCounterClockwise && isSet(m_diffHz)) {
@@ -551,7 +518,7 @@ bool StoGlobalC::findTarget()
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
 
     char jobName[TEXT_SIZE + 1] = {};
-    const RcT rc = olmetGetSysString(SYS_JOB_NAME, jobName);
+    const RcT rc = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK==rc);
     char ptId[TEXT_SIZE] = {};
     if (!isPointIdUsable(m_targetPtId) || !m_targetPtId.getString(ptId, TEXT_SIZE)) {

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/sto/sto_appl.h"
 #include "appl/sto/sto_glob.h"
 #include "appl/sto/sto_msg.h"
@@ -23,8 +24,6 @@ constexpr KeyEvtC::CodeT KEY_MEASURE_RECORD = 29;
 constexpr KeyEvtC::CodeT KEY_NONE = 30;
 constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t STA_HZ_DIRECTION = 171;
 constexpr int POINT_ID_INPUT_OPTION = 1;
 
 constexpr int REQ_BACK = 1;
@@ -276,7 +275,7 @@ void StoManualComputeDlgC::handleCmd(CommandC*& io_rpCmd)
 void StoManualComputeDlgC::handleStoManualComputeDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg) {
-        const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, m_pStoGlob->m_reflHeight, 0);
+        const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pStoGlob->m_reflHeight, 0);
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             m_pStoGlob->m_reflHeight = HUGE_VAL;

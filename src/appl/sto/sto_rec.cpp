@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_sysval.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/sto/sto_appl.h"
 #include "appl/sto/sto_glob.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double NEGATIVE_BELOW = -1e-6;
-constexpr std::uint16_t STA_RECORD_DESTINATION = 76;
 constexpr std::size_t ID_SIZE = WStringC::MAXLEN + 1;
 
 enum HintTextT : UIDescriptionC::TxtIdT {

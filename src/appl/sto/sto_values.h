@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace sto {
+#include "appl/com/com_sysval.h"
 
-inline bool isSet(double i_value)
-{
-    return i_value < HUGE_VAL;
-}
+namespace sto {
 
 inline bool allSet(std::initializer_list<double> i_values)
 {

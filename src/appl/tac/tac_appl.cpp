@@ -17,7 +17,6 @@
 namespace {
 
 constexpr UIDescriptionC::TxtIdT TXT_PROGRAM_NAME = 82;
-constexpr std::uint16_t STA_ALTERNATIVE_POINT_ID = 185;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
 constexpr std::int16_t MEAS_MODE_DISCARD = 1;
 
@@ -39,18 +38,16 @@ TacApplC::~TacApplC()
     while (getActiveDlg() != nullptr) {
         closeAndDeleteTop();
     }
-    // Only a dialog that deactivation closed and kept is still this
-    // program's; a page registered since may be gone with a replace.
-    if (m_bDlgKept && m_pDlg != nullptr && m_pDlg->isPoolObject()) {
+    if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
         delete m_pDlg;
     }
     m_pDlg = nullptr;
     QUARLO_ASSERT(getActiveDlg() == NULL);
     std::int16_t alternative = 0;
-    const RcT RetVal = olmetGetSysShort(STA_ALTERNATIVE_POINT_ID, &alternative);
+    const RcT RetVal = olmetGetSysShort(STA_POINT_ID_MODE, &alternative);
     QUARLO_ASSERT(RetVal == RC_OK);
     if (alternative == 1) {
-        olmetSetSysShort(STA_ALTERNATIVE_POINT_ID, 0);
+        olmetSetSysShort(STA_POINT_ID_MODE, 0);
     }
 }
 
@@ -88,10 +85,9 @@ void TacApplC::closeAndDeleteTop()
 bool TacApplC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
-    DialogAdgC* pDlg = m_bDlgKept ? m_pDlg : nullptr;
+    DialogAdgC* pDlg = m_pDlg;
     // Taken now: a page that cannot be shown again is not kept twice.
     m_pDlg = nullptr;
-    m_bDlgKept = false;
     if (pDlg == nullptr) {
         pDlg = newStartDlg();
     }
@@ -122,7 +118,6 @@ bool TacApplC::deactivate()
         closeAndDeleteTop();
     }
     m_pDlg = closeDlg();
-    m_bDlgKept = m_pDlg != nullptr;
     return bDone;
 }
 

@@ -29,7 +29,7 @@ public:
     bool isDistanceValid() const { return m_bDistanceValid; }
     void setDistanceValid(bool i_bValid) { m_bDistanceValid = i_bValid; }
     // A page registers itself when it is built.
-    void registerDlg(DialogAdgC* i_pDlg) { m_pDlg = i_pDlg; }
+    void registerDlg(DialogAdgC* i_pDlg) { m_pRegisteredPage = i_pDlg; }
     // The first page shown after the start clears the code text, once.
     bool takeClearCode();
 
@@ -43,9 +43,11 @@ private:
     void closeAndDeleteTop();
 
     bool m_bDistanceValid = false;
+    // The dialog that deactivation closed and kept for the next activation
+    // (owned here); none otherwise.
     DialogAdgC* m_pDlg = nullptr;
-    // m_pDlg was closed and kept by deactivation (and is owned here).
-    bool m_bDlgKept = false;
+    // The page built last. Not owned: a replace may have deleted it since.
+    DialogAdgC* m_pRegisteredPage = nullptr;
     bool m_bClearCode = true;
     WStringC m_title;
     UserCmdC m_startCmd;

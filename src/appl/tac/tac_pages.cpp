@@ -31,20 +31,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_CODE = 41;
-constexpr std::uint16_t SYS_DESCRIPTION = 75;
-constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
-constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
-constexpr std::uint16_t SYS_PPM_FIRST = 522;
-constexpr std::uint16_t SYS_PPM_SECOND = 525;
-constexpr std::uint16_t SYS_ALTERNATIVE_POINT_ID = 910;
-constexpr std::uint16_t STA_DISTANCE = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_MEASURING = 167;
-constexpr std::uint16_t STA_ALTERNATIVE_MODE = 185;
 constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
 constexpr std::int16_t KIND_HZ = 21;
@@ -81,7 +67,7 @@ void replaceByNop(CommandC*& io_rpCmd)
 
 bool isAlternativeMode()
 {
-    return readStatusValue(STA_ALTERNATIVE_MODE) != 0;
+    return readStatusValue(STA_POINT_ID_MODE) != 0;
 }
 
 void writeText(std::uint16_t i_id, const WStringC& i_text)
@@ -269,7 +255,7 @@ bool TacBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     case SK_POINT_ID_MODE: {
         replaceByNop(io_rpCmd);
         const bool bAlternative = !isAlternativeMode();
-        olmetSetSysShort(STA_ALTERNATIVE_MODE, bAlternative ? 1 : 0);
+        olmetSetSysShort(STA_POINT_ID_MODE, bAlternative ? 1 : 0);
         showPointIdMode(bAlternative);
         return true;
     }
@@ -302,7 +288,7 @@ void TacBaseDlgC::showPointIdMode(bool i_bAlternative)
 
 void TacBaseDlgC::leaveAlternativeMode()
 {
-    olmetSetSysShort(STA_ALTERNATIVE_MODE, 0);
+    olmetSetSysShort(STA_POINT_ID_MODE, 0);
     showPointIdMode(false);
 }
 
@@ -327,7 +313,7 @@ void TacBaseDlgC::readAngles()
 {
     m_dHz = readValue(SYS_HZ, READ_MODE_STORED);
     m_dV = readValue(SYS_V, READ_MODE_STORED);
-    const bool bDistance = readStatusValue(STA_DISTANCE) == 1 && isDistanceValid();
+    const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isDistanceValid();
     for (const int group : {SLOPE, HEIGHT_DIFF, EAST, NORTH, HEIGHT}) {
         m_groups[group].m_current = bDistance ? readValue(GROUP_VALUES[group], READ_MODE_STORED) : HUGE_VAL;
     }
@@ -335,7 +321,7 @@ void TacBaseDlgC::readAngles()
 
 void TacBaseDlgC::refreshDistances(bool i_bReloadLast)
 {
-    const std::int16_t distance = readStatusValue(STA_DISTANCE);
+    const std::int16_t distance = readStatusValue(STA_DISTANCE_AVAILABLE);
     if (distance == 1 && isDistanceValid()) {
         for (int i = 0; i < NOF_GROUPS; ++i) {
             m_groups[i].m_measured = readValue(GROUP_VALUES[i], READ_MODE_PLAIN);
@@ -365,9 +351,9 @@ void TacBaseDlgC::reloadAll()
     showPointIdMode(isAlternativeMode());
     m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     reloadPrism();
-    formatWholeNumber(readValue(SYS_PPM_FIRST, READ_MODE_STORED) + readValue(SYS_PPM_SECOND, READ_MODE_STORED),
+    formatWholeNumber(readValue(SYS_ATMOS_PPM, READ_MODE_STORED) + readValue(SYS_INDIVIDUAL_PPM, READ_MODE_STORED),
                       m_ppmText);
-    if (readStatusValue(STA_DISTANCE) == 0) {
+    if (readStatusValue(STA_DISTANCE_AVAILABLE) == 0) {
         setDistanceValid(false);
     }
     olmetMeasStub();
@@ -377,7 +363,7 @@ void TacBaseDlgC::reloadAll()
 
 void TacBaseDlgC::followStatusAfterRecord()
 {
-    setDistanceValid(readStatusValue(STA_DISTANCE) == 1);
+    setDistanceValid(readStatusValue(STA_DISTANCE_AVAILABLE) == 1);
     if (readStatusValue(STA_MEASURING) == 0) {
         setDistanceValid(false);
     }
@@ -450,7 +436,7 @@ void TacBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     const std::uint32_t pool = i_pEvt->getPoolId();
     const std::uint16_t id = i_pEvt->getDataId();
-    if (pool == POOL_STATUS && id == STA_ALTERNATIVE_MODE) {
+    if (pool == POOL_STATUS && id == STA_POINT_ID_MODE) {
         showPointIdMode(isAlternativeMode());
         return;
     }

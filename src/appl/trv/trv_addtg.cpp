@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
@@ -13,8 +14,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
 
 // The two arrows that step through a list.
 constexpr KeyEvtC::CodeT KEY_PREV = 23;
@@ -282,7 +281,7 @@ bool TrvAddTgDlgC::loadSelectedStn()
     m_sShownTgNo = 0;
     m_strCurrTgId = WStringC(stored.getTgId()[0]);
     m_pTrvGlob->m_dstInstrHeight = stored.getInstrHeight();
-    const RcT rc = olmetSetSysDouble(SYS_INSTR_HEIGHT, m_pTrvGlob->m_dstInstrHeight, 0);
+    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_pTrvGlob->m_dstInstrHeight, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         m_pTrvGlob->m_dstInstrHeight = HUGE_VAL;
@@ -345,7 +344,7 @@ void TrvAddTgDlgC::removeTarget(CommandC*& io_rpCmd)
 bool TrvAddTgDlgC::takeInstrHeight(CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(true == isValid ());
-    const RcT rc = olmetSetSysDouble(SYS_INSTR_HEIGHT, m_pTrvGlob->m_dstInstrHeight, 0);
+    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_pTrvGlob->m_dstInstrHeight, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         m_pTrvGlob->m_dstInstrHeight = HUGE_VAL;

@@ -3,6 +3,7 @@
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/dlr_del.h"
 #include "appl/trv/trv_addtg.h"
 #include "appl/trv/trv_adjres.h"
@@ -32,8 +33,7 @@ constexpr KeyEvtC::CodeT KEY_ESC = 14;
 constexpr KeyEvtC::CodeT KEY_USER = 26;
 constexpr KeyEvtC::CodeT KEY_FNC = 31;
 
-// The function on the USER key, and those the traverse runs.
-constexpr std::uint16_t SYS_USER_KEY = 204;
+// The functions of the USER key that the traverse runs itself.
 constexpr std::int16_t USER_EDM_MODE = 0;
 constexpr std::int16_t USER_PARAM_36 = 3;
 constexpr std::int16_t USER_DELETE_LAST = 10;
@@ -370,7 +370,7 @@ void TraverseApplC::handleUserKey(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(true == isValid ());
     std::int16_t function = 0;
-    const RcT rc = olmetGetSysShort(SYS_USER_KEY, &function);
+    const RcT rc = olmetGetSysShort(STA_USER_KEY, &function);
     QUARLO_ASSERT(RC_OK == rc);
     if (rc != RC_OK) {
         return;

@@ -6,6 +6,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
@@ -28,11 +29,6 @@ constexpr std::uint32_t MAX_RATIO = 100000000;
 constexpr double MIN_CORRECTION = 1e-10;
 constexpr double PASS_2_CORRECTION = 1e-12;
 constexpr double MIN_DISTANCE = 1e-6;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 // A field's text as a record takes it: at most 16 characters.
 struct TextS {
@@ -529,13 +525,13 @@ TrvRcT TrvCloseTrvDlgC::closeFirstStation(const FSTrvStationInfoC& i_stn, TrvCas
     io_walk.m_dLength = 0.0;
     double angStartAzi = HUGE_VAL;
     if (i_case == 8 || i_case == 12) {
-        angStartAzi = trvNormed(m_fsCurrTrvResult.getEndAzimuth() + TRV_PI);
+        angStartAzi = trvNormed(m_fsCurrTrvResult.getEndAzimuth() + PI);
     } else if (hasClosingPointAtStart(i_case)) {
         double angZenith = HUGE_VAL;
         double dstSlope = HUGE_VAL;
         trvInverse(far.m_ad, stn.m_ad, &angStartAzi, &angZenith, &dstSlope);
     } else if (i_case != 2) {
-        angStartAzi = trvNormed(m_fsCurrTrv.getStartAzimuth() + TRV_PI);
+        angStartAzi = trvNormed(m_fsCurrTrv.getStartAzimuth() + PI);
     }
     TrvLegS leg;
     rc = trvLegOf(pJob, i_stn, io_walk.m_angCorr, trvIsForwardCase(i_case), leg);
@@ -554,7 +550,7 @@ TrvRcT TrvCloseTrvDlgC::closeFirstStation(const FSTrvStationInfoC& i_stn, TrvCas
             return TRV_RC_NO_MEAS;
         }
         io_walk.m_angAzi = trvNormed(io_walk.m_angAzi);
-        stn = trvPolar(far, io_walk.m_angAzi, trvDiff(TRV_PI, bkSgt.getV()), bkSgt.getSlopeDist(),
+        stn = trvPolar(far, io_walk.m_angAzi, trvDiff(PI, bkSgt.getV()), bkSgt.getSlopeDist(),
                        trvDiff(bkSgt.getReflectorHeight(), i_stn.getInstrHeight()));
         io_walk.m_dLength = bkSgt.getSlopeDist();
         io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
@@ -619,7 +615,7 @@ TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCase
     if (bForward && (!isSet(leg.m_dstSlope) || std::fabs(leg.m_dstSlope) < MIN_DISTANCE)) {
         const double dN = trvDiff(known.m_ad[TRV_N], closing.m_ad[TRV_N]);
         const double dE = trvDiff(known.m_ad[TRV_E], closing.m_ad[TRV_E]);
-        const double dCos = isSet(leg.m_angV) ? std::cos(TRV_PI / 2.0 - leg.m_angV) : 0.0;
+        const double dCos = isSet(leg.m_angV) ? std::cos(PI / 2.0 - leg.m_angV) : 0.0;
         leg.m_dstSlope = isSet(dN) && isSet(dE) && dCos != 0.0 ? std::sqrt(dN * dN + dE * dE) / dCos : HUGE_VAL;
     }
     QUARLO_ASSERT(io_walk.m_angAzi != HUGE_VAL);
@@ -638,10 +634,10 @@ TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCase
     }
     const auto azimuthMisCl = [&]() {
         double angMisCl = trvDiff(io_walk.m_angAzi, angCloseAzi);
-        if (isSet(angMisCl) && angMisCl > TRV_PI) {
-            angMisCl -= TRV_2PI;
-        } else if (isSet(angMisCl) && angMisCl < -TRV_PI) {
-            angMisCl += TRV_2PI;
+        if (isSet(angMisCl) && angMisCl > PI) {
+            angMisCl -= TWO_PI;
+        } else if (isSet(angMisCl) && angMisCl < -PI) {
+            angMisCl += TWO_PI;
         }
         return angMisCl;
     };

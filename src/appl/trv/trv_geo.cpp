@@ -1,15 +1,11 @@
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double TRV_2PI_LESS_300_SEC = TRV_2PI - TRV_300_SEC;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
+constexpr double TRV_2PI_LESS_300_SEC = TWO_PI - TRV_300_SEC;
 
 // A difference of two coordinates; unset when either is.
 double diff(double i_dTo, double i_dFrom)
@@ -55,16 +51,16 @@ void trvNormAngle(double* io_pAngle)
 {
     double dAngle = std::atan2(std::sin(*io_pAngle), std::cos(*io_pAngle));
     if (dAngle < 0.0) {
-        dAngle += TRV_2PI;
+        dAngle += TWO_PI;
     }
-    *io_pAngle = std::fmod(dAngle, TRV_2PI);
+    *io_pAngle = std::fmod(dAngle, TWO_PI);
 }
 
 void trvNormSmallAngle(double* io_pAngle)
 {
     trvNormAngle(io_pAngle);
     if (*io_pAngle > TRV_2PI_LESS_300_SEC) {
-        *io_pAngle -= TRV_2PI;
+        *io_pAngle -= TWO_PI;
     }
 }
 
@@ -79,7 +75,7 @@ void trvInverse(const double* i_pA, const double* i_pB, double* o_pAz, double* o
     if (isSet(dN) && isSet(dE)) {
         double dAz = std::atan2(dE, dN);
         if (dAz < 0.0) {
-            dAz += TRV_2PI;
+            dAz += TWO_PI;
         }
         *o_pAz = dAz;
     } else {
@@ -88,7 +84,7 @@ void trvInverse(const double* i_pA, const double* i_pB, double* o_pAz, double* o
     if (isSet(dH) && isSet(dN) && isSet(dE)) {
         const double dHoriz = std::sqrt(dN * dN + dE * dE);
         *o_pSlope = std::sqrt(dN * dN + dE * dE + dH * dH);
-        *o_pZ = TRV_PI_2 - std::atan2(dH, dHoriz);
+        *o_pZ = HALF_PI - std::atan2(dH, dHoriz);
     } else {
         *o_pSlope = HUGE_VAL;
         *o_pZ = HUGE_VAL;
@@ -127,7 +123,7 @@ void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_d
 
 double trvHorizDist(double i_dSlope, double i_dZ)
 {
-    return std::cos(TRV_PI / 2.0 - i_dZ) * i_dSlope;
+    return std::cos(PI / 2.0 - i_dZ) * i_dSlope;
 }
 
 double trvReduceDist(double i_dDist, double i_dHeight, double i_dScale)
@@ -160,7 +156,7 @@ double trvDmsToRad(double i_dDms)
     const double dMinutes = (i_dDms - dDeg) * 100.0;
     const double dMin = std::trunc(dMinutes);
     const double dSec = (dMinutes - dMin) * 100.0;
-    return (dDeg + dMin / 60.0 + dSec / 3600.0) * TRV_PI / 180.0;
+    return (dDeg + dMin / 60.0 + dSec / 3600.0) * PI / 180.0;
 }
 
 // Rounded in floating point: coordinates of a few million metres times

@@ -11,10 +11,8 @@
 
 #include <cstdint>
 
-// Pi as the instrument writes it.
-constexpr double TRV_PI = 3.14159265358979;
-constexpr double TRV_2PI = 6.28318530717958;
-constexpr double TRV_PI_2 = 1.570796326794895;
+#include "appl/com/com_angle.h"
+
 constexpr double TRV_EARTH_RADIUS = 6372000.0;
 // 300 arc seconds.
 constexpr double TRV_300_SEC = 0.0014544410433286064;

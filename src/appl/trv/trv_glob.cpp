@@ -15,41 +15,9 @@
 namespace {
 
 // System values.
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE = 31;
-constexpr std::uint16_t SYS_HORIZ = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_PRISM_CONST = 58;
-constexpr std::uint16_t SYS_TARGET_E = 81;
-constexpr std::uint16_t SYS_TARGET_N = 82;
-constexpr std::uint16_t SYS_TARGET_H = 83;
-constexpr std::uint16_t SYS_STN_E = 84;
-constexpr std::uint16_t SYS_STN_N = 85;
-constexpr std::uint16_t SYS_STN_H = 86;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
-constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
-constexpr std::uint16_t SYS_HZ_DIR = 121;
-constexpr std::uint16_t SYS_FACE = 122;
-constexpr std::uint16_t SYS_PRISM_TYPE = 130;
-constexpr std::uint16_t SYS_BKSGT_E = 424;
-constexpr std::uint16_t SYS_BKSGT_N = 425;
-constexpr std::uint16_t SYS_BKSGT_H = 429;
-constexpr std::uint16_t SYS_HZ_CORR = 433;
-constexpr std::uint16_t SYS_PPM = 522;
-constexpr std::uint16_t SYS_PPM_TERM_A = 523;
-constexpr std::uint16_t SYS_PPM_TERM_B = 524;
-constexpr std::uint16_t SYS_REFR_COEFF = 538;
-constexpr std::uint16_t SYS_STN_ID = 912;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // A text value of the instrument: up to 17 characters and the terminator;
 // the records keep 16 of them.
 constexpr int SYS_TEXT_SIZE = 18;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 // A measured value: unset, and false, when the instrument does not answer
 // RC_OK.
@@ -207,7 +175,7 @@ void TrvGlobalC::init()
     QUARLO_ASSERT(readJobName());
 
     m_angHzCorr = 0.0;
-    if (!QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORR, 0.0, 0))) {
+    if (!QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORRECTION, 0.0, 0))) {
         m_angHzCorr = HUGE_VAL;
     }
     readMeas(SYS_HZ, READ_MODE_STORED, m_angHz);
@@ -226,11 +194,11 @@ void TrvGlobalC::init()
 
     // The face must be one of the two; it is read again with each
     // measurement.
-    const std::int16_t face = readShort(SYS_FACE, 0);
+    const std::int16_t face = readShort(STA_FACE, 0);
     if (face != 0 && face != 1) {
         QUARLO_ASSERT(false);
     }
-    switch (readShort(SYS_HZ_DIR, 0)) {
+    switch (readShort(STA_FACE_OF_ORIENTATION, 0)) {
     case 0:
         m_bIsHzDirDefault = true;
         break;
@@ -264,7 +232,7 @@ bool TrvGlobalC::readMeasValues()
     bool bOk = true;
     double display = 0.0;
     m_angHzCorr = HUGE_VAL;
-    if (olmetGetSysDouble(SYS_HZ_CORR, READ_MODE_STORED, &display, &m_angHzCorr) != RC_OK) {
+    if (olmetGetSysDouble(SYS_HZ_CORRECTION, READ_MODE_STORED, &display, &m_angHzCorr) != RC_OK) {
         m_angHzCorr = HUGE_VAL;
         bOk = false;
     }
@@ -276,39 +244,39 @@ bool TrvGlobalC::readMeasValues()
     }
     m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
     bOk = readMeas(SYS_V, READ_MODE_STORED, m_angV) && bOk;
-    bOk = readMeas(SYS_SLOPE, READ_MODE_STORED, m_dstSlope) && bOk;
+    bOk = readMeas(SYS_SLOPE_DIST, READ_MODE_STORED, m_dstSlope) && bOk;
     bOk = readMeas(SYS_HZ, READ_MODE_PLAIN, m_angHz2) && bOk;
     bOk = readMeas(SYS_V, READ_MODE_PLAIN, m_angV2) && bOk;
-    bOk = readMeas(SYS_SLOPE, READ_MODE_PLAIN, m_dstSlope2) && bOk;
+    bOk = readMeas(SYS_SLOPE_DIST, READ_MODE_PLAIN, m_dstSlope2) && bOk;
     m_dstSlope2Copy = m_dstSlope2;
-    bOk = readMeas(SYS_HORIZ, READ_MODE_STORED, m_dstHoriz) && bOk;
-    bOk = readMeas(SYS_HORIZ, READ_MODE_PLAIN, m_dstHoriz2) && bOk;
+    bOk = readMeas(SYS_HORIZ_DIST, READ_MODE_STORED, m_dstHoriz) && bOk;
+    bOk = readMeas(SYS_HORIZ_DIST, READ_MODE_PLAIN, m_dstHoriz2) && bOk;
     m_dstHoriz2Copy = m_dstHoriz2;
     bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_STORED, m_dstHeightDiff) && bOk;
     bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_PLAIN, m_dstHeightDiff2) && bOk;
     m_dstHeightDiff2Copy = m_dstHeightDiff2;
-    bOk = readMeas(SYS_TARGET_E, READ_MODE_STORED, m_dEast) && bOk;
-    bOk = readMeas(SYS_TARGET_N, READ_MODE_STORED, m_dNorth) && bOk;
-    bOk = readMeas(SYS_TARGET_H, READ_MODE_STORED, m_dHeight) && bOk;
+    bOk = readMeas(SYS_TARGET_EAST, READ_MODE_STORED, m_dEast) && bOk;
+    bOk = readMeas(SYS_TARGET_NORTH, READ_MODE_STORED, m_dNorth) && bOk;
+    bOk = readMeas(SYS_TARGET_HEIGHT, READ_MODE_STORED, m_dHeight) && bOk;
     return bOk;
 }
 
 void TrvGlobalC::readSettings()
 {
-    readRequired(SYS_REFL_HEIGHT, m_dstReflHeight);
-    readRequired(SYS_PPM, m_dPpm);
-    readRequired(SYS_PPM_TERM_A, m_dPpmTermA);
-    readRequired(SYS_PPM_TERM_B, m_dPpmTermB);
-    readRequired(SYS_PRISM_CONST, m_dstPrismConst);
-    readRequired(SYS_REFR_COEFF, m_dRefrCoeff);
-    m_sPrismType = readShort(SYS_PRISM_TYPE, -1);
+    readRequired(SYS_REFLECTOR_HEIGHT, m_dstReflHeight);
+    readRequired(SYS_ATMOS_PPM, m_dPpm);
+    readRequired(SYS_SECOND_SCALE_PPM, m_dPpmTermA);
+    readRequired(SYS_FIRST_SCALE_PPM, m_dPpmTermB);
+    readRequired(SYS_PRISM_CONSTANT, m_dstPrismConst);
+    readRequired(SYS_REFRACTION, m_dRefrCoeff);
+    m_sPrismType = readShort(STA_PRISM_TYPE, -1);
 }
 
 bool TrvGlobalC::readSettingValues()
 {
     readSettings();
-    m_bIsFaceI = readShort(SYS_FACE, 0) == 0;
-    m_bIsHzDirDefault = readShort(SYS_HZ_DIR, 0) == 0;
+    m_bIsFaceI = readShort(STA_FACE, 0) == 0;
+    m_bIsHzDirDefault = readShort(STA_FACE_OF_ORIENTATION, 0) == 0;
     return true;
 }
 
@@ -320,17 +288,17 @@ bool TrvGlobalC::readSettingAndMeasValues()
 
 bool TrvGlobalC::readStnValues()
 {
-    readRequired(SYS_STN_E, m_dStnEast);
-    readRequired(SYS_STN_N, m_dStnNorth);
-    readRequired(SYS_STN_H, m_dStnHeight);
-    readRequired(SYS_INSTR_HEIGHT, m_dstInstrHeight);
+    readRequired(SYS_STATION_EAST, m_dStnEast);
+    readRequired(SYS_STATION_NORTH, m_dStnNorth);
+    readRequired(SYS_STATION_HEIGHT, m_dStnHeight);
+    readRequired(SYS_INSTRUMENT_HEIGHT, m_dstInstrHeight);
     return true;
 }
 
 bool TrvGlobalC::readJobName()
 {
     char szName[SYS_TEXT_SIZE] = {};
-    if (olmetGetSysString(SYS_JOB_NAME, szName) != RC_OK) {
+    if (olmetGetSysString(SYS_CURRENT_JOB, szName) != RC_OK) {
         m_strJobName[0] = '\0';
         return false;
     }
@@ -359,12 +327,12 @@ bool TrvGlobalC::isMeasValid() const
 
 RcT TrvGlobalC::setStnCoords(const FSPointDataC& i_point)
 {
-    return writeCoords(i_point, SYS_STN_E, SYS_STN_N, SYS_STN_H);
+    return writeCoords(i_point, SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT);
 }
 
 RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
 {
-    return writeCoords(i_point, SYS_BKSGT_E, SYS_BKSGT_N, SYS_BKSGT_H);
+    return writeCoords(i_point, SYS_BACKSIGHT_EAST, SYS_BACKSIGHT_NORTH, SYS_BACKSIGHT_HEIGHT);
 }
 
 bool TrvGlobalC::setHzToBkSgtAzimuth()
@@ -404,7 +372,7 @@ bool TrvGlobalC::setHzToBkSgtAzimuth()
 void TrvGlobalC::setReflHeight(double i_dstHeight)
 {
     m_dstReflHeight = i_dstHeight;
-    const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, i_dstHeight, 0);
+    const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, i_dstHeight, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         m_dstReflHeight = HUGE_VAL;
@@ -413,12 +381,12 @@ void TrvGlobalC::setReflHeight(double i_dstHeight)
 
 RcT TrvGlobalC::getStnCoords(FSPointDataC& o_point)
 {
-    return readCoords(o_point, SYS_STN_E, SYS_STN_N, SYS_STN_H);
+    return readCoords(o_point, SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT);
 }
 
 RcT TrvGlobalC::getBkSgtCoords(FSPointDataC& o_point)
 {
-    return readCoords(o_point, SYS_BKSGT_E, SYS_BKSGT_N, SYS_BKSGT_H);
+    return readCoords(o_point, SYS_BACKSIGHT_EAST, SYS_BACKSIGHT_NORTH, SYS_BACKSIGHT_HEIGHT);
 }
 
 bool TrvGlobalC::extractTrv(FSTrvInformationC& io_fsTrv, FSAddressC& io_recIdTrv, std::int16_t i_sTrvNo)
@@ -633,8 +601,8 @@ double TrvGlobalC::getAngleDiff(double i_angA, double i_angB) const
     }
     // Ten full circles added before the remainder would lose the last bits
     // of the difference: equal angles would come out a full circle apart.
-    const double diff = std::fmod(i_angB - i_angA, TRV_2PI);
-    return diff < 0.0 ? diff + TRV_2PI : diff;
+    const double diff = std::fmod(i_angB - i_angA, TWO_PI);
+    return diff < 0.0 ? diff + TWO_PI : diff;
 }
 
 void TrvGlobalC::clearClosureResult(FSTrvClosureResultC& io_result)
@@ -649,7 +617,7 @@ void TrvGlobalC::fillStnCoords(FSTrvStationInfoC& io_fsStn)
 {
     readStnValues();
     char szStnId[SYS_TEXT_SIZE] = {};
-    if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK) {
+    if (olmetGetSysString(SYS_STATION_ID, szStnId) != RC_OK) {
         szStnId[0] = '\0';
     }
     io_fsStn.setStnId(szStnId);
@@ -670,7 +638,7 @@ bool TrvGlobalC::isTgSameAsFirst(std::int16_t i_sTgNo) const
 bool TrvGlobalC::isStnDefined() const
 {
     char szStnId[SYS_TEXT_SIZE] = {};
-    if (olmetGetSysString(SYS_STN_ID, szStnId) != RC_OK || szStnId[0] == '\0') {
+    if (olmetGetSysString(SYS_STATION_ID, szStnId) != RC_OK || szStnId[0] == '\0') {
         return false;
     }
     return std::strpbrk(szStnId, "*?") == nullptr && isSet(m_dStnEast) && isSet(m_dStnNorth);
@@ -683,13 +651,13 @@ namespace {
 constexpr int FACE_I = 0;
 constexpr int FACE_II = 1;
 // A face pair points in opposite directions within one degree.
-constexpr double FACE_PAIR_MIN = TRV_PI * 179.0 / 180.0;
-constexpr double FACE_PAIR_MAX = TRV_PI * 181.0 / 180.0;
+constexpr double FACE_PAIR_MIN = PI * 179.0 / 180.0;
+constexpr double FACE_PAIR_MAX = PI * 181.0 / 180.0;
 
 // The face-II reading turned by half a circle.
 double turned(double i_angHz)
 {
-    return i_angHz - TRV_PI >= 0.0 ? i_angHz - TRV_PI : i_angHz + TRV_PI;
+    return i_angHz - PI >= 0.0 ? i_angHz - PI : i_angHz + PI;
 }
 
 double normSmall(double i_angle)
@@ -706,8 +674,8 @@ double norm(double i_angle)
 
 // Running extremes of a test with the index where each was found.
 struct SpreadS {
-    double m_max = -TRV_2PI;
-    double m_min = TRV_2PI;
+    double m_max = -TWO_PI;
+    double m_min = TWO_PI;
 
     // True for each bound that i_value moves.
     std::pair<bool, bool> add(double i_value)
@@ -819,7 +787,7 @@ bool TrvGlobalC::check2C(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std:
                 continue;
             }
             const double diffHz = angHzI - angHzII;
-            const auto [bMax, bMin] = spread.add(diffHz > 0.0 ? diffHz - TRV_PI : diffHz + TRV_PI);
+            const auto [bMax, bMin] = spread.add(diffHz > 0.0 ? diffHz - PI : diffHz + PI);
             if (bMax) {
                 io_sTgNo = tg;
                 o_sCycleMax = cycle;
@@ -850,7 +818,7 @@ bool TrvGlobalC::check2X(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMax, std:
                                readObservation(cycle, tg, FACE_II, faceII))) {
                 continue;
             }
-            const auto [bMax, bMin] = spread.add(faceI.m_angV + faceII.m_angV - TRV_2PI);
+            const auto [bMax, bMin] = spread.add(faceI.m_angV + faceII.m_angV - TWO_PI);
             o_sCycleMax = bMax ? cycle : o_sCycleMax;
             o_sCycleMin = bMin ? cycle : o_sCycleMin;
         }
@@ -888,7 +856,7 @@ double TrvGlobalC::faceMeanHz(int i_cycle, int i_tg) const
     double angHzII = HUGE_VAL;
     QUARLO_ASSERT(readHz(i_cycle, i_tg, FACE_I, angHzI) && readHz(i_cycle, i_tg, FACE_II, angHzII));
     if (isSet(angHzII)) {
-        angHzII = norm(angHzII - TRV_PI);
+        angHzII = norm(angHzII - PI);
     }
     if (isSet(angHzI) && isSet(angHzII)) {
         return (normSmall(angHzI) + normSmall(angHzII)) / 2.0;
@@ -940,7 +908,7 @@ bool TrvGlobalC::checkCyclesV(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin,
                                readObservation(cycle, tg, FACE_II, faceII))) {
                 continue;
             }
-            const auto [bMax, bMin] = spread.add(norm((faceI.m_angV - faceII.m_angV + TRV_2PI) / 2.0));
+            const auto [bMax, bMin] = spread.add(norm((faceI.m_angV - faceII.m_angV + TWO_PI) / 2.0));
             o_sCycleMax = bMax ? cycle : o_sCycleMax;
             o_sCycleMin = bMin ? cycle : o_sCycleMin;
         }
@@ -1003,13 +971,13 @@ bool TrvGlobalC::reduceStation(TrvStnResultC& io_result, std::int16_t i_sTgNo)
         // just below a full circle and the other just above 0.
         const double angDirI = normSmall(norm(obsI.m_angHz) - norm(refI.m_angHz));
         double angDirII = normSmall(turned(norm(obsII.m_angHz)) - turned(norm(refII.m_angHz)));
-        if (angDirII - angDirI > TRV_PI) {
-            angDirII -= TRV_2PI;
-        } else if (angDirII - angDirI < -TRV_PI) {
-            angDirII += TRV_2PI;
+        if (angDirII - angDirI > PI) {
+            angDirII -= TWO_PI;
+        } else if (angDirII - angDirI < -PI) {
+            angDirII += TWO_PI;
         }
         sumDir += normSmall((angDirI + angDirII) / 2.0);
-        sumV += normSmall((obsI.m_angV - obsII.m_angV + TRV_2PI) / 2.0);
+        sumV += normSmall((obsI.m_angV - obsII.m_angV + TWO_PI) / 2.0);
         if (isSet(obsI.m_dstHoriz) && isSet(obsII.m_dstHoriz)) {
             sumHoriz += (obsI.m_dstHoriz + obsII.m_dstHoriz) / 2.0;
         }

@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "lib_fld/fs_trv.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_JOB_NAME = 913;
 // A text value of the instrument: up to 17 characters and the terminator;
 // the records keep 16 of them.
 constexpr int SYS_TEXT_SIZE = 18;
@@ -21,7 +21,7 @@ constexpr std::uint8_t TRV_SUB_APPL_ID = 0;
 
 bool isAngleWithin(double i_angle, double i_dLow)
 {
-    return i_angle == HUGE_VAL || (i_angle >= i_dLow && i_angle <= TRV_2PI);
+    return i_angle == HUGE_VAL || (i_angle >= i_dLow && i_angle <= TWO_PI);
 }
 
 // Not negative; HUGE_VAL is positive.
@@ -75,7 +75,7 @@ bool TrvMeasC::isValid() const
     }
     const bool bReducedType =
         m_measType == 0 || m_measType == 3 || m_measType == MEAS_STN_ADJ_RES || m_measType == MEAS_TRV_ADJ_RES;
-    return isAngleWithin(m_angHz, -TRV_2PI) && isAngleWithin(m_angV, -TRV_2PI) && isDistance(m_dstHoriz) &&
+    return isAngleWithin(m_angHz, -TWO_PI) && isAngleWithin(m_angV, -TWO_PI) && isDistance(m_dstHoriz) &&
            bReducedType;
 }
 
@@ -203,7 +203,7 @@ bool TrvStnResultC::save()
 {
     QUARLO_ASSERT(isValid());
     char szJobName[SYS_TEXT_SIZE] = {};
-    QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_JOB_NAME, szJobName));
+    QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_CURRENT_JOB, szJobName));
 
     for (const TrvMeasC& entry : m_MeasResult) {
         // The record and the one that reads the earlier results, both

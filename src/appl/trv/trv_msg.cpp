@@ -2,15 +2,13 @@
 
 #include <string_view>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
-
-// The face of the last measurement: 0 face I, 1 face II.
-constexpr std::uint16_t SYS_FACE = 122;
 
 constexpr double TG_NO_MIN = 1.0;
 constexpr double TG_NO_MAX = 3.0;
@@ -37,7 +35,7 @@ std::int16_t measuredFace()
 {
     olmetMeasStub();
     std::int16_t face = 0;
-    const RcT rc = olmetGetSysShort(SYS_FACE, &face);
+    const RcT rc = olmetGetSysShort(STA_FACE, &face);
     QUARLO_ASSERT(RC_OK==rc);
     return face;
 }

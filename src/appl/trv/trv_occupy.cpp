@@ -7,6 +7,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint16_t SYS_INSTR_HEIGHT = 88;
 // Below this an instrument height counts as not entered.
 constexpr double MIN_INSTR_HEIGHT = 0.000001;
 
@@ -260,7 +260,7 @@ bool TrvOccupyStnDlgC::loadStnAtIterator()
     m_sShownTgNo = 0;
     m_strCurrTgId = WStringC(stored.getTgId()[0]);
     glob.m_dstInstrHeight = stored.getInstrHeight();
-    const RcT rc = olmetSetSysDouble(SYS_INSTR_HEIGHT, glob.m_dstInstrHeight, 0);
+    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, glob.m_dstInstrHeight, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         glob.m_dstInstrHeight = HUGE_VAL;
@@ -367,7 +367,7 @@ void TrvOccupyStnDlgC::handleOccupyStnDlgCmd(CommandC*& io_rpCmd)
     if (io_rpCmd->getSender() == &m_instrHeightAdg) {
         setSubCode(pCmd, SUB_INSTR_HEIGHT);
         QUARLO_ASSERT(true == isValid ());
-        const RcT rc = olmetSetSysDouble(SYS_INSTR_HEIGHT, glob.m_dstInstrHeight, 0);
+        const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, glob.m_dstInstrHeight, 0);
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             glob.m_dstInstrHeight = HUGE_VAL;

@@ -7,6 +7,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
@@ -23,11 +24,6 @@ constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr double MAX_RATIO = 100000000.0;
 constexpr double MAX_STATIONS = 30.0;
 constexpr double MIN_DISTANCE = 1e-6;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 double sum(double i_a, double i_b)
 {
@@ -387,11 +383,11 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
     case 7:
     case 9:
     case 11:
-        angOpening = trvNormed(sum(m_fsCurrTrv.getStartAzimuth(), TRV_PI));
+        angOpening = trvNormed(sum(m_fsCurrTrv.getStartAzimuth(), PI));
         break;
     case 8:
     case 12:
-        angOpening = trvNormed(sum(m_fsCurrTrvResult.getEndAzimuth(), TRV_PI));
+        angOpening = trvNormed(sum(m_fsCurrTrvResult.getEndAzimuth(), PI));
         break;
     default:
         inverse(ref, pos, angOpening, dstUnused);
@@ -404,7 +400,7 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
     }
     if (i_case == 2) {
         io_angAzi = trvNormed(io_angAzi);
-        pos = trvPolar(ref, io_angAzi, trvDiff(TRV_PI, obs.m_near.getV()), obs.m_near.getSlopeDist(),
+        pos = trvPolar(ref, io_angAzi, trvDiff(PI, obs.m_near.getV()), obs.m_near.getSlopeDist(),
                        trvDiff(obs.m_near.getReflectorHeight(), i_stn.getInstrHeight()));
         rc = storeTgResultsDist(i_stn, i_case, io_angAzi, 0.0, 0.0, pos, false);
         if (rc != TRV_RC_OK) {
@@ -497,7 +493,7 @@ TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, T
         const double dN = trvDiff(known.m_ad[TRV_N], far.m_ad[TRV_N]);
         const double dE = trvDiff(known.m_ad[TRV_E], far.m_ad[TRV_E]);
         if (isSet(dN) && isSet(dE) && isSet(angZenith)) {
-            m_dstLastLegSlope = std::sqrt(dN * dN + dE * dE) / std::cos(TRV_PI / 2.0 - angZenith);
+            m_dstLastLegSlope = std::sqrt(dN * dN + dE * dE) / std::cos(PI / 2.0 - angZenith);
         }
     }
     ObsS obs;
@@ -691,7 +687,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
         if (i_bSingleStn) {
             angAzi = trvNormed(sum(angDir, i_angAzi));
         } else if (isSet(angDirCorr)) {
-            angAzi = trvNormed(sum(angDirCorr + (angDirCorr <= TRV_PI ? TRV_PI : -TRV_PI), i_angAzi));
+            angAzi = trvNormed(sum(angDirCorr + (angDirCorr <= PI ? PI : -PI), i_angAzi));
         }
         if (std::strcmp(r.getPtId(), i_stn.getBkSgtId()) == 0) {
             r.setHz(0.0);
@@ -699,7 +695,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
             r.setHz(trvNormed(sum(angDir, i_angCorr)));
         } else {
             const double angBack = trvNormed(sum(trvNormed(trvDiff(angHzF, angHz)), i_angCorr));
-            r.setHz(trvDiff(TRV_2PI, angBack));
+            r.setHz(trvDiff(TWO_PI, angBack));
         }
         if (std::strcmp(r.getPtId(), pRefId) == 0) {
             TrvPointS known;
@@ -715,7 +711,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
             } else if (rc == TRV_RC_NO_RAM) {
                 return rc;
             } else if (i_bDist) {
-                setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, TRV_PI)), r.getV(), r.getSlopeDist(), 0.0));
+                setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, PI)), r.getV(), r.getSlopeDist(), 0.0));
             }
         } else {
             double dstSlope = r.getSlopeDist();

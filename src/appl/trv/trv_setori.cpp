@@ -1,5 +1,7 @@
 #include "appl/trv/trv_setori.h"
 
+#include "appl/com/com_angle.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
@@ -7,18 +9,6 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
-
-namespace {
-
-constexpr std::uint16_t SYS_HZ_CORR = 433;
-constexpr double TWO_PI = 2.0 * TRV_PI;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
-
-} // namespace
 
 TrvSetOriDlgC::TrvSetOriDlgC(TraverseApplC* i_pTrvAppl)
     : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_SET_ORI,
@@ -136,7 +126,7 @@ void TrvSetOriDlgC::orient()
         trvNormAngle(&angCorr);
     }
     glob.m_angHzCorr = angCorr;
-    QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORR, glob.m_angHzCorr, 0));
+    QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORRECTION, glob.m_angHzCorr, 0));
     if (glob.m_sCurrCycleNo >= 0 && glob.m_sCurrCycleNo < TrvGlobalC::NOF_CYCLES) {
         glob.m_angHzCorrOfCycle[glob.m_sCurrCycleNo] = glob.m_angHzCorr;
     }

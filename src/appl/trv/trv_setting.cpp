@@ -27,7 +27,7 @@ constexpr double MAX_CYCLES = 6.0;
 // Arc seconds in radians, with the traverse's own digits of pi.
 constexpr double seconds(double i_dSeconds)
 {
-    return i_dSeconds * TRV_PI / 180.0 / 3600.0;
+    return i_dSeconds * PI / 180.0 / 3600.0;
 }
 
 // A field's text as a record takes it.

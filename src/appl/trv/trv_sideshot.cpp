@@ -5,6 +5,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
@@ -23,7 +24,6 @@ constexpr KeyEvtC::CodeT KEY_MEASURE_RECORD = 29;
 constexpr KeyEvtC::CodeT KEY_NONE = 30;
 constexpr KeyEvtC::CodeT KEY_MENU = 32;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
 
 // A field's text as a record takes it.
 struct TextS {
@@ -35,11 +35,6 @@ struct TextS {
     }
     char m_acText[FSItemC::TEXT_SIZE] = {};
 };
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 } // namespace
 
@@ -149,7 +144,7 @@ void TrvMeasSideShotPtDlgC::handleMeasSideShotPtDlgCmd(CommandC*& io_rpCmd)
         setSubCode(io_rpCmd, 4);
     } else if (pSender == &m_reflHeightAdg) {
         QUARLO_ASSERT(true == isValid ());
-        const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, m_pTrvGlob->m_dstReflHeight, 0);
+        const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pTrvGlob->m_dstReflHeight, 0);
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             m_pTrvGlob->m_dstReflHeight = HUGE_VAL;

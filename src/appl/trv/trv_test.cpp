@@ -8,6 +8,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
@@ -29,18 +30,12 @@ constexpr KeyEvtC::CodeT KEY_NONE = 30;
 constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 constexpr AdgetC::IdT ADG_BUSY = 21;
-constexpr std::uint16_t SYS_REFL_HEIGHT = 87;
 // Below this a reflector height counts as not entered.
 constexpr double MIN_REFL_HEIGHT = 0.000001;
 constexpr double MIN_CYCLE = 1.0;
 constexpr double MAX_CYCLE = 6.0;
 constexpr std::int16_t FACE_I = 0;
 constexpr std::int16_t FACE_II = 1;
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 bool isRaw(const FSTrvMeasC& i_meas)
 {
@@ -184,7 +179,7 @@ void TrvTestDlgC::handleTrvTestDlgCmd(CommandC*& io_rpCmd)
     }
     if (pSender == &m_reflHeightAdg) {
         setSubCode(io_rpCmd, SUB_REFL_HEIGHT);
-        const RcT rc = olmetSetSysDouble(SYS_REFL_HEIGHT, m_pTrvGlob->m_dstReflHeight, 0);
+        const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pTrvGlob->m_dstReflHeight, 0);
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             olmetBeepAlarm();

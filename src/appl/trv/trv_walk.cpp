@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/com/com_msg.h"
 #include "appl/trv/trv_glob.h"
@@ -22,11 +23,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-bool isSet(double i_dValue)
-{
-    return i_dValue < HUGE_VAL;
-}
 
 // The case table: which of the back-sight point, first station, closing
 // point, final station, start and end azimuth are known, in the order the
@@ -422,7 +418,7 @@ double trvTurn(double i_angAzi, double i_angLeft)
     if (!isSet(i_angAzi) || !isSet(i_angLeft)) {
         return HUGE_VAL;
     }
-    return trvNormed(i_angLeft > TRV_PI ? i_angAzi + i_angLeft - TRV_PI : i_angAzi + i_angLeft + TRV_PI);
+    return trvNormed(i_angLeft > PI ? i_angAzi + i_angLeft - PI : i_angAzi + i_angLeft + PI);
 }
 
 TrvPointS trvPolar(const TrvPointS& i_from, double i_angAzi, double i_angV, double i_dstSlope, double i_dAdd)
@@ -516,7 +512,7 @@ TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv,
                 return TRV_RC_NO_DIST;
             }
             io_walk.m_dLength = bkSgtMeas.getSlopeDist();
-            const TrvPointS first = trvPolar(bkSgt, 0.0, trvDiff(TRV_PI, bkSgtMeas.getV()), bkSgtMeas.getSlopeDist(),
+            const TrvPointS first = trvPolar(bkSgt, 0.0, trvDiff(PI, bkSgtMeas.getV()), bkSgtMeas.getSlopeDist(),
                                              trvDiff(bkSgtMeas.getReflectorHeight(), stn.getInstrHeight()));
             io_walk.m_angAzi = trvTurn(0.0, leg.m_angLeft);
             trvWalkLeg(first, stn.getInstrHeight(), leg, io_walk);

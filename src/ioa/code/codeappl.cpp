@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/code/coderdlg.h"
 #include "ioa/code/codesdlg.h"
 #include "ioa/codelist.h"
@@ -60,7 +61,7 @@ bool checkList()
 std::int16_t activeFormatNo()
 {
     std::int16_t value = 0;
-    return olmetGetSysShort(136, &value) == RC_OK ? value : 0;
+    return olmetGetSysShort(STA_ACTIVE_FORMAT, &value) == RC_OK ? value : 0;
 }
 
 } // namespace

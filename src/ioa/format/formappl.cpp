@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/format/formrdlg.h"
 #include "ioa/sioline.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -87,7 +88,7 @@ FormRcvC::FormRcvC()
     m_guard.set(1);
     m_bOwnsForm = makeForm();
     std::int16_t active = 0;
-    if (olmetGetSysShort(136, &active) == RC_OK) {
+    if (olmetGetSysShort(STA_ACTIVE_FORMAT, &active) == RC_OK) {
         m_savedFormat = static_cast<std::uint16_t>(active);
     }
     QUARLO_ASSERT(true == isValid());

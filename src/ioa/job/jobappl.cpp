@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_sysval.h"
 #include "ioa/form.h"
 #include "ioa/job/jobrcdlg.h"
 #include "ioa/job/jobscdlg.h"
@@ -19,13 +20,12 @@ namespace {
 constexpr std::int16_t FORMAT_ZEMF = 0;
 constexpr std::int16_t FORMAT_POMU = 1;
 constexpr std::int16_t FORMAT_CAD = 7;
-constexpr std::uint16_t STA_BLOCK_DIGIT = 135;
 constexpr int REPLY_NOT_STARTED = 3;
 
 std::int16_t activeFormatNo()
 {
     std::int16_t value = 0;
-    return olmetGetSysShort(136, &value) == RC_OK ? value : 0;
+    return olmetGetSysShort(STA_ACTIVE_FORMAT, &value) == RC_OK ? value : 0;
 }
 
 // The job of a send: the request's number, else the current job.

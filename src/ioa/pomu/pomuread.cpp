@@ -7,6 +7,7 @@
 #include <string>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/cse_data.h"
 #include "ioa/codelist.h"
 #include "ioa/pomu/pomupars.h"
@@ -64,7 +65,7 @@ void updatePaths()
 
 void currentJob(char (&o_name)[FSItemC::TEXT_SIZE + 1])
 {
-    if (olmetGetSysString(913, o_name) != RC_OK) {
+    if (olmetGetSysString(SYS_CURRENT_JOB, o_name) != RC_OK) {
         o_name[0] = '\0';
     }
 }

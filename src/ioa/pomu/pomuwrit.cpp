@@ -26,13 +26,6 @@ std::uint16_t g_usPomuMode = 0;
 namespace {
 
 // System values the writer reads.
-constexpr std::uint16_t SYS_INSTRUMENT_NAME = 13;
-constexpr std::uint16_t SYS_JOB_NAME = 913;
-constexpr std::uint16_t SYS_THEO_NO = 12;
-constexpr std::uint16_t SYS_ADD_CONST = 58;
-constexpr std::uint16_t SYS_TEMPLATE_ID = 427;
-constexpr std::uint16_t STA_TEMP_UNIT = 42;
-constexpr std::uint16_t STA_PRESS_UNIT = 43;
 
 // Conversion kinds of the output conversion.
 constexpr std::int32_t CONV_ANGLE = 1;
@@ -99,8 +92,8 @@ UnitsS readUnits()
     default:
         break;
     }
-    olmetGetSysShort(STA_TEMP_UNIT, &units.m_sTemp);
-    olmetGetSysShort(STA_PRESS_UNIT, &units.m_sPress);
+    olmetGetSysShort(STA_TEMPERATURE_UNIT, &units.m_sTemp);
+    olmetGetSysShort(STA_PRESSURE_UNIT, &units.m_sPress);
     return units;
 }
 
@@ -289,7 +282,7 @@ void codeOf(FSMeasurementC& io_measurement, char (&o_code)[FSItemC::TEXT_SIZE])
 
 void readJobName(char (&o_name)[FSItemC::TEXT_SIZE + 1])
 {
-    readString(SYS_JOB_NAME, o_name);
+    readString(SYS_CURRENT_JOB, o_name);
 }
 
 // The 1-based position of a correction record in the configuration table,
@@ -446,7 +439,7 @@ PomuInstrumentCursorC::PomuInstrumentCursorC(const char* i_pJobName)
     char name[FSItemC::TEXT_SIZE + 1];
     readString(SYS_INSTRUMENT_NAME, name);
     std::snprintf(m_szName, sizeof(m_szName), "%s", name);
-    m_lTheoNo = static_cast<std::int32_t>(readDouble(SYS_THEO_NO));
+    m_lTheoNo = static_cast<std::int32_t>(readDouble(SYS_INSTRUMENT_NO));
     configureIterator(m_measurements, FSItemC::MEASUREMENT, i_pJobName, FSItemC::FS_MEASUREMENT,
                       FSItemIteratorC::HIDE_DELETED);
     m_bHasMeasurements = m_measurements.total() > 0;
@@ -874,7 +867,7 @@ std::int16_t PomuWriterC::writeConfigs()
     std::int16_t rc = 0;
     if (!instrument.hasMeasurements()) {
         // Still one configuration: the instrument as it is set now.
-        instrument.m_dAddConst = converted(readDouble(SYS_ADD_CONST), CONV_DISTANCE, units.m_lLinear);
+        instrument.m_dAddConst = converted(readDouble(SYS_PRISM_CONSTANT), CONV_DISTANCE, units.m_lLinear);
         rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", 0, instrument.m_szName, "", instrument.m_dAddConst);
     }
     FSItemIteratorC& measurements = instrument.m_measurements;

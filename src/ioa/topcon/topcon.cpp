@@ -20,25 +20,8 @@
 
 namespace {
 
-constexpr std::uint16_t STA_ANGLE_UNIT = 40;
-constexpr std::uint16_t STA_DISTANCE_UNIT = 41;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_MEAS_RUNNING = 167;
-constexpr std::uint16_t STA_COMPENSATOR = 173;
-constexpr std::uint16_t POOL_REQUEST_CODE = 215;
 constexpr std::int16_t ANGLE_UNIT_OF_RECORDS = 2;
 constexpr std::int16_t DISTANCE_UNIT_METRE = 0;
-
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_HEIGHT_DIFF = 33;
-constexpr std::uint16_t SYS_PRISM_CONST = 58;
-constexpr std::uint16_t SYS_PPM = 59;
-constexpr std::uint16_t SYS_TARGET_E = 81;
-constexpr std::uint16_t SYS_TARGET_N = 82;
-constexpr std::uint16_t SYS_TARGET_H = 83;
 
 constexpr std::int16_t MEAS_PROGRAM_SINGLE = 14;
 constexpr std::int16_t MEAS_MODE_SINGLE = 0;
@@ -123,7 +106,7 @@ bool appendDistanceTail(std::string& io_record)
 {
     double ppm = 0.0;
     double prism = 0.0;
-    if (!readValue(SYS_PPM, &ppm) || !readValue(SYS_PRISM_CONST, &prism)) {
+    if (!readValue(SYS_PPM, &ppm) || !readValue(SYS_PRISM_CONSTANT, &prism)) {
         return false;
     }
     if (!allFinite({prism * 1000.0})) {
@@ -153,7 +136,7 @@ TopconMeasureAndWaitT topconSetMeasureAndWait(TopconMeasureAndWaitT i_pfn)
 
 bool topconSendRequested(bool i_bSend, double i_offset)
 {
-    const std::int16_t code = readShort(POOL_REQUEST_CODE);
+    const std::int16_t code = readShort(STA_TOPCON_CODE);
     bool bServed = true;
     if (code >= 1 && code <= 4) {
         topconSendAngleRecord(i_bSend);
@@ -243,7 +226,7 @@ void topconSendCoordinateRecord(int i_kind, bool i_bSend)
     double north = 0.0;
     double east = 0.0;
     double height = 0.0;
-    if (!readValue(SYS_TARGET_N, &north) || !readValue(SYS_TARGET_E, &east) || !readValue(SYS_TARGET_H, &height) ||
+    if (!readValue(SYS_TARGET_NORTH, &north) || !readValue(SYS_TARGET_EAST, &east) || !readValue(SYS_TARGET_HEIGHT, &height) ||
         !allFinite({north * 1000.0, east * 1000.0, height * 1000.0, hz * 10000.0})) {
         return;
     }
@@ -271,7 +254,7 @@ bool topconMeasureSingle()
 
 bool topconEnsureDistance()
 {
-    if (readShort(STA_MEAS_RUNNING) == 0 && !topconMeasureSingle()) {
+    if (readShort(STA_MEASURING) == 0 && !topconMeasureSingle()) {
         return false;
     }
     double display = 0.0;

@@ -24,21 +24,6 @@ constexpr std::uint32_t POOL_STATUS = 0;
 constexpr std::uint32_t POOL_SYSTEM = 1;
 constexpr std::uint32_t POOL_TEMP = 2;
 
-constexpr std::uint16_t STA_FACE_SET = 121;
-constexpr std::uint16_t STA_FACE = 122;
-constexpr std::uint16_t STA_DIST_MEASURED = 160;
-constexpr std::uint16_t STA_EDM_MODE = 161;
-constexpr std::uint16_t STA_MEAS_RUNNING = 167;
-constexpr std::uint16_t STA_TOPCON_CODE = 215;
-constexpr std::uint16_t STA_TOPCON_REQUEST = 216;
-constexpr std::uint16_t STA_TOPCON_SETOUT = 217;
-
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_HZ = 21;
-constexpr std::uint16_t SYS_V = 22;
-constexpr std::uint16_t SYS_HORIZ_DIST = 32;
-constexpr std::uint16_t SYS_REFLECTOR_H = 87;
-constexpr std::uint16_t SYS_ORIENTATION = 426;
 constexpr std::uint16_t TMP_DIRECTION = 24;
 constexpr std::uint16_t TMP_DISTANCE = 34;
 
@@ -168,7 +153,7 @@ void TopconSetoutDlgC::onActivate()
     if (olmetGetSysString(SYS_POINT_ID, pointId) == RC_OK) {
         m_pointId.format("%s", pointId);
     }
-    m_dReflHeight = readStored(SYS_REFLECTOR_H, READ_MODE_STORED);
+    m_dReflHeight = readStored(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     olmetMeasStub();
     refreshDistance();
     readAngles();
@@ -184,7 +169,7 @@ void TopconSetoutDlgC::readAngles()
 
 void TopconSetoutDlgC::refreshDistance()
 {
-    if (readShort(STA_DIST_MEASURED) != 1) {
+    if (readShort(STA_DISTANCE_AVAILABLE) != 1) {
         m_dDiff = HUGE_VAL;
         m_dHd = HUGE_VAL;
         return;
@@ -204,7 +189,7 @@ bool TopconSetoutDlgC::setDirection(double i_angle)
     if (olmetSetSysDouble(SYS_HZ, i_angle, FROM_DISPLAY) != RC_OK) {
         olmetBeepAlarm();
     } else {
-        olmetSetSysShort(STA_FACE_SET, readShort(STA_FACE));
+        olmetSetSysShort(STA_FACE_OF_ORIENTATION, readShort(STA_FACE));
         bTaken = olmetSetSysDouble(SYS_ORIENTATION, i_angle, FROM_DISPLAY) == RC_OK;
     }
     readAngles();
@@ -312,7 +297,7 @@ void TopconSetoutDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpC
             refreshDistance();
         }
     } else if (poolId == POOL_STATUS && dataId == STA_TOPCON_SETOUT) {
-        if (readShort(STA_TOPCON_SETOUT) == 0 && readShort(STA_MEAS_RUNNING) == MEAS_MODE_CONTINUOUS) {
+        if (readShort(STA_TOPCON_SETOUT) == 0 && readShort(STA_MEASURING) == MEAS_MODE_CONTINUOUS) {
             olmetDoMeasure(MEAS_PROGRAM_STOP, 0);
         }
     } else if (poolId == POOL_SYSTEM && dataId == SYS_POINT_ID) {
@@ -321,8 +306,8 @@ void TopconSetoutDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpC
         if (olmetGetSysString(SYS_POINT_ID, pointId) == RC_OK) {
             m_pointId.format("%s", pointId);
         }
-    } else if (poolId == POOL_SYSTEM && dataId == SYS_REFLECTOR_H) {
-        m_dReflHeight = readStored(SYS_REFLECTOR_H, READ_MODE_STORED);
+    } else if (poolId == POOL_SYSTEM && dataId == SYS_REFLECTOR_HEIGHT) {
+        m_dReflHeight = readStored(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshDistance();
     } else if (poolId == POOL_TEMP && dataId == TMP_DIRECTION) {
         double direction = 0.0;
@@ -355,7 +340,7 @@ void TopconSetoutDlgC::handleUserCmd(CommandC*& io_rpCmd)
         m_pointId.getString(pointId, sizeof(pointId));
         olmetSetSysString(SYS_POINT_ID, pointId);
     } else if (io_rpCmd->getSender() == &m_reflHeightAdg) {
-        olmetSetSysDouble(SYS_REFLECTOR_H, m_dReflHeight, 0);
+        olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
         refreshDistance();
     }
 }
