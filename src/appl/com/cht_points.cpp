@@ -19,10 +19,6 @@ constexpr std::int32_t UNIT_COORDINATE = 5;
 constexpr std::int32_t UNIT_TEXT = 0;
 constexpr std::uint8_t NO_FLAG = 255;
 
-// The measured target.
-constexpr std::uint16_t SYS_POINT_ID = 11;
-constexpr std::uint16_t SYS_TARGET_EAST = 81;
-
 constexpr int STORE_ATTEMPTS = 2;
 constexpr int RESET_ATTEMPTS = 5;
 
