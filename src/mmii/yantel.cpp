@@ -33,7 +33,6 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/msgbxadg.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
@@ -41,6 +40,7 @@
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
@@ -120,13 +120,6 @@ void runBox(ArgsT... i_args)
 {
     BoxT box(i_args...);
     box.runModal();
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
 }
 
 void writeString(std::uint16_t i_id, const char* i_pText)
@@ -471,7 +464,7 @@ void YantelC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (!m_capacityLow && readStatusValue(STA_BATTERY) <= BATTERY_LOW) {
         m_capacityLow = true;
     }
-    answerNop(io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -501,7 +494,7 @@ void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
         runBox<LvlLplumDlgC>();
         return;
     case ST_NOP:
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case ST_SLEEP:
         runBox<ComSleepDlgC>();
@@ -604,7 +597,7 @@ void YantelC::handleRequestParams(const PoolDataEvtC* i_pEvt, CommandC*& io_rpCm
     QUARLO_ASSERT(RC_OK == retval);
     if (request == 1) {
         topconSendRequested(true, 0.0);
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     }
     if (request == 2 && readStatusValue(STA_TOPCON_SETOUT) == 1) {
@@ -619,8 +612,7 @@ void YantelC::handleRequestParams(const PoolDataEvtC* i_pEvt, CommandC*& io_rpCm
         clearParams216and217();
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void YantelC::handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -655,7 +647,7 @@ void YantelC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     default:
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     }
 }

@@ -9,8 +9,8 @@
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -200,8 +200,7 @@ void AreaC::handleUserDlgCmd(CommandC*& io_rpCmd)
     }
     const std::int32_t value = static_cast<const UserDlgCmdC*>(io_rpCmd)->getValue();
     // The dialog that sent it may be gone once the state changed.
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     switch (pDlg->getId() * 10 + value) {
     case Area1DlgC::DIALOG_ID * 10 + 1:
         changeState(STATE_RESULT);

@@ -23,6 +23,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
@@ -143,12 +144,6 @@ bool AreMeasBaseDlgC::isValid() const
            m_vAdg.isValid() && m_reflHeightAdg.isValid() && m_slopeAdg.isValid() && m_horizAdg.isValid() &&
            m_heightDiffAdg.isValid() && m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid() &&
            m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void AreMeasBaseDlgC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void areReport(DialogAdgC* i_pSender, std::int32_t i_value, CommandC*& io_rpCmd)

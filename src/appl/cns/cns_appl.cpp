@@ -21,9 +21,9 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -418,8 +418,7 @@ void ConstructionApplC::handleEscKey(CommandC*& io_rpCmd)
     }
     CnsMsg9700C box;
     if (box.runModal() == 0) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(0);
+        answerNop(io_rpCmd);
         if (io_rpCmd != nullptr) {
             io_rpCmd->setSender(this);
         }

@@ -15,10 +15,10 @@
 #include "appl/jse/jse_msg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -168,7 +168,7 @@ void DamEvd11DlgC::handleUserCmd(CommandC*& io_rpCmd)
         if (getFreeJobCount() < 1) {
             DamNoJobSpaceDlgC box;
             box.runModal();
-            damAnswerNop(io_rpCmd);
+            answerNop(io_rpCmd);
             return;
         }
         answerDlgCmd(new DamEvd12DlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
@@ -208,7 +208,7 @@ void DamEvd11DlgC::deleteShownJob(CommandC*& io_rpCmd)
     }
     m_bRead = false;
     onActivate();
-    damAnswerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
@@ -217,7 +217,7 @@ void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
     if (m_jobs.total() < 1) {
         DamNoJobDlgC box;
         box.runModal();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     const RcT rc = writeTextValue(STR_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);

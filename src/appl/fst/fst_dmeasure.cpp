@@ -16,10 +16,10 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/textwdg.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -51,12 +51,6 @@ bool isFaceI()
     const RcT rc = olmetGetSysShort(STA_FACE, &face);
     QUARLO_ASSERT(RC_OK == rc);
     return face == 0;
-}
-
-void replaceByNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace
@@ -212,7 +206,7 @@ void FstMeasureDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         break;
     case SK_REC:
         measureFace(false);
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         break;
     case SK_EDM: {
         delete io_rpCmd;
@@ -256,7 +250,7 @@ void FstMeasureDlgC::measureFace(bool i_bAll)
 void FstMeasureDlgC::measureDist(CommandC*& io_rpCmd)
 {
     m_pMeasCtrl->measureAll();
-    replaceByNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 bool FstMeasureDlgC::isTargetIdValid() const

@@ -27,6 +27,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -192,12 +193,6 @@ void HgtTargetDlgC::openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
     auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
     pCmd->setDlg(i_pDlg, DlgCmdC::MD_OPEN);
     io_rpCmd = pCmd;
-}
-
-void HgtTargetDlgC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void HgtTargetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

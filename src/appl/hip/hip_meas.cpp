@@ -17,6 +17,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -54,12 +55,6 @@ std::int16_t readShort(std::uint16_t i_id)
     const RcT rc = olmetGetSysShort(i_id, &value);
     QUARLO_ASSERT(RC_OK == rc);
     return value;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace

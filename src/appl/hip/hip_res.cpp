@@ -10,9 +10,9 @@
 #include "appl/hip/hip_msg.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -127,13 +127,11 @@ void HipResultDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         if (storeHiddenPoint()) {
             answer(this, m_softkeys.getLastSoftkeyId() == SK_STORE_AND_END ? VALUE_END : VALUE_NEXT, io_rpCmd);
         } else {
-            delete io_rpCmd;
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+            answerNop(io_rpCmd);
         }
         return;
     case SK_NOTHING:
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);

@@ -10,10 +10,10 @@
 #include "appl/jse/jse_msg.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -41,12 +41,6 @@ std::string toText(const WStringC& i_text)
     char text[WStringC::MAXLEN + 1] = {};
     i_text.getString(text, sizeof text);
     return text;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace

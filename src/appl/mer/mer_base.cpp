@@ -27,10 +27,10 @@
 #include "lib_mmi/inpopt.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -74,19 +74,6 @@ double readValue(std::uint16_t i_id, std::int16_t i_mode)
         value = HUGE_VAL;
     }
     return value;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
-}
-
-void replaceByNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace
@@ -182,17 +169,17 @@ void MerBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measureOnly();
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndRecord();
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case KeyEvtC::KC_FNC:
         answerDlgCmd(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN, io_rpCmd);
         return;
     case KeyEvtC::KC_MENU:
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         LiteCodingDlgC::handleKeyEvt(i_pEvt, io_rpCmd);
@@ -237,11 +224,11 @@ void MerBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
         refreshDistances(true);
         break;
     case SK_HZ_ZERO:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         zeroHz();
         break;
     case SK_HZ_ENTRY:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         enterHz();
         break;
     case SK_COMPENSATOR: answerDlgCmd(new IsdCompensatorC(), DlgCmdC::MD_OPEN, io_rpCmd); break;
@@ -254,7 +241,7 @@ void MerBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     case SK_SECTOR_BEEP: answerDlgCmd(new IsdSectorBeepC(), DlgCmdC::MD_OPEN, io_rpCmd); break;
     case SK_EDM_SETUP: answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd); break;
     case SK_EDM_MODE:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         fncSwitchEdmMode(APPL_ID, true, true);
         reloadAll();
         break;
@@ -262,15 +249,15 @@ void MerBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     case SK_INSTRUMENT_HEIGHT: answerDlgCmd(new IsdHiInputDlgC(), DlgCmdC::MD_OPEN, io_rpCmd); break;
     case SK_STATION: answerDlgCmd(new MerStationInputDlgC(m_pAppl), DlgCmdC::MD_OPEN, io_rpCmd); break;
     case SK_MEASURE_RECORD:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         measureAndRecord();
         break;
     case SK_MEASURE:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         measureOnly();
         break;
     case SK_RECORD:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         recordOnly();
         break;
     case SK_TAC: answerApplCmd(new TacApplC(), ApplCmdC::MD_START, io_rpCmd); break;
@@ -287,7 +274,7 @@ void MerBaseDlgC::switchLayout(IdT i_layoutId, CommandC*& io_rpCmd)
         if (i_layoutId != Mer3DlgC::LAYOUT_ID) {
             olmetBeepAlarm();
         }
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     answerDlgCmd(MeasRecC::makePage(i_layoutId, m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
@@ -474,7 +461,7 @@ void MerBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& i
     if (edmMode == 5 || edmMode == 9) {
         refreshDistances(false);
     }
-    answerNop(io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void MerBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -7,10 +7,10 @@
 #include "appl/rli/rli_msg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timer.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -66,8 +66,7 @@ bool staysOnLeaveQuestion(AdgetC* i_pSender, CommandC*& io_rpCmd)
     if (box.runModal() != 0) {
         return false;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     QUARLO_ASSERT(io_rpCmd);
     if (io_rpCmd != nullptr) {
         io_rpCmd->setSender(i_pSender);

@@ -11,6 +11,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -174,8 +175,7 @@ void O3dEntryDlgC::handleUserCmd(CommandC*& io_rpCmd)
         for (double& offset : m_dOffsets) {
             offset = 0.0;
         }
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     case SK_SET: apply(io_rpCmd); return;
     default: QUARLO_ASSERT(false); return;

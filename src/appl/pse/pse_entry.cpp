@@ -14,6 +14,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -33,12 +34,6 @@ UserCmdC& entryCmd()
 bool isSet(double i_value)
 {
     return i_value < HUGE_VAL;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void refuseInput(CommandC*& io_rpCmd)

@@ -16,6 +16,7 @@
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -197,8 +198,7 @@ void PseJobSelDlgC::storePoint(CommandC*& io_rpCmd)
     if (length == 0 || length > MAX_POINT_ID || std::strchr(id.m_sz, '*') != nullptr) {
         ErrMsg6100C box;
         box.runModal();
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     WStringC job = m_jobName;

@@ -11,8 +11,8 @@
 #include "appl/reh/reh_dref.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -23,12 +23,6 @@ constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 constexpr std::int16_t HIGHEST_USER_FUNCTION = 13;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
 
 void deleteDlg(DialogAdgC* i_pDlg)
 {

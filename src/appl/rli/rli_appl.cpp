@@ -22,6 +22,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/skadg.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 RefLineApplC::RefLineApplC() : m_userCmd(UserCmdC::CMD_USER, 0), m_applName(TXT_APPL_NAME)
@@ -865,8 +866,7 @@ void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
     }
     if (bAsk && !leaveStep()) {
         // The dialog stays and the key is used up.
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         if (io_rpCmd != nullptr) {
             io_rpCmd->setSender(this);
         }

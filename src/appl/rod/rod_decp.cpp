@@ -12,6 +12,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -108,8 +109,7 @@ void RodECPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
     }
     QUARLO_ASSERT(SK_STORE == m_softkeys.getLastSoftkeyId ());
     storePoint();
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 bool RodECPDlgC::isInputComplete() const

@@ -10,6 +10,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -134,8 +135,7 @@ void RodEHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         break;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 bool RodEHIDlgC::isInputAccepted() const

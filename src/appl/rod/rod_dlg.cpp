@@ -2,6 +2,7 @@
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -50,7 +51,6 @@ int RodDlgC::viewerKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, const AdgetC& i_lis
         io_rpCmd->getSender() != &i_list) {
         return 0;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     return code == KeyEvtC::KC_LEFT ? -1 : 1;
 }

@@ -14,6 +14,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -99,8 +100,7 @@ void RodTransmitDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         // The way back, sent by this dialog.
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void RodTransmitDlgC::updateLists()

@@ -10,6 +10,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -182,8 +183,7 @@ void RodVCPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         deletePoint();
     }
     // The point list's own command tells the application nothing.
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void RodVCPDlgC::deletePoint()

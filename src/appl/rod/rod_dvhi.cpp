@@ -13,6 +13,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -119,8 +120,7 @@ void RodVHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         }
     }
     // The chainage list's own command tells the application nothing.
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void RodVHIDlgC::loadRange()

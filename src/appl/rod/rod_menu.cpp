@@ -2,6 +2,7 @@
 
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 RodMenuDlgC::RodMenuDlgC(IdT i_dialogId, IdT i_softkeysId, std::span<const SoftkeyIdT> i_softkeys,
@@ -69,8 +70,7 @@ void RodMenuDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
     }
     const ChoiceS* const pChoice = choiceOf(pCmd->getSender());
     if (!QUARLO_ASSERT(NULL != pChoice) || pChoice->m_value == NO_EFFECT || !beforeReport(*pChoice)) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     m_selection = pChoice->m_selection;

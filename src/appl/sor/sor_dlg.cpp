@@ -16,6 +16,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -39,12 +40,6 @@ constexpr AdgetC::IdT ADG_BUSY = 21;
 bool isSet(double i_value)
 {
     return i_value < HUGE_VAL;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 double readOnce(std::uint16_t i_id, std::int16_t i_mode)

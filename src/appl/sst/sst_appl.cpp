@@ -14,6 +14,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -79,12 +80,6 @@ void answerTerminate(CommandC*& io_rpCmd)
         pCmd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
         io_rpCmd = pCmd;
     }
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 // The code of a stored code record (12 or 13); empty when it cannot be read.

@@ -12,6 +12,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -29,12 +30,6 @@ constexpr int POINT_ID_INPUT_OPTION = 1;
 
 constexpr int REQ_BACK = 1;
 constexpr int REQ_ON = 2;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
-}
 
 // The command goes on to the application with the dialog as sender.
 void forward(CommandC* io_pCmd, EventHandlerC* i_pSender, int i_request)

@@ -26,6 +26,7 @@
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 
@@ -71,12 +72,6 @@ double readValue(std::uint16_t i_id, std::int16_t i_mode)
         value = HUGE_VAL;
     }
     return value;
-}
-
-void replaceByNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 bool isAlternativeMode()
@@ -240,12 +235,12 @@ bool TacBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
 {
     switch (i_softkey) {
     case SK_QUICK_CODE: toggleQuickCoding(io_rpCmd); return true;
-    case SK_MEASURE_RECORD: replaceByNop(io_rpCmd), measureAndRecord(); return true;
-    case SK_RECORD: replaceByNop(io_rpCmd), recordOnly(); return true;
-    case SK_MEASURE: replaceByNop(io_rpCmd), measureOnly(); return true;
+    case SK_MEASURE_RECORD: answerNop(io_rpCmd), measureAndRecord(); return true;
+    case SK_RECORD: answerNop(io_rpCmd), recordOnly(); return true;
+    case SK_MEASURE: answerNop(io_rpCmd), measureOnly(); return true;
     case SK_NOTHING: return true;
     case SK_EDM_MODE:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         fncSwitchEdmMode(EDM_APPL_ID, true, true);
         reloadAll();
         return true;
@@ -255,7 +250,7 @@ bool TacBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     case SK_PAGE_2800: switchPage(Tac3DlgC::LAYOUT_ID, io_rpCmd); return true;
     case SK_EDM_SETUP: answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd); return true;
     case SK_HZ_ZERO: {
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         InfoMsg6500C question;
         if (question.runModal() == 1) {
             BusyStateAdgC busy(ADG_BUSY);
@@ -267,7 +262,7 @@ bool TacBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     }
     case SK_OFFSET: fncStartOffset(io_rpCmd, APPL_ID); return true;
     case SK_POINT_ID_MODE: {
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         const bool bAlternative = !isAlternativeMode();
         olmetSetSysShort(STA_ALTERNATIVE_MODE, bAlternative ? 1 : 0);
         showPointIdMode(bAlternative);
@@ -282,7 +277,7 @@ void TacBaseDlgC::switchPage(IdT i_layoutId, CommandC*& io_rpCmd)
     const DialogAdgC* const pActive = m_pAppl != nullptr ? m_pAppl->getActiveDlg() : nullptr;
     if (pActive != nullptr && pActive->getId() == i_layoutId) {
         olmetBeepAlarm();
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     TacBaseDlgC* pPage = nullptr;

@@ -58,15 +58,6 @@ void TrvDialogC::onDeactivate()
     }
 }
 
-void TrvDialogC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
-    if (io_rpCmd != nullptr) {
-        io_rpCmd->setSender(this);
-    }
-}
-
 void TrvDialogC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)
 {
     m_nSubCode = i_nSubCode;

@@ -43,9 +43,6 @@ protected:
     virtual void refresh() = 0;
 
     const char* className() const { return m_names.m_pcClassName; }
-    // Replaces the command with a NopCmdC sent by the dialog: the action is
-    // done here and goes no further.
-    void answerNop(CommandC*& io_rpCmd);
     // The command, a TrvCmdC of the dialog, leaves with the sub-code and the
     // dialog as its sender; the sub-code is kept as the one last given.
     void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
