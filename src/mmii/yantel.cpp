@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_job.h"
 #include "appl/com/com_meas.h"
@@ -367,11 +368,7 @@ void YantelC::returnToMainMenu()
     }
     DialogAdgC* pActive = pMgr->getActiveDlg();
     if (pActive != nullptr && pActive->getId() != MgrMenuDlgC::DLG_MAIN_MENU) {
-        while (DialogAdgC* const pDlg = pMgr->closeDlg()) {
-            if (pDlg->isPoolObject()) {
-                delete pDlg;
-            }
-        }
+        closeAllDialogs(*pMgr);
         pActive = pMgr->getActiveDlg();
     }
     if (pActive != nullptr) {

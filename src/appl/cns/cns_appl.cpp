@@ -7,6 +7,7 @@
 #include "appl/cns/cns_dlg.h"
 #include "appl/cns/cns_msg.h"
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"

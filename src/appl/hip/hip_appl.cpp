@@ -1,6 +1,7 @@
 #include "appl/hip/hip_appl.h"
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -42,11 +43,7 @@ HiddenPointApplC::~HiddenPointApplC()
     }
     delete m_pDlg;
     m_pDlg = nullptr;
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
     clearDistance();
     QUARLO_ASSERT(NULL == getActiveDlg());
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -28,13 +29,6 @@ bool isPage(AdgetC::IdT i_id)
            i_id == Mer4DlgC::LAYOUT_ID;
 }
 
-void deleteDialog(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
-        delete i_pDlg;
-    }
-}
-
 } // namespace
 
 MeasRecC::MeasRecC()
@@ -46,11 +40,9 @@ MeasRecC::MeasRecC()
 MeasRecC::~MeasRecC()
 {
     // Taken by activation, the kept dialog is no longer this one's.
-    deleteDialog(m_pLastDlg);
+    deleteIfPooled(m_pLastDlg);
     m_pLastDlg = nullptr;
-    while (getActiveDlg() != nullptr) {
-        closeAndDeleteTop();
-    }
+    closeAllDialogs(*this);
     QUARLO_ASSERT(getActiveDlg()==NULL);
 }
 
@@ -103,25 +95,20 @@ DialogAdgC* MeasRecC::makePage(short i_layoutId, MeasRecC* i_pAppl)
     }
 }
 
-void MeasRecC::closeAndDeleteTop()
-{
-    deleteDialog(closeDlg());
-}
-
 bool MeasRecC::openAndActivate(DialogAdgC* i_pDlg)
 {
     if (i_pDlg == nullptr) {
         return false;
     }
     if (!openDlg(i_pDlg)) {
-        deleteDialog(i_pDlg);
+        deleteIfPooled(i_pDlg);
         return false;
     }
     if (getActiveDlg() == nullptr) {
         return false;
     }
     if (!ApplicationC::activate()) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
         return false;
     }
     return hasActiveDlg();
@@ -169,10 +156,10 @@ bool MeasRecC::deactivate()
     const bool bDone = UserApplicationC::deactivate();
     while (getActiveDlg() != nullptr && !isPage(getActiveDlg()->getId()) &&
            getActiveDlg()->getId() != DLG_TOPCON_SETOUT) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
     }
     if (getActiveDlg() != nullptr) {
-        deleteDialog(m_pLastDlg);
+        deleteIfPooled(m_pLastDlg);
         m_pLastDlg = closeDlg();
         if (m_pLastDlg != nullptr) {
             saveMemento(m_pLastDlg);

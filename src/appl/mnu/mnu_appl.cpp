@@ -1,5 +1,6 @@
 #include "appl/mnu/mnu_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_prog.h"
 #include "appl/mnu/mnu_dm1.h"
 #include "appl/mnu/mnu_ds1.h"
@@ -122,9 +123,7 @@ bool MenuApplC::deactivate()
     if (!UserApplicationC::deactivate()) {
         return false;
     }
-    while (getActiveDlg() != nullptr) {
-        delete closeDlg();
-    }
+    closeAllDialogs(*this);
     QUARLO_ASSERT(getActiveDlg()==NULL);
     return true;
 }

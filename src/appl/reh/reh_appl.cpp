@@ -1,5 +1,6 @@
 #include "appl/reh/reh_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
@@ -24,13 +25,6 @@ constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 constexpr std::int16_t HIGHEST_USER_FUNCTION = 13;
 
-void deleteDlg(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
-        delete i_pDlg;
-    }
-}
-
 } // namespace
 
 RehApplC::RehApplC() : m_applName(TXT_APPL_NAME), m_startCmd(UserCmdC::CMD_USER, 0)
@@ -51,9 +45,9 @@ RehApplC::~RehApplC()
         if (pDlg == m_pDlg) {
             m_pDlg = nullptr;
         }
-        deleteDlg(pDlg);
+        deleteIfPooled(pDlg);
     }
-    deleteDlg(m_pDlg);
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     QUARLO_ASSERT(NULL == getActiveDlg());
     QUARLO_ASSERT(NULL == m_pDlg);
@@ -209,7 +203,7 @@ bool RehApplC::activate()
         return false;
     }
     if (!ApplicationC::activate()) {
-        deleteDlg(closeDlg());
+        deleteIfPooled(closeDlg());
         return false;
     }
     return true;
@@ -224,7 +218,7 @@ bool RehApplC::deactivate()
          (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
          pActive = getActiveDlg()) {
         closeDlg();
-        deleteDlg(pActive);
+        deleteIfPooled(pActive);
     }
     m_pDlg = closeDlg();
     QUARLO_ASSERT(NULL == getActiveDlg());

@@ -1,5 +1,6 @@
 #include "appl/sor/sor_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/dlr/dlr_del.h"
@@ -241,8 +242,7 @@ bool SetOrientationApplC::activate()
 
 bool SetOrientationApplC::isFncMenuActive() const
 {
-    const DialogAdgC* const pActive = getActiveDlg();
-    return pActive != nullptr && (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
+    return isFncMenu(getActiveDlg());
 }
 
 bool SetOrientationApplC::deactivate()

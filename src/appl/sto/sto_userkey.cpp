@@ -3,11 +3,9 @@
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/dlr/dlr_del.h"
-#include "lib_mmi/appl.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/usercmd.h"
-#include "plat/debug.h"
 
 UserKeyResultS runStoUserFunction(std::int16_t i_function, char i_applId, CommandC*& io_rpCmd)
 {
@@ -69,37 +67,5 @@ void answerUserKey(UserKeyAnswerT i_answer, CommandC*& io_rpCmd)
         io_rpCmd = new UserCmdC(UserCmdC::CMD_USER, 0);
     } else if (i_answer == UserKeyAnswerT::NOP) {
         io_rpCmd = new NopCmdC(0);
-    }
-}
-
-bool isFncMenu(const DialogAdgC* i_pDlg)
-{
-    return i_pDlg != nullptr &&
-           (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
-}
-
-void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool i_bEnding)
-{
-    if (i_bEnding) {
-        DialogAdgC* const pDlg = io_appl.closeDlg();
-        if (pDlg != nullptr && pDlg != io_pCurrentDialog && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        delete io_pCurrentDialog;
-        io_pCurrentDialog = nullptr;
-        QUARLO_ASSERT(NULL == io_appl.getActiveDlg());
-        return;
-    }
-    DialogAdgC* pActive = io_appl.getActiveDlg();
-    if (isFncMenu(pActive)) {
-        io_appl.closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
-        pActive = io_appl.getActiveDlg();
-    }
-    if (pActive != nullptr) {
-        DialogAdgC* const pDlg = io_appl.closeDlg();
-        QUARLO_ASSERT(io_pCurrentDialog == pDlg);
     }
 }

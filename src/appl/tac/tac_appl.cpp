@@ -1,5 +1,6 @@
 #include "appl/tac/tac_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
@@ -21,11 +22,6 @@ constexpr std::uint16_t STA_ALTERNATIVE_POINT_ID = 185;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
 constexpr std::int16_t MEAS_MODE_DISCARD = 1;
 
-bool isFncMenu(const DialogAdgC* i_pDlg)
-{
-    return i_pDlg != nullptr && (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
-}
-
 } // namespace
 
 TacApplC::TacApplC() : m_title(RStringC(TXT_PROGRAM_NAME)), m_startCmd(UserCmdC::CMD_USER, CommandC::ID_UNKNOWN)
@@ -36,9 +32,7 @@ TacApplC::TacApplC() : m_title(RStringC(TXT_PROGRAM_NAME)), m_startCmd(UserCmdC:
 
 TacApplC::~TacApplC()
 {
-    while (getActiveDlg() != nullptr) {
-        closeAndDeleteTop();
-    }
+    closeAllDialogs(*this);
     // Only a dialog that deactivation closed and kept is still this
     // program's; a page registered since may be gone with a replace.
     if (m_bDlgKept && m_pDlg != nullptr && m_pDlg->isPoolObject()) {
@@ -77,14 +71,6 @@ UserDialogAdgC* TacApplC::newStartDlg()
     return new InitDlgC(DLG_START, &m_title, InitDlgC::SK_START, &m_startCmd, APPL_ID);
 }
 
-void TacApplC::closeAndDeleteTop()
-{
-    DialogAdgC* const pDlg = closeDlg();
-    if (pDlg != nullptr && pDlg->isPoolObject()) {
-        delete pDlg;
-    }
-}
-
 bool TacApplC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
@@ -108,7 +94,7 @@ bool TacApplC::activate()
         return false;
     }
     if (!ApplicationC::activate()) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
         return false;
     }
     return hasActiveDlg();
@@ -119,7 +105,7 @@ bool TacApplC::deactivate()
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
     if (isFncMenu(getActiveDlg())) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
     }
     m_pDlg = closeDlg();
     m_bDlgKept = m_pDlg != nullptr;
