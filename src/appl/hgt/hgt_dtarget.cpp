@@ -5,6 +5,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dlr/dlr_del.h"
@@ -546,13 +547,7 @@ bool HgtTargetDlgC::record()
         meas.setCorrFlag173(bComp);
         meas.setCorrFlag176(readShort(176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
-        meas.setApplicationId(static_cast<std::uint8_t>(APPL_ID));
-        meas.setSubApplicationId(0);
-        meas.setDateTime(getCurrentDateTime());
-        meas.setFlag100(false);
-        const SysTextS job(STR_CURRENT_JOB);
-        meas.setJobName(job.m_sz);
-        bRecorded = meas.store() && bRecorded;
+        bRecorded = storeWithHeader(meas, SysTextS(STR_CURRENT_JOB).m_sz, APPL_ID, 0) && bRecorded;
     }
     if (bRecorded) {
         olmetBeepLong();

@@ -5,6 +5,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/hip/hip_msg.h"
@@ -151,12 +152,7 @@ bool HipResultDlgC::storeHiddenPoint()
     record.setEast(m_point.m_dEast);
     record.setNorth(m_point.m_dNorth);
     record.setHeight(m_point.m_dHeight);
-    record.setJobName(SysTextS(STR_JOB).m_sz);
-    record.setApplicationId(static_cast<std::uint8_t>(HiddenPointApplC::APPL_ID));
-    record.setSubApplicationId(0);
-    record.setDateTime(getCurrentDateTime());
-    record.setFlag100(false);
-    if (!record.store()) {
+    if (!storeWithHeader(record, SysTextS(STR_JOB).m_sz, HiddenPointApplC::APPL_ID, 0)) {
         // The dialog stays with the advanced id for another try; the
         // surveyor sees that it stays, the trace says why.
         plat::debugOut("HipResultDlgC: the hidden point " + std::string(record.getPtId()) +

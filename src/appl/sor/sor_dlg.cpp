@@ -5,6 +5,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/pse/ptsrch.h"
@@ -236,11 +237,7 @@ bool SorJp2DlgC::recordHzOrientation()
     const NarrowTextS targetId(m_targetId);
     const std::int16_t face = readStatusValue(STA_FACE);
     const auto header = [this, &job](FSRecordC& io_record) {
-        io_record.setDateTime(getCurrentDateTime());
-        io_record.setApplicationId(static_cast<std::uint8_t>(m_pSorData->m_applId));
-        io_record.setSubApplicationId(static_cast<std::uint8_t>(sor::APPL_ID_ORIENTATION));
-        io_record.setJobName(job.m_sz);
-        io_record.setFlag100(false);
+        setRecordHeader(io_record, job.m_sz, m_pSorData->m_applId, sor::APPL_ID_ORIENTATION);
     };
 
     FSOriTargetC target;

@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
@@ -357,10 +358,7 @@ void SetStationApplC::enterState(int i_newState)
 
 void SetStationApplC::fillHeader(FSRecordC& io_record) const
 {
-    io_record.setJobName(m_jobName);
-    io_record.setDateTime(getCurrentDateTime());
-    io_record.setApplicationId(static_cast<std::uint8_t>(m_callerApplId & 0xFF));
-    io_record.setSubApplicationId(static_cast<std::uint8_t>(APPL_ID_SET_STATION));
+    setRecordHeader(io_record, m_jobName, static_cast<char>(m_callerApplId & 0xFF), APPL_ID_SET_STATION);
 }
 
 void SetStationApplC::commit()
