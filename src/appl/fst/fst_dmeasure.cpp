@@ -328,31 +328,7 @@ bool FstMeasureDlgC::checkFaces()
         FstMsg3900C().runModal();
         return false;
     }
-    const TargObsC& diff = m_pFstData->m_targetCheckResult.getFaceDifferences();
-    WStringC limit;
-    const WStringC none("");
-    const WStringC& id = m_pFstData->m_targetPtId;
-    if (!(std::fabs(diff.getHz()) <= LIMIT_HZ)) {
-        limit.format("%f", LIMIT_HZ);
-        FstMsg3940C(id, limit, none).runModal();
-        return false;
-    }
-    if (!(std::fabs(diff.getV()) <= LIMIT_V)) {
-        limit.format("%f", LIMIT_V);
-        FstMsg3950C(id, limit, none).runModal();
-        return false;
-    }
-    if (diff.getSlopeDistance() < HUGE_VAL && std::fabs(diff.getSlopeDistance()) > LIMIT_SLOPE_DIST) {
-        limit.format("%f", LIMIT_SLOPE_DIST);
-        FstMsg3960C(id, limit, none).runModal();
-        return false;
-    }
-    if (!(std::fabs(diff.getReflectorHeight()) <= LIMIT_REFL_HEIGHT)) {
-        limit.format("%f", LIMIT_REFL_HEIGHT);
-        FstMsg3970C(id, limit, none).runModal();
-        return false;
-    }
-    return true;
+    return checkFaceTolerances(m_pFstData->m_targetCheckResult.getFaceDifferences(), m_pFstData->m_targetPtId, true);
 }
 
 bool FstMeasureDlgC::record()

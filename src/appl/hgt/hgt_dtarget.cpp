@@ -51,9 +51,6 @@ constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
 constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
 constexpr double PI = 3.14159265358979;
-constexpr double LIMIT_ANGLE = 0.01570796;
-constexpr double LIMIT_SLOPE_DIST = 0.2;
-constexpr double LIMIT_REFL_HEIGHT = 0.0002;
 constexpr char APPL_ID = '{';
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
@@ -493,27 +490,7 @@ bool HgtTargetDlgC::acceptMeasurement()
         s_bTargetRecordPending = true;
     }
     data.checkTarget();
-    const TargObsC& diff = data.m_targetCheckResult.getFaceDifferences();
-    WStringC limit;
-    const WStringC none("");
-    bool bAccepted = true;
-    if (std::fabs(diff.getHz()) > LIMIT_ANGLE) {
-        limit.format("%f", LIMIT_ANGLE);
-        FstMsg3940C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    } else if (std::fabs(diff.getV()) > LIMIT_ANGLE) {
-        limit.format("%f", LIMIT_ANGLE);
-        FstMsg3950C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    } else if (isSet(diff.getSlopeDistance()) && std::fabs(diff.getSlopeDistance()) > LIMIT_SLOPE_DIST) {
-        limit.format("%f", LIMIT_SLOPE_DIST);
-        FstMsg3960C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    } else if (std::fabs(diff.getReflectorHeight()) > LIMIT_REFL_HEIGHT) {
-        limit.format("%f", LIMIT_REFL_HEIGHT);
-        FstMsg3970C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    }
+    const bool bAccepted = checkFaceTolerances(data.m_targetCheckResult.getFaceDifferences(), m_pointId, false);
     if (!bAccepted) {
         clearDistanceFields();
         data.m_bShowCurrentTarget = true;
