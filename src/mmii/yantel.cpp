@@ -42,6 +42,7 @@
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
 #include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
@@ -445,7 +446,7 @@ void YantelC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void YantelC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (!m_rootTimer.isRunning() || i_pEvt->getId() != static_cast<std::uint16_t>(m_rootTimer.getId())) {
+    if (!isOwnTimer(i_pEvt, m_rootTimer)) {
         return;
     }
     std::int16_t measuring = 0;

@@ -25,6 +25,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
 #include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -277,8 +278,7 @@ void ConstructionApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 
 void ConstructionApplC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt == nullptr || !m_startTimer.isRunning() ||
-        i_pEvt->getId() != static_cast<std::uint16_t>(m_startTimer.getId()) ||
+    if (i_pEvt == nullptr || !isOwnTimer(i_pEvt, m_startTimer) ||
         m_cnsGlobal.getApplState() != CnsGlobalC::WAITING) {
         return;
     }

@@ -19,6 +19,7 @@
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
 #include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -302,7 +303,7 @@ void DamEvd12DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 void DamEvd12DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_TIMER) || io_rpCmd != nullptr ||
-        !m_timer.isRunning() || i_e->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+        !isOwnTimer(i_e, m_timer)) {
         return;
     }
     m_now = getCurrentDateTime();

@@ -14,6 +14,7 @@
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
 #include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -112,8 +113,7 @@ void JseJobEntryDlgC::onDeactivate()
 
 void JseJobEntryDlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !m_timer.isRunning() ||
-        i_pEvt->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     m_now = getCurrentDateTime();

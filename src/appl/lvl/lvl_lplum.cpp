@@ -4,6 +4,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/owntimer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -90,7 +91,7 @@ void LvlLplumDlgC::onDeactivate()
 
 void LvlLplumDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (m_timer.isRunning() && i_pEvt->getId() == m_timer.getId()) {
+    if (isOwnTimer(i_pEvt, m_timer)) {
         consume(io_rpCmd);
     }
 }

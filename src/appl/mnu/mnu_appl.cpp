@@ -56,11 +56,6 @@ void answerMnuApplStart(AdgetC* i_pSender, ApplicationC* i_pAppl, CommandC*& io_
     }
 }
 
-bool isPageTimer(const TimerEvtC* i_pEvt, const TimerC& i_timer)
-{
-    return i_timer.isRunning() && i_pEvt->getId() == static_cast<std::uint16_t>(i_timer.getId());
-}
-
 bool staysOnLeaveQuestion(AdgetC* i_pSender, CommandC*& io_rpCmd)
 {
     RLiQuitApplDlgC box;

@@ -13,6 +13,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
 #include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -104,7 +105,7 @@ void MnuCl2DlgC::handleCmd(CommandC*& io_rpCmd)
 
 void MnuCl2DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr && isPageTimer(i_e, m_timer)) {
+    if (io_rpCmd == nullptr && isOwnTimer(i_e, m_timer)) {
         refresh();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }

@@ -17,6 +17,7 @@
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/widget.h"
 #include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -276,8 +277,7 @@ void PseNoPntFndDlgC::toJobChoice(CommandC*& io_rpCmd)
 
 void PseNoPntFndDlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !m_timer.isRunning() ||
-        i_pEvt->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     toJobChoice(io_rpCmd);
