@@ -44,12 +44,6 @@ constexpr std::uint16_t MEASURED_IDS[] = {31, 32, 33, 81, 82, 83};
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::int16_t ANGLE_KIND_V = 22;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
-// The functions of the USER key after which the measured values are shown
-// afresh: the EDM mode, and the two units.
-constexpr int FN_EDM_MODE = 0;
-constexpr int FN_DISTANCE_UNIT = 7;
-constexpr int FN_ANGLE_UNIT = 8;
-constexpr int FN_PAIRED_EDM = 11;
 // The EDM switches of these dialogs are made as for measure and record.
 constexpr char MEASURE_RECORD_APPL_ID = 'd';
 

@@ -35,11 +35,6 @@ constexpr std::uint16_t STA_OFFSETS = 168;
 constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr std::uint16_t MEASURED_IDS[] = {31, 32, 33, 81, 82, 83};
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
-// The USER functions this dialog runs; any other beeps.
-constexpr int FN_ILLUMINATION = 1;
-constexpr int FN_HIDDEN_POINT = 9;
-constexpr int FN_DISTANCE_UNIT = 7;
-constexpr int FN_ANGLE_UNIT = 8;
 
 double measured(std::uint16_t i_id, std::int16_t i_mode)
 {

@@ -3,10 +3,9 @@
 #include <cstring>
 
 #include "appl/com/com_dlgstack.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "appl/dlr/dlr_del.h"
+#include "appl/com/com_ukey.h"
 #include "appl/mer/mer_pages.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/keyevt.h"
@@ -205,30 +204,8 @@ void MeasRecC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void MeasRecC::runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd)
 {
-    switch (readStatusValue(STA_USER_KEY)) {
-    case 0:
-        // A page shows the new mode's values: it reloads around the switch.
-        if (i_pActiveDlg != nullptr) {
-            i_pActiveDlg->onDeactivate();
-        }
-        fncSwitchEdmMode(i_applId, true, true);
-        if (i_pActiveDlg != nullptr) {
-            i_pActiveDlg->onActivate();
-        }
-        break;
-    case 1: fncToggleParam31(); break;
-    case 2: fncOpenLevelDialog(); break;
-    case 3: fncToggleParam36(); break;
-    case 4: fncStartHeightTransfer(io_rpCmd, 0); break;
-    case 5: fncStartOffset(io_rpCmd, i_applId); break;
-    case 6: fncStartCoding(io_rpCmd, i_applId); break;
-    case 7: fncCycleParam41(); break;
-    case 8: fncCycleParam40(); break;
-    case 9: fncStartHiddenPoint(io_rpCmd, i_applId); break;
-    case 10: deleteLastRecord(i_applId); break;
-    case 11: fncToggleParam211(i_applId); break;
-    case 12: fncStartCheckTie(io_rpCmd, i_applId); break;
-    case 13: fncStartSettings(io_rpCmd); break;
-    default: olmetBeepAlarm(); break;
+    // A page shows the new mode's values: it reloads around the switch.
+    if (!::runUserKeyFunction(readStatusValue(STA_USER_KEY), i_applId, io_rpCmd, {i_pActiveDlg})) {
+        olmetBeepAlarm();
     }
 }

@@ -1,13 +1,12 @@
 #include "appl/reh/reh_appl.h"
 
 #include "appl/com/com_dlgstack.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_ukey.h"
 #include "appl/com/poweroffpool.h"
-#include "appl/dlr/dlr_del.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/reh/reh_dref.h"
 #include "lib_mmi/dlgcmd.h"
@@ -23,7 +22,6 @@ constexpr std::uint16_t STA_USER_KEY = 204;
 constexpr std::uint16_t SYS_REFLECTOR_HEIGHT = 87;
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
-constexpr std::int16_t HIGHEST_USER_FUNCTION = 13;
 
 } // namespace
 
@@ -116,43 +114,21 @@ void RehApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void RehApplC::handleUserKey(CommandC*& io_rpCmd)
 {
     const std::int16_t function = readStatusValue(STA_USER_KEY);
-    if (function < 0 || function > HIGHEST_USER_FUNCTION) {
+    if (function < 0 || function > FN_SETTINGS) {
         olmetBeepAlarm();
         answerNop(io_rpCmd);
         return;
     }
     DialogAdgC* const pActive = getActiveDlg();
-    switch (function) {
-    case 0:
-        // The dialog keeps and re-reads its values around the change.
-        if (pActive != nullptr) {
-            pActive->onDeactivate();
-        }
-        fncSwitchEdmMode(APPL_ID, true, true);
-        if (pActive != nullptr) {
-            pActive->onActivate();
-        }
-        break;
-    case 1: fncToggleParam31(); break;
-    case 2: fncOpenLevelDialog(); break;
-    case 3: fncToggleParam36(); break;
-    case 4:
-        if (pActive != nullptr &&
-            (pActive->getId() == RehRefPtDlg1C::DIALOG_ID || pActive->getId() == RehRefPtDlg2C::DIALOG_ID)) {
-            fncStartHeightTransfer(io_rpCmd, HgtApplC::MODE_REMOTE_HEIGHT);
-        } else {
-            HgtMsg5170C().runModal();
-        }
-        break;
-    case 5: fncStartOffset(io_rpCmd, APPL_ID); break;
-    case 6: fncStartCoding(io_rpCmd, APPL_ID); break;
-    case 7: fncCycleParam41(); break;
-    case 8: fncCycleParam40(); break;
-    case 9: fncStartHiddenPoint(io_rpCmd, APPL_ID); break;
-    case 10: deleteLastRecord(APPL_ID); break;
-    case 11: fncToggleParam211(APPL_ID); break;
-    case 12: fncStartCheckTie(io_rpCmd, APPL_ID); break;
-    default: fncStartSettings(io_rpCmd); break;
+    // Height transfer takes the reference point only from its own dialogs.
+    const bool bOnReferencePoint =
+        pActive != nullptr &&
+        (pActive->getId() == RehRefPtDlg1C::DIALOG_ID || pActive->getId() == RehRefPtDlg2C::DIALOG_ID);
+    if (function == FN_HEIGHT_TRANSFER && !bOnReferencePoint) {
+        HgtMsg5170C().runModal();
+    } else {
+        // The dialog keeps and re-reads its values around an EDM-mode change.
+        runUserKeyFunction(function, APPL_ID, io_rpCmd, {pActive, HgtApplC::MODE_REMOTE_HEIGHT});
     }
     if (io_rpCmd == nullptr) {
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
