@@ -87,16 +87,6 @@ void RodECPDlgC::setInput(const WStringC& i_pointId, double i_north, double i_ea
     m_code = i_code;
 }
 
-void RodECPDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodECPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() != &m_softkeys) {

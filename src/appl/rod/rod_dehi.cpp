@@ -104,16 +104,6 @@ void RodEHIDlgC::setInput(double i_chainage, double i_north, double i_east, doub
     m_spiralLength = i_spiralLength;
 }
 
-void RodEHIDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodEHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() != &m_softkeys) {

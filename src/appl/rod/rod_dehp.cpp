@@ -89,11 +89,6 @@ void RodEHPDlgC::setInput(double i_chainage, int i_type, double i_radius, double
 
 void RodEHPDlgC::handleCmd(CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
     if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
         traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
         handleUserCmd(io_rpCmd);

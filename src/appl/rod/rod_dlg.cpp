@@ -19,6 +19,16 @@ void RodDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
+void RodDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
+        traceCmd(className(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
+        handleUserDlgCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
 void RodDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (io_rpCmd == nullptr && i_pEvt != nullptr && i_pEvt->getCode() == KeyEvtC::KC_ESC) {

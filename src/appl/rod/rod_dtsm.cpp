@@ -74,16 +74,6 @@ void RodTransmitDlgC::onDeactivate()
     RodDlgC::onDeactivate();
 }
 
-void RodTransmitDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodTransmitDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     const EventHandlerC* const pSender = io_rpCmd->getSender();

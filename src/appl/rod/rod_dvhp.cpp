@@ -158,16 +158,6 @@ void RodVHPDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
-void RodVHPDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodVHPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     const EventHandlerC* const pSender = io_rpCmd->getSender();

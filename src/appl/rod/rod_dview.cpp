@@ -198,19 +198,6 @@ void RodResultViewDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
-void RodResultViewDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(className(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodResultViewDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(true == isValid ());

@@ -37,16 +37,6 @@ void RodMenuDlgC::onDeactivate()
     RodDlgC::onDeactivate();
 }
 
-void RodMenuDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(className(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 const RodMenuDlgC::ChoiceS* RodMenuDlgC::choiceOf(const EventHandlerC* i_pSender) const
 {
     for (const ChoiceS& choice : m_choices) {
