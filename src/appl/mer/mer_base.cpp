@@ -7,6 +7,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_measkeys.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
@@ -419,39 +420,17 @@ void MerBaseDlgC::followStatusAfterRecord()
 
 void MerBaseDlgC::measureOnly()
 {
-    setDistanceValid(measureDistance(APPL_ID));
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<MerBaseDlgC>::measureOnly(*this, APPL_ID);
 }
 
 void MerBaseDlgC::measureAndRecord()
 {
-    // A failed measurement records nothing and leaves no earlier distance
-    // for the record key to take.
-    const bool bMeasured = measureDistance(APPL_ID);
-    setDistanceValid(bMeasured);
-    if (bMeasured) {
-        recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, true, true);
-        refreshDistances(false);
-    }
-    writePointId();
-    autoSwitchEdmMode(APPL_ID, false);
-    followStatusAfterRecord();
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<MerBaseDlgC>::measureAndRecord(*this, APPL_ID, APPL_ID);
 }
 
 void MerBaseDlgC::recordOnly()
 {
-    if (!checkTilt(true)) {
-        return;
-    }
-    recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, isDistanceValid(), true);
-    autoSwitchEdmMode(APPL_ID, false);
-    followStatusAfterRecord();
-    writePointId();
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<MerBaseDlgC>::recordOnly(*this, APPL_ID, APPL_ID);
 }
 
 void MerBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)

@@ -6,6 +6,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_measkeys.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
@@ -380,50 +381,31 @@ void TacBaseDlgC::followStatusAfterRecord()
 
 void TacBaseDlgC::measureOnly()
 {
-    setDistanceValid(measureDistance(APPL_ID));
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<TacBaseDlgC>::measureOnly(*this, APPL_ID);
 }
 
 void TacBaseDlgC::measureAndRecord()
 {
-    // A failed measurement records nothing and leaves no earlier distance
-    // for the record key to take.
-    const bool bMeasured = measureDistance(APPL_ID);
-    setDistanceValid(bMeasured);
-    if (bMeasured) {
-        recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, true, true);
-        refreshDistances(false);
-    }
-    if (isAlternativeMode()) {
-        leaveAlternativeMode();
-    } else {
-        writeRunningPointId();
-    }
-    autoSwitchEdmMode(EDM_APPL_ID, false);
-    followStatusAfterRecord();
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<TacBaseDlgC>::measureAndRecord(*this, APPL_ID, EDM_APPL_ID);
 }
 
 void TacBaseDlgC::recordOnly()
 {
-    if (!checkTilt(true)) {
-        return;
-    }
-    CseDataC* const pCseData = getCodingData();
-    QUARLO_ASSERT(pCseData!=NULL);
-    recordMeasurement(APPL_ID, 0, false, m_pointId, pCseData, false, isDistanceValid(), true);
-    autoSwitchEdmMode(EDM_APPL_ID, false);
-    followStatusAfterRecord();
+    MeasRecordKeysT<TacBaseDlgC>::recordOnly(*this, APPL_ID, EDM_APPL_ID);
+}
+
+void TacBaseDlgC::advancePointId(bool i_bRecordKey)
+{
+    // An alternative id is the next one only for the record key: measure and
+    // record goes back to the running id without writing it.
     if (isAlternativeMode()) {
-        writeText(SYS_ALTERNATIVE_POINT_ID, m_pointId);
+        if (i_bRecordKey) {
+            writeText(SYS_ALTERNATIVE_POINT_ID, m_pointId);
+        }
         leaveAlternativeMode();
     } else {
         writeRunningPointId();
     }
-    refreshDistances(false);
-    readAngles();
 }
 
 void TacBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
