@@ -244,9 +244,7 @@ void COGOMeaDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndTake(io_rpCmd);
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         return;
@@ -274,9 +272,7 @@ void COGOMeaDlgC::handleUserCmd(CommandC*& io_rpCmd)
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_MEASURE_TAKE:
         measureAndTake(io_rpCmd);
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case SK_EDM:
         answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
@@ -291,9 +287,7 @@ void COGOMeaDlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     case SK_DIST_ONLY:
         distanceOnly();
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case SK_RECORD_TAKE:
         recordAndTake(io_rpCmd);

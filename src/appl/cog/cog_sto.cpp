@@ -280,9 +280,7 @@ void COGOStoDlgC::handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd
         return;
     }
     refreshStakeout();
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
     QUARLO_ASSERT(NULL != io_rpCmd);
 }
 

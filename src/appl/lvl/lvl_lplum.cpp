@@ -1,9 +1,9 @@
 #include "appl/lvl/lvl_lplum.h"
 
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/owntimer.h"
 #include "plat/debug.h"
 
@@ -40,9 +40,7 @@ void setShort(std::uint16_t i_id, std::int16_t i_value)
 
 void consume(CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 } // namespace

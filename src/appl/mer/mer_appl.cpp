@@ -9,8 +9,8 @@
 #include "appl/mer/mer_pages.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -197,9 +197,7 @@ void MeasRecC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void MeasRecC::runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd)

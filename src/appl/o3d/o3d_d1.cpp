@@ -152,9 +152,7 @@ void O3dEntryDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     MeasRecC::runUserKeyFunction(APPL_ID_OFFSET, nullptr, io_rpCmd);
     // An unknown function has had its alarm; the root must not sound a
     // second one for a key left to it.
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void O3dEntryDlgC::handleUserCmd(CommandC*& io_rpCmd)

@@ -130,9 +130,7 @@ void RehApplC::handleUserKey(CommandC*& io_rpCmd)
         // The dialog keeps and re-reads its values around an EDM-mode change.
         runUserKeyFunction(function, APPL_ID, io_rpCmd, {pActive, HgtApplC::MODE_REMOTE_HEIGHT});
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RehApplC::handleCmd(CommandC*& io_rpCmd)

@@ -613,9 +613,7 @@ void RefLineApplC::handleUserKey(CommandC*& io_rpCmd)
                !runUserKeyFunction(function, APPL_ID, io_rpCmd)) {
         olmetBeepAlarm();
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RefLineApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -14,6 +14,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -421,9 +422,7 @@ void SetOrientationApplC::handleUserKey(CommandC*& io_rpCmd)
         break;
     case 9:
         fncStartHiddenPoint(io_rpCmd, SUB_APPL_ID);
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case 10:
         deleteLastRecord(SUB_APPL_ID);

@@ -253,9 +253,7 @@ void StoManualComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void StoManualComputeDlgC::handleCmd(CommandC*& io_rpCmd)

@@ -10,9 +10,9 @@
 #include "appl/tac/tac_pages.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -178,7 +178,5 @@ void TacApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     MeasRecC::runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }

@@ -415,9 +415,7 @@ void TacBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& i
     if (edmMode == 5 || edmMode == 9) {
         refreshDistances(false);
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void TacBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)

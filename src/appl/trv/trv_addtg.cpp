@@ -7,9 +7,9 @@
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -100,9 +100,7 @@ void TrvAddTgDlgC::showCurrTgId()
 void TrvAddTgDlgC::refuse(CommandC*& io_rpCmd)
 {
     olmetBeepAlarm();
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
     QUARLO_ASSERT(NULL != io_rpCmd);
 }
 
@@ -312,9 +310,7 @@ void TrvAddTgDlgC::addTarget(CommandC*& io_rpCmd)
             olmetBeepAlarm();
             TrvExceedMaxTgNumDlgC box;
             box.runModal();
-            if (io_rpCmd == nullptr) {
-                io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-            }
+            answerNopUnlessAnswered(io_rpCmd);
         }
     }
     showCurrTgId();

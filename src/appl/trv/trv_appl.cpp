@@ -406,9 +406,7 @@ void TraverseApplC::handleFncKey(CommandC*& io_rpCmd)
 
 void TraverseApplC::handleTimerEvt(TimerEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 // Only the measuring states use a measurement; elsewhere the root may.

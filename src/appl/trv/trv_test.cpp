@@ -140,9 +140,7 @@ void TrvTestDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 // A measurement taken on the instrument is shown and held ready; only the
