@@ -10,6 +10,7 @@
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -74,8 +75,7 @@ void IoTransferDlgC::sendEndOfText()
 
 void IoTransferDlgC::consume(CommandC*& io_rpCmd)
 {
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void IoTransferDlgC::terminateApplication(CommandC*& io_rpCmd)

@@ -18,6 +18,7 @@
 #include "lib_mmi/remparse.h"
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/owntimer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 
@@ -605,7 +606,7 @@ void SerialIOApplicationC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 
 void SerialIOApplicationC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !s_timer.isRunning() || i_pEvt->getId() != static_cast<std::uint16_t>(s_timer.getId())) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, s_timer)) {
         return;
     }
     auto* pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);

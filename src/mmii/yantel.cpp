@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_job.h"
 #include "appl/com/com_meas.h"
@@ -33,7 +34,6 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/msgbxadg.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
@@ -41,6 +41,8 @@
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
@@ -95,13 +97,6 @@ void runBox(ArgsT... i_args)
 {
     BoxT box(i_args...);
     box.runModal();
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
 }
 
 void writeString(std::uint16_t i_id, const char* i_pText)
@@ -349,11 +344,7 @@ void YantelC::returnToMainMenu()
     }
     DialogAdgC* pActive = pMgr->getActiveDlg();
     if (pActive != nullptr && pActive->getId() != MgrMenuDlgC::DLG_MAIN_MENU) {
-        while (DialogAdgC* const pDlg = pMgr->closeDlg()) {
-            if (pDlg->isPoolObject()) {
-                delete pDlg;
-            }
-        }
+        closeAllDialogs(*pMgr);
         pActive = pMgr->getActiveDlg();
     }
     if (pActive != nullptr) {
@@ -430,7 +421,7 @@ void YantelC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void YantelC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (!m_rootTimer.isRunning() || i_pEvt->getId() != static_cast<std::uint16_t>(m_rootTimer.getId())) {
+    if (!isOwnTimer(i_pEvt, m_rootTimer)) {
         return;
     }
     std::int16_t measuring = 0;
@@ -446,7 +437,7 @@ void YantelC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (!m_capacityLow && readStatusValue(STA_BATTERY) <= BATTERY_LOW) {
         m_capacityLow = true;
     }
-    answerNop(io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -476,7 +467,7 @@ void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
         runBox<LvlLplumDlgC>();
         return;
     case ST_NOP:
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case ST_SLEEP:
         runBox<ComSleepDlgC>();
@@ -579,7 +570,7 @@ void YantelC::handleRequestParams(const PoolDataEvtC* i_pEvt, CommandC*& io_rpCm
     QUARLO_ASSERT(RC_OK == retval);
     if (request == 1) {
         topconSendRequested(true, 0.0);
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     }
     if (request == 2 && readStatusValue(STA_TOPCON_SETOUT) == 1) {
@@ -594,8 +585,7 @@ void YantelC::handleRequestParams(const PoolDataEvtC* i_pEvt, CommandC*& io_rpCm
         clearParams216and217();
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void YantelC::handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -630,7 +620,7 @@ void YantelC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     default:
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     }
 }

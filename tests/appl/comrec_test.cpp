@@ -1,4 +1,5 @@
-// The corrections record that the record layer writes into the current job.
+// The corrections record that the record layer writes into the current job,
+// and the header every program puts on the records it stores itself.
 #include <gtest/gtest.h>
 
 #include "appl/com/com_rec.h"
@@ -119,6 +120,28 @@ TEST_F(CorrectionsRecord, ToTheInterfaceNothingIsWrittenIntoTheJob)
     ASSERT_EQ(RC_OK, olmetSetSysShort(76, 0));
     EXPECT_TRUE(recordCorrections('d', 0, false));
     EXPECT_EQ(2, recordCount("J1"));
+}
+
+using ProgramRecordHeader = CorrectionsRecord;
+
+TEST_F(ProgramRecordHeader, StoredRecordCarriesTheJobTheProgramAndAClearedFlag)
+{
+    createJob("J1");
+    createJob("J2");
+    FSMeasurementC record;
+    record.setPtId("P1");
+    FSAddressC address;
+    ASSERT_TRUE(storeWithHeader(record, "J2", 'n', 'g', &address));
+    ASSERT_TRUE(address.isValid());
+
+    FSMeasurementC stored;
+    ASSERT_TRUE(stored.restore(address));
+    EXPECT_STREQ("J2", stored.getJobName()) << "the job named, not the current one";
+    EXPECT_EQ('n', stored.getApplicationId());
+    EXPECT_EQ('g', stored.getSubApplicationId());
+    EXPECT_FALSE(stored.getFlag100());
+    EXPECT_STREQ("P1", stored.getPtId());
+    EXPECT_EQ(1, recordCount("J1"));
 }
 
 } // namespace

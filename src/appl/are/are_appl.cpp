@@ -10,8 +10,8 @@
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -201,8 +201,7 @@ void AreaC::handleUserDlgCmd(CommandC*& io_rpCmd)
     }
     const std::int32_t value = static_cast<const UserDlgCmdC*>(io_rpCmd)->getValue();
     // The dialog that sent it may be gone once the state changed.
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     switch (dialogValueKey(pDlg->getId(), value)) {
     case dialogValueKey(Area1DlgC::DIALOG_ID, 1):
         changeState(STATE_RESULT);

@@ -13,6 +13,7 @@
 #include "appl/com/unittext.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 

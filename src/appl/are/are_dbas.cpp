@@ -23,6 +23,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
@@ -36,12 +37,6 @@ constexpr std::uint16_t MEASURED_IDS[] = {31, 32, 33, 81, 82, 83};
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::int16_t ANGLE_KIND_V = 22;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
-// The functions of the USER key after which the measured values are shown
-// afresh: the EDM mode, and the two units.
-constexpr int FN_EDM_MODE = 0;
-constexpr int FN_DISTANCE_UNIT = 7;
-constexpr int FN_ANGLE_UNIT = 8;
-constexpr int FN_PAIRED_EDM = 11;
 // The EDM switches of these dialogs are made as for measure and record.
 constexpr char MEASURE_RECORD_APPL_ID = 'd';
 
@@ -136,12 +131,6 @@ bool AreMeasBaseDlgC::isValid() const
            m_vAdg.isValid() && m_reflHeightAdg.isValid() && m_slopeAdg.isValid() && m_horizAdg.isValid() &&
            m_heightDiffAdg.isValid() && m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid() &&
            m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void AreMeasBaseDlgC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void areReport(DialogAdgC* i_pSender, std::int32_t i_value, CommandC*& io_rpCmd)

@@ -90,7 +90,6 @@ protected:
     void writePointId();
     // Short 167 = 0: the measuring program back to distances.
     static void restartMeasuring();
-    static void answerNop(CommandC*& io_rpCmd);
     // The command of the softkeys and the reflector-height field; the
     // sender tells them apart.
     static CommandC* applCmd();

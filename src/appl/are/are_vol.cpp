@@ -6,6 +6,7 @@
 #include "appl/com/unittext.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -78,8 +79,7 @@ void AreVolumeDlgC::handleUserCmd(CommandC*& io_rpCmd)
     if (io_rpCmd->getSender() == &m_heightDiffAdg) {
         m_pAreaData->setHeightDifference(m_dHeightDiff);
         onActivate();
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     if (!QUARLO_ASSERT(io_rpCmd->getSender() == &m_softkeys)) {

@@ -6,6 +6,7 @@
 #include "appl/cal/cal_meas.h"
 #include "appl/cal/cal_msg.h"
 #include "appl/cal/cal_res.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/poweroffpool.h"
 #include "lib_mmi/applcmd.h"
@@ -84,9 +85,7 @@ bool CalApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    while (getActiveDlg() != nullptr) {
-        delete closeDlg();
-    }
+    closeAllDialogs(*this);
     return bDone;
 }
 

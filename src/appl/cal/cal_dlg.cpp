@@ -12,6 +12,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -87,12 +88,6 @@ void CalDialogC::replaceBy(DialogAdgC* i_pDlg, CommandC*& io_rpCmd)
 void CalDialogC::backToMain(CommandC*& io_rpCmd)
 {
     replaceBy(new CalMainDlgC(m_pAppl), io_rpCmd);
-}
-
-void CalDialogC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 // --- main dialog -----------------------------------------------------------------------

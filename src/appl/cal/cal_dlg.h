@@ -48,7 +48,6 @@ protected:
     // i_pDlg takes this dialog's place.
     static void replaceBy(DialogAdgC* i_pDlg, CommandC*& io_rpCmd);
     void backToMain(CommandC*& io_rpCmd);
-    static void answerNop(CommandC*& io_rpCmd);
 
     CalApplC* m_pAppl;
     int m_mode;

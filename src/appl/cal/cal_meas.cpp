@@ -9,6 +9,7 @@
 #include "lib_mmi/event.h"
 #include "lib_mmi/measrevt.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 

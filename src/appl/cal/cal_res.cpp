@@ -8,6 +8,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -174,7 +175,7 @@ void CalDsp2DlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void CalDsp2DlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !m_timer.isRunning() || i_pEvt->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     end(io_rpCmd);

@@ -8,6 +8,7 @@
 #include "appl/cns/cns_msg.h"
 #include "appl/com/com_angle.h"
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
@@ -22,9 +23,10 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -263,8 +265,7 @@ void ConstructionApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 
 void ConstructionApplC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt == nullptr || !m_startTimer.isRunning() ||
-        i_pEvt->getId() != static_cast<std::uint16_t>(m_startTimer.getId()) ||
+    if (i_pEvt == nullptr || !isOwnTimer(i_pEvt, m_startTimer) ||
         m_cnsGlobal.getApplState() != CnsGlobalC::WAITING) {
         return;
     }
@@ -405,8 +406,7 @@ void ConstructionApplC::handleEscKey(CommandC*& io_rpCmd)
     }
     CnsMsg9700C box;
     if (box.runModal() == 0) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(0);
+        answerNop(io_rpCmd);
         if (io_rpCmd != nullptr) {
             io_rpCmd->setSender(this);
         }

@@ -18,9 +18,9 @@
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -198,12 +198,6 @@ void CnsDialogC::startSubProgram(int i_next, CommandC*& io_rpCmd)
 void CnsDialogC::startEdmSetup(CommandC*& io_rpCmd)
 {
     answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
-}
-
-void CnsDialogC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
 }
 
 bool CnsDialogC::checkId(bool i_bUsable)

@@ -60,7 +60,6 @@ protected:
     void startSubProgram(int i_next, CommandC*& io_rpCmd);
     // The EDM set-up started straight away.
     void startEdmSetup(CommandC*& io_rpCmd);
-    static void answerNop(CommandC*& io_rpCmd);
     // False, after the alarm and box 9740, for an id that cannot be used.
     static bool checkId(bool i_bUsable);
     // The reflector height typed into its field goes to the instrument; a

@@ -4,6 +4,7 @@
 
 #include "appl/cog/cog_d0.h"
 #include "appl/cog/cog_msg.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
@@ -81,11 +82,7 @@ COGOApplC::COGOApplC()
 
 COGOApplC::~COGOApplC()
 {
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
     if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
         delete m_pDlg;
     }

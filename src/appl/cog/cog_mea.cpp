@@ -3,11 +3,11 @@
 #include "appl/cog/cog_appl.h"
 #include "appl/cog/cog_msg.h"
 #include "appl/cog/cog_set.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_ukey.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/unittext.h"
@@ -18,6 +18,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -61,45 +62,23 @@ void clearDistanceWhenIdle()
     }
 }
 
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
-
 } // namespace
 
 bool cogRunUserKey(CommandC*& io_rpCmd)
 {
-    switch (statusValue(STA_USER_KEY)) {
-    case 0:
-        fncSwitchEdmMode(ApplIdCogo, true, true);
-        answerNop(io_rpCmd);
-        return true;
-    case 1:
-        fncToggleParam31();
-        answerNop(io_rpCmd);
-        return false;
-    case 2:
-        fncOpenLevelDialog();
-        answerNop(io_rpCmd);
-        return false;
-    case 3:
-        fncToggleParam36();
-        answerNop(io_rpCmd);
-        return false;
-    case 4:
-        fncStartHeightTransfer(io_rpCmd, 0);
-        return false;
-    case 5:
-        fncStartOffset(io_rpCmd, ApplIdCogo);
-        return false;
-    default:
+    // COGO offers the functions up to the offsets only.
+    const int function = statusValue(STA_USER_KEY);
+    if (function < FN_EDM_MODE || function > FN_OFFSET || !runUserKeyFunction(function, ApplIdCogo, io_rpCmd)) {
         // The key has no function: the alarm, and nobody else answers it.
         olmetBeepAlarm();
         answerNop(io_rpCmd);
         return false;
     }
+    // The functions that start a program answer with its start command.
+    if (function < FN_HEIGHT_TRANSFER) {
+        answerNop(io_rpCmd);
+    }
+    return function == FN_EDM_MODE;
 }
 
 COGOMeaDlgC::COGOMeaDlgC(COGOApplC* i_pAppl)
@@ -249,9 +228,7 @@ void COGOMeaDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndTake(io_rpCmd);
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         return;
@@ -279,9 +256,7 @@ void COGOMeaDlgC::handleUserCmd(CommandC*& io_rpCmd)
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_MEASURE_TAKE:
         measureAndTake(io_rpCmd);
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case SK_EDM:
         answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd);
@@ -296,9 +271,7 @@ void COGOMeaDlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     case SK_DIST_ONLY:
         distanceOnly();
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case SK_RECORD_TAKE:
         recordAndTake(io_rpCmd);

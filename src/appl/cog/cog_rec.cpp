@@ -7,6 +7,7 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
 #include "lib_fld/fs_cogo.h"
@@ -52,14 +53,9 @@ void currentJob(char (&o_jobName)[SYS_TEXT_SIZE])
 // be stored is reported.
 bool storeRecord(FSRecordC& io_record)
 {
-    io_record.setDateTime(getCurrentDateTime());
-    io_record.setApplicationId(ApplIdCogo);
-    io_record.setSubApplicationId(0);
-    io_record.setFlag100(false);
     char jobName[SYS_TEXT_SIZE] = {};
     currentJob(jobName);
-    io_record.setJobName(jobName);
-    if (!io_record.store()) {
+    if (!storeWithHeader(io_record, jobName, ApplIdCogo, 0)) {
         ErrMsg6040C box;
         box.runModal();
         return false;

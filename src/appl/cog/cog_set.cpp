@@ -10,10 +10,10 @@
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -270,8 +270,7 @@ void COGOSetDlgC::refuse(CommandC*& io_rpCmd)
 {
     BoxT box;
     box.runModal();
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 int COGOSetDlgC::focusedPoint()
@@ -440,8 +439,7 @@ void COGOSetDlgC::runComputation(CommandC*& io_rpCmd)
         &COGOTaskDataC::calcExtension};
     const int task = m_appl->getCurrentTask();
     if (!(static_cast<COGOTaskDataC&>(*m_appl).*calcs[task])()) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     if (m_desc.m_taskNameId != 0) {

@@ -15,10 +15,10 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -259,9 +259,7 @@ void COGOStoDlgC::handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd
         return;
     }
     refreshStakeout();
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
     QUARLO_ASSERT(NULL != io_rpCmd);
 }
 
@@ -343,8 +341,7 @@ void COGOStoDlgC::backToResult(CommandC*& io_rpCmd)
 {
     const int task = m_appl->getCurrentTask();
     if (task < 1 || task > 8) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     cogAnswerDlg(COGOResDlgC::makeAgain(m_appl, task, m_taskName), DlgCmdC::MD_REPLACE, io_rpCmd);

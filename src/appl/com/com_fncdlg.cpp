@@ -14,6 +14,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -115,13 +116,6 @@ bool isListedAngleUnit(int i_unit)
 AdgetC::IdT dialogIdOfInstrument()
 {
     return getInstrumentClass() == 2 ? FncDlgC::DLG_FNC_CLASS_2 : FncDlgC::DLG_FNC;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    QUARLO_ASSERT(NULL!=io_rpCmd);
 }
 
 void refuse(CommandC*& io_rpCmd)

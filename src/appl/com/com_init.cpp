@@ -16,10 +16,10 @@
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/ptiditer.h"
 #include "mmii/usercmd.h"
 #include "mmii/yantel.h"
@@ -88,12 +88,6 @@ FSAddressC lastRecord(const char* i_pcJob, std::uint8_t i_nType)
     iter.setJobName(i_pcJob);
     iter.start(true);
     return iter.current();
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace

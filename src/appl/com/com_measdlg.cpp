@@ -5,9 +5,9 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/measrevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -88,9 +88,7 @@ void MeasureDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& i
 {
     updateValues();
     // The event is the dialog's: nothing further handles it.
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void MeasureDlgC::handleCmd(CommandC*& io_rpCmd)

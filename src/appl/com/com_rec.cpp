@@ -116,6 +116,26 @@ bool readForRecord(std::uint16_t i_id, bool i_bRetry, double* o_pValue)
 
 } // namespace
 
+void setRecordHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applId, char i_subApplId)
+{
+    io_record.setJobName(i_pcJobName);
+    io_record.setApplicationId(static_cast<std::uint8_t>(i_applId));
+    io_record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
+    io_record.setDateTime(getCurrentDateTime());
+    io_record.setFlag100(false);
+}
+
+bool storeWithHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applId, char i_subApplId,
+                     FSAddressC* o_pRecId)
+{
+    setRecordHeader(io_record, i_pcJobName, i_applId, i_subApplId);
+    const bool bStored = io_record.store();
+    if (o_pRecId != nullptr) {
+        *o_pRecId = io_record.getRecId();
+    }
+    return bStored;
+}
+
 void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
                        CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId)
 {

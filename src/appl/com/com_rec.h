@@ -11,6 +11,13 @@
 
 class CseDataC;
 
+// The header of a program's own record: the job, the program's application
+// and sub-application id, the time now; the header flag cleared.
+void setRecordHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applId, char i_subApplId);
+// Stores the record with that header; its address into o_pRecId when asked.
+bool storeWithHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applId, char i_subApplId,
+                     FSAddressC* o_pRecId = nullptr);
+
 // Records one measurement of i_pointId, which is advanced afterwards (not
 // for the programs that number their own points, status 185), and confirms
 // it with a long beep. A pending code of i_pCodeData is written before the

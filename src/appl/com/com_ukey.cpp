@@ -2,33 +2,19 @@
 
 #include "appl/com/com_fnc.h"
 #include "appl/com/dlr_del.h"
+#include "lib_mmi/adget.h"
 
-namespace {
-
-enum UserKeyFunctionE : int {
-    FN_EDM_MODE = 0,
-    FN_ILLUMINATION = 1,
-    FN_LEVEL = 2,
-    FN_PARAM_36 = 3,
-    FN_HEIGHT_TRANSFER = 4,
-    FN_OFFSET = 5,
-    FN_CODING = 6,
-    FN_DISTANCE_UNIT = 7,
-    FN_ANGLE_UNIT = 8,
-    FN_HIDDEN_POINT = 9,
-    FN_DELETE_LAST = 10,
-    FN_PAIRED_EDM = 11,
-    FN_CHECK_TIE = 12,
-    FN_SETTINGS = 13,
-};
-
-} // namespace
-
-bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd)
+bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, const UserKeyOptionsS& i_options)
 {
     switch (i_function) {
     case FN_EDM_MODE:
+        if (i_options.m_pReloadDlg != nullptr) {
+            i_options.m_pReloadDlg->onDeactivate();
+        }
         fncSwitchEdmMode(i_applId, true, true);
+        if (i_options.m_pReloadDlg != nullptr) {
+            i_options.m_pReloadDlg->onActivate();
+        }
         return true;
     case FN_ILLUMINATION:
         fncToggleParam31();
@@ -40,7 +26,7 @@ bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd)
         fncToggleParam36();
         return true;
     case FN_HEIGHT_TRANSFER:
-        fncStartHeightTransfer(io_rpCmd, 0);
+        fncStartHeightTransfer(io_rpCmd, i_options.m_heightTransferMode);
         return true;
     case FN_OFFSET:
         fncStartOffset(io_rpCmd, i_applId);

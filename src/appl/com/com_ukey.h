@@ -3,9 +3,37 @@
 #pragma once
 
 class CommandC;
+class DialogAdgC;
+
+// The functions, by the value of status 204.
+enum UserKeyFunctionE : int {
+    FN_EDM_MODE = 0,
+    FN_ILLUMINATION = 1,
+    FN_LEVEL = 2,
+    FN_PARAM_36 = 3,
+    FN_HEIGHT_TRANSFER = 4,
+    FN_OFFSET = 5,
+    FN_CODING = 6,
+    FN_DISTANCE_UNIT = 7,
+    FN_ANGLE_UNIT = 8,
+    FN_HIDDEN_POINT = 9,
+    FN_DELETE_LAST = 10,
+    FN_PAIRED_EDM = 11,
+    FN_CHECK_TIE = 12,
+    FN_SETTINGS = 13,
+};
+
+// What differs from program to program.
+struct UserKeyOptionsS {
+    // The dialog that shows the EDM mode's values: it is deactivated and
+    // activated again around the switch (function 0), so that it reloads.
+    DialogAdgC* m_pReloadDlg = nullptr;
+    // The mode height transfer starts in (function 4).
+    int m_heightTransferMode = 0;
+};
 
 // Runs function i_function (0 EDM mode .. 13 settings) for the program
 // i_applId. The functions that start a program answer its start command in
 // io_rpCmd (none when they give none); the others leave io_rpCmd alone.
 // False, with nothing run, for a number outside the list.
-bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd);
+bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, const UserKeyOptionsS& i_options = {});

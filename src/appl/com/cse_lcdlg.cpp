@@ -13,6 +13,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -288,8 +289,7 @@ void LiteCodingDlgC::startCodingAppl(CommandC*& io_rpCmd, int i_mode)
 
 void LiteCodingDlgC::toggleQuickCoding(CommandC*& io_rpCmd)
 {
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     m_bQuickCoding = !m_bQuickCoding;
     if (m_bQuickCoding) {
         // Read-only, the entry field leaves the digits to the quick code.

@@ -15,6 +15,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -42,11 +43,6 @@ void postMeasureKey()
     if (pEvt != nullptr && !pQueue->put(pEvt)) {
         delete pEvt;
     }
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace

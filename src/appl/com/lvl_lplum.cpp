@@ -2,9 +2,10 @@
 
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -37,9 +38,7 @@ void setShort(std::uint16_t i_id, std::int16_t i_value)
 
 void consume(CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 } // namespace
@@ -88,7 +87,7 @@ void LvlLplumDlgC::onDeactivate()
 
 void LvlLplumDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (m_timer.isRunning() && i_pEvt->getId() == m_timer.getId()) {
+    if (isOwnTimer(i_pEvt, m_timer)) {
         consume(io_rpCmd);
     }
 }

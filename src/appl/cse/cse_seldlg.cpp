@@ -4,6 +4,7 @@
 #include "appl/com/cse_msg.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 CseSelectDlgC::CseSelectDlgC() : CodingDlgC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
@@ -77,8 +78,7 @@ void CseSelectDlgC::handleDlgCmd(CommandC*& io_rpCmd)
     case SK_NEXT_PAGE:
     case SK_PREV_PAGE: {
         const bool bNext = getSoftkeys().getLastSoftkeyId() == SK_NEXT_PAGE;
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         DialogWdgC* const pWdg = getDialogWdg();
         if (pWdg == nullptr) {
             QUARLO_ASSERT(false);

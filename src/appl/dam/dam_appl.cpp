@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
@@ -55,11 +56,7 @@ DamApplC::~DamApplC()
 
 void DamApplC::closeActiveDlg()
 {
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
 }
 
 bool DamApplC::hasActiveDlg() const

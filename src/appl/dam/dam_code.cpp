@@ -17,6 +17,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -273,7 +274,7 @@ void DamEvd41DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
             break;
         }
     }
-    damAnswerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void DamEvd41DlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -283,7 +284,7 @@ void DamEvd41DlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     if (io_rpCmd->getSender() == &m_patternAdg) {
         showFirst();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd->getSender() != &m_softkeys) {
@@ -295,7 +296,7 @@ void DamEvd41DlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     case SK_DELETE:
         deleteShown();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case SK_LEAVE:
         damAnswerLeave(io_rpCmd);
@@ -414,13 +415,13 @@ void DamEvd42DlgC::handleUserCmd(CommandC*& io_rpCmd)
         m_pAppl->findCode(NarrowTextS(m_code).m_sz);
         showCode();
         m_bChanged = true;
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     if (pSender == &m_descriptionAdg) {
         m_pRecord->setDescription(NarrowTextS(m_description).m_sz);
         m_bChanged = true;
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
@@ -441,7 +442,7 @@ void DamEvd42DlgC::handleSoftkey(CommandC*& io_rpCmd)
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_STORE:
         store();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case SK_BACK:
         if (!m_bChanged || damMayDropInput()) {
@@ -455,7 +456,7 @@ void DamEvd42DlgC::handleSoftkey(CommandC*& io_rpCmd)
         return;
     case SK_NEXT_PAGE:
     case SK_PREV_PAGE:
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         if (pWdg != nullptr && m_softkeys.getLastSoftkeyId() == SK_NEXT_PAGE) {
             pWdg->nextPage();
         } else if (pWdg != nullptr) {

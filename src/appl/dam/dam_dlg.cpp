@@ -5,9 +5,9 @@
 #include "appl/com/com_msg.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/wstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 bool DamDlgC::isValid() const
@@ -36,12 +36,6 @@ void damAnswerLeave(CommandC*& io_rpCmd)
         pCmd->setAppl(nullptr, ApplCmdC::MD_RESET);
     }
     io_rpCmd = pCmd;
-}
-
-void damAnswerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 bool damLoadJob(const char* i_pcJob, FSJobInfoC& o_job)

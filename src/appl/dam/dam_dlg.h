@@ -44,9 +44,6 @@ private:
     BusyStateAdgC m_busy;
 };
 
-// In place of io_rpCmd, the answer that the command was consumed.
-void damAnswerNop(CommandC*& io_rpCmd);
-
 // The job's record (the first record of its measurement file, else of its
 // fixed-point file) restored into o_job; false when there is none.
 bool damLoadJob(const char* i_pcJob, FSJobInfoC& o_job);

@@ -17,6 +17,7 @@
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -126,8 +127,7 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
     if (i_bAsk) {
         DamConfirmDeleteDlgC question;
         if (question.runModal() != 1) {
-            delete io_rpCmd;
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+            answerNop(io_rpCmd);
             return;
         }
     }

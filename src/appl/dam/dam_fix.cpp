@@ -15,6 +15,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -329,7 +330,7 @@ void DamEvd21DlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     if (io_rpCmd->getSender() == &m_patternAdg) {
         findFirstPoint();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd->getSender() != &m_softkeys) {
@@ -341,7 +342,7 @@ void DamEvd21DlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     case SK_DELETE:
         deletePoint();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case SK_FIND:
         answerDlgCmd(new DamFindFixPtIDDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
@@ -350,7 +351,7 @@ void DamEvd21DlgC::handleUserCmd(CommandC*& io_rpCmd)
         if (m_points.total() > 0) {
             answerDlgCmd(new DamEvd23DlgC(m_pAppl, m_jobName, m_points.current()), DlgCmdC::MD_REPLACE, io_rpCmd);
         } else {
-            damAnswerNop(io_rpCmd);
+            answerNop(io_rpCmd);
         }
         return;
     case SK_LEAVE:
@@ -558,7 +559,7 @@ void DamEvd22DlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     if (io_rpCmd->getSender() == &m_pointIdAdg) {
         lookUpPoint();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd->getSender() != &m_softkeys) {
@@ -577,7 +578,7 @@ void DamEvd22DlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     case SK_STORE:
         store();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);
@@ -688,7 +689,7 @@ void DamEvd23DlgC::handleUserCmd(CommandC*& io_rpCmd)
         } else if (store()) {
             m_bModified = false;
         }
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);

@@ -15,10 +15,11 @@
 #include "appl/jse/jse_msg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -165,7 +166,7 @@ void DamEvd11DlgC::handleUserCmd(CommandC*& io_rpCmd)
         if (getFreeJobCount() < 1) {
             DamNoJobSpaceDlgC box;
             box.runModal();
-            damAnswerNop(io_rpCmd);
+            answerNop(io_rpCmd);
             return;
         }
         answerDlgCmd(new DamEvd12DlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
@@ -205,7 +206,7 @@ void DamEvd11DlgC::deleteShownJob(CommandC*& io_rpCmd)
     }
     m_bRead = false;
     onActivate();
-    damAnswerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
@@ -214,7 +215,7 @@ void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
     if (m_jobs.total() < 1) {
         DamNoJobDlgC box;
         box.runModal();
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     const RcT rc = writeTextValue(SYS_CURRENT_JOB, NarrowTextS(m_jobName).m_sz);
@@ -299,7 +300,7 @@ void DamEvd12DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 void DamEvd12DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_TIMER) || io_rpCmd != nullptr ||
-        !m_timer.isRunning() || i_e->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+        !isOwnTimer(i_e, m_timer)) {
         return;
     }
     m_now = getCurrentDateTime();

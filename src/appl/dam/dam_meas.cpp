@@ -11,6 +11,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -30,8 +31,7 @@ void damBrowse(DamApplC* i_pAppl, CommandC*& io_rpCmd)
     }
     DamNoMeasFoundDlgC box;
     box.runModal();
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 DamEvd31DlgC::DamEvd31DlgC(DamApplC* i_pAppl)

@@ -14,6 +14,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -149,7 +150,7 @@ void DamInit1DlgC::initMemory(CommandC*& io_rpCmd)
 {
     DamConfirmInitDlgC question;
     if (question.runModal() != 1) {
-        damAnswerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     {

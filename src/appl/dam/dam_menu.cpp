@@ -13,6 +13,7 @@
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -79,8 +80,7 @@ void DamDMDlgC::runEntry(int i_entry, CommandC*& io_rpCmd)
     if ((i_entry == FIXED_POINTS || i_entry == MEASUREMENTS) && !memoryHoldsJob()) {
         DamNoJobDlgC box;
         box.runModal();
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     UserDialogAdgC* pDlg = nullptr;

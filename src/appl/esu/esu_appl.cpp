@@ -1,5 +1,6 @@
 #include "appl/esu/esu_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -61,9 +62,7 @@ bool EdmSetupApplC::deactivate()
     if (!UserApplicationC::deactivate()) {
         return false;
     }
-    while (getActiveDlg() != nullptr) {
-        delete closeDlg();
-    }
+    closeAllDialogs(*this);
     return true;
 }
 

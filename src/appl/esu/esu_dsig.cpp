@@ -13,6 +13,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -31,11 +32,6 @@ AdgetC::IdT senderId(const CommandC* i_pCmd)
 {
     const auto* const pSender = dynamic_cast<const AdgetC*>(i_pCmd->getSender());
     return pSender != nullptr ? pSender->getId() : 0;
-}
-
-bool isOurTimer(const TimerEvtC* i_pEvt, const TimerC& i_timer)
-{
-    return i_timer.isRunning() && i_pEvt->getId() == static_cast<std::uint16_t>(i_timer.getId());
 }
 
 std::int16_t readEdmMode()
@@ -144,7 +140,7 @@ void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
 
 void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !isOurTimer(i_pEvt, m_timer)) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     double value = 0.0;
@@ -248,7 +244,7 @@ void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)
 
 void EsuFreqDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !isOurTimer(i_pEvt, m_timer)) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     refresh();

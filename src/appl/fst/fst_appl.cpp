@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
@@ -37,13 +38,6 @@ constexpr int MIN_TARGETS_TO_COMPUTE = 2;
 // Message boxes of the program and of other programs have these ids.
 constexpr AdgetC::IdT FIRST_BOX_ID = 6000;
 constexpr AdgetC::IdT LAST_BOX_ID = 6999;
-
-void deleteDlg(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
-        delete i_pDlg;
-    }
-}
 
 // The known points of the job with the id: its fixed points and the
 // measurements another program made with a distance. o_pLast gets the
@@ -228,7 +222,7 @@ void FreeStationApplC::closeFncDlg()
 {
     if (m_pFncDlg != nullptr && holdsDlg(m_pFncDlg) && getActiveDlg() == m_pFncDlg) {
         closeDlg();
-        deleteDlg(m_pFncDlg);
+        deleteIfPooled(m_pFncDlg);
     }
     m_pFncDlg = nullptr;
 }
@@ -245,11 +239,11 @@ bool FreeStationApplC::setApplState(int i_newState)
             // Dialogs the state's dialog opened over itself (a view, the
             // tolerance settings) go with it.
             for (DialogAdgC* pTop = closeDlg(); pTop != nullptr && pTop != pOld; pTop = closeDlg()) {
-                deleteDlg(pTop);
+                deleteIfPooled(pTop);
             }
         }
         if (!(oldState == STATE_START && i_newState == STATE_SUSPENDED)) {
-            deleteDlg(pOld);
+            deleteIfPooled(pOld);
             *ppOld = nullptr;
             m_pCurrentDlg = nullptr;
         }
@@ -266,10 +260,10 @@ bool FreeStationApplC::setApplState(int i_newState)
         if (m_pCurrentDlg != nullptr) {
             if (holdsDlg(m_pCurrentDlg)) {
                 for (DialogAdgC* pTop = closeDlg(); pTop != nullptr && pTop != m_pCurrentDlg; pTop = closeDlg()) {
-                    deleteDlg(pTop);
+                    deleteIfPooled(pTop);
                 }
             }
-            deleteDlg(m_pCurrentDlg);
+            deleteIfPooled(m_pCurrentDlg);
         }
         m_pCurrentDlg = nullptr;
         for (int state = STATE_START; state <= STATE_TOLERANCE; ++state) {
@@ -288,7 +282,7 @@ bool FreeStationApplC::setApplState(int i_newState)
         }
         m_pCurrentDlg = *ppNew;
         if (!openDlg(m_pCurrentDlg)) {
-            deleteDlg(m_pCurrentDlg);
+            deleteIfPooled(m_pCurrentDlg);
             *ppNew = nullptr;
             m_pCurrentDlg = nullptr;
             return false;
@@ -431,7 +425,7 @@ void FreeStationApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         m_pFncDlg = new FncDlgC(APPL_ID, APPL_ID);
         if (pDlgCmd == nullptr || m_pFncDlg == nullptr) {
             delete pDlgCmd;
-            deleteDlg(m_pFncDlg);
+            deleteIfPooled(m_pFncDlg);
             m_pFncDlg = nullptr;
             return;
         }

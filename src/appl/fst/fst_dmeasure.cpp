@@ -16,10 +16,10 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/textwdg.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -46,12 +46,6 @@ bool isFaceI()
     const RcT rc = olmetGetSysShort(STA_FACE, &face);
     QUARLO_ASSERT(RC_OK == rc);
     return face == 0;
-}
-
-void replaceByNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace
@@ -207,7 +201,7 @@ void FstMeasureDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         break;
     case SK_REC:
         measureFace(false);
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         break;
     case SK_EDM: {
         delete io_rpCmd;
@@ -251,7 +245,7 @@ void FstMeasureDlgC::measureFace(bool i_bAll)
 void FstMeasureDlgC::measureDist(CommandC*& io_rpCmd)
 {
     m_pMeasCtrl->measureAll();
-    replaceByNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 bool FstMeasureDlgC::isTargetIdValid() const
@@ -329,31 +323,7 @@ bool FstMeasureDlgC::checkFaces()
         FstMsg3900C().runModal();
         return false;
     }
-    const TargObsC& diff = m_pFstData->m_targetCheckResult.getFaceDifferences();
-    WStringC limit;
-    const WStringC none("");
-    const WStringC& id = m_pFstData->m_targetPtId;
-    if (!(std::fabs(diff.getHz()) <= LIMIT_HZ)) {
-        limit.format("%f", LIMIT_HZ);
-        FstMsg3940C(id, limit, none).runModal();
-        return false;
-    }
-    if (!(std::fabs(diff.getV()) <= LIMIT_V)) {
-        limit.format("%f", LIMIT_V);
-        FstMsg3950C(id, limit, none).runModal();
-        return false;
-    }
-    if (diff.getSlopeDistance() < HUGE_VAL && std::fabs(diff.getSlopeDistance()) > LIMIT_SLOPE_DIST) {
-        limit.format("%f", LIMIT_SLOPE_DIST);
-        FstMsg3960C(id, limit, none).runModal();
-        return false;
-    }
-    if (!(std::fabs(diff.getReflectorHeight()) <= LIMIT_REFL_HEIGHT)) {
-        limit.format("%f", LIMIT_REFL_HEIGHT);
-        FstMsg3970C(id, limit, none).runModal();
-        return false;
-    }
-    return true;
+    return checkFaceTolerances(m_pFstData->m_targetCheckResult.getFaceDifferences(), m_pFstData->m_targetPtId, true);
 }
 
 bool FstMeasureDlgC::record()

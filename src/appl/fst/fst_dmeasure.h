@@ -31,12 +31,6 @@ public:
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_VIEW = 3773;
     static constexpr std::int32_t VALUE_NEXT = 2;
     static constexpr std::int32_t VALUE_COMPUTE = 3;
-    // The largest differences between the faces: Hz, V, slope distance,
-    // reflector height.
-    static constexpr double LIMIT_HZ = 0.01570796;
-    static constexpr double LIMIT_V = 0.01570796;
-    static constexpr double LIMIT_SLOPE_DIST = 0.2;
-    static constexpr double LIMIT_REFL_HEIGHT = 0.0002;
     // Below it V is face I.
     static constexpr double PI = ::PI;
 

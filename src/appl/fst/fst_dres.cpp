@@ -9,6 +9,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/owntimer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -358,8 +359,7 @@ void FstStoreDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void FstStoreDlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !m_timer.isRunning() ||
-        i_pEvt->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     m_timer.stop();

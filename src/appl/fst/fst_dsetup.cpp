@@ -11,6 +11,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -242,8 +243,7 @@ void FstTargetDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 void FstTargetDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         m_pMeasMdl->m_reflHeight = m_reflHeight;
         m_pMeasCtrl->setReflectorHeight(nullptr);
         return;

@@ -7,6 +7,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 // The data must be given: the fields are bound to its members.
@@ -67,8 +68,7 @@ void FstCoordViewDlgC::handleFstCoordViewDlgCmd(CommandC*& io_rpCmd)
         }
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void FstCoordViewDlgC::replaceByClose(CommandC*& io_rpCmd)

@@ -1,5 +1,8 @@
 #include "appl/fst/fst_msg.h"
 
+#include <cmath>
+
+#include "appl/stnset/targmeas.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -11,6 +14,43 @@ FstMsgBoxC::FstMsgBoxC(const combox::BoxS& i_box, int* o_pResult)
         olmetBeepAlarm();
     }
     QUARLO_ASSERT(true == isValid ());
+}
+
+namespace {
+
+// Beyond the limit; a difference that is no number is beyond it only when
+// unknowns are refused.
+bool exceeds(double i_diff, double i_limit, bool i_bRefuseUnknown)
+{
+    return i_bRefuseUnknown ? !(std::fabs(i_diff) <= i_limit) : std::fabs(i_diff) > i_limit;
+}
+
+template <class BoxT>
+bool refuse(const WStringC& i_pointId, double i_limit)
+{
+    WStringC limit;
+    limit.format("%f", i_limit);
+    BoxT(i_pointId, limit, WStringC("")).runModal();
+    return false;
+}
+
+} // namespace
+
+bool checkFaceTolerances(const TargObsC& i_diff, const WStringC& i_pointId, bool i_bRefuseUnknown)
+{
+    if (exceeds(i_diff.getHz(), FaceLimitsS::ANGLE, i_bRefuseUnknown)) {
+        return refuse<FstMsg3940C>(i_pointId, FaceLimitsS::ANGLE);
+    }
+    if (exceeds(i_diff.getV(), FaceLimitsS::ANGLE, i_bRefuseUnknown)) {
+        return refuse<FstMsg3950C>(i_pointId, FaceLimitsS::ANGLE);
+    }
+    if (i_diff.getSlopeDistance() < HUGE_VAL && std::fabs(i_diff.getSlopeDistance()) > FaceLimitsS::SLOPE_DIST) {
+        return refuse<FstMsg3960C>(i_pointId, FaceLimitsS::SLOPE_DIST);
+    }
+    if (exceeds(i_diff.getReflectorHeight(), FaceLimitsS::REFL_HEIGHT, i_bRefuseUnknown)) {
+        return refuse<FstMsg3970C>(i_pointId, FaceLimitsS::REFL_HEIGHT);
+    }
+    return true;
 }
 
 FstMsg3890C::FstMsg3890C(int* o_pResult) : FstMsgBoxC(fstbox::box(DIALOG_ID), o_pResult) {}

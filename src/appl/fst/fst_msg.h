@@ -86,3 +86,21 @@ QUARLO_FST_FACE_BOX(FstMsg3960C, 3960);
 QUARLO_FST_FACE_BOX(FstMsg3970C, 3970);
 
 #undef QUARLO_FST_FACE_BOX
+
+class TargObsC;
+
+// What a target's two faces may differ by: Hz and V, slope distance,
+// reflector height.
+struct FaceLimitsS {
+    static constexpr double ANGLE = 0.01570796;
+    static constexpr double SLOPE_DIST = 0.2;
+    static constexpr double REFL_HEIGHT = 0.0002;
+};
+
+// The face check of a target measured in both faces: the first difference
+// beyond its limit shows its box (3940 Hz, 3950 V, 3960 slope distance where
+// both faces have one, 3970 reflector height) with the target's id and the
+// limit, and the answer is false. An Hz, V or reflector-height difference
+// that is no number is refused under i_bRefuseUnknown (free station) and
+// passes otherwise (height transfer).
+bool checkFaceTolerances(const TargObsC& i_diff, const WStringC& i_pointId, bool i_bRefuseUnknown);

@@ -6,6 +6,7 @@
 #include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/fst/fst_data.h"
 #include "appl/stnset/fsstation.h"
@@ -48,16 +49,7 @@ AppStationC FstDataC::computedStation() const
 
 bool FstDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const
 {
-    io_record.setJobName(NarrowTextS(m_jobName).m_sz);
-    io_record.setApplicationId(static_cast<std::uint8_t>(i_applId));
-    io_record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
-    io_record.setDateTime(getCurrentDateTime());
-    io_record.setFlag100(false);
-    const bool bStored = io_record.store();
-    if (o_pRecId != nullptr) {
-        *o_pRecId = io_record.getRecId();
-    }
-    return bStored;
+    return storeWithHeader(io_record, NarrowTextS(m_jobName).m_sz, i_applId, i_subApplId, o_pRecId);
 }
 
 bool FstDataC::storeTargetMeasurement(FSMeasurementC& io_record, char i_applId, char i_subApplId)

@@ -1,6 +1,7 @@
 #include "appl/hgt/hgt_appl.h"
 
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
@@ -31,13 +32,6 @@ double readDouble(std::uint16_t i_id)
     return value;
 }
 
-void deleteDlg(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
-        delete i_pDlg;
-    }
-}
-
 } // namespace
 
 HgtApplC::HgtApplC(int i_mode, int i_startKind) : m_mode(i_mode)
@@ -58,9 +52,9 @@ HgtApplC::~HgtApplC()
         if (pDlg == m_pDlg) {
             m_pDlg = nullptr;
         }
-        deleteDlg(pDlg);
+        deleteIfPooled(pDlg);
     }
-    deleteDlg(m_pDlg);
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     if (m_mode != 0) {
         olmetDoMeasure(MEAS_PROGRAM_CLEAR_DISTANCE, MEAS_MODE_ONCE);
@@ -110,7 +104,7 @@ bool HgtApplC::activate()
         m_hgtData.m_bShowNextTargetNo = true;
         UserDialogAdgC* const pDlg = new HgtTargetDlgC(&m_hgtData);
         if (pDlg == nullptr || !openDlg(pDlg)) {
-            deleteDlg(pDlg);
+            deleteIfPooled(pDlg);
             QUARLO_ASSERT(false);
             return false;
         }
@@ -131,7 +125,7 @@ bool HgtApplC::activate()
         if (pDlg == m_pDlg) {
             m_pDlg = nullptr;
         }
-        deleteDlg(pDlg);
+        deleteIfPooled(pDlg);
         return false;
     }
     return hasActiveDlg();

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -126,17 +127,7 @@ bool HgtDataC::isTargetReady() const
 
 bool HgtDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const
 {
-    const SysTextS job(SYS_CURRENT_JOB);
-    io_record.setJobName(job.m_sz);
-    io_record.setApplicationId(static_cast<std::uint8_t>(i_applId));
-    io_record.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
-    io_record.setDateTime(getCurrentDateTime());
-    io_record.setFlag100(false);
-    const bool bStored = io_record.store();
-    if (o_pRecId != nullptr) {
-        *o_pRecId = io_record.getRecId();
-    }
-    return bStored;
+    return storeWithHeader(io_record, SysTextS(SYS_CURRENT_JOB).m_sz, i_applId, i_subApplId, o_pRecId);
 }
 
 bool HgtDataC::writeTarget(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId)

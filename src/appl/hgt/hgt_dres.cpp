@@ -17,6 +17,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -26,13 +27,6 @@ constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
-
-void answerNop(CommandC*& io_rpCmd, EventHandlerC* i_pSender)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    io_rpCmd->setSender(i_pSender);
-}
 
 } // namespace
 
@@ -137,7 +131,7 @@ void HgtResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         if (InfoMsg6520C().runModal() != 0) {
             endProgram(io_rpCmd);
         } else {
-            answerNop(io_rpCmd, this);
+            answerNopFrom(this, io_rpCmd);
         }
         return;
     }
@@ -168,7 +162,7 @@ void HgtResultDlgC::handleUserCmd(CommandC*& io_rpCmd)
     case SK_NEXT:
         if (m_pHgtData->m_numOfSelectedTargets >= HgtDataC::NUM_TARGETS) {
             HgtMsg5150C().runModal();
-            answerNop(io_rpCmd, this);
+            answerNopFrom(this, io_rpCmd);
         } else {
             toTarget(io_rpCmd);
         }
@@ -206,7 +200,7 @@ void HgtResultDlgC::otherFace(CommandC*& io_rpCmd)
     const TargObsC& other = bOtherIsFaceII ? target.getFaceII() : target.getFaceI();
     if (other.isMeasured()) {
         if (HgtMsg5165C().runModal() != 1) {
-            answerNop(io_rpCmd, this);
+            answerNopFrom(this, io_rpCmd);
             return;
         }
         // Not measured forgets the reading's values as well.
@@ -229,7 +223,7 @@ void HgtResultDlgC::store(CommandC*& io_rpCmd)
     // done without one.
     if (!(height < HUGE_VAL)) {
         FstMsg3920C().runModal();
-        answerNop(io_rpCmd, this);
+        answerNopFrom(this, io_rpCmd);
         return;
     }
     m_pHgtData->storeResults();

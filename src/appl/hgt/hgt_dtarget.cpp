@@ -6,6 +6,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/dlr_del.h"
@@ -28,6 +29,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -38,9 +40,6 @@ constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
 constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
-constexpr double LIMIT_ANGLE = 0.01570796;
-constexpr double LIMIT_SLOPE_DIST = 0.2;
-constexpr double LIMIT_REFL_HEIGHT = 0.0002;
 constexpr char APPL_ID = '{';
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
@@ -176,12 +175,6 @@ void HgtTargetDlgC::openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
     auto* const pCmd = new DlgCmdC(CommandC::ID_UNKNOWN);
     pCmd->setDlg(i_pDlg, DlgCmdC::MD_OPEN);
     io_rpCmd = pCmd;
-}
-
-void HgtTargetDlgC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void HgtTargetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
@@ -481,27 +474,7 @@ bool HgtTargetDlgC::acceptMeasurement()
         s_bTargetRecordPending = true;
     }
     data.checkTarget();
-    const TargObsC& diff = data.m_targetCheckResult.getFaceDifferences();
-    WStringC limit;
-    const WStringC none("");
-    bool bAccepted = true;
-    if (std::fabs(diff.getHz()) > LIMIT_ANGLE) {
-        limit.format("%f", LIMIT_ANGLE);
-        FstMsg3940C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    } else if (std::fabs(diff.getV()) > LIMIT_ANGLE) {
-        limit.format("%f", LIMIT_ANGLE);
-        FstMsg3950C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    } else if (isSet(diff.getSlopeDistance()) && std::fabs(diff.getSlopeDistance()) > LIMIT_SLOPE_DIST) {
-        limit.format("%f", LIMIT_SLOPE_DIST);
-        FstMsg3960C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    } else if (std::fabs(diff.getReflectorHeight()) > LIMIT_REFL_HEIGHT) {
-        limit.format("%f", LIMIT_REFL_HEIGHT);
-        FstMsg3970C(m_pointId, limit, none).runModal();
-        bAccepted = false;
-    }
+    const bool bAccepted = checkFaceTolerances(data.m_targetCheckResult.getFaceDifferences(), m_pointId, false);
     if (!bAccepted) {
         clearDistanceFields();
         data.m_bShowCurrentTarget = true;
@@ -535,13 +508,7 @@ bool HgtTargetDlgC::record()
         meas.setCorrFlag173(bComp);
         meas.setCorrFlag176(readShort(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
-        meas.setApplicationId(static_cast<std::uint8_t>(APPL_ID));
-        meas.setSubApplicationId(0);
-        meas.setDateTime(getCurrentDateTime());
-        meas.setFlag100(false);
-        const SysTextS job(SYS_CURRENT_JOB);
-        meas.setJobName(job.m_sz);
-        bRecorded = meas.store() && bRecorded;
+        bRecorded = storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, 0) && bRecorded;
     }
     if (bRecorded) {
         olmetBeepLong();

@@ -77,7 +77,6 @@ private:
     bool record();
     void refuseTarget();
     void startSearch(CommandC*& io_rpCmd, const WStringC& i_id, std::int16_t i_startDlgId);
-    static void answerNop(CommandC*& io_rpCmd);
     static void openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg);
 
     WStringC m_pointId;

@@ -6,6 +6,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 HgtCoordViewDlgC::HgtCoordViewDlgC(const WStringC& i_ptId, HgtDataC* i_pHgtData)
@@ -81,8 +82,7 @@ void HgtCoordViewDlgC::handleHgtCoordViewDlgCmd(CommandC*& io_rpCmd)
         }
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void HgtCoordViewDlgC::replaceByClose(CommandC*& io_rpCmd)

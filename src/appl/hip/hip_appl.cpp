@@ -2,6 +2,7 @@
 
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_dlgkey.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -15,18 +16,9 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
-
-namespace {
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
-
-} // namespace
 
 HiddenPointApplC::HiddenPointApplC() : m_terminateCmd(CommandC::ID_UNKNOWN)
 {
@@ -46,11 +38,7 @@ HiddenPointApplC::~HiddenPointApplC()
     }
     delete m_pDlg;
     m_pDlg = nullptr;
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
     clearDistance();
     QUARLO_ASSERT(NULL == getActiveDlg());
 }

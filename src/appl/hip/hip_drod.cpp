@@ -10,6 +10,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
@@ -68,12 +69,6 @@ PrismChoiceS prismChoice(std::int16_t i_sEdmMode)
     default:
         return {PRISMS_STANDARD, 1};
     }
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace

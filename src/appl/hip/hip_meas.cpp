@@ -17,6 +17,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -26,11 +27,6 @@ UserDlgCmdC s_softkeyCmd(0, -1);
 
 constexpr std::uint16_t MEASURED_IDS[] = {31, 32, 33, 81, 82, 83};
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
-// The USER functions this dialog runs; any other beeps.
-constexpr int FN_ILLUMINATION = 1;
-constexpr int FN_HIDDEN_POINT = 9;
-constexpr int FN_DISTANCE_UNIT = 7;
-constexpr int FN_ANGLE_UNIT = 8;
 
 double measured(std::uint16_t i_id, std::int16_t i_mode)
 {
@@ -46,12 +42,6 @@ std::int16_t readShort(std::uint16_t i_id)
     const RcT rc = olmetGetSysShort(i_id, &value);
     QUARLO_ASSERT(RC_OK == rc);
     return value;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace

@@ -5,14 +5,15 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/hip/hip_msg.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -124,13 +125,11 @@ void HipResultDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         if (storeHiddenPoint()) {
             answer(this, m_softkeys.getLastSoftkeyId() == SK_STORE_AND_END ? VALUE_END : VALUE_NEXT, io_rpCmd);
         } else {
-            delete io_rpCmd;
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+            answerNop(io_rpCmd);
         }
         return;
     case SK_NOTHING:
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);
@@ -149,12 +148,7 @@ bool HipResultDlgC::storeHiddenPoint()
     record.setEast(m_point.m_dEast);
     record.setNorth(m_point.m_dNorth);
     record.setHeight(m_point.m_dHeight);
-    record.setJobName(SysTextS(SYS_CURRENT_JOB).m_sz);
-    record.setApplicationId(static_cast<std::uint8_t>(HiddenPointApplC::APPL_ID));
-    record.setSubApplicationId(0);
-    record.setDateTime(getCurrentDateTime());
-    record.setFlag100(false);
-    if (!record.store()) {
+    if (!storeWithHeader(record, SysTextS(SYS_CURRENT_JOB).m_sz, HiddenPointApplC::APPL_ID, 0)) {
         // The surveyor is told, and the dialog stays with the point's own id
         // for another try: only a stored point moves the id on.
         plat::debugOut("HipResultDlgC: the hidden point " + std::string(record.getPtId()) +

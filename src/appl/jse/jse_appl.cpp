@@ -1,5 +1,6 @@
 #include "appl/jse/jse_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/jse/jse_dsrch.h"
 #include "plat/debug.h"
 
@@ -24,11 +25,7 @@ void JseApplC::handleCmd(CommandC*& io_rpCmd)
 
 void JseApplC::dropDialog()
 {
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
 }
 
 bool JseApplC::activate()

@@ -11,10 +11,11 @@
 #include "appl/jse/jse_msg.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -38,12 +39,6 @@ std::string toText(const WStringC& i_text)
     char text[WStringC::MAXLEN + 1] = {};
     i_text.getString(text, sizeof text);
     return text;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace
@@ -115,8 +110,7 @@ void JseJobEntryDlgC::onDeactivate()
 
 void JseJobEntryDlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !m_timer.isRunning() ||
-        i_pEvt->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     m_now = getCurrentDateTime();

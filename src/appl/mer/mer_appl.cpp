@@ -2,15 +2,16 @@
 
 #include <cstring>
 
-#include "appl/com/com_fnc.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_ukey.h"
 #include "appl/com/dlr_del.h"
 #include "appl/mer/mer_pages.h"
 #include "lib_mmi/adget.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -25,13 +26,6 @@ bool isPage(AdgetC::IdT i_id)
            i_id == Mer4DlgC::LAYOUT_ID;
 }
 
-void deleteDialog(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
-        delete i_pDlg;
-    }
-}
-
 } // namespace
 
 MeasRecC::MeasRecC()
@@ -43,11 +37,9 @@ MeasRecC::MeasRecC()
 MeasRecC::~MeasRecC()
 {
     // Taken by activation, the kept dialog is no longer this one's.
-    deleteDialog(m_pLastDlg);
+    deleteIfPooled(m_pLastDlg);
     m_pLastDlg = nullptr;
-    while (getActiveDlg() != nullptr) {
-        closeAndDeleteTop();
-    }
+    closeAllDialogs(*this);
     QUARLO_ASSERT(getActiveDlg()==NULL);
 }
 
@@ -100,25 +92,20 @@ DialogAdgC* MeasRecC::makePage(short i_layoutId, MeasRecC* i_pAppl)
     }
 }
 
-void MeasRecC::closeAndDeleteTop()
-{
-    deleteDialog(closeDlg());
-}
-
 bool MeasRecC::openAndActivate(DialogAdgC* i_pDlg)
 {
     if (i_pDlg == nullptr) {
         return false;
     }
     if (!openDlg(i_pDlg)) {
-        deleteDialog(i_pDlg);
+        deleteIfPooled(i_pDlg);
         return false;
     }
     if (getActiveDlg() == nullptr) {
         return false;
     }
     if (!ApplicationC::activate()) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
         return false;
     }
     return hasActiveDlg();
@@ -166,10 +153,10 @@ bool MeasRecC::deactivate()
     const bool bDone = UserApplicationC::deactivate();
     while (getActiveDlg() != nullptr && !isPage(getActiveDlg()->getId()) &&
            getActiveDlg()->getId() != DLG_TOPCON_SETOUT) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
     }
     if (getActiveDlg() != nullptr) {
-        deleteDialog(m_pLastDlg);
+        deleteIfPooled(m_pLastDlg);
         m_pLastDlg = closeDlg();
         if (m_pLastDlg != nullptr) {
             saveMemento(m_pLastDlg);
@@ -208,37 +195,13 @@ void MeasRecC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void MeasRecC::runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd)
 {
-    switch (readStatusValue(STA_USER_KEY)) {
-    case 0:
-        // A page shows the new mode's values: it reloads around the switch.
-        if (i_pActiveDlg != nullptr) {
-            i_pActiveDlg->onDeactivate();
-        }
-        fncSwitchEdmMode(i_applId, true, true);
-        if (i_pActiveDlg != nullptr) {
-            i_pActiveDlg->onActivate();
-        }
-        break;
-    case 1: fncToggleParam31(); break;
-    case 2: fncOpenLevelDialog(); break;
-    case 3: fncToggleParam36(); break;
-    case 4: fncStartHeightTransfer(io_rpCmd, 0); break;
-    case 5: fncStartOffset(io_rpCmd, i_applId); break;
-    case 6: fncStartCoding(io_rpCmd, i_applId); break;
-    case 7: fncCycleParam41(); break;
-    case 8: fncCycleParam40(); break;
-    case 9: fncStartHiddenPoint(io_rpCmd, i_applId); break;
-    case 10: deleteLastRecord(i_applId); break;
-    case 11: fncToggleParam211(i_applId); break;
-    case 12: fncStartCheckTie(io_rpCmd, i_applId); break;
-    case 13: fncStartSettings(io_rpCmd); break;
-    default: olmetBeepAlarm(); break;
+    // A page shows the new mode's values: it reloads around the switch.
+    if (!::runUserKeyFunction(readStatusValue(STA_USER_KEY), i_applId, io_rpCmd, {i_pActiveDlg})) {
+        olmetBeepAlarm();
     }
 }

@@ -42,7 +42,6 @@ private:
     // Opens the dialog; false, with the dialog closed and deleted, when the
     // application cannot be active with it.
     bool openAndActivate(DialogAdgC* i_pDlg);
-    void closeAndDeleteTop();
     void saveMemento(const DialogAdgC* i_pDlg);
 
     bool m_bDistanceValid = false;

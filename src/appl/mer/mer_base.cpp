@@ -7,6 +7,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_measkeys.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
@@ -27,10 +28,10 @@
 #include "lib_mmi/inpopt.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -60,19 +61,6 @@ double readValue(std::uint16_t i_id, std::int16_t i_mode)
         value = HUGE_VAL;
     }
     return value;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
-}
-
-void replaceByNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 } // namespace
@@ -168,17 +156,17 @@ void MerBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measureOnly();
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndRecord();
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case KeyEvtC::KC_FNC:
         answerDlgCmd(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN, io_rpCmd);
         return;
     case KeyEvtC::KC_MENU:
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         LiteCodingDlgC::handleKeyEvt(i_pEvt, io_rpCmd);
@@ -223,11 +211,11 @@ void MerBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
         refreshDistances(true);
         break;
     case SK_HZ_ZERO:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         zeroHz();
         break;
     case SK_HZ_ENTRY:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         enterHz();
         break;
     case SK_COMPENSATOR: answerDlgCmd(new IsdCompensatorC(), DlgCmdC::MD_OPEN, io_rpCmd); break;
@@ -240,7 +228,7 @@ void MerBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     case SK_SECTOR_BEEP: answerDlgCmd(new IsdSectorBeepC(), DlgCmdC::MD_OPEN, io_rpCmd); break;
     case SK_EDM_SETUP: answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd); break;
     case SK_EDM_MODE:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         fncSwitchEdmMode(APPL_ID, true, true);
         reloadAll();
         break;
@@ -248,15 +236,15 @@ void MerBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     case SK_INSTRUMENT_HEIGHT: answerDlgCmd(new IsdHiInputDlgC(), DlgCmdC::MD_OPEN, io_rpCmd); break;
     case SK_STATION: answerDlgCmd(new MerStationInputDlgC(m_pAppl), DlgCmdC::MD_OPEN, io_rpCmd); break;
     case SK_MEASURE_RECORD:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         measureAndRecord();
         break;
     case SK_MEASURE:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         measureOnly();
         break;
     case SK_RECORD:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         recordOnly();
         break;
     case SK_TAC: answerApplCmd(new TacApplC(), ApplCmdC::MD_START, io_rpCmd); break;
@@ -273,7 +261,7 @@ void MerBaseDlgC::switchLayout(IdT i_layoutId, CommandC*& io_rpCmd)
         if (i_layoutId != Mer3DlgC::LAYOUT_ID) {
             olmetBeepAlarm();
         }
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     answerDlgCmd(MeasRecC::makePage(i_layoutId, m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
@@ -418,39 +406,17 @@ void MerBaseDlgC::followStatusAfterRecord()
 
 void MerBaseDlgC::measureOnly()
 {
-    setDistanceValid(measureDistance(APPL_ID));
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<MerBaseDlgC>::measureOnly(*this, APPL_ID);
 }
 
 void MerBaseDlgC::measureAndRecord()
 {
-    // A failed measurement records nothing and leaves no earlier distance
-    // for the record key to take.
-    const bool bMeasured = measureDistance(APPL_ID);
-    setDistanceValid(bMeasured);
-    if (bMeasured) {
-        recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, true, true);
-        refreshDistances(false);
-    }
-    writePointId();
-    autoSwitchEdmMode(APPL_ID, false);
-    followStatusAfterRecord();
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<MerBaseDlgC>::measureAndRecord(*this, APPL_ID, APPL_ID);
 }
 
 void MerBaseDlgC::recordOnly()
 {
-    if (!checkTilt(true)) {
-        return;
-    }
-    recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, isDistanceValid(), true);
-    autoSwitchEdmMode(APPL_ID, false);
-    followStatusAfterRecord();
-    writePointId();
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<MerBaseDlgC>::recordOnly(*this, APPL_ID, APPL_ID);
 }
 
 void MerBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
@@ -460,7 +426,7 @@ void MerBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& i
     if (edmMode == 5 || edmMode == 9) {
         refreshDistances(false);
     }
-    answerNop(io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void MerBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -14,6 +14,9 @@ class MeasRecC;
 class MeasurementEvtC;
 class PoolDataEvtC;
 
+template <class PageT>
+struct MeasRecordKeysT;
+
 class MerBaseDlgC : public MeasDispatchDlgC<MerBaseDlgC, CodingDlgC, true> {
 public:
     static constexpr char APPL_ID = 'd';
@@ -86,6 +89,7 @@ protected:
 
 private:
     friend class MeasDispatchDlgC<MerBaseDlgC, CodingDlgC, true>;
+    friend struct MeasRecordKeysT<MerBaseDlgC>;
 
     // The measured, current and last values of one quantity.
     struct GroupS {
@@ -109,6 +113,8 @@ private:
     void setDistanceValid(bool i_bValid);
     void followStatusAfterRecord();
     void writePointId();
+    // After a record the running id, advanced by the record, is written back.
+    void advancePointId(bool /*i_bRecordKey*/) { writePointId(); }
 
     MeasRecC* m_pAppl;
     WStringC m_pointId;

@@ -11,6 +11,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -100,8 +101,7 @@ void SetHzDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_hzAdg) {
         m_dHz = std::fmod(m_dHz + FULL_CIRCLE, FULL_CIRCLE);
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd->getSender() != &m_softkeys) {

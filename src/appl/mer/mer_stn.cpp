@@ -13,9 +13,9 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/inpopt.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -220,8 +220,7 @@ void MerStationInputDlgC::handleUserCmd(CommandC*& io_rpCmd)
         if (m_data.store()) {
             close(io_rpCmd);
         } else {
-            delete io_rpCmd;
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+            answerNop(io_rpCmd);
         }
         return;
     default: QUARLO_ASSERT(false); return;

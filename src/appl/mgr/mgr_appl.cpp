@@ -1,5 +1,6 @@
 #include "appl/mgr/mgr_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_msg.h"
 #include "appl/mgr/mgr_menu.h"
 #include "appl/mgr/mgr_prog.h"
@@ -111,9 +112,5 @@ bool MgrApplC::deactivate()
 
 void MgrApplC::dropDialogs()
 {
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
 }

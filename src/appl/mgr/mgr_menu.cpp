@@ -12,6 +12,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 
@@ -121,9 +122,7 @@ void MgrMenuDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     case KeyEvtC::KC_PAGE:
     case KeyEvtC::KC_AUX_30:
     case KeyEvtC::KC_AUX_33:
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         return;
@@ -136,9 +135,7 @@ void MgrMenuDlgC::moveTo(std::int16_t i_sEntry, CommandC*& io_rpCmd)
         m_sEntry = i_sEntry;
     }
     storeEntry();
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void MgrMenuDlgC::runEntry(CommandC*& io_rpCmd)

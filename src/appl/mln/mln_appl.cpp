@@ -1,5 +1,6 @@
 #include "appl/mln/mln_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_meas.h"
@@ -73,11 +74,7 @@ MlnApplC::MlnApplC() : m_title(TXT_APPL_NAME), m_applCmd(UserCmdC::CMD_USER, 0)
 
 MlnApplC::~MlnApplC()
 {
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
     if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
         delete m_pDlg;
     }

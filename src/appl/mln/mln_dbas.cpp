@@ -18,6 +18,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -64,7 +65,7 @@ void mlnAskBeforeLeaving(UserDialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& 
     }
     InfoMsg6520C box;
     if (box.runModal() == 0) {
-        MlnMeasBaseDlgC::answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         io_rpCmd->setSender(i_pDlg);
     }
 }
@@ -111,13 +112,6 @@ void MlnMeasBaseDlgC::onActivate()
     olmetMeasStub();
     m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     refreshDistances();
-}
-
-void MlnMeasBaseDlgC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    QUARLO_ASSERT(NULL != io_rpCmd);
 }
 
 void MlnMeasBaseDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

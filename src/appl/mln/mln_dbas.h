@@ -63,9 +63,6 @@ public:
     virtual void recordPoint(CommandC*& io_rpCmd) = 0;
     virtual void goBack(CommandC*& io_rpCmd) = 0;
 
-    // The pending command becomes a NOP command.
-    static void answerNop(CommandC*& io_rpCmd);
-
     static const char* getClassName() { return "MlnMeasBaseDlgC"; }
 
     WStringC m_ptId1;

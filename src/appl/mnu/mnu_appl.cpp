@@ -1,5 +1,6 @@
 #include "appl/mnu/mnu_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/mgr/mgr_prog.h"
@@ -8,10 +9,10 @@
 #include "appl/mnu/mnu_sst.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timer.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -56,19 +57,13 @@ void answerMnuApplStart(AdgetC* i_pSender, ApplicationC* i_pAppl, CommandC*& io_
     }
 }
 
-bool isPageTimer(const TimerEvtC* i_pEvt, const TimerC& i_timer)
-{
-    return i_timer.isRunning() && i_pEvt->getId() == static_cast<std::uint16_t>(i_timer.getId());
-}
-
 bool staysOnLeaveQuestion(AdgetC* i_pSender, CommandC*& io_rpCmd)
 {
     RLiQuitApplDlgC box;
     if (box.runModal() != 0) {
         return false;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     QUARLO_ASSERT(io_rpCmd);
     if (io_rpCmd != nullptr) {
         io_rpCmd->setSender(i_pSender);
@@ -124,9 +119,7 @@ bool MenuApplC::deactivate()
     if (!UserApplicationC::deactivate()) {
         return false;
     }
-    while (getActiveDlg() != nullptr) {
-        delete closeDlg();
-    }
+    closeAllDialogs(*this);
     QUARLO_ASSERT(getActiveDlg()==NULL);
     return true;
 }

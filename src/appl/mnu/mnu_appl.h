@@ -10,8 +10,6 @@
 #include "mmii/userappl.h"
 
 class KeyEvtC;
-class TimerC;
-class TimerEvtC;
 
 // The settings dialogs move by these answers; what was pending is dropped.
 // A dialog command of mode i_mode (DlgCmdC) for i_pDlg, sent by i_pSender.
@@ -21,8 +19,6 @@ void answerMnuDialog(DialogAdgC* i_pSender, DialogAdgC* i_pDlg, std::uint32_t i_
 void answerMnuApplEnd(AdgetC* i_pSender, ApplCmdC::ModeT i_mode, CommandC*& io_rpCmd);
 // Starts i_pAppl on top of the settings.
 void answerMnuApplStart(AdgetC* i_pSender, ApplicationC* i_pAppl, CommandC*& io_rpCmd);
-// The expiry is the running page timer's.
-bool isPageTimer(const TimerEvtC* i_pEvt, const TimerC& i_timer);
 // Asks whether to leave the changed page (box 6580); true, with a CMD_NOP
 // in place of what was pending, when the user stays.
 bool staysOnLeaveQuestion(AdgetC* i_pSender, CommandC*& io_rpCmd);

@@ -7,8 +7,9 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -82,7 +83,7 @@ void MnuCl1DlgC::handleCmd(CommandC*& io_rpCmd)
 
 void MnuCl1DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr && isPageTimer(i_e, m_timer)) {
+    if (io_rpCmd == nullptr && isOwnTimer(i_e, m_timer)) {
         refresh();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }
@@ -107,8 +108,7 @@ void MnuCl1DlgC::handleUserCmd(CommandC*& io_rpCmd)
         m_bEdited = true;
         setCurrentDateTime(m_now);
         refresh();
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd->getSender() != &m_softkeys) {

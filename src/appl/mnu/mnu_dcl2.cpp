@@ -11,9 +11,10 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -104,7 +105,7 @@ void MnuCl2DlgC::handleCmd(CommandC*& io_rpCmd)
 
 void MnuCl2DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr && isPageTimer(i_e, m_timer)) {
+    if (io_rpCmd == nullptr && isOwnTimer(i_e, m_timer)) {
         refresh();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }
@@ -152,8 +153,7 @@ void MnuCl2DlgC::handleUserCmd(CommandC*& io_rpCmd)
         } else {
             onFormat();
         }
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     if (pSender != &m_softkeys) {

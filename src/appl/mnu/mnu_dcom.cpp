@@ -12,6 +12,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
@@ -35,16 +36,6 @@ constexpr TxtIdT TXT_PARITY_2 = 1479;
 constexpr TxtIdT TXT_PARITY_1 = 1480;
 constexpr TxtIdT TXT_73_OFF = 1481;
 constexpr TxtIdT TXT_73_ON = 1482;
-
-void answerNop(AdgetC* i_pSender, CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    QUARLO_ASSERT(io_rpCmd);
-    if (io_rpCmd != nullptr) {
-        io_rpCmd->setSender(i_pSender);
-    }
-}
 
 } // namespace
 
@@ -196,7 +187,7 @@ bool MnuComDlgC::staysAfterQuestion(CommandC*& io_rpCmd)
     if (box.runModal() != 0) {
         return false;
     }
-    answerNop(this, io_rpCmd);
+    answerNopFrom(this, io_rpCmd);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -135,7 +136,7 @@ void MnuQa1DlgC::handleCmd(CommandC*& io_rpCmd)
 
 void MnuQa1DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr && m_timer.isRunning() && i_e->getId() == static_cast<std::uint16_t>(m_timer.getId())) {
+    if (io_rpCmd == nullptr && isOwnTimer(i_e, m_timer)) {
         refresh();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }

@@ -13,6 +13,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
@@ -428,8 +429,7 @@ void MnuS1DlgC::onSoftkey(CommandC*& io_rpCmd)
     switch (softkey) {
     case OFS_SK_PREVIOUS:
     case OFS_SK_NEXT: {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         DialogWdgC* const pWdg = getDialogWdg();
         if (pWdg == nullptr) {
             QUARLO_ASSERT(false);
@@ -464,8 +464,7 @@ bool MnuS1DlgC::staysAfterQuestion(CommandC*& io_rpCmd)
     if (box.runModal() != 0) {
         return false;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -84,8 +85,7 @@ void MnuSeqDlgC::handleUserCmd(CommandC*& io_rpCmd)
         runSequence(io_rpCmd);
         return;
     case SK_NOTHING:
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         QUARLO_ASSERT(io_rpCmd);
         if (io_rpCmd != nullptr) {
             io_rpCmd->setSender(this);

@@ -9,7 +9,7 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 MgrSysSettingDlgC::MgrSysSettingDlgC() : UserDialogAdgC(DIALOG_ID)
@@ -63,9 +63,7 @@ void MgrSysSettingDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     case KeyEvtC::KC_PAGE:
     case KeyEvtC::KC_AUX_30:
     case KeyEvtC::KC_AUX_33:
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         return;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/o3d/o3d_d1.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
@@ -22,14 +23,6 @@ bool O3dApplC::isValid() const
 bool O3dApplC::mayUseOffsets(char i_applId)
 {
     return i_applId != '\0' && std::strchr("dkjshm\\", i_applId) != nullptr;
-}
-
-void O3dApplC::closeAndDeleteTop()
-{
-    DialogAdgC* const pDlg = closeDlg();
-    if (pDlg != nullptr && pDlg->isPoolObject()) {
-        delete pDlg;
-    }
 }
 
 bool O3dApplC::activate()
@@ -54,7 +47,7 @@ bool O3dApplC::activate()
         return false;
     }
     if (!ApplicationC::activate()) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
         return false;
     }
     return true;
@@ -64,7 +57,7 @@ bool O3dApplC::deactivate()
 {
     const bool bDone = UserApplicationC::deactivate();
     if (getActiveDlg() != nullptr) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
     }
     return bDone;
 }

@@ -24,7 +24,6 @@ public:
 
 private:
     void handleDlgCmd(CommandC*& io_cmd);
-    void closeAndDeleteTop();
 
     char m_applId;
 };

@@ -11,6 +11,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -142,9 +143,7 @@ void O3dEntryDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     MeasRecC::runUserKeyFunction(APPL_ID_OFFSET, nullptr, io_rpCmd);
     // An unknown function has had its alarm; the root must not sound a
     // second one for a key left to it.
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void O3dEntryDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -165,8 +164,7 @@ void O3dEntryDlgC::handleUserCmd(CommandC*& io_rpCmd)
         for (double& offset : m_dOffsets) {
             offset = 0.0;
         }
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     case SK_SET: apply(io_rpCmd); return;
     default: QUARLO_ASSERT(false); return;

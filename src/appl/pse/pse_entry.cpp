@@ -14,6 +14,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -27,12 +28,6 @@ UserCmdC& entryCmd()
 {
     static UserCmdC s_cmd(UserCmdC::CMD_USER, 0);
     return s_cmd;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void refuseInput(CommandC*& io_rpCmd)

@@ -15,6 +15,8 @@
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
+#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -195,8 +197,7 @@ void PseJobSelDlgC::storePoint(CommandC*& io_rpCmd)
     if (length == 0 || length > MAX_POINT_ID || std::strchr(id.m_sz, '*') != nullptr) {
         ErrMsg6100C box;
         box.runModal();
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     WStringC job = m_jobName;
@@ -274,8 +275,7 @@ void PseNoPntFndDlgC::toJobChoice(CommandC*& io_rpCmd)
 
 void PseNoPntFndDlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr || !m_timer.isRunning() ||
-        i_pEvt->getId() != static_cast<std::uint16_t>(m_timer.getId())) {
+    if (io_rpCmd != nullptr || !isOwnTimer(i_pEvt, m_timer)) {
         return;
     }
     toJobChoice(io_rpCmd);

@@ -15,10 +15,10 @@
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -483,9 +483,7 @@ void PtSrch1DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
             pWdg->setCurrentPage(static_cast<std::int16_t>(pWdg->getNrPages() - 1));
         }
         // The list took the key: the root has nothing to refuse.
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     }
     if (code != KeyEvtC::KC_UP && code != KeyEvtC::KC_DOWN) {

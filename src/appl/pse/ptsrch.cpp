@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "appl/pse/pse_entry.h"
@@ -148,11 +149,7 @@ bool PtSrchC::deactivate()
 
 void PtSrchC::dropDialogs()
 {
-    while (DialogAdgC* const pDlg = closeDlg()) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-    }
+    closeAllDialogs(*this);
 }
 
 std::int16_t PtSrchC::selectStartDialog()

@@ -1,38 +1,25 @@
 #include "appl/reh/reh_appl.h"
 
-#include "appl/com/com_fnc.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_ukey.h"
 #include "appl/com/dlr_del.h"
 #include "appl/com/poweroffpool.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/reh/reh_dref.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
 
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
-constexpr std::int16_t HIGHEST_USER_FUNCTION = 13;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
-
-void deleteDlg(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
-        delete i_pDlg;
-    }
-}
 
 } // namespace
 
@@ -54,9 +41,9 @@ RehApplC::~RehApplC()
         if (pDlg == m_pDlg) {
             m_pDlg = nullptr;
         }
-        deleteDlg(pDlg);
+        deleteIfPooled(pDlg);
     }
-    deleteDlg(m_pDlg);
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     QUARLO_ASSERT(NULL == getActiveDlg());
     QUARLO_ASSERT(NULL == m_pDlg);
@@ -125,47 +112,23 @@ void RehApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void RehApplC::handleUserKey(CommandC*& io_rpCmd)
 {
     const std::int16_t function = readStatusValue(STA_USER_KEY);
-    if (function < 0 || function > HIGHEST_USER_FUNCTION) {
+    if (function < 0 || function > FN_SETTINGS) {
         olmetBeepAlarm();
         answerNop(io_rpCmd);
         return;
     }
     DialogAdgC* const pActive = getActiveDlg();
-    switch (function) {
-    case 0:
-        // The dialog keeps and re-reads its values around the change.
-        if (pActive != nullptr) {
-            pActive->onDeactivate();
-        }
-        fncSwitchEdmMode(APPL_ID, true, true);
-        if (pActive != nullptr) {
-            pActive->onActivate();
-        }
-        break;
-    case 1: fncToggleParam31(); break;
-    case 2: fncOpenLevelDialog(); break;
-    case 3: fncToggleParam36(); break;
-    case 4:
-        if (pActive != nullptr &&
-            (pActive->getId() == RehRefPtDlg1C::DIALOG_ID || pActive->getId() == RehRefPtDlg2C::DIALOG_ID)) {
-            fncStartHeightTransfer(io_rpCmd, HgtApplC::MODE_REMOTE_HEIGHT);
-        } else {
-            HgtMsg5170C().runModal();
-        }
-        break;
-    case 5: fncStartOffset(io_rpCmd, APPL_ID); break;
-    case 6: fncStartCoding(io_rpCmd, APPL_ID); break;
-    case 7: fncCycleParam41(); break;
-    case 8: fncCycleParam40(); break;
-    case 9: fncStartHiddenPoint(io_rpCmd, APPL_ID); break;
-    case 10: deleteLastRecord(APPL_ID); break;
-    case 11: fncToggleParam211(APPL_ID); break;
-    case 12: fncStartCheckTie(io_rpCmd, APPL_ID); break;
-    default: fncStartSettings(io_rpCmd); break;
+    // Height transfer takes the reference point only from its own dialogs.
+    const bool bOnReferencePoint =
+        pActive != nullptr &&
+        (pActive->getId() == RehRefPtDlg1C::DIALOG_ID || pActive->getId() == RehRefPtDlg2C::DIALOG_ID);
+    if (function == FN_HEIGHT_TRANSFER && !bOnReferencePoint) {
+        HgtMsg5170C().runModal();
+    } else {
+        // The dialog keeps and re-reads its values around an EDM-mode change.
+        runUserKeyFunction(function, APPL_ID, io_rpCmd, {pActive, HgtApplC::MODE_REMOTE_HEIGHT});
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RehApplC::handleCmd(CommandC*& io_rpCmd)
@@ -212,7 +175,7 @@ bool RehApplC::activate()
         return false;
     }
     if (!ApplicationC::activate()) {
-        deleteDlg(closeDlg());
+        deleteIfPooled(closeDlg());
         return false;
     }
     return true;
@@ -227,7 +190,7 @@ bool RehApplC::deactivate()
          (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
          pActive = getActiveDlg()) {
         closeDlg();
-        deleteDlg(pActive);
+        deleteIfPooled(pActive);
     }
     m_pDlg = closeDlg();
     QUARLO_ASSERT(NULL == getActiveDlg());

@@ -68,12 +68,6 @@ bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heig
     return true;
 }
 
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
-
 void replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg, RehApplC* i_pAppl)
 {
     if (answerDlgCmd(i_pDlg, DlgCmdC::MD_REPLACE, io_rpCmd)) {

@@ -26,10 +26,8 @@ bool isTrackingMode();
 // instrument's value. False when there was no distance to record.
 bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heightDiff, bool i_bMeasure);
 void writePointId(const WStringC& i_id);
-// The pending command becomes a no-operation command, one replacing the
-// active dialog by i_pDlg (to the program), or one starting the EDM set-up
-// over the program.
-void answerNop(CommandC*& io_rpCmd);
+// The pending command becomes one replacing the active dialog by i_pDlg
+// (to the program), or one starting the EDM set-up over the program.
 void replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg, RehApplC* i_pAppl);
 void startEdmSetup(CommandC*& io_rpCmd);
 

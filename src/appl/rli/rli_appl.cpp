@@ -22,6 +22,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/skadg.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 RefLineApplC::RefLineApplC() : m_userCmd(UserCmdC::CMD_USER, 0), m_applName(TXT_APPL_NAME)
@@ -611,9 +612,7 @@ void RefLineApplC::handleUserKey(CommandC*& io_rpCmd)
                !runUserKeyFunction(function, APPL_ID, io_rpCmd)) {
         olmetBeepAlarm();
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RefLineApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -864,8 +863,7 @@ void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
     }
     if (bAsk && !leaveStep()) {
         // The dialog stays and the key is used up.
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         if (io_rpCmd != nullptr) {
             io_rpCmd->setSender(this);
         }

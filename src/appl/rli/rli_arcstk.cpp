@@ -13,6 +13,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -84,7 +85,7 @@ void RefStakeChDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     } else if (code >= KeyEvtC::KC_AUX_25 && code <= KeyEvtC::KC_AUX_33) {
         // No measuring, FNC or menu while the method is chosen.
         olmetBeepAlarm();
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
     }
 }
 
@@ -201,7 +202,7 @@ void RefArcStakePTDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rp
     default:
         return;
     }
-    RLi_answerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void RefArcStakePTDlgC::refuseChainage()
@@ -338,7 +339,7 @@ void RefArcStakeStepDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_
     if (i_pEvt->getDataId() == SYS_POINT_ID) {
         normalizeNumericTextParam(SYS_POINT_ID);
         m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
     }
 }
 

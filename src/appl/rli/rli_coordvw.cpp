@@ -8,6 +8,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -138,6 +139,5 @@ void RliCoordViewDlgC::handleRliCoordViewDlgCmd(CommandC*& io_rpCmd)
         answerClose(io_rpCmd);
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }

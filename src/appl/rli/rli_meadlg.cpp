@@ -25,6 +25,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -288,11 +289,11 @@ void RLiMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measureDist();
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndRecord();
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     default:
         return;
@@ -304,7 +305,7 @@ void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
     takeMeasurement();
     if (io_rpCmd == nullptr) {
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
     }
 }
 
@@ -323,7 +324,7 @@ void RLiMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd
     default:
         return;
     }
-    RLi_answerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void RLiMeaBaseDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
@@ -384,7 +385,7 @@ void RLiMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
     default:
         return;
     }
-    RLi_answerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 RLiRefMeaDlgC::RLiRefMeaDlgC() : RLiMeaBaseDlgC(DIALOG_ID, ADG_SOFTKEYS, &s_refMeaCmd)

@@ -16,6 +16,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -228,11 +229,11 @@ void RLiBasPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measure();
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndRecord();
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     default:
         return;
@@ -247,7 +248,7 @@ void RLiBasPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& 
         refreshB(false);
     }
     if (io_rpCmd == nullptr) {
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
     }
 }
 
@@ -268,7 +269,7 @@ void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
     } else {
         return;
     }
-    RLi_answerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void RLiBasPtDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
@@ -327,7 +328,7 @@ void RLiBasPtDlgC::handleUserCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         break;
     }
-    RLi_answerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 RLiBasPt2DlgC::RLiBasPt2DlgC() : RLiBasPtDlgC(DIALOG_ID), m_basePt1Adg(ADG_BASE_PT1, &m_sBasePt1Id, nullptr)

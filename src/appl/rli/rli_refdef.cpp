@@ -5,6 +5,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -171,8 +172,7 @@ void RLiRefDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     }
     if (pSender == &m_softkeys && m_softkeys.getLastSoftkeyId() == SK_ZERO) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         m_pData->m_dRotation = 0.0;
         m_pData->m_dShiftAlong = 0.0;
         m_pData->m_dShiftAcross = 0.0;

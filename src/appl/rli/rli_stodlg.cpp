@@ -20,6 +20,7 @@
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -152,7 +153,7 @@ void RLiStoDefDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-    RLi_answerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void RLiStoDefDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
@@ -180,7 +181,7 @@ void RLiStoDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
         m_dAlong = 0.0;
         m_dOffset = 0.0;
         m_dHeightDiff = 0.0;
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case SK_SEARCH_ALL:
         searchPoint(io_rpCmd, WStringC("*"), false);
@@ -381,13 +382,13 @@ void RLiStoMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_MEAS:
         measureDist();
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         // Not used up: the line's application returns to the definition,
         // unless the measurement failed and nothing was recorded.
         if (!measureAndRecord()) {
-            RLi_answerNop(io_rpCmd);
+            answerNop(io_rpCmd);
         }
         return;
     default:
@@ -400,7 +401,7 @@ void RLiStoMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*&
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
     calcStakeValues();
     if (io_rpCmd == nullptr) {
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
     }
 }
 
@@ -419,7 +420,7 @@ void RLiStoMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rp
     default:
         return;
     }
-    RLi_answerNop(io_rpCmd);
+    answerNop(io_rpCmd);
 }
 
 void RLiStoMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -442,19 +443,19 @@ void RLiStoMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
     switch (m_softkeys.getLastSoftkeyId() - m_firstSoftkey) {
     case SK_MEASURE:
         measureDist();
-        RLi_answerNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     case SK_RECORD:
         // Recorded: on to the next point, which the application offers.
         if (!recordPoint()) {
-            RLi_answerNop(io_rpCmd);
+            answerNop(io_rpCmd);
         } else {
             calcStakeValues();
         }
         return;
     case SK_MEASURE_RECORD:
         if (!measureAndRecord()) {
-            RLi_answerNop(io_rpCmd);
+            answerNop(io_rpCmd);
         }
         return;
     case SK_EDM_SETUP:

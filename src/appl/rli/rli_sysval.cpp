@@ -31,8 +31,3 @@ void RLi_writePointId(const WStringC& i_ptId)
     QUARLO_ASSERT(RC_OK == retval);
 }
 
-void RLi_answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}

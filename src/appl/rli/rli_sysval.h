@@ -15,5 +15,3 @@ std::int16_t RLi_readShort(std::uint16_t i_id);
 double RLi_readMeasured(std::uint16_t i_id, std::int16_t i_mode = READ_MODE_STORED);
 // The point id of the next measurement (string value 11).
 void RLi_writePointId(const WStringC& i_ptId);
-// The command becomes a NopCmdC: handled, nothing more to do.
-void RLi_answerNop(CommandC*& io_rpCmd);

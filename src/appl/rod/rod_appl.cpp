@@ -29,6 +29,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -558,8 +559,7 @@ void RodApplC::handleUserKey(CommandC*& io_rpCmd)
     if (bIdle) {
         answerCopy(m_idleCmd, io_rpCmd);
     } else {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
     }
     QUARLO_ASSERT(NULL != io_rpCmd);
 }

@@ -6,6 +6,7 @@
 #include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 RodCenterSideDlgC::RodCenterSideDlgC(RodApplC* i_pAppl)

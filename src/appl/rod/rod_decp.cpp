@@ -13,6 +13,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -80,16 +81,6 @@ void RodECPDlgC::setInput(const WStringC& i_pointId, double i_north, double i_ea
     m_code = i_code;
 }
 
-void RodECPDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodECPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() != &m_softkeys) {
@@ -102,8 +93,7 @@ void RodECPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
     }
     QUARLO_ASSERT(SK_STORE == m_softkeys.getLastSoftkeyId ());
     storePoint();
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 bool RodECPDlgC::isInputComplete() const

@@ -30,7 +30,6 @@ public:
     RodECPDlgC();
     ~RodECPDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -47,7 +46,7 @@ protected:
     const char* className() const override { return getClassName(); }
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     void resetInput();
     bool isInputComplete() const;
     // The live point of exactly the typed id, when the job holds one.

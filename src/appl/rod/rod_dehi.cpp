@@ -11,6 +11,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -96,16 +97,6 @@ void RodEHIDlgC::setInput(double i_chainage, double i_north, double i_east, doub
     m_spiralLength = i_spiralLength;
 }
 
-void RodEHIDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodEHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() != &m_softkeys) {
@@ -127,8 +118,7 @@ void RodEHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         break;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 bool RodEHIDlgC::isInputAccepted() const

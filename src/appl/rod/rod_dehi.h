@@ -40,7 +40,6 @@ public:
     explicit RodEHIDlgC(RodApplC* i_pAppl);
     ~RodEHIDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -60,7 +59,7 @@ protected:
     const char* className() const override { return getClassName(); }
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     bool isInputAccepted() const;
     // The four key points of a curve IP after the last element i_last.
     bool storeCurve(const FSRoadElementC& i_last, std::int16_t i_ipNumber);

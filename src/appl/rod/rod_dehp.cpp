@@ -12,6 +12,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -81,11 +82,6 @@ void RodEHPDlgC::setInput(double i_chainage, int i_type, double i_radius, double
 
 void RodEHPDlgC::handleCmd(CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
     if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
         traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
         handleUserCmd(io_rpCmd);
@@ -118,8 +114,7 @@ void RodEHPDlgC::handleUserCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void RodEHPDlgC::takeType()

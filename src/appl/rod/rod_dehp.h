@@ -61,7 +61,7 @@ protected:
 
 private:
     void handleUserCmd(CommandC*& io_rpCmd);
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     // The type of the list's entry and its radius preset.
     void takeType();
     bool isInputAccepted() const;

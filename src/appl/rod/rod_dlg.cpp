@@ -2,6 +2,7 @@
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/userdcmd.h"
 #include "plat/debug.h"
 
@@ -16,6 +17,16 @@ void RodDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void RodDlgC::handleCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
+        traceCmd(className(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
+        handleUserDlgCmd(io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RodDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -50,7 +61,6 @@ int RodDlgC::viewerKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, const AdgetC& i_lis
         io_rpCmd->getSender() != &i_list) {
         return 0;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
     return code == KeyEvtC::KC_LEFT ? -1 : 1;
 }

@@ -18,6 +18,8 @@ public:
     ~RodDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    // The dialog's own answers (CMD_USERDLG) go to handleUserDlgCmd.
+    void handleCmd(CommandC*& io_rpCmd) override;
 
     static const char* getClassName() { return "RodDlgC"; }
 
@@ -26,6 +28,7 @@ protected:
 
     // ESC, when nothing below produced a command, answers RES_BACK.
     virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    virtual void handleUserDlgCmd(CommandC*& io_rpCmd) = 0;
     // Replaces io_rpCmd by this dialog's result i_value; false (io_rpCmd
     // then none) when the command pool is empty.
     bool answerResult(std::int32_t i_value, CommandC*& io_rpCmd);

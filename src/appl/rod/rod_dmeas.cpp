@@ -19,6 +19,7 @@
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -355,12 +356,6 @@ void RodMeasDlgC::storePoint(double i_chainage, double i_north, double i_east, d
         dropReplaced(FSItemC::FS_FIXED_POINT, replaced);
         showBox<RodMsg15280C>();
     }
-}
-
-void RodMeasDlgC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 void RodMeasDlgC::answerBack(CommandC*& io_rpCmd)

@@ -93,8 +93,6 @@ protected:
     static void dropReplaced(std::uint8_t i_type, const FSAddressC& i_replaced);
     // Stores the prism as fixed point "%.3lf" of i_chainage.
     void storePoint(double i_chainage, double i_north, double i_east, double i_height, const WStringC& i_code);
-    // Replaces any command by a NopCmdC.
-    static void answerNop(CommandC*& io_rpCmd);
     // Replaces any command by the way back.
     void answerBack(CommandC*& io_rpCmd);
 

@@ -43,7 +43,6 @@ public:
     RodTransmitDlgC();
     ~RodTransmitDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -54,7 +53,7 @@ protected:
     const char* className() const override { return getClassName(); }
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     void updateLists();
     void startTransfer();
     // Sends the live records the iterator walks, formatted by i_format,

@@ -31,7 +31,6 @@ public:
     RodVCPDlgC();
     ~RodVCPDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -50,7 +49,7 @@ protected:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     void clearShown();
     void loadPoints();
     bool showPoint();

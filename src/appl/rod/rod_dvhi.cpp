@@ -14,6 +14,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -85,16 +86,6 @@ void RodVHIDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     showCurrent();
 }
 
-void RodVHIDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodVHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     const EventHandlerC* const pSender = io_rpCmd->getSender();
@@ -119,8 +110,7 @@ void RodVHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         }
     }
     // The chainage list's own command tells the application nothing.
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void RodVHIDlgC::loadRange()

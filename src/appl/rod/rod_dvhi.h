@@ -37,7 +37,6 @@ public:
     explicit RodVHIDlgC(RodApplC* i_pAppl);
     ~RodVHIDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -60,7 +59,7 @@ protected:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     void loadRange();
     void showCurrent();
     void showElement(const FSRoadElementC& i_element);

@@ -34,7 +34,6 @@ public:
     explicit RodVHPDlgC(RodApplC* i_pAppl);
     ~RodVHPDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -54,7 +53,7 @@ protected:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     void clearShown();
     void fillPage();
     // Steps with i_bForward until a record can be read, at most once round.

@@ -10,6 +10,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -196,19 +197,6 @@ void RodResultViewDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
-void RodResultViewDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(className(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 void RodResultViewDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(true == isValid ());
@@ -233,8 +221,7 @@ void RodResultViewDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+    answerNop(io_rpCmd);
 }
 
 void RodResultViewDlgC::deleteShown()

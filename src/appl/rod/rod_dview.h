@@ -34,7 +34,6 @@ public:
 
     ~RodResultViewDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -66,7 +65,7 @@ protected:
     virtual bool areValuesValid() const = 0;
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     void fillPage();
     void showRecord();
     // Steps round the records (back or forward) to the first readable one.

@@ -2,6 +2,7 @@
 
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 RodMenuDlgC::RodMenuDlgC(IdT i_dialogId, IdT i_softkeysId, std::span<const SoftkeyIdT> i_softkeys,
@@ -36,16 +37,6 @@ void RodMenuDlgC::onDeactivate()
     RodDlgC::onDeactivate();
 }
 
-void RodMenuDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(className(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    RodDlgC::handleCmd(io_rpCmd);
-}
-
 const RodMenuDlgC::ChoiceS* RodMenuDlgC::choiceOf(const EventHandlerC* i_pSender) const
 {
     for (const ChoiceS& choice : m_choices) {
@@ -69,8 +60,7 @@ void RodMenuDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
     }
     const ChoiceS* const pChoice = choiceOf(pCmd->getSender());
     if (!QUARLO_ASSERT(NULL != pChoice) || pChoice->m_value == NO_EFFECT || !beforeReport(*pChoice)) {
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        answerNop(io_rpCmd);
         return;
     }
     m_selection = pChoice->m_selection;

@@ -33,7 +33,6 @@ public:
 
     ~RodMenuDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -57,7 +56,7 @@ protected:
     SoftkeysAdgC m_softkeys;
 
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     const ChoiceS* choiceOf(const EventHandlerC* i_pSender) const;
 
     std::span<const ChoiceS> m_choices;

@@ -75,7 +75,7 @@ constexpr RsoFieldIdsS GEOMETRY_IDS = {10101, 10102, 10103, 10104, 10105, 10106,
 
 RsoDialogC::RsoDialogC(IdT i_dialogId, RemoteStakeoutApplC* i_pAppl, IdT i_userCmdId, IdT i_softkeysId,
                        SoftkeysAdgC::SoftkeyIdT i_endSoftkey, const char* i_pcClassName)
-    : UserDialogAdgC(i_dialogId), m_pRsoAppl(i_pAppl),
+    : GuardedActivationDlgC(i_dialogId), m_pRsoAppl(i_pAppl),
       m_pStoGlob(i_pAppl != nullptr ? i_pAppl->getStoGlob() : nullptr), m_terminateCmd(0),
       m_userCmd(UserCmdC::CMD_USER, i_userCmdId), m_softkeys(i_softkeysId), m_pcClassName(i_pcClassName)
 {
@@ -140,23 +140,10 @@ void RsoDialogC::dispatchMeasEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void RsoDialogC::handleMeasEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/) {}
 
-void RsoDialogC::onActivate()
+void RsoDialogC::beforeActivation()
 {
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
     olmetMeasStub();
     activateData();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void RsoDialogC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
 }
 
 void RsoDialogC::answerUser(CommandC*& io_rpCmd) const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgact.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/numadg.h"
@@ -26,13 +27,11 @@ class StoGlobalC;
 
 // What the three dialogs share: the application and its engine, the
 // terminate and user commands, the way out on a softkey and on ESC.
-class RsoDialogC : public UserDialogAdgC {
+class RsoDialogC : public GuardedActivationDlgC<UserDialogAdgC> {
 public:
     ~RsoDialogC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void onActivate() override;
-    void onDeactivate() override;
     bool isValid() const override;
 
 protected:
@@ -46,6 +45,7 @@ protected:
     virtual void handleMeasEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
     // The activation's own step, before the view is built.
     virtual void activateData() {}
+    void beforeActivation() override;
     virtual bool fieldsValid() const = 0;
 
     void answerUser(CommandC*& io_rpCmd) const;
@@ -53,7 +53,6 @@ protected:
 
     RemoteStakeoutApplC* m_pRsoAppl;
     StoGlobalC* m_pStoGlob;
-    bool m_bInActivation = false;
     ApplCmdC m_terminateCmd;
     UserCmdC m_userCmd;
     SoftkeysAdgC m_softkeys;

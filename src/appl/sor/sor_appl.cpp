@@ -1,5 +1,6 @@
 #include "appl/sor/sor_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_sysval.h"
@@ -14,6 +15,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -235,8 +237,7 @@ bool SetOrientationApplC::activate()
 
 bool SetOrientationApplC::isFncMenuActive() const
 {
-    const DialogAdgC* const pActive = getActiveDlg();
-    return pActive != nullptr && (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
+    return isFncMenu(getActiveDlg());
 }
 
 bool SetOrientationApplC::deactivate()
@@ -415,9 +416,7 @@ void SetOrientationApplC::handleUserKey(CommandC*& io_rpCmd)
         break;
     case 9:
         fncStartHiddenPoint(io_rpCmd, SUB_APPL_ID);
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case 10:
         deleteLastRecord(SUB_APPL_ID);

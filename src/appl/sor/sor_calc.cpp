@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_data.h"
 #include "lib_fld/fs_fbook.h"
@@ -37,15 +38,6 @@ double orientationOf(double i_azimuth, double i_hz)
 bool hasAngles(const SensorDataC& i_reading)
 {
     return i_reading.isAnglesValid() && isSet(i_reading.getHz()) && isSet(i_reading.getV());
-}
-
-void fillHeader(FSRecordC& io_record, const char* i_pJobName, char i_applId)
-{
-    io_record.setJobName(i_pJobName);
-    io_record.setApplicationId(static_cast<std::uint8_t>(i_applId));
-    io_record.setSubApplicationId(static_cast<std::uint8_t>(sor::APPL_ID_ORIENTATION));
-    io_record.setDateTime(getCurrentDateTime());
-    io_record.setFlag100(false);
 }
 
 bool writeText(std::uint16_t i_id, const char* i_pText)
@@ -125,7 +117,7 @@ bool storeTargetRecord(const WStringC& i_ptId, const WStringC& i_code, double i_
     record.setEast(i_east);
     record.setNorth(i_north);
     record.setHeight(i_height);
-    fillHeader(record, i_pJobName, i_applId);
+    setRecordHeader(record, i_pJobName, i_applId, sor::APPL_ID_ORIENTATION);
     return record.store();
 }
 
@@ -141,7 +133,7 @@ bool storeOrientationRecord(const WStringC& i_ptId, double i_hzOrientation, std:
     record.setFlag(i_flag == 1 ? 1 : 0);
     record.setValue3(i_value3);
     record.setValue4(i_value4);
-    fillHeader(record, i_pJobName, i_applId);
+    setRecordHeader(record, i_pJobName, i_applId, sor::APPL_ID_ORIENTATION);
     return record.store();
 }
 
@@ -297,12 +289,7 @@ bool SorDataC::setOrientation()
 
 bool SorDataC::storeRecord(FSRecordC& io_record, FSAddressC* o_pRecId) const
 {
-    fillHeader(io_record, m_jobName, m_applId);
-    const bool bStored = io_record.store();
-    if (o_pRecId != nullptr) {
-        *o_pRecId = io_record.getRecId();
-    }
-    return bStored;
+    return storeWithHeader(io_record, m_jobName, m_applId, sor::APPL_ID_ORIENTATION, o_pRecId);
 }
 
 bool SorDataC::storeTargetPoint(int i_slot, FSAddressC* o_pRecId)

@@ -5,6 +5,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/pse/ptsrch.h"
@@ -16,6 +17,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -24,12 +26,6 @@ constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 // Keeps '*' out of the characters the id field offers.
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
 
 double readOnce(std::uint16_t i_id, std::int16_t i_mode)
 {
@@ -225,11 +221,7 @@ bool SorJp2DlgC::recordHzOrientation()
     const NarrowTextS targetId(m_targetId);
     const std::int16_t face = readStatusValue(STA_FACE);
     const auto header = [this, &job](FSRecordC& io_record) {
-        io_record.setDateTime(getCurrentDateTime());
-        io_record.setApplicationId(static_cast<std::uint8_t>(m_pSorData->m_applId));
-        io_record.setSubApplicationId(static_cast<std::uint8_t>(sor::APPL_ID_ORIENTATION));
-        io_record.setJobName(job.m_sz);
-        io_record.setFlag100(false);
+        setRecordHeader(io_record, job.m_sz, m_pSorData->m_applId, sor::APPL_ID_ORIENTATION);
     };
 
     FSOriTargetC target;

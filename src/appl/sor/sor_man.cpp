@@ -7,9 +7,9 @@
 #include "appl/sor/sor_data.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -17,12 +17,6 @@ namespace {
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::uint32_t ONE_POINT = 1;
 constexpr std::uint8_t FLAG_MANUAL = 1;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
 
 } // namespace
 

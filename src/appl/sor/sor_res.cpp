@@ -9,18 +9,13 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
 
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-}
 
 // USER, the measuring keys, FNC, MENU and the codes between them.
 bool isRefusedKey(KeyEvtC::CodeT i_code)

@@ -6,6 +6,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
@@ -15,6 +16,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -54,12 +56,6 @@ void writeText(std::uint16_t i_id, const char* i_pText)
 {
     const RcT retval = olmetSetSysString(i_id, i_pText);
     QUARLO_ASSERT(RC_OK==retval);
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 // The code of a stored code record (12 or 13); empty when it cannot be read.
@@ -337,10 +333,7 @@ void SetStationApplC::enterState(int i_newState)
 
 void SetStationApplC::fillHeader(FSRecordC& io_record) const
 {
-    io_record.setJobName(m_jobName);
-    io_record.setDateTime(getCurrentDateTime());
-    io_record.setApplicationId(static_cast<std::uint8_t>(m_callerApplId & 0xFF));
-    io_record.setSubApplicationId(static_cast<std::uint8_t>(APPL_ID_SET_STATION));
+    setRecordHeader(io_record, m_jobName, static_cast<char>(m_callerApplId & 0xFF), APPL_ID_SET_STATION);
 }
 
 void SetStationApplC::commit()

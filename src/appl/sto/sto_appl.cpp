@@ -1,5 +1,6 @@
 #include "appl/sto/sto_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_init.h"

@@ -17,6 +17,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -326,8 +327,7 @@ void StoComputeDlgC::handleStoComputeDlgCmd(CommandC*& io_rpCmd)
             m_pStoGlob->m_reflHeight = HUGE_VAL;
         }
         m_pStoGlob->calcTargetDiffs();
-        delete io_rpCmd;
-        io_rpCmd = new NopCmdC(0);
+        answerNop(io_rpCmd);
         return;
     }
     if (io_rpCmd->getSender() != &m_softkeys) {
@@ -369,8 +369,7 @@ void StoComputeDlgC::handleStoComputeDlgCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         return;
     }
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
+    answerNop(io_rpCmd);
 }
 
 // ---------------------------------------------------------------------------

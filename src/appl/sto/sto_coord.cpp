@@ -7,6 +7,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -16,12 +17,6 @@ constexpr KeyEvtC::CodeT KEY_ENTER = 17;
 
 constexpr int REQ_BACK = 1;
 constexpr int REQ_TAKE = 2;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
-}
 
 } // namespace
 

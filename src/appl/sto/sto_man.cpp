@@ -13,6 +13,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -28,12 +29,6 @@ constexpr int POINT_ID_INPUT_OPTION = 1;
 
 constexpr int REQ_BACK = 1;
 constexpr int REQ_ON = 2;
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
-}
 
 // The command goes on to the application with the dialog as sender.
 void forward(CommandC* io_pCmd, EventHandlerC* i_pSender, int i_request)
@@ -257,9 +252,7 @@ void StoManualComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void StoManualComputeDlgC::handleCmd(CommandC*& io_rpCmd)

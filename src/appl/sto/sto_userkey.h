@@ -1,14 +1,11 @@
 // What the stake-out programs (stake-out, construction, remote stake-out)
 // share as programs: the USER key, where status 204 picks one of the FNC
-// menu's functions, run for the program's application id; and putting their
-// dialogs away when they lose the screen.
+// menu's functions, run for the program's application id.
 #pragma once
 
 #include <cstdint>
 
-class ApplicationC;
 class CommandC;
-class DialogAdgC;
 
 // How the key is answered when the function itself gave no command.
 enum class UserKeyAnswerT {
@@ -28,11 +25,3 @@ UserKeyResultS runStoUserFunction(std::int16_t i_function, char i_applId, Comman
 
 // The answer in io_rpCmd when the function gave none.
 void answerUserKey(UserKeyAnswerT i_answer, CommandC*& io_rpCmd);
-
-// The FNC menu, of either instrument class.
-bool isFncMenu(const DialogAdgC* i_pDlg);
-
-// A program that ends (i_bEnding) closes its active dialog and deletes its
-// current one; otherwise the FNC menu on top goes and the current dialog is
-// only taken off the stack, to be shown again by the next activation.
-void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool i_bEnding);

@@ -1,5 +1,6 @@
 #include "appl/tac/tac_appl.h"
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
@@ -9,9 +10,9 @@
 #include "appl/tac/tac_pages.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -19,11 +20,6 @@ namespace {
 constexpr UIDescriptionC::TxtIdT TXT_PROGRAM_NAME = 82;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
 constexpr std::int16_t MEAS_MODE_DISCARD = 1;
-
-bool isFncMenu(const DialogAdgC* i_pDlg)
-{
-    return i_pDlg != nullptr && (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
-}
 
 } // namespace
 
@@ -35,9 +31,7 @@ TacApplC::TacApplC() : m_title(RStringC(TXT_PROGRAM_NAME)), m_startCmd(UserCmdC:
 
 TacApplC::~TacApplC()
 {
-    while (getActiveDlg() != nullptr) {
-        closeAndDeleteTop();
-    }
+    closeAllDialogs(*this);
     if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
         delete m_pDlg;
     }
@@ -74,14 +68,6 @@ UserDialogAdgC* TacApplC::newStartDlg()
     return new InitDlgC(DLG_START, &m_title, InitDlgC::SK_START, &m_startCmd, APPL_ID);
 }
 
-void TacApplC::closeAndDeleteTop()
-{
-    DialogAdgC* const pDlg = closeDlg();
-    if (pDlg != nullptr && pDlg->isPoolObject()) {
-        delete pDlg;
-    }
-}
-
 bool TacApplC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
@@ -104,7 +90,7 @@ bool TacApplC::activate()
         return false;
     }
     if (!ApplicationC::activate()) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
         return false;
     }
     return hasActiveDlg();
@@ -115,7 +101,7 @@ bool TacApplC::deactivate()
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
     if (isFncMenu(getActiveDlg())) {
-        closeAndDeleteTop();
+        closeAndDeleteTopDialog(*this);
     }
     m_pDlg = closeDlg();
     return bDone;
@@ -187,7 +173,5 @@ void TacApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     MeasRecC::runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }

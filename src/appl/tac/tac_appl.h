@@ -40,7 +40,6 @@ private:
     void handleDlgCmd(CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     UserDialogAdgC* newStartDlg();
-    void closeAndDeleteTop();
 
     bool m_bDistanceValid = false;
     // The dialog that deactivation closed and kept for the next activation

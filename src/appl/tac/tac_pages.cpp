@@ -6,6 +6,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_measkeys.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
@@ -26,6 +27,7 @@
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 
@@ -57,12 +59,6 @@ double readValue(std::uint16_t i_id, std::int16_t i_mode)
         value = HUGE_VAL;
     }
     return value;
-}
-
-void replaceByNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
 bool isAlternativeMode()
@@ -226,12 +222,12 @@ bool TacBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
 {
     switch (i_softkey) {
     case SK_QUICK_CODE: toggleQuickCoding(io_rpCmd); return true;
-    case SK_MEASURE_RECORD: replaceByNop(io_rpCmd), measureAndRecord(); return true;
-    case SK_RECORD: replaceByNop(io_rpCmd), recordOnly(); return true;
-    case SK_MEASURE: replaceByNop(io_rpCmd), measureOnly(); return true;
+    case SK_MEASURE_RECORD: answerNop(io_rpCmd), measureAndRecord(); return true;
+    case SK_RECORD: answerNop(io_rpCmd), recordOnly(); return true;
+    case SK_MEASURE: answerNop(io_rpCmd), measureOnly(); return true;
     case SK_NOTHING: return true;
     case SK_EDM_MODE:
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         fncSwitchEdmMode(EDM_APPL_ID, true, true);
         reloadAll();
         return true;
@@ -241,7 +237,7 @@ bool TacBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     case SK_PAGE_2800: switchPage(Tac3DlgC::LAYOUT_ID, io_rpCmd); return true;
     case SK_EDM_SETUP: answerApplCmd(new EdmSetupApplC(), ApplCmdC::MD_START, io_rpCmd); return true;
     case SK_HZ_ZERO: {
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         InfoMsg6500C question;
         if (question.runModal() == 1) {
             BusyStateAdgC busy(ADG_BUSY);
@@ -253,7 +249,7 @@ bool TacBaseDlgC::runSoftkey(IdT i_softkey, CommandC*& io_rpCmd)
     }
     case SK_OFFSET: fncStartOffset(io_rpCmd, APPL_ID); return true;
     case SK_POINT_ID_MODE: {
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         const bool bAlternative = !isAlternativeMode();
         olmetSetSysShort(STA_POINT_ID_MODE, bAlternative ? 1 : 0);
         showPointIdMode(bAlternative);
@@ -268,7 +264,7 @@ void TacBaseDlgC::switchPage(IdT i_layoutId, CommandC*& io_rpCmd)
     const DialogAdgC* const pActive = m_pAppl != nullptr ? m_pAppl->getActiveDlg() : nullptr;
     if (pActive != nullptr && pActive->getId() == i_layoutId) {
         olmetBeepAlarm();
-        replaceByNop(io_rpCmd);
+        answerNop(io_rpCmd);
         return;
     }
     TacBaseDlgC* pPage = nullptr;
@@ -371,50 +367,31 @@ void TacBaseDlgC::followStatusAfterRecord()
 
 void TacBaseDlgC::measureOnly()
 {
-    setDistanceValid(measureDistance(APPL_ID));
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<TacBaseDlgC>::measureOnly(*this, APPL_ID);
 }
 
 void TacBaseDlgC::measureAndRecord()
 {
-    // A failed measurement records nothing and leaves no earlier distance
-    // for the record key to take.
-    const bool bMeasured = measureDistance(APPL_ID);
-    setDistanceValid(bMeasured);
-    if (bMeasured) {
-        recordMeasurement(APPL_ID, 0, false, m_pointId, getCseData(), false, true, true);
-        refreshDistances(false);
-    }
-    if (isAlternativeMode()) {
-        leaveAlternativeMode();
-    } else {
-        writeRunningPointId();
-    }
-    autoSwitchEdmMode(EDM_APPL_ID, false);
-    followStatusAfterRecord();
-    refreshDistances(false);
-    readAngles();
+    MeasRecordKeysT<TacBaseDlgC>::measureAndRecord(*this, APPL_ID, EDM_APPL_ID);
 }
 
 void TacBaseDlgC::recordOnly()
 {
-    if (!checkTilt(true)) {
-        return;
-    }
-    CseDataC* const pCseData = getCodingData();
-    QUARLO_ASSERT(pCseData!=NULL);
-    recordMeasurement(APPL_ID, 0, false, m_pointId, pCseData, false, isDistanceValid(), true);
-    autoSwitchEdmMode(EDM_APPL_ID, false);
-    followStatusAfterRecord();
+    MeasRecordKeysT<TacBaseDlgC>::recordOnly(*this, APPL_ID, EDM_APPL_ID);
+}
+
+void TacBaseDlgC::advancePointId(bool i_bRecordKey)
+{
+    // An alternative id is the next one only for the record key: measure and
+    // record goes back to the running id without writing it.
     if (isAlternativeMode()) {
-        writeText(SYS_ALTERNATIVE_POINT_ID, m_pointId);
+        if (i_bRecordKey) {
+            writeText(SYS_ALTERNATIVE_POINT_ID, m_pointId);
+        }
         leaveAlternativeMode();
     } else {
         writeRunningPointId();
     }
-    refreshDistances(false);
-    readAngles();
 }
 
 void TacBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
@@ -424,9 +401,7 @@ void TacBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& i
     if (edmMode == 5 || edmMode == 9) {
         refreshDistances(false);
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void TacBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)

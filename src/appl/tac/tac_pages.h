@@ -11,6 +11,9 @@ class MeasurementEvtC;
 class PoolDataEvtC;
 class TacApplC;
 
+template <class PageT>
+struct MeasRecordKeysT;
+
 class TacBaseDlgC : public MeasDispatchDlgC<TacBaseDlgC, CodingDlgC, true> {
 public:
     static constexpr char APPL_ID = 'k';
@@ -64,6 +67,7 @@ protected:
 
 private:
     friend class MeasDispatchDlgC<TacBaseDlgC, CodingDlgC, true>;
+    friend struct MeasRecordKeysT<TacBaseDlgC>;
 
     struct GroupS {
         double m_measured;
@@ -82,6 +86,9 @@ private:
     void leaveAlternativeMode();
     void followStatusAfterRecord();
     void writeRunningPointId();
+    // After a record: the point id to come, i_bRecordKey when the record key
+    // alone recorded.
+    void advancePointId(bool i_bRecordKey);
     void reloadPrism();
     bool isDistanceValid() const;
     void setDistanceValid(bool i_bValid);

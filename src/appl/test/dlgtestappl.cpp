@@ -2,7 +2,7 @@
 
 #include "appl/test/dlgtestdlg.h"
 #include "lib_mmi/adget.h"
-#include "lib_mmi/nopcmd.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -107,9 +107,7 @@ void DlgTestApplC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
             b = activate();
             QUARLO_ASSERT(true == b);
         }
-        if (io_rpCmd == nullptr) {
-            io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-        }
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     }
     default:

@@ -8,9 +8,9 @@
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -99,9 +99,7 @@ void TrvAddTgDlgC::showCurrTgId()
 void TrvAddTgDlgC::refuse(CommandC*& io_rpCmd)
 {
     olmetBeepAlarm();
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
     QUARLO_ASSERT(NULL != io_rpCmd);
 }
 
@@ -311,9 +309,7 @@ void TrvAddTgDlgC::addTarget(CommandC*& io_rpCmd)
             olmetBeepAlarm();
             TrvExceedMaxTgNumDlgC box;
             box.runModal();
-            if (io_rpCmd == nullptr) {
-                io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-            }
+            answerNopUnlessAnswered(io_rpCmd);
         }
     }
     showCurrTgId();

@@ -25,6 +25,7 @@
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -284,16 +285,7 @@ void TraverseApplC::askExit(CommandC*& io_rpCmd)
         io_rpCmd = pApplCmd;
         return;
     }
-    answerNop(io_rpCmd);
-}
-
-void TraverseApplC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
-    if (io_rpCmd != nullptr) {
-        io_rpCmd->setSender(this);
-    }
+    answerNopFrom(this, io_rpCmd);
 }
 
 template <class BoxT>
@@ -302,7 +294,7 @@ void TraverseApplC::refuse(CommandC*& io_rpCmd)
     olmetBeepAlarm();
     BoxT box;
     box.runModal();
-    answerNop(io_rpCmd);
+    answerNopFrom(this, io_rpCmd);
 }
 
 // ---------------------------------------------------------------------------
@@ -414,9 +406,7 @@ void TraverseApplC::handleFncKey(CommandC*& io_rpCmd)
 
 void TraverseApplC::handleTimerEvt(TimerEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 // Only the measuring states use a measurement; elsewhere the root may.
@@ -570,14 +560,14 @@ void TraverseApplC::handleOccupyStnDlgCmd(CommandC*& io_rpCmd)
         return;
     case 2:
         backToMenu();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return;
     case 3:
         olmetBeepNormal();
         setApplState(STATE_ADD_TG);
         return;
     default:
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return;
     }
 }
@@ -606,7 +596,7 @@ void TraverseApplC::handleTrvTestDlgCmd(CommandC*& io_rpCmd)
         return;
     case 5:
         olmetBeepAlarm();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return;
     case 8:
         olmetBeepNormal();

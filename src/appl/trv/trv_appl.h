@@ -96,8 +96,6 @@ private:
     // The sub-code of a traverse command of the handler's type; 0 for any
     // other command.
     std::int32_t subCode(const CommandC* i_pCmd, CommandC::TypeT i_type) const;
-    // Replaces the command with a NopCmdC sent by the application.
-    void answerNop(CommandC*& io_rpCmd);
     // A refused choice: alarm beep, the box, a NopCmdC.
     template <class BoxT>
     void refuse(CommandC*& io_rpCmd);

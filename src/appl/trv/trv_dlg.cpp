@@ -9,7 +9,7 @@
 
 TrvDialogC::TrvDialogC(IdT i_dialogId, TraverseApplC* i_pTrvAppl, CommandC::TypeT i_cmdType,
                        const TraceNamesS& i_names)
-    : UserDialogAdgC(i_dialogId), m_pTrvAppl(i_pTrvAppl),
+    : GuardedActivationDlgC(i_dialogId), m_pTrvAppl(i_pTrvAppl),
       m_pTrvGlob(i_pTrvAppl != nullptr ? i_pTrvAppl->getTrvGlobal() : nullptr), m_cmdType(i_cmdType),
       m_names(i_names)
 {
@@ -38,33 +38,6 @@ void TrvDialogC::handleCmd(CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void TrvDialogC::onActivate()
-{
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
-    refresh();
-    DialogAdgC::onActivate();
-    m_bInActivation = false;
-}
-
-void TrvDialogC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
-    }
-}
-
-void TrvDialogC::answerNop(CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new NopCmdC(0);
-    if (io_rpCmd != nullptr) {
-        io_rpCmd->setSender(this);
-    }
 }
 
 void TrvDialogC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)

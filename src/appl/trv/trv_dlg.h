@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgact.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 
@@ -15,7 +16,7 @@ class KeyEvtC;
 class TraverseApplC;
 class TrvGlobalC;
 
-class TrvDialogC : public UserDialogAdgC {
+class TrvDialogC : public GuardedActivationDlgC<UserDialogAdgC> {
 public:
     // The names go into the dispatch trace: the dialog's class, its command
     // kind and the handler of that kind.
@@ -32,8 +33,6 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
 
 protected:
     virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) = 0;
@@ -41,11 +40,9 @@ protected:
     virtual void handleDlgCmd(CommandC*& io_rpCmd) = 0;
     // The fields from the working state, before the view is shown.
     virtual void refresh() = 0;
+    void beforeActivation() override { refresh(); }
 
     const char* className() const { return m_names.m_pcClassName; }
-    // Replaces the command with a NopCmdC sent by the dialog: the action is
-    // done here and goes no further.
-    void answerNop(CommandC*& io_rpCmd);
     // The command, a TrvCmdC of the dialog, leaves with the sub-code and the
     // dialog as its sender; the sub-code is kept as the one last given.
     void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
@@ -58,5 +55,4 @@ protected:
 private:
     CommandC::TypeT m_cmdType;
     TraceNamesS m_names;
-    bool m_bInActivation = false;
 };

@@ -22,7 +22,7 @@ constexpr UIDescriptionC::TxtIdT TXT_NONE = UIDescriptionC::NO_TXT;
 } // namespace
 
 TrvMenuDlgC::TrvMenuDlgC(TraverseApplC* i_pTrvAppl)
-    : UserDialogAdgC(DIALOG_ID), m_pTrvAppl(i_pTrvAppl), m_strStnState(TXT_NONE),
+    : GuardedActivationDlgC(DIALOG_ID), m_pTrvAppl(i_pTrvAppl), m_strStnState(TXT_NONE),
       m_cmdMenu(UserCmdC::CMD_TRV_MENU, 0),
       m_entries{{ADG_FIRST_ENTRY + 0, &m_cmdMenu}, {ADG_FIRST_ENTRY + 1, &m_cmdMenu},
                 {ADG_FIRST_ENTRY + 2, &m_cmdMenu}, {ADG_FIRST_ENTRY + 3, &m_cmdMenu},
@@ -118,14 +118,8 @@ void TrvMenuDlgC::handleTrvMenuDlgCmd(CommandC*& io_rpCmd)
     static_cast<TrvCmdC*>(io_rpCmd)->setSubCode(m_nSubCode);
 }
 
-void TrvMenuDlgC::onActivate()
+void TrvMenuDlgC::afterActivation()
 {
-    if (m_bInActivation) {
-        return;
-    }
-    m_bInActivation = true;
-    loadTrv();
-    DialogAdgC::onActivate();
     const TrvGlobalC& glob = *m_pTrvGlob;
     IdT focus = 0;
     if (!glob.m_bIsTrvDefined) {
@@ -139,14 +133,6 @@ void TrvMenuDlgC::onActivate()
     }
     if (focus != 0) {
         selectPage(focus);
-    }
-    m_bInActivation = false;
-}
-
-void TrvMenuDlgC::onDeactivate()
-{
-    if (!m_bInActivation) {
-        UserDialogAdgC::onDeactivate();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_dlgact.h"
 #include "appl/trv/trv_cmd.h"
 #include "lib_fld/fs_trv.h"
 #include "lib_mmi/antxtadg.h"
@@ -21,7 +22,7 @@ class KeyEvtC;
 class TraverseApplC;
 class TrvGlobalC;
 
-class TrvMenuDlgC : public UserDialogAdgC {
+class TrvMenuDlgC : public GuardedActivationDlgC<UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 12410;
     static constexpr int NOF_ENTRIES = 6;
@@ -45,14 +46,15 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    void onActivate() override;
-    void onDeactivate() override;
     // The station and the measured target have coordinates.
     virtual bool checkValues() const;
 
     static const char* getClassName() { return "TrvMenuDlgC"; }
 
 private:
+    void beforeActivation() override { loadTrv(); }
+    // The focus goes to the entry the traverse's state asks for next.
+    void afterActivation() override;
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleTrvMenuDlgCmd(CommandC*& io_rpCmd);
     void loadTrv();
@@ -63,7 +65,6 @@ private:
     FSTrvInformationC m_fsCurrTrv;
     std::int32_t m_nSubCode = 0;
     bool m_bLoadTrv = true;
-    bool m_bInActivation = false;
     WStringC m_strTrvId;
     WStringC m_strFstStnId;
     RStringC m_strStnState;

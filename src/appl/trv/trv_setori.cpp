@@ -6,8 +6,8 @@
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 TrvSetOriDlgC::TrvSetOriDlgC(TraverseApplC* i_pTrvAppl)
@@ -102,7 +102,7 @@ void TrvSetOriDlgC::handleTrvSetOriDlgCmd(CommandC*& io_rpCmd)
     case SK_SET:
         if (!isSet(m_angBkSgtHz)) {
             olmetBeepAlarm();
-            answerNop(io_rpCmd);
+            answerNopFrom(this, io_rpCmd);
             return;
         }
         setSubCode(io_rpCmd, SUB_SET);

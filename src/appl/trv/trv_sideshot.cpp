@@ -15,6 +15,7 @@
 #include "lib_mmi/measrevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -112,9 +113,7 @@ void TrvMeasSideShotPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void TrvMeasSideShotPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)

@@ -19,6 +19,7 @@
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -134,9 +135,7 @@ void TrvTestDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(0);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 // A measurement taken on the instrument is shown and held ready; only the
@@ -192,7 +191,7 @@ void TrvTestDlgC::handleTrvTestDlgCmd(CommandC*& io_rpCmd)
     if (pSender == &m_cycleNoAdg) {
         setSubCode(io_rpCmd, SUB_CYCLE_NO);
         changeCycleNo();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
     }
 }
 
@@ -225,14 +224,14 @@ void TrvTestDlgC::handleSoftkey(CommandC*& io_rpCmd)
             olmetBeepAlarm();
             TrvStnNotOrientedDlgC box;
             box.runModal();
-            answerNop(io_rpCmd);
+            answerNopFrom(this, io_rpCmd);
         }
         return;
     case SK_ORIENT:
         setSubCode(io_rpCmd, SUB_ORIENT);
         if (glob.m_sCurrTgNo != 0 || glob.m_sCurrFace != FACE_I) {
             olmetBeepAlarm();
-            answerNop(io_rpCmd);
+            answerNopFrom(this, io_rpCmd);
         }
         return;
     default:
@@ -275,20 +274,20 @@ bool TrvTestDlgC::measure(CommandC*& io_rpCmd, bool i_bMeasureDist)
         !isSet(glob.m_dstReflHeight)) {
         olmetBeepAlarm();
         trvShowBox<TrvErrorManualEntryDlgC>();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return false;
     }
     glob.readSettingAndMeasValues();
     if (glob.m_sCurrFace == FACE_I && !glob.m_bIsFaceI) {
         olmetBeepAlarm();
         trvShowBox<TrvCantMeasOnFaceIIDlgC>();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return false;
     }
     if (glob.m_sCurrFace == FACE_II && glob.m_bIsFaceI) {
         olmetBeepAlarm();
         trvShowBox<TrvCantMeasOnFaceIDlgC>();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return false;
     }
     if (i_bMeasureDist) {
@@ -299,7 +298,7 @@ bool TrvTestDlgC::measure(CommandC*& io_rpCmd, bool i_bMeasureDist)
         restoreReflHeight();
     }
     glob.fillRawMeas(m_fsCurrMeas);
-    answerNop(io_rpCmd);
+    answerNopFrom(this, io_rpCmd);
     return true;
 }
 
@@ -372,7 +371,7 @@ bool TrvTestDlgC::askRedo(int i_answer, std::int16_t i_sCycleMax, CommandC*& io_
     if (redo == 1) {
         redoFromCycle(static_cast<std::int16_t>(dCycleNo - 1.0));
     }
-    answerNop(io_rpCmd);
+    answerNopFrom(this, io_rpCmd);
     return false;
 }
 
@@ -384,12 +383,12 @@ bool TrvTestDlgC::acceptObservation(CommandC*& io_rpCmd)
     if (!glob.isMeasValid()) {
         olmetBeepAlarm();
         trvShowBox<TrvInvalidMeasInRecDlgC>();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return false;
     }
     const bool bRet = recordObservation();
     if (!bRet) {
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return false;
     }
     const std::int16_t t = glob.m_sCurrTgNo;
@@ -398,7 +397,7 @@ bool TrvTestDlgC::acceptObservation(CommandC*& io_rpCmd)
         if (!glob.checkFacePair(t, c)) {
             olmetBeepAlarm();
             trvShowBox<TrvWrongTgAimedDlgC>();
-            answerNop(io_rpCmd);
+            answerNopFrom(this, io_rpCmd);
             return false;
         }
         std::int16_t tgMax = t;
@@ -424,7 +423,7 @@ bool TrvTestDlgC::acceptObservation(CommandC*& io_rpCmd)
                     glob.m_sCurrTgNo = static_cast<std::int16_t>(tgNum() - 1);
                     refreshTarget();
                 }
-                answerNop(io_rpCmd);
+                answerNopFrom(this, io_rpCmd);
                 return false;
             }
             if (answer < 0) {
@@ -468,7 +467,7 @@ bool TrvTestDlgC::acceptObservation(CommandC*& io_rpCmd)
         return endStation(io_rpCmd);
     }
     refreshTarget();
-    answerNop(io_rpCmd);
+    answerNopFrom(this, io_rpCmd);
     return bRet;
 }
 
@@ -506,7 +505,7 @@ bool TrvTestDlgC::endStation(CommandC*& io_rpCmd)
     TrvGlobalC& glob = *m_pTrvGlob;
     TrvStnResultC* const pCurrStnResult = TrvStnResultC::getInstance();
     if (!QUARLO_ASSERT(NULL != pCurrStnResult)) {
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return false;
     }
     glob.clearStnResult(*pCurrStnResult);
@@ -514,14 +513,14 @@ bool TrvTestDlgC::endStation(CommandC*& io_rpCmd)
         if (!glob.reduceStation(*pCurrStnResult, tg)) {
             olmetBeepAlarm();
             trvShowBox<TrvInvalidMeasDlgC>();
-            answerNop(io_rpCmd);
+            answerNopFrom(this, io_rpCmd);
             return false;
         }
     }
     if (!pCurrStnResult->save()) {
         olmetBeepAlarm();
         trvShowBox<TrvStnAdjSaveFailDlgC>();
-        answerNop(io_rpCmd);
+        answerNopFrom(this, io_rpCmd);
         return false;
     }
     olmetBeepNormal();

@@ -11,6 +11,7 @@
 #include "lib_mmi/serilevt.h"
 #include "lib_mmi/timerevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/owntimer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 
@@ -178,7 +179,7 @@ void JobSndDlgBaseC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     suspendRedraw();
-    if (!m_stepTimer.isRunning() || i_pEvt->getId() != static_cast<std::uint16_t>(m_stepTimer.getId())) {
+    if (!isOwnTimer(i_pEvt, m_stepTimer)) {
         return;
     }
     if (m_bOver != 0 || m_bAborted != 0) {

@@ -16,6 +16,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
 namespace {
@@ -63,13 +64,6 @@ bool readTempValue(std::uint16_t i_id, double* o_pValue)
     std::int32_t unitType = 0;
     std::uint8_t flag = 0;
     return olmetGetTempValue(i_id, &pText, &display, o_pValue, &unitType, &flag) == RC_OK;
-}
-
-void answerNop(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
 }
 
 } // namespace
@@ -254,15 +248,15 @@ void TopconSetoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KeyEvtC::KC_FNC:
     case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS:
         measure();
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC:
         measureAndRecord();
-        answerNop(io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         return;
@@ -277,7 +271,7 @@ void TopconSetoutDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& 
     if (edmMode == 9 || edmMode == 5) {
         refreshDistance();
     }
-    answerNop(io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void TopconSetoutDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -329,7 +323,7 @@ void TopconSetoutDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpC
     } else {
         return;
     }
-    answerNop(io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void TopconSetoutDlgC::handleUserCmd(CommandC*& io_rpCmd)

@@ -1,0 +1,55 @@
+#include "appl/com/com_dlgstack.h"
+
+#include "appl/com/com_fncdlg.h"
+#include "lib_mmi/appl.h"
+#include "lib_mmi/adget.h"
+#include "plat/debug.h"
+
+void deleteIfPooled(DialogAdgC* i_pDlg)
+{
+    if (i_pDlg != nullptr && i_pDlg->isPoolObject()) {
+        delete i_pDlg;
+    }
+}
+
+void closeAndDeleteTopDialog(ApplicationC& io_appl)
+{
+    deleteIfPooled(io_appl.closeDlg());
+}
+
+void closeAllDialogs(ApplicationC& io_appl)
+{
+    while (DialogAdgC* const pDlg = io_appl.closeDlg()) {
+        deleteIfPooled(pDlg);
+    }
+}
+
+bool isFncMenu(const DialogAdgC* i_pDlg)
+{
+    return i_pDlg != nullptr &&
+           (i_pDlg->getId() == FncDlgC::DLG_FNC || i_pDlg->getId() == FncDlgC::DLG_FNC_CLASS_2);
+}
+
+void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool i_bEnding)
+{
+    if (i_bEnding) {
+        DialogAdgC* const pDlg = io_appl.closeDlg();
+        if (pDlg != nullptr && pDlg != io_pCurrentDialog && pDlg->isPoolObject()) {
+            delete pDlg;
+        }
+        delete io_pCurrentDialog;
+        io_pCurrentDialog = nullptr;
+        QUARLO_ASSERT(NULL == io_appl.getActiveDlg());
+        return;
+    }
+    DialogAdgC* pActive = io_appl.getActiveDlg();
+    if (isFncMenu(pActive)) {
+        io_appl.closeDlg();
+        deleteIfPooled(pActive);
+        pActive = io_appl.getActiveDlg();
+    }
+    if (pActive != nullptr) {
+        DialogAdgC* const pDlg = io_appl.closeDlg();
+        QUARLO_ASSERT(io_pCurrentDialog == pDlg);
+    }
+}

@@ -1,0 +1,27 @@
+// Putting a program's dialogs away: closed off its dialog stack, and
+// deleted where they came from a pool. A dialog built as a member or on the
+// stack is only closed; its owner ends it.
+#pragma once
+
+class ApplicationC;
+class DialogAdgC;
+
+// A dialog from a pool goes back to it; any other, or none, stays as it is.
+void deleteIfPooled(DialogAdgC* i_pDlg);
+
+// The active dialog is closed and deleted if pooled; the one below it shows.
+void closeAndDeleteTopDialog(ApplicationC& io_appl);
+
+// Every dialog of the application is closed, the top first, and deleted if
+// pooled.
+void closeAllDialogs(ApplicationC& io_appl);
+
+// The FNC menu, of either instrument class.
+bool isFncMenu(const DialogAdgC* i_pDlg);
+
+// How a stake-out program (stake-out, construction, remote stake-out) puts
+// its dialogs away when it loses the screen. A program that ends (i_bEnding)
+// closes its active dialog and deletes its current one; otherwise the FNC
+// menu on top goes and the current dialog is only taken off the stack, to
+// be shown again by the next activation.
+void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool i_bEnding);

@@ -1,0 +1,119 @@
+// Putting a program's dialogs away: which dialogs go back to their pool,
+// which stay alive, and what shows afterwards.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "appl/com/com_dlgstack.h"
+#include "appl/com/com_fncdlg.h"
+#include "appl/test/dlgtestdlg.h"
+#include "lib_mmi/mmi.h"
+#include "mmii/userappl.h"
+#include "mmii/yantel.h"
+#include "support/debug_fixture.h"
+#include "support/dialog_layout.h"
+#include "support/package_builder.h"
+
+namespace {
+
+constexpr DialogAdgC::IdT DLG_CURRENT = 100;
+
+class DialogStack : public support::QuietTest {
+protected:
+    void SetUp() override
+    {
+        QuietTest::SetUp();
+        ASSERT_TRUE(YantelC::startUp());
+        support::PackageBuilder builder;
+        for (DialogAdgC::IdT id : {DLG_CURRENT, DialogAdgC::IdT{200}, DialogAdgC::IdT{300}, FncDlgC::DLG_FNC,
+                                   FncDlgC::DLG_FNC_CLASS_2}) {
+            builder.addDialog(static_cast<std::uint16_t>(id), support::DialogLayout(static_cast<std::uint16_t>(id)).page().bytes());
+        }
+        m_package = builder.build();
+        MmiC::loadUIDescription(m_package.data(), static_cast<std::uint32_t>(m_package.size()));
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0u, dialogsInUse()) << "a test leaves a pooled dialog behind";
+        YantelC::shutDown();
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+    }
+    static std::uint16_t dialogsInUse() { return UserDialogAdgC::s_pool.getManager()->getUsed(); }
+    DialogAdgC* open(DialogAdgC* i_pDlg)
+    {
+        EXPECT_TRUE(m_appl.openDlg(i_pDlg));
+        return i_pDlg;
+    }
+
+    UserApplicationC m_appl;
+    std::vector<std::uint8_t> m_package;
+};
+
+TEST_F(DialogStack, ClosingAllDeletesThePooledDialogsAndSparesAMemberOne)
+{
+    DlgTestDlgC member(DLG_CURRENT);
+    open(&member);
+    open(new DlgTestDlgC(200));
+    open(new DlgTestDlgC(300));
+    ASSERT_EQ(2u, dialogsInUse());
+    closeAllDialogs(m_appl);
+    EXPECT_EQ(nullptr, m_appl.getActiveDlg());
+    EXPECT_EQ(0u, dialogsInUse());
+    EXPECT_TRUE(member.isValid());
+}
+
+TEST_F(DialogStack, ClosingTheTopShowsTheOneBelow)
+{
+    DialogAdgC* const pBelow = open(new DlgTestDlgC(200));
+    open(new DlgTestDlgC(300));
+    closeAndDeleteTopDialog(m_appl);
+    EXPECT_EQ(pBelow, m_appl.getActiveDlg());
+    EXPECT_EQ(1u, dialogsInUse());
+    closeAndDeleteTopDialog(m_appl);
+    closeAndDeleteTopDialog(m_appl); // none left: nothing happens
+    EXPECT_EQ(nullptr, m_appl.getActiveDlg());
+}
+
+TEST_F(DialogStack, LosingTheScreenDropsTheFncMenuAndKeepsTheCurrentDialogForLater)
+{
+    for (DialogAdgC::IdT fncId : {FncDlgC::DLG_FNC, FncDlgC::DLG_FNC_CLASS_2}) {
+        DialogAdgC* pCurrent = open(new DlgTestDlgC(DLG_CURRENT));
+        open(new DlgTestDlgC(fncId));
+        putDialogsAway(m_appl, pCurrent, false);
+        EXPECT_EQ(nullptr, m_appl.getActiveDlg()) << fncId;
+        EXPECT_EQ(1u, dialogsInUse()) << "only the current dialog stays alive, under " << fncId;
+        ASSERT_NE(nullptr, pCurrent);
+        EXPECT_EQ(DLG_CURRENT, pCurrent->getId());
+        delete pCurrent;
+    }
+}
+
+TEST_F(DialogStack, EndingDeletesTheCurrentDialogShownOrNot)
+{
+    DialogAdgC* pCurrent = open(new DlgTestDlgC(DLG_CURRENT));
+    putDialogsAway(m_appl, pCurrent, true);
+    EXPECT_EQ(nullptr, pCurrent);
+    EXPECT_EQ(nullptr, m_appl.getActiveDlg());
+    EXPECT_EQ(0u, dialogsInUse());
+
+    // The current dialog off the stack, another one shown in its place.
+    pCurrent = new DlgTestDlgC(DLG_CURRENT);
+    open(new DlgTestDlgC(200));
+    putDialogsAway(m_appl, pCurrent, true);
+    EXPECT_EQ(nullptr, pCurrent);
+    EXPECT_EQ(nullptr, m_appl.getActiveDlg());
+    EXPECT_EQ(0u, dialogsInUse());
+}
+
+TEST_F(DialogStack, OnlyTheFncMenuOfEitherClassIsTheFncMenu)
+{
+    DlgTestDlgC fnc(FncDlgC::DLG_FNC);
+    DlgTestDlgC fnc2(FncDlgC::DLG_FNC_CLASS_2);
+    DlgTestDlgC other(DLG_CURRENT);
+    EXPECT_TRUE(isFncMenu(&fnc));
+    EXPECT_TRUE(isFncMenu(&fnc2));
+    EXPECT_FALSE(isFncMenu(&other));
+    EXPECT_FALSE(isFncMenu(nullptr));
+}
+
+} // namespace
