@@ -255,6 +255,14 @@ SourceS sourceOf(std::int32_t i_lVariant)
     }
 }
 
+// The walk over the records of a POINTS variant.
+FSIndexIteratorC recordsOf(const char* i_pJobName, std::int32_t i_lVariant, int i_nDeletedFilter)
+{
+    const SourceS source = sourceOf(i_lVariant);
+    return FSIndexIteratorC(i_pJobName, source.m_ulTag, {source.m_ucType},
+                            source.m_bOwnFilter ? FSItemIteratorC::HIDE_DELETED : i_nDeletedFilter);
+}
+
 // Copies a record's coordinates and point id into the row.
 template <class RecordT>
 bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row, bool i_bThirdText)
@@ -335,12 +343,9 @@ std::int16_t getCodeListTemplateId(std::uint16_t* o_pId)
 // Cursors
 
 PomuPointCursorC::PomuPointCursorC(const char* i_pJobName, std::int32_t i_lSource, int i_nDeletedFilter)
-    : m_lSource(i_lSource)
+    : m_lSource(i_lSource), m_records(recordsOf(i_pJobName, i_lSource, i_nDeletedFilter))
 {
-    const SourceS source = sourceOf(i_lSource);
-    configureIterator(m_records, source.m_ulTag, i_pJobName, source.m_ucType,
-                      source.m_bOwnFilter ? FSItemIteratorC::HIDE_DELETED : i_nDeletedFilter);
-    m_bHasRecords = m_records.total() > 0;
+    m_bHasRecords = !m_records.isAtEnd();
 }
 
 bool PomuPointCursorC::isValid() const
@@ -350,7 +355,7 @@ bool PomuPointCursorC::isValid() const
 
 bool PomuPointCursorC::isAtEnd() const
 {
-    return atEnd(m_records);
+    return m_records.isAtEnd();
 }
 
 void PomuPointCursorC::next()
@@ -360,7 +365,7 @@ void PomuPointCursorC::next()
 
 void PomuPointCursorC::rewind()
 {
-    m_records.restart(false);
+    m_records.rewind();
 }
 
 bool PomuPointCursorC::readRow()
@@ -442,14 +447,13 @@ bool PomuCodeCursorC::readEntry()
 }
 
 PomuInstrumentCursorC::PomuInstrumentCursorC(const char* i_pJobName)
+    : m_measurements(i_pJobName, FSItemC::MEASUREMENT, {FSItemC::FS_MEASUREMENT}, FSItemIteratorC::HIDE_DELETED)
 {
     char name[FSItemC::TEXT_SIZE + 1];
     readString(SYS_INSTRUMENT_NAME, name);
     std::snprintf(m_szName, sizeof(m_szName), "%s", name);
     m_lTheoNo = static_cast<std::int32_t>(readDouble(SYS_THEO_NO));
-    configureIterator(m_measurements, FSItemC::MEASUREMENT, i_pJobName, FSItemC::FS_MEASUREMENT,
-                      FSItemIteratorC::HIDE_DELETED);
-    m_bHasMeasurements = m_measurements.total() > 0;
+    m_bHasMeasurements = !m_measurements.isAtEnd();
 }
 
 bool PomuInstrumentCursorC::isValid() const
@@ -459,9 +463,9 @@ bool PomuInstrumentCursorC::isValid() const
 
 PomuMeteoCursorC::PomuMeteoCursorC(const char* i_pJobName)
 {
-    FSItemIteratorC stations;
-    configureIterator(stations, FSItemC::MEASUREMENT, i_pJobName, FSItemC::FS_STATION, FSItemIteratorC::HIDE_DELETED);
-    m_bHasStations = stations.total() > 0;
+    const FSIndexIteratorC stations(i_pJobName, FSItemC::MEASUREMENT, {FSItemC::FS_STATION},
+                                    FSItemIteratorC::HIDE_DELETED);
+    m_bHasStations = !stations.isAtEnd();
 }
 
 bool PomuMeteoCursorC::isValid() const
@@ -877,8 +881,8 @@ std::int16_t PomuWriterC::writeConfigs()
         instrument.m_dAddConst = converted(readDouble(SYS_ADD_CONST), CONV_DISTANCE, units.m_lLinear);
         rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", 0, instrument.m_szName, "", instrument.m_dAddConst);
     }
-    FSItemIteratorC& measurements = instrument.m_measurements;
-    for (; rc == 0 && !atEnd(measurements); measurements.next()) {
+    FSIndexIteratorC& measurements = instrument.m_measurements;
+    for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
         FSMeasurementC measurement;
         FSCorrectionsC corrections;
         if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
@@ -961,16 +965,9 @@ std::int16_t PomuWriterC::writeSetups()
     };
     std::vector<FSAddressC> stations;
     std::vector<RowS> rows;
-    FSItemIteratorC records;
-    records.setFileType(FSItemC::MEASUREMENT);
-    records.setJobName(jobName);
-    records.clearTypeFilter();
-    records.addTypeFilter(FSItemC::FS_STATION);
-    records.addTypeFilter(FSItemC::FS_MEASUREMENT);
-    records.setDeletedFilter(FSItemIteratorC::SHOW_ALL);
-    records.setWrap(false);
-    records.start(false);
-    for (; !atEnd(records); records.next()) {
+    FSIndexIteratorC records(jobName, FSItemC::MEASUREMENT, {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT},
+                             FSItemIteratorC::SHOW_ALL);
+    for (; !records.isAtEnd(); records.next()) {
         const FSAddressC address = records.current();
         if (FSItemC::getItemType(address) == FSItemC::FS_STATION) {
             FSStationC station;
