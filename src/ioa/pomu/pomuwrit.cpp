@@ -888,13 +888,15 @@ std::int16_t PomuWriterC::writeConfigs()
         if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
             continue;
         }
+        // A configuration listed already needs no record read: most
+        // measurements share their station's corrections. A full table takes
+        // no more configurations: SLOPE could not number them.
         const FSAddressC corrAddress = measurement.getCorrectionsRecId();
-        if (!corrections.restore(corrAddress) || corrections.isLogDeleted()) {
+        const std::int32_t key = recordNumber(corrAddress);
+        if (configOf(key) != 0 || s_usConfigCount >= MAX_CONFIGS) {
             continue;
         }
-        const std::int32_t key = recordNumber(corrAddress);
-        // A full table takes no more configurations: SLOPE could not number them.
-        if (configOf(key) != 0 || s_usConfigCount >= MAX_CONFIGS) {
+        if (!corrections.restore(corrAddress) || corrections.isLogDeleted()) {
             continue;
         }
         s_alConfigs[s_usConfigCount++] = key;
@@ -908,7 +910,17 @@ std::int16_t PomuWriterC::writeConfigs()
 
 namespace {
 
-std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_address, const UnitsS& i_units)
+// The corrections record that the last slope row read: the rows of a
+// station share one.
+struct SlopeCorrectionsS {
+    bool m_bRead = false;
+    FSAddressC m_address;
+    bool m_bRestored = false;
+    double m_dPpm = HUGE_VAL;
+};
+
+std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_address, const UnitsS& i_units,
+                           SlopeCorrectionsS& io_corrections)
 {
     double hz = io_measurement.getHz();
     const double v = io_measurement.getV();
@@ -922,11 +934,17 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
     const double sDist = io_measurement.getIsDistanceAvailable() ? io_measurement.getSlopeDist() : 0.0;
     double refHt = HUGE_VAL;
     double ppm = HUGE_VAL;
-    FSCorrectionsC corrections;
     const FSAddressC corrAddress = io_measurement.getCorrectionsRecId();
-    if (corrections.restore(corrAddress)) {
+    if (!io_corrections.m_bRead || !(io_corrections.m_address == corrAddress)) {
+        FSCorrectionsC corrections;
+        io_corrections.m_bRead = true;
+        io_corrections.m_address = corrAddress;
+        io_corrections.m_bRestored = corrections.restore(corrAddress);
+        io_corrections.m_dPpm = io_corrections.m_bRestored ? corrections.getValue(CORR_522) : HUGE_VAL;
+    }
+    if (io_corrections.m_bRestored) {
         refHt = io_measurement.getReflectorHeight();
-        ppm = corrections.getValue(CORR_522);
+        ppm = io_corrections.m_dPpm;
         const std::uint16_t cfgNo = configOf(recordNumber(corrAddress));
         if (cfgNo != 0) {
             s_usCfgNo = cfgNo;
@@ -991,6 +1009,7 @@ std::int16_t PomuWriterC::writeSetups()
                      [](const RowS& i_a, const RowS& i_b) { return i_a.station < i_b.station; });
 
     std::int16_t rc = 0;
+    SlopeCorrectionsS corrections;
     auto pRow = rows.cbegin();
     for (std::size_t n = 0; rc == 0 && n < stations.size(); ++n) {
         FSStationC station;
@@ -1006,7 +1025,7 @@ std::int16_t PomuWriterC::writeSetups()
         for (; rc == 0 && pRow != rows.cend() && pRow->station == n; ++pRow) {
             FSMeasurementC measurement;
             if (measurement.restore(pRow->measurement)) {
-                rc = writeSlopeRow(measurement, pRow->measurement, units);
+                rc = writeSlopeRow(measurement, pRow->measurement, units, corrections);
             }
         }
         endSection(POMU_SLOPE);
