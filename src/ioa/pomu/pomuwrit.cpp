@@ -255,6 +255,15 @@ SourceS sourceOf(std::int32_t i_lVariant)
     }
 }
 
+// A measurement's related record, which follows from the measurement's
+// place in the job: found without reading the measurement.
+FSAddressC relatedOf(const FSAddressC& i_measurement, std::uint8_t i_ucType)
+{
+    FSAddressC found;
+    FSFieldBookC::findRelated(i_measurement, i_ucType, found);
+    return found;
+}
+
 // The walk over the records of a POINTS variant.
 FSIndexIteratorC recordsOf(const char* i_pJobName, std::int32_t i_lVariant, int i_nDeletedFilter)
 {
@@ -816,13 +825,14 @@ std::int16_t PomuWriterC::writeMeteo()
     // each station whose correction record has not had one.
     PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED);
     for (; meteo.hasStations() && rc == 0 && !measurements.isAtEnd(); measurements.next()) {
-        FSMeasurementC measurement;
-        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
-            continue;
-        }
-        const FSAddressC stationAddress = measurement.getStationRecId();
+        // Only the first measurement of a station is read.
+        const FSAddressC stationAddress = relatedOf(measurements.current(), FSItemC::FS_STATION);
         const std::int32_t station = recordNumber(stationAddress);
         if (station == meteo.m_lLastStation) {
+            continue;
+        }
+        FSMeasurementC measurement;
+        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
             continue;
         }
         meteo.m_lLastStation = station;
@@ -883,17 +893,17 @@ std::int16_t PomuWriterC::writeConfigs()
     }
     FSIndexIteratorC& measurements = instrument.m_measurements;
     for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
-        FSMeasurementC measurement;
-        FSCorrectionsC corrections;
-        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
-            continue;
-        }
         // A configuration listed already needs no record read: most
         // measurements share their station's corrections. A full table takes
         // no more configurations: SLOPE could not number them.
-        const FSAddressC corrAddress = measurement.getCorrectionsRecId();
+        const FSAddressC corrAddress = relatedOf(measurements.current(), FSItemC::FS_CORRECTIONS);
         const std::int32_t key = recordNumber(corrAddress);
         if (configOf(key) != 0 || s_usConfigCount >= MAX_CONFIGS) {
+            continue;
+        }
+        FSMeasurementC measurement;
+        FSCorrectionsC corrections;
+        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
             continue;
         }
         if (!corrections.restore(corrAddress) || corrections.isLogDeleted()) {
@@ -994,12 +1004,14 @@ std::int16_t PomuWriterC::writeSetups()
             }
             continue;
         }
-        FSMeasurementC measurement;
-        if (!measurement.restore(address) || measurement.isLogDeleted() || measurement.getFlag100()) {
+        // Deleted and marked measurements have no row. The measurement is not
+        // read here: its station follows from its place, and one that does
+        // not read is passed over when its row is written.
+        if (!FSItemIteratorC::stateAccepts(address, FSItemIteratorC::HIDE_DELETED_AND_MARKED)) {
             continue;
         }
         // A measurement links to a station before it: most often the last one met.
-        const FSAddressC link = measurement.getStationRecId();
+        const FSAddressC link = relatedOf(address, FSItemC::FS_STATION);
         const auto found = std::find(stations.rbegin(), stations.rend(), link);
         if (found != stations.rend()) {
             rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, address});
