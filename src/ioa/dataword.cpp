@@ -105,16 +105,21 @@ std::int16_t publishDateTimeWords(const DateTimeC* i_pTimeStamp, std::uint8_t i_
     if (i_pTimeStamp == nullptr) {
         return NO_RECORD;
     }
-    // An invalid stamp gives the getters' markers, published as they are.
-    const short year = i_pTimeStamp->getYear();
+    // The parts converted once, not once per word; an invalid stamp gives
+    // the getters' markers, published as they are.
+    DateTimeC::PartsT parts = *i_pTimeStamp->getParts();
+    if (!DateTimeC::checkParts(parts)) {
+        parts = {i_pTimeStamp->getYear(), i_pTimeStamp->getMonth(),  i_pTimeStamp->getDay(),
+                 i_pTimeStamp->getHour(), i_pTimeStamp->getMinute(), i_pTimeStamp->getSecond()};
+    }
     const struct {
         std::uint16_t m_usId;
         double m_dValue;
     } words[] = {
-        {111, static_cast<double>(i_pTimeStamp->getSecond())}, {112, static_cast<double>(i_pTimeStamp->getMinute())},
-        {114, static_cast<double>(i_pTimeStamp->getHour())},   {121, static_cast<double>(i_pTimeStamp->getDay())},
-        {122, static_cast<double>(i_pTimeStamp->getMonth())},  {123, static_cast<double>(year % 100)},
-        {124, static_cast<double>(year)},
+        {111, static_cast<double>(parts.second)}, {112, static_cast<double>(parts.minute)},
+        {114, static_cast<double>(parts.hour)},   {121, static_cast<double>(parts.day)},
+        {122, static_cast<double>(parts.month)},  {123, static_cast<double>(parts.year % 100)},
+        {124, static_cast<double>(parts.year)},
     };
     std::int16_t rc = 0;
     for (const auto& word : words) {
