@@ -184,6 +184,7 @@ struct DigitsS {
 std::string digitRun(const DigitsS& i_digits, int i_top, int i_bottom, bool i_bNoRounding, bool* o_pCarry)
 {
     std::string run;
+    run.reserve(static_cast<std::size_t>(std::max(i_top - i_bottom + 2, 0)));
     for (int weight = i_top; weight >= i_bottom; --weight) {
         run += static_cast<char>('0' + i_digits.at(weight));
     }
@@ -208,8 +209,8 @@ std::string fixedForm(const DigitsS& i_digits, int i_fraction, bool i_bNoRoundin
     const int top = i_digits.exponent > 0 ? i_digits.exponent : 0;
     bool bCarry = false;
     std::string run = digitRun(i_digits, top, -i_fraction, i_bNoRounding, &bCarry);
-    const std::size_t integerDigits = run.size() - static_cast<std::size_t>(i_fraction);
-    return run.substr(0, integerDigits) + "." + run.substr(integerDigits);
+    run.insert(run.size() - static_cast<std::size_t>(i_fraction), 1, '.');
+    return run;
 }
 
 std::string exponentForm(const DigitsS& i_digits, int i_fraction, bool i_bNoRounding, char i_letter)
@@ -289,8 +290,13 @@ std::string FrtFormatterC::formatDouble(double i_value, char i_conversion, int i
     const DigitsS digits(value);
     const char letter = i_conversion == 'g' ? 'g' : (i_bCapitals ? 'E' : 'e');
     if (i_conversion == 'f') {
+        // Digits and a point only: without a fraction the point goes, even
+        // with the '#' flag.
         std::string text = fixedForm(digits, i_precision, i_bNoRounding);
-        return i_precision == 0 ? tidy(text, false, false) : tidy(text, false, i_bAlternate);
+        if (i_precision == 0) {
+            text.pop_back();
+        }
+        return text;
     }
     if (i_conversion == 'e') {
         return tidy(exponentForm(digits, i_precision, i_bNoRounding, letter), false, i_bAlternate);
