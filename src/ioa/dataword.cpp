@@ -8,6 +8,7 @@
 #include "appl/com/unittext.h"
 #include "ioa/frtformat.h"
 #include "lib_mmi/datetime.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "plat/debug.h"
@@ -106,16 +107,21 @@ std::int16_t publishDateTimeWords(const DateTimeC* i_pTimeStamp, std::uint8_t i_
     if (i_pTimeStamp == nullptr) {
         return NO_RECORD;
     }
-    // An invalid stamp gives the getters' markers, published as they are.
-    const short year = i_pTimeStamp->getYear();
+    // The parts converted once, not once per word; an invalid stamp gives
+    // the getters' markers, published as they are.
+    DateTimeC::PartsT parts = *i_pTimeStamp->getParts();
+    if (!DateTimeC::checkParts(parts)) {
+        parts = {DateTimeC::YEAR_INVALID, DateTimeC::MONTH_INVALID,  DateTimeC::DAY_INVALID,
+                 DateTimeC::HOUR_INVALID, DateTimeC::MINUTE_INVALID, DateTimeC::SECOND_INVALID};
+    }
     const struct {
         std::uint16_t m_usId;
         double m_dValue;
     } words[] = {
-        {111, static_cast<double>(i_pTimeStamp->getSecond())}, {112, static_cast<double>(i_pTimeStamp->getMinute())},
-        {114, static_cast<double>(i_pTimeStamp->getHour())},   {121, static_cast<double>(i_pTimeStamp->getDay())},
-        {122, static_cast<double>(i_pTimeStamp->getMonth())},  {123, static_cast<double>(year % 100)},
-        {124, static_cast<double>(year)},
+        {111, static_cast<double>(parts.second)}, {112, static_cast<double>(parts.minute)},
+        {114, static_cast<double>(parts.hour)},   {121, static_cast<double>(parts.day)},
+        {122, static_cast<double>(parts.month)},  {123, static_cast<double>(parts.year % 100)},
+        {124, static_cast<double>(parts.year)},
     };
     std::int16_t rc = 0;
     for (const auto& word : words) {
@@ -133,11 +139,62 @@ std::int16_t publishCounterWords(double i_dRecordCounter, double i_dLineCounter,
     return rc != 0 ? rc : setNumberWord(312, i_dLineCounter, 3, 3, i_mode);
 }
 
+namespace {
+
+// A Hz direction text as narrowed from the package: a job export publishes
+// one with every measurement, and narrowing a package text cost more than
+// the rest of the record's words. It serves while the package holds the
+// same characters under the text's id.
+struct HzTextS {
+    static constexpr std::size_t RAW_MAX = 2 * (WStringC::MAXLEN + 1);
+    std::uint8_t m_raw[RAW_MAX] = {};
+    std::size_t m_rawSize = 0; // 0: nothing narrowed yet
+    char m_szText[WStringC::MAXLEN + 1] = {};
+};
+
+// The bytes of a package text (16-bit units) with its terminator, at most
+// one unit more than a string holds.
+std::size_t rawTextSize(const std::uint8_t* i_pRaw)
+{
+    std::size_t size = 0;
+    while (size < HzTextS::RAW_MAX) {
+        const bool bEnd = i_pRaw[size] == 0 && i_pRaw[size + 1] == 0;
+        size += 2;
+        if (bEnd) {
+            break;
+        }
+    }
+    return size;
+}
+
+} // namespace
+
 void getHzDirectionText(char* o_pText, unsigned i_size, bool i_bFlag)
 {
-    const RStringC text(i_bFlag ? TXT_HZ_LEFT : TXT_HZ_RIGHT);
-    if (!text.getString(o_pText, i_size) && i_size > 0) {
-        o_pText[0] = '\0';
+    if (i_size == 0) {
+        return;
+    }
+    o_pText[0] = '\0';
+    const UIDescriptionC::TxtIdT id = i_bFlag ? TXT_HZ_LEFT : TXT_HZ_RIGHT;
+    // A text the package lacks reads as the empty text.
+    const std::uint8_t* pRaw = MmiC::s_uiDesc.getTxt(id);
+    if (pRaw == nullptr) {
+        return;
+    }
+    static HzTextS s_texts[2];
+    HzTextS& cached = s_texts[i_bFlag ? 1 : 0];
+    const std::size_t rawSize = rawTextSize(pRaw);
+    if (rawSize != cached.m_rawSize || std::memcmp(pRaw, cached.m_raw, rawSize) != 0) {
+        const RStringC text(id);
+        if (!text.getString(cached.m_szText, sizeof cached.m_szText)) {
+            cached.m_szText[0] = '\0';
+        }
+        std::memcpy(cached.m_raw, pRaw, rawSize);
+        cached.m_rawSize = rawSize;
+    }
+    // A buffer too small for the text gets none of it.
+    if (std::strlen(cached.m_szText) < i_size) {
+        std::memcpy(o_pText, cached.m_szText, std::strlen(cached.m_szText) + 1);
     }
 }
 

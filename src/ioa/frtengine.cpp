@@ -1,6 +1,8 @@
 #include "ioa/frtengine.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -164,34 +166,16 @@ private:
 // Twelve significant digits of a non-negative number and its decimal
 // exponent: value = d0.d1d2... x 10^exponent.
 struct DigitsS {
-    int digits[12] = {};
+    int digits[FrtFormatterC::SIGNIFICANT_DIGITS] = {};
     int exponent = 0;
 
-    explicit DigitsS(double i_value)
-    {
-        if (i_value == 0.0) {
-            return;
-        }
-        char text[32];
-        std::snprintf(text, sizeof(text), "%.11e", i_value);
-        int n = 0;
-        const char* p = text;
-        for (; *p != 'e' && n < 12; ++p) {
-            if (*p >= '0' && *p <= '9') {
-                digits[n++] = *p - '0';
-            }
-        }
-        while (*p != 'e') {
-            ++p;
-        }
-        exponent = std::atoi(p + 1);
-    }
+    explicit DigitsS(double i_value) { exponent = FrtFormatterC::significantDigits(i_value, digits); }
 
     // The digit of weight 10^i_weight.
     int at(int i_weight) const
     {
         const int index = exponent - i_weight;
-        return index >= 0 && index < 12 ? digits[index] : 0;
+        return index >= 0 && index < FrtFormatterC::SIGNIFICANT_DIGITS ? digits[index] : 0;
     }
 };
 
@@ -200,6 +184,7 @@ struct DigitsS {
 std::string digitRun(const DigitsS& i_digits, int i_top, int i_bottom, bool i_bNoRounding, bool* o_pCarry)
 {
     std::string run;
+    run.reserve(static_cast<std::size_t>(std::max(i_top - i_bottom + 2, 0)));
     for (int weight = i_top; weight >= i_bottom; --weight) {
         run += static_cast<char>('0' + i_digits.at(weight));
     }
@@ -224,8 +209,8 @@ std::string fixedForm(const DigitsS& i_digits, int i_fraction, bool i_bNoRoundin
     const int top = i_digits.exponent > 0 ? i_digits.exponent : 0;
     bool bCarry = false;
     std::string run = digitRun(i_digits, top, -i_fraction, i_bNoRounding, &bCarry);
-    const std::size_t integerDigits = run.size() - static_cast<std::size_t>(i_fraction);
-    return run.substr(0, integerDigits) + "." + run.substr(integerDigits);
+    run.insert(run.size() - static_cast<std::size_t>(i_fraction), 1, '.');
+    return run;
 }
 
 std::string exponentForm(const DigitsS& i_digits, int i_fraction, bool i_bNoRounding, char i_letter)
@@ -237,8 +222,14 @@ std::string exponentForm(const DigitsS& i_digits, int i_fraction, bool i_bNoRoun
         run.pop_back();
         ++exponent;
     }
-    char tail[16];
-    std::snprintf(tail, sizeof(tail), "%c%c%02d", i_letter, exponent < 0 ? '-' : '+', std::abs(exponent));
+    // The exponent as "%02d" prints it: two digits at least.
+    const int magnitude = std::abs(exponent);
+    std::string tail{i_letter, exponent < 0 ? '-' : '+'};
+    if (magnitude >= 100) {
+        tail += static_cast<char>('0' + magnitude / 100);
+    }
+    tail += static_cast<char>('0' + magnitude / 10 % 10);
+    tail += static_cast<char>('0' + magnitude % 10);
     return run.substr(0, 1) + "." + run.substr(1) + tail;
 }
 
@@ -269,6 +260,29 @@ bool isSignedConversion(char i_conversion)
 
 } // namespace
 
+int FrtFormatterC::significantDigits(double i_value, int (&o_digits)[SIGNIFICANT_DIGITS])
+{
+    std::fill(std::begin(o_digits), std::end(o_digits), 0);
+    if (!std::isfinite(i_value) || i_value == 0.0) {
+        return 0;
+    }
+    // The library's exact conversion gives the digits of printf's "%.11e"
+    // (the nearest, ties to even) at a fraction of printf's cost, which
+    // bounded the export of a job: "d.ddddddddddde-dd".
+    char text[40];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof(text) - 1, std::fabs(i_value),
+                                                      std::chars_format::scientific, SIGNIFICANT_DIGITS - 1);
+    if (result.ec != std::errc()) {
+        return 0;
+    }
+    *result.ptr = '\0';
+    o_digits[0] = text[0] - '0';
+    for (int n = 1; n < SIGNIFICANT_DIGITS; ++n) {
+        o_digits[n] = text[n + 1] - '0';
+    }
+    return std::atoi(text + SIGNIFICANT_DIGITS + 2);
+}
+
 std::string FrtFormatterC::formatDouble(double i_value, char i_conversion, int i_precision, bool i_bCapitals,
                                         bool i_bAlternate, bool i_bStripZeros, bool i_bNoRounding)
 {
@@ -276,8 +290,13 @@ std::string FrtFormatterC::formatDouble(double i_value, char i_conversion, int i
     const DigitsS digits(value);
     const char letter = i_conversion == 'g' ? 'g' : (i_bCapitals ? 'E' : 'e');
     if (i_conversion == 'f') {
+        // Digits and a point only: without a fraction the point goes, even
+        // with the '#' flag.
         std::string text = fixedForm(digits, i_precision, i_bNoRounding);
-        return i_precision == 0 ? tidy(text, false, false) : tidy(text, false, i_bAlternate);
+        if (i_precision == 0) {
+            text.pop_back();
+        }
+        return text;
     }
     if (i_conversion == 'e') {
         return tidy(exponentForm(digits, i_precision, i_bNoRounding, letter), false, i_bAlternate);

@@ -106,8 +106,13 @@ constexpr auto APPL_RESULT = FSValueRecordC::layout({F::text(1), F::value(1), F:
 
 bool FSFieldBookC::findRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& o_address)
 {
+    return findRelated(i_record.getRecId(), i_nType, o_address);
+}
+
+bool FSFieldBookC::findRelated(const FSAddressC& i_recId, std::uint8_t i_nType, FSAddressC& o_address)
+{
     o_address.setInvalid();
-    const FSAddressC recId = i_record.getRecId();
+    const FSAddressC recId = i_recId;
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
     if (!QUARLO_ASSERT(pFBM!=0) || !FSItemC::isRecordType(i_nType) || !recId.isValid()) {
         return false;

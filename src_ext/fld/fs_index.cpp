@@ -193,3 +193,85 @@ FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
     index.refresh();
     return index;
 }
+
+// ---------------------------------------------------------------------------
+// FSIndexIteratorC
+
+FSIndexIteratorC::FSIndexIteratorC(const char* i_pName, std::uint32_t i_nTag,
+                                   std::initializer_list<std::uint8_t> i_types, int i_nStateMode)
+    : m_nTag(i_nTag), m_nStateMode(i_nStateMode)
+{
+    if (i_pName != nullptr) {
+        std::strncpy(m_szName, i_pName, FlashBlockC::MAX_NAME);
+    }
+    for (const std::uint8_t nType : i_types) {
+        if (QUARLO_ASSERT(m_nTypes < MAX_TYPES)) {
+            m_types[m_nTypes++] = nType;
+        }
+    }
+    rewind();
+}
+
+bool FSIndexIteratorC::isValid() const
+{
+    return m_nTypes >= 0 && m_nTypes <= MAX_TYPES && m_nStateMode >= FSItemIteratorC::SHOW_ALL &&
+           m_nStateMode <= FSItemIteratorC::HIDE_DELETED_AND_MARKED;
+}
+
+const FSFileIndexC& FSIndexIteratorC::index()
+{
+    const FSFileIndexC& fileIndex = FSFileIndexC::shared(m_szName, m_nTag);
+    if (&fileIndex != m_pIndex || fileIndex.buildCount() != m_nIndexBuilds) {
+        // Built anew (or handed out from another slot): ordinals from before
+        // no longer hold, the record's address does.
+        m_pIndex = &fileIndex;
+        m_nIndexBuilds = fileIndex.buildCount();
+        m_nOrdinal = fileIndex.ordinalOf(m_current);
+        if (m_nOrdinal < 0) {
+            m_current = FSAddressC();
+        }
+    }
+    return fileIndex;
+}
+
+void FSIndexIteratorC::seek(const FSFileIndexC& i_index, int i_nOrdinal)
+{
+    m_current = FSAddressC();
+    m_nOrdinal = -1;
+    for (int from = i_nOrdinal;;) {
+        int found = -1;
+        for (int t = 0; t < m_nTypes; ++t) {
+            const int ordinal = i_index.firstOfTypeFrom(m_types[t], from);
+            if (ordinal >= 0 && (found < 0 || ordinal < found)) {
+                found = ordinal;
+            }
+        }
+        if (found < 0) {
+            return;
+        }
+        const FSAddressC address = i_index.address(found);
+        if (FSItemIteratorC::stateAccepts(address, m_nStateMode)) {
+            m_current = address;
+            m_nOrdinal = found;
+            return;
+        }
+        from = found + 1;
+    }
+}
+
+void FSIndexIteratorC::rewind()
+{
+    m_current = FSAddressC();
+    seek(index(), 0);
+}
+
+void FSIndexIteratorC::next()
+{
+    if (isAtEnd()) {
+        return;
+    }
+    const FSFileIndexC& fileIndex = index();
+    if (!isAtEnd()) {
+        seek(fileIndex, m_nOrdinal + 1);
+    }
+}

@@ -446,6 +446,11 @@ bool FSItemIteratorC::acceptsType(std::uint8_t i_nType) const
 
 bool FSItemIteratorC::acceptsState(const FSAddressC& i_address) const
 {
+    return stateAccepts(i_address, m_nStateMode);
+}
+
+bool FSItemIteratorC::stateAccepts(const FSAddressC& i_address, int i_nMode)
+{
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
     std::uint16_t flags = 0;
     if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecordFlags(i_address, flags)) {
@@ -453,7 +458,7 @@ bool FSItemIteratorC::acceptsState(const FSAddressC& i_address) const
     }
     const bool bDeleted = (flags & FlashBlockC::REC_DELETED) != 0;
     const bool bMarked = (flags & FlashBlockC::REC_MARKED) != 0;
-    switch (m_nStateMode) {
+    switch (i_nMode) {
     case HIDE_DELETED:
         return !bDeleted;
     case HIDE_MARKED:

@@ -18,6 +18,9 @@ public:
     // point code (13) of a measurement, the next or else the previous code
     // record, when it carries the measurement's point id.
     static bool findRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& o_address);
+    // The same for the record stored at an address, without reading it: a
+    // record's related records follow from its place in its file.
+    static bool findRelated(const FSAddressC& i_recId, std::uint8_t i_nType, FSAddressC& o_address);
     // The cached address while it is valid, else a search that fills it.
     static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);
 };

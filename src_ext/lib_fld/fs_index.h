@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "lib_fld/block.h"
@@ -83,4 +84,47 @@ private:
     std::vector<int> m_byType[FSItemC::FS_LAST_TYPE + 1];
     // The ordinal ordinalOf found last.
     mutable int m_nLastOrdinal = -1;
+};
+
+// Walks the records of a few types of one file in file order through the
+// file's shared index, with one of the item iterators' state filters: a
+// walk meets only the records of its types, where an item iterator reads
+// every record of the file to find them. An export that walks a job once
+// per section so costs each section its own records.
+//
+// Each step asks the shared index afresh, so records stored during a walk
+// are met when they are of its types; when the index is built anew (a
+// record deleted or written over), the walk goes on after the record it
+// stands at, or ends when that record is gone.
+class FSIndexIteratorC {
+public:
+    static constexpr int MAX_TYPES = 4;
+
+    FSIndexIteratorC(const char* i_pName, std::uint32_t i_nTag, std::initializer_list<std::uint8_t> i_types,
+                     int i_nStateMode);
+
+    bool isValid() const;
+
+    // Back to the first accepted record.
+    void rewind();
+    bool isAtEnd() const { return !m_current.isValid(); }
+    // The record the walk stands at; invalid at the end.
+    FSAddressC current() const { return m_current; }
+    void next();
+
+private:
+    // To the first accepted record of the walk's types from the ordinal on.
+    void seek(const FSFileIndexC& i_index, int i_nOrdinal);
+    // The index of the file, with the ordinal of the current record in it.
+    const FSFileIndexC& index();
+
+    char m_szName[FlashBlockC::MAX_NAME + 1] = {};
+    std::uint32_t m_nTag;
+    std::uint8_t m_types[MAX_TYPES] = {};
+    int m_nTypes = 0;
+    int m_nStateMode;
+    FSAddressC m_current;
+    int m_nOrdinal = -1;
+    const FSFileIndexC* m_pIndex = nullptr;
+    int m_nIndexBuilds = 0;
 };

@@ -327,6 +327,10 @@ public:
     // Moves to the first or last record without counting.
     void restart(bool i_bAtEnd);
 
+    // Whether the record's flags pass a state filter (StateFilterT); a
+    // record whose flags cannot be read passes none.
+    static bool stateAccepts(const FSAddressC& i_address, int i_nMode);
+
     // Compares a point id or code with a pattern in which '*' stands for any
     // one character (and, at the end of the text, for none). 0 is a match.
     static int matchId(const char* i_pPattern, const char* i_pText, int i_nLength, int i_nFlag = 0);

@@ -38,6 +38,16 @@ TEST_F(FieldBookTest, MeasurementsFindTheirNearestEarlierStationAndCorrections)
     // Reusing the object for another record forgets the first one's relations.
     ASSERT_TRUE(second.restore(m1));
     EXPECT_EQ(s1, second.getStationRecId());
+
+    // The same from a record's address alone, without reading the record.
+    FSAddressC found;
+    EXPECT_TRUE(FSFieldBookC::findRelated(m2, FSItemC::FS_STATION, found));
+    EXPECT_EQ(s2, found);
+    EXPECT_TRUE(FSFieldBookC::findRelated(m1, FSItemC::FS_CORRECTIONS, found));
+    EXPECT_EQ(c1, found);
+    EXPECT_FALSE(FSFieldBookC::findRelated(m1, FSItemC::FS_ORIENTATION_RESULT, found));
+    EXPECT_FALSE(FSFieldBookC::findRelated(FSAddressC(), FSItemC::FS_STATION, found));
+    EXPECT_FALSE(found.isValid());
 }
 
 TEST_F(FieldBookTest, RelationsStayInsideTheRecordsFile)

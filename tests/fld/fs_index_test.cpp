@@ -177,4 +177,102 @@ TEST_F(FileIndexTest, AnErasedJobOrAStorageStartedAgainLeavesNothingBehind)
     EXPECT_FALSE(index.lastLive(FSItemC::FS_STATION).isValid()) << "the old address " << again.getIndex();
 }
 
+// The walk over a few types through the index meets the records that an
+// item iterator with the same type and state filters meets, in its order.
+TEST_F(FileIndexTest, IndexWalkMeetsWhatAnItemIteratorMeetsForEveryFilter)
+{
+    // Some records of each type deleted, some marked.
+    auto change = [](auto& io_record, const FSAddressC& i_address, int i_n) {
+        ASSERT_TRUE(io_record.restore(i_address));
+        if (i_n % 7 == 3) {
+            ASSERT_TRUE(io_record.logDelete());
+        } else if (i_n % 11 == 5) {
+            io_record.setFlag100(true);
+        }
+    };
+    for (int n = 0; n < 1300; ++n) {
+        const std::uint8_t type =
+            n % 53 == 0 ? FSItemC::FS_STATION : n % 31 == 0 ? FSItemC::FS_CORRECTIONS : FSItemC::FS_MEASUREMENT;
+        const FSAddressC address = store("A", type, n);
+        if (n % 400 == 0) {
+            store("B", FSItemC::FS_MEASUREMENT, n);
+        }
+        FSStationC station;
+        FSCorrectionsC corrections;
+        FSMeasurementC measurement;
+        if (type == FSItemC::FS_STATION) {
+            change(station, address, n);
+        } else if (type == FSItemC::FS_CORRECTIONS) {
+            change(corrections, address, n);
+        } else {
+            change(measurement, address, n);
+        }
+    }
+    const std::vector<std::vector<std::uint8_t>> typeSets = {
+        {FSItemC::FS_STATION},
+        {FSItemC::FS_MEASUREMENT},
+        {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT},
+        {FSItemC::FS_ORIENTATION_RESULT},
+    };
+    for (const int mode : {FSItemIteratorC::SHOW_ALL, FSItemIteratorC::HIDE_DELETED, FSItemIteratorC::HIDE_MARKED,
+                           FSItemIteratorC::HIDE_DELETED_AND_MARKED}) {
+        for (const std::vector<std::uint8_t>& types : typeSets) {
+            FSItemIteratorC items;
+            items.setFileType(FSItemC::MEASUREMENT);
+            items.setJobName("A");
+            for (const std::uint8_t type : types) {
+                items.addTypeFilter(type);
+            }
+            items.setDeletedFilter(mode);
+            items.setWrap(false);
+            items.start(false);
+            std::vector<FSAddressC> expected;
+            for (; items.position() != 0; items.next()) {
+                expected.push_back(items.current());
+            }
+            // A type given twice is walked once.
+            FSIndexIteratorC walk("A", FSItemC::MEASUREMENT, {types.front(), types.back()}, mode);
+            std::vector<FSAddressC> met;
+            for (; !walk.isAtEnd(); walk.next()) {
+                met.push_back(walk.current());
+            }
+            EXPECT_EQ(expected, met) << "filter " << mode << ", first type " << int{types.front()};
+            walk.rewind();
+            EXPECT_EQ(expected.empty() ? FSAddressC() : expected.front(), walk.current()) << "back at the start";
+        }
+    }
+}
+
+// A walk over a job that changes under it: a record stored meanwhile is
+// met, a record deleted ahead is passed over once the index is built anew,
+// and an erased job ends the walk instead of handing out stale addresses.
+TEST_F(FileIndexTest, IndexWalkFollowsTheFileAsItChanges)
+{
+    std::vector<FSAddressC> stations;
+    for (int n = 0; n < 6; ++n) {
+        stations.push_back(store("A", FSItemC::FS_STATION, n));
+        store("A", FSItemC::FS_MEASUREMENT, n);
+    }
+    FSIndexIteratorC walk("A", FSItemC::MEASUREMENT, {FSItemC::FS_STATION}, FSItemIteratorC::HIDE_DELETED);
+    walk.next();
+    ASSERT_EQ(stations[1], walk.current());
+
+    FSStationC ahead;
+    ASSERT_TRUE(ahead.restore(stations[2]));
+    ASSERT_TRUE(ahead.logDelete());
+    const FSAddressC added = store("A", FSItemC::FS_STATION, 6);
+    std::vector<FSAddressC> rest;
+    for (walk.next(); !walk.isAtEnd(); walk.next()) {
+        rest.push_back(walk.current());
+    }
+    EXPECT_EQ(std::vector<FSAddressC>({stations[3], stations[4], stations[5], added}), rest);
+
+    walk.rewind();
+    ASSERT_EQ(stations[0], walk.current());
+    ASSERT_TRUE(FlashBlockManagerC::get()->eraseFiles("A", FSItemC::MEASUREMENT));
+    walk.next();
+    EXPECT_TRUE(walk.isAtEnd());
+    EXPECT_FALSE(walk.current().isValid());
+}
+
 } // namespace

@@ -3,9 +3,15 @@
 // lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "frt_fixture.h"
 #include "ioa/frtengine.h"
@@ -151,6 +157,82 @@ TEST_F(FrtEngine, NumbersFollowTheFormatsDigitRules)
     EXPECT_EQ(FrtFormatterC::formatDouble(-123456789012345.0, 'f', 0, false, false, false, false),
               "123456789012000");
     EXPECT_EQ(FrtFormatterC::formatDouble(9.99999999999e20, 'g', 3, false, false, true, false), "1g+21");
+}
+
+// Every number the engine prints starts from twelve significant digits,
+// which must be those of the C library's "%.11e": the same nearest digits,
+// an exact half at the twelfth digit going to the even one, a carry into
+// the next power of ten, and the ends of the double range.
+TEST(FrtDigits, SignificantDigitsAreThoseOfPrintf)
+{
+    std::vector<double> values = {
+        0.5, 1.0, 2.5, 0.1, 1.0 / 3.0, 2.0 / 3.0, 0.001, 0.0005, 123.4565, 1234.5675, 1000.0005, 2000.0125,
+        // Exact halves at the twelfth digit.
+        100000000000.5, 100000000001.5, 100000000002.5, 274877906944.5,
+        // Carries into the next power of ten, and just short of one.
+        999999999999.5, 9.999999999995, 9.9999999999949996, 0.099999999999951,
+        1e11, 1e-5, 123456789012345.0, 9.99999999999e20, 5e100, 1e-300,
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(),
+    };
+    // Any bit pattern of a finite double, and coordinates to the millimetre.
+    std::mt19937_64 random(128);
+    for (int n = 0; n < 20000; ++n) {
+        const std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+        values.push_back(static_cast<double>(random() % 10000000000ULL) / 1000.0);
+    }
+    int mismatches = 0;
+    std::string first;
+    for (const double value : values) {
+        for (const double signedValue : {value, -value}) {
+            int digits[FrtFormatterC::SIGNIFICANT_DIGITS];
+            const int exponent = FrtFormatterC::significantDigits(signedValue, digits);
+            std::string got = std::to_string(digits[0]) + ".";
+            for (int n = 1; n < FrtFormatterC::SIGNIFICANT_DIGITS; ++n) {
+                got += std::to_string(digits[n]);
+            }
+            char tail[8];
+            std::snprintf(tail, sizeof tail, "e%+03d", exponent);
+            got += tail;
+            char expected[40];
+            std::snprintf(expected, sizeof expected, "%.11e", std::fabs(signedValue));
+            if (got != expected && mismatches++ == 0) {
+                first = got + " for " + expected;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "first: " << first;
+
+    // No digits at all for what is no number, and none for either zero.
+    for (const double none : {0.0, -0.0, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+        int digits[FrtFormatterC::SIGNIFICANT_DIGITS];
+        EXPECT_EQ(FrtFormatterC::significantDigits(none, digits), 0) << none;
+        EXPECT_EQ(std::count(std::begin(digits), std::end(digits), 0), FrtFormatterC::SIGNIFICANT_DIGITS) << none;
+    }
+}
+
+// The exponent of the 'e' and 'g' forms: two digits at least, three when
+// it needs them, either sign.
+TEST(FrtDigits, ExponentHasTwoDigitsAtLeast)
+{
+    const struct {
+        double value;
+        char conversion;
+        const char* expected;
+    } cases[] = {
+        {1.5e-5, 'e', "1.50e-05"}, {1.5e5, 'e', "1.50e+05"},   {1.0, 'e', "1.00e+00"},
+        {1e100, 'e', "1.00e+100"}, {2.5e-300, 'e', "2.50e-300"}, {9.999e-10, 'e', "1.00e-09"},
+        {1.5e-7, 'g', "1.5g-07"},  {0.0, 'e', "0.00e+00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrtFormatterC::formatDouble(c.value, c.conversion, 2, false, false, true, false), c.expected)
+            << c.value;
+    }
 }
 
 TEST_F(FrtEngine, FormattedLineStaysWithinItsBuffer)

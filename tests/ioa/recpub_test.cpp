@@ -2,7 +2,9 @@
 // and built-in templates handed to the OS's Zemf formatter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,34 @@ TEST_F(DataWordPublishing, MeasurementFlagsAndCoordinateWords)
     measurement.setCorrFlag171(true);
     EXPECT_EQ(0, publishMeasurementWords(&measurement, FRT, false));
     EXPECT_EQ("Hz left", text(635));
+}
+
+// The Hz direction text is narrowed once and kept: it must still follow a
+// package loaded later, with a text of the same length or without the text.
+TEST_F(DataWordPublishing, HzDirectionTextFollowsThePackage)
+{
+    auto hzText = [](bool i_bLeft, unsigned i_size = 32) {
+        char text[32];
+        std::fill(std::begin(text), std::end(text), 'x');
+        getHzDirectionText(text, i_size, i_bLeft);
+        return std::string(text);
+    };
+    EXPECT_EQ("Hz right", hzText(false));
+    EXPECT_EQ("Hz left", hzText(true));
+    EXPECT_EQ("", hzText(false, 8)) << "no room for the terminator: no text";
+    EXPECT_EQ("Hz right", hzText(false, 9));
+
+    support::PackageBuilder renamed;
+    renamed.addText(1822, "Hz rite!").addText(1823, "Hz gauche");
+    loadPackage(renamed);
+    EXPECT_EQ("Hz rite!", hzText(false));
+    EXPECT_EQ("Hz gauche", hzText(true));
+
+    support::PackageBuilder without;
+    without.addText(1823, "Hz gauche");
+    loadPackage(without);
+    EXPECT_EQ("", hzText(false));
+    EXPECT_EQ("Hz gauche", hzText(true));
 }
 
 TEST_F(DataWordPublishing, ZemfMeasurementSetsTheHzDirectionOfItsRecording)

@@ -248,6 +248,23 @@ SourceS sourceOf(std::int32_t i_lVariant)
     }
 }
 
+// A measurement's related record, which follows from the measurement's
+// place in the job: found without reading the measurement.
+FSAddressC relatedOf(const FSAddressC& i_measurement, std::uint8_t i_ucType)
+{
+    FSAddressC found;
+    FSFieldBookC::findRelated(i_measurement, i_ucType, found);
+    return found;
+}
+
+// The walk over the records of a POINTS variant.
+FSIndexIteratorC recordsOf(const char* i_pJobName, std::int32_t i_lVariant, int i_nDeletedFilter)
+{
+    const SourceS source = sourceOf(i_lVariant);
+    return FSIndexIteratorC(i_pJobName, source.m_ulTag, {source.m_ucType},
+                            source.m_bOwnFilter ? FSItemIteratorC::HIDE_DELETED : i_nDeletedFilter);
+}
+
 // Copies a record's coordinates and point id into the row.
 template <class RecordT>
 bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row, bool i_bThirdText)
@@ -328,12 +345,9 @@ std::int16_t getCodeListTemplateId(std::uint16_t* o_pId)
 // Cursors
 
 PomuPointCursorC::PomuPointCursorC(const char* i_pJobName, std::int32_t i_lSource, int i_nDeletedFilter)
-    : m_lSource(i_lSource)
+    : m_lSource(i_lSource), m_records(recordsOf(i_pJobName, i_lSource, i_nDeletedFilter))
 {
-    const SourceS source = sourceOf(i_lSource);
-    configureIterator(m_records, source.m_ulTag, i_pJobName, source.m_ucType,
-                      source.m_bOwnFilter ? FSItemIteratorC::HIDE_DELETED : i_nDeletedFilter);
-    m_bHasRecords = m_records.total() > 0;
+    m_bHasRecords = !m_records.isAtEnd();
 }
 
 bool PomuPointCursorC::isValid() const
@@ -343,7 +357,7 @@ bool PomuPointCursorC::isValid() const
 
 bool PomuPointCursorC::isAtEnd() const
 {
-    return atEnd(m_records);
+    return m_records.isAtEnd();
 }
 
 void PomuPointCursorC::next()
@@ -353,7 +367,7 @@ void PomuPointCursorC::next()
 
 void PomuPointCursorC::rewind()
 {
-    m_records.restart(false);
+    m_records.rewind();
 }
 
 bool PomuPointCursorC::readRow()
@@ -435,14 +449,13 @@ bool PomuCodeCursorC::readEntry()
 }
 
 PomuInstrumentCursorC::PomuInstrumentCursorC(const char* i_pJobName)
+    : m_measurements(i_pJobName, FSItemC::MEASUREMENT, {FSItemC::FS_MEASUREMENT}, FSItemIteratorC::HIDE_DELETED)
 {
     char name[FSItemC::TEXT_SIZE + 1];
     readString(SYS_INSTRUMENT_NAME, name);
     std::snprintf(m_szName, sizeof(m_szName), "%s", name);
     m_lTheoNo = static_cast<std::int32_t>(readDouble(SYS_INSTRUMENT_NO));
-    configureIterator(m_measurements, FSItemC::MEASUREMENT, i_pJobName, FSItemC::FS_MEASUREMENT,
-                      FSItemIteratorC::HIDE_DELETED);
-    m_bHasMeasurements = m_measurements.total() > 0;
+    m_bHasMeasurements = !m_measurements.isAtEnd();
 }
 
 bool PomuInstrumentCursorC::isValid() const
@@ -452,9 +465,9 @@ bool PomuInstrumentCursorC::isValid() const
 
 PomuMeteoCursorC::PomuMeteoCursorC(const char* i_pJobName)
 {
-    FSItemIteratorC stations;
-    configureIterator(stations, FSItemC::MEASUREMENT, i_pJobName, FSItemC::FS_STATION, FSItemIteratorC::HIDE_DELETED);
-    m_bHasStations = stations.total() > 0;
+    const FSIndexIteratorC stations(i_pJobName, FSItemC::MEASUREMENT, {FSItemC::FS_STATION},
+                                    FSItemIteratorC::HIDE_DELETED);
+    m_bHasStations = !stations.isAtEnd();
 }
 
 bool PomuMeteoCursorC::isValid() const
@@ -805,13 +818,14 @@ std::int16_t PomuWriterC::writeMeteo()
     // each station whose correction record has not had one.
     PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED);
     for (; meteo.hasStations() && rc == 0 && !measurements.isAtEnd(); measurements.next()) {
-        FSMeasurementC measurement;
-        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
-            continue;
-        }
-        const FSAddressC stationAddress = measurement.getStationRecId();
+        // Only the first measurement of a station is read.
+        const FSAddressC stationAddress = relatedOf(measurements.current(), FSItemC::FS_STATION);
         const std::int32_t station = recordNumber(stationAddress);
         if (station == meteo.m_lLastStation) {
+            continue;
+        }
+        FSMeasurementC measurement;
+        if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
             continue;
         }
         meteo.m_lLastStation = station;
@@ -870,20 +884,22 @@ std::int16_t PomuWriterC::writeConfigs()
         instrument.m_dAddConst = converted(readDouble(SYS_PRISM_CONSTANT), CONV_DISTANCE, units.m_lLinear);
         rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", 0, instrument.m_szName, "", instrument.m_dAddConst);
     }
-    FSItemIteratorC& measurements = instrument.m_measurements;
-    for (; rc == 0 && !atEnd(measurements); measurements.next()) {
+    FSIndexIteratorC& measurements = instrument.m_measurements;
+    for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
+        // A configuration listed already needs no record read: most
+        // measurements share their station's corrections. A full table takes
+        // no more configurations: SLOPE could not number them.
+        const FSAddressC corrAddress = relatedOf(measurements.current(), FSItemC::FS_CORRECTIONS);
+        const std::int32_t key = recordNumber(corrAddress);
+        if (configOf(key) != 0 || s_usConfigCount >= MAX_CONFIGS) {
+            continue;
+        }
         FSMeasurementC measurement;
         FSCorrectionsC corrections;
         if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
             continue;
         }
-        const FSAddressC corrAddress = measurement.getCorrectionsRecId();
         if (!corrections.restore(corrAddress) || corrections.isLogDeleted()) {
-            continue;
-        }
-        const std::int32_t key = recordNumber(corrAddress);
-        // A full table takes no more configurations: SLOPE could not number them.
-        if (configOf(key) != 0 || s_usConfigCount >= MAX_CONFIGS) {
             continue;
         }
         s_alConfigs[s_usConfigCount++] = key;
@@ -897,7 +913,17 @@ std::int16_t PomuWriterC::writeConfigs()
 
 namespace {
 
-std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_address, const UnitsS& i_units)
+// The corrections record that the last slope row read: the rows of a
+// station share one.
+struct SlopeCorrectionsS {
+    bool m_bRead = false;
+    FSAddressC m_address;
+    bool m_bRestored = false;
+    double m_dPpm = HUGE_VAL;
+};
+
+std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_address, const UnitsS& i_units,
+                           SlopeCorrectionsS& io_corrections)
 {
     double hz = io_measurement.getHz();
     const double v = io_measurement.getV();
@@ -911,11 +937,17 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
     const double sDist = io_measurement.getIsDistanceAvailable() ? io_measurement.getSlopeDist() : 0.0;
     double refHt = HUGE_VAL;
     double ppm = HUGE_VAL;
-    FSCorrectionsC corrections;
     const FSAddressC corrAddress = io_measurement.getCorrectionsRecId();
-    if (corrections.restore(corrAddress)) {
+    if (!io_corrections.m_bRead || !(io_corrections.m_address == corrAddress)) {
+        FSCorrectionsC corrections;
+        io_corrections.m_bRead = true;
+        io_corrections.m_address = corrAddress;
+        io_corrections.m_bRestored = corrections.restore(corrAddress);
+        io_corrections.m_dPpm = io_corrections.m_bRestored ? corrections.getValue(CORR_522) : HUGE_VAL;
+    }
+    if (io_corrections.m_bRestored) {
         refHt = io_measurement.getReflectorHeight();
-        ppm = corrections.getValue(CORR_522);
+        ppm = io_corrections.m_dPpm;
         const std::uint16_t cfgNo = configOf(recordNumber(corrAddress));
         if (cfgNo != 0) {
             s_usCfgNo = cfgNo;
@@ -954,16 +986,9 @@ std::int16_t PomuWriterC::writeSetups()
     };
     std::vector<FSAddressC> stations;
     std::vector<RowS> rows;
-    FSItemIteratorC records;
-    records.setFileType(FSItemC::MEASUREMENT);
-    records.setJobName(jobName);
-    records.clearTypeFilter();
-    records.addTypeFilter(FSItemC::FS_STATION);
-    records.addTypeFilter(FSItemC::FS_MEASUREMENT);
-    records.setDeletedFilter(FSItemIteratorC::SHOW_ALL);
-    records.setWrap(false);
-    records.start(false);
-    for (; !atEnd(records); records.next()) {
+    FSIndexIteratorC records(jobName, FSItemC::MEASUREMENT, {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT},
+                             FSItemIteratorC::SHOW_ALL);
+    for (; !records.isAtEnd(); records.next()) {
         const FSAddressC address = records.current();
         if (FSItemC::getItemType(address) == FSItemC::FS_STATION) {
             FSStationC station;
@@ -972,12 +997,14 @@ std::int16_t PomuWriterC::writeSetups()
             }
             continue;
         }
-        FSMeasurementC measurement;
-        if (!measurement.restore(address) || measurement.isLogDeleted() || measurement.getFlag100()) {
+        // Deleted and marked measurements have no row. The measurement is not
+        // read here: its station follows from its place, and one that does
+        // not read is passed over when its row is written.
+        if (!FSItemIteratorC::stateAccepts(address, FSItemIteratorC::HIDE_DELETED_AND_MARKED)) {
             continue;
         }
         // A measurement links to a station before it: most often the last one met.
-        const FSAddressC link = measurement.getStationRecId();
+        const FSAddressC link = relatedOf(address, FSItemC::FS_STATION);
         const auto found = std::find(stations.rbegin(), stations.rend(), link);
         if (found != stations.rend()) {
             rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, address});
@@ -987,6 +1014,7 @@ std::int16_t PomuWriterC::writeSetups()
                      [](const RowS& i_a, const RowS& i_b) { return i_a.station < i_b.station; });
 
     std::int16_t rc = 0;
+    SlopeCorrectionsS corrections;
     auto pRow = rows.cbegin();
     for (std::size_t n = 0; rc == 0 && n < stations.size(); ++n) {
         FSStationC station;
@@ -1002,7 +1030,7 @@ std::int16_t PomuWriterC::writeSetups()
         for (; rc == 0 && pRow != rows.cend() && pRow->station == n; ++pRow) {
             FSMeasurementC measurement;
             if (measurement.restore(pRow->measurement)) {
-                rc = writeSlopeRow(measurement, pRow->measurement, units);
+                rc = writeSlopeRow(measurement, pRow->measurement, units, corrections);
             }
         }
         endSection(POMU_SLOPE);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "lib_fld/fs_code.h"
+#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_item.h"
 
 // The mode word of a Pomu transfer, shared by the writer and the import:
@@ -60,7 +61,7 @@ public:
 
 private:
     std::int32_t m_lSource;
-    FSItemIteratorC m_records;
+    FSIndexIteratorC m_records;
     bool m_bHasRecords = false;
 };
 
@@ -97,7 +98,7 @@ public:
     std::int32_t m_lVType = 0;
     char m_szDate[32] = {};
     double m_dAddConst = 0.0;
-    FSItemIteratorC m_measurements;
+    FSIndexIteratorC m_measurements;
 
 private:
     bool m_bHasMeasurements = false;
