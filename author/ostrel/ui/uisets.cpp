@@ -1,10 +1,12 @@
 #include "ostrel/ui/uisets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "appl/com/com_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
+#include "ostrel/ui/smallfont.h"
 #include "plat/debug.h"
 #include "uigeom/uigeom.h"
 
@@ -13,6 +15,7 @@ namespace ostrel::ui {
 namespace {
 
 constexpr UiSetS SETS[] = {
+    {"fonts", addFonts},
     {"com", addCom},
     {"lvl", addLvl},
     {"are", addAre},
@@ -61,6 +64,12 @@ std::span<const UiSetS> uiSets()
     return SETS;
 }
 
+bool addFonts(CLayout& io_layout)
+{
+    const std::vector<std::uint8_t> image = smallfont::fontFile();
+    return io_layout.addFontImage(image.data(), image.size());
+}
+
 bool addAllSets(CLayout& io_layout)
 {
     for (const UiSetS& set : SETS) {
@@ -74,7 +83,7 @@ bool addAllSets(CLayout& io_layout)
 
 namespace lay {
 
-std::int16_t valueWidth(std::int32_t i_type)
+std::int16_t valueWidth(std::int32_t i_type, const FontMetricsS& i_font)
 {
     // String and numeric fields and lists carry their width in the type
     // number, as the layout compiler reads it.
@@ -96,24 +105,29 @@ std::int16_t valueWidth(std::int32_t i_type)
         width = 8;
     }
     // A list paints its arrows after its entry.
-    const int arrows = type == WidgetC::WDG_SELECTION ? uigeom::listArrowsWidth(INK_TOP + LINE_HEIGHT) : 0;
-    return static_cast<std::int16_t>(uigeom::widestValue(type, width).length() * CELL_WIDTH + arrows);
+    const int arrows = type == WidgetC::WDG_SELECTION ? uigeom::listArrowsWidth(i_font.m_cellHeight) : 0;
+    return static_cast<std::int16_t>(uigeom::widestValue(type, width).length() * i_font.m_cellWidth + arrows);
 }
 
-ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y)
+ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y, const FontMetricsS& i_font)
 {
     int labelWidth = 0;
     for (const char16_t* p = i_pLabel; p != nullptr && *p != u'\0'; ++p) {
-        labelWidth += CELL_WIDTH;
+        labelWidth += i_font.m_cellWidth;
     }
-    const int width = valueWidth(i_type);
+    const int width = valueWidth(i_type, i_font);
     // Half a cell between a label and its value.
-    const int besideX = std::max<int>(FIELD_X, labelWidth + CELL_WIDTH / 2);
+    const int besideX = std::max<int>(FIELD_X, labelWidth + i_font.m_cellWidth / 2);
     if (besideX + width <= DISPLAY_WIDTH) {
         return {static_cast<std::int16_t>(besideX), i_y, 1};
     }
     const int ownX = std::clamp(DISPLAY_WIDTH - width, 0, int{FIELD_X});
-    return {static_cast<std::int16_t>(ownX), static_cast<std::int16_t>(i_y + LINE_HEIGHT), 2};
+    return {static_cast<std::int16_t>(ownX), static_cast<std::int16_t>(i_y + i_font.m_lineHeight), 2};
+}
+
+bool useSmallFont(CLayout& io_layout)
+{
+    return io_layout.AddWidget(WidgetC::WDG_FONT, 0, smallfont::ID, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
 }
 
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y)
@@ -167,14 +181,15 @@ bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16
     return bOk;
 }
 
-bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts)
+bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts,
+               const FontMetricsS& i_font)
 {
     bool bOk = true;
     for (const FieldRowS& row : i_rows) {
-        const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y);
+        const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y, i_font);
         bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_id, row.m_pLabel)) && text(io_layout, row.m_id, 0, i_y) &&
               io_layout.AddWidget(row.m_type, row.m_id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
-        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT * place.m_lines);
+        i_y = static_cast<std::int16_t>(i_y + i_font.m_lineHeight * place.m_lines);
     }
     return bOk;
 }
