@@ -57,6 +57,13 @@ constexpr std::int32_t NO_SOFTKEY = 2;
 constexpr std::int16_t TEXT_WIDTH_OF_TEXT = 255;
 constexpr std::int16_t NOT_FOCUSED = 0;
 
+// A box shows a bar only with a key on it: a bar of empty keys would be
+// four frames that do nothing.
+bool hasSoftkeys(const combox::BoxS& i_box)
+{
+    return i_box.m_softkeysId != combox::NONE && i_box.m_sk1 != combox::NONE;
+}
+
 } // namespace
 
 std::span<const UiSetS> uiSets()
@@ -153,7 +160,7 @@ bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i
 {
     bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
                io_layout.AddText(i_box.m_dialogId, i_pMessage) && text(io_layout, i_box.m_dialogId, 0, lineY(0));
-    if (i_box.m_softkeysId != combox::NONE) {
+    if (hasSoftkeys(i_box)) {
         bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, i_label2);
     }
     return bOk;
@@ -163,7 +170,7 @@ bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_labe
 {
     bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
                text(io_layout, i_box.m_dialogId, 0, lineY(0));
-    if (i_box.m_softkeysId != combox::NONE) {
+    if (hasSoftkeys(i_box)) {
         bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, 0);
     }
     return bOk;
