@@ -519,8 +519,8 @@ bool PageWdgC::addLeaf(LeafWdgC* i_pLeaf)
     if (i_pLeaf == nullptr || m_nrLeafs >= MmiConstC::MAXNR_LEAF_PER_PAGE) {
         return false;
     }
-    if (i_pLeaf->getType() == WidgetC::WDG_FONT) {
-        m_fontId = static_cast<const FontWdgC*>(i_pLeaf)->getNamedFontId();
+    if (const auto* const pFontLeaf = dynamic_cast<const FontWdgC*>(i_pLeaf)) {
+        m_fontId = pFontLeaf->getNamedFontId();
     } else if (i_pLeaf->getType() != WidgetC::WDG_SOFTKEY) {
         i_pLeaf->setFontId(m_fontId);
     }
