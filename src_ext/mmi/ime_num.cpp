@@ -484,12 +484,12 @@ void ImeViewC::draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd)
         EventHandlerC::draw(i_pDC, io_rpCmd);
         return;
     }
+    // The editing softkeys lie in the display's softkey row and are measured
+    // and drawn in its own font, whatever font the edited field is in.
+    FontC* const pFieldFont = i_pDC->selectFont(nullptr);
     // Read afresh on every draw: a package loaded since activation brings
     // its own texts.
     setLabels();
-    // The editing softkeys lie in the display's softkey row, in its own
-    // font, whatever font the edited field is drawn in.
-    FontC* const pFieldFont = i_pDC->selectFont(nullptr);
     m_softkeyBar.draw(i_pDC);
     i_pDC->selectFont(pFieldFont);
 

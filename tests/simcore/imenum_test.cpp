@@ -567,6 +567,21 @@ TEST_F(ImeView, CursorOfAFieldInASmallerFontStandsInThatFontsCells)
     EXPECT_EQ(16, drawn[0].cell.getY());
 }
 
+TEST_F(ImeView, EditingSoftkeysKeepTheDisplaysFontWhileTheFieldIsInASmallerOne)
+{
+    // Labels measured in the field's font but drawn in the display's own
+    // would find no glyphs of that cell and show boxes.
+    SmallCellFontC small;
+    DisplayContextC* const pDc = MmiC::getDisplayContext();
+    FontC* const pOld = pDc->selectFont(&small);
+    CommandC* pCmd = nullptr;
+    m_pIme->draw(pDc, pCmd);
+    EXPECT_EQ(&small, pDc->getSelectedFont()) << "the field's font is selected again";
+    pDc->selectFont(pOld);
+    delete pCmd;
+    EXPECT_EQ(cell().getY(), m_pIme->getView().getSoftkeyBar().getCell().getY());
+}
+
 TEST_F(ImeView, OverwriteCursorIsASteadyInvertedCharacter)
 {
     m_pIme->setInsertState(ImeC::INSSTATE_OVERWRITE);
