@@ -93,7 +93,9 @@ std::optional<WidgetKindS> widgetKind(std::int32_t i_type)
     case 11: return WidgetKindS{WidgetC::WDG_SELECTION, true, WIDTH, 8};
     case 1011: return WidgetKindS{WidgetC::WDG_SELECTION, true, WIDTH, 16};
     case WidgetC::WDG_TEXT:
-    case WidgetC::WDG_TITLE: return WidgetKindS{i_type, false, TEXT_ID, 0};
+    case WidgetC::WDG_TITLE:
+    // A font leaf carries its font id where a text carries its text id.
+    case WidgetC::WDG_FONT: return WidgetKindS{i_type, false, TEXT_ID, 0};
     case WidgetC::WDG_BUTTON: return WidgetKindS{i_type, true, TEXT_ID, 0};
     case WidgetC::WDG_AUTONUM_BUTTON:
     case WidgetC::WDG_AUTONUM_TEXT: return WidgetKindS{i_type, true, TEXT_ID_AUTONUM, 0};
@@ -715,8 +717,16 @@ bool CLayout::AddFont(TextArg i_fileName)
         plat::debugPrintf("AddFont: cannot read '%s'\n", name.c_str());
         return false;
     }
+    return addFontImage(image.data(), image.size());
+}
+
+bool CLayout::addFontImage(const std::uint8_t* i_pImage, std::size_t i_length)
+{
+    if (closeFont() != 0) {
+        return false;
+    }
     FeFontC file;
-    if (!file.read(image.data(), image.size())) {
+    if (!file.read(i_pImage, i_length)) {
         return false;
     }
     std::unique_ptr<LFontC> font(new LFontC);
@@ -725,7 +735,7 @@ bool CLayout::AddFont(TextArg i_fileName)
         return false;
     }
     if (!file.fill(*font)) {
-        plat::debugPrintf("AddFont: '%s' makes no valid font\n", name.c_str());
+        plat::debugPrintf("AddFont: font %u makes no valid font\n", static_cast<unsigned>(file.getId()));
         return false;
     }
     m_currentFontId = font->getId();

@@ -165,6 +165,8 @@ public:
 
     // Fonts and the font-character file.
     bool AddFont(TextArg i_fileName);
+    // AddFont of a font file's bytes held in memory (a font drawn in code).
+    bool addFontImage(const std::uint8_t* i_pImage, std::size_t i_length);
     bool AddFIFCharacters(TextArg i_text);
     bool WriteFIFFile(TextArg i_fileName);
     void ClearFIFCharacters();

@@ -16,6 +16,11 @@ class FontC {
 public:
     // At most this many package fonts exist at once.
     static constexpr std::uint16_t NOF_POOL_CHUNKS = 3;
+    // Status bit of a package font that draws only the widgets whose layout
+    // names it: the display context passes it by when it chooses a cell for
+    // a text by itself, so that a smaller font added for a few crowded
+    // dialogs leaves every other screen as it was.
+    static constexpr std::uint16_t STATUS_NAMED_ONLY = 0x0100;
 
     FontC();
     virtual ~FontC() = default;
@@ -39,6 +44,7 @@ public:
     std::uint16_t getId() const { return m_id; }
     std::uint16_t getType() const { return m_type; }
     std::uint16_t getStatus() const { return m_status; }
+    bool isNamedOnly() const { return (m_status & STATUS_NAMED_ONLY) != 0; }
     void setSize(const SizeC& i_rSize) { m_size = i_rSize; }
     void setName(const WStringC& i_rName) { m_name = i_rName; }
     void setId(std::uint16_t i_id) { m_id = i_id; }
@@ -58,6 +64,6 @@ protected:
     std::uint16_t m_id;
     // Form code of the glyph bitmaps.
     std::uint16_t m_type;
-    // Stored and handed on; the MMI gives it no meaning.
+    // Stored and handed on; the MMI reads only STATUS_NAMED_ONLY of it.
     std::uint16_t m_status;
 };

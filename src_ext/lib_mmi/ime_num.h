@@ -181,6 +181,9 @@ public:
     const PointC& getOrigin() const { return m_origin; }
     void setCursorPos(const PointC& i_rPos) { m_cursorPos = i_rPos; }
     const PointC& getCursorPos() const { return m_cursorPos; }
+    // The cursor's column in the field: the draw places the cursor by the
+    // cell of the font that the field is drawn in.
+    void setCursorColumn(int i_column) { m_cursorColumn = i_column; }
     void setChoiceInProgress(bool i_bChoice) { m_bChoiceInProgress = i_bChoice; }
     bool isChoiceInProgress() const { return m_bChoiceInProgress; }
     // Off: the character under the cursor is not drawn.
@@ -198,6 +201,7 @@ private:
     void updateBlink();
 
     PointC m_origin;
+    int m_cursorColumn = 0;
     PointC m_cursorPos;
     TimerC m_cursorBlinkingTimer;
     int m_cursorBlinkingIntervalTime;

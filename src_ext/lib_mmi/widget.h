@@ -84,6 +84,9 @@ public:
     static constexpr TypeT WDG_REFLECTOR_POS = 47;
     static constexpr TypeT WDG_OFFSET_STATE = 48;
     static constexpr TypeT WDG_AUTONUM_TEXT = 49;
+    // Names the package font that the leaves after it on its page are drawn
+    // in (FontWdgC); draws nothing itself.
+    static constexpr TypeT WDG_FONT = 50;
     static constexpr TypeT WDG_POLYBOX = 52;
 
     // Every widget of an open dialog's tree lives in this pool.
@@ -178,6 +181,15 @@ public:
     // is one); none without adget.
     LeafAdgC* getLeafAdget() const;
 
+    // The package font the leaf is drawn in; NO_FONT: the one the display
+    // context chooses. Its page sets it from the page's font leaf.
+    static constexpr std::uint16_t NO_FONT = 0xFFFF;
+    std::uint16_t getFontId() const { return m_fontId; }
+    void setFontId(std::uint16_t i_fontId) { m_fontId = i_fontId; }
+    // draw with the leaf's font selected in the display context; a font
+    // that the package does not hold leaves the context's choice.
+    void drawInFont(DisplayContextC* i_pDC, CommandC*& io_rpCmd);
+
 protected:
     // The adget takes this leaf as its widget.
     void attachToAdget();
@@ -188,6 +200,7 @@ protected:
     std::uint8_t m_enterNo;
     std::uint8_t m_cursorNo;
     std::int16_t m_value;
+    std::uint16_t m_fontId = NO_FONT;
 };
 
 // The view state of a dialog kept while its view does not exist: the current
@@ -256,6 +269,8 @@ public:
     bool read(UIIStreamC& io_stream) override;
 
     // False for none or when the page is full; the caller keeps the leaf.
+    // A leaf after a font leaf takes its font, except the softkey bar,
+    // whose row belongs to the display rather than to the page.
     bool addLeaf(LeafWdgC* i_pLeaf);
     std::int16_t getNrLeafs() const { return m_nrLeafs; }
     LeafWdgC* getLeaf(std::int16_t i_leafNo) const;
@@ -301,6 +316,8 @@ private:
     std::int16_t m_nrLeafs;
     bool m_bPrefix;
     KeyEvtC::CodeT m_lastKey;
+    // The font of the last font leaf added.
+    std::uint16_t m_fontId = LeafWdgC::NO_FONT;
 };
 
 class DialogWdgC : public WidgetC {

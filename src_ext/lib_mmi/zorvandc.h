@@ -38,7 +38,8 @@ public:
     virtual void validate() = 0;
     virtual void drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp) = 0;
     // The cell size a text needs: per character the smallest cell of the
-    // fonts that hold it; characters that no font holds do not count.
+    // fonts that hold it; characters that no font holds do not count. With a
+    // font selected, the selected font's cell when it holds any of them.
     virtual SizeC getTextSize(const WStringC& i_rText) = 0;
     // Draws each character with the glyph of the first font whose cell is
     // as high as i_rFontSize; a character without one becomes a box.
@@ -51,8 +52,17 @@ public:
     // The font table: FNT_MAXNR_FONTS entries and a null that ends it.
     virtual FontC* const* getAvailableFonts() const { return m_availableFonts; }
     // The first font of the table whose cell height is that of i_rSize and
-    // which holds the character; the width is not compared.
+    // which holds the character; the width is not compared. The selected
+    // font comes first; a font drawn only where it is named is found only
+    // while it is selected.
     virtual FontC* getFont(std::uint16_t i_char, const SizeC& i_rSize) const;
+    // The font of the table with this id, or none.
+    FontC* findFont(std::uint16_t i_fontId) const;
+    // The font that the widget being drawn names (none: the context chooses
+    // by itself). Used as a bracket like the draw mode: keep what it
+    // returns and select that again after drawing.
+    FontC* selectFont(FontC* i_pFont);
+    FontC* getSelectedFont() const { return m_pSelectedFont; }
     virtual std::uint16_t getNumAvailableFonts() const;
     // False, and nothing stored, when the table is full.
     virtual bool addFont(FontC* i_pFont);
@@ -73,6 +83,8 @@ protected:
     // Filled from the front; the first null entry ends the table and the last
     // entry always stays null.
     FontC* m_availableFonts[FNT_MAXNR_FONTS + 1];
+    // One of the table's fonts, or none.
+    FontC* m_pSelectedFont = nullptr;
 
 private:
     std::int32_t m_nDrawMode;
@@ -111,7 +123,8 @@ public:
     SizeC getDisplaySize() const override { return m_bmp.getSize(); }
     // The font of smallest cell height that shows every standard character
     // (letters, digits, degree sign, quotes, middle dot, colon) that any
-    // loaded font holds; the built-in font when there is none.
+    // loaded font holds; the built-in font when there is none. While a font
+    // is selected, that font: a field measures itself in its own font.
     FontC* getDefaultFont() override;
 
     // Deletes the fonts of the table that came from the font pool and

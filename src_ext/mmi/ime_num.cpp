@@ -484,10 +484,14 @@ void ImeViewC::draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd)
         EventHandlerC::draw(i_pDC, io_rpCmd);
         return;
     }
+    // The editing softkeys lie in the display's softkey row and are measured
+    // and drawn in its own font, whatever font the edited field is in.
+    FontC* const pFieldFont = i_pDC->selectFont(nullptr);
     // Read afresh on every draw: a package loaded since activation brings
     // its own texts.
     setLabels();
     m_softkeyBar.draw(i_pDC);
+    i_pDC->selectFont(pFieldFont);
 
     if (m_bShowChar) {
         updateBlink();
@@ -495,6 +499,7 @@ void ImeViewC::draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd)
         const WStringC text(c != '\0' ? c : ' ');
         const bool bVisible = isCursorVisible();
         const SizeC cell = defaultCell();
+        m_cursorPos = m_origin.moved(m_cursorColumn * cell.getX(), 0);
         const std::int32_t oldDirection = i_pDC->setTextDirection(CHAR_TEXT_DIRECTION);
         const bool bInverse = bVisible && m_pNumKeyIme->hasOption(NumKeyImeC::OPT_INVERSE_CHAR);
         const std::int32_t oldMode =
@@ -635,6 +640,7 @@ void NumKeyImeC::setViewOrigin(const PointC& i_rOrigin)
 void NumKeyImeC::setCursorPos(int i_column)
 {
     const SizeC cell = defaultCell();
+    m_view.setCursorColumn(i_column);
     m_view.setCursorPos(m_view.getOrigin().moved(i_column * cell.getX(), 0));
     QUARLO_ASSERT(m_view.isValid());
 }

@@ -161,7 +161,12 @@ void SetOutPosAdgC::setHold(bool i_bHold)
     }
     if (DisplayContextC* const pDc = MmiC::getDisplayContext()) {
         CommandC* pCmd = nullptr;
-        pWdg->draw(pDc, pCmd);
+        // In the font its page gives it, as the page's own draw pass does.
+        if (auto* const pLeaf = dynamic_cast<LeafWdgC*>(pWdg)) {
+            pLeaf->drawInFont(pDc, pCmd);
+        } else {
+            pWdg->draw(pDc, pCmd);
+        }
         delete pCmd;
     }
 }

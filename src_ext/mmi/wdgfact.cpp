@@ -21,6 +21,7 @@
 #include "lib_mmi/lvlwdg.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/morepwdg.h"
+#include "lib_mmi/fontwdg.h"
 #include "lib_mmi/numwdg.h"
 #include "lib_mmi/offsetwdg.h"
 #include "lib_mmi/pbarwdg.h"
@@ -184,6 +185,7 @@ LeafWdgC* WidgetFactoryC::createWidget(PageWdgC* /*i_pPage*/, UIIStreamC& io_str
     case WidgetC::WDG_REFLECTOR_POS: return readWidget<ReflectorPosWdgC>(io_stream);
     case WidgetC::WDG_OFFSET_STATE: return readWidget<OffsetStateWdgC>(io_stream);
     case WidgetC::WDG_POLYBOX: return readWidget<PolyWdgC>(io_stream);
+    case WidgetC::WDG_FONT: return readWidget<FontWdgC>(io_stream);
     case WidgetC::WDG_SOFTKEY: return readWidget<SoftkeysWdgC>(io_stream, WidgetC::WDG_SOFTKEY);
     default:
         // Not a leaf this build knows: the page ends here.

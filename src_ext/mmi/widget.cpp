@@ -20,6 +20,7 @@
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/fldwdg.h"
+#include "lib_mmi/fontwdg.h"
 #include "lib_mmi/graphwdg.h"
 #include "lib_mmi/hdwdg.h"
 #include "lib_mmi/htpwdg.h"
@@ -60,7 +61,8 @@ constexpr std::uint32_t WDG_CHUNK_SIZE =
                   MainGraphicWdgC, ShiftStateWdgC, EdmStateWdgC, CharInputStateWdgC, TFaceStateWdgC,
                   BatteryStateWdgC, MorePgStateWdgC, AngleCountStateWdgC, BusyStateWdgC, CompensatorStateWdgC,
                   VAngleStateWdgC, LsrPtStateWdgC, SdSymbWdgC, HdSymbWdgC, DhSymbWdgC, OffsetStateWdgC, TextWdgC,
-                  AutoNumTextWdgC, ButtonWdgC, AutoNumButtonWdgC, SelectionListWdgC, TitleWdgC, ProgressBarWdgC>();
+                  AutoNumTextWdgC, ButtonWdgC, AutoNumButtonWdgC, SelectionListWdgC, TitleWdgC, ProgressBarWdgC,
+                  FontWdgC>();
 static_assert(WDG_CHUNK_SIZE >= sizeof(PageWdgC), "a chunk of the widget pool holds a page with its leaf table");
 
 alignas(std::max_align_t) unsigned char s_aucWidgetChunks[MemoryManagerC::storageSize(
@@ -357,6 +359,18 @@ void LeafWdgC::draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd)
     EventHandlerC::draw(i_pDC, io_rpCmd);
 }
 
+void LeafWdgC::drawInFont(DisplayContextC* i_pDC, CommandC*& io_rpCmd)
+{
+    FontC* const pFont = i_pDC != nullptr && m_fontId != NO_FONT ? i_pDC->findFont(m_fontId) : nullptr;
+    if (pFont == nullptr) {
+        draw(i_pDC, io_rpCmd);
+        return;
+    }
+    FontC* const pOld = i_pDC->selectFont(pFont);
+    draw(i_pDC, io_rpCmd);
+    i_pDC->selectFont(pOld);
+}
+
 bool LeafWdgC::read(UIIStreamC& io_stream)
 {
     std::uint8_t enterNo = 0;
@@ -504,6 +518,11 @@ bool PageWdgC::addLeaf(LeafWdgC* i_pLeaf)
 {
     if (i_pLeaf == nullptr || m_nrLeafs >= MmiConstC::MAXNR_LEAF_PER_PAGE) {
         return false;
+    }
+    if (const auto* const pFontLeaf = dynamic_cast<const FontWdgC*>(i_pLeaf)) {
+        m_fontId = pFontLeaf->getNamedFontId();
+    } else if (i_pLeaf->getType() != WidgetC::WDG_SOFTKEY) {
+        i_pLeaf->setFontId(m_fontId);
     }
     m_leaf[m_nrLeafs++] = i_pLeaf;
     return true;
@@ -813,7 +832,7 @@ void PageWdgC::draw(DisplayContextC* i_pDC, CommandC*& io_rpCmd)
     // a second one would be lost and is dropped.
     const auto drawLeaf = [&](LeafWdgC* i_pLf) {
         CommandC* pCmd = nullptr;
-        i_pLf->draw(i_pDC, pCmd);
+        i_pLf->drawInFont(i_pDC, pCmd);
         if (pCmd != nullptr && io_rpCmd == nullptr) {
             io_rpCmd = pCmd;
         } else {

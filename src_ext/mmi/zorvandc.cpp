@@ -104,17 +104,39 @@ std::uint16_t DisplayContextC::getNumAvailableFonts() const
 
 FontC* DisplayContextC::getFont(std::uint16_t i_char, const SizeC& i_rSize) const
 {
+    if (m_pSelectedFont != nullptr && m_pSelectedFont->getSize().getY() == i_rSize.getY() &&
+        m_pSelectedFont->hasChar(i_char)) {
+        return m_pSelectedFont;
+    }
     const int count = getNumAvailableFonts();
     for (int i = 0; i < count; ++i) {
         FontC* pFnt = m_availableFonts[i];
         if (!QUARLO_ASSERT(NULL != pFnt)) {
             continue;
         }
-        if (pFnt->getSize().getY() == i_rSize.getY() && pFnt->hasChar(i_char)) {
+        if (!pFnt->isNamedOnly() && pFnt->getSize().getY() == i_rSize.getY() && pFnt->hasChar(i_char)) {
             return pFnt;
         }
     }
     return nullptr;
+}
+
+FontC* DisplayContextC::findFont(std::uint16_t i_fontId) const
+{
+    const int count = getNumAvailableFonts();
+    for (int i = 0; i < count; ++i) {
+        if (m_availableFonts[i] != nullptr && m_availableFonts[i]->getId() == i_fontId) {
+            return m_availableFonts[i];
+        }
+    }
+    return nullptr;
+}
+
+FontC* DisplayContextC::selectFont(FontC* i_pFont)
+{
+    FontC* const pOld = m_pSelectedFont;
+    m_pSelectedFont = i_pFont;
+    return pOld;
 }
 
 bool DisplayContextC::addFont(FontC* i_pFont)
@@ -152,6 +174,7 @@ void ZorvanDC::deleteFonts()
         m_availableFonts[i] = nullptr;
     }
     m_pStandardFont = nullptr;
+    m_pSelectedFont = nullptr;
 }
 
 void ZorvanDC::loadFonts()
@@ -330,13 +353,20 @@ SizeC ZorvanDC::getTextSize(const WStringC& i_rText)
     SizeC size(0, 0);
     const int count = getNumAvailableFonts();
     const std::uint16_t* pChars = i_rText.getBuffer();
+    if (m_pSelectedFont != nullptr) {
+        for (int c = 0; c < i_rText.length(); ++c) {
+            if (m_pSelectedFont->hasChar(pChars[c])) {
+                return m_pSelectedFont->getSize();
+            }
+        }
+    }
     for (int c = 0; c < i_rText.length(); ++c) {
         int minWidth = 256;
         int minHeight = 256;
         bool bHeld = false;
         for (int i = 0; i < count; ++i) {
             const FontC* pFnt = m_availableFonts[i];
-            if (!QUARLO_ASSERT(NULL != pFnt) || !pFnt->hasChar(pChars[c])) {
+            if (!QUARLO_ASSERT(NULL != pFnt) || pFnt->isNamedOnly() || !pFnt->hasChar(pChars[c])) {
                 continue;
             }
             bHeld = true;
@@ -375,6 +405,9 @@ void ZorvanDC::drawText(const PointC& i_rStart, const WStringC& i_rText, const S
 
 FontC* ZorvanDC::getDefaultFont()
 {
+    if (nullptr != m_pSelectedFont) {
+        return m_pSelectedFont;
+    }
     if (nullptr != m_pStandardFont) {
         return m_pStandardFont;
     }
@@ -405,7 +438,7 @@ FontC* ZorvanDC::findStandardFont() const
         FontC* pLowest = nullptr;
         for (int i = 0; i < count; ++i) {
             FontC* pActFnt = m_availableFonts[i];
-            if (!QUARLO_ASSERT(NULL != pActFnt) || !pActFnt->hasChar(ch)) {
+            if (!QUARLO_ASSERT(NULL != pActFnt) || pActFnt->isNamedOnly() || !pActFnt->hasChar(ch)) {
                 continue;
             }
             if (nullptr == pLowest || pActFnt->getSize().getY() < pLowest->getSize().getY()) {

@@ -466,13 +466,14 @@ protected:
     }
     // A package font of the given cell holding the given codes.
     static Bytes fontEntry(std::uint16_t i_id, std::uint8_t i_width, std::uint8_t i_height,
-                           std::vector<std::uint16_t> i_codes)
+                           std::vector<std::uint16_t> i_codes, std::uint16_t i_status = 0)
     {
         std::sort(i_codes.begin(), i_codes.end()); // records go in ascending order
         FontSpec spec;
         spec.id = i_id;
         spec.width = i_width;
         spec.height = i_height;
+        spec.status = i_status;
         for (std::uint16_t code : i_codes) {
             Bytes all(static_cast<size_t>(fonttest::pageBytes(i_width, i_height)), 0xFF);
             spec.glyphs.push_back({code, all});
@@ -654,6 +655,45 @@ TEST_F(DisplayText, DefaultFontIsTheLowestThatShowsEveryStandardCharacter)
     builder.addFont(20001, fontEntry(20001, 8, 16, noBlank));
     load(builder);
     EXPECT_EQ(m_dc->getDefaultFont(), &IFontC::getInstance());
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+TEST_F(DisplayText, FontDrawnOnlyWhereNamedIsPassedByUntilItIsSelected)
+{
+    // A smaller font that holds every standard character: chosen freely it
+    // would shrink every text of the package.
+    const std::vector<std::uint16_t> standard = {' ', 'A', 'B', 'C', 'a', 'b', 'c', '1', '2', '3', '4',
+                                                 '5', '6', '7', '8', '9', '0', 'g', 'm', 'i', 'l', 'f',
+                                                 't', 0xB0, '\'', '"', 0xB7, ':'};
+    support::PackageBuilder builder;
+    builder.addFont(20001, fontEntry(20001, 8, 24, standard, FontC::STATUS_NAMED_ONLY));
+    load(builder);
+    FontC* const pNamed = m_dc->findFont(20001);
+    ASSERT_NE(pNamed, nullptr);
+    EXPECT_EQ(m_dc->findFont(20002), nullptr);
+    EXPECT_EQ(m_dc->findFont(IFontC::ID), &IFontC::getInstance());
+
+    // Not selected: the context keeps to the built-in font, though the named
+    // font comes first in the table and has the same cell height.
+    EXPECT_EQ(m_dc->getDefaultFont(), &IFontC::getInstance());
+    EXPECT_EQ(m_dc->getTextSize(WStringC("Ab1")), SizeC(11, 24));
+    EXPECT_EQ(m_dc->getFont('A', SizeC(11, 24)), &IFontC::getInstance());
+
+    // Selected: the font measures and draws every text it holds; a text it
+    // holds nothing of keeps the context's choice.
+    EXPECT_EQ(m_dc->selectFont(pNamed), nullptr);
+    EXPECT_EQ(m_dc->getDefaultFont(), pNamed);
+    EXPECT_EQ(m_dc->getTextSize(WStringC("Ab1")), SizeC(8, 24));
+    EXPECT_EQ(m_dc->getTextSize(WStringC("ZZ")), SizeC(11, 24));
+    EXPECT_EQ(m_dc->getFont('A', SizeC(8, 24)), pNamed);
+    EXPECT_EQ(m_dc->getFont('Z', SizeC(8, 24)), &IFontC::getInstance());
+    EXPECT_EQ(m_dc->selectFont(nullptr), pNamed);
+    EXPECT_EQ(m_dc->getDefaultFont(), &IFontC::getInstance());
+
+    // A new description's fonts replace the table: no selection outlives it.
+    m_dc->selectFont(pNamed);
+    load(support::PackageBuilder());
+    EXPECT_EQ(m_dc->getSelectedFont(), nullptr);
     EXPECT_EQ(plat::assertFailures(), 0);
 }
 

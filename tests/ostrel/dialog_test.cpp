@@ -201,7 +201,8 @@ const std::vector<TypeCase>& acceptedTypes()
         {41, 41, false, {}},          {42, 42, true, noSoftkeys},   {43, 43, false, {}},
         {44, 44, false, {}},          {45, 45, false, {}},          {46, 46, true, {}},
         {47, 47, true, {}},           {48, 48, false, {}},          {49, 49, true, autoNum},
-        {52, 52, true, {}},
+        // The font leaf: the font id where a text has its text id.
+        {50, 50, false, textId},      {52, 52, true, {}},
     };
     return s_cases;
 }
@@ -222,7 +223,7 @@ TEST_F(DialogBuildTest, EveryTypeOfTheTableMakesItsWidgetWithItsAdgetAndFields)
 TEST_F(DialogBuildTest, TypesOutsideTheTableAreRefusedAndMakeNoPage)
 {
     ASSERT_TRUE(m_layout.AddDialog(300, 300));
-    for (const std::int32_t type : {-1, 0, 1, 2, 3, 4, 5, 18, 19, 23, 32, 50, 51, 53, 1010, 1034, 2005, 2047, 3031,
+    for (const std::int32_t type : {-1, 0, 1, 2, 3, 4, 5, 18, 19, 23, 32, 51, 53, 1010, 1034, 2005, 2047, 3031,
                                     3073, 0x10009}) {
         EXPECT_FALSE(addWidget(type)) << type;
     }

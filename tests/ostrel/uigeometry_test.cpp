@@ -14,6 +14,7 @@
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/layout.h"
+#include "ostrel/ui/smallfont.h"
 #include "ostrel/ui/stnform.h"
 #include "ostrel/ui/uisets.h"
 #include "lib_mmi/zorvandc.h"
@@ -136,6 +137,29 @@ TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
          [](CLayout& l) { return l.AddWidget(WidgetC::WDG_TEXT, 0, 985, 255, 0, 0, 0, 0); },
          "the package lacks text 985"},
         {"text off the bottom", [](CLayout& l) { return text(l, 901, u"Low", 0, 150); }, "runs off the bottom"},
+        // The small font inks rows 2 to 13 of its 16: its rows are measured
+        // in it, where those of the built-in font would overlap.
+        {"small-font rows 14 px apart",
+         [](CLayout& l) {
+             return ostrel::ui::addFonts(l) && ostrel::ui::lay::useSmallFont(l) && text(l, 901, u"Hgt", 0, 0) &&
+                    text(l, 902, u"V", 0, 14);
+         },
+         nullptr},
+        {"small-font rows 11 px apart",
+         [](CLayout& l) {
+             return ostrel::ui::addFonts(l) && ostrel::ui::lay::useSmallFont(l) && text(l, 901, u"Hgt", 0, 0) &&
+                    text(l, 902, u"V", 0, 11);
+         },
+         "by 8 x 1 px"},
+        {"coordinate at x = 140 in the small font",
+         [](CLayout& l) {
+             return ostrel::ui::addFonts(l) && ostrel::ui::lay::useSmallFont(l) &&
+                    field(l, WidgetC::WDG_COORDINATE, 12, 140, 0);
+         },
+         nullptr},
+        {"font leaf naming a font the package lacks",
+         [](CLayout& l) { return l.AddWidget(WidgetC::WDG_FONT, 0, 7, 0, 0, 0, 0, 0) && text(l, 901, u"Hz", 0, 0); },
+         "font 7 is not in the package"},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +194,18 @@ TEST_F(UiGeometryTest, TheHelpersLineIsOneInkLineOfThePackagesFont)
     EXPECT_EQ(ostrel::ui::lay::LINE_HEIGHT, band.bottom - band.top + 1);
     EXPECT_EQ(ostrel::ui::lay::INK_TOP, band.top);
     EXPECT_EQ(ostrel::ui::lay::CELL_WIDTH, pFont->getSize().getX());
+
+    // The small font's line: its ink height, and at least its cell less the
+    // blank rows above the ink (the focus bar is the whole cell).
+    namespace lay = ostrel::ui::lay;
+    FontC* const pSmall = package.displayContext().findFont(ostrel::ui::smallfont::ID);
+    ASSERT_NE(nullptr, pSmall);
+    const uigeom::InkBandS small = uigeom::inkBand(*pSmall);
+    EXPECT_EQ(lay::SMALL_FONT.m_inkTop, small.top);
+    EXPECT_EQ(lay::SMALL_FONT.m_cellWidth, pSmall->getSize().getX());
+    EXPECT_EQ(lay::SMALL_FONT.m_cellHeight, pSmall->getSize().getY());
+    EXPECT_EQ(lay::SMALL_FONT.m_lineHeight,
+              std::max(small.bottom - small.top + 1, pSmall->getSize().getY() - small.top));
 }
 
 TEST_F(UiGeometryTest, RowsAndFormsOfTheHelpersKeepEveryRule)

@@ -2,14 +2,18 @@
 // claim the same dialog or text id, which one package would silently merge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "appl/com/com_msgtab.h"
+#include "appl/reh/reh_msgtab.h"
 #include "appl/rod/rod_msgtab.h"
 #include "ostrel/layout.h"
 #include "ostrel/ui/uisets.h"
 #include "support/debug_fixture.h"
+#include "uigeom/uigeom.h"
 
 namespace {
 
@@ -47,6 +51,31 @@ TEST_F(UiSetsTest, EverySetBuildsAloneAndNoTwoShareADialogOrTextId)
         for (const combox::BoxS& box : table) {
             EXPECT_NE(nullptr, all.findDialog(box.m_dialogId)) << box.m_pcClassName << " has its layout";
         }
+    }
+}
+
+TEST_F(UiSetsTest, ABoxShowsASoftkeyBarOnlyWithAKeyOnIt)
+{
+    // The remote-height box names a softkeys adget but no softkey: a bar
+    // would be four empty frames.
+    struct CaseS {
+        const combox::BoxS& box;
+        bool bBar;
+    } const cases[] = {{rehbox::box(5300), false}, {combox::boxes()[0], true}};
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.box.m_pcClassName);
+        CLayout layout;
+        ASSERT_TRUE(layout.AddText(901, u"OK") && ostrel::ui::lay::messageBox(layout, c.box, u"Stored", 901));
+        ASSERT_EQ(0, layout.Compile(std::nullopt));
+        const std::uint8_t* pData = nullptr;
+        std::uint32_t size = 0;
+        layout.getPackage(pData, size);
+        const uigeom::PackageGeometryC package(pData, size);
+        const std::vector<uigeom::WidgetBoxS> widgets = package.widgets(c.box.m_dialogId);
+        const bool bBar = std::any_of(widgets.begin(), widgets.end(), [](const uigeom::WidgetBoxS& i_box) {
+            return i_box.type == WidgetC::WDG_SOFTKEY;
+        });
+        EXPECT_EQ(c.bBar, bBar);
     }
 }
 

@@ -28,9 +28,10 @@ expect_none() { # what, script lines...
 }
 
 # The check itself: a dialog the package lacks is reported, and the line
-# fails.
+# fails. It is the only miss: the waiting screen shown in its place, dialog
+# 200, is in the package.
 got=$(misses start "show 999")
-check "a dialog id the package lacks is reported" grep -q '^missing dialog 999|' <<< "$got"
+check "a dialog id the package lacks is reported, and only it" test "$got" = 'missing dialog 999|'
 check "and fails the misses line" grep -q '^line 5: the UI package lacks' "$work/err.txt"
 
 expect_none "the start and the main menu" start

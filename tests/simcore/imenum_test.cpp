@@ -537,6 +537,51 @@ TEST_F(ImeView, CursorStandsInCellsFromTheFieldOrigin)
     EXPECT_EQ(20, m_pIme->getView().getCursorPos().getY());
 }
 
+// A font of an 8 x 16 cell that the display context can select, as the
+// page selects the font of a leaf that names one.
+class SmallCellFontC : public FontC {
+public:
+    SmallCellFontC() { setSize(SizeC(8, 16)); }
+    std::uint16_t getNumChars() const override { return 0; }
+    std::uint16_t getMinCharCode() const override { return 0; }
+    std::uint16_t getMaxCharCode() const override { return 0; }
+    bool hasChar(std::uint16_t) const override { return true; }
+    const BitmapC* getGlyph(std::uint16_t) override { return nullptr; }
+};
+
+TEST_F(ImeView, CursorOfAFieldInASmallerFontStandsInThatFontsCells)
+{
+    // The column is set while the key is handled, outside the field's draw;
+    // the cursor is placed when it is drawn, in the font the field is in.
+    m_pIme->setInsertState(ImeC::INSSTATE_OVERWRITE);
+    m_pIme->setViewOrigin(PointC(10, 20));
+    m_pIme->setCursorPos(2);
+    m_pIme->setCursorChar('5');
+    SmallCellFontC small;
+    DisplayContextC* const pDc = MmiC::getDisplayContext();
+    FontC* const pOld = pDc->selectFont(&small);
+    const std::vector<RecordingDC::Drawn> drawn = draw();
+    pDc->selectFont(pOld);
+    ASSERT_EQ(1u, drawn.size());
+    EXPECT_EQ(10 + 2 * 8, drawn[0].at.getX());
+    EXPECT_EQ(16, drawn[0].cell.getY());
+}
+
+TEST_F(ImeView, EditingSoftkeysKeepTheDisplaysFontWhileTheFieldIsInASmallerOne)
+{
+    // Labels measured in the field's font but drawn in the display's own
+    // would find no glyphs of that cell and show boxes.
+    SmallCellFontC small;
+    DisplayContextC* const pDc = MmiC::getDisplayContext();
+    FontC* const pOld = pDc->selectFont(&small);
+    CommandC* pCmd = nullptr;
+    m_pIme->draw(pDc, pCmd);
+    EXPECT_EQ(&small, pDc->getSelectedFont()) << "the field's font is selected again";
+    pDc->selectFont(pOld);
+    delete pCmd;
+    EXPECT_EQ(cell().getY(), m_pIme->getView().getSoftkeyBar().getCell().getY());
+}
+
 TEST_F(ImeView, OverwriteCursorIsASteadyInvertedCharacter)
 {
     m_pIme->setInsertState(ImeC::INSSTATE_OVERWRITE);

@@ -186,6 +186,33 @@ bool addBusyIndicator(CLayout& io_layout)
            io_layout.AddWidget(WidgetC::WDG_BUSY_STATE, ADG_BUSY, 0, 0, HOURGLASS_X, HOURGLASS_Y, 0, 0);
 }
 
+// The waiting screen that the run-time shows in place of a dialog the
+// package lacks, as the default package has it: its four lines, one text
+// each. The package's texts 1 to 4 are the instrument's own (4 names a
+// prism), so the lines take the dialog's id and the three after it.
+constexpr std::int32_t DLG_WAITING = 200;
+constexpr const char16_t* WAITING_LINES[] = {
+    u"Dialog Test Application",
+    u"Waiting for ShowDialog ",
+    u"events. Press ShowDialog",
+    u"Button to produce one!",
+};
+
+bool addWaitingScreen(CLayout& io_layout)
+{
+    bool bOk = io_layout.AddDialog(DLG_WAITING, DLG_WAITING) && io_layout.AddPage();
+    std::int32_t textId = DLG_WAITING;
+    std::int16_t y = 0;
+    for (const char16_t* pLine : WAITING_LINES) {
+        bOk = bOk && io_layout.AddText(textId, pLine) && lay::text(io_layout, textId, 0, y);
+        ++textId;
+        // A whole cell apart: a line's blank rows would wipe the
+        // descenders of the line above.
+        y = static_cast<std::int16_t>(y + lay::BUILT_IN_FONT.m_cellHeight);
+    }
+    return bOk;
+}
+
 // The FNC menu in both variants: the unit lists beside the title, the
 // functions on numbered lines, each also on a softkey (the softkey id is its
 // label's text id).
@@ -320,7 +347,7 @@ bool addCom(CLayout& io_layout)
         }
         bOk = bOk && pBox != nullptr && addBox(io_layout, *pBox, text);
     }
-    return bOk && addBusyIndicator(io_layout) && addFncMenu(io_layout);
+    return bOk && addBusyIndicator(io_layout) && addFncMenu(io_layout) && addWaitingScreen(io_layout);
 }
 
 } // namespace ostrel::ui

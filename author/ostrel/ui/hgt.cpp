@@ -57,7 +57,7 @@ constexpr SoftkeyS TARGET_SOFTKEYS[] = {
 constexpr std::int32_t CODE_BASE = 5020;
 constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;
-constexpr std::int16_t ATTRIBUTE_VALUE_X = 116;
+constexpr std::int16_t ATTRIBUTE_VALUE_X = lay::FIELD_X;
 constexpr lay::FieldRowS CODE_ROWS[] = {
     {STRING_OF_WIDTH + 14, CODE_BASE + 7, u"Code", 1},
     {STRING_OF_WIDTH + 14, CODE_BASE + 8, u"Descr.", 2},
@@ -114,9 +114,10 @@ constexpr FieldS VIEW_FIELDS[] = {
 constexpr SoftkeyS VIEW_SOFTKEYS[] = {{5084, u"CLOSE"}};
 
 // The target dialog keeps seven fields a page: a dialog has four pages,
-// and its code and attribute pages follow its two.
+// and its code and attribute pages follow its two. Its 28 lines do not fit
+// four pages in the built-in font: it is drawn in the small one.
 constexpr form::FormS FORMS[] = {
-    {5020, u"HEIGHT TRANSFER", TARGET_FIELDS, 5030, TARGET_SOFTKEYS},
+    {5020, u"HEIGHT TRANSFER", TARGET_FIELDS, 5030, TARGET_SOFTKEYS, false, true},
     {5100, u"HEIGHT TRANSFER RESULT", RESULT_FIELDS, 5115, RESULT_SOFTKEYS, true},
     {5180, u"STATION HAS A HEIGHT", EXIST_FIELDS, 5185, EXIST_SOFTKEYS, true},
     {5000, u"STATION", STATION_FIELDS, 5006, STATION_SOFTKEYS, true},
@@ -128,13 +129,16 @@ constexpr form::FormS FORMS[] = {
 // Appended to the dialog the form has just built.
 bool addCodePages(CLayout& io_layout, const form::FormS& i_form)
 {
-    bool bOk = io_layout.AddPage() && lay::text(io_layout, i_form.m_dialogId, 0, 0) &&
-               lay::fieldRows(io_layout, CODE_ROWS, lay::lineY(0), true) &&
-               io_layout.AddWidget(STRING_OF_WIDTH + 1, CODE_BASE + 3, 0, 0, 262, lay::lineY(0), 0, 0) &&
-               form::addSoftkeyBar(io_layout, i_form) && io_layout.AddPage();
+    constexpr const lay::FontMetricsS& FONT = lay::SMALL_FONT;
+    // The one-character field after the code, at the right edge.
+    constexpr auto MARK_X = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - FONT.m_cellWidth);
+    bool bOk = io_layout.AddPage() && lay::useSmallFont(io_layout) && lay::text(io_layout, i_form.m_dialogId, 0, 0) &&
+               lay::fieldRows(io_layout, CODE_ROWS, lay::lineY(0, FONT), true, FONT) &&
+               io_layout.AddWidget(STRING_OF_WIDTH + 1, CODE_BASE + 3, 0, 0, MARK_X, lay::lineY(0, FONT), 0, 0) &&
+               form::addSoftkeyBar(io_layout, i_form) && io_layout.AddPage() && lay::useSmallFont(io_layout);
     constexpr int NOF_ATTRIBUTES = 8;
     for (int i = 0; i < NOF_ATTRIBUTES; ++i) {
-        const std::int16_t y = lay::lineY(i - 1);
+        const std::int16_t y = lay::lineY(i - 1, FONT);
         const auto focus = static_cast<std::int16_t>(i + 1);
         bOk = bOk && io_layout.AddWidget(STRING_OF_WIDTH + 10, CODE_BASE + 12 + i, 0, 0, 0, y, 0, 0) &&
               io_layout.AddWidget(STRING_OF_WIDTH + 14, CODE_BASE + 20 + i, 0, 0, ATTRIBUTE_VALUE_X, y, focus, focus);

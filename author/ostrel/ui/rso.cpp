@@ -1,7 +1,7 @@
 // The remote stake-out: the dialog that waits for data, the stake-out of a
 // point given by coordinates and of one given by direction and distance
-// (their many values eight to a page, the way out on every page) and the box
-// of a rejected data line. A field's label is the text with the field's id,
+// (their many values eight to a page in the package's small font, the way
+// out on every page) and the box of a rejected data line. A field's label is the text with the field's id,
 // a dialog's title the text with the dialog's id.
 #include <cstdint>
 #include <initializer_list>
@@ -21,9 +21,11 @@ constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
 constexpr std::int32_t NUM = 3037;  // numeric, 6 wide
 constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
-constexpr std::int16_t FIELD_X = 100;
-// A dialog has at most four pages.
+// A dialog has at most four pages: 30 values take eight lines a page, more
+// than the built-in font fits.
 constexpr int LINES_A_PAGE = 8;
+constexpr const lay::FontMetricsS& FONT = lay::SMALL_FONT;
+static_assert(lay::linesFrom(FONT.m_lineHeight, true, FONT) >= LINES_A_PAGE);
 
 struct TextS {
     std::int32_t m_id;
@@ -80,12 +82,12 @@ bool addStakeoutDialog(CLayout& io_layout, std::int16_t i_dialogId, std::span<co
     for (std::size_t i = 0; i < i_fields.size(); ++i) {
         const int line = static_cast<int>(i % LINES_A_PAGE);
         if (line == 0) {
-            bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0);
+            bOk = bOk && io_layout.AddPage() && lay::useSmallFont(io_layout) && lay::text(io_layout, i_dialogId, 0, 0);
         }
-        const std::int16_t y = lay::lineY(line);
+        const std::int16_t y = lay::lineY(line, FONT);
         const std::int16_t focus = i == 1 ? 1 : 0;
         bOk = bOk && lay::text(io_layout, i_fields[i].m_id, 0, y) &&
-              io_layout.AddWidget(i_fields[i].m_type, i_fields[i].m_id, 0, 0, FIELD_X, y, focus, focus);
+              io_layout.AddWidget(i_fields[i].m_type, i_fields[i].m_id, 0, 0, lay::FIELD_X, y, focus, focus);
         if (line == LINES_A_PAGE - 1 || i + 1 == i_fields.size()) {
             bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0) &&
                   io_layout.addSoftkey(0, i_endSoftkey, i_endSoftkey);

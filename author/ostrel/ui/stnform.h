@@ -40,6 +40,9 @@ struct FormS {
     std::span<const SoftkeyS> m_softkeys;
     // Pages cut where the rows no longer fit, rather than seven fields a page.
     bool m_bFit = false;
+    // Drawn in the package's small font: for a dialog whose pages are fixed
+    // by its program and hold more rows than the built-in font fits.
+    bool m_bSmallFont = false;
 };
 
 // Fields a page of a form that is not cut to fit.
@@ -92,18 +95,21 @@ inline bool addForm(CLayout& io_layout, const FormS& i_form)
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
     }
     bOk = bOk && io_layout.AddDialog(i_form.m_dialogId, i_form.m_dialogId);
-    const int linesPerPage = lay::linesFrom(lay::FIRST_LINE_Y, !i_form.m_softkeys.empty());
+    const lay::FontMetricsS& font = i_form.m_bSmallFont ? lay::SMALL_FONT : lay::BUILT_IN_FONT;
+    const int linesPerPage = lay::linesFrom(font.m_lineHeight, !i_form.m_softkeys.empty(), font);
     std::int16_t order = 0;
     std::size_t next = 0;
     do {
-        bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_form.m_dialogId, 0, 0);
+        bOk = bOk && io_layout.AddPage() && (!i_form.m_bSmallFont || lay::useSmallFont(io_layout)) &&
+              lay::text(io_layout, i_form.m_dialogId, 0, 0);
         int line = 0;
         for (; next < i_form.m_fields.size(); ++next) {
             const FieldS& field = i_form.m_fields[next];
-            const std::int16_t y = lay::lineY(line);
+            const std::int16_t y = lay::lineY(line, font);
             // A field without a label shows its own text from the left.
-            const lay::ValuePlaceS place = field.m_pLabel != nullptr ? lay::placeValue(field.m_pLabel, field.m_type, y)
-                                                                   : lay::ValuePlaceS{0, y, 1};
+            const lay::ValuePlaceS place = field.m_pLabel != nullptr
+                                               ? lay::placeValue(field.m_pLabel, field.m_type, y, font)
+                                               : lay::ValuePlaceS{0, y, 1};
             const bool bPageFull = i_form.m_bFit ? line > 0 && line + place.m_lines > linesPerPage
                                                  : next > 0 && next % FIELDS_PER_PAGE == 0 && line > 0;
             if (bPageFull) {

@@ -1,10 +1,12 @@
 #include "ostrel/ui/uisets.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "appl/com/com_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
+#include "ostrel/ui/smallfont.h"
 #include "plat/debug.h"
 #include "uigeom/uigeom.h"
 
@@ -13,6 +15,7 @@ namespace ostrel::ui {
 namespace {
 
 constexpr UiSetS SETS[] = {
+    {"fonts", addFonts},
     {"com", addCom},
     {"lvl", addLvl},
     {"are", addAre},
@@ -54,11 +57,24 @@ constexpr std::int32_t NO_SOFTKEY = 2;
 constexpr std::int16_t TEXT_WIDTH_OF_TEXT = 255;
 constexpr std::int16_t NOT_FOCUSED = 0;
 
+// A box shows a bar only with a key on it: a bar of empty keys would be
+// four frames that do nothing.
+bool hasSoftkeys(const combox::BoxS& i_box)
+{
+    return i_box.m_softkeysId != combox::NONE && i_box.m_sk1 != combox::NONE;
+}
+
 } // namespace
 
 std::span<const UiSetS> uiSets()
 {
     return SETS;
+}
+
+bool addFonts(CLayout& io_layout)
+{
+    const std::vector<std::uint8_t> image = smallfont::fontFile();
+    return io_layout.addFontImage(image.data(), image.size());
 }
 
 bool addAllSets(CLayout& io_layout)
@@ -74,7 +90,7 @@ bool addAllSets(CLayout& io_layout)
 
 namespace lay {
 
-std::int16_t valueWidth(std::int32_t i_type)
+std::int16_t valueWidth(std::int32_t i_type, const FontMetricsS& i_font)
 {
     // String and numeric fields and lists carry their width in the type
     // number, as the layout compiler reads it.
@@ -96,24 +112,29 @@ std::int16_t valueWidth(std::int32_t i_type)
         width = 8;
     }
     // A list paints its arrows after its entry.
-    const int arrows = type == WidgetC::WDG_SELECTION ? uigeom::listArrowsWidth(INK_TOP + LINE_HEIGHT) : 0;
-    return static_cast<std::int16_t>(uigeom::widestValue(type, width).length() * CELL_WIDTH + arrows);
+    const int arrows = type == WidgetC::WDG_SELECTION ? uigeom::listArrowsWidth(i_font.m_cellHeight) : 0;
+    return static_cast<std::int16_t>(uigeom::widestValue(type, width).length() * i_font.m_cellWidth + arrows);
 }
 
-ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y)
+ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y, const FontMetricsS& i_font)
 {
     int labelWidth = 0;
     for (const char16_t* p = i_pLabel; p != nullptr && *p != u'\0'; ++p) {
-        labelWidth += CELL_WIDTH;
+        labelWidth += i_font.m_cellWidth;
     }
-    const int width = valueWidth(i_type);
+    const int width = valueWidth(i_type, i_font);
     // Half a cell between a label and its value.
-    const int besideX = std::max<int>(FIELD_X, labelWidth + CELL_WIDTH / 2);
+    const int besideX = std::max<int>(FIELD_X, labelWidth + i_font.m_cellWidth / 2);
     if (besideX + width <= DISPLAY_WIDTH) {
         return {static_cast<std::int16_t>(besideX), i_y, 1};
     }
     const int ownX = std::clamp(DISPLAY_WIDTH - width, 0, int{FIELD_X});
-    return {static_cast<std::int16_t>(ownX), static_cast<std::int16_t>(i_y + LINE_HEIGHT), 2};
+    return {static_cast<std::int16_t>(ownX), static_cast<std::int16_t>(i_y + i_font.m_lineHeight), 2};
+}
+
+bool useSmallFont(CLayout& io_layout)
+{
+    return io_layout.AddWidget(WidgetC::WDG_FONT, 0, smallfont::ID, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
 }
 
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y)
@@ -139,7 +160,7 @@ bool messageBox(CLayout& io_layout, const combox::BoxS& i_box, const char16_t* i
 {
     bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
                io_layout.AddText(i_box.m_dialogId, i_pMessage) && text(io_layout, i_box.m_dialogId, 0, lineY(0));
-    if (i_box.m_softkeysId != combox::NONE) {
+    if (hasSoftkeys(i_box)) {
         bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, i_label2);
     }
     return bOk;
@@ -149,7 +170,7 @@ bool tableBox(CLayout& io_layout, const combox::BoxS& i_box, std::int32_t i_labe
 {
     bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage() &&
                text(io_layout, i_box.m_dialogId, 0, lineY(0));
-    if (i_box.m_softkeysId != combox::NONE) {
+    if (hasSoftkeys(i_box)) {
         bOk = bOk && softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_label1, i_box.m_sk2, 0);
     }
     return bOk;
@@ -186,14 +207,15 @@ bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16
     return bOk;
 }
 
-bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts)
+bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts,
+               const FontMetricsS& i_font)
 {
     bool bOk = true;
     for (const FieldRowS& row : i_rows) {
-        const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y);
+        const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y, i_font);
         bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_id, row.m_pLabel)) && text(io_layout, row.m_id, 0, i_y) &&
               io_layout.AddWidget(row.m_type, row.m_id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
-        i_y = static_cast<std::int16_t>(i_y + LINE_HEIGHT * place.m_lines);
+        i_y = static_cast<std::int16_t>(i_y + i_font.m_lineHeight * place.m_lines);
     }
     return bOk;
 }

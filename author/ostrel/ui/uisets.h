@@ -32,6 +32,9 @@ std::span<const UiSetS> uiSets();
 // that fails.
 bool addAllSets(CLayout& io_layout);
 
+// The package's fonts beside the built-in one: the small font that crowded
+// dialogs name (smallfont.h).
+bool addFonts(CLayout& io_layout);
 // The sets of the program folders.
 bool addCom(CLayout& io_layout);
 bool addLvl(CLayout& io_layout);
@@ -94,18 +97,32 @@ constexpr std::int16_t INK_TOP = 3;
 // The top of the softkey row: a page with a softkey bar ends there.
 constexpr std::int16_t SOFTKEY_ROW_Y = 136;
 
+// The metrics the helpers fit a dialog with: the built-in font's, or the
+// small font's for a dialog whose pages name it (useSmallFont). A line is
+// the font's ink height, and at least its cell less the blank rows above the
+// ink, so that the focus bar (the whole cell) stays clear of the next line.
+struct FontMetricsS {
+    std::int16_t m_cellWidth;
+    std::int16_t m_cellHeight;
+    std::int16_t m_inkTop;
+    std::int16_t m_lineHeight;
+};
+constexpr FontMetricsS BUILT_IN_FONT{CELL_WIDTH, 24, INK_TOP, LINE_HEIGHT};
+// 8 x 16 cells inked from row 2 to row 13.
+constexpr FontMetricsS SMALL_FONT{8, 16, 2, 14};
+
 // The number of lines from i_firstY down whose ink ends above the softkey
 // row (with a bar) or the display's bottom.
-constexpr int linesFrom(std::int16_t i_firstY, bool i_bSoftkeys)
+constexpr int linesFrom(std::int16_t i_firstY, bool i_bSoftkeys, const FontMetricsS& i_font = BUILT_IN_FONT)
 {
     const int bottom = i_bSoftkeys ? SOFTKEY_ROW_Y : DISPLAY_HEIGHT;
-    return (bottom - INK_TOP - i_firstY) / LINE_HEIGHT;
+    return (bottom - i_font.m_inkTop - i_firstY) / i_font.m_lineHeight;
 }
 
 // The width in pixels of the widest value a field of this layout type can
 // show (a string, numeric or list type carries its width in its number);
 // 0 for a type that shows no text.
-std::int16_t valueWidth(std::int32_t i_type);
+std::int16_t valueWidth(std::int32_t i_type, const FontMetricsS& i_font = BUILT_IN_FONT);
 
 // Where a row's value goes: beside its label on the row's line, or flush
 // right on the next line; o_lines is the lines the row takes (1 or 2).
@@ -114,13 +131,17 @@ struct ValuePlaceS {
     std::int16_t m_y;
     int m_lines;
 };
-ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y);
+ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16_t i_y,
+                       const FontMetricsS& i_font = BUILT_IN_FONT);
+
+// The widgets that follow on the current page are drawn in the small font.
+bool useSmallFont(CLayout& io_layout);
 
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y);
-// Line i_line (from 0) of a box's message.
-constexpr std::int16_t lineY(int i_line)
+// Line i_line (from 0) below a title line.
+constexpr std::int16_t lineY(int i_line, const FontMetricsS& i_font = BUILT_IN_FONT)
 {
-    return static_cast<std::int16_t>(FIRST_LINE_Y + LINE_HEIGHT * i_line);
+    return static_cast<std::int16_t>(i_font.m_lineHeight * (i_line + 1));
 }
 // The softkey bar i_softkeysId with up to two softkeys; the first lies on
 // F1. A softkey id of 2 is none.
@@ -177,7 +198,8 @@ struct FieldRowS {
 // The rows from i_y down, each placed by placeValue; with i_bTexts the
 // labels are added too (dialogs that share ids add them once). A row whose
 // label is given as none takes its text from the package as it stands.
-bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts);
+bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts,
+               const FontMetricsS& i_font = BUILT_IN_FONT);
 
 // A numbered line (text i_text, shortcut i_number) on line i_line with its
 // status field i_status beside it and, where there is one, the value field

@@ -89,6 +89,7 @@ struct LeafRecordS {
     int textId = -1;
     int autoNum = -1;
     int width = 0;
+    int fontId = -1;
     std::vector<int> softkeyTexts;
 };
 
@@ -126,6 +127,11 @@ bool readLeaf(UIIStreamC& io_stream, LeafRecordS& o_leaf)
             }
             o_leaf.autoNum = autoNum;
         }
+    } else if (type == WidgetC::WDG_FONT) {
+        if (!io_stream.readShortBe(value)) {
+            return false;
+        }
+        o_leaf.fontId = static_cast<std::uint16_t>(value);
     } else if (type == WidgetC::WDG_SOFTKEY) {
         std::int16_t maxLevel = 0;
         if (!io_stream.readShortBe(maxLevel)) {
@@ -158,6 +164,20 @@ std::string describe(const WidgetBoxS& i_box)
 }
 
 } // namespace
+
+FontScopeC::FontScopeC(DisplayContextC& io_dc, FontC* i_pFont) : m_rDc(io_dc), m_pOld(io_dc.selectFont(i_pFont))
+{
+}
+
+FontScopeC::FontScopeC(DisplayContextC& io_dc, const LeafWdgC& i_leaf)
+    : FontScopeC(io_dc, i_leaf.getFontId() != LeafWdgC::NO_FONT ? io_dc.findFont(i_leaf.getFontId()) : nullptr)
+{
+}
+
+FontScopeC::~FontScopeC()
+{
+    m_rDc.selectFont(m_pOld);
+}
 
 bool RectS::intersects(const RectS& i_other) const
 {
@@ -192,6 +212,7 @@ const char* kindName(WidgetC::TypeT i_type)
     case WidgetC::WDG_POLYBOX: return "polybox";
     case WidgetC::WDG_LEVEL: return "level";
     case WidgetC::WDG_MAIN_GRAPHIC: return "graphic";
+    case WidgetC::WDG_FONT: return "font";
     default: return "symbol";
     }
 }
@@ -327,6 +348,11 @@ WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth)
 
 PackageGeometryC::PackageGeometryC(const std::uint8_t* i_pData, std::uint32_t i_size)
 {
+    // The package's fonts are made in the MMI's font pool, as the run-time
+    // makes them.
+    if (!MmiC::isUp()) {
+        MmiC::startUp();
+    }
     MmiC::loadUIDescription(i_pData, i_size);
     m_pFactory = new FontFactoryC(&MmiC::s_uiDesc);
     auto* pDc = new ZorvanDC(*m_pFactory);
@@ -372,12 +398,15 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
             bReadable = bReadable && stream.readShortBe(value);
         }
         int page = -1;
+        // The font the page's font leaf names, for the leaves after it.
+        FontC* pPageFont = nullptr;
         while (bReadable && stream.peekShortBe() >= 0) {
             if (stream.peekShortBe() == WidgetC::WDG_PAGE) {
                 for (std::int16_t& value : header) {
                     bReadable = bReadable && stream.readShortBe(value);
                 }
                 ++page;
+                pPageFont = nullptr;
                 continue;
             }
             LeafRecordS leaf;
@@ -389,6 +418,14 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
             box.page = page;
             box.type = leaf.type;
             box.id = leaf.adgId;
+            FontScopeC font(*m_pDc, leaf.type == WidgetC::WDG_SOFTKEY ? nullptr : pPageFont);
+            if (leaf.type == WidgetC::WDG_FONT) {
+                box.id = leaf.fontId;
+                pPageFont = m_pDc->findFont(static_cast<std::uint16_t>(leaf.fontId));
+                box.fontHeight = pPageFont != nullptr ? pPageFont->getSize().getY() : 0;
+                boxes.push_back(std::move(box));
+                continue;
+            }
             if (isTextType(leaf.type)) {
                 bool bFound = false;
                 box.id = leaf.textId;
@@ -453,6 +490,13 @@ std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector
             if (!bFound) {
                 report(box, describe(box) + ": the package lacks text " + std::to_string(box.id));
             }
+        }
+        if (box.type == WidgetC::WDG_FONT) {
+            if (box.fontHeight == 0) {
+                report(box, "font " + std::to_string(box.id) + " is not in the package: the page is drawn in the "
+                                                                "built-in font");
+            }
+            continue;
         }
         if (box.type == WidgetC::WDG_SOFTKEY) {
             for (const WStringC& label : box.labels) {

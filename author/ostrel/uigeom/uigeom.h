@@ -57,6 +57,23 @@ struct ViolationS {
     std::string what;
 };
 
+// Selects a font in a display context for its lifetime, as a leaf that
+// names a font is drawn; none (or a font the context lacks) leaves the
+// context's own choice.
+class FontScopeC {
+public:
+    FontScopeC(DisplayContextC& io_dc, FontC* i_pFont);
+    // The font of a leaf's id, found in the context's table.
+    FontScopeC(DisplayContextC& io_dc, const LeafWdgC& i_leaf);
+    ~FontScopeC();
+    FontScopeC(const FontScopeC&) = delete;
+    FontScopeC& operator=(const FontScopeC&) = delete;
+
+private:
+    DisplayContextC& m_rDc;
+    FontC* m_pOld;
+};
+
 // A short name of a widget type ("text", "coordinate", "softkeys", ...).
 const char* kindName(WidgetC::TypeT i_type);
 // Latin-1 of a text (characters above 0xFF as '?'), for output lines.

@@ -9,6 +9,8 @@
 
 #include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
+#include "lib_mmi/font.h"
+#include "lib_mmi/fontwdg.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/font.h"
@@ -87,6 +89,15 @@ std::string listLine(DisplayContextC& io_dc, SelectionListWdgC& io_list)
 std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
 {
     const PointC& pos = io_leaf.getPosition();
+    if (const auto* const pFontLeaf = dynamic_cast<const FontWdgC*>(&io_leaf)) {
+        // The font it names and that font's cell height; it paints nothing.
+        const FontC* const pNamed = io_dc.findFont(pFontLeaf->getNamedFontId());
+        const int height = pNamed != nullptr ? pNamed->getSize().getY() : 0;
+        return widgetLine(pFontLeaf->getNamedFontId(), io_leaf.getType(),
+                          uigeom::RectS{pos.getX(), pos.getY(), 0, height}, WStringC());
+    }
+    // Measured in the font the leaf is drawn in.
+    const uigeom::FontScopeC font(io_dc, io_leaf);
     if (const auto* const pBar = dynamic_cast<const SoftkeysWdgC*>(&io_leaf)) {
         WStringC labels;
         for (int k = 0; k < SoftkeysWdgC::NUM_OF_SOFTKEYS_PER_LEVEL; ++k) {
