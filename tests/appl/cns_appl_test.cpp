@@ -443,6 +443,36 @@ TEST_F(CnsLayoutTest, TypedIdTakesAFixedPointAndATypedValueDropsTheId)
     EXPECT_FALSE(glob().m_LayoutDiffAlong < HUGE_VAL) << "only the direction until a distance is measured";
 }
 
+// A typed reflector height goes to the instrument in every dialog that
+// shows it; the point being measured keeps its measurement.
+TEST_F(CnsLayoutTest, ATypedReflectorHeightGoesToTheInstrumentAndIntoWhatTheDialogShows)
+{
+    startNewLine();
+    ASSERT_EQ(CnsMeasStartPntDlgC::DIALOG_ID, shownId());
+    postMeasurement(0.0, M_PI / 2, true, 10.0, 0);
+    settle();
+    press(OS_KEY_F1);
+    const double startHeightDiff = glob().m_StartPt_DH;
+    ASSERT_LT(std::fabs(startHeightDiff), HUGE_VAL);
+    press(boxtest::BoxesTest::OS_KEY_DOWN);
+    type("2");
+    EXPECT_EQ(2.0, boxtest::sysValue(87));
+    EXPECT_EQ(startHeightDiff, glob().m_StartPt_DH) << "the start point's measurement taken again";
+
+    storeFixedPoint("7", 2.0, 5.0, 0.5);
+    press(OS_KEY_F2);
+    ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+    measureAndRecord(M_PI / 2, 10.0);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    type("7");
+    postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+    settle();
+    press(OS_KEY_F1);
+    type("1");
+    EXPECT_EQ(1.0, boxtest::sysValue(87));
+    EXPECT_EQ(1.0, glob().m_ReflHeight);
+}
+
 TEST_F(CnsLayoutTest, AnIdFoundNowhereShowsTheErrorThenTheSearchOverAllPoints)
 {
     setUpLine();

@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -241,6 +243,79 @@ TEST_F(UiGeometryTest, RowsAndFormsOfTheHelpersKeepEveryRule)
     const std::vector<uigeom::WidgetBoxS> boxes = package.widgets(950);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(1, boxes.back().page) << "eight rows take two pages of five lines";
+}
+
+TEST_F(UiGeometryTest, RowsOverPagesBreakBeforeTheRowThatNoLongerFitsAboveTheBar)
+{
+    namespace lay = ostrel::ui::lay;
+    using W = WidgetC;
+    // "East" keeps its coordinate beside it; "North of station" pushes it to
+    // the next line.
+    const lay::FormRowS one{W::WDG_COORDINATE, 0, 0, u"East", 0};
+    const lay::FormRowS two{W::WDG_COORDINATE, 0, 0, u"North of station", 0};
+    ASSERT_EQ(1, lay::placeValue(one.m_pLabel, one.m_type, 0).m_lines);
+    ASSERT_EQ(2, lay::placeValue(two.m_pLabel, two.m_type, 0).m_lines);
+    ASSERT_EQ(5, lay::linesFrom(lay::FIRST_LINE_Y, true));
+    struct CaseS {
+        const char* what;
+        std::vector<lay::FormRowS> rows;
+        std::size_t first;
+        std::int16_t y;
+        std::size_t end;
+    };
+    const CaseS cases[] = {
+        {"five lines fill a page", {one, one, one, one, one, one}, 0, lay::FIRST_LINE_Y, 5},
+        {"a row of two lines that would end below the bar waits", {one, one, one, one, two}, 0, lay::FIRST_LINE_Y, 4},
+        {"a row of two lines that ends on the last line stays", {one, one, one, two, one}, 0, lay::FIRST_LINE_Y, 4},
+        {"the next page starts where the last ended", {one, one, one, one, two, one}, 4, lay::FIRST_LINE_Y, 6},
+        {"a page takes one row even where it does not fit", {two, two}, 0, lay::lineY(4), 1},
+        {"no rows left, no row", {one}, 1, lay::FIRST_LINE_Y, 1},
+    };
+    for (const CaseS& c : cases) {
+        EXPECT_EQ(c.end, lay::pageEnd(c.rows, c.first, c.y)) << c.what;
+    }
+}
+
+TEST_F(UiGeometryTest, RowsOverPagesPutTheFocusedFieldsFirstAndTheHeadOfTheFirstPageOnce)
+{
+    namespace lay = ostrel::ui::lay;
+    using W = WidgetC;
+    // Seven rows, two of them taking the focus at the end.
+    static constexpr lay::FieldRowS ROWS[] = {
+        {W::WDG_ANGLE, 961, u"Hz", 0},          {W::WDG_ANGLE, 962, u"V", 0},
+        {W::WDG_DISTANCE, 963, u"Slope", 0},    {W::WDG_DISTANCE, 964, u"Horiz.", 0},
+        {W::WDG_DISTANCE, 965, u"Height", 0},   {W::WDG_POINTNO, 966, u"Point", 1},
+        {W::WDG_DISTANCE, 967, u"Refl. ht", 2},
+    };
+    CLayout layout;
+    int firstHeads = 0;
+    int tails = 0;
+    ASSERT_TRUE(layout.AddText(960, u"MEASURE") && layout.AddText(969, u"OK") && layout.AddDialog(960, 960) &&
+                lay::rowsOverPages(
+                    layout, ROWS, {.m_bTexts = true, .m_bFocusedFirst = true},
+                    [&](bool i_bFirst) {
+                        firstHeads += i_bFirst ? 1 : 0;
+                        return layout.AddPage() && lay::text(layout, 960, 0, 0);
+                    },
+                    [&] {
+                        ++tails;
+                        return layout.AddWidget(W::WDG_SOFTKEY, 968, 0, 0, 0, 0, 0, 0) && layout.addSoftkey(0, 1, 969);
+                    }));
+    EXPECT_EQ(1, firstHeads);
+    EXPECT_EQ(2, tails) << "seven rows take two pages of five lines";
+    const std::unique_ptr<uigeom::PackageGeometryC> pPackage = geometryOf(layout);
+    ASSERT_NE(nullptr, pPackage);
+    EXPECT_TRUE(pPackage->check(960).empty());
+    // The fields in the order they stand, by page.
+    std::vector<std::pair<int, int>> fields;
+    for (const uigeom::WidgetBoxS& box : pPackage->widgets(960)) {
+        if (box.id >= 961 && box.id <= 967 && box.type != W::WDG_TEXT) {
+            fields.emplace_back(box.page, box.id);
+        }
+    }
+    const std::vector<std::pair<int, int>> expected = {{0, 966}, {0, 967}, {0, 961}, {0, 962},
+                                                       {0, 963}, {1, 964}, {1, 965}};
+    EXPECT_EQ(expected, fields);
 }
 
 // The dialogs that still break a rule, by UI set; empty once every set is

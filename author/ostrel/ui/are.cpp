@@ -123,23 +123,10 @@ bool addDialog(CLayout& io_layout, std::int32_t i_dialogId, std::span<const std:
     for (const std::span<const RowS> group : i_groups) {
         rows.insert(rows.end(), group.begin(), group.end());
     }
-    const int linesPerPage = lay::linesFrom(0, true);
-    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
-    std::size_t first = 0;
-    while (first < rows.size()) {
-        std::size_t end = first;
-        for (int lines = 0; end < rows.size(); ++end) {
-            lines += lay::placeValue(rows[end].m_pLabel, rows[end].m_type, 0).m_lines;
-            if (end > first && lines > linesPerPage) {
-                break;
-            }
-        }
-        const std::span<const RowS> page(rows.data() + first, end - first);
-        bOk = bOk && io_layout.AddPage() && lay::fieldRows(io_layout, page, 0, false) &&
-              lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
-        first = end;
-    }
-    return bOk;
+    return io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           lay::rowsOverPages(
+               io_layout, rows, {.m_firstY = 0}, [&](bool) { return io_layout.AddPage(); },
+               [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); });
 }
 
 constexpr std::int16_t POLYGON_X = 100;

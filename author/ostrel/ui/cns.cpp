@@ -7,6 +7,7 @@
 // text with the softkey's id. Text 1, the default job, is the manager set's.
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "appl/cns/cns_msgtab.h"
 #include "lib_mmi/skadg.h"
@@ -80,16 +81,12 @@ struct LineS {
 
 bool addDialog(CLayout& io_layout, std::int16_t i_dialogId, std::initializer_list<LineS> i_lines)
 {
-    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
-               lay::text(io_layout, i_dialogId, 0, 0);
-    int line = 0;
+    std::vector<lay::FormRowS> rows;
     for (const LineS& field : i_lines) {
-        const lay::ValuePlaceS place = lay::placeValue(textOf(field.m_id), field.m_type, lay::lineY(line));
-        bOk = bOk && lay::text(io_layout, field.m_id, 0, lay::lineY(line)) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, field.m_order, field.m_order);
-        line += place.m_lines;
+        rows.push_back({field.m_type, field.m_id, field.m_id, textOf(field.m_id), field.m_order});
     }
-    return bOk;
+    return io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
+           lay::text(io_layout, i_dialogId, 0, 0) && lay::formRows(io_layout, rows, lay::FIRST_LINE_Y, false);
 }
 
 // The softkeys in levels of three, the fourth key leading on and, on the

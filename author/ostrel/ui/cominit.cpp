@@ -31,7 +31,7 @@ constexpr TextS TEXTS[] = {
     {2480, u"Not set"},     {2485, u"Recorded"},
 };
 
-bool addSoftkeys(CLayout& io_layout)
+bool addSoftkeys(CLayout& io_layout, std::int32_t i_moreText)
 {
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 2409, 0, 0, 0, 0, 0, 0);
     // START on F1; the second level, behind F4, holds the rest.
@@ -40,29 +40,26 @@ bool addSoftkeys(CLayout& io_layout)
     std::int16_t position = 0;
     for (const std::int16_t id : softkeys) {
         const bool bLevelKey = id == SoftkeysAdgC::SK_ID_LEVEL_NEXT || id == SoftkeysAdgC::SK_ID_LEVEL_FIRST;
-        bOk = bOk && io_layout.addSoftkey(position++, id, bLevelKey ? TXT_MORE : id);
+        bOk = bOk && io_layout.addSoftkey(position++, id, bLevelKey ? i_moreText : id);
     }
     return bOk;
 }
 
-// Two pages, the title and the softkey bar on both: job and station on the
-// first, orientation, start and tolerances on the second, the job name and
-// the station and back-sight ids whole. The numbered lines' digits reach every page.
-bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId)
+} // namespace
+
+bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_moreText)
 {
     bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId) && io_layout.AddPage() &&
                io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
     const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_16, 2405);
     lay::numberedEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
-    bOk = bOk && addSoftkeys(io_layout) && io_layout.AddPage() &&
+    bOk = bOk && addSoftkeys(io_layout, i_moreText) && io_layout.AddPage() &&
           io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
     const int startLine = lay::numberedEntry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
     lay::numberedEntry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
     lay::numberedEntry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
-    return bOk && addSoftkeys(io_layout);
+    return bOk && addSoftkeys(io_layout, i_moreText);
 }
-
-} // namespace
 
 bool addInit(CLayout& io_layout)
 {
@@ -73,7 +70,7 @@ bool addInit(CLayout& io_layout)
     for (const combox::BoxS& box : initbox::boxes()) {
         bOk = bOk && lay::tableBox(io_layout, box, 0);
     }
-    return bOk && addStartDialog(io_layout, 2400) && addStartDialog(io_layout, 3720);
+    return bOk && addStartDialog(io_layout, 2400, TXT_MORE) && addStartDialog(io_layout, 3720, TXT_MORE);
 }
 
 } // namespace ostrel::ui

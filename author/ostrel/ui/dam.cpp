@@ -85,26 +85,16 @@ struct PositionS {
 bool addForm(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pTitle, std::span<const lay::FieldRowS> i_rows,
              std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys, PositionS i_position = {})
 {
-    bool bOk = io_layout.AddText(i_id, i_pTitle) && io_layout.AddDialog(i_id, i_id);
-    std::size_t next = 0;
-    do {
-        bOk = bOk && io_layout.AddPage() && lay::text(io_layout, i_id, 0, 0) &&
-              (i_position.m_id == 0 || next > 0 ||
-               io_layout.AddWidget(2005 + i_position.m_chars, i_position.m_id, 0, 0, endX(i_position.m_chars), 0, 0,
-                                   0));
-        for (int line = 0; next < i_rows.size() && bOk; ++next) {
-            const lay::FieldRowS& row = i_rows[next];
-            const lay::ValuePlaceS place = lay::placeValue(row.m_pLabel, row.m_type, lay::lineY(line));
-            if (line > 0 && line + place.m_lines > LINES_WITH_BAR) {
-                break;
-            }
-            bOk = io_layout.AddText(row.m_id, row.m_pLabel) && lay::text(io_layout, row.m_id, 0, lay::lineY(line)) &&
-                  io_layout.AddWidget(row.m_type, row.m_id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
-            line += place.m_lines;
-        }
-        bOk = bOk && lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
-    } while (next < i_rows.size() && bOk);
-    return bOk;
+    return io_layout.AddText(i_id, i_pTitle) && io_layout.AddDialog(i_id, i_id) &&
+           lay::rowsOverPages(
+               io_layout, i_rows, {.m_bTexts = true},
+               [&](bool i_bFirst) {
+                   return io_layout.AddPage() && lay::text(io_layout, i_id, 0, 0) &&
+                          (i_position.m_id == 0 || !i_bFirst ||
+                           io_layout.AddWidget(2005 + i_position.m_chars, i_position.m_id, 0, 0,
+                                               endX(i_position.m_chars), 0, 0, 0));
+               },
+               [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); });
 }
 
 // The measurement search and the find dialog.

@@ -4,6 +4,7 @@
 // 39 label the softkeys of the input method with which names are typed.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "appl/jse/jse_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -79,27 +80,19 @@ bool addJobForm(CLayout& io_layout, std::int32_t i_dialogId, std::span<const Row
                 std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_label1, std::int16_t i_sk2,
                 std::int32_t i_label2, bool i_bCount)
 {
-    constexpr int LINES = lay::linesFrom(lay::FIRST_LINE_Y, true);
-    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
-    std::size_t next = 0;
-    while (next < i_rows.size() && bOk) {
-        bOk = io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
-              (!i_bCount || next > 0 || io_layout.AddWidget(STRING_OF_WIDTH_5, 2905, 0, 0, COUNT_X, 0, 0, 0));
-        int line = 0;
-        for (; next < i_rows.size() && bOk; ++next) {
-            const RowS& row = i_rows[next];
-            const std::int16_t y = lay::lineY(line);
-            const lay::ValuePlaceS place = lay::placeValue(textOf(row.m_label), row.m_type, y);
-            if (line > 0 && line + place.m_lines > LINES) {
-                break;
-            }
-            bOk = lay::text(io_layout, row.m_label, 0, y) &&
-                  io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
-            line += place.m_lines;
-        }
-        bOk = bOk && lay::softkeys(io_layout, i_softkeysId, i_sk1, i_label1, i_sk2, i_label2);
+    std::vector<lay::FormRowS> rows;
+    for (const RowS& row : i_rows) {
+        rows.push_back({row.m_type, row.m_adgetId, row.m_label, textOf(row.m_label), row.m_focus});
     }
-    return bOk;
+    return io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           lay::rowsOverPages(
+               io_layout, rows, {},
+               [&](bool i_bFirst) {
+                   return io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
+                          (!i_bCount || !i_bFirst ||
+                           io_layout.AddWidget(STRING_OF_WIDTH_5, 2905, 0, 0, COUNT_X, 0, 0, 0));
+               },
+               [&] { return lay::softkeys(io_layout, i_softkeysId, i_sk1, i_label1, i_sk2, i_label2); });
 }
 
 bool addJobList(CLayout& io_layout)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
+#include <vector>
 
 #include "appl/pse/pse_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -53,25 +54,20 @@ struct RowS {
     std::int16_t m_focus;
 };
 
-// The rows from io_next on, from line i_line of the page down as far as
-// they end above the bar, each value placed by the shared helpers; io_next
-// then names the first row left for the next page.
-bool rows(CLayout& io_layout, std::span<const RowS> i_rows, std::size_t& io_next, int i_line = 0)
+std::vector<lay::FormRowS> formRows(std::span<const RowS> i_rows)
 {
-    constexpr int LINES = lay::linesFrom(lay::FIRST_LINE_Y, true);
-    bool bOk = true;
-    for (int line = i_line; io_next < i_rows.size() && bOk; ++io_next) {
-        const RowS& row = i_rows[io_next];
-        const std::int16_t y = lay::lineY(line);
-        const lay::ValuePlaceS place = lay::placeValue(textOf(row.m_label), row.m_type, y);
-        if (line > i_line && line + place.m_lines > LINES) {
-            break;
-        }
-        bOk = lay::text(io_layout, row.m_label, 0, y) &&
-              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
-        line += place.m_lines;
+    std::vector<lay::FormRowS> rows;
+    for (const RowS& row : i_rows) {
+        rows.push_back({row.m_type, row.m_adgetId, row.m_label, textOf(row.m_label), row.m_focus});
     }
-    return bOk;
+    return rows;
+}
+
+// The rows of a page from line i_line down, each value placed by the
+// shared helpers.
+bool rows(CLayout& io_layout, std::span<const RowS> i_rows, int i_line = 0)
+{
+    return lay::formRows(io_layout, formRows(i_rows), lay::lineY(i_line), false);
 }
 
 // The title and the rows, as many a page as end above the bar, the bar on
@@ -79,22 +75,19 @@ bool rows(CLayout& io_layout, std::span<const RowS> i_rows, std::size_t& io_next
 bool addForm(CLayout& io_layout, std::int32_t i_dialogId, std::span<const RowS> i_rows, std::int32_t i_softkeysId,
              std::int16_t i_sk1, std::int32_t i_label1, std::int16_t i_sk2, std::int32_t i_label2)
 {
-    bool bOk = io_layout.AddDialog(i_dialogId, i_dialogId);
-    std::size_t next = 0;
-    while (next < i_rows.size() && bOk) {
-        bOk = io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) && rows(io_layout, i_rows, next) &&
-              lay::softkeys(io_layout, i_softkeysId, i_sk1, i_label1, i_sk2, i_label2);
-    }
-    return bOk;
+    return io_layout.AddDialog(i_dialogId, i_dialogId) &&
+           lay::rowsOverPages(
+               io_layout, formRows(i_rows), {},
+               [&](bool) { return io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0); },
+               [&] { return lay::softkeys(io_layout, i_softkeysId, i_sk1, i_label1, i_sk2, i_label2); });
 }
 
 // The job choice with its four softkeys.
 bool addJobChoice(CLayout& io_layout)
 {
     static constexpr RowS ROWS[] = {{8368, LIST_OF_WIDTH_16, 8361, 1}, {8369, WidgetC::WDG_POINTNO, 8362, 2}};
-    std::size_t next = 0;
     return io_layout.AddDialog(8360, 8360) && io_layout.AddPage() && lay::text(io_layout, 8360, 0, 0) &&
-           rows(io_layout, ROWS, next) && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8363, 0, 0, 0, 0, 0, 0) &&
+           rows(io_layout, ROWS) && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8363, 0, 0, 0, 0, 0, 0) &&
            io_layout.addSoftkey(0, 8364, 8364) && io_layout.addSoftkey(1, 8365, 8365) &&
            io_layout.addSoftkey(2, 8366, 8366) && io_layout.addSoftkey(3, 8367, 8367);
 }
@@ -147,14 +140,11 @@ bool addView(CLayout& io_layout)
     static constexpr RowS CODE[] = {{8316, STRING_OF_WIDTH_16, 8346, 0}};
     static constexpr RowS TYPE[] = {{8398, STRING_OF_WIDTH_16, 8348, 0}};
     const std::int16_t codeX = lay::placeValue(textOf(8316), STRING_OF_WIDTH_16, 0).m_x;
-    std::size_t record = 0;
-    std::size_t code = 0;
-    std::size_t type = 0;
     return io_layout.AddDialog(8340, 8340) && io_layout.AddPage() && lay::text(io_layout, 8340, 0, 0) &&
-           rows(io_layout, RECORD, record) && lay::softkeys(io_layout, 8351, 8352, 8399, 2, 0) &&
-           io_layout.AddPage() && lay::text(io_layout, 8340, 0, 0) && rows(io_layout, CODE, code) &&
+           rows(io_layout, RECORD) && lay::softkeys(io_layout, 8351, 8352, 8399, 2, 0) &&
+           io_layout.AddPage() && lay::text(io_layout, 8340, 0, 0) && rows(io_layout, CODE) &&
            io_layout.AddWidget(STRING_OF_WIDTH_16, 8347, 0, 0, codeX, lay::lineY(1), 0, 0) &&
-           rows(io_layout, TYPE, type, 2) &&
+           rows(io_layout, TYPE, 2) &&
            io_layout.AddWidget(WidgetC::WDG_DATE, 8349, 0, 0, 0, lay::lineY(3), 0, 0) &&
            io_layout.AddWidget(WidgetC::WDG_TIME, 8350, 0, 0, lay::FIELD_X * 3 / 2, lay::lineY(3), 0, 0);
 }

@@ -155,31 +155,20 @@ std::int16_t textWidth(const char16_t* i_pText)
 // The rows from under the title (or from the top without one), a page where
 // the next no longer fits above the softkey row, each page with the title,
 // the page text and the bar.
-template <typename BarFn>
 bool addPages(CLayout& io_layout, std::int16_t i_titleId, const char16_t* i_pTitle, std::int16_t i_pageId,
-              std::span<const lay::FieldRowS> i_rows, BarFn i_bar)
+              std::span<const lay::FormRowS> i_rows, const lay::PageTailFn& i_bar, bool i_bFocusedFirst = false)
 {
     const bool bPageOwnLine = i_pageId != 0 && textWidth(i_pTitle) + lay::CELL_WIDTH / 2 > PAGE_X;
     const int headLines = (i_titleId != 0 ? 1 : 0) + (bPageOwnLine ? 1 : 0);
     const auto firstY = static_cast<std::int16_t>(headLines * lay::LINE_HEIGHT);
-    const int linesPerPage = lay::linesFrom(firstY, true);
-    bool bOk = true;
-    std::size_t first = 0;
-    while (first < i_rows.size()) {
-        std::size_t end = first;
-        for (int lines = 0; end < i_rows.size(); ++end) {
-            lines += lay::placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0).m_lines;
-            if (end > first && lines > linesPerPage) {
-                break;
-            }
-        }
-        const auto pageY = static_cast<std::int16_t>(bPageOwnLine ? lay::lineY(0) : 0);
-        bOk = bOk && io_layout.AddPage() && (i_titleId == 0 || lay::text(io_layout, i_titleId, 0, 0)) &&
-              (i_pageId == 0 || io_layout.AddWidget(STRING_OF_WIDTH_5, i_pageId, 0, 0, PAGE_X, pageY, 0, 0)) &&
-              lay::fieldRows(io_layout, i_rows.subspan(first, end - first), firstY, true) && i_bar();
-        first = end;
-    }
-    return bOk;
+    const auto pageY = static_cast<std::int16_t>(bPageOwnLine ? lay::lineY(0) : 0);
+    return lay::rowsOverPages(
+        io_layout, i_rows, {.m_firstY = firstY, .m_bTexts = true, .m_bFocusedFirst = i_bFocusedFirst},
+        [&](bool) {
+            return io_layout.AddPage() && (i_titleId == 0 || lay::text(io_layout, i_titleId, 0, 0)) &&
+                   (i_pageId == 0 || io_layout.AddWidget(STRING_OF_WIDTH_5, i_pageId, 0, 0, PAGE_X, pageY, 0, 0));
+        },
+        i_bar);
 }
 
 // A dialog of its title, the page text where it has one, the fields one a
@@ -191,26 +180,21 @@ bool addFieldDialog(CLayout& io_layout, std::int16_t i_dialogId, const char16_t*
                     std::span<const lay::FieldRowS> i_rows, std::int16_t i_softkeysId,
                     std::span<const lay::SoftkeyS> i_softkeys)
 {
-    std::vector<lay::FieldRowS> rows;
     int focusLines = 0;
+    std::size_t focused = 0;
     for (const lay::FieldRowS& row : i_rows) {
         if (row.m_focus != 0) {
-            rows.push_back(row);
+            ++focused;
             focusLines += lay::placeValue(row.m_pLabel, row.m_type, 0).m_lines;
-        }
-    }
-    const auto focused = static_cast<std::ptrdiff_t>(rows.size());
-    for (const lay::FieldRowS& row : i_rows) {
-        if (row.m_focus == 0) {
-            rows.push_back(row);
         }
     }
     const auto bar = [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); };
     bool bOk = io_layout.AddText(i_dialogId, i_pTitle) && io_layout.AddDialog(i_dialogId, i_dialogId);
     if (i_pageId != 0 || focusLines <= lay::linesFrom(lay::FIRST_LINE_Y, true)) {
-        return bOk && addPages(io_layout, i_dialogId, i_pTitle, i_pageId, rows, bar);
+        return bOk && addPages(io_layout, i_dialogId, i_pTitle, i_pageId, lay::formRowsOf(i_rows), bar, true);
     }
-    const std::span<const lay::FieldRowS> all(rows);
+    const std::vector<lay::FormRowS> rows = lay::focusedFirst(lay::formRowsOf(i_rows));
+    const std::span<const lay::FormRowS> all(rows);
     return bOk && addPages(io_layout, 0, nullptr, 0, all.first(focused), bar) &&
            addPages(io_layout, i_dialogId, i_pTitle, 0, all.subspan(focused), bar);
 }

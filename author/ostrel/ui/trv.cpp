@@ -3,6 +3,7 @@
 // a box with number fields shows each beside its label.
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "appl/trv/trv_msgtab.h"
 #include "lib_mmi/skadg.h"
@@ -289,29 +290,23 @@ const char16_t* labelText(std::int32_t i_id)
     return u"";
 }
 
-// A field on line i_line beside its label, or flush right on the next line
-// where it does not fit there, as the shared helpers place a value; io_line
-// moves on by the lines it takes.
-bool fieldLine(CLayout& io_layout, const FieldLineS& i_field, int& io_line)
+// Fields from line i_line down, each beside its label or flush right on
+// the next line where it does not fit there, as the shared helpers place a
+// value.
+bool fieldRows(CLayout& io_layout, std::initializer_list<FieldLineS> i_lines, int i_line)
 {
-    const lay::ValuePlaceS place = lay::placeValue(labelText(i_field.m_label), i_field.m_type, lineY(io_line));
-    const bool bOk = lay::text(io_layout, i_field.m_label, 0, lineY(io_line)) &&
-                     io_layout.AddWidget(i_field.m_type, i_field.m_adgetId, 0, 0, place.m_x, place.m_y,
-                                         i_field.m_order, i_field.m_order);
-    io_line += place.m_lines;
-    return bOk;
+    std::vector<lay::FormRowS> rows;
+    for (const FieldLineS& field : i_lines) {
+        rows.push_back({field.m_type, field.m_adgetId, field.m_label, labelText(field.m_label), field.m_order});
+    }
+    return lay::formRows(io_layout, rows, lineY(i_line), false);
 }
 
 // A page of fields; the program knows which field is on which page, so the
 // groups are the pages.
 bool fieldLines(CLayout& io_layout, std::initializer_list<FieldLineS> i_lines)
 {
-    bool bOk = io_layout.AddPage();
-    int line = 0;
-    for (const FieldLineS& field : i_lines) {
-        bOk = bOk && fieldLine(io_layout, field, line);
-    }
-    return bOk;
+    return io_layout.AddPage() && fieldRows(io_layout, i_lines, 0);
 }
 
 // The targets of a station: the targets and what may be added on the
@@ -348,30 +343,6 @@ bool softkeyLevels(CLayout& io_layout, std::int32_t i_softkeysId, const std::int
     return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
 }
 
-// The start dialog of the traverse: the common one under the traverse's
-// id, laid out as the common one: job and station on the first page,
-// orientation, start and tolerances on the second, the name and softkeys
-// on both.
-bool addStartDialog(CLayout& io_layout)
-{
-    constexpr std::int32_t DLG_INIT = 12400;
-    constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
-    const auto page = [&io_layout] {
-        return io_layout.AddPage() && io_layout.AddWidget(STRING_OF_WIDTH_16, 2401, 0, 0, 0, 0, 0, 0);
-    };
-    const auto softkeys = [&io_layout] {
-        return softkeyLevels(io_layout, 2409, {2413, 2410, 2411, 2412, 2415, 2414});
-    };
-    bool bOk = io_layout.AddDialog(DLG_INIT, DLG_INIT) && page();
-    const int stationLine = lay::numberedEntry(io_layout, bOk, 2416, 1, 0, 2402, STRING_OF_WIDTH_16, 2405);
-    lay::numberedEntry(io_layout, bOk, 2417, 2, stationLine, 2403, WidgetC::WDG_POINTNO, 2406);
-    bOk = bOk && softkeys() && page();
-    const int startLine = lay::numberedEntry(io_layout, bOk, 2418, 3, 0, 2404, WidgetC::WDG_POINTNO, 2407);
-    lay::numberedEntry(io_layout, bOk, 2419, 4, startLine, 0, 0, 0);
-    lay::numberedEntry(io_layout, bOk, 2420, 5, startLine + 1, 2408, 0, 0);
-    return bOk && softkeys();
-}
-
 // The menu: the first five choices, then the sixth with the station state
 // and the traverse, then its tolerances.
 bool addMenuDialog(CLayout& io_layout)
@@ -385,12 +356,11 @@ bool addMenuDialog(CLayout& io_layout)
     bOk = bOk && softkeyLevels(io_layout, 12419, {12420, 12421, 12422, 12423, 12424, 12425}) &&
           io_layout.AddPage() &&
           io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12431, 12431, 6, 0, lineY(0), 0, 0);
-    int line = 1;
-    for (const FieldLineS& field : {FieldLineS{TXT_STN_STATE, STRING_OF_WIDTH_12, 12418, 0},
-                                    FieldLineS{TXT_TRV_ID, STRING_OF_WIDTH_8, 12411, 0},
-                                    FieldLineS{TXT_FST_STN, STRING_OF_WIDTH_8, 12412, 0}}) {
-        bOk = bOk && fieldLine(io_layout, field, line);
-    }
+    bOk = bOk && fieldRows(io_layout,
+                           {{TXT_STN_STATE, STRING_OF_WIDTH_12, 12418, 0},
+                            {TXT_TRV_ID, STRING_OF_WIDTH_8, 12411, 0},
+                            {TXT_FST_STN, STRING_OF_WIDTH_8, 12412, 0}},
+                           1);
     bOk = bOk && fieldLines(io_layout, {{TXT_TOL_2X, WidgetC::WDG_ANGLE, 12413, 0},
                                         {TXT_TOL_V_CYCLES, WidgetC::WDG_ANGLE, 12414, 0},
                                         {TXT_TOL_ROUND, WidgetC::WDG_ANGLE, 12415, 0},
@@ -600,7 +570,7 @@ bool addTrv(CLayout& io_layout)
         }
         bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
     }
-    bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout) && addMenuDialog(io_layout) &&
+    bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout, 12400, TXT_MORE) && addMenuDialog(io_layout) &&
           addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
           addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout) &&
           addAdjResultDialog(io_layout) && addSideShotDialog(io_layout);

@@ -210,14 +210,83 @@ bool labelRows(CLayout& io_layout, std::span<const LabelRowS> i_rows, std::int16
 bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts,
                const FontMetricsS& i_font)
 {
-    bool bOk = true;
+    return formRows(io_layout, formRowsOf(i_rows), i_y, i_bTexts, i_font);
+}
+
+std::vector<FormRowS> formRowsOf(std::span<const FieldRowS> i_rows)
+{
+    std::vector<FormRowS> rows;
+    rows.reserve(i_rows.size());
     for (const FieldRowS& row : i_rows) {
+        rows.push_back(formRow(row));
+    }
+    return rows;
+}
+
+bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t i_y, bool i_bTexts,
+              const FontMetricsS& i_font)
+{
+    bool bOk = true;
+    for (const FormRowS& row : i_rows) {
         const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y, i_font);
-        bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_id, row.m_pLabel)) && text(io_layout, row.m_id, 0, i_y) &&
-              io_layout.AddWidget(row.m_type, row.m_id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+        bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_labelId, row.m_pLabel)) &&
+              text(io_layout, row.m_labelId, 0, i_y) &&
+              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
         i_y = static_cast<std::int16_t>(i_y + i_font.m_lineHeight * place.m_lines);
     }
     return bOk;
+}
+
+std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y)
+{
+    const int linesPerPage = linesFrom(i_y, true);
+    std::size_t end = i_first;
+    for (int lines = 0; end < i_rows.size(); ++end) {
+        lines += placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0).m_lines;
+        if (end > i_first && lines > linesPerPage) {
+            break;
+        }
+    }
+    return end;
+}
+
+std::vector<FormRowS> focusedFirst(std::span<const FormRowS> i_rows)
+{
+    std::vector<FormRowS> rows;
+    rows.reserve(i_rows.size());
+    for (const bool bFocused : {true, false}) {
+        for (const FormRowS& row : i_rows) {
+            if ((row.m_focus != 0) == bFocused) {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+bool rowsOverPages(CLayout& io_layout, std::span<const FormRowS> i_rows, const PagingS& i_paging,
+                   const PageHeadFn& i_head, const PageTailFn& i_tail)
+{
+    std::vector<FormRowS> reordered;
+    if (i_paging.m_bFocusedFirst) {
+        reordered = focusedFirst(i_rows);
+        i_rows = reordered;
+    }
+    bool bOk = true;
+    for (std::size_t first = 0; first < i_rows.size() && bOk;) {
+        const std::size_t end = pageEnd(i_rows, first, i_paging.m_firstY);
+        bOk = i_head(first == 0) &&
+              formRows(io_layout, i_rows.subspan(first, end - first), i_paging.m_firstY, i_paging.m_bTexts) &&
+              i_tail();
+        first = end;
+    }
+    return bOk;
+}
+
+bool rowsOverPages(CLayout& io_layout, std::span<const FieldRowS> i_rows, const PagingS& i_paging,
+                   const PageHeadFn& i_head, const PageTailFn& i_tail)
+{
+    return rowsOverPages(io_layout, formRowsOf(i_rows), i_paging, i_head, i_tail);
 }
 
 bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const SoftkeyS> i_softkeys)

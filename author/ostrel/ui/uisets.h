@@ -4,8 +4,11 @@
 // load that file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "appl/com/com_msgtab.h"
 #include "ostrel/layout.h"
@@ -72,6 +75,13 @@ bool addCal(CLayout& io_layout);
 bool addMnu(CLayout& io_layout);
 
 bool addReh(CLayout& io_layout);
+
+// The start dialog of the measuring programs under i_dialogId (the
+// traverse has its own id and texts): job and station on the first page,
+// orientation, start and tolerances on the second, the job name and the
+// softkeys on both, the level keys labelled i_moreText. The numbered
+// lines' digits reach every page.
+bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_moreText);
 
 // Shared by the sets: the one place where a row's fitting on the 280 x 160
 // display is decided. The package draws with the built-in font (11 x 24
@@ -200,6 +210,54 @@ struct FieldRowS {
 // label is given as none takes its text from the package as it stands.
 bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts,
                const FontMetricsS& i_font = BUILT_IN_FONT);
+
+// A row of a form: a field beside its label, the text m_labelId whose words
+// are m_pLabel, and the field's place in the ENTER order (0: none).
+struct FormRowS {
+    std::int32_t m_type;
+    std::int32_t m_adgetId;
+    std::int32_t m_labelId;
+    const char16_t* m_pLabel;
+    std::int16_t m_focus;
+};
+// A field row whose label is the text of its own id.
+constexpr FormRowS formRow(const FieldRowS& i_row)
+{
+    return {i_row.m_type, i_row.m_id, i_row.m_id, i_row.m_pLabel, i_row.m_focus};
+}
+std::vector<FormRowS> formRowsOf(std::span<const FieldRowS> i_rows);
+// The rows from i_y down, each placed by placeValue; with i_bTexts each
+// label's text is added too.
+bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t i_y, bool i_bTexts,
+              const FontMetricsS& i_font = BUILT_IN_FONT);
+// The end of the page that starts with row i_first at i_y: the rows that
+// end above the softkey row, one at least.
+std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y);
+// The fields that take the focus first, in their order, then those that
+// only show: ENTER moves the focus within the shown page only.
+std::vector<FormRowS> focusedFirst(std::span<const FormRowS> i_rows);
+
+// How rowsOverPages lays a form's rows out.
+struct PagingS {
+    // Where the first row of every page stands.
+    std::int16_t m_firstY = FIRST_LINE_Y;
+    // Each row adds its label's text (dialogs that share ids add them once).
+    bool m_bTexts = false;
+    // The fields that take the focus come first (focusedFirst).
+    bool m_bFocusedFirst = false;
+};
+// Writes what stands on a page before its rows (the page itself, a title,
+// a count on the first page); i_bFirst for the first page.
+using PageHeadFn = std::function<bool(bool i_bFirst)>;
+// Writes what stands on a page after its rows (a softkey bar).
+using PageTailFn = std::function<bool()>;
+// The rows over as many pages as they take, each page ending above the
+// softkey row: its head, the rows that fit (pageEnd), its tail. No rows, no
+// page.
+bool rowsOverPages(CLayout& io_layout, std::span<const FormRowS> i_rows, const PagingS& i_paging,
+                   const PageHeadFn& i_head, const PageTailFn& i_tail);
+bool rowsOverPages(CLayout& io_layout, std::span<const FieldRowS> i_rows, const PagingS& i_paging,
+                   const PageHeadFn& i_head, const PageTailFn& i_tail);
 
 // A numbered line (text i_text, shortcut i_number) on line i_line with its
 // status field i_status beside it and, where there is one, the value field

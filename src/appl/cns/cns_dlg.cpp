@@ -146,8 +146,12 @@ void CnsDialogC::handleKeyEvt(KeyEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/) {}
 
 void CnsDialogC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/) {}
 
-void CnsDialogC::handleField(const EventHandlerC* /*i_pField*/, CommandC*& io_rpCmd)
+void CnsDialogC::handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd)
 {
+    if (i_pField != nullptr && i_pField == m_pReflHeightAdg) {
+        writeReflectorHeight();
+        reflectorHeightWritten();
+    }
     answerNop(io_rpCmd);
 }
 
@@ -361,6 +365,7 @@ CnsMeasPntDlgC::CnsMeasPntDlgC(ConstructionApplC* i_pAppl, bool i_bStart)
       m_hdAdg(pointDlgId(MEAS_HD, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_HD : &m_pCnsGlob->m_EndPt_HD, nullptr),
       m_dhAdg(pointDlgId(MEAS_DH, i_bStart), i_bStart ? &m_pCnsGlob->m_StartPt_DH : &m_pCnsGlob->m_EndPt_DH, nullptr)
 {
+    m_pReflHeightAdg = &m_reflHeightAdg;
     CnsGlobalC& glob = *m_pCnsGlob;
     (m_bStart ? glob.m_StartPt_HD : glob.m_EndPt_HD) = HUGE_VAL;
     (m_bStart ? glob.m_StartPt_DH : glob.m_EndPt_DH) = HUGE_VAL;
@@ -420,17 +425,13 @@ void CnsMeasPntDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io
     refreshOnMeasurement(io_rpCmd);
 }
 
-void CnsMeasPntDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd)
+void CnsMeasPntDlgC::reflectorHeightWritten()
 {
-    if (i_pField == &m_reflHeightAdg) {
-        writeReflectorHeight();
-        if (m_bStart) {
-            m_pCnsGlob->takeStartMeasurement();
-        } else {
-            m_pCnsGlob->takeEndMeasurement();
-        }
+    if (m_bStart) {
+        m_pCnsGlob->takeStartMeasurement();
+    } else {
+        m_pCnsGlob->takeEndMeasurement();
     }
-    answerNop(io_rpCmd);
 }
 
 void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd)
@@ -715,6 +716,7 @@ CnsAsBuiltCheckDlgC::CnsAsBuiltCheckDlgC(ConstructionApplC* i_pAppl)
       m_posAdg(9646, &m_pCnsGlob->m_AsBuiltAlong, &m_pCnsGlob->m_AsBuiltOffset, &m_pCnsGlob->m_StationAlong,
                &m_pCnsGlob->m_StationOffset)
 {
+    m_pReflHeightAdg = &m_reflHeightAdg;
     m_pCnsGlob->m_AsBuiltPtId = currentPointId();
     m_pCnsGlob->m_AsBuiltAlong = HUGE_VAL;
     m_pCnsGlob->m_AsBuiltOffset = HUGE_VAL;
@@ -750,15 +752,6 @@ void CnsAsBuiltCheckDlgC::onActivate()
 void CnsAsBuiltCheckDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     refreshOnMeasurement(io_rpCmd);
-}
-
-void CnsAsBuiltCheckDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd)
-{
-    if (i_pField == &m_reflHeightAdg) {
-        writeReflectorHeight();
-        refresh();
-    }
-    answerNop(io_rpCmd);
 }
 
 void CnsAsBuiltCheckDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd)
@@ -865,6 +858,7 @@ CnsLayoutDlgC::CnsLayoutDlgC(ConstructionApplC* i_pAppl)
       m_posAdg(9626, &m_pCnsGlob->m_LayoutDiffAlong, &m_pCnsGlob->m_LayoutDiffOffset,
                &m_pCnsGlob->m_LayoutDiffHeight, &m_pCnsGlob->m_LayoutDiffHz)
 {
+    m_pReflHeightAdg = &m_reflHeightAdg;
     m_pCnsGlob->m_LayoutDiffAlong = HUGE_VAL;
     m_pCnsGlob->m_LayoutDiffOffset = HUGE_VAL;
     m_pCnsGlob->m_LayoutDiffHeight = HUGE_VAL;
@@ -1000,15 +994,6 @@ void CnsLayoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void CnsLayoutDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     refreshOnMeasurement(io_rpCmd);
-}
-
-void CnsLayoutDlgC::handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd)
-{
-    if (i_pField == &m_reflHeightAdg) {
-        writeReflectorHeight();
-        refresh();
-    }
-    answerNop(io_rpCmd);
 }
 
 void CnsLayoutDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd)

@@ -47,8 +47,12 @@ protected:
     virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     virtual void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
     virtual void handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd) = 0;
-    // A field's command; by default it does nothing.
-    virtual void handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd);
+    // A field's command: the reflector height field's writes the height to
+    // the instrument and goes on in reflectorHeightWritten; the others do
+    // nothing.
+    void handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd);
+    // After the reflector height was written: the values shown afresh.
+    virtual void reflectorHeightWritten() { refresh(); }
     // The values shown afresh from the engine; by default nothing.
     virtual void refresh() {}
     // A measurement event no level answered: the values shown afresh, and
@@ -74,6 +78,8 @@ protected:
     CnsGlobalC* m_pCnsGlob;
     UserCmdC m_userCmd;
     SoftkeysAdgC m_softkeys;
+    // The dialog's reflector height field, if it has one.
+    const AdgetC* m_pReflHeightAdg = nullptr;
 
 private:
     void dispatchKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -114,7 +120,8 @@ protected:
     CnsMeasPntDlgC(ConstructionApplC* i_pAppl, bool i_bStart);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd) override;
-    void handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd) override;
+    // The new height goes into the point's measurement.
+    void reflectorHeightWritten() override;
     bool fieldsValid() const override;
 
 private:
@@ -215,7 +222,6 @@ public:
 protected:
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd) override;
-    void handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd) override;
     bool fieldsValid() const override;
 
 private:
@@ -263,7 +269,6 @@ protected:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd) override;
-    void handleField(const EventHandlerC* i_pField, CommandC*& io_rpCmd) override;
     bool fieldsValid() const override;
 
 private:

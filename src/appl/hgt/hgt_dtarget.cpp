@@ -69,7 +69,7 @@ bool HgtTargetDlgC::isTargetRecordPending()
 }
 
 HgtTargetDlgC::HgtTargetDlgC(HgtDataC* i_pHgtData)
-    : CodingDlgC(DIALOG_ID, APPL_ID, DIALOG_ID, false), m_pHgtData(i_pHgtData),
+    : MeasDispatchDlgC(DIALOG_ID, APPL_ID, DIALOG_ID, false), m_pHgtData(i_pHgtData),
       m_pointIdAdg(ADG_POINT_ID, &m_pointId, &s_userCmd), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd),
       m_hdSecondAdg(ADG_HD_SECOND, &m_hdSecond, &s_userCmd), m_sdSecondAdg(ADG_SD_SECOND, &m_sdSecond, &s_userCmd),
       m_dhSecondAdg(ADG_DH_SECOND, &m_dhSecond, &s_userCmd), m_hdAdg(ADG_HD, &m_hd, &s_userCmd),
@@ -177,19 +177,6 @@ void HgtTargetDlgC::openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
     io_rpCmd = pCmd;
 }
 
-void HgtTargetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &HgtTargetDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &HgtTargetDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    CodingDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void HgtTargetDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     readValues();
@@ -281,16 +268,6 @@ void HgtTargetDlgC::handleUserKey(CommandC*& io_rpCmd)
         return;
     }
     answerNop(io_rpCmd);
-}
-
-void HgtTargetDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    CodingDlgC::handleCmd(io_rpCmd);
 }
 
 void HgtTargetDlgC::startSearch(CommandC*& io_rpCmd, const WStringC& i_id, std::int16_t i_startDlgId)

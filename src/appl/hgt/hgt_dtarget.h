@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/cse_cdlg.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/numadg.h"
@@ -17,7 +18,7 @@
 class HgtDataC;
 class KeyEvtC;
 
-class HgtTargetDlgC : public CodingDlgC {
+class HgtTargetDlgC : public MeasDispatchDlgC<HgtTargetDlgC, CodingDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 5020;
     static constexpr IdT ADG_SOFTKEYS = 5030;
@@ -48,8 +49,6 @@ public:
     explicit HgtTargetDlgC(HgtDataC* i_pHgtData);
     ~HgtTargetDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -112,6 +111,8 @@ private:
     CoordinateAdgC m_northAdg;
     DistanceAdgC m_heightAdg;
     NumericAdgC m_targetNoAdg;
+
+    friend class MeasDispatchDlgC<HgtTargetDlgC, CodingDlgC>;
 };
 
 static_assert(fitsDlgPool<HgtTargetDlgC>());

@@ -28,7 +28,7 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 } // namespace
 
 RehRefPtDlg1C::RehRefPtDlg1C(RehApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
+    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
       m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd), m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr),
       m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ),
       m_vAdg(ADG_V, &m_v, nullptr, KIND_V), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
@@ -81,19 +81,6 @@ void RehRefPtDlg1C::onDeactivate()
     UserDialogAdgC::onDeactivate();
 }
 
-void RehRefPtDlg1C::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RehRefPtDlg1C::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &RehRefPtDlg1C::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void RehRefPtDlg1C::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     readAngles();
@@ -122,19 +109,6 @@ void RehRefPtDlg1C::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-}
-
-void RehRefPtDlg1C::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RehRefPtDlg1C::handleUserCmd(CommandC*& io_rpCmd)
@@ -184,7 +158,7 @@ void RehRefPtDlg1C::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RehRefPtDlg2C::RehRefPtDlg2C(RehApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
+    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
       m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr), m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr),
       m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, KIND_V),
       m_eastAdg(ADG_EAST, &m_east, nullptr), m_northAdg(ADG_NORTH, &m_north, nullptr),
@@ -248,19 +222,6 @@ void RehRefPtDlg2C::onDeactivate()
     UserDialogAdgC::onDeactivate();
 }
 
-void RehRefPtDlg2C::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RehRefPtDlg2C::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &RehRefPtDlg2C::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void RehRefPtDlg2C::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     readAnglesAndCoords();
@@ -294,19 +255,6 @@ void RehRefPtDlg2C::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-}
-
-void RehRefPtDlg2C::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RehRefPtDlg2C::handleUserCmd(CommandC*& io_rpCmd)

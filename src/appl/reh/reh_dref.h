@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -15,7 +16,7 @@
 class KeyEvtC;
 class RehApplC;
 
-class RehRefPtDlg1C : public UserDialogAdgC {
+class RehRefPtDlg1C : public MeasDispatchDlgC<RehRefPtDlg1C, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5200;
     static constexpr IdT ADG_POINT_ID = 5201;
@@ -34,8 +35,6 @@ public:
     explicit RehRefPtDlg1C(RehApplC* i_pAppl);
     ~RehRefPtDlg1C() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -66,11 +65,13 @@ private:
     AngleAdgC m_vAdg;
     SoftkeysAdgC m_softkeys;
     RehApplC* m_pAppl;
+
+    friend class MeasDispatchDlgC<RehRefPtDlg1C, UserDialogAdgC>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg1C>());
 
-class RehRefPtDlg2C : public UserDialogAdgC {
+class RehRefPtDlg2C : public MeasDispatchDlgC<RehRefPtDlg2C, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5220;
     static constexpr IdT ADG_POINT_ID = 5221;
@@ -91,8 +92,6 @@ public:
     explicit RehRefPtDlg2C(RehApplC* i_pAppl);
     ~RehRefPtDlg2C() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -128,6 +127,8 @@ private:
     CoordinateAdgC m_heightAdg;
     SoftkeysAdgC m_softkeys;
     RehApplC* m_pAppl;
+
+    friend class MeasDispatchDlgC<RehRefPtDlg2C, UserDialogAdgC>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg2C>());

@@ -49,7 +49,7 @@ void stopMeasuring()
 } // namespace
 
 RehBasePtDlgC::RehBasePtDlgC(RehApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
+    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
       m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr),
       m_refAboveBaseAdg(ADG_REF_ABOVE_BASE, &m_refAboveBase, nullptr),
       m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ),
@@ -110,19 +110,6 @@ void RehBasePtDlgC::update()
     m_refAboveBase = isSet(m_refHeightDiff) && isSet(m_curHeightDiff) ? m_refHeightDiff - m_curHeightDiff : HUGE_VAL;
 }
 
-void RehBasePtDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RehBasePtDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &RehBasePtDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void RehBasePtDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     update();
@@ -134,19 +121,6 @@ void RehBasePtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
         replaceBy(io_rpCmd, new RehRefPtDlg2C(m_pAppl), m_pAppl);
     }
-}
-
-void RehBasePtDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RehBasePtDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -169,7 +143,7 @@ void RehBasePtDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RehRemPtDlgC::RehRemPtDlgC(RehApplC* i_pAppl, int i_mode)
-    : UserDialogAdgC(DIALOG_ID), m_mode(i_mode), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
+    : MeasDispatchDlgC(DIALOG_ID), m_mode(i_mode), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
       m_remPtIdAdg(ADG_REM_POINT_ID, &m_remPtId, &s_userCmd), m_remHeightAdg(ADG_REM_HEIGHT, &m_remHeight, nullptr),
       m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr), m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr),
       m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, KIND_V),
@@ -248,19 +222,6 @@ void RehRemPtDlgC::update()
     }
 }
 
-void RehRemPtDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RehRemPtDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &RehRemPtDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void RehRemPtDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     update();
@@ -279,19 +240,6 @@ void RehRemPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         answerNop(io_rpCmd);
         io_rpCmd->setSender(this);
     }
-}
-
-void RehRemPtDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RehRemPtDlgC::handleUserCmd(CommandC*& io_rpCmd)

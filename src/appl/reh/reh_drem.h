@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -15,7 +16,7 @@
 class KeyEvtC;
 class RehApplC;
 
-class RehBasePtDlgC : public UserDialogAdgC {
+class RehBasePtDlgC : public MeasDispatchDlgC<RehBasePtDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5240;
     static constexpr IdT ADG_POINT_ID = 5241;
@@ -34,8 +35,6 @@ public:
     explicit RehBasePtDlgC(RehApplC* i_pAppl);
     ~RehBasePtDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -72,11 +71,13 @@ private:
     CoordinateAdgC m_heightAdg;
     SoftkeysAdgC m_softkeys;
     RehApplC* m_pAppl;
+
+    friend class MeasDispatchDlgC<RehBasePtDlgC, UserDialogAdgC>;
 };
 
 static_assert(fitsDlgPool<RehBasePtDlgC>());
 
-class RehRemPtDlgC : public UserDialogAdgC {
+class RehRemPtDlgC : public MeasDispatchDlgC<RehRemPtDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5270;
     static constexpr IdT ADG_POINT_ID = 5271;
@@ -100,8 +101,6 @@ public:
     RehRemPtDlgC(RehApplC* i_pAppl, int i_mode);
     ~RehRemPtDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -144,6 +143,8 @@ private:
     CoordinateAdgC m_heightAdg;
     SoftkeysAdgC m_softkeys;
     RehApplC* m_pAppl;
+
+    friend class MeasDispatchDlgC<RehRemPtDlgC, UserDialogAdgC>;
 };
 
 static_assert(fitsDlgPool<RehRemPtDlgC>());

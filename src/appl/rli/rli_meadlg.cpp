@@ -53,7 +53,7 @@ bool readFound(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, d
 } // namespace
 
 RLiMeaBaseDlgC::RLiMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
-    : UserDialogAdgC(i_dialogId),
+    : MeasDispatchDlgC(i_dialogId),
       m_pData(RLiDataC::getInstance()),
       m_softkeys(i_softkeysId),
       m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
@@ -79,35 +79,6 @@ bool RLiMeaBaseDlgC::isValid() const
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
            m_reflHeightAdg.isValid() && m_offsetAdg.isValid() && m_alongAdg.isValid() &&
            m_heightDiffAdg.isValid() && m_softkeys.isValid() && m_pData != nullptr;
-}
-
-void RLiMeaBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &RLiMeaBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &RLiMeaBaseDlgC::handleMeasurementEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiMeaBaseDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void RLiMeaBaseDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RLiMeaBaseDlgC::calcResults()

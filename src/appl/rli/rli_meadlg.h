@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -19,7 +20,7 @@ class PoolDataEvtC;
 class RLiDataC;
 class RefLineApplC;
 
-class RLiMeaBaseDlgC : public UserDialogAdgC {
+class RLiMeaBaseDlgC : public MeasDispatchDlgC<RLiMeaBaseDlgC, UserDialogAdgC, true> {
 public:
     // Adget ids from the dialog id.
     static constexpr IdT ADG_POINT_ID = 1;
@@ -43,8 +44,6 @@ public:
 
     ~RLiMeaBaseDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -108,6 +107,8 @@ private:
     DistanceAdgC m_alongAdg;
     DistanceAdgC m_heightDiffAdg;
     SoftkeysAdgC::SoftkeyIdT m_firstSoftkey;
+
+    friend class MeasDispatchDlgC<RLiMeaBaseDlgC, UserDialogAdgC, true>;
 };
 
 class RLiRefMeaDlgC : public RLiMeaBaseDlgC {

@@ -53,7 +53,7 @@ void unsetSet(double* o_pSet)
 } // namespace
 
 RLiBasPtDlgC::RLiBasPtDlgC(IdT i_id)
-    : UserDialogAdgC(i_id),
+    : MeasDispatchDlgC(i_id),
       m_sDlgId(static_cast<std::int16_t>(i_id)),
       m_softkeys(static_cast<IdT>(i_id + ADG_SOFTKEYS)),
       m_ptIdAdg(static_cast<IdT>(i_id + ADG_POINT_ID), &m_sPtId, &s_applCmd),
@@ -99,34 +99,6 @@ bool RLiBasPtDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
            m_reflHeightAdg.isValid() && m_softkeys.isValid();
-}
-
-void RLiBasPtDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &RLiBasPtDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &RLiBasPtDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiBasPtDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void RLiBasPtDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RLiBasPtDlgC::onActivate()

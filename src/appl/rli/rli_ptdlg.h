@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -18,7 +19,7 @@ class KeyEvtC;
 class MeasurementEvtC;
 class PoolDataEvtC;
 
-class RLiBasPtDlgC : public UserDialogAdgC {
+class RLiBasPtDlgC : public MeasDispatchDlgC<RLiBasPtDlgC, UserDialogAdgC, true> {
 public:
     // Adget ids from the dialog id.
     static constexpr IdT ADG_POINT_ID = 1;
@@ -43,8 +44,6 @@ public:
     explicit RLiBasPtDlgC(IdT i_id);
     ~RLiBasPtDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override {}
     bool isValid() const override;
@@ -97,6 +96,8 @@ private:
     DistanceAdgC m_aDistAdg[9];
     CoordinateAdgC m_aCoordAdg[9];
     DistanceAdgC m_reflHeightAdg;
+
+    friend class MeasDispatchDlgC<RLiBasPtDlgC, UserDialogAdgC, true>;
 };
 
 class RLiBasPt1DlgC : public RLiBasPtDlgC {

@@ -199,7 +199,7 @@ void RLiStoDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RLiStoMeaBaseDlgC::RLiStoMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
-    : UserDialogAdgC(i_dialogId),
+    : MeasDispatchDlgC(i_dialogId),
       m_pData(RLiDataC::getInstance()),
       m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
       m_reflHeightAdg(static_cast<IdT>(i_dialogId + ADG_REFLECTOR_HEIGHT), &m_dReflHeight, i_pCmd),
@@ -234,35 +234,6 @@ bool RLiStoMeaBaseDlgC::isValid() const
            m_alongAdg.isValid() && m_offsetAdg.isValid() && m_turnTextAdg.isValid() && m_distTextAdg.isValid() &&
            m_heightTextAdg.isValid() && m_alongTextAdg.isValid() && m_offsetTextAdg.isValid() &&
            m_softkeys.isValid() && m_pData != nullptr;
-}
-
-void RLiStoMeaBaseDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &RLiStoMeaBaseDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &RLiStoMeaBaseDlgC::handleMeasurementEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiStoMeaBaseDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void RLiStoMeaBaseDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RLiStoMeaBaseDlgC::calcStakeValues()

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/rstring.h"
@@ -77,7 +78,7 @@ private:
     RLiDataC* m_pData;
 };
 
-class RLiStoMeaBaseDlgC : public UserDialogAdgC {
+class RLiStoMeaBaseDlgC : public MeasDispatchDlgC<RLiStoMeaBaseDlgC, UserDialogAdgC, true> {
 public:
     // Adget ids from the dialog id.
     enum AdgetE : IdT {
@@ -104,8 +105,6 @@ public:
 
     ~RLiStoMeaBaseDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -167,6 +166,8 @@ private:
     StringAdgC m_offsetTextAdg;
     SoftkeysAdgC m_softkeys;
     SoftkeysAdgC::SoftkeyIdT m_firstSoftkey;
+
+    friend class MeasDispatchDlgC<RLiStoMeaBaseDlgC, UserDialogAdgC, true>;
 };
 
 class RLiStoMeaDlgC : public RLiStoMeaBaseDlgC {
