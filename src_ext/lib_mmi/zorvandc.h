@@ -131,6 +131,9 @@ public:
     // empties the table.
     virtual void deleteFonts();
     virtual void drawMissingChar(const PointC& i_rStart, const SizeC& i_rBox);
+    // drawBitmap from row i_firstRow of the bitmap down: the rows above it
+    // are left as they are on the display.
+    void drawBitmapFrom(const PointC& i_rStart, const BitmapC& i_rBmp, int i_firstRow);
 
     void setPixel(const PointC& i_rPt, std::int32_t i_mode);
     void plotLine(const PointC& i_rFrom, const PointC& i_rTo, std::int32_t i_mode);

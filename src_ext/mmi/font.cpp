@@ -1,5 +1,7 @@
 #include "lib_mmi/font.h"
 
+#include <algorithm>
+
 #include "lib_mmi/lfont.h"
 #include "plat/debug.h"
 
@@ -27,6 +29,31 @@ FontC::FontC() : m_size(0, 0), m_id(0), m_type(0), m_status(0)
 bool FontC::isPoolObject() const
 {
     return s_pool.isInUse(this);
+}
+
+int FontC::getFirstInkRow()
+{
+    if (m_firstInkRow >= 0) {
+        return m_firstInkRow;
+    }
+    int first = m_size.getY();
+    for (int code = getMinCharCode(); code <= getMaxCharCode() && first > 0; ++code) {
+        const BitmapC* const pGlyph = hasChar(static_cast<std::uint16_t>(code)) ? getGlyph(static_cast<std::uint16_t>(code)) : nullptr;
+        if (pGlyph == nullptr || pGlyph->getData() == nullptr) {
+            continue;
+        }
+        const int w = pGlyph->getSize().getX();
+        const int h = std::min<int>(pGlyph->getSize().getY(), first);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* const pBand = pGlyph->getData() + w * (y / 8);
+            if (std::any_of(pBand, pBand + w, [y](std::uint8_t i_byte) { return ((i_byte >> (y % 8)) & 1) != 0; })) {
+                first = y;
+                break;
+            }
+        }
+    }
+    m_firstInkRow = first < m_size.getY() ? first : 0;
+    return m_firstInkRow;
 }
 
 bool FontC::isValid() const

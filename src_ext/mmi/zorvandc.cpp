@@ -273,6 +273,11 @@ void ZorvanDC::setPixel(const PointC& i_rPt, std::int32_t i_mode)
 
 void ZorvanDC::drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp)
 {
+    drawBitmapFrom(i_rStart, i_rBmp, 0);
+}
+
+void ZorvanDC::drawBitmapFrom(const PointC& i_rStart, const BitmapC& i_rBmp, int i_firstRow)
+{
     const std::uint8_t* pSrc = i_rBmp.getData();
     const int width = i_rBmp.getSize().getX();
     const int height = i_rBmp.getSize().getY();
@@ -293,7 +298,7 @@ void ZorvanDC::drawBitmap(const PointC& i_rStart, const BitmapC& i_rBmp)
     // Bands of up to 8 rows: a band ends where the source row or the display
     // row reaches a page boundary, so each band takes one source byte per
     // column and writes the band's bits of one display byte.
-    for (int row = y0 < 0 ? -y0 : 0; row < endRow;) {
+    for (int row = std::max(i_firstRow, y0 < 0 ? -y0 : 0); row < endRow;) {
         const int dispRow = y0 + row;
         const int srcShift = row % 8;
         const int low = dispRow % 8;
@@ -392,9 +397,11 @@ void ZorvanDC::drawText(const PointC& i_rStart, const WStringC& i_rText, const S
     PointC pos = i_rStart;
     for (int i = 0; i < i_rText.length(); ++i) {
         FontC* pFnt = getFont(c[i], i_rFontSize);
+        // Asked first: finding it moves the font's glyph bitmap.
+        const int firstRow = nullptr != pFnt ? pFnt->getFirstInkRow() : 0;
         const BitmapC* pGlyph = nullptr != pFnt ? pFnt->getGlyph(c[i]) : nullptr;
         if (nullptr != pGlyph) {
-            drawBitmap(pos, *pGlyph);
+            drawBitmapFrom(pos, *pGlyph, firstRow);
             step = bVertical ? SizeC(0, pFnt->getSize().getY()) : SizeC(pFnt->getSize().getX(), 0);
         } else {
             drawMissingChar(pos, box);

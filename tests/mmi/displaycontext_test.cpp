@@ -697,6 +697,38 @@ TEST_F(DisplayText, FontDrawnOnlyWhereNamedIsPassedByUntilItIsSelected)
     EXPECT_EQ(plat::assertFailures(), 0);
 }
 
+// Lines of text stand one ink line apart (21 px in the built-in font, whose
+// 24-px cells start with three blank rows): a line drawn below another,
+// in any mode, leaves the descenders of the line above as they were.
+TEST_F(DisplayText, TextBelowALineKeepsItsDescenders)
+{
+    FontC& font = IFontC::getInstance();
+    const int firstInk = font.getFirstInkRow();
+    ASSERT_GT(firstInk, 0);
+    const SizeC cell = font.getSize();
+    const int lineHeight = cell.getY() - firstInk;
+
+    m_dc->drawText(PointC(0, 0), WStringC("gjpqy"), cell);
+    const PixelSet above = drawn();
+    int lowestInk = 0;
+    for (const auto& pt : above) {
+        lowestInk = std::max(lowestInk, pt.second);
+    }
+    ASSERT_GE(lowestInk, lineHeight) << "the descenders reach into the next line's cells";
+
+    for (const std::int32_t mode : {DisplayContextC::DRAW_COPY, DisplayContextC::DRAW_INVERSE}) {
+        m_dc->clear();
+        m_dc->drawText(PointC(0, 0), WStringC("gjpqy"), cell);
+        m_dc->setDrawMode(mode);
+        m_dc->drawText(PointC(0, lineHeight), WStringC("     "), cell);
+        m_dc->setDrawMode(DisplayContextC::DRAW_COPY);
+        for (const auto& pt : above) {
+            EXPECT_TRUE(pixel(pt.first, pt.second)) << "mode " << mode << " erased (" << pt.first << ", " << pt.second << ")";
+        }
+    }
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
 TEST_F(DisplayText, DefaultFontFallsBackToTheBuiltInFontWhenNoneIsLoaded)
 {
     m_dc->deleteFonts();
