@@ -54,6 +54,24 @@ TEST_F(UiSetsTest, EverySetBuildsAloneAndNoTwoShareADialogOrTextId)
     }
 }
 
+// A record view names the program that wrote the record by a text of the
+// package; the names of missing line and hidden point must not be texts
+// that other dialogs show as something else.
+TEST_F(UiSetsTest, RecordViewsNameMissingLineAndHiddenPointByTheirOwnTexts)
+{
+    CLayout all;
+    ASSERT_TRUE(ostrel::ui::addAllSets(all));
+    const struct {
+        std::uint16_t id;
+        std::u16string text;
+    } names[] = {{100, u"Missing line"}, {198, u"Hidden point"}, {121, u"Guide light"}};
+    for (const auto& name : names) {
+        const std::u16string* const pText = all.findText(name.id);
+        ASSERT_NE(nullptr, pText) << name.id;
+        EXPECT_TRUE(*pText == name.text) << name.id;
+    }
+}
+
 TEST_F(UiSetsTest, ABoxShowsASoftkeyBarOnlyWithAKeyOnIt)
 {
     // The remote-height box names a softkeys adget but no softkey: a bar

@@ -246,7 +246,8 @@ bool addViews(CLayout& io_layout)
                                  {102, u"Height transfer"},      {103, u"Free station"},
                                  {107, u"COGO"},                 {96, u"Set station"},
                                  {99, u"Stake out"},             {101, u"Area"},
-                                 {104, u"Remote height"},
+                                 {104, u"Remote height"},        {100, u"Missing line"},
+                                 {198, u"Hidden point"},
                                  {105, u"Ref. line"},            {146, u"Construction"},
                                  {159, u"Traverse"},             {162, u"Road"}};
     bool bOk = true;

@@ -32,7 +32,8 @@ constexpr std::int32_t TXT_PROGRAMS = 2500;
 constexpr std::int32_t TXT_MORE = 2526;
 
 constexpr std::int32_t DLG_SHOWN_PAGE = 100;
-constexpr std::int32_t TXT_SHOWN_PAGE = 100;
+// Text 100 names the missing-line program in the record views.
+constexpr std::int32_t TXT_SHOWN_PAGE = 199;
 
 // A program: its softkey (the program id, also the label's text id), its
 // numbered line (also the line's text id), its label and its line.

@@ -65,8 +65,10 @@ struct ApplTextS {
     UIDescriptionC::TxtIdT m_txtId;
 };
 
+// The hidden point's name is not text 121: the USER-key list shows that
+// text as "Guide light".
 constexpr ApplTextS APPLICATION_NAME_TEXTS[] = {
-    {'=', 162}, {'\\', 146}, {'`', 106}, {'b', 121}, {'d', 94},  {'e', 95},  {'f', 96},
+    {'=', 162}, {'\\', 146}, {'`', 106}, {'b', 198}, {'d', 94},  {'e', 95},  {'f', 96},
     {'g', 97},  {'h', 101},  {'i', 103}, {'j', 99},  {'k', 98},  {'l', 100}, {'m', 104},
     {'n', 99},  {'o', 94},   {'s', 105}, {'{', 102}, {'|', 159}, {'}', 107},
 };
