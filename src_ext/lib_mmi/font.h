@@ -34,10 +34,16 @@ public:
     // The glyph of a character, or none. The font hands out one bitmap that
     // it moves to the glyph asked for: a result is good until the next call.
     virtual const BitmapC* getGlyph(std::uint16_t i_code) = 0;
-    // The first row of the cell that any glyph inks (0 for a font without
-    // ink), found once. Text is drawn from it down, so that the blank rows
+    // The first and the last row of the cell that any glyph inks, found
+    // once; 0 and the cell height less one for a font without ink.
+    struct InkRowsS {
+        int first = 0;
+        int last = 0;
+    };
+    const InkRowsS& getInkRows();
+    // Text is drawn from the first inked row down, so that the blank rows
     // above a line's letters never erase the descenders of the line above.
-    int getFirstInkRow();
+    int getFirstInkRow() { return getInkRows().first; }
 
     // True for a font that lies in the pool and is in use.
     virtual bool isPoolObject() const;
@@ -72,5 +78,6 @@ protected:
     // Stored and handed on; the MMI reads only STATUS_NAMED_ONLY of it.
     std::uint16_t m_status;
     // Unknown until first asked for.
-    int m_firstInkRow = -1;
+    InkRowsS m_inkRows;
+    bool m_bInkRowsFound = false;
 };

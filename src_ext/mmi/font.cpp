@@ -31,29 +31,31 @@ bool FontC::isPoolObject() const
     return s_pool.isInUse(this);
 }
 
-int FontC::getFirstInkRow()
+const FontC::InkRowsS& FontC::getInkRows()
 {
-    if (m_firstInkRow >= 0) {
-        return m_firstInkRow;
+    if (m_bInkRowsFound) {
+        return m_inkRows;
     }
     int first = m_size.getY();
-    for (int code = getMinCharCode(); code <= getMaxCharCode() && first > 0; ++code) {
+    int last = -1;
+    for (int code = getMinCharCode(); code <= getMaxCharCode(); ++code) {
         const BitmapC* const pGlyph = hasChar(static_cast<std::uint16_t>(code)) ? getGlyph(static_cast<std::uint16_t>(code)) : nullptr;
         if (pGlyph == nullptr || pGlyph->getData() == nullptr) {
             continue;
         }
         const int w = pGlyph->getSize().getX();
-        const int h = std::min<int>(pGlyph->getSize().getY(), first);
+        const int h = pGlyph->getSize().getY();
         for (int y = 0; y < h; ++y) {
             const std::uint8_t* const pBand = pGlyph->getData() + w * (y / 8);
             if (std::any_of(pBand, pBand + w, [y](std::uint8_t i_byte) { return ((i_byte >> (y % 8)) & 1) != 0; })) {
-                first = y;
-                break;
+                first = std::min(first, y);
+                last = std::max(last, y);
             }
         }
     }
-    m_firstInkRow = first < m_size.getY() ? first : 0;
-    return m_firstInkRow;
+    m_inkRows = last < 0 ? InkRowsS{0, m_size.getY() - 1} : InkRowsS{first, last};
+    m_bInkRowsFound = true;
+    return m_inkRows;
 }
 
 bool FontC::isValid() const

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <tuple>
 
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/font.h"
@@ -248,39 +246,8 @@ std::string toUtf8(const WStringC& i_text)
 
 InkBandS inkBand(FontC& io_font)
 {
-    // Fonts live as long as their display context; a cache keyed by the
-    // font's identity and cell keeps a reloaded package from reusing a
-    // stale band under a recycled address.
-    static std::map<std::tuple<const FontC*, int, int, int>, InkBandS> s_cache;
-    const auto key = std::make_tuple(&io_font, int{io_font.getId()}, io_font.getSize().getX(), io_font.getSize().getY());
-    if (const auto found = s_cache.find(key); found != s_cache.end()) {
-        return found->second;
-    }
-    int top = io_font.getSize().getY();
-    int bottom = -1;
-    for (int code = io_font.getMinCharCode(); code <= io_font.getMaxCharCode(); ++code) {
-        if (!io_font.hasChar(static_cast<std::uint16_t>(code))) {
-            continue;
-        }
-        const BitmapC* const pGlyph = io_font.getGlyph(static_cast<std::uint16_t>(code));
-        if (pGlyph == nullptr || pGlyph->getData() == nullptr) {
-            continue;
-        }
-        const int w = pGlyph->getSize().getX();
-        const int h = pGlyph->getSize().getY();
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if ((pGlyph->getData()[x + w * (y / 8)] >> (y % 8)) & 1) {
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                    break;
-                }
-            }
-        }
-    }
-    const InkBandS band = bottom < 0 ? InkBandS{0, io_font.getSize().getY() - 1} : InkBandS{top, bottom};
-    s_cache[key] = band;
-    return band;
+    const FontC::InkRowsS& rows = io_font.getInkRows();
+    return {rows.first, rows.last};
 }
 
 RectS textCells(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text)
