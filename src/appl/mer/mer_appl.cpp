@@ -48,12 +48,6 @@ bool MeasRecC::isValid() const
     return ApplicationC::isValid();
 }
 
-bool MeasRecC::hasActiveDlg() const
-{
-    QUARLO_ASSERT(true == isValid());
-    return getActiveDlg() != nullptr;
-}
-
 short MeasRecC::getLayoutSetting()
 {
     switch (readStatusValue(STA_LAYOUT)) {
@@ -92,25 +86,6 @@ DialogAdgC* MeasRecC::makePage(short i_layoutId, MeasRecC* i_pAppl)
     }
 }
 
-bool MeasRecC::openAndActivate(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg == nullptr) {
-        return false;
-    }
-    if (!openDlg(i_pDlg)) {
-        deleteIfPooled(i_pDlg);
-        return false;
-    }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        closeAndDeleteTopDialog(*this);
-        return false;
-    }
-    return hasActiveDlg();
-}
-
 bool MeasRecC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
@@ -124,13 +99,13 @@ bool MeasRecC::activate()
             pDlg->setMementoString(memento);
         }
     }
-    if (openAndActivate(pDlg)) {
+    if (openAndActivateDlg(*this, pDlg) && hasActiveDlg()) {
         return true;
     }
     if (getActiveDlg() != nullptr) {
         return false;
     }
-    return openAndActivate(new Mer1DlgC(this));
+    return openAndActivateDlg(*this, new Mer1DlgC(this)) && hasActiveDlg();
 }
 
 void MeasRecC::saveMemento(const DialogAdgC* i_pDlg)

@@ -4,12 +4,12 @@
 // ended, and gives the USER key its configured function (status 204).
 #pragma once
 
-#include "mmii/userappl.h"
+#include "appl/com/com_measpage.h"
 
 class DialogAdgC;
 class KeyEvtC;
 
-class MeasRecC : public UserApplicationC {
+class MeasRecC : public MeasPageApplC {
 public:
     static constexpr char APPL_ID = 'd';
 
@@ -21,10 +21,7 @@ public:
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
-    virtual bool hasActiveDlg() const;
 
-    bool isDistanceValid() const { return m_bDistanceValid; }
-    void setDistanceValid(bool i_bValid) { m_bDistanceValid = i_bValid; }
     // The layout id of status 222 (300 unless it names another).
     static short getLayoutSetting();
     static void storeLayoutSetting(short i_layoutId);
@@ -39,12 +36,8 @@ public:
 private:
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);
-    // Opens the dialog; false, with the dialog closed and deleted, when the
-    // application cannot be active with it.
-    bool openAndActivate(DialogAdgC* i_pDlg);
     void saveMemento(const DialogAdgC* i_pDlg);
 
-    bool m_bDistanceValid = false;
     DialogAdgC* m_pLastDlg = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "appl/mln/mln_appl.h"
 
 #include "appl/com/com_dlgstack.h"
-#include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -164,31 +163,14 @@ bool MlnApplC::activate()
             delete pStart;
         }
     }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        DialogAdgC* const pDlg = closeDlg();
-        if (pDlg != nullptr && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        return false;
-    }
-    return hasActiveDlg();
+    return activateWithTopDialog(*this) && hasActiveDlg();
 }
 
 bool MlnApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    for (DialogAdgC* pActive = getActiveDlg(); pActive != nullptr &&
-         (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
-         pActive = getActiveDlg()) {
-        closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
-    }
+    closeFncMenus(*this);
     m_pDlg = closeDlg();
     QUARLO_ASSERT(NULL == getActiveDlg());
     return bDone;

@@ -171,27 +171,14 @@ bool RehApplC::activate()
             delete pStart;
         }
     }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        deleteIfPooled(closeDlg());
-        return false;
-    }
-    return true;
+    return activateWithTopDialog(*this);
 }
 
 bool RehApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    // The FNC menu goes with the program it was opened over.
-    for (DialogAdgC* pActive = getActiveDlg(); pActive != nullptr &&
-         (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
-         pActive = getActiveDlg()) {
-        closeDlg();
-        deleteIfPooled(pActive);
-    }
+    closeFncMenus(*this);
     m_pDlg = closeDlg();
     QUARLO_ASSERT(NULL == getActiveDlg());
     return bDone;

@@ -50,12 +50,6 @@ bool TacApplC::isValid() const
     return ApplicationC::isValid();
 }
 
-bool TacApplC::hasActiveDlg() const
-{
-    QUARLO_ASSERT(true == isValid());
-    return getActiveDlg() != nullptr;
-}
-
 bool TacApplC::takeClearCode()
 {
     const bool bClear = m_bClearCode;
@@ -77,23 +71,7 @@ bool TacApplC::activate()
     if (pDlg == nullptr) {
         pDlg = newStartDlg();
     }
-    if (pDlg == nullptr) {
-        return false;
-    }
-    if (!openDlg(pDlg)) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        return false;
-    }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        closeAndDeleteTopDialog(*this);
-        return false;
-    }
-    return hasActiveDlg();
+    return openAndActivateDlg(*this, pDlg) && hasActiveDlg();
 }
 
 bool TacApplC::deactivate()
