@@ -44,16 +44,6 @@ UserCmdC& MeasPageDlgC::pageCommand()
     return s_cmd;
 }
 
-double MeasPageDlgC::readValue(std::uint16_t i_id, std::int16_t i_mode)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    if (!readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value)) {
-        value = HUGE_VAL;
-    }
-    return value;
-}
-
 bool MeasPageApplC::hasActiveDlg() const
 {
     QUARLO_ASSERT(true == isValid());
@@ -237,12 +227,12 @@ void MeasPageDlgC::setDistanceValid(bool i_bValid)
 
 void MeasPageDlgC::readAngles()
 {
-    m_dHz = readValue(SYS_HZ, READ_MODE_STORED);
-    m_dV = readValue(SYS_V, READ_MODE_STORED);
+    m_dHz = readMeasured(SYS_HZ, READ_MODE_STORED);
+    m_dV = readMeasured(SYS_V, READ_MODE_STORED);
     const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isDistanceValid();
     for (int i = 0; i < NOF_GROUPS; ++i) {
         if ((m_layout.m_currentGroups & (1U << i)) != 0) {
-            m_groups[i].m_current = bDistance ? readValue(GROUP_VALUES[i], READ_MODE_STORED) : HUGE_VAL;
+            m_groups[i].m_current = bDistance ? readMeasured(GROUP_VALUES[i], READ_MODE_STORED) : HUGE_VAL;
         }
     }
 }
@@ -252,7 +242,7 @@ void MeasPageDlgC::refreshDistances(bool i_bReloadLast)
     const std::int16_t distance = readStatusValue(STA_DISTANCE_AVAILABLE);
     if (distance == 1 && isDistanceValid()) {
         for (int i = 0; i < NOF_GROUPS; ++i) {
-            m_groups[i].m_measured = readValue(GROUP_VALUES[i], READ_MODE_PLAIN);
+            m_groups[i].m_measured = readMeasured(GROUP_VALUES[i], READ_MODE_PLAIN);
             m_groups[i].m_last = m_groups[i].m_measured;
         }
         refreshFields();
@@ -263,7 +253,7 @@ void MeasPageDlgC::refreshDistances(bool i_bReloadLast)
                 m_groups[i].m_current = HUGE_VAL;
             }
             if (i_bReloadLast) {
-                m_groups[i].m_last = distance != 0 ? readValue(GROUP_VALUES[i], READ_MODE_PLAIN) : HUGE_VAL;
+                m_groups[i].m_last = distance != 0 ? readMeasured(GROUP_VALUES[i], READ_MODE_PLAIN) : HUGE_VAL;
             }
         }
     }
@@ -272,16 +262,16 @@ void MeasPageDlgC::refreshDistances(bool i_bReloadLast)
 
 void MeasPageDlgC::reloadPrism()
 {
-    formatThousandths(readValue(SYS_PRISM_CONSTANT, READ_MODE_STORED), m_prismConstantText);
+    formatThousandths(readMeasured(SYS_PRISM_CONSTANT, READ_MODE_STORED), m_prismConstantText);
     m_prismTypeText = getPrismTypeText(-1);
 }
 
 void MeasPageDlgC::reloadAll()
 {
     reloadOwnValues();
-    m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
+    m_dReflectorHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     reloadPrism();
-    formatWholeNumber(readValue(SYS_ATMOS_PPM, READ_MODE_STORED) + readValue(SYS_INDIVIDUAL_PPM, READ_MODE_STORED),
+    formatWholeNumber(readMeasured(SYS_ATMOS_PPM, READ_MODE_STORED) + readMeasured(SYS_INDIVIDUAL_PPM, READ_MODE_STORED),
                       m_ppmText);
     if (readStatusValue(STA_DISTANCE_AVAILABLE) == 0) {
         setDistanceValid(false);
@@ -381,12 +371,12 @@ bool MeasPageDlgC::followPoolValue(std::uint32_t i_pool, std::uint16_t i_id)
 {
     if (i_pool == POOL_STATUS && i_id == STA_EDM_MODE) {
         updateEdmModeSettings(true);
-        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
+        m_dReflectorHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         reloadPrism();
     } else if (i_pool == POOL_SYSTEM && i_id == SYS_POINT_ID) {
         followPointIdValue(SYS_POINT_ID);
     } else if (i_pool == POOL_SYSTEM && i_id == SYS_REFLECTOR_HEIGHT) {
-        m_dReflectorHeight = readValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
+        m_dReflectorHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshDistances(false);
     } else {
         return false;

@@ -119,8 +119,6 @@ protected:
     // tells them apart.
     static UserCmdC& pageCommand();
     void addPageSoftkeys(std::span<const IdT> i_softkeys);
-    // A measured or stored value of the instrument; unset when it has none.
-    static double readValue(std::uint16_t i_id, std::int16_t i_mode);
 
     // The page of layout i_layoutId replaces this one; the one already shown
     // stays, with the alarm where i_bAlarmIfShown.

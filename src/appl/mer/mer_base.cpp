@@ -183,7 +183,7 @@ void MerBaseDlgC::reloadOwnValues()
         MeasRecC::storeLayoutSetting(getLayoutBase());
     }
     m_pointId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-    m_dInstrumentHeight = readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED);
+    m_dInstrumentHeight = readMeasured(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED);
 }
 
 bool MerBaseDlgC::followPoolValue(std::uint32_t i_pool, std::uint16_t i_id)
@@ -194,7 +194,7 @@ bool MerBaseDlgC::followPoolValue(std::uint32_t i_pool, std::uint16_t i_id)
         refreshDistances(distance == 0);
         readAngles();
     } else if (i_pool == POOL_SYSTEM && i_id == SYS_INSTRUMENT_HEIGHT) {
-        m_dInstrumentHeight = readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED);
+        m_dInstrumentHeight = readMeasured(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED);
     } else {
         return MeasPageDlgC::followPoolValue(i_pool, i_id);
     }
