@@ -6,7 +6,6 @@
 #include "appl/reh/reh_drem.h"
 #include "appl/reh/reh_glob.h"
 #include "lib_mmi/event.h"
-#include "lib_mmi/inpopt.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
@@ -18,25 +17,26 @@ using namespace reh;
 
 namespace {
 
-constexpr std::int16_t KIND_HZ = 21;
-constexpr std::int16_t KIND_V = 22;
 constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
 constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
 
-UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+constexpr RehDlgC::FieldsS FIELDS_1 = {RehRefPtDlg1C::ADG_POINT_ID, RehRefPtDlg1C::ADG_HORIZ_DIST,
+                                       RehRefPtDlg1C::ADG_SLOPE_DIST, RehRefPtDlg1C::ADG_HZ, RehRefPtDlg1C::ADG_V,
+                                       RehRefPtDlg1C::ADG_SOFTKEYS};
+constexpr RehDlgC::FieldsS FIELDS_2 = {RehRefPtDlg2C::ADG_POINT_ID, RehRefPtDlg2C::ADG_HORIZ_DIST,
+                                       RehRefPtDlg2C::ADG_SLOPE_DIST, RehRefPtDlg2C::ADG_HZ, RehRefPtDlg2C::ADG_V,
+                                       RehRefPtDlg2C::ADG_SOFTKEYS};
+constexpr RehAimDlgC::CoordsS COORDS_2 = {RehRefPtDlg2C::ADG_EAST, RehRefPtDlg2C::ADG_NORTH,
+                                          RehRefPtDlg2C::ADG_HEIGHT};
 
 } // namespace
 
 RehRefPtDlg1C::RehRefPtDlg1C(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
-      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd), m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr),
-      m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ),
-      m_vAdg(ADG_V, &m_v, nullptr, KIND_V), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+    : MeasDispatchDlgC(DIALOG_ID, FIELDS_1, i_pAppl, true), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, userCmd())
 {
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_NO_REFLECTOR, SK_EDM, SK_DIST, SK_ALL, SK_REC}) {
-        m_softkeys.addSoftkey(id, &s_userCmd);
+        m_softkeys.addSoftkey(id, userCmd());
     }
-    m_ptIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -44,22 +44,7 @@ RehRefPtDlg1C::~RehRefPtDlg1C() = default;
 
 bool RehRefPtDlg1C::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_reflHeightAdg.isValid() &&
-           m_horizDistAdg.isValid() && m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() &&
-           m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void RehRefPtDlg1C::readDistances()
-{
-    const bool bDist = isDistanceAvailable();
-    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
-    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
-}
-
-void RehRefPtDlg1C::readAngles()
-{
-    m_v = read(SYS_V);
-    m_hz = read(SYS_HZ);
+    return RehDlgC::isValid() && m_reflHeightAdg.isValid();
 }
 
 void RehRefPtDlg1C::onActivate()
@@ -158,16 +143,11 @@ void RehRefPtDlg1C::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RehRefPtDlg2C::RehRefPtDlg2C(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
-      m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr), m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr),
-      m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, KIND_V),
-      m_eastAdg(ADG_EAST, &m_east, nullptr), m_northAdg(ADG_NORTH, &m_north, nullptr),
-      m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+    : MeasDispatchDlgC(DIALOG_ID, FIELDS_2, COORDS_2, i_pAppl, true)
 {
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_REFLECTOR, SK_EDM, SK_DIST, SK_ALL, SK_REC}) {
-        m_softkeys.addSoftkey(id, &s_userCmd);
+        m_softkeys.addSoftkey(id, userCmd());
     }
-    m_ptIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -175,36 +155,21 @@ RehRefPtDlg2C::~RehRefPtDlg2C() = default;
 
 bool RehRefPtDlg2C::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_horizDistAdg.isValid() &&
-           m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() && m_eastAdg.isValid() &&
-           m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
-           getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void RehRefPtDlg2C::readDistances()
-{
-    const bool bDist = isDistanceAvailable();
-    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
-    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
+    return RehAimDlgC::isValid();
 }
 
 void RehRefPtDlg2C::readAnglesAndCoords()
 {
-    m_v = read(SYS_V);
-    m_hz = read(SYS_HZ);
-    const bool bDist = isDistanceAvailable();
-    m_east = bDist ? read(SYS_TARGET_EAST) : HUGE_VAL;
-    m_north = bDist ? read(SYS_TARGET_NORTH) : HUGE_VAL;
-    m_height = bDist ? read(SYS_TARGET_HEIGHT) : HUGE_VAL;
+    readAngles();
+    readCoords(isDistanceAvailable());
 }
 
 void RehRefPtDlg2C::onActivate()
 {
     if (m_bSaveReflHeight) {
         clearDistance();
-        RehApplC::saveReflectorHeight(m_savedReflHeight);
-        m_bSaveReflHeight = false;
     }
+    saveReflectorHeight();
     m_ptId = m_pAppl->getRefPointId();
     readDistances();
     readAnglesAndCoords();
@@ -217,9 +182,7 @@ void RehRefPtDlg2C::onDeactivate()
     m_pAppl->setNextPointId(m_recPtId);
     // The reflector height is 0 here: the difference is the reference's.
     m_pAppl->setRefHeightDiff(m_recHeightDiff < HUGE_VAL ? m_recHeightDiff : read(SYS_HEIGHT_DIFF));
-    RehApplC::restoreReflectorHeight(m_savedReflHeight);
-    m_bSaveReflHeight = true;
-    UserDialogAdgC::onDeactivate();
+    RehAimDlgC::onDeactivate();
 }
 
 void RehRefPtDlg2C::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)

@@ -8,15 +8,12 @@
 #include <cmath>
 
 #include "appl/com/com_dlgdisp.h"
-#include "lib_mmi/fldadg.h"
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
+#include "appl/reh/reh_dbas.h"
 
 class KeyEvtC;
 class RehApplC;
 
-class RehRefPtDlg1C : public MeasDispatchDlgC<RehRefPtDlg1C, UserDialogAdgC> {
+class RehRefPtDlg1C : public MeasDispatchDlgC<RehRefPtDlg1C, RehDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 5200;
     static constexpr IdT ADG_POINT_ID = 5201;
@@ -45,33 +42,19 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
-    void readDistances();
-    void readAngles();
 
-    WStringC m_ptId;
     WStringC m_recPtId;
     // The height difference when the reference was recorded.
     double m_recHeightDiff = HUGE_VAL;
     double m_reflHeight = HUGE_VAL;
-    double m_horizDist = HUGE_VAL;
-    double m_slopeDist = HUGE_VAL;
-    double m_hz = HUGE_VAL;
-    double m_v = HUGE_VAL;
-    PointNoAdgC m_ptIdAdg;
     DistanceAdgC m_reflHeightAdg;
-    DistanceAdgC m_horizDistAdg;
-    DistanceAdgC m_slopeDistAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    SoftkeysAdgC m_softkeys;
-    RehApplC* m_pAppl;
 
-    friend class MeasDispatchDlgC<RehRefPtDlg1C, UserDialogAdgC>;
+    friend class MeasDispatchDlgC<RehRefPtDlg1C, RehDlgC>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg1C>());
 
-class RehRefPtDlg2C : public MeasDispatchDlgC<RehRefPtDlg2C, UserDialogAdgC> {
+class RehRefPtDlg2C : public MeasDispatchDlgC<RehRefPtDlg2C, RehAimDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 5220;
     static constexpr IdT ADG_POINT_ID = 5221;
@@ -102,33 +85,12 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
-    void readDistances();
     void readAnglesAndCoords();
 
-    WStringC m_ptId;
     WStringC m_recPtId;
     double m_recHeightDiff = HUGE_VAL;
-    double m_horizDist = HUGE_VAL;
-    double m_slopeDist = HUGE_VAL;
-    double m_hz = HUGE_VAL;
-    double m_v = HUGE_VAL;
-    double m_east = HUGE_VAL;
-    double m_north = HUGE_VAL;
-    double m_height = HUGE_VAL;
-    double m_savedReflHeight = HUGE_VAL;
-    bool m_bSaveReflHeight = true;
-    PointNoAdgC m_ptIdAdg;
-    DistanceAdgC m_horizDistAdg;
-    DistanceAdgC m_slopeDistAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    CoordinateAdgC m_eastAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_heightAdg;
-    SoftkeysAdgC m_softkeys;
-    RehApplC* m_pAppl;
 
-    friend class MeasDispatchDlgC<RehRefPtDlg2C, UserDialogAdgC>;
+    friend class MeasDispatchDlgC<RehRefPtDlg2C, RehAimDlgC>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg2C>());
