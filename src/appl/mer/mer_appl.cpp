@@ -169,14 +169,7 @@ void MeasRecC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr || i_e->getCode() != KeyEvtC::KC_USER) {
         return;
     }
-    runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
-    answerNopUnlessAnswered(io_rpCmd);
-}
-
-void MeasRecC::runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd)
-{
     // A page shows the new mode's values: it reloads around the switch.
-    if (!::runUserKeyFunction(readStatusValue(STA_USER_KEY), i_applId, io_rpCmd, {i_pActiveDlg})) {
-        olmetBeepAlarm();
-    }
+    runConfiguredUserKey(APPL_ID, getActiveDlg(), io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }

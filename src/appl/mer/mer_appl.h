@@ -27,9 +27,6 @@ public:
     static void storeLayoutSetting(short i_layoutId);
     // A new page of the layout (300 for an unknown one).
     static DialogAdgC* makePage(short i_layoutId, MeasRecC* i_pAppl);
-    // The USER key's function by status 204, for the program i_applId whose
-    // dialog i_pActiveDlg is shown; a program it starts is the answer.
-    static void runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd);
 
     static const char* getClassName() { return "MeasRecC"; }
 

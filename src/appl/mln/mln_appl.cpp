@@ -74,9 +74,7 @@ MlnApplC::MlnApplC() : m_title(TXT_APPL_NAME), m_applCmd(UserCmdC::CMD_USER, 0)
 MlnApplC::~MlnApplC()
 {
     closeAllDialogs(*this);
-    if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
-        delete m_pDlg;
-    }
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     QUARLO_ASSERT(NULL == getActiveDlg());
 }
@@ -139,9 +137,7 @@ void MlnApplC::handleUserCmd(CommandC*& io_rpCmd)
     }
     // The start dialog has recorded whatever set-up was missing before it
     // passed the start on.
-    if (answerDlgCmd(new MlnSelectDlgC(), DlgCmdC::MD_REPLACE, io_rpCmd)) {
-        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
-    }
+    replaceStartDlg(this, new MlnSelectDlgC(), io_rpCmd);
 }
 
 bool MlnApplC::activate()

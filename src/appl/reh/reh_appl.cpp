@@ -152,9 +152,7 @@ void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
     }
     // The start dialog has checked the tilt and recorded whatever set-up
     // was missing before it passed the start on.
-    if (answerDlgCmd(new RehRefPtDlg1C(this), DlgCmdC::MD_REPLACE, io_rpCmd)) {
-        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
-    }
+    replaceStartDlg(this, new RehRefPtDlg1C(this), io_rpCmd);
 }
 
 bool RehApplC::activate()

@@ -6,7 +6,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
-#include "appl/mer/mer_appl.h"
+#include "appl/com/com_ukey.h"
 #include "appl/tac/tac_pages.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -32,9 +32,7 @@ TacApplC::TacApplC() : m_title(RStringC(TXT_PROGRAM_NAME)), m_startCmd(UserCmdC:
 TacApplC::~TacApplC()
 {
     closeAllDialogs(*this);
-    if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
-        delete m_pDlg;
-    }
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     QUARLO_ASSERT(getActiveDlg() == NULL);
     std::int16_t alternative = 0;
@@ -128,9 +126,7 @@ void TacApplC::handleUserCmd(CommandC*& io_rpCmd)
         box.runModal();
         return;
     }
-    if (answerDlgCmd(new Tac1DlgC(this), DlgCmdC::MD_REPLACE, io_rpCmd)) {
-        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
-    }
+    replaceStartDlg(this, new Tac1DlgC(this), io_rpCmd);
 }
 
 void TacApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
@@ -150,6 +146,6 @@ void TacApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     default:
         return;
     }
-    MeasRecC::runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
+    runConfiguredUserKey(APPL_ID, getActiveDlg(), io_rpCmd);
     answerNopUnlessAnswered(io_rpCmd);
 }
