@@ -195,14 +195,11 @@ void AreaC::handleUserCmd(CommandC*& /*io_rpCmd*/)
 
 void AreaC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
-    const auto* const pDlg = dynamic_cast<const DialogAdgC*>(io_rpCmd->getSender());
-    if (pDlg == nullptr || pDlg != m_pCurrentDlg) {
+    const std::optional<std::int64_t> report = takeDialogReport(m_pCurrentDlg, io_rpCmd);
+    if (!report) {
         return;
     }
-    const std::int32_t value = static_cast<const UserDlgCmdC*>(io_rpCmd)->getValue();
-    // The dialog that sent it may be gone once the state changed.
-    answerNop(io_rpCmd);
-    switch (dialogValueKey(pDlg->getId(), value)) {
+    switch (*report) {
     case dialogValueKey(Area1DlgC::DIALOG_ID, 1):
         changeState(STATE_RESULT);
         return;

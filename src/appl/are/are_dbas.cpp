@@ -40,22 +40,6 @@ constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 // The EDM switches of these dialogs are made as for measure and record.
 constexpr char MEASURE_RECORD_APPL_ID = 'd';
 
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT rc = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == rc);
-    return value;
-}
-
-double measured(std::uint16_t i_id, std::int16_t i_mode)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
-    return value;
-}
-
 struct FoundS {
     WStringC m_ptId;
     double m_dEast = HUGE_VAL;
@@ -145,7 +129,7 @@ void areReport(DialogAdgC* i_pSender, std::int32_t i_value, CommandC*& io_rpCmd)
 void AreMeasBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, 22);
+    m_dReflHeight = readMeasured(SYS_REFLECTOR_HEIGHT, 22);
     m_ptId = WStringC(SysTextS(SYS_POINT_ID).m_sz);
     if (m_bSearchPending) {
         m_bSearchPending = false;
@@ -174,18 +158,18 @@ void AreMeasBaseDlgC::takeSearchResult()
 
 void AreMeasBaseDlgC::refreshGroupA()
 {
-    const bool bDistance = readShort(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     for (int i = 0; i < NOF_MEASURED; ++i) {
-        m_groupA[i] = bDistance ? measured(MEASURED_IDS[i], 22) : HUGE_VAL;
+        m_groupA[i] = bDistance ? readMeasured(MEASURED_IDS[i], 22) : HUGE_VAL;
     }
 }
 
 void AreMeasBaseDlgC::refreshGroupB()
 {
-    const bool bDistance = readShort(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     double* const pValues = m_bOneGroup ? m_groupA : m_groupB;
     for (int i = 0; i < NOF_MEASURED; ++i) {
-        pValues[i] = bDistance ? measured(MEASURED_IDS[i], 23) : HUGE_VAL;
+        pValues[i] = bDistance ? readMeasured(MEASURED_IDS[i], 23) : HUGE_VAL;
     }
 }
 
@@ -203,7 +187,7 @@ void AreMeasBaseDlgC::advancePointId()
 
 void AreMeasBaseDlgC::restartMeasuring()
 {
-    if (readShort(STA_MEASURING) == 0) {
+    if (readStatusValue(STA_MEASURING) == 0) {
         const RcT rc = olmetDoMeasure(3, 1);
         QUARLO_ASSERT(RC_OK == rc);
     }
@@ -249,7 +233,7 @@ void AreMeasBaseDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void AreMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
 {
-    const std::int16_t function = readShort(STA_USER_KEY);
+    const std::int16_t function = readStatusValue(STA_USER_KEY);
     if (function == FN_PAIRED_EDM) {
         fncToggleParam211(MEASURE_RECORD_APPL_ID);
     } else if (!runUserKeyFunction(function, AreaC::APPL_ID, io_rpCmd)) {
@@ -269,8 +253,8 @@ void AreMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
 
 void AreMeasBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_e*/, CommandC*& io_rpCmd)
 {
-    m_dHz = measured(SYS_HZ, 22);
-    m_dV = measured(SYS_V, 22);
+    m_dHz = readMeasured(SYS_HZ, 22);
+    m_dV = readMeasured(SYS_V, 22);
     refreshGroupA();
     refreshGroupB();
     if (io_rpCmd == nullptr) {
@@ -313,7 +297,7 @@ void AreMeasBaseDlgC::record(CommandC*& io_rpCmd)
             return;
         }
         autoSwitchEdmMode(MEASURE_RECORD_APPL_ID, false);
-        if (readShort(STA_DISTANCE_AVAILABLE) == 1) {
+        if (readStatusValue(STA_DISTANCE_AVAILABLE) == 1) {
             // The corner is where the display showed it; the other dialogs
             // take the values just read.
             double shown[NOF_MEASURED];

@@ -53,3 +53,34 @@ void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool 
         QUARLO_ASSERT(io_pCurrentDialog == pDlg);
     }
 }
+
+bool openAndActivateDlg(ApplicationC& io_appl, DialogAdgC* i_pDlg)
+{
+    if (i_pDlg == nullptr) {
+        return false;
+    }
+    if (!io_appl.openDlg(i_pDlg)) {
+        deleteIfPooled(i_pDlg);
+        return false;
+    }
+    return activateWithTopDialog(io_appl);
+}
+
+bool activateWithTopDialog(ApplicationC& io_appl)
+{
+    if (io_appl.getActiveDlg() == nullptr) {
+        return false;
+    }
+    if (!io_appl.ApplicationC::activate()) {
+        closeAndDeleteTopDialog(io_appl);
+        return false;
+    }
+    return true;
+}
+
+void closeFncMenus(ApplicationC& io_appl)
+{
+    while (isFncMenu(io_appl.getActiveDlg())) {
+        closeAndDeleteTopDialog(io_appl);
+    }
+}

@@ -25,3 +25,17 @@ bool isFncMenu(const DialogAdgC* i_pDlg);
 // menu on top goes and the current dialog is only taken off the stack, to
 // be shown again by the next activation.
 void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool i_bEnding);
+
+// The application becomes active with the dialog on top of its stack.
+// False without one, and when the application cannot be active with it
+// (closed again and deleted if pooled).
+bool activateWithTopDialog(ApplicationC& io_appl);
+
+// Opens i_pDlg on the application and makes the application active with
+// it, as above. False for no dialog, and for one that cannot be opened
+// (deleted if pooled).
+bool openAndActivateDlg(ApplicationC& io_appl, DialogAdgC* i_pDlg);
+
+// The FNC menus on top of the stack go with the program they were opened
+// over: closed, and deleted if pooled.
+void closeFncMenus(ApplicationC& io_appl);

@@ -453,3 +453,10 @@ bool InitDlgC::recordStartData()
 {
     return recordJobData() && recordStationData();
 }
+
+void replaceStartDlg(ApplicationC* i_pAppl, DialogAdgC* i_pFirst, CommandC*& io_rpCmd)
+{
+    if (answerDlgCmd(i_pFirst, DlgCmdC::MD_REPLACE, io_rpCmd)) {
+        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(i_pAppl);
+    }
+}

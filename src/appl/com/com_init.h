@@ -127,3 +127,7 @@ QUARLO_TABLE_BOX(initbox, InitMsg2475C, 2475);
 QUARLO_TABLE_BOX(initbox, InitMsg2480C, 2480);
 QUARLO_TABLE_BOX(initbox, InitMsg2485C, 2485);
 
+
+// The start dialog passed its start on: i_pFirst, the program's first
+// dialog, replaces it, and the program i_pAppl receives the command.
+void replaceStartDlg(ApplicationC* i_pAppl, DialogAdgC* i_pFirst, CommandC*& io_rpCmd);

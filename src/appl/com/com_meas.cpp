@@ -278,3 +278,11 @@ DistanceOsS setDistanceOs(const DistanceOsS& i_os)
     s_os = i_os;
     return previous;
 }
+
+double readMeasured(std::uint16_t i_id, std::int16_t i_mode)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
+    return value;
+}

@@ -57,3 +57,6 @@ struct DistanceOsS {
 const DistanceOsS& distanceOs();
 // Installs i_os and returns the calls installed before.
 DistanceOsS setDistanceOs(const DistanceOsS& i_os);
+
+// The value alone of readMeasuredValue: HUGE_VAL where there is none.
+double readMeasured(std::uint16_t i_id, std::int16_t i_mode);

@@ -1,8 +1,10 @@
 #include "appl/com/com_ukey.h"
 
 #include "appl/com/com_fnc.h"
+#include "appl/com/com_sysval.h"
 #include "appl/com/dlr_del.h"
 #include "lib_mmi/adget.h"
+#include "lib_mmi/olmetiwrp.h"
 
 bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, const UserKeyOptionsS& i_options)
 {
@@ -57,5 +59,12 @@ bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, cons
         return true;
     default:
         return false;
+    }
+}
+
+void runConfiguredUserKey(char i_applId, DialogAdgC* i_pReloadDlg, CommandC*& io_rpCmd)
+{
+    if (!runUserKeyFunction(readStatusValue(STA_USER_KEY), i_applId, io_rpCmd, {i_pReloadDlg})) {
+        olmetBeepAlarm();
     }
 }

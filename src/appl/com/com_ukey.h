@@ -37,3 +37,9 @@ struct UserKeyOptionsS {
 // io_rpCmd (none when they give none); the others leave io_rpCmd alone.
 // False, with nothing run, for a number outside the list.
 bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, const UserKeyOptionsS& i_options = {});
+
+// The USER key of measure and record and of the programs that take its
+// setting: the function that status 204 names, for the program i_applId
+// whose dialog i_pReloadDlg (none for none) shows the EDM mode's values; the
+// alarm when the status names none.
+void runConfiguredUserKey(char i_applId, DialogAdgC* i_pReloadDlg, CommandC*& io_rpCmd);

@@ -48,12 +48,6 @@ bool MeasRecC::isValid() const
     return ApplicationC::isValid();
 }
 
-bool MeasRecC::hasActiveDlg() const
-{
-    QUARLO_ASSERT(true == isValid());
-    return getActiveDlg() != nullptr;
-}
-
 short MeasRecC::getLayoutSetting()
 {
     switch (readStatusValue(STA_LAYOUT)) {
@@ -92,25 +86,6 @@ DialogAdgC* MeasRecC::makePage(short i_layoutId, MeasRecC* i_pAppl)
     }
 }
 
-bool MeasRecC::openAndActivate(DialogAdgC* i_pDlg)
-{
-    if (i_pDlg == nullptr) {
-        return false;
-    }
-    if (!openDlg(i_pDlg)) {
-        deleteIfPooled(i_pDlg);
-        return false;
-    }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        closeAndDeleteTopDialog(*this);
-        return false;
-    }
-    return hasActiveDlg();
-}
-
 bool MeasRecC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
@@ -124,13 +99,13 @@ bool MeasRecC::activate()
             pDlg->setMementoString(memento);
         }
     }
-    if (openAndActivate(pDlg)) {
+    if (openAndActivateDlg(*this, pDlg) && hasActiveDlg()) {
         return true;
     }
     if (getActiveDlg() != nullptr) {
         return false;
     }
-    return openAndActivate(new Mer1DlgC(this));
+    return openAndActivateDlg(*this, new Mer1DlgC(this)) && hasActiveDlg();
 }
 
 void MeasRecC::saveMemento(const DialogAdgC* i_pDlg)
@@ -194,14 +169,7 @@ void MeasRecC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr || i_e->getCode() != KeyEvtC::KC_USER) {
         return;
     }
-    runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
-    answerNopUnlessAnswered(io_rpCmd);
-}
-
-void MeasRecC::runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd)
-{
     // A page shows the new mode's values: it reloads around the switch.
-    if (!::runUserKeyFunction(readStatusValue(STA_USER_KEY), i_applId, io_rpCmd, {i_pActiveDlg})) {
-        olmetBeepAlarm();
-    }
+    runConfiguredUserKey(APPL_ID, getActiveDlg(), io_rpCmd);
+    answerNopUnlessAnswered(io_rpCmd);
 }

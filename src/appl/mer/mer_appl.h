@@ -4,12 +4,12 @@
 // ended, and gives the USER key its configured function (status 204).
 #pragma once
 
-#include "mmii/userappl.h"
+#include "appl/com/com_measpage.h"
 
 class DialogAdgC;
 class KeyEvtC;
 
-class MeasRecC : public UserApplicationC {
+class MeasRecC : public MeasPageApplC {
 public:
     static constexpr char APPL_ID = 'd';
 
@@ -21,30 +21,20 @@ public:
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
-    virtual bool hasActiveDlg() const;
 
-    bool isDistanceValid() const { return m_bDistanceValid; }
-    void setDistanceValid(bool i_bValid) { m_bDistanceValid = i_bValid; }
     // The layout id of status 222 (300 unless it names another).
     static short getLayoutSetting();
     static void storeLayoutSetting(short i_layoutId);
     // A new page of the layout (300 for an unknown one).
     static DialogAdgC* makePage(short i_layoutId, MeasRecC* i_pAppl);
-    // The USER key's function by status 204, for the program i_applId whose
-    // dialog i_pActiveDlg is shown; a program it starts is the answer.
-    static void runUserKeyFunction(char i_applId, DialogAdgC* i_pActiveDlg, CommandC*& io_rpCmd);
 
     static const char* getClassName() { return "MeasRecC"; }
 
 private:
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);
-    // Opens the dialog; false, with the dialog closed and deleted, when the
-    // application cannot be active with it.
-    bool openAndActivate(DialogAdgC* i_pDlg);
     void saveMemento(const DialogAdgC* i_pDlg);
 
-    bool m_bDistanceValid = false;
     DialogAdgC* m_pLastDlg = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "appl/mln/mln_appl.h"
 
 #include "appl/com/com_dlgstack.h"
-#include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -75,9 +74,7 @@ MlnApplC::MlnApplC() : m_title(TXT_APPL_NAME), m_applCmd(UserCmdC::CMD_USER, 0)
 MlnApplC::~MlnApplC()
 {
     closeAllDialogs(*this);
-    if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
-        delete m_pDlg;
-    }
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     QUARLO_ASSERT(NULL == getActiveDlg());
 }
@@ -140,9 +137,7 @@ void MlnApplC::handleUserCmd(CommandC*& io_rpCmd)
     }
     // The start dialog has recorded whatever set-up was missing before it
     // passed the start on.
-    if (answerDlgCmd(new MlnSelectDlgC(), DlgCmdC::MD_REPLACE, io_rpCmd)) {
-        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
-    }
+    replaceStartDlg(this, new MlnSelectDlgC(), io_rpCmd);
 }
 
 bool MlnApplC::activate()
@@ -164,31 +159,14 @@ bool MlnApplC::activate()
             delete pStart;
         }
     }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        DialogAdgC* const pDlg = closeDlg();
-        if (pDlg != nullptr && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        return false;
-    }
-    return hasActiveDlg();
+    return activateWithTopDialog(*this) && hasActiveDlg();
 }
 
 bool MlnApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    for (DialogAdgC* pActive = getActiveDlg(); pActive != nullptr &&
-         (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
-         pActive = getActiveDlg()) {
-        closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
-    }
+    closeFncMenus(*this);
     m_pDlg = closeDlg();
     QUARLO_ASSERT(NULL == getActiveDlg());
     return bDone;

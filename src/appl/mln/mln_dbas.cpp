@@ -35,25 +35,9 @@ constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 constexpr std::int16_t EDM_MODE_TRACKING = 5;
 constexpr std::int16_t EDM_MODE_TRACKING_RL = 9;
 
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT rc = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == rc);
-    return value;
-}
-
-double measured(std::uint16_t i_id, std::int16_t i_mode)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
-    return value;
-}
-
 bool distanceAvailable()
 {
-    return readShort(STA_DISTANCE_AVAILABLE) == 1;
+    return readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
 }
 
 } // namespace
@@ -110,7 +94,7 @@ void MlnMeasBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     olmetMeasStub();
-    m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
+    m_dReflHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     refreshDistances();
 }
 
@@ -146,7 +130,7 @@ void MlnMeasBaseDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 void MlnMeasBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_e*/, CommandC*& io_rpCmd)
 {
     refreshAngles();
-    const std::int16_t edmMode = readShort(STA_EDM_MODE);
+    const std::int16_t edmMode = readStatusValue(STA_EDM_MODE);
     if (edmMode == EDM_MODE_TRACKING_RL || edmMode == EDM_MODE_TRACKING) {
         refreshDistances();
     }
@@ -287,7 +271,7 @@ void MlnMeasBaseDlgC::startEdmSetup(CommandC*& io_rpCmd)
 
 void MlnMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
 {
-    const std::int16_t function = readShort(STA_USER_KEY);
+    const std::int16_t function = readStatusValue(STA_USER_KEY);
     if (!runUserKeyFunction(function, MlnApplC::APPL_ID, io_rpCmd)) {
         // Answered, so that the root does not sound its own alarm as well.
         olmetBeepAlarm();
@@ -311,9 +295,9 @@ void MlnMeasBaseDlgC::openFncDlg(CommandC*& io_rpCmd)
 void MlnMeasBaseDlgC::refreshDistances()
 {
     if (distanceAvailable()) {
-        m_dSlopeDist = measured(SYS_SLOPE_DIST, READ_MODE_PLAIN);
-        m_dHorizDist = measured(SYS_HORIZ_DIST, READ_MODE_PLAIN);
-        m_dHeightDiff = measured(SYS_HEIGHT_DIFF, READ_MODE_PLAIN);
+        m_dSlopeDist = readMeasured(SYS_SLOPE_DIST, READ_MODE_PLAIN);
+        m_dHorizDist = readMeasured(SYS_HORIZ_DIST, READ_MODE_PLAIN);
+        m_dHeightDiff = readMeasured(SYS_HEIGHT_DIFF, READ_MODE_PLAIN);
     } else {
         m_dSlopeDist = HUGE_VAL;
         m_dHorizDist = HUGE_VAL;
@@ -324,12 +308,12 @@ void MlnMeasBaseDlgC::refreshDistances()
 
 void MlnMeasBaseDlgC::refreshAngles()
 {
-    m_dHz = measured(SYS_HZ, READ_MODE_STORED);
-    m_dV = measured(SYS_V, READ_MODE_STORED);
+    m_dHz = readMeasured(SYS_HZ, READ_MODE_STORED);
+    m_dV = readMeasured(SYS_V, READ_MODE_STORED);
     if (distanceAvailable()) {
-        m_dSlopeDist2 = measured(SYS_SLOPE_DIST, READ_MODE_STORED);
-        m_dHorizDist2 = measured(SYS_HORIZ_DIST, READ_MODE_STORED);
-        m_dHeightDiff2 = measured(SYS_HEIGHT_DIFF, READ_MODE_STORED);
+        m_dSlopeDist2 = readMeasured(SYS_SLOPE_DIST, READ_MODE_STORED);
+        m_dHorizDist2 = readMeasured(SYS_HORIZ_DIST, READ_MODE_STORED);
+        m_dHeightDiff2 = readMeasured(SYS_HEIGHT_DIFF, READ_MODE_STORED);
     } else {
         m_dSlopeDist2 = HUGE_VAL;
         m_dHorizDist2 = HUGE_VAL;

@@ -34,23 +34,7 @@ bool O3dApplC::activate()
     } else {
         pDlg = new O3dMsg5430C();
     }
-    if (pDlg == nullptr) {
-        return false;
-    }
-    if (!openDlg(pDlg)) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        return false;
-    }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        closeAndDeleteTopDialog(*this);
-        return false;
-    }
-    return true;
+    return openAndActivateDlg(*this, pDlg);
 }
 
 bool O3dApplC::deactivate()

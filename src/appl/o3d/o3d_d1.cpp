@@ -4,7 +4,7 @@
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "appl/mer/mer_appl.h"
+#include "appl/com/com_ukey.h"
 #include "appl/o3d/o3d_appl.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -140,7 +140,7 @@ void O3dEntryDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         return;
     }
-    MeasRecC::runUserKeyFunction(APPL_ID_OFFSET, nullptr, io_rpCmd);
+    runConfiguredUserKey(APPL_ID_OFFSET, nullptr, io_rpCmd);
     // An unknown function has had its alarm; the root must not sound a
     // second one for a key left to it.
     answerNopUnlessAnswered(io_rpCmd);

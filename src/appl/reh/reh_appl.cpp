@@ -152,9 +152,7 @@ void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
     }
     // The start dialog has checked the tilt and recorded whatever set-up
     // was missing before it passed the start on.
-    if (answerDlgCmd(new RehRefPtDlg1C(this), DlgCmdC::MD_REPLACE, io_rpCmd)) {
-        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
-    }
+    replaceStartDlg(this, new RehRefPtDlg1C(this), io_rpCmd);
 }
 
 bool RehApplC::activate()
@@ -171,27 +169,14 @@ bool RehApplC::activate()
             delete pStart;
         }
     }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        deleteIfPooled(closeDlg());
-        return false;
-    }
-    return true;
+    return activateWithTopDialog(*this);
 }
 
 bool RehApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    // The FNC menu goes with the program it was opened over.
-    for (DialogAdgC* pActive = getActiveDlg(); pActive != nullptr &&
-         (pActive->getId() == FncDlgC::DLG_FNC || pActive->getId() == FncDlgC::DLG_FNC_CLASS_2);
-         pActive = getActiveDlg()) {
-        closeDlg();
-        deleteIfPooled(pActive);
-    }
+    closeFncMenus(*this);
     m_pDlg = closeDlg();
     QUARLO_ASSERT(NULL == getActiveDlg());
     return bDone;

@@ -6,7 +6,6 @@
 #include "appl/reh/reh_drem.h"
 #include "appl/reh/reh_glob.h"
 #include "lib_mmi/event.h"
-#include "lib_mmi/inpopt.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
@@ -18,25 +17,98 @@ using namespace reh;
 
 namespace {
 
-constexpr std::int16_t KIND_HZ = 21;
-constexpr std::int16_t KIND_V = 22;
 constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
 constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
 
-UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+constexpr RehDlgC::FieldsS FIELDS_1 = {RehRefPtDlg1C::ADG_POINT_ID, RehRefPtDlg1C::ADG_HORIZ_DIST,
+                                       RehRefPtDlg1C::ADG_SLOPE_DIST, RehRefPtDlg1C::ADG_HZ, RehRefPtDlg1C::ADG_V,
+                                       RehRefPtDlg1C::ADG_SOFTKEYS};
+constexpr RehDlgC::FieldsS FIELDS_2 = {RehRefPtDlg2C::ADG_POINT_ID, RehRefPtDlg2C::ADG_HORIZ_DIST,
+                                       RehRefPtDlg2C::ADG_SLOPE_DIST, RehRefPtDlg2C::ADG_HZ, RehRefPtDlg2C::ADG_V,
+                                       RehRefPtDlg2C::ADG_SOFTKEYS};
+constexpr RehAimDlgC::CoordsS COORDS_2 = {RehRefPtDlg2C::ADG_EAST, RehRefPtDlg2C::ADG_NORTH,
+                                          RehRefPtDlg2C::ADG_HEIGHT};
+constexpr RehRefDlgT<RehDlgC>::SoftkeysS SOFTKEYS_1 = {RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::SK_EDM,
+                                                       RehRefPtDlg1C::SK_DIST, RehRefPtDlg1C::SK_ALL,
+                                                       RehRefPtDlg1C::SK_REC};
+constexpr RehRefDlgT<RehAimDlgC>::SoftkeysS SOFTKEYS_2 = {RehRefPtDlg2C::SK_REFLECTOR, RehRefPtDlg2C::SK_EDM,
+                                                          RehRefPtDlg2C::SK_DIST, RehRefPtDlg2C::SK_ALL,
+                                                          RehRefPtDlg2C::SK_REC};
 
 } // namespace
 
-RehRefPtDlg1C::RehRefPtDlg1C(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
-      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd), m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr),
-      m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ),
-      m_vAdg(ADG_V, &m_v, nullptr, KIND_V), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+template <class BaseT>
+void RehRefDlgT<BaseT>::addSoftkeys(const SoftkeysS& i_softkeys)
 {
-    for (SoftkeysAdgC::SoftkeyIdT id : {SK_NO_REFLECTOR, SK_EDM, SK_DIST, SK_ALL, SK_REC}) {
-        m_softkeys.addSoftkey(id, &s_userCmd);
+    for (SoftkeysAdgC::SoftkeyIdT id :
+         {i_softkeys.m_other, i_softkeys.m_edm, i_softkeys.m_dist, i_softkeys.m_all, i_softkeys.m_rec}) {
+        this->m_softkeys.addSoftkey(id, RehDlgC::userCmd());
     }
-    m_ptIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
+}
+
+template <class BaseT>
+void RehRefDlgT<BaseT>::measure(CommandC*& io_rpCmd)
+{
+    measureDistance(0);
+    refreshMeasured();
+    answerNop(io_rpCmd);
+}
+
+template <class BaseT>
+bool RehRefDlgT<BaseT>::handleMeasuringKey(KeyEvtC::CodeT i_code, CommandC*& io_rpCmd)
+{
+    switch (i_code) {
+    case KEY_MEASURE_DIST:
+        measure(io_rpCmd);
+        return true;
+    case KEY_MEASURE_ALL:
+        recordReference(this->m_ptId, m_recPtId, m_recHeightDiff, true);
+        refreshMeasured();
+        answerNop(io_rpCmd);
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class BaseT>
+void RehRefDlgT<BaseT>::handleReferenceCmd(const SoftkeysS& i_softkeys, CommandC*& io_rpCmd)
+{
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &this->m_ptIdAdg) {
+        writePointId(this->m_ptId);
+        return;
+    }
+    if (pSender != &this->m_softkeys) {
+        return;
+    }
+    const SoftkeysAdgC::SoftkeyIdT softkey = this->m_softkeys.getLastSoftkeyId();
+    if (softkey == i_softkeys.m_other) {
+        replaceBy(io_rpCmd, newOtherDlg(), this->m_pAppl);
+    } else if (softkey == i_softkeys.m_edm) {
+        startEdmSetup(io_rpCmd);
+    } else if (softkey == i_softkeys.m_dist) {
+        measure(io_rpCmd);
+    } else if (softkey == i_softkeys.m_all || softkey == i_softkeys.m_rec) {
+        const bool bRecorded = recordReference(this->m_ptId, m_recPtId, m_recHeightDiff, softkey == i_softkeys.m_all);
+        refreshMeasured();
+        if (bRecorded) {
+            replaceBy(io_rpCmd, newNextDlg(), this->m_pAppl);
+        } else {
+            answerNop(io_rpCmd);
+        }
+    } else {
+        QUARLO_ASSERT(false);
+    }
+}
+
+template class RehRefDlgT<RehDlgC>;
+template class RehRefDlgT<RehAimDlgC>;
+
+RehRefPtDlg1C::RehRefPtDlg1C(RehApplC* i_pAppl)
+    : MeasDispatchDlgC(DIALOG_ID, FIELDS_1, i_pAppl, true), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, userCmd())
+{
+    addSoftkeys(SOFTKEYS_1);
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -44,22 +116,7 @@ RehRefPtDlg1C::~RehRefPtDlg1C() = default;
 
 bool RehRefPtDlg1C::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_reflHeightAdg.isValid() &&
-           m_horizDistAdg.isValid() && m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() &&
-           m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void RehRefPtDlg1C::readDistances()
-{
-    const bool bDist = isDistanceAvailable();
-    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
-    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
-}
-
-void RehRefPtDlg1C::readAngles()
-{
-    m_v = read(SYS_V);
-    m_hz = read(SYS_HZ);
+    return RehDlgC::isValid() && m_reflHeightAdg.isValid();
 }
 
 void RehRefPtDlg1C::onActivate()
@@ -92,82 +149,42 @@ void RehRefPtDlg1C::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd
 
 void RehRefPtDlg1C::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd != nullptr) {
-        return;
-    }
-    switch (i_pEvt->getCode()) {
-    case KEY_MEASURE_DIST:
-        measureDistance(0);
-        readDistances();
-        answerNop(io_rpCmd);
-        return;
-    case KEY_MEASURE_ALL:
-        recordReference(m_ptId, m_recPtId, m_recHeightDiff, true);
-        readDistances();
-        answerNop(io_rpCmd);
-        return;
-    default:
-        return;
+    if (io_rpCmd == nullptr) {
+        handleMeasuringKey(i_pEvt->getCode(), io_rpCmd);
     }
 }
 
 void RehRefPtDlg1C::handleUserCmd(CommandC*& io_rpCmd)
 {
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == &m_ptIdAdg) {
-        writePointId(m_ptId);
-        return;
-    }
-    if (pSender == &m_reflHeightAdg) {
+    if (io_rpCmd->getSender() == &m_reflHeightAdg) {
         const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_reflHeight, 0);
         QUARLO_ASSERT(RC_OK == rc);
         readDistances();
         readAngles();
         return;
     }
-    if (pSender != &m_softkeys) {
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_NO_REFLECTOR:
-        replaceBy(io_rpCmd, new RehRefPtDlg2C(m_pAppl), m_pAppl);
-        break;
-    case SK_EDM:
-        startEdmSetup(io_rpCmd);
-        break;
-    case SK_DIST:
-        measureDistance(0);
-        readDistances();
-        answerNop(io_rpCmd);
-        break;
-    case SK_ALL:
-    case SK_REC: {
-        const bool bRecorded = recordReference(m_ptId, m_recPtId, m_recHeightDiff, m_softkeys.getLastSoftkeyId() == SK_ALL);
-        readDistances();
-        if (bRecorded) {
-            replaceBy(io_rpCmd, new RehRemPtDlgC(m_pAppl, RehRemPtDlgC::MODE_REFLECTOR), m_pAppl);
-        } else {
-            answerNop(io_rpCmd);
-        }
-        break;
-    }
-    default:
-        QUARLO_ASSERT(false);
-        break;
-    }
+    handleReferenceCmd(SOFTKEYS_1, io_rpCmd);
+}
+
+void RehRefPtDlg1C::refreshMeasured()
+{
+    readDistances();
+}
+
+DialogAdgC* RehRefPtDlg1C::newOtherDlg()
+{
+    return new RehRefPtDlg2C(m_pAppl);
+}
+
+DialogAdgC* RehRefPtDlg1C::newNextDlg()
+{
+    return new RehRemPtDlgC(m_pAppl, RehRemPtDlgC::MODE_REFLECTOR);
 }
 
 RehRefPtDlg2C::RehRefPtDlg2C(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_userCmd),
-      m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr), m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr),
-      m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, KIND_V),
-      m_eastAdg(ADG_EAST, &m_east, nullptr), m_northAdg(ADG_NORTH, &m_north, nullptr),
-      m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+    : MeasDispatchDlgC(DIALOG_ID, FIELDS_2, COORDS_2, i_pAppl, true)
 {
-    for (SoftkeysAdgC::SoftkeyIdT id : {SK_REFLECTOR, SK_EDM, SK_DIST, SK_ALL, SK_REC}) {
-        m_softkeys.addSoftkey(id, &s_userCmd);
-    }
-    m_ptIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
+    addSoftkeys(SOFTKEYS_2);
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -175,36 +192,21 @@ RehRefPtDlg2C::~RehRefPtDlg2C() = default;
 
 bool RehRefPtDlg2C::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_horizDistAdg.isValid() &&
-           m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() && m_eastAdg.isValid() &&
-           m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
-           getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void RehRefPtDlg2C::readDistances()
-{
-    const bool bDist = isDistanceAvailable();
-    m_horizDist = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
-    m_slopeDist = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
+    return RehAimDlgC::isValid();
 }
 
 void RehRefPtDlg2C::readAnglesAndCoords()
 {
-    m_v = read(SYS_V);
-    m_hz = read(SYS_HZ);
-    const bool bDist = isDistanceAvailable();
-    m_east = bDist ? read(SYS_TARGET_EAST) : HUGE_VAL;
-    m_north = bDist ? read(SYS_TARGET_NORTH) : HUGE_VAL;
-    m_height = bDist ? read(SYS_TARGET_HEIGHT) : HUGE_VAL;
+    readAngles();
+    readCoords(isDistanceAvailable());
 }
 
 void RehRefPtDlg2C::onActivate()
 {
     if (m_bSaveReflHeight) {
         clearDistance();
-        RehApplC::saveReflectorHeight(m_savedReflHeight);
-        m_bSaveReflHeight = false;
     }
+    saveReflectorHeight();
     m_ptId = m_pAppl->getRefPointId();
     readDistances();
     readAnglesAndCoords();
@@ -217,9 +219,7 @@ void RehRefPtDlg2C::onDeactivate()
     m_pAppl->setNextPointId(m_recPtId);
     // The reflector height is 0 here: the difference is the reference's.
     m_pAppl->setRefHeightDiff(m_recHeightDiff < HUGE_VAL ? m_recHeightDiff : read(SYS_HEIGHT_DIFF));
-    RehApplC::restoreReflectorHeight(m_savedReflHeight);
-    m_bSaveReflHeight = true;
-    UserDialogAdgC::onDeactivate();
+    RehAimDlgC::onDeactivate();
 }
 
 void RehRefPtDlg2C::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
@@ -236,64 +236,30 @@ void RehRefPtDlg2C::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr) {
         return;
     }
-    switch (i_pEvt->getCode()) {
-    case KeyEvtC::KC_ESC:
+    if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
         replaceBy(io_rpCmd, new RehRefPtDlg1C(m_pAppl), m_pAppl);
         return;
-    case KEY_MEASURE_DIST:
-        measureDistance(0);
-        readAnglesAndCoords();
-        readDistances();
-        answerNop(io_rpCmd);
-        return;
-    case KEY_MEASURE_ALL:
-        recordReference(m_ptId, m_recPtId, m_recHeightDiff, true);
-        readAnglesAndCoords();
-        readDistances();
-        answerNop(io_rpCmd);
-        return;
-    default:
-        return;
     }
+    handleMeasuringKey(i_pEvt->getCode(), io_rpCmd);
 }
 
 void RehRefPtDlg2C::handleUserCmd(CommandC*& io_rpCmd)
 {
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == &m_ptIdAdg) {
-        writePointId(m_ptId);
-        return;
-    }
-    if (pSender != &m_softkeys) {
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_REFLECTOR:
-        replaceBy(io_rpCmd, new RehRefPtDlg1C(m_pAppl), m_pAppl);
-        break;
-    case SK_EDM:
-        startEdmSetup(io_rpCmd);
-        break;
-    case SK_DIST:
-        measureDistance(0);
-        readAnglesAndCoords();
-        readDistances();
-        answerNop(io_rpCmd);
-        break;
-    case SK_ALL:
-    case SK_REC: {
-        const bool bRecorded = recordReference(m_ptId, m_recPtId, m_recHeightDiff, m_softkeys.getLastSoftkeyId() == SK_ALL);
-        readAnglesAndCoords();
-        readDistances();
-        if (bRecorded) {
-            replaceBy(io_rpCmd, new RehBasePtDlgC(m_pAppl), m_pAppl);
-        } else {
-            answerNop(io_rpCmd);
-        }
-        break;
-    }
-    default:
-        QUARLO_ASSERT(false);
-        break;
-    }
+    handleReferenceCmd(SOFTKEYS_2, io_rpCmd);
+}
+
+void RehRefPtDlg2C::refreshMeasured()
+{
+    readAnglesAndCoords();
+    readDistances();
+}
+
+DialogAdgC* RehRefPtDlg2C::newOtherDlg()
+{
+    return new RehRefPtDlg1C(m_pAppl);
+}
+
+DialogAdgC* RehRefPtDlg2C::newNextDlg()
+{
+    return new RehBasePtDlgC(m_pAppl);
 }

@@ -8,15 +8,53 @@
 #include <cmath>
 
 #include "appl/com/com_dlgdisp.h"
-#include "lib_mmi/fldadg.h"
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
+#include "appl/reh/reh_dbas.h"
+#include "lib_mmi/keyevt.h"
 
 class KeyEvtC;
 class RehApplC;
 
-class RehRefPtDlg1C : public MeasDispatchDlgC<RehRefPtDlg1C, UserDialogAdgC> {
+// What both reference dialogs do, over the base with or without the
+// target's coordinates: the measuring keys, the point id field and the
+// softkeys (to the other reference dialog, EDM set-up, distance, measure and
+// record, record), and the id and height difference of the recorded
+// reference.
+template <class BaseT>
+class RehRefDlgT : public BaseT {
+public:
+    // The softkeys' ids, in the order above.
+    struct SoftkeysS {
+        SoftkeysAdgC::SoftkeyIdT m_other;
+        SoftkeysAdgC::SoftkeyIdT m_edm;
+        SoftkeysAdgC::SoftkeyIdT m_dist;
+        SoftkeysAdgC::SoftkeyIdT m_all;
+        SoftkeysAdgC::SoftkeyIdT m_rec;
+    };
+
+protected:
+    using BaseT::BaseT;
+
+    // What the dialog shows afresh after a distance or a record.
+    virtual void refreshMeasured() = 0;
+    // The dialogs the other-reference softkey and a record lead to.
+    virtual DialogAdgC* newOtherDlg() = 0;
+    virtual DialogAdgC* newNextDlg() = 0;
+
+    void addSoftkeys(const SoftkeysS& i_softkeys);
+    // The measuring keys; false for another key.
+    bool handleMeasuringKey(KeyEvtC::CodeT i_code, CommandC*& io_rpCmd);
+    // The point id field and the softkeys; other senders are left alone.
+    void handleReferenceCmd(const SoftkeysS& i_softkeys, CommandC*& io_rpCmd);
+
+    WStringC m_recPtId;
+    // The height difference when the reference was recorded.
+    double m_recHeightDiff = HUGE_VAL;
+
+private:
+    void measure(CommandC*& io_rpCmd);
+};
+
+class RehRefPtDlg1C : public MeasDispatchDlgC<RehRefPtDlg1C, RehRefDlgT<RehDlgC>> {
 public:
     static constexpr IdT DIALOG_ID = 5200;
     static constexpr IdT ADG_POINT_ID = 5201;
@@ -45,33 +83,19 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
-    void readDistances();
-    void readAngles();
+    void refreshMeasured() override;
+    DialogAdgC* newOtherDlg() override;
+    DialogAdgC* newNextDlg() override;
 
-    WStringC m_ptId;
-    WStringC m_recPtId;
-    // The height difference when the reference was recorded.
-    double m_recHeightDiff = HUGE_VAL;
     double m_reflHeight = HUGE_VAL;
-    double m_horizDist = HUGE_VAL;
-    double m_slopeDist = HUGE_VAL;
-    double m_hz = HUGE_VAL;
-    double m_v = HUGE_VAL;
-    PointNoAdgC m_ptIdAdg;
     DistanceAdgC m_reflHeightAdg;
-    DistanceAdgC m_horizDistAdg;
-    DistanceAdgC m_slopeDistAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    SoftkeysAdgC m_softkeys;
-    RehApplC* m_pAppl;
 
-    friend class MeasDispatchDlgC<RehRefPtDlg1C, UserDialogAdgC>;
+    friend class MeasDispatchDlgC<RehRefPtDlg1C, RehRefDlgT<RehDlgC>>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg1C>());
 
-class RehRefPtDlg2C : public MeasDispatchDlgC<RehRefPtDlg2C, UserDialogAdgC> {
+class RehRefPtDlg2C : public MeasDispatchDlgC<RehRefPtDlg2C, RehRefDlgT<RehAimDlgC>> {
 public:
     static constexpr IdT DIALOG_ID = 5220;
     static constexpr IdT ADG_POINT_ID = 5221;
@@ -102,33 +126,12 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
-    void readDistances();
     void readAnglesAndCoords();
+    void refreshMeasured() override;
+    DialogAdgC* newOtherDlg() override;
+    DialogAdgC* newNextDlg() override;
 
-    WStringC m_ptId;
-    WStringC m_recPtId;
-    double m_recHeightDiff = HUGE_VAL;
-    double m_horizDist = HUGE_VAL;
-    double m_slopeDist = HUGE_VAL;
-    double m_hz = HUGE_VAL;
-    double m_v = HUGE_VAL;
-    double m_east = HUGE_VAL;
-    double m_north = HUGE_VAL;
-    double m_height = HUGE_VAL;
-    double m_savedReflHeight = HUGE_VAL;
-    bool m_bSaveReflHeight = true;
-    PointNoAdgC m_ptIdAdg;
-    DistanceAdgC m_horizDistAdg;
-    DistanceAdgC m_slopeDistAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    CoordinateAdgC m_eastAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_heightAdg;
-    SoftkeysAdgC m_softkeys;
-    RehApplC* m_pAppl;
-
-    friend class MeasDispatchDlgC<RehRefPtDlg2C, UserDialogAdgC>;
+    friend class MeasDispatchDlgC<RehRefPtDlg2C, RehRefDlgT<RehAimDlgC>>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg2C>());

@@ -24,12 +24,19 @@ using namespace reh;
 
 namespace {
 
-constexpr std::int16_t KIND_HZ = 21;
-constexpr std::int16_t KIND_V = 22;
 constexpr std::int16_t MEAS_PROGRAM_STOP = 0;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
 
-UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
+constexpr RehDlgC::FieldsS FIELDS_BASE = {RehBasePtDlgC::ADG_POINT_ID, RehBasePtDlgC::ADG_HORIZ_DIST,
+                                          RehBasePtDlgC::ADG_SLOPE_DIST, RehBasePtDlgC::ADG_HZ,
+                                          RehBasePtDlgC::ADG_V, RehBasePtDlgC::ADG_SOFTKEYS};
+constexpr RehAimDlgC::CoordsS COORDS_BASE = {RehBasePtDlgC::ADG_EAST, RehBasePtDlgC::ADG_NORTH,
+                                             RehBasePtDlgC::ADG_HEIGHT};
+constexpr RehDlgC::FieldsS FIELDS_REMOTE = {RehRemPtDlgC::ADG_POINT_ID, RehRemPtDlgC::ADG_HORIZ_DIST,
+                                            RehRemPtDlgC::ADG_SLOPE_DIST, RehRemPtDlgC::ADG_HZ,
+                                            RehRemPtDlgC::ADG_V, RehRemPtDlgC::ADG_SOFTKEYS};
+constexpr RehAimDlgC::CoordsS COORDS_REMOTE = {RehRemPtDlgC::ADG_EAST, RehRemPtDlgC::ADG_NORTH,
+                                               RehRemPtDlgC::ADG_HEIGHT};
 
 // Ends a running measurement (short 167 set), so that the telescope only
 // aims from here on. Without one nothing is asked: the end request also
@@ -49,16 +56,11 @@ void stopMeasuring()
 } // namespace
 
 RehBasePtDlgC::RehBasePtDlgC(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
-      m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr),
-      m_refAboveBaseAdg(ADG_REF_ABOVE_BASE, &m_refAboveBase, nullptr),
-      m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ),
-      m_vAdg(ADG_V, &m_v, nullptr, KIND_V), m_eastAdg(ADG_EAST, &m_east, nullptr),
-      m_northAdg(ADG_NORTH, &m_north, nullptr), m_heightAdg(ADG_HEIGHT, &m_height, nullptr),
-      m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+    : MeasDispatchDlgC(DIALOG_ID, FIELDS_BASE, COORDS_BASE, i_pAppl, false),
+      m_refAboveBaseAdg(ADG_REF_ABOVE_BASE, &m_refAboveBase, nullptr)
 {
-    m_softkeys.addSoftkey(SK_BACK, &s_userCmd);
-    m_softkeys.addSoftkey(SK_BASE, &s_userCmd);
+    m_softkeys.addSoftkey(SK_BACK, userCmd());
+    m_softkeys.addSoftkey(SK_BASE, userCmd());
     stopMeasuring();
     QUARLO_ASSERT(true == isValid());
 }
@@ -67,18 +69,12 @@ RehBasePtDlgC::~RehBasePtDlgC() = default;
 
 bool RehBasePtDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_horizDistAdg.isValid() &&
-           m_refAboveBaseAdg.isValid() && m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() &&
-           m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
-           getWidgetType() == WidgetC::WDG_DIALOG;
+    return RehAimDlgC::isValid() && m_refAboveBaseAdg.isValid();
 }
 
 void RehBasePtDlgC::onActivate()
 {
-    if (m_bSaveReflHeight) {
-        RehApplC::saveReflectorHeight(m_savedReflHeight);
-        m_bSaveReflHeight = false;
-    }
+    saveReflectorHeight();
     m_ptId = m_pAppl->getRefPointId();
     m_refHeightDiff = m_pAppl->getRefHeightDiff();
     m_curHeightDiff = HUGE_VAL;
@@ -87,25 +83,12 @@ void RehBasePtDlgC::onActivate()
     UserDialogAdgC::onActivate();
 }
 
-void RehBasePtDlgC::onDeactivate()
-{
-    RehApplC::restoreReflectorHeight(m_savedReflHeight);
-    m_bSaveReflHeight = true;
-    UserDialogAdgC::onDeactivate();
-}
-
 void RehBasePtDlgC::update()
 {
-    m_v = read(SYS_V);
-    m_hz = read(SYS_HZ);
-    if (!isDistanceAvailable()) {
-        m_slopeDist = m_east = m_north = m_height = m_refAboveBase = HUGE_VAL;
+    if (!readPointing()) {
+        m_refAboveBase = HUGE_VAL;
         return;
     }
-    m_slopeDist = read(SYS_SLOPE_DIST);
-    m_east = read(SYS_TARGET_EAST);
-    m_north = read(SYS_TARGET_NORTH);
-    m_height = read(SYS_TARGET_HEIGHT);
     m_curHeightDiff = read(SYS_HEIGHT_DIFF);
     m_refAboveBase = isSet(m_refHeightDiff) && isSet(m_curHeightDiff) ? m_refHeightDiff - m_curHeightDiff : HUGE_VAL;
 }
@@ -143,15 +126,11 @@ void RehBasePtDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RehRemPtDlgC::RehRemPtDlgC(RehApplC* i_pAppl, int i_mode)
-    : MeasDispatchDlgC(DIALOG_ID), m_mode(i_mode), m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
-      m_remPtIdAdg(ADG_REM_POINT_ID, &m_remPtId, &s_userCmd), m_remHeightAdg(ADG_REM_HEIGHT, &m_remHeight, nullptr),
-      m_horizDistAdg(ADG_HORIZ_DIST, &m_horizDist, nullptr), m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr),
-      m_hzAdg(ADG_HZ, &m_hz, nullptr, KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, KIND_V),
-      m_eastAdg(ADG_EAST, &m_east, nullptr), m_northAdg(ADG_NORTH, &m_north, nullptr),
-      m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl)
+    : MeasDispatchDlgC(DIALOG_ID, FIELDS_REMOTE, COORDS_REMOTE, i_pAppl, false), m_mode(i_mode),
+      m_remPtIdAdg(ADG_REM_POINT_ID, &m_remPtId, userCmd()), m_remHeightAdg(ADG_REM_HEIGHT, &m_remHeight, nullptr)
 {
-    m_softkeys.addSoftkey(SK_NEW_REF, &s_userCmd);
-    m_softkeys.addSoftkey(SK_REC, &s_userCmd);
+    m_softkeys.addSoftkey(SK_NEW_REF, userCmd());
+    m_softkeys.addSoftkey(SK_REC, userCmd());
     m_remPtIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
     stopMeasuring();
     QUARLO_ASSERT(true == isValid());
@@ -161,18 +140,12 @@ RehRemPtDlgC::~RehRemPtDlgC() = default;
 
 bool RehRemPtDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && m_ptIdAdg.isValid() && m_remPtIdAdg.isValid() && m_remHeightAdg.isValid() &&
-           m_horizDistAdg.isValid() && m_slopeDistAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() &&
-           m_eastAdg.isValid() && m_northAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
-           getWidgetType() == WidgetC::WDG_DIALOG;
+    return RehAimDlgC::isValid() && m_remPtIdAdg.isValid() && m_remHeightAdg.isValid();
 }
 
 void RehRemPtDlgC::onActivate()
 {
-    if (m_bSaveReflHeight) {
-        RehApplC::saveReflectorHeight(m_savedReflHeight);
-        m_bSaveReflHeight = false;
-    }
+    saveReflectorHeight();
     m_ptId = m_pAppl->getRefPointId();
     m_remPtId = m_pAppl->getNextPointId();
     if (m_mode == MODE_REFLECTOR) {
@@ -185,26 +158,13 @@ void RehRemPtDlgC::onActivate()
     UserDialogAdgC::onActivate();
 }
 
-void RehRemPtDlgC::onDeactivate()
-{
-    RehApplC::restoreReflectorHeight(m_savedReflHeight);
-    m_bSaveReflHeight = true;
-    UserDialogAdgC::onDeactivate();
-}
-
 void RehRemPtDlgC::update()
 {
-    m_v = read(SYS_V);
-    m_hz = read(SYS_HZ);
-    if (!isDistanceAvailable()) {
-        m_slopeDist = m_east = m_north = m_height = m_remHeight = HUGE_VAL;
+    if (!readPointing()) {
+        m_remHeight = HUGE_VAL;
         return;
     }
-    m_slopeDist = read(SYS_SLOPE_DIST);
     const double heightDiff = read(SYS_HEIGHT_DIFF);
-    m_east = read(SYS_TARGET_EAST);
-    m_north = read(SYS_TARGET_NORTH);
-    m_height = read(SYS_TARGET_HEIGHT);
     switch (m_mode) {
     case MODE_REFLECTOR:
         // The reflector height at the reference plus the change of the

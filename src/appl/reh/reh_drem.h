@@ -8,15 +8,12 @@
 #include <cmath>
 
 #include "appl/com/com_dlgdisp.h"
-#include "lib_mmi/fldadg.h"
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
+#include "appl/reh/reh_dbas.h"
 
 class KeyEvtC;
 class RehApplC;
 
-class RehBasePtDlgC : public MeasDispatchDlgC<RehBasePtDlgC, UserDialogAdgC> {
+class RehBasePtDlgC : public MeasDispatchDlgC<RehBasePtDlgC, RehAimDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 5240;
     static constexpr IdT ADG_POINT_ID = 5241;
@@ -37,7 +34,6 @@ public:
 
     bool isValid() const override;
     void onActivate() override;
-    void onDeactivate() override;
 
     static const char* getClassName() { return "RehBasePtDlgC"; }
 
@@ -47,37 +43,17 @@ private:
     void handleUserCmd(CommandC*& io_rpCmd);
     void update();
 
-    WStringC m_ptId;
-    double m_horizDist = HUGE_VAL;
     double m_refAboveBase = HUGE_VAL;
-    double m_slopeDist = HUGE_VAL;
-    double m_hz = HUGE_VAL;
-    double m_v = HUGE_VAL;
-    double m_east = HUGE_VAL;
-    double m_north = HUGE_VAL;
-    double m_height = HUGE_VAL;
     double m_refHeightDiff = HUGE_VAL;
     double m_curHeightDiff = HUGE_VAL;
-    double m_savedReflHeight = HUGE_VAL;
-    bool m_bSaveReflHeight = true;
-    PointNoAdgC m_ptIdAdg;
-    DistanceAdgC m_horizDistAdg;
     DistanceAdgC m_refAboveBaseAdg;
-    DistanceAdgC m_slopeDistAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    CoordinateAdgC m_eastAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_heightAdg;
-    SoftkeysAdgC m_softkeys;
-    RehApplC* m_pAppl;
 
-    friend class MeasDispatchDlgC<RehBasePtDlgC, UserDialogAdgC>;
+    friend class MeasDispatchDlgC<RehBasePtDlgC, RehAimDlgC>;
 };
 
 static_assert(fitsDlgPool<RehBasePtDlgC>());
 
-class RehRemPtDlgC : public MeasDispatchDlgC<RehRemPtDlgC, UserDialogAdgC> {
+class RehRemPtDlgC : public MeasDispatchDlgC<RehRemPtDlgC, RehAimDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 5270;
     static constexpr IdT ADG_POINT_ID = 5271;
@@ -103,7 +79,6 @@ public:
 
     bool isValid() const override;
     void onActivate() override;
-    void onDeactivate() override;
 
     int getMode() const { return m_mode; }
 
@@ -116,35 +91,15 @@ private:
     void update();
     void recordRemotePoint();
 
-    WStringC m_ptId;
     WStringC m_remPtId;
     double m_remHeight = HUGE_VAL;
-    double m_horizDist = HUGE_VAL;
-    double m_slopeDist = HUGE_VAL;
-    double m_hz = HUGE_VAL;
-    double m_v = HUGE_VAL;
-    double m_east = HUGE_VAL;
-    double m_north = HUGE_VAL;
-    double m_height = HUGE_VAL;
     int m_mode;
     double m_refHeightDiff = HUGE_VAL;
     double m_baseHeightDiff = HUGE_VAL;
-    double m_savedReflHeight = HUGE_VAL;
-    bool m_bSaveReflHeight = true;
-    PointNoAdgC m_ptIdAdg;
     PointNoAdgC m_remPtIdAdg;
     DistanceAdgC m_remHeightAdg;
-    DistanceAdgC m_horizDistAdg;
-    DistanceAdgC m_slopeDistAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    CoordinateAdgC m_eastAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_heightAdg;
-    SoftkeysAdgC m_softkeys;
-    RehApplC* m_pAppl;
 
-    friend class MeasDispatchDlgC<RehRemPtDlgC, UserDialogAdgC>;
+    friend class MeasDispatchDlgC<RehRemPtDlgC, RehAimDlgC>;
 };
 
 static_assert(fitsDlgPool<RehRemPtDlgC>());

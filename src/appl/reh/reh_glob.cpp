@@ -16,36 +16,19 @@
 
 namespace reh {
 
-namespace {
-
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT rc = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == rc);
-    return value;
-}
-
-} // namespace
-
 double read(std::uint16_t i_id, std::int16_t i_mode)
 {
-    double display = HUGE_VAL;
-    double value = HUGE_VAL;
-    if (!readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value)) {
-        value = HUGE_VAL;
-    }
-    return value;
+    return readMeasured(i_id, i_mode);
 }
 
 bool isDistanceAvailable()
 {
-    return readShort(STA_DISTANCE_AVAILABLE) == 1;
+    return readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
 }
 
 bool isTrackingMode()
 {
-    const std::int16_t mode = readShort(STA_EDM_MODE);
+    const std::int16_t mode = readStatusValue(STA_EDM_MODE);
     return mode == 5 || mode == 9;
 }
 

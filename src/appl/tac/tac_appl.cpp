@@ -6,7 +6,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
-#include "appl/mer/mer_appl.h"
+#include "appl/com/com_ukey.h"
 #include "appl/tac/tac_pages.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -32,9 +32,7 @@ TacApplC::TacApplC() : m_title(RStringC(TXT_PROGRAM_NAME)), m_startCmd(UserCmdC:
 TacApplC::~TacApplC()
 {
     closeAllDialogs(*this);
-    if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
-        delete m_pDlg;
-    }
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     QUARLO_ASSERT(getActiveDlg() == NULL);
     std::int16_t alternative = 0;
@@ -48,12 +46,6 @@ TacApplC::~TacApplC()
 bool TacApplC::isValid() const
 {
     return ApplicationC::isValid();
-}
-
-bool TacApplC::hasActiveDlg() const
-{
-    QUARLO_ASSERT(true == isValid());
-    return getActiveDlg() != nullptr;
 }
 
 bool TacApplC::takeClearCode()
@@ -77,23 +69,7 @@ bool TacApplC::activate()
     if (pDlg == nullptr) {
         pDlg = newStartDlg();
     }
-    if (pDlg == nullptr) {
-        return false;
-    }
-    if (!openDlg(pDlg)) {
-        if (pDlg->isPoolObject()) {
-            delete pDlg;
-        }
-        return false;
-    }
-    if (getActiveDlg() == nullptr) {
-        return false;
-    }
-    if (!ApplicationC::activate()) {
-        closeAndDeleteTopDialog(*this);
-        return false;
-    }
-    return hasActiveDlg();
+    return openAndActivateDlg(*this, pDlg) && hasActiveDlg();
 }
 
 bool TacApplC::deactivate()
@@ -150,9 +126,7 @@ void TacApplC::handleUserCmd(CommandC*& io_rpCmd)
         box.runModal();
         return;
     }
-    if (answerDlgCmd(new Tac1DlgC(this), DlgCmdC::MD_REPLACE, io_rpCmd)) {
-        static_cast<DlgCmdC*>(io_rpCmd)->setReceiver(this);
-    }
+    replaceStartDlg(this, new Tac1DlgC(this), io_rpCmd);
 }
 
 void TacApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
@@ -172,6 +146,6 @@ void TacApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     default:
         return;
     }
-    MeasRecC::runUserKeyFunction(APPL_ID, getActiveDlg(), io_rpCmd);
+    runConfiguredUserKey(APPL_ID, getActiveDlg(), io_rpCmd);
     answerNopUnlessAnswered(io_rpCmd);
 }

@@ -4,14 +4,14 @@
 // point id. ESC on a page goes back to the start dialog.
 #pragma once
 
+#include "appl/com/com_measpage.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/usercmd.h"
-#include "mmii/userappl.h"
 
 class DialogAdgC;
 class KeyEvtC;
 
-class TacApplC : public UserApplicationC {
+class TacApplC : public MeasPageApplC {
 public:
     static constexpr char APPL_ID = 'k';
     static constexpr AdgetC::IdT DLG_START = 2400;
@@ -24,10 +24,7 @@ public:
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
-    virtual bool hasActiveDlg() const;
 
-    bool isDistanceValid() const { return m_bDistanceValid; }
-    void setDistanceValid(bool i_bValid) { m_bDistanceValid = i_bValid; }
     // A page registers itself when it is built.
     void registerDlg(DialogAdgC* i_pDlg) { m_pRegisteredPage = i_pDlg; }
     // The first page shown after the start clears the code text, once.
@@ -41,7 +38,6 @@ private:
     void handleUserCmd(CommandC*& io_rpCmd);
     UserDialogAdgC* newStartDlg();
 
-    bool m_bDistanceValid = false;
     // The dialog that deactivation closed and kept for the next activation
     // (owned here); none otherwise.
     DialogAdgC* m_pDlg = nullptr;
