@@ -30,17 +30,6 @@ constexpr double MIN_CORRECTION = 1e-10;
 constexpr double PASS_2_CORRECTION = 1e-12;
 constexpr double MIN_DISTANCE = 1e-6;
 
-// A field's text as a record takes it: at most 16 characters.
-struct TextS {
-    explicit TextS(const WStringC& i_str)
-    {
-        if (!i_str.getString(m_acText, sizeof m_acText)) {
-            m_acText[0] = '\0';
-        }
-    }
-    char m_acText[FSItemC::TEXT_SIZE] = {};
-};
-
 std::uint32_t ratio(double i_dLength, double i_dMisCl)
 {
     if (!isSet(i_dLength) || !isSet(i_dMisCl)) {
@@ -213,8 +202,8 @@ void TrvCloseTrvDlgC::computeCloseAzimuth()
     TrvPointS fnlStn;
     TrvPointS foreSgt;
     const char* const pJob = m_pTrvGlob->m_strJobName;
-    if (trvFixedPoint(pJob, TextS(m_strFnlStnId).m_acText, fnlStn, rc) &&
-        trvFixedPoint(pJob, TextS(m_strForeSgtId).m_acText, foreSgt, rc)) {
+    if (trvFixedPoint(pJob, TrvTextS(m_strFnlStnId).m_acText, fnlStn, rc) &&
+        trvFixedPoint(pJob, TrvTextS(m_strForeSgtId).m_acText, foreSgt, rc)) {
         double angZenith = HUGE_VAL;
         double dstSlope = HUGE_VAL;
         trvInverse(fnlStn.m_ad, foreSgt.m_ad, &m_angCloseAzimuth, &angZenith, &dstSlope);
@@ -275,8 +264,8 @@ bool TrvCloseTrvDlgC::closeTraverse()
     const std::int16_t sTrvNo = m_fsCurrTrv.getTrvNo();
     std::int16_t sStnNo = -1;
     std::int16_t sTgNo = -1;
-    if (!findStationOfPoint(sTrvNo, TextS(m_strFnlStnId).m_acText, sStnNo) ||
-        !locatePoint(sTrvNo, TextS(m_strForeSgtId).m_acText, sStnNo, sTgNo)) {
+    if (!findStationOfPoint(sTrvNo, TrvTextS(m_strFnlStnId).m_acText, sStnNo) ||
+        !locatePoint(sTrvNo, TrvTextS(m_strForeSgtId).m_acText, sStnNo, sTgNo)) {
         trvShowBox<TrvErrorManualEntryDlgC>();
         return false;
     }
@@ -322,7 +311,7 @@ void TrvCloseTrvDlgC::prepareClosureResult(std::int16_t i_sTrvNo)
     // A point block is flagged known only with all three coordinates, as
     // the record demands; a point without height closes as an unknown one.
     const auto pointBlock = [pJob](const WStringC& i_id, FSPointDataC& o_block) {
-        const TextS id(i_id);
+        const TrvTextS id(i_id);
         o_block = FSPointDataC();
         const std::unique_ptr<FSFixedPointC> pFix(id.m_acText[0] != '\0' ? loadLastFixedPoint(id.m_acText, pJob)
                                                                          : nullptr);
@@ -347,13 +336,13 @@ void TrvCloseTrvDlgC::prepareClosureResult(std::int16_t i_sTrvNo)
     m_fsCurrTrvResult.setForeSgtPt(block);
     m_fsCurrTrvResult.setForeSgtCrdValid(bForeSgt);
     QUARLO_ASSERT(i_sTrvNo == m_fsCurrTrv.getTrvNo() && m_strTrvId == WStringC(m_fsCurrTrv.getTrvId()));
-    m_fsCurrTrvResult.setTrvId(TextS(m_strTrvId).m_acText);
+    m_fsCurrTrvResult.setTrvId(TrvTextS(m_strTrvId).m_acText);
     m_fsCurrTrvResult.setTrvNo(i_sTrvNo);
     if (!isSet(m_angCloseAzimuth) && bFnlStn && bForeSgt) {
         computeCloseAzimuth();
     }
     m_fsCurrTrvResult.setEndAzimuth(m_angCloseAzimuth);
-    m_fsCurrTrvResult.setOperator(TextS(m_strOperator).m_acText);
+    m_fsCurrTrvResult.setOperator(TrvTextS(m_strOperator).m_acText);
 }
 
 // ---------------------------------------------------------------------------
