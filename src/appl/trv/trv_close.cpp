@@ -430,6 +430,16 @@ TrvRcT TrvCloseTrvDlgC::computeClosurePass(double i_angCorr)
     return rc;
 }
 
+TrvRcT TrvCloseTrvDlgC::closeStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk,
+                                     bool i_bFirst, bool i_bLast)
+{
+    if (i_bFirst) {
+        const TrvRcT rc = closeFirstStation(i_stn, i_case, io_walk);
+        return rc == TRV_RC_OK && i_bLast ? closeLastStation(i_stn, i_case, io_walk, true) : rc;
+    }
+    return i_bLast ? closeLastStation(i_stn, i_case, io_walk, false) : closeMiddleStation(i_stn, i_case, io_walk);
+}
+
 TrvRcT TrvCloseTrvDlgC::closeForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn,
                                      TrvWalkS& io_walk)
 {
@@ -438,17 +448,7 @@ TrvRcT TrvCloseTrvDlgC::closeForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std
         if (!findStationInfo(m_pTrvGlob->m_strJobName, i_sTrvNo, i, stn)) {
             return TRV_RC_NO_STN;
         }
-        TrvRcT rc = TRV_RC_OK;
-        if (i == 0) {
-            rc = closeFirstStation(stn, i_case, io_walk);
-            if (rc == TRV_RC_OK && i_sNumStn == 1) {
-                rc = closeLastStation(stn, i_case, io_walk, true);
-            }
-        } else if (i < i_sNumStn - 1) {
-            rc = closeMiddleStation(stn, i_case, io_walk);
-        } else {
-            rc = closeLastStation(stn, i_case, io_walk, false);
-        }
+        const TrvRcT rc = closeStation(stn, i_case, io_walk, i == 0, i == i_sNumStn - 1);
         if (rc != TRV_RC_OK) {
             return rc;
         }
@@ -464,17 +464,7 @@ TrvRcT TrvCloseTrvDlgC::closeBackward(std::int16_t i_sTrvNo, TrvCaseT i_case, st
         if (!findStationInfo(m_pTrvGlob->m_strJobName, i_sTrvNo, i, stn)) {
             return TRV_RC_NO_STN;
         }
-        TrvRcT rc = TRV_RC_OK;
-        if (i == i_sNumStn - 1) {
-            rc = closeFirstStation(stn, i_case, io_walk);
-            if (rc == TRV_RC_OK && i == 0) {
-                rc = closeLastStation(stn, i_case, io_walk, true);
-            }
-        } else if (i > 0) {
-            rc = closeMiddleStation(stn, i_case, io_walk);
-        } else {
-            rc = closeLastStation(stn, i_case, io_walk, false);
-        }
+        const TrvRcT rc = closeStation(stn, i_case, io_walk, i == i_sNumStn - 1, i == 0);
         if (rc != TRV_RC_OK) {
             return rc;
         }
