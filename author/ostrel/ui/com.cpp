@@ -24,12 +24,7 @@ enum LabelE : std::int32_t {
     TXT_BACK,
 };
 
-struct LabelTextS {
-    std::int32_t m_id;
-    const char16_t* m_pText;
-};
-
-constexpr LabelTextS LABELS[] = {
+constexpr lay::TextS LABELS[] = {
     {TXT_OK, u"OK"},     {TXT_YES, u"YES"},     {TXT_NO, u"NO"},     {TXT_CONT, u"CONT"},
     {TXT_EXIT, u"EXIT"}, {TXT_LEVEL, u"LEVEL"}, {TXT_BACK, u"BACK"},
 };
@@ -325,11 +320,8 @@ bool addFncMenu(CLayout& io_layout)
 
 bool addCom(CLayout& io_layout)
 {
-    bool bOk = true;
-    for (const LabelTextS& label : LABELS) {
-        bOk = bOk && io_layout.AddText(label.m_id, label.m_pText);
-    }
-    return bOk && lay::linesBoxes(io_layout, combox::boxes(), BOX_TEXTS, lay::lineY(0), boxFields) &&
+    return lay::addTexts(io_layout, LABELS) &&
+           lay::linesBoxes(io_layout, combox::boxes(), BOX_TEXTS, lay::lineY(0), boxFields) &&
            addBusyIndicator(io_layout) && addFncMenu(io_layout) && addWaitingScreen(io_layout);
 }
 

@@ -78,12 +78,7 @@ enum TrvLabelE : std::int32_t {
     TXT_POINT_ID,
 };
 
-struct LabelTextS {
-    std::int32_t m_id;
-    const char16_t* m_pText;
-};
-
-constexpr LabelTextS LABELS[] = {
+constexpr lay::TextS LABELS[] = {
     {TXT_REDO, u"REDO"},          {TXT_MAX_TARGET, u"Max: target"},
     {TXT_MIN_TARGET, u"Min: target"}, {TXT_CYCLE, u"cycle"},     {TXT_TARGET, u"Target"},
     {TXT_CYCLE_OF_MAX, u"Cycle of max"}, {TXT_CYCLE_OF_MIN, u"Cycle of min"}, {TXT_CYCLE_TO_REDO, u"Cycle"},
@@ -265,7 +260,7 @@ struct FieldLineS {
 
 const char16_t* labelText(std::int32_t i_id)
 {
-    for (const LabelTextS& label : LABELS) {
+    for (const lay::TextS& label : LABELS) {
         if (label.m_id == i_id) {
             return label.m_pText;
         }
@@ -540,11 +535,8 @@ bool addSideShotDialog(CLayout& io_layout)
 
 bool addTrv(CLayout& io_layout)
 {
-    bool bOk = true;
-    for (const LabelTextS& label : LABELS) {
-        bOk = bOk && io_layout.AddText(label.m_id, label.m_pText);
-    }
-    bOk = bOk && lay::linesBoxes(io_layout, trvbox::boxes(), BOX_TEXTS, lineY(0), boxFields);
+    bool bOk = lay::addTexts(io_layout, LABELS) &&
+               lay::linesBoxes(io_layout, trvbox::boxes(), BOX_TEXTS, lineY(0), boxFields);
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout, 12400, TXT_MORE) && addMenuDialog(io_layout) &&
           addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
           addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout) &&

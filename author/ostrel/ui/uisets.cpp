@@ -143,6 +143,16 @@ bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int1
                                NOT_FOCUSED);
 }
 
+bool addTexts(CLayout& io_layout, std::span<const TextS> i_texts)
+{
+    for (const TextS& text : i_texts) {
+        if (!io_layout.AddText(text.m_id, text.m_pText)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_text1,
               std::int16_t i_sk2, std::int32_t i_text2)
 {

@@ -148,6 +148,13 @@ ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16
 bool useSmallFont(CLayout& io_layout);
 
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y);
+// A text of the package: its id and its words.
+struct TextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+// Adds the texts in their order; false where the layout refuses one.
+bool addTexts(CLayout& io_layout, std::span<const TextS> i_texts);
 // Line i_line (from 0) below a title line.
 constexpr std::int16_t lineY(int i_line, const FontMetricsS& i_font = BUILT_IN_FONT)
 {
