@@ -74,6 +74,20 @@ TEST_F(DialogStack, ClosingTheTopShowsTheOneBelow)
     EXPECT_EQ(nullptr, m_appl.getActiveDlg());
 }
 
+// A program that keeps its current dialog must not keep a pointer to the
+// one just deleted; a current dialog further down stays as it is.
+TEST_F(DialogStack, ClosingTheTopForgetsItAsTheCurrentDialogOnlyWhereItIsThatOne)
+{
+    DialogAdgC* pCurrent = open(new DlgTestDlgC(DLG_CURRENT));
+    open(new DlgTestDlgC(200));
+    closeAndDeleteTopDialog(m_appl, pCurrent);
+    EXPECT_EQ(pCurrent, m_appl.getActiveDlg()) << "the current dialog below was not the one closed";
+    closeAndDeleteTopDialog(m_appl, pCurrent);
+    EXPECT_EQ(nullptr, pCurrent);
+    EXPECT_EQ(nullptr, m_appl.getActiveDlg());
+    EXPECT_EQ(0u, dialogsInUse());
+}
+
 TEST_F(DialogStack, LosingTheScreenDropsTheFncMenuAndKeepsTheCurrentDialogForLater)
 {
     for (DialogAdgC::IdT fncId : {FncDlgC::DLG_FNC, FncDlgC::DLG_FNC_CLASS_2}) {

@@ -97,4 +97,70 @@ TEST_F(UiSetsTest, ABoxShowsASoftkeyBarOnlyWithAKeyOnIt)
     }
 }
 
+// A box of several lines: each line a text of its own under the box's
+// dialog id, a field beside a line pushing the lines after it down, the
+// fields below the message after its last line, the bar only where the row
+// names one; and a text whose box the table lacks fails the set.
+TEST_F(UiSetsTest, ABoxOfSeveralLinesStacksItsLinesAndFieldsAndNeedsItsRow)
+{
+    using namespace ostrel::ui;
+    constexpr combox::BoxS TABLE[] = {
+        {"Two", 7010, 7011, 7012, combox::X, combox::QUIET, 0, {}},
+        {"One", 7000, combox::X, combox::X, combox::X, combox::QUIET, 0, {}},
+    };
+    constexpr lay::BoxLinesS TEXTS[] = {
+        {7000, {u"Only line"}, 0, 0},
+        {7010, {u"First", u"Second", u"Third"}, 901, 0},
+    };
+    const auto fields = [](const combox::BoxS& i_row, const lay::BoxLinesS&) {
+        lay::BoxFieldsS result;
+        if (i_row.m_dialogId == 7010) {
+            // Beside the first line a field that takes two lines.
+            result.m_beside = [](CLayout& io_layout, int i_line, std::int16_t i_y, bool& io_bOk) {
+                if (i_line != 0) {
+                    return 1;
+                }
+                io_bOk = io_bOk && io_layout.AddWidget(WidgetC::WDG_DISTANCE, 7019, 0, 0, lay::FIELD_X,
+                                                       static_cast<std::int16_t>(i_y + lay::LINE_HEIGHT), 0, 0);
+                return 2;
+            };
+            result.m_below = [](CLayout& io_layout, std::int16_t i_y) {
+                return io_layout.AddWidget(WidgetC::WDG_DISTANCE, 7018, 0, 0, 0, i_y, 0, 0);
+            };
+        }
+        return result;
+    };
+    CLayout layout;
+    ASSERT_TRUE(layout.AddText(901, u"OK") &&
+                lay::linesBoxes(layout, std::span<const combox::BoxS>(TABLE), TEXTS, lay::lineY(0),
+                                +fields));
+    ASSERT_EQ(0, layout.Compile(std::nullopt));
+    const std::uint8_t* pData = nullptr;
+    std::uint32_t size = 0;
+    layout.getPackage(pData, size);
+    const uigeom::PackageGeometryC package(pData, size);
+
+    std::vector<std::pair<int, int>> placed; // (id, top of its cells)
+    bool bBar = false;
+    for (const uigeom::WidgetBoxS& widget : package.widgets(7010)) {
+        if (widget.type == WidgetC::WDG_SOFTKEY) {
+            bBar = true;
+        } else {
+            placed.emplace_back(widget.id, widget.cells.y);
+        }
+    }
+    const int line = lay::LINE_HEIGHT;
+    const std::vector<std::pair<int, int>> expected = {
+        {7010, line}, {7019, 2 * line}, {7011, 3 * line}, {7012, 4 * line}, {7018, 5 * line}};
+    EXPECT_EQ(expected, placed);
+    EXPECT_TRUE(bBar);
+    const std::vector<uigeom::WidgetBoxS> one = package.widgets(7000);
+    ASSERT_EQ(1u, one.size()) << "one line and no bar";
+    EXPECT_EQ(7000, one[0].id);
+
+    CLayout orphan;
+    const lay::BoxLinesS stray[] = {{7020, {u"No row"}, 0, 0}};
+    EXPECT_FALSE(lay::linesBoxes(orphan, std::span<const combox::BoxS>(TABLE), stray, lay::lineY(0), +fields));
+}
+
 } // namespace

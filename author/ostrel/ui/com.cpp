@@ -24,29 +24,15 @@ enum LabelE : std::int32_t {
     TXT_BACK,
 };
 
-struct LabelTextS {
-    std::int32_t m_id;
-    const char16_t* m_pText;
-};
-
-constexpr LabelTextS LABELS[] = {
+constexpr lay::TextS LABELS[] = {
     {TXT_OK, u"OK"},     {TXT_YES, u"YES"},     {TXT_NO, u"NO"},     {TXT_CONT, u"CONT"},
     {TXT_EXIT, u"EXIT"}, {TXT_LEVEL, u"LEVEL"}, {TXT_BACK, u"BACK"},
-};
-
-// What a box says, and the labels of its softkeys (none where it has
-// none). At most 22 characters a line, so that a line fits the display.
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_lines[3];
-    std::int32_t m_label1;
-    std::int32_t m_label2;
 };
 
 constexpr std::int32_t NO_LABEL = 0;
 
 // clang-format off
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {6000, {u"Measurement error", u"Error code:"}, TXT_OK, NO_LABEL},
     {6010, {u"Function not", u"available"}, TXT_OK, NO_LABEL},
     {6020, {u"Point number cannot", u"be incremented"}, NO_LABEL, NO_LABEL},
@@ -131,13 +117,12 @@ std::int32_t fieldType(const combox::FieldS& i_field, bool i_bOwnLine)
     return 0;
 }
 
-// One box: its message lines, each field beside the line of its number
-// (after the first line) or on a line of its own, and the softkey bar. A
-// field too wide for its line's room takes the next line; the lines after
-// it move down. Fields of a box only show: no focus.
-bool addBox(CLayout& io_layout, const combox::BoxS& i_box, const BoxTextS& i_text)
+// A box's fields: each beside the line of its number (after the first
+// line) or on a line of its own after the message. A field too wide for its
+// line's room takes the next line; the lines after it move down. Fields of
+// a box only show: no focus.
+lay::BoxFieldsS boxFields(const combox::BoxS& i_box, const lay::BoxLinesS& i_text)
 {
-    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage();
     int nLines = 0;
     while (nLines < 3 && i_text.m_lines[nLines] != nullptr) {
         ++nLines;
@@ -146,32 +131,33 @@ bool addBox(CLayout& io_layout, const combox::BoxS& i_box, const BoxTextS& i_tex
     // without a label of its own takes the line after the message.
     const bool bLabelled = i_box.m_fields[0].m_kind != combox::FieldE::NONE && nLines >= 2;
     const bool bTwoFields = i_box.m_fields[1].m_kind != combox::FieldE::NONE;
-    std::int16_t y = lay::lineY(0);
-    for (int line = 0; line < nLines; ++line) {
-        bOk = bOk && io_layout.AddText(i_box.m_dialogId + line, i_text.m_lines[line]) &&
-              lay::text(io_layout, i_box.m_dialogId + line, 0, y);
-        const int beside = !bLabelled ? -1 : bTwoFields ? line : (line == 1 ? 0 : -1);
-        int lines = 1;
-        if (beside >= 0 && beside < 2 && i_box.m_fields[beside].m_kind != combox::FieldE::NONE) {
+    lay::BoxFieldsS fields;
+    if (bLabelled) {
+        fields.m_beside = [&i_box, &i_text, bTwoFields](CLayout& io_layout, int i_line, std::int16_t i_y,
+                                                        bool& io_bOk) {
+            const int beside = bTwoFields ? i_line : (i_line == 1 ? 0 : -1);
+            if (beside < 0 || beside >= 2 || i_box.m_fields[beside].m_kind == combox::FieldE::NONE) {
+                return 1;
+            }
             const std::int32_t type = fieldType(i_box.m_fields[beside], false);
-            const lay::ValuePlaceS place = lay::placeValue(i_text.m_lines[line], type, y);
-            bOk = bOk && io_layout.AddWidget(type, i_box.m_fields[beside].m_id, 0, 0, place.m_x, place.m_y, 0, 0);
-            lines = place.m_lines;
-        }
-        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * lines);
+            const lay::ValuePlaceS place = lay::placeValue(i_text.m_lines[i_line], type, i_y);
+            io_bOk = io_bOk &&
+                     io_layout.AddWidget(type, i_box.m_fields[beside].m_id, 0, 0, place.m_x, place.m_y, 0, 0);
+            return place.m_lines;
+        };
+    } else {
+        fields.m_below = [&i_box](CLayout& io_layout, std::int16_t i_y) {
+            bool bOk = true;
+            for (const combox::FieldS& field : i_box.m_fields) {
+                if (field.m_kind != combox::FieldE::NONE) {
+                    bOk = bOk && io_layout.AddWidget(fieldType(field, true), field.m_id, 0, 0, 0, i_y, 0, 0);
+                    i_y = static_cast<std::int16_t>(i_y + lay::LINE_HEIGHT);
+                }
+            }
+            return bOk;
+        };
     }
-    for (int k = 0; k < 2 && !bLabelled; ++k) {
-        if (i_box.m_fields[k].m_kind != combox::FieldE::NONE) {
-            bOk = bOk && io_layout.AddWidget(fieldType(i_box.m_fields[k], true), i_box.m_fields[k].m_id, 0, 0, 0, y,
-                                             0, 0);
-            y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT);
-        }
-    }
-    if (i_box.m_softkeysId != combox::NONE) {
-        bOk = bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_text.m_label1, i_box.m_sk2,
-                                   i_text.m_label2);
-    }
-    return bOk;
+    return fields;
 }
 
 // The busy indicator that long operations show: the one-leaf layout of its
@@ -334,20 +320,9 @@ bool addFncMenu(CLayout& io_layout)
 
 bool addCom(CLayout& io_layout)
 {
-    bool bOk = true;
-    for (const LabelTextS& label : LABELS) {
-        bOk = bOk && io_layout.AddText(label.m_id, label.m_pText);
-    }
-    for (const BoxTextS& text : BOX_TEXTS) {
-        const combox::BoxS* pBox = nullptr;
-        for (const combox::BoxS& row : combox::boxes()) {
-            if (row.m_dialogId == text.m_dialogId) {
-                pBox = &row;
-            }
-        }
-        bOk = bOk && pBox != nullptr && addBox(io_layout, *pBox, text);
-    }
-    return bOk && addBusyIndicator(io_layout) && addFncMenu(io_layout) && addWaitingScreen(io_layout);
+    return lay::addTexts(io_layout, LABELS) &&
+           lay::linesBoxes(io_layout, combox::boxes(), BOX_TEXTS, lay::lineY(0), boxFields) &&
+           addBusyIndicator(io_layout) && addFncMenu(io_layout) && addWaitingScreen(io_layout);
 }
 
 } // namespace ostrel::ui

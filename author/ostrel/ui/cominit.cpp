@@ -18,12 +18,7 @@ constexpr std::int32_t TXT_NO = 45;
 constexpr std::int32_t TXT_MORE = 2426;
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 
-struct TextS {
-    std::int32_t m_id;
-    const char16_t* m_pText;
-};
-
-constexpr TextS TEXTS[] = {
+constexpr lay::TextS TEXTS[] = {
     {TXT_YES, u"YES"},      {TXT_NO, u"NO"},        {2410, u"JOB"},         {2411, u"STN"},
     {2412, u"ORI"},         {2413, u"START"},       {2414, u"----"},        {2415, u"TOL"},
     {2416, u"Job"},         {2417, u"Station"},     {2418, u"Orientation"}, {2419, u"Start"},
@@ -63,10 +58,7 @@ bool addStartDialog(CLayout& io_layout, std::int32_t i_dialogId, std::int32_t i_
 
 bool addInit(CLayout& io_layout)
 {
-    bool bOk = true;
-    for (const TextS& text : TEXTS) {
-        bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
-    }
+    bool bOk = lay::addTexts(io_layout, TEXTS);
     for (const combox::BoxS& box : initbox::boxes()) {
         bOk = bOk && lay::tableBox(io_layout, box, 0);
     }

@@ -78,12 +78,7 @@ enum TrvLabelE : std::int32_t {
     TXT_POINT_ID,
 };
 
-struct LabelTextS {
-    std::int32_t m_id;
-    const char16_t* m_pText;
-};
-
-constexpr LabelTextS LABELS[] = {
+constexpr lay::TextS LABELS[] = {
     {TXT_REDO, u"REDO"},          {TXT_MAX_TARGET, u"Max: target"},
     {TXT_MIN_TARGET, u"Min: target"}, {TXT_CYCLE, u"cycle"},     {TXT_TARGET, u"Target"},
     {TXT_CYCLE_OF_MAX, u"Cycle of max"}, {TXT_CYCLE_OF_MIN, u"Cycle of min"}, {TXT_CYCLE_TO_REDO, u"Cycle"},
@@ -122,17 +117,8 @@ constexpr LabelTextS LABELS[] = {
 
 constexpr std::int32_t NO_LABEL = 0;
 
-// What a box says and the labels of its softkeys. At most 22 characters a
-// line, so that a line fits the display.
-struct BoxTextS {
-    std::uint16_t m_dialogId;
-    const char16_t* m_lines[3];
-    std::int32_t m_label1;
-    std::int32_t m_label2;
-};
-
 // clang-format off
-constexpr BoxTextS BOX_TEXTS[] = {
+constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {12760, {u"Invalid entry"}, TXT_OK, NO_LABEL},
     {12770, {u"Data recorded"}, TXT_OK, NO_LABEL},
     {12775, {u"Traverse not defined"}, TXT_OK, NO_LABEL},
@@ -196,36 +182,38 @@ constexpr std::int16_t lineY(int i_line)
 // Numeric fields carry their width in the type number.
 constexpr std::int32_t NUMERIC_OF_WIDTH_2 = 3033;
 
-bool number(CLayout& io_layout, std::uint16_t i_fieldId, std::int16_t i_x, int i_line, bool i_bEditable)
+bool number(CLayout& io_layout, std::uint16_t i_fieldId, std::int16_t i_x, std::int16_t i_y, bool i_bEditable)
 {
     const std::int16_t order = i_bEditable ? 1 : 0;
-    return io_layout.AddWidget(NUMERIC_OF_WIDTH_2, i_fieldId, 0, 0, i_x, lineY(i_line), order, order);
+    return io_layout.AddWidget(NUMERIC_OF_WIDTH_2, i_fieldId, 0, 0, i_x, i_y, order, order);
 }
 
 // The 2C box: target and cycle of the largest value on one line, of the
 // smallest on the next.
-bool addTwoByTwo(CLayout& io_layout, const trvbox::BoxS& i_box, int i_line)
+bool addTwoByTwo(CLayout& io_layout, const trvbox::BoxS& i_box, std::int16_t i_y)
 {
     bool bOk = true;
     const std::int32_t labels[] = {TXT_MAX_TARGET, TXT_MIN_TARGET};
     for (int row = 0; row < 2; ++row) {
-        bOk = bOk && lay::text(io_layout, labels[row], 0, lineY(i_line + row)) &&
-              number(io_layout, i_box.m_fields[2 * row], FIRST_NUMBER_X, i_line + row, false) &&
-              lay::text(io_layout, TXT_CYCLE, SECOND_LABEL_X, lineY(i_line + row)) &&
-              number(io_layout, i_box.m_fields[2 * row + 1], SECOND_NUMBER_X, i_line + row, false);
+        const auto y = static_cast<std::int16_t>(i_y + lineY(row));
+        bOk = bOk && lay::text(io_layout, labels[row], 0, y) &&
+              number(io_layout, i_box.m_fields[2 * row], FIRST_NUMBER_X, y, false) &&
+              lay::text(io_layout, TXT_CYCLE, SECOND_LABEL_X, y) &&
+              number(io_layout, i_box.m_fields[2 * row + 1], SECOND_NUMBER_X, y, false);
     }
     return bOk;
 }
 
 // A test over the cycles: the target, then the cycles of its largest and
 // smallest value, each on a line of its own.
-bool addThreeLines(CLayout& io_layout, const trvbox::BoxS& i_box, int i_line)
+bool addThreeLines(CLayout& io_layout, const trvbox::BoxS& i_box, std::int16_t i_y)
 {
     bool bOk = true;
     const std::int32_t labels[] = {TXT_TARGET, TXT_CYCLE_OF_MAX, TXT_CYCLE_OF_MIN};
     for (int row = 0; row < 3; ++row) {
-        bOk = bOk && lay::text(io_layout, labels[row], 0, lineY(i_line + row)) &&
-              number(io_layout, i_box.m_fields[row], LINE_X_OF_FIELDS, i_line + row, false);
+        const auto y = static_cast<std::int16_t>(i_y + lineY(row));
+        bOk = bOk && lay::text(io_layout, labels[row], 0, y) &&
+              number(io_layout, i_box.m_fields[row], LINE_X_OF_FIELDS, y, false);
     }
     return bOk;
 }
@@ -239,32 +227,22 @@ int fieldCount(const trvbox::BoxS& i_box)
     return n;
 }
 
-bool addBox(CLayout& io_layout, const trvbox::BoxS& i_box, const BoxTextS& i_text)
+// A box's number fields, on the lines after its message.
+lay::BoxFieldsS boxFields(const trvbox::BoxS& i_box, const lay::BoxLinesS& /*i_text*/)
 {
-    bool bOk = io_layout.AddDialog(i_box.m_dialogId, i_box.m_dialogId) && io_layout.AddPage();
-    int nLines = 0;
-    for (int line = 0; line < 3 && i_text.m_lines[line] != nullptr; ++line) {
-        bOk = bOk && io_layout.AddText(i_box.m_dialogId + line, i_text.m_lines[line]) &&
-              lay::text(io_layout, i_box.m_dialogId + line, 0, lineY(line));
-        nLines = line + 1;
-    }
-    switch (fieldCount(i_box)) {
-    case 4:
-        bOk = bOk && addTwoByTwo(io_layout, i_box, nLines);
-        break;
-    case 3:
-        bOk = bOk && addThreeLines(io_layout, i_box, nLines);
-        break;
-    case 1:
-        // The cycle to redo, edited in place.
-        bOk = bOk && lay::text(io_layout, TXT_CYCLE_TO_REDO, 0, lineY(nLines)) &&
-              number(io_layout, i_box.m_fields[0], LINE_X_OF_FIELDS, nLines, true);
-        break;
-    default:
-        break;
-    }
-    return bOk && lay::softkeys(io_layout, i_box.m_softkeysId, i_box.m_sk1, i_text.m_label1, i_box.m_sk2,
-                                i_text.m_label2);
+    lay::BoxFieldsS fields;
+    fields.m_below = [&i_box](CLayout& io_layout, std::int16_t i_y) {
+        switch (fieldCount(i_box)) {
+        case 4: return addTwoByTwo(io_layout, i_box, i_y);
+        case 3: return addThreeLines(io_layout, i_box, i_y);
+        case 1:
+            // The cycle to redo, edited in place.
+            return lay::text(io_layout, TXT_CYCLE_TO_REDO, 0, i_y) &&
+                   number(io_layout, i_box.m_fields[0], LINE_X_OF_FIELDS, i_y, true);
+        default: return true;
+        }
+    };
+    return fields;
 }
 
 // Field widths in the type number: strings of 8 characters, lists of 8.
@@ -282,7 +260,7 @@ struct FieldLineS {
 
 const char16_t* labelText(std::int32_t i_id)
 {
-    for (const LabelTextS& label : LABELS) {
+    for (const lay::TextS& label : LABELS) {
         if (label.m_id == i_id) {
             return label.m_pText;
         }
@@ -557,19 +535,8 @@ bool addSideShotDialog(CLayout& io_layout)
 
 bool addTrv(CLayout& io_layout)
 {
-    bool bOk = true;
-    for (const LabelTextS& label : LABELS) {
-        bOk = bOk && io_layout.AddText(label.m_id, label.m_pText);
-    }
-    for (const trvbox::BoxS& row : trvbox::boxes()) {
-        const BoxTextS* pText = nullptr;
-        for (const BoxTextS& text : BOX_TEXTS) {
-            if (text.m_dialogId == row.m_dialogId) {
-                pText = &text;
-            }
-        }
-        bOk = bOk && pText != nullptr && addBox(io_layout, row, *pText);
-    }
+    bool bOk = lay::addTexts(io_layout, LABELS) &&
+               lay::linesBoxes(io_layout, trvbox::boxes(), BOX_TEXTS, lineY(0), boxFields);
     bOk = bOk && addTargetsDialog(io_layout) && addStartDialog(io_layout, 12400, TXT_MORE) && addMenuDialog(io_layout) &&
           addSettingsDialog(io_layout) && addOccupyDialog(io_layout) && addTestDialog(io_layout) &&
           addSetOriDialog(io_layout) && addCloseDialog(io_layout) && addResultDialog(io_layout) &&

@@ -143,6 +143,16 @@ bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int1
                                NOT_FOCUSED);
 }
 
+bool addTexts(CLayout& io_layout, std::span<const TextS> i_texts)
+{
+    for (const TextS& text : i_texts) {
+        if (!io_layout.AddText(text.m_id, text.m_pText)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool softkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_sk1, std::int32_t i_text1,
               std::int16_t i_sk2, std::int32_t i_text2)
 {
@@ -191,6 +201,27 @@ bool messageBoxes(CLayout& io_layout, std::span<const combox::BoxS> i_table, std
                              bQuestion ? i_labels.m_no : 0) &&
                   (i_pfnExtra == nullptr || i_pfnExtra(io_layout, box.m_dialogId));
         }
+    }
+    return bOk;
+}
+
+bool linesBox(CLayout& io_layout, const BoxRowS& i_row, const BoxLinesS& i_text, std::int16_t i_firstY,
+              const BoxFieldsS& i_fields)
+{
+    bool bOk = io_layout.AddDialog(i_row.m_dialogId, i_row.m_dialogId) && io_layout.AddPage();
+    std::int16_t y = i_firstY;
+    for (int line = 0; line < 3 && i_text.m_lines[line] != nullptr; ++line) {
+        bOk = bOk && io_layout.AddText(i_row.m_dialogId + line, i_text.m_lines[line]) &&
+              text(io_layout, i_row.m_dialogId + line, 0, y);
+        const int lines = i_fields.m_beside ? i_fields.m_beside(io_layout, line, y, bOk) : 1;
+        y = static_cast<std::int16_t>(y + LINE_HEIGHT * lines);
+    }
+    if (i_fields.m_below) {
+        bOk = bOk && i_fields.m_below(io_layout, y);
+    }
+    if (i_row.m_softkeysId != combox::NONE) {
+        bOk = bOk && softkeys(io_layout, i_row.m_softkeysId, i_row.m_sk1, i_text.m_label1, i_row.m_sk2,
+                              i_text.m_label2);
     }
     return bOk;
 }

@@ -148,6 +148,13 @@ ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16
 bool useSmallFont(CLayout& io_layout);
 
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y);
+// A text of the package: its id and its words.
+struct TextS {
+    std::int32_t m_id;
+    const char16_t* m_pText;
+};
+// Adds the texts in their order; false where the layout refuses one.
+bool addTexts(CLayout& io_layout, std::span<const TextS> i_texts);
 // Line i_line (from 0) below a title line.
 constexpr std::int16_t lineY(int i_line, const FontMetricsS& i_font = BUILT_IN_FONT)
 {
@@ -186,6 +193,58 @@ using BoxExtraFn = bool (*)(CLayout& io_layout, std::uint16_t i_dialogId);
 // table's order, each laid out by messageBox and then by i_pfnExtra.
 bool messageBoxes(CLayout& io_layout, std::span<const combox::BoxS> i_table, std::span<const BoxTextS> i_texts,
                   const BoxLabelsS& i_labels, BoxExtraFn i_pfnExtra = nullptr);
+
+// What a box of up to three message lines says, and the labels of its
+// softkeys (0: none). At most 22 characters a line, so that a line fits the
+// display.
+struct BoxLinesS {
+    std::uint16_t m_dialogId;
+    const char16_t* m_lines[3];
+    std::int32_t m_label1;
+    std::int32_t m_label2;
+};
+// What of a box's row of a box table its layout takes: its dialog id and
+// its softkey bar (a bar id of combox::NONE: none).
+struct BoxRowS {
+    std::uint16_t m_dialogId;
+    std::uint16_t m_softkeysId;
+    std::int16_t m_sk1;
+    std::int16_t m_sk2;
+};
+// The fields that a set lays out around a box's message: m_beside adds what
+// stands beside message line i_line at i_y and gives the lines that row then
+// takes (1 with nothing beside it); m_below adds what follows the message
+// from i_y down. Either may be empty.
+struct BoxFieldsS {
+    std::function<int(CLayout& io_layout, int i_line, std::int16_t i_y, bool& io_bOk)> m_beside;
+    std::function<bool(CLayout& io_layout, std::int16_t i_y)> m_below;
+};
+// A box of several message lines: its dialog, the lines from i_firstY down
+// (the texts of its dialog id plus 0, 1 and 2), its fields, and its softkey
+// bar with the text's labels where the row has one.
+bool linesBox(CLayout& io_layout, const BoxRowS& i_row, const BoxLinesS& i_text, std::int16_t i_firstY,
+              const BoxFieldsS& i_fields);
+// The boxes of a box table that i_texts has lines for, in the table's order,
+// each laid out by linesBox with the fields i_pfnFields gives for its row;
+// false also where a text names no row of the table.
+template <class RowT>
+bool linesBoxes(CLayout& io_layout, std::span<const RowT> i_table, std::span<const BoxLinesS> i_texts,
+                std::int16_t i_firstY, BoxFieldsS (*i_pfnFields)(const RowT& i_row, const BoxLinesS& i_text))
+{
+    bool bOk = true;
+    std::size_t nLaidOut = 0;
+    for (const RowT& row : i_table) {
+        for (const BoxLinesS& text : i_texts) {
+            if (text.m_dialogId != row.m_dialogId) {
+                continue;
+            }
+            ++nLaidOut;
+            bOk = bOk && linesBox(io_layout, {row.m_dialogId, row.m_softkeysId, row.m_sk1, row.m_sk2}, text, i_firstY,
+                                  i_pfnFields(row, text));
+        }
+    }
+    return bOk && nLaidOut == i_texts.size();
+}
 
 // A field shown with its label on its left; the label is the text of the
 // field's adget id.

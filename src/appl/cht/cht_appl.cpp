@@ -6,6 +6,7 @@
 
 #include "appl/cht/cht_d1.h"
 #include "appl/com/com_angle.h"
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
@@ -140,10 +141,7 @@ bool CheckTieApplC::hasCheckTieResult()
 
 void CheckTieApplC::closeAndDeleteActiveDlg()
 {
-    DialogAdgC* const pDlg = closeDlg();
-    if (pDlg != nullptr && pDlg->isPoolObject()) {
-        delete pDlg;
-    }
+    closeAndDeleteTopDialog(*this);
 }
 
 bool CheckTieApplC::activate()
@@ -164,9 +162,7 @@ bool CheckTieApplC::activate()
     }
     if (pDlg == nullptr || !openDlg(pDlg)) {
         // The dialog stays with its maker when it cannot be shown.
-        if (pDlg != nullptr && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
+        deleteIfPooled(pDlg);
         return false;
     }
     if (!ApplicationC::activate()) {

@@ -83,9 +83,7 @@ COGOApplC::COGOApplC()
 COGOApplC::~COGOApplC()
 {
     closeAllDialogs(*this);
-    if (m_pDlg != nullptr && m_pDlg->isPoolObject()) {
-        delete m_pDlg;
-    }
+    deleteIfPooled(m_pDlg);
     m_pDlg = nullptr;
     QUARLO_ASSERT(m_pDlg == NULL);
     QUARLO_ASSERT(getActiveDlg() == NULL);
@@ -217,13 +215,7 @@ bool COGOApplC::activate()
         return false;
     }
     if (!ApplicationC::activate()) {
-        DialogAdgC* const pDlg = closeDlg();
-        if (pDlg == m_pDlg) {
-            m_pDlg = nullptr;
-        }
-        if (pDlg != nullptr && pDlg->isPoolObject()) {
-            delete pDlg;
-        }
+        closeAndDeleteTopDialog(*this, m_pDlg);
         return false;
     }
     return hasActiveDlg();
@@ -236,9 +228,7 @@ bool COGOApplC::deactivate()
     DialogAdgC* pActive = getActiveDlg();
     if (pActive != nullptr && pActive->getId() == FncDlgC::DLG_FNC) {
         closeDlg();
-        if (pActive->isPoolObject()) {
-            delete pActive;
-        }
+        deleteIfPooled(pActive);
     }
     m_pDlg = closeDlg();
     return bDone;

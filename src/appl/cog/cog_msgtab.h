@@ -29,12 +29,7 @@ inline constexpr combox::BoxS BOXES[] = {
 // The row of a dialog id; a missing one stops the build where it is used.
 consteval const combox::BoxS& box(std::uint16_t i_dialogId)
 {
-    for (const combox::BoxS& row : BOXES) {
-        if (row.m_dialogId == i_dialogId) {
-            return row;
-        }
-    }
-    throw "no COGO box with this dialog id";
+    return combox::rowOf(BOXES, i_dialogId);
 }
 
 constexpr std::span<const combox::BoxS> boxes()

@@ -17,6 +17,15 @@ void closeAndDeleteTopDialog(ApplicationC& io_appl)
     deleteIfPooled(io_appl.closeDlg());
 }
 
+void closeAndDeleteTopDialog(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog)
+{
+    DialogAdgC* const pDlg = io_appl.closeDlg();
+    if (pDlg == io_pCurrentDialog) {
+        io_pCurrentDialog = nullptr;
+    }
+    deleteIfPooled(pDlg);
+}
+
 void closeAllDialogs(ApplicationC& io_appl)
 {
     while (DialogAdgC* const pDlg = io_appl.closeDlg()) {

@@ -11,6 +11,9 @@ void deleteIfPooled(DialogAdgC* i_pDlg);
 
 // The active dialog is closed and deleted if pooled; the one below it shows.
 void closeAndDeleteTopDialog(ApplicationC& io_appl);
+// As above, for a program that keeps its current dialog: where the closed
+// dialog is that one, io_pCurrentDialog forgets it.
+void closeAndDeleteTopDialog(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog);
 
 // Every dialog of the application is closed, the top first, and deleted if
 // pooled.

@@ -5,6 +5,7 @@
 // layout never disagree. Plain data only: the layout compiler includes it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -132,15 +133,22 @@ inline constexpr BoxS BOXES[] = {
 };
 // clang-format on
 
-// The row of a dialog id; a missing one stops the build where it is used.
-consteval const BoxS& box(std::uint16_t i_dialogId)
+// The row of a dialog id in a box table, this one or a program's; a missing
+// one stops the build where it is used.
+template <class RowT, std::size_t N>
+consteval const RowT& rowOf(const RowT (&i_table)[N], std::uint16_t i_dialogId)
 {
-    for (const BoxS& row : BOXES) {
+    for (const RowT& row : i_table) {
         if (row.m_dialogId == i_dialogId) {
             return row;
         }
     }
     throw "no box with this dialog id";
+}
+
+consteval const BoxS& box(std::uint16_t i_dialogId)
+{
+    return rowOf(BOXES, i_dialogId);
 }
 
 constexpr std::span<const BoxS> boxes()

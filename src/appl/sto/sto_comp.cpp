@@ -1,5 +1,6 @@
 #include "appl/sto/sto_comp.h"
 
+#include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr KeyEvtC::CodeT KEY_LEFT = 23;
 constexpr KeyEvtC::CodeT KEY_RIGHT = 24;
-constexpr KeyEvtC::CodeT KEY_MEASURE = 27;
-constexpr KeyEvtC::CodeT KEY_MEASURE_RECORD = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 enum HintT { HINT_HZ, HINT_SHOWN_1, HINT_LONG, HINT_TRANS, HINT_SHOWN_2 };
 
@@ -200,22 +197,13 @@ void StoComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         }
         return;
     }
-    switch (i_pEvt->getCode()) {
-    case KEY_MEASURE:
-        m_bDistanceMode = false;
-        measureDistance(0);
-        break;
-    case KEY_MEASURE_RECORD:
-        measureAndRecord();
-        break;
-    case KEY_NONE:
-    case KEY_MENU:
-        olmetBeepAlarm();
-        break;
-    default:
-        return;
-    }
-    io_rpCmd = new NopCmdC(0);
+    measkey::handle(
+        i_pEvt->getCode(),
+        [this] {
+            m_bDistanceMode = false;
+            measureDistance(0);
+        },
+        [this] { measureAndRecord(); }, io_rpCmd);
 }
 
 void StoComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)

@@ -1,5 +1,6 @@
 #include "appl/sto/sto_man.h"
 
+#include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr KeyEvtC::CodeT KEY_FIRST_REFUSED = 26;
 constexpr KeyEvtC::CodeT KEY_LAST_REFUSED = 32;
-constexpr KeyEvtC::CodeT KEY_MEASURE = 27;
-constexpr KeyEvtC::CodeT KEY_MEASURE_RECORD = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 constexpr int POINT_ID_INPUT_OPTION = 1;
 
@@ -238,21 +235,8 @@ void StoManualComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (i_pEvt == nullptr || io_rpCmd != nullptr) {
         return;
     }
-    switch (i_pEvt->getCode()) {
-    case KEY_MEASURE:
-        measure();
-        break;
-    case KEY_MEASURE_RECORD:
-        measureAndRecord();
-        break;
-    case KEY_NONE:
-    case KEY_MENU:
-        olmetBeepAlarm();
-        break;
-    default:
-        return;
-    }
-    answerNopUnlessAnswered(io_rpCmd);
+    measkey::handle(
+        i_pEvt->getCode(), [this] { measure(); }, [this] { measureAndRecord(); }, io_rpCmd);
 }
 
 void StoManualComputeDlgC::handleCmd(CommandC*& io_rpCmd)

@@ -19,19 +19,6 @@ namespace {
 constexpr KeyEvtC::CodeT KEY_PREV = 23;
 constexpr KeyEvtC::CodeT KEY_NEXT = 24;
 
-constexpr int TEXT_SIZE = FSItemC::TEXT_SIZE;
-
-// A field's text as a record takes it: at most 16 characters.
-struct TextS {
-    explicit TextS(const WStringC& i_str)
-    {
-        if (!i_str.getString(m_acText, sizeof m_acText)) {
-            m_acText[0] = '\0';
-        }
-    }
-    char m_acText[TEXT_SIZE] = {};
-};
-
 } // namespace
 
 TrvAddTgDlgC::TrvAddTgDlgC(TraverseApplC* i_pTrvAppl)
@@ -128,8 +115,8 @@ void TrvAddTgDlgC::loadStationFields()
         if (m_sTgNum < 0) {
             m_pfsCurrStn->setTgNum(0);
         }
-        m_pfsCurrStn->insertTgId(0, TextS(m_strBkSgtId).m_acText);
-        m_pfsCurrStn->insertTgId(1, TextS(m_strForeSgtId).m_acText);
+        m_pfsCurrStn->insertTgId(0, TrvTextS(m_strBkSgtId).m_acText);
+        m_pfsCurrStn->insertTgId(1, TrvTextS(m_strForeSgtId).m_acText);
         m_sTgNum = m_pfsCurrStn->getTgNum();
     }
     showCurrTgId();
@@ -176,33 +163,15 @@ void TrvAddTgDlgC::handleSelectKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (io_rpCmd->getSender() != &m_currTgAdg) {
         return;
     }
-    if (code == KEY_PREV) {
-        if (m_sShownTgNo < 1) {
-            olmetBeepAlarm();
-        } else {
-            --m_sShownTgNo;
-            m_pTrvGlob->m_sCurrTgNo = m_sShownTgNo;
-        }
-    } else if (m_sShownTgNo < m_pfsCurrStn->getTgNum() - 1) {
-        ++m_sShownTgNo;
-        m_pTrvGlob->m_sCurrTgNo = m_sShownTgNo;
-    } else {
-        olmetBeepAlarm();
-    }
+    stepShownTarget(code == KEY_PREV, m_pfsCurrStn->getTgNum(), m_sShownTgNo);
     showCurrTgId();
 }
 
 void TrvAddTgDlgC::handleAddTgDlgCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(UserCmdC::CMD_TRV_ADD_TARGET == io_rpCmd->getType ());
-    auto* const pCmd = static_cast<TrvCmdC*>(io_rpCmd);
-    const auto setSubCode = [this, pCmd](std::int32_t i_nSubCode) {
-        m_nSubCode = i_nSubCode;
-        pCmd->setSender(this);
-        pCmd->setSubCode(i_nSubCode);
-    };
     if (io_rpCmd->getSender() == &m_instrHeightAdg) {
-        setSubCode(SUB_INSTR_HEIGHT);
+        setSubCode(io_rpCmd, SUB_INSTR_HEIGHT);
         takeInstrHeight(io_rpCmd);
         return;
     }
@@ -211,20 +180,20 @@ void TrvAddTgDlgC::handleAddTgDlgCmd(CommandC*& io_rpCmd)
     }
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_FILL_STN:
-        setSubCode(SUB_FILL_STN);
+        setSubCode(io_rpCmd, SUB_FILL_STN);
         fillStnRecord(-1);
         return;
     case SK_TG_SET:
-        setSubCode(SUB_TG_SET);
+        setSubCode(io_rpCmd, SUB_TG_SET);
         m_pTrvGlob->m_bIsTgSet = true;
         addTarget(io_rpCmd);
         return;
     case SK_ADD_TG:
-        setSubCode(SUB_ADD_TG);
+        setSubCode(io_rpCmd, SUB_ADD_TG);
         addTarget(io_rpCmd);
         return;
     case SK_REMOVE_TG:
-        setSubCode(SUB_REMOVE_TG);
+        setSubCode(io_rpCmd, SUB_REMOVE_TG);
         removeTarget(io_rpCmd);
         return;
     default:
@@ -235,11 +204,11 @@ void TrvAddTgDlgC::handleAddTgDlgCmd(CommandC*& io_rpCmd)
 bool TrvAddTgDlgC::fillStnRecord(std::int16_t i_sStnNo)
 {
     m_pfsCurrStn->setTrvNo(m_pTrvGlob->m_sCurrTrvNr);
-    m_pfsCurrStn->setStnId(TextS(m_strStnId).m_acText);
+    m_pfsCurrStn->setStnId(TrvTextS(m_strStnId).m_acText);
     m_pfsCurrStn->setStnNo(i_sStnNo);
-    m_pfsCurrStn->setStnText(TextS(m_strStnText).m_acText);
-    m_pfsCurrStn->setForeSgtId(TextS(m_strForeSgtId).m_acText);
-    m_pfsCurrStn->setBkSgtId(TextS(m_strBkSgtId).m_acText);
+    m_pfsCurrStn->setStnText(TrvTextS(m_strStnText).m_acText);
+    m_pfsCurrStn->setForeSgtId(TrvTextS(m_strForeSgtId).m_acText);
+    m_pfsCurrStn->setBkSgtId(TrvTextS(m_strBkSgtId).m_acText);
     m_pfsCurrStn->setInstrHeight(m_pTrvGlob->m_dstInstrHeight);
     return m_pfsCurrStn->isValid();
 }
@@ -303,7 +272,7 @@ void TrvAddTgDlgC::addTarget(CommandC*& io_rpCmd)
                 m_pfsCurrStn->setTgNum(0);
             }
             ++m_sShownTgNo;
-            m_pfsCurrStn->insertTgId(m_sShownTgNo, TextS(m_strNewTgId).m_acText);
+            m_pfsCurrStn->insertTgId(m_sShownTgNo, TrvTextS(m_strNewTgId).m_acText);
             m_sTgNum = m_pfsCurrStn->getTgNum();
         } else {
             olmetBeepAlarm();

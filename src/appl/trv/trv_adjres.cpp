@@ -16,17 +16,6 @@ constexpr KeyEvtC::CodeT KEY_NEXT = 24;
 // The adjustment whose propagation starts at the first station.
 constexpr std::int16_t OPEN_TRAVERSE_CASE = 5;
 
-// A field's text as a record holds it.
-struct TextS {
-    explicit TextS(const WStringC& i_str)
-    {
-        if (!i_str.getString(m_acText, sizeof m_acText)) {
-            m_acText[0] = '\0';
-        }
-    }
-    char m_acText[FSItemC::TEXT_SIZE] = {};
-};
-
 } // namespace
 
 TrvAdjustmentResultDlgC::TrvAdjustmentResultDlgC(TraverseApplC* i_pTrvAppl)
@@ -238,7 +227,7 @@ void TrvAdjustmentResultDlgC::refresh()
         return;
     }
     // Back from a dialog above: the station and the result shown before.
-    const TextS stnId(m_strStnId);
+    const TrvTextS stnId(m_strStnId);
     FSTrvStationInfoC stn;
     bool bFound = false;
     m_StnInfoIterator.start(job(), true);
@@ -253,7 +242,7 @@ void TrvAdjustmentResultDlgC::refresh()
     if (!bFound) {
         return;
     }
-    const TextS ptId(m_strPtId);
+    const TrvTextS ptId(m_strPtId);
     showStation(false);
     setCurrent(stn.getStnNo(), 0);
     FSTrvMeasC meas;

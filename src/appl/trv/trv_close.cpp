@@ -30,17 +30,6 @@ constexpr double MIN_CORRECTION = 1e-10;
 constexpr double PASS_2_CORRECTION = 1e-12;
 constexpr double MIN_DISTANCE = 1e-6;
 
-// A field's text as a record takes it: at most 16 characters.
-struct TextS {
-    explicit TextS(const WStringC& i_str)
-    {
-        if (!i_str.getString(m_acText, sizeof m_acText)) {
-            m_acText[0] = '\0';
-        }
-    }
-    char m_acText[FSItemC::TEXT_SIZE] = {};
-};
-
 std::uint32_t ratio(double i_dLength, double i_dMisCl)
 {
     if (!isSet(i_dLength) || !isSet(i_dMisCl)) {
@@ -213,8 +202,8 @@ void TrvCloseTrvDlgC::computeCloseAzimuth()
     TrvPointS fnlStn;
     TrvPointS foreSgt;
     const char* const pJob = m_pTrvGlob->m_strJobName;
-    if (trvFixedPoint(pJob, TextS(m_strFnlStnId).m_acText, fnlStn, rc) &&
-        trvFixedPoint(pJob, TextS(m_strForeSgtId).m_acText, foreSgt, rc)) {
+    if (trvFixedPoint(pJob, TrvTextS(m_strFnlStnId).m_acText, fnlStn, rc) &&
+        trvFixedPoint(pJob, TrvTextS(m_strForeSgtId).m_acText, foreSgt, rc)) {
         double angZenith = HUGE_VAL;
         double dstSlope = HUGE_VAL;
         trvInverse(fnlStn.m_ad, foreSgt.m_ad, &m_angCloseAzimuth, &angZenith, &dstSlope);
@@ -275,8 +264,8 @@ bool TrvCloseTrvDlgC::closeTraverse()
     const std::int16_t sTrvNo = m_fsCurrTrv.getTrvNo();
     std::int16_t sStnNo = -1;
     std::int16_t sTgNo = -1;
-    if (!findStationOfPoint(sTrvNo, TextS(m_strFnlStnId).m_acText, sStnNo) ||
-        !locatePoint(sTrvNo, TextS(m_strForeSgtId).m_acText, sStnNo, sTgNo)) {
+    if (!findStationOfPoint(sTrvNo, TrvTextS(m_strFnlStnId).m_acText, sStnNo) ||
+        !locatePoint(sTrvNo, TrvTextS(m_strForeSgtId).m_acText, sStnNo, sTgNo)) {
         trvShowBox<TrvErrorManualEntryDlgC>();
         return false;
     }
@@ -322,7 +311,7 @@ void TrvCloseTrvDlgC::prepareClosureResult(std::int16_t i_sTrvNo)
     // A point block is flagged known only with all three coordinates, as
     // the record demands; a point without height closes as an unknown one.
     const auto pointBlock = [pJob](const WStringC& i_id, FSPointDataC& o_block) {
-        const TextS id(i_id);
+        const TrvTextS id(i_id);
         o_block = FSPointDataC();
         const std::unique_ptr<FSFixedPointC> pFix(id.m_acText[0] != '\0' ? loadLastFixedPoint(id.m_acText, pJob)
                                                                          : nullptr);
@@ -347,13 +336,13 @@ void TrvCloseTrvDlgC::prepareClosureResult(std::int16_t i_sTrvNo)
     m_fsCurrTrvResult.setForeSgtPt(block);
     m_fsCurrTrvResult.setForeSgtCrdValid(bForeSgt);
     QUARLO_ASSERT(i_sTrvNo == m_fsCurrTrv.getTrvNo() && m_strTrvId == WStringC(m_fsCurrTrv.getTrvId()));
-    m_fsCurrTrvResult.setTrvId(TextS(m_strTrvId).m_acText);
+    m_fsCurrTrvResult.setTrvId(TrvTextS(m_strTrvId).m_acText);
     m_fsCurrTrvResult.setTrvNo(i_sTrvNo);
     if (!isSet(m_angCloseAzimuth) && bFnlStn && bForeSgt) {
         computeCloseAzimuth();
     }
     m_fsCurrTrvResult.setEndAzimuth(m_angCloseAzimuth);
-    m_fsCurrTrvResult.setOperator(TextS(m_strOperator).m_acText);
+    m_fsCurrTrvResult.setOperator(TrvTextS(m_strOperator).m_acText);
 }
 
 // ---------------------------------------------------------------------------
@@ -441,6 +430,16 @@ TrvRcT TrvCloseTrvDlgC::computeClosurePass(double i_angCorr)
     return rc;
 }
 
+TrvRcT TrvCloseTrvDlgC::closeStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk,
+                                     bool i_bFirst, bool i_bLast)
+{
+    if (i_bFirst) {
+        const TrvRcT rc = closeFirstStation(i_stn, i_case, io_walk);
+        return rc == TRV_RC_OK && i_bLast ? closeLastStation(i_stn, i_case, io_walk, true) : rc;
+    }
+    return i_bLast ? closeLastStation(i_stn, i_case, io_walk, false) : closeMiddleStation(i_stn, i_case, io_walk);
+}
+
 TrvRcT TrvCloseTrvDlgC::closeForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn,
                                      TrvWalkS& io_walk)
 {
@@ -449,17 +448,7 @@ TrvRcT TrvCloseTrvDlgC::closeForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std
         if (!findStationInfo(m_pTrvGlob->m_strJobName, i_sTrvNo, i, stn)) {
             return TRV_RC_NO_STN;
         }
-        TrvRcT rc = TRV_RC_OK;
-        if (i == 0) {
-            rc = closeFirstStation(stn, i_case, io_walk);
-            if (rc == TRV_RC_OK && i_sNumStn == 1) {
-                rc = closeLastStation(stn, i_case, io_walk, true);
-            }
-        } else if (i < i_sNumStn - 1) {
-            rc = closeMiddleStation(stn, i_case, io_walk);
-        } else {
-            rc = closeLastStation(stn, i_case, io_walk, false);
-        }
+        const TrvRcT rc = closeStation(stn, i_case, io_walk, i == 0, i == i_sNumStn - 1);
         if (rc != TRV_RC_OK) {
             return rc;
         }
@@ -475,17 +464,7 @@ TrvRcT TrvCloseTrvDlgC::closeBackward(std::int16_t i_sTrvNo, TrvCaseT i_case, st
         if (!findStationInfo(m_pTrvGlob->m_strJobName, i_sTrvNo, i, stn)) {
             return TRV_RC_NO_STN;
         }
-        TrvRcT rc = TRV_RC_OK;
-        if (i == i_sNumStn - 1) {
-            rc = closeFirstStation(stn, i_case, io_walk);
-            if (rc == TRV_RC_OK && i == 0) {
-                rc = closeLastStation(stn, i_case, io_walk, true);
-            }
-        } else if (i > 0) {
-            rc = closeMiddleStation(stn, i_case, io_walk);
-        } else {
-            rc = closeLastStation(stn, i_case, io_walk, false);
-        }
+        const TrvRcT rc = closeStation(stn, i_case, io_walk, i == i_sNumStn - 1, i == 0);
         if (rc != TRV_RC_OK) {
             return rc;
         }

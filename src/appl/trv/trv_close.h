@@ -75,6 +75,10 @@ private:
     TrvRcT computeClosurePass(double i_angCorr);
     TrvRcT closeForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn, TrvWalkS& io_walk);
     TrvRcT closeBackward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn, TrvWalkS& io_walk);
+    // A station of the walk, the first, a middle or the last one; a
+    // traverse of one station is both first and last.
+    TrvRcT closeStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk, bool i_bFirst,
+                        bool i_bLast);
     TrvRcT closeFirstStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk);
     TrvRcT closeMiddleStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk);
     TrvRcT closeLastStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, TrvWalkS& io_walk,

@@ -2,8 +2,10 @@
 
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_cmd.h"
+#include "appl/trv/trv_glob.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -45,4 +47,21 @@ void TrvDialogC::setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode)
     m_nSubCode = i_nSubCode;
     io_pCmd->setSender(this);
     static_cast<TrvCmdC*>(io_pCmd)->setSubCode(i_nSubCode);
+}
+
+void TrvDialogC::stepShownTarget(bool i_bBack, int i_nTargets, std::int16_t& io_sShownTgNo)
+{
+    if (i_bBack) {
+        if (io_sShownTgNo < 1) {
+            olmetBeepAlarm();
+        } else {
+            --io_sShownTgNo;
+            m_pTrvGlob->m_sCurrTgNo = io_sShownTgNo;
+        }
+    } else if (io_sShownTgNo < i_nTargets - 1) {
+        ++io_sShownTgNo;
+        m_pTrvGlob->m_sCurrTgNo = io_sShownTgNo;
+    } else {
+        olmetBeepAlarm();
+    }
 }

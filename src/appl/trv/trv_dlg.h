@@ -9,12 +9,26 @@
 #include <cstdint>
 
 #include "appl/com/com_dlgact.h"
+#include "lib_fld/fs_item.h"
+#include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 
 class KeyEvtC;
 class TraverseApplC;
 class TrvGlobalC;
+
+// A field's text as a record takes it: at most a record text's length,
+// empty where the field's text does not convert.
+struct TrvTextS {
+    explicit TrvTextS(const WStringC& i_str)
+    {
+        if (!i_str.getString(m_acText, sizeof m_acText)) {
+            m_acText[0] = '\0';
+        }
+    }
+    char m_acText[FSItemC::TEXT_SIZE] = {};
+};
 
 class TrvDialogC : public GuardedActivationDlgC<UserDialogAdgC> {
 public:
@@ -46,6 +60,10 @@ protected:
     // The command, a TrvCmdC of the dialog, leaves with the sub-code and the
     // dialog as its sender; the sub-code is kept as the one last given.
     void setSubCode(CommandC* io_pCmd, std::int32_t i_nSubCode);
+    // Steps the shown target of the station back or on, one of its
+    // i_nTargets, and makes it the working state's current target; at
+    // either end the alarm beep, and the target stays.
+    void stepShownTarget(bool i_bBack, int i_nTargets, std::int16_t& io_sShownTgNo);
 
     std::int32_t m_nSubCode = 0;
 

@@ -389,6 +389,20 @@ RcT TrvGlobalC::getBkSgtCoords(FSPointDataC& o_point)
     return readCoords(o_point, SYS_BACKSIGHT_EAST, SYS_BACKSIGHT_NORTH, SYS_BACKSIGHT_HEIGHT);
 }
 
+void TrvGlobalC::loadCurrTrv(FSTrvInformationC& io_fsTrv)
+{
+    if (m_sCurrTrvNr >= 0 && m_recIdCurrTrv.isValid()) {
+        const bool bRestore = io_fsTrv.restore(m_recIdCurrTrv);
+        QUARLO_ASSERT(true == bRestore);
+    } else if (extractTrv(io_fsTrv, m_recIdCurrTrv, -1)) {
+        m_sCurrTrvNr = io_fsTrv.getTrvNo();
+    } else {
+        clearTrv(io_fsTrv);
+        m_recIdCurrTrv.setInvalid();
+        m_sCurrTrvNr = -1;
+    }
+}
+
 bool TrvGlobalC::extractTrv(FSTrvInformationC& io_fsTrv, FSAddressC& io_recIdTrv, std::int16_t i_sTrvNo)
 {
     FSTrvInformationIteratorC it;
@@ -689,6 +703,35 @@ struct SpreadS {
     bool isWithin(double i_tol) const { return m_max - m_min < i_tol; }
 };
 
+// The spread over the cycles of a value of each target up to io_sTgNo, the
+// cycles of its largest and smallest value in o_sCycleMax and o_sCycleMin;
+// false, with the target in io_sTgNo, at the first target whose spread
+// reaches i_tol. i_value(cycle, target, value) is false where a cycle has
+// no value.
+template <class ValueFn>
+bool cyclesWithin(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax, double i_tol,
+                  ValueFn i_value)
+{
+    const std::int16_t sLast = std::min<std::int16_t>(io_sTgNo, TrvGlobalC::NOF_TARGETS - 1);
+    for (std::int16_t tg = 0; tg <= sLast; ++tg) {
+        SpreadS spread;
+        for (std::int16_t cycle = 0; cycle < TrvGlobalC::NOF_CYCLES; ++cycle) {
+            double value = HUGE_VAL;
+            if (!i_value(cycle, tg, value)) {
+                continue;
+            }
+            const auto [bMax, bMin] = spread.add(value);
+            o_sCycleMax = bMax ? cycle : o_sCycleMax;
+            o_sCycleMin = bMin ? cycle : o_sCycleMin;
+        }
+        if (!spread.isWithin(i_tol)) {
+            io_sTgNo = tg;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool TrvGlobalC::isMeasured(int i_cycle, int i_tg, int i_face) const
@@ -870,25 +913,16 @@ bool TrvGlobalC::checkCyclesHz(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin
     if (!readTrvInfo(info)) {
         return false;
     }
-    const std::int16_t sLast = std::min<std::int16_t>(io_sTgNo, NOF_TARGETS - 1);
-    for (std::int16_t tg = 0; tg <= sLast; ++tg) {
-        SpreadS spread;
-        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
-            const double angRef = faceMeanHz(cycle, 0);
-            const double angTg = faceMeanHz(cycle, tg);
-            if (!isSet(angRef) || !isSet(angTg)) {
-                continue;
-            }
-            const auto [bMax, bMin] = spread.add(normSmall(norm(angTg) - norm(angRef)));
-            o_sCycleMax = bMax ? cycle : o_sCycleMax;
-            o_sCycleMin = bMin ? cycle : o_sCycleMin;
-        }
-        if (!spread.isWithin(info.m_angTolCycles)) {
-            io_sTgNo = tg;
-            return false;
-        }
-    }
-    return true;
+    return cyclesWithin(io_sTgNo, o_sCycleMin, o_sCycleMax, info.m_angTolCycles,
+                        [this](std::int16_t i_cycle, std::int16_t i_tg, double& o_value) {
+                            const double angRef = faceMeanHz(i_cycle, 0);
+                            const double angTg = faceMeanHz(i_cycle, i_tg);
+                            if (!isSet(angRef) || !isSet(angTg)) {
+                                return false;
+                            }
+                            o_value = normSmall(norm(angTg) - norm(angRef));
+                            return true;
+                        });
 }
 
 bool TrvGlobalC::checkCyclesV(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin, std::int16_t& o_sCycleMax)
@@ -897,27 +931,18 @@ bool TrvGlobalC::checkCyclesV(std::int16_t& io_sTgNo, std::int16_t& o_sCycleMin,
     if (!readTrvInfo(info)) {
         return false;
     }
-    const std::int16_t sLast = std::min<std::int16_t>(io_sTgNo, NOF_TARGETS - 1);
-    for (std::int16_t tg = 0; tg <= sLast; ++tg) {
-        SpreadS spread;
-        for (std::int16_t cycle = 0; cycle < NOF_CYCLES; ++cycle) {
-            ObservationS faceI;
-            ObservationS faceII;
-            if (!isMeasured(cycle, tg, FACE_I) || !isMeasured(cycle, tg, FACE_II) ||
-                !QUARLO_ASSERT(readObservation(cycle, tg, FACE_I, faceI) &&
-                               readObservation(cycle, tg, FACE_II, faceII))) {
-                continue;
-            }
-            const auto [bMax, bMin] = spread.add(norm((faceI.m_angV - faceII.m_angV + TWO_PI) / 2.0));
-            o_sCycleMax = bMax ? cycle : o_sCycleMax;
-            o_sCycleMin = bMin ? cycle : o_sCycleMin;
-        }
-        if (!spread.isWithin(info.m_angTolVCycles)) {
-            io_sTgNo = tg;
-            return false;
-        }
-    }
-    return true;
+    return cyclesWithin(io_sTgNo, o_sCycleMin, o_sCycleMax, info.m_angTolVCycles,
+                        [this](std::int16_t i_cycle, std::int16_t i_tg, double& o_value) {
+                            ObservationS faceI;
+                            ObservationS faceII;
+                            if (!isMeasured(i_cycle, i_tg, FACE_I) || !isMeasured(i_cycle, i_tg, FACE_II) ||
+                                !QUARLO_ASSERT(readObservation(i_cycle, i_tg, FACE_I, faceI) &&
+                                               readObservation(i_cycle, i_tg, FACE_II, faceII))) {
+                                return false;
+                            }
+                            o_value = norm((faceI.m_angV - faceII.m_angV + TWO_PI) / 2.0);
+                            return true;
+                        });
 }
 
 // ---------------------------------------------------------------- station reduction

@@ -89,6 +89,10 @@ public:
     // record has that number or the number is negative; false (and nothing
     // changed) when the job holds no traverse.
     bool extractTrv(FSTrvInformationC& io_fsTrv, FSAddressC& io_recIdTrv, std::int16_t i_sTrvNo);
+    // The current traverse: the record the working state names, else the
+    // newest of the job, which becomes current; with neither, io_fsTrv is
+    // cleared and no traverse is current.
+    void loadCurrTrv(FSTrvInformationC& io_fsTrv);
     // The station i_sStnNo of traverse i_sTrvNo, or the traverse's newest
     // station. False when there is none; the record is then cleared, unless
     // the job holds no station at all.

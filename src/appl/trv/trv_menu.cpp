@@ -145,16 +145,7 @@ void TrvMenuDlgC::loadTrv()
         return;
     }
     QUARLO_ASSERT(m_pTrvGlob);
-    if (glob.m_sCurrTrvNr >= 0 && glob.m_recIdCurrTrv.isValid()) {
-        const bool bRestore = m_fsCurrTrv.restore(glob.m_recIdCurrTrv);
-        QUARLO_ASSERT(true == bRestore);
-    } else if (glob.extractTrv(m_fsCurrTrv, glob.m_recIdCurrTrv, -1)) {
-        glob.m_sCurrTrvNr = m_fsCurrTrv.getTrvNo();
-    } else {
-        glob.clearTrv(m_fsCurrTrv);
-        glob.m_recIdCurrTrv.setInvalid();
-        glob.m_sCurrTrvNr = -1;
-    }
+    glob.loadCurrTrv(m_fsCurrTrv);
     m_strTrvId = WStringC(m_fsCurrTrv.getTrvId());
     m_strFstStnId = WStringC(m_fsCurrTrv.getFstStnPt().getPtId());
     m_angTol2X = m_fsCurrTrv.getTol2X();

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <span>
 
+#include "appl/com/com_msgtab.h"
+
 namespace trvbox {
 
 // Softkey id of "none".
@@ -84,12 +86,7 @@ static_assert(std::size(BOXES) == 45);
 // The row of a dialog id; a missing one stops the build where it is used.
 consteval const BoxS& box(std::uint16_t i_dialogId)
 {
-    for (const BoxS& row : BOXES) {
-        if (row.m_dialogId == i_dialogId) {
-            return row;
-        }
-    }
-    throw "no traverse box with this dialog id";
+    return combox::rowOf(BOXES, i_dialogId);
 }
 
 constexpr std::span<const BoxS> boxes()

@@ -26,17 +26,6 @@ constexpr double MIN_INSTR_HEIGHT = 0.000001;
 constexpr KeyEvtC::CodeT KEY_PREV = 23;
 constexpr KeyEvtC::CodeT KEY_NEXT = 24;
 
-// A field's text as a record takes it: at most 16 characters.
-struct TextS {
-    explicit TextS(const WStringC& i_str)
-    {
-        if (!i_str.getString(m_acText, sizeof m_acText)) {
-            m_acText[0] = '\0';
-        }
-    }
-    char m_acText[FSItemC::TEXT_SIZE] = {};
-};
-
 bool isLiveStnOfTrv(const FSTrvStationInfoC& i_stn, std::int16_t i_sTrvNo)
 {
     return i_stn.getTrvNo() == i_sTrvNo && !i_stn.isLogDeleted();
@@ -90,7 +79,6 @@ bool TrvOccupyStnDlgC::dataValid() const
     return m_pTrvGlob != nullptr && m_pTrvGlob->m_strJobName[0] != '\0' && m_pTrvGlob->m_bIsTrvDefined &&
            m_pTrvGlob->m_recIdCurrTrv.isValid();
 }
-
 
 void TrvOccupyStnDlgC::clearTgTable()
 {
@@ -276,11 +264,11 @@ void TrvOccupyStnDlgC::fillCurrStn(std::int16_t i_sStnNo)
 {
     TrvGlobalC& glob = *m_pTrvGlob;
     m_pfsCurrStn->setTrvNo(glob.m_sCurrTrvNr);
-    m_pfsCurrStn->setStnId(TextS(m_strStnId).m_acText);
+    m_pfsCurrStn->setStnId(TrvTextS(m_strStnId).m_acText);
     m_pfsCurrStn->setStnNo(i_sStnNo);
-    m_pfsCurrStn->setStnText(TextS(m_strStnText).m_acText);
-    m_pfsCurrStn->setForeSgtId(TextS(m_strForeSgtId).m_acText);
-    m_pfsCurrStn->setBkSgtId(TextS(m_strBkSgtId).m_acText);
+    m_pfsCurrStn->setStnText(TrvTextS(m_strStnText).m_acText);
+    m_pfsCurrStn->setForeSgtId(TrvTextS(m_strForeSgtId).m_acText);
+    m_pfsCurrStn->setBkSgtId(TrvTextS(m_strBkSgtId).m_acText);
     m_pfsCurrStn->setInstrHeight(glob.m_dstInstrHeight);
     m_pfsCurrStn->setStnEast(glob.m_dStnEast);
     m_pfsCurrStn->setStnNorth(glob.m_dStnNorth);
@@ -327,19 +315,7 @@ void TrvOccupyStnDlgC::handleSelectKey(KeyEvtC::CodeT i_code, const void* i_pSen
     if (i_pSender != &m_currTgAdg) {
         return;
     }
-    if (i_code == KEY_PREV) {
-        if (m_sShownTgNo < 1) {
-            olmetBeepAlarm();
-        } else {
-            --m_sShownTgNo;
-            m_pTrvGlob->m_sCurrTgNo = m_sShownTgNo;
-        }
-    } else if (m_sShownTgNo < m_pfsCurrStn->getTgNum() - 1) {
-        ++m_sShownTgNo;
-        m_pTrvGlob->m_sCurrTgNo = m_sShownTgNo;
-    } else {
-        olmetBeepAlarm();
-    }
+    stepShownTarget(i_code == KEY_PREV, m_pfsCurrStn->getTgNum(), m_sShownTgNo);
     showCurrTgId();
 }
 
@@ -361,7 +337,7 @@ void TrvOccupyStnDlgC::handleOccupyStnDlgCmd(CommandC*& io_rpCmd)
         if (glob.m_bIsNewStn) {
             m_pfsCurrStn->clear();
         }
-        m_pfsCurrStn->setStnId(TextS(m_strStnId).m_acText);
+        m_pfsCurrStn->setStnId(TrvTextS(m_strStnId).m_acText);
         return;
     }
     if (io_rpCmd->getSender() == &m_instrHeightAdg) {
@@ -454,8 +430,8 @@ bool TrvOccupyStnDlgC::storeStn()
     }
     if (m_pfsCurrStn->getTgNum() <= 0 && !m_strBkSgtId.isEmpty() && !m_strForeSgtId.isEmpty()) {
         clearTgTable();
-        m_pfsCurrStn->insertTgId(0, TextS(m_strBkSgtId).m_acText);
-        m_pfsCurrStn->insertTgId(1, TextS(m_strForeSgtId).m_acText);
+        m_pfsCurrStn->insertTgId(0, TrvTextS(m_strBkSgtId).m_acText);
+        m_pfsCurrStn->insertTgId(1, TrvTextS(m_strForeSgtId).m_acText);
         m_sTgNum = m_pfsCurrStn->getTgNum();
     } else {
         const bool bGiven = (m_strNewStn.isEmpty() ? !m_strStnId.isEmpty()

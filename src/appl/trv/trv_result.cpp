@@ -554,8 +554,43 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
     FSTrvMeasC j;
     TrvPointS target;
     double angRef = HUGE_VAL;
-    double dstUnused = HUGE_VAL;
-    TrvPointS refPoint;
+    // The target of the measurement j: the fixed point it aims at, or the
+    // point that i_from gives moved by the measurement's share of the
+    // misclosure.
+    const auto placeTarget = [&](bool i_bFixed, const auto& i_from) {
+        if (!isSet(j.getSlopeDist())) {
+            rc = TRV_RC_NO_DIST;
+            return false;
+        }
+        if (i_bFixed) {
+            return trvFixedPoint(job(), j.getPtId(), target, rc);
+        }
+        const TrvPointS from = i_from();
+        target.m_ad[TRV_E] = sum(from.m_ad[TRV_E], shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
+        target.m_ad[TRV_N] = sum(from.m_ad[TRV_N], shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
+        target.m_ad[TRV_H] = from.m_ad[TRV_H];
+        return true;
+    };
+    // The reference direction: to the sight i_pcId where that is a fixed
+    // point, else the azimuth that the case gives (i_bGiven, read by
+    // i_given).
+    const auto orient = [&](const char* i_pcId, bool i_bGiven, const auto& i_given) {
+        TrvPointS refPoint;
+        if (trvFixedPoint(job(), i_pcId, refPoint, rc)) {
+            double dstUnused = HUGE_VAL;
+            inverse(i_pos, refPoint, angRef, dstUnused);
+            return true;
+        }
+        if (rc == TRV_RC_NO_RAM) {
+            return false;
+        }
+        if (i_bGiven) {
+            angRef = i_given();
+            return true;
+        }
+        rc = TRV_RC_NO_AZI;
+        return false;
+    };
     if (trvIsForwardCase(i_case)) {
         if (!(sStnNo + 1 < sNumCl || i_case == 2 || i_case == 3)) {
             return TRV_RC_OK;
@@ -563,26 +598,10 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
         if (!findReducedMeasByPoint(job(), i_stn.getTrvNo(), sStnNo, i_stn.getForeSgtId(), j)) {
             return TRV_RC_NO_MEAS;
         }
-        if (!isSet(j.getSlopeDist())) {
-            return TRV_RC_NO_DIST;
-        }
-        if ((i_case == 2 || i_case == 3) && sStnNo == sNumCl - 1) {
-            if (!trvFixedPoint(job(), j.getPtId(), target, rc)) {
-                return rc;
-            }
-        } else {
-            target.m_ad[TRV_E] = sum(j.getEast(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
-            target.m_ad[TRV_N] = sum(j.getNorth(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
-            target.m_ad[TRV_H] = j.getHeight();
-        }
-        if (trvFixedPoint(job(), i_stn.getBkSgtId(), refPoint, rc)) {
-            inverse(i_pos, refPoint, angRef, dstUnused);
-        } else if (rc == TRV_RC_NO_RAM) {
+        if (!placeTarget((i_case == 2 || i_case == 3) && sStnNo == sNumCl - 1,
+                         [&j] { return TrvPointS{{j.getEast(), j.getNorth(), j.getHeight()}}; }) ||
+            !orient(i_stn.getBkSgtId(), i_case == 11, [this] { return m_fsCurrTrv.getStartAzimuth(); })) {
             return rc;
-        } else if (i_case == 11) {
-            angRef = m_fsCurrTrv.getStartAzimuth();
-        } else {
-            return TRV_RC_NO_AZI;
         }
     } else {
         if (sStnNo == 0 && i_case != 4) {
@@ -601,26 +620,12 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
                 return TRV_RC_NO_MEAS;
             }
         }
-        if (!isSet(j.getSlopeDist())) {
-            return TRV_RC_NO_DIST;
-        }
-        if (i_case == 4 && sStnNo == 0) {
-            if (!trvFixedPoint(job(), j.getPtId(), target, rc)) {
-                return rc;
-            }
-        } else {
-            target.m_ad[TRV_E] = sum(prev.getStnEast(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
-            target.m_ad[TRV_N] = sum(prev.getStnNorth(), shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
-            target.m_ad[TRV_H] = prev.getStnHeight();
-        }
-        if (trvFixedPoint(job(), i_stn.getForeSgtId(), refPoint, rc)) {
-            inverse(i_pos, refPoint, angRef, dstUnused);
-        } else if (rc == TRV_RC_NO_RAM) {
+        const auto fromPrev = [&prev] {
+            return TrvPointS{{prev.getStnEast(), prev.getStnNorth(), prev.getStnHeight()}};
+        };
+        if (!placeTarget(i_case == 4 && sStnNo == 0, fromPrev) ||
+            !orient(i_stn.getForeSgtId(), i_case == 12, [this] { return m_fsCurrTrvResult.getEndAzimuth(); })) {
             return rc;
-        } else if (i_case == 12) {
-            angRef = m_fsCurrTrvResult.getEndAzimuth();
-        } else {
-            return TRV_RC_NO_AZI;
         }
     }
     double angTarget = HUGE_VAL;

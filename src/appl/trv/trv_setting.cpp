@@ -30,23 +30,12 @@ constexpr double seconds(double i_dSeconds)
     return i_dSeconds * PI / 180.0 / 3600.0;
 }
 
-// A field's text as a record takes it.
-struct TextS {
-    explicit TextS(const WStringC& i_str)
-    {
-        if (!i_str.getString(m_acText, sizeof m_acText)) {
-            m_acText[0] = '\0';
-        }
-    }
-    char m_acText[FSItemC::TEXT_SIZE] = {};
-};
-
 // The newest fixed point of the id in the job as a point block; false (and
 // the block unset) when there is none or the pool gives no record object.
 bool fixedPoint(const char* i_pJob, const WStringC& i_id, FSPointDataC& o_point)
 {
     o_point = FSPointDataC();
-    const TextS id(i_id);
+    const TrvTextS id(i_id);
     if (id.m_acText[0] == '\0') {
         return false;
     }
@@ -146,16 +135,7 @@ void TrvSettingDlgC::loadCurrentTrv()
     TrvGlobalC& glob = *m_pTrvGlob;
     glob.m_bIsSettingEntry = false;
     glob.refreshJobData(&m_fsCurrTrv);
-    if (glob.m_sCurrTrvNr >= 0 && glob.m_recIdCurrTrv.isValid()) {
-        const bool bRestore = m_fsCurrTrv.restore(glob.m_recIdCurrTrv);
-        QUARLO_ASSERT(true == bRestore);
-    } else if (glob.extractTrv(m_fsCurrTrv, glob.m_recIdCurrTrv, -1)) {
-        glob.m_sCurrTrvNr = m_fsCurrTrv.getTrvNo();
-    } else {
-        glob.clearTrv(m_fsCurrTrv);
-        glob.m_recIdCurrTrv.setInvalid();
-        glob.m_sCurrTrvNr = -1;
-    }
+    glob.loadCurrTrv(m_fsCurrTrv);
     if (!glob.m_recIdCurrTrv.isValid()) {
         setDefaults();
         m_bLoadTrv = false;
@@ -428,7 +408,7 @@ void TrvSettingDlgC::fillTrvRecord(std::int16_t i_sTrvNo)
         if (!fixedPoint(glob.m_strJobName, i_id, o_point)) {
             o_point = FSPointDataC();
             if (!(i_id == WStringC(""))) {
-                o_point.setPtId(TextS(i_id).m_acText);
+                o_point.setPtId(TrvTextS(i_id).m_acText);
             }
             return false;
         }
@@ -444,9 +424,9 @@ void TrvSettingDlgC::fillTrvRecord(std::int16_t i_sTrvNo)
     m_fsCurrTrv.setBkSgtPt(sight);
     m_fsCurrTrv.setBkSgtCrdValid(bSightKnown);
     glob.setBkSgtCoords(bSightKnown ? sight : FSPointDataC());
-    m_fsCurrTrv.setTrvId(TextS(m_strTrvId).m_acText);
+    m_fsCurrTrv.setTrvId(TrvTextS(m_strTrvId).m_acText);
     m_fsCurrTrv.setTrvNo(i_sTrvNo);
-    m_fsCurrTrv.setOperator(TextS(m_strOperator).m_acText);
+    m_fsCurrTrv.setOperator(TrvTextS(m_strOperator).m_acText);
     m_fsCurrTrv.setStartAzimuth(m_angStartAzimuth);
     m_fsCurrTrv.setNumCycles(static_cast<std::int16_t>(m_dNumCycles));
     m_fsCurrTrv.setTol2X(m_angTol2X);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
@@ -20,22 +21,7 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_MEASURE = 27;
-constexpr KeyEvtC::CodeT KEY_MEASURE_RECORD = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-
-// A field's text as a record takes it.
-struct TextS {
-    explicit TextS(const WStringC& i_str)
-    {
-        if (!i_str.getString(m_acText, sizeof m_acText)) {
-            m_acText[0] = '\0';
-        }
-    }
-    char m_acText[FSItemC::TEXT_SIZE] = {};
-};
 
 } // namespace
 
@@ -99,21 +85,8 @@ void TrvMeasSideShotPtDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 
 void TrvMeasSideShotPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    switch (i_pEvt->getCode()) {
-    case KEY_MEASURE:
-        measureSideShot();
-        break;
-    case KEY_MEASURE_RECORD:
-        measureAndRecord();
-        break;
-    case KEY_NONE:
-    case KEY_MENU:
-        olmetBeepAlarm();
-        break;
-    default:
-        return;
-    }
-    answerNopUnlessAnswered(io_rpCmd);
+    measkey::handle(
+        i_pEvt->getCode(), [this] { measureSideShot(); }, [this] { measureAndRecord(); }, io_rpCmd);
 }
 
 void TrvMeasSideShotPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
@@ -257,7 +230,7 @@ bool TrvMeasSideShotPtDlgC::storeSideShotRec()
     shot.setStnNo(glob.m_sCurrStnNr);
     shot.setShotNo(m_sTgNo);
     shot.setFace(glob.m_sCurrFace);
-    shot.setPtId(TextS(m_strPtId).m_acText);
+    shot.setPtId(TrvTextS(m_strPtId).m_acText);
     shot.setHz(glob.m_angHzCorrected);
     shot.setV(glob.m_angV);
     shot.setHorizDist(glob.m_dstHoriz);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
@@ -23,12 +24,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-// The record keys: measure and show (205 = 2), measure and record (205 = 1).
-constexpr KeyEvtC::CodeT KEY_REC_SHOW = 27;
-constexpr KeyEvtC::CodeT KEY_REC_RECORD = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 constexpr AdgetC::IdT ADG_BUSY = 21;
 // Below this a reflector height counts as not entered.
@@ -119,23 +114,15 @@ void TrvTestDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr) {
         return;
     }
-    switch (i_pEvt->getCode()) {
-    case KEY_REC_RECORD:
-        if (measure(io_rpCmd, true)) {
-            acceptObservation(io_rpCmd);
-        }
-        break;
-    case KEY_REC_SHOW:
-        measure(io_rpCmd, true);
-        break;
-    case KEY_NONE:
-    case KEY_MENU:
-        olmetBeepAlarm();
-        break;
-    default:
-        return;
-    }
-    answerNopUnlessAnswered(io_rpCmd);
+    // The record keys: measure and show (205 = 2), measure and record (205 = 1).
+    measkey::handle(
+        i_pEvt->getCode(), [this, &io_rpCmd] { measure(io_rpCmd, true); },
+        [this, &io_rpCmd] {
+            if (measure(io_rpCmd, true)) {
+                acceptObservation(io_rpCmd);
+            }
+        },
+        io_rpCmd);
 }
 
 // A measurement taken on the instrument is shown and held ready; only the

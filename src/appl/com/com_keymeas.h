@@ -1,0 +1,40 @@
+// The two measuring keys of a dialog that measures for itself (stake-out's
+// measuring dialogs, the traverse's station and side-shot dialogs): the
+// measure key and the measure-and-record key each run the dialog's step for
+// it, and the empty key and MENU are refused with the alarm beep. The key is
+// then consumed, a command that a step prepared standing; any other key is
+// left untouched for the dialog's own handling.
+#pragma once
+
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
+
+namespace measkey {
+
+constexpr KeyEvtC::CodeT MEASURE = 27;
+constexpr KeyEvtC::CodeT MEASURE_RECORD = 29;
+constexpr KeyEvtC::CodeT NONE = 30;
+constexpr KeyEvtC::CodeT MENU = 32;
+
+template <class MeasureFn, class RecordFn>
+void handle(KeyEvtC::CodeT i_code, MeasureFn&& i_measure, RecordFn&& i_measureAndRecord, CommandC*& io_rpCmd)
+{
+    switch (i_code) {
+    case MEASURE:
+        i_measure();
+        break;
+    case MEASURE_RECORD:
+        i_measureAndRecord();
+        break;
+    case NONE:
+    case MENU:
+        olmetBeepAlarm();
+        break;
+    default:
+        return;
+    }
+    answerNopUnlessAnswered(io_rpCmd);
+}
+
+} // namespace measkey
