@@ -53,3 +53,22 @@ public:
         BaseT::handleCmd(io_rpCmd);
     }
 };
+
+// The same traced dispatch for a dialog or program that takes keys and no
+// measurements: key events go to DlgT::handleKeyEvt, every other event to
+// the base. It derives from KeyDispatchC<itself, its base> and lets the
+// dispatch reach its handler (friend).
+template <class DlgT, class BaseT>
+class KeyDispatchC : public BaseT {
+public:
+    using BaseT::BaseT;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
+    {
+        if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+            this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &DlgT::handleKeyEvt, i_pEvt, io_rpCmd);
+            return;
+        }
+        BaseT::handleEvent(i_pEvt, io_rpCmd);
+    }
+};

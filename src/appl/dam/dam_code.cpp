@@ -163,7 +163,7 @@ bool DamApplC::storeCode()
 // The list
 
 DamEvd41DlgC::DamEvd41DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_pattern("*"),
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamEvd41DlgC>()),
       m_codeAdg(ADG_CODE),
@@ -241,23 +241,10 @@ void DamEvd41DlgC::onActivate()
     DamDlgC::onActivate();
 }
 
-void DamEvd41DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd41DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd41DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
-        return;
-    }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_codeAdg) {
+    bool bForward = false;
+    if (!damListArrow(i_e, io_rpCmd, m_codeAdg, bForward)) {
         return;
     }
     const int total = m_codes.total();
@@ -265,11 +252,7 @@ void DamEvd41DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     for (int i = 0; i < total; ++i) {
-        if (code == KeyEvtC::KC_LEFT) {
-            m_codes.prev();
-        } else {
-            m_codes.next();
-        }
+        damStep(m_codes, bForward);
         if (showCode()) {
             break;
         }
@@ -279,9 +262,6 @@ void DamEvd41DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamEvd41DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (io_rpCmd->getSender() == &m_patternAdg) {
         showFirst();
         answerNop(io_rpCmd);
@@ -331,7 +311,7 @@ void DamEvd41DlgC::deleteShown()
 // New code
 
 DamEvd42DlgC::DamEvd42DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_codeAdg(ADG_CODE, &m_code, damCmd<DamEvd42DlgC>()),
       m_descriptionAdg(ADG_DESCRIPTION, &m_description, damCmd<DamEvd42DlgC>()),
       m_nameAdgs{{7633, &m_names[0], nullptr}, {7634, &m_names[1], nullptr}, {7635, &m_names[2], nullptr},
@@ -389,15 +369,6 @@ void DamEvd42DlgC::showCode()
     }
 }
 
-void DamEvd42DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd42DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd42DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (QUARLO_ASSERT(i_e && EventC::EVT_KEY == i_e->getType()) && i_e->getCode() == KeyEvtC::KC_ESC) {
@@ -407,9 +378,6 @@ void DamEvd42DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamEvd42DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_codeAdg) {
         m_pAppl->findCode(NarrowTextS(m_code).m_sz);
