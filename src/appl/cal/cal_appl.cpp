@@ -89,15 +89,6 @@ bool CalApplC::deactivate()
     return bDone;
 }
 
-void CalApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CalApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void CalApplC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd == nullptr) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/retcodes.h"
 #include "mmii/userappl.h"
@@ -29,7 +30,7 @@ const CalOsS& calOs();
 // Installs i_os and returns the entries installed before.
 CalOsS setCalOs(const CalOsS& i_os);
 
-class CalApplC : public UserApplicationC {
+class CalApplC : public KeyDispatchC<CalApplC, UserApplicationC> {
 public:
     // The three calibrations and the system double each determines.
     static constexpr int MODE_0 = 0;
@@ -45,7 +46,6 @@ public:
     // sequence) is written back.
     ~CalApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
@@ -67,6 +67,7 @@ public:
     static const char* getClassName() { return "CalApplC"; }
 
 private:
+    friend KeyDispatchC<CalApplC, UserApplicationC>;
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
 
     std::int16_t m_sta173 = NONE;

@@ -72,3 +72,24 @@ public:
         BaseT::handleEvent(i_pEvt, io_rpCmd);
     }
 };
+
+// As KeyDispatchC, and the user command, which the dialog's fields and
+// softkeys send, to DlgT::handleUserCmd; no command, nothing to do.
+template <class DlgT, class BaseT>
+class KeyCmdDispatchC : public KeyDispatchC<DlgT, BaseT> {
+public:
+    using KeyDispatchC<DlgT, BaseT>::KeyDispatchC;
+
+    void handleCmd(CommandC*& io_rpCmd) override
+    {
+        if (io_rpCmd == nullptr) {
+            return;
+        }
+        if (io_rpCmd->getType() == CommandC::CMD_USER) {
+            this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+            static_cast<DlgT*>(this)->handleUserCmd(io_rpCmd);
+            return;
+        }
+        BaseT::handleCmd(io_rpCmd);
+    }
+};

@@ -86,15 +86,6 @@ void CodingApplC::setMode(int i_mode)
     m_mode = i_mode;
 }
 
-void CodingApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CodingApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void CodingApplC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {

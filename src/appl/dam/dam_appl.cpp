@@ -134,15 +134,6 @@ void DamApplC::restoreParams()
     m_sta178 = -1;
 }
 
-void DamApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamApplC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd == nullptr) {
