@@ -11,6 +11,7 @@
 
 #include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/poweroffpool.h"
 #include "lib_mmi/retcodes.h"
 #include "mmii/userappl.h"
 
@@ -39,7 +40,7 @@ public:
     static constexpr int NOF_MODES = 3;
     static constexpr std::uint16_t STA_VALUE[NOF_MODES] = {SYS_CAL_934, SYS_CAL_946, SYS_CAL_935};
     // Nothing saved.
-    static constexpr std::int16_t NONE = -1;
+    static constexpr std::int16_t NONE = KeptCompensatorS::NONE;
 
     CalApplC();
     // A pair still saved (every application ended in the middle of a
@@ -57,7 +58,7 @@ public:
     void saveParams();
     // Writes the kept pair back and takes it off the power-off pool.
     void restoreParams();
-    bool hasSavedParams() const { return m_sta173 != NONE; }
+    bool hasSavedParams() const { return m_compensator.m_sta173 != NONE; }
 
     // The accepted face-I pointing, and the face it was taken in.
     void setFace1Pointing(double i_v, double i_hz);
@@ -70,8 +71,7 @@ private:
     friend KeyDispatchC<CalApplC, UserApplicationC>;
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
 
-    std::int16_t m_sta173 = NONE;
-    std::int16_t m_sta178 = NONE;
+    KeptCompensatorS m_compensator;
     double m_face1V;
     double m_face1Hz;
     std::int16_t m_face1 = 0;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "appl/com/com_dlgdisp.h"
+#include "appl/com/poweroffpool.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
 #include "mmii/ptiditer.h"
@@ -105,8 +106,7 @@ private:
     FSPointIdIteratorC m_iterator;
     bool m_iterationState = false;
     FSAddressC m_lastShown;
-    std::int16_t m_sta173 = -1;
-    std::int16_t m_sta178 = -1;
+    KeptCompensatorS m_compensator;
     std::int16_t m_sStartLayout;
 };
 
