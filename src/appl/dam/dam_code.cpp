@@ -10,7 +10,6 @@
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
-#include "ioa/pomu/pomuwrit.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -26,23 +25,11 @@ namespace {
 // each name on the display.
 constexpr UIDescriptionC::TxtIdT TXT_FIRST_ATTRIBUTE = 59;
 constexpr UIDescriptionC::TxtIdT TXT_NAME_END = 67;
-constexpr const char* CODE_LIST_NAME = "OrvexCodeList";
-constexpr std::uint16_t CODE_LIST_TEMPLATE = 1000;
 constexpr std::int32_t ATTRIBUTE_TEXT = 3;
 constexpr std::int32_t MODE_FREE = 0;
 constexpr std::int32_t MODE_HIDDEN = 2;
 // '*' cannot be typed into a code or a description.
 constexpr int CODE_INPUT_OPTIONS = 1;
-
-// The empty record that keeps the list's block is deleted at once: it
-// does not count.
-bool codeListIsEmpty()
-{
-    FSItemIteratorC records;
-    records.setFileType(FSItemC::CODELIST);
-    records.start(false);
-    return records.total() == 0;
-}
 
 } // namespace
 
@@ -444,12 +431,7 @@ void DamEvd42DlgC::store()
         box.runModal();
         return;
     }
-    if (codeListIsEmpty()) {
-        FSCodeListInfoC info;
-        info.setName(CODE_LIST_NAME);
-        info.store();
-        setCodeListTemplateId(CODE_LIST_TEMPLATE);
-    }
+    beginCodeList();
     if (!m_pAppl->storeCode()) {
         return;
     }
