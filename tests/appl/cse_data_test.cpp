@@ -7,6 +7,7 @@
 #include "appl/com/cse_msg.h"
 #include "appl/com/cse_quick.h"
 #include "box_fixture.h"
+#include "ioa/pomu/pomuwrit.h"
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_fact.h"
@@ -239,6 +240,37 @@ TEST_F(CodingDataTest, TextsLongerThanARecordHoldsBecomeEmptyAndCharactersAreRep
     replaceChars(text, '?', ' ');
     replaceChars(text, '!', ' ');
     EXPECT_STREQ("a b  ", toCharBuffer(text));
+}
+
+TEST_F(CodingDataTest, AnEmptyCodeListBeginsWithItsNameAndTheDefaultTemplateAndAFilledOneStays)
+{
+    auto records = [] {
+        FSItemIteratorC iter;
+        iter.setFileType(FSItemC::CODELIST);
+        iter.start(false);
+        return iter.total();
+    };
+    auto templateId = [] {
+        std::uint16_t id = 0;
+        getCodeListTemplateId(&id);
+        return id;
+    };
+    ASSERT_EQ(0, records());
+    beginCodeList();
+    ASSERT_EQ(1, records());
+    FSItemIteratorC iter;
+    iter.setFileType(FSItemC::CODELIST);
+    iter.start(false);
+    FSCodeListInfoC info;
+    ASSERT_TRUE(info.restore(iter.current()));
+    EXPECT_STREQ("OrvexCodeList", info.getName());
+    EXPECT_EQ(1000, templateId());
+
+    setCodeListTemplateId(4711);
+    storeEntry("WALL");
+    beginCodeList();
+    EXPECT_EQ(2, records()) << "no second name record";
+    EXPECT_EQ(4711, templateId()) << "the template of a list that holds records stays";
 }
 
 TEST_F(CodingDataTest, CodeWithoutAJobMakesTheCurrentJobThenLinksItsTwoRecords)

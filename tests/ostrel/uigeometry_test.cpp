@@ -318,6 +318,48 @@ TEST_F(UiGeometryTest, RowsOverPagesPutTheFocusedFieldsFirstAndTheHeadOfTheFirst
     EXPECT_EQ(expected, fields);
 }
 
+TEST_F(UiGeometryTest, RowsOverPagesFillThePagesWithoutABarDownToTheBottom)
+{
+    namespace lay = ostrel::ui::lay;
+    using W = WidgetC;
+    using BarsE = lay::PagingS::BarsE;
+    ASSERT_EQ(5, lay::linesFrom(lay::FIRST_LINE_Y, true));
+    ASSERT_EQ(6, lay::linesFrom(lay::FIRST_LINE_Y, false));
+    std::vector<lay::FormRowS> rows;
+    for (std::int32_t id = 971; id <= 982; ++id) {
+        rows.push_back({W::WDG_DISTANCE, id, id, u"Dist.", 0});
+    }
+    struct CaseS {
+        const char* what;
+        BarsE bars;
+        std::vector<int> rowsPerPage;
+    };
+    const CaseS cases[] = {
+        {"every page ends above the bar", BarsE::ALL_PAGES, {5, 5, 2}},
+        {"only the first page has the bar", BarsE::FIRST_PAGE, {5, 6, 1}},
+        {"no page has the bar", BarsE::NO_PAGE, {6, 6}},
+    };
+    for (const CaseS& c : cases) {
+        CLayout layout;
+        ASSERT_TRUE(layout.AddText(970, u"VIEW") && layout.AddDialog(970, 970) &&
+                    lay::rowsOverPages(
+                        layout, rows, {.m_bTexts = true, .m_bars = c.bars},
+                        [&](bool) { return layout.AddPage() && lay::text(layout, 970, 0, 0); }, [] { return true; }))
+            << c.what;
+        const std::unique_ptr<uigeom::PackageGeometryC> pPackage = geometryOf(layout);
+        ASSERT_NE(nullptr, pPackage) << c.what;
+        std::vector<int> rowsPerPage;
+        for (const uigeom::WidgetBoxS& box : pPackage->widgets(970)) {
+            if (box.id >= 971 && box.id <= 982 && box.type != W::WDG_TEXT) {
+                rowsPerPage.resize(std::max<std::size_t>(rowsPerPage.size(), box.page + 1));
+                ++rowsPerPage[box.page];
+            }
+        }
+        EXPECT_EQ(c.rowsPerPage, rowsPerPage) << c.what;
+        EXPECT_TRUE(pPackage->check(970).empty()) << c.what << ": every row stands inside the display";
+    }
+}
+
 // The dialogs that still break a rule, by UI set; empty once every set is
 // fixed.
 const std::set<std::uint16_t>& knownBroken()

@@ -4,7 +4,9 @@
 // data-manager box table, each message the text of its dialog id.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "appl/dam/dam_msgtab.h"
 #include "lib_mmi/widget.h"
@@ -131,81 +133,76 @@ constexpr std::int32_t TXT_VIEW_TIME = 7954;
 constexpr std::int32_t TXT_VIEW_SEARCH = 7955;
 constexpr std::int32_t TXT_VIEW_EXIT = 7956;
 
-// Lays a record view's fields out line by line: the first page under the
-// title and above the bar, the further pages (no bar) down to the bottom.
-class ViewFlowC {
-public:
-    ViewFlowC(CLayout& io_layout, std::int32_t i_layoutId) : m_layout(io_layout), m_layoutId(i_layoutId) {}
-
-    bool add(const ViewFieldS& i_field)
-    {
-        const std::int32_t id = m_layoutId + i_field.m_offset;
-        // Text fields of the view tables are laid out twelve wide.
-        const std::int32_t type = i_field.m_type == WidgetC::WDG_STRING ? WDG_STRING_12 : i_field.m_type;
-        lay::ValuePlaceS place = lay::placeValue(i_field.m_pLabel, type, lay::lineY(m_line));
-        if (m_line > 0 && m_line + place.m_lines > m_lines) {
-            newPage();
-            place = lay::placeValue(i_field.m_pLabel, type, lay::lineY(m_line));
-        }
-        const std::int32_t label = i_field.m_labelId != 0 ? i_field.m_labelId : id;
-        m_bOk = m_bOk && (i_field.m_labelId != 0 || m_layout.AddText(id, i_field.m_pLabel)) &&
-                lay::text(m_layout, label, 0, lay::lineY(m_line)) &&
-                m_layout.AddWidget(type, id, 0, 0, place.m_x, place.m_y, 0, 0);
-        m_line += place.m_lines;
-        return m_bOk;
+// A record view's fields as rows of a form: text fields of the view tables
+// twelve wide, each label the text of the field's adget id or the one it
+// borrows (m_labelId).
+std::vector<lay::FormRowS> viewRows(std::int32_t i_layoutId, std::span<const ViewFieldS> i_fields)
+{
+    std::vector<lay::FormRowS> rows;
+    rows.reserve(i_fields.size());
+    for (const ViewFieldS& field : i_fields) {
+        const std::int32_t id = i_layoutId + field.m_offset;
+        const std::int32_t type = field.m_type == WidgetC::WDG_STRING ? WDG_STRING_12 : field.m_type;
+        rows.push_back({type, id, field.m_labelId != 0 ? field.m_labelId : id, field.m_pLabel, 0});
     }
+    return rows;
+}
 
-    void newPage()
-    {
-        m_bOk = m_bOk && m_layout.AddPage();
-        m_line = 0;
-        m_lines = LINES_WITHOUT_BAR;
+// The labels the fields own; a borrowed label is added by the field that
+// owns it.
+bool viewTexts(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_fields)
+{
+    bool bOk = true;
+    for (const ViewFieldS& field : i_fields) {
+        bOk = bOk && (field.m_labelId != 0 || io_layout.AddText(i_layoutId + field.m_offset, field.m_pLabel));
     }
-
-private:
-    CLayout& m_layout;
-    std::int32_t m_layoutId;
-    int m_line = 0;
-    int m_lines = LINES_WITH_BAR;
-    bool m_bOk = true;
-};
+    return bOk;
+}
 
 // A record view: the title (layout id + 8) with the record number at the
 // end of its line and the bar on the first page, the view's own fields
 // from there on as many pages as they take, its second group on a page of
-// its own, then the writing program, date and time.
+// its own, then the writing program, date and time. Only the first page
+// has the bar: the further pages hold rows down to the display's bottom.
 bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_page1,
              std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys)
 {
     using W = WidgetC;
+    using BarsE = lay::PagingS::BarsE;
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
-    bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId) && io_layout.AddPage() &&
-               io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
-                                   static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)), 0,
-                                   1, 1) &&
-               io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
-               io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
-    std::int16_t position = 2;
-    for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
-        bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel) &&
-              io_layout.addSoftkey(position++, extra.m_id, extra.m_id);
-    }
-    ViewFlowC flow(io_layout, i_layoutId);
-    for (const ViewFieldS& f : i_page1) {
-        bOk = bOk && flow.add(f);
-    }
-    flow.newPage();
-    for (const ViewFieldS& f : i_page2) {
-        bOk = bOk && flow.add(f);
-    }
+    auto firstPage = [&] {
+        bool bOk = io_layout.AddPage() && io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
+                   io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
+                                       static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)),
+                                       0, 1, 1) &&
+                   io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
+                   io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
+        std::int16_t position = 2;
+        for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
+            bOk = bOk && io_layout.addSoftkey(position++, extra.m_id, extra.m_id);
+        }
+        return bOk;
+    };
+    auto noTail = [] { return true; };
     constexpr ViewFieldS RECORD[] = {{2, WDG_STRING_16, u"Program", TXT_VIEW_PROGRAM},
                                      {3, W::WDG_DATE, u"Date", TXT_VIEW_DATE},
                                      {4, W::WDG_TIME, u"Time", TXT_VIEW_TIME}};
-    for (const ViewFieldS& f : RECORD) {
-        bOk = bOk && flow.add(f);
+    std::vector<ViewFieldS> later(i_page2.begin(), i_page2.end());
+    later.insert(later.end(), std::begin(RECORD), std::end(RECORD));
+    // The package keeps its texts in the order first added: the extra
+    // softkeys' labels come before the fields'.
+    bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId);
+    for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
+        bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel);
     }
-    return bOk;
+    return bOk && viewTexts(io_layout, i_layoutId, i_page1) &&
+           lay::rowsOverPages(
+               io_layout, viewRows(i_layoutId, i_page1), {.m_bars = BarsE::FIRST_PAGE},
+               [&](bool i_bFirst) { return i_bFirst ? firstPage() : io_layout.AddPage(); }, noTail) &&
+           viewTexts(io_layout, i_layoutId, later) &&
+           lay::rowsOverPages(
+               io_layout, viewRows(i_layoutId, later), {.m_bars = BarsE::NO_PAGE},
+               [&](bool) { return io_layout.AddPage(); }, noTail);
 }
 
 bool addViews(CLayout& io_layout)

@@ -290,8 +290,10 @@ std::vector<FormRowS> formRowsOf(std::span<const FieldRowS> i_rows);
 bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t i_y, bool i_bTexts,
               const FontMetricsS& i_font = BUILT_IN_FONT);
 // The end of the page that starts with row i_first at i_y: the rows that
-// end above the softkey row, one at least.
-std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y);
+// end above the softkey row (without one, above the display's bottom), one
+// at least.
+std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
+                    bool i_bSoftkeys = true);
 // The fields that take the focus first, in their order, then those that
 // only show: ENTER moves the focus within the shown page only.
 std::vector<FormRowS> focusedFirst(std::span<const FormRowS> i_rows);
@@ -304,6 +306,10 @@ struct PagingS {
     bool m_bTexts = false;
     // The fields that take the focus come first (focusedFirst).
     bool m_bFocusedFirst = false;
+    // Which pages end above a softkey row; the others hold rows down to the
+    // display's bottom.
+    enum class BarsE { ALL_PAGES, FIRST_PAGE, NO_PAGE };
+    BarsE m_bars = BarsE::ALL_PAGES;
 };
 // Writes what stands on a page before its rows (the page itself, a title,
 // a count on the first page); i_bFirst for the first page.

@@ -47,7 +47,7 @@ CalApplC::CalApplC() : m_face1V(HUGE_VAL), m_face1Hz(HUGE_VAL)
 
 CalApplC::~CalApplC()
 {
-    QUARLO_ASSERT(-1==m_sta173&&-1==m_sta178);
+    QUARLO_ASSERT(-1==m_compensator.m_sta173&&-1==m_compensator.m_sta178);
     if (hasSavedParams()) {
         restoreParams();
     }
@@ -87,15 +87,6 @@ bool CalApplC::deactivate()
     const bool bDone = UserApplicationC::deactivate();
     closeAllDialogs(*this);
     return bDone;
-}
-
-void CalApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CalApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void CalApplC::handleCmd(CommandC*& io_rpCmd)
@@ -161,43 +152,29 @@ void CalApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void CalApplC::saveParams()
 {
-    QUARLO_ASSERT(-1==m_sta173&&-1==m_sta178);
+    QUARLO_ASSERT(-1==m_compensator.m_sta173&&-1==m_compensator.m_sta178);
     if (hasSavedParams()) {
         // The pair in force is the calibration's own by now: the one kept
         // is the user's.
         return;
     }
-    RcT retval = olmetGetSysShort(STA_COMPENSATOR, &m_sta173);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetGetSysShort(STA_COMPENSATOR_DUAL, &m_sta178);
-    QUARLO_ASSERT(RC_OK==retval);
-    if (m_sta173 == NONE || m_sta178 == NONE) {
+    m_compensator.read();
+    if (m_compensator.m_sta173 == NONE || m_compensator.m_sta178 == NONE) {
         // A read that failed leaves nothing to write back.
-        m_sta173 = NONE;
-        m_sta178 = NONE;
+        m_compensator = KeptCompensatorS();
         return;
     }
-    registerPowerOffShortParam(STA_COMPENSATOR, m_sta173);
-    registerPowerOffShortParam(STA_COMPENSATOR_DUAL, m_sta178);
+    m_compensator.registerWithPool();
 }
 
 void CalApplC::restoreParams()
 {
-    QUARLO_ASSERT(-1!=m_sta173&&-1!=m_sta178);
+    QUARLO_ASSERT(-1!=m_compensator.m_sta173&&-1!=m_compensator.m_sta178);
     if (!hasSavedParams()) {
         // -1 is no compensator setting.
         return;
     }
-    RcT retval = olmetSetSysShort(STA_COMPENSATOR, m_sta173);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetSetSysShort(STA_COMPENSATOR_DUAL, m_sta178);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = unregisterPowerOffShortParam(STA_COMPENSATOR);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_DUAL);
-    QUARLO_ASSERT(RC_OK==retval);
-    m_sta173 = NONE;
-    m_sta178 = NONE;
+    m_compensator.writeBack();
 }
 
 void CalApplC::setFace1Pointing(double i_v, double i_hz)

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/poweroffpool.h"
 #include "lib_mmi/retcodes.h"
 #include "mmii/userappl.h"
 
@@ -29,7 +31,7 @@ const CalOsS& calOs();
 // Installs i_os and returns the entries installed before.
 CalOsS setCalOs(const CalOsS& i_os);
 
-class CalApplC : public UserApplicationC {
+class CalApplC : public KeyDispatchC<CalApplC, UserApplicationC> {
 public:
     // The three calibrations and the system double each determines.
     static constexpr int MODE_0 = 0;
@@ -38,14 +40,13 @@ public:
     static constexpr int NOF_MODES = 3;
     static constexpr std::uint16_t STA_VALUE[NOF_MODES] = {SYS_CAL_934, SYS_CAL_946, SYS_CAL_935};
     // Nothing saved.
-    static constexpr std::int16_t NONE = -1;
+    static constexpr std::int16_t NONE = KeptCompensatorS::NONE;
 
     CalApplC();
     // A pair still saved (every application ended in the middle of a
     // sequence) is written back.
     ~CalApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
@@ -57,7 +58,7 @@ public:
     void saveParams();
     // Writes the kept pair back and takes it off the power-off pool.
     void restoreParams();
-    bool hasSavedParams() const { return m_sta173 != NONE; }
+    bool hasSavedParams() const { return m_compensator.m_sta173 != NONE; }
 
     // The accepted face-I pointing, and the face it was taken in.
     void setFace1Pointing(double i_v, double i_hz);
@@ -67,10 +68,10 @@ public:
     static const char* getClassName() { return "CalApplC"; }
 
 private:
+    friend KeyDispatchC<CalApplC, UserApplicationC>;
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
 
-    std::int16_t m_sta173 = NONE;
-    std::int16_t m_sta178 = NONE;
+    KeptCompensatorS m_compensator;
     double m_face1V;
     double m_face1Hz;
     std::int16_t m_face1 = 0;

@@ -93,7 +93,7 @@ void CalDialogC::backToMain(CommandC*& io_rpCmd)
 // --- main dialog -----------------------------------------------------------------------
 
 CalMainDlgC::CalMainDlgC(CalApplC* i_pAppl)
-    : CalDialogC(DIALOG_ID, i_pAppl, 0, TextsS{}), m_softkeys(ADG_SOFTKEYS)
+    : KeyDispatchC(DIALOG_ID, i_pAppl, 0, TextsS{}), m_softkeys(ADG_SOFTKEYS)
 {
     QUARLO_ASSERT(true == isValid());
     for (SoftkeysAdgC::SoftkeyIdT softkey : {SK_MODE_0, SK_MODE_1, SK_MODE_2, SK_VIEW}) {
@@ -109,15 +109,6 @@ CalMainDlgC::~CalMainDlgC()
 bool CalMainDlgC::isValid() const
 {
     return CalDialogC::isValid() && m_softkeys.isValid();
-}
-
-void CalMainDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CalMainDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void CalMainDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
@@ -61,7 +62,7 @@ private:
 
 // Softkeys 8002-8004 start calibration 0-2 in face I, 8005 shows the
 // stored values.
-class CalMainDlgC : public CalDialogC {
+class CalMainDlgC : public KeyDispatchC<CalMainDlgC, CalDialogC> {
 public:
     static constexpr IdT DIALOG_ID = 8000;
     static constexpr IdT ADG_SOFTKEYS = 8001;
@@ -73,7 +74,6 @@ public:
     explicit CalMainDlgC(CalApplC* i_pAppl);
     ~CalMainDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override {}
     void onDeactivate() override {}
@@ -84,6 +84,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend KeyDispatchC<CalMainDlgC, CalDialogC>;
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
 
     SoftkeysAdgC m_softkeys;

@@ -139,7 +139,7 @@ void CalResDlgC::accept(CommandC*& io_rpCmd)
 // --- end display -----------------------------------------------------------------------
 
 CalDsp2DlgC::CalDsp2DlgC(CalApplC* i_pAppl, int i_mode)
-    : CalDialogC(DIALOG_ID, i_pAppl, i_mode, TextsS{8121, 2, 8036, 2}), m_timer(0)
+    : KeyDispatchC(DIALOG_ID, i_pAppl, i_mode, TextsS{8121, 2, 8036, 2}), m_timer(0)
 {
     QUARLO_ASSERT(true == isValid());
     m_timer.start(SHOWN_MS);
@@ -153,15 +153,11 @@ CalDsp2DlgC::~CalDsp2DlgC()
 
 void CalDsp2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CalDsp2DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
         dispatchEvt(getClassName(), "handleTimerEvt", &CalDsp2DlgC::handleTimerEvt, i_pEvt, io_rpCmd);
         return;
     }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+    KeyDispatchC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void CalDsp2DlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -58,7 +58,7 @@ static_assert(fitsDlgPool<CalResDlgC>());
 
 // Shown for 800 ms, or until ESC; then the compensator pair goes back and
 // the menu returns.
-class CalDsp2DlgC : public CalDialogC {
+class CalDsp2DlgC : public KeyDispatchC<CalDsp2DlgC, CalDialogC> {
 public:
     static constexpr IdT DIALOG_ID = 8120;
     static constexpr std::int32_t SHOWN_MS = 800;
@@ -71,6 +71,7 @@ public:
     static const char* getClassName() { return "CalDsp2DlgC"; }
 
 private:
+    friend KeyDispatchC<CalDsp2DlgC, CalDialogC>;
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
     void end(CommandC*& io_rpCmd);

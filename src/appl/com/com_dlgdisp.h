@@ -53,3 +53,43 @@ public:
         BaseT::handleCmd(io_rpCmd);
     }
 };
+
+// The same traced dispatch for a dialog or program that takes keys and no
+// measurements: key events go to DlgT::handleKeyEvt, every other event to
+// the base. It derives from KeyDispatchC<itself, its base> and lets the
+// dispatch reach its handler (friend).
+template <class DlgT, class BaseT>
+class KeyDispatchC : public BaseT {
+public:
+    using BaseT::BaseT;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
+    {
+        if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+            this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &DlgT::handleKeyEvt, i_pEvt, io_rpCmd);
+            return;
+        }
+        BaseT::handleEvent(i_pEvt, io_rpCmd);
+    }
+};
+
+// As KeyDispatchC, and the user command, which the dialog's fields and
+// softkeys send, to DlgT::handleUserCmd; no command, nothing to do.
+template <class DlgT, class BaseT>
+class KeyCmdDispatchC : public KeyDispatchC<DlgT, BaseT> {
+public:
+    using KeyDispatchC<DlgT, BaseT>::KeyDispatchC;
+
+    void handleCmd(CommandC*& io_rpCmd) override
+    {
+        if (io_rpCmd == nullptr) {
+            return;
+        }
+        if (io_rpCmd->getType() == CommandC::CMD_USER) {
+            this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+            static_cast<DlgT*>(this)->handleUserCmd(io_rpCmd);
+            return;
+        }
+        BaseT::handleCmd(io_rpCmd);
+    }
+};

@@ -30,7 +30,7 @@ CodingDlgC::CodingDlgC(IdT i_dialogId, char i_applId, IdT i_layoutBase, bool i_b
 }
 
 CodingDlgC::CodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit)
-    : LiteCodingDlgC(i_dialogId, i_layoutBase, i_bNoInit),
+    : KeyCmdDispatchC(i_dialogId, i_layoutBase, i_bNoInit),
       m_labelAdgs{
       {attributeField(i_layoutBase, FIELD_FIRST_LABEL, 0), &m_attributeLabels[0], nullptr},
       {attributeField(i_layoutBase, FIELD_FIRST_LABEL, 1), &m_attributeLabels[1], nullptr},
@@ -64,28 +64,6 @@ CodingDlgC::~CodingDlgC()
 bool CodingDlgC::isValid() const
 {
     return LiteCodingDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void CodingDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CodingDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    LiteCodingDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void CodingDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    LiteCodingDlgC::handleCmd(io_rpCmd);
 }
 
 void CodingDlgC::handleUserCmd(CommandC*& io_rpCmd)

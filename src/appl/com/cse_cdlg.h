@@ -7,7 +7,7 @@
 #include "appl/com/cse_data.h"
 #include "appl/com/cse_lcdlg.h"
 
-class CodingDlgC : public LiteCodingDlgC {
+class CodingDlgC : public KeyCmdDispatchC<CodingDlgC, LiteCodingDlgC> {
 public:
     static constexpr IdT FIELD_FIRST_LABEL = 12;
     static constexpr IdT FIELD_FIRST_VALUE = 20;
@@ -17,8 +17,6 @@ public:
     CodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit);
     ~CodingDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void refreshFields() override;
 
@@ -29,6 +27,7 @@ public:
     static bool fitsAttributeType(std::int32_t i_type, const char* i_pcText);
 
 protected:
+    friend KeyCmdDispatchC<CodingDlgC, LiteCodingDlgC>;
     void handleUserCmd(CommandC*& io_rpCmd) override;
     StringAdgC& valueField(int i_nAttr) { return m_valueAdgs[i_nAttr]; }
     WStringC* fieldText(IdT i_offset) override;

@@ -7,6 +7,7 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/cse_quick.h"
+#include "ioa/pomu/pomuwrit.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
@@ -445,4 +446,22 @@ void replaceChars(WStringC& io_text, char i_from, char i_to)
         }
     }
     io_text.format("%s", buffer);
+}
+
+void beginCodeList()
+{
+    constexpr const char* CODE_LIST_NAME = "OrvexCodeList";
+    constexpr std::uint16_t DEFAULT_CODE_LIST_TEMPLATE = 1000;
+    // The empty record that keeps the list's block is deleted at once: it
+    // does not count.
+    FSItemIteratorC records;
+    records.setFileType(FSItemC::CODELIST);
+    records.start(false);
+    if (records.total() > 0) {
+        return;
+    }
+    FSCodeListInfoC info;
+    info.setName(CODE_LIST_NAME);
+    info.store();
+    setCodeListTemplateId(DEFAULT_CODE_LIST_TEMPLATE);
 }

@@ -153,6 +153,10 @@ const char* toCharBuffer(const WStringC& i_text);
 // Replaces every occurrence of one character by another.
 void replaceChars(WStringC& io_text, char i_from, char i_to);
 
+// Before the first entry is stored: the code list begins with its info
+// record and the default template. A list that holds records stays as it is.
+void beginCodeList();
+
 // The same accessor by the name the programs use.
 inline CseDataC* getCodingData()
 {

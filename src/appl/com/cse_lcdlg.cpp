@@ -36,7 +36,7 @@ void setQuickCodeText(WStringC& o_text, std::int16_t i_codeNo)
 LiteCodingDlgC* LiteCodingDlgC::s_pFirstCodingDlg = nullptr;
 
 LiteCodingDlgC::LiteCodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit)
-    : UserDialogAdgC(i_dialogId),
+    : KeyCmdDispatchC(i_dialogId),
       m_layoutBase(i_layoutBase),
       m_bNoInit(i_bNoInit),
       m_pCseData(getCodingData()),
@@ -83,28 +83,6 @@ LiteCodingDlgC::~LiteCodingDlgC()
 bool LiteCodingDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void LiteCodingDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &LiteCodingDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void LiteCodingDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void LiteCodingDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
@@ -18,7 +19,7 @@ class CseDataC;
 class CseQuickCodeC;
 class KeyEvtC;
 
-class LiteCodingDlgC : public UserDialogAdgC {
+class LiteCodingDlgC : public KeyCmdDispatchC<LiteCodingDlgC, UserDialogAdgC> {
 public:
     // Offsets of the fields from the layout base.
     static constexpr IdT FIELD_SEARCH_SOFTKEY = 1;
@@ -36,8 +37,6 @@ public:
     LiteCodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit);
     ~LiteCodingDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -67,6 +66,8 @@ public:
     static const char* getClassName() { return "LiteCodingDlgC"; }
 
 protected:
+    friend KeyDispatchC<LiteCodingDlgC, UserDialogAdgC>;
+    friend KeyCmdDispatchC<LiteCodingDlgC, UserDialogAdgC>;
     // The code fields' commands; others are not this dialog's.
     virtual void handleUserCmd(CommandC*& io_rpCmd);
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);

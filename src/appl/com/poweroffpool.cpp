@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_sysval.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -130,4 +131,32 @@ RcT restorePowerOffPool()
 {
     const RcT shortResult = restorePowerOffShortParams();
     return shortResult | restorePowerOffDoubleParams();
+}
+
+void KeptCompensatorS::read()
+{
+    RcT retval = olmetGetSysShort(STA_COMPENSATOR, &m_sta173);
+    QUARLO_ASSERT(RC_OK==retval);
+    retval = olmetGetSysShort(STA_COMPENSATOR_DUAL, &m_sta178);
+    QUARLO_ASSERT(RC_OK==retval);
+}
+
+void KeptCompensatorS::registerWithPool() const
+{
+    registerPowerOffShortParam(STA_COMPENSATOR, m_sta173);
+    registerPowerOffShortParam(STA_COMPENSATOR_DUAL, m_sta178);
+}
+
+void KeptCompensatorS::writeBack()
+{
+    RcT retval = olmetSetSysShort(STA_COMPENSATOR, m_sta173);
+    QUARLO_ASSERT(RC_OK==retval);
+    retval = olmetSetSysShort(STA_COMPENSATOR_DUAL, m_sta178);
+    QUARLO_ASSERT(RC_OK==retval);
+    retval = unregisterPowerOffShortParam(STA_COMPENSATOR);
+    QUARLO_ASSERT(RC_OK==retval);
+    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_DUAL);
+    QUARLO_ASSERT(RC_OK==retval);
+    m_sta173 = NONE;
+    m_sta178 = NONE;
 }

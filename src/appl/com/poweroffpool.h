@@ -76,3 +76,18 @@ RcT restorePowerOffShortParams();
 RcT restorePowerOffDoubleParams();
 // Status values first, then the doubles.
 RcT restorePowerOffPool();
+
+// The user's compensator pair (STA_COMPENSATOR and its dual) that a program
+// keeps while it runs with a pair of its own: read, registered with the
+// pool meanwhile, and written back. NONE: nothing kept.
+struct KeptCompensatorS {
+    static constexpr std::int16_t NONE = -1;
+    std::int16_t m_sta173 = NONE;
+    std::int16_t m_sta178 = NONE;
+
+    // The pair in force; a value that cannot be read stays as it was.
+    void read();
+    void registerWithPool() const;
+    // The kept pair in force again and off the pool; nothing kept after.
+    void writeBack();
+};

@@ -14,7 +14,6 @@
 #include "appl/com/cse_quick.h"
 #include "appl/cse/cse_seldlg.h"
 #include "appl/dam/dam_d80.h"
-#include "ioa/pomu/pomuwrit.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
@@ -31,23 +30,12 @@ constexpr UIDescriptionC::TxtIdT TXT_DEFAULT_JOB = 1;
 constexpr char SUB_APPL_ID_CODING = 'e';
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr char CODE_RECORD_BLOCK_CODE = 12;
-constexpr const char* CODE_LIST_NAME = "OrvexCodeList";
-constexpr std::uint16_t DEFAULT_CODE_LIST_TEMPLATE = 1000;
 constexpr std::int32_t MODE_OPEN = 2;
 
 bool anyJobExists()
 {
     FSJobIteratorC jobs;
     return jobs.total() > 0;
-}
-
-bool codeListIsEmpty()
-{
-    FSItemIteratorC records;
-    records.setFileType(FSItemC::CODELIST);
-    records.setWrap(false);
-    records.start(false);
-    return records.total() <= 0;
 }
 
 void removeTrailingColon(char* io_pcName)
@@ -84,15 +72,6 @@ void CodingApplC::setMode(int i_mode)
 {
     QUARLO_ASSERT(m_applState==INIT);
     m_mode = i_mode;
-}
-
-void CodingApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CodingApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void CodingApplC::handleCmd(CommandC*& io_rpCmd)
@@ -372,12 +351,7 @@ void CodingApplC::addToCodeList()
         box.runModal();
         return;
     }
-    if (codeListIsEmpty()) {
-        FSCodeListInfoC info;
-        info.setName(CODE_LIST_NAME);
-        info.store();
-        setCodeListTemplateId(DEFAULT_CODE_LIST_TEMPLATE);
-    }
+    beginCodeList();
     if (readStatusValue(STA_RECORD_DESTINATION) == 1) {
         showInterfaceInfo(false);
         return;

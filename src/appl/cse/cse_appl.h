@@ -4,6 +4,7 @@
 // filled in. It ends by terminating itself.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_start.h"
 #include "mmii/userappl.h"
 
@@ -13,7 +14,7 @@ class DialogAdgC;
 class KeyEvtC;
 class StringAdgC;
 
-class CodingApplC : public UserApplicationC {
+class CodingApplC : public KeyDispatchC<CodingApplC, UserApplicationC> {
 public:
     static constexpr int MODE_FNC = CODING_MODE_FNC;
     static constexpr int MODE_QUICK_CODE = CODING_MODE_QUICK_CODE;
@@ -24,7 +25,6 @@ public:
     explicit CodingApplC(int i_mode);
     ~CodingApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
@@ -38,6 +38,7 @@ public:
 
 private:
     void switchState(int i_newState);
+    friend KeyDispatchC<CodingApplC, UserApplicationC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_c);
     void closeCurrentDialog();

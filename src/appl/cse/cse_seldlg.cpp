@@ -7,7 +7,7 @@
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
-CseSelectDlgC::CseSelectDlgC() : CodingDlgC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
+CseSelectDlgC::CseSelectDlgC() : KeyDispatchC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
 {
     m_closeCmd.setDlg(this, DlgCmdC::MD_CLOSE);
     for (IdT softkey = SK_TAKE; softkey <= SK_ADD; ++softkey) {
@@ -29,15 +29,6 @@ CseSelectDlgC::~CseSelectDlgC()
 bool CseSelectDlgC::isValid() const
 {
     return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void CseSelectDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &CseSelectDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    CodingDlgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void CseSelectDlgC::handleCmd(CommandC*& io_rpCmd)

@@ -7,7 +7,7 @@
 #include "appl/com/cse_cdlg.h"
 #include "lib_mmi/dlgcmd.h"
 
-class CseSelectDlgC : public CodingDlgC {
+class CseSelectDlgC : public KeyDispatchC<CseSelectDlgC, CodingDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 9000;
     static constexpr IdT SK_TAKE = 9028;
@@ -29,7 +29,6 @@ public:
     CseSelectDlgC();
     ~CseSelectDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;

@@ -50,7 +50,7 @@ DamApplC::DamApplC(std::int16_t i_sStartLayout) : m_sStartLayout(i_sStartLayout)
 
 DamApplC::~DamApplC()
 {
-    QUARLO_ASSERT(-1==m_sta173 && -1==m_sta178);
+    QUARLO_ASSERT(-1==m_compensator.m_sta173 && -1==m_compensator.m_sta178);
     closeActiveDlg();
 }
 
@@ -103,14 +103,10 @@ bool DamApplC::deactivate()
 
 void DamApplC::saveParams()
 {
-    QUARLO_ASSERT(-1==m_sta173 && -1==m_sta178);
-    RcT retval = olmetGetSysShort(STA_COMPENSATOR, &m_sta173);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetGetSysShort(STA_COMPENSATOR_DUAL, &m_sta178);
-    QUARLO_ASSERT(RC_OK==retval);
-    registerPowerOffShortParam(STA_COMPENSATOR, m_sta173);
-    registerPowerOffShortParam(STA_COMPENSATOR_DUAL, m_sta178);
-    retval = olmetSetSysShort(STA_COMPENSATOR, 0);
+    QUARLO_ASSERT(-1==m_compensator.m_sta173 && -1==m_compensator.m_sta178);
+    m_compensator.read();
+    m_compensator.registerWithPool();
+    RcT retval = olmetSetSysShort(STA_COMPENSATOR, 0);
     QUARLO_ASSERT(RC_OK==retval);
     retval = olmetSetSysShort(STA_COMPENSATOR_DUAL, 0);
     QUARLO_ASSERT(RC_OK==retval);
@@ -118,29 +114,11 @@ void DamApplC::saveParams()
 
 void DamApplC::restoreParams()
 {
-    if (!QUARLO_ASSERT(-1!=m_sta173 && -1!=m_sta178)) {
-        m_sta173 = 0;
-        m_sta178 = 0;
+    if (!QUARLO_ASSERT(-1!=m_compensator.m_sta173 && -1!=m_compensator.m_sta178)) {
+        m_compensator.m_sta173 = 0;
+        m_compensator.m_sta178 = 0;
     }
-    RcT retval = olmetSetSysShort(STA_COMPENSATOR, m_sta173);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = olmetSetSysShort(STA_COMPENSATOR_DUAL, m_sta178);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = unregisterPowerOffShortParam(STA_COMPENSATOR);
-    QUARLO_ASSERT(RC_OK==retval);
-    retval = unregisterPowerOffShortParam(STA_COMPENSATOR_DUAL);
-    QUARLO_ASSERT(RC_OK==retval);
-    m_sta173 = -1;
-    m_sta178 = -1;
-}
-
-void DamApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
+    m_compensator.writeBack();
 }
 
 void DamApplC::handleCmd(CommandC*& io_rpCmd)

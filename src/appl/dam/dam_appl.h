@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
+#include "appl/com/poweroffpool.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
 #include "mmii/ptiditer.h"
@@ -20,7 +22,7 @@
 
 class KeyEvtC;
 
-class DamApplC : public UserApplicationC {
+class DamApplC : public KeyDispatchC<DamApplC, UserApplicationC> {
 public:
     // The two dialogs it can start on.
     static constexpr std::int16_t LAYOUT_DATA_MANAGER = 7880;
@@ -33,7 +35,6 @@ public:
 
     bool activate() override;
     bool deactivate() override;
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     virtual bool hasActiveDlg() const;
 
@@ -92,6 +93,7 @@ public:
     static const char* getClassName() { return "DamApplC"; }
 
 private:
+    friend KeyDispatchC<DamApplC, UserApplicationC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void saveParams();
@@ -104,8 +106,7 @@ private:
     FSPointIdIteratorC m_iterator;
     bool m_iterationState = false;
     FSAddressC m_lastShown;
-    std::int16_t m_sta173 = -1;
-    std::int16_t m_sta178 = -1;
+    KeptCompensatorS m_compensator;
     std::int16_t m_sStartLayout;
 };
 

@@ -10,7 +10,6 @@
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
-#include "ioa/pomu/pomuwrit.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -26,23 +25,11 @@ namespace {
 // each name on the display.
 constexpr UIDescriptionC::TxtIdT TXT_FIRST_ATTRIBUTE = 59;
 constexpr UIDescriptionC::TxtIdT TXT_NAME_END = 67;
-constexpr const char* CODE_LIST_NAME = "OrvexCodeList";
-constexpr std::uint16_t CODE_LIST_TEMPLATE = 1000;
 constexpr std::int32_t ATTRIBUTE_TEXT = 3;
 constexpr std::int32_t MODE_FREE = 0;
 constexpr std::int32_t MODE_HIDDEN = 2;
 // '*' cannot be typed into a code or a description.
 constexpr int CODE_INPUT_OPTIONS = 1;
-
-// The empty record that keeps the list's block is deleted at once: it
-// does not count.
-bool codeListIsEmpty()
-{
-    FSItemIteratorC records;
-    records.setFileType(FSItemC::CODELIST);
-    records.start(false);
-    return records.total() == 0;
-}
 
 } // namespace
 
@@ -163,7 +150,7 @@ bool DamApplC::storeCode()
 // The list
 
 DamEvd41DlgC::DamEvd41DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_pattern("*"),
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamEvd41DlgC>()),
       m_codeAdg(ADG_CODE),
@@ -241,23 +228,10 @@ void DamEvd41DlgC::onActivate()
     DamDlgC::onActivate();
 }
 
-void DamEvd41DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd41DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd41DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
-        return;
-    }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_codeAdg) {
+    bool bForward = false;
+    if (!damListArrow(i_e, io_rpCmd, m_codeAdg, bForward)) {
         return;
     }
     const int total = m_codes.total();
@@ -265,11 +239,7 @@ void DamEvd41DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     for (int i = 0; i < total; ++i) {
-        if (code == KeyEvtC::KC_LEFT) {
-            m_codes.prev();
-        } else {
-            m_codes.next();
-        }
+        damStep(m_codes, bForward);
         if (showCode()) {
             break;
         }
@@ -279,9 +249,6 @@ void DamEvd41DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamEvd41DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (io_rpCmd->getSender() == &m_patternAdg) {
         showFirst();
         answerNop(io_rpCmd);
@@ -331,7 +298,7 @@ void DamEvd41DlgC::deleteShown()
 // New code
 
 DamEvd42DlgC::DamEvd42DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_codeAdg(ADG_CODE, &m_code, damCmd<DamEvd42DlgC>()),
       m_descriptionAdg(ADG_DESCRIPTION, &m_description, damCmd<DamEvd42DlgC>()),
       m_nameAdgs{{7633, &m_names[0], nullptr}, {7634, &m_names[1], nullptr}, {7635, &m_names[2], nullptr},
@@ -389,15 +356,6 @@ void DamEvd42DlgC::showCode()
     }
 }
 
-void DamEvd42DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd42DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd42DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (QUARLO_ASSERT(i_e && EventC::EVT_KEY == i_e->getType()) && i_e->getCode() == KeyEvtC::KC_ESC) {
@@ -407,9 +365,6 @@ void DamEvd42DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamEvd42DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_codeAdg) {
         m_pAppl->findCode(NarrowTextS(m_code).m_sz);
@@ -476,12 +431,7 @@ void DamEvd42DlgC::store()
         box.runModal();
         return;
     }
-    if (codeListIsEmpty()) {
-        FSCodeListInfoC info;
-        info.setName(CODE_LIST_NAME);
-        info.store();
-        setCodeListTemplateId(CODE_LIST_TEMPLATE);
-    }
+    beginCodeList();
     if (!m_pAppl->storeCode()) {
         return;
     }

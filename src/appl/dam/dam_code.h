@@ -16,7 +16,7 @@
 
 class KeyEvtC;
 
-class DamEvd41DlgC : public DamDlgC {
+class DamEvd41DlgC : public DamKeyDlgC<DamEvd41DlgC> {
 public:
     static constexpr IdT DLG_ID = 7600;
     static constexpr IdT ADG_PATTERN = 7601;
@@ -30,7 +30,6 @@ public:
     explicit DamEvd41DlgC(DamApplC* i_pAppl);
     ~DamEvd41DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     // The iterator's entry shown when it restores and is live; else every
@@ -44,6 +43,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamEvd41DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     // The entries of the pattern from the first, the first live one shown.
     void showFirst();
@@ -65,7 +65,7 @@ private:
 
 static_assert(fitsDlgPool<DamEvd41DlgC>());
 
-class DamEvd42DlgC : public DamDlgC {
+class DamEvd42DlgC : public DamKeyDlgC<DamEvd42DlgC> {
 public:
     static constexpr IdT DLG_ID = 7630;
     static constexpr IdT ADG_CODE = 7631;
@@ -83,7 +83,6 @@ public:
     explicit DamEvd42DlgC(DamApplC* i_pAppl);
     ~DamEvd42DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     // The fields from the working code record.
@@ -96,6 +95,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamEvd42DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleSoftkey(CommandC*& io_rpCmd);
     void store();

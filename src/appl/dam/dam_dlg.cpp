@@ -5,6 +5,7 @@
 #include "appl/com/com_msg.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/keyevt.h"
 #include "lib_mmi/wstring.h"
 #include "lib_mmi/widget.h"
 #include "mmii/cmdanswer.h"
@@ -55,6 +56,54 @@ void damResetJobs(FSJobIteratorC& io_jobs)
 {
     io_jobs = FSJobIteratorC();
     io_jobs.first(false);
+}
+
+bool damSeekJob(FSJobIteratorC& io_jobs, const WStringC& i_name)
+{
+    const int total = io_jobs.total();
+    for (int i = 0; i < total; ++i, io_jobs.next()) {
+        if (damSameName(i_name, io_jobs.getName())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool damTakeJobName(const char* i_pcJob, WStringC& o_name)
+{
+    FSJobInfoC job;
+    if (!damLoadJob(i_pcJob, job)) {
+        return false;
+    }
+    o_name.format("%s", job.getJobName());
+    return true;
+}
+
+bool damListArrow(const KeyEvtC* i_e, const CommandC* i_pCmd, const AdgetC& i_list, bool& o_bForward)
+{
+    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
+        return false;
+    }
+    const KeyEvtC::CodeT code = i_e->getCode();
+    o_bForward = code == KeyEvtC::KC_RIGHT;
+    return (code == KeyEvtC::KC_LEFT || code == KeyEvtC::KC_RIGHT) && i_pCmd != nullptr &&
+           i_pCmd->getSender() == &i_list;
+}
+
+bool damStepJobs(FSJobIteratorC& io_jobs, bool& io_bAllJobs, bool i_bForward)
+{
+    const bool bAtEdge = i_bForward ? io_jobs.isAtEnd() : io_jobs.position() == 1;
+    if (bAtEdge && !io_bAllJobs) {
+        io_bAllJobs = true;
+        return true;
+    }
+    // From the all-jobs stop away from the edge (as after the other arrow
+    // reached it) the job under the iterator comes back.
+    if (!io_bAllJobs || bAtEdge) {
+        damStep(io_jobs, i_bForward);
+    }
+    io_bAllJobs = false;
+    return false;
 }
 
 bool damMayDropInput()

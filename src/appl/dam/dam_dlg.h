@@ -1,20 +1,28 @@
 // What every data-manager dialog shares: the application it belongs to,
 // the one command that its softkeys, numbered lines and lists send (the
 // dialog tells them apart by the sender), and the dispatch of user
-// commands to handleUserCmd.
+// commands to handleUserCmd; a dialog that takes keys itself derives from
+// DamKeyDlgC. The job lists step through the jobs with LEFT and RIGHT.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/busyadg.h"
+#include "lib_mmi/slistadg.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
 
 class DamApplC;
 class FSJobInfoC;
 class FSJobIteratorC;
+class KeyEvtC;
 class WStringC;
 
 class DamDlgC : public UserDialogAdgC {
 public:
+    // The package text that stands for all jobs where a job name is
+    // expected.
+    static constexpr SelectionListAdgC::TxtIdT TXT_ALL_JOBS = 2;
+
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
@@ -25,10 +33,16 @@ protected:
 
     // The name in the dispatch traces.
     virtual const char* className() const = 0;
+    // A user command, never none.
     virtual void handleUserCmd(CommandC*& /*io_rpCmd*/) {}
 
     DamApplC* m_pAppl;
 };
+
+// A data-manager dialog that takes keys itself: they reach its
+// handleKeyEvt, which it lets the dispatch call (friend DamKeyDlgC).
+template <class DialogT>
+using DamKeyDlgC = KeyDispatchC<DialogT, DamDlgC>;
 
 // In place of io_rpCmd, the command that ends the data manager and every
 // program above the bottom one: back to the main menu.
@@ -52,6 +66,29 @@ bool damLoadJob(const char* i_pcJob, FSJobInfoC& o_job);
 bool damSameName(const WStringC& i_name, const char* i_pcName);
 // The iterator counts the jobs afresh and stands on the first one.
 void damResetJobs(FSJobIteratorC& io_jobs);
+// The iterator moved on to the job of this name; false, having gone round
+// once, when there is none.
+bool damSeekJob(FSJobIteratorC& io_jobs, const WStringC& i_name);
+// The name of the job whose record restores into o_name; false, o_name
+// untouched, when there is none.
+bool damTakeJobName(const char* i_pcJob, WStringC& o_name);
+// LEFT or RIGHT pressed on the list field i_list (its command came back),
+// o_bForward for RIGHT; false for any other key or field.
+bool damListArrow(const KeyEvtC* i_e, const CommandC* i_pCmd, const AdgetC& i_list, bool& o_bForward);
+// One step of a list's iterator, to the next entry or the one before.
+template <class IteratorT>
+void damStep(IteratorT& io_iterator, bool i_bForward)
+{
+    if (i_bForward) {
+        io_iterator.next();
+    } else {
+        io_iterator.prev();
+    }
+}
+// One step through the jobs with the all-jobs stop between the last and
+// the first: the iterator stays at the edge while the stop is shown. True
+// when the step reached the stop, false when it stands on a job.
+bool damStepJobs(FSJobIteratorC& io_jobs, bool& io_bAllJobs, bool i_bForward);
 // Edited input is dropped only when the user agrees (box 6520).
 bool damMayDropInput();
 // ESC with edited input and no command yet: unless the user agrees to drop

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr SelectionListAdgC::TxtIdT TXT_ALL_JOBS = 2;
 // The format a transfer program on the computer reads; written so, with a
 // small letter.
 constexpr char PRESELECTED_FORMAT[] = "quibo";
@@ -105,8 +104,7 @@ void DamDwl1DlgC::onActivate()
 
 void DamDwl1DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
-        io_rpCmd->getSender() != &m_softkeys) {
+    if (io_rpCmd->getSender() != &m_softkeys) {
         return;
     }
     if (QUARLO_ASSERT(m_softkeys.getLastSoftkeyId() == SK_SEND)) {

@@ -107,9 +107,6 @@ void DamEvd34DlgC::fillFields(const FSAddressC& i_address)
 
 void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (pressedSoftkey(io_rpCmd) == SK_DELETE) {
         damDeleteCurrent(m_pAppl, true, io_rpCmd);
         return;
@@ -292,9 +289,6 @@ void DamEvd35DlgC::fillFields(const FSAddressC& i_address)
 
 void DamEvd35DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (pressedSoftkey(io_rpCmd) == SK_DELETE) {
         damDeleteCurrent(m_pAppl, false, io_rpCmd);
         return;

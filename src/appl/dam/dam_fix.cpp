@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UIDescriptionC::TxtIdT TXT_ALL_JOBS = 2;
 // The position text is replaced when longer than this.
 constexpr int POSITION_MAXLEN = 9;
 // '*' cannot be typed into a point id.
@@ -107,7 +106,7 @@ bool DamFixPointS::operator==(const DamFixPointS& i_other) const
 // The list
 
 DamEvd21DlgC::DamEvd21DlgC(DamApplC* i_pAppl, WStringC i_jobName)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_jobName(i_jobName),
       m_position("-/-"),
       m_jobAdg(ADG_JOB),
@@ -156,10 +155,7 @@ void DamEvd21DlgC::onActivate()
             findFirstPoint();
         }
         // The arrows go on from the job shown.
-        const int total = m_jobs.total();
-        for (int i = 0; i < total && !damSameName(m_jobName, m_jobs.getName()); ++i) {
-            m_jobs.next();
-        }
+        damSeekJob(m_jobs, m_jobName);
     }
     DamDlgC::onActivate();
 }
@@ -175,15 +171,12 @@ bool DamEvd21DlgC::chooseJob()
     }
     const SysTextS current(SYS_CURRENT_JOB);
     const NarrowTextS given(m_jobName);
-    FSJobInfoC job;
-    if (damLoadJob(given.m_sz[0] != '\0' ? given.m_sz : current.m_sz, job)) {
-        m_jobName.format("%s", job.getJobName());
+    if (damTakeJobName(given.m_sz[0] != '\0' ? given.m_sz : current.m_sz, m_jobName)) {
         return true;
     }
     const int total = m_jobs.total();
     for (int i = 0; i < total; ++i, m_jobs.next()) {
-        if (damLoadJob(m_jobs.getName(), job)) {
-            m_jobName.format("%s", job.getJobName());
+        if (damTakeJobName(m_jobs.getName(), m_jobName)) {
             return true;
         }
     }
@@ -251,11 +244,7 @@ void DamEvd21DlgC::stepPoint(bool i_bForward)
         return;
     }
     for (int i = 0; i < total; ++i) {
-        if (i_bForward) {
-            m_points.next();
-        } else {
-            m_points.prev();
-        }
+        damStep(m_points, i_bForward);
         if (showCurrentPoint(false)) {
             return;
         }
@@ -264,9 +253,7 @@ void DamEvd21DlgC::stepPoint(bool i_bForward)
 
 void DamEvd21DlgC::takeIteratorJob()
 {
-    FSJobInfoC job;
-    if (damLoadJob(m_jobs.getName(), job)) {
-        m_jobName.format("%s", job.getJobName());
+    if (damTakeJobName(m_jobs.getName(), m_jobName)) {
         findFirstPoint();
     } else {
         m_jobName = WStringC();
@@ -277,57 +264,28 @@ void DamEvd21DlgC::takeIteratorJob()
 // the first.
 void DamEvd21DlgC::stepJob(bool i_bForward)
 {
-    const bool bAtEdge = i_bForward ? m_jobs.isAtEnd() : m_jobs.position() == 1;
-    if (bAtEdge && !m_bAllJobs) {
-        m_bAllJobs = true;
+    if (damStepJobs(m_jobs, m_bAllJobs, i_bForward)) {
         m_jobName = RStringC(TXT_ALL_JOBS);
         findFirstPoint();
         return;
     }
-    // From the all-jobs stop away from the edge (as after the other arrow
-    // reached it) the job under the iterator comes back.
-    if (!m_bAllJobs || bAtEdge) {
-        if (i_bForward) {
-            m_jobs.next();
-        } else {
-            m_jobs.prev();
-        }
-    }
-    m_bAllJobs = false;
     takeIteratorJob();
-}
-
-void DamEvd21DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd21DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void DamEvd21DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
-        return;
-    }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr) {
-        return;
-    }
-    const bool bForward = code == KeyEvtC::KC_RIGHT;
-    if (io_rpCmd->getSender() == &m_jobAdg && m_jobs.total() > 0) {
-        stepJob(bForward);
-    } else if (io_rpCmd->getSender() == &m_pointAdg) {
+    bool bForward = false;
+    if (damListArrow(i_e, io_rpCmd, m_jobAdg, bForward)) {
+        if (m_jobs.total() > 0) {
+            stepJob(bForward);
+        }
+    } else if (damListArrow(i_e, io_rpCmd, m_pointAdg, bForward)) {
         stepPoint(bForward);
     }
 }
 
 void DamEvd21DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (io_rpCmd->getSender() == &m_patternAdg) {
         findFirstPoint();
         answerNop(io_rpCmd);
@@ -388,7 +346,7 @@ void DamEvd21DlgC::deletePoint()
 // Find
 
 DamFindFixPtIDDlgC::DamFindFixPtIDDlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_jobAdg(7181, &m_jobName, nullptr),
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamFindFixPtIDDlgC>()),
       m_softkeys(ADG_SOFTKEYS)
@@ -415,15 +373,6 @@ void DamFindFixPtIDDlgC::onActivate()
     DamDlgC::onActivate();
 }
 
-void DamFindFixPtIDDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamFindFixPtIDDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamFindFixPtIDDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
@@ -433,9 +382,6 @@ void DamFindFixPtIDDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamFindFixPtIDDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (io_rpCmd->getSender() == &m_patternAdg) {
         copyText(m_pAppl->m_szFixPattern, m_pattern);
         answerDlgCmd(new DamEvd21DlgC(m_pAppl, WStringC()), DlgCmdC::MD_REPLACE, io_rpCmd);
@@ -461,7 +407,7 @@ void DamFindFixPtIDDlgC::handleUserCmd(CommandC*& io_rpCmd)
 // New point
 
 DamEvd22DlgC::DamEvd22DlgC(DamApplC* i_pAppl, WStringC i_jobName)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_givenJob(i_jobName),
       m_jobAdg(ADG_JOB),
       m_pointIdAdg(ADG_POINT_ID, &m_point.m_pointId, damCmd<DamEvd22DlgC>()),
@@ -497,12 +443,8 @@ void DamEvd22DlgC::onActivate()
         m_saved = m_point;
         // A name that no job bears (the all-jobs text) leaves the job open.
         damResetJobs(m_jobs);
-        const int total = m_jobs.total();
-        for (int i = 0; i < total; ++i, m_jobs.next()) {
-            if (damSameName(m_givenJob, m_jobs.getName())) {
-                m_jobName = m_givenJob;
-                break;
-            }
+        if (damSeekJob(m_jobs, m_givenJob)) {
+            m_jobName = m_givenJob;
         }
     }
     DamDlgC::onActivate();
@@ -517,46 +459,24 @@ void DamEvd22DlgC::lookUpPoint()
     }
 }
 
-void DamEvd22DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd22DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd22DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
-        return;
-    }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if (code == KeyEvtC::KC_ESC) {
+    if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
         damAskOnEsc(this, isChanged(), io_rpCmd);
         return;
     }
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_jobAdg || m_jobs.total() < 2) {
+    bool bForward = false;
+    if (!damListArrow(i_e, io_rpCmd, m_jobAdg, bForward) || m_jobs.total() < 2) {
         return;
     }
-    if (code == KeyEvtC::KC_LEFT) {
-        m_jobs.prev();
-    } else {
-        m_jobs.next();
-    }
-    FSJobInfoC job;
-    if (damLoadJob(m_jobs.getName(), job)) {
-        m_jobName.format("%s", job.getJobName());
+    damStep(m_jobs, bForward);
+    if (damTakeJobName(m_jobs.getName(), m_jobName)) {
         lookUpPoint();
     }
 }
 
 void DamEvd22DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (io_rpCmd->getSender() == &m_pointIdAdg) {
         lookUpPoint();
         answerNop(io_rpCmd);
@@ -666,9 +586,6 @@ bool DamEvd23DlgC::isValid() const
 
 void DamEvd23DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_pointIdAdg || pSender == &m_eastAdg || pSender == &m_northAdg || pSender == &m_heightAdg ||
         pSender == &m_codeAdg) {

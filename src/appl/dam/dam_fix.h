@@ -34,7 +34,7 @@ struct DamFixPointS {
     bool operator==(const DamFixPointS& i_other) const;
 };
 
-class DamEvd21DlgC : public DamDlgC {
+class DamEvd21DlgC : public DamKeyDlgC<DamEvd21DlgC> {
 public:
     static constexpr IdT DLG_ID = 7140;
     static constexpr IdT ADG_JOB = 7141;
@@ -51,7 +51,6 @@ public:
     DamEvd21DlgC(DamApplC* i_pAppl, WStringC i_jobName);
     ~DamEvd21DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -62,6 +61,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamEvd21DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void stepJob(bool i_bForward);
     // The job under the iterator with its first point; an empty job field
@@ -99,7 +99,7 @@ private:
 
 static_assert(fitsDlgPool<DamEvd21DlgC>());
 
-class DamFindFixPtIDDlgC : public DamDlgC {
+class DamFindFixPtIDDlgC : public DamKeyDlgC<DamFindFixPtIDDlgC> {
 public:
     static constexpr IdT DLG_ID = 7180;
     static constexpr IdT ADG_PATTERN = 7182;
@@ -110,7 +110,6 @@ public:
     explicit DamFindFixPtIDDlgC(DamApplC* i_pAppl);
     ~DamFindFixPtIDDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -121,6 +120,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamFindFixPtIDDlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
 
     WStringC m_jobName;
@@ -133,7 +133,7 @@ private:
 
 static_assert(fitsDlgPool<DamFindFixPtIDDlgC>());
 
-class DamEvd22DlgC : public DamDlgC {
+class DamEvd22DlgC : public DamKeyDlgC<DamEvd22DlgC> {
 public:
     static constexpr IdT DLG_ID = 7160;
     static constexpr IdT ADG_JOB = 7161;
@@ -146,7 +146,6 @@ public:
     DamEvd22DlgC(DamApplC* i_pAppl, WStringC i_jobName);
     ~DamEvd22DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -160,6 +159,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamEvd22DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     // The point of the typed id in the chosen job into the form.
     void lookUpPoint();

@@ -24,8 +24,6 @@
 
 namespace {
 
-// The package text that stands for all jobs where a job name is expected.
-constexpr UIDescriptionC::TxtIdT TXT_ALL_JOBS = 2;
 // Texts of a job record cannot hold '*' and '/'; its name, a file name,
 // no ',' either.
 constexpr int TEXT_INPUT_OPTIONS = 1 | 2;
@@ -37,7 +35,7 @@ constexpr int NAME_INPUT_OPTIONS = 1 | 2 | 4;
 // The job list
 
 DamEvd11DlgC::DamEvd11DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_jobAdg(ADG_JOB),
       m_positionAdg(7102, &m_position, nullptr),
       m_operatorAdg(7103, &m_operator, nullptr),
@@ -84,10 +82,7 @@ void DamEvd11DlgC::fill()
     FSAddressC address;
     if (current.m_sz[0] != '\0' && FSJobC::findJobRecId(current.m_sz, address)) {
         if (job.restore(address)) {
-            const int total = m_jobs.total();
-            for (int i = 0; i < total && !damSameName(WStringC(current.m_sz), m_jobs.getName()); ++i) {
-                m_jobs.next();
-            }
+            damSeekJob(m_jobs, WStringC(current.m_sz));
             showJob(job);
             return;
         }
@@ -125,30 +120,13 @@ void DamEvd11DlgC::showNoJob()
     m_created = DateTimeC(DateTimeC::INVALID_TIME);
 }
 
-void DamEvd11DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd11DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd11DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
+    bool bForward = false;
+    if (!damListArrow(i_e, io_rpCmd, m_jobAdg, bForward) || m_jobs.total() < 1) {
         return;
     }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_jobAdg || m_jobs.total() < 1) {
-        return;
-    }
-    if (code == KeyEvtC::KC_LEFT) {
-        m_jobs.prev();
-    } else {
-        m_jobs.next();
-    }
+    damStep(m_jobs, bForward);
     FSJobInfoC job;
     if (damLoadJob(m_jobs.getName(), job)) {
         showJob(job);
@@ -157,8 +135,7 @@ void DamEvd11DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamEvd11DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
-        io_rpCmd->getSender() != &m_softkeys) {
+    if (io_rpCmd->getSender() != &m_softkeys) {
         return;
     }
     switch (m_softkeys.getLastSoftkeyId()) {
@@ -229,7 +206,7 @@ void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
 // The new job
 
 DamEvd12DlgC::DamEvd12DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_jobNameAdg(ADG_JOB, &m_jobName, nullptr),
       m_operatorAdg(7122, &m_operator, nullptr),
       m_note1Adg(7123, &m_note1, nullptr),
@@ -286,15 +263,11 @@ bool DamEvd12DlgC::isChanged() const
 
 void DamEvd12DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd12DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
     if (i_pEvt->getType() == EventC::EVT_TIMER) {
         dispatchEvt(getClassName(), "handleTimerEvt", &DamEvd12DlgC::handleTimerEvt, i_pEvt, io_rpCmd);
         return;
     }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
+    KeyDispatchC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void DamEvd12DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
@@ -316,8 +289,7 @@ void DamEvd12DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamEvd12DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
-        io_rpCmd->getSender() != &m_softkeys) {
+    if (io_rpCmd->getSender() != &m_softkeys) {
         return;
     }
     switch (m_softkeys.getLastSoftkeyId()) {
@@ -353,13 +325,7 @@ bool DamEvd12DlgC::nameExists() const
 {
     FSJobIteratorC jobs;
     jobs.first(false);
-    const int total = jobs.total();
-    for (int i = 0; i < total; ++i, jobs.next()) {
-        if (damSameName(m_jobName, jobs.getName())) {
-            return true;
-        }
-    }
-    return false;
+    return damSeekJob(jobs, m_jobName);
 }
 
 void DamEvd12DlgC::store(CommandC*& io_rpCmd)

@@ -20,7 +20,7 @@
 class KeyEvtC;
 class TimerEvtC;
 
-class DamEvd11DlgC : public DamDlgC {
+class DamEvd11DlgC : public DamKeyDlgC<DamEvd11DlgC> {
 public:
     static constexpr IdT DLG_ID = 7100;
     static constexpr IdT ADG_JOB = 7101;
@@ -32,7 +32,6 @@ public:
     explicit DamEvd11DlgC(DamApplC* i_pAppl);
     ~DamEvd11DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -43,6 +42,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamEvd11DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void fill();
     void showJob(const FSJobInfoC& i_job);
@@ -70,7 +70,7 @@ private:
 
 static_assert(fitsDlgPool<DamEvd11DlgC>());
 
-class DamEvd12DlgC : public DamDlgC {
+class DamEvd12DlgC : public DamKeyDlgC<DamEvd12DlgC> {
 public:
     static constexpr IdT DLG_ID = 7120;
     static constexpr IdT ADG_JOB = 7121;
@@ -100,6 +100,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamEvd12DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd);
     // Any of the four texts differs from what the dialog began with.

@@ -35,7 +35,7 @@ void damBrowse(DamApplC* i_pAppl, CommandC*& io_rpCmd)
 }
 
 DamEvd31DlgC::DamEvd31DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_stations("*"),
       m_pointIds("*"),
       m_jobAdg(ADG_JOB),
@@ -112,30 +112,13 @@ void DamEvd31DlgC::onDeactivate()
     DamDlgC::onDeactivate();
 }
 
-void DamEvd31DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd31DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd31DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
+    bool bForward = false;
+    if (!damListArrow(i_e, io_rpCmd, m_jobAdg, bForward) || m_jobs.total() < 2) {
         return;
     }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_jobAdg || m_jobs.total() < 2) {
-        return;
-    }
-    if (code == KeyEvtC::KC_LEFT) {
-        m_jobs.prev();
-    } else {
-        m_jobs.next();
-    }
+    damStep(m_jobs, bForward);
     if (m_jobs.getName() != nullptr) {
         m_jobName.format("%s", m_jobs.getName());
     }
@@ -151,8 +134,7 @@ void DamEvd31DlgC::copyToAppl()
 
 void DamEvd31DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
-        io_rpCmd->getSender() != &m_softkeys) {
+    if (io_rpCmd->getSender() != &m_softkeys) {
         return;
     }
     switch (m_softkeys.getLastSoftkeyId()) {
@@ -174,7 +156,7 @@ void DamEvd31DlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 DamFindMeasPtIDDlgC::DamFindMeasPtIDDlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_pattern("*"),
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamFindMeasPtIDDlgC>()),
       m_softkeys(ADG_SOFTKEYS)
@@ -190,15 +172,6 @@ bool DamFindMeasPtIDDlgC::isValid() const
     return DamDlgC::isValid() && m_patternAdg.isValid() && m_softkeys.isValid();
 }
 
-void DamFindMeasPtIDDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamFindMeasPtIDDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamFindMeasPtIDDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
@@ -208,9 +181,6 @@ void DamFindMeasPtIDDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void DamFindMeasPtIDDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     if (io_rpCmd->getSender() == &m_patternAdg) {
         copyText(m_pAppl->m_szPointIdPattern, m_pattern);
         damBrowse(m_pAppl, io_rpCmd);

@@ -19,7 +19,7 @@ class KeyEvtC;
 // record can be shown.
 void damBrowse(DamApplC* i_pAppl, CommandC*& io_rpCmd);
 
-class DamEvd31DlgC : public DamDlgC {
+class DamEvd31DlgC : public DamKeyDlgC<DamEvd31DlgC> {
 public:
     static constexpr IdT DLG_ID = 7200;
     static constexpr IdT ADG_JOB = 7201;
@@ -36,7 +36,6 @@ public:
     explicit DamEvd31DlgC(DamApplC* i_pAppl);
     ~DamEvd31DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -48,6 +47,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamEvd31DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void chooseJob();
     // Job, patterns and order into the application.
@@ -70,7 +70,7 @@ static_assert(fitsDlgPool<DamEvd31DlgC>());
 // Find by point id (7210): the pattern (7211) starts the browser in the
 // order last chosen in the search; 7213 goes back to the search, ESC to the
 // menu.
-class DamFindMeasPtIDDlgC : public DamDlgC {
+class DamFindMeasPtIDDlgC : public DamKeyDlgC<DamFindMeasPtIDDlgC> {
 public:
     static constexpr IdT DLG_ID = 7210;
     static constexpr IdT ADG_PATTERN = 7211;
@@ -80,7 +80,6 @@ public:
     explicit DamFindMeasPtIDDlgC(DamApplC* i_pAppl);
     ~DamFindMeasPtIDDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "DamFindMeasPtIDDlgC"; }
@@ -90,6 +89,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamFindMeasPtIDDlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
 
     WStringC m_pattern;

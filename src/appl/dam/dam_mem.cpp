@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr UIDescriptionC::TxtIdT TXT_ALL_JOBS = 2;
-
 // The job's file of the tag holds records, deleted ones included.
 bool hasRecords(const char* i_pcJob, std::uint32_t i_tag)
 {
@@ -38,7 +36,7 @@ bool hasRecords(const char* i_pcJob, std::uint32_t i_tag)
 // Initialisation
 
 DamInit1DlgC::DamInit1DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl), m_jobAdg(ADG_JOB), m_choiceAdg(ADG_CHOICE), m_softkeys(ADG_SOFTKEYS)
+    : KeyDispatchC(DLG_ID, i_pAppl), m_jobAdg(ADG_JOB), m_choiceAdg(ADG_CHOICE), m_softkeys(ADG_SOFTKEYS)
 {
     m_choiceAdg.addText(TXT_MEASUREMENTS, nullptr);
     m_choiceAdg.addText(TXT_FIXED_POINTS, nullptr);
@@ -66,11 +64,8 @@ void DamInit1DlgC::onActivate()
         damResetJobs(m_jobs);
         const SysTextS current(SYS_CURRENT_JOB);
         FSJobInfoC job;
-        const int total = m_jobs.total();
         if (damLoadJob(current.m_sz, job)) {
-            for (int i = 0; i < total && !damSameName(WStringC(current.m_sz), m_jobs.getName()); ++i) {
-                m_jobs.next();
-            }
+            damSeekJob(m_jobs, WStringC(current.m_sz));
         }
         showIteratorJob();
     }
@@ -83,52 +78,26 @@ void DamInit1DlgC::showIteratorJob()
     m_jobText.format("%s", pcName != nullptr ? pcName : "");
 }
 
-void DamInit1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamInit1DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamInit1DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
-        return;
-    }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code == KeyEvtC::KC_LEFT || code == KeyEvtC::KC_RIGHT) && io_rpCmd != nullptr &&
-        io_rpCmd->getSender() == &m_jobAdg && m_jobs.total() > 0) {
-        stepJob(code == KeyEvtC::KC_RIGHT);
+    bool bForward = false;
+    if (damListArrow(i_e, io_rpCmd, m_jobAdg, bForward) && m_jobs.total() > 0) {
+        stepJob(bForward);
     }
 }
 
-// The jobs in iterator order with the all-jobs entry between the last and
-// the first; the iterator stays at the edge while that entry is shown.
 void DamInit1DlgC::stepJob(bool i_bForward)
 {
-    const bool bAtEdge = i_bForward ? m_jobs.isAtEnd() : m_jobs.position() == 1;
-    if (!m_bAllJobs && bAtEdge) {
-        m_bAllJobs = true;
+    if (damStepJobs(m_jobs, m_bAllJobs, i_bForward)) {
         m_jobText = RStringC(TXT_ALL_JOBS);
-        return;
+    } else {
+        showIteratorJob();
     }
-    if (!m_bAllJobs || bAtEdge) {
-        if (i_bForward) {
-            m_jobs.next();
-        } else {
-            m_jobs.prev();
-        }
-    }
-    m_bAllJobs = false;
-    showIteratorJob();
 }
 
 void DamInit1DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
-        io_rpCmd->getSender() != &m_softkeys) {
+    if (io_rpCmd->getSender() != &m_softkeys) {
         return;
     }
     const SoftkeysAdgC::SoftkeyIdT softkey = m_softkeys.getLastSoftkeyId();
@@ -235,7 +204,7 @@ void DamInit1DlgC::deleteJobData(const char* i_pcJob, bool i_bSingle)
 // Statistics
 
 DamSt1DlgC::DamSt1DlgC(DamApplC* i_pAppl)
-    : DamDlgC(DLG_ID, i_pAppl),
+    : KeyDispatchC(DLG_ID, i_pAppl),
       m_jobCountAdg(7801, &m_jobCount, nullptr),
       m_freeJobsAdg(7802, &m_freeJobs, nullptr),
       m_jobAdg(ADG_JOB),
@@ -309,37 +278,19 @@ void DamSt1DlgC::refreshJobCounts()
     m_measurements.format("%01d", measurements < 0 ? 0 : measurements);
 }
 
-void DamSt1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamSt1DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamSt1DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
+    bool bForward = false;
+    if (!damListArrow(i_e, io_rpCmd, m_jobAdg, bForward) || m_jobs.total() < 2) {
         return;
     }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_jobAdg || m_jobs.total() < 2) {
-        return;
-    }
-    if (code == KeyEvtC::KC_LEFT) {
-        m_jobs.prev();
-    } else {
-        m_jobs.next();
-    }
+    damStep(m_jobs, bForward);
     refreshJobCounts();
 }
 
 void DamSt1DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER) ||
-        io_rpCmd->getSender() != &m_softkeys) {
+    if (io_rpCmd->getSender() != &m_softkeys) {
         return;
     }
     if (QUARLO_ASSERT(m_softkeys.getLastSoftkeyId() == SK_BACK)) {

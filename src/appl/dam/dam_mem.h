@@ -15,7 +15,7 @@
 
 class KeyEvtC;
 
-class DamInit1DlgC : public DamDlgC {
+class DamInit1DlgC : public DamKeyDlgC<DamInit1DlgC> {
 public:
     static constexpr IdT DLG_ID = 7700;
     static constexpr IdT ADG_JOB = 7701;
@@ -31,7 +31,6 @@ public:
     explicit DamInit1DlgC(DamApplC* i_pAppl);
     ~DamInit1DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -46,6 +45,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamInit1DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void stepJob(bool i_bForward);
     void showIteratorJob();
@@ -64,7 +64,7 @@ private:
 
 static_assert(fitsDlgPool<DamInit1DlgC>());
 
-class DamSt1DlgC : public DamDlgC {
+class DamSt1DlgC : public DamKeyDlgC<DamSt1DlgC> {
 public:
     static constexpr IdT DLG_ID = 7800;
     static constexpr IdT ADG_JOB = 7803;
@@ -74,7 +74,6 @@ public:
     explicit DamSt1DlgC(DamApplC* i_pAppl);
     ~DamSt1DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     // The job field and its three counts for the iterator's job.
@@ -87,6 +86,7 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DamKeyDlgC<DamSt1DlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
 
     WStringC m_jobCount;

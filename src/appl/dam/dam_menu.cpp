@@ -51,9 +51,6 @@ bool DamDMDlgC::isValid() const
 
 void DamDMDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_softkeys) {
         const SoftkeysAdgC::SoftkeyIdT id = m_softkeys.getLastSoftkeyId();

@@ -14,7 +14,7 @@
 #include "plat/debug.h"
 
 DamEvd3XDlgC::DamEvd3XDlgC(IdT i_layoutId, DamApplC* i_pAppl, SoftkeysAdgC::SoftkeyIdT i_extraSoftkey)
-    : DamDlgC(i_layoutId, i_pAppl),
+    : KeyDispatchC(i_layoutId, i_pAppl),
       m_softkeys(static_cast<IdT>(i_layoutId + 5)),
       m_recordNumberAdg(static_cast<IdT>(i_layoutId + 1)),
       m_applAdg(static_cast<IdT>(i_layoutId + 2), &m_applText, nullptr),
@@ -55,26 +55,12 @@ void DamEvd3XDlgC::onActivate()
     fillFields(m_pAppl->getCurrentRecord());
 }
 
-void DamEvd3XDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &DamEvd3XDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    DamDlgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void DamEvd3XDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {
-        return;
+    bool bForward = false;
+    if (damListArrow(i_e, io_rpCmd, m_recordNumberAdg, bForward)) {
+        m_pAppl->stepRecord(io_rpCmd, !bForward);
     }
-    const KeyEvtC::CodeT code = i_e->getCode();
-    if ((code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) || io_rpCmd == nullptr ||
-        io_rpCmd->getSender() != &m_recordNumberAdg) {
-        return;
-    }
-    m_pAppl->stepRecord(io_rpCmd, code == KeyEvtC::KC_LEFT);
 }
 
 SoftkeysAdgC::SoftkeyIdT DamEvd3XDlgC::pressedSoftkey(const CommandC* i_pCmd) const
@@ -84,9 +70,6 @@ SoftkeysAdgC::SoftkeyIdT DamEvd3XDlgC::pressedSoftkey(const CommandC* i_pCmd) co
 
 void DamEvd3XDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER)) {
-        return;
-    }
     const SoftkeysAdgC::SoftkeyIdT softkey = pressedSoftkey(io_rpCmd);
     if (softkey == 0) {
         return;

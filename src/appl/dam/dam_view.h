@@ -17,11 +17,10 @@
 
 class KeyEvtC;
 
-class DamEvd3XDlgC : public DamDlgC {
+class DamEvd3XDlgC : public DamKeyDlgC<DamEvd3XDlgC> {
 public:
     static constexpr SoftkeysAdgC::SoftkeyIdT NO_SOFTKEY = 2;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     // Shows the application's current record.
     void onActivate() override;
@@ -38,6 +37,7 @@ protected:
     SoftkeysAdgC::SoftkeyIdT pressedSoftkey(const CommandC* i_pCmd) const;
 
 private:
+    friend DamKeyDlgC<DamEvd3XDlgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
 
     SoftkeysAdgC m_softkeys;
