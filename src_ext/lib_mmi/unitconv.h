@@ -28,3 +28,8 @@ RcT convDmsToRad(double i_dms, double* o_pRad);
 RcT convRadToDms(double i_rad, double* o_pDms);
 RcT convFtInToM(double i_ftIn, double* o_pMetres);
 RcT convMToFtIn(double i_metres, double* o_pFtIn);
+
+// The value a text of i_decimals decimals shows: a negative value that
+// rounds to zero there (negative zero included) is zero, so that a field
+// never reads "-0.000", a sign the value does not have.
+double unitconvShownValue(double i_value, int i_decimals);

@@ -210,9 +210,9 @@ WStringC AngleBaseAdgC::angleText(double i_value, bool i_bUnset, int i_unit, boo
         if (i_bUnset) {
             text = WStringC("---.----");
         } else if (i_bSigned) {
-            text.format(i_bLeadingZeros ? "%+09.4f" : "%+9.4f", i_value);
+            text.format(i_bLeadingZeros ? "%+09.4f" : "%+9.4f", unitconvShownValue(i_value, 4));
         } else {
-            text.format(i_bLeadingZeros ? "%08.4f" : "%8.4f", i_value);
+            text.format(i_bLeadingZeros ? "%08.4f" : "%8.4f", unitconvShownValue(i_value, 4));
         }
         break;
     case UNIT_MIL:
@@ -220,9 +220,9 @@ WStringC AngleBaseAdgC::angleText(double i_value, bool i_bUnset, int i_unit, boo
         if (i_bUnset) {
             text = WStringC("----.--");
         } else if (i_bSigned) {
-            text.format(i_bLeadingZeros ? "%+08.2f" : "%+8.2f", i_value);
+            text.format(i_bLeadingZeros ? "%+08.2f" : "%+8.2f", unitconvShownValue(i_value, 2));
         } else {
-            text.format(i_bLeadingZeros ? "%07.2f" : "%7.2f", i_value);
+            text.format(i_bLeadingZeros ? "%07.2f" : "%7.2f", unitconvShownValue(i_value, 2));
         }
         break;
     default:
@@ -549,7 +549,7 @@ WStringC LengthBaseAdgC::formatLength(double i_value, bool i_bUnset) const
         if (i_bUnset) {
             text = WStringC(kind.m_pUnsetMetre);
         } else {
-            text.format("%*.3f", kind.m_width, i_value);
+            text.format("%*.3f", kind.m_width, unitconvShownValue(i_value, 3));
         }
         break;
     case UNIT_FEET:
@@ -558,7 +558,7 @@ WStringC LengthBaseAdgC::formatLength(double i_value, bool i_bUnset) const
         if (i_bUnset) {
             text = WStringC(bThree ? kind.m_pUnsetFeet3 : kind.m_pUnsetFeet2);
         } else {
-            text.format("%*.*f", kind.m_width, bThree ? 3 : 2, i_value);
+            text.format("%*.*f", kind.m_width, bThree ? 3 : 2, unitconvShownValue(i_value, bThree ? 3 : 2));
         }
         break;
     }

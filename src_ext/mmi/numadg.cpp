@@ -8,6 +8,7 @@
 #include "lib_mmi/valfldadg.h"
 #include "lib_mmi/widget.h"
 #include "lib_mmi/wstring.h"
+#include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
 
 namespace {
@@ -78,7 +79,7 @@ WStringC NumericAdgC::formatValue(int i_width) const
         return dashes;
     }
     WStringC text = formatNumber("%*.*f", i_width, m_precision, *m_pValue);
-    text = formatNumber("%*.*f", i_width, m_precision, text.toDouble());
+    text = formatNumber("%*.*f", i_width, m_precision, unitconvShownValue(text.toDouble(), m_precision));
     if (text.length() > i_width) {
         text.subString(0, static_cast<std::uint16_t>(i_width));
     }

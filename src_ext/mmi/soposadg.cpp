@@ -10,6 +10,7 @@
 #include "lib_mmi/widget.h"
 #include "lib_mmi/wstring.h"
 #include "lib_mmi/zorvandc.h"
+#include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
 
 namespace {
@@ -73,7 +74,8 @@ WStringC distanceText(double i_value)
         if (!bSet) {
             text = WStringC(unit == LengthBaseAdgC::UNIT_METRE ? "----.---" : "-----.--");
         } else {
-            text.format("%*.*f", WIDTH, distanceDecimals(unit, display), display);
+            const int decimals = distanceDecimals(unit, display);
+            text.format("%*.*f", WIDTH, decimals, unitconvShownValue(display, decimals));
         }
         break;
     case LengthBaseAdgC::UNIT_FTIN16:

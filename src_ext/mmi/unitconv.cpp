@@ -30,7 +30,8 @@ RcT splitDms(std::int16_t* o_pSign, std::int32_t* o_pWhole, std::int16_t* o_pFir
     // value would take -0.004101 (0 degrees 0 minutes 41 seconds, with the
     // guard of makeDms) down to 42 seconds.
     const double scaled = std::floor(std::fabs(i_packed) * 10000.0 + 0.01);
-    *o_pSign = i_packed < 0.0 ? -1 : 1;
+    // Parts that are all zero carry no sign: nothing reads "-0\xB000'00\"".
+    *o_pSign = i_packed < 0.0 && scaled > 0.0 ? -1 : 1;
     *o_pWhole = 0;
     *o_pFirst = 0;
     *o_pSecond = 0;
@@ -160,4 +161,23 @@ RcT convMToFtIn(double i_metres, double* o_pFtIn)
         return UNITCONV_RC_RANGE;
     }
     return RC_OK;
+}
+
+double unitconvShownValue(double i_value, int i_decimals)
+{
+    if (!std::signbit(i_value) || std::isnan(i_value)) {
+        return i_value;
+    }
+    // Rounded as the field's own format rounds it, digit for digit.
+    char text[32];
+    const int len = std::snprintf(text, sizeof text, "%.*f", i_decimals, -i_value);
+    if (len <= 0 || len >= static_cast<int>(sizeof text)) {
+        return i_value;
+    }
+    for (int i = 0; i < len; ++i) {
+        if (text[i] != '0' && text[i] != '.') {
+            return i_value;
+        }
+    }
+    return 0.0;
 }

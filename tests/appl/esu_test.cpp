@@ -427,7 +427,8 @@ TEST_F(EsuTest, TheAppliedAtmosphereIsShownAgainWithItsPpm)
     double expected = HUGE_VAL;
     ASSERT_EQ(RC_OK, olmetComputeAtm7(0, 1013.25, 12.0, atm533, &expected));
     char computed[16];
-    std::snprintf(computed, sizeof computed, "%.0f", expected);
+    // A ppm that rounds to zero reads "0", without a sign.
+    std::snprintf(computed, sizeof computed, "%.0f", std::round(expected) == 0.0 ? 0.0 : expected);
     EXPECT_EQ(computed, ppm);
 }
 

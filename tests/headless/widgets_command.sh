@@ -22,4 +22,13 @@ check "a field shows its value as drawn" grep -q '^[0-9]* point-id 96 [0-9]* [0-
 check "the softkey bar names its level's labels" grep -qx '[0-9]* softkeys 0 136 280 24 24 "ALL|DIST|REC|-->"' <<< "$measure"
 second=$(widgets "show 300" "key PAGE")
 check "PAGE shows the second page's widgets" grep -qx 'dialog 300 page 2/2' <<< "$second"
+
+# Buttons draw their own text, not a string of their adget: `widgets` shows
+# that text and asks the adget for none (the leaf checks that every string
+# leaf gets one).
+buttons=$(QUARLO_DEBUG=1 widgets "run 500" "key 4" "key F1" widgets "show 4600")
+check "a button shows its text as drawn" grep -qx '8504 button 100 126 55 24 24 "Abort"' <<< "$buttons"
+check "a button of a dialog shown by id shows its layout text" grep -qx '8 button 50 21 99 24 24 "Polygonal"' <<< "$buttons"
+check "reading buttons fails no check ($(grep -m1 'Assertion failed' "$work/err.txt"))" \
+    test -z "$(grep 'Assertion failed' "$work/err.txt")"
 exit $failures

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -144,7 +145,10 @@ TEST_F(FieldAdg, NegativeDifferenceShowsTheDigitsOfItsMagnitudeInEveryUnit)
             std::string expected = shown(field);
             const std::size_t sign = expected.find('+');
             ASSERT_NE(std::string::npos, sign) << expected;
-            expected[sign] = '-';
+            // What rounds to zero shows as zero does, with its plus.
+            if (expected.find_first_of("123456789") != std::string::npos) {
+                expected[sign] = '-';
+            }
             angle = -magnitude;
             EXPECT_EQ(expected, shown(field));
         }
@@ -174,7 +178,9 @@ TEST_F(FieldAdg, NegativeLengthShowsTheDigitsOfItsMagnitudeInEveryUnit)
             dist = magnitude;
             std::string expected = shown(field);
             const std::size_t digit = expected.find_first_of("0123456789");
-            if (digit == 0) {
+            if (expected.find_first_of("123456789") == std::string::npos) {
+                // What rounds to zero shows as zero does, without a sign.
+            } else if (digit == 0) {
                 expected.insert(0, "-");
             } else if (digit != std::string::npos) {
                 ASSERT_EQ(' ', expected[digit - 1]) << expected;
@@ -183,6 +189,50 @@ TEST_F(FieldAdg, NegativeLengthShowsTheDigitsOfItsMagnitudeInEveryUnit)
             dist = -magnitude;
             EXPECT_EQ(expected, shown(field));
         }
+    }
+}
+
+// A value that rounds to zero from below reads as zero: "-0.000" would show
+// the surveyor a sign the value does not have. Negative zero itself too.
+TEST_F(FieldAdg, ValueThatRoundsToZeroFromBelowShowsNoSign)
+{
+    constexpr double SECOND = UNITCONV_PI / 180 / 3600;
+    double dist = 0.0;
+    DistanceAdgC length(FIELD_ID, &dist, nullptr);
+    struct LengthCase {
+        std::int16_t unit;
+        double metres;
+        const char* shown;
+    };
+    const LengthCase lengths[] = {
+        {DIST_METRE, -0.0001, "0.000"},   {DIST_METRE, -0.0004999, "0.000"}, {DIST_METRE, -0.0, "0.000"},
+        {DIST_METRE, -0.0006, "-0.001"},  {DIST_FEET2, -0.001, "0.00"},      {DIST_FT_IN, -0.0001, "0\xB7" "00\xB7" "00"},
+    };
+    for (const LengthCase& c : lengths) {
+        setShort(STA_DIST_UNIT, c.unit);
+        dist = c.metres;
+        const std::string text = shown(length);
+        EXPECT_EQ(c.shown, text.substr(text.find_first_not_of(' '), std::strlen(c.shown)))
+            << "unit " << c.unit << ", " << c.metres << " m: " << text;
+    }
+    double angle = 0.0;
+    AngleDifferenceAdgC difference(OTHER_ID, &angle, nullptr);
+    struct AngleCase {
+        std::int16_t unit;
+        double radians;
+        const char* shown;
+    };
+    const AngleCase angles[] = {
+        {ANGLE_GON, -0.00004 * GON, "+0.0000 g"},
+        {ANGLE_DMS, -0.4 * SECOND, "+  0\xB0" "00'00\""},
+        {ANGLE_MIL, -0.0000001, "+0.00 mil"},
+        {ANGLE_GON, -0.00006 * GON, "-0.0001 g"},
+    };
+    for (const AngleCase& c : angles) {
+        setShort(STA_ANGLE_UNIT, c.unit);
+        angle = c.radians;
+        const std::string text = shown(difference);
+        EXPECT_EQ(c.shown, text.substr(text.find_first_not_of(' '))) << "unit " << c.unit << ": " << text;
     }
 }
 

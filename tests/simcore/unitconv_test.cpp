@@ -23,7 +23,7 @@ TEST_F(UnitConv, SplitReadsDigitsAndRoundsNegativesAsTheirMagnitude)
         {-12.3456, -1, 12, 34, 56},
         // A negative value splits into the digits of its magnitude: a
         // floor of the signed value took these a unit too far.
-        {-0.00001, -1, 0, 0, 0},
+        {-0.00001, 1, 0, 0, 0}, // parts all zero carry no sign
         {-0.004101, -1, 0, 0, 41},
         {-0.000201, -1, 0, 0, 2},
         {-3.030601, -1, 3, 3, 6},

@@ -9,6 +9,8 @@
 
 #include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
+#include "lib_mmi/btnadg.h"
+#include "lib_mmi/btnwdg.h"
 #include "lib_mmi/font.h"
 #include "lib_mmi/fontwdg.h"
 #include "lib_fld/fs_item.h"
@@ -86,6 +88,21 @@ std::string listLine(DisplayContextC& io_dc, SelectionListWdgC& io_list)
     return widgetLine(io_list.getAdgId(), io_list.getType(), field, shown) + cutSuffix(shown, whole);
 }
 
+// A button's text as it draws it: its layout text, or the adget's label in
+// place of a placeholder; none while a picture stands in for it.
+WStringC buttonText(const ButtonWdgC& i_button)
+{
+    if (i_button.getBitmap() != nullptr) {
+        return WStringC();
+    }
+    const WStringC text = TextWdgC::loadTextById(i_button.getTxtId());
+    if (!ButtonWdgC::isPlaceholder(text)) {
+        return text;
+    }
+    const ButtonAdgC* const pAdg = i_button.getButtonAdget();
+    return pAdg != nullptr && !pAdg->isInactive() ? *pAdg->getText() : WStringC();
+}
+
 std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
 {
     const PointC& pos = io_leaf.getPosition();
@@ -115,7 +132,15 @@ std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
     if (auto* const pList = dynamic_cast<SelectionListWdgC*>(&io_leaf)) {
         return listLine(io_dc, *pList);
     }
-    const WStringC* const pShown = io_leaf.getString();
+    if (const auto* const pButton = dynamic_cast<const ButtonWdgC*>(&io_leaf)) {
+        const WStringC text = buttonText(*pButton);
+        return widgetLine(io_leaf.getAdgId(), io_leaf.getType(),
+                          uigeom::textCells(io_dc, pos.getX(), pos.getY(), text), text);
+    }
+    // Asked of the adget, not the leaf: an adget that gives no string has a
+    // leaf that paints itself (a guide, a bar, a picture), with no text.
+    LeafAdgC* const pAdg = io_leaf.getLeafAdget();
+    const WStringC* const pShown = pAdg != nullptr ? pAdg->getString() : nullptr;
     const WStringC text = pShown != nullptr ? *pShown : WStringC();
     std::string line = widgetLine(io_leaf.getAdgId(), io_leaf.getType(),
                                   uigeom::textCells(io_dc, pos.getX(), pos.getY(), text), text);
