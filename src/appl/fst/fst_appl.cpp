@@ -17,7 +17,7 @@
 #include "appl/fst/fst_dtol.h"
 #include "appl/fst/fst_measmdl.h"
 #include "appl/fst/fst_msg.h"
-#include "appl/hgt/hgt_msg.h"
+#include "appl/stnset/stnmsg.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_stn.h"
