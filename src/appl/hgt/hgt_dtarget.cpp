@@ -53,14 +53,6 @@ double read(std::uint16_t i_id, std::int16_t i_mode)
     return value;
 }
 
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT rc = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == rc);
-    return value;
-}
-
 } // namespace
 
 bool HgtTargetDlgC::isTargetRecordPending()
@@ -154,7 +146,7 @@ void HgtTargetDlgC::readValues()
 {
     m_hz = read(SYS_HZ, READ_MODE_STORED);
     m_v = read(SYS_V, READ_MODE_STORED);
-    const bool bDist = readShort(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDist = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     m_hd = bDist ? read(SYS_HORIZ_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_sd = bDist ? read(SYS_SLOPE_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_dh = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_STORED) : HUGE_VAL;
@@ -162,7 +154,7 @@ void HgtTargetDlgC::readValues()
 
 void HgtTargetDlgC::readSecondValues()
 {
-    const bool bDist = readShort(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDist = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     m_hdSecond = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_sdSecond = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_dhSecond = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_PLAIN) : HUGE_VAL;
@@ -180,7 +172,7 @@ void HgtTargetDlgC::openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
 void HgtTargetDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     readValues();
-    const std::int16_t edmMode = readShort(STA_EDM_MODE);
+    const std::int16_t edmMode = readStatusValue(STA_EDM_MODE);
     if (edmMode == 5 || edmMode == 9) {
         readSecondValues();
     }
@@ -226,7 +218,7 @@ void HgtTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void HgtTargetDlgC::handleUserKey(CommandC*& io_rpCmd)
 {
-    switch (readShort(STA_USER_KEY)) {
+    switch (readStatusValue(STA_USER_KEY)) {
     case 0:
         fncSwitchEdmMode(APPL_ID, true, true);
         readSecondValues();
@@ -412,7 +404,7 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
         bMeasured = measureDistance(APPL_ID);
         readSecondValues();
     } else {
-        bMeasured = readShort(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
+        bMeasured = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
     }
     if (!bMeasured) {
         ErrMsg6070C().runModal();
@@ -464,7 +456,7 @@ bool HgtTargetDlgC::record()
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     bool bRecorded = true;
-    if (readShort(STA_RECORD_DESTINATION) != 0) {
+    if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
         bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz);
     } else {
         if (s_bTargetRecordPending) {
@@ -478,12 +470,12 @@ bool HgtTargetDlgC::record()
         meas.setV(m_v);
         meas.setSlopeDist(m_sdSecond);
         meas.setIsDistanceAvailable(true);
-        meas.setCorrFlag171(readShort(STA_HZ_DIRECTION) == 0);
-        meas.setCorrFlag179(readShort(STA_CORR_179) != 0);
-        const bool bComp = readShort(STA_COMPENSATOR) != 0;
+        meas.setCorrFlag171(readStatusValue(STA_HZ_DIRECTION) == 0);
+        meas.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
+        const bool bComp = readStatusValue(STA_COMPENSATOR) != 0;
         meas.setCorrFlag178(bComp);
         meas.setCorrFlag173(bComp);
-        meas.setCorrFlag176(readShort(STA_CORR_176) != 0);
+        meas.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
         bRecorded = storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, 0) && bRecorded;
     }
@@ -491,7 +483,7 @@ bool HgtTargetDlgC::record()
         olmetBeepLong();
         clearDistance();
         readSecondValues();
-    } else if (readShort(STA_RECORD_DESTINATION) == 0) {
+    } else if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
         // The job lacks the reading (memory full): the storing-failed box,
         // with its alarm.
         ErrMsg6040C().runModal();
