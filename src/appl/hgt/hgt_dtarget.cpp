@@ -1,7 +1,6 @@
 #include "appl/hgt/hgt_dtarget.h"
 
 #include "appl/com/com_angle.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
@@ -9,7 +8,7 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
-#include "appl/com/dlr_del.h"
+#include "appl/com/com_ukey.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/hgt/hgt_dres.h"
@@ -218,46 +217,32 @@ void HgtTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void HgtTargetDlgC::handleUserKey(CommandC*& io_rpCmd)
 {
-    switch (readStatusValue(STA_USER_KEY)) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
-        readSecondValues();
+    const std::int16_t function = readStatusValue(STA_USER_KEY);
+    switch (function) {
+    case FN_HEIGHT_TRANSFER:
+        // Height transfer runs already.
         break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        break;
-    case 4:
-        break;
-    case 6:
-        fncStartCoding(io_rpCmd, APPL_ID);
-        return;
-    case 7:
-        fncCycleParam41();
-        break;
-    case 8:
-        fncCycleParam40();
-        break;
-    case 9:
-        fncStartHiddenPoint(io_rpCmd, APPL_ID);
-        if (io_rpCmd == nullptr) {
-            answerNop(io_rpCmd);
-        }
-        return;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        break;
-    default:
+    case FN_OFFSET:
+    case FN_CHECK_TIE:
+    case FN_SETTINGS:
         olmetBeepAlarm();
         return;
+    case FN_CODING:
+        runUserKeyFunction(function, APPL_ID, io_rpCmd);
+        return;
+    case FN_HIDDEN_POINT:
+        runUserKeyFunction(function, APPL_ID, io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
+        return;
+    default:
+        if (!runUserKeyFunction(function, APPL_ID, io_rpCmd)) {
+            olmetBeepAlarm();
+            return;
+        }
+        if (function == FN_EDM_MODE) {
+            readSecondValues();
+        }
+        break;
     }
     answerNop(io_rpCmd);
 }

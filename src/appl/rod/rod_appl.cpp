@@ -1,13 +1,13 @@
 #include "appl/rod/rod_appl.h"
 
+#include <algorithm>
 #include <iterator>
 
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/com/dlr_del.h"
+#include "appl/com/com_ukey.h"
 #include "appl/rod/rod_dchm.h"
 #include "appl/rod/rod_dcrs.h"
 #include "appl/rod/rod_dcsp.h"
@@ -39,6 +39,9 @@ UserCmdC s_rodUserCmd(UserCmdC::CMD_USER, 0);
 
 // Any selection.
 constexpr int ANY = -2;
+
+// What the USER key runs here; any other function beeps.
+constexpr int USER_KEY_FUNCTIONS[] = {FN_EDM_MODE, FN_ILLUMINATION, FN_LEVEL, FN_PARAM_36, FN_DELETE_LAST, FN_PAIRED_EDM};
 
 struct TransitionS {
     int m_state;
@@ -527,39 +530,21 @@ void RodApplC::handleUserKey(CommandC*& io_rpCmd)
     if (!QUARLO_ASSERT(RC_OK == rc)) {
         return;
     }
-    bool bIdle = false;
-    switch (function) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
-        m_roadData.readStationValues();
-        m_roadData.readTargetValues();
-        break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        break;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        bIdle = true;
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        bIdle = true;
-        break;
-    default:
+    if (std::ranges::find(USER_KEY_FUNCTIONS, function) == std::ranges::end(USER_KEY_FUNCTIONS)) {
         olmetBeepAlarm();
-        bIdle = true;
-        break;
-    }
-    if (bIdle) {
-        answerCopy(m_idleCmd, io_rpCmd);
     } else {
+        runUserKeyFunction(function, APPL_ID, io_rpCmd);
+        if (function == FN_EDM_MODE) {
+            m_roadData.readStationValues();
+            m_roadData.readTargetValues();
+        }
+    }
+    // The switches keep the dialog; deleting a record or a refused key go
+    // back to idle.
+    if (function >= FN_EDM_MODE && function <= FN_PARAM_36) {
         answerNop(io_rpCmd);
+    } else {
+        answerCopy(m_idleCmd, io_rpCmd);
     }
     QUARLO_ASSERT(NULL != io_rpCmd);
 }
