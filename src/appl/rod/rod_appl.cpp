@@ -344,32 +344,15 @@ void RodApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
     UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
 }
 
-void RodApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<RodApplC>> RodApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    switch (io_rpCmd->getType()) {
-    case UserCmdC::CMD_USER:
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    case CommandC::CMD_APPL:
-        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    case CommandC::CMD_DLG:
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    case UserCmdC::CMD_USERDLG:
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    default:
-        UserApplicationC::handleCmd(io_rpCmd);
-        return;
-    }
+    static constexpr CmdRouteS<RodApplC> ROUTES[] = {
+        {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &RodApplC::handleUserCmd},
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &RodApplC::handleApplCmd},
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &RodApplC::handleDlgCmd},
+        {UserCmdC::CMD_USERDLG, "CMD_USERDLG", "handleUserDlgCmd", &RodApplC::handleUserDlgCmd},
+    };
+    return ROUTES;
 }
 
 int RodApplC::nextState(const DialogAdgC* i_pSender, std::int32_t i_value) const
