@@ -1,8 +1,11 @@
 #include "appl/com/com_ukey.h"
 
+#include <algorithm>
+
 #include "appl/com/com_fnc.h"
 #include "appl/com/dlr_del.h"
 #include "lib_mmi/adget.h"
+#include "lib_mmi/olmetiwrp.h"
 
 bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, const UserKeyOptionsS& i_options)
 {
@@ -58,4 +61,13 @@ bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, cons
     default:
         return false;
     }
+}
+
+bool runOfferedUserKeyFunction(std::span<const int> i_offered, int i_function, char i_applId, CommandC*& io_rpCmd)
+{
+    if (std::ranges::find(i_offered, i_function) == i_offered.end()) {
+        olmetBeepAlarm();
+        return false;
+    }
+    return runUserKeyFunction(i_function, i_applId, io_rpCmd);
 }

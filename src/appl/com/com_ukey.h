@@ -2,6 +2,8 @@
 // of the FNC menu's functions, in the order of its numbered lines.
 #pragma once
 
+#include <span>
+
 class CommandC;
 class DialogAdgC;
 
@@ -37,3 +39,8 @@ struct UserKeyOptionsS {
 // io_rpCmd (none when they give none); the others leave io_rpCmd alone.
 // False, with nothing run, for a number outside the list.
 bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, const UserKeyOptionsS& i_options = {});
+
+// Runs i_function as runUserKeyFunction does when it is one of the
+// functions a program offers (i_offered); any other sounds the alarm. True
+// when it ran.
+bool runOfferedUserKeyFunction(std::span<const int> i_offered, int i_function, char i_applId, CommandC*& io_rpCmd);

@@ -1,6 +1,5 @@
 #include "appl/fst/fst_appl.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "appl/com/com_dlgstack.h"
@@ -450,13 +449,8 @@ void FreeStationApplC::handleUserKey(CommandC*& io_rpCmd)
     if (rc != RC_OK) {
         return;
     }
-    if (std::ranges::find(USER_KEY_FUNCTIONS, function) == std::ranges::end(USER_KEY_FUNCTIONS)) {
-        olmetBeepAlarm();
-    } else {
-        runUserKeyFunction(function, APPL_ID, io_rpCmd);
-        if (function == FN_EDM_MODE) {
-            rereadMeasurement();
-        }
+    if (runOfferedUserKeyFunction(USER_KEY_FUNCTIONS, function, APPL_ID, io_rpCmd) && function == FN_EDM_MODE) {
+        rereadMeasurement();
     }
     if (function >= FN_EDM_MODE && function <= FN_PARAM_36) {
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);

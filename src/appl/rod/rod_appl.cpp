@@ -1,6 +1,5 @@
 #include "appl/rod/rod_appl.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "appl/com/com_fncdlg.h"
@@ -513,14 +512,9 @@ void RodApplC::handleUserKey(CommandC*& io_rpCmd)
     if (!QUARLO_ASSERT(RC_OK == rc)) {
         return;
     }
-    if (std::ranges::find(USER_KEY_FUNCTIONS, function) == std::ranges::end(USER_KEY_FUNCTIONS)) {
-        olmetBeepAlarm();
-    } else {
-        runUserKeyFunction(function, APPL_ID, io_rpCmd);
-        if (function == FN_EDM_MODE) {
-            m_roadData.readStationValues();
-            m_roadData.readTargetValues();
-        }
+    if (runOfferedUserKeyFunction(USER_KEY_FUNCTIONS, function, APPL_ID, io_rpCmd) && function == FN_EDM_MODE) {
+        m_roadData.readStationValues();
+        m_roadData.readTargetValues();
     }
     // The switches keep the dialog; deleting a record or a refused key go
     // back to idle.
