@@ -15,6 +15,7 @@
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/pse/ptsrch.h"
+#include "appl/stnset/stnmsg.h"
 #include "fld/record_helpers.h"
 #include "fst_fixture.h"
 #include "lib_fld/fs_item.h"

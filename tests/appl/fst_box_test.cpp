@@ -11,6 +11,7 @@
 #include "appl/fst/fst_data.h"
 #include "appl/fst/fst_dtol.h"
 #include "appl/fst/fst_msg.h"
+#include "appl/stnset/stnmsg.h"
 #include "appl/targmeas_fixture.h"
 #include "box_fixture.h"
 #include "lib_mmi/applcmd.h"

@@ -10,7 +10,7 @@
 #include "appl/fst/fst_dview.h"
 #include "appl/fst/fst_dsett.h"
 #include "appl/fst/fst_msg.h"
-#include "appl/hgt/hgt_msg.h"
+#include "appl/stnset/stnmsg.h"
 #include "fst_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_item.h"

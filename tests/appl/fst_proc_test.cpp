@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "appl/fst/fst_proc.h"
+#include "appl/stnset/fst_proc.h"
 #include "appl/targmeas_fixture.h"
 #include "support/debug_fixture.h"
 

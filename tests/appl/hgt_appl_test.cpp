@@ -10,10 +10,10 @@
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_dres.h"
 #include "appl/hgt/hgt_dtarget.h"
-#include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/mer/mer_appl.h"
 #include "appl/pse/ptsrch.h"
+#include "appl/stnset/stnmsg.h"
 #include "hgt_fixture.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -316,4 +316,33 @@ TEST_F(HgtApplTest, RecordingToTheInterfaceWritesNoRecord)
     recordFace(0.260406407, 1.552246664, 148.71706);
     EXPECT_EQ("T1", text(910)) << "sent under the target's id";
     EXPECT_EQ(before, types());
+}
+
+// Height transfer offers the functions of the FNC menu but the ones it
+// cannot start from itself: those beep, height transfer itself does nothing,
+// and a program it does start comes on top of the target dialog.
+TEST_F(HgtApplTest, UserKeyRunsTheFunctionsHeightTransferOffers)
+{
+    struct CaseS {
+        std::int16_t m_function;
+        bool m_bAlarm;
+        bool m_bProgramOnTop;
+    };
+    const CaseS CASES[] = {
+        {4, false, false}, {5, true, false}, {12, true, false}, {13, true, false}, {-1, true, false}, {6, false, true},
+    };
+    boxtest::setStatus(30, 1);
+    startProgram();
+    for (const CaseS& c : CASES) {
+        SCOPED_TRACE(c.m_function);
+        boxtest::setStatus(204, c.m_function);
+        m_observer.clear();
+        press(OS_KEY_USER);
+        const auto heard = beeps();
+        EXPECT_EQ(c.m_bAlarm, heard.size() >= ALARM.size() && std::equal(ALARM.begin(), ALARM.end(), heard.begin()));
+        EXPECT_EQ(c.m_bProgramOnTop, appl() == nullptr);
+        if (!c.m_bProgramOnTop) {
+            EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+        }
+    }
 }

@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "appl/com/com_sysval.h"
-#include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_dexist.h"
 #include "appl/hgt/hgt_dface.h"
 #include "appl/hgt/hgt_dres.h"
 #include "appl/hgt/hgt_dstat.h"
 #include "appl/hgt/hgt_dview.h"
 #include "appl/hgt/hgt_msg.h"
+#include "appl/stnset/stnmsg.h"
 #include "fill_fixture.h"
 #include "hgt_fixture.h"
 

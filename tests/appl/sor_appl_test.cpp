@@ -371,4 +371,21 @@ TEST_F(SetOrientationTest, TheUserKeyRunsItsFunctionOrBeeps)
     EXPECT_EQ(SetOrientationApplC::ST_BS_PT_ID_ENTRY, program()->getApplState());
 }
 
+// The functions that start a program bring it on top of the orientation,
+// which comes back where it was when the program ends.
+TEST_F(SetOrientationTest, TheUserKeyStartsTheProgramsOfItsFunctions)
+{
+    toPointEntry();
+    for (const std::int16_t function : {4, 5, 6, 12}) {
+        SCOPED_TRACE(function);
+        boxtest::setStatus(204, function);
+        press(OS_KEY_USER);
+        EXPECT_EQ(nullptr, program()) << "another program on top";
+        for (int n = 0; n < 4 && program() == nullptr; ++n) {
+            press(OS_KEY_ESC);
+        }
+        EXPECT_EQ(SorBsPtIdEntryDlgC::DIALOG_ID, shownId());
+    }
+}
+
 } // namespace

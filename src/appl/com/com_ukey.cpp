@@ -1,5 +1,7 @@
 #include "appl/com/com_ukey.h"
 
+#include <algorithm>
+
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/dlr_del.h"
@@ -67,4 +69,13 @@ void runConfiguredUserKey(char i_applId, DialogAdgC* i_pReloadDlg, CommandC*& io
     if (!runUserKeyFunction(readStatusValue(STA_USER_KEY), i_applId, io_rpCmd, {i_pReloadDlg})) {
         olmetBeepAlarm();
     }
+}
+
+bool runOfferedUserKeyFunction(std::span<const int> i_offered, int i_function, char i_applId, CommandC*& io_rpCmd)
+{
+    if (std::ranges::find(i_offered, i_function) == i_offered.end()) {
+        olmetBeepAlarm();
+        return false;
+    }
+    return runUserKeyFunction(i_function, i_applId, io_rpCmd);
 }

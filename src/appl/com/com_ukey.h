@@ -2,6 +2,8 @@
 // of the FNC menu's functions, in the order of its numbered lines.
 #pragma once
 
+#include <span>
+
 class CommandC;
 class DialogAdgC;
 
@@ -43,3 +45,8 @@ bool runUserKeyFunction(int i_function, char i_applId, CommandC*& io_rpCmd, cons
 // whose dialog i_pReloadDlg (none for none) shows the EDM mode's values; the
 // alarm when the status names none.
 void runConfiguredUserKey(char i_applId, DialogAdgC* i_pReloadDlg, CommandC*& io_rpCmd);
+
+// Runs i_function as runUserKeyFunction does when it is one of the
+// functions a program offers (i_offered); any other sounds the alarm. True
+// when it ran.
+bool runOfferedUserKeyFunction(std::span<const int> i_offered, int i_function, char i_applId, CommandC*& io_rpCmd);

@@ -3,21 +3,20 @@
 #include <cmath>
 
 #include "appl/com/com_dlgstack.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/com/dlr_del.h"
+#include "appl/com/com_ukey.h"
 #include "appl/fst/fst_dmeasure.h"
 #include "appl/fst/fst_dres.h"
 #include "appl/fst/fst_dsetup.h"
 #include "appl/fst/fst_dtol.h"
 #include "appl/fst/fst_measmdl.h"
 #include "appl/fst/fst_msg.h"
-#include "appl/hgt/hgt_msg.h"
+#include "appl/stnset/stnmsg.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_stn.h"
@@ -38,6 +37,8 @@ constexpr int MIN_TARGETS_TO_COMPUTE = 2;
 // Message boxes of the program and of other programs have these ids.
 constexpr AdgetC::IdT FIRST_BOX_ID = 6000;
 constexpr AdgetC::IdT LAST_BOX_ID = 6999;
+// What the USER key runs here; any other function beeps.
+constexpr int USER_KEY_FUNCTIONS[] = {FN_EDM_MODE, FN_ILLUMINATION, FN_LEVEL, FN_PARAM_36, FN_DELETE_LAST, FN_PAIRED_EDM};
 
 // The known points of the job with the id: its fixed points and the
 // measurements another program made with a distance. o_pLast gets the
@@ -448,31 +449,10 @@ void FreeStationApplC::handleUserKey(CommandC*& io_rpCmd)
     if (rc != RC_OK) {
         return;
     }
-    switch (function) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
+    if (runOfferedUserKeyFunction(USER_KEY_FUNCTIONS, function, APPL_ID, io_rpCmd) && function == FN_EDM_MODE) {
         rereadMeasurement();
-        break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        break;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        break;
-    default:
-        olmetBeepAlarm();
-        break;
     }
-    if (function >= 0 && function <= 3) {
+    if (function >= FN_EDM_MODE && function <= FN_PARAM_36) {
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     } else {
         consume(io_rpCmd);

@@ -9,7 +9,7 @@
 #include "appl/fst/fst_data.h"
 #include "appl/fst/fst_dview.h"
 #include "appl/fst/fst_msg.h"
-#include "appl/hgt/hgt_msg.h"
+#include "appl/stnset/stnmsg.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/busyadg.h"

@@ -89,6 +89,18 @@ void FstResultBaseDlgC::dispatchKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     handleKeyEvt(i_pEvt, io_rpCmd);
 }
 
+void FstResultBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
+        send(io_rpCmd, VALUE_BACK);
+    } else if (isRefusedKey(i_pEvt)) {
+        refuseKey(io_rpCmd);
+    }
+}
+
 void FstResultBaseDlgC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_APPL) {
@@ -174,14 +186,7 @@ void FstResultsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         send(io_rpCmd, VALUE_STORE);
         return;
     }
-    if (io_rpCmd != nullptr) {
-        return;
-    }
-    if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
-        send(io_rpCmd, VALUE_BACK);
-    } else if (isRefusedKey(i_pEvt)) {
-        refuseKey(io_rpCmd);
-    }
+    FstResultBaseDlgC::handleKeyEvt(i_pEvt, io_rpCmd);
 }
 
 // --- deviation -----------------------------------------------------------------------
@@ -213,18 +218,6 @@ void FstDeviationDlgC::refresh()
 {
     m_numTargets.format("%d", numTargets());
     m_zero.format("%d", 0);
-}
-
-void FstDeviationDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr) {
-        return;
-    }
-    if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
-        send(io_rpCmd, VALUE_BACK);
-    } else if (isRefusedKey(i_pEvt)) {
-        refuseKey(io_rpCmd);
-    }
 }
 
 // --- residuals -----------------------------------------------------------------------

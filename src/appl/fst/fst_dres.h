@@ -46,7 +46,9 @@ protected:
                       std::span<const SoftkeyValueS> i_softkeys);
 
     virtual void refresh() = 0;
-    virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) = 0;
+    // A key that no field answered: ESC goes back, the keys of other
+    // programs only beep.
+    virtual void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     // A new command with the value, from the dialog, in place of io_rpCmd.
     void send(CommandC*& io_rpCmd, std::int32_t i_value);
     // Alarm, and the dialog's command (value -1) when none is set.
@@ -126,7 +128,6 @@ public:
 
 private:
     void refresh() override;
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
 
     WStringC m_numTargets;
     WStringC m_zero;

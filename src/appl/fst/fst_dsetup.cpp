@@ -135,7 +135,7 @@ void FstSetupDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 // --- target ---------------------------------------------------------------------------
 
 FstTargetDlgC::FstTargetDlgC(FstDataC* i_pFstData, MeasCtrlC* i_pMeasCtrl)
-    : GuardedActivationDlgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr),
+    : CmdTableC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr),
       m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd), m_eastAdg(ADG_EAST, &m_east, nullptr),
       m_northAdg(ADG_NORTH, &m_north, nullptr), m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_pFstData(i_pFstData),
       m_pMeasCtrl(i_pMeasCtrl), m_pMeasMdl(i_pMeasCtrl != nullptr ? i_pMeasCtrl->getMeasMdl() : nullptr),
@@ -199,19 +199,13 @@ void FstTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
-void FstTargetDlgC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<FstTargetDlgC>> FstTargetDlgC::cmdRoutes()
 {
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<FstTargetDlgC> ROUTES[] = {
+        {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &FstTargetDlgC::handleUserCmd},
+        {UserCmdC::CMD_USERDLG, "CMD_USERDLG", "handleUserDlgCmd", &FstTargetDlgC::handleUserDlgCmd},
+    };
+    return ROUTES;
 }
 
 void FstTargetDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)

@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
+#include "appl/com/com_cmdtab.h"
 #include "appl/com/com_dlgact.h"
 #include "appl/com/cse_lcdlg.h"
 #include "lib_mmi/applcmd.h"
@@ -64,7 +66,7 @@ private:
 
 static_assert(fitsDlgPool<FstSetupDlgC>());
 
-class FstTargetDlgC : public GuardedActivationDlgC<UserDialogAdgC> {
+class FstTargetDlgC : public CmdTableC<FstTargetDlgC, GuardedActivationDlgC<UserDialogAdgC>> {
 public:
     static constexpr IdT DIALOG_ID = 3600;
     static constexpr IdT ADG_TARGET_ID = 3601;
@@ -87,7 +89,6 @@ public:
     ~FstTargetDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "FstTargetDlgC"; }
@@ -97,6 +98,9 @@ protected:
     void beforeActivation() override;
 
 private:
+    friend class CmdTableC<FstTargetDlgC, GuardedActivationDlgC<UserDialogAdgC>>;
+    static std::span<const CmdRouteS<FstTargetDlgC>> cmdRoutes();
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);

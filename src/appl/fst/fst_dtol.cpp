@@ -22,7 +22,7 @@ const FreeStationProcResultC& resultOf(const FstDataC* i_pFstData)
 } // namespace
 
 FstExceedToleranceDlgC::FstExceedToleranceDlgC(FstDataC* i_pFstData)
-    : GuardedActivationDlgC(DIALOG_ID), m_pFstData(i_pFstData), m_sigmaEast(resultOf(i_pFstData).getSigmaEast()),
+    : CmdTableC(DIALOG_ID), m_pFstData(i_pFstData), m_sigmaEast(resultOf(i_pFstData).getSigmaEast()),
       m_sigmaNorth(resultOf(i_pFstData).getSigmaNorth()), m_sigmaHeight(resultOf(i_pFstData).getSigmaHeight()),
       m_sigmaOrientation(resultOf(i_pFstData).getSigmaOrientation()), m_cmd(DIALOG_ID, VALUE_NONE),
       m_terminateCmd(CommandC::ID_UNKNOWN), m_softkeys(ADG_SOFTKEYS),
@@ -70,19 +70,13 @@ void FstExceedToleranceDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
-void FstExceedToleranceDlgC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<FstExceedToleranceDlgC>> FstExceedToleranceDlgC::cmdRoutes()
 {
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_APPL) {
-        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<FstExceedToleranceDlgC> ROUTES[] = {
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &FstExceedToleranceDlgC::handleApplCmd},
+        {UserCmdC::CMD_USERDLG, "CMD_USERDLG", "handleUserDlgCmd", &FstExceedToleranceDlgC::handleUserDlgCmd},
+    };
+    return ROUTES;
 }
 
 void FstExceedToleranceDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "appl/com/com_cmdtab.h"
 #include "appl/com/com_dlgact.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/fldadg.h"
@@ -19,7 +21,7 @@
 class FstDataC;
 class KeyEvtC;
 
-class FstExceedToleranceDlgC : public GuardedActivationDlgC<UserDialogAdgC> {
+class FstExceedToleranceDlgC : public CmdTableC<FstExceedToleranceDlgC, GuardedActivationDlgC<UserDialogAdgC>> {
 public:
     static constexpr IdT DIALOG_ID = 3520;
     static constexpr IdT ADG_STATION_ID = 3521;
@@ -42,7 +44,6 @@ public:
     ~FstExceedToleranceDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "FstExceedToleranceDlgC"; }
@@ -51,6 +52,9 @@ protected:
     void afterActivation() override { refresh(); }
 
 private:
+    friend class CmdTableC<FstExceedToleranceDlgC, GuardedActivationDlgC<UserDialogAdgC>>;
+    static std::span<const CmdRouteS<FstExceedToleranceDlgC>> cmdRoutes();
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleApplCmd(CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);

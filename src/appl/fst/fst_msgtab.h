@@ -1,12 +1,14 @@
 // The free-station boxes as data, in the form of the shared box table
 // (com_msgtab.h): the box classes (fst_msg.h) and the free-station set of
-// the UI package are both made from these rows. Plain data only: the layout
-// compiler includes it.
+// the UI package are both made from these rows. The rows that height
+// transfer shows too are the shared station boxes' (stnmsgtab.h). Plain
+// data only: the layout compiler includes it.
 #pragma once
 
 #include <span>
 
 #include "appl/com/com_msgtab.h"
+#include "appl/stnset/stnmsgtab.h"
 
 namespace fstbox {
 
@@ -21,13 +23,12 @@ inline constexpr combox::BoxS BOXES[] = {
     // Beeps twice: the class adds the second.
     {"FstMsg3980C",     3980,   3981,      3982,      combox::X, combox::ALARM, 800,  {}},
     {"FstMsg3990C",     3990,   3991,      3992,      3993,      combox::ALARM, 0,    {}},
-    {"FstMsg3920C",     3920,   3921,      3922,      combox::X, combox::ALARM, 1600, {}},
-    // The two faces of a target differ too much: Hz, V, slope distance,
-    // reflector height. Each shows the target, the limit and a second text.
-    {"FstMsg3940C",     3940,   3944,      3945,      combox::X, combox::QUIET, 0,    {}},
-    {"FstMsg3950C",     3950,   3954,      3955,      combox::X, combox::QUIET, 0,    {}},
-    {"FstMsg3960C",     3960,   3964,      3965,      combox::X, combox::QUIET, 0,    {}},
-    {"FstMsg3970C",     3970,   3974,      3975,      combox::X, combox::QUIET, 0,    {}},
+    // The height failed, and the face boxes: height transfer shows them too.
+    stnbox::box(3920),
+    stnbox::box(3940),
+    stnbox::box(3950),
+    stnbox::box(3960),
+    stnbox::box(3970),
 };
 // clang-format on
 

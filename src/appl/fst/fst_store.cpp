@@ -75,12 +75,7 @@ bool FstDataC::storeTargetPoint(std::uint16_t i_index, char i_applId, char i_sub
     QUARLO_ASSERT(true == isValid ());
     const AppCoordPointC& point = m_targMeasSet.getTarget(i_index).getPoint();
     FSFstPointC record;
-    record.setPtId(point.getPointId());
-    record.setText1(point.getDescription());
-    record.setText2(NarrowTextS(m_procResult.getStationId()).m_sz);
-    record.setEast(point.getEast());
-    record.setNorth(point.getNorth());
-    record.setHeight(point.getHeight());
+    fillKnownPoint(record, point, m_procResult.getStationId());
     return storeRecord(record, i_applId, i_subApplId, o_pRecId);
 }
 

@@ -7,6 +7,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/hgt/hgt_dtarget.h"
 #include "appl/hgt/hgt_msg.h"
+#include "appl/stnset/stnmsg.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"

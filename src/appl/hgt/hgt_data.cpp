@@ -4,6 +4,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/stnset/fsstation.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
@@ -134,12 +135,7 @@ bool HgtDataC::writeTarget(std::uint16_t i_index, char i_applId, char i_subApplI
 {
     const AppCoordPointC& point = m_targMeas[i_index < NUM_TARGETS ? i_index : 0].getPoint();
     FSHgtPointC record;
-    record.setPtId(point.getPointId());
-    record.setText1(point.getDescription());
-    record.setText2(NarrowTextS(m_procResult.getStationId()).m_sz);
-    record.setEast(point.getEast());
-    record.setNorth(point.getNorth());
-    record.setHeight(point.getHeight());
+    fillKnownPoint(record, point, m_procResult.getStationId());
     return storeRecord(record, i_applId, i_subApplId, o_pRecId);
 }
 

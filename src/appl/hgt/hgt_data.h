@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "appl/fst/fst_proc.h"
 #include "appl/pse/ptsrchres.h"
+#include "appl/stnset/fst_proc.h"
 #include "appl/stnset/targmeas.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/datetime.h"

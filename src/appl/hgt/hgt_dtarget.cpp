@@ -1,7 +1,6 @@
 #include "appl/hgt/hgt_dtarget.h"
 
 #include "appl/com/com_angle.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
@@ -9,15 +8,15 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
-#include "appl/com/dlr_del.h"
+#include "appl/com/com_ukey.h"
 #include "appl/esu/esu_appl.h"
-#include "appl/fst/fst_msg.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/hgt/hgt_dres.h"
 #include "appl/hgt/hgt_dstat.h"
 #include "appl/hgt/hgt_dview.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/pse/ptsrch.h"
+#include "appl/stnset/stnmsg.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
@@ -50,14 +49,6 @@ double read(std::uint16_t i_id, std::int16_t i_mode)
     double display = HUGE_VAL;
     double value = HUGE_VAL;
     readMeasuredValue(static_cast<std::int16_t>(i_id), i_mode, &display, &value);
-    return value;
-}
-
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT rc = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == rc);
     return value;
 }
 
@@ -154,7 +145,7 @@ void HgtTargetDlgC::readValues()
 {
     m_hz = read(SYS_HZ, READ_MODE_STORED);
     m_v = read(SYS_V, READ_MODE_STORED);
-    const bool bDist = readShort(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDist = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     m_hd = bDist ? read(SYS_HORIZ_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_sd = bDist ? read(SYS_SLOPE_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_dh = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_STORED) : HUGE_VAL;
@@ -162,7 +153,7 @@ void HgtTargetDlgC::readValues()
 
 void HgtTargetDlgC::readSecondValues()
 {
-    const bool bDist = readShort(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDist = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     m_hdSecond = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_sdSecond = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_dhSecond = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_PLAIN) : HUGE_VAL;
@@ -180,7 +171,7 @@ void HgtTargetDlgC::openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
 void HgtTargetDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
     readValues();
-    const std::int16_t edmMode = readShort(STA_EDM_MODE);
+    const std::int16_t edmMode = readStatusValue(STA_EDM_MODE);
     if (edmMode == 5 || edmMode == 9) {
         readSecondValues();
     }
@@ -226,46 +217,32 @@ void HgtTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void HgtTargetDlgC::handleUserKey(CommandC*& io_rpCmd)
 {
-    switch (readShort(STA_USER_KEY)) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
-        readSecondValues();
+    const std::int16_t function = readStatusValue(STA_USER_KEY);
+    switch (function) {
+    case FN_HEIGHT_TRANSFER:
+        // Height transfer runs already.
         break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        break;
-    case 4:
-        break;
-    case 6:
-        fncStartCoding(io_rpCmd, APPL_ID);
-        return;
-    case 7:
-        fncCycleParam41();
-        break;
-    case 8:
-        fncCycleParam40();
-        break;
-    case 9:
-        fncStartHiddenPoint(io_rpCmd, APPL_ID);
-        if (io_rpCmd == nullptr) {
-            answerNop(io_rpCmd);
-        }
-        return;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        break;
-    default:
+    case FN_OFFSET:
+    case FN_CHECK_TIE:
+    case FN_SETTINGS:
         olmetBeepAlarm();
         return;
+    case FN_CODING:
+        runUserKeyFunction(function, APPL_ID, io_rpCmd);
+        return;
+    case FN_HIDDEN_POINT:
+        runUserKeyFunction(function, APPL_ID, io_rpCmd);
+        answerNopUnlessAnswered(io_rpCmd);
+        return;
+    default:
+        if (!runUserKeyFunction(function, APPL_ID, io_rpCmd)) {
+            olmetBeepAlarm();
+            return;
+        }
+        if (function == FN_EDM_MODE) {
+            readSecondValues();
+        }
+        break;
     }
     answerNop(io_rpCmd);
 }
@@ -412,7 +389,7 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
         bMeasured = measureDistance(APPL_ID);
         readSecondValues();
     } else {
-        bMeasured = readShort(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
+        bMeasured = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
     }
     if (!bMeasured) {
         ErrMsg6070C().runModal();
@@ -464,7 +441,7 @@ bool HgtTargetDlgC::record()
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     bool bRecorded = true;
-    if (readShort(STA_RECORD_DESTINATION) != 0) {
+    if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
         bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz);
     } else {
         if (s_bTargetRecordPending) {
@@ -478,12 +455,12 @@ bool HgtTargetDlgC::record()
         meas.setV(m_v);
         meas.setSlopeDist(m_sdSecond);
         meas.setIsDistanceAvailable(true);
-        meas.setCorrFlag171(readShort(STA_HZ_DIRECTION) == 0);
-        meas.setCorrFlag179(readShort(STA_CORR_179) != 0);
-        const bool bComp = readShort(STA_COMPENSATOR) != 0;
+        meas.setCorrFlag171(readStatusValue(STA_HZ_DIRECTION) == 0);
+        meas.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
+        const bool bComp = readStatusValue(STA_COMPENSATOR) != 0;
         meas.setCorrFlag178(bComp);
         meas.setCorrFlag173(bComp);
-        meas.setCorrFlag176(readShort(STA_CORR_176) != 0);
+        meas.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
         bRecorded = storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, 0) && bRecorded;
     }
@@ -491,7 +468,7 @@ bool HgtTargetDlgC::record()
         olmetBeepLong();
         clearDistance();
         readSecondValues();
-    } else if (readShort(STA_RECORD_DESTINATION) == 0) {
+    } else if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
         // The job lacks the reading (memory full): the storing-failed box,
         // with its alarm.
         ErrMsg6040C().runModal();

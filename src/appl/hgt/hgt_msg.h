@@ -1,19 +1,19 @@
-// The height-transfer boxes, which free station, remote height and the FNC
-// menu show as well: each is its row of the height-transfer box table
-// (hgt_msgtab.h). Build one on the stack and run it: the question 5165
-// answers 1 for its first softkey, 0 otherwise.
+// The height-transfer boxes: each is its row of the height-transfer box
+// table (hgt_msgtab.h). The two that free station shows too (5155, 5165)
+// are in stnmsg.h, 5170, which the FNC menu and remote height show, in
+// com_msg.h. Build one on the stack and run it.
 #pragma once
 
 #include <string_view>
 
-#include "appl/fst/fst_msg.h"
+#include "appl/com/com_msg.h"
 #include "appl/hgt/hgt_msgtab.h"
 
 #define QUARLO_HGT_BOX(NAME, DIALOG)                                                                            \
-    class NAME : public FstMsgBoxC {                                                                            \
+    class NAME : public ComMsgBoxC {                                                                            \
     public:                                                                                                     \
         static constexpr IdT DIALOG_ID = DIALOG;                                                                \
-        explicit NAME(int* o_pResult = nullptr) : FstMsgBoxC(hgtbox::box(DIALOG), o_pResult) {}                 \
+        NAME() : ComMsgBoxC(hgtbox::box(DIALOG)) {}                                                             \
         static const char* getClassName() { return #NAME; }                                                     \
     };                                                                                                          \
     static_assert(std::string_view(hgtbox::box(DIALOG).m_pcClassName) == #NAME, "the table names the class"); \
@@ -27,11 +27,7 @@ QUARLO_HGT_BOX(HgtMsg5135C, 5135);
 QUARLO_HGT_BOX(HgtMsg5145C, 5145);
 // Five targets already.
 QUARLO_HGT_BOX(HgtMsg5150C, 5150);
-// The chosen target is the station point.
-QUARLO_HGT_BOX(HgtMsg5155C, 5155);
 // The station is not asked for once a target is measured.
 QUARLO_HGT_BOX(HgtMsg5160C, 5160);
-// The target is measured already: 1 measures it again.
-QUARLO_HGT_BOX(HgtMsg5165C, 5165);
 
 #undef QUARLO_HGT_BOX

@@ -1,12 +1,15 @@
 // The height-transfer boxes as data, in the form of the shared box table
 // (com_msgtab.h): the box classes (hgt_msg.h) and the height-transfer set of
 // the UI package are both made from these rows. Box 5170 is a row of the
-// shared table. Plain data only: the layout compiler includes it.
+// shared table; 5155 and 5165, which free station shows too, are the shared
+// station boxes' (stnmsgtab.h). Plain data only: the layout compiler
+// includes it.
 #pragma once
 
 #include <span>
 
 #include "appl/com/com_msgtab.h"
+#include "appl/stnset/stnmsgtab.h"
 
 namespace hgtbox {
 
@@ -17,9 +20,9 @@ inline constexpr combox::BoxS BOXES[] = {
     {"HgtMsg5135C",     5135,   combox::X, combox::X, combox::X, combox::QUIET, 800,  {}},
     {"HgtMsg5145C",     5145,   combox::X, combox::X, combox::X, combox::QUIET, 800,  {}},
     {"HgtMsg5150C",     5150,   combox::X, combox::X, combox::X, combox::QUIET, 800,  {}},
-    {"HgtMsg5155C",     5155,   combox::X, combox::X, combox::X, combox::QUIET, 800,  {}},
+    stnbox::box(5155),
     {"HgtMsg5160C",     5160,   combox::X, combox::X, combox::X, combox::QUIET, 800,  {}},
-    {"HgtMsg5165C",     5165,   5166,      5167,      5168,      combox::ALARM, 0,    {}},
+    stnbox::box(5165),
 };
 // clang-format on
 

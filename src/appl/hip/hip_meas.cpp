@@ -36,14 +36,6 @@ double measured(std::uint16_t i_id, std::int16_t i_mode)
     return value;
 }
 
-std::int16_t readShort(std::uint16_t i_id)
-{
-    std::int16_t value = 0;
-    const RcT rc = olmetGetSysShort(i_id, &value);
-    QUARLO_ASSERT(RC_OK == rc);
-    return value;
-}
-
 } // namespace
 
 HipMeasDlgC::HipMeasDlgC(IdT i_dialogId, HiddenPointApplC* i_pAppl)
@@ -98,7 +90,7 @@ void HipMeasDlgC::zeroReflectorHeight()
         return;
     }
     m_dSavedReflHeight = measured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
-    m_sSavedOffsets = readShort(STA_OFFSETS_ACTIVE);
+    m_sSavedOffsets = readStatusValue(STA_OFFSETS_ACTIVE);
     m_bSettingsTaken = true;
     const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, 0.0, 0);
     QUARLO_ASSERT(RC_OK == rc);
@@ -187,7 +179,7 @@ void HipMeasDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 void HipMeasDlgC::runUserKey(CommandC*& io_rpCmd)
 {
-    const std::int16_t function = readShort(STA_USER_KEY);
+    const std::int16_t function = readStatusValue(STA_USER_KEY);
     // Of the FNC functions only the first ten are this dialog's, and the EDM
     // mode is the pole's.
     if (function < FN_ILLUMINATION || function > FN_HIDDEN_POINT) {
@@ -273,7 +265,7 @@ bool HipMeasDlgC::takePrism()
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     if (isFirstPrism()) {
-        if (readShort(STA_MEASURING) == 0) {
+        if (readStatusValue(STA_MEASURING) == 0) {
             clearDistance();
         }
     } else {
@@ -326,7 +318,7 @@ void HipMeasDlgC::recordOnly(CommandC*& io_rpCmd)
     autoSwitchEdmMode(HiddenPointApplC::APPL_ID, false);
     delete io_rpCmd;
     io_rpCmd = nullptr;
-    if (readShort(STA_DISTANCE_AVAILABLE) == 1) {
+    if (readStatusValue(STA_DISTANCE_AVAILABLE) == 1) {
         refreshMeasuredValues();
         if (takePrism()) {
             answer(3, io_rpCmd);
@@ -342,7 +334,7 @@ void HipMeasDlgC::recordOnly(CommandC*& io_rpCmd)
 
 void HipMeasDlgC::refreshCurrentValues()
 {
-    const bool bDistance = readShort(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     for (int i = 0; i < NOF_MEASURED; ++i) {
         m_current[i] = bDistance ? measured(MEASURED_IDS[i], READ_MODE_STORED) : HUGE_VAL;
     }
@@ -350,7 +342,7 @@ void HipMeasDlgC::refreshCurrentValues()
 
 void HipMeasDlgC::refreshMeasuredValues()
 {
-    const std::int16_t distance = readShort(STA_DISTANCE_AVAILABLE);
+    const std::int16_t distance = readStatusValue(STA_DISTANCE_AVAILABLE);
     for (int i = 0; i < NOF_MEASURED; ++i) {
         m_measured[i] = distance == 1 ? measured(MEASURED_IDS[i], READ_MODE_PLAIN) : HUGE_VAL;
     }

@@ -2,12 +2,11 @@
 
 #include <iterator>
 
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/com/dlr_del.h"
+#include "appl/com/com_ukey.h"
 #include "appl/rod/rod_dchm.h"
 #include "appl/rod/rod_dcrs.h"
 #include "appl/rod/rod_dcsp.h"
@@ -39,6 +38,9 @@ UserCmdC s_rodUserCmd(UserCmdC::CMD_USER, 0);
 
 // Any selection.
 constexpr int ANY = -2;
+
+// What the USER key runs here; any other function beeps.
+constexpr int USER_KEY_FUNCTIONS[] = {FN_EDM_MODE, FN_ILLUMINATION, FN_LEVEL, FN_PARAM_36, FN_DELETE_LAST, FN_PAIRED_EDM};
 
 struct TransitionS {
     int m_state;
@@ -341,32 +343,15 @@ void RodApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
     UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
 }
 
-void RodApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<RodApplC>> RodApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    switch (io_rpCmd->getType()) {
-    case UserCmdC::CMD_USER:
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    case CommandC::CMD_APPL:
-        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    case CommandC::CMD_DLG:
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    case UserCmdC::CMD_USERDLG:
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    default:
-        UserApplicationC::handleCmd(io_rpCmd);
-        return;
-    }
+    static constexpr CmdRouteS<RodApplC> ROUTES[] = {
+        {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &RodApplC::handleUserCmd},
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &RodApplC::handleApplCmd},
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &RodApplC::handleDlgCmd},
+        {UserCmdC::CMD_USERDLG, "CMD_USERDLG", "handleUserDlgCmd", &RodApplC::handleUserDlgCmd},
+    };
+    return ROUTES;
 }
 
 int RodApplC::nextState(const DialogAdgC* i_pSender, std::int32_t i_value) const
@@ -527,39 +512,16 @@ void RodApplC::handleUserKey(CommandC*& io_rpCmd)
     if (!QUARLO_ASSERT(RC_OK == rc)) {
         return;
     }
-    bool bIdle = false;
-    switch (function) {
-    case 0:
-        fncSwitchEdmMode(APPL_ID, true, true);
+    if (runOfferedUserKeyFunction(USER_KEY_FUNCTIONS, function, APPL_ID, io_rpCmd) && function == FN_EDM_MODE) {
         m_roadData.readStationValues();
         m_roadData.readTargetValues();
-        break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        break;
-    case 10:
-        deleteLastRecord(APPL_ID);
-        bIdle = true;
-        break;
-    case 11:
-        fncToggleParam211(APPL_ID);
-        bIdle = true;
-        break;
-    default:
-        olmetBeepAlarm();
-        bIdle = true;
-        break;
     }
-    if (bIdle) {
-        answerCopy(m_idleCmd, io_rpCmd);
-    } else {
+    // The switches keep the dialog; deleting a record or a refused key go
+    // back to idle.
+    if (function >= FN_EDM_MODE && function <= FN_PARAM_36) {
         answerNop(io_rpCmd);
+    } else {
+        answerCopy(m_idleCmd, io_rpCmd);
     }
     QUARLO_ASSERT(NULL != io_rpCmd);
 }

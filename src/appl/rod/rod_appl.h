@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "appl/com/com_cmdtab.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/rstring.h"
@@ -23,7 +25,7 @@ class KeyEvtC;
 // application exists.
 UserCmdC* rodUserCmd();
 
-class RodApplC : public UserApplicationC {
+class RodApplC : public CmdTableC<RodApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = '=';
     static constexpr AdgetC::IdT DLG_FRAME = 2400;
@@ -62,7 +64,6 @@ public:
     ~RodApplC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -80,6 +81,9 @@ public:
     static const char* getClassName() { return "RodApplC"; }
 
 private:
+    friend class CmdTableC<RodApplC, UserApplicationC>;
+    static std::span<const CmdRouteS<RodApplC>> cmdRoutes();
+
     static constexpr int NOF_DLG_STATES = ROD_CSP - ROD_INIT + 1;
 
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);

@@ -3,7 +3,6 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_sysval.h"
 #include "appl/rod/rod_glob.h"
-#include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/widget.h"
 #include "mmii/cmdanswer.h"
@@ -166,19 +165,8 @@ void RodSurveyCrsDlgC::handleSoftkey(CommandC*& io_rpCmd)
 
 void RodSurveyCrsDlgC::recordCrossSection()
 {
-    if (!mayRecord(isSet(m_dMeasOffset) && isSet(m_dMeasH) && isIdWritable(m_dChainage, m_dMeasOffset))) {
-        return;
-    }
-    WStringC id;
-    RoadDataC::makePointIdFromChainage(m_dChainage, m_dMeasOffset, id);
-    FSAddressC replaced;
-    if (!mayReplace(FSItemC::FS_ROAD_CROSS_RESULT, id, replaced)) {
-        return;
-    }
-    if (storeRoadCrossResult(id, m_jobName, m_dMeasH).isValid()) {
-        dropReplaced(FSItemC::FS_ROAD_CROSS_RESULT, replaced);
-        RodMsg15280C box;
-        box.runModal();
+    if (recordResult(FSItemC::FS_ROAD_CROSS_RESULT, m_dChainage, m_dMeasOffset, isSet(m_dMeasOffset) && isSet(m_dMeasH),
+                     [this](const WStringC& i_id) { return storeRoadCrossResult(i_id, m_jobName, m_dMeasH); })) {
         m_bMeasured = false;
     }
 }

@@ -205,21 +205,12 @@ void RodCenterSideDlgC::handleSoftkey(CommandC*& io_rpCmd)
 
 void RodCenterSideDlgC::recordStakeout()
 {
-    if (!mayRecord(isSet(m_dMeasN) && isSet(m_dMeasE) && isSet(m_dMeasH) && isIdWritable(m_dChainage, m_dOffset))) {
+    const bool bComplete = isSet(m_dMeasN) && isSet(m_dMeasE) && isSet(m_dMeasH);
+    if (!recordResult(FSItemC::FS_ROAD_STAKEOUT_RESULT, m_dChainage, m_dOffset, bComplete, [this](const WStringC& i_id) {
+            return storeRoadStakeoutResult(i_id, m_jobName, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText);
+        })) {
         return;
     }
-    WStringC id;
-    RoadDataC::makePointIdFromChainage(m_dChainage, m_dOffset, id);
-    FSAddressC replaced;
-    if (!mayReplace(FSItemC::FS_ROAD_STAKEOUT_RESULT, id, replaced)) {
-        return;
-    }
-    if (!storeRoadStakeoutResult(id, m_jobName, m_dMeasN, m_dMeasE, m_dMeasH, m_keyPointText).isValid()) {
-        return;
-    }
-    dropReplaced(FSItemC::FS_ROAD_STAKEOUT_RESULT, replaced);
-    RodMsg15280C box;
-    box.runModal();
     roadData().nextChainage(m_keyPointText);
     compute();
     m_bMeasured = false;

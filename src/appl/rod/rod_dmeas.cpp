@@ -348,14 +348,32 @@ void RodMeasDlgC::storePoint(double i_chainage, double i_north, double i_east, d
 {
     WStringC id;
     id.format("%.3lf", i_chainage);
+    storeReplacing(FSItemC::FS_FIXED_POINT, id, [&](const WStringC& i_id) {
+        return storeFixedPoint(i_id, m_jobName, i_east, i_north, i_height, i_code);
+    });
+}
+
+bool RodMeasDlgC::recordResult(std::uint8_t i_type, double i_chainage, double i_offset, bool i_bComplete,
+                               const std::function<FSAddressC(const WStringC&)>& i_store)
+{
+    if (!mayRecord(i_bComplete && isIdWritable(i_chainage, i_offset))) {
+        return false;
+    }
+    WStringC id;
+    RoadDataC::makePointIdFromChainage(i_chainage, i_offset, id);
+    return storeReplacing(i_type, id, i_store);
+}
+
+bool RodMeasDlgC::storeReplacing(std::uint8_t i_type, const WStringC& i_id,
+                                 const std::function<FSAddressC(const WStringC&)>& i_store)
+{
     FSAddressC replaced;
-    if (!mayReplace(FSItemC::FS_FIXED_POINT, id, replaced)) {
-        return;
+    if (!mayReplace(i_type, i_id, replaced) || !i_store(i_id).isValid()) {
+        return false;
     }
-    if (storeFixedPoint(id, m_jobName, i_east, i_north, i_height, i_code).isValid()) {
-        dropReplaced(FSItemC::FS_FIXED_POINT, replaced);
-        showBox<RodMsg15280C>();
-    }
+    dropReplaced(i_type, replaced);
+    showBox<RodMsg15280C>();
+    return true;
 }
 
 void RodMeasDlgC::answerBack(CommandC*& io_rpCmd)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "appl/com/cse_lcdlg.h"
 #include "lib_fld/fs_item.h"
@@ -93,6 +94,11 @@ protected:
     static void dropReplaced(std::uint8_t i_type, const FSAddressC& i_replaced);
     // Stores the prism as fixed point "%.3lf" of i_chainage.
     void storePoint(double i_chainage, double i_north, double i_east, double i_height, const WStringC& i_code);
+    // Records the result of type i_type (stake-out or cross-section) under
+    // the point id of i_chainage and i_offset, asking mayRecord first (with
+    // i_bComplete and whether the two make an id); true when it is stored.
+    bool recordResult(std::uint8_t i_type, double i_chainage, double i_offset, bool i_bComplete,
+                      const std::function<FSAddressC(const WStringC&)>& i_store);
     // Replaces any command by the way back.
     void answerBack(CommandC*& io_rpCmd);
 
@@ -105,6 +111,11 @@ protected:
     bool m_bMeasured = false;
 
 private:
+    // Stores a record of type i_type with id i_id through i_store once
+    // mayReplace lets it replace the one of the same id, which then goes,
+    // and says so with a box; true when it is stored.
+    bool storeReplacing(std::uint8_t i_type, const WStringC& i_id,
+                        const std::function<FSAddressC(const WStringC&)>& i_store);
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
     // The field has the focus on the page on the display.

@@ -1,10 +1,9 @@
 #include "appl/sor/sor_appl.h"
 
 #include "appl/com/com_dlgstack.h"
-#include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/com/dlr_del.h"
+#include "appl/com/com_ukey.h"
 #include "appl/sor/sor_dlg.h"
 #include "appl/sor/sor_man.h"
 #include "appl/sor/sor_meas.h"
@@ -379,64 +378,31 @@ void SetOrientationApplC::handleUserKey(CommandC*& io_rpCmd)
     if (olmetGetSysShort(STA_USER_KEY, &function) != RC_OK) {
         return;
     }
-    const char applId = m_sorData.m_applId;
-    bool bOwnCommand = true;
+    // The EDM mode is switched for the calling program, everything else runs
+    // under the orientation's own id.
+    const char applId = function == FN_EDM_MODE ? m_sorData.m_applId : SUB_APPL_ID;
+    if (!runUserKeyFunction(function, applId, io_rpCmd)) {
+        olmetBeepAlarm();
+    }
     switch (function) {
-    case 0:
-        fncSwitchEdmMode(applId, true, true);
+    case FN_EDM_MODE:
+    case FN_PARAM_36:
         m_sorData.readSystemValues();
         break;
-    case 1:
-        fncToggleParam31();
-        break;
-    case 2:
-        fncOpenLevelDialog();
-        break;
-    case 3:
-        fncToggleParam36();
-        m_sorData.readSystemValues();
-        break;
-    case 4:
-        fncStartHeightTransfer(io_rpCmd, 0);
-        bOwnCommand = false;
-        break;
-    case 5:
-        fncStartOffset(io_rpCmd, SUB_APPL_ID);
-        bOwnCommand = false;
-        break;
-    case 6:
-        fncStartCoding(io_rpCmd, SUB_APPL_ID);
-        bOwnCommand = false;
-        break;
-    case 7:
-        fncCycleParam41();
-        break;
-    case 8:
-        fncCycleParam40();
-        break;
-    case 9:
-        fncStartHiddenPoint(io_rpCmd, SUB_APPL_ID);
+    case FN_HIDDEN_POINT:
         answerNopUnlessAnswered(io_rpCmd);
         return;
-    case 10:
-        deleteLastRecord(SUB_APPL_ID);
-        break;
-    case 11:
-        fncToggleParam211(SUB_APPL_ID);
-        break;
-    case 12:
-        fncStartCheckTie(io_rpCmd, SUB_APPL_ID);
-        bOwnCommand = false;
-        break;
-    case 13:
-        fncStartSettings(io_rpCmd);
-        bOwnCommand = false;
-        break;
+    case FN_HEIGHT_TRANSFER:
+    case FN_OFFSET:
+    case FN_CODING:
+    case FN_CHECK_TIE:
+    case FN_SETTINGS:
+        // The started program's command, if any, is the answer.
+        return;
     default:
-        olmetBeepAlarm();
         break;
     }
-    if (bOwnCommand && io_rpCmd == nullptr) {
+    if (io_rpCmd == nullptr) {
         io_rpCmd = new UserCmdC(UserCmdC::CMD_USER, 0);
     }
 }

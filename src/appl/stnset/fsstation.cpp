@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "appl/com/com_sysval.h"
+#include "appl/stnset/appgeom.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_stn.h"
 
 double FsStationC::getEast() const
 {
@@ -74,4 +77,14 @@ void FsStationC::setCode(const char* i_pzCode)
     if (m_pRecord != nullptr && i_pzCode != nullptr) {
         m_pRecord->setCode(i_pzCode);
     }
+}
+
+void fillKnownPoint(FSKnownPointC& o_record, const AppCoordPointC& i_point, const WStringC& i_stationId)
+{
+    o_record.setPtId(i_point.getPointId());
+    o_record.setText1(i_point.getDescription());
+    o_record.setText2(NarrowTextS(i_stationId).m_sz);
+    o_record.setEast(i_point.getEast());
+    o_record.setNorth(i_point.getNorth());
+    o_record.setHeight(i_point.getHeight());
 }

@@ -6,7 +6,10 @@
 
 #include "appl/stnset/geomobj.h"
 
+class AppCoordPointC;
+class FSKnownPointC;
 class FSStationC;
+class WStringC;
 
 class FsStationC : public StationIC {
 public:
@@ -36,3 +39,8 @@ public:
 private:
     FSStationC* m_pRecord = nullptr;
 };
+
+// The record of a target point of known coordinates (free station's and
+// height transfer's): its id, description and coordinates, and the id of
+// the station it was measured from.
+void fillKnownPoint(FSKnownPointC& o_record, const AppCoordPointC& i_point, const WStringC& i_stationId);

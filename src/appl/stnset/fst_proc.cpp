@@ -1,4 +1,4 @@
-#include "appl/fst/fst_proc.h"
+#include "appl/stnset/fst_proc.h"
 
 #include <cstring>
 

@@ -145,14 +145,13 @@ private:
     TargetMeasProcResultC* m_pTargetMeasProcResult = nullptr;
 };
 
-// Station E, N and orientation (mode 1, value unused); true when the kernel
-// accepted the solution. Any other outcome changes only the flags.
-class FstPositionProcC : public FstProcC {
+// The two processors that compute the station through a kernel entry of
+// type KernelT and write into a station result.
+template <class KernelEntryT>
+class FstStationProcC : public FstProcC {
 public:
-    using KernelT = decltype(&StationAdjustKernel::stationAdjustPosition);
+    using KernelT = KernelEntryT;
 
-    bool process(const TargMeasSetIC* i_pSet, std::uint16_t i_first, std::uint16_t i_end, double i_value,
-                 int i_mode) override;
     bool isValid() const override { return true; }
 
     void setResult(FreeStationProcResultC* i_pResult) { m_pProcResult = i_pResult; }
@@ -160,32 +159,35 @@ public:
     // The kernel entry to call; tests put a stand-in here.
     void setKernel(KernelT i_kernel) { m_kernel = i_kernel; }
 
-private:
+protected:
+    explicit FstStationProcC(KernelT i_kernel) : m_kernel(i_kernel) {}
+
     FreeStationProcResultC* m_pProcResult = nullptr;
-    KernelT m_kernel = &StationAdjustKernel::stationAdjustPosition;
+    KernelT m_kernel;
+};
+
+// Station E, N and orientation (mode 1, value unused); true when the kernel
+// accepted the solution. Any other outcome changes only the flags.
+class FstPositionProcC : public FstStationProcC<decltype(&StationAdjustKernel::stationAdjustPosition)> {
+public:
+    FstPositionProcC() : FstStationProcC(&StationAdjustKernel::stationAdjustPosition) {}
+
+    bool process(const TargMeasSetIC* i_pSet, std::uint16_t i_first, std::uint16_t i_end, double i_value,
+                 int i_mode) override;
 };
 
 // Station height at the result's E and N. i_value is an offset added to
 // every known target height and taken off the station height again, so
 // that the kernel sees positive heights. Mode bits: 1 required, 2 not
 // allowed, 4 a target height of exactly 0.0 counts as none.
-class FstHeightProcC : public FstProcC {
+class FstHeightProcC : public FstStationProcC<decltype(&StationAdjustKernel::stationAdjustHeight)> {
 public:
-    using KernelT = decltype(&StationAdjustKernel::stationAdjustHeight);
-
     static constexpr int MODE_REQUIRED = 1;
     static constexpr int MODE_NOT_ALLOWED = 2;
     static constexpr int MODE_ZERO_IS_NO_HEIGHT = 4;
 
+    FstHeightProcC() : FstStationProcC(&StationAdjustKernel::stationAdjustHeight) {}
+
     bool process(const TargMeasSetIC* i_pSet, std::uint16_t i_first, std::uint16_t i_end, double i_value,
                  int i_mode) override;
-    bool isValid() const override { return true; }
-
-    void setResult(FreeStationProcResultC* i_pResult) { m_pProcResult = i_pResult; }
-    FreeStationProcResultC* getResult() const { return m_pProcResult; }
-    void setKernel(KernelT i_kernel) { m_kernel = i_kernel; }
-
-private:
-    FreeStationProcResultC* m_pProcResult = nullptr;
-    KernelT m_kernel = &StationAdjustKernel::stationAdjustHeight;
 };
