@@ -237,12 +237,13 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
     return bOk;
 }
 
-std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y)
+std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
+                    const FontMetricsS& i_font)
 {
-    const int linesPerPage = linesFrom(i_y, true);
+    const int linesPerPage = linesFrom(i_y, true, i_font);
     std::size_t end = i_first;
     for (int lines = 0; end < i_rows.size(); ++end) {
-        lines += placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0).m_lines;
+        lines += placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0, i_font).m_lines;
         if (end > i_first && lines > linesPerPage) {
             break;
         }
@@ -274,9 +275,12 @@ bool rowsOverPages(CLayout& io_layout, std::span<const FormRowS> i_rows, const P
     }
     bool bOk = true;
     for (std::size_t first = 0; first < i_rows.size() && bOk;) {
-        const std::size_t end = pageEnd(i_rows, first, i_paging.m_firstY);
+        const std::size_t end = i_paging.m_rowsPerPage > 0
+                                    ? std::min(first + i_paging.m_rowsPerPage, i_rows.size())
+                                    : pageEnd(i_rows, first, i_paging.m_firstY, i_paging.m_font);
         bOk = i_head(first == 0) &&
-              formRows(io_layout, i_rows.subspan(first, end - first), i_paging.m_firstY, i_paging.m_bTexts) &&
+              formRows(io_layout, i_rows.subspan(first, end - first), i_paging.m_firstY, i_paging.m_bTexts,
+                       i_paging.m_font) &&
               i_tail();
         first = end;
     }

@@ -232,7 +232,8 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
               const FontMetricsS& i_font = BUILT_IN_FONT);
 // The end of the page that starts with row i_first at i_y: the rows that
 // end above the softkey row, one at least.
-std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y);
+std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
+                    const FontMetricsS& i_font = BUILT_IN_FONT);
 // The fields that take the focus first, in their order, then those that
 // only show: ENTER moves the focus within the shown page only.
 std::vector<FormRowS> focusedFirst(std::span<const FormRowS> i_rows);
@@ -245,6 +246,11 @@ struct PagingS {
     bool m_bTexts = false;
     // The fields that take the focus come first (focusedFirst).
     bool m_bFocusedFirst = false;
+    // The font the rows are placed in (the head picks it for the page).
+    FontMetricsS m_font = BUILT_IN_FONT;
+    // Rows a page whether they fit or not, for a program that counts its
+    // fields' pages (0: as many as fit).
+    std::size_t m_rowsPerPage = 0;
 };
 // Writes what stands on a page before its rows (the page itself, a title,
 // a count on the first page); i_bFirst for the first page.
