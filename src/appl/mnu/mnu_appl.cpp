@@ -3,7 +3,7 @@
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
-#include "appl/mgr/mgr_prog.h"
+#include "appl/com/com_start.h"
 #include "appl/mnu/mnu_dm1.h"
 #include "appl/mnu/mnu_ds1.h"
 #include "appl/mnu/mnu_sst.h"
@@ -97,7 +97,7 @@ bool MenuApplC::activate()
         pDlg = new MgrSysSettingDlgC();
         break;
     default:
-        pDlg = new ProgDlgC();
+        pDlg = makeProgramMenu();
         break;
     }
     if (pDlg != nullptr) {

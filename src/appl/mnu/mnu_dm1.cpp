@@ -6,10 +6,10 @@
 #include "appl/cal/cal_appl.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_start.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/esu/esu_appl.h"
-#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dcom.h"
 #include "appl/mnu/mnu_dqa1.h"
@@ -269,7 +269,7 @@ void MnuM1DlgC::handleUserCmd(CommandC*& io_rpCmd)
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
             return;
         }
-        answerMnuDialog(this, new ProgDlgC(), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerMnuDialog(this, makeProgramMenu(), DlgCmdC::MD_REPLACE, io_rpCmd);
         return;
     }
     case ENTRY_EDM_SETUP:
