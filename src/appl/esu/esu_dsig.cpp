@@ -28,12 +28,6 @@ constexpr std::int16_t PROGRAM_FREQUENCY = 11;
 constexpr char APPL_ID_EDM_SETUP = 'd';
 constexpr std::int16_t WEAK_SIGNAL_TICKS = 5;
 
-AdgetC::IdT senderId(const CommandC* i_pCmd)
-{
-    const auto* const pSender = dynamic_cast<const AdgetC*>(i_pCmd->getSender());
-    return pSender != nullptr ? pSender->getId() : 0;
-}
-
 std::int16_t readEdmMode()
 {
     std::int16_t mode = 0;
@@ -68,7 +62,7 @@ RcT EsuSignalDlgC::readSignal(double* o_pValue)
 EsuSignalDlgC::ReadSignalFn EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
 
 EsuSignalDlgC::EsuSignalDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_timer(0), m_pSettings(i_pSettings), m_adgLevel(ADG_LEVEL, &m_fLevel),
+    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_timer(0), m_adgLevel(ADG_LEVEL, &m_fLevel),
       m_softkeys(ADG_SOFTKEYS)
 {
     m_softkeys.addSoftkey(SK_BACK, &s_userCmd);
@@ -77,11 +71,6 @@ EsuSignalDlgC::EsuSignalDlgC(EsuSettingsC* i_pSettings)
 }
 
 EsuSignalDlgC::~EsuSignalDlgC() = default;
-
-bool EsuSignalDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
 
 void EsuSignalDlgC::onActivate()
 {
@@ -106,16 +95,6 @@ void EsuSignalDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void EsuSignalDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -164,7 +143,7 @@ void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 // --- frequency --------------------------------------------------------------------
 
 EsuFreqDlgC::EsuFreqDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_pSettings(i_pSettings), m_timer(0), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
+    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_timer(0), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_BACK, SK_TO_PRISM, SK_TO_REFLECTORLESS, SK_EXIT}) {
@@ -174,11 +153,6 @@ EsuFreqDlgC::EsuFreqDlgC(EsuSettingsC* i_pSettings)
 }
 
 EsuFreqDlgC::~EsuFreqDlgC() = default;
-
-bool EsuFreqDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
 
 void EsuFreqDlgC::onActivate()
 {
@@ -202,16 +176,6 @@ void EsuFreqDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void EsuFreqDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)

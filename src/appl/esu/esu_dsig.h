@@ -6,18 +6,18 @@
 
 #include <cstdint>
 
+#include "appl/esu/esu_dlg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pbaradg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/timer.h"
 #include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
 
 class EsuSettingsC;
 class TimerEvtC;
 
-class EsuSignalDlgC : public UserDialogAdgC {
+class EsuSignalDlgC : public EsuDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1890;
     static constexpr IdT ADG_LEVEL = 1891;
@@ -34,10 +34,8 @@ public:
     ~EsuSignalDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
-    bool isValid() const override;
 
     float getLevel() const { return m_fLevel; }
 
@@ -45,10 +43,9 @@ public:
 
 private:
     void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
     TimerC m_timer;
-    EsuSettingsC* m_pSettings;
     float m_fLevel = 0.0F;
     std::int16_t m_sSavedEdmMode = 0;
     std::int16_t m_sTickCount = 0;
@@ -58,7 +55,7 @@ private:
 
 static_assert(fitsDlgPool<EsuSignalDlgC>());
 
-class EsuFreqDlgC : public UserDialogAdgC {
+class EsuFreqDlgC : public EsuDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1970;
     static constexpr IdT ADG_FREQUENCY = 1971;
@@ -72,10 +69,8 @@ public:
     ~EsuFreqDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
-    bool isValid() const override;
 
     void refresh();
     const WStringC& getFreqText() const { return m_freqText; }
@@ -84,9 +79,8 @@ public:
 
 private:
     void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
-    EsuSettingsC* m_pSettings;
     WStringC m_freqText;
     TimerC m_timer;
     std::int16_t m_sSavedEdmMode = 0;
