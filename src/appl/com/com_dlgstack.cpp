@@ -53,3 +53,19 @@ void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool 
         QUARLO_ASSERT(io_pCurrentDialog == pDlg);
     }
 }
+
+bool activateWithDialog(ApplicationC& io_appl, DialogAdgC* i_pDlg)
+{
+    if (i_pDlg != nullptr) {
+        io_appl.openDlg(i_pDlg);
+    }
+    if (io_appl.getActiveDlg() == nullptr) {
+        QUARLO_ASSERT(false);
+        return false;
+    }
+    if (io_appl.ApplicationC::activate()) {
+        return true;
+    }
+    delete io_appl.closeDlg();
+    return false;
+}

@@ -25,3 +25,9 @@ bool isFncMenu(const DialogAdgC* i_pDlg);
 // menu on top goes and the current dialog is only taken off the stack, to
 // be shown again by the next activation.
 void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool i_bEnding);
+
+// The activation of a program that opens its first dialog as it comes on:
+// i_pDlg (none: nothing is opened) goes on the stack, then the application
+// is activated; false, with that dialog closed and deleted again, when no
+// dialog is active or the activation fails.
+bool activateWithDialog(ApplicationC& io_appl, DialogAdgC* i_pDlg);

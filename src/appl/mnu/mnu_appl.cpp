@@ -100,18 +100,7 @@ bool MenuApplC::activate()
         pDlg = makeProgramMenu();
         break;
     }
-    if (pDlg != nullptr) {
-        openDlg(pDlg);
-    }
-    if (getActiveDlg() == nullptr) {
-        QUARLO_ASSERT(false);
-        return false;
-    }
-    if (ApplicationC::activate()) {
-        return true;
-    }
-    delete closeDlg();
-    return false;
+    return activateWithDialog(*this, pDlg);
 }
 
 bool MenuApplC::deactivate()
