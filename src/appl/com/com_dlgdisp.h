@@ -53,3 +53,31 @@ public:
         BaseT::handleCmd(io_rpCmd);
     }
 };
+
+// The same traced dispatch for a dialog that follows the keys only: key
+// events go to DlgT::handleKeyEvt, every other event to the base dialog,
+// and the user command to DlgT::handleUserCmd.
+template <class DlgT, class BaseT>
+class KeyDispatchDlgC : public BaseT {
+public:
+    using BaseT::BaseT;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
+    {
+        if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+            this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &DlgT::handleKeyEvt, i_pEvt, io_rpCmd);
+            return;
+        }
+        BaseT::handleEvent(i_pEvt, io_rpCmd);
+    }
+
+    void handleCmd(CommandC*& io_rpCmd) override
+    {
+        if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+            this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+            static_cast<DlgT*>(this)->handleUserCmd(io_rpCmd);
+            return;
+        }
+        BaseT::handleCmd(io_rpCmd);
+    }
+};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "appl/com/com_boxdef.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_msg.h"
 #include "appl/pse/pse_msgtab.h"
 #include "lib_fld/fs_job.h"
@@ -20,7 +21,7 @@ class KeyEvtC;
 class PtSrchC;
 class TimerEvtC;
 
-class PseJobSelDlgC : public UserDialogAdgC {
+class PseJobSelDlgC : public KeyDispatchDlgC<PseJobSelDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8360;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_SEARCH = 8364;
@@ -31,8 +32,6 @@ public:
     explicit PseJobSelDlgC(PtSrchC* i_pAppl);
     ~PseJobSelDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     // Shows the search's job, or the first job with a header.
     void onActivate() override;
     bool isValid() const override;
@@ -40,6 +39,8 @@ public:
     static const char* getClassName() { return "PseJobSelDlgC"; }
 
 private:
+    friend class KeyDispatchDlgC<PseJobSelDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     // Stores the id as a new fixed point of the job and ends the search.
