@@ -35,10 +35,8 @@ public:
     static const char* getClassName() { return "JseJobSrchDlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<JseJobSrchDlgC, UserDialogAdgC>;
-
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void showJob(const FSJobInfoC& i_header);
     // Shows the iterator's job when it has a header; false otherwise.
     bool showCurrentJob();

@@ -27,10 +27,8 @@ public:
     static const char* getClassName() { return "ProgDlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<ProgDlgC, UserDialogAdgC>;
-
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // The program the command chose; 0 for none.
     SoftkeysAdgC::SoftkeyIdT chosenProgram(const CommandC* i_pCmd) const;
     void defineSoftkeys();

@@ -41,10 +41,8 @@ public:
     static const char* getClassName() { return "MnuComDlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<MnuComDlgC, UserDialogAdgC>;
-
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void onBaud();
     void onDataFormat();
     void onParity();

@@ -212,7 +212,7 @@ const BitmapC& MnuM1DlgC::icon(int i_index)
 }
 
 MnuM1DlgC::MnuM1DlgC()
-    : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS),
+    : UserCmdDispatchDlgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS),
       m_buttons{{ENTRY_PROGRAMS, &s_userCmd},      {ENTRY_EDM_SETUP, &s_userCmd}, {ENTRY_DATA_MANAGER, &s_userCmd},
                 {ENTRY_DATA_DOWNLOAD, &s_userCmd}, {ENTRY_SETTINGS, &s_userCmd},  {ENTRY_CALIBRATION, &s_userCmd},
                 {ENTRY_COMMUNICATION, &s_userCmd}, {ENTRY_STATUS, &s_userCmd},    {ENTRY_STARTUP, &s_userCmd},
@@ -237,16 +237,6 @@ void MnuM1DlgC::onActivate()
     for (int i = 0; i < NOF_ENTRIES; ++i) {
         m_buttons[i].setBitmap(&s_icons[i]);
     }
-}
-
-void MnuM1DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void MnuM1DlgC::handleUserCmd(CommandC*& io_rpCmd)

@@ -28,10 +28,8 @@ public:
     static const char* getClassName() { return "MnuQa2DlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<MnuQa2DlgC, UserDialogAdgC>;
-
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void fill();
 
     WStringC m_texts[NOF_FIELDS];

@@ -66,10 +66,8 @@ public:
     static const char* getClassName() { return "MnuS1DlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<MnuS1DlgC, UserDialogAdgC>;
-
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void onValueList(int i_list);
     void onResolution();
     void onAngleUnit();

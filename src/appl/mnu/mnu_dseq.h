@@ -28,10 +28,8 @@ public:
     static const char* getClassName() { return "MnuSeqDlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<MnuSeqDlgC, UserDialogAdgC>;
-
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void onEnableList();
     void applyEnable();
     void backToSystemSettings(CommandC*& io_rpCmd);

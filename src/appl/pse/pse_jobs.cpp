@@ -206,7 +206,7 @@ void PseJobSelDlgC::storePoint(CommandC*& io_rpCmd)
 }
 
 PseNoPntFndDlgC::PseNoPntFndDlgC(PtSrchC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_timer(SHOWN_MS), m_softkeys(8381), m_pAppl(i_pAppl)
+    : UserCmdDispatchDlgC(DIALOG_ID), m_timer(SHOWN_MS), m_softkeys(8381), m_pAppl(i_pAppl)
 {
     m_softkeys.addSoftkey(SK_CONTINUE, &pseCmd());
     olmetBeepAlarm();
@@ -224,16 +224,6 @@ void PseNoPntFndDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void PseNoPntFndDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void PseNoPntFndDlgC::onActivate()

@@ -39,10 +39,8 @@ public:
     static const char* getClassName() { return "PseJobSelDlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<PseJobSelDlgC, UserDialogAdgC>;
-
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // Stores the id as a new fixed point of the job and ends the search.
     void storePoint(CommandC*& io_rpCmd);
     // The name in the header of the iterator's job, when it can be read.
@@ -60,7 +58,7 @@ private:
     bool m_bAllJobs;
 };
 
-class PseNoPntFndDlgC : public UserDialogAdgC {
+class PseNoPntFndDlgC : public UserCmdDispatchDlgC<PseNoPntFndDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8380;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_CONTINUE = 8382;
@@ -70,7 +68,6 @@ public:
     ~PseNoPntFndDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
 
@@ -78,7 +75,7 @@ public:
 
 private:
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // The job choice takes this notice's place.
     void toJobChoice(CommandC*& io_rpCmd);
 

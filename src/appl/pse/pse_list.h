@@ -50,12 +50,10 @@ public:
     static const char* getClassName() { return "PtSrch1DlgC"; }
 
 private:
-    friend class KeyDispatchDlgC<PtSrch1DlgC, UserDialogAdgC>;
-
     enum TypeT : std::uint8_t { TYPE_NONE, TYPE_MEAS, TYPE_STATION, TYPE_FIXPT };
 
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // Takes the current row (checked when the caller asks) and ends the search.
     void accept(CommandC*& io_rpCmd);
     void initialFill();
