@@ -20,6 +20,7 @@ protected:
     virtual void handleUserCmd(CommandC*& io_rpCmd) = 0;
     // The sender's adget id; 0 for another sender.
     static IdT senderId(const CommandC* i_pCmd);
+    const char* className() const { return m_pcClassName; }
 
     EsuSettingsC* m_pSettings;
 

@@ -51,6 +51,24 @@ void beepForced()
 
 } // namespace
 
+// --- both displays ---------------------------------------------------------------
+
+void EsuTestDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
+        dispatchEvt(className(), "onTimer", &EsuTestDlgC::onTimer, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void EsuTestDlgC::onDeactivate()
+{
+    m_timer.stop();
+    olmetDoMeasure(PROGRAM_STOP, 0);
+    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
+}
+
 // --- signal -----------------------------------------------------------------------
 
 RcT EsuSignalDlgC::readSignal(double* o_pValue)
@@ -62,7 +80,7 @@ RcT EsuSignalDlgC::readSignal(double* o_pValue)
 EsuSignalDlgC::ReadSignalFn EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
 
 EsuSignalDlgC::EsuSignalDlgC(EsuSettingsC* i_pSettings)
-    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_timer(0), m_adgLevel(ADG_LEVEL, &m_fLevel),
+    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName()), m_adgLevel(ADG_LEVEL, &m_fLevel),
       m_softkeys(ADG_SOFTKEYS)
 {
     m_softkeys.addSoftkey(SK_BACK, &s_userCmd);
@@ -79,22 +97,6 @@ void EsuSignalDlgC::onActivate()
     olmetSetSysShort(STA_EDM_MODE, m_pSettings->m_sEdmMode);
     olmetDoMeasure(PROGRAM_SIGNAL, 0);
     m_timer.start(INTERVAL_MS);
-}
-
-void EsuSignalDlgC::onDeactivate()
-{
-    olmetDoMeasure(PROGRAM_STOP, 0);
-    m_timer.stop();
-    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
-}
-
-void EsuSignalDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
-        dispatchEvt(getClassName(), "onTimer", &EsuSignalDlgC::onTimer, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -143,7 +145,7 @@ void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 // --- frequency --------------------------------------------------------------------
 
 EsuFreqDlgC::EsuFreqDlgC(EsuSettingsC* i_pSettings)
-    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_timer(0), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
+    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName()), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_BACK, SK_TO_PRISM, SK_TO_REFLECTORLESS, SK_EXIT}) {
@@ -160,22 +162,6 @@ void EsuFreqDlgC::onActivate()
     olmetDoMeasure(PROGRAM_FREQUENCY, 0);
     refresh();
     m_timer.start(INTERVAL_MS);
-}
-
-void EsuFreqDlgC::onDeactivate()
-{
-    m_timer.stop();
-    olmetDoMeasure(PROGRAM_STOP, 0);
-    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
-}
-
-void EsuFreqDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
-        dispatchEvt(getClassName(), "onTimer", &EsuFreqDlgC::onTimer, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)
