@@ -44,11 +44,6 @@ std::int16_t readUnit(std::uint16_t i_id)
     return value;
 }
 
-void answerSettingsDialog(DialogAdgC* i_pSender, EsuSettingsC* i_pSettings, CommandC*& io_rpCmd)
-{
-    answerEsuDialog(i_pSender, new EsuSetDlgC(i_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
-}
-
 void setUp(NumericAdgC& io_adg, std::uint8_t i_precision, bool i_bSigned, double i_min, double i_max)
 {
     io_adg.setPrecision(i_precision);
@@ -92,7 +87,7 @@ void EsuPpmDlgC::handleUserCmd(CommandC*& io_rpCmd)
         answerEsuDialog(this, new EsuAtmosDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
         return;
     case SK_OK:
-        answerSettingsDialog(this, m_pSettings, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);
@@ -103,7 +98,7 @@ void EsuPpmDlgC::handleUserCmd(CommandC*& io_rpCmd)
 void EsuPpmDlgC::cancelPpm(CommandC*& io_rpCmd)
 {
     m_pSettings->m_dIndividualPpm = m_dSavedPpm;
-    answerSettingsDialog(this, m_pSettings, io_rpCmd);
+    answerSettingsDialog(io_rpCmd);
 }
 
 // --- atmosphere -------------------------------------------------------------------
@@ -189,7 +184,7 @@ void EsuAtmosDlgC::handleUserCmd(CommandC*& io_rpCmd)
         setStandardAtmos();
         return;
     case SK_OK:
-        answerSettingsDialog(this, m_pSettings, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);
@@ -279,7 +274,7 @@ void EsuAtmosDlgC::cancelAtmos(CommandC*& io_rpCmd)
     settings.m_dAtm533 = m_dSavedAtm533;
     settings.m_dRefraction = m_dSavedRefraction;
     settings.m_dIndividualPpm = m_dSavedIndividualPpm;
-    answerSettingsDialog(this, m_pSettings, io_rpCmd);
+    answerSettingsDialog(io_rpCmd);
 }
 
 // --- scale ------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "appl/esu/esu_dlg.h"
 
+#include "appl/esu/esu_dset.h"
+#include "lib_mmi/dlgcmd.h"
 #include "mmii/usercmd.h"
 
 EsuDlgC::EsuDlgC(IdT i_dialogId, EsuSettingsC* i_pSettings, const char* i_pcClassName)
@@ -28,4 +30,9 @@ AdgetC::IdT EsuDlgC::senderId(const CommandC* i_pCmd)
 {
     const auto* const pSender = dynamic_cast<const AdgetC*>(i_pCmd->getSender());
     return pSender != nullptr ? pSender->getId() : 0;
+}
+
+void EsuDlgC::answerSettingsDialog(CommandC*& io_rpCmd)
+{
+    answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
 }

@@ -20,6 +20,8 @@ protected:
     virtual void handleUserCmd(CommandC*& io_rpCmd) = 0;
     // The sender's adget id; 0 for another sender.
     static IdT senderId(const CommandC* i_pCmd);
+    // Back to the settings dialog, which takes this dialog's place.
+    void answerSettingsDialog(CommandC*& io_rpCmd);
     const char* className() const { return m_pcClassName; }
 
     EsuSettingsC* m_pSettings;

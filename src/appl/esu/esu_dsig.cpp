@@ -108,7 +108,7 @@ void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_BACK:
-        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     case SK_EXIT:
         answerEsuTerminate(io_rpCmd);
@@ -128,7 +128,7 @@ void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (s_pfnReadSignal(&value) != RC_OK) {
         EsuMsg1960C box;
         box.runModal();
-        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     }
     const double level = value / 100.0;
@@ -174,7 +174,7 @@ void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)
     const bool b6to9 = EsuSettingsC::isMode6to9(readEdmMode());
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_BACK:
-        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     case SK_TO_PRISM:
     case SK_TO_REFLECTORLESS:
