@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -46,7 +47,7 @@ struct FormS {
 };
 
 // Fields a page of a form that is not cut to fit.
-constexpr int FIELDS_PER_PAGE = 7;
+constexpr std::size_t FIELDS_PER_PAGE = 7;
 
 constexpr std::int32_t TXT_MORE = 2526;
 // A string field: the width the layout gives type 6.
@@ -89,40 +90,33 @@ inline bool addForm(CLayout& io_layout, const FormS& i_form)
 {
     bool bOk = io_layout.AddText(i_form.m_dialogId, i_form.m_pTitle);
     for (const FieldS& field : i_form.m_fields) {
-        bOk = bOk && (field.m_pLabel == nullptr || io_layout.AddText(field.m_id, field.m_pLabel));
+        bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel);
     }
     for (const SoftkeyS& softkey : i_form.m_softkeys) {
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
     }
     bOk = bOk && io_layout.AddDialog(i_form.m_dialogId, i_form.m_dialogId);
-    const lay::FontMetricsS& font = i_form.m_bSmallFont ? lay::SMALL_FONT : lay::BUILT_IN_FONT;
-    const int linesPerPage = lay::linesFrom(font.m_lineHeight, !i_form.m_softkeys.empty(), font);
+    std::vector<lay::FormRowS> rows;
+    rows.reserve(i_form.m_fields.size());
     std::int16_t order = 0;
-    std::size_t next = 0;
-    do {
-        bOk = bOk && io_layout.AddPage() && (!i_form.m_bSmallFont || lay::useSmallFont(io_layout)) &&
-              lay::text(io_layout, i_form.m_dialogId, 0, 0);
-        int line = 0;
-        for (; next < i_form.m_fields.size(); ++next) {
-            const FieldS& field = i_form.m_fields[next];
-            const std::int16_t y = lay::lineY(line, font);
-            // A field without a label shows its own text from the left.
-            const lay::ValuePlaceS place = field.m_pLabel != nullptr
-                                               ? lay::placeValue(field.m_pLabel, field.m_type, y, font)
-                                               : lay::ValuePlaceS{0, y, 1};
-            const bool bPageFull = i_form.m_bFit ? line > 0 && line + place.m_lines > linesPerPage
-                                                 : next > 0 && next % FIELDS_PER_PAGE == 0 && line > 0;
-            if (bPageFull) {
-                break;
-            }
-            const std::int16_t focus = field.m_bEditable ? ++order : 0;
-            bOk = bOk && (field.m_pLabel == nullptr || lay::text(io_layout, field.m_id, 0, y)) &&
-                  io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, focus, focus);
-            line += place.m_lines;
-        }
-        bOk = bOk && addSoftkeyBar(io_layout, i_form);
-    } while (next < i_form.m_fields.size());
-    return bOk;
+    for (const FieldS& field : i_form.m_fields) {
+        const auto focus = static_cast<std::int16_t>(field.m_bEditable ? ++order : 0);
+        rows.push_back({field.m_type, field.m_id, field.m_id, field.m_pLabel, focus});
+    }
+    const auto head = [&](bool) {
+        return io_layout.AddPage() && (!i_form.m_bSmallFont || lay::useSmallFont(io_layout)) &&
+               lay::text(io_layout, i_form.m_dialogId, 0, 0);
+    };
+    const auto tail = [&] { return addSoftkeyBar(io_layout, i_form); };
+    // A form without fields still shows its title and its softkeys.
+    if (rows.empty()) {
+        return bOk && head(true) && tail();
+    }
+    const lay::FontMetricsS& font = i_form.m_bSmallFont ? lay::SMALL_FONT : lay::BUILT_IN_FONT;
+    const lay::PagingS paging{.m_firstY = lay::lineY(0, font),
+                              .m_font = font,
+                              .m_rowsPerPage = i_form.m_bFit ? 0 : FIELDS_PER_PAGE};
+    return bOk && lay::rowsOverPages(io_layout, rows, paging, head, tail);
 }
 
 } // namespace ostrel::ui::form

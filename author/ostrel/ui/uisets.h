@@ -294,6 +294,9 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
 // at least.
 std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
                     bool i_bSoftkeys = true);
+// end above the softkey row, one at least.
+std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
+                    const FontMetricsS& i_font = BUILT_IN_FONT);
 // The fields that take the focus first, in their order, then those that
 // only show: ENTER moves the focus within the shown page only.
 std::vector<FormRowS> focusedFirst(std::span<const FormRowS> i_rows);
@@ -310,6 +313,11 @@ struct PagingS {
     // display's bottom.
     enum class BarsE { ALL_PAGES, FIRST_PAGE, NO_PAGE };
     BarsE m_bars = BarsE::ALL_PAGES;
+    // The font the rows are placed in (the head picks it for the page).
+    FontMetricsS m_font = BUILT_IN_FONT;
+    // Rows a page whether they fit or not, for a program that counts its
+    // fields' pages (0: as many as fit).
+    std::size_t m_rowsPerPage = 0;
 };
 // Writes what stands on a page before its rows (the page itself, a title,
 // a count on the first page); i_bFirst for the first page.

@@ -93,3 +93,46 @@ public:
         BaseT::handleCmd(io_rpCmd);
     }
 };
+
+// The same traced dispatch of the user command alone, for a dialog that
+// handles its events itself: the command goes to the dialog's
+// handleUserCmd, which overrides the one here (no friend needed).
+template <class DlgT, class BaseT>
+class UserCmdDispatchDlgC : public BaseT {
+public:
+    using BaseT::BaseT;
+
+    void handleCmd(CommandC*& io_rpCmd) override
+    {
+        if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+            this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+            handleUserCmd(io_rpCmd);
+            return;
+        }
+        BaseT::handleCmd(io_rpCmd);
+    }
+
+protected:
+    virtual void handleUserCmd(CommandC*& io_rpCmd) = 0;
+};
+
+// The same for a dialog that follows the keys only: key events go to its
+// handleKeyEvt, every other event to the base dialog.
+template <class DlgT, class BaseT>
+class KeyDispatchDlgC : public UserCmdDispatchDlgC<DlgT, BaseT> {
+public:
+    using UserCmdDispatchDlgC<DlgT, BaseT>::UserCmdDispatchDlgC;
+
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
+    {
+        if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
+            this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &KeyDispatchDlgC::handleKeyEvt, i_pEvt,
+                              io_rpCmd);
+            return;
+        }
+        BaseT::handleEvent(i_pEvt, io_rpCmd);
+    }
+
+protected:
+    virtual void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) = 0;
+};

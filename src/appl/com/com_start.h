@@ -30,3 +30,7 @@ UserApplicationC* makeSetOrientationFromStart(char i_applId);
 // of io_rpCmd (no command when the pool is empty). False, with io_rpCmd as
 // it was, when i_pAppl is no free station.
 bool openFreeStationTolerances(ApplicationC* i_pAppl, CommandC*& io_rpCmd);
+
+class DialogAdgC;
+// The manager's program menu, to which the settings go back.
+DialogAdgC* makeProgramMenu();

@@ -42,19 +42,7 @@ bool EdmSetupApplC::activate()
     QUARLO_ASSERT(true == isValid ());
     clearDistance();
     m_settings.load();
-    auto* const pDlg = new EsuSetDlgC(&m_settings);
-    if (pDlg != nullptr) {
-        openDlg(pDlg);
-    }
-    if (getActiveDlg() == nullptr) {
-        QUARLO_ASSERT(false);
-        return false;
-    }
-    if (ApplicationC::activate()) {
-        return true;
-    }
-    delete closeDlg();
-    return false;
+    return openAndActivateDlg(*this, new EsuSetDlgC(&m_settings));
 }
 
 bool EdmSetupApplC::deactivate()

@@ -44,18 +44,6 @@ std::int16_t readUnit(std::uint16_t i_id)
     return value;
 }
 
-// The sender's adget id; 0 for another sender.
-AdgetC::IdT senderId(const CommandC* i_pCmd)
-{
-    const auto* const pSender = dynamic_cast<const AdgetC*>(i_pCmd->getSender());
-    return pSender != nullptr ? pSender->getId() : 0;
-}
-
-void answerSettingsDialog(DialogAdgC* i_pSender, EsuSettingsC* i_pSettings, CommandC*& io_rpCmd)
-{
-    answerEsuDialog(i_pSender, new EsuSetDlgC(i_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
-}
-
 void setUp(NumericAdgC& io_adg, std::uint8_t i_precision, bool i_bSigned, double i_min, double i_max)
 {
     io_adg.setPrecision(i_precision);
@@ -68,7 +56,7 @@ void setUp(NumericAdgC& io_adg, std::uint8_t i_precision, bool i_bSigned, double
 // --- individual ppm ---------------------------------------------------------------
 
 EsuPpmDlgC::EsuPpmDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_pSettings(i_pSettings), m_dSavedPpm(i_pSettings->m_dIndividualPpm),
+    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_dSavedPpm(i_pSettings->m_dIndividualPpm),
       m_adgPpm(ADG_PPM, &i_pSettings->m_dIndividualPpm, &s_userCmd), m_softkeys(ADG_SOFTKEYS)
 {
     setUp(m_adgPpm, 0, true, -999.0, 999.0);
@@ -79,26 +67,6 @@ EsuPpmDlgC::EsuPpmDlgC(EsuSettingsC* i_pSettings)
 }
 
 EsuPpmDlgC::~EsuPpmDlgC() = default;
-
-bool EsuPpmDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
-
-void EsuPpmDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void EsuPpmDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
 
 void EsuPpmDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
@@ -119,7 +87,7 @@ void EsuPpmDlgC::handleUserCmd(CommandC*& io_rpCmd)
         answerEsuDialog(this, new EsuAtmosDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
         return;
     case SK_OK:
-        answerSettingsDialog(this, m_pSettings, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);
@@ -130,13 +98,13 @@ void EsuPpmDlgC::handleUserCmd(CommandC*& io_rpCmd)
 void EsuPpmDlgC::cancelPpm(CommandC*& io_rpCmd)
 {
     m_pSettings->m_dIndividualPpm = m_dSavedPpm;
-    answerSettingsDialog(this, m_pSettings, io_rpCmd);
+    answerSettingsDialog(io_rpCmd);
 }
 
 // --- atmosphere -------------------------------------------------------------------
 
 EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_pSettings(i_pSettings), m_dSavedPressure(i_pSettings->m_dPressure),
+    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_dSavedPressure(i_pSettings->m_dPressure),
       m_dSavedTemperature(i_pSettings->m_dTemperature), m_dSavedAtm533(i_pSettings->m_dAtm533),
       m_dSavedRefraction(i_pSettings->m_dRefraction), m_dSavedIndividualPpm(i_pSettings->m_dIndividualPpm),
       m_adgPressure(ADG_PRESSURE, &m_dPressureDisp, &s_userCmd), m_adgHeight(ADG_HEIGHT, &m_dHeightDisp, &s_userCmd),
@@ -191,24 +159,9 @@ EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
 
 EsuAtmosDlgC::~EsuAtmosDlgC() = default;
 
-bool EsuAtmosDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
-
 void EsuAtmosDlgC::onActivate()
 {
     updateValues(true);
-}
-
-void EsuAtmosDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void EsuAtmosDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -231,7 +184,7 @@ void EsuAtmosDlgC::handleUserCmd(CommandC*& io_rpCmd)
         setStandardAtmos();
         return;
     case SK_OK:
-        answerSettingsDialog(this, m_pSettings, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);
@@ -321,13 +274,13 @@ void EsuAtmosDlgC::cancelAtmos(CommandC*& io_rpCmd)
     settings.m_dAtm533 = m_dSavedAtm533;
     settings.m_dRefraction = m_dSavedRefraction;
     settings.m_dIndividualPpm = m_dSavedIndividualPpm;
-    answerSettingsDialog(this, m_pSettings, io_rpCmd);
+    answerSettingsDialog(io_rpCmd);
 }
 
 // --- scale ------------------------------------------------------------------------
 
 EsuScaleDlgC::EsuScaleDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_pSettings(i_pSettings), m_dSavedScale(i_pSettings->m_dScaleFactor),
+    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_dSavedScale(i_pSettings->m_dScaleFactor),
       m_adgScalePpm(ADG_SCALE_PPM, &m_dScalePpm, nullptr),
       m_adgScale(ADG_SCALE, &i_pSettings->m_dScaleFactor, &s_userCmd), m_softkeys(ADG_SOFTKEYS)
 {
@@ -341,29 +294,9 @@ EsuScaleDlgC::EsuScaleDlgC(EsuSettingsC* i_pSettings)
 
 EsuScaleDlgC::~EsuScaleDlgC() = default;
 
-bool EsuScaleDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
-
-void EsuScaleDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void EsuScaleDlgC::onActivate()
 {
     computeScalePpm();
-}
-
-void EsuScaleDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void EsuScaleDlgC::handleUserCmd(CommandC*& io_rpCmd)

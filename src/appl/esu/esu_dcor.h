@@ -5,15 +5,15 @@
 
 #include <cmath>
 
+#include "appl/esu/esu_dlg.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
 
 class EsuSettingsC;
 
-class EsuPpmDlgC : public UserDialogAdgC {
+class EsuPpmDlgC : public EsuDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1840;
     static constexpr IdT ADG_PPM = 1841;
@@ -25,19 +25,15 @@ public:
     explicit EsuPpmDlgC(EsuSettingsC* i_pSettings);
     ~EsuPpmDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override {}
-    bool isValid() const override;
 
     void cancelPpm(CommandC*& io_rpCmd);
 
     static const char* getClassName() { return "EsuPpmDlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
-    EsuSettingsC* m_pSettings;
     double m_dSavedPpm;
     NumericAdgC m_adgPpm;
     SoftkeysAdgC m_softkeys;
@@ -45,7 +41,7 @@ private:
 
 static_assert(fitsDlgPool<EsuPpmDlgC>());
 
-class EsuAtmosDlgC : public UserDialogAdgC {
+class EsuAtmosDlgC : public EsuDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1860;
     static constexpr IdT ADG_PRESSURE = 1861;
@@ -65,9 +61,7 @@ public:
     explicit EsuAtmosDlgC(EsuSettingsC* i_pSettings);
     ~EsuAtmosDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
-    bool isValid() const override;
 
     // i_bActivation: the relative value is taken from the settings; after an
     // edit the settings' third value follows from it instead.
@@ -83,9 +77,8 @@ public:
     static const char* getClassName() { return "EsuAtmosDlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
-    EsuSettingsC* m_pSettings;
     double m_dPressureDisp = HUGE_VAL;
     double m_dHeightDisp = HUGE_VAL;
     double m_dTemperatureDisp = HUGE_VAL;
@@ -115,7 +108,7 @@ private:
 
 static_assert(fitsDlgPool<EsuAtmosDlgC>());
 
-class EsuScaleDlgC : public UserDialogAdgC {
+class EsuScaleDlgC : public EsuDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1880;
     static constexpr IdT ADG_SCALE_PPM = 1881;
@@ -128,20 +121,16 @@ public:
     explicit EsuScaleDlgC(EsuSettingsC* i_pSettings);
     ~EsuScaleDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
-    bool isValid() const override;
 
     void computeScalePpm();
 
     static const char* getClassName() { return "EsuScaleDlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void answerClose(CommandC*& io_rpCmd);
 
-    EsuSettingsC* m_pSettings;
     double m_dSavedScale;
     double m_dScalePpm = HUGE_VAL;
     NumericAdgC m_adgScalePpm;

@@ -88,7 +88,7 @@ void answerEsuTerminate(CommandC*& io_rpCmd)
 }
 
 EsuSetDlgC::EsuSetDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_pSettings(i_pSettings), m_adgLstEdmMode(ADG_EDM_MODE),
+    : EsuDlgC(DIALOG_ID, i_pSettings, getClassName()), m_adgLstEdmMode(ADG_EDM_MODE),
       m_adgLstPType(ADG_PRISM_TYPE), m_adgPrismConst(ADG_PRISM_CONST, &m_dConstMm, &s_userCmd),
       m_adgLabel36(ADG_LABEL_36, &m_label36, nullptr), m_adgLst36(ADG_SWITCH_36),
       m_adgLabel35(ADG_LABEL_35, &m_label35, nullptr), m_adgLst35(ADG_SWITCH_35), m_softkeys(ADG_SOFTKEYS)
@@ -146,29 +146,6 @@ EsuSetDlgC::EsuSetDlgC(EsuSettingsC* i_pSettings)
 
 EsuSetDlgC::~EsuSetDlgC() = default;
 
-bool EsuSetDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
-
-void EsuSetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void EsuSetDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void EsuSetDlgC::onActivate()
 {
     refresh();
@@ -188,9 +165,7 @@ void EsuSetDlgC::onActivate()
 void EsuSetDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
-    const AdgetC* const pSender = dynamic_cast<const AdgetC*>(io_rpCmd->getSender());
-    const IdT sender = pSender != nullptr ? pSender->getId() : 0;
-    switch (sender) {
+    switch (senderId(io_rpCmd)) {
     case ADG_EDM_MODE:
         onEdmMode();
         return;

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "appl/esu/esu_dlg.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
 
 class EsuSettingsC;
 
@@ -22,7 +22,7 @@ void answerEsuDialog(DialogAdgC* i_pSender, DialogAdgC* i_pDlg, std::uint8_t i_m
 // Leaves the EDM set-up: the application applies what changed.
 void answerEsuTerminate(CommandC*& io_rpCmd);
 
-class EsuSetDlgC : public UserDialogAdgC {
+class EsuSetDlgC : public EsuDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1800;
     static constexpr IdT ADG_EDM_MODE = 1801;
@@ -48,10 +48,7 @@ public:
     explicit EsuSetDlgC(EsuSettingsC* i_pSettings);
     ~EsuSetDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
-    bool isValid() const override;
 
     void refresh();
     void onEdmMode();
@@ -63,13 +60,12 @@ public:
     static const char* getClassName() { return "EsuSetDlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void selectEdmMode();
     void fillPrismTypes();
     void selectPrismType();
     void onSwitch(std::uint16_t i_id, const SelectionListAdgC& i_list, std::int16_t& o_value);
 
-    EsuSettingsC* m_pSettings;
     double m_dConstMm = 0.0;
     WStringC m_label36;
     WStringC m_label35;

@@ -28,12 +28,6 @@ constexpr std::int16_t PROGRAM_FREQUENCY = 11;
 constexpr char APPL_ID_EDM_SETUP = 'd';
 constexpr std::int16_t WEAK_SIGNAL_TICKS = 5;
 
-AdgetC::IdT senderId(const CommandC* i_pCmd)
-{
-    const auto* const pSender = dynamic_cast<const AdgetC*>(i_pCmd->getSender());
-    return pSender != nullptr ? pSender->getId() : 0;
-}
-
 std::int16_t readEdmMode()
 {
     std::int16_t mode = 0;
@@ -57,6 +51,24 @@ void beepForced()
 
 } // namespace
 
+// --- both displays ---------------------------------------------------------------
+
+void EsuTestDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
+        dispatchEvt(className(), "onTimer", &EsuTestDlgC::onTimer, i_pEvt, io_rpCmd);
+        return;
+    }
+    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
+}
+
+void EsuTestDlgC::onDeactivate()
+{
+    m_timer.stop();
+    olmetDoMeasure(PROGRAM_STOP, 0);
+    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
+}
+
 // --- signal -----------------------------------------------------------------------
 
 RcT EsuSignalDlgC::readSignal(double* o_pValue)
@@ -68,7 +80,7 @@ RcT EsuSignalDlgC::readSignal(double* o_pValue)
 EsuSignalDlgC::ReadSignalFn EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
 
 EsuSignalDlgC::EsuSignalDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_timer(0), m_pSettings(i_pSettings), m_adgLevel(ADG_LEVEL, &m_fLevel),
+    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName()), m_adgLevel(ADG_LEVEL, &m_fLevel),
       m_softkeys(ADG_SOFTKEYS)
 {
     m_softkeys.addSoftkey(SK_BACK, &s_userCmd);
@@ -78,11 +90,6 @@ EsuSignalDlgC::EsuSignalDlgC(EsuSettingsC* i_pSettings)
 
 EsuSignalDlgC::~EsuSignalDlgC() = default;
 
-bool EsuSignalDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
-
 void EsuSignalDlgC::onActivate()
 {
     // The signal of the mode chosen here, before it is applied.
@@ -90,32 +97,6 @@ void EsuSignalDlgC::onActivate()
     olmetSetSysShort(STA_EDM_MODE, m_pSettings->m_sEdmMode);
     olmetDoMeasure(PROGRAM_SIGNAL, 0);
     m_timer.start(INTERVAL_MS);
-}
-
-void EsuSignalDlgC::onDeactivate()
-{
-    olmetDoMeasure(PROGRAM_STOP, 0);
-    m_timer.stop();
-    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
-}
-
-void EsuSignalDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
-        dispatchEvt(getClassName(), "onTimer", &EsuSignalDlgC::onTimer, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void EsuSignalDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -127,7 +108,7 @@ void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_BACK:
-        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     case SK_EXIT:
         answerEsuTerminate(io_rpCmd);
@@ -147,7 +128,7 @@ void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (s_pfnReadSignal(&value) != RC_OK) {
         EsuMsg1960C box;
         box.runModal();
-        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     }
     const double level = value / 100.0;
@@ -164,7 +145,7 @@ void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 // --- frequency --------------------------------------------------------------------
 
 EsuFreqDlgC::EsuFreqDlgC(EsuSettingsC* i_pSettings)
-    : UserDialogAdgC(DIALOG_ID), m_pSettings(i_pSettings), m_timer(0), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
+    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName()), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_BACK, SK_TO_PRISM, SK_TO_REFLECTORLESS, SK_EXIT}) {
@@ -175,43 +156,12 @@ EsuFreqDlgC::EsuFreqDlgC(EsuSettingsC* i_pSettings)
 
 EsuFreqDlgC::~EsuFreqDlgC() = default;
 
-bool EsuFreqDlgC::isValid() const
-{
-    return UserDialogAdgC::isValid() && m_pSettings != nullptr;
-}
-
 void EsuFreqDlgC::onActivate()
 {
     m_sSavedEdmMode = readEdmMode();
     olmetDoMeasure(PROGRAM_FREQUENCY, 0);
     refresh();
     m_timer.start(INTERVAL_MS);
-}
-
-void EsuFreqDlgC::onDeactivate()
-{
-    m_timer.stop();
-    olmetDoMeasure(PROGRAM_STOP, 0);
-    olmetSetSysShort(STA_EDM_MODE, m_sSavedEdmMode);
-}
-
-void EsuFreqDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
-        dispatchEvt(getClassName(), "onTimer", &EsuFreqDlgC::onTimer, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void EsuFreqDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -224,7 +174,7 @@ void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)
     const bool b6to9 = EsuSettingsC::isMode6to9(readEdmMode());
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_BACK:
-        answerEsuDialog(this, new EsuSetDlgC(m_pSettings), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerSettingsDialog(io_rpCmd);
         return;
     case SK_TO_PRISM:
     case SK_TO_REFLECTORLESS:

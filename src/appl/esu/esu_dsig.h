@@ -6,18 +6,36 @@
 
 #include <cstdint>
 
+#include "appl/esu/esu_dlg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pbaradg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/timer.h"
 #include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
 
 class EsuSettingsC;
 class TimerEvtC;
 
-class EsuSignalDlgC : public UserDialogAdgC {
+// What the two displays share: the refresh timer, which runs while the
+// display is shown, and the EDM mode, which is put back when it goes.
+class EsuTestDlgC : public EsuDlgC {
+public:
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
+    // Stops the refresh and the measurement program, and puts the EDM mode
+    // back.
+    void onDeactivate() override;
+
+protected:
+    using EsuDlgC::EsuDlgC;
+
+    virtual void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd) = 0;
+
+    TimerC m_timer{0};
+    std::int16_t m_sSavedEdmMode = 0;
+};
+
+class EsuSignalDlgC : public EsuTestDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1890;
     static constexpr IdT ADG_LEVEL = 1891;
@@ -33,24 +51,17 @@ public:
     explicit EsuSignalDlgC(EsuSettingsC* i_pSettings);
     ~EsuSignalDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
-    void onDeactivate() override;
-    bool isValid() const override;
 
     float getLevel() const { return m_fLevel; }
 
     static const char* getClassName() { return "EsuSignalDlgC"; }
 
 private:
-    void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
-    TimerC m_timer;
-    EsuSettingsC* m_pSettings;
     float m_fLevel = 0.0F;
-    std::int16_t m_sSavedEdmMode = 0;
     std::int16_t m_sTickCount = 0;
     ProgressBarAdgC m_adgLevel;
     SoftkeysAdgC m_softkeys;
@@ -58,7 +69,7 @@ private:
 
 static_assert(fitsDlgPool<EsuSignalDlgC>());
 
-class EsuFreqDlgC : public UserDialogAdgC {
+class EsuFreqDlgC : public EsuTestDlgC {
 public:
     static constexpr IdT DIALOG_ID = 1970;
     static constexpr IdT ADG_FREQUENCY = 1971;
@@ -71,11 +82,7 @@ public:
     explicit EsuFreqDlgC(EsuSettingsC* i_pSettings);
     ~EsuFreqDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
-    void onDeactivate() override;
-    bool isValid() const override;
 
     void refresh();
     const WStringC& getFreqText() const { return m_freqText; }
@@ -83,13 +90,10 @@ public:
     static const char* getClassName() { return "EsuFreqDlgC"; }
 
 private:
-    void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
-    EsuSettingsC* m_pSettings;
     WStringC m_freqText;
-    TimerC m_timer;
-    std::int16_t m_sSavedEdmMode = 0;
     StringAdgC m_adgFreq;
     SoftkeysAdgC m_softkeys;
 };

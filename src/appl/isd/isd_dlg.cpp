@@ -43,7 +43,7 @@ std::int16_t readShort(std::uint16_t i_id, std::int16_t i_default)
 // --- the family ---------------------------------------------------------------------
 
 IsdDialogC::IsdDialogC(IdT i_dialogId, IdT i_softkeysId, IdT i_firstSoftkey, IdT i_lastSoftkey)
-    : UserDialogAdgC(i_dialogId), m_firstSoftkey(i_firstSoftkey), m_lastSoftkey(i_lastSoftkey),
+    : KeyDispatchDlgC(i_dialogId), m_firstSoftkey(i_firstSoftkey), m_lastSoftkey(i_lastSoftkey),
       m_softkeys(i_softkeysId)
 {
     for (IdT softkey = i_firstSoftkey; softkey <= i_lastSoftkey; ++softkey) {
@@ -59,28 +59,6 @@ IsdDialogC::~IsdDialogC()
 bool IsdDialogC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void IsdDialogC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt("IsdDialogC", "handleKeyEvt", &IsdDialogC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void IsdDialogC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd("IsdDialogC", "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void IsdDialogC::handleUserCmd(CommandC*& io_rpCmd)

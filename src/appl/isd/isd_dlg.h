@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
@@ -17,11 +18,11 @@
 
 class KeyEvtC;
 
-class IsdDialogC : public UserDialogAdgC {
+class IsdDialogC : public KeyDispatchDlgC<IsdDialogC, UserDialogAdgC> {
 public:
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
+
+    static const char* getClassName() { return "IsdDialogC"; }
 
 protected:
     IsdDialogC(IdT i_dialogId, IdT i_softkeysId, IdT i_firstSoftkey, IdT i_lastSoftkey);
@@ -34,8 +35,8 @@ protected:
     IdT m_lastSoftkey;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void close(CommandC*& io_rpCmd);
 
     SoftkeysAdgC m_softkeys;

@@ -44,7 +44,7 @@ std::string toText(const WStringC& i_text)
 } // namespace
 
 JseJobEntryDlgC::JseJobEntryDlgC(JseApplC* i_pAppl)
-    : UserDialogAdgC(DLG_NEW_JOB),
+    : UserCmdDispatchDlgC(DLG_NEW_JOB),
       m_jobNameAdg(2921, &m_jobName, nullptr),
       m_operatorAdg(2922, &m_operator, nullptr),
       m_dateAdg(2923, &m_now, nullptr),
@@ -78,16 +78,6 @@ void JseJobEntryDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void JseJobEntryDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void JseJobEntryDlgC::onActivate()

@@ -3,6 +3,7 @@
 // the back softkey returns to the job list.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/skadg.h"
@@ -15,7 +16,7 @@
 class JseApplC;
 class TimerEvtC;
 
-class JseJobEntryDlgC : public UserDialogAdgC {
+class JseJobEntryDlgC : public UserCmdDispatchDlgC<JseJobEntryDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_NEW_JOB = 2920;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_STORE = 2928;
@@ -26,7 +27,6 @@ public:
     ~JseJobEntryDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
     bool isValid() const override;
@@ -35,7 +35,7 @@ public:
 
 private:
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // Stores the new job and makes it current.
     void acceptJob(CommandC*& io_rpCmd);
 

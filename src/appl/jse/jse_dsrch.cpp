@@ -64,7 +64,7 @@ bool jobHasCorrections(const char* i_pcJobName)
 }
 
 JseJobSrchDlgC::JseJobSrchDlgC(JseApplC* i_pAppl)
-    : UserDialogAdgC(DLG_JOB_LIST),
+    : KeyDispatchDlgC(DLG_JOB_LIST),
       m_jobListAdg(2901),
       m_operatorAdg(2902, &m_operator, nullptr),
       m_dateAdg(2903, &m_created, nullptr),
@@ -87,25 +87,6 @@ JseJobSrchDlgC::~JseJobSrchDlgC() = default;
 bool JseJobSrchDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_softkeys.isValid() && m_pAppl != nullptr;
-}
-
-void JseJobSrchDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &JseJobSrchDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void JseJobSrchDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void JseJobSrchDlgC::onActivate()

@@ -4,6 +4,7 @@
 // current; the new-job softkey opens the new-job dialog in its place.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/datetime.h"
@@ -17,7 +18,7 @@
 class JseApplC;
 class KeyEvtC;
 
-class JseJobSrchDlgC : public UserDialogAdgC {
+class JseJobSrchDlgC : public KeyDispatchDlgC<JseJobSrchDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_JOB_LIST = 2900;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_NEW_JOB = 2909;
@@ -26,8 +27,6 @@ public:
     explicit JseJobSrchDlgC(JseApplC* i_pAppl);
     ~JseJobSrchDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     // Shows the current job, else the first job with a header, else the
     // default job that a selection would make.
     void onActivate() override;
@@ -36,8 +35,8 @@ public:
     static const char* getClassName() { return "JseJobSrchDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void showJob(const FSJobInfoC& i_header);
     // Shows the iterator's job when it has a header; false otherwise.
     bool showCurrentJob();

@@ -98,7 +98,7 @@ bool isKey(const KeyEvtC* i_e, std::initializer_list<KeyEvtC::CodeT> i_codes)
 } // namespace
 
 ProgDlgC::ProgDlgC()
-    : UserDialogAdgC(dialogIdOfInstrument()),
+    : KeyDispatchDlgC(dialogIdOfInstrument()),
       m_softkeys(ADG_SOFTKEYS),
       m_lines{{PROGRAMS[0].m_line, &progCmd()},  {PROGRAMS[1].m_line, &progCmd()},  {PROGRAMS[2].m_line, &progCmd()},
               {PROGRAMS[3].m_line, &progCmd()},  {PROGRAMS[4].m_line, &progCmd()},  {PROGRAMS[5].m_line, &progCmd()},
@@ -137,25 +137,6 @@ void ProgDlgC::defineSoftkeys()
 bool ProgDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void ProgDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &ProgDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void ProgDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void ProgDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

@@ -4,6 +4,7 @@
 // programs.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_prog.h"
 #include "lib_mmi/antxtadg.h"
 #include "lib_mmi/skadg.h"
@@ -11,7 +12,7 @@
 
 class KeyEvtC;
 
-class ProgDlgC : public UserDialogAdgC {
+class ProgDlgC : public KeyDispatchDlgC<ProgDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_PROGRAMS = 2500;
     static constexpr IdT DLG_PROGRAMS_CLASS_2 = 2520;
@@ -21,15 +22,13 @@ public:
     ProgDlgC();
     ~ProgDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "ProgDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // The program the command chose; 0 for none.
     SoftkeysAdgC::SoftkeyIdT chosenProgram(const CommandC* i_pCmd) const;
     void defineSoftkeys();

@@ -9,6 +9,7 @@
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/jse/jse_appl.h"
+#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/o3d/o3d_appl.h"
 #include "appl/sor/sor_appl.h"
@@ -82,4 +83,9 @@ bool openFreeStationTolerances(ApplicationC* i_pAppl, CommandC*& io_rpCmd)
     pDlgCmd->setDlg(pDlg, DlgCmdC::MD_OPEN);
     io_rpCmd = pDlgCmd;
     return true;
+}
+
+DialogAdgC* makeProgramMenu()
+{
+    return new ProgDlgC();
 }

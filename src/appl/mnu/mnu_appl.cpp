@@ -3,7 +3,7 @@
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
-#include "appl/mgr/mgr_prog.h"
+#include "appl/com/com_start.h"
 #include "appl/mnu/mnu_dm1.h"
 #include "appl/mnu/mnu_ds1.h"
 #include "appl/mnu/mnu_sst.h"
@@ -97,21 +97,10 @@ bool MenuApplC::activate()
         pDlg = new MgrSysSettingDlgC();
         break;
     default:
-        pDlg = new ProgDlgC();
+        pDlg = makeProgramMenu();
         break;
     }
-    if (pDlg != nullptr) {
-        openDlg(pDlg);
-    }
-    if (getActiveDlg() == nullptr) {
-        QUARLO_ASSERT(false);
-        return false;
-    }
-    if (ApplicationC::activate()) {
-        return true;
-    }
-    delete closeDlg();
-    return false;
+    return openAndActivateDlg(*this, pDlg);
 }
 
 bool MenuApplC::deactivate()

@@ -5,16 +5,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/mnu/mnu_appl.h"
-#include "appl/mnu/mnu_dqa1.h"
-#include "appl/mnu/mnu_sst.h"
-#include "lib_mmi/dlgcmd.h"
-#include "lib_mmi/event.h"
-#include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
-#include "lib_mmi/timerevt.h"
-#include "mmii/cmdanswer.h"
-#include "mmii/owntimer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -28,34 +19,19 @@ constexpr SelectionListAdgC::TxtIdT FORMAT_TEXTS[] = {1440, 1441, 1442};
 } // namespace
 
 MnuCl2DlgC::MnuCl2DlgC()
-    : UserDialogAdgC(DIALOG_ID), m_entry(readClockDateTime()), m_timer(0),
+    : MnuClockDlgC(DIALOG_ID, ADG_SOFTKEYS, SK_KEEP, SK_CANCEL, getClassName()),
       m_adgDateShown(ADG_DATE_SHOWN, &m_now, nullptr), m_adgDate(ADG_DATE, &m_now, &s_userCmd),
-      m_softkeys(ADG_SOFTKEYS), m_adgLstFormat(ADG_FORMAT)
+      m_adgLstFormat(ADG_FORMAT)
 {
     const RcT rc = olmetGetSysShort(STA_DATE_FORMAT, &m_sFormat);
     QUARLO_ASSERT(RC_OK==rc);
     m_sEntryFormat = m_sFormat;
-    m_softkeys.addSoftkey(SK_KEEP, &s_userCmd);
-    m_softkeys.addSoftkey(SK_CANCEL, &s_userCmd);
     for (SelectionListAdgC::TxtIdT text : FORMAT_TEXTS) {
         m_adgLstFormat.addText(text, &s_userCmd);
     }
 }
 
 MnuCl2DlgC::~MnuCl2DlgC() = default;
-
-void MnuCl2DlgC::onActivate()
-{
-    UserDialogAdgC::onActivate();
-    m_timer.start(MnuQa1DlgC::REFRESH_MS);
-    refresh();
-}
-
-void MnuCl2DlgC::onDeactivate()
-{
-    m_timer.stop();
-    UserDialogAdgC::onDeactivate();
-}
 
 void MnuCl2DlgC::refresh()
 {
@@ -80,49 +56,6 @@ bool MnuCl2DlgC::isChanged() const
            now.getDay() != m_entry.getDay() || m_sFormat != m_sEntryFormat;
 }
 
-void MnuCl2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MnuCl2DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
-        dispatchEvt(getClassName(), "handleTimerEvt", &MnuCl2DlgC::handleTimerEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void MnuCl2DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
-void MnuCl2DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr && isOwnTimer(i_e, m_timer)) {
-        refresh();
-        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
-    }
-}
-
-void MnuCl2DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr || i_e->getCode() != KeyEvtC::KC_ESC) {
-        return;
-    }
-    if (isChanged() && staysOnLeaveQuestion(this, io_rpCmd)) {
-        return;
-    }
-    restore();
-    answerMnuDialog(this, new MgrSysSettingDlgC(), DlgCmdC::MD_REPLACE, io_rpCmd);
-}
-
 void MnuCl2DlgC::onFormat()
 {
     if (isParamLocked(STA_DATE_FORMAT)) {
@@ -142,33 +75,16 @@ void MnuCl2DlgC::onFormat()
     refresh();
 }
 
-void MnuCl2DlgC::handleUserCmd(CommandC*& io_rpCmd)
+bool MnuCl2DlgC::takeEntry(const EventHandlerC* i_pSender)
 {
-    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == &m_adgDate || pSender == &m_adgLstFormat) {
-        if (pSender == &m_adgDate) {
-            setCurrentDateTime(m_now);
-            refresh();
-        } else {
-            onFormat();
-        }
-        answerNop(io_rpCmd);
-        return;
+    if (i_pSender == &m_adgDate) {
+        setCurrentDateTime(m_now);
+        refresh();
+        return true;
     }
-    if (pSender != &m_softkeys) {
-        QUARLO_ASSERT(false);
-        return;
+    if (i_pSender == &m_adgLstFormat) {
+        onFormat();
+        return true;
     }
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_CANCEL:
-        restore();
-        [[fallthrough]];
-    case SK_KEEP:
-        answerMnuDialog(this, new MnuQa1DlgC(), DlgCmdC::MD_REPLACE, io_rpCmd);
-        return;
-    default:
-        QUARLO_ASSERT(false);
-        return;
-    }
+    return false;
 }

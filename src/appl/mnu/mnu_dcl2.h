@@ -5,17 +5,11 @@
 
 #include <cstdint>
 
+#include "appl/mnu/mnu_dclk.h"
 #include "lib_mmi/dateadg.h"
-#include "lib_mmi/datetime.h"
-#include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
-#include "lib_mmi/timer.h"
-#include "mmii/userappl.h"
 
-class KeyEvtC;
-class TimerEvtC;
-
-class MnuCl2DlgC : public UserDialogAdgC {
+class MnuCl2DlgC : public MnuClockDlgC {
 public:
     static constexpr IdT DIALOG_ID = 870;
     static constexpr IdT ADG_DATE_SHOWN = 871;
@@ -28,30 +22,19 @@ public:
     MnuCl2DlgC();
     ~MnuCl2DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
-    void onActivate() override;
-    void onDeactivate() override;
-
     static const char* getClassName() { return "MnuCl2DlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
     void onFormat();
-    void refresh();
-    void restore();
-    bool isChanged() const;
+    void refresh() override;
+    void restore() override;
+    bool isChanged() const override;
+    bool takeEntry(const EventHandlerC* i_pSender) override;
 
-    DateTimeC m_now;
-    DateTimeC m_entry;
     std::int16_t m_sFormat = 0;
     std::int16_t m_sEntryFormat = 0;
-    TimerC m_timer;
     DateAdgC m_adgDateShown;
     DateAdgC m_adgDate;
-    SoftkeysAdgC m_softkeys;
     SelectionListAdgC m_adgLstFormat;
 };
 

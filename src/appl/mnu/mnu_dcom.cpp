@@ -40,7 +40,7 @@ constexpr TxtIdT TXT_73_ON = 1482;
 } // namespace
 
 MnuComDlgC::MnuComDlgC(MnuSettingsC* i_pData)
-    : UserDialogAdgC(DIALOG_ID), m_data(i_pData), m_adgLstBaud(ADG_BAUD), m_adgLstDataFormat(ADG_DATA_FORMAT),
+    : KeyDispatchDlgC(DIALOG_ID), m_data(i_pData), m_adgLstBaud(ADG_BAUD), m_adgLstDataFormat(ADG_DATA_FORMAT),
       m_adgLstParity(ADG_PARITY), m_adgLst73(ADG_VALUE_73), m_adgLst75(ADG_VALUE_75), m_softkeys(ADG_SOFTKEYS)
 {
     if (m_data == nullptr) {
@@ -147,25 +147,6 @@ void MnuComDlgC::fillParityList()
         QUARLO_ASSERT(false);
         return;
     }
-}
-
-void MnuComDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MnuComDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void MnuComDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void MnuComDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

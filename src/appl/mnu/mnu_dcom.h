@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
 #include "mmii/userappl.h"
@@ -14,7 +15,7 @@
 class KeyEvtC;
 class MnuSettingsC;
 
-class MnuComDlgC : public UserDialogAdgC {
+class MnuComDlgC : public KeyDispatchDlgC<MnuComDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1450;
     static constexpr IdT ADG_BAUD = 1451;
@@ -31,8 +32,6 @@ public:
     explicit MnuComDlgC(MnuSettingsC* i_pData);
     ~MnuComDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
 
     std::int32_t getDataFormat() const { return m_sDataFormat; }
@@ -42,8 +41,8 @@ public:
     static const char* getClassName() { return "MnuComDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void onBaud();
     void onDataFormat();
     void onParity();

@@ -6,10 +6,10 @@
 #include "appl/cal/cal_appl.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_start.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/esu/esu_appl.h"
-#include "appl/mgr/mgr_prog.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dcom.h"
 #include "appl/mnu/mnu_dqa1.h"
@@ -212,7 +212,7 @@ const BitmapC& MnuM1DlgC::icon(int i_index)
 }
 
 MnuM1DlgC::MnuM1DlgC()
-    : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS),
+    : UserCmdDispatchDlgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS),
       m_buttons{{ENTRY_PROGRAMS, &s_userCmd},      {ENTRY_EDM_SETUP, &s_userCmd}, {ENTRY_DATA_MANAGER, &s_userCmd},
                 {ENTRY_DATA_DOWNLOAD, &s_userCmd}, {ENTRY_SETTINGS, &s_userCmd},  {ENTRY_CALIBRATION, &s_userCmd},
                 {ENTRY_COMMUNICATION, &s_userCmd}, {ENTRY_STATUS, &s_userCmd},    {ENTRY_STARTUP, &s_userCmd},
@@ -239,16 +239,6 @@ void MnuM1DlgC::onActivate()
     }
 }
 
-void MnuM1DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void MnuM1DlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
@@ -269,7 +259,7 @@ void MnuM1DlgC::handleUserCmd(CommandC*& io_rpCmd)
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
             return;
         }
-        answerMnuDialog(this, new ProgDlgC(), DlgCmdC::MD_REPLACE, io_rpCmd);
+        answerMnuDialog(this, makeProgramMenu(), DlgCmdC::MD_REPLACE, io_rpCmd);
         return;
     }
     case ENTRY_EDM_SETUP:

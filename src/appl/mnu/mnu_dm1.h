@@ -4,13 +4,14 @@
 // parameters, the status page and the start-up sequence.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/btnadg.h"
 #include "lib_mmi/skadg.h"
 #include "mmii/userappl.h"
 
 class BitmapC;
 
-class MnuM1DlgC : public UserDialogAdgC {
+class MnuM1DlgC : public UserCmdDispatchDlgC<MnuM1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 800;
     static constexpr IdT ADG_SOFTKEYS = 801;
@@ -33,7 +34,6 @@ public:
     MnuM1DlgC();
     ~MnuM1DlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     bool isValid() const override;
 
@@ -43,7 +43,7 @@ public:
     static const char* getClassName() { return "MnuM1DlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
     SoftkeysAdgC m_softkeys;
     ButtonAdgC m_buttons[NOF_ENTRIES];

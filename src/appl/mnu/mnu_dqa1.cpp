@@ -45,7 +45,7 @@ std::int16_t onOff(std::uint16_t i_id)
 } // namespace
 
 MnuQa1DlgC::MnuQa1DlgC()
-    : UserDialogAdgC(DIALOG_ID), m_timer(0),
+    : UserCmdDispatchDlgC(DIALOG_ID), m_timer(0),
       m_adgTexts{{ADG_JOBS, &m_texts[JOBS], nullptr},
                  {ADG_DASH, &m_texts[DASH], nullptr},
                  {ADG_BATTERY, &m_texts[BATTERY], nullptr},
@@ -122,16 +122,6 @@ void MnuQa1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void MnuQa1DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void MnuQa1DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)

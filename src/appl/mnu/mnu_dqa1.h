@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/fldadg.h"
@@ -21,7 +22,7 @@
 class KeyEvtC;
 class TimerEvtC;
 
-class MnuQa1DlgC : public UserDialogAdgC {
+class MnuQa1DlgC : public UserCmdDispatchDlgC<MnuQa1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 900;
     static constexpr IdT ADG_JOBS = 901;
@@ -52,7 +53,6 @@ public:
     ~MnuQa1DlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
 
@@ -68,7 +68,7 @@ private:
 
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
 
     TimerC m_timer;
     DateTimeC m_now;

@@ -57,7 +57,7 @@ std::int16_t textOf181()
 } // namespace
 
 MnuQa2DlgC::MnuQa2DlgC()
-    : UserDialogAdgC(DIALOG_ID),
+    : KeyDispatchDlgC(DIALOG_ID),
       m_adgFields{{ADG_FIRST_FIELD, &m_texts[0], nullptr},     {ADG_FIRST_FIELD + 1, &m_texts[1], nullptr},
                   {ADG_FIRST_FIELD + 2, &m_texts[2], nullptr}, {ADG_FIRST_FIELD + 3, &m_texts[3], nullptr},
                   {ADG_FIRST_FIELD + 4, &m_texts[4], nullptr}, {ADG_FIRST_FIELD + 5, &m_texts[5], nullptr},
@@ -91,25 +91,6 @@ void MnuQa2DlgC::fill()
     m_texts[3].format("%s", text.m_sz);
     m_texts[4].format("%7.0f", readDouble(SYS_INSTRUMENT_NO));
     m_texts[5] = RStringC(textOf181());
-}
-
-void MnuQa2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MnuQa2DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void MnuQa2DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void MnuQa2DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

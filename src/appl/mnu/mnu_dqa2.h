@@ -2,6 +2,7 @@
 // page is shown.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
@@ -9,7 +10,7 @@
 
 class KeyEvtC;
 
-class MnuQa2DlgC : public UserDialogAdgC {
+class MnuQa2DlgC : public KeyDispatchDlgC<MnuQa2DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1000;
     static constexpr IdT ADG_FIRST_FIELD = 1001;
@@ -21,16 +22,14 @@ public:
     MnuQa2DlgC();
     ~MnuQa2DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
 
     static const char* getClassName() { return "MnuQa2DlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void fill();
 
     WStringC m_texts[NOF_FIELDS];

@@ -112,7 +112,7 @@ const WStringC& MnuS1DlgC::resolution5s() { return s_res5s; }
 const WStringC& MnuS1DlgC::resolution10s() { return s_res10s; }
 
 MnuS1DlgC::MnuS1DlgC(IdT i_layoutId, MnuSettingsC* i_pData)
-    : UserDialogAdgC(i_layoutId), m_data(i_pData), m_layoutId(i_layoutId),
+    : KeyDispatchDlgC(i_layoutId), m_data(i_pData), m_layoutId(i_layoutId),
       m_adgLstContrast(static_cast<IdT>(i_layoutId + OFS_CONTRAST)),
       m_adgLstValues{SelectionListAdgC(static_cast<IdT>(i_layoutId + VALUE_LISTS[0].m_offset)),
                      SelectionListAdgC(static_cast<IdT>(i_layoutId + VALUE_LISTS[1].m_offset)),
@@ -261,25 +261,6 @@ void MnuS1DlgC::fillResolutions()
             select(s_res1s, 4, 1);
         }
     }
-}
-
-void MnuS1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MnuS1DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void MnuS1DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void MnuS1DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/wstring.h"
@@ -16,7 +17,7 @@
 class KeyEvtC;
 class MnuSettingsC;
 
-class MnuS1DlgC : public UserDialogAdgC {
+class MnuS1DlgC : public KeyDispatchDlgC<MnuS1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1200;
     // Adget ids relative to the layout id.
@@ -48,8 +49,6 @@ public:
     MnuS1DlgC(IdT i_layoutId, MnuSettingsC* i_pData);
     ~MnuS1DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     bool isValid() const override;
 
@@ -67,8 +66,8 @@ public:
     static const char* getClassName() { return "MnuS1DlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void onValueList(int i_list);
     void onResolution();
     void onAngleUnit();

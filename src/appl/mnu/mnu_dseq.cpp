@@ -21,7 +21,7 @@ constexpr SelectionListAdgC::TxtIdT TXT_ON = 1612;
 
 } // namespace
 
-MnuSeqDlgC::MnuSeqDlgC() : UserDialogAdgC(DIALOG_ID), m_adgLstEnable(ADG_ENABLE), m_softkeys(ADG_SOFTKEYS)
+MnuSeqDlgC::MnuSeqDlgC() : KeyDispatchDlgC(DIALOG_ID), m_adgLstEnable(ADG_ENABLE), m_softkeys(ADG_SOFTKEYS)
 {
     m_adgLstEnable.addText(TXT_OFF, &s_userCmd);
     m_adgLstEnable.addText(TXT_ON, &s_userCmd);
@@ -37,25 +37,6 @@ void MnuSeqDlgC::onActivate()
     UserDialogAdgC::onActivate();
     m_bEnable = m_bWasEnabled = AutoexecC::isEnabled();
     m_adgLstEnable.setIdx(m_bEnable ? 1 : 0);
-}
-
-void MnuSeqDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MnuSeqDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void MnuSeqDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void MnuSeqDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

@@ -3,13 +3,14 @@
 // only when the user confirms it.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 
-class MnuSeqDlgC : public UserDialogAdgC {
+class MnuSeqDlgC : public KeyDispatchDlgC<MnuSeqDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1600;
     static constexpr IdT ADG_ENABLE = 1610;
@@ -22,15 +23,13 @@ public:
     MnuSeqDlgC();
     ~MnuSeqDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
 
     static const char* getClassName() { return "MnuSeqDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     void onEnableList();
     void applyEnable();
     void backToSystemSettings(CommandC*& io_rpCmd);

@@ -54,8 +54,10 @@ std::unique_ptr<FSFixedPointC> oldPoint(const WStringC& i_jobName, const WString
 
 } // namespace
 
-PseEntryBaseDlgC::PseEntryBaseDlgC(IdT i_dialogId, PtSrchC* i_pAppl)
-    : UserDialogAdgC(i_dialogId), m_jobName(i_pAppl->getJobName()), m_pAppl(i_pAppl)
+PseEntryBaseDlgC::PseEntryBaseDlgC(IdT i_dialogId, PtSrchC* i_pAppl, IdT i_softkeysId,
+                                   SoftkeysAdgC::SoftkeyIdT i_skStore, SoftkeysAdgC::SoftkeyIdT i_skLeave)
+    : UserDialogAdgC(i_dialogId), m_jobName(i_pAppl->getJobName()), m_pAppl(i_pAppl), m_softkeys(i_softkeysId),
+      m_skStore(i_skStore), m_skLeave(i_skLeave)
 {
     if (m_jobName == RStringC(TXT_ALL_JOBS)) {
         m_jobName = WStringC(SysTextS(SYS_CURRENT_JOB).m_sz);
@@ -66,6 +68,8 @@ PseEntryBaseDlgC::PseEntryBaseDlgC(IdT i_dialogId, PtSrchC* i_pAppl)
     *m_pAppl->getResultPtr() = PtSrchC::SR_INVALID;
     *m_pAppl->getRecIdPtr() = FSAddressC();
     m_pAppl->setEntryMode(true);
+    m_softkeys.addSoftkey(m_skStore, &entryCmd());
+    m_softkeys.addSoftkey(m_skLeave, &entryCmd());
 }
 
 void PseEntryBaseDlgC::handleCmd(CommandC*& io_rpCmd)
@@ -76,6 +80,21 @@ void PseEntryBaseDlgC::handleCmd(CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleCmd(io_rpCmd);
+}
+
+void PseEntryBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    if (io_rpCmd->getSender() != &m_softkeys) {
+        return;
+    }
+    const SoftkeysAdgC::SoftkeyIdT softkey = m_softkeys.getLastSoftkeyId();
+    if (softkey == m_skStore) {
+        store(io_rpCmd);
+    } else if (softkey == m_skLeave) {
+        answerTerminate(io_rpCmd);
+    } else {
+        QUARLO_ASSERT(false);
+    }
 }
 
 void PseEntryBaseDlgC::resetSearchIterators()
@@ -96,18 +115,15 @@ std::unique_ptr<FSFixedPointC> PseEntryBaseDlgC::pointToReplace()
 }
 
 PtSrchCoordEntryDlgC::PtSrchCoordEntryDlgC(PtSrchC* i_pAppl)
-    : PseEntryBaseDlgC(DIALOG_ID, i_pAppl),
+    : PseEntryBaseDlgC(DIALOG_ID, i_pAppl, ADG_SOFTKEYS, SK_STORE, SK_LEAVE),
       m_jobNameAdg(8321, &m_jobName, nullptr),
       m_pointIdAdg(8322, &m_pointId, &entryCmd()),
       m_eastAdg(8323, &m_dEast, &entryCmd()),
       m_northAdg(8324, &m_dNorth, &entryCmd()),
       m_heightAdg(8325, &m_dHeight, &entryCmd()),
-      m_codeAdg(8326, &m_code, &entryCmd()),
-      m_softkeys(8327)
+      m_codeAdg(8326, &m_code, &entryCmd())
 {
     m_pointIdAdg.setInputOption(POINT_ID_INPUT_OPTIONS);
-    m_softkeys.addSoftkey(SK_STORE, &entryCmd());
-    m_softkeys.addSoftkey(SK_LEAVE, &entryCmd());
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -122,24 +138,6 @@ bool PtSrchCoordEntryDlgC::isValid() const
     return UserDialogAdgC::isValid() && m_jobNameAdg.isValid() && m_pointIdAdg.isValid() && m_eastAdg.isValid() &&
            m_northAdg.isValid() && m_heightAdg.isValid() && m_codeAdg.isValid() && m_softkeys.isValid() &&
            getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void PtSrchCoordEntryDlgC::handleUserCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd->getSender() != &m_softkeys) {
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_STORE:
-        store(io_rpCmd);
-        return;
-    case SK_LEAVE:
-        answerTerminate(io_rpCmd);
-        return;
-    default:
-        QUARLO_ASSERT(false);
-        return;
-    }
 }
 
 void PtSrchCoordEntryDlgC::storePoint(FSFixedPointC* i_pReplaced)
@@ -179,10 +177,9 @@ void PtSrchCoordEntryDlgC::store(CommandC*& io_rpCmd)
 }
 
 PtSrchHeightEntryDlgC::PtSrchHeightEntryDlgC(PtSrchC* i_pAppl)
-    : PseEntryBaseDlgC(DIALOG_ID, i_pAppl),
+    : PseEntryBaseDlgC(DIALOG_ID, i_pAppl, ADG_SOFTKEYS, SK_STORE, SK_LEAVE),
       m_pointIdAdg(8331, &m_pointId, &entryCmd()),
-      m_heightAdg(8332, &m_dHeight, &entryCmd()),
-      m_softkeys(8333)
+      m_heightAdg(8332, &m_dHeight, &entryCmd())
 {
     m_pointIdAdg.setInputOption(POINT_ID_INPUT_OPTIONS);
     if (std::unique_ptr<FSFixedPointC> pOld = oldPoint(m_jobName, m_pointId)) {
@@ -192,8 +189,6 @@ PtSrchHeightEntryDlgC::PtSrchHeightEntryDlgC(PtSrchC* i_pAppl)
         m_dNorth = pOld->getNorth();
         m_dHeight = pOld->getHeight();
     }
-    m_softkeys.addSoftkey(SK_STORE, &entryCmd());
-    m_softkeys.addSoftkey(SK_LEAVE, &entryCmd());
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -206,24 +201,6 @@ bool PtSrchHeightEntryDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_pointIdAdg.isValid() && m_heightAdg.isValid() && m_softkeys.isValid() &&
            getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void PtSrchHeightEntryDlgC::handleUserCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd->getSender() != &m_softkeys) {
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_STORE:
-        store(io_rpCmd);
-        return;
-    case SK_LEAVE:
-        answerTerminate(io_rpCmd);
-        return;
-    default:
-        QUARLO_ASSERT(false);
-        return;
-    }
 }
 
 void PtSrchHeightEntryDlgC::store(CommandC*& io_rpCmd)

@@ -16,17 +16,20 @@
 class FSFixedPointC;
 class PtSrchC;
 
-// What both entries hold: the job, the point and the search.
+// What both entries hold: the job, the point, the search, and the softkeys
+// that store the point or leave.
 class PseEntryBaseDlgC : public UserDialogAdgC {
 public:
     void handleCmd(CommandC*& io_rpCmd) override;
 
 protected:
-    PseEntryBaseDlgC(IdT i_dialogId, PtSrchC* i_pAppl);
+    PseEntryBaseDlgC(IdT i_dialogId, PtSrchC* i_pAppl, IdT i_softkeysId, SoftkeysAdgC::SoftkeyIdT i_skStore,
+                     SoftkeysAdgC::SoftkeyIdT i_skLeave);
 
-    virtual void handleUserCmd(CommandC*& io_rpCmd) = 0;
     // The class name in the trace lines.
     virtual const char* traceName() const = 0;
+    // Stores the point entered and ends the search, or refuses the entry.
+    virtual void store(CommandC*& io_rpCmd) = 0;
     // The search's iterators forget their place; the fixed-point iterator
     // skips deleted and marked points from now on.
     void resetSearchIterators();
@@ -42,11 +45,19 @@ protected:
     double m_dHeight = HUGE_VAL;
     WStringC m_code;
     PtSrchC* m_pAppl;
+    SoftkeysAdgC m_softkeys;
+
+private:
+    void handleUserCmd(CommandC*& io_rpCmd);
+
+    SoftkeysAdgC::SoftkeyIdT m_skStore;
+    SoftkeysAdgC::SoftkeyIdT m_skLeave;
 };
 
 class PtSrchCoordEntryDlgC : public PseEntryBaseDlgC {
 public:
     static constexpr IdT DIALOG_ID = 8320;
+    static constexpr IdT ADG_SOFTKEYS = 8327;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_STORE = 8328;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_LEAVE = 8329;
 
@@ -58,9 +69,8 @@ public:
     static const char* getClassName() { return "PtSrchCoordEntryDlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd) override;
     const char* traceName() const override { return getClassName(); }
-    void store(CommandC*& io_rpCmd);
+    void store(CommandC*& io_rpCmd) override;
     // Stores the point and makes it the search's result.
     void storePoint(FSFixedPointC* i_pReplaced);
 
@@ -70,12 +80,12 @@ private:
     CoordinateAdgC m_northAdg;
     DistanceAdgC m_heightAdg;
     StringAdgC m_codeAdg;
-    SoftkeysAdgC m_softkeys;
 };
 
 class PtSrchHeightEntryDlgC : public PseEntryBaseDlgC {
 public:
     static constexpr IdT DIALOG_ID = 8330;
+    static constexpr IdT ADG_SOFTKEYS = 8333;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_STORE = 8334;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_LEAVE = 8335;
 
@@ -87,13 +97,11 @@ public:
     static const char* getClassName() { return "PtSrchHeightEntryDlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd) override;
     const char* traceName() const override { return getClassName(); }
-    void store(CommandC*& io_rpCmd);
+    void store(CommandC*& io_rpCmd) override;
 
     PointNoAdgC m_pointIdAdg;
     DistanceAdgC m_heightAdg;
-    SoftkeysAdgC m_softkeys;
 };
 
 static_assert(fitsDlgPool<PtSrchCoordEntryDlgC>() && fitsDlgPool<PtSrchHeightEntryDlgC>());

@@ -45,7 +45,7 @@ std::string headerName(const char* i_pcJob)
 } // namespace
 
 PseJobSelDlgC::PseJobSelDlgC(PtSrchC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : KeyDispatchDlgC(DIALOG_ID),
       m_jobName(i_pAppl->getJobName()),
       m_pointId(i_pAppl->getPointId()),
       m_jobListAdg(8361),
@@ -72,25 +72,6 @@ bool PseJobSelDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_jobListAdg.isValid() && m_pointIdAdg.isValid() && m_softkeys.isValid() &&
            getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void PseJobSelDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &PseJobSelDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void PseJobSelDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void PseJobSelDlgC::onActivate()
@@ -225,7 +206,7 @@ void PseJobSelDlgC::storePoint(CommandC*& io_rpCmd)
 }
 
 PseNoPntFndDlgC::PseNoPntFndDlgC(PtSrchC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_timer(SHOWN_MS), m_softkeys(8381), m_pAppl(i_pAppl)
+    : UserCmdDispatchDlgC(DIALOG_ID), m_timer(SHOWN_MS), m_softkeys(8381), m_pAppl(i_pAppl)
 {
     m_softkeys.addSoftkey(SK_CONTINUE, &pseCmd());
     olmetBeepAlarm();
@@ -243,16 +224,6 @@ void PseNoPntFndDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void PseNoPntFndDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void PseNoPntFndDlgC::onActivate()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "appl/com/com_boxdef.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_msg.h"
 #include "appl/pse/pse_msgtab.h"
 #include "lib_fld/fs_job.h"
@@ -20,7 +21,7 @@ class KeyEvtC;
 class PtSrchC;
 class TimerEvtC;
 
-class PseJobSelDlgC : public UserDialogAdgC {
+class PseJobSelDlgC : public KeyDispatchDlgC<PseJobSelDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8360;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_SEARCH = 8364;
@@ -31,8 +32,6 @@ public:
     explicit PseJobSelDlgC(PtSrchC* i_pAppl);
     ~PseJobSelDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     // Shows the search's job, or the first job with a header.
     void onActivate() override;
     bool isValid() const override;
@@ -40,8 +39,8 @@ public:
     static const char* getClassName() { return "PseJobSelDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // Stores the id as a new fixed point of the job and ends the search.
     void storePoint(CommandC*& io_rpCmd);
     // The name in the header of the iterator's job, when it can be read.
@@ -59,7 +58,7 @@ private:
     bool m_bAllJobs;
 };
 
-class PseNoPntFndDlgC : public UserDialogAdgC {
+class PseNoPntFndDlgC : public UserCmdDispatchDlgC<PseNoPntFndDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8380;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_CONTINUE = 8382;
@@ -69,7 +68,6 @@ public:
     ~PseNoPntFndDlgC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
 
@@ -77,7 +75,7 @@ public:
 
 private:
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // The job choice takes this notice's place.
     void toJobChoice(CommandC*& io_rpCmd);
 

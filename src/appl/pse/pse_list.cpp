@@ -46,7 +46,7 @@ std::string storedId(const FSAddressC& i_address)
 } // namespace
 
 PtSrch1DlgC::PtSrch1DlgC(PtSrchC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : KeyDispatchDlgC(DIALOG_ID),
       m_rowAdgs{{8301, &m_strPt[0], nullptr},
                 {8302, &m_strPt[1], nullptr},
                 {8303, &m_strPt[2], nullptr},
@@ -76,25 +76,6 @@ bool PtSrch1DlgC::isValid() const
         bOk = bOk && row.isValid();
     }
     return bOk;
-}
-
-void PtSrch1DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &PtSrch1DlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void PtSrch1DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void PtSrch1DlgC::onActivate()

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/datetime.h"
@@ -21,7 +22,7 @@ class KeyEvtC;
 class PointIdFilter;
 class PtSrchC;
 
-class PtSrch1DlgC : public UserDialogAdgC {
+class PtSrch1DlgC : public KeyDispatchDlgC<PtSrch1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8300;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_ACCEPT = 8307;
@@ -35,8 +36,6 @@ public:
     explicit PtSrch1DlgC(PtSrchC* i_pAppl);
     ~PtSrch1DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
     bool isValid() const override;
@@ -53,8 +52,8 @@ public:
 private:
     enum TypeT : std::uint8_t { TYPE_NONE, TYPE_MEAS, TYPE_STATION, TYPE_FIXPT };
 
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd);
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
+    void handleUserCmd(CommandC*& io_rpCmd) override;
     // Takes the current row (checked when the caller asks) and ends the search.
     void accept(CommandC*& io_rpCmd);
     void initialFill();
