@@ -65,16 +65,6 @@ constinit ClassPoolC CodeOneC::s_pool{"CodeOneC", s_aucCodeOneChunks, sizeof(Cod
 char CodeC::s_szListName[NAME_SIZE] = {};
 std::uint16_t CodeC::s_usEntryCount = 0;
 
-void* CodeC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void CodeC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 CodeC::CodeC()
 {
     m_guard.set(1);
@@ -417,16 +407,6 @@ bool CodeC::storeReceivedEntry()
     }
     ++m_usReceivedCount;
     return true;
-}
-
-void* CodeOneC::operator new(std::size_t i_size) noexcept
-{
-    return CodeOneC::s_pool.alloc(i_size);
-}
-
-void CodeOneC::operator delete(void* i_ptr) noexcept
-{
-    CodeOneC::s_pool.free(i_ptr);
 }
 
 CodeOneC::CodeOneC()

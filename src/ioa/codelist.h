@@ -12,7 +12,7 @@
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
-#include "lib_mmi/memmng.h"
+#include "mmii/classpool.h"
 
 class CodeC {
 public:
@@ -58,12 +58,7 @@ public:
     std::uint16_t getReceivedCount() const { return m_usReceivedCount; }
     bool isZemfMode() const { return m_bZemfMode; }
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     void restartEntries();
@@ -114,12 +109,7 @@ public:
     void setName();
     void erase();
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     void sendLine(const char* i_pName, std::int16_t i_n, std::int16_t i_count) const;

@@ -164,16 +164,6 @@ std::string readText(std::uint16_t i_id)
 
 constinit ClassPoolC FixC::s_pool{"FixC", s_aucFixChunks, sizeof(FixC), FixC::NOF_POOL_CHUNKS};
 
-void* FixC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void FixC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 FixC::FixC(const char* i_pJobName, bool i_bMissingLine, bool i_bHeader)
     : m_bMissingLine(i_bMissingLine), m_bHeader(i_bHeader)
 {

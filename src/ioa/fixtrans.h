@@ -10,7 +10,7 @@
 #include "ioa/jobtrans.h"
 #include "ioa/xmltags.h"
 #include "lib_fld/fs_job.h"
-#include "lib_mmi/memmng.h"
+#include "mmii/classpool.h"
 
 class FixC : public JobTransferC {
 public:
@@ -52,12 +52,7 @@ public:
     const char* getJobName() const { return m_szJobName; }
     bool hasFormatTable() const { return m_bHasForm; }
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     bool parseCadCoordinateLine(const char* i_pText);

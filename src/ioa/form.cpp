@@ -104,16 +104,6 @@ alignas(std::max_align_t) unsigned char s_aucFormChunks[MemoryManagerC::storageS
 
 constinit ClassPoolC FormC::s_pool{"FormC", s_aucFormChunks, sizeof(FormC), FormC::NOF_POOL_CHUNKS};
 
-void* FormC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void FormC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 FormC::FormC(bool i_bLoadActive)
 {
     FormStoreS& s = store();

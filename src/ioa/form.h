@@ -10,7 +10,7 @@
 
 #include "ioa/frtformat.h"
 #include "ioa/frtreader.h"
-#include "lib_mmi/memmng.h"
+#include "mmii/classpool.h"
 
 // The built-in FRT text of entry 7, "Quibo CAD": lines separated by NUL,
 // ended by the byte 26.
@@ -115,12 +115,7 @@ public:
 
     bool isValid() const { return m_pLoadedFormat != nullptr && m_reader.isValid(); }
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     std::int16_t readContentLine(const char* i_pLine);

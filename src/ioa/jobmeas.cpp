@@ -206,16 +206,6 @@ void setZemfLineOutput(RcT (*i_pfnOutput)(const char*))
 
 constinit ClassPoolC JobMeasC::s_pool{"JobMeasC", s_aucChunks, sizeof(JobMeasC), JobMeasC::NOF_POOL_CHUNKS};
 
-void* JobMeasC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void JobMeasC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 JobMeasC::JobMeasC(const char* i_pJobName, std::uint8_t i_placeholderLines, std::uint8_t i_firstJob)
     : m_bFirstJob(i_firstJob != 0), m_bPlaceholderLines(i_placeholderLines != 0)
 {

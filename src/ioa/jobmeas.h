@@ -10,8 +10,8 @@
 #include "ioa/jobtrans.h"
 #include "ioa/xmltags.h"
 #include "lib_fld/fs_job.h"
-#include "lib_mmi/memmng.h"
 #include "lib_mmi/retcodes.h"
+#include "mmii/classpool.h"
 
 class JobMeasC : public JobTransferC {
 public:
@@ -44,12 +44,7 @@ public:
     bool isValid() const { return s_pool.isInUse(this); }
     const char* getJobName() const { return m_jobName; }
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     // The record's words published; its record code set. 0 when it has a

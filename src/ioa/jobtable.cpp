@@ -473,16 +473,6 @@ alignas(std::max_align_t) unsigned char s_aucJobOneChunks[MemoryManagerC::storag
 constinit ClassPoolC JobC::s_pool{"JobC", s_aucJobChunks, sizeof(JobC), JobC::NOF_POOL_CHUNKS};
 constinit ClassPoolC JobOneC::s_pool{"JobOneC", s_aucJobOneChunks, sizeof(JobOneC), JobOneC::NOF_POOL_CHUNKS};
 
-void* JobC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void JobC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 JobC::JobC()
 {
     jobTableRefresh();
@@ -497,16 +487,6 @@ JobC::~JobC()
 
 // ---------------------------------------------------------------------------
 // JobOneC
-
-void* JobOneC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void JobOneC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
 
 JobOneC::JobOneC()
 {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lib_mmi/memmng.h"
+#include "mmii/classpool.h"
 
 constexpr std::int16_t JOB_TABLE_SIZE = 26;
 
@@ -52,12 +52,7 @@ public:
 
     virtual bool isValid() const { return true; }
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     std::int16_t m_sSaved188 = 0;
@@ -87,12 +82,7 @@ public:
     // The remote words of a job set are not taken.
     static bool applyRemoteWords() { return false; }
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     void sendLine(const char* i_pName, std::int16_t i_n, std::int16_t i_fixCount, std::int16_t i_measCount) const;

@@ -7,7 +7,6 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_sysval.h"
-#include "appl/mln/mln_dres.h"
 #include "ioa/dataword.h"
 #include "lib_mmi/olmetiwrp.h"
 
@@ -162,6 +161,18 @@ const char* textOf(ContextS& io_context, const char* i_pText)
 
 namespace {
 
+// The words of a known point that a program took: its id, coordinates and
+// second text.
+template <class R>
+std::int16_t publishKnownPointWords(R* i_pRecord, std::uint8_t i_mode)
+{
+    static const WordS<R> TABLE[] = {
+        TXM(666, r.getPtId()), NUM(667, 4, 5, r.getEast()), NUM(668, 4, 5, r.getNorth()),
+        NUM(669, 4, 5, r.getHeight()), TXM(670, r.getText2()), DATE, END,
+    };
+    return publishIn(i_pRecord, TABLE, i_mode);
+}
+
 std::int16_t writeInstrumentNo(FSJobInfoC& /*i_record*/, ContextS& io_context)
 {
     double display = 0.0;
@@ -226,12 +237,7 @@ std::int16_t publishStationWords(FSStationC* i_pRecord, std::uint8_t i_mode)
 
 std::int16_t publishFstPointWords(FSFstPointC* i_pRecord, std::uint8_t i_mode)
 {
-    using R = FSFstPointC;
-    static const WordS<R> TABLE[] = {
-        TXM(666, r.getPtId()), NUM(667, 4, 5, r.getEast()), NUM(668, 4, 5, r.getNorth()),
-        NUM(669, 4, 5, r.getHeight()), TXM(670, r.getText2()), DATE, END,
-    };
-    return publishIn(i_pRecord, TABLE, i_mode);
+    return publishKnownPointWords(i_pRecord, i_mode);
 }
 
 std::int16_t publishFstResultWords(FSFstResultC* i_pRecord, std::uint8_t i_mode)
@@ -257,12 +263,7 @@ std::int16_t publishFstResidualWords(FSFstResidualC* i_pRecord, std::uint8_t i_m
 
 std::int16_t publishOriTargetWords(FSOriTargetC* i_pRecord, std::uint8_t i_mode)
 {
-    using R = FSOriTargetC;
-    static const WordS<R> TABLE[] = {
-        TXM(666, r.getPtId()), NUM(667, 4, 5, r.getEast()), NUM(668, 4, 5, r.getNorth()),
-        NUM(669, 4, 5, r.getHeight()), TXM(670, r.getText2()), DATE, END,
-    };
-    return publishIn(i_pRecord, TABLE, i_mode);
+    return publishKnownPointWords(i_pRecord, i_mode);
 }
 
 std::int16_t publishOrientationResultWords(FSOrientationResultC* i_pRecord, std::uint8_t i_mode)
@@ -840,12 +841,7 @@ std::int16_t publishCogoExtensionInWords(FSCogoExtensionInC* i_pRecord, std::uin
 
 std::int16_t publishHgtPointWords(FSHgtPointC* i_pRecord, std::uint8_t i_mode)
 {
-    using R = FSHgtPointC;
-    static const WordS<R> TABLE[] = {
-        TXM(666, r.getPtId()), NUM(667, 4, 5, r.getEast()), NUM(668, 4, 5, r.getNorth()),
-        NUM(669, 4, 5, r.getHeight()), TXM(670, r.getText2()), DATE, END,
-    };
-    return publishIn(i_pRecord, TABLE, i_mode);
+    return publishKnownPointWords(i_pRecord, i_mode);
 }
 
 std::int16_t publishHgtResultWords(FSHgtResultC* i_pRecord, std::uint8_t i_mode)

@@ -55,16 +55,6 @@ bool isNameChar(char i_char)
 
 constinit ClassPoolC XmlC::s_pool{"XmlC", s_aucXmlChunks, sizeof(XmlC), XmlC::NOF_POOL_CHUNKS};
 
-void* XmlC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void XmlC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 // The processed line, bounded by its buffer.
 class XmlC::OutputC {
 public:

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lib_mmi/memmng.h"
+#include "mmii/classpool.h"
 
 // A ring of state codes: the transfer's next steps, the front one first.
 class StateQueueC {
@@ -49,12 +49,7 @@ public:
     // NUL), with the end tags it needs inserted; false when it was cut.
     bool process(char* o_pOut, std::size_t i_capacity, const char* i_pLine);
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
 private:
     class OutputC;

@@ -43,16 +43,6 @@ bool UserApplicationC::isPoolObject() const
     return s_pool.isInUse(this);
 }
 
-void* UserApplicationC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void UserApplicationC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 constinit ClassPoolC UserDialogAdgC::s_pool{"UserDialogAdgC", s_aucDlgChunks, DLG_CHUNK_SIZE,
                                             UserDialogAdgC::NOF_POOL_CHUNKS};
 
@@ -68,12 +58,3 @@ bool UserDialogAdgC::isPoolObject() const
     return s_pool.isInUse(this);
 }
 
-void* UserDialogAdgC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void UserDialogAdgC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}

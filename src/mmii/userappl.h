@@ -11,7 +11,7 @@
 
 #include "lib_mmi/adget.h"
 #include "lib_mmi/appl.h"
-#include "lib_mmi/memmng.h"
+#include "mmii/classpool.h"
 
 class UserApplicationC : public ApplicationC {
 public:
@@ -30,12 +30,7 @@ public:
     // True for an application taken from the pool and not yet returned.
     virtual bool isPoolObject() const;
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
     static const char* getClassName() { return "UserApplicationC"; }
 };
@@ -66,12 +61,7 @@ public:
     // True for a dialog taken from the pool and not yet returned.
     bool isPoolObject() const override;
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
     static const char* getClassName() { return "UserDialogAdgC"; }
 };

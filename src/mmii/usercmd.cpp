@@ -42,12 +42,3 @@ bool UserCmdC::isValid() const
     return CommandC::isValid();
 }
 
-void* UserCmdC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void UserCmdC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "lib_mmi/command.h"
-#include "lib_mmi/memmng.h"
+#include "mmii/classpool.h"
 
 class UserCmdC : public CommandC {
 public:
@@ -45,12 +45,7 @@ public:
     bool isPoolObject() const override;
     bool isValid() const override;
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 };
 
 // Application ids: the one character by which a program marks the records

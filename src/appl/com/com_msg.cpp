@@ -103,16 +103,6 @@ bool ComServiceDlgC::isPoolObject() const
     return s_pool.isInUse(this);
 }
 
-void* ComServiceDlgC::operator new(std::size_t i_size) noexcept
-{
-    return s_pool.alloc(i_size);
-}
-
-void ComServiceDlgC::operator delete(void* i_ptr) noexcept
-{
-    s_pool.free(i_ptr);
-}
-
 ComSleepDlgC::ComSleepDlgC() : ComMsgBoxC(combox::box(DIALOG_ID)) {}
 
 void ComSleepDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

@@ -14,6 +14,7 @@
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
+#include "mmii/classpool.h"
 #include "mmii/usermsg.h"
 
 class RSCmdEvtC;
@@ -149,12 +150,7 @@ public:
 
     bool isPoolObject() const override;
 
-    static void* operator new(std::size_t i_size) noexcept;
-    static void operator delete(void* i_ptr) noexcept;
-    static void* operator new[](std::size_t) = delete;
-    static void operator delete[](void*) = delete;
-
-    static ClassPoolC s_pool;
+    CLASS_POOL_MEMBERS;
 
     static const char* getClassName() { return "ComServiceDlgC"; }
 

@@ -257,21 +257,42 @@ std::uint16_t subSection(const SubSectionS& i_section)
     }
 }
 
-std::uint16_t sectHeader()
+// A section of key lines with parts of its own inside (HEADER, CODELIST):
+// its keys and its record go to the store at its END line.
+struct KeyedSectionS {
+    std::uint32_t m_ulId;
+    std::uint16_t m_usKeyTable;
+    std::uint16_t m_usKeysKind;
+    std::uint16_t m_usRecordKind;
+    // Reads the part that the keyword i_ulId opens; false when the section
+    // has no part of that kind (its lines are skipped).
+    bool (*m_pfnPart)(std::uint32_t i_ulId, std::uint16_t& o_usResult);
+    // Takes one key line read without error; false when the section has no
+    // use for the key.
+    bool (*m_pfnKey)(const PomuFieldS& i_field, const char* i_pLine, void* io_pRecord);
+    // Inside DEFINITIONS the text must not end: its end breaks the import off
+    // instead of being reported as an unclosed section.
+    bool m_bEndBreaksOff;
+};
+
+std::uint16_t keyedSection(const KeyedSectionS& i_section, void* io_pRecord)
 {
-    PomuParserS& s = g_pomuParser;
-    PomuHeaderRecS record{};
-    record.m_cSeparator = s.m_cSeparator;
-    record.m_cTerminator = s.m_cTerminator;
+    const auto textEnded = [&i_section]() -> std::uint16_t {
+        if (i_section.m_bEndBreaksOff) {
+            return POMU_BREAK_OFF;
+        }
+        pomuError(POMU_ERR_UNCLOSED);
+        return POMU_END_OF_INPUT;
+    };
     KeyListC keys;
     for (;;) {
         if (!nextLine()) {
-            pomuError(POMU_ERR_UNCLOSED);
-            return POMU_END_OF_INPUT;
+            return textEnded();
         }
-        const std::uint16_t end = pomuCheckEnd(s_szLine, POMU_HEADER);
+        const std::uint16_t end = pomuCheckEnd(s_szLine, i_section.m_ulId);
         if (end == POMU_OK) {
-            if (!keys.isEmpty() && (refused(POMU_REC_HEADER_KEYS, keys.finish()) || refused(POMU_REC_HEADER, &record))) {
+            if (!keys.isEmpty() &&
+                (refused(i_section.m_usKeysKind, keys.finish()) || refused(i_section.m_usRecordKind, io_pRecord))) {
                 return POMU_BREAK_OFF;
             }
             return SECT_CLOSED;
@@ -286,42 +307,73 @@ std::uint16_t sectHeader()
         if (end == POMU_ERR_UNCLOSED) {
             std::uint32_t id = 0;
             pomuIdentifyKeyword(s_szLine, &id);
-            const SubSectionS* pSub = id == POMU_UNITS     ? &UNITS_SECTION
-                                      : id == POMU_OFFSETS ? &OFFSETS_SECTION
-                                      : id == POMU_PROJECT ? &PROJECT_SECTION
-                                                           : nullptr;
-            const std::uint16_t result = pSub != nullptr ? subSection(*pSub) : pomuSkipSection(s_szLine, POMU_HEADER);
+            std::uint16_t result = SECT_CLOSED;
+            const bool bPart = i_section.m_pfnPart(id, result);
+            if (!bPart) {
+                result = pomuSkipSection(s_szLine, i_section.m_ulId);
+            }
             if (result == POMU_BREAK_OFF) {
                 return result;
             }
             if (result == POMU_END_OF_INPUT) {
-                pomuError(POMU_ERR_UNCLOSED);
-                return result;
+                return textEnded();
             }
-            s_bHeld = pSub == nullptr || result == SECT_REREAD;
+            s_bHeld = !bPart || result == SECT_REREAD;
             continue;
         }
         PomuFieldS field;
-        if (!readKeyLine(POMU_KEYS_HEADER, keys, field)) {
-            continue;
-        }
-        switch (field.m_entry.m_ulId) {
-        case POMU_KEY_VERSION:
-            record.m_fVersion = field.m_value.m_f;
-            break;
-        case POMU_KEY_SYSTEM:
-            takeText(field, record.m_szSystem);
-            break;
-        case POMU_KEY_SEPARATOR:
-            s.m_cSeparator = record.m_cSeparator = field.m_value.m_c;
-            break;
-        case POMU_KEY_TERMINATOR:
-            s.m_cTerminator = record.m_cTerminator = field.m_value.m_c;
-            break;
-        default:
-            break;
+        if (readKeyLine(i_section.m_usKeyTable, keys, field) && !i_section.m_pfnKey(field, s_szLine, io_pRecord)) {
+            pomuWarning(POMU_WARN_KEY, s_szLine);
         }
     }
+}
+
+bool headerPart(std::uint32_t i_ulId, std::uint16_t& o_usResult)
+{
+    const SubSectionS* pSub = i_ulId == POMU_UNITS     ? &UNITS_SECTION
+                              : i_ulId == POMU_OFFSETS ? &OFFSETS_SECTION
+                              : i_ulId == POMU_PROJECT ? &PROJECT_SECTION
+                                                       : nullptr;
+    if (pSub == nullptr) {
+        return false;
+    }
+    o_usResult = subSection(*pSub);
+    return true;
+}
+
+// Keys of the header that it does not know are passed over without a warning.
+bool headerKey(const PomuFieldS& i_field, const char* /*i_pLine*/, void* io_pRecord)
+{
+    PomuParserS& s = g_pomuParser;
+    auto& record = *static_cast<PomuHeaderRecS*>(io_pRecord);
+    switch (i_field.m_entry.m_ulId) {
+    case POMU_KEY_VERSION:
+        record.m_fVersion = i_field.m_value.m_f;
+        break;
+    case POMU_KEY_SYSTEM:
+        takeText(i_field, record.m_szSystem);
+        break;
+    case POMU_KEY_SEPARATOR:
+        s.m_cSeparator = record.m_cSeparator = i_field.m_value.m_c;
+        break;
+    case POMU_KEY_TERMINATOR:
+        s.m_cTerminator = record.m_cTerminator = i_field.m_value.m_c;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+const KeyedSectionS HEADER_SECTION{POMU_HEADER, POMU_KEYS_HEADER, POMU_REC_HEADER_KEYS, POMU_REC_HEADER,
+                                   headerPart,  headerKey,        false};
+
+std::uint16_t sectHeader()
+{
+    PomuHeaderRecS record{};
+    record.m_cSeparator = g_pomuParser.m_cSeparator;
+    record.m_cTerminator = g_pomuParser.m_cTerminator;
+    return keyedSection(HEADER_SECTION, &record);
 }
 
 // ---- Tables ----
@@ -565,62 +617,44 @@ std::uint16_t table(const TableS& i_table)
 
 // ---- DEFINITIONS, CODELIST, DATABASE ----
 
+bool codeListPart(std::uint32_t i_ulId, std::uint16_t& o_usResult)
+{
+    const TableS* pTable = i_ulId == POMU_CODES ? &CODES_TABLE : i_ulId == POMU_ATTRIBUTES ? &ATTRIBUTES_TABLE : nullptr;
+    if (pTable == nullptr) {
+        return false;
+    }
+    o_usResult = table(*pTable);
+    return true;
+}
+
+bool codeListKey(const PomuFieldS& i_field, const char* /*i_pLine*/, void* io_pRecord)
+{
+    auto& record = *static_cast<PomuCodeListRecS*>(io_pRecord);
+    switch (i_field.m_entry.m_ulId) {
+    case POMU_KEY_LIST_NAME:
+        takeText(i_field, record.m_szName);
+        return true;
+    case POMU_KEY_AUTHOR:
+        takeText(i_field, record.m_szAuthor);
+        return true;
+    case POMU_KEY_TIME:
+        record.m_date = i_field.m_value.m_date;
+        return true;
+    case POMU_KEY_TEMPLATE_ID:
+        record.m_usTemplateId = i_field.m_value.m_us;
+        return true;
+    default:
+        return false;
+    }
+}
+
+const KeyedSectionS CODELIST_SECTION{POMU_CODELIST, POMU_KEYS_CODELIST, POMU_REC_CODELIST_KEYS, POMU_REC_CODELIST,
+                                     codeListPart,  codeListKey,        true};
+
 std::uint16_t sectCodeList()
 {
     PomuCodeListRecS record{};
-    KeyListC keys;
-    for (;;) {
-        if (!nextLine()) {
-            return POMU_BREAK_OFF;
-        }
-        const std::uint16_t end = pomuCheckEnd(s_szLine, POMU_CODELIST);
-        if (end == POMU_OK) {
-            if (!keys.isEmpty() &&
-                (refused(POMU_REC_CODELIST_KEYS, keys.finish()) || refused(POMU_REC_CODELIST, &record))) {
-                return POMU_BREAK_OFF;
-            }
-            return SECT_CLOSED;
-        }
-        if (end == POMU_WRONG_END) {
-            pomuError(POMU_ERR_END);
-            continue;
-        }
-        if (end == POMU_ERR_END_WORD) {
-            continue;
-        }
-        if (end == POMU_ERR_UNCLOSED) {
-            std::uint32_t id = 0;
-            pomuIdentifyKeyword(s_szLine, &id);
-            const TableS* pTable = id == POMU_CODES ? &CODES_TABLE : id == POMU_ATTRIBUTES ? &ATTRIBUTES_TABLE : nullptr;
-            const std::uint16_t result = pTable != nullptr ? table(*pTable) : pomuSkipSection(s_szLine, POMU_CODELIST);
-            if (result == POMU_BREAK_OFF || result == POMU_END_OF_INPUT) {
-                return POMU_BREAK_OFF;
-            }
-            s_bHeld = pTable == nullptr || result == SECT_REREAD;
-            continue;
-        }
-        PomuFieldS field;
-        if (!readKeyLine(POMU_KEYS_CODELIST, keys, field)) {
-            continue;
-        }
-        switch (field.m_entry.m_ulId) {
-        case POMU_KEY_LIST_NAME:
-            takeText(field, record.m_szName);
-            break;
-        case POMU_KEY_AUTHOR:
-            takeText(field, record.m_szAuthor);
-            break;
-        case POMU_KEY_TIME:
-            record.m_date = field.m_value.m_date;
-            break;
-        case POMU_KEY_TEMPLATE_ID:
-            record.m_usTemplateId = field.m_value.m_us;
-            break;
-        default:
-            pomuWarning(POMU_WARN_KEY, s_szLine);
-            break;
-        }
-    }
+    return keyedSection(CODELIST_SECTION, &record);
 }
 
 // DEFINITIONS and DATABASE: one kind of part inside, every other line is

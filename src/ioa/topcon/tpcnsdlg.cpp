@@ -71,7 +71,7 @@ bool readTempValue(std::uint16_t i_id, double* o_pValue)
 UserCmdC TopconSetoutDlgC::s_userCmd(UserCmdC::CMD_USER, 0);
 
 TopconSetoutDlgC::TopconSetoutDlgC(ApplicationC* i_pAppl)
-    : UserDialogAdgC(DLG_SETOUT),
+    : MeasDispatchDlgC(DLG_SETOUT),
       m_pAppl(i_pAppl),
       m_dHz(HUGE_VAL),
       m_dV(HUGE_VAL),
@@ -106,38 +106,6 @@ bool TopconSetoutDlgC::isValid() const
     return UserDialogAdgC::isValid() && m_pointIdAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() &&
            m_diffAdg.isValid() && m_hdAdg.isValid() && m_reflHeightAdg.isValid() &&
            getWidgetType() == WidgetC::WDG_DIALOG && m_pAppl != nullptr;
-}
-
-void TopconSetoutDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt->getType()) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &TopconSetoutDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &TopconSetoutDlgC::handleMeasurementEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &TopconSetoutDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void TopconSetoutDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void TopconSetoutDlgC::onActivate()

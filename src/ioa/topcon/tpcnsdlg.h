@@ -5,6 +5,7 @@
 // set-out distance as offset.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/usercmd.h"
@@ -14,7 +15,7 @@ class KeyEvtC;
 class MeasurementEvtC;
 class PoolDataEvtC;
 
-class TopconSetoutDlgC : public UserDialogAdgC {
+class TopconSetoutDlgC : public MeasDispatchDlgC<TopconSetoutDlgC, UserDialogAdgC, true> {
 public:
     static constexpr IdT DLG_SETOUT = 8520;
     static constexpr IdT ADG_POINT_ID = 8521;
@@ -29,8 +30,6 @@ public:
     // Shorts 216 and 217 go back to 0: the set-out request is over.
     ~TopconSetoutDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -59,6 +58,8 @@ public:
     static UserCmdC s_userCmd;
 
 private:
+    friend class MeasDispatchDlgC<TopconSetoutDlgC, UserDialogAdgC, true>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd);
