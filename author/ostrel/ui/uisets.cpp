@@ -268,13 +268,10 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
     return bOk;
 }
 
-std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y, bool i_bSoftkeys)
-{
-    const int linesPerPage = linesFrom(i_y, i_bSoftkeys);
-std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
+std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y, bool i_bSoftkeys,
                     const FontMetricsS& i_font)
 {
-    const int linesPerPage = linesFrom(i_y, true, i_font);
+    const int linesPerPage = linesFrom(i_y, i_bSoftkeys, i_font);
     std::size_t end = i_first;
     for (int lines = 0; end < i_rows.size(); ++end) {
         lines += placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0, i_font).m_lines;
@@ -311,10 +308,9 @@ bool rowsOverPages(CLayout& io_layout, std::span<const FormRowS> i_rows, const P
     for (std::size_t first = 0; first < i_rows.size() && bOk;) {
         const bool bBar = i_paging.m_bars == PagingS::BarsE::ALL_PAGES ||
                           (i_paging.m_bars == PagingS::BarsE::FIRST_PAGE && first == 0);
-        const std::size_t end = pageEnd(i_rows, first, i_paging.m_firstY, bBar);
         const std::size_t end = i_paging.m_rowsPerPage > 0
                                     ? std::min(first + i_paging.m_rowsPerPage, i_rows.size())
-                                    : pageEnd(i_rows, first, i_paging.m_firstY, i_paging.m_font);
+                                    : pageEnd(i_rows, first, i_paging.m_firstY, bBar, i_paging.m_font);
         bOk = i_head(first == 0) &&
               formRows(io_layout, i_rows.subspan(first, end - first), i_paging.m_firstY, i_paging.m_bTexts,
                        i_paging.m_font) &&

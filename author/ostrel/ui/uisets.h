@@ -292,11 +292,9 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
 // The end of the page that starts with row i_first at i_y: the rows that
 // end above the softkey row (without one, above the display's bottom), one
 // at least.
+// The rows are placed in i_font.
 std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
-                    bool i_bSoftkeys = true);
-// end above the softkey row, one at least.
-std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
-                    const FontMetricsS& i_font = BUILT_IN_FONT);
+                    bool i_bSoftkeys = true, const FontMetricsS& i_font = BUILT_IN_FONT);
 // The fields that take the focus first, in their order, then those that
 // only show: ENTER moves the focus within the shown page only.
 std::vector<FormRowS> focusedFirst(std::span<const FormRowS> i_rows);
