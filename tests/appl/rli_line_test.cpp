@@ -4,7 +4,7 @@
 
 #include "appl/com/com_fncdlg.h"
 #include "appl/rli/rli_coordvw.h"
-#include "appl/rli/rli_math.h"
+#include "appl/com/rli_math.h"
 #include "appl/rli/rli_msg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"

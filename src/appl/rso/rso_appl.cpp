@@ -2,8 +2,8 @@
 
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/sto_userkey.h"
 #include "appl/rso/rso_dlg.h"
-#include "appl/sto/sto_userkey.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"

@@ -8,7 +8,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "appl/sto/sto_values.h"
+#include "appl/com/sto_values.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"

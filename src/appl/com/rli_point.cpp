@@ -1,4 +1,4 @@
-#include "appl/rli/rli_point.h"
+#include "appl/com/rli_point.h"
 
 #include <cmath>
 #include <cstdint>
