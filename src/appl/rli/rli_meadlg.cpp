@@ -1,6 +1,5 @@
 #include "appl/rli/rli_meadlg.h"
 
-#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
@@ -221,7 +220,7 @@ bool RLiMeaBaseDlgC::takeFoundPoint(const FSAddressC& i_address)
 void RLiMeaBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    RLi_readPointId(m_sPtId);
     m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
     if (RLi_readShort(STA_MEASURING) == 0) {
         m_bMeasured = false;
@@ -283,17 +282,11 @@ void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io
 void RLiMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    switch (i_pEvt->getDataId()) {
-    case SYS_POINT_ID:
-        normalizeNumericTextParam(SYS_POINT_ID);
-        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-        break;
-    case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
-        calcResults();
-        break;
-    default:
+    if (!RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
         return;
+    }
+    if (i_pEvt->getDataId() == SYS_REFLECTOR_HEIGHT) {
+        calcResults();
     }
     answerNop(io_rpCmd);
 }
