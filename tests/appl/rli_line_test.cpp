@@ -549,8 +549,6 @@ TEST_F(RefLineDlgTest, StakeOutOfAPointFromTheJob)
     EXPECT_NEAR(RLi_getOffset(), data().m_dOffset, 1e-9);
 }
 
-} // namespace
-
 // The instrument's pool-data events in the line's stake-out: a changed
 // point id or reflector height is read again and the event answered (the
 // measure dialog computes anew with the new height); any other value is
@@ -598,3 +596,5 @@ TEST_F(RefStakeTest, PoolDataEventsReloadThePointIdAndReflectorHeightOnly)
     EXPECT_TRUE(poolData(87));
     EXPECT_DOUBLE_EQ(1.75, pDef->m_dReflHeight);
 }
+
+} // namespace

@@ -323,9 +323,7 @@ void StoComputeDlgC::startBrowse(CommandC*& io_rpCmd)
 void StoComputeDlgC::handleStoComputeDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg) {
-        if (olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pStoGlob->m_reflHeight, 0) != RC_OK) {
-            m_pStoGlob->m_reflHeight = HUGE_VAL;
-        }
+        m_pStoGlob->writeReflHeight();
         m_pStoGlob->calcTargetDiffs();
         answerNop(io_rpCmd);
         return;

@@ -196,6 +196,15 @@ bool StoGlobalC::readAll()
     return readMeasurement() && readCorrections() && readStation();
 }
 
+RcT StoGlobalC::writeReflHeight()
+{
+    const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_reflHeight, 0);
+    if (rc != RC_OK) {
+        m_reflHeight = HUGE_VAL;
+    }
+    return rc;
+}
+
 // --- computing --------------------------------------------------------------
 
 double StoGlobalC::calcTargetAzimuth() const
