@@ -10,9 +10,6 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
-#include "lib_fld/fs_fbook.h"
-#include "lib_fld/fs_hgt.h"
-#include "lib_fld/fs_item.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/edcmd.h"
@@ -49,39 +46,6 @@ void setCurrentPointId(const WStringC& i_id)
     if (i_id.getString(text, sizeof text)) {
         const RcT rc = olmetSetSysString(SYS_POINT_ID, text);
         QUARLO_ASSERT(RC_OK == rc);
-    }
-}
-
-template <class RecordT>
-bool restorePoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north, double& o_height)
-{
-    RecordT point;
-    if (!point.restore(i_recId)) {
-        return false;
-    }
-    o_id = WStringC(point.getPtId());
-    o_east = point.getEast();
-    o_north = point.getNorth();
-    o_height = point.getHeight();
-    return true;
-}
-
-// The point of a search result: its id and E, N, H; false when the record
-// is none of the kinds a line point comes from.
-bool restoreFoundPoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north, double& o_height)
-{
-    if (!i_recId.isValid()) {
-        return false;
-    }
-    switch (FSItemC::getItemType(i_recId)) {
-    case FSItemC::FS_FIXED_POINT:
-        return restorePoint<FSFixedPointC>(i_recId, o_id, o_east, o_north, o_height);
-    case FSItemC::FS_MEASUREMENT:
-        return restorePoint<FSMeasurementC>(i_recId, o_id, o_east, o_north, o_height);
-    case FSItemC::FS_HIDDENPOINT_TARGET:
-        return restorePoint<FSHiddenPointTargetC>(i_recId, o_id, o_east, o_north, o_height);
-    default:
-        return false;
     }
 }
 
@@ -269,7 +233,8 @@ bool CnsDialogC::readFoundPoint(FoundPointS& o_point) const
     PtSrchResultC& search = m_pCnsGlob->m_PtSrchResult;
     WStringC foundId;
     search.getPointId(foundId);
-    return restoreFoundPoint(search.getRecId(), o_point.m_id, o_point.m_east, o_point.m_north, o_point.m_height);
+    return CnsGlobalC::readPointRecord(search.getRecId(), o_point.m_id, o_point.m_east, o_point.m_north,
+                                       o_point.m_height);
 }
 
 // ---------------------------------------------------------------------------
