@@ -507,9 +507,7 @@ void RefLineApplC::noteSetupBefore()
     if (pActive == nullptr || pActive->getId() != DLG_START) {
         return;
     }
-    const bool bStation = InitDlgC::isJobSet() && InitDlgC::isStationSet();
-    const bool bOrientation = bStation && InitDlgC::isOrientationSet();
-    m_nSetupBefore = (bStation ? InitDlgC::SETUP_STATION : 0) | (bOrientation ? InitDlgC::SETUP_ORIENTATION : 0);
+    m_nSetupBefore = InitDlgC::currentSetup();
 }
 
 void RefLineApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

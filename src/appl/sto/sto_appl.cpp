@@ -253,9 +253,7 @@ void StakeOutApplC::noteSetupBefore()
     if (pActive == nullptr || pActive->getId() != DLG_START) {
         return;
     }
-    const bool bStation = InitDlgC::isJobSet() && InitDlgC::isStationSet();
-    const bool bOrientation = bStation && InitDlgC::isOrientationSet();
-    m_setupBefore = (bStation ? InitDlgC::SETUP_STATION : 0) | (bOrientation ? InitDlgC::SETUP_ORIENTATION : 0);
+    m_setupBefore = InitDlgC::currentSetup();
 }
 
 void StakeOutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
