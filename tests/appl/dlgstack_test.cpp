@@ -105,6 +105,28 @@ TEST_F(DialogStack, EndingDeletesTheCurrentDialogShownOrNot)
     EXPECT_EQ(0u, dialogsInUse());
 }
 
+// Getting the screen back: the dialog shown is activated with the
+// application; one whose view is gone meanwhile is taken off the stack
+// again and kept.
+TEST_F(DialogStack, GettingTheScreenBackActivatesTheDialogShownOrTakesItOff)
+{
+    EXPECT_TRUE(activateShownDialog(m_appl)) << "no dialog, nothing to fail";
+    DlgTestDlgC shown(DLG_CURRENT);
+    open(&shown);
+    m_appl.deactivate();
+    EXPECT_TRUE(activateShownDialog(m_appl));
+    EXPECT_EQ(&shown, m_appl.getActiveDlg());
+    EXPECT_NE(nullptr, shown.getWidget());
+
+    DlgTestDlgC noView(200);
+    open(&noView);
+    m_appl.deactivate();
+    noView.destroyView();
+    EXPECT_FALSE(activateShownDialog(m_appl));
+    EXPECT_EQ(&shown, m_appl.getActiveDlg()) << "the one without a view is off the stack";
+    closeAllDialogs(m_appl);
+}
+
 TEST_F(DialogStack, OnlyTheFncMenuOfEitherClassIsTheFncMenu)
 {
     DlgTestDlgC fnc(FncDlgC::DLG_FNC);

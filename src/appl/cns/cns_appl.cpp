@@ -224,11 +224,7 @@ bool ConstructionApplC::activate()
     } else {
         m_cnsGlobal.storeLineStamp();
     }
-    bool bResult = true;
-    if (getActiveDlg() != nullptr && !ApplicationC::activate()) {
-        closeDlg();
-        bResult = false;
-    }
+    const bool bResult = activateShownDialog(*this);
     m_bApplIsRunning = true;
     return bResult;
 }

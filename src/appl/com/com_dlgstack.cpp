@@ -53,3 +53,12 @@ void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool 
         QUARLO_ASSERT(io_pCurrentDialog == pDlg);
     }
 }
+
+bool activateShownDialog(ApplicationC& io_appl)
+{
+    if (io_appl.getActiveDlg() != nullptr && !io_appl.ApplicationC::activate()) {
+        io_appl.closeDlg();
+        return false;
+    }
+    return true;
+}

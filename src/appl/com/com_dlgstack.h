@@ -25,3 +25,8 @@ bool isFncMenu(const DialogAdgC* i_pDlg);
 // menu on top goes and the current dialog is only taken off the stack, to
 // be shown again by the next activation.
 void putDialogsAway(ApplicationC& io_appl, DialogAdgC*& io_pCurrentDialog, bool i_bEnding);
+
+// The counterpart when a stake-out program gets the screen back: the
+// dialog it shows is activated with the application; one that cannot be is
+// taken off the stack again (the program keeps it) and the result is false.
+bool activateShownDialog(ApplicationC& io_appl);

@@ -125,11 +125,7 @@ bool StakeOutApplC::activate()
         openDlg(m_pCurrentDialog);
     }
     QUARLO_ASSERT(m_pCurrentDialog == getActiveDlg());
-    bool bResult = true;
-    if (getActiveDlg() != nullptr && !ApplicationC::activate()) {
-        closeDlg();
-        bResult = false;
-    }
+    const bool bResult = activateShownDialog(*this);
     m_bApplIsRunning = true;
     return bResult;
 }
