@@ -274,9 +274,7 @@ void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
     takeMeasurement();
-    if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RLiMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)

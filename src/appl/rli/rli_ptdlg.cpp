@@ -218,9 +218,7 @@ void RLiBasPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& 
     if (edmMode == EDM_TRACKING || edmMode == EDM_TRACKING_REFLECTORLESS) {
         refreshB(false);
     }
-    if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
