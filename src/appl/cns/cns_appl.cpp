@@ -445,22 +445,13 @@ void ConstructionApplC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, Comman
 // ---------------------------------------------------------------------------
 // Commands
 
-void ConstructionApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<ConstructionApplC>> ConstructionApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_APPL) {
-        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<ConstructionApplC> ROUTES[] = {
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &ConstructionApplC::handleApplCmd},
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &ConstructionApplC::handleDlgCmd},
+    };
+    return ROUTES;
 }
 
 void ConstructionApplC::handleApplCmd(CommandC*& io_rpCmd)
