@@ -288,22 +288,9 @@ void StakeOutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KEY_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KEY_FNC: {
-        auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-        QUARLO_ASSERT(NULL != pDlgCmd);
-        if (pDlgCmd == nullptr) {
-            return;
-        }
-        pDlgCmd->setSender(this);
-        io_rpCmd = pDlgCmd;
-        auto* const pFncMenueDialog = new FncDlgC(APPL_ID, APPL_ID);
-        QUARLO_ASSERT(NULL != pFncMenueDialog);
-        if (pFncMenueDialog != nullptr) {
-            pDlgCmd->setDlg(pFncMenueDialog, DlgCmdC::MD_OPEN);
-            pDlgCmd->setReceiver(this);
-        }
+    case KEY_FNC:
+        answerFncMenu(APPL_ID, APPL_ID, this, io_rpCmd);
         return;
-    }
     case KEY_MENU:
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(0);
