@@ -14,6 +14,7 @@
 #include "appl/engine_fixture.h"
 #include "appl/cns/cns_sysstore.h"
 #include "appl/com/com_func.h"
+#include "appl/com/rli_point.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
@@ -524,7 +525,7 @@ TEST_F(ConstructionEngine, LinePointsComeFromPointRecordsWithAPosition)
     double east = U;
     double north = U;
     double height = U;
-    ASSERT_TRUE(CnsGlobalC::readPointRecord(cases[1].m_recId, id, east, north, height));
+    ASSERT_TRUE(RLi_readPointRecord(cases[1].m_recId, id, east, north, height));
     char buffer[WStringC::MAXLEN + 1] = {};
     id.getString(buffer, sizeof buffer);
     EXPECT_STREQ("P1", buffer);

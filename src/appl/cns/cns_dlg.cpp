@@ -9,6 +9,7 @@
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/rli_point.h"
 #include "appl/esu/esu_appl.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
@@ -233,8 +234,7 @@ bool CnsDialogC::readFoundPoint(FoundPointS& o_point) const
     PtSrchResultC& search = m_pCnsGlob->m_PtSrchResult;
     WStringC foundId;
     search.getPointId(foundId);
-    return CnsGlobalC::readPointRecord(search.getRecId(), o_point.m_id, o_point.m_east, o_point.m_north,
-                                       o_point.m_height);
+    return RLi_readPointRecord(search.getRecId(), o_point.m_id, o_point.m_east, o_point.m_north, o_point.m_height);
 }
 
 // ---------------------------------------------------------------------------

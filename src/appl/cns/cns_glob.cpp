@@ -720,49 +720,13 @@ void CnsGlobalC::shiftLine()
 
 // --- point look-up ------------------------------------------------------------------
 
-namespace {
-
-template <class RecordT>
-bool restorePoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north, double& o_height)
-{
-    RecordT point;
-    if (!point.restore(i_recId)) {
-        return false;
-    }
-    o_id = WStringC(point.getPtId());
-    o_east = point.getEast();
-    o_north = point.getNorth();
-    o_height = point.getHeight();
-    return true;
-}
-
-} // namespace
-
-bool CnsGlobalC::readPointRecord(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north,
-                                 double& o_height)
-{
-    if (!i_recId.isValid()) {
-        return false;
-    }
-    switch (FSItemC::getItemType(i_recId)) {
-    case FSItemC::FS_FIXED_POINT:
-        return restorePoint<FSFixedPointC>(i_recId, o_id, o_east, o_north, o_height);
-    case FSItemC::FS_MEASUREMENT:
-        return restorePoint<FSMeasurementC>(i_recId, o_id, o_east, o_north, o_height);
-    case FSItemC::FS_HIDDENPOINT_TARGET:
-        return restorePoint<FSHiddenPointTargetC>(i_recId, o_id, o_east, o_north, o_height);
-    default:
-        return false;
-    }
-}
-
 bool CnsGlobalC::isUsablePointRecord(const FSAddressC& i_recId)
 {
     WStringC id;
     double east = HUGE_VAL;
     double north = HUGE_VAL;
     double height = HUGE_VAL;
-    return readPointRecord(i_recId, id, east, north, height) && allSet({east, north}) && isPointIdValid(id, false);
+    return RLi_readPointRecord(i_recId, id, east, north, height) && allSet({east, north}) && isPointIdValid(id, false);
 }
 
 bool CnsGlobalC::findPoint(const WStringC& i_id, bool i_bFixedPoint, double& o_east, double& o_north,

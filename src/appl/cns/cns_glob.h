@@ -109,11 +109,6 @@ public:
     bool findFixedPoint(const WStringC& i_id);
     bool findMeasuredPoint(const WStringC& i_id);
     static bool isUsablePointRecord(const FSAddressC& i_recId);
-    // The id and E, N, H of a point record: a fixed point, a measurement or
-    // a hidden-point target. False for any other record or one that cannot
-    // be read.
-    static bool readPointRecord(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north,
-                                double& o_height);
 
     // Line points.
     WStringC m_StartPt_Id;
