@@ -197,14 +197,7 @@ bool ConstructionApplC::setApplState(State i_state)
 
 void ConstructionApplC::openCurrentDialog(CommandC*& io_rpCmd)
 {
-    delete io_rpCmd;
-    auto* const pDlgCmd = new DlgCmdC(0);
-    io_rpCmd = pDlgCmd;
-    if (!QUARLO_ASSERT(NULL != pDlgCmd) || !QUARLO_ASSERT(NULL != m_pCurrentDialog)) {
-        return;
-    }
-    pDlgCmd->setDlg(m_pCurrentDialog, DlgCmdC::MD_REPLACE);
-    pDlgCmd->setReceiver(this);
+    answerReplaceDialog(*this, m_pCurrentDialog, io_rpCmd);
 }
 
 bool ConstructionApplC::activate()

@@ -207,15 +207,8 @@ bool StakeOutApplC::setApplState(State i_newState)
 
 void StakeOutApplC::answerCurrentDialog(CommandC*& io_rpCmd, bool i_bAsSender)
 {
-    delete io_rpCmd;
-    auto* const pDlgCmd = new DlgCmdC(0);
-    io_rpCmd = pDlgCmd;
-    if (!QUARLO_ASSERT(NULL != pDlgCmd) || !QUARLO_ASSERT(NULL != m_pCurrentDialog)) {
-        return;
-    }
-    pDlgCmd->setDlg(m_pCurrentDialog, DlgCmdC::MD_REPLACE);
-    pDlgCmd->setReceiver(this);
-    if (i_bAsSender) {
+    DlgCmdC* const pDlgCmd = answerReplaceDialog(*this, m_pCurrentDialog, io_rpCmd);
+    if (pDlgCmd != nullptr && i_bAsSender) {
         pDlgCmd->setSender(this);
     }
 }
