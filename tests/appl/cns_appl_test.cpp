@@ -482,6 +482,47 @@ TEST_F(CnsLayoutTest, AnIdFoundNowhereShowsTheErrorThenTheSearchOverAllPoints)
     EXPECT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
 }
 
+// The layout's point search over the job, started by an id found nowhere.
+class CnsLayoutSearchTest : public CnsLayoutTest {
+protected:
+    // The line set up with point 7 (2, 5, 0.5) in the job; the search ends
+    // as if the operator chose i_pcFound.
+    void searchEnds(const char* i_pcFound)
+    {
+        storeFixedPoint("7", 2.0, 5.0, 0.5);
+        setUpLine();
+        m_pEngine = &glob();
+        type("9");
+        ASSERT_EQ(ErrMsg6120C::DIALOG_ID, shownId());
+        advance(1000);
+        ASSERT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
+        m_pEngine->m_PtSrchResult = PtSrchResultC();
+        m_pEngine->m_PtSrchResult.searchCurrentJob(WStringC(i_pcFound), PtSrchResultC::KIND_MEAS_HIDDEN);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    }
+    CnsGlobalC* m_pEngine = nullptr;
+};
+
+// The layout takes the found point's id and its E, N and H as offset,
+// along and height.
+TEST_F(CnsLayoutSearchTest, ThePointTheSearchFoundBecomesTheLayoutPoint)
+{
+    searchEnds("7");
+    EXPECT_EQ("7", text(m_pEngine->m_LayoutPtId));
+    EXPECT_EQ(2.0, m_pEngine->m_LayoutOffset);
+    EXPECT_EQ(5.0, m_pEngine->m_LayoutAlong);
+    EXPECT_EQ(0.5, m_pEngine->m_LayoutHeight);
+}
+
+// A search that gives no point back leaves the id the layout had before
+// the one typed.
+TEST_F(CnsLayoutSearchTest, ASearchWithoutAPointLeavesThePreviousId)
+{
+    searchEnds("NONE");
+    EXPECT_TRUE(m_pEngine->m_LayoutPtId.isEmpty());
+}
+
 TEST_F(CnsLayoutTest, RecordingKeepsTheLayoutIdAndTheAsBuiltIdBecomesTheCurrentOne)
 {
     storeFixedPoint("7", 2.0, 5.0, 0.5);

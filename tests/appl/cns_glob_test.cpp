@@ -14,7 +14,9 @@
 #include "appl/engine_fixture.h"
 #include "appl/cns/cns_sysstore.h"
 #include "appl/com/com_func.h"
+#include "appl/com/rli_point.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/mmi.h"
@@ -488,6 +490,48 @@ TEST_F(ConstructionEngine, LookUpTakesTheNewestUsableRecordOfTheId)
     EXPECT_FALSE(m_cns->findFixedPoint(WStringC("P2")));
     EXPECT_EQ(U, m_cns->m_FoundFixE);
     EXPECT_FALSE(m_cns->findMeasuredPoint(WStringC("P1")));
+}
+
+// A line point comes from a fixed point or a hidden-point target with E
+// and N (and a measurement); a station record, a point without N and no
+// record give none.
+TEST_F(ConstructionEngine, LinePointsComeFromPointRecordsWithAPosition)
+{
+    const auto stored = [](auto&& io_record, double i_n) {
+        io_record.setJobName(JOB);
+        io_record.setPtId("P1");
+        io_record.setEast(1.0);
+        io_record.setNorth(i_n);
+        io_record.setHeight(3.0);
+        EXPECT_TRUE(io_record.store());
+        return io_record.getRecId();
+    };
+    struct CaseS {
+        const char* m_pcWhat;
+        FSAddressC m_recId;
+        bool m_bUsable;
+    };
+    const CaseS cases[] = {
+        {"fixed point", stored(FSFixedPointC(), 2.0), true},
+        {"hidden-point target", stored(FSHiddenPointTargetC(), 2.0), true},
+        {"station", stored(FSStationC(), 2.0), false},
+        {"fixed point without N", stored(FSFixedPointC(), U), false},
+        {"no record", FSAddressC(), false},
+    };
+    for (const CaseS& c : cases) {
+        EXPECT_EQ(c.m_bUsable, CnsGlobalC::isUsablePointRecord(c.m_recId)) << c.m_pcWhat;
+    }
+    WStringC id;
+    double east = U;
+    double north = U;
+    double height = U;
+    ASSERT_TRUE(RLi_readPointRecord(cases[1].m_recId, id, east, north, height));
+    char buffer[WStringC::MAXLEN + 1] = {};
+    id.getString(buffer, sizeof buffer);
+    EXPECT_STREQ("P1", buffer);
+    EXPECT_EQ(1.0, east);
+    EXPECT_EQ(2.0, north);
+    EXPECT_EQ(3.0, height);
 }
 
 TEST_F(ConstructionEngine, StateChangesKeepThePreviousState)

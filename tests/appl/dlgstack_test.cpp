@@ -7,6 +7,7 @@
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/test/dlgtestdlg.h"
+#include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/mmi.h"
 #include "mmii/userappl.h"
 #include "mmii/yantel.h"
@@ -117,6 +118,50 @@ TEST_F(DialogStack, EndingDeletesTheCurrentDialogShownOrNot)
     EXPECT_EQ(nullptr, pCurrent);
     EXPECT_EQ(nullptr, m_appl.getActiveDlg());
     EXPECT_EQ(0u, dialogsInUse());
+}
+
+// Getting the screen back: the dialog shown is activated with the
+// application; one whose view is gone meanwhile is taken off the stack
+// again and kept.
+TEST_F(DialogStack, GettingTheScreenBackActivatesTheDialogShownOrTakesItOff)
+{
+    EXPECT_TRUE(activateShownDialog(m_appl)) << "no dialog, nothing to fail";
+    DlgTestDlgC shown(DLG_CURRENT);
+    open(&shown);
+    m_appl.deactivate();
+    EXPECT_TRUE(activateShownDialog(m_appl));
+    EXPECT_EQ(&shown, m_appl.getActiveDlg());
+    EXPECT_NE(nullptr, shown.getWidget());
+
+    DlgTestDlgC noView(200);
+    open(&noView);
+    m_appl.deactivate();
+    noView.destroyView();
+    EXPECT_FALSE(activateShownDialog(m_appl));
+    EXPECT_EQ(&shown, m_appl.getActiveDlg()) << "the one without a view is off the stack";
+    closeAllDialogs(m_appl);
+}
+
+// A program puts its current dialog in place of the one shown: the
+// command replaces a pending one and comes back to the program; with no
+// dialog to show the command stays empty.
+TEST_F(DialogStack, ReplacingTheShownDialogAnswersACommandTheProgramReceives)
+{
+    DlgTestDlgC current(DLG_CURRENT);
+    CommandC* pCmd = new DlgCmdC(0);
+    DlgCmdC* const pAnswer = answerReplaceDialog(m_appl, &current, pCmd);
+    ASSERT_NE(nullptr, pAnswer);
+    EXPECT_EQ(pAnswer, pCmd);
+    EXPECT_EQ(&current, pAnswer->getDlg());
+    EXPECT_EQ(DlgCmdC::MD_REPLACE, pAnswer->getMode());
+    EXPECT_EQ(&m_appl, pAnswer->getReceiver());
+
+    EXPECT_EQ(nullptr, answerReplaceDialog(m_appl, nullptr, pCmd));
+    ASSERT_NE(nullptr, pCmd);
+    EXPECT_EQ(nullptr, static_cast<DlgCmdC*>(pCmd)->getDlg());
+    EXPECT_EQ(1, plat::assertFailures());
+    plat::resetAssertFailures();
+    delete pCmd;
 }
 
 TEST_F(DialogStack, OnlyTheFncMenuOfEitherClassIsTheFncMenu)

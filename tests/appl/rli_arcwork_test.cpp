@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "appl/com/com_msg.h"
-#include "appl/rli/rli_math.h"
+#include "appl/com/rli_math.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/rstring.h"
 #include "rli_fixture.h"

@@ -12,7 +12,7 @@
 #include "appl/are/are_msg.h"
 #include "appl/com/com_func.h"
 #include "appl/rli/rli_data.h"
-#include "appl/rli/rli_math.h"
+#include "appl/com/rli_math.h"
 #include "box_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_hgt.h"

@@ -4,7 +4,7 @@
 
 #include "appl/com/com_fncdlg.h"
 #include "appl/rli/rli_coordvw.h"
-#include "appl/rli/rli_math.h"
+#include "appl/com/rli_math.h"
 #include "appl/rli/rli_msg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -547,6 +547,54 @@ TEST_F(RefLineDlgTest, StakeOutOfAPointFromTheJob)
     RLi_calcLineOffsets(&data().m_aBasePt[RLiDataC::PT1], 1010.0, 2030.0);
     EXPECT_NEAR(RLi_getAlong(), data().m_dAlong, 1e-9);
     EXPECT_NEAR(RLi_getOffset(), data().m_dOffset, 1e-9);
+}
+
+// The instrument's pool-data events in the line's stake-out: a changed
+// point id or reflector height is read again and the event answered (the
+// measure dialog computes anew with the new height); any other value is
+// left to the levels below.
+TEST_F(RefStakeTest, PoolDataEventsReloadThePointIdAndReflectorHeightOnly)
+{
+    const auto poolData = [](std::uint16_t i_id) {
+        auto* const pDlg = dynamic_cast<DialogAdgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+        PoolDataEvtC evt(1, i_id);
+        CommandC* pCmd = nullptr;
+        pDlg->handleEvent(&evt, pCmd);
+        const bool bAnswered = pCmd != nullptr && pCmd->getType() == CommandC::CMD_NOP;
+        delete pCmd;
+        return bAnswered;
+    };
+    atStakeMeasure();
+    postMeasurement(0.5, LEVEL_SIGHT, true, 29.996, RC_OK);
+    settle();
+    softkey(1); // DIST
+    RLiStoMeaDlgC* const pMeasure = measure();
+    const double dHeightToGo = pMeasure->m_dHeightToGo;
+    ASSERT_TRUE(std::isfinite(dHeightToGo));
+
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "Q7"));
+    // The instrument's target height follows a new reflector height.
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, pMeasure->m_dReflHeight + 0.25, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(83, boxtest::sysValue(83) - 0.25, 0));
+    EXPECT_FALSE(poolData(99));
+    EXPECT_NE("Q7", text(pMeasure->m_sPtId));
+    EXPECT_TRUE(poolData(11));
+    EXPECT_EQ("Q7", text(pMeasure->m_sPtId));
+    EXPECT_DOUBLE_EQ(dHeightToGo, pMeasure->m_dHeightToGo) << "the id alone computes nothing";
+    EXPECT_TRUE(poolData(87));
+    EXPECT_DOUBLE_EQ(boxtest::sysValue(87), pMeasure->m_dReflHeight);
+    EXPECT_NEAR(0.25, std::fabs(pMeasure->m_dHeightToGo - dHeightToGo), 1e-9);
+
+    softkey(4); // NEXT
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    RLiStoDefDlgC* const pDef = current<RLiStoDefDlgC>();
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "Q8"));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.75, 0));
+    EXPECT_FALSE(poolData(99));
+    EXPECT_TRUE(poolData(11));
+    EXPECT_EQ("Q8", text(pDef->m_sPtId));
+    EXPECT_TRUE(poolData(87));
+    EXPECT_DOUBLE_EQ(1.75, pDef->m_dReflHeight);
 }
 
 } // namespace

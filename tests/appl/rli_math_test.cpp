@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "appl/rli/rli_math.h"
+#include "appl/com/rli_math.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "sim_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_fncdlg.h"
 #include "appl/com/com_sio.h"
 #include "appl/rso/rso_appl.h"
 #include "appl/rso/rso_dlg.h"
@@ -302,6 +303,22 @@ TEST_F(RsoTest, HeightTransferOverTheStakeOutBringsTheSameStateBackWithTheWordsR
     ASSERT_NE(nullptr, appl());
     EXPECT_EQ(RsoCoordinateStakeoutDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(1100.0, glob().m_targetE) << "the new dialog read the words again";
+}
+
+// FNC opens the menu of the remote stake-out over its dialog, which is
+// there again, with its target, when the menu closes.
+TEST_F(RsoTest, FncOpensItsMenuOverTheStakeOutWhichComesBack)
+{
+    startReceiving();
+    line("PUT/81 1030");
+    line("PUT/82 2040");
+    ASSERT_EQ(RsoCoordinateStakeoutDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_EQ(FncDlgC::DLG_FNC, shownId());
+    press(SimTest::OS_KEY_ESC);
+    EXPECT_EQ(RsoCoordinateStakeoutDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(RemoteStakeoutApplC::STATE_COORDINATE_STAKEOUT, appl()->getApplState());
+    EXPECT_EQ(1030.0, glob().m_targetE);
 }
 
 }  // namespace

@@ -471,4 +471,16 @@ TEST_F(StoPointData, NewEmptyAndTheIdKeptWithinItsBuffer)
     EXPECT_NE(std::string::npos, m_debug.text().find("NULL != i_szPointId"));
 }
 
+// A reflector height typed into a stake-out dialog reaches the instrument,
+// from where the engine reads it back with the corrections.
+TEST_F(StakeOutEngine, ATypedReflectorHeightGoesToTheInstrument)
+{
+    m_sto->m_reflHeight = 1.75;
+    EXPECT_EQ(RC_OK, m_sto->writeReflHeight());
+    EXPECT_EQ(1.75, m_sto->m_reflHeight);
+    m_sto->m_reflHeight = U;
+    EXPECT_TRUE(m_sto->readCorrections());
+    EXPECT_EQ(1.75, m_sto->m_reflHeight);
+}
+
 } // namespace

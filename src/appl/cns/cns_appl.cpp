@@ -13,9 +13,9 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/sto_userkey.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/jse/jse_appl.h"
-#include "appl/sto/sto_userkey.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -197,14 +197,7 @@ bool ConstructionApplC::setApplState(State i_state)
 
 void ConstructionApplC::openCurrentDialog(CommandC*& io_rpCmd)
 {
-    delete io_rpCmd;
-    auto* const pDlgCmd = new DlgCmdC(0);
-    io_rpCmd = pDlgCmd;
-    if (!QUARLO_ASSERT(NULL != pDlgCmd) || !QUARLO_ASSERT(NULL != m_pCurrentDialog)) {
-        return;
-    }
-    pDlgCmd->setDlg(m_pCurrentDialog, DlgCmdC::MD_REPLACE);
-    pDlgCmd->setReceiver(this);
+    answerReplaceDialog(*this, m_pCurrentDialog, io_rpCmd);
 }
 
 bool ConstructionApplC::activate()
@@ -224,11 +217,7 @@ bool ConstructionApplC::activate()
     } else {
         m_cnsGlobal.storeLineStamp();
     }
-    bool bResult = true;
-    if (getActiveDlg() != nullptr && !ApplicationC::activate()) {
-        closeDlg();
-        bResult = false;
-    }
+    const bool bResult = activateShownDialog(*this);
     m_bApplIsRunning = true;
     return bResult;
 }
@@ -449,22 +438,13 @@ void ConstructionApplC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, Comman
 // ---------------------------------------------------------------------------
 // Commands
 
-void ConstructionApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<ConstructionApplC>> ConstructionApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_APPL) {
-        traceCmd(getClassName(), "CMD_APPL", "handleApplCmd", io_rpCmd);
-        handleApplCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<ConstructionApplC> ROUTES[] = {
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &ConstructionApplC::handleApplCmd},
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &ConstructionApplC::handleDlgCmd},
+    };
+    return ROUTES;
 }
 
 void ConstructionApplC::handleApplCmd(CommandC*& io_rpCmd)

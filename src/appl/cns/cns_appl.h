@@ -9,6 +9,7 @@
 #pragma once
 
 #include "appl/cns/cns_glob.h"
+#include "appl/com/com_cmdtab.h"
 #include "lib_mmi/timer.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
@@ -20,7 +21,7 @@ class KeyEvtC;
 class MeasurementEvtC;
 class TimerEvtC;
 
-class ConstructionApplC : public UserApplicationC {
+class ConstructionApplC : public CmdTableC<ConstructionApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = ApplIdConstruction;
 
@@ -28,7 +29,6 @@ public:
     ~ConstructionApplC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -42,6 +42,9 @@ public:
     static const char* getClassName() { return "ConstructionApplC"; }
 
 private:
+    friend class CmdTableC<ConstructionApplC, UserApplicationC>;
+    static std::span<const CmdRouteS<ConstructionApplC>> cmdRoutes();
+
     void openCurrentDialog(CommandC*& io_rpCmd);
     DialogAdgC* createDialog(int i_state);
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);

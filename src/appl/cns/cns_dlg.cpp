@@ -9,10 +9,8 @@
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/rli_point.h"
 #include "appl/esu/esu_appl.h"
-#include "lib_fld/fs_fbook.h"
-#include "lib_fld/fs_hgt.h"
-#include "lib_fld/fs_item.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/edcmd.h"
@@ -49,39 +47,6 @@ void setCurrentPointId(const WStringC& i_id)
     if (i_id.getString(text, sizeof text)) {
         const RcT rc = olmetSetSysString(SYS_POINT_ID, text);
         QUARLO_ASSERT(RC_OK == rc);
-    }
-}
-
-template <class RecordT>
-bool restorePoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north, double& o_height)
-{
-    RecordT point;
-    if (!point.restore(i_recId)) {
-        return false;
-    }
-    o_id = WStringC(point.getPtId());
-    o_east = point.getEast();
-    o_north = point.getNorth();
-    o_height = point.getHeight();
-    return true;
-}
-
-// The point of a search result: its id and E, N, H; false when the record
-// is none of the kinds a line point comes from.
-bool restoreFoundPoint(const FSAddressC& i_recId, WStringC& o_id, double& o_east, double& o_north, double& o_height)
-{
-    if (!i_recId.isValid()) {
-        return false;
-    }
-    switch (FSItemC::getItemType(i_recId)) {
-    case FSItemC::FS_FIXED_POINT:
-        return restorePoint<FSFixedPointC>(i_recId, o_id, o_east, o_north, o_height);
-    case FSItemC::FS_MEASUREMENT:
-        return restorePoint<FSMeasurementC>(i_recId, o_id, o_east, o_north, o_height);
-    case FSItemC::FS_HIDDENPOINT_TARGET:
-        return restorePoint<FSHiddenPointTargetC>(i_recId, o_id, o_east, o_north, o_height);
-    default:
-        return false;
     }
 }
 
@@ -250,6 +215,26 @@ bool CnsDialogC::isAField(const EventHandlerC* i_pSender, std::initializer_list<
         }
     }
     return false;
+}
+
+void CnsDialogC::startPointSearch(const WStringC& i_pattern, CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    io_rpCmd = new ApplCmdC(0);
+    if (io_rpCmd == nullptr) {
+        return;
+    }
+    m_pCnsGlob->m_PtSrchResult.startPointSearch(io_rpCmd, i_pattern, ConstructionApplC::APPL_ID, false,
+                                                SEARCH_KIND, false);
+    m_bSearchPending = true;
+}
+
+bool CnsDialogC::readFoundPoint(FoundPointS& o_point) const
+{
+    PtSrchResultC& search = m_pCnsGlob->m_PtSrchResult;
+    WStringC foundId;
+    search.getPointId(foundId);
+    return RLi_readPointRecord(search.getRecId(), o_point.m_id, o_point.m_east, o_point.m_north, o_point.m_height);
 }
 
 // ---------------------------------------------------------------------------
@@ -570,37 +555,19 @@ void CnsEnterPntEnhC::onActivate()
 
 void CnsEnterPntEnhC::takeFoundPoint()
 {
-    CnsGlobalC& glob = *m_pCnsGlob;
-    PtSrchResultC& search = glob.m_PtSrchResult;
-    WStringC foundId;
-    search.getPointId(foundId);
-    WStringC id;
-    double east = HUGE_VAL;
-    double north = HUGE_VAL;
-    double height = HUGE_VAL;
-    if (!restoreFoundPoint(search.getRecId(), id, east, north, height)) {
+    FoundPointS point;
+    if (!readFoundPoint(point)) {
         return;
     }
-    (m_bStart ? glob.m_StartPt_Id : glob.m_EndPt_Id) = id;
-    (m_bStart ? glob.m_StartPt_E : glob.m_EndPt_E) = east;
-    (m_bStart ? glob.m_StartPt_N : glob.m_EndPt_N) = north;
-    (m_bStart ? glob.m_StartPt_H : glob.m_EndPt_H) = height;
-    if (!isSet(east) || !isSet(north)) {
+    CnsGlobalC& glob = *m_pCnsGlob;
+    (m_bStart ? glob.m_StartPt_Id : glob.m_EndPt_Id) = point.m_id;
+    (m_bStart ? glob.m_StartPt_E : glob.m_EndPt_E) = point.m_east;
+    (m_bStart ? glob.m_StartPt_N : glob.m_EndPt_N) = point.m_north;
+    (m_bStart ? glob.m_StartPt_H : glob.m_EndPt_H) = point.m_height;
+    if (!isSet(point.m_east) || !isSet(point.m_north)) {
         ErrMsg6110C box;
         box.runModal();
     }
-}
-
-void CnsEnterPntEnhC::startSearch(const WStringC& i_pattern, CommandC*& io_rpCmd)
-{
-    delete io_rpCmd;
-    io_rpCmd = new ApplCmdC(0);
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    m_pCnsGlob->m_PtSrchResult.startPointSearch(io_rpCmd, i_pattern, ConstructionApplC::APPL_ID, false,
-                                                SEARCH_KIND, false);
-    m_bSearchPending = true;
 }
 
 void CnsEnterPntEnhC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& io_rpCmd)
@@ -609,10 +576,10 @@ void CnsEnterPntEnhC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC
     const WStringC& id = m_bStart ? glob.m_StartPt_Id : glob.m_EndPt_Id;
     switch (startPointDlgId(i_softkey, m_bStart)) {
     case ENTER_SK_SEARCH_ID:
-        startSearch(id, io_rpCmd);
+        startPointSearch(id, io_rpCmd);
         return;
     case ENTER_SK_SEARCH_ALL:
-        startSearch(WStringC("*"), io_rpCmd);
+        startPointSearch(WStringC("*"), io_rpCmd);
         return;
     case ENTER_SK_ACCEPT: {
         const double east = m_bStart ? glob.m_StartPt_E : glob.m_EndPt_E;
@@ -898,23 +865,17 @@ void CnsLayoutDlgC::onActivate()
 void CnsLayoutDlgC::takeFoundPoint()
 {
     CnsGlobalC& glob = *m_pCnsGlob;
-    PtSrchResultC& search = glob.m_PtSrchResult;
-    WStringC foundId;
-    search.getPointId(foundId);
-    WStringC id;
-    double east = HUGE_VAL;
-    double north = HUGE_VAL;
-    double height = HUGE_VAL;
-    if (!restoreFoundPoint(search.getRecId(), id, east, north, height)) {
+    FoundPointS point;
+    if (!readFoundPoint(point)) {
         glob.m_LayoutPtId = m_LastLayoutPtId;
         return;
     }
-    glob.m_LayoutPtId = id;
-    glob.m_LayoutOffset = east;
-    glob.m_LayoutAlong = north;
-    glob.m_LayoutHeight = height;
-    m_LastLayoutPtId = id;
-    if (!isSet(east) || !isSet(north)) {
+    glob.m_LayoutPtId = point.m_id;
+    glob.m_LayoutOffset = point.m_east;
+    glob.m_LayoutAlong = point.m_north;
+    glob.m_LayoutHeight = point.m_height;
+    m_LastLayoutPtId = point.m_id;
+    if (!isSet(point.m_east) || !isSet(point.m_north)) {
         ErrMsg6110C box;
         box.runModal();
         return;
@@ -922,17 +883,13 @@ void CnsLayoutDlgC::takeFoundPoint()
     glob.layoutDifferences(true);
 }
 
+// The search's command names the dialog as its sender.
 void CnsLayoutDlgC::startSearch(const WStringC& i_pattern, CommandC*& io_rpCmd)
 {
-    delete io_rpCmd;
-    io_rpCmd = new ApplCmdC(0);
-    if (io_rpCmd == nullptr) {
-        return;
+    startPointSearch(i_pattern, io_rpCmd);
+    if (io_rpCmd != nullptr) {
+        io_rpCmd->setSender(this);
     }
-    m_pCnsGlob->m_PtSrchResult.startPointSearch(io_rpCmd, i_pattern, ConstructionApplC::APPL_ID, false,
-                                                SEARCH_KIND, false);
-    io_rpCmd->setSender(this);
-    m_bSearchPending = true;
 }
 
 bool CnsLayoutDlgC::lookUpId(CommandC*& io_rpCmd)

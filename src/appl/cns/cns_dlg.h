@@ -75,11 +75,26 @@ protected:
     bool recordUnder(const WStringC& i_id, bool i_bKeepId);
     bool isAField(const EventHandlerC* i_pSender, std::initializer_list<const AdgetC*> i_fields) const;
 
+    // A point of the job as a line point takes it.
+    struct FoundPointS {
+        WStringC m_id;
+        double m_east = HUGE_VAL;
+        double m_north = HUGE_VAL;
+        double m_height = HUGE_VAL;
+    };
+    // The point search over the job for a line point; the dialog takes the
+    // result when it is active again (m_bSearchPending).
+    void startPointSearch(const WStringC& i_pattern, CommandC*& io_rpCmd);
+    // The point the search found: false, with nothing read, when its record
+    // is none a line point comes from.
+    bool readFoundPoint(FoundPointS& o_point) const;
+
     CnsGlobalC* m_pCnsGlob;
     UserCmdC m_userCmd;
     SoftkeysAdgC m_softkeys;
     // The dialog's reflector height field, if it has one.
     const AdgetC* m_pReflHeightAdg = nullptr;
+    bool m_bSearchPending = false;
 
 private:
     void dispatchKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
@@ -166,11 +181,9 @@ protected:
     bool fieldsValid() const override;
 
 private:
-    void startSearch(const WStringC& i_pattern, CommandC*& io_rpCmd);
     void takeFoundPoint();
 
     bool m_bStart;
-    bool m_bSearchPending = false;
     PointNoAdgC m_idAdg;
     CoordinateAdgC m_eastAdg;
     CoordinateAdgC m_northAdg;
@@ -283,7 +296,6 @@ private:
     double m_PrevAlong = HUGE_VAL;
     double m_PrevOffset = HUGE_VAL;
     double m_PrevHeight = HUGE_VAL;
-    bool m_bSearchPending = false;
     WStringC m_LastLayoutPtId;
     PointNoAdgC m_idAdg;
     DistanceAdgC m_reflHeightAdg;

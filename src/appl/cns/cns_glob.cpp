@@ -9,9 +9,9 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "appl/rli/rli_math.h"
-#include "appl/rli/rli_point.h"
-#include "appl/sto/sto_values.h"
+#include "appl/com/rli_math.h"
+#include "appl/com/rli_point.h"
+#include "appl/com/sto_values.h"
 #include "appl/stnset/stnadj.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -722,44 +722,11 @@ void CnsGlobalC::shiftLine()
 
 bool CnsGlobalC::isUsablePointRecord(const FSAddressC& i_recId)
 {
-    if (!i_recId.isValid()) {
-        return false;
-    }
+    WStringC id;
     double east = HUGE_VAL;
     double north = HUGE_VAL;
-    const char* pPtId = nullptr;
-    FSMeasurementC aMeas;
-    FSFixedPointC aFixPt;
-    FSHiddenPointTargetC aTarget;
-    switch (FSItemC::getItemType(i_recId)) {
-    case FSItemC::FS_MEASUREMENT:
-        if (!aMeas.restore(i_recId)) {
-            return false;
-        }
-        east = aMeas.getEast();
-        north = aMeas.getNorth();
-        pPtId = aMeas.getPtId();
-        break;
-    case FSItemC::FS_FIXED_POINT:
-        if (!aFixPt.restore(i_recId)) {
-            return false;
-        }
-        east = aFixPt.getEast();
-        north = aFixPt.getNorth();
-        pPtId = aFixPt.getPtId();
-        break;
-    case FSItemC::FS_HIDDENPOINT_TARGET:
-        if (!aTarget.restore(i_recId)) {
-            return false;
-        }
-        east = aTarget.getEast();
-        north = aTarget.getNorth();
-        pPtId = aTarget.getPtId();
-        break;
-    default:
-        return false;
-    }
-    return allSet({east, north}) && isPointIdValid(WStringC(pPtId), false);
+    double height = HUGE_VAL;
+    return RLi_readPointRecord(i_recId, id, east, north, height) && allSet({east, north}) && isPointIdValid(id, false);
 }
 
 bool CnsGlobalC::findPoint(const WStringC& i_id, bool i_bFixedPoint, double& o_east, double& o_north,

@@ -3,6 +3,7 @@
 #include "appl/com/com_fncdlg.h"
 #include "lib_mmi/appl.h"
 #include "lib_mmi/adget.h"
+#include "lib_mmi/dlgcmd.h"
 #include "plat/debug.h"
 
 void deleteIfPooled(DialogAdgC* i_pDlg)
@@ -92,4 +93,26 @@ void closeFncMenus(ApplicationC& io_appl)
     while (isFncMenu(io_appl.getActiveDlg())) {
         closeAndDeleteTopDialog(io_appl);
     }
+}
+
+bool activateShownDialog(ApplicationC& io_appl)
+{
+    if (io_appl.getActiveDlg() != nullptr && !io_appl.ApplicationC::activate()) {
+        io_appl.closeDlg();
+        return false;
+    }
+    return true;
+}
+
+DlgCmdC* answerReplaceDialog(ApplicationC& io_appl, DialogAdgC* i_pDlg, CommandC*& io_rpCmd)
+{
+    delete io_rpCmd;
+    auto* const pDlgCmd = new DlgCmdC(0);
+    io_rpCmd = pDlgCmd;
+    if (!QUARLO_ASSERT(NULL != pDlgCmd) || !QUARLO_ASSERT(NULL != i_pDlg)) {
+        return nullptr;
+    }
+    pDlgCmd->setDlg(i_pDlg, DlgCmdC::MD_REPLACE);
+    pDlgCmd->setReceiver(&io_appl);
+    return pDlgCmd;
 }

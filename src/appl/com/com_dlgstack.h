@@ -4,7 +4,9 @@
 #pragma once
 
 class ApplicationC;
+class CommandC;
 class DialogAdgC;
+class DlgCmdC;
 
 // A dialog from a pool goes back to it; any other, or none, stays as it is.
 void deleteIfPooled(DialogAdgC* i_pDlg);
@@ -42,3 +44,13 @@ bool openAndActivateDlg(ApplicationC& io_appl, DialogAdgC* i_pDlg);
 // The FNC menus on top of the stack go with the program they were opened
 // over: closed, and deleted if pooled.
 void closeFncMenus(ApplicationC& io_appl);
+
+// The counterpart of putDialogsAway when a stake-out program gets the screen back: the
+// dialog it shows is activated with the application; one that cannot be is
+// taken off the stack again (the program keeps it) and the result is false.
+bool activateShownDialog(ApplicationC& io_appl);
+
+// Answers a dialog command, received by io_appl, that shows i_pDlg in place
+// of the active dialog, in place of any pending command. None to show is a
+// programming error: the command stays empty and none is returned.
+DlgCmdC* answerReplaceDialog(ApplicationC& io_appl, DialogAdgC* i_pDlg, CommandC*& io_rpCmd);

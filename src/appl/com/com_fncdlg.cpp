@@ -439,3 +439,15 @@ void FncDlgC::runEntry(SoftkeyIdT i_entry, CommandC*& io_rpCmd)
         return;
     }
 }
+
+FncDlgC* answerFncMenu(char i_applId, char i_subApplId, ApplicationC* i_pAppl, CommandC*& io_rpCmd)
+{
+    auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
+    pDlgCmd->setSender(i_pAppl);
+    delete io_rpCmd;
+    io_rpCmd = pDlgCmd;
+    auto* const pFnc = new FncDlgC(i_applId, i_subApplId);
+    pDlgCmd->setDlg(pFnc, DlgCmdC::MD_OPEN);
+    pDlgCmd->setReceiver(i_pAppl);
+    return pFnc;
+}

@@ -70,3 +70,8 @@ private:
 };
 
 static_assert(fitsDlgPool<FncDlgC>());
+
+// The FNC key of a program's application: the FNC menu of program
+// i_applId opens over i_pAppl, which sends and receives the command, in
+// place of any pending command. The menu opened.
+FncDlgC* answerFncMenu(char i_applId, char i_subApplId, ApplicationC* i_pAppl, CommandC*& io_rpCmd);

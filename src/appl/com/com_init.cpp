@@ -282,6 +282,13 @@ bool InitDlgC::isOrientationSet()
     return reference - ORIENTATION_TOLERANCE < o && o <= reference + ORIENTATION_TOLERANCE;
 }
 
+int InitDlgC::currentSetup()
+{
+    const bool bStation = isJobSet() && isStationSet();
+    const bool bOrientation = bStation && isOrientationSet();
+    return (bStation ? SETUP_STATION : 0) | (bOrientation ? SETUP_ORIENTATION : 0);
+}
+
 void InitDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     const bool b = i_e != nullptr && i_e->getType() == EventC::EVT_KEY;

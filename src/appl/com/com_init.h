@@ -65,6 +65,10 @@ public:
     static bool isJobSet();
     static bool isStationSet();
     static bool isOrientationSet();
+    // What of the set-up the job holds now: SETUP_STATION, with
+    // SETUP_ORIENTATION when the orientation belongs to it too. Programs note
+    // it before the start dialog records what was missing.
+    static int currentSetup();
 
     static const char* getClassName() { return "InitDlgC"; }
 

@@ -10,10 +10,10 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_ukey.h"
+#include "appl/com/rli_math.h"
 #include "appl/rli/rli_choice.h"
 #include "appl/rli/rli_dlgs.h"
 #include "appl/rli/rli_data.h"
-#include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
 #include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
@@ -507,9 +507,7 @@ void RefLineApplC::noteSetupBefore()
     if (pActive == nullptr || pActive->getId() != DLG_START) {
         return;
     }
-    const bool bStation = InitDlgC::isJobSet() && InitDlgC::isStationSet();
-    const bool bOrientation = bStation && InitDlgC::isOrientationSet();
-    m_nSetupBefore = (bStation ? InitDlgC::SETUP_STATION : 0) | (bOrientation ? InitDlgC::SETUP_ORIENTATION : 0);
+    m_nSetupBefore = InitDlgC::currentSetup();
 }
 
 void RefLineApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)

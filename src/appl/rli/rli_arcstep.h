@@ -6,7 +6,7 @@
 // leave the arithmetic here.
 #pragma once
 
-#include "appl/rli/rli_point.h"
+#include "appl/com/rli_point.h"
 
 namespace rlistep {
 

@@ -1,11 +1,10 @@
 #include "appl/rli/rli_arcstk.h"
 
-#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/rli_math.h"
 #include "appl/rli/rli_appl.h"
 #include "appl/rli/rli_data.h"
-#include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
 #include "appl/rli/rli_sysval.h"
 #include "lib_mmi/keyevt.h"
@@ -173,7 +172,7 @@ void RefArcStakePTDlgC::handleCmd(CommandC*& io_rpCmd)
 void RefArcStakePTDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    RLi_readPointId(m_sPtId);
     m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
 }
 
@@ -191,18 +190,9 @@ void RefArcStakePTDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void RefArcStakePTDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    switch (i_pEvt->getDataId()) {
-    case SYS_POINT_ID:
-        normalizeNumericTextParam(SYS_POINT_ID);
-        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-        break;
-    case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
-        break;
-    default:
-        return;
+    if (RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
+        answerNop(io_rpCmd);
     }
-    answerNop(io_rpCmd);
 }
 
 void RefArcStakePTDlgC::refuseChainage()
@@ -330,15 +320,14 @@ void RefArcStakeStepDlgC::handleCmd(CommandC*& io_rpCmd)
 void RefArcStakeStepDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    RLi_readPointId(m_sPtId);
 }
 
 void RefArcStakeStepDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
     if (i_pEvt->getDataId() == SYS_POINT_ID) {
-        normalizeNumericTextParam(SYS_POINT_ID);
-        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+        RLi_takeChangedPointId(m_sPtId);
         answerNop(io_rpCmd);
     }
 }

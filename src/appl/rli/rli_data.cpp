@@ -8,7 +8,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
-#include "appl/rli/rli_math.h"
+#include "appl/com/rli_math.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "appl/rli/rli_point.h"
+#include "appl/com/rli_point.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/memmng.h"

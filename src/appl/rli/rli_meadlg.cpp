@@ -1,20 +1,19 @@
 #include "appl/rli/rli_meadlg.h"
 
-#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/rli_math.h"
+#include "appl/com/rli_point.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/rli/rli_appl.h"
 #include "appl/rli/rli_coordvw.h"
 #include "appl/rli/rli_data.h"
-#include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
 #include "appl/rli/rli_sysval.h"
-#include "lib_fld/fs_fbook.h"
-#include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
@@ -35,20 +34,6 @@ UserCmdC s_refMeaCmd(UserCmdC::CMD_USER, 0);
 UserCmdC s_arcMeaCmd(UserCmdC::CMD_USER, 0);
 
 constexpr char APPL_ID = 's';
-
-template <class RecordT>
-bool readFound(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth, double& o_dHeight)
-{
-    RecordT record;
-    if (!record.restore(i_address)) {
-        return false;
-    }
-    o_ptId = WStringC(record.getPtId());
-    o_dEast = record.getEast();
-    o_dNorth = record.getNorth();
-    o_dHeight = record.getHeight();
-    return true;
-}
 
 } // namespace
 
@@ -192,23 +177,7 @@ bool RLiMeaBaseDlgC::takeFoundPoint(const FSAddressC& i_address)
     m_dNorth = HUGE_VAL;
     m_dHeight = HUGE_VAL;
     const int nKind = i_address.isValid() ? FSItemC::getItemType(i_address) : -1;
-    bool bTaken = false;
-    if (takesKind(nKind)) {
-        switch (nKind) {
-        case FSItemC::FS_FIXED_POINT:
-            bTaken = readFound<FSFixedPointC>(i_address, m_sPtId, m_dEast, m_dNorth, m_dHeight);
-            break;
-        case FSItemC::FS_MEASUREMENT:
-            bTaken = readFound<FSMeasurementC>(i_address, m_sPtId, m_dEast, m_dNorth, m_dHeight);
-            break;
-        case FSItemC::FS_HIDDENPOINT_TARGET:
-            bTaken = readFound<FSHiddenPointTargetC>(i_address, m_sPtId, m_dEast, m_dNorth, m_dHeight);
-            break;
-        default:
-            break;
-        }
-    }
-    if (!bTaken) {
+    if (!takesKind(nKind) || !RLi_readPointRecord(i_address, m_sPtId, m_dEast, m_dNorth, m_dHeight)) {
         return false;
     }
     computeResults(m_dEast, m_dNorth, m_dHeight);
@@ -221,7 +190,7 @@ bool RLiMeaBaseDlgC::takeFoundPoint(const FSAddressC& i_address)
 void RLiMeaBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    RLi_readPointId(m_sPtId);
     m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
     if (RLi_readShort(STA_MEASURING) == 0) {
         m_bMeasured = false;
@@ -275,25 +244,17 @@ void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
     takeMeasurement();
-    if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RLiMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    switch (i_pEvt->getDataId()) {
-    case SYS_POINT_ID:
-        normalizeNumericTextParam(SYS_POINT_ID);
-        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-        break;
-    case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
-        calcResults();
-        break;
-    default:
+    if (!RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
         return;
+    }
+    if (i_pEvt->getDataId() == SYS_REFLECTOR_HEIGHT) {
+        calcResults();
     }
     answerNop(io_rpCmd);
 }

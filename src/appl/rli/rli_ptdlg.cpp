@@ -1,6 +1,5 @@
 #include "appl/rli/rli_ptdlg.h"
 
-#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
@@ -104,7 +103,7 @@ bool RLiBasPtDlgC::isValid() const
 void RLiBasPtDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    RLi_readPointId(m_sPtId);
     m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     if (RLi_readShort(STA_DISTANCE_AVAILABLE) == 0) {
         m_bMeasured = false;
@@ -219,9 +218,7 @@ void RLiBasPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& 
     if (edmMode == EDM_TRACKING || edmMode == EDM_TRACKING_REFLECTORLESS) {
         refreshB(false);
     }
-    if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -229,8 +226,7 @@ void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
     const std::uint32_t pool = i_pEvt->getPoolId();
     const std::uint16_t id = i_pEvt->getDataId();
     if (pool == POOL_SYSTEM && id == SYS_POINT_ID) {
-        normalizeNumericTextParam(SYS_POINT_ID);
-        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+        RLi_takeChangedPointId(m_sPtId);
     } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
         m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshB(false);

@@ -1,7 +1,7 @@
 #include "appl/rli/rli_refdef.h"
 
+#include "appl/com/rli_math.h"
 #include "appl/rli/rli_data.h"
-#include "appl/rli/rli_math.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/widget.h"

@@ -1,14 +1,13 @@
 #include "appl/rli/rli_stodlg.h"
 
-#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/rli_math.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/rli/rli_data.h"
-#include "appl/rli/rli_math.h"
 #include "appl/rli/rli_msg.h"
 #include "appl/rli/rli_sysval.h"
 #include "lib_fld/fs_rli.h"
@@ -135,25 +134,16 @@ void RLiStoDefDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)
 void RLiStoDefDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    RLi_readPointId(m_sPtId);
     m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
 }
 
 void RLiStoDefDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    switch (i_pEvt->getDataId()) {
-    case SYS_POINT_ID:
-        normalizeNumericTextParam(SYS_POINT_ID);
-        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-        break;
-    case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
-        break;
-    default:
-        return;
+    if (RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
+        answerNop(io_rpCmd);
     }
-    answerNop(io_rpCmd);
 }
 
 void RLiStoDefDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
@@ -273,7 +263,7 @@ void RLiStoMeaBaseDlgC::writePointId()
 void RLiStoMeaBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+    RLi_readPointId(m_sPtId);
     m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
     if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
         m_bMeasured = false;
@@ -371,25 +361,17 @@ void RLiStoMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*&
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
     calcStakeValues();
-    if (io_rpCmd == nullptr) {
-        answerNop(io_rpCmd);
-    }
+    answerNopUnlessAnswered(io_rpCmd);
 }
 
 void RLiStoMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    switch (i_pEvt->getDataId()) {
-    case SYS_POINT_ID:
-        normalizeNumericTextParam(SYS_POINT_ID);
-        m_sPtId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
-        break;
-    case SYS_REFLECTOR_HEIGHT:
-        m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
-        calcStakeValues();
-        break;
-    default:
+    if (!RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
         return;
+    }
+    if (i_pEvt->getDataId() == SYS_REFLECTOR_HEIGHT) {
+        calcStakeValues();
     }
     answerNop(io_rpCmd);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/nopcmd.h"
@@ -31,3 +32,27 @@ void RLi_writePointId(const WStringC& i_ptId)
     QUARLO_ASSERT(RC_OK == retval);
 }
 
+void RLi_readPointId(WStringC& o_ptId)
+{
+    o_ptId.format("%s", SysTextS(SYS_POINT_ID).m_sz);
+}
+
+void RLi_takeChangedPointId(WStringC& o_ptId)
+{
+    normalizeNumericTextParam(SYS_POINT_ID);
+    RLi_readPointId(o_ptId);
+}
+
+bool RLi_takeChangedValue(std::uint16_t i_id, WStringC& io_ptId, double& io_reflHeight)
+{
+    switch (i_id) {
+    case SYS_POINT_ID:
+        RLi_takeChangedPointId(io_ptId);
+        return true;
+    case SYS_REFLECTOR_HEIGHT:
+        io_reflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -15,3 +15,11 @@ std::int16_t RLi_readShort(std::uint16_t i_id);
 double RLi_readMeasured(std::uint16_t i_id, std::int16_t i_mode = READ_MODE_STORED);
 // The point id of the next measurement (string value 11).
 void RLi_writePointId(const WStringC& i_ptId);
+void RLi_readPointId(WStringC& o_ptId);
+// The point id read anew after the instrument changed it; a numeric id is
+// normalised in the instrument first.
+void RLi_takeChangedPointId(WStringC& o_ptId);
+// A system value the dialogs show has changed: the point id (as above) or
+// the reflector height is read anew. False, with nothing read, for any
+// other value.
+bool RLi_takeChangedValue(std::uint16_t i_id, WStringC& io_ptId, double& io_reflHeight);

@@ -2,8 +2,8 @@
 
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/sto_userkey.h"
 #include "appl/rso/rso_dlg.h"
-#include "appl/sto/sto_userkey.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -271,20 +271,9 @@ void RemoteStakeoutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KEY_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KEY_FNC: {
-        auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-        if (pDlgCmd == nullptr) {
-            return;
-        }
-        pDlgCmd->setSender(this);
-        io_rpCmd = pDlgCmd;
-        m_pFncDlg = new FncDlgC(APPL_ID, APPL_ID);
-        if (m_pFncDlg != nullptr) {
-            pDlgCmd->setDlg(m_pFncDlg, DlgCmdC::MD_OPEN);
-            pDlgCmd->setReceiver(this);
-        }
+    case KEY_FNC:
+        m_pFncDlg = answerFncMenu(APPL_ID, APPL_ID, this, io_rpCmd);
         return;
-    }
     default:
         return;
     }

@@ -327,9 +327,7 @@ void RsoStakeoutDlgC::handleEdCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg &&
         static_cast<const EdCmdC*>(io_rpCmd)->getSubType() == EdCmdC::ED_ACCEPT) {
-        if (olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pStoGlob->m_reflHeight, 0) != RC_OK) {
-            m_pStoGlob->m_reflHeight = HUGE_VAL;
-        }
+        m_pStoGlob->writeReflHeight();
         refresh();
     }
     UserDialogAdgC::handleCmd(io_rpCmd);

@@ -9,12 +9,12 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/sto_userkey.h"
+#include "appl/com/sto_values.h"
 #include "appl/sto/sto_cmd.h"
 #include "appl/sto/sto_comp.h"
 #include "appl/sto/sto_coord.h"
 #include "appl/sto/sto_man.h"
-#include "appl/sto/sto_userkey.h"
-#include "appl/sto/sto_values.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_mmi/applcmd.h"
@@ -125,11 +125,7 @@ bool StakeOutApplC::activate()
         openDlg(m_pCurrentDialog);
     }
     QUARLO_ASSERT(m_pCurrentDialog == getActiveDlg());
-    bool bResult = true;
-    if (getActiveDlg() != nullptr && !ApplicationC::activate()) {
-        closeDlg();
-        bResult = false;
-    }
+    const bool bResult = activateShownDialog(*this);
     m_bApplIsRunning = true;
     return bResult;
 }
@@ -211,15 +207,8 @@ bool StakeOutApplC::setApplState(State i_newState)
 
 void StakeOutApplC::answerCurrentDialog(CommandC*& io_rpCmd, bool i_bAsSender)
 {
-    delete io_rpCmd;
-    auto* const pDlgCmd = new DlgCmdC(0);
-    io_rpCmd = pDlgCmd;
-    if (!QUARLO_ASSERT(NULL != pDlgCmd) || !QUARLO_ASSERT(NULL != m_pCurrentDialog)) {
-        return;
-    }
-    pDlgCmd->setDlg(m_pCurrentDialog, DlgCmdC::MD_REPLACE);
-    pDlgCmd->setReceiver(this);
-    if (i_bAsSender) {
+    DlgCmdC* const pDlgCmd = answerReplaceDialog(*this, m_pCurrentDialog, io_rpCmd);
+    if (pDlgCmd != nullptr && i_bAsSender) {
         pDlgCmd->setSender(this);
     }
 }
@@ -253,9 +242,7 @@ void StakeOutApplC::noteSetupBefore()
     if (pActive == nullptr || pActive->getId() != DLG_START) {
         return;
     }
-    const bool bStation = InitDlgC::isJobSet() && InitDlgC::isStationSet();
-    const bool bOrientation = bStation && InitDlgC::isOrientationSet();
-    m_setupBefore = (bStation ? InitDlgC::SETUP_STATION : 0) | (bOrientation ? InitDlgC::SETUP_ORIENTATION : 0);
+    m_setupBefore = InitDlgC::currentSetup();
 }
 
 void StakeOutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -294,22 +281,9 @@ void StakeOutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KEY_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KEY_FNC: {
-        auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-        QUARLO_ASSERT(NULL != pDlgCmd);
-        if (pDlgCmd == nullptr) {
-            return;
-        }
-        pDlgCmd->setSender(this);
-        io_rpCmd = pDlgCmd;
-        auto* const pFncMenueDialog = new FncDlgC(APPL_ID, APPL_ID);
-        QUARLO_ASSERT(NULL != pFncMenueDialog);
-        if (pFncMenueDialog != nullptr) {
-            pDlgCmd->setDlg(pFncMenueDialog, DlgCmdC::MD_OPEN);
-            pDlgCmd->setReceiver(this);
-        }
+    case KEY_FNC:
+        answerFncMenu(APPL_ID, APPL_ID, this, io_rpCmd);
         return;
-    }
     case KEY_MENU:
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(0);

@@ -5,12 +5,12 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/sto_values.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/sto/sto_appl.h"
 #include "appl/sto/sto_glob.h"
 #include "appl/sto/sto_msg.h"
 #include "appl/sto/sto_rec.h"
-#include "appl/sto/sto_values.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/keyevt.h"
@@ -311,9 +311,7 @@ void StoComputeDlgC::startBrowse(CommandC*& io_rpCmd)
 void StoComputeDlgC::handleStoComputeDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg) {
-        if (olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pStoGlob->m_reflHeight, 0) != RC_OK) {
-            m_pStoGlob->m_reflHeight = HUGE_VAL;
-        }
+        m_pStoGlob->writeReflHeight();
         m_pStoGlob->calcTargetDiffs();
         answerNop(io_rpCmd);
         return;

@@ -8,7 +8,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "appl/sto/sto_values.h"
+#include "appl/com/sto_values.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -194,6 +194,15 @@ bool StoGlobalC::readAll()
     }
     m_jobName = WStringC(text);
     return readMeasurement() && readCorrections() && readStation();
+}
+
+RcT StoGlobalC::writeReflHeight()
+{
+    const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_reflHeight, 0);
+    if (rc != RC_OK) {
+        m_reflHeight = HUGE_VAL;
+    }
+    return rc;
 }
 
 // --- computing --------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "appl/pse/ptsrchres.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/datetime.h"
+#include "lib_mmi/retcodes.h"
 #include "lib_mmi/wstring.h"
 
 class StoGlobalC {
@@ -51,6 +52,9 @@ public:
     bool readCorrections();
     bool readStation();
     bool readAll();
+    // The reflector height typed into a dialog goes to the instrument; a
+    // height it refuses becomes unset. The instrument's answer.
+    RcT writeReflHeight();
 
     bool calcTargetDiffs();
     void calcManualDiffs();

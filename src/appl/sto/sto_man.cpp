@@ -252,11 +252,8 @@ void StoManualComputeDlgC::handleCmd(CommandC*& io_rpCmd)
 void StoManualComputeDlgC::handleStoManualComputeDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_reflHeightAdg) {
-        const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_pStoGlob->m_reflHeight, 0);
+        const RcT rc = m_pStoGlob->writeReflHeight();
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
-        if (rc != RC_OK) {
-            m_pStoGlob->m_reflHeight = HUGE_VAL;
-        }
         m_pStoGlob->calcManualDiffs();
         answerNop(io_rpCmd);
         return;

@@ -1,12 +1,30 @@
-#include "appl/rli/rli_point.h"
+#include "appl/com/rli_point.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "appl/com/com_sysval.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_item.h"
+#include "lib_fld/fs_job.h"
 
 namespace {
+
+template <class RecordT>
+bool readPoint(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth, double& o_dHeight)
+{
+    RecordT record;
+    if (!record.restore(i_address)) {
+        return false;
+    }
+    o_ptId = WStringC(record.getPtId());
+    o_dEast = record.getEast();
+    o_dNorth = record.getNorth();
+    o_dHeight = record.getHeight();
+    return true;
+}
 
 void copyText(char (&o_text)[RLiPointC::TEXT_SIZE], const char* i_pcText)
 {
@@ -92,4 +110,22 @@ void RLiStationPointC::reset()
     setEast(readDoubleValue(SYS_STATION_EAST, READ_MODE_STORED, HUGE_VAL));
     setNorth(readDoubleValue(SYS_STATION_NORTH, READ_MODE_STORED, HUGE_VAL));
     setHeight(readDoubleValue(SYS_STATION_HEIGHT, READ_MODE_STORED, HUGE_VAL));
+}
+
+bool RLi_readPointRecord(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth,
+                         double& o_dHeight)
+{
+    if (!i_address.isValid()) {
+        return false;
+    }
+    switch (FSItemC::getItemType(i_address)) {
+    case FSItemC::FS_FIXED_POINT:
+        return readPoint<FSFixedPointC>(i_address, o_ptId, o_dEast, o_dNorth, o_dHeight);
+    case FSItemC::FS_MEASUREMENT:
+        return readPoint<FSMeasurementC>(i_address, o_ptId, o_dEast, o_dNorth, o_dHeight);
+    case FSItemC::FS_HIDDENPOINT_TARGET:
+        return readPoint<FSHiddenPointTargetC>(i_address, o_ptId, o_dEast, o_dNorth, o_dHeight);
+    default:
+        return false;
+    }
 }

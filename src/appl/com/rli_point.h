@@ -8,6 +8,8 @@
 
 #include "lib_mmi/wstring.h"
 
+class FSAddressC;
+
 // A coordinate or line value that holds a number. NaN and both infinities
 // count as unset: sums over HUGE_VAL give them, and no field can show them.
 inline bool RLi_isSet(double i_dValue)
@@ -62,3 +64,9 @@ public:
 
     void reset() override;
 };
+
+// The id and E, N, H of a point of the job, as both programs take one: a
+// fixed point, a measurement or a hidden-point target. False for any other
+// record or one that cannot be read.
+bool RLi_readPointRecord(const FSAddressC& i_address, WStringC& o_ptId, double& o_dEast, double& o_dNorth,
+                         double& o_dHeight);

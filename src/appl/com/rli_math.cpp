@@ -1,4 +1,4 @@
-#include "appl/rli/rli_math.h"
+#include "appl/com/rli_math.h"
 
 #include <cmath>
 #include <cstdint>

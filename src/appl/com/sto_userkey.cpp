@@ -1,4 +1,4 @@
-#include "appl/sto/sto_userkey.h"
+#include "appl/com/sto_userkey.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "appl/sto/sto_values.h"
+#include "appl/com/sto_values.h"
 
 #include "appl/com/com_meas.h"
 #include "lib_mmi/olmetiwrp.h"

@@ -8,7 +8,7 @@
 // no result is ever NaN or an infinity other than HUGE_VAL.
 #pragma once
 
-#include "appl/rli/rli_point.h"
+#include "appl/com/rli_point.h"
 
 // Heights of the line: of base point 1, of base point 2, of base point 1
 // along the slope of the line, or none.
