@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "appl/com/rli_math.h"
+#include "appl/stnset/stnadj.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "sim_fixture.h"
 

@@ -5,7 +5,6 @@
 
 #include "appl/com/com_angle.h"
 #include "appl/com/com_sysval.h"
-#include "appl/stnset/stnadj.h"
 #include "plat/debug.h"
 
 namespace {
@@ -401,9 +400,4 @@ bool RLi_areStartEndApart(const RLiPointC& i_start, const RLiPointC& i_end)
     }
     return RLi_horizDistance(i_start.getEast(), i_start.getNorth(), i_end.getEast(), i_end.getNorth()) >
            MIN_LINE_POINT_DISTANCE;
-}
-
-double RLi_toAdjustmentValue(double i_dValue)
-{
-    return RLi_isSet(i_dValue) ? i_dValue : StationAdjustKernel::UNSET;
 }

@@ -79,8 +79,6 @@ void RLi_resetStakeHeight();
 // sqrt(dE^2 + dN^2), as every distance of the programs is computed.
 double RLi_horizDistance(double i_dEast1, double i_dNorth1, double i_dEast2, double i_dNorth2);
 
-// The construction program's two: whether its start and end point lie more
-// than 0.01 m apart (false while either position is unset), and a value as
-// the station adjustment kernel takes it, which writes unset as -9999.0.
+// Whether the construction program's start and end point lie more than
+// 0.01 m apart (false while either position is unset).
 bool RLi_areStartEndApart(const RLiPointC& i_start, const RLiPointC& i_end);
-double RLi_toAdjustmentValue(double i_dValue);

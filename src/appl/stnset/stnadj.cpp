@@ -1,5 +1,6 @@
 #include "appl/stnset/stnadj.h"
 
+#include "appl/com/rli_point.h"
 #include "appl/stnset/stnadjwk.h"
 
 #include <cmath>
@@ -349,3 +350,8 @@ double azimuthMinus(double i_dE, double i_dN, double i_angle)
 }
 
 } // namespace StationAdjustKernel
+
+double RLi_toAdjustmentValue(double i_dValue)
+{
+    return RLi_isSet(i_dValue) ? i_dValue : StationAdjustKernel::UNSET;
+}

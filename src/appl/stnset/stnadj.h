@@ -149,3 +149,7 @@ std::int16_t stationAdjustHeight(std::int16_t i_preReduced, StationRawMeas* io_p
                                  std::int16_t i_mode);
 
 } // namespace StationAdjustKernel
+
+// A coordinate or line value of the programs (unset where it holds no
+// number) as the kernel takes it, which writes unset as UNSET.
+double RLi_toAdjustmentValue(double i_dValue);
