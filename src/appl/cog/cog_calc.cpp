@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr unsigned SYS_TEXT_SIZE = 18;
-
 // Points closer than this in both plane coordinates give no bearing, and
 // a shorter distance no grade.
 constexpr double COINCIDENT = 0.003;
@@ -93,7 +91,7 @@ COGOTaskDataC::~COGOTaskDataC() = default;
 
 void COGOTaskDataC::resetTaskData()
 {
-    char current[SYS_TEXT_SIZE] = {};
+    char current[SysTextS::SIZE] = {};
     const RcT retval = olmetGetSysString(SYS_POINT_ID, current);
     QUARLO_ASSERT(RC_OK == retval);
     m_ptId1.format("%s", current);

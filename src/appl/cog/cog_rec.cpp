@@ -20,7 +20,6 @@
 namespace {
 
 constexpr std::int16_t DESTINATION_JOB = 0;
-constexpr unsigned SYS_TEXT_SIZE = 18;
 // Records hold texts of at most 16 characters.
 constexpr unsigned RECORD_TEXT_SIZE = 17;
 // Deleted and flagged records are no points of the job.
@@ -43,7 +42,7 @@ private:
     char m_text[RECORD_TEXT_SIZE] = {};
 };
 
-void currentJob(char (&o_jobName)[SYS_TEXT_SIZE])
+void currentJob(char (&o_jobName)[SysTextS::SIZE])
 {
     const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, o_jobName);
     QUARLO_ASSERT(RC_OK == retval);
@@ -53,7 +52,7 @@ void currentJob(char (&o_jobName)[SYS_TEXT_SIZE])
 // be stored is reported.
 bool storeRecord(FSRecordC& io_record)
 {
-    char jobName[SYS_TEXT_SIZE] = {};
+    char jobName[SysTextS::SIZE] = {};
     currentJob(jobName);
     if (!storeWithHeader(io_record, jobName, ApplIdCogo, 0)) {
         ErrMsg6040C box;
@@ -91,7 +90,7 @@ constexpr std::uint16_t TXT_NOTE_DISTANCE_DISTANCE = 10610;
 
 WStringC currentJobName()
 {
-    char jobName[SYS_TEXT_SIZE] = {};
+    char jobName[SysTextS::SIZE] = {};
     currentJob(jobName);
     return WStringC(jobName);
 }
@@ -108,7 +107,7 @@ bool COGOTaskDataC::recordsToJob()
 
 bool COGOTaskDataC::pointExistsInJob(FSAddressC& o_address, const WStringC& i_ptId)
 {
-    char jobName[SYS_TEXT_SIZE] = {};
+    char jobName[SysTextS::SIZE] = {};
     currentJob(jobName);
     FSFixPtIteratorC points;
     points.setDeletedFilter(HIDE_DELETED_AND_FLAGGED);

@@ -21,9 +21,7 @@ constexpr double SAME_POINT = 0.003;
 
 constexpr std::int16_t ADG_BUSY = 21;
 
-// A system text with its terminator; point ids in records hold at most 16
-// characters.
-constexpr unsigned SYS_TEXT_SIZE = 18;
+// Point ids in records hold at most 16 characters and the terminator.
 constexpr unsigned RECORD_ID_SIZE = 17;
 
 double ppm(std::uint16_t i_id)
@@ -154,7 +152,7 @@ bool MlnDataC::storeResult()
     record.setDateTime(getCurrentDateTime());
     record.setApplicationId(ApplIdMissingLine);
     record.setSubApplicationId(0);
-    char jobName[SYS_TEXT_SIZE] = {};
+    char jobName[SysTextS::SIZE] = {};
     const RcT rc = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK == rc);
     record.setJobName(jobName);

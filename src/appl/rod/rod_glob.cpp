@@ -15,8 +15,6 @@
 
 namespace {
 
-// A system text with its terminator.
-constexpr int SYS_TEXT_SIZE = 18;
 // The station height a station without one is given.
 constexpr double NO_STATION_HEIGHT = -9999.0;
 
@@ -184,7 +182,7 @@ void RoadDataC::showInvalidInput()
 
 bool RoadDataC::readStationValues()
 {
-    char stationId[SYS_TEXT_SIZE] = {};
+    char stationId[SysTextS::SIZE] = {};
     RcT rc = olmetGetSysString(SYS_STATION_ID, stationId);
     if (!QUARLO_ASSERT(RC_OK==rc)) {
         stationId[0] = '\0';
@@ -236,7 +234,7 @@ void RoadDataC::readTargetValues()
 template <class VisitT>
 int RoadDataC::walkElements(VisitT i_visit)
 {
-    char jobName[SYS_TEXT_SIZE] = {};
+    char jobName[SysTextS::SIZE] = {};
     const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK == retval);
     // Made afresh: an iterator holds on to the block manager it was made
@@ -287,7 +285,7 @@ void RoadDataC::loadChainageRange()
 
 const std::vector<RoadDataC::ElementKeyS>& RoadDataC::elementsByChainage()
 {
-    char jobName[SYS_TEXT_SIZE] = {};
+    char jobName[SysTextS::SIZE] = {};
     olmetGetSysString(SYS_CURRENT_JOB, jobName);
     static_assert(sizeof jobName == sizeof m_szElementsJob);
     if (m_bElementsKnown && m_nElementsChange == FlashBlockManagerC::changeCount() &&

@@ -14,11 +14,6 @@
 
 namespace {
 
-// System values.
-// A text value of the instrument: up to 17 characters and the terminator;
-// the records keep 16 of them.
-constexpr int SYS_TEXT_SIZE = 18;
-
 // A measured value: unset, and false, when the instrument does not answer
 // RC_OK.
 bool readMeas(std::uint16_t i_id, std::int16_t i_mode, double& o_value)
@@ -297,7 +292,7 @@ bool TrvGlobalC::readStnValues()
 
 bool TrvGlobalC::readJobName()
 {
-    char szName[SYS_TEXT_SIZE] = {};
+    char szName[SysTextS::SIZE] = {};
     if (olmetGetSysString(SYS_CURRENT_JOB, szName) != RC_OK) {
         m_strJobName[0] = '\0';
         return false;
@@ -630,7 +625,7 @@ void TrvGlobalC::clearClosureResult(FSTrvClosureResultC& io_result)
 void TrvGlobalC::fillStnCoords(FSTrvStationInfoC& io_fsStn)
 {
     readStnValues();
-    char szStnId[SYS_TEXT_SIZE] = {};
+    char szStnId[SysTextS::SIZE] = {};
     if (olmetGetSysString(SYS_STATION_ID, szStnId) != RC_OK) {
         szStnId[0] = '\0';
     }
@@ -651,7 +646,7 @@ bool TrvGlobalC::isTgSameAsFirst(std::int16_t i_sTgNo) const
 
 bool TrvGlobalC::isStnDefined() const
 {
-    char szStnId[SYS_TEXT_SIZE] = {};
+    char szStnId[SysTextS::SIZE] = {};
     if (olmetGetSysString(SYS_STATION_ID, szStnId) != RC_OK || szStnId[0] == '\0') {
         return false;
     }

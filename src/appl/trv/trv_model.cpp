@@ -13,9 +13,6 @@
 
 namespace {
 
-// A text value of the instrument: up to 17 characters and the terminator;
-// the records keep 16 of them.
-constexpr int SYS_TEXT_SIZE = 18;
 constexpr std::uint8_t TRV_APPL_ID = '|';
 constexpr std::uint8_t TRV_SUB_APPL_ID = 0;
 
@@ -202,7 +199,7 @@ void TrvStnResultC::operator delete(void* i_ptr) noexcept
 bool TrvStnResultC::save()
 {
     QUARLO_ASSERT(isValid());
-    char szJobName[SYS_TEXT_SIZE] = {};
+    char szJobName[SysTextS::SIZE] = {};
     QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_CURRENT_JOB, szJobName));
 
     for (const TrvMeasC& entry : m_MeasResult) {
