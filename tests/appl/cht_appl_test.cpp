@@ -278,7 +278,7 @@ TEST_F(CheckTieTest, KeyWithoutMeaningSoundsTheAlarm)
     ASSERT_EQ(ChtDataDlgC::DIALOG_ID, shownId());
     boxtest::setStatus(30, 1); // beeps on
     m_observer.clear();
-    boxtest::queue(new KeyEvtC(ChtDataDlgC::KEY_ALARM));
+    boxtest::queue(new KeyEvtC(KeyEvtC::KC_AUX_28));
     press(OS_KEY_UP);
     EXPECT_EQ(ALARM, beeps()) << m_debug.text();
     EXPECT_EQ(ChtDataDlgC::DIALOG_ID, shownId()) << "still shown";

@@ -129,7 +129,7 @@ TEST_F(FstMeasDlgTest, AKeyThatAlreadyHasACommandIsLeftAlone)
     g_MeasMdl.reset();
     g_MeasMdl.m_bChanged = false;
     const int updates = dlg().m_updates;
-    KeyEvtC key(MeasDlgC::KEY_MEASURE_ALL);
+    KeyEvtC key(KeyEvtC::KC_MEAS_REC);
     CommandC* pCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     dlg().handleEvent(&key, pCmd);
     ASSERT_NE(nullptr, pCmd);

@@ -7,6 +7,7 @@
 #include "appl/cal/cal_msg.h"
 #include "appl/cal/cal_res.h"
 #include "appl/com/com_dlgstack.h"
+#include "appl/com/com_leavekey.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/poweroffpool.h"
 #include "lib_mmi/applcmd.h"
@@ -21,10 +22,6 @@ namespace {
 
 CalOsS s_calOs{&olmetCalibrationStart, &olmetCalibrationMode0, &olmetCalibrationMode1, &olmetCalibrationMode2,
                &olmetCalibrationValues};
-
-// USER to MENU, the record keys among them: the calibration takes none.
-constexpr KeyEvtC::CodeT KC_FIRST_REFUSED = KeyEvtC::KC_USER;
-constexpr KeyEvtC::CodeT KC_LAST_REFUSED = KeyEvtC::KC_MENU;
 
 } // namespace
 
@@ -104,7 +101,8 @@ void CalApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     const KeyEvtC::CodeT code = i_pEvt->getCode();
-    if (code >= KC_FIRST_REFUSED && code <= KC_LAST_REFUSED) {
+    // USER to MENU, the record keys among them: the calibration takes none.
+    if (isLeavingKey(code)) {
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         return;

@@ -20,8 +20,6 @@ constexpr std::int16_t VALUE_KIND_PLAIN = 0;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::uint8_t FETCH = 0;
 constexpr std::uint8_t STORE = 1;
-// Taken like ESC by the end display.
-constexpr KeyEvtC::CodeT KC_END = KeyEvtC::KC_AUX_13;
 
 double readStored(int i_mode)
 {
@@ -163,7 +161,8 @@ void CalDsp2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 void CalDsp2DlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType()==EventC::EVT_KEY);
-    if (io_rpCmd != nullptr || (i_pEvt->getCode() != KeyEvtC::KC_ESC && i_pEvt->getCode() != KC_END)) {
+    // KC_AUX_13 is taken like ESC by the end display.
+    if (io_rpCmd != nullptr || (i_pEvt->getCode() != KeyEvtC::KC_ESC && i_pEvt->getCode() != KeyEvtC::KC_AUX_13)) {
         return;
     }
     end(io_rpCmd);

@@ -79,7 +79,8 @@ void ChtDataDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (!QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY)) {
         return;
     }
-    if (io_rpCmd == nullptr && i_pEvt->getCode() == KEY_ALARM) {
+    if (io_rpCmd == nullptr && i_pEvt->getCode() == KeyEvtC::KC_AUX_28) {
+        // A key without a meaning here: it only sounds the alarm.
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }

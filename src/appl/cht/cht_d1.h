@@ -32,8 +32,6 @@ public:
     static constexpr IdT ADG_GRADE = 8210;
     static constexpr IdT ADG_SOFTKEYS = 8211;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_END = 8212;
-    // The key without a meaning here that only sounds the alarm.
-    static constexpr std::uint16_t KEY_ALARM = 28;
     explicit ChtDataDlgC(CheckTieApplC& i_appl);
     ~ChtDataDlgC() override;
 

@@ -31,11 +31,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_ESC = 14;
-constexpr KeyEvtC::CodeT KEY_USER = 26;
-constexpr KeyEvtC::CodeT KEY_FNC = 31;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
-
 constexpr std::int32_t START_DELAY_MS = 1;
 constexpr double STATION_TOLERANCE = 0.00005;
 constexpr double ORIENTATION_TOLERANCE = 0.00002;
@@ -325,13 +320,13 @@ void ConstructionApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     switch (i_pEvt->getCode()) {
-    case KEY_ESC:
+    case KeyEvtC::KC_ESC:
         handleEscKey(io_rpCmd);
         return;
-    case KEY_USER:
+    case KeyEvtC::KC_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KEY_FNC: {
+    case KeyEvtC::KC_FNC: {
         auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
         auto* const pFnc = new FncDlgC(APPL_ID, APPL_ID);
         QUARLO_ASSERT(NULL != pDlgCmd && NULL != pFnc);
@@ -345,7 +340,7 @@ void ConstructionApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         io_rpCmd = pDlgCmd;
         return;
     }
-    case KEY_MENU:
+    case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(0);
         return;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_ENTER = 17;
 constexpr std::size_t TEXT_SIZE = WStringC::MAXLEN + 1;
 
 // The point-search kind of the construction: measurements, stations and
@@ -924,7 +923,7 @@ void CnsLayoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         m_PrevOffset = glob.m_LayoutOffset;
         m_PrevHeight = glob.m_LayoutHeight;
     }
-    if (i_pEvt == nullptr || i_pEvt->getCode() != KEY_ENTER) {
+    if (i_pEvt == nullptr || i_pEvt->getCode() != KeyEvtC::KC_ENTER) {
         return;
     }
     bool bAngleOnly = true;

@@ -12,23 +12,18 @@
 
 namespace measkey {
 
-constexpr KeyEvtC::CodeT MEASURE = 27;
-constexpr KeyEvtC::CodeT MEASURE_RECORD = 29;
-constexpr KeyEvtC::CodeT NONE = 30;
-constexpr KeyEvtC::CodeT MENU = 32;
-
 template <class MeasureFn, class RecordFn>
 void handle(KeyEvtC::CodeT i_code, MeasureFn&& i_measure, RecordFn&& i_measureAndRecord, CommandC*& io_rpCmd)
 {
     switch (i_code) {
-    case MEASURE:
+    case KeyEvtC::KC_MEAS:
         i_measure();
         break;
-    case MEASURE_RECORD:
+    case KeyEvtC::KC_MEAS_REC:
         i_measureAndRecord();
         break;
-    case NONE:
-    case MENU:
+    case KeyEvtC::KC_AUX_30:
+    case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
         break;
     default:

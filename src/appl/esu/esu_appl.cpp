@@ -15,12 +15,6 @@
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr KeyEvtC::CodeT KC_REFUSED = 28;
-
-} // namespace
-
 EdmSetupApplC::EdmSetupApplC()
 {
     QUARLO_ASSERT(true == isValid ());
@@ -101,7 +95,7 @@ void EdmSetupApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         io_rpCmd = cmd;
         return;
     }
-    case KC_REFUSED:
+    case KeyEvtC::KC_AUX_28:
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         return;

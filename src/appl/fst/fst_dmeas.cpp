@@ -130,10 +130,10 @@ void MeasDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     switch (i_pEvt->getCode()) {
-    case KEY_MEASURE_DIST:
+    case KeyEvtC::KC_MEAS:
         measureDist(io_rpCmd);
         break;
-    case KEY_MEASURE_ALL:
+    case KeyEvtC::KC_MEAS_REC:
         measureAll();
         break;
     default:

@@ -34,9 +34,6 @@ public:
     static constexpr IdT ADG_DH_CUR = 3713;
     static constexpr IdT ADG_DH_MEAS = 3714;
     static constexpr IdT ADG_DH_LAST = 3715;
-    // The record keys as short 205 maps them (2 and 1).
-    static constexpr int KEY_MEASURE_DIST = 27;
-    static constexpr int KEY_MEASURE_ALL = 29;
 
     MeasDlgC(IdT i_dialogId, MeasCtrlC* i_pMeasCtrl);
     ~MeasDlgC() override;

@@ -25,9 +25,6 @@
 namespace {
 
 constexpr AdgetC::IdT ADG_BUSY = 21;
-// The keys that would leave for another program; they only beep here.
-constexpr KeyEvtC::CodeT KEY_REFUSED_1 = 30;
-constexpr KeyEvtC::CodeT KEY_REFUSED_2 = 32;
 constexpr char NO_SUB_APPL_ID = 0;
 constexpr int MIN_TARGETS_TO_COMPUTE = 2;
 
@@ -153,7 +150,8 @@ void FstMeasureDlgC::handleFstKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         } else {
             io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         }
-    } else if (code == KEY_REFUSED_1 || code == KEY_REFUSED_2) {
+    } else if (code == KeyEvtC::KC_AUX_30 || code == KeyEvtC::KC_MENU) {
+        // Keys that would leave for another program: they only beep here.
         olmetBeepAlarm();
         io_rpCmd = m_cmd.clone();
     }

@@ -1,6 +1,7 @@
 #include "appl/fst/fst_dres.h"
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_leavekey.h"
 #include "appl/com/com_msg.h"
 #include "appl/fst/fst_appl.h"
 #include "appl/fst/fst_data.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-// The keys that would leave for another program or menu.
-constexpr KeyEvtC::CodeT FIRST_REFUSED_KEY = 26;
-constexpr KeyEvtC::CodeT LAST_REFUSED_KEY = 32;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr char NO_SUB_APPL_ID = 0;
 
@@ -146,7 +144,7 @@ void FstResultBaseDlgC::refuseKey(CommandC*& io_rpCmd)
 
 bool FstResultBaseDlgC::isRefusedKey(const KeyEvtC* i_pEvt)
 {
-    return i_pEvt->getCode() >= FIRST_REFUSED_KEY && i_pEvt->getCode() <= LAST_REFUSED_KEY;
+    return isLeavingKey(i_pEvt->getCode());
 }
 
 // --- results -------------------------------------------------------------------------
@@ -344,7 +342,7 @@ void FstStoreDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr) {
         return;
     }
-    if (i_pEvt->getCode() >= FIRST_REFUSED_KEY && i_pEvt->getCode() <= LAST_REFUSED_KEY) {
+    if (isLeavingKey(i_pEvt->getCode())) {
         olmetBeepAlarm();
         io_rpCmd = m_cmd.clone();
     }

@@ -1,5 +1,6 @@
 #include "appl/fst/fst_dsett.h"
 
+#include "appl/com/com_leavekey.h"
 #include "appl/com/com_sysval.h"
 #include "appl/fst/fst_data.h"
 #include "lib_mmi/dlgcmd.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
-constexpr KeyEvtC::CodeT FIRST_REFUSED_KEY = 26;
-constexpr KeyEvtC::CodeT LAST_REFUSED_KEY = 32;
 
 double readLimit(std::uint16_t i_id)
 {
@@ -94,7 +93,7 @@ void FstSetToleranceDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     const KeyEvtC::CodeT code = i_pEvt->getCode();
     if (code == KeyEvtC::KC_ESC) {
         replaceByClose(io_rpCmd);
-    } else if (code >= FIRST_REFUSED_KEY && code <= LAST_REFUSED_KEY) {
+    } else if (isLeavingKey(code)) {
         olmetBeepAlarm();
         if (io_rpCmd == nullptr) {
             io_rpCmd = m_cmd.clone();

@@ -1,5 +1,6 @@
 #include "appl/fst/fst_dtol.h"
 
+#include "appl/com/com_leavekey.h"
 #include "appl/fst/fst_data.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -8,9 +9,6 @@
 
 namespace {
 
-// The keys that would leave for another program or menu.
-constexpr KeyEvtC::CodeT FIRST_REFUSED_KEY = 26;
-constexpr KeyEvtC::CodeT LAST_REFUSED_KEY = 32;
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 
 const FreeStationProcResultC& resultOf(const FstDataC* i_pFstData)
@@ -92,7 +90,7 @@ void FstExceedToleranceDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
             pCmd->setSender(this);
             io_rpCmd = pCmd;
         }
-    } else if (code >= FIRST_REFUSED_KEY && code <= LAST_REFUSED_KEY) {
+    } else if (isLeavingKey(code)) {
         olmetBeepAlarm();
         io_rpCmd = m_cmd.clone();
     }

@@ -37,8 +37,6 @@ namespace {
 constexpr std::int16_t VALUE_KIND_HZ = 21;
 constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
-constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
 constexpr char APPL_ID = '{';
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
@@ -196,10 +194,10 @@ void HgtTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         case KeyEvtC::KC_USER:
             handleUserKey(io_rpCmd);
             break;
-        case KEY_MEASURE_DIST:
+        case KeyEvtC::KC_MEAS:
             measureDist(io_rpCmd);
             return;
-        case KEY_MEASURE_ALL:
+        case KeyEvtC::KC_MEAS_REC:
             measureAndRecord(io_rpCmd, true);
             return;
         case KeyEvtC::KC_FNC: {

@@ -21,9 +21,6 @@ namespace {
 // The distance measured before the settings must not be recorded after them.
 constexpr std::int16_t MEAS_PROGRAM_CLEAR = 3;
 constexpr std::int16_t MEAS_MODE_CLEAR = 1;
-// USER, the record keys, FNC and MENU: what would start another program.
-constexpr KeyEvtC::CodeT FIRST_REFUSED_KEY = 26;
-constexpr KeyEvtC::CodeT LAST_REFUSED_KEY = 33;
 
 } // namespace
 
@@ -139,7 +136,8 @@ void MenuApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     const KeyEvtC::CodeT code = i_e->getCode();
-    if (code >= FIRST_REFUSED_KEY && code <= LAST_REFUSED_KEY) {
+    // USER, the record keys, FNC and MENU (and 33 after it): what would start another program.
+    if (code >= KeyEvtC::KC_USER && code <= KeyEvtC::KC_AUX_33) {
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     }

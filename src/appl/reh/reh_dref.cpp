@@ -17,9 +17,6 @@ using namespace reh;
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_MEASURE_DIST = 27;
-constexpr KeyEvtC::CodeT KEY_MEASURE_ALL = 29;
-
 constexpr RehDlgC::FieldsS FIELDS_1 = {RehRefPtDlg1C::ADG_POINT_ID, RehRefPtDlg1C::ADG_HORIZ_DIST,
                                        RehRefPtDlg1C::ADG_SLOPE_DIST, RehRefPtDlg1C::ADG_HZ, RehRefPtDlg1C::ADG_V,
                                        RehRefPtDlg1C::ADG_SOFTKEYS};
@@ -58,10 +55,10 @@ template <class BaseT>
 bool RehRefDlgT<BaseT>::handleMeasuringKey(KeyEvtC::CodeT i_code, CommandC*& io_rpCmd)
 {
     switch (i_code) {
-    case KEY_MEASURE_DIST:
+    case KeyEvtC::KC_MEAS:
         measure(io_rpCmd);
         return true;
-    case KEY_MEASURE_ALL:
+    case KeyEvtC::KC_MEAS_REC:
         recordReference(this->m_ptId, m_recPtId, m_recHeightDiff, true);
         refreshMeasured();
         answerNop(io_rpCmd);

@@ -15,9 +15,6 @@ namespace {
 
 // Remote stake-out running, and remote mode.
 
-constexpr KeyEvtC::CodeT KEY_USER = 26;
-constexpr KeyEvtC::CodeT KEY_FNC = 31;
-
 // The common boxes' dialog ids, which may stand over a state dialog.
 constexpr AdgetC::IdT FIRST_COMMON_BOX = 6000;
 constexpr AdgetC::IdT LAST_COMMON_BOX = 6999;
@@ -268,10 +265,10 @@ void RemoteStakeoutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     switch (i_pEvt->getCode()) {
-    case KEY_USER:
+    case KeyEvtC::KC_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KEY_FNC:
+    case KeyEvtC::KC_FNC:
         m_pFncDlg = answerFncMenu(APPL_ID, APPL_ID, this, io_rpCmd);
         return;
     default:

@@ -1,6 +1,7 @@
 #include "appl/rso/rso_dlg.h"
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_leavekey.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
@@ -15,13 +16,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr KeyEvtC::CodeT KEY_ESC = 14;
-constexpr KeyEvtC::CodeT KEY_FIRST_FUNCTION = 26;
-constexpr KeyEvtC::CodeT KEY_MEASURE = 27;
-constexpr KeyEvtC::CodeT KEY_MEASURE_SEND = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
 
 // Remote sub-types the stake-out dialogs take whatever their kind.
 constexpr std::uint32_t SUB_HEIGHT = 4;
@@ -174,11 +168,11 @@ RsoReceiveDataDlgC::~RsoReceiveDataDlgC()
 void RsoReceiveDataDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     const KeyEvtC::CodeT code = i_pEvt->getCode();
-    if (code == KEY_ESC) {
+    if (code == KeyEvtC::KC_ESC) {
         answerTerminate(io_rpCmd);
         return;
     }
-    if (code >= KEY_FIRST_FUNCTION && code <= KEY_MENU) {
+    if (isLeavingKey(code)) {
         olmetBeepAlarm();
         answerUser(io_rpCmd);
     }
@@ -241,21 +235,21 @@ void RsoStakeoutDlgC::activateData()
 void RsoStakeoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     switch (i_pEvt->getCode()) {
-    case KEY_ESC:
+    case KeyEvtC::KC_ESC:
         answerTerminate(io_rpCmd);
         return;
-    case KEY_MEASURE:
+    case KeyEvtC::KC_MEAS:
         measureDistance(0);
         answerUser(io_rpCmd);
         return;
-    case KEY_MEASURE_SEND:
+    case KeyEvtC::KC_MEAS_REC: // measure and send
         if (measureDistance(0)) {
             record();
         }
         answerUser(io_rpCmd);
         return;
-    case KEY_NONE:
-    case KEY_MENU:
+    case KeyEvtC::KC_AUX_30:
+    case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
         answerUser(io_rpCmd);
         return;

@@ -27,11 +27,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_ESC = 14;
-constexpr KeyEvtC::CodeT KEY_USER = 26;
-constexpr KeyEvtC::CodeT KEY_FNC = 31;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
-
 constexpr std::int16_t FUNCTION_CODING = 6;
 constexpr std::size_t TEXT_SIZE = 18;
 constexpr std::size_t INTERFACE_ID_SIZE = WStringC::MAXLEN + 1;
@@ -254,7 +249,7 @@ void StakeOutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     switch (i_pEvt->getCode()) {
-    case KEY_ESC:
+    case KeyEvtC::KC_ESC:
         switch (m_stoGlobal.getApplState()) {
         case StoGlobalC::DLG_INIT: {
             auto* const pApplCmd = new ApplCmdC(0);
@@ -278,13 +273,13 @@ void StakeOutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         default:
             return;
         }
-    case KEY_USER:
+    case KeyEvtC::KC_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KEY_FNC:
+    case KeyEvtC::KC_FNC:
         answerFncMenu(APPL_ID, APPL_ID, this, io_rpCmd);
         return;
-    case KEY_MENU:
+    case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(0);
         return;

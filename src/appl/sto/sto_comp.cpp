@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_LEFT = 23;
-constexpr KeyEvtC::CodeT KEY_RIGHT = 24;
-
 enum HintT { HINT_HZ, HINT_SHOWN_1, HINT_LONG, HINT_TRANS, HINT_SHOWN_2 };
 
 } // namespace
@@ -192,8 +189,8 @@ void StoComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     if (io_rpCmd != nullptr) {
         if (io_rpCmd->getSender() == &m_pointListAdg &&
-            (i_pEvt->getCode() == KEY_LEFT || i_pEvt->getCode() == KEY_RIGHT)) {
-            stepCandidate(i_pEvt->getCode() == KEY_RIGHT);
+            (i_pEvt->getCode() == KeyEvtC::KC_LEFT || i_pEvt->getCode() == KeyEvtC::KC_RIGHT)) {
+            stepCandidate(i_pEvt->getCode() == KeyEvtC::KC_RIGHT);
         }
         return;
     }

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_ESC = 14;
-constexpr KeyEvtC::CodeT KEY_ENTER = 17;
-
 constexpr int REQ_BACK = 1;
 constexpr int REQ_TAKE = 2;
 
@@ -63,8 +60,8 @@ void StoCoordViewDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 // and the root would end it.
 void StoCoordViewDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt == nullptr || (i_pEvt->getCode() != KEY_ENTER && i_pEvt->getCode() != KEY_ESC) ||
-        (i_pEvt->getCode() == KEY_ESC && io_rpCmd != nullptr)) {
+    if (i_pEvt == nullptr || (i_pEvt->getCode() != KeyEvtC::KC_ENTER && i_pEvt->getCode() != KeyEvtC::KC_ESC) ||
+        (i_pEvt->getCode() == KeyEvtC::KC_ESC && io_rpCmd != nullptr)) {
         return;
     }
     delete io_rpCmd;

@@ -1,6 +1,7 @@
 #include "appl/sto/sto_man.h"
 
 #include "appl/com/com_keymeas.h"
+#include "appl/com/com_leavekey.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
@@ -18,9 +19,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr KeyEvtC::CodeT KEY_FIRST_REFUSED = 26;
-constexpr KeyEvtC::CodeT KEY_LAST_REFUSED = 32;
 
 constexpr int POINT_ID_INPUT_OPTION = 1;
 
@@ -91,7 +89,7 @@ void StoManualEntryDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (i_pEvt == nullptr || io_rpCmd != nullptr) {
         return;
     }
-    if (i_pEvt->getCode() >= KEY_FIRST_REFUSED && i_pEvt->getCode() <= KEY_LAST_REFUSED) {
+    if (isLeavingKey(i_pEvt->getCode())) {
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(0);
     }

@@ -13,14 +13,6 @@
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
-namespace {
-
-// The two arrows that step through a list.
-constexpr KeyEvtC::CodeT KEY_PREV = 23;
-constexpr KeyEvtC::CodeT KEY_NEXT = 24;
-
-} // namespace
-
 TrvAddTgDlgC::TrvAddTgDlgC(TraverseApplC* i_pTrvAppl)
     : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_ADD_TARGET,
                  {getClassName(), "CMD_TRV_ADD_TARGET", "handleAddTgDlgCmd"}),
@@ -139,7 +131,7 @@ void TrvAddTgDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void TrvAddTgDlgC::handleSelectKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     const KeyEvtC::CodeT code = i_pEvt->getCode();
-    if (code != KEY_PREV && code != KEY_NEXT) {
+    if (code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) {
         return;
     }
     if (io_rpCmd->getSender() == &m_selStnAdg) {
@@ -148,7 +140,7 @@ void TrvAddTgDlgC::handleSelectKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
             return;
         }
         for (int i = 0; i < nTotal; ++i) {
-            if (code == KEY_PREV) {
+            if (code == KeyEvtC::KC_LEFT) {
                 m_StnInfoIterator.prev();
             } else {
                 m_StnInfoIterator.next();
@@ -163,7 +155,7 @@ void TrvAddTgDlgC::handleSelectKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (io_rpCmd->getSender() != &m_currTgAdg) {
         return;
     }
-    stepShownTarget(code == KEY_PREV, m_pfsCurrStn->getTgNum(), m_sShownTgNo);
+    stepShownTarget(code == KeyEvtC::KC_LEFT, m_pfsCurrStn->getTgNum(), m_sShownTgNo);
     showCurrTgId();
 }
 

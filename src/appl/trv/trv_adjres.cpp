@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_PREV = 23;
-constexpr KeyEvtC::CodeT KEY_NEXT = 24;
 // The adjustment whose propagation starts at the first station.
 constexpr std::int16_t OPEN_TRAVERSE_CASE = 5;
 
@@ -68,13 +66,13 @@ void TrvAdjustmentResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     const KeyEvtC::CodeT code = i_pEvt->getCode();
-    if (code != KEY_PREV && code != KEY_NEXT) {
+    if (code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) {
         return;
     }
     if (io_rpCmd->getSender() == &m_tgListAdg) {
-        pageTargets(code == KEY_NEXT);
+        pageTargets(code == KeyEvtC::KC_RIGHT);
     } else if (io_rpCmd->getSender() == &m_stnListAdg) {
-        pageStations(code == KEY_NEXT);
+        pageStations(code == KeyEvtC::KC_RIGHT);
     }
 }
 

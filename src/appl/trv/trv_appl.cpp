@@ -30,10 +30,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_ESC = 14;
-constexpr KeyEvtC::CodeT KEY_USER = 26;
-constexpr KeyEvtC::CodeT KEY_FNC = 31;
-
 // The functions of the USER key that the traverse runs itself.
 constexpr std::int16_t USER_EDM_MODE = 0;
 constexpr std::int16_t USER_PARAM_36 = 3;
@@ -326,13 +322,13 @@ void TraverseApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     switch (i_pEvt->getCode()) {
-    case KEY_ESC:
+    case KeyEvtC::KC_ESC:
         handleEscKey(io_rpCmd);
         return;
-    case KEY_USER:
+    case KeyEvtC::KC_USER:
         handleUserKey(io_rpCmd);
         return;
-    case KEY_FNC:
+    case KeyEvtC::KC_FNC:
         handleFncKey(io_rpCmd);
         return;
     default:

@@ -5,22 +5,13 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
-namespace {
-
-constexpr KeyEvtC::CodeT KEY_RECORD_A = 27;
-constexpr KeyEvtC::CodeT KEY_RECORD_B = 29;
-constexpr KeyEvtC::CodeT KEY_NONE = 30;
-constexpr KeyEvtC::CodeT KEY_MENU = 32;
-
-} // namespace
-
 bool trvRefuseKey(const KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     switch (i_pEvt != nullptr ? i_pEvt->getCode() : KeyEvtC::CodeT{}) {
-    case KEY_RECORD_A:
-    case KEY_RECORD_B:
-    case KEY_NONE:
-    case KEY_MENU:
+    case KeyEvtC::KC_MEAS:
+    case KeyEvtC::KC_MEAS_REC:
+    case KeyEvtC::KC_AUX_30:
+    case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
         io_rpCmd = new NopCmdC(0);
         return true;

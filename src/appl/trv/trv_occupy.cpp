@@ -23,9 +23,6 @@ namespace {
 // Below this an instrument height counts as not entered.
 constexpr double MIN_INSTR_HEIGHT = 0.000001;
 
-constexpr KeyEvtC::CodeT KEY_PREV = 23;
-constexpr KeyEvtC::CodeT KEY_NEXT = 24;
-
 bool isLiveStnOfTrv(const FSTrvStationInfoC& i_stn, std::int16_t i_sTrvNo)
 {
     return i_stn.getTrvNo() == i_sTrvNo && !i_stn.isLogDeleted();
@@ -287,7 +284,7 @@ void TrvOccupyStnDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     const KeyEvtC::CodeT code = i_pEvt->getCode();
-    if (code == KEY_PREV || code == KEY_NEXT) {
+    if (code == KeyEvtC::KC_LEFT || code == KeyEvtC::KC_RIGHT) {
         handleSelectKey(code, io_rpCmd->getSender());
     }
 }
@@ -301,9 +298,9 @@ void TrvOccupyStnDlgC::handleSelectKey(KeyEvtC::CodeT i_code, const void* i_pSen
             return;
         }
         for (int i = 0; i < nTotal; ++i) {
-            const bool bStepped = i_code == KEY_PREV ? m_StnInfoIterator.prev() : m_StnInfoIterator.next();
+            const bool bStepped = i_code == KeyEvtC::KC_LEFT ? m_StnInfoIterator.prev() : m_StnInfoIterator.next();
             if (!bStepped) {
-                m_StnInfoIterator.start(m_pTrvGlob->m_strJobName, i_code == KEY_PREV);
+                m_StnInfoIterator.start(m_pTrvGlob->m_strJobName, i_code == KeyEvtC::KC_LEFT);
             }
             if (loadStnAtIterator()) {
                 return;
@@ -315,7 +312,7 @@ void TrvOccupyStnDlgC::handleSelectKey(KeyEvtC::CodeT i_code, const void* i_pSen
     if (i_pSender != &m_currTgAdg) {
         return;
     }
-    stepShownTarget(i_code == KEY_PREV, m_pfsCurrStn->getTgNum(), m_sShownTgNo);
+    stepShownTarget(i_code == KeyEvtC::KC_LEFT, m_pfsCurrStn->getTgNum(), m_sShownTgNo);
     showCurrTgId();
 }
 

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr KeyEvtC::CodeT KEY_PREV = 23;
-constexpr KeyEvtC::CodeT KEY_NEXT = 24;
-
 constexpr double MIN_CYCLES = 1.0;
 constexpr double MAX_CYCLES = 6.0;
 
@@ -235,7 +232,7 @@ void TrvSettingDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void TrvSettingDlgC::handleSelectKey(KeyEvtC* i_pEvt)
 {
     const KeyEvtC::CodeT code = i_pEvt->getCode();
-    if (code != KEY_PREV && code != KEY_NEXT) {
+    if (code != KeyEvtC::KC_LEFT && code != KeyEvtC::KC_RIGHT) {
         return;
     }
     m_TrvInfoIterator.start(m_pTrvGlob->m_strJobName);
@@ -249,10 +246,10 @@ void TrvSettingDlgC::handleSelectKey(KeyEvtC* i_pEvt)
         return;
     }
     for (int i = 0; i < nTotal; ++i) {
-        const bool bStepped = code == KEY_PREV ? m_TrvInfoIterator.prev() : m_TrvInfoIterator.next();
+        const bool bStepped = code == KeyEvtC::KC_LEFT ? m_TrvInfoIterator.prev() : m_TrvInfoIterator.next();
         if (!bStepped) {
             // At an end: round to the other one.
-            m_TrvInfoIterator.start(m_pTrvGlob->m_strJobName, code == KEY_PREV);
+            m_TrvInfoIterator.start(m_pTrvGlob->m_strJobName, code == KeyEvtC::KC_LEFT);
         }
         if (loadTrvAtIterator()) {
             return;
