@@ -78,7 +78,7 @@ bool readFound(const FSAddressC& i_address, FoundS& o_found)
 } // namespace
 
 AreMeasBaseDlgC::AreMeasBaseDlgC(IdT i_dialogId, AreaDataC* i_pAreaData, IdT i_heightDiffId, bool i_bOneGroup)
-    : MeasDispatchDlgC(i_dialogId),
+    : DispatchC(i_dialogId),
       m_pAreaData(i_pAreaData),
       m_softkeys(ADG_SOFTKEYS),
       m_bOneGroup(i_bOneGroup),

@@ -98,7 +98,7 @@ protected:
     SoftkeysAdgC m_softkeys;
 
 private:
-    friend class MeasDispatchDlgC<AreMeasBaseDlgC, UserDialogAdgC>;
+    friend MeasDispatchDlgC<AreMeasBaseDlgC, UserDialogAdgC>;
 
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);

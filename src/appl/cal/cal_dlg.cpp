@@ -93,7 +93,7 @@ void CalDialogC::backToMain(CommandC*& io_rpCmd)
 // --- main dialog -----------------------------------------------------------------------
 
 CalMainDlgC::CalMainDlgC(CalApplC* i_pAppl)
-    : KeyDispatchC(DIALOG_ID, i_pAppl, 0, TextsS{}), m_softkeys(ADG_SOFTKEYS)
+    : DispatchC(DIALOG_ID, i_pAppl, 0, TextsS{}), m_softkeys(ADG_SOFTKEYS)
 {
     QUARLO_ASSERT(true == isValid());
     for (SoftkeysAdgC::SoftkeyIdT softkey : {SK_MODE_0, SK_MODE_1, SK_MODE_2, SK_VIEW}) {

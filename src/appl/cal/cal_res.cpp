@@ -137,7 +137,7 @@ void CalResDlgC::accept(CommandC*& io_rpCmd)
 // --- end display -----------------------------------------------------------------------
 
 CalDsp2DlgC::CalDsp2DlgC(CalApplC* i_pAppl, int i_mode)
-    : KeyDispatchC(DIALOG_ID, i_pAppl, i_mode, TextsS{8121, 2, 8036, 2}), m_timer(0)
+    : DispatchC(DIALOG_ID, i_pAppl, i_mode, TextsS{8121, 2, 8036, 2}), m_timer(0)
 {
     QUARLO_ASSERT(true == isValid());
     m_timer.start(SHOWN_MS);
@@ -155,7 +155,7 @@ void CalDsp2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         dispatchEvt(getClassName(), "handleTimerEvt", &CalDsp2DlgC::handleTimerEvt, i_pEvt, io_rpCmd);
         return;
     }
-    KeyDispatchC::handleEvent(i_pEvt, io_rpCmd);
+    DispatchC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void CalDsp2DlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

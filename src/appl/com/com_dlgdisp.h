@@ -1,12 +1,20 @@
-// The traced dispatch that the measuring dialogs of several programs share:
-// key and measurement events (and pool-data events where the dialog follows
-// them) go to the dialog's own handlers, every other event to the base
-// dialog; the user command, which the dialog's fields and softkeys send, goes
-// to its handleUserCmd. The trace lines name the dialog class the dispatch
-// serves (DlgT::getClassName), whichever subclass is shown.
+// The traced dispatch that the programs' dialogs and applications share.
+// DispatchC<DlgT, BaseT, ROUTES> sends the events and the command that ROUTES
+// names to DlgT's own handlers and everything else to the base:
+//   dispatch::KEY          key events          -> DlgT::handleKeyEvt
+//   dispatch::MEASUREMENT  measurement events  -> DlgT::handleMeasurementEvt
+//   dispatch::POOL_DATA    pool-data events    -> DlgT::handlePoolDataEvt
+//   dispatch::USER_CMD     the user command, which the dialog's fields and
+//                          softkeys send       -> DlgT::handleUserCmd
+// No command, and any other command, goes to the base's handleCmd.
 //
-// A dialog derives from MeasDispatchDlgC<itself, its base dialog> and lets
-// the dispatch reach its handlers (friend).
+// The trace lines name the class the dispatch serves (DlgT::getClassName),
+// whichever subclass is shown. The handler called is DlgT's own; it reaches
+// a subclass only where DlgT declares it virtual.
+//
+// A class derives from one of the names below, given itself and its base,
+// and lets the dispatch reach its handlers (friend <that name><itself, base>);
+// its constructor initialises the base as DispatchC(...).
 #pragma once
 
 #include "lib_mmi/command.h"
@@ -15,8 +23,15 @@
 #include "lib_mmi/measrevt.h"
 #include "lib_mmi/pdataevt.h"
 
-template <class DlgT, class BaseT, bool FOLLOWS_POOL_DATA = false>
-class MeasDispatchDlgC : public BaseT {
+namespace dispatch {
+constexpr unsigned KEY = 1u << 0;
+constexpr unsigned MEASUREMENT = 1u << 1;
+constexpr unsigned POOL_DATA = 1u << 2;
+constexpr unsigned USER_CMD = 1u << 3;
+} // namespace dispatch
+
+template <class DlgT, class BaseT, unsigned ROUTES>
+class DispatchC : public BaseT {
 public:
     using BaseT::BaseT;
 
@@ -24,14 +39,20 @@ public:
     {
         switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
         case EventC::EVT_KEY:
-            this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &DlgT::handleKeyEvt, i_pEvt, io_rpCmd);
-            return;
+            if constexpr ((ROUTES & dispatch::KEY) != 0) {
+                this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &DlgT::handleKeyEvt, i_pEvt, io_rpCmd);
+                return;
+            }
+            break;
         case EventC::EVT_MEASUREMENT:
-            this->dispatchEvt(DlgT::getClassName(), "handleMeasurementEvt", &DlgT::handleMeasurementEvt, i_pEvt,
-                              io_rpCmd);
-            return;
+            if constexpr ((ROUTES & dispatch::MEASUREMENT) != 0) {
+                this->dispatchEvt(DlgT::getClassName(), "handleMeasurementEvt", &DlgT::handleMeasurementEvt, i_pEvt,
+                                  io_rpCmd);
+                return;
+            }
+            break;
         case EventC::EVT_POOLDATA:
-            if constexpr (FOLLOWS_POOL_DATA) {
+            if constexpr ((ROUTES & dispatch::POOL_DATA) != 0) {
                 this->dispatchEvt(DlgT::getClassName(), "handlePoolDataEvt", &DlgT::handlePoolDataEvt, i_pEvt,
                                   io_rpCmd);
                 return;
@@ -45,94 +66,32 @@ public:
 
     void handleCmd(CommandC*& io_rpCmd) override
     {
-        if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-            this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-            static_cast<DlgT*>(this)->handleUserCmd(io_rpCmd);
-            return;
+        if constexpr ((ROUTES & dispatch::USER_CMD) != 0) {
+            if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
+                this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
+                static_cast<DlgT*>(this)->handleUserCmd(io_rpCmd);
+                return;
+            }
         }
         BaseT::handleCmd(io_rpCmd);
     }
 };
 
-// The same traced dispatch for a dialog or program that takes keys and no
-// measurements: key events go to DlgT::handleKeyEvt, every other event to
-// the base. It derives from KeyDispatchC<itself, its base> and lets the
-// dispatch reach its handler (friend).
+// Keys only: a dialog or program that handles its commands through the base.
 template <class DlgT, class BaseT>
-class KeyDispatchC : public BaseT {
-public:
-    using BaseT::BaseT;
+using KeyDispatchC = DispatchC<DlgT, BaseT, dispatch::KEY>;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-            this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &DlgT::handleKeyEvt, i_pEvt, io_rpCmd);
-            return;
-        }
-        BaseT::handleEvent(i_pEvt, io_rpCmd);
-    }
-};
-
-// As KeyDispatchC, and the user command, which the dialog's fields and
-// softkeys send, to DlgT::handleUserCmd; no command, nothing to do.
+// The user command only: a dialog that handles its events through the base.
 template <class DlgT, class BaseT>
-class KeyCmdDispatchC : public KeyDispatchC<DlgT, BaseT> {
-public:
-    using KeyDispatchC<DlgT, BaseT>::KeyDispatchC;
+using UserCmdDispatchC = DispatchC<DlgT, BaseT, dispatch::USER_CMD>;
 
-    void handleCmd(CommandC*& io_rpCmd) override
-    {
-        if (io_rpCmd == nullptr) {
-            return;
-        }
-        if (io_rpCmd->getType() == CommandC::CMD_USER) {
-            this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-            static_cast<DlgT*>(this)->handleUserCmd(io_rpCmd);
-            return;
-        }
-        BaseT::handleCmd(io_rpCmd);
-    }
-};
-
-// The same traced dispatch of the user command alone, for a dialog that
-// handles its events itself: the command goes to the dialog's
-// handleUserCmd, which overrides the one here (no friend needed).
+// Keys and the user command.
 template <class DlgT, class BaseT>
-class UserCmdDispatchDlgC : public BaseT {
-public:
-    using BaseT::BaseT;
+using KeyCmdDispatchC = DispatchC<DlgT, BaseT, dispatch::KEY | dispatch::USER_CMD>;
 
-    void handleCmd(CommandC*& io_rpCmd) override
-    {
-        if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-            this->traceCmd(DlgT::getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-            handleUserCmd(io_rpCmd);
-            return;
-        }
-        BaseT::handleCmd(io_rpCmd);
-    }
-
-protected:
-    virtual void handleUserCmd(CommandC*& io_rpCmd) = 0;
-};
-
-// The same for a dialog that follows the keys only: key events go to its
-// handleKeyEvt, every other event to the base dialog.
-template <class DlgT, class BaseT>
-class KeyDispatchDlgC : public UserCmdDispatchDlgC<DlgT, BaseT> {
-public:
-    using UserCmdDispatchDlgC<DlgT, BaseT>::UserCmdDispatchDlgC;
-
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override
-    {
-        if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-            this->dispatchEvt(DlgT::getClassName(), "handleKeyEvt", &KeyDispatchDlgC::handleKeyEvt, i_pEvt,
-                              io_rpCmd);
-            return;
-        }
-        BaseT::handleEvent(i_pEvt, io_rpCmd);
-    }
-
-protected:
-    virtual void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) = 0;
-};
+// The measuring dialogs: keys, measurements, the user command, and pool
+// data where the dialog follows it.
+template <class DlgT, class BaseT, bool FOLLOWS_POOL_DATA = false>
+using MeasDispatchDlgC = DispatchC<DlgT, BaseT,
+                                   dispatch::KEY | dispatch::MEASUREMENT | dispatch::USER_CMD |
+                                       (FOLLOWS_POOL_DATA ? dispatch::POOL_DATA : 0u)>;

@@ -30,7 +30,7 @@ CodingDlgC::CodingDlgC(IdT i_dialogId, char i_applId, IdT i_layoutBase, bool i_b
 }
 
 CodingDlgC::CodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit)
-    : KeyCmdDispatchC(i_dialogId, i_layoutBase, i_bNoInit),
+    : DispatchC(i_dialogId, i_layoutBase, i_bNoInit),
       m_labelAdgs{
       {attributeField(i_layoutBase, FIELD_FIRST_LABEL, 0), &m_attributeLabels[0], nullptr},
       {attributeField(i_layoutBase, FIELD_FIRST_LABEL, 1), &m_attributeLabels[1], nullptr},

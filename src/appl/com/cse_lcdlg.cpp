@@ -36,7 +36,7 @@ void setQuickCodeText(WStringC& o_text, std::int16_t i_codeNo)
 LiteCodingDlgC* LiteCodingDlgC::s_pFirstCodingDlg = nullptr;
 
 LiteCodingDlgC::LiteCodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit)
-    : KeyCmdDispatchC(i_dialogId),
+    : DispatchC(i_dialogId),
       m_layoutBase(i_layoutBase),
       m_bNoInit(i_bNoInit),
       m_pCseData(getCodingData()),

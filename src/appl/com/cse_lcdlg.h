@@ -66,7 +66,6 @@ public:
     static const char* getClassName() { return "LiteCodingDlgC"; }
 
 protected:
-    friend KeyDispatchC<LiteCodingDlgC, UserDialogAdgC>;
     friend KeyCmdDispatchC<LiteCodingDlgC, UserDialogAdgC>;
     // The code fields' commands; others are not this dialog's.
     virtual void handleUserCmd(CommandC*& io_rpCmd);

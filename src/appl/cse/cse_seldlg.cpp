@@ -7,7 +7,7 @@
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
-CseSelectDlgC::CseSelectDlgC() : KeyDispatchC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
+CseSelectDlgC::CseSelectDlgC() : DispatchC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
 {
     m_closeCmd.setDlg(this, DlgCmdC::MD_CLOSE);
     for (IdT softkey = SK_TAKE; softkey <= SK_ADD; ++softkey) {

@@ -150,7 +150,7 @@ bool DamApplC::storeCode()
 // The list
 
 DamEvd41DlgC::DamEvd41DlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_pattern("*"),
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamEvd41DlgC>()),
       m_codeAdg(ADG_CODE),
@@ -298,7 +298,7 @@ void DamEvd41DlgC::deleteShown()
 // New code
 
 DamEvd42DlgC::DamEvd42DlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_codeAdg(ADG_CODE, &m_code, damCmd<DamEvd42DlgC>()),
       m_descriptionAdg(ADG_DESCRIPTION, &m_description, damCmd<DamEvd42DlgC>()),
       m_nameAdgs{{7633, &m_names[0], nullptr}, {7634, &m_names[1], nullptr}, {7635, &m_names[2], nullptr},

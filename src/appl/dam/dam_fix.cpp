@@ -106,7 +106,7 @@ bool DamFixPointS::operator==(const DamFixPointS& i_other) const
 // The list
 
 DamEvd21DlgC::DamEvd21DlgC(DamApplC* i_pAppl, WStringC i_jobName)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_jobName(i_jobName),
       m_position("-/-"),
       m_jobAdg(ADG_JOB),
@@ -346,7 +346,7 @@ void DamEvd21DlgC::deletePoint()
 // Find
 
 DamFindFixPtIDDlgC::DamFindFixPtIDDlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_jobAdg(7181, &m_jobName, nullptr),
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamFindFixPtIDDlgC>()),
       m_softkeys(ADG_SOFTKEYS)
@@ -407,7 +407,7 @@ void DamFindFixPtIDDlgC::handleUserCmd(CommandC*& io_rpCmd)
 // New point
 
 DamEvd22DlgC::DamEvd22DlgC(DamApplC* i_pAppl, WStringC i_jobName)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_givenJob(i_jobName),
       m_jobAdg(ADG_JOB),
       m_pointIdAdg(ADG_POINT_ID, &m_point.m_pointId, damCmd<DamEvd22DlgC>()),

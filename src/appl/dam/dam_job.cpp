@@ -35,7 +35,7 @@ constexpr int NAME_INPUT_OPTIONS = 1 | 2 | 4;
 // The job list
 
 DamEvd11DlgC::DamEvd11DlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_jobAdg(ADG_JOB),
       m_positionAdg(7102, &m_position, nullptr),
       m_operatorAdg(7103, &m_operator, nullptr),
@@ -206,7 +206,7 @@ void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
 // The new job
 
 DamEvd12DlgC::DamEvd12DlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_jobNameAdg(ADG_JOB, &m_jobName, nullptr),
       m_operatorAdg(7122, &m_operator, nullptr),
       m_note1Adg(7123, &m_note1, nullptr),
@@ -267,7 +267,7 @@ void DamEvd12DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
         dispatchEvt(getClassName(), "handleTimerEvt", &DamEvd12DlgC::handleTimerEvt, i_pEvt, io_rpCmd);
         return;
     }
-    KeyDispatchC::handleEvent(i_pEvt, io_rpCmd);
+    DispatchC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void DamEvd12DlgC::handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd)

@@ -35,7 +35,7 @@ void damBrowse(DamApplC* i_pAppl, CommandC*& io_rpCmd)
 }
 
 DamEvd31DlgC::DamEvd31DlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_stations("*"),
       m_pointIds("*"),
       m_jobAdg(ADG_JOB),
@@ -156,7 +156,7 @@ void DamEvd31DlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 DamFindMeasPtIDDlgC::DamFindMeasPtIDDlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_pattern("*"),
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamFindMeasPtIDDlgC>()),
       m_softkeys(ADG_SOFTKEYS)

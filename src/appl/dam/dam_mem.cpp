@@ -36,7 +36,7 @@ bool hasRecords(const char* i_pcJob, std::uint32_t i_tag)
 // Initialisation
 
 DamInit1DlgC::DamInit1DlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl), m_jobAdg(ADG_JOB), m_choiceAdg(ADG_CHOICE), m_softkeys(ADG_SOFTKEYS)
+    : DispatchC(DLG_ID, i_pAppl), m_jobAdg(ADG_JOB), m_choiceAdg(ADG_CHOICE), m_softkeys(ADG_SOFTKEYS)
 {
     m_choiceAdg.addText(TXT_MEASUREMENTS, nullptr);
     m_choiceAdg.addText(TXT_FIXED_POINTS, nullptr);
@@ -204,7 +204,7 @@ void DamInit1DlgC::deleteJobData(const char* i_pcJob, bool i_bSingle)
 // Statistics
 
 DamSt1DlgC::DamSt1DlgC(DamApplC* i_pAppl)
-    : KeyDispatchC(DLG_ID, i_pAppl),
+    : DispatchC(DLG_ID, i_pAppl),
       m_jobCountAdg(7801, &m_jobCount, nullptr),
       m_freeJobsAdg(7802, &m_freeJobs, nullptr),
       m_jobAdg(ADG_JOB),

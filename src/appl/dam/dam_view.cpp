@@ -14,7 +14,7 @@
 #include "plat/debug.h"
 
 DamEvd3XDlgC::DamEvd3XDlgC(IdT i_layoutId, DamApplC* i_pAppl, SoftkeysAdgC::SoftkeyIdT i_extraSoftkey)
-    : KeyDispatchC(i_layoutId, i_pAppl),
+    : DispatchC(i_layoutId, i_pAppl),
       m_softkeys(static_cast<IdT>(i_layoutId + 5)),
       m_recordNumberAdg(static_cast<IdT>(i_layoutId + 1)),
       m_applAdg(static_cast<IdT>(i_layoutId + 2), &m_applText, nullptr),

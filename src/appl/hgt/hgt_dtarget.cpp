@@ -58,7 +58,7 @@ bool HgtTargetDlgC::isTargetRecordPending()
 }
 
 HgtTargetDlgC::HgtTargetDlgC(HgtDataC* i_pHgtData)
-    : MeasDispatchDlgC(DIALOG_ID, APPL_ID, DIALOG_ID, false), m_pHgtData(i_pHgtData),
+    : DispatchC(DIALOG_ID, APPL_ID, DIALOG_ID, false), m_pHgtData(i_pHgtData),
       m_pointIdAdg(ADG_POINT_ID, &m_pointId, &s_userCmd), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd),
       m_hdSecondAdg(ADG_HD_SECOND, &m_hdSecond, &s_userCmd), m_sdSecondAdg(ADG_SD_SECOND, &m_sdSecond, &s_userCmd),
       m_dhSecondAdg(ADG_DH_SECOND, &m_dhSecond, &s_userCmd), m_hdAdg(ADG_HD, &m_hd, &s_userCmd),

@@ -112,7 +112,7 @@ private:
     DistanceAdgC m_heightAdg;
     NumericAdgC m_targetNoAdg;
 
-    friend class MeasDispatchDlgC<HgtTargetDlgC, CodingDlgC>;
+    friend MeasDispatchDlgC<HgtTargetDlgC, CodingDlgC>;
 };
 
 static_assert(fitsDlgPool<HgtTargetDlgC>());

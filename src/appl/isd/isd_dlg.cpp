@@ -43,7 +43,7 @@ std::int16_t readShort(std::uint16_t i_id, std::int16_t i_default)
 // --- the family ---------------------------------------------------------------------
 
 IsdDialogC::IsdDialogC(IdT i_dialogId, IdT i_softkeysId, IdT i_firstSoftkey, IdT i_lastSoftkey)
-    : KeyDispatchDlgC(i_dialogId), m_firstSoftkey(i_firstSoftkey), m_lastSoftkey(i_lastSoftkey),
+    : DispatchC(i_dialogId), m_firstSoftkey(i_firstSoftkey), m_lastSoftkey(i_lastSoftkey),
       m_softkeys(i_softkeysId)
 {
     for (IdT softkey = i_firstSoftkey; softkey <= i_lastSoftkey; ++softkey) {

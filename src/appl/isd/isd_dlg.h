@@ -18,7 +18,7 @@
 
 class KeyEvtC;
 
-class IsdDialogC : public KeyDispatchDlgC<IsdDialogC, UserDialogAdgC> {
+class IsdDialogC : public KeyCmdDispatchC<IsdDialogC, UserDialogAdgC> {
 public:
     bool isValid() const override;
 
@@ -35,8 +35,9 @@ protected:
     IdT m_lastSoftkey;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<IsdDialogC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     void close(CommandC*& io_rpCmd);
 
     SoftkeysAdgC m_softkeys;

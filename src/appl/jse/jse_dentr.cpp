@@ -44,7 +44,7 @@ std::string toText(const WStringC& i_text)
 } // namespace
 
 JseJobEntryDlgC::JseJobEntryDlgC(JseApplC* i_pAppl)
-    : UserCmdDispatchDlgC(DLG_NEW_JOB),
+    : DispatchC(DLG_NEW_JOB),
       m_jobNameAdg(2921, &m_jobName, nullptr),
       m_operatorAdg(2922, &m_operator, nullptr),
       m_dateAdg(2923, &m_now, nullptr),

@@ -16,7 +16,7 @@
 class JseApplC;
 class TimerEvtC;
 
-class JseJobEntryDlgC : public UserCmdDispatchDlgC<JseJobEntryDlgC, UserDialogAdgC> {
+class JseJobEntryDlgC : public UserCmdDispatchC<JseJobEntryDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_NEW_JOB = 2920;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_STORE = 2928;
@@ -35,7 +35,8 @@ public:
 
 private:
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend UserCmdDispatchC<JseJobEntryDlgC, UserDialogAdgC>;
+    void handleUserCmd(CommandC*& io_rpCmd);
     // Stores the new job and makes it current.
     void acceptJob(CommandC*& io_rpCmd);
 

@@ -64,7 +64,7 @@ bool jobHasCorrections(const char* i_pcJobName)
 }
 
 JseJobSrchDlgC::JseJobSrchDlgC(JseApplC* i_pAppl)
-    : KeyDispatchDlgC(DLG_JOB_LIST),
+    : DispatchC(DLG_JOB_LIST),
       m_jobListAdg(2901),
       m_operatorAdg(2902, &m_operator, nullptr),
       m_dateAdg(2903, &m_created, nullptr),

@@ -18,7 +18,7 @@
 class JseApplC;
 class KeyEvtC;
 
-class JseJobSrchDlgC : public KeyDispatchDlgC<JseJobSrchDlgC, UserDialogAdgC> {
+class JseJobSrchDlgC : public KeyCmdDispatchC<JseJobSrchDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_JOB_LIST = 2900;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_NEW_JOB = 2909;
@@ -35,8 +35,9 @@ public:
     static const char* getClassName() { return "JseJobSrchDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<JseJobSrchDlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     void showJob(const FSJobInfoC& i_header);
     // Shows the iterator's job when it has a header; false otherwise.
     bool showCurrentJob();

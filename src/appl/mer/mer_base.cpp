@@ -44,7 +44,7 @@ constexpr MeasPageDlgC::LayoutS LAYOUT = {
 } // namespace
 
 MerBaseDlgC::MerBaseDlgC(IdT i_layoutBase, MeasRecC* i_pAppl)
-    : MeasDispatchDlgC(i_layoutBase, APPL_ID, LAYOUT, i_pAppl),
+    : DispatchC(i_layoutBase, APPL_ID, LAYOUT, i_pAppl),
       m_dInstrumentHeight(HUGE_VAL),
       m_distanceAdgs{
       {fieldId(static_cast<IdT>(FIELD_FIRST_DISTANCE + 0)), &m_groups[0].m_measured, nullptr},

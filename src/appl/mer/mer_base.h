@@ -67,7 +67,7 @@ protected:
     DialogAdgC* makePage(IdT i_layoutId) override;
 
 private:
-    friend class MeasDispatchDlgC<MerBaseDlgC, MeasPageDlgC, true>;
+    friend MeasDispatchDlgC<MerBaseDlgC, MeasPageDlgC, true>;
 
     MeasRecC* getMeasRec() const;
     void switchLayout(IdT i_layoutId, CommandC*& io_rpCmd);

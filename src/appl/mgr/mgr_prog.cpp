@@ -98,7 +98,7 @@ bool isKey(const KeyEvtC* i_e, std::initializer_list<KeyEvtC::CodeT> i_codes)
 } // namespace
 
 ProgDlgC::ProgDlgC()
-    : KeyDispatchDlgC(dialogIdOfInstrument()),
+    : DispatchC(dialogIdOfInstrument()),
       m_softkeys(ADG_SOFTKEYS),
       m_lines{{PROGRAMS[0].m_line, &progCmd()},  {PROGRAMS[1].m_line, &progCmd()},  {PROGRAMS[2].m_line, &progCmd()},
               {PROGRAMS[3].m_line, &progCmd()},  {PROGRAMS[4].m_line, &progCmd()},  {PROGRAMS[5].m_line, &progCmd()},

@@ -12,7 +12,7 @@
 
 class KeyEvtC;
 
-class ProgDlgC : public KeyDispatchDlgC<ProgDlgC, UserDialogAdgC> {
+class ProgDlgC : public KeyCmdDispatchC<ProgDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_PROGRAMS = 2500;
     static constexpr IdT DLG_PROGRAMS_CLASS_2 = 2520;
@@ -27,8 +27,9 @@ public:
     static const char* getClassName() { return "ProgDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<ProgDlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     // The program the command chose; 0 for none.
     SoftkeysAdgC::SoftkeyIdT chosenProgram(const CommandC* i_pCmd) const;
     void defineSoftkeys();

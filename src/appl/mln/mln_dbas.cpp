@@ -55,7 +55,7 @@ void mlnAskBeforeLeaving(UserDialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& 
 }
 
 MlnMeasBaseDlgC::MlnMeasBaseDlgC(IdT i_dialogId, int i_nOwnPoint)
-    : MeasDispatchDlgC(i_dialogId),
+    : DispatchC(i_dialogId),
       m_pMlnData(MlnApplC::activeMlnData()),
       m_nOwnPoint(i_nOwnPoint),
       m_ptId1Adg(i_dialogId + FLD_POINT_1, &m_ptId1, &s_applCmd),

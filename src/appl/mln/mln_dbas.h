@@ -92,7 +92,7 @@ protected:
     MlnDataC* m_pMlnData;
 
 private:
-    friend class MeasDispatchDlgC<MlnMeasBaseDlgC, UserDialogAdgC>;
+    friend MeasDispatchDlgC<MlnMeasBaseDlgC, UserDialogAdgC>;
 
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);

@@ -40,7 +40,7 @@ constexpr TxtIdT TXT_73_ON = 1482;
 } // namespace
 
 MnuComDlgC::MnuComDlgC(MnuSettingsC* i_pData)
-    : KeyDispatchDlgC(DIALOG_ID), m_data(i_pData), m_adgLstBaud(ADG_BAUD), m_adgLstDataFormat(ADG_DATA_FORMAT),
+    : DispatchC(DIALOG_ID), m_data(i_pData), m_adgLstBaud(ADG_BAUD), m_adgLstDataFormat(ADG_DATA_FORMAT),
       m_adgLstParity(ADG_PARITY), m_adgLst73(ADG_VALUE_73), m_adgLst75(ADG_VALUE_75), m_softkeys(ADG_SOFTKEYS)
 {
     if (m_data == nullptr) {

@@ -15,7 +15,7 @@
 class KeyEvtC;
 class MnuSettingsC;
 
-class MnuComDlgC : public KeyDispatchDlgC<MnuComDlgC, UserDialogAdgC> {
+class MnuComDlgC : public KeyCmdDispatchC<MnuComDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1450;
     static constexpr IdT ADG_BAUD = 1451;
@@ -41,8 +41,9 @@ public:
     static const char* getClassName() { return "MnuComDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<MnuComDlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     void onBaud();
     void onDataFormat();
     void onParity();

@@ -212,7 +212,7 @@ const BitmapC& MnuM1DlgC::icon(int i_index)
 }
 
 MnuM1DlgC::MnuM1DlgC()
-    : UserCmdDispatchDlgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS),
+    : DispatchC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS),
       m_buttons{{ENTRY_PROGRAMS, &s_userCmd},      {ENTRY_EDM_SETUP, &s_userCmd}, {ENTRY_DATA_MANAGER, &s_userCmd},
                 {ENTRY_DATA_DOWNLOAD, &s_userCmd}, {ENTRY_SETTINGS, &s_userCmd},  {ENTRY_CALIBRATION, &s_userCmd},
                 {ENTRY_COMMUNICATION, &s_userCmd}, {ENTRY_STATUS, &s_userCmd},    {ENTRY_STARTUP, &s_userCmd},

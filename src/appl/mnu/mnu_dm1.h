@@ -11,7 +11,7 @@
 
 class BitmapC;
 
-class MnuM1DlgC : public UserCmdDispatchDlgC<MnuM1DlgC, UserDialogAdgC> {
+class MnuM1DlgC : public UserCmdDispatchC<MnuM1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 800;
     static constexpr IdT ADG_SOFTKEYS = 801;
@@ -43,7 +43,8 @@ public:
     static const char* getClassName() { return "MnuM1DlgC"; }
 
 private:
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend UserCmdDispatchC<MnuM1DlgC, UserDialogAdgC>;
+    void handleUserCmd(CommandC*& io_rpCmd);
 
     SoftkeysAdgC m_softkeys;
     ButtonAdgC m_buttons[NOF_ENTRIES];

@@ -45,7 +45,7 @@ std::int16_t onOff(std::uint16_t i_id)
 } // namespace
 
 MnuQa1DlgC::MnuQa1DlgC()
-    : UserCmdDispatchDlgC(DIALOG_ID), m_timer(0),
+    : DispatchC(DIALOG_ID), m_timer(0),
       m_adgTexts{{ADG_JOBS, &m_texts[JOBS], nullptr},
                  {ADG_DASH, &m_texts[DASH], nullptr},
                  {ADG_BATTERY, &m_texts[BATTERY], nullptr},

@@ -22,7 +22,7 @@
 class KeyEvtC;
 class TimerEvtC;
 
-class MnuQa1DlgC : public UserCmdDispatchDlgC<MnuQa1DlgC, UserDialogAdgC> {
+class MnuQa1DlgC : public UserCmdDispatchC<MnuQa1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 900;
     static constexpr IdT ADG_JOBS = 901;
@@ -68,7 +68,8 @@ private:
 
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleTimerEvt(TimerEvtC* i_e, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend UserCmdDispatchC<MnuQa1DlgC, UserDialogAdgC>;
+    void handleUserCmd(CommandC*& io_rpCmd);
 
     TimerC m_timer;
     DateTimeC m_now;

@@ -57,7 +57,7 @@ std::int16_t textOf181()
 } // namespace
 
 MnuQa2DlgC::MnuQa2DlgC()
-    : KeyDispatchDlgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_adgFields{{ADG_FIRST_FIELD, &m_texts[0], nullptr},     {ADG_FIRST_FIELD + 1, &m_texts[1], nullptr},
                   {ADG_FIRST_FIELD + 2, &m_texts[2], nullptr}, {ADG_FIRST_FIELD + 3, &m_texts[3], nullptr},
                   {ADG_FIRST_FIELD + 4, &m_texts[4], nullptr}, {ADG_FIRST_FIELD + 5, &m_texts[5], nullptr},

@@ -10,7 +10,7 @@
 
 class KeyEvtC;
 
-class MnuQa2DlgC : public KeyDispatchDlgC<MnuQa2DlgC, UserDialogAdgC> {
+class MnuQa2DlgC : public KeyCmdDispatchC<MnuQa2DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1000;
     static constexpr IdT ADG_FIRST_FIELD = 1001;
@@ -28,8 +28,9 @@ public:
     static const char* getClassName() { return "MnuQa2DlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<MnuQa2DlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     void fill();
 
     WStringC m_texts[NOF_FIELDS];

@@ -112,7 +112,7 @@ const WStringC& MnuS1DlgC::resolution5s() { return s_res5s; }
 const WStringC& MnuS1DlgC::resolution10s() { return s_res10s; }
 
 MnuS1DlgC::MnuS1DlgC(IdT i_layoutId, MnuSettingsC* i_pData)
-    : KeyDispatchDlgC(i_layoutId), m_data(i_pData), m_layoutId(i_layoutId),
+    : DispatchC(i_layoutId), m_data(i_pData), m_layoutId(i_layoutId),
       m_adgLstContrast(static_cast<IdT>(i_layoutId + OFS_CONTRAST)),
       m_adgLstValues{SelectionListAdgC(static_cast<IdT>(i_layoutId + VALUE_LISTS[0].m_offset)),
                      SelectionListAdgC(static_cast<IdT>(i_layoutId + VALUE_LISTS[1].m_offset)),

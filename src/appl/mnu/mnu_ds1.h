@@ -17,7 +17,7 @@
 class KeyEvtC;
 class MnuSettingsC;
 
-class MnuS1DlgC : public KeyDispatchDlgC<MnuS1DlgC, UserDialogAdgC> {
+class MnuS1DlgC : public KeyCmdDispatchC<MnuS1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1200;
     // Adget ids relative to the layout id.
@@ -66,8 +66,9 @@ public:
     static const char* getClassName() { return "MnuS1DlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<MnuS1DlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     void onValueList(int i_list);
     void onResolution();
     void onAngleUnit();

@@ -21,7 +21,7 @@ constexpr SelectionListAdgC::TxtIdT TXT_ON = 1612;
 
 } // namespace
 
-MnuSeqDlgC::MnuSeqDlgC() : KeyDispatchDlgC(DIALOG_ID), m_adgLstEnable(ADG_ENABLE), m_softkeys(ADG_SOFTKEYS)
+MnuSeqDlgC::MnuSeqDlgC() : DispatchC(DIALOG_ID), m_adgLstEnable(ADG_ENABLE), m_softkeys(ADG_SOFTKEYS)
 {
     m_adgLstEnable.addText(TXT_OFF, &s_userCmd);
     m_adgLstEnable.addText(TXT_ON, &s_userCmd);

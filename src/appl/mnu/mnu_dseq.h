@@ -10,7 +10,7 @@
 
 class KeyEvtC;
 
-class MnuSeqDlgC : public KeyDispatchDlgC<MnuSeqDlgC, UserDialogAdgC> {
+class MnuSeqDlgC : public KeyCmdDispatchC<MnuSeqDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 1600;
     static constexpr IdT ADG_ENABLE = 1610;
@@ -28,8 +28,9 @@ public:
     static const char* getClassName() { return "MnuSeqDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<MnuSeqDlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     void onEnableList();
     void applyEnable();
     void backToSystemSettings(CommandC*& io_rpCmd);

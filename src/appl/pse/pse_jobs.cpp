@@ -45,7 +45,7 @@ std::string headerName(const char* i_pcJob)
 } // namespace
 
 PseJobSelDlgC::PseJobSelDlgC(PtSrchC* i_pAppl)
-    : KeyDispatchDlgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_jobName(i_pAppl->getJobName()),
       m_pointId(i_pAppl->getPointId()),
       m_jobListAdg(8361),
@@ -206,7 +206,7 @@ void PseJobSelDlgC::storePoint(CommandC*& io_rpCmd)
 }
 
 PseNoPntFndDlgC::PseNoPntFndDlgC(PtSrchC* i_pAppl)
-    : UserCmdDispatchDlgC(DIALOG_ID), m_timer(SHOWN_MS), m_softkeys(8381), m_pAppl(i_pAppl)
+    : DispatchC(DIALOG_ID), m_timer(SHOWN_MS), m_softkeys(8381), m_pAppl(i_pAppl)
 {
     m_softkeys.addSoftkey(SK_CONTINUE, &pseCmd());
     olmetBeepAlarm();

@@ -21,7 +21,7 @@ class KeyEvtC;
 class PtSrchC;
 class TimerEvtC;
 
-class PseJobSelDlgC : public KeyDispatchDlgC<PseJobSelDlgC, UserDialogAdgC> {
+class PseJobSelDlgC : public KeyCmdDispatchC<PseJobSelDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8360;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_SEARCH = 8364;
@@ -39,8 +39,9 @@ public:
     static const char* getClassName() { return "PseJobSelDlgC"; }
 
 private:
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<PseJobSelDlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     // Stores the id as a new fixed point of the job and ends the search.
     void storePoint(CommandC*& io_rpCmd);
     // The name in the header of the iterator's job, when it can be read.
@@ -58,7 +59,7 @@ private:
     bool m_bAllJobs;
 };
 
-class PseNoPntFndDlgC : public UserCmdDispatchDlgC<PseNoPntFndDlgC, UserDialogAdgC> {
+class PseNoPntFndDlgC : public UserCmdDispatchC<PseNoPntFndDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8380;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_CONTINUE = 8382;
@@ -75,7 +76,8 @@ public:
 
 private:
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend UserCmdDispatchC<PseNoPntFndDlgC, UserDialogAdgC>;
+    void handleUserCmd(CommandC*& io_rpCmd);
     // The job choice takes this notice's place.
     void toJobChoice(CommandC*& io_rpCmd);
 

@@ -46,7 +46,7 @@ std::string storedId(const FSAddressC& i_address)
 } // namespace
 
 PtSrch1DlgC::PtSrch1DlgC(PtSrchC* i_pAppl)
-    : KeyDispatchDlgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_rowAdgs{{8301, &m_strPt[0], nullptr},
                 {8302, &m_strPt[1], nullptr},
                 {8303, &m_strPt[2], nullptr},

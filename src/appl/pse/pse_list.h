@@ -22,7 +22,7 @@ class KeyEvtC;
 class PointIdFilter;
 class PtSrchC;
 
-class PtSrch1DlgC : public KeyDispatchDlgC<PtSrch1DlgC, UserDialogAdgC> {
+class PtSrch1DlgC : public KeyCmdDispatchC<PtSrch1DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 8300;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_ACCEPT = 8307;
@@ -52,8 +52,9 @@ public:
 private:
     enum TypeT : std::uint8_t { TYPE_NONE, TYPE_MEAS, TYPE_STATION, TYPE_FIXPT };
 
-    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    friend KeyCmdDispatchC<PtSrch1DlgC, UserDialogAdgC>;
+    void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    void handleUserCmd(CommandC*& io_rpCmd);
     // Takes the current row (checked when the caller asks) and ends the search.
     void accept(CommandC*& io_rpCmd);
     void initialFill();

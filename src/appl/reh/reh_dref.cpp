@@ -103,7 +103,7 @@ template class RehRefDlgT<RehDlgC>;
 template class RehRefDlgT<RehAimDlgC>;
 
 RehRefPtDlg1C::RehRefPtDlg1C(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID, FIELDS_1, i_pAppl, true), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, userCmd())
+    : DispatchC(DIALOG_ID, FIELDS_1, i_pAppl, true), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, userCmd())
 {
     addSoftkeys(SOFTKEYS_1);
     QUARLO_ASSERT(true == isValid());
@@ -179,7 +179,7 @@ DialogAdgC* RehRefPtDlg1C::newNextDlg()
 }
 
 RehRefPtDlg2C::RehRefPtDlg2C(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID, FIELDS_2, COORDS_2, i_pAppl, true)
+    : DispatchC(DIALOG_ID, FIELDS_2, COORDS_2, i_pAppl, true)
 {
     addSoftkeys(SOFTKEYS_2);
     QUARLO_ASSERT(true == isValid());

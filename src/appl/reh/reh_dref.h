@@ -90,7 +90,7 @@ private:
     double m_reflHeight = HUGE_VAL;
     DistanceAdgC m_reflHeightAdg;
 
-    friend class MeasDispatchDlgC<RehRefPtDlg1C, RehRefDlgT<RehDlgC>>;
+    friend MeasDispatchDlgC<RehRefPtDlg1C, RehRefDlgT<RehDlgC>>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg1C>());
@@ -131,7 +131,7 @@ private:
     DialogAdgC* newOtherDlg() override;
     DialogAdgC* newNextDlg() override;
 
-    friend class MeasDispatchDlgC<RehRefPtDlg2C, RehRefDlgT<RehAimDlgC>>;
+    friend MeasDispatchDlgC<RehRefPtDlg2C, RehRefDlgT<RehAimDlgC>>;
 };
 
 static_assert(fitsDlgPool<RehRefPtDlg2C>());

@@ -56,7 +56,7 @@ void stopMeasuring()
 } // namespace
 
 RehBasePtDlgC::RehBasePtDlgC(RehApplC* i_pAppl)
-    : MeasDispatchDlgC(DIALOG_ID, FIELDS_BASE, COORDS_BASE, i_pAppl, false),
+    : DispatchC(DIALOG_ID, FIELDS_BASE, COORDS_BASE, i_pAppl, false),
       m_refAboveBaseAdg(ADG_REF_ABOVE_BASE, &m_refAboveBase, nullptr)
 {
     m_softkeys.addSoftkey(SK_BACK, userCmd());
@@ -126,7 +126,7 @@ void RehBasePtDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RehRemPtDlgC::RehRemPtDlgC(RehApplC* i_pAppl, int i_mode)
-    : MeasDispatchDlgC(DIALOG_ID, FIELDS_REMOTE, COORDS_REMOTE, i_pAppl, false), m_mode(i_mode),
+    : DispatchC(DIALOG_ID, FIELDS_REMOTE, COORDS_REMOTE, i_pAppl, false), m_mode(i_mode),
       m_remPtIdAdg(ADG_REM_POINT_ID, &m_remPtId, userCmd()), m_remHeightAdg(ADG_REM_HEIGHT, &m_remHeight, nullptr)
 {
     m_softkeys.addSoftkey(SK_NEW_REF, userCmd());

@@ -48,7 +48,7 @@ private:
     double m_curHeightDiff = HUGE_VAL;
     DistanceAdgC m_refAboveBaseAdg;
 
-    friend class MeasDispatchDlgC<RehBasePtDlgC, RehAimDlgC>;
+    friend MeasDispatchDlgC<RehBasePtDlgC, RehAimDlgC>;
 };
 
 static_assert(fitsDlgPool<RehBasePtDlgC>());
@@ -99,7 +99,7 @@ private:
     PointNoAdgC m_remPtIdAdg;
     DistanceAdgC m_remHeightAdg;
 
-    friend class MeasDispatchDlgC<RehRemPtDlgC, RehAimDlgC>;
+    friend MeasDispatchDlgC<RehRemPtDlgC, RehAimDlgC>;
 };
 
 static_assert(fitsDlgPool<RehRemPtDlgC>());

@@ -38,7 +38,7 @@ constexpr char APPL_ID = 's';
 } // namespace
 
 RLiMeaBaseDlgC::RLiMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
-    : MeasDispatchDlgC(i_dialogId),
+    : DispatchC(i_dialogId),
       m_pData(RLiDataC::getInstance()),
       m_softkeys(i_softkeysId),
       m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),

@@ -108,7 +108,7 @@ private:
     DistanceAdgC m_heightDiffAdg;
     SoftkeysAdgC::SoftkeyIdT m_firstSoftkey;
 
-    friend class MeasDispatchDlgC<RLiMeaBaseDlgC, UserDialogAdgC, true>;
+    friend MeasDispatchDlgC<RLiMeaBaseDlgC, UserDialogAdgC, true>;
 };
 
 class RLiRefMeaDlgC : public RLiMeaBaseDlgC {

@@ -52,7 +52,7 @@ void unsetSet(double* o_pSet)
 } // namespace
 
 RLiBasPtDlgC::RLiBasPtDlgC(IdT i_id)
-    : MeasDispatchDlgC(i_id),
+    : DispatchC(i_id),
       m_sDlgId(static_cast<std::int16_t>(i_id)),
       m_softkeys(static_cast<IdT>(i_id + ADG_SOFTKEYS)),
       m_ptIdAdg(static_cast<IdT>(i_id + ADG_POINT_ID), &m_sPtId, &s_applCmd),

@@ -97,7 +97,7 @@ private:
     CoordinateAdgC m_aCoordAdg[9];
     DistanceAdgC m_reflHeightAdg;
 
-    friend class MeasDispatchDlgC<RLiBasPtDlgC, UserDialogAdgC, true>;
+    friend MeasDispatchDlgC<RLiBasPtDlgC, UserDialogAdgC, true>;
 };
 
 class RLiBasPt1DlgC : public RLiBasPtDlgC {

@@ -189,7 +189,7 @@ void RLiStoDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RLiStoMeaBaseDlgC::RLiStoMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
-    : MeasDispatchDlgC(i_dialogId),
+    : DispatchC(i_dialogId),
       m_pData(RLiDataC::getInstance()),
       m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
       m_reflHeightAdg(static_cast<IdT>(i_dialogId + ADG_REFLECTOR_HEIGHT), &m_dReflHeight, i_pCmd),

@@ -167,7 +167,7 @@ private:
     SoftkeysAdgC m_softkeys;
     SoftkeysAdgC::SoftkeyIdT m_firstSoftkey;
 
-    friend class MeasDispatchDlgC<RLiStoMeaBaseDlgC, UserDialogAdgC, true>;
+    friend MeasDispatchDlgC<RLiStoMeaBaseDlgC, UserDialogAdgC, true>;
 };
 
 class RLiStoMeaDlgC : public RLiStoMeaBaseDlgC {

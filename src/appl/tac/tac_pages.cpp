@@ -46,7 +46,7 @@ bool isAlternativeMode()
 } // namespace
 
 TacBaseDlgC::TacBaseDlgC(IdT i_layoutBase, TacApplC* i_pAppl)
-    : MeasDispatchDlgC(i_layoutBase, APPL_ID, LAYOUT, i_pAppl),
+    : DispatchC(i_layoutBase, APPL_ID, LAYOUT, i_pAppl),
       m_slopeAdgs{{fieldId(31), &m_groups[SLOPE].m_measured, nullptr},
                   {fieldId(32), &m_groups[SLOPE].m_current, nullptr},
                   {fieldId(33), &m_groups[SLOPE].m_last, nullptr}},

@@ -54,7 +54,7 @@ protected:
     DialogAdgC* makePage(IdT i_layoutId) override;
 
 private:
-    friend class MeasDispatchDlgC<TacBaseDlgC, MeasPageDlgC, true>;
+    friend MeasDispatchDlgC<TacBaseDlgC, MeasPageDlgC, true>;
 
     TacApplC* getTacAppl() const;
     void showPointIdMode(bool i_bAlternative);

@@ -71,7 +71,7 @@ bool readTempValue(std::uint16_t i_id, double* o_pValue)
 UserCmdC TopconSetoutDlgC::s_userCmd(UserCmdC::CMD_USER, 0);
 
 TopconSetoutDlgC::TopconSetoutDlgC(ApplicationC* i_pAppl)
-    : MeasDispatchDlgC(DLG_SETOUT),
+    : DispatchC(DLG_SETOUT),
       m_pAppl(i_pAppl),
       m_dHz(HUGE_VAL),
       m_dV(HUGE_VAL),

@@ -58,7 +58,7 @@ public:
     static UserCmdC s_userCmd;
 
 private:
-    friend class MeasDispatchDlgC<TopconSetoutDlgC, UserDialogAdgC, true>;
+    friend MeasDispatchDlgC<TopconSetoutDlgC, UserDialogAdgC, true>;
 
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
