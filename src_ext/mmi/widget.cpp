@@ -519,7 +519,11 @@ bool PageWdgC::addLeaf(LeafWdgC* i_pLeaf)
     if (i_pLeaf == nullptr || m_nrLeafs >= MmiConstC::MAXNR_LEAF_PER_PAGE) {
         return false;
     }
-    if (const auto* const pFontLeaf = dynamic_cast<const FontWdgC*>(i_pLeaf)) {
+    // The type is the cheap test; the class check keeps a bare leaf that only
+    // carries the font type from being read as a font leaf.
+    const FontWdgC* const pFontLeaf =
+        i_pLeaf->getType() == WidgetC::WDG_FONT ? dynamic_cast<const FontWdgC*>(i_pLeaf) : nullptr;
+    if (pFontLeaf != nullptr) {
         m_fontId = pFontLeaf->getNamedFontId();
     } else if (i_pLeaf->getType() != WidgetC::WDG_SOFTKEY) {
         i_pLeaf->setFontId(m_fontId);
