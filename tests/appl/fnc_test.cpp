@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "appl/cht/cht_appl.h"
 #include "appl/com/com_fnc.h"
@@ -448,6 +449,38 @@ TEST_F(FncFunctionTest, StartWithoutACommandLeavesNoProgramBehind)
         fncStartOffset(pCmd, 'd');
         const bool bNoCommand = pCmd == nullptr;
         return bNoCommand && UserApplicationC::s_pool.getManager()->getUsed() == before ? 1 : 0;
+    });
+    EXPECT_EQ(1, boxtest::s_result);
+    plat::resetAssertFailures();
+}
+
+// FNC in stake-out and remote stake-out with a pool used up: no menu, no
+// command, nothing half made.
+TEST_F(FncFunctionTest, FncMenuWithAPoolUsedUpOpensNothing)
+{
+    show([](CommandC*&) {
+        int ok = 1;
+        {
+            std::unique_ptr<CommandC> held[CommandC::NOF_POOL_CHUNKS];
+            for (auto& cmd : held) {
+                cmd.reset(new NopCmdC(CommandC::ID_UNKNOWN));
+            }
+            const std::uint16_t dialogs = UserDialogAdgC::s_pool.getManager()->getUsed();
+            CommandC* pCmd = nullptr;
+            ok &= answerFncMenu('d', 'd', nullptr, pCmd) == nullptr && pCmd == nullptr &&
+                  UserDialogAdgC::s_pool.getManager()->getUsed() == dialogs;
+        }
+        {
+            std::vector<std::unique_ptr<UserDialogAdgC>> held;
+            while (UserDialogAdgC* pDlg = new FncDlgC('d', 'd')) {
+                held.emplace_back(pDlg);
+            }
+            const std::uint16_t commands = CommandC::s_pool.getManager()->getUsed();
+            CommandC* pCmd = nullptr;
+            ok &= answerFncMenu('d', 'd', nullptr, pCmd) == nullptr && pCmd == nullptr &&
+                  CommandC::s_pool.getManager()->getUsed() == commands;
+        }
+        return ok;
     });
     EXPECT_EQ(1, boxtest::s_result);
     plat::resetAssertFailures();

@@ -442,12 +442,21 @@ void FncDlgC::runEntry(SoftkeyIdT i_entry, CommandC*& io_rpCmd)
 
 FncDlgC* answerFncMenu(char i_applId, char i_subApplId, ApplicationC* i_pAppl, CommandC*& io_rpCmd)
 {
+    // With the command or the dialog pool used up the key is left unanswered
+    // and nothing is opened.
     auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-    pDlgCmd->setSender(i_pAppl);
-    delete io_rpCmd;
-    io_rpCmd = pDlgCmd;
+    if (pDlgCmd == nullptr) {
+        return nullptr;
+    }
     auto* const pFnc = new FncDlgC(i_applId, i_subApplId);
+    if (pFnc == nullptr) {
+        delete pDlgCmd;
+        return nullptr;
+    }
+    pDlgCmd->setSender(i_pAppl);
     pDlgCmd->setDlg(pFnc, DlgCmdC::MD_OPEN);
     pDlgCmd->setReceiver(i_pAppl);
+    delete io_rpCmd;
+    io_rpCmd = pDlgCmd;
     return pFnc;
 }
