@@ -380,6 +380,32 @@ TEST_F(RefArcWorkTest, HiddenPointTargetFromTheSearchIsTaken)
     EXPECT_NEAR(1.5, pDlg->m_dHeightDiff, 1e-9);
 }
 
+// Status values 11 and 87 in the arc's measure and stake-out dialogs: no
+// point id, no reflector height.
+TEST_F(RefArcWorkTest, StatusValuesOfTheSameNumberAreLeftAlone)
+{
+    atArcResult();
+    softkey(1); // MEAS
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    expectStatusValuesIgnored<RarcMeaDlgC>();
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(2); // STAKE
+    press(SimTest::OS_KEY_F1); // by point
+    ASSERT_EQ(RefArcStakePTDlgC::DIALOG_ID, shownId());
+    expectStatusValuesIgnored<RefArcStakePTDlgC>();
+    current<RefArcStakePTDlgC>()->m_dChainage = 5.0;
+    softkey(0); // CONT
+    ASSERT_EQ(RArcStoMeaDlgC::DIALOG_ID, shownId());
+    expectStatusValuesIgnored<RArcStoMeaDlgC>();
+    press(SimTest::OS_KEY_ESC);
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F2); // by arc length
+    ASSERT_EQ(RefArcStakeARCDlgC::DIALOG_ID, shownId());
+    expectStatusValuesIgnored<RefArcStakeStepDlgC>();
+}
+
 // On the full circle of R 10 by arc lengths of 20, LEFT on the list puts
 // the rest first, RIGHT from the rest last spreads it.
 TEST_F(RefArcWorkTest, RestOfTheCircleGoesWhereTheListSays)

@@ -26,6 +26,7 @@
 #include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/pdataevt.h"
 #include "lib_mmi/skwdg.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
@@ -195,6 +196,38 @@ protected:
             }
         }
         ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
+    }
+    // Hands the dialog on show the instrument's report that value i_id of
+    // pool i_pool (0 status, 1 system values) changed; whether the dialog
+    // answered it.
+    static bool poolData(std::uint32_t i_pool, std::uint16_t i_id)
+    {
+        auto* const pDlg = dynamic_cast<DialogAdgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+        PoolDataEvtC evt(i_pool, i_id);
+        CommandC* pCmd = nullptr;
+        pDlg->handleEvent(&evt, pCmd);
+        const bool bAnswered = pCmd != nullptr && pCmd->getType() == CommandC::CMD_NOP;
+        delete pCmd;
+        return bAnswered;
+    }
+    // System values 11 and 87 changed underneath and then status values 11
+    // and 87 reported: the dialog on show takes no new point id or
+    // reflector height and leaves the reports unanswered.
+    template <class DlgT>
+    static void expectStatusValuesIgnored()
+    {
+        DlgT* const pDlg = current<DlgT>();
+        ASSERT_NE(nullptr, pDlg);
+        const std::string ptId = text(pDlg->m_sPtId);
+        ASSERT_EQ(RC_OK, olmetSetSysString(11, (ptId + "9").c_str()));
+        EXPECT_FALSE(poolData(0, 11));
+        EXPECT_EQ(ptId, text(pDlg->m_sPtId));
+        if constexpr (requires { pDlg->m_dReflHeight; }) {
+            const double dReflHeight = pDlg->m_dReflHeight;
+            ASSERT_EQ(RC_OK, olmetSetSysDouble(87, dReflHeight + 0.5, 0));
+            EXPECT_FALSE(poolData(0, 87));
+            EXPECT_EQ(dReflHeight, pDlg->m_dReflHeight);
+        }
     }
     // Answers the question of ESC with its first softkey.
     void escLeaves()

@@ -237,6 +237,38 @@ TEST_F(RefLineDlgTest, JobPointIsRecordedWithoutAMeasurement)
     EXPECT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
 }
 
+// The instrument numbers its status values apart from its system values:
+// a changed status value 11 or 87 is no new point id or reflector height.
+// The id of a job point that the search took stays, and its result is
+// recorded under it; the system values themselves are still followed.
+TEST_F(RefLineDlgTest, StatusValueOfTheSameNumberLeavesTheJobPointsId)
+{
+    lineOf(50.0, 52.0);
+    storeFixed("J1", 1020.0, 2010.0, 51.2);
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "J1"));
+    softkey(1);
+    softkey(5); // FIND
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    RLiRefMeaDlgC* const pDlg = current<RLiRefMeaDlgC>();
+    ASSERT_TRUE(pDlg->m_bJobPoint);
+    expectStatusValuesIgnored<RLiRefMeaDlgC>();
+
+    softkey(2); // REC
+    const std::vector<FSAddressC> results = records(FSItemC::FS_RLI_RESULT);
+    ASSERT_EQ(1u, results.size());
+    FSRliResultC result;
+    ASSERT_TRUE(result.restore(results[0]));
+    EXPECT_STREQ("J1", result.getPtId());
+
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "Q1"));
+    EXPECT_TRUE(poolData(1, 11));
+    EXPECT_EQ("Q1", text(pDlg->m_sPtId));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.25, 0));
+    EXPECT_TRUE(poolData(1, 87));
+    EXPECT_EQ(1.25, pDlg->m_dReflHeight);
+}
+
 class RefStakeTest : public RefLineDlgTest {
 protected:
     // The stake-out of along 25, offset -3, height 0.5 from the station
@@ -595,6 +627,26 @@ TEST_F(RefStakeTest, PoolDataEventsReloadThePointIdAndReflectorHeightOnly)
     EXPECT_EQ("Q8", text(pDef->m_sPtId));
     EXPECT_TRUE(poolData(87));
     EXPECT_DOUBLE_EQ(1.75, pDef->m_dReflHeight);
+}
+
+// Status values 11 and 87 in the line's stake-out dialogs and the base
+// point dialog: no point id, no reflector height.
+TEST_F(RefStakeTest, StatusValuesOfTheSameNumberAreLeftAlone)
+{
+    atStakeMeasure();
+    expectStatusValuesIgnored<RLiStoMeaDlgC>();
+    softkey(4); // NEXT
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    expectStatusValuesIgnored<RLiStoDefDlgC>();
+    current<RLiStoDefDlgC>()->m_dAlong = 1.0;
+    current<RLiStoDefDlgC>()->m_dOffset = 1.0;
+    softkey(0); // MEAS
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    softkey(5); // LINE
+    ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    softkey(0); // a new line
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    expectStatusValuesIgnored<RLiBasPtDlgC>();
 }
 
 } // namespace

@@ -220,6 +220,30 @@ TEST_F(StoDlgTest, ManualRecordingStoresTheManualPointAndOnlyMeasureAndRecordCon
     EXPECT_EQ(before + 9, recordCount());
 }
 
+// A manual point that lost a value is refused by the record softkey and,
+// before it measures, by measure and record: the alarm and box 4300,
+// nothing recorded.
+TEST_F(StoDlgTest, ManualRecordingRefusesAnIncompletePoint)
+{
+    startAtCompute();
+    boxtest::setStatus(205, 1);
+    enterManualPoint();
+    measure(M_PI / 2, M_PI / 2, 24.0);
+    press(OS_KEY_F1); // measure
+    glob().m_manualHD = HUGE_VAL;
+    const int before = recordCount();
+    for (const std::uint16_t key : {OS_KEY_F2, OS_KEY_REC}) {
+        SCOPED_TRACE(key);
+        const std::size_t beeped = mark();
+        press(key);
+        EXPECT_EQ(StoMsg4300C::DIALOG_ID, shownId());
+        EXPECT_EQ(ALARM, beepsSince(beeped));
+        advance(BOX_TIME);
+        EXPECT_EQ(StoManualComputeDlgC::DIALOG_ID, shownId());
+    }
+    EXPECT_EQ(before, recordCount());
+}
+
 TEST_F(StoDlgTest, ManualRecordingToTheInterfaceSendsUnderTheTargetsId)
 {
     startAtCompute();

@@ -535,16 +535,6 @@ void RefLineApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
     UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
 }
 
-void RefLineApplC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
-}
-
 bool RefLineApplC::takeRecordedPoint()
 {
     const auto* const pDlg = dynamic_cast<const RLiBasPtDlgC*>(m_pCurrentDialog);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
@@ -13,7 +14,7 @@
 class KeyEvtC;
 class RLiDataC;
 
-class RefLineApplC : public UserApplicationC {
+class RefLineApplC : public UserCmdDispatchC<RefLineApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = 's';
     static constexpr AdgetC::IdT DLG_START = 2400;
@@ -53,7 +54,6 @@ public:
     ~RefLineApplC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -107,6 +107,8 @@ private:
     UserDialogAdgC* m_pCurrentDialog = nullptr;
     DialogAdgC* m_pPoppedDialog = nullptr;
     int m_nSetupBefore = 0;
+
+    friend UserCmdDispatchC<RefLineApplC, UserApplicationC>;
 };
 
 static_assert(fitsApplPool<RefLineApplC>());

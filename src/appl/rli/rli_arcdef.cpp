@@ -32,7 +32,7 @@ const AdgetC* senderAdget(const CommandC* i_pCmd)
 } // namespace
 
 RefArcRadiusDlgC::RefArcRadiusDlgC(RefLineApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_radiusAdg(ADG_RADIUS, &m_dRadiusInput, &s_radiusCmd),
       m_softkeys(ADG_SOFTKEYS),
       m_pData(RLiDataC::getInstance()),
@@ -46,25 +46,6 @@ bool RefArcRadiusDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_radiusAdg.isValid() &&
            m_softkeys.isValid() && m_pData != nullptr && m_pAppl != nullptr;
-}
-
-void RefArcRadiusDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RefArcRadiusDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void RefArcRadiusDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RefArcRadiusDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)
@@ -156,7 +137,7 @@ void RefArcRadiusDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RefArcResultDlgC::RefArcResultDlgC(RefLineApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_centreAdg(ADG_CENTRE, &m_sCentreId, nullptr),
       m_startAdg(ADG_START, &m_sStartId, nullptr),
       m_endAdg(ADG_END, &m_sEndId, nullptr),
@@ -177,25 +158,6 @@ bool RefArcResultDlgC::isValid() const
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_centreAdg.isValid() &&
            m_startAdg.isValid() && m_endAdg.isValid() && m_radiusAdg.isValid() && m_softkeys.isValid() &&
            m_pAppl != nullptr && m_pData != nullptr;
-}
-
-void RefArcResultDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RefArcResultDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void RefArcResultDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RefArcResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -15,7 +16,7 @@ class KeyEvtC;
 class RLiDataC;
 class RefLineApplC;
 
-class RefArcRadiusDlgC : public UserDialogAdgC {
+class RefArcRadiusDlgC : public KeyCmdDispatchC<RefArcRadiusDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 11850;
     static constexpr IdT ADG_RADIUS = 11851;
@@ -24,8 +25,6 @@ public:
 
     explicit RefArcRadiusDlgC(RefLineApplC* i_pAppl);
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override {}
     bool isValid() const override;
@@ -51,9 +50,11 @@ private:
     SoftkeysAdgC m_softkeys;
     RLiDataC* m_pData;
     RefLineApplC* m_pAppl;
+
+    friend KeyCmdDispatchC<RefArcRadiusDlgC, UserDialogAdgC>;
 };
 
-class RefArcResultDlgC : public UserDialogAdgC {
+class RefArcResultDlgC : public KeyCmdDispatchC<RefArcResultDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 11860;
     static constexpr IdT ADG_CENTRE = 11861;
@@ -68,8 +69,6 @@ public:
 
     explicit RefArcResultDlgC(RefLineApplC* i_pAppl);
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     // The result is recorded only while the dialog is first shown.
     void onDeactivate() override;
@@ -94,4 +93,6 @@ private:
     SoftkeysAdgC m_softkeys;
     RefLineApplC* m_pAppl;
     RLiDataC* m_pData;
+
+    friend KeyCmdDispatchC<RefArcResultDlgC, UserDialogAdgC>;
 };

@@ -24,7 +24,7 @@ UserCmdC s_stakePointCmd(UserCmdC::CMD_USER, 0);
 } // namespace
 
 RefStakeChDlgC::RefStakeChDlgC(RefLineApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_softkeys(ADG_SOFTKEYS),
       m_lines{{FIRST_LINE, &s_stakeChoiceCmd},
               {FIRST_LINE + 1, &s_stakeChoiceCmd},
@@ -50,25 +50,6 @@ bool RefStakeChDlgC::isValid() const
     }
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_softkeys.isValid() && bLines &&
            m_pAppl != nullptr && m_pData != nullptr;
-}
-
-void RefStakeChDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RefStakeChDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void RefStakeChDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RefStakeChDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -111,7 +92,7 @@ void RefStakeChDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RefArcStakePTDlgC::RefArcStakePTDlgC(RefLineApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_ptIdAdg(ADG_POINT_ID, &m_sPtId, &s_stakePointCmd),
       m_chainageAdg(ADG_CHAINAGE, &m_dChainage, &s_stakePointCmd),
       m_offsetAdg(ADG_OFFSET, &m_dOffset, nullptr),
@@ -144,31 +125,6 @@ bool RefArcStakePTDlgC::isValid() const
            m_pAppl != nullptr && m_pData != nullptr;
 }
 
-void RefArcStakePTDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &RefArcStakePTDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &RefArcStakePTDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void RefArcStakePTDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void RefArcStakePTDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
@@ -190,7 +146,7 @@ void RefArcStakePTDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 void RefArcStakePTDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    if (RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
+    if (RLi_takeChangedValue(*i_pEvt, m_sPtId, m_dReflHeight)) {
         answerNop(io_rpCmd);
     }
 }
@@ -215,8 +171,7 @@ void RefArcStakePTDlgC::handleUserCmd(CommandC*& io_rpCmd)
             refuseChainage();
         }
     } else if (pSender == &m_reflHeightAdg) {
-        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
-        QUARLO_ASSERT(RC_OK == retval);
+        RLi_writeReflectorHeight(m_dReflHeight);
     } else if (pSender == &m_softkeys && m_softkeys.getLastSoftkeyId() == SK_CLEAR) {
         m_dChainage = 0.0;
         m_dOffset = 0.0;
@@ -243,7 +198,7 @@ UserCmdC s_stakeAngleCmd(UserCmdC::CMD_USER, 0);
 
 RefArcStakeStepDlgC::RefArcStakeStepDlgC(IdT i_dialogId, rlistep::MethodE i_method, RefLineApplC* i_pAppl,
                                          CommandC* i_pCmd)
-    : UserDialogAdgC(i_dialogId),
+    : DispatchC(i_dialogId),
       m_method(i_method),
       m_listCmd(UserCmdC::CMD_USER, 0),
       m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
@@ -291,32 +246,6 @@ bool RefArcStakeStepDlgC::isValid() const
            m_pAppl != nullptr && m_pData != nullptr;
 }
 
-void RefArcStakeStepDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &RefArcStakeStepDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &RefArcStakeStepDlgC::handlePoolDataEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void RefArcStakeStepDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void RefArcStakeStepDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
@@ -326,7 +255,7 @@ void RefArcStakeStepDlgC::onActivate()
 void RefArcStakeStepDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    if (i_pEvt->getDataId() == SYS_POINT_ID) {
+    if (RLi_isSystemValueEvt(*i_pEvt, SYS_POINT_ID)) {
         RLi_takeChangedPointId(m_sPtId);
         answerNop(io_rpCmd);
     }

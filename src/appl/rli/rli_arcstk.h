@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "appl/rli/rli_dlgbase.h"
 #include "lib_mmi/antxtadg.h"
 #include "lib_mmi/fldadg.h"
 #include "appl/rli/rli_arcstep.h"
@@ -20,7 +21,7 @@ class PoolDataEvtC;
 class RLiDataC;
 class RefLineApplC;
 
-class RefStakeChDlgC : public UserDialogAdgC {
+class RefStakeChDlgC : public KeyCmdDispatchC<RefStakeChDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 11900;
     static constexpr IdT ADG_SOFTKEYS = 11901;
@@ -33,8 +34,6 @@ public:
     explicit RefStakeChDlgC(RefLineApplC* i_pAppl);
     ~RefStakeChDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override {}
     void onDeactivate() override {}
@@ -49,11 +48,13 @@ private:
     AutoNumTextAdgC m_lines[NOF_METHODS];
     RefLineApplC* m_pAppl;
     RLiDataC* m_pData;
+
+    friend KeyCmdDispatchC<RefStakeChDlgC, UserDialogAdgC>;
 };
 
 // One point of the arc by its chainage (arc length from the start point)
 // and offset (towards the centre).
-class RefArcStakePTDlgC : public UserDialogAdgC {
+class RefArcStakePTDlgC : public RLiFieldDispatchC<RefArcStakePTDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 11910;
     static constexpr IdT ADG_POINT_ID = 11911;
@@ -68,8 +69,6 @@ public:
     // The values survive every way out of the dialog.
     ~RefArcStakePTDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override {}
@@ -95,13 +94,15 @@ private:
     SoftkeysAdgC m_softkeys;
     RefLineApplC* m_pAppl;
     RLiDataC* m_pData;
+
+    friend RLiFieldDispatchC<RefArcStakePTDlgC>;
 };
 
 // The points of the arc stepped by a fixed arc length, chord or central
 // angle from the start point; the rest of the arc is distributed as the
 // list says. Next and previous walk the points, continue stakes out the
 // one shown.
-class RefArcStakeStepDlgC : public UserDialogAdgC {
+class RefArcStakeStepDlgC : public RLiFieldDispatchC<RefArcStakeStepDlgC> {
 public:
     // Adget ids from the dialog id.
     enum AdgetE : IdT {
@@ -123,8 +124,6 @@ public:
 
     ~RefArcStakeStepDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override {}
@@ -170,6 +169,8 @@ private:
 protected:
     RefLineApplC* m_pAppl;
     RLiDataC* m_pData;
+
+    friend RLiFieldDispatchC<RefArcStakeStepDlgC>;
 };
 
 class RefArcStakeARCDlgC : public RefArcStakeStepDlgC {

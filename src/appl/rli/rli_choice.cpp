@@ -99,7 +99,7 @@ const BitmapC& RliChoiceDlg::arcPicture()
 }
 
 RliChoiceDlg::RliChoiceDlg(RefLineApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_softkeys(ADG_SOFTKEYS),
       m_lineButton(ADG_LINE, &s_choiceCmd),
       m_arcButton(ADG_ARC, &s_choiceCmd),
@@ -124,22 +124,6 @@ void RliChoiceDlg::onActivate()
     UserDialogAdgC::onActivate();
     m_lineButton.setBitmap(&s_linePicture);
     m_arcButton.setBitmap(&s_arcPicture);
-}
-
-void RliChoiceDlg::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    // Every key is left to the adgets; ESC goes on to the application.
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void RliChoiceDlg::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RliChoiceDlg::handleUserCmd(CommandC*& io_rpCmd)
@@ -169,7 +153,7 @@ void RliChoiceDlg::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 ArcChoiceDlg::ArcChoiceDlg(RefLineApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_softkeys(ADG_SOFTKEYS),
       m_lines{{FIRST_LINE, &s_choiceCmd},
               {FIRST_LINE + 1, &s_choiceCmd},
@@ -190,21 +174,6 @@ ArcChoiceDlg::~ArcChoiceDlg() = default;
 bool ArcChoiceDlg::isValid() const
 {
     return UserDialogAdgC::isValid() && m_softkeys.isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void ArcChoiceDlg::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void ArcChoiceDlg::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void ArcChoiceDlg::handleUserCmd(CommandC*& io_rpCmd)

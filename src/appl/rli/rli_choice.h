@@ -5,6 +5,7 @@
 // or arc never starts from the points of the previous one.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/antxtadg.h"
 #include "lib_mmi/btnadg.h"
 #include "lib_mmi/skadg.h"
@@ -14,7 +15,8 @@ class BitmapC;
 class RLiDataC;
 class RefLineApplC;
 
-class RliChoiceDlg : public UserDialogAdgC {
+// Every key is left to the adgets; ESC goes on to the application.
+class RliChoiceDlg : public UserCmdDispatchC<RliChoiceDlg, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 11700;
     static constexpr IdT ADG_SOFTKEYS = 11701;
@@ -28,8 +30,6 @@ public:
     explicit RliChoiceDlg(RefLineApplC* i_pAppl);
     ~RliChoiceDlg() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -47,9 +47,11 @@ private:
     ButtonAdgC m_arcButton;
     RLiDataC* m_pData;
     RefLineApplC* m_pAppl;
+
+    friend UserCmdDispatchC<RliChoiceDlg, UserDialogAdgC>;
 };
 
-class ArcChoiceDlg : public UserDialogAdgC {
+class ArcChoiceDlg : public UserCmdDispatchC<ArcChoiceDlg, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 11710;
     static constexpr IdT ADG_SOFTKEYS = 11711;
@@ -61,8 +63,6 @@ public:
     explicit ArcChoiceDlg(RefLineApplC* i_pAppl);
     ~ArcChoiceDlg() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "ArcChoiceDlg"; }
@@ -74,6 +74,8 @@ private:
     AutoNumTextAdgC m_lines[NOF_LINES];
     RLiDataC* m_pData;
     RefLineApplC* m_pAppl;
+
+    friend UserCmdDispatchC<ArcChoiceDlg, UserDialogAdgC>;
 };
 
 static_assert(fitsDlgPool<RliChoiceDlg>());

@@ -38,32 +38,19 @@ constexpr char APPL_ID = 's';
 } // namespace
 
 RLiMeaBaseDlgC::RLiMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
-    : DispatchC(i_dialogId),
-      m_pData(RLiDataC::getInstance()),
-      m_softkeys(i_softkeysId),
-      m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
-      m_reflHeightAdg(static_cast<IdT>(i_dialogId + ADG_REFLECTOR_HEIGHT), &m_dReflHeight, i_pCmd),
+    : DispatchC(i_dialogId, i_softkeysId, NOF_SOFTKEYS, i_pCmd),
       m_offsetAdg(static_cast<IdT>(i_dialogId + ADG_OFFSET), &m_dOffset, nullptr),
       m_alongAdg(static_cast<IdT>(i_dialogId + ADG_ALONG), &m_dAlong, nullptr),
-      m_heightDiffAdg(static_cast<IdT>(i_dialogId + ADG_HEIGHT_DIFF), &m_dHeightDiff, nullptr),
-      m_firstSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_softkeysId + 1))
+      m_heightDiffAdg(static_cast<IdT>(i_dialogId + ADG_HEIGHT_DIFF), &m_dHeightDiff, nullptr)
 {
-    for (int n = 0; n < NOF_SOFTKEYS; ++n) {
-        m_softkeys.addSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(m_firstSoftkey + n), i_pCmd);
-    }
     QUARLO_ASSERT(true == isValid());
-    if (m_pData != nullptr) {
-        m_pData->m_station.reset();
-    }
 }
 
 RLiMeaBaseDlgC::~RLiMeaBaseDlgC() = default;
 
 bool RLiMeaBaseDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
-           m_reflHeightAdg.isValid() && m_offsetAdg.isValid() && m_alongAdg.isValid() &&
-           m_heightDiffAdg.isValid() && m_softkeys.isValid() && m_pData != nullptr;
+    return RLiMeasDlgC::isValid() && m_offsetAdg.isValid() && m_alongAdg.isValid() && m_heightDiffAdg.isValid();
 }
 
 void RLiMeaBaseDlgC::calcResults()
@@ -112,7 +99,7 @@ void RLiMeaBaseDlgC::measureDist()
     takeMeasurement();
 }
 
-void RLiMeaBaseDlgC::measureAndRecord()
+bool RLiMeaBaseDlgC::measureAndRecord()
 {
     setFrozen(false);
     // A failed measurement records nothing (the measurement told why): an
@@ -123,12 +110,7 @@ void RLiMeaBaseDlgC::measureAndRecord()
     }
     calcResults();
     takeMeasurement();
-}
-
-void RLiMeaBaseDlgC::writePointId()
-{
-    const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_sPtId).m_sz);
-    QUARLO_ASSERT(RC_OK == retval);
+    return false;
 }
 
 void RLiMeaBaseDlgC::recordPoint()
@@ -138,12 +120,7 @@ void RLiMeaBaseDlgC::recordPoint()
     if (m_bJobPoint) {
         olmetBeepLong();
     } else {
-        if (!checkTilt(true)) {
-            return;
-        }
-        if (!m_bMeasured) {
-            ErrMsg6080C box;
-            box.runModal();
+        if (!RLi_mayRecord(m_bMeasured)) {
             return;
         }
         recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true);
@@ -152,13 +129,7 @@ void RLiMeaBaseDlgC::recordPoint()
         }
     }
     calcResults();
-    FSRliResultC record;
-    record.setPtId(NarrowTextS(recordedId).m_sz);
-    record.setValue1(m_dReflHeight);
-    record.setValue2(m_dAlong);
-    record.setValue3(m_dOffset);
-    record.setValue4(m_dHeightDiff);
-    const bool bStored = RLiDataC::storeRecord(record);
+    const bool bStored = storeResult(recordedId, m_dAlong, m_dOffset, m_dHeightDiff);
     if (!bStored) {
         m_bPtIdAdvanced = false;
     }
@@ -166,7 +137,7 @@ void RLiMeaBaseDlgC::recordPoint()
     if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
         m_bMeasured = false;
     }
-    writePointId();
+    RLi_writePointId(m_sPtId);
     calcResults();
     afterRecord(bStored);
 }
@@ -215,31 +186,6 @@ void RLiMeaBaseDlgC::onActivate()
     }
 }
 
-void RLiMeaBaseDlgC::onDeactivate()
-{
-    writePointId();
-    UserDialogAdgC::onDeactivate();
-}
-
-void RLiMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr) {
-        return;
-    }
-    switch (i_pEvt->getCode()) {
-    case KeyEvtC::KC_MEAS:
-        measureDist();
-        answerNop(io_rpCmd);
-        return;
-    case KeyEvtC::KC_MEAS_REC:
-        measureAndRecord();
-        answerNop(io_rpCmd);
-        return;
-    default:
-        return;
-    }
-}
-
 void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_MEASUREMENT);
@@ -247,44 +193,15 @@ void RLiMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io
     answerNopUnlessAnswered(io_rpCmd);
 }
 
-void RLiMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    if (!RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
-        return;
-    }
-    if (i_pEvt->getDataId() == SYS_REFLECTOR_HEIGHT) {
-        calcResults();
-    }
-    answerNop(io_rpCmd);
-}
-
 void RLiMeaBaseDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
 {
-    delete io_rpCmd;
-    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    m_ptSrchResult.startPointSearch(io_rpCmd, i_pattern, APPL_ID, true, PtSrchResultC::KIND_MEAS_HIDDEN, i_bEntry);
+    RLi_startPointSearch(m_ptSrchResult, io_rpCmd, i_pattern, i_bEntry);
     m_bSearchPending = true;
 }
 
 void RLiMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == &m_ptIdAdg) {
-        writePointId();
-        return;
-    }
-    if (pSender == &m_reflHeightAdg) {
-        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
-        QUARLO_ASSERT(RC_OK == retval);
-        calcResults();
-        return;
-    }
-    if (pSender != &m_softkeys) {
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId() - m_firstSoftkey) {
+    switch (takeUserCmd(io_rpCmd)) {
     case SK_MEASURE:
         measureDist();
         break;

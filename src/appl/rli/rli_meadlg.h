@@ -7,20 +7,13 @@
 
 #include <cmath>
 
-#include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
-#include "lib_mmi/fldadg.h"
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/wstring.h"
-#include "mmii/userappl.h"
+#include "appl/rli/rli_dlgbase.h"
 
-class KeyEvtC;
 class MeasurementEvtC;
-class PoolDataEvtC;
-class RLiDataC;
 class RefLineApplC;
 
-class RLiMeaBaseDlgC : public MeasDispatchDlgC<RLiMeaBaseDlgC, UserDialogAdgC, true> {
+class RLiMeaBaseDlgC : public MeasDispatchDlgC<RLiMeaBaseDlgC, RLiMeasDlgC, true> {
 public:
     // Adget ids from the dialog id.
     static constexpr IdT ADG_POINT_ID = 1;
@@ -46,13 +39,9 @@ public:
 
     bool isValid() const override;
     void onActivate() override;
-    void onDeactivate() override;
 
     static const char* getClassName() { return "RLiMeaBaseDlgC"; }
 
-    RLiDataC* m_pData;
-    WStringC m_sPtId;
-    double m_dReflHeight = HUGE_VAL;
     double m_dOffset = HUGE_VAL;
     double m_dAlong = HUGE_VAL;
     double m_dHeightDiff = HUGE_VAL;
@@ -61,8 +50,6 @@ public:
     double m_dHeight = HUGE_VAL;
     double m_dHz = HUGE_VAL;
     double m_dV = HUGE_VAL;
-    bool m_bMeasured = false;
-    bool m_bPtIdAdvanced = false;
     bool m_bJobPoint = false;
     bool m_bSearchPending = false;
     PtSrchResultC m_ptSrchResult;
@@ -84,31 +71,26 @@ protected:
     virtual bool handleBack(CommandC*& /*io_rpCmd*/) { return false; }
 
     void calcResults();
-    SoftkeysAdgC m_softkeys;
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
 
+    void refresh() override { calcResults(); }
     void takeMeasurement();
     void setFrozen(bool i_bFrozen);
-    void measureDist();
-    void measureAndRecord();
+    void measureDist() override;
+    // The dialog stays: false.
+    bool measureAndRecord() override;
     void recordPoint();
     bool takeFoundPoint(const FSAddressC& i_address);
     void searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry);
-    void writePointId();
 
-    PointNoAdgC m_ptIdAdg;
-    DistanceAdgC m_reflHeightAdg;
     DistanceAdgC m_offsetAdg;
     DistanceAdgC m_alongAdg;
     DistanceAdgC m_heightDiffAdg;
-    SoftkeysAdgC::SoftkeyIdT m_firstSoftkey;
 
-    friend MeasDispatchDlgC<RLiMeaBaseDlgC, UserDialogAdgC, true>;
+    friend MeasDispatchDlgC<RLiMeaBaseDlgC, RLiMeasDlgC, true>;
 };
 
 class RLiRefMeaDlgC : public RLiMeaBaseDlgC {

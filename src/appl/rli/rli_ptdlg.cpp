@@ -7,6 +7,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/rli/rli_data.h"
+#include "appl/rli/rli_dlgbase.h"
 #include "appl/rli/rli_sysval.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -24,8 +25,6 @@ namespace {
 UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
 constexpr char APPL_ID = 's';
-constexpr std::uint32_t POOL_STATUS = 0;
-constexpr std::uint32_t POOL_SYSTEM = 1;
 constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::int16_t ANGLE_KIND_V = 22;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
@@ -152,20 +151,9 @@ void RLiBasPtDlgC::measure()
     refreshA();
 }
 
-void RLiBasPtDlgC::writePointId()
-{
-    const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_sPtId).m_sz);
-    QUARLO_ASSERT(RC_OK == retval);
-}
-
 void RLiBasPtDlgC::record()
 {
-    if (!checkTilt(true)) {
-        return;
-    }
-    if (!m_bMeasured) {
-        ErrMsg6080C box;
-        box.runModal();
+    if (!RLi_mayRecord(m_bMeasured)) {
         return;
     }
     WStringC nextId = m_sPtId;
@@ -174,7 +162,7 @@ void RLiBasPtDlgC::record()
     if (nextId != m_sPtId) {
         m_bRecorded = true;
     }
-    writePointId();
+    RLi_writePointId(m_sPtId);
 }
 
 void RLiBasPtDlgC::measureAndRecord()
@@ -194,21 +182,13 @@ void RLiBasPtDlgC::measureAndRecord()
 
 void RLiBasPtDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (!QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY) || io_rpCmd != nullptr) {
-        return;
-    }
-    switch (i_pEvt->getCode()) {
-    case KeyEvtC::KC_MEAS:
-        measure();
-        answerNop(io_rpCmd);
-        return;
-    case KeyEvtC::KC_MEAS_REC:
-        measureAndRecord();
-        answerNop(io_rpCmd);
-        return;
-    default:
-        return;
-    }
+    // Both steps stay in the dialog.
+    RLi_handleMeasKeys(
+        i_pEvt, io_rpCmd, [this] { measure(); },
+        [this] {
+            measureAndRecord();
+            return false;
+        });
 }
 
 void RLiBasPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
@@ -223,14 +203,12 @@ void RLiBasPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& 
 
 void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    const std::uint32_t pool = i_pEvt->getPoolId();
-    const std::uint16_t id = i_pEvt->getDataId();
-    if (pool == POOL_SYSTEM && id == SYS_POINT_ID) {
+    if (RLi_isSystemValueEvt(*i_pEvt, SYS_POINT_ID)) {
         RLi_takeChangedPointId(m_sPtId);
-    } else if (pool == POOL_SYSTEM && id == SYS_REFLECTOR_HEIGHT) {
+    } else if (RLi_isSystemValueEvt(*i_pEvt, SYS_REFLECTOR_HEIGHT)) {
         m_dReflHeight = RLi_readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshB(false);
-    } else if (pool == POOL_STATUS && id == STA_DISTANCE_AVAILABLE) {
+    } else if (RLi_isStatusValueEvt(*i_pEvt, STA_DISTANCE_AVAILABLE)) {
         m_bMeasured = RLi_readShort(STA_DISTANCE_AVAILABLE) != 0;
         refreshB(true);
         refreshA();
@@ -242,8 +220,7 @@ void RLiBasPtDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void RLiBasPtDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
 {
-    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    m_ptSrchResult.startPointSearch(io_rpCmd, i_pattern, APPL_ID, true, PtSrchResultC::KIND_MEAS_HIDDEN, i_bEntry);
+    RLi_startPointSearch(m_ptSrchResult, io_rpCmd, i_pattern, i_bEntry);
     QUARLO_ASSERT(io_rpCmd != 0);
     m_bSearchStarted = true;
 }
@@ -255,14 +232,12 @@ void RLiBasPtDlgC::handleUserCmd(CommandC*& io_rpCmd)
     const int n = pSender != nullptr ? pSender->getId() - getId() : 0;
     switch (n) {
     case ADG_POINT_ID:
-        writePointId();
+        RLi_writePointId(m_sPtId);
         return;
-    case ADG_REFLECTOR_HEIGHT: {
-        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
-        QUARLO_ASSERT(RC_OK == retval);
+    case ADG_REFLECTOR_HEIGHT:
+        RLi_writeReflectorHeight(m_dReflHeight);
         refreshB(false);
         return;
-    }
     case ADG_SOFTKEYS:
         break;
     default:

@@ -86,7 +86,6 @@ private:
     void record();
     void measureAndRecord();
     void searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry);
-    void writePointId();
 
     PointNoAdgC m_ptIdAdg;
     AngleAdgC m_hzAdg;

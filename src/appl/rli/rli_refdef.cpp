@@ -33,7 +33,7 @@ bool isAllowed(int i_nMode, bool i_bHeight1, bool i_bHeight2)
 } // namespace
 
 RLiRefDefDlgC::RLiRefDefDlgC(RLiDataC* i_pData)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_basePt1Adg(ADG_BASE_PT1, &m_sBasePt1Id, nullptr),
       m_basePt2Adg(ADG_BASE_PT2, &m_sBasePt2Id, nullptr),
       m_shiftAcrossAdg(ADG_SHIFT_ACROSS, &m_dShiftAcross, nullptr),
@@ -80,25 +80,6 @@ bool RLiRefDefDlgC::isValid() const
            m_basePt2Adg.isValid() && m_shiftAcrossAdg.isValid() && m_shiftAlongAdg.isValid() &&
            m_heightOffsetAdg.isValid() && m_rotationAdg.isValid() && m_baseDistanceAdg.isValid() &&
            m_heightReferenceAdg.isValid() && m_softkeys.isValid();
-}
-
-void RLiRefDefDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RLiRefDefDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void RLiRefDefDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void RLiRefDefDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)

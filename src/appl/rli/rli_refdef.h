@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
@@ -15,7 +16,7 @@
 class KeyEvtC;
 class RLiDataC;
 
-class RLiRefDefDlgC : public UserDialogAdgC {
+class RLiRefDefDlgC : public KeyCmdDispatchC<RLiRefDefDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5600;
     static constexpr IdT ADG_BASE_PT1 = 5601;
@@ -39,8 +40,6 @@ public:
     explicit RLiRefDefDlgC(RLiDataC* i_pData);
     ~RLiRefDefDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override {}
@@ -75,6 +74,8 @@ protected:
     SelectionListAdgC m_heightReferenceAdg;
     SoftkeysAdgC m_softkeys;
     RLiDataC* m_pData;
+
+    friend KeyCmdDispatchC<RLiRefDefDlgC, UserDialogAdgC>;
 };
 
 static_assert(fitsDlgPool<RLiRefDefDlgC>());

@@ -54,7 +54,7 @@ void directionText(WStringC& o_text, double i_dValue, UIDescriptionC::TxtIdT i_n
 } // namespace
 
 RLiStoDefDlgC::RLiStoDefDlgC()
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_ptIdAdg(ADG_POINT_ID, &m_sPtId, nullptr),
       m_alongAdg(ADG_ALONG, &m_dAlong, nullptr),
       m_offsetAdg(ADG_OFFSET, &m_dOffset, nullptr),
@@ -101,31 +101,6 @@ bool RLiStoDefDlgC::isValid() const
            m_softkeys.isValid();
 }
 
-void RLiStoDefDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &RLiStoDefDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_POOLDATA:
-        dispatchEvt(getClassName(), "handlePoolDataEvt", &RLiStoDefDlgC::handlePoolDataEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
-void RLiStoDefDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void RLiStoDefDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& /*io_rpCmd*/)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY);
@@ -141,16 +116,14 @@ void RLiStoDefDlgC::onActivate()
 void RLiStoDefDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    if (RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
+    if (RLi_takeChangedValue(*i_pEvt, m_sPtId, m_dReflHeight)) {
         answerNop(io_rpCmd);
     }
 }
 
 void RLiStoDefDlgC::searchPoint(CommandC*& io_rpCmd, const WStringC& i_pattern, bool i_bEntry)
 {
-    delete io_rpCmd;
-    io_rpCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-    m_ptSrchResult.startPointSearch(io_rpCmd, i_pattern, APPL_ID, true, PtSrchResultC::KIND_MEAS_HIDDEN, i_bEntry);
+    RLi_startPointSearch(m_ptSrchResult, io_rpCmd, i_pattern, i_bEntry);
     m_bSearchStarted = true;
 }
 
@@ -159,8 +132,7 @@ void RLiStoDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_reflHeightAdg) {
-        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
-        QUARLO_ASSERT(RC_OK == retval);
+        RLi_writeReflectorHeight(m_dReflHeight);
         return;
     }
     if (pSender != &m_softkeys) {
@@ -189,10 +161,7 @@ void RLiStoDefDlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 RLiStoMeaBaseDlgC::RLiStoMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC* i_pCmd)
-    : DispatchC(i_dialogId),
-      m_pData(RLiDataC::getInstance()),
-      m_ptIdAdg(static_cast<IdT>(i_dialogId + ADG_POINT_ID), &m_sPtId, i_pCmd),
-      m_reflHeightAdg(static_cast<IdT>(i_dialogId + ADG_REFLECTOR_HEIGHT), &m_dReflHeight, i_pCmd),
+    : DispatchC(i_dialogId, i_softkeysId, NOF_SOFTKEYS, i_pCmd),
       m_turnTextAdg(static_cast<IdT>(i_dialogId + ADG_TURN_TEXT), &m_sTurnText, nullptr),
       m_turnAdg(static_cast<IdT>(i_dialogId + ADG_TURN), &m_dTurn, nullptr, 0),
       m_distAdg(static_cast<IdT>(i_dialogId + ADG_DISTANCE), &m_dDistToGo, nullptr),
@@ -202,28 +171,18 @@ RLiStoMeaBaseDlgC::RLiStoMeaBaseDlgC(IdT i_dialogId, IdT i_softkeysId, CommandC*
       m_distTextAdg(static_cast<IdT>(i_dialogId + ADG_DISTANCE_TEXT), &m_sDistText, nullptr),
       m_heightTextAdg(static_cast<IdT>(i_dialogId + ADG_HEIGHT_TEXT), &m_sHeightText, nullptr),
       m_alongTextAdg(static_cast<IdT>(i_dialogId + ADG_ALONG_TEXT), &m_sAlongText, nullptr),
-      m_offsetTextAdg(static_cast<IdT>(i_dialogId + ADG_OFFSET_TEXT), &m_sOffsetText, nullptr),
-      m_softkeys(i_softkeysId),
-      m_firstSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_softkeysId + 1))
+      m_offsetTextAdg(static_cast<IdT>(i_dialogId + ADG_OFFSET_TEXT), &m_sOffsetText, nullptr)
 {
-    for (int n = 0; n < NOF_SOFTKEYS; ++n) {
-        m_softkeys.addSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(m_firstSoftkey + n), i_pCmd);
-    }
     QUARLO_ASSERT(true == isValid());
-    if (m_pData != nullptr) {
-        m_pData->m_station.reset();
-    }
 }
 
 RLiStoMeaBaseDlgC::~RLiStoMeaBaseDlgC() = default;
 
 bool RLiStoMeaBaseDlgC::isValid() const
 {
-    return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdAdg.isValid() &&
-           m_reflHeightAdg.isValid() && m_turnAdg.isValid() && m_distAdg.isValid() && m_heightAdg.isValid() &&
+    return RLiMeasDlgC::isValid() && m_turnAdg.isValid() && m_distAdg.isValid() && m_heightAdg.isValid() &&
            m_alongAdg.isValid() && m_offsetAdg.isValid() && m_turnTextAdg.isValid() && m_distTextAdg.isValid() &&
-           m_heightTextAdg.isValid() && m_alongTextAdg.isValid() && m_offsetTextAdg.isValid() &&
-           m_softkeys.isValid() && m_pData != nullptr;
+           m_heightTextAdg.isValid() && m_alongTextAdg.isValid() && m_offsetTextAdg.isValid();
 }
 
 void RLiStoMeaBaseDlgC::calcStakeValues()
@@ -254,12 +213,6 @@ void RLiStoMeaBaseDlgC::calcStakeValues()
     directionText(m_sHeightText, m_dHeightToGo, TXT_AHEAD, TXT_BEHIND);
 }
 
-void RLiStoMeaBaseDlgC::writePointId()
-{
-    const RcT retval = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_sPtId).m_sz);
-    QUARLO_ASSERT(RC_OK == retval);
-}
-
 void RLiStoMeaBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
@@ -270,12 +223,6 @@ void RLiStoMeaBaseDlgC::onActivate()
     }
     calcStakeValues();
     olmetMeasStub();
-}
-
-void RLiStoMeaBaseDlgC::onDeactivate()
-{
-    writePointId();
-    UserDialogAdgC::onDeactivate();
 }
 
 void RLiStoMeaBaseDlgC::measureDist()
@@ -301,12 +248,7 @@ bool RLiStoMeaBaseDlgC::measureAndRecord()
 
 bool RLiStoMeaBaseDlgC::recordPoint()
 {
-    if (!checkTilt(true)) {
-        return false;
-    }
-    if (!m_bMeasured) {
-        ErrMsg6080C box;
-        box.runModal();
+    if (!RLi_mayRecord(m_bMeasured)) {
         return false;
     }
     storeWantedPoint();
@@ -318,43 +260,14 @@ bool RLiStoMeaBaseDlgC::recordPoint()
         m_bPtIdAdvanced = true;
     }
     calcStakeValues();
-    FSRliResultC record;
-    record.setPtId(NarrowTextS(recordedId).m_sz);
-    record.setValue1(m_dReflHeight);
-    record.setValue2(m_dAlongToGo);
-    record.setValue3(m_dOffsetToGo);
-    record.setValue4(m_dHeightToGo);
-    if (!RLiDataC::storeRecord(record)) {
+    if (!storeResult(recordedId, m_dAlongToGo, m_dOffsetToGo, m_dHeightToGo)) {
         m_bPtIdAdvanced = false;
     }
     if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
         m_bMeasured = false;
     }
-    writePointId();
+    RLi_writePointId(m_sPtId);
     return true;
-}
-
-void RLiStoMeaBaseDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_KEY);
-    if (io_rpCmd != nullptr) {
-        return;
-    }
-    switch (i_pEvt->getCode()) {
-    case KeyEvtC::KC_MEAS:
-        measureDist();
-        answerNop(io_rpCmd);
-        return;
-    case KeyEvtC::KC_MEAS_REC:
-        // Not used up: the line's application returns to the definition,
-        // unless the measurement failed and nothing was recorded.
-        if (!measureAndRecord()) {
-            answerNop(io_rpCmd);
-        }
-        return;
-    default:
-        return;
-    }
 }
 
 void RLiStoMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -364,36 +277,9 @@ void RLiStoMeaBaseDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*&
     answerNopUnlessAnswered(io_rpCmd);
 }
 
-void RLiStoMeaBaseDlgC::handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(i_pEvt && i_pEvt->getType() == EventC::EVT_POOLDATA);
-    if (!RLi_takeChangedValue(i_pEvt->getDataId(), m_sPtId, m_dReflHeight)) {
-        return;
-    }
-    if (i_pEvt->getDataId() == SYS_REFLECTOR_HEIGHT) {
-        calcStakeValues();
-    }
-    answerNop(io_rpCmd);
-}
-
 void RLiStoMeaBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
-    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == &m_ptIdAdg) {
-        writePointId();
-        return;
-    }
-    if (pSender == &m_reflHeightAdg) {
-        const RcT retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
-        QUARLO_ASSERT(RC_OK == retval);
-        calcStakeValues();
-        return;
-    }
-    if (pSender != &m_softkeys) {
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId() - m_firstSoftkey) {
+    switch (takeUserCmd(io_rpCmd)) {
     case SK_MEASURE:
         measureDist();
         answerNop(io_rpCmd);

@@ -10,6 +10,7 @@
 
 #include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
+#include "appl/rli/rli_dlgbase.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/skadg.h"
@@ -24,7 +25,7 @@ class RLiDataC;
 class RefLineApplC;
 
 // The wanted point of a line stake-out.
-class RLiStoDefDlgC : public UserDialogAdgC {
+class RLiStoDefDlgC : public RLiFieldDispatchC<RLiStoDefDlgC> {
 public:
     static constexpr IdT DIALOG_ID = 5660;
     static constexpr IdT ADG_POINT_ID = 5661;
@@ -43,8 +44,6 @@ public:
     RLiStoDefDlgC();
     ~RLiStoDefDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override {}
@@ -76,9 +75,11 @@ private:
     DistanceAdgC m_reflHeightAdg;
     SoftkeysAdgC m_softkeys;
     RLiDataC* m_pData;
+
+    friend RLiFieldDispatchC<RLiStoDefDlgC>;
 };
 
-class RLiStoMeaBaseDlgC : public MeasDispatchDlgC<RLiStoMeaBaseDlgC, UserDialogAdgC, true> {
+class RLiStoMeaBaseDlgC : public MeasDispatchDlgC<RLiStoMeaBaseDlgC, RLiMeasDlgC, true> {
 public:
     // Adget ids from the dialog id.
     enum AdgetE : IdT {
@@ -107,13 +108,9 @@ public:
 
     bool isValid() const override;
     void onActivate() override;
-    void onDeactivate() override;
 
     static const char* getClassName() { return "RLiStoMeaBaseDlgC"; }
 
-    RLiDataC* m_pData;
-    WStringC m_sPtId;
-    double m_dReflHeight = HUGE_VAL;
     double m_dOffsetToGo = HUGE_VAL;
     double m_dAlongToGo = HUGE_VAL;
     double m_dHeightToGo = HUGE_VAL;
@@ -125,8 +122,6 @@ public:
     WStringC m_sOffsetText;
     WStringC m_sHeightText;
     bool m_bTargetDistMode = true;
-    bool m_bMeasured = false;
-    bool m_bPtIdAdvanced = false;
 
 protected:
     // i_softkeysId: the softkeys adget; its softkeys follow its id.
@@ -141,19 +136,15 @@ protected:
     void calcStakeValues();
 
 private:
-    void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
-    void handlePoolDataEvt(PoolDataEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
 
-    void measureDist();
+    void refresh() override { calcStakeValues(); }
+    void measureDist() override;
     // False when the distance could not be measured: nothing is recorded.
-    bool measureAndRecord();
+    bool measureAndRecord() override;
     bool recordPoint();
-    void writePointId();
 
-    PointNoAdgC m_ptIdAdg;
-    DistanceAdgC m_reflHeightAdg;
     StringAdgC m_turnTextAdg;
     AngleDifferenceAdgC m_turnAdg;
     DistanceAdgC m_distAdg;
@@ -164,10 +155,8 @@ private:
     StringAdgC m_heightTextAdg;
     StringAdgC m_alongTextAdg;
     StringAdgC m_offsetTextAdg;
-    SoftkeysAdgC m_softkeys;
-    SoftkeysAdgC::SoftkeyIdT m_firstSoftkey;
 
-    friend MeasDispatchDlgC<RLiStoMeaBaseDlgC, UserDialogAdgC, true>;
+    friend MeasDispatchDlgC<RLiStoMeaBaseDlgC, RLiMeasDlgC, true>;
 };
 
 class RLiStoMeaDlgC : public RLiStoMeaBaseDlgC {

@@ -293,10 +293,7 @@ void StoManualComputeDlgC::measure()
 void StoManualComputeDlgC::measureAndRecord()
 {
     m_bDistanceMode = false;
-    if (!m_pStoGlob->isManualPointValid()) {
-        olmetBeepAlarm();
-        StoMsg4300C box;
-        box.runModal();
+    if (!checkManualPoint()) {
         return;
     }
     if (measureDistance(0) && record()) {
@@ -305,12 +302,20 @@ void StoManualComputeDlgC::measureAndRecord()
     }
 }
 
+bool StoManualComputeDlgC::checkManualPoint()
+{
+    if (m_pStoGlob->isManualPointValid()) {
+        return true;
+    }
+    olmetBeepAlarm();
+    StoMsg4300C box;
+    box.runModal();
+    return false;
+}
+
 bool StoManualComputeDlgC::record()
 {
-    if (!m_pStoGlob->isManualPointValid()) {
-        olmetBeepAlarm();
-        StoMsg4300C box;
-        box.runModal();
+    if (!checkManualPoint()) {
         return false;
     }
     if (!m_pStoGlob->updateAllManual()) {

@@ -97,6 +97,8 @@ private:
     void handleStoManualComputeDlgCmd(CommandC*& io_rpCmd);
     void measure();
     void measureAndRecord();
+    // The manual point complete; otherwise the alarm and box 4300.
+    bool checkManualPoint();
 
     int m_request = 0;
     bool m_bDistanceMode = true;
