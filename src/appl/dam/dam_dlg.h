@@ -5,6 +5,8 @@
 // DamKeyDlgC. The job lists step through the jobs with LEFT and RIGHT.
 #pragma once
 
+#include <cstdint>
+
 #include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/slistadg.h"
@@ -94,6 +96,19 @@ bool damMayDropInput();
 // ESC with edited input and no command yet: unless the user agrees to drop
 // it, a no-op from i_pDlg keeps the dialog; else the key goes on.
 void damAskOnEsc(EventHandlerC* i_pDlg, bool i_bChanged, CommandC*& io_rpCmd);
+
+// Where the focus stands before a key: the page shown and the ENTER number
+// of its focused field (0: none).
+struct DamFocusS {
+    std::int16_t m_page = -1;
+    int m_enterNo = 0;
+};
+DamFocusS damFocus(const DialogAdgC& i_dlg);
+// ENTER leads through a form over several pages in order: where the page's
+// own ENTER took the focus from its last field round to its first, the
+// focus goes on to the first field of the next page with fields (from the
+// last page to the first). i_before is damFocus before the key.
+void damEnterAcrossPages(const DialogAdgC& i_dlg, const EventC* i_pEvt, DamFocusS i_before);
 
 // The static command of one dialog class, sent by all of its senders.
 template <class DialogT>

@@ -434,6 +434,13 @@ bool DamEvd22DlgC::isValid() const
            m_northAdg.isValid() && m_heightAdg.isValid() && m_codeAdg.isValid() && m_softkeys.isValid();
 }
 
+void DamEvd22DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const DamFocusS before = damFocus(*this);
+    DispatchC::handleEvent(i_pEvt, io_rpCmd);
+    damEnterAcrossPages(*this, i_pEvt, before);
+}
+
 void DamEvd22DlgC::onActivate()
 {
     if (!m_bRead) {
