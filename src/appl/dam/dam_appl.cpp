@@ -149,7 +149,7 @@ void DamApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         const DialogAdgC* const pActive = getActiveDlg();
         if (pActive != nullptr &&
             std::find(std::begin(ESC_TO_MENU), std::end(ESC_TO_MENU), pActive->getId()) != std::end(ESC_TO_MENU)) {
-            answerDlgCmd(new DamDMDlgC(this), DlgCmdC::MD_REPLACE, io_rpCmd);
+            damAnswerMenu(this, io_rpCmd);
         }
         return;
     }

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/busyadg.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
@@ -116,4 +118,22 @@ UserCmdC* damCmd()
 {
     static UserCmdC s_cmd(UserCmdC::CMD_USER, 0);
     return &s_cmd;
+}
+
+// A list field that shows one text, its entry 0, and sends the dialog's
+// command (the arrows on it step what the dialog shows).
+template <class DialogT>
+void damTextList(SelectionListAdgC& io_list, WStringC* i_pText)
+{
+    io_list.setString(0, i_pText, damCmd<DialogT>());
+    io_list.setIdx(0);
+}
+
+// The softkeys in the order given, each sending the dialog's command.
+template <class DialogT>
+void damSoftkeys(SoftkeysAdgC& io_softkeys, std::initializer_list<SoftkeysAdgC::SoftkeyIdT> i_ids)
+{
+    for (const SoftkeysAdgC::SoftkeyIdT id : i_ids) {
+        io_softkeys.addSoftkey(id, damCmd<DialogT>());
+    }
 }

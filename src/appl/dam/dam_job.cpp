@@ -45,11 +45,8 @@ DamEvd11DlgC::DamEvd11DlgC(DamApplC* i_pAppl)
       m_timeAdg(7107, &m_created, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_jobAdg.setString(0, &m_jobName, damCmd<DamEvd11DlgC>());
-    m_jobAdg.setIdx(0);
-    m_softkeys.addSoftkey(SK_NEW, damCmd<DamEvd11DlgC>());
-    m_softkeys.addSoftkey(SK_DELETE, damCmd<DamEvd11DlgC>());
-    m_softkeys.addSoftkey(SK_SELECT, damCmd<DamEvd11DlgC>());
+    damTextList<DamEvd11DlgC>(m_jobAdg, &m_jobName);
+    damSoftkeys<DamEvd11DlgC>(m_softkeys, {SK_NEW, SK_DELETE, SK_SELECT});
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -199,7 +196,7 @@ void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
     QUARLO_ASSERT(RC_OK==rc);
     JseMsg2980C box;
     box.runModal();
-    answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+    damAnswerMenu(m_pAppl, io_rpCmd);
 }
 
 // ---------------------------------------------------------------------------
@@ -220,9 +217,7 @@ DamEvd12DlgC::DamEvd12DlgC(DamApplC* i_pAppl)
     m_operatorAdg.setInputOption(TEXT_INPUT_OPTIONS);
     m_note1Adg.setInputOption(TEXT_INPUT_OPTIONS);
     m_note2Adg.setInputOption(TEXT_INPUT_OPTIONS);
-    m_softkeys.addSoftkey(SK_BACK, damCmd<DamEvd12DlgC>());
-    m_softkeys.addSoftkey(SK_STORE, damCmd<DamEvd12DlgC>());
-    m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamEvd12DlgC>());
+    damSoftkeys<DamEvd12DlgC>(m_softkeys, {SK_BACK, SK_STORE, SK_LEAVE});
     m_operator.format("%s", SysTextS(SYS_OPERATOR).m_sz);
     m_savedTexts[0] = m_jobName;
     m_savedTexts[1] = m_operator;

@@ -42,11 +42,9 @@ DamInit1DlgC::DamInit1DlgC(DamApplC* i_pAppl)
     m_choiceAdg.addText(TXT_FIXED_POINTS, nullptr);
     m_choiceAdg.addText(TXT_JOB, nullptr);
     m_choiceAdg.setIdx(0);
-    m_jobAdg.setString(0, &m_jobText, damCmd<DamInit1DlgC>());
-    m_jobAdg.setIdx(0);
+    damTextList<DamInit1DlgC>(m_jobAdg, &m_jobText);
     QUARLO_ASSERT(true == isValid());
-    m_softkeys.addSoftkey(SK_INIT_MEMORY, damCmd<DamInit1DlgC>());
-    m_softkeys.addSoftkey(SK_ERASE, damCmd<DamInit1DlgC>());
+    damSoftkeys<DamInit1DlgC>(m_softkeys, {SK_INIT_MEMORY, SK_ERASE});
 }
 
 DamInit1DlgC::~DamInit1DlgC() = default;
@@ -131,7 +129,7 @@ void DamInit1DlgC::initMemory(CommandC*& io_rpCmd)
         QUARLO_ASSERT(RC_OK == retval);
         selectValidCurrentJob();
     }
-    answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+    damAnswerMenu(m_pAppl, io_rpCmd);
 }
 
 void DamInit1DlgC::deleteSelection()
@@ -213,8 +211,7 @@ DamSt1DlgC::DamSt1DlgC(DamApplC* i_pAppl)
       m_measurementsAdg(7806, &m_measurements, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_jobAdg.setString(0, &m_jobName, damCmd<DamSt1DlgC>());
-    m_jobAdg.setIdx(0);
+    damTextList<DamSt1DlgC>(m_jobAdg, &m_jobName);
     m_softkeys.addSoftkey(SK_BACK, damCmd<DamSt1DlgC>());
     QUARLO_ASSERT(true == isValid());
 }
@@ -294,6 +291,6 @@ void DamSt1DlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     }
     if (QUARLO_ASSERT(m_softkeys.getLastSoftkeyId() == SK_BACK)) {
-        answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+        damAnswerMenu(m_pAppl, io_rpCmd);
     }
 }

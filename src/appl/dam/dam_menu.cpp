@@ -109,3 +109,8 @@ void DamDMDlgC::runEntry(int i_entry, CommandC*& io_rpCmd)
     }
     answerDlgCmd(pDlg, DlgCmdC::MD_REPLACE, io_rpCmd);
 }
+
+void damAnswerMenu(DamApplC* i_pAppl, CommandC*& io_rpCmd)
+{
+    answerDlgCmd(new DamDMDlgC(i_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+}

@@ -37,3 +37,7 @@ private:
 };
 
 static_assert(fitsDlgPool<DamDMDlgC>());
+
+// In place of io_rpCmd, the command that puts the data-manager menu in the
+// active dialog's place.
+void damAnswerMenu(DamApplC* i_pAppl, CommandC*& io_rpCmd);
