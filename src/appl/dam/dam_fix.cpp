@@ -366,9 +366,7 @@ void DamFindFixPtIDDlgC::onActivate()
 
 void DamFindFixPtIDDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
-        damAnswerMenu(m_pAppl, io_rpCmd);
-    }
+    damFindKey(m_pAppl, i_e, io_rpCmd);
 }
 
 void DamFindFixPtIDDlgC::handleUserCmd(CommandC*& io_rpCmd)
