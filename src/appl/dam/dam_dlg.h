@@ -9,7 +9,6 @@
 #include <initializer_list>
 
 #include "appl/com/com_dlgdisp.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
 #include "mmii/usercmd.h"
@@ -51,16 +50,6 @@ using DamKeyDlgC = KeyDispatchC<DialogT, DamDlgC>;
 // In place of io_rpCmd, the command that ends the data manager and every
 // program above the bottom one: back to the main menu.
 void damAnswerLeave(CommandC*& io_rpCmd);
-
-// The large hourglass while the data manager searches, counts or erases.
-class DamBusyC {
-public:
-    static constexpr AdgetC::IdT ADG_BUSY = 21;
-    DamBusyC() : m_busy(ADG_BUSY) { m_busy.setState(BusyStateAdgC::STATE_LONG_BUSY); }
-
-private:
-    BusyStateAdgC m_busy;
-};
 
 // The job's record (the first record of its measurement file, else of its
 // fixed-point file) restored into o_job; false when there is none.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
@@ -51,7 +52,6 @@ bool findExactPoint(const WStringC& i_jobName, const WStringC& i_pointId, bool i
     }
     return false;
 }
-
 
 } // namespace
 
@@ -185,7 +185,7 @@ void DamEvd21DlgC::findFirstPoint()
 {
     clearPoint();
     DamApplC::keepText(m_pAppl->m_szFixJobName, m_jobName);
-    DamBusyC busy;
+    LongBusyC busy;
     const NarrowTextS pattern(m_pattern);
     m_points.invalidate();
     if (isAllJobs()) {
@@ -610,7 +610,7 @@ void DamEvd23DlgC::handleUserCmd(CommandC*& io_rpCmd)
 // itself included, is replaced only when the user agrees.
 bool DamEvd23DlgC::store()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     if (!m_point.isComplete()) {
         ErrMsg6110C box;
         box.runModal();

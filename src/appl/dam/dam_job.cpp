@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
@@ -72,7 +73,7 @@ void DamEvd11DlgC::onActivate()
 // The current job, else the first job whose record restores, else none.
 void DamEvd11DlgC::fill()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     damResetJobs(m_jobs);
     const SysTextS current(SYS_CURRENT_JOB);
     FSJobInfoC job;
@@ -174,7 +175,7 @@ void DamEvd11DlgC::deleteShownJob(CommandC*& io_rpCmd)
         return;
     }
     {
-        DamBusyC busy;
+        LongBusyC busy;
         FSJobC::deleteJob(name.m_sz);
         selectValidCurrentJob();
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_job.h"
 #include "appl/com/com_prog.h"
@@ -121,7 +122,7 @@ void DamInit1DlgC::initMemory(CommandC*& io_rpCmd)
         return;
     }
     {
-        DamBusyC busy;
+        LongBusyC busy;
         FSJobC::deleteAllJobs();
         FSCodeListC::deleteCodeList();
         checkCodeListBlock();
@@ -134,7 +135,7 @@ void DamInit1DlgC::initMemory(CommandC*& io_rpCmd)
 
 void DamInit1DlgC::deleteSelection()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     if (!m_bAllJobs) {
         const char* const pcJob = m_jobs.getName();
         if (pcJob != nullptr) {
@@ -174,7 +175,7 @@ void DamInit1DlgC::deleteJobData(const char* i_pcJob, bool i_bSingle)
     if (!damLoadJob(i_pcJob, job)) {
         return;
     }
-    DamBusyC busy;
+    LongBusyC busy;
     const SelectionListAdgC::TxtIdT choice = m_choiceAdg.getCurrentText();
     if (choice == TXT_JOB) {
         job.deleteJob();
@@ -228,7 +229,7 @@ bool DamSt1DlgC::isValid() const
 void DamSt1DlgC::onActivate()
 {
     {
-        DamBusyC busy;
+        LongBusyC busy;
         FSJobIteratorC jobs;
         jobs.first(false);
         m_jobCount.format("%01d", jobs.total());
@@ -242,7 +243,7 @@ void DamSt1DlgC::onActivate()
 
 void DamSt1DlgC::refreshJobCounts()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     m_jobName = WStringC();
     int stations = 0;
     int fixedPoints = 0;
