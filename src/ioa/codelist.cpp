@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_job.h"
 #include "appl/com/cse_data.h"
 #include "appl/com/cse_lcdlg.h"
@@ -17,14 +18,12 @@
 #include "ioa/zemfword.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "plat/debug.h"
 
 namespace {
 
-constexpr std::int16_t BUSY_ADGET = 21;
 constexpr std::uint16_t WORD_CODE = 41;
 constexpr std::uint16_t WORD_FIRST_VALUE = 42;
 constexpr std::uint16_t WORD_FIRST_NAME = 642;
@@ -471,8 +470,7 @@ void CodeOneC::erase()
     }
     m_sCount = 0;
     {
-        BusyStateAdgC busy(BUSY_ADGET);
-        busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+        LongBusyC busy;
         pCode->eraseList();
     }
     char name[CodeC::NAME_SIZE];

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_rec.h"
@@ -11,13 +12,11 @@
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
 #include "lib_fld/fs_job.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
 
-constexpr std::int16_t BUSY_ADGET = 21;
 constexpr std::size_t NAME_SIZE = 18;
 
 enum StateT { STATE_FREE = 0, STATE_USED = 1, STATE_UNAVAILABLE = 2 };
@@ -574,8 +573,7 @@ void JobOneC::setByName()
 void JobOneC::eraseJob()
 {
     const std::int16_t n = requestedNumber();
-    BusyStateAdgC busy(BUSY_ADGET);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     if (jobTableEraseJob(n) && load(n)) {
         sendLoadedLine();
     } else {
@@ -586,8 +584,7 @@ void JobOneC::eraseJob()
 void JobOneC::eraseCoordinates()
 {
     const std::int16_t n = requestedNumber();
-    BusyStateAdgC busy(BUSY_ADGET);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     if (!jobTableEraseCoordinates(n, false)) {
         sioSendReply(SIO_REPLY_REFUSED);
     } else if (SerialIOApplicationC::s_bNumberGiven != 0 && load(n)) {
@@ -600,8 +597,7 @@ void JobOneC::eraseCoordinates()
 void JobOneC::eraseObservations()
 {
     const std::int16_t n = requestedNumber();
-    BusyStateAdgC busy(BUSY_ADGET);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     if (!jobTableEraseObservations(n)) {
         sioSendReply(SIO_REPLY_REFUSED);
     } else if (SerialIOApplicationC::s_bNumberGiven != 0 && load(n)) {
@@ -613,8 +609,7 @@ void JobOneC::eraseObservations()
 
 void JobOneC::eraseAll()
 {
-    BusyStateAdgC busy(BUSY_ADGET);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     FSJobC::deleteAllJobs();
     selectValidCurrentJob();
     sioSendReply(SIO_REPLY_OK);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/fixtrans.h"
 #include "ioa/ioappl.h"
@@ -13,7 +14,6 @@
 #include "ioa/xmltags.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/applcmd.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/remparse.h"
 #include "lib_mmi/serilevt.h"
@@ -219,7 +219,6 @@ const char* SerialIOApplicationC::getTokenName(std::int16_t i_n)
 
 namespace {
 
-constexpr std::int16_t BUSY_ADGET = 21;
 constexpr char END_OF_TEXT = '\x1A';
 
 std::int16_t readShort(std::uint16_t i_id)
@@ -360,8 +359,7 @@ ServedS serveFormAction(std::int16_t i_action)
         break;
     case 14:
         served.bCheckOk = withForm([n](FormC& form) {
-            BusyStateAdgC busy(BUSY_ADGET);
-            busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+            LongBusyC busy;
             if (form.deleteFormat(n)) {
                 sendFormatLine(form, n, form.getProtection(n));
             } else {
@@ -393,8 +391,7 @@ ServedS serveFormAction(std::int16_t i_action)
         });
         break;
     case 37: {
-        BusyStateAdgC busy(BUSY_ADGET);
-        busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+        LongBusyC busy;
         sioSendReply(olmetCodeStub(0, 0, 1) == RC_OK ? SIO_REPLY_OK : SIO_REPLY_REFUSED);
         break;
     }

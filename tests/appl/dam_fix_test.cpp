@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dam_access.h"
 #include "fill_fixture.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/widget.h"
 
 namespace {
 
@@ -237,6 +239,65 @@ TEST_F(DamFixTest, NewPointFromAllJobsNeedsAJobAndKeepsItsInput)
     EXPECT_EQ(0, fixedPoints("A", "1") + fixedPoints("B", "1"));
     press(OS_KEY_RIGHT);
     EXPECT_EQ("B", A::newPointJob()) << "a job chosen by the arrows";
+}
+
+// The field with the focus on the shown page, and that page.
+struct FocusS {
+    AdgetC::IdT m_id;
+    int m_page;
+    bool operator==(const FocusS&) const = default;
+};
+std::ostream& operator<<(std::ostream& io_out, const FocusS& i_focus)
+{
+    return io_out << i_focus.m_id << " on page " << i_focus.m_page;
+}
+FocusS focus()
+{
+    const DialogWdgC* pWdg = A::active() != nullptr ? A::active()->getDialogWdg() : nullptr;
+    const PageWdgC* pPage = pWdg != nullptr ? pWdg->getCurrentPage() : nullptr;
+    const LeafWdgC* pLeaf = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
+    return {pLeaf != nullptr ? pLeaf->getAdgId() : AdgetC::ADG_INVALID, pWdg != nullptr ? pWdg->getCurrentPageNo() : -1};
+}
+
+TEST_F(DamFixTest, EnterLeadsThroughEveryFieldOfTheNewPointAcrossItsPages)
+{
+    makeJob("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+    openNewPoint();
+    ASSERT_EQ((FocusS{7161, 0}), focus());
+    press(SimTest::OS_KEY_ENTER);
+    ASSERT_EQ((FocusS{7162, 0}), focus());
+    // Each value typed and taken with ENTER; the focus goes on to the next
+    // field, from N on the first page to H on the second.
+    struct StepS {
+        const char* m_pcDigits;
+        FocusS m_then;
+    };
+    const StepS steps[] = {{"9", {7163, 0}}, {"10", {7164, 0}}, {"20", {7165, 1}}, {"30", {7166, 1}}};
+    for (const StepS& step : steps) {
+        SCOPED_TRACE(step.m_pcDigits);
+        for (const char* p = step.m_pcDigits; *p != '\0'; ++p) {
+            press(SimTest::osDigit(*p - '0'));
+        }
+        press(SimTest::OS_KEY_ENTER);
+        EXPECT_EQ(step.m_then, focus());
+    }
+    // ENTER on the idle code opens its editor and keeps the page; the next
+    // ENTER takes the code and goes round to the job on the first page.
+    press(SimTest::OS_KEY_ENTER);
+    EXPECT_EQ((FocusS{7166, 1}), focus());
+    press(SimTest::OS_KEY_ENTER);
+    EXPECT_EQ((FocusS{7161, 0}), focus());
+
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(7050, shownId());
+    advance(800);
+    FSAddressC address;
+    FSFixedPointC point;
+    ASSERT_TRUE(findLastFixedPoint("J1", "9", address) && point.restore(address));
+    EXPECT_EQ(10.0, point.getEast());
+    EXPECT_EQ(20.0, point.getNorth());
+    EXPECT_EQ(30.0, point.getHeight());
 }
 
 TEST_F(DamFixTest, EditAsksAboutThePointItselfAndLeavesOneRecord)

@@ -483,6 +483,33 @@ TEST_F(EsuTest, ARefusedSwitchShowsItsBoxWithTheAlarm)
     }
 }
 
+// Both displays go back to the settings dialog with their first softkey
+// and leave the EDM set-up with their last.
+TEST_F(EsuTest, TheDisplaysGoBackToTheSettingsOrLeaveTheSetup)
+{
+    struct CaseS {
+        std::uint16_t m_open;
+        AdgetC::IdT m_display;
+        std::uint16_t m_exit;
+    };
+    for (const CaseS& c : {CaseS{OS_KEY_F1, EsuSignalDlgC::DIALOG_ID, OS_KEY_F2},
+                           CaseS{OS_KEY_F3, EsuFreqDlgC::DIALOG_ID, OS_KEY_F4}}) {
+        SCOPED_TRACE(c.m_display);
+        startSetup();
+        press(OS_KEY_F4);
+        press(c.m_open);
+        ASSERT_EQ(c.m_display, shownId());
+        press(OS_KEY_F1);
+        EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId()) << "back";
+        press(OS_KEY_F4);
+        press(c.m_open);
+        ASSERT_EQ(c.m_display, shownId());
+        press(c.m_exit);
+        EXPECT_EQ(nullptr, setup()) << "the set-up has ended";
+        advance(1500);
+    }
+}
+
 // Each mode-class softkey of the frequency display switches only from the
 // other class, and the frequency of the new class is shown.
 TEST_F(EsuTest, TheFrequencySoftkeysSwitchTheModeClassOnlyOneWay)

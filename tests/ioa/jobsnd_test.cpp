@@ -116,6 +116,25 @@ TEST_F(JobSendDialogs, AJobThatCannotBeSentIsRefusedOnceAndEndsAtTheNextRequest)
     }
 }
 
+// A job number without a job: both sends keep the number they were asked
+// for beside an empty name and no records (the measurement send has sent
+// its format's closing line, the coordinate send was over before it began).
+TEST_F(JobSendDialogs, AJobThatCannotBeSentKeepsItsNumberInTheFields)
+{
+    for (const bool bCoordinates : {false, true}) {
+        SCOPED_TRACE(bCoordinates);
+        if (bCoordinates) {
+            open([] { return new JobSndCrdDlgC(7, 0, 0, 1, 0); });
+        } else {
+            open([] { return new JobSndMeaDlgC(7, 0, 0, 1, 0); });
+        }
+        EXPECT_EQ("00000", shownText(bCoordinates ? JobSndCrdDlgC::ADG_COUNT : JobSndMeaDlgC::ADG_COUNT));
+        EXPECT_EQ("07", shownText(bCoordinates ? JobSndCrdDlgC::ADG_JOB_NO : JobSndMeaDlgC::ADG_JOB_NO));
+        EXPECT_EQ("------", shownText(bCoordinates ? JobSndCrdDlgC::ADG_JOB_NAME : JobSndMeaDlgC::ADG_JOB_NAME));
+        EXPECT_EQ((Lines{}), answer("?"));
+    }
+}
+
 TEST_F(JobSendDialogs, EscapeOrTheAbortButtonEndsAtTheNextRequestWithARefusal)
 {
     for (const bool bButton : {false, true}) {

@@ -3,9 +3,9 @@
 #include "appl/cal/cal_appl.h"
 #include "appl/cal/cal_msg.h"
 #include "appl/cal/cal_res.h"
+#include "appl/com/com_busy.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/measrevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -21,7 +21,6 @@ UserCmdC s_aimCmd(UserCmdC::CMD_USER, 0);
 constexpr std::int16_t VALUE_KIND_HZ = 21;
 constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr std::int16_t VALUE_KIND_PLAIN = 0;
-constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::int16_t FACE_I = 1;
 constexpr std::int16_t FACE_II = 0;
 
@@ -151,8 +150,7 @@ void CalAimDlgC::handleUserCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(false);
         return;
     }
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     accept(io_rpCmd);
 }
 

@@ -2,8 +2,8 @@
 
 #include "appl/cal/cal_appl.h"
 #include "appl/cal/cal_msg.h"
+#include "appl/com/com_busy.h"
 #include "appl/com/com_sysval.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -17,7 +17,6 @@ namespace {
 UserCmdC s_resCmd(UserCmdC::CMD_USER, 0);
 
 constexpr std::int16_t VALUE_KIND_PLAIN = 0;
-constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::uint8_t FETCH = 0;
 constexpr std::uint8_t STORE = 1;
 
@@ -118,8 +117,7 @@ bool CalResDlgC::store()
 
 void CalResDlgC::accept(CommandC*& io_rpCmd)
 {
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     if (m_fetchResult == 0 && store()) {
         // The compensator stays as the calibration set it until the end
         // display ends.

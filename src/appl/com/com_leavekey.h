@@ -9,3 +9,11 @@ constexpr bool isLeavingKey(KeyEvtC::CodeT i_code)
 {
     return i_code >= KeyEvtC::KC_USER && i_code <= KeyEvtC::KC_MENU;
 }
+
+// The page keys (19 and PAGE) and keys 30 and 33: the menus of numbered
+// entries take them without acting.
+constexpr bool isMenuQuietKey(KeyEvtC::CodeT i_code)
+{
+    return i_code == KeyEvtC::KC_AUX_19 || i_code == KeyEvtC::KC_PAGE || i_code == KeyEvtC::KC_AUX_30 ||
+           i_code == KeyEvtC::KC_AUX_33;
+}

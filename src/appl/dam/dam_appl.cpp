@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
@@ -13,7 +14,6 @@
 #include "appl/dam/dam_views.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_fbook.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -21,8 +21,6 @@
 #include "plat/debug.h"
 
 namespace {
-
-constexpr AdgetC::IdT ADG_BUSY = 21;
 
 // Dialogs in which ESC leads back to the menu. Elsewhere (the menu, the
 // download, the two find dialogs and a few views) ESC ends the data
@@ -149,7 +147,7 @@ void DamApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         const DialogAdgC* const pActive = getActiveDlg();
         if (pActive != nullptr &&
             std::find(std::begin(ESC_TO_MENU), std::end(ESC_TO_MENU), pActive->getId()) != std::end(ESC_TO_MENU)) {
-            answerDlgCmd(new DamDMDlgC(this), DlgCmdC::MD_REPLACE, io_rpCmd);
+            damAnswerMenu(this, io_rpCmd);
         }
         return;
     }
@@ -162,8 +160,7 @@ void DamApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 
 bool DamApplC::initRecordIterator(bool i_bReposition)
 {
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     m_iterationState = false;
     m_iterator.setPointIdPattern(nullptr);
     m_iterator.clearTypeFilter();

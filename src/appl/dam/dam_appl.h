@@ -17,6 +17,7 @@
 #include "appl/com/poweroffpool.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_item.h"
+#include "lib_mmi/wstring.h"
 #include "mmii/ptiditer.h"
 #include "mmii/userappl.h"
 
@@ -27,7 +28,7 @@ public:
     // The two dialogs it can start on.
     static constexpr std::int16_t LAYOUT_DATA_MANAGER = 7880;
     static constexpr std::int16_t LAYOUT_DATA_DOWNLOAD = 7750;
-    // The compensator settings switched off while it runs.
+    // The search texts kept for the dialogs, their end included.
     static constexpr int TEXT_SIZE = 57;
 
     explicit DamApplC(std::int16_t i_sStartLayout);
@@ -79,7 +80,8 @@ public:
     void stripNameColons();
     void markHiddenAttributes();
 
-    // Read and written by the dialogs.
+    // Read and written by the dialogs (keepText).
+    static void keepText(char (&o_text)[TEXT_SIZE], const WStringC& i_text) { i_text.getString(o_text, sizeof o_text); }
     char m_szFixJobName[TEXT_SIZE] = {};
     char m_szFixPattern[TEXT_SIZE] = {};
     char m_szMeasJobName[TEXT_SIZE] = {};

@@ -164,11 +164,8 @@ DamEvd41DlgC::DamEvd41DlgC(DamApplC* i_pAppl)
                     {7618, &m_defaults[6], nullptr}, {7619, &m_defaults[7], nullptr}},
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_codeAdg.setString(0, &m_code, damCmd<DamEvd41DlgC>());
-    m_codeAdg.setIdx(0);
-    m_softkeys.addSoftkey(SK_NEW, damCmd<DamEvd41DlgC>());
-    m_softkeys.addSoftkey(SK_DELETE, damCmd<DamEvd41DlgC>());
-    m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamEvd41DlgC>());
+    damTextList<DamEvd41DlgC>(m_codeAdg, &m_code);
+    damSoftkeys<DamEvd41DlgC>(m_softkeys, {SK_NEW, SK_DELETE, SK_LEAVE});
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -317,9 +314,7 @@ DamEvd42DlgC::DamEvd42DlgC(DamApplC* i_pAppl)
     for (StringAdgC& name : m_nameAdgs) {
         name.setReadOnly(true);
     }
-    for (const SoftkeysAdgC::SoftkeyIdT id : {SK_STORE, SK_BACK, SK_NEXT_PAGE, SK_LEAVE, SK_PREV_PAGE}) {
-        m_softkeys.addSoftkey(id, damCmd<DamEvd42DlgC>());
-    }
+    damSoftkeys<DamEvd42DlgC>(m_softkeys, {SK_STORE, SK_BACK, SK_NEXT_PAGE, SK_LEAVE, SK_PREV_PAGE});
     QUARLO_ASSERT(true == isValid());
 }
 

@@ -5,6 +5,7 @@
 #include "appl/com/com_msg.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/editori.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/wstring.h"
 #include "lib_mmi/widget.h"
@@ -120,5 +121,45 @@ void damAskOnEsc(EventHandlerC* i_pDlg, bool i_bChanged, CommandC*& io_rpCmd)
     io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
     if (io_rpCmd != nullptr) {
         io_rpCmd->setSender(i_pDlg);
+    }
+}
+
+DamFocusS damFocus(const DialogAdgC& i_dlg)
+{
+    DamFocusS focus;
+    const DialogWdgC* const pWdg = i_dlg.getDialogWdg();
+    const PageWdgC* const pPage = pWdg != nullptr ? pWdg->getCurrentPage() : nullptr;
+    const LeafWdgC* const pLeaf = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
+    if (pLeaf != nullptr) {
+        focus.m_page = pWdg->getCurrentPageNo();
+        focus.m_enterNo = pLeaf->getFocusOrder(LeafWdgC::FOCUS_ENTER);
+    }
+    return focus;
+}
+
+void damEnterAcrossPages(const DialogAdgC& i_dlg, const EventC* i_pEvt, DamFocusS i_before)
+{
+    // An ENTER that started or kept an edit, or a page turned by the key,
+    // leaves the focus where the page put it.
+    if (i_pEvt == nullptr || i_pEvt->getType() != EventC::EVT_KEY ||
+        static_cast<const KeyEvtC*>(i_pEvt)->getCode() != KeyEvtC::KC_ENTER || i_before.m_enterNo < 1 ||
+        EditorIC::getEditor() != nullptr) {
+        return;
+    }
+    DialogWdgC* const pWdg = i_dlg.getDialogWdg();
+    const DamFocusS after = damFocus(i_dlg);
+    if (pWdg == nullptr || after.m_page != i_before.m_page || after.m_enterNo > i_before.m_enterNo ||
+        pWdg->getCurrentPage()->getFocusLeaf()->isHoldFocus()) {
+        return;
+    }
+    const std::int16_t pages = pWdg->getNrPages();
+    for (std::int16_t n = 1; n < pages; ++n) {
+        const auto pageNo = static_cast<std::int16_t>((i_before.m_page + n) % pages);
+        PageWdgC* const pPage = pWdg->getPage(pageNo);
+        if (pPage != nullptr && pPage->getFocusLeaf() != nullptr) {
+            pWdg->setCurrentPage(pageNo);
+            pPage->moveFocus(LeafWdgC::FOCUS_ENTER, 0);
+            return;
+        }
     }
 }

@@ -5,8 +5,11 @@
 // DamKeyDlgC. The job lists step through the jobs with LEFT and RIGHT.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "appl/com/com_dlgdisp.h"
-#include "lib_mmi/busyadg.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
@@ -48,16 +51,6 @@ using DamKeyDlgC = KeyDispatchC<DialogT, DamDlgC>;
 // program above the bottom one: back to the main menu.
 void damAnswerLeave(CommandC*& io_rpCmd);
 
-// The large hourglass while the data manager searches, counts or erases.
-class DamBusyC {
-public:
-    static constexpr AdgetC::IdT ADG_BUSY = 21;
-    DamBusyC() : m_busy(ADG_BUSY) { m_busy.setState(BusyStateAdgC::STATE_LONG_BUSY); }
-
-private:
-    BusyStateAdgC m_busy;
-};
-
 // The job's record (the first record of its measurement file, else of its
 // fixed-point file) restored into o_job; false when there is none.
 bool damLoadJob(const char* i_pcJob, FSJobInfoC& o_job);
@@ -95,10 +88,41 @@ bool damMayDropInput();
 // it, a no-op from i_pDlg keeps the dialog; else the key goes on.
 void damAskOnEsc(EventHandlerC* i_pDlg, bool i_bChanged, CommandC*& io_rpCmd);
 
+// Where the focus stands before a key: the page shown and the ENTER number
+// of its focused field (0: none).
+struct DamFocusS {
+    std::int16_t m_page = -1;
+    int m_enterNo = 0;
+};
+DamFocusS damFocus(const DialogAdgC& i_dlg);
+// ENTER leads through a form over several pages in order: where the page's
+// own ENTER took the focus from its last field round to its first, the
+// focus goes on to the first field of the next page with fields (from the
+// last page to the first). i_before is damFocus before the key.
+void damEnterAcrossPages(const DialogAdgC& i_dlg, const EventC* i_pEvt, DamFocusS i_before);
+
 // The static command of one dialog class, sent by all of its senders.
 template <class DialogT>
 UserCmdC* damCmd()
 {
     static UserCmdC s_cmd(UserCmdC::CMD_USER, 0);
     return &s_cmd;
+}
+
+// A list field that shows one text, its entry 0, and sends the dialog's
+// command (the arrows on it step what the dialog shows).
+template <class DialogT>
+void damTextList(SelectionListAdgC& io_list, WStringC* i_pText)
+{
+    io_list.setString(0, i_pText, damCmd<DialogT>());
+    io_list.setIdx(0);
+}
+
+// The softkeys in the order given, each sending the dialog's command.
+template <class DialogT>
+void damSoftkeys(SoftkeysAdgC& io_softkeys, std::initializer_list<SoftkeysAdgC::SoftkeyIdT> i_ids)
+{
+    for (const SoftkeysAdgC::SoftkeyIdT id : i_ids) {
+        io_softkeys.addSoftkey(id, damCmd<DialogT>());
+    }
 }

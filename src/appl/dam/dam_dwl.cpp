@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
@@ -32,7 +33,7 @@ DamDwl1DlgC::DamDwl1DlgC(DamApplC* i_pAppl)
       m_kindAdg(ADG_KIND),
       m_formatAdg(ADG_FORMATS)
 {
-    DamBusyC busy;
+    LongBusyC busy;
     m_kindAdg.addText(TXT_MEASUREMENTS, nullptr);
     m_kindAdg.addText(TXT_COORDINATES, nullptr);
     m_kindAdg.setIdx(0);

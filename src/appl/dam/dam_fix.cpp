@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
@@ -50,11 +51,6 @@ bool findExactPoint(const WStringC& i_jobName, const WStringC& i_pointId, bool i
         }
     }
     return false;
-}
-
-void copyText(char (&o_text)[DamApplC::TEXT_SIZE], const WStringC& i_text)
-{
-    i_text.getString(o_text, sizeof o_text);
 }
 
 } // namespace
@@ -120,13 +116,9 @@ DamEvd21DlgC::DamEvd21DlgC(DamApplC* i_pAppl, WStringC i_jobName)
       m_positionAdg(7149, &m_position, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_jobAdg.setString(0, &m_jobName, damCmd<DamEvd21DlgC>());
-    m_jobAdg.setIdx(0);
-    m_pointAdg.setString(0, &m_point.m_pointId, damCmd<DamEvd21DlgC>());
-    m_pointAdg.setIdx(0);
-    for (SoftkeysAdgC::SoftkeyIdT id = SK_NEW; id <= SK_LEAVE; ++id) {
-        m_softkeys.addSoftkey(id, damCmd<DamEvd21DlgC>());
-    }
+    damTextList<DamEvd21DlgC>(m_jobAdg, &m_jobName);
+    damTextList<DamEvd21DlgC>(m_pointAdg, &m_point.m_pointId);
+    damSoftkeys<DamEvd21DlgC>(m_softkeys, {SK_NEW, SK_DELETE, SK_FIND, SK_EDIT, SK_LEAVE});
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -192,8 +184,8 @@ void DamEvd21DlgC::clearPoint()
 void DamEvd21DlgC::findFirstPoint()
 {
     clearPoint();
-    copyText(m_pAppl->m_szFixJobName, m_jobName);
-    DamBusyC busy;
+    DamApplC::keepText(m_pAppl->m_szFixJobName, m_jobName);
+    LongBusyC busy;
     const NarrowTextS pattern(m_pattern);
     m_points.invalidate();
     if (isAllJobs()) {
@@ -351,8 +343,7 @@ DamFindFixPtIDDlgC::DamFindFixPtIDDlgC(DamApplC* i_pAppl)
       m_patternAdg(ADG_PATTERN, &m_pattern, damCmd<DamFindFixPtIDDlgC>()),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_softkeys.addSoftkey(SK_SHOW, damCmd<DamFindFixPtIDDlgC>());
-    m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamFindFixPtIDDlgC>());
+    damSoftkeys<DamFindFixPtIDDlgC>(m_softkeys, {SK_SHOW, SK_LEAVE});
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -375,15 +366,13 @@ void DamFindFixPtIDDlgC::onActivate()
 
 void DamFindFixPtIDDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
-        answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
-    }
+    damFindKey(m_pAppl, i_e, io_rpCmd);
 }
 
 void DamFindFixPtIDDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_patternAdg) {
-        copyText(m_pAppl->m_szFixPattern, m_pattern);
+        DamApplC::keepText(m_pAppl->m_szFixPattern, m_pattern);
         answerDlgCmd(new DamEvd21DlgC(m_pAppl, WStringC()), DlgCmdC::MD_REPLACE, io_rpCmd);
         return;
     }
@@ -417,12 +406,9 @@ DamEvd22DlgC::DamEvd22DlgC(DamApplC* i_pAppl, WStringC i_jobName)
       m_codeAdg(7166, &m_point.m_code, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_jobAdg.setString(0, &m_jobName, damCmd<DamEvd22DlgC>());
-    m_jobAdg.setIdx(0);
+    damTextList<DamEvd22DlgC>(m_jobAdg, &m_jobName);
     m_pointIdAdg.setInputOption(POINT_ID_INPUT_OPTIONS);
-    m_softkeys.addSoftkey(SK_BACK, damCmd<DamEvd22DlgC>());
-    m_softkeys.addSoftkey(SK_STORE, damCmd<DamEvd22DlgC>());
-    m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamEvd22DlgC>());
+    damSoftkeys<DamEvd22DlgC>(m_softkeys, {SK_BACK, SK_STORE, SK_LEAVE});
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -432,6 +418,13 @@ bool DamEvd22DlgC::isValid() const
 {
     return DamDlgC::isValid() && m_jobAdg.isValid() && m_pointIdAdg.isValid() && m_eastAdg.isValid() &&
            m_northAdg.isValid() && m_heightAdg.isValid() && m_codeAdg.isValid() && m_softkeys.isValid();
+}
+
+void DamEvd22DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+{
+    const DamFocusS before = damFocus(*this);
+    DispatchC::handleEvent(i_pEvt, io_rpCmd);
+    damEnterAcrossPages(*this, i_pEvt, before);
 }
 
 void DamEvd22DlgC::onActivate()
@@ -565,8 +558,7 @@ DamEvd23DlgC::DamEvd23DlgC(DamApplC* i_pAppl, WStringC i_listJobName, FSAddressC
       m_recId(i_recId)
 {
     m_pointIdAdg.setInputOption(POINT_ID_INPUT_OPTIONS);
-    m_softkeys.addSoftkey(SK_BACK, damCmd<DamEvd23DlgC>());
-    m_softkeys.addSoftkey(SK_STORE, damCmd<DamEvd23DlgC>());
+    damSoftkeys<DamEvd23DlgC>(m_softkeys, {SK_BACK, SK_STORE});
     QUARLO_ASSERT(FSItemC::FS_FIXED_POINT == FSItemC::getItemType(m_recId));
     FSFixedPointC point;
     if (point.restore(m_recId)) {
@@ -618,7 +610,7 @@ void DamEvd23DlgC::handleUserCmd(CommandC*& io_rpCmd)
 // itself included, is replaced only when the user agrees.
 bool DamEvd23DlgC::store()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     if (!m_point.isComplete()) {
         ErrMsg6110C box;
         box.runModal();

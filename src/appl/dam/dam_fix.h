@@ -146,6 +146,8 @@ public:
     DamEvd22DlgC(DamApplC* i_pAppl, WStringC i_jobName);
     ~DamEvd22DlgC() override;
 
+    // ENTER goes on from the last field of a page to the next page's.
+    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 

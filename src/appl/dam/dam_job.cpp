@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
@@ -45,11 +46,8 @@ DamEvd11DlgC::DamEvd11DlgC(DamApplC* i_pAppl)
       m_timeAdg(7107, &m_created, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_jobAdg.setString(0, &m_jobName, damCmd<DamEvd11DlgC>());
-    m_jobAdg.setIdx(0);
-    m_softkeys.addSoftkey(SK_NEW, damCmd<DamEvd11DlgC>());
-    m_softkeys.addSoftkey(SK_DELETE, damCmd<DamEvd11DlgC>());
-    m_softkeys.addSoftkey(SK_SELECT, damCmd<DamEvd11DlgC>());
+    damTextList<DamEvd11DlgC>(m_jobAdg, &m_jobName);
+    damSoftkeys<DamEvd11DlgC>(m_softkeys, {SK_NEW, SK_DELETE, SK_SELECT});
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -75,7 +73,7 @@ void DamEvd11DlgC::onActivate()
 // The current job, else the first job whose record restores, else none.
 void DamEvd11DlgC::fill()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     damResetJobs(m_jobs);
     const SysTextS current(SYS_CURRENT_JOB);
     FSJobInfoC job;
@@ -177,7 +175,7 @@ void DamEvd11DlgC::deleteShownJob(CommandC*& io_rpCmd)
         return;
     }
     {
-        DamBusyC busy;
+        LongBusyC busy;
         FSJobC::deleteJob(name.m_sz);
         selectValidCurrentJob();
     }
@@ -199,7 +197,7 @@ void DamEvd11DlgC::selectShownJob(CommandC*& io_rpCmd)
     QUARLO_ASSERT(RC_OK==rc);
     JseMsg2980C box;
     box.runModal();
-    answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+    damAnswerMenu(m_pAppl, io_rpCmd);
 }
 
 // ---------------------------------------------------------------------------
@@ -220,9 +218,7 @@ DamEvd12DlgC::DamEvd12DlgC(DamApplC* i_pAppl)
     m_operatorAdg.setInputOption(TEXT_INPUT_OPTIONS);
     m_note1Adg.setInputOption(TEXT_INPUT_OPTIONS);
     m_note2Adg.setInputOption(TEXT_INPUT_OPTIONS);
-    m_softkeys.addSoftkey(SK_BACK, damCmd<DamEvd12DlgC>());
-    m_softkeys.addSoftkey(SK_STORE, damCmd<DamEvd12DlgC>());
-    m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamEvd12DlgC>());
+    damSoftkeys<DamEvd12DlgC>(m_softkeys, {SK_BACK, SK_STORE, SK_LEAVE});
     m_operator.format("%s", SysTextS(SYS_OPERATOR).m_sz);
     m_savedTexts[0] = m_jobName;
     m_savedTexts[1] = m_operator;

@@ -14,15 +14,6 @@
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
-namespace {
-
-void copyText(char (&o_text)[DamApplC::TEXT_SIZE], const WStringC& i_text)
-{
-    i_text.getString(o_text, sizeof o_text);
-}
-
-} // namespace
-
 void damBrowse(DamApplC* i_pAppl, CommandC*& io_rpCmd)
 {
     // A step that answers false has visited every record: no second walk.
@@ -44,17 +35,14 @@ DamEvd31DlgC::DamEvd31DlgC(DamApplC* i_pAppl)
       m_orderAdg(ADG_ORDER),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_jobAdg.setString(0, &m_jobName, damCmd<DamEvd31DlgC>());
-    m_jobAdg.setIdx(0);
+    damTextList<DamEvd31DlgC>(m_jobAdg, &m_jobName);
     m_orderAdg.addText(TXT_FROM_FIRST, nullptr);
     m_orderAdg.addText(TXT_FROM_LAST, nullptr);
     m_orderAdg.setIdx(i_pAppl != nullptr && i_pAppl->m_bForward ? 0 : 1);
     if (i_pAppl != nullptr) {
         chooseJob();
     }
-    m_softkeys.addSoftkey(SK_SHOW, damCmd<DamEvd31DlgC>());
-    m_softkeys.addSoftkey(SK_LEAVE, damCmd<DamEvd31DlgC>());
-    m_softkeys.addSoftkey(SK_FIND, damCmd<DamEvd31DlgC>());
+    damSoftkeys<DamEvd31DlgC>(m_softkeys, {SK_SHOW, SK_LEAVE, SK_FIND});
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -108,7 +96,7 @@ void DamEvd31DlgC::onActivate()
 
 void DamEvd31DlgC::onDeactivate()
 {
-    copyText(m_pAppl->m_szMeasJobName, m_jobName);
+    DamApplC::keepText(m_pAppl->m_szMeasJobName, m_jobName);
     DamDlgC::onDeactivate();
 }
 
@@ -127,9 +115,9 @@ void DamEvd31DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 void DamEvd31DlgC::copyToAppl()
 {
     m_pAppl->m_bForward = m_orderAdg.getIdx() == 0;
-    copyText(m_pAppl->m_szMeasJobName, m_jobName);
-    copyText(m_pAppl->m_szStationPattern, m_stations);
-    copyText(m_pAppl->m_szPointIdPattern, m_pointIds);
+    DamApplC::keepText(m_pAppl->m_szMeasJobName, m_jobName);
+    DamApplC::keepText(m_pAppl->m_szStationPattern, m_stations);
+    DamApplC::keepText(m_pAppl->m_szPointIdPattern, m_pointIds);
 }
 
 void DamEvd31DlgC::handleUserCmd(CommandC*& io_rpCmd)
@@ -174,15 +162,13 @@ bool DamFindMeasPtIDDlgC::isValid() const
 
 void DamFindMeasPtIDDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
-    if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
-        answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
-    }
+    damFindKey(m_pAppl, i_e, io_rpCmd);
 }
 
 void DamFindMeasPtIDDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() == &m_patternAdg) {
-        copyText(m_pAppl->m_szPointIdPattern, m_pattern);
+        DamApplC::keepText(m_pAppl->m_szPointIdPattern, m_pattern);
         damBrowse(m_pAppl, io_rpCmd);
     } else if (io_rpCmd->getSender() == &m_softkeys && QUARLO_ASSERT(m_softkeys.getLastSoftkeyId() == SK_BACK)) {
         answerDlgCmd(new DamEvd31DlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);

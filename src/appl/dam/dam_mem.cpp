@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_job.h"
 #include "appl/com/com_prog.h"
@@ -42,11 +43,9 @@ DamInit1DlgC::DamInit1DlgC(DamApplC* i_pAppl)
     m_choiceAdg.addText(TXT_FIXED_POINTS, nullptr);
     m_choiceAdg.addText(TXT_JOB, nullptr);
     m_choiceAdg.setIdx(0);
-    m_jobAdg.setString(0, &m_jobText, damCmd<DamInit1DlgC>());
-    m_jobAdg.setIdx(0);
+    damTextList<DamInit1DlgC>(m_jobAdg, &m_jobText);
     QUARLO_ASSERT(true == isValid());
-    m_softkeys.addSoftkey(SK_INIT_MEMORY, damCmd<DamInit1DlgC>());
-    m_softkeys.addSoftkey(SK_ERASE, damCmd<DamInit1DlgC>());
+    damSoftkeys<DamInit1DlgC>(m_softkeys, {SK_INIT_MEMORY, SK_ERASE});
 }
 
 DamInit1DlgC::~DamInit1DlgC() = default;
@@ -123,7 +122,7 @@ void DamInit1DlgC::initMemory(CommandC*& io_rpCmd)
         return;
     }
     {
-        DamBusyC busy;
+        LongBusyC busy;
         FSJobC::deleteAllJobs();
         FSCodeListC::deleteCodeList();
         checkCodeListBlock();
@@ -131,12 +130,12 @@ void DamInit1DlgC::initMemory(CommandC*& io_rpCmd)
         QUARLO_ASSERT(RC_OK == retval);
         selectValidCurrentJob();
     }
-    answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+    damAnswerMenu(m_pAppl, io_rpCmd);
 }
 
 void DamInit1DlgC::deleteSelection()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     if (!m_bAllJobs) {
         const char* const pcJob = m_jobs.getName();
         if (pcJob != nullptr) {
@@ -176,7 +175,7 @@ void DamInit1DlgC::deleteJobData(const char* i_pcJob, bool i_bSingle)
     if (!damLoadJob(i_pcJob, job)) {
         return;
     }
-    DamBusyC busy;
+    LongBusyC busy;
     const SelectionListAdgC::TxtIdT choice = m_choiceAdg.getCurrentText();
     if (choice == TXT_JOB) {
         job.deleteJob();
@@ -213,8 +212,7 @@ DamSt1DlgC::DamSt1DlgC(DamApplC* i_pAppl)
       m_measurementsAdg(7806, &m_measurements, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
-    m_jobAdg.setString(0, &m_jobName, damCmd<DamSt1DlgC>());
-    m_jobAdg.setIdx(0);
+    damTextList<DamSt1DlgC>(m_jobAdg, &m_jobName);
     m_softkeys.addSoftkey(SK_BACK, damCmd<DamSt1DlgC>());
     QUARLO_ASSERT(true == isValid());
 }
@@ -231,7 +229,7 @@ bool DamSt1DlgC::isValid() const
 void DamSt1DlgC::onActivate()
 {
     {
-        DamBusyC busy;
+        LongBusyC busy;
         FSJobIteratorC jobs;
         jobs.first(false);
         m_jobCount.format("%01d", jobs.total());
@@ -245,7 +243,7 @@ void DamSt1DlgC::onActivate()
 
 void DamSt1DlgC::refreshJobCounts()
 {
-    DamBusyC busy;
+    LongBusyC busy;
     m_jobName = WStringC();
     int stations = 0;
     int fixedPoints = 0;
@@ -294,6 +292,6 @@ void DamSt1DlgC::handleUserCmd(CommandC*& io_rpCmd)
         return;
     }
     if (QUARLO_ASSERT(m_softkeys.getLastSoftkeyId() == SK_BACK)) {
-        answerDlgCmd(new DamDMDlgC(m_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+        damAnswerMenu(m_pAppl, io_rpCmd);
     }
 }

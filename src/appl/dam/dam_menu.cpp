@@ -12,6 +12,7 @@
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
@@ -108,4 +109,16 @@ void DamDMDlgC::runEntry(int i_entry, CommandC*& io_rpCmd)
         return;
     }
     answerDlgCmd(pDlg, DlgCmdC::MD_REPLACE, io_rpCmd);
+}
+
+void damAnswerMenu(DamApplC* i_pAppl, CommandC*& io_rpCmd)
+{
+    answerDlgCmd(new DamDMDlgC(i_pAppl), DlgCmdC::MD_REPLACE, io_rpCmd);
+}
+
+void damFindKey(DamApplC* i_pAppl, const KeyEvtC* i_e, CommandC*& io_rpCmd)
+{
+    if (QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) && i_e->getCode() == KeyEvtC::KC_ESC) {
+        damAnswerMenu(i_pAppl, io_rpCmd);
+    }
 }

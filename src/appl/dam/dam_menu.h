@@ -37,3 +37,9 @@ private:
 };
 
 static_assert(fitsDlgPool<DamDMDlgC>());
+
+// In place of io_rpCmd, the command that puts the data-manager menu in the
+// active dialog's place.
+void damAnswerMenu(DamApplC* i_pAppl, CommandC*& io_rpCmd);
+// The find dialogs' keys: ESC always leads back to the menu.
+void damFindKey(DamApplC* i_pAppl, const KeyEvtC* i_e, CommandC*& io_rpCmd);

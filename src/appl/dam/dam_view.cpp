@@ -21,8 +21,7 @@ DamEvd3XDlgC::DamEvd3XDlgC(IdT i_layoutId, DamApplC* i_pAppl, SoftkeysAdgC::Soft
       m_dateAdg(static_cast<IdT>(i_layoutId + 3), &m_timeStamp, nullptr),
       m_timeAdg(static_cast<IdT>(i_layoutId + 4), &m_timeStamp, nullptr)
 {
-    m_recordNumberAdg.setString(0, &m_recordNumber, damCmd<DamEvd3XDlgC>());
-    m_recordNumberAdg.setIdx(0);
+    damTextList<DamEvd3XDlgC>(m_recordNumberAdg, &m_recordNumber);
     QUARLO_ASSERT(true == isValid());
     m_softkeys.addSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_layoutId + 6), damCmd<DamEvd3XDlgC>());
     m_softkeys.addSoftkey(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_layoutId + 7), damCmd<DamEvd3XDlgC>());

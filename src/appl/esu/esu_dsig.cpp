@@ -53,6 +53,33 @@ void beepForced()
 
 // --- both displays ---------------------------------------------------------------
 
+EsuTestDlgC::EsuTestDlgC(IdT i_dialogId, EsuSettingsC* i_pSettings, const char* i_pcClassName, IdT i_softkeysId,
+                         std::initializer_list<SoftkeysAdgC::SoftkeyIdT> i_softkeys)
+    : EsuDlgC(i_dialogId, i_pSettings, i_pcClassName), m_softkeys(i_softkeysId), m_back(*i_softkeys.begin()),
+      m_exit(*(i_softkeys.end() - 1))
+{
+    for (const SoftkeysAdgC::SoftkeyIdT id : i_softkeys) {
+        m_softkeys.addSoftkey(id, &s_userCmd);
+    }
+}
+
+void EsuTestDlgC::handleUserCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
+    if (senderId(io_rpCmd) != m_softkeys.getId()) {
+        QUARLO_ASSERT(false);
+        return;
+    }
+    const SoftkeysAdgC::SoftkeyIdT id = m_softkeys.getLastSoftkeyId();
+    if (id == m_back) {
+        answerSettingsDialog(io_rpCmd);
+    } else if (id == m_exit) {
+        answerEsuTerminate(io_rpCmd);
+    } else if (!onOwnSoftkey(id)) {
+        QUARLO_ASSERT(false);
+    }
+}
+
 void EsuTestDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_TIMER) {
@@ -80,11 +107,9 @@ RcT EsuSignalDlgC::readSignal(double* o_pValue)
 EsuSignalDlgC::ReadSignalFn EsuSignalDlgC::s_pfnReadSignal = &EsuSignalDlgC::readSignal;
 
 EsuSignalDlgC::EsuSignalDlgC(EsuSettingsC* i_pSettings)
-    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName()), m_adgLevel(ADG_LEVEL, &m_fLevel),
-      m_softkeys(ADG_SOFTKEYS)
+    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName(), ADG_SOFTKEYS, {SK_BACK, SK_EXIT}),
+      m_adgLevel(ADG_LEVEL, &m_fLevel)
 {
-    m_softkeys.addSoftkey(SK_BACK, &s_userCmd);
-    m_softkeys.addSoftkey(SK_EXIT, &s_userCmd);
     QUARLO_ASSERT(true == isValid ());
 }
 
@@ -97,26 +122,6 @@ void EsuSignalDlgC::onActivate()
     olmetSetSysShort(STA_EDM_MODE, m_pSettings->m_sEdmMode);
     olmetDoMeasure(PROGRAM_SIGNAL, 0);
     m_timer.start(INTERVAL_MS);
-}
-
-void EsuSignalDlgC::handleUserCmd(CommandC*& io_rpCmd)
-{
-    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
-    if (senderId(io_rpCmd) != ADG_SOFTKEYS) {
-        QUARLO_ASSERT(false);
-        return;
-    }
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_BACK:
-        answerSettingsDialog(io_rpCmd);
-        return;
-    case SK_EXIT:
-        answerEsuTerminate(io_rpCmd);
-        return;
-    default:
-        QUARLO_ASSERT(false);
-        return;
-    }
 }
 
 void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -145,12 +150,10 @@ void EsuSignalDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 // --- frequency --------------------------------------------------------------------
 
 EsuFreqDlgC::EsuFreqDlgC(EsuSettingsC* i_pSettings)
-    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName()), m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr),
-      m_softkeys(ADG_SOFTKEYS)
+    : EsuTestDlgC(DIALOG_ID, i_pSettings, getClassName(), ADG_SOFTKEYS,
+                  {SK_BACK, SK_TO_PRISM, SK_TO_REFLECTORLESS, SK_EXIT}),
+      m_adgFreq(ADG_FREQUENCY, &m_freqText, nullptr)
 {
-    for (SoftkeysAdgC::SoftkeyIdT id : {SK_BACK, SK_TO_PRISM, SK_TO_REFLECTORLESS, SK_EXIT}) {
-        m_softkeys.addSoftkey(id, &s_userCmd);
-    }
     QUARLO_ASSERT(true == isValid ());
 }
 
@@ -164,32 +167,16 @@ void EsuFreqDlgC::onActivate()
     m_timer.start(INTERVAL_MS);
 }
 
-void EsuFreqDlgC::handleUserCmd(CommandC*& io_rpCmd)
+bool EsuFreqDlgC::onOwnSoftkey(SoftkeysAdgC::SoftkeyIdT i_id)
 {
-    QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType()==UserCmdC::CMD_USER);
-    if (senderId(io_rpCmd) != ADG_SOFTKEYS) {
-        QUARLO_ASSERT(false);
-        return;
+    if (i_id != SK_TO_PRISM && i_id != SK_TO_REFLECTORLESS) {
+        return false;
     }
-    const bool b6to9 = EsuSettingsC::isMode6to9(readEdmMode());
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_BACK:
-        answerSettingsDialog(io_rpCmd);
-        return;
-    case SK_TO_PRISM:
-    case SK_TO_REFLECTORLESS:
-        if (b6to9 == (m_softkeys.getLastSoftkeyId() == SK_TO_PRISM)) {
-            fncSwitchEdmMode(APPL_ID_EDM_SETUP, false, true);
-            refresh();
-        }
-        return;
-    case SK_EXIT:
-        answerEsuTerminate(io_rpCmd);
-        return;
-    default:
-        QUARLO_ASSERT(false);
-        return;
+    if (EsuSettingsC::isMode6to9(readEdmMode()) == (i_id == SK_TO_PRISM)) {
+        fncSwitchEdmMode(APPL_ID_EDM_SETUP, false, true);
+        refresh();
     }
+    return true;
 }
 
 void EsuFreqDlgC::onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "appl/esu/esu_dlg.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -18,7 +19,9 @@ class EsuSettingsC;
 class TimerEvtC;
 
 // What the two displays share: the refresh timer, which runs while the
-// display is shown, and the EDM mode, which is put back when it goes.
+// display is shown, the EDM mode, which is put back when it goes, and the
+// softkey bar with BACK to the settings dialog first and EXIT from the EDM
+// set-up last.
 class EsuTestDlgC : public EsuDlgC {
 public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
@@ -27,12 +30,24 @@ public:
     void onDeactivate() override;
 
 protected:
-    using EsuDlgC::EsuDlgC;
+    // The bar i_softkeysId with i_softkeys in order, BACK first and EXIT
+    // last; the display's own stand between them.
+    EsuTestDlgC(IdT i_dialogId, EsuSettingsC* i_pSettings, const char* i_pcClassName, IdT i_softkeysId,
+                std::initializer_list<SoftkeysAdgC::SoftkeyIdT> i_softkeys);
 
     virtual void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd) = 0;
+    // A softkey of the display's own; false when it is none of them.
+    virtual bool onOwnSoftkey(SoftkeysAdgC::SoftkeyIdT /*i_id*/) { return false; }
 
     TimerC m_timer{0};
     std::int16_t m_sSavedEdmMode = 0;
+    SoftkeysAdgC m_softkeys;
+
+private:
+    void handleUserCmd(CommandC*& io_rpCmd) final;
+
+    SoftkeysAdgC::SoftkeyIdT m_back;
+    SoftkeysAdgC::SoftkeyIdT m_exit;
 };
 
 class EsuSignalDlgC : public EsuTestDlgC {
@@ -59,12 +74,10 @@ public:
 
 private:
     void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
 
     float m_fLevel = 0.0F;
     std::int16_t m_sTickCount = 0;
     ProgressBarAdgC m_adgLevel;
-    SoftkeysAdgC m_softkeys;
 };
 
 static_assert(fitsDlgPool<EsuSignalDlgC>());
@@ -91,11 +104,12 @@ public:
 
 private:
     void onTimer(TimerEvtC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleUserCmd(CommandC*& io_rpCmd) override;
+    // To prism and to reflectorless: the EDM mode switched where it is the
+    // other kind.
+    bool onOwnSoftkey(SoftkeysAdgC::SoftkeyIdT i_id) override;
 
     WStringC m_freqText;
     StringAdgC m_adgFreq;
-    SoftkeysAdgC m_softkeys;
 };
 
 static_assert(fitsDlgPool<EsuFreqDlgC>());

@@ -1,6 +1,7 @@
 #include "appl/mgr/mgr_menu.h"
 
 #include "appl/cal/cal_appl.h"
+#include "appl/com/com_leavekey.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
@@ -52,7 +53,7 @@ UserApplicationC* makeEntryAppl(std::int16_t i_sEntry)
 
 } // namespace
 
-MgrMenuDlgC::MgrMenuDlgC() : UserDialogAdgC(DLG_MAIN_MENU), m_sEntry(ENTRY_MEASURE), m_pMgrAppl(nullptr)
+MgrMenuDlgC::MgrMenuDlgC() : DispatchC(DLG_MAIN_MENU), m_sEntry(ENTRY_MEASURE), m_pMgrAppl(nullptr)
 {
     m_pMgrAppl = YantelC::getInstance()->getActiveAppl();
     const double entry = readTempNumber(TMP_MENU_ENTRY);
@@ -85,21 +86,16 @@ void MgrMenuDlgC::onDeactivate()
     UserDialogAdgC::onDeactivate();
 }
 
-void MgrMenuDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MgrMenuDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void MgrMenuDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     const KeyEvtC::CodeT code = i_e->getCode();
     if (code >= KeyEvtC::KC_1 && code <= KeyEvtC::KC_6) {
         m_sEntry = static_cast<std::int16_t>(code - KeyEvtC::KC_1 + 1);
         runEntry(io_rpCmd);
+        return;
+    }
+    if (isMenuQuietKey(code)) {
+        answerNopUnlessAnswered(io_rpCmd);
         return;
     }
     switch (code) {
@@ -117,12 +113,6 @@ void MgrMenuDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     case KeyEvtC::KC_RIGHT:
         moveTo(static_cast<std::int16_t>(m_sEntry + 1), io_rpCmd);
-        return;
-    case KeyEvtC::KC_AUX_19:
-    case KeyEvtC::KC_PAGE:
-    case KeyEvtC::KC_AUX_30:
-    case KeyEvtC::KC_AUX_33:
-        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         return;

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 
-class MgrMenuDlgC : public UserDialogAdgC {
+class MgrMenuDlgC : public KeyDispatchC<MgrMenuDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_MAIN_MENU = 11300;
     static constexpr std::int16_t NOF_ENTRIES = 6;
@@ -18,7 +19,6 @@ public:
     MgrMenuDlgC();
     ~MgrMenuDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
 
@@ -27,6 +27,7 @@ public:
     static const char* getClassName() { return "MgrMenuDlgC"; }
 
 private:
+    friend KeyDispatchC<MgrMenuDlgC, UserDialogAdgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     // Moves the highlight to i_sEntry when it lies in 1..6; the arrow's
     // answer either way.

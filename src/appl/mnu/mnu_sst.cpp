@@ -1,5 +1,6 @@
 #include "appl/mnu/mnu_sst.h"
 
+#include "appl/com/com_leavekey.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/mnu/mnu_appl.h"
 #include "appl/mnu/mnu_dcom.h"
@@ -12,7 +13,7 @@
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
-MgrSysSettingDlgC::MgrSysSettingDlgC() : UserDialogAdgC(DIALOG_ID)
+MgrSysSettingDlgC::MgrSysSettingDlgC() : DispatchC(DIALOG_ID)
 {
     QUARLO_ASSERT(true == isValid ());
 }
@@ -29,17 +30,12 @@ void MgrSysSettingDlgC::onDeactivate()
     UserDialogAdgC::onDeactivate();
 }
 
-void MgrSysSettingDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MgrSysSettingDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void MgrSysSettingDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
+    if (isMenuQuietKey(i_e->getCode())) {
+        answerNopUnlessAnswered(io_rpCmd);
+        return;
+    }
     switch (i_e->getCode()) {
     case KeyEvtC::KC_1:
         answerMnuDialog(this, new MnuS1DlgC(MnuS1DlgC::DIALOG_ID, nullptr), DlgCmdC::MD_REPLACE, io_rpCmd);
@@ -58,12 +54,6 @@ void MgrSysSettingDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     case KeyEvtC::KC_ESC:
         answerMnuApplEnd(this, ApplCmdC::MD_RESET, io_rpCmd);
-        return;
-    case KeyEvtC::KC_AUX_19:
-    case KeyEvtC::KC_PAGE:
-    case KeyEvtC::KC_AUX_30:
-    case KeyEvtC::KC_AUX_33:
-        answerNopUnlessAnswered(io_rpCmd);
         return;
     default:
         return;

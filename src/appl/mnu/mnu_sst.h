@@ -4,24 +4,25 @@
 // the settings pages return to.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 
-class MgrSysSettingDlgC : public UserDialogAdgC {
+class MgrSysSettingDlgC : public KeyDispatchC<MgrSysSettingDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 11310;
 
     MgrSysSettingDlgC();
     ~MgrSysSettingDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
 
     static const char* getClassName() { return "MgrSysSettingDlgC"; }
 
 private:
+    friend KeyDispatchC<MgrSysSettingDlgC, UserDialogAdgC>;
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
 };
 

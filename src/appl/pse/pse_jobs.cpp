@@ -3,11 +3,11 @@
 #include <cstring>
 #include <memory>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "appl/pse/ptsrch.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -23,7 +23,6 @@
 namespace {
 
 constexpr std::uint16_t TXT_ALL_JOBS = 2;
-constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::size_t MAX_POINT_ID = 16;
 
 UserCmdC& pseCmd()
@@ -77,8 +76,7 @@ bool PseJobSelDlgC::isValid() const
 void PseJobSelDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     m_jobs = FSJobIteratorC();
     m_jobs.first(false);
     if (m_bAllJobs) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
@@ -11,7 +12,6 @@
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/keyevt.h"
@@ -25,7 +25,6 @@
 namespace {
 
 constexpr std::uint16_t TXT_MEAS = 8390;
-constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr std::uint16_t TXT_CODE = 8393;
 
 UserCmdC& listCmd()
@@ -450,8 +449,7 @@ void PtSrch1DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         if (candidates() < 5) {
             olmetBeepAlarm();
         } else {
-            BusyStateAdgC busy(ADG_BUSY);
-            busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+            LongBusyC busy;
             const int row = m_currentRow;
             for (int n = 0; n < SIZE_OF_PTID_LIST_FIELD; ++n) {
                 scrollDown();
@@ -508,8 +506,7 @@ void PtSrch1DlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         m_currentRow = row >= 2 && rowHasRecord(row) ? row : 1;
     }
     if (bScrolled) {
-        BusyStateAdgC busy(ADG_BUSY);
-        busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+        LongBusyC busy;
     }
     redisplay(bScrolled);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
@@ -9,7 +10,6 @@
 #include "appl/pse/pse_jobs.h"
 #include "appl/pse/pse_list.h"
 #include "lib_fld/fs_hgt.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
@@ -19,7 +19,6 @@ namespace {
 
 // The job name that stands for every job.
 constexpr std::uint16_t TXT_ALL_JOBS = 2;
-constexpr AdgetC::IdT ADG_BUSY = 21;
 
 bool startsOwnDialog(std::int16_t i_dlgId)
 {
@@ -154,8 +153,7 @@ void PtSrchC::dropDialogs()
 
 std::int16_t PtSrchC::selectStartDialog()
 {
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     const NarrowTextS job(m_jobName);
     const NarrowTextS id(*m_pPointId);
     for (FSItemIteratorC* pIter : {static_cast<FSItemIteratorC*>(m_pFpIter), static_cast<FSItemIteratorC*>(m_pFbIter)}) {

@@ -1,18 +1,17 @@
 #include "appl/pse/ptsrchres.h"
 
+#include "appl/com/com_busy.h"
 #include "appl/pse/ptsrch.h"
 #include "lib_mmi/applcmd.h"
 
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
-#include "lib_mmi/busyadg.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
 namespace {
 
-constexpr AdgetC::IdT ADG_BUSY = 21;
 // Measurements of these programs are no known points: the orientation and
 // set-station sub-programs, height transfer and free station.
 
@@ -154,8 +153,7 @@ int PtSrchResultC::resultOfType(char i_type)
 
 void PtSrchResultC::searchCurrentJob(WStringC i_pointId, int i_kind)
 {
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     m_pointId = i_pointId;
     const NarrowTextS id(m_pointId);
     const SysTextS job(SYS_CURRENT_JOB);
@@ -266,8 +264,7 @@ void PtSrchResultC::locateCandidate(char i_type, const FSAddressC& i_address)
     if (m_candidateCount == 0) {
         return;
     }
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     if (i_type == TYPE_FIXED_POINT) {
         stepUntil(m_fpIter, true, [&] { return m_fpIter.current() == i_address; });
         if (m_fpIter.current() == i_address) {

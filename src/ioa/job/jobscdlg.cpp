@@ -66,10 +66,7 @@ void JobSndCrdDlgC::sendFailedStartEnd()
 {
     refuse();
     if (m_bOver == 0) {
-        m_sNumber = 0;
-        m_sCount = 0;
-        m_szName[0] = '\0';
-        m_bOver = 1;
+        endWithoutJob();
     }
 }
 

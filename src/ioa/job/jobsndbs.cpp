@@ -100,6 +100,14 @@ void JobSndDlgBaseC::refuse()
     }
 }
 
+void JobSndDlgBaseC::endWithoutJob()
+{
+    m_sNumber = 0;
+    m_sCount = 0;
+    m_szName[0] = '\0';
+    m_bOver = 1;
+}
+
 bool JobSndDlgBaseC::nextJob(bool i_bFirstJob)
 {
     if (m_bAllJobs == 0) {

@@ -56,6 +56,8 @@ protected:
     void endDialog(CommandC*& io_rpCmd);
     // Reply 1, once per dialog.
     void refuse();
+    // The transfer is over with no job: the fields show none.
+    void endWithoutJob();
 
     std::uint8_t m_bOver = 0;
     std::uint8_t m_bDone = 0;

@@ -72,10 +72,7 @@ void JobSndMeaDlgC::sendFailedStartEnd()
     }
     if (result != JobMeasC::RUN_LINE_SENT) {
         refuse();
-        m_sNumber = 0;
-        m_sCount = 0;
-        m_szName[0] = '\0';
-        m_bOver = 1;
+        endWithoutJob();
     }
 }
 

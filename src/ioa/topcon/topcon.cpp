@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "appl/com/com_busy.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
@@ -13,7 +14,6 @@
 #include "ioa/sioline.h"
 #include "ioa/topcon/tpcnmsg.h"
 #include "lib_mmi/appl.h"
-#include "lib_mmi/busyadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
@@ -26,7 +26,6 @@ constexpr std::int16_t DISTANCE_UNIT_METRE = 0;
 constexpr std::int16_t MEAS_PROGRAM_SINGLE = 14;
 constexpr std::int16_t MEAS_MODE_SINGLE = 0;
 constexpr std::int32_t MEAS_TIMEOUT_MS = 15000;
-constexpr AdgetC::IdT ADG_BUSY = 21;
 
 constexpr int KIND_SINGLE = 1;
 constexpr int KIND_CONTINUOUS = 2;
@@ -238,8 +237,7 @@ void topconSendCoordinateRecord(int i_kind, bool i_bSend)
 
 bool topconMeasureSingle()
 {
-    BusyStateAdgC busy(ADG_BUSY);
-    busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    LongBusyC busy;
     if (!checkTilt(false)) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
@@ -212,21 +213,12 @@ void TopconSetoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         answerClose(io_rpCmd);
         return;
     case KeyEvtC::KC_USER:
-    case KeyEvtC::KC_AUX_30:
     case KeyEvtC::KC_FNC:
-    case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
         answerNopUnlessAnswered(io_rpCmd);
         return;
-    case KeyEvtC::KC_MEAS:
-        measure();
-        answerNopUnlessAnswered(io_rpCmd);
-        return;
-    case KeyEvtC::KC_MEAS_REC:
-        measureAndRecord();
-        answerNopUnlessAnswered(io_rpCmd);
-        return;
     default:
+        measkey::handle(i_pEvt->getCode(), [this] { measure(); }, [this] { measureAndRecord(); }, io_rpCmd);
         return;
     }
 }
