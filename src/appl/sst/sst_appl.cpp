@@ -3,6 +3,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
@@ -125,11 +126,7 @@ bool SetStationApplC::activate()
             setState(ST_HEIGHT);
         }
     }
-    QUARLO_ASSERT(NULL != m_currentDialog);
-    if (m_currentDialog != nullptr && getActiveDlg() != m_currentDialog) {
-        openDlg(m_currentDialog);
-    }
-    if (getActiveDlg() == nullptr) {
+    if (!reopenCurrentDialog(*this, m_currentDialog)) {
         return false;
     }
     if (UserApplicationC::activate()) {
