@@ -46,8 +46,7 @@ bool quitConfirmed(const SorDataC& i_data, const DlgCmdC& i_dlgCmd, EventHandler
 // --- results -----------------------------------------------------------------------------
 
 SorResultsDlgC::SorResultsDlgC(SorDataC* i_pSorData)
-    : UserDialogAdgC(DIALOG_ID),
-      m_pSorData(i_pSorData),
+    : DispatchC(DIALOG_ID, i_pSorData),
       m_dlgCmd(DIALOG_ID),
       m_countAdg(ADG_COUNT, &m_countText, nullptr),
       m_stationAdg(ADG_STATION, &m_stationId, nullptr),
@@ -90,25 +89,6 @@ void SorResultsDlgC::refresh()
     char text[16] = {};
     std::snprintf(text, sizeof text, "%1d", m_pSorData->m_nPntsMeas);
     m_countText = WStringC(text);
-}
-
-void SorResultsDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SorResultsDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void SorResultsDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void SorResultsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -165,8 +145,7 @@ void SorResultsDlgC::quit(CommandC*& io_rpCmd)
 // --- residuals ---------------------------------------------------------------------------
 
 SorResidualsDlgC::SorResidualsDlgC(SorDataC* i_pSorData)
-    : UserDialogAdgC(DIALOG_ID),
-      m_pSorData(i_pSorData),
+    : DispatchC(DIALOG_ID, i_pSorData),
       m_dlgCmd(DIALOG_ID),
       m_pageAdg(ADG_PAGE, &m_pageText, nullptr),
       m_pointList(ADG_POINT_LIST),
@@ -231,25 +210,6 @@ void SorResidualsDlgC::page(int i_step)
     }
     m_pSorData->selectPoint(i);
     refresh();
-}
-
-void SorResidualsDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SorResidualsDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void SorResidualsDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void SorResidualsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
