@@ -251,15 +251,6 @@ bool SetOrientationApplC::deactivate()
 
 // --- events and commands -------------------------------------------------------------------
 
-void SetOrientationApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SetOrientationApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void SetOrientationApplC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {

@@ -422,15 +422,6 @@ void SetStationApplC::recordCurrentCode()
 
 // --- events and commands -----------------------------------------------------------------
 
-void SetStationApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SetStationApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void SetStationApplC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
