@@ -9,28 +9,8 @@
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
-namespace {
-
-using DlgT = RodCenterSideDlgC;
-constexpr RodMeasDlgC::IdsS IDS = {
-    .m_dialog = DlgT::DIALOG_ID,
-    .m_chainage = DlgT::ADG_CHAINAGE,
-    .m_reflHeight = DlgT::ADG_REFL_HEIGHT,
-    .m_measOffset = DlgT::ADG_MEAS_OFFSET,
-    .m_deltaChainage = DlgT::ADG_DELTA_CHAINAGE,
-    .m_deltaHz = DlgT::ADG_DELTA_HZ,
-    .m_sign = DlgT::ADG_SIGN,
-    .m_interval = DlgT::ADG_INTERVAL,
-    .m_keyPoint = DlgT::ADG_KEY_POINT,
-    .m_softkeys = DlgT::ADG_SOFTKEYS,
-    .m_measure = DlgT::SK_MEASURE,
-    .m_edm = DlgT::SK_EDM,
-};
-
-} // namespace
-
 RodCenterSideDlgC::RodCenterSideDlgC(RodApplC* i_pAppl)
-    : RodMeasDlgC(IDS, i_pAppl),
+    : RodMeasDlgC(idsOf<RodCenterSideDlgC>(), i_pAppl),
       m_deltaLongAdg(ADG_DELTA_LONG, &m_dDeltaLong, nullptr),
       m_deltaTransAdg(ADG_DELTA_TRANS, &m_dDeltaTrans, nullptr),
       m_measChainageAdg(ADG_MEAS_CHAINAGE, &m_dMeasChainage, nullptr),

@@ -50,6 +50,14 @@ public:
         SoftkeysAdgC::SoftkeyIdT m_measure;
         SoftkeysAdgC::SoftkeyIdT m_edm;
     };
+    // The ids of a dialog that names its fields and softkeys as both do.
+    template <class DlgT>
+    static constexpr IdsS idsOf()
+    {
+        return {DlgT::DIALOG_ID, DlgT::ADG_CHAINAGE, DlgT::ADG_REFL_HEIGHT, DlgT::ADG_MEAS_OFFSET,
+                DlgT::ADG_DELTA_CHAINAGE, DlgT::ADG_DELTA_HZ, DlgT::ADG_SIGN, DlgT::ADG_INTERVAL,
+                DlgT::ADG_KEY_POINT, DlgT::ADG_SOFTKEYS, DlgT::SK_MEASURE, DlgT::SK_EDM};
+    }
 
     ~RodMeasDlgC() override;
 

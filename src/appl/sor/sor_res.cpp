@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_leavekey.h"
 #include "appl/sor/sor_data.h"
 #include "appl/sor/sor_msg.h"
 #include "lib_mmi/busyadg.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-
-// USER, the measuring keys, FNC, MENU and the codes between them.
-bool isRefusedKey(KeyEvtC::CodeT i_code)
-{
-    return i_code >= KeyEvtC::KC_USER && i_code <= KeyEvtC::KC_MENU;
-}
 
 // Leaving before an orientation is stored asks first. Leaving, the command
 // becomes a copy of the dialog's command and true is returned; staying, a
@@ -98,7 +93,7 @@ void SorResultsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
         quit(io_rpCmd);
-    } else if (isRefusedKey(i_pEvt->getCode())) {
+    } else if (isLeavingKey(i_pEvt->getCode())) {
         olmetBeepAlarm();
         answerNop(io_rpCmd);
     }
@@ -226,7 +221,7 @@ void SorResidualsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         }
         return;
     }
-    if (isRefusedKey(code)) {
+    if (isLeavingKey(code)) {
         olmetBeepAlarm();
         answerNop(io_rpCmd);
     }
