@@ -93,8 +93,9 @@ protected:
     // The dialog's own fields: true when i_pSender is one of them and the
     // command is answered with a no-operation.
     virtual bool handleFieldCmd(const EventHandlerC* i_pSender) = 0;
-    // The dialog's own softkeys (neither measure nor EDM): false for none
-    // of them. The command is then answered with a no-operation.
+    // The dialog's own softkeys (neither measure nor EDM): true when
+    // i_softkey is one of them and has run; the command is then answered
+    // with a no-operation.
     virtual bool runSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey) = 0;
     // The dialog's full computation, run after every change.
     virtual void compute() = 0;
