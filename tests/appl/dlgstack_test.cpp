@@ -142,6 +142,23 @@ TEST_F(DialogStack, GettingTheScreenBackActivatesTheDialogShownOrTakesItOff)
     closeAllDialogs(m_appl);
 }
 
+// A program that gets the screen back puts its current dialog on top, but
+// not a second time where it is there already. Without a current dialog
+// there is nothing to be active with.
+TEST_F(DialogStack, ReopeningTheCurrentDialogPutsItOnTopOnce)
+{
+    DlgTestDlgC current(DLG_CURRENT);
+    EXPECT_TRUE(reopenCurrentDialog(m_appl, &current));
+    EXPECT_EQ(&current, m_appl.getActiveDlg());
+    EXPECT_TRUE(reopenCurrentDialog(m_appl, &current)) << "already on top";
+    m_appl.closeDlg();
+    EXPECT_EQ(nullptr, m_appl.getActiveDlg()) << "it was on the stack once";
+
+    EXPECT_FALSE(reopenCurrentDialog(m_appl, nullptr));
+    EXPECT_EQ(1, plat::assertFailures()) << "a program always keeps a current dialog";
+    plat::resetAssertFailures();
+}
+
 // A program puts its current dialog in place of the one shown: the
 // command replaces a pending one and comes back to the program; with no
 // dialog to show the command stays empty.

@@ -10,6 +10,7 @@
 
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_dcsp.h"
+#include "appl/rod/rod_dlg.h"
 #include "appl/rod/rod_dsrp.h"
 #include "appl/rod/rod_dtsm.h"
 #include "appl/rod/rod_line.h"
@@ -185,6 +186,28 @@ TEST_F(RodResultTest, PointIdsDecodeToChainageAndOffset)
         } else {
             EXPECT_FALSE(chainage < HUGE_VAL) << c.id;
         }
+    }
+}
+
+// The viewers' page text: "-/-" once "position/total" is longer than the
+// field takes (5 characters on the alignment and point viewers, 9 on the
+// result viewers), never a cut-off count.
+TEST(RodViewerPageText, ShowsPositionAndTotalOrDashesWhenTooLong)
+{
+    struct PageTextC : RodDlgC {
+        using RodDlgC::pageText;
+    };
+    struct PageCase {
+        int position;
+        int total;
+        std::size_t maxLength;
+        const char* text;
+    };
+    for (const PageCase& c : {PageCase{1, 3, 5, "1/3"}, PageCase{9, 999, 5, "9/999"}, PageCase{10, 100, 5, "-/-"},
+                              PageCase{0, 0, 5, "0/0"}, PageCase{1234, 5678, 9, "1234/5678"},
+                              PageCase{12345, 5678, 9, "-/-"}}) {
+        EXPECT_EQ(WStringC(c.text), PageTextC::pageText(c.position, c.total, c.maxLength))
+            << c.position << "/" << c.total << " in " << c.maxLength;
     }
 }
 

@@ -116,3 +116,12 @@ DlgCmdC* answerReplaceDialog(ApplicationC& io_appl, DialogAdgC* i_pDlg, CommandC
     pDlgCmd->setReceiver(&io_appl);
     return pDlgCmd;
 }
+
+bool reopenCurrentDialog(ApplicationC& io_appl, DialogAdgC* i_pCurrentDialog)
+{
+    QUARLO_ASSERT(NULL != i_pCurrentDialog);
+    if (i_pCurrentDialog != nullptr && io_appl.getActiveDlg() != i_pCurrentDialog) {
+        io_appl.openDlg(i_pCurrentDialog);
+    }
+    return io_appl.getActiveDlg() != nullptr;
+}

@@ -54,3 +54,8 @@ bool activateShownDialog(ApplicationC& io_appl);
 // of the active dialog, in place of any pending command. None to show is a
 // programming error: the command stays empty and none is returned.
 DlgCmdC* answerReplaceDialog(ApplicationC& io_appl, DialogAdgC* i_pDlg, CommandC*& io_rpCmd);
+
+// A program that keeps its current dialog (there must be one) puts it on top
+// again when it gets the screen back, unless it is there already. False when
+// the application then has no dialog to be active with.
+bool reopenCurrentDialog(ApplicationC& io_appl, DialogAdgC* i_pCurrentDialog);

@@ -207,27 +207,18 @@ WStringC getPrismTypeText(short i_type)
     return RStringC(PRISM_TYPE_TEXTS[type]);
 }
 
-void fitPrismTypeToEdmMode()
+EdmKindE edmKindOf(short i_mode)
 {
-    const short type = readStatusValue(STA_PRISM_TYPE);
-    const short mode = readStatusValue(STA_EDM_MODE);
-    auto oneOf = [type](std::initializer_list<short> i_types) {
-        return std::find(i_types.begin(), i_types.end(), type) != i_types.end();
-    };
-    short fitted = type;
-    switch (mode) {
+    switch (i_mode) {
     case 6:
-        fitted = oneOf({0, 1}) ? type : 1;
-        break;
+        return EdmKindE::RL_FAST;
     case 7:
     case 9:
     case 11:
     case 12:
-        fitted = oneOf({0, 5}) ? type : 5;
-        break;
+        return EdmKindE::RL;
     case 10:
-        fitted = oneOf({0, 4}) ? type : 4;
-        break;
+        return EdmKindE::IR_LONG_RANGE;
     case 0:
     case 1:
     case 2:
@@ -235,11 +226,35 @@ void fitPrismTypeToEdmMode()
     case 4:
     case 5:
     case 8:
-        fitted = oneOf({0, 1, 2, 3, 6, 7}) ? type : 1;
-        break;
+        return EdmKindE::IR;
     default:
         QUARLO_ASSERT(false);
-        fitted = 0;
+        return EdmKindE::NONE;
+    }
+}
+
+void fitPrismTypeToEdmMode()
+{
+    const short type = readStatusValue(STA_PRISM_TYPE);
+    const short mode = readStatusValue(STA_EDM_MODE);
+    auto oneOf = [type](std::initializer_list<short> i_types) {
+        return std::find(i_types.begin(), i_types.end(), type) != i_types.end();
+    };
+    short fitted = 0;
+    switch (edmKindOf(mode)) {
+    case EdmKindE::RL_FAST:
+        fitted = oneOf({0, 1}) ? type : 1;
+        break;
+    case EdmKindE::RL:
+        fitted = oneOf({0, 5}) ? type : 5;
+        break;
+    case EdmKindE::IR_LONG_RANGE:
+        fitted = oneOf({0, 4}) ? type : 4;
+        break;
+    case EdmKindE::IR:
+        fitted = oneOf({0, 1, 2, 3, 6, 7}) ? type : 1;
+        break;
+    case EdmKindE::NONE:
         break;
     }
     if (fitted != type) {

@@ -38,6 +38,13 @@ WStringC getPrismTypeText(short i_type = -1);
 // Makes the prism type one that the current EDM mode can measure to.
 void fitPrismTypeToEdmMode();
 
+// The kind of an EDM mode (0 .. 12): infrared to a prism (0 .. 5, 8; 10 the
+// long-range mode) or reflectorless (7, 9, 11, 12; 6 the fast mode). The
+// prism types a mode takes and the signal it needs follow from it. NONE,
+// with an assertion, for any other value.
+enum class EdmKindE { NONE, IR, IR_LONG_RANGE, RL, RL_FAST };
+EdmKindE edmKindOf(short i_mode);
+
 // Double 422 holds the two user prism constants (metres) of prism type 0.
 void decodeValue422(double* o_pWhole, double* o_pSecond);
 RcT encodeValue422(double i_whole, double i_second);

@@ -366,15 +366,6 @@ void FreeStationApplC::suspend()
 
 // --- events and commands -----------------------------------------------------------------
 
-void FreeStationApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &FreeStationApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void FreeStationApplC::consume(CommandC*& io_rpCmd) const
 {
     delete io_rpCmd;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/fst/fst_data.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/wstring.h"
@@ -22,7 +23,7 @@
 class FncDlgC;
 class KeyEvtC;
 
-class FreeStationApplC : public CmdTableC<FreeStationApplC, UserApplicationC> {
+class FreeStationApplC : public KeyDispatchC<FreeStationApplC, CmdTableC<FreeStationApplC, UserApplicationC>> {
 public:
     static constexpr char APPL_ID = 'i';
     static constexpr int STATE_NEW = 0;
@@ -44,7 +45,6 @@ public:
     FreeStationApplC();
     ~FreeStationApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -59,6 +59,7 @@ public:
 
 private:
     friend class CmdTableC<FreeStationApplC, UserApplicationC>;
+    friend KeyDispatchC<FreeStationApplC, CmdTableC<FreeStationApplC, UserApplicationC>>;
     static std::span<const CmdRouteS<FreeStationApplC>> cmdRoutes();
 
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);

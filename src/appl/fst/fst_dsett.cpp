@@ -26,7 +26,7 @@ double readLimit(std::uint16_t i_id)
 } // namespace
 
 FstSetToleranceDlgC::FstSetToleranceDlgC(FstDataC* i_pFstData)
-    : UserDialogAdgC(DLG_TOLERANCES), m_pFstData(i_pFstData), m_cmd(DLG_TOLERANCES, -1), m_softkeys(ADG_SOFTKEYS),
+    : DispatchC(DLG_TOLERANCES), m_pFstData(i_pFstData), m_cmd(DLG_TOLERANCES, -1), m_softkeys(ADG_SOFTKEYS),
       m_checkList(ADG_CHECK), m_limit1Field(ADG_LIMIT_EAST, &m_limit1, nullptr),
       m_limit2Field(ADG_LIMIT_NORTH, &m_limit2, nullptr), m_limit3Field(ADG_LIMIT_HEIGHT, &m_limit3, nullptr),
       m_limit4Field(ADG_LIMIT_ORIENTATION, &m_limit4, nullptr, ANGLE_KIND_PLAIN)
@@ -74,15 +74,6 @@ void FstSetToleranceDlgC::setLimitsActive(bool i_bActive)
     m_limit2Field.setInactive(this, !i_bActive);
     m_limit3Field.setInactive(this, !i_bActive);
     m_limit4Field.setInactive(this, !i_bActive);
-}
-
-void FstSetToleranceDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &FstSetToleranceDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void FstSetToleranceDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

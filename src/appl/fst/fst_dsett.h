@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
@@ -15,7 +16,7 @@
 class FstDataC;
 class KeyEvtC;
 
-class FstSetToleranceDlgC : public UserDialogAdgC {
+class FstSetToleranceDlgC : public KeyDispatchC<FstSetToleranceDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DLG_TOLERANCES = 3500;
     static constexpr IdT ADG_CHECK = 3501;
@@ -32,7 +33,6 @@ public:
     explicit FstSetToleranceDlgC(FstDataC* i_pFstData);
     ~FstSetToleranceDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
@@ -41,6 +41,8 @@ public:
     static const char* getClassName() { return "FstSetToleranceDlgC"; }
 
 private:
+    friend KeyDispatchC<FstSetToleranceDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);
     void setLimitsActive(bool i_bActive);

@@ -135,7 +135,7 @@ void FstSetupDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 // --- target ---------------------------------------------------------------------------
 
 FstTargetDlgC::FstTargetDlgC(FstDataC* i_pFstData, MeasCtrlC* i_pMeasCtrl)
-    : CmdTableC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr),
+    : DispatchC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr),
       m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, &s_userCmd), m_eastAdg(ADG_EAST, &m_east, nullptr),
       m_northAdg(ADG_NORTH, &m_north, nullptr), m_heightAdg(ADG_HEIGHT, &m_height, nullptr), m_pFstData(i_pFstData),
       m_pMeasCtrl(i_pMeasCtrl), m_pMeasMdl(i_pMeasCtrl != nullptr ? i_pMeasCtrl->getMeasMdl() : nullptr),
@@ -176,15 +176,6 @@ void FstTargetDlgC::beforeActivation()
     m_east = m_pFstData->m_targetEast;
     m_north = m_pFstData->m_targetNorth;
     m_height = m_pFstData->m_targetHeight;
-}
-
-void FstTargetDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &FstTargetDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void FstTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

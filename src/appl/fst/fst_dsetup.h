@@ -11,6 +11,7 @@
 #include <span>
 
 #include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_dlgact.h"
 #include "appl/com/cse_lcdlg.h"
 #include "lib_mmi/applcmd.h"
@@ -66,7 +67,7 @@ private:
 
 static_assert(fitsDlgPool<FstSetupDlgC>());
 
-class FstTargetDlgC : public CmdTableC<FstTargetDlgC, GuardedActivationDlgC<UserDialogAdgC>> {
+class FstTargetDlgC : public KeyDispatchC<FstTargetDlgC, CmdTableC<FstTargetDlgC, GuardedActivationDlgC<UserDialogAdgC>>> {
 public:
     static constexpr IdT DIALOG_ID = 3600;
     static constexpr IdT ADG_TARGET_ID = 3601;
@@ -88,7 +89,6 @@ public:
     FstTargetDlgC(FstDataC* i_pFstData, MeasCtrlC* i_pMeasCtrl);
     ~FstTargetDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "FstTargetDlgC"; }
@@ -99,6 +99,7 @@ protected:
 
 private:
     friend class CmdTableC<FstTargetDlgC, GuardedActivationDlgC<UserDialogAdgC>>;
+    friend KeyDispatchC<FstTargetDlgC, CmdTableC<FstTargetDlgC, GuardedActivationDlgC<UserDialogAdgC>>>;
     static std::span<const CmdRouteS<FstTargetDlgC>> cmdRoutes();
 
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);

@@ -20,7 +20,7 @@ const FreeStationProcResultC& resultOf(const FstDataC* i_pFstData)
 } // namespace
 
 FstExceedToleranceDlgC::FstExceedToleranceDlgC(FstDataC* i_pFstData)
-    : CmdTableC(DIALOG_ID), m_pFstData(i_pFstData), m_sigmaEast(resultOf(i_pFstData).getSigmaEast()),
+    : DispatchC(DIALOG_ID), m_pFstData(i_pFstData), m_sigmaEast(resultOf(i_pFstData).getSigmaEast()),
       m_sigmaNorth(resultOf(i_pFstData).getSigmaNorth()), m_sigmaHeight(resultOf(i_pFstData).getSigmaHeight()),
       m_sigmaOrientation(resultOf(i_pFstData).getSigmaOrientation()), m_cmd(DIALOG_ID, VALUE_NONE),
       m_terminateCmd(CommandC::ID_UNKNOWN), m_softkeys(ADG_SOFTKEYS),
@@ -57,15 +57,6 @@ void FstExceedToleranceDlgC::refresh()
     m_secondText.format("%d", 0);
     m_bFirstActivation = false;
     m_bRefresh = false;
-}
-
-void FstExceedToleranceDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &FstExceedToleranceDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 std::span<const CmdRouteS<FstExceedToleranceDlgC>> FstExceedToleranceDlgC::cmdRoutes()

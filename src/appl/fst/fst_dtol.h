@@ -9,6 +9,7 @@
 #include <span>
 
 #include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_dlgact.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/fldadg.h"
@@ -21,7 +22,7 @@
 class FstDataC;
 class KeyEvtC;
 
-class FstExceedToleranceDlgC : public CmdTableC<FstExceedToleranceDlgC, GuardedActivationDlgC<UserDialogAdgC>> {
+class FstExceedToleranceDlgC : public KeyDispatchC<FstExceedToleranceDlgC, CmdTableC<FstExceedToleranceDlgC, GuardedActivationDlgC<UserDialogAdgC>>> {
 public:
     static constexpr IdT DIALOG_ID = 3520;
     static constexpr IdT ADG_STATION_ID = 3521;
@@ -43,7 +44,6 @@ public:
     explicit FstExceedToleranceDlgC(FstDataC* i_pFstData);
     ~FstExceedToleranceDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "FstExceedToleranceDlgC"; }
@@ -53,6 +53,7 @@ protected:
 
 private:
     friend class CmdTableC<FstExceedToleranceDlgC, GuardedActivationDlgC<UserDialogAdgC>>;
+    friend KeyDispatchC<FstExceedToleranceDlgC, CmdTableC<FstExceedToleranceDlgC, GuardedActivationDlgC<UserDialogAdgC>>>;
     static std::span<const CmdRouteS<FstExceedToleranceDlgC>> cmdRoutes();
 
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);

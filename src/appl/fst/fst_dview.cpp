@@ -13,7 +13,7 @@
 // The data must be given: the fields are bound to its members.
 
 FstCoordViewDlgC::FstCoordViewDlgC(FstDataC* i_pFstData)
-    : UserDialogAdgC(DIALOG_ID), m_ptIdField(ADG_POINT_ID, &i_pFstData->m_targetPtId, nullptr),
+    : DispatchC(DIALOG_ID), m_ptIdField(ADG_POINT_ID, &i_pFstData->m_targetPtId, nullptr),
       m_textField(ADG_TEXT, &i_pFstData->m_targetSource, nullptr),
       m_eastField(ADG_EAST, &i_pFstData->m_targetEast, nullptr),
       m_northField(ADG_NORTH, &i_pFstData->m_targetNorth, nullptr),
@@ -31,15 +31,6 @@ bool FstCoordViewDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_ptIdField.isValid() &&
            m_eastField.isValid() && m_northField.isValid() && m_heightField.isValid() && m_softkeys.isValid();
-}
-
-void FstCoordViewDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &FstCoordViewDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void FstCoordViewDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

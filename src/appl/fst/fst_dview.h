@@ -4,6 +4,7 @@
 // softkey close it.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/fldadg.h"
@@ -16,7 +17,7 @@
 class FstDataC;
 class KeyEvtC;
 
-class FstCoordViewDlgC : public UserDialogAdgC {
+class FstCoordViewDlgC : public KeyDispatchC<FstCoordViewDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 3540;
     static constexpr IdT ADG_POINT_ID = 3541;
@@ -32,13 +33,14 @@ public:
     explicit FstCoordViewDlgC(FstDataC* i_pFstData);
     ~FstCoordViewDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
 
     static const char* getClassName() { return "FstCoordViewDlgC"; }
 
 private:
+    friend KeyDispatchC<FstCoordViewDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleFstCoordViewDlgCmd(CommandC*& io_rpCmd);
     void replaceByClose(CommandC*& io_rpCmd);

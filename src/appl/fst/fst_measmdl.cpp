@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_fbook.h"
@@ -20,8 +21,8 @@ constexpr std::int16_t MEAS_MODE_ONCE = 1;
 // program of its own.
 constexpr char NO_APPL_ID = 0;
 
-// Signal strength an EDM mode needs: the reflectorless and long-range modes
-// get by with a weak return.
+// Signal strength an EDM mode needs: the reflectorless modes get by with a
+// weak return.
 constexpr double WEAK_SIGNAL_THRESHOLD = 1.0;
 constexpr double PRISM_SIGNAL_THRESHOLD = 15.0;
 
@@ -344,26 +345,16 @@ bool MeasCtrlC::isSignalSufficient() const
     const RcT rcMode = olmetGetSysShort(STA_EDM_MODE, &edmMode);
     QUARLO_ASSERT(RC_OK == rcMode);
     double threshold = HUGE_VAL;
-    switch (edmMode) {
-    case 6:
-    case 7:
-    case 9:
-    case 11:
-    case 12:
+    switch (edmKindOf(edmMode)) {
+    case EdmKindE::RL:
+    case EdmKindE::RL_FAST:
         threshold = WEAK_SIGNAL_THRESHOLD;
         break;
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 10:
+    case EdmKindE::IR:
+    case EdmKindE::IR_LONG_RANGE:
         threshold = PRISM_SIGNAL_THRESHOLD;
         break;
-    default:
-        QUARLO_ASSERT(false);
+    case EdmKindE::NONE:
         break;
     }
     bool bSufficient = false;

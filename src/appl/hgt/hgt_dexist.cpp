@@ -20,7 +20,7 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 } // namespace
 
 HgtExistDlgC::HgtExistDlgC()
-    : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_stationIdAdg(ADG_STATION_ID, &m_stationId, nullptr),
+    : DispatchC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_stationIdAdg(ADG_STATION_ID, &m_stationId, nullptr),
       m_oldAdg(ADG_OLD, &m_oldHeight, nullptr), m_newAdg(ADG_NEW, &m_newHeight, nullptr),
       m_differenceAdg(ADG_DIFFERENCE, &m_difference, nullptr), m_pHgtData(HgtApplC::findHgtData())
 {
@@ -49,15 +49,6 @@ void HgtExistDlgC::onActivate()
     UserDialogAdgC::onActivate();
 }
 
-void HgtExistDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &HgtExistDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void HgtExistDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt->getCode() != KeyEvtC::KC_ESC) {
@@ -73,16 +64,6 @@ void HgtExistDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         io_rpCmd->setSender(this);
     }
-}
-
-void HgtExistDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void HgtExistDlgC::handleUserCmd(CommandC*& io_rpCmd)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -13,7 +14,7 @@
 class HgtDataC;
 class KeyEvtC;
 
-class HgtExistDlgC : public UserDialogAdgC {
+class HgtExistDlgC : public KeyCmdDispatchC<HgtExistDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5180;
     static constexpr IdT ADG_STATION_ID = 5181;
@@ -30,14 +31,14 @@ public:
     HgtExistDlgC();
     ~HgtExistDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
     static const char* getClassName() { return "HgtExistDlgC"; }
 
 private:
+    friend KeyCmdDispatchC<HgtExistDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
 

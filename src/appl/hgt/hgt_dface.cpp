@@ -13,7 +13,7 @@
 #include "plat/debug.h"
 
 
-HgtFaceDlgC::HgtFaceDlgC() : UserDialogAdgC(DIALOG_ID), m_pHgtData(HgtApplC::findHgtData())
+HgtFaceDlgC::HgtFaceDlgC() : DispatchC(DIALOG_ID), m_pHgtData(HgtApplC::findHgtData())
 {
     QUARLO_ASSERT(NULL != m_pHgtData);
 }
@@ -31,20 +31,6 @@ void HgtFaceDlgC::onActivate()
         olmetMeasStub();
     }
     UserDialogAdgC::onActivate();
-}
-
-void HgtFaceDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &HgtFaceDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void HgtFaceDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void HgtFaceDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)

@@ -31,7 +31,7 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 } // namespace
 
 HgtResultDlgC::HgtResultDlgC()
-    : UserDialogAdgC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_stationIdAdg(ADG_STATION_ID, &m_stationId, nullptr),
+    : DispatchC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_stationIdAdg(ADG_STATION_ID, &m_stationId, nullptr),
       m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, nullptr),
       m_instrHeightAdg(ADG_INSTR_HEIGHT, &m_instrHeight, nullptr),
       m_hzAdg(ADG_HZ, &m_hz, nullptr, ANGLE_KIND_PLAIN), m_vAdg(ADG_V, &m_v, nullptr, ANGLE_KIND_PLAIN),
@@ -113,15 +113,6 @@ bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, 
     return bStored;
 }
 
-void HgtResultDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &HgtResultDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void HgtResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     switch (i_pEvt->getCode()) {
@@ -141,16 +132,6 @@ void HgtResultDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     default:
         return;
     }
-}
-
-void HgtResultDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void HgtResultDlgC::handleUserCmd(CommandC*& io_rpCmd)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/skadg.h"
@@ -16,7 +17,7 @@
 class HgtDataC;
 class KeyEvtC;
 
-class HgtResultDlgC : public UserDialogAdgC {
+class HgtResultDlgC : public KeyCmdDispatchC<HgtResultDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5100;
     static constexpr IdT ADG_STATION_ID = 5101;
@@ -42,8 +43,6 @@ public:
     HgtResultDlgC();
     ~HgtResultDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
 
@@ -59,6 +58,8 @@ public:
     static const char* getClassName() { return "HgtResultDlgC"; }
 
 private:
+    friend KeyCmdDispatchC<HgtResultDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void store(CommandC*& io_rpCmd);

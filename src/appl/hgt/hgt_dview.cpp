@@ -10,7 +10,7 @@
 #include "plat/debug.h"
 
 HgtCoordViewDlgC::HgtCoordViewDlgC(const WStringC& i_ptId, HgtDataC* i_pHgtData)
-    : UserDialogAdgC(DIALOG_ID), m_ptId(i_ptId), m_ptIdAdg(ADG_POINT_ID, &m_ptIdShown, nullptr),
+    : DispatchC(DIALOG_ID), m_ptId(i_ptId), m_ptIdAdg(ADG_POINT_ID, &m_ptIdShown, nullptr),
       m_textAdg(ADG_TEXT, &m_text, nullptr), m_eastAdg(ADG_EAST, &m_east, nullptr),
       m_northAdg(ADG_NORTH, &m_north, nullptr), m_heightAdg(ADG_HEIGHT, &m_height, nullptr),
       m_dateAdg(ADG_DATE, &m_dateTime, nullptr), m_timeAdg(ADG_TIME, &m_dateTime, nullptr), m_softkeys(ADG_SOFTKEYS),
@@ -45,15 +45,6 @@ void HgtCoordViewDlgC::onActivate()
     }
     m_ptIdShown = m_ptId;
     DialogAdgC::onActivate();
-}
-
-void HgtCoordViewDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &HgtCoordViewDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void HgtCoordViewDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/dateadg.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/fldadg.h"
@@ -18,7 +19,7 @@
 class HgtDataC;
 class KeyEvtC;
 
-class HgtCoordViewDlgC : public UserDialogAdgC {
+class HgtCoordViewDlgC : public KeyDispatchC<HgtCoordViewDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 5075;
     static constexpr IdT ADG_POINT_ID = 5076;
@@ -34,7 +35,6 @@ public:
     HgtCoordViewDlgC(const WStringC& i_ptId, HgtDataC* i_pHgtData);
     ~HgtCoordViewDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
@@ -42,6 +42,8 @@ public:
     static const char* getClassName() { return "HgtCoordViewDlgC"; }
 
 private:
+    friend KeyDispatchC<HgtCoordViewDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleHgtCoordViewDlgCmd(CommandC*& io_rpCmd);
     void replaceByClose(CommandC*& io_rpCmd);

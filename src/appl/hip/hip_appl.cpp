@@ -177,15 +177,6 @@ bool HiddenPointApplC::deactivate()
     return bDone;
 }
 
-void HiddenPointApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &HiddenPointApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void HiddenPointApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (!QUARLO_ASSERT(NULL != i_e && EventC::EVT_KEY == i_e->getType())) {

@@ -5,6 +5,7 @@
 // covers it; when it ends, the program below is active again.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/hip/hip_data.h"
 #include "appl/hip/hip_msg.h"
 #include "lib_mmi/applcmd.h"
@@ -12,7 +13,7 @@
 
 class KeyEvtC;
 
-class HiddenPointApplC : public UserApplicationC {
+class HiddenPointApplC : public KeyDispatchC<HiddenPointApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = 'b';
 
@@ -27,7 +28,6 @@ public:
     HiddenPointApplC();
     ~HiddenPointApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
@@ -45,6 +45,8 @@ public:
     HipDataC m_Data;
 
 private:
+    friend KeyDispatchC<HiddenPointApplC, UserApplicationC>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);
     void closeFncDlg();

@@ -39,7 +39,7 @@ double measured(std::uint16_t i_id, std::int16_t i_mode)
 } // namespace
 
 HipMeasDlgC::HipMeasDlgC(IdT i_dialogId, HiddenPointApplC* i_pAppl)
-    : UserDialogAdgC(i_dialogId),
+    : DispatchC(i_dialogId),
       m_pAppl(i_pAppl),
       m_textAdg(3202, &m_text, nullptr),
       m_ptIdAdg(3203, &m_ptId, nullptr),
@@ -127,21 +127,6 @@ void HipMeasDlgC::onActivate()
 void HipMeasDlgC::onDeactivate()
 {
     restoreReflectorHeight();
-}
-
-void HipMeasDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &HipMeasDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &HipMeasDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
 }
 
 void HipMeasDlgC::handleCmd(CommandC*& io_rpCmd)

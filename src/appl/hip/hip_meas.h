@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/hip/hip_data.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -20,7 +21,7 @@ class HiddenPointApplC;
 class KeyEvtC;
 class MeasurementEvtC;
 
-class HipMeasDlgC : public UserDialogAdgC {
+class HipMeasDlgC : public DispatchC<HipMeasDlgC, UserDialogAdgC, dispatch::KEY | dispatch::MEASUREMENT> {
 public:
     static constexpr IdT DLG_FIRST_PRISM = 3200;
     static constexpr IdT DLG_SECOND_PRISM = 3201;
@@ -38,7 +39,6 @@ public:
     HipMeasDlgC(IdT i_dialogId, HiddenPointApplC* i_pAppl);
     ~HipMeasDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
@@ -57,6 +57,8 @@ public:
     double m_last[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
 
 private:
+    friend DispatchC<HipMeasDlgC, UserDialogAdgC, dispatch::KEY | dispatch::MEASUREMENT>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);

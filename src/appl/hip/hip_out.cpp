@@ -17,7 +17,7 @@ constexpr std::int32_t VALUE_AGAIN = 2;
 } // namespace
 
 HipOutOfToleranceDlgC::HipOutOfToleranceDlgC(HiddenPointApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_pAppl(i_pAppl),
       m_toleranceAdg(3241, &m_dTolerance, nullptr),
       m_differenceAdg(3242, &m_dDifference, nullptr),
@@ -43,15 +43,6 @@ void HipOutOfToleranceDlgC::onActivate()
     pole.loadFromParam76();
     m_dTolerance = pole.getSpacingTolerance();
     m_dDifference = m_pAppl->m_Data.getSpacingDifference();
-}
-
-void HipOutOfToleranceDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &HipOutOfToleranceDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void HipOutOfToleranceDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "mmii/userappl.h"
@@ -12,7 +13,7 @@
 class HiddenPointApplC;
 class KeyEvtC;
 
-class HipOutOfToleranceDlgC : public UserDialogAdgC {
+class HipOutOfToleranceDlgC : public KeyDispatchC<HipOutOfToleranceDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 3240;
     static constexpr IdT ADG_SOFTKEYS = 3243;
@@ -22,7 +23,6 @@ public:
     explicit HipOutOfToleranceDlgC(HiddenPointApplC* i_pAppl);
     ~HipOutOfToleranceDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
@@ -34,6 +34,8 @@ public:
     double m_dDifference = HUGE_VAL;
 
 private:
+    friend KeyDispatchC<HipOutOfToleranceDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);
 

@@ -49,7 +49,7 @@ void hipSwallowFnc(DialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& io_rpCmd)
 }
 
 HipResultDlgC::HipResultDlgC(HiddenPointApplC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID),
       m_point(i_pAppl->m_Data.getHiddenPoint()),
       m_pAppl(i_pAppl),
       m_ptIdAdg(3231, &m_ptId, nullptr),
@@ -82,15 +82,6 @@ void HipResultDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
     m_ptId = WStringC(SysTextS(SYS_POINT_ID).m_sz);
-}
-
-void HipResultDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &HipResultDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void HipResultDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/hip/hip_data.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -19,7 +20,7 @@ class KeyEvtC;
 // answered with a NOP command sent by i_pDlg.
 void hipSwallowFnc(DialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& io_rpCmd);
 
-class HipResultDlgC : public UserDialogAdgC {
+class HipResultDlgC : public KeyDispatchC<HipResultDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 3230;
     static constexpr IdT ADG_SOFTKEYS = 3236;
@@ -30,7 +31,6 @@ public:
     explicit HipResultDlgC(HiddenPointApplC* i_pAppl);
     ~HipResultDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
@@ -47,6 +47,8 @@ public:
     HipPointC m_point;
 
 private:
+    friend KeyDispatchC<HipResultDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);
 

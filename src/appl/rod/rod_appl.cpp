@@ -334,15 +334,6 @@ bool RodApplC::deactivate()
     return bDone && bSuspended;
 }
 
-void RodApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RodApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 std::span<const CmdRouteS<RodApplC>> RodApplC::cmdRoutes()
 {
     static constexpr CmdRouteS<RodApplC> ROUTES[] = {

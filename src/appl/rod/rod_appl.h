@@ -11,6 +11,7 @@
 #include <span>
 
 #include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/rstring.h"
@@ -25,7 +26,7 @@ class KeyEvtC;
 // application exists.
 UserCmdC* rodUserCmd();
 
-class RodApplC : public CmdTableC<RodApplC, UserApplicationC> {
+class RodApplC : public KeyDispatchC<RodApplC, CmdTableC<RodApplC, UserApplicationC>> {
 public:
     static constexpr char APPL_ID = '=';
     static constexpr AdgetC::IdT DLG_FRAME = 2400;
@@ -63,7 +64,6 @@ public:
     RodApplC();
     ~RodApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -82,6 +82,7 @@ public:
 
 private:
     friend class CmdTableC<RodApplC, UserApplicationC>;
+    friend KeyDispatchC<RodApplC, CmdTableC<RodApplC, UserApplicationC>>;
     static std::span<const CmdRouteS<RodApplC>> cmdRoutes();
 
     static constexpr int NOF_DLG_STATES = ROD_CSP - ROD_INIT + 1;

@@ -9,29 +9,16 @@
 #include "plat/debug.h"
 
 RodSurveyCrsDlgC::RodSurveyCrsDlgC(RodApplC* i_pAppl)
-    : RodMeasDlgC(DIALOG_ID, i_pAppl),
-      m_softkeys(ADG_SOFTKEYS),
-      m_chainageAdg(ADG_CHAINAGE, &m_dChainage, &m_cmd),
-      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_dReflHeight, &m_cmd),
-      m_measOffsetAdg(ADG_MEAS_OFFSET, &m_dMeasOffset, nullptr),
-      m_deltaChainageAdg(ADG_DELTA_CHAINAGE, &m_dDeltaChainage, nullptr),
+    : RodMeasDlgC(idsOf<RodSurveyCrsDlgC>(), i_pAppl),
       m_heightDiffAdg(ADG_HEIGHT_DIFF, &m_dHeightDiff, nullptr),
-      m_deltaHzAdg(ADG_DELTA_HZ, &m_dDeltaHz, nullptr),
       m_stationChainageAdg(ADG_STATION_CHAINAGE, &m_stationChainageText, nullptr),
       m_measNAdg(ADG_MEAS_N, &m_dMeasN, nullptr),
       m_measEAdg(ADG_MEAS_E, &m_dMeasE, nullptr),
-      m_measHAdg(ADG_MEAS_H, &m_dMeasH, nullptr),
-      m_signAdg(ADG_SIGN, &m_signText, nullptr),
-      m_intervalAdg(ADG_INTERVAL, &m_dInterval, &m_cmd),
-      m_keyPointAdg(ADG_KEY_POINT, &m_keyPointText, nullptr)
+      m_measHAdg(ADG_MEAS_H, &m_dMeasH, nullptr)
 {
     for (const SoftkeysAdgC::SoftkeyIdT id : {SK_MEASURE, SK_RECORD, SK_NEXT, SK_STORE_POINT, SK_EDM}) {
         m_softkeys.addSoftkey(id, &m_cmd);
     }
-    resetFields();
-    roadData().loadChainageRange();
-    roadData().readStationValues();
-    roadData().readTargetValues();
     compute();
     QUARLO_ASSERT(true == isValid ());
 }
@@ -40,28 +27,8 @@ RodSurveyCrsDlgC::~RodSurveyCrsDlgC() = default;
 
 bool RodSurveyCrsDlgC::isValid() const
 {
-    return RodMeasDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_chainageAdg.isValid() &&
-           m_reflHeightAdg.isValid() && m_measOffsetAdg.isValid() && m_deltaChainageAdg.isValid() &&
-           m_heightDiffAdg.isValid() && m_deltaHzAdg.isValid() && m_stationChainageAdg.isValid() &&
-           m_measNAdg.isValid() && m_measEAdg.isValid() && m_measHAdg.isValid() && m_signAdg.isValid() &&
-           m_intervalAdg.isValid() && m_keyPointAdg.isValid() && m_softkeys.isValid();
-}
-
-void RodSurveyCrsDlgC::resetFields()
-{
-    m_dChainage = HUGE_VAL;
-    m_dMeasOffset = HUGE_VAL;
-    m_dDeltaChainage = HUGE_VAL;
-    m_dHeightDiff = HUGE_VAL;
-    m_dDeltaHz = HUGE_VAL;
-    m_dMeasN = HUGE_VAL;
-    m_dMeasE = HUGE_VAL;
-    m_dMeasH = HUGE_VAL;
-    m_dSectionBearing = HUGE_VAL;
-    m_dReflHeight = 1.5;
-    m_stationChainageText = WStringC();
-    m_keyPointText = WStringC();
-    resetInterval(m_intervalAdg, m_dInterval);
+    return RodMeasDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_heightDiffAdg.isValid() &&
+           m_stationChainageAdg.isValid() && m_measNAdg.isValid() && m_measEAdg.isValid() && m_measHAdg.isValid();
 }
 
 void RodSurveyCrsDlgC::compute()
@@ -73,7 +40,7 @@ void RodSurveyCrsDlgC::compute()
     m_dMeasN = road.m_targetN;
     m_dMeasE = road.m_targetE;
     m_dMeasH = road.m_targetH;
-    showInterval(m_dInterval);
+    showInterval();
 
     if (isSet(road.m_stationN) && isSet(road.m_stationE) &&
         road.calcChainageOffset(road.m_stationN, road.m_stationE) == RoadDataC::RC_FOUND) {
@@ -110,57 +77,37 @@ void RodSurveyCrsDlgC::computeAngleToTurn()
     m_dDeltaHz = angleToTurn(bearing, road.m_hz, road.m_v, road.m_hzDirection);
 }
 
-void RodSurveyCrsDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+bool RodSurveyCrsDlgC::handleFieldCmd(const EventHandlerC* i_pSender)
 {
-    QUARLO_ASSERT(true == isValid ());
-    QUARLO_ASSERT(UserCmdC::CMD_USERDLG == io_rpCmd->getType ());
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == &m_chainageAdg) {
-        if (roadData().m_chainage == m_dChainage) {
-            m_bMeasured = false;
-        } else {
-            roadData().m_chainage = m_dChainage;
-            compute();
-        }
-    } else if (pSender == &m_reflHeightAdg) {
-        acceptReflHeight(m_dReflHeight);
-    } else if (pSender == &m_intervalAdg) {
-        acceptInterval(m_dInterval);
-    } else if (pSender == &m_softkeys) {
-        handleSoftkey(io_rpCmd);
-        return;
-    } else {
-        // The way back, sent by this dialog.
-        return;
+    if (i_pSender != &m_chainageAdg) {
+        return false;
     }
-    answerNop(io_rpCmd);
+    if (roadData().m_chainage == m_dChainage) {
+        m_bMeasured = false;
+    } else {
+        roadData().m_chainage = m_dChainage;
+        compute();
+    }
+    return true;
 }
 
-void RodSurveyCrsDlgC::handleSoftkey(CommandC*& io_rpCmd)
+bool RodSurveyCrsDlgC::runSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey)
 {
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_MEASURE:
-        measure(io_rpCmd);
-        return;
+    switch (i_softkey) {
     case SK_RECORD:
         recordCrossSection();
-        break;
+        return true;
     case SK_NEXT:
         roadData().nextChainage(m_keyPointText);
         m_bMeasured = false;
         compute();
-        break;
+        return true;
     case SK_STORE_POINT:
         storeMeasuredPoint();
-        break;
-    case SK_EDM:
-        startEdmSetup(io_rpCmd);
-        return;
+        return true;
     default:
-        QUARLO_ASSERT(false);
-        return;
+        return false;
     }
-    answerNop(io_rpCmd);
 }
 
 void RodSurveyCrsDlgC::recordCrossSection()

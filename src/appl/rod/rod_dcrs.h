@@ -8,8 +8,6 @@
 
 #include "appl/rod/rod_dmeas.h"
 #include "lib_mmi/fldadg.h"
-#include "lib_mmi/numadg.h"
-#include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
 
 class RodSurveyCrsDlgC : public RodMeasDlgC {
@@ -40,55 +38,30 @@ public:
 
     bool isValid() const override;
 
-    double getChainage() const { return m_dChainage; }
-    double getMeasOffset() const { return m_dMeasOffset; }
-    double getDeltaChainage() const { return m_dDeltaChainage; }
     double getHeightDiff() const { return m_dHeightDiff; }
-    double getDeltaHz() const { return m_dDeltaHz; }
     const WStringC& getStationChainageText() const { return m_stationChainageText; }
 
     static const char* getClassName() { return "RodSurveyCrsDlgC"; }
 
 protected:
     const char* className() const override { return getClassName(); }
-    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
+    bool handleFieldCmd(const EventHandlerC* i_pSender) override;
+    bool runSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey) override;
     void compute() override;
     void computeAngleToTurn() override;
-    const NumericAdgC& intervalAdg() const override { return m_intervalAdg; }
 
 private:
-    void resetFields();
-    void handleSoftkey(CommandC*& io_rpCmd);
     void recordCrossSection();
     void storeMeasuredPoint();
 
-    double m_dChainage = HUGE_VAL;
-    double m_dReflHeight = 1.5;
-    double m_dMeasOffset = HUGE_VAL;
-    double m_dDeltaChainage = HUGE_VAL;
     double m_dHeightDiff = HUGE_VAL;
-    double m_dDeltaHz = HUGE_VAL;
     WStringC m_stationChainageText;
-    double m_dMeasN = HUGE_VAL;
-    double m_dMeasE = HUGE_VAL;
-    double m_dMeasH = HUGE_VAL;
-    double m_dInterval = 20.0;
-    WStringC m_keyPointText;
     double m_dSectionBearing = HUGE_VAL;
-    SoftkeysAdgC m_softkeys;
-    CoordinateAdgC m_chainageAdg;
-    DistanceAdgC m_reflHeightAdg;
-    DistanceAdgC m_measOffsetAdg;
-    DistanceAdgC m_deltaChainageAdg;
     DistanceAdgC m_heightDiffAdg;
-    AngleDifferenceAdgC m_deltaHzAdg;
     StringAdgC m_stationChainageAdg;
     CoordinateAdgC m_measNAdg;
     CoordinateAdgC m_measEAdg;
     CoordinateAdgC m_measHAdg;
-    StringAdgC m_signAdg;
-    NumericAdgC m_intervalAdg;
-    StringAdgC m_keyPointAdg;
     bool m_bFirstCompute = true;
 };
 

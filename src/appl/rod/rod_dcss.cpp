@@ -10,19 +10,10 @@
 #include "plat/debug.h"
 
 RodCenterSideDlgC::RodCenterSideDlgC(RodApplC* i_pAppl)
-    : RodMeasDlgC(DIALOG_ID, i_pAppl),
-      m_softkeys(ADG_SOFTKEYS),
-      m_chainageAdg(ADG_CHAINAGE, &m_dChainage, &m_cmd),
-      m_reflHeightAdg(ADG_REFL_HEIGHT, &m_dReflHeight, &m_cmd),
-      m_deltaHzAdg(ADG_DELTA_HZ, &m_dDeltaHz, nullptr),
+    : RodMeasDlgC(idsOf<RodCenterSideDlgC>(), i_pAppl),
       m_deltaLongAdg(ADG_DELTA_LONG, &m_dDeltaLong, nullptr),
       m_deltaTransAdg(ADG_DELTA_TRANS, &m_dDeltaTrans, nullptr),
-      m_keyPointAdg(ADG_KEY_POINT, &m_keyPointText, nullptr),
       m_measChainageAdg(ADG_MEAS_CHAINAGE, &m_dMeasChainage, nullptr),
-      m_measOffsetAdg(ADG_MEAS_OFFSET, &m_dMeasOffset, nullptr),
-      m_deltaChainageAdg(ADG_DELTA_CHAINAGE, &m_dDeltaChainage, nullptr),
-      m_signAdg(ADG_SIGN, &m_signText, nullptr),
-      m_intervalAdg(ADG_INTERVAL, &m_dInterval, &m_cmd),
       m_offsetAdg(ADG_OFFSET, &m_dOffset, &m_cmd),
       m_angleAdg(ADG_ANGLE, &m_dAngle, &m_cmd)
 {
@@ -30,10 +21,6 @@ RodCenterSideDlgC::RodCenterSideDlgC(RodApplC* i_pAppl)
          {SK_MEASURE, SK_RECORD, SK_STEP_BACK, SK_STORE_POINT, SK_TAKE_CHAINAGE, SK_EDM, SK_SHOW_POINT}) {
         m_softkeys.addSoftkey(id, &m_cmd);
     }
-    resetFields();
-    roadData().loadChainageRange();
-    roadData().readStationValues();
-    roadData().readTargetValues();
     roadData().m_chainage = roadData().m_startChainage;
     compute();
     QUARLO_ASSERT(true == isValid ());
@@ -43,27 +30,8 @@ RodCenterSideDlgC::~RodCenterSideDlgC() = default;
 
 bool RodCenterSideDlgC::isValid() const
 {
-    return RodMeasDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_chainageAdg.isValid() &&
-           m_reflHeightAdg.isValid() && m_deltaHzAdg.isValid() && m_deltaLongAdg.isValid() &&
-           m_deltaTransAdg.isValid() && m_keyPointAdg.isValid() && m_measChainageAdg.isValid() &&
-           m_measOffsetAdg.isValid() && m_deltaChainageAdg.isValid() && m_signAdg.isValid() &&
-           m_intervalAdg.isValid() && m_offsetAdg.isValid() && m_angleAdg.isValid() && m_softkeys.isValid();
-}
-
-void RodCenterSideDlgC::resetFields()
-{
-    m_dChainage = HUGE_VAL;
-    m_dDeltaHz = HUGE_VAL;
-    m_dDeltaLong = HUGE_VAL;
-    m_dDeltaTrans = HUGE_VAL;
-    m_dMeasChainage = HUGE_VAL;
-    m_dMeasOffset = HUGE_VAL;
-    m_dDeltaChainage = HUGE_VAL;
-    m_dReflHeight = 1.5;
-    m_keyPointText = WStringC();
-    resetInterval(m_intervalAdg, m_dInterval);
-    m_dOffset = 0.0;
-    m_dAngle = RoadDataC::PI_2;
+    return RodMeasDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_deltaLongAdg.isValid() &&
+           m_deltaTransAdg.isValid() && m_measChainageAdg.isValid() && m_offsetAdg.isValid() && m_angleAdg.isValid();
 }
 
 void RodCenterSideDlgC::compute()
@@ -112,7 +80,7 @@ void RodCenterSideDlgC::compute()
     }
     m_dDeltaChainage =
         isSet(m_dMeasChainage) && isSet(m_dChainage) ? m_dMeasChainage - m_dChainage : HUGE_VAL;
-    showInterval(m_dInterval);
+    showInterval();
 }
 
 void RodCenterSideDlgC::computeAngleToTurn()
@@ -127,12 +95,9 @@ void RodCenterSideDlgC::setChainage(double i_chainage)
     m_bMeasured = false;
 }
 
-void RodCenterSideDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+bool RodCenterSideDlgC::handleFieldCmd(const EventHandlerC* i_pSender)
 {
-    QUARLO_ASSERT(true == isValid ());
-    QUARLO_ASSERT(UserCmdC::CMD_USERDLG == io_rpCmd->getType ());
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == &m_chainageAdg) {
+    if (i_pSender == &m_chainageAdg) {
         const RoadDataC& road = roadData();
         if (!(m_dChainage <= road.m_endChainage) || !(m_dChainage >= road.m_startChainage)) {
             RodMsg15320C box;
@@ -140,36 +105,23 @@ void RodCenterSideDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
             m_dChainage = road.m_startChainage;
         }
         setChainage(m_dChainage);
-        compute();
-    } else if (pSender == &m_reflHeightAdg) {
-        acceptReflHeight(m_dReflHeight);
-    } else if (pSender == &m_intervalAdg) {
-        acceptInterval(m_dInterval);
-    } else if (pSender == &m_offsetAdg) {
+    } else if (i_pSender == &m_offsetAdg) {
         roadData().m_offset = m_dOffset;
-        compute();
-    } else if (pSender == &m_angleAdg) {
+    } else if (i_pSender == &m_angleAdg) {
         roadData().m_offsetAngle = m_dAngle;
-        compute();
-    } else if (pSender == &m_softkeys) {
-        handleSoftkey(io_rpCmd);
-        return;
     } else {
-        // The way back, sent by this dialog.
-        return;
+        return false;
     }
-    answerNop(io_rpCmd);
+    compute();
+    return true;
 }
 
-void RodCenterSideDlgC::handleSoftkey(CommandC*& io_rpCmd)
+bool RodCenterSideDlgC::runSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey)
 {
-    switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_MEASURE:
-        measure(io_rpCmd);
-        return;
+    switch (i_softkey) {
     case SK_RECORD:
         recordStakeout();
-        break;
+        return true;
     case SK_STEP_BACK: {
         RoadDataC& road = roadData();
         road.m_interval = -road.m_interval;
@@ -177,30 +129,25 @@ void RodCenterSideDlgC::handleSoftkey(CommandC*& io_rpCmd)
         road.m_interval = -road.m_interval;
         m_bMeasured = false;
         compute();
-        break;
+        return true;
     }
     case SK_STORE_POINT:
         compute();
         storeMeasuredPoint();
-        break;
+        return true;
     case SK_TAKE_CHAINAGE:
         setChainage(m_dMeasChainage);
         compute();
-        break;
-    case SK_EDM:
-        startEdmSetup(io_rpCmd);
-        return;
+        return true;
     case SK_SHOW_POINT: {
         compute();
         RodMsg15500C box(m_dChainage, m_dStakeN, m_dStakeE, m_dOffset, m_dAngle);
         box.runModal();
-        break;
+        return true;
     }
     default:
-        QUARLO_ASSERT(false);
-        return;
+        return false;
     }
-    answerNop(io_rpCmd);
 }
 
 void RodCenterSideDlgC::recordStakeout()

@@ -7,9 +7,6 @@
 
 #include "appl/rod/rod_dmeas.h"
 #include "lib_mmi/fldadg.h"
-#include "lib_mmi/numadg.h"
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/stradg.h"
 
 class RodCenterSideDlgC : public RodMeasDlgC {
 public:
@@ -41,13 +38,9 @@ public:
 
     bool isValid() const override;
 
-    double getChainage() const { return m_dChainage; }
-    double getDeltaHz() const { return m_dDeltaHz; }
     double getDeltaLong() const { return m_dDeltaLong; }
     double getDeltaTrans() const { return m_dDeltaTrans; }
     double getMeasChainage() const { return m_dMeasChainage; }
-    double getMeasOffset() const { return m_dMeasOffset; }
-    double getDeltaChainage() const { return m_dDeltaChainage; }
     double getInterval() const { return m_dInterval; }
     const WStringC& getKeyPointText() const { return m_keyPointText; }
 
@@ -55,48 +48,27 @@ public:
 
 protected:
     const char* className() const override { return getClassName(); }
-    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
+    bool handleFieldCmd(const EventHandlerC* i_pSender) override;
+    bool runSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey) override;
     void compute() override;
     void computeAngleToTurn() override;
-    const NumericAdgC& intervalAdg() const override { return m_intervalAdg; }
 
 private:
-    void resetFields();
-    void handleSoftkey(CommandC*& io_rpCmd);
     void setChainage(double i_chainage);
     void recordStakeout();
     void storeMeasuredPoint();
 
-    double m_dChainage = HUGE_VAL;
-    double m_dReflHeight = 1.5;
-    double m_dDeltaHz = HUGE_VAL;
     double m_dDeltaLong = HUGE_VAL;
     double m_dDeltaTrans = HUGE_VAL;
-    WStringC m_keyPointText;
     double m_dMeasChainage = HUGE_VAL;
-    double m_dMeasOffset = HUGE_VAL;
-    double m_dDeltaChainage = HUGE_VAL;
-    double m_dInterval = 20.0;
     double m_dOffset = 0.0;
     double m_dAngle = 0.0;
-    double m_dMeasN = HUGE_VAL;
-    double m_dMeasE = HUGE_VAL;
-    double m_dMeasH = HUGE_VAL;
     double m_dStakeN = HUGE_VAL;
     double m_dStakeE = HUGE_VAL;
     double m_dStakeBearing = HUGE_VAL;
-    SoftkeysAdgC m_softkeys;
-    CoordinateAdgC m_chainageAdg;
-    DistanceAdgC m_reflHeightAdg;
-    AngleDifferenceAdgC m_deltaHzAdg;
     DistanceAdgC m_deltaLongAdg;
     DistanceAdgC m_deltaTransAdg;
-    StringAdgC m_keyPointAdg;
     CoordinateAdgC m_measChainageAdg;
-    DistanceAdgC m_measOffsetAdg;
-    DistanceAdgC m_deltaChainageAdg;
-    StringAdgC m_signAdg;
-    NumericAdgC m_intervalAdg;
     DistanceAdgC m_offsetAdg;
     AngleAdgC m_angleAdg;
 };

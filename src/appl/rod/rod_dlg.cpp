@@ -1,5 +1,8 @@
 #include "appl/rod/rod_dlg.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "mmii/cmdanswer.h"
@@ -63,4 +66,11 @@ int RodDlgC::viewerKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, const AdgetC& i_lis
     }
     answerNop(io_rpCmd);
     return code == KeyEvtC::KC_LEFT ? -1 : 1;
+}
+
+WStringC RodDlgC::pageText(int i_position, int i_total, std::size_t i_maxLength)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", i_position, i_total);
+    return WStringC(std::strlen(text) > i_maxLength ? "-/-" : text);
 }

@@ -4,8 +4,10 @@
 // application tells its dialogs apart by the sender and builds the next.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
@@ -37,6 +39,9 @@ protected:
     // command give -1 and +1, their command replaced by a no-op; 0 for any
     // other key.
     int viewerKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, const AdgetC& i_list);
+    // A viewer's page as "position/total"; "-/-" where that is longer than
+    // i_maxLength characters and would not fit its field.
+    static WStringC pageText(int i_position, int i_total, std::size_t i_maxLength);
     // The name in the traces of the dispatch.
     virtual const char* className() const { return getClassName(); }
 };

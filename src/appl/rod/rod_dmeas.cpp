@@ -39,20 +39,45 @@ void showBox()
 
 } // namespace
 
-RodMeasDlgC::RodMeasDlgC(IdT i_dialogId, RodApplC* i_pAppl)
-    : LiteCodingDlgC(i_dialogId, CODE_FIELD_BASE, false),
+RodMeasDlgC::RodMeasDlgC(const IdsS& i_ids, RodApplC* i_pAppl)
+    : LiteCodingDlgC(i_ids.m_dialog, CODE_FIELD_BASE, false),
       m_pAppl(i_pAppl),
       m_pRoadData(&i_pAppl->getRoadData()),
       m_signText("+"),
-      m_cmd(i_dialogId, -1)
+      m_cmd(i_ids.m_dialog, -1),
+      m_softkeys(i_ids.m_softkeys),
+      m_chainageAdg(i_ids.m_chainage, &m_dChainage, &m_cmd),
+      m_reflHeightAdg(i_ids.m_reflHeight, &m_dReflHeight, &m_cmd),
+      m_measOffsetAdg(i_ids.m_measOffset, &m_dMeasOffset, nullptr),
+      m_deltaChainageAdg(i_ids.m_deltaChainage, &m_dDeltaChainage, nullptr),
+      m_deltaHzAdg(i_ids.m_deltaHz, &m_dDeltaHz, nullptr),
+      m_signAdg(i_ids.m_sign, &m_signText, nullptr),
+      m_intervalAdg(i_ids.m_interval, &m_dInterval, &m_cmd),
+      m_keyPointAdg(i_ids.m_keyPoint, &m_keyPointText, nullptr),
+      m_measureSoftkey(i_ids.m_measure),
+      m_edmSoftkey(i_ids.m_edm)
 {
     char job[SysTextS::SIZE] = {};
     const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, job);
     QUARLO_ASSERT(RC_OK == retval);
     m_jobName.format("%s", job);
+    // The interval field: whole metres from 1 to 999, 20 forward.
+    m_intervalAdg.setPrecision(0);
+    m_intervalAdg.setRange(MIN_INTERVAL, MAX_INTERVAL);
+    m_dInterval = START_INTERVAL;
+    roadData().loadChainageRange();
+    roadData().readStationValues();
+    roadData().readTargetValues();
 }
 
 RodMeasDlgC::~RodMeasDlgC() = default;
+
+bool RodMeasDlgC::isValid() const
+{
+    return LiteCodingDlgC::isValid() && m_softkeys.isValid() && m_chainageAdg.isValid() &&
+           m_reflHeightAdg.isValid() && m_measOffsetAdg.isValid() && m_deltaChainageAdg.isValid() &&
+           m_deltaHzAdg.isValid() && m_signAdg.isValid() && m_intervalAdg.isValid() && m_keyPointAdg.isValid();
+}
 
 void RodMeasDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
@@ -103,7 +128,7 @@ void RodMeasDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_SIGN:
-        if (hasFocusOnShownPage(intervalAdg())) {
+        if (hasFocusOnShownPage(m_intervalAdg)) {
             m_signText = WStringC(m_signText == WStringC("+") ? "-" : "+");
         }
         break;
@@ -180,14 +205,6 @@ void RodMeasDlgC::measure(CommandC*& io_rpCmd)
     compute();
 }
 
-void RodMeasDlgC::resetInterval(NumericAdgC& io_adg, double& o_interval)
-{
-    m_signText = WStringC("+");
-    io_adg.setPrecision(0);
-    io_adg.setRange(MIN_INTERVAL, MAX_INTERVAL);
-    o_interval = START_INTERVAL;
-}
-
 bool RodMeasDlgC::mayRecord(bool i_bComplete)
 {
     if (!mayStorePoint(i_bComplete)) {
@@ -214,35 +231,72 @@ bool RodMeasDlgC::mayStorePoint(bool i_bComplete)
     return true;
 }
 
-void RodMeasDlgC::acceptReflHeight(double i_height)
+void RodMeasDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
+{
+    QUARLO_ASSERT(true == isValid ());
+    QUARLO_ASSERT(UserCmdC::CMD_USERDLG == io_rpCmd->getType ());
+    const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_reflHeightAdg) {
+        acceptReflHeight();
+    } else if (pSender == &m_intervalAdg) {
+        acceptInterval();
+    } else if (pSender == &m_softkeys) {
+        handleSoftkey(io_rpCmd);
+        return;
+    } else if (!handleFieldCmd(pSender)) {
+        // The way back, sent by this dialog.
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RodMeasDlgC::handleSoftkey(CommandC*& io_rpCmd)
+{
+    const SoftkeysAdgC::SoftkeyIdT softkey = m_softkeys.getLastSoftkeyId();
+    if (softkey == m_measureSoftkey) {
+        measure(io_rpCmd);
+        return;
+    }
+    if (softkey == m_edmSoftkey) {
+        startEdmSetup(io_rpCmd);
+        return;
+    }
+    if (!runSoftkey(softkey)) {
+        QUARLO_ASSERT(false);
+        return;
+    }
+    answerNop(io_rpCmd);
+}
+
+void RodMeasDlgC::acceptReflHeight()
 {
     double display = HUGE_VAL;
     double current = HUGE_VAL;
     RcT retval = olmetGetSysDouble(SYS_REFLECTOR_HEIGHT, READ_MODE_PLAIN, &display, &current);
     QUARLO_ASSERT(RC_OK == retval);
-    if (current != i_height) {
-        retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, i_height, 0);
+    if (current != m_dReflHeight) {
+        retval = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);
         QUARLO_ASSERT(RC_OK == retval);
         m_bReflHeightChanged = true;
-        roadData().m_reflectorHeight = i_height;
+        roadData().m_reflectorHeight = m_dReflHeight;
     }
 }
 
-void RodMeasDlgC::acceptInterval(double& io_interval)
+void RodMeasDlgC::acceptInterval()
 {
     if (m_signText == WStringC("-")) {
-        io_interval = -io_interval;
+        m_dInterval = -m_dInterval;
     }
-    roadData().m_interval = static_cast<int>(io_interval);
-    io_interval = std::fabs(io_interval);
+    roadData().m_interval = static_cast<int>(m_dInterval);
+    m_dInterval = std::fabs(m_dInterval);
 }
 
-void RodMeasDlgC::showInterval(double& o_interval)
+void RodMeasDlgC::showInterval()
 {
-    o_interval = static_cast<double>(roadData().m_interval);
-    if (o_interval < 0.0) {
+    m_dInterval = static_cast<double>(roadData().m_interval);
+    if (m_dInterval < 0.0) {
         m_signText = WStringC("-");
-        o_interval = -o_interval;
+        m_dInterval = -m_dInterval;
     }
 }
 

@@ -1,9 +1,10 @@
 // Base of the two road dialogs that measure to a prism: the centre-line and
 // side stake-out and the cross-section survey. It keeps what they share:
-// the code-entry fields, the reflector height and the signed interval kept in
-// the road data object, the measurement and its flags, the angle still to
-// turn, the duplicate searches before a record is replaced, and the EDM
-// set-up started on top of the road program.
+// the code-entry fields, the chainage, the reflector height and the signed
+// interval kept in the road data object, the measured prism and where it
+// lies on the alignment, the measurement and its flags, the angle still to
+// turn, the softkeys that measure and start the EDM set-up on top of the
+// road program, and the duplicate searches before a record is replaced.
 #pragma once
 
 #include <cmath>
@@ -12,11 +13,14 @@
 
 #include "appl/com/cse_lcdlg.h"
 #include "lib_fld/fs_item.h"
+#include "lib_mmi/fldadg.h"
+#include "lib_mmi/numadg.h"
+#include "lib_mmi/skadg.h"
+#include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userdcmd.h"
 
 class KeyEvtC;
-class NumericAdgC;
 class RodApplC;
 class RoadDataC;
 
@@ -31,7 +35,33 @@ public:
     static constexpr double ID_CHAINAGE_LIMIT = 4294967.295;
     static constexpr double ID_OFFSET_LIMIT = 14776.336;
 
+    // The ids of the fields and softkeys that both dialogs have.
+    struct IdsS {
+        IdT m_dialog;
+        IdT m_chainage;
+        IdT m_reflHeight;
+        IdT m_measOffset;
+        IdT m_deltaChainage;
+        IdT m_deltaHz;
+        IdT m_sign;
+        IdT m_interval;
+        IdT m_keyPoint;
+        IdT m_softkeys;
+        SoftkeysAdgC::SoftkeyIdT m_measure;
+        SoftkeysAdgC::SoftkeyIdT m_edm;
+    };
+    // The ids of a dialog that names its fields and softkeys as both do.
+    template <class DlgT>
+    static constexpr IdsS idsOf()
+    {
+        return {DlgT::DIALOG_ID, DlgT::ADG_CHAINAGE, DlgT::ADG_REFL_HEIGHT, DlgT::ADG_MEAS_OFFSET,
+                DlgT::ADG_DELTA_CHAINAGE, DlgT::ADG_DELTA_HZ, DlgT::ADG_SIGN, DlgT::ADG_INTERVAL,
+                DlgT::ADG_KEY_POINT, DlgT::ADG_SOFTKEYS, DlgT::SK_MEASURE, DlgT::SK_EDM};
+    }
+
     ~RodMeasDlgC() override;
+
+    bool isValid() const override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
@@ -42,6 +72,10 @@ public:
     bool isMeasured() const { return m_bMeasured; }
     bool isReflHeightChanged() const { return m_bReflHeightChanged; }
     const WStringC& getSignText() const { return m_signText; }
+    double getChainage() const { return m_dChainage; }
+    double getMeasOffset() const { return m_dMeasOffset; }
+    double getDeltaChainage() const { return m_dDeltaChainage; }
+    double getDeltaHz() const { return m_dDeltaHz; }
 
     // The horizontal angle to turn from the instrument's Hz to bearing
     // i_bearing, seen in the face that V and the Hz direction (short 121)
@@ -51,20 +85,24 @@ public:
     static bool isIdWritable(double i_chainage, double i_offset);
 
 protected:
-    RodMeasDlgC(IdT i_dialogId, RodApplC* i_pAppl);
+    // Starts the interval field and reads the road, the station and the
+    // target; the dialog adds its softkeys and computes.
+    RodMeasDlgC(const IdsS& i_ids, RodApplC* i_pAppl);
 
     virtual const char* className() const = 0;
-    virtual void handleUserDlgCmd(CommandC*& io_rpCmd) = 0;
+    // The dialog's own fields: true when i_pSender is one of them and the
+    // command is answered with a no-operation.
+    virtual bool handleFieldCmd(const EventHandlerC* i_pSender) = 0;
+    // The dialog's own softkeys (neither measure nor EDM): true when
+    // i_softkey is one of them and has run; the command is then answered
+    // with a no-operation.
+    virtual bool runSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey) = 0;
     // The dialog's full computation, run after every change.
     virtual void compute() = 0;
     // Only the angle to turn, after a measurement event.
     virtual void computeAngleToTurn() = 0;
-    // The interval field, on which the sign key works.
-    virtual const NumericAdgC& intervalAdg() const = 0;
 
     RoadDataC& roadData() const { return *m_pRoadData; }
-    // The interval field's start: whole metres from 1 to 999, 20 forward.
-    void resetInterval(NumericAdgC& io_adg, double& o_interval);
     // With nothing measured, or the values that the record needs unset
     // (i_bComplete false), or the reflector height changed since the
     // measurement, the box that says so; true when the record may go on.
@@ -76,12 +114,8 @@ protected:
     // Measures a distance; a success counts as the measurement and takes
     // the target values. The command becomes a NopCmdC.
     void measure(CommandC*& io_rpCmd);
-    // An accepted reflector height.
-    void acceptReflHeight(double i_height);
-    // An accepted interval magnitude, signed by the sign text.
-    void acceptInterval(double& io_interval);
     // The sign and magnitude of the road data object's interval.
-    void showInterval(double& o_interval);
+    void showInterval();
     // Replaces the command by one that starts the EDM set-up on top.
     void startEdmSetup(CommandC*& io_rpCmd);
     // With the job as record destination, asks whether the record of type
@@ -109,8 +143,36 @@ protected:
     UserDlgCmdC m_cmd;
     bool m_bReflHeightChanged = false;
     bool m_bMeasured = false;
+    double m_dChainage = HUGE_VAL;
+    double m_dReflHeight = 1.5;
+    double m_dMeasOffset = HUGE_VAL;
+    double m_dDeltaChainage = HUGE_VAL;
+    double m_dDeltaHz = HUGE_VAL;
+    double m_dMeasN = HUGE_VAL;
+    double m_dMeasE = HUGE_VAL;
+    double m_dMeasH = HUGE_VAL;
+    double m_dInterval = 20.0;
+    WStringC m_keyPointText;
+    SoftkeysAdgC m_softkeys;
+    CoordinateAdgC m_chainageAdg;
+    DistanceAdgC m_reflHeightAdg;
+    DistanceAdgC m_measOffsetAdg;
+    DistanceAdgC m_deltaChainageAdg;
+    AngleDifferenceAdgC m_deltaHzAdg;
+    StringAdgC m_signAdg;
+    NumericAdgC m_intervalAdg;
+    StringAdgC m_keyPointAdg;
 
 private:
+    void handleUserDlgCmd(CommandC*& io_rpCmd);
+    void handleSoftkey(CommandC*& io_rpCmd);
+    // An accepted reflector height.
+    void acceptReflHeight();
+    // An accepted interval magnitude, signed by the sign text.
+    void acceptInterval();
+
+    SoftkeysAdgC::SoftkeyIdT m_measureSoftkey;
+    SoftkeysAdgC::SoftkeyIdT m_edmSoftkey;
     // Stores a record of type i_type with id i_id through i_store once
     // mayReplace lets it replace the one of the same id, which then goes,
     // and says so with a box; true when it is stored.

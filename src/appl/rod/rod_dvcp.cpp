@@ -1,8 +1,5 @@
 #include "appl/rod/rod_dvcp.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_glob.h"
@@ -118,9 +115,7 @@ bool RodVCPDlgC::showPoint()
     m_east = point.getEast();
     m_height = point.getHeight();
     m_jobName = WStringC(point.getJobName());
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", m_points.position(), m_points.total());
-    m_positionText = WStringC(std::strlen(text) > MAX_POSITION_TEXT ? "-/-" : text);
+    m_positionText = pageText(m_points.position(), m_points.total(), MAX_POSITION_TEXT);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "appl/rod/rod_dvhi.h"
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "appl/com/com_sysval.h"
@@ -9,7 +8,6 @@
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_elem.h"
 #include "appl/rod/rod_glob.h"
-#include "appl/rod/rod_msg.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -27,23 +25,12 @@ constexpr std::size_t MAX_PAGE_TEXT = 5;
 } // namespace
 
 RodVHIDlgC::RodVHIDlgC(RodApplC* i_pAppl)
-    : RodDlgC(DIALOG_ID),
-      m_dlgCmd(DIALOG_ID, -1),
-      m_pageAdg(ADG_PAGE, &m_pageText, nullptr),
-      m_chainageList(ADG_CHAINAGE),
-      m_northAdg(ADG_NORTH, &m_north, nullptr),
-      m_eastAdg(ADG_EAST, &m_east, nullptr),
+    : RodAlignViewDlgC({DIALOG_ID, ADG_PAGE, ADG_CHAINAGE, ADG_NORTH, ADG_EAST, ADG_SOFTKEYS, SK_NEW, SK_CHECK, SK_DELETE},
+                       i_pAppl),
       m_deflectionAdg(ADG_DEFLECTION, &m_dDeflectionAngle, nullptr),
       m_radiusAdg(ADG_RADIUS, &m_radius, nullptr),
-      m_spiralAdg(ADG_SPIRAL, &m_spiralLength, nullptr),
-      m_softkeys(ADG_SOFTKEYS),
-      m_pAppl(i_pAppl)
+      m_spiralAdg(ADG_SPIRAL, &m_spiralLength, nullptr)
 {
-    m_chainageList.addString(&m_chainageText, &m_dlgCmd);
-    m_chainageList.setIdx(0);
-    for (const SoftkeysAdgC::SoftkeyIdT id : {SK_NEW, SK_CHECK, SK_DELETE}) {
-        m_softkeys.addSoftkey(id, &m_dlgCmd);
-    }
     const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, m_szJob);
     QUARLO_ASSERT(RC_OK == retval);
     QUARLO_ASSERT(true == isValid());
@@ -55,21 +42,20 @@ RodVHIDlgC::~RodVHIDlgC() = default;
 
 bool RodVHIDlgC::isValid() const
 {
-    return RodDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_pageAdg.isValid() &&
-           m_chainageList.isValid() && m_northAdg.isValid() && m_eastAdg.isValid() && m_deflectionAdg.isValid() &&
-           m_radiusAdg.isValid() && m_spiralAdg.isValid() && m_softkeys.isValid();
+    return RodAlignViewDlgC::isValid() && m_deflectionAdg.isValid() && m_radiusAdg.isValid() &&
+           m_spiralAdg.isValid();
 }
 
 void RodVHIDlgC::onActivate()
 {
     QUARLO_ASSERT(true == isValid());
-    RodDlgC::onActivate();
+    RodAlignViewDlgC::onActivate();
 }
 
 void RodVHIDlgC::onDeactivate()
 {
     QUARLO_ASSERT(true == isValid());
-    RodDlgC::onDeactivate();
+    RodAlignViewDlgC::onDeactivate();
 }
 
 void RodVHIDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -84,33 +70,6 @@ void RodVHIDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         m_current = m_current == m_count ? 1 : m_current + 1;
     }
     showCurrent();
-}
-
-void RodVHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
-{
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == this) {
-        return;
-    }
-    if (pSender == &m_softkeys) {
-        switch (m_softkeys.getLastSoftkeyId()) {
-        case SK_NEW:
-            static_cast<UserDlgCmdC*>(io_rpCmd)->setValue(RES_NEW);
-            io_rpCmd->setSender(this);
-            return;
-        case SK_CHECK:
-            RodMsg15250C::showCheckOf(m_pAppl->getRoadData());
-            break;
-        case SK_DELETE:
-            deleteFromCurrent();
-            break;
-        default:
-            QUARLO_ASSERT(false);
-            break;
-        }
-    }
-    // The chainage list's own command tells the application nothing.
-    answerNop(io_rpCmd);
 }
 
 void RodVHIDlgC::loadRange()
@@ -202,9 +161,7 @@ void RodVHIDlgC::showCurrent()
             return;
         }
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", ip, m_count);
-    m_pageText = WStringC(std::strlen(text) > MAX_PAGE_TEXT ? "-/-" : text);
+    m_pageText = pageText(ip, m_count, MAX_PAGE_TEXT);
 }
 
 bool RodVHIDlgC::rebuild(const FSRoadElementC& i_a, const FSRoadElementC& i_b, int i_ip)
@@ -251,7 +208,7 @@ bool RodVHIDlgC::rebuild(const FSRoadElementC& i_a, const FSRoadElementC& i_b, i
     return true;
 }
 
-void RodVHIDlgC::deleteFromCurrent()
+void RodVHIDlgC::deleteShown()
 {
     DamConfirmDeleteDlgC question;
     if (question.runModal() != 1) {

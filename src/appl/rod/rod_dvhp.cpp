@@ -1,13 +1,11 @@
 #include "appl/rod/rod_dvhp.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_glob.h"
-#include "appl/rod/rod_msg.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -27,23 +25,11 @@ constexpr std::size_t MAX_PAGE_TEXT = 5;
 } // namespace
 
 RodVHPDlgC::RodVHPDlgC(RodApplC* i_pAppl)
-    : RodDlgC(DIALOG_ID),
-      m_pageText("-/-"),
-      m_dlgCmd(DIALOG_ID, -1),
-      m_pageAdg(ADG_PAGE, &m_pageText, nullptr),
-      m_chainageList(ADG_CHAINAGE),
+    : RodAlignViewDlgC({DIALOG_ID, ADG_PAGE, ADG_CHAINAGE, ADG_NORTH, ADG_EAST, ADG_SOFTKEYS, SK_NEW, SK_CHECK, SK_DELETE},
+                       i_pAppl),
       m_typeAdg(ADG_TYPE, &m_typeText, nullptr),
-      m_radiusAdg(ADG_RADIUS, &m_radiusText, nullptr),
-      m_northAdg(ADG_NORTH, &m_north, nullptr),
-      m_eastAdg(ADG_EAST, &m_east, nullptr),
-      m_softkeys(ADG_SOFTKEYS),
-      m_pAppl(i_pAppl)
+      m_radiusAdg(ADG_RADIUS, &m_radiusText, nullptr)
 {
-    m_chainageList.addString(&m_chainageText, &m_dlgCmd);
-    m_chainageList.setIdx(0);
-    for (const SoftkeysAdgC::SoftkeyIdT id : {SK_NEW, SK_CHECK, SK_DELETE}) {
-        m_softkeys.addSoftkey(id, &m_dlgCmd);
-    }
     QUARLO_ASSERT(true == isValid());
 }
 
@@ -51,9 +37,7 @@ RodVHPDlgC::~RodVHPDlgC() = default;
 
 bool RodVHPDlgC::isValid() const
 {
-    return RodDlgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG && m_pageAdg.isValid() &&
-           m_chainageList.isValid() && m_typeAdg.isValid() && m_radiusAdg.isValid() && m_northAdg.isValid() &&
-           m_eastAdg.isValid() && m_softkeys.isValid();
+    return RodAlignViewDlgC::isValid() && m_typeAdg.isValid() && m_radiusAdg.isValid();
 }
 
 void RodVHPDlgC::onActivate()
@@ -68,13 +52,13 @@ void RodVHPDlgC::onActivate()
         QUARLO_ASSERT(RC_OK == retval);
         fillPage();
     }
-    RodDlgC::onActivate();
+    RodAlignViewDlgC::onActivate();
 }
 
 void RodVHPDlgC::onDeactivate()
 {
     QUARLO_ASSERT(true == isValid());
-    RodDlgC::onDeactivate();
+    RodAlignViewDlgC::onDeactivate();
 }
 
 void RodVHPDlgC::clearShown()
@@ -130,8 +114,7 @@ bool RodVHPDlgC::showCurrent()
     m_typeText = RStringC(static_cast<UIDescriptionC::TxtIdT>(TXT_STRAIGHT + type));
     m_north = element.getNorth();
     m_east = element.getEast();
-    std::snprintf(text, sizeof text, "%d/%d", m_records.position(), m_records.total());
-    m_pageText = WStringC(std::strlen(text) > MAX_PAGE_TEXT ? "-/-" : text);
+    m_pageText = pageText(m_records.position(), m_records.total(), MAX_PAGE_TEXT);
     return true;
 }
 
@@ -156,33 +139,6 @@ void RodVHPDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     } else if (direction > 0 && m_records.total() > 1) {
         step(true);
     }
-}
-
-void RodVHPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
-{
-    const EventHandlerC* const pSender = io_rpCmd->getSender();
-    if (pSender == this) {
-        return;
-    }
-    if (pSender == &m_softkeys) {
-        switch (m_softkeys.getLastSoftkeyId()) {
-        case SK_NEW:
-            static_cast<UserDlgCmdC*>(io_rpCmd)->setValue(RES_NEW);
-            io_rpCmd->setSender(this);
-            return;
-        case SK_CHECK:
-            RodMsg15250C::showCheckOf(m_pAppl->getRoadData());
-            break;
-        case SK_DELETE:
-            deleteShown();
-            break;
-        default:
-            QUARLO_ASSERT(false);
-            break;
-        }
-    }
-    // The chainage list's own command tells the application nothing.
-    answerNop(io_rpCmd);
 }
 
 void RodVHPDlgC::deleteShown()

@@ -5,18 +5,12 @@
 
 #include <cmath>
 
-#include "appl/rod/rod_dlg.h"
+#include "appl/rod/rod_dvaln.h"
 #include "lib_fld/fs_road.h"
-#include "lib_mmi/fldadg.h"
-#include "lib_mmi/skadg.h"
-#include "lib_mmi/slistadg.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/wstring.h"
-#include "mmii/userdcmd.h"
 
-class RodApplC;
-
-class RodVHPDlgC : public RodDlgC {
+class RodVHPDlgC : public RodAlignViewDlgC {
 public:
     static constexpr IdT DIALOG_ID = 15170;
     static constexpr IdT ADG_PAGE = 15171;
@@ -29,7 +23,6 @@ public:
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_NEW = 15178;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_CHECK = 15179;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_DELETE = 15180;
-    static constexpr std::int32_t RES_NEW = 1;
 
     explicit RodVHPDlgC(RodApplC* i_pAppl);
     ~RodVHPDlgC() override;
@@ -38,12 +31,8 @@ public:
     void onActivate() override;
     void onDeactivate() override;
 
-    const WStringC& getPageText() const { return m_pageText; }
-    const WStringC& getChainageText() const { return m_chainageText; }
     const WStringC& getTypeText() const { return m_typeText; }
     const WStringC& getRadiusText() const { return m_radiusText; }
-    double getNorth() const { return m_north; }
-    double getEast() const { return m_east; }
 
     static const char* getClassName() { return "RodVHPDlgC"; }
 
@@ -52,33 +41,21 @@ protected:
     // ESC always leads back; LEFT and RIGHT on the chainage page.
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd) override;
 
+    void deleteShown() override;
+
 private:
-    void handleUserDlgCmd(CommandC*& io_rpCmd) override;
     void clearShown();
     void fillPage();
     // Steps with i_bForward until a record can be read, at most once round.
     void step(bool i_bForward);
     bool showCurrent();
-    void deleteShown();
 
-    WStringC m_pageText;
-    WStringC m_chainageText;
     WStringC m_typeText;
     WStringC m_radiusText;
-    double m_north = HUGE_VAL;
-    double m_east = HUGE_VAL;
-    UserDlgCmdC m_dlgCmd;
-    StringAdgC m_pageAdg;
-    SelectionListAdgC m_chainageList;
     StringAdgC m_typeAdg;
     StringAdgC m_radiusAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_eastAdg;
-    SoftkeysAdgC m_softkeys;
     FSRoadElementIteratorC m_records;
     bool m_bFilled = false;
-    RodApplC* m_pAppl;
-    char m_szJob[64] = {};
 };
 
 static_assert(fitsDlgPool<RodVHPDlgC>());

@@ -16,7 +16,7 @@
 namespace {
 
 // Longer page texts do not fit their field.
-constexpr int MAX_PAGE_TEXT = 9;
+constexpr std::size_t MAX_PAGE_TEXT = 9;
 
 int base62Value(char i_c)
 {
@@ -148,10 +148,7 @@ void RodResultViewDlgC::showRecord()
     }
     showValues();
     m_jobName.format("%s", record().getJobName());
-    m_pageText.format("%d/%d", iter().position(), iter().total());
-    if (m_pageText.length() > MAX_PAGE_TEXT) {
-        m_pageText = WStringC("-/-");
-    }
+    m_pageText = pageText(iter().position(), iter().total(), MAX_PAGE_TEXT);
 }
 
 void RodResultViewDlgC::page(bool i_bForward)

@@ -220,11 +220,7 @@ bool SetOrientationApplC::activate()
     // entry takes over what a point search found, and each state shows a
     // fresh dialog.
     setApplState(m_applState == ST_INIT ? ST_SELECT : m_applState);
-    QUARLO_ASSERT(NULL != m_currentDialog);
-    if (m_currentDialog != nullptr && getActiveDlg() != m_currentDialog) {
-        openDlg(m_currentDialog);
-    }
-    if (getActiveDlg() == nullptr) {
+    if (!reopenCurrentDialog(*this, m_currentDialog)) {
         return false;
     }
     if (UserApplicationC::activate()) {
@@ -254,15 +250,6 @@ bool SetOrientationApplC::deactivate()
 }
 
 // --- events and commands -------------------------------------------------------------------
-
-void SetOrientationApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SetOrientationApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
 
 void SetOrientationApplC::handleCmd(CommandC*& io_rpCmd)
 {

@@ -6,12 +6,13 @@
 // through their exit code how they were left.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/sor/sor_data.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 
-class SetOrientationApplC : public UserApplicationC {
+class SetOrientationApplC : public KeyDispatchC<SetOrientationApplC, UserApplicationC> {
 public:
     enum StateT {
         ST_INIT = 0,
@@ -31,7 +32,6 @@ public:
     explicit SetOrientationApplC(char i_callerApplId);
     ~SetOrientationApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
@@ -51,6 +51,8 @@ public:
     static const char* getClassName() { return "SetOrientationApplC"; }
 
 private:
+    friend KeyDispatchC<SetOrientationApplC, UserApplicationC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
     void handleUserKey(CommandC*& io_rpCmd);

@@ -64,7 +64,7 @@ CommandC* newEdmSetupCommand()
 
 // --- method selection -------------------------------------------------------------
 
-SorSelectDlgC::SorSelectDlgC() : UserDialogAdgC(DIALOG_ID), m_dlgCmd(DIALOG_ID), m_softkeys(ADG_SOFTKEYS)
+SorSelectDlgC::SorSelectDlgC() : SorDlgC(DIALOG_ID, nullptr), m_dlgCmd(DIALOG_ID), m_softkeys(ADG_SOFTKEYS)
 {
     m_softkeys.addSoftkey(SK_BACKSIGHT_POINTS, &m_dlgCmd);
     m_softkeys.addSoftkey(SK_HZ_ENTRY, &m_dlgCmd);
@@ -76,21 +76,6 @@ SorSelectDlgC::~SorSelectDlgC() = default;
 bool SorSelectDlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void SorSelectDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void SorSelectDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void SorSelectDlgC::handleDlgCmd(CommandC*& io_rpCmd)
@@ -114,7 +99,7 @@ void SorSelectDlgC::handleDlgCmd(CommandC*& io_rpCmd)
 // --- orientation by a typed Hz ---------------------------------------------------------
 
 SorJp2DlgC::SorJp2DlgC(SorDataC* i_pSorData)
-    : UserDialogAdgC(DIALOG_ID), m_pSorData(i_pSorData), m_dlgCmd(DIALOG_ID),
+    : SorDlgC(DIALOG_ID, i_pSorData), m_dlgCmd(DIALOG_ID),
       m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr), m_reflHeightAdg(ADG_REFLECTOR_HEIGHT, &m_reflHeight, nullptr),
       m_hzAdg(ADG_HZ, &m_hz, nullptr, ANGLE_KIND_PLAIN), m_softkeys(ADG_SOFTKEYS)
 {
@@ -141,21 +126,6 @@ SorJp2DlgC::~SorJp2DlgC() = default;
 bool SorJp2DlgC::isValid() const
 {
     return UserDialogAdgC::isValid() && m_pSorData != nullptr && getWidgetType() == WidgetC::WDG_DIALOG;
-}
-
-void SorJp2DlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void SorJp2DlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void SorJp2DlgC::handleDlgCmd(CommandC*& io_rpCmd)
@@ -322,7 +292,7 @@ bool takeIfMatching(const FSItemIteratorC& i_iter, const char* i_pId, SorPointC&
 } // namespace
 
 SorBsPtIdEntryDlgC::SorBsPtIdEntryDlgC(SorDataC* i_pSorData)
-    : UserDialogAdgC(DIALOG_ID), m_pSorData(i_pSorData), m_dlgCmd(DIALOG_ID), m_userCmd(UserCmdC::CMD_USER, DIALOG_ID),
+    : DispatchC(DIALOG_ID, i_pSorData), m_dlgCmd(DIALOG_ID), m_userCmd(UserCmdC::CMD_USER, DIALOG_ID),
       m_ptIdAdg(ADG_POINT_ID, &m_ptId, &m_userCmd),
       m_reflHeightAdg(ADG_REFLECTOR_HEIGHT, i_pSorData != nullptr ? &i_pSorData->m_reflHeight : nullptr, &m_userCmd),
       m_softkeys(ADG_SOFTKEYS)
@@ -356,26 +326,6 @@ void SorBsPtIdEntryDlgC::onActivate()
 void SorBsPtIdEntryDlgC::onDeactivate()
 {
     UserDialogAdgC::onDeactivate();
-}
-
-void SorBsPtIdEntryDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void SorBsPtIdEntryDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
 }
 
 void SorBsPtIdEntryDlgC::handleDlgCmd(CommandC*& io_rpCmd)

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
+#include "appl/sor/sor_dlgbase.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -20,7 +22,7 @@ class SorPointC;
 // orientation, which is active again when it ends.
 CommandC* newEdmSetupCommand();
 
-class SorSelectDlgC : public UserDialogAdgC {
+class SorSelectDlgC : public SorDlgC<SorSelectDlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 2190;
     static constexpr IdT ADG_SOFTKEYS = 2191;
@@ -32,17 +34,15 @@ public:
     SorSelectDlgC();
     ~SorSelectDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    int getExitCode() const { return m_exitCode; }
 
     static const char* getClassName() { return "SorSelectDlgC"; }
 
 private:
+    friend SorDlgC<SorSelectDlgC, UserDialogAdgC>;
+
     void handleDlgCmd(CommandC*& io_rpCmd);
 
-    int m_exitCode = 0;
     DlgCmdC m_dlgCmd;
     SoftkeysAdgC m_softkeys;
 };
@@ -52,7 +52,7 @@ static_assert(fitsDlgPool<SorSelectDlgC>());
 // The target's id (the last orientation target's counted up), its
 // reflector height and the Hz the circle shall read on it, as the operator
 // counts Hz (short 171).
-class SorJp2DlgC : public UserDialogAdgC {
+class SorJp2DlgC : public SorDlgC<SorJp2DlgC, UserDialogAdgC> {
 public:
     static constexpr IdT DIALOG_ID = 2210;
     static constexpr IdT ADG_TARGET_ID = 2211;
@@ -68,10 +68,7 @@ public:
     explicit SorJp2DlgC(SorDataC* i_pSorData);
     ~SorJp2DlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
-    int getExitCode() const { return m_exitCode; }
 
     bool recordWithDistance();
     bool recordAngleOnly();
@@ -84,12 +81,12 @@ public:
     static const char* getClassName() { return "SorJp2DlgC"; }
 
 private:
+    friend SorDlgC<SorJp2DlgC, UserDialogAdgC>;
+
     void handleDlgCmd(CommandC*& io_rpCmd);
     // Steps 1 to 4 of both recordings; i_bWithDistance measures one.
     bool record(bool i_bWithDistance);
 
-    SorDataC* m_pSorData;
-    int m_exitCode = 0;
     DlgCmdC m_dlgCmd;
     PointNoAdgC m_targetIdAdg;
     DistanceAdgC m_reflHeightAdg;
@@ -102,7 +99,7 @@ static_assert(fitsDlgPool<SorJp2DlgC>());
 // The id of the next backsight point and the reflector height: the point is
 // looked up in the current job, or the point search is started to find or
 // enter it; a softkey leads to the manual orientation instead.
-class SorBsPtIdEntryDlgC : public UserDialogAdgC {
+class SorBsPtIdEntryDlgC : public UserCmdDispatchC<SorBsPtIdEntryDlgC, SorDlgC<SorBsPtIdEntryDlgC, UserDialogAdgC>> {
 public:
     static constexpr IdT DIALOG_ID = 2100;
     static constexpr IdT ADG_POINT_ID = 2101;
@@ -123,12 +120,9 @@ public:
     explicit SorBsPtIdEntryDlgC(SorDataC* i_pSorData);
     ~SorBsPtIdEntryDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     void onActivate() override;
     void onDeactivate() override;
     bool isValid() const override;
-    int getExitCode() const { return m_exitCode; }
 
     void acceptPointId(CommandC*& io_rpCmd);
     // The newest record of the type (fixed point, station or measurement)
@@ -141,12 +135,13 @@ public:
     static const char* getClassName() { return "SorBsPtIdEntryDlgC"; }
 
 private:
+    friend UserCmdDispatchC<SorBsPtIdEntryDlgC, SorDlgC<SorBsPtIdEntryDlgC, UserDialogAdgC>>;
+    friend SorDlgC<SorBsPtIdEntryDlgC, UserDialogAdgC>;
+
     void handleDlgCmd(CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void startSearch(CommandC*& io_rpCmd, std::int16_t i_startDlgId, bool i_bAllPoints);
 
-    SorDataC* m_pSorData;
-    int m_exitCode = 0;
     DlgCmdC m_dlgCmd;
     UserCmdC m_userCmd;
     PointNoAdgC m_ptIdAdg;

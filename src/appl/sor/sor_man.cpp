@@ -21,7 +21,7 @@ constexpr std::uint8_t FLAG_MANUAL = 1;
 } // namespace
 
 SorManualDlgC::SorManualDlgC(SorDataC* i_pSorData)
-    : MeasureDlgC(DIALOG_ID), m_pSorData(i_pSorData), m_closeCmd(DIALOG_ID), m_hzCmd(UserCmdC::CMD_USER, DIALOG_ID),
+    : DispatchC(DIALOG_ID, i_pSorData), m_closeCmd(DIALOG_ID), m_hzCmd(UserCmdC::CMD_USER, DIALOG_ID),
       m_hzToSetAdg(ADG_HZ_TO_SET, &m_hzToSet, &m_hzCmd, ANGLE_KIND_HZ), m_offsetAdg(ADG_OFFSET, &m_offset, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
@@ -66,24 +66,10 @@ void SorManualDlgC::onDeactivate()
 
 void SorManualDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SorManualDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    MeasureDlgC::handleEvent(i_pEvt, io_rpCmd);
+    DispatchC::handleEvent(i_pEvt, io_rpCmd);
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
         updateHzToSet();
     }
-}
-
-void SorManualDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    MeasureDlgC::handleCmd(io_rpCmd);
 }
 
 void SorManualDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

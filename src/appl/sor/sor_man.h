@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_measdlg.h"
+#include "appl/sor/sor_dlgbase.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -16,7 +18,7 @@
 class KeyEvtC;
 class SorDataC;
 
-class SorManualDlgC : public MeasureDlgC {
+class SorManualDlgC : public KeyDispatchC<SorManualDlgC, SorDlgC<SorManualDlgC, MeasureDlgC>> {
 public:
     static constexpr IdT DIALOG_ID = 2120;
     static constexpr IdT ADG_HZ_TO_SET = 2121;
@@ -31,12 +33,11 @@ public:
     explicit SorManualDlgC(SorDataC* i_pSorData);
     ~SorManualDlgC() override;
 
+    // A measurement also turns the Hz field.
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
-    int getExitCode() const { return m_exitCode; }
 
     double getHzToSet() const { return m_hzToSet; }
     double getOffset() const { return m_offset; }
@@ -54,6 +55,9 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend KeyDispatchC<SorManualDlgC, SorDlgC<SorManualDlgC, MeasureDlgC>>;
+    friend SorDlgC<SorManualDlgC, MeasureDlgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
 
@@ -61,8 +65,6 @@ private:
     WStringC m_backsightCode;
     double m_hzToSet = HUGE_VAL;
     double m_offset = HUGE_VAL;
-    SorDataC* m_pSorData;
-    int m_exitCode = 0;
     DlgCmdC m_closeCmd;
     UserCmdC m_hzCmd;
     AngleAdgC m_hzToSetAdg;

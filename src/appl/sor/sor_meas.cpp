@@ -30,14 +30,13 @@ CommandC* nop()
 } // namespace
 
 SorMeasureDlgC::SorMeasureDlgC(SorDataC* i_pSorData)
-    : MeasureDlgC(DIALOG_ID),
+    : DispatchC(DIALOG_ID, i_pSorData),
       m_hzDifferenceAdg(ADG_HZ_DIFFERENCE, &m_hzDifference, nullptr),
       m_orientationAdg(ADG_ORIENTATION, &m_orientation, nullptr),
       m_bsAzimuthAdg(ADG_BACKSIGHT_AZIMUTH, &m_bsAzimuth, nullptr, ANGLE_KIND_PLAIN),
       m_distDifferenceAdg(ADG_DIST_DIFFERENCE, &m_distDifference, nullptr),
       m_faceTextAdg(ADG_FACE_TEXT, &m_faceText, nullptr),
       m_ptIdAdg(ADG_POINT_ID, &m_ptIdText, nullptr),
-      m_pSorData(i_pSorData),
       m_closeCmd(DIALOG_ID),
       m_softkeys(ADG_SOFTKEYS)
 {
@@ -84,24 +83,10 @@ void SorMeasureDlgC::onDeactivate()
 
 void SorMeasureDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SorMeasureDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    MeasureDlgC::handleEvent(i_pEvt, io_rpCmd);
+    DispatchC::handleEvent(i_pEvt, io_rpCmd);
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
         computeDifferences();
     }
-}
-
-void SorMeasureDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    MeasureDlgC::handleCmd(io_rpCmd);
 }
 
 void SorMeasureDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)

@@ -9,8 +9,10 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_measdlg.h"
 #include "appl/sor/sor_data.h"
+#include "appl/sor/sor_dlgbase.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -19,7 +21,7 @@
 
 class KeyEvtC;
 
-class SorMeasureDlgC : public MeasureDlgC {
+class SorMeasureDlgC : public KeyDispatchC<SorMeasureDlgC, SorDlgC<SorMeasureDlgC, MeasureDlgC>> {
 public:
     static constexpr IdT DIALOG_ID = 2130;
     static constexpr IdT ADG_DIST_DIFFERENCE = 2131;
@@ -47,12 +49,11 @@ public:
     explicit SorMeasureDlgC(SorDataC* i_pSorData);
     ~SorMeasureDlgC() override;
 
+    // A measurement also computes the differences anew.
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
-    int getExitCode() const { return m_exitCode; }
 
     const WStringC& getFaceText() const { return m_faceText; }
     double getHzDifference() const { return m_hzDifference; }
@@ -88,6 +89,9 @@ public:
     static const char* getClassName() { return "SorMeasureDlgC"; }
 
 private:
+    friend KeyDispatchC<SorMeasureDlgC, SorDlgC<SorMeasureDlgC, MeasureDlgC>>;
+    friend SorDlgC<SorMeasureDlgC, MeasureDlgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
     // A new close command of this dialog.
@@ -109,8 +113,6 @@ private:
     DistanceAdgC m_distDifferenceAdg;
     StringAdgC m_faceTextAdg;
     PointNoAdgC m_ptIdAdg;
-    SorDataC* m_pSorData;
-    int m_exitCode = 0;
     bool m_bActivating = false;
     // The last reading could not be recorded in the job (memory full): its
     // box was shown, so record shows no other.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "appl/com/com_leavekey.h"
 #include "appl/sor/sor_data.h"
 #include "appl/sor/sor_msg.h"
 #include "lib_mmi/busyadg.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr AdgetC::IdT ADG_BUSY = 21;
-
-// USER, the measuring keys, FNC, MENU and the codes between them.
-bool isRefusedKey(KeyEvtC::CodeT i_code)
-{
-    return i_code >= KeyEvtC::KC_USER && i_code <= KeyEvtC::KC_MENU;
-}
 
 // Leaving before an orientation is stored asks first. Leaving, the command
 // becomes a copy of the dialog's command and true is returned; staying, a
@@ -46,8 +41,7 @@ bool quitConfirmed(const SorDataC& i_data, const DlgCmdC& i_dlgCmd, EventHandler
 // --- results -----------------------------------------------------------------------------
 
 SorResultsDlgC::SorResultsDlgC(SorDataC* i_pSorData)
-    : UserDialogAdgC(DIALOG_ID),
-      m_pSorData(i_pSorData),
+    : DispatchC(DIALOG_ID, i_pSorData),
       m_dlgCmd(DIALOG_ID),
       m_countAdg(ADG_COUNT, &m_countText, nullptr),
       m_stationAdg(ADG_STATION, &m_stationId, nullptr),
@@ -92,25 +86,6 @@ void SorResultsDlgC::refresh()
     m_countText = WStringC(text);
 }
 
-void SorResultsDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SorResultsDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void SorResultsDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void SorResultsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr) {
@@ -118,7 +93,7 @@ void SorResultsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
         quit(io_rpCmd);
-    } else if (isRefusedKey(i_pEvt->getCode())) {
+    } else if (isLeavingKey(i_pEvt->getCode())) {
         olmetBeepAlarm();
         answerNop(io_rpCmd);
     }
@@ -165,8 +140,7 @@ void SorResultsDlgC::quit(CommandC*& io_rpCmd)
 // --- residuals ---------------------------------------------------------------------------
 
 SorResidualsDlgC::SorResidualsDlgC(SorDataC* i_pSorData)
-    : UserDialogAdgC(DIALOG_ID),
-      m_pSorData(i_pSorData),
+    : DispatchC(DIALOG_ID, i_pSorData),
       m_dlgCmd(DIALOG_ID),
       m_pageAdg(ADG_PAGE, &m_pageText, nullptr),
       m_pointList(ADG_POINT_LIST),
@@ -233,25 +207,6 @@ void SorResidualsDlgC::page(int i_step)
     refresh();
 }
 
-void SorResidualsDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SorResidualsDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void SorResidualsDlgC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    UserDialogAdgC::handleCmd(io_rpCmd);
-}
-
 void SorResidualsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     const KeyEvtC::CodeT code = i_pEvt->getCode();
@@ -266,7 +221,7 @@ void SorResidualsDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         }
         return;
     }
-    if (isRefusedKey(code)) {
+    if (isLeavingKey(code)) {
         olmetBeepAlarm();
         answerNop(io_rpCmd);
     }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
+#include "appl/sor/sor_dlgbase.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
@@ -18,7 +20,7 @@
 class KeyEvtC;
 class SorDataC;
 
-class SorResultsDlgC : public UserDialogAdgC {
+class SorResultsDlgC : public KeyDispatchC<SorResultsDlgC, SorDlgC<SorResultsDlgC, UserDialogAdgC>> {
 public:
     static constexpr IdT DIALOG_ID = 2220;
     static constexpr IdT ADG_COUNT = 2221;
@@ -37,16 +39,16 @@ public:
     explicit SorResultsDlgC(SorDataC* i_pSorData);
     ~SorResultsDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
-    int getExitCode() const { return m_exitCode; }
 
     static const char* getClassName() { return "SorResultsDlgC"; }
 
 private:
+    friend KeyDispatchC<SorResultsDlgC, SorDlgC<SorResultsDlgC, UserDialogAdgC>>;
+    friend SorDlgC<SorResultsDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
     void refresh();
@@ -54,8 +56,6 @@ private:
 
     WStringC m_countText;
     WStringC m_stationId;
-    SorDataC* m_pSorData;
-    int m_exitCode = 0;
     DlgCmdC m_dlgCmd;
     StringAdgC m_countAdg;
     PointNoAdgC m_stationAdg;
@@ -66,7 +66,7 @@ private:
 
 static_assert(fitsDlgPool<SorResultsDlgC>());
 
-class SorResidualsDlgC : public UserDialogAdgC {
+class SorResidualsDlgC : public KeyDispatchC<SorResidualsDlgC, SorDlgC<SorResidualsDlgC, UserDialogAdgC>> {
 public:
     static constexpr IdT DIALOG_ID = 2240;
     static constexpr IdT ADG_PAGE = 2241;
@@ -85,12 +85,9 @@ public:
     explicit SorResidualsDlgC(SorDataC* i_pSorData);
     ~SorResidualsDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
-    int getExitCode() const { return m_exitCode; }
 
     const WStringC& getPageText() const { return m_pageText; }
     const WStringC& getPointId() const { return m_ptId; }
@@ -100,6 +97,9 @@ public:
     static const char* getClassName() { return "SorResidualsDlgC"; }
 
 private:
+    friend KeyDispatchC<SorResidualsDlgC, SorDlgC<SorResidualsDlgC, UserDialogAdgC>>;
+    friend SorDlgC<SorResidualsDlgC, UserDialogAdgC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
     void refresh();
@@ -112,8 +112,6 @@ private:
     double m_dDist = HUGE_VAL;
     double m_dLateral = HUGE_VAL;
     double m_dHeight = HUGE_VAL;
-    SorDataC* m_pSorData;
-    int m_exitCode = 0;
     DlgCmdC m_dlgCmd;
     StringAdgC m_pageAdg;
     SelectionListAdgC m_pointList;

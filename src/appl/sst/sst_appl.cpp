@@ -3,6 +3,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
@@ -125,11 +126,7 @@ bool SetStationApplC::activate()
             setState(ST_HEIGHT);
         }
     }
-    QUARLO_ASSERT(NULL != m_currentDialog);
-    if (m_currentDialog != nullptr && getActiveDlg() != m_currentDialog) {
-        openDlg(m_currentDialog);
-    }
-    if (getActiveDlg() == nullptr) {
+    if (!reopenCurrentDialog(*this, m_currentDialog)) {
         return false;
     }
     if (UserApplicationC::activate()) {
@@ -424,15 +421,6 @@ void SetStationApplC::recordCurrentCode()
 }
 
 // --- events and commands -----------------------------------------------------------------
-
-void SetStationApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &SetStationApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
 
 void SetStationApplC::handleCmd(CommandC*& io_rpCmd)
 {

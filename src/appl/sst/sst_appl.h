@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/sst/sst_dlg.h"
 #include "mmii/userappl.h"
@@ -28,7 +29,7 @@ public:
     static const char* getClassName() { return "SstConfirmMsgBoxC"; }
 };
 
-class SetStationApplC : public UserApplicationC {
+class SetStationApplC : public KeyDispatchC<SetStationApplC, UserApplicationC> {
 public:
     enum StateT {
         ST_READ = 0,
@@ -46,7 +47,6 @@ public:
     explicit SetStationApplC(int i_callerApplId);
     ~SetStationApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
@@ -57,6 +57,8 @@ public:
     static const char* getClassName() { return "SetStationApplC"; }
 
 private:
+    friend KeyDispatchC<SetStationApplC, UserApplicationC>;
+
     void setState(int i_newState);
     void exitState(int i_newState);
     void enterState(int i_newState);
