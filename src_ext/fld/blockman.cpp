@@ -98,17 +98,20 @@ FlashBlockManagerC::FlashBlockManagerC()
     }
     // Blocks with a valid header keep their data; all others become free,
     // and so do blocks whose format or assignment was cut short before it
-    // failed or finished (the power went): they hold no record, and left out
-    // they would be lost for good, as nothing else formats them again. A
-    // block marked failed stays out.
+    // failed or finished (the power went): they hold no record. A block
+    // marked failed stays out.
     for (int i = 0; i < m_nBlockCount; ++i) {
-        if (!m_blocks[i].attach(m_blockTable[i].m_pAddress) || isCutShort(m_blocks[i])) {
-            m_blocks[i].clear();
-            if (formatBlock(m_blockTable[i].m_pAddress, blockOffset(i), m_blockTable[i].m_nSize)) {
-                m_blocks[i].attach(m_blockTable[i].m_pAddress);
-            }
-        }
+        scanBlock(i);
     }
+}
+
+bool FlashBlockManagerC::scanBlock(int i_nBlock)
+{
+    FlashBlockC& block = m_blocks[i_nBlock];
+    if (block.attach(m_blockTable[i_nBlock].m_pAddress) && !isCutShort(block)) {
+        return true;
+    }
+    return reformatBlock(i_nBlock);
 }
 
 FlashBlockManagerC::~FlashBlockManagerC() = default;
@@ -336,7 +339,41 @@ FlashBlockC* FlashBlockManagerC::findFreeBlock()
             return &m_blocks[i];
         }
     }
+    // A write that failed without marking its block failed (an erase, the
+    // last status word of a format or an assignment) leaves the block out
+    // until the next start-up scan, which the simulator, whose flash lives
+    // only as long as it runs, never makes. Taken back only now, when it is
+    // needed, so that a block whose erase keeps failing costs an erase per
+    // new block of a file, not one per record.
+    for (int i = 0; i < m_nBlockCount; ++i) {
+        if (isReclaimable(i) && scanBlock(i) && m_blocks[i].isFree()) {
+            return &m_blocks[i];
+        }
+    }
     return nullptr;
+}
+
+bool FlashBlockManagerC::isReclaimable(int i_nBlock) const
+{
+    if (i_nBlock < 0 || i_nBlock >= m_nBlockCount) {
+        return false;
+    }
+    if (m_blocks[i_nBlock].isAttached()) {
+        return isCutShort(m_blocks[i_nBlock]);
+    }
+    // A format that failed leaves the handle empty: the flash tells whether
+    // it marked the block failed, or got as far as a free block after all.
+    FlashBlockC probe;
+    return !probe.attach(m_blockTable[i_nBlock].m_pAddress) || isCutShort(probe) || probe.isFree();
+}
+
+int FlashBlockManagerC::getFreeBlockCount() const
+{
+    int count = 0;
+    for (int i = 0; i < m_nBlockCount; ++i) {
+        count += m_blocks[i].isFree() || isReclaimable(i) ? 1 : 0;
+    }
+    return count;
 }
 
 bool FlashBlockManagerC::reformatBlock(int i_nBlock)

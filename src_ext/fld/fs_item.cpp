@@ -271,13 +271,7 @@ int FSItemC::getFreeBlockCount()
     if (!QUARLO_ASSERT(pFBM!=0)) {
         return 0;
     }
-    int count = 0;
-    for (int i = 0; i < pFBM->getBlockCount(); ++i) {
-        if (pFBM->getBlock(i)->isFree()) {
-            ++count;
-        }
-    }
-    return count;
+    return pFBM->getFreeBlockCount();
 }
 
 FSAddressC FSItemC::getLastStoredRecId()

@@ -63,7 +63,17 @@ public:
     // Index entries of the file, deleted and unwritten ones included.
     int getRecordCount(const char* i_pName, std::uint32_t i_nTag);
     FlashBlockC* findFirstBlock(const char* i_pName, std::uint32_t i_nTag);
+    // The first free block. When none is left, the first block that a write
+    // cut short left neither free nor a file's nor marked failed, formatted
+    // anew as the next start-up would.
     FlashBlockC* findFreeBlock();
+    // Such a block: no header we can follow (an erase or a format that
+    // stopped part way), a format or an assignment cut short, or a format
+    // that reported failure though its block is whole. It holds no record
+    // that any walk reaches.
+    bool isReclaimable(int i_nBlock) const;
+    // Blocks a new file could take: the free ones and the reclaimable ones.
+    int getFreeBlockCount() const;
     bool reformatBlock(int i_nBlock);
     int getFileFreeSpace(const char* i_pName, std::uint32_t i_nTag);
 
@@ -83,6 +93,10 @@ private:
     };
 
     FlashBlockManagerC();
+    // What the start-up scan does with a block: attach it, or format it anew
+    // when it has no header we can follow or was cut short. True when the
+    // block is attached afterwards.
+    bool scanBlock(int i_nBlock);
     FlashBlockC* blockOf(const FSAddressC& i_address);
     std::uint32_t blockOffset(int i_nBlock) const;
 

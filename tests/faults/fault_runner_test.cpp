@@ -13,8 +13,9 @@
 //   job whose erase failed;
 // - the iterators and searches over each job give the answers the records
 //   read back give (the undisturbed run's, up to the torn record);
-// - no block is lost to a file nobody can reach, and a later store succeeds
-//   where the undisturbed run had room;
+// - no block is lost to a file nobody can reach, none is left out of the
+//   free count while the storage goes on, and a later store succeeds where
+//   the undisturbed run had room;
 // - no assertion fired.
 // A finding names the call; QUARLO_FAULT_CALL=n replays that call alone.
 #include <algorithm>
@@ -32,6 +33,7 @@
 
 #include "faults/ledger.h"
 #include "faults/workload.h"
+#include "fld/flash_fixture.h"
 #include "lib_fld/flashsim.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_fbook.h"
@@ -457,6 +459,16 @@ GivenUpT blocksGivenUp()
     return given;
 }
 
+int reclaimableBlocks()
+{
+    const FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    int count = 0;
+    for (int i = 0; i < pFBM->getBlockCount(); ++i) {
+        count += pFBM->isReclaimable(i) ? 1 : 0;
+    }
+    return count;
+}
+
 // ---------------------------------------------------------------------------
 // The runner
 
@@ -466,6 +478,8 @@ protected:
 
     // Faults after which the restarted storage had a block marked failed.
     static inline int s_nFailedBlocks = 0;
+    // Faults after which the running storage took a block back.
+    static inline int s_nTakenBack = 0;
 
     static const DayT& day()
     {
@@ -489,11 +503,33 @@ protected:
         }
         const int steps = workload.stepsDone();
         CheckC check(ledger);
+        bool bRoomTaken = false;
         if (!i_fault.m_bPowerLost) {
             // What the storage keeps in memory (the file's last block, the
             // job's index) answers as the flash does, before any restart.
             check.setPrefix("before the restart: ");
             check.all();
+            if (const int out = fldtest::blocksLeftOut(); out > 0) {
+                check.fail(std::to_string(out) + " block(s) neither counted free nor in a file nor marked failed");
+            }
+            // A block the fault left out but counted free is taken back when
+            // a file needs it: every counted block takes a new file.
+            if (reclaimableBlocks() > 0) {
+                bRoomTaken = true;
+                ++s_nTakenBack;
+                const int free = FSItemC::getFreeBlockCount();
+                for (int n = 0; n < free; ++n) {
+                    FSMeasurementC point;
+                    const std::string job = "ROOM" + std::to_string(n);
+                    point.setJobName(job.c_str());
+                    point.setPtId("ROOM");
+                    if (!ledger.store(point, job.c_str(), FSItemC::MEASUREMENT)) {
+                        check.fail("block " + std::to_string(n + 1) + " of the " + std::to_string(free) +
+                                   " counted free takes no new file");
+                        break;
+                    }
+                }
+            }
             check.setPrefix("");
         }
         FlashROMSimC::get()->setPowerLostAtFault(false);
@@ -515,7 +551,7 @@ protected:
             const auto first = free.begin() + std::max(0, faultStep - 2);
             room = *std::min_element(first, free.begin() + std::min<int>(steps, static_cast<int>(free.size())));
         }
-        if (room > 1) {
+        if (room > 1 && !bRoomTaken) {
             FSMeasurementC later;
             later.setJobName(workload.currentJob()[0] != '\0' ? workload.currentJob() : "LATER");
             later.setPtId("LATER");
@@ -597,6 +633,7 @@ TEST_P(TornFlashCallTest, EveryRecordReportedStoredSurvivesIt)
     int tried = 0;
     int found = 0;
     s_nFailedBlocks = 0;
+    s_nTakenBack = 0;
     for (std::size_t k = static_cast<std::size_t>(GetParam()); k < chosen.size(); k += SHARDS) {
         const int n = chosen[k];
         ASSERT_TRUE(n >= 1 && n <= calls) << "the day has " << calls << " flash calls";
@@ -617,7 +654,8 @@ TEST_P(TornFlashCallTest, EveryRecordReportedStoredSurvivesIt)
     std::cout << "[ faults   ] shard " << GetParam() << ": " << tried << " faults tried at "
               << (chosen.size() + SHARDS - 1 - static_cast<std::size_t>(GetParam())) / SHARDS << " of " << calls
               << " calls, " << found << " with findings, " << s_nFailedBlocks
-              << " leaving a block marked failed, " << seconds << " s\n";
+              << " leaving a block marked failed, " << s_nTakenBack
+              << " leaving one the storage took back, " << seconds << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, TornFlashCallTest, testing::Range(0, SHARDS));

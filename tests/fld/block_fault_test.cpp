@@ -32,27 +32,12 @@ protected:
     static FlashBlockManagerC* manager() { return FlashBlockManagerC::get(); }
     static FlashROMSimC* flash() { return FlashROMSimC::get(); }
 
-    // Allocates and writes a record of file i_pName; invalid when either fails.
     static FSAddressC store(const char* i_pName, const std::string& i_text)
     {
-        FSAddressC address;
-        const int length = static_cast<int>(i_text.size());
-        if (!manager()->allocateRecord(i_pName, FS_TAG_MEAS, length, address) ||
-            !manager()->writeRecord(address, reinterpret_cast<const std::uint8_t*>(i_text.data()), length)) {
-            return FSAddressC();
-        }
-        return address;
+        return storeRecord(i_pName, FS_TAG_MEAS, i_text);
     }
 
-    static std::string read(const FSAddressC& i_address)
-    {
-        const std::uint8_t* pData = nullptr;
-        int length = 0;
-        if (!manager()->getRecord(i_address, pData, length)) {
-            return "<none>";
-        }
-        return std::string(reinterpret_cast<const char*>(pData), static_cast<std::size_t>(length));
-    }
+    static std::string read(const FSAddressC& i_address) { return recordAt(i_address); }
 
     static std::uint16_t flags(const FSAddressC& i_address)
     {
@@ -81,16 +66,7 @@ protected:
 
     // The same as the programs' walk meets them: block by block in the
     // order of the file's sequence numbers.
-    static std::vector<std::string> walked(const char* i_pName)
-    {
-        std::vector<std::string> texts;
-        FlashFileRecordIteratorC records(i_pName, FS_TAG_MEAS);
-        FSAddressC address;
-        for (bool bFound = records.first(address); bFound; bFound = records.next(address)) {
-            texts.push_back(read(address));
-        }
-        return texts;
-    }
+    static std::vector<std::string> walked(const char* i_pName) { return walkFile(i_pName, FS_TAG_MEAS); }
 
     // Every record stored before the fault reads as it was, now and after a
     // power cycle.

@@ -20,23 +20,7 @@ protected:
 
     FSAddressC append(const char* i_pName, std::uint32_t i_nTag, const std::string& i_data)
     {
-        FSAddressC address;
-        const int length = static_cast<int>(i_data.size());
-        if (!m_pFBM->allocateRecord(i_pName, i_nTag, length, address) ||
-            !m_pFBM->writeRecord(address, reinterpret_cast<const std::uint8_t*>(i_data.data()), length)) {
-            return FSAddressC();
-        }
-        return address;
-    }
-
-    std::string recordAt(const FSAddressC& i_address)
-    {
-        const std::uint8_t* pData = nullptr;
-        int length = 0;
-        if (!m_pFBM->getRecord(i_address, pData, length)) {
-            return "<none>";
-        }
-        return std::string(reinterpret_cast<const char*>(pData), static_cast<size_t>(length));
+        return storeRecord(i_pName, i_nTag, i_data);
     }
 
     std::vector<std::string> walk(const char* i_pName, std::uint32_t i_nTag, bool i_bBackward = false)

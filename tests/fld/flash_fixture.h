@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "lib_fld/blockman.h"
@@ -11,6 +12,26 @@
 #include "support/debug_fixture.h"
 
 namespace fldtest {
+
+// Blocks that the running storage has neither among those a new file could
+// take (as it counts them for the programs) nor in a file nor marked failed,
+// by their status on the flash: room it would only get back at the next
+// start-up.
+inline int blocksLeftOut()
+{
+    const FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    int accounted = FSItemC::getFreeBlockCount();
+    for (int i = 0; i < pFBM->getBlockCount(); ++i) {
+        FlashBlockC probe;
+        if (probe.attach(FlashROMSimC::get()->getBase() + static_cast<std::uint32_t>(i) * FlashROMSimC::SECTOR_SIZE)) {
+            const std::uint32_t status = probe.getStatus();
+            const bool bInFile =
+                (status & FlashBlockFilterC::FILE_MUST_HAVE) == FlashBlockFilterC::FILE_MUST_HAVE;
+            accounted += (status & FlashBlockC::BLK_FAILED) != 0 || bInFile ? 1 : 0;
+        }
+    }
+    return pFBM->getBlockCount() - accounted;
+}
 
 class FlashTest : public support::QuietTest {
 protected:
@@ -39,6 +60,42 @@ protected:
     {
         FlashBlockManagerC::release();
         return FlashBlockManagerC::get();
+    }
+
+    // Allocates and writes a record of the file; invalid when either fails.
+    static FSAddressC storeRecord(const char* i_pName, std::uint32_t i_nTag, const std::string& i_data)
+    {
+        FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+        FSAddressC address;
+        const int length = static_cast<int>(i_data.size());
+        if (!pFBM->allocateRecord(i_pName, i_nTag, length, address) ||
+            !pFBM->writeRecord(address, reinterpret_cast<const std::uint8_t*>(i_data.data()), length)) {
+            return FSAddressC();
+        }
+        return address;
+    }
+
+    // The record's bytes as text, "<none>" when there is no record to read.
+    static std::string recordAt(const FSAddressC& i_address)
+    {
+        const std::uint8_t* pData = nullptr;
+        int length = 0;
+        if (!FlashBlockManagerC::get()->getRecord(i_address, pData, length)) {
+            return "<none>";
+        }
+        return std::string(reinterpret_cast<const char*>(pData), static_cast<std::size_t>(length));
+    }
+
+    // The texts of the file's records, as the file's walk meets them.
+    static std::vector<std::string> walkFile(const char* i_pName, std::uint32_t i_nTag)
+    {
+        std::vector<std::string> texts;
+        FlashFileRecordIteratorC records(i_pName, i_nTag);
+        FSAddressC address;
+        for (bool bFound = records.first(address); bFound; bFound = records.next(address)) {
+            texts.push_back(recordAt(address));
+        }
+        return texts;
     }
 
     static std::uint8_t* base() { return FlashROMSimC::get()->getBase(); }

@@ -1,8 +1,10 @@
 // Fuzz entry for the flash storage over arbitrary flash contents, as a
 // damaged or foreign flash would hold them: the block manager's scan at
-// start-up, the record factory on every index entry it finds, and a record
-// stored into what the scan made of it. Nothing may be read or written
-// outside the flash, and no record may claim bytes beyond its block.
+// start-up, the record factory on every index entry it finds, a record
+// stored into what the scan made of it, and new files until the storage
+// refuses one (the count of free blocks, and the blocks taken back when none
+// is free). Nothing may be read or written outside the flash, and no record
+// may claim bytes beyond its block.
 //
 // Input: pieces laid over an erased flash, each a sector (one byte, taken
 // modulo the sector count), an offset in it and a length (two bytes each,
@@ -64,5 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_pData, std::size_t i
     measurement.setPtId("P1");
     measurement.setHz(1.0);
     measurement.store();
+    const int free = FSItemC::getFreeBlockCount();
+    for (int n = 0; n <= free; ++n) {
+        const char name[] = {'N', static_cast<char>('A' + n), '\0'};
+        measurement.setJobName(name);
+        if (!measurement.store()) {
+            break;
+        }
+    }
     return 0;
 }
