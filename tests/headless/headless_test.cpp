@@ -331,15 +331,23 @@ TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
 
 namespace {
 
+// The statuses of one selective wait of a stand-in loop: every source not
+// wanted until the loop says otherwise.
+struct WaitS {
+    std::uint16_t key = BMM_SOURCE_NOT_WANTED, serial = BMM_SOURCE_NOT_WANTED, cmd = BMM_SOURCE_NOT_WANTED,
+                  reserved = BMM_SOURCE_NOT_WANTED, control = BMM_SOURCE_NOT_WANTED,
+                  measurement = BMM_SOURCE_NOT_WANTED, timer = BMM_SOURCE_NOT_WANTED;
+    RcT wait() { return BMM_WaitForEvents(-1, false, key, serial, cmd, reserved, control, measurement, timer); }
+};
+
 // A root that takes every control value and goes on waiting, the stop
 // among them; a serial line "quit" ends it.
 int deafLoop()
 {
     for (;;) {
-        std::uint16_t key = BMM_SOURCE_NOT_WANTED, serial = BMM_SOURCE_WANTED, cmd = BMM_SOURCE_NOT_WANTED,
-                      reserved = BMM_SOURCE_NOT_WANTED, control = BMM_SOURCE_WANTED,
-                      measurement = BMM_SOURCE_NOT_WANTED, timerStatus = BMM_SOURCE_NOT_WANTED;
-        BMM_WaitForEvents(-1, false, key, serial, cmd, reserved, control, measurement, timerStatus);
+        WaitS sources;
+        sources.serial = sources.control = BMM_SOURCE_WANTED;
+        sources.wait();
         std::uint16_t value = 0;
         BMM_ReadControl(value);
         char line[16] = {};
@@ -349,33 +357,30 @@ int deafLoop()
     }
 }
 
-// A receive of its own: waits for serial lines only, without time-out,
-// until "end".
+// A receive of its own: after "begin" it waits for serial lines only,
+// without time-out, until "end"; the stop ends the main loop.
 int receiveLoop()
 {
     for (;;) {
-        std::uint16_t key = BMM_SOURCE_WANTED, serial = BMM_SOURCE_WANTED, cmd = BMM_SOURCE_NOT_WANTED,
-                      reserved = BMM_SOURCE_NOT_WANTED, control = BMM_SOURCE_WANTED,
-                      measurement = BMM_SOURCE_NOT_WANTED, timerStatus = BMM_SOURCE_NOT_WANTED;
-        BMM_WaitForEvents(-1, false, key, serial, cmd, reserved, control, measurement, timerStatus);
+        WaitS sources;
+        sources.key = sources.serial = sources.control = BMM_SOURCE_WANTED;
+        sources.wait();
         std::uint16_t value = 0;
-        if (control == BMM_SOURCE_READY && BMM_ReadControl(value) == RC_OK && value == CSimulatorCore::CONTROL_STOP) {
+        if (sources.control == BMM_SOURCE_READY && BMM_ReadControl(value) == RC_OK &&
+            value == CSimulatorCore::CONTROL_STOP) {
             return 0;
         }
         char line[16] = {};
-        if (serial != BMM_SOURCE_READY || BMM_ReadSerialString(line, sizeof line) != RC_OK ||
+        if (sources.serial != BMM_SOURCE_READY || BMM_ReadSerialString(line, sizeof line) != RC_OK ||
             std::string(line) != "begin") {
             continue;
         }
         BMM_WriteSerial("receiving");
-        std::uint16_t onlySerial = BMM_SOURCE_WANTED, off = BMM_SOURCE_NOT_WANTED;
-        std::uint16_t off2 = off, off3 = off, off4 = off, off5 = off, off6 = off;
-        while (BMM_WaitForEvents(-1, false, off, onlySerial, off2, off3, off4, off5, off6) == RC_OK) {
+        for (WaitS receive; (receive.serial = BMM_SOURCE_WANTED, receive.wait() == RC_OK);) {
             BMM_ReadSerialString(line, sizeof line);
             if (std::string(line) == "end") {
                 break;
             }
-            onlySerial = BMM_SOURCE_WANTED;
         }
         BMM_WriteSerial("received");
     }
