@@ -57,6 +57,20 @@ RcT beep(std::initializer_list<SimBeepT> i_tones)
     return RC_OK;
 }
 
+// Waits for the first of the sources' events; -1 on time-out. A wait that
+// does not watch the control source ends as timed out when the host asks for
+// a stop, so that no receive outlives the instrument's switch-off.
+int waitSources(std::vector<plat::Event*> i_events, bool i_bWatchesControl, std::int32_t i_timeoutMs)
+{
+    CSimulatorCore* pCore = CSimulatorCore::getInstance();
+    const std::size_t sources = i_events.size();
+    if (!i_bWatchesControl) {
+        i_events.push_back(&pCore->getStopRequestEvent());
+    }
+    const int index = pCore->waitAny(i_events, i_timeoutMs);
+    return index >= 0 && static_cast<std::size_t>(index) < sources ? index : -1;
+}
+
 std::uint16_t queueStatus(const CMTPtrList& i_queue)
 {
     return i_queue.IsEmpty() ? BMM_SOURCE_WANTED : BMM_SOURCE_READY;
@@ -124,7 +138,7 @@ RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_
     if (bTimer) {
         events.push_back(&pCore->getTimerQueue().GetEvent());
     }
-    const int index = pCore->waitAny(events, i_timeoutMs);
+    const int index = waitSources(std::move(events), bControl, i_timeoutMs);
 
     if (i_bAllSources) {
         for (std::uint16_t* pStatus : {&io_key, &io_serial, &io_serialCmd, &io_reserved, &io_control, &io_measurement,
@@ -157,7 +171,7 @@ RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_
 RcT BMM_KeyPending(std::int32_t i_timeoutMs, std::uint8_t& o_flag)
 {
     CSimulatorCore* pCore = CSimulatorCore::getInstance();
-    o_flag = pCore->waitAny({&pCore->getKeyQueue().GetEvent()}, i_timeoutMs) >= 0 ? 1 : 0;
+    o_flag = waitSources({&pCore->getKeyQueue().GetEvent()}, false, i_timeoutMs) >= 0 ? 1 : 0;
     return RC_OK;
 }
 
@@ -166,7 +180,7 @@ RcT BMM_ReadKey(std::int32_t i_timeoutMs, std::uint16_t& o_keyCode)
     CSimulatorCore* pCore = CSimulatorCore::getInstance();
     o_keyCode = 0;
     if (i_timeoutMs != 0) {
-        pCore->waitAny({&pCore->getKeyQueue().GetEvent()}, i_timeoutMs);
+        waitSources({&pCore->getKeyQueue().GetEvent()}, false, i_timeoutMs);
     }
     std::unique_ptr<CKeyRecord> pRecord = pCore->getKeyQueue().take();
     if (pRecord == nullptr) {

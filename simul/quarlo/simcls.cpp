@@ -46,7 +46,8 @@ CSimulatorCore* CSimulatorCore::getInstance()
 CSimulatorCore::CSimulatorCore()
     : m_keyQueue(10, true), m_serialQueue(10, true), m_controlQueue(10, true), m_timerQueue(10, true),
       m_measEvent(plat::Event::Reset::MANUAL),
-      m_measNotice(plat::Event::Reset::MANUAL)
+      m_measNotice(plat::Event::Reset::MANUAL),
+      m_stopRequest(plat::Event::Reset::MANUAL)
 {
 }
 
@@ -111,6 +112,7 @@ int CSimulatorCore::start(void* /*i_param*/)
         m_bWorkerBlocked = false;
         m_blockedOn.clear();
     }
+    m_stopRequest.reset();
     m_pWorker = plat::WorkerThread::start([this] {
         s_workerThreadId = std::this_thread::get_id();
         const int exitCode = TheoSimRun();
@@ -151,6 +153,7 @@ int CSimulatorCore::stop(int i_ms, int* o_pExitCode)
         return 1;
     }
     m_controlQueue.put(std::make_unique<CControlRecord>(CONTROL_STOP));
+    m_stopRequest.set();
     if (!m_pWorker->join(i_ms)) {
         return 1;
     }
@@ -186,9 +189,14 @@ bool CSimulatorCore::post(std::unique_ptr<CSimRecord>&& io_record)
     case CSimRecord::TYPE_SERIAL:
         m_serialQueue.put(downcast<CSerialRecord>(io_record));
         return true;
-    case CSimRecord::TYPE_CONTROL:
+    case CSimRecord::TYPE_CONTROL: {
+        const bool bStop = static_cast<const CControlRecord&>(*io_record).getValue() == CONTROL_STOP;
         m_controlQueue.put(downcast<CControlRecord>(io_record));
+        if (bStop) {
+            m_stopRequest.set();
+        }
         return true;
+    }
     case CSimRecord::TYPE_MEASUREMENT: {
         // Only the latest measurement is kept; an unread one is overwritten.
         std::unique_ptr<CMeasRecord> record = downcast<CMeasRecord>(io_record);

@@ -240,6 +240,12 @@ public:
     CMTRecordList<CTimerRecord>& getTimerQueue() { return m_timerQueue; }
     plat::Event& getMeasurementEvent() { return m_measEvent; }
     plat::Event& getMeasurementNoticeEvent() { return m_measNotice; }
+    // Set from the moment a stop (control value 12) is posted until the next
+    // start. The waits of the simulated OS that do not watch the control
+    // source end on it as on their time-out: the instrument is switching
+    // off and no more input comes, so a receive waiting in a loop of its own
+    // gives up and the main loop takes the stop.
+    plat::Event& getStopRequestEvent() { return m_stopRequest; }
 
 private:
     CSimulatorCore();
@@ -266,6 +272,7 @@ private:
     CMeasRecord m_measurement;
     plat::Event m_measEvent;
     plat::Event m_measNotice;
+    plat::Event m_stopRequest;
 
     std::atomic<std::int32_t> m_showDialogId{0};
 

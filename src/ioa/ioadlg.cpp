@@ -106,7 +106,9 @@ void IoTransferDlgC::answerClosingLines()
                 sioSendReply(SIO_REPLY_OK);
                 ++answered;
             }
-        } else if (bKey) {
+        } else if (bKey || bControl) {
+            // A control request (the switch-off among them) stays queued
+            // for the main loop: waiting on would only see it again.
             return;
         }
     }

@@ -35,15 +35,15 @@ public:
     // it moves to the glyph asked for: a result is good until the next call.
     virtual const BitmapC* getGlyph(std::uint16_t i_code) = 0;
     // The first and the last row of the cell that any glyph inks, found
-    // once; 0 and the cell height less one for a font without ink.
+    // once; 0 and the cell height less one for a font without ink. Text is
+    // drawn from the first inked row down, so that the blank rows above a
+    // line's letters never erase the descenders of the line above; the
+    // layout's geometry checks measure lines by the same rows.
     struct InkRowsS {
         int first = 0;
         int last = 0;
     };
     const InkRowsS& getInkRows();
-    // Text is drawn from the first inked row down, so that the blank rows
-    // above a line's letters never erase the descenders of the line above.
-    int getFirstInkRow() { return getInkRows().first; }
 
     // True for a font that lies in the pool and is in use.
     virtual bool isPoolObject() const;

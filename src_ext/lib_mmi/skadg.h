@@ -74,6 +74,9 @@ private:
         CommandC* pCmd;
     };
 
+    // The prototype of the first entry with the id, or none; says nothing.
+    CommandC* entryOf(SoftkeyIdT i_softkeyId) const;
+
     // The keys the edit softkeys carry to the editor factory.
     static KeyEvtC& editKey();
     static KeyEvtC& newKey();

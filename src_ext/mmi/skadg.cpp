@@ -91,7 +91,12 @@ void SoftkeysAdgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     }
     if (SoftkeysWdgC* const pBar = getSoftkeysWdg()) {
         m_lastSoftkeyId = pBar->mapChar(i_e->getCode());
-        if (const CommandC* const pProto = findSoftkey(m_lastSoftkeyId)) {
+        // A key under an empty position is the user's, not a program's
+        // slip: it answers what an entry for that id says, quietly nothing
+        // without one.
+        const CommandC* const pProto = m_lastSoftkeyId == SoftkeysWdgC::SK_ID_NONE ? entryOf(m_lastSoftkeyId)
+                                                                                    : findSoftkey(m_lastSoftkeyId);
+        if (pProto != nullptr) {
             io_rpCmd = pProto->clone();
         }
     }
@@ -113,18 +118,24 @@ bool SoftkeysAdgC::addSoftkey(SoftkeyIdT i_softkeyId, CommandC* i_pCmd)
     return true;
 }
 
-CommandC* SoftkeysAdgC::findSoftkey(SoftkeyIdT i_softkeyId)
+CommandC* SoftkeysAdgC::entryOf(SoftkeyIdT i_softkeyId) const
 {
-    if (i_softkeyId == SK_ID_NOP) {
-        olmetBeepAlarm();
-    }
     for (std::int16_t i = 0; i < m_noOfSoftkeys; ++i) {
         if (m_softkeyTable[i].id == i_softkeyId) {
             return m_softkeyTable[i].pCmd;
         }
     }
-    QUARLO_ASSERT(false);
     return nullptr;
+}
+
+CommandC* SoftkeysAdgC::findSoftkey(SoftkeyIdT i_softkeyId)
+{
+    if (i_softkeyId == SK_ID_NOP) {
+        olmetBeepAlarm();
+    }
+    CommandC* const pCmd = entryOf(i_softkeyId);
+    QUARLO_ASSERT(pCmd != nullptr);
+    return pCmd;
 }
 
 bool SoftkeysAdgC::setSoftkeyText(SoftkeyIdT i_softkeyId, const WStringC& i_rText)

@@ -398,7 +398,7 @@ void ZorvanDC::drawText(const PointC& i_rStart, const WStringC& i_rText, const S
     for (int i = 0; i < i_rText.length(); ++i) {
         FontC* pFnt = getFont(c[i], i_rFontSize);
         // Asked first: finding it moves the font's glyph bitmap.
-        const int firstRow = nullptr != pFnt ? pFnt->getFirstInkRow() : 0;
+        const int firstRow = nullptr != pFnt ? pFnt->getInkRows().first : 0;
         const BitmapC* pGlyph = nullptr != pFnt ? pFnt->getGlyph(c[i]) : nullptr;
         if (nullptr != pGlyph) {
             drawBitmapFrom(pos, *pGlyph, firstRow);

@@ -328,3 +328,90 @@ TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
 }
 
 } // namespace
+
+namespace {
+
+// The statuses of one selective wait of a stand-in loop: every source not
+// wanted until the loop says otherwise.
+struct WaitS {
+    std::uint16_t key = BMM_SOURCE_NOT_WANTED, serial = BMM_SOURCE_NOT_WANTED, cmd = BMM_SOURCE_NOT_WANTED,
+                  reserved = BMM_SOURCE_NOT_WANTED, control = BMM_SOURCE_NOT_WANTED,
+                  measurement = BMM_SOURCE_NOT_WANTED, timer = BMM_SOURCE_NOT_WANTED;
+    RcT wait() { return BMM_WaitForEvents(-1, false, key, serial, cmd, reserved, control, measurement, timer); }
+};
+
+// A root that takes every control value and goes on waiting, the stop
+// among them; a serial line "quit" ends it.
+int deafLoop()
+{
+    for (;;) {
+        WaitS sources;
+        sources.serial = sources.control = BMM_SOURCE_WANTED;
+        sources.wait();
+        std::uint16_t value = 0;
+        BMM_ReadControl(value);
+        char line[16] = {};
+        if (BMM_ReadSerialString(line, sizeof line) == RC_OK && std::string(line) == "quit") {
+            return 0;
+        }
+    }
+}
+
+// A receive of its own: after "begin" it waits for serial lines only,
+// without time-out, until "end"; the stop ends the main loop.
+int receiveLoop()
+{
+    for (;;) {
+        WaitS sources;
+        sources.key = sources.serial = sources.control = BMM_SOURCE_WANTED;
+        sources.wait();
+        std::uint16_t value = 0;
+        if (sources.control == BMM_SOURCE_READY && BMM_ReadControl(value) == RC_OK &&
+            value == CSimulatorCore::CONTROL_STOP) {
+            return 0;
+        }
+        char line[16] = {};
+        if (sources.serial != BMM_SOURCE_READY || BMM_ReadSerialString(line, sizeof line) != RC_OK ||
+            std::string(line) != "begin") {
+            continue;
+        }
+        BMM_WriteSerial("receiving");
+        for (WaitS receive; (receive.serial = BMM_SOURCE_WANTED, receive.wait() == RC_OK);) {
+            BMM_ReadSerialString(line, sizeof line);
+            if (std::string(line) == "end") {
+                break;
+            }
+        }
+        BMM_WriteSerial("received");
+    }
+}
+
+} // namespace
+
+TEST_F(HeadlessTest, ScriptEndingInAReceiveStopsTheOnboardSoftware)
+{
+    TheoSimSetRootRun(receiveLoop);
+    for (const char* end : {"", "stop\n"}) {
+        SCOPED_TRACE(end);
+        m_out.str("");
+        run(std::string("start\nserial begin\nserial a line\n") + end);
+        EXPECT_TRUE(m_pDriver->endScript());
+        EXPECT_FALSE(CSimulatorCore::getInstance()->isRunning());
+        EXPECT_EQ(m_out.str(), "serial> receiving\nserial> received\n") << "the receive ended as on silence";
+        EXPECT_EQ(m_bad, 0);
+    }
+    EXPECT_EQ(m_err.str(), "");
+}
+
+TEST_F(HeadlessTest, OnboardSoftwareThatIgnoresTheStopIsReportedNotWaitedFor)
+{
+    TheoSimSetRootRun(deafLoop);
+    run("start\nstop\n");
+    EXPECT_EQ(m_bad, 1);
+    EXPECT_EQ(m_err.str(), "line 2: the onboard software did not stop\n");
+    EXPECT_FALSE(m_pDriver->endScript());
+    EXPECT_EQ(m_pDriver->getClock().nowMs(), 6000u) << "twice the host's wait, on the virtual clock";
+    CSimulatorCore::getInstance()->post(std::make_unique<CSerialRecord>("quit"));
+    CSimulatorCore::getInstance()->waitUntilIdle();
+    EXPECT_TRUE(m_pDriver->endScript());
+}

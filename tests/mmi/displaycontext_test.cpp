@@ -703,7 +703,7 @@ TEST_F(DisplayText, FontDrawnOnlyWhereNamedIsPassedByUntilItIsSelected)
 TEST_F(DisplayText, TextBelowALineKeepsItsDescenders)
 {
     FontC& font = IFontC::getInstance();
-    const int firstInk = font.getFirstInkRow();
+    const int firstInk = font.getInkRows().first;
     ASSERT_GT(firstInk, 0);
     const SizeC cell = font.getSize();
     const int lineHeight = cell.getY() - firstInk;

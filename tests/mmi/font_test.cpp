@@ -343,6 +343,40 @@ TEST_F(PackageFont, FontWithoutGlyphsHoldsNoCharacter)
     delete pFont;
 }
 
+// The rows any glyph inks bound the font's lines, whichever glyph inks
+// them; a font without ink counts its whole cell.
+TEST_F(PackageFont, InkRowsSpanTheTopmostAndLowestInkOfAnyGlyph)
+{
+    using fonttest::Glyph;
+    // 8 x 12: two bands of 8 bytes, bit n of a byte the band's row n.
+    Glyph high{'a', Bytes(16)};
+    high.bitmap[3] = 0x04;  // row 2
+    Glyph low{'b', Bytes(16)};
+    low.bitmap[8 + 5] = 0x02;  // row 9
+    const Glyph blank{'c', Bytes(16)};
+    struct Case {
+        const char* what;
+        std::vector<Glyph> glyphs;
+        int first;
+        int last;
+    };
+    const Case cases[] = {
+        {"two glyphs bound the rows", {high, low, blank}, 2, 9},
+        {"glyphs without ink: the whole cell", {blank}, 0, 11},
+        {"no glyphs: the whole cell", {}, 0, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FontSpec spec;
+        spec.glyphs = c.glyphs;
+        FontC* const pFont = readEntry(fonttest::encodeFontEntry(spec));
+        ASSERT_NE(pFont, nullptr);
+        EXPECT_EQ(pFont->getInkRows().first, c.first);
+        EXPECT_EQ(pFont->getInkRows().last, c.last);
+        delete pFont;
+    }
+}
+
 TEST_F(PackageFont, NameFillingItsWholeFieldIsCutAtTheField)
 {
     FontSpec spec = spec8x12(48, 57);

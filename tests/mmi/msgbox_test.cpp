@@ -129,7 +129,7 @@ TEST_F(MsgBoxTest, KeyOnAPositionWithoutSoftkeyClosesOnlyABoxThatAnswersIt)
         MsgBoxAdgC box(BOX_ID, BOX_SOFTKEYS_ID, SK_YES, SK_NO, &m_result);
         queueKeys({KeyEvtC::KC_F4, KeyEvtC::KC_F1});
         EXPECT_EQ(1, box.runModal()) << "F4 was consumed";
-        EXPECT_EQ(1, takeAssertFailures()) << "softkey id 2 has no entry";
+        EXPECT_EQ(0, takeAssertFailures()) << "a key under an empty position is no program's slip";
     }
     expectProgramDialogBack();
 }

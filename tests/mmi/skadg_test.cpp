@@ -5,7 +5,9 @@
 
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/nopcmd.h"
 #include "lib_mmi/sklvlcmd.h"
+#include "lib_mmi/skwdg.h"
 #include "mmi/skdlg_fixture.h"
 
 namespace mmitest {
@@ -46,15 +48,26 @@ TEST_F(SoftkeysAdgTest, ProgramSoftkeySendsACloneOfItsCommand)
     EXPECT_EQ(ProgDlgC::SK_PROG, dlg().m_softkeys.getLastSoftkeyId());
 }
 
-TEST_F(SoftkeysAdgTest, SoftkeyWithoutCommandGivesANopAndIsStillTheLastSoftkey)
+// A user may press the key under an empty position (a box's "YES|NO||",
+// a result's "BACK|NEW|EXIT|"); only a labelled softkey that its program
+// gave no command is a slip worth the report (701 in the memento test).
+TEST_F(SoftkeysAdgTest, KeyUnderAnEmptyPositionGivesANopQuietlyAndIsStillTheLastSoftkey)
 {
     const CmdPtr pCmd = press(KeyEvtC::KC_F4);
     ASSERT_NE(nullptr, pCmd);
     EXPECT_EQ(CommandC::CMD_NOP, pCmd->getType());
     EXPECT_EQ(CommandC::ID_UNKNOWN, pCmd->getId());
     EXPECT_EQ(2, dlg().m_softkeys.getLastSoftkeyId()) << "a position without softkey";
-    EXPECT_EQ(1, takeAssertFailures()) << "no entry for the id is reported";
+    EXPECT_EQ(0, takeAssertFailures()) << "nothing reported";
     EXPECT_EQ(0, alarms());
+
+    // A program that gives the empty positions a command gets it.
+    NopCmdC emptyCmd(77);
+    ASSERT_TRUE(dlg().m_softkeys.addSoftkey(SoftkeysWdgC::SK_ID_NONE, &emptyCmd));
+    const CmdPtr pAnswer = press(KeyEvtC::KC_F4);
+    ASSERT_NE(nullptr, pAnswer);
+    EXPECT_EQ(77, pAnswer->getId());
+    EXPECT_EQ(0, takeAssertFailures());
 }
 
 TEST_F(SoftkeysAdgTest, EmptyActionSoftkeyBeepsAndAnswersANop)

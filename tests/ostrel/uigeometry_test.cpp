@@ -192,9 +192,9 @@ TEST_F(UiGeometryTest, TheHelpersLineIsOneInkLineOfThePackagesFont)
     const uigeom::PackageGeometryC& package = *pPackage;
     FontC* pFont = package.displayContext().getDefaultFont();
     ASSERT_NE(nullptr, pFont);
-    const uigeom::InkBandS band = uigeom::inkBand(*pFont);
-    EXPECT_EQ(ostrel::ui::lay::LINE_HEIGHT, band.bottom - band.top + 1);
-    EXPECT_EQ(ostrel::ui::lay::INK_TOP, band.top);
+    const FontC::InkRowsS& band = pFont->getInkRows();
+    EXPECT_EQ(ostrel::ui::lay::LINE_HEIGHT, band.last - band.first + 1);
+    EXPECT_EQ(ostrel::ui::lay::INK_TOP, band.first);
     EXPECT_EQ(ostrel::ui::lay::CELL_WIDTH, pFont->getSize().getX());
 
     // The small font's line: its ink height, and at least its cell less the
@@ -202,12 +202,12 @@ TEST_F(UiGeometryTest, TheHelpersLineIsOneInkLineOfThePackagesFont)
     namespace lay = ostrel::ui::lay;
     FontC* const pSmall = package.displayContext().findFont(ostrel::ui::smallfont::ID);
     ASSERT_NE(nullptr, pSmall);
-    const uigeom::InkBandS small = uigeom::inkBand(*pSmall);
-    EXPECT_EQ(lay::SMALL_FONT.m_inkTop, small.top);
+    const FontC::InkRowsS& small = pSmall->getInkRows();
+    EXPECT_EQ(lay::SMALL_FONT.m_inkTop, small.first);
     EXPECT_EQ(lay::SMALL_FONT.m_cellWidth, pSmall->getSize().getX());
     EXPECT_EQ(lay::SMALL_FONT.m_cellHeight, pSmall->getSize().getY());
     EXPECT_EQ(lay::SMALL_FONT.m_lineHeight,
-              std::max(small.bottom - small.top + 1, pSmall->getSize().getY() - small.top));
+              std::max(small.last - small.first + 1, pSmall->getSize().getY() - small.first));
 }
 
 TEST_F(UiGeometryTest, RowsAndFormsOfTheHelpersKeepEveryRule)

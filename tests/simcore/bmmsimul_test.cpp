@@ -113,12 +113,66 @@ TEST_F(EventWait, WaitForNothingIsAPlainTimedWait)
 {
     startWait(Statuses{}, 500);
     postKey(1);
-    postControl(12);
+    postControl(CSimulatorCore::CONTROL_SHOW_DIALOG);
     ASSERT_TRUE(m_pCore->waitUntilIdle());
     EXPECT_FALSE(m_bDone);
     advance(500);
     ASSERT_TRUE(m_bDone);
     EXPECT_EQ(m_rc, RC_NO_EVENT);
+}
+
+// A receive that waits in a loop of its own for the next line must not
+// outlive a stop: the wait ends as timed out, the stop stays queued for the
+// main loop, and a wait that watches the control source gets it as before.
+TEST_F(EventWait, StopEndsEveryWaitThatDoesNotWatchTheControlSourceAsATimeOut)
+{
+    struct Case {
+        const char* what;
+        Statuses statuses;
+        std::int32_t timeoutMs;
+        RcT rc;
+    };
+    const Case cases[] = {
+        {"serial line, no limit", wanting({&Statuses::serial}), -1, RC_NO_EVENT},
+        {"serial line and keys, long time-out", wanting({&Statuses::key, &Statuses::serial}), 1000000, RC_NO_EVENT},
+        {"nothing: a pause", Statuses{}, 500, RC_NO_EVENT},
+        {"the control source", wanting({&Statuses::serial, &Statuses::control}), -1, RC_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_bDone = false;
+        startWait(c.statuses, c.timeoutMs);
+        ASSERT_FALSE(m_bDone);
+        postControl(CSimulatorCore::CONTROL_STOP);
+        ASSERT_TRUE(m_pCore->waitUntilIdle());
+        ASSERT_TRUE(m_bDone);
+        EXPECT_EQ(m_rc, c.rc);
+        EXPECT_EQ(m_statuses.serial, c.statuses.serial);
+        EXPECT_EQ(m_pCore->getControlQueue().GetCount(), 1);
+        m_pCore->drainQueues();
+    }
+}
+
+TEST_F(EventWait, StopEndsATimedKeyReadAndTheNextStartForgetsIt)
+{
+    std::atomic<RcT> rc{0xFFFF};
+    runOnWorker([&] {
+        std::uint16_t code = 0;
+        rc = BMM_ReadKey(-1, code);
+        return 0;
+    });
+    postControl(CSimulatorCore::CONTROL_STOP);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_EQ(rc, RC_NO_RECORD);
+    m_pCore->drainQueues();
+    // The stop belonged to the worker that ended; the next one waits again.
+    ASSERT_EQ(m_pCore->stop(1000), 0);
+    startWait(wanting({&Statuses::serial}), -1);
+    EXPECT_FALSE(m_bDone);
+    postSerial("line");
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_TRUE(m_bDone);
+    EXPECT_EQ(m_rc, RC_OK);
 }
 
 TEST_F(EventWait, AllSourcesModeReportsEverySource)

@@ -244,12 +244,6 @@ std::string toUtf8(const WStringC& i_text)
     return text;
 }
 
-InkBandS inkBand(FontC& io_font)
-{
-    const FontC::InkRowsS& rows = io_font.getInkRows();
-    return {rows.first, rows.last};
-}
-
 RectS textCells(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text)
 {
     const SizeC cell = i_rDc.getTextSize(i_text);
@@ -274,9 +268,9 @@ RectS textExtent(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_tex
     int bottom = -1;
     for (int n = 0; n < i_text.length(); ++n) {
         if (FontC* const pFnt = i_rDc.getFont(i_text.getBuffer()[n], cell)) {
-            const InkBandS band = inkBand(*pFnt);
-            top = std::min(top, band.top);
-            bottom = std::max(bottom, band.bottom);
+            const FontC::InkRowsS& rows = pFnt->getInkRows();
+            top = std::min(top, rows.first);
+            bottom = std::max(bottom, rows.last);
         }
     }
     if (bottom >= top) {

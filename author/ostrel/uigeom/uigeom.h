@@ -87,13 +87,6 @@ std::string toUtf8(const WStringC& i_text);
 RectS textExtent(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text);
 // The cells a text paints, whole (for output of what is drawn).
 RectS textCells(DisplayContextC& i_rDc, int i_x, int i_y, const WStringC& i_text);
-// The first and the last row that any glyph of the font inks; 0 and the
-// cell height less one for a font without glyphs.
-struct InkBandS {
-    int top = 0;
-    int bottom = 0;
-};
-InkBandS inkBand(FontC& io_font);
 // The widest text a field of the type can show (every angle unit, the
 // length fields' full length, point ids of their full length, string,
 // numeric and list fields of their declared width); empty for widgets that

@@ -266,9 +266,9 @@ bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
     return true;
 }
 
-void CHeadlessDriver::settle()
+bool CHeadlessDriver::settle()
 {
-    m_pCore->waitUntilIdle();
+    return m_pCore->waitUntilIdle();
 }
 
 void CHeadlessDriver::print(std::string_view i_line)
@@ -304,25 +304,38 @@ std::string CHeadlessDriver::cmdStart()
     return result == 0 ? std::string() : "the onboard software could not be started";
 }
 
-void CHeadlessDriver::windDown()
+bool CHeadlessDriver::windDown()
 {
     if (!m_pCore->isRunning()) {
-        return;
+        return true;
     }
-    // As long as the host waits for a stop, in steps of the shortest timer.
+    // As long as the host waits for a stop, in steps of the shortest timer;
+    // a worker that never comes to rest gets no more of it.
     constexpr std::uint64_t STEP_MS = 100;
     constexpr std::uint64_t WAIT_MS = 3000;
     m_pCore->post(std::make_unique<CControlRecord>(CSimulatorCore::CONTROL_STOP));
-    settle();
-    for (std::uint64_t waited = 0; waited < WAIT_MS && m_pCore->isRunning(); waited += STEP_MS) {
+    bool bIdle = settle();
+    for (std::uint64_t waited = 0; bIdle && waited < WAIT_MS && m_pCore->isRunning(); waited += STEP_MS) {
         m_clock.advance(STEP_MS);
-        settle();
+        bIdle = settle();
     }
+    return !m_pCore->isRunning();
+}
+
+bool CHeadlessDriver::endScript()
+{
+    if (!windDown()) {
+        return false;
+    }
+    m_pView->stopSimulator();
+    return true;
 }
 
 std::string CHeadlessDriver::cmdStop()
 {
-    windDown();
+    if (!windDown()) {
+        return "the onboard software did not stop";
+    }
     const int result = m_pView->stopSimulator();
     settle();
     return result == 0 ? std::string() : "the onboard software did not stop";

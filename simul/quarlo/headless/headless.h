@@ -90,6 +90,11 @@ public:
     int runScript(std::istream& i_script);
     // One line of a script; false when the command was bad.
     bool runLine(std::string_view i_line, int i_lineNo);
+    // At the end of a script: stops the onboard software as `stop` does,
+    // on the virtual clock. False when it still runs after that (it took
+    // the stop and went on, or never waits): the caller cannot wait for
+    // it to end and must not tear down what it still uses.
+    bool endScript();
 
     CQuarloDoc& getDocument() { return m_doc; }
     CQuarloView& getView() { return *m_pView; }
@@ -117,10 +122,13 @@ private:
     std::string readLines(const ArgsT& i_args, const std::string& i_name, const LinesReaderT& i_reader,
                           std::vector<std::string>& o_lines);
 
-    void settle();
+    // False when the onboard software was still busy after the real-time
+    // guard of the core (it loops without waiting).
+    bool settle();
     // Asks the onboard software to stop and lets the virtual clock run while
     // it winds down: a box it shows on the way out closes on a time-out.
-    void windDown();
+    // False when it still runs.
+    bool windDown();
     void print(std::string_view i_line);
     void reportError(int i_lineNo, const std::string& i_error);
 

@@ -5,7 +5,9 @@
 //
 // Exit status: 0 when every line ran, 1 when a line was bad (each is reported
 // with its line number and the rest still runs), 2 when the script could not
-// be read at all.
+// be read at all. At the end the onboard software is stopped as `stop`
+// does, whatever it was waiting for; one that will not stop is reported and
+// the status is 1.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +74,14 @@ int main(int argc, char** argv)
         driver.setWidgetsReader(onboardWidgetsReader());
         driver.setMissesReader(onboardMissesReader());
         bad = driver.runScript(script);
+        if (!driver.endScript()) {
+            // Its thread still runs the onboard software: nothing it uses
+            // may be torn down, and waiting for it would never end.
+            std::cerr << "quarlo-headless: the onboard software did not stop\n";
+            std::cout.flush();
+            std::cerr.flush();
+            std::_Exit(EXIT_BAD_LINES);
+        }
     }
     onboardShutDown();
     if (script.bad()) {
