@@ -101,15 +101,6 @@ UserDialogAdgC* MlnApplC::newStartDlg()
     return new InitDlgC(DLG_START, &m_title, InitDlgC::SK_START, &m_applCmd, APPL_ID);
 }
 
-void MlnApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MlnApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void MlnApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) || io_rpCmd != nullptr ||
@@ -117,16 +108,6 @@ void MlnApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     answerDlgCmd(newStartDlg(), DlgCmdC::MD_REPLACE, io_rpCmd);
-}
-
-void MlnApplC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
 }
 
 void MlnApplC::handleUserCmd(CommandC*& io_rpCmd)

@@ -80,15 +80,6 @@ UserDialogAdgC* RehApplC::newStartDlg()
     return new InitDlgC(DLG_START, &m_applName, InitDlgC::SK_START, &m_startCmd, APPL_ID);
 }
 
-void RehApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RehApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void RehApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr) {
@@ -129,19 +120,6 @@ void RehApplC::handleUserKey(CommandC*& io_rpCmd)
         runUserKeyFunction(function, APPL_ID, io_rpCmd, {pActive, HgtApplC::MODE_REMOTE_HEIGHT});
     }
     answerNopUnlessAnswered(io_rpCmd);
-}
-
-void RehApplC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
 }
 
 void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
