@@ -10,6 +10,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 
 UserKeyResultS runStoUserFunction(std::int16_t i_function, char i_applId, CommandC*& io_rpCmd)
@@ -50,7 +51,7 @@ bool answerStoFncMenuKeys(std::uint32_t i_keyCode, char i_applId, ApplicationC* 
         return true;
     case KeyEvtC::KC_MENU:
         olmetBeepAlarm();
-        io_rpCmd = new NopCmdC(0);
+        answerNop(io_rpCmd);
         return true;
     default:
         return false;
