@@ -3,6 +3,7 @@
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_keptdlg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_ukey.h"
@@ -136,26 +137,13 @@ void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
 bool RehApplC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
-    if (m_pDlg != nullptr) {
-        openDlg(m_pDlg);
-        QUARLO_ASSERT(m_pDlg == getActiveDlg());
-        // The stack owns it again: a later replacement deletes it.
-        m_pDlg = nullptr;
-    } else if (getActiveDlg() == nullptr) {
-        UserDialogAdgC* const pStart = newStartDlg();
-        if (pStart != nullptr && !openDlg(pStart)) {
-            delete pStart;
-        }
-    }
-    return activateWithTopDialog(*this);
+    return reopenKeptDlg(*this, m_pDlg, [this] { return newStartDlg(); });
 }
 
 bool RehApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    closeFncMenus(*this);
-    m_pDlg = closeDlg();
-    QUARLO_ASSERT(NULL == getActiveDlg());
+    m_pDlg = takeDlgToKeep(*this);
     return bDone;
 }
