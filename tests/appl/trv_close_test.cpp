@@ -892,6 +892,100 @@ TEST_F(TrvComputeTest, EndsThatFitNoCaseAreNotAdjusted)
     EXPECT_EQ(8, boxtest::s_result.load());
 }
 
+// A traverse of one station S (1000, 2000) with its back sight north of it
+// (target 0: Hz 0, 100 m) and its fore sight 90 degrees to the right
+// (target 1: Hz pi/2, 50 m), both level. Started from the known station and
+// its start azimuth (case 7) the forward walk places the fore sight 50 m
+// east; closed on the same known station and its end azimuth (case 8) the
+// backward walk places the back sight 100 m north. Each walk stores its far
+// point and its two adjusted observations once, from S.
+TEST_F(TrvComputeTest, AOneStationTraverseIsAdjustedAlikeForwardAndBackward)
+{
+    constexpr FixedS S = {"1", 1000.0, 2000.0, 100.0};
+    const StationS stn = {S.id, "2", "3", 1.6, PI / 2.0, 100.0, PI / 2.0, PI / 2.0, 50.0};
+    struct WalkS {
+        bool bForward;
+        const char* pFarId;
+        double e;
+        double n;
+    };
+    for (const WalkS& walk : {WalkS{true, "3", 1050.0, 2000.0}, WalkS{false, "2", 1000.0, 2100.0}}) {
+        SCOPED_TRACE(walk.bForward ? "case 7, forward" : "case 8, backward");
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        m_records.storeFixed(S);
+        FSTrvInformationC trv;
+        trv.setJobName(trvtest::JOB);
+        trv.setTrvNo(0);
+        trv.setTrvId("T1");
+        trv.setFstStnPt(TraverseRecords::block(S, walk.bForward));
+        trv.setFstStnCrdValid(walk.bForward);
+        trv.setBkSgtCrdValid(false);
+        trv.setNumCycles(1);
+        trv.setStartAzimuth(walk.bForward ? 0.0 : U);
+        ASSERT_TRUE(trv.store());
+        m_records.storeStation(0, stn);
+        FSTrvClosureResultC closure;
+        closure.setJobName(trvtest::JOB);
+        closure.setTrvNo(0);
+        closure.setTrvId("T1");
+        closure.setFnlStnPt(TraverseRecords::block(S, !walk.bForward));
+        closure.setFnlStnCrdValid(!walk.bForward);
+        closure.setForeSgtCrdValid(false);
+        closure.setEndAzimuth(walk.bForward ? U : PI / 2.0);
+        closure.setNumStations(1);
+        closure.setTotalLength(50.0);
+        for (auto set : {&FSTrvClosureResultC::setAziMisCl, &FSTrvClosureResultC::setLinearMisCl,
+                         &FSTrvClosureResultC::setMisClE, &FSTrvClosureResultC::setMisClN,
+                         &FSTrvClosureResultC::setThirdMisCl}) {
+            (closure.*set)(U);
+        }
+        ASSERT_TRUE(closure.store());
+        show([&trv, &closure](CommandC*&) {
+            auto* const pAppl = new TraverseApplC();
+            TrvGlobalC* const pGlob = pAppl->getTrvGlobal();
+            pGlob->init();
+            pGlob->m_recIdCurrTrv = trv.getRecId();
+            pGlob->m_recIdCurrTrvResult = closure.getRecId();
+            pGlob->m_sCurrTrvNr = 0;
+            int rc = -1;
+            {
+                TrvClosureResultDlgC dlg(pAppl);
+                dlg.onActivate();
+                rc = dlg.computeAdjustment();
+                dlg.onDeactivate();
+            }
+            delete pAppl;
+            return rc;
+        });
+        // The information boxes close themselves: the computing one, and any
+        // that a point or observation stored twice would show.
+        for (int i = 0; i < 8 && boxtest::s_result.load() == boxtest::NO_RESULT; ++i) {
+            advance(800);
+            settle();
+        }
+        ASSERT_EQ(0, boxtest::s_result.load());
+
+        const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+        ASSERT_EQ(2u, points.size()) << "S and the far point";
+        const FSFixedPointC& far = std::strcmp(points[0].getPtId(), S.id) == 0 ? points[1] : points[0];
+        EXPECT_STREQ(walk.pFarId, far.getPtId());
+        EXPECT_NEAR(walk.e, far.getEast(), 1e-9);
+        EXPECT_NEAR(walk.n, far.getNorth(), 1e-9);
+        const std::vector<FSTrvMeasC> adjusted = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
+        ASSERT_EQ(2u, adjusted.size());
+        int nFar = 0;
+        for (const FSTrvMeasC& meas : adjusted) {
+            if (std::strcmp(meas.getPtId(), walk.pFarId) == 0) {
+                ++nFar;
+                EXPECT_NEAR(walk.e, meas.getEast(), 1e-9);
+                EXPECT_NEAR(walk.n, meas.getNorth(), 1e-9);
+            }
+        }
+        EXPECT_EQ(1, nFar);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The adjusted results
 

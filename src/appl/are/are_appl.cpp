@@ -135,31 +135,13 @@ bool AreaC::deactivate()
     return bDone;
 }
 
-void AreaC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+std::span<const CmdRouteS<AreaC>> AreaC::cmdRoutes()
 {
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &AreaC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void AreaC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<AreaC> ROUTES[] = {
+        {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &AreaC::handleUserCmd},
+        {UserCmdC::CMD_USERDLG, "CMD_USERDLG", "handleUserDlgCmd", &AreaC::handleUserDlgCmd},
+    };
+    return ROUTES;
 }
 
 bool AreaC::confirmed()

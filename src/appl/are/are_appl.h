@@ -5,14 +5,21 @@
 // value says what the user chose.
 #pragma once
 
+#include <span>
+
 #include "appl/are/are_data.h"
+#include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
 
 class KeyEvtC;
 
-class AreaC : public UserApplicationC {
+class AreaC;
+using AreDispatchC = KeyDispatchC<AreaC, UserApplicationC>;
+
+class AreaC : public CmdTableC<AreaC, AreDispatchC> {
 public:
     static constexpr char APPL_ID = 'h';
     static constexpr UIDescriptionC::TxtIdT TXT_APPL_NAME = 84;
@@ -29,8 +36,6 @@ public:
     AreaC();
     ~AreaC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     // Reopens the dialog of the state, and moves on when a point search
     // delivered the height or plane point that the state waited for.
     bool activate() override;
@@ -44,6 +49,10 @@ public:
     static const char* getClassName() { return "AreaC"; }
 
 private:
+    friend AreDispatchC;
+    friend class CmdTableC<AreaC, AreDispatchC>;
+    static std::span<const CmdRouteS<AreaC>> cmdRoutes();
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);

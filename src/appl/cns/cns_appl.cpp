@@ -100,15 +100,6 @@ bool stationMatches(const FSStationC& i_station)
            isNear(i_station.getInstrHeight(), readValue(SYS_INSTRUMENT_HEIGHT));
 }
 
-FSAddressC lastRecord(const char* i_pcJob, std::uint8_t i_nType)
-{
-    FSPointIdIteratorC iter;
-    iter.addTypeFilter(i_nType);
-    iter.setJobName(i_pcJob);
-    iter.start(true);
-    return iter.current();
-}
-
 } // namespace
 
 FSStationC* toFSStation(FSItemC* i_pRecord)
@@ -228,25 +219,6 @@ bool ConstructionApplC::deactivate()
 // ---------------------------------------------------------------------------
 // Events
 
-void ConstructionApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &ConstructionApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &ConstructionApplC::handleMeasurementEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    case EventC::EVT_TIMER:
-        dispatchEvt(getClassName(), "handleTimerEvt", &ConstructionApplC::handleTimerEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
 void ConstructionApplC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt == nullptr || !isOwnTimer(i_pEvt, m_startTimer) ||
@@ -272,7 +244,7 @@ void ConstructionApplC::checkJob()
                    std::strlen(job) <= JOB_NAME_MAX && std::strchr(job, '*') == nullptr;
     if (bUsable) {
         const std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(job));
-        bUsable = pHeader != nullptr && lastRecord(job, FSItemC::FS_CORRECTIONS).isValid();
+        bUsable = pHeader != nullptr && lastOfType(job, FSItemC::FS_CORRECTIONS).isValid();
     }
     if (!bUsable) {
         const bool bSelected = selectDefaultJob(true);
@@ -284,7 +256,7 @@ void ConstructionApplC::checkStation()
 {
     char job[TEXT_SIZE] = {};
     olmetGetSysString(SYS_CURRENT_JOB, job);
-    const FSAddressC last = lastRecord(job, FSItemC::FS_STATION);
+    const FSAddressC last = lastOfType(job, FSItemC::FS_STATION);
     FSStationC station;
     if (!last.isValid() || !station.restore(last) || !stationMatches(station)) {
         const bool bRecorded = recordStation(APPL_ID, ApplIdSetStation, false);
@@ -296,7 +268,7 @@ void ConstructionApplC::checkOrientation()
 {
     char job[TEXT_SIZE] = {};
     olmetGetSysString(SYS_CURRENT_JOB, job);
-    const FSAddressC last = lastRecord(job, FSItemC::FS_ORIENTATION_RESULT);
+    const FSAddressC last = lastOfType(job, FSItemC::FS_ORIENTATION_RESULT);
     FSOrientationResultC orientation;
     FSStationC station;
     char targetId[TEXT_SIZE] = {};
@@ -326,25 +298,8 @@ void ConstructionApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KeyEvtC::KC_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KeyEvtC::KC_FNC: {
-        auto* const pDlgCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-        auto* const pFnc = new FncDlgC(APPL_ID, APPL_ID);
-        QUARLO_ASSERT(NULL != pDlgCmd && NULL != pFnc);
-        if (pDlgCmd == nullptr || pFnc == nullptr) {
-            delete pDlgCmd;
-            delete pFnc;
-            return;
-        }
-        pDlgCmd->setDlg(pFnc, DlgCmdC::MD_OPEN);
-        pDlgCmd->setReceiver(this);
-        io_rpCmd = pDlgCmd;
-        return;
-    }
-    case KeyEvtC::KC_MENU:
-        olmetBeepAlarm();
-        io_rpCmd = new NopCmdC(0);
-        return;
     default:
+        answerStoFncMenuKeys(i_pEvt->getCode(), APPL_ID, this, io_rpCmd);
         return;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "appl/cns/cns_glob.h"
 #include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/timer.h"
 #include "mmii/usercmd.h"
 #include "mmii/userappl.h"
@@ -21,14 +22,19 @@ class KeyEvtC;
 class MeasurementEvtC;
 class TimerEvtC;
 
-class ConstructionApplC : public CmdTableC<ConstructionApplC, UserApplicationC> {
+class ConstructionApplC;
+
+// Keys, measurements and the start timer go to the program's own handlers.
+using CnsApplDispatchC = DispatchC<ConstructionApplC, UserApplicationC,
+                                   dispatch::KEY | dispatch::MEASUREMENT | dispatch::TIMER>;
+
+class ConstructionApplC : public CmdTableC<ConstructionApplC, CnsApplDispatchC> {
 public:
     static constexpr char APPL_ID = ApplIdConstruction;
 
     ConstructionApplC();
     ~ConstructionApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -42,7 +48,8 @@ public:
     static const char* getClassName() { return "ConstructionApplC"; }
 
 private:
-    friend class CmdTableC<ConstructionApplC, UserApplicationC>;
+    friend class CmdTableC<ConstructionApplC, CnsApplDispatchC>;
+    friend CnsApplDispatchC;
     static std::span<const CmdRouteS<ConstructionApplC>> cmdRoutes();
 
     void openCurrentDialog(CommandC*& io_rpCmd);

@@ -100,31 +100,13 @@ bool COGOApplC::hasActiveDlg() const
     return getActiveDlg() != nullptr;
 }
 
-void COGOApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+std::span<const CmdRouteS<COGOApplC>> COGOApplC::cmdRoutes()
 {
-    if (i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &COGOApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void COGOApplC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<COGOApplC> ROUTES[] = {
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &COGOApplC::handleDlgCmd},
+        {CommandC::CMD_USER, "CMD_USER", "handleUserCmd", &COGOApplC::handleUserCmd},
+    };
+    return ROUTES;
 }
 
 UserDialogAdgC* COGOApplC::newStartDlg()

@@ -8,7 +8,11 @@
 // over in a replace command.
 #pragma once
 
+#include <span>
+
 #include "appl/cog/cog_calc.h"
+#include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
@@ -16,7 +20,10 @@
 
 class KeyEvtC;
 
-class COGOApplC : public UserApplicationC, public COGOTaskDataC {
+class COGOApplC;
+using COGOApplDispatchC = KeyDispatchC<COGOApplC, UserApplicationC>;
+
+class COGOApplC : public CmdTableC<COGOApplC, COGOApplDispatchC>, public COGOTaskDataC {
 public:
     static constexpr char APPL_ID = '}';
     static constexpr AdgetC::IdT DLG_START = 2400;
@@ -26,8 +33,6 @@ public:
     COGOApplC();
     ~COGOApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     // The start dialog on the first activation; afterwards the kept dialog,
     // once a pending lookup result is taken.
     bool activate() override;
@@ -89,6 +94,10 @@ public:
     static const char* getClassName() { return "COGOApplC"; }
 
 private:
+    friend COGOApplDispatchC;
+    friend class CmdTableC<COGOApplC, COGOApplDispatchC>;
+    static std::span<const CmdRouteS<COGOApplC>> cmdRoutes();
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);

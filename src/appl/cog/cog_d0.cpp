@@ -5,6 +5,7 @@
 #include "appl/cog/cog_appl.h"
 #include "appl/cog/cog_set.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_prog.h"
 #include "appl/com/cse_data.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/keyevt.h"
@@ -48,16 +49,10 @@ AdgetC::IdT entryId(const EntryS* i_pEntries, int i_nofEntries, int i_index)
 
 bool cogAnswerDlg(UserDialogAdgC* i_pDlg, std::uint32_t i_mode, CommandC*& io_rpCmd)
 {
-    delete io_rpCmd;
-    io_rpCmd = nullptr;
-    DlgCmdC* const dlgCmd = i_pDlg != nullptr ? new DlgCmdC(CommandC::ID_UNKNOWN) : nullptr;
-    if (!QUARLO_ASSERT(dlgCmd)) {
-        delete i_pDlg;
-        return false;
-    }
-    dlgCmd->setDlg(i_pDlg, i_mode);
-    io_rpCmd = dlgCmd;
-    return true;
+    const bool bAnswered = answerDlgCmd(i_pDlg, i_mode, io_rpCmd);
+    // Every COGO move has a next dialog.
+    QUARLO_ASSERT(bAnswered);
+    return bAnswered;
 }
 
 COGOMenuDlgC::COGOMenuDlgC(IdT i_dialogId, COGOApplC* i_pAppl, IdT i_softkeysId, const EntryS* i_pEntries,

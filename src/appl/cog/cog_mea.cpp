@@ -82,7 +82,7 @@ bool cogRunUserKey(CommandC*& io_rpCmd)
 }
 
 COGOMeaDlgC::COGOMeaDlgC(COGOApplC* i_pAppl)
-    : COGOBaseDlgC(DLG_ID),
+    : DispatchC(DLG_ID),
       m_appl(i_pAppl),
       m_dReflHeight(HUGE_VAL),
       m_dV(HUGE_VAL),
@@ -180,15 +180,6 @@ void COGOMeaDlgC::refreshDistance(bool i_bClear)
     if (i_bClear) {
         m_dHorDist2 = available == 0 ? HUGE_VAL : measured(SYS_HORIZ_DIST, READ_MODE_PLAIN);
     }
-}
-
-void COGOMeaDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &COGOMeaDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    COGOBaseDlgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void COGOMeaDlgC::handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& /*io_rpCmd*/)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "appl/cog/cog_d0.h"
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
@@ -22,7 +23,7 @@ class MeasurementEvtC;
 // switch, which changes what the instrument measures.
 bool cogRunUserKey(CommandC*& io_rpCmd);
 
-class COGOMeaDlgC : public COGOBaseDlgC {
+class COGOMeaDlgC : public DispatchC<COGOMeaDlgC, COGOBaseDlgC, dispatch::MEASUREMENT> {
 public:
     static constexpr IdT DLG_ID = 11048;
     static constexpr IdT ADG_POINT_ID = 11049;
@@ -37,7 +38,6 @@ public:
     explicit COGOMeaDlgC(COGOApplC* i_pAppl);
     ~COGOMeaDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     // The task's point id and the EDM texts again, the values refreshed,
     // the distance-measured flag cleared: also after every box over it.
@@ -52,6 +52,8 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DispatchC<COGOMeaDlgC, COGOBaseDlgC, dispatch::MEASUREMENT>;
+
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);
     void refreshAngles();
     void refreshDistance(bool i_bClear);

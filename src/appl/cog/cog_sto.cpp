@@ -74,7 +74,7 @@ WStringC directionText(double i_dDiff, UIDescriptionC::TxtIdT i_positive, UIDesc
 } // namespace
 
 COGOStoDlgC::COGOStoDlgC(COGOApplC* i_pAppl)
-    : COGOBaseDlgC(DLG_ID),
+    : DispatchC(DLG_ID),
       m_appl(i_pAppl),
       m_points(ADG_POINTS),
       m_dReflHeight(HUGE_VAL),
@@ -240,15 +240,6 @@ bool COGOStoDlgC::recordStakeout()
     const WStringC* const pChosen = m_points.getCurrentString();
     return COGOTaskDataC::recordStakeout(pChosen != nullptr ? *pChosen : WStringC(), m_dTargetHeight, m_dReflHeight,
                                          m_dDistDiff, m_dHzDiff, m_dHeightDiff);
-}
-
-void COGOStoDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &COGOStoDlgC::handleMeasurementEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    COGOBaseDlgC::handleEvent(i_pEvt, io_rpCmd);
 }
 
 void COGOStoDlgC::handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "appl/cog/cog_d0.h"
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/slistadg.h"
@@ -16,7 +17,7 @@ class COGOApplC;
 class KeyEvtC;
 class MeasurementEvtC;
 
-class COGOStoDlgC : public COGOBaseDlgC {
+class COGOStoDlgC : public DispatchC<COGOStoDlgC, COGOBaseDlgC, dispatch::MEASUREMENT> {
 public:
     static constexpr IdT DLG_ID = 11231;
     static constexpr IdT ADG_POINTS = 11232;
@@ -33,7 +34,6 @@ public:
     explicit COGOStoDlgC(COGOApplC* i_pAppl);
     ~COGOStoDlgC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     bool isValid() const override;
     // The computed ids, reflector height, ppm and face again, also after
     // every box over it; the differences follow at the next refresh.
@@ -58,6 +58,8 @@ protected:
     void handleUserCmd(CommandC*& io_rpCmd) override;
 
 private:
+    friend DispatchC<COGOStoDlgC, COGOBaseDlgC, dispatch::MEASUREMENT>;
+
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);
     void backToResult(CommandC*& io_rpCmd);
     void measure();

@@ -6,6 +6,7 @@
 //   dispatch::POOL_DATA    pool-data events    -> DlgT::handlePoolDataEvt
 //   dispatch::USER_CMD     the user command, which the dialog's fields and
 //                          softkeys send       -> DlgT::handleUserCmd
+//   dispatch::TIMER        timer events        -> DlgT::handleTimerEvt
 // No command, and any other command, goes to the base's handleCmd.
 //
 // The trace lines name the class the dispatch serves (DlgT::getClassName),
@@ -22,12 +23,14 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
 #include "lib_mmi/pdataevt.h"
+#include "lib_mmi/timerevt.h"
 
 namespace dispatch {
 constexpr unsigned KEY = 1u << 0;
 constexpr unsigned MEASUREMENT = 1u << 1;
 constexpr unsigned POOL_DATA = 1u << 2;
 constexpr unsigned USER_CMD = 1u << 3;
+constexpr unsigned TIMER = 1u << 4;
 } // namespace dispatch
 
 template <class DlgT, class BaseT, unsigned ROUTES>
@@ -55,6 +58,12 @@ public:
             if constexpr ((ROUTES & dispatch::POOL_DATA) != 0) {
                 this->dispatchEvt(DlgT::getClassName(), "handlePoolDataEvt", &DlgT::handlePoolDataEvt, i_pEvt,
                                   io_rpCmd);
+                return;
+            }
+            break;
+        case EventC::EVT_TIMER:
+            if constexpr ((ROUTES & dispatch::TIMER) != 0) {
+                this->dispatchEvt(DlgT::getClassName(), "handleTimerEvt", &DlgT::handleTimerEvt, i_pEvt, io_rpCmd);
                 return;
             }
             break;

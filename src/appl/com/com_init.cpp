@@ -80,16 +80,6 @@ bool stationMatches(const FSStationC& i_station, const char* i_pcStationId)
            within(i_station.getInstrHeight(), ih);
 }
 
-// The last record of the type in the job's measurement file.
-FSAddressC lastRecord(const char* i_pcJob, std::uint8_t i_nType)
-{
-    FSPointIdIteratorC iter;
-    iter.addTypeFilter(i_nType);
-    iter.setJobName(i_pcJob);
-    iter.start(true);
-    return iter.current();
-}
-
 } // namespace
 
 InitDlgC::InitDlgC(IdT i_dialogId, WStringC* i_pTitle, SoftkeysAdgC::SoftkeyIdT i_startSoftkeyId,
@@ -243,7 +233,7 @@ bool InitDlgC::isStationSet()
     if (!readName(SYS_CURRENT_JOB, job) || !readName(SYS_STATION_ID, station)) {
         return false;
     }
-    const FSAddressC address = lastRecord(job, FSItemC::FS_STATION);
+    const FSAddressC address = lastOfType(job, FSItemC::FS_STATION);
     FSStationC record;
     return address.isValid() && record.restore(address) && stationMatches(record, station);
 }
@@ -259,7 +249,7 @@ bool InitDlgC::isOrientationSet()
     }
     const double s = readDoubleValue(SYS_ORIENTATION, READ_MODE_STORED, HUGE_VAL);
     const std::int16_t faceSetting = readStatusValue(STA_FACE_OF_ORIENTATION);
-    const FSAddressC address = lastRecord(job, FSItemC::FS_ORIENTATION_RESULT);
+    const FSAddressC address = lastOfType(job, FSItemC::FS_ORIENTATION_RESULT);
     FSOrientationResultC orientation;
     if (!address.isValid() || !orientation.restore(address)) {
         return false;

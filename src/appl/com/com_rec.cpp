@@ -85,13 +85,16 @@ bool storeOrShow(FSRecordC& io_record, bool i_bHeaderFlag)
     return bStored;
 }
 
-// The last record of a type in the current job's measurement file that is
-// not deleted. Each point recorded asks three times; the job's index answers
-// at once however many points the job holds.
+} // namespace
+
+// Each point recorded asks three times; the job's index answers at once
+// however many points the job holds.
 FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type)
 {
     return FSFileIndexC::shared(i_pcJobName, FSItemC::MEASUREMENT).lastLive(i_type);
 }
+
+namespace {
 
 bool anyJobExists()
 {

@@ -18,6 +18,10 @@ void setRecordHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applI
 bool storeWithHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applId, char i_subApplId,
                      FSAddressC* o_pRecId = nullptr);
 
+// The last record of a type in the job's measurement file that is not
+// deleted; an invalid address when there is none.
+FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type);
+
 // Records one measurement of i_pointId, which is advanced afterwards (not
 // for the programs that number their own points, status 185), and confirms
 // it with a long beep. A pending code of i_pCodeData is written before the

@@ -7,8 +7,10 @@
 #include "appl/com/com_ukey.h"
 #include "appl/com/dlr_del.h"
 #include "lib_mmi/appl.h"
+#include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 
 UserKeyResultS runStoUserFunction(std::int16_t i_function, char i_applId, CommandC*& io_rpCmd)
@@ -38,5 +40,20 @@ void answerUserKey(UserKeyAnswerT i_answer, CommandC*& io_rpCmd)
         io_rpCmd = new UserCmdC(UserCmdC::CMD_USER, 0);
     } else if (i_answer == UserKeyAnswerT::NOP) {
         io_rpCmd = new NopCmdC(0);
+    }
+}
+
+bool answerStoFncMenuKeys(std::uint32_t i_keyCode, char i_applId, ApplicationC* i_pAppl, CommandC*& io_rpCmd)
+{
+    switch (i_keyCode) {
+    case KeyEvtC::KC_FNC:
+        answerFncMenu(i_applId, i_applId, i_pAppl, io_rpCmd);
+        return true;
+    case KeyEvtC::KC_MENU:
+        olmetBeepAlarm();
+        answerNop(io_rpCmd);
+        return true;
+    default:
+        return false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class ApplicationC;
 class CommandC;
 
 // How the key is answered when the function itself gave no command.
@@ -25,3 +26,8 @@ UserKeyResultS runStoUserFunction(std::int16_t i_function, char i_applId, Comman
 
 // The answer in io_rpCmd when the function gave none.
 void answerUserKey(UserKeyAnswerT i_answer, CommandC*& io_rpCmd);
+
+// The program keys besides USER: FNC opens the function menu for
+// i_applId, MENU is refused with the alarm beep. False, and no answer, for
+// any other key.
+bool answerStoFncMenuKeys(std::uint32_t i_keyCode, char i_applId, ApplicationC* i_pAppl, CommandC*& io_rpCmd);

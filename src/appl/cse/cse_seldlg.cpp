@@ -7,7 +7,7 @@
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
 
-CseSelectDlgC::CseSelectDlgC() : DispatchC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
+CseSelectDlgC::CseSelectDlgC() : CmdTableC(DIALOG_ID, DIALOG_ID, true), m_closeCmd(DIALOG_ID)
 {
     m_closeCmd.setDlg(this, DlgCmdC::MD_CLOSE);
     for (IdT softkey = SK_TAKE; softkey <= SK_ADD; ++softkey) {
@@ -31,22 +31,14 @@ bool CseSelectDlgC::isValid() const
     return DialogAdgC::isValid() && getWidgetType() == WidgetC::WDG_DIALOG;
 }
 
-void CseSelectDlgC::handleCmd(CommandC*& io_rpCmd)
+// The user command of the fields goes to the coding dialog's handling.
+std::span<const CmdRouteS<CseSelectDlgC>> CseSelectDlgC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        CodingDlgC::handleUserCmd(io_rpCmd);
-        return;
-    }
-    CodingDlgC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<CseSelectDlgC> ROUTES[] = {
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &CseSelectDlgC::handleDlgCmd},
+        {CommandC::CMD_USER, "CMD_USER", "handleUserCmd", &CseSelectDlgC::handleUserCmd},
+    };
+    return ROUTES;
 }
 
 void CseSelectDlgC::handleDlgCmd(CommandC*& io_rpCmd)

@@ -4,10 +4,16 @@
 // acts on it.
 #pragma once
 
+#include <span>
+
+#include "appl/com/com_cmdtab.h"
 #include "appl/com/cse_cdlg.h"
 #include "lib_mmi/dlgcmd.h"
 
-class CseSelectDlgC : public KeyDispatchC<CseSelectDlgC, CodingDlgC> {
+class CseSelectDlgC;
+using CseSelectDispatchC = KeyDispatchC<CseSelectDlgC, CodingDlgC>;
+
+class CseSelectDlgC : public CmdTableC<CseSelectDlgC, CseSelectDispatchC> {
 public:
     static constexpr IdT DIALOG_ID = 9000;
     static constexpr IdT SK_TAKE = 9028;
@@ -29,7 +35,6 @@ public:
     CseSelectDlgC();
     ~CseSelectDlgC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool isValid() const override;
     void onActivate() override;
     void onDeactivate() override;
@@ -46,6 +51,9 @@ public:
     static const char* getClassName() { return "CseSelectDlgC"; }
 
 private:
+    friend class CmdTableC<CseSelectDlgC, CseSelectDispatchC>;
+    static std::span<const CmdRouteS<CseSelectDlgC>> cmdRoutes();
+
     void handleDlgCmd(CommandC*& io_rpCmd);
 
     DlgCmdC m_closeCmd;

@@ -187,21 +187,13 @@ void HiddenPointApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     }
 }
 
-void HiddenPointApplC::handleCmd(CommandC*& io_rpCmd)
+std::span<const CmdRouteS<HiddenPointApplC>> HiddenPointApplC::cmdRoutes()
 {
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USERDLG) {
-        traceCmd(getClassName(), "CMD_USERDLG", "handleUserDlgCmd", io_rpCmd);
-        handleUserDlgCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<HiddenPointApplC> ROUTES[] = {
+        {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &HiddenPointApplC::handleUserCmd},
+        {UserCmdC::CMD_USERDLG, "CMD_USERDLG", "handleUserDlgCmd", &HiddenPointApplC::handleUserDlgCmd},
+    };
+    return ROUTES;
 }
 
 void HiddenPointApplC::handleUserDlgCmd(CommandC*& io_rpCmd)

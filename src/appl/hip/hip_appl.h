@@ -5,6 +5,9 @@
 // covers it; when it ends, the program below is active again.
 #pragma once
 
+#include <span>
+
+#include "appl/com/com_cmdtab.h"
 #include "appl/com/com_dlgdisp.h"
 #include "appl/hip/hip_data.h"
 #include "appl/hip/hip_msg.h"
@@ -13,7 +16,10 @@
 
 class KeyEvtC;
 
-class HiddenPointApplC : public KeyDispatchC<HiddenPointApplC, UserApplicationC> {
+class HiddenPointApplC;
+using HipDispatchC = KeyDispatchC<HiddenPointApplC, UserApplicationC>;
+
+class HiddenPointApplC : public CmdTableC<HiddenPointApplC, HipDispatchC> {
 public:
     static constexpr char APPL_ID = 'b';
 
@@ -28,7 +34,6 @@ public:
     HiddenPointApplC();
     ~HiddenPointApplC() override;
 
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
 
@@ -45,9 +50,13 @@ public:
     HipDataC m_Data;
 
 private:
-    friend KeyDispatchC<HiddenPointApplC, UserApplicationC>;
+    friend HipDispatchC;
+    friend class CmdTableC<HiddenPointApplC, HipDispatchC>;
+    static std::span<const CmdRouteS<HiddenPointApplC>> cmdRoutes();
 
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
+    // The user command of a dialog goes no further.
+    void handleUserCmd(CommandC*& /*io_rpCmd*/) {}
     void handleUserDlgCmd(CommandC*& io_rpCmd);
     void closeFncDlg();
     void terminate(CommandC*& io_rpCmd);

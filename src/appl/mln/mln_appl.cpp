@@ -2,6 +2,7 @@
 
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_keptdlg.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
@@ -101,15 +102,6 @@ UserDialogAdgC* MlnApplC::newStartDlg()
     return new InitDlgC(DLG_START, &m_title, InitDlgC::SK_START, &m_applCmd, APPL_ID);
 }
 
-void MlnApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &MlnApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void MlnApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY) || io_rpCmd != nullptr ||
@@ -117,16 +109,6 @@ void MlnApplC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     }
     answerDlgCmd(newStartDlg(), DlgCmdC::MD_REPLACE, io_rpCmd);
-}
-
-void MlnApplC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
 }
 
 void MlnApplC::handleUserCmd(CommandC*& io_rpCmd)
@@ -143,32 +125,18 @@ void MlnApplC::handleUserCmd(CommandC*& io_rpCmd)
 bool MlnApplC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
-    if (m_pDlg != nullptr) {
-        if (m_mlnData.m_bPtSearchPending) {
-            m_mlnData.m_bPtSearchPending = false;
-            takePointSearchResult();
-        }
-        openDlg(m_pDlg);
-        QUARLO_ASSERT(m_pDlg == getActiveDlg());
-        // The stack owns it again: a later replacement deletes it, and a
-        // pointer kept here would outlive it.
-        m_pDlg = nullptr;
-    } else if (getActiveDlg() == nullptr) {
-        UserDialogAdgC* const pStart = newStartDlg();
-        if (pStart != nullptr && !openDlg(pStart)) {
-            delete pStart;
-        }
+    if (m_pDlg != nullptr && m_mlnData.m_bPtSearchPending) {
+        m_mlnData.m_bPtSearchPending = false;
+        takePointSearchResult();
     }
-    return activateWithTopDialog(*this) && hasActiveDlg();
+    return reopenKeptDlg(*this, m_pDlg, [this] { return newStartDlg(); }) && hasActiveDlg();
 }
 
 bool MlnApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    closeFncMenus(*this);
-    m_pDlg = closeDlg();
-    QUARLO_ASSERT(NULL == getActiveDlg());
+    m_pDlg = takeDlgToKeep(*this);
     return bDone;
 }
 

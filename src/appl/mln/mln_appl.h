@@ -5,6 +5,7 @@
 // reopens the same object, taking the point found by a search first.
 #pragma once
 
+#include "appl/com/com_dlgdisp.h"
 #include "appl/mln/mln_glob.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
@@ -12,7 +13,7 @@
 
 class KeyEvtC;
 
-class MlnApplC : public UserApplicationC {
+class MlnApplC : public KeyCmdDispatchC<MlnApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = 'l';
     static constexpr AdgetC::IdT DLG_START = 2400;
@@ -21,8 +22,6 @@ public:
     MlnApplC();
     ~MlnApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -40,6 +39,8 @@ public:
     static const char* getClassName() { return "MlnApplC"; }
 
 private:
+    friend KeyCmdDispatchC<MlnApplC, UserApplicationC>;
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     UserDialogAdgC* newStartDlg();

@@ -3,6 +3,7 @@
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_keptdlg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_ukey.h"
@@ -80,15 +81,6 @@ UserDialogAdgC* RehApplC::newStartDlg()
     return new InitDlgC(DLG_START, &m_applName, InitDlgC::SK_START, &m_startCmd, APPL_ID);
 }
 
-void RehApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &RehApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
 void RehApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr) {
@@ -131,19 +123,6 @@ void RehApplC::handleUserKey(CommandC*& io_rpCmd)
     answerNopUnlessAnswered(io_rpCmd);
 }
 
-void RehApplC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd == nullptr) {
-        return;
-    }
-    if (io_rpCmd->getType() == UserCmdC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
-}
-
 void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
 {
     const DialogAdgC* const pActive = getActiveDlg();
@@ -158,26 +137,13 @@ void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
 bool RehApplC::activate()
 {
     QUARLO_ASSERT(true == isValid ());
-    if (m_pDlg != nullptr) {
-        openDlg(m_pDlg);
-        QUARLO_ASSERT(m_pDlg == getActiveDlg());
-        // The stack owns it again: a later replacement deletes it.
-        m_pDlg = nullptr;
-    } else if (getActiveDlg() == nullptr) {
-        UserDialogAdgC* const pStart = newStartDlg();
-        if (pStart != nullptr && !openDlg(pStart)) {
-            delete pStart;
-        }
-    }
-    return activateWithTopDialog(*this);
+    return reopenKeptDlg(*this, m_pDlg, [this] { return newStartDlg(); });
 }
 
 bool RehApplC::deactivate()
 {
     QUARLO_ASSERT(true == isValid ());
     const bool bDone = UserApplicationC::deactivate();
-    closeFncMenus(*this);
-    m_pDlg = closeDlg();
-    QUARLO_ASSERT(NULL == getActiveDlg());
+    m_pDlg = takeDlgToKeep(*this);
     return bDone;
 }

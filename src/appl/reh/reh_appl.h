@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/usercmd.h"
@@ -14,7 +15,7 @@
 
 class KeyEvtC;
 
-class RehApplC : public UserApplicationC {
+class RehApplC : public KeyCmdDispatchC<RehApplC, UserApplicationC> {
 public:
     static constexpr char APPL_ID = 'm';
     static constexpr AdgetC::IdT DLG_START = 2400;
@@ -23,8 +24,6 @@ public:
     RehApplC();
     ~RehApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -47,6 +46,8 @@ public:
     static const char* getClassName() { return "RehApplC"; }
 
 private:
+    friend KeyCmdDispatchC<RehApplC, UserApplicationC>;
+
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserKey(CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);

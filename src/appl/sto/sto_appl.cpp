@@ -276,14 +276,8 @@ void StakeOutApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     case KeyEvtC::KC_USER:
         runUserKeyFunction(io_rpCmd);
         return;
-    case KeyEvtC::KC_FNC:
-        answerFncMenu(APPL_ID, APPL_ID, this, io_rpCmd);
-        return;
-    case KeyEvtC::KC_MENU:
-        olmetBeepAlarm();
-        io_rpCmd = new NopCmdC(0);
-        return;
     default:
+        answerStoFncMenuKeys(i_pEvt->getCode(), APPL_ID, this, io_rpCmd);
         return;
     }
 }

@@ -83,28 +83,13 @@ bool TacApplC::deactivate()
     return bDone;
 }
 
-void TacApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
+std::span<const CmdRouteS<TacApplC>> TacApplC::cmdRoutes()
 {
-    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
-        dispatchEvt(getClassName(), "handleKeyEvt", &TacApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-}
-
-void TacApplC::handleCmd(CommandC*& io_rpCmd)
-{
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_DLG) {
-        traceCmd(getClassName(), "CMD_DLG", "handleDlgCmd", io_rpCmd);
-        handleDlgCmd(io_rpCmd);
-        return;
-    }
-    if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_USER) {
-        traceCmd(getClassName(), "CMD_USER", "handleUserCmd", io_rpCmd);
-        handleUserCmd(io_rpCmd);
-        return;
-    }
-    UserApplicationC::handleCmd(io_rpCmd);
+    static constexpr CmdRouteS<TacApplC> ROUTES[] = {
+        {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &TacApplC::handleDlgCmd},
+        {CommandC::CMD_USER, "CMD_USER", "handleUserCmd", &TacApplC::handleUserCmd},
+    };
+    return ROUTES;
 }
 
 void TacApplC::handleDlgCmd(CommandC*& io_rpCmd)

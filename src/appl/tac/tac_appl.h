@@ -4,6 +4,10 @@
 // point id. ESC on a page goes back to the start dialog.
 #pragma once
 
+#include <span>
+
+#include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "appl/com/com_measpage.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/usercmd.h"
@@ -11,7 +15,10 @@
 class DialogAdgC;
 class KeyEvtC;
 
-class TacApplC : public MeasPageApplC {
+class TacApplC;
+using TacApplDispatchC = KeyDispatchC<TacApplC, MeasPageApplC>;
+
+class TacApplC : public CmdTableC<TacApplC, TacApplDispatchC> {
 public:
     static constexpr char APPL_ID = 'k';
     static constexpr AdgetC::IdT DLG_START = 2400;
@@ -19,8 +26,6 @@ public:
     TacApplC();
     ~TacApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
-    void handleCmd(CommandC*& io_rpCmd) override;
     bool activate() override;
     bool deactivate() override;
     bool isValid() const override;
@@ -33,6 +38,10 @@ public:
     static const char* getClassName() { return "TacApplC"; }
 
 private:
+    friend TacApplDispatchC;
+    friend class CmdTableC<TacApplC, TacApplDispatchC>;
+    static std::span<const CmdRouteS<TacApplC>> cmdRoutes();
+
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);

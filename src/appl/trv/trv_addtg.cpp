@@ -195,13 +195,7 @@ void TrvAddTgDlgC::handleAddTgDlgCmd(CommandC*& io_rpCmd)
 
 bool TrvAddTgDlgC::fillStnRecord(std::int16_t i_sStnNo)
 {
-    m_pfsCurrStn->setTrvNo(m_pTrvGlob->m_sCurrTrvNr);
-    m_pfsCurrStn->setStnId(TrvTextS(m_strStnId).m_acText);
-    m_pfsCurrStn->setStnNo(i_sStnNo);
-    m_pfsCurrStn->setStnText(TrvTextS(m_strStnText).m_acText);
-    m_pfsCurrStn->setForeSgtId(TrvTextS(m_strForeSgtId).m_acText);
-    m_pfsCurrStn->setBkSgtId(TrvTextS(m_strBkSgtId).m_acText);
-    m_pfsCurrStn->setInstrHeight(m_pTrvGlob->m_dstInstrHeight);
+    trvFillStation(*m_pfsCurrStn, *m_pTrvGlob, i_sStnNo, m_strStnId, m_strStnText, m_strForeSgtId, m_strBkSgtId);
     return m_pfsCurrStn->isValid();
 }
 

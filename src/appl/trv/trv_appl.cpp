@@ -296,25 +296,6 @@ void TraverseApplC::refuse(CommandC*& io_rpCmd)
 // ---------------------------------------------------------------------------
 // Events
 
-void TraverseApplC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
-{
-    switch (i_pEvt != nullptr ? i_pEvt->getType() : EventC::EVT_INVALID) {
-    case EventC::EVT_KEY:
-        dispatchEvt(getClassName(), "handleKeyEvt", &TraverseApplC::handleKeyEvt, i_pEvt, io_rpCmd);
-        return;
-    case EventC::EVT_MEASUREMENT:
-        dispatchEvt(getClassName(), "handleMeasurementEvt", &TraverseApplC::handleMeasurementEvt, i_pEvt,
-                    io_rpCmd);
-        return;
-    case EventC::EVT_TIMER:
-        dispatchEvt(getClassName(), "handleTimerEvt", &TraverseApplC::handleTimerEvt, i_pEvt, io_rpCmd);
-        return;
-    default:
-        UserApplicationC::handleEvent(i_pEvt, io_rpCmd);
-        return;
-    }
-}
-
 void TraverseApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     QUARLO_ASSERT(i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY);
@@ -329,7 +310,7 @@ void TraverseApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         handleUserKey(io_rpCmd);
         return;
     case KeyEvtC::KC_FNC:
-        handleFncKey(io_rpCmd);
+        answerFncMenu(APPL_ID, APPL_ID, this, io_rpCmd);
         return;
     default:
         trvRefuseKey(i_pEvt, io_rpCmd);
@@ -381,22 +362,6 @@ void TraverseApplC::handleUserKey(CommandC*& io_rpCmd)
     }
     if (io_rpCmd == nullptr) {
         io_rpCmd = new UserCmdC(UserCmdC::CMD_USER, 0);
-    }
-}
-
-void TraverseApplC::handleFncKey(CommandC*& io_rpCmd)
-{
-    auto* const pDlgCmd = new DlgCmdC(DLG_FNC);
-    if (pDlgCmd != nullptr) {
-        pDlgCmd->setSender(this);
-    }
-    delete io_rpCmd;
-    io_rpCmd = pDlgCmd;
-    auto* const pFnc = new FncDlgC(APPL_ID, APPL_ID);
-    QUARLO_ASSERT(NULL != pFnc);
-    if (pDlgCmd != nullptr && pFnc != nullptr) {
-        pDlgCmd->setDlg(pFnc, DlgCmdC::MD_OPEN);
-        pDlgCmd->setReceiver(this);
     }
 }
 

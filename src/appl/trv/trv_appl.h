@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "appl/com/com_cmdtab.h"
+#include "appl/com/com_dlgdisp.h"
 #include "lib_mmi/command.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/usercmd.h"
@@ -19,7 +20,13 @@ class MeasurementEvtC;
 class TimerEvtC;
 class TrvGlobalC;
 
-class TraverseApplC : public CmdTableC<TraverseApplC, UserApplicationC> {
+class TraverseApplC;
+
+// Keys, measurements and timers go to the program's own handlers.
+using TrvApplDispatchC =
+    DispatchC<TraverseApplC, UserApplicationC, dispatch::KEY | dispatch::MEASUREMENT | dispatch::TIMER>;
+
+class TraverseApplC : public CmdTableC<TraverseApplC, TrvApplDispatchC> {
 public:
     // States without a dialog of their own.
     static constexpr std::int32_t STATE_NONE = 0;
@@ -43,7 +50,6 @@ public:
     TraverseApplC();
     ~TraverseApplC() override;
 
-    void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     // Reopens the dialog of the stored state, or a new start dialog after
     // the program was asked to end.
     bool activate() override;
@@ -63,7 +69,8 @@ public:
     double m_dstForeSgtHr = 0.0;
 
 private:
-    friend class CmdTableC<TraverseApplC, UserApplicationC>;
+    friend class CmdTableC<TraverseApplC, TrvApplDispatchC>;
+    friend TrvApplDispatchC;
     static std::span<const CmdRouteS<TraverseApplC>> cmdRoutes();
 
     void closeCurrentDlg();
@@ -78,7 +85,6 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleEscKey(CommandC*& io_rpCmd);
     void handleUserKey(CommandC*& io_rpCmd);
-    void handleFncKey(CommandC*& io_rpCmd);
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);

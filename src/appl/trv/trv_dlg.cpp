@@ -3,6 +3,7 @@
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_cmd.h"
 #include "appl/trv/trv_glob.h"
+#include "lib_fld/fs_trv.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -64,4 +65,34 @@ void TrvDialogC::stepShownTarget(bool i_bBack, int i_nTargets, std::int16_t& io_
     } else {
         olmetBeepAlarm();
     }
+}
+
+TrvMeasFieldsS::TrvMeasFieldsS(AdgetC::IdT i_firstId, TrvGlobalC* i_pGlob)
+    : m_hzAdg(i_firstId, i_pGlob != nullptr ? &i_pGlob->m_angHzCorrected : nullptr, nullptr),
+      m_vAdg(i_firstId + 1, i_pGlob != nullptr ? &i_pGlob->m_angV : nullptr, nullptr),
+      m_slopeAdg(i_firstId + 2, i_pGlob != nullptr ? &i_pGlob->m_dstSlope : nullptr, nullptr),
+      m_horizAdg(i_firstId + 3, i_pGlob != nullptr ? &i_pGlob->m_dstHoriz : nullptr, nullptr),
+      m_northAdg(i_firstId + 5, i_pGlob != nullptr ? &i_pGlob->m_dNorth : nullptr, nullptr),
+      m_eastAdg(i_firstId + 4, i_pGlob != nullptr ? &i_pGlob->m_dEast : nullptr, nullptr),
+      m_heightAdg(i_firstId + 6, i_pGlob != nullptr ? &i_pGlob->m_dHeight : nullptr, nullptr)
+{
+}
+
+bool TrvMeasFieldsS::isValid() const
+{
+    return m_hzAdg.isValid() && m_vAdg.isValid() && m_slopeAdg.isValid() && m_horizAdg.isValid() &&
+           m_northAdg.isValid() && m_eastAdg.isValid() && m_heightAdg.isValid();
+}
+
+void trvFillStation(FSTrvStationInfoC& io_stn, const TrvGlobalC& i_glob, std::int16_t i_sStnNo,
+                    const WStringC& i_stnId, const WStringC& i_stnText, const WStringC& i_foreSgtId,
+                    const WStringC& i_bkSgtId)
+{
+    io_stn.setTrvNo(i_glob.m_sCurrTrvNr);
+    io_stn.setStnId(TrvTextS(i_stnId).m_acText);
+    io_stn.setStnNo(i_sStnNo);
+    io_stn.setStnText(TrvTextS(i_stnText).m_acText);
+    io_stn.setForeSgtId(TrvTextS(i_foreSgtId).m_acText);
+    io_stn.setBkSgtId(TrvTextS(i_bkSgtId).m_acText);
+    io_stn.setInstrHeight(i_glob.m_dstInstrHeight);
 }

@@ -10,10 +10,12 @@
 
 #include "appl/com/com_dlgact.h"
 #include "lib_fld/fs_item.h"
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 #include "mmii/usercmd.h"
 
+class FSTrvStationInfoC;
 class KeyEvtC;
 class TraverseApplC;
 class TrvGlobalC;
@@ -28,6 +30,30 @@ struct TrvTextS {
         }
     }
     char m_acText[FSItemC::TEXT_SIZE] = {};
+};
+
+// The station's number, ids and text as its dialog's fields hold them, with
+// the traverse number and instrument height of the working state, into the
+// station record.
+void trvFillStation(FSTrvStationInfoC& io_stn, const TrvGlobalC& i_glob, std::int16_t i_sStnNo,
+                    const WStringC& i_stnId, const WStringC& i_stnText, const WStringC& i_foreSgtId,
+                    const WStringC& i_bkSgtId);
+
+// The values of the current measurement as the measuring dialogs (station
+// and side shots) show them from the working state: Hz, V, slope and
+// horizontal distance, east, north and height, on seven consecutive field
+// ids in that order from i_firstId.
+struct TrvMeasFieldsS {
+    TrvMeasFieldsS(AdgetC::IdT i_firstId, TrvGlobalC* i_pGlob);
+    bool isValid() const;
+
+    AngleAdgC m_hzAdg;
+    AngleAdgC m_vAdg;
+    DistanceAdgC m_slopeAdg;
+    DistanceAdgC m_horizAdg;
+    CoordinateAdgC m_northAdg;
+    CoordinateAdgC m_eastAdg;
+    DistanceAdgC m_heightAdg;
 };
 
 class TrvDialogC : public GuardedActivationDlgC<UserDialogAdgC> {

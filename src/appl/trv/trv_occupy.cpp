@@ -260,13 +260,7 @@ bool TrvOccupyStnDlgC::loadStnAtIterator()
 void TrvOccupyStnDlgC::fillCurrStn(std::int16_t i_sStnNo)
 {
     TrvGlobalC& glob = *m_pTrvGlob;
-    m_pfsCurrStn->setTrvNo(glob.m_sCurrTrvNr);
-    m_pfsCurrStn->setStnId(TrvTextS(m_strStnId).m_acText);
-    m_pfsCurrStn->setStnNo(i_sStnNo);
-    m_pfsCurrStn->setStnText(TrvTextS(m_strStnText).m_acText);
-    m_pfsCurrStn->setForeSgtId(TrvTextS(m_strForeSgtId).m_acText);
-    m_pfsCurrStn->setBkSgtId(TrvTextS(m_strBkSgtId).m_acText);
-    m_pfsCurrStn->setInstrHeight(glob.m_dstInstrHeight);
+    trvFillStation(*m_pfsCurrStn, glob, i_sStnNo, m_strStnId, m_strStnText, m_strForeSgtId, m_strBkSgtId);
     m_pfsCurrStn->setStnEast(glob.m_dStnEast);
     m_pfsCurrStn->setStnNorth(glob.m_dStnNorth);
     m_pfsCurrStn->setStnHeight(glob.m_dStnHeight);

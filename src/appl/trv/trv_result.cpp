@@ -232,49 +232,36 @@ TrvRcT TrvClosureResultDlgC::adjustForward(std::int16_t i_sTrvNo, TrvCaseT i_cas
                                            double i_angAzi)
 {
     m_pTrvGlob->m_sAdjustCase = i_case;
-    double angAzi = i_angAzi;
-    TrvPointS carried;
-    double dstLength = HUGE_VAL;
-    FSTrvStationInfoC stn;
-    for (std::int16_t i = 0; i < i_sNumStn; ++i) {
-        if (!findStationInfo(job(), i_sTrvNo, i, stn)) {
-            return TRV_RC_NO_STN;
-        }
-        TrvRcT rc = TRV_RC_OK;
-        if (i == 0) {
-            rc = adjustFirstStation(stn, i_case, angAzi, carried, dstLength);
-        } else if (i < i_sNumStn - 1) {
-            rc = adjustMiddleStation(stn, i_case, angAzi, carried, dstLength);
-        } else {
-            rc = adjustLastStation(stn, i_case, angAzi, carried, dstLength, false);
-        }
-        if (rc != TRV_RC_OK) {
-            return rc;
-        }
-    }
-    return TRV_RC_OK;
+    return adjustWalk(i_sTrvNo, i_case, i_sNumStn, i_angAzi, true);
 }
 
 TrvRcT TrvClosureResultDlgC::adjustBackward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn)
 {
-    double angAzi = HUGE_VAL;
+    return adjustWalk(i_sTrvNo, i_case, i_sNumStn, HUGE_VAL, false);
+}
+
+// A traverse of one station is done by the first station step in either
+// direction, which stores the station's observations and its far point; a
+// last station step after it would take that far point for the station.
+TrvRcT TrvClosureResultDlgC::adjustWalk(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn,
+                                        double i_angAzi, bool i_bForward)
+{
+    double angAzi = i_angAzi;
     TrvPointS carried;
     double dstLength = HUGE_VAL;
     FSTrvStationInfoC stn;
-    for (std::int16_t i = static_cast<std::int16_t>(i_sNumStn - 1); i >= 0; --i) {
+    for (std::int16_t step = 0; step < i_sNumStn; ++step) {
+        const auto i = static_cast<std::int16_t>(i_bForward ? step : i_sNumStn - 1 - step);
         if (!findStationInfo(job(), i_sTrvNo, i, stn)) {
             return TRV_RC_NO_STN;
         }
         TrvRcT rc = TRV_RC_OK;
-        if (i == i_sNumStn - 1) {
+        if (step == 0) {
             rc = adjustFirstStation(stn, i_case, angAzi, carried, dstLength);
-            if (rc == TRV_RC_OK && i == 0) {
-                rc = adjustLastStation(stn, i_case, angAzi, carried, dstLength, true);
-            }
-        } else if (i > 0) {
+        } else if (step < i_sNumStn - 1) {
             rc = adjustMiddleStation(stn, i_case, angAzi, carried, dstLength);
         } else {
-            rc = adjustLastStation(stn, i_case, angAzi, carried, dstLength, false);
+            rc = adjustLastStation(stn, i_case, angAzi, carried, dstLength);
         }
         if (rc != TRV_RC_OK) {
             return rc;
@@ -402,7 +389,7 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
         io_angAzi = trvNormed(io_angAzi);
         pos = trvPolar(ref, io_angAzi, trvDiff(PI, obs.m_near.getV()), obs.m_near.getSlopeDist(),
                        trvDiff(obs.m_near.getReflectorHeight(), i_stn.getInstrHeight()));
-        rc = storeTgResultsDist(i_stn, i_case, io_angAzi, 0.0, 0.0, pos, false);
+        rc = storeTgResultsDist(i_stn, i_case, io_angAzi, 0.0, 0.0, pos);
         if (rc != TRV_RC_OK) {
             return rc;
         }
@@ -417,7 +404,7 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
         return rc;
     }
     io_angAzi = trvNormed(sum(io_angAzi, angCorr));
-    rc = storeObservations(i_stn, i_case, angOpening, angCorr, dstCorr, pos, false);
+    rc = storeObservations(i_stn, i_case, angOpening, angCorr, dstCorr, pos);
     if (rc != TRV_RC_OK) {
         return rc;
     }
@@ -450,7 +437,7 @@ TrvRcT TrvClosureResultDlgC::adjustMiddleStation(const FSTrvStationInfoC& i_stn,
     if (rc != TRV_RC_OK) {
         return rc;
     }
-    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, pos, false);
+    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, pos);
     if (rc != TRV_RC_OK) {
         return rc;
     }
@@ -466,7 +453,7 @@ TrvRcT TrvClosureResultDlgC::adjustMiddleStation(const FSTrvStationInfoC& i_stn,
 }
 
 TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
-                                               TrvPointS& io_carried, double& io_dstLength, bool i_bSingleStn)
+                                               TrvPointS& io_carried, double& io_dstLength)
 {
     TrvRcT rc = TRV_RC_OK;
     TrvPointS known;
@@ -511,14 +498,12 @@ TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, T
     if (rc != TRV_RC_OK) {
         return rc;
     }
-    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, bKnown ? known : pos, i_bSingleStn);
+    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, bKnown ? known : pos);
     if (rc != TRV_RC_OK || i_case < 5 || !isSet(io_angAzi)) {
         return rc;
     }
-    if (!i_bSingleStn) {
-        io_angAzi = trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr));
-        io_dstLength = sum(io_dstLength, obs.m_dstSlope);
-    }
+    io_angAzi = trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr));
+    io_dstLength = sum(io_dstLength, obs.m_dstSlope);
     const TrvPointS next = trvPolar(pos, io_angAzi, obs.m_angV, sum(obs.m_dstSlope, dstCorr),
                                     trvDiff(i_stn.getInstrHeight(), obs.m_far.getReflectorHeight()));
     return storePoint(obs.m_far.getPtId(), next);
@@ -640,31 +625,26 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
 // Storing
 
 TrvRcT TrvClosureResultDlgC::storeObservations(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                               double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
-                                               bool i_bSingleStn)
+                                               double i_angCorr, double i_dstCorr, const TrvPointS& i_pos)
 {
-    return isAziMisClCase(i_case) ? storeTgResults(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_bSingleStn)
-                                  : storeTgResultsDist(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos,
-                                                       i_bSingleStn);
+    return isAziMisClCase(i_case) ? storeTgResults(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos)
+                                  : storeTgResultsDist(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos);
 }
 
 TrvRcT TrvClosureResultDlgC::storeTgResults(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                            double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
-                                            bool i_bSingleStn)
+                                            double i_angCorr, double i_dstCorr, const TrvPointS& i_pos)
 {
-    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_bSingleStn, false);
+    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, false);
 }
 
 TrvRcT TrvClosureResultDlgC::storeTgResultsDist(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                                double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
-                                                bool i_bSingleStn)
+                                                double i_angCorr, double i_dstCorr, const TrvPointS& i_pos)
 {
-    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_bSingleStn, true);
+    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, true);
 }
 
 TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                          double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
-                                          bool i_bSingleStn, bool i_bDist)
+                                          double i_angCorr, double i_dstCorr, const TrvPointS& i_pos, bool i_bDist)
 {
     TrvRcT rc = TRV_RC_OK;
     const std::int16_t sTrvNo = i_stn.getTrvNo();
@@ -689,9 +669,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
         const double angDir = trvNormed(trvDiff(angHz, bForward ? angHz0 : angHzF));
         const double angDirCorr = sum(angDir, i_angCorr);
         double angAzi = HUGE_VAL;
-        if (i_bSingleStn) {
-            angAzi = trvNormed(sum(angDir, i_angAzi));
-        } else if (isSet(angDirCorr)) {
+        if (isSet(angDirCorr)) {
             angAzi = trvNormed(sum(angDirCorr + (angDirCorr <= PI ? PI : -PI), i_angAzi));
         }
         if (std::strcmp(r.getPtId(), i_stn.getBkSgtId()) == 0) {

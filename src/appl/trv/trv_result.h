@@ -79,24 +79,28 @@ private:
     TrvRcT observationsOf(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, ObsS& o_obs) const;
     TrvRcT adjustForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn, double i_angAzi);
     TrvRcT adjustBackward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn);
+    // Both walks: the stations in the direction of the walk, first, middle
+    // and last step.
+    TrvRcT adjustWalk(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn, double i_angAzi,
+                      bool i_bForward);
     TrvRcT adjustFirstStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
                               TrvPointS& io_carried, double& io_dstLength);
     TrvRcT adjustMiddleStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
                                TrvPointS& io_carried, double& io_dstLength);
     TrvRcT adjustLastStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
-                             TrvPointS& io_carried, double& io_dstLength, bool i_bSingleStn);
+                             TrvPointS& io_carried, double& io_dstLength);
     TrvRcT adjustTraverse(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angLeft, const TrvPointS& i_pos,
                           double i_dstLength, double& o_angCorr, double& o_dstCorr);
     static bool isAziMisClCase(TrvCaseT i_case);
     TrvRcT storeTgResults(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                          double i_dstCorr, const TrvPointS& i_pos, bool i_bSingleStn);
+                          double i_dstCorr, const TrvPointS& i_pos);
     TrvRcT storeTgResultsDist(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                              double i_dstCorr, const TrvPointS& i_pos, bool i_bSingleStn);
+                              double i_dstCorr, const TrvPointS& i_pos);
     // Both above; i_bDist for the second.
     TrvRcT storeTargets(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                        double i_dstCorr, const TrvPointS& i_pos, bool i_bSingleStn, bool i_bDist);
+                        double i_dstCorr, const TrvPointS& i_pos, bool i_bDist);
     TrvRcT storeObservations(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                             double i_dstCorr, const TrvPointS& i_pos, bool i_bSingleStn);
+                             double i_dstCorr, const TrvPointS& i_pos);
     // The next point from i_pos along the far leg, with the compass shift.
     TrvRcT nextPoint(const FSTrvStationInfoC& i_stn, const ObsS& i_obs, double i_angAzi, double i_dstCorr,
                      const TrvPointS& i_pos, TrvPointS& o_carried, double& io_dstLength);

@@ -32,13 +32,7 @@ TrvMeasSideShotPtDlgC::TrvMeasSideShotPtDlgC(TraverseApplC* i_pTrvAppl)
       m_trvCmd(UserCmdC::CMD_TRV_SIDESHOT_MEAS, 0), m_stnIdAdg(ADG_STN_ID, &m_strStnId, nullptr),
       m_ptIdAdg(ADG_PT_ID, &m_strPtId, &m_trvCmd),
       m_reflHeightAdg(ADG_REFL_HEIGHT, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dstReflHeight : nullptr, &m_trvCmd),
-      m_hzAdg(ADG_HZ, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_angHzCorrected : nullptr, nullptr),
-      m_vAdg(ADG_V, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_angV : nullptr, nullptr),
-      m_slopeAdg(ADG_SLOPE, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dstSlope : nullptr, nullptr),
-      m_horizAdg(ADG_HORIZ, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dstHoriz : nullptr, nullptr),
-      m_northAdg(ADG_NORTH, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dNorth : nullptr, nullptr),
-      m_eastAdg(ADG_EAST, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dEast : nullptr, nullptr),
-      m_heightAdg(ADG_HEIGHT, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dHeight : nullptr, nullptr),
+      m_measFields(ADG_HZ, m_pTrvGlob),
       m_measureRecordBtn(BTN_MEASURE_RECORD, &m_trvCmd), m_recordBtn(BTN_RECORD, &m_trvCmd),
       m_measureBtn(BTN_MEASURE, &m_trvCmd), m_leaveBtn(BTN_LEAVE, &m_trvCmd)
 {
@@ -58,8 +52,7 @@ TrvMeasSideShotPtDlgC::~TrvMeasSideShotPtDlgC()
 bool TrvMeasSideShotPtDlgC::isValid() const
 {
     return TrvDialogC::isValid() && m_stnIdAdg.isValid() && m_ptIdAdg.isValid() && m_reflHeightAdg.isValid() &&
-           m_hzAdg.isValid() && m_vAdg.isValid() && m_slopeAdg.isValid() && m_horizAdg.isValid() &&
-           m_northAdg.isValid() && m_eastAdg.isValid() && m_heightAdg.isValid() && m_measureRecordBtn.isValid() &&
+           m_measFields.isValid() && m_measureRecordBtn.isValid() &&
            m_recordBtn.isValid() && m_measureBtn.isValid() && m_leaveBtn.isValid();
 }
 

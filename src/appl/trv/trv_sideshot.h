@@ -28,6 +28,8 @@ public:
     static constexpr IdT ADG_EAST = 12660;
     static constexpr IdT ADG_NORTH = 12661;
     static constexpr IdT ADG_HEIGHT = 12662;
+    static_assert(ADG_V == ADG_HZ + 1 && ADG_SLOPE == ADG_HZ + 2 && ADG_HORIZ == ADG_HZ + 3 &&
+                  ADG_EAST == ADG_HZ + 4 && ADG_NORTH == ADG_HZ + 5 && ADG_HEIGHT == ADG_HZ + 6);
     static constexpr IdT BTN_MEASURE_RECORD = 12663;
     static constexpr IdT BTN_RECORD = 12664;
     static constexpr IdT BTN_MEASURE = 12665;
@@ -65,13 +67,7 @@ private:
     StringAdgC m_stnIdAdg;
     StringAdgC m_ptIdAdg;
     DistanceAdgC m_reflHeightAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    DistanceAdgC m_slopeAdg;
-    DistanceAdgC m_horizAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_eastAdg;
-    DistanceAdgC m_heightAdg;
+    TrvMeasFieldsS m_measFields;
     ButtonAdgC m_measureRecordBtn;
     ButtonAdgC m_recordBtn;
     ButtonAdgC m_measureBtn;

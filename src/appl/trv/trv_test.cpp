@@ -48,13 +48,7 @@ TrvTestDlgC::TrvTestDlgC(TraverseApplC* i_pTrvAppl)
       m_tgIdAdg(ADG_TG_ID, &m_strCurrTgId, nullptr),
       m_reflHeightAdg(ADG_REFL_HEIGHT, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dstReflHeight : nullptr, &m_cmdTest),
       m_cycleNoAdg(ADG_CYCLE_NO, &m_dCycleNo, &m_cmdTest),
-      m_hzAdg(ADG_HZ, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_angHzCorrected : nullptr, nullptr),
-      m_vAdg(ADG_V, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_angV : nullptr, nullptr),
-      m_slopeAdg(ADG_SLOPE, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dstSlope : nullptr, nullptr),
-      m_horizAdg(ADG_HORIZ, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dstHoriz : nullptr, nullptr),
-      m_northAdg(ADG_NORTH, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dNorth : nullptr, nullptr),
-      m_eastAdg(ADG_EAST, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dEast : nullptr, nullptr),
-      m_heightAdg(ADG_HEIGHT, m_pTrvGlob != nullptr ? &m_pTrvGlob->m_dHeight : nullptr, nullptr),
+      m_measFields(ADG_HZ, m_pTrvGlob),
       m_softkeys(ADG_SOFTKEYS)
 {
     m_cycleNoAdg.setRange(MIN_CYCLE, MAX_CYCLE);
@@ -73,9 +67,7 @@ TrvTestDlgC::~TrvTestDlgC()
 bool TrvTestDlgC::isValid() const
 {
     return TrvDialogC::isValid() && m_stnIdAdg.isValid() && m_tgIdAdg.isValid() && m_reflHeightAdg.isValid() &&
-           m_cycleNoAdg.isValid() && m_hzAdg.isValid() && m_vAdg.isValid() && m_slopeAdg.isValid() &&
-           m_horizAdg.isValid() && m_northAdg.isValid() && m_eastAdg.isValid() && m_heightAdg.isValid() &&
-           m_softkeys.isValid();
+           m_cycleNoAdg.isValid() && m_measFields.isValid() && m_softkeys.isValid();
 }
 
 bool TrvTestDlgC::dataValid() const

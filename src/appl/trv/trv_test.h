@@ -35,6 +35,8 @@ public:
     static constexpr IdT ADG_EAST = 12909;
     static constexpr IdT ADG_NORTH = 12910;
     static constexpr IdT ADG_HEIGHT = 12911;
+    static_assert(ADG_V == ADG_HZ + 1 && ADG_SLOPE == ADG_HZ + 2 && ADG_HORIZ == ADG_HZ + 3 &&
+                  ADG_EAST == ADG_HZ + 4 && ADG_NORTH == ADG_HZ + 5 && ADG_HEIGHT == ADG_HZ + 6);
     static constexpr IdT ADG_SOFTKEYS = 12912;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_MENU = 12913;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_ALL = 12914;
@@ -114,13 +116,7 @@ private:
     StringAdgC m_tgIdAdg;
     DistanceAdgC m_reflHeightAdg;
     NumericAdgC m_cycleNoAdg;
-    AngleAdgC m_hzAdg;
-    AngleAdgC m_vAdg;
-    DistanceAdgC m_slopeAdg;
-    DistanceAdgC m_horizAdg;
-    CoordinateAdgC m_northAdg;
-    CoordinateAdgC m_eastAdg;
-    DistanceAdgC m_heightAdg;
+    TrvMeasFieldsS m_measFields;
     SoftkeysAdgC m_softkeys;
 };
 
