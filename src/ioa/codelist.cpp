@@ -141,9 +141,17 @@ bool CodeC::setListName(const char* i_pName, std::int16_t i_n)
     }
     std::snprintf(s_szListName, sizeof(s_szListName), "%s", i_pName);
     m_bNameFound = true;
-    if (m_nameAddress.isValid() && m_nameRecord.restore(m_nameAddress)) {
+    // The name it replaces goes. A received list drops the whole list file
+    // first, so the old name's address may since hold another record, or
+    // the new name itself: only a name record other than the new one is
+    // deleted.
+    const FSAddressC previous = m_nameAddress;
+    m_nameAddress = name.getRecId();
+    if (previous.isValid() && previous != m_nameAddress &&
+        FSItemC::getItemType(previous) == FSItemC::FS_CODELIST_NAME && m_nameRecord.restore(previous)) {
         m_nameRecord.logDelete();
     }
+    m_nameRecord.restore(m_nameAddress);
     return true;
 }
 

@@ -78,6 +78,11 @@ expect codes 'serial> Road,1,0' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 
     'double 427 = 5000' 'serial> Road,1,3' "serial> $eot" 'serial> ?' 'serial> TREE' 'serial> OAK' 'serial> PINE' \
     "serial> $eot"
 
+# A list received whole keeps the name it was set up under, also when its
+# name record lands where the replaced name stood.
+run onecode "serial CODE/SET/Road/1" "serial SND/CODE" "serial 410001+0000TREE " "serial $eot" "serial CODE/CONF"
+expect onecode 'serial> Road,1,0' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> Road,1,1'
+
 run joblist "serial JOB/SET/A/1" "serial JOB/SET/B/2" "serial JOB/CONF/LIST" "serial ?" "serial ?" "serial ?" \
     "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" \
     "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" \
