@@ -44,7 +44,8 @@ CalApplC::CalApplC() : m_face1V(HUGE_VAL), m_face1Hz(HUGE_VAL)
 
 CalApplC::~CalApplC()
 {
-    QUARLO_ASSERT(-1==m_compensator.m_sta173&&-1==m_compensator.m_sta178);
+    // A program ended in the middle of a calibration puts the user's
+    // compensator settings back.
     if (hasSavedParams()) {
         restoreParams();
     }
