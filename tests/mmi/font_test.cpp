@@ -369,7 +369,9 @@ TEST_F(PackageFont, InkRowsSpanTheTopmostAndLowestInkOfAnyGlyph)
         SCOPED_TRACE(c.what);
         FontSpec spec;
         spec.glyphs = c.glyphs;
-        FontC* const pFont = readEntry(fonttest::encodeFontEntry(spec));
+        // The font reads its glyphs from the entry's bytes: they outlive it.
+        const Bytes entry = fonttest::encodeFontEntry(spec);
+        FontC* const pFont = readEntry(entry);
         ASSERT_NE(pFont, nullptr);
         EXPECT_EQ(pFont->getInkRows().first, c.first);
         EXPECT_EQ(pFont->getInkRows().last, c.last);
