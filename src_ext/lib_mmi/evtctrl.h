@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "lib_mmi/keyevt.h"
 #include "lib_mmi/retcodes.h"
 
 class EventC;
@@ -34,7 +35,8 @@ public:
     static std::int32_t getRemoteState();
 
     // Back to the state of a fresh start: stops a running long-press timer
-    // and forgets a pending ENTER and a delivered measurement.
+    // and forgets a pending ENTER, a key held behind it and a delivered
+    // measurement.
     static void reset();
 
     bool isValid() const { return true; }
@@ -42,6 +44,9 @@ public:
 private:
     EventC* getOsEvent();
     EventC* makeKeyEvent();
+    // A key read from the OS as an event: beeps, or ends a running
+    // measurement on ESC and gives none.
+    static EventC* deliverKey(KeyEvtC::CodeT i_code, char16_t i_cChar, std::uint16_t i_usInfo);
     EventC* makeSerialEvent();
     EventC* makeControlEvent();
     EventC* makePoolDataEvent(std::uint32_t i_ulPoolId, std::uint16_t i_usDataId);
@@ -54,4 +59,14 @@ private:
     static std::uint8_t s_ucLongPressTimerId;
     static bool s_bEnterPending;
     static std::int32_t s_lTickCount;
+
+    // A key read while a released ENTER was pending: the ENTER is delivered
+    // first and this key on the next call.
+    struct HeldKeyT {
+        KeyEvtC::CodeT code;
+        char16_t cChar;
+        std::uint16_t usInfo;
+    };
+    static bool s_bKeyHeld;
+    static HeldKeyT s_heldKey;
 };

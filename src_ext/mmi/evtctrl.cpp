@@ -43,6 +43,8 @@ char EventControlC::s_acSerialBuf[SERIAL_BUF_SIZE] = {};
 std::uint8_t EventControlC::s_ucLongPressTimerId = 0;
 bool EventControlC::s_bEnterPending = false;
 std::int32_t EventControlC::s_lTickCount = 0;
+bool EventControlC::s_bKeyHeld = false;
+EventControlC::HeldKeyT EventControlC::s_heldKey = {};
 
 EventC* EventControlC::getEvent()
 {
@@ -61,6 +63,12 @@ EventC* EventControlC::getEvent()
                 break;
             }
         }
+    }
+    if (s_bKeyHeld) {
+        // The key that came behind a released ENTER, read before the ENTER
+        // was delivered; it is next, ahead of anything still waiting.
+        s_bKeyHeld = false;
+        return deliverKey(s_heldKey.code, s_heldKey.cChar, s_heldKey.usInfo);
     }
     return getOsEvent();
 }
@@ -118,20 +126,6 @@ EventC* EventControlC::makeKeyEvent()
         return nullptr;
     }
 
-    bool bConsumed = false;
-    if (code == KeyEvtC::KC_ESC) {
-        std::int16_t sRunning = 0;
-        RcT rc = olmetGetSysShort(STA_MEASUREMENT_RUNNING, &sRunning);
-        QUARLO_ASSERT(RC_OK == rc);
-        if (rc == RC_OK && sRunning != 0) {
-            // ESC during a measurement ends it and goes no further.
-            olmetBeepNormal();
-            rc = olmetDoMeasure(MEAS_PROGRAM_STOP, MEAS_MODE_STOP);
-            QUARLO_ASSERT(RC_OK == rc);
-            bConsumed = true;
-        }
-    }
-
     if (code == KeyEvtC::KC_ENTER) {
         s_bEnterPending = true;
         const bool bSecondPress = s_ucLongPressTimerId != 0;
@@ -146,17 +140,46 @@ EventC* EventControlC::makeKeyEvent()
             // short one now.
             s_bEnterPending = false;
         }
-    } else if (s_ucLongPressTimerId != 0) {
-        // Another key cancels an ENTER not yet delivered.
-        stopLongPressTimer();
-        s_lTickCount = 0;
+        return deliverKey(code, cChar, usInfo);
     }
 
-    if (bConsumed) {
-        return nullptr;
+    if (s_ucLongPressTimerId != 0) {
+        bool bDown = false;
+        olmetIsKeyDown(&bDown);
+        stopLongPressTimer();
+        s_lTickCount = 0;
+        if (s_bEnterPending && !bDown) {
+            // The ENTER was a short press already released: it goes first,
+            // so that "1.563 ENTER DEL" typed quickly confirms 1.563 before
+            // the DEL reaches whatever comes next. The key follows on the
+            // next call.
+            s_bEnterPending = false;
+            s_heldKey = HeldKeyT{code, cChar, usInfo};
+            s_bKeyHeld = true;
+            olmetBeepNormal();
+            return new KeyEvtC(KeyEvtC::KC_ENTER, KeyEvtC::CHAR_NONE, 0);
+        }
+        // Another key while ENTER is still held cancels that ENTER.
+    }
+    return deliverKey(code, cChar, usInfo);
+}
+
+EventC* EventControlC::deliverKey(KeyEvtC::CodeT i_code, char16_t i_cChar, std::uint16_t i_usInfo)
+{
+    if (i_code == KeyEvtC::KC_ESC) {
+        std::int16_t sRunning = 0;
+        RcT rc = olmetGetSysShort(STA_MEASUREMENT_RUNNING, &sRunning);
+        QUARLO_ASSERT(RC_OK == rc);
+        if (rc == RC_OK && sRunning != 0) {
+            // ESC during a measurement ends it and goes no further.
+            olmetBeepNormal();
+            rc = olmetDoMeasure(MEAS_PROGRAM_STOP, MEAS_MODE_STOP);
+            QUARLO_ASSERT(RC_OK == rc);
+            return nullptr;
+        }
     }
     olmetBeepNormal();
-    return new KeyEvtC(code, cChar, usInfo);
+    return new KeyEvtC(i_code, i_cChar, i_usInfo);
 }
 
 EventC* EventControlC::makeSerialEvent()
@@ -260,6 +283,7 @@ void EventControlC::reset()
     stopLongPressTimer();
     s_bEnterPending = false;
     s_lTickCount = 0;
+    s_bKeyHeld = false;
 }
 
 void EventControlC::stopLongPressTimer()

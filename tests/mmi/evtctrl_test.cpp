@@ -99,17 +99,56 @@ TEST_F(EventControlTest, EnterIsDeliveredOnlyAfterItsTimerWithOneClick)
     EXPECT_EQ(0u, m_pCore->runningTimerCount()) << "the long-press timer is stopped";
 }
 
-TEST_F(EventControlTest, AnotherKeyWithinTheLongPressTimeCancelsTheEnter)
+TEST_F(EventControlTest, KeysBehindAReleasedEnterComeAfterItInTheOrderPressed)
 {
+    // "1.563 ENTER DEL" typed within the long-press time: the ENTER must
+    // reach the field before the DEL, or the DEL edits the value.
     postKey(OS_KEY_ENTER);
     EXPECT_EQ(nullptr, nextEvent());
     m_clock.advance(100);
     postKey(OS_KEY_UP);
+    postKey(OS_KEY_1);
+
+    const std::unique_ptr<EventC> pEnter = nextEvent();
+    ASSERT_NE(nullptr, asKey(pEnter));
+    EXPECT_EQ(KeyEvtC::KC_ENTER, asKey(pEnter)->getCode());
+    EXPECT_EQ(KeyEvtC::CHAR_NONE, asKey(pEnter)->getChar());
     EXPECT_EQ(KeyEvtC::KC_UP, asKey(nextEvent())->getCode());
+    EXPECT_EQ(KeyEvtC::KC_1, asKey(nextEvent())->getCode());
 
     m_clock.advance(1000);
-    EXPECT_FALSE(inputPending()) << "no ENTER follows";
-    EXPECT_EQ(std::vector<std::string>{KEY_CLICK}, m_os.beeps());
+    EXPECT_FALSE(inputPending()) << "the ENTER came once, its timer is stopped";
+    EXPECT_EQ(0u, m_pCore->runningTimerCount());
+    EXPECT_EQ(3u, m_os.beeps().size()) << "one click a key";
+}
+
+TEST_F(EventControlTest, EscapeBehindAReleasedEnterDuringAMeasurementStopsItAfterTheEnter)
+{
+    constexpr std::uint16_t STA_MEAS_FLAG = 168;
+    constexpr std::uint16_t STA_MEAS_RUNNING = 167;
+    postKey(OS_KEY_ENTER);
+    EXPECT_EQ(nullptr, nextEvent());
+    setSysShort(STA_MEAS_FLAG, 1);
+    setSysShort(STA_MEAS_RUNNING, 1);
+    postKey(OS_KEY_ESC);
+    postKey(OS_KEY_1);
+
+    EXPECT_EQ(KeyEvtC::KC_ENTER, asKey(nextEvent())->getCode());
+    EXPECT_EQ(1, sysShort(STA_MEAS_FLAG)) << "the measurement runs until the ESC is taken";
+    EXPECT_EQ(nullptr, nextEvent()) << "the ESC is consumed";
+    EXPECT_EQ(0, sysShort(STA_MEAS_FLAG));
+    EXPECT_EQ(KeyEvtC::KC_1, asKey(nextEvent())->getCode());
+}
+
+TEST_F(EventControlTest, ResetForgetsAKeyHeldBehindTheEnter)
+{
+    postKey(OS_KEY_ENTER);
+    EXPECT_EQ(nullptr, nextEvent());
+    postKey(OS_KEY_UP);
+    EXPECT_EQ(KeyEvtC::KC_ENTER, asKey(nextEvent())->getCode());
+    EventControlC::reset();
+    postKey(OS_KEY_1);
+    EXPECT_EQ(KeyEvtC::KC_1, asKey(nextEvent())->getCode()) << "a restart begins without old keys";
 }
 
 TEST_F(EventControlTest, SecondEnterIsDeliveredAtOnceAndTheFirstFollowsOnTheTimer)
