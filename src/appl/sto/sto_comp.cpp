@@ -196,10 +196,7 @@ void StoComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     measkey::handle(
         i_pEvt->getCode(),
-        [this] {
-            m_bDistanceMode = false;
-            measureDistance(0);
-        },
+        [this] { measure(); },
         [this] { measureAndRecord(); }, io_rpCmd);
 }
 
@@ -208,6 +205,12 @@ void StoComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*
     if (io_rpCmd != nullptr) {
         return;
     }
+    showMeasurement();
+    io_rpCmd = new NopCmdC(0);
+}
+
+void StoComputeDlgC::showMeasurement()
+{
     StoGlobalC& glob = *m_pStoGlob;
     glob.updateMeasTarget();
     m_dShown1 = m_bDistanceMode ? glob.m_targetHD : glob.m_diffHD;
@@ -217,7 +220,6 @@ void StoComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*
     m_hints[HINT_LONG] = stoHint(glob.m_diffLong, StoHintT::AWAY_TOWARDS);
     m_hints[HINT_TRANS] = stoHint(glob.m_diffTrans, StoHintT::RIGHT_LEFT_DASHED);
     m_hints[HINT_SHOWN_2] = stoHint(m_dShown2, StoHintT::AWAY_TOWARDS);
-    io_rpCmd = new NopCmdC(0);
 }
 
 // Only measurements that a program may take as a known point are stepped
@@ -318,8 +320,7 @@ void StoComputeDlgC::handleStoComputeDlgCmd(CommandC*& io_rpCmd)
     }
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_MEASURE:
-        m_bDistanceMode = false;
-        measureDistance(0);
+        measure();
         break;
     case SK_RECORD:
         if (record()) {
@@ -358,6 +359,16 @@ void StoComputeDlgC::handleStoComputeDlgCmd(CommandC*& io_rpCmd)
 // ---------------------------------------------------------------------------
 // Measuring and recording
 
+// The distance measured is shown at once as the differences to the target:
+// the instrument sends no measurement event for it.
+bool StoComputeDlgC::measure()
+{
+    m_bDistanceMode = false;
+    const bool bMeasured = measureDistance(0);
+    showMeasurement();
+    return bMeasured;
+}
+
 void StoComputeDlgC::measureAndRecord()
 {
     m_bDistanceMode = false;
@@ -367,7 +378,7 @@ void StoComputeDlgC::measureAndRecord()
         box.runModal();
         return;
     }
-    if (measureDistance(0) && record()) {
+    if (measure() && record()) {
         StoMsg4310C box;
         box.runModal();
     }

@@ -95,7 +95,13 @@ private:
     void checkTarget();
     void stepCandidate(bool i_bForward);
     void startBrowse(CommandC*& io_rpCmd);
+    // Distance mode off, a distance measured and its differences shown;
+    // whether it was measured.
+    bool measure();
     void measureAndRecord();
+    // The engine's differences to the target after the latest measurement,
+    // as the fields and hints show them.
+    void showMeasurement();
     void setRequest(int i_request);
 
     int m_request = 0;

@@ -217,6 +217,12 @@ void StoManualComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, Com
     if (io_rpCmd != nullptr) {
         return;
     }
+    showMeasurement();
+    io_rpCmd = new NopCmdC(0);
+}
+
+void StoManualComputeDlgC::showMeasurement()
+{
     StoGlobalC& glob = *m_pStoGlob;
     glob.updateMeasManual();
     m_dShown = m_bDistanceMode ? glob.m_manualHD : glob.m_diffHD;
@@ -225,7 +231,6 @@ void StoManualComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, Com
     // Counted the other way round, the turn to make is the other one.
     m_hintHz = stoHint(glob.m_diffHz, StoHintT::RIGHT_LEFT, hzDirection == 1);
     m_hintShown = stoHint(m_dShown, StoHintT::AWAY_TOWARDS);
-    io_rpCmd = new NopCmdC(0);
 }
 
 void StoManualComputeDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -284,10 +289,14 @@ void StoManualComputeDlgC::handleStoManualComputeDlgCmd(CommandC*& io_rpCmd)
     answerNop(io_rpCmd);
 }
 
-void StoManualComputeDlgC::measure()
+// The distance measured is shown at once as the difference to the point:
+// the instrument sends no measurement event for it.
+bool StoManualComputeDlgC::measure()
 {
     m_bDistanceMode = false;
-    measureDistance(0);
+    const bool bMeasured = measureDistance(0);
+    showMeasurement();
+    return bMeasured;
 }
 
 void StoManualComputeDlgC::measureAndRecord()
@@ -296,7 +305,7 @@ void StoManualComputeDlgC::measureAndRecord()
     if (!checkManualPoint()) {
         return;
     }
-    if (measureDistance(0) && record()) {
+    if (measure() && record()) {
         StoMsg4310C box;
         box.runModal();
     }

@@ -95,8 +95,13 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleStoManualComputeDlgCmd(CommandC*& io_rpCmd);
-    void measure();
+    // Distance mode off, a distance measured and its difference shown;
+    // whether it was measured.
+    bool measure();
     void measureAndRecord();
+    // The engine's differences to the point after the latest measurement,
+    // as the fields and hints show them.
+    void showMeasurement();
     // The manual point complete; otherwise the alarm and box 4300.
     bool checkManualPoint();
 
