@@ -156,8 +156,7 @@ TEST_F(StakeOutEngine, AnEmptyJobGivesNoTargetAndNoDifferences)
 
     m_sto->calcTargetDiffs();
     for (double d : {m_sto->m_targetAzimuth, m_sto->m_targetHD, m_sto->m_diffHz, m_sto->m_diffHD, m_sto->m_stakeDist,
-                     m_sto->m_diffH, m_sto->m_diffLong, m_sto->m_diffTrans, m_sto->m_diffE, m_sto->m_diffN,
-                     m_sto->m_sightDH}) {
+                     m_sto->m_diffH, m_sto->m_diffLong, m_sto->m_diffTrans, m_sto->m_diffE, m_sto->m_diffN}) {
         EXPECT_EQ(U, d);
     }
 }
@@ -178,7 +177,6 @@ TEST_F(StakeOutEngine, DifferencesOfAMeasuredPointAgainstTheFixedPoint)
     EXPECT_NEAR(49.9007485, m_sto->m_corrHD, TOL);
     EXPECT_NEAR(50.0, m_sto->m_targetHD, TOL);
     EXPECT_NEAR(50.0, m_sto->m_stakeDist, TOL);
-    EXPECT_NEAR(0.939966268, m_sto->m_sightDH, TOL);
     EXPECT_NEAR(0.043501109, m_sto->m_diffHz, TOL);
     EXPECT_NEAR(0.0992515, m_sto->m_diffHD, TOL);
     EXPECT_NEAR(-0.05, m_sto->m_diffH, TOL);
@@ -261,7 +259,7 @@ TEST_F(StakeOutEngine, AHeightOnlyTargetGivesOnlyTheHeightDifference)
     m_sto->updateMeasTarget();
     EXPECT_NEAR(-0.05, m_sto->m_diffH, TOL);
     for (double d : {m_sto->m_targetAzimuth, m_sto->m_targetHD, m_sto->m_diffHz, m_sto->m_diffHD, m_sto->m_stakeDist,
-                     m_sto->m_diffLong, m_sto->m_diffTrans, m_sto->m_diffE, m_sto->m_diffN, m_sto->m_sightDH}) {
+                     m_sto->m_diffLong, m_sto->m_diffTrans, m_sto->m_diffE, m_sto->m_diffN}) {
         EXPECT_EQ(U, d);
     }
 }
@@ -302,7 +300,7 @@ TEST_F(StakeOutEngine, PointIdChecks)
     plat::resetAssertFailures();
 }
 
-TEST_F(StakeOutEngine, NoDivisionByAVanishingLineOrTangent)
+TEST_F(StakeOutEngine, NoDivisionByAVanishingLineOrAHorizontalSight)
 {
     storeFixedPoint("T1", 1030.0, 2040.0, 101.2);
     ASSERT_TRUE(m_sto->init());
@@ -315,7 +313,6 @@ TEST_F(StakeOutEngine, NoDivisionByAVanishingLineOrTangent)
     for (double v : {0.0, PI}) {
         measure(0.6, v, 49.9, 1029.9, 2039.8, 101.25);
         m_sto->updateMeasTarget();
-        EXPECT_EQ(U, m_sto->m_sightDH) << "V " << v;
         EXPECT_TRUE(std::isfinite(m_sto->m_diffLong));
     }
 }

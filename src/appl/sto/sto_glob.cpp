@@ -95,7 +95,7 @@ bool StoGlobalC::init()
     m_targetPtId = WStringC();
     m_targetCode = WStringC();
 
-    for (double* p : {&m_targetAzimuth, &m_corrHD, &m_targetHD, &m_sightDH, &m_diffHz, &m_diffHD, &m_stakeDist,
+    for (double* p : {&m_targetAzimuth, &m_corrHD, &m_targetHD, &m_diffHz, &m_diffHD, &m_stakeDist,
                       &m_diffH, &m_diffLong, &m_diffTrans, &m_diffE, &m_diffN}) {
         *p = HUGE_VAL;
     }
@@ -250,20 +250,6 @@ double StoGlobalC::calcCorrectedHD() const
     return m_measHD * (1.0 + (m_ppm523 + m_ppm524) * 1e-6);
 }
 
-double StoGlobalC::calcSightHeightDiff() const
-{
-    if (!allSet({m_targetHD, m_measV, m_instHeight, m_reflHeight})) {
-        return HUGE_VAL;
-    }
-    // A horizontal sight (V 0 or pi, where the truncated pi leaves a
-    // rounding remainder of tan V) meets no height.
-    const double tanV = std::tan(m_measV);
-    if (std::fabs(tanV) < TINY) {
-        return HUGE_VAL;
-    }
-    return m_targetHD / tanV + m_instHeight - m_reflHeight;
-}
-
 double StoGlobalC::faceCorrectedHz() const
 {
     if (!isSet(m_measHz)) {
@@ -298,7 +284,6 @@ bool StoGlobalC::calcTargetDiffs()
     m_targetAzimuth = calcTargetAzimuth();
     m_corrHD = calcCorrectedHD();
     m_targetHD = calcTargetDistance();
-    m_sightDH = calcSightHeightDiff();
     m_diffHz = calcAngleDiff(faceCorrectedHz(), m_targetAzimuth);
     m_diffHD = difference(m_targetHD, m_corrHD);
     m_stakeDist = m_targetHD;

@@ -64,7 +64,6 @@ public:
     // The turn from i_from to i_to, in (-pi, pi].
     static double calcAngleDiff(double i_from, double i_to);
     double calcCorrectedHD() const;
-    double calcSightHeightDiff() const;
 
     void updateMeasTarget();
     void updateMeasManual();
@@ -109,7 +108,6 @@ public:
     double m_measHD = HUGE_VAL;
     double m_corrHD = HUGE_VAL;
     double m_targetHD = HUGE_VAL;
-    double m_sightDH = HUGE_VAL;
     double m_manualHD = HUGE_VAL;
     double m_measSD23 = HUGE_VAL;
     double m_measSD23Copy = HUGE_VAL;
