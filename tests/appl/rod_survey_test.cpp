@@ -621,4 +621,51 @@ TEST_F(RodSurveyTest, BothMeasuringDialogsTakeACodeOnTheirCodePage)
     }
 }
 
+// A distance that fails after a good one leaves nothing to record or store
+// in either measuring dialog: the earlier point is no point of this
+// measurement.
+TEST_F(RodSurveyTest, AFailedDistanceAfterAGoodOneLeavesNothingToRecord)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(41.0, -4.0, 12.5);
+    DistanceOsS failing = m_savedOs;
+    // The distance failed (1294).
+    failing.m_pfnMeasureAndWait = [](std::int32_t) { return RcT{1294}; };
+    const struct {
+        int state;
+        int levels;
+        int measure;
+        int record;
+    } cases[] = {
+        {RodApplC::ROD_CENTER_SIDE, 3, SO_MEASURE, SO_RECORD},
+        {RodApplC::ROD_CENTER_SIDE, 3, SO_MEASURE, SO_STORE},
+        {RodApplC::ROD_SURVEY_CRS, 2, CS_MEASURE, CS_RECORD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.record);
+        m_levels = c.levels;
+        open(c.state);
+        typeChainage("40");
+        softkey(c.measure);
+        auto* const pDlg = dynamic_cast<RodMeasDlgC*>(road()->getCurrentDlg());
+        ASSERT_NE(nullptr, pDlg);
+        EXPECT_TRUE(pDlg->isMeasured());
+
+        setDistanceOs(failing);
+        softkey(c.measure);
+        EXPECT_NE(c.state == RodApplC::ROD_CENTER_SIDE ? RodCenterSideDlgC::DIALOG_ID : RodSurveyCrsDlgC::DIALOG_ID,
+                  shownId())
+            << "the measuring routine's box";
+        press(KEY_ESC);
+        setDistanceOs(m_savedOs);
+        EXPECT_FALSE(pDlg->isMeasured());
+        softkey(c.record);
+        expectBox(RodMsg15295C::DIALOG_ID);
+    }
+    EXPECT_TRUE(stakeouts().empty());
+    EXPECT_TRUE(fixedPoints().empty());
+    EXPECT_TRUE(crossResults().empty());
+}
+
 } // namespace

@@ -197,8 +197,10 @@ void RodMeasDlgC::measure(CommandC*& io_rpCmd)
     QUARLO_ASSERT(true == isValid());
     const bool bMeasured = measureDistance(MEASURE_ANY);
     answerNop(io_rpCmd);
+    // A failed distance leaves nothing to record (its own box told why): not
+    // the point measured before it either.
+    m_bMeasured = bMeasured;
     if (bMeasured) {
-        m_bMeasured = true;
         m_bReflHeightChanged = false;
     }
     roadData().readTargetValues();
