@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_meas.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_setori.h"
 #include "appl/trv/trv_setting.h"
@@ -686,6 +687,85 @@ TEST_F(TrvSideShotTest, AMeasurementInFaceIIIsRefusedUntilFaceIComes)
     measure(1.0, 1.5, 50.0, 0);
     EXPECT_EQ(Side::DIALOG_ID, shownId());
     EXPECT_TRUE(shots().empty());
+}
+
+// A distance that fails is no side shot: measure and record stores nothing,
+// and the record button refuses the values the instrument then holds until
+// a new measurement comes.
+TEST_F(TrvSideShotTest, AFailedDistanceRecordsNoSideShotUntilANewMeasurement)
+{
+    const DistanceOsS saved = distanceOs();
+    DistanceOsS failing = saved;
+    // The distance failed (1294).
+    failing.m_pfnMeasureAndWait = [](std::int32_t) { return RcT{1294}; };
+    openSideShots();
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    measure(1.0, 1.5, 50.0, 0);
+    button(Side::BTN_MEASURE);
+
+    setDistanceOs(failing);
+    button(Side::BTN_MEASURE_RECORD);
+    EXPECT_NE(Side::DIALOG_ID, shownId()) << "the measuring routine's box";
+    press(OS_KEY_ESC);
+    setDistanceOs(saved);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    EXPECT_TRUE(shots().empty());
+    EXPECT_EQ("7", shownText(Side::ADG_PT_ID)) << "the id waits for the side shot";
+
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(12950, shownId());
+    press(OS_KEY_F1);
+    EXPECT_TRUE(shots().empty());
+
+    measure(1.0, 1.5, 50.0, 0);
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(1u, shots().size());
+    EXPECT_STREQ("7", shots()[0].getPtId());
+}
+
+// A distance that fails is no observation, by the record key and by the
+// softkey that measures all; the softkey that takes what the instrument
+// holds refuses it too, until a new measurement comes.
+TEST_F(TrvMeasureTest, AFailedDistanceIsNoObservationUntilANewMeasurement)
+{
+    const DistanceOsS saved = distanceOs();
+    DistanceOsS failing = saved;
+    // The distance failed (1294).
+    failing.m_pfnMeasureAndWait = [](std::int32_t) { return RcT{1294}; };
+    openMeasuring();
+    height("1.6");
+    measure(B_I_1.hz, B_I_1.v, B_I_1.sd, 0);
+    press(OS_KEY_F3); // DIST: a good distance first
+
+    // Each box over the back sight's first observation asks for its height
+    // again.
+    for (const std::uint16_t key : {OS_KEY_REC_1, OS_KEY_F1}) {
+        SCOPED_TRACE(key);
+        height("1.6");
+        setDistanceOs(failing);
+        press(key);
+        EXPECT_NE(Meas::DIALOG_ID, shownId()) << "the measuring routine's box";
+        press(OS_KEY_ESC);
+        setDistanceOs(saved);
+        ASSERT_EQ(Meas::DIALOG_ID, shownId());
+        EXPECT_TRUE(observations().empty());
+        EXPECT_EQ((std::vector<int>{0, 0, 0}), position());
+    }
+
+    height("1.6");
+    m_observer.clear();
+    press(OS_KEY_F2); // REC: the values the instrument holds
+    ASSERT_EQ(12950, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    EXPECT_TRUE(observations().empty());
+
+    height("1.6");
+    measure(B_I_1.hz, B_I_1.v, B_I_1.sd, 0);
+    press(OS_KEY_F2);
+    EXPECT_EQ(1u, observations().size());
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
 }
 
 } // namespace

@@ -88,6 +88,7 @@ void TrvMeasSideShotPtDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, Co
         return;
     }
     QUARLO_ASSERT(true == isValid ());
+    m_bDistanceFailed = false;
     m_pTrvGlob->readMeasValues();
     io_rpCmd = new NopCmdC(0);
 }
@@ -170,9 +171,15 @@ bool TrvMeasSideShotPtDlgC::measureSideShot()
         trvShowBox<TrvCantMeasOnFaceIDlgC>();
         return false;
     }
-    measureDistance(0);
-    olmetBeepNormal();
+    // A failed distance is no side shot: the values shown are those the
+    // instrument now holds, and none of them is recorded until a new
+    // measurement comes (the failure's own box has told why).
+    m_bDistanceFailed = !measureDistance(0);
     glob.readMeasValues();
+    if (m_bDistanceFailed) {
+        return false;
+    }
+    olmetBeepNormal();
     return true;
 }
 
@@ -185,7 +192,7 @@ bool TrvMeasSideShotPtDlgC::recordSideShot()
 {
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-    if (!m_pTrvGlob->isMeasValid()) {
+    if (m_bDistanceFailed || !m_pTrvGlob->isMeasValid()) {
         TrvInvalidMeasInRecDlgC box;
         box.runModal();
         return false;

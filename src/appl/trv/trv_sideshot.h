@@ -60,6 +60,9 @@ private:
 
     FSTrvStationInfoC* m_pfsCurrStn;
     bool m_bLoadShotNo = true;
+    // The last distance failed and no measurement came since: nothing the
+    // instrument holds belongs to this side shot.
+    bool m_bDistanceFailed = false;
     WStringC m_strStnId;
     WStringC m_strPtId;
     std::int16_t m_sTgNo = -1;

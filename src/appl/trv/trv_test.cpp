@@ -124,6 +124,7 @@ void TrvTestDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& i
     if (io_rpCmd != nullptr) {
         return;
     }
+    m_bDistanceFailed = false;
     m_pTrvGlob->fillRawMeas(m_fsCurrMeas);
     io_rpCmd = new NopCmdC(0);
 }
@@ -269,16 +270,26 @@ bool TrvTestDlgC::measure(CommandC*& io_rpCmd, bool i_bMeasureDist)
         answerNopFrom(this, io_rpCmd);
         return false;
     }
+    if (!i_bMeasureDist && m_bDistanceFailed) {
+        // The values the instrument holds are those of a failed distance.
+        olmetBeepAlarm();
+        trvShowBox<TrvInvalidMeasInRecDlgC>();
+        answerNopFrom(this, io_rpCmd);
+        return false;
+    }
     if (i_bMeasureDist) {
-        measureDistance(0);
-        olmetBeepNormal();
+        m_bDistanceFailed = !measureDistance(0);
+        if (!m_bDistanceFailed) {
+            olmetBeepNormal();
+        }
     }
     if (glob.m_sCurrCycleNo > 0 || glob.m_sCurrFace == FACE_II) {
         restoreReflHeight();
     }
     glob.fillRawMeas(m_fsCurrMeas);
     answerNopFrom(this, io_rpCmd);
-    return true;
+    // A failed distance is no observation: its own box has told why.
+    return !m_bDistanceFailed;
 }
 
 bool TrvTestDlgC::recordObservation()

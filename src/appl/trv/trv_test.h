@@ -107,6 +107,9 @@ private:
     FSTrvStationInfoC* m_pfsCurrStn;
     FSTrvMeasC m_fsCurrMeas;
     bool m_bLoadStn = true;
+    // The last distance failed and no measurement came since: the values
+    // the instrument holds are no observation.
+    bool m_bDistanceFailed = false;
     WStringC m_strCurrStnId;
     WStringC m_strCurrTgId;
     double m_dCycleNo = 1.0;
