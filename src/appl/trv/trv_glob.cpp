@@ -178,7 +178,7 @@ void TrvGlobalC::init()
     readMeas(SYS_V, READ_MODE_STORED, m_angV);
     readMeas(SYS_HZ, READ_MODE_PLAIN, m_angHz2);
     for (double* pValue : {&m_angV2, &m_dstHoriz, &m_dstHoriz2, &m_dstHoriz2Copy, &m_dstSlope2, &m_dstSlope2Copy,
-                           &m_dstSlope, &m_dstHeightDiff, &m_dstHeightDiff2, &m_dstHeightDiff2Copy}) {
+                           &m_dstSlope}) {
         *pValue = HUGE_VAL;
     }
     readStnValues();
@@ -247,9 +247,6 @@ bool TrvGlobalC::readMeasValues()
     bOk = readMeas(SYS_HORIZ_DIST, READ_MODE_STORED, m_dstHoriz) && bOk;
     bOk = readMeas(SYS_HORIZ_DIST, READ_MODE_PLAIN, m_dstHoriz2) && bOk;
     m_dstHoriz2Copy = m_dstHoriz2;
-    bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_STORED, m_dstHeightDiff) && bOk;
-    bOk = readMeas(SYS_HEIGHT_DIFF, READ_MODE_PLAIN, m_dstHeightDiff2) && bOk;
-    m_dstHeightDiff2Copy = m_dstHeightDiff2;
     bOk = readMeas(SYS_TARGET_EAST, READ_MODE_STORED, m_dEast) && bOk;
     bOk = readMeas(SYS_TARGET_NORTH, READ_MODE_STORED, m_dNorth) && bOk;
     bOk = readMeas(SYS_TARGET_HEIGHT, READ_MODE_STORED, m_dHeight) && bOk;

@@ -202,7 +202,6 @@ public:
     double m_angV = HUGE_VAL;
     double m_dstHoriz = HUGE_VAL;
     double m_dstSlope = HUGE_VAL;
-    double m_dstHeightDiff = HUGE_VAL;
     double m_dEast = HUGE_VAL;
     double m_dNorth = HUGE_VAL;
     double m_dHeight = HUGE_VAL;
@@ -214,8 +213,6 @@ public:
     double m_dstHoriz2Copy = HUGE_VAL;
     double m_dstSlope2Copy = HUGE_VAL;
     double m_dstSlope2 = HUGE_VAL;
-    double m_dstHeightDiff2 = HUGE_VAL;
-    double m_dstHeightDiff2Copy = HUGE_VAL;
     double m_dStnEast = HUGE_VAL;
     double m_dStnNorth = HUGE_VAL;
     double m_dStnHeight = HUGE_VAL;
