@@ -30,6 +30,7 @@
 #include "lib_mmi/widget.h"
 #include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
+#include "mmii/yantel.h"
 #include "plat/debug.h"
 
 namespace {
@@ -200,12 +201,10 @@ void HgtTargetDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         case KeyEvtC::KC_MEAS_REC:
             measureAndRecord(io_rpCmd, true);
             return;
-        case KeyEvtC::KC_FNC: {
-            auto* const pCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-            pCmd->setDlg(new FncDlgC(APPL_ID, APPL_ID), DlgCmdC::MD_OPEN);
-            io_rpCmd = pCmd;
+        case KeyEvtC::KC_FNC:
+            // The menu opens over height transfer, the active program.
+            answerFncMenu(APPL_ID, APPL_ID, YantelC::getInstance()->getActiveAppl(), io_rpCmd);
             break;
-        }
         default:
             break;
         }

@@ -396,12 +396,5 @@ void SetOrientationApplC::handleUserKey(CommandC*& io_rpCmd)
 
 void SetOrientationApplC::handleFncKey(CommandC*& io_rpCmd)
 {
-    auto* const pCmd = new DlgCmdC(FncDlgC::DLG_FNC);
-    pCmd->setSender(this);
-    io_rpCmd = pCmd;
-    auto* const pFnc = new FncDlgC(m_sorData.m_applId, SUB_APPL_ID);
-    if (QUARLO_ASSERT(NULL != pFnc)) {
-        pCmd->setDlg(pFnc, DlgCmdC::MD_OPEN);
-        pCmd->setReceiver(this);
-    }
+    answerFncMenu(m_sorData.m_applId, SUB_APPL_ID, this, io_rpCmd);
 }
