@@ -66,7 +66,8 @@ EventC* EventControlC::getEvent()
     }
     if (s_bKeyHeld) {
         // The key that came behind a released ENTER, read before the ENTER
-        // was delivered; it is next, ahead of anything still waiting.
+        // was delivered: it follows what the ENTER's handling queued and
+        // goes before anything the OS still holds.
         s_bKeyHeld = false;
         return deliverKey(s_heldKey.code, s_heldKey.cChar, s_heldKey.usInfo);
     }
