@@ -29,8 +29,8 @@ expect() { # description, expected, script lines...
 
 expect "the page starts the program; the station dialog writes the instrument height only on set; ESC ends" \
     'MgrApplC|MeasRecC|HgtApplC 5020|MgrApplC|MeasRecC|HgtApplC 5020 5000|MgrApplC|MeasRecC|HgtApplC 5020|double 88 = 1.55|MgrApplC|MeasRecC|HgtApplC 5020|double 88 = 1.6|MgrApplC|MeasRecC 600|' \
-    "key F4 F3" stack "key F4 F4 F1" stack "key 1 . 6 ENTER ENTER" "key F2" stack "sys double 88" \
-    "key F1" "key 1 . 6 ENTER ENTER" "key F1" stack "sys double 88" "key ESC" stack
+    "key F4 F3" stack "key F4 F4 F1" stack "key 1 . 6 ENTER" "key F2" stack "sys double 88" \
+    "key F1" "key 1 . 6 ENTER" "key F1" stack "sys double 88" "key ESC" stack
 expect "a recorded point measured as target; storing over a station height offers the choice; new takes it" \
     'MgrApplC|MeasRecC|HgtApplC|PtSrchC 8300|MgrApplC|MeasRecC|HgtApplC 5020|MgrApplC|MeasRecC|HgtApplC 5100|MgrApplC|MeasRecC|HgtApplC 5180|MgrApplC|MeasRecC 600|double 86 = 299.950079360685|string 912 = S1|' \
     "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" stack "key F1" stack "key F4 F4 F4 F1" stack \

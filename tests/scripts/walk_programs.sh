@@ -65,11 +65,12 @@ walk "TAC" -v "$station_id" -v "$backsight_id" -v "$job_name" -v "$dms" \
     "run 500" "$far" "key F1" "run 800" "key PAGE" "key PAGE" "key F4" "key F4" "key F4"
 
 # Stake out: the job's point from the compute dialog's list, its target view,
-# the turn and distance to go after a measurement, and the record.
+# the turn and the target's distance after a measurement, the distance to go
+# after measuring the distance, and the record.
 walk "stake out" -v "$stake_id" -v "1234667.891 m" -v "-9999899.999 m" -v "141.421 m" \
     "${station[@]}" "key 2 F2" "key F1" "run 1000" "key F4" "key F4" "key F2" "run 400" "key PAGE" "key ENTER" \
-    "run 400" "measure 0.0003 90.5 140 1 0 deg" "key F1" "run 800" "key PAGE" "key PAGE" "key F2" "run 1000" \
-    "key F4" "key F4" "key F1" "key ESC"
+    "run 400" "measure 0.0003 90.5 140 1 0 deg" "key PAGE" "key PAGE" "key PAGE" "key F1" "run 800" "key PAGE" \
+    "key PAGE" "key F2" "run 1000" "key F4" "key F4" "key F1" "key ESC"
 
 walk "missing line" -v "$dms" \
     "${station[@]}" "sys short 205 1" "key 2 3" "key F1" "key F1" "key F1" "$far" "key REC1" "run 800" \
