@@ -332,7 +332,15 @@ INSTANTIATE_TEST_SUITE_P(TraverseAndCogo, StationlessStart,
                          ::testing::Values(StationlessStartS{'|', "", false, "JOB1"},
                                            StationlessStartS{'}', "KERB-WEST", false, "KERB-WEST"},
                                            StationlessStartS{'|', "TRAV-2026", true, "TRAV-2026"},
-                                           StationlessStartS{'}', "COGO-12", true, "COGO-12"}));
+                                           StationlessStartS{'}', "COGO-12", true, "COGO-12"}),
+                         [](const ::testing::TestParamInfo<StationlessStartS>& i_info) {
+                             std::string name = std::string(i_info.param.applId == '|' ? "Traverse" : "Cogo") + "In" +
+                                                i_info.param.recordedIn;
+                             for (char& c : name) {
+                                 c = c == '-' ? '_' : c;
+                             }
+                             return name;
+                         });
 
 // A job made over the serial line (JOB/SET) has no corrections record: the
 // station entry completes it and sets the station in it.
