@@ -267,8 +267,23 @@ RcT olmetWriteSerial(const char* i_pText)
     return BMM_WriteSerial(i_pText);
 }
 
-RcT olmetWriteSerialReply(const char* /*i_pText*/)
+RcT olmetWriteSerialReply(const char* i_pText)
 {
+    // The OS takes a data line for one of its text values itself (PUT/11,
+    // the point id): the remote parser then finds the value changed. Every
+    // other line it leaves alone.
+    const char* pc = i_pText != nullptr && *i_pText == '*' ? i_pText + 1 : i_pText;
+    if (pc == nullptr || std::strncmp(pc, "PUT/", 4) != 0) {
+        return RC_OK;
+    }
+    std::int16_t word = -1;
+    char text[REMOTE_TEXT_MAX + 1] = {};
+    double number = 0.0;
+    std::uint16_t type = OLMET_REMOTE_NUMBER;
+    if (olmetRemoteNotify(pc + 4, &word, text, &number, &type) == RC_OK && type == OLMET_REMOTE_TEXT &&
+        word >= 0) {
+        SPL_SetSysString(static_cast<std::uint16_t>(word), text);
+    }
     return RC_OK;
 }
 

@@ -255,6 +255,19 @@ TEST_F(CnsTest, AJobThatDoesNotExistIsReplacedByTheDefaultJob)
     EXPECT_EQ("JOB1", sysText(913));
 }
 
+// A job made over the serial line has a header but no corrections: the
+// program stays in it and completes it, as the start dialog does.
+TEST_F(CnsTest, AJobWithoutCorrectionsIsKeptAndGetsThem)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "SITE-0417"));
+    ASSERT_TRUE(createJob(WStringC(""), WStringC(""), DateTimeC(DateTimeC::INVALID_TIME)));
+    ASSERT_FALSE(::lastOfType("SITE-0417", FSItemC::FS_CORRECTIONS).isValid());
+    startConstruction();
+    EXPECT_EQ("SITE-0417", sysText(913));
+    EXPECT_TRUE(::lastOfType("SITE-0417", FSItemC::FS_CORRECTIONS).isValid());
+    EXPECT_TRUE(::lastOfType("SITE-0417", FSItemC::FS_STATION).isValid());
+}
+
 TEST_F(CnsTest, NewLineZeroesTheStationAndProposesTheCurrentIdThenTheNext)
 {
     startNewLine();
@@ -473,28 +486,46 @@ TEST_F(CnsLayoutTest, ATypedReflectorHeightGoesToTheInstrumentAndIntoWhatTheDial
     EXPECT_EQ(1.0, glob().m_ReflHeight);
 }
 
-TEST_F(CnsLayoutTest, AnIdFoundNowhereShowsTheErrorThenTheSearchOverAllPoints)
+// An id found nowhere names a new point: it stays with the values shown, no
+// box and no search come up, and the layout point is recorded under it.
+TEST_F(CnsLayoutTest, ANewIdIsKeptAndTheLayoutPointIsRecordedUnderIt)
 {
     setUpLine();
-    type("9");
-    EXPECT_EQ(ErrMsg6120C::DIALOG_ID, shownId());
-    advance(1000);
-    EXPECT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
+    glob().m_LayoutAlong = 5.0;
+    glob().m_LayoutOffset = 2.0;
+    glob().m_LayoutHeight = 0.5;
+    type("9041");
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId()) << "no box";
+    ASSERT_EQ(2, YantelC::getInstance()->getNofAppls()) << "no point search";
+    EXPECT_EQ("9041", text(glob().m_LayoutPtId));
+    EXPECT_EQ(5.0, glob().m_LayoutAlong);
+    EXPECT_LT(glob().m_LayoutDiffHz, HUGE_VAL);
+
+    postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+    settle();
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    EXPECT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId()) << "no invalid-id box";
+    FSMeasurementC last;
+    ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+    EXPECT_STREQ("9041", last.getPtId());
+    EXPECT_EQ("9041", text(glob().m_LayoutPtId));
 }
 
-// The layout's point search over the job, started by an id found nowhere.
+// The layout's point search over the job, started by an id that is both a
+// fixed point and a measured one.
 class CnsLayoutSearchTest : public CnsLayoutTest {
 protected:
-    // The line set up with point 7 (2, 5, 0.5) in the job; the search ends
-    // as if the operator chose i_pcFound.
+    // The line from 10 to 11 set up with point 7 (2, 5, 0.5) and a fixed
+    // point 10 in the job; the search ends as if the operator chose i_pcFound.
     void searchEnds(const char* i_pcFound)
     {
         storeFixedPoint("7", 2.0, 5.0, 0.5);
+        storeFixedPoint("10", 1000.0, 2010.0, 100.0);
+        ASSERT_EQ(RC_OK, olmetSetSysString(11, "10"));
         setUpLine();
         m_pEngine = &glob();
-        type("9");
-        ASSERT_EQ(ErrMsg6120C::DIALOG_ID, shownId());
-        advance(1000);
+        type("10");
         ASSERT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
         m_pEngine->m_PtSrchResult = PtSrchResultC();
         m_pEngine->m_PtSrchResult.searchCurrentJob(WStringC(i_pcFound), PtSrchResultC::KIND_MEAS_HIDDEN);

@@ -51,7 +51,8 @@ TEST_F(COGOApplTest, FirstStartGivesTheTaskPointsFromTheCurrentIdAndTheStartDial
 }
 
 // The start dialog records what is missing before it passes its continue
-// on; COGO then finds job, station and orientation recorded.
+// on: the job with its corrections, but no stand-in station or orientation
+// (COGO sets up its own); COGO records none of them again.
 TEST_F(COGOApplTest, ContinueOpensTheMainMenuWithoutRecordingTwice)
 {
     boxtest::setStatus(220, 1);
@@ -65,17 +66,20 @@ TEST_F(COGOApplTest, ContinueOpensTheMainMenuWithoutRecordingTwice)
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(MAIN, shownId()) << "no box on the way";
     EXPECT_TRUE(beepsSince(before).empty());
+    int corrections = 0;
     int stations = 0;
     int orientations = 0;
     FSJobItemIteratorC items;
     items.init("JOB1");
     items.start(false);
     for (int i = 0; i < items.total(); ++i, items.next()) {
+        corrections += FSItemC::getItemType(items.current()) == FSItemC::FS_CORRECTIONS ? 1 : 0;
         stations += FSItemC::getItemType(items.current()) == FSItemC::FS_STATION ? 1 : 0;
         orientations += FSItemC::getItemType(items.current()) == FSItemC::FS_ORIENTATION_RESULT ? 1 : 0;
     }
-    EXPECT_EQ(1, stations);
-    EXPECT_EQ(1, orientations);
+    EXPECT_EQ(1, corrections);
+    EXPECT_EQ(0, stations);
+    EXPECT_EQ(0, orientations);
 }
 
 TEST_F(COGOApplTest, EscLeadsFromTheMenusToTheStartDialogAndFromThereOut)

@@ -16,6 +16,7 @@
 #include "appl/cog/cog_set.h"
 #include "appl/cog/cog_sto.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/esu/esu_appl.h"
 #include "mmii/yantel.h"
 #include "cog_fixture.h"
@@ -68,6 +69,16 @@ private:
 
 class COGOMeasureTest : public COGOInstrumentTest {
 protected:
+    // COGO measures from a station and orientation set up before it starts;
+    // its start then records neither, and a measurement is one record.
+    void SetUp() override
+    {
+        COGOInstrumentTest::SetUp();
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, "S1"));
+        ASSERT_TRUE(recordCorrections('f', 0, false));
+        ASSERT_TRUE(recordStation('f', 'f', false));
+        ASSERT_TRUE(ensureOrientationRecord('g', 'g', FSAddressC()));
+    }
     // The measure dialog for inverse point 2, named i_pcId.
     void measureInversePoint2(const char* i_pcId = "B7")
     {

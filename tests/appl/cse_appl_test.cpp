@@ -230,6 +230,24 @@ TEST_F(CodingProgramTest, TakingWritesTheValuesAndKeepsTheCodePending)
     EXPECT_TRUE(m_pData->isCodePending());
 }
 
+// The code shown at the start, taken as it stands, is as much the surveyor's
+// choice as a searched one: the next record must write it.
+TEST_F(CodingProgramTest, TakingTheCodeShownMakesItPending)
+{
+    FSCodeListEntryC entry;
+    entry.setCode("KERB");
+    entry.setDescription("Kerb line");
+    ASSERT_TRUE(entry.store());
+    currentCode("KERB", "Kerb line");
+    ASSERT_FALSE(m_pData->isCodePending());
+    startCoding(CodingApplC::MODE_FNC);
+    take();
+    EXPECT_EQ(CseMsg9150C::DIALOG_ID, closeBox());
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ("KERB", text(41));
+    EXPECT_TRUE(m_pData->isCodePending());
+}
+
 TEST_F(CodingProgramTest, TakingWithAnOpenValueKeepsTheProgramOnThatField)
 {
     FSCodeListEntryC entry;

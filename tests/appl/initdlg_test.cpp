@@ -20,6 +20,7 @@
 #include "ioa/jobtable.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
+#include "lib_fld/fs_stn.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -298,6 +299,48 @@ TEST_F(StartDialogRun, StartRecordsWhatIsMissingAndPassesTheStartOn)
     EXPECT_EQ(0, records<FSCorrectionsC>("JOB1")) << "no default job made";
     EXPECT_EQ(0x1F, dialog()->getSetupStatus());
 }
+
+// Traverse and COGO set up their own stations: their start without a
+// station leaves the job with its corrections but without a stand-in
+// station at 0,0,0 and an orientation on it.
+struct StationlessStartS {
+    char applId;
+    const char* job; // made before the start; empty: none
+    bool withCorrections;
+    const char* recordedIn;
+};
+
+class StationlessStart : public StartDialogRun, public ::testing::WithParamInterface<StationlessStartS> {};
+
+TEST_P(StationlessStart, RecordsTheJobButNoStation)
+{
+    const StationlessStartS& c = GetParam();
+    if (c.job[0] != '\0') {
+        makeJob(c.job, c.withCorrections);
+    }
+    startProgram(c.applId);
+    press(KEY_START);
+    EXPECT_EQ(1, s_starts.load());
+    EXPECT_EQ(c.recordedIn, currentJob());
+    EXPECT_EQ(1, records<FSCorrectionsC>(c.recordedIn));
+    EXPECT_EQ(0, records<FSStationC>(c.recordedIn));
+    EXPECT_EQ(0, records<FSOriTargetC>(c.recordedIn));
+    EXPECT_EQ(0, records<FSOrientationResultC>(c.recordedIn));
+}
+
+INSTANTIATE_TEST_SUITE_P(TraverseAndCogo, StationlessStart,
+                         ::testing::Values(StationlessStartS{'|', "", false, "JOB1"},
+                                           StationlessStartS{'}', "KERB-WEST", false, "KERB-WEST"},
+                                           StationlessStartS{'|', "TRAV-2026", true, "TRAV-2026"},
+                                           StationlessStartS{'}', "COGO-12", true, "COGO-12"}),
+                         [](const ::testing::TestParamInfo<StationlessStartS>& i_info) {
+                             std::string name = std::string(i_info.param.applId == '|' ? "Traverse" : "Cogo") + "In" +
+                                                i_info.param.recordedIn;
+                             for (char& c : name) {
+                                 c = c == '-' ? '_' : c;
+                             }
+                             return name;
+                         });
 
 // A job made over the serial line (JOB/SET) has no corrections record: the
 // station entry completes it and sets the station in it.

@@ -402,7 +402,8 @@ TEST_F(SetOrientationData, RecordingAFaceAgainReplacesItsRecord)
     EXPECT_EQ(1, live.total());
     FSMeasurementC record;
     ASSERT_TRUE(record.restore(second));
-    EXPECT_EQ(m_data->m_bsAzimuth, record.getHz()) << "the backsight azimuth, not the reading";
+    EXPECT_NEAR(std::fmod(0.570896327 + m_data->m_oriMean, TWO_PI), record.getHz(), 1e-12)
+        << "the reading turned by the mean orientation";
     EXPECT_EQ(1.55930, record.getV());
     EXPECT_STREQ("T1", record.getPtId());
     EXPECT_EQ('g', record.getSubApplicationId());
@@ -419,6 +420,42 @@ TEST_F(SetOrientationData, RecordingAFaceAgainReplacesItsRecord)
     EXPECT_FALSE(m_data->deleteMeasurement(MeasSetC::SECOND_FACE)) << "nothing recorded in face II";
     live.invalidate();
     EXPECT_EQ(0, live.total());
+}
+
+// Perfect readings on a circle turned by 0.3 from the azimuths: each target's
+// measurement record carries that target's own direction, the second face
+// half a circle on, and a single backsight its azimuth.
+TEST_F(SetOrientationData, EachTargetIsRecordedWithItsOwnOrientedDirection)
+{
+    const double zero = 0.3;
+    const auto hzTo = [zero](double i_azimuth) { return std::fmod(i_azimuth - zero + 2.0 * TWO_PI, TWO_PI); };
+    const auto recordedHz = [this](int i_slot, int i_face) {
+        FSMeasurementC record;
+        EXPECT_TRUE(record.restore(m_data->m_targData[i_slot].m_measSet.m_sensorData[i_face].getRecId()));
+        return record.getHz();
+    };
+    const auto near = [](double i_expected, double i_actual) {
+        return std::fabs(wrapAngleNear(i_actual - i_expected, 0.0)) < 1e-9;
+    };
+    ASSERT_EQ(RC_OK, olmetSetSysShort(122, 0));
+    const double east = std::atan2(100.0, 0.0);
+    measure(point("BS-EAST", 1100, 2000, 100), meas(hzTo(east), 1.5707963, 100.0));
+    ASSERT_TRUE(m_data->updateRunningOrientation());
+    ASSERT_TRUE(m_data->recordCurrentMeasurement());
+    EXPECT_PRED2(near, east, recordedHz(0, MeasSetC::FIRST_FACE)) << "one backsight: its azimuth";
+
+    const double southWest = computeAzimuth(-70.0, -120.0);
+    measure(point("BS-SOUTHWEST", 930, 1880, 100), meas(hzTo(southWest), 1.5707963, 138.924));
+    ASSERT_TRUE(m_data->updateRunningOrientation());
+    ASSERT_TRUE(m_data->recordCurrentMeasurement());
+    EXPECT_PRED2(near, southWest, recordedHz(1, MeasSetC::FIRST_FACE)) << "not the first backsight's azimuth";
+
+    ASSERT_EQ(RC_OK, olmetSetSysShort(122, 1));
+    m_data->putMeasurement(true, meas(hzTo(southWest) + PI, TWO_PI - 1.5707963, 138.924), CorrFlagsC());
+    ASSERT_TRUE(m_data->updateRunningOrientation());
+    ASSERT_TRUE(m_data->recordCurrentMeasurement());
+    EXPECT_PRED2(near, southWest + PI, recordedHz(1, MeasSetC::SECOND_FACE));
+    EXPECT_PRED2(near, east, recordedHz(0, MeasSetC::FIRST_FACE)) << "the first record stays";
 }
 
 TEST_F(SetOrientationData, PointsComeFromFixedPointsStationsAndMeasurements)

@@ -147,9 +147,9 @@ TEST_F(RemoteParserTest, ChangedDistanceBringsItsDependentWordsAlong)
 
 TEST_F(RemoteParserTest, PutLineForASystemValueGoesToTheOs)
 {
-    EXPECT_EQ(RemoteParserC::RESULT_UNUSABLE, parse("PUT/11 A17"));
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/11 A17"));
     EXPECT_TRUE(m_bNoReply) << "the OS answers it";
-    EXPECT_STREQ("A1", RemoteParserC::findItem(11)->m_acText);
+    EXPECT_STREQ("A17", RemoteParserC::findItem(11)->m_acText) << "the OS took the point id";
 }
 
 TEST_F(RemoteParserTest, HzLineSetsItsItemAndIsAlsoHandedToTheOs)

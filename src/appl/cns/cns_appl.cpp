@@ -240,13 +240,17 @@ void ConstructionApplC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 void ConstructionApplC::checkJob()
 {
     char job[TEXT_SIZE] = {};
-    bool bUsable = olmetGetSysString(SYS_CURRENT_JOB, job) == RC_OK && job[0] != '\0' &&
-                   std::strlen(job) <= JOB_NAME_MAX && std::strchr(job, '*') == nullptr;
-    if (bUsable) {
-        const std::unique_ptr<FSJobInfoC> pHeader(FSJobC::loadJobInfo(job));
-        bUsable = pHeader != nullptr && lastOfType(job, FSItemC::FS_CORRECTIONS).isValid();
-    }
-    if (!bUsable) {
+    const bool bNamed = olmetGetSysString(SYS_CURRENT_JOB, job) == RC_OK && job[0] != '\0' &&
+                        std::strlen(job) <= JOB_NAME_MAX && std::strchr(job, '*') == nullptr;
+    const std::unique_ptr<FSJobInfoC> pHeader(bNamed ? FSJobC::loadJobInfo(job) : nullptr);
+    if (pHeader != nullptr) {
+        // A stored job that only lacks its corrections (one made over the
+        // serial line) is completed where it is: the program never switches
+        // the job behind the surveyor's back.
+        if (!lastOfType(job, FSItemC::FS_CORRECTIONS).isValid()) {
+            recordCorrections(ApplIdMeasRec, 0, false);
+        }
+    } else {
         const bool bSelected = selectDefaultJob(true);
         QUARLO_ASSERT(bSelected);
     }

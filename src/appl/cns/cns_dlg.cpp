@@ -1,5 +1,7 @@
 #include "appl/cns/cns_dlg.h"
 
+#include <cstring>
+
 #include "appl/cns/cns_appl.h"
 #include "appl/cns/cns_glob.h"
 #include "appl/cns/cns_msg.h"
@@ -901,9 +903,13 @@ bool CnsLayoutDlgC::lookUpId(CommandC*& io_rpCmd)
         return false;
     }
     if (!bFixed && !bMeasured) {
-        ErrMsg6120C box;
-        box.runModal();
-        startSearch(WStringC("*"), io_rpCmd);
+        // A pattern asks for the point search; any other id names a new
+        // point, laid out at the values shown and recorded under that id.
+        if (std::strchr(NarrowTextS(glob.m_LayoutPtId).m_sz, '*') != nullptr) {
+            startSearch(glob.m_LayoutPtId, io_rpCmd);
+        } else {
+            m_LastLayoutPtId = glob.m_LayoutPtId;
+        }
         return false;
     }
     glob.m_LayoutAlong = bFixed ? glob.m_FoundFixN : glob.m_FoundMeasN;

@@ -38,6 +38,8 @@ constexpr std::int16_t MEAS_MODE_CLEAR = 1;
 constexpr char APPL_ID_FREE_STATION = 'i';
 constexpr char APPL_ID_SET_STATION = 'f';
 constexpr char APPL_ID_ORIENTATION = 'g';
+constexpr char APPL_ID_TRAVERSE = '|';
+constexpr char APPL_ID_COGO = '}';
 
 // A station or orientation value matches within this, bounds excluded.
 constexpr double POSITION_TOLERANCE = 0.00005;
@@ -443,6 +445,12 @@ bool InitDlgC::recordOrientationData()
 
 bool InitDlgC::recordStationData()
 {
+    // Traverse and COGO set up their stations themselves: without one set
+    // up the start records none, so no stand-in station at 0,0,0 and no
+    // orientation on it stands in the job for a PC to import.
+    if (m_applId == APPL_ID_TRAVERSE || m_applId == APPL_ID_COGO) {
+        return true;
+    }
     return recordStationRecord() && recordOrientationData();
 }
 

@@ -255,8 +255,10 @@ void CodingApplC::handleDlgCmd(CommandC*& io_c)
 void CodingApplC::take()
 {
     if (!m_pApplData->hasOpenMandatoryAttributes()) {
-        // Still pending: the calling program records it with its next
-        // measurement.
+        // Taken is pending, however it was chosen (the code shown at the
+        // start, a search, a step in the list): the calling program records
+        // it with its next measurement.
+        m_pApplData->setCodePending(true);
         m_pApplData->exportToParams();
         switchState(END);
         return;

@@ -45,6 +45,55 @@ bool writeText(std::uint16_t i_id, const char* i_pText)
     return olmetSetSysString(i_id, i_pText) == RC_OK;
 }
 
+// The orientation of each of the first n targets from its averaged faces,
+// each within half a circle of the backsight's, with the azimuth and the
+// horizontal distance to it; false at the first target without angles.
+bool targetOrientations(const SorStationC& i_station, SorTargDataC* io_pSlots, int i_n, double* o_pAzimuth,
+                        double* o_pDistance, double* o_pOrientation)
+{
+    for (int k = 0; k < i_n; ++k) {
+        SorTargDataC& slot = io_pSlots[k];
+        const double dE = slot.m_targPnt.getEast() - i_station.getEast();
+        const double dN = slot.m_targPnt.getNorth() - i_station.getNorth();
+        o_pAzimuth[k] = computeAzimuth(dE, dN);
+        o_pDistance[k] = std::sqrt(dE * dE + dN * dN);
+        slot.m_measSet.averageFaces();
+        const SensorDataC& averaged = slot.m_measSet.m_sensorData[MeasSetC::AVERAGED];
+        if (!hasAngles(averaged)) {
+            return false;
+        }
+        const double o = orientationOf(o_pAzimuth[k], averaged.getHz());
+        o_pOrientation[k] = k == 0 ? o : wrapAngleNear(o, o_pOrientation[0]);
+    }
+    return true;
+}
+
+double meanOf(const double* i_pValues, int i_n)
+{
+    double sum = 0.0;
+    for (int k = 0; k < i_n; ++k) {
+        sum += i_pValues[k];
+    }
+    return std::fmod(sor::SIX_PI + sum / i_n, sor::TWO_PI);
+}
+
+// The reading turned by the mean orientation of the targets measured so far,
+// as the circle will read it once oriented: every target keeps its own
+// direction, and one backsight gets its azimuth. Without an orientation the
+// backsight azimuth stands in.
+double orientedDirection(SorDataC& io_data, const SensorDataC& i_reading)
+{
+    const int n = io_data.m_nPntsMeas < SorDataC::MAX_POINTS ? io_data.m_nPntsMeas : SorDataC::MAX_POINTS;
+    double azimuth[SorDataC::MAX_POINTS] = {};
+    double distance[SorDataC::MAX_POINTS] = {};
+    double orientation[SorDataC::MAX_POINTS] = {};
+    if (n < 1 || !hasAngles(i_reading) ||
+        !targetOrientations(io_data.m_station, io_data.m_targData, n, azimuth, distance, orientation)) {
+        return io_data.m_bsAzimuth;
+    }
+    return std::fmod(i_reading.getHz() + meanOf(orientation, n) + sor::FOUR_PI, sor::TWO_PI);
+}
+
 } // namespace
 
 // --- free functions -------------------------------------------------------------
@@ -199,28 +248,11 @@ bool SorDataC::computeOrientation()
     double azimuth[MAX_POINTS] = {};
     double distance[MAX_POINTS] = {};
     double orientation[MAX_POINTS] = {};
-    for (int k = 0; k < n; ++k) {
-        SorTargDataC& slot = m_targData[k];
-        const double dE = slot.m_targPnt.getEast() - m_station.getEast();
-        const double dN = slot.m_targPnt.getNorth() - m_station.getNorth();
-        azimuth[k] = computeAzimuth(dE, dN);
-        distance[k] = std::sqrt(dE * dE + dN * dN);
-        slot.m_measSet.averageFaces();
-        const SensorDataC& averaged = slot.m_measSet.m_sensorData[MeasSetC::AVERAGED];
-        if (!hasAngles(averaged)) {
-            return false;
-        }
-        // Every orientation within half a circle of the backsight's.
-        const double o = orientationOf(azimuth[k], averaged.getHz());
-        orientation[k] = k == 0 ? o : wrapAngleNear(o, orientation[0]);
+    if (!targetOrientations(m_station, m_targData, n, azimuth, distance, orientation)) {
+        return false;
     }
     m_bsAzimuth = azimuth[0];
-
-    double mean = 0.0;
-    for (int k = 0; k < n; ++k) {
-        mean += orientation[k];
-    }
-    mean = std::fmod(sor::SIX_PI + mean / n, sor::TWO_PI);
+    const double mean = meanOf(orientation, n);
 
     const double stationHeight = m_station.getHeight();
     const double instrumentHeight = m_station.getInstrHeight();
@@ -319,9 +351,7 @@ bool SorDataC::storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId)
     record.setReflectorHeight(reading.getReflHeight());
     record.setV(reading.getV());
     record.setSlopeDist(reading.getSlopeDist());
-    // The record carries the azimuth of the backsight: it orients what is
-    // measured after it.
-    record.setHz(m_bsAzimuth);
+    record.setHz(orientedDirection(*this, reading));
     record.setMeasKind(0);
     record.setIsDistanceAvailable(reading.isDistValid());
     record.setCorrFlag171(flags.getFlag171() != 0);
