@@ -50,12 +50,12 @@ TEST_F(ImeModeLabel, F4NamesTheModeItSwitchesToWhileATextIsEdited)
     {
         auto ed = alphaEditor(field);
         EXPECT_EQ("Abc", f4()) << "digits: F4 switches to letters";
-        key(*ed, KeyEvtC::KC_F4);
+        EditorTest::key(*ed, KeyEvtC::KC_F4);
         EXPECT_EQ(AlphaEdC::MODE_ALPHA, ed->getCharMode());
         EXPECT_EQ("12", f4()) << "letters: F4 switches to digits";
-        key(*ed, KeyEvtC::KC_F4);
+        EditorTest::key(*ed, KeyEvtC::KC_F4);
         EXPECT_EQ("Abc", f4());
-        key(*ed, KeyEvtC::KC_F4);
+        EditorTest::key(*ed, KeyEvtC::KC_F4);
     }
     // The next text editor starts in the mode the last one ended in.
     auto ed = alphaEditor(field);
@@ -86,7 +86,7 @@ TEST_F(ImeModeLabel, APackageWithoutTheTextsShowsTheDefaults)
     PointNoAdgC field(600, &ptNo, nullptr);
     auto ed = alphaEditor(field);
     EXPECT_EQ("ABC", f4());
-    key(*ed, KeyEvtC::KC_F4);
+    EditorTest::key(*ed, KeyEvtC::KC_F4);
     EXPECT_EQ("123", f4());
     takeAssertFailures();
 }
