@@ -24,8 +24,9 @@ constexpr std::int32_t CONVERT_TO_ANGLE = 1;
 constexpr std::int32_t UNIT_DMS = 2;
 constexpr std::int16_t NO_RECORD = 10;
 // UI texts of the two Hz directions.
-constexpr UIDescriptionC::TxtIdT TXT_HZ_RIGHT = 1822;
-constexpr UIDescriptionC::TxtIdT TXT_HZ_LEFT = 1823;
+// Hz counted counter-clockwise (left) and clockwise (right).
+constexpr UIDescriptionC::TxtIdT TXT_HZ_LEFT = 1822;
+constexpr UIDescriptionC::TxtIdT TXT_HZ_RIGHT = 1823;
 
 } // namespace
 
@@ -175,7 +176,7 @@ void getHzDirectionText(char* o_pText, unsigned i_size, bool i_bFlag)
         return;
     }
     o_pText[0] = '\0';
-    const UIDescriptionC::TxtIdT id = i_bFlag ? TXT_HZ_LEFT : TXT_HZ_RIGHT;
+    const UIDescriptionC::TxtIdT id = i_bFlag ? TXT_HZ_RIGHT : TXT_HZ_LEFT;
     // A text the package lacks reads as the empty text.
     const std::uint8_t* pRaw = MmiC::s_uiDesc.getTxt(id);
     if (pRaw == nullptr) {

@@ -326,11 +326,13 @@ double angleFlagOf(const FSMeasurementC& i_record)
 // direction is set back to the one of the measurement, and left so.
 std::int16_t writeHzDirection(FSMeasurementC& i_record, ContextS& io_context)
 {
-    const bool bCounter = i_record.getCorrFlag171();
-    getHzDirectionText(io_context.m_szText, sizeof(io_context.m_szText), bCounter);
+    // The record's flag is set when Hz was counted clockwise (status 171
+    // was 0).
+    const bool bClockwise = i_record.getCorrFlag171();
+    getHzDirectionText(io_context.m_szText, sizeof(io_context.m_szText), bClockwise);
     const std::int16_t rc = setTextWord(635, io_context.m_szText, DATAWORD_MODE_FRT);
     if (io_context.m_mode == DATAWORD_MODE_ZEMF) {
-        olmetSetSysShort(STA_HZ_DIRECTION, bCounter ? 0 : 1);
+        olmetSetSysShort(STA_HZ_DIRECTION, bClockwise ? 0 : 1);
     }
     return rc;
 }

@@ -74,6 +74,12 @@ public:
     // Multi-tap on or off; the style-based editors switch it off.
     void setAlphaMode(bool i_bAlphaMode) { m_bAlphaMode = i_bAlphaMode; }
     bool getAlphaMode() const { return m_bAlphaMode; }
+    // The edited field switches between digits and letters with F4 (the
+    // alphanumeric text editor says so whenever it updates the input
+    // method); F4 is labelled with the mode it switches to. Every other
+    // editor, and the end of an edit, switch it off.
+    void setCharModeSwitch(bool i_bSwitch) { m_bCharModeSwitch = i_bSwitch; }
+    bool hasCharModeSwitch() const { return m_bCharModeSwitch; }
 
     static ImeC* getCurrentIme() { return s_pCurrentIme; }
     // Makes this object the current input method, releasing another one
@@ -86,6 +92,7 @@ private:
     bool m_bActive;
     std::uint16_t m_usInsertState;
     bool m_bAlphaMode;
+    bool m_bCharModeSwitch = false;
     std::uint16_t m_usModeFlags;
 
     static ImeC* s_pCurrentIme;

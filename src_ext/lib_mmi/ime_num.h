@@ -158,6 +158,12 @@ public:
     static constexpr UIDescriptionC::TxtIdT TXT_DELETE = 38;
     static constexpr UIDescriptionC::TxtIdT TXT_DELETE_ALL = 39;
     static constexpr const char* FALLBACK_LABELS[NUM_OF_LABELS - 1] = {"INS", "DEL", "DELALL"};
+    // F4 of a field that switches between digits and letters: the mode it
+    // switches to (letters while digits are typed, and back).
+    static constexpr UIDescriptionC::TxtIdT TXT_TO_LETTERS = 40;
+    static constexpr UIDescriptionC::TxtIdT TXT_TO_DIGITS = 41;
+    static constexpr const char* FALLBACK_TO_LETTERS = "ABC";
+    static constexpr const char* FALLBACK_TO_DIGITS = "123";
     // Text direction the character is drawn with.
     static constexpr std::int32_t CHAR_TEXT_DIRECTION = 1;
 

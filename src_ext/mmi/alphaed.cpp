@@ -176,6 +176,7 @@ void AlphaEdC::updateIme()
     if (pIme == nullptr) {
         return;
     }
+    pIme->setCharModeSwitch(true);
     if (m_charMode == MODE_NUMERIC) {
         pIme->addModeFlags(ImeC::MODE_NUMERIC);
         pIme->setAlphaMode(false);

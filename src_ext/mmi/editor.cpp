@@ -411,6 +411,7 @@ void EditorC::updateIme()
     } else if (m_insMode == INS_OVERWRITE) {
         pIme->setInsertState(ImeC::INSSTATE_OVERWRITE);
     }
+    pIme->setCharModeSwitch(false);
     if (getInputMode() == INPMODE_NUM) {
         pIme->addModeFlags(ImeC::MODE_NUMERIC);
         pIme->removeModeFlags(ImeC::MODE_ALPHA);

@@ -432,7 +432,15 @@ void ImeViewC::setLabels()
         QUARLO_ASSERT(bSuccess);
         m_labels[i] = bSuccess ? WStringC(text) : WStringC(FALLBACK_LABELS[i]);
     }
-    m_labels[NUM_OF_LABELS - 1] = WStringC();
+    // F4 switches the character mode of the alphanumeric text editor only.
+    WStringC& modeLabel = m_labels[NUM_OF_LABELS - 1];
+    modeLabel = WStringC();
+    if (m_pNumKeyIme != nullptr && m_pNumKeyIme->hasCharModeSwitch()) {
+        const bool bLetters = m_pNumKeyIme->getAlphaMode();
+        RStringC text(UIDescriptionC::NO_TXT);
+        const bool bFound = text.setTxtId(bLetters ? TXT_TO_DIGITS : TXT_TO_LETTERS);
+        modeLabel = bFound ? WStringC(text) : WStringC(bLetters ? FALLBACK_TO_DIGITS : FALLBACK_TO_LETTERS);
+    }
     m_softkeyBar.setLabels(m_labels);
 }
 
@@ -583,6 +591,7 @@ void NumKeyImeC::setActive(bool i_bActive)
     if (i_bActive) {
         m_view.setLabels();
     } else {
+        setCharModeSwitch(false);
         m_view.haltBlink();
         m_choiceCtrl.haltWindow();
     }

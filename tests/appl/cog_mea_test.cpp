@@ -298,9 +298,9 @@ TEST_F(COGOStakeoutTest, DistanceShowsThePointUntilTheFirstDistance)
     const double measured = sysValue(32) * (1.0 + 10.0 * 0.000001);
     EXPECT_DOUBLE_EQ(50.0 - measured, sto()->getDistDiff());
     EXPECT_EQ(uiText(50.0 - measured < -0.000001 ? 15 : 14), shownText(11239));
-    // A target height of 0 is a height.
+    // A target height of 0 is a height: cut (19) below it, else fill (18).
     EXPECT_DOUBLE_EQ(-sysValue(83), sto()->getHeightDiff());
-    EXPECT_EQ(uiText(-sysValue(83) < -0.000001 ? 15 : 14), shownText(11240));
+    EXPECT_EQ(uiText(-sysValue(83) < -0.000001 ? 19 : 18), shownText(11240));
 }
 
 TEST_F(COGOStakeoutTest, AngleDifferenceTurnsTheShortWay)

@@ -650,3 +650,29 @@ TEST_F(RefStakeTest, StatusValuesOfTheSameNumberAreLeftAlone)
 }
 
 } // namespace
+
+namespace {
+
+// The height still to go is a height: fill where the wanted point lies
+// above the measured one (or level with it), cut where it lies below.
+TEST_F(RefStakeTest, TheHeightToGoSaysFillOrCut)
+{
+    atStakeMeasure();
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    RLiStoMeaDlgC* const pDlg = measure();
+    ASSERT_TRUE(std::isfinite(pDlg->m_dHeightToGo));
+    const double dMeasured = data().m_dHeightDiff - pDlg->m_dHeightToGo;
+    for (const double dToGo : {0.4, -0.0000005, -0.000002, -0.4}) {
+        SCOPED_TRACE(dToGo);
+        data().m_dHeightDiff = dMeasured + dToGo;
+        postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+        settle();
+        EXPECT_NEAR(dToGo, pDlg->m_dHeightToGo, 1e-9);
+        EXPECT_EQ(word(dToGo < -0.000001 ? RLiStoMeaBaseDlgC::TXT_CUT : RLiStoMeaBaseDlgC::TXT_FILL),
+                  text(pDlg->m_sHeightText));
+    }
+}
+
+} // namespace

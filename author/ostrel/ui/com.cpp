@@ -60,12 +60,12 @@ constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {6550, {u"Start-up sequence", u"is running"}, NO_LABEL, NO_LABEL},
     {6555, {u"Start-up sequence", u"stopped"}, NO_LABEL, NO_LABEL},
     {5900, {u"EDM mode cannot be", u"switched"}, TXT_OK, NO_LABEL},
-    {5905, {u"EDM switched to", u"the second mode"}, TXT_OK, NO_LABEL},
-    {5910, {u"EDM switched back to", u"the first mode"}, TXT_OK, NO_LABEL},
+    {5905, {u"EDM switched to", u"fast / long range"}, TXT_OK, NO_LABEL},
+    {5910, {u"EDM switched back", u"to standard"}, TXT_OK, NO_LABEL},
     {5920, {u"EDM: prism"}, NO_LABEL, NO_LABEL},
     {5930, {u"EDM: reflectorless"}, NO_LABEL, NO_LABEL},
-    {5940, {u"Switched on"}, NO_LABEL, NO_LABEL},
-    {5950, {u"Switched off"}, NO_LABEL, NO_LABEL},
+    {5940, {u"Laser pointer on"}, NO_LABEL, NO_LABEL},
+    {5950, {u"Laser pointer off"}, NO_LABEL, NO_LABEL},
     {5960, {u"EDM mode changed"}, NO_LABEL, NO_LABEL},
     {5970, {u"EDM mode kept"}, NO_LABEL, NO_LABEL},
     {6560, {u"Units accepted"}, NO_LABEL, NO_LABEL},
@@ -222,12 +222,12 @@ struct FncEntryS {
 // In the order of the numbered lines.
 constexpr FncEntryS FNC_ENTRIES[] = {
     {4002, 4020, u"EDM", u"EDM mode"},     {4003, 4021, u"ILLUM", u"Illumination"},
-    {4004, 4022, u"LEVEL", u"Level"},      {4005, 4023, u"P36", u"Parameter 36"},
+    {4004, 4022, u"LEVEL", u"Level"},      {4005, 4023, u"LASER", u"Laser pointer"},
     {4006, 4024, u"HGT", u"Height trans."}, {4007, 4025, u"OFFS", u"Offset"},
     {4008, 4026, u"CODE", u"Coding"},      {4009, 4027, u"OK", u"Accept units"},
     {4012, 4028, u"HIDDN", u"Hidden point"}, {4013, 4029, u"DEL", u"Delete last"},
-    {4014, 4030, u"EDM2", u"EDM pair"},    {4015, 4031, u"TIE", u"Check tie"},
-    {4016, 4032, u"SETUP", u"Settings"},   {4017, 4033, u"---", u"Nothing"},
+    {4014, 4030, u"ALTEDM", u"Alt. EDM mode"},    {4015, 4031, u"TIE", u"Check tie"},
+    {4016, 4032, u"SETUP", u"Settings"},   {4017, 4033, u"---", u"No function"},
 };
 // The class-2 menu's functions, by their softkey in dialog 4000.
 constexpr std::int16_t FNC_CLASS_2[] = {4002, 4003, 4004, 4005, 4006, 4008, 4009};

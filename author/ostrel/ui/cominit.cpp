@@ -20,7 +20,7 @@ constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 
 constexpr lay::TextS TEXTS[] = {
     {TXT_YES, u"YES"},      {TXT_NO, u"NO"},        {2410, u"JOB"},         {2411, u"STN"},
-    {2412, u"ORI"},         {2413, u"START"},       {2414, u"----"},        {2415, u"TOL"},
+    {2412, u"ORI"},         {2413, u"START"},       {2415, u"TOL"},
     {2416, u"Job"},         {2417, u"Station"},     {2418, u"Orientation"}, {2419, u"Start"},
     {2420, u"Tolerances"},  {TXT_MORE, u"-->"},  {2465, u"Job set"},     {2470, u"Station set"}, {2475, u"Orientation set"},
     {2480, u"Not set"},     {2485, u"Recorded"},
@@ -29,13 +29,16 @@ constexpr lay::TextS TEXTS[] = {
 bool addSoftkeys(CLayout& io_layout, std::int32_t i_moreText)
 {
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 2409, 0, 0, 0, 0, 0, 0);
-    // START on F1; the second level, behind F4, holds the rest.
+    // START on F1; the second level, behind F4, holds the rest. Softkey
+    // 2414 does nothing: its key keeps its place, unlabelled.
+    constexpr std::int16_t NO_FUNCTION = 2414;
     const std::int16_t softkeys[] = {2413, 2410, 2411, SoftkeysAdgC::SK_ID_LEVEL_NEXT,
-                                     2412, 2415, 2414, SoftkeysAdgC::SK_ID_LEVEL_FIRST};
+                                     2412, 2415, NO_FUNCTION, SoftkeysAdgC::SK_ID_LEVEL_FIRST};
     std::int16_t position = 0;
     for (const std::int16_t id : softkeys) {
         const bool bLevelKey = id == SoftkeysAdgC::SK_ID_LEVEL_NEXT || id == SoftkeysAdgC::SK_ID_LEVEL_FIRST;
-        bOk = bOk && io_layout.addSoftkey(position++, id, bLevelKey ? i_moreText : id);
+        const std::int32_t label = bLevelKey ? i_moreText : id == NO_FUNCTION ? 0 : id;
+        bOk = bOk && io_layout.addSoftkey(position++, id, label);
     }
     return bOk;
 }

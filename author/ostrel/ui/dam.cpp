@@ -222,7 +222,7 @@ bool addViews(CLayout& io_layout)
                                       {13, WDG_STRING_16, u"Code"}};
     // Labels 7332 to 7339 are the fields of the attribute names (the code
     // set's text 67 follows each), the values beside them.
-    constexpr ViewFieldS CODE_1[] = {{9, WDG_STRING_16, u"Code"}, {10, W::WDG_STRING, u"Description"},
+    constexpr ViewFieldS CODE_1[] = {{9, WDG_STRING_16, u"Code"}, {10, WDG_STRING_16, u"Description"},
                                      {11, W::WDG_POINTNO, u"Point id"}};
     constexpr ViewFieldS MISSING_LINE_1[] = {{9, WDG_STRING_16, u"Point 1"},       {10, WDG_STRING_16, u"Point 2"},
                                              {11, W::WDG_DISTANCE, u"Slope dist."}, {12, W::WDG_DISTANCE, u"Horiz. dist."},

@@ -65,7 +65,7 @@ bool addIoa(CLayout& io_layout)
 {
     // The Hz direction that a sent measurement was recorded with (data
     // word 635): clockwise, or anticlockwise.
-    if (!io_layout.AddText(1822, u"Hz right") || !io_layout.AddText(1823, u"Hz left")) {
+    if (!io_layout.AddText(1822, u"Hz left") || !io_layout.AddText(1823, u"Hz right")) {
         return false;
     }
     for (const TransferDialogS& dialog : DIALOGS) {

@@ -47,7 +47,10 @@ struct TextS {
 
 constexpr TextS TEXTS[] = {
     {TXT_ALL_JOBS, u"*"},         {37, u"INS"},               {38, u"DEL"},
-    {39, u"CLR"},         {TXT_JOB_LIST, u"JOB"},     {TXT_JOB, u"Job"},
+    // The editing softkeys of every field (37 to 39), and F4 of a text
+    // field: the character mode it switches to.
+    {39, u"CLR"},         {40, u"ABC"},               {41, u"123"},
+    {TXT_JOB_LIST, u"JOB"},     {TXT_JOB, u"Job"},
     {TXT_OPERATOR, u"Operator"},  {TXT_DATE, u"Date"},        {TXT_TIME, u"Time"},
     {TXT_NOTE_1, u"Note 1"},      {TXT_NOTE_2, u"Note 2"},    {TXT_NEW, u"NEW"},
     {TXT_SET, u"SET"},            {TXT_NEW_JOB, u"NEW JOB"},  {TXT_STORE, u"STORE"},

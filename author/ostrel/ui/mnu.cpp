@@ -33,7 +33,7 @@ struct TextS {
 // shared ones.
 constexpr TextS LIST_TEXTS[] = {
     {1400, u"Zenith 0"},  {1401, u"Horizon 0"},  {1403, u"Dual axis"},   {1404, u"Single axis"},
-    {1405, u"Soft"},      {1406, u"Loud"},       {1407, u"Clockwise"},   {1408, u"Anticlockw."},
+    {1405, u"Soft"},      {1406, u"Loud"},       {1407, u"Anticlockw."}, {1408, u"Clockwise"},
     {1409, u"Low"},       {1410, u"Medium"},     {1411, u"High"},        {1412, u"Interface"},
     {1413, u"Job"},       {1414, u"Standard"},   {1415, u"Extended"},    {1416, u"Variant 1"},
     {1417, u"Variant 2"}, {1418, u"None"},       {1419, u"Single"},      {1420, u"Repeated"},
@@ -47,7 +47,7 @@ constexpr FieldS SETTINGS_FIELDS[] = {
     {SELECTION, 1207, u"Beep", true},         {SELECTION, 1208, u"Hz direction", true},
     {SELECTION, 1209, u"Illumination", true}, {SELECTION, 1211, u"Record to", true},
     {SELECTION, 1212, u"Record form", true},  {SELECTION, 1213, u"Block names", true},
-    {SELECTION, 1214, u"Auto off", true},     {SELECTION, 1215, u"Point ids", true},
+    {SELECTION, 1214, u"Hz collim.", true},     {SELECTION, 1215, u"Point ids", true},
     {SELECTION, 1218, u"Angle unit", true},   {SELECTION, 1217, u"Resolution", true},
     {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord. order", true},
 };
@@ -64,9 +64,9 @@ constexpr FieldS STATUS_FIELDS[] = {
     {STRING_12, 901, u"Jobs"},          {STRING_12, 902, u"Memory"},
     {STRING_12, 903, u"Battery"},       {STRING_12, 904, u"USER key"},
     {STRING_12, 905, u"REC keys"},      {STRING_12, 906, u"Compensator"},
-    {STRING_12, 907, u"Switch 179"},    {STRING_12, 908, u"Switch 176"},
+    {STRING_12, 907, u"Hz collim."},    {STRING_12, 908, u"Tilt axis"},
     {STRING_12, 909, u"Hz direction"},  {STRING_12, 910, u"Record to"},
-    {STRING_12, 911, u"Switch 106"},    {WidgetC::WDG_DATE, 912, u"Date"},
+    {STRING_12, 911, u"Auto off"},    {WidgetC::WDG_DATE, 912, u"Date"},
     {WidgetC::WDG_TIME, 913, u"Time"},  {STRING_12, 914, u"Temperature"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 915, u"Cal. V index"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 916, u"Cal. Hz coll."},
@@ -74,9 +74,9 @@ constexpr FieldS STATUS_FIELDS[] = {
 };
 constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PAGE 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
 constexpr FieldS STATUS_2_FIELDS[] = {
-    {STRING_12, 1001, u"Value 591"}, {STRING_12, 1002, u"Value 590"}, {STRING_16, 1003, u"Instrument"},
-    {STRING_12, 1004, u"Serial no."}, {STRING_12, 1005, u"Value 12"}, {STRING_12, 1006, u"EDM"},
-    {STRING_12, 1007, u"Value 595"},
+    {STRING_12, 1001, u"Firmware"}, {STRING_12, 1002, u"EDM firmw."}, {STRING_16, 1003, u"Instrument"},
+    {STRING_12, 1004, u"Model"}, {STRING_12, 1005, u"Serial no."}, {STRING_12, 1006, u"EDM"},
+    {STRING_12, 1007, u"Loader"},
 };
 constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{1009, u"PAGE 1"}, {1010, u"MENU"}};
 constexpr FieldS TIME_FIELDS[] = {{WidgetC::WDG_TIME, 851, u"Clock"}, {WidgetC::WDG_TIME, 852, u"New time", true}};
@@ -109,8 +109,8 @@ constexpr TextS VALUE_TEXTS[] = {
     {115, u"EDM mode"},     {116, u"Prism"},       {117, u"Hold angle"},   {118, u"Set angle"},
     {119, u"Offset"},       {120, u"Laser"},       {121, u"Guide light"},  {122, u"Units"},
     {123, u"Contrast"},     {124, u"Beep"},        {125, u"Record"},       {131, u"Record"},
-    {132, u"Meas.+rec."},   {950, u"Dual axis"},   {951, u"Single axis"},  {952, u"Clockwise"},
-    {953, u"Anticlockw."},  {954, u"Interface"},   {955, u"Job"},          {1011, u"Standard"},
+    {132, u"Meas.+rec."},   {950, u"Dual axis"},   {951, u"Single axis"},  {952, u"Anticlockw."},
+    {953, u"Clockwise"},  {954, u"Interface"},   {955, u"Job"},          {1011, u"Standard"},
     {1012, u"Long range"},  {1013, u"Reflectorl."}, {1014, u"Unknown"},    {1440, u"DD.MM.YYYY"},
     {1441, u"MM.DD.YYYY"},  {1442, u"YYYY.MM.DD"}, {1470, u"1200"},        {1471, u"2400"},
     {1472, u"4800"},        {1473, u"9600"},       {1476, u"7 bits"},      {1477, u"8 bits"},

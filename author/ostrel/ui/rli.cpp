@@ -282,8 +282,8 @@ bool addStakeOut(CLayout& io_layout)
         std::int32_t m_softkeysId;
         const char16_t* m_pBack;
     };
-    // A text of four characters.
-    constexpr std::int32_t TEXT_4 = 2009;
+    // A text as long as the longest direction word ("Right").
+    constexpr std::int32_t TEXT_5 = 2010;
     for (const MeasureS& dlg : {MeasureS{5690, 5710, u"LINE"}, MeasureS{11975, 11988, u"RESULT"}}) {
         const std::int32_t b = dlg.m_id;
         const lay::FieldRowS values[] = {
@@ -296,8 +296,8 @@ bool addStakeOut(CLayout& io_layout)
             {WidgetC::WDG_DISTANCE, b + 6, u"Height", 0},
         };
         const lay::FieldRowS directions[] = {
-            {TEXT_4, b + 3, u"Turn to", 0},   {TEXT_4, b + 9, u"Distance", 0}, {TEXT_4, b + 11, u"Along", 0},
-            {TEXT_4, b + 12, u"Offset to", 0}, {TEXT_4, b + 10, u"Height", 0},
+            {TEXT_5, b + 3, u"Turn to", 0},   {TEXT_5, b + 9, u"Distance", 0}, {TEXT_5, b + 11, u"Along", 0},
+            {TEXT_5, b + 12, u"Offset to", 0}, {TEXT_5, b + 10, u"Height", 0},
         };
         const std::int16_t k = static_cast<std::int16_t>(dlg.m_softkeysId);
         const lay::SoftkeyS softkeys[] = {
@@ -342,12 +342,14 @@ bool addArcStakeOut(CLayout& io_layout)
         std::int32_t m_stepType;
         const char16_t* m_pStep;
     };
+    // A list as long as its longest entry ("Rest spread").
+    constexpr std::int32_t LIST_OF_WIDTH_11 = 1022;
     for (const StepDlgS& dlg : {StepDlgS{11925, WidgetC::WDG_DISTANCE, u"Arc length"},
                                 StepDlgS{11940, WidgetC::WDG_DISTANCE, u"Chord"},
                                 StepDlgS{11955, WidgetC::WDG_ANGLE, u"Angle"}}) {
         const std::int32_t b = dlg.m_id;
         const lay::FieldRowS rows[] = {
-            {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},   {WidgetC::WDG_SELECTION, b + 2, u"Rest", 2},
+            {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},   {LIST_OF_WIDTH_11, b + 2, u"Rest", 2},
             {dlg.m_stepType, b + 3, dlg.m_pStep, 3},     {WidgetC::WDG_DISTANCE, b + 4, u"Offset", 4},
             {WidgetC::WDG_DISTANCE, b + 5, u"Chainage", 5},
         };

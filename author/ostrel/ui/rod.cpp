@@ -92,6 +92,7 @@ using W = WidgetC;
 // line, the softkeys.
 // Lists of point ids, and the transfer's data and hint lists, show their
 // longest entries whole: "Cross-sect. res." and "Computer receives".
+constexpr std::int32_t LIST_OF_WIDTH_9 = 1020;
 constexpr std::int32_t LIST_OF_WIDTH_16 = 1027;
 constexpr std::int32_t LIST_OF_WIDTH_17 = 1028;
 constexpr lay::FieldRowS IP_ENTRY_ROWS[] = {
@@ -114,7 +115,7 @@ constexpr lay::SoftkeyS IP_VIEW_SOFTKEYS[] = {{15219, u"NEW"}, {15220, u"CHECK"}
 constexpr ItemS ELEMENT_TYPES[] = {{14260, u"Straight"}, {14261, u"Curve"}, {14262, u"Spiral"}, {14263, u"End point"}};
 constexpr lay::FieldRowS ELEMENT_ENTRY_ROWS[] = {
     {W::WDG_STRING, 15191, u"Element no.", 0},   {W::WDG_COORDINATE, 15192, u"Chainage", 1},
-    {W::WDG_SELECTION, 15193, u"Type", 2},       {W::WDG_COORDINATE, 15194, u"Radius", 3},
+    {LIST_OF_WIDTH_9, 15193, u"Type", 2},       {W::WDG_COORDINATE, 15194, u"Radius", 3},
     {W::WDG_COORDINATE, 15195, u"North", 4},     {W::WDG_COORDINATE, 15196, u"East", 5},
 };
 constexpr lay::SoftkeyS ELEMENT_ENTRY_SOFTKEYS[] = {{15198, u"STORE"}, {15199, u"CHECK"}, {15200, u"MENU"}};

@@ -39,8 +39,9 @@ struct TextS {
 
 // clang-format off
 constexpr TextS TEXTS[] = {
-    // The hints: away from or nearer to the instrument, turn left or right.
-    {14, u"Away"}, {15, u"Near"}, {16, u"Left"}, {17, u"Right"},
+    // The hints: away from or nearer to the instrument, turn left or right,
+    // fill or cut to the wanted height.
+    {14, u"Away"}, {15, u"Near"}, {16, u"Left"}, {17, u"Right"}, {18, u"Fill"}, {19, u"Cut"},
     {81, u"STAKE OUT"},
     {4100, u"STAKE OUT"}, {4101, u"Search"}, {4102, u"Point"}, {4103, u"Refl. ht."}, {4127, u"Hz"},
     {4105, u"dHz"}, {4106, u"dHD"}, {4107, u"dH"}, {4108, u"Long."}, {4109, u"Trans."}, {4110, u"dE"},

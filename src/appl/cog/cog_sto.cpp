@@ -26,12 +26,15 @@ namespace {
 
 constexpr AdgetC::IdT ADG_BUSY = 21;
 
-// Direction texts: farther (also level or above), nearer (also below),
-// turn left, turn right.
+// Direction texts: farther (also level), nearer, turn left, turn right;
+// for the height, fill (the point lies above the measured one, or level)
+// and cut.
 constexpr UIDescriptionC::TxtIdT TXT_AWAY = 14;
 constexpr UIDescriptionC::TxtIdT TXT_NEAR = 15;
 constexpr UIDescriptionC::TxtIdT TXT_LEFT = 16;
 constexpr UIDescriptionC::TxtIdT TXT_RIGHT = 17;
+constexpr UIDescriptionC::TxtIdT TXT_FILL = 18;
+constexpr UIDescriptionC::TxtIdT TXT_CUT = 19;
 // Differences below this count as negative.
 constexpr double NEGATIVE = -0.000001;
 // The task names of the two-solution tasks.
@@ -230,7 +233,7 @@ void COGOStoDlgC::refreshStakeout()
     m_dShownDist = m_dDistDiff;
     m_hzText = RStringC(isSet(m_dHzDiff) && m_dHzDiff < NEGATIVE ? TXT_LEFT : TXT_RIGHT);
     m_distText = directionText(m_dDistDiff, TXT_AWAY, TXT_NEAR);
-    m_heightText = directionText(m_dHeightDiff, TXT_AWAY, TXT_NEAR);
+    m_heightText = directionText(m_dHeightDiff, TXT_FILL, TXT_CUT);
 }
 
 bool COGOStoDlgC::recordStakeout()

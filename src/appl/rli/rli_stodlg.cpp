@@ -210,7 +210,7 @@ void RLiStoMeaBaseDlgC::calcStakeValues()
     directionText(m_sAlongText, m_dAlongToGo, TXT_AHEAD, TXT_BEHIND);
     directionText(m_sOffsetText, m_dOffsetToGo, TXT_RIGHT, TXT_LEFT);
     directionText(m_sDistText, m_dDistToGo, TXT_AHEAD, TXT_BEHIND);
-    directionText(m_sHeightText, m_dHeightToGo, TXT_AHEAD, TXT_BEHIND);
+    directionText(m_sHeightText, m_dHeightToGo, TXT_FILL, TXT_CUT);
 }
 
 void RLiStoMeaBaseDlgC::onActivate()

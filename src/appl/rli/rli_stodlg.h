@@ -103,6 +103,9 @@ public:
     static constexpr UIDescriptionC::TxtIdT TXT_BEHIND = 15;
     static constexpr UIDescriptionC::TxtIdT TXT_LEFT = 16;
     static constexpr UIDescriptionC::TxtIdT TXT_RIGHT = 17;
+    // The height to go: fill (the wanted height lies above, or level), cut.
+    static constexpr UIDescriptionC::TxtIdT TXT_FILL = 18;
+    static constexpr UIDescriptionC::TxtIdT TXT_CUT = 19;
 
     ~RLiStoMeaBaseDlgC() override;
 

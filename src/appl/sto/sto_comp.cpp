@@ -219,7 +219,7 @@ void StoComputeDlgC::showMeasurement()
     m_hints[HINT_SHOWN_1] = stoHint(m_dShown1, StoHintT::AWAY_TOWARDS);
     m_hints[HINT_LONG] = stoHint(glob.m_diffLong, StoHintT::AWAY_TOWARDS);
     m_hints[HINT_TRANS] = stoHint(glob.m_diffTrans, StoHintT::RIGHT_LEFT_DASHED);
-    m_hints[HINT_SHOWN_2] = stoHint(m_dShown2, StoHintT::AWAY_TOWARDS);
+    m_hints[HINT_SHOWN_2] = stoHint(m_dShown2, StoHintT::FILL_CUT);
 }
 
 // Only measurements that a program may take as a known point are stepped

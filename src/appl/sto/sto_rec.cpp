@@ -22,6 +22,8 @@ enum HintTextT : UIDescriptionC::TxtIdT {
     TXT_TOWARDS = 15,
     TXT_LEFT = 16,
     TXT_RIGHT = 17,
+    TXT_FILL = 18,
+    TXT_CUT = 19,
 };
 
 } // namespace
@@ -35,6 +37,9 @@ WStringC stoHint(double i_value, StoHintT i_kind, bool i_bExchanged)
     const bool bNegative = (bSet && i_value < NEGATIVE_BELOW) != i_bExchanged;
     if (i_kind == StoHintT::AWAY_TOWARDS) {
         return RStringC(bNegative ? TXT_TOWARDS : TXT_AWAY);
+    }
+    if (i_kind == StoHintT::FILL_CUT) {
+        return RStringC(bNegative ? TXT_CUT : TXT_FILL);
     }
     return RStringC(bNegative ? TXT_LEFT : TXT_RIGHT);
 }

@@ -16,6 +16,9 @@ enum class StoHintT {
     RIGHT_LEFT_DASHED,
     // Go away (14) or towards the instrument (15); "---" for unset.
     AWAY_TOWARDS,
+    // A height to go: fill (18) where the wanted height lies above the
+    // measured one, else cut (19); "---" for unset.
+    FILL_CUT,
 };
 
 // The hint for i_value: a value below -1e-6 counts as negative. With
