@@ -71,12 +71,13 @@ TEST_F(UiGeometryGraphicsTest, AGraphicFieldIsCheckedByThePixelsItPaints)
         const char* fault; // nullptr: clean
     } const cases[] = {
         // The plans are 119 x 133.
-        {"reflector plan under the title", [](CLayout& l) { return title(l) && graphic(l, REFLECTOR, 80, 21) && bar(l); },
+        {"reflector plan under the title",
+         [](CLayout& l) { return title(l) && graphic(l, REFLECTOR, 80, 21) && bar(l); },
          "reflector 7 at (80, 21, 119 x 133): reaches into the softkey row"},
         {"reflector plan over the title's last columns",
          [](CLayout& l) { return title(l) && graphic(l, REFLECTOR, 80, 0); }, "overlaps reflector 7"},
-        {"reflector plan beside the title", [](CLayout& l) { return title(l) && graphic(l, REFLECTOR, 161, 0) && bar(l); },
-         nullptr},
+        {"reflector plan beside the title",
+         [](CLayout& l) { return title(l) && graphic(l, REFLECTOR, 161, 0) && bar(l); }, nullptr},
         {"reflector plan past the right edge", [](CLayout& l) { return graphic(l, REFLECTOR, 170, 0); },
          "runs 9 px off the right edge"},
         // The guide writes its three rows under its 80-px plan a cell apart:
