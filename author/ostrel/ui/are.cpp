@@ -39,8 +39,8 @@ constexpr RowS CORNER_PAGE_2[] = {
     {WidgetC::WDG_COORDINATE, 4920, u"Height",       0},
     {TEXT_4,                  4901, u"Corners",      0},
     {TEXT_12,                 4922, u"Area",         0},
-    {TEXT_12,                 4923, u" ",            0},
-    {TEXT_12,                 4924, u" ",            0},
+    {TEXT_12,                 4923, u"Area",          0},
+    {TEXT_12,                 4924, u"Tsubo (ts)",    0},
     {WidgetC::WDG_DISTANCE,   4921, u"Perimeter",    0},
     {TEXT_12,                 4936, u"Volume",       0},
     {TEXT_12,                 4938, u"Area slope",   0},
@@ -69,8 +69,8 @@ constexpr RowS PLANE_ROWS[] = {
 constexpr RowS RESULT_PAGE_1[] = {
     {TEXT_4,                  4941, u"Corners",      0},
     {TEXT_12,                 4942, u"Area",         0},
-    {TEXT_12,                 4943, u" ",            0},
-    {TEXT_12,                 4944, u" ",            0},
+    {TEXT_12,                 4943, u"Area",          0},
+    {TEXT_12,                 4944, u"Tsubo (ts)",    0},
     {WidgetC::WDG_DISTANCE,   4945, u"Perimeter",    0},
     {TEXT_12,                 4946, u"Volume",       0},
     {TEXT_12,                 4947, u"Area slope",   0},
@@ -82,7 +82,7 @@ constexpr RowS RESULT_PAGE_2[] = {
 constexpr RowS VOLUME_ROWS[] = {
     {WidgetC::WDG_DISTANCE,   4961, u"Height diff.", 1},
     {TEXT_12,                 4962, u"Area",         0},
-    {TEXT_12,                 4963, u" ",            0},
+    {TEXT_12,                 4963, u"Area",          0},
     {TEXT_12,                 4964, u"Volume",       0},
 };
 // The bars, the first level of the measuring ones measuring.

@@ -22,8 +22,11 @@ constexpr std::int32_t TXT_MORE = 2526;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
-// The pictures (119 x 80) have a page of their own, after the values.
-constexpr std::int16_t PICTURE_X = 80;
+// The pictures (119 x 133) have a page of their own, after the values:
+// at the display's right edge from its top, beside the title, so that they
+// end above the softkey row.
+constexpr std::int16_t PICTURE_WIDTH = 119;
+constexpr std::int16_t PICTURE_X = lay::DISPLAY_WIDTH - PICTURE_WIDTH;
 
 struct TextS {
     std::int32_t m_id;
@@ -126,10 +129,13 @@ bool addLineDialogs(CLayout& io_layout)
     return bOk;
 }
 
+// The stake-out guide writes its three differences under its plan in the
+// font of its page, a row a cell: the small font's cells are the ones its
+// frame holds.
 bool addPicturePage(CLayout& io_layout, std::int16_t i_dialogId, std::int32_t i_type, std::int16_t i_id)
 {
-    return io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) &&
-           io_layout.AddWidget(i_type, i_id, 0, 0, PICTURE_X, lay::lineY(0), 0, 0);
+    return io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) && lay::useSmallFont(io_layout) &&
+           io_layout.AddWidget(i_type, i_id, 0, 0, PICTURE_X, 0, 0, 0);
 }
 
 bool addCheckDialogs(CLayout& io_layout)

@@ -23,9 +23,9 @@ struct DialogS {
     std::span<const RowS> m_rows;
     // Rows of a second page, if any.
     std::span<const RowS> m_rows2;
-    // Rows from the top without the title: the pole set-up's six fields
-    // take the whole page, because the focus does not turn to a second one.
-    bool m_bUntitled = false;
+    // Drawn in the small font: the pole set-up's six fields stay on one
+    // page below its title, because the focus does not turn to a second one.
+    bool m_bSmallFont = false;
 };
 
 // Sixteen characters of text.
@@ -95,10 +95,12 @@ bool addHip(CLayout& io_layout)
     for (const DialogS& dialog : DIALOGS) {
         // The second prism's dialog shares the first's labels.
         const bool bTexts = dialog.m_dialogId != 3201;
+        const lay::FontMetricsS& font = dialog.m_bSmallFont ? lay::SMALL_FONT : lay::BUILT_IN_FONT;
         bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
               io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
-              (dialog.m_bUntitled || lay::text(io_layout, dialog.m_dialogId, 0, 0)) &&
-              lay::fieldRows(io_layout, dialog.m_rows, dialog.m_bUntitled ? 0 : lay::lineY(0), bTexts) &&
+              (!dialog.m_bSmallFont || lay::useSmallFont(io_layout)) &&
+              lay::text(io_layout, dialog.m_dialogId, 0, 0) &&
+              lay::fieldRows(io_layout, dialog.m_rows, lay::lineY(0, font), bTexts, font) &&
               lay::softkeyBar(io_layout, dialog.m_softkeysId, dialog.m_softkeys);
         if (!dialog.m_rows2.empty()) {
             bOk = bOk && io_layout.AddPage() && lay::text(io_layout, dialog.m_dialogId, 0, 0) &&

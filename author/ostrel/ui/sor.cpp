@@ -36,6 +36,7 @@ constexpr SoftkeyS HZ_ENTRY_SOFTKEYS[] = {{2215, u"ALL"}, {2216, u"REC"}, {2217,
 constexpr SoftkeyS SELECT_SOFTKEYS[] = {{2192, u"POINTS"}, {2193, u"HZ"}};
 
 constexpr std::int32_t TXT_MORE = 2109;
+constexpr std::int32_t TXT_HZ_ENTRY_TITLE = 2210;
 constexpr std::int32_t TXT_POINT_ENTRY_TITLE = 2110;
 constexpr std::int32_t TXT_MANUAL_TITLE = 2127;
 constexpr FieldS POINT_ENTRY_FIELDS[] = {
@@ -184,8 +185,8 @@ bool addSelectDialog(CLayout& io_layout)
 
 bool addHzEntryDialog(CLayout& io_layout)
 {
-    return io_layout.AddDialog(2210, 2210) && io_layout.AddPage() &&
-           addFields(io_layout, TXT_NONE, HZ_ENTRY_FIELDS, 3, nullptr, 0) &&
+    return io_layout.AddText(TXT_HZ_ENTRY_TITLE, u"Hz orientation") && io_layout.AddDialog(2210, 2210) &&
+           io_layout.AddPage() && addFields(io_layout, TXT_HZ_ENTRY_TITLE, HZ_ENTRY_FIELDS, 3, nullptr, 0) &&
            addSoftkeys(io_layout, 2214, HZ_ENTRY_SOFTKEYS);
 }
 

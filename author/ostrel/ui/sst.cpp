@@ -34,7 +34,20 @@ constexpr EntryDialogS DIALOGS[] = {
 // clang-format on
 
 constexpr std::int32_t TXT_TITLE = 3006;
+// The station point's label, the text of its field on the first page.
+constexpr std::int32_t TXT_STATION = 3001;
+constexpr std::int32_t DLG_HEIGHT = 3020;
+constexpr std::int32_t ADG_STATION_ID = 3026;
 constexpr std::int32_t DLG_CONFIRM = 3090;
+
+// The height page names the station the height is for, above its field.
+bool addStationRow(CLayout& io_layout)
+{
+    const lay::ValuePlaceS station = lay::placeValue(u"Station", WidgetC::WDG_POINTNO, lay::lineY(0));
+    return lay::text(io_layout, TXT_STATION, 0, lay::lineY(0)) &&
+           io_layout.AddWidget(WidgetC::WDG_POINTNO, ADG_STATION_ID, 0, 0, station.m_x, station.m_y, NOT_FOCUSED,
+                               NOT_FOCUSED);
+}
 
 bool addEntryDialog(CLayout& io_layout, const EntryDialogS& i_dlg)
 {
@@ -47,6 +60,7 @@ bool addEntryDialog(CLayout& io_layout, const EntryDialogS& i_dlg)
           lay::text(io_layout, TXT_TITLE, 0, 0) && lay::text(io_layout, i_dlg.m_fieldId, 0, lay::lineY(1)) &&
           io_layout.AddWidget(i_dlg.m_fieldType, i_dlg.m_fieldId, 0, 0, place.m_x, place.m_y, FIRST_IN_FOCUS,
                               FIRST_IN_FOCUS) &&
+          (i_dlg.m_dialogId != DLG_HEIGHT || addStationRow(io_layout)) &&
           io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_dlg.m_softkeysId, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
     for (int i = 0; i < 3; ++i) {
         bOk = bOk && io_layout.addSoftkey(static_cast<std::int16_t>(i), i_dlg.m_softkeys[i], i_dlg.m_softkeys[i]);

@@ -83,10 +83,10 @@ constexpr lay::TextS LABELS[] = {
     {TXT_MIN_TARGET, u"Min: target"}, {TXT_CYCLE, u"cycle"},     {TXT_TARGET, u"Target"},
     {TXT_CYCLE_OF_MAX, u"Cycle of max"}, {TXT_CYCLE_OF_MIN, u"Cycle of min"}, {TXT_CYCLE_TO_REDO, u"Cycle"},
     {TXT_SK_STN, u"STN"}, {TXT_SK_ADD, u"ADD"}, {TXT_SK_DEL, u"DEL"}, {TXT_TARGET_NO, u"Target"},
-    {TXT_NEW_TARGET, u"New target"}, {TXT_INSTR_HEIGHT, u"Inst. height"}, {TXT_BKSGT, u"Back sight"},
-    {TXT_FORESGT, u"Fore sight"}, {TXT_STN_LIST, u"Stations"}, {TXT_STN_TEXT, u"Text"},
+    {TXT_NEW_TARGET, u"New target"}, {TXT_INSTR_HEIGHT, u"Inst. height"}, {TXT_BKSGT, u"Backsight"},
+    {TXT_FORESGT, u"Foresight"}, {TXT_STN_LIST, u"Stations"}, {TXT_STN_TEXT, u"Text"},
     {TXT_STN_ID, u"Station"},
-    {TXT_TRV_ID, u"Traverse"}, {TXT_FST_STN, u"First stn."}, {TXT_TOL_2X, u"Tol. 2X"},
+    {TXT_TRV_ID, u"Traverse"}, {TXT_FST_STN, u"First stn"}, {TXT_TOL_2X, u"Tol. 2X"},
     {TXT_TOL_V_CYCLES, u"Tol. V cycles"}, {TXT_TOL_ROUND, u"Tol. round"}, {TXT_TOL_2C, u"Tol. 2C"},
     {TXT_TOL_CYCLES, u"Tol. Hz cycles"}, {TXT_STN_STATE, u"Station is"}, {TXT_MORE, u"-->"},
     // The program's name, the station states and the menu's choices.
@@ -99,14 +99,14 @@ constexpr lay::TextS LABELS[] = {
     {12670, u"CLOSE TRAVERSE"}, {12700, u"CLOSURE"}, {12730, u"ADJUSTED STATIONS"}, {12900, u"MEASURE"},
     {12955, u"ORIENTATION"},
     {TXT_SEL_TRV, u"Traverse"}, {TXT_NEW_TRV, u"New id"}, {TXT_OPERATOR, u"Operator"},
-    {TXT_NUM_CYCLES, u"Cycles"}, {TXT_START_AZIMUTH, u"Start azimuth"}, {TXT_BKSGT_PT, u"Back sight"},
+    {TXT_NUM_CYCLES, u"Cycles"}, {TXT_START_AZIMUTH, u"Start azimuth"}, {TXT_BKSGT_PT, u"Backsight"},
     {12455, u"EXIT"}, {12456, u"BACK"}, {12457, u"OK"}, {12458, u"SRCH"},
     {TXT_NEW_STN, u"New station"}, {12479, u"BACK"}, {12480, u"TGT"}, {12481, u"DEL"}, {12482, u"OK"},
     {TXT_REFL_HEIGHT, u"Refl. height"}, {TXT_HZ, u"Hz"}, {TXT_V, u"V"}, {TXT_SLOPE, u"Slope dist."},
     {TXT_HORIZ, u"Horiz. dist."}, {TXT_EAST, u"East"}, {TXT_NORTH, u"North"}, {TXT_HEIGHT, u"Height"},
     {12913, u"MENU"}, {12914, u"ALL"}, {12915, u"REC"}, {12916, u"DIST"}, {12917, u"SIDE"}, {12918, u"ORI"},
     {12959, u"BACK"}, {12960, u"Hz=0"}, {12961, u"SET"},
-    {TXT_FNL_STN, u"Final stn."}, {TXT_CLOSING_PT, u"Closing pt."}, {TXT_CLOSE_AZIMUTH, u"Close azim."},
+    {TXT_FNL_STN, u"Final stn"}, {TXT_CLOSING_PT, u"Closing pt."}, {TXT_CLOSE_AZIMUTH, u"Close azim."},
     {12677, u"MENU"}, {12678, u"SRCH"}, {12679, u"CLOSE"},
     {TXT_NUM_STATIONS, u"Stations"}, {TXT_TOTAL_LENGTH, u"Length"}, {TXT_LIN_MISCL, u"Lin. miscl."},
     {TXT_HEIGHT_MISCL, u"Height miscl."}, {TXT_AZI_MISCL, u"Azim. miscl."}, {TXT_MISCL_E, u"Miscl. E"},
@@ -245,9 +245,12 @@ lay::BoxFieldsS boxFields(const trvbox::BoxS& i_box, const lay::BoxLinesS& /*i_t
     return fields;
 }
 
-// Field widths in the type number: strings of 8 characters, lists of 8.
-constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
+// Field widths in the type number: strings of 12 and 16 characters, lists
+// of 8. Point ids, traverse ids, operator and station texts hold 16
+// characters, as the traverse's records store them: a field edits no more
+// than it is wide.
 constexpr std::int32_t STRING_OF_WIDTH_12 = 2017;
+constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 constexpr std::int32_t LIST_OF_WIDTH_8 = 1019;
 
 struct FieldLineS {
@@ -294,17 +297,17 @@ bool addTargetsDialog(CLayout& io_layout)
     constexpr std::int32_t DLG_ADD_TG = 12500;
     bool bOk = io_layout.AddDialog(DLG_ADD_TG, DLG_ADD_TG) &&
                fieldLines(io_layout, {{TXT_TARGET_NO, LIST_OF_WIDTH_8, 12507, 1},
-                                      {TXT_NEW_TARGET, STRING_OF_WIDTH_8, 12513, 2},
+                                      {TXT_NEW_TARGET, STRING_OF_WIDTH_16, 12513, 2},
                                       {TXT_INSTR_HEIGHT, WidgetC::WDG_DISTANCE, 12514, 3},
-                                      {TXT_BKSGT, STRING_OF_WIDTH_8, 12505, 4},
-                                      {TXT_FORESGT, STRING_OF_WIDTH_8, 12506, 5}});
+                                      {TXT_BKSGT, STRING_OF_WIDTH_16, 12505, 4},
+                                      {TXT_FORESGT, STRING_OF_WIDTH_16, 12506, 5}});
     bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12508, 0, 0, 0, 0, 0, 0) &&
           io_layout.addSoftkey(0, 12509, TXT_SK_STN) && io_layout.addSoftkey(1, 12510, TXT_SK_ADD) &&
           io_layout.addSoftkey(2, 12511, TXT_SK_DEL) && io_layout.addSoftkey(3, 12512, TXT_OK);
     return bOk && fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12501, 1},
-                                         {TXT_STN_ID, STRING_OF_WIDTH_8, 12504, 2},
-                                         {TXT_STN_TEXT, STRING_OF_WIDTH_8, 12503, 0}}) &&
-           io_layout.AddWidget(STRING_OF_WIDTH_8, 12502, 0, 0, lay::FIELD_X, lineY(3), 0, 0);
+                                         {TXT_STN_ID, STRING_OF_WIDTH_16, 12504, 2},
+                                         {TXT_STN_TEXT, STRING_OF_WIDTH_16, 12503, 0}}) &&
+           io_layout.AddWidget(STRING_OF_WIDTH_16, 12502, 0, 0, lay::FIELD_X, lineY(3), 0, 0);
 }
 
 // Six softkeys on two levels of three, the fourth key leading on.
@@ -336,8 +339,8 @@ bool addMenuDialog(CLayout& io_layout)
           io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12431, 12431, 6, 0, lineY(0), 0, 0);
     bOk = bOk && fieldRows(io_layout,
                            {{TXT_STN_STATE, STRING_OF_WIDTH_12, 12418, 0},
-                            {TXT_TRV_ID, STRING_OF_WIDTH_8, 12411, 0},
-                            {TXT_FST_STN, STRING_OF_WIDTH_8, 12412, 0}},
+                            {TXT_TRV_ID, STRING_OF_WIDTH_16, 12411, 0},
+                            {TXT_FST_STN, STRING_OF_WIDTH_16, 12412, 0}},
                            1);
     bOk = bOk && fieldLines(io_layout, {{TXT_TOL_2X, WidgetC::WDG_ANGLE, 12413, 0},
                                         {TXT_TOL_V_CYCLES, WidgetC::WDG_ANGLE, 12414, 0},
@@ -361,14 +364,14 @@ bool addSettingsDialog(CLayout& io_layout)
     };
     return io_layout.AddDialog(DLG_SETTING, DLG_SETTING) &&
            fieldLines(io_layout, {{TXT_SEL_TRV, LIST_OF_WIDTH_8, 12441, 1},
-                                  {TXT_NEW_TRV, STRING_OF_WIDTH_8, 12442, 2},
-                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12443, 3},
+                                  {TXT_NEW_TRV, STRING_OF_WIDTH_16, 12442, 2},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_16, 12443, 3},
                                   {TXT_NUM_CYCLES, NUMERIC_OF_WIDTH_1, 12444, 4},
                                   {TXT_START_AZIMUTH, WidgetC::WDG_ANGLE, 12450, 0}}) &&
            softkeys() &&
-           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12447, 0},
-                                  {TXT_FST_STN, STRING_OF_WIDTH_8, 12448, 1},
-                                  {TXT_BKSGT_PT, STRING_OF_WIDTH_8, 12449, 2},
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_16, 12447, 0},
+                                  {TXT_FST_STN, STRING_OF_WIDTH_16, 12448, 1},
+                                  {TXT_BKSGT_PT, STRING_OF_WIDTH_16, 12449, 2},
                                   {TXT_TOL_2X, WidgetC::WDG_ANGLE, 12445, 3},
                                   {TXT_TOL_V_CYCLES, WidgetC::WDG_ANGLE, 12446, 4}}) &&
            softkeys() &&
@@ -390,14 +393,14 @@ bool addOccupyDialog(CLayout& io_layout)
                io_layout.addSoftkey(2, 12481, 12481) && io_layout.addSoftkey(3, 12482, 12482);
     };
     return io_layout.AddDialog(DLG_OCCUPY, DLG_OCCUPY) &&
-           fieldLines(io_layout, {{TXT_NEW_STN, STRING_OF_WIDTH_8, 12472, 1},
-                                  {TXT_STN_ID, STRING_OF_WIDTH_8, 12474, 2},
-                                  {TXT_BKSGT, STRING_OF_WIDTH_8, 12475, 3},
-                                  {TXT_FORESGT, STRING_OF_WIDTH_8, 12476, 4},
+           fieldLines(io_layout, {{TXT_NEW_STN, STRING_OF_WIDTH_16, 12472, 1},
+                                  {TXT_STN_ID, STRING_OF_WIDTH_16, 12474, 2},
+                                  {TXT_BKSGT, STRING_OF_WIDTH_16, 12475, 3},
+                                  {TXT_FORESGT, STRING_OF_WIDTH_16, 12476, 4},
                                   {TXT_INSTR_HEIGHT, WidgetC::WDG_DISTANCE, 12483, 5}}) &&
            softkeys() &&
            fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12471, 1},
-                                  {TXT_STN_TEXT, STRING_OF_WIDTH_8, 12473, 2},
+                                  {TXT_STN_TEXT, STRING_OF_WIDTH_16, 12473, 2},
                                   {TXT_TARGET_NO, LIST_OF_WIDTH_8, 12477, 3}}) &&
            softkeys();
 }
@@ -412,8 +415,8 @@ bool addTestDialog(CLayout& io_layout)
         return softkeyLevels(io_layout, 12912, {12914, 12915, 12916, 12918, 12917, 12913});
     };
     return io_layout.AddDialog(DLG_TEST, DLG_TEST) &&
-           fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_8, 12901, 0},
-                                  {TXT_TARGET, STRING_OF_WIDTH_8, 12902, 0},
+           fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_16, 12901, 0},
+                                  {TXT_TARGET, STRING_OF_WIDTH_16, 12902, 0},
                                   {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12903, 1},
                                   {TXT_CYCLE_TO_REDO, NUMERIC_OF_WIDTH_1, 12904, 2},
                                   {TXT_HZ, WidgetC::WDG_ANGLE, 12905, 0}}) &&
@@ -431,7 +434,7 @@ bool addSetOriDialog(CLayout& io_layout)
 {
     constexpr std::int32_t DLG_SET_ORI = 12955;
     return io_layout.AddDialog(DLG_SET_ORI, DLG_SET_ORI) &&
-           fieldLines(io_layout, {{TXT_BKSGT, STRING_OF_WIDTH_8, 12956, 0}, {TXT_HZ, WidgetC::WDG_ANGLE, 12957, 1}}) &&
+           fieldLines(io_layout, {{TXT_BKSGT, STRING_OF_WIDTH_16, 12956, 0}, {TXT_HZ, WidgetC::WDG_ANGLE, 12957, 1}}) &&
            io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12958, 0, 0, 0, 0, 0, 0) &&
            io_layout.addSoftkey(0, 12959, 12959) && io_layout.addSoftkey(1, 12960, 12960) &&
            io_layout.addSoftkey(2, 12961, 12961);
@@ -442,10 +445,10 @@ bool addCloseDialog(CLayout& io_layout)
 {
     constexpr std::int32_t DLG_CLOSE = 12670;
     return io_layout.AddDialog(DLG_CLOSE, DLG_CLOSE) &&
-           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12671, 0},
-                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12672, 0},
-                                  {TXT_FNL_STN, STRING_OF_WIDTH_8, 12673, 1},
-                                  {TXT_CLOSING_PT, STRING_OF_WIDTH_8, 12674, 2},
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_16, 12671, 0},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_16, 12672, 0},
+                                  {TXT_FNL_STN, STRING_OF_WIDTH_16, 12673, 1},
+                                  {TXT_CLOSING_PT, STRING_OF_WIDTH_16, 12674, 2},
                                   {TXT_CLOSE_AZIMUTH, WidgetC::WDG_ANGLE, 12675, 3}}) &&
            io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12676, 0, 0, 0, 0, 0, 0) &&
            io_layout.addSoftkey(0, 12677, 12677) && io_layout.addSoftkey(1, 12678, 12678) &&
@@ -465,8 +468,8 @@ bool addResultDialog(CLayout& io_layout)
                io_layout.addSoftkey(2, 12716, 12716);
     };
     return io_layout.AddDialog(DLG_RESULT, DLG_RESULT) &&
-           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_8, 12701, 0},
-                                  {TXT_OPERATOR, STRING_OF_WIDTH_8, 12702, 0},
+           fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_16, 12701, 0},
+                                  {TXT_OPERATOR, STRING_OF_WIDTH_16, 12702, 0},
                                   {TXT_NUM_STATIONS, NUMERIC_OF_WIDTH_2, 12703, 0},
                                   {TXT_TOTAL_LENGTH, WidgetC::WDG_DISTANCE, 12704, 0},
                                   {TXT_LIN_MISCL, WidgetC::WDG_COORDINATE, 12705, 0}}) &&
@@ -512,8 +515,8 @@ bool addSideShotDialog(CLayout& io_layout)
     constexpr std::int32_t DLG_SIDESHOT = 12652;
     constexpr std::int16_t BUTTON_Y = 118;
     bool bOk = io_layout.AddDialog(DLG_SIDESHOT, DLG_SIDESHOT) &&
-               fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_8, 12653, 0},
-                                      {TXT_POINT_ID, STRING_OF_WIDTH_8, 12654, 1},
+               fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_16, 12653, 0},
+                                      {TXT_POINT_ID, STRING_OF_WIDTH_16, 12654, 1},
                                       {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12655, 2},
                                       {TXT_HZ, WidgetC::WDG_ANGLE, 12656, 0},
                                       {TXT_V, WidgetC::WDG_ANGLE, 12657, 0}});

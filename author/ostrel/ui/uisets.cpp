@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "appl/com/com_msgtab.h"
+#include "lib_mmi/pbarwdg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/smallfont.h"
@@ -125,6 +126,15 @@ ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16
     const int width = valueWidth(i_type, i_font);
     // Half a cell between a label and its value.
     const int besideX = std::max<int>(FIELD_X, labelWidth + i_font.m_cellWidth / 2);
+    if (i_type == WidgetC::WDG_PROGRESSBAR) {
+        // The bar paints from its top row, where a text has blank rows: it
+        // starts at the ink of its label and takes the lines down to the
+        // percentage under it.
+        const int height = i_font.m_inkTop + ProgressBarWdgC::LAYOUT_BAR_SIZE.getY() + 1 +
+                           ProgressBarWdgC::LABEL_GAP + i_font.m_cellHeight;
+        return {static_cast<std::int16_t>(besideX), static_cast<std::int16_t>(i_y + i_font.m_inkTop),
+                (height + i_font.m_lineHeight - 1) / i_font.m_lineHeight};
+    }
     if (besideX + width <= DISPLAY_WIDTH) {
         return {static_cast<std::int16_t>(besideX), i_y, 1};
     }

@@ -8,6 +8,7 @@
 #include "lib_mmi/font.h"
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/pbarwdg.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/skwdg.h"
 #include "lib_mmi/slistwdg.h"
@@ -287,6 +288,71 @@ int listArrowsWidth(int i_cellHeight)
     return 1 + 2 * arrow.getSize().getX();
 }
 
+namespace {
+
+RectS united(const RectS& i_a, const RectS& i_b)
+{
+    if (i_a.isEmpty()) {
+        return i_b;
+    }
+    if (i_b.isEmpty()) {
+        return i_a;
+    }
+    const int left = std::min(i_a.x, i_b.x);
+    const int top = std::min(i_a.y, i_b.y);
+    const int right = std::max(i_a.x + i_a.w, i_b.x + i_b.w);
+    const int bottom = std::max(i_a.y + i_a.h, i_b.y + i_b.h);
+    return RectS{left, top, right - left, bottom - top};
+}
+
+// The stake-out guide: its 119 x 133 frame, the 119 x 80 plan at its top
+// and under the plan three rows, each a 6 x 8 arrow one cell in and a
+// distance (or, on the middle row, an angle) two cells in, a cell of the
+// font apart.
+RectS setOutGuideExtent(int i_x, int i_y, DisplayContextC& i_rDc)
+{
+    constexpr int PLAN_HEIGHT = 80;
+    const WStringC distance = widestValue(WidgetC::WDG_DISTANCE, 0);
+    const WStringC angle = widestValue(WidgetC::WDG_ANGLE, 0);
+    const WStringC& widest = textCells(i_rDc, 0, 0, angle).w > textCells(i_rDc, 0, 0, distance).w ? angle : distance;
+    const SizeC cell = i_rDc.getTextSize(widest);
+    RectS extent{i_x, i_y, 119, 133};
+    for (int row = 0; row < 3; ++row) {
+        const int y = i_y + PLAN_HEIGHT + row * cell.getY();
+        extent = united(extent, RectS{i_x + cell.getX(), y + 4, 6, 8});
+        extent = united(extent, textExtent(i_rDc, i_x + 2 * cell.getX(), y, widest));
+    }
+    return extent;
+}
+
+} // namespace
+
+RectS graphicExtent(WidgetC::TypeT i_type, int i_x, int i_y, DisplayContextC& i_rDc)
+{
+    switch (i_type) {
+    // The vial from column 10, the laser plummet's frame to column 274; the
+    // level-ok mark over the circle from row 2, the tube and the frame down
+    // to row 131.
+    case WidgetC::WDG_LEVEL: return RectS{i_x + 10, i_y + 2, 265, 130};
+    // Three columns of 93 and two rows of 79: the pictures from (16, 4), the
+    // 80 x 16 captions from (8, 62).
+    case WidgetC::WDG_MAIN_GRAPHIC: return RectS{i_x + 8, i_y + 4, 2 * 93 + 80, 79 + 62 + 16 - 4};
+    case WidgetC::WDG_SET_OUT_POS: return setOutGuideExtent(i_x, i_y, i_rDc);
+    case WidgetC::WDG_REFLECTOR_POS: return RectS{i_x, i_y, 119, 133};
+    case WidgetC::WDG_POLYBOX: return RectS{i_x, i_y, 119, 113};
+    case WidgetC::WDG_PROGRESSBAR: {
+        // The frame's lines end on its size, the percentage centred under it.
+        const SizeC bar = ProgressBarWdgC::LAYOUT_BAR_SIZE;
+        const WStringC label("100%");
+        const int labelW = textCells(i_rDc, 0, 0, label).w;
+        const RectS frame{i_x, i_y, bar.getX() + 1, bar.getY() + 1};
+        return united(frame, textExtent(i_rDc, i_x + 1 + bar.getX() / 2 - labelW / 2,
+                                        i_y + bar.getY() + ProgressBarWdgC::LABEL_GAP, label));
+    }
+    default: return RectS{};
+    }
+}
+
 WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth)
 {
     switch (i_type) {
@@ -412,6 +478,9 @@ std::vector<WidgetBoxS> PackageGeometryC::widgets(std::uint16_t i_dialogId, bool
                     bool bFound = false;
                     box.labels.push_back(textId > 0 ? packageText(textId, bFound) : WStringC());
                 }
+            } else if (const RectS graphic = graphicExtent(leaf.type, leaf.x, leaf.y, *m_pDc); !graphic.isEmpty()) {
+                box.rect = graphic;
+                box.cells = graphic;
             } else {
                 box.text = widestValue(leaf.type, leaf.width);
                 box.rect = box.text.length() > 0 ? textExtent(*m_pDc, leaf.x, leaf.y, box.text)
@@ -473,7 +542,8 @@ std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector
         }
         const int bottom = bHasBar ? SoftkeyRowC::ROW_TOP : DISPLAY_H;
         if (box.rect.x + box.rect.w > DISPLAY_W) {
-            report(box, describe(box) + ": \"" + toUtf8(box.text) + "\" runs " +
+            const std::string what = box.text.length() > 0 ? " \"" + toUtf8(box.text) + "\"" : "";
+            report(box, describe(box) + ":" + what + " runs " +
                             std::to_string(box.rect.x + box.rect.w - DISPLAY_W) + " px off the right edge");
         }
         if (box.rect.y + box.rect.h > bottom) {

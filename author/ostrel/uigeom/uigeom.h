@@ -5,8 +5,9 @@
 // lies inside the 280 x 160 display and clear of the softkey row when the
 // page has a softkey bar, and every text and softkey label fits.
 //
-// A widget's rectangle spans its glyph cells across and, down, the rows
-// that its font inks at all (measured from the font's glyphs): two rows of
+// A graphic field's rectangle spans the pixels it paints in its widest
+// drawing. A text widget's rectangle spans its glyph cells across and, down,
+// the rows that its font inks at all (measured from the font's glyphs): two rows of
 // text closer than that touch. A line of the font is that ink height; the
 // focus bar (the whole cell, inverse) then stays clear of the next line's
 // strokes too.
@@ -95,6 +96,12 @@ WStringC widestValue(WidgetC::TypeT i_type, int i_declaredWidth);
 // The room a selection list takes after its entry: a blank column and its
 // left and right arrows, in the height of its font.
 int listArrowsWidth(int i_cellHeight);
+// The columns and rows a graphic field (the level, the main menu's
+// pictures, the stake-out guide, the reflector plan, the polygon box, the
+// progress bar) paints when placed at (i_x, i_y), in its widest drawing and,
+// where it writes text, in the font i_rDc has selected; empty for the other
+// widget types.
+RectS graphicExtent(WidgetC::TypeT i_type, int i_x, int i_y, DisplayContextC& i_rDc);
 
 // A loaded package and the fonts it draws with. Loads the package into the
 // MMI's UI description for its lifetime (one at a time in a process).

@@ -139,6 +139,10 @@ std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
     }
     // Asked of the adget, not the leaf: an adget that gives no string has a
     // leaf that paints itself (a guide, a bar, a picture), with no text.
+    if (const uigeom::RectS graphic = uigeom::graphicExtent(io_leaf.getType(), pos.getX(), pos.getY(), io_dc);
+        !graphic.isEmpty()) {
+        return widgetLine(io_leaf.getAdgId(), io_leaf.getType(), graphic, WStringC());
+    }
     LeafAdgC* const pAdg = io_leaf.getLeafAdget();
     const WStringC* const pShown = pAdg != nullptr ? pAdg->getString() : nullptr;
     const WStringC text = pShown != nullptr ? *pShown : WStringC();

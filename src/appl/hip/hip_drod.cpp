@@ -179,8 +179,13 @@ void HipSetRodDlgC::applyPrismChoice()
             m_sPrismType = entry.m_value;
         }
     }
-    // Only the user's prism has a constant to enter.
-    m_constantAdg.setInactive(this, m_sPrismType != USER_PRISM);
+    // Only the user's prism has a constant to enter; a standard prism's
+    // constant is shown, out of the focus's way.
+    if (m_sPrismType == USER_PRISM) {
+        activateLeaf(&m_constantAdg, this);
+    } else {
+        deactivateLeaf(&m_constantAdg, this);
+    }
     refresh();
 }
 

@@ -306,6 +306,7 @@ void SetStationApplC::enterState(int i_newState)
         auto* const pDlg = new SstHiEntryDlgC();
         if (pDlg != nullptr) {
             pDlg->m_instrHeight = m_instrHeight;
+            pDlg->m_stationId = WStringC(m_stationId);
         }
         openDialog(pDlg);
         m_state = ST_HEIGHT;

@@ -103,7 +103,7 @@ void SstPtIdEntryDlgC::startSearch(CommandC*& io_rpCmd, bool i_bEntry, bool i_bA
 
 SstHiEntryDlgC::SstHiEntryDlgC()
     : UserDialogAdgC(DIALOG_ID), m_closeCmd(DIALOG_ID), m_hiField(ADG_INSTRUMENT_HEIGHT, &m_instrHeight, nullptr),
-      m_softkeys(ADG_SOFTKEYS)
+      m_stationField(ADG_STATION_ID, &m_stationId, nullptr), m_softkeys(ADG_SOFTKEYS)
 {
     m_closeCmd.setDlg(this, DlgCmdC::MD_CLOSE);
     m_softkeys.addSoftkey(SK_BACK, &m_closeCmd);

@@ -64,6 +64,8 @@ public:
     static constexpr IdT DIALOG_ID = 3020;
     static constexpr IdT ADG_INSTRUMENT_HEIGHT = 3021;
     static constexpr IdT ADG_SOFTKEYS = 3022;
+    // The station whose height is asked for, shown only.
+    static constexpr IdT ADG_STATION_ID = 3026;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_BACK = 3023;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_CONTINUE = 3024;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_HEIGHT_TRANSFER = 3025;
@@ -82,6 +84,7 @@ public:
     static const char* getClassName() { return "SstHiEntryDlgC"; }
 
     double m_instrHeight = HUGE_VAL;
+    WStringC m_stationId;
     int m_result = RESULT_NONE;
 
 private:
@@ -89,6 +92,7 @@ private:
 
     DlgCmdC m_closeCmd;
     DistanceAdgC m_hiField;
+    PointNoAdgC m_stationField;
     SoftkeysAdgC m_softkeys;
 };
 
