@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Builds the simulator and its UI package and starts it.
+# Builds the simulator, the layout compiler and the UI package, and starts
+# the simulator; the window holds the terminal until it is closed.
 #   scripts/quarlo.sh [package.lay]
 # Without a file the simulator opens the UI package of every program
 # (build/ui/quarlo-ui.lay), so that "Start Simulator" shows the main menu.
+# It builds only what the window needs (and quarlo-headless), in build/
+# configured as scripts/test.sh configures it, which then builds the rest.
+# QUARLO_JOBS gives the number of parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja
-cmake --build "$build" -j "$(nproc)"
+"$root/scripts/configure.sh" "$build"
+targets=(quarlo-headless plaxen quarlo_ui_package)
+# Without Qt 6 there is no window to build.
+if cmake --build "$build" --target help | grep -q '^quarlo:'; then
+  targets+=(quarlo)
+fi
+cmake --build "$build" -j "${QUARLO_JOBS:-$(nproc)}" --target "${targets[@]}"
 if [ ! -x "$build/bin/quarlo" ]; then
-  echo "The simulator's windows are not built yet; the onboard libraries and tests are."
+  echo "The simulator's windows are not built (Qt 6 is missing); build/bin/quarlo-headless is."
   exit 1
 fi
 if [ $# -eq 0 ]; then

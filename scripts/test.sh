@@ -8,12 +8,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 options=()
-# Warnings fail the build under g++, the project's compiler; clang warns of
-# more, which must not stop a sanitizer run with it.
-case "${CXX:-}" in
-  *clang*) ;;
-  *) options+=(-DQUARLO_WERROR=ON) ;;
-esac
 default_build=$root/build
 if [ "${1:-}" = --sanitize ]; then
   shift
@@ -27,8 +21,9 @@ case "${1:-}" in
 esac
 build=${1:-$default_build}
 jobs=${QUARLO_JOBS:-$(nproc)}
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja "${options[@]}"
+# Configured as scripts/quarlo.sh configures build/, so that the tests
+# build on what the simulator's start built.
+"$root/scripts/configure.sh" "$build" "${options[@]}"
 cmake --build "$build" -j "$jobs"
 cd "$build"
 if command -v dbus-run-session >/dev/null; then

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "quarlo/gui/mainfrm.h"
 #include "quarlo/gui/quarlo.h"
@@ -40,34 +39,35 @@ protected:
         HostTest::TearDown();
     }
 
-    // Runs gdbus while the event loop serves the call; the real-time limit
-    // only guards against a server that never answers.
+    // Runs gdbus while the event loop serves the call, until gdbus ends: on
+    // a loaded machine the answer may take long, and the test's own time
+    // limit guards against a server that never answers.
     ClientResult gdbus(const QStringList& i_args)
     {
         QProcess process;
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         process.start(QStringLiteral("gdbus"), i_args);
-        loop.exec();
-        ClientResult result;
-        if (process.state() == QProcess::NotRunning) {
-            result.exitCode = process.exitCode();
-        } else {
-            process.kill();
-            process.waitForFinished();
+        if (process.state() != QProcess::NotRunning) {
+            loop.exec();
         }
+        ClientResult result;
+        result.exitCode = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit
+                              ? process.exitCode()
+                              : -1;
         result.out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
         result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
         return result;
     }
 
+    // gdbus gives up on a call after 25 s of its own unless told otherwise;
+    // the answer is waited for as long as the test runs.
     ClientResult call(const QString& i_path, const QString& i_method, const QStringList& i_args = {})
     {
-        return gdbus(QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                                 QStringLiteral("Quarlo.Document"), QStringLiteral("--object-path"), i_path,
-                                 QStringLiteral("--method"), i_method} +
+        return gdbus(QStringList{QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--timeout"),
+                                 QStringLiteral("3600"), QStringLiteral("--dest"), QStringLiteral("Quarlo.Document"),
+                                 QStringLiteral("--object-path"), i_path, QStringLiteral("--method"), i_method} +
                      i_args);
     }
 

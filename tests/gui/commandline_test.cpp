@@ -48,6 +48,8 @@ TEST(CommandLine, SwitchesInEveryFormTheFileAndWhatIsRefused)
     EXPECT_TRUE(line.usage.startsWith(QStringLiteral("Usage: quarlo [options] [FILE.lay]")));
     EXPECT_TRUE(line.usage.contains(QStringLiteral("  -Automation  ")));
     EXPECT_FALSE(line.usage.contains(QStringLiteral("--Automation")));
+    // Without a file there is no main menu: the usage names the package that has one.
+    EXPECT_TRUE(line.usage.contains(QStringLiteral("build/ui/quarlo-ui.lay"))) << line.usage.toStdString();
 }
 
 } // namespace

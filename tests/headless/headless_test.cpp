@@ -327,6 +327,39 @@ TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
     std::filesystem::remove(file);
 }
 
+TEST_F(HeadlessTest, StartOnTheDefaultPackageSaysOnceWhichPackageToLoad)
+{
+    const std::string note = "no main menu: package ui.lay";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "headless_note_test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path package = folder / "package.lay";
+    const std::filesystem::path text = folder / "text.lay";
+    ASSERT_TRUE(m_pDriver->getDocument().onSaveDocument(package));
+    std::ofstream(text) << "plain text";
+    struct CaseT {
+        std::string script;
+        int notes;
+    };
+    const CaseT cases[] = {
+        {"start\n", 1},
+        {"start\nstop\nstart\nstop\nstart\n", 1},
+        {"package " + package.string() + "\nstart\n", 0},
+        {"package " + text.string() + "\nstart\n", 1},
+        {"package " + package.string() + "\nstart\nstop\npackage " + text.string() + "\nstart\n", 1},
+    };
+    for (const CaseT& c : cases) {
+        SCOPED_TRACE(c.script);
+        m_pDriver.reset();
+        m_err.str("");
+        m_pDriver = std::make_unique<CHeadlessDriver>(m_out, m_err, FAKE_PLAXEN_GOOD_PATH);
+        m_pDriver->setDefaultPackageNote(note);
+        run(c.script);
+        EXPECT_EQ(m_bad, 0);
+        EXPECT_EQ(m_err.str(), c.notes == 1 ? note + "\n" : "");
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
 namespace {

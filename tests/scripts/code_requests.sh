@@ -21,6 +21,7 @@ while IFS= read -r line; do replies+=("$line"); done < <(grep -E '^serial> ' "$w
 expected=('serial> ?' 'serial> ,1,0' 'serial> Trees,1,0' 'serial> Trees,1,0' 'serial> @W127' 'serial> @W127'
     'serial> ,1,0' 'serial> ,1,0')
 check "replies in order (got: ${replies[*]})" test "${replies[*]}" = "${expected[*]}"
-check "no script errors" test ! -s "$work/err.txt"
+# On the default package the driver notes once that it has no main menu.
+check "no script errors ($(head -c 300 "$work/err.txt"))" test -z "$(grep -v 'default package has no main menu' "$work/err.txt")"
 
 exit $failures

@@ -58,6 +58,26 @@ done
 out=$(printf 'sys short 31\n' | "$driver" --flash-sectors 2 -)
 check "--flash-sectors with a script" test "$out" = 'short 31 = 0'
 
+# The usage on --help, on standard output and with status 0; an unknown
+# option is refused before anything runs.
+for help in --help -h "--flash-sectors 2 --help"; do
+    "$driver" $help < /dev/null > "$work/out.txt" 2> "$work/err.txt"
+    check "'$help' ends with 0" test $? -eq 0 -a ! -s "$work/err.txt"
+    check "... with the usage" grep -q '^usage: quarlo-headless \[--flash-sectors N\] \[SCRIPT\]$' "$work/out.txt"
+    check "... naming the options" grep -q -- '--flash-sectors N' <(sed 1d "$work/out.txt")
+    check "... and where the commands are listed" grep -q 'simul/quarlo/headless/headless.h' "$work/out.txt"
+done
+"$driver" --fly < /dev/null > "$work/out.txt" 2> "$work/err.txt"
+check "an unknown option ends with 2" test $? -eq 2 -a ! -s "$work/out.txt"
+check "... naming it" grep -q 'unknown option --fly' "$work/err.txt"
+
+# Started on the default package, which has no main menu: the driver says
+# once which package to load, and nothing when a package was loaded.
+printf 'start\nstop\nstart\n' | "$driver" > /dev/null 2> "$work/err.txt"
+check "start on the default package ends with 0" test $? -eq 0
+check "... saying once that it has no main menu" test "$(grep -c 'default package has no main menu' "$work/err.txt")" -eq 1
+check "... and how to load the UI package" grep -q 'package .*ui/quarlo-ui.lay$' "$work/err.txt"
+
 # A binary file taken for a script: each line that is not text is named with
 # its bytes escaped, and the driver gives up after 20 bad lines.
 "$driver" /bin/ls > /dev/null 2> "$work/err.txt"

@@ -29,6 +29,7 @@ expected=('serial> ?' 'serial> @W127'
     'serial> A,1,0,0' 'serial> @E174' 'serial> @W127' 'serial> ,1,0,0' 'serial> @W127'
     'serial> ?' 'short 250 = 1' 'short 188 = 1')
 check "replies in order (got: ${replies[*]})" test "${replies[*]}" = "${expected[*]}"
-check "no script errors" test ! -s "$work/err.txt"
+# On the default package the driver notes once that it has no main menu.
+check "no script errors ($(head -c 300 "$work/err.txt"))" test -z "$(grep -v 'default package has no main menu' "$work/err.txt")"
 
 exit $failures

@@ -74,7 +74,9 @@ QuarloCommandLineT parseQuarloCommandLine(const QStringList& i_argv)
     QCommandLineOption platform(QStringLiteral("platform"), QStringLiteral("Qt platform plugin."), QStringLiteral("name"));
     platform.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({help, automation, embedding, platform});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The UI package (.lay) to open."),
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The UI package (.lay) to open. Without one the layout compiler's default "
+                                                 "package is shown, which has no main menu: the programs' "
+                                                 "package is build/ui/quarlo-ui.lay."),
                                  QStringLiteral("[FILE.lay]"));
 
     QStringList arguments;

@@ -299,6 +299,14 @@ std::string CHeadlessDriver::cmdPackage(const std::string& i_file)
 
 std::string CHeadlessDriver::cmdStart()
 {
+    // The document has a file name only while it holds a package read from
+    // a file; the default package takes the place of everything else.
+    if (m_doc.getPathName().empty() && !m_defaultPackageNote.empty() && !m_bDefaultPackageNoted) {
+        m_bDefaultPackageNoted = true;
+        std::lock_guard<std::mutex> lock(m_outLock);
+        m_out.flush();
+        m_err << m_defaultPackageNote << std::endl;
+    }
     const int result = m_pView->startSimulator();
     settle();
     return result == 0 ? std::string() : "the onboard software could not be started";

@@ -9,7 +9,9 @@
 // Commands (one a line; a word that begins with '#' starts a comment, except
 // in `serial`, whose text is the rest of the line as it stands):
 //   package FILE                  the file becomes the UI package
-//   start | stop                  as the view's buttons
+//   start | stop                  as the view's buttons (on the default
+//                                 package, without `package`, the onboard
+//                                 root has no main menu to show)
 //   key NAME...                   keys by their caption: 0..9 + . F1..F4 ESC
 //                                 REC1 UP DOWN LEFT RIGHT USER FNC ENTER MENU
 //                                 PAGE REC2
@@ -80,6 +82,10 @@ public:
     void setStackReader(StackReaderT i_reader) { m_stackReader = std::move(i_reader); }
     void setWidgetsReader(WidgetsReaderT i_reader) { m_widgetsReader = std::move(i_reader); }
     void setMissesReader(MissesReaderT i_reader) { m_missesReader = std::move(i_reader); }
+    // Printed once on the error stream, the first time `start` runs on the
+    // default package: the layout compiler's default package has none of
+    // the programs' dialogs, so the onboard root shows no main menu on it.
+    void setDefaultPackageNote(std::string i_note) { m_defaultPackageNote = std::move(i_note); }
 
     // A script stops being read after this many bad lines.
     static constexpr int MAX_ERRORS = 20;
@@ -147,4 +153,6 @@ private:
     StackReaderT m_stackReader;
     WidgetsReaderT m_widgetsReader;
     MissesReaderT m_missesReader;
+    std::string m_defaultPackageNote;
+    bool m_bDefaultPackageNoted = false;
 };
