@@ -1,6 +1,7 @@
 #include "quarlo/quarloview.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,21 @@
 #include "quarlo/quarlodoc.h"
 
 namespace {
+
+// A frame byte holds one column of eight rows, the top row in bit 0. Its
+// entry has, in byte k, the leftmost pixel of a bitmap byte (0x80) when row k
+// is dark; shifted right by n it is the pixel of the n-th column of the byte.
+constexpr std::array<std::uint64_t, 256> COLUMN_TO_ROWS = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (std::size_t value = 0; value < table.size(); ++value) {
+        for (int k = 0; k < 8; ++k) {
+            if ((value >> k) & 1U) {
+                table[value] |= std::uint64_t{0x80} << (8 * k);
+            }
+        }
+    }
+    return table;
+}();
 
 constexpr std::array<CQuarloView::KeyT, CQuarloView::KEY_COUNT> KEYS{{
     {1049, "&0", 1, 175, 174, 177},
@@ -260,7 +276,9 @@ int CQuarloView::frameToDib(int i_w, int i_h, const std::uint8_t* i_pFrame, std:
 {
     const auto [width, height] = io_bitmap.getDimensions();
     // Each is reported on its own; none of them may be read past.
-    const bool bLengthOk = QUARLO_ASSERT(i_w > 0 && i_h > 0 && i_length >= static_cast<std::size_t>(i_w) * i_h / 8);
+    // The frame holds whole bands of eight rows, the last one too.
+    const std::size_t bands = i_h > 0 ? static_cast<std::size_t>((i_h + 7) / 8) : 0;
+    const bool bLengthOk = QUARLO_ASSERT(i_w > 0 && i_h > 0 && i_length >= static_cast<std::size_t>(i_w) * bands);
     const bool bFrameOk = QUARLO_ASSERT(i_pFrame != nullptr);
     const bool bBitmapOk = QUARLO_ASSERT(io_bitmap.hasPixels() && height > 0);
     if (!bLengthOk || !bFrameOk || !bBitmapOk) {
@@ -274,19 +292,31 @@ int CQuarloView::frameToDib(int i_w, int i_h, const std::uint8_t* i_pFrame, std:
     }
     const std::size_t stride = io_bitmap.getRowBytes();
     std::uint8_t* pPixels = io_bitmap.getPixels();
-    for (int y = 0; y < i_h; ++y) {
-        const int row = io_bitmap.isTopDown() ? y : height - 1 - y;
-        std::uint8_t* pRow = pPixels + static_cast<std::size_t>(row) * stride;
-        const std::uint8_t* pBand = i_pFrame + static_cast<std::size_t>(i_w) * static_cast<std::size_t>(y / 8);
-        const int bit = y % 8;
+    const bool bTopDown = io_bitmap.isTopDown();
+    // A band of eight rows at a time, eight columns at a time: the eight
+    // frame bytes of the columns become the eight bitmap bytes of the rows.
+    for (int top = 0; top < i_h; top += 8) {
+        const std::uint8_t* pBand = i_pFrame + static_cast<std::size_t>(i_w) * static_cast<std::size_t>(top / 8);
+        const int rows = std::min(8, i_h - top);
+        std::uint8_t* pRows[8] = {};
+        for (int k = 0; k < rows; ++k) {
+            const int row = bTopDown ? top + k : height - 1 - (top + k);
+            pRows[k] = pPixels + static_cast<std::size_t>(row) * stride;
+        }
         for (int x = 0; x < i_w; x += 8) {
-            std::uint8_t out = 0;
-            for (int n = 0; n < 8 && x + n < i_w; ++n) {
-                if ((pBand[x + n] >> bit) & 1) {
-                    out = static_cast<std::uint8_t>(out | (0x80 >> n));
+            std::uint64_t spread = 0;
+            if (x + 8 <= i_w) {
+                for (int n = 0; n < 8; ++n) {
+                    spread |= COLUMN_TO_ROWS[pBand[x + n]] >> n;
+                }
+            } else {
+                for (int n = 0; x + n < i_w; ++n) {
+                    spread |= COLUMN_TO_ROWS[pBand[x + n]] >> n;
                 }
             }
-            pRow[x / 8] = out;
+            for (int k = 0; k < rows; ++k) {
+                pRows[k][x / 8] = static_cast<std::uint8_t>(spread >> (8 * k));
+            }
         }
     }
     return 0;

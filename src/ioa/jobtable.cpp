@@ -143,7 +143,7 @@ bool jobTableRefresh()
 {
     FSJobIteratorC jobs;
     s_table.currentNo = 0;
-    s_table.bTwoFiles = readShort(STA_FIXED_POINT_FILE, 1) == 0;
+    s_table.bTwoFiles = readShort(STA_SINGLE_FILE_JOBS, 1) == 0;
 
     int nFree = FSItemC::getFreeBlockCount() - (countCodeListRecords() == 0 ? 1 : 0);
     if (s_table.bTwoFiles) {

@@ -284,7 +284,7 @@ void YantelC::initDefaults()
     RStringC(TXT_DEFAULT_NAME).getString(name, sizeof name);
     writeString(SYS_STATION_ID, name);
     writeString(SYS_ORIENTATION_ID, name);
-    writeStatusValue(STA_FIXED_POINT_FILE, bClass2 ? 0 : 1);
+    writeStatusValue(STA_SINGLE_FILE_JOBS, bClass2 ? 0 : 1);
 
     HiddenPoleDataC pole;
     pole.setPrismSpacing(1.0);

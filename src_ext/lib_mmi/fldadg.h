@@ -53,7 +53,10 @@ public:
 
     void setAngleType(int i_angleType);
     int getAngleType() const { return m_angleType; }
-    // 21 marks a horizontal direction, 22 a vertical angle.
+    // The value kinds: a horizontal direction and a vertical angle (the
+    // numbers of the Hz and V values, whose conversion the field takes).
+    static constexpr std::int16_t KIND_HZ = 21;
+    static constexpr std::int16_t KIND_V = 22;
     void setValueKind(std::int16_t i_valueKind) { m_valueKind = i_valueKind; }
     std::int16_t getValueKind() const { return m_valueKind; }
     int getUnit() const { return m_unit; }

@@ -26,7 +26,6 @@ constexpr std::uint16_t STA_FEET_3_DECIMALS = 219;
 // V display mode that shows the vertical angle as a slope.
 constexpr std::int16_t V_MODE_PERCENT = 2;
 // Value kinds of the OS conversion.
-constexpr std::int16_t VK_V = 22;
 constexpr std::uint16_t VK_LENGTH = 0;
 constexpr std::uint16_t VK_PLAIN_ANGLE = 0;
 
@@ -281,7 +280,7 @@ WStringC AngleBaseAdgC::formatAngle(double i_value, bool i_bUnset, int i_unit, c
 
 const WStringC* AngleBaseAdgC::formatValue()
 {
-    if (m_valueKind == VK_V && sysShort(STA_V_DISPLAY_MODE) == V_MODE_PERCENT) {
+    if (m_valueKind == KIND_V && sysShort(STA_V_DISPLAY_MODE) == V_MODE_PERCENT) {
         setUnit(UNIT_PERCENT);
     } else {
         setUnit(olmetGetDisplayUnit40());

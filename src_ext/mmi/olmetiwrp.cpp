@@ -521,9 +521,9 @@ namespace {
 
 constexpr std::uint16_t SYS_PRESSURE = 531;
 constexpr std::uint16_t SYS_TEMPERATURE = 532;
-constexpr std::uint16_t SYS_VAPOUR_PRESSURE = 533;
-constexpr std::uint16_t SYS_HEIGHT_ABOVE_SEA = 534;
-constexpr std::uint16_t SYS_GRID_OFFSET = 535;
+constexpr std::uint16_t SYS_ATMOS_533 = 533;
+constexpr std::uint16_t SYS_HEIGHT_SCALE_INPUT = 534;
+constexpr std::uint16_t SYS_PROJECTION_SCALE_INPUT = 535;
 constexpr std::uint16_t SYS_SCALE_FACTOR = 536;
 constexpr std::uint16_t SYS_REFRACTION = 538;
 constexpr std::int16_t MODE_APPLY = 1;
@@ -605,7 +605,7 @@ RcT olmetComputeAtmValue3(double /*i_pressure*/, double i_value533, double i_tem
 RcT olmetComputeAtm7(std::int16_t i_mode, double i_pressure, double i_temperature, double i_value533,
                      double* o_pResult)
 {
-    keep(i_mode, {{SYS_PRESSURE, i_pressure}, {SYS_TEMPERATURE, i_temperature}, {SYS_VAPOUR_PRESSURE, i_value533}});
+    keep(i_mode, {{SYS_PRESSURE, i_pressure}, {SYS_TEMPERATURE, i_temperature}, {SYS_ATMOS_533, i_value533}});
     // The first velocity correction of a red-light EDM as total-station
     // manuals print it, from the group refractive index of Barrell and
     // Sears (1939) about the reference atmosphere 1013.25 hPa, 12 degrees C
@@ -621,7 +621,7 @@ RcT olmetComputeAtm7(std::int16_t i_mode, double i_pressure, double i_temperatur
 
 RcT olmetComputeAtm5(std::int16_t i_mode, double i_value534, double i_earthRadius, double* o_pResult)
 {
-    keep(i_mode, {{SYS_HEIGHT_ABOVE_SEA, i_value534}});
+    keep(i_mode, {{SYS_HEIGHT_SCALE_INPUT, i_value534}});
     // Reduction of a distance at the height H to the sea: -H / R.
     return answer(o_pResult, {i_value534, i_earthRadius}, i_earthRadius > 0.0, -i_value534 / i_earthRadius * 1e6);
 }
@@ -629,7 +629,7 @@ RcT olmetComputeAtm5(std::int16_t i_mode, double i_value534, double i_earthRadiu
 RcT olmetComputeAtm7b(std::int16_t i_mode, double i_value535, double i_scale, double i_earthRadius,
                       double* o_pResult)
 {
-    keep(i_mode, {{SYS_GRID_OFFSET, i_value535}, {SYS_SCALE_FACTOR, i_scale}});
+    keep(i_mode, {{SYS_PROJECTION_SCALE_INPUT, i_value535}, {SYS_SCALE_FACTOR, i_scale}});
     // Transverse Mercator grid scale at the distance y from the central
     // meridian, times the scale factor there: m0 (1 + y^2 / (2 R^2)).
     const double ratio = i_value535 / i_earthRadius;

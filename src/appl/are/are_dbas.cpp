@@ -34,8 +34,6 @@ UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
 // The target's values of a group, in the order of MeasuredE.
 constexpr std::uint16_t MEASURED_IDS[] = {31, 32, 33, 81, 82, 83};
-constexpr std::int16_t ANGLE_KIND_HZ = 21;
-constexpr std::int16_t ANGLE_KIND_V = 22;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 // The EDM switches of these dialogs are made as for measure and record.
 constexpr char MEASURE_RECORD_APPL_ID = 'd';
@@ -83,8 +81,8 @@ AreMeasBaseDlgC::AreMeasBaseDlgC(IdT i_dialogId, AreaDataC* i_pAreaData, IdT i_h
       m_softkeys(ADG_SOFTKEYS),
       m_bOneGroup(i_bOneGroup),
       m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
-      m_hzAdg(ADG_HZ, &m_dHz, nullptr, ANGLE_KIND_HZ),
-      m_vAdg(ADG_V, &m_dV, nullptr, ANGLE_KIND_V),
+      m_hzAdg(ADG_HZ, &m_dHz, nullptr, AngleAdgC::KIND_HZ),
+      m_vAdg(ADG_V, &m_dV, nullptr, AngleAdgC::KIND_V),
       m_reflHeightAdg(ADG_REFLECTOR_HEIGHT, &m_dReflHeight, &s_applCmd),
       m_slopeAdg(4906, &m_groupA[SLOPE], nullptr),
       m_horizAdg(4909, &m_groupA[HORIZ], nullptr),
@@ -129,7 +127,7 @@ void areReport(DialogAdgC* i_pSender, std::int32_t i_value, CommandC*& io_rpCmd)
 void AreMeasBaseDlgC::onActivate()
 {
     UserDialogAdgC::onActivate();
-    m_dReflHeight = readMeasured(SYS_REFLECTOR_HEIGHT, 22);
+    m_dReflHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     m_ptId = WStringC(SysTextS(SYS_POINT_ID).m_sz);
     if (m_bSearchPending) {
         m_bSearchPending = false;
@@ -160,7 +158,7 @@ void AreMeasBaseDlgC::refreshGroupA()
 {
     const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     for (int i = 0; i < NOF_MEASURED; ++i) {
-        m_groupA[i] = bDistance ? readMeasured(MEASURED_IDS[i], 22) : HUGE_VAL;
+        m_groupA[i] = bDistance ? readMeasured(MEASURED_IDS[i], READ_MODE_STORED) : HUGE_VAL;
     }
 }
 
@@ -169,7 +167,7 @@ void AreMeasBaseDlgC::refreshGroupB()
     const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
     double* const pValues = m_bOneGroup ? m_groupA : m_groupB;
     for (int i = 0; i < NOF_MEASURED; ++i) {
-        pValues[i] = bDistance ? readMeasured(MEASURED_IDS[i], 23) : HUGE_VAL;
+        pValues[i] = bDistance ? readMeasured(MEASURED_IDS[i], READ_MODE_PLAIN) : HUGE_VAL;
     }
 }
 
@@ -253,8 +251,8 @@ void AreMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
 
 void AreMeasBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_e*/, CommandC*& io_rpCmd)
 {
-    m_dHz = readMeasured(SYS_HZ, 22);
-    m_dV = readMeasured(SYS_V, 22);
+    m_dHz = readMeasured(SYS_HZ, READ_MODE_STORED);
+    m_dV = readMeasured(SYS_V, READ_MODE_STORED);
     refreshGroupA();
     refreshGroupB();
     if (io_rpCmd == nullptr) {

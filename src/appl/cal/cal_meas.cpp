@@ -18,8 +18,6 @@ namespace {
 // The accept softkeys of both faces send a copy of it.
 UserCmdC s_aimCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::int16_t VALUE_KIND_HZ = 21;
-constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr std::int16_t VALUE_KIND_PLAIN = 0;
 constexpr std::int16_t FACE_I = 1;
 constexpr std::int16_t FACE_II = 0;
@@ -116,8 +114,8 @@ void CalPointingDlgC::onActivate()
 
 CalAimDlgC::CalAimDlgC(IdT i_dialogId, CalApplC* i_pAppl, int i_mode, const TextsS& i_texts, IdT i_softkeysId)
     : CalPointingDlgC(i_dialogId, i_pAppl, i_mode, i_texts),
-      m_hzAdg(static_cast<IdT>(i_texts.m_firstField + i_texts.m_nofTexts), &m_hz, nullptr, VALUE_KIND_HZ),
-      m_vAdg(static_cast<IdT>(i_texts.m_firstField + i_texts.m_nofTexts + 1), &m_v, nullptr, VALUE_KIND_V),
+      m_hzAdg(static_cast<IdT>(i_texts.m_firstField + i_texts.m_nofTexts), &m_hz, nullptr, AngleAdgC::KIND_HZ),
+      m_vAdg(static_cast<IdT>(i_texts.m_firstField + i_texts.m_nofTexts + 1), &m_v, nullptr, AngleAdgC::KIND_V),
       m_softkeys(i_softkeysId), m_acceptSk(static_cast<SoftkeysAdgC::SoftkeyIdT>(i_softkeysId + 1))
 {
     m_softkeys.addSoftkey(m_acceptSk, &s_aimCmd);

@@ -25,9 +25,6 @@
 namespace {
 
 constexpr AdgetC::IdT FNC_MENU = 4000;
-// The one angle field that reads as the vertical angle, the other as Hz.
-constexpr std::int16_t KIND_V = 22;
-constexpr std::int16_t KIND_HZ = 21;
 
 UserCmdC* meaCmd()
 {
@@ -95,8 +92,8 @@ COGOMeaDlgC::COGOMeaDlgC(COGOApplC* i_pAppl)
       m_dNorthDist(HUGE_VAL),
       m_ptIdAdg(ADG_POINT_ID, &m_ptId, meaCmd()),
       m_reflHeightAdg(ADG_REFL_HEIGHT, &m_dReflHeight, meaCmd()),
-      m_vAdg(11051, &m_dV, nullptr, KIND_V),
-      m_hzAdg(11052, &m_dHz, nullptr, KIND_HZ),
+      m_vAdg(11051, &m_dV, nullptr, AngleAdgC::KIND_V),
+      m_hzAdg(11052, &m_dHz, nullptr, AngleAdgC::KIND_HZ),
       m_horDistAdg(11053, &m_dHorDist, nullptr),
       m_horDist2Adg(11054, &m_dHorDist2, nullptr),
       m_eastAngleAdg(11055, &m_dEastAngle, nullptr),

@@ -99,7 +99,7 @@ bool createJob(const WStringC& i_note1, const WStringC& i_note2, const DateTimeC
 bool createJobFiles(FSJobInfoC& io_header, std::uint32_t i_tag)
 {
     QUARLO_ASSERT(i_tag==FSItemC::MEASUREMENT || i_tag==FSItemC::FIXEDPOINT);
-    const std::int16_t measFileOnly = readStatusValue(STA_FIXED_POINT_FILE);
+    const std::int16_t measFileOnly = readStatusValue(STA_SINGLE_FILE_JOBS);
     if (getFreeJobCount() <= 0) {
         return false;
     }
@@ -129,7 +129,7 @@ short getFreeJobCount()
     if (countCodeListRecords() == 0) {
         --nFree;
     }
-    if (readStatusValue(STA_FIXED_POINT_FILE) == 0) {
+    if (readStatusValue(STA_SINGLE_FILE_JOBS) == 0) {
         nFree /= 2;
     }
     return static_cast<short>(nFree);

@@ -278,7 +278,7 @@ void FncDlgC::accept(CommandC*& io_rpCmd)
         if (m_distanceUnit != m_initialDistanceUnit) {
             olmetSetDistanceUnit(static_cast<std::uint16_t>(m_distanceUnit));
         }
-        writeStatusValue(STA_UNITS_CHANGED, 0);
+        writeStatusValue(STA_FEET_3_DECIMALS, 0);
     }
     m_bClosing = true;
     close(io_rpCmd);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::int16_t KIND_HZ = 21;
-constexpr std::int16_t KIND_V = 22;
 constexpr std::int16_t KIND_PLAIN = 0;
 constexpr std::uint8_t MEAS_KIND_DISTANCE = 0;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
@@ -53,8 +51,8 @@ MeasureDlgC::MeasureDlgC(IdT i_dialogId)
       m_buttonCmd(UserCmdC::CMD_USER, i_dialogId),
       m_editCmd(UserCmdC::CMD_USER, i_dialogId),
       m_reflectorHeightAdg(ADG_REFLECTOR_HEIGHT, &m_dReflectorHeight, &m_editCmd),
-      m_hzAdg(ADG_HZ, &m_dHz, &m_editCmd, KIND_HZ),
-      m_vAdg(ADG_V, &m_dV, nullptr, KIND_V),
+      m_hzAdg(ADG_HZ, &m_dHz, &m_editCmd, AngleAdgC::KIND_HZ),
+      m_vAdg(ADG_V, &m_dV, nullptr, AngleAdgC::KIND_V),
       m_distanceVAdg(ADG_DISTANCE_V, &m_dDistanceV, nullptr, KIND_PLAIN),
       m_slopeDistanceAdg(ADG_SLOPE_DISTANCE, &m_dSlopeDistance, nullptr),
       m_horizontalDistanceAdg(ADG_HORIZONTAL_DISTANCE, &m_dHorizontalDistance, nullptr),

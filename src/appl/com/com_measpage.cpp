@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr std::int16_t KIND_HZ = 21;
-constexpr std::int16_t KIND_V = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 // Switching the EDM mode, and the switches after a record, go as measure
 // and record's on both pages.
@@ -61,8 +59,8 @@ MeasPageDlgC::MeasPageDlgC(IdT i_layoutBase, char i_applId, const LayoutS& i_lay
       m_dHz(HUGE_VAL),
       m_dV(HUGE_VAL),
       m_pointIdAdg(fieldId(FIELD_POINT_ID), &m_pointId, &pageCommand()),
-      m_hzAdg(fieldId(FIELD_HZ), &m_dHz, nullptr, KIND_HZ),
-      m_vAdg(fieldId(FIELD_V), &m_dV, nullptr, KIND_V),
+      m_hzAdg(fieldId(FIELD_HZ), &m_dHz, nullptr, AngleAdgC::KIND_HZ),
+      m_vAdg(fieldId(FIELD_V), &m_dV, nullptr, AngleAdgC::KIND_V),
       m_reflectorHeightAdg(fieldId(i_layout.m_reflectorHeight), &m_dReflectorHeight, &pageCommand()),
       m_prismTypeAdg(fieldId(i_layout.m_prismType), &m_prismTypeText, nullptr),
       m_prismConstantAdg(fieldId(i_layout.m_prismConstant), &m_prismConstantText, nullptr),

@@ -41,7 +41,8 @@ constexpr std::uint16_t STA_ANGLE_DECIMALS = 50;
 constexpr std::uint16_t STA_ANGLE_STEP = 55;
 // 1 while the angle display shows four decimals (STA_ANGLE_DECIMALS 4).
 constexpr std::uint16_t STA_ANGLE_DECIMALS_4 = 221;
-constexpr std::uint16_t STA_UNITS_CHANGED = 219;
+// Not 0 while feet show three decimals instead of two.
+constexpr std::uint16_t STA_FEET_3_DECIMALS = 219;
 // The serial interface, recording and remote control.
 constexpr std::uint16_t STA_BAUD = 70;
 constexpr std::uint16_t STA_PARITY = 71;
@@ -61,8 +62,10 @@ constexpr std::uint16_t STA_TOPCON_SETOUT = 217;
 // Output formats and jobs.
 constexpr std::uint16_t STA_BLOCK_DIGIT = 135;
 constexpr std::uint16_t STA_ACTIVE_FORMAT = 136;
-// 1: a job gets a fixed-point file beside its measurement file.
-constexpr std::uint16_t STA_FIXED_POINT_FILE = 209;
+// 1: a job is its measurement file alone; 0: a job is two files, its
+// measurement file and its fixed-point file. The start-up writes 0 for an
+// instrument of class 2, else 1.
+constexpr std::uint16_t STA_SINGLE_FILE_JOBS = 209;
 // Point ids and codes.
 // 0 the running point id (SYS_POINT_ID), 1 the alternative one
 // (SYS_ALTERNATIVE_POINT_ID).
@@ -105,7 +108,9 @@ constexpr std::uint16_t STA_TOLERANCE_CHECK = 225;
 // The instrument.
 constexpr std::uint16_t SYS_INSTRUMENT_NO = 12;
 constexpr std::uint16_t SYS_INSTRUMENT_NAME = 13;
-// In radians; below 0 the instrument is a "fine" one.
+// In radians; below 0.000012 (about 2.5 seconds of arc) the instrument is a
+// "fine" one, strictly between 0.0000465 and 0.0000504 (10 seconds of arc)
+// one of class 2.
 constexpr std::uint16_t SYS_ANGLE_ACCURACY = 20;
 // Job, operator and point.
 constexpr std::uint16_t SYS_CURRENT_JOB = 913;

@@ -28,10 +28,6 @@ constexpr std::uint8_t APPL_FREE_STATION = 'i';
 constexpr std::uint8_t APPL_HEIGHT_TRANSFER = '{';
 constexpr std::uint8_t SUBAPPL_ORIENTATION = 'g';
 
-// Angle value kinds: converted as Hz, as V.
-constexpr std::int16_t KIND_HZ = 21;
-constexpr std::int16_t KIND_V = 22;
-
 using Station = DamFieldsT<FSStationC>;
 constexpr DamFieldT<FSStationC> STATION[] = {
     Station::pointId<&FSStationC::getPtId>(),
@@ -56,8 +52,8 @@ double targetCoordinate(FSMeasurementC& io_meas)
 using Meas = DamFieldsT<FSMeasurementC>;
 constexpr DamFieldT<FSMeasurementC> MEASUREMENT[] = {
     Meas::pointId<&FSMeasurementC::getPtId>(),
-    Meas::angle<&FSMeasurementC::getHz>(KIND_HZ),
-    Meas::angle<&FSMeasurementC::getV>(KIND_V),
+    Meas::angle<&FSMeasurementC::getHz>(AngleAdgC::KIND_HZ),
+    Meas::angle<&FSMeasurementC::getV>(AngleAdgC::KIND_V),
     Meas::distance<&FSMeasurementC::getReflectorHeight>(),
     Meas::distance<&FSMeasurementC::getSlopeDist>(),
     Meas::distance<&FSMeasurementC::getHorizDist>(),

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t KIND_HZ = 21;
-
 // The point id of the record the result belongs to (its station or its
 // stake-out point); empty when there is none or it cannot be read.
 template <class RecordT, auto RELATED_ID, class RelatedT>
@@ -66,7 +64,7 @@ constexpr DamFieldT<FSOrientationResultC> ORIENTATION[] = {
         return text;
     }),
     Orientation::string<&FSOrientationResultC::getPtId>(),
-    Orientation::angle<&FSOrientationResultC::getValue1>(KIND_HZ),
+    Orientation::angle<&FSOrientationResultC::getValue1>(AngleAdgC::KIND_HZ),
 };
 
 using OriResidual = DamFieldsT<FSOriResidualC>;

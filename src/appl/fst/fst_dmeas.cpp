@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::int16_t VALUE_KIND_HZ = 21;
-constexpr std::int16_t VALUE_KIND_V = 22;
 
 } // namespace
 
@@ -20,12 +18,12 @@ MeasDlgC::MeasDlgC(IdT i_dialogId, MeasCtrlC* i_pMeasCtrl)
       m_pMeasMdl(i_pMeasCtrl != nullptr ? i_pMeasCtrl->getMeasMdl() : nullptr),
       m_userCmd(UserCmdC::CMD_USER, USER_CMD_ID),
       m_reflHeightAdg(ADG_REFL_HEIGHT, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_reflHeight : nullptr, nullptr),
-      m_hzCurAdg(ADG_HZ_CUR, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_hzCur : nullptr, nullptr, VALUE_KIND_HZ),
-      m_hzMeasAdg(ADG_HZ_MEAS, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_hzMeas : nullptr, nullptr, VALUE_KIND_HZ),
-      m_hzLastAdg(ADG_HZ_LAST, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_hzLast : nullptr, nullptr, VALUE_KIND_HZ),
-      m_vCurAdg(ADG_V_CUR, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_vCur : nullptr, nullptr, VALUE_KIND_V),
-      m_vMeasAdg(ADG_V_MEAS, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_vMeas : nullptr, nullptr, VALUE_KIND_V),
-      m_vLastAdg(ADG_V_LAST, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_vLast : nullptr, nullptr, VALUE_KIND_V),
+      m_hzCurAdg(ADG_HZ_CUR, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_hzCur : nullptr, nullptr, AngleAdgC::KIND_HZ),
+      m_hzMeasAdg(ADG_HZ_MEAS, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_hzMeas : nullptr, nullptr, AngleAdgC::KIND_HZ),
+      m_hzLastAdg(ADG_HZ_LAST, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_hzLast : nullptr, nullptr, AngleAdgC::KIND_HZ),
+      m_vCurAdg(ADG_V_CUR, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_vCur : nullptr, nullptr, AngleAdgC::KIND_V),
+      m_vMeasAdg(ADG_V_MEAS, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_vMeas : nullptr, nullptr, AngleAdgC::KIND_V),
+      m_vLastAdg(ADG_V_LAST, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_vLast : nullptr, nullptr, AngleAdgC::KIND_V),
       m_sdCurAdg(ADG_SD_CUR, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_slopeDistCur : nullptr, nullptr),
       m_sdMeasAdg(ADG_SD_MEAS, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_slopeDistMeas : nullptr, nullptr),
       m_sdLastAdg(ADG_SD_LAST, m_pMeasMdl != nullptr ? &m_pMeasMdl->m_slopeDistLast : nullptr, nullptr),

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr std::int16_t VALUE_KIND_HZ = 21;
-constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr char APPL_ID = '{';
 
@@ -64,7 +62,7 @@ HgtTargetDlgC::HgtTargetDlgC(HgtDataC* i_pHgtData)
       m_hdSecondAdg(ADG_HD_SECOND, &m_hdSecond, &s_userCmd), m_sdSecondAdg(ADG_SD_SECOND, &m_sdSecond, &s_userCmd),
       m_dhSecondAdg(ADG_DH_SECOND, &m_dhSecond, &s_userCmd), m_hdAdg(ADG_HD, &m_hd, &s_userCmd),
       m_sdAdg(ADG_SD, &m_sd, &s_userCmd), m_dhAdg(ADG_DH, &m_dh, &s_userCmd),
-      m_vAdg(ADG_V, &m_v, &s_userCmd, VALUE_KIND_V), m_hzAdg(ADG_HZ, &m_hz, &s_userCmd, VALUE_KIND_HZ),
+      m_vAdg(ADG_V, &m_v, &s_userCmd, AngleAdgC::KIND_V), m_hzAdg(ADG_HZ, &m_hz, &s_userCmd, AngleAdgC::KIND_HZ),
       m_eastAdg(ADG_EAST, &m_east, &s_userCmd), m_northAdg(ADG_NORTH, &m_north, &s_userCmd),
       m_heightAdg(ADG_HEIGHT, &m_height, &s_userCmd), m_targetNoAdg(ADG_TARGET_NO, &m_targetNo, &s_userCmd)
 {

@@ -166,7 +166,7 @@ void JseJobEntryDlgC::acceptJob(CommandC*& io_rpCmd)
     header.setNote(0, toText(m_note1).c_str());
     header.setNote(1, toText(m_note2).c_str());
     bool bStored = header.store();
-    if (bStored && readStatusValue(STA_FIXED_POINT_FILE) == 0) {
+    if (bStored && readStatusValue(STA_SINGLE_FILE_JOBS) == 0) {
         bStored = header.setFileTag(FSItemC::FIXEDPOINT) && header.store();
         if (!bStored) {
             // A half job would block a new try under its name.

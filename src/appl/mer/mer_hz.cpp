@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::int16_t KIND_HZ = 21;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 // The full circle of an accepted Hz, as the instrument has always used it.
 constexpr double FULL_CIRCLE = 6.28318530717958;
@@ -32,7 +31,7 @@ UserCmdC& hzCmd()
 SetHzDlgC::SetHzDlgC()
     : UserDialogAdgC(DIALOG_ID),
       m_dHz(readDoubleValue(SYS_HZ, READ_MODE_STORED, HUGE_VAL)),
-      m_hzAdg(ADG_HZ, &m_dHz, &hzCmd(), KIND_HZ),
+      m_hzAdg(ADG_HZ, &m_dHz, &hzCmd(), AngleAdgC::KIND_HZ),
       m_softkeys(ADG_SOFTKEYS)
 {
     for (const IdT softkey : {SK_SET, SK_LEAVE, SK_ZERO}) {
@@ -128,7 +127,7 @@ void SetHzDlgC::handleUserCmd(CommandC*& io_rpCmd)
 MerHzEntryMsgC::MerHzEntryMsgC(double i_hz)
     : UserMsgBoxC(DIALOG_ID, ADG_SOFTKEYS, SK_SET, SK_LEAVE, nullptr),
       m_dHz(i_hz),
-      m_hzAdg(ADG_HZ, &m_dHz, nullptr, KIND_HZ)
+      m_hzAdg(ADG_HZ, &m_dHz, nullptr, AngleAdgC::KIND_HZ)
 {
     QUARLO_ASSERT(true == isValid ());
 }

@@ -27,8 +27,6 @@ namespace {
 // Fields and softkeys send copies of it; the sender tells them apart.
 UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
-constexpr std::int16_t ANGLE_KIND_HZ = 21;
-constexpr std::int16_t ANGLE_KIND_V = 22;
 // Keeps '*' out of the characters the id fields offer.
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 // The tracking modes, which measure all the time.
@@ -67,8 +65,8 @@ MlnMeasBaseDlgC::MlnMeasBaseDlgC(IdT i_dialogId, int i_nOwnPoint)
       m_horizDist2Adg(i_dialogId + FLD_HORIZ_DIST_2, &m_dHorizDist2, nullptr),
       m_slopeDist2Adg(i_dialogId + FLD_SLOPE_DIST_2, &m_dSlopeDist2, nullptr),
       m_heightDiff2Adg(i_dialogId + FLD_HEIGHT_DIFF_2, &m_dHeightDiff2, nullptr),
-      m_vAdg(i_dialogId + FLD_V, &m_dV, nullptr, ANGLE_KIND_V),
-      m_hzAdg(i_dialogId + FLD_HZ, &m_dHz, nullptr, ANGLE_KIND_HZ),
+      m_vAdg(i_dialogId + FLD_V, &m_dV, nullptr, AngleAdgC::KIND_V),
+      m_hzAdg(i_dialogId + FLD_HZ, &m_dHz, nullptr, AngleAdgC::KIND_HZ),
       m_softkeys(i_dialogId + SOFTKEYS)
 {
     QUARLO_ASSERT(true == isValid ());

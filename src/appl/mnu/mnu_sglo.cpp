@@ -126,7 +126,7 @@ void MnuSettingsC::writeBack()
         {STA_ILLUMINATION, illumination},           {120, m_sValue120},
         {137, m_sValue137},   {135, m_sValue135},   {106, m_sValue106},
         {138, m_sValue138},   {40, m_sAngleUnit},   {41, m_sDistUnit},
-        {STA_UNITS_CHANGED, 0}, {42, m_sTempUnit},    {43, m_sPressUnit},
+        {STA_FEET_3_DECIMALS, 0}, {42, m_sTempUnit},    {43, m_sPressUnit},
         {206, m_sVMode},      {179, m_sValue179},   {176, m_sValue176},
         {50, m_sAngleDecimals}, {55, m_sAngleStep},
     };

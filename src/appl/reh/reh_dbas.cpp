@@ -9,13 +9,6 @@
 
 using namespace reh;
 
-namespace {
-
-constexpr std::int16_t KIND_HZ = 21;
-constexpr std::int16_t KIND_V = 22;
-
-} // namespace
-
 UserCmdC* RehDlgC::userCmd()
 {
     static UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
@@ -25,8 +18,9 @@ UserCmdC* RehDlgC::userCmd()
 RehDlgC::RehDlgC(IdT i_dialogId, const FieldsS& i_fields, RehApplC* i_pAppl, bool i_bEditPointId)
     : UserDialogAdgC(i_dialogId), m_ptIdAdg(i_fields.m_pointId, &m_ptId, i_bEditPointId ? userCmd() : nullptr),
       m_horizDistAdg(i_fields.m_horizDist, &m_horizDist, nullptr),
-      m_slopeDistAdg(i_fields.m_slopeDist, &m_slopeDist, nullptr), m_hzAdg(i_fields.m_hz, &m_hz, nullptr, KIND_HZ),
-      m_vAdg(i_fields.m_v, &m_v, nullptr, KIND_V), m_softkeys(i_fields.m_softkeys), m_pAppl(i_pAppl)
+      m_slopeDistAdg(i_fields.m_slopeDist, &m_slopeDist, nullptr),
+      m_hzAdg(i_fields.m_hz, &m_hz, nullptr, AngleAdgC::KIND_HZ),
+      m_vAdg(i_fields.m_v, &m_v, nullptr, AngleAdgC::KIND_V), m_softkeys(i_fields.m_softkeys), m_pAppl(i_pAppl)
 {
     if (i_bEditPointId) {
         m_ptIdAdg.setInputOption(InputOptC::OPT_NO_STAR);

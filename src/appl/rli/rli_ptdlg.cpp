@@ -25,8 +25,6 @@ namespace {
 UserCmdC s_applCmd(UserCmdC::CMD_USER, 0);
 
 constexpr char APPL_ID = 's';
-constexpr std::int16_t ANGLE_KIND_HZ = 21;
-constexpr std::int16_t ANGLE_KIND_V = 22;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 // The tracking EDM modes measure with every measurement event.
 constexpr std::int16_t EDM_TRACKING = 5;
@@ -55,8 +53,8 @@ RLiBasPtDlgC::RLiBasPtDlgC(IdT i_id)
       m_sDlgId(static_cast<std::int16_t>(i_id)),
       m_softkeys(static_cast<IdT>(i_id + ADG_SOFTKEYS)),
       m_ptIdAdg(static_cast<IdT>(i_id + ADG_POINT_ID), &m_sPtId, &s_applCmd),
-      m_hzAdg(static_cast<IdT>(i_id + ADG_HZ), &m_dHz, nullptr, ANGLE_KIND_HZ),
-      m_vAdg(static_cast<IdT>(i_id + ADG_V), &m_dV, nullptr, ANGLE_KIND_V),
+      m_hzAdg(static_cast<IdT>(i_id + ADG_HZ), &m_dHz, nullptr, AngleAdgC::KIND_HZ),
+      m_vAdg(static_cast<IdT>(i_id + ADG_V), &m_dV, nullptr, AngleAdgC::KIND_V),
       m_aDistAdg{
           {static_cast<IdT>(i_id + 4), &m_adValues[SET_2][SLOPE], nullptr},
           {static_cast<IdT>(i_id + 5), &m_adValues[SET_1][SLOPE], nullptr},

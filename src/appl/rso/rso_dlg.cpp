@@ -28,8 +28,6 @@ constexpr std::uint16_t WORD_HEIGHT = 83;
 constexpr std::uint16_t WORD_DIRECTION = 24;
 constexpr std::uint16_t WORD_DISTANCE = 34;
 
-constexpr std::int16_t VALUE_KIND_HZ = 21;
-constexpr std::int16_t VALUE_KIND_V = 22;
 constexpr std::int16_t MEAS_PROGRAM_AFTER_SEND = 3;
 constexpr std::int16_t MEAS_MODE_AFTER_SEND = 1;
 constexpr std::size_t POINT_ID_SIZE = 18;
@@ -193,8 +191,8 @@ RsoStakeoutDlgC::RsoStakeoutDlgC(IdT i_dialogId, RemoteStakeoutApplC* i_pAppl, I
       m_diffHDAdg(i_ids.m_diffHD, &m_pStoGlob->m_diffHD, nullptr),
       m_diffLongAdg(i_ids.m_diffLong, &m_pStoGlob->m_diffLong, nullptr),
       m_diffTransAdg(i_ids.m_diffTrans, &m_pStoGlob->m_diffTrans, nullptr),
-      m_measHzAdg(i_ids.m_measHz, &m_pStoGlob->m_measHz, nullptr, VALUE_KIND_HZ),
-      m_measVAdg(i_ids.m_measV, &m_pStoGlob->m_measV, nullptr, VALUE_KIND_V),
+      m_measHzAdg(i_ids.m_measHz, &m_pStoGlob->m_measHz, nullptr, AngleAdgC::KIND_HZ),
+      m_measVAdg(i_ids.m_measV, &m_pStoGlob->m_measV, nullptr, AngleAdgC::KIND_V),
       m_measSD23Adg(i_ids.m_measSD23, &m_pStoGlob->m_measSD23, nullptr),
       m_measSD23CopyAdg(i_ids.m_measSD23Copy, &m_pStoGlob->m_measSD23Copy, nullptr),
       m_measSDAdg(i_ids.m_measSD, &m_pStoGlob->m_measSD, nullptr),

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int16_t ANGLE_KIND_HZ = 21;
 constexpr std::uint32_t ONE_POINT = 1;
 constexpr std::uint8_t FLAG_MANUAL = 1;
 
@@ -22,7 +21,8 @@ constexpr std::uint8_t FLAG_MANUAL = 1;
 
 SorManualDlgC::SorManualDlgC(SorDataC* i_pSorData)
     : DispatchC(DIALOG_ID, i_pSorData), m_closeCmd(DIALOG_ID), m_hzCmd(UserCmdC::CMD_USER, DIALOG_ID),
-      m_hzToSetAdg(ADG_HZ_TO_SET, &m_hzToSet, &m_hzCmd, ANGLE_KIND_HZ), m_offsetAdg(ADG_OFFSET, &m_offset, nullptr),
+      m_hzToSetAdg(ADG_HZ_TO_SET, &m_hzToSet, &m_hzCmd, AngleAdgC::KIND_HZ),
+      m_offsetAdg(ADG_OFFSET, &m_offset, nullptr),
       m_softkeys(ADG_SOFTKEYS)
 {
     QUARLO_ASSERT(NULL != m_pSorData);

@@ -1,0 +1,182 @@
+// bench-libs: quarlo_host
+// Recording with the record key as a surveyor does it in the simulator: the
+// headless driver in this process, the UI package of the build, measure and
+// record open, the record key set to measure and record. Each point is a
+// measurement posted and the record key pressed; the driver waits until the
+// onboard software is idle after each, as a script does. Two jobs are
+// filled, one to 1000 points and one to 8000 (the measurement records of the
+// points, with the corrections, station and orientation of the first), and
+// then recorded into by turns, a few points at a time: a point in the large
+// job must cost what it does in the small one. Baseline in the same run: the
+// conversion of the display frame into the window's bitmap, which each
+// point's redraws run several times.
+//
+// The onboard software runs on the simulator's worker thread: the figures
+// are the processor time of the whole process.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "figures.h"
+#include "quarlo/headless/headless.h"
+#include "quarlo/headless/onboard.h"
+#include "quarlo/quarloview.h"
+#include "quarlo/simcls.h"
+#include "quarlo/splsimul.h"
+
+namespace {
+
+// Points timed in each job: rounds of a few points each.
+constexpr int ROUNDS = 8;
+constexpr int POINTS_A_ROUND = 25;
+// The instrument's count of stored measurements.
+constexpr std::uint16_t COUNTER_MEASUREMENTS = 972;
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The build folder: this program lies in its bench folder.
+std::filesystem::path buildFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+struct JobT {
+    std::string name;
+    int size;
+    int points;
+    double seconds;
+};
+
+class RecordKeyRun {
+public:
+    RecordKeyRun() : m_null(nullptr)
+    {
+        onboardStartUp();
+        m_pDriver = std::make_unique<CHeadlessDriver>(m_null, m_errors,
+                                                      (buildFolder() / "bin" / "libplaxen.so").string());
+    }
+    ~RecordKeyRun()
+    {
+        m_pDriver->endScript();
+        m_pDriver.reset();
+        onboardShutDown();
+    }
+
+    // False with the error text when a line was refused.
+    bool run(const std::string& i_line)
+    {
+        return m_pDriver->runLine(i_line, ++m_nLine);
+    }
+    std::string errors() const { return m_errors.str(); }
+
+    // Measure and record open, the record key measuring and recording.
+    bool open()
+    {
+        const std::string package = (buildFolder() / "ui" / "quarlo-ui.lay").string();
+        for (const std::string& line :
+             {"package " + package, std::string("sys short 76 0"), std::string("sys short 205 1"),
+              std::string("sys short 222 1"), std::string("sys string 11 1"), std::string("start"),
+              std::string("key 1")}) {
+            if (!run(line)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The next point: its observation changes from point to point.
+    bool recordPoint()
+    {
+        ++m_nPoints;
+        const std::string measure = "measure " + std::to_string(m_nPoints * 7 % 360) + ".5 " +
+                                    std::to_string(80 + m_nPoints % 20) + ".25 " +
+                                    std::to_string(10 + m_nPoints % 50) + ".125 1 0 deg";
+        return run(measure) && run("key REC1");
+    }
+    int points() const { return m_nPoints; }
+
+    static double storedCount()
+    {
+        double display = 0.0;
+        double value = 0.0;
+        return SPL_GetSysValue(COUNTER_MEASUREMENTS, 0, display, value) == RC_OK ? value : -1.0;
+    }
+
+private:
+    std::ostream m_null;
+    std::ostringstream m_errors;
+    std::unique_ptr<CHeadlessDriver> m_pDriver;
+    int m_nLine = 0;
+    int m_nPoints = 0;
+};
+
+void BM_RecordKeyGrowth(benchmark::State& io_state)
+{
+    std::vector<std::pair<int, double>> recording;
+    double frameSeconds = 0.0;
+    for (auto _ : io_state) {
+        RecordKeyRun run;
+        if (!run.open()) {
+            io_state.SkipWithError(("the measure program did not open: " + run.errors()).c_str());
+            return;
+        }
+        // Both jobs filled first, then recorded into by turns, so that a
+        // change of the machine's load meets both alike.
+        std::vector<JobT> jobs = {{"SMALL", 1000, 0, 0.0}, {"LARGE", 8000, 0, 0.0}};
+        bool bOk = true;
+        for (JobT& job : jobs) {
+            bOk = bOk && run.run("sys string 913 " + job.name);
+            for (; bOk && job.points < job.size; ++job.points) {
+                bOk = run.recordPoint();
+            }
+        }
+        for (int round = 0; bOk && round < ROUNDS; ++round) {
+            for (JobT& job : jobs) {
+                bOk = run.run("sys string 913 " + job.name);
+                const double start = processSeconds();
+                for (int p = 0; p < POINTS_A_ROUND && bOk; ++p, ++job.points) {
+                    bOk = run.recordPoint();
+                }
+                job.seconds += processSeconds() - start;
+            }
+        }
+        if (!bOk || RecordKeyRun::storedCount() != run.points()) {
+            io_state.SkipWithError(("a point was not recorded: " + run.errors()).c_str());
+            return;
+        }
+        recording.clear();
+        for (const JobT& job : jobs) {
+            recording.emplace_back(job.size, job.seconds / (ROUNDS * POINTS_A_ROUND));
+        }
+        // The measure page as the last point left it.
+        CSimulatorCore::FrameT frame{};
+        CSimulatorCore::getInstance()->readFrame(frame.data(), frame.size());
+        CDib bitmap(CQuarloView::DISPLAY_WIDTH, -CQuarloView::DISPLAY_HEIGHT, 1);
+        bitmap.createSection();
+        frameSeconds = benchfig::secondsPerCall([&] {
+            CQuarloView::frameToDib(CQuarloView::DISPLAY_WIDTH, CQuarloView::DISPLAY_HEIGHT, frame.data(),
+                                    frame.size(), bitmap);
+            benchmark::DoNotOptimize(bitmap.getPixels());
+        });
+    }
+    benchfig::reportGrowth(io_state, recording, "pt");
+    io_state.counters["x8000/1000 goal"] = 1.2;
+    io_state.counters["frame us"] = 1e6 * frameSeconds;
+    const double small = recording.front().second;
+    io_state.counters["frame/point"] = small > 0.0 ? frameSeconds / small : 0.0;
+}
+BENCHMARK(BM_RecordKeyGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
