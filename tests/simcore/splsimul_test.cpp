@@ -210,7 +210,7 @@ TEST_F(SystemValues, StringReadIntoNoBufferIsReported)
 
 TEST_F(SystemValues, WriteFromDisplayUnitsConvertsByTheEntrysUnitType)
 {
-    ASSERT_EQ(SPL_SetStaValue(41, 1), RC_OK); // feet
+    ASSERT_EQ(SPL_SetStaValue(41, 2), RC_OK); // international feet
     EXPECT_EQ(SPL_SetSysValue(87, 10.0, true), RC_OK);
     EXPECT_DOUBLE_EQ(stored(87), 3.048);
     // A coordinate is never converted.
