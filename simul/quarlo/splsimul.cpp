@@ -16,6 +16,7 @@ namespace {
 constexpr double PI = UNITCONV_PI;
 constexpr double TWO_PI = 6.28318530717958;
 constexpr double FOOT = UNITCONV_FOOT;
+constexpr double US_SURVEY_FOOT = UNITCONV_US_SURVEY_FOOT;
 
 // Open ranges of the angles that can be entered in each unit.
 constexpr double MINGONANGLE = -400.0;
@@ -318,6 +319,8 @@ RcT SPL_ConvertToDisplay(std::uint16_t i_id, double i_value, std::int32_t i_unit
         case DIST_METRE:
             return RC_OK;
         case DIST_US_FOOT:
+            o_value = i_value / US_SURVEY_FOOT;
+            return RC_OK;
         case DIST_FOOT:
             o_value = i_value / FOOT;
             return RC_OK;
@@ -390,6 +393,8 @@ RcT SPL_ConvertFromDisplay(double i_value, std::int32_t i_unitType, double& o_va
         case DIST_METRE:
             return RC_OK;
         case DIST_US_FOOT:
+            o_value = i_value * US_SURVEY_FOOT;
+            return RC_OK;
         case DIST_FOOT:
             o_value = i_value * FOOT;
             return RC_OK;

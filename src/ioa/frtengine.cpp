@@ -707,11 +707,39 @@ void FrtLineParserC::scan()
     while (m_unTemplatePos < length) {
         const std::uint16_t start = m_unTemplatePos;
         const char c = pTemplate[start];
-        if (c != '%' || pTemplate[start + 1] == '%') {
-            // Plain text must match the input character for character.
-            if (available() == 0) {
+        if (c == '\n' || c == '\r') {
+            // A line break of the template: the received text ends there (a
+            // sender may put blanks in its place). Only there does a line
+            // wait for the next text, and only when the template goes on
+            // after the break.
+            while (available() > 0 && isSpace(peek(0))) {
+                consume(1);
+            }
+            std::size_t next = start;
+            while (next < length && isSpace(pTemplate[next])) {
+                ++next;
+            }
+            m_unTemplatePos = static_cast<std::uint16_t>(next);
+            if (available() == 0 && next < length) {
                 m_unState |= ST_PARTIAL | ST_MATCHED;
                 return;
+            }
+            continue;
+        }
+        if (c != '%' || pTemplate[start + 1] == '%') {
+            // Plain text must match the input character for character; a
+            // text that ends before it does not match the line, unless only
+            // blanks of the template are left.
+            if (available() == 0) {
+                std::size_t next = start;
+                while (next < length && isSpace(pTemplate[next])) {
+                    ++next;
+                }
+                if (next < length) {
+                    return;
+                }
+                m_unTemplatePos = static_cast<std::uint16_t>(length);
+                break;
             }
             if (peek(0) != c) {
                 return;
@@ -746,7 +774,6 @@ void FrtLineParserC::scan()
         if (i >= length || scanClassOf(pTemplate[i]) != CC_CONVERSION) {
             // Not a conversion after all: the '%' is plain text.
             if (available() == 0) {
-                m_unState |= ST_PARTIAL | ST_MATCHED;
                 return;
             }
             if (peek(0) != '%') {
@@ -763,8 +790,7 @@ void FrtLineParserC::scan()
             }
         }
         if (available() == 0) {
-            // Wait for the text that holds this field.
-            m_unState |= ST_PARTIAL | ST_MATCHED;
+            // The text ended before this field: the line is short.
             return;
         }
         if (!scanConversion(conversion, bAssign, width, bLong, bShort, pTemplate[i + 1])) {

@@ -92,7 +92,8 @@ void FrtFormatC::reset()
     m_dFactorW = 1.0;
     m_dFactorT = 1.0;
     m_dFactorP = 1.0;
-    frtCopyText(m_szDefaultFloat, sizeof(m_szDefaultFloat), "0");
+    // An unset number leaves its field empty: "0" would read as a value.
+    frtCopyText(m_szDefaultFloat, sizeof(m_szDefaultFloat), "");
     frtCopyText(m_szDefaultInteger, sizeof(m_szDefaultInteger), "0");
     frtCopyText(m_szDefaultText, sizeof(m_szDefaultText), "0");
     m_nLastHit = -1;

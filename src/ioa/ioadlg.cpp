@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ioa/jobtable.h"
 #include "ioa/sioline.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -59,10 +60,9 @@ void IoTransferDlgC::showCount()
     m_count.format("%05d", m_sCount);
 }
 
-void IoTransferDlgC::sendJobLine(const char* i_pName, std::int16_t i_job, std::int16_t i_fixCount,
-                                 std::int16_t i_measCount)
+void IoTransferDlgC::sendJobLine(const char* i_pName, std::int16_t i_job)
 {
-    std::snprintf(sioLineBuffer, sizeof(sioLineBuffer), "%s,%d,%d,%d", i_pName, i_job, i_fixCount, i_measCount);
+    jobTableFormatJobLine(i_pName, i_job);
     sioSendBuffer();
 }
 

@@ -45,9 +45,9 @@ protected:
     // The fields from m_sCount, m_sNumber and m_szName.
     void showFields();
     void showCount();
-    // The line "%s,%d,%d,%d" of a job: name, number, fixed points, measurements.
-    static void sendJobLine(const char* i_pName, std::int16_t i_job, std::int16_t i_fixCount,
-                            std::int16_t i_measCount);
+    // The line "%s,%d,%d,%d" of a job: name, number, fixed points and
+    // measurements as the job holds them now.
+    static void sendJobLine(const char* i_pName, std::int16_t i_job);
     // The line of the byte 26 that ends a text.
     static void sendEndOfText();
     static void consume(CommandC*& io_rpCmd);

@@ -7,6 +7,7 @@
 #include "ioa/dataword.h"
 #include "ioa/form.h"
 #include "ioa/frtengine.h"
+#include "ioa/fstlink.h"
 #include "ioa/jobtable.h"
 #include "ioa/outblock.h"
 #include "ioa/recpub.h"
@@ -47,6 +48,7 @@ constexpr std::uint8_t TYPE_MEASUREMENT = 10;
 constexpr std::uint8_t TYPE_CODE_ATTRIBUTES = 11;
 constexpr std::uint8_t TYPE_CODE = 13;
 constexpr std::uint8_t TYPE_APPL_RESULT = 22;
+constexpr std::int8_t TYPE_HIDDEN_POINT = 64;
 
 constexpr std::int32_t CODE_MEASUREMENT = 10;
 constexpr std::int32_t CODE_STATION = 11;
@@ -71,6 +73,7 @@ constexpr std::uint16_t WORD_STATION_COUNT = 433;
 constexpr std::uint32_t UNIT_NUMBER = 3;
 constexpr std::uint32_t UNIT_CONVERTED = 4;
 constexpr std::uint32_t UNIT_LENGTH = 2;
+constexpr std::uint32_t UNIT_COORDINATE = 5;
 constexpr char PLACEHOLDER_LINE = 22;
 constexpr std::int16_t XML_DETECT_LENGTH = 20;
 
@@ -413,6 +416,9 @@ bool JobMeasC::publishRecord()
                 m_sSelector = applicationId;
                 m_nRecordCode = pType->m_lRecordCode;
             }
+            if (rc == 0 && m_cRecKind == TYPE_HIDDEN_POINT) {
+                rc = publishHiddenPointAsMeasurement();
+            }
         }
         break;
     }
@@ -469,6 +475,45 @@ std::int16_t JobMeasC::publishStation()
     setNumberWord(WORD_STATION_HOUR, stamp.getHour(), UNIT_NUMBER, UNIT_NUMBER, DATAWORD_MODE_FRT);
     countStationMeasurements(m_iter);
     return NO_LINE;
+}
+
+// A hidden point is a measured point computed by its program: a format
+// without a line of its own for it sends it on the measurement line, with
+// its coordinates and without observations.
+std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
+{
+    const std::int16_t selector = m_sSelector < FIRST_SELECTOR ? NO_SELECTOR : m_sSelector;
+    if (m_bBuiltinZemf || lookUp(FrtLineKeyC::KIND_RECORD, m_nRecordCode, selector)) {
+        return 0;
+    }
+    FSHiddenPointTargetC point;
+    if (!point.restore(m_recAddr)) {
+        return NO_LINE;
+    }
+    FSMeasurementC measurement;
+    measurement.setPtId(point.getPtId());
+    for (auto setter : {&FSMeasurementC::setHz, &FSMeasurementC::setV, &FSMeasurementC::setSlopeDist,
+                        &FSMeasurementC::setReflectorHeight}) {
+        (measurement.*setter)(HUGE_VAL);
+    }
+    const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    std::int16_t rc = publishMeasurementWords(&measurement, mode, false);
+    const struct {
+        std::uint16_t id;
+        double value;
+    } coordinates[] = {{81, point.getEast()}, {82, point.getNorth()}, {83, point.getHeight()}};
+    for (const auto& word : coordinates) {
+        if (rc == 0) {
+            rc = setNumberWord(word.id, word.value, UNIT_CONVERTED, UNIT_COORDINATE, mode);
+        }
+    }
+    const DateTimeC stamp = point.getTimeStamp();
+    if (rc == 0) {
+        rc = publishDateTimeWords(&stamp, mode);
+    }
+    m_nRecordCode = CODE_MEASUREMENT;
+    m_cRecKind = TYPE_MEASUREMENT;
+    return rc;
 }
 
 std::int16_t JobMeasC::publishMeasurement()
@@ -530,7 +575,27 @@ std::int16_t JobMeasC::publishMeasurement()
             break;
         }
     }
-    return publishMeasurementWords(&measurement, modeOf(m_bBuiltinZemf), bCoordinates);
+    const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    std::int16_t rc = publishMeasurementWords(&measurement, mode, bCoordinates);
+    if (rc == 0 && isFreeStationMeasurement(measurement)) {
+        // Reduced under the free station it was taken from, which the job
+        // holds after it; unset where the job has none.
+        const FreeStationReductionS reduced = reduceFreeStationMeasurement(measurement);
+        const struct {
+            std::uint16_t id;
+            double value;
+            std::uint32_t zemfUnit;
+        } words[] = {{33, reduced.m_dHeightDiff, UNIT_LENGTH},
+                     {81, reduced.m_dEast, UNIT_COORDINATE},
+                     {82, reduced.m_dNorth, UNIT_COORDINATE},
+                     {83, reduced.m_dHeight, UNIT_COORDINATE}};
+        for (const auto& word : words) {
+            if (rc == 0) {
+                rc = setNumberWord(word.id, word.value, UNIT_CONVERTED, word.zemfUnit, mode);
+            }
+        }
+    }
+    return rc;
 }
 
 bool JobMeasC::lookUp(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector)

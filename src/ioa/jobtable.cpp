@@ -139,6 +139,25 @@ std::int16_t jobCountFixedPoints(const char* i_pName)
     return toCount(it.total());
 }
 
+void jobTableFormatJobLine(const char* i_pName, std::int16_t i_n)
+{
+    char name[NAME_SIZE];
+    copyName(name, i_pName);
+    std::int16_t fixCount = 0;
+    std::int16_t measCount = 0;
+    if (name[0] != '\0' && hasFirstRecord(name)) {
+        fixCount = jobCountFixedPoints(name);
+        measCount = jobCountMeasRecords(name);
+        for (EntryS& e : s_table.entries) {
+            if (e.state == STATE_USED && std::strcmp(e.name, name) == 0) {
+                e.fixCount = fixCount;
+                e.measCount = measCount;
+            }
+        }
+    }
+    std::snprintf(sioLineBuffer, SIO_LINE_BUFFER_SIZE, "%s,%d,%d,%d", name, i_n, fixCount, measCount);
+}
+
 bool jobTableRefresh()
 {
     FSJobIteratorC jobs;
@@ -514,9 +533,9 @@ bool JobOneC::load(std::int16_t i_n)
     return true;
 }
 
-void JobOneC::sendLine(const char* i_pName, std::int16_t i_n, std::int16_t i_fixCount, std::int16_t i_measCount) const
+void JobOneC::sendLine(const char* i_pName, std::int16_t i_n)
 {
-    std::snprintf(sioLineBuffer, SIO_LINE_BUFFER_SIZE, "%s,%d,%d,%d", i_pName, i_n, i_fixCount, i_measCount);
+    jobTableFormatJobLine(i_pName, i_n);
     sioSendBuffer();
 }
 
@@ -532,7 +551,7 @@ void JobOneC::setByNumber()
     m_sNo = n;
     jobTableSelect(n, false);
     if (jobTableGetCurrent(m_szName) && s_table.currentNo == n) {
-        sendLine(m_szName, n, jobTableGetFixCount(n), jobTableGetMeasCount(n));
+        sendLine(m_szName, n);
     } else {
         sioSendReply(SIO_REPLY_REFUSED);
     }
@@ -563,8 +582,7 @@ void JobOneC::setByName()
     }
     if (jobTableCreateJob(names[0], n, names[1], names[2], names[3])) {
         jobTableGetCurrent(m_szName);
-        const std::int16_t current = s_table.currentNo;
-        sendLine(m_szName, n, jobTableGetFixCount(current), jobTableGetMeasCount(current));
+        sendLine(m_szName, n);
     } else {
         sioSendReply(4);
     }

@@ -38,6 +38,10 @@ bool jobTableEraseCoordinates(std::int16_t i_n, bool i_bKeepFile);
 // Records of the measurement file that are neither deleted nor headers.
 std::int16_t jobCountMeasRecords(const char* i_pName);
 std::int16_t jobCountFixedPoints(const char* i_pName);
+// The line that answers for a job, "name,number,fixed points,measurements",
+// in sioLineBuffer: the counts are the job's records as they are now (a
+// table entry of the job takes them too), not what the table last read.
+void jobTableFormatJobLine(const char* i_pName, std::int16_t i_n);
 
 // Scope of a remote job operation: refreshes the table and keeps system
 // short 188 (serial interface busy) at 1 while it lives.
@@ -85,8 +89,9 @@ public:
     CLASS_POOL_MEMBERS;
 
 private:
-    void sendLine(const char* i_pName, std::int16_t i_n, std::int16_t i_fixCount, std::int16_t i_measCount) const;
-    void sendLoadedLine() const { sendLine(m_szName, m_sNo, m_sFixCount, m_sMeasCount); }
+    // The job's line, counted as the job is now.
+    static void sendLine(const char* i_pName, std::int16_t i_n);
+    void sendLoadedLine() const { sendLine(m_szName, m_sNo); }
     // The request's number when it named one, else the current job's.
     static std::int16_t requestedNumber();
 

@@ -9,7 +9,8 @@
 
 // Pi as the instrument takes it: this decimal value, not the closest double.
 constexpr double UNITCONV_PI = 3.14159265358979;
-constexpr double UNITCONV_FOOT = 0.3048; // metres
+constexpr double UNITCONV_FOOT = 0.3048; // metres, the international foot
+constexpr double UNITCONV_US_SURVEY_FOOT = 1200.0 / 3937.0; // metres
 
 // Result codes of the conversions besides RC_OK.
 constexpr RcT UNITCONV_RC_INVALID = 2; // the value or its parts are not valid

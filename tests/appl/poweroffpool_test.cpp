@@ -143,11 +143,11 @@ TEST_F(PowerOffPoolTest, RestoreWritesStatusValuesFirstSoThatDisplayUnitValuesUs
     // Registered in the order a restore must not follow: the height is in
     // feet, the unit the user had set.
     EXPECT_EQ(RC_OK, registerPowerOffDoubleParam(SYS_REFLECTOR_HEIGHT, 10.0, true));
-    EXPECT_EQ(RC_OK, registerPowerOffShortParam(STA_DIST_UNIT, 1));
+    EXPECT_EQ(RC_OK, registerPowerOffShortParam(STA_DIST_UNIT, 2));
 
     setStatus(STA_DIST_UNIT, 0);
     EXPECT_EQ(RC_OK, restorePowerOffPool());
-    EXPECT_EQ(1, status(STA_DIST_UNIT));
+    EXPECT_EQ(2, status(STA_DIST_UNIT));
     EXPECT_NEAR(3.048, stored(SYS_REFLECTOR_HEIGHT), 1e-12);
 }
 

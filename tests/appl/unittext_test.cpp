@@ -60,7 +60,7 @@ TEST_F(UnitText, AreaTextsFollowTheDistanceUnitAndDropDecimalsFromOneHundredThou
         // The threshold counts in the shown unit, not in square metres.
         {6, 10000.0, "   107639 f2", "    2.471 ac", " 3030.303 ts"},
         // OS feet units: the length conversion applied twice.
-        {1, 1000.0, "10763.910 f2", "    0.247 ac", "  303.030 ts"},
+        {1, 1000.0, "10763.867 f2", "    0.247 ac", "  303.030 ts"},
     };
     for (const Case& c : cases) {
         setStatus(STA_DIST_UNIT, c.unit);
@@ -113,7 +113,7 @@ TEST_F(UnitText, VolumeTextFollowsTheDistanceUnit)
         {0, "   10.000 m3"},
         {6, "  353.145 f3"},
         {7, "  353.145 f3"},
-        {1, "  353.147 f3"}, // the length conversion applied three times
+        {1, "  353.145 f3"}, // the length conversion (US survey feet) applied three times
     };
     for (const Case& c : cases) {
         setStatus(STA_DIST_UNIT, c.unit);

@@ -302,17 +302,21 @@ protected:
     std::unique_ptr<frttest::ReaderS> m_pRead;
 };
 
-TEST_F(FrtParsing, LineSplitOverTwoTextsNeedsTheSecond)
+TEST_F(FrtParsing, ALineEndsWhereItsTemplateBreaksTheLine)
 {
-    readFormat({"$2114000\"%s,%lf,%lf\"011001011208200037208200038"});
+    // Byte 18 in a format's template is its line break: this record spans two lines.
+    readFormat({"$2114000\"%s,%lf,\x12%lf\"011001011208200037208200038"});
     EXPECT_EQ(m_engine.parseLine("P1,100.5,"), FRT_PARSE_MORE_INPUT);
     EXPECT_EQ(m_engine.parseLine("200.25"), FRT_OK);
     EXPECT_EQ(text(11), "P1");
     EXPECT_DOUBLE_EQ(number(37), 100.5);
     EXPECT_DOUBLE_EQ(number(38), 200.25);
+    EXPECT_EQ(m_engine.parseLine("P4,1, 2"), FRT_OK) << "blanks in place of the break";
+    EXPECT_DOUBLE_EQ(number(38), 2.0);
 
     EXPECT_EQ(m_engine.parseLine("P2 , -1e2,3"), FRT_PARSE_NO_LINE) << "plain text must match exactly";
-    EXPECT_EQ(m_engine.parseLine("P2,-1e2,  3"), FRT_OK);
+    EXPECT_EQ(m_engine.parseLine("P2,-1e2,"), FRT_PARSE_MORE_INPUT);
+    EXPECT_EQ(m_engine.parseLine("  3"), FRT_OK);
     EXPECT_DOUBLE_EQ(number(37), -100.0);
     EXPECT_DOUBLE_EQ(number(38), 3.0);
     EXPECT_FALSE(m_engine.isInputBlockEnded());
@@ -320,11 +324,39 @@ TEST_F(FrtParsing, LineSplitOverTwoTextsNeedsTheSecond)
     EXPECT_TRUE(m_engine.isInputBlockEnded());
 
     // The end of the input while a line waits for its rest: no line.
-    readFormat({"$2114000\"%s,%lf,%lf\"011001011208200037208200038"});
+    readFormat({"$2114000\"%s,%lf,\x12%lf\"011001011208200037208200038"});
     EXPECT_EQ(m_engine.parseLine("P3,1,"), FRT_PARSE_MORE_INPUT);
     EXPECT_EQ(m_engine.parseLine(nullptr), FRT_PARSE_NO_LINE);
     EXPECT_TRUE(m_engine.isInputBlockEnded());
     EXPECT_EQ(m_engine.parseLine("2"), FRT_PARSE_NO_LINE) << "nothing more after the end";
+}
+
+TEST_F(FrtParsing, ALineThatEndsBeforeItsOneLineTemplateIsRefusedAndTheNextStandsAlone)
+{
+    // Short lines of a one-line template, wherever they stop: in a field,
+    // before plain text, before a field; a line break at the template's end
+    // and trailing blanks ask for nothing more.
+    const struct {
+        const char* format;
+        const char* shortLine;
+    } cases[] = {
+        {"$2114000\"%s,%lf,%lf\"011001011208200037208200038", "P1,100.5,"},
+        {"$2114000\"%s,%lf,%lf\"011001011208200037208200038", "P1,100.5"},
+        {"$2114000\"%s,%lf,%lf;\"011001011208200037208200038", "P1,100.5,200"},
+        {"$2114000\"%s,%lf,%lf\x12\"011001011208200037208200038", "P1,100.5,"},
+    };
+    for (const auto& c : cases) {
+        readFormat({c.format});
+        EXPECT_EQ(m_engine.parseLine(c.shortLine), FRT_PARSE_NO_LINE) << c.format << " / " << c.shortLine;
+        // The next line is a line of its own, not the rest of the short one.
+        const bool bSemicolon = std::string(c.format).find(';') != std::string::npos;
+        EXPECT_EQ(m_engine.parseLine(bSemicolon ? "P2,7,8;" : "P2,7,8"), FRT_OK) << c.format;
+        EXPECT_EQ(text(11), "P2") << c.format;
+        EXPECT_DOUBLE_EQ(number(37), 7.0) << c.format;
+        EXPECT_DOUBLE_EQ(number(38), 8.0) << c.format;
+    }
+    readFormat({"$2114000\"%s,%lf,%lf \x12 \"011001011208200037208200038"});
+    EXPECT_EQ(m_engine.parseLine("P5,1,2"), FRT_OK) << "only blanks and a break were left";
 }
 
 TEST_F(FrtParsing, RecordLinesAreTriedInTurn)
@@ -378,9 +410,9 @@ TEST_F(FrtParsing, HeaderLinesComeFirstAndAMismatchEndsTheInput)
 
 TEST_F(FrtParsing, InputThatOverflowsTheBufferIsRefused)
 {
-    readFormat({"$2114000\"%s,%s\"011001011011001012"});
+    readFormat({"$2114000\"%s,\x12%s\"011001011011001012"});
     const std::string half(1200, 'a');
-    EXPECT_EQ(m_engine.parseLine(half.c_str()), FRT_PARSE_MORE_INPUT);
+    EXPECT_EQ(m_engine.parseLine((half + ",").c_str()), FRT_PARSE_MORE_INPUT);
     EXPECT_EQ(m_engine.parseLine(half.c_str()), FRT_FULL);
 }
 

@@ -190,11 +190,12 @@ TEST_F(PomuImport, PointsWithoutPositionOrElevation)
     const std::vector<PointS> stored = points("J1");
     ASSERT_EQ(2U, stored.size()) << "the row with neither position nor elevation is dropped";
     EXPECT_EQ("H", stored[0].id);
-    EXPECT_EQ(DBL_MAX, stored[0].east);
-    EXPECT_EQ(DBL_MAX, stored[0].north);
+    // What was not received is unset, as on a point entered without it.
+    EXPECT_EQ(HUGE_VAL, stored[0].east);
+    EXPECT_EQ(HUGE_VAL, stored[0].north);
     EXPECT_DOUBLE_EQ(7.5, stored[0].height);
     EXPECT_EQ("EN", stored[1].id);
-    EXPECT_EQ(DBL_MAX, stored[1].height);
+    EXPECT_EQ(HUGE_VAL, stored[1].height);
 }
 
 TEST_F(PomuImport, PointsAreStoredOnlyUnderTheirModeBit)

@@ -293,13 +293,19 @@ TEST_F(PomuWriter, ConfigsAndSlopeRowsOfAStation)
                      std::string("\t\t1,\t\"N\",\t") + DATE_TEXT + ",\t0.034400;", "\tEND CONFIGS"}),
               written(41, 0, true, false))
         << "two measurements, one correction record: one configuration";
-    char mirrored[32];
-    std::snprintf(mirrored, sizeof(mirrored), "%f", 2.0 * M_PI - 1.0);
+    // Angles in gon, as the header's "ANGULAR GRADS" says.
+    auto gon = [](double i_rad) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%f", i_rad / 3.14159265358979 * 200.0);
+        return std::string(text);
+    };
+    const std::string mirrored = gon(2.0 * M_PI - 1.0) + ",\t" + gon(4.0);
     EXPECT_EQ((Lines{"\tSETUP", "\t\tSTN_NO\t" + no, "\t\tSTN_ID\t\"S1\"", "\t\tINST_HT\t1.500000;", "\tEND SETUP",
                      "\tSLOPE(TgtNo, TgtID, CfgNo, Hz, Vz, SDist, RefHt, Date, Ppm, ApplType, Flags)",
-                     "\t\t" + number(t1) + ",\t\"T1\",\t1,\t1.000000,\t1.500000,\t10.000000,\t1.600000,\t" + DATE_TEXT +
+                     "\t\t" + number(t1) + ",\t\"T1\",\t1,\t" + gon(1.0) + ",\t" + gon(1.5) +
+                         ",\t10.000000,\t1.600000,\t" + DATE_TEXT +
                          ",\t0.000000,\t100,\t00000000;",
-                     "\t\t" + number(t2) + ",\t\"T2\",\t1,\t" + mirrored + ",\t4.000000,\t10.000000,\t1.600000,\t" +
+                     "\t\t" + number(t2) + ",\t\"T2\",\t1,\t" + mirrored + ",\t10.000000,\t1.600000,\t" +
                          DATE_TEXT + ",\t0.000000,\t100,\t00001111;",
                      "\tEND SLOPE", "END THEODOLITE"}),
               written(43, 0, false, true));

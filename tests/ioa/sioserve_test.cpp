@@ -400,7 +400,9 @@ TEST_F(RemoteRequests, CountsComeFromTheStoredFiles)
     EXPECT_EQ(Lines{"P,1,3,0"}, request("JOB/CONF"));
     jobTableSetCurrentWord(7);
     EXPECT_EQ(7, jobTableGetFixCount(1)) << "a transfer counts its points into the table";
-    EXPECT_EQ(Lines{"P,1,0,0"}, request("JOB/ERASE/COORD/1")) << "one-file job: the job record stays";
+    // The line counts the job as the erase left it: its job record, stored
+    // anew, is a record of its measurement file.
+    EXPECT_EQ(Lines{"P,1,0,1"}, request("JOB/ERASE/COORD/1")) << "one-file job: the job record stays";
     EXPECT_EQ(0, jobCountFixedPoints("P"));
     EXPECT_EQ(Lines{"?"}, request("ERASE/OBSERV")) << "the current job, no line";
     EXPECT_EQ(Lines{"?"}, request("JOB/CONF/ERASE"));

@@ -65,12 +65,13 @@ check "every acknowledged point once in the points ($(wc -l <<< "$points"))" \
     test "$(awk '{ print $1 }' <<< "$points")" = "$(seq 1001 $((1000 + stored)))"
 check "each with E, N and H" test -z "$(awk 'NF != 4' <<< "$points")"
 expected=$(for ((i = 1; i <= stored; i++)); do observation $i; echo "$((1000 + i)) $obs"; done)
-# Radians; the slope distance with the prism constant of 4 mm.
+# Angles in the header's unit (d.mmss); the slope distance with the prism constant of 4 mm.
 wrong=$(grep -P '^serial> \t\t\d+,\t"1\d{3}",\t1,' "$work/out.txt" | tr -d '",;' | awk '{ print $3, $5, $6, $7 }' |
     awk 'NR == FNR { want[$1] = $2 " " $3 " " $4; next }
-         { rad = atan2(0, -1) / 180; split(want[$1], w, " "); w[1] *= rad; w[2] *= rad; w[3] += 0.004
+         function dms(x,  s) { s = int(x * 3600 + 0.5); return int(s / 3600) + int(s % 3600 / 60) / 100 + s % 60 / 10000 }
+         { split(want[$1], w, " "); w[1] = dms(w[1]); w[2] = dms(w[2]); w[3] += 0.004
            bad = !($1 in want)
-           for (i = 1; i <= 3; i++) { d = $(i + 1) - w[i]; if (d < 0) d = -d; if (d > 1e-6) bad = 1 }
+           for (i = 1; i <= 3; i++) { d = $(i + 1) - w[i]; if (d < 0) d = -d; if (d > 2e-6) bad = 1 }
            if (bad) print $1 ": " $2 " " $3 " " $4 " for " want[$1] }' <(echo "$expected") -)
 observations=$(grep -cP '^serial> \t\t\d+,\t"1\d{3}",\t1,' "$work/out.txt")
 check "every acknowledged point's observation once ($observations)" test "$observations" -eq "$stored"

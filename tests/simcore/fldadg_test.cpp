@@ -365,7 +365,7 @@ TEST_F(FieldAdg, LengthTextIsReadBackInMetres)
     };
     const Case cases[] = {
         {DIST_METRE, "  12.346 m", 12.346},
-        {DIST_FEET, "   32.81 ft", 32.81 * UNITCONV_FOOT},
+        {DIST_FEET, "   32.81 ft", 32.81 * UNITCONV_US_SURVEY_FOOT}, // unit 1: US survey feet
         {DIST_FT_IN, "3\xB7" "03\xB7" "06", 1.000125},
         {DIST_FT_IN, "-3\xB7" "03\xB7" "06", -1.000125},
     };

@@ -210,7 +210,7 @@ TEST_F(SystemValues, StringReadIntoNoBufferIsReported)
 
 TEST_F(SystemValues, WriteFromDisplayUnitsConvertsByTheEntrysUnitType)
 {
-    ASSERT_EQ(SPL_SetStaValue(41, 1), RC_OK); // feet
+    ASSERT_EQ(SPL_SetStaValue(41, 2), RC_OK); // international feet
     EXPECT_EQ(SPL_SetSysValue(87, 10.0, true), RC_OK);
     EXPECT_DOUBLE_EQ(stored(87), 3.048);
     // A coordinate is never converted.
@@ -356,7 +356,7 @@ TEST_F(Conversion, LengthsInEveryUnit)
 {
     const UnitCase cases[] = {
         {0, 12.5, 12.5},            // metre
-        {1, 0.3048 * 10, 10.0},     // US feet
+        {1, 1200.0 / 3937 * 10, 10.0}, // US survey feet
         {2, 0.3048 * 3, 3.0},       // feet
         {7, 1.0, 3.030601},         // FF.IISS
     };
@@ -372,7 +372,7 @@ TEST_F(Conversion, LengthsInEveryUnit)
     EXPECT_NEAR(out, 1.000125, 1e-12);
     ASSERT_EQ(SPL_SetStaValue(41, 1), RC_OK);
     EXPECT_EQ(SPL_ConvertFromDisplay(10.0, 2, out), RC_OK);
-    EXPECT_EQ(out, 10.0 * 0.3048);
+    EXPECT_EQ(out, 10.0 * (1200.0 / 3937.0));
 }
 
 TEST_F(Conversion, UnitWithoutMeaningGivesUnsetAndFailure)

@@ -34,7 +34,7 @@ JobRcvCrdDlgC::JobRcvCrdDlgC(std::uint16_t i_job)
     jobTableGetName(m_szName, job);
     showFields();
     if (SerialIOApplicationC::s_bNumberGiven != 0) {
-        sendJobLine(m_szName, job, jobTableGetFixCount(job), jobTableGetMeasCount(job));
+        sendJobLine(m_szName, job);
     } else {
         sioSendReply(SIO_REPLY_OK);
     }
@@ -49,9 +49,7 @@ JobRcvCrdDlgC::~JobRcvCrdDlgC()
         } else if (SerialIOApplicationC::s_bNumberGiven == 0 || m_bCleared != 0) {
             sioSendReply(SIO_REPLY_OK);
         } else {
-            const std::int16_t current = jobTableGetCurrentNo();
-            sendJobLine(m_szName, static_cast<std::int16_t>(m_sNumber), jobTableGetFixCount(current),
-                        jobTableGetMeasCount(current));
+            sendJobLine(m_szName, static_cast<std::int16_t>(m_sNumber));
         }
     }
     delete s_pTheFix;

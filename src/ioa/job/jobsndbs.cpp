@@ -71,7 +71,7 @@ void JobSndDlgBaseC::begin(std::uint16_t i_job, std::uint8_t i_allJobs, std::uin
             }
         } else {
             const auto job = static_cast<std::int16_t>(i_job);
-            sendJobLine(m_szName, job, jobTableGetFixCount(job), jobTableGetMeasCount(job));
+            sendJobLine(m_szName, job);
         }
         bStarted = true;
     } else {

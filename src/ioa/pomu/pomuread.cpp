@@ -1,9 +1,9 @@
 #include "ioa/pomu/pomuread.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <string>
 
 #include "appl/com/com_func.h"
@@ -161,7 +161,8 @@ std::uint16_t storePoint(const PomuPointRecS& i_record)
     if (!bPosition && !bElevation) {
         return POMU_STORE_REFUSED;
     }
-    constexpr double UNSET = std::numeric_limits<double>::max();
+    // What was not received is unset, as a point entered without it.
+    constexpr double UNSET = HUGE_VAL;
     char jobName[FSItemC::TEXT_SIZE + 1];
     currentJob(jobName);
     FSFixedPointC point;

@@ -5,10 +5,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
 #include "appl/com/com_sysval.h"
+#include "ioa/fstlink.h"
 #include "ioa/jobtrans.h"
 #include "ioa/pomu/pomutab.h"
 #include "ioa/sioline.h"
@@ -19,6 +21,7 @@
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/olmetmmi.h"
+#include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
 
 std::uint16_t g_usPomuMode = 0;
@@ -33,6 +36,8 @@ constexpr std::int32_t CONV_DISTANCE = 2;
 constexpr std::int32_t CONV_COORDINATE = 5;
 constexpr std::int32_t CONV_TEMPERATURE = 6;
 constexpr std::int32_t CONV_PRESSURE = 7;
+constexpr double HPA_IN_MMHG = 0.750061682704170;
+constexpr double HPA_IN_INHG = 0.0295299830714;
 
 // Positions in the corrections record.
 constexpr int CORR_522 = 1;
@@ -43,6 +48,8 @@ constexpr int CORR_531 = 5;
 // The attribute modes as the Pomu text carries them.
 constexpr std::int32_t MODE_MANDATORY = 2;
 constexpr std::int32_t MODE_HIDDEN = 1;
+
+constexpr std::uint8_t APPL_FREE_STATION = 'i';
 
 // A measurement is in face II with V above this.
 constexpr double FACE_II_V = 3.1415926535;
@@ -97,17 +104,50 @@ UnitsS readUnits()
     return units;
 }
 
-double converted(double i_dValue, std::int32_t i_lKind, std::int32_t i_lUnit)
-{
-    double value = i_dValue;
-    olmetConvertValue2(0, i_dValue, i_lKind, i_lUnit, &value);
-    return value;
-}
-
+// Unset: the unset value, or the largest double that points received in
+// Pomu text were once stored with.
 bool isUnset(double i_dValue)
 {
-    return !(i_dValue < HUGE_VAL);
+    return !(std::fabs(i_dValue) < std::numeric_limits<double>::max());
 }
+
+// A value in the unit the UNITS header names for its kind: radians into
+// gon, degrees, d.mmss or mil; metres into US survey or international feet;
+// Celsius into Fahrenheit; hPa into mmHg or inHg. The unset value stays.
+double converted(double i_dValue, std::int32_t i_lKind, std::int32_t i_lUnit)
+{
+    if (isUnset(i_dValue)) {
+        return i_dValue;
+    }
+    switch (i_lKind) {
+    case CONV_ANGLE:
+        switch (i_lUnit) {
+        case 0:
+            return i_dValue / UNITCONV_PI * 200.0;
+        case 1:
+            return i_dValue / UNITCONV_PI * 180.0;
+        case 2: {
+            double dms = HUGE_VAL;
+            convRadToDms(i_dValue, &dms);
+            return dms;
+        }
+        case 3:
+            return i_dValue / UNITCONV_PI * 3200.0;
+        default:
+            return i_dValue;
+        }
+    case CONV_DISTANCE:
+    case CONV_COORDINATE:
+        return i_lUnit == 1 ? i_dValue / UNITCONV_US_SURVEY_FOOT : i_lUnit == 2 ? i_dValue / UNITCONV_FOOT : i_dValue;
+    case CONV_TEMPERATURE:
+        return i_lUnit == 1 ? i_dValue * 1.8 + 32.0 : i_dValue;
+    case CONV_PRESSURE:
+        return i_lUnit == 1 ? i_dValue * HPA_IN_MMHG : i_lUnit == 4 ? i_dValue * HPA_IN_INHG : i_dValue;
+    default:
+        return i_dValue;
+    }
+}
+
 
 __attribute__((format(printf, 1, 2))) std::int16_t sendLine(const char* i_pFormat, ...)
 {
@@ -243,6 +283,8 @@ SourceS sourceOf(std::int32_t i_lVariant)
         return {FSItemC::FS_HGT_TARGET, FSItemC::MEASUREMENT, true};
     case PomuPointCursorC::ORI_POINTS:
         return {FSItemC::FS_ORI_TARGET, FSItemC::MEASUREMENT, false};
+    case PomuPointCursorC::MEASURED_POINTS:
+        return {FSItemC::FS_MEASUREMENT, FSItemC::MEASUREMENT, false};
     default:
         return {FSItemC::FS_STAKEOUT_POINT, FSItemC::MEASUREMENT, true};
     }
@@ -261,23 +303,25 @@ FSAddressC relatedOf(const FSAddressC& i_measurement, std::uint8_t i_ucType)
 FSIndexIteratorC recordsOf(const char* i_pJobName, std::int32_t i_lVariant, int i_nDeletedFilter)
 {
     const SourceS source = sourceOf(i_lVariant);
-    return FSIndexIteratorC(i_pJobName, source.m_ulTag, {source.m_ucType},
-                            source.m_bOwnFilter ? FSItemIteratorC::HIDE_DELETED : i_nDeletedFilter);
+    const int filter = source.m_bOwnFilter ? FSItemIteratorC::HIDE_DELETED : i_nDeletedFilter;
+    if (i_lVariant == PomuPointCursorC::MEASURED_POINTS) {
+        return FSIndexIteratorC(i_pJobName, source.m_ulTag, {source.m_ucType, FSItemC::FS_HIDDENPOINT_TARGET},
+                                filter);
+    }
+    return FSIndexIteratorC(i_pJobName, source.m_ulTag, {source.m_ucType}, filter);
 }
 
-// Copies a record's coordinates and point id into the row.
+// Copies a record's coordinates and point id into the row: a point goes out
+// under its own id (a free-station target's record holds the station's id
+// as its third text).
 template <class RecordT>
-bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row, bool i_bThirdText)
+bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row)
 {
     RecordT record;
     if (!record.restore(i_address) || record.isLogDeleted()) {
         return false;
     }
-    if constexpr (requires { record.getText3(); }) {
-        FSItemC::copyText(io_row.m_szPointId, i_bThirdText ? record.getText3() : record.getPtId());
-    } else {
-        FSItemC::copyText(io_row.m_szPointId, record.getPtId());
-    }
+    FSItemC::copyText(io_row.m_szPointId, record.getPtId());
     io_row.m_dEast = record.getEast();
     io_row.m_dNorth = record.getNorth();
     io_row.m_dElevation = record.getHeight();
@@ -379,16 +423,28 @@ bool PomuPointCursorC::readRow()
     m_dInstrHeight = 0.0;
     switch (m_lSource) {
     case FIXED_POINTS:
-        return readCoordRecord<FSFixedPointC>(address, *this, false);
+        return readCoordRecord<FSFixedPointC>(address, *this);
+    case MEASURED_POINTS:
+        if (FSItemC::getItemType(address) == FSItemC::FS_HIDDENPOINT_TARGET) {
+            return readCoordRecord<FSHiddenPointTargetC>(address, *this);
+        }
+        [[fallthrough]];
     case MEASUREMENTS: {
         FSMeasurementC measurement;
         if (!measurement.restore(address) || measurement.isLogDeleted()) {
             return false;
         }
         FSItemC::copyText(m_szPointId, measurement.getPtId());
-        m_dEast = measurement.getEast();
-        m_dNorth = measurement.getNorth();
-        m_dElevation = measurement.getHeight();
+        if (isFreeStationMeasurement(measurement)) {
+            const FreeStationReductionS reduced = reduceFreeStationMeasurement(measurement);
+            m_dEast = reduced.m_dEast;
+            m_dNorth = reduced.m_dNorth;
+            m_dElevation = reduced.m_dHeight;
+        } else {
+            m_dEast = measurement.getEast();
+            m_dNorth = measurement.getNorth();
+            m_dElevation = measurement.getHeight();
+        }
         formatDate(measurement.getTimeStamp(), m_szDate);
         codeOf(measurement, m_szCode);
         return true;
@@ -408,13 +464,13 @@ bool PomuPointCursorC::readRow()
         return true;
     }
     case FST_POINTS:
-        return readCoordRecord<FSFstPointC>(address, *this, true);
+        return readCoordRecord<FSFstPointC>(address, *this);
     case HGT_POINTS:
-        return readCoordRecord<FSHgtPointC>(address, *this, true);
+        return readCoordRecord<FSHgtPointC>(address, *this);
     case ORI_POINTS:
-        return readCoordRecord<FSOriTargetC>(address, *this, false);
+        return readCoordRecord<FSOriTargetC>(address, *this);
     default:
-        return readCoordRecord<FSStakeoutPointC>(address, *this, false);
+        return readCoordRecord<FSStakeoutPointC>(address, *this);
     }
 }
 
@@ -726,7 +782,9 @@ std::int16_t PomuWriterC::writePoints(std::int32_t i_lVariant, bool i_bBegin, bo
         readJobName(jobName);
         const UnitsS units = readUnits();
         const char* pClass = classWord(i_lVariant);
-        PomuPointCursorC rows(jobName, i_lVariant, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+        const std::int32_t source =
+            i_lVariant == PomuPointCursorC::MEASUREMENTS ? PomuPointCursorC::MEASURED_POINTS : i_lVariant;
+        PomuPointCursorC rows(jobName, source, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
         for (; rc == 0 && !rows.isAtEnd(); rows.next()) {
             if (!rows.readRow()) {
                 continue;
@@ -980,12 +1038,20 @@ std::int16_t PomuWriterC::writeSetups()
     // (the field book's station of each), in file order. One walk collects
     // the live stations and each measurement's station, instead of one walk
     // over all measurements per station; the rows then go out by station.
+    // A free station's target measurements stand before the station record
+    // they were taken from (the free-station program stores the station
+    // last): they go under that station.
     struct RowS {
         std::size_t station;
         FSAddressC measurement;
     };
+    struct MeasurementS {
+        FSAddressC address;
+        std::size_t stationsBefore;
+    };
     std::vector<FSAddressC> stations;
-    std::vector<RowS> rows;
+    std::vector<bool> freeStations;
+    std::vector<MeasurementS> measurements;
     FSIndexIteratorC records(jobName, FSItemC::MEASUREMENT, {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT},
                              FSItemIteratorC::SHOW_ALL);
     for (; !records.isAtEnd(); records.next()) {
@@ -994,20 +1060,34 @@ std::int16_t PomuWriterC::writeSetups()
             FSStationC station;
             if (station.restore(address) && !station.isLogDeleted()) {
                 stations.push_back(address);
+                freeStations.push_back(station.getApplicationId() == APPL_FREE_STATION);
             }
             continue;
         }
         // Deleted and marked measurements have no row. The measurement is not
         // read here: its station follows from its place, and one that does
         // not read is passed over when its row is written.
-        if (!FSItemIteratorC::stateAccepts(address, FSItemIteratorC::HIDE_DELETED_AND_MARKED)) {
-            continue;
+        if (FSItemIteratorC::stateAccepts(address, FSItemIteratorC::HIDE_DELETED_AND_MARKED)) {
+            measurements.push_back({address, stations.size()});
+        }
+    }
+    std::vector<RowS> rows;
+    rows.reserve(measurements.size());
+    for (const MeasurementS& m : measurements) {
+        if (m.stationsBefore < stations.size() && freeStations[m.stationsBefore]) {
+            FSMeasurementC measurement;
+            if (measurement.restore(m.address) && isFreeStationMeasurement(measurement) &&
+                freeStationLinkOf(measurement).m_station == stations[m.stationsBefore]) {
+                rows.push_back({m.stationsBefore, m.address});
+                continue;
+            }
         }
         // A measurement links to a station before it: most often the last one met.
-        const FSAddressC link = relatedOf(address, FSItemC::FS_STATION);
-        const auto found = std::find(stations.rbegin(), stations.rend(), link);
+        const FSAddressC link = relatedOf(m.address, FSItemC::FS_STATION);
+        const auto first = stations.rend() - static_cast<std::ptrdiff_t>(m.stationsBefore);
+        const auto found = std::find(first, stations.rend(), link);
         if (found != stations.rend()) {
-            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, address});
+            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, m.address});
         }
     }
     std::stable_sort(rows.begin(), rows.end(),

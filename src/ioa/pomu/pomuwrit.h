@@ -35,6 +35,9 @@ public:
         HGT_POINTS = 7,
         ORI_POINTS = 8,
         STAKEOUT_POINTS = 9,
+        // The rows of the measurements variant: measurements and the hidden
+        // points computed from them, in file order.
+        MEASURED_POINTS = 10,
     };
 
     PomuPointCursorC(const char* i_pJobName, std::int32_t i_lSource, int i_nDeletedFilter);

@@ -23,7 +23,7 @@ PomuRcvCrdDlgC::PomuRcvCrdDlgC() : IoTransferDlgC(DLG_ID, ADG_COUNT, ADG_ABORT, 
     m_sCount = static_cast<std::uint16_t>(jobTableGetFixCount(job));
     jobTableGetName(m_szName, job);
     showFields();
-    sendJobLine(m_szName, job, jobTableGetFixCount(job), jobTableGetMeasCount(job));
+    sendJobLine(m_szName, job);
 }
 
 PomuRcvCrdDlgC::~PomuRcvCrdDlgC()
@@ -34,9 +34,7 @@ PomuRcvCrdDlgC::~PomuRcvCrdDlgC()
         sioSendReply(REPLY_NOT_STORED);
         answerClosingLines();
     } else if (SerialIOApplicationC::s_bNumberGiven != 0) {
-        const std::int16_t current = jobTableGetCurrentNo();
-        sendJobLine(m_szName, static_cast<std::int16_t>(m_sNumber), jobTableGetFixCount(current),
-                    jobTableGetMeasCount(current));
+        sendJobLine(m_szName, static_cast<std::int16_t>(m_sNumber));
     } else {
         sioSendReply(SIO_REPLY_OK);
     }

@@ -10,14 +10,15 @@ PomuSndDlgBaseC::PomuSndDlgBaseC(IdT i_dialogId, IdT i_countId, const char* i_pc
 {
     const std::int16_t job = jobTableGetCurrentNo();
     m_sNumber = static_cast<std::uint16_t>(job);
-    m_sCount = static_cast<std::uint16_t>(i_bFixedPoints ? jobTableGetFixCount(job) : jobTableGetMeasCount(job));
     if (i_bFixedPoints) {
         jobTableGetCurrent(m_szName);
     } else {
         jobTableGetName(m_szName, job);
     }
+    // The job line counts the job as it is now, and so does the page after it.
+    sendJobLine(m_szName, job);
+    m_sCount = static_cast<std::uint16_t>(i_bFixedPoints ? jobTableGetFixCount(job) : jobTableGetMeasCount(job));
     showFields();
-    sendJobLine(m_szName, job, jobTableGetFixCount(job), jobTableGetMeasCount(job));
 }
 
 void PomuSndDlgBaseC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)

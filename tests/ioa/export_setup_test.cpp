@@ -1,0 +1,520 @@
+// What the PC receives of a job must be what the job holds: a free station
+// stores its targets' measurements before the station they were taken from,
+// a hidden point is a point of its own, an unset value is no number, and
+// values under a Pomu UNITS header are in those units. The jobs here hold
+// perfect observations of true coordinates in the millions, stored record by
+// record in the order the programs store them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frt_fixture.h"
+#include "ioa/form.h"
+#include "ioa/jobmeas.h"
+#include "ioa/pomu/pomuwrit.h"
+#include "ioa/sioappl.h"
+#include "ioa/sioline.h"
+#include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_job.h"
+#include "lib_fld/fs_stn.h"
+#include "lib_mmi/olmetiwrp.h"
+#include "simcore/program_fixture.h"
+#include "support/package_builder.h"
+
+namespace {
+
+constexpr const char* JOB = "SITE7";
+constexpr double PI = 3.14159265358979323846;
+const DateTimeC STAMP(2026, 12, 13, 9, 30, 0);
+
+struct PointS {
+    const char* id;
+    double east;
+    double north;
+    double height;
+};
+
+// The set-up before the free station, the free station's true place and its
+// three known targets.
+const PointS OLD_STATION{"BASE-0001", 2500000.000, 1200000.000, 350.000};
+const PointS FREE_STATION{"FREESTN-2026-A", 2500123.456, 1200234.567, 351.234};
+const PointS TARGETS[] = {
+    {"CTRL-NORTH-01", 2500200.111, 1200300.222, 352.100},
+    {"CTRL-WEST-02", 2500050.333, 1200310.444, 349.800},
+    {"CTRL-SOUTH-03", 2500140.555, 1200150.666, 353.300},
+};
+constexpr double INSTRUMENT_HEIGHT = 1.555;
+constexpr double REFLECTOR_HEIGHT = 1.300;
+// The circle reading of bearing 0 before the free station oriented it.
+constexpr double CIRCLE_OFFSET = 0.7;
+
+template <class RecordT>
+void stamped(RecordT& io_record, std::uint8_t i_appl = 0, std::uint8_t i_sub = 0)
+{
+    io_record.setJobName(JOB);
+    io_record.setDateTime(STAMP);
+    io_record.setApplicationId(i_appl);
+    io_record.setSubApplicationId(i_sub);
+}
+
+double bearing(const PointS& i_from, const PointS& i_to)
+{
+    const double b = std::atan2(i_to.east - i_from.east, i_to.north - i_from.north);
+    return b < 0 ? b + 2 * PI : b;
+}
+
+// A perfect measurement from the station to the point: Hz is the bearing
+// plus i_hzOffset, in face II when asked.
+FSMeasurementC observation(const PointS& i_station, double i_instrumentHeight, const PointS& i_point,
+                           double i_hzOffset, bool i_bFaceII)
+{
+    const double dE = i_point.east - i_station.east;
+    const double dN = i_point.north - i_station.north;
+    const double horizontal = std::hypot(dE, dN);
+    const double dH = i_point.height + REFLECTOR_HEIGHT - i_station.height - i_instrumentHeight;
+    double hz = std::fmod(bearing(i_station, i_point) + i_hzOffset + 2 * PI, 2 * PI);
+    double v = std::atan2(horizontal, dH);
+    if (i_bFaceII) {
+        hz = std::fmod(hz + PI, 2 * PI);
+        v = 2 * PI - v;
+    }
+    FSMeasurementC measurement;
+    measurement.setPtId(i_point.id);
+    measurement.setHz(hz);
+    measurement.setV(v);
+    measurement.setSlopeDist(std::hypot(horizontal, dH));
+    measurement.setReflectorHeight(REFLECTOR_HEIGHT);
+    measurement.setIsDistanceAvailable(true);
+    measurement.setCorrFlag171(true);
+    measurement.setCorrFlag173(true);
+    measurement.setCorrFlag178(true);
+    return measurement;
+}
+
+void storeStation(const PointS& i_station, std::uint8_t i_appl)
+{
+    FSStationC station;
+    stamped(station, i_appl);
+    station.setPtId(i_station.id);
+    station.setEast(i_station.east);
+    station.setNorth(i_station.north);
+    station.setHeight(i_station.height);
+    station.setInstrumentHeight(INSTRUMENT_HEIGHT);
+    ASSERT_TRUE(station.store());
+}
+
+void storeCorrections()
+{
+    FSCorrectionsC corrections;
+    stamped(corrections);
+    corrections.setRefractionCoeff(0.13);
+    ASSERT_TRUE(corrections.store());
+}
+
+void storeOrientation(const char* i_pPtId, double i_orientation, std::uint8_t i_appl)
+{
+    FSOrientationResultC orientation;
+    stamped(orientation, i_appl);
+    orientation.setPtId(i_pPtId);
+    orientation.setHzOrientation(0.0);
+    orientation.setValue3(i_orientation);
+    orientation.setFace(true);
+    ASSERT_TRUE(orientation.store());
+}
+
+// The free-station program's records: each target's known point and its
+// measurement as it is measured, then the station, its results and its
+// orientation. Without i_bStore the program was left before storing.
+void storeFreeStation(bool i_bStore)
+{
+    int n = 0;
+    for (const PointS& target : TARGETS) {
+        FSFstPointC point;
+        stamped(point, 'i');
+        point.setPtId(target.id);
+        point.setText1("control");
+        point.setText2(FREE_STATION.id);
+        point.setEast(target.east);
+        point.setNorth(target.north);
+        point.setHeight(target.height);
+        ASSERT_TRUE(point.store());
+        // The circle is not oriented yet; the third target in face II.
+        FSMeasurementC measurement = observation(FREE_STATION, INSTRUMENT_HEIGHT, target, CIRCLE_OFFSET, ++n == 3);
+        stamped(measurement, 'i');
+        ASSERT_TRUE(measurement.store());
+    }
+    if (!i_bStore) {
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(storeStation(FREE_STATION, 'i'));
+    FSFstResultC result;
+    stamped(result, 'i');
+    result.setValue1(0.001);
+    ASSERT_TRUE(result.store());
+    FSOriTargetC oriTarget;
+    stamped(oriTarget, 'i');
+    oriTarget.setPtId(TARGETS[0].id);
+    oriTarget.setEast(TARGETS[0].east);
+    oriTarget.setNorth(TARGETS[0].north);
+    oriTarget.setHeight(TARGETS[0].height);
+    ASSERT_TRUE(oriTarget.store());
+    FSMeasurementC oriMeasurement = observation(FREE_STATION, INSTRUMENT_HEIGHT, TARGETS[0], CIRCLE_OFFSET, false);
+    stamped(oriMeasurement, 'i', 'g');
+    ASSERT_TRUE(oriMeasurement.store());
+    ASSERT_NO_FATAL_FAILURE(storeOrientation(TARGETS[0].id, -CIRCLE_OFFSET, 'i'));
+}
+
+// A set-up with an oriented circle and one measured point.
+void storeOrientedSetup(const PointS& i_station, const PointS& i_point)
+{
+    ASSERT_NO_FATAL_FAILURE(storeStation(i_station, 'c'));
+    ASSERT_NO_FATAL_FAILURE(storeCorrections());
+    ASSERT_NO_FATAL_FAILURE(storeOrientation("BS", 0.0, 'g'));
+    FSMeasurementC measurement = observation(i_station, INSTRUMENT_HEIGHT, i_point, 0.0, false);
+    stamped(measurement, 'c');
+    ASSERT_TRUE(measurement.store());
+}
+
+const PointS OLD_POINT{"TREE-0001", 2500010.000, 1200020.000, 350.500};
+const PointS NEW_POINT{"WALL-0002", 2500180.250, 1200260.750, 352.750};
+const PointS NEXT_STATION{"BASE-0003", 2500300.000, 1200100.000, 355.000};
+const PointS NEXT_POINT{"POLE-0003", 2500320.000, 1200130.000, 356.000};
+
+class RecordedPointExport : public simtest::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        loadPackage(support::PackageBuilder());
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        for (ClassPoolC* pPool : {&FormC::s_pool, &JobMeasC::s_pool, &XmlC::s_pool}) {
+            if (!pPool->isUp()) {
+                pPool->start();
+            }
+        }
+        frttest::resetFormTable();
+        sioResetProtocol();
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
+        ASSERT_EQ(RC_OK, olmetSetSysString(13, "N"));
+        for (std::uint16_t unit = 40; unit <= 43; ++unit) {
+            ASSERT_EQ(RC_OK, olmetSetSysShort(unit, 0));
+        }
+        FSJobInfoC header;
+        header.setJobName(JOB);
+        header.setCreationDate(STAMP);
+        ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT));
+        ASSERT_TRUE(header.store());
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+        frttest::resetFormTable();
+        sioResetProtocol();
+        FSStorageC::shutDown();
+        ProgramTest::TearDown();
+    }
+
+    std::vector<std::string> sent()
+    {
+        std::vector<std::string> lines;
+        for (const auto& line : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            lines.push_back(line.text);
+        }
+        m_observer.clear();
+        return lines;
+    }
+
+    // The Pomu observation export, section by section as its dialog writes it.
+    std::vector<std::string> pomuObservations()
+    {
+        m_observer.clear();
+        const struct {
+            std::uint32_t section;
+            std::int32_t variant;
+            bool begin;
+            bool end;
+        } calls[] = {{0, 0, true, true},    {29, 1, true, false},  {29, 6, false, false}, {29, 7, false, false},
+                     {29, 8, false, false}, {29, 9, false, false}, {29, 2, false, false}, {29, 4, false, true},
+                     {37, 0, true, true},   {40, 0, true, false},  {41, 0, false, false}, {43, 0, false, true}};
+        for (const auto& call : calls) {
+            EXPECT_EQ(0, PomuWriterC::write(call.section, call.variant, call.begin, call.end));
+        }
+        return sent();
+    }
+
+    // The measurement download through a comma-separated format: a line per
+    // measurement (and with i_bKnownPoints per known point), with
+    // coordinates to the millimetre.
+    std::vector<std::string> csvExport(bool i_bKnownPoints = true)
+    {
+        std::vector<std::string> format{"$1710000\"M,%s,%#.3f,%#.3f,%#.3f\"011001011208000081208000082208000083"};
+        if (i_bKnownPoints) {
+            format.emplace_back("$1723000\"K,%s,%#.3f,%#.3f,%#.3f\"011001666208000667208000668208000669");
+        }
+        EXPECT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, format));
+        m_observer.clear();
+        {
+            JobMeasC job(JOB, 0, 1);
+            EXPECT_TRUE(job.publishDefaults());
+            int steps = 0;
+            while (job.run() != JobMeasC::RUN_JOB_DONE && ++steps < 1000) {
+            }
+        }
+        return sent();
+    }
+};
+
+// The fields of a row of Pomu or CSV text, without tabs, blanks and quotes.
+std::vector<std::string> fields(const std::string& i_line)
+{
+    std::string clean;
+    for (char c : i_line) {
+        if (c != '\t' && c != ' ' && c != '"' && c != ';') {
+            clean += c;
+        }
+    }
+    std::vector<std::string> out;
+    std::stringstream in(clean);
+    std::string field;
+    while (std::getline(in, field, ',')) {
+        out.push_back(field);
+    }
+    if (!clean.empty() && clean.back() == ',') {
+        out.emplace_back();
+    }
+    return out;
+}
+
+// The POINTS rows, by point id: (East, North, Elevation, CLASS) as texts.
+std::multimap<std::string, std::vector<std::string>> pointRows(const std::vector<std::string>& i_lines)
+{
+    std::multimap<std::string, std::vector<std::string>> rows;
+    bool bIn = false;
+    for (const std::string& line : i_lines) {
+        if (line.find("POINTS(") != std::string::npos) {
+            bIn = true;
+            continue;
+        }
+        if (line.find("END POINTS") != std::string::npos || line.find("THEMINFO") != std::string::npos) {
+            bIn = false;
+        }
+        const std::vector<std::string> f = fields(line);
+        if (bIn && f.size() == 8) {
+            rows.insert({f[1], {f[2], f[3], f[4], f[7]}});
+        }
+    }
+    return rows;
+}
+
+double number(const std::string& i_text)
+{
+    return i_text.empty() ? HUGE_VAL : std::strtod(i_text.c_str(), nullptr);
+}
+
+void expectAt(const std::vector<std::string>& i_row, const PointS& i_point, double i_tolerance, const char* i_pWhat)
+{
+    ASSERT_GE(i_row.size(), 3U) << i_pWhat;
+    EXPECT_NEAR(i_point.east, number(i_row[0]), i_tolerance) << i_pWhat << " " << i_point.id;
+    EXPECT_NEAR(i_point.north, number(i_row[1]), i_tolerance) << i_pWhat << " " << i_point.id;
+    EXPECT_NEAR(i_point.height, number(i_row[2]), i_tolerance) << i_pWhat << " " << i_point.id;
+}
+
+// The station ids of the SETUP sections, each with the TgtIDs of its SLOPE rows.
+std::vector<std::pair<std::string, std::vector<std::string>>> setups(const std::vector<std::string>& i_lines)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    bool bSlope = false;
+    for (const std::string& line : i_lines) {
+        if (line.find("STN_ID") != std::string::npos) {
+            const std::size_t a = line.find('"');
+            out.push_back({line.substr(a + 1, line.rfind('"') - a - 1), {}});
+        } else if (line.find("SLOPE(") != std::string::npos) {
+            bSlope = true;
+        } else if (line.find("END SLOPE") != std::string::npos) {
+            bSlope = false;
+        } else if (bSlope && !out.empty()) {
+            out.back().second.push_back(fields(line).at(1));
+        }
+    }
+    return out;
+}
+
+TEST_F(RecordedPointExport, AFreeStationsTargetsAndObservationsLeaveUnderTheirOwnIdsAndSetUp)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(true));
+    FSMeasurementC after = observation(FREE_STATION, INSTRUMENT_HEIGHT, NEW_POINT, 0.0, false);
+    stamped(after, 'c');
+    ASSERT_TRUE(after.store());
+
+    const std::vector<std::string> pomu = pomuObservations();
+    const auto rows = pointRows(pomu);
+    // The station id names only the station's own rows.
+    for (auto [it, end] = rows.equal_range(FREE_STATION.id); it != end; ++it) {
+        expectAt(it->second, FREE_STATION, 1e-6, "row named as the free station");
+    }
+    EXPECT_EQ(1U, rows.count(FREE_STATION.id)) << "the station row only";
+    for (const PointS& target : TARGETS) {
+        // The known point (FIX) and each measurement of it (MEAS).
+        const auto [first, last] = rows.equal_range(target.id);
+        ASSERT_NE(first, last) << target.id;
+        for (auto it = first; it != last; ++it) {
+            expectAt(it->second, target, 0.005, it->second[3].c_str());
+        }
+        // The orientation target has its measurement and its point once more.
+        EXPECT_EQ(target.id == std::string(TARGETS[0].id) ? 4U : 2U, rows.count(target.id)) << target.id;
+    }
+    expectAt(rows.find(NEW_POINT.id)->second, NEW_POINT, 0.005, "measured after the free station");
+    expectAt(rows.find(OLD_POINT.id)->second, OLD_POINT, 0.005, "measured before");
+
+    const auto stations = setups(pomu);
+    ASSERT_EQ(2U, stations.size());
+    EXPECT_EQ(OLD_STATION.id, stations[0].first);
+    EXPECT_EQ((std::vector<std::string>{OLD_POINT.id}), stations[0].second);
+    EXPECT_EQ(FREE_STATION.id, stations[1].first);
+    EXPECT_EQ((std::vector<std::string>{TARGETS[0].id, TARGETS[1].id, TARGETS[2].id, TARGETS[0].id, NEW_POINT.id}),
+              stations[1].second);
+
+    // The same through a format: every measurement with its coordinates.
+    int measured = 0;
+    int known = 0;
+    for (const std::string& line : csvExport()) {
+        const std::vector<std::string> f = fields(line);
+        ASSERT_EQ(5U, f.size()) << line;
+        EXPECT_NE(FREE_STATION.id, f[1]) << line;
+        EXPECT_EQ(std::string::npos, line.find(",0,0,0")) << line;
+        EXPECT_EQ(std::string::npos, line.find(",,")) << line;
+        for (const PointS& p : {TARGETS[0], TARGETS[1], TARGETS[2], NEW_POINT, OLD_POINT}) {
+            if (f[1] == p.id) {
+                expectAt({f[2], f[3], f[4]}, p, 0.005, line.c_str());
+                measured += f[0] == "M" ? 1 : 0;
+                known += f[0] == "K" ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(5, measured) << "three targets and the two points";
+    EXPECT_EQ(4, known) << "three targets and the orientation target";
+}
+
+TEST_F(RecordedPointExport, AFreeStationLeftBeforeStoringGivesItsMeasurementsNoCoordinates)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(false));
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(NEXT_STATION, NEXT_POINT));
+
+    const auto rows = pointRows(pomuObservations());
+    for (const PointS& target : TARGETS) {
+        const auto [first, last] = rows.equal_range(target.id);
+        for (auto it = first; it != last; ++it) {
+            if (it->second[3] == "MEAS") {
+                EXPECT_EQ((std::vector<std::string>{"", "", "", "MEAS"}), it->second) << target.id;
+            }
+        }
+    }
+    expectAt(rows.find(NEXT_POINT.id)->second, NEXT_POINT, 0.005, "the next set-up's point");
+    for (const std::string& line : csvExport()) {
+        const std::vector<std::string> f = fields(line);
+        if (f.size() == 5 && f[0] == "M" && f[1] != NEXT_POINT.id && f[1] != OLD_POINT.id) {
+            EXPECT_EQ("", f[2] + f[3] + f[4]) << line;
+        }
+    }
+}
+
+TEST_F(RecordedPointExport, AHiddenPointLeavesAsAMeasuredPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    const PointS hidden{"HIDDEN-CORNER-7", 2500011.234, 1200019.876, 349.321};
+    FSHiddenPointTargetC point;
+    stamped(point, 'b');
+    point.setPtId(hidden.id);
+    point.setText2("hidden");
+    point.setEast(hidden.east);
+    point.setNorth(hidden.north);
+    point.setHeight(hidden.height);
+    ASSERT_TRUE(point.store());
+
+    const auto rows = pointRows(pomuObservations());
+    ASSERT_EQ(1U, rows.count(hidden.id));
+    expectAt(rows.find(hidden.id)->second, hidden, 0.002, "Pomu");
+    EXPECT_EQ("MEAS", rows.find(hidden.id)->second[3]);
+    expectAt(rows.find(OLD_POINT.id)->second, OLD_POINT, 0.005, "the measurement before it");
+
+    // Without a line of its own in the format, the measurement line.
+    const std::vector<std::string> csv = csvExport(false);
+    const std::string expected = "M,HIDDEN-CORNER-7,2500011.234,1200019.876,349.321";
+    EXPECT_EQ(1, std::count(csv.begin(), csv.end(), expected)) << ::testing::PrintToString(csv);
+}
+
+TEST_F(RecordedPointExport, AnUnsetHeightIsAnEmptyField)
+{
+    FSStationC station;
+    stamped(station, 'c');
+    station.setPtId("NOHEIGHT");
+    station.setEast(2500000.0);
+    station.setNorth(1200000.0);
+    station.setHeight(HUGE_VAL);
+    station.setInstrumentHeight(INSTRUMENT_HEIGHT);
+    ASSERT_TRUE(station.store());
+    ASSERT_NO_FATAL_FAILURE(storeCorrections());
+    ASSERT_NO_FATAL_FAILURE(storeOrientation("BS", 0.0, 'g'));
+    FSMeasurementC measurement = observation(OLD_STATION, INSTRUMENT_HEIGHT, OLD_POINT, 0.0, false);
+    stamped(measurement, 'c');
+    ASSERT_TRUE(measurement.store());
+
+    const std::vector<std::string> csv = csvExport();
+    ASSERT_EQ(1U, csv.size()) << ::testing::PrintToString(csv);
+    const std::vector<std::string> f = fields(csv[0]);
+    ASSERT_EQ(5U, f.size()) << csv[0];
+    EXPECT_EQ("", f[4]) << "no height, not 0: " << csv[0];
+    EXPECT_NE("", f[2]);
+}
+
+TEST_F(RecordedPointExport, PomuRowsAreInTheUnitsOfTheirHeader)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    // US survey feet and degrees, minutes and seconds on the instrument.
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 1));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(40, 2));
+    const std::vector<std::string> pomu = pomuObservations();
+    EXPECT_EQ(1, std::count(pomu.begin(), pomu.end(), "\t\tLINEAR  US_SURVEY_FEET")) << ::testing::PrintToString(pomu);
+    EXPECT_EQ(1, std::count(pomu.begin(), pomu.end(), "\t\tANGULAR DMS"));
+
+    // A PC reading the header turns the feet back into the same points.
+    constexpr double US_FOOT = 1200.0 / 3937.0;
+    const auto rows = pointRows(pomu);
+    for (const PointS& p : {OLD_STATION, OLD_POINT}) {
+        const auto found = rows.find(p.id);
+        ASSERT_NE(found, rows.end()) << p.id;
+        const std::vector<std::string> metres{std::to_string(number(found->second[0]) * US_FOOT),
+                                              std::to_string(number(found->second[1]) * US_FOOT),
+                                              std::to_string(number(found->second[2]) * US_FOOT)};
+        expectAt(metres, p, 0.001, "feet read back");
+    }
+    // The SLOPE row: Hz as d.mmss of the bearing, the distance in feet.
+    std::string slope;
+    for (const std::string& line : pomu) {
+        if (line.find(OLD_POINT.id) != std::string::npos && fields(line).size() == 11) {
+            slope = line;
+        }
+    }
+    const std::vector<std::string> f = fields(slope);
+    ASSERT_EQ(11U, f.size()) << slope;
+    const double hzDegrees = bearing(OLD_STATION, OLD_POINT) * 180 / PI;
+    const double d = std::floor(hzDegrees);
+    const double m = std::floor((hzDegrees - d) * 60);
+    const double s = std::round(((hzDegrees - d) * 60 - m) * 60);
+    EXPECT_NEAR(d + m / 100 + s / 10000, number(f[3]), 2e-6) << slope;
+    const FSMeasurementC measured = observation(OLD_STATION, INSTRUMENT_HEIGHT, OLD_POINT, 0.0, false);
+    EXPECT_NEAR(measured.getSlopeDist() / US_FOOT, number(f[5]), 1e-5) << slope;
+}
+
+} // namespace
