@@ -46,6 +46,7 @@ constexpr std::uint16_t OS_KEY_PAGE = 63;
 constexpr std::uint16_t OS_KEY_REC_2 = 64;
 
 constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
+constexpr std::uint16_t OLMET_ID_SLOPE_DIST = 31;
 
 // The offsets of the next measurements: along the line of sight, across it
 // to the right, and in height (metres).
@@ -468,10 +469,14 @@ RcT olmetDoMeasure(std::int16_t i_program, std::int16_t /*i_mode*/)
 
 RcT olmetMeasureAndWait(std::int32_t /*i_timeoutMs*/)
 {
-    // The distance is the one the theodolite model evaluated last: a
-    // failed measurement leaves none, and its code is the answer.
-    const RcT rc = bmmGetMeasurementRc();
-    const RcT retval = olmetSetSysShort(STA_DIST_MEASURED, bmmKeepsDistance(rc) ? 1 : 0);
+    // The distance is the one the theodolite model evaluated last: its
+    // code is the answer, and a measurement that left no slope distance
+    // (a failed one leaves none) measured no distance.
+    double display = 0.0;
+    double value = HUGE_VAL;
+    const RcT rc = SPL_GetSysValue(OLMET_ID_V, READ_MODE_STORED, display, value);
+    SPL_GetSysValue(OLMET_ID_SLOPE_DIST, READ_MODE_STORED, display, value);
+    const RcT retval = olmetSetSysShort(STA_DIST_MEASURED, std::fabs(value) < HUGE_VAL ? 1 : 0);
     QUARLO_ASSERT(RC_OK == retval);
     return rc;
 }

@@ -365,6 +365,11 @@ TEST_F(OsWrapper, MeasurementCallsKeepOnlyTheDistanceFlags)
     EXPECT_EQ(status(168), 0);
     EXPECT_TRUE(isUnset(stored(31)));
 
+    // No distance was measured since: the measurement leaves none.
+    EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
+    EXPECT_EQ(status(160), 0);
+    ASSERT_TRUE(postMeasurement(0.0, PI / 2, true, 12.0, RC_OK));
+    BMM_UpdateMeasurement();
     EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
     EXPECT_EQ(status(160), 1);
     std::uint16_t code = 0;
