@@ -152,6 +152,15 @@ for mode in F1 F2; do
     fi
 done
 
+# 7. Stake-out on the design point 2, aimed at it perfectly: the direction,
+# along and across the line, east and north read 0.
+out=$(run "${setup[@]}" "key ESC ESC" "key 2 F2" "key F1" "run 1000" "measure $(observe $E2 $N2 $H2)" "key F1" \
+    "run 300" "key PAGE" widgets "key PAGE" widgets)
+for field in 4105 4108 4109 4110 4111; do
+    shown=$(grep -E "^$field (distance|angle-difference) " <<< "$out" | tail -1)
+    check "stake-out field $field reads 0 ($shown)" grep -qE '" *\+? *(0\.000 m|0°00'"'"'00")"$' <<< "$shown"
+done
+
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; cat "$work/err.txt"; failures=$((failures + 1))
 fi
