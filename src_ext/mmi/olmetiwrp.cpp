@@ -46,7 +46,7 @@ constexpr std::uint16_t OS_KEY_PAGE = 63;
 constexpr std::uint16_t OS_KEY_REC_2 = 64;
 
 constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
-constexpr std::uint16_t OLMET_ID_SLOPE_DIST = 31;
+constexpr std::uint16_t SYS_SLOPE_DIST = 31;
 
 // The offsets of the next measurements: along the line of sight, across it
 // to the right, and in height (metres).
@@ -475,7 +475,7 @@ RcT olmetMeasureAndWait(std::int32_t /*i_timeoutMs*/)
     double display = 0.0;
     double value = HUGE_VAL;
     const RcT rc = SPL_GetSysValue(OLMET_ID_V, READ_MODE_STORED, display, value);
-    SPL_GetSysValue(OLMET_ID_SLOPE_DIST, READ_MODE_STORED, display, value);
+    SPL_GetSysValue(SYS_SLOPE_DIST, READ_MODE_STORED, display, value);
     const bool bDistance = rc == RC_OK || std::fabs(value) < HUGE_VAL;
     const RcT retval = olmetSetSysShort(STA_DIST_MEASURED, bDistance ? 1 : 0);
     QUARLO_ASSERT(RC_OK == retval);
@@ -592,8 +592,8 @@ void publishPpmTerms()
                                          radius, &grid);
     const double edmPpm = termOrZero(rcAtm, atmospheric) + termOrZero(RC_OK, storedValue(SYS_INDIVIDUAL_PPM));
     const double scalePpm = termOrZero(rcHeight, height) + termOrZero(rcGrid, grid);
-    for (const auto& [id, value] :
-         {std::pair{SYS_EDM_PPM, edmPpm}, std::pair{SYS_SCALE_PPM, scalePpm}, std::pair{SYS_TOTAL_PPM, edmPpm + scalePpm}}) {
+    for (const auto& [id, value] : {std::pair{SYS_EDM_PPM, edmPpm}, std::pair{SYS_SCALE_PPM, scalePpm},
+                                    std::pair{SYS_TOTAL_PPM, edmPpm + scalePpm}}) {
         const RcT rc = SPL_SetSysValue(id, value, false);
         QUARLO_ASSERT(RC_OK == rc);
     }
