@@ -169,10 +169,6 @@ void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double&
     o_heightDiff = dv;
 }
 
-namespace {
-
-} // namespace
-
 RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_t& io_key,
                       std::uint16_t& io_serial, std::uint16_t& io_serialCmd, std::uint16_t& io_reserved,
                       std::uint16_t& io_control, std::uint16_t& io_measurement, std::uint16_t& io_timer)
