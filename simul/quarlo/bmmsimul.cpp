@@ -403,20 +403,22 @@ RcT BMM_UpdateMeasurement()
         north = stationN + reducedHoriz * std::sin(HALF_PI - hzTarget);
     }
 
-    SPL_SetSysValue(SPL_SYS_HZ, sight.hz, false);
-    SPL_SetSysValue(SPL_SYS_V, sight.v, false);
-    SPL_SetSysValue(SPL_SYS_SLOPE_DIST, sight.slopeDist, false);
-    SPL_SetSysValue(SPL_SYS_HORIZ_DIST, horizDist, false);
-    SPL_SetSysValue(SPL_SYS_HEIGHT_DIFF, heightDiff, false);
-    SPL_SetSysValue(SPL_SYS_TARGET_E, east, false);
-    SPL_SetSysValue(SPL_SYS_TARGET_N, north, false);
-    SPL_SetSysValue(SPL_SYS_TARGET_H, height, false);
+    // Written into the pool itself: the plain reads keep the last distance,
+    // which a write through the access functions would replace.
+    SysPoolSimC* pPool = SysPoolSimC::getInstance();
+    for (const auto& [id, value] : {std::pair{SPL_SYS_HZ, sight.hz}, std::pair{SPL_SYS_V, sight.v},
+                                    std::pair{SPL_SYS_SLOPE_DIST, sight.slopeDist},
+                                    std::pair{SPL_SYS_HORIZ_DIST, horizDist},
+                                    std::pair{SPL_SYS_HEIGHT_DIFF, heightDiff}, std::pair{SPL_SYS_TARGET_E, east},
+                                    std::pair{SPL_SYS_TARGET_N, north}, std::pair{SPL_SYS_TARGET_H, height}}) {
+        pPool->getEntry(id)->value = value;
+    }
     SPL_SetStaValue(SPL_STA_FACE, face);
     SPL_SetStaValue(SPL_STA_FACE_ALT, face);
     if (!bDistanceKept) {
         SPL_SetStaValue(SPL_STA_DIST_MEASURED, 0);
     } else if (bNewDistance) {
-        SysPoolSimC::getInstance()->keepLastDistance(
+        pPool->keepLastDistance(
             {sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
     }
     return RC_OK;

@@ -86,6 +86,15 @@ bool SysPoolSimC::getLastDistanceValue(std::uint16_t i_id, double& o_value) cons
     return false;
 }
 
+void SysPoolSimC::overrideLastDistance(std::uint16_t i_id, double i_value)
+{
+    for (std::size_t i = 0; i < DISTANCE_IDS.size(); ++i) {
+        if (DISTANCE_IDS[i] == i_id) {
+            m_lastDistance[i] = i_value;
+        }
+    }
+}
+
 void SysPoolSimC::setDefaults()
 {
     setCommonDefaults();

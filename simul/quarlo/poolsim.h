@@ -84,6 +84,9 @@ public:
     static constexpr std::array<std::uint16_t, NOF_DISTANCE_VALUES> DISTANCE_IDS{22, 31, 32, 33, 81, 82, 83};
     void keepLastDistance(const std::array<double, NOF_DISTANCE_VALUES>& i_values);
     void dropLastDistance() { m_bLastDistanceHeld = false; }
+    // A value written from outside the theodolite model (a program, the
+    // host) is what the plain reads give from then on.
+    void overrideLastDistance(std::uint16_t i_id, double i_value);
     // False when no distance is held or the id is not one of DISTANCE_IDS.
     bool getLastDistanceValue(std::uint16_t i_id, double& o_value) const;
 

@@ -169,6 +169,7 @@ RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay)
         }
     }
     pEntry->value = value;
+    SysPoolSimC::getInstance()->overrideLastDistance(i_id, value);
     return RC_OK;
 }
 
