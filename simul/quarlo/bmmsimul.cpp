@@ -23,7 +23,8 @@ constexpr double HALF_PI = 1.570796326794895;
 constexpr double TWO_PI = 6.28318530717958;
 constexpr double THREE_PI = 9.42477796076937;
 
-std::atomic<std::uint32_t> s_beepEnable{0};
+// On, as status value 30 starts.
+std::atomic<std::uint32_t> s_beepEnable{1};
 std::atomic<RcT> s_measurementRc{RC_OK};
 
 constexpr std::uint16_t SETTING16_START = 100;
@@ -88,21 +89,85 @@ double storedValue(std::uint16_t i_id)
 // a kept horizontal distance gives no slope distance.
 constexpr double MIN_SIN_V = 1e-9;
 
-// The horizontal distance of the last measured distance while that distance
-// is still available (not cleared since), HUGE_VAL otherwise. Read from the
-// pool itself: a read through the access API would consume the measurement
-// being evaluated.
+// The earth as the reduction of a recorded measurement takes it.
+constexpr double EARTH_RADIUS = 6378000.0;
+constexpr double EARTH_DIAMETER = 12756000.0;
+constexpr double PPM = 1e-6;
+
+constexpr std::uint16_t SYS_PPM_EDM = 523;
+constexpr std::uint16_t SYS_PPM_SCALE = 524;
+constexpr std::uint16_t SYS_REFRACTION = 538;
+constexpr std::uint16_t SYS_OFFSET_ALONG = 570;
+constexpr std::uint16_t SYS_OFFSET_ACROSS = 571;
+constexpr std::uint16_t SYS_OFFSET_HEIGHT = 572;
+
+// The horizontal distance of the last distance, before offsets, while that
+// distance is still held (not cleared since); HUGE_VAL otherwise.
+double s_keptHorizDist = HUGE_VAL;
+
 double keptHorizDist()
 {
     std::int16_t measured = 0;
-    const SysValueT* pEntry = SysPoolSimC::getInstance()->getEntry(SPL_SYS_HORIZ_DIST);
-    if (SPL_GetStaValue(SPL_STA_DIST_MEASURED, measured) != RC_OK || measured != 1 || pEntry == nullptr) {
+    double lastSlope = HUGE_VAL;
+    // Clearing the distance (status 160 to 0) drops the last distance.
+    if (SPL_GetStaValue(SPL_STA_DIST_MEASURED, measured) != RC_OK || measured != 1 ||
+        !SysPoolSimC::getInstance()->getLastDistanceValue(SPL_SYS_SLOPE_DIST, lastSlope)) {
         return HUGE_VAL;
     }
-    return pEntry->value;
+    return s_keptHorizDist;
+}
+
+double valueOrZero(double i_value)
+{
+    return std::fabs(i_value) < HUGE_VAL ? i_value : 0.0;
+}
+
+// One sight: the circle readings and the slope distance to the target.
+struct SightT {
+    double hz;
+    double v;
+    double slopeDist;
+};
+
+// The sight to the offset point: the target moved along the line of sight
+// (570), across it to the right (571) and up (572). The instrument reports
+// that point as if it had measured it.
+SightT applyOffsets(const SightT& i_sight)
+{
+    const double along = valueOrZero(storedValue(SYS_OFFSET_ALONG));
+    const double across = valueOrZero(storedValue(SYS_OFFSET_ACROSS));
+    const double up = valueOrZero(storedValue(SYS_OFFSET_HEIGHT));
+    const double sinV = std::sin(i_sight.v);
+    const double horiz = std::fabs(sinV) * i_sight.slopeDist + along;
+    const double vert = std::cos(i_sight.v) * i_sight.slopeDist + up;
+    const double newHoriz = std::hypot(horiz, across);
+    // Hz counts clockwise: to the right of the sight is a larger reading,
+    // on either face.
+    const double turn = std::atan2(across, horiz);
+    SightT offset;
+    offset.hz = std::fmod(i_sight.hz + turn + 2.0 * TWO_PI, TWO_PI);
+    const double zenith = std::atan2(newHoriz, vert);
+    offset.v = sinV < 0.0 ? TWO_PI - zenith : zenith;
+    offset.slopeDist = std::hypot(newHoriz, vert);
+    return offset;
 }
 
 } // namespace
+
+// The reduction that a recorded measurement gets (earth curvature and
+// refraction on V, the ppm terms 523 and 524 and the distance's factor for
+// its height) gives the point that the instrument reports as the target:
+// what a page shows is what the job holds.
+void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double& o_heightDiff)
+{
+    const double k = valueOrZero(storedValue(SYS_REFRACTION));
+    const double ppm = valueOrZero(storedValue(SYS_PPM_EDM)) + valueOrZero(storedValue(SYS_PPM_SCALE));
+    const double v = i_v - std::cos(HALF_PI - i_v) * (1.0 - k) * i_slopeDist / 2.0 / EARTH_RADIUS;
+    const double dv = std::cos(v) * i_slopeDist;
+    o_horizDist = std::fabs(std::sin(v)) * (ppm * PPM + 1.0) * i_slopeDist *
+                  (1.0 - dv / (std::fabs(dv) + EARTH_DIAMETER));
+    o_heightDiff = dv;
+}
 
 RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_t& io_key,
                       std::uint16_t& io_serial, std::uint16_t& io_serialCmd, std::uint16_t& io_reserved,
@@ -262,33 +327,45 @@ RcT BMM_AcknowledgeMeasurement()
 RcT BMM_UpdateMeasurement()
 {
     const CMeasRecord measurement = CSimulatorCore::getInstance()->getMeasurement();
-    s_measurementRc = measurement.getReturnCode();
+    const RcT rc = measurement.getReturnCode();
+    s_measurementRc = rc;
 
-    const double hz = measurement.getHz();
-    const double v = measurement.getV();
-    const std::int16_t face = v > PI ? 1 : 0;
+    SightT sight{measurement.getHz(), measurement.getV(), HUGE_VAL};
+    const std::int16_t face = sight.v > PI ? 1 : 0;
 
-    double slopeDist = HUGE_VAL;
     double horizDist = HUGE_VAL;
     double heightDiff = HUGE_VAL;
     double east = HUGE_VAL;
     double north = HUGE_VAL;
     double height = HUGE_VAL;
-    if (measurement.isDistValid()) {
-        slopeDist = measurement.getSlopeDist() + storedValue(SPL_SYS_ADD_CONST);
-        horizDist = std::fabs(std::sin(v)) * slopeDist;
-        heightDiff = std::cos(v) * slopeDist;
+    const bool bDistanceKept = bmmKeepsDistance(rc);
+    const bool bNewDistance = bDistanceKept && measurement.isDistValid();
+    if (!bDistanceKept) {
+        // A failed measurement leaves no distance behind: the one measured
+        // before is gone too, as on the instrument.
+        s_keptHorizDist = HUGE_VAL;
+    } else if (bNewDistance) {
+        sight.slopeDist = measurement.getSlopeDist() + storedValue(SPL_SYS_ADD_CONST);
+        s_keptHorizDist = std::fabs(std::sin(sight.v)) * sight.slopeDist;
     } else if (keptHorizDist() < HUGE_VAL) {
         // The telescope turned without a new distance: the instrument keeps
         // the horizontal distance it measured and follows V with it, as a
         // remote height needs when the remote point carries no reflector.
-        horizDist = keptHorizDist();
-        if (std::fabs(std::sin(v)) > MIN_SIN_V) {
-            slopeDist = horizDist / std::fabs(std::sin(v));
-            heightDiff = std::cos(v) * slopeDist;
+        // Straight up or down there is no slope distance to follow.
+        if (std::fabs(std::sin(sight.v)) > MIN_SIN_V) {
+            sight.slopeDist = keptHorizDist() / std::fabs(std::sin(sight.v));
+        } else {
+            horizDist = keptHorizDist();
         }
     }
-    if (horizDist < HUGE_VAL) {
+
+    std::int16_t offsetsActive = 0;
+    if (sight.slopeDist < HUGE_VAL && SPL_GetStaValue(SPL_STA_MEAS_FLAG, offsetsActive) == RC_OK &&
+        offsetsActive == 1) {
+        sight = applyOffsets(sight);
+    }
+
+    if (sight.slopeDist < HUGE_VAL || horizDist < HUGE_VAL) {
         const double stationE = storedValue(SPL_SYS_STATION_E);
         const double stationN = storedValue(SPL_SYS_STATION_N);
         const double stationH = storedValue(SPL_SYS_STATION_H);
@@ -302,30 +379,48 @@ RcT BMM_UpdateMeasurement()
         // The direction to the target turns by half a circle when the face
         // and the Hz-direction setting disagree.
         const bool bTurn = (face == 1 && hzDirection == 0) || (face == 0 && hzDirection == 1);
-        const double hzTarget = bTurn ? std::fmod(hz + THREE_PI, TWO_PI) : std::fmod(hz + TWO_PI, TWO_PI);
+        const double hzTarget =
+            bTurn ? std::fmod(sight.hz + THREE_PI, TWO_PI) : std::fmod(sight.hz + TWO_PI, TWO_PI);
 
-        east = stationE + horizDist * std::cos(HALF_PI - hzTarget);
-        north = stationN + horizDist * std::sin(HALF_PI - hzTarget);
-        // The height difference is that of the target point over the
-        // station point, instrument and reflector heights included, as the
-        // instrument reports it: the programs that take the reflector height
-        // out (remote height sets it to 0 while it aims) rely on that.
-        if (heightDiff < HUGE_VAL) {
-            heightDiff = heightDiff + instrumentH - reflectorH;
-            height = stationH + heightDiff;
+        double reducedHoriz = HUGE_VAL;
+        if (sight.slopeDist < HUGE_VAL) {
+            // The distances as measured; the programs scale them themselves.
+            horizDist = std::fabs(std::sin(sight.v)) * sight.slopeDist;
+            // The height difference is that of the target point over the
+            // station point, instrument and reflector heights included, as
+            // the instrument reports it: the programs that take the
+            // reflector height out (remote height sets it to 0 while it
+            // aims) rely on that.
+            heightDiff = std::cos(sight.v) * sight.slopeDist + instrumentH - reflectorH;
+            double reducedVert = HUGE_VAL;
+            bmmReduceSight(sight.v, sight.slopeDist, reducedHoriz, reducedVert);
+            height = stationH + instrumentH - reflectorH + reducedVert;
+        } else {
+            const double ppm = valueOrZero(storedValue(SYS_PPM_EDM)) + valueOrZero(storedValue(SYS_PPM_SCALE));
+            reducedHoriz = horizDist * (ppm * PPM + 1.0);
         }
+        east = stationE + reducedHoriz * std::cos(HALF_PI - hzTarget);
+        north = stationN + reducedHoriz * std::sin(HALF_PI - hzTarget);
     }
 
-    SPL_SetSysValue(SPL_SYS_HZ, hz, false);
-    SPL_SetSysValue(SPL_SYS_V, v, false);
-    SPL_SetSysValue(SPL_SYS_SLOPE_DIST, slopeDist, false);
-    SPL_SetSysValue(SPL_SYS_HORIZ_DIST, horizDist, false);
-    SPL_SetSysValue(SPL_SYS_HEIGHT_DIFF, heightDiff, false);
-    SPL_SetSysValue(SPL_SYS_TARGET_E, east, false);
-    SPL_SetSysValue(SPL_SYS_TARGET_N, north, false);
-    SPL_SetSysValue(SPL_SYS_TARGET_H, height, false);
+    // Written into the pool itself: the plain reads keep the last distance,
+    // which a write through the access functions would replace.
+    SysPoolSimC* pPool = SysPoolSimC::getInstance();
+    for (const auto& [id, value] : {std::pair{SPL_SYS_HZ, sight.hz}, std::pair{SPL_SYS_V, sight.v},
+                                    std::pair{SPL_SYS_SLOPE_DIST, sight.slopeDist},
+                                    std::pair{SPL_SYS_HORIZ_DIST, horizDist},
+                                    std::pair{SPL_SYS_HEIGHT_DIFF, heightDiff}, std::pair{SPL_SYS_TARGET_E, east},
+                                    std::pair{SPL_SYS_TARGET_N, north}, std::pair{SPL_SYS_TARGET_H, height}}) {
+        pPool->getEntry(id)->value = value;
+    }
     SPL_SetStaValue(SPL_STA_FACE, face);
     SPL_SetStaValue(SPL_STA_FACE_ALT, face);
+    if (!bDistanceKept) {
+        SPL_SetStaValue(SPL_STA_DIST_MEASURED, 0);
+    } else if (bNewDistance) {
+        pPool->keepLastDistance(
+            {sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
+    }
     return RC_OK;
 }
 
@@ -452,6 +547,11 @@ RcT BMM_GetSetting16C(std::uint16_t& o_value)
     return giveSetting(s_setting16C, o_value);
 }
 
+bool bmmKeepsDistance(RcT i_rc)
+{
+    return i_rc == RC_OK || i_rc == TMC_NO_FULL_CORRECTION;
+}
+
 RcT bmmGetMeasurementRc()
 {
     return s_measurementRc.load();
@@ -459,8 +559,9 @@ RcT bmmGetMeasurementRc()
 
 void bmmResetState()
 {
-    s_beepEnable = 0;
+    s_beepEnable = 1;
     s_measurementRc = RC_OK;
+    s_keptHorizDist = HUGE_VAL;
     s_setting16A = SETTING16_START;
     s_setting16B = SETTING16_START;
     s_setting32 = 0;

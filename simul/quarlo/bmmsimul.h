@@ -77,6 +77,16 @@ RcT BMM_GetSetting16C(std::uint16_t& o_value);
 // Return code of the last measurement the model evaluated (0 before the
 // first); the system-value reads of Hz, V and measured values report it.
 RcT bmmGetMeasurementRc();
-// Back to the state of a fresh start: beeps off, no measurement evaluated,
+// Whether a measurement with this return code leaves a distance: only a
+// good one, or one whose angles lack the full correction. Any other code
+// leaves none, and the distance measured before is gone as well.
+bool bmmKeepsDistance(RcT i_rc);
+// The reduction of one sight as a recorded measurement gets it: o_horizDist
+// the horizontal distance with earth curvature and refraction (538), the ppm
+// terms 523 and 524 and the distance's factor; o_heightDiff the height of
+// the target over the instrument's axis, without the instrument and
+// reflector heights. V in radians, the slope distance in metres.
+void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double& o_heightDiff);
+// Back to the state of a fresh start: beeps on, no measurement evaluated,
 // the kept settings at their start values.
 void bmmResetState();

@@ -23,6 +23,10 @@ void StaPoolSimC::setDefaults()
     m_entries[40].maximum = 3;  // angle unit
     m_entries[41].maximum = 7;  // distance unit
     m_entries[103].value = 1;
+    // A delivered instrument sounds its beeps and records with the record
+    // keys: the refusals of the programs are alarm beeps, and REC records.
+    m_entries[30].value = 1;   // beeps on
+    m_entries[205].value = 1;  // record keys measure and record
 }
 
 SysValueT* TypedPoolSimC::getEntry(std::uint16_t i_id)
@@ -62,9 +66,39 @@ SysPoolSimC* SysPoolSimC::getInstance()
     return s_pTheSysPoolSim;
 }
 
+void SysPoolSimC::keepLastDistance(const std::array<double, NOF_DISTANCE_VALUES>& i_values)
+{
+    m_lastDistance = i_values;
+    m_bLastDistanceHeld = true;
+}
+
+bool SysPoolSimC::getLastDistanceValue(std::uint16_t i_id, double& o_value) const
+{
+    if (!m_bLastDistanceHeld) {
+        return false;
+    }
+    for (std::size_t i = 0; i < DISTANCE_IDS.size(); ++i) {
+        if (DISTANCE_IDS[i] == i_id) {
+            o_value = m_lastDistance[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+void SysPoolSimC::overrideLastDistance(std::uint16_t i_id, double i_value)
+{
+    for (std::size_t i = 0; i < DISTANCE_IDS.size(); ++i) {
+        if (DISTANCE_IDS[i] == i_id) {
+            m_lastDistance[i] = i_value;
+        }
+    }
+}
+
 void SysPoolSimC::setDefaults()
 {
     setCommonDefaults();
+    m_bLastDistanceHeld = false;
     for (std::uint16_t id : {31, 32, 33, 81, 82, 83, 520, 521}) {
         getEntry(id)->bMeasured = 1;
     }
@@ -84,12 +118,19 @@ void SysPoolSimC::setDefaults()
     setNumber(86, UNIT_LENGTH, 0.0);                  // station height
     setNumber(87, UNIT_LENGTH, 1.5);                  // reflector height
     setNumber(88, UNIT_LENGTH, 1.4);                  // instrument height
-    setNumber(522, UNIT_NUMBER, 15.0);                // ppm terms
-    setNumber(523, UNIT_NUMBER, -25.0);
-    setNumber(524, UNIT_NUMBER, -375.0);
+    // The ppm terms, all in force from the settings below (which give 0):
+    // 523 the distance meter's own correction, atmospheric ppm plus the
+    // individual ppm (525); 524 the scale, the height reduction plus the
+    // projection scale; 522 their sum, the total that every reduction
+    // applies (horizontal distance x (1 + (523 + 524) 1e-6)) and that the
+    // corrections record carries. The EDM set-up rewrites all three when it
+    // applies its settings, so that what its dialogs show is what is used.
+    setNumber(522, UNIT_NUMBER, 0.0);                 // total ppm
+    setNumber(523, UNIT_NUMBER, 0.0);                 // atmospheric + individual ppm
+    setNumber(524, UNIT_NUMBER, 0.0);                 // scale ppm
     // The standard atmosphere (1013.25 hPa, 12 degrees C, the vapour
-    // pressure of 60 % humidity) and no scale: 0 ppm until the EDM set-up
-    // applies other values, which the pool then keeps.
+    // pressure of 60 % humidity), height 0 and scale factor 1: 0 ppm until
+    // the EDM set-up applies other values, which the pool then keeps.
     setNumber(531, UNIT_NUMBER, 1013.25);             // pressure, hPa
     setNumber(532, UNIT_NUMBER, 12.0);                // temperature, degrees C
     setNumber(533, UNIT_NUMBER, 8.411279814524);      // vapour pressure, hPa

@@ -77,8 +77,24 @@ public:
     static SysPoolSimC* getInstance();
     void setDefaults();
 
+    // The values of the last successful distance measurement, which the
+    // plain reads (read mode 23) answer while that distance is held: V and
+    // the values that come with a distance (31-33, 81-83).
+    static constexpr std::size_t NOF_DISTANCE_VALUES = 7;
+    static constexpr std::array<std::uint16_t, NOF_DISTANCE_VALUES> DISTANCE_IDS{22, 31, 32, 33, 81, 82, 83};
+    void keepLastDistance(const std::array<double, NOF_DISTANCE_VALUES>& i_values);
+    void dropLastDistance() { m_bLastDistanceHeld = false; }
+    // A value written from outside the theodolite model (a program, the
+    // host) is what the plain reads give from then on.
+    void overrideLastDistance(std::uint16_t i_id, double i_value);
+    // False when no distance is held or the id is not one of DISTANCE_IDS.
+    bool getLastDistanceValue(std::uint16_t i_id, double& o_value) const;
+
 private:
     SysPoolSimC() { setDefaults(); }
+
+    std::array<double, NOF_DISTANCE_VALUES> m_lastDistance{};
+    bool m_bLastDistanceHeld = false;
 };
 
 class TempPoolSimC : public TypedPoolSimC {

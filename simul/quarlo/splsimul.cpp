@@ -82,6 +82,7 @@ RcT SPL_SetStaValue(std::uint16_t i_id, std::int16_t i_value)
         // A cleared measurement invalidates the distances and the target.
         if (i_value == 0) {
             SysPoolSimC* pPool = SysPoolSimC::getInstance();
+            pPool->dropLastDistance();
             for (std::uint16_t id : {SPL_SYS_SLOPE_DIST, SPL_SYS_HORIZ_DIST, SPL_SYS_HEIGHT_DIFF, SPL_SYS_TARGET_E,
                                      SPL_SYS_TARGET_N, SPL_SYS_TARGET_H}) {
                 pPool->getEntry(id)->value = HUGE_VAL;
@@ -137,7 +138,13 @@ RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_displ
     }
     s_readModes[i_id] |= readModeBit(i_readMode);
     o_value = pEntry->value;
-    const RcT rc = SPL_ConvertToDisplay(i_id, pEntry->value, pEntry->unitType, o_display);
+    // A plain read gives what the last distance measured, whatever the
+    // telescope did since: the page that shows a distance and the record
+    // written after it take the same values.
+    if (i_readMode == SPL_READ_MODE_PLAIN) {
+        SysPoolSimC::getInstance()->getLastDistanceValue(i_id, o_value);
+    }
+    const RcT rc = SPL_ConvertToDisplay(i_id, o_value, pEntry->unitType, o_display);
     QUARLO_ASSERT(RC_OK==rc);
 
     // A program learns the outcome of a measurement from the result of its
@@ -163,6 +170,7 @@ RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay)
         }
     }
     pEntry->value = value;
+    SysPoolSimC::getInstance()->overrideLastDistance(i_id, value);
     return RC_OK;
 }
 

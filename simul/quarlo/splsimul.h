@@ -43,12 +43,18 @@ constexpr std::uint16_t SPL_SYS_INSTRUMENT_H = 88;
 RcT SPL_GetStaValue(std::uint16_t i_id, std::int16_t& o_value);
 // 24 when the value, taken unsigned, is above the entry's maximum. Setting
 // 30 switches beeping, 31 the illumination; 160 set to 0 unsets the
-// measured distances and target coordinates (31-33, 81-83).
+// measured distances and target coordinates (31-33, 81-83) and drops the
+// last distance that plain reads answer.
 RcT SPL_SetStaValue(std::uint16_t i_id, std::int16_t i_value);
 RcT SPL_GetStaInfo(std::uint16_t i_id, std::uint16_t& o_maximum, bool& o_bFlag0, bool& o_bFlag1, bool& o_bReadOnly);
 
+// Read modes: 22 for values that are compared or stored, 23 for plain reads.
+constexpr std::int16_t SPL_READ_MODE_PLAIN = 23;
+
 // For Hz, V and measured values: clears the pending measurement and
-// returns the return code of the last evaluated measurement.
+// returns the return code of the last evaluated measurement. A plain read
+// (mode 23) of V, 31-33 or 81-83 gives the value of the last successful
+// distance while that distance is held (status 160 is 1).
 RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_display, double& o_value);
 // The read modes that programs asked for in their reads of a double system
 // value since the last clear, one bit per mode (bit 63 for a mode above 62

@@ -46,6 +46,13 @@ constexpr std::uint16_t OS_KEY_PAGE = 63;
 constexpr std::uint16_t OS_KEY_REC_2 = 64;
 
 constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
+constexpr std::uint16_t SYS_SLOPE_DIST = 31;
+
+// The offsets of the next measurements: along the line of sight, across it
+// to the right, and in height (metres).
+constexpr std::uint16_t SYS_OFFSET_ALONG = 570;
+constexpr std::uint16_t SYS_OFFSET_ACROSS = 571;
+constexpr std::uint16_t SYS_OFFSET_HEIGHT = 572;
 
 // Characters of a text value of a remote data line.
 constexpr std::size_t REMOTE_TEXT_MAX = 17;
@@ -477,9 +484,17 @@ RcT olmetDoMeasure(std::int16_t i_program, std::int16_t /*i_mode*/)
 
 RcT olmetMeasureAndWait(std::int32_t /*i_timeoutMs*/)
 {
-    const RcT retval = olmetSetSysShort(STA_DIST_MEASURED, 1);
+    // The distance is the one the theodolite model evaluated last: its
+    // code is the answer, and a measurement that failed measured no
+    // distance (the model left none).
+    double display = 0.0;
+    double value = HUGE_VAL;
+    const RcT rc = SPL_GetSysValue(OLMET_ID_V, READ_MODE_STORED, display, value);
+    SPL_GetSysValue(SYS_SLOPE_DIST, READ_MODE_STORED, display, value);
+    const bool bDistance = rc == RC_OK || std::fabs(value) < HUGE_VAL;
+    const RcT retval = olmetSetSysShort(STA_DIST_MEASURED, bDistance ? 1 : 0);
     QUARLO_ASSERT(RC_OK == retval);
-    return RC_OK;
+    return rc;
 }
 
 RcT olmetGetMeasStatus(std::int16_t /*i_what*/, std::uint16_t* o_pCode)
@@ -498,8 +513,16 @@ RcT olmetAcknowledgeMeasurement()
     return BMM_AcknowledgeMeasurement();
 }
 
-RcT olmetOffsetStub(std::int16_t, double, double, double)
+RcT olmetOffsetStub(std::int16_t /*i_flag*/, double i_along, double i_across, double i_height)
 {
+    // Kept as the offsets that the theodolite model applies while status
+    // value 168 is 1; the program sets 168 itself.
+    for (const auto& [id, value] :
+         {std::pair{SYS_OFFSET_ALONG, i_along}, std::pair{SYS_OFFSET_ACROSS, i_across},
+          std::pair{SYS_OFFSET_HEIGHT, i_height}}) {
+        const RcT rc = SPL_SetSysValue(id, value, false);
+        QUARLO_ASSERT(RC_OK == rc);
+    }
     return RC_OK;
 }
 
@@ -516,7 +539,8 @@ RcT olmetGetTilt(std::int16_t /*i_what*/, double* o_pTilt1, double* o_pTilt2)
 // distances in metres, corrections in ppm. An unset input gives an unset
 // result; an input no formula takes gives 1 and an unset result. With mode
 // 1 (the EDM set-up applies its settings) the inputs are kept as the system
-// values 531 to 536 and 538, which the settings read back.
+// values 531 to 536 and 538, which the settings read back, and the ppm terms
+// are worked out again from everything kept (publishPpmTerms).
 namespace {
 
 constexpr std::uint16_t SYS_PRESSURE = 531;
@@ -526,7 +550,14 @@ constexpr std::uint16_t SYS_HEIGHT_SCALE_INPUT = 534;
 constexpr std::uint16_t SYS_PROJECTION_SCALE_INPUT = 535;
 constexpr std::uint16_t SYS_SCALE_FACTOR = 536;
 constexpr std::uint16_t SYS_REFRACTION = 538;
+constexpr std::uint16_t SYS_INDIVIDUAL_PPM = 525;
+constexpr std::uint16_t SYS_EARTH_RADIUS = 537;
+constexpr std::uint16_t SYS_TOTAL_PPM = 522;
+constexpr std::uint16_t SYS_EDM_PPM = 523;
+constexpr std::uint16_t SYS_SCALE_PPM = 524;
+constexpr double DEFAULT_EARTH_RADIUS = 6378000.0;
 constexpr std::int16_t MODE_APPLY = 1;
+constexpr std::int16_t MODE_COMPUTE = 0;
 constexpr RcT RC_NO_FORMULA = SPL_RC_CONVERSION_FAILED;
 
 // Standard atmosphere (ICAO, ISO 2533) below 11 km: sea-level pressure,
@@ -535,6 +566,53 @@ constexpr double SEA_LEVEL_PRESSURE = 1013.25;
 constexpr double BAROMETRIC_HEIGHT = 44330.77;
 constexpr double BAROMETRIC_EXPONENT = 0.190263;
 constexpr double ZERO_CELSIUS = 273.15;
+
+double storedValue(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    return SPL_GetSysValue(i_id, READ_MODE_STORED, display, value) == RC_OK ? value : HUGE_VAL;
+}
+
+// A term that cannot be worked out (an input unset or out of its formula's
+// range) corrects nothing.
+double termOrZero(RcT i_rc, double i_term)
+{
+    return i_rc == RC_OK && std::fabs(i_term) < HUGE_VAL ? i_term : 0.0;
+}
+
+// The ppm terms that the reductions read, from the kept settings:
+//   523  the distance meter's correction: the atmospheric ppm (531 to 533)
+//        plus the individual ppm (525);
+//   524  the scale: the reduction to the sea (534) plus the projection
+//        scale (535, 536);
+//   522  the total, 523 + 524, which the corrections record carries.
+// The simulator takes a posted distance as the distance meter's reading
+// before any correction, so all of them belong to the reductions, which
+// scale the horizontal distance by 1 + (523 + 524) 1e-6: the ppm that the
+// EDM set-up shows as in force is then the ppm that every point gets.
+void publishPpmTerms()
+{
+    double radius = storedValue(SYS_EARTH_RADIUS);
+    if (!(radius > 0.0 && radius < HUGE_VAL)) {
+        radius = DEFAULT_EARTH_RADIUS;
+    }
+    double atmospheric = HUGE_VAL;
+    double height = HUGE_VAL;
+    double grid = HUGE_VAL;
+    const RcT rcAtm = olmetComputeAtm7(MODE_COMPUTE, storedValue(SYS_PRESSURE), storedValue(SYS_TEMPERATURE),
+                                       storedValue(SYS_VAPOUR_PRESSURE), &atmospheric);
+    const RcT rcHeight = olmetComputeAtm5(MODE_COMPUTE, storedValue(SYS_HEIGHT_ABOVE_SEA), radius, &height);
+    const RcT rcGrid = olmetComputeAtm7b(MODE_COMPUTE, storedValue(SYS_GRID_OFFSET), storedValue(SYS_SCALE_FACTOR),
+                                         radius, &grid);
+    const double edmPpm = termOrZero(rcAtm, atmospheric) + termOrZero(RC_OK, storedValue(SYS_INDIVIDUAL_PPM));
+    const double scalePpm = termOrZero(rcHeight, height) + termOrZero(rcGrid, grid);
+    for (const auto& [id, value] : {std::pair{SYS_EDM_PPM, edmPpm}, std::pair{SYS_SCALE_PPM, scalePpm},
+                                    std::pair{SYS_TOTAL_PPM, edmPpm + scalePpm}}) {
+        const RcT rc = SPL_SetSysValue(id, value, false);
+        QUARLO_ASSERT(RC_OK == rc);
+    }
+}
 
 void keep(std::int16_t i_mode, std::initializer_list<std::pair<std::uint16_t, double>> i_inputs)
 {
@@ -545,6 +623,7 @@ void keep(std::int16_t i_mode, std::initializer_list<std::pair<std::uint16_t, do
         const RcT rc = SPL_SetSysValue(id, value, false);
         QUARLO_ASSERT(RC_OK == rc);
     }
+    publishPpmTerms();
 }
 
 // Answers the result, unset when an input is unset; an input outside the
@@ -647,28 +726,126 @@ RcT olmetComputeAtm6b(std::int16_t i_mode, double i_earthRadius, double i_refrac
                   (1.0 - i_refraction) / (2.0 * i_earthRadius));
 }
 
-RcT olmetCalibrationStart(std::int16_t, std::uint16_t*)
+// The instrument's calibration: one pointing to the same target in each
+// face gives the errors of the instrument, which are kept as the system
+// doubles 934 (collimation, mode 0), 946 (V index, mode 1) and 935 (tilting
+// axis, mode 2) when the user accepts them. Angles in radians.
+namespace {
+
+constexpr std::uint16_t SYS_CAL_COLLIMATION = 934;
+constexpr std::uint16_t SYS_CAL_V_INDEX = 946;
+constexpr std::uint16_t SYS_CAL_TILTING_AXIS = 935;
+constexpr RcT RC_CAL_NO_VALUE = 1;
+constexpr std::int16_t CAL_FACE_I = 1;
+constexpr double CAL_TWO_PI = 6.28318530717958;
+
+struct CalPointingT {
+    double hz = HUGE_VAL;
+    double v = HUGE_VAL;
+};
+
+CalPointingT s_calFaceI;
+CalPointingT s_calFaceII;
+
+double calReading(std::uint16_t i_id)
 {
+    double display = 0.0;
+    double value = HUGE_VAL;
+    SPL_GetSysValue(i_id, READ_MODE_STORED, display, value);
+    return value;
+}
+
+bool calBothFaces()
+{
+    return s_calFaceI.hz < HUGE_VAL && s_calFaceI.v < HUGE_VAL && s_calFaceII.hz < HUGE_VAL &&
+           s_calFaceII.v < HUGE_VAL;
+}
+
+// Half the departure of the two Hz readings from half a circle:
+// c = (Hz I - Hz II +- 180 deg) / 2.
+double calHzError()
+{
+    return std::remainder(s_calFaceI.hz - s_calFaceII.hz - PI, CAL_TWO_PI) / 2.0;
+}
+
+// The V index error: i = (V I + V II - 360 deg) / 2.
+double calVIndexError()
+{
+    return std::remainder(s_calFaceI.v + s_calFaceII.v - CAL_TWO_PI, CAL_TWO_PI) / 2.0;
+}
+
+// Fetch (store flag false): the value determined from the two pointings,
+// 1 when there are not both. Store: kept as the system double.
+RcT calValue(bool i_bStore, std::uint16_t i_id, double* io_pValue, double (*i_pfnCompute)())
+{
+    if (i_bStore) {
+        return SPL_SetSysValue(i_id, *io_pValue, false);
+    }
+    if (!calBothFaces()) {
+        return RC_CAL_NO_VALUE;
+    }
+    const double value = i_pfnCompute();
+    if (!std::isfinite(value)) {
+        return RC_CAL_NO_VALUE;
+    }
+    *io_pValue = value;
     return RC_OK;
 }
 
-RcT olmetCalibrationMode0(std::uint8_t, double*)
+// The tilting axis from a steep sight: the Hz error of a zenith angle V is
+// c / sin V + a / tan V, with c the collimation already kept.
+double calTiltingAxisError()
 {
-    return RC_OK;
+    const double zenith = (s_calFaceI.v - s_calFaceII.v + CAL_TWO_PI) / 2.0;
+    double collimation = calReading(SYS_CAL_COLLIMATION);
+    if (!(std::fabs(collimation) < HUGE_VAL)) {
+        collimation = 0.0;
+    }
+    return (calHzError() - collimation / std::sin(zenith)) * std::tan(zenith);
 }
 
-RcT olmetCalibrationMode1(std::uint8_t, double*)
+} // namespace
+
+RcT olmetCalibrationStart(std::int16_t i_face, std::uint16_t* o_pWord)
 {
-    return RC_OK;
+    CalPointingT pointing;
+    pointing.hz = calReading(OLMET_ID_HZ);
+    pointing.v = calReading(OLMET_ID_V);
+    if (i_face == CAL_FACE_I) {
+        s_calFaceI = pointing;
+        s_calFaceII = CalPointingT{};
+    } else {
+        s_calFaceII = pointing;
+    }
+    if (o_pWord != nullptr) {
+        *o_pWord = 0;
+    }
+    return pointing.hz < HUGE_VAL && pointing.v < HUGE_VAL ? RC_OK : RC_CAL_NO_VALUE;
 }
 
-RcT olmetCalibrationMode2(std::uint8_t, double*)
+RcT olmetCalibrationMode0(std::uint8_t i_bStore, double* io_pValue)
 {
-    return RC_OK;
+    return calValue(i_bStore != 0, SYS_CAL_COLLIMATION, io_pValue, calHzError);
 }
 
-RcT olmetCalibrationValues(std::uint8_t, double*, double*)
+RcT olmetCalibrationMode1(std::uint8_t i_bStore, double* io_pValue)
 {
+    return calValue(i_bStore != 0, SYS_CAL_V_INDEX, io_pValue, calVIndexError);
+}
+
+RcT olmetCalibrationMode2(std::uint8_t i_bStore, double* io_pValue)
+{
+    return calValue(i_bStore != 0, SYS_CAL_TILTING_AXIS, io_pValue, calTiltingAxisError);
+}
+
+RcT olmetCalibrationValues(std::uint8_t i_bStore, double* io_pValue1, double* io_pValue2)
+{
+    // The compensator's index errors, which a pointing in two faces does
+    // not show: the simulated compensator has none.
+    if (i_bStore == 0) {
+        *io_pValue1 = 0.0;
+        *io_pValue2 = 0.0;
+    }
     return RC_OK;
 }
 

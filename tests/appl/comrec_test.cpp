@@ -47,6 +47,8 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     createJob("J1");
     ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.0123, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(522, 15.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(523, -25.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(524, -375.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(531, 1013.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(532, 18.5, 0));
     ASSERT_EQ(RC_OK, olmetSetSysShort(161, 7));

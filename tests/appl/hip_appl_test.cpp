@@ -273,7 +273,8 @@ TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
     EXPECT_EQ('b', record.getApplicationId());
     EXPECT_NEAR(100.0, record.getEast(), 1e-9);
     EXPECT_NEAR(203.0, record.getNorth(), 1e-9);
-    EXPECT_NEAR(50.0, record.getHeight(), 1e-9);
+    // The prisms' heights carry the earth's curvature of their sights.
+    EXPECT_NEAR(50.0, record.getHeight(), 1e-5);
 }
 
 // A hidden point that cannot be stored (no job, a full memory) shows the

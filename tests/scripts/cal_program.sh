@@ -14,7 +14,7 @@ source "$(dirname "$0")/check.sh"
 # compensator pair (0, 1) and face I; frames and key clicks left out,
 # joined by |.
 run() {
-    printf '%s\n' "package $package" start "sys short 30 1" "sys short 173 0" "sys short 178 1" \
+    printf '%s\n' "package $package" "sys short 30 0" start "sys short 30 1" "sys short 173 0" "sys short 178 1" \
         "sys short 122 0" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$|^beep 3500 100$' | tr '\n' '|'
 }

@@ -14,7 +14,7 @@ source "$(dirname "$0")/check.sh"
 # last key alone opens the set-up again. F2 there opens the atmosphere.
 open=("key 2" "key F4 F4 F4 F2" "key F4" "key F1" "key F2" "key F3")
 run() { # script lines...
-    printf '%s\n' "package $package" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
+    printf '%s\n' "package $package" "sys short 30 0" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
         "sys double 86 10" "sys short 30 0" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$'
 }

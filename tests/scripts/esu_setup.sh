@@ -12,7 +12,7 @@ source "$(dirname "$0")/check.sh"
 # The driver's output once the EDM set-up is open over the Hz entry of set
 # orientation; frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
+    printf '%s\n' "package $package" "sys short 30 0" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
         "sys double 86 10" "sys short 30 0" "sys short 130 1" "sys double 87 1.5" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | tr '\n' '|'
 }

@@ -15,6 +15,8 @@ examples=$(dirname "$0")/../../docs/examples
 # Job, known points and the station on point 1, as the first survey makes
 # them; then MEAS with point id 1001.
 setup() {
+    # Silent, so that a case hears only its own beeps.
+    echo "sys short 30 0"
     sed -n '/^start/,/^# 4\./p' "$examples/first-survey.txt" | grep -v '^#'
     printf '%s\n' "key ESC ESC 1" "key 1 0 0 1 ENTER" "run 300" "sys double 972"
 }

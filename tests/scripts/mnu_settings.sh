@@ -13,7 +13,7 @@ source "$(dirname "$0")/check.sh"
 # The driver's output after starting and opening the system settings
 # (main menu, digit 5); frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" start "sys short 30 0" "$@" |
+    printf '%s\n' "package $package" "sys short 30 0" start "sys short 30 0" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

@@ -12,7 +12,7 @@ source "$(dirname "$0")/check.sh"
 # The driver's output after the traverse's start dialog is open with the
 # station ST at (0, 0, 10); frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
+    printf '%s\n' "package $package" "sys short 30 0" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
         "sys double 86 10" "key 2" "key F4 F4 F4 F2" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | tr '\n' '|'
 }

@@ -12,7 +12,7 @@ source "$(dirname "$0")/check.sh"
 # The driver's output after the traverse's start dialog is open with P1 as
 # the station id; frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" start "sys string 912 P1" "key 2" "key F4 F4 F4 F2" "$@" |
+    printf '%s\n' "package $package" "sys short 30 0" start "sys string 912 P1" "key 2" "key F4 F4 F4 F2" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

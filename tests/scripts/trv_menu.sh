@@ -33,7 +33,7 @@ normal='beep 3500 100|'
 menu='MgrApplC|TraverseApplC 12410|'
 clicks() { local key; for key in "$@"; do printf '%s' "$click"; done; }
 
-starting=$(printf '%s\n' "package $package" start "key 2" "key F4 F4 F4 F2" stack "key F1" stack |
+starting=$(printf '%s\n' "package $package" "sys short 30 0" start "key 2" "key F4 F4 F4 F2" stack "key F1" stack |
     "$driver" 2>> "$work/err.txt" | tr '\n' '|')
 check "program 2524 opens the start dialog, and continuing the menu" \
     test "$starting" = "MgrApplC|TraverseApplC 12400|${menu}"
@@ -70,7 +70,7 @@ expect "the settings: accept first turns the page, BACK returns to the menu, EXI
     "key 1" "key F4" stack "key F2" stack "key 1" "key F1" stack "key F2" stack
 
 # The traces, pointers left out.
-traces=$(printf '%s\n' "package $package" start "key 2" "key F4 F4 F4 F2" "key F1" "key 1" stack |
+traces=$(printf '%s\n' "package $package" "sys short 30 0" start "key 2" "key F4 F4 F4 F2" "key F1" "key 1" stack |
     QUARLO_DEBUG=1 "$driver" 2>&1 >"$work/out.txt" | sed 's/0x[0-9a-f]*/P/g; s/(nil)/P/g')
 menuKey='TrvMenuDlgC (P) processes EVT_KEY (P) using TrvMenuDlgC::handleKeyEvt()'
 applKey='TraverseApplC (P) processes EVT_KEY (P) using TraverseApplC::handleKeyEvt()'

@@ -51,7 +51,7 @@ station=("sys string 912 $station_id" "sys double 84 1234567.891" "sys double 85
 far="measure 359.99972 90.5 9999.999 1 0 deg"
 dms="359°59'59\""
 
-walk "measure and record" -v "$dms" -v POINT-ABCDEFGH-1 -v CODE-ABCDEFGHIJK -v "1234567.842 m" -v "-9990000.377 m" \
+walk "measure and record" -v "$dms" -v POINT-ABCDEFGH-1 -v CODE-ABCDEFGHIJK -v "1234567.842 m" -v "-9990000.257 m" \
     "${station[@]}" "key 1" "$far" "key F2" "key PAGE" "key PAGE" "key F3" "run 800" "key F4" "key F4" "key F4" \
     "key PAGE"
 
@@ -84,7 +84,7 @@ walk "area" -v "$dms" \
 # Free station: the stake-out point and the station point chosen from the
 # job and measured from an unknown station 50 m west of the first; the
 # result, its residuals and standard deviations, and the store.
-walk "free station" -v "$stake_id" -v "$station_id" -v "1234617.889 m" -v "-9999900.017 m" \
+walk "free station" -v "$stake_id" -v "$station_id" -v "1234617.889 m" -v "-9999899.997 m" \
     "key 2 5" "key F1" "key F3" "key F1" "run 300" "key F1" "run 300" "measure 90 90 50 1 0 deg" "key F1" \
     "run 800" "key F4" "key F1" "key F1" "run 300" "key DOWN" "key DOWN" "key F1" "run 300" \
     "measure 206.56505 90 111.8034 1 0 deg" "key F1" "run 800" "key F3" "run 800" "key PAGE" "key PAGE" \

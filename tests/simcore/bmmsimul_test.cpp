@@ -388,8 +388,11 @@ TEST_F(Serial, WrittenTextGoesToTheObserverAndNowhereElse)
 
 using Beeps = SimTest;
 
-TEST_F(Beeps, SilentUntilStatusValue30EnablesThem)
+// A fresh instrument beeps, as a delivered one does; status value 30
+// switches the beeps off and on.
+TEST_F(Beeps, SoundWhileStatusValue30EnablesThem)
 {
+    ASSERT_EQ(SPL_SetStaValue(30, 0), RC_OK);
     BMM_BeepNormal();
     EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_BEEP).empty());
 

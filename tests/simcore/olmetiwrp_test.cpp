@@ -108,7 +108,8 @@ TEST_F(OsWrapper, KeyMapFollowsTheKeyTable)
         {16, {K::KC_F3, NONE}},   {17, {K::KC_F4, NONE}},    {20, {K::KC_ESC, NONE}}, {51, {K::KC_UP, NONE}},
         {52, {K::KC_DOWN, NONE}}, {53, {K::KC_LEFT, NONE}},  {54, {K::KC_RIGHT, NONE}}, {56, {K::KC_USER, NONE}},
         {59, {K::KC_FNC, NONE}},  {60, {K::KC_ENTER, 13}},   {62, {K::KC_MENU, NONE}}, {63, {K::KC_PAGE, NONE}},
-        {32, {K::KC_REC_OFF, NONE}}, {64, {K::KC_REC_OFF, NONE}},
+        // A fresh instrument measures and records with the record keys.
+        {32, {K::KC_MEAS_REC, NONE}}, {64, {K::KC_MEAS_REC, NONE}},
     };
     for (std::uint16_t digit = 0; digit <= 9; ++digit) {
         expected[static_cast<std::uint16_t>(digit + 1)] = {K::KC_0 + digit, static_cast<char16_t>(u'0' + digit)};

@@ -41,7 +41,8 @@ TEST_F(StatusValues, StartFromTheirDefaults)
         bool bFlag0 = false, bFlag1 = false, bReadOnly = true;
         ASSERT_EQ(SPL_GetStaValue(id, value), RC_OK);
         ASSERT_EQ(SPL_GetStaInfo(id, maximum, bFlag0, bFlag1, bReadOnly), RC_OK);
-        EXPECT_EQ(value, id == 103 ? 1 : 0) << id;
+        // 30 beeps on, 205 the record keys record, as a delivered instrument.
+        EXPECT_EQ(value, id == 103 || id == 30 || id == 205 ? 1 : 0) << id;
         EXPECT_EQ(maximum, id == 40 ? 3 : id == 41 ? 7 : 0xFFFF) << id;
         EXPECT_TRUE(bFlag0 && bFlag1 && !bReadOnly) << id;
     }
@@ -117,8 +118,8 @@ TEST_F(SystemValues, StartFromTheirDefaults)
         {21, 1, 0.7853981633975}, {22, 1, 1.0471975511966667}, {31, 2, 1010.4}, {32, 2, 1000.0},
         {33, 2, 300.4},           {58, 2, 0.004},              {81, 5, 591.0},  {82, 5, 441.0},
         {83, 2, 30.0},            {84, 5, 0.0},                {85, 5, 0.0},    {86, 2, 0.0},
-        {87, 2, 1.5},             {88, 2, 1.4},                {522, 4, 15.0},  {523, 4, -25.0},
-        {524, 4, -375.0},         {537, 4, 6378000.0},         {538, 4, 0.13},  {100, 5, 0.0},
+        {87, 2, 1.5},             {88, 2, 1.4},                {522, 4, 0.0},   {523, 4, 0.0},
+        {524, 4, 0.0},            {537, 4, 6378000.0},         {538, 4, 0.13},  {100, 5, 0.0},
         {1023, 5, 0.0},
     };
     for (const NumberDefault& expected : numbers) {

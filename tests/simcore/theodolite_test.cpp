@@ -12,8 +12,19 @@ using simtest::GON;
 using simtest::PI;
 using simtest::isUnset;
 
+// The target is the point that the record of the measurement reduces to
+// (instrument_agreement_test checks that reduction); here, with refraction
+// taking out the earth's curvature, the geometry to a tenth of a millimetre.
+constexpr double TARGET_TOLERANCE = 1e-4;
+
 class Theodolite : public simtest::SimTest {
 protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        ASSERT_EQ(SPL_SetSysValue(538, 1.0, false), RC_OK);
+    }
+
     // Posts a measurement and lets the event wait pick it up, as the
     // onboard loop would.
     void measure(double i_hz, double i_v, bool i_bValid, double i_slope, RcT i_rc)
@@ -48,22 +59,22 @@ protected:
 
 TEST_F(Theodolite, MeasurementBecomesAnglesDistancesAndTarget)
 {
-    measure(50 * GON, 100 * GON, true, 100.0, TMC_ACCURACY_GUARANTEE);
+    measure(50 * GON, 100 * GON, true, 100.0, TMC_NO_FULL_CORRECTION);
     EXPECT_TRUE(m_pCore->isMeasurementPending());
 
-    EXPECT_EQ(read(31), std::make_pair(100.004, TMC_ACCURACY_GUARANTEE));
+    EXPECT_EQ(read(31), std::make_pair(100.004, TMC_NO_FULL_CORRECTION));
     EXPECT_NEAR(read(32).first, 100.004, 1e-9);
     EXPECT_NEAR(read(33).first, -0.1, 1e-9) << "instrument height 1.4 less reflector height 1.5";
-    EXPECT_NEAR(read(81).first, 70.7135065458, 1e-9);
-    EXPECT_NEAR(read(82).first, 70.7135065458, 1e-9);
-    EXPECT_NEAR(read(83).first, -0.1, 1e-9);
+    EXPECT_NEAR(read(81).first, 70.7135065458, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(82).first, 70.7135065458, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(83).first, -0.1, TARGET_TOLERANCE);
     for (std::uint16_t id : {32, 33, 81, 82, 83}) {
-        EXPECT_EQ(read(id).second, TMC_ACCURACY_GUARANTEE) << id;
+        EXPECT_EQ(read(id).second, TMC_NO_FULL_CORRECTION) << id;
     }
     EXPECT_EQ(status(170), 0);
     EXPECT_EQ(status(122), 0);
-    EXPECT_EQ(read(21), std::make_pair(50 * GON, TMC_ACCURACY_GUARANTEE));
-    EXPECT_EQ(read(22), std::make_pair(100 * GON, TMC_ACCURACY_GUARANTEE));
+    EXPECT_EQ(read(21), std::make_pair(50 * GON, TMC_NO_FULL_CORRECTION));
+    EXPECT_EQ(read(22), std::make_pair(100 * GON, TMC_NO_FULL_CORRECTION));
     EXPECT_FALSE(m_pCore->isMeasurementPending());
 }
 
@@ -95,9 +106,9 @@ TEST_F(Theodolite, LevelSightDueNorthFromTheStation)
     EXPECT_NEAR(read(31).first, 100.004, 1e-12);
     EXPECT_NEAR(read(32).first, 100.004, 1e-9);
     EXPECT_NEAR(read(33).first, -0.1, 1e-9);
-    EXPECT_NEAR(read(81).first, 0.0, 1e-9);
-    EXPECT_NEAR(read(82).first, 100.004, 1e-9);
-    EXPECT_NEAR(read(83).first, -0.1, 1e-9);
+    EXPECT_NEAR(read(81).first, 0.0, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(82).first, 100.004, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(83).first, -0.1, TARGET_TOLERANCE);
 }
 
 TEST_F(Theodolite, StationHeightsAndConstantEnterTheTarget)
@@ -115,9 +126,9 @@ TEST_F(Theodolite, StationHeightsAndConstantEnterTheTarget)
     EXPECT_NEAR(read(32).first, hd, 1e-9);
     // The height difference is the target point's over the station point.
     EXPECT_NEAR(read(33).first, dh - 2.0 + 1.5, 1e-9);
-    EXPECT_NEAR(read(81).first, 1000.0 + hd, 1e-9);
-    EXPECT_NEAR(read(82).first, 2000.0, 1e-9);
-    EXPECT_NEAR(read(83).first, 300.0 + dh - 2.0 + 1.5, 1e-9);
+    EXPECT_NEAR(read(81).first, 1000.0 + hd, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(82).first, 2000.0, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(83).first, 300.0 + dh - 2.0 + 1.5, TARGET_TOLERANCE);
 }
 
 // The telescope turned after a distance measurement, no new distance: the
@@ -135,8 +146,8 @@ TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredHorizontalDistance)
     EXPECT_NEAR(read(32).first, hd, 1e-9);
     EXPECT_NEAR(read(31).first, hd / std::sin(70 * GON), 1e-9);
     EXPECT_NEAR(read(33).first, hd / std::tan(70 * GON) + 1.4 - 1.5, 1e-9);
-    EXPECT_NEAR(read(81).first, hd, 1e-9);
-    EXPECT_NEAR(read(83).first, hd / std::tan(70 * GON) + 1.4 - 1.5, 1e-9);
+    EXPECT_NEAR(read(81).first, hd, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(83).first, hd / std::tan(70 * GON) + 1.4 - 1.5, TARGET_TOLERANCE);
     // Straight up there is no slope distance to follow, but the distance
     // stays for the next pointing.
     measure(0.0, 0.0, false, 0.0, RC_OK);
@@ -157,24 +168,24 @@ TEST_F(Theodolite, SecondFaceTurnsTheDirectionByHalfACircle)
 {
     measure(0.0, 4.71238898038469, true, 100.0, RC_OK);
     EXPECT_EQ(status(170), 1);
-    EXPECT_NEAR(read(81).first, 0.0, 1e-9);
-    EXPECT_NEAR(read(82).first, -100.004, 1e-9);
+    EXPECT_NEAR(read(81).first, 0.0, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(82).first, -100.004, TARGET_TOLERANCE);
     // Hz itself is kept as measured.
     EXPECT_EQ(read(21).first, 0.0);
 
     // With the Hz direction turned, the first face is the one turned.
     ASSERT_EQ(SPL_SetStaValue(121, 1), RC_OK);
     measure(0.0, 1.570796326794895, true, 100.0, RC_OK);
-    EXPECT_NEAR(read(82).first, -100.004, 1e-9);
+    EXPECT_NEAR(read(82).first, -100.004, TARGET_TOLERANCE);
     measure(0.0, 4.71238898038469, true, 100.0, RC_OK);
-    EXPECT_NEAR(read(82).first, 100.004, 1e-9);
+    EXPECT_NEAR(read(82).first, 100.004, TARGET_TOLERANCE);
 }
 
 TEST_F(Theodolite, HzNearAFullCircleStaysAsItIs)
 {
     measure(6.0, PI / 2, true, 100.0, RC_OK);
-    EXPECT_NEAR(read(81).first, 100.004 * std::cos(PI / 2 - 6.0), 1e-9);
-    EXPECT_NEAR(read(82).first, 100.004 * std::sin(PI / 2 - 6.0), 1e-9);
+    EXPECT_NEAR(read(81).first, 100.004 * std::cos(PI / 2 - 6.0), TARGET_TOLERANCE);
+    EXPECT_NEAR(read(82).first, 100.004 * std::sin(PI / 2 - 6.0), TARGET_TOLERANCE);
 }
 
 TEST_F(Theodolite, ModelRunsAgainOnEveryWaitUntilTheMeasurementIsRead)
@@ -184,7 +195,7 @@ TEST_F(Theodolite, ModelRunsAgainOnEveryWaitUntilTheMeasurementIsRead)
     // evaluates the same measurement from the new station.
     ASSERT_EQ(SPL_SetSysValue(84, 50.0, false), RC_OK);
     waitForMeasurement();
-    EXPECT_NEAR(read(81).first, 50.0, 1e-9);
+    EXPECT_NEAR(read(81).first, 50.0, TARGET_TOLERANCE);
 }
 
 } // namespace

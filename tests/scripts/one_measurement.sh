@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# One measurement gives one set of numbers: with the settings of a fresh
+# instrument a station set on a known point, oriented to a second one, and
+# a point 250 m away measured and recorded show and record the true
+# coordinates (observations made perfect on the round earth); after a scale
+# factor of 0.9996 applied in the EDM set-up the set-up shows -400 ppm and the
+# next point's horizontal distance is scaled by exactly that; offsets set in
+# TAC make the record the offset point; a failed measurement after a good
+# distance leaves no distance, and REC after turning records the distance.
+# Driven through the headless driver with the simulator's UI package.
+set -u
+driver=$1
+package=$2
+source "$(dirname "$0")/check.sh"
+
+# Station 1, back sight 2 (200 m), new point 1001 (250 m): millions of metres.
+E0=2600000.000 N0=1200000.000 H0=450.000 HI=1.550 HR=1.500
+E2=2600120.000 N2=1200160.000 H2=452.500
+E1=2600150.000 N1=1199800.000 H1=455.250
+
+# Hz V distance in degrees and metres that the instrument, with refraction
+# k = 0.13, the prism constant 4 mm and the given ppm, reduces to the target.
+observe() { # E N H [ppm]
+    awk -v e0=$E0 -v n0=$N0 -v h0=$H0 -v hi=$HI -v hr=$HR -v e="$1" -v n="$2" -v h="$3" -v ppm="${4:-0}" 'BEGIN {
+        R = 6378000; k = 0.13; pi = atan2(0, -1)
+        de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
+        az = atan2(de, dn); if (az < 0) az += 2 * pi
+        hs = d / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R)) / (1 + ppm * 1e-6)
+        sd = sqrt(hs * hs + dv * dv); vp = atan2(hs, dv); v = vp
+        for (i = 0; i < 5; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
+        printf "%.9f %.9f %.6f 1 0 deg\n", az * 180 / pi, v * 180 / pi, sd - 0.004 }'
+}
+
+pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERSION 1.20" "serial 	UNITS"
+    "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" "serial DATABASE"
+    "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
+    "serial 		1,	\"1\",	$E0,	$N0,	$H0,	\"\",	,	FIX;"
+    "serial 		2,	\"2\",	$E2,	$N2,	$H2,	\"\",	,	FIX;"
+    "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
+# A job, the known points, station 1 with the instrument height, the
+# orientation on 2 (measured and recorded); then the measure program with
+# point id 1001, as the README's first survey walks it.
+setup=("package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}"
+    "key 2 F1 F3" "key 1 ENTER" "run 300" "key F1 ENTER" "run 300" "key 1 . 5 5 0 ENTER" "run 300" "key F2" "run 800"
+    "key F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3 F2" "run 800"
+    "key ESC ESC 1" "key 1 0 0 1 ENTER" "run 300")
+# The job's measured points as Pomu text: "id E N H" a line.
+export_points=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
+recorded() { # driver output
+    grep -P '^serial> \t\t\d+,\t"\d+",.*MEAS;$' <<< "$1" | tr -d '",;' | awk '{ print $3, $4, $5, $6 }'
+}
+run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
+near() { # what, got, want, tolerance
+    awk -v g="$2" -v w="$3" -v t="$4" 'BEGIN { d = g - w; if (d < 0) d = -d; exit !(d <= t) }' ||
+        { echo "FAILED: $1: got $2, want $3 (tolerance $4)"; failures=$((failures + 1)); }
+}
+value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }
+
+# 1. The perfect survey: DIST, what the instrument shows, REC, the record.
+out=$(run "${setup[@]}" "measure $(observe $E1 $N1 $H1)" "key F2" "sys double 81" "sys double 82" "sys double 83" \
+    "key F3" "run 800" "${export_points[@]}")
+near "shown E" "$(value "$out" 81)" $E1 0.002
+near "shown N" "$(value "$out" 82)" $N1 0.002
+near "shown H" "$(value "$out" 83)" $H1 0.002
+point=$(recorded "$out" | grep '^1001 ')
+check "point 1001 is recorded ($point)" test -n "$point"
+read -r _ e n h <<< "$point"
+near "recorded E" "${e:-0}" $E1 0.002
+near "recorded N" "${n:-0}" $N1 0.002
+near "recorded H" "${h:-0}" $H1 0.002
+near "shown and recorded E agree" "${e:-0}" "$(value "$out" 81)" 0.0005
+near "shown and recorded N agree" "${n:-0}" "$(value "$out" 82)" 0.0005
+
+# 2. Scale factor 0.9996 in the EDM set-up (main menu settings, EDM): the
+# scale dialog shows -400 ppm, exit applies it, the next point's horizontal
+# distance is scaled by exactly that.
+out=$(run "${setup[@]}" "key ESC" stack "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" widgets \
+    "key F3" "key F4" "key F3" "run 1600" "sys double 522" "sys double 523" "sys double 524" "key ESC" stack \
+    "sys string 11 1002" "key 1" "measure $(observe $E1 $N1 $H1)" "key F2" "sys double 32" \
+    "sys double 81" "sys double 82" "key F3" "run 800" "${export_points[@]}")
+shown_ppm=$(grep -E '^1881 numeric' <<< "$out" | grep -oE '[-0-9]+"$' | tr -d '"')
+check "the scale dialog shows -400 ($shown_ppm)" test "$shown_ppm" = "-400"
+near "scale term" "$(value "$out" 524)" -400 1e-6
+# The standard atmosphere of the manuals' formula is 0.1 ppm, shown as 0.
+near "total ppm in force" "$(value "$out" 522)" -400 0.2
+ppm=$(value "$out" 522)
+point=$(recorded "$out" | grep '^1002 ')
+check "point 1002 is recorded ($point)" test -n "$point"
+read -r _ e n h <<< "$point"
+hd=$(awk -v e="${e:-0}" -v n="${n:-0}" -v e0=$E0 -v n0=$N0 'BEGIN { printf "%.6f", sqrt((e - e0)^2 + (n - n0)^2) }')
+near "recorded distance scaled by the ppm in force" "$hd" "$(awk -v p="$ppm" 'BEGIN { printf "%.6f", 250 * (1 + p * 1e-6) }')" 0.0001
+near "shown and recorded E agree after scaling" "${e:-0}" "$(value "$out" 81)" 0.0005
+near "shown and recorded N agree after scaling" "${n:-0}" "$(value "$out" 82)" 0.0005
+
+# 3. Offsets in TAC: 0.500 along the sight, 0.250 to the right, -0.100 in
+# height for the next point; the record is the offset point.
+OFF_E=2600100.000 OFF_N=1200050.000 OFF_H=449.000
+offset_point=$(awk -v e0=$E0 -v n0=$N0 -v e=$OFF_E -v n=$OFF_N -v h=$OFF_H 'BEGIN {
+    az = atan2(e - e0, n - n0)
+    printf "%.4f %.4f %.4f", e + 0.5 * sin(az) + 0.25 * cos(az), n + 0.5 * cos(az) - 0.25 * sin(az), h - 0.1 }')
+out=$(run "${setup[@]}" "key ESC ESC" "key 2 1" "key F1" "sys string 11 2001" "sys short 204 5" \
+    "sys double 570 0.5" "sys double 571 0.25" "sys double 572 -0.1" "key USER" widgets "key F2" \
+    "sys short 168" "sys short 214" "measure $(observe $OFF_E $OFF_N $OFF_H)" "key REC1" "run 800" \
+    "sys short 168" "${export_points[@]}")
+check "the offsets are on for one point" grep -qxF 'short 214 = 1' <<< "$out"
+check "and off after it" test "$(grep -c '^short 168 = ' <<< "$out")" -eq 2 -a "$(grep '^short 168 = ' <<< "$out" | tail -1)" = 'short 168 = 0'
+point=$(recorded "$out" | grep '^2001 ')
+check "point 2001 is recorded ($point)" test -n "$point"
+read -r _ e n h <<< "$point"
+read -r want_e want_n want_h <<< "$offset_point"
+near "offset point E" "${e:-0}" "$want_e" 0.002
+near "offset point N" "${n:-0}" "$want_n" 0.002
+near "offset point H" "${h:-0}" "$want_h" 0.002
+
+# 4. A failed measurement after a good distance: no distance is left, and
+# the status of the distance is off.
+out=$(run "${setup[@]}" "measure $(observe $E1 $N1 $H1)" "key F2" "sys short 160" "sys double 31" \
+    "measure $(observe $E1 $N1 $H1 | awk '{ print $1, $2, $3, 0, 1292, $6 }')" "key F2" "run 2000" \
+    "sys short 160" "sys double 31" "sys double 81")
+check "the good distance is there first" grep -qxF 'short 160 = 1' <<< "$out"
+check "the failed one leaves no distance" test "$(grep '^short 160 = ' <<< "$out" | tail -1)" = 'short 160 = 0'
+slope=$(value "$out" 31)
+check "no slope distance after it ($slope)" test "${slope%% *}" = inf
+
+# 5. DIST, then the telescope turns (angles only), then REC: the record is
+# the distance's point.
+turned=$(observe $E1 $N1 $H1 | awk '{ print $1 + 0.5, $2 - 2, 0, 0, 0, $6 }')
+out=$(run "${setup[@]}" "measure $(observe $E1 $N1 $H1)" "key F2" "measure $turned" "key F3" "run 800" \
+    "${export_points[@]}")
+point=$(recorded "$out" | grep '^1001 ')
+check "point 1001 is recorded after turning ($point)" test -n "$point"
+read -r _ e n h <<< "$point"
+near "after turning, recorded H is the distance's" "${h:-0}" $H1 0.002
+
+# 6. The calibrations with 20" collimation and 10" index error: both end
+# with their result, kept as 934 and 946.
+cal_face() { # calibration softkey: face I and face II pointings, accepted
+    awk -v c=20 -v i=10 'BEGIN { pi = atan2(0, -1); s = pi / 648000; hz = 1.2; v = 98 * pi / 200
+        printf "measure %.12f %.12f 0 1 0 rad\n", hz + c * s, v + i * s
+        printf "measure %.12f %.12f 0 1 0 rad\n", hz + pi - c * s, 2 * pi - v + i * s }'
+}
+mapfile -t faces < <(cal_face)
+for mode in F1 F2; do
+    out=$(run "package $package" start "key 6" "key $mode" "sys short 122 0" "${faces[0]}" "key F1" \
+        "sys short 122 1" "${faces[1]}" "key F1" stack widgets "key F1" stack "run 1000" "sys double 934" \
+        "sys double 946")
+    check "calibration $mode reaches its end display" grep -qxF 'MgrApplC|CalApplC 8120' <<< "$(tr '\n' '|' <<< "$out" | grep -o 'MgrApplC|CalApplC 8120')"
+    if [ $mode = F1 ]; then
+        near "collimation in arc seconds" "$(awk -v r="$(value "$out" 934)" 'BEGIN { print r * 648000 / atan2(0, -1) }')" 20 1
+    else
+        near "index error in arc seconds" "$(awk -v r="$(value "$out" 946)" 'BEGIN { print r * 648000 / atan2(0, -1) }')" 10 1
+    fi
+done
+
+# 7. Stake-out on the design point 2, aimed at it perfectly: the direction,
+# along and across the line, east and north read 0.
+out=$(run "${setup[@]}" "key ESC ESC" "key 2 F2" "key F1" "run 1000" "measure $(observe $E2 $N2 $H2)" "key F1" \
+    "run 300" "key PAGE" widgets "key PAGE" widgets)
+for field in 4105 4108 4109 4110 4111; do
+    shown=$(grep -E "^$field (distance|angle-difference) " <<< "$out" | tail -1)
+    check "stake-out field $field reads 0 ($shown)" grep -qE '" *\+? *(0\.000 m|0°00'"'"'00")"$' <<< "$shown"
+done
+
+if [ -s "$work/err.txt" ]; then
+    echo "FAILED: the driver reported errors"; cat "$work/err.txt"; failures=$((failures + 1))
+fi
+exit $failures

@@ -1,0 +1,295 @@
+// The simulated instrument gives one set of numbers: the target it reports is
+// the point that the record of the measurement reduces to, the ppm that the
+// EDM set-up applies is the ppm the reductions read, offsets move the
+// reported point, a failed distance leaves none behind, and a calibration in
+// two faces gives the instrument's errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "lib_mmi/olmetiwrp.h"
+#include "quarlo/bmmsimul.h"
+#include "quarlo/splsimul.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using simtest::GON;
+using simtest::PI;
+using simtest::isUnset;
+
+constexpr double ARC_SECOND = PI / 648000.0;
+
+class Instrument : public simtest::SimTest {
+protected:
+    void measure(double i_hz, double i_v, bool i_bValid, double i_slope, RcT i_rc)
+    {
+        postMeasurement(i_hz, i_v, i_bValid, i_slope, i_rc);
+        std::uint16_t key = BMM_SOURCE_NOT_WANTED, serial = key, cmd = key, reserved = key, control = key,
+                      measurement = BMM_SOURCE_WANTED, timer = key;
+        ASSERT_EQ(BMM_WaitForEvents(0, false, key, serial, cmd, reserved, control, measurement, timer), RC_OK);
+    }
+
+    // A distance measurement as a program starts it after the posted one.
+    RcT dist()
+    {
+        olmetDoMeasure(14, 0);
+        return olmetMeasureAndWait(90000);
+    }
+
+    static double read(std::uint16_t i_id, std::int16_t i_mode = 22)
+    {
+        double display = 0.0, value = 0.0;
+        SPL_GetSysValue(i_id, i_mode, display, value);
+        return value;
+    }
+
+    static void set(std::uint16_t i_id, double i_value) { ASSERT_EQ(SPL_SetSysValue(i_id, i_value, false), RC_OK); }
+
+    static std::int16_t status(std::uint16_t i_id)
+    {
+        std::int16_t value = -1;
+        SPL_GetStaValue(i_id, value);
+        return value;
+    }
+
+    // The station of the walks: coordinates in the millions.
+    static void station()
+    {
+        set(84, 2600000.0);
+        set(85, 1200000.0);
+        set(86, 450.0);
+        set(88, 1.55);
+        set(87, 1.8);
+        set(58, 0.0);
+    }
+};
+
+// The reduction of a recorded measurement, written out: curvature and
+// refraction on V, the two ppm terms and the distance's factor on the
+// horizontal distance, the heights of instrument and reflector.
+struct Reduced {
+    double east, north, height;
+};
+
+Reduced reduce(double i_hz, double i_v, double i_sd, double i_ppm, double i_k)
+{
+    const double r = 6378000.0;
+    const double v = i_v - std::cos(PI / 2 - i_v) * (1 - i_k) * i_sd / 2 / r;
+    const double dv = std::cos(v) * i_sd;
+    const double h = std::fabs(std::sin(v)) * (i_ppm * 1e-6 + 1) * i_sd * (1 - dv / (std::fabs(dv) + 2 * r));
+    return {2600000.0 + std::sin(i_hz) * h, 1200000.0 + std::cos(i_hz) * h, 450.0 + 1.55 - 1.8 + dv};
+}
+
+TEST_F(Instrument, FreshInstrumentBeepsRecordsWithTheRecordKeysAndCorrectsNothing)
+{
+    EXPECT_EQ(status(30), 1);
+    EXPECT_EQ(status(205), 1);
+    std::uint32_t beeps = 0;
+    BMM_GetBeepEnable(beeps);
+    EXPECT_EQ(beeps, 1u) << "the OS's beep flag follows status value 30";
+    for (std::uint16_t id : {522, 523, 524}) {
+        EXPECT_EQ(read(id), 0.0) << id;
+    }
+    // What the EDM set-up would apply from the kept settings is 0 as well.
+    double atmospheric = HUGE_VAL, height = HUGE_VAL, grid = HUGE_VAL;
+    ASSERT_EQ(olmetComputeAtm7(0, read(531), read(532), read(533), &atmospheric), RC_OK);
+    ASSERT_EQ(olmetComputeAtm5(0, read(534), read(537), &height), RC_OK);
+    ASSERT_EQ(olmetComputeAtm7b(0, read(535), read(536), read(537), &grid), RC_OK);
+    EXPECT_NEAR(atmospheric + height + grid, 0.0, 0.5);
+}
+
+// The shown target is the recorded one: to the tenth of a millimetre at
+// 250 m with the ppm terms in force, while the distances stay as measured.
+TEST_F(Instrument, TargetIsThePointTheRecordReducesTo)
+{
+    station();
+    struct Case {
+        double hz, v, sd, ppm523, ppm524, k;
+    } cases[] = {
+        {37.25 * GON, 97.5 * GON, 250.0, 0.0, 0.0, 0.13},
+        {237.25 * GON, 103.0 * GON, 250.0, 12.0, -400.0, 0.13},
+        {399.9 * GON, 60.0 * GON, 1800.0, 0.0, -400.0, 0.2},
+    };
+    for (const Case& c : cases) {
+        set(523, c.ppm523);
+        set(524, c.ppm524);
+        set(538, c.k);
+        measure(c.hz, c.v, true, c.sd, RC_OK);
+        const Reduced want = reduce(c.hz, c.v, c.sd, c.ppm523 + c.ppm524, c.k);
+        EXPECT_NEAR(read(81), want.east, 1e-4) << c.hz;
+        EXPECT_NEAR(read(82), want.north, 1e-4) << c.hz;
+        EXPECT_NEAR(read(83), want.height, 1e-4) << c.hz;
+        EXPECT_NEAR(read(31), c.sd, 1e-9) << "slope distance as measured";
+        EXPECT_NEAR(read(32), std::fabs(std::sin(c.v)) * c.sd, 1e-9) << "horizontal distance as measured";
+        EXPECT_NEAR(read(33), std::cos(c.v) * c.sd + 1.55 - 1.8, 1e-9) << "height difference as measured";
+    }
+}
+
+// Applying the EDM set-up writes the ppm terms that the dialogs show.
+TEST_F(Instrument, ApplyingTheEdmSettingsWritesThePpmTheDialogsShow)
+{
+    const double radius = read(537);
+    double scalePpm = HUGE_VAL;
+    ASSERT_EQ(olmetComputeAtm5(1, 0.0, radius, &scalePpm), RC_OK);
+    ASSERT_EQ(olmetComputeAtm7b(1, 0.0, 0.9996, radius, &scalePpm), RC_OK);
+    EXPECT_NEAR(scalePpm, -400.0, 1e-6) << "the scale dialog's figure";
+    set(525, 12.0);
+    double atmospheric = HUGE_VAL;
+    ASSERT_EQ(olmetComputeAtm7(1, 950.0, 25.0, 12.0, &atmospheric), RC_OK);
+    ASSERT_EQ(olmetComputeAtm6b(1, radius, 0.13, 0, &atmospheric), RC_OK);
+    double shownAtmospheric = HUGE_VAL;
+    ASSERT_EQ(olmetComputeAtm7(0, 950.0, 25.0, 12.0, &shownAtmospheric), RC_OK);
+    EXPECT_GT(shownAtmospheric, 20.0) << "a warm, low pressure lengthens the distance";
+
+    EXPECT_NEAR(read(524), -400.0, 1e-6) << "scale";
+    EXPECT_NEAR(read(523), shownAtmospheric + 12.0, 1e-9) << "atmospheric and individual";
+    EXPECT_NEAR(read(522), read(523) + read(524), 1e-9) << "the total of the corrections record";
+
+    // The next target is scaled by exactly that.
+    station();
+    measure(0.0, 100 * GON, true, 250.0, RC_OK);
+    EXPECT_NEAR(read(82) - 1200000.0, 250.0 * (1 + (shownAtmospheric + 12.0 - 400.0) * 1e-6), 1e-6);
+
+    // Back to scale 1 and the standard atmosphere: 0 again.
+    ASSERT_EQ(olmetComputeAtm7b(1, 0.0, 1.0, radius, &scalePpm), RC_OK);
+    set(525, 0.0);
+    ASSERT_EQ(olmetComputeAtm7(1, 1013.25, 12.0, 8.411279814524, &atmospheric), RC_OK);
+    for (std::uint16_t id : {522, 523, 524}) {
+        EXPECT_NEAR(read(id), 0.0, 0.2) << id;
+    }
+}
+
+// Offsets along, across to the right and in height move the reported point
+// to the offset point; Hz, V and the slope distance are those to it.
+TEST_F(Instrument, OffsetsMoveTheReportedPointToTheOffsetPoint)
+{
+    station();
+    set(538, 1.0); // no curvature: the flat geometry below holds but for
+    // the distance's own factor, under 0.1 mm here
+    const double tolerance = 1e-4;
+    ASSERT_EQ(olmetOffsetStub(0, 0.5, 0.25, -0.1), RC_OK);
+    EXPECT_EQ(read(570), 0.5);
+    EXPECT_EQ(read(571), 0.25);
+    EXPECT_EQ(read(572), -0.1);
+    for (const double hz : {30.0 * GON, 330.0 * GON}) {
+        for (const double v : {95.0 * GON, 305.0 * GON}) {
+            ASSERT_EQ(SPL_SetStaValue(168, 1), RC_OK);
+            measure(hz, v, true, 120.0, RC_OK);
+            const double face = v > PI ? PI : 0.0;
+            const double az = hz + face;
+            const double hd = std::sin(95.0 * GON) * 120.0;
+            const double dh = std::cos(95.0 * GON) * 120.0;
+            const double wantE = 2600000.0 + std::sin(az) * (hd + 0.5) + std::cos(az) * 0.25;
+            const double wantN = 1200000.0 + std::cos(az) * (hd + 0.5) - std::sin(az) * 0.25;
+            const double wantH = 450.0 + 1.55 - 1.8 + dh - 0.1;
+            EXPECT_NEAR(read(81), wantE, tolerance) << hz << " " << v;
+            EXPECT_NEAR(read(82), wantN, tolerance) << hz << " " << v;
+            EXPECT_NEAR(read(83), wantH, tolerance) << hz << " " << v;
+            EXPECT_NEAR(read(32), std::hypot(hd + 0.5, 0.25), 1e-9);
+            EXPECT_EQ(status(170), v > PI ? 1 : 0) << "the face stays";
+
+            // Switched off: the measured point again.
+            ASSERT_EQ(SPL_SetStaValue(168, 0), RC_OK);
+            measure(hz, v, true, 120.0, RC_OK);
+            EXPECT_NEAR(read(32), hd, 1e-9);
+        }
+    }
+}
+
+// A failed distance leaves none: not the one before either.
+TEST_F(Instrument, FailedDistanceLeavesNoDistance)
+{
+    station();
+    measure(10 * GON, 98 * GON, true, 250.0, RC_OK);
+    ASSERT_EQ(dist(), RC_OK);
+    ASSERT_EQ(status(160), 1);
+    ASSERT_FALSE(isUnset(read(31, 23)));
+
+    for (const bool bValid : {false, true}) {
+        measure(10 * GON, 98 * GON, bValid, 250.0, TMC_DIST_ERROR);
+        EXPECT_NE(status(160), 1);
+        for (std::uint16_t id : {31, 32, 33, 81, 82, 83}) {
+            EXPECT_TRUE(isUnset(read(id, 22))) << id;
+            EXPECT_TRUE(isUnset(read(id, 23))) << id << " no last distance either";
+        }
+        EXPECT_EQ(dist(), TMC_DIST_ERROR) << "the measurement's code is the answer";
+        EXPECT_NE(status(160), 1);
+        // Turning afterwards brings no distance back.
+        measure(20 * GON, 90 * GON, false, 0.0, RC_OK);
+        EXPECT_TRUE(isUnset(read(31)));
+        EXPECT_TRUE(isUnset(read(32)));
+    }
+}
+
+// After a distance the telescope turns: the plain reads give what the
+// distance measured, the stored ones follow the telescope.
+TEST_F(Instrument, PlainReadsGiveTheLastDistanceAfterTurning)
+{
+    station();
+    measure(10 * GON, 98 * GON, true, 250.0, RC_OK);
+    ASSERT_EQ(dist(), RC_OK);
+    const double east = read(81);
+    measure(40 * GON, 92 * GON, false, 0.0, RC_OK);
+    EXPECT_EQ(read(22, 23), 98 * GON);
+    EXPECT_EQ(read(31, 23), 250.0);
+    EXPECT_EQ(read(81, 23), east);
+    EXPECT_EQ(read(22, 22), 92 * GON);
+    EXPECT_NEAR(read(32, 22), std::sin(98 * GON) * 250.0, 1e-9) << "the kept horizontal distance";
+
+    // Cleared: nothing is kept.
+    ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+    EXPECT_TRUE(isUnset(read(31, 23)));
+    EXPECT_EQ(read(22, 23), 92 * GON);
+}
+
+// Face I and face II to one target with 20" collimation and 10" index
+// error: the calibration gives both back, and keeps them when stored.
+TEST_F(Instrument, CalibrationInTwoFacesGivesCollimationAndIndexError)
+{
+    const double c = 20 * ARC_SECOND;
+    const double i = 10 * ARC_SECOND;
+    struct Case {
+        double hz, v;
+    } cases[] = {{0.3, 99.0 * GON}, {6.2, 101.0 * GON}, {PI - 0.01, 100.5 * GON}};
+    for (const Case& k : cases) {
+        std::uint16_t word = 9;
+        measure(k.hz + c, k.v + i, false, 0.0, RC_OK);
+        ASSERT_EQ(olmetCalibrationStart(1, &word), RC_OK);
+        measure(std::fmod(k.hz + PI - c, 2 * PI), 2 * PI - k.v + i, false, 0.0, RC_OK);
+        ASSERT_EQ(olmetCalibrationStart(0, &word), RC_OK);
+
+        double collimation = HUGE_VAL, index = HUGE_VAL, further1 = HUGE_VAL, further2 = HUGE_VAL;
+        ASSERT_EQ(olmetCalibrationMode0(false, &collimation), RC_OK);
+        ASSERT_EQ(olmetCalibrationValues(false, &further1, &further2), RC_OK);
+        ASSERT_EQ(olmetCalibrationMode1(false, &index), RC_OK);
+        EXPECT_NEAR(collimation, c, 0.01 * ARC_SECOND) << k.hz;
+        EXPECT_NEAR(index, i, 0.01 * ARC_SECOND) << k.hz;
+
+        ASSERT_EQ(olmetCalibrationMode0(true, &collimation), RC_OK);
+        ASSERT_EQ(olmetCalibrationMode1(true, &index), RC_OK);
+        ASSERT_EQ(olmetCalibrationValues(true, &further1, &further2), RC_OK);
+        EXPECT_EQ(read(934), collimation);
+        EXPECT_EQ(read(946), index);
+    }
+}
+
+// A steep sight shows the tilting axis beside the collimation kept before.
+TEST_F(Instrument, SteepCalibrationGivesTheTiltingAxis)
+{
+    const double c = 20 * ARC_SECOND;
+    const double a = 15 * ARC_SECOND;
+    set(934, c);
+    const double v = 50 * GON;
+    const double hzError = c / std::sin(v) + a / std::tan(v);
+    std::uint16_t word = 0;
+    measure(1.0 + hzError, v, false, 0.0, RC_OK);
+    ASSERT_EQ(olmetCalibrationStart(1, &word), RC_OK);
+    measure(1.0 + PI - hzError, 2 * PI - v, false, 0.0, RC_OK);
+    ASSERT_EQ(olmetCalibrationStart(0, &word), RC_OK);
+    double tilting = HUGE_VAL;
+    ASSERT_EQ(olmetCalibrationMode2(false, &tilting), RC_OK);
+    EXPECT_NEAR(tilting, a, 0.01 * ARC_SECOND);
+}
+
+} // namespace
