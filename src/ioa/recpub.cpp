@@ -345,7 +345,7 @@ std::int16_t publishCorrectionsWords(FSCorrectionsC* i_pRecord, std::uint8_t i_m
     static const WordS<R> TABLE[] = {
         TXT(51, ppmAndConstantText(r, c)),
         NUM(58, 4, 4, r.getValue(C58)),
-        NUM(59, 4, 4, r.getValue(C522) + r.getValue(C525)),
+        NUM(59, 4, 4, r.getValue(C522)), // the ppm in force: the individual ppm is in it
         NUM(535, 4, 5, r.getValue(C535)),
         NUM(531, 4, 7, r.getValue(C531)),
         NUM(534, 4, 2, r.getValue(C534)),

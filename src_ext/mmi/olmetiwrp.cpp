@@ -601,9 +601,9 @@ void publishPpmTerms()
     double height = HUGE_VAL;
     double grid = HUGE_VAL;
     const RcT rcAtm = olmetComputeAtm7(MODE_COMPUTE, storedValue(SYS_PRESSURE), storedValue(SYS_TEMPERATURE),
-                                       storedValue(SYS_VAPOUR_PRESSURE), &atmospheric);
-    const RcT rcHeight = olmetComputeAtm5(MODE_COMPUTE, storedValue(SYS_HEIGHT_ABOVE_SEA), radius, &height);
-    const RcT rcGrid = olmetComputeAtm7b(MODE_COMPUTE, storedValue(SYS_GRID_OFFSET), storedValue(SYS_SCALE_FACTOR),
+                                       storedValue(SYS_ATMOS_533), &atmospheric);
+    const RcT rcHeight = olmetComputeAtm5(MODE_COMPUTE, storedValue(SYS_HEIGHT_SCALE_INPUT), radius, &height);
+    const RcT rcGrid = olmetComputeAtm7b(MODE_COMPUTE, storedValue(SYS_PROJECTION_SCALE_INPUT), storedValue(SYS_SCALE_FACTOR),
                                          radius, &grid);
     const double edmPpm = termOrZero(rcAtm, atmospheric) + termOrZero(RC_OK, storedValue(SYS_INDIVIDUAL_PPM));
     const double scalePpm = termOrZero(rcHeight, height) + termOrZero(rcGrid, grid);

@@ -158,7 +158,8 @@ TEST_F(DataWordPublishing, CorrectionsTextOfPpmAndPrismConstant)
     corrections.setValue(10, 3.0);
     EXPECT_EQ(0, publishCorrectionsWords(&corrections, FRT));
     EXPECT_EQ("+0012-034", text(51));
-    EXPECT_DOUBLE_EQ(15.0, value(59)) << "522 + 525";
+    // 522 is the ppm in force, the individual ppm (525) already in it.
+    EXPECT_DOUBLE_EQ(12.0, value(59));
 
     corrections.setPpm(-0.4);
     corrections.setPrismConstant(0.0);

@@ -121,8 +121,8 @@ bool CheckTieApplC::calculate()
     // Coincident points give atan2 (0, 0) = 0: no guard as in missing line.
     m_dAzimuth = std::fmod(std::atan2(m_dDeltaEast, m_dDeltaNorth) + TWO_PI, TWO_PI);
     m_dHorizDist = std::sqrt(m_dDeltaNorth * m_dDeltaNorth + m_dDeltaEast * m_dDeltaEast);
-    const double ppm2 = ppm(SYS_FIRST_SCALE_PPM);
-    const double ppm1 = ppm(SYS_SECOND_SCALE_PPM);
+    const double ppm2 = ppm(SYS_SCALE_PPM);
+    const double ppm1 = ppm(SYS_EDM_PPM);
     m_dScaledHorizDist = ((ppm1 + ppm2) * 1e-6 + 1.0) * m_dHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     formatGradePercent(m_dHorizDist, m_dDeltaHeight, m_grade);

@@ -139,10 +139,10 @@ void COGOMeaDlgC::onActivate()
         m_ptId = *ids[point];
     }
     m_dHz = measured(SYS_HZ, READ_MODE_STORED);
-    formatWholeNumber(measured(SYS_ATMOS_PPM, READ_MODE_STORED), m_ppmText);
+    formatWholeNumber(measured(SYS_TOTAL_PPM, READ_MODE_STORED), m_ppmText);
     m_prismText = getPrismTypeText();
     formatThousandths(measured(SYS_PRISM_CONSTANT, READ_MODE_STORED), m_constText);
-    formatWholeNumber(measured(SYS_FIRST_SCALE_PPM, READ_MODE_STORED), m_ppmTermText);
+    formatWholeNumber(measured(SYS_SCALE_PPM, READ_MODE_STORED), m_ppmTermText);
     refreshAngles();
     refreshDistance(true);
     olmetMeasStub();

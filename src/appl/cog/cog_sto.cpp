@@ -139,8 +139,8 @@ void COGOStoDlgC::onActivate()
         m_points.setString(1, &m_appl->m_resPtId2, stoCmd());
     }
     m_dReflHeight = read(SYS_REFLECTOR_HEIGHT);
-    m_dPpm1 = read(SYS_SECOND_SCALE_PPM);
-    m_dPpm2 = read(SYS_FIRST_SCALE_PPM);
+    m_dPpm1 = read(SYS_EDM_PPM);
+    m_dPpm2 = read(SYS_SCALE_PPM);
     std::int16_t face = 0;
     olmetGetSysShort(STA_FACE_OF_ORIENTATION, &face);
     if (face == 0 || face == 1) {

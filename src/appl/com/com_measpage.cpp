@@ -269,8 +269,8 @@ void MeasPageDlgC::reloadAll()
     reloadOwnValues();
     m_dReflectorHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
     reloadPrism();
-    formatWholeNumber(readMeasured(SYS_ATMOS_PPM, READ_MODE_STORED) + readMeasured(SYS_INDIVIDUAL_PPM, READ_MODE_STORED),
-                      m_ppmText);
+    // 522 is the ppm in force, the individual ppm already in it.
+    formatWholeNumber(readMeasured(SYS_TOTAL_PPM, READ_MODE_STORED), m_ppmText);
     if (readStatusValue(STA_DISTANCE_AVAILABLE) == 0) {
         setDistanceValid(false);
     }

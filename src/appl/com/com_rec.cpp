@@ -320,8 +320,8 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     // In the order of the record's values: the value derived from the
     // pressure, then temperature and pressure, as every reader takes them.
     const double values[FSCorrectionsC::NUM_VALUES] = {
-        stored(SYS_ATMOS_PPM), stored(SYS_PRISM_CONSTANT), atmValue1, temperature, pressure, stored(SYS_HEIGHT_SCALE_INPUT), stored(SYS_PROJECTION_SCALE_INPUT),
-        stored(SYS_SCALE_FACTOR), stored(SYS_FIRST_SCALE_PPM), stored(SYS_INDIVIDUAL_PPM), stored(SYS_SECOND_SCALE_PPM), stored(SYS_REFRACTION), atmValue3,
+        stored(SYS_TOTAL_PPM), stored(SYS_PRISM_CONSTANT), atmValue1, temperature, pressure, stored(SYS_HEIGHT_SCALE_INPUT), stored(SYS_PROJECTION_SCALE_INPUT),
+        stored(SYS_SCALE_FACTOR), stored(SYS_SCALE_PPM), stored(SYS_INDIVIDUAL_PPM), stored(SYS_EDM_PPM), stored(SYS_REFRACTION), atmValue3,
     };
     FSCorrectionsC record;
     for (int i = 0; i < FSCorrectionsC::NUM_VALUES; ++i) {

@@ -161,9 +161,14 @@ constexpr std::uint16_t SYS_PPM = 59;
 // The user's prism constants, packed.
 constexpr std::uint16_t SYS_USER_PRISM_CONSTANTS = 422;
 constexpr std::uint16_t SYS_DISTANCE_CLASSES = 400;
-constexpr std::uint16_t SYS_ATMOS_PPM = 522;
-constexpr std::uint16_t SYS_SECOND_SCALE_PPM = 523;
-constexpr std::uint16_t SYS_FIRST_SCALE_PPM = 524;
+// The ppm in force, as the EDM set-up applies it: 523 holds the distance
+// meter's terms (atmospheric plus individual ppm), 524 the scale terms
+// (height above the sea and projection scale), 522 their sum, which the
+// corrections record keeps. The reductions scale a distance by the two
+// terms, so the ppm every dialog shows is the ppm every point gets.
+constexpr std::uint16_t SYS_TOTAL_PPM = 522;
+constexpr std::uint16_t SYS_EDM_PPM = 523;
+constexpr std::uint16_t SYS_SCALE_PPM = 524;
 constexpr std::uint16_t SYS_INDIVIDUAL_PPM = 525;
 constexpr std::uint16_t SYS_SIGNAL = 528;
 constexpr std::uint16_t SYS_FREQUENCY = 529;

@@ -99,8 +99,8 @@ void FstMeasureDlgC::refresh()
 
 void FstMeasureDlgC::readCorrections()
 {
-    m_corr524 = readCorrection(SYS_FIRST_SCALE_PPM);
-    m_corr523 = readCorrection(SYS_SECOND_SCALE_PPM);
+    m_corr524 = readCorrection(SYS_SCALE_PPM);
+    m_corr523 = readCorrection(SYS_EDM_PPM);
     m_corr538 = readCorrection(SYS_REFRACTION);
 }
 

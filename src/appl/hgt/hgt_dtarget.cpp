@@ -396,8 +396,8 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
 bool HgtTargetDlgC::acceptMeasurement()
 {
     HgtDataC& data = *m_pHgtData;
-    m_corr524 = read(SYS_FIRST_SCALE_PPM, READ_MODE_STORED);
-    m_corr523 = read(SYS_SECOND_SCALE_PPM, READ_MODE_STORED);
+    m_corr524 = read(SYS_SCALE_PPM, READ_MODE_STORED);
+    m_corr523 = read(SYS_EDM_PPM, READ_MODE_STORED);
     m_corr538 = read(SYS_REFRACTION, READ_MODE_STORED);
     TargObsC face;
     face.setHz(m_hz);

@@ -115,7 +115,7 @@ bool MlnDataC::calculate()
                      : 0.0;
     m_dHeightDiff = bHeights ? dH : HUGE_VAL;
     m_dHorizDist = std::sqrt(dN * dN + dE * dE);
-    m_dScaledHorizDist = ((ppm(SYS_SECOND_SCALE_PPM) + ppm(SYS_FIRST_SCALE_PPM)) * 1e-6 + 1.0) * m_dHorizDist;
+    m_dScaledHorizDist = ((ppm(SYS_EDM_PPM) + ppm(SYS_SCALE_PPM)) * 1e-6 + 1.0) * m_dHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     if (std::fabs(dE) < SAME_POINT && std::fabs(dN) < SAME_POINT && bHeights && std::fabs(dH) < SAME_POINT) {
         m_dAzimuth = 0.0;

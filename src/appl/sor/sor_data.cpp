@@ -263,8 +263,8 @@ void SorDataC::readSystemValues()
 
 void SorDataC::readCorrections()
 {
-    m_ppm524 = readValue(SYS_FIRST_SCALE_PPM);
-    m_ppm523 = readValue(SYS_SECOND_SCALE_PPM);
+    m_ppm524 = readValue(SYS_SCALE_PPM);
+    m_ppm523 = readValue(SYS_EDM_PPM);
     m_refraction = readValue(SYS_REFRACTION);
 }
 

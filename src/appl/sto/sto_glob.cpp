@@ -155,9 +155,9 @@ bool StoGlobalC::readMeasurement()
 bool StoGlobalC::readCorrections()
 {
     readSetting(SYS_REFLECTOR_HEIGHT, m_reflHeight);
-    readSetting(SYS_ATMOS_PPM, m_ppm522);
-    readSetting(SYS_SECOND_SCALE_PPM, m_ppm523);
-    readSetting(SYS_FIRST_SCALE_PPM, m_ppm524);
+    readSetting(SYS_TOTAL_PPM, m_ppm522);
+    readSetting(SYS_EDM_PPM, m_ppm523);
+    readSetting(SYS_SCALE_PPM, m_ppm524);
     readSetting(SYS_PRISM_CONSTANT, m_prismConst);
     readSetting(SYS_REFRACTION, m_refraction);
     m_prismType = readShort(STA_PRISM_TYPE, -1);

@@ -256,9 +256,9 @@ bool TrvGlobalC::readMeasValues()
 void TrvGlobalC::readSettings()
 {
     readRequired(SYS_REFLECTOR_HEIGHT, m_dstReflHeight);
-    readRequired(SYS_ATMOS_PPM, m_dPpm);
-    readRequired(SYS_SECOND_SCALE_PPM, m_dPpmTermA);
-    readRequired(SYS_FIRST_SCALE_PPM, m_dPpmTermB);
+    readRequired(SYS_TOTAL_PPM, m_dPpm);
+    readRequired(SYS_EDM_PPM, m_dPpmTermA);
+    readRequired(SYS_SCALE_PPM, m_dPpmTermB);
     readRequired(SYS_PRISM_CONSTANT, m_dstPrismConst);
     readRequired(SYS_REFRACTION, m_dRefrCoeff);
     m_sPrismType = readShort(STA_PRISM_TYPE, -1);
