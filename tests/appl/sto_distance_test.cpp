@@ -39,9 +39,9 @@ protected:
     }
 };
 
-// T1 lies 50 m away; the prism stands 0.2 m short of it. Before the
-// distance the field holds the 50 m ("Away"); the distance measured, it
-// holds the 0.2 m still to go, by the MEAS softkey and by the record key
+// T1 lies 50 m away; the prism stands 0.2 m short of it, 0.196 m with the
+// prism constant of 4 mm. Before the distance the field holds the 50 m
+// ("Away"); the distance measured, it holds the 0.196 m still to go, by the MEAS softkey and by the record key
 // that only measures alike.
 TEST_F(StoDistanceTest, TheComputeDialogShowsTheDifferenceAsSoonAsTheDistanceIsMeasured)
 {
@@ -57,18 +57,19 @@ TEST_F(StoDistanceTest, TheComputeDialogShowsTheDifferenceAsSoonAsTheDistanceIsM
         press(key);
         ASSERT_EQ(StoComputeDlgC::DIALOG_ID, shownId());
         EXPECT_EQ(glob().m_diffHD, compute()->getShownValue1());
-        EXPECT_NEAR(0.2, compute()->getShownValue1(), 0.03);
+        EXPECT_NEAR(0.196, compute()->getShownValue1(), 0.0005);
         EXPECT_EQ(glob().m_diffH, compute()->getShownValue2());
         EXPECT_EQ("Away", shownText(StoComputeDlgC::ADG_HINT_SHOWN_1));
         EXPECT_NE("---", shownText(StoComputeDlgC::ADG_HINT_SHOWN_2)) << "the height difference has its hint";
-        EXPECT_EQ("0.2", shownText(StoComputeDlgC::ADG_SHOWN_1).substr(0, 3)) << "drawn as well";
+        EXPECT_EQ("0.196", shownText(StoComputeDlgC::ADG_SHOWN_1).substr(0, 5)) << "drawn as well";
 
         press(SimTest::OS_KEY_ESC);
         press(SimTest::OS_KEY_ESC);
     }
 }
 
-// The manual point lies 25 m east; the prism stands at 24 m: 1 m to go.
+// The manual point lies 25 m east; the prism stands at 24 m, 24.004 m with
+// the prism constant: 0.996 m to go.
 TEST_F(StoDistanceTest, TheManualDialogShowsTheDifferenceAsSoonAsTheDistanceIsMeasured)
 {
     startAtCompute();
@@ -80,7 +81,7 @@ TEST_F(StoDistanceTest, TheManualDialogShowsTheDifferenceAsSoonAsTheDistanceIsMe
     press(OS_KEY_F1);
     ASSERT_EQ(StoManualComputeDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(glob().m_diffHD, manual()->getShownValue());
-    EXPECT_NEAR(1.0, manual()->getShownValue(), 0.03);
+    EXPECT_NEAR(0.996, manual()->getShownValue(), 0.0005);
 }
 
 } // namespace
