@@ -145,15 +145,7 @@ protected:
     {
         ProgramTest::SetUp();
         loadPackage(support::PackageBuilder());
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        for (ClassPoolC* pPool : {&FormC::s_pool, &JobMeasC::s_pool, &XmlC::s_pool}) {
-            if (!pPool->isUp()) {
-                pPool->start();
-            }
-        }
-        frttest::resetFormTable();
-        sioResetProtocol();
+        frttest::startTransferTest();
         ASSERT_EQ(RC_OK, olmetSetSysString(913, JOB));
         ASSERT_EQ(RC_OK, olmetSetSysString(13, "N"));
         for (std::uint16_t unit = 40; unit <= 43; ++unit) {

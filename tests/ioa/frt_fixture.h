@@ -10,6 +10,11 @@
 #include "ioa/form.h"
 #include "ioa/frtformat.h"
 #include "ioa/frtreader.h"
+#include "ioa/jobmeas.h"
+#include "ioa/sioline.h"
+#include "ioa/xmltags.h"
+#include "lib_fld/fs_item.h"
+#include "lib_mmi/memmng.h"
 #include "lib_mmi/olmetiwrp.h"
 
 namespace frttest {
@@ -59,6 +64,21 @@ inline void resetFormTable()
         form.deleteFormat(n);
     }
     olmetSetSysShort(136, 0);
+}
+
+// What a transfer test starts from: a fresh flash, the transfer's pools
+// running, and no format or protocol state left by the test before.
+inline void startTransferTest()
+{
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    for (ClassPoolC* pPool : {&FormC::s_pool, &JobMeasC::s_pool, &XmlC::s_pool}) {
+        if (!pPool->isUp()) {
+            pPool->start();
+        }
+    }
+    resetFormTable();
+    sioResetProtocol();
 }
 
 // Stores a format of these content lines in slot i_n and makes it the

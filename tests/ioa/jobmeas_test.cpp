@@ -29,15 +29,7 @@ protected:
     {
         ProgramTest::SetUp();
         loadPackage(support::PackageBuilder());
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        for (ClassPoolC* pPool : {&FormC::s_pool, &JobMeasC::s_pool, &XmlC::s_pool}) {
-            if (!pPool->isUp()) {
-                pPool->start();
-            }
-        }
-        frttest::resetFormTable();
-        sioResetProtocol();
+        frttest::startTransferTest();
         createJob("JOB1");
     }
     void TearDown() override
