@@ -4,10 +4,12 @@
 // named by its number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -174,9 +176,37 @@ TEST_F(PackageWords, TheHzDirectionReadsTheSameWayRoundEverywhere)
     EXPECT_EQ("Hz left", text(1822));
 }
 
+// A label that names a setting or key by its number or by nothing:
+// "Switch 179", "Parameter 36", "Value 591", "P36", "L300", "----" and the
+// old key names that said nothing to a surveyor.
+bool namesByNumber(const std::string& i_words)
+{
+    const auto digitsFrom = [&](std::size_t i_at) {
+        return i_at < i_words.size() &&
+               std::all_of(i_words.begin() + static_cast<std::ptrdiff_t>(i_at), i_words.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (const char* prefix : {"Switch ", "Parameter ", "Value "}) {
+        const std::size_t at = i_words.find(prefix);
+        if (at != std::string::npos) {
+            const std::size_t digits = at + std::strlen(prefix);
+            if (digits < i_words.size() && i_words[digits] >= '0' && i_words[digits] <= '9') {
+                return true;
+            }
+        }
+    }
+    if ((i_words.size() >= 2 && i_words[0] == 'P' && digitsFrom(1)) ||
+        (i_words.size() == 4 && i_words[0] == 'L' && digitsFrom(1))) {
+        return true;
+    }
+    if (i_words.size() >= 3 && i_words.find_first_not_of('-') == std::string::npos) {
+        return true;
+    }
+    return i_words == "HSET" || i_words == "HENT" || i_words == "EDM2" || i_words == "Nothing";
+}
+
 TEST_F(PackageWords, NoSwitchOrKeyIsNamedByItsNumber)
 {
-    const std::regex numbered("(Switch|Parameter|Value) [0-9]+|^P[0-9]+$|^L[0-9]{3}$|^-{3,}$|^(HSET|HENT|EDM2|Nothing)$");
     // The settings and status pages, the FNC menu in both variants, the
     // measuring pages and the start dialog.
     for (const std::uint16_t dialog : {1200, 900, 1000, 4000, 4050, 300, 400, 500, 600, 2400}) {
@@ -186,7 +216,7 @@ TEST_F(PackageWords, NoSwitchOrKeyIsNamedByItsNumber)
                 shown.push_back(box.text);
             }
             for (const WStringC& words : shown) {
-                EXPECT_FALSE(std::regex_search(uigeom::toUtf8(words), numbered))
+                EXPECT_FALSE(namesByNumber(uigeom::toUtf8(words)))
                     << "dialog " << dialog << " widget " << box.id << ": \"" << uigeom::toUtf8(words) << "\"";
             }
         }
