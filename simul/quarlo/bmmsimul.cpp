@@ -94,8 +94,8 @@ constexpr double EARTH_RADIUS = 6378000.0;
 constexpr double EARTH_DIAMETER = 12756000.0;
 constexpr double PPM = 1e-6;
 
-constexpr std::uint16_t SYS_PPM_EDM = 523;
-constexpr std::uint16_t SYS_PPM_SCALE = 524;
+constexpr std::uint16_t SYS_EDM_PPM = 523;
+constexpr std::uint16_t SYS_SCALE_PPM = 524;
 constexpr std::uint16_t SYS_REFRACTION = 538;
 constexpr std::uint16_t SYS_OFFSET_ALONG = 570;
 constexpr std::uint16_t SYS_OFFSET_ACROSS = 571;
@@ -161,7 +161,7 @@ SightT applyOffsets(const SightT& i_sight)
 void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double& o_heightDiff)
 {
     const double k = valueOrZero(storedValue(SYS_REFRACTION));
-    const double ppm = valueOrZero(storedValue(SYS_PPM_EDM)) + valueOrZero(storedValue(SYS_PPM_SCALE));
+    const double ppm = valueOrZero(storedValue(SYS_EDM_PPM)) + valueOrZero(storedValue(SYS_SCALE_PPM));
     const double v = i_v - std::cos(HALF_PI - i_v) * (1.0 - k) * i_slopeDist / 2.0 / EARTH_RADIUS;
     const double dv = std::cos(v) * i_slopeDist;
     o_horizDist = std::fabs(std::sin(v)) * (ppm * PPM + 1.0) * i_slopeDist *
@@ -396,7 +396,7 @@ RcT BMM_UpdateMeasurement()
             bmmReduceSight(sight.v, sight.slopeDist, reducedHoriz, reducedVert);
             height = stationH + instrumentH - reflectorH + reducedVert;
         } else {
-            const double ppm = valueOrZero(storedValue(SYS_PPM_EDM)) + valueOrZero(storedValue(SYS_PPM_SCALE));
+            const double ppm = valueOrZero(storedValue(SYS_EDM_PPM)) + valueOrZero(storedValue(SYS_SCALE_PPM));
             reducedHoriz = horizDist * (ppm * PPM + 1.0);
         }
         east = stationE + reducedHoriz * std::cos(HALF_PI - hzTarget);

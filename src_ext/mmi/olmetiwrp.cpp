@@ -737,7 +737,7 @@ constexpr std::uint16_t SYS_CAL_V_INDEX = 946;
 constexpr std::uint16_t SYS_CAL_TILTING_AXIS = 935;
 constexpr RcT RC_CAL_NO_VALUE = 1;
 constexpr std::int16_t CAL_FACE_I = 1;
-constexpr double CAL_TWO_PI = 6.28318530717958;
+constexpr double CAL_TWO_PI = 2.0 * PI;
 
 struct CalPointingT {
     double hz = HUGE_VAL;
