@@ -504,7 +504,8 @@ TEST_F(RecordedPointExport, PomuRowsAreInTheUnitsOfTheirHeader)
     const double d = std::floor(hzDegrees);
     const double m = std::floor((hzDegrees - d) * 60);
     const double s = std::round(((hzDegrees - d) * 60 - m) * 60);
-    EXPECT_NEAR(d + m / 100 + s / 10000, number(f[3]), 2e-6) << slope;
+    // Whole seconds as a PC reads them: no digit of a rounding guard.
+    EXPECT_NEAR(d + m / 100 + s / 10000, number(f[3]), 1e-9) << slope;
     const FSMeasurementC measured = observation(OLD_STATION, INSTRUMENT_HEIGHT, OLD_POINT, 0.0, false);
     EXPECT_NEAR(measured.getSlopeDist() / US_FOOT, number(f[5]), 1e-5) << slope;
 }

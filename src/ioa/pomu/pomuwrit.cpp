@@ -128,8 +128,12 @@ double converted(double i_dValue, std::int32_t i_lKind, std::int32_t i_lUnit)
             return i_dValue / UNITCONV_PI * 180.0;
         case 2: {
             double dms = HUGE_VAL;
-            convRadToDms(i_dValue, &dms);
-            return dms;
+            if (convRadToDms(i_dValue, &dms) != RC_OK) {
+                return HUGE_VAL;
+            }
+            // Whole seconds, without the guard that the packed value carries
+            // for splitting it again: 108.000000, not 108.000001.
+            return std::round(dms * 10000.0) / 10000.0;
         }
         case 3:
             return i_dValue / UNITCONV_PI * 3200.0;
