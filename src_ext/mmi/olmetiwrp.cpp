@@ -9,6 +9,7 @@
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/olmetzemf.h"
 #include "plat/debug.h"
 #include "quarlo/bmmsimul.h"
 #include "quarlo/splsimul.h"
@@ -917,9 +918,9 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
     return RC_OK;
 }
 
-RcT olmetNotAvailable1(const char*)
+RcT olmetNotAvailable1(const char* i_pText)
 {
-    return RC_NOT_IMPL;
+    return BMM_WriteSerial(i_pText);
 }
 
 RcT olmetNotAvailable2(const char*)
@@ -927,9 +928,9 @@ RcT olmetNotAvailable2(const char*)
     return RC_NOT_IMPL;
 }
 
-RcT olmetNotAvailable3(const char*, std::uint16_t, char*)
+RcT olmetNotAvailable3(const char* i_pTemplate, std::uint16_t i_capacity, char* o_pLine)
 {
-    return RC_NOT_IMPL;
+    return zemf::formatLine(i_pTemplate, i_capacity, o_pLine);
 }
 
 RcT olmetGetState()

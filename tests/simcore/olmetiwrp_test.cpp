@@ -479,11 +479,7 @@ TEST_F(OsWrapper, TiltAndTimeAnswerTheirFixedValues)
     EXPECT_EQ(olmetReadPoolData(&poolId, &dataId), RC_NOT_IMPL);
     EXPECT_EQ(poolId, 77u);
     EXPECT_EQ(dataId, 88);
-    EXPECT_EQ(olmetNotAvailable1("line"), RC_NOT_IMPL);
     EXPECT_EQ(olmetNotAvailable2("#MeasRec#"), RC_NOT_IMPL);
-    char line[8] = "keep";
-    EXPECT_EQ(olmetNotAvailable3("tmpl", sizeof line, line), RC_NOT_IMPL);
-    EXPECT_STREQ(line, "keep");
     EXPECT_EQ(olmetWriteSerialReply("x"), RC_OK);
     EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
     EXPECT_EQ(olmetGetState(), RC_OK);

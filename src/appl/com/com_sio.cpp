@@ -81,7 +81,12 @@ bool sendMeasRecToInterface(const char* i_pcPointId)
     RcT rc = olmetSetSysString(SYS_ALTERNATIVE_POINT_ID, i_pcPointId);
     QUARLO_ASSERT(RC_OK == rc);
     if (rc == RC_OK) {
+        // The OS lays the block's point id out from text 11, as for
+        // recordMeasurement: the running point id steps aside for the send.
+        const SysTextS kept(SYS_POINT_ID);
+        writeTextValue(SYS_POINT_ID, i_pcPointId);
         rc = static_cast<RcT>(sendRecordTemplate("#MeasRec#", BLOCK_MEASUREMENT, "w"));
+        writeTextValue(SYS_POINT_ID, kept.m_sz);
         if (rc != RC_OK) {
             showInterfaceInfo(true);
         }
