@@ -37,10 +37,8 @@ std::int16_t setNumberWord(std::uint16_t i_id, double i_value, std::uint32_t i_f
     std::uint32_t unitType = i_frtUnitType;
     std::uint8_t flag = NO_ANGLE_FLAG;
     if (i_mode == DATAWORD_MODE_ZEMF) {
-        // The OS formatter knows no unset value.
-        if (!(value < HUGE_VAL)) {
-            value = 0.0;
-        }
+        // An unset value stays unset: the OS formatter leaves its word out
+        // of the line rather than sending 0, a real coordinate or height.
         unitType = i_zemfUnitType;
         if (i_zemfUnitType == ZEMF_UNIT_ANGLE) {
             flag = DataWordAccessC::getInstance().getAngleFlagWord();

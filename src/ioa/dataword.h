@@ -11,9 +11,9 @@ constexpr std::uint8_t DATAWORD_MODE_FRT = 0;
 constexpr std::uint8_t DATAWORD_MODE_ZEMF = 1;
 
 // Publishes a number as data word i_id with the unit type of the mode and
-// returns the OS's result. In FRT mode the value, unset included, is
-// written as it is; in Zemf mode an unset value is written as 0 and an angle
-// word (Zemf type 1) carries the angle flag of word 1004.
+// returns the OS's result. The value, unset included, is written as it is;
+// in Zemf mode the word has the Zemf unit type and an angle word (Zemf type
+// 1) carries the angle flag of word 1004.
 std::int16_t setNumberWord(std::uint16_t i_id, double i_value, std::uint32_t i_frtUnitType,
                            std::uint32_t i_zemfUnitType, std::uint8_t i_mode);
 // Publishes a text; in Zemf mode without a leading sign, blanks and zeros.

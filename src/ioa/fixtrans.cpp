@@ -340,10 +340,9 @@ bool FixC::storeReceivedPoint()
     double value = 0.0;
     point.setEast(readNumber(WORD_EAST, value) ? value : 0.0);
     point.setNorth(readNumber(WORD_NORTH, value) ? value : 0.0);
+    // A point received without height stays without one: 0 is a real height.
     if (readNumber(WORD_HEIGHT, value)) {
         point.setHeight(value);
-    } else if (!isCadFormat()) {
-        point.setHeight(0.0);
     }
     point.setCode(readText(WORD_CODE).c_str());
     clearWords();

@@ -307,7 +307,7 @@ const char* ppmAndConstantText(FSCorrectionsC& i_record, ContextS& io_context)
     std::snprintf(io_context.m_szText, sizeof(io_context.m_szText), "%+05.0f%+04.0f", ppm,
                   i_record.getValue(C58) * 1000.0);
     // A ppm that rounds to 0 has no sign of its own.
-    if (std::fabs(ppm) < 1.0 && io_context.m_szText[0] == '-') {
+    if (std::fabs(ppm) < 0.5 && io_context.m_szText[0] == '-') {
         io_context.m_szText[0] = '+';
     }
     return io_context.m_szText;

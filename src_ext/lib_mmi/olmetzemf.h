@@ -13,7 +13,8 @@
 //                    padded with blanks in front
 //   character  24    a blank
 // A word without a value (no data word, or an unset number) is left out. The
-// "(...)" head and the ST items produce no word.
+// "(...)" head and the ST items produce no word. Angles are in gon, Hz counted
+// as the Hz-direction setting (short 171) counts it; lengths in metres.
 //
 // The record layer's templates (those with the item ST196^2) lay out the
 // current record, so their words name the instrument's current values: 11 the
@@ -33,7 +34,7 @@ namespace zemf {
 constexpr std::size_t WORD_LENGTH = 24;
 constexpr std::size_t VALUE_LENGTH = 17;
 
-// 0 with the line in the buffer. RC_NOT_IMPL for a template item this
+// 0 with the line in the buffer; an empty line when no word has a value. RC_NOT_IMPL for a template item this
 // formatter does not know; RC_TRUNCATED for a value too long for its word or a
 // line longer than the capacity. On a failure the buffer holds an empty line:
 // a record is sent whole or not at all.

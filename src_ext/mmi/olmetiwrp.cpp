@@ -920,6 +920,10 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
 
 RcT olmetNotAvailable1(const char* i_pText)
 {
+    // A line without words is not sent.
+    if (i_pText == nullptr || *i_pText == '\0') {
+        return RC_OK;
+    }
     return BMM_WriteSerial(i_pText);
 }
 

@@ -13,7 +13,14 @@ namespace {
 // The template item of the record layer's blocks: their words are the
 // instrument's current values, not data words.
 constexpr const char* CURRENT_VALUES_ITEM = "ST196^2";
-constexpr double GON_PER_RADIAN = 200.0 / 3.14159265358979323846;
+constexpr double PI = 3.14159265358979323846;
+constexpr double GON_PER_RADIAN = 200.0 / PI;
+constexpr std::uint16_t HZ_WORD = 21;
+// The ppm in force and the prism constant (m).
+constexpr std::uint16_t SYS_TOTAL_PPM = 522;
+constexpr std::uint16_t SYS_PRISM_CONSTANT = 58;
+// Hz counted counter-clockwise while this status value is 1.
+constexpr std::uint16_t STA_HZ_DIRECTION = 171;
 
 // Unit types of a data word.
 enum UnitTypeE : std::int32_t {
@@ -36,6 +43,36 @@ struct WordValueS {
 bool isSet(const WordValueS& i_word)
 {
     return i_word.m_unitType == UNIT_TEXT ? !i_word.m_text.empty() : i_word.m_value < HUGE_VAL;
+}
+
+// Hz as the instrument's Hz-direction setting counts it: the job export sets
+// it to the one in force when the measurement was recorded.
+double countedHz(double i_hz)
+{
+    std::int16_t direction = 0;
+    if (olmetGetSysShort(STA_HZ_DIRECTION, &direction) != RC_OK || direction != 1 || i_hz == 0.0) {
+        return i_hz;
+    }
+    return 2.0 * PI - i_hz;
+}
+
+// Word 51 as the corrections record publishes it: the ppm in force and the
+// prism constant in mm, each with its sign ("+0012-030"); a ppm that rounds
+// to 0 counts as positive.
+bool readPpmAndConstant(WordValueS& o_word)
+{
+    double display = 0.0;
+    double ppm = HUGE_VAL;
+    double constant = HUGE_VAL;
+    if (olmetGetSysDouble(SYS_TOTAL_PPM, READ_MODE_STORED, &display, &ppm) != RC_OK ||
+        olmetGetSysDouble(SYS_PRISM_CONSTANT, READ_MODE_STORED, &display, &constant) != RC_OK ||
+        !(ppm < HUGE_VAL) || !(constant < HUGE_VAL)) {
+        return false;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%+05.0f%+04.0f", std::fabs(ppm) < 0.5 ? 0.0 : ppm, constant * 1000.0);
+    o_word.m_text = text;
+    return true;
 }
 
 // The instrument's current value that a word names while a record is output.
@@ -73,10 +110,7 @@ bool readCurrentValue(std::uint16_t i_id, WordValueS& o_word)
         unitType = UNIT_COORDINATE;
         break;
     case 51:
-        sysId = 59; // ppm
-        unitType = UNIT_PLAIN;
-        mode = READ_MODE_STORED;
-        break;
+        return readPpmAndConstant(o_word);
     default:
         return false;
     }
@@ -233,11 +267,18 @@ RcT formatLine(const char* i_pTemplate, std::uint16_t i_capacity, char* o_pLine)
         if (!bRead || !isSet(word)) {
             continue;
         }
+        if (id == HZ_WORD && word.m_unitType == UNIT_ANGLE) {
+            word.m_value = countedHz(word.m_value);
+        }
         char text[WORD_LENGTH];
         if (!layOutWord(id, word, text)) {
             return RC_TRUNCATED;
         }
         line.append(text, WORD_LENGTH);
+    }
+    // No word to send: an empty line.
+    if (line.size() == 1) {
+        line.clear();
     }
     // The last word's blank ends the line.
     if (line.size() + 1 > i_capacity) {

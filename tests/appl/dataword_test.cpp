@@ -44,11 +44,11 @@ TEST_F(DataWords, FrtModeWritesTheValueAsItIsWithTheFrtUnitType)
     EXPECT_EQ(0, plat::assertFailures());
 }
 
-TEST_F(DataWords, ZemfModeWritesUnsetAsZeroWithTheZemfUnitType)
+TEST_F(DataWords, ZemfModeWritesUnsetAsUnsetWithTheZemfUnitType)
 {
     ASSERT_EQ(0, setNumberWord(83, 7.0, 4, 4, DATAWORD_MODE_FRT));
     EXPECT_EQ(0, setNumberWord(83, HUGE_VAL, 4, 5, DATAWORD_MODE_ZEMF));
-    EXPECT_DOUBLE_EQ(0.0, word(83).value);
+    EXPECT_TRUE(simtest::isUnset(word(83).value));
     EXPECT_EQ(5, word(83).unitType);
     EXPECT_EQ(0, plat::assertFailures());
 }

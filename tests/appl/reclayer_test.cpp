@@ -24,6 +24,7 @@
 #include "lib_mmi/rstring.h"
 #include "mmii/ptiditer.h"
 #include "quarlo/splsimul.h"
+#include "support/zemf_os.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ protected:
     void TearDown() override
     {
         setRecordOutputOs(m_savedOutput);
+        setZemfOs(nullptr);
         getCodingData()->setCodePending(false);
         BoxesTest::TearDown();
         FSStorageC::shutDown();
@@ -306,8 +308,35 @@ TEST_F(RecordLayerTest, ActiveOffsetsWriteTheApplicationResultFirstAndAreSwitche
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
-TEST_F(RecordLayerTest, TemplatesGoToTheOsAndWithoutBlockOutputNothingIsSent)
+TEST_F(RecordLayerTest, RecordingToTheInterfaceSendsOneLineOfTheMeasurementAndStoresNothing)
 {
+    setStatus(188, 3);
+    setStatus(135, 1);
+    setText(913, "J1");
+    setStatus(76, 1);
+    postDistance(20.0);
+    m_observer.clear();
+    record('d');
+    EXPECT_EQ(PROGRAM_DLG, shownId()) << "item 1000 can be read: no question";
+    const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(1u, sent.size()) << "one line, no acknowledge request";
+    EXPECT_EQ(0u, sent[0].text.find("*11...0               A9 21...2+")) << sent[0].text;
+    EXPECT_NE(std::string::npos, sent[0].text.find(" 31...1+00000000020.0040 ")) << sent[0].text;
+    EXPECT_NE(std::string::npos, sent[0].text.find(" 87...1+")) << sent[0].text;
+    EXPECT_TRUE(records("J1").empty());
+    EXPECT_EQ("A10", pointId()) << "the next point";
+    EXPECT_EQ(3, status(188));
+
+    m_observer.clear();
+    show([](CommandC*&) { return sendRecordTemplate("#CORRECTIONS#", 18, "w"); });
+    EXPECT_EQ(10, s_result) << "no built-in template";
+    EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(RecordLayerTest, WithoutBlockOutputOrFormatterNothingIsSentAndTheIdStays)
+{
+    setZemfOs(&support::NO_ZEMF_OS);
     setStatus(75, 1);
     setStatus(188, 3);
     m_observer.clear();
@@ -315,8 +344,6 @@ TEST_F(RecordLayerTest, TemplatesGoToTheOsAndWithoutBlockOutputNothingIsSent)
     EXPECT_EQ(5, s_result) << "the OS formatter's answer";
     EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty()) << "no acknowledge request";
     EXPECT_EQ(3, status(188));
-    show([](CommandC*&) { return sendRecordTemplate("#CORRECTIONS#", 18, "w"); });
-    EXPECT_EQ(10, s_result) << "no built-in template";
 
     // Recording to the interface stores nothing, keeps the point id and
     // does not beep when the block could not be sent.
@@ -325,6 +352,7 @@ TEST_F(RecordLayerTest, TemplatesGoToTheOsAndWithoutBlockOutputNothingIsSent)
     postDistance(20.0);
     m_observer.clear();
     record('d');
+    setZemfOs(nullptr);
     EXPECT_EQ(PROGRAM_DLG, shownId()) << "item 1000 can be read: no question";
     EXPECT_TRUE(records("J1").empty());
     EXPECT_EQ("A9", pointId());
@@ -343,12 +371,26 @@ TEST_F(RecordLayerTest, InterfaceNoticeIsShownOnceItemThousandIsThereOnlyWhenAsk
     press(OS_KEY_F1);
     EXPECT_EQ(1, s_result);
 
-    // A block that cannot be sent: its point id was published, the notice
-    // is not shown again.
+    // A block sent under a point id of its own: the id goes out in the line
+    // and is published in text 910; text 11 keeps the running id.
+    setText(11, "A9");
+    m_observer.clear();
     show([](CommandC*&) { return sendMeasRecToInterface("P77") ? 1 : 0; });
     EXPECT_EQ(PROGRAM_DLG, shownId());
-    EXPECT_EQ(0, s_result);
+    EXPECT_EQ(1, s_result);
     EXPECT_EQ("P77", text(910));
+    EXPECT_EQ("A9", text(11));
+    const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(0u, sent[0].text.find("*11...0              P77 ")) << sent[0].text;
+
+    // A block that cannot be sent: the notice is not shown again.
+    setZemfOs(&support::NO_ZEMF_OS);
+    show([](CommandC*&) { return sendMeasRecToInterface("P78") ? 1 : 0; });
+    setZemfOs(nullptr);
+    EXPECT_EQ(PROGRAM_DLG, shownId());
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ("P78", text(910));
 }
 
 TEST_F(RecordLayerTest, InterfaceQuestionAnswersZeroOnlyForItsFirstSoftkey)

@@ -254,6 +254,7 @@ TEST_F(RehTest, RemotePointsRecordedInARowAdvanceTheirIdsUnderOneReference)
         EXPECT_EQ("R2", text(11));
         boxtest::setStatus(76, destination);
         const std::size_t before = types().size();
+        m_observer.clear();
         for (int n = 0; n < 3; ++n) {
             aim(20.0 + n);
             softkey(RehRemPtDlgC::SK_REC, RehRemPtDlgC::DIALOG_ID);
@@ -263,8 +264,18 @@ TEST_F(RehTest, RemotePointsRecordedInARowAdvanceTheirIdsUnderOneReference)
             }
             EXPECT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
         }
-        // Sending fails without a line: the id stays.
-        EXPECT_EQ(destination == 0 ? "R5" : "R2", text(11));
+        // Stored or sent, each point advances the id.
+        EXPECT_EQ("R5", text(11));
+        std::vector<std::string> sentIds;
+        for (const auto& n : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            if (n.text.compare(0, 7, "*11...0") == 0) {
+                std::string id = n.text.substr(7, 17);
+                sentIds.push_back(id.erase(0, id.find_first_not_of(' ')));
+            }
+        }
+        const std::vector<std::string> expectedIds =
+            destination == 0 ? std::vector<std::string>() : std::vector<std::string>({"R2", "R3", "R4"});
+        EXPECT_EQ(expectedIds, sentIds);
         const std::vector<int> all = types();
         const std::vector<int> added(all.begin() + static_cast<long>(before), all.end());
         EXPECT_EQ(destination == 0 ? 3 : 0, std::count(added.begin(), added.end(), 10));
@@ -291,7 +302,7 @@ TEST_F(RehTest, RemotePointsRecordedInARowAdvanceTheirIdsUnderOneReference)
         // A new reference takes the last advanced id.
         softkey(RehRemPtDlgC::SK_NEW_REF, RehRemPtDlgC::DIALOG_ID);
         ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
-        EXPECT_EQ(destination == 0 ? "R5" : "R2", shownText(RehRefPtDlg1C::ADG_POINT_ID));
+        EXPECT_EQ("R5", shownText(RehRefPtDlg1C::ADG_POINT_ID));
         press(OS_KEY_ESC);
         press(OS_KEY_ESC);
         ASSERT_EQ(nullptr, reh());

@@ -21,6 +21,7 @@
 #include "mmii/yantel.h"
 #include "plat/debug.h"
 #include "quarlo/simcls.h"
+#include "support/zemf_os.h"
 
 namespace {
 
@@ -209,22 +210,27 @@ TEST_F(RsoTest, MeasureAndSendGoesOutUnderTheReceivedPointId)
     ASSERT_EQ(RC_OK, olmetSetSysString(11, "T7"));
     startCoordinates();
     EXPECT_EQ("T7", shownText(10051));
-    const RecordOutputOsS saved = setRecordOutputOs({[](const char*) { return RcT{RC_OK}; }});
     postMeasurement(0.6, M_PI / 2, true, 50.0, 0);
     settle();
     ASSERT_EQ(RC_OK, olmetSetSysString(910, ""));
     std::size_t beeped = mark();
+    m_observer.clear();
     press(OS_KEY_REC);
-    setRecordOutputOs(saved);
     char sent[32] = {};
     ASSERT_EQ(RC_OK, olmetGetSysString(910, sent));
     EXPECT_STREQ("T7", sent);
     EXPECT_TRUE(beepsSince(beeped).empty());
+    const auto lines = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(1u, lines.size()) << "the measurement line";
+    EXPECT_EQ(0u, lines[0].text.find("*11...0               T7 ")) << lines[0].text;
 
-    setRecordOutputOs({[](const char*) { return RcT{20}; }});
+    // An OS that can neither output the block nor format it.
+    const RecordOutputOsS saved = setRecordOutputOs({[](const char*) { return RcT{20}; }});
+    setZemfOs(&support::NO_ZEMF_OS);
     beeped = mark();
     press(OS_KEY_REC);
     setRecordOutputOs(saved);
+    setZemfOs(nullptr);
     const auto heard = beepsSince(beeped);
     ASSERT_GE(heard.size(), ALARM.size());
     EXPECT_EQ(ALARM, decltype(heard)(heard.end() - static_cast<std::ptrdiff_t>(ALARM.size()), heard.end()))

@@ -19,6 +19,7 @@
 #include "frt_fixture.h"
 #include "simcore/program_fixture.h"
 #include "support/package_builder.h"
+#include "support/zemf_os.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ protected:
         FixC::s_pool.stop();
         FormC::s_pool.stop();
         FSStorageC::shutDown();
+        setZemfOs(nullptr);
         ProgramTest::TearDown();
     }
 
@@ -250,11 +252,54 @@ TEST_F(FixedPointReceive, StoredFormatReadsItsReceiveLines)
     ASSERT_NE(nullptr, q1);
     EXPECT_DOUBLE_EQ(12.5, q1->getEast());
     EXPECT_DOUBLE_EQ(7.25, q1->getNorth());
-    EXPECT_DOUBLE_EQ(0.0, q1->getHeight()) << "missing height outside the CAD format";
+    EXPECT_FALSE(q1->getHeight() < HUGE_VAL) << "a missing height is no height, not 0";
 }
 
-TEST_F(FixedPointReceive, ZemfSendGivesAMissingLinePerPointWhereTheOsHasNoTemplate)
+TEST_F(FixedPointReceive, ZemfSendLinesComeBackAsTheSamePoints)
 {
+    setActive(0);
+    storePoint("CTRL-1000001", 2512345.6789, 5712345.4321, 312.3456);
+    storePoint("CTRL-1000002", 2512400.0012, 5712299.9988, HUGE_VAL);
+    std::vector<std::string> lines;
+    {
+        FixC fix(nullptr, true, true);
+        EXPECT_EQ((std::vector<std::int16_t>{12, 12, 13}), sendAll(fix, lines));
+        EXPECT_EQ(13, fix.run()) << "a finished send stays finished";
+    }
+    EXPECT_EQ((std::vector<std::string>{"*11...0     CTRL-1000001 81...1+00002512345.6789 82...1+00005712345.4321 "
+                                        "83...1+00000000312.3456 ",
+                                        "*11...0     CTRL-1000002 81...1+00002512400.0012 82...1+00005712299.9988 "}),
+              lines)
+        << "no height word for the point without one";
+
+    // Received into another job: the same points.
+    FSJobInfoC job;
+    job.setJobName("K");
+    ASSERT_TRUE(job.setFileTag(FSItemC::FIXEDPOINT));
+    ASSERT_TRUE(job.store());
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "K"));
+    jobTableRefresh();
+    FixC fix(nullptr, false, true);
+    ASSERT_TRUE(fix.beginInput());
+    for (const auto& line : lines) {
+        ASSERT_TRUE(fix.parseReceivedLine(line.c_str())) << line;
+        ASSERT_TRUE(fix.storeReceivedPoint()) << line;
+    }
+    const std::unique_ptr<FSFixedPointC> first(loadLastFixedPoint("CTRL-1000001", "K"));
+    const std::unique_ptr<FSFixedPointC> second(loadLastFixedPoint("CTRL-1000002", "K"));
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_NEAR(2512345.6789, first->getEast(), 1e-6);
+    EXPECT_NEAR(5712345.4321, first->getNorth(), 1e-6);
+    EXPECT_NEAR(312.3456, first->getHeight(), 1e-6);
+    EXPECT_NEAR(2512400.0012, second->getEast(), 1e-6);
+    EXPECT_NEAR(5712299.9988, second->getNorth(), 1e-6);
+    EXPECT_FALSE(second->getHeight() < HUGE_VAL) << "still without height";
+}
+
+TEST_F(FixedPointReceive, ZemfSendGivesAMissingLinePerPointWhereTheOsHasNoFormatter)
+{
+    setZemfOs(&support::NO_ZEMF_OS);
     setActive(0);
     storePoint("P1", 1.0, 2.0, 3.0);
     storePoint("P2", 4.0, 5.0, 6.0);
@@ -262,7 +307,6 @@ TEST_F(FixedPointReceive, ZemfSendGivesAMissingLinePerPointWhereTheOsHasNoTempla
     {
         FixC fix(nullptr, true, true);
         EXPECT_EQ((std::vector<std::int16_t>{12, 12, 13}), sendAll(fix, lines));
-        EXPECT_EQ(13, fix.run()) << "a finished send stays finished";
     }
     EXPECT_EQ((std::vector<std::string>{"\x16", "\x16"}), lines);
 

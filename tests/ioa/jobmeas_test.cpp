@@ -17,6 +17,7 @@
 #include "frt_fixture.h"
 #include "simcore/program_fixture.h"
 #include "support/package_builder.h"
+#include "support/zemf_os.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ protected:
         EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
         frttest::resetFormTable();
         sioResetProtocol();
+        setZemfOs(nullptr);
         FSStorageC::shutDown();
         ProgramTest::TearDown();
     }
@@ -146,10 +148,27 @@ TEST_F(JobExport, ALaterJobGoesOnCountingAndAnEmptyJobGivesOnlyTheTrailer)
     EXPECT_FALSE(missing.publishDefaults());
 }
 
-TEST_F(JobExport, TheZemfPathSendsAPlaceholderPerRecordWhereTheOsHasNoBlock)
+TEST_F(JobExport, TheZemfPathSendsALinePerMeasurementAndAPlaceholderWhereTheOsCannot)
 {
     storeMeasurement({"P1"});
     storeMeasurement({"P2"});
+    {
+        // Hz 1 rad recorded while Hz was counted counter-clockwise (the
+        // record's flag 171 clear): 400 gon - 63.66198 gon, as the page showed.
+        ASSERT_EQ(RC_OK, olmetSetSysShort(135, 1));
+        Lines lines;
+        JobMeasC job(nullptr, 1, 1);
+        ASSERT_TRUE(job.publishDefaults());
+        EXPECT_EQ((Answers{12, 12, 13}), exportAll(job, lines));
+        EXPECT_EQ((Lines{"*11...0               P1 21...2+0000000336.33802 22...2+0000000095.49297 "
+                         "31...1+00000000010.0000 87...1+00000000000.0000 ",
+                         "*11...0               P2 21...2+0000000336.33802 22...2+0000000095.49297 "
+                         "31...1+00000000010.0000 87...1+00000000000.0000 "}),
+                  lines)
+            << "no coordinate words for measurements without coordinates";
+    }
+
+    setZemfOs(&support::NO_ZEMF_OS);
     for (const bool bPlaceholders : {true, false}) {
         Lines lines;
         JobMeasC job(nullptr, bPlaceholders ? 1 : 0, 1);

@@ -77,13 +77,14 @@ TEST_F(DataWordPublishing, TextWordsLoseSignBlanksAndZerosOnlyForZemf)
     EXPECT_EQ(2, setTextWord(11, "ABCDEFGHIJKLMNOPQR", FRT)) << "18 characters do not fit a word";
 }
 
-TEST_F(DataWordPublishing, ZemfNumberWordsHaveNoUnsetValueAndAngleWordsCarryTheAngleFlag)
+TEST_F(DataWordPublishing, ZemfNumberWordsKeepTheUnsetValueAndAngleWordsCarryTheAngleFlag)
 {
     EXPECT_EQ(0, setNumberWord(81, HUGE_VAL, 4, 5, FRT));
     EXPECT_FALSE(value(81) < HUGE_VAL);
     EXPECT_EQ(4, word(81).unitType);
+    // Unset, not 0: the OS formatter leaves the word out.
     EXPECT_EQ(0, setNumberWord(81, HUGE_VAL, 4, 5, ZEMF));
-    EXPECT_DOUBLE_EQ(0.0, value(81));
+    EXPECT_FALSE(value(81) < HUGE_VAL);
     EXPECT_EQ(5, word(81).unitType);
 
     // A cleared word 1004 holds the number 0.
@@ -165,6 +166,9 @@ TEST_F(DataWordPublishing, CorrectionsTextOfPpmAndPrismConstant)
     corrections.setPrismConstant(0.0);
     EXPECT_EQ(0, publishCorrectionsWords(&corrections, ZEMF));
     EXPECT_EQ("+0000+000", text(51));
+    corrections.setPpm(-0.6);
+    EXPECT_EQ(0, publishCorrectionsWords(&corrections, ZEMF));
+    EXPECT_EQ("-0001+000", text(51)) << "rounds to -1: keeps its sign";
 
     // A text longer than a word fails the write and ends the publisher.
     ASSERT_EQ(0, setNumberWord(58, 1.0, 4, 4, FRT));
@@ -197,7 +201,7 @@ TEST_F(DataWordPublishing, MeasurementFlagsAndCoordinateWords)
     EXPECT_EQ(50, word(21).flag) << "the record's own angle flag";
     EXPECT_EQ(50, word(22).flag);
     for (const std::uint16_t id : {81, 82, 83}) {
-        EXPECT_DOUBLE_EQ(0.0, value(id)) << id;
+        EXPECT_FALSE(value(id) < HUGE_VAL) << "no coordinates, not 0: " << id;
     }
     EXPECT_DOUBLE_EQ(1.0, value(911)) << "Hz split: degrees";
     EXPECT_EQ("Hz right", text(635));

@@ -3,7 +3,7 @@
 # that tells the recorded station, the compute dialog and the keys it
 # refuses, a target typed in the coordinate entry, a distance measured and
 # recorded with the long beep and the confirmation, a recording to the
-# interface that fails, and ESC out; driven through the headless driver with
+# interface, and ESC out; driven through the headless driver with
 # the simulator's UI package and beeping on.
 set -u
 driver=$1
@@ -49,10 +49,13 @@ expect "a height alone typed in the entry is taken, and the compute dialog is ba
 expect "a measured distance recorded: the long beep and box 4310, which closes by itself" \
     "${click}$(clicks F4 F3 DOWN DOWN DOWN 1 2 . 5 ENTER F1 F1 F2)beep 3500 300|MgrApplC|StakeOutApplC 4100 4310|${compute}" \
     "${start[@]}" "${typed[@]}" "measure 100 100 20 1 0" "key F1" "key F2" stack "run 1000" stack
-expect "recording to the interface, which the simulator cannot send: the alarm and box 6040" \
-    "${click}$(clicks F4 F3 DOWN DOWN DOWN 1 2 . 5 ENTER F1 F1 F2)${alarm}MgrApplC|StakeOutApplC 4100 6040|${click}${compute}" \
+# The line carries the target's id; the ppm in force and the prism constant
+# (51) and the heights stand in for the coordinates while short 135 is 0.
+line='serial> *11...0          DEFAULT 21...2+0000000100.00000 22...2+0000000100.00000 31...1+00000000020.0040 51...0        +0000+004 87...1+00000000001.5000 88...1+00000000001.4000 |'
+expect "recording to the interface sends the measurement line under the target's id, the long beep and box 4310" \
+    "${click}$(clicks F4 F3 DOWN DOWN DOWN 1 2 . 5 ENTER F1 F1 F2)${line}beep 3500 300|MgrApplC|StakeOutApplC 4100 4310|${compute}" \
     "${start[@]}" "${typed[@]}" "measure 100 100 20 1 0" "key F1" "sys short 76 1" "sys short 75 0" "key F2" stack \
-    "key F1" stack
+    "run 1000" stack
 expect "the target view opens from the compute dialog, and ENTER leads back" \
     "${click}$(clicks F4 F4 F2)MgrApplC|StakeOutApplC 4400|${click}${compute}" \
     "${start[@]}" "key F4 F4 F2" stack "key ENTER" "run 400" stack

@@ -25,7 +25,7 @@ expect() { # description, expected, script lines...
 # Hz 100 gon, V 90 gon, 12.345 m from the default station; the theodolite
 # model adds the additive constant and reduces to E, N, H.
 line_xyz='serial> *11...0     STAKE-000042 21...2+0000000100.00000 22...2+0000000090.00000 31...1+00000000012.3490 81...1+00000000012.1970 82...1+00000000000.0000 83...1+00000000001.8318 87...1+00000000001.5000 |'
-line_ppm='serial> *11...0     STAKE-000042 21...2+0000000100.00000 22...2+0000000090.00000 31...1+00000000012.3490 51...0+00000000000.0000 87...1+00000000001.5000 88...1+00000000001.6000 |'
+line_ppm='serial> *11...0     STAKE-000042 21...2+0000000100.00000 22...2+0000000090.00000 31...1+00000000012.3490 51...0        +0000+004 87...1+00000000001.5000 88...1+00000000001.6000 |'
 
 # The id stands where the remote data put the target's point id (text 11).
 expect "remote stake-out: the measure-and-send key sends one line with the target's id and coordinates" \
