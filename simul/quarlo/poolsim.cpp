@@ -1,5 +1,6 @@
 #include "quarlo/poolsim.h"
 
+#include <cmath>
 #include <cstring>
 
 // The pools are made on first use and kept for the life of the process: a
@@ -149,9 +150,21 @@ TempPoolSimC* TempPoolSimC::getInstance()
     return s_pTheTempPoolSim;
 }
 
+namespace {
+constexpr std::uint16_t FIRST_FLAG_ITEM = 1000;
+constexpr std::uint16_t ANGLE_FLAG_WORD = 1004;
+} // namespace
+
 void TempPoolSimC::setDefaults()
 {
     setCommonDefaults();
+    // A data word (below 1000, and the angle flag word 1004) that nobody has
+    // published holds no value: an OS formatter leaves it out of a line
+    // instead of sending 0. The items from 1000 on are the programs' flags.
+    for (std::uint16_t id = 0; id < FIRST_FLAG_ITEM; ++id) {
+        getEntry(id)->value = HUGE_VAL;
+    }
+    getEntry(ANGLE_FLAG_WORD)->value = HUGE_VAL;
     setNumber(24, UNIT_ANGLE, 0.7853981633975);
     setNumber(34, UNIT_LENGTH, 10.0);
     setNumber(81, UNIT_COORD, 5900000.0);

@@ -148,7 +148,7 @@ TEST_F(DataWordAccess, GetReadsNumbersAndTextsByType)
 
 TEST_F(DataWordAccess, AngleFlagWordIsWordThousandFourCutToEightBits)
 {
-    EXPECT_EQ(m_access.getAngleFlagWord(), 0) << "the cleared word holds the number 0";
+    EXPECT_EQ(m_access.getAngleFlagWord(), 255) << "the cleared word holds no number";
     setNumber(DataWordAccessC::WORD_ANGLE_FLAG, 258.9, DataWordAccessC::UNIT_PLAIN);
     EXPECT_EQ(m_access.getAngleFlagWord(), 2);
     setNumber(DataWordAccessC::WORD_ANGLE_FLAG, HUGE_VAL, DataWordAccessC::UNIT_PLAIN);

@@ -87,9 +87,9 @@ TEST_F(DataWordPublishing, ZemfNumberWordsKeepTheUnsetValueAndAngleWordsCarryThe
     EXPECT_FALSE(value(81) < HUGE_VAL);
     EXPECT_EQ(5, word(81).unitType);
 
-    // A cleared word 1004 holds the number 0.
+    // A cleared word 1004 holds no number.
     EXPECT_EQ(0, setNumberWord(21, 1.0, 4, 1, ZEMF));
-    EXPECT_EQ(0, word(21).flag);
+    EXPECT_EQ(255, word(21).flag);
     ASSERT_EQ(0, setNumberWord(1004, 50, 4, 4, FRT));
     EXPECT_EQ(0, setNumberWord(21, 1.0, 4, 1, ZEMF));
     EXPECT_EQ(50, word(21).flag);

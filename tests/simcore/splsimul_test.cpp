@@ -155,7 +155,8 @@ TEST_F(SystemValues, StartFromTheirDefaults)
 TEST_F(SystemValues, TemporaryItemsStartFromTheirDefaults)
 {
     const NumberDefault numbers[] = {{24, 1, 0.7853981633975}, {34, 2, 10.0},  {81, 5, 5900000.0},
-                                     {82, 5, 4400000.0},       {83, 2, 500.0}, {0, 5, 0.0}};
+                                     {82, 5, 4400000.0},       {83, 2, 500.0}, {0, 5, HUGE_VAL},
+                                     {999, 5, HUGE_VAL}, {1004, 5, HUGE_VAL}, {1000, 5, 0.0}};
     for (const NumberDefault& expected : numbers) {
         const char* pText = nullptr;
         double display = 0.0, value = -1.0;
