@@ -44,4 +44,14 @@ check "the command exits 0 ($(head -c 300 "$work/err"))" test $? -eq 0 -a ! -s "
 # The lines the README shows of its output are there, in that order.
 shown=$(awk '/^    serial> / { print substr($0, 5) }' "$readme")
 check "the README's output lines are the program's" test "$(grep -xF -f <(echo "$shown") <<< "$out")" = "$shown"
+
+# The README's Zemf line of point 101 is what a download in Zemf sends after
+# the walk, with coordinates (short 135 = 1); the README cuts it at "...".
+zemf=$(awk '/^    \*11\.\.\./ { print substr($0, 5) }' "$readme")
+check "the README shows a Zemf line" test -n "$zemf"
+download=$( (grep -v '^stop$' "$script"; printf '%s\n' "sys short 135 1" "serial FORM/SET/0" "serial JOB/RCV/OBSERV/1" \
+    "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?") |
+    (cd "$work" && build/bin/quarlo-headless) 2>> "$work/err" | grep '^serial> \*' | sed 's/^serial> //')
+check "the README's Zemf line begins the line of point 101 (${download:0:120})" \
+    test "${download:0:$((${#zemf} - 4))}" = "${zemf% ...}"
 exit $failures

@@ -158,4 +158,14 @@ TEST_F(ZemfFormatter, ALineThatCannotBeLaidOutWholeIsNotLaidOutAtAll)
     EXPECT_EQ("", line);
 }
 
+TEST_F(ZemfFormatter, TheOsLineOutputSendsALineWithWordsOnly)
+{
+    m_observer.clear();
+    EXPECT_EQ(RC_OK, olmetNotAvailable1("*11...0               P1 "));
+    EXPECT_EQ(RC_OK, olmetNotAvailable1(""));
+    const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ("*11...0               P1 ", sent[0].text);
+}
+
 } // namespace
