@@ -40,11 +40,16 @@ protected:
         frttest::resetFormTable();
         ASSERT_EQ(RC_OK, olmetSetSysShort(209, 1));
         sioResetProtocol();
+        ASSERT_NO_FATAL_FAILURE(useNewJob("J"));
+    }
+    // A new job of fixed points becomes the current job.
+    static void useNewJob(const char* i_pName)
+    {
         FSJobInfoC job;
-        job.setJobName("J");
+        job.setJobName(i_pName);
         ASSERT_TRUE(job.setFileTag(FSItemC::FIXEDPOINT));
         ASSERT_TRUE(job.store());
-        ASSERT_EQ(RC_OK, olmetSetSysString(913, "J"));
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, i_pName));
         jobTableRefresh();
     }
     void TearDown() override
@@ -273,12 +278,7 @@ TEST_F(FixedPointReceive, ZemfSendLinesComeBackAsTheSamePoints)
         << "no height word for the point without one";
 
     // Received into another job: the same points.
-    FSJobInfoC job;
-    job.setJobName("K");
-    ASSERT_TRUE(job.setFileTag(FSItemC::FIXEDPOINT));
-    ASSERT_TRUE(job.store());
-    ASSERT_EQ(RC_OK, olmetSetSysString(913, "K"));
-    jobTableRefresh();
+    ASSERT_NO_FATAL_FAILURE(useNewJob("K"));
     FixC fix(nullptr, false, true);
     ASSERT_TRUE(fix.beginInput());
     for (const auto& line : lines) {
