@@ -160,8 +160,8 @@ constexpr std::uint16_t OLMET_REMOTE_TEXT = 0;
 constexpr std::uint16_t OLMET_REMOTE_NUMBER = 4;
 RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pText, double* o_pNumber,
                       std::uint16_t* o_pType);
-// Output of a formatted Zemf line: written to the serial line (an empty
-// line is not).
+// Output of a formatted Zemf line: written to the serial line; an empty line
+// is not, and answers RC_NOT_IMPL.
 RcT olmetNotAvailable1(const char* i_pText);
 // Output blocks by name: the simulated OS has none (RC_NOT_IMPL).
 RcT olmetNotAvailable2(const char* i_pBlockName);

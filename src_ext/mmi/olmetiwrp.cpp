@@ -920,9 +920,9 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
 
 RcT olmetNotAvailable1(const char* i_pText)
 {
-    // A line without words is not sent.
+    // A line without words is not sent, and not counted as sent.
     if (i_pText == nullptr || *i_pText == '\0') {
-        return RC_OK;
+        return RC_NOT_IMPL;
     }
     return BMM_WriteSerial(i_pText);
 }

@@ -162,7 +162,7 @@ TEST_F(ZemfFormatter, TheOsLineOutputSendsALineWithWordsOnly)
 {
     m_observer.clear();
     EXPECT_EQ(RC_OK, olmetNotAvailable1("*11...0               P1 "));
-    EXPECT_EQ(RC_OK, olmetNotAvailable1(""));
+    EXPECT_EQ(RC_NOT_IMPL, olmetNotAvailable1("")) << "nothing was sent";
     const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ("*11...0               P1 ", sent[0].text);
