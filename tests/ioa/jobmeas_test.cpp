@@ -11,6 +11,7 @@
 #include "ioa/jobmeas.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
+#include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -151,6 +152,11 @@ TEST_F(JobExport, ALaterJobGoesOnCountingAndAnEmptyJobGivesOnlyTheTrailer)
 TEST_F(JobExport, TheZemfPathSendsALinePerMeasurementAndAPlaceholderWhereTheOsCannot)
 {
     storeMeasurement({"P1"});
+    FSCodeC code;
+    code.setJobName("JOB1");
+    code.setCode("KERB");
+    code.setAttribute(0, "H=0.15");
+    ASSERT_TRUE(code.store());
     storeMeasurement({"P2"});
     {
         // Hz 1 rad recorded while Hz was counted counter-clockwise (the
@@ -159,13 +165,14 @@ TEST_F(JobExport, TheZemfPathSendsALinePerMeasurementAndAPlaceholderWhereTheOsCa
         Lines lines;
         JobMeasC job(nullptr, 1, 1);
         ASSERT_TRUE(job.publishDefaults());
-        EXPECT_EQ((Answers{12, 12, 13}), exportAll(job, lines));
+        EXPECT_EQ((Answers{12, 12, 12, 13}), exportAll(job, lines));
         EXPECT_EQ((Lines{"*11...0               P1 21...2+0000000336.33802 22...2+0000000095.49297 "
                          "31...1+00000000010.0000 87...1+00000000000.0000 ",
+                         "*41...0             KERB 42...0           H=0.15 ",
                          "*11...0               P2 21...2+0000000336.33802 22...2+0000000095.49297 "
                          "31...1+00000000010.0000 87...1+00000000000.0000 "}),
                   lines)
-            << "no coordinate words for measurements without coordinates";
+            << "no coordinate words for measurements without coordinates, no words for empty attributes";
     }
 
     setZemfOs(&support::NO_ZEMF_OS);
@@ -174,8 +181,8 @@ TEST_F(JobExport, TheZemfPathSendsALinePerMeasurementAndAPlaceholderWhereTheOsCa
         JobMeasC job(nullptr, bPlaceholders ? 1 : 0, 1);
         ASSERT_TRUE(job.publishDefaults());
         if (bPlaceholders) {
-            EXPECT_EQ((Answers{12, 12, 13}), exportAll(job, lines));
-            EXPECT_EQ((Lines{"\x16", "\x16"}), lines);
+            EXPECT_EQ((Answers{12, 12, 12, 13}), exportAll(job, lines));
+            EXPECT_EQ((Lines{"\x16", "\x16", "\x16"}), lines);
         } else {
             EXPECT_EQ((Answers{13}), exportAll(job, lines));
             EXPECT_TRUE(lines.empty());
