@@ -20,8 +20,10 @@
 // current record, so their words name the instrument's current values: 11 the
 // point id (text 11), 21 Hz and 22 V (angles), 31 the slope distance, 81-83
 // the target's E, N, H, 87 the reflector and 88 the instrument height, 51 the
-// ppm, 41-49 the code and its attributes (texts 41-49). In any other template, as in the job export and
-// the transfers, each word is the data word of that index.
+// ppm in force and the prism constant as a corrections record publishes them
+// ("+0000+004"), 41-49 the code and its attributes (texts 41-49). In any
+// other template, as in the job export and the transfers, each word is the
+// data word of that index.
 #pragma once
 
 #include <cstddef>
@@ -34,10 +36,11 @@ namespace zemf {
 constexpr std::size_t WORD_LENGTH = 24;
 constexpr std::size_t VALUE_LENGTH = 17;
 
-// 0 with the line in the buffer; an empty line when no word has a value. RC_NOT_IMPL for a template item this
-// formatter does not know; RC_TRUNCATED for a value too long for its word or a
-// line longer than the capacity. On a failure the buffer holds an empty line:
-// a record is sent whole or not at all.
+// 0 with the line in the buffer (an empty line when no word has a value).
+// RC_NOT_IMPL for a template item this formatter does not know; RC_TRUNCATED
+// for a value too long for its word or a line longer than the capacity. On a
+// failure the buffer holds an empty line: a record is sent whole or not at
+// all.
 RcT formatLine(const char* i_pTemplate, std::uint16_t i_capacity, char* o_pLine);
 
 } // namespace zemf
