@@ -122,6 +122,13 @@ double valueOrZero(double i_value)
     return std::fabs(i_value) < HUGE_VAL ? i_value : 0.0;
 }
 
+// The factor of a horizontal distance: the distance meter's and the scale's
+// ppm terms.
+double ppmFactor()
+{
+    return (valueOrZero(storedValue(SYS_EDM_PPM)) + valueOrZero(storedValue(SYS_SCALE_PPM))) * PPM + 1.0;
+}
+
 // One sight: the circle readings and the slope distance to the target.
 struct SightT {
     double hz;
@@ -161,10 +168,9 @@ SightT applyOffsets(const SightT& i_sight)
 void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double& o_heightDiff)
 {
     const double k = valueOrZero(storedValue(SYS_REFRACTION));
-    const double ppm = valueOrZero(storedValue(SYS_EDM_PPM)) + valueOrZero(storedValue(SYS_SCALE_PPM));
     const double v = i_v - std::cos(HALF_PI - i_v) * (1.0 - k) * i_slopeDist / 2.0 / EARTH_RADIUS;
     const double dv = std::cos(v) * i_slopeDist;
-    o_horizDist = std::fabs(std::sin(v)) * (ppm * PPM + 1.0) * i_slopeDist *
+    o_horizDist = std::fabs(std::sin(v)) * ppmFactor() * i_slopeDist *
                   (1.0 - dv / (std::fabs(dv) + EARTH_DIAMETER));
     o_heightDiff = dv;
 }
@@ -396,8 +402,7 @@ RcT BMM_UpdateMeasurement()
             bmmReduceSight(sight.v, sight.slopeDist, reducedHoriz, reducedVert);
             height = stationH + instrumentH - reflectorH + reducedVert;
         } else {
-            const double ppm = valueOrZero(storedValue(SYS_EDM_PPM)) + valueOrZero(storedValue(SYS_SCALE_PPM));
-            reducedHoriz = horizDist * (ppm * PPM + 1.0);
+            reducedHoriz = horizDist * ppmFactor();
         }
         east = stationE + reducedHoriz * std::cos(HALF_PI - hzTarget);
         north = stationN + reducedHoriz * std::sin(HALF_PI - hzTarget);

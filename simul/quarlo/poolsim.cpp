@@ -1,7 +1,9 @@
 #include "quarlo/poolsim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 // The pools are made on first use and kept for the life of the process: a
 // worker thread that is still running while the process ends may still
@@ -73,26 +75,35 @@ void SysPoolSimC::keepLastDistance(const std::array<double, NOF_DISTANCE_VALUES>
     m_bLastDistanceHeld = true;
 }
 
+namespace {
+
+// The place of a value among those kept of the last distance; none for
+// another value.
+std::optional<std::size_t> lastDistanceSlot(std::uint16_t i_id)
+{
+    const auto* const pFound = std::find(SysPoolSimC::DISTANCE_IDS.begin(), SysPoolSimC::DISTANCE_IDS.end(), i_id);
+    if (pFound == SysPoolSimC::DISTANCE_IDS.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(pFound - SysPoolSimC::DISTANCE_IDS.begin());
+}
+
+} // namespace
+
 bool SysPoolSimC::getLastDistanceValue(std::uint16_t i_id, double& o_value) const
 {
-    if (!m_bLastDistanceHeld) {
+    const std::optional<std::size_t> slot = lastDistanceSlot(i_id);
+    if (!m_bLastDistanceHeld || !slot) {
         return false;
     }
-    for (std::size_t i = 0; i < DISTANCE_IDS.size(); ++i) {
-        if (DISTANCE_IDS[i] == i_id) {
-            o_value = m_lastDistance[i];
-            return true;
-        }
-    }
-    return false;
+    o_value = m_lastDistance[*slot];
+    return true;
 }
 
 void SysPoolSimC::overrideLastDistance(std::uint16_t i_id, double i_value)
 {
-    for (std::size_t i = 0; i < DISTANCE_IDS.size(); ++i) {
-        if (DISTANCE_IDS[i] == i_id) {
-            m_lastDistance[i] = i_value;
-        }
+    if (const std::optional<std::size_t> slot = lastDistanceSlot(i_id)) {
+        m_lastDistance[*slot] = i_value;
     }
 }
 

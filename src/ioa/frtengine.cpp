@@ -494,6 +494,16 @@ bool isSpace(char i_char)
     return i_char == ' ' || i_char == '\t' || i_char == '\r' || i_char == '\n';
 }
 
+// The first position from i_pos on that is not a blank or line break; the
+// length at the end.
+std::size_t afterSpaces(const char* i_pText, std::size_t i_pos, std::size_t i_length)
+{
+    while (i_pos < i_length && isSpace(i_pText[i_pos])) {
+        ++i_pos;
+    }
+    return i_pos;
+}
+
 bool isDigitOf(char i_char, int i_base)
 {
     if (i_char >= '0' && i_char <= '9') {
@@ -715,10 +725,7 @@ void FrtLineParserC::scan()
             while (available() > 0 && isSpace(peek(0))) {
                 consume(1);
             }
-            std::size_t next = start;
-            while (next < length && isSpace(pTemplate[next])) {
-                ++next;
-            }
+            const std::size_t next = afterSpaces(pTemplate, start, length);
             m_unTemplatePos = static_cast<std::uint16_t>(next);
             if (available() == 0 && next < length) {
                 m_unState |= ST_PARTIAL | ST_MATCHED;
@@ -731,11 +738,7 @@ void FrtLineParserC::scan()
             // text that ends before it does not match the line, unless only
             // blanks of the template are left.
             if (available() == 0) {
-                std::size_t next = start;
-                while (next < length && isSpace(pTemplate[next])) {
-                    ++next;
-                }
-                if (next < length) {
+                if (afterSpaces(pTemplate, start, length) < length) {
                     return;
                 }
                 m_unTemplatePos = static_cast<std::uint16_t>(length);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint8_t APPL_FREE_STATION = 'i';
 constexpr std::uint8_t APPL_ORIENTATION = 'g';
 constexpr double PI = std::numbers::pi;
 

@@ -11,6 +11,9 @@
 
 #include "lib_fld/fs_fbook.h"
 
+// The application id of the free-station program.
+constexpr std::uint8_t APPL_FREE_STATION = 'i';
+
 // The link of a free-station measurement: the free station it was taken
 // from and the orientation result of that free station; an address is
 // invalid where the job holds no such record.

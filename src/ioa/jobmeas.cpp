@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
@@ -59,7 +60,6 @@ constexpr std::int32_t CODE_ORIENTATION = 24;
 constexpr std::int8_t KIND_ORIENTATION = 126;
 constexpr std::int8_t KIND_NONE = 127;
 constexpr std::uint8_t APPL_ORIENTATION = 'g';
-constexpr std::uint8_t APPL_FREE_STATION = 'i';
 // Application ids below this one name no program with a selector line.
 constexpr std::int16_t FIRST_SELECTOR = 60;
 constexpr std::int16_t NO_SELECTOR = -1;
@@ -188,6 +188,26 @@ const RecordTypeS* findRecordType(std::uint8_t i_type)
 std::uint8_t modeOf(bool i_bZemf)
 {
     return i_bZemf ? DATAWORD_MODE_ZEMF : DATAWORD_MODE_FRT;
+}
+
+// A number word that an FRT format converts by its data id and the Zemf
+// formatter by its unit.
+struct NumberWordS {
+    std::uint16_t m_id;
+    double m_value;
+    std::uint32_t m_zemfUnit;
+};
+
+// Publishes the words in order; the first failure ends it and is answered.
+std::int16_t publishNumberWords(std::initializer_list<NumberWordS> i_words, std::uint8_t i_mode)
+{
+    for (const NumberWordS& word : i_words) {
+        const std::int16_t rc = setNumberWord(word.m_id, word.m_value, UNIT_CONVERTED, word.m_zemfUnit, i_mode);
+        if (rc != 0) {
+            return rc;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -498,14 +518,11 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     }
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
     std::int16_t rc = publishMeasurementWords(&measurement, mode, false);
-    const struct {
-        std::uint16_t id;
-        double value;
-    } coordinates[] = {{81, point.getEast()}, {82, point.getNorth()}, {83, point.getHeight()}};
-    for (const auto& word : coordinates) {
-        if (rc == 0) {
-            rc = setNumberWord(word.id, word.value, UNIT_CONVERTED, UNIT_COORDINATE, mode);
-        }
+    if (rc == 0) {
+        rc = publishNumberWords({{81, point.getEast(), UNIT_COORDINATE},
+                                 {82, point.getNorth(), UNIT_COORDINATE},
+                                 {83, point.getHeight(), UNIT_COORDINATE}},
+                                mode);
     }
     const DateTimeC stamp = point.getTimeStamp();
     if (rc == 0) {
@@ -581,19 +598,11 @@ std::int16_t JobMeasC::publishMeasurement()
         // Reduced under the free station it was taken from, which the job
         // holds after it; unset where the job has none.
         const FreeStationReductionS reduced = reduceFreeStationMeasurement(measurement);
-        const struct {
-            std::uint16_t id;
-            double value;
-            std::uint32_t zemfUnit;
-        } words[] = {{33, reduced.m_dHeightDiff, UNIT_LENGTH},
-                     {81, reduced.m_dEast, UNIT_COORDINATE},
-                     {82, reduced.m_dNorth, UNIT_COORDINATE},
-                     {83, reduced.m_dHeight, UNIT_COORDINATE}};
-        for (const auto& word : words) {
-            if (rc == 0) {
-                rc = setNumberWord(word.id, word.value, UNIT_CONVERTED, word.zemfUnit, mode);
-            }
-        }
+        rc = publishNumberWords({{33, reduced.m_dHeightDiff, UNIT_LENGTH},
+                                 {81, reduced.m_dEast, UNIT_COORDINATE},
+                                 {82, reduced.m_dNorth, UNIT_COORDINATE},
+                                 {83, reduced.m_dHeight, UNIT_COORDINATE}},
+                                mode);
     }
     return rc;
 }

@@ -82,6 +82,16 @@ bool isUnset(double i_value)
     return i_value == HUGE_VAL;
 }
 
+// A system double as kept, whatever the outcome of a measurement that the
+// read reports; HUGE_VAL for a value the OS does not have.
+double storedValue(std::uint16_t i_id)
+{
+    double display = 0.0;
+    double value = HUGE_VAL;
+    SPL_GetSysValue(i_id, READ_MODE_STORED, display, value);
+    return value;
+}
+
 } // namespace
 
 RcT olmetGetEventMask(std::uint8_t* o_pMask)
@@ -568,13 +578,6 @@ constexpr double BAROMETRIC_HEIGHT = 44330.77;
 constexpr double BAROMETRIC_EXPONENT = 0.190263;
 constexpr double ZERO_CELSIUS = 273.15;
 
-double storedValue(std::uint16_t i_id)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    return SPL_GetSysValue(i_id, READ_MODE_STORED, display, value) == RC_OK ? value : HUGE_VAL;
-}
-
 // A term that cannot be worked out (an input unset or out of its formula's
 // range) corrects nothing.
 double termOrZero(RcT i_rc, double i_term)
@@ -748,14 +751,6 @@ struct CalPointingT {
 CalPointingT s_calFaceI;
 CalPointingT s_calFaceII;
 
-double calReading(std::uint16_t i_id)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    SPL_GetSysValue(i_id, READ_MODE_STORED, display, value);
-    return value;
-}
-
 bool calBothFaces()
 {
     return s_calFaceI.hz < HUGE_VAL && s_calFaceI.v < HUGE_VAL && s_calFaceII.hz < HUGE_VAL &&
@@ -798,7 +793,7 @@ RcT calValue(bool i_bStore, std::uint16_t i_id, double* io_pValue, double (*i_pf
 double calTiltingAxisError()
 {
     const double zenith = (s_calFaceI.v - s_calFaceII.v + CAL_TWO_PI) / 2.0;
-    double collimation = calReading(SYS_CAL_COLLIMATION);
+    double collimation = storedValue(SYS_CAL_COLLIMATION);
     if (!(std::fabs(collimation) < HUGE_VAL)) {
         collimation = 0.0;
     }
@@ -810,8 +805,8 @@ double calTiltingAxisError()
 RcT olmetCalibrationStart(std::int16_t i_face, std::uint16_t* o_pWord)
 {
     CalPointingT pointing;
-    pointing.hz = calReading(OLMET_ID_HZ);
-    pointing.v = calReading(OLMET_ID_V);
+    pointing.hz = storedValue(OLMET_ID_HZ);
+    pointing.v = storedValue(OLMET_ID_V);
     if (i_face == CAL_FACE_I) {
         s_calFaceI = pointing;
         s_calFaceII = CalPointingT{};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 #include "lib_mmi/olmetiwrp.h"
@@ -13,7 +14,7 @@ namespace {
 // The template item of the record layer's blocks: their words are the
 // instrument's current values, not data words.
 constexpr const char* CURRENT_VALUES_ITEM = "ST196^2";
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI = std::numbers::pi;
 constexpr double GON_PER_RADIAN = 200.0 / PI;
 constexpr std::uint16_t HZ_WORD = 21;
 // The ppm in force and the prism constant (m).

@@ -49,8 +49,6 @@ constexpr int CORR_531 = 5;
 constexpr std::int32_t MODE_MANDATORY = 2;
 constexpr std::int32_t MODE_HIDDEN = 1;
 
-constexpr std::uint8_t APPL_FREE_STATION = 'i';
-
 // A measurement is in face II with V above this.
 constexpr double FACE_II_V = 3.1415926535;
 constexpr double FULL_CIRCLE = 2.0 * M_PI;
@@ -151,7 +149,6 @@ double converted(double i_dValue, std::int32_t i_lKind, std::int32_t i_lUnit)
         return i_dValue;
     }
 }
-
 
 __attribute__((format(printf, 1, 2))) std::int16_t sendLine(const char* i_pFormat, ...)
 {
