@@ -26,6 +26,7 @@
 namespace {
 
 constexpr std::uint16_t OS_KEY_F1 = 14;
+constexpr std::uint16_t OS_KEY_F4 = 17;
 constexpr std::uint16_t OS_KEY_REC = 32;
 constexpr std::uint16_t OS_KEY_USER = 56;
 constexpr std::uint16_t OS_KEY_MENU = 62;
@@ -168,15 +169,23 @@ TEST_F(RsoTest, GeometryLinesReplaceTheCoordinateDialogAndAHeightKeepsTheGeometr
     EXPECT_EQ(20.0, glob().m_manualHD);
 }
 
-// Each way out ends remote mode with the program.
-TEST_F(RsoTest, EndLineAndEscEndTheProgramAndRemoteMode)
+// Each way out ends remote mode with the program: END stands on F4 in every
+// dialog, as in the other programs, and the keys before it do nothing.
+TEST_F(RsoTest, EndLineEscAndEndEndTheProgramAndRemoteMode)
 {
+    constexpr std::uint16_t X_LINE = 0;
     struct {
         const char* name;
         int dialogs;  // 0 receive, 1 coordinates, 2 geometry
-        bool esc;
+        std::uint16_t key;
     } const cases[] = {
-        {"x line", 1, false}, {"ESC in 10000", 0, true}, {"ESC in 10050", 1, true}, {"ESC in 10100", 2, true},
+        {"x line", 1, X_LINE},
+        {"ESC in 10000", 0, SimTest::OS_KEY_ESC},
+        {"ESC in 10050", 1, SimTest::OS_KEY_ESC},
+        {"ESC in 10100", 2, SimTest::OS_KEY_ESC},
+        {"END in 10000", 0, OS_KEY_F4},
+        {"END in 10050", 1, OS_KEY_F4},
+        {"END in 10100", 2, OS_KEY_F4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,10 +199,18 @@ TEST_F(RsoTest, EndLineAndEscEndTheProgramAndRemoteMode)
             line("PUT/24 100");
             line("PUT/34 20");
         }
-        if (c.esc) {
-            press(SimTest::OS_KEY_ESC);
-        } else {
+        if (c.key == OS_KEY_F4) {
+            const AdgetC::IdT shown = shownId();
+            for (const std::uint16_t key : {OS_KEY_F1, SimTest::OS_KEY_F2, SimTest::OS_KEY_F3}) {
+                press(key);
+                ASSERT_NE(nullptr, appl()) << "key " << key;
+                EXPECT_EQ(shown, shownId()) << "key " << key;
+            }
+        }
+        if (c.key == X_LINE) {
             line("x");
+        } else {
+            press(c.key);
         }
         EXPECT_EQ(nullptr, appl());
         EXPECT_EQ(0, boxtest::status(250));

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -74,6 +75,18 @@ constexpr FieldS GEOMETRY_FIELDS[] = {
 };
 // clang-format on
 
+// The bar with the way out on F4, where END stands in the other programs;
+// the keys before it are empty and do nothing.
+bool endSoftkey(CLayout& io_layout, std::int32_t i_softkeysId, std::int16_t i_endSoftkey)
+{
+    constexpr std::int16_t END_POSITION = 3;
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    for (std::int16_t position = 0; position < END_POSITION; ++position) {
+        bOk = bOk && io_layout.addSoftkey(position, SoftkeysWdgC::SK_ID_NONE, 0);
+    }
+    return bOk && io_layout.addSoftkey(END_POSITION, i_endSoftkey, i_endSoftkey);
+}
+
 // Only the reflector height (the second field) takes the focus.
 bool addStakeoutDialog(CLayout& io_layout, std::int16_t i_dialogId, std::span<const FieldS> i_fields,
                        std::int16_t i_softkeysId, std::int16_t i_endSoftkey)
@@ -89,8 +102,7 @@ bool addStakeoutDialog(CLayout& io_layout, std::int16_t i_dialogId, std::span<co
         bOk = bOk && lay::text(io_layout, i_fields[i].m_id, 0, y) &&
               io_layout.AddWidget(i_fields[i].m_type, i_fields[i].m_id, 0, 0, lay::FIELD_X, y, focus, focus);
         if (line == LINES_A_PAGE - 1 || i + 1 == i_fields.size()) {
-            bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0) &&
-                  io_layout.addSoftkey(0, i_endSoftkey, i_endSoftkey);
+            bOk = bOk && endSoftkey(io_layout, i_softkeysId, i_endSoftkey);
         }
     }
     return bOk;
@@ -105,7 +117,8 @@ bool addRso(CLayout& io_layout)
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
     return bOk && io_layout.AddDialog(10000, 10000) && io_layout.AddPage() && lay::text(io_layout, 10000, 0, 0) &&
-           lay::text(io_layout, 10004, 0, lay::lineY(1)) && lay::softkeys(io_layout, 10001, 10002, 10002, 2, 0) &&
+           lay::text(io_layout, 10004, 0, lay::lineY(1)) &&
+           endSoftkey(io_layout, 10001, 10002) &&
            addStakeoutDialog(io_layout, 10050, COORDINATE_FIELDS, 10081, 10082) &&
            addStakeoutDialog(io_layout, 10100, GEOMETRY_FIELDS, 10126, 10127) &&
            io_layout.AddDialog(10150, 10150) && io_layout.AddPage() && lay::text(io_layout, 10150, 0, lay::lineY(0)) &&
