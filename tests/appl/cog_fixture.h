@@ -137,10 +137,10 @@ protected:
             press(SimTest::osDigit(digit));
         }
     }
-    void pressCompute(bool i_bInverse = false)
+    void pressCompute()
     {
         press(OS_KEY_F4);
-        press(i_bInverse ? SimTest::OS_KEY_F3 : SimTest::OS_KEY_F2);
+        press(SimTest::OS_KEY_F2);
     }
     void type(const char* i_pcDigits)
     {

@@ -33,7 +33,7 @@ TEST_F(COGOResultTest, InverseNewClearsWithoutWritingAndRecordWritesTheResult)
         pCogo->setTaskPointENH(1, 1000, 2000, 50);
         pCogo->setTaskPointENH(2, 1030, 2040, 47.5);
         pCogo->m_dInvAngle = 1.0;
-        pressCompute(true);
+        pressCompute();
         ASSERT_EQ(InvResDlgC::DLG_ID, shownId());
         EXPECT_EQ("50.000 m", shownText(11073));
         press(bRecord ? SimTest::OS_KEY_F2 : SimTest::OS_KEY_F1);

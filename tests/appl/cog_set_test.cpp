@@ -27,12 +27,12 @@ protected:
             press(SimTest::osDigit(digit));
         }
     }
-    // The compute softkey: on the second level, after ENTER (and the
-    // inverse's traverse softkey).
-    void pressCompute(bool i_bInverse = false)
+    // The compute softkey: the same key in every input dialog, on the
+    // second level after ENTER.
+    void pressCompute()
     {
         press(OS_KEY_F4);
-        press(i_bInverse ? SimTest::OS_KEY_F3 : SimTest::OS_KEY_F2);
+        press(SimTest::OS_KEY_F2);
     }
     void down(int i_times)
     {
@@ -59,7 +59,7 @@ TEST_F(COGOSetTest, InverseComputeOpensItsResultWithTheValues)
     open({1, 1});
     ASSERT_EQ(InvSetDlgC::DLG_ID, shownId());
     setPoints12(1000, 2000, 50, 1030, 2040, 47.5);
-    pressCompute(true);
+    pressCompute();
     ASSERT_EQ(InvResDlgC::DLG_ID, shownId());
     const COGOApplC* const pCogo = cogo();
     EXPECT_NEAR(0.6435011, pCogo->m_dBearing1, 1e-7);
@@ -85,29 +85,30 @@ TEST_F(COGOSetTest, BearingDistanceWithTwoSolutionsOpensItsResult)
     EXPECT_EQ("Brg-Dist Intersection", text(pCogo->getTaskName()));
 }
 
+// Every input dialog, compute pressed on the same key in each.
 TEST_F(COGOSetTest, ComputeWithARequiredItemUnsetShowsItsBoxAndStays)
 {
     struct CaseS {
         std::initializer_list<int> digits;
-        bool inverse;
         std::function<void(COGOApplC&)> fill; // all but one required item
     };
     const CaseS cases[] = {
-        {{1, 1}, true, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.m_dN2 = 3; }},
-        {{1, 2}, false, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.m_dBearing1 = 1; }},
-        {{2, 1}, false, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dBearing1 = 1; }},
-        {{2, 3}, false, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dDist1 = 1; }},
-        {{2, 4}, false, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.setTaskPointEN(3, 5, 6); }},
-        {{3, 1}, false, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dN3 = 5; }},
-        {{3, 2}, false, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dOffset = 1; }},
-        {{4}, false, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); }},
+        {{1, 1}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.m_dN2 = 3; }},
+        {{1, 2}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.m_dBearing1 = 1; }},
+        {{2, 1}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dBearing1 = 1; }},
+        {{2, 2}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dBearing1 = 1; }},
+        {{2, 3}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dDist1 = 1; }},
+        {{2, 4}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.setTaskPointEN(3, 5, 6); }},
+        {{3, 1}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dN3 = 5; }},
+        {{3, 2}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); a.m_dOffset = 1; }},
+        {{4}, [](COGOApplC& a) { a.setTaskPointEN(1, 1, 2); a.setTaskPointEN(2, 3, 4); }},
     };
     for (const CaseS& c : cases) {
         open(c.digits);
         const AdgetC::IdT input = shownId();
         c.fill(*cogo());
         const std::size_t before = mark();
-        pressCompute(c.inverse);
+        pressCompute();
         EXPECT_EQ(CogMsg11260C::DIALOG_ID, shownId()) << input;
         EXPECT_EQ(ALARM, beepsSince(before)) << input;
         press(SimTest::OS_KEY_F1);
@@ -196,10 +197,10 @@ TEST_F(COGOSetTest, TraverseFromInverseTakesTheTargetAsPoint2)
     ASSERT_EQ(RC_OK, olmetSetSysDouble(82, 20.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(83, 3.0, 0));
     press(OS_KEY_F4);
-    press(SimTest::OS_KEY_F2);
+    press(SimTest::OS_KEY_F3);
     EXPECT_EQ(InvSetDlgC::DLG_ID, shownId()) << "points without position: nothing";
     setPoints12(1, 2, 3, 4, 5, 6);
-    press(SimTest::OS_KEY_F2); // the bar stays on its second level
+    press(SimTest::OS_KEY_F3); // the bar stays on its second level
 
     EXPECT_EQ(TraSetDlgC::DLG_ID, shownId());
     EXPECT_DOUBLE_EQ(10.0, cogo()->m_dE2);

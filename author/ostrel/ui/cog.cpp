@@ -105,8 +105,10 @@ constexpr std::int32_t POINT_LIST = 1027;
 // clang-format off
 constexpr FieldS INV_FIELDS[] = {{PT, 11036, u"Point 1"}, {PT, 11037, u"Point 2"}, {ANG, 11038, u"Angle"},
                                  {DIST, 11039, u"Hor. dist."}};
+// CALC stands on the same key in every input dialog: the second of the
+// second level.
 constexpr ItemS INV_SOFTKEYS[] = {{11041, u"MEAS"}, {11042, u"FIND"}, {11043, u"LIST"}, {11044, u"ENTER"},
-                                  {11045, u"TRAV"}, {11047, u"CALC"}};
+                                  {11047, u"CALC"}, {11045, u"TRAV"}};
 constexpr FieldS TRA_FIELDS[] = {{PT, 11106, u"Point 1"}, {ANG, 11107, u"Bearing"}, {DIST, 11108, u"Distance"},
                                  {DIST, 11109, u"Offset"}};
 constexpr ItemS TRA_SOFTKEYS[] = {{11111, u"MEAS"}, {11112, u"FIND"}, {11113, u"LIST"}, {11114, u"ENTER"},
