@@ -110,6 +110,8 @@ std::vector<uigeom::ListEntriesS> packageLists()
         {1200, 1223, {1438, 1439}},
         // The road's element types.
         {15190, 15193, {14260, 14261, 14262, 14263}},
+        // The offset mode: for the next point only or until changed.
+        {5400, 5406, {5411, 5412}},
     };
     // Where the rest of an arc goes, in the three stepped arc stake-outs.
     for (const std::uint16_t dialog : {11925, 11940, 11955}) {

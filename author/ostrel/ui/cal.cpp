@@ -72,8 +72,7 @@ constexpr TextS TEXTS[] = {
     {TXT_FACE_1, u"Face I"},          {TXT_CHANGE_FACE, u"Change face"},
     {TXT_FACE_2, u"Face II"},         {TXT_RESULT, u"Calibration result"},
     {TXT_DONE, u"Calibration done"},  {TXT_CHOOSE, u"Choose a calibration"},
-    {TXT_VALUE_0, u"Cal. 1"},         {TXT_VALUE_1, u"Cal. 2"},
-    {TXT_VALUE_2, u"Cal. 3"},         {TXT_SK_MODE_0, u"CAL 1"},
+    {TXT_SK_MODE_0, u"CAL 1"},
     {TXT_SK_MODE_1, u"CAL 2"},        {TXT_SK_MODE_2, u"CAL 3"},
     {TXT_SK_VIEW, u"VIEW"},           {TXT_SK_BACK, u"BACK"},
     {TXT_SK_ACCEPT, u"OK"},       {TXT_OK, u"OK"},
@@ -129,13 +128,16 @@ bool addMain(CLayout& io_layout)
     return bOk;
 }
 
+// Each stored value named after the error it corrects: 8021 shows 934,
+// 8022 shows 946 and 8023 shows 935.
 bool addView(CLayout& io_layout)
 {
-    bool bOk = dialog(io_layout, 8020, TXT_VIEW, 0, 0);
-    for (int i = 0; i < 3; ++i) {
-        bOk = bOk && field(io_layout, WidgetC::WDG_ANGLE_DIFFERENCE, 8021 + i, TXT_VALUE_0 + i, i);
-    }
-    return bOk && softkey(io_layout, 8024, 8025, TXT_SK_BACK);
+    constexpr std::int32_t DIFF = WidgetC::WDG_ANGLE_DIFFERENCE;
+    constexpr lay::FormRowS ROWS[] = {{DIFF, 8021, TXT_VALUE_0, u"Hz collim.", 0},
+                                      {DIFF, 8022, TXT_VALUE_1, u"V index", 0},
+                                      {DIFF, 8023, TXT_VALUE_2, u"Tilt axis", 0}};
+    return dialog(io_layout, 8020, TXT_VIEW, 0, 0) && lay::formRows(io_layout, ROWS, lay::FIRST_LINE_Y, true) &&
+           softkey(io_layout, 8024, 8025, TXT_SK_BACK);
 }
 
 bool addFace1(CLayout& io_layout)

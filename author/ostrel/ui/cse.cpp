@@ -54,16 +54,21 @@ struct FieldS {
     std::int16_t m_focus;
 };
 
-// The first page; the marker and the list position share a line with
-// the field they belong to.
+// A field that ends at the display's right edge.
+constexpr std::int16_t FLUSH_RIGHT = -1;
+
+// The first page; the marker shares a line with the code, the list
+// position the line of the list's label.
 constexpr FieldS CODE_PAGE[] = {
     {string(14), 7, 9040, VALUE_X, 0, 1},
     {string(1), 3, 0, 262, 0, NOT_FOCUSED},
     {string(16), 8, 9041, VALUE_X, 1, 2},
-    {LIST_OF_WIDTH + 8, 5, 9042, VALUE_X, 2, 3},
-    {string(5), 6, 0, 214, 2, NOT_FOCUSED},
-    {string(10), 4, 9043, VALUE_X, 3, 4},
-    {string(2), 9, 9044, VALUE_X, 4, 5},
+    {string(5), 6, 9042, FLUSH_RIGHT, 2, NOT_FOCUSED},
+    // A code found of its full sixteen characters, with the list's arrows,
+    // takes a line of its own.
+    {LIST_OF_WIDTH + 16, 5, 0, FLUSH_RIGHT, 3, 3},
+    {string(10), 4, 9043, VALUE_X, 4, 4},
+    {string(2), 9, 9044, VALUE_X, 5, 5},
 };
 
 struct SoftkeyS {
@@ -115,7 +120,9 @@ bool addCodePage(CLayout& io_layout, std::int32_t i_base)
         if (f.m_label != 0) {
             bOk = bOk && lay::text(io_layout, f.m_label, 0, y);
         }
-        bOk = bOk && io_layout.AddWidget(f.m_type, field(i_base, f.m_offset), 0, 0, f.m_x, y, f.m_focus, f.m_focus);
+        const auto x =
+            f.m_x == FLUSH_RIGHT ? static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(f.m_type)) : f.m_x;
+        bOk = bOk && io_layout.AddWidget(f.m_type, field(i_base, f.m_offset), 0, 0, x, y, f.m_focus, f.m_focus);
     }
     return bOk && addSoftkeys(io_layout, i_base);
 }

@@ -308,8 +308,8 @@ bool addResultViews(CLayout& io_layout)
     // The EDM mode and prism texts run to fourteen characters ("Reflector tape").
     constexpr ViewFieldS CORRECTIONS[] = {
         {9, S, u"EDM kind"},    {10, S16, u"EDM mode"},  {11, S16, u"Prism"},      {12, S, u"Prism const."},
-        {13, S, u"Total ppm"},  {14, S, u"Atmos. ppm"},  {15, S, u"ppm 523"},    {16, S, u"ppm 524"},
-        {17, S, u"ppm 525"},    {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
+        {13, S, u"Total ppm"},  {14, S, u"EDM+scale ppm"}, {15, S, u"EDM ppm"}, {16, S, u"Scale ppm"},
+        {17, S, u"Indiv. ppm"}, {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
         {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S, u"Length 534"}, {24, S, u"Length 535"},
         {25, S, u"Value 536"}};
     constexpr ViewFieldS STAKEOUT[] = {{9, ID, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
@@ -317,12 +317,15 @@ bool addResultViews(CLayout& io_layout)
                                    {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
                                    {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S, u"Volume 2"}};
     constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base pt."}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
-    constexpr ViewFieldS APPL_RESULT[] = {{9, ID, u"Point id"}, {10, D, u"E"}, {11, D, u"N"}, {12, D, u"H"}};
+    // The offsets in force for the point: across (570), along (571) and in
+    // height (572) of the line of sight.
+    constexpr ViewFieldS APPL_RESULT[] = {
+        {9, ID, u"Point id"}, {10, D, u"Across"}, {11, D, u"Along"}, {12, D, u"Height"}};
     constexpr ViewFieldS HGT_RESULT[] = {{9, ID, u"Station"}, {10, D, u"Height"}, {11, D, u"Height change"}};
     constexpr ViewFieldS HGT_RESIDUAL[] = {{9, ID, u"Point id"}, {10, D, u"dH"}, {11, C, u"Height"}};
     constexpr ItemS TITLES[] = {{7905, u"STAKE-OUT RESULT"}, {7907, u"CORRECTIONS"},     {7908, u"FREE STATION"},
                                 {7909, u"FST RESIDUALS"},    {7910, u"ORIENTATION"},     {7911, u"ORI. RESIDUALS"},
-                                {7912, u"AREA"},             {7913, u"REMOTE HEIGHT"},   {7921, u"RESULT POINT"},
+                                {7912, u"AREA"},             {7913, u"REMOTE HEIGHT"},   {7921, u"OFFSETS"},
                                 {7923, u"HEIGHT TRANSFER"},  {7924, u"HGT. RESIDUALS"}};
     bool bOk = true;
     for (const ItemS& title : TITLES) {
@@ -399,32 +402,33 @@ bool addProgramViews(CLayout& io_layout)
     constexpr ViewFieldS ROAD_CURVE[] = {{9, C, u"Radius"}, {10, S, u"Text"}};
     constexpr ViewFieldS ROAD_SPIRAL[] = {{9, C, u"Value 1"}, {10, C, u"Value 2"}, {11, C, u"Value 3"},
                                           {12, S, u"Text"}};
-    // COGO results and inputs.
-    constexpr ViewFieldS COGO_INVERSE[] = {{9, S, u"From"},        {10, S, u"To"},      {11, A, u"Bearing"},
+    // COGO results and inputs: point ids and the task notes stored in their
+    // place are sixteen wide.
+    constexpr ViewFieldS COGO_INVERSE[] = {{9, ID, u"From"},       {10, ID, u"To"},      {11, A, u"Bearing"},
                                            {12, D, u"Horiz. dist."}, {13, D, u"Slope dist."}, {14, D, u"Height diff."},
                                            {15, S, u"Grade"}};
-    constexpr ViewFieldS COGO_XY[] = {{9, S, u"Task"}, {10, S, u"Point id"}, {11, C, u"E"}, {12, C, u"N"}};
-    constexpr ViewFieldS COGO_XXYY[] = {{9, S, u"Task"}, {10, S, u"Point 1"}, {11, C, u"E 1"}, {12, C, u"N 1"},
-                                        {13, S, u"Point 2"}, {14, C, u"E 2"},    {15, C, u"N 2"}};
-    constexpr ViewFieldS COGO_DO[] = {{9, S, u"Point id"}, {10, C, u"E"}, {11, C, u"N"}, {12, D, u"Distance"},
+    constexpr ViewFieldS COGO_XY[] = {{9, ID, u"Task"}, {10, ID, u"Point id"}, {11, C, u"E"}, {12, C, u"N"}};
+    constexpr ViewFieldS COGO_XXYY[] = {{9, ID, u"Task"}, {10, ID, u"Point 1"}, {11, C, u"E 1"}, {12, C, u"N 1"},
+                                        {13, ID, u"Point 2"}, {14, C, u"E 2"},    {15, C, u"N 2"}};
+    constexpr ViewFieldS COGO_DO[] = {{9, ID, u"Point id"}, {10, C, u"E"}, {11, C, u"N"}, {12, D, u"Distance"},
                                       {13, D, u"Offset"}};
-    constexpr ViewFieldS COGO_STAKE[] = {{9, S, u"Point id"}, {10, D, u"Refl. height"}, {11, C, u"Target H"},
+    constexpr ViewFieldS COGO_STAKE[] = {{9, ID, u"Point id"}, {10, D, u"Refl. height"}, {11, C, u"Target H"},
                                          {12, AD, u"dHz"},     {13, D, u"dHD"},          {14, D, u"dH"}};
-    constexpr ViewFieldS COGO_TRAVERSE[] = {{9, S, u"Point id"}, {10, A, u"Bearing"}, {11, D, u"Distance"},
+    constexpr ViewFieldS COGO_TRAVERSE[] = {{9, ID, u"Point id"}, {10, A, u"Bearing"}, {11, D, u"Distance"},
                                             {12, D, u"Offset"}};
-    constexpr ViewFieldS COGO_BRG_BRG[] = {{9, S, u"Point 1"}, {10, A, u"Bearing 1"}, {11, S, u"Point 2"},
+    constexpr ViewFieldS COGO_BRG_BRG[] = {{9, ID, u"Point 1"}, {10, A, u"Bearing 1"}, {11, ID, u"Point 2"},
                                            {12, A, u"Bearing 2"}};
     // Its first label is the bearing-bearing view's: 10614 is a COGO text.
-    constexpr ViewFieldS COGO_BRG_DIST[] = {{9, S, nullptr, 10599}, {10, A, u"Bearing"}, {11, S, u"Point 2"},
+    constexpr ViewFieldS COGO_BRG_DIST[] = {{9, ID, nullptr, 10599}, {10, A, u"Bearing"}, {11, ID, u"Point 2"},
                                             {12, D, u"Distance"}};
-    constexpr ViewFieldS COGO_DIST_DIST[] = {{9, S, u"Point 1"}, {10, D, u"Distance 1"}, {11, S, u"Point 2"},
+    constexpr ViewFieldS COGO_DIST_DIST[] = {{9, ID, u"Point 1"}, {10, D, u"Distance 1"}, {11, ID, u"Point 2"},
                                              {12, D, u"Distance 2"}};
-    constexpr ViewFieldS COGO_LINE_LINE[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"},
-                                             {12, S, u"Point 4"}};
-    constexpr ViewFieldS COGO_DO_IN[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"}};
-    constexpr ViewFieldS COGO_SPDO_IN[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, D, u"Distance"},
+    constexpr ViewFieldS COGO_LINE_LINE[] = {{9, ID, u"Point 1"}, {10, ID, u"Point 2"}, {11, ID, u"Point 3"},
+                                             {12, ID, u"Point 4"}};
+    constexpr ViewFieldS COGO_DO_IN[] = {{9, ID, u"Point 1"}, {10, ID, u"Point 2"}, {11, ID, u"Point 3"}};
+    constexpr ViewFieldS COGO_SPDO_IN[] = {{9, ID, u"Point 1"}, {10, ID, u"Point 2"}, {11, D, u"Distance"},
                                            {12, D, u"Offset"}};
-    constexpr ViewFieldS COGO_EXTENSION[] = {{9, S, u"Point 1"}, {10, S, u"Point 2"}, {11, S, u"Point 3"},
+    constexpr ViewFieldS COGO_EXTENSION[] = {{9, ID, u"Point 1"}, {10, ID, u"Point 2"}, {11, ID, u"Point 3"},
                                              {12, D, u"Extension"}};
     const ViewS views[] = {
         {7555, RLI_LINE},        {7570, RLI_OFFSET},      {7585, RLI_RESULT},      {7730, RAR_RADIUS},

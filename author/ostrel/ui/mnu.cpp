@@ -68,9 +68,9 @@ constexpr FieldS STATUS_FIELDS[] = {
     {STRING_12, 909, u"Hz direction"},  {STRING_12, 910, u"Record to"},
     {STRING_12, 911, u"Auto off"},    {WidgetC::WDG_DATE, 912, u"Date"},
     {WidgetC::WDG_TIME, 913, u"Time"},  {STRING_12, 914, u"Temperature"},
-    {WidgetC::WDG_ANGLE_DIFFERENCE, 915, u"Cal. V index"},
-    {WidgetC::WDG_ANGLE_DIFFERENCE, 916, u"Cal. Hz coll."},
-    {WidgetC::WDG_ANGLE_DIFFERENCE, 917, u"Cal. tilt axis"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 915, u"Cal. Hz coll."},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 916, u"Cal. tilt axis"},
+    {WidgetC::WDG_ANGLE_DIFFERENCE, 917, u"Cal. V index"},
 };
 constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PAGE 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
 constexpr FieldS STATUS_2_FIELDS[] = {

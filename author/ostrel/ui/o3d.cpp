@@ -10,7 +10,8 @@ namespace ostrel::ui {
 
 namespace {
 
-constexpr std::int32_t LIST_OF_WIDTH_10 = 1021;
+// The offset mode's longest entry, "Until changed", whole.
+constexpr std::int32_t LIST_OF_WIDTH_13 = 1024;
 
 // The point id is shown only; the rest take the focus from the top.
 // clang-format off
@@ -20,7 +21,7 @@ constexpr lay::FieldRowS FIELDS[] = {
     {WidgetC::WDG_DISTANCE, 5403, u"Length", 2},
     {WidgetC::WDG_DISTANCE, 5404, u"Cross", 3},
     {WidgetC::WDG_DISTANCE, 5405, u"Height", 4},
-    {LIST_OF_WIDTH_10, 5406, u"Mode", 5},
+    {LIST_OF_WIDTH_13, 5406, u"Mode", 5},
 };
 // clang-format on
 

@@ -350,6 +350,10 @@ constexpr std::int32_t CODE_BASE = 40;
 constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;
 constexpr std::int16_t CODE_VALUE_X = 96;
+// A field that ends at the display's right edge: a code found of its full
+// sixteen characters with the list's arrows, beside its label, and its place
+// in the list at the end of the search pattern's line.
+constexpr std::int16_t CODE_FLUSH_RIGHT = -1;
 constexpr std::int16_t CODE_ROW = lay::LINE_HEIGHT;
 struct CodeRowS {
     std::int32_t m_type;
@@ -361,8 +365,8 @@ struct CodeRowS {
 };
 constexpr CodeRowS CODE_ROWS[] = {
     {STRING_OF_WIDTH + 14, 7, 9040, CODE_VALUE_X, 0, 1}, {STRING_OF_WIDTH + 1, 3, 0, 262, 0, 0},
-    {STRING_OF_WIDTH + 16, 8, 9041, CODE_VALUE_X, 1, 2}, {LIST_OF_WIDTH + 8, 5, 9042, CODE_VALUE_X, 2, 3},
-    {STRING_OF_WIDTH + 5, 6, 0, 214, 2, 0},              {STRING_OF_WIDTH + 10, 4, 9043, CODE_VALUE_X, 3, 4},
+    {STRING_OF_WIDTH + 16, 8, 9041, CODE_VALUE_X, 1, 2}, {LIST_OF_WIDTH + 16, 5, 9042, CODE_FLUSH_RIGHT, 2, 3},
+    {STRING_OF_WIDTH + 5, 6, 0, CODE_FLUSH_RIGHT, 3, 0},     {STRING_OF_WIDTH + 10, 4, 9043, CODE_VALUE_X, 3, 4},
     {STRING_OF_WIDTH + 2, 9, 9044, CODE_VALUE_X, 4, 5},
 };
 constexpr std::int32_t TXT_SEARCH_CODE = 9050;
@@ -372,8 +376,11 @@ bool addCodePage(CLayout& io_layout, std::int16_t i_dialogId)
     bool bOk = io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0);
     for (const CodeRowS& row : CODE_ROWS) {
         const auto y = static_cast<std::int16_t>(CODE_ROW * (row.m_line + 1));
+        const auto x = row.m_x == CODE_FLUSH_RIGHT
+                           ? static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(row.m_type))
+                           : row.m_x;
         bOk = bOk && (row.m_label == 0 || lay::text(io_layout, row.m_label, 0, y)) &&
-              io_layout.AddWidget(row.m_type, CODE_BASE + row.m_offset, 0, 0, row.m_x, y, row.m_focus, row.m_focus);
+              io_layout.AddWidget(row.m_type, CODE_BASE + row.m_offset, 0, 0, x, y, row.m_focus, row.m_focus);
     }
     return bOk && io_layout.AddWidget(W::WDG_SOFTKEY, CODE_BASE + 10, 0, 0, 0, 0, 0, 0) &&
            io_layout.addSoftkey(0, CODE_BASE + 1, TXT_SEARCH_CODE);

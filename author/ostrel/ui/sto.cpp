@@ -44,7 +44,7 @@ constexpr TextS TEXTS[] = {
     {14, u"Away"}, {15, u"Near"}, {16, u"Left"}, {17, u"Right"}, {18, u"Fill"}, {19, u"Cut"},
     {81, u"STAKE OUT"},
     {4100, u"STAKE OUT"}, {4101, u"Search"}, {4102, u"Point"}, {4103, u"Refl. ht."}, {4127, u"Hz"},
-    {4105, u"dHz"}, {4106, u"dHD"}, {4107, u"dH"}, {4108, u"Long."}, {4109, u"Trans."}, {4110, u"dE"},
+    {4105, u"dHz"}, {4106, u"HD to go"}, {4107, u"dH"}, {4108, u"Long."}, {4109, u"Trans."}, {4110, u"dE"},
     {4111, u"dN"},
     {4117, u"MEAS"}, {4118, u"REC"}, {4119, u"ALL"}, {4120, u"EDM"}, {4121, u"LIST"}, {4122, u"MAN"},
     {4123, u"ENH"}, {4124, u"FIND"}, {4126, u"VIEW"},

@@ -252,6 +252,9 @@ lay::BoxFieldsS boxFields(const trvbox::BoxS& i_box, const lay::BoxLinesS& /*i_t
 constexpr std::int32_t STRING_OF_WIDTH_12 = 2017;
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 constexpr std::int32_t LIST_OF_WIDTH_8 = 1019;
+// Lists of stations and targets where an occupation or a result is chosen
+// by its id: the id whole, on the line under its label.
+constexpr std::int32_t LIST_OF_WIDTH_16 = 1027;
 
 struct FieldLineS {
     std::int32_t m_label;
@@ -399,9 +402,9 @@ bool addOccupyDialog(CLayout& io_layout)
                                   {TXT_FORESGT, STRING_OF_WIDTH_16, 12476, 4},
                                   {TXT_INSTR_HEIGHT, WidgetC::WDG_DISTANCE, 12483, 5}}) &&
            softkeys() &&
-           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12471, 1},
+           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_16, 12471, 1},
                                   {TXT_STN_TEXT, STRING_OF_WIDTH_16, 12473, 2},
-                                  {TXT_TARGET_NO, LIST_OF_WIDTH_8, 12477, 3}}) &&
+                                  {TXT_TARGET_NO, LIST_OF_WIDTH_16, 12477, 3}}) &&
            softkeys();
 }
 
@@ -486,7 +489,8 @@ bool addResultDialog(CLayout& io_layout)
 }
 
 // The adjusted results: the station and the target paged by their lists,
-// the values of the result below; the softkeys on both pages.
+// with the angles, on the first page, the distances and the point on the
+// second; the softkeys on both pages.
 bool addAdjResultDialog(CLayout& io_layout)
 {
     constexpr std::int32_t DLG_ADJ_RESULT = 12730;
@@ -495,13 +499,13 @@ bool addAdjResultDialog(CLayout& io_layout)
                io_layout.addSoftkey(0, 12741, 12741) && io_layout.addSoftkey(1, 12742, 12742);
     };
     return io_layout.AddDialog(DLG_ADJ_RESULT, DLG_ADJ_RESULT) &&
-           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12731, 1},
-                                  {TXT_TARGET, LIST_OF_WIDTH_8, 12732, 2},
+           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_16, 12731, 1},
+                                  {TXT_TARGET, LIST_OF_WIDTH_16, 12732, 2},
                                   {TXT_HZ, WidgetC::WDG_ANGLE, 12733, 0},
-                                  {TXT_V, WidgetC::WDG_ANGLE, 12734, 0},
-                                  {TXT_HORIZ, WidgetC::WDG_DISTANCE, 12735, 0}}) &&
+                                  {TXT_V, WidgetC::WDG_ANGLE, 12734, 0}}) &&
            softkeys() &&
-           fieldLines(io_layout, {{TXT_SLOPE, WidgetC::WDG_DISTANCE, 12736, 0},
+           fieldLines(io_layout, {{TXT_HORIZ, WidgetC::WDG_DISTANCE, 12735, 0},
+                                  {TXT_SLOPE, WidgetC::WDG_DISTANCE, 12736, 0},
                                   {TXT_EAST, WidgetC::WDG_COORDINATE, 12737, 0},
                                   {TXT_NORTH, WidgetC::WDG_COORDINATE, 12738, 0},
                                   {TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12739, 0}}) &&

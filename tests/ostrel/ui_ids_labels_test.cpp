@@ -1,0 +1,165 @@
+// What a surveyor reads where a program shows ids and stored values: the
+// lists and fields that show a point, station or code id hold its full
+// sixteen characters, and the rows of stored values are named after the
+// value they show rather than by a number or by a neighbour's name.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lib_mmi/rstring.h"
+#include "lib_mmi/uidesc.h"
+#include "lib_mmi/widget.h"
+#include "ostrel/layout.h"
+#include "ostrel/ui/uisets.h"
+#include "support/debug_fixture.h"
+#include "uigeom/uigeom.h"
+
+namespace {
+
+using ostrel::CLayout;
+
+class PackageIdsAndLabels : public support::QuietTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ostrel::ui::addAllSets(m_layout));
+        ASSERT_EQ(0, m_layout.Compile(std::nullopt));
+        const std::uint8_t* pData = nullptr;
+        std::uint32_t size = 0;
+        m_layout.getPackage(pData, size);
+        m_pPackage = std::make_unique<uigeom::PackageGeometryC>(pData, size);
+        ASSERT_TRUE(m_pPackage->isValid());
+    }
+
+    // The field i_fieldId of a dialog (not a text of the same id).
+    std::optional<uigeom::WidgetBoxS> field(std::uint16_t i_dialogId, int i_fieldId) const
+    {
+        for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(i_dialogId)) {
+            if (box.id == i_fieldId && !isText(box)) {
+                return box;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The label a surveyor reads for a field: the text at the left edge of
+    // the field's line or, where the value took the line under its label,
+    // of the line above.
+    std::string labelOf(std::uint16_t i_dialogId, int i_fieldId) const
+    {
+        const std::optional<uigeom::WidgetBoxS> value = field(i_dialogId, i_fieldId);
+        if (!value) {
+            return "(no field)";
+        }
+        std::string above = "(no label)";
+        for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(i_dialogId)) {
+            if (!isText(box) || box.page != value->page || box.cells.x != 0) {
+                continue;
+            }
+            if (box.cells.y == value->cells.y) {
+                return uigeom::toUtf8(box.text);
+            }
+            if (box.cells.y == value->cells.y - ostrel::ui::lay::LINE_HEIGHT) {
+                above = uigeom::toUtf8(box.text);
+            }
+        }
+        return above;
+    }
+
+    static bool isText(const uigeom::WidgetBoxS& i_box)
+    {
+        return i_box.type == WidgetC::WDG_TEXT || i_box.type == WidgetC::WDG_TITLE;
+    }
+
+    CLayout m_layout;
+    std::unique_ptr<uigeom::PackageGeometryC> m_pPackage;
+};
+
+std::string text(int i_id)
+{
+    RStringC text(UIDescriptionC::NO_TXT);
+    return text.setTxtId(static_cast<UIDescriptionC::TxtIdT>(i_id)) ? uigeom::toUtf8(text) : "<none>";
+}
+
+TEST_F(PackageIdsAndLabels, ListsAndFieldsOfIdsHoldSixteenCharacters)
+{
+    struct CaseS {
+        const char* what;
+        std::uint16_t dialog;
+        std::vector<int> fields;
+    };
+    const CaseS cases[] = {
+        {"traverse occupation: stations, targets", 12470, {12471, 12477}},
+        {"traverse adjustment: stations, targets", 12730, {12731, 12732}},
+        {"code found, coding dialog", 9000, {9005}},
+        {"code found, a program's coding dialog", 9080, {9085}},
+        {"code found, height transfer", 5020, {5025}},
+        {"code found, road centre-line and cross-section", 15090, {45}},
+        {"code found, road cross-section survey", 15070, {45}},
+        {"COGO inverse record", 10500, {10509, 10510}},
+        {"COGO point record: task note, point", 10516, {10525, 10526}},
+        {"COGO two points record", 10530, {10539, 10540, 10543}},
+        {"COGO distance-offset record", 10546, {10555}},
+        {"COGO stake-out record", 10560, {10569}},
+        {"COGO traverse input", 10575, {10584}},
+        {"COGO bearing-bearing input", 10590, {10599, 10601}},
+        {"COGO bearing-distance input", 10605, {10614, 10616}},
+        {"COGO distance-distance input", 10620, {10629, 10631}},
+        {"COGO four-point input", 10635, {10644, 10645, 10646, 10647}},
+        {"COGO distance-offset input", 10650, {10659, 10660, 10661}},
+        {"COGO point by distance-offset input", 10665, {10674, 10675}},
+        {"COGO extension input", 10680, {10689, 10690, 10691}},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int id : c.fields) {
+            const std::optional<uigeom::WidgetBoxS> box = field(c.dialog, id);
+            ASSERT_TRUE(box.has_value()) << "dialog " << c.dialog << " field " << id;
+            EXPECT_LE(16, box->text.length()) << "dialog " << c.dialog << " field " << id << " shows "
+                                              << box->text.length() << " characters";
+        }
+        EXPECT_TRUE(m_pPackage->check(c.dialog).empty()) << "dialog " << c.dialog << " keeps every rule";
+    }
+}
+
+TEST_F(PackageIdsAndLabels, RowsAreNamedAfterTheValuesTheyShow)
+{
+    struct CaseS {
+        std::uint16_t dialog;
+        int field;
+        const char* label;
+    };
+    const CaseS cases[] = {
+        // Stake-out: the target's distance before MEAS, what is left of it
+        // after; the distance still to go either way.
+        {4100, 4106, "HD to go"},
+        // The calibration view shows 934, 946 and 935.
+        {8020, 8021, "Hz collim."},
+        {8020, 8022, "V index"},
+        {8020, 8023, "Tilt axis"},
+        // The status page shows 934, 935 and 946.
+        {900, 915, "Cal. Hz coll."},
+        {900, 916, "Cal. tilt axis"},
+        {900, 917, "Cal. V index"},
+        // The corrections record: 522, 524 + 523, 523, 524, 525.
+        {7250, 7263, "Total ppm"},
+        {7250, 7264, "EDM+scale ppm"},
+        {7250, 7265, "EDM ppm"},
+        {7250, 7266, "Scale ppm"},
+        {7250, 7267, "Indiv. ppm"},
+        // The offset record: 570, 571, 572.
+        {7540, 7550, "Across"},
+        {7540, 7551, "Along"},
+        {7540, 7552, "Height"},
+    };
+    for (const CaseS& c : cases) {
+        EXPECT_EQ(c.label, labelOf(c.dialog, c.field)) << "dialog " << c.dialog << " field " << c.field;
+    }
+    EXPECT_EQ("OFFSETS", text(7921)) << "the offset record's title";
+}
+
+} // namespace
