@@ -311,7 +311,8 @@ TEST_F(PomuWriter, ConfigsAndSlopeRowsOfAStation)
               written(43, 0, false, true));
 }
 
-// Under a feet header every length is in feet, the instrument height too;
+// Under a feet header every length is in feet, the instrument height too,
+// with angles in DMS or gon;
 // the ppm is a ratio and stays as the corrections record holds it; DMS
 // angles keep their hundredths of a second (a whole second is 3 mm at
 // 584 m) and an exact angle prints no stray digit.
@@ -341,9 +342,12 @@ TEST_F(PomuWriter, UnderAFeetHeaderLengthsAreInFeetPpmAsRecordedAndDmsToTheHundr
     const struct {
         std::int16_t linear;
         double footInMetres;
-    } feet[] = {{1, 1200.0 / 3937.0}, {2, 0.3048}};
+        std::int16_t angular;
+        const char* hz;
+        const char* v;
+    } feet[] = {{1, 1200.0 / 3937.0, 2, "108.000044", "90.000000"}, {2, 0.3048, 0, "120.000136", "100.000000"}};
     for (const auto& unit : feet) {
-        ASSERT_EQ(RC_OK, olmetSetSysShort(40, 2));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(40, unit.angular));
         ASSERT_EQ(RC_OK, olmetSetSysShort(41, unit.linear));
         written(41, 0, true, false);
         const Lines lines = written(43, 0, false, true);
@@ -356,8 +360,8 @@ TEST_F(PomuWriter, UnderAFeetHeaderLengthsAreInFeetPpmAsRecordedAndDmsToTheHundr
         EXPECT_EQ("\t\tINST_HT\t" + inFeet(1.5) + ";", lines.at(3)) << unit.linear;
         const std::vector<std::string> row = fields(lines.at(6));
         ASSERT_EQ(11u, row.size()) << lines.at(6);
-        EXPECT_EQ("108.000044", row[3]) << "Hz";
-        EXPECT_EQ("90.000000", row[4]) << "V";
+        EXPECT_EQ(unit.hz, row[3]) << "Hz";
+        EXPECT_EQ(unit.v, row[4]) << "V";
         EXPECT_EQ(inFeet(10.0), row[5]) << "SDist";
         EXPECT_EQ(inFeet(1.6), row[6]) << "RefHt";
         EXPECT_EQ("12.500000", row[8]) << "Ppm";
