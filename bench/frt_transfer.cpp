@@ -68,7 +68,8 @@ void BM_FormatCoordinateLine(benchmark::State& io_state)
     pFormat->findDataLine(&pLine, FrtLineKeyC(1, 1, 10, 0), 127);
     const std::int16_t rc = engine.formatRecord(pLine, sioLineBuffer, sizeof(sioLineBuffer), true);
     if (rc != FRT_OK ||
-        std::string(sioLineBuffer).rfind("F,POINT-1042,,1.234,A12003,1.2345,0.9877,45.678,1.500,,,000,", 0) != 0) {
+        // Hz and V in the instrument's angle unit, d.mmss at start-up.
+        std::string(sioLineBuffer).rfind("F,POINT-1042,,1.234,A12003,70.4354,56.3517,45.678,1.500,,,000,", 0) != 0) {
         io_state.SkipWithError(sioLineBuffer);
         return;
     }

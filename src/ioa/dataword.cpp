@@ -82,7 +82,10 @@ void splitAngleDms(double i_dAngle, double* o_pDegrees, double* o_pMinutes, doub
     double wholeMinutes = 0.0;
     double seconds = std::modf(minutes, &wholeMinutes) * 100.0;
     minutes = wholeMinutes;
-    if (seconds + 0.5 > 60.0) {
+    // The packed value carries hundredths of a second: only what lies past
+    // 59.99" (the split's own rounding, or 100 for a whole minute packed
+    // just below it) carries into the minutes.
+    if (seconds + 0.005 > 60.0) {
         seconds = 0.0;
         minutes += 1.0;
     }
@@ -479,6 +482,16 @@ std::int16_t DataWordAccessC::set(std::uint16_t i_wordId, const void* i_pValue, 
     if (i_type == FrtDataIdC::TYPE_TEXT || i_type == FrtDataIdC::TYPE_CHAR) {
         const char one[2] = {*static_cast<const char*>(i_pValue), '\0'};
         const char* pText = i_type == FrtDataIdC::TYPE_TEXT ? static_cast<const char*>(i_pValue) : one;
+        // A longer text is kept cut to what the word holds, still longer
+        // than any record text: a received id is then refused as too long
+        // rather than passing for a line without one.
+        char cut[MAX_WORD_TEXT + 1];
+        if (std::strlen(pText) > MAX_WORD_TEXT) {
+            std::memcpy(cut, pText, MAX_WORD_TEXT);
+            cut[MAX_WORD_TEXT] = '\0';
+            olmetSetTempValue(i_wordId, cut, m_dValue, UNIT_TEXT, NO_ANGLE_FLAG, 0);
+            return FRT_NOT_FOUND;
+        }
         rc = olmetSetTempValue(i_wordId, pText, m_dValue, UNIT_TEXT, NO_ANGLE_FLAG, 0);
         return rc == RC_OK ? FRT_OK : FRT_NOT_FOUND;
     }

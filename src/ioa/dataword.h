@@ -3,6 +3,7 @@
 // word number; the publishers write them first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Who reads the words: the FRT engine, or the OS's own formatter of the
@@ -56,6 +57,9 @@ public:
     // Unit types of the words: a text, a number used as it is, and a
     // number in internal units that the data id's unit class converts.
     static constexpr std::int32_t UNIT_TEXT = 0;
+    // The longest text a data word holds: the value of a long Zemf word,
+    // one character more than a record keeps.
+    static constexpr std::size_t MAX_WORD_TEXT = 17;
     static constexpr std::int32_t UNIT_PLAIN = 3;
     static constexpr std::int32_t UNIT_CONVERTED = 4;
     // Numbers from here on are no values.

@@ -334,13 +334,23 @@ bool FixC::storeReceivedPoint()
     if (ptId.empty()) {
         return true;
     }
+    // An id the job cannot hold whole is refused: cut, two control points
+    // would merge under one id.
+    if (ptId.size() > static_cast<std::size_t>(FSItemC::MAX_TEXT)) {
+        clearWords();
+        return false;
+    }
     FSFixedPointC point;
     point.setJobName(m_szJobName);
     point.setPtId(ptId.c_str());
+    // What was not received stays unset: 0 is a real coordinate or height.
     double value = 0.0;
-    point.setEast(readNumber(WORD_EAST, value) ? value : 0.0);
-    point.setNorth(readNumber(WORD_NORTH, value) ? value : 0.0);
-    // A point received without height stays without one: 0 is a real height.
+    if (readNumber(WORD_EAST, value)) {
+        point.setEast(value);
+    }
+    if (readNumber(WORD_NORTH, value)) {
+        point.setNorth(value);
+    }
     if (readNumber(WORD_HEIGHT, value)) {
         point.setHeight(value);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -163,39 +164,82 @@ private:
     bool m_bCut = false;
 };
 
-// Twelve significant digits of a non-negative number and its decimal
-// exponent: value = d0.d1d2... x 10^exponent.
+// The exact decimal digits of a non-negative number (every finite double
+// has a finite expansion) and the decimal exponent of the first:
+// value = d0.d1d2... x 10^exponent. Rounding from these, not from digits
+// already rounded, rounds a number once: 5432118.2584996 to three decimals
+// is 5432118.258, as the screens show it, not .259.
 struct DigitsS {
-    int digits[FrtFormatterC::SIGNIFICANT_DIGITS] = {};
+    std::string digits;
     int exponent = 0;
 
-    explicit DigitsS(double i_value) { exponent = FrtFormatterC::significantDigits(i_value, digits); }
+    explicit DigitsS(double i_value)
+    {
+        if (!std::isfinite(i_value) || i_value == 0.0) {
+            return;
+        }
+        // Below the last bit of the mantissa there are no further digits.
+        int binaryExponent = 0;
+        std::frexp(i_value, &binaryExponent);
+        const int fraction = std::clamp(53 - binaryExponent, 0, MAX_FRACTION);
+        char text[MAX_INTEGER + MAX_FRACTION + 2];
+        const std::to_chars_result result =
+            std::to_chars(text, text + sizeof(text), i_value, std::chars_format::fixed, fraction);
+        if (result.ec != std::errc()) {
+            return;
+        }
+        const std::string_view all(text, static_cast<std::size_t>(result.ptr - text));
+        const std::size_t point = std::min(all.find('.'), all.size());
+        std::string run;
+        run.reserve(all.size());
+        for (const char c : all) {
+            if (c != '.') {
+                run += c;
+            }
+        }
+        const std::size_t first = run.find_first_not_of('0');
+        if (first == std::string::npos) {
+            return;
+        }
+        exponent = static_cast<int>(point) - 1 - static_cast<int>(first);
+        const std::size_t last = run.find_last_not_of('0');
+        digits = run.substr(first, last - first + 1);
+    }
 
     // The digit of weight 10^i_weight.
     int at(int i_weight) const
     {
         const int index = exponent - i_weight;
-        return index >= 0 && index < FrtFormatterC::SIGNIFICANT_DIGITS ? digits[index] : 0;
+        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] - '0'
+                                                                      : 0;
     }
+
+    // A double's integer part has at most 309 digits, its fraction 1074.
+    static constexpr int MAX_INTEGER = 310;
+    static constexpr int MAX_FRACTION = 1074;
 };
 
-// Digits of weights i_top down to i_bottom, rounded half up on the digit
-// below unless i_bNoRounding; a carry out of the top adds a leading 1.
+// Digits of weights i_top down to i_bottom. They are rounded half up on the
+// exact digit below the last kept one unless i_bNoRounding cuts them there;
+// the last kept one is at most the twelfth significant digit, and the
+// weights below it are written as zeros. A carry out of the top adds a
+// leading 1.
 std::string digitRun(const DigitsS& i_digits, int i_top, int i_bottom, bool i_bNoRounding, bool* o_pCarry)
 {
+    const int kept = std::max(i_bottom, i_digits.exponent - FrtFormatterC::SIGNIFICANT_DIGITS + 1);
     std::string run;
     run.reserve(static_cast<std::size_t>(std::max(i_top - i_bottom + 2, 0)));
     for (int weight = i_top; weight >= i_bottom; --weight) {
-        run += static_cast<char>('0' + i_digits.at(weight));
+        run += weight >= kept ? static_cast<char>('0' + i_digits.at(weight)) : '0';
     }
     *o_pCarry = false;
-    if (!i_bNoRounding && i_digits.at(i_bottom - 1) >= 5) {
-        int i = static_cast<int>(run.size()) - 1;
-        for (; i >= 0 && run[i] == '9'; --i) {
-            run[i] = '0';
+    if (!i_bNoRounding && i_digits.at(kept - 1) >= 5) {
+        int i = static_cast<int>(run.size()) - 1 - (kept - i_bottom);
+        for (; i >= 0 && run[static_cast<std::size_t>(i)] == '9'; --i) {
+            run[static_cast<std::size_t>(i)] = '0';
         }
         if (i >= 0) {
-            ++run[i];
+            ++run[static_cast<std::size_t>(i)];
         } else {
             run.insert(run.begin(), '1');
             *o_pCarry = true;
@@ -259,29 +303,6 @@ bool isSignedConversion(char i_conversion)
 }
 
 } // namespace
-
-int FrtFormatterC::significantDigits(double i_value, int (&o_digits)[SIGNIFICANT_DIGITS])
-{
-    std::fill(std::begin(o_digits), std::end(o_digits), 0);
-    if (!std::isfinite(i_value) || i_value == 0.0) {
-        return 0;
-    }
-    // The library's exact conversion gives the digits of printf's "%.11e"
-    // (the nearest, ties to even) at a fraction of printf's cost, which
-    // bounded the export of a job: "d.ddddddddddde-dd".
-    char text[40];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof(text) - 1, std::fabs(i_value),
-                                                      std::chars_format::scientific, SIGNIFICANT_DIGITS - 1);
-    if (result.ec != std::errc()) {
-        return 0;
-    }
-    *result.ptr = '\0';
-    o_digits[0] = text[0] - '0';
-    for (int n = 1; n < SIGNIFICANT_DIGITS; ++n) {
-        o_digits[n] = text[n + 1] - '0';
-    }
-    return std::atoi(text + SIGNIFICANT_DIGITS + 2);
-}
 
 std::string FrtFormatterC::formatDouble(double i_value, char i_conversion, int i_precision, bool i_bCapitals,
                                         bool i_bAlternate, bool i_bStripZeros, bool i_bNoRounding)

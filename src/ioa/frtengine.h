@@ -29,14 +29,12 @@ public:
     std::int16_t format(FrtDataLineC* io_pLine, char* o_pBuffer, std::size_t i_capacity, bool i_bEmitOptional);
 
     static constexpr int SIGNIFICANT_DIGITS = 12;
-    // The significant digits of a finite number's magnitude, exactly as
-    // printf's "%.11e" gives them, and its decimal exponent: |value| =
-    // d0.d1d2... x 10^exponent. Zero, NaN and infinities give zeros and 0.
-    static int significantDigits(double i_value, int (&o_digits)[SIGNIFICANT_DIGITS]);
 
     // The digits of a number without its sign. i_conversion is 'e', 'f' or
-    // 'g'; at most 12 significant digits, rounded half up unless
-    // i_bNoRounding.
+    // 'g'. The number is rounded once, half up from its exact digits, at the
+    // last place the conversion writes or at the twelfth significant digit
+    // when it writes more (zeros follow); i_bNoRounding cuts the exact
+    // digits there instead.
     static std::string formatDouble(double i_value, char i_conversion, int i_precision, bool i_bCapitals,
                                     bool i_bAlternate, bool i_bStripZeros, bool i_bNoRounding);
 

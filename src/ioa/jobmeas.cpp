@@ -232,6 +232,12 @@ constinit ClassPoolC JobMeasC::s_pool{"JobMeasC", s_aucChunks, sizeof(JobMeasC),
 JobMeasC::JobMeasC(const char* i_pJobName, std::uint8_t i_placeholderLines, std::uint8_t i_firstJob)
     : m_bFirstJob(i_firstJob != 0), m_bPlaceholderLines(i_placeholderLines != 0)
 {
+    // The Zemf measurement words set the Hz direction record by record, so
+    // that Hz goes out as it was counted; the setting is the surveyor's and
+    // is written back when the export ends, however it ends.
+    if (olmetGetSysShort(STA_HZ_DIRECTION, &m_sHzDirection) != RC_OK) {
+        m_sHzDirection = -1;
+    }
     DataWordAccessC::s_dLengthFactor = 1.0;
     DataWordAccessC::s_dAngleFactor = 1.0;
     DataWordAccessC::s_dTemperatureFactor = 1.0;
@@ -264,6 +270,9 @@ JobMeasC::JobMeasC(const char* i_pJobName, std::uint8_t i_placeholderLines, std:
 
 JobMeasC::~JobMeasC()
 {
+    if (m_sHzDirection >= 0) {
+        olmetSetSysShort(STA_HZ_DIRECTION, m_sHzDirection);
+    }
     if (m_bOwnsForm) {
         delete SerialIOApplicationC::s_pTheForm;
         SerialIOApplicationC::s_pTheForm = nullptr;

@@ -69,6 +69,7 @@ private:
     bool m_bReportEnd = true;
     bool m_bPlaceholderLines;
     std::int32_t m_nRecordCode = 0;
+    std::int16_t m_sHzDirection = -1; // the setting at the start, -1 none read
     std::int16_t m_sLastSelector = -1;
     std::int16_t m_sSelector = -1;
     std::int8_t m_cRecKind = 0;

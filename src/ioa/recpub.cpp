@@ -323,7 +323,8 @@ double angleFlagOf(const FSMeasurementC& i_record)
 }
 
 // The Hz direction text; for the Zemf formatter the instrument's Hz
-// direction is set back to the one of the measurement, and left so.
+// direction is set to the one of the measurement (the export that
+// publishes it writes the setting back when it ends).
 std::int16_t writeHzDirection(FSMeasurementC& i_record, ContextS& io_context)
 {
     // The record's flag is set when Hz was counted clockwise (status 171

@@ -10,6 +10,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetzemf.h"
+#include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
 #include "quarlo/bmmsimul.h"
 #include "quarlo/splsimul.h"
@@ -21,6 +22,15 @@ constexpr double HALF_PI = 1.570796326794895;
 constexpr double THREE_HALF_PI = 4.71238898038469;
 
 // Status values read here.
+// Conversion types of olmetConvertValue2 and the pressure units it knows.
+constexpr std::int32_t CONVERT_ANGLE = 1;
+constexpr std::int32_t CONVERT_DISTANCE = 2;
+constexpr std::int32_t CONVERT_COORDINATE = 5;
+constexpr std::int32_t CONVERT_TEMPERATURE = 6;
+constexpr std::int32_t CONVERT_PRESSURE = 7;
+constexpr double HPA_IN_MMHG = 0.750061682704170;
+constexpr double HPA_IN_INHG = 0.0295299830714;
+
 constexpr std::uint16_t STA_DIST_MEASURED = 160;
 constexpr std::uint16_t STA_MEAS_FLAG = 168;
 constexpr std::uint16_t STA_V_DISPLAY_MODE = 206; // 0 zenith, 1 elevation, 2 slope in percent
@@ -90,6 +100,25 @@ double storedValue(std::uint16_t i_id)
     double value = HUGE_VAL;
     SPL_GetSysValue(i_id, READ_MODE_STORED, display, value);
     return value;
+}
+
+// An angle as d.mmss from its seconds rounded to the hundredth, packed
+// without the guard digit that the display keeps for splitting it again:
+// "%f" then prints the hundredths (108.000044 for 108 deg 00' 00.44"), and an
+// exact 108 deg still prints 108.000000.
+double packedDms(double i_rad)
+{
+    const double hundredths = std::round(std::fabs(i_rad) * 180.0 / PI * 360000.0);
+    if (!(hundredths < 1e15)) {
+        return i_rad;
+    }
+    const auto total = static_cast<long long>(hundredths);
+    const long long degrees = total / 360000 % 360;
+    const long long minutes = total % 360000 / 6000;
+    const long long seconds = total % 6000;
+    // One division, so that the double is the nearest to the decimal.
+    const double packed = static_cast<double>(degrees * 1000000 + minutes * 10000 + seconds) / 1000000.0;
+    return i_rad < 0.0 ? -packed : packed;
 }
 
 } // namespace
@@ -467,12 +496,56 @@ RcT olmetConvertToDisplay(std::uint16_t i_id, double i_value, std::int32_t i_uni
     return SPL_ConvertToDisplay(i_id, i_value, i_unitType, *o_pValue);
 }
 
-RcT olmetConvertValue2(std::uint16_t /*i_id*/, double i_value, std::int32_t /*i_unitType*/,
-                       std::int32_t /*i_unitKind*/, double* o_pValue)
+RcT olmetConvertValue2(std::uint16_t /*i_id*/, double i_value, std::int32_t i_unitType, std::int32_t i_unitKind,
+                       double* o_pValue)
 {
-    // Callers convert in place: any value but the unset one stays as it is.
+    // Callers convert in place: a unit this OS has no conversion for
+    // leaves the value as it is, and so does the unset value.
     if (isUnset(i_value)) {
         *o_pValue = i_value;
+        return RC_OK;
+    }
+    switch (i_unitType) {
+    case CONVERT_ANGLE:
+        switch (i_unitKind) {
+        case 0:
+            *o_pValue = i_value / PI * 200.0;
+            break;
+        case 1:
+            *o_pValue = i_value / PI * 180.0;
+            break;
+        case 2:
+            *o_pValue = packedDms(i_value);
+            break;
+        case 3:
+            *o_pValue = i_value / PI * 3200.0;
+            break;
+        default:
+            break;
+        }
+        break;
+    case CONVERT_DISTANCE:
+    case CONVERT_COORDINATE:
+        if (i_unitKind == 1) {
+            *o_pValue = i_value / UNITCONV_US_SURVEY_FOOT;
+        } else if (i_unitKind == 2) {
+            *o_pValue = i_value / UNITCONV_FOOT;
+        }
+        break;
+    case CONVERT_TEMPERATURE:
+        if (i_unitKind == 1) {
+            *o_pValue = i_value * 1.8 + 32.0;
+        }
+        break;
+    case CONVERT_PRESSURE:
+        if (i_unitKind == 1) {
+            *o_pValue = i_value * HPA_IN_MMHG;
+        } else if (i_unitKind == 4) {
+            *o_pValue = i_value * HPA_IN_INHG;
+        }
+        break;
+    default:
+        break;
     }
     return RC_OK;
 }

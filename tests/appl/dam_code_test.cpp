@@ -156,6 +156,24 @@ TEST_F(DamCodeTest, TypingAStoredCodeLoadsItAndStoringReplacesIt)
     EXPECT_EQ("12", codeShown()) << "listed once";
 }
 
+// A new code stored twice from the same dialog, or typed anew while the
+// list holds it, replaces what the list holds: it is listed once.
+TEST_F(DamCodeTest, ACodeStoredTwiceIsListedOnce)
+{
+    openList();
+    typeNewCode("12");
+    A::setDefault(0, "first");
+    press(SimTest::OS_KEY_F1);
+    advance(800);
+    ASSERT_EQ(NEW_CODE, shownId());
+    A::setDefault(0, "second");
+    press(SimTest::OS_KEY_F1);
+    advance(800);
+    std::vector<FSCodeListEntryC> entries = liveEntries();
+    ASSERT_EQ(1u, entries.size());
+    EXPECT_STREQ("second", entries.front().getAttribDefault(0));
+}
+
 // A code stored again when the memory is full: the new entry cannot be
 // stored, and the one it was to replace must not be lost with it.
 TEST_F(DamCodeTest, ReplacingACodeWithTheMemoryFullKeepsTheOldEntry)

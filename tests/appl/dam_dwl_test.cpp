@@ -164,4 +164,31 @@ TEST_F(DamDwlTest, SendOpensTheDialogOfTheKindOnTopWithTheJobsNumber)
     EXPECT_EQ(0, sioProtocolMode);
 }
 
+// The Zemf download sets the Hz direction record by record, so that Hz goes
+// out as it was counted; the surveyor's setting is back when it ends.
+TEST_F(DamDwlTest, AZemfDownloadLeavesTheHzDirectionAsItWas)
+{
+    makeJob("ZED");
+    // Recorded with Hz counted counter-clockwise, the setting now clockwise.
+    FSMeasurementC measurement;
+    measurement.setJobName("ZED");
+    measurement.setPtId("M1");
+    measurement.setHz(1.0);
+    measurement.setCorrFlag171(false);
+    measurement.setApplicationId('d');
+    ASSERT_TRUE(measurement.store());
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "ZED"));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(171, 0));
+
+    startDam(DOWNLOAD);
+    ASSERT_EQ((std::vector<std::string>{"Zemf"}), entries(7753));
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ((std::vector<AdgetC::IdT>{DOWNLOAD, JobSndMeaDlgC::DLG_ID}), dialogIds());
+    for (int i = 0; i < 40 && shownId() != DOWNLOAD; ++i) {
+        advance(50);
+    }
+    ASSERT_EQ(DOWNLOAD, shownId());
+    EXPECT_EQ(0, boxtest::status(171));
+}
+
 } // namespace

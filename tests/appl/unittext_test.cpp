@@ -1,6 +1,6 @@
 // Unit texts over the simulated OS, which converts lengths for display in
-// the feet units 1 and 2 and leaves temperatures, pressures and the unit-kind
-// conversion of areas and volumes unchanged.
+// the feet units 1 and 2, and areas and volumes into the unit kinds 1 and 2
+// (US survey and international feet).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,17 +50,17 @@ TEST_F(UnitText, AreaTextsFollowTheDistanceUnitAndDropDecimalsFromOneHundredThou
         const char* third;
     };
     const Case cases[] = {
-        {0, 1000.0, " 1000.000 m2", "    0.100 ha", "  303.030 ts"},
-        {0, 99999.9, "99999.900 m2", "   10.000 ha", "30303.000 ts"},
-        {0, 100000.0, "   100000 m2", "   10.000 ha", "30303.030 ts"},
-        {0, 200000.0, "   200000 m2", "   20.000 ha", "60606.060 ts"},
+        {0, 1000.0, " 1000.000 m2", "    0.100 ha", "  302.500 ts"},
+        {0, 99999.9, "99999.900 m2", "   10.000 ha", "30249.970 ts"},
+        {0, 100000.0, "   100000 m2", "   10.000 ha", "30250.000 ts"},
+        {0, 200000.0, "   200000 m2", "   20.000 ha", "60500.000 ts"},
         // Factor units: the fixed square-foot factor.
-        {6, 1000.0, "10763.867 f2", "    0.247 ac", "  303.030 ts"},
-        {7, 1000.0, "10763.867 f2", "    0.247 ac", "  303.030 ts"},
+        {6, 1000.0, "10763.867 f2", "    0.247 ac", "  302.500 ts"},
+        {7, 1000.0, "10763.867 f2", "    0.247 ac", "  302.500 ts"},
         // The threshold counts in the shown unit, not in square metres.
-        {6, 10000.0, "   107639 f2", "    2.471 ac", " 3030.303 ts"},
+        {6, 10000.0, "   107639 f2", "    2.471 ac", " 3025.000 ts"},
         // OS feet units: the length conversion applied twice.
-        {1, 1000.0, "10763.867 f2", "    0.247 ac", "  303.030 ts"},
+        {1, 1000.0, "10763.867 f2", "    0.247 ac", "  302.500 ts"},
     };
     for (const Case& c : cases) {
         setStatus(STA_DIST_UNIT, c.unit);
@@ -215,8 +215,11 @@ TEST_F(UnitText, AreaAndVolumeConvertOnlyIntoKnownUnitKinds)
         {convertAreaFromSquareMetres, 0, 5.0, 5.0},
         {convertAreaFromSquareMetres, 6, 1.0, 10.76386736111111},
         {convertAreaFromSquareMetres, 7, 2.0, 2 * 10.76386736111111},
-        // The simulated OS leaves the unit-kind conversion to the program.
-        {convertAreaFromSquareMetres, 1, 2.0, 2.0},
+        // The simulated OS converts into US survey and international feet
+        // and leaves the kinds it has no foot for as they are.
+        {convertAreaFromSquareMetres, 1, 2.0, 2.0 * (3937.0 / 1200.0) * (3937.0 / 1200.0)},
+        {convertAreaFromSquareMetres, 2, 1.0, 10.76391041670972},
+        {convertVolumeFromCubicMetres, 2, 1.0, 35.31466672148859},
         {convertAreaFromSquareMetres, 5, 1.0, HUGE_VAL},
         {convertAreaFromSquareMetres, 8, 1.0, HUGE_VAL},
         {convertAreaFromSquareMetres, -1, 1.0, HUGE_VAL},

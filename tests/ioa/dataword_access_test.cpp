@@ -1,6 +1,5 @@
-// Typed access to the data words for the format engine. The simulated OS
-// converts units 1:1, so what is checked is which value, flag and result
-// come back.
+// Typed access to the data words for the format engine: which value, flag
+// and result come back, and in which unit the simulated OS converts them.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -84,26 +83,73 @@ TEST_F(DataWordAccess, ExportFactorsOnlyWithFlagBitOne)
     DataWordAccessC::s_dAngleFactor = 2.0;
     DataWordAccessC::s_dTemperatureFactor = 3.0;
     DataWordAccessC::s_dPressureFactor = 4.0;
+    // Units the OS leaves as they are: radians, metres, Celsius, hPa.
     struct CaseS {
         std::uint8_t unitClass;
+        std::uint8_t unitCode;
         std::int32_t flags;
         double expected;
     };
     const CaseS cases[] = {
-        {FrtDataIdC::CLASS_DISTANCE, 0, 1.5},   {FrtDataIdC::CLASS_DISTANCE, 1, 1500.0},
-        {FrtDataIdC::CLASS_ANGLE, 0, 1.5},      {FrtDataIdC::CLASS_ANGLE, 1, 3.0},
-        {FrtDataIdC::CLASS_TEMPERATURE, 1, 4.5}, {FrtDataIdC::CLASS_PRESSURE, 1, 6.0},
-        {FrtDataIdC::CLASS_NONE, 1, 1.5},
+        {FrtDataIdC::CLASS_DISTANCE, 20, 0, 1.5},   {FrtDataIdC::CLASS_DISTANCE, 20, 1, 1500.0},
+        {FrtDataIdC::CLASS_ANGLE, 10, 0, 1.5},      {FrtDataIdC::CLASS_ANGLE, 10, 1, 3.0},
+        {FrtDataIdC::CLASS_TEMPERATURE, 30, 1, 4.5}, {FrtDataIdC::CLASS_PRESSURE, 42, 1, 6.0},
+        {FrtDataIdC::CLASS_NONE, 0, 1, 1.5},
     };
     setNumber(90, 1.5, DataWordAccessC::UNIT_CONVERTED);
     for (const CaseS& c : cases) {
-        FrtDataIdC id = dataId(90, c.unitClass, 0, c.flags);
+        FrtDataIdC id = dataId(90, c.unitClass, c.unitCode, c.flags);
         EXPECT_DOUBLE_EQ(readDouble(id), c.expected) << int(c.unitClass) << " " << c.flags;
     }
     // A number used as it is is never scaled.
     setNumber(90, 1.5, DataWordAccessC::UNIT_PLAIN);
     FrtDataIdC plain = dataId(90, FrtDataIdC::CLASS_DISTANCE, 0, 1);
     EXPECT_DOUBLE_EQ(readDouble(plain), 1.5);
+}
+
+// Each unit code reaches the OS as its selector, and the OS converts: a
+// format that names feet or gon gets feet or gon, not metres or radians.
+// Code 1 follows the instrument's settings (shorts 40-43).
+TEST_F(DataWordAccess, UnitCodesConvertIntoTheUnitTheyName)
+{
+    constexpr double PI = 3.14159265358979;
+    struct CaseS {
+        std::uint8_t unitClass;
+        std::uint8_t unitCode;
+        double value;
+        double expected;
+    };
+    const CaseS cases[] = {
+        {FrtDataIdC::CLASS_ANGLE, 10, 1.0, 1.0},
+        {FrtDataIdC::CLASS_ANGLE, 11, 1.0, 200.0 / PI},
+        {FrtDataIdC::CLASS_ANGLE, 13, 1.0, 180.0 / PI},
+        {FrtDataIdC::CLASS_ANGLE, 12, (108.0 + 0.44 / 3600.0) * PI / 180.0, 108.000044},
+        {FrtDataIdC::CLASS_ANGLE, 14, 1.0, 3200.0 / PI},
+        {FrtDataIdC::CLASS_DISTANCE, 20, 100.0, 100.0},
+        {FrtDataIdC::CLASS_DISTANCE, 21, 100.0, 100.0 / 0.3048},
+        {FrtDataIdC::CLASS_DISTANCE, 22, 100.0, 100.0 * 3937.0 / 1200.0},
+        {FrtDataIdC::CLASS_TEMPERATURE, 30, 20.0, 20.0},
+        {FrtDataIdC::CLASS_TEMPERATURE, 32, 20.0, 68.0},
+        {FrtDataIdC::CLASS_PRESSURE, 42, 1013.25, 1013.25},
+        {FrtDataIdC::CLASS_PRESSURE, 41, 1013.25, 760.0},
+        {FrtDataIdC::CLASS_PRESSURE, 43, 1013.25, 29.921},
+    };
+    for (const CaseS& c : cases) {
+        setNumber(90, c.value, DataWordAccessC::UNIT_CONVERTED);
+        FrtDataIdC id = dataId(90, c.unitClass, c.unitCode, 0);
+        EXPECT_NEAR(readDouble(id), c.expected, 1e-3 * (c.unitClass == FrtDataIdC::CLASS_PRESSURE) + 1e-9)
+            << int(c.unitClass) << " code " << int(c.unitCode);
+    }
+
+    // Code 1: the instrument's gon and international feet.
+    ASSERT_EQ(RC_OK, olmetSetSysShort(40, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 2));
+    setNumber(90, 1.0, DataWordAccessC::UNIT_CONVERTED);
+    FrtDataIdC angle = dataId(90, FrtDataIdC::CLASS_ANGLE, 1, 0);
+    EXPECT_DOUBLE_EQ(readDouble(angle), 200.0 / PI);
+    FrtDataIdC length = dataId(90, FrtDataIdC::CLASS_DISTANCE, 1, 0);
+    EXPECT_DOUBLE_EQ(readDouble(length), 1.0 / 0.3048);
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 0));
 }
 
 TEST_F(DataWordAccess, MissingWordsTypesAndValuesAnswerThree)

@@ -503,8 +503,8 @@ TEST_F(RecordedPointExport, PomuRowsAreInTheUnitsOfTheirHeader)
     const double hzDegrees = bearing(OLD_STATION, OLD_POINT) * 180 / PI;
     const double d = std::floor(hzDegrees);
     const double m = std::floor((hzDegrees - d) * 60);
-    const double s = std::round(((hzDegrees - d) * 60 - m) * 60);
-    // Whole seconds as a PC reads them: no digit of a rounding guard.
+    const double s = std::round(((hzDegrees - d) * 60 - m) * 6000) / 100;
+    // Seconds to the hundredth as a PC reads them: no digit of a rounding guard.
     EXPECT_NEAR(d + m / 100 + s / 10000, number(f[3]), 1e-9) << slope;
     const FSMeasurementC measured = observation(OLD_STATION, INSTRUMENT_HEIGHT, OLD_POINT, 0.0, false);
     EXPECT_NEAR(measured.getSlopeDist() / US_FOOT, number(f[5]), 1e-5) << slope;

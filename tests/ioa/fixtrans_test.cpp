@@ -145,8 +145,9 @@ TEST_F(FixedPointReceive, ZemfWordsCarryThePoint)
     const auto p1 = point("P1");
     ASSERT_NE(nullptr, p1);
     EXPECT_DOUBLE_EQ(10.0, p1->getHeight());
-    EXPECT_DOUBLE_EQ(0.0, p1->getEast());
-    EXPECT_DOUBLE_EQ(0.0, p1->getNorth());
+    // A height point: stored at 0/0 it would go out as a position.
+    EXPECT_FALSE(p1->getEast() < HUGE_VAL) << "no easting received";
+    EXPECT_FALSE(p1->getNorth() < HUGE_VAL) << "no northing received";
 
     const struct {
         const char* line;
@@ -344,6 +345,34 @@ TEST_F(FixedPointReceive, FrtSendFramesThePointsAndReportsTheBlockEndOnce)
     ASSERT_EQ(RC_OK, olmetGetSysDouble(920, 0, &display, &counter));
     EXPECT_DOUBLE_EQ(1.0, counter) << "the header flag numbers the points from 1";
     frttest::resetFormTable();
+}
+
+// A format that asks for feet gets feet, US survey (unit code 22) or
+// international (21), and every number is rounded once, from its exact
+// digits: 5432118.2584996 is .258 on the page and in the export alike.
+TEST_F(FixedPointReceive, FrtSendWritesCoordinatesInTheFormatsUnitRoundedOnce)
+{
+    storePoint("CTRL-1000001", 2512345.6789, 5712345.4321, HUGE_VAL);
+    storePoint("CTRL-1000002", 5432118.2584996, 5432118.2584996, HUGE_VAL);
+    const struct {
+        const char* code;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"20", {"P,CTRL-1000001,2512345.679,5712345.432", "P,CTRL-1000002,5432118.258,5432118.258"}},
+        {"22", {"P,CTRL-1000001,8242587.448,18741253.305", "P,CTRL-1000002,17821874.653,17821874.653"}},
+        {"21", {"P,CTRL-1000001,8242603.933,18741290.788", "P,CTRL-1000002,17821910.297,17821910.297"}},
+    };
+    for (const auto& c : cases) {
+        // Data ids: unit class, type, unit code, flags, word.
+        const std::string code = c.code;
+        ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+            4, {"$1714000\"P,%s,%.3f,%.3f\"011001011208" + code + "0081208" + code + "0082"}));
+        std::vector<std::string> lines;
+        FixC fix(nullptr, false, true);
+        sendAll(fix, lines);
+        EXPECT_EQ(c.expected, lines) << "unit code " << c.code;
+        frttest::resetFormTable();
+    }
 }
 
 TEST_F(FixedPointReceive, APointTheFormatCannotLayOutSendsTheMissingLineOrNothing)

@@ -116,7 +116,9 @@ TEST_F(FrtEngine, NumbersFollowTheFormatsDigitRules)
         {"%.3f", 1.2349, FrtDataIdC::FLAG_NO_ROUNDING, "1.234"},
         {"%.3f", -0.0004, 0, "-0.000"},
         {"%.3f", 0.0005, 0, "0.001"},
-        {"%.1f", 0.15, 0, "0.2"},
+        // Rounded from the exact digits: the double nearest 0.15 lies below it.
+        {"%.1f", 0.15, 0, "0.1"},
+        {"%.1f", 0.25, 0, "0.3"},
         {"%.2f", 9.999, 0, "10.00"},
         {"%.0f", 2.5, 0, "3"},
         {"%#.0f", 2.5, 0, "3"},
@@ -159,61 +161,72 @@ TEST_F(FrtEngine, NumbersFollowTheFormatsDigitRules)
     EXPECT_EQ(FrtFormatterC::formatDouble(9.99999999999e20, 'g', 3, false, false, true, false), "1g+21");
 }
 
-// Every number the engine prints starts from twelve significant digits,
-// which must be those of the C library's "%.11e": the same nearest digits,
-// an exact half at the twelfth digit going to the even one, a carry into
-// the next power of ten, and the ends of the double range.
-TEST(FrtDigits, SignificantDigitsAreThoseOfPrintf)
+// A number is rounded once, half up from its exact digits: a coordinate
+// whose fourth decimal is 4 followed by 996 goes out as the screens show it,
+// not rounded first to twelve digits and then again. The reference rounds
+// the C library's exact expansion by hand.
+TEST(FrtDigits, NumbersAreRoundedOnceFromTheirExactDigits)
 {
-    std::vector<double> values = {
-        0.5, 1.0, 2.5, 0.1, 1.0 / 3.0, 2.0 / 3.0, 0.001, 0.0005, 123.4565, 1234.5675, 1000.0005, 2000.0125,
-        // Exact halves at the twelfth digit.
-        100000000000.5, 100000000001.5, 100000000002.5, 274877906944.5,
-        // Carries into the next power of ten, and just short of one.
-        999999999999.5, 9.999999999995, 9.9999999999949996, 0.099999999999951,
-        1e11, 1e-5, 123456789012345.0, 9.99999999999e20, 5e100, 1e-300,
-        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-        std::numeric_limits<double>::max(),
+    const struct {
+        double value;
+        char conversion;
+        int precision;
+        bool bNoRounding;
+        const char* expected;
+    } cases[] = {
+        {5432118.2584996, 'f', 3, false, "5432118.258"},
+        {5432118.2584996, 'f', 4, false, "5432118.2585"},
+        {1.2349, 'f', 3, false, "1.235"},
+        {1.2349, 'f', 3, true, "1.234"},
+        // The double nearest 2.675 lies below it.
+        {2.675, 'f', 2, false, "2.67"},
+        {0.125, 'f', 2, false, "0.13"},
+        {9.9995, 'f', 3, false, "9.999"},
+        {999.9995, 'f', 3, false, "1000.000"},
+        {5432118.2584996, 'e', 5, false, "5.43212e+06"},
+        {5432118.2584996, 'g', 10, false, "5432118.258"},
+        // More places than twelve significant digits: rounded at the twelfth.
+        {1234567.123456789, 'f', 9, false, "1234567.123460000"},
+        {1234567.123456789, 'f', 9, true, "1234567.123450000"},
     };
-    // Any bit pattern of a finite double, and coordinates to the millimetre.
-    std::mt19937_64 random(128);
-    for (int n = 0; n < 20000; ++n) {
-        const std::uint64_t bits = random();
-        double value = 0.0;
-        std::memcpy(&value, &bits, sizeof value);
-        if (std::isfinite(value)) {
-            values.push_back(value);
-        }
-        values.push_back(static_cast<double>(random() % 10000000000ULL) / 1000.0);
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrtFormatterC::formatDouble(c.value, c.conversion, c.precision, false, false, false, c.bNoRounding),
+                  c.expected)
+            << c.value << " " << c.conversion << c.precision;
     }
+
+    // Coordinates to 0.1 m below 10^8 with any low bits: three decimals
+    // stay within twelve significant digits, so only the exact digits decide.
+    std::mt19937_64 random(142);
     int mismatches = 0;
     std::string first;
-    for (const double value : values) {
-        for (const double signedValue : {value, -value}) {
-            int digits[FrtFormatterC::SIGNIFICANT_DIGITS];
-            const int exponent = FrtFormatterC::significantDigits(signedValue, digits);
-            std::string got = std::to_string(digits[0]) + ".";
-            for (int n = 1; n < FrtFormatterC::SIGNIFICANT_DIGITS; ++n) {
-                got += std::to_string(digits[n]);
+    for (int n = 0; n < 20000; ++n) {
+        const double value = static_cast<double>(random() % 1000000000ULL) / 10.0 +
+                             static_cast<double>(random() % 1000000ULL) / 1e7;
+        std::vector<char> exact(1200);
+        std::snprintf(exact.data(), exact.size(), "%.1100f", value);
+        std::string text(exact.data());
+        const std::size_t point = text.find('.');
+        std::string kept = text.substr(0, point + 4);
+        if (text[point + 4] >= '5') {
+            int i = static_cast<int>(kept.size()) - 1;
+            for (; i >= 0 && (kept[i] == '9' || kept[i] == '.'); --i) {
+                if (kept[i] == '9') {
+                    kept[i] = '0';
+                }
             }
-            char tail[8];
-            std::snprintf(tail, sizeof tail, "e%+03d", exponent);
-            got += tail;
-            char expected[40];
-            std::snprintf(expected, sizeof expected, "%.11e", std::fabs(signedValue));
-            if (got != expected && mismatches++ == 0) {
-                first = got + " for " + expected;
+            if (i >= 0) {
+                ++kept[i];
+            } else {
+                kept.insert(kept.begin(), '1');
             }
+        }
+        const std::string got = FrtFormatterC::formatDouble(value, 'f', 3, false, false, false, false);
+        if (got != kept && mismatches++ == 0) {
+            first = got + " for " + kept;
         }
     }
     EXPECT_EQ(mismatches, 0) << "first: " << first;
-
-    // No digits at all for what is no number, and none for either zero.
-    for (const double none : {0.0, -0.0, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
-        int digits[FrtFormatterC::SIGNIFICANT_DIGITS];
-        EXPECT_EQ(FrtFormatterC::significantDigits(none, digits), 0) << none;
-        EXPECT_EQ(std::count(std::begin(digits), std::end(digits), 0), FrtFormatterC::SIGNIFICANT_DIGITS) << none;
-    }
 }
 
 // The exponent of the 'e' and 'g' forms: two digits at least, three when
@@ -283,7 +296,7 @@ TEST_F(FrtEngine, UnitCharacterWordSeesTheLineBeingFormatted)
     m_line.addDataId(dataId(21, 1, 13, 0));
     char buffer[32];
     ASSERT_EQ(engine.formatRecord(&m_line, buffer, sizeof(buffer), true), FRT_OK);
-    EXPECT_STREQ(buffer, "3,1.5");
+    EXPECT_STREQ(buffer, "3,85.9") << "1.5 rad in degrees, as unit code 13 asks";
     EXPECT_EQ(engine.getCurrentLine(), &m_line);
     engine.attachFormat(m_pFormat.get());
     EXPECT_EQ(engine.getCurrentLine(), nullptr);

@@ -311,6 +311,63 @@ TEST_F(PomuWriter, ConfigsAndSlopeRowsOfAStation)
               written(43, 0, false, true));
 }
 
+// Under a feet header every length is in feet, the instrument height too,
+// with angles in DMS or gon;
+// the ppm is a ratio and stays as the corrections record holds it; DMS
+// angles keep their hundredths of a second (a whole second is 3 mm at
+// 584 m) and an exact angle prints no stray digit.
+TEST_F(PomuWriter, UnderAFeetHeaderLengthsAreInFeetPpmAsRecordedAndDmsToTheHundredth)
+{
+    constexpr double PI = 3.14159265358979;
+    auto dmsToRad = [PI](double i_degrees, double i_minutes, double i_seconds) {
+        return (i_degrees + i_minutes / 60.0 + i_seconds / 3600.0) * PI / 180.0;
+    };
+    createJob("J1");
+    storeStation("S1");
+    storeCorrections(12.5, 0.0);
+    storeMeasurement({"T1", dmsToRad(108.0, 0.0, 0.44), dmsToRad(90.0, 0.0, 0.0), true});
+    auto fields = [](const std::string& i_row) {
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        for (std::size_t comma = i_row.find(','); ; comma = i_row.find(',', start)) {
+            std::string field = i_row.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            field.erase(0, field.find_first_not_of('\t'));
+            out.push_back(field);
+            if (comma == std::string::npos) {
+                return out;
+            }
+            start = comma + 1;
+        }
+    };
+    const struct {
+        std::int16_t linear;
+        double footInMetres;
+        std::int16_t angular;
+        const char* hz;
+        const char* v;
+    } feet[] = {{1, 1200.0 / 3937.0, 2, "108.000044", "90.000000"}, {2, 0.3048, 0, "120.000136", "100.000000"}};
+    for (const auto& unit : feet) {
+        ASSERT_EQ(RC_OK, olmetSetSysShort(40, unit.angular));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(41, unit.linear));
+        written(41, 0, true, false);
+        const Lines lines = written(43, 0, false, true);
+        auto inFeet = [&unit](double i_metres) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%f", i_metres / unit.footInMetres);
+            return std::string(text);
+        };
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ("\t\tINST_HT\t" + inFeet(1.5) + ";", lines.at(3)) << unit.linear;
+        const std::vector<std::string> row = fields(lines.at(6));
+        ASSERT_EQ(11u, row.size()) << lines.at(6);
+        EXPECT_EQ(unit.hz, row[3]) << "Hz";
+        EXPECT_EQ(unit.v, row[4]) << "V";
+        EXPECT_EQ(inFeet(10.0), row[5]) << "SDist";
+        EXPECT_EQ(inFeet(1.6), row[6]) << "RefHt";
+        EXPECT_EQ("12.500000", row[8]) << "Ppm";
+    }
+}
+
 TEST_F(PomuWriter, SlopeRowsGoToTheStationTheirRecordsLinkTo)
 {
     createJob("J1");

@@ -126,6 +126,37 @@ TEST_F(ReceiveDialogs, EachLineIsReadOnItsOwnAndALineThatCannotBeReadIsRefused)
     answer("c");
 }
 
+// An id the job would cut to 16 characters is refused with reply 4, in the
+// built-in Zemf format and in a stored FRT format alike: cut, it would merge
+// with a control point of the same first 16 characters. The receive goes on.
+TEST_F(ReceiveDialogs, AnIdLongerThanSixteenCharactersIsNotStoredAndTheReceiveGoesOn)
+{
+    auto pointsNamed = [](const char* i_pPtId) {
+        std::unique_ptr<FSFixedPointC> pPoint(loadLastFixedPoint(i_pPtId, "A"));
+        return pPoint;
+    };
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"?"}), answer("*110001 CTRL-10000000001 810001+000002512345.678 820001+000005712345.678 "));
+    EXPECT_EQ((Lines{"@E174"}), answer("*110001CTRL-100000000017 810001+000002512400.001 820001+000005712299.999 "));
+    EXPECT_EQ((Lines{"?"}), answer("*110001 CTRL-10000000002 810001+000002512400.001 820001+000005712299.999 "));
+    EXPECT_EQ(2, fixCount());
+    const auto pKept = pointsNamed("CTRL-10000000001");
+    ASSERT_NE(nullptr, pKept);
+    EXPECT_DOUBLE_EQ(2512345.678, pKept->getEast()) << "the control point is not overwritten";
+    answer("c");
+
+    ASSERT_NO_FATAL_FAILURE(
+        frttest::activateStoredFormat(4, {"$2114000\"P,%s,%lf,%lf\"011001011208200081208200082"}));
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"@E174"}), answer("P,CTRL-100000000017,1.5,2.5"));
+    // Longer than a data word holds: not a line without a point either.
+    EXPECT_EQ((Lines{"@E174"}), answer("P,CTRL-1000000000000023,1.5,2.5"));
+    EXPECT_EQ((Lines{"?"}), answer("P,Q1,1.5,2.5"));
+    EXPECT_EQ(3, fixCount());
+    EXPECT_DOUBLE_EQ(2512345.678, pointsNamed("CTRL-10000000001")->getEast());
+    answer("c");
+}
+
 TEST_F(ReceiveDialogs, TheCadFormatChecksEachLineAndEndsOnZ)
 {
     boxtest::setStatus(136, 7);
@@ -190,6 +221,56 @@ TEST_F(ReceiveDialogs, APomuReceiveEndsWithTheCountOfWhatItStored)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ("A,1,3,0", lines.back()) << ::testing::PrintToString(lines);
     EXPECT_EQ(3, fixCount());
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+}
+
+// Each line of a Pomu text is answered for what became of it: a row the
+// parser drops (a bad value, no terminator, a bad table header) is refused
+// on its line, on the last line of a row continued over two, a point whose
+// id is too long gets reply 4, and the rows around them are stored.
+TEST_F(ReceiveDialogs, APomuLineWhoseRowIsDroppedIsRefusedOnItsLine)
+{
+    const struct {
+        const char* line;
+        const char* reply;
+    } lines[] = {
+        {"HEADER", "?"},
+        {"END HEADER", "?"},
+        {"DATABASE", "?"},
+        {"\tPOINTS(PointID, East, North, Elevation)", "?"},
+        {"\t\t\"CTRL-10000000001\", 2512345.678, 5712345.678, 312.5;", "?"},
+        {"\t\t\"CTRL-100000000017\", 2512400.001, 5712299.999, 310.0;", "@E174"},
+        {"\t\t\"P3\", 1, x, 3;", "@W127"},
+        {"\t\t\"P4\", 1, 2, 3", "@W127"},
+        {"\t\t\"P5\", 4,", "?"},
+        {"\t\t5, x;", "@W127"},
+        {"\t\t\"P6\", 7, 8, 9;", "?"},
+        {"\tEND POINTS", "?"},
+        {"\tPOINTS PointID, East, North", "@W127"},
+        {"\t\t\"P7\", 1, 2;", "@W127"},
+        {"\tEND POINTS", "?"},
+        {"END DATABASE", "?"},
+    };
+    m_observer.clear();
+    open([] { return new PomuRcvCrdDlgC(); });
+    m_observer.clear();
+    Lines expected;
+    for (const auto& line : lines) {
+        postSerial(line.line);
+        expected.push_back(line.reply);
+    }
+    postSerial(END_OF_TEXT.c_str());
+    settle();
+    Lines replies = sent();
+    ASSERT_GE(replies.size(), expected.size()) << ::testing::PrintToString(replies);
+    replies.resize(expected.size());
+    EXPECT_EQ(expected, replies);
+    EXPECT_EQ(2, fixCount()) << "the first control point and P6";
+    std::unique_ptr<FSFixedPointC> pKept(loadLastFixedPoint("CTRL-10000000001", "A"));
+    ASSERT_NE(nullptr, pKept);
+    EXPECT_DOUBLE_EQ(2512345.678, pKept->getEast()) << "not overwritten by the cut id";
+    std::unique_ptr<FSFixedPointC> pLast(loadLastFixedPoint("P6", "A"));
+    EXPECT_NE(nullptr, pLast);
     EXPECT_EQ(0, iodlgtest::s_hosts);
 }
 

@@ -107,22 +107,29 @@ TEST_F(DataWordPublishing, ZemfNumberWordsKeepTheUnsetValueAndAngleWordsCarryThe
 
 TEST_F(DataWordPublishing, AnglesSplitIntoDegreesMinutesAndSecondsWithTheirCarries)
 {
+    // The angle in radians, from its sign, degrees, minutes and seconds.
+    auto rad = [](double i_sign, double i_d, double i_m, double i_s) {
+        return i_sign * (i_d + i_m / 60.0 + i_s / 3600.0) * 3.14159265358979 / 180.0;
+    };
     const struct {
-        double dms;
+        double angle;
         double degrees;
         double minutes;
         double seconds;
     } cases[] = {
-        {359.595999, 0, 0, 0}, {12.3059, 12, 30, 59}, {-0.3, -1e-15, 30, 0}, {-12.3, -12, 30, 0}, {0.0, 0, 0, 0},
+        {rad(1, 359, 59, 59.9999), 0, 0, 0}, {rad(1, 12, 30, 59), 12, 30, 59},
+        {rad(1, 108, 0, 0.44), 108, 0, 0.44}, {rad(1, 12, 30, 59.6), 12, 30, 59.6},
+        {rad(1, 12, 30, 0), 12, 30, 0},       {rad(-1, 0, 30, 0), -1e-15, 30, 0},
+        {rad(-1, 12, 30, 0), -12, 30, 0},    {0.0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         double d = 0;
         double m = 0;
         double s = 0;
-        splitAngleDms(c.dms, &d, &m, &s);
-        EXPECT_DOUBLE_EQ(c.degrees, d) << c.dms;
-        EXPECT_DOUBLE_EQ(c.minutes, m) << c.dms;
-        EXPECT_NEAR(c.seconds, s, 1e-6) << c.dms;
+        splitAngleDms(c.angle, &d, &m, &s);
+        EXPECT_DOUBLE_EQ(c.degrees, d) << c.angle;
+        EXPECT_DOUBLE_EQ(c.minutes, m) << c.angle;
+        EXPECT_NEAR(c.seconds, s, 1e-6) << c.angle;
     }
     double d = 0;
     double m = 0;
@@ -203,7 +210,7 @@ TEST_F(DataWordPublishing, MeasurementFlagsAndCoordinateWords)
     for (const std::uint16_t id : {81, 82, 83}) {
         EXPECT_FALSE(value(id) < HUGE_VAL) << "no coordinates, not 0: " << id;
     }
-    EXPECT_DOUBLE_EQ(1.0, value(911)) << "Hz split: degrees";
+    EXPECT_DOUBLE_EQ(57.0, value(911)) << "Hz split: the whole degrees of 1 rad";
     EXPECT_EQ("Hz right", text(635));
     measurement.setCorrFlag171(true);
     EXPECT_EQ(0, publishMeasurementWords(&measurement, FRT, false));

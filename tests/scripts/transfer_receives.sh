@@ -5,7 +5,8 @@
 # with a blank-padded point id stores that id, a stored format's lines are
 # each read on their own, and the receive time-out of one request does not
 # end a later list; a job made over the serial line is the one set station
-# works in. The replies are the "serial>" lines.
+# works in; ids over 16 characters and dropped Pomu rows are refused on
+# their lines. The replies are the "serial>" lines.
 set -u
 driver=$1
 package=$2
@@ -61,6 +62,41 @@ run frtlines "${setup[@]}" "serial JOB/SND/COORD/1" "serial P,Q1,1.5,2.5 " "seri
 expectFrom frtlines 'serial> test,3,2,3' 'serial> A,1,0,0' 'serial> ?' 'serial> ?' 'serial> @W127' \
     'serial> A,1,2,0' 'serial> A,1,2,0' 'serial> B' 'serial> P,Q1,1.500,2.500' 'serial> P,Q2,3.500,4.500' \
     'serial> E' "serial> $eot"
+
+# An id longer than 16 characters is refused with reply 4 and the receive
+# goes on; a height point (words 11 and 83) goes out again without E and N,
+# in Zemf and through the format alike.
+run longid "${setup[@]}" "serial FORM/SET/0" "serial JOB/SND/COORD/1" \
+    "serial *110001 CTRL-10000000001 810001+000002512345.678 820001+000005712345.678 " \
+    "serial *110001CTRL-100000000017 810001+000002512400.001 820001+000005712299.999 " \
+    "serial *110001 HEIGHT-PT-000007 830001+000000000311.250 " "serial $eot" \
+    "serial JOB/RCV/COORD/1" "serial ?" "serial ?" "serial ?" "serial ?" "serial FORM/SET/3" "${sendJob[@]}"
+expectFrom longid 'serial> Zemf,0,1,3' 'serial> A,1,0,0' 'serial> ?' 'serial> @E174' 'serial> ?' 'serial> A,1,2,0' \
+    'serial> A,1,2,0' 'serial> *11...0 CTRL-10000000001 81...1+00002512345.6780 82...1+00005712345.6780 ' \
+    'serial> *11...0 HEIGHT-PT-000007 83...1+00000000311.2500 ' "serial> $eot" 'serial> test,3,2,3' \
+    'serial> A,1,2,0' 'serial> B' 'serial> P,CTRL-10000000001,2512345.678,5712345.678' 'serial> P,HEIGHT-PT-000007,,' \
+    'serial> E' "serial> $eot"
+
+# A Pomu text: each dropped row is refused on its line (on the last line
+# of a row over two), a 17-character id gets reply 4, the rows around them
+# are stored.
+pomu=("HEADER" "END HEADER" "DATABASE" "	POINTS(PointID, East, North, Elevation)"
+    '		"CTRL-10000000001", 2512345.678, 5712345.678, 312.5;'
+    '		"CTRL-100000000017", 2512400.001, 5712299.999, 310.0;' '		"P3", 1, x, 3;' '		"P4", 1, 2, 3'
+    '		"P5", 4,' '		5, x;' '		"P6", 5432118.2584996, 5712345.1, 9;' "	END POINTS" "END DATABASE")
+pomuRun=("serial JOB/SET/A/1" "serial FORM/SET/1" "serial JOB/SND/COORD/1")
+for line in "${pomu[@]}"; do pomuRun+=("serial $line"); done
+pomuRun+=("serial $eot" "serial FORM/SND/3")
+for line in "${format[@]}"; do pomuRun+=("serial $line"); done
+pomuRun+=("serial $eot" "${sendJob[@]}")
+run pomurows "${pomuRun[@]}"
+expectFrom pomurows 'serial> Pomu,1,1,3' 'serial> A,1,0,0' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' \
+    'serial> ?' 'serial> @E174' 'serial> @W127' 'serial> @W127' 'serial> ?' 'serial> @W127' 'serial> ?' 'serial> ?' \
+    'serial> ?' 'serial> A,1,2,0' 'serial> ,3,0,0' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' \
+    'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' \
+    'serial> ?' 'serial> test,3,2,3' 'serial> A,1,2,0' 'serial> B' \
+    'serial> P,CTRL-10000000001,2512345.678,5712345.678' \
+    'serial> P,P6,5432118.258,5712345.100' 'serial> E' "serial> $eot"
 
 # The time-out armed by a transfer ends with it: a list started later (the
 # lists have none) answers its next '?' after that transfer's phase.

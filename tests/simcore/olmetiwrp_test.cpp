@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -344,11 +345,61 @@ TEST_F(OsWrapper, HzIsShownAsAPositiveAngleAndEnteredByItsDirection)
     EXPECT_EQ(internal, HUGE_VAL);
 }
 
-TEST_F(OsWrapper, ConvertValueWritesOnlyTheUnsetValue)
+// The conversion into a unit by selector, as the exports use it: angles
+// into gon, degrees, d.mmss (to the hundredth of a second, no guard digit)
+// and mil; lengths and coordinates into US survey and international feet;
+// Fahrenheit; mmHg and inHg. A unit it has no conversion for leaves the
+// caller's value, and the unset value goes through.
+TEST_F(OsWrapper, ConvertValueConvertsIntoTheSelectedUnit)
+{
+    constexpr double PI = 3.14159265358979;
+    auto dms = [PI](double i_degrees, double i_minutes, double i_seconds) {
+        return (i_degrees + i_minutes / 60.0 + i_seconds / 3600.0) * PI / 180.0;
+    };
+    const struct {
+        std::int32_t type;
+        std::int32_t selector;
+        double value;
+        double expected;
+    } cases[] = {
+        {1, 0, PI / 2.0, 100.0},
+        {1, 1, PI / 2.0, 90.0},
+        {1, 2, dms(108.0, 0.0, 0.44), 108.000044},
+        {1, 2, dms(108.0, 0.0, 0.0), 108.0},
+        {1, 2, dms(12.0, 59.0, 59.996), 13.0},
+        {1, 2, -dms(0.0, 30.0, 15.25), -0.301525},
+        {1, 3, PI, 3200.0},
+        {1, 4, 1.25, 1.25},
+        {2, 1, 1200.0, 3937.0},
+        {2, 2, 0.3048, 1.0},
+        {5, 1, 1200.0, 3937.0},
+        {5, 2, 3.048, 10.0},
+        {5, 3, 3.5, 3.5},
+        {6, 1, 100.0, 212.0},
+        {6, 0, 20.0, 20.0},
+        {7, 1, 1013.25, 760.0},
+        {7, 4, 1013.25, 29.9213},
+        {7, 2, 1013.25, 1013.25},
+        {9, 1, 3.5, 3.5},
+    };
+    for (const auto& c : cases) {
+        double out = c.value;
+        EXPECT_EQ(olmetConvertValue2(0, c.value, c.type, c.selector, &out), RC_OK);
+        EXPECT_NEAR(out, c.expected, c.type == 7 ? 1e-4 : 1e-9) << c.type << "/" << c.selector << " " << c.value;
+    }
+    char text[32];
+    double out = 0.0;
+    olmetConvertValue2(0, dms(108.0, 0.0, 0.44), 1, 2, &out);
+    std::snprintf(text, sizeof text, "%f", out);
+    EXPECT_STREQ("108.000044", text);
+    olmetConvertValue2(0, dms(108.0, 0.0, 0.0), 1, 2, &out);
+    std::snprintf(text, sizeof text, "%f", out);
+    EXPECT_STREQ("108.000000", text);
+}
+
+TEST_F(OsWrapper, ConvertValueWritesTheUnsetValueThrough)
 {
     double out = 7.0;
-    EXPECT_EQ(olmetConvertValue2(0, 3.5, 5, 2, &out), RC_OK);
-    EXPECT_EQ(out, 7.0);
     EXPECT_EQ(olmetConvertValue2(0, HUGE_VAL, 5, 2, &out), RC_OK);
     EXPECT_EQ(out, HUGE_VAL);
     out = 7.0;

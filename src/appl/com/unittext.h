@@ -18,7 +18,8 @@ constexpr double UNITTEXT_SQFT_PER_SQM = 10.76386736111111;
 constexpr double UNITTEXT_CUFT_PER_CUM = 35.31445483391203;
 constexpr double UNITTEXT_ACRE_PER_SQM = 0.00024710516;
 constexpr double UNITTEXT_HA_PER_SQM = 0.0001;
-constexpr double UNITTEXT_TSUBO_PER_SQM = 0.3030303;
+// A tsubo is 400/121 square metres exactly.
+constexpr double UNITTEXT_TSUBO_PER_SQM = 121.0 / 400.0;
 // From this area on (in the display unit) the main area text has no decimals.
 constexpr double UNITTEXT_WHOLE_AREA_FROM = 100000.0;
 

@@ -119,9 +119,8 @@ bool DamApplC::storeCode()
         box.runModal();
         return false;
     }
-    if (!m_bCodeFound) {
-        return true;
-    }
+    // Every live entry of the code goes, not only the one the dialog loaded:
+    // a code typed anew, or stored twice, must still be listed once.
     FSCodeIteratorC codes;
     codes.initFilter(m_codeRecord.getCode());
     const int total = codes.total();

@@ -1,5 +1,6 @@
 #include "ioa/pomu/pomupars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -426,7 +427,9 @@ std::uint16_t scanRaw(PomuFieldS* io_pField, const char*& io_rpCursor)
 // which is consumed too.
 std::uint16_t skipTable(char* io_pLine, std::uint32_t i_ulTableId)
 {
+    // The header and every row it would have read are dropped lines.
     while (pomuCheckEnd(io_pLine, i_ulTableId) != POMU_OK) {
+        pomuJudgeLine(POMU_LINE_ROW_DROPPED);
         if (pomuNextLine(io_pLine) == POMU_END_OF_INPUT) {
             return POMU_END_OF_INPUT;
         }
@@ -501,7 +504,11 @@ std::uint16_t pomuNextLine(char* o_pLine)
     PomuParserS& s = g_pomuParser;
     for (;;) {
         char raw[POMU_LINE_SIZE] = {};
-        if (s_pfnLineSource == nullptr || s_pfnLineSource(raw, POMU_RAW_LINE) == nullptr) {
+        // The source answers the line before with its verdict; the new
+        // line starts as taken.
+        const bool bRead = s_pfnLineSource != nullptr && s_pfnLineSource(raw, POMU_RAW_LINE) != nullptr;
+        s.m_usLineVerdict = POMU_LINE_TAKEN;
+        if (!bRead) {
             o_pLine[0] = '\0';
             return POMU_END_OF_INPUT;
         }
@@ -538,6 +545,12 @@ std::uint16_t pomuNextLine(char* o_pLine)
             return POMU_OK;
         }
     }
+}
+
+void pomuJudgeLine(std::uint16_t i_usVerdict)
+{
+    std::uint16_t& verdict = g_pomuParser.m_usLineVerdict;
+    verdict = std::max(verdict, i_usVerdict);
 }
 
 std::uint16_t pomuError(std::uint16_t i_usCode)
@@ -839,6 +852,7 @@ std::uint16_t pomuParseRow(char* io_pLine)
     for (DataLstC* pColumn = s.m_pColumns; pColumn != nullptr; pColumn = pColumn->m_pNext) {
         pColumn->m_lMissing = 0;
         const std::uint16_t result = pomuScanValue(pColumn, p);
+        pColumn->m_bCut = result == POMU_ERR_TOO_LONG;
         if (result == POMU_MISSING) {
             pColumn->m_lMissing = 1;
         } else if (result == POMU_ERR_SYNTAX) {

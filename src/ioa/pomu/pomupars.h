@@ -93,6 +93,8 @@ struct PomuFieldS {
     PomuKeyS m_entry;
     std::int32_t m_lMissing;
     PomuValueU m_value;
+    // The text given was longer than the field and was cut.
+    bool m_bCut = false;
 };
 
 // One column of the current table, linked in column order.
@@ -135,7 +137,17 @@ struct PomuParserS {
     double m_dOffsetElevation;
     bool m_bContinuation;
     DataLstC* m_pColumns;
+    // What the peer is owed for the line read last (POMU_LINE_...).
+    std::uint16_t m_usLineVerdict;
 };
+
+// The verdicts on a received line, as the serial replies number them: the
+// line was taken (or the parser only warned about it), a table row on it
+// was dropped, or its point was refused for an id longer than 16
+// characters. A line keeps the gravest.
+constexpr std::uint16_t POMU_LINE_TAKEN = 0;
+constexpr std::uint16_t POMU_LINE_ROW_DROPPED = 1;
+constexpr std::uint16_t POMU_LINE_ID_TOO_LONG = 4;
 
 extern PomuParserS g_pomuParser;
 
@@ -143,6 +155,8 @@ extern PomuParserS g_pomuParser;
 void pomuResetParser();
 
 std::uint16_t pomuNextLine(char* o_pLine);
+// Marks the line read last; the line source answers it when it reads the next.
+void pomuJudgeLine(std::uint16_t i_usVerdict);
 std::uint16_t pomuError(std::uint16_t i_usCode);
 std::uint16_t pomuWarning(std::uint16_t i_usCode, const char* i_pText);
 std::uint16_t pomuIdentifyKeyword(const char* i_pLine, std::uint32_t* o_pId);
@@ -264,6 +278,7 @@ struct PomuAttributeRecS {
 struct PomuPointRecS {
     static constexpr std::uint8_t NO_POSITION = 1;
     static constexpr std::uint8_t NO_ELEVATION = 2;
+    static constexpr std::uint8_t ID_TOO_LONG = 4; // the PointID was cut
 
     std::uint32_t m_ulPointNo;
     char m_szPointId[17];

@@ -165,6 +165,11 @@ std::uint16_t storePoint(const PomuPointRecS& i_record)
     constexpr double UNSET = HUGE_VAL;
     char jobName[FSItemC::TEXT_SIZE + 1];
     currentJob(jobName);
+    // Cut, two points would merge under one id.
+    if ((i_record.m_ucFlags & PomuPointRecS::ID_TOO_LONG) != 0) {
+        pomuJudgeLine(POMU_LINE_ID_TOO_LONG);
+        return POMU_STORE_REFUSED;
+    }
     FSFixedPointC point;
     point.setJobName(jobName);
     point.setClass(FSFixedPointC::CLASS_MEASURED);
@@ -232,8 +237,10 @@ std::uint16_t pomuStoreRecord(std::uint16_t i_usKind, const void* i_pRecord)
 
 char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax)
 {
+    // The line before is answered as the parser judged it: a dropped row
+    // must not read as taken.
     if (!s_bNoReply) {
-        sioSendReply(SIO_REPLY_OK);
+        sioSendReply(g_pomuParser.m_usLineVerdict);
     }
     s_bNoReply = false;
     if (s_bPending) {

@@ -485,7 +485,7 @@ void pointsRow(void* io_pRecord)
 {
     const PomuParserS& s = g_pomuParser;
     auto& rec = *static_cast<PomuPointRecS*>(io_pRecord);
-    rec.m_ucFlags = 255;
+    rec.m_ucFlags = PomuPointRecS::NO_POSITION | PomuPointRecS::NO_ELEVATION;
     for (const DataLstC* pCol = s.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
         const bool bGiven = pCol->m_lMissing == 0;
         const PomuValueU& v = pCol->m_value;
@@ -496,6 +496,9 @@ void pointsRow(void* io_pRecord)
             break;
         case POMU_COL_POINT_ID:
             takeText(*pCol, rec.m_szPointId);
+            if (bGiven && pCol->m_bCut) {
+                rec.m_ucFlags |= PomuPointRecS::ID_TOO_LONG;
+            }
             break;
         case POMU_COL_SYS:
             rec.m_ucSys = bGiven ? v.m_uc : 0;
@@ -535,10 +538,12 @@ const TableS ATTRIBUTES_TABLE{POMU_ATTRIBUTES, POMU_KEYS_ATTRIBUTES, POMU_REC_AT
                               attributesRow, true};
 const TableS POINTS_TABLE{POMU_POINTS, POMU_KEYS_POINTS, POMU_REC_POINTS_COLUMNS, POMU_REC_POINT, pointsRow, false};
 
-// Reads up to and including the table's END line.
-std::uint16_t passTable(std::uint32_t i_ulId)
+// Reads up to and including the table's END line, each line before it
+// judged as given.
+std::uint16_t passTable(std::uint32_t i_ulId, std::uint16_t i_usVerdict = POMU_LINE_TAKEN)
 {
     while (pomuCheckEnd(s_szLine, i_ulId) != POMU_OK) {
+        pomuJudgeLine(i_usVerdict);
         if (!nextLine()) {
             pomuError(POMU_ERR_UNCLOSED);
             return POMU_END_OF_INPUT;
@@ -560,7 +565,7 @@ std::uint16_t table(const TableS& i_table)
         // More columns than descriptors: the table cannot be read at all.
         pomuError(POMU_ERR_HEADER_LINES);
         pomuFreeColumns();
-        return passTable(i_table.m_ulId);
+        return passTable(i_table.m_ulId, POMU_LINE_ROW_DROPPED);
     }
     if (pomuReportColumns(i_table.m_usColumnsKind) == POMU_BREAK_OFF) {
         return POMU_BREAK_OFF;
@@ -598,6 +603,8 @@ std::uint16_t table(const TableS& i_table)
         const std::uint16_t row = pomuParseRow(s_szLine);
         if (row == POMU_OK) {
             i_table.m_pfnRow(&record);
+        } else if (row == POMU_ERR_SYNTAX) {
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
         }
         // The Default column reads a text or a number anew in every row.
         for (DataLstC* pCol = g_pomuParser.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
@@ -609,8 +616,11 @@ std::uint16_t table(const TableS& i_table)
             pomuError(POMU_ERR_UNCLOSED);
             return POMU_END_OF_INPUT;
         }
-        if (row == POMU_OK && refused(i_table.m_usRowKind, &record) && i_table.m_bRowMayBreak) {
-            return POMU_BREAK_OFF;
+        if (row == POMU_OK && refused(i_table.m_usRowKind, &record)) {
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+            if (i_table.m_bRowMayBreak) {
+                return POMU_BREAK_OFF;
+            }
         }
     }
 }

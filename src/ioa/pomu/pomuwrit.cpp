@@ -21,7 +21,6 @@
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/olmetmmi.h"
-#include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
 
 std::uint16_t g_usPomuMode = 0;
@@ -36,8 +35,6 @@ constexpr std::int32_t CONV_DISTANCE = 2;
 constexpr std::int32_t CONV_COORDINATE = 5;
 constexpr std::int32_t CONV_TEMPERATURE = 6;
 constexpr std::int32_t CONV_PRESSURE = 7;
-constexpr double HPA_IN_MMHG = 0.750061682704170;
-constexpr double HPA_IN_INHG = 0.0295299830714;
 
 // Positions in the corrections record.
 constexpr int CORR_522 = 1;
@@ -109,45 +106,18 @@ bool isUnset(double i_dValue)
     return !(std::fabs(i_dValue) < std::numeric_limits<double>::max());
 }
 
-// A value in the unit the UNITS header names for its kind: radians into
-// gon, degrees, d.mmss or mil; metres into US survey or international feet;
-// Celsius into Fahrenheit; hPa into mmHg or inHg. The unset value stays.
+// A value in the unit the UNITS header names for its kind, converted by the
+// OS as every other output is; the unset value stays.
 double converted(double i_dValue, std::int32_t i_lKind, std::int32_t i_lUnit)
 {
     if (isUnset(i_dValue)) {
         return i_dValue;
     }
-    switch (i_lKind) {
-    case CONV_ANGLE:
-        switch (i_lUnit) {
-        case 0:
-            return i_dValue / UNITCONV_PI * 200.0;
-        case 1:
-            return i_dValue / UNITCONV_PI * 180.0;
-        case 2: {
-            double dms = HUGE_VAL;
-            if (convRadToDms(i_dValue, &dms) != RC_OK) {
-                return HUGE_VAL;
-            }
-            // Whole seconds, without the guard that the packed value carries
-            // for splitting it again: 108.000000, not 108.000001.
-            return std::round(dms * 10000.0) / 10000.0;
-        }
-        case 3:
-            return i_dValue / UNITCONV_PI * 3200.0;
-        default:
-            return i_dValue;
-        }
-    case CONV_DISTANCE:
-    case CONV_COORDINATE:
-        return i_lUnit == 1 ? i_dValue / UNITCONV_US_SURVEY_FOOT : i_lUnit == 2 ? i_dValue / UNITCONV_FOOT : i_dValue;
-    case CONV_TEMPERATURE:
-        return i_lUnit == 1 ? i_dValue * 1.8 + 32.0 : i_dValue;
-    case CONV_PRESSURE:
-        return i_lUnit == 1 ? i_dValue * HPA_IN_MMHG : i_lUnit == 4 ? i_dValue * HPA_IN_INHG : i_dValue;
-    default:
-        return i_dValue;
+    double value = i_dValue;
+    if (olmetConvertValue2(0, i_dValue, i_lKind, i_lUnit, &value) != RC_OK) {
+        return HUGE_VAL;
     }
+    return value;
 }
 
 __attribute__((format(printf, 1, 2))) std::int16_t sendLine(const char* i_pFormat, ...)
@@ -1024,8 +994,7 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
     }
     return sendLine("\t\t%d,\t\"%s\",\t%d,\t%f,\t%f,\t%f,\t%f,\t%s,\t%f,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
                     io_measurement.getPtId(), s_usCfgNo, hzOut, vOut, sDistOut,
-                    converted(refHt, CONV_DISTANCE, i_units.m_lLinear), date,
-                    converted(ppm, CONV_DISTANCE, i_units.m_lLinear), applType, d1, d2, d3, d4);
+                    converted(refHt, CONV_DISTANCE, i_units.m_lLinear), date, ppm, applType, d1, d2, d3, d4);
 }
 
 } // namespace
@@ -1105,7 +1074,7 @@ std::int16_t PomuWriterC::writeSetups()
         beginSection(POMU_SETUP);
         sendLine("\t\tSTN_NO\t%d", recordNumber(stations[n]));
         sendLine("\t\tSTN_ID\t\"%s\"", station.getPtId());
-        sendLine("\t\tINST_HT\t%f;", station.getInstrHeight());
+        sendLine("\t\tINST_HT\t%f;", converted(station.getInstrHeight(), CONV_DISTANCE, units.m_lLinear));
         endSection(POMU_SETUP);
         beginSection(POMU_SLOPE);
         for (; rc == 0 && pRow != rows.cend() && pRow->station == n; ++pRow) {
