@@ -237,6 +237,23 @@ TEST_F(Instrument, FailedDistanceLeavesNoDistance)
     }
 }
 
+// 1283 (angles without the full correction) measured its distance all the
+// same: it stays for the plain reads after turning, and the reads answer
+// 1283 so that nothing records it as a clean measurement.
+TEST_F(Instrument, DistanceWithoutTheFullCorrectionIsKept)
+{
+    station();
+    measure(10 * GON, 98 * GON, true, 250.0, TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(dist(), TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(status(160), 1);
+    double display = 0.0, value = 0.0;
+    EXPECT_EQ(SPL_GetSysValue(31, 23, display, value), TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(value, 250.0);
+    measure(40 * GON, 92 * GON, false, 0.0, RC_OK);
+    EXPECT_EQ(read(31, 23), 250.0) << "kept after turning";
+    EXPECT_EQ(read(22, 23), 98 * GON);
+}
+
 // After a distance the telescope turns: the plain reads give what the
 // distance measured, the stored ones follow the telescope.
 TEST_F(Instrument, PlainReadsGiveTheLastDistanceAfterTurning)
