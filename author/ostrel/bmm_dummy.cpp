@@ -223,6 +223,13 @@ RcT BMM_GetSetting16C(std::uint16_t& o_value)
     return 0;
 }
 
+void bmmUncorrectAngles(double, double, double& o_hz, double& o_v)
+{
+    o_hz = 0.0;
+    o_v = 0.0;
+    QUARLO_ASSERT(0);
+}
+
 RcT SPL_GetStaValue(std::uint16_t, std::int16_t& o_value)
 {
     o_value = 0;

@@ -97,9 +97,16 @@ constexpr double PPM = 1e-6;
 constexpr std::uint16_t SYS_EDM_PPM = 523;
 constexpr std::uint16_t SYS_SCALE_PPM = 524;
 constexpr std::uint16_t SYS_REFRACTION = 538;
-constexpr std::uint16_t SYS_OFFSET_ALONG = 570;
-constexpr std::uint16_t SYS_OFFSET_ACROSS = 571;
+// The offsets in the sight's frame: east to the right, north ahead.
+constexpr std::uint16_t SYS_OFFSET_ACROSS = 570;
+constexpr std::uint16_t SYS_OFFSET_ALONG = 571;
 constexpr std::uint16_t SYS_OFFSET_HEIGHT = 572;
+// The calibration's values and the switches that put them in force.
+constexpr std::uint16_t SYS_CAL_COLLIMATION = 934;
+constexpr std::uint16_t SYS_CAL_TILTING_AXIS = 935;
+constexpr std::uint16_t SYS_CAL_V_INDEX = 946;
+constexpr std::uint16_t STA_CORR_TILTING_AXIS = 176;
+constexpr std::uint16_t STA_CORR_COLLIMATION = 179;
 
 // The horizontal distance of the last distance, before offsets, while that
 // distance is still held (not cleared since); HUGE_VAL otherwise.
@@ -137,7 +144,7 @@ struct SightT {
 };
 
 // The sight to the offset point: the target moved along the line of sight
-// (570), across it to the right (571) and up (572). The instrument reports
+// (571), across it to the right (570) and up (572). The instrument reports
 // that point as if it had measured it.
 SightT applyOffsets(const SightT& i_sight)
 {
@@ -159,19 +166,72 @@ SightT applyOffsets(const SightT& i_sight)
     return offset;
 }
 
+bool switchedOn(std::uint16_t i_id)
+{
+    std::int16_t value = 0;
+    return SPL_GetStaValue(i_id, value) == RC_OK && value == 1;
+}
+
+double inCircle(double i_angle)
+{
+    if (i_angle < 0.0) {
+        return i_angle + TWO_PI;
+    }
+    return i_angle >= TWO_PI ? i_angle - TWO_PI : i_angle;
+}
+
+// What the calibration takes off Hz at the zenith reading V of a face:
+// collimation / sin V and tilting axis / tan V, each while its switch is
+// on. On face II sin V and tan V change sign, and so do the terms.
+double hzCorrection(double i_v)
+{
+    const double sinV = std::sin(i_v);
+    if (!(std::fabs(sinV) > MIN_SIN_V)) {
+        return 0.0;
+    }
+    double correction = 0.0;
+    if (switchedOn(STA_CORR_COLLIMATION)) {
+        correction += valueOrZero(storedValue(SYS_CAL_COLLIMATION)) / sinV;
+    }
+    if (switchedOn(STA_CORR_TILTING_AXIS)) {
+        correction += valueOrZero(storedValue(SYS_CAL_TILTING_AXIS)) * std::cos(i_v) / sinV;
+    }
+    return correction;
+}
+
+// The circle readings as the instrument reports them: the V index error
+// off V on either face, then the Hz terms at that V.
+SightT correctAngles(const SightT& i_sight)
+{
+    SightT corrected = i_sight;
+    const double index = valueOrZero(storedValue(SYS_CAL_V_INDEX));
+    const double v = index != 0.0 ? inCircle(i_sight.v - index) : i_sight.v;
+    const double hz = hzCorrection(v);
+    corrected.v = v;
+    corrected.hz = hz != 0.0 ? inCircle(i_sight.hz - hz) : i_sight.hz;
+    return corrected;
+}
+
 } // namespace
 
+void bmmUncorrectAngles(double i_hz, double i_v, double& o_hz, double& o_v)
+{
+    const double index = valueOrZero(storedValue(SYS_CAL_V_INDEX));
+    const double hz = hzCorrection(i_v);
+    o_v = index != 0.0 ? inCircle(i_v + index) : i_v;
+    o_hz = hz != 0.0 ? inCircle(i_hz + hz) : i_hz;
+}
+
 // The reduction that a recorded measurement gets (earth curvature and
-// refraction on V, the ppm terms 523 and 524 and the distance's factor for
-// its height) gives the point that the instrument reports as the target:
-// what a page shows is what the job holds.
+// refraction on V, the distance's factor for its height): the horizontal
+// distance and the height over the instrument's axis that the job's data
+// manager shows for the same observation.
 void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double& o_heightDiff)
 {
     const double k = valueOrZero(storedValue(SYS_REFRACTION));
     const double v = i_v - std::cos(HALF_PI - i_v) * (1.0 - k) * i_slopeDist / 2.0 / EARTH_RADIUS;
     const double dv = std::cos(v) * i_slopeDist;
-    o_horizDist = std::fabs(std::sin(v)) * ppmFactor() * i_slopeDist *
-                  (1.0 - dv / (std::fabs(dv) + EARTH_DIAMETER));
+    o_horizDist = std::fabs(std::sin(v)) * i_slopeDist * (1.0 - dv / (std::fabs(dv) + EARTH_DIAMETER));
     o_heightDiff = dv;
 }
 
@@ -336,7 +396,7 @@ RcT BMM_UpdateMeasurement()
     const RcT rc = measurement.getReturnCode();
     s_measurementRc = rc;
 
-    SightT sight{measurement.getHz(), measurement.getV(), HUGE_VAL};
+    SightT sight = correctAngles({measurement.getHz(), measurement.getV(), HUGE_VAL});
     const std::int16_t face = sight.v > PI ? 1 : 0;
 
     double horizDist = HUGE_VAL;
@@ -388,24 +448,23 @@ RcT BMM_UpdateMeasurement()
         const double hzTarget =
             bTurn ? std::fmod(sight.hz + THREE_PI, TWO_PI) : std::fmod(sight.hz + TWO_PI, TWO_PI);
 
-        double reducedHoriz = HUGE_VAL;
         if (sight.slopeDist < HUGE_VAL) {
-            // The distances as measured; the programs scale them themselves.
-            horizDist = std::fabs(std::sin(sight.v)) * sight.slopeDist;
-            // The height difference is that of the target point over the
-            // station point, instrument and reflector heights included, as
-            // the instrument reports it: the programs that take the
-            // reflector height out (remote height sets it to 0 while it
-            // aims) rely on that.
-            heightDiff = std::cos(sight.v) * sight.slopeDist + instrumentH - reflectorH;
-            double reducedVert = HUGE_VAL;
-            bmmReduceSight(sight.v, sight.slopeDist, reducedHoriz, reducedVert);
-            height = stationH + instrumentH - reflectorH + reducedVert;
-        } else {
-            reducedHoriz = horizDist * ppmFactor();
+            // The horizontal distance and height difference of the record
+            // (SD and HD before the ppm): the page shows what the data
+            // manager shows. The height difference is that of the target
+            // point over the station point, instrument and reflector
+            // heights included: the programs that take the reflector height
+            // out (remote height sets it to 0 while it aims) rely on that.
+            double axisHeightDiff = HUGE_VAL;
+            bmmReduceSight(sight.v, sight.slopeDist, horizDist, axisHeightDiff);
+            heightDiff = instrumentH - reflectorH + axisHeightDiff;
+            height = stationH + heightDiff;
         }
-        east = stationE + reducedHoriz * std::cos(HALF_PI - hzTarget);
-        north = stationN + reducedHoriz * std::sin(HALF_PI - hzTarget);
+        // The coordinates carry the ppm; the programs that compare a
+        // distance with coordinates scale HD by exactly this factor.
+        const double scaledHoriz = horizDist * ppmFactor();
+        east = stationE + scaledHoriz * std::cos(HALF_PI - hzTarget);
+        north = stationN + scaledHoriz * std::sin(HALF_PI - hzTarget);
     }
 
     // Written into the pool itself: the plain reads keep the last distance,

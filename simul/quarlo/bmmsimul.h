@@ -82,11 +82,17 @@ RcT bmmGetMeasurementRc();
 // leaves none, and the distance measured before is gone as well.
 bool bmmKeepsDistance(RcT i_rc);
 // The reduction of one sight as a recorded measurement gets it: o_horizDist
-// the horizontal distance with earth curvature and refraction (538), the ppm
-// terms 523 and 524 and the distance's factor; o_heightDiff the height of
-// the target over the instrument's axis, without the instrument and
-// reflector heights. V in radians, the slope distance in metres.
+// the horizontal distance with earth curvature and refraction (538) and the
+// distance's factor, without the ppm terms 523 and 524 (value 32);
+// o_heightDiff the height of the target over the instrument's axis, without
+// the instrument and reflector heights. V in radians, the slope distance in
+// metres.
 void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double& o_heightDiff);
+// The circle readings before the calibration's corrections (934, 935 and
+// 946 with switches 179 and 176 as they stand) of a pointing the instrument
+// reports as i_hz, i_v: what a calibration has to work on, so that
+// calibrating again gives the same values.
+void bmmUncorrectAngles(double i_hz, double i_v, double& o_hz, double& o_v);
 // Back to the state of a fresh start: beeps on, no measurement evaluated,
 // the kept settings at their start values.
 void bmmResetState();

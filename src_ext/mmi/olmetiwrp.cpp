@@ -880,6 +880,11 @@ RcT olmetCalibrationStart(std::int16_t i_face, std::uint16_t* o_pWord)
     CalPointingT pointing;
     pointing.hz = storedValue(OLMET_ID_HZ);
     pointing.v = storedValue(OLMET_ID_V);
+    // The instrument reports its readings corrected by the values in force;
+    // the errors are those of the circles themselves.
+    if (pointing.hz < HUGE_VAL && pointing.v < HUGE_VAL) {
+        bmmUncorrectAngles(pointing.hz, pointing.v, pointing.hz, pointing.v);
+    }
     if (i_face == CAL_FACE_I) {
         s_calFaceI = pointing;
         s_calFaceII = CalPointingT{};

@@ -166,7 +166,9 @@ TEST_F(CheckTieTest, LinesOfPointsWithoutGuardOrZeroing)
     }
 }
 
-TEST_F(CheckTieTest, ScaledDistanceCarriesBothPpmCorrections)
+// The points carry the ppm already (measured ones through their reduction,
+// fixed ones are grid): a second factor would scale the line twice.
+TEST_F(CheckTieTest, ScaledDistanceIsThePointsOwnWithThePpmInForce)
 {
     ASSERT_EQ(RC_OK, olmetSetSysDouble(523, 10.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(524, -4.0, 0));
@@ -174,7 +176,7 @@ TEST_F(CheckTieTest, ScaledDistanceCarriesBothPpmCorrections)
     pushPoint(0, 100, 0, "A");
     startCheckTie('k');
     ASSERT_EQ(ChtDataDlgC::DIALOG_ID, shownId());
-    EXPECT_NEAR(100.0006, checkTie()->m_dScaledHorizDist, 1e-9);
+    EXPECT_NEAR(100.0, checkTie()->m_dScaledHorizDist, 1e-9);
     press(OS_KEY_ESC);
     EXPECT_EQ(1, nofAppls()) << "ESC ends it at the root";
 }

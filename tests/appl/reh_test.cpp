@@ -31,6 +31,9 @@ protected:
         HgtApplTest::SetUp();
         setText(11, "R1");
         setDouble(87, 1.5);
+        // Refraction 1 takes out the earth's curvature: value 33 is then
+        // the flat height difference that aim() makes.
+        setDouble(538, 1.0);
         boxtest::setStatus(160, 1);
     }
     RehApplC* reh() { return dynamic_cast<RehApplC*>(topAppl()); }
@@ -48,8 +51,8 @@ protected:
         ASSERT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
     }
     // A measurement event whose height difference (value 33: the slope
-    // distance times cos V, plus instrument height, less reflector height)
-    // is as given.
+    // distance times cos V, plus instrument height, less reflector height,
+    // without curvature) is as given.
     void aim(double i_heightDiff)
     {
         constexpr double SLOPE_DIST = 100.0;

@@ -172,11 +172,11 @@ TEST_F(RefArcWorkTest, StakeOutOfAPointOfTheArc)
     EXPECT_NEAR(-0.007889, pDlg->m_dTurn, 1e-6);
     EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_LEFT), text(pDlg->m_sTurnText));
     // The simulator adds 4 mm to the slope distance: a horizontal distance
-    // of 60.
+    // of 60, less the curvature of the level sight (nanometres).
     postMeasurement(0.9, LEVEL_SIGHT, true, 59.996, RC_OK);
     settle();
     softkey(1); // DIST
-    ASSERT_NEAR(60.0, boxtest::sysValue(32), 1e-9);
+    ASSERT_NEAR(60.0, boxtest::sysValue(32), 1e-6);
     EXPECT_NEAR(30.446172, pDlg->m_dDistToGo, 1e-6);
     EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_AHEAD), text(pDlg->m_sDistText));
 

@@ -99,7 +99,7 @@ offset_point=$(awk -v e0=$E0 -v n0=$N0 -v e=$OFF_E -v n=$OFF_N -v h=$OFF_H 'BEGI
     az = atan2(e - e0, n - n0)
     printf "%.4f %.4f %.4f", e + 0.5 * sin(az) + 0.25 * cos(az), n + 0.5 * cos(az) - 0.25 * sin(az), h - 0.1 }')
 out=$(run "${setup[@]}" "key ESC ESC" "key 2 1" "key F1" "sys string 11 2001" "sys short 204 5" \
-    "sys double 570 0.5" "sys double 571 0.25" "sys double 572 -0.1" "key USER" widgets "key F2" \
+    "sys double 570 0.25" "sys double 571 0.5" "sys double 572 -0.1" "key USER" widgets "key F2" \
     "sys short 168" "sys short 214" "measure $(observe $OFF_E $OFF_N $OFF_H)" "key REC1" "run 800" \
     "sys short 168" "${export_points[@]}")
 check "the offsets are on for one point" grep -qxF 'short 214 = 1' <<< "$out"

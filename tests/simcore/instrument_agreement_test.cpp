@@ -66,10 +66,12 @@ protected:
 };
 
 // The reduction of a recorded measurement, written out: curvature and
-// refraction on V, the two ppm terms and the distance's factor on the
-// horizontal distance, the heights of instrument and reflector.
+// refraction on V, the distance's factor on the horizontal distance, the
+// heights of instrument and reflector; the two ppm terms on the coordinates
+// only.
 struct Reduced {
     double east, north, height;
+    double horizDist, heightDiff;
 };
 
 Reduced reduce(double i_hz, double i_v, double i_sd, double i_ppm, double i_k)
@@ -77,8 +79,10 @@ Reduced reduce(double i_hz, double i_v, double i_sd, double i_ppm, double i_k)
     const double r = 6378000.0;
     const double v = i_v - std::cos(PI / 2 - i_v) * (1 - i_k) * i_sd / 2 / r;
     const double dv = std::cos(v) * i_sd;
-    const double h = std::fabs(std::sin(v)) * (i_ppm * 1e-6 + 1) * i_sd * (1 - dv / (std::fabs(dv) + 2 * r));
-    return {2600000.0 + std::sin(i_hz) * h, 1200000.0 + std::cos(i_hz) * h, 450.0 + 1.55 - 1.8 + dv};
+    const double hd = std::fabs(std::sin(v)) * i_sd * (1 - dv / (std::fabs(dv) + 2 * r));
+    const double h = (i_ppm * 1e-6 + 1) * hd;
+    const double dh = 1.55 - 1.8 + dv;
+    return {2600000.0 + std::sin(i_hz) * h, 1200000.0 + std::cos(i_hz) * h, 450.0 + dh, hd, dh};
 }
 
 TEST_F(Instrument, FreshInstrumentBeepsRecordsWithTheRecordKeysAndCorrectsNothing)
@@ -100,7 +104,10 @@ TEST_F(Instrument, FreshInstrumentBeepsRecordsWithTheRecordKeysAndCorrectsNothin
 }
 
 // The shown target is the recorded one: to the tenth of a millimetre at
-// 250 m with the ppm terms in force, while the distances stay as measured.
+// 250 m with the ppm terms in force. HD and dH are those the data manager
+// shows for the record (SD and HD before the ppm, dH = H - H0), and HD with
+// the ppm is exactly the distance E and N lie at, so that a program that
+// scales HD itself compares like with like.
 TEST_F(Instrument, TargetIsThePointTheRecordReducesTo)
 {
     station();
@@ -110,6 +117,9 @@ TEST_F(Instrument, TargetIsThePointTheRecordReducesTo)
         {37.25 * GON, 97.5 * GON, 250.0, 0.0, 0.0, 0.13},
         {237.25 * GON, 103.0 * GON, 250.0, 12.0, -400.0, 0.13},
         {399.9 * GON, 60.0 * GON, 1800.0, 0.0, -400.0, 0.2},
+        {120.0 * GON, 99.2 * GON, 1235.0, 35.0, -400.0, 0.13},
+        {300.0 * GON, 30.0 * GON, 5.0, 35.0, -400.0, 0.13},
+        {10.0 * GON, 165.0 * GON, 40.0, 35.0, -400.0, 0.13},
     };
     for (const Case& c : cases) {
         set(523, c.ppm523);
@@ -121,8 +131,12 @@ TEST_F(Instrument, TargetIsThePointTheRecordReducesTo)
         EXPECT_NEAR(read(82), want.north, 1e-4) << c.hz;
         EXPECT_NEAR(read(83), want.height, 1e-4) << c.hz;
         EXPECT_NEAR(read(31), c.sd, 1e-9) << "slope distance as measured";
-        EXPECT_NEAR(read(32), std::fabs(std::sin(c.v)) * c.sd, 1e-9) << "horizontal distance as measured";
-        EXPECT_NEAR(read(33), std::cos(c.v) * c.sd + 1.55 - 1.8, 1e-9) << "height difference as measured";
+        EXPECT_NEAR(read(32), want.horizDist, 1e-9) << "the record's horizontal distance";
+        EXPECT_NEAR(read(33), want.heightDiff, 1e-9) << "the record's height difference";
+        EXPECT_NEAR(read(83) - 450.0, read(33), 1e-9) << "dH = H - H0";
+        EXPECT_NEAR(std::hypot(read(81) - 2600000.0, read(82) - 1200000.0),
+                    read(32) * (1 + (c.ppm523 + c.ppm524) * 1e-6), 1e-8)
+            << "E and N lie at HD with the ppm";
     }
 }
 
@@ -160,17 +174,18 @@ TEST_F(Instrument, ApplyingTheEdmSettingsWritesThePpmTheDialogsShow)
     }
 }
 
-// Offsets along, across to the right and in height move the reported point
-// to the offset point; Hz, V and the slope distance are those to it.
+// Offsets along (571), across to the right (570) and in height (572) move
+// the reported point to the offset point; Hz, V and the slope distance are
+// those to it.
 TEST_F(Instrument, OffsetsMoveTheReportedPointToTheOffsetPoint)
 {
     station();
     set(538, 1.0); // no curvature: the flat geometry below holds but for
     // the distance's own factor, under 0.1 mm here
     const double tolerance = 1e-4;
-    ASSERT_EQ(olmetOffsetStub(0, 0.5, 0.25, -0.1), RC_OK);
-    EXPECT_EQ(read(570), 0.5);
-    EXPECT_EQ(read(571), 0.25);
+    ASSERT_EQ(olmetOffsetStub(0, 0.25, 0.5, -0.1), RC_OK);
+    EXPECT_EQ(read(570), 0.25);
+    EXPECT_EQ(read(571), 0.5);
     EXPECT_EQ(read(572), -0.1);
     for (const double hz : {30.0 * GON, 330.0 * GON}) {
         for (const double v : {95.0 * GON, 305.0 * GON}) {
@@ -186,13 +201,13 @@ TEST_F(Instrument, OffsetsMoveTheReportedPointToTheOffsetPoint)
             EXPECT_NEAR(read(81), wantE, tolerance) << hz << " " << v;
             EXPECT_NEAR(read(82), wantN, tolerance) << hz << " " << v;
             EXPECT_NEAR(read(83), wantH, tolerance) << hz << " " << v;
-            EXPECT_NEAR(read(32), std::hypot(hd + 0.5, 0.25), 1e-9);
+            EXPECT_NEAR(read(32), std::hypot(hd + 0.5, 0.25), tolerance);
             EXPECT_EQ(status(170), v > PI ? 1 : 0) << "the face stays";
 
             // Switched off: the measured point again.
             ASSERT_EQ(SPL_SetStaValue(168, 0), RC_OK);
             measure(hz, v, true, 120.0, RC_OK);
-            EXPECT_NEAR(read(32), hd, 1e-9);
+            EXPECT_NEAR(read(32), hd, tolerance);
         }
     }
 }
@@ -222,6 +237,23 @@ TEST_F(Instrument, FailedDistanceLeavesNoDistance)
     }
 }
 
+// 1283 (angles without the full correction) measured its distance all the
+// same: it stays for the plain reads after turning, and the reads answer
+// 1283 so that nothing records it as a clean measurement.
+TEST_F(Instrument, DistanceWithoutTheFullCorrectionIsKept)
+{
+    station();
+    measure(10 * GON, 98 * GON, true, 250.0, TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(dist(), TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(status(160), 1);
+    double display = 0.0, value = 0.0;
+    EXPECT_EQ(SPL_GetSysValue(31, 23, display, value), TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(value, 250.0);
+    measure(40 * GON, 92 * GON, false, 0.0, RC_OK);
+    EXPECT_EQ(read(31, 23), 250.0) << "kept after turning";
+    EXPECT_EQ(read(22, 23), 98 * GON);
+}
+
 // After a distance the telescope turns: the plain reads give what the
 // distance measured, the stored ones follow the telescope.
 TEST_F(Instrument, PlainReadsGiveTheLastDistanceAfterTurning)
@@ -235,7 +267,10 @@ TEST_F(Instrument, PlainReadsGiveTheLastDistanceAfterTurning)
     EXPECT_EQ(read(31, 23), 250.0);
     EXPECT_EQ(read(81, 23), east);
     EXPECT_EQ(read(22, 22), 92 * GON);
-    EXPECT_NEAR(read(32, 22), std::sin(98 * GON) * 250.0, 1e-9) << "the kept horizontal distance";
+    // The kept horizontal distance, as the record of the sight that follows
+    // the telescope reduces it: curvature on the new V and the factor for
+    // the new height, 1.2 mm here.
+    EXPECT_NEAR(read(32, 22), std::sin(98 * GON) * 250.0, 2e-3) << "the kept horizontal distance";
 
     // Cleared: nothing is kept.
     ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
@@ -272,6 +307,85 @@ TEST_F(Instrument, CalibrationInTwoFacesGivesCollimationAndIndexError)
         EXPECT_EQ(read(934), collimation);
         EXPECT_EQ(read(946), index);
     }
+}
+
+// With 20" collimation, 15" tilting axis and 10" index error stored and the
+// switches on, the instrument reports the readings of an instrument without
+// them, on either face; a calibration on those readings finds the stored
+// values again. The V index error is taken off whatever the switches say.
+TEST_F(Instrument, StoredCalibrationCorrectsBothFacesAndCalibratesTheSameAgain)
+{
+    const double c = 20 * ARC_SECOND;
+    const double a = 15 * ARC_SECOND;
+    const double i = 10 * ARC_SECOND;
+    const double deg = PI / 180.0;
+    set(934, c);
+    set(935, a);
+    set(946, i);
+    // Errorless Hz and zenith angle of face I; face II reads Hz + 180 deg and
+    // 360 deg - zenith. The circles add the errors with the face's sign.
+    struct Case {
+        double hz, zenith;
+        bool collimationOn, tiltingAxisOn;
+    } cases[] = {
+        {100 * deg, 90 * deg, true, false},
+        {1.2, 98 * GON, true, true},
+        {359.99 * deg, 50 * GON, true, true},
+        {0.001 * deg, 60 * GON, false, true},
+        {200 * deg, 70 * GON, false, false},
+    };
+    for (const Case& k : cases) {
+        ASSERT_EQ(SPL_SetStaValue(179, k.collimationOn ? 1 : 0), RC_OK);
+        ASSERT_EQ(SPL_SetStaValue(176, k.tiltingAxisOn ? 1 : 0), RC_OK);
+        const double hzError = c / std::sin(k.zenith) + a / std::tan(k.zenith);
+        const double rawI = std::fmod(k.hz + hzError + 2 * PI, 2 * PI);
+        const double rawII = std::fmod(k.hz + PI - hzError, 2 * PI);
+        const double hzWantI = k.hz + (k.collimationOn ? 0.0 : c / std::sin(k.zenith)) +
+                               (k.tiltingAxisOn ? 0.0 : a / std::tan(k.zenith));
+        const double hzWantII = k.hz + PI - (hzWantI - k.hz);
+        std::uint16_t word = 0;
+
+        measure(rawI, k.zenith + i, false, 0.0, RC_OK);
+        EXPECT_NEAR(std::remainder(read(21) - hzWantI, 2 * PI), 0.0, ARC_SECOND) << k.hz << " face I Hz";
+        EXPECT_NEAR(read(22), k.zenith, ARC_SECOND) << k.hz << " face I V";
+        EXPECT_GE(read(21), 0.0);
+        EXPECT_LT(read(21), 2 * PI) << "Hz stays in the circle";
+        ASSERT_EQ(olmetCalibrationStart(1, &word), RC_OK);
+
+        measure(rawII, 2 * PI - k.zenith + i, false, 0.0, RC_OK);
+        EXPECT_NEAR(std::remainder(read(21) - hzWantII, 2 * PI), 0.0, ARC_SECOND) << k.hz << " face II Hz";
+        EXPECT_NEAR(read(22), 2 * PI - k.zenith, ARC_SECOND) << k.hz << " face II V";
+        ASSERT_EQ(olmetCalibrationStart(0, &word), RC_OK);
+
+        double collimation = HUGE_VAL, index = HUGE_VAL, tilting = HUGE_VAL;
+        ASSERT_EQ(olmetCalibrationMode1(false, &index), RC_OK);
+        EXPECT_NEAR(index, i, 0.01 * ARC_SECOND) << k.hz;
+        if (k.zenith > 95 * GON) {
+            // The Hz error of that sight, as an instrument without
+            // corrections shows it.
+            ASSERT_EQ(olmetCalibrationMode0(false, &collimation), RC_OK);
+            EXPECT_NEAR(collimation, hzError, 0.01 * ARC_SECOND) << k.hz;
+        } else {
+            ASSERT_EQ(olmetCalibrationMode2(false, &tilting), RC_OK);
+            EXPECT_NEAR(tilting, a, 0.01 * ARC_SECOND) << k.hz;
+        }
+    }
+}
+
+// The example of the collimation alone: 20" stored, face I 100 deg 00' 20"
+// reads 100 deg 00' 00", face II 279 deg 59' 40" reads 280 deg 00' 00".
+TEST_F(Instrument, CollimationOfTwentySecondsTakesTheTwentySecondsOff)
+{
+    const double deg = PI / 180.0;
+    set(934, 20 * ARC_SECOND);
+    ASSERT_EQ(SPL_SetStaValue(179, 1), RC_OK);
+    measure(100 * deg + 20 * ARC_SECOND, 90 * deg, false, 0.0, RC_OK);
+    EXPECT_NEAR(read(21), 100 * deg, 1e-3 * ARC_SECOND);
+    measure(280 * deg - 20 * ARC_SECOND, 270 * deg, false, 0.0, RC_OK);
+    EXPECT_NEAR(read(21), 280 * deg, 1e-3 * ARC_SECOND);
+    ASSERT_EQ(SPL_SetStaValue(179, 0), RC_OK);
+    measure(100 * deg + 20 * ARC_SECOND, 90 * deg, false, 0.0, RC_OK);
+    EXPECT_EQ(read(21), 100 * deg + 20 * ARC_SECOND) << "switched off: as read";
 }
 
 // A steep sight shows the tilting axis beside the collimation kept before.

@@ -26,15 +26,6 @@ constexpr double MIN_AZIMUTH = 0.00001;
 constexpr double MIN_LENGTH = 0.0001;
 
 
-double ppm(std::uint16_t i_id)
-{
-    double display = 0.0;
-    double value = 0.0;
-    const RcT rc = olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value);
-    QUARLO_ASSERT(RC_OK == rc);
-    return RC_OK == rc && std::isfinite(value) ? value : 0.0;
-}
-
 // A length worth showing; an unset one is not nothing.
 bool notNothing(double i_dValue)
 {
@@ -121,9 +112,9 @@ bool CheckTieApplC::calculate()
     // Coincident points give atan2 (0, 0) = 0: no guard as in missing line.
     m_dAzimuth = std::fmod(std::atan2(m_dDeltaEast, m_dDeltaNorth) + TWO_PI, TWO_PI);
     m_dHorizDist = std::sqrt(m_dDeltaNorth * m_dDeltaNorth + m_dDeltaEast * m_dDeltaEast);
-    const double ppm2 = ppm(SYS_SCALE_PPM);
-    const double ppm1 = ppm(SYS_EDM_PPM);
-    m_dScaledHorizDist = ((ppm1 + ppm2) * 1e-6 + 1.0) * m_dHorizDist;
+    // Measured points already carry the ppm and fixed points are grid: a
+    // second factor would scale the line twice.
+    m_dScaledHorizDist = m_dHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     formatGradePercent(m_dHorizDist, m_dDeltaHeight, m_grade);
     return true;

@@ -50,8 +50,9 @@ public:
     bool deactivate() override;
     bool isValid() const override;
 
-    // The line from B (older) to A (newer) out of the temporary items, with
-    // the ppm corrections 523 and 524. False without both positions.
+    // The line from B (older) to A (newer) out of the temporary items; its
+    // scaled distance is the coordinates' own, as the points carry the ppm.
+    // False without both positions.
     bool calculate();
     // calculate gave a line that differs from nothing: a direction, a
     // length or two ids.

@@ -24,17 +24,6 @@ constexpr std::int16_t ADG_BUSY = 21;
 // Point ids in records hold at most 16 characters and the terminator.
 constexpr unsigned RECORD_ID_SIZE = 17;
 
-double ppm(std::uint16_t i_id)
-{
-    double display = 0.0;
-    double value = 0.0;
-    // A correction the instrument cannot give is none.
-    if (olmetGetSysDouble(i_id, READ_MODE_STORED, &display, &value) != RC_OK || !std::isfinite(value)) {
-        return 0.0;
-    }
-    return value;
-}
-
 // An id as the record takes it.
 void recordId(const WStringC& i_id, char (&o_text)[RECORD_ID_SIZE])
 {
@@ -115,7 +104,9 @@ bool MlnDataC::calculate()
                      : 0.0;
     m_dHeightDiff = bHeights ? dH : HUGE_VAL;
     m_dHorizDist = std::sqrt(dN * dN + dE * dE);
-    m_dScaledHorizDist = ((ppm(SYS_EDM_PPM) + ppm(SYS_SCALE_PPM)) * 1e-6 + 1.0) * m_dHorizDist;
+    // Measured points already carry the ppm and fixed points are grid: a
+    // second factor would scale the line twice.
+    m_dScaledHorizDist = m_dHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     if (std::fabs(dE) < SAME_POINT && std::fabs(dN) < SAME_POINT && bHeights && std::fabs(dH) < SAME_POINT) {
         m_dAzimuth = 0.0;

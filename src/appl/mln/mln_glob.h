@@ -1,6 +1,6 @@
 // The missing-line program's data and computation: the two points of the
 // current line and the line between them (azimuth, horizontal distance,
-// the same with the two ppm scale corrections, slope distance and height
+// the same as the scaled field shows it, slope distance and height
 // difference), and the result record. It knows nothing of dialogs: the
 // measuring dialogs put the points in, the result dialogs ask for the
 // results and have them stored.
@@ -81,7 +81,8 @@ private:
     // From point 1 to point 2, in [0, 2 pi).
     double m_dAzimuth = HUGE_VAL;
     double m_dHorizDist = HUGE_VAL;
-    // With the ppm corrections 523 and 524.
+    // The "Hor. d. ppm" field: the coordinates' own distance, as the points
+    // carry the ppm already.
     double m_dScaledHorizDist = HUGE_VAL;
     double m_dSlopeDist = HUGE_VAL;
     // Point 2 minus point 1.
