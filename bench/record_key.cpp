@@ -7,7 +7,10 @@
 // filled, one to 1000 points and one to 8000 (the measurement records of the
 // points, with the corrections, station and orientation of the first), and
 // then recorded into by turns, a few points at a time: a point in the large
-// job must cost what it does in the small one. Baseline in the same run: the
+// job must cost what it does in the small one. Two more jobs of the same
+// sizes are made as a PC makes them, JOB/SET and coordinates received over
+// the serial line, so that their headers lie among the fixed points, after
+// every measurement of the job. Baseline in the same run: the
 // conversion of the display frame into the window's bitmap, which each
 // point's redraws run several times.
 //
@@ -15,6 +18,7 @@
 // are the processor time of the whole process.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -55,6 +59,8 @@ std::filesystem::path buildFolder()
 struct JobT {
     std::string name;
     int size;
+    // Made over the serial line with this job number; 0: by the record key.
+    int serialNumber;
     int points;
     double seconds;
 };
@@ -81,14 +87,32 @@ public:
     }
     std::string errors() const { return m_errors.str(); }
 
-    // Measure and record open, the record key measuring and recording.
-    bool open()
+    // The jobs of the PC made first, then measure and record open, the
+    // record key measuring and recording.
+    bool open(const std::vector<JobT>& i_jobs)
     {
         const std::string package = (buildFolder() / "ui" / "quarlo-ui.lay").string();
-        for (const std::string& line :
-             {"package " + package, std::string("sys short 76 0"), std::string("sys short 205 1"),
-              std::string("sys short 222 1"), std::string("sys string 11 1"), std::string("start"),
-              std::string("key 1")}) {
+        std::vector<std::string> lines = {"package " + package, "sys short 76 0", "sys short 205 1",
+                                          "sys short 222 1", "sys string 11 1", "start", "serial FORM/SET/0"};
+        for (const JobT& job : i_jobs) {
+            if (job.serialNumber == 0) {
+                continue;
+            }
+            const std::string number = std::to_string(job.serialNumber);
+            lines.push_back("serial JOB/SET/" + job.name + "/" + number);
+            lines.push_back("serial JOB/SND/COORD/" + number);
+            // A few known points as Zemf lines of long words.
+            for (int k = 1; k <= 20; ++k) {
+                char line[160];
+                std::snprintf(line, sizeof line, "serial *11...0%17s 81...1+%016.4f 82...1+%016.4f 83...1+%016.4f ",
+                              ("FIX-" + std::to_string(k)).c_str(), 2512000.35 + 17 * k, 1234000.81 + 29 * k,
+                              400.12 + k);
+                lines.emplace_back(line);
+            }
+            lines.push_back("serial \x1a");
+        }
+        lines.push_back("key 1");
+        for (const std::string& line : lines) {
             if (!run(line)) {
                 return false;
             }
@@ -125,16 +149,20 @@ private:
 void BM_RecordKeyGrowth(benchmark::State& io_state)
 {
     std::vector<std::pair<int, double>> recording;
+    std::vector<std::pair<int, double>> serialRecording;
     double frameSeconds = 0.0;
     for (auto _ : io_state) {
         RecordKeyRun run;
-        if (!run.open()) {
+        // All jobs filled first, then recorded into by turns, so that a
+        // change of the machine's load meets them alike.
+        std::vector<JobT> jobs = {{"SMALL", 1000, 0, 0, 0.0},
+                                  {"LARGE", 8000, 0, 0, 0.0},
+                                  {"SERIAL1K", 1000, 1, 0, 0.0},
+                                  {"SERIAL8K", 8000, 2, 0, 0.0}};
+        if (!run.open(jobs)) {
             io_state.SkipWithError(("the measure program did not open: " + run.errors()).c_str());
             return;
         }
-        // Both jobs filled first, then recorded into by turns, so that a
-        // change of the machine's load meets both alike.
-        std::vector<JobT> jobs = {{"SMALL", 1000, 0, 0.0}, {"LARGE", 8000, 0, 0.0}};
         bool bOk = true;
         for (JobT& job : jobs) {
             bOk = bOk && run.run("sys string 913 " + job.name);
@@ -157,8 +185,10 @@ void BM_RecordKeyGrowth(benchmark::State& io_state)
             return;
         }
         recording.clear();
+        serialRecording.clear();
         for (const JobT& job : jobs) {
-            recording.emplace_back(job.size, job.seconds / (ROUNDS * POINTS_A_ROUND));
+            (job.serialNumber == 0 ? recording : serialRecording)
+                .emplace_back(job.size, job.seconds / (ROUNDS * POINTS_A_ROUND));
         }
         // The measure page as the last point left it.
         CSimulatorCore::FrameT frame{};
@@ -173,6 +203,12 @@ void BM_RecordKeyGrowth(benchmark::State& io_state)
     }
     benchfig::reportGrowth(io_state, recording, "pt");
     io_state.counters["x8000/1000 goal"] = 1.2;
+    if (serialRecording.size() == 2 && serialRecording.front().second > 0.0) {
+        io_state.counters["set ms@1000pt"] = 1e3 * serialRecording.front().second;
+        io_state.counters["set ms@8000pt"] = 1e3 * serialRecording.back().second;
+        io_state.counters["set x8000/1000"] = serialRecording.back().second / serialRecording.front().second;
+        io_state.counters["set x8000/1000 goal"] = 1.5;
+    }
     io_state.counters["frame us"] = 1e6 * frameSeconds;
     const double small = recording.front().second;
     io_state.counters["frame/point"] = small > 0.0 ? frameSeconds / small : 0.0;
