@@ -7,8 +7,8 @@
 // filled, one to 1000 points and one to 8000 (the measurement records of the
 // points, with the corrections, station and orientation of the first), and
 // then recorded into by turns, a few points at a time: a point in the large
-// job must cost what it does in the small one. Two more jobs of the same
-// sizes are made as a PC makes them, JOB/SET and coordinates received over
+// job must cost what it does in the small one. A second run does the same
+// with jobs made as a PC makes them, JOB/SET and coordinates received over
 // the serial line, so that their headers lie among the fixed points, after
 // every measurement of the job. Baseline in the same run: the
 // conversion of the display frame into the window's bitmap, which each
@@ -146,19 +146,18 @@ private:
     int m_nPoints = 0;
 };
 
-void BM_RecordKeyGrowth(benchmark::State& io_state)
+// Fills the jobs, records into them by turns and reports the time per point
+// by job size, with the frame conversion as the baseline.
+void recordKeyGrowth(benchmark::State& io_state, std::vector<JobT> i_jobs, double i_goal)
 {
     std::vector<std::pair<int, double>> recording;
-    std::vector<std::pair<int, double>> serialRecording;
     double frameSeconds = 0.0;
     for (auto _ : io_state) {
         RecordKeyRun run;
         // All jobs filled first, then recorded into by turns, so that a
         // change of the machine's load meets them alike.
-        std::vector<JobT> jobs = {{"SMALL", 1000, 0, 0, 0.0},
-                                  {"LARGE", 8000, 0, 0, 0.0},
-                                  {"SERIAL1K", 1000, 1, 0, 0.0},
-                                  {"SERIAL8K", 8000, 2, 0, 0.0}};
+        std::vector<JobT> jobs = i_jobs;
+        const double storedBefore = RecordKeyRun::storedCount();
         if (!run.open(jobs)) {
             io_state.SkipWithError(("the measure program did not open: " + run.errors()).c_str());
             return;
@@ -180,15 +179,17 @@ void BM_RecordKeyGrowth(benchmark::State& io_state)
                 job.seconds += processSeconds() - start;
             }
         }
-        if (!bOk || RecordKeyRun::storedCount() != run.points()) {
-            io_state.SkipWithError(("a point was not recorded: " + run.errors()).c_str());
+        // The counter goes on from the run before.
+        const double stored = RecordKeyRun::storedCount() - storedBefore;
+        if (!bOk || stored != run.points()) {
+            io_state.SkipWithError(("a point was not recorded (" + std::to_string(stored) + " of " +
+                                    std::to_string(run.points()) + " stored): " + run.errors())
+                                       .c_str());
             return;
         }
         recording.clear();
-        serialRecording.clear();
         for (const JobT& job : jobs) {
-            (job.serialNumber == 0 ? recording : serialRecording)
-                .emplace_back(job.size, job.seconds / (ROUNDS * POINTS_A_ROUND));
+            recording.emplace_back(job.size, job.seconds / (ROUNDS * POINTS_A_ROUND));
         }
         // The measure page as the last point left it.
         CSimulatorCore::FrameT frame{};
@@ -202,17 +203,25 @@ void BM_RecordKeyGrowth(benchmark::State& io_state)
         });
     }
     benchfig::reportGrowth(io_state, recording, "pt");
-    io_state.counters["x8000/1000 goal"] = 1.2;
-    if (serialRecording.size() == 2 && serialRecording.front().second > 0.0) {
-        io_state.counters["set ms@1000pt"] = 1e3 * serialRecording.front().second;
-        io_state.counters["set ms@8000pt"] = 1e3 * serialRecording.back().second;
-        io_state.counters["set x8000/1000"] = serialRecording.back().second / serialRecording.front().second;
-        io_state.counters["set x8000/1000 goal"] = 1.5;
-    }
+    io_state.counters["x8000/1000 goal"] = i_goal;
     io_state.counters["frame us"] = 1e6 * frameSeconds;
     const double small = recording.front().second;
     io_state.counters["frame/point"] = small > 0.0 ? frameSeconds / small : 0.0;
 }
+
+// Jobs made by recording into them: the header is their first record.
+void BM_RecordKeyGrowth(benchmark::State& io_state)
+{
+    recordKeyGrowth(io_state, {{"SMALL", 1000, 0, 0, 0.0}, {"LARGE", 8000, 0, 0, 0.0}}, 1.2);
+}
 BENCHMARK(BM_RecordKeyGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Jobs made by a PC: JOB/SET and coordinates received, the header among the
+// fixed points. A run of its own, since the flash holds no four such jobs.
+void BM_RecordKeyGrowthJobFromPc(benchmark::State& io_state)
+{
+    recordKeyGrowth(io_state, {{"PC1000", 1000, 1, 0, 0.0}, {"PC8000", 8000, 2, 0, 0.0}}, 1.5);
+}
+BENCHMARK(BM_RecordKeyGrowthJobFromPc)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
