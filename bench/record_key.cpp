@@ -7,7 +7,10 @@
 // filled, one to 1000 points and one to 8000 (the measurement records of the
 // points, with the corrections, station and orientation of the first), and
 // then recorded into by turns, a few points at a time: a point in the large
-// job must cost what it does in the small one. Baseline in the same run: the
+// job must cost what it does in the small one. A second run does the same
+// with jobs made as a PC makes them, JOB/SET and coordinates received over
+// the serial line, so that their headers lie among the fixed points, after
+// every measurement of the job. Baseline in the same run: the
 // conversion of the display frame into the window's bitmap, which each
 // point's redraws run several times.
 //
@@ -15,6 +18,7 @@
 // are the processor time of the whole process.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -55,6 +59,8 @@ std::filesystem::path buildFolder()
 struct JobT {
     std::string name;
     int size;
+    // Made over the serial line with this job number; 0: by the record key.
+    int serialNumber;
     int points;
     double seconds;
 };
@@ -81,14 +87,32 @@ public:
     }
     std::string errors() const { return m_errors.str(); }
 
-    // Measure and record open, the record key measuring and recording.
-    bool open()
+    // The jobs of the PC made first, then measure and record open, the
+    // record key measuring and recording.
+    bool open(const std::vector<JobT>& i_jobs)
     {
         const std::string package = (buildFolder() / "ui" / "quarlo-ui.lay").string();
-        for (const std::string& line :
-             {"package " + package, std::string("sys short 76 0"), std::string("sys short 205 1"),
-              std::string("sys short 222 1"), std::string("sys string 11 1"), std::string("start"),
-              std::string("key 1")}) {
+        std::vector<std::string> lines = {"package " + package, "sys short 76 0", "sys short 205 1",
+                                          "sys short 222 1", "sys string 11 1", "start", "serial FORM/SET/0"};
+        for (const JobT& job : i_jobs) {
+            if (job.serialNumber == 0) {
+                continue;
+            }
+            const std::string number = std::to_string(job.serialNumber);
+            lines.push_back("serial JOB/SET/" + job.name + "/" + number);
+            lines.push_back("serial JOB/SND/COORD/" + number);
+            // A few known points as Zemf lines of long words.
+            for (int k = 1; k <= 20; ++k) {
+                char line[160];
+                std::snprintf(line, sizeof line, "serial *11...0%17s 81...1+%016.4f 82...1+%016.4f 83...1+%016.4f ",
+                              ("FIX-" + std::to_string(k)).c_str(), 2512000.35 + 17 * k, 1234000.81 + 29 * k,
+                              400.12 + k);
+                lines.emplace_back(line);
+            }
+            lines.push_back("serial \x1a");
+        }
+        lines.push_back("key 1");
+        for (const std::string& line : lines) {
             if (!run(line)) {
                 return false;
             }
@@ -122,19 +146,22 @@ private:
     int m_nPoints = 0;
 };
 
-void BM_RecordKeyGrowth(benchmark::State& io_state)
+// Fills the jobs, records into them by turns and reports the time per point
+// by job size, with the frame conversion as the baseline.
+void recordKeyGrowth(benchmark::State& io_state, std::vector<JobT> i_jobs, double i_goal)
 {
     std::vector<std::pair<int, double>> recording;
     double frameSeconds = 0.0;
     for (auto _ : io_state) {
         RecordKeyRun run;
-        if (!run.open()) {
+        // All jobs filled first, then recorded into by turns, so that a
+        // change of the machine's load meets them alike.
+        std::vector<JobT> jobs = i_jobs;
+        const double storedBefore = RecordKeyRun::storedCount();
+        if (!run.open(jobs)) {
             io_state.SkipWithError(("the measure program did not open: " + run.errors()).c_str());
             return;
         }
-        // Both jobs filled first, then recorded into by turns, so that a
-        // change of the machine's load meets both alike.
-        std::vector<JobT> jobs = {{"SMALL", 1000, 0, 0.0}, {"LARGE", 8000, 0, 0.0}};
         bool bOk = true;
         for (JobT& job : jobs) {
             bOk = bOk && run.run("sys string 913 " + job.name);
@@ -152,8 +179,12 @@ void BM_RecordKeyGrowth(benchmark::State& io_state)
                 job.seconds += processSeconds() - start;
             }
         }
-        if (!bOk || RecordKeyRun::storedCount() != run.points()) {
-            io_state.SkipWithError(("a point was not recorded: " + run.errors()).c_str());
+        // The counter goes on from the run before.
+        const double stored = RecordKeyRun::storedCount() - storedBefore;
+        if (!bOk || stored != run.points()) {
+            io_state.SkipWithError(("a point was not recorded (" + std::to_string(stored) + " of " +
+                                    std::to_string(run.points()) + " stored): " + run.errors())
+                                       .c_str());
             return;
         }
         recording.clear();
@@ -172,11 +203,25 @@ void BM_RecordKeyGrowth(benchmark::State& io_state)
         });
     }
     benchfig::reportGrowth(io_state, recording, "pt");
-    io_state.counters["x8000/1000 goal"] = 1.2;
+    io_state.counters["x8000/1000 goal"] = i_goal;
     io_state.counters["frame us"] = 1e6 * frameSeconds;
     const double small = recording.front().second;
     io_state.counters["frame/point"] = small > 0.0 ? frameSeconds / small : 0.0;
 }
+
+// Jobs made by recording into them: the header is their first record.
+void BM_RecordKeyGrowth(benchmark::State& io_state)
+{
+    recordKeyGrowth(io_state, {{"SMALL", 1000, 0, 0, 0.0}, {"LARGE", 8000, 0, 0, 0.0}}, 1.2);
+}
 BENCHMARK(BM_RecordKeyGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Jobs made by a PC: JOB/SET and coordinates received, the header among the
+// fixed points. A run of its own, since the flash holds no four such jobs.
+void BM_RecordKeyGrowthJobFromPc(benchmark::State& io_state)
+{
+    recordKeyGrowth(io_state, {{"PC1000", 1000, 1, 0, 0.0}, {"PC8000", 8000, 2, 0, 0.0}}, 1.5);
+}
+BENCHMARK(BM_RecordKeyGrowthJobFromPc)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "lib_fld/fs_job.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "plat/debug.h"
 
@@ -153,11 +155,97 @@ bool FSCodeListInfoC::read(FSStreamC& io_stream)
 
 namespace {
 
-bool findFirstOfType(const char* i_pJobName, std::uint32_t i_nTag, std::uint8_t i_nType, FSAddressC& o_address)
+// Where a file's first job header lies, remembered between lookups: every
+// recorded point asks for its job's header, and a job made over the serial
+// line or by an import has its header in the fixed-point file, so a plain
+// lookup would walk every measurement first. The block manager's counters
+// tell what changed since: records added at the end are walked on from the
+// last one seen; anything else (a record deleted or written over, a file
+// erased, the flash scanned anew) forgets what was found.
+class HeaderLookupC {
+public:
+    bool isValid() const { return m_bUsed || (!m_bWalked && !m_header.isValid()); }
+
+    bool isFile(const char* i_pName, std::uint32_t i_nTag) const
+    {
+        return m_bUsed && m_nTag == i_nTag && std::strncmp(m_szName, i_pName, FlashBlockC::MAX_NAME) == 0;
+    }
+
+    void setFile(const char* i_pName, std::uint32_t i_nTag)
+    {
+        std::memset(m_szName, 0, sizeof m_szName);
+        std::strncpy(m_szName, i_pName, FlashBlockC::MAX_NAME);
+        m_nTag = i_nTag;
+        m_bUsed = true;
+        forget();
+    }
+
+    bool find(FSAddressC& o_address)
+    {
+        if (m_nRewrites != FlashBlockManagerC::rewriteCount()) {
+            forget();
+        }
+        // Records added at the end cannot come before a header found.
+        if (m_header.isValid() || (m_bWalked && m_nChanges == FlashBlockManagerC::changeCount())) {
+            o_address = m_header;
+            return m_header.isValid();
+        }
+        m_nRewrites = FlashBlockManagerC::rewriteCount();
+        m_nChanges = FlashBlockManagerC::changeCount();
+        FlashFileRecordIteratorC headers(m_szName, m_nTag);
+        headers.setTypeFilter(FSItemC::FS_JOB_INFO);
+        bool bFound = false;
+        if (m_bWalked && m_lastSeen.isValid() && headers.setTo(m_lastSeen)) {
+            bFound = headers.next(m_header);
+        } else {
+            bFound = headers.first(m_header);
+        }
+        m_bWalked = true;
+        if (!bFound) {
+            m_header.setInvalid();
+            FlashFileRecordIteratorC records(m_szName, m_nTag);
+            if (!records.last(m_lastSeen)) {
+                m_lastSeen.setInvalid();
+            }
+        }
+        o_address = m_header;
+        return bFound;
+    }
+
+private:
+    void forget()
+    {
+        m_bWalked = false;
+        m_header.setInvalid();
+        m_lastSeen.setInvalid();
+    }
+
+    char m_szName[FlashBlockC::MAX_NAME + 1] = {};
+    std::uint32_t m_nTag = 0;
+    bool m_bUsed = false;
+    bool m_bWalked = false;
+    std::uint32_t m_nRewrites = 0;
+    std::uint32_t m_nChanges = 0;
+    FSAddressC m_header;
+    // The file's last record when no header was found (invalid: the file
+    // had none).
+    FSAddressC m_lastSeen;
+};
+
+bool findFirstHeader(const char* i_pJobName, std::uint32_t i_nTag, FSAddressC& o_address)
 {
-    FlashFileRecordIteratorC records(i_pJobName, i_nTag);
-    records.setTypeFilter(i_nType);
-    return records.first(o_address);
+    // The current job's two files, and room for a job list walked meanwhile.
+    static std::array<HeaderLookupC, 8> s_lookups;
+    static std::size_t s_nNext = 0;
+    for (HeaderLookupC& lookup : s_lookups) {
+        if (lookup.isFile(i_pJobName, i_nTag)) {
+            return lookup.find(o_address);
+        }
+    }
+    HeaderLookupC& lookup = s_lookups[s_nNext];
+    s_nNext = (s_nNext + 1) % s_lookups.size();
+    lookup.setFile(i_pJobName, i_nTag);
+    return lookup.find(o_address);
 }
 
 bool hasName(const char* i_pJobName)
@@ -174,8 +262,8 @@ bool FSJobC::findJobRecId(const char* i_pJobName, FSAddressC& o_address)
     if (!QUARLO_ASSERT(pFBM!=0) || !hasName(i_pJobName)) {
         return false;
     }
-    return findFirstOfType(i_pJobName, FSItemC::MEASUREMENT, FSItemC::FS_JOB_INFO, o_address) ||
-           findFirstOfType(i_pJobName, FSItemC::FIXEDPOINT, FSItemC::FS_JOB_INFO, o_address);
+    return findFirstHeader(i_pJobName, FSItemC::MEASUREMENT, o_address) ||
+           findFirstHeader(i_pJobName, FSItemC::FIXEDPOINT, o_address);
 }
 
 FSAddressC FSJobC::getJobRecId(const char* i_pJobName)

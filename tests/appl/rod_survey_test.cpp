@@ -137,12 +137,15 @@ protected:
         }
         press(SimTest::OS_KEY_ENTER);
     }
-    // Types i_text into the chainage field, which has the focus, and puts
-    // the focus back on it (ENTER moved it on to the reflector height).
+    // Types i_text into the chainage field, which has the focus. The
+    // stake-out's chainage keeps it after ENTER; the cross section's passes
+    // it on to the reflector height, and UP brings it back.
     void typeChainage(const std::string& i_text)
     {
         type(i_text);
-        press(OS_KEY_UP);
+        if (crs() != nullptr) {
+            press(OS_KEY_UP);
+        }
     }
     static RodCenterSideDlgC* css() { return dynamic_cast<RodCenterSideDlgC*>(road()->getCurrentDlg()); }
     static RodSurveyCrsDlgC* crs() { return dynamic_cast<RodSurveyCrsDlgC*>(road()->getCurrentDlg()); }
@@ -223,7 +226,6 @@ TEST_F(RodSurveyTest, StakeOutStartsAtTheAlignmentStartAndRefusesChainagesOffIt)
     EXPECT_EQ(WStringC("-"), css()->getSignText());
     type("400");
     expectBox(RodMsg15320C::DIALOG_ID);
-    press(OS_KEY_UP);
     EXPECT_EQ(0.0, css()->getChainage());
     EXPECT_EQ(0.0, road()->getRoadData().m_chainage);
 }

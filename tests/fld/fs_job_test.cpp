@@ -208,6 +208,48 @@ TEST_F(JobTest, JobHeaderIsFoundInEitherFile)
     EXPECT_FALSE(FSJobC::findJobRecId(nullptr, address));
 }
 
+// The header's place is remembered between lookups (every recorded point
+// asks for it): each change that moves it must be seen.
+TEST_F(JobTest, JobHeaderFollowsEveryChangeOfTheJobsFiles)
+{
+    // A job as a PC makes it: the header among the fixed points, then
+    // measurements recorded into it.
+    const FSAddressC inFixp = storeJobHeader("PC-JOB-0417", FS_TAG_FIXP);
+    fldtest::storeFixedPoint("PC-JOB-0417", "CTRL-1000001");
+    for (const char* pPtId : {"2001", "2002", "2003"}) {
+        fldtest::storeMeasurement("PC-JOB-0417", pPtId);
+        EXPECT_EQ(inFixp, FSJobC::getJobRecId("PC-JOB-0417")) << pPtId;
+    }
+    // Another job looked up meanwhile, and many, as a job list does.
+    const FSAddressC other = storeJobHeader("OTHER");
+    for (int k = 0; k < 12; ++k) {
+        FSJobC::getJobRecId(("LIST-" + std::to_string(k)).c_str());
+    }
+    EXPECT_EQ(other, FSJobC::getJobRecId("OTHER"));
+
+    // A header stored into the measurement file afterwards comes first.
+    const FSAddressC inMeas = storeJobHeader("PC-JOB-0417");
+    EXPECT_EQ(inMeas, FSJobC::getJobRecId("PC-JOB-0417"));
+    fldtest::storeMeasurement("PC-JOB-0417", "2004");
+    EXPECT_EQ(inMeas, FSJobC::getJobRecId("PC-JOB-0417"));
+    EXPECT_EQ(inMeas, rescan() != nullptr ? FSJobC::getJobRecId("PC-JOB-0417") : FSAddressC());
+
+    // Files erased: back to the fixed points, then none at all.
+    ASSERT_TRUE(FSJobC::deleteMeasFile("PC-JOB-0417"));
+    EXPECT_EQ(inFixp, FSJobC::getJobRecId("PC-JOB-0417"));
+    ASSERT_TRUE(FSJobC::deleteFixpFile("PC-JOB-0417"));
+    FSAddressC address;
+    EXPECT_FALSE(FSJobC::findJobRecId("PC-JOB-0417", address));
+    fldtest::storeMeasurement("PC-JOB-0417", "2005");
+    EXPECT_FALSE(FSJobC::findJobRecId("PC-JOB-0417", address));
+
+    // Made anew by its first header; a fresh flash knows none of it.
+    const FSAddressC again = storeJobHeader("PC-JOB-0417", FS_TAG_FIXP);
+    EXPECT_EQ(again, FSJobC::getJobRecId("PC-JOB-0417"));
+    dropFlash();
+    EXPECT_FALSE(FSJobC::findJobRecId("PC-JOB-0417", address));
+}
+
 TEST_F(JobTest, CountsIncludeDeletedRecords)
 {
     storeJobHeader("A");

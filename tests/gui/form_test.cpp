@@ -145,6 +145,28 @@ TEST_F(FormTest, StartAndStopButtonsRunTheOnboardSoftware)
     EXPECT_EQ(controlsSeen(), std::vector<std::uint16_t>{CSimulatorCore::CONTROL_STOP});
 }
 
+TEST_F(FormTest, StartOnTheDefaultPackageSaysInTheStatusBarWhichPackageToOpen)
+{
+    useStandInLoop();
+    auto* pStart = qobject_cast<QAbstractButton*>(form().control(CQuarloView::IDC_START));
+    const QString note = QStringLiteral("The default package has no main menu: open the programs' UI package, ") +
+                         CQuarloForm::programsPackagePath();
+    ASSERT_TRUE(note.endsWith(QStringLiteral("ui/quarlo-ui.lay")));
+    QTest::mouseClick(pStart, Qt::LeftButton);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_TRUE(m_pCore->isRunning());
+    EXPECT_EQ(frame().statusBar()->currentMessage(), note);
+
+    // A package of its own has what it has: Start says nothing of it.
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("own.lay"));
+    writePackage(package);
+    ASSERT_NE(m_pApp->openDocumentFile(package.toStdString()), nullptr);
+    QTest::mouseClick(pStart, Qt::LeftButton);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_EQ(frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
+}
+
 TEST_F(FormTest, SerialTextGoesToStandardOutputOneEscapedLineEachAsTheHeadlessDriverPrintsIt)
 {
     TheoSimSetRootRun([] {

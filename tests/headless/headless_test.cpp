@@ -314,7 +314,7 @@ TEST_F(HeadlessTest, MissesPrintsWhatThePackageLackedAndFailsOnlyThen)
                            "line 2: usage: misses\n");
 }
 
-TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
+TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackageAndFailsThen)
 {
     const auto defaultPackage = m_pDriver->getDocument().getPackage();
     ASSERT_NE(defaultPackage, nullptr);
@@ -323,7 +323,9 @@ TEST_F(HeadlessTest, PackageCommandLoadsTheFileOrFallsBackToTheDefaultPackage)
     run("package " + file.string() + "\npackage /nonexistent/x.lay\n");
     EXPECT_EQ(*m_pDriver->getDocument().getPackage(), *defaultPackage);
     EXPECT_EQ(*CSimulatorCore::getInstance()->getPackage(), *defaultPackage);
-    EXPECT_EQ(m_err.str(), "line 2: cannot open /nonexistent/x.lay\n");
+    EXPECT_EQ(m_err.str(), "line 1: " + file.string() + " is not a UI package: the default package is loaded\n"
+                           "line 2: cannot open /nonexistent/x.lay\n");
+    EXPECT_EQ(m_bad, 2);
     std::filesystem::remove(file);
 }
 
@@ -336,16 +338,19 @@ TEST_F(HeadlessTest, StartOnTheDefaultPackageSaysOnceWhichPackageToLoad)
     const std::filesystem::path text = folder / "text.lay";
     ASSERT_TRUE(m_pDriver->getDocument().onSaveDocument(package));
     std::ofstream(text) << "plain text";
+    const std::string rejected = text.string() + " is not a UI package: the default package is loaded\n";
     struct CaseT {
         std::string script;
-        int notes;
+        std::string err;
+        int bad;
     };
     const CaseT cases[] = {
-        {"start\n", 1},
-        {"start\nstop\nstart\nstop\nstart\n", 1},
-        {"package " + package.string() + "\nstart\n", 0},
-        {"package " + text.string() + "\nstart\n", 1},
-        {"package " + package.string() + "\nstart\nstop\npackage " + text.string() + "\nstart\n", 1},
+        {"start\n", note + "\n", 0},
+        {"start\nstop\nstart\nstop\nstart\n", note + "\n", 0},
+        {"package " + package.string() + "\nstart\n", "", 0},
+        {"package " + text.string() + "\nstart\n", "line 1: " + rejected + note + "\n", 1},
+        {"package " + package.string() + "\nstart\nstop\npackage " + text.string() + "\nstart\n",
+         "line 4: " + rejected + note + "\n", 1},
     };
     for (const CaseT& c : cases) {
         SCOPED_TRACE(c.script);
@@ -354,8 +359,8 @@ TEST_F(HeadlessTest, StartOnTheDefaultPackageSaysOnceWhichPackageToLoad)
         m_pDriver = std::make_unique<CHeadlessDriver>(m_out, m_err, FAKE_PLAXEN_GOOD_PATH);
         m_pDriver->setDefaultPackageNote(note);
         run(c.script);
-        EXPECT_EQ(m_bad, 0);
-        EXPECT_EQ(m_err.str(), c.notes == 1 ? note + "\n" : "");
+        EXPECT_EQ(m_bad, c.bad);
+        EXPECT_EQ(m_err.str(), c.err);
     }
     std::filesystem::remove_all(folder);
 }

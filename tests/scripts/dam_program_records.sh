@@ -51,7 +51,7 @@ traverse() {
     newPoint 2 950 2000 50
     printf '%s\n' "key F4" "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" \
         "key F4" "key 3" "key 1 . 6 ENTER" "run 300" \
-        "$(post '6.038226036599954 1.580283550927644 206.1645')" "key REC1" "key UP" "key 1 . 6 ENTER" "run 300" \
+        "$(post '6.038226036599954 1.580283550927644 206.1645')" "key REC1" "key 1 . 6 ENTER" "run 300" \
         "$(post '1.892571121875595 1.561028613729824 158.1235')" "key REC1" \
         "$(post '5.034115294097267 4.722200326681056 158.1215')" "key REC1" \
         "$(post '2.896604294189296 4.702925996935991 206.1655')" "key REC1" "run 800" \

@@ -34,23 +34,22 @@ expect "with 205 = 2 the record key measures only" \
 expect "softkey 600 switches the page and stores layout 4" \
     'MgrApplC|MeasRecC 600|short 222 = 4|' \
     "sys short 222 1" start "key 1" "key F4 F4 F4 F1" stack "sys short 222"
-# The second page's bar: every instrument setting and the programs, one
-# softkey each; on 600 the Hz level that the programs take on the first page.
+# The second page's bar: after the measuring level, the programs and the
+# instrument settings, one softkey each; on 600 the Hz level that the
+# programs take on the first page.
 while read -r layout keys opened; do
     expect "layout $layout, second page, ${keys//_/ } opens $opened" \
         "MgrApplC|$opened|" "sys short 222 $layout" start "key 1" "key PAGE" "key ${keys//_/ }" stack
 done <<'TABLE'
-1 F1 MeasRecC|TacApplC 2400
-1 F4_F1 MeasRecC 300 2000
-1 F4_F2 MeasRecC 300 2020
-1 F4_F3 MeasRecC 300 2040
-1 F4_F4_F1 MeasRecC 300 2050
-1 F4_F4_F2 MeasRecC|EdmSetupApplC 1800
-1 F4_F4_F4_F1 MeasRecC 300 2060
-1 F4_F4_F4_F2 MeasRecC 300 2070
-1 F4_F4_F4_F3 MeasRecC 300 700
-4 F1 MeasRecC 600 730
-4 F4_F4_F4_F2 MeasRecC 600 2070
+1 F4_F1 MeasRecC|TacApplC 2400
+1 F4_F4_F1 MeasRecC 300 2000
+1 F4_F4_F2 MeasRecC 300 2020
+1 F4_F4_F3 MeasRecC 300 2040
+1 F4_F4_F4_F1 MeasRecC 300 2050
+1 F4_F4_F4_F2 MeasRecC|EdmSetupApplC 1800
+1 F4_F4_F4_F3 MeasRecC 300 2070
+4 F4_F1 MeasRecC 600 730
+4 F4_F4_F4_F3 MeasRecC 600 2070
 TABLE
 
 views=$(run "sys short 222 4" start "key 1" "key PAGE" "key ESC" "sys string 79" "key 1" stack)

@@ -51,7 +51,7 @@ walk=(
     # No reflector height yet: refused.
     "key REC1" stack "run 2000" stack
     "key 1 . 6 ENTER" "run 300" "$(post "$B_I_1")" "key REC1" stack
-    "key UP" "key 1 . 6 ENTER" "run 300" "$(post "$P1_I_1")" "key REC1" stack
+    "key 1 . 6 ENTER" "run 300" "$(post "$P1_I_1")" "key REC1" stack
     "$(post "$P1_II_1")" stack "key REC1"
     "$(post "$B_II_1")" "key REC1" stack "run 800" stack
     # Left after the first round and entered again.

@@ -32,6 +32,9 @@ constexpr std::int16_t NEW_PAGE = -1;
 constexpr std::int32_t LABEL_FIELD = -2;
 constexpr std::int16_t LEVEL_NEXT = SoftkeysAdgC::SK_ID_LEVEL_NEXT;
 constexpr std::int16_t LEVEL_FIRST = SoftkeysAdgC::SK_ID_LEVEL_FIRST;
+// The point id: ENTER leaves the focus on it, so that the next point's id is
+// typed there after a record, never into the height below it.
+constexpr std::int16_t POINT_ID = 28;
 
 struct FieldS {
     std::int32_t m_type;
@@ -77,7 +80,9 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
         } else if (field.m_label != 0) {
             bOk = bOk && lay::text(io_layout, field.m_label, 0, y);
         }
-        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, focus);
+        const auto enter = static_cast<std::int16_t>(field.m_offset == POINT_ID ? focus + CLayout::FOCUS_HOLD_OFFSET
+                                                                                 : focus);
+        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, enter);
         ++row;
     }
     return bOk && addSoftkeyBar(io_layout, i_base, softkeys2);

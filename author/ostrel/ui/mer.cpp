@@ -1,6 +1,7 @@
 // Measure and record: the four layouts of its page (300, 400, 500, 600),
-// each two pages of six fields, the first page over the measuring bar, the
-// second over the programs and the instrument settings; the station input
+// each two pages of six fields, both opening on the measuring level, the
+// first page with the Hz and the layouts, the second with the programs and
+// the instrument settings; the station input
 // (700), the Hz entry box (720) and the Hz setting (730).
 #include <algorithm>
 #include <array>
@@ -90,13 +91,15 @@ constexpr TextS TEXTS[] = {
 };
 // clang-format on
 
-// Offsets from the layout base; NEW_PAGE starts the second page.
+// Offsets from the layout base; NEW_PAGE starts the second page. The
+// second page of 300 shows the last measurement, so that the point just
+// recorded stays there until the next one.
 // clang-format off
 constexpr FieldS LAYOUT_300[] = {
     {PT, 28, TXT_POINT_ID}, {DIST, 40, TXT_REFLECTOR_HEIGHT}, {STRING_16, 7, TXT_CODE}, {ANG, 29, TXT_HZ},
     {ANG, 30, TXT_V}, {0, NEW_PAGE, 0},
-    {DIST, 31, TXT_SLOPE}, {DIST, 34, TXT_HORIZONTAL}, {DIST, 37, TXT_HEIGHT_DIFFERENCE},
-    {COORD, 42, TXT_EAST}, {COORD, 45, TXT_NORTH}, {COORD, 48, TXT_HEIGHT},
+    {DIST, 33, TXT_SLOPE}, {DIST, 36, TXT_HORIZONTAL}, {DIST, 39, TXT_HEIGHT_DIFFERENCE},
+    {COORD, 44, TXT_EAST}, {COORD, 47, TXT_NORTH}, {COORD, 50, TXT_HEIGHT},
 };
 constexpr FieldS LAYOUT_400[] = {
     {PT, 28, TXT_POINT_ID}, {DIST, 40, TXT_REFLECTOR_HEIGHT}, {STRING_16, 7, TXT_CODE},
@@ -130,15 +133,16 @@ constexpr SoftkeyS SOFTKEYS[] = {
 constexpr SoftkeyS PROGRAM_SOFTKEYS[] = {
     {73, TXT_SK_TAC}, {74, TXT_SK_STAKE_OUT}, {75, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
 };
-// The second page: the level the first page leaves out (the programs, on
-// 600 the Hz level), the instrument settings and the heights with the
-// station, so that every softkey is on a level; the record keys measure
-// on either page.
+// The second page opens on the measuring level as the first does; then the
+// level the first page leaves out (the programs, on 600 the Hz level) and
+// the instrument settings. What has another way stays off it: the station
+// is on the first page, the reflector height is a field of every layout,
+// and the EDM mode is in the FNC menu.
 constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {
+    {70, TXT_SK_ALL}, {71, TXT_SK_DIST}, {72, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
     {73, TXT_SK_TAC}, {74, TXT_SK_STAKE_OUT}, {75, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
     {57, TXT_SK_COMPENSATOR}, {58, TXT_SK_V_MODE}, {63, TXT_SK_HZ_DIR}, {LEVEL_NEXT, TXT_SK_MORE},
-    {64, TXT_SK_SECTOR_BEEP}, {65, TXT_SK_EDM_SETUP}, {66, TXT_SK_EDM_MODE}, {LEVEL_NEXT, TXT_SK_MORE},
-    {67, TXT_SK_REFLECTOR_HEIGHT}, {68, TXT_SK_INSTRUMENT_HEIGHT}, {69, TXT_SK_STATION}, {LEVEL_FIRST, TXT_SK_MORE},
+    {64, TXT_SK_SECTOR_BEEP}, {65, TXT_SK_EDM_SETUP}, {68, TXT_SK_INSTRUMENT_HEIGHT}, {LEVEL_FIRST, TXT_SK_MORE},
 };
 // clang-format on
 
@@ -155,7 +159,7 @@ bool addLayout(CLayout& io_layout, std::int32_t i_base, std::span<const FieldS> 
     std::copy(std::begin(SETTINGS_SOFTKEYS), std::end(SETTINGS_SOFTKEYS), settings.begin());
     if (i_base == 600) {
         std::copy(std::begin(PROGRAM_SOFTKEYS), std::end(PROGRAM_SOFTKEYS), bar.begin() + 4);
-        std::copy(std::begin(SOFTKEYS) + 4, std::begin(SOFTKEYS) + 8, settings.begin());
+        std::copy(std::begin(SOFTKEYS) + 4, std::begin(SOFTKEYS) + 8, settings.begin() + 4);
     }
     return addPage(io_layout, i_base, i_fields, bar, settings);
 }

@@ -251,7 +251,7 @@ constexpr std::int32_t NUMERIC_3 = 3034;
 // and the stake-out's box of the computed point.
 // clang-format off
 constexpr lay::FieldRowS CENTER_SIDE_ROWS_1[] = {
-    {W::WDG_COORDINATE, 15091, u"Chainage", 1},  {W::WDG_DISTANCE, 15092, u"Refl. height", 2},
+    {W::WDG_COORDINATE, 15091, u"Chainage", lay::holdFocus(1)}, {W::WDG_DISTANCE, 15092, u"Refl. height", 2},
     {W::WDG_ANGLE_DIFFERENCE, 15093, u"dHz", 0}, {W::WDG_DISTANCE, 15094, u"dLong", 0},
     {W::WDG_DISTANCE, 15095, u"dTrans", 0},
 };

@@ -55,18 +55,20 @@ constexpr TextS TEXTS[] = {
 };
 // clang-format on
 
-// The point id takes its label from field L+65.
+// The point id takes its label from field L+65. The distances and the
+// target show the last measurement, so that the point just recorded stays
+// on the page until the next one.
 // clang-format off
 constexpr FieldS PAGE_2600[] = {
     {PT, 28, LABEL_FIELD}, {DIST, 48, TXT_REFLECTOR_HEIGHT}, {STRING_16, 7, TXT_CODE}, {ANG, 29, TXT_HZ},
     {ANG, 30, TXT_V}, {0, NEW_PAGE, 0},
-    {DIST, 31, TXT_SLOPE}, {DIST, 34, TXT_HORIZONTAL}, {DIST, 36, TXT_HEIGHT_DIFFERENCE},
-    {COORD, 42, TXT_EAST}, {COORD, 43, TXT_NORTH}, {DIST, 44, TXT_HEIGHT},
+    {DIST, 33, TXT_SLOPE}, {DIST, 35, TXT_HORIZONTAL}, {DIST, 38, TXT_HEIGHT_DIFFERENCE},
+    {COORD, 45, TXT_EAST}, {COORD, 46, TXT_NORTH}, {DIST, 47, TXT_HEIGHT},
 };
 constexpr FieldS PAGE_2700[] = {
-    {PT, 28, LABEL_FIELD}, {STRING_16, 7, TXT_CODE}, {DIST, 32, TXT_SLOPE}, {DIST, 37, TXT_HEIGHT_DIFFERENCE},
-    {COORD, 39, TXT_EAST}, {COORD, 40, TXT_NORTH}, {0, NEW_PAGE, 0},
-    {DIST, 41, TXT_HEIGHT}, {DIST, 48, TXT_REFLECTOR_HEIGHT}, {ANG, 29, TXT_HZ}, {ANG, 30, TXT_V},
+    {PT, 28, LABEL_FIELD}, {STRING_16, 7, TXT_CODE}, {DIST, 33, TXT_SLOPE}, {DIST, 38, TXT_HEIGHT_DIFFERENCE},
+    {COORD, 45, TXT_EAST}, {COORD, 46, TXT_NORTH}, {0, NEW_PAGE, 0},
+    {DIST, 47, TXT_HEIGHT}, {DIST, 48, TXT_REFLECTOR_HEIGHT}, {ANG, 29, TXT_HZ}, {ANG, 30, TXT_V},
 };
 constexpr FieldS PAGE_2800[] = {
     {PT, 28, LABEL_FIELD}, {STRING_16, 7, TXT_CODE}, {COORD, 45, TXT_EAST}, {COORD, 46, TXT_NORTH},
@@ -78,7 +80,7 @@ constexpr FieldS PAGE_2800[] = {
 
 // clang-format off
 constexpr SoftkeyS SOFTKEYS[] = {
-    {52, TXT_SK_ALL}, {53, TXT_SK_REC}, {54, TXT_SK_DIST}, {LEVEL_NEXT, TXT_SK_MORE},
+    {52, TXT_SK_ALL}, {54, TXT_SK_DIST}, {53, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
     {58, TXT_SK_PAGE_1}, {59, TXT_SK_PAGE_2}, {60, TXT_SK_PAGE_3}, {LEVEL_NEXT, TXT_SK_MORE},
     {62, TXT_SK_HZ_ZERO}, {63, TXT_SK_OFFSET}, {64, TXT_SK_POINT_ID_MODE}, {LEVEL_NEXT, TXT_SK_MORE},
     {56, TXT_SK_EDM_MODE}, {57, TXT_SK_COMPENSATOR}, {11, TXT_SK_QUICK_CODE}, {LEVEL_FIRST, TXT_SK_MORE},

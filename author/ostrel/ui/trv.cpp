@@ -420,7 +420,7 @@ bool addTestDialog(CLayout& io_layout)
     return io_layout.AddDialog(DLG_TEST, DLG_TEST) &&
            fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_16, 12901, 0},
                                   {TXT_TARGET, STRING_OF_WIDTH_16, 12902, 0},
-                                  {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12903, 1},
+                                  {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12903, lay::holdFocus(1)},
                                   {TXT_CYCLE_TO_REDO, NUMERIC_OF_WIDTH_1, 12904, 2},
                                   {TXT_HZ, WidgetC::WDG_ANGLE, 12905, 0}}) &&
            softkeys() &&

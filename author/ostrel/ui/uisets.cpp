@@ -270,9 +270,11 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
     bool bOk = true;
     for (const FormRowS& row : i_rows) {
         const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y, i_font);
+        const bool bHold = row.m_focus >= CLayout::FOCUS_HOLD_OFFSET;
+        const auto cursor = static_cast<std::int16_t>(bHold ? row.m_focus - CLayout::FOCUS_HOLD_OFFSET : row.m_focus);
         bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_labelId, row.m_pLabel)) &&
               text(io_layout, row.m_labelId, 0, i_y) &&
-              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+              io_layout.AddWidget(row.m_type, row.m_adgetId, 0, 0, place.m_x, place.m_y, cursor, row.m_focus);
         i_y = static_cast<std::int16_t>(i_y + i_font.m_lineHeight * place.m_lines);
     }
     return bOk;

@@ -270,8 +270,16 @@ struct FieldRowS {
 bool fieldRows(CLayout& io_layout, std::span<const FieldRowS> i_rows, std::int16_t i_y, bool i_bTexts,
                const FontMetricsS& i_font = BUILT_IN_FONT);
 
+// A field's place in the ENTER order that also keeps the focus on it after
+// ENTER: the field a surveyor types anew for every point.
+constexpr std::int16_t holdFocus(std::int16_t i_order)
+{
+    return static_cast<std::int16_t>(i_order + CLayout::FOCUS_HOLD_OFFSET);
+}
+
 // A row of a form: a field beside its label, the text m_labelId whose words
-// are m_pLabel, and the field's place in the ENTER order (0: none).
+// are m_pLabel, and the field's place in the ENTER order (0: none; see
+// holdFocus).
 struct FormRowS {
     std::int32_t m_type;
     std::int32_t m_adgetId;

@@ -30,6 +30,8 @@ CMainFrame::CMainFrame(CQuarloApp& io_app, CQuarloDoc& io_doc) : m_app(io_app), 
     buildStatusBar();
     m_pForm = new CQuarloForm(&m_doc, this);
     setCentralWidget(m_pForm);
+    connect(m_pForm, &CQuarloForm::statusMessage, statusBar(),
+            [this](const QString& i_text) { statusBar()->showMessage(i_text); });
     setAcceptDrops(true);
     CSimulatorCore* pCore = CSimulatorCore::getInstance();
     if (QUARLO_ASSERT(pCore != nullptr)) {

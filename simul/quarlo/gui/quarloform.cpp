@@ -1,6 +1,8 @@
 #include "quarlo/gui/quarloform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPushButton>
@@ -28,7 +30,7 @@ QRect toQRect(const facelayout::RectT& i_rect)
 
 } // namespace
 
-CQuarloForm::CQuarloForm(CQuarloDoc* i_pDoc, QWidget* i_pParent) : QWidget(i_pParent)
+CQuarloForm::CQuarloForm(CQuarloDoc* i_pDoc, QWidget* i_pParent) : QWidget(i_pParent), m_pDoc(i_pDoc)
 {
     setObjectName(QStringLiteral("form%1").arg(CQuarloView::IDD_FORM));
     setFixedSize(facelayout::FORM_W, facelayout::FORM_H);
@@ -92,11 +94,33 @@ CQuarloForm::CQuarloForm(CQuarloDoc* i_pDoc, QWidget* i_pParent) : QWidget(i_pPa
         m_controls[button.id] = pButton;
     }
     connect(static_cast<QPushButton*>(m_controls[CQuarloView::IDC_START]), &QPushButton::clicked, this,
-            [this] { m_pView->startSimulator(); });
+            &CQuarloForm::onStart);
     connect(static_cast<QPushButton*>(m_controls[CQuarloView::IDC_STOP]), &QPushButton::clicked, this,
             [this] { m_pView->stopSimulator(); });
     connect(static_cast<QPushButton*>(m_controls[CQuarloView::IDC_SHOW_DIALOG]), &QPushButton::clicked, this,
             &CQuarloForm::onShowDialog);
+}
+
+void CQuarloForm::onStart()
+{
+    m_pView->startSimulator();
+    // The display keeps its picture then: without a word the surveyor would
+    // wait for a main menu that never comes.
+    if (m_pDoc != nullptr && m_pDoc->getPathName().empty()) {
+        const QString note = QStringLiteral("The default package has no main menu: open the programs' UI package, %1")
+                                 .arg(programsPackagePath());
+        std::cerr << "quarlo: " << note.toStdString() << std::endl;
+        emit statusMessage(note);
+    }
+}
+
+QString CQuarloForm::programsPackagePath()
+{
+    // Built beside the program: bin/ and ui/ share the build folder.
+    const QString package =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../ui/quarlo-ui.lay"));
+    const QString relative = QDir::current().relativeFilePath(package);
+    return relative.startsWith(QStringLiteral("../..")) ? package : relative;
 }
 
 CQuarloForm::~CQuarloForm()

@@ -41,15 +41,23 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where the programs' UI package lies beside this program, as the
+    // working folder names it.
+    static QString programsPackagePath();
+
 signals:
     // Asked from the worker thread, delivered on the form's own.
     void repaintRequested();
+    // A word for the status bar.
+    void statusMessage(const QString& i_text);
 
 protected:
     void paintEvent(QPaintEvent* i_pEvent) override;
 
 private:
     void onShowDialog();
+    // Start Simulator: on the default package it says which package to open.
+    void onStart();
 
     // CQuarloView::WindowT
     void requestRepaint() override;
@@ -58,6 +66,7 @@ private:
     void bringToTop() override;
     void activate() override;
 
+    CQuarloDoc* m_pDoc = nullptr;
     CBeeper* m_pBeeper = nullptr;
     std::unique_ptr<CQuarloView> m_pView;
     CDibCtl* m_pDisplay = nullptr;

@@ -294,7 +294,12 @@ std::string CHeadlessDriver::cmdPackage(const std::string& i_file)
     // the document now holds.
     m_pView->onInitialUpdate();
     settle();
-    return bOpened ? std::string() : "cannot open " + i_file;
+    if (!bOpened) {
+        return "cannot open " + i_file;
+    }
+    // The script goes on with the default package, but whatever it checks
+    // runs on other dialogs than it was written for.
+    return m_doc.wasFileRejected() ? i_file + " is not a UI package: the default package is loaded" : std::string();
 }
 
 std::string CHeadlessDriver::cmdStart()
