@@ -334,7 +334,7 @@ TEST_F(DistanceEditor, NewEntryRefusesADigitPastTheLastDecimal)
         const char* overwritten;
     } cases[] = {
         {METRES, METRE, "-0.001", "    -0.001 m", "    -0.009 m"},
-        {"    1234.567 m", METRE_COORD, "1234.567", "     1234.567 m", "     1234.569 m"},
+        {"    1234.567 m", METRE_COORD, "1234.567", "      1234.567 m", "      1234.569 m"},
         {" 40.51 ft", FEET_2, "0.05", "     0.05 ft", "     0.09 ft"},
     };
     for (const auto& c : cases) {
@@ -355,8 +355,10 @@ TEST_F(DistanceEditor, NewEntryRefusesADigitPastTheLastDecimal)
         EXPECT_EQ(complete, text(ed)) << "the number stays";
         EXPECT_EQ(before + ALARM_TONES, beeps());
 
-        key(ed, KeyEvtC::KC_LEFT);
-        key(ed, KeyEvtC::KC_RIGHT);
+        // An arrow writes back what stands under the cursor and moves.
+        const auto underCursor = [&ed] { return static_cast<char16_t>(text(ed)[ed.getCursor()]); };
+        key(ed, KeyEvtC::KC_LEFT, underCursor());
+        key(ed, KeyEvtC::KC_RIGHT, underCursor());
         type(ed, '9');
         EXPECT_EQ(c.overwritten, text(ed)) << "overwritten after the arrows";
     }
