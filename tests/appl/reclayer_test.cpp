@@ -229,6 +229,8 @@ TEST_F(RecordLayerTest, ARecordAfterATurnTakesTheAnglesOfItsDistance)
 {
     setText(913, "J1");
     postDistance(80.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    ASSERT_EQ(0, s_result);
     const double slope = value(31);
     postMeasurement(1.7, 1.4, false, 0.0, RC_OK);
     settle();
@@ -256,7 +258,7 @@ TEST_F(RecordLayerTest, ARecordAfterATurnTakesTheAnglesOfItsDistance)
 
     // A fresh distance in the new direction is recorded in it.
     postMeasurement(1.7, 1.4, true, 50.0, RC_OK);
-    settle();
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
     record('d');
     EXPECT_DOUBLE_EQ(1.7, last().getHz());
     EXPECT_DOUBLE_EQ(1.4, last().getV());
@@ -282,8 +284,8 @@ TEST_F(RecordLayerTest, StationIsReusedWithinTheToleranceAndANewOneTakesANewOrie
     record('d');
     added = types(records("J1"));
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(second));
-    EXPECT_EQ((std::vector<int>{FSItemC::FS_STATION, FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT,
-                                FSItemC::FS_ORIENTATION_RESULT, FSItemC::FS_MEASUREMENT}),
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_STATION, FSItemC::FS_ORI_TARGET, FSItemC::FS_ORIENTATION_RESULT,
+                                FSItemC::FS_MEASUREMENT}),
               added)
         << "the orientation belonged to the old station";
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
@@ -312,7 +314,7 @@ TEST_F(RecordLayerTest, StationWithoutHeightIsReusedByEveryMeasurement)
     // A height set later is another station.
     ASSERT_EQ(RC_OK, SPL_SetSysValue(86, 12.0, false));
     record('d');
-    EXPECT_EQ(expected.size() + 5, records("J1").size());
+    EXPECT_EQ(expected.size() + 4, records("J1").size());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
@@ -411,7 +413,10 @@ TEST_F(RecordLayerTest, ToTheInterfaceARecordAfterATurnSendsTheAnglesOfItsDistan
         return words == std::string::npos ? line : line.substr(words);
     };
     postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    ASSERT_EQ(0, s_result);
     const std::string beforeTurn = sentWords();
+    EXPECT_NE(std::string::npos, beforeTurn.find(" 31...")) << "with the distance";
     postMeasurement(1.7, 1.4, false, 0.0, RC_OK);
     settle();
     EXPECT_EQ(beforeTurn, sentWords());
