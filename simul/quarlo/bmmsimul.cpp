@@ -483,7 +483,7 @@ RcT BMM_UpdateMeasurement()
         SPL_SetStaValue(SPL_STA_DIST_MEASURED, 0);
     } else if (bNewDistance) {
         pPool->keepLastDistance(
-            {sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
+            {sight.hz, sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
     }
     return RC_OK;
 }

@@ -78,10 +78,10 @@ public:
     void setDefaults();
 
     // The values of the last successful distance measurement, which the
-    // plain reads (read mode 23) answer while that distance is held: V and
-    // the values that come with a distance (31-33, 81-83).
-    static constexpr std::size_t NOF_DISTANCE_VALUES = 7;
-    static constexpr std::array<std::uint16_t, NOF_DISTANCE_VALUES> DISTANCE_IDS{22, 31, 32, 33, 81, 82, 83};
+    // plain reads (read mode 23) answer while that distance is held: Hz, V
+    // and the values that come with a distance (31-33, 81-83).
+    static constexpr std::size_t NOF_DISTANCE_VALUES = 8;
+    static constexpr std::array<std::uint16_t, NOF_DISTANCE_VALUES> DISTANCE_IDS{21, 22, 31, 32, 33, 81, 82, 83};
     void keepLastDistance(const std::array<double, NOF_DISTANCE_VALUES>& i_values);
     void dropLastDistance() { m_bLastDistanceHeld = false; }
     // A value written from outside the theodolite model (a program, the

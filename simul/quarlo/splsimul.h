@@ -53,7 +53,7 @@ constexpr std::int16_t SPL_READ_MODE_PLAIN = 23;
 
 // For Hz, V and measured values: clears the pending measurement and
 // returns the return code of the last evaluated measurement. A plain read
-// (mode 23) of V, 31-33 or 81-83 gives the value of the last successful
+// (mode 23) of Hz, V, 31-33 or 81-83 gives the value of the last successful
 // distance while that distance is held (status 160 is 1).
 RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_display, double& o_value);
 // The read modes that programs asked for in their reads of a double system

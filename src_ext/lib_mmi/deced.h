@@ -47,7 +47,9 @@ public:
     DecClrEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const DecFormatS& i_decFmt);
 
     bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
-    // Typing at the end moves the typed digits left and a '0' waits there.
+    // Typing at the end moves the typed digits left and a '0' waits there,
+    // until the last decimal is typed; a digit after that is refused with
+    // the alarm beep.
     void putChar(char i_char) override;
     void deleteChar() override;
     bool isEmpty() const override;
@@ -69,4 +71,10 @@ protected:
 private:
     // The whole number is the range and blank, a '0' on its last place.
     void startBlank();
+    // The places right of the point; 0 without a point.
+    int decimalsTyped() const;
+
+    // The last decimal was just typed at the end: a further digit there is
+    // refused until the cursor moves.
+    bool m_bLastDecimalTyped = false;
 };

@@ -155,6 +155,7 @@ int DecClrEdC::firstDigitPos() const
 
 int DecClrEdC::setCursor(int i_pos)
 {
+    m_bLastDecimalTyped = false;
     if (QUARLO_ASSERT((i_pos >= m_decFmt.sec1Begin && i_pos <= m_decFmt.sec2End))) {
         EditorC::setCursor(i_pos);
     }
@@ -174,9 +175,17 @@ void DecClrEdC::putChar(char i_char)
     if (!isPrintableChar8(i_char)) {
         return;
     }
+    const bool bAtEnd = isCursorAtRangeEnd() && getInputStep() > 0;
+    if (bAtEnd && m_bLastDecimalTyped) {
+        // The number is complete: a further digit would replace its last
+        // decimal unseen.
+        olmetBeepAlarm();
+        return;
+    }
     const int pos = cursorPos();
     setCharAtCursor(pos < firstDigitPos() && getInputStep() < 0 ? '0' : i_char);
-    if (isCursorAtRangeEnd() && getInputStep() > 0) {
+    const bool bLastDecimal = bAtEnd && decimalsTyped() >= m_decFmt.sec2End - m_decFmt.sec2Begin + 1;
+    if (bAtEnd && !bLastDecimal) {
         // The typed digits move left and a '0' waits at the end for the
         // next one.
         const int insMode = getInsMode();
@@ -185,10 +194,23 @@ void DecClrEdC::putChar(char i_char)
         setInsMode(insMode);
     }
     moveCursor(getInputStep());
+    m_bLastDecimalTyped = bLastDecimal;
+}
+
+int DecClrEdC::decimalsTyped() const
+{
+    const int last = lastPos();
+    for (int pos = last; pos >= getSection(0).begin; --pos) {
+        if (charAt(pos) == POINT) {
+            return last - pos;
+        }
+    }
+    return 0;
 }
 
 void DecClrEdC::deleteChar()
 {
+    m_bLastDecimalTyped = false;
     shiftInAtStart(BLANK);
     if (cursorPos() < firstDigitPos()) {
         moveCursor(+1);

@@ -19,6 +19,7 @@
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_fact.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
@@ -151,7 +152,6 @@ protected:
             RecS(FSItemC::FS_CORRECTIONS),
             RecS(FSItemC::FS_STATION, 0, true),
             RecS(FSItemC::FS_ORI_TARGET),
-            RecS(FSItemC::FS_MEASUREMENT, 'g', false, text(72)),
             RecS(FSItemC::FS_ORIENTATION_RESULT),
         };
     }
@@ -169,6 +169,7 @@ protected:
     static inline WStringC s_pointId;
     static inline char s_applId = 'd';
     static inline CseDataC* s_pCode = nullptr;
+    static inline bool s_bWithDistance = true;
     RecordOutputOsS m_savedOutput = recordOutputOs();
 };
 
@@ -203,6 +204,67 @@ TEST_F(RecordLayerTest, FirstMeasurementOfANewJobWritesItsContextFirst)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// The record layer's own orientation holds no reading of its target: the
+// instrument points at the point being recorded, which would otherwise be
+// stored, and exported, a second time under the target's id.
+TEST_F(RecordLayerTest, TheLayersOwnOrientationHoldsNoMeasurementOfItsTarget)
+{
+    setText(913, "J1");
+    postDistance(80.0);
+    record('d');
+    int measurements = 0;
+    for (const RecS& rec : records("J1")) {
+        measurements += rec.type == FSItemC::FS_MEASUREMENT ? 1 : 0;
+        EXPECT_NE(text(72), rec.id) << rec;
+    }
+    EXPECT_EQ(1, measurements) << "the point recorded, once";
+    ASSERT_TRUE(lastOfType("J1", FSItemC::FS_ORIENTATION_RESULT).isValid());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A record key pressed after the telescope turned without a new distance:
+// a record with the distance is the point of that distance, whose Hz and V
+// the page shows with it; an angle-only record follows the telescope.
+TEST_F(RecordLayerTest, ARecordAfterATurnTakesTheAnglesOfItsDistance)
+{
+    setText(913, "J1");
+    postDistance(80.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    ASSERT_EQ(0, s_result);
+    const double slope = value(31);
+    postMeasurement(1.7, 1.4, false, 0.0, RC_OK);
+    settle();
+    const auto last = [] {
+        FSMeasurementC rec;
+        EXPECT_TRUE(rec.restore(lastOfType("J1", FSItemC::FS_MEASUREMENT)));
+        return rec;
+    };
+    record('d');
+    const FSMeasurementC withDistance = last();
+    EXPECT_STREQ("A9", withDistance.getPtId());
+    EXPECT_DOUBLE_EQ(0.5, withDistance.getHz());
+    EXPECT_DOUBLE_EQ(LEVEL_SIGHT, withDistance.getV());
+    EXPECT_DOUBLE_EQ(slope, withDistance.getSlopeDist());
+
+    show([](CommandC*&) {
+        recordMeasurement('d', 0, false, s_pointId, nullptr, false, false, true);
+        return 0;
+    });
+    const FSMeasurementC anglesOnly = last();
+    EXPECT_STREQ("A10", anglesOnly.getPtId());
+    EXPECT_DOUBLE_EQ(1.7, anglesOnly.getHz());
+    EXPECT_DOUBLE_EQ(1.4, anglesOnly.getV());
+    EXPECT_FALSE(anglesOnly.getSlopeDist() < HUGE_VAL);
+
+    // A fresh distance in the new direction is recorded in it.
+    postMeasurement(1.7, 1.4, true, 50.0, RC_OK);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    record('d');
+    EXPECT_DOUBLE_EQ(1.7, last().getHz());
+    EXPECT_DOUBLE_EQ(1.4, last().getV());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(RecordLayerTest, StationIsReusedWithinTheToleranceAndANewOneTakesANewOrientation)
 {
     setText(913, "J1");
@@ -222,8 +284,8 @@ TEST_F(RecordLayerTest, StationIsReusedWithinTheToleranceAndANewOneTakesANewOrie
     record('d');
     added = types(records("J1"));
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(second));
-    EXPECT_EQ((std::vector<int>{FSItemC::FS_STATION, FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT,
-                                FSItemC::FS_ORIENTATION_RESULT, FSItemC::FS_MEASUREMENT}),
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_STATION, FSItemC::FS_ORI_TARGET, FSItemC::FS_ORIENTATION_RESULT,
+                                FSItemC::FS_MEASUREMENT}),
               added)
         << "the orientation belonged to the old station";
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
@@ -252,7 +314,7 @@ TEST_F(RecordLayerTest, StationWithoutHeightIsReusedByEveryMeasurement)
     // A height set later is another station.
     ASSERT_EQ(RC_OK, SPL_SetSysValue(86, 12.0, false));
     record('d');
-    EXPECT_EQ(expected.size() + 5, records("J1").size());
+    EXPECT_EQ(expected.size() + 4, records("J1").size());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
@@ -332,6 +394,61 @@ TEST_F(RecordLayerTest, RecordingToTheInterfaceSendsOneLineOfTheMeasurementAndSt
     EXPECT_EQ(10, s_result) << "no built-in template";
     EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// The line after a turn carries the angles of its distance, as the job's
+// record does: the same words as the line sent before the turn.
+TEST_F(RecordLayerTest, ToTheInterfaceARecordAfterATurnSendsTheAnglesOfItsDistance)
+{
+    setText(913, "J1");
+    setStatus(76, 1);
+    const auto sentWords = [this] {
+        m_observer.clear();
+        record('d');
+        const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        EXPECT_EQ(1u, sent.size());
+        const std::string line = sent.empty() ? "" : sent[0].text;
+        const std::size_t words = line.find(" 21...");
+        EXPECT_NE(std::string::npos, words) << line;
+        return words == std::string::npos ? line : line.substr(words);
+    };
+    postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    ASSERT_EQ(0, s_result);
+    const std::string beforeTurn = sentWords();
+    EXPECT_NE(std::string::npos, beforeTurn.find(" 31...")) << "with the distance";
+    postMeasurement(1.7, 1.4, false, 0.0, RC_OK);
+    settle();
+    EXPECT_EQ(beforeTurn, sentWords());
+    EXPECT_EQ("A11", pointId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A measurement whose values cannot be read is not sent as a line without
+// them: the box says to measure again, and the point id waits for it.
+TEST_F(RecordLayerTest, ToTheInterfaceAFailedMeasurementSendsNothingAndKeepsTheId)
+{
+    setText(913, "J1");
+    setStatus(76, 1);
+    for (const bool bWithDistance : {true, false}) {
+        SCOPED_TRACE(bWithDistance ? "with distance" : "angles only");
+        postDistance(20.0);
+        postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, 1292);
+        settle();
+        m_observer.clear();
+        s_bWithDistance = bWithDistance;
+        show([](CommandC*&) {
+            recordMeasurement('d', 0, false, s_pointId, nullptr, false, s_bWithDistance, true);
+            return 0;
+        });
+        EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
+        press(OS_KEY_F1);
+        EXPECT_EQ(0, s_result);
+        EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
+        EXPECT_EQ("A9", pointId());
+        EXPECT_TRUE(longBeeps().empty());
+    }
+    EXPECT_TRUE(records("J1").empty());
 }
 
 TEST_F(RecordLayerTest, WithoutBlockOutputOrFormatterNothingIsSentAndTheIdStays)

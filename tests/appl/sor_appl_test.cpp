@@ -180,8 +180,10 @@ TEST_F(SetOrientationTest, TwoBacksightPointsAreMeasuredAndTheOrientationSet)
     EXPECT_EQ(1, nofAppls()) << "the program has ended";
 
     const std::vector<int> types = jobRecordTypes();
-    const std::vector<int> expected = {FSItemC::FS_ORI_TARGET,         FSItemC::FS_MEASUREMENT,
-                                       FSItemC::FS_ORI_TARGET,         FSItemC::FS_MEASUREMENT,
+    // The first back sight's reading, recorded with its own orientation
+    // alone, is stored again with the final mean before the result.
+    const std::vector<int> expected = {FSItemC::FS_ORI_TARGET,         FSItemC::FS_ORI_TARGET,
+                                       FSItemC::FS_MEASUREMENT,        FSItemC::FS_MEASUREMENT,
                                        FSItemC::FS_ORIENTATION_RESULT, FSItemC::FS_ORI_RESIDUAL,
                                        FSItemC::FS_ORI_RESIDUAL};
     ASSERT_GE(types.size(), expected.size());

@@ -458,6 +458,42 @@ TEST_F(SetOrientationData, EachTargetIsRecordedWithItsOwnOrientedDirection)
     EXPECT_PRED2(near, east, recordedHz(0, MeasSetC::FIRST_FACE)) << "the first record stays";
 }
 
+// Each reading is recorded as it is taken, with the mean orientation of
+// the targets measured until then; once the run's result is stored, every
+// reading of the run carries the final mean, the earlier records deleted.
+TEST_F(SetOrientationData, StoredResultsTurnEveryReadingByTheFinalMeanOrientation)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysShort(122, 0));
+    const double hz[] = {0.570896327, 5.283135307, 2.927010817};
+    measure(point("T1", 1100, 2000, 101), meas(hz[0], 1.55930, 100.005, 1.7));
+    ASSERT_TRUE(m_data->recordCurrentMeasurement());
+    const FSAddressC firstOfT1 = m_data->m_targData[0].m_measSet.m_sensorData[MeasSetC::FIRST_FACE].getRecId();
+    measure(point("T2", 1000, 2100, 99.5), meas(hz[1], 1.57530, 100.01, 1.6));
+    ASSERT_TRUE(m_data->recordCurrentMeasurement());
+    measure(point("T3", 900, 1900, 100.3, "NAIL"), meas(hz[2], 1.56903, 141.43, 1.5));
+    ASSERT_TRUE(m_data->recordCurrentMeasurement());
+    ASSERT_TRUE(m_data->computeOrientation());
+    fldtest::storeStation(JOB, "STN", 1000, 2000, 100, 1.55);
+
+    ASSERT_TRUE(m_data->storeResults());
+    for (int k = 0; k < 3; ++k) {
+        FSMeasurementC record;
+        ASSERT_TRUE(record.restore(m_data->m_targData[k].m_measSet.m_sensorData[MeasSetC::FIRST_FACE].getRecId()));
+        EXPECT_FALSE(record.isLogDeleted());
+        EXPECT_NEAR(std::fmod(hz[k] + m_data->m_oriMean, TWO_PI), record.getHz(), 1e-12) << k;
+        EXPECT_EQ("T" + std::to_string(k + 1), record.getPtId());
+        EXPECT_EQ('g', record.getSubApplicationId());
+    }
+    FSMeasurementC old;
+    ASSERT_TRUE(old.restore(firstOfT1));
+    EXPECT_TRUE(old.isLogDeleted()) << "recorded with T1's orientation alone";
+    FSJobItemIteratorC live;
+    live.addTypeFilter(FSItemC::FS_MEASUREMENT);
+    live.setDeletedFilter(FSItemIteratorC::HIDE_DELETED);
+    live.init(JOB);
+    EXPECT_EQ(3, live.total());
+}
+
 TEST_F(SetOrientationData, PointsComeFromFixedPointsStationsAndMeasurements)
 {
     SorPointC p = point("X", 1, 2, 3, "C");

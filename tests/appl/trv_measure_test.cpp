@@ -768,4 +768,26 @@ TEST_F(TrvMeasureTest, AFailedDistanceIsNoObservationUntilANewMeasurement)
     EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
 }
 
+// DIST, then the telescope turns without a new distance, then REC: the
+// observation is that of the distance, its Hz and V with it.
+TEST_F(TrvMeasureTest, ARecordAfterATurnIsTheObservationOfTheDistance)
+{
+    openMeasuring();
+    height("1.6");
+    measure(B_I_1.hz, B_I_1.v, B_I_1.sd, 0);
+    press(OS_KEY_F3); // DIST
+    const double slope = boxtest::sysValue(31);
+    const double horiz = boxtest::sysValue(32);
+    postMeasurement(B_I_1.hz + 0.3, B_I_1.v - 0.05, false, 0.0, 0);
+    settle();
+    height("1.6");
+    press(OS_KEY_F2); // REC
+    const std::vector<FSTrvMeasC> recorded = observations();
+    ASSERT_EQ(1u, recorded.size());
+    EXPECT_NEAR(B_I_1.hz, recorded[0].getHz(), 1e-12);
+    EXPECT_DOUBLE_EQ(B_I_1.v, recorded[0].getV());
+    EXPECT_DOUBLE_EQ(slope, recorded[0].getSlopeDist());
+    EXPECT_DOUBLE_EQ(horiz, recorded[0].getHorizDist());
+}
+
 } // namespace

@@ -130,7 +130,51 @@ out=$(run "${setup[@]}" "measure $(observe $E1 $N1 $H1)" "key F2" "measure $turn
 point=$(recorded "$out" | grep '^1001 ')
 check "point 1001 is recorded after turning ($point)" test -n "$point"
 read -r _ e n h <<< "$point"
+near "after turning, recorded E is the distance's" "${e:-0}" $E1 0.002
+near "after turning, recorded N is the distance's" "${n:-0}" $N1 0.002
 near "after turning, recorded H is the distance's" "${h:-0}" $H1 0.002
+
+# The same in TAC (DIST is its third softkey, REC its second): the page
+# shows the distance's point after the turn, and the observation sent to the
+# PC has the distance's Hz and V.
+out=$(run "${setup[@]}" "key ESC ESC" "key 2 1" "key F1" "run 500" "key 2 0 0 1 ENTER" "run 300" \
+    "measure $(observe $E1 $N1 $H1)" "key F3" "run 500" "measure $turned" "key PAGE" widgets "key PAGE" "key F2" \
+    "run 800" "${export_points[@]}")
+check "TAC's page shows the distance's E after the turn" grep -qE '" *2600150\.000 m"$' <<< "$out"
+check "TAC's page shows the distance's N after the turn" grep -qE '" *1199800\.000 m"$' <<< "$out"
+# Pomu angles are ddd.mmssss.
+degrees() { awk -v a="$1" 'BEGIN { d = int(a); m = int((a - d) * 100 + 1e-9); printf "%.6f", d + m / 60 + ((a - d) * 100 - m) * 100 / 3600 }'; }
+read -r hz v <<< "$(grep -P '^serial> \t\t\d+,\t"2001",\t1,\t' <<< "$out" | tr -d '",;' | awk '{ print $5, $6 }')"
+read -r want_hz want_v _ <<< "$(observe $E1 $N1 $H1)"
+near "TAC records the distance's Hz after the turn" "$(degrees "${hz:-0}")" "$want_hz" 0.0003
+near "TAC records the distance's V after the turn" "$(degrees "${v:-0}")" "$want_v" 0.0003
+
+# And in stake-out on the design point 2, the prism held beside it: after
+# the turn the page's height difference and the record are the distance's
+# point's, not the new direction's, under the design point's id.
+PE=2600120.600 PN=1200159.500 PH=452.600
+turned_sto=$(observe $PE $PN $PH | awk '{ print $1 - 7, $2 + 1, 0, 0, 0, $6 }')
+out=$(run "${setup[@]}" "key ESC ESC" "key 2 F2" "key F1" "run 1000" "measure $(observe $PE $PN $PH)" "key F1" \
+    "run 300" "measure $turned_sto" "run 300" "key PAGE" widgets "key PAGE" widgets "key F2" "run 1000" \
+    "${export_points[@]}")
+for want in "4107 -0.100" "4110 -0.600" "4111 0.500"; do
+    shown=$(grep -E "^${want% *} distance " <<< "$out" | tail -1)
+    check "stake-out's difference ${want% *} is the distance's after the turn ($shown)" \
+        grep -qE "\" *${want#* } m\"$" <<< "$shown"
+done
+point=$(grep -P '^serial> \t\t\d+,\t"2",\t[0-9.]+,.*MEAS;$' <<< "$out" | tr -d '",;' | awk '{ print $4, $5, $6 }')
+read -r e n h <<< "$point"
+near "stake-out records the distance's E after the turn" "${e:-0}" $PE 0.002
+near "stake-out records the distance's N after the turn" "${n:-0}" $PN 0.002
+near "stake-out records the distance's H after the turn" "${h:-0}" $PH 0.002
+
+# A point measured before any set-up: the job's stand-in orientation holds no
+# reading, so the PC gets the point once and nothing under the target's id.
+out=$(run "package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "key 1" \
+    "key 1 0 0 1 0 0 0 0 1 ENTER" "run 300" "measure 123.456 91.2 345.678 1 0 deg" "key F1" "run 800" \
+    "${export_points[@]}")
+check "the point before any set-up is exported" grep -qP '^serial> \t\t\d+,\t"100100001",\t1,\t' <<< "$out"
+check "no point or observation of the orientation target" test "$(grep -cP '^serial> \t\t\d+,\t"JOB1",\t(1,\t|-?\d+\.\d+,)' <<< "$out")" -eq 0
 
 # 6. The calibrations with 20" collimation and 10" index error: both end
 # with their result, kept as 934 and 946.

@@ -321,6 +321,49 @@ TEST_F(DistanceEditor, NewEntryIgnoresPagingAndTheVerticalArrows)
     EXPECT_EQ(0u, beeps());
 }
 
+// The last decimal typed, a further digit would replace it unseen: it is
+// refused with the alarm and the number stays, until the arrows bring the
+// cursor back onto the place to overwrite it.
+TEST_F(DistanceEditor, NewEntryRefusesADigitPastTheLastDecimal)
+{
+    const struct {
+        const char* start;
+        DecFormatS format;
+        const char* typed;
+        const char* shown;
+        const char* overwritten;
+    } cases[] = {
+        {METRES, METRE, "-0.001", "    -0.001 m", "    -0.009 m"},
+        {"    1234.567 m", METRE_COORD, "1234.567", "      1234.567 m", "      1234.569 m"},
+        {" 40.51 ft", FEET_2, "0.05", "     0.05 ft", "     0.09 ft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DecClrEdC ed(WStringC(c.start), KeyEvtC::KC_AUX_13, c.format);
+        for (const char* p = c.typed; *p != '\0'; ++p) {
+            if (*p >= '0' && *p <= '9') {
+                type(ed, *p);
+            } else {
+                ed.setInputStep(1);
+                ed.putChar(*p);
+            }
+        }
+        EXPECT_EQ(c.shown, text(ed));
+        const std::string complete = text(ed);
+        const std::size_t before = beeps();
+        type(ed, '9');
+        EXPECT_EQ(complete, text(ed)) << "the number stays";
+        EXPECT_EQ(before + ALARM_TONES, beeps());
+
+        // An arrow writes back what stands under the cursor and moves.
+        const auto underCursor = [&ed] { return static_cast<char16_t>(text(ed)[ed.getCursor()]); };
+        key(ed, KeyEvtC::KC_LEFT, underCursor());
+        key(ed, KeyEvtC::KC_RIGHT, underCursor());
+        type(ed, '9');
+        EXPECT_EQ(c.overwritten, text(ed)) << "overwritten after the arrows";
+    }
+}
+
 // ---- US16InsEdC --------------------------------------------------------------
 
 TEST_F(DistanceEditor, FeetInchNewEntryBlanksTheFeetAndZeroesTheRest)

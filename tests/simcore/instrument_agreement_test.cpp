@@ -264,6 +264,8 @@ TEST_F(Instrument, PlainReadsGiveTheLastDistanceAfterTurning)
     const double east = read(81);
     measure(40 * GON, 92 * GON, false, 0.0, RC_OK);
     EXPECT_EQ(read(22, 23), 98 * GON);
+    EXPECT_EQ(read(21, 23), 10 * GON) << "Hz comes with the distance too";
+    EXPECT_EQ(read(21, 22), 40 * GON);
     EXPECT_EQ(read(31, 23), 250.0);
     EXPECT_EQ(read(81, 23), east);
     EXPECT_EQ(read(22, 22), 92 * GON);
@@ -276,6 +278,7 @@ TEST_F(Instrument, PlainReadsGiveTheLastDistanceAfterTurning)
     ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
     EXPECT_TRUE(isUnset(read(31, 23)));
     EXPECT_EQ(read(22, 23), 92 * GON);
+    EXPECT_EQ(read(21, 23), 40 * GON);
 }
 
 // Face I and face II to one target with 20" collimation and 10" index

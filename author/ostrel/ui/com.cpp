@@ -40,7 +40,7 @@ constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {6040, {u"Data could not", u"be stored"}, TXT_OK, NO_LABEL},
     {6050, {u"Distance measurement", u"not possible"}, TXT_OK, NO_LABEL},
     {6060, {u"Invalid point number"}, NO_LABEL, NO_LABEL},
-    {6070, {u"Storage failed:", u"memory full"}, TXT_OK, NO_LABEL},
+    {6070, {u"Measurement cannot", u"be used: measure again"}, TXT_OK, NO_LABEL},
     {6080, {u"Computation not", u"possible"}, TXT_OK, NO_LABEL},
     {6100, {u"Point not found"}, NO_LABEL, NO_LABEL},
     {6110, {u"Not enough points", u"for this function"}, TXT_OK, NO_LABEL},

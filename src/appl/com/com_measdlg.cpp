@@ -207,10 +207,16 @@ bool MeasureDlgC::measureDistanceStep(FSMeasurementC* io_pRecord)
 bool MeasureDlgC::putAngles(FSMeasurementC* io_pRecord)
 {
     readAngles();
+    // The telescope may have turned since the distance: the angles come
+    // with it.
+    double hz = m_dHz;
+    if (m_bDistanceValid && !readPlain(SYS_HZ, &hz)) {
+        m_bAnglesValid = false;
+    }
     if (io_pRecord != nullptr) {
         io_pRecord->setMeasKind(MEAS_KIND_DISTANCE);
         io_pRecord->setReflectorHeight(m_dReflectorHeight);
-        io_pRecord->setHz(m_dHz);
+        io_pRecord->setHz(hz);
         io_pRecord->setV(m_bDistanceValid ? m_dDistanceV : m_dV);
         io_pRecord->setIsDistanceAvailable(m_bDistanceValid);
         io_pRecord->setSlopeDist(m_dSlopeDistance);

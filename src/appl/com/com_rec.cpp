@@ -117,6 +117,35 @@ bool readForRecord(std::uint16_t i_id, bool i_bRetry, double* o_pValue)
     return rc == RC_OK;
 }
 
+// Hz, V and, when a distance was measured and is wanted, the slope
+// distance, as the measurement record takes them; box 6070 when one of them
+// cannot be read, and then nothing may be recorded or sent.
+bool readRecordValues(bool i_bWithDistance, bool i_bRetryDistance, double* o_pHz, double* o_pV, double* o_pSlope)
+{
+    *o_pHz = HUGE_VAL;
+    *o_pV = HUGE_VAL;
+    *o_pSlope = HUGE_VAL;
+    // The telescope may have turned since the distance: a record with the
+    // distance takes the angles it was measured with.
+    bool bRead = readForRecord(SYS_HZ, !i_bWithDistance || i_bRetryDistance, o_pHz);
+    if (i_bWithDistance) {
+        bRead = readForRecord(SYS_SLOPE_DIST, i_bRetryDistance, o_pSlope) && bRead;
+        bRead = readForRecord(SYS_V, i_bRetryDistance, o_pV) && bRead;
+    } else {
+        bRead = readForRecord(SYS_V, true, o_pV) && bRead;
+    }
+    if (!bRead) {
+        ErrMsg6070C box;
+        box.runModal();
+    }
+    return bRead;
+}
+
+bool isDistanceWanted(bool i_bWithDistance)
+{
+    return readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && i_bWithDistance;
+}
+
 } // namespace
 
 void setRecordHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applId, char i_subApplId)
@@ -146,6 +175,14 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     if (!toJob()) {
         if (askInterfaceRecording(true) == RC_ABORT) {
+            return;
+        }
+        // The line takes its words from the instrument: what cannot be read
+        // would leave them out of a line that still counts as sent.
+        double hz = HUGE_VAL;
+        double v = HUGE_VAL;
+        double slope = HUGE_VAL;
+        if (!readRecordValues(isDistanceWanted(i_bWithDistance), i_bRetryDistance, &hz, &v, &slope)) {
             return;
         }
         const SysTextS kept(SYS_POINT_ID);
@@ -194,20 +231,11 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
     if (i_bWithApplResult && !recordApplicationResult(i_applId, i_subApplId, pointId, i_bHeaderFlag)) {
         return false;
     }
-    const bool bWithDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && i_bWithDistance;
+    const bool bWithDistance = isDistanceWanted(i_bWithDistance);
     double hz = HUGE_VAL;
     double v = HUGE_VAL;
     double slope = HUGE_VAL;
-    bool bRead = readForRecord(SYS_HZ, true, &hz);
-    if (bWithDistance) {
-        bRead = readForRecord(SYS_SLOPE_DIST, i_bRetryDistance, &slope) && bRead;
-        bRead = readForRecord(SYS_V, i_bRetryDistance, &v) && bRead;
-    } else {
-        bRead = readForRecord(SYS_V, true, &v) && bRead;
-    }
-    if (!bRead) {
-        ErrMsg6070C box;
-        box.runModal();
+    if (!readRecordValues(bWithDistance, i_bRetryDistance, &hz, &v, &slope)) {
         return false;
     }
     const SysTextS job(SYS_CURRENT_JOB);
@@ -420,11 +448,10 @@ bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag
     target.setNorth(north);
     target.setHeight(height);
     target.setCode(SysTextS(SYS_ORIENTATION_CODE).m_sz);
+    // No measurement of the target: the instrument's reading now is the
+    // point being recorded, not the target, and would reach the exports a
+    // second time under the target's id.
     const bool bTargetStored = storeWithFlag(target, i_bHeaderFlag);
-
-    // The target's own measurement does not decide the outcome.
-    const WStringC targetPointId(targetId.m_sz);
-    writeMeasurementRecord(i_applId, SUB_APPL_ORIENTATION, i_bHeaderFlag, &targetPointId, false, true, false);
 
     bool bResultStored = false;
     if (bTargetStored) {

@@ -64,8 +64,7 @@ bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag);
 // Keeps the last orientation of the job when it matches the instrument's
 // and belongs to the station in use, else writes new orientation records.
 bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& i_station);
-// The orientation target (type 6), its measurement (sub-application 'g')
-// and the orientation result (type 7).
+// The orientation target (type 6) and the orientation result (type 7).
 bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag, double i_value3);
 bool orientationMatches(const FSAddressC& i_orientation);
 // The orientation was made from i_station (invalid: the job's last station).

@@ -283,8 +283,11 @@ bool FstMeasureDlgC::storeFace()
 {
     readCorrections();
     TargObsC face;
-    face.setHz(m_pMeasMdl->m_hzCur);
-    face.setV(m_pMeasMdl->m_vCur);
+    // The telescope may have turned since the distance: the angles come
+    // with it.
+    const bool bDist = m_pMeasMdl->m_bDistValid;
+    face.setHz(bDist ? m_pMeasMdl->m_hzMeas : m_pMeasMdl->m_hzCur);
+    face.setV(bDist ? m_pMeasMdl->m_vMeas : m_pMeasMdl->m_vCur);
     face.setSlopeDistance(m_pMeasMdl->m_slopeDistMeas);
     face.setReflectorHeight(m_pMeasMdl->m_reflHeight);
     face.setFirstScaleTerm(m_corr524);

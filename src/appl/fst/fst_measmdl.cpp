@@ -263,9 +263,9 @@ void MeasCtrlC::fillMeasurement(FSMeasurementC* i_pMeasurement) const
     const MeasMdlC& mdl = *m_pMeasMdl;
     i_pMeasurement->setMeasKind(0);
     i_pMeasurement->setReflectorHeight(mdl.m_reflHeight);
-    i_pMeasurement->setHz(mdl.m_hzCur);
     // Without a distance the angles of the measurement are those of the
     // moment.
+    i_pMeasurement->setHz(mdl.m_bDistValid ? mdl.m_hzMeas : mdl.m_hzCur);
     i_pMeasurement->setV(mdl.m_bDistValid ? mdl.m_vMeas : mdl.m_vCur);
     i_pMeasurement->setSlopeDist(mdl.m_slopeDistMeas);
     i_pMeasurement->setIsDistanceAvailable(mdl.m_bDistValid);

@@ -447,6 +447,35 @@ bool SorDataC::findStationRecord(const WStringC& i_jobName, const WStringC& i_st
     return false;
 }
 
+// Each reading was recorded with the mean orientation of the targets
+// measured until then; the run's result is the mean of all of them, and the
+// job's readings are to agree with it. A reading whose direction changed is
+// stored anew and its earlier record deleted, as when its face is measured
+// again.
+bool SorDataC::recordAgainWithFinalOrientation()
+{
+    constexpr double SAME_DIRECTION = 1e-12;
+    bool bOk = true;
+    for (int slot = 0; slot < m_nPntsMeas && slot < MAX_POINTS; ++slot) {
+        for (const int face : {MeasSetC::FIRST_FACE, MeasSetC::SECOND_FACE}) {
+            SensorDataC& reading = m_targData[slot].m_measSet.m_sensorData[face];
+            FSMeasurementC previous;
+            if (!reading.getRecId().isValid() || !previous.restore(reading.getRecId()) ||
+                std::fabs(previous.getHz() - orientedDirection(*this, reading)) < SAME_DIRECTION) {
+                continue;
+            }
+            FSAddressC recId;
+            if (!storeMeasurement(slot, face, &recId)) {
+                bOk = false;
+                continue;
+            }
+            previous.logDelete();
+            reading.setRecId(recId);
+        }
+    }
+    return bOk;
+}
+
 bool SorDataC::storeResults()
 {
     const int n = m_nPntsMeas;
@@ -459,6 +488,7 @@ bool SorDataC::storeResults()
         !station.restore(stationRecId)) {
         return false;
     }
+    bool bOk = recordAgainWithFinalOrientation();
     FSOrientationResultC result;
     result.setValue2(static_cast<std::uint32_t>(n));
     result.setPtId(m_targData[0].m_targPnt.getPtId());
@@ -467,7 +497,7 @@ bool SorDataC::storeResults()
     result.setValue3(m_oriMean);
     result.setValue4(m_oriSigma);
     result.setFlag(0);
-    bool bOk = storeRecord(result, nullptr);
+    bOk = storeRecord(result, nullptr) && bOk;
     for (int k = 0; k < n && k < MAX_POINTS; ++k) {
         FSOriResidualC residual;
         residual.setPtId(m_targData[k].m_targPnt.getPtId());

@@ -100,6 +100,12 @@ bool SorMeasValuesC::readFromSystem()
     m_v = retried(SYS_V);
     m_secondV = once(SYS_V);
     m_slopeDist = once(SYS_SLOPE_DIST);
+    if (isSet(m_slopeDist)) {
+        // The telescope may have turned since the distance: the angles come
+        // with it.
+        m_hz = once(SYS_HZ);
+        m_v = m_secondV;
+    }
     m_horDist = once(SYS_HORIZ_DIST);
     m_heightDiff = once(SYS_HEIGHT_DIFF);
     m_reflHeight = once(SYS_REFLECTOR_HEIGHT);

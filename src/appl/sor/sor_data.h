@@ -244,6 +244,8 @@ public:
     bool deleteFaceMeasurements();
     static bool findStationRecord(const WStringC& i_jobName, const WStringC& i_stationId, FSAddressC* o_pRecId);
     bool storeResults();
+    // The run's recorded readings turned by its final mean orientation.
+    bool recordAgainWithFinalOrientation();
 
     std::uint8_t m_bHzZeroPending = 0;
     std::uint8_t m_bOriStored = 0;

@@ -473,7 +473,9 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     measurement.setPtId(i_point.getPointId());
     measurement.setMeasKind(0);
     measurement.setReflectorHeight(glob.m_reflHeight);
-    measurement.setHz(glob.m_measHz);
+    // The telescope may have turned since the distance: the angles come
+    // with it.
+    measurement.setHz(flags.m_bDistance ? glob.m_measHz23 : glob.m_measHz);
     measurement.setSlopeDist(glob.m_measSD23);
     measurement.setV(flags.m_bDistance ? glob.m_measV23 : glob.m_measV);
     measurement.setIsDistanceAvailable(flags.m_bDistance);

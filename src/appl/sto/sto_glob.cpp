@@ -101,8 +101,8 @@ bool StoGlobalC::init()
     }
     sto::readValueRetry(SYS_HZ, READ_MODE_STORED, m_measHz);
     sto::readValueRetry(SYS_V, READ_MODE_STORED, m_measV);
-    for (double* p : {&m_measV23, &m_measHD, &m_manualHz, &m_manualHD, &m_measSD23, &m_measSD23Copy, &m_measSD,
-                      &m_measDH23}) {
+    for (double* p : {&m_measHz23, &m_measV23, &m_measHD, &m_manualHz, &m_manualHD, &m_measSD23, &m_measSD23Copy,
+                      &m_measSD, &m_measDH23}) {
         *p = HUGE_VAL;
     }
 
@@ -135,7 +135,7 @@ bool StoGlobalC::readMeasurement()
     using sto::RETRY;
     const bool bOk = sto::readValues({
         {SYS_HZ, READ_MODE_STORED, RETRY, &m_measHz},
-        {SYS_HZ, READ_MODE_PLAIN, ONCE, nullptr},
+        {SYS_HZ, READ_MODE_PLAIN, ONCE, &m_measHz23},
         {SYS_V, READ_MODE_STORED, RETRY, &m_measV},
         {SYS_V, READ_MODE_PLAIN, ONCE, &m_measV23},
         {SYS_SLOPE_DIST, READ_MODE_PLAIN, ONCE, &m_measSD23},
@@ -144,9 +144,11 @@ bool StoGlobalC::readMeasurement()
         {SYS_HORIZ_DIST, READ_MODE_PLAIN, ONCE, nullptr},
         {SYS_HEIGHT_DIFF, READ_MODE_STORED, RETRY, nullptr},
         {SYS_HEIGHT_DIFF, READ_MODE_PLAIN, ONCE, &m_measDH23},
-        {SYS_TARGET_EAST, READ_MODE_STORED, RETRY, &m_measE},
-        {SYS_TARGET_NORTH, READ_MODE_STORED, RETRY, &m_measN},
-        {SYS_TARGET_HEIGHT, READ_MODE_STORED, RETRY, &m_measH},
+        // The point of the last distance, which the record stores, whatever
+        // the telescope did since; the angle to turn follows the telescope.
+        {SYS_TARGET_EAST, READ_MODE_PLAIN, RETRY, &m_measE},
+        {SYS_TARGET_NORTH, READ_MODE_PLAIN, RETRY, &m_measN},
+        {SYS_TARGET_HEIGHT, READ_MODE_PLAIN, RETRY, &m_measH},
     });
     m_measSD23Copy = m_measSD23;
     return bOk;

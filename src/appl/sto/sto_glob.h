@@ -101,6 +101,7 @@ public:
     double m_diffE = HUGE_VAL;
     double m_diffN = HUGE_VAL;
     double m_measHz = HUGE_VAL;
+    double m_measHz23 = HUGE_VAL;
     double m_targetAzimuth = HUGE_VAL;
     double m_manualHz = HUGE_VAL;
     double m_measV = HUGE_VAL;

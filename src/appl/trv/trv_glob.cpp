@@ -505,14 +505,23 @@ void TrvGlobalC::fillRawMeas(FSTrvMeasC& io_meas)
     io_meas.setCycleNo(m_sCurrCycleNo);
     io_meas.setFace(m_sCurrFace);
     io_meas.setPtId(currentTgId());
-    io_meas.setHz(m_angHzCorrected);
-    io_meas.setV(m_angV);
+    // The telescope may have turned since the distance: the observation is
+    // the distance's, with the angles and the point that came with it.
+    const bool bDistance = isSet(m_dstSlope2);
+    double point[3] = {m_dEast, m_dNorth, m_dHeight};
+    if (bDistance) {
+        for (std::uint16_t i = 0; i < 3; ++i) {
+            readMeas(static_cast<std::uint16_t>(SYS_TARGET_EAST + i), READ_MODE_PLAIN, point[i]);
+        }
+    }
+    io_meas.setHz(bDistance ? oriented(m_angHz2, m_angHzCorr) : m_angHzCorrected);
+    io_meas.setV(bDistance ? m_angV2 : m_angV);
     io_meas.setSlopeDist(m_dstSlope2);
-    io_meas.setHorizDist(m_dstHoriz);
+    io_meas.setHorizDist(bDistance ? m_dstHoriz2 : m_dstHoriz);
     io_meas.setReflectorHeight(m_dstReflHeight);
-    io_meas.setEast(m_dEast);
-    io_meas.setNorth(m_dNorth);
-    io_meas.setHeight(m_dHeight);
+    io_meas.setEast(point[0]);
+    io_meas.setNorth(point[1]);
+    io_meas.setHeight(point[2]);
     switch (m_sCurrFace) {
     case 0:
         io_meas.setMeasType(TrvMeasC::MEAS_MEASURED_1);
