@@ -294,6 +294,14 @@ TEST_F(TrvOccupyTest, TheStartPointOccupiedAgainClosesTheLoopAsAStationOfItsOwn)
         }
     }
     EXPECT_EQ(0, m_pGlob->m_sCurrStnNr);
+
+    // Station 0 is now the newest record; the next new station still
+    // follows the largest number.
+    occupy("7", "1.5");
+    stored = stations();
+    ASSERT_EQ(5u, stored.size());
+    EXPECT_STREQ("6", stored[4].getStnId());
+    EXPECT_EQ(4, stored[4].getStnNo());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
