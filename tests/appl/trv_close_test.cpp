@@ -709,7 +709,9 @@ TEST_F(TrvAdjustTest, AKnownTraverseIsAdjustedOnceWithItsStationsAndObservations
     EXPECT_NEAR(2.137537664660, firstForeSgt.getHz(), 1e-9);
     EXPECT_NEAR(1150.003, firstForeSgt.getEast(), 1e-9);
     EXPECT_NEAR(1749.997, firstForeSgt.getNorth(), 1e-9);
-    EXPECT_NEAR(53.546, firstForeSgt.getHeight(), 1e-9);
+    // The target's mark, as the adjusted station P1 is stored: hi 1.55 up,
+    // hr 1.6 down from the polar height.
+    EXPECT_NEAR(53.496, firstForeSgt.getHeight(), 1e-9);
     EXPECT_EQ(1, m_pGlob->m_sAdjustCase);
     EXPECT_TRUE(m_pGlob->m_bIsTrvAdjusted);
     EXPECT_TRUE(m_pGlob->m_bIsAdjResultValid);
@@ -787,6 +789,153 @@ TEST_F(TrvAdjustTest, ALoopIsAdjustedOntoItsClosingPointWithTheCompassShiftOnTop
     }
     EXPECT_TRUE(bFound);
     EXPECT_EQ(3, m_pGlob->m_sAdjustCase);
+}
+
+// A loop that occupies its start point again as its sixth station, 1 to 5
+// of 16-character ids, coordinates in the millions: station 1's fore-sight
+// distance 12 mm long and station 3's angle 10" off. Closed on the start
+// point and the back sight (both known), the loop gives its angular and its
+// coordinate misclosure; the adjusted points are the compass rule spread of
+// the stored (rounded) misclosures, each target's height is its mark's, and
+// the result page walks the six stations under their own ids.
+TEST_F(TrvAdjustTest, ALoopClosedOnItsStartIsAdjustedByTheCompassRule)
+{
+    struct LoopStnS {
+        const char* stn;
+        const char* bkSgt;
+        const char* foreSgt;
+        double hi;
+        double bsHr;
+        double fsHr;
+        double bsV;
+        double bsSd;
+        double fsHz;
+        double fsV;
+        double fsSd;
+    };
+    constexpr const char* LA = "8800000000000001";
+    constexpr const char* LB = "8800000000000002";
+    constexpr const char* L1 = "8800000000000011";
+    constexpr const char* L2 = "8800000000000012";
+    constexpr const char* L3 = "8800000000000013";
+    constexpr const char* L4 = "8800000000000014";
+    // Reduced from true coordinates (k 0.13, R 6372 km), with the two
+    // errors above.
+    constexpr LoopStnS LOOP[] = {
+        {LA, LB, L1, 1.552, 1.600, 1.700, 1.560326566657202, 233.4651, 2.059648681122638, 1.547363652551847,
+         228.0977},
+        {L1, LA, L2, 1.488, 1.700, 1.650, 1.592682226099165, 228.0897, 4.296324474660861, 1.546261018257332,
+         206.2293},
+        {L2, L1, L3, 1.601, 1.650, 1.550, 1.594336857480966, 206.2124, 4.194800497277197, 1.581946505138126,
+         193.1441},
+        {L3, L2, L4, 1.523, 1.550, 1.800, 1.559796766523205, 193.1438, 4.477075405557528, 1.594330347829666,
+         222.0975},
+        {L4, L3, LA, 1.497, 1.800, 1.620, 1.544682024947763, 222.1118, 4.341316285678325, 1.580059071842565,
+         257.1102},
+        {LA, L4, LB, 1.540, 1.620, 1.600, 1.560779176402461, 257.1121, 2.622033230831983, 1.560275169966788,
+         233.4653},
+    };
+    constexpr FixedS KNOWN_A = {LA, 2512500.0, 5634700.0, 310.0};
+    constexpr FixedS KNOWN_B = {LB, 2512340.0, 5634870.0, 312.4};
+    m_records.storeFixed(KNOWN_B);
+    m_records.storeFixed(KNOWN_A);
+    FSTrvInformationC trv;
+    trv.setJobName(m_job.c_str());
+    trv.setTrvNo(0);
+    trv.setTrvId("LOOP");
+    trv.setFstStnPt(TraverseRecords::block(KNOWN_A, true));
+    trv.setFstStnCrdValid(true);
+    trv.setBkSgtPt(TraverseRecords::block(KNOWN_B, true));
+    trv.setBkSgtCrdValid(true);
+    trv.setNumCycles(1);
+    trv.setStartAzimuth(5.528080903700907);
+    ASSERT_TRUE(trv.store());
+    for (std::int16_t i = 0; i < 6; ++i) {
+        const LoopStnS& l = LOOP[i];
+        FSTrvStationInfoC stn;
+        stn.clear();
+        stn.setJobName(m_job.c_str());
+        stn.setTrvNo(0);
+        stn.setStnNo(i);
+        stn.setStnId(l.stn);
+        stn.setBkSgtId(l.bkSgt);
+        stn.setForeSgtId(l.foreSgt);
+        stn.addTgId(l.bkSgt);
+        stn.addTgId(l.foreSgt);
+        stn.setInstrHeight(l.hi);
+        ASSERT_TRUE(stn.store());
+        m_records.storeReduced(i, 0, l.bkSgt, 0.0, l.bsV, l.bsSd, l.bsHr);
+        m_records.storeReduced(i, 1, l.foreSgt, l.fsHz, l.fsV, l.fsSd, l.fsHr);
+    }
+    current(trv.getRecId());
+    closeTraverse();
+
+    const FSTrvClosureResultC r = results().at(0);
+    EXPECT_TRUE(r.isFnlStnCrdValid() && r.isForeSgtCrdValid());
+    EXPECT_STREQ(LA, r.getFnlStnPt().getPtId());
+    EXPECT_STREQ(LB, r.getForeSgtPt().getPtId());
+    EXPECT_EQ(6, r.getNumStations());
+    EXPECT_NEAR(1106.46957, r.getTotalLength(), 1e-5);
+    EXPECT_NEAR(10.3132 / 3600.0 / 180.0 * PI, r.getAziMisCl(), 1e-9);
+    EXPECT_DOUBLE_EQ(0.017, r.getMisClE());
+    EXPECT_DOUBLE_EQ(-0.003, r.getMisClN());
+    EXPECT_DOUBLE_EQ(0.017, r.getLinearMisCl());
+    EXPECT_EQ(65086u, r.getLinearRatio());
+
+    adjust();
+    ASSERT_EQ(TrvAdjustmentResultDlgC::DIALOG_ID, shownId()) << m_debug.text();
+    EXPECT_EQ(1, m_pGlob->m_sAdjustCase);
+    const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+    EXPECT_EQ(6u, points.size()) << "the two known points kept, the four adjusted ones";
+    expectPoint(points, L1, 2512719.996, 5634760.002, 315.200);
+    expectPoint(points, L2, 2512850.003, 5634599.996, 320.100);
+    expectPoint(points, L3, 2512780.005, 5634419.995, 318.000);
+    expectPoint(points, L4, 2512560.002, 5634449.999, 312.500);
+
+    // Every adjusted target's height is its point's mark, as the stored
+    // points have it, the known ones included.
+    const std::vector<FSTrvMeasC> adjusted = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
+    EXPECT_EQ(12u, adjusted.size());
+    int nCompared = 0;
+    for (const FSTrvMeasC& meas : adjusted) {
+        SCOPED_TRACE(std::to_string(meas.getStnNo()) + " " + meas.getPtId());
+        for (const FSFixedPointC& point : points) {
+            if (std::strcmp(point.getPtId(), meas.getPtId()) == 0) {
+                ++nCompared;
+                EXPECT_NEAR(point.getHeight(), meas.getHeight(), 0.0011);
+            }
+        }
+    }
+    EXPECT_EQ(12, nCompared);
+
+    // The result page: station 0 first, then every station by its own id.
+    using Res = TrvAdjustmentResultDlgC;
+    EXPECT_EQ(LA, listText(Res::ADG_STN_LIST));
+    EXPECT_EQ(LB, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(0, m_pGlob->m_sCurrStnNr);
+    for (int i = 0; i < 6 && focusedId() != Res::ADG_STN_LIST; ++i) {
+        press(OS_KEY_UP);
+    }
+    ASSERT_EQ(Res::ADG_STN_LIST, focusedId());
+    for (std::int16_t i = 1; i <= 6; ++i) {
+        press(OS_KEY_RIGHT);
+        const LoopStnS& l = LOOP[i % 6];
+        EXPECT_EQ(i % 6, m_pGlob->m_sCurrStnNr);
+        EXPECT_EQ(l.stn, listText(Res::ADG_STN_LIST));
+        EXPECT_EQ(l.bkSgt, listText(Res::ADG_TG_LIST));
+    }
+    // Back to the closing station; a dialog above and gone leaves it shown,
+    // not station 0 of the same id.
+    press(OS_KEY_LEFT);
+    ASSERT_EQ(5, m_pGlob->m_sCurrStnNr);
+    press(SimTest::OS_KEY_FNC);
+    EXPECT_NE(Res::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    ASSERT_EQ(Res::DIALOG_ID, shownId());
+    EXPECT_EQ(5, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ(LA, listText(Res::ADG_STN_LIST));
+    EXPECT_EQ(L4, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 // The reduced records of this traverse hold no coordinates, so the first
@@ -1008,27 +1157,49 @@ TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
     closeTraverse();
     adjust();
     ASSERT_EQ(Res::DIALOG_ID, shownId());
-    // The station cursor starts two records after the job's first station.
-    EXPECT_EQ(P1, listText(Res::ADG_STN_LIST));
-    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST));
-    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr);
+    // Station 0 first, under its own id, with its first result.
+    EXPECT_EQ(A, listText(Res::ADG_STN_LIST));
+    EXPECT_EQ(B, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(0, m_pGlob->m_sCurrStnNr);
     EXPECT_EQ(0, m_pGlob->m_sCurrTgNo);
-    EXPECT_EQ("1150.002", shownText(Res::ADG_EAST).substr(0, 8)) << shownText(Res::ADG_EAST);
-    EXPECT_EQ("1749.997", shownText(Res::ADG_NORTH).substr(0, 8));
+    EXPECT_EQ("950.000", shownText(Res::ADG_EAST).substr(0, 7)) << shownText(Res::ADG_EAST);
+    EXPECT_EQ("2000.000", shownText(Res::ADG_NORTH).substr(0, 8));
 
     for (int i = 0; i < 6 && focusedId() != Res::ADG_TG_LIST; ++i) {
         press(OS_KEY_UP);
     }
     ASSERT_EQ(Res::ADG_TG_LIST, focusedId());
     press(OS_KEY_RIGHT);
-    EXPECT_EQ(C, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST));
+    EXPECT_EQ(A, listText(Res::ADG_STN_LIST)) << "the station stays named";
     EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
-    EXPECT_EQ("1450.001", shownText(Res::ADG_EAST).substr(0, 8));
-    EXPECT_EQ("1760.000", shownText(Res::ADG_NORTH).substr(0, 8));
+    EXPECT_EQ("1150.003", shownText(Res::ADG_EAST).substr(0, 8));
+    EXPECT_EQ("1749.997", shownText(Res::ADG_NORTH).substr(0, 8));
     press(OS_KEY_RIGHT);
-    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST)) << "round to the station's first result";
-    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ(B, listText(Res::ADG_TG_LIST)) << "round to the station's first result";
+    EXPECT_EQ(0, m_pGlob->m_sCurrStnNr);
     EXPECT_EQ(0, m_pGlob->m_sCurrTgNo);
+
+    // Every station in turn, 1 included, and round to station 0.
+    for (int i = 0; i < 6 && focusedId() != Res::ADG_STN_LIST; ++i) {
+        press(OS_KEY_UP);
+    }
+    ASSERT_EQ(Res::ADG_STN_LIST, focusedId());
+    std::string walked;
+    for (int i = 0; i < 4; ++i) {
+        press(OS_KEY_RIGHT);
+        walked += listText(Res::ADG_STN_LIST) + "/" + listText(Res::ADG_TG_LIST) + " ";
+        EXPECT_EQ((i + 1) % 4, m_pGlob->m_sCurrStnNr);
+    }
+    EXPECT_EQ("3/1 4/3 5/4 1/2 ", walked);
+    press(OS_KEY_LEFT);
+    EXPECT_EQ(C, listText(Res::ADG_STN_LIST));
+    press(OS_KEY_RIGHT);
+    for (int i = 0; i < 6 && focusedId() != Res::ADG_TG_LIST; ++i) {
+        press(OS_KEY_UP);
+    }
+    press(OS_KEY_RIGHT);
+    EXPECT_EQ(P1, listText(Res::ADG_TG_LIST));
 
     m_observer.clear();
     boxtest::setStatus(205, 1);
@@ -1038,8 +1209,8 @@ TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
     press(OS_KEY_RIGHT);
     press(OS_KEY_F2);
     EXPECT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
-    EXPECT_EQ(2, m_pGlob->m_sCurrStnNr) << "the result shown last";
-    EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
+    EXPECT_EQ(0, m_pGlob->m_sCurrStnNr) << "the result shown last";
+    EXPECT_EQ(0, m_pGlob->m_sCurrTgNo);
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

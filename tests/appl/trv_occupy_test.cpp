@@ -185,10 +185,11 @@ TEST_F(TrvOccupyTest, TheNextStationFollowsTheLastAndStoredIdsKeepTheirNumber)
     EXPECT_TRUE(m_pGlob->m_recIdCurrStn == stored[0].getRecId());
     EXPECT_EQ(0, m_pGlob->m_sCurrStnNr);
 
-    // The new id 1 with another fore sight replaces station 0 under its
+    // The new id 3 with another fore sight replaces station 1 under its
     // number, after the box that closes by itself.
     openOccupy();
-    type(Occ::ADG_NEW_STN, "1");
+    type(Occ::ADG_NEW_STN, "3");
+    type(Occ::ADG_BKSGT_ID, "1");
     type(Occ::ADG_FORESGT_ID, "5");
     type(Occ::ADG_INSTR_HEIGHT, "2");
     press(OS_KEY_F4);
@@ -201,12 +202,107 @@ TEST_F(TrvOccupyTest, TheNextStationFollowsTheLastAndStoredIdsKeepTheirNumber)
     ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
     stored = stations();
     ASSERT_EQ(2u, stored.size());
-    EXPECT_EQ(1, stored[0].getStnNo()) << "station 1 is now the older record";
-    EXPECT_EQ(0, stored[1].getStnNo());
-    EXPECT_STREQ("1", stored[1].getStnId());
+    EXPECT_EQ(0, stored[0].getStnNo());
+    EXPECT_EQ(1, stored[1].getStnNo());
+    EXPECT_STREQ("3", stored[1].getStnId());
     EXPECT_STREQ("5", stored[1].getForeSgtId());
     EXPECT_TRUE(m_pGlob->m_recIdCurrStn == stored[1].getRecId());
     EXPECT_EQ(0, plat::assertFailures());
+}
+
+// A loop 1 - 3 - 4 - 1: the start point occupied again is the loop's
+// closing station, numbered after the last; station 0 and its observations
+// stay. Later, with two stations named 1, a typed id re-does the newest and
+// a picked one is the record picked.
+TEST_F(TrvOccupyTest, TheStartPointOccupiedAgainClosesTheLoopAsAStationOfItsOwn)
+{
+    occupy("3", "1.55");
+    const FSAddressC start = stations().at(0).getRecId();
+    const FSAddressC startObs = trvtest::storeMeas(0, 0, 0, 0, "2", TrvMeasC::MEAS_MEASURED_1, 0.0);
+    ASSERT_TRUE(startObs.isValid());
+    occupy("4", "1.6");
+    occupy("1", "1.5");
+
+    openOccupy();
+    EXPECT_EQ("1", shownText(Occ::ADG_NEW_STN)) << "the program proposes the start point";
+    EXPECT_EQ("4", shownText(Occ::ADG_BKSGT_ID));
+    type(Occ::ADG_FORESGT_ID, "2");
+    type(Occ::ADG_INSTR_HEIGHT, "1.52");
+    press(OS_KEY_F4);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId()) << "no station-exists box";
+    std::vector<FSTrvStationInfoC> stored = stations();
+    ASSERT_EQ(4u, stored.size());
+    EXPECT_TRUE(stored[0].getRecId() == start);
+    EXPECT_EQ(0, stored[0].getStnNo());
+    EXPECT_STREQ("3", stored[0].getForeSgtId());
+    EXPECT_EQ(3, stored[3].getStnNo());
+    EXPECT_STREQ("1", stored[3].getStnId());
+    EXPECT_STREQ("4", stored[3].getBkSgtId());
+    EXPECT_STREQ("2", stored[3].getForeSgtId());
+    EXPECT_DOUBLE_EQ(1000.0, stored[3].getStnEast()) << "the start point's coordinates";
+    EXPECT_EQ(3, m_pGlob->m_sCurrStnNr);
+    EXPECT_TRUE(m_pGlob->m_recIdCurrStn == stored[3].getRecId());
+    FSTrvMeasC obs;
+    ASSERT_TRUE(obs.restore(startObs));
+    EXPECT_FALSE(obs.isLogDeleted());
+
+    // The closing station typed again with another fore sight replaces the
+    // closing station.
+    openOccupy();
+    type(Occ::ADG_NEW_STN, "1");
+    type(Occ::ADG_BKSGT_ID, "4");
+    type(Occ::ADG_FORESGT_ID, "5");
+    type(Occ::ADG_INSTR_HEIGHT, "1.52");
+    press(OS_KEY_F4);
+    EXPECT_EQ(12859, shownId());
+    advance(800);
+    settle();
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    stored = stations();
+    ASSERT_EQ(4u, stored.size());
+    EXPECT_TRUE(stored[0].getRecId() == start);
+    EXPECT_EQ(3, stored[3].getStnNo());
+    EXPECT_STREQ("5", stored[3].getForeSgtId());
+
+    // Station 0 picked from the list and changed replaces station 0.
+    openOccupy();
+    press(OS_KEY_PAGE);
+    for (int i = 0; i < 4 && focusedId() != Occ::ADG_SEL_STN; ++i) {
+        press(OS_KEY_UP);
+    }
+    ASSERT_EQ(Occ::ADG_SEL_STN, focusedId());
+    for (int i = 0; i < 4 && m_pGlob->m_sCurrStnNr != 0; ++i) {
+        press(OS_KEY_LEFT);
+    }
+    ASSERT_EQ(0, m_pGlob->m_sCurrStnNr);
+    EXPECT_EQ("1", listText(Occ::ADG_SEL_STN));
+    press(OS_KEY_PAGE);
+    type(Occ::ADG_FORESGT_ID, "6");
+    press(OS_KEY_F4);
+    EXPECT_EQ(12859, shownId());
+    advance(800);
+    settle();
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    stored = stations();
+    ASSERT_EQ(4u, stored.size());
+    for (const FSTrvStationInfoC& stn : stored) {
+        SCOPED_TRACE(stn.getStnNo());
+        if (stn.getStnNo() == 0) {
+            EXPECT_STREQ("6", stn.getForeSgtId());
+        } else if (stn.getStnNo() == 3) {
+            EXPECT_STREQ("5", stn.getForeSgtId());
+        }
+    }
+    EXPECT_EQ(0, m_pGlob->m_sCurrStnNr);
+
+    // Station 0 is now the newest record; the next new station still
+    // follows the largest number.
+    occupy("7", "1.5");
+    stored = stations();
+    ASSERT_EQ(5u, stored.size());
+    EXPECT_STREQ("6", stored[4].getStnId());
+    EXPECT_EQ(4, stored[4].getStnNo());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 TEST_F(TrvOccupyTest, TheCurrentStationChangedIsReplacedAndTheNewRecordBecomesCurrent)

@@ -126,7 +126,7 @@ constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {12785, {u"Station not finished"}, TXT_OK, NO_LABEL},
     {12790, {u"Traverse exists"}, TXT_OK, NO_LABEL},
     {12795, {u"At most 3 targets", u"per station"}, TXT_OK, NO_LABEL},
-    {12810, {u"Closure computed"}, TXT_OK, NO_LABEL},
+    {12810, {u"Computing closure..."}, TXT_OK, NO_LABEL},
     {12815, {u"Invalid measurement"}, TXT_OK, NO_LABEL},
     {12820, {u"Station reduced", u"and stored"}, TXT_OK, NO_LABEL},
     {12825, {u"Station result", u"not stored"}, TXT_OK, NO_LABEL},

@@ -1,5 +1,6 @@
 #include "appl/trv/trv_adjres.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "appl/trv/trv_appl.h"
@@ -8,13 +9,6 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
-
-namespace {
-
-// The adjustment whose propagation starts at the first station.
-constexpr std::int16_t OPEN_TRAVERSE_CASE = 5;
-
-} // namespace
 
 TrvAdjustmentResultDlgC::TrvAdjustmentResultDlgC(TraverseApplC* i_pTrvAppl)
     : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_ADJ_DETAIL,
@@ -143,17 +137,24 @@ bool TrvAdjustmentResultDlgC::showResult()
     return false;
 }
 
-bool TrvAdjustmentResultDlgC::showStation(bool i_bSecond)
+bool TrvAdjustmentResultDlgC::isStationOfTrv(const FSTrvStationInfoC& i_stn) const
+{
+    return !i_stn.isLogDeleted() && i_stn.getTrvNo() == m_pTrvGlob->m_sCurrTrvNr;
+}
+
+bool TrvAdjustmentResultDlgC::showStation()
 {
     FSTrvStationInfoC stn;
-    if (m_StnInfoIterator.total() <= 0 || !stn.restore(m_StnInfoIterator.current()) || stn.isLogDeleted() ||
-        stn.getTrvNo() != m_pTrvGlob->m_sCurrTrvNr) {
+    if (m_StnInfoIterator.total() <= 0 || !stn.restore(m_StnInfoIterator.current()) || !isStationOfTrv(stn)) {
         m_strStnId = WStringC("");
         m_strPtId = WStringC("");
         clearValues();
         return false;
     }
+    // The occupied station by its own id: a loop's start and closing
+    // stations share it, so the number is what tells them apart later.
     m_strStnId = WStringC(stn.getStnId());
+    m_sShownStnNo = stn.getStnNo();
     FSTrvMeasC meas;
     bool bFound = false;
     m_MeasIterator.start(job());
@@ -163,15 +164,9 @@ bool TrvAdjustmentResultDlgC::showStation(bool i_bSecond)
             m_MeasIterator.next();
         }
     }
-    // Whatever record follows the station's first result.
-    if (bFound && i_bSecond) {
-        m_MeasIterator.next();
-        bFound = meas.restore(m_MeasIterator.current());
-    }
     if (bFound) {
         takeValues(meas);
         setCurrent(stn.getStnNo(), meas.getTgNo());
-        m_strStnId = m_strPtId;
     } else {
         m_strPtId = WStringC("");
         clearValues();
@@ -185,54 +180,34 @@ void TrvAdjustmentResultDlgC::refresh()
     TrvGlobalC& glob = *m_pTrvGlob;
     QUARLO_ASSERT(glob.m_bIsTrvDefined && glob.m_recIdCurrTrv.isValid() && glob.m_sCurrTrvNr >= 0);
     if (m_bLoadStn) {
-        m_StnInfoIterator.start(job());
-        step(m_StnInfoIterator, true);
-        step(m_StnInfoIterator, true);
-        FSTrvStationInfoC stn;
-        bool bFound = false;
-        for (int i = m_StnInfoIterator.total(); i > 0 && !bFound; --i) {
-            bFound = stn.restore(m_StnInfoIterator.current()) && !stn.isLogDeleted() &&
-                     stn.getTrvNo() == glob.m_sCurrTrvNr;
-            if (!bFound) {
-                step(m_StnInfoIterator, true);
-            }
-        }
-        if (bFound) {
-            m_strStnId = WStringC(stn.getStnId());
-            showStation(stn.getStnNo() == 0);
-            FSTrvMeasC meas;
-            bool bResult = false;
-            m_MeasIterator.start(job());
-            for (int i = m_MeasIterator.total(); i > 0 && !bResult; --i) {
-                bResult = meas.restore(m_MeasIterator.current()) && isResultOf(meas, stn.getStnNo());
-                if (!bResult) {
-                    m_MeasIterator.next();
-                }
-            }
-            if (!bResult) {
-                m_strPtId = WStringC("");
-                clearValues();
-            } else if (stn.getStnNo() != 0) {
-                m_strPtId = WStringC(meas.getPtId());
-                showResult();
-            }
-        } else {
-            m_strStnId = WStringC("");
-            m_strPtId = WStringC("");
-            clearValues();
-        }
         m_bLoadStn = false;
+        // Station 0 first; a traverse whose station 0 is gone starts at its
+        // first station in the job.
+        m_StnInfoIterator.start(job());
+        const int nTotal = m_StnInfoIterator.total();
+        int nFirst = -1;
+        int nStart = -1;
+        for (int i = 0; i < nTotal && nStart < 0; ++i, m_StnInfoIterator.next()) {
+            FSTrvStationInfoC stn;
+            if (stn.restore(m_StnInfoIterator.current()) && isStationOfTrv(stn)) {
+                nFirst = nFirst < 0 ? i : nFirst;
+                nStart = stn.getStnNo() == 0 ? i : -1;
+            }
+        }
+        m_StnInfoIterator.start(job());
+        for (int i = 0; i < std::max(nStart, nFirst); ++i) {
+            m_StnInfoIterator.next();
+        }
+        showStation();
         return;
     }
     // Back from a dialog above: the station and the result shown before.
-    const TrvTextS stnId(m_strStnId);
     FSTrvStationInfoC stn;
     bool bFound = false;
     m_StnInfoIterator.start(job(), true);
     for (int i = m_StnInfoIterator.total(); i > 0 && !bFound; --i) {
-        bFound = stn.restore(m_StnInfoIterator.current()) && !stn.isLogDeleted() &&
-                 stn.getTrvNo() == glob.m_sCurrTrvNr &&
-                 (stnId.m_acText[0] == '\0' || std::strcmp(stn.getStnId(), stnId.m_acText) == 0);
+        bFound = stn.restore(m_StnInfoIterator.current()) && isStationOfTrv(stn) &&
+                 (m_sShownStnNo < 0 || stn.getStnNo() == m_sShownStnNo);
         if (!bFound) {
             m_StnInfoIterator.prev();
         }
@@ -241,8 +216,7 @@ void TrvAdjustmentResultDlgC::refresh()
         return;
     }
     const TrvTextS ptId(m_strPtId);
-    showStation(false);
-    setCurrent(stn.getStnNo(), 0);
+    showStation();
     FSTrvMeasC meas;
     bool bResult = false;
     m_MeasIterator.start(job(), true);
@@ -255,7 +229,6 @@ void TrvAdjustmentResultDlgC::refresh()
     }
     if (bResult) {
         showResult();
-        setCurrent(meas.getStnNo(), meas.getTgNo());
     }
 }
 
@@ -295,22 +268,7 @@ void TrvAdjustmentResultDlgC::pageStations(bool i_bForward)
     }
     for (int i = 0; i < nTotal; ++i) {
         step(m_StnInfoIterator, i_bForward);
-        FSTrvStationInfoC stn;
-        if (stn.restore(m_StnInfoIterator.current()) && stn.getStnNo() < 2) {
-            if (m_pTrvGlob->m_sAdjustCase == OPEN_TRAVERSE_CASE) {
-                step(m_StnInfoIterator, !i_bForward);
-                step(m_StnInfoIterator, !i_bForward);
-                if (showStation(true)) {
-                    step(m_StnInfoIterator, i_bForward);
-                    step(m_StnInfoIterator, i_bForward);
-                    return;
-                }
-            } else {
-                step(m_StnInfoIterator, i_bForward);
-                step(m_StnInfoIterator, i_bForward);
-            }
-        }
-        if (showStation(false)) {
+        if (showStation()) {
             return;
         }
     }

@@ -49,7 +49,10 @@ private:
     void takeValues(const FSTrvMeasC& i_meas);
     bool isResultOf(const FSTrvMeasC& i_meas, std::int16_t i_sStnNo) const;
     bool showResult();
-    bool showStation(bool i_bSecond);
+    bool isStationOfTrv(const FSTrvStationInfoC& i_stn) const;
+    // The station at the cursor with its first result; false when the cursor
+    // stands on no station of the traverse.
+    bool showStation();
     void pageTargets(bool i_bForward);
     void pageStations(bool i_bForward);
     // One step of a cursor, round the ends.
@@ -57,6 +60,8 @@ private:
     const char* job() const;
 
     bool m_bLoadStn = true;
+    // The number of the station shown, -1 before the first.
+    std::int16_t m_sShownStnNo = -1;
     WStringC m_strStnId;
     WStringC m_strPtId;
     double m_angHz = HUGE_VAL;

@@ -1,5 +1,6 @@
 #include "appl/trv/trv_occupy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -444,25 +445,39 @@ bool TrvOccupyStnDlgC::storeStn()
         }
     }
     fillCurrStn(m_pfsCurrStn->getStnNo());
-    // The newest live station of the traverse, and the newest of the same id.
+    // A station picked from the stored ones is that record, even when a loop
+    // has given its id to two stations; a typed id finds the newest.
+    const bool bSelected = !m_strSelStnId.isEmpty() && m_strNewStn.isEmpty();
+    const std::int16_t sSelectedNo = m_pfsCurrStn->getStnNo();
     FSTrvStationInfoC sameId;
     bool bSameId = false;
-    std::int16_t sNewestNo = -1;
+    int nSameId = 0;
+    std::int16_t sLastNo = -1;
     FSTrvStationInfoIteratorC it;
     it.start(glob.m_strJobName, true);
     const int nTotal = it.total();
-    for (int i = 0; i < nTotal && !bSameId; ++i, it.prev()) {
+    for (int i = 0; i < nTotal; ++i, it.prev()) {
         FSTrvStationInfoC stn;
         if (!stn.restore(it.current()) || !isLiveStnOfTrv(stn, glob.m_sCurrTrvNr)) {
             continue;
         }
-        if (sNewestNo < 0) {
-            sNewestNo = stn.getStnNo();
+        // The largest number, not the newest record's: a station replaced
+        // late must not lend its number to the next one.
+        sLastNo = std::max(sLastNo, stn.getStnNo());
+        if (std::strcmp(stn.getStnId(), m_pfsCurrStn->getStnId()) != 0) {
+            continue;
         }
-        if (std::strcmp(stn.getStnId(), m_pfsCurrStn->getStnId()) == 0) {
+        ++nSameId;
+        if (!bSameId && (!bSelected || stn.getStnNo() == sSelectedNo)) {
             sameId = stn;
             bSameId = true;
         }
+    }
+    // Occupying the start point again after later stations closes the loop:
+    // a station of its own, never a replacement of station 0 and its
+    // observations.
+    if (bSameId && !bSelected && nSameId == 1 && sameId.getStnNo() == 0 && sLastNo > 0) {
+        bSameId = false;
     }
     m_pfsCurrStn->setDateTime(getCurrentDateTime());
     m_pfsCurrStn->setApplicationId(TraverseApplC::APPL_ID);
@@ -485,7 +500,7 @@ bool TrvOccupyStnDlgC::storeStn()
             sameId.logDelete();
         }
     } else {
-        sStnNo = static_cast<std::int16_t>(sNewestNo + 1);
+        sStnNo = static_cast<std::int16_t>(sLastNo + 1);
         fillCurrStn(sStnNo);
         if (!storeCurrStn()) {
             return false;

@@ -665,6 +665,9 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
         if (!findReducedMeasByTarget(job(), sTrvNo, sStnNo, t, r)) {
             return TRV_RC_NO_MEAS;
         }
+        // The target's ground mark, as the carried station points are: from
+        // the station's mark up the instrument and down the reflector.
+        const double dHiHr = trvDiff(i_stn.getInstrHeight(), r.getReflectorHeight());
         const double angHz = r.getHz();
         const double angDir = trvNormed(trvDiff(angHz, bForward ? angHz0 : angHzF));
         const double angDirCorr = sum(angDir, i_angCorr);
@@ -694,7 +697,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
             } else if (rc == TRV_RC_NO_RAM) {
                 return rc;
             } else if (i_bDist) {
-                setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, PI)), r.getV(), r.getSlopeDist(), 0.0));
+                setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, PI)), r.getV(), r.getSlopeDist(), dHiHr));
             }
         } else {
             double dstSlope = r.getSlopeDist();
@@ -716,7 +719,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
             if (!isSet(dstCorrected)) {
                 return TRV_RC_NO_DIST;
             }
-            setCoords(r, trvPolar(i_pos, angAzi, r.getV(), dstCorrected, 0.0));
+            setCoords(r, trvPolar(i_pos, angAzi, r.getV(), dstCorrected, dHiHr));
             if (i_bDist) {
                 r.setSlopeDist(dstCorrected);
                 r.setHorizDist(horiz(dstCorrected, r.getV()));
