@@ -276,12 +276,17 @@ TEST_F(CnsTest, NewLineZeroesTheStationAndProposesTheCurrentIdThenTheNext)
     }
     EXPECT_EQ(1000.0, glob().m_SavedStation_E);
     EXPECT_EQ("P10", text(glob().m_StartPt_Id));
+    EXPECT_EQ("const_P10", sysText(912)) << "the zeroed station is the construction's, not S";
     measureAndRecord(0.0, 10.0);
     ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
     FSMeasurementC last;
     ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
     EXPECT_STREQ("P10", last.getPtId());
     EXPECT_EQ('\\', last.getApplicationId());
+    FSStationC station;
+    ASSERT_TRUE(station.restore(lastOfType(FSItemC::FS_STATION)));
+    EXPECT_STREQ("const_P10", station.getPtId()) << "no station S at 0/0/0";
+    EXPECT_EQ(0.0, station.getEast());
     EXPECT_EQ("P10", sysText(11));
     EXPECT_EQ("P11", text(glob().m_EndPt_Id));
 }
@@ -331,6 +336,91 @@ TEST_F(CnsTest, EscWhileMeasuringAsksAndRestoresTheStationWhenLeaving)
     EXPECT_EQ(2000.0, boxtest::sysValue(85));
     EXPECT_EQ(100.0, boxtest::sysValue(86));
     EXPECT_EQ(1.6, boxtest::sysValue(88));
+    EXPECT_EQ("S", sysText(912));
+}
+
+// A line of new points has no place in the job: leaving gives back the
+// set-up in force when the line was begun, keeps the line in that set-up's
+// system for continuing it, and no station of the job's name ever stands
+// at 0/0/0.
+TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(71, "PILLAR"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(72, "BS-NORTH"));
+    startNewLine();
+    const double jobOrientation = boxtest::sysValue(426);
+    measureAndRecord(0.0, 10.0);
+    measureAndRecord(M_PI / 2, 10.0);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("const_P11", sysText(912));
+    const double hzInLine = boxtest::sysValue(21);
+    const double stationAlong = boxtest::sysValue(85);
+    const double stationOffset = boxtest::sysValue(84);
+    ASSERT_NEAR(std::fmod(M_PI / 2 + 1.25 * M_PI, 2 * M_PI), hzInLine, 1e-6) << "the line runs at 135 deg";
+
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(nullptr, appl());
+    const std::pair<std::uint16_t, double> setUp[] = {{84, 1000.0}, {85, 2000.0}, {86, 100.0}, {88, 1.6}, {426, jobOrientation}};
+    for (const auto& [id, value] : setUp) {
+        EXPECT_EQ(value, boxtest::sysValue(id)) << id;
+    }
+    EXPECT_EQ("S", sysText(912));
+    EXPECT_EQ("PILLAR", sysText(71));
+    EXPECT_EQ("BS-NORTH", sysText(72));
+    EXPECT_NEAR(M_PI / 2, boxtest::sysValue(21), 1e-6) << "the reading turned back to the job's azimuth";
+    FSStationC station;
+    ASSERT_TRUE(station.restore(lastOfType(FSItemC::FS_STATION)));
+    EXPECT_STREQ("S", station.getPtId());
+    EXPECT_EQ(1000.0, station.getEast());
+    EXPECT_EQ(1.6, station.getInstrHeight());
+    FSOrientationResultC orientation;
+    ASSERT_TRUE(orientation.restore(lastOfType(FSItemC::FS_ORIENTATION_RESULT)));
+    EXPECT_STREQ("BS-NORTH", orientation.getPtId());
+    EXPECT_EQ(jobOrientation, orientation.getValue1());
+
+    // Every station of the job's name stands where the job has it.
+    FSJobItemIteratorC items;
+    items.init(JOB);
+    items.start(false);
+    for (int i = 0, n = items.total(); i < n; ++i, items.next()) {
+        if (FSItemC::getItemType(items.current()) == FSItemC::FS_STATION && station.restore(items.current()) &&
+            std::string(station.getPtId()) == "S") {
+            EXPECT_EQ(1000.0, station.getEast());
+            EXPECT_EQ(2000.0, station.getNorth());
+        }
+    }
+
+    // A sight after leaving lands at its place in the job (the prism
+    // constant adds 4 mm to every distance).
+    postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+    settle();
+    EXPECT_NEAR(1000.0 + 5.004 * std::sin(0.3), boxtest::sysValue(81), 1e-5);
+    EXPECT_NEAR(2000.0 + 5.004 * std::cos(0.3), boxtest::sysValue(82), 1e-5);
+    EXPECT_NEAR(100.1, boxtest::sysValue(83), 1e-5);
+
+    // The line is kept in the job's system: P10 north, P11 east.
+    const double line[6] = {1000.0, 2010.004, 100.1, 1010.004, 2000.0, 100.1};
+    for (std::uint16_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(line[i], boxtest::sysValue(static_cast<std::uint16_t>(434 + i)), 1e-4) << 434 + i;
+    }
+    // and continuing it sets the same line system up again.
+    postMeasurement(M_PI / 2, M_PI / 2, true, 10.0, 0);
+    settle();
+    startConstruction();
+    press(OS_KEY_F4);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    EXPECT_NEAR(stationAlong, boxtest::sysValue(85), 1e-4);
+    EXPECT_NEAR(stationOffset, boxtest::sysValue(84), 1e-4);
+    EXPECT_NEAR(hzInLine, boxtest::sysValue(21), 1e-6);
+    EXPECT_EQ("const_P11", sysText(912)) << "the line system's station is the construction's";
+    press(SimTest::OS_KEY_ESC);
+    press(OS_KEY_F1);
+    ASSERT_EQ(nullptr, appl());
+    EXPECT_EQ("S", sysText(912));
+    EXPECT_EQ(1000.0, boxtest::sysValue(84));
+    EXPECT_NEAR(M_PI / 2, boxtest::sysValue(21), 1e-6);
 }
 
 TEST_F(CnsTest, GivenPointsAreCheckedAndLeavingFromTheLayoutPutsTheInstrumentBackIntoTheJobSystem)
@@ -510,6 +600,26 @@ TEST_F(CnsLayoutTest, ANewIdIsKeptAndTheLayoutPointIsRecordedUnderIt)
     ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
     EXPECT_STREQ("9041", last.getPtId());
     EXPECT_EQ("9041", text(glob().m_LayoutPtId));
+}
+
+// A new id typed before the values names the point they lay out: it stays
+// with them, and the point is recorded under it.
+TEST_F(CnsLayoutTest, ANewIdTypedBeforeTheValuesStaysWithThem)
+{
+    setUpLine();
+    type("9041");
+    press(boxtest::BoxesTest::OS_KEY_DOWN);
+    type("6");
+    EXPECT_EQ(6.0, glob().m_LayoutAlong);
+    EXPECT_EQ("9041", text(glob().m_LayoutPtId));
+
+    postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+    settle();
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    FSMeasurementC last;
+    ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+    EXPECT_STREQ("9041", last.getPtId());
 }
 
 // The layout's point search over the job, started by an id that is both a

@@ -37,7 +37,7 @@ protected:
 
 // Centre and radius: the start point lies north of the centre at the
 // radius (south for a negative one) and is recorded under the id after the
-// centre's; the result shows the radius with its sign.
+// centre's; the result names it and shows the radius with its sign.
 TEST_F(RefArcTest, CentreAndRadiusGiveTheStartPoint)
 {
     storeFixed("C1", 100.0, 200.0, 50.0);
@@ -64,7 +64,7 @@ TEST_F(RefArcTest, CentreAndRadiusGiveTheStartPoint)
         ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
         EXPECT_EQ(RefLineApplC::ST_ARC_RESULT, data().getState());
         EXPECT_EQ("C1", text(result()->m_sCentreId));
-        EXPECT_EQ("", text(result()->m_sStartId));
+        EXPECT_EQ("C2", text(result()->m_sStartId)) << "the start point the program made";
         EXPECT_EQ(c.m_dShown, result()->m_dRadius);
         EXPECT_EQ(c.m_dShown, radii().back());
         softkey(0); // a new arc
@@ -98,7 +98,7 @@ TEST_F(RefArcTest, ResultIsRecordedOnceARun)
     FSRarResultC record;
     ASSERT_TRUE(record.restore(results[0]));
     EXPECT_STREQ("C1", record.getPtId1());
-    EXPECT_STREQ("", record.getText2());
+    EXPECT_STREQ("C2", record.getText2()) << "the start point the program made";
     EXPECT_STREQ("", record.getText3());
     EXPECT_EQ(10.0, record.getValue1());
     EXPECT_EQ('s', record.getApplicationId());

@@ -286,6 +286,83 @@ TEST_F(RodSurveyTest, DifferencesFromThePrismToTheStakePoint)
     EXPECT_NEAR(0.0, pDlg->getDeltaTrans(), 1e-9);
 }
 
+// Until a distance is measured in the dialog, and after a failed one, there
+// is no prism: the target another program left (or the station) gives no
+// differences, chainage or offset; only the angle to turn shows, and
+// recording is refused.
+TEST_F(RodSurveyTest, StakeOutShowsNoPrismUntilADistanceIsMeasuredInIt)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(41.0, -4.0);
+    setAngles(1.5, 1.5);
+    probe([](RodApplC& io_appl, CommandC*&) { io_appl.getRoadData().m_offset = -2.0; });
+    open(RodApplC::ROD_CENTER_SIDE);
+    typeChainage("40");
+    const auto expectNoPrism = [this](const char* i_pcWhen) {
+        SCOPED_TRACE(i_pcWhen);
+        const RodCenterSideDlgC* const pDlg = css();
+        for (const double value : {pDlg->getDeltaLong(), pDlg->getDeltaTrans(), pDlg->getMeasChainage(),
+                                   pDlg->getMeasOffset(), pDlg->getDeltaChainage()}) {
+            EXPECT_FALSE(value < HUGE_VAL);
+        }
+        EXPECT_EQ(std::string::npos, shownText(RodCenterSideDlgC::ADG_DELTA_LONG).find_first_of("0123456789"));
+        EXPECT_NEAR(PI / 2 - 1.5, pDlg->getDeltaHz(), 1e-9) << "the angle to turn stays";
+        softkey(SO_RECORD);
+        expectBox(RodMsg15295C::DIALOG_ID);
+    };
+    expectNoPrism("before any distance");
+
+    softkey(SO_MEASURE);
+    EXPECT_NEAR(1.9601, css()->getDeltaLong(), 0.0001);
+    EXPECT_NEAR(41.0, css()->getMeasChainage(), TOL);
+
+    DistanceOsS failing = m_savedOs;
+    // The distance failed (1294).
+    failing.m_pfnMeasureAndWait = [](std::int32_t) { return RcT{1294}; };
+    setDistanceOs(failing);
+    softkey(SO_MEASURE);
+    ASSERT_NE(RodCenterSideDlgC::DIALOG_ID, shownId()) << "the measuring routine's box";
+    press(KEY_ESC);
+    setDistanceOs(m_savedOs);
+    expectNoPrism("after a failed distance");
+
+    setPrism(41.0, -4.0);
+    softkey(SO_MEASURE);
+    EXPECT_NEAR(1.9601, css()->getDeltaLong(), 0.0001);
+    EXPECT_NEAR(1.0761, css()->getDeltaTrans(), 0.0001);
+    EXPECT_NEAR(-4.0, css()->getMeasOffset(), TOL);
+    EXPECT_NEAR(1.0, css()->getDeltaChainage(), TOL);
+}
+
+// After a distance the angle to turn still follows the telescope: turned
+// on, or into the other face, it takes the live Hz and V, not the ones the
+// distance was measured with.
+TEST_F(RodSurveyTest, AngleToTurnFollowsTheTelescopeAfterADistance)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    probe([](RodApplC& io_appl, CommandC*&) { io_appl.getRoadData().m_offset = -2.0; });
+    open(RodApplC::ROD_CENTER_SIDE);
+    typeChainage("40");
+    postMeasurement(1.5, 1.5, true, 26.0, 0);
+    settle();
+    softkey(SO_MEASURE);
+    ASSERT_TRUE(css()->isMeasured());
+    EXPECT_NEAR(PI / 2 - 1.5, css()->getDeltaHz(), 1e-9);
+    struct AngleCase {
+        double hz;
+        double v;
+        double expected;
+    };
+    for (const AngleCase& c : {AngleCase{1.0, 1.5, PI / 2 - 1.0}, AngleCase{1.5 + PI, 2 * PI - 1.5, PI / 2 - 1.5},
+                               AngleCase{1.2 + PI, 2 * PI - 1.4, PI / 2 - 1.2}}) {
+        postMeasurement(c.hz, c.v, false, 0.0, 0);
+        settle();
+        EXPECT_NEAR(c.expected, css()->getDeltaHz(), 1e-9) << c.hz << " " << c.v;
+    }
+}
+
 TEST(RodAngleToTurnTest, TurnsTheShortWayInTheFaceOfVAndTheHzDirection)
 {
     struct TurnCase {

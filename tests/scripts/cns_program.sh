@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The construction program from the program menu: its start timer and start
 # dialog, a new line measured from two points, the layout it opens, MENU
-# refused, leaving with the question, and the stored line continued after a
-# new start; driven through the headless driver with the simulator's UI
+# refused, leaving with the question and the job's set-up given back, and
+# the stored line continued after a new start; driven through the headless driver with the simulator's UI
 # package and beeping on.
 set -u
 driver=$1
@@ -43,5 +43,14 @@ expect "MENU in the layout gives the alarm; ESC asks, and its first softkey leav
 expect "the stored line is continued after a new start: the layout at once" \
     "${lineBeeps}${click}${click}$(printf '%s' "$click" "$click" "$click")${click}MgrApplC|ConstructionApplC 9620|" \
     "${line[@]}" "key ESC F1" "key F4 F4 F2" "run 200" "key F4" stack
+# The job's set-up: the new line is measured from a construction station,
+# and leaving from the layout gives the job's station back.
+setUp=("sys double 84 2456789.123" "sys double 85 5678901.456" "sys double 86 312.345" "sys double 88 1.562"
+    "sys string 912 STN-NORTHGATE01")
+expect "a line of new points: measured under a construction station id, left with the job's set-up back" \
+    "${click}string 912 = const_A1|${click}${click}${long}${click}${click}${long}string 912 = const_A2|${click}${click}MgrApplC 2500|string 912 = STN-NORTHGATE01|double 84 = 2456789.123|double 85 = 5678901.456|double 86 = 312.345|double 88 = 1.562|" \
+    "${setUp[@]}" "run 200" "key F3" "sys string 912" "measure 0 100 10 1 0" "key F1 F2" "measure 100 100 10 1 0" \
+    "key F1 F2" "sys string 912" "key ESC F1" stack "sys string 912" "sys double 84" "sys double 85" "sys double 86" \
+    "sys double 88"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -356,16 +356,21 @@ void ConstructionApplC::handleEscKey(CommandC*& io_rpCmd)
         return;
     }
     terminate(io_rpCmd);
-    if (state == CnsGlobalC::AS_BUILT_CHECK || state == CnsGlobalC::LAYOUT) {
-        // The instrument is in the line system: back to the job's.
-        m_cnsGlobal.restoreStation();
-        m_cnsGlobal.writeStation();
-        m_cnsGlobal.storeStationRecord();
-        m_cnsGlobal.storeOriRecord();
+    if (state != CnsGlobalC::AS_BUILT_CHECK && state != CnsGlobalC::LAYOUT) {
+        m_cnsGlobal.restoreJobStation();
         return;
     }
-    m_cnsGlobal.restoreInstrumentHeight();
-    m_cnsGlobal.restoreStationValues();
+    // The instrument is in the line system: back to the job's.
+    if (!m_cnsGlobal.isLineOfJobPoints()) {
+        m_cnsGlobal.returnToJobSetUp();
+        return;
+    }
+    // From two job points the set-up found a station of the job, which
+    // stays.
+    m_cnsGlobal.restoreStation();
+    m_cnsGlobal.writeStation();
+    m_cnsGlobal.storeStationRecord();
+    m_cnsGlobal.storeOriRecord();
 }
 
 void ConstructionApplC::runUserKeyFunction(CommandC*& io_rpCmd)

@@ -268,9 +268,11 @@ void CnsStartDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& 
             answerNop(io_rpCmd);
             return;
         }
+        glob.keepJobSetUp();
         glob.saveStationValues();
         glob.zeroStationValues();
         glob.zeroInstrumentHeight();
+        glob.nameConstructionStation();
         glob.resetLine();
         changeState(CnsGlobalC::MEAS_START_PNT, io_rpCmd);
         return;
@@ -285,6 +287,10 @@ void CnsStartDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& 
             answerNop(io_rpCmd);
             return;
         }
+        // The set-up in the line system is the construction's own station;
+        // the job's stays under its id, for leaving to give back.
+        glob.keepJobSetUp();
+        glob.makeStationId(glob.m_StationId);
         glob.toLineSystem();
         glob.m_StartPt_RefE = glob.m_StartPt_E;
         glob.m_StartPt_RefN = glob.m_StartPt_N;
@@ -875,6 +881,7 @@ void CnsLayoutDlgC::takeFoundPoint()
     glob.m_LayoutOffset = point.m_east;
     glob.m_LayoutAlong = point.m_north;
     glob.m_LayoutHeight = point.m_height;
+    glob.m_bLayoutIdOfPoint = 1;
     m_LastLayoutPtId = point.m_id;
     if (!isSet(point.m_east) || !isSet(point.m_north)) {
         ErrMsg6110C box;
@@ -909,12 +916,14 @@ bool CnsLayoutDlgC::lookUpId(CommandC*& io_rpCmd)
             startSearch(glob.m_LayoutPtId, io_rpCmd);
         } else {
             m_LastLayoutPtId = glob.m_LayoutPtId;
+            glob.m_bLayoutIdOfPoint = 0;
         }
         return false;
     }
     glob.m_LayoutAlong = bFixed ? glob.m_FoundFixN : glob.m_FoundMeasN;
     glob.m_LayoutOffset = bFixed ? glob.m_FoundFixE : glob.m_FoundMeasE;
     glob.m_LayoutHeight = bFixed ? glob.m_FoundFixH : glob.m_FoundMeasH;
+    glob.m_bLayoutIdOfPoint = 1;
     return true;
 }
 
@@ -946,8 +955,11 @@ void CnsLayoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     };
     if (changed(glob.m_LayoutAlong, m_PrevAlong) || changed(glob.m_LayoutOffset, m_PrevOffset) ||
         changed(glob.m_LayoutHeight, m_PrevHeight)) {
-        if (!bTaken) {
+        // Typed values no longer belong to a point whose values were taken;
+        // a new id is the name of the point being laid out.
+        if (!bTaken && glob.m_bLayoutIdOfPoint != 0) {
             glob.m_LayoutPtId = WStringC();
+            glob.m_bLayoutIdOfPoint = 0;
         }
         m_LastLayoutPtId = glob.m_LayoutPtId;
     }

@@ -54,6 +54,17 @@ void writeText(std::uint16_t i_id, const char* i_pText)
     QUARLO_ASSERT(RC_OK==rc);
 }
 
+// A text value into a buffer of CnsGlobalC::STATION_ID_SIZE; empty when it
+// cannot be read.
+void readText(std::uint16_t i_id, char* o_pText)
+{
+    char text[TEXT_SIZE + 1] = {};
+    if (olmetGetSysString(i_id, text) != RC_OK) {
+        text[0] = '\0';
+    }
+    std::snprintf(o_pText, CnsGlobalC::STATION_ID_SIZE, "%s", text);
+}
+
 // The id as 8-bit text, cut to at most i_size - 1 characters.
 void narrow(const WStringC& i_id, char* o_pText, std::size_t i_size)
 {
@@ -114,6 +125,7 @@ void CnsGlobalC::init()
     m_EndPt_Id = WStringC();
     m_AsBuiltPtId = WStringC();
     m_LayoutPtId = WStringC();
+    m_bLayoutIdOfPoint = 0;
     m_bKeepPointIds = 0;
 
     loadLine();
@@ -230,6 +242,70 @@ void CnsGlobalC::restoreStationValues()
     writeValue(SYS_STATION_HEIGHT, m_SavedStation_H);
 }
 
+// --- the job's set-up around a line ---------------------------------------------
+
+void CnsGlobalC::keepJobSetUp()
+{
+    JobSetUpS& job = m_JobSetUp;
+    job = JobSetUpS();
+    readText(SYS_STATION_ID, job.m_stationId);
+    readText(SYS_STATION_CODE, job.m_stationCode);
+    readText(SYS_ORIENTATION_ID, job.m_targetId);
+    readText(SYS_ORIENTATION_CODE, job.m_targetCode);
+    sto::readValue(SYS_STATION_EAST, READ_MODE_STORED, job.m_east);
+    sto::readValue(SYS_STATION_NORTH, READ_MODE_STORED, job.m_north);
+    sto::readValue(SYS_STATION_HEIGHT, READ_MODE_STORED, job.m_height);
+    sto::readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, job.m_instrHeight);
+    sto::readValue(SYS_ORIENTATION, READ_MODE_STORED, job.m_orientation);
+    getSystemCoordinates(&job.m_targetEast, &job.m_targetNorth, &job.m_targetHeight);
+    m_AppliedHzCorrection = 0.0;
+    m_bLineOfJobPoints = 0;
+}
+
+void CnsGlobalC::nameConstructionStation()
+{
+    makeStationId(m_StationId);
+    writeText(SYS_STATION_ID, m_StationId);
+    writeText(SYS_STATION_CODE, "");
+}
+
+void CnsGlobalC::restoreJobStation()
+{
+    restoreInstrumentHeight();
+    restoreStationValues();
+    writeText(SYS_STATION_ID, m_JobSetUp.m_stationId);
+    writeText(SYS_STATION_CODE, m_JobSetUp.m_stationCode);
+    std::snprintf(m_StationId, sizeof m_StationId, "%s", m_JobSetUp.m_stationId);
+}
+
+void CnsGlobalC::returnToJobSetUp()
+{
+    const JobSetUpS& job = m_JobSetUp;
+    clearDistance();
+    const double hz = hzToSet(std::fmod(TWO_PI - m_AppliedHzCorrection, TWO_PI));
+    writeText(SYS_ORIENTATION_ID, job.m_targetId);
+    writeText(SYS_ORIENTATION_CODE, job.m_targetCode);
+    setSystemCoordinates(job.m_targetEast, job.m_targetNorth, job.m_targetHeight);
+    writeValue(SYS_ORIENTATION, job.m_orientation);
+    if (isSet(hz)) {
+        writeValue(SYS_HZ, hz);
+        m_AppliedHzCorrection = 0.0;
+    }
+    std::snprintf(m_StationId, sizeof m_StationId, "%s", job.m_stationId);
+    writeText(SYS_STATION_ID, job.m_stationId);
+    writeText(SYS_STATION_CODE, job.m_stationCode);
+    m_StationPt_E = job.m_east;
+    m_StationPt_N = job.m_north;
+    m_StationPt_H = job.m_height;
+    m_InstrHeight = job.m_instrHeight;
+    writeValue(SYS_STATION_EAST, job.m_east);
+    writeValue(SYS_STATION_NORTH, job.m_north);
+    writeValue(SYS_STATION_HEIGHT, job.m_height);
+    writeValue(SYS_INSTRUMENT_HEIGHT, job.m_instrHeight);
+    storeStationRecord(job.m_stationCode);
+    storeOriRecord(job.m_targetId, job.m_orientation);
+}
+
 // --- the set-up ---------------------------------------------------------------
 
 bool CnsGlobalC::computeStation()
@@ -307,10 +383,23 @@ bool CnsGlobalC::computeStation()
     }
     QUARLO_ASSERT(allSet({m_StationPt_E, m_StationPt_N, m_StartPt_E, m_StartPt_N, m_EndPt_E, m_EndPt_N}));
 
-    storeLine();
+    // Points of the job give the station in the job: the line is kept as
+    // given. Otherwise the line system is all there is, and the line is
+    // kept in the system of the set-up that leaving gives back, where
+    // continuing it later finds it again.
+    m_bLineOfJobPoints = bothPointsKnown() ? 1 : 0;
+    if (isLineOfJobPoints()) {
+        storeLine();
+    }
     makeStationId(m_StationId);
     toLineSystem();
     writeStation();
+    if (!isLineOfJobPoints()) {
+        double line[6] = {};
+        lineToJobSystem(m_StartPt_E, m_StartPt_N, m_StartPt_H, line[0], line[1], line[2]);
+        lineToJobSystem(m_EndPt_E, m_EndPt_N, m_EndPt_H, line[3], line[4], line[5]);
+        storeLineValues(line);
+    }
     storeStationRecord();
     storeOriRecord();
     m_StartPt_RefE = m_StartPt_E;
@@ -384,13 +473,14 @@ void CnsGlobalC::toLineSystem()
     m_StartPt_H = 0.0;
 }
 
-void CnsGlobalC::writeStation()
+bool CnsGlobalC::writeStation()
 {
     clearDistance();
     const double hz = hzToSet(m_HzCorrection);
     if (!isSet(hz)) {
-        return;
+        return false;
     }
+    m_AppliedHzCorrection = m_HzCorrection;
     char endId[TEXT_SIZE] = {};
     narrow(m_EndPt_Id, endId, sizeof endId);
     writeText(SYS_ORIENTATION_ID, endId);
@@ -403,9 +493,10 @@ void CnsGlobalC::writeStation()
     writeValue(SYS_STATION_EAST, m_StationPt_E);
     writeValue(SYS_STATION_NORTH, m_StationPt_N);
     writeValue(SYS_STATION_HEIGHT, m_StationPt_H);
+    return true;
 }
 
-void CnsGlobalC::storeStationRecord()
+void CnsGlobalC::storeStationRecord(const char* i_pcCode)
 {
     char jobName[TEXT_SIZE + 1] = {};
     cnsSysStore().m_pfnGetSysString(SYS_CURRENT_JOB, jobName);
@@ -415,7 +506,7 @@ void CnsGlobalC::storeStationRecord()
     station.setApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
     station.setSubApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
     station.setPtId(m_StationId);
-    station.setCode("");
+    station.setCode(i_pcCode);
     station.setEast(m_StationPt_E);
     station.setNorth(m_StationPt_N);
     station.setHeight(m_StationPt_H);
@@ -430,6 +521,13 @@ void CnsGlobalC::storeOriRecord()
     narrow(m_EndPt_Id, endId, sizeof endId);
     double hz = HUGE_VAL;
     sto::readValueRetry(SYS_HZ, READ_MODE_STORED, hz);
+    storeOriRecord(endId, hz);
+}
+
+void CnsGlobalC::storeOriRecord(const char* i_pcTargetId, double i_hz)
+{
+    char targetId[POINT_ID_MAXLEN + 1] = {};
+    std::snprintf(targetId, sizeof targetId, "%s", i_pcTargetId);
     char jobName[TEXT_SIZE + 1] = {};
     olmetGetSysString(SYS_CURRENT_JOB, jobName);
     FSOrientationResultC orientation;
@@ -437,8 +535,8 @@ void CnsGlobalC::storeOriRecord()
     orientation.setDateTime(getCurrentDateTime());
     orientation.setApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
     orientation.setSubApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
-    orientation.setPtId(endId);
-    orientation.setHzOrientation(hz);
+    orientation.setPtId(targetId);
+    orientation.setHzOrientation(i_hz);
     orientation.setValue2(2);
     orientation.setFace(true);
     orientation.setFlag(0);
@@ -479,15 +577,44 @@ void CnsGlobalC::makeStationId(char* o_pStationId) const
 
 void CnsGlobalC::storeLine()
 {
+    const double values[6] = {m_StartPt_E, m_StartPt_N, m_StartPt_H, m_EndPt_E, m_EndPt_N, m_EndPt_H};
+    storeLineValues(values);
+}
+
+void CnsGlobalC::storeLineValues(const double (&i_values)[6])
+{
     char id[WStringC::MAXLEN + 1] = {};
     narrow(m_StartPt_Id, id, sizeof id);
     writeText(SYS_LINE_START_ID, id);
     narrow(m_EndPt_Id, id, sizeof id);
     writeText(SYS_LINE_END_ID, id);
-    const double values[6] = {m_StartPt_E, m_StartPt_N, m_StartPt_H, m_EndPt_E, m_EndPt_N, m_EndPt_H};
     for (std::uint16_t i = 0; i < 6; ++i) {
-        const RcT rc = cnsSysStore().m_pfnSetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_EAST + i), values[i], true);
+        const RcT rc =
+            cnsSysStore().m_pfnSetSysValue(static_cast<std::uint16_t>(SYS_LINE_START_EAST + i), i_values[i], true);
         QUARLO_ASSERT(RC_OK==rc);
+    }
+}
+
+// The line system's Hz readings are the kept set-up's plus the applied
+// correction; its heights are taken from the instrument's axis at the
+// station's height plus the instrument height in use.
+void CnsGlobalC::lineToJobSystem(double i_east, double i_north, double i_height, double& o_east, double& o_north,
+                                 double& o_height) const
+{
+    const JobSetUpS& job = m_JobSetUp;
+    o_east = HUGE_VAL;
+    o_north = HUGE_VAL;
+    o_height = HUGE_VAL;
+    if (!allSet({i_east, i_north, m_StationPt_E, m_StationPt_N, job.m_east, job.m_north})) {
+        return;
+    }
+    const double dEast = i_east - m_StationPt_E;
+    const double dNorth = i_north - m_StationPt_N;
+    const double c = m_AppliedHzCorrection;
+    o_east = job.m_east + dEast * std::cos(c) - dNorth * std::sin(c);
+    o_north = job.m_north + dNorth * std::cos(c) + dEast * std::sin(c);
+    if (allSet({i_height, m_StationPt_H, m_InstrHeight, job.m_height, job.m_instrHeight})) {
+        o_height = job.m_height + job.m_instrHeight + (i_height - (m_StationPt_H + m_InstrHeight));
     }
 }
 

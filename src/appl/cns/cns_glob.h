@@ -62,6 +62,25 @@ public:
     void zeroStationValues();
     void restoreStationValues();
 
+    // The set-up in force when a line is begun (new or continued): station
+    // and its id and code, instrument height, orientation. Leaving gives it
+    // back whenever the line was not given by two job points, since then
+    // the line system has no place in the job's.
+    void keepJobSetUp();
+    // The zeroed station that measures a new line is a construction
+    // station: named so, it never stands for a real point at 0/0/0.
+    void nameConstructionStation();
+    // Leaving before the set-up: station, instrument height and station id
+    // as they were.
+    void restoreJobStation();
+    // Leaving after the set-up in the line system: the instrument back in
+    // the kept set-up (its Hz reading turned back by the correction the
+    // set-up applied), then its station and orientation records.
+    void returnToJobSetUp();
+    // The line was given by two job points: the set-up is then a real
+    // station of the job, which leaving keeps.
+    bool isLineOfJobPoints() const { return m_bLineOfJobPoints != 0; }
+
     // The set-up: completes the line points, finds the station from the two
     // line measurements, turns everything into the line system and writes
     // the station into the instrument and the job. False, with nothing
@@ -72,12 +91,21 @@ public:
     void lineValues(double i_east, double i_north, double i_height);
     void stationVsLine();
     void toLineSystem();
-    void writeStation();
-    void storeStationRecord();
+    // False, with nothing written, when the Hz reading cannot be read.
+    bool writeStation();
+    void storeStationRecord(const char* i_pcCode = "");
+    // The orientation record of the set-up: towards the end point with the
+    // Hz reading just set, or towards i_pcTargetId with i_hz.
     void storeOriRecord();
+    void storeOriRecord(const char* i_pcTargetId, double i_hz);
     void restoreStation();
     void makeStationId(char* o_pStationId) const;
     void storeLine();
+    // Start E, N, H and end E, N, H as the line kept between runs.
+    void storeLineValues(const double (&i_values)[6]);
+    // A point of the line system in the kept job set-up's system.
+    void lineToJobSystem(double i_east, double i_north, double i_height, double& o_east, double& o_north,
+                         double& o_height) const;
     bool loadLine();
     void storeLineStamp();
 
@@ -167,6 +195,10 @@ public:
     double m_ShiftAlong = HUGE_VAL;
     double m_ShiftHeight = HUGE_VAL;
     WStringC m_LayoutPtId;
+    // The layout id names a point of the job whose values the layout took:
+    // values typed after it no longer belong to that point. A new id names
+    // the point about to be laid out and stays.
+    std::uint8_t m_bLayoutIdOfPoint = 0;
     double m_LayoutAlong = HUGE_VAL;
     double m_LayoutOffset = HUGE_VAL;
     double m_LayoutHeight = HUGE_VAL;
@@ -207,6 +239,26 @@ public:
     std::uint8_t m_bStartKnown = 0;
     std::int32_t m_PrevApplState = 0;
     char m_StationId[STATION_ID_SIZE] = {};
+
+    // The set-up kept by keepJobSetUp.
+    struct JobSetUpS {
+        char m_stationId[STATION_ID_SIZE] = {};
+        char m_stationCode[STATION_ID_SIZE] = {};
+        char m_targetId[STATION_ID_SIZE] = {};
+        char m_targetCode[STATION_ID_SIZE] = {};
+        double m_east = HUGE_VAL;
+        double m_north = HUGE_VAL;
+        double m_height = HUGE_VAL;
+        double m_instrHeight = HUGE_VAL;
+        double m_targetEast = HUGE_VAL;
+        double m_targetNorth = HUGE_VAL;
+        double m_targetHeight = HUGE_VAL;
+        double m_orientation = HUGE_VAL;
+    };
+    JobSetUpS m_JobSetUp;
+    // The correction writeStation last added to the Hz reading.
+    double m_AppliedHzCorrection = 0.0;
+    std::uint8_t m_bLineOfJobPoints = 0;
 
 private:
     // The point found last by a look-up; false, all unset, for none.

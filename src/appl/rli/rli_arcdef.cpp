@@ -173,7 +173,6 @@ void RefArcResultDlgC::onActivate()
     m_dRadius = bSigned && m_pData->getSignedRadius() < 0.0 ? m_pData->getSignedRadius() : m_pData->getRadius();
     const RLiPointC* const pPoints = m_pData->m_aBasePt;
     const bool bCentre = nMode != RLiDataC::ARC_DEF_START_END_RADIUS;
-    const bool bStart = nMode != RLiDataC::ARC_DEF_CENTRE_RADIUS;
     const bool bEnd = nMode == RLiDataC::ARC_DEF_CENTRE_START_END || nMode == RLiDataC::ARC_DEF_START_END_RADIUS;
     m_sCentreId = WStringC();
     m_sStartId = WStringC();
@@ -181,9 +180,9 @@ void RefArcResultDlgC::onActivate()
     if (bCentre) {
         m_sCentreId.format("%s", pPoints[RLiDataC::PT1].getPtId());
     }
-    if (bStart) {
-        m_sStartId.format("%s", pPoints[RLiDataC::PT2].getPtId());
-    }
+    // Every mode has a start point; by centre and radius the program made
+    // it and stored it, so the surveyor finds it under the name shown here.
+    m_sStartId.format("%s", pPoints[RLiDataC::PT2].getPtId());
     if (bEnd) {
         m_sEndId.format("%s", pPoints[RLiDataC::PT3].getPtId());
     }

@@ -39,9 +39,11 @@ void RodCenterSideDlgC::compute()
     RoadDataC& road = roadData();
     m_dChainage = road.m_chainage;
     m_dReflHeight = road.m_reflectorHeight;
-    m_dMeasN = road.m_targetN;
-    m_dMeasE = road.m_targetE;
-    m_dMeasH = road.m_targetH;
+    // Without a distance of its own the dialog has no prism: the target
+    // values are then another program's point or the station itself.
+    m_dMeasN = m_bPrism ? road.m_targetN : HUGE_VAL;
+    m_dMeasE = m_bPrism ? road.m_targetE : HUGE_VAL;
+    m_dMeasH = m_bPrism ? road.m_targetH : HUGE_VAL;
     m_dAngle = road.m_offsetAngle;
     m_dOffset = road.m_offset;
 

@@ -149,10 +149,11 @@ void RodMeasDlgC::handleMeasEvt(EventC* i_pEvt, CommandC*& io_rpCmd)
     if (i_pEvt == nullptr || io_rpCmd != nullptr) {
         return;
     }
+    // The angle to turn follows the telescope, not the last distance.
     double display = HUGE_VAL;
-    RcT retval = olmetGetSysDouble(SYS_HZ, READ_MODE_PLAIN, &display, &roadData().m_hz);
+    RcT retval = olmetGetSysDouble(SYS_HZ, READ_MODE_STORED, &display, &roadData().m_hz);
     QUARLO_ASSERT(RC_OK == retval);
-    retval = olmetGetSysDouble(SYS_V, READ_MODE_PLAIN, &display, &roadData().m_v);
+    retval = olmetGetSysDouble(SYS_V, READ_MODE_STORED, &display, &roadData().m_v);
     QUARLO_ASSERT(RC_OK == retval);
     computeAngleToTurn();
 }
@@ -200,6 +201,7 @@ void RodMeasDlgC::measure(CommandC*& io_rpCmd)
     // A failed distance leaves nothing to record (its own box told why): not
     // the point measured before it either.
     m_bMeasured = bMeasured;
+    m_bPrism = bMeasured;
     if (bMeasured) {
         m_bReflHeightChanged = false;
     }

@@ -70,6 +70,7 @@ public:
     void onDeactivate() override;
 
     bool isMeasured() const { return m_bMeasured; }
+    bool hasPrism() const { return m_bPrism; }
     bool isReflHeightChanged() const { return m_bReflHeightChanged; }
     const WStringC& getSignText() const { return m_signText; }
     double getChainage() const { return m_dChainage; }
@@ -143,6 +144,10 @@ protected:
     UserDlgCmdC m_cmd;
     bool m_bReflHeightChanged = false;
     bool m_bMeasured = false;
+    // The last distance measured in this dialog succeeded: the target
+    // values are a prism. Recording and stepping on keep it, a new dialog
+    // and a failed distance do not.
+    bool m_bPrism = false;
     double m_dChainage = HUGE_VAL;
     double m_dReflHeight = 1.5;
     double m_dMeasOffset = HUGE_VAL;

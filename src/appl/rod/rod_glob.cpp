@@ -222,10 +222,11 @@ void RoadDataC::readTargetValues()
         m_targetE = m_stationE;
         m_targetH = m_stationH;
     }
-    // The angles come whatever the last measurement's code.
+    // The angles come whatever the last measurement's code, as the telescope
+    // points now: they only give the angle still to turn.
     double display = HUGE_VAL;
-    olmetGetSysDouble(SYS_HZ, READ_MODE_PLAIN, &display, &m_hz);
-    olmetGetSysDouble(SYS_V, READ_MODE_PLAIN, &display, &m_v);
+    olmetGetSysDouble(SYS_HZ, READ_MODE_STORED, &display, &m_hz);
+    olmetGetSysDouble(SYS_V, READ_MODE_STORED, &display, &m_v);
 }
 
 // ---------------------------------------------------------------------------
