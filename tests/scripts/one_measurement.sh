@@ -134,11 +134,11 @@ near "after turning, recorded E is the distance's" "${e:-0}" $E1 0.002
 near "after turning, recorded N is the distance's" "${n:-0}" $N1 0.002
 near "after turning, recorded H is the distance's" "${h:-0}" $H1 0.002
 
-# The same in TAC (DIST is its third softkey, REC its second): the page
+# The same in TAC (DIST is its second softkey, REC its third): the page
 # shows the distance's point after the turn, and the observation sent to the
 # PC has the distance's Hz and V.
 out=$(run "${setup[@]}" "key ESC ESC" "key 2 1" "key F1" "run 500" "key 2 0 0 1 ENTER" "run 300" \
-    "measure $(observe $E1 $N1 $H1)" "key F3" "run 500" "measure $turned" "key PAGE" widgets "key PAGE" "key F2" \
+    "measure $(observe $E1 $N1 $H1)" "key F2" "run 500" "measure $turned" "key PAGE" widgets "key PAGE" "key F3" \
     "run 800" "${export_points[@]}")
 check "TAC's page shows the distance's E after the turn" grep -qE '" *2600150\.000 m"$' <<< "$out"
 check "TAC's page shows the distance's N after the turn" grep -qE '" *1199800\.000 m"$' <<< "$out"

@@ -82,11 +82,11 @@ for point in "${points[@]}"; do
     out=$(run "${setup[@]}" "key 1" "$(keys $id) ENTER" "run 300" "measure $(observe $e $n $h "$ppm")" "key F2" \
         "key PAGE" widgets "key PAGE" "key F3" "run 800" "key ESC" "key 3 3" "key F1" "key PAGE" widgets \
         "key PAGE" widgets "${export_points[@]}")
-    page_hd=$(shown "$out" 334) page_dh=$(shown "$out" 337)
+    page_hd=$(shown "$out" 336) page_dh=$(shown "$out" 339)
     check "$id: page HD $page_hd is the data manager's" test -n "$page_hd" -a "$page_hd" = "$(shown "$out" 7294)"
     check "$id: page dH $page_dh is the data manager's" test -n "$page_dh" -a "$page_dh" = "$(shown "$out" 7295)"
     near "$id: dH is H - H0" "${page_dh%m}" "$(awk -v h=$h -v h0=$H0 'BEGIN { printf "%.3f", h - h0 }')" 0.001
-    for pair in "342 7296 $e" "345 7297 $n" "348 7298 $h"; do
+    for pair in "344 7296 $e" "347 7297 $n" "350 7298 $h"; do
         read -r on_page in_manager truth <<< "$pair"
         check "$id: page $(shown "$out" $on_page) is the data manager's" \
             test -n "$(shown "$out" $on_page)" -a "$(shown "$out" $on_page)" = "$(shown "$out" $in_manager)"
