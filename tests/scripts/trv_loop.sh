@@ -30,7 +30,7 @@ station() { # station, fore sight, hi, hr back, hr fore, B I, F I, F II, B II
     printf '%s\n' "# station $1" "key 2" "key DOWN DOWN DOWN" "key $(keys "$(id "$2")")ENTER" "run 300" \
         "key $(keys "$3")ENTER" "run 300" "key F4" stack \
         "key 3" "key $(keys "$4")ENTER" "run 300" "measure $6 1 0 rad" "key REC1" \
-        "key UP" "key $(keys "$5")ENTER" "run 300" "measure $7 1 0 rad" "key REC1" \
+        "key $(keys "$5")ENTER" "run 300" "measure $7 1 0 rad" "key REC1" \
         "measure $8 1 0 rad" "key REC1" "measure $9 1 0 rad" "key REC1" "run 800" stack "key F1"
 }
 

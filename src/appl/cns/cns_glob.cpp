@@ -387,14 +387,17 @@ bool CnsGlobalC::computeStation()
     // given. Otherwise the line system is all there is, and the line is
     // kept in the system of the set-up that leaving gives back, where
     // continuing it later finds it again.
+    // Without a station in the job there is no other system: the line is
+    // kept as given.
     m_bLineOfJobPoints = bothPointsKnown() ? 1 : 0;
-    if (isLineOfJobPoints()) {
+    const bool bKeepAsGiven = isLineOfJobPoints() || !allSet({m_JobSetUp.m_east, m_JobSetUp.m_north});
+    if (bKeepAsGiven) {
         storeLine();
     }
     makeStationId(m_StationId);
     toLineSystem();
     writeStation();
-    if (!isLineOfJobPoints()) {
+    if (!bKeepAsGiven) {
         double line[6] = {};
         lineToJobSystem(m_StartPt_E, m_StartPt_N, m_StartPt_H, line[0], line[1], line[2]);
         lineToJobSystem(m_EndPt_E, m_EndPt_N, m_EndPt_H, line[3], line[4], line[5]);
