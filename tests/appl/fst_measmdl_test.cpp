@@ -365,7 +365,7 @@ TEST_F(MeasurementController, WithoutSignalTheAutomaticMeasurementKeepsNoDistanc
     EXPECT_TRUE(g_MeasMdl.m_bDistValid);
 }
 
-TEST_F(MeasurementController, TheRecordOfAFailedDistanceHasTheAnglesOfTheMomentAndNoDistance)
+TEST_F(MeasurementController, ARecordHasTheAnglesOfItsDistanceOrWithoutOneThoseOfTheMoment)
 {
     setShort(173, 1);
     setShort(178, 0);
@@ -391,6 +391,7 @@ TEST_F(MeasurementController, TheRecordOfAFailedDistanceHasTheAnglesOfTheMomentA
     ASSERT_TRUE(g_MeasCtrl.measureAll());
     g_MeasCtrl.fillMeasurement(&record);
     EXPECT_EQ(1.51, record.getV()) << "V of the measurement";
+    EXPECT_EQ(1.01, record.getHz()) << "Hz of the measurement, not of a telescope turned since";
     EXPECT_TRUE(record.getIsDistanceAvailable());
     g_MeasCtrl.fillMeasurement(nullptr);
 }
