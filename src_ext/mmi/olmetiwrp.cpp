@@ -21,7 +21,6 @@ constexpr double PI = 3.14159265358979;
 constexpr double HALF_PI = 1.570796326794895;
 constexpr double THREE_HALF_PI = 4.71238898038469;
 
-// Status values read here.
 // Conversion types of olmetConvertValue2 and the pressure units it knows.
 constexpr std::int32_t CONVERT_ANGLE = 1;
 constexpr std::int32_t CONVERT_DISTANCE = 2;
@@ -31,6 +30,7 @@ constexpr std::int32_t CONVERT_PRESSURE = 7;
 constexpr double HPA_IN_MMHG = 0.750061682704170;
 constexpr double HPA_IN_INHG = 0.0295299830714;
 
+// Status values read here.
 constexpr std::uint16_t STA_DIST_MEASURED = 160;
 constexpr std::uint16_t STA_MEAS_FLAG = 168;
 constexpr std::uint16_t STA_V_DISPLAY_MODE = 206; // 0 zenith, 1 elevation, 2 slope in percent

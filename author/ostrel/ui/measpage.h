@@ -80,8 +80,7 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
         } else if (field.m_label != 0) {
             bOk = bOk && lay::text(io_layout, field.m_label, 0, y);
         }
-        const auto enter = static_cast<std::int16_t>(field.m_offset == POINT_ID ? focus + CLayout::FOCUS_HOLD_OFFSET
-                                                                                 : focus);
+        const std::int16_t enter = field.m_offset == POINT_ID ? lay::holdFocus(focus) : focus;
         bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, enter);
         ++row;
     }

@@ -384,11 +384,9 @@ bool CnsGlobalC::computeStation()
     QUARLO_ASSERT(allSet({m_StationPt_E, m_StationPt_N, m_StartPt_E, m_StartPt_N, m_EndPt_E, m_EndPt_N}));
 
     // Points of the job give the station in the job: the line is kept as
-    // given. Otherwise the line system is all there is, and the line is
-    // kept in the system of the set-up that leaving gives back, where
-    // continuing it later finds it again.
-    // Without a station in the job there is no other system: the line is
-    // kept as given.
+    // given. Otherwise the line is kept in the system of the set-up that
+    // leaving gives back, where continuing it later finds it again; without
+    // a station in the job there is no such system, and it is kept as given.
     m_bLineOfJobPoints = bothPointsKnown() ? 1 : 0;
     const bool bKeepAsGiven = isLineOfJobPoints() || !allSet({m_JobSetUp.m_east, m_JobSetUp.m_north});
     if (bKeepAsGiven) {
@@ -476,12 +474,12 @@ void CnsGlobalC::toLineSystem()
     m_StartPt_H = 0.0;
 }
 
-bool CnsGlobalC::writeStation()
+void CnsGlobalC::writeStation()
 {
     clearDistance();
     const double hz = hzToSet(m_HzCorrection);
     if (!isSet(hz)) {
-        return false;
+        return;
     }
     m_AppliedHzCorrection = m_HzCorrection;
     char endId[TEXT_SIZE] = {};
@@ -496,7 +494,6 @@ bool CnsGlobalC::writeStation()
     writeValue(SYS_STATION_EAST, m_StationPt_E);
     writeValue(SYS_STATION_NORTH, m_StationPt_N);
     writeValue(SYS_STATION_HEIGHT, m_StationPt_H);
-    return true;
 }
 
 void CnsGlobalC::storeStationRecord(const char* i_pcCode)

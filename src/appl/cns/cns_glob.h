@@ -91,8 +91,7 @@ public:
     void lineValues(double i_east, double i_north, double i_height);
     void stationVsLine();
     void toLineSystem();
-    // False, with nothing written, when the Hz reading cannot be read.
-    bool writeStation();
+    void writeStation();
     void storeStationRecord(const char* i_pcCode = "");
     // The orientation record of the set-up: towards the end point with the
     // Hz reading just set, or towards i_pcTargetId with i_hz.

@@ -70,7 +70,6 @@ public:
     void onDeactivate() override;
 
     bool isMeasured() const { return m_bMeasured; }
-    bool hasPrism() const { return m_bPrism; }
     bool isReflHeightChanged() const { return m_bReflHeightChanged; }
     const WStringC& getSignText() const { return m_signText; }
     double getChainage() const { return m_dChainage; }

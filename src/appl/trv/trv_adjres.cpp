@@ -1,6 +1,5 @@
 #include "appl/trv/trv_adjres.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "appl/trv/trv_appl.h"
@@ -195,7 +194,8 @@ void TrvAdjustmentResultDlgC::refresh()
             }
         }
         m_StnInfoIterator.start(job());
-        for (int i = 0; i < std::max(nStart, nFirst); ++i) {
+        const int nShown = nStart >= 0 ? nStart : nFirst;
+        for (int i = 0; i < nShown; ++i) {
             m_StnInfoIterator.next();
         }
         showStation();
