@@ -82,6 +82,20 @@ protected:
 
 // Arc length clockwise from the start point, radial offset towards the
 // centre and height against the centre of measured points.
+// Measuring to the arc: its softkey levels lead on by F4 and back to the
+// first, and ENTER on the point id keeps the focus there.
+TEST_F(RefArcWorkTest, SoftkeyLevelsLeadOnAndBackAndThePointIdKeepsTheFocus)
+{
+    atArcResult();
+    softkey(1); // MEAS
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    expectLevelsLeadOnAndBack("measure to the arc");
+    ASSERT_EQ(11871, focusedId());
+    type("1234567890123");
+    EXPECT_EQ(11871, focusedId()) << "ENTER keeps the point id";
+    EXPECT_EQ("1234567890123", text(current<RarcMeaDlgC>()->m_sPtId));
+}
+
 TEST_F(RefArcWorkTest, MeasuredPointsAgainstTheArc)
 {
     atArcResult();

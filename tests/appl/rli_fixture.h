@@ -27,6 +27,8 @@
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
+#include "lib_mmi/keyevt.h"
+#include "lib_mmi/skadg.h"
 #include "lib_mmi/skwdg.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
@@ -115,6 +117,55 @@ protected:
         ASSERT_TRUE(pBar->setLevel(static_cast<std::int16_t>(i_position / 4)));
         press(static_cast<std::uint16_t>(OS_KEY_F1 + i_position % 4));
     }
+    // The softkey ids of the shown bar, a level a row, as F4 walks them
+    // from the first level until it comes back there (at most six levels).
+    static SoftkeysWdgC* shownBar()
+    {
+        auto* const pDlg = dynamic_cast<DialogAdgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
+        if (pDlg == nullptr || pDlg->getDialogWdg() == nullptr) {
+            return nullptr;
+        }
+        return dynamic_cast<SoftkeysWdgC*>(pDlg->getDialogWdg()->getCurrentPage()->getSoftkeyWdg());
+    }
+    std::vector<std::vector<std::int16_t>> levelsByF4()
+    {
+        std::vector<std::vector<std::int16_t>> levels;
+        SoftkeysWdgC* pBar = shownBar();
+        if (pBar == nullptr || !pBar->setLevel(0)) {
+            return levels;
+        }
+        for (int i = 0; i < 6; ++i) {
+            pBar = shownBar();
+            if (pBar == nullptr || (i > 0 && pBar->getLevel() == 0)) {
+                break;
+            }
+            levels.push_back({pBar->mapChar(KeyEvtC::KC_F1), pBar->mapChar(KeyEvtC::KC_F2),
+                              pBar->mapChar(KeyEvtC::KC_F3), pBar->mapChar(KeyEvtC::KC_F4)});
+            press(OS_KEY_F4);
+        }
+        return levels;
+    }
+    // Every level of the shown bar but the last ends with the key to the
+    // next, the last with the key back to the first, and no program softkey
+    // sits where the level key is expected.
+    void expectLevelsLeadOnAndBack(const char* i_pcWhat)
+    {
+        SCOPED_TRACE(i_pcWhat);
+        const AdgetC::IdT dialog = shownId();
+        const std::vector<std::vector<std::int16_t>> levels = levelsByF4();
+        ASSERT_GE(levels.size(), 2u) << "a bar of several levels";
+        ASSERT_LT(levels.size(), 6u) << "F4 comes back to the first level";
+        EXPECT_EQ(dialog, shownId()) << "F4 only changes the level";
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::int16_t expected =
+                i + 1 < levels.size() ? SoftkeysAdgC::SK_ID_LEVEL_NEXT : SoftkeysAdgC::SK_ID_LEVEL_FIRST;
+            EXPECT_EQ(expected, levels[i][3]) << "level " << i;
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_LT(levels[i][static_cast<std::size_t>(k)], SoftkeysAdgC::SK_ID_LEVEL_NEXT)
+                    << "level " << i << " key " << k;
+            }
+        }
+    }
     static void storeFixed(const char* i_pcId, double i_e, double i_n, double i_h)
     {
         FSFixedPointC point;
@@ -148,7 +199,7 @@ protected:
         pDlg->m_ptSrchResult = PtSrchResultC();
         pDlg->m_ptSrchResult.searchCurrentJob(WStringC(i_pcId), PtSrchResultC::KIND_MEAS_HIDDEN);
         pDlg->m_bSearchStarted = true;
-        softkey(7); // EDM
+        softkey(8); // EDM
         ASSERT_EQ(3, YantelC::getInstance()->getNofAppls());
         press(SimTest::OS_KEY_ESC);
         // The notice that a point was taken closes by itself.

@@ -131,6 +131,44 @@ TEST_F(RefLineDlgTest, HeightOffsetAndReferenceSurviveWhatTheUserDidNotChange)
 // Softkey 5624 sets the four values to 0 in the dialog and the line data;
 // measuring then shows the offset, along-line value and height difference
 // of the measured point, and records them under the recorded id.
+// The softkey levels of the base points, of measuring to the line and of
+// the line stake-out each lead on by F4 and back to the first; ENTER on the
+// point id of measuring to the line keeps the focus there, for the next
+// point's id.
+TEST_F(RefLineDlgTest, SoftkeyLevelsLeadOnAndBackAndThePointIdKeepsTheFocus)
+{
+    storeFixed("P1", 1000.0, 2000.0, 50.0);
+    storeFixed("P2", 1030.0, 2040.0, 52.0);
+    startSetUp();
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiBasPtDlgC::DIALOG_ID, shownId());
+    expectLevelsLeadOnAndBack("base point 1");
+    searchEnds("P1");
+    expectLevelsLeadOnAndBack("base point 2");
+    searchEnds("P2");
+    ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    softkey(1); // MEAS
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    expectLevelsLeadOnAndBack("measure to the line");
+
+    const auto focused = [] {
+        const DialogAdgC* pDlg = YantelC::getInstance()->getActiveAppl()->getActiveDlg();
+        const PageWdgC* pPage = pDlg->getDialogWdg() != nullptr ? pDlg->getDialogWdg()->getCurrentPage() : nullptr;
+        const LeafWdgC* pLeaf = pPage != nullptr ? pPage->getFocusLeaf() : nullptr;
+        return pLeaf != nullptr ? pLeaf->getAdgId() : AdgetC::ADG_INVALID;
+    };
+    ASSERT_EQ(5631, focused());
+    type("1234567890123");
+    EXPECT_EQ(5631, focused()) << "ENTER keeps the point id";
+    EXPECT_EQ("1234567890123", text(current<RLiRefMeaDlgC>()->m_sPtId));
+
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    softkey(2); // STAKE
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    expectLevelsLeadOnAndBack("line stake-out");
+}
+
 TEST_F(RefLineDlgTest, MeasuredPointIsShownAndRecordedAgainstTheLine)
 {
     lineOf(50.0, 52.0);

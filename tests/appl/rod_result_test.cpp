@@ -84,7 +84,7 @@ TEST_F(RodResultTest, ViewerOpensOnTheNewestAndPagesRound)
     storeStakeout("5B9I-aI", 3.0, 30.0, 300.0, "Curve");
     openViewer(RodApplC::ROD_SRP);
     EXPECT_EQ(WStringC("3/3"), srp()->getPageText());
-    EXPECT_EQ(WStringC("1234.500"), srp()->getChainageText());
+    EXPECT_EQ(WStringC("1234.500 m"), srp()->getChainageText());
     EXPECT_DOUBLE_EQ(-2.25, srp()->getOffset());
     EXPECT_DOUBLE_EQ(30.0, srp()->getNorth()) << "value 2";
     EXPECT_DOUBLE_EQ(3.0, srp()->getEast()) << "value 1";
@@ -118,8 +118,14 @@ TEST_F(RodResultTest, ViewerWithOneRecordStaysOnIt)
     EXPECT_EQ(WStringC("1/1"), csp()->getPageText());
     press(SimTest::OS_KEY_LEFT);
     EXPECT_EQ(WStringC("1/1"), csp()->getPageText());
-    EXPECT_EQ(WStringC("1.240"), csp()->getChainageText());
+    EXPECT_EQ(WStringC("1.240 m"), csp()->getChainageText());
     EXPECT_DOUBLE_EQ(0.001, csp()->getOffset());
+
+    // In feet the chainage is in feet, as the offset and height beside it.
+    boxtest::setStatus(41, 1);
+    goTo(RodApplC::ROD_CSP);
+    EXPECT_EQ(WStringC("4.07 ft"), csp()->getChainageText());
+    boxtest::setStatus(41, 0);
 }
 
 TEST_F(RodResultTest, DeleteShownThenDeleteAllOfTheViewersTypeOnly)
@@ -139,7 +145,7 @@ TEST_F(RodResultTest, DeleteShownThenDeleteAllOfTheViewersTypeOnly)
     ASSERT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId());
     advance(800);
     EXPECT_EQ(WStringC("1/1"), srp()->getPageText());
-    EXPECT_EQ(WStringC("0.001"), srp()->getChainageText());
+    EXPECT_EQ(WStringC("0.001 m"), srp()->getChainageText());
     press(KEY_F2);
     press(KEY_F1);
     advance(800);

@@ -548,7 +548,7 @@ TEST_F(RodSurveyTest, CrossSectionStartsAtTheStationChainage)
     // On the last straight at 245.5.
     setStation(195.885108 + 45.5 * std::cos(0.5), 24.483488 + 45.5 * std::sin(0.5));
     open(RodApplC::ROD_SURVEY_CRS);
-    EXPECT_EQ(WStringC("245.500"), crs()->getStationChainageText());
+    EXPECT_EQ(WStringC("245.500 m"), crs()->getStationChainageText());
     EXPECT_NEAR(245.5, crs()->getChainage(), TOL);
     EXPECT_FALSE(crs()->getHeightDiff() < HUGE_VAL);
 
@@ -558,6 +558,138 @@ TEST_F(RodSurveyTest, CrossSectionStartsAtTheStationChainage)
     open(RodApplC::ROD_SURVEY_CRS);
     EXPECT_TRUE(crs()->getStationChainageText().isEmpty());
     EXPECT_EQ(80.0, crs()->getChainage());
+}
+
+// The cross section has no prism until a distance is measured in it, as
+// the stake-out: the target another program left gives no offset,
+// differences or coordinates, the first prism no height difference, and a
+// failed distance leaves dashes again.
+TEST_F(RodSurveyTest, CrossSectionShowsNoPrismUntilADistanceIsMeasuredInIt)
+{
+    m_levels = 2;
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(50.0, 3.0, 7.25);
+    open(RodApplC::ROD_SURVEY_CRS);
+    typeChainage("50");
+    const AdgetC::IdT prismFields[] = {RodSurveyCrsDlgC::ADG_MEAS_OFFSET, RodSurveyCrsDlgC::ADG_DELTA_CHAINAGE,
+                                       RodSurveyCrsDlgC::ADG_HEIGHT_DIFF, RodSurveyCrsDlgC::ADG_MEAS_N,
+                                       RodSurveyCrsDlgC::ADG_MEAS_E, RodSurveyCrsDlgC::ADG_MEAS_H};
+    const auto expectDashes = [&](const char* i_pcWhen, std::initializer_list<AdgetC::IdT> i_fields) {
+        SCOPED_TRACE(i_pcWhen);
+        const RodSurveyCrsDlgC* const pDlg = crs();
+        ASSERT_NE(nullptr, pDlg);
+        for (const AdgetC::IdT id : i_fields) {
+            EXPECT_EQ(std::string::npos, shownText(id).find_first_of("0123456789")) << id << " " << shownText(id);
+        }
+    };
+    expectDashes("on opening", {prismFields[0], prismFields[1], prismFields[2], prismFields[3], prismFields[4],
+                                prismFields[5]});
+    EXPECT_FALSE(crs()->getMeasOffset() < HUGE_VAL);
+    EXPECT_FALSE(crs()->getDeltaChainage() < HUGE_VAL);
+
+    softkey(CS_MEASURE);
+    EXPECT_NEAR(3.0, crs()->getMeasOffset(), TOL);
+    EXPECT_NEAR(0.0, crs()->getDeltaChainage(), TOL);
+    expectDashes("the first prism", {RodSurveyCrsDlgC::ADG_HEIGHT_DIFF});
+    EXPECT_NE(std::string::npos, shownText(RodSurveyCrsDlgC::ADG_MEAS_H).find("7.250"));
+    setPrism(51.0, 3.5, 7.5);
+    softkey(CS_MEASURE);
+    EXPECT_NEAR(0.25, crs()->getHeightDiff(), 1e-9);
+
+    DistanceOsS failing = m_savedOs;
+    // The distance failed (1294).
+    failing.m_pfnMeasureAndWait = [](std::int32_t) { return RcT{1294}; };
+    setDistanceOs(failing);
+    softkey(CS_MEASURE);
+    ASSERT_NE(RodSurveyCrsDlgC::DIALOG_ID, shownId()) << "the measuring routine's box";
+    press(KEY_ESC);
+    setDistanceOs(m_savedOs);
+    expectDashes("after a failed distance", {prismFields[0], prismFields[1], prismFields[2], prismFields[3],
+                                             prismFields[4], prismFields[5]});
+    softkey(CS_MEASURE);
+    EXPECT_NEAR(3.5, crs()->getMeasOffset(), TOL);
+    expectDashes("the first prism after the failed distance", {RodSurveyCrsDlgC::ADG_HEIGHT_DIFF});
+}
+
+// A typed chainage is named by the element that holds it, as a stepped one
+// is, and the name goes with the stake-out record; on an alignment of a
+// spiral, a curve, a spiral, a straight and a curve. Only the types and
+// chainages matter to the names.
+TEST_F(RodSurveyTest, TypedChainagesAreNamedByTheElementThatHoldsThem)
+{
+    const std::vector<ElementS> alignment = {
+        {"0.000", FSRoadElementC::ELEM_SPIRAL, STRAIGHT, 0.0, 0.0},
+        {"40.000", FSRoadElementC::ELEM_CURVE, 200.0, 40.0, 0.0},
+        {"100.000", FSRoadElementC::ELEM_SPIRAL, 200.0, 100.0, 5.0},
+        {"140.000", FSRoadElementC::ELEM_STRAIGHT, STRAIGHT, 140.0, 8.0},
+        {"200.000", FSRoadElementC::ELEM_CURVE, -300.0, 200.0, 12.0},
+        {"260.000", FSRoadElementC::ELEM_END_POINT, 0.0, 260.0, 10.0},
+    };
+    storeAlignment(alignment);
+    setStation(50.0, -30.0);
+    struct {
+        const char* chainage;
+        const char* name;
+    } const cases[] = {
+        {"20", "Spiral"}, {"70", "Curve"}, {"120", "Spiral"}, {"170", "Straight"}, {"230", "Curve"},
+        {"40", "Curve"},
+    };
+    open(RodApplC::ROD_CENTER_SIDE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chainage);
+        typeChainage(c.chainage);
+        EXPECT_EQ(WStringC(c.name), css()->getKeyPointText());
+        EXPECT_EQ(c.name, shownText(RodCenterSideDlgC::ADG_KEY_POINT));
+        setPrism(std::atof(c.chainage), 1.0);
+        softkey(SO_MEASURE);
+        softkey(SO_RECORD);
+        ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+        advance(500);
+    }
+    const std::vector<StoredS> stored = stakeouts();
+    ASSERT_EQ(std::size(cases), stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(cases[i].name, stored[i].text) << cases[i].chainage;
+    }
+
+    // Refused and put back to the start: named by the first element.
+    typeChainage("400");
+    expectBox(RodMsg15320C::DIALOG_ID);
+    EXPECT_EQ(WStringC("Spiral"), css()->getKeyPointText());
+
+    // The cross section names the section chainage typed, and nothing off
+    // the alignment.
+    m_levels = 2;
+    open(RodApplC::ROD_SURVEY_CRS);
+    for (const auto& c : cases) {
+        typeChainage(c.chainage);
+        EXPECT_EQ(c.name, shownText(RodSurveyCrsDlgC::ADG_KEY_POINT)) << c.chainage;
+    }
+    typeChainage("400");
+    EXPECT_EQ(std::string::npos, shownText(RodSurveyCrsDlgC::ADG_KEY_POINT).find_first_not_of(' '));
+}
+
+// In feet the station chainage reads as its neighbours do: the chainage
+// field beside it shows the same number and unit.
+TEST_F(RodSurveyTest, TheStationChainageIsShownInTheDistanceUnit)
+{
+    m_levels = 2;
+    storeAlignment(ALIGNMENT_A);
+    setStation(195.885108 + 45.5 * std::cos(0.5), 24.483488 + 45.5 * std::sin(0.5));
+    for (const std::int16_t unit : {0, 1}) {
+        SCOPED_TRACE(unit);
+        boxtest::setStatus(41, unit);
+        open(RodApplC::ROD_SURVEY_CRS);
+        std::string field = shownText(RodSurveyCrsDlgC::ADG_CHAINAGE);
+        field.erase(0, field.find_first_not_of(' '));
+        EXPECT_EQ(unit == 0 ? "245.500 m" : "805.45 ft", field);
+        char station[WStringC::MAXLEN + 1] = {};
+        crs()->getStationChainageText().getString(station, sizeof station);
+        EXPECT_EQ(field, station);
+        press(KEY_ESC);
+    }
+    boxtest::setStatus(41, 0);
 }
 
 TEST_F(RodSurveyTest, CrossSectionScalesTheChainageDifferenceOnCurves)
@@ -611,6 +743,8 @@ TEST_F(RodSurveyTest, CrossSectionRecordsUnderTheSectionChainage)
     setPrism(50.0, 3.0, 7.25);
     open(RodApplC::ROD_SURVEY_CRS);
     typeChainage("50");
+    softkey(CS_MEASURE);
+    EXPECT_FALSE(crs()->getHeightDiff() < HUGE_VAL) << "the first prism has none before it";
     softkey(CS_MEASURE);
     EXPECT_NEAR(0.0, crs()->getHeightDiff(), 1e-9) << "the same prism as before";
     setPrism(50.0, 3.0, 8.0);

@@ -305,6 +305,63 @@ TEST_F(TrvOccupyTest, TheStartPointOccupiedAgainClosesTheLoopAsAStationOfItsOwn)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// A station that sights itself is a slip of the fingers (the previous
+// station's id typed as the new one): storing or opening its targets must
+// neither store it nor replace the stored station of that id.
+TEST_F(TrvOccupyTest, AStationThatSightsItselfIsRefusedAndNothingIsStoredOrReplaced)
+{
+    occupy("3", "1.55");
+    occupy("4", "1.6");
+    const std::vector<FSTrvStationInfoC> before = stations();
+    ASSERT_EQ(2u, before.size());
+
+    struct {
+        const char* what;
+        const char* newStn;
+        const char* bkSgt;
+        const char* foreSgt;
+        std::uint16_t key;
+    } const slips[] = {
+        {"the previous station typed as the new one, stored", "3", nullptr, "4", OS_KEY_F4},
+        {"the previous station typed as the new one, targets", "3", nullptr, "4", OS_KEY_F2},
+        {"the first station typed again, stored", "1", "1", "4", OS_KEY_F4},
+        {"the fore sight equal to the station", "4", nullptr, "4", OS_KEY_F4},
+        {"the fore sight equal to the station, targets", "4", nullptr, "4", OS_KEY_F2},
+    };
+    for (const auto& slip : slips) {
+        SCOPED_TRACE(slip.what);
+        openOccupy();
+        type(Occ::ADG_NEW_STN, slip.newStn);
+        if (slip.bkSgt != nullptr) {
+            type(Occ::ADG_BKSGT_ID, slip.bkSgt);
+        }
+        type(Occ::ADG_FORESGT_ID, slip.foreSgt);
+        type(Occ::ADG_INSTR_HEIGHT, "1.5");
+        m_observer.clear();
+        press(slip.key);
+        EXPECT_EQ(12760, shownId());
+        EXPECT_EQ(ALARM, beeps());
+        press(OS_KEY_F1);
+        ASSERT_EQ(Occ::DIALOG_ID, shownId());
+        EXPECT_NE(TraverseApplC::STATE_ADD_TG, m_pGlob->getApplState());
+        const std::vector<FSTrvStationInfoC> after = stations();
+        ASSERT_EQ(before.size(), after.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_TRUE(after[i].getRecId() == before[i].getRecId()) << "station " << i << " was replaced";
+        }
+        press(OS_KEY_ESC);
+    }
+
+    // Typed right, the next station follows as before.
+    occupy("5", "1.5");
+    const std::vector<FSTrvStationInfoC> after = stations();
+    ASSERT_EQ(3u, after.size());
+    EXPECT_STREQ("4", after[2].getStnId());
+    EXPECT_STREQ("3", after[2].getBkSgtId());
+    EXPECT_EQ(2, after[2].getStnNo());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(TrvOccupyTest, TheCurrentStationChangedIsReplacedAndTheNewRecordBecomesCurrent)
 {
     occupy("3", "1.55");

@@ -155,11 +155,60 @@ TEST_F(PackageIdsAndLabels, RowsAreNamedAfterTheValuesTheyShow)
         {7540, 7550, "Across"},
         {7540, 7551, "Along"},
         {7540, 7552, "Height"},
+        // The road's interval is in whole metres whatever the distance unit.
+        {15090, 15100, "Interval (m)"},
+        {15070, 15081, "Interval (m)"},
     };
     for (const CaseS& c : cases) {
         EXPECT_EQ(c.label, labelOf(c.dialog, c.field)) << "dialog " << c.dialog << " field " << c.field;
     }
     EXPECT_EQ("OFFSETS", text(7921)) << "the offset record's title";
+}
+
+// The softkey labels of a dialog's bar, every level, as the bar holds them.
+std::vector<std::string> barLabels(const uigeom::PackageGeometryC& i_package, std::uint16_t i_dialogId)
+{
+    std::vector<std::string> labels;
+    for (const uigeom::WidgetBoxS& box : i_package.widgets(i_dialogId)) {
+        if (box.type == WidgetC::WDG_SOFTKEY && box.page == 0) {
+            for (const WStringC& label : box.labels) {
+                labels.push_back(uigeom::toUtf8(label));
+            }
+        }
+    }
+    return labels;
+}
+
+// The road menus offer no key for what the program does not have (no
+// vertical alignment, cross sections or templates): those keys keep their
+// places without a label.
+TEST_F(PackageIdsAndLabels, RoadMenuKeysWithoutAFunctionAreUnlabelled)
+{
+    EXPECT_EQ((std::vector<std::string>{"POINTS", "H-ALGN", "", "-->", "", "", "LAYOUT", "-->", "START"}),
+              barLabels(*m_pPackage, 15020));
+    EXPECT_EQ((std::vector<std::string>{"C/S", "X-SECT", "", "-->", "", "", "", "-->", ""}),
+              barLabels(*m_pPackage, 15040));
+}
+
+// Every softkey bar of the reference line and arc that has several levels
+// carries the level key fourth on each of them, the last included (its key
+// leads back to the first), and nowhere else.
+TEST_F(PackageIdsAndLabels, ReferenceLineLevelsEndWithTheLevelKey)
+{
+    int bars = 0;
+    for (const std::uint16_t id : m_pPackage->dialogIds()) {
+        const bool bRefLine = (id >= 5500 && id < 5810) || (id >= 11700 && id < 12000);
+        const std::vector<std::string> labels = barLabels(*m_pPackage, id);
+        if (!bRefLine || labels.size() <= 4) {
+            continue;
+        }
+        ++bars;
+        EXPECT_EQ(0u, labels.size() % 4) << "dialog " << id;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(i % 4 == 3, labels[i] == "-->") << "dialog " << id << " place " << i << " " << labels[i];
+        }
+    }
+    EXPECT_GE(bars, 8) << "five point dialogs, two measure dialogs, the line stake-out";
 }
 
 } // namespace

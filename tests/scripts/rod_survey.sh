@@ -61,7 +61,7 @@ alignment_a=("${up_alignment[@]}" 'serial $0.000,0,99999999.999,0,0$' 'serial $1
 # The station at (N 40, E -30), the prism at (N 41, E -4, H 10).
 station=("sys double 85 40" "sys double 84 -30" "sys double 82 41" "sys double 81 -4" "sys double 83 10")
 expect "stake-out: nothing measured, then measured and recorded twice (40, stepped to 60); viewed newest first; downloaded" \
-    'serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15090|RodApplC 15090 15295|RodApplC 15090 15280|RodApplC 15090|RodApplC 15470|RodApplC 15060|serial> APA+,41.000,-4.000,10.000,!|serial> Fbk+,41.000,-4.000,10.000,Straight!|serial> Download Finish!|RodApplC 15060 15315|' \
+    'serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15090|RodApplC 15090 15295|RodApplC 15090 15280|RodApplC 15090|RodApplC 15470|RodApplC 15060|serial> APA+,41.000,-4.000,10.000,Straight!|serial> Fbk+,41.000,-4.000,10.000,Straight!|serial> Download Finish!|RodApplC 15060 15315|' \
     "${alignment_a[@]}" "key ESC 2 1" "${station[@]}" stack "key 4 0 ENTER" "run 500" "key UP" \
     "key F2" stack "key F1" "key F1 F2" stack "run 500" stack "key F1 F2" "run 500" \
     "key ESC ESC 4 1" stack "key ESC ESC 3" "run 800" stack "key DOWN RIGHT F1" "run 10000" stack

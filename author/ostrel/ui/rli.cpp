@@ -71,10 +71,61 @@ bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, BarFn
     return bOk;
 }
 
+// A softkey of a bar and the text that labels it.
+struct LabelledKeyS {
+    std::int16_t m_id;
+    std::int32_t m_textId;
+};
+
+// Three softkeys to a level and the level key fourth on every level: the
+// next level's while more follow, the first level's on the last, so that
+// no level is a dead end. A short last level keeps its level key fourth
+// behind keys without a function. A bar of four keys is one level.
+bool levelledSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const LabelledKeyS> i_keys)
+{
+    constexpr std::int32_t TXT_MORE = 2526;
+    constexpr std::int16_t PER_LEVEL = 4;
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    if (i_keys.size() <= static_cast<std::size_t>(PER_LEVEL)) {
+        std::int16_t position = 0;
+        for (const LabelledKeyS& key : i_keys) {
+            bOk = bOk && io_layout.addSoftkey(position++, key.m_id, key.m_textId);
+        }
+        return bOk;
+    }
+    std::int16_t position = 0;
+    std::size_t left = i_keys.size();
+    for (const LabelledKeyS& key : i_keys) {
+        bOk = bOk && io_layout.addSoftkey(position++, key.m_id, key.m_textId);
+        --left;
+        if (left == 0) {
+            while (position % PER_LEVEL != PER_LEVEL - 1) {
+                bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+            }
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
+        } else if (position % PER_LEVEL == PER_LEVEL - 1) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+    }
+    return bOk;
+}
+
+// The softkeys labelled by the texts of their own ids.
+bool rliSoftkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+{
+    std::vector<LabelledKeyS> keys;
+    bool bOk = true;
+    for (const lay::SoftkeyS& softkey : i_softkeys) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
+        keys.push_back({softkey.m_id, softkey.m_id});
+    }
+    return bOk && levelledSoftkeys(io_layout, i_softkeysId, keys);
+}
+
 bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, std::int32_t i_softkeysId,
                std::span<const lay::SoftkeyS> i_softkeys)
 {
-    return pagedRows(io_layout, i_rows, [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); });
+    return pagedRows(io_layout, i_rows, [&] { return rliSoftkeyBar(io_layout, i_softkeysId, i_softkeys); });
 }
 
 constexpr std::int32_t TXT_APPL_NAME = 87;
@@ -96,7 +147,7 @@ bool addChoice(CLayout& io_layout)
            io_layout.AddWidget(WidgetC::WDG_BUTTON, 11702, TXT_LINE, 0, LINE_X, PICTURE_Y, 1, 1) &&
            io_layout.AddWidget(WidgetC::WDG_BUTTON, 11703, TXT_ARC, 0, ARC_X, PICTURE_Y, 2, 2) &&
            lay::text(io_layout, TXT_LINE, LINE_X, NAME_Y) && lay::text(io_layout, TXT_ARC, ARC_X, NAME_Y) &&
-           lay::softkeyBar(io_layout, 11701, softkeys);
+           rliSoftkeyBar(io_layout, 11701, softkeys);
 }
 
 struct LineS {
@@ -123,7 +174,7 @@ bool addArcChoice(CLayout& io_layout)
               io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, line.m_id, line.m_id, number, 0,
                                   lay::lineY(number - 1), 0, 0);
     }
-    return bOk && lay::softkeyBar(io_layout, 11711, softkeys);
+    return bOk && rliSoftkeyBar(io_layout, 11711, softkeys);
 }
 
 // The point dialogs: the point, the reflector height and what was
@@ -155,22 +206,14 @@ bool addPointSoftkeyLabels(CLayout& io_layout)
     return bOk;
 }
 
-// Three to a level, the level key fourth, the last softkey fourth on the
-// second level.
+// The shared labels on the dialog's own softkeys, in levels.
 bool pointSoftkeys(CLayout& io_layout, std::int32_t i_dialogId)
 {
-    constexpr std::int32_t TXT_MORE = 2526;
-    constexpr std::int16_t LEVEL_KEY = 3;
-    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_dialogId + 30, 0, 0, 0, 0, 0, 0);
-    std::int16_t position = 0;
+    std::vector<LabelledKeyS> keys;
     for (const std::int16_t n : POINT_SOFTKEYS) {
-        if (position == LEVEL_KEY) {
-            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
-        }
-        bOk = bOk && io_layout.addSoftkey(position++, static_cast<std::int16_t>(i_dialogId + n),
-                                          TXT_POINT_SOFTKEYS - 31 + n);
+        keys.push_back({static_cast<std::int16_t>(i_dialogId + n), TXT_POINT_SOFTKEYS - 31 + n});
     }
-    return bOk;
+    return levelledSoftkeys(io_layout, i_dialogId + 30, keys);
 }
 
 bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
@@ -239,7 +282,8 @@ bool addLine(CLayout& io_layout)
     };
     const lay::SoftkeyS definitionSoftkeys[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}, {5624, u"ZERO"}};
     const lay::FieldRowS measure[] = {
-        {WidgetC::WDG_POINTNO, 5631, u"Point", 1},         {WidgetC::WDG_DISTANCE, 5632, u"Refl. height", 2},
+        {WidgetC::WDG_POINTNO, 5631, u"Point", lay::holdFocus(1)},
+        {WidgetC::WDG_DISTANCE, 5632, u"Refl. height", 2},
         {WidgetC::WDG_DISTANCE, 5633, u"Offset", 0},       {WidgetC::WDG_DISTANCE, 5634, u"Along line", 0},
         {WidgetC::WDG_DISTANCE, 5635, u"Height diff.", 0},
     };
@@ -248,7 +292,8 @@ bool addLine(CLayout& io_layout)
         {5656, u"LIST"}, {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
     };
     const lay::FieldRowS arcMeasure[] = {
-        {WidgetC::WDG_POINTNO, 11871, u"Point", 1},        {WidgetC::WDG_DISTANCE, 11872, u"Refl. height", 2},
+        {WidgetC::WDG_POINTNO, 11871, u"Point", lay::holdFocus(1)},
+        {WidgetC::WDG_DISTANCE, 11872, u"Refl. height", 2},
         {WidgetC::WDG_DISTANCE, 11873, u"Radial offset", 0}, {WidgetC::WDG_DISTANCE, 11874, u"Arc length", 0},
         {WidgetC::WDG_DISTANCE, 11875, u"Height diff.", 0}, {WidgetC::WDG_COORDINATE, 11898, u"East", 0},
         {WidgetC::WDG_COORDINATE, 11899, u"North", 0},
@@ -333,7 +378,7 @@ bool addArcStakeOut(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 11912, u"Offset", 3},     {WidgetC::WDG_DISTANCE, 11914, u"Refl. height", 4},
     };
     const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
-    bOk = bOk && lay::softkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
+    bOk = bOk && rliSoftkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
           pagedRows(io_layout, point, 11915, pointSoftkeys) && io_layout.AddText(155, u"Rest last") &&
           io_layout.AddText(156, u"Rest first") && io_layout.AddText(157, u"Rest spread");
     // The stepped methods: the step as an arc length, a chord or an angle.
@@ -358,7 +403,7 @@ bool addArcStakeOut(CLayout& io_layout)
             {static_cast<std::int16_t>(b + 8), u"PREV"}, {static_cast<std::int16_t>(b + 7), u"CLEAR"},
         };
         bOk = bOk && io_layout.AddDialog(b, b) && io_layout.AddPage() && lay::fieldRows(io_layout, rows, 0, true) &&
-              lay::softkeyBar(io_layout, b + 6, softkeys);
+              rliSoftkeyBar(io_layout, b + 6, softkeys);
     }
     return bOk;
 }

@@ -66,13 +66,16 @@ constexpr ItemS MAIN_ENTRIES[] = {{15015, u"Edit align./points"}, {15016, u"Layo
 constexpr lay::SoftkeyS MAIN_SOFTKEYS[] = {{15012, u"EDIT"}, {15013, u"LAYOUT"}, {15018, u"TRANS"},
                                            {15014, u"VIEW"}};
 constexpr ItemS EDIT_ENTRIES[] = {{15021, u"Coordinate points"}, {15022, u"Horiz. alignment"}};
-constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{15026, u"POINTS"}, {15027, u"H-ALGN"}, {15028, u"V-ALGN"},
-                                           {15029, u"X-SECT"}, {15033, u"TEMPL"},   {15034, u"LAYOUT"},
+// The keys of the vertical alignment, the cross sections and the templates
+// keep their places without a label: the program has none of them, and a
+// label would promise what the key does not do.
+constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{15026, u"POINTS"}, {15027, u"H-ALGN"}, {15028, nullptr},
+                                           {15029, nullptr},   {15033, nullptr},    {15034, u"LAYOUT"},
                                            {15035, u"START"}};
 constexpr ItemS LAYOUT_ENTRIES[] = {{15041, u"Centre-line / side"}, {15042, u"Cross-section survey"}};
-constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"},   {15047, u"X-SECT"}, {15048, u"SLOPE"},
-                                             {15049, u"PROF"},  {15053, u"TEMPL"},  {15054, u"CHECK"},
-                                             {15055, u"REF"}};
+constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"},   {15047, u"X-SECT"}, {15048, nullptr},
+                                             {15049, nullptr},  {15053, nullptr},   {15054, nullptr},
+                                             {15055, nullptr}};
 constexpr ItemS METHOD_ENTRIES[] = {{15164, u"Element by element"}, {15165, u"Intersection points"}};
 constexpr lay::SoftkeyS METHOD_SOFTKEYS[] = {{15162, u"ELEM"}, {15163, u"IP"}};
 constexpr ItemS VIEW_ENTRIES[] = {{15454, u"Stake-out results"}, {15455, u"Cross-sect. results"}};
@@ -229,6 +232,26 @@ bool addCheckBox(CLayout& io_layout)
 }
 // clang-format on
 
+// As the shared bar, with a softkey without a label (nullptr) left blank.
+bool menuSoftkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+{
+    constexpr std::int32_t TXT_MORE = 2526;
+    constexpr std::int16_t PER_LEVEL = 4;
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    std::int16_t position = 0;
+    std::size_t left = i_softkeys.size();
+    for (const lay::SoftkeyS& softkey : i_softkeys) {
+        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        }
+        const bool bLabelled = softkey.m_pLabel != nullptr;
+        bOk = bOk && (!bLabelled || io_layout.AddText(softkey.m_id, softkey.m_pLabel)) &&
+              io_layout.addSoftkey(position++, softkey.m_id, bLabelled ? softkey.m_id : 0);
+        --left;
+    }
+    return bOk;
+}
+
 bool addMenu(CLayout& io_layout, const MenuS& i_menu)
 {
     bool bOk = io_layout.AddText(i_menu.m_dialogId, i_menu.m_pTitle) &&
@@ -241,7 +264,7 @@ bool addMenu(CLayout& io_layout, const MenuS& i_menu)
               io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, entry.m_id, entry.m_id, number, 0,
                                   lay::lineY(number - 1), 0, 0);
     }
-    return bOk && lay::softkeyBar(io_layout, i_menu.m_softkeysId, i_menu.m_softkeys);
+    return bOk && menuSoftkeyBar(io_layout, i_menu.m_softkeysId, i_menu.m_softkeys);
 }
 
 // A numeric field three digits wide: the intervals.
@@ -256,7 +279,7 @@ constexpr lay::FieldRowS CENTER_SIDE_ROWS_1[] = {
     {W::WDG_DISTANCE, 15095, u"dTrans", 0},
 };
 constexpr lay::FieldRowS CENTER_SIDE_ROWS_2[] = {
-    {NUMERIC_3, 15100, u"Interval", 3},          {W::WDG_DISTANCE, 15101, u"Offset", 4},
+    {NUMERIC_3, 15100, u"Interval (m)", 3},          {W::WDG_DISTANCE, 15101, u"Offset", 4},
     {W::WDG_ANGLE, 15102, u"Angle", 5},          {W::WDG_STRING, 15110, u"Direction", 0},
     {W::WDG_STRING, 15096, u"Key point", 0},
 };
@@ -274,7 +297,7 @@ constexpr lay::FieldRowS CROSS_ROWS_1[] = {
     {W::WDG_DISTANCE, 15075, u"dHeight", 0},
 };
 constexpr lay::FieldRowS CROSS_ROWS_2[] = {
-    {NUMERIC_3, 15081, u"Interval", 3},          {W::WDG_STRING, 15088, u"Direction", 0},
+    {NUMERIC_3, 15081, u"Interval (m)", 3},          {W::WDG_STRING, 15088, u"Direction", 0},
     {W::WDG_STRING, 15082, u"Key point", 0},     {W::WDG_ANGLE_DIFFERENCE, 15076, u"dHz", 0},
     {W::WDG_STRING, 15077, u"Stn chainage", 0},
 };

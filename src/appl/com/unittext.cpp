@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "appl/com/com_sysval.h"
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
+#include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
 
 namespace {
@@ -137,6 +140,42 @@ void makeLengthText(double i_length, WStringC& o_rText)
     }
     const double shown = convertToDisplay(ID_SLOPE_DIST, i_length, OLMET_UNIT_LENGTH);
     o_rText.format(isOsFeetUnit(readStatus(STA_DISTANCE_UNIT)) ? "%01.0f ft" : "%01.0f m ", shown);
+}
+
+void makeCoordinateText(double i_length, WStringC& o_rText)
+{
+    o_rText = WStringC();
+    double shown = HUGE_VAL;
+    if (isUnset(i_length) || olmetConvertToDisplay(ID_AREA, i_length, OLMET_UNIT_LENGTH, &shown) != RC_OK ||
+        !std::isfinite(shown)) {
+        return;
+    }
+    const int unit = olmetGetDisplayUnit41();
+    switch (unit) {
+    case LengthBaseAdgC::UNIT_METRE:
+        o_rText.format("%.3f", unitconvShownValue(shown, 3));
+        break;
+    case LengthBaseAdgC::UNIT_FEET:
+    case LengthBaseAdgC::UNIT_FEET2: {
+        const int decimals = unit == LengthBaseAdgC::UNIT_FEET && readStatus(STA_FEET_3_DECIMALS) != 0 ? 3 : 2;
+        o_rText.format("%.*f", decimals, unitconvShownValue(shown, decimals));
+        break;
+    }
+    case LengthBaseAdgC::UNIT_FTIN16: {
+        std::int16_t sign = 1;
+        std::int32_t feet = 0;
+        std::int16_t inches = 0;
+        std::int16_t sixteenths = 0;
+        if (!LengthBaseAdgC::splitFeetInch(shown, sign, feet, inches, sixteenths)) {
+            return;
+        }
+        o_rText.format("%s%ld\xB7%02hd\xB7%02hd", sign < 0 ? "-" : "", static_cast<long>(feet), inches, sixteenths);
+        break;
+    }
+    default:
+        return;
+    }
+    o_rText += LengthBaseAdgC::unitSuffix(unit);
 }
 
 void makePressureText(double i_pressure, WStringC& o_rText)

@@ -32,6 +32,11 @@ void makeVolumeText(double i_volume, WStringC& o_rText);
 // The length (metres) in whole metres or feet; an unset length leaves the
 // text as it was.
 void makeLengthText(double i_length, WStringC& o_rText);
+// A length (metres) as a coordinate field shows it: in the distance unit in
+// force with the field's decimals and unit, without the field's padding. An
+// unset length gives an empty text. For the chainages that pages show as
+// texts beside coordinate fields.
+void makeCoordinateText(double i_length, WStringC& o_rText);
 // The pressure in the pressure unit of the instrument.
 void makePressureText(double i_pressure, WStringC& o_rText);
 // The temperature (degrees Celsius). In the Fahrenheit unit the value is

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/unittext.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/widget.h"
@@ -36,15 +37,19 @@ void RodSurveyCrsDlgC::compute()
     RoadDataC& road = roadData();
     m_dChainage = road.m_chainage;
     m_dReflHeight = road.m_reflectorHeight;
-    m_dHeightDiff = isSet(road.m_targetH) && isSet(m_dMeasH) ? road.m_targetH - m_dMeasH : HUGE_VAL;
-    m_dMeasN = road.m_targetN;
-    m_dMeasE = road.m_targetE;
-    m_dMeasH = road.m_targetH;
+    // Without a distance of its own the dialog has no prism: the target
+    // values are then another program's point or the station itself, and
+    // the first prism has no height before it.
+    const double targetH = m_bPrism ? road.m_targetH : HUGE_VAL;
+    m_dHeightDiff = isSet(targetH) && isSet(m_dMeasH) ? targetH - m_dMeasH : HUGE_VAL;
+    m_dMeasN = m_bPrism ? road.m_targetN : HUGE_VAL;
+    m_dMeasE = m_bPrism ? road.m_targetE : HUGE_VAL;
+    m_dMeasH = targetH;
     showInterval();
 
     if (isSet(road.m_stationN) && isSet(road.m_stationE) &&
         road.calcChainageOffset(road.m_stationN, road.m_stationE) == RoadDataC::RC_FOUND) {
-        m_stationChainageText.format("%.3lf", road.m_resChainage);
+        makeCoordinateText(road.m_resChainage, m_stationChainageText);
         if (m_bFirstCompute) {
             road.m_chainage = road.m_resChainage;
             m_dChainage = road.m_resChainage;
@@ -54,18 +59,15 @@ void RodSurveyCrsDlgC::compute()
     }
 
     const bool bPrism = isSet(m_dMeasN) && isSet(m_dMeasE);
-    if (!m_bFirstCompute || bPrism) {
-        if (bPrism && road.calcChainageOffset(m_dMeasN, m_dMeasE) == RoadDataC::RC_FOUND &&
-            isSet(m_dChainage)) {
-            const double c = road.m_resChainage;
-            const double o = road.m_resOffset;
-            const double r = road.m_resRadius;
-            m_dDeltaChainage = isSet(r) ? std::fabs(r - o) * (c - m_dChainage) / std::fabs(r) : c - m_dChainage;
-            m_dMeasOffset = o;
-        } else {
-            m_dDeltaChainage = HUGE_VAL;
-            m_dMeasOffset = HUGE_VAL;
-        }
+    if (bPrism && road.calcChainageOffset(m_dMeasN, m_dMeasE) == RoadDataC::RC_FOUND && isSet(m_dChainage)) {
+        const double c = road.m_resChainage;
+        const double o = road.m_resOffset;
+        const double r = road.m_resRadius;
+        m_dDeltaChainage = isSet(r) ? std::fabs(r - o) * (c - m_dChainage) / std::fabs(r) : c - m_dChainage;
+        m_dMeasOffset = o;
+    } else {
+        m_dDeltaChainage = HUGE_VAL;
+        m_dMeasOffset = HUGE_VAL;
     }
     computeAngleToTurn();
 }
@@ -82,6 +84,8 @@ bool RodSurveyCrsDlgC::handleFieldCmd(const EventHandlerC* i_pSender)
     if (i_pSender != &m_chainageAdg) {
         return false;
     }
+    // The typed chainage is named by its element, as a stepped one is.
+    roadData().nameChainage(m_dChainage, m_keyPointText);
     if (roadData().m_chainage == m_dChainage) {
         m_bMeasured = false;
     } else {

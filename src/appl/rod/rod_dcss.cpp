@@ -94,6 +94,9 @@ void RodCenterSideDlgC::computeAngleToTurn()
 void RodCenterSideDlgC::setChainage(double i_chainage)
 {
     roadData().m_chainage = i_chainage;
+    // A chainage not reached by stepping is named by its element too: the
+    // name goes into the record and the download.
+    roadData().nameChainage(i_chainage, m_keyPointText);
     m_bMeasured = false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "appl/com/com_sysval.h"
+#include "appl/com/unittext.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_mmi/busyadg.h"
@@ -142,7 +143,7 @@ void RodResultViewDlgC::showRecord()
 {
     double chainage = HUGE_VAL;
     if (decodePointId(record().getPtId(), chainage, m_dOffset)) {
-        m_chainageText.format("%.3lf", chainage);
+        makeCoordinateText(chainage, m_chainageText);
     } else {
         m_chainageText = WStringC();
     }

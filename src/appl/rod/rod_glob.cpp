@@ -737,6 +737,13 @@ void RoadDataC::nextChainage(WStringC& o_name)
     o_name = name;
 }
 
+void RoadDataC::nameChainage(double i_chainage, WStringC& o_name)
+{
+    FSRoadElementC before;
+    FSRoadElementC after;
+    o_name = findElements(i_chainage, before, after) == RC_FOUND ? WStringC(typeName(before.getValue5())) : WStringC();
+}
+
 void RoadDataC::makePointIdFromChainage(double i_chainage, double i_offset, WStringC& o_id)
 {
     static constexpr std::uint32_t POWERS[] = {1u, 62u, 3844u, 238328u, 14776336u, 916132832u};

@@ -149,6 +149,9 @@ public:
     // joints between elements, and names the chainage reached; both stay
     // when no step is possible.
     void nextChainage(WStringC& o_name);
+    // The type name of the element that holds i_chainage, as stepping names
+    // a chainage inside an element; empty off the alignment.
+    void nameChainage(double i_chainage, WStringC& o_name);
     // Chainage and offset in millimetres as base-62 digits around the sign
     // of the offset: at most eleven characters.
     static void makePointIdFromChainage(double i_chainage, double i_offset, WStringC& o_id);

@@ -346,6 +346,23 @@ void TrvOccupyStnDlgC::handleOccupyStnDlgCmd(CommandC*& io_rpCmd)
     setSubCode(pCmd, SUB_NONE);
 }
 
+bool TrvOccupyStnDlgC::sightsItself() const
+{
+    const WStringC& stnId = m_strNewStn.isEmpty() ? m_strStnId : m_strNewStn;
+    return !stnId.isEmpty() && (stnId == m_strBkSgtId || stnId == m_strForeSgtId);
+}
+
+bool TrvOccupyStnDlgC::refuseSightingItself()
+{
+    if (!sightsItself()) {
+        return false;
+    }
+    olmetBeepAlarm();
+    TrvErrorManualEntryDlgC box;
+    box.runModal();
+    return true;
+}
+
 bool TrvOccupyStnDlgC::sightsAndStnGiven() const
 {
     return !m_strBkSgtId.isEmpty() && !m_strForeSgtId.isEmpty() && !m_strStnId.isEmpty() &&
@@ -361,6 +378,9 @@ void TrvOccupyStnDlgC::handleSoftkey(CommandC*& io_rpCmd)
         setSubCode(pCmd, SUB_MENU);
         return;
     case SK_TARGETS:
+        if (refuseSightingItself()) {
+            return;
+        }
         if (!sightsAndStnGiven()) {
             olmetBeepAlarm();
             TrvErrorManualEntryDlgC box;
@@ -380,6 +400,12 @@ void TrvOccupyStnDlgC::handleSoftkey(CommandC*& io_rpCmd)
         return;
     }
     case SK_STORE:
+        // The previous station's id typed as the new station would replace
+        // that station by one that sights itself, and the traverse could not
+        // be closed any more; it is refused before anything is stored.
+        if (refuseSightingItself()) {
+            return;
+        }
         // An unset height is not below the least one; storing refuses it.
         if (glob.m_dstInstrHeight < MIN_INSTR_HEIGHT) {
             olmetBeepAlarm();

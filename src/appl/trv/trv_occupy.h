@@ -75,6 +75,10 @@ private:
     bool storeCurrStn();
     void deleteLastStn();
     bool sightsAndStnGiven() const;
+    // The station's id equals its back sight's or fore sight's.
+    bool sightsItself() const;
+    // The alarm and the manual-entry box when the station sights itself.
+    bool refuseSightingItself();
 
     void clearStnFields();
     void clearTgTable();
