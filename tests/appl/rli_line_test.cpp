@@ -141,7 +141,7 @@ TEST_F(RefLineDlgTest, SoftkeyLevelsLeadOnAndBackAndThePointIdKeepsTheFocus)
     storeFixed("P2", 1030.0, 2040.0, 52.0);
     startSetUp();
     press(SimTest::OS_KEY_F1);
-    ASSERT_EQ(RLiBasPtDlgC::DIALOG_ID, shownId());
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
     expectLevelsLeadOnAndBack("base point 1");
     searchEnds("P1");
     expectLevelsLeadOnAndBack("base point 2");

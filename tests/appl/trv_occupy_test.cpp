@@ -307,7 +307,8 @@ TEST_F(TrvOccupyTest, TheStartPointOccupiedAgainClosesTheLoopAsAStationOfItsOwn)
 
 // A station that sights itself is a slip of the fingers (the previous
 // station's id typed as the new one): storing or opening its targets must
-// neither store it nor replace the stored station of that id.
+// neither store it nor replace the stored station of that id. The surveyor
+// then puts the entry right in the same dialog and the traverse goes on.
 TEST_F(TrvOccupyTest, AStationThatSightsItselfIsRefusedAndNothingIsStoredOrReplaced)
 {
     occupy("3", "1.55");
@@ -322,19 +323,19 @@ TEST_F(TrvOccupyTest, AStationThatSightsItselfIsRefusedAndNothingIsStoredOrRepla
         const char* foreSgt;
         std::uint16_t key;
     } const slips[] = {
-        {"the previous station typed as the new one, stored", "3", nullptr, "4", OS_KEY_F4},
-        {"the previous station typed as the new one, targets", "3", nullptr, "4", OS_KEY_F2},
+        {"the previous station typed as the new one, stored", "3", "3", "4", OS_KEY_F4},
+        {"the previous station typed as the new one, targets", "3", "3", "4", OS_KEY_F2},
         {"the first station typed again, stored", "1", "1", "4", OS_KEY_F4},
-        {"the fore sight equal to the station", "4", nullptr, "4", OS_KEY_F4},
-        {"the fore sight equal to the station, targets", "4", nullptr, "4", OS_KEY_F2},
+        {"the fore sight equal to the station, stored", "4", "3", "4", OS_KEY_F4},
+        {"the fore sight equal to the station, targets", "4", "3", "4", OS_KEY_F2},
     };
+    openOccupy();
+    EXPECT_EQ("4", shownText(Occ::ADG_NEW_STN)) << "proposed";
+    EXPECT_EQ("3", shownText(Occ::ADG_BKSGT_ID));
     for (const auto& slip : slips) {
         SCOPED_TRACE(slip.what);
-        openOccupy();
         type(Occ::ADG_NEW_STN, slip.newStn);
-        if (slip.bkSgt != nullptr) {
-            type(Occ::ADG_BKSGT_ID, slip.bkSgt);
-        }
+        type(Occ::ADG_BKSGT_ID, slip.bkSgt);
         type(Occ::ADG_FORESGT_ID, slip.foreSgt);
         type(Occ::ADG_INSTR_HEIGHT, "1.5");
         m_observer.clear();
@@ -349,15 +350,22 @@ TEST_F(TrvOccupyTest, AStationThatSightsItselfIsRefusedAndNothingIsStoredOrRepla
         for (std::size_t i = 0; i < before.size(); ++i) {
             EXPECT_TRUE(after[i].getRecId() == before[i].getRecId()) << "station " << i << " was replaced";
         }
-        press(OS_KEY_ESC);
     }
 
-    // Typed right, the next station follows as before.
-    occupy("5", "1.5");
+    // Put right in the same dialog, the next station follows as before.
+    type(Occ::ADG_NEW_STN, "4");
+    type(Occ::ADG_BKSGT_ID, "3");
+    type(Occ::ADG_FORESGT_ID, "5");
+    type(Occ::ADG_INSTR_HEIGHT, "1.5");
+    press(OS_KEY_F4);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
     const std::vector<FSTrvStationInfoC> after = stations();
     ASSERT_EQ(3u, after.size());
+    EXPECT_TRUE(after[0].getRecId() == before[0].getRecId());
+    EXPECT_TRUE(after[1].getRecId() == before[1].getRecId());
     EXPECT_STREQ("4", after[2].getStnId());
     EXPECT_STREQ("3", after[2].getBkSgtId());
+    EXPECT_STREQ("5", after[2].getForeSgtId());
     EXPECT_EQ(2, after[2].getStnNo());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }

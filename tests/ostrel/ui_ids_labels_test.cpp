@@ -184,10 +184,9 @@ std::vector<std::string> barLabels(const uigeom::PackageGeometryC& i_package, st
 // places without a label.
 TEST_F(PackageIdsAndLabels, RoadMenuKeysWithoutAFunctionAreUnlabelled)
 {
-    EXPECT_EQ((std::vector<std::string>{"POINTS", "H-ALGN", "", "-->", "", "", "LAYOUT", "-->", "START"}),
+    EXPECT_EQ((std::vector<std::string>{"POINTS", "H-ALGN", "", "-->", "", "", "LAYOUT", "START"}),
               barLabels(*m_pPackage, 15020));
-    EXPECT_EQ((std::vector<std::string>{"C/S", "X-SECT", "", "-->", "", "", "", "-->", ""}),
-              barLabels(*m_pPackage, 15040));
+    EXPECT_EQ((std::vector<std::string>{"C/S", "X-SECT", "", "-->", "", "", "", ""}), barLabels(*m_pPackage, 15040));
 }
 
 // Every softkey bar of the reference line and arc that has several levels
