@@ -24,13 +24,21 @@ station() { # station, fore sight, hi, hr back, hr fore, B I, F I, F II, B II
         "key $(keys "$5")ENTER" "run 300" "measure $7 1 0 rad" "key REC1" \
         "measure $8 1 0 rad" "key REC1" "measure $9 1 0 rad" "key REC1" "run 800" stack "key F1"
 }
-# The occupy dialog with station $1 typed as the new station and fore sight
-# $2, stored (F4) or sent to its targets (F2); the box answered, the dialog
-# left again by ESC.
-slip() { # station, fore sight, softkey
-    printf '%s\n' "# slip $1 -> $2" "key 2" "key $(keys "$(id "$1")")ENTER" "run 300" "key UP" \
-        "key DOWN DOWN DOWN" "key $(keys "$(id "$2")")ENTER" "run 300" "key 1 . 5 ENTER" "run 300" \
-        "key $3" "# after $3" stack "key F1" stack "key ESC" stack
+# Occupied with a slip first: station $1 typed with back sight $2 and fore
+# sight $3, sent with softkey $4 (F4 stores, F2 opens the targets); the box
+# answered, the entry put right in the same dialog (station $5, back sight
+# $6, then the arguments of station from the fore sight on).
+slipped() { # wrong station, wrong back sight, wrong fore sight, softkey, station, back sight, fore sight, hi, ...
+    printf '%s\n' "# slip $1 $2 $3" "key 2" "key $(keys "$(id "$1")")ENTER" "run 300" "key DOWN" \
+        "key $(keys "$(id "$2")")ENTER" "run 300" "key $(keys "$(id "$3")")ENTER" "run 300" "key 1 . 5 ENTER" \
+        "run 300" "key $4" stack "key F1" stack
+    local stn=$5 bs=$6
+    shift 5
+    printf '%s\n' "key $(keys "$(id "$stn")")ENTER" "run 300" "key DOWN" "key $(keys "$(id "$1")")ENTER" "run 300" \
+        "key $(keys "$(id "$2")")ENTER" "run 300" "key $(keys "$3")ENTER" "run 300" "key F4" stack \
+        "key 3" "key $(keys "$4")ENTER" "run 300" "measure $6 1 0 rad" "key REC1" \
+        "key $(keys "$5")ENTER" "run 300" "measure $7 1 0 rad" "key REC1" \
+        "measure $8 1 0 rad" "key REC1" "measure $9 1 0 rad" "key REC1" "run 800" stack "key F1"
 }
 
 script() {
@@ -46,19 +54,16 @@ script() {
     station 11 12 1.488 1.700 1.650 \
         '4.446136931234 1.592682226099 228.0897' '2.459276098715 1.546261018257 206.2293' \
         '5.600868752305 4.736924288922 206.2293' '1.304544277644 4.690503081080 228.0897'
-    slip 11 13 F4
-    slip 11 13 F2
-    station 12 13 1.601 1.650 1.550 \
+    slipped 11 11 13 F4 12 11 13 1.601 1.650 1.550 \
         '5.600868752305 1.594336857481 206.2124' '3.512483942402 1.581946505138 193.1441' \
         '0.370891288813 4.701238802041 193.1441' '2.459276098715 4.688848449699 206.2124'
-    station 13 14 1.523 1.550 1.800 \
+    slipped 14 13 14 F2 13 12 14 1.523 1.550 1.800 \
         '0.370891288813 1.559796766523 193.1438' '4.847966694370 1.594330347830 222.0975' \
         '1.706374040780 4.688854959350 222.0975' '3.512483942402 4.723388540656 193.1438'
     station 14 01 1.497 1.800 1.620 \
         '1.706324040780 1.544682024948 222.1118' '6.047640326459 1.580059071843 257.1102' \
         '2.906047672869 4.703126235337 257.1102' '4.847916694370 4.738503282232 222.1118'
-    slip 01 01 F4
-    station 01 02 1.540 1.620 1.600 \
+    slipped 01 14 01 F4 01 14 02 1.540 1.620 1.600 \
         '2.906047672869 1.560779176402 257.1121' '5.528080903701 1.560275169967 233.4653' \
         '2.386488250111 4.722910137213 233.4653' '6.047640326459 4.722406130777 257.1121'
     printf '%s\n' "key 5" "key F3" "run 800" stack "key PAGE" widgets "key F2" "run 800" stack
@@ -67,13 +72,17 @@ script() {
 }
 
 out=$(script | "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$')
+printf "%s\n" "$out" > "${TRV_SLIP_OUT:-/dev/null}"
 quoted() { sed -n "s/^$1 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" <<< "$out" | sed 's/.*" cut "//; s/^ *//'; }
 
-refusals=$(grep -A3 -E '^# after F[24]$' <<< "$out" | grep -E '^TraverseApplC' | tr '\n' '|')
-check "each slip gives box 12760 over the occupy dialog, which stays, and ESC leads back to the menu ($refusals)" \
-    test "$refusals" = "$(printf 'TraverseApplC 12470 12760|TraverseApplC 12470|TraverseApplC 12410|%.0s' 1 2 3)"
-alarms=$(grep -B8 -E '^# after F[24]$' <<< "$out" | grep -c '^beep 32000')
-check "each slip sounds the alarm" test "$alarms" -ge 3
+stacks=$(grep -E '^(TraverseApplC|MgrApplC$)' <<< "$out" | grep -v '^MgrApplC$' | tr '\n' '|')
+refused='TraverseApplC 12470 12760|TraverseApplC 12470|TraverseApplC 12410|'
+check "each slip gives box 12760 over the occupy dialog, which stays; put right, the station is stored" \
+    test "$(grep -o "$refused" <<< "$stacks" | wc -l)" -eq 3
+# The beeps since the last stack before each box.
+alarms=$(awk '/^beep 32000/ { alarm = 1 } /^TraverseApplC/ { if ($0 ~ / 12760$/) n += alarm; alarm = 0 }
+    END { print n + 0 }' <<< "$out")
+check "each slip sounds the alarm ($alarms)" test "$alarms" -eq 3
 stations=$(grep -E '^TraverseApplC 12(470|900)' <<< "$out" | grep -v 12470 | tr '\n' '|')
 check "each of the six stations is stored without replacing one and measured to its end" \
     test "$stations" = "$(printf 'TraverseApplC 12900 12820|%.0s' 1 2 3 4 5 6)"
