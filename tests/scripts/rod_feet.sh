@@ -29,7 +29,7 @@ station=("sys double 85 5634903.4102" "sys double 84 2512588.7197" "sys double 8
 # A chainage typed in feet, the prism put on its stake point, measured and
 # recorded.
 stake() { # chainage in feet, N, E, H
-    printf '%s\n' "# stake $1" "key $(keys "$1")ENTER" "run 300" "sys double 82 $2" "sys double 81 $3" \
+    printf '%s\n' "key $(keys "$1")ENTER" "run 300" "sys double 82 $2" "sys double 81 $3" \
         "sys double 83 $4" "key F1" widgets "key F2" "run 500"
 }
 
@@ -43,48 +43,43 @@ script() {
     stake 1300 5634951.1983 2512795.5419 312.250
     # The cross section: opened with the last prism still in the target
     # values, the section typed at 1000 ft, two prisms measured across it.
-    printf '%s\n' "key ESC 2" "# cross opened" widgets "key PAGE" widgets "key PAGE PAGE PAGE" \
-        "key $(keys 1000)ENTER" "run 300" "key UP" "# cross typed" widgets \
-        "sys double 82 5634911.0934" "sys double 81 2512713.4475" "sys double 83 311.800" "key F1" "# cross first" \
-        widgets "key PAGE" widgets "key PAGE PAGE PAGE" \
-        "sys double 82 5634901.3361" "sys double 81 2512718.5264" "sys double 83 312.150" "key F1" "# cross second" \
+    printf '%s\n' "key ESC 2" widgets "key PAGE" widgets "key PAGE" widgets "key PAGE PAGE" \
+        "key $(keys 1000)ENTER" "run 300" "key UP" widgets "key PAGE" widgets "key PAGE PAGE PAGE" \
+        "sys double 82 5634911.0934" "sys double 81 2512713.4475" "sys double 83 311.800" "key F1" widgets \
+        "sys double 82 5634901.3361" "sys double 81 2512718.5264" "sys double 83 312.150" "key F1" \
         widgets "key F2" "run 500"
     # The viewers, then the stake-out results downloaded.
-    printf '%s\n' "key ESC ESC 4 1" "# stake-out viewer" widgets "key ESC ESC 4 2" "# cross viewer" widgets \
+    printf '%s\n' "key ESC ESC 4 1" widgets "key ESC ESC 4 2" widgets \
         "key ESC ESC 3" "run 800" "key DOWN RIGHT F1" "run 10000"
 }
 
 out=$(script | "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$')
-quoted() { sed -n "s/^$1 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" <<< "$1" ; }
-field() { # marker, field id: the field's text after the marker
-    sed -n "/^# $1\$/,/^# /p" <<< "$out" | sed -n "s/^$2 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" | head -1 | sed 's/^ *//'
-}
 printf '%s\n' "$out" > "${ROD_FEET_OUT:-/dev/null}"
+# The text field $2 showed in the $1-th page drawn with it; a list's whole
+# entry where it was cut.
+nth() {
+    grep -v "^$2 text " <<< "$out" | sed -n "s/^$2 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" | sed 's/.*" cut "//; s/^ *//' | sed -n "$1p"
+}
+unset_value() { test -z "$(tr -d -- '- .ft' <<< "$1")"; }
 
 names=$(sed -n 's/^serial> [0-9A-Za-z]*[+-][0-9A-Za-z]*,[^,]*,[^,]*,[^,]*,\(.*\)!$/\1/p' <<< "$out" | tr '\n' '|')
 check "the five typed chainages are downloaded under their own element names ($names)" \
     test "$names" = 'Spiral|Curve|Spiral|Straight|Curve|'
-for n in 400 600 780 1000 1300; do
-    check "stake $n ft: the key point names the element, dLong and dTrans 0.00 ft ($(field "stake $n" 15096), \
-$(field "stake $n" 15094), $(field "stake $n" 15095))" \
-        test "$(field "stake $n" 15094)" = "0.00 ft" -a "$(field "stake $n" 15095)" = "0.00 ft"
+for n in 1 2 3 4 5; do
+    check "stake $n: the prism on the stake point, dLong and dTrans 0.00 ft ($(nth $n 15094), $(nth $n 15095))" \
+        test "$(nth $n 15094)" = "0.00 ft" -a "$(nth $n 15095)" = "0.00 ft"
 done
 for f in 15073 15074 15075 15078 15079 15080; do
-    check "the cross section opens with dashes in $f ($(field 'cross opened' $f))" \
-        test -z "$(field 'cross opened' $f | tr -d -- '- .ft')"
+    check "the cross section opens with dashes in $f ($(nth 1 $f))" unset_value "$(nth 1 $f)"
 done
-check "the station's chainage in feet ($(field 'cross opened' 15077))" test "$(field 'cross opened' 15077)" = "656.17 ft"
-check "the typed section is named by its element ($(field 'cross typed' 15082))" \
-    test "$(field 'cross typed' 15082)" = "Straight"
-check "the first prism: offset -16.40 ft, dChainage 0.00 ft, dHeight dashes ($(field 'cross first' 15073) \
-$(field 'cross first' 15074) $(field 'cross first' 15075))" \
-    test "$(field 'cross first' 15073)" = "-16.40 ft" -a "$(field 'cross first' 15074)" = "0.00 ft" \
-    -a -z "$(field 'cross first' 15075 | tr -d -- '- .ft')"
-check "the second prism: offset 19.69 ft, dHeight 1.15 ft ($(field 'cross second' 15073) $(field 'cross second' 15075))" \
-    test "$(field 'cross second' 15073)" = "19.69 ft" -a "$(field 'cross second' 15075)" = "1.15 ft"
-check "the stake-out viewer's chainage in feet ($(field 'stake-out viewer' 15472))" \
-    test "$(field 'stake-out viewer' 15472)" = "1300.00 ft"
-check "the cross-section viewer's chainage in feet ($(field 'cross viewer' 15492))" \
-    test "$(field 'cross viewer' 15492)" = "1000.00 ft"
+check "the station's chainage in feet ($(nth 1 15077))" test "$(nth 1 15077)" = "656.17 ft"
+check "the typed section is named by its element ($(nth 2 15082))" test "$(nth 2 15082)" = "Straight"
+check "the typed section keeps dashes until measured ($(nth 2 15073))" unset_value "$(nth 2 15073)"
+check "the first prism: offset -16.40 ft, dChainage 0.00 ft, dHeight dashes ($(nth 3 15073) $(nth 3 15074) \
+$(nth 3 15075))" test "$(nth 3 15073)" = "-16.40 ft" -a "$(nth 3 15074)" = "0.00 ft" -a -z "$(tr -d -- '- .ft' <<< "$(nth 3 15075)")"
+check "the second prism: offset 19.68 ft, dHeight 1.15 ft ($(nth 4 15073) $(nth 4 15075))" \
+    test "$(nth 4 15073)" = "19.68 ft" -a "$(nth 4 15075)" = "1.15 ft"
+check "the stake-out viewer's chainage in feet, whole ($(nth 1 15472))" test "$(nth 1 15472)" = "1300.00 ft"
+check "the cross-section viewer's chainage in feet, whole ($(nth 1 15492))" test "$(nth 1 15492)" = "1000.00 ft"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -93,8 +93,9 @@ using W = WidgetC;
 
 // Entry and viewer of the intersection points: the title, the fields one a
 // line, the softkeys.
-// Lists of point ids, and the transfer's data and hint lists, show their
-// longest entries whole: "Cross-sect. res." and "Computer receives".
+// Lists of point ids, the viewers' chainages with their unit, and the
+// transfer's data and hint lists, show their longest entries whole:
+// "Cross-sect. res." and "Computer receives".
 constexpr std::int32_t LIST_OF_WIDTH_9 = 1020;
 constexpr std::int32_t LIST_OF_WIDTH_16 = 1027;
 constexpr std::int32_t LIST_OF_WIDTH_17 = 1028;
@@ -424,13 +425,13 @@ bool addSurveyDialogs(CLayout& io_layout)
 // the transfer with its three lists.
 // clang-format off
 constexpr lay::FieldRowS STAKEOUT_VIEW_ROWS[] = {
-    {W::WDG_SELECTION, 15472, u"Chainage", 1},   {W::WDG_DISTANCE, 15481, u"Offset", 0},
+    {LIST_OF_WIDTH_16, 15472, u"Chainage", 1},   {W::WDG_DISTANCE, 15481, u"Offset", 0},
     {W::WDG_COORDINATE, 15473, u"North", 0},     {W::WDG_COORDINATE, 15474, u"East", 0},
     {W::WDG_DISTANCE, 15475, u"Height", 0},      {W::WDG_STRING, 15476, u"Key point", 0},
 };
 constexpr lay::SoftkeyS STAKEOUT_VIEW_SOFTKEYS[] = {{15478, u"BACK"}, {15479, u"DEL"}, {15480, u"DELALL"}};
 constexpr lay::FieldRowS CROSS_VIEW_ROWS[] = {
-    {W::WDG_SELECTION, 15492, u"Chainage", 1},   {W::WDG_DISTANCE, 15493, u"Offset", 0},
+    {LIST_OF_WIDTH_16, 15492, u"Chainage", 1},   {W::WDG_DISTANCE, 15493, u"Offset", 0},
     {W::WDG_DISTANCE, 15494, u"Height", 0},
 };
 constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"DELALL"}};
