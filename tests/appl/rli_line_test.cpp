@@ -351,9 +351,9 @@ TEST_F(RefStakeTest, APpmLeavesNothingToGoOnTheStakePoint)
     RLiStoMeaDlgC* const pDlg = measure();
     const double distance = pDlg->m_dDistToGo;
     ASSERT_NEAR(47.350997, distance, 1e-6);
-    // Towards the stake point (0.5 turns 0.079871 left of it); the
-    // simulator adds 4 mm to the slope distance.
-    postMeasurement(0.5 + 0.079871, LEVEL_SIGHT, true, distance / factor - 0.004, RC_OK);
+    // Towards the stake point (0.079871 left of Hz 0.5); the simulator adds
+    // 4 mm to the slope distance.
+    postMeasurement(0.5 - 0.079871, LEVEL_SIGHT, true, distance / factor - 0.004, RC_OK);
     settle();
     softkey(1); // DIST
     ASSERT_NEAR(distance / factor, boxtest::sysValue(32), 1e-6) << "the HD is before the ppm";

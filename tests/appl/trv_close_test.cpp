@@ -1177,7 +1177,8 @@ TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
     EXPECT_EQ(P1, listText(Res::ADG_TG_LIST));
     EXPECT_EQ(A, listText(Res::ADG_STN_LIST)) << "the station stays named";
     EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
-    EXPECT_EQ("1150.003", shownText(Res::ADG_EAST).substr(0, 8));
+    // The fore sight shows the adjusted station P1 as it is stored.
+    EXPECT_EQ("1150.002", shownText(Res::ADG_EAST).substr(0, 8));
     EXPECT_EQ("1749.997", shownText(Res::ADG_NORTH).substr(0, 8));
     press(OS_KEY_RIGHT);
     EXPECT_EQ(B, listText(Res::ADG_TG_LIST)) << "round to the station's first result";

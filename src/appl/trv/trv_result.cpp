@@ -638,10 +638,16 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
         }
     }
     double angTarget = HUGE_VAL;
-    double dstTarget = HUGE_VAL;
-    inverse(i_pos, target, angTarget, dstTarget);
-    // The correction is to the distance as measured, which the adjusted
-    // observation stores.
+    double dstUnused = HUGE_VAL;
+    inverse(i_pos, target, angTarget, dstUnused);
+    // The slope distance along j's sight that reaches the target in plan:
+    // the marks' own slope would count the instrument and reflector heights
+    // as a length. The correction is to the distance as measured, which the
+    // adjusted observation stores.
+    const double dN = trvDiff(target.m_ad[TRV_N], i_pos.m_ad[TRV_N]);
+    const double dE = trvDiff(target.m_ad[TRV_E], i_pos.m_ad[TRV_E]);
+    const double dSinV = isSet(j.getV()) ? std::sin(j.getV()) : 0.0;
+    const double dstTarget = isSet(dN) && isSet(dE) && dSinV != 0.0 ? std::hypot(dN, dE) / dSinV : HUGE_VAL;
     o_dstCorr = trvDiff(measured(dstTarget, trvPpmFactor(j)), j.getSlopeDist());
     o_angCorr = trvDiff(trvNormed(trvDiff(angTarget, angRef)), i_angLeft);
     return TRV_RC_OK;
