@@ -167,16 +167,21 @@ TEST_F(CheckTieTest, LinesOfPointsWithoutGuardOrZeroing)
 }
 
 // The points carry the ppm already (measured ones through their reduction,
-// fixed ones are grid): a second factor would scale the line twice.
+// fixed ones are grid): "Hor. d. ppm" is their own distance, "Hor. dist."
+// that without the ppm in force, and the slope distance and the grade
+// follow it.
 TEST_F(CheckTieTest, ScaledDistanceIsThePointsOwnWithThePpmInForce)
 {
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(523, 10.0, 0));
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(524, -4.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(523, 12.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(524, -400.0, 0));
     pushPoint(0, 0, 0, "B");
-    pushPoint(0, 100, 0, "A");
+    pushPoint(0, 1000, 30, "A");
     startCheckTie('k');
     ASSERT_EQ(ChtDataDlgC::DIALOG_ID, shownId());
-    EXPECT_NEAR(100.0, checkTie()->m_dScaledHorizDist, 1e-9);
+    const double factor = 1 + (12.0 - 400.0) * 1e-6;
+    EXPECT_NEAR(1000.0, checkTie()->m_dScaledHorizDist, 1e-9);
+    EXPECT_NEAR(1000.0 / factor, checkTie()->m_dHorizDist, 1e-9);
+    EXPECT_NEAR(std::hypot(1000.0 / factor, 30.0), checkTie()->m_dSlopeDist, 1e-9);
     press(OS_KEY_ESC);
     EXPECT_EQ(1, nofAppls()) << "ESC ends it at the root";
 }

@@ -187,6 +187,41 @@ TEST_F(ConstructionEngine, SetUpFromTwoKnownLinePoints)
     EXPECT_TRUE(next.m_StartPt_Id == WStringC("S1"));
 }
 
+// Under a ppm the HD the instrument measures (value 32) is before it while
+// the target coordinates carry it: the set-up computes on the grid, so the
+// station is the true one, as measure & record places the line points.
+// 388 ppm short moves it 13 mm otherwise.
+TEST_F(ConstructionEngine, SetUpUnderAPpmGivesTheTrueStation)
+{
+    measureTheLine(true, true);
+    CnsGlobalC& c = *m_cns;
+    setDouble(523, 12.0);
+    setDouble(524, -400.0);
+    const double factor = 1 + (12.0 - 400.0) * 1e-6;
+    // Each line point as the instrument reports it under the ppm.
+    const auto take = [&](double i_hz, double i_hd, double i_dh, bool i_bStart) {
+        setDouble(21, i_hz);
+        setDouble(32, i_hd / factor);
+        setDouble(33, i_dh);
+        setDouble(81, i_hd * std::sin(i_hz));
+        setDouble(82, i_hd * std::cos(i_hz));
+        setDouble(83, i_dh);
+        if (i_bStart) {
+            c.takeStartMeasurement();
+        } else {
+            c.takeEndMeasurement();
+        }
+    };
+    take(2.619842099, 31.622777, 2.0, true);
+    take(1.125817664, 41.231056, 3.0, false);
+    EXPECT_NEAR(41.231056 / factor, c.m_EndPt_HD, 1e-9) << "the page shows the HD as measured";
+    ASSERT_TRUE(c.computeStation());
+    EXPECT_NEAR(-26.0, c.m_StationPt_E, 1e-4);
+    EXPECT_NEAR(18.0, c.m_StationPt_N, 1e-4);
+    EXPECT_NEAR(-2.0, c.m_StationPt_H, 1e-4);
+    EXPECT_NEAR(5.839684198, c.m_HzCorrection, 1e-6);
+}
+
 // The orientation record keeps 16 characters of the end point's id; the
 // orientation target id of the instrument takes all 17.
 TEST_F(ConstructionEngine, ALongEndPointIdIsCutForTheOrientationRecord)

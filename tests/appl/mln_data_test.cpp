@@ -78,8 +78,13 @@ TEST_F(MlnCalcTest, LineBetweenTwoPointsFollowsTheFormulas)
         const char* grade;
     };
     const CaseS cases[] = {
-        // The points carry the ppm already: "Hor. d. ppm" is their own distance.
-        {1000, 2000, 100, 1030, 2040, 105, 10, -4, 0.643501108793, 50.0, 50.0, 50.2494, 5.0, "+10.0%"},
+        // The points carry the ppm already: "Hor. d. ppm" is their own
+        // distance, "Hor. dist." that without the ppm in force, and the
+        // slope distance and the grade follow the latter.
+        {1000, 2000, 100, 1030, 2040, 105, 10, -4, 0.643501108793, 49.9997, 50.0, 50.2491, 5.0, "+10.0%"},
+        // An atmosphere and a projection scale of 0.9996: 388 ppm short.
+        {2512500, 5634700, 310, 2513734.567, 5632354.322, 322.345, 12, -400, 2.657114847546, 2651.7573, 2650.7284,
+         2651.7860, 12.345, "+0.5%"},
         {5000, 5000, 50, 4987.654, 4876.543, 47.321, 0, 0, 3.241263712017, 124.0728, 124.0728, 124.1017, -2.679,
          "-2.2%"},
         // One point twice: everything 0.
@@ -91,7 +96,7 @@ TEST_F(MlnCalcTest, LineBetweenTwoPointsFollowsTheFormulas)
         {0, 0, 0, 10, 0, 0, 0, 0, 1.5707963267949, 10, 10, 10, 0, "+0.0%"},
         {0, 0, 0, 0, -10, 0, 0, 0, 3.14159265358979, 10, 10, 10, 0, "+0.0%"},
         {0, 0, 0, -10, 0, 0, 0, 0, 4.71238898038468, 10, 10, 10, 0, "+0.0%"},
-        {0, 0, 0, 0, 100, 0, 10, -4, 0, 100, 100.000, 100, 0, "+0.0%"},
+        {0, 0, 0, 0, 100, 0, 10, -4, 0, 99.9994, 100.000, 99.9994, 0, "+0.0%"},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(testing::Message() << c.e2 << " " << c.n2 << " " << c.h2);
@@ -100,6 +105,8 @@ TEST_F(MlnCalcTest, LineBetweenTwoPointsFollowsTheFormulas)
         EXPECT_NEAR(c.azimuth, m_data.getAzimuth(), 1e-12);
         EXPECT_NEAR(c.hd, m_data.getHorizDist(), 5e-5);
         EXPECT_NEAR(c.scaled, m_data.getScaledHorizDist(), 5e-5);
+        // Scaled is unscaled times the factor again.
+        EXPECT_NEAR(m_data.getScaledHorizDist(), m_data.getHorizDist() * (1 + (c.ppm523 + c.ppm524) * 1e-6), 1e-9);
         EXPECT_NEAR(c.sd, m_data.getSlopeDist(), 5e-5);
         EXPECT_NEAR(c.dh, m_data.getHeightDiff(), 5e-5);
         EXPECT_EQ(c.grade, grade(m_data.getHorizDist(), m_data.getHeightDiff()));
@@ -225,6 +232,9 @@ protected:
 TEST_F(MlnStoreTest, LineIsStoredInTheJobWhateverTheRecordDestination)
 {
     createJob("JOB1");
+    // Under a ppm the record keeps the distances before it.
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(523, 10.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(524, -4.0, 0));
     MlnDataC data;
     data.setMode(MlnDataC::MLN_MODE_POLYGONAL);
     data.setPoint(1, WStringC("P1"), 1000, 2000, 100);
@@ -253,8 +263,8 @@ TEST_F(MlnStoreTest, LineIsStoredInTheJobWhateverTheRecordDestination)
     EXPECT_EQ(0, record.getSubApplicationId());
     EXPECT_STREQ("P1", record.getPtId1());
     EXPECT_STREQ("P2", record.getPtId2());
-    EXPECT_NEAR(50.2494, record.getValue1(), 5e-5);
-    EXPECT_DOUBLE_EQ(50.0, record.getValue2()) << "unscaled";
+    EXPECT_NEAR(50.2491, record.getValue1(), 5e-5);
+    EXPECT_NEAR(50.0 / 1.000006, record.getValue2(), 1e-9) << "unscaled";
     EXPECT_DOUBLE_EQ(5.0, record.getValue3());
     EXPECT_NEAR(0.643501108793, record.getValue4(), 1e-12);
 }

@@ -375,6 +375,32 @@ TEST_F(RefStakeTest, ShowsTheWayToTheStakePoint)
     EXPECT_EQ(word(RLiStoMeaBaseDlgC::TXT_AHEAD), text(pDlg->m_sDistText));
 }
 
+// Under a ppm the measured HD (value 32) is before it and the stake point on
+// the grid: a sight that hits the stake point has nothing to go, in the
+// distance as in along and offset (388 ppm short left 18 mm to go).
+TEST_F(RefStakeTest, APpmLeavesNothingToGoOnTheStakePoint)
+{
+    boxtest::setStatus(121, 0);
+    boxtest::setStatus(122, 0);
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(523, 12.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(524, -400.0, 0));
+    const double factor = 1 + (12.0 - 400.0) * 1e-6;
+    atStakeMeasure();
+    RLiStoMeaDlgC* const pDlg = measure();
+    const double distance = pDlg->m_dDistToGo;
+    ASSERT_NEAR(47.350997, distance, 1e-6);
+    // Towards the stake point (0.079871 left of Hz 0.5); the simulator adds
+    // 4 mm to the slope distance.
+    postMeasurement(0.5 - 0.079871, LEVEL_SIGHT, true, distance / factor - 0.004, RC_OK);
+    settle();
+    softkey(1); // DIST
+    ASSERT_NEAR(distance / factor, boxtest::sysValue(32), 1e-6) << "the HD is before the ppm";
+    EXPECT_NEAR(0.0, pDlg->m_dTurn, 1e-6);
+    EXPECT_NEAR(0.0, pDlg->m_dDistToGo, 1e-4);
+    EXPECT_NEAR(0.0, pDlg->m_dAlongToGo, 1e-4);
+    EXPECT_NEAR(0.0, pDlg->m_dOffsetToGo, 1e-4);
+}
+
 // The direction of a difference: not negative down to -1e-6.
 TEST_F(RefStakeTest, DirectionTextsTurnBelowMinusOneMicrometre)
 {

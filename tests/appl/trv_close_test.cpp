@@ -6,6 +6,7 @@
 // refusals of the dialog and the replacement of an earlier result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -652,16 +653,16 @@ protected:
     }
 
     static void expectPoint(const std::vector<FSFixedPointC>& i_points, const char* i_pId, double i_e, double i_n,
-                            double i_h)
+                            double i_h, double i_tolerance = 1e-9)
     {
         SCOPED_TRACE(i_pId);
         int n = 0;
         for (const FSFixedPointC& point : i_points) {
             if (std::strcmp(point.getPtId(), i_pId) == 0) {
                 ++n;
-                EXPECT_NEAR(i_e, point.getEast(), 1e-9);
-                EXPECT_NEAR(i_n, point.getNorth(), 1e-9);
-                EXPECT_NEAR(i_h, point.getHeight(), 1e-9);
+                EXPECT_NEAR(i_e, point.getEast(), i_tolerance);
+                EXPECT_NEAR(i_n, point.getNorth(), i_tolerance);
+                EXPECT_NEAR(i_h, point.getHeight(), i_tolerance);
                 EXPECT_STREQ(TrvClosureResultDlgC::ADJ_POINT_CODE, point.getCode());
                 EXPECT_EQ(0u, point.getClass());
             }
@@ -707,7 +708,9 @@ TEST_F(TrvAdjustTest, AKnownTraverseIsAdjustedOnceWithItsStationsAndObservations
     const FSTrvMeasC& firstForeSgt = adjusted[1];
     ASSERT_EQ(0, firstForeSgt.getStnNo());
     EXPECT_NEAR(2.137537664660, firstForeSgt.getHz(), 1e-9);
-    EXPECT_NEAR(1150.003, firstForeSgt.getEast(), 1e-9);
+    // The fore sight is the walk's next point: its row holds the adjusted
+    // P1 as stored, not the polar point before the compass rule.
+    EXPECT_NEAR(1150.002, firstForeSgt.getEast(), 1e-9);
     EXPECT_NEAR(1749.997, firstForeSgt.getNorth(), 1e-9);
     // The target's mark, as the adjusted station P1 is stored: hi 1.55 up,
     // hr 1.6 down from the polar height.
@@ -783,8 +786,9 @@ TEST_F(TrvAdjustTest, ALoopIsAdjustedOntoItsClosingPointWithTheCompassShiftOnTop
     for (const FSTrvMeasC& meas : m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES)) {
         if (meas.getStnNo() == 3 && std::strcmp(meas.getPtId(), A) == 0) {
             bFound = true;
-            EXPECT_NEAR(1000.001, meas.getEast(), 1e-9);
-            EXPECT_NEAR(1799.999, meas.getNorth(), 1e-9);
+            // The closing point is known: its row holds its coordinates.
+            EXPECT_NEAR(1000.000, meas.getEast(), 1e-9);
+            EXPECT_NEAR(1800.000, meas.getNorth(), 1e-9);
         }
     }
     EXPECT_TRUE(bFound);
@@ -1173,7 +1177,8 @@ TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
     EXPECT_EQ(P1, listText(Res::ADG_TG_LIST));
     EXPECT_EQ(A, listText(Res::ADG_STN_LIST)) << "the station stays named";
     EXPECT_EQ(1, m_pGlob->m_sCurrTgNo);
-    EXPECT_EQ("1150.003", shownText(Res::ADG_EAST).substr(0, 8));
+    // The fore sight shows the adjusted station P1 as it is stored.
+    EXPECT_EQ("1150.002", shownText(Res::ADG_EAST).substr(0, 8));
     EXPECT_EQ("1749.997", shownText(Res::ADG_NORTH).substr(0, 8));
     press(OS_KEY_RIGHT);
     EXPECT_EQ(B, listText(Res::ADG_TG_LIST)) << "round to the station's first result";
@@ -1215,3 +1220,167 @@ TEST_F(TrvAdjustTest, TheResultsArePagedStationByStationAndTargetByTarget)
 }
 
 } // namespace
+
+namespace {
+
+// A traverse measured perfectly under a ppm: every slope distance is before
+// it (as the instrument stores it) and the grid carries it, so closing gives
+// no misclosure and adjusting moves no point off the truth.
+struct TruePointS {
+    const char* id;
+    double e;
+    double n;
+    double h;
+};
+
+class TrvPpmTest : public TrvAdjustTest {
+protected:
+    static constexpr double PPM_523 = 12.0;
+    static constexpr double PPM_524 = -400.0;
+    static constexpr double HI = 1.512;
+    static constexpr double HR = 1.6;
+    static constexpr double K = 0.13;
+
+    static double factor() { return 1 + (PPM_523 + PPM_524) * 1e-6; }
+
+    static double azimuth(const TruePointS& i_from, const TruePointS& i_to)
+    {
+        const double a = std::atan2(i_to.e - i_from.e, i_to.n - i_from.n);
+        return a < 0 ? a + 2 * PI : a;
+    }
+
+    // Zenith angle and slope distance of a perfect sight as the instrument
+    // measures it: the horizontal distance before the ppm, the height with
+    // earth curvature and refraction over it.
+    static std::pair<double, double> sight(const TruePointS& i_stn, const TruePointS& i_tg)
+    {
+        const double hd = std::hypot(i_tg.e - i_stn.e, i_tg.n - i_stn.n) / factor();
+        const double dv = i_tg.h + HR - i_stn.h - HI - (1 - K) * hd * hd / (2 * TRV_EARTH_RADIUS);
+        const double v = std::atan2(hd, dv);
+        return {v, hd / std::sin(v)};
+    }
+
+    // The corrections record in force, the fixed points, the traverse from
+    // i_pts[1] with back sight i_pts[0] and its stations i_pts[1] ..
+    // i_pts[size - 2], each looking back and forward; the fore sights'
+    // reduced records carry their true point as the measuring leaves it.
+    FSAddressC storePerfect(const std::vector<TruePointS>& i_pts, const std::vector<const TruePointS*>& i_fixed)
+    {
+        FSCorrectionsC corrections;
+        corrections.setJobName(m_job.c_str());
+        corrections.setPpm523(PPM_523);
+        corrections.setPpm524(PPM_524);
+        corrections.setRefractionCoeff(K);
+        EXPECT_TRUE(corrections.store());
+        for (const TruePointS* pFixed : i_fixed) {
+            m_records.storeFixed(FixedS{pFixed->id, pFixed->e, pFixed->n, pFixed->h});
+        }
+        const TruePointS& bk = i_pts[0];
+        const TruePointS& first = i_pts[1];
+        FSTrvInformationC trv;
+        trv.setJobName(m_job.c_str());
+        trv.setTrvNo(0);
+        trv.setTrvId("T1");
+        trv.setFstStnPt(TraverseRecords::block(FixedS{first.id, first.e, first.n, first.h}, true));
+        trv.setFstStnCrdValid(true);
+        trv.setBkSgtPt(TraverseRecords::block(FixedS{bk.id, bk.e, bk.n, bk.h}, true));
+        trv.setBkSgtCrdValid(true);
+        trv.setNumCycles(1);
+        trv.setStartAzimuth(azimuth(first, bk));
+        EXPECT_TRUE(trv.store());
+        for (std::size_t i = 1; i + 1 < i_pts.size(); ++i) {
+            const TruePointS& stn = i_pts[i];
+            const TruePointS& back = i_pts[i - 1];
+            const TruePointS& fore = i_pts[i + 1];
+            const auto [bsV, bsSd] = sight(stn, back);
+            const auto [fsV, fsSd] = sight(stn, fore);
+            double hz = azimuth(stn, fore) - azimuth(stn, back);
+            hz = hz < 0 ? hz + 2 * PI : hz;
+            const StationS s{stn.id, back.id, fore.id, HI, bsV, bsSd, hz, fsV, fsSd};
+            const auto sStnNo = static_cast<std::int16_t>(i - 1);
+            m_records.storeStation(sStnNo, s, nullptr, HR);
+            FSTrvMeasC meas;
+            EXPECT_TRUE(findReducedMeasByTarget(m_job.c_str(), 0, sStnNo, 1, meas));
+            FSTrvMeasC withCoords = meas;
+            withCoords.setEast(fore.e);
+            withCoords.setNorth(fore.n);
+            withCoords.setHeight(fore.h);
+            EXPECT_TRUE(withCoords.store());
+            EXPECT_TRUE(meas.logDelete());
+        }
+        return trv.getRecId();
+    }
+
+    // The adjusted points and every adjusted observation of a fore sight
+    // against the truth; each adjusted slope distance is before the ppm.
+    void expectTruth(const std::vector<TruePointS>& i_pts, const std::vector<const char*>& i_adjusted)
+    {
+        const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+        for (const char* pId : i_adjusted) {
+            const auto truth = std::find_if(i_pts.begin(), i_pts.end(),
+                                            [pId](const TruePointS& p) { return std::strcmp(p.id, pId) == 0; });
+            ASSERT_NE(truth, i_pts.end());
+            expectPoint(points, pId, truth->e, truth->n, truth->h, 1e-3);
+        }
+        int nForeSights = 0;
+        for (const FSTrvMeasC& meas : m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES)) {
+            if (meas.getTgNo() != 1) {
+                continue;
+            }
+            SCOPED_TRACE(meas.getStnNo());
+            ++nForeSights;
+            const TruePointS& stn = i_pts[static_cast<std::size_t>(meas.getStnNo()) + 1];
+            const TruePointS& fore = i_pts[static_cast<std::size_t>(meas.getStnNo()) + 2];
+            EXPECT_STREQ(fore.id, meas.getPtId());
+            EXPECT_NEAR(fore.e, meas.getEast(), 1e-3);
+            EXPECT_NEAR(fore.n, meas.getNorth(), 1e-3);
+            EXPECT_NEAR(fore.h, meas.getHeight(), 1e-3);
+            EXPECT_NEAR(sight(stn, fore).second, meas.getSlopeDist(), 1e-3) << "before the ppm";
+        }
+        EXPECT_EQ(static_cast<int>(i_pts.size()) - 2, nForeSights);
+    }
+};
+
+// Ids as the keypad types them; coordinates in the millions.
+const TruePointS T_B{"2", 2512340.000, 5634870.000, 312.400};
+const TruePointS T_A{"1", 2512500.000, 5634700.000, 310.000};
+const TruePointS T_P1{"3", 2512740.123, 5634745.456, 313.210};
+const TruePointS T_P2{"4", 2512990.321, 5634610.789, 311.050};
+const TruePointS T_C{"5", 2513250.000, 5634720.000, 314.000};
+const TruePointS T_D{"6", 2513400.000, 5634900.000, 316.500};
+const TruePointS T_P3{"7", 2512620.444, 5634480.222, 308.800};
+
+} // namespace
+
+// Both ends known (case 1): 388 ppm short gave a misclosure of decimetres.
+TEST_F(TrvPpmTest, APerfectTraverseBetweenGridPointsClosesAndStaysTrue)
+{
+    const std::vector<TruePointS> pts{T_B, T_A, T_P1, T_P2, T_C, T_D};
+    current(storePerfect(pts, {&T_B, &T_A, &T_C, &T_D}));
+    closeTraverse();
+    const FSTrvClosureResultC r = results().at(0);
+    EXPECT_NEAR(0.0, r.getLinearMisCl(), 1e-3);
+    EXPECT_NEAR(0.0, r.getMisClE(), 1e-3);
+    EXPECT_NEAR(0.0, r.getMisClN(), 1e-3);
+    EXPECT_NEAR(0.0, r.getThirdMisCl(), 1e-3);
+    EXPECT_NEAR(0.0, r.getAziMisCl(), 1e-6);
+    adjust();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    EXPECT_EQ(1, m_pGlob->m_sAdjustCase);
+    expectTruth(pts, {T_P1.id, T_P2.id});
+}
+
+// A loop back onto its start (case 3): it closes, and its points are true.
+TEST_F(TrvPpmTest, APerfectLoopClosesWithItsPointsTrue)
+{
+    const std::vector<TruePointS> pts{T_B, T_A, T_P1, T_P2, T_P3, T_A};
+    current(storePerfect(pts, {&T_B, &T_A}));
+    closeTraverse();
+    const FSTrvClosureResultC r = results().at(0);
+    EXPECT_NEAR(0.0, r.getLinearMisCl(), 1e-3);
+    EXPECT_NEAR(0.0, r.getThirdMisCl(), 1e-3);
+    adjust();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    EXPECT_EQ(3, m_pGlob->m_sAdjustCase);
+    expectTruth(pts, {T_P1.id, T_P2.id, T_P3.id});
+}

@@ -52,5 +52,14 @@ expect "a line of new points: measured under a construction station id, left wit
     "${setUp[@]}" "run 200" "key F3" "sys string 912" "measure 0 100 10 1 0" "key F1 F2" "measure 100 100 10 1 0" \
     "key F1 F2" "sys string 912" "key ESC F1" stack "sys string 912" "sys double 84" "sys double 85" "sys double 86" \
     "sys double 88"
+# Under a ppm (12 - 400) the line points' HDs are before it and their
+# coordinates carry it: two level sights of 100 m at Hz 0 and 100 gon put the
+# construction station 100 m x the factor / sqrt 2 off the line and along it.
+got=$(printf '%s\n' "package $package" "sys short 30 1" "sys double 58 0" start "sys double 523 12" \
+    "sys double 524 -400" "key 2" "key F4 F4 F2" "${line[@]/10 1 0/100 1 0}" "sys double 84" "sys double 85" |
+    "$driver" 2>> "$work/err.txt" | sed -n 's/^double 8[45] = //p' | tr '\n' ' ')
+check "under a ppm the construction station is the true one ($got)" awk -v g="$got" 'BEGIN {
+    split(g, a, " "); t = 100 * (1 + (12 - 400) * 1e-6) / sqrt(2); d1 = a[1] - t; d2 = a[2] - t
+    exit !(d1 * d1 <= 1e-8 && d2 * d2 <= 1e-8) }'
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

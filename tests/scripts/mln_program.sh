@@ -65,5 +65,14 @@ expect "FNC opens the FNC menu over a measuring dialog; ESC closes it" \
     'MlnApplC 4640 4000|MlnApplC 4640|' "sys short 205 1" "key F1 F1 REC1 FNC" stack "key ESC" stack
 expect "the EDM softkey starts the EDM set-up over the program; its end brings back the dialog" \
     'MlnApplC|EdmSetupApplC 1800|MlnApplC 4610|' "key F1 F1 F4 F4 F2" stack "key ESC" stack
+# Under a ppm (12 - 400) two level sights of 100 m at right angles: "Hor. d.
+# ppm" is the points' own distance (141.366 m on the grid), "Hor. dist." and
+# the slope distance that without the ppm, as the instrument measures it.
+got=$(printf '%s\n' "package $package" "sys short 30 1" "sys double 58 0" "sys string 11 17" start \
+    "sys double 523 12" "sys double 524 -400" "key 2 3" "sys short 205 1" "key F1 F2" "measure 0 100 100 1 0" \
+    "key REC1" "measure 100 100 100 1 0" "key REC1" "run 800" widgets | "$driver" 2>> "$work/err.txt" |
+    sed -n 's/^475[456] distance [0-9 ]*"\(.*\)"$/\1/p' | sed 's/^ *//' | tr '\n' '|')
+check "under a ppm: Hor. dist., Hor. d. ppm and Slope dist. (got: $got)" \
+    test "$got" = "141.421 m|141.366 m|141.421 m|"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

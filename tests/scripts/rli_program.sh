@@ -80,5 +80,15 @@ expect "arc stake-out by arc length: the method, a step of 20, next, continue to
     'RefLineApplC 11900|RefLineApplC 11925|RefLineApplC 11975|RefLineApplC 11925|' \
     "sys string 11 C1" "key F1" "run 800" "key F2 1" "${centre[@]}" "run 1000" "key 1 0 ENTER" "run 300" "key F1" \
     "key F3" stack "key F2" stack "key DOWN DOWN" "key 2 0 ENTER" "run 300" "key F2" "key F1" stack "key F4 F1" stack
+# Under a ppm (12 - 400) the line of two base points 100 m away is on the
+# grid and the HD of a sight before the ppm: the same sight on base point 1
+# staked out (along and offset 0) leaves nothing to go.
+got=$(printf '%s\n' "package $package" "sys short 30 1" "sys double 58 0" start "sys double 523 12" \
+    "sys double 524 -400" "key 2 7" "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" \
+    "measure 0 100 100 1 0" "key REC1" "measure 100 100 100 1 0" "key REC1" "key F2" "key F4 F1" "key F3" "key F1" \
+    "measure 0 100 100 1 0" "key F2" "run 300" widgets | "$driver" 2>> "$work/err.txt" |
+    sed -n 's/^569[578] distance [0-9 ]*"\(.*\)"$/\1/p' | sed 's/^ *//' | tr '\n' '|')
+check "under a ppm the stake-out of a base point by its own sight: distance, along and offset 0 (got: $got)" \
+    test "$got" = "0.000 m|0.000 m|0.000 m|"
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $failures

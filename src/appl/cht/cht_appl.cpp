@@ -8,6 +8,7 @@
 #include "appl/com/com_angle.h"
 #include "appl/com/com_dlgstack.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -111,10 +112,12 @@ bool CheckTieApplC::calculate()
 
     // Coincident points give atan2 (0, 0) = 0: no guard as in missing line.
     m_dAzimuth = std::fmod(std::atan2(m_dDeltaEast, m_dDeltaNorth) + TWO_PI, TWO_PI);
-    m_dHorizDist = std::sqrt(m_dDeltaNorth * m_dDeltaNorth + m_dDeltaEast * m_dDeltaEast);
-    // Measured points already carry the ppm and fixed points are grid: a
-    // second factor would scale the line twice.
-    m_dScaledHorizDist = m_dHorizDist;
+    // The points are on the grid (measured points carry the ppm, fixed
+    // points are grid): their distance is the scaled one, and the distance
+    // the instrument would measure is that without the ppm in force.
+    const double dFactor = ppmFactorInForce();
+    m_dScaledHorizDist = std::sqrt(m_dDeltaNorth * m_dDeltaNorth + m_dDeltaEast * m_dDeltaEast);
+    m_dHorizDist = isSet(dFactor) && dFactor > 0.0 ? m_dScaledHorizDist / dFactor : m_dScaledHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     formatGradePercent(m_dHorizDist, m_dDeltaHeight, m_grade);
     return true;

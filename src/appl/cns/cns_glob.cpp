@@ -8,6 +8,7 @@
 #include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/rli_math.h"
 #include "appl/com/rli_point.h"
@@ -119,6 +120,7 @@ void CnsGlobalC::init()
                       &m_FoundMeasN, &m_FoundMeasH}) {
         *p = HUGE_VAL;
     }
+    m_StartPt_PpmFactor = m_EndPt_PpmFactor = m_MeasPpmFactor = 1.0;
     m_HzCorrection = 0.0;
     m_LineAzimuth = 0.0;
     m_StartPt_Id = WStringC();
@@ -159,6 +161,7 @@ bool CnsGlobalC::captureMeasurement()
 {
     using sto::ONCE;
     using sto::RETRY;
+    m_MeasPpmFactor = ppmFactorInForce();
     return sto::readValues({
         {SYS_HZ, READ_MODE_STORED, ONCE, &m_MeasHz},
         {SYS_HORIZ_DIST, READ_MODE_PLAIN, ONCE, &m_MeasHDCheck},
@@ -174,6 +177,7 @@ void CnsGlobalC::takeStartMeasurement()
 {
     captureMeasurement();
     m_StartPt_HD = m_MeasHD;
+    m_StartPt_PpmFactor = m_MeasPpmFactor;
     m_StartPt_DH = m_MeasDH;
     m_StartPt_TgtE = m_MeasTgtE;
     m_StartPt_TgtN = m_MeasTgtN;
@@ -185,6 +189,7 @@ void CnsGlobalC::takeEndMeasurement()
 {
     captureMeasurement();
     m_EndPt_HD = m_MeasHD;
+    m_EndPt_PpmFactor = m_MeasPpmFactor;
     m_EndPt_DH = m_MeasDH;
     m_EndPt_TgtE = m_MeasTgtE;
     m_EndPt_TgtN = m_MeasTgtN;
@@ -340,7 +345,9 @@ bool CnsGlobalC::computeStation()
     // huge number.
     LineKernelT k{};
     const double hz[2] = {m_StartPt_Hz, m_EndPt_Hz};
-    const double hd[2] = {m_StartPt_HD, m_EndPt_HD};
+    // The kernel works on the grid: the measured HD with its ppm.
+    const auto grid = [](double i_hd, double i_factor) { return allSet({i_hd, i_factor}) ? i_hd * i_factor : HUGE_VAL; };
+    const double hd[2] = {grid(m_StartPt_HD, m_StartPt_PpmFactor), grid(m_EndPt_HD, m_EndPt_PpmFactor)};
     const double dh[2] = {m_StartPt_DH, m_EndPt_DH};
     const double e[2] = {m_StartPt_E, m_EndPt_E};
     const double n[2] = {m_StartPt_N, m_EndPt_N};

@@ -140,6 +140,9 @@ public:
     // Line points.
     WStringC m_StartPt_Id;
     double m_StartPt_HD = HUGE_VAL;
+    // The ppm factor in force when the point was measured: the HD is
+    // before the ppm, the station is computed on the grid.
+    double m_StartPt_PpmFactor = 1.0;
     double m_StartPt_DH = HUGE_VAL;
     double m_StartPt_E = HUGE_VAL;
     double m_StartPt_N = HUGE_VAL;
@@ -153,6 +156,9 @@ public:
     double m_StartPt_Hz = HUGE_VAL;
     WStringC m_EndPt_Id;
     double m_EndPt_HD = HUGE_VAL;
+    // The ppm factor in force when the point was measured: the HD is
+    // before the ppm, the station is computed on the grid.
+    double m_EndPt_PpmFactor = 1.0;
     double m_EndPt_DH = HUGE_VAL;
     double m_EndPt_E = HUGE_VAL;
     double m_EndPt_N = HUGE_VAL;
@@ -212,6 +218,7 @@ public:
     // Measurement buffer.
     double m_MeasHDCheck = HUGE_VAL;
     double m_MeasHD = HUGE_VAL;
+    double m_MeasPpmFactor = 1.0;
     double m_InstrHeight = HUGE_VAL;
     double m_SavedInstrHeight = HUGE_VAL;
     double m_ReflHeight = HUGE_VAL;

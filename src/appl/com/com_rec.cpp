@@ -322,6 +322,8 @@ bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
                           isNear(record.getValue(CORR_PRESSURE), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
                           isNear(record.getValue(CORR_TEMPERATURE), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
                           isNear(record.getValue(10), stored(SYS_INDIVIDUAL_PPM), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getPpm523(), stored(SYS_EDM_PPM), CORRECTIONS_TOLERANCE) &&
+                          isNear(record.getPpm524(), stored(SYS_SCALE_PPM), CORRECTIONS_TOLERANCE) &&
                           record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
                           record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
     return bMatches || recordCorrections(i_applId, i_subApplId, false);

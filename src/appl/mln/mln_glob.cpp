@@ -5,6 +5,7 @@
 #include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_sysval.h"
 #include "appl/mln/mln_dmbx.h"
 #include "lib_fld/fs_codin.h"
@@ -103,10 +104,12 @@ bool MlnDataC::calculate()
                      ? std::fmod(std::atan2(dE, dN) + TWO_PI, TWO_PI)
                      : 0.0;
     m_dHeightDiff = bHeights ? dH : HUGE_VAL;
-    m_dHorizDist = std::sqrt(dN * dN + dE * dE);
-    // Measured points already carry the ppm and fixed points are grid: a
-    // second factor would scale the line twice.
-    m_dScaledHorizDist = m_dHorizDist;
+    // The points are on the grid (measured points carry the ppm, fixed
+    // points are grid): their distance is the scaled one, and the distance
+    // the instrument would measure is that without the ppm in force.
+    const double dFactor = ppmFactorInForce();
+    m_dScaledHorizDist = std::sqrt(dN * dN + dE * dE);
+    m_dHorizDist = isSet(dFactor) && dFactor > 0.0 ? m_dScaledHorizDist / dFactor : m_dScaledHorizDist;
     m_dSlopeDist = bHeights ? std::sqrt(m_dHorizDist * m_dHorizDist + dH * dH) : HUGE_VAL;
     if (std::fabs(dE) < SAME_POINT && std::fabs(dN) < SAME_POINT && bHeights && std::fabs(dH) < SAME_POINT) {
         m_dAzimuth = 0.0;

@@ -80,6 +80,9 @@ private:
     double m_dHeight2 = HUGE_VAL;
     // From point 1 to point 2, in [0, 2 pi).
     double m_dAzimuth = HUGE_VAL;
+    // The "Hor. dist." field: the scaled distance without the ppm in force,
+    // as the instrument measures it; the slope distance, the grade and the
+    // record follow it.
     double m_dHorizDist = HUGE_VAL;
     // The "Hor. d. ppm" field: the coordinates' own distance, as the points
     // carry the ppm already.

@@ -2,6 +2,7 @@
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
@@ -191,7 +192,11 @@ void RLiStoMeaBaseDlgC::calcStakeValues()
     const bool bDistance = RLi_readShort(STA_DISTANCE_AVAILABLE) == 1 && m_bMeasured;
     double dHorizDist = 0.0;
     if (bDistance) {
-        dHorizDist = RLi_readMeasured(SYS_HORIZ_DIST);
+        // The distance to the wanted point is on the grid; the measured HD
+        // is before the ppm.
+        const double dMeasured = RLi_readMeasured(SYS_HORIZ_DIST);
+        const double dFactor = ppmFactorInForce();
+        dHorizDist = isSet(dMeasured) && isSet(dFactor) ? dMeasured * dFactor : HUGE_VAL;
         computeOffsets(RLi_readMeasured(SYS_TARGET_EAST), RLi_readMeasured(SYS_TARGET_NORTH), RLi_readMeasured(SYS_TARGET_HEIGHT));
         m_dOffsetToGo = toGo(m_pData->m_dOffset, RLi_getOffset());
         m_dAlongToGo = toGo(m_pData->m_dAlong, RLi_getAlong());

@@ -7,6 +7,7 @@
 #include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/sto_values.h"
 #include "lib_fld/fs_fbook.h"
@@ -246,10 +247,8 @@ double StoGlobalC::calcAngleDiff(double i_from, double i_to)
 
 double StoGlobalC::calcCorrectedHD() const
 {
-    if (!allSet({m_measHD, m_ppm523, m_ppm524})) {
-        return HUGE_VAL;
-    }
-    return m_measHD * (1.0 + (m_ppm523 + m_ppm524) * 1e-6);
+    const double factor = ppmFactorOf(m_ppm523, m_ppm524);
+    return allSet({m_measHD, factor}) ? m_measHD * factor : HUGE_VAL;
 }
 
 double StoGlobalC::faceCorrectedHz() const

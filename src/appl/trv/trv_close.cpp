@@ -529,9 +529,10 @@ TrvRcT TrvCloseTrvDlgC::closeFirstStation(const FSTrvStationInfoC& i_stn, TrvCas
             return TRV_RC_NO_MEAS;
         }
         io_walk.m_angAzi = trvNormed(io_walk.m_angAzi);
-        stn = trvPolar(far, io_walk.m_angAzi, trvDiff(PI, bkSgt.getV()), bkSgt.getSlopeDist(),
+        const double dScale = trvPpmFactor(bkSgt);
+        stn = trvPolar(far, io_walk.m_angAzi, trvDiff(PI, bkSgt.getV()), bkSgt.getSlopeDist(), dScale,
                        trvDiff(bkSgt.getReflectorHeight(), i_stn.getInstrHeight()));
-        io_walk.m_dLength = bkSgt.getSlopeDist();
+        io_walk.m_dLength = bkSgt.getSlopeDist() * dScale;
         io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
     }
     trvWalkLeg(stn, i_stn.getInstrHeight(), leg, io_walk);
@@ -596,16 +597,18 @@ TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCase
         const double dE = trvDiff(known.m_ad[TRV_E], closing.m_ad[TRV_E]);
         const double dCos = isSet(leg.m_angV) ? std::cos(PI / 2.0 - leg.m_angV) : 0.0;
         leg.m_dstSlope = isSet(dN) && isSet(dE) && dCos != 0.0 ? std::sqrt(dN * dN + dE * dE) / dCos : HUGE_VAL;
+        // Taken from the grid, it needs no ppm.
+        leg.m_dScale = 1.0;
     }
     QUARLO_ASSERT(io_walk.m_angAzi != HUGE_VAL);
     if (!i_bSingleStn) {
         io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
         if ((i_case == 2 || i_case == 3 || i_case == 4) && isSet(leg.m_dstSlope)) {
-            io_walk.m_dLength = isSet(io_walk.m_dLength) ? io_walk.m_dLength + leg.m_dstSlope : HUGE_VAL;
+            io_walk.m_dLength = isSet(io_walk.m_dLength) ? io_walk.m_dLength + leg.m_dstSlope * leg.m_dScale : HUGE_VAL;
         }
     }
     if (i_case != 9 && i_case < 11) {
-        const TrvPointS point = trvPolar(known, io_walk.m_angAzi, leg.m_angV, leg.m_dstSlope,
+        const TrvPointS point = trvPolar(known, io_walk.m_angAzi, leg.m_angV, leg.m_dstSlope, leg.m_dScale,
                                          trvDiff(i_stn.getInstrHeight(), leg.m_dstReflHeight));
         io_walk.m_dNorth = point.m_ad[TRV_N];
         io_walk.m_dEast = point.m_ad[TRV_E];

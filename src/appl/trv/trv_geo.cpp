@@ -22,12 +22,15 @@ void setUnset(TrvPolarResultS* o_pResult)
 }
 
 // The point from a horizontal distance that is already final.
-void polarFromHoriz(const double* i_pStn, double i_dAz, double i_dZ, double i_dHoriz, double i_dK,
+// E and N from the horizontal distance on the grid, the height from the one
+// measured: a ppm or a projection scale changes lengths on the grid, never
+// a height difference.
+void polarFromHoriz(const double* i_pStn, double i_dAz, double i_dZ, double i_dHorizGrid, double i_dHoriz, double i_dK,
                     TrvPolarResultS* o_pResult)
 {
     if (isSet(i_dAz) && isSet(i_pStn[TRV_N]) && isSet(i_pStn[TRV_E])) {
-        o_pResult->m_adPt[TRV_N] = i_pStn[TRV_N] + i_dHoriz * std::cos(i_dAz);
-        o_pResult->m_adPt[TRV_E] = i_pStn[TRV_E] + i_dHoriz * std::sin(i_dAz);
+        o_pResult->m_adPt[TRV_N] = i_pStn[TRV_N] + i_dHorizGrid * std::cos(i_dAz);
+        o_pResult->m_adPt[TRV_E] = i_pStn[TRV_E] + i_dHorizGrid * std::sin(i_dAz);
     } else {
         o_pResult->m_adPt[TRV_E] = HUGE_VAL;
         o_pResult->m_adPt[TRV_N] = HUGE_VAL;
@@ -101,11 +104,10 @@ void trvPolarPoint(const double* i_pStn, double i_dAz, double i_dZ, double i_dSl
         setUnset(o_pResult);
         return;
     }
-    double dHoriz = trvHorizDist(i_dSlope, i_dZ);
-    if (isSet(i_dMeanHeight) && isSet(i_dScale)) {
-        dHoriz = trvReduceDist(dHoriz, i_dMeanHeight, i_dScale);
-    }
-    polarFromHoriz(i_pStn, i_dAz, i_dZ, dHoriz, i_dK, o_pResult);
+    const double dHoriz = trvHorizDist(i_dSlope, i_dZ);
+    const double dHorizGrid =
+        isSet(i_dMeanHeight) && isSet(i_dScale) ? trvReduceDist(dHoriz, i_dMeanHeight, i_dScale) : dHoriz;
+    polarFromHoriz(i_pStn, i_dAz, i_dZ, dHorizGrid, dHoriz, i_dK, o_pResult);
 }
 
 void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_dHoriz, double i_dK,
@@ -118,7 +120,7 @@ void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_d
         setUnset(o_pResult);
         return;
     }
-    polarFromHoriz(i_pStn, i_dAz, i_dZ, i_dHoriz, i_dK, o_pResult);
+    polarFromHoriz(i_pStn, i_dAz, i_dZ, i_dHoriz, i_dHoriz, i_dK, o_pResult);
 }
 
 double trvHorizDist(double i_dSlope, double i_dZ)

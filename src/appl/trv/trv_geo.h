@@ -40,9 +40,10 @@ void trvInverse(const double* i_pA, const double* i_pB, double* o_pAz, double* o
 
 // The point seen from station i_pStn under azimuth, zenith angle and slope
 // distance, on the line of sight at the instrument's axis height. With
-// i_dMeanHeight and i_dScale set the horizontal distance is scaled and
-// reduced to the reference surface; with i_dK set the height gets earth
-// curvature and refraction.
+// i_dMeanHeight and i_dScale set the horizontal distance that places E and N
+// is scaled and reduced to the reference surface (the height follows the
+// distance as measured); with i_dK set the height gets earth curvature and
+// refraction.
 void trvPolarPoint(const double* i_pStn, double i_dAz, double i_dZ, double i_dSlope, double i_dMeanHeight,
                    double i_dScale, double i_dK, TrvPolarResultS* o_pResult);
 // As trvPolarPoint from a horizontal distance, used as it is.

@@ -9,6 +9,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_msg.h"
+#include "appl/trv/trv_walk.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -755,6 +756,7 @@ bool TrvGlobalC::readObservation(int i_cycle, int i_tg, int i_face, ObservationS
     o_obs.m_dstHoriz = pMeas->getHorizDist();
     o_obs.m_dstSlope = pMeas->getSlopeDist();
     o_obs.m_dstReflHeight = pMeas->getReflectorHeight();
+    o_obs.m_dScale = trvPpmFactor(*pMeas);
     return true;
 }
 
@@ -1044,7 +1046,7 @@ bool TrvGlobalC::reduceStation(TrvStnResultC& io_result, std::int16_t i_sTgNo)
         isSet(angHzTg) && isSet(angBkSgt) && isSet(angHzRef) ? norm(angHzTg + angBkSgt - angHzRef) : HUGE_VAL;
 
     TrvPolarResultS polar;
-    trvPolarPoint(adStn, angAzTg, entry.getV(), entry.getSlopeDist(), 0.0, 1.0, 0.13, &polar);
+    trvPolarPoint(adStn, angAzTg, entry.getV(), entry.getSlopeDist(), 0.0, first.m_dScale, 0.13, &polar);
     entry.setEast(polar.m_adPt[TRV_E]);
     entry.setNorth(polar.m_adPt[TRV_N]);
     if (polar.m_lIsHeight == 0) {

@@ -243,6 +243,8 @@ private:
         double m_dstHoriz;
         double m_dstSlope;
         double m_dstReflHeight;
+        // The ppm factor in force when it was measured.
+        double m_dScale;
     };
     bool isMeasured(int i_cycle, int i_tg, int i_face) const;
     // The observation of one entry, through one record object of the pool

@@ -40,6 +40,18 @@ double horiz(double i_dstSlope, double i_angV)
     return isSet(i_dstSlope) && isSet(i_angV) ? trvHorizDist(i_dstSlope, i_angV) : HUGE_VAL;
 }
 
+// A measured length on the grid.
+double grid(double i_dst, double i_dScale)
+{
+    return isSet(i_dst) && isSet(i_dScale) ? i_dst * i_dScale : HUGE_VAL;
+}
+
+// A length on the grid as the instrument measures it: before the ppm.
+double measured(double i_dst, double i_dScale)
+{
+    return isSet(i_dst) && isSet(i_dScale) && i_dScale != 0.0 ? i_dst / i_dScale : HUGE_VAL;
+}
+
 // Azimuth and slope distance from i_a to i_b.
 void inverse(const TrvPointS& i_a, const TrvPointS& i_b, double& o_angAzi, double& o_dstSlope)
 {
@@ -278,6 +290,7 @@ TrvRcT TrvClosureResultDlgC::observationsOf(const FSTrvStationInfoC& i_stn, TrvC
         const TrvRcT rc = getLeftAngle(job(), sTrvNo, sStnNo, i_stn.getBkSgtId(), i_stn.getForeSgtId(), 0.0,
                                        o_obs.m_angLeft, o_obs.m_near, o_obs.m_far);
         o_obs.m_dstSlope = o_obs.m_far.getSlopeDist();
+        o_obs.m_dScale = trvPpmFactor(o_obs.m_far);
         o_obs.m_angV = o_obs.m_far.getV();
         return rc;
     }
@@ -295,6 +308,7 @@ TrvRcT TrvClosureResultDlgC::observationsOf(const FSTrvStationInfoC& i_stn, TrvC
             return rc;
         }
         o_obs.m_dstSlope = prevForeSgt.getSlopeDist();
+        o_obs.m_dScale = trvPpmFactor(prevForeSgt);
     } else {
         FSTrvMeasC first;
         if (!findReducedMeasByTarget(job(), sTrvNo, sStnNo, 0, first)) {
@@ -304,6 +318,7 @@ TrvRcT TrvClosureResultDlgC::observationsOf(const FSTrvStationInfoC& i_stn, TrvC
             return TRV_RC_NO_DIST;
         }
         o_obs.m_dstSlope = first.getSlopeDist();
+        o_obs.m_dScale = trvPpmFactor(first);
     }
     const TrvRcT rc = getLeftAngle(job(), sTrvNo, sStnNo, i_stn.getForeSgtId(), i_stn.getBkSgtId(), 0.0,
                                    o_obs.m_angLeft, o_obs.m_near, o_obs.m_far);
@@ -316,8 +331,8 @@ TrvRcT TrvClosureResultDlgC::nextPoint(const FSTrvStationInfoC& i_stn, const Obs
                                        double& io_dstLength)
 {
     const double dstSlope = i_obs.m_dstSlope;
-    const double dstHoriz = horiz(dstSlope, i_obs.m_angV);
-    TrvPointS next = trvPolar(i_pos, i_angAzi, i_obs.m_angV, sum(dstSlope, i_dstCorr),
+    const double dstHoriz = trvGridHoriz(dstSlope, i_obs.m_angV, i_obs.m_dScale);
+    TrvPointS next = trvPolar(i_pos, i_angAzi, i_obs.m_angV, sum(dstSlope, i_dstCorr), i_obs.m_dScale,
                               trvDiff(i_stn.getInstrHeight(), i_obs.m_far.getReflectorHeight()));
     // The compass rule: each leg takes its share of the misclosure.
     if (isSet(m_dstMisClN) && isSet(m_dstMisClE) && isSet(dstHoriz) && isSet(m_dstTotalLength)) {
@@ -325,7 +340,7 @@ TrvRcT TrvClosureResultDlgC::nextPoint(const FSTrvStationInfoC& i_stn, const Obs
         next.m_ad[TRV_E] = trvDiff(next.m_ad[TRV_E], dstHoriz * m_dstMisClE / m_dstTotalLength);
     }
     o_carried = next;
-    io_dstLength = sum(io_dstLength, dstSlope);
+    io_dstLength = sum(io_dstLength, grid(dstSlope, i_obs.m_dScale));
     return TRV_RC_OK;
 }
 
@@ -388,8 +403,8 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
     if (i_case == 2) {
         io_angAzi = trvNormed(io_angAzi);
         pos = trvPolar(ref, io_angAzi, trvDiff(PI, obs.m_near.getV()), obs.m_near.getSlopeDist(),
-                       trvDiff(obs.m_near.getReflectorHeight(), i_stn.getInstrHeight()));
-        rc = storeTgResultsDist(i_stn, i_case, io_angAzi, 0.0, 0.0, pos);
+                       trvPpmFactor(obs.m_near), trvDiff(obs.m_near.getReflectorHeight(), i_stn.getInstrHeight()));
+        rc = storeTgResultsDist(i_stn, i_case, io_angAzi, 0.0, 0.0, pos, NextS{});
         if (rc != TRV_RC_OK) {
             return rc;
         }
@@ -404,7 +419,10 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
         return rc;
     }
     io_angAzi = trvNormed(sum(io_angAzi, angCorr));
-    rc = storeObservations(i_stn, i_case, angOpening, angCorr, dstCorr, pos);
+    nextPoint(i_stn, obs, io_angAzi, dstCorr, pos, io_carried, io_dstLength);
+    const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
+    const bool bStore = sNumCl > 2 || (sNumCl == 2 && i_case >= 2 && i_case <= 8) || (sNumCl == 1 && i_case >= 5);
+    rc = storeObservations(i_stn, i_case, angOpening, angCorr, dstCorr, pos, nextOf(obs, bStore, io_carried));
     if (rc != TRV_RC_OK) {
         return rc;
     }
@@ -414,12 +432,7 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
             return rc;
         }
     }
-    nextPoint(i_stn, obs, io_angAzi, dstCorr, pos, io_carried, io_dstLength);
-    const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
-    if (sNumCl > 2 || (sNumCl == 2 && i_case >= 2 && i_case <= 8) || (sNumCl == 1 && i_case >= 5)) {
-        return storePoint(obs.m_far.getPtId(), io_carried);
-    }
-    return TRV_RC_OK;
+    return bStore ? storePoint(obs.m_far.getPtId(), io_carried) : TRV_RC_OK;
 }
 
 TrvRcT TrvClosureResultDlgC::adjustMiddleStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
@@ -437,19 +450,18 @@ TrvRcT TrvClosureResultDlgC::adjustMiddleStation(const FSTrvStationInfoC& i_stn,
     if (rc != TRV_RC_OK) {
         return rc;
     }
-    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, pos);
+    const double angNext = trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr));
+    nextPoint(i_stn, obs, angNext, dstCorr, pos, io_carried, io_dstLength);
+    const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
+    const std::int16_t sStnNo = i_stn.getStnNo();
+    const bool bStore = (sStnNo < sNumCl - 2 && (i_case == 1 || i_case >= 9)) ||
+                        (sStnNo < sNumCl - 1 && i_case >= 2 && i_case <= 8);
+    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, pos, nextOf(obs, bStore, io_carried));
     if (rc != TRV_RC_OK) {
         return rc;
     }
-    io_angAzi = trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr));
-    nextPoint(i_stn, obs, io_angAzi, dstCorr, pos, io_carried, io_dstLength);
-    const std::int16_t sNumCl = m_fsCurrTrvResult.getNumStations();
-    const std::int16_t sStnNo = i_stn.getStnNo();
-    if ((sStnNo < sNumCl - 2 && (i_case == 1 || i_case >= 9)) ||
-        (sStnNo < sNumCl - 1 && i_case >= 2 && i_case <= 8)) {
-        return storePoint(obs.m_far.getPtId(), io_carried);
-    }
-    return TRV_RC_OK;
+    io_angAzi = angNext;
+    return bStore ? storePoint(obs.m_far.getPtId(), io_carried) : TRV_RC_OK;
 }
 
 TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
@@ -490,6 +502,7 @@ TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, T
     }
     if (trvIsForwardCase(i_case) && (!isSet(obs.m_dstSlope) || std::fabs(obs.m_dstSlope) < MIN_DISTANCE)) {
         obs.m_dstSlope = m_dstLastLegSlope;
+        obs.m_dScale = 1.0;
     }
     const TrvPointS pos = io_carried;
     double angCorr = 0.0;
@@ -498,14 +511,24 @@ TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, T
     if (rc != TRV_RC_OK) {
         return rc;
     }
-    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, bKnown ? known : pos);
-    if (rc != TRV_RC_OK || i_case < 5 || !isSet(io_angAzi)) {
+    // An open end: the point the last leg reaches is stored as it is.
+    const bool bOpenEnd = i_case >= 5 && isSet(io_angAzi);
+    const double angNext = bOpenEnd ? trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr)) : HUGE_VAL;
+    const TrvPointS next = bOpenEnd ? trvPolar(pos, angNext, obs.m_angV, sum(obs.m_dstSlope, dstCorr), obs.m_dScale,
+                                               trvDiff(i_stn.getInstrHeight(), obs.m_far.getReflectorHeight()))
+                                    : TrvPointS{};
+    NextS nextRow;
+    if (bFarForeSgt || bFarBkSgt) {
+        nextRow = NextS{obs.m_far.getPtId(), far};
+    } else if (bOpenEnd) {
+        nextRow = NextS{obs.m_far.getPtId(), next};
+    }
+    rc = storeObservations(i_stn, i_case, io_angAzi, angCorr, dstCorr, bKnown ? known : pos, nextRow);
+    if (rc != TRV_RC_OK || !bOpenEnd) {
         return rc;
     }
-    io_angAzi = trvTurn(io_angAzi, sum(obs.m_angLeft, angCorr));
-    io_dstLength = sum(io_dstLength, obs.m_dstSlope);
-    const TrvPointS next = trvPolar(pos, io_angAzi, obs.m_angV, sum(obs.m_dstSlope, dstCorr),
-                                    trvDiff(i_stn.getInstrHeight(), obs.m_far.getReflectorHeight()));
+    io_angAzi = angNext;
+    io_dstLength = sum(io_dstLength, grid(obs.m_dstSlope, obs.m_dScale));
     return storePoint(obs.m_far.getPtId(), next);
 }
 
@@ -551,8 +574,9 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
             return trvFixedPoint(job(), j.getPtId(), target, rc);
         }
         const TrvPointS from = i_from();
-        target.m_ad[TRV_E] = sum(from.m_ad[TRV_E], shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClE()));
-        target.m_ad[TRV_N] = sum(from.m_ad[TRV_N], shift(j.getSlopeDist(), m_fsCurrTrvResult.getMisClN()));
+        const double dstGrid = grid(j.getSlopeDist(), trvPpmFactor(j));
+        target.m_ad[TRV_E] = sum(from.m_ad[TRV_E], shift(dstGrid, m_fsCurrTrvResult.getMisClE()));
+        target.m_ad[TRV_N] = sum(from.m_ad[TRV_N], shift(dstGrid, m_fsCurrTrvResult.getMisClN()));
         target.m_ad[TRV_H] = from.m_ad[TRV_H];
         return true;
     };
@@ -614,9 +638,17 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
         }
     }
     double angTarget = HUGE_VAL;
-    double dstTarget = HUGE_VAL;
-    inverse(i_pos, target, angTarget, dstTarget);
-    o_dstCorr = trvDiff(dstTarget, j.getSlopeDist());
+    double dstUnused = HUGE_VAL;
+    inverse(i_pos, target, angTarget, dstUnused);
+    // The slope distance along j's sight that reaches the target in plan:
+    // the marks' own slope would count the instrument and reflector heights
+    // as a length. The correction is to the distance as measured, which the
+    // adjusted observation stores.
+    const double dN = trvDiff(target.m_ad[TRV_N], i_pos.m_ad[TRV_N]);
+    const double dE = trvDiff(target.m_ad[TRV_E], i_pos.m_ad[TRV_E]);
+    const double dSinV = isSet(j.getV()) ? std::sin(j.getV()) : 0.0;
+    const double dstTarget = isSet(dN) && isSet(dE) && dSinV != 0.0 ? std::hypot(dN, dE) / dSinV : HUGE_VAL;
+    o_dstCorr = trvDiff(measured(dstTarget, trvPpmFactor(j)), j.getSlopeDist());
     o_angCorr = trvDiff(trvNormed(trvDiff(angTarget, angRef)), i_angLeft);
     return TRV_RC_OK;
 }
@@ -625,26 +657,42 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
 // Storing
 
 TrvRcT TrvClosureResultDlgC::storeObservations(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                               double i_angCorr, double i_dstCorr, const TrvPointS& i_pos)
+                                               double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                               const NextS& i_next)
 {
-    return isAziMisClCase(i_case) ? storeTgResults(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos)
-                                  : storeTgResultsDist(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos);
+    return isAziMisClCase(i_case) ? storeTgResults(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_next)
+                                  : storeTgResultsDist(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_next);
 }
 
 TrvRcT TrvClosureResultDlgC::storeTgResults(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                            double i_angCorr, double i_dstCorr, const TrvPointS& i_pos)
+                                            double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                            const NextS& i_next)
 {
-    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, false);
+    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_next, false);
 }
 
 TrvRcT TrvClosureResultDlgC::storeTgResultsDist(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                                double i_angCorr, double i_dstCorr, const TrvPointS& i_pos)
+                                                double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                                const NextS& i_next)
 {
-    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, true);
+    return storeTargets(i_stn, i_case, i_angAzi, i_angCorr, i_dstCorr, i_pos, i_next, true);
+}
+
+TrvClosureResultDlgC::NextS TrvClosureResultDlgC::nextOf(const ObsS& i_obs, bool i_bStored,
+                                                         const TrvPointS& i_carried) const
+{
+    NextS next{i_obs.m_far.getPtId(), i_carried};
+    TrvRcT rc = TRV_RC_OK;
+    TrvPointS known;
+    if (!i_bStored && trvFixedPoint(job(), next.m_pPtId, known, rc)) {
+        next.m_point = known;
+    }
+    return next;
 }
 
 TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi,
-                                          double i_angCorr, double i_dstCorr, const TrvPointS& i_pos, bool i_bDist)
+                                          double i_angCorr, double i_dstCorr, const TrvPointS& i_pos,
+                                          const NextS& i_next, bool i_bDist)
 {
     TrvRcT rc = TRV_RC_OK;
     const std::int16_t sTrvNo = i_stn.getTrvNo();
@@ -691,16 +739,19 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
                     double angUnused = HUGE_VAL;
                     double dstSlope = HUGE_VAL;
                     inverse(i_pos, known, angUnused, dstSlope);
+                    dstSlope = measured(dstSlope, trvPpmFactor(r));
                     r.setSlopeDist(dstSlope);
                     r.setHorizDist(horiz(dstSlope, r.getV()));
                 }
             } else if (rc == TRV_RC_NO_RAM) {
                 return rc;
             } else if (i_bDist) {
-                setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, PI)), r.getV(), r.getSlopeDist(), dHiHr));
+                setCoords(r, trvPolar(i_pos, trvNormed(sum(i_angAzi, PI)), r.getV(), r.getSlopeDist(),
+                                      trvPpmFactor(r), dHiHr));
             }
         } else {
             double dstSlope = r.getSlopeDist();
+            double dScale = trvPpmFactor(r);
             if (!bForward && std::strcmp(r.getPtId(), i_stn.getBkSgtId()) == 0 && sStnNo > 0) {
                 FSTrvStationInfoC prev;
                 FSTrvMeasC prevForeSgt;
@@ -711,18 +762,26 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
                     return TRV_RC_NO_MEAS;
                 }
                 dstSlope = prevForeSgt.getSlopeDist();
+                dScale = trvPpmFactor(prevForeSgt);
             }
             if (!i_bDist && (!isSet(dstSlope) || std::fabs(dstSlope) < MIN_DISTANCE)) {
                 dstSlope = m_dstLastLegSlope;
+                dScale = 1.0;
             }
             const double dstCorrected = sum(dstSlope, i_dstCorr);
             if (!isSet(dstCorrected)) {
                 return TRV_RC_NO_DIST;
             }
-            setCoords(r, trvPolar(i_pos, angAzi, r.getV(), dstCorrected, dHiHr));
+            setCoords(r, trvPolar(i_pos, angAzi, r.getV(), dstCorrected, dScale, dHiHr));
             if (i_bDist) {
                 r.setSlopeDist(dstCorrected);
                 r.setHorizDist(horiz(dstCorrected, r.getV()));
+            }
+            // The point the walk goes on to: the row shows the point the
+            // adjustment stores or knows, not the polar point before the
+            // compass rule.
+            if (i_next.m_pPtId != nullptr && std::strcmp(r.getPtId(), i_next.m_pPtId) == 0) {
+                setCoords(r, i_next.m_point);
             }
         }
         r.setIsDifference(true);

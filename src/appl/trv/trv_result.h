@@ -74,7 +74,16 @@ private:
         FSTrvMeasC m_near;
         FSTrvMeasC m_far;
         double m_dstSlope = HUGE_VAL;
+        // The ppm factor of m_dstSlope, which is as measured (1 for one
+        // taken from the grid).
+        double m_dScale = 1.0;
         double m_angV = HUGE_VAL;
+    };
+    // The point the walk reaches from a station (id and coordinates): its
+    // target row holds it, as it is stored or known. No id: none.
+    struct NextS {
+        const char* m_pPtId = nullptr;
+        TrvPointS m_point;
     };
     TrvRcT observationsOf(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, ObsS& o_obs) const;
     TrvRcT adjustForward(std::int16_t i_sTrvNo, TrvCaseT i_case, std::int16_t i_sNumStn, double i_angAzi);
@@ -93,14 +102,18 @@ private:
                           double i_dstLength, double& o_angCorr, double& o_dstCorr);
     static bool isAziMisClCase(TrvCaseT i_case);
     TrvRcT storeTgResults(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                          double i_dstCorr, const TrvPointS& i_pos);
+                          double i_dstCorr, const TrvPointS& i_pos, const NextS& i_next);
     TrvRcT storeTgResultsDist(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                              double i_dstCorr, const TrvPointS& i_pos);
+                              double i_dstCorr, const TrvPointS& i_pos, const NextS& i_next);
     // Both above; i_bDist for the second.
     TrvRcT storeTargets(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                        double i_dstCorr, const TrvPointS& i_pos, bool i_bDist);
+                        double i_dstCorr, const TrvPointS& i_pos, const NextS& i_next, bool i_bDist);
     TrvRcT storeObservations(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double i_angAzi, double i_angCorr,
-                             double i_dstCorr, const TrvPointS& i_pos);
+                             double i_dstCorr, const TrvPointS& i_pos, const NextS& i_next);
+    // The walk's next point as its target row holds it: the carried point
+    // when it is stored as the fixed point (i_bStored), else the point's
+    // known coordinates, else the carried point.
+    NextS nextOf(const ObsS& i_obs, bool i_bStored, const TrvPointS& i_carried) const;
     // The next point from i_pos along the far leg, with the compass shift.
     TrvRcT nextPoint(const FSTrvStationInfoC& i_stn, const ObsS& i_obs, double i_angAzi, double i_dstCorr,
                      const TrvPointS& i_pos, TrvPointS& o_carried, double& io_dstLength);

@@ -9,6 +9,7 @@
 #include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
@@ -312,6 +313,12 @@ bool TrvTestDlgC::recordObservation()
     m_fsCurrMeas.setSubApplicationId(0);
     if (bOlder) {
         trvShowBox<TrvMeasExistedDlgC>();
+    }
+    // The observation's distance is before the ppm: the corrections record
+    // before it says which ppm the closure and the adjustment apply.
+    const SysTextS currentJob(SYS_CURRENT_JOB);
+    if (std::strcmp(currentJob.m_sz, glob.m_strJobName) == 0) {
+        ensureCorrectionsRecord(TraverseApplC::APPL_ID, 0);
     }
     // The older observation goes only once this one is stored.
     const bool bStored = m_fsCurrMeas.store();

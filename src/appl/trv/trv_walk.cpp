@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/com/com_msg.h"
@@ -47,7 +48,6 @@ constexpr CaseRowS CASES[] = {
 };
 
 constexpr double MEAN_HEIGHT = 0.0;
-constexpr double SCALE = 1.0;
 constexpr double REFRACTION = 0.13;
 
 // The traverse records of one job by what the walks look them up by: the
@@ -372,6 +372,7 @@ TrvRcT trvLegOf(const char* i_pJob, const FSTrvStationInfoC& i_stn, double i_ang
                                        o_leg.m_angLeft, bkSgt, foreSgt);
         o_leg.m_angV = foreSgt.getV();
         o_leg.m_dstSlope = foreSgt.getSlopeDist();
+        o_leg.m_dScale = trvPpmFactor(foreSgt);
         o_leg.m_dstReflHeight = foreSgt.getReflectorHeight();
         return rc;
     }
@@ -394,6 +395,7 @@ TrvRcT trvLegOf(const char* i_pJob, const FSTrvStationInfoC& i_stn, double i_ang
         rc = getLeftAngle(i_pJob, sTrvNo, prev.getStnNo(), prev.getBkSgtId(), prev.getForeSgtId(), 0.0, angUnused,
                           prevBkSgt, prevForeSgt);
         o_leg.m_dstSlope = prevForeSgt.getSlopeDist();
+        o_leg.m_dScale = trvPpmFactor(prevForeSgt);
         return rc;
     }
     FSTrvMeasC first;
@@ -401,6 +403,7 @@ TrvRcT trvLegOf(const char* i_pJob, const FSTrvStationInfoC& i_stn, double i_ang
         return TRV_RC_NO_MEAS;
     }
     o_leg.m_dstSlope = first.getSlopeDist();
+    o_leg.m_dScale = trvPpmFactor(first);
     return isSet(o_leg.m_dstSlope) ? TRV_RC_OK : TRV_RC_NO_DIST;
 }
 
@@ -421,15 +424,27 @@ double trvTurn(double i_angAzi, double i_angLeft)
     return trvNormed(i_angLeft > PI ? i_angAzi + i_angLeft - PI : i_angAzi + i_angLeft + PI);
 }
 
-TrvPointS trvPolar(const TrvPointS& i_from, double i_angAzi, double i_angV, double i_dstSlope, double i_dAdd)
+double trvPpmFactor(const FSTrvMeasC& i_meas)
+{
+    return ppmFactorAt(i_meas.getRecId());
+}
+
+double trvGridHoriz(double i_dstSlope, double i_angV, double i_dScale)
+{
+    return isSet(i_dstSlope) && isSet(i_angV) && isSet(i_dScale) ? trvHorizDist(i_dstSlope, i_angV) * i_dScale
+                                                                  : HUGE_VAL;
+}
+
+TrvPointS trvPolar(const TrvPointS& i_from, double i_angAzi, double i_angV, double i_dstSlope, double i_dScale,
+                   double i_dAdd)
 {
     TrvPointS point;
     if (!isSet(i_from.m_ad[TRV_E]) || !isSet(i_from.m_ad[TRV_N]) || !isSet(i_angAzi) || !isSet(i_angV) ||
-        !isSet(i_dstSlope)) {
+        !isSet(i_dstSlope) || !isSet(i_dScale)) {
         return point;
     }
     TrvPolarResultS result{};
-    trvPolarPoint(i_from.m_ad, i_angAzi, i_angV, i_dstSlope, MEAN_HEIGHT, SCALE, REFRACTION, &result);
+    trvPolarPoint(i_from.m_ad, i_angAzi, i_angV, i_dstSlope, MEAN_HEIGHT, i_dScale, REFRACTION, &result);
     point.m_ad[TRV_E] = result.m_adPt[TRV_E];
     point.m_ad[TRV_N] = result.m_adPt[TRV_N];
     point.m_ad[TRV_H] = result.m_lIsHeight != 0 && isSet(result.m_adPt[TRV_H]) && isSet(i_dAdd)
@@ -454,14 +469,12 @@ double trvDiff(double i_a, double i_b)
 
 void trvWalkLeg(const TrvPointS& i_stn, double i_dstInstrHeight, const TrvLegS& i_leg, TrvWalkS& io_walk)
 {
-    const TrvPointS next = trvPolar(i_stn, io_walk.m_angAzi, i_leg.m_angV, i_leg.m_dstSlope,
+    const TrvPointS next = trvPolar(i_stn, io_walk.m_angAzi, i_leg.m_angV, i_leg.m_dstSlope, i_leg.m_dScale,
                                     trvDiff(i_dstInstrHeight, i_leg.m_dstReflHeight));
     io_walk.m_dNorth = next.m_ad[TRV_N];
     io_walk.m_dEast = next.m_ad[TRV_E];
     io_walk.m_dHeight = next.m_ad[TRV_H];
-    const double dstHoriz = isSet(i_leg.m_dstSlope) && isSet(i_leg.m_angV)
-                                ? trvHorizDist(i_leg.m_dstSlope, i_leg.m_angV)
-                                : HUGE_VAL;
+    const double dstHoriz = trvGridHoriz(i_leg.m_dstSlope, i_leg.m_angV, i_leg.m_dScale);
     io_walk.m_dLength = isSet(io_walk.m_dLength) && isSet(dstHoriz) ? io_walk.m_dLength + dstHoriz : HUGE_VAL;
 }
 
@@ -511,12 +524,15 @@ TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv,
             if (!isSet(bkSgtMeas.getSlopeDist())) {
                 return TRV_RC_NO_DIST;
             }
-            io_walk.m_dLength = bkSgtMeas.getSlopeDist();
+            const double dBkSgtScale = trvPpmFactor(bkSgtMeas);
+            io_walk.m_dLength = bkSgtMeas.getSlopeDist() * dBkSgtScale;
             const TrvPointS first = trvPolar(bkSgt, 0.0, trvDiff(PI, bkSgtMeas.getV()), bkSgtMeas.getSlopeDist(),
-                                             trvDiff(bkSgtMeas.getReflectorHeight(), stn.getInstrHeight()));
+                                             dBkSgtScale, trvDiff(bkSgtMeas.getReflectorHeight(), stn.getInstrHeight()));
             io_walk.m_angAzi = trvTurn(0.0, leg.m_angLeft);
             trvWalkLeg(first, stn.getInstrHeight(), leg, io_walk);
-            io_walk.m_dLength = isSet(io_walk.m_dLength) ? bkSgtMeas.getSlopeDist() + leg.m_dstSlope : HUGE_VAL;
+            io_walk.m_dLength = isSet(io_walk.m_dLength)
+                                    ? bkSgtMeas.getSlopeDist() * dBkSgtScale + leg.m_dstSlope * leg.m_dScale
+                                    : HUGE_VAL;
             if (i_sNumStn == 1) {
                 // The closing point is the one the first station's fore
                 // sight reached.
@@ -537,7 +553,7 @@ TrvRcT trvOrientByEndPoints(TrvGlobalC& io_glob, const FSTrvInformationC& i_trv,
         } else {
             io_walk.m_angAzi = trvTurn(io_walk.m_angAzi, leg.m_angLeft);
             const TrvPointS closing = trvPolar(trvWalkPoint(io_walk), io_walk.m_angAzi, leg.m_angV, leg.m_dstSlope,
-                                               0.0);
+                                               leg.m_dScale, 0.0);
             trvInverse(bkSgt.m_ad, closing.m_ad, &angLocal, &angZenith, &dstSlope);
         }
     }

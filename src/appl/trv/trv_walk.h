@@ -73,12 +73,18 @@ bool findLatestObservation(const char* i_pJob, const FSTrvMeasC& i_key, FSTrvMea
 TrvRcT getLeftAngle(const char* i_pJob, std::int16_t i_sTrvNo, std::int16_t i_sStnNo, const char* i_pFromId,
                     const char* i_pToId, double i_angCorr, double& o_angLeft, FSTrvMeasC& o_from, FSTrvMeasC& o_to);
 
+// The ppm factor in force when the observation was measured: its slope
+// distance is before the ppm, so a length on the grid is the distance times
+// this factor.
+double trvPpmFactor(const FSTrvMeasC& i_meas);
 // The angle at a station and the leg that leaves it in the direction of the
-// walk: zenith angle, slope distance, reflector height.
+// walk: zenith angle, slope distance (as measured), the ppm factor of that
+// distance, reflector height.
 struct TrvLegS {
     double m_angLeft = HUGE_VAL;
     double m_angV = HUGE_VAL;
     double m_dstSlope = HUGE_VAL;
+    double m_dScale = 1.0;
     double m_dstReflHeight = HUGE_VAL;
 };
 TrvRcT trvLegOf(const char* i_pJob, const FSTrvStationInfoC& i_stn, double i_angCorr, bool i_bForward,
@@ -89,8 +95,13 @@ double trvNormed(double i_angle);
 // The azimuth of the next leg after turning by the left angle at a station.
 double trvTurn(double i_angAzi, double i_angLeft);
 // The point seen from i_from along the leg; unset where it cannot be
-// computed. The height gets i_dAdd when the point's height is known.
-TrvPointS trvPolar(const TrvPointS& i_from, double i_angAzi, double i_angV, double i_dstSlope, double i_dAdd);
+// computed. The slope distance is as measured; i_dScale (its ppm factor)
+// takes its horizontal part onto the grid. The height gets i_dAdd when the
+// point's height is known.
+TrvPointS trvPolar(const TrvPointS& i_from, double i_angAzi, double i_angV, double i_dstSlope, double i_dScale,
+                   double i_dAdd);
+// The horizontal distance of a measured slope distance on the grid.
+double trvGridHoriz(double i_dstSlope, double i_angV, double i_dScale);
 // The walk's point.
 TrvPointS trvWalkPoint(const TrvWalkS& i_walk);
 // a - b, unset when either is.
