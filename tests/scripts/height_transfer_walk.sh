@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Height transfer on a 250 m rise with a ppm in force, from perfect
+# observations on the round earth (refraction k = 0.13, prism constant 4 mm):
+# - from set station's height dialog it works with the station being set:
+#   the committed station has the true height and the typed instrument
+#   height, the job holds one station record, that of set station, and the
+#   station in force before it is neither recorded nor changed;
+# - from the measuring page it gives the true height too.
+# Driven through the headless driver with the simulator's UI package.
+set -u
+driver=$1
+package=$2
+source "$(dirname "$0")/check.sh"
+
+# The station (an old height of 118.5 m in the job, truly 104.321 m) and a
+# tower top 290 m above it.
+E0=2456123.456 N0=5321987.654 H0=104.321 HOLD=118.500 HI=1.620 HR=1.800
+ET=2456373.579 NT=5322338.110 HT=394.876
+STN=20261214001 TWR=20261214077
+PPM=-157
+
+# Hz V distance in degrees and metres that the instrument, with refraction
+# k = 0.13, the prism constant 4 mm and the ppm, reduces to the target.
+observe() { # E N H
+    awk -v e0=$E0 -v n0=$N0 -v h0=$H0 -v hi=$HI -v hr=$HR -v e="$1" -v n="$2" -v h="$3" -v ppm=$PPM 'BEGIN {
+        R = 6378000; k = 0.13; pi = atan2(0, -1)
+        de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
+        az = atan2(de, dn); if (az < 0) az += 2 * pi
+        hs = d / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R)) / (1 + ppm * 1e-6)
+        sd = sqrt(hs * hs + dv * dv); vp = atan2(hs, dv); v = vp
+        for (i = 0; i < 5; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
+        printf "%.9f %.9f %.6f 1 0 deg\n", az * 180 / pi, v * 180 / pi, sd - 0.004 }'
+}
+keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
+pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERSION 1.20" "serial 	UNITS"
+    "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" "serial DATABASE"
+    "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
+    "serial 		1,	\"$STN\",	$E0,	$N0,	$HOLD,	\"\",	,	FIX;"
+    "serial 		2,	\"$TWR\",	$ET,	$NT,	$HT,	\"\",	,	FIX;"
+    "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
+run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
+near() { # what, got, want, tolerance
+    awk -v g="$2" -v w="$3" -v t="$4" 'BEGIN { d = g - w; if (d < 0) d = -d; exit !(d <= t) }' ||
+        { echo "FAILED: $1: got $2, want $3 (tolerance $4)"; failures=$((failures + 1)); }
+}
+value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }
+text() { sed -n "s/^string $2 = //p" <<< "$1" | tail -1; }
+# The target dialog: the tower's id, FIND, the perfect sight, ALL; the
+# result dialog's store, and NEW on the existing-height question.
+transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F4 F4 F4"
+    "measure $(observe $ET $NT $HT)" "key F1" "run 800" "key ENTER" "run 300" "key F1" "run 800")
+# A job, the known points, a ppm and a station in force elsewhere.
+start=("package $package" start "sys short 30 0" "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC"
+    "${pomu[@]}" "sys double 523 $PPM" "sys double 524 0" "sys string 912 1000000001" "sys double 84 1000"
+    "sys double 85 2000" "sys double 86 50" "sys double 88 1.5")
+export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
+
+# 1. Set station on $STN, instrument height $HI typed, H-TRF from the height
+# dialog to the tower: the committed station.
+out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
+    "key $(keys $HI) ENTER" "run 300" "key F3" "run 300" stack "${transfer[@]}" "run 800" stack \
+    "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" "${export_job[@]}")
+check "set station ended after the transfer" grep -qxF 'MgrApplC' <<< "$out"
+check "the station set is $STN ($(text "$out" 912))" test "$(text "$out" 912)" = "$STN"
+near "station E" "$(value "$out" 84)" $E0 0.0005
+near "station N" "$(value "$out" 85)" $N0 0.0005
+near "station height from the transfer" "$(value "$out" 86)" $H0 0.001
+near "the typed instrument height" "$(value "$out" 88)" $HI 1e-9
+stations=$(grep -cP '^serial> \t\tSTN_ID\t' <<< "$out")
+check "one set-up in the job's observations ($stations)" test "$stations" -eq 1
+check "the station in force before is not recorded" test "$(grep -c '1000000001\|JOB1' <<< "$out")" -eq 0
+inst=$(grep -P '^serial> \t\tINST_HT\t' <<< "$out" | tr -d ';' | awk '{ print $3 }')
+near "the set-up's instrument height" "${inst:-0}" $HI 0.0005
+
+# 2. H-TRF from the measuring page, the station in force $STN at its old
+# height: the new height is the truth.
+out=$(run "${start[@]}" "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $HOLD" \
+    "sys double 88 $HI" "sys double 87 $HR" "key 1" "key F4 F3" "run 300" stack "${transfer[@]}" "run 2000" stack \
+    "sys double 86")
+near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001
+
+if [ -s "$work/err.txt" ]; then
+    echo "FAILED: the driver reported errors"; cat "$work/err.txt"; failures=$((failures + 1))
+fi
+exit $failures
