@@ -45,14 +45,15 @@ near() { # what, got, want, tolerance
 }
 value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }
 text() { sed -n "s/^string $2 = //p" <<< "$1" | tail -1; }
-# The target dialog: the tower's id, FIND, the perfect sight, ALL; the
-# result dialog's store, and NEW on the existing-height question.
-transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F4 F4 F4"
+# The target dialog: the tower's id, FIND and OK on the point found, the
+# perfect sight, ALL; the result dialog's store, and NEW on the
+# existing-height question.
+transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300" "key F4 F4 F4"
     "measure $(observe $ET $NT $HT)" "key F1" "run 800" "key ENTER" "run 300" "key F1" "run 800")
 # A job, the known points, a ppm and a station in force elsewhere.
 start=("package $package" start "sys short 30 0" "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC"
     "${pomu[@]}" "sys double 523 $PPM" "sys double 524 0" "sys string 912 1000000001" "sys double 84 1000"
-    "sys double 85 2000" "sys double 86 50" "sys double 88 1.5")
+    "sys double 85 2000" "sys double 86 50" "sys double 88 1.5" "sys double 87 $HR")
 export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
 
 # 1. Set station on $STN, instrument height $HI typed, H-TRF from the height
@@ -68,14 +69,17 @@ near "station height from the transfer" "$(value "$out" 86)" $H0 0.001
 near "the typed instrument height" "$(value "$out" 88)" $HI 1e-9
 stations=$(grep -cP '^serial> \t\tSTN_ID\t' <<< "$out")
 check "one set-up in the job's observations ($stations)" test "$stations" -eq 1
-check "the station in force before is not recorded" test "$(grep -c '1000000001\|JOB1' <<< "$out")" -eq 0
+check "no set-up nor fixed point of the station in force before ($(grep -E 'STN_ID|FIX;' <<< "$out" | tr '\n' '|'))" \
+    test "$(grep -E 'STN_ID|FIX;' <<< "$out" | grep -cE '1000000001|JOB1')" -eq 0
+fixed=$(grep -P "^serial> \t\t\d+,\t\"$STN\",.*FIX;$" <<< "$out" | tr -d '",;' | awk '{ print $6 }')
+near "Pomu: the station's elevation" "${fixed:-0}" $H0 0.001
 inst=$(grep -P '^serial> \t\tINST_HT\t' <<< "$out" | tr -d ';' | awk '{ print $3 }')
 near "the set-up's instrument height" "${inst:-0}" $HI 0.0005
 
 # 2. H-TRF from the measuring page, the station in force $STN at its old
 # height: the new height is the truth.
 out=$(run "${start[@]}" "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $HOLD" \
-    "sys double 88 $HI" "sys double 87 $HR" "key 1" "key F4 F3" "run 300" stack "${transfer[@]}" "run 2000" stack \
+    "sys double 88 $HI" "sys short 222 4" "key 1" "key F4 F3" "run 300" stack "${transfer[@]}" "run 2000" stack \
     "sys double 86")
 near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001
 
