@@ -5,7 +5,10 @@
 #   the committed station has the true height and the typed instrument
 #   height, the job holds one station record, that of set station, and the
 #   station in force before it is neither recorded nor changed;
-# - from the measuring page it gives the true height too.
+# - from the measuring page it gives the true height too;
+# - a free station set up after set station on the same mark sends its
+#   targets in Zemf and through a format with its own instrument height, and
+#   the data manager shows their height difference under it.
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
@@ -21,8 +24,8 @@ PPM=-157
 
 # Hz V distance in degrees and metres that the instrument, with refraction
 # k = 0.13, the prism constant 4 mm and the ppm, reduces to the target.
-observe() { # E N H
-    awk -v e0=$E0 -v n0=$N0 -v h0=$H0 -v hi=$HI -v hr=$HR -v e="$1" -v n="$2" -v h="$3" -v ppm=$PPM 'BEGIN {
+observe() { # E N H [instrument height]
+    awk -v e0=$E0 -v n0=$N0 -v h0=$H0 -v hi="${4:-$HI}" -v hr=$HR -v e="$1" -v n="$2" -v h="$3" -v ppm=$PPM 'BEGIN {
         R = 6378000; k = 0.13; pi = atan2(0, -1)
         de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
         az = atan2(de, dn); if (az < 0) az += 2 * pi
@@ -52,7 +55,7 @@ transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run
     "measure $(observe $ET $NT $HT)" "key F1" "run 800" "key ENTER" "run 300" "key F1" "run 800")
 # A job, the known points, a ppm and a station in force elsewhere.
 start=("package $package" start "sys short 30 0" "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC"
-    "${pomu[@]}" "sys double 523 $PPM" "sys double 524 0" "sys string 912 1000000001" "sys double 84 1000"
+    "${pomu[@]}" "sys double 522 $PPM" "sys double 523 $PPM" "sys double 524 0" "sys string 912 1000000001" "sys double 84 1000"
     "sys double 85 2000" "sys double 86 50" "sys double 88 1.5" "sys double 87 $HR")
 export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
 
@@ -82,6 +85,49 @@ out=$(run "${start[@]}" "sys string 912 $STN" "sys double 84 $E0" "sys double 85
     "sys double 88 $HI" "sys short 222 4" "key 1" "key F4 F3" "run 300" stack "${transfer[@]}" "run 2000" stack \
     "sys double 86")
 near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001
+
+# 3. After set station ($HI), a free station on the same mark with
+# instrument height $HIF from three targets entered by their coordinates:
+# its targets leave in Zemf with the free station's instrument height, and
+# the data manager shows their height difference under it.
+HIF=1.450
+# A format of our own: id, Hz in the instrument's unit, the ppm text, the
+# instrument height and the Hz direction of each measurement.
+format=("serial FORM/SND/3")
+while IFS= read -r line; do
+    case $line in
+    '$1710000'*) format+=("serial \$1710000\"%s,%.5f,%s,%.4f,%s\"011001011108010021011001051208000088011001635") ;;
+    '$1714000'*) ;;
+    *) format+=("serial $line") ;;
+    esac
+done < "$(dirname "$0")/../../docs/examples/csv.frt"
+target() { # id, E, N, H
+    printf '%s\n' "key $(keys "$1") ENTER" "run 300" "key F3" "key DOWN" "key $(keys "$2") ENTER" "run 300" \
+        "key $(keys "$3") ENTER" "run 300" "key $(keys "$4") ENTER" "run 300" "key F1" "run 800" \
+        "sys short 160 1" "measure $(observe "$2" "$3" "$4" $HIF)" "key F2"
+}
+mapfile -t t1 < <(target 20261214101 2456208.686 5322109.494 109.831)
+mapfile -t t2 < <(target 20261214102 2456274.116 5321947.774 106.096)
+mapfile -t t3 < <(target 20261214103 2456078.866 5321877.984 112.341)
+out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
+    "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" stack "sys double 88 $HIF" "key 2 5" "key F1" "key F3" \
+    "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "key F3" "key F1" "key PAGE PAGE PAGE PAGE" "key F2" \
+    "run 800" stack "sys double 84" "sys double 85" "sys double 86" "sys double 88" "key ESC" stack "key 3 3" "key DOWN DOWN" \
+    "key $(keys 20261214102) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" "run 300" widgets "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" stack "key F1" "run 3000" stack \
+    "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000")
+near "free station E" "$(value "$out" 84)" $E0 0.001
+near "free station N" "$(value "$out" 85)" $N0 0.001
+near "free station H" "$(value "$out" 86)" $H0 0.001
+dh=$(grep -E '^7295 distance ' <<< "$out" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | awk '{ print $1 }')
+near "data manager: the target's height difference under the free station" "${dh:-0}" \
+    "$(awk -v h=106.096 -v h0=$H0 'BEGIN { printf "%.3f", h - h0 }')" 0.0005
+zemf=$(grep -E '^serial> \*11' <<< "$out")
+check "Zemf: the three targets" test "$(grep -c . <<< "$zemf")" -eq 3
+check "Zemf: each with the free station's instrument height ($zemf)" \
+    test "$(grep -c '88\.\.\.1+00000000001\.4500 $' <<< "$zemf")" -eq 3
+frt=$(grep -E '^serial> 202612141' <<< "$out" | sed 's/^serial> //')
+check "FRT: the three targets, each with the free station's instrument height ($frt)" \
+    test "$(grep -c '^202612141..,.*,1\.4500,Hz right$' <<< "$frt")" -eq 3
 
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; cat "$work/err.txt"; failures=$((failures + 1))
