@@ -8,7 +8,10 @@
 # - from the measuring page it gives the true height too;
 # - a free station set up after set station on the same mark sends its
 #   targets in Zemf and through a format with its own instrument height, and
-#   the data manager shows their height difference under it.
+#   the data manager shows their height difference under it;
+# - a point recorded with Hz counted counter-clockwise leaves in Zemf,
+#   through a format and in Pomu with the same Hz, whatever the setting at
+#   the export.
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
@@ -54,8 +57,8 @@ text() { sed -n "s/^string $2 = //p" <<< "$1" | tail -1; }
 transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300" "key F4 F4 F4"
     "measure $(observe $ET $NT $HT)" "key F1" "run 800" "key ENTER" "run 300" "key F1" "run 800")
 # A job, the known points, a ppm and a station in force elsewhere.
-start=("package $package" start "sys short 30 0" "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC"
-    "${pomu[@]}" "sys double 522 $PPM" "sys double 523 $PPM" "sys double 524 0" "sys string 912 1000000001" "sys double 84 1000"
+start=("package $package" start "sys short 30 0" "sys short 76 0" "sys double 522 $PPM" "sys double 523 $PPM"
+    "sys double 524 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "sys string 912 1000000001" "sys double 84 1000"
     "sys double 85 2000" "sys double 86 50" "sys double 88 1.5" "sys double 87 $HR")
 export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
 
@@ -128,6 +131,23 @@ check "Zemf: each with the free station's instrument height ($zemf)" \
 frt=$(grep -E '^serial> 202612141' <<< "$out" | sed 's/^serial> //')
 check "FRT: the three targets, each with the free station's instrument height ($frt)" \
     test "$(grep -c '^202612141..,.*,1\.4500,Hz right$' <<< "$frt")" -eq 3
+
+# 4. A point measured and recorded with Hz counted counter-clockwise (30
+# degrees on the circle, 330 degrees counted), sent after the setting is
+# back to clockwise: Zemf, the format and Pomu all give the Hz as counted,
+# and the Zemf line its own ppm.
+out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
+    "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" "sys short 171 1" "sys short 222 4" \
+    "sys string 11 20261214500" "key 1" "measure 30 95 123.456 1 0 deg" "key REC1" "run 800" "key ESC" \
+    "sys short 171 0" "${export_job[@]}" "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000" "key ESC" \
+    "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000")
+zemf=$(grep -E '^serial> \*11\.\.\.0 +20261214500 ' <<< "$out")
+check "Zemf: Hz 366.66667 gon as counted and the ppm of the job ($zemf)" \
+    grep -qE ' 21\.\.\.2\+0000000366\.66667 .* 51\.\.\.0 +-0157\+004 ' <<< "$zemf"
+check "format: Hz 330 degrees as counted, counter-clockwise ($(grep -E '^serial> 20261214500,' <<< "$out"))" \
+    grep -qxF 'serial> 20261214500,330.00000,-0157+004,1.6200,Hz left' <<< "$out"
+slope=$(grep -P '^serial> \t\t\d+,\t"20261214500",\t1,' <<< "$out" | tr -d '",;' | awk '{ print $5 }')
+near "Pomu: Hz as counted" "${slope:-0}" 330 1e-6
 
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; cat "$work/err.txt"; failures=$((failures + 1))
