@@ -80,6 +80,14 @@ FreeStationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement)
     return link;
 }
 
+FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement)
+{
+    if (isFreeStationMeasurement(io_measurement)) {
+        return freeStationLinkOf(io_measurement).m_station;
+    }
+    return io_measurement.getStationRecId();
+}
+
 FreeStationReductionS reduceFreeStationMeasurement(const FSMeasurementC& i_measurement)
 {
     FreeStationReductionS reduced;

@@ -31,6 +31,11 @@ bool isFreeStationMeasurement(const FSMeasurementC& i_measurement);
 // stored after its station, the station before it.
 FreeStationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement);
 
+// The station a measurement was taken from: a free-station measurement's
+// own free station (invalid where the job holds none), for any other the
+// station before it in the field book.
+FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement);
+
 // The measurement's coordinates and height difference under its own free
 // station and orientation. Without a station the four stay unset; without an
 // orientation E and N stay unset.

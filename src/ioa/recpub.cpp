@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <type_traits>
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
+#include "ioa/fstlink.h"
 #include "lib_mmi/olmetiwrp.h"
 
 namespace {
@@ -338,6 +340,43 @@ std::int16_t writeHzDirection(FSMeasurementC& i_record, ContextS& io_context)
     return rc;
 }
 
+// Hz as the record counted it: the circle reading turned for a record
+// taken counter-clockwise. The Zemf formatter turns it itself by the
+// direction that word 635 sets; a format prints the number it is given.
+double hzAsCounted(const FSMeasurementC& i_record, const ContextS& i_context)
+{
+    const double hz = i_record.getHz();
+    if (i_context.m_mode == DATAWORD_MODE_ZEMF || i_record.getCorrFlag171() || !(hz < HUGE_VAL)) {
+        return hz;
+    }
+    constexpr double FULL_CIRCLE = 2.0 * std::numbers::pi;
+    return std::fmod(FULL_CIRCLE - std::fmod(hz, FULL_CIRCLE), FULL_CIRCLE);
+}
+
+// The ppm and prism constant of the measurement's own corrections record:
+// the word is the corrections line's, and a line published in between (a
+// traverse record's easting) must not go out as this measurement's ppm.
+std::int16_t writeMeasurementPpm(FSMeasurementC& i_record, ContextS& io_context)
+{
+    const FSAddressC address = i_record.getCorrectionsRecId();
+    FSCorrectionsC corrections;
+    const char* pText = "";
+    if (address.isValid() && corrections.restore(address)) {
+        pText = ppmAndConstantText(corrections, io_context);
+    }
+    return setTextWord(51, pText, DATAWORD_MODE_FRT);
+}
+
+// The instrument height of the station the measurement was taken from; a
+// free-station target's is that of its free station, stored after it.
+std::int16_t writeMeasurementInstrumentHeight(FSMeasurementC& i_record, ContextS& io_context)
+{
+    const FSAddressC address = stationOfMeasurement(i_record);
+    FSStationC station;
+    const double height = address.isValid() && station.restore(address) ? station.getInstrHeight() : HUGE_VAL;
+    return setNumberWord(88, height, 4, 2, io_context.m_mode);
+}
+
 } // namespace
 
 std::int16_t publishCorrectionsWords(FSCorrectionsC* i_pRecord, std::uint8_t i_mode)
@@ -375,7 +414,7 @@ std::int16_t publishMeasurementWords(FSMeasurementC* i_pRecord, std::uint8_t i_m
     static const WordS<R> TABLE[] = {
         NUM(1004, 4, 4, angleFlagOf(r)),
         TXM(11, r.getPtId()),
-        ANG(21, 4, 1, r.getHz(), 911, 912, 913),
+        ANG(21, 4, 1, hzAsCounted(r, c), 911, 912, 913),
         ANG(22, 4, 1, r.getV(), 914, 915, 916),
         NUM(31, 4, 2, r.getSlopeDist()),
         NUM(32, 4, 2, r.getHorizDist()),
@@ -384,6 +423,8 @@ std::int16_t publishMeasurementWords(FSMeasurementC* i_pRecord, std::uint8_t i_m
         NUM(82, 4, 5, c.m_bCoordinates ? r.getNorth() : HUGE_VAL),
         NUM(83, 4, 5, c.m_bCoordinates ? r.getHeight() : HUGE_VAL),
         NUM(87, 4, 2, r.getReflectorHeight()),
+        SELF(51, writeMeasurementPpm),
+        SELF(88, writeMeasurementInstrumentHeight),
         TXT(321, (r.getCorrFlag178() || r.getCorrFlag173()) ? "3" : "0"),
         TXT(322, (!r.getCorrFlag178() && !r.getCorrFlag179()) ? "3" : "2"),
         TXT(331, r.getMeasKind() == 1 ? "1" : "0"),

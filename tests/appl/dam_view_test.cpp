@@ -349,6 +349,55 @@ TEST_F(DamPointViewTest, MeasurementShowsItsProgramTimeAndTargetCoordinates)
     EXPECT_EQ("10.000 m", shownText(7298));
 }
 
+// A free-station target is stored before its free station: its height
+// difference is the one under that station's instrument height (1.72 m),
+// not under S1's (1.5 m) before it, and none while the job holds no free
+// station after it. Its coordinates stay unshown.
+TEST_F(DamPointViewTest, FreeStationTargetHeightDifferenceIsUnderItsFreeStation)
+{
+    storeCorrections("J1");
+    FSMeasurementC meas;
+    meas.setJobName("J1");
+    meas.setPtId("FST-TARGET-0001");
+    meas.setApplicationId('i');
+    meas.setHz(0.5);
+    meas.setV(1.4);
+    meas.setSlopeDist(10.0);
+    meas.setReflectorHeight(1.5);
+    meas.setIsDistanceAvailable(true);
+    ASSERT_TRUE(meas.store());
+    for (const bool bFreeStation : {false, true}) {
+        if (bFreeStation) {
+            FSStationC station;
+            station.setJobName("J1");
+            station.setPtId("FREE-STN");
+            station.setApplicationId('i');
+            station.setEast(500.0);
+            station.setNorth(600.0);
+            station.setHeight(20.0);
+            station.setInstrumentHeight(1.72);
+            ASSERT_TRUE(station.store());
+        }
+        showFromSearch();
+        if (bFreeStation) {
+            press(SimTest::OS_KEY_LEFT); // from the free station back to its target
+        }
+        ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+        EXPECT_EQ("9.854 m", shownText(7294)) << "HD does not depend on the station";
+        if (bFreeStation) {
+            EXPECT_EQ("1.920 m", shownText(7295));
+        } else {
+            EXPECT_FALSE(hasDigit(shownText(7295))) << shownText(7295);
+        }
+        for (const AdgetC::IdT id : {7296, 7297, 7298}) {
+            EXPECT_FALSE(hasDigit(shownText(id))) << id << " " << shownText(id);
+        }
+        press(OS_KEY_ESC);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(1, nofAppls());
+    }
+}
+
 TEST_F(DamViewTest, FromTheFirstOpensTheFirstRecord)
 {
     startDam();

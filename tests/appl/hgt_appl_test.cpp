@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "appl/com/com_sysval.h"
 #include "appl/com/cse_lcdlg.h"
 #include "appl/hgt/hgt_appl.h"
+#include "appl/hgt/hgt_dexist.h"
 #include "appl/hgt/hgt_dres.h"
+#include "appl/hgt/hgt_dstat.h"
 #include "appl/hgt/hgt_dtarget.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/mer/mer_appl.h"
@@ -246,6 +250,81 @@ TEST_F(HgtApplTest, ASixthNewPointWithFiveTargetsCountedLeavesTheList)
     advance(800);
     EXPECT_EQ(5, hgt().m_numOfSelectedTargets);
     EXPECT_EQ("X", str(WStringC(hgt().m_targMeas[4].getPoint().getPointId())));
+}
+
+// Started from set station's height dialog the transfer works with the
+// station being set, not the one in force (S1): no station record, the
+// existing-height question against the chosen point's height, and the
+// result handed back to set station instead of written over S1. A steep
+// sight up a 250 m rise under a ppm and refraction gives the true height.
+TEST_F(HgtApplTest, FromSetStationTheStationBeingSetIsTheStation)
+{
+    setDouble(523, -169.0);
+    setDouble(524, 12.0);
+    HgtStationSetupS setup;
+    std::snprintf(setup.m_stationId, sizeof setup.m_stationId, "%s", "STN-NORTH-0417");
+    setup.m_east = 2456123.456;
+    setup.m_north = 5321987.654;
+    setup.m_height = 118.5;
+    setup.m_instrHeight = 1.62;
+    // The truth: the station mark at 104.321 m; the reflector 1.8 m over a
+    // target 250-odd metres higher, seen steeply at a 520 m slope distance.
+    const double trueHeight = 104.321, k = 0.13, v = 0.5, sd = 520.0, rh = 1.8;
+    const double vBent = v - std::sin(v) * (1.0 - k) * sd / 12756000.0;
+    const double rise = std::cos(vBent) * sd;
+    storeFixedPoint("TOWER-TOP-77", setup.m_east + 250.0, setup.m_north + 350.0, trueHeight + 1.62 - rh + rise);
+    ASSERT_GT(rise, 250.0);
+
+    const std::size_t before = types().size();
+    startProgram(0, HgtApplC::START_FROM_SET_STATION, &setup);
+    EXPECT_EQ(before, types().size()) << "no station record for the station in force";
+    EXPECT_EQ("STN-NORTH-0417", str(hgt().m_stationId));
+    EXPECT_EQ(1.62, hgt().m_procResult.getInstrumentHeight());
+    chooseFirstPoint();
+    ASSERT_EQ("TOWER-TOP-77", str(hgt().m_targetPtId));
+    recordFace(0.7, v, sd);
+    ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+    EXPECT_NEAR(trueHeight, hgt().m_procResult.getHeight(), 0.001);
+    press(OS_KEY_ENTER);
+    ASSERT_EQ(HgtExistDlgC::DIALOG_ID, shownId()) << "the chosen point has a height";
+    EXPECT_NE(std::string::npos, shownText(HgtExistDlgC::ADG_OLD).find("118.500")) << shownText(HgtExistDlgC::ADG_OLD);
+    EXPECT_NE(std::string::npos, shownText(HgtExistDlgC::ADG_STATION_ID).find("STN-NORTH-0417"));
+    softkey(HgtExistDlgC::SK_NEW, HgtExistDlgC::DIALOG_ID);
+    advance(800);
+    EXPECT_EQ(nullptr, appl());
+    EXPECT_NEAR(trueHeight, setup.m_height, 0.001) << "handed back";
+    EXPECT_EQ(1.62, setup.m_instrHeight);
+    EXPECT_EQ(1.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
+    EXPECT_EQ("S1", text(912)) << "the station in force is left to set station";
+    EXPECT_EQ(299.950, value(86));
+    const std::vector<int> all = types();
+    EXPECT_EQ(all.end(), std::find(all.begin() + static_cast<long>(before), all.end(), 2));
+}
+
+// The station dialog's corrected instrument height is the one the height
+// is computed with; from set station it stays with the station being set.
+TEST_F(HgtApplTest, TheStationDialogsInstrumentHeightIsTheOneComputedWith)
+{
+    for (const bool bFromSetStation : {false, true}) {
+        HgtStationSetupS setup;
+        std::snprintf(setup.m_stationId, sizeof setup.m_stationId, "%s", "S1");
+        setup.m_east = 1000.0;
+        setup.m_north = 2000.0;
+        setup.m_instrHeight = 1.55;
+        startProgram(0, bFromSetStation ? HgtApplC::START_FROM_SET_STATION : HgtApplC::START_FROM_FUNCTION,
+                     bFromSetStation ? &setup : nullptr);
+        softkey(HgtTargetDlgC::SK_STATION);
+        ASSERT_EQ(HgtStationDlgC::DIALOG_ID, shownId());
+        EXPECT_NE(std::string::npos, shownText(HgtStationDlgC::ADG_INSTR_HEIGHT).find("1.550"));
+        type("1.6");
+        softkey(HgtStationDlgC::SK_STORE, HgtStationDlgC::DIALOG_ID);
+        ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+        EXPECT_NEAR(1.6, hgt().m_procResult.getInstrumentHeight(), 1e-9) << bFromSetStation;
+        EXPECT_NEAR(bFromSetStation ? 1.55 : 1.6, value(88), 1e-9) << bFromSetStation;
+        press(OS_KEY_ESC);
+        advance(800);
+        setDouble(88, 1.55);
+    }
 }
 
 } // namespace

@@ -40,11 +40,12 @@ protected:
         setDouble(524, 0.0);
         setDouble(58, 0.0);
     }
-    void startProgram(int i_mode = 0, int i_startKind = HgtApplC::START_FROM_FUNCTION)
+    void startProgram(int i_mode = 0, int i_startKind = HgtApplC::START_FROM_FUNCTION,
+                      HgtStationSetupS* i_pSetup = nullptr)
     {
-        show([i_mode, i_startKind](CommandC*& io_rpCmd) {
+        show([i_mode, i_startKind, i_pSetup](CommandC*& io_rpCmd) {
             auto* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
-            pCmd->setAppl(new HgtApplC(i_mode, i_startKind), ApplCmdC::MD_START);
+            pCmd->setAppl(new HgtApplC(i_mode, i_startKind, i_pSetup), ApplCmdC::MD_START);
             io_rpCmd = pCmd;
             return 0;
         });

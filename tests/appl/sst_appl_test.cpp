@@ -12,6 +12,7 @@
 
 #include "appl/com/com_sysval.h"
 #include "appl/hgt/hgt_appl.h"
+#include "appl/hgt/hgt_dres.h"
 #include "appl/pse/pse_list.h"
 #include "appl/pse/ptsrch.h"
 #include "appl/sst/sst_appl.h"
@@ -416,16 +417,40 @@ TEST_F(SetStationTest, AHeightTransferEitherSetsTheStationOrBringsTheHeightBack)
 
     press(OS_KEY_F3);
     ASSERT_EQ(3, nofAppls());
-    // What a height transfer's result dialog leaves behind.
-    ASSERT_EQ(RC_OK, olmetSetTempValue(HgtApplC::TMP_HEIGHT_STORED, nullptr, 1.0, 3, 0, 0));
-    setDouble(86, 48.25);
+    // The transfer works with the station being set, P1 with the typed
+    // instrument height, not with the station in force.
+    auto* const pHgt = dynamic_cast<HgtApplC*>(YantelC::getInstance()->getActiveAppl());
+    ASSERT_NE(nullptr, pHgt);
+    HgtDataC& data = *pHgt->getHgtData();
+    EXPECT_EQ(WStringC("P1"), data.m_stationId);
+    EXPECT_EQ(100.0, data.m_stationEast);
+    EXPECT_EQ(200.0, data.m_stationNorth);
+    EXPECT_EQ(50.0, data.m_stationHeight);
+    EXPECT_NEAR(1.55, data.m_procResult.getInstrumentHeight(), 1e-9);
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO}), jobRecordTypes()) << "no station record of the one in force";
+    // What the result dialog does on storing, with an instrument height
+    // corrected in the transfer's station dialog.
+    data.m_procResult.setInstrumentHeight(1.62);
+    ASSERT_TRUE(HgtResultDlgC::storeStationHeight(data, 48.25, data.m_stationId));
+    EXPECT_EQ(3.0, value(86)) << "the station in force is untouched";
+    EXPECT_EQ("P1", text(912));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO}), jobRecordTypes());
     press(OS_KEY_ESC);
     ASSERT_EQ(SstConfirmMsgBoxC::DIALOG_ID, shownId()) << "straight to the confirmation";
     advance(SstConfirmMsgBoxC::TIMEOUT_MS);
     EXPECT_EQ(1, nofAppls());
     EXPECT_EQ(100.0, value(84));
-    EXPECT_EQ(48.25, value(86)) << "the transferred height stays";
-    EXPECT_NEAR(1.55, value(88), 1e-9);
+    EXPECT_EQ(48.25, value(86)) << "the transferred height is committed";
+    EXPECT_NEAR(1.62, value(88), 1e-9) << "with the instrument height it was computed with";
+    FSJobItemIteratorC stations;
+    stations.addTypeFilter(FSItemC::FS_STATION);
+    stations.init(JOB);
+    ASSERT_EQ(1, stations.total()) << "the one station record is set station's";
+    FSStationC station;
+    ASSERT_TRUE(station.restore(stations.current()));
+    EXPECT_STREQ("P1", station.getPtId());
+    EXPECT_EQ(48.25, station.getHeight());
+    EXPECT_NEAR(1.62, station.getInstrHeight(), 1e-9);
 }
 
 TEST_F(SetStationTest, BackFromTheHeightReturnsToThePointWithItsId)

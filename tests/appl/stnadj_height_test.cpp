@@ -190,4 +190,36 @@ TEST(StationHeight, RawMeasurementsWithoutStationRunThePositionFirst)
     }
 }
 
+// A measured sight keeps the height difference of the reduction, which is
+// the one its measurement record holds (curvature and refraction on V): on
+// a 250 m rise the station height is the truth, where a height difference
+// rebuilt from the shortened horizontal distance misses by about 9 mm.
+TEST(StationHeight, MeasuredSightsKeepTheReductionsHeightDifference)
+{
+    const double h = 42.0, ih = 1.62, rh = 1.8, k = 0.13, ppmA = -169.0, ppmB = 12.0;
+    // The record's reduction of a sight: V bent by curvature and refraction.
+    const auto recordDh = [&](double i_v, double i_sd) {
+        const double v = i_v - std::sin(i_v) * (1.0 - k) * i_sd / K::EARTH_DIAMETER;
+        return std::cos(v) * i_sd + ih - rh;
+    };
+    HeightCall c;
+    // Steep sights up a 250 m rise and a gentle one; the target heights
+    // follow from the observations as the record reduces them.
+    const double sights[][3] = {{0.3, 0.45, 560.0}, {2.1, 0.62, 420.0}, {4.0, 1.52, 90.0}};
+    for (const auto& s : sights) {
+        c.targets.push_back(target(std::sin(s[0]) * 500.0, std::cos(s[0]) * 500.0, h + recordDh(s[1], s[2])));
+        c.raw.push_back({s[0], s[1], s[2], ih, rh, 0, k, ppmA, ppmB});
+    }
+    c.obs.assign(3, {UNSET, UNSET, UNSET});
+    for (const double station : {0.0, UNSET}) {
+        auto call = c;
+        ASSERT_EQ(call.run(0, 0, station, station), K::RC_ADJUSTED);
+        for (std::size_t i = 0; i < call.obs.size(); ++i) {
+            EXPECT_NEAR(call.obs[i].dh, recordDh(sights[i][1], sights[i][2]), 1e-5) << i;
+        }
+        EXPECT_NEAR(call.height.value, h, 1e-5);
+    }
+    EXPECT_GT(c.targets[0].height - h, 250.0);
+}
+
 } // namespace

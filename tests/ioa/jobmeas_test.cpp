@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ioa/form.h"
@@ -14,6 +15,7 @@
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
+#include "lib_fld/fs_trv.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "frt_fixture.h"
 #include "simcore/program_fixture.h"
@@ -314,6 +316,54 @@ TEST_F(JobExport, AJobNameKeepsSixteenCharacters)
 {
     JobMeasC job("ABCDEFGHIJKLMNOPQRS", 0, 0);
     EXPECT_STREQ("ABCDEFGHIJKLMNOP", job.getJobName());
+}
+
+// A Zemf measurement line sends its own ppm (word 51, from its corrections
+// record) and its own station's instrument height (word 88): neither what a
+// traverse record published in between (an easting) nor, for a free-station
+// target stored before its free station, the previous set-up's height.
+TEST_F(JobExport, ZemfMeasurementLinesSendTheirOwnPpmAndInstrumentHeight)
+{
+    FSCorrectionsC corrections;
+    corrections.setJobName("JOB1");
+    corrections.setPpm(-157.0);
+    corrections.setPrismConstant(-0.0344);
+    ASSERT_TRUE(corrections.store());
+    FSStationC station;
+    station.setJobName("JOB1");
+    station.setPtId("S1");
+    station.setInstrumentHeight(1.62);
+    ASSERT_TRUE(station.store());
+    FSTrvInformationC traverse;
+    traverse.setJobName("JOB1");
+    FSPointDataC first;
+    first.setPtId("S1");
+    first.setEast(2456123.456);
+    first.setNorth(5321987.654);
+    traverse.setFstStnPt(first);
+    ASSERT_TRUE(traverse.store());
+    storeMeasurement({"P1"});
+    storeMeasurement({"T1", 'i'});
+    FSStationC freeStation;
+    freeStation.setJobName("JOB1");
+    freeStation.setPtId("FS1");
+    freeStation.setInstrumentHeight(1.45);
+    freeStation.setApplicationId('i');
+    ASSERT_TRUE(freeStation.store());
+    storeMeasurement({"P2"});
+
+    ASSERT_EQ(RC_OK, olmetSetSysShort(135, 0));
+    Lines lines;
+    JobMeasC job(nullptr, 0, 1);
+    ASSERT_TRUE(job.publishDefaults());
+    exportAll(job, lines);
+    ASSERT_EQ(3u, lines.size());
+    for (const auto& [line, id, height] : {std::tuple{lines[0], "P1", "1.6200"}, std::tuple{lines[1], "T1", "1.4500"},
+                                          std::tuple{lines[2], "P2", "1.4500"}}) {
+        EXPECT_NE(std::string::npos, line.find(id)) << line;
+        EXPECT_NE(std::string::npos, line.find("51...0        -0157-034 ")) << line;
+        EXPECT_NE(std::string::npos, line.find(std::string("88...1+0000000000") + height)) << line;
+    }
 }
 
 } // namespace

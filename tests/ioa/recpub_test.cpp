@@ -264,6 +264,36 @@ TEST_F(DataWordPublishing, ZemfMeasurementSetsTheHzDirectionOfItsRecording)
     EXPECT_EQ(1, direction);
 }
 
+// A format gets Hz as the record counted it, whatever the Hz direction is
+// set to at the export: a counter-clockwise record's 1 rad goes out as
+// 2 pi - 1 rad in word 21 and in its split, as its direction text, Pomu and
+// the page have it. The Zemf formatter turns word 21 itself by the
+// direction the record sets, so it gets the reading.
+TEST_F(DataWordPublishing, FrtHzIsCountedAsTheRecordWasTaken)
+{
+    const double reading = 1.0;
+    const double turned = 2.0 * std::acos(-1.0) - reading;
+    for (const bool bClockwise : {true, false}) {
+        for (const std::int16_t setting : {0, 1}) {
+            ASSERT_EQ(RC_OK, olmetSetSysShort(171, setting));
+            FSMeasurementC measurement;
+            measurement.setHz(reading);
+            measurement.setCorrFlag171(bClockwise);
+            ASSERT_EQ(0, publishMeasurementWords(&measurement, FRT, false));
+            const double expected = bClockwise ? reading : turned;
+            EXPECT_DOUBLE_EQ(expected, value(21)) << bClockwise << setting;
+            EXPECT_DOUBLE_EQ(bClockwise ? 57.0 : 302.0, value(911)) << bClockwise << setting;
+            EXPECT_DOUBLE_EQ(bClockwise ? 17.0 : 42.0, value(912)) << bClockwise << setting;
+            ASSERT_EQ(0, publishMeasurementWords(&measurement, ZEMF, false));
+            EXPECT_DOUBLE_EQ(reading, value(21)) << bClockwise << setting;
+        }
+    }
+    FSMeasurementC zero;
+    zero.setHz(0.0);
+    ASSERT_EQ(0, publishMeasurementWords(&zero, FRT, false));
+    EXPECT_EQ(0.0, value(21)) << "north stays 0, not a full circle";
+}
+
 TEST_F(DataWordPublishing, StationIdWordDependsOnTheReader)
 {
     FSStationC station;

@@ -9,6 +9,7 @@
 #include "appl/dam/dam_d80.h"
 #include "appl/dam/dam_meas.h"
 #include "appl/dam/dam_text.h"
+#include "ioa/fstlink.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
@@ -49,6 +50,14 @@ double targetCoordinate(FSMeasurementC& io_meas)
     return bOrientation || bStationProgram ? HUGE_VAL : (io_meas.*COORDINATE)();
 }
 
+// A free-station target is stored before its free station: its height
+// difference is the one under that station, as the exports send it.
+double heightDiffOf(FSMeasurementC& io_meas)
+{
+    return isFreeStationMeasurement(io_meas) ? reduceFreeStationMeasurement(io_meas).m_dHeightDiff
+                                             : io_meas.getHeightDiff();
+}
+
 using Meas = DamFieldsT<FSMeasurementC>;
 constexpr DamFieldT<FSMeasurementC> MEASUREMENT[] = {
     Meas::pointId<&FSMeasurementC::getPtId>(),
@@ -57,7 +66,7 @@ constexpr DamFieldT<FSMeasurementC> MEASUREMENT[] = {
     Meas::distance<&FSMeasurementC::getReflectorHeight>(),
     Meas::distance<&FSMeasurementC::getSlopeDist>(),
     Meas::distance<&FSMeasurementC::getHorizDist>(),
-    Meas::distance<&FSMeasurementC::getHeightDiff>(),
+    Meas::value({DamFieldS::DISTANCE}, &heightDiffOf),
     Meas::value({DamFieldS::COORDINATE}, &targetCoordinate<&FSMeasurementC::getEast>),
     Meas::value({DamFieldS::COORDINATE}, &targetCoordinate<&FSMeasurementC::getNorth>),
     Meas::value({DamFieldS::COORDINATE}, &targetCoordinate<&FSMeasurementC::getHeight>),

@@ -35,12 +35,13 @@ double readDouble(std::uint16_t i_id)
 
 } // namespace
 
-HgtApplC::HgtApplC(int i_mode, int i_startKind) : m_mode(i_mode)
+HgtApplC::HgtApplC(int i_mode, int i_startKind, HgtStationSetupS* i_pStationSetup) : m_mode(i_mode)
 {
     olmetDoMeasure(MEAS_PROGRAM_CLEAR_DISTANCE, MEAS_MODE_ONCE);
     QUARLO_ASSERT(true == isValid ());
     m_hgtData.reset();
     m_hgtData.m_startKind = i_startKind;
+    m_hgtData.m_pStationSetup = i_pStationSetup;
     m_hgtData.m_bShowCurrentTarget = false;
     const RcT rc = writeTempNumber(TMP_HEIGHT_STORED, 0.0, UNIT_TYPE_NUMBER);
     QUARLO_ASSERT(RC_OK==rc);
@@ -78,6 +79,17 @@ bool HgtApplC::hasActiveDlg() const
 
 void HgtApplC::readStation()
 {
+    if (const HgtStationSetupS* const pSetup = m_hgtData.m_pStationSetup) {
+        m_hgtData.m_stationId = WStringC(pSetup->m_stationId);
+        m_hgtData.m_stationEast = pSetup->m_east;
+        m_hgtData.m_stationNorth = pSetup->m_north;
+        m_hgtData.m_stationHeight = pSetup->m_height;
+        m_hgtData.m_procResult.setStationId(m_hgtData.m_stationId);
+        m_hgtData.m_procResult.setEast(pSetup->m_east);
+        m_hgtData.m_procResult.setNorth(pSetup->m_north);
+        m_hgtData.m_procResult.setInstrumentHeight(pSetup->m_instrHeight);
+        return;
+    }
     const SysTextS id(SYS_STATION_ID);
     m_hgtData.m_stationId = WStringC(id.m_sz);
     m_hgtData.m_procResult.setStationId(m_hgtData.m_stationId);
@@ -97,7 +109,9 @@ bool HgtApplC::activate()
     if (m_pDlg == nullptr) {
         QUARLO_ASSERT(NULL==getActiveDlg());
         readStation();
-        if (m_hgtData.isStationReady()) {
+        // The station being set is recorded by set station when it commits;
+        // the one in force is not where the instrument stands.
+        if (m_hgtData.m_pStationSetup == nullptr && m_hgtData.isStationReady()) {
             FSAddressC station;
             ensureStationRecord(HgtDataC::APPL_ID, 0, station);
             readStation();

@@ -22,7 +22,9 @@ public:
     // Mode 1: started for remote height.
     static constexpr int MODE_REMOTE_HEIGHT = 1;
 
-    HgtApplC(int i_mode, int i_startKind);
+    // i_pStationSetup: the station set station is setting up (null: the
+    // station in force).
+    HgtApplC(int i_mode, int i_startKind, HgtStationSetupS* i_pStationSetup = nullptr);
     ~HgtApplC() override;
 
     bool activate() override;

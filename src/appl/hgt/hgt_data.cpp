@@ -126,6 +126,18 @@ bool HgtDataC::isTargetReady() const
            reflHeight >= 0.0;
 }
 
+double HgtDataC::stationHeightInForce() const
+{
+    if (m_pStationSetup != nullptr) {
+        return m_pStationSetup->m_height;
+    }
+    double display = 0.0;
+    double height = HUGE_VAL;
+    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_MODE_STORED, &display, &height);
+    QUARLO_ASSERT(RC_OK == rc);
+    return height;
+}
+
 bool HgtDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const
 {
     return storeWithHeader(io_record, SysTextS(SYS_CURRENT_JOB).m_sz, i_applId, i_subApplId, o_pRecId);
@@ -141,9 +153,7 @@ bool HgtDataC::writeTarget(std::uint16_t i_index, char i_applId, char i_subApplI
 
 bool HgtDataC::writeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId)
 {
-    double display = 0.0;
-    double systemHeight = HUGE_VAL;
-    olmetGetSysDouble(SYS_STATION_HEIGHT, READ_MODE_STORED, &display, &systemHeight);
+    const double systemHeight = stationHeightInForce();
     const double computed = m_procResult.getHeight();
     FSHgtResultC record;
     record.setValue1(m_procResult.getSigmaHeight());

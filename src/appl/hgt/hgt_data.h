@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "appl/pse/ptsrchres.h"
@@ -17,6 +18,21 @@
 #include "lib_mmi/wstring.h"
 
 class FSRecordC;
+
+// The station that set station is setting up, handed to a height transfer
+// started from its instrument-height dialog. The transfer works with this
+// station, not the one in force (set station writes its values only when it
+// commits), and on storing hands back the station height and the
+// instrument height it was computed with. Set station owns it; it outlives
+// the transfer, which runs on top of set station.
+struct HgtStationSetupS {
+    static constexpr std::size_t ID_SIZE = 18;
+    char m_stationId[ID_SIZE] = {};
+    double m_east = HUGE_VAL;
+    double m_north = HUGE_VAL;
+    double m_height = HUGE_VAL;
+    double m_instrHeight = HUGE_VAL;
+};
 
 class HgtDataC {
 public:
@@ -46,6 +62,9 @@ public:
     bool computeHeight();
     bool isStationReady() const;
     bool isTargetReady() const;
+    // The station height the result is compared with: that of the station
+    // being set when set station started the transfer, else the one in force.
+    double stationHeightInForce() const;
     bool writeTarget(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool writeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool writeResidual(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
@@ -76,6 +95,9 @@ public:
     double m_targetHeight = HUGE_VAL;
     DateTimeC m_targetTime;
     int m_startKind = 1;
+    // Set station's station; null when the transfer works with the station
+    // in force.
+    HgtStationSetupS* m_pStationSetup = nullptr;
     // The face recorded when a measured target is chosen again for its
     // other face (0 face I, 1 face II); -1 while none is asked for.
     int m_otherFaceRecorded = -1;

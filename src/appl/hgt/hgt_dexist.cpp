@@ -40,9 +40,7 @@ bool HgtExistDlgC::isValid() const
 
 void HgtExistDlgC::onActivate()
 {
-    double display = 0.0;
-    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_MODE_STORED, &display, &m_oldHeight);
-    QUARLO_ASSERT(RC_OK == rc);
+    m_oldHeight = m_pHgtData->stationHeightInForce();
     m_stationId = m_pHgtData->m_procResult.getStationId();
     m_newHeight = m_pHgtData->m_procResult.getHeight();
     m_difference = m_newHeight - m_oldHeight;

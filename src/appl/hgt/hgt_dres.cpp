@@ -102,6 +102,16 @@ void HgtResultDlgC::endProgram(CommandC*& io_rpCmd)
 
 bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, const WStringC& i_id)
 {
+    if (HgtStationSetupS* const pSetup = i_data.m_pStationSetup) {
+        // Set station commits the station with this height and the
+        // instrument height it was computed with; the station in force and
+        // the job stay as they are until then.
+        pSetup->m_height = i_height;
+        pSetup->m_instrHeight = i_data.m_procResult.getInstrumentHeight();
+        const bool bMarked = writeTempNumber(HgtApplC::TMP_HEIGHT_STORED, 1.0, UNIT_TYPE_NUMBER) == RC_OK;
+        QUARLO_ASSERT(bMarked);
+        return bMarked;
+    }
     bool bStored = writeTextValue(SYS_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
     bStored = olmetSetSysDouble(SYS_STATION_HEIGHT, i_height, 0) == RC_OK && bStored;
     bStored = writeStationRecord(HgtDataC::APPL_ID, 0, false) && bStored;
@@ -208,11 +218,7 @@ void HgtResultDlgC::store(CommandC*& io_rpCmd)
         return;
     }
     m_pHgtData->storeResults();
-    double display = 0.0;
-    double inForce = HUGE_VAL;
-    const RcT rc = olmetGetSysDouble(SYS_STATION_HEIGHT, READ_MODE_STORED, &display, &inForce);
-    QUARLO_ASSERT(RC_OK == rc);
-    if (inForce < HUGE_VAL) {
+    if (m_pHgtData->stationHeightInForce() < HUGE_VAL) {
         replaceBy(io_rpCmd, new HgtExistDlgC());
         return;
     }

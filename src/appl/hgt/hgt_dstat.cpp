@@ -47,6 +47,15 @@ bool HgtStationDlgC::isValid() const
 
 void HgtStationDlgC::onActivate()
 {
+    if (m_pHgtData != nullptr && m_pHgtData->m_pStationSetup != nullptr) {
+        // The station set station is setting up.
+        m_instrHeight = m_pHgtData->m_procResult.getInstrumentHeight();
+        m_stationE = m_pHgtData->m_stationEast;
+        m_stationN = m_pHgtData->m_stationNorth;
+        m_stationH = m_pHgtData->m_stationHeight;
+        m_stationId = m_pHgtData->m_stationId;
+        return;
+    }
     m_instrHeight = read(SYS_INSTRUMENT_HEIGHT);
     m_stationE = read(SYS_STATION_EAST);
     m_stationN = read(SYS_STATION_NORTH);
@@ -82,8 +91,15 @@ void HgtStationDlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     const SoftkeysAdgC::SoftkeyIdT softkey = m_softkeys.getLastSoftkeyId();
     if (softkey == SK_STORE) {
-        const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_instrHeight, 0);
-        QUARLO_ASSERT(RC_OK == rc);
+        // The height is computed with the corrected instrument height; the
+        // station being set keeps it until set station commits.
+        if (m_pHgtData != nullptr) {
+            m_pHgtData->m_procResult.setInstrumentHeight(m_instrHeight);
+        }
+        if (m_pHgtData == nullptr || m_pHgtData->m_pStationSetup == nullptr) {
+            const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_instrHeight, 0);
+            QUARLO_ASSERT(RC_OK == rc);
+        }
     } else if (softkey != SK_CLOSE) {
         QUARLO_ASSERT(false);
         return;

@@ -116,9 +116,13 @@ bool SetStationApplC::activate()
         setState(ST_POINT);
     } else if (m_state == ST_HEIGHT) {
         if (readTempNumber(TMP_HEIGHT_STORED, 0.0) >= 1.0) {
-            // The height transfer stored the station height: that one is
-            // committed, not the chosen point's.
-            m_stationH = readValue(SYS_STATION_HEIGHT);
+            // The height transfer computed the station height: that one is
+            // committed, not the chosen point's, with the instrument height
+            // it was computed with.
+            m_stationH = m_heightTransfer.m_height;
+            if (auto* const pDlg = dynamic_cast<SstHiEntryDlgC*>(m_currentDialog)) {
+                pDlg->m_instrHeight = m_heightTransfer.m_instrHeight;
+            }
             setState(ST_CONFIRM_AFTER_TRANSFER);
         }
     } else if (m_state == ST_POINT) {
@@ -304,9 +308,15 @@ void SetStationApplC::enterState(int i_newState)
     }
     case ST_HEIGHT: {
         auto* const pDlg = new SstHiEntryDlgC();
+        copyText(m_heightTransfer.m_stationId, m_stationId);
+        m_heightTransfer.m_east = m_stationE;
+        m_heightTransfer.m_north = m_stationN;
+        m_heightTransfer.m_height = m_stationH;
+        m_heightTransfer.m_instrHeight = m_instrHeight;
         if (pDlg != nullptr) {
             pDlg->m_instrHeight = m_instrHeight;
             pDlg->m_stationId = WStringC(m_stationId);
+            pDlg->m_pStationSetup = &m_heightTransfer;
         }
         openDialog(pDlg);
         m_state = ST_HEIGHT;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "appl/com/com_dlgdisp.h"
+#include "appl/hgt/hgt_appl.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/sst/sst_dlg.h"
 #include "mmii/userappl.h"
@@ -89,6 +90,9 @@ private:
     double m_reflHeight = HUGE_VAL;
     int m_callerApplId;
     PtSrchResultC m_ptSrchResult;
+    // The station being set, as a height transfer from the height dialog
+    // works with it and hands it back.
+    HgtStationSetupS m_heightTransfer;
 };
 
 static_assert(fitsApplPool<SetStationApplC>());

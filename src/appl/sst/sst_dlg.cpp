@@ -153,7 +153,12 @@ void SstHiEntryDlgC::handleDlgCmd(CommandC*& io_rpCmd)
         io_rpCmd = nullptr;
         ApplCmdC* const pCmd = new ApplCmdC(CommandC::ID_UNKNOWN);
         if (QUARLO_ASSERT(pCmd)) {
-            pCmd->setAppl(new HgtApplC(HGT_MODE, HgtApplC::START_FROM_SET_STATION), ApplCmdC::MD_START);
+            // The transfer starts from the instrument height typed here.
+            if (m_pStationSetup != nullptr) {
+                m_pStationSetup->m_instrHeight = m_instrHeight;
+            }
+            pCmd->setAppl(new HgtApplC(HGT_MODE, HgtApplC::START_FROM_SET_STATION, m_pStationSetup),
+                          ApplCmdC::MD_START);
             pCmd->setSender(this);
             io_rpCmd = pCmd;
         }

@@ -15,6 +15,7 @@
 #include "mmii/userappl.h"
 
 class PtSrchResultC;
+struct HgtStationSetupS;
 
 class SstPtIdEntryDlgC : public UserDialogAdgC {
 public:
@@ -86,6 +87,9 @@ public:
     double m_instrHeight = HUGE_VAL;
     WStringC m_stationId;
     int m_result = RESULT_NONE;
+    // The station being set, for a height transfer started here; the
+    // application's.
+    HgtStationSetupS* m_pStationSetup = nullptr;
 
 private:
     void handleDlgCmd(CommandC*& io_rpCmd);

@@ -63,7 +63,14 @@ void heightDifferencesFromPosition(StationObs* io_pObs, const StationRawMeas* i_
         StationObs& obs = io_pObs[i];
         const StationRawMeas& raw = i_pRaw[i];
         const StationTarget& target = i_pTargets[i];
-        if (isUnset(obs.hd) && !isUnset(target.east) && !isUnset(target.north)) {
+        // A measured distance keeps the height difference of the reduction,
+        // the one its measurement record holds: the horizontal distance is
+        // already shortened to the station's height, and rebuilding the
+        // height difference from it would lose (2 - k) dv^2 / 2R.
+        if (!isUnset(obs.hd)) {
+            continue;
+        }
+        if (!isUnset(target.east) && !isUnset(target.north)) {
             obs.hd = std::hypot(target.north - i_north, target.east - i_east);
         }
         if (!isUnset(obs.hd) && !isUnset(raw.v) && !isUnset(raw.instrumentHeight) &&
