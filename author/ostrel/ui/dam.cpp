@@ -280,6 +280,10 @@ bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const V
 namespace fld {
 constexpr std::int32_t S = WidgetC::WDG_STRING;
 constexpr std::int32_t S16 = WDG_STRING_16;
+// Short values, so that a longer label stands beside them: the prism
+// constant in mm ("+34") and a length with its unit ("31800 ft").
+constexpr std::int32_t S6 = 2011;
+constexpr std::int32_t S9 = 2014;
 // Point ids shown as text: sixteen wide, their full length.
 constexpr std::int32_t ID = WDG_STRING_16;
 constexpr std::int32_t P = WidgetC::WDG_POINTNO;
@@ -296,22 +300,22 @@ bool addResultViews(CLayout& io_layout)
 {
     using namespace fld;
     constexpr ViewFieldS FST_RESULT[] = {{9, ID, u"Station"},    {10, D, u"Std. dev. E"}, {11, D, u"Std. dev. N"},
-                                         {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. Hz"}};
+                                         {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. pos."}};
     constexpr ViewFieldS FST_RESIDUAL[] = {{9, ID, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"},
                                            {12, D, u"dH"},       {13, C, u"dE"},   {14, C, u"dN"},
                                            {15, C, u"dHeight"}};
-    constexpr ViewFieldS ORIENTATION[] = {{9, ID, u"Station"}, {10, S, u"Targets"},      {11, A, u"Std. dev."},
-                                          {12, A, u"Spread"},  {13, S, u"Face"},         {14, ID, u"Backsight"},
-                                          {15, A, u"Hz orient."}};
+    constexpr ViewFieldS ORIENTATION[] = {{9, ID, u"Station"}, {10, S, u"Targets"},      {11, A, u"Orientation"},
+                                          {12, A, u"Std. dev."},  {13, S, u"Face"},         {14, ID, u"Backsight"},
+                                          {15, A, u"BS azimuth"}};
     constexpr ViewFieldS ORI_RESIDUAL[] = {
         {9, ID, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"}, {12, D, u"dH"}};
     // The EDM mode and prism texts run to fourteen characters ("Reflector tape").
     constexpr ViewFieldS CORRECTIONS[] = {
-        {9, S, u"EDM kind"},    {10, S16, u"EDM mode"},  {11, S16, u"Prism"},      {12, S, u"Prism const."},
+        {9, S, u"EDM kind"},    {10, S16, u"EDM mode"},  {11, S16, u"Prism"},      {12, S6, u"Prism const. (mm)"},
         {13, S, u"Total ppm"},  {14, S, u"EDM+scale ppm"}, {15, S, u"EDM ppm"}, {16, S, u"Scale ppm"},
         {17, S, u"Indiv. ppm"}, {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
-        {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S, u"Length 534"}, {24, S, u"Length 535"},
-        {25, S, u"Value 536"}};
+        {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S9, u"Ht. scale input"}, {24, S9, u"Proj.scale input"},
+        {25, S, u"Scale factor"}};
     constexpr ViewFieldS STAKEOUT[] = {{9, ID, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
     constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
                                    {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
@@ -604,7 +608,7 @@ bool addMemory(CLayout& io_layout)
     constexpr lay::FieldRowS STATISTICS[] = {
         {W::WDG_STRING, 7801, u"Jobs", 0},         {W::WDG_STRING, 7802, u"Free jobs", 0},
         {WDG_NAME_LIST, 7803, u"Job", 1},       {W::WDG_STRING, 7804, u"Stations", 0},
-        {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Measurements", 0}};
+        {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Records", 0}};
     constexpr lay::SoftkeyS STATISTICS_SOFTKEYS[] = {{7808, u"BACK"}};
     bool bOk = true;
     for (const ItemS& choice : CHOICES) {
