@@ -201,8 +201,8 @@ TEST_F(StoDlgTest, MeasuredHzReadsAsTheCircleCountsIt)
         std::int16_t direction;
         const char* hz;
     } const cases[] = {
-        {0, "@HZ0@"},
-        {1, "@HZ1@"},
+        {0, "63.6620 g"},
+        {1, "336.3380 g"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);

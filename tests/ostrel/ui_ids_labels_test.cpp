@@ -191,7 +191,7 @@ TEST_F(PackageIdsAndLabels, FreeStationShowsNoCountOfRejectedTargets)
 {
     for (const auto& [dialog, field] : {std::pair{3800, 3807}, {3620, 3627}, {3840, 3848}, {3520, 3527}}) {
         const std::uint16_t dialogId = static_cast<std::uint16_t>(dialog);
-        EXPECT_EQ("(no field)", labelOf(dialogId, field)) << "dialog " << dialog;
+        EXPECT_EQ("Not in use", labelOf(dialogId, field)) << "dialog " << dialog;
         for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(dialogId)) {
             EXPECT_NE("Rejected", uigeom::toUtf8(box.text)) << "dialog " << dialog;
         }
