@@ -162,20 +162,16 @@ bool viewTexts(CLayout& io_layout, std::int32_t i_layoutId, std::span<const View
 // A record view: the title (layout id + 8) with the record number at the
 // end of its line and the bar on the first page, the view's own fields
 // from there on as many pages as they take, its second group on a page of
-// its own, then the writing program, date and time. Only the first page
-// has the bar: the further pages hold rows down to the display's bottom.
+// its own, then the writing program, date and time. Every page shows the
+// bar (its keys work on every page) and keeps its rows above it; the pages
+// after the first have no title, so their rows start on the top line.
 bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_page1,
              std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys)
 {
     using W = WidgetC;
-    using BarsE = lay::PagingS::BarsE;
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
-    auto firstPage = [&] {
-        bool bOk = io_layout.AddPage() && io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-                   io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
-                                       static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)),
-                                       0, 1, 1) &&
-                   io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
+    auto bar = [&] {
+        bool bOk = io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
                    io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
         std::int16_t position = 2;
         for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
@@ -183,12 +179,24 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
         }
         return bOk;
     };
+    auto firstPage = [&](bool) {
+        return io_layout.AddPage() && io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
+               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
+                                   static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)), 0,
+                                   1, 1) &&
+               bar();
+    };
+    auto laterPage = [&](bool) { return io_layout.AddPage() && bar(); };
     auto noTail = [] { return true; };
     constexpr ViewFieldS RECORD[] = {{2, WDG_STRING_16, u"Program", TXT_VIEW_PROGRAM},
                                      {3, W::WDG_DATE, u"Date", TXT_VIEW_DATE},
                                      {4, W::WDG_TIME, u"Time", TXT_VIEW_TIME}};
     std::vector<ViewFieldS> later(i_page2.begin(), i_page2.end());
     later.insert(later.end(), std::begin(RECORD), std::end(RECORD));
+    const std::vector<lay::FormRowS> own = viewRows(i_layoutId, i_page1);
+    const std::size_t onFirst = lay::pageEnd(own, 0, lay::FIRST_LINE_Y, true, lay::BUILT_IN_FONT);
+    const std::span<const lay::FormRowS> ownRows(own);
+    const lay::PagingS fromTop{.m_firstY = 0};
     // The package keeps its texts in the order first added: the extra
     // softkeys' labels come before the fields'.
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId);
@@ -196,13 +204,10 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
         bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel);
     }
     return bOk && viewTexts(io_layout, i_layoutId, i_page1) &&
-           lay::rowsOverPages(
-               io_layout, viewRows(i_layoutId, i_page1), {.m_bars = BarsE::FIRST_PAGE},
-               [&](bool i_bFirst) { return i_bFirst ? firstPage() : io_layout.AddPage(); }, noTail) &&
+           lay::rowsOverPages(io_layout, ownRows.first(onFirst), {}, firstPage, noTail) &&
+           lay::rowsOverPages(io_layout, ownRows.subspan(onFirst), fromTop, laterPage, noTail) &&
            viewTexts(io_layout, i_layoutId, later) &&
-           lay::rowsOverPages(
-               io_layout, viewRows(i_layoutId, later), {.m_bars = BarsE::NO_PAGE},
-               [&](bool) { return io_layout.AddPage(); }, noTail);
+           lay::rowsOverPages(io_layout, viewRows(i_layoutId, later), fromTop, laterPage, noTail);
 }
 
 bool addViews(CLayout& io_layout)
