@@ -185,6 +185,19 @@ TEST_F(PackageIdsAndLabels, RowsAreNamedAfterTheValuesTheyShow)
     EXPECT_EQ("OFFSETS", text(7921)) << "the offset record's title";
 }
 
+// The count of targets and faces is short: it stands on its label's row.
+TEST_F(PackageIdsAndLabels, FreeStationTargetAndFacesBesideTheirLabel)
+{
+    const std::optional<uigeom::WidgetBoxS> value = field(3760, 3762);
+    ASSERT_TRUE(value.has_value());
+    bool bBeside = false;
+    for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(3760)) {
+        bBeside = bBeside || (isText(box) && uigeom::toUtf8(box.text) == "Target/face" &&
+                              box.page == value->page && box.cells.y == value->cells.y);
+    }
+    EXPECT_TRUE(bBeside);
+}
+
 // Values that always show 0 carry no label that promises a count: free
 // station leaves no target out, so its results show no "Rejected" row.
 TEST_F(PackageIdsAndLabels, FreeStationShowsNoCountOfRejectedTargets)
