@@ -102,7 +102,8 @@ constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{3767, u"ALL"},  {3771, u"REC"},  {3768
 // The results, deviation, residuals and tolerance dialogs each show a
 // number the program always sets to 0 (3807, 3627, 3848, 3527): no target
 // is ever left out of the computation, so the row says the field is not in
-// use rather than promising a count of rejected targets.
+// use rather than promising a count of rejected targets; the value ("0")
+// stands beside it, so the pages break where they did.
 constexpr const char16_t* NOT_IN_USE = u"Not in use";
 constexpr FieldS RESULTS_FIELDS[] = {
     {PTNO,         3801, u"Station"},
@@ -111,7 +112,7 @@ constexpr FieldS RESULTS_FIELDS[] = {
     {COORD,        3804, u"Height"},
     {DIST,         3805, u"Inst. height"},
     {form::STRING, 3806, u"Targets"},
-    {form::STRING, 3807, NOT_IN_USE},
+    {STRING_8, 3807, NOT_IN_USE},
 };
 constexpr SoftkeyS RESULTS_SOFTKEYS[] = {{3809, u"RESID"}, {3810, u"BACK"}, {3811, u"STDEV"}, {3812, u"STORE"}};
 
@@ -122,7 +123,7 @@ constexpr FieldS DEVIATION_FIELDS[] = {
     {DIST,                        3624, u"Std. dev. H"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 3625, u"Std. dev. Hz"},
     {form::STRING,                3626, u"Targets"},
-    {form::STRING,                3627, NOT_IN_USE},
+    {STRING_8,                    3627, NOT_IN_USE},
 };
 constexpr SoftkeyS DEVIATION_SOFTKEYS[] = {{3629, u"BACK"}, {3630, u"RESID"}, {3631, u"STORE"}};
 
@@ -136,7 +137,7 @@ constexpr FieldS RESIDUALS_FIELDS[] = {
     {DIST,                        3845, u"Res. height"},
     {form::STRING,                3846, u"Target no."},
     {form::STRING,                3847, u"Targets"},
-    {form::STRING,                3848, NOT_IN_USE},
+    {STRING_8,                    3848, NOT_IN_USE},
 };
 constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{3850, u"BACK"}, {3851, u"STORE"}};
 
