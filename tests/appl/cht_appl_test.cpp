@@ -200,6 +200,11 @@ TEST_F(CheckTieTest, NoLineToShowGivesTheBoxAndEnds)
              pushPoint(1, 2, 3, "P1");
              pushPoint(1, 2, 3, "P1");
          }},
+        {"one point without height measured twice",
+         [] {
+             pushPoint(1, 2, U, "P1");
+             pushPoint(1, 2, U, "P1");
+         }},
         {"the newer point without position",
          [] {
              pushPoint(1, 2, 3, "P1");

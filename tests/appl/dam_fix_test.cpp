@@ -390,11 +390,13 @@ TEST_F(DamFixTest, DeleteAsksAndFindsTheNextPointOrSaysThereIsNone)
     EXPECT_EQ(7055, shownId());
     advance(800);
     EXPECT_EQ("1", pointId());
+    EXPECT_EQ("1/1", shownText(7149));
     EXPECT_EQ(0, fixedPoints("J1", "2"));
     press(SimTest::OS_KEY_F2);
     press(SimTest::OS_KEY_F1);
     advance(800);
     EXPECT_EQ("", pointId());
+    EXPECT_EQ("-/-", shownText(7149)) << "no point, no place in the list";
     press(SimTest::OS_KEY_F2);
     EXPECT_EQ(7070, shownId()) << "no point shown";
     advance(800);
@@ -420,6 +422,13 @@ TEST_F(DamFixTest, FindTakesThePatternAndItsEscReturnsToTheMenu)
     EXPECT_STREQ("12", dam()->m_szFixPattern);
     EXPECT_EQ("12", pointId());
     EXPECT_EQ("1/1", shownText(7149));
+    // A search that finds nothing clears the point and its place.
+    press(SimTest::OS_KEY_F3);
+    press(SimTest::osDigit(9));
+    press(SimTest::OS_KEY_ENTER);
+    ASSERT_EQ(LIST, shownId());
+    EXPECT_EQ("", pointId());
+    EXPECT_EQ("-/-", shownText(7149));
     press(SimTest::OS_KEY_F3);
     press(SimTest::osDigit(9));
     press(OS_KEY_ESC);

@@ -16,6 +16,8 @@
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/alphaed.h"
 #include "lib_mmi/dlgcmd.h"
+#include "lib_mmi/mmi.h"
+#include "lib_mmi/slistadg.h"
 
 namespace {
 
@@ -392,6 +394,38 @@ TEST_F(DamPointViewTest, FreeStationTargetHeightDifferenceIsUnderItsFreeStation)
         for (const AdgetC::IdT id : {7296, 7297, 7298}) {
             EXPECT_FALSE(hasDigit(shownText(id))) << id << " " << shownText(id);
         }
+        press(OS_KEY_ESC);
+        press(OS_KEY_ESC);
+        ASSERT_EQ(1, nofAppls());
+    }
+}
+
+// The search opens on the current job with the job iterator on it, so the
+// first arrow on the job field moves to the next job and back.
+TEST_F(DamViewTest, FirstArrowOnTheJobFieldMovesOnFromTheJobShown)
+{
+    storeJob("J2");
+    storeJob("J3");
+    const auto jobShown = [] {
+        auto* pList = dynamic_cast<SelectionListAdgC*>(MmiC::s_registry.lookUpAdg(DamEvd31DlgC::ADG_JOB));
+        return pList != nullptr && pList->getEntryString(0) != nullptr ? text(*pList->getEntryString(0))
+                                                                         : std::string("?");
+    };
+    struct {
+        const char* current;
+        const char* right;
+    } const cases[] = {{"J1", "J2"}, {"J2", "J3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, c.current));
+        startDam();
+        press(SimTest::osDigit(3));
+        ASSERT_EQ(7200, shownId());
+        EXPECT_EQ(c.current, jobShown());
+        press(SimTest::OS_KEY_RIGHT);
+        EXPECT_EQ(c.right, jobShown());
+        press(SimTest::OS_KEY_LEFT);
+        EXPECT_EQ(c.current, jobShown());
         press(OS_KEY_ESC);
         press(OS_KEY_ESC);
         ASSERT_EQ(1, nofAppls());

@@ -191,6 +191,27 @@ TEST_F(StoDlgTest, ManualHintsTurnWithTheCountingDirectionOfTheCircle)
     }
 }
 
+// The measured Hz reads as the measure page reads it: counted the other way
+// round with the Hz direction counter-clockwise, while dHz stays the turn
+// to make.
+TEST_F(StoDlgTest, MeasuredHzReadsAsTheCircleCountsIt)
+{
+    startAtCompute();
+    struct {
+        std::int16_t direction;
+        const char* hz;
+    } const cases[] = {
+        {0, "63.6620 g"},
+        {1, "336.3380 g"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        boxtest::setStatus(171, c.direction);
+        measure(1.0, M_PI / 2, 20.0);
+        EXPECT_EQ(c.hz, shownText(StoComputeDlgC::ADG_MEAS_HZ));
+    }
+}
+
 TEST_F(StoDlgTest, ManualRecordingStoresTheManualPointAndOnlyMeasureAndRecordConfirmsIt)
 {
     startAtCompute();

@@ -446,6 +446,24 @@ TEST_F(TrvMeasureTest, OrientingOnTheBackSightMakesItReadTheChosenDirection)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// The corrected Hz reads as the measure page reads a direction: counted
+// the other way round with the Hz direction counter-clockwise.
+TEST_F(TrvMeasureTest, CorrectedHzReadsAsTheCircleCountsIt)
+{
+    openMeasuring();
+    double shown[2] = {};
+    for (const std::int16_t direction : {0, 1}) {
+        SCOPED_TRACE(direction);
+        boxtest::setStatus(171, direction);
+        measure(1.0, 1.5, 50.0, 0);
+        const std::string text = shownText(Meas::ADG_HZ);
+        ASSERT_NE(std::string::npos, text.find(" g")) << text;
+        shown[direction] = std::stod(text);
+    }
+    EXPECT_GT(shown[0], 0.0);
+    EXPECT_NEAR(400.0, shown[0] + shown[1], 2e-4) << shown[0] << " and " << shown[1];
+}
+
 TEST_F(TrvMeasureTest, AFirstStationWithoutBackSightCoordinatesTakesTheStartAzimuth)
 {
     ASSERT_EQ(0, SPL_SetSysValue(424, HUGE_VAL, false));

@@ -20,6 +20,11 @@ measure=$(widgets "show 300")
 check "a dialog shown by id is read" grep -qx 'dialog 300 page 1/2' <<< "$measure"
 check "a field shows its value as drawn" grep -q '^[0-9]* point-id 96 [0-9]* [0-9]* 24 24 "' <<< "$measure"
 check "the softkey bar names its level's labels" grep -qx '[0-9]* softkeys 0 136 280 24 24 "ALL|DIST|REC|-->"' <<< "$measure"
+# While an editor runs, the bar shows the editing softkeys its input method
+# draws over the dialog's, and those are what `widgets` names.
+editing=$(widgets "key 1" "key 7")
+check "the bar names the editing softkeys while a value is typed" \
+    grep -qx '[0-9]* softkeys 0 136 280 24 24 "INS|DEL|CLR|ABC"' <<< "$editing"
 second=$(widgets "show 300" "key PAGE")
 check "PAGE shows the second page's widgets" grep -qx 'dialog 300 page 2/2' <<< "$second"
 

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "lib_mmi/datetime.h"
 #include "support/debug_fixture.h"
 #include "support/env_override.h"
 
-// The suite runs with TZ=UTC, so local time is UTC unless a test switches
-// the zone with ZoneGuard.
+// Local time is UTC in every test, whatever zone the suite runs in: the
+// fixture sets TZ=UTC and gives the zone back afterwards. A test that needs
+// another zone switches it with ZoneGuard.
 
 namespace {
 
@@ -32,7 +34,22 @@ void expectParts(const DateTimeC& i_value, short i_year, short i_month, short i_
     EXPECT_EQ(i_second, i_value.getSecond());
 }
 
-using DateTimeTest = support::QuietTest;
+class DateTimeTest : public support::QuietTest {
+protected:
+    void SetUp() override
+    {
+        support::QuietTest::SetUp();
+        m_zone.emplace("UTC");
+    }
+    void TearDown() override
+    {
+        m_zone.reset();
+        support::QuietTest::TearDown();
+    }
+
+private:
+    std::optional<ZoneGuard> m_zone;
+};
 
 TEST_F(DateTimeTest, DefaultValueIsInvalidWithAllBitsSetAndAnswersTheMarkers)
 {

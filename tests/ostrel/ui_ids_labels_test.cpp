@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lib_mmi/rstring.h"
@@ -158,6 +159,28 @@ TEST_F(PackageIdsAndLabels, RowsAreNamedAfterTheValuesTheyShow)
         // The road's interval is in whole metres whatever the distance unit.
         {15090, 15100, "Interval (m)"},
         {15070, 15081, "Interval (m)"},
+        // The corrections record: the prism constant in mm, 534, 535, 536.
+        {7250, 7262, "Prism const. (mm)"},
+        {7250, 7273, "Ht. scale input"},
+        {7250, 7274, "Proj.scale input"},
+        {7250, 7275, "Scale factor"},
+        // The orientation record: the orientation, its standard deviation
+        // and the azimuth of the back sight.
+        {7370, 7381, "Orientation"},
+        {7370, 7382, "Std. dev."},
+        {7370, 7385, "BS azimuth"},
+        // The free-station result's deviation of the position is a length.
+        {7350, 7363, "Std. dev. pos."},
+        // The memory statistics count every record of the job.
+        {7800, 7806, "Records"},
+        // Set orientation: the azimuth of the first back sight.
+        {2130, 2134, "1st BS azimuth"},
+        // Free station's measure page: the count and faces beside their
+        // label, the kept distances on the page after ALL.
+        {3760, 3762, "Target/face"},
+        {3760, 3710, "Slope dist."},
+        {3760, 3712, "Hor. dist."},
+        {3760, 3715, "Height diff."},
     };
     for (const CaseS& c : cases) {
         EXPECT_EQ(c.label, labelOf(c.dialog, c.field)) << "dialog " << c.dialog << " field " << c.field;
@@ -208,6 +231,54 @@ TEST_F(PackageIdsAndLabels, ReferenceLineLevelsEndWithTheLevelKey)
         }
     }
     EXPECT_GE(bars, 8) << "five point dialogs, two measure dialogs, the line stake-out";
+}
+
+// The count of targets and faces is short: it stands on its label's row.
+TEST_F(PackageIdsAndLabels, FreeStationTargetAndFacesBesideTheirLabel)
+{
+    const std::optional<uigeom::WidgetBoxS> value = field(3760, 3762);
+    ASSERT_TRUE(value.has_value());
+    bool bBeside = false;
+    for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(3760)) {
+        bBeside = bBeside || (isText(box) && uigeom::toUtf8(box.text) == "Target/face" &&
+                              box.page == value->page && box.cells.y == value->cells.y);
+    }
+    EXPECT_TRUE(bBeside);
+}
+
+// Values that always show 0 carry no label that promises a count: free
+// station leaves no target out, so its results show no "Rejected" row.
+TEST_F(PackageIdsAndLabels, FreeStationShowsNoCountOfRejectedTargets)
+{
+    for (const auto& [dialog, field] : {std::pair{3800, 3807}, {3620, 3627}, {3840, 3848}, {3520, 3527}}) {
+        const std::uint16_t dialogId = static_cast<std::uint16_t>(dialog);
+        EXPECT_EQ("Not in use", labelOf(dialogId, field)) << "dialog " << dialog;
+        for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(dialogId)) {
+            EXPECT_NE("Rejected", uigeom::toUtf8(box.text)) << "dialog " << dialog;
+        }
+    }
+}
+
+// The settings page's entries say what they give: the pressure units by
+// the values they set (1432 0 hPa, 1433 2 mbar, 1434 1 mmHg, which the
+// atmosphere dialog and the Pomu header read), the block names by what the
+// records carry.
+TEST_F(PackageIdsAndLabels, SettingsEntriesNameWhatTheyGive)
+{
+    EXPECT_EQ("hPa", text(1432));
+    EXPECT_EQ("mbar", text(1433));
+    EXPECT_EQ("mmHg", text(1434));
+    EXPECT_EQ("Observation", text(1416));
+    EXPECT_EQ("Coordinates", text(1417));
+}
+
+// Box 6040 names the likely cause and what to do about it.
+TEST_F(PackageIdsAndLabels, DataNotStoredBoxNamesTheCauseAndTheRemedy)
+{
+    const std::string box = text(6040) + " " + text(6041) + " " + text(6042);
+    EXPECT_NE(std::string::npos, box.find("memory full")) << box;
+    EXPECT_NE(std::string::npos, box.find("Download")) << box;
+    EXPECT_NE(std::string::npos, box.find("delete")) << box;
 }
 
 } // namespace

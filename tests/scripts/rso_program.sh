@@ -45,4 +45,15 @@ expect "MENU in the coordinate dialog gives the alarm" \
     "${ok}${ok}${ok}beep 3500 100|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|MgrApplC|RemoteStakeoutApplC 10050|" \
     "${target[@]}" "key MENU" stack
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
+
+# The ppm in force shows whole and signed on both dialogs, whatever the EDM
+# set-up made it (scale factors of 0.9 to 1.1 give up to 100000 ppm).
+for ppm in -369.09 100412; do
+    shown=$(printf '%s\n' "package $package" "sys short 30 1" start "sys double 522 $ppm" "sys short 250 1" \
+        "${target[@]}" "key PAGE" "key PAGE" "key PAGE" widgets "serial PUT/24 100" "serial PUT/34 20" "key PAGE" \
+        "key PAGE" widgets | "$driver" 2>> "$work/err.txt")
+    whole=$(printf '%.0f' "$ppm")
+    check "ppm $ppm on the coordinate dialog" grep -q "^10075 numeric .*\" *$whole\"$" <<< "$shown"
+    check "ppm $ppm on the geometry dialog" grep -q "^10123 numeric .*\" *$whole\"$" <<< "$shown"
+done
 exit $failures

@@ -37,7 +37,7 @@ constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {6010, {u"Function not", u"available"}, TXT_OK, NO_LABEL},
     {6020, {u"Point number cannot", u"be incremented"}, NO_LABEL, NO_LABEL},
     {6030, {u"Instrument is not", u"levelled"}, TXT_LEVEL, TXT_EXIT},
-    {6040, {u"Data could not", u"be stored"}, TXT_OK, NO_LABEL},
+    {6040, {u"Data not stored:", u"memory full? Download", u"jobs, then delete"}, TXT_OK, NO_LABEL},
     {6050, {u"Distance measurement", u"not possible"}, TXT_OK, NO_LABEL},
     {6060, {u"Invalid point number"}, NO_LABEL, NO_LABEL},
     {6070, {u"Measurement cannot", u"be used: measure again"}, TXT_OK, NO_LABEL},

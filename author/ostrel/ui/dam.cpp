@@ -162,20 +162,16 @@ bool viewTexts(CLayout& io_layout, std::int32_t i_layoutId, std::span<const View
 // A record view: the title (layout id + 8) with the record number at the
 // end of its line and the bar on the first page, the view's own fields
 // from there on as many pages as they take, its second group on a page of
-// its own, then the writing program, date and time. Only the first page
-// has the bar: the further pages hold rows down to the display's bottom.
+// its own, then the writing program, date and time. Every page shows the
+// bar (its keys work on every page) and keeps its rows above it; the pages
+// after the first have no title, so their rows start on the top line.
 bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_page1,
              std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys)
 {
     using W = WidgetC;
-    using BarsE = lay::PagingS::BarsE;
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
-    auto firstPage = [&] {
-        bool bOk = io_layout.AddPage() && io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
-                   io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
-                                       static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)),
-                                       0, 1, 1) &&
-                   io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
+    auto bar = [&] {
+        bool bOk = io_layout.AddWidget(W::WDG_SOFTKEY, id(5), 0, 0, 0, 0, 0, 0) &&
                    io_layout.addSoftkey(0, id(6), TXT_VIEW_SEARCH) && io_layout.addSoftkey(1, id(7), TXT_VIEW_EXIT);
         std::int16_t position = 2;
         for (const lay::SoftkeyS& extra : i_extraSoftkeys) {
@@ -183,12 +179,24 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
         }
         return bOk;
     };
+    auto firstPage = [&](bool) {
+        return io_layout.AddPage() && io_layout.AddWidget(W::WDG_STRING, id(8), 0, 0, 0, 0, 0, 0) &&
+               io_layout.AddWidget(WDG_SELECTION_4, id(1), 0, 0,
+                                   static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(WDG_SELECTION_4)), 0,
+                                   1, 1) &&
+               bar();
+    };
+    auto laterPage = [&](bool) { return io_layout.AddPage() && bar(); };
     auto noTail = [] { return true; };
     constexpr ViewFieldS RECORD[] = {{2, WDG_STRING_16, u"Program", TXT_VIEW_PROGRAM},
                                      {3, W::WDG_DATE, u"Date", TXT_VIEW_DATE},
                                      {4, W::WDG_TIME, u"Time", TXT_VIEW_TIME}};
     std::vector<ViewFieldS> later(i_page2.begin(), i_page2.end());
     later.insert(later.end(), std::begin(RECORD), std::end(RECORD));
+    const std::vector<lay::FormRowS> own = viewRows(i_layoutId, i_page1);
+    const std::size_t onFirst = lay::pageEnd(own, 0, lay::FIRST_LINE_Y, true, lay::BUILT_IN_FONT);
+    const std::span<const lay::FormRowS> ownRows(own);
+    const lay::PagingS fromTop{.m_firstY = 0};
     // The package keeps its texts in the order first added: the extra
     // softkeys' labels come before the fields'.
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId);
@@ -196,13 +204,10 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
         bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel);
     }
     return bOk && viewTexts(io_layout, i_layoutId, i_page1) &&
-           lay::rowsOverPages(
-               io_layout, viewRows(i_layoutId, i_page1), {.m_bars = BarsE::FIRST_PAGE},
-               [&](bool i_bFirst) { return i_bFirst ? firstPage() : io_layout.AddPage(); }, noTail) &&
+           lay::rowsOverPages(io_layout, ownRows.first(onFirst), {}, firstPage, noTail) &&
+           lay::rowsOverPages(io_layout, ownRows.subspan(onFirst), fromTop, laterPage, noTail) &&
            viewTexts(io_layout, i_layoutId, later) &&
-           lay::rowsOverPages(
-               io_layout, viewRows(i_layoutId, later), {.m_bars = BarsE::NO_PAGE},
-               [&](bool) { return io_layout.AddPage(); }, noTail);
+           lay::rowsOverPages(io_layout, viewRows(i_layoutId, later), fromTop, laterPage, noTail);
 }
 
 bool addViews(CLayout& io_layout)
@@ -280,6 +285,10 @@ bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const V
 namespace fld {
 constexpr std::int32_t S = WidgetC::WDG_STRING;
 constexpr std::int32_t S16 = WDG_STRING_16;
+// Short values, so that a longer label stands beside them: the prism
+// constant in mm ("+34") and a length with its unit ("31800 ft").
+constexpr std::int32_t S6 = 2011;
+constexpr std::int32_t S9 = 2014;
 // Point ids shown as text: sixteen wide, their full length.
 constexpr std::int32_t ID = WDG_STRING_16;
 constexpr std::int32_t P = WidgetC::WDG_POINTNO;
@@ -296,22 +305,22 @@ bool addResultViews(CLayout& io_layout)
 {
     using namespace fld;
     constexpr ViewFieldS FST_RESULT[] = {{9, ID, u"Station"},    {10, D, u"Std. dev. E"}, {11, D, u"Std. dev. N"},
-                                         {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. Hz"}};
+                                         {12, D, u"Std. dev. H"}, {13, D, u"Std. dev. pos."}};
     constexpr ViewFieldS FST_RESIDUAL[] = {{9, ID, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"},
                                            {12, D, u"dH"},       {13, C, u"dE"},   {14, C, u"dN"},
                                            {15, C, u"dHeight"}};
-    constexpr ViewFieldS ORIENTATION[] = {{9, ID, u"Station"}, {10, S, u"Targets"},      {11, A, u"Std. dev."},
-                                          {12, A, u"Spread"},  {13, S, u"Face"},         {14, ID, u"Backsight"},
-                                          {15, A, u"Hz orient."}};
+    constexpr ViewFieldS ORIENTATION[] = {{9, ID, u"Station"}, {10, S, u"Targets"},      {11, A, u"Orientation"},
+                                          {12, A, u"Std. dev."},  {13, S, u"Face"},         {14, ID, u"Backsight"},
+                                          {15, A, u"BS azimuth"}};
     constexpr ViewFieldS ORI_RESIDUAL[] = {
         {9, ID, u"Point id"}, {10, AD, u"dHz"}, {11, D, u"dHD"}, {12, D, u"dH"}};
     // The EDM mode and prism texts run to fourteen characters ("Reflector tape").
     constexpr ViewFieldS CORRECTIONS[] = {
-        {9, S, u"EDM kind"},    {10, S16, u"EDM mode"},  {11, S16, u"Prism"},      {12, S, u"Prism const."},
+        {9, S, u"EDM kind"},    {10, S16, u"EDM mode"},  {11, S16, u"Prism"},      {12, S6, u"Prism const. (mm)"},
         {13, S, u"Total ppm"},  {14, S, u"EDM+scale ppm"}, {15, S, u"EDM ppm"}, {16, S, u"Scale ppm"},
         {17, S, u"Indiv. ppm"}, {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
-        {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S, u"Length 534"}, {24, S, u"Length 535"},
-        {25, S, u"Value 536"}};
+        {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S9, u"Ht. scale input"}, {24, S9, u"Proj.scale input"},
+        {25, S, u"Scale factor"}};
     constexpr ViewFieldS STAKEOUT[] = {{9, ID, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
     constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
                                    {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
@@ -604,7 +613,7 @@ bool addMemory(CLayout& io_layout)
     constexpr lay::FieldRowS STATISTICS[] = {
         {W::WDG_STRING, 7801, u"Jobs", 0},         {W::WDG_STRING, 7802, u"Free jobs", 0},
         {WDG_NAME_LIST, 7803, u"Job", 1},       {W::WDG_STRING, 7804, u"Stations", 0},
-        {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Measurements", 0}};
+        {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Records", 0}};
     constexpr lay::SoftkeyS STATISTICS_SOFTKEYS[] = {{7808, u"BACK"}};
     bool bOk = true;
     for (const ItemS& choice : CHOICES) {

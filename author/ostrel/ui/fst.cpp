@@ -83,19 +83,28 @@ constexpr FieldS VIEW_FIELDS[] = {
 };
 constexpr SoftkeyS VIEW_SOFTKEYS[] = {{3549, u"OK"}};
 
+// The distances are the kept ones: ALL records and clears the measured
+// values, and the last target's SD, HD and dH stay to be read. The target
+// count and faces ("3/I II") are short enough to stand beside their label.
 constexpr FieldS MEASURE_FIELDS[] = {
     {PTNO,         3761, u"Target"},
-    {form::STRING, 3762, u"Target/face"},
+    {STRING_8,     3762, u"Target/face"},
     {DIST,         3701, u"Refl. height", true},
     {ANGLE,        3702, u"Hz"},
     {ANGLE,        3705, u"V"},
-    {DIST,         3709, u"Slope dist."},
-    {DIST,         3711, u"Hor. dist."},
-    {DIST,         3714, u"Height diff."},
+    {DIST,         3710, u"Slope dist."},
+    {DIST,         3712, u"Hor. dist."},
+    {DIST,         3715, u"Height diff."},
 };
 constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{3767, u"ALL"},  {3771, u"REC"},  {3768, u"COMP"}, {3769, u"NEXT"},
                                          {3770, u"DIST"}, {3773, u"VIEW"}, {3772, u"EDM"}};
 
+// The results, deviation, residuals and tolerance dialogs each show a
+// number the program always sets to 0 (3807, 3627, 3848, 3527): no target
+// is ever left out of the computation, so the row says the field is not in
+// use rather than promising a count of rejected targets; the value ("0")
+// stands beside it, so the pages break where they did.
+constexpr const char16_t* NOT_IN_USE = u"Not in use";
 constexpr FieldS RESULTS_FIELDS[] = {
     {PTNO,         3801, u"Station"},
     {COORD,        3802, u"East"},
@@ -103,7 +112,7 @@ constexpr FieldS RESULTS_FIELDS[] = {
     {COORD,        3804, u"Height"},
     {DIST,         3805, u"Inst. height"},
     {form::STRING, 3806, u"Targets"},
-    {form::STRING, 3807, u"Rejected"},
+    {STRING_8, 3807, NOT_IN_USE},
 };
 constexpr SoftkeyS RESULTS_SOFTKEYS[] = {{3809, u"RESID"}, {3810, u"BACK"}, {3811, u"STDEV"}, {3812, u"STORE"}};
 
@@ -114,7 +123,7 @@ constexpr FieldS DEVIATION_FIELDS[] = {
     {DIST,                        3624, u"Std. dev. H"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 3625, u"Std. dev. Hz"},
     {form::STRING,                3626, u"Targets"},
-    {form::STRING,                3627, u"Rejected"},
+    {STRING_8,                    3627, NOT_IN_USE},
 };
 constexpr SoftkeyS DEVIATION_SOFTKEYS[] = {{3629, u"BACK"}, {3630, u"RESID"}, {3631, u"STORE"}};
 
@@ -128,7 +137,7 @@ constexpr FieldS RESIDUALS_FIELDS[] = {
     {DIST,                        3845, u"Res. height"},
     {form::STRING,                3846, u"Target no."},
     {form::STRING,                3847, u"Targets"},
-    {form::STRING,                3848, u"Rejected"},
+    {STRING_8,                    3848, NOT_IN_USE},
 };
 constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{3850, u"BACK"}, {3851, u"STORE"}};
 
@@ -142,7 +151,7 @@ constexpr FieldS TOLERANCE_FIELDS[] = {
     {DIST,                          3524, u"Std. dev. H"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 3525, u"Std. dev. Hz"},
     {STRING_8,                      3526, u"Targets"},
-    {STRING_8,                      3527, u"Rejected"},
+    {STRING_8,                      3527, NOT_IN_USE},
 };
 constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RESULT"}};
 

@@ -30,15 +30,17 @@ struct TextS {
 };
 
 // The entries of the settings page's lists; 70 and 71 (on, off) are the
-// shared ones.
+// shared ones. The block names give the records as observations (digit 0)
+// or as coordinates (1); the pressure units are named for the values the
+// settings page gives short 43 (hPa 0, mbar 2, mmHg 1).
 constexpr TextS LIST_TEXTS[] = {
     {1400, u"Zenith 0"},  {1401, u"Horizon 0"},  {1403, u"Dual axis"},   {1404, u"Single axis"},
     {1405, u"Soft"},      {1406, u"Loud"},       {1407, u"Anticlockw."}, {1408, u"Clockwise"},
     {1409, u"Low"},       {1410, u"Medium"},     {1411, u"High"},        {1412, u"Interface"},
-    {1413, u"Job"},       {1414, u"Standard"},   {1415, u"Extended"},    {1416, u"Variant 1"},
-    {1417, u"Variant 2"}, {1418, u"None"},       {1419, u"Single"},      {1420, u"Repeated"},
-    {1421, u"DMS"},       {1423, u"Decimal deg"}, {1432, u"hPa"},        {1433, u"mmHg"},
-    {1434, u"inHg"},      {1438, u"Standard"},   {1439, u"Extended"},
+    {1413, u"Job"},       {1414, u"Standard"},   {1415, u"Extended"},    {1416, u"Observation"},
+    {1417, u"Coordinates"}, {1418, u"None"},       {1419, u"Single"},      {1420, u"Repeated"},
+    {1421, u"DMS"},       {1423, u"Decimal deg"}, {1432, u"hPa"},        {1433, u"mbar"},
+    {1434, u"mmHg"},      {1438, u"Standard"},   {1439, u"Extended"},
 };
 
 constexpr FieldS SETTINGS_FIELDS[] = {

@@ -20,7 +20,8 @@ constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
 constexpr std::int32_t DANG = WidgetC::WDG_ANGLE_DIFFERENCE;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
 constexpr std::int32_t COORD = WidgetC::WDG_COORDINATE;
-constexpr std::int32_t NUM = 3037;  // numeric, 6 wide
+// Numeric, nine wide: the ppm in force with its sign, up to seven digits.
+constexpr std::int32_t NUM = 3040;
 constexpr std::int32_t STRING_OF_WIDTH_10 = 2015;
 // A dialog has at most four pages: 30 values take eight lines a page, more
 // than the built-in font fits.

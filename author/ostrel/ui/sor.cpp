@@ -75,7 +75,7 @@ constexpr FieldS MEASURE_FIELDS_1[] = {
 constexpr FieldS MEASURE_FIELDS_2[] = {
     {WidgetC::WDG_DISTANCE, 80, nullptr},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 2133, u"Orientation"},
-    {WidgetC::WDG_ANGLE, 2134, u"Azimuth"},
+    {WidgetC::WDG_ANGLE, 2134, u"1st BS azimuth"},
     {WidgetC::WDG_ANGLE, 81, nullptr},
 };
 constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{2139, u"ALL"}, {2142, u"DIST"}, {2143, u"REC"},

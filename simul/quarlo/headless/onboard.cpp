@@ -13,6 +13,7 @@
 #include "lib_mmi/btnwdg.h"
 #include "lib_mmi/font.h"
 #include "lib_mmi/fontwdg.h"
+#include "lib_mmi/ime_num.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/font.h"
@@ -116,10 +117,14 @@ std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
     // Measured in the font the leaf is drawn in.
     const uigeom::FontScopeC font(io_dc, io_leaf);
     if (const auto* const pBar = dynamic_cast<const SoftkeysWdgC*>(&io_leaf)) {
+        // While an editor runs, its input method draws the editing softkeys
+        // over the dialog's bar: those are what the surveyor reads.
+        NumKeyImeC* const pIme = NumKeyImeC::getSingleInstance();
+        const bool bEditing = pIme != nullptr && pIme->isActive();
         WStringC labels;
         for (int k = 0; k < SoftkeysWdgC::NUM_OF_SOFTKEYS_PER_LEVEL; ++k) {
             labels += k == 0 ? "" : "|";
-            labels += pBar->getLabel(k);
+            labels += bEditing ? pIme->getView().getSoftkeyBar().getLabel(k) : pBar->getLabel(k);
         }
         const uigeom::RectS bar{0, SoftkeyRowC::ROW_TOP, ZorvanDC::WIDTH_PXL, SoftkeyRowC::ROW_HEIGHT};
         return widgetLine(io_leaf.getAdgId(), io_leaf.getType(), bar, labels);

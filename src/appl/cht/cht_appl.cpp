@@ -27,10 +27,11 @@ constexpr double MIN_AZIMUTH = 0.00001;
 constexpr double MIN_LENGTH = 0.0001;
 
 
-// A length worth showing; an unset one is not nothing.
+// A length worth showing: set and more than nothing. Points without heights
+// leave dH and the slope distance unset, which shows nothing either.
 bool notNothing(double i_dValue)
 {
-    return !(std::fabs(i_dValue) <= MIN_LENGTH);
+    return std::fabs(i_dValue) > MIN_LENGTH && i_dValue < HUGE_VAL;
 }
 
 } // namespace

@@ -37,6 +37,13 @@ constexpr std::uint16_t STA_ANGLE_UNIT = 40;
 constexpr std::uint16_t STA_DISTANCE_UNIT = 41;
 constexpr std::uint16_t STA_TEMPERATURE_UNIT = 42;
 constexpr std::uint16_t STA_PRESSURE_UNIT = 43;
+// The pressure units short 43 holds. The settings page lists them as hPa,
+// mbar, mmHg; every reader of the unit (the atmosphere dialog, the pressure
+// texts, the Pomu header) names them by these.
+constexpr std::int16_t PRESSURE_UNIT_HPA = 0;
+constexpr std::int16_t PRESSURE_UNIT_MMHG = 1;
+constexpr std::int16_t PRESSURE_UNIT_MBAR = 2;
+constexpr std::int16_t PRESSURE_UNIT_INHG = 4;
 constexpr std::uint16_t STA_ANGLE_DECIMALS = 50;
 constexpr std::uint16_t STA_ANGLE_STEP = 55;
 // 1 while the angle display shows four decimals (STA_ANGLE_DECIMALS 4).
@@ -170,6 +177,11 @@ constexpr std::uint16_t SYS_TOTAL_PPM = 522;
 constexpr std::uint16_t SYS_EDM_PPM = 523;
 constexpr std::uint16_t SYS_SCALE_PPM = 524;
 constexpr std::uint16_t SYS_INDIVIDUAL_PPM = 525;
+// The widest ppm the EDM set-up shows and so can put in force: a scale
+// factor of 0.9 to 1.1 alone gives up to 100000 ppm either way, to which the
+// height scale and the atmospheric and individual ppm add. A field that
+// shows a ppm takes this range, signed.
+constexpr double PPM_SHOWN_LIMIT = 9999999.0;
 constexpr std::uint16_t SYS_SIGNAL = 528;
 constexpr std::uint16_t SYS_FREQUENCY = 529;
 constexpr std::uint16_t SYS_PRESSURE = 531;

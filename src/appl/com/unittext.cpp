@@ -12,9 +12,6 @@
 namespace {
 
 constexpr std::int16_t TEMPERATURE_FAHRENHEIT = 1;
-constexpr std::int16_t PRESSURE_MMHG = 1;
-constexpr std::int16_t PRESSURE_MBAR = 2;
-constexpr std::int16_t PRESSURE_INHG = 4;
 
 // Unit types of the OS conversions beyond those the wrapper names.
 constexpr std::int32_t UNIT_AREA_VOLUME = 5;
@@ -182,13 +179,13 @@ void makePressureText(double i_pressure, WStringC& o_rText)
 {
     const double shown = convertToDisplay(0, i_pressure, UNIT_PRESSURE);
     switch (readStatus(STA_PRESSURE_UNIT)) {
-    case PRESSURE_MMHG:
+    case PRESSURE_UNIT_MMHG:
         o_rText.format(" %01.0f mmHg", shown);
         break;
-    case PRESSURE_MBAR:
+    case PRESSURE_UNIT_MBAR:
         o_rText.format("%01.0f mbar", shown);
         break;
-    case PRESSURE_INHG:
+    case PRESSURE_UNIT_INHG:
         o_rText.format("%01.0f inHg", shown);
         break;
     default:

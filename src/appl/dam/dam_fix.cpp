@@ -175,10 +175,13 @@ bool DamEvd21DlgC::chooseJob()
     return false;
 }
 
+// No point shown, so no position in the list either: a search that finds
+// nothing or a delete must not leave the last point's "n/m" standing.
 void DamEvd21DlgC::clearPoint()
 {
     m_point.clear();
     m_pointJob = WStringC();
+    m_position.format("-/-");
 }
 
 void DamEvd21DlgC::findFirstPoint()

@@ -65,10 +65,17 @@ void DamEvd31DlgC::chooseJob()
     const int total = m_jobs.total();
     const char* const candidates[] = {m_pAppl->m_szMeasJobName, current};
     const char* pFound = nullptr;
+    // Each candidate is looked for from the first job, and the iterator is
+    // left on the job found, not on the one after it.
     for (const char* const pCandidate : candidates) {
-        for (int i = 0; i < total && pFound == nullptr && pCandidate[0] != '\0'; ++i, m_jobs.next()) {
+        if (pCandidate[0] == '\0') {
+            continue;
+        }
+        m_jobs.first(false);
+        for (int i = 0; i < total; ++i, m_jobs.next()) {
             if (std::strcmp(m_jobs.getName(), pCandidate) == 0) {
                 pFound = m_jobs.getName();
+                break;
             }
         }
         if (pFound != nullptr) {

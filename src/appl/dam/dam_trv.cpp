@@ -129,9 +129,9 @@ struct ShotRowsT {
         return (i_shot.m_shot.*GETTER)();
     }
     template <double (FSTrvObservationC::*GETTER)() const>
-    static constexpr DamFieldT<ShotT> field(DamFieldS::KindE i_kind)
+    static constexpr DamFieldT<ShotT> field(DamFieldS::KindE i_kind, std::int16_t i_valueKind = 0)
     {
-        return F::value({i_kind}, &value<GETTER>);
+        return F::value({i_kind, i_valueKind}, &value<GETTER>);
     }
     static constexpr DamFieldT<ShotT> station() { return F::text(&stationId); }
     static constexpr DamFieldT<ShotT> target() { return F::text(&ptId); }
@@ -144,9 +144,10 @@ struct ShotRowsT {
 using Meas = ShotRowsT<FSTrvMeasC>;
 using SideShot = ShotRowsT<FSTrvSideShotMeasC>;
 
-// The angles, distances and coordinates of an observation, in display order.
+// The angles, distances and coordinates of an observation, in display order;
+// Hz as the instrument counts it, as the measure page and the download show it.
 #define QUARLO_DAM_TRV_OBSERVED(ROWS)                                                                          \
-    ROWS::field<&FSTrvObservationC::getHz>(DamFieldS::ANGLE),                                                 \
+    ROWS::field<&FSTrvObservationC::getHz>(DamFieldS::ANGLE, AngleAdgC::KIND_HZ),                             \
         ROWS::field<&FSTrvObservationC::getV>(DamFieldS::ANGLE),                                              \
         ROWS::field<&FSTrvObservationC::getSlopeDist>(DamFieldS::DISTANCE),                                   \
         ROWS::field<&FSTrvObservationC::getHorizDist>(DamFieldS::DISTANCE),                                   \

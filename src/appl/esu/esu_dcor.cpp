@@ -116,15 +116,15 @@ EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
       m_adgTemperatureUnit(ADG_TEMPERATURE_UNIT, &m_temperatureUnit, nullptr), m_softkeys(ADG_SOFTKEYS)
 {
     switch (readUnit(STA_PRESSURE_UNIT)) {
-    case 1:
+    case PRESSURE_UNIT_MMHG:
         m_pressureUnit.format("%s", "mmHg");
         setUp(m_adgPressure, 0, false, 220.0, 900.0);
         break;
-    case 2:
+    case PRESSURE_UNIT_MBAR:
         m_pressureUnit.format("%s", "mbar");
         setUp(m_adgPressure, 0, false, 300.0, 1300.0);
         break;
-    case 4:
+    case PRESSURE_UNIT_INHG:
         m_pressureUnit.format("%s", "inHg");
         setUp(m_adgPressure, 1, false, 9.0, 38.0);
         break;
@@ -284,7 +284,7 @@ EsuScaleDlgC::EsuScaleDlgC(EsuSettingsC* i_pSettings)
       m_adgScalePpm(ADG_SCALE_PPM, &m_dScalePpm, nullptr),
       m_adgScale(ADG_SCALE, &i_pSettings->m_dScaleFactor, &s_userCmd), m_softkeys(ADG_SOFTKEYS)
 {
-    setUp(m_adgScalePpm, 0, true, -9999999.0, 9999999.0);
+    setUp(m_adgScalePpm, 0, true, -PPM_SHOWN_LIMIT, PPM_SHOWN_LIMIT);
     setUp(m_adgScale, 6, false, 0.9, 1.1);
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_CANCEL, SK_UNITY, SK_OK}) {
         m_softkeys.addSoftkey(id, &s_userCmd);

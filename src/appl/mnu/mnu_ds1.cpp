@@ -62,7 +62,8 @@ constexpr ValueListS VALUE_LISTS[MnuS1DlgC::NOF_VALUE_LISTS] = {
     {MnuS1DlgC::OFS_VALUE_135, 2, {1416, 1417}, {0, 1}, &MnuSettingsC::m_sValue135, 0, 135, 135},
     {MnuS1DlgC::OFS_VALUE_179, 2, {TXT_OFF, TXT_ON}, {0, 1}, &MnuSettingsC::m_sValue179, 1, 179, 179},
     {MnuS1DlgC::OFS_VALUE_95, 3, {1418, 1419, 1420}, {0, 1, 2}, &MnuSettingsC::m_sValue95, 1, 95, 95},
-    {MnuS1DlgC::OFS_PRESSURE_UNIT, 3, {1432, 1433, 1434}, {0, 2, 1}, &MnuSettingsC::m_sPressUnit, 0, 43, 43},
+    {MnuS1DlgC::OFS_PRESSURE_UNIT, 3, {1432, 1433, 1434},
+     {PRESSURE_UNIT_HPA, PRESSURE_UNIT_MBAR, PRESSURE_UNIT_MMHG}, &MnuSettingsC::m_sPressUnit, 0, 43, 43},
 };
 constexpr int PRESSURE_LIST = MnuS1DlgC::NOF_VALUE_LISTS - 1;
 

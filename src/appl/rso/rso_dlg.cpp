@@ -207,6 +207,9 @@ RsoStakeoutDlgC::RsoStakeoutDlgC(IdT i_dialogId, RemoteStakeoutApplC* i_pAppl, I
       m_prismConstAdg(i_ids.m_prismConst, &m_pStoGlob->m_prismConst, nullptr),
       m_rsoTextAdg(i_ids.m_rsoText, &m_pStoGlob->m_rsoText, nullptr)
 {
+    // The ppm in force, whatever the EDM set-up made it, whole and signed.
+    m_ppmAdg.setRange(-PPM_SHOWN_LIMIT, PPM_SHOWN_LIMIT);
+    m_ppmAdg.setSigned(true);
 }
 
 RsoStakeoutDlgC::~RsoStakeoutDlgC() = default;

@@ -41,7 +41,7 @@ StoComputeDlgC::StoComputeDlgC(StakeOutApplC* i_pAppl)
       m_shown2Adg(ADG_SHOWN_2, &m_dShown2, nullptr), m_diffLongAdg(ADG_DIFF_LONG, &m_pStoGlob->m_diffLong, nullptr),
       m_diffTransAdg(ADG_DIFF_TRANS, &m_pStoGlob->m_diffTrans, nullptr),
       m_diffEAdg(ADG_DIFF_E, &m_pStoGlob->m_diffE, nullptr), m_diffNAdg(ADG_DIFF_N, &m_pStoGlob->m_diffN, nullptr),
-      m_measHzAdg(ADG_MEAS_HZ, &m_pStoGlob->m_measHz, nullptr), m_softkeys(ADG_SOFTKEYS)
+      m_measHzAdg(ADG_MEAS_HZ, &m_pStoGlob->m_measHz, nullptr, AngleAdgC::KIND_HZ), m_softkeys(ADG_SOFTKEYS)
 {
     m_pointListAdg.setEntry(0, &m_pStoGlob->m_targetPtId);
     m_computeCmd.setSubCmd(m_request);

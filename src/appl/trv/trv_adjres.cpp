@@ -13,7 +13,7 @@ TrvAdjustmentResultDlgC::TrvAdjustmentResultDlgC(TraverseApplC* i_pTrvAppl)
     : TrvDialogC(DIALOG_ID, i_pTrvAppl, UserCmdC::CMD_TRV_ADJ_DETAIL,
                  {getClassName(), "CMD_TRV_ADJ_DETAIL", "handleAdjustmentResultDlgCmd"}),
       m_cmdAdjDetail(UserCmdC::CMD_TRV_ADJ_DETAIL, 0), m_stnListAdg(ADG_STN_LIST), m_tgListAdg(ADG_TG_LIST),
-      m_hzAdg(ADG_HZ, &m_angHz, nullptr), m_vAdg(ADG_V, &m_angV, nullptr), m_horizAdg(ADG_HORIZ, &m_dstHoriz, nullptr),
+      m_hzAdg(ADG_HZ, &m_angHz, nullptr, AngleAdgC::KIND_HZ), m_vAdg(ADG_V, &m_angV, nullptr), m_horizAdg(ADG_HORIZ, &m_dstHoriz, nullptr),
       m_slopeAdg(ADG_SLOPE, &m_dstSlope, nullptr), m_eastAdg(ADG_EAST, &m_dEast, nullptr),
       m_northAdg(ADG_NORTH, &m_dNorth, nullptr), m_heightAdg(ADG_HEIGHT, &m_dHeight, nullptr),
       m_softkeys(ADG_SOFTKEYS)

@@ -68,7 +68,7 @@ void TrvDialogC::stepShownTarget(bool i_bBack, int i_nTargets, std::int16_t& io_
 }
 
 TrvMeasFieldsS::TrvMeasFieldsS(AdgetC::IdT i_firstId, TrvGlobalC* i_pGlob)
-    : m_hzAdg(i_firstId, i_pGlob != nullptr ? &i_pGlob->m_angHzCorrected : nullptr, nullptr),
+    : m_hzAdg(i_firstId, i_pGlob != nullptr ? &i_pGlob->m_angHzCorrected : nullptr, nullptr, AngleAdgC::KIND_HZ),
       m_vAdg(i_firstId + 1, i_pGlob != nullptr ? &i_pGlob->m_angV : nullptr, nullptr),
       m_slopeAdg(i_firstId + 2, i_pGlob != nullptr ? &i_pGlob->m_dstSlope : nullptr, nullptr),
       m_horizAdg(i_firstId + 3, i_pGlob != nullptr ? &i_pGlob->m_dstHoriz : nullptr, nullptr),

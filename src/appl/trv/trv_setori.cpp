@@ -15,7 +15,7 @@ TrvSetOriDlgC::TrvSetOriDlgC(TraverseApplC* i_pTrvAppl)
                  {getClassName(), "CMD_TRV_SET_ORI", "handleTrvSetOriDlgCmd"}),
       m_pfsCurrStn(m_pTrvGlob != nullptr ? &m_pTrvGlob->m_fsCurrStn : nullptr),
       m_angBkSgtHz(m_pTrvGlob != nullptr ? m_pTrvGlob->m_angHz : HUGE_VAL), m_cmdSetOri(UserCmdC::CMD_TRV_SET_ORI, 0),
-      m_bkSgtIdAdg(ADG_BKSGT_ID, &m_strBkSgtId, nullptr), m_bkSgtHzAdg(ADG_BKSGT_HZ, &m_angBkSgtHz, &m_cmdSetOri),
+      m_bkSgtIdAdg(ADG_BKSGT_ID, &m_strBkSgtId, nullptr), m_bkSgtHzAdg(ADG_BKSGT_HZ, &m_angBkSgtHz, &m_cmdSetOri, AngleAdgC::KIND_HZ),
       m_softkeys(ADG_SOFTKEYS)
 {
     for (const SoftkeysAdgC::SoftkeyIdT softkey : {SK_BACK, SK_ZERO, SK_SET}) {

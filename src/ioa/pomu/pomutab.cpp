@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
+
 const PomuKeywordS g_pomuSectionTable[] = {
     {POMU_HEADER, "HEADER"},
     {POMU_UNITS, "UNITS"},
@@ -183,12 +185,13 @@ const char* pomuTempText(std::int16_t i_sSetting)
     return i_sSetting == 1 ? "TEMP    FAHRENHEIT" : "TEMP    CELSIUS";
 }
 
+// Millibar and hectopascal are the same unit: the header names it HPA.
 const char* pomuPressText(std::int16_t i_sSetting)
 {
     switch (i_sSetting) {
-    case 1:
+    case PRESSURE_UNIT_MMHG:
         return "PRESS   MMHG";
-    case 4:
+    case PRESSURE_UNIT_INHG:
         return "PRESS   INHG";
     default:
         return "PRESS   HPA";
