@@ -38,6 +38,7 @@ constinit ClassPoolC FlashBlockManagerC::s_pool{"FlashBlockManagerC", s_aucFlash
 
 FlashBlockManagerC* FlashBlockManagerC::s_pTheFlashBlockManager = nullptr;
 std::uint32_t FlashBlockManagerC::s_nChanges = 0;
+std::uint32_t FlashBlockManagerC::s_nFlagChanges = 0;
 std::uint32_t FlashBlockManagerC::s_nRewrites = 0;
 
 void* FlashBlockManagerC::operator new(std::size_t i_size) noexcept
@@ -233,6 +234,7 @@ bool FlashBlockManagerC::addRecordFlags(const FSAddressC& i_address, std::uint16
     }
     const std::uint16_t raised = static_cast<std::uint16_t>(i_nBits & ~before);
     noteChange((raised & ~FlashBlockC::REC_MARKED) != 0);
+    s_nFlagChanges += raised != 0 ? 1 : 0;
     return pBlock->addRecordFlags(i_address.getIndex(), i_nBits);
 }
 
