@@ -637,18 +637,26 @@ struct KeptCountT {
 };
 
 // A program asks for a few filters in turn (a search's measurements and
-// fixed points, the job's corrections); the oldest gives way.
+// fixed points, the job's corrections), and a lookup by one point id adds
+// its own: the one asked for least recently gives way.
 KeptCountT& keptCountOf(const std::string& i_key)
 {
     static std::array<KeptCountT, 32> s_counts;
-    static std::size_t s_nNext = 0;
-    for (KeptCountT& kept : s_counts) {
-        if (kept.pIndex != nullptr && kept.key == i_key) {
-            return kept;
+    static std::array<std::uint32_t, 32> s_lastUse = {};
+    static std::uint32_t s_nUses = 0;
+    ++s_nUses;
+    std::size_t oldest = 0;
+    for (std::size_t k = 0; k < s_counts.size(); ++k) {
+        if (s_counts[k].pIndex != nullptr && s_counts[k].key == i_key) {
+            s_lastUse[k] = s_nUses;
+            return s_counts[k];
+        }
+        if (s_lastUse[k] < s_lastUse[oldest]) {
+            oldest = k;
         }
     }
-    KeptCountT& kept = s_counts[s_nNext];
-    s_nNext = (s_nNext + 1) % s_counts.size();
+    s_lastUse[oldest] = s_nUses;
+    KeptCountT& kept = s_counts[oldest];
     kept = KeptCountT();
     kept.key = i_key;
     return kept;
