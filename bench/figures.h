@@ -56,6 +56,8 @@ public:
     {
         m_seconds[i_part] += secondsOf(i_fn);
     }
+    // Seconds taken otherwise (another thread's work, say).
+    void add(const std::string& i_part, double i_seconds) { m_seconds[i_part] += i_seconds; }
 
     // "<numerator>/<denominator>" the ratio of the two parts' times, and
     // with a goal "<...> goal" the largest ratio that meets it.

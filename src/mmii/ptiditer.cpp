@@ -75,3 +75,11 @@ bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const
     return acceptsType(type) && acceptsState(i_address) && readPointId(pData, length, id) &&
            matchId(m_szPattern, id, m_nPatternLength, 0) == 0;
 }
+
+bool FSPointIdIteratorC::acceptKey(std::string& io_key) const
+{
+    // Matched over the pattern's length, as accept matches.
+    io_key += 'P';
+    io_key += m_bPatternSet ? std::string(m_szPattern, static_cast<std::size_t>(m_nPatternLength)) : std::string();
+    return true;
+}

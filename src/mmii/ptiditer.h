@@ -27,6 +27,9 @@ public:
     // characters there.
     static bool readPointId(const FSAddressC& i_address, char (&o_id)[PATTERN_MAXLEN + 1]);
 
+protected:
+    bool acceptKey(std::string& io_key) const override;
+
 private:
     // The same from a record already read.
     static bool readPointId(const std::uint8_t* i_pData, int i_nLength, char (&o_id)[PATTERN_MAXLEN + 1]);

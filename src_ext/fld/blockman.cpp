@@ -38,6 +38,7 @@ constinit ClassPoolC FlashBlockManagerC::s_pool{"FlashBlockManagerC", s_aucFlash
 
 FlashBlockManagerC* FlashBlockManagerC::s_pTheFlashBlockManager = nullptr;
 std::uint32_t FlashBlockManagerC::s_nChanges = 0;
+std::uint32_t FlashBlockManagerC::s_nFlagChanges = 0;
 std::uint32_t FlashBlockManagerC::s_nRewrites = 0;
 
 void* FlashBlockManagerC::operator new(std::size_t i_size) noexcept
@@ -233,6 +234,9 @@ bool FlashBlockManagerC::addRecordFlags(const FSAddressC& i_address, std::uint16
     }
     const std::uint16_t raised = static_cast<std::uint16_t>(i_nBits & ~before);
     noteChange((raised & ~FlashBlockC::REC_MARKED) != 0);
+    // The index flags a record takes when stored change what no state
+    // filter reads.
+    s_nFlagChanges += (raised & (FlashBlockC::REC_MARKED | FlashBlockC::REC_DELETED)) != 0 ? 1 : 0;
     return pBlock->addRecordFlags(i_address.getIndex(), i_nBits);
 }
 

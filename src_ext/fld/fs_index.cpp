@@ -170,9 +170,10 @@ FSAddressC FSFileIndexC::lastLive(std::uint8_t i_nType) const
 
 FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
 {
-    // A job's measurements, its fixed points and the code list at once; the
-    // oldest gives way to another file.
-    static std::array<FSFileIndexC, 4> s_indexes;
+    // Two jobs' measurements and fixed points and the code list at once, so
+    // that going from one job to another and back finds both still indexed;
+    // the oldest gives way to another file.
+    static std::array<FSFileIndexC, 8> s_indexes;
     static std::size_t s_nNext = 0;
     // Lookups come in runs on one file: the one asked for last is tried first.
     static std::size_t s_nLast = 0;

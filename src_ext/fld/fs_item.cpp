@@ -1,5 +1,6 @@
 #include "lib_fld/fs_item.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_rdin.h"
 #include "lib_fld/fs_rli.h"
@@ -532,7 +534,12 @@ void FSItemIteratorC::restart(bool i_bAtEnd)
 
 void FSItemIteratorC::start(bool i_bAtEnd)
 {
-    total();
+    // Where the file holds no accepted record the walk to the first would
+    // read every record of it for nothing.
+    if (total() == 0 && countKept("total", nullptr) == 0) {
+        m_position = 0;
+        return;
+    }
     moveToEnd(i_bAtEnd);
 }
 
@@ -599,9 +606,108 @@ int FSItemIteratorC::position() const
 int FSItemIteratorC::total()
 {
     if (m_total < 0) {
-        count();
+        const int kept = countKept("total", nullptr);
+        if (kept < 0) {
+            count();
+        } else {
+            // Where the counting walk leaves the iterator: past the end.
+            m_total = kept;
+            m_position = 0;
+        }
     }
     return m_total;
+}
+
+bool FSItemIteratorC::acceptKey(std::string& /*io_key*/) const
+{
+    return false;
+}
+
+namespace {
+
+// A count kept for one filter: over the records of the file's index up to
+// m_nScanned, as long as the index was not built anew and no flag was raised.
+struct KeptCountT {
+    std::string key;
+    const FSFileIndexC* pIndex = nullptr;
+    int nBuilds = -1;
+    std::uint32_t nFlags = 0;
+    int nScanned = 0;
+    int nCount = 0;
+};
+
+// A program asks for a few filters in turn (a search's measurements and
+// fixed points, the job's corrections), and a lookup by one point id adds
+// its own: the one asked for least recently gives way.
+KeptCountT& keptCountOf(const std::string& i_key)
+{
+    static std::array<KeptCountT, 32> s_counts;
+    static std::array<std::uint32_t, 32> s_lastUse = {};
+    static std::uint32_t s_nUses = 0;
+    ++s_nUses;
+    std::size_t oldest = 0;
+    for (std::size_t k = 0; k < s_counts.size(); ++k) {
+        if (s_counts[k].pIndex != nullptr && s_counts[k].key == i_key) {
+            s_lastUse[k] = s_nUses;
+            return s_counts[k];
+        }
+        if (s_lastUse[k] < s_lastUse[oldest]) {
+            oldest = k;
+        }
+    }
+    s_lastUse[oldest] = s_nUses;
+    KeptCountT& kept = s_counts[oldest];
+    kept = KeptCountT();
+    kept.key = i_key;
+    return kept;
+}
+
+} // namespace
+
+int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(const FSAddressC&))
+{
+    const char* const pName = m_fileFilter.nameFilter();
+    std::uint32_t nTag = 0;
+    if (pName == nullptr || pName[0] == '\0' || !m_fileFilter.tagFilter(nTag)) {
+        return -1;
+    }
+    std::string key(i_pPurpose != nullptr ? i_pPurpose : "");
+    key += '\0';
+    key += pName;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&nTag), sizeof nTag);
+    key += static_cast<char>(m_nStateMode);
+    key.append(reinterpret_cast<const char*>(m_typeFilter), static_cast<std::size_t>(m_filtercount));
+    key += '\0';
+    if (!acceptKey(key)) {
+        return -1;
+    }
+    // The predicate's address names it apart from the purpose.
+    key.append(reinterpret_cast<const char*>(&i_pQualifies), sizeof i_pQualifies);
+
+    const FSFileIndexC& index = FSFileIndexC::shared(pName, nTag);
+    KeptCountT& kept = keptCountOf(key);
+    if (kept.pIndex != &index || kept.nBuilds != index.buildCount() ||
+        kept.nFlags != FlashBlockManagerC::flagCount()) {
+        kept.pIndex = &index;
+        kept.nBuilds = index.buildCount();
+        kept.nFlags = FlashBlockManagerC::flagCount();
+        kept.nScanned = 0;
+        kept.nCount = 0;
+    }
+    for (; kept.nScanned < index.size(); ++kept.nScanned) {
+        const FSAddressC address = index.address(kept.nScanned);
+        if (accept(address) && (i_pQualifies == nullptr || i_pQualifies(address))) {
+            ++kept.nCount;
+        }
+        // A record restored for the test may look another file up, and the
+        // shared index may give way to it: then the file is walked instead.
+        if (!index.isFile(pName, nTag) || index.buildCount() != kept.nBuilds) {
+            kept.pIndex = nullptr;
+            return -1;
+        }
+    }
+    return kept.nCount;
 }
 
 int FSItemIteratorC::count()
@@ -736,6 +842,14 @@ bool FSPtIdFilterIteratorC::accept(const FSAddressC& i_address) const
 {
     return FSItemIteratorC::accept(i_address) &&
            (m_szPattern[0] == '\0' || storedTextMatches(i_address, m_nPtIdOffset, m_szPattern, -1));
+}
+
+bool FSPtIdFilterIteratorC::acceptKey(std::string& io_key) const
+{
+    io_key += 'F';
+    io_key.append(reinterpret_cast<const char*>(&m_nPtIdOffset), sizeof m_nPtIdOffset);
+    io_key += m_szPattern;
+    return true;
 }
 
 bool FSPtIdFilterIteratorC::findLast(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)

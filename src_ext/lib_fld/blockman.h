@@ -84,6 +84,10 @@ public:
     // mark alone changes neither what a record is nor where it lies.
     static std::uint32_t changeCount() { return s_nChanges; }
     static std::uint32_t rewriteCount() { return s_nRewrites; }
+    // Flags raised on records (marked or deleted), counted apart: marking a
+    // record is no rewrite for the file indexes, but it changes what an
+    // iterator that hides marked records accepts.
+    static std::uint32_t flagCount() { return s_nFlagChanges; }
 
 private:
     struct BlockEntryT {
@@ -117,6 +121,7 @@ private:
     static FlashBlockManagerC* s_pTheFlashBlockManager;
     static std::uint32_t s_nChanges;
     static std::uint32_t s_nRewrites;
+    static std::uint32_t s_nFlagChanges;
 };
 
 // Walks the manager's blocks in block-number order.
@@ -167,6 +172,14 @@ public:
     void clearSequenceFilter() { m_bSequenceFilter = false; }
 
     bool accept(const FlashBlockC* i_pBlock) const override;
+
+    // The name filter in force (none: off), and the tag filter's tag.
+    const char* nameFilter() const { return m_bNameFilter ? m_szName : nullptr; }
+    bool tagFilter(std::uint32_t& o_nTag) const
+    {
+        o_nTag = m_nTag;
+        return m_bTagFilter;
+    }
 
 private:
     bool m_bStatusFilter = true;

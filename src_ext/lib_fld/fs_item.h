@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 #include "lib_fld/blockman.h"
@@ -317,6 +318,15 @@ public:
     virtual int position() const;
     virtual int count();
 
+    // The accepted records of the iterator's one file that i_pQualifies
+    // (none: every accepted record) also passes, without walking the file:
+    // each filter's count is kept, under i_pPurpose's name, and brought level
+    // with the flash by reading only the records stored since; a file
+    // rewritten or erased, or a record marked, counts afresh. -1 when the
+    // iterator walks the files of all jobs, or accepts by more than it can
+    // name (acceptKey).
+    int countKept(const char* i_pPurpose, bool (*i_pQualifies)(const FSAddressC&));
+
     void setFileType(std::uint32_t i_nTag);
     void setJobName(const char* i_pName);
     void clearJobName();
@@ -336,6 +346,12 @@ public:
     static int matchId(const char* i_pPattern, const char* i_pText, int i_nLength, int i_nFlag = 0);
 
 protected:
+    // What accept tests beyond the base's type and state filters, added to
+    // io_key; false when it cannot be named, and the iterator's totals are
+    // counted by walking the file. A subclass that overrides accept
+    // overrides this as well.
+    virtual bool acceptKey(std::string& io_key) const;
+
     // Takes at most 16 characters of the pattern (none: the empty text) as a
     // filter text; its length.
     static int copyPattern(char* o_pFilter, const char* i_pPattern);
@@ -379,6 +395,8 @@ public:
 
 protected:
     FSPtIdFilterIteratorC(std::uint32_t i_nTag, std::uint8_t i_nType, int i_nPtIdOffset);
+
+    bool acceptKey(std::string& io_key) const override;
 
     // Walks the files of the tag of one job (none: of all jobs), one type and
     // the pattern, from the first record.

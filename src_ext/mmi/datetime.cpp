@@ -1,5 +1,6 @@
 #include "lib_mmi/datetime.h"
 
+#include <cstdint>
 #include <ctime>
 
 DateTimeC::PartsT DateTimeC::s_parts = {};
@@ -44,6 +45,17 @@ bool sameParts(const DateTimeC::PartsT& i_a, const DateTimeC::PartsT& i_b)
 {
     return i_a.year == i_b.year && i_a.month == i_b.month && i_a.day == i_b.day && i_a.hour == i_b.hour &&
            i_a.minute == i_b.minute && i_a.second == i_b.second;
+}
+
+// Days from 1 January 1970 to the date of the proleptic Gregorian calendar.
+std::int64_t daysFromCivil(std::int64_t i_year, int i_month, int i_day)
+{
+    const std::int64_t year = i_month <= 2 ? i_year - 1 : i_year;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (i_month > 2 ? i_month - 3 : i_month + 9) + 2) / 5 + i_day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
 }
 
 } // namespace
@@ -96,16 +108,20 @@ bool DateTimeC::setValue(TimeT i_time)
 
 bool DateTimeC::isValid() const
 {
+    // Every record restored from the flash checks its time stamp here, so the
+    // check stays off mktime, which looks the time zone up afresh on each
+    // call. localtime gives the parts and the offset from UTC it applied;
+    // the parts taken back with that same offset must give the value again.
+    // The offset of the moment itself is used, so that both values of the
+    // hour that repeats when the clocks go back stay valid: the same parts
+    // name two real local times there.
     std::tm local = {};
     if (!localParts(m_time, local) || !checkParts(partsOf(local))) {
         return false;
     }
-    // Converting back keeps the daylight-saving flag that localtime found:
-    // in the hour that repeats when the clocks go back, the same parts name
-    // two values, and both are real local times.
-    std::tm back = local;
-    TimeT time = INVALID_TIME;
-    return fromTimeT(std::mktime(&back), time) && time == m_time;
+    const std::int64_t seconds = daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * 86400 +
+                                 local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec - local.tm_gmtoff;
+    return seconds == static_cast<std::int64_t>(m_time);
 }
 
 const DateTimeC::PartsT* DateTimeC::getParts() const

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "lib_mmi/datetime.h"
 #include "support/debug_fixture.h"
@@ -219,6 +221,92 @@ TEST_F(DateTimeTest, BothValuesOfTheHourRepeatedInAutumnAreValid)
     }
     const DateTimeC entered(2004, 10, 31, 2, 30, 0);
     EXPECT_TRUE(entered.getValue() == summer || entered.getValue() == winter);
+}
+
+// What the check answered when it converted back through mktime: localtime's
+// parts, with its daylight-saving flag, must give the value again.
+bool validByMktime(DateTimeC::TimeT i_time)
+{
+    if (i_time == DateTimeC::INVALID_TIME) {
+        return false;
+    }
+    const std::time_t t = i_time;
+    std::tm local = {};
+    if (localtime_r(&t, &local) == nullptr ||
+        !DateTimeC::checkParts({static_cast<short>(local.tm_year + 1900), static_cast<short>(local.tm_mon + 1),
+                                static_cast<short>(local.tm_mday), static_cast<short>(local.tm_hour),
+                                static_cast<short>(local.tm_min), static_cast<short>(local.tm_sec)})) {
+        return false;
+    }
+    std::tm back = local;
+    return std::mktime(&back) == t;
+}
+
+TEST_F(DateTimeTest, ValidityAnswersAsTheConversionThroughMktimeInEveryZone)
+{
+    // The edges of the valid range, leap days (2000 has one, 2100 lies
+    // beyond), the daylight-saving changes of 2004 in Central Europe, the
+    // turn of 2038's signed counter, and a sweep of the years every 7 days
+    // and 13 hours and a few seconds, so that every month and hour is met.
+    std::vector<DateTimeC::TimeT> values = {0,
+                                            1,
+                                            FIRST_VALID - 3601,
+                                            FIRST_VALID - 1,
+                                            FIRST_VALID,
+                                            LAST_VALID,
+                                            LAST_VALID + 1,
+                                            LAST_VALID + 3601,
+                                            951825600,  // 2000-02-29 12:00 UTC
+                                            951868799,  // 2000-02-29 23:59:59 UTC
+                                            LEAP_DAY_NOON,
+                                            1080435599, // 2004-03-28 00:59:59 UTC, before the spring change
+                                            1080435600,
+                                            1099182600, // 2004-10-31, the repeated hour
+                                            1099186200,
+                                            0x7FFFFFFF,
+                                            0x80000000,
+                                            0xFFFFFFFE,
+                                            DateTimeC::INVALID_TIME};
+    for (std::uint64_t t = FIRST_VALID - 86400; t < LAST_VALID + 86400; t += 7 * 86400 + 13 * 3600 + 7) {
+        values.push_back(static_cast<DateTimeC::TimeT>(t));
+    }
+    for (const char* zone : {"UTC", CET, "EST5EDT,M3.2.0,M11.1.0", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
+        const ZoneGuard guard(zone);
+        for (const DateTimeC::TimeT t : values) {
+            SCOPED_TRACE(testing::Message() << zone << ' ' << t);
+            DateTimeC value;
+            EXPECT_EQ(validByMktime(t), value.setValue(t));
+            EXPECT_EQ(validByMktime(t), value.isValid());
+            EXPECT_EQ(validByMktime(t) ? t : DateTimeC::INVALID_TIME, DateTimeC(t).getValue());
+        }
+    }
+}
+
+TEST_F(DateTimeTest, PartsThatNameNoDayAreRefusedInEveryZone)
+{
+    struct Case {
+        DateTimeC::PartsT parts;
+        bool valid;
+    };
+    const Case cases[] = {
+        {{2000, 2, 29, 0, 0, 0}, true},   {{2004, 2, 29, 23, 59, 59}, true}, {{1996, 2, 29, 12, 0, 0}, true},
+        {{2003, 2, 29, 0, 0, 0}, false},  {{2001, 2, 30, 0, 0, 0}, false},   {{2004, 2, 30, 0, 0, 0}, false},
+        {{2004, 6, 31, 0, 0, 0}, false},  {{2004, 9, 31, 0, 0, 0}, false},   {{2004, 11, 31, 0, 0, 0}, false},
+        {{2004, 12, 31, 23, 59, 59}, true}, {{1992, 1, 1, 0, 0, 0}, true},   {{2035, 12, 31, 23, 59, 59}, true},
+    };
+    for (const char* zone : {"UTC", CET}) {
+        const ZoneGuard guard(zone);
+        for (const Case& c : cases) {
+            const DateTimeC::PartsT& p = c.parts;
+            SCOPED_TRACE(testing::Message() << zone << ' ' << p.year << '-' << p.month << '-' << p.day << ' '
+                                            << p.hour << ':' << p.minute << ':' << p.second);
+            const DateTimeC value(p);
+            EXPECT_EQ(c.valid, value.isValid());
+            if (c.valid) {
+                expectParts(value, p.year, p.month, p.day, p.hour, p.minute, p.second);
+            }
+        }
+    }
 }
 
 } // namespace

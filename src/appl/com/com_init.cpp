@@ -220,12 +220,9 @@ bool InitDlgC::isJobSet()
     if (!readStoredJob(job)) {
         return false;
     }
-    // A job without corrections is not set up.
-    FSPointIdIteratorC iter;
-    iter.addTypeFilter(FSItemC::FS_CORRECTIONS);
-    iter.setJobName(job);
-    iter.start(false);
-    return iter.current().isValid();
+    // A job without corrections is not set up. The job's index answers at
+    // once, where a walk of the job would count every record it holds.
+    return lastOfType(job, FSItemC::FS_CORRECTIONS).isValid();
 }
 
 bool InitDlgC::isStationSet()

@@ -198,8 +198,13 @@ void PtSrchC::countQualifying()
 {
     m_measCount = 0;
     m_fixCount = 0;
-    const int records = m_pFbIter->total();
-    if (records > 0) {
+    // The list shows the count, so it is exact; the storage keeps it for
+    // the job and reads only the records stored since it was asked last.
+    const int kept = m_pFbIter->countKept("point search", isPtSrchCandidate);
+    if (kept >= 0) {
+        m_measCount = static_cast<std::int16_t>(kept);
+    } else if (const int records = m_pFbIter->total(); records > 0) {
+        // Every job's files: counted on a walk.
         m_pFbIter->start(false);
         for (int n = 0; n < records; ++n, m_pFbIter->next()) {
             m_measCount += isPtSrchCandidate(m_pFbIter->current());
