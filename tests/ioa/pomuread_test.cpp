@@ -446,7 +446,7 @@ TEST_F(PomuImport, LinesBeforeTheFirstSectionAreRefused)
 {
     createJob("J1");
     const Lines zemf = {"110001+000000P2 810001+00100.00 820001+00200.00 ",
-                        "*110001+00000000BS-1001 810001+000002512345.678 820001+000005712345.678 "};
+                        "*110001+000000000BS-1001 810001+000002512345.678 820001+000005712345.678 "};
     EXPECT_EQ(POMU_IMPORT_WITH_ERRORS, import("110001+000000P1 810001+00100.00", zemf, 3));
     EXPECT_EQ(Lines(3, "@W127"), sent());
     EXPECT_EQ(static_cast<std::uint32_t>(POMU_REASON_NOT_POMU), reason());

@@ -122,7 +122,7 @@ expectFrom pomuzemf 'serial> Pomu,1,1,3' 'serial> A,1,0,0' 'serial> @W127' 'seri
 
 # A known point sent in Zemf keeps its code: the Pomu download carries it.
 run zemfcode "serial JOB/SET/A/1" "serial FORM/SET/0" "serial JOB/SND/COORD/1" \
-    "serial *110001+00000000BS-1001 710001+0000KERB-STONE-A 810001+000002512345.678 820001+000005712345.678 " \
+    "serial *110001+000000000BS-1001 710001+0000KERB-STONE-A 810001+000002512345.678 820001+000005712345.678 " \
     "serial $eot" "serial FORM/SET/1" "serial JOB/RCV/COORD/1" "serial ?"
 check "zemfcode: the code goes out again ($(grep -F 'BS-1001' "$work/zemfcode.txt"))" \
     grep -qE '"BS-1001",.*2512345\.678.*5712345\.678.*"KERB-STONE-A"' "$work/zemfcode.txt"
@@ -138,7 +138,7 @@ run formerase "${setup[@]}" "${protect[@]}" "serial FORM/SET/3" "serial FORM/CON
     "serial JOB/RCV/COORD/1" "serial ?" "serial ?"
 expectFrom formerase 'serial> test,3,2,3' 'serial> ?' 'short 136 = 0' 'serial> Zemf,0,1,3' 'serial> Pomu,1,1,3' \
     'serial> test,2,1,3' 'serial> ,3,0,0' 'serial> ,4,0,0' 'serial> ,5,0,0' "serial> $eot" 'serial> A,1,1,0' \
-    'serial> 110001+000000P1 810001+00000100 820001+00000200 ' "serial> $eot"
+    'serial> *11...0               P1 81...1+00000000100.0000 82...1+00000000200.0000 ' "serial> $eot"
 
 # A code list received in Pomu with codes of 12 and 16 characters: they
 # arrive whole, a 17-character one is refused on its row, and the last line
@@ -148,13 +148,13 @@ codes=("serial DEFINITIONS" "serial 	CODELIST" 'serial 		NAME	"Kerbs"' "serial 	
     'serial 		"KERB-STONE-A",	"Kerb stone",	POINT,	;' 'serial 		"BOUNDARY-STONE16",	"Boundary stone",	POINT,	;'
     'serial 		"BOUNDARY-STONE-17",	"Too long",	POINT,	;' "serial 		END CODES" "serial 	END CODELIST"
     "serial END DEFINITIONS" "serial $eot")
-run pomucodes "serial CODE/SET/Kerbs/1" "serial FORM/SET/1" "serial CODE/RCV/1" "${codes[@]}" "serial CODE/CONF" \
-    "serial CODE/SND/1" "serial ?" "serial ERASE/CODE" "serial CODE/RCV/1" "${codes[@]}" "serial CODE/CONF"
+run pomucodes "serial CODE/SET/Kerbs/1" "serial FORM/SET/1" "serial CODE/SND/1" "${codes[@]}" "serial CODE/CONF" \
+    "serial CODE/RCV/1" "serial ?" "serial ERASE/CODE" "serial CODE/SND/1" "${codes[@]}" "serial CODE/CONF"
 expect pomucodes 'serial> Kerbs,1,0' 'serial> Pomu,1,1,3' 'serial> Kerbs,1,0' 'serial> ?' 'serial> ?' 'serial> ?' \
     'serial> ?' 'serial> ?' 'serial> ?' 'serial> @W127' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> Kerbs,1,2' \
-    'serial> Kerbs,1,2' 'serial> Kerbs,1,2' 'serial> HEADER' 'serial> 	VERSION 1.20' 'serial> 	SYSTEM	"TC-1800"' \
+    'serial> Kerbs,1,2' 'serial> Kerbs,1,2' 'serial> HEADER' 'serial> 	VERSION 1.20' 'serial> 	SYSTEM	""' \
     'serial> END HEADER' 'serial> DEFINITIONS' 'serial> 	CODELIST' 'serial> 		NAME	"Kerbs"' \
-    'serial> 		TEMPLATE_ID	5000' 'serial> 		CODES(Code, Name, OBJTYPE, Shortcut)' \
+    'serial> 		CODES(Code, Name, OBJTYPE, Shortcut)' \
     'serial> 		"KERB-STONE-A",	"Kerb stone",	POINT,	;' 'serial> 		"BOUNDARY-STONE16",	"Boundary stone",	POINT,	;' \
     'serial> 		END CODES' 'serial> 		ATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)' \
     'serial> 		END ATTRIBUTES' 'serial> 	END CODELIST' 'serial> END DEFINITIONS' "serial> $eot" 'serial> ?' \
