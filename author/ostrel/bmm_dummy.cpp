@@ -338,3 +338,15 @@ RcT SPL_ConvertFromDisplay(double, std::int32_t, double& o_value)
     QUARLO_ASSERT(0);
     return 0;
 }
+
+unsigned char* BMM_GetFormatRam()
+{
+    QUARLO_ASSERT(0);
+    return nullptr;
+}
+
+RcT BMM_EraseFormats()
+{
+    QUARLO_ASSERT(0);
+    return 0;
+}

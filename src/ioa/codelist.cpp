@@ -75,9 +75,15 @@ CodeC::CodeC()
     }
     m_bZemfMode = rpForm != nullptr && rpForm->getActiveFormatNo() == FormC::ENTRY_ZEMF;
 
+    rereadListName();
+}
+
+void CodeC::rereadListName()
+{
     s_szListName[0] = '\0';
     s_usEntryCount = 0;
     m_bNameFound = false;
+    m_nameAddress = FSAddressC();
     configure(m_iterator, FSItemC::FS_CODELIST_NAME, FSItemIteratorC::SHOW_ALL);
     const int total = m_iterator.total();
     for (int i = 0; i < total; ++i, m_iterator.next()) {
@@ -166,8 +172,10 @@ bool CodeC::eraseList()
     s_usEntryCount = 0;
     m_bNameFound = false;
     m_nameAddress = FSAddressC();
-    // Coding no longer offers a code of the erased list.
+    // Coding no longer offers a code of the erased list, and the next list
+    // received does not bring its name back.
     clearCurrentCode();
+    pomuCodeBufferForgetName();
     return true;
 }
 

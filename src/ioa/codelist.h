@@ -38,6 +38,9 @@ public:
     bool eraseList();
     // Undoes the name change of a receive that failed or was abandoned.
     void restoreListName();
+    // Reads the list's name anew, after a receive stored the list behind
+    // this object's back.
+    void rereadListName();
 
     // Sending, one line per round: prepareEntry, then composeLine when it
     // answers true; hasMoreEntries steps on (not after a head line);

@@ -27,6 +27,8 @@ constexpr std::uint16_t WORD_EAST = 81;
 constexpr std::uint16_t WORD_NORTH = 82;
 constexpr std::uint16_t WORD_HEIGHT = 83;
 constexpr std::uint16_t WORD_CODE = 620;
+// Zemf carries a point's code in its remark word.
+constexpr std::uint16_t WORD_ZEMF_CODE = 71;
 constexpr std::int16_t FORMAT_ZEMF = 0;
 constexpr std::int16_t FORMAT_POMU = 1;
 constexpr std::int32_t COORDINATE_UNIT = 4;
@@ -340,6 +342,15 @@ bool FixC::storeReceivedPoint()
         clearWords();
         return false;
     }
+    std::string code = readText(WORD_CODE);
+    if (code.empty()) {
+        code = readText(WORD_ZEMF_CODE);
+    }
+    // Nor is a code cut: it would no longer name its code.
+    if (code.size() > static_cast<std::size_t>(FSItemC::MAX_TEXT)) {
+        clearWords();
+        return false;
+    }
     FSFixedPointC point;
     point.setJobName(m_szJobName);
     point.setPtId(ptId.c_str());
@@ -354,7 +365,7 @@ bool FixC::storeReceivedPoint()
     if (readNumber(WORD_HEIGHT, value)) {
         point.setHeight(value);
     }
-    point.setCode(readText(WORD_CODE).c_str());
+    point.setCode(code.c_str());
     clearWords();
     if (!point.store()) {
         return false;

@@ -1,6 +1,7 @@
 #include "ioa/form.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -8,6 +9,7 @@
 #include "ioa/frtengine.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
+#include "quarlo/bmmform.h"
 
 // "\xA7" is the checksum placeholder of the transfer protocol; the data ids
 // follow the templates without separators.
@@ -63,6 +65,17 @@ struct SlotS {
     char text[FormC::TEXT_AREA_SIZE];
 };
 static_assert(sizeof(SlotS) == FormC::SLOT_SIZE, "slots lie one after another, 16384 bytes each");
+// The slots lie in the OS's RAM of received formats, which the OS erases on
+// request: it must read their heads as this table writes them.
+static_assert(FormC::SLOT_SIZE == BMM_FORMAT_SLOT_SIZE && FormC::NOF_SLOTS == BMM_FORMAT_SLOTS &&
+              FormC::FIRST_SLOT == BMM_FORMAT_FIRST_NO);
+static_assert(offsetof(FormatDescriptorC, m_nState) == offsetof(BMM_FormatHeadS, m_nState) &&
+              offsetof(FormatDescriptorC, m_szName) == offsetof(BMM_FormatHeadS, m_szName) &&
+              offsetof(FormatDescriptorC, m_unProtection) == offsetof(BMM_FormatHeadS, m_unProtection) &&
+              offsetof(FormatDescriptorC, m_unDirection) == offsetof(BMM_FormatHeadS, m_unDirection));
+static_assert(FormatDescriptorC::STATE_EMPTY == BMM_FORMAT_EMPTY &&
+              FormatDescriptorC::PROTECTED == BMM_FORMAT_PROTECTED);
+static_assert(alignof(SlotS) <= alignof(std::max_align_t));
 
 struct EntryS {
     const FormatDescriptorC* pDescriptor;
@@ -72,9 +85,17 @@ struct EntryS {
 
 // What every FormC object shares: it outlives them all.
 struct FormStoreS {
+    FormStoreS()
+    {
+        unsigned char* const pRam = BMM_GetFormatRam();
+        for (std::size_t i = 0; i < FormC::NOF_SLOTS; ++i) {
+            slots[i] = new (pRam + i * FormC::SLOT_SIZE) SlotS;
+        }
+    }
+
     std::int16_t activeNo = 0;
     EntryS entries[FormC::NOF_ENTRIES] = {};
-    SlotS slots[FormC::NOF_SLOTS] = {};
+    SlotS* slots[FormC::NOF_SLOTS] = {};
     bool bLoaded = false;
     std::int16_t loadedNo = -1;
     FormatDescriptorC loaded = EMPTY_DESCRIPTOR;
@@ -115,7 +136,7 @@ FormC::FormC(bool i_bLoadActive)
     s.entries[ENTRY_ZEMF] = {&ZEMF_DESCRIPTOR, nullptr, 0};
     s.entries[ENTRY_POMU] = {&POMU_DESCRIPTOR, nullptr, 0};
     for (std::int16_t n = FIRST_SLOT; n <= LAST_SLOT; ++n) {
-        SlotS& slot = s.slots[n - FIRST_SLOT];
+        SlotS& slot = *s.slots[n - FIRST_SLOT];
         s.entries[n] = {&slot.descriptor, slot.text, sizeof(slot.text)};
         if (s.bFirstConstruction) {
             slot.descriptor = EMPTY_DESCRIPTOR;
@@ -123,6 +144,12 @@ FormC::FormC(bool i_bLoadActive)
         ++m_unSlotCount;
     }
     s.entries[ENTRY_BUILTIN] = {&BUILTIN_DESCRIPTOR, FORM_BUILTIN_TEXT, FORM_BUILTIN_TEXT_SIZE};
+    // The OS's format erase may have emptied the slot the loaded format
+    // came from.
+    if (s.bLoaded && isSlotNumber(s.loadedNo) && isEmpty(s.loadedNo)) {
+        s.bLoaded = false;
+        s.loadedNo = -1;
+    }
 
     const std::int16_t active = s.activeNo;
     const bool bLoadedAlready = s.bLoaded && s.loadedNo == active;
@@ -230,7 +257,7 @@ bool FormC::setProtection(std::uint16_t i_value, std::int16_t i_n)
         return false;
     }
     FormStoreS& s = store();
-    s.slots[i_n - FIRST_SLOT].descriptor.m_unProtection = i_value;
+    s.slots[i_n - FIRST_SLOT]->descriptor.m_unProtection = i_value;
     if (s.bLoaded && s.loadedNo == i_n) {
         s.loaded.m_unProtection = i_value;
     }
@@ -262,7 +289,7 @@ bool FormC::activateStored(std::int16_t i_n)
         return false;
     }
     FormStoreS& s = store();
-    SlotS& slot = s.slots[i_n - FIRST_SLOT];
+    SlotS& slot = *s.slots[i_n - FIRST_SLOT];
     if (loadFormatText(slot.text, sizeof(slot.text))) {
         setActiveNo(i_n);
         s.loaded = slot.descriptor;
@@ -281,7 +308,7 @@ static SlotS* changeableSlot(std::int16_t i_n)
     if (!FormC::isSlotNumber(i_n)) {
         return nullptr;
     }
-    SlotS& slot = store().slots[i_n - FormC::FIRST_SLOT];
+    SlotS& slot = *store().slots[i_n - FormC::FIRST_SLOT];
     return slot.descriptor.m_unProtection == FormatDescriptorC::PROTECTED ? nullptr : &slot;
 }
 
@@ -343,7 +370,7 @@ const FormatDescriptorC* FormC::getDescriptor(std::int16_t i_n) const
         return &POMU_DESCRIPTOR;
     }
     if (isSlotNumber(i_n) && !isEmpty(i_n)) {
-        return &store().slots[i_n - FIRST_SLOT].descriptor;
+        return &store().slots[i_n - FIRST_SLOT]->descriptor;
     }
     return &EMPTY_DESCRIPTOR;
 }

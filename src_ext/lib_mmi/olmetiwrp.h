@@ -143,7 +143,10 @@ RcT olmetComputeAtm7b(std::int16_t i_mode, double i_value535, double i_scale, do
 RcT olmetComputeAtm6b(std::int16_t i_mode, double i_earthRadius, double i_refraction, std::int16_t i_value539,
                       double* o_pResult);
 
-// Calibration, code list and remote entries; no effect in this system.
+// Calibration and remote entries; no effect in this system. olmetCodeStub
+// with (0, 0, 1) is the erase of the received formats (every slot that is not
+// protected; an erased active format gives way to Zemf); other arguments do
+// nothing.
 RcT olmetCalibrationStart(std::int16_t i_face, std::uint16_t* o_pWord);
 RcT olmetCalibrationMode0(std::uint8_t i_store, double* io_pValue);
 RcT olmetCalibrationMode1(std::uint8_t i_store, double* io_pValue);

@@ -12,6 +12,7 @@
 #include "lib_mmi/olmetzemf.h"
 #include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
+#include "quarlo/bmmform.h"
 #include "quarlo/bmmsimul.h"
 #include "quarlo/splsimul.h"
 
@@ -923,8 +924,12 @@ RcT olmetCalibrationValues(std::uint8_t i_bStore, double* io_pValue1, double* io
     return RC_OK;
 }
 
-RcT olmetCodeStub(std::int32_t, std::int32_t, std::int32_t)
+RcT olmetCodeStub(std::int32_t i_a, std::int32_t i_b, std::int32_t i_c)
 {
+    // (0, 0, 1) is the OS's erase of the received formats.
+    if (i_a == 0 && i_b == 0 && i_c == 1) {
+        return BMM_EraseFormats();
+    }
     return RC_OK;
 }
 

@@ -330,6 +330,40 @@ TEST_F(DamFixTest, EditAsksAboutThePointItselfAndLeavesOneRecord)
     EXPECT_EQ(LIST, shownId()) << "back to the list";
 }
 
+// Two known points share an id (received twice, or stored with the record
+// destination on the interface): editing the newer replaces that one and
+// leaves the older as it was.
+TEST_F(DamFixTest, EditOfOneOfTwoPointsWithOneIdKeepsTheOther)
+{
+    makeJob("J1");
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
+    storeFixedPoint("J1", "CTRL-1000000001", 1.0);
+    storeFixedPoint("J1", "CTRL-1000000001", 2.0);
+    openList("CTRL-1000000001");
+    ASSERT_NEAR(2.0, std::stod(shownText(7145)), 1e-9) << "the newer first";
+    press(OS_KEY_F4);
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(EDIT, shownId());
+    press(OS_KEY_DOWN);
+    press(SimTest::osDigit(5));
+    press(SimTest::OS_KEY_ENTER);
+    press(SimTest::OS_KEY_F2);
+    ASSERT_EQ(7080, shownId()) << "the point's own id is in use";
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(7050, shownId());
+    advance(800);
+
+    std::vector<double> easts;
+    FSFixPtIteratorC points;
+    points.findPtId("J1", "CTRL-1000000001");
+    for (int i = 0; i < points.total(); ++i, points.next()) {
+        FSFixedPointC point;
+        ASSERT_TRUE(point.restore(points.current()));
+        easts.push_back(point.getEast());
+    }
+    EXPECT_EQ((std::vector<double>{1.0, 5.0}), easts) << "the older stays, the edited one is replaced";
+}
+
 // Replacing a point when the memory is full: the new record cannot be
 // stored, and point 7, which it was to replace, stays as it was.
 class DamFixFullTest : public DamFixTest {

@@ -14,17 +14,21 @@ const std::uint8_t* s_pNext = nullptr;
 const std::uint8_t* s_pEnd = nullptr;
 std::size_t s_logLines = 0;
 
-// Hands out the input line by line, at most i_usMax characters of each, as
-// the serial read of the import does.
+// Hands out the input line by line, at most i_usMax characters of each and
+// a longer one marked, as the serial read of the import does.
 char* nextLine(char* o_pDest, std::uint16_t i_usMax)
 {
     if (s_pNext >= s_pEnd) {
         return nullptr;
     }
     const auto* pLineEnd = std::find(s_pNext, s_pEnd, std::uint8_t{'\n'});
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(pLineEnd - s_pNext), i_usMax);
+    const auto length = static_cast<std::size_t>(pLineEnd - s_pNext);
+    const std::size_t n = std::min<std::size_t>(length, i_usMax);
     std::memcpy(o_pDest, s_pNext, n);
     o_pDest[n] = '\0';
+    if (length > i_usMax) {
+        pomuNoteLineTooLong();
+    }
     s_pNext = pLineEnd == s_pEnd ? s_pEnd : pLineEnd + 1;
     return o_pDest;
 }

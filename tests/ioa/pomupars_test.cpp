@@ -87,15 +87,14 @@ TEST_F(PomuParser, CodeListRowsErrorsAndWords)
               parse({"DEFINITIONS", "\tCODELIST", "\t\tNAME\t\"List\"", "\t\tTEMPLATE_ID\t1000",
                      "; a comment line", "", "\t\tCODES(Code, Name, OBJTYPE, Shortcut)",
                      "\t\t\"TREE\",\t\"Tree\",\tLINE,\t;",           // line 8
-                     "\t\t\"ABCDEFGHIJ\",\t\"Ten\",\tMETRE,\t5;",    // line 9: too long, word not allowed
+                     "\t\t\"ABCDEFGHIJ\",\t\"Ten\",\tMETRE,\t5;",    // line 9: word not allowed
                      "\t\t\"X\",\t\"Odd\",\tBLOB,\t;",                // line 10: word in no table
                      "\t\tEND CODES",
                      "\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)",
                      "\t\t\"Height\",\t\"TREE\",\t2.5,\tREAL,\tYES,\tNO;", "\t\tEND CODES",
                      "\t\t\"Kind\",\t\"TREE\",\t\"oak\",\tTEXT,\tNO,\tYES;", "\t\tEND ATTRIBUTES", "\tEND CODELIST",
                      "END DEFINITIONS"}));
-    EXPECT_EQ("Error in Line: 9,  Error: 2001\n"
-              "Error in Line: 9,  Error: 2050\n"
+    EXPECT_EQ("Error in Line: 9,  Error: 2050\n"
               "Warning in Line: 10,  Warning: 7014   Text: BLOB\n"
               "Error in Line: 14,  Error: 2150\n",
               s_log);
@@ -108,7 +107,7 @@ TEST_F(PomuParser, CodeListRowsErrorsAndWords)
     EXPECT_EQ(POMU_WORD_LINE, tree.m_ulObjType);
     EXPECT_EQ(PomuCodeRecS::NO_SHORTCUT, tree.m_ucFlags & PomuCodeRecS::NO_SHORTCUT);
     const auto cut = codes[1].as<PomuCodeRecS>();
-    EXPECT_STREQ("ABCDEFGH", cut.m_szCode);
+    EXPECT_STREQ("ABCDEFGHIJ", cut.m_szCode) << "a code of the list has up to 16 characters";
     EXPECT_EQ(POMU_WORD_LINE, cut.m_ulObjType) << "METRE is no object type: the row keeps LINE";
     EXPECT_EQ(5, cut.m_usShortcut);
     EXPECT_EQ(0, cut.m_ucFlags & PomuCodeRecS::NO_SHORTCUT);

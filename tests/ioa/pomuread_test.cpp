@@ -350,7 +350,7 @@ TEST_F(PomuImport, TheCurrentCodeStaysOnlyWhenTheNewListHasIt)
     EXPECT_STREQ("", published) << "the cleared code is written to its system value";
 }
 
-TEST_F(PomuImport, TheInputEndsOnAKeyATooLongLineOrTheEndByte)
+TEST_F(PomuImport, TheInputEndsOnAKeyOrTheEndByte)
 {
     createJob("J1");
     struct {
@@ -360,7 +360,6 @@ TEST_F(PomuImport, TheInputEndsOnAKeyATooLongLineOrTheEndByte)
         const char* finalReply;
     } const cases[] = {
         {"key press", "", true, "@W127"},
-        {"line over 130 characters", std::string(131, 'x'), false, "@W127"},
         {"end byte", "\x1A", false, "?"},
     };
     for (const auto& c : cases) {
@@ -383,7 +382,113 @@ TEST_F(PomuImport, TheInputEndsOnAKeyATooLongLineOrTheEndByte)
         EXPECT_EQ(c.finalReply, replies.back());
         m_pCore->getKeyQueue().deleteAll();
     }
-    EXPECT_EQ(3U, points("J1").size()) << "the rows read before stay stored";
+    EXPECT_EQ(2U, points("J1").size()) << "the rows read before stay stored";
+}
+
+// A raw line over 130 characters cannot be read whole: cut, its row could
+// carry a value that was never sent. It is refused on its own line and the
+// text goes on; a row or column list that it would continue goes with it.
+TEST_F(PomuImport, ALineOverOneHundredThirtyCharactersIsDroppedAndTheTextGoesOn)
+{
+    createJob("J1");
+    // 131 characters: an easting with a long tail of digits.
+    const std::string longRow = "\t\t\"CTRL-10000000002\", 2512345." + std::string(80, '6') + ", 5712345.678, 312.5;";
+    ASSERT_EQ(131U, longRow.size());
+    const std::string longTail = "\t\t5712345.678, " + std::string(115, '3') + ";";
+    ASSERT_EQ(131U, longTail.size());
+    const std::string longColumns = "\tNorth, " + std::string(120, ' ') + "Elevation)";
+    ASSERT_GT(longColumns.size(), 130U);
+    const struct {
+        std::string line;
+        const char* reply;
+    } text[] = {
+        {"END HEADER", "?"},
+        {"DATABASE", "?"},
+        {"\tPOINTS(PointID, East, North, Elevation)", "?"},
+        {"\t\t\"CTRL-10000000001\", 2512345.678, 5712345.678, 312.5;", "?"},
+        {longRow, "@W127"},
+        {"\t\t\"CTRL-10000000003\", 2512400.001, 5712299.999, 310.0;", "?"},
+        {"\t\t\"CTRL-10000000004\", 2512401.001,", "?"},
+        {longTail, "@W127"},
+        {"\t\t\"CTRL-10000000005\", 2512402.001, 5712298.999, 309.0;", "?"},
+        {"\tEND POINTS", "?"},
+        {"\tPOINTS(PointID, East,", "?"},
+        {longColumns, "@W127"},
+        {"\t\t\"CTRL-10000000006\", 1, 2, 3;", "@W127"},
+        {"\tEND POINTS", "?"},
+        {"END DATABASE", "?"},
+    };
+    Lines rest;
+    Lines expected = {"?"}; // the first line
+    for (const auto& line : text) {
+        rest.push_back(line.line);
+        expected.push_back(line.reply);
+    }
+    EXPECT_EQ(POMU_IMPORT_WITH_ERRORS, import("HEADER", rest, 3));
+    EXPECT_EQ(expected, sent());
+    std::vector<std::string> ids;
+    for (const PointS& point : points("J1")) {
+        ids.push_back(point.id);
+    }
+    EXPECT_EQ((Lines{"CTRL-10000000001", "CTRL-10000000003", "CTRL-10000000005"}), ids);
+    const std::string logged = log();
+    for (const char* error : {"Error in Line: 6,  Error: 2001", "Error in Line: 9,  Error: 2001",
+                              "Error in Line: 13,  Error: 2001"}) {
+        EXPECT_NE(std::string::npos, logged.find(error)) << error << "\n" << logged;
+    }
+}
+
+// Lines that are not Pomu (a Zemf or FRT text sent while Pomu is expected)
+// are refused one by one until a section of a Pomu text begins; a text with
+// none leaves a reason for the receive to answer with. After HEADER a line
+// the parser only passes over keeps its positive answer.
+TEST_F(PomuImport, LinesBeforeTheFirstSectionAreRefused)
+{
+    createJob("J1");
+    const Lines zemf = {"110001+000000P2 810001+00100.00 820001+00200.00 ",
+                        "*110001+000000000BS-1001 810001+000002512345.678 820001+000005712345.678 "};
+    EXPECT_EQ(POMU_IMPORT_WITH_ERRORS, import("110001+000000P1 810001+00100.00", zemf, 3));
+    EXPECT_EQ(Lines(3, "@W127"), sent());
+    EXPECT_EQ(static_cast<std::uint32_t>(POMU_REASON_NOT_POMU), reason());
+    EXPECT_TRUE(points("J1").empty());
+
+    m_observer.clear();
+    Lines text = {"garbage", "HEADER", "END HEADER", "METEO", "\tELEMENTS(StnNo, StnID)", "\tEND ELEMENTS",
+                  "END METEO"};
+    text.insert(text.end(), POINT_TEXT.begin() + 4, POINT_TEXT.end());
+    EXPECT_EQ(POMU_IMPORT_WITH_ERRORS, import("junk", text, 3));
+    Lines expected = {"@W127", "@W127"};
+    expected.resize(1 + text.size(), "?");
+    EXPECT_EQ(expected, sent());
+    EXPECT_EQ(0U, reason());
+    EXPECT_EQ(1U, points("J1").size());
+}
+
+// A code of the code list has up to 16 characters, as the list, the Pomu
+// writer and Zemf carry it: it arrives whole. A longer one is refused on its
+// row (cut, two codes would merge), and so is an attribute row naming it;
+// the rest of the list is stored.
+TEST_F(PomuImport, CodesOfSixteenCharactersArriveWholeAndLongerOnesAreRefusedOnTheirRow)
+{
+    const Lines text = codeList({"\t\t\"KERB-STONE-A\",\t\"Kerb\",\tPOINT,\t;",
+                                 "\t\t\"BOUNDARY-STONE16\",\t\"Stone\",\tPOINT,\t;",
+                                 "\t\t\"BOUNDARY-STONE-17\",\t\"Other\",\tPOINT,\t;"},
+                                {"\t\t\"Kind\",\t\"KERB-STONE-A\",\t\"granite\",\tTEXT,\tNO,\tNO;",
+                                 "\t\t\"Kind\",\t\"BOUNDARY-STONE-17\",\t\"x\",\tTEXT,\tNO,\tNO;"});
+    EXPECT_EQ(POMU_IMPORT_WITH_ERRORS, import("DEFINITIONS", text, 28));
+    EXPECT_EQ(0U, reason()) << "a refused row does not break the list off";
+    Lines expected(1 + text.size(), "?");
+    expected[1 + 5] = "@W127"; // the 17-character code
+    expected[1 + 9] = "@W127"; // its attribute
+    EXPECT_EQ(expected, sent());
+    FSCodeListEntryC entry;
+    ASSERT_TRUE(findEntry("KERB-STONE-A", entry));
+    EXPECT_STREQ("Kind", entry.getAttribName(0));
+    EXPECT_STREQ("granite", entry.getAttribDefault(0));
+    EXPECT_TRUE(findEntry("BOUNDARY-STONE16", entry));
+    EXPECT_FALSE(findEntry("BOUNDARY-STONE-1", entry)) << "no code cut to 16";
+    EXPECT_FALSE(findEntry("BOUNDARY", entry)) << "nor to 8";
+    EXPECT_EQ(2, pomuCodeBufferCount());
 }
 
 TEST_F(PomuImport, AFirstLineIsCutToSixteenCharacters)

@@ -157,6 +157,40 @@ TEST_F(ReceiveDialogs, AnIdLongerThanSixteenCharactersIsNotStoredAndTheReceiveGo
     answer("c");
 }
 
+// A known point keeps the code it arrives with: Zemf carries it in word 71
+// (a format's line in word 620). A code longer than the job holds is refused
+// as an id is.
+TEST_F(ReceiveDialogs, AZemfPointKeepsItsCode)
+{
+    const struct {
+        const char* line;
+        const char* reply;
+        const char* id;
+        const char* code;
+    } cases[] = {
+        {"*110001+000000000BS-1001 710001+0000KERB-STONE-A 810001+000002512345.678 820001+000005712345.678 ", "?",
+         "BS-1001", "KERB-STONE-A"},
+        {"110001+000000P2 710001+00000OAK 810001+00100.00 820001+00200.00 ", "?", "P2", "OAK"},
+        {"110001+000000P3 810001+00100.00 820001+00200.00 ", "?", "P3", ""},
+        {"*110001+000000000BS-1002 710001KERB-STONE-ABCDEF 810001+000002512345.678 820001+000005712345.678 ",
+         "@E174", "BS-1002", nullptr},
+    };
+    open([] { return new JobRcvCrdDlgC(1); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ((Lines{c.reply}), answer(c.line));
+        std::unique_ptr<FSFixedPointC> pPoint(loadLastFixedPoint(c.id, "A"));
+        if (c.code == nullptr) {
+            EXPECT_EQ(nullptr, pPoint);
+        } else {
+            ASSERT_NE(nullptr, pPoint);
+            EXPECT_STREQ(c.code, pPoint->getCode());
+        }
+    }
+    EXPECT_EQ(3, fixCount());
+    answer("c");
+}
+
 TEST_F(ReceiveDialogs, TheCadFormatChecksEachLineAndEndsOnZ)
 {
     boxtest::setStatus(136, 7);
@@ -274,6 +308,49 @@ TEST_F(ReceiveDialogs, APomuLineWhoseRowIsDroppedIsRefusedOnItsLine)
     EXPECT_EQ(0, iodlgtest::s_hosts);
 }
 
+// A row over 130 characters is refused on its own line, the rows after it
+// are stored, and the job line at the end counts them.
+TEST_F(ReceiveDialogs, APomuRowTooLongToReadIsRefusedAndTheRestIsStoredAndCounted)
+{
+    SerialIOApplicationC::s_bNumberGiven = 1;
+    open([] { return new PomuRcvCrdDlgC(); });
+    m_observer.clear();
+    const std::string longRow = "\t\t\"CTRL-10000000002\", 2512345." + std::string(80, '6') + ", 5712345.678, 312.5;";
+    ASSERT_EQ(131U, longRow.size());
+    for (const std::string& line :
+         {std::string("HEADER"), std::string("END HEADER"), std::string("DATABASE"),
+          std::string("\tPOINTS(PointID, East, North, Elevation)"),
+          std::string("\t\t\"CTRL-10000000001\", 2512345.678, 5712345.678, 312.5;"), longRow,
+          std::string("\t\t\"CTRL-10000000003\", 2512400.001, 5712299.999, 310.0;"),
+          std::string("\t\t\"CTRL-10000000004\", 2512401.001, 5712298.999, 309.0;"), std::string("\tEND POINTS"),
+          std::string("END DATABASE"), END_OF_TEXT}) {
+        postSerial(line);
+    }
+    settle();
+    const Lines expected = {"?", "?", "?", "?", "?", "@W127", "?", "?", "?", "?", "A,1,3,0"};
+    EXPECT_EQ(expected, sent());
+    EXPECT_EQ(3, fixCount());
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+}
+
+// Zemf lines sent while Pomu is expected: each is refused, and the end of
+// the text is answered with a refusal rather than the job line, which would
+// say the points arrived.
+TEST_F(ReceiveDialogs, ZemfLinesWhilePomuIsExpectedAreRefusedToTheEnd)
+{
+    SerialIOApplicationC::s_bNumberGiven = 1;
+    open([] { return new PomuRcvCrdDlgC(); });
+    m_observer.clear();
+    for (const std::string& line : {ZEMF_POINT, std::string("110001+000000P2 810001+00300.00 820001+00400.00 "),
+                                    std::string("110001+000000P3 810001+00500.00 820001+00600.00 "), END_OF_TEXT}) {
+        postSerial(line);
+    }
+    settle();
+    EXPECT_EQ((Lines{"@W127", "@W127", "@W127", "@W127"}), sent());
+    EXPECT_EQ(0, fixCount());
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+}
+
 class FormReceive : public ReceiveDialogs {
 protected:
     void openFor(std::int16_t i_slot)
@@ -357,6 +434,16 @@ protected:
         ASSERT_TRUE(entry.store());
     }
     static std::uint16_t entries() { return SerialIOApplicationC::s_pTheCode->getEntryCount(CodeC::LIST_NO); }
+    // What CODE/CONF answers now, from a code-list object of its own as the
+    // request makes it.
+    Lines confLine()
+    {
+        delete SerialIOApplicationC::s_pTheCode;
+        SerialIOApplicationC::s_pTheCode = nullptr;
+        m_observer.clear();
+        EXPECT_EQ(nullptr, codeListAction(5));
+        return sent();
+    }
 };
 
 const char* const CODE_LINES[] = {"410001+0000TREE ", "410001+00000OAK ", "410001+0000PINE "};
@@ -471,6 +558,50 @@ TEST_F(CodeListDialogs, APomuListIsImportedAtTheFirstTextAndAFailedOneAnswersThe
             EXPECT_EQ(1u, entries()) << "TREE";
         }
         EXPECT_EQ(0, iodlgtest::s_hosts);
+    }
+}
+
+// The code list received in Pomu, numbered: its last line reports the list
+// as stored, which is what CODE/CONF answers next. A list erased by
+// ERASE/CODE leaves no name for the next list received.
+TEST_F(CodeListDialogs, APomuListReceiveEndsWithTheListAsStored)
+{
+    const Lines text = {"DEFINITIONS",
+                        "\tCODELIST",
+                        "\t\tNAME\t\"Kerbs\"",
+                        "\t\tCODES(Code, Name, OBJTYPE, Shortcut)",
+                        "\t\t\"KERB-STONE-A\",\t\"Kerb stone\",\tPOINT,\t;",
+                        "\t\t\"TREE\",\t\"Tree\",\tPOINT,\t;",
+                        "\t\tEND CODES",
+                        "\tEND CODELIST",
+                        "END DEFINITIONS",
+                        END_OF_TEXT};
+    for (const char* name : {"Road", ""}) {
+        SCOPED_TRACE(name);
+        SerialIOApplicationC::s_bNumberGiven = 1;
+        pomuCodeBufferReset();
+        m_observer.clear();
+        open([] { return new PomuCodeRcvDlgC(); });
+        m_observer.clear();
+        for (const std::string& line : text) {
+            postSerial(line);
+        }
+        settle();
+        const Lines lines = sent();
+        ASSERT_FALSE(lines.empty());
+        const std::string last = std::string(name) + ",1,2";
+        EXPECT_EQ(last, lines.back()) << ::testing::PrintToString(lines);
+        EXPECT_EQ(0, iodlgtest::s_hosts);
+        EXPECT_EQ((Lines{last}), confLine());
+        FSAddressC address;
+        EXPECT_TRUE(FSCodeListC::findCode("KERB-STONE-A", address)) << "the code whole";
+
+        // Erased: the next list comes without the erased one's name.
+        m_observer.clear();
+        EXPECT_EQ(nullptr, codeListAction(2));
+        EXPECT_EQ((Lines{"?"}), sent());
+        EXPECT_EQ((Lines{",1,0"}), confLine());
+        SerialIOApplicationC::s_pTheCode = new CodeC();
     }
 }
 

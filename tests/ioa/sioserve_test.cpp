@@ -323,6 +323,32 @@ TEST_F(RemoteRequests, FormatProtectionChangesTheStoredSlot)
     EXPECT_EQ(0, getShort(136)) << "the erased active format gives way to Zemf";
 }
 
+// The OS's format erase empties every slot that FORM/ERASE/n could erase:
+// the protected one keeps its format, and the erased active one gives way
+// to Zemf.
+TEST_F(RemoteRequests, FormatEraseEmptiesTheSlotsThatAreNotProtected)
+{
+    for (const std::int16_t slot : {2, 3, 5}) {
+        ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(slot, {"$1110000\"F,%s\"011001011"}));
+    }
+    EXPECT_EQ(Lines{"received_format_,3,1,1"}, request("FORM/SET/3/1"));
+    EXPECT_EQ(Lines{"received_format_,5,2,1"}, request("FORM/SET/5/2"));
+    EXPECT_EQ(Lines{"received_format_,5,2,1"}, request("FORM/SET/5"));
+    EXPECT_EQ(Lines{"?"}, request("FORM/CONF/ERASE"));
+    EXPECT_EQ(0, getShort(136)) << "the erased active format gives way to Zemf";
+    FormC form(false);
+    EXPECT_TRUE(form.isEmpty(2));
+    EXPECT_FALSE(form.isEmpty(3)) << "protected";
+    EXPECT_TRUE(form.isEmpty(5));
+    EXPECT_EQ(Lines{"@W127"}, request("FORM/SET/2")) << "nothing left to make active";
+    EXPECT_EQ(Lines{"received_format_,3,1,1"}, request("FORM/SET/3"));
+
+    // With the protected format active it stays active.
+    EXPECT_EQ(Lines{"?"}, request("FORM/CONF/ERASE"));
+    EXPECT_EQ(3, getShort(136));
+    EXPECT_FALSE(form.isEmpty(3));
+}
+
 // A job of one fixed-point file, stored behind the table's back.
 void storeJob(const char* i_pName)
 {

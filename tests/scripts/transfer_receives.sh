@@ -6,7 +6,9 @@
 # each read on their own, and the receive time-out of one request does not
 # end a later list; a job made over the serial line is the one set station
 # works in; ids over 16 characters and dropped Pomu rows are refused on
-# their lines. The replies are the "serial>" lines.
+# their lines, a Pomu row too long to read and Zemf lines sent as Pomu too;
+# a Zemf point keeps its code; the format erase empties the slots that are
+# not protected. The replies are the "serial>" lines.
 set -u
 driver=$1
 package=$2
@@ -97,6 +99,67 @@ expectFrom pomurows 'serial> Pomu,1,1,3' 'serial> A,1,0,0' 'serial> ?' 'serial> 
     'serial> ?' 'serial> test,3,2,3' 'serial> A,1,2,0' 'serial> B' \
     'serial> P,CTRL-10000000001,2512345.678,5712345.678' \
     'serial> P,P6,5432118.258,5712345.100' 'serial> E' "serial> $eot"
+
+# A Pomu row over 130 characters is refused on its own line; the rows after
+# it are stored and the job line at the end counts them.
+longRow=$'\t\t"CTRL-10000000002", 2512345.'$(printf '6%.0s' {1..80})', 5712345.678, 312.5;'
+longRun=("serial JOB/SET/A/1" "serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial END HEADER"
+    "serial DATABASE" "serial 	POINTS(PointID, East, North, Elevation)"
+    'serial 		"CTRL-10000000001", 2512345.678, 5712345.678, 312.5;' "serial $longRow"
+    'serial 		"CTRL-10000000003", 2512400.001, 5712299.999, 310.0;' "serial 	END POINTS" "serial END DATABASE"
+    "serial $eot" "serial JOB/CONF")
+run pomulong "${longRun[@]}"
+expectFrom pomulong 'serial> Pomu,1,1,3' 'serial> A,1,0,0' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' \
+    'serial> ?' 'serial> @W127' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> A,1,2,0' 'serial> A,1,2,0'
+
+# Zemf lines sent while Pomu is expected: each refused, and the end too,
+# where the job line would say they arrived.
+run pomuzemf "serial JOB/SET/A/1" "serial FORM/SET/1" "serial JOB/SND/COORD/1" \
+    "serial 110001+000000P1 810001+00100.00 820001+00200.00 " "serial 110001+000000P2 810001+00300.00 820001+00400.00 " \
+    "serial $eot" "serial JOB/CONF"
+expectFrom pomuzemf 'serial> Pomu,1,1,3' 'serial> A,1,0,0' 'serial> @W127' 'serial> @W127' 'serial> @W127' \
+    'serial> A,1,0,0'
+
+# A known point sent in Zemf keeps its code: the Pomu download carries it.
+run zemfcode "serial JOB/SET/A/1" "serial FORM/SET/0" "serial JOB/SND/COORD/1" \
+    "serial *110001+000000000BS-1001 710001+0000KERB-STONE-A 810001+000002512345.678 820001+000005712345.678 " \
+    "serial $eot" "serial FORM/SET/1" "serial JOB/RCV/COORD/1" "serial ?"
+check "zemfcode: the code goes out again ($(grep -F 'BS-1001' "$work/zemfcode.txt"))" \
+    grep -qE '"BS-1001",.*2512345\.678.*5712345\.678.*"KERB-STONE-A"' "$work/zemfcode.txt"
+
+# The format erase empties the slots FORM/ERASE/n could erase: the
+# protected slot keeps its format, and the erased active one gives way to
+# Zemf, in which the job then goes out.
+protect=("serial FORM/SND/2")
+for line in "${format[@]}"; do protect+=("serial $line"); done
+protect+=("serial $eot" "serial FORM/SET/2/1")
+run formerase "${setup[@]}" "${protect[@]}" "serial FORM/SET/3" "serial FORM/CONF/ERASE" "sys short 136" \
+    "serial FORM/CONF/LIST" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?" \
+    "serial JOB/RCV/COORD/1" "serial ?" "serial ?"
+expectFrom formerase 'serial> test,3,2,3' 'serial> ?' 'short 136 = 0' 'serial> Zemf,0,1,3' 'serial> Pomu,1,1,3' \
+    'serial> test,2,1,3' 'serial> ,3,0,0' 'serial> ,4,0,0' 'serial> ,5,0,0' "serial> $eot" 'serial> A,1,1,0' \
+    'serial> *11...0               P1 81...1+00000000100.0000 82...1+00000000200.0000 ' "serial> $eot"
+
+# A code list received in Pomu with codes of 12 and 16 characters: they
+# arrive whole, a 17-character one is refused on its row, and the last line
+# reports the list as stored, as CODE/CONF does next. After ERASE/CODE the
+# next list received does not bring the erased list's name back.
+codes=("serial DEFINITIONS" "serial 	CODELIST" 'serial 		NAME	"Kerbs"' "serial 		CODES(Code, Name, OBJTYPE, Shortcut)"
+    'serial 		"KERB-STONE-A",	"Kerb stone",	POINT,	;' 'serial 		"BOUNDARY-STONE16",	"Boundary stone",	POINT,	;'
+    'serial 		"BOUNDARY-STONE-17",	"Too long",	POINT,	;' "serial 		END CODES" "serial 	END CODELIST"
+    "serial END DEFINITIONS" "serial $eot")
+run pomucodes "serial CODE/SET/Kerbs/1" "serial FORM/SET/1" "serial CODE/SND/1" "${codes[@]}" "serial CODE/CONF" \
+    "serial CODE/RCV/1" "serial ?" "serial ERASE/CODE" "serial CODE/SND/1" "${codes[@]}" "serial CODE/CONF"
+expect pomucodes 'serial> Kerbs,1,0' 'serial> Pomu,1,1,3' 'serial> Kerbs,1,0' 'serial> ?' 'serial> ?' 'serial> ?' \
+    'serial> ?' 'serial> ?' 'serial> ?' 'serial> @W127' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> Kerbs,1,2' \
+    'serial> Kerbs,1,2' 'serial> Kerbs,1,2' 'serial> HEADER' 'serial> 	VERSION 1.20' 'serial> 	SYSTEM	""' \
+    'serial> END HEADER' 'serial> DEFINITIONS' 'serial> 	CODELIST' 'serial> 		NAME	"Kerbs"' \
+    'serial> 		CODES(Code, Name, OBJTYPE, Shortcut)' \
+    'serial> 		"KERB-STONE-A",	"Kerb stone",	POINT,	;' 'serial> 		"BOUNDARY-STONE16",	"Boundary stone",	POINT,	;' \
+    'serial> 		END CODES' 'serial> 		ATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)' \
+    'serial> 		END ATTRIBUTES' 'serial> 	END CODELIST' 'serial> END DEFINITIONS' "serial> $eot" 'serial> ?' \
+    'serial> ,1,0' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> ?' 'serial> @W127' \
+    'serial> ?' 'serial> ?' 'serial> ?' 'serial> ,1,2' 'serial> ,1,2'
 
 # The time-out armed by a transfer ends with it: a list started later (the
 # lists have none) answers its next '?' after that transfer's phase.

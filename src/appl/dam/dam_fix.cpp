@@ -610,7 +610,9 @@ void DamEvd23DlgC::handleUserCmd(CommandC*& io_rpCmd)
 }
 
 // The point stored anew; a point of the same id in its job, the edited one
-// itself included, is replaced only when the user agrees.
+// itself included, is replaced only when the user agrees. A point that keeps
+// its id replaces the record being edited: another point of that id (the
+// job may hold several) is not the one the user changed and stays.
 bool DamEvd23DlgC::store()
 {
     LongBusyC busy;
@@ -620,7 +622,10 @@ bool DamEvd23DlgC::store()
         return false;
     }
     FSFixedPointC old;
-    const bool bReplace = findExactPoint(m_pointJob, m_point.m_pointId, true, old);
+    const NarrowTextS pointId(m_point.m_pointId);
+    const bool bKeepsId =
+        old.restore(m_recId) && !old.isLogDeleted() && std::strcmp(old.getPtId(), pointId.m_sz) == 0;
+    const bool bReplace = bKeepsId || findExactPoint(m_pointJob, m_point.m_pointId, true, old);
     if (bReplace) {
         DamOverwritePtDlgC question;
         if (question.runModal() != 1) {

@@ -20,6 +20,7 @@ constexpr std::uint16_t TEMPLATE_ID_RECEIVED = 5000;
 constexpr std::uint16_t IMPORT_CODE_LIST = 28;
 constexpr std::uint32_t FIRST_LIST_REASON = 2;
 constexpr std::uint32_t LAST_LIST_REASON = 5;
+constexpr std::uint32_t REASON_NOT_POMU = 7;
 
 CodeC* code()
 {
@@ -115,9 +116,18 @@ PomuCodeRcvDlgC::~PomuCodeRcvDlgC()
 {
     std::uint32_t reason = 0;
     pomuGetImportError(&reason);
+    CodeC* const pCode = code();
     if (reason >= FIRST_LIST_REASON && reason <= LAST_LIST_REASON) {
         sioSendReply(REPLY_NOT_KEPT);
         answerClosingLines();
+    } else if (reason == REASON_NOT_POMU) {
+        sioSendReply(SIO_REPLY_REFUSED);
+    } else if (SerialIOApplicationC::s_bNumberGiven != 0 && pCode != nullptr) {
+        // The list as the import left it, as CODE/CONF reports it next.
+        pCode->rereadListName();
+        const auto list = static_cast<std::int16_t>(m_sNumber);
+        pCode->getListName(m_szName, list);
+        sendListLine(pCode->getEntryCount(list));
     } else if (SerialIOApplicationC::s_bNumberGiven != 0) {
         sendListLine(m_sShownCount);
     } else {

@@ -499,13 +499,16 @@ void pomuResetParser()
     s.m_dThirdFactor = 1.0;
 }
 
-std::uint16_t pomuNextLine(char* o_pLine)
+namespace {
+
+std::uint16_t nextLine(char* o_pLine, bool i_bPart)
 {
     PomuParserS& s = g_pomuParser;
     for (;;) {
         char raw[POMU_LINE_SIZE] = {};
         // The source answers the line before with its verdict; the new
         // line starts as taken.
+        s.m_bLineTooLong = false;
         const bool bRead = s_pfnLineSource != nullptr && s_pfnLineSource(raw, POMU_RAW_LINE) != nullptr;
         s.m_usLineVerdict = POMU_LINE_TAKEN;
         if (!bRead) {
@@ -514,6 +517,17 @@ std::uint16_t pomuNextLine(char* o_pLine)
         }
         raw[POMU_RAW_LINE] = '\0';
         ++s.m_usLineNo;
+        if (s.m_bLineTooLong) {
+            // Cut, the line could give a row with a value that was never
+            // sent: it is dropped on its own and the text goes on.
+            pomuError(POMU_ERR_TOO_LONG);
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+            if (i_bPart) {
+                o_pLine[0] = '\0';
+                return POMU_LINE_TOO_LONG;
+            }
+            continue;
+        }
 
         // The comment is cut at the first comment character outside quotes;
         // a quote closes only the kind it opened, and a backslash inside
@@ -545,6 +559,23 @@ std::uint16_t pomuNextLine(char* o_pLine)
             return POMU_OK;
         }
     }
+}
+
+} // namespace
+
+std::uint16_t pomuNextLine(char* o_pLine)
+{
+    return nextLine(o_pLine, false);
+}
+
+std::uint16_t pomuNextLinePart(char* o_pLine)
+{
+    return nextLine(o_pLine, true);
+}
+
+void pomuNoteLineTooLong()
+{
+    g_pomuParser.m_bLineTooLong = true;
 }
 
 void pomuJudgeLine(std::uint16_t i_usVerdict)
@@ -812,9 +843,15 @@ std::uint16_t pomuParseTableHeader(std::uint16_t i_usTable, char* io_pLine)
             continue;
         }
         // The list goes on on the next line.
-        if (pomuNextLine(io_pLine) == POMU_END_OF_INPUT) {
+        const std::uint16_t next = pomuNextLinePart(io_pLine);
+        if (next == POMU_END_OF_INPUT) {
             pomuFreeColumns();
             return POMU_END_OF_INPUT;
+        }
+        if (next == POMU_LINE_TOO_LONG) {
+            // Without the columns of that line the rows cannot be read.
+            pomuFreeColumns();
+            return skipTable(io_pLine, tableId);
         }
         std::uint32_t id = 0;
         if (pomuIdentifyKeyword(io_pLine, &id) == POMU_OK) {
@@ -870,10 +907,13 @@ std::uint16_t pomuParseRow(char* io_pLine)
         p = skipBlanks(p);
         if (pColumn->m_pNext != nullptr && isLineEnd(*p)) {
             s.m_bContinuation = true;
-            const std::uint16_t next = pomuNextLine(io_pLine);
+            const std::uint16_t next = pomuNextLinePart(io_pLine);
             s.m_bContinuation = false;
             if (next == POMU_END_OF_INPUT) {
                 return POMU_ROW_ENDED;
+            }
+            if (next == POMU_LINE_TOO_LONG) {
+                return POMU_ERR_SYNTAX;
             }
             p = io_pLine;
         }

@@ -25,6 +25,7 @@ enum PomuResultT : std::uint16_t {
     POMU_NO_COLUMN = 10,  // no column descriptor left
     POMU_NOT_FOUND = 11,
     POMU_BREAK_OFF = 12,  // the store refused a record, or the text ended where it must not
+    POMU_LINE_TOO_LONG = 13, // a row or column list went on in a line too long to read
     POMU_ERR_TOO_LONG = 2001,
     POMU_ERR_NO_PAREN = 2010,
     POMU_ERR_HEADER_LINES = 2011,
@@ -139,6 +140,11 @@ struct PomuParserS {
     DataLstC* m_pColumns;
     // What the peer is owed for the line read last (POMU_LINE_...).
     std::uint16_t m_usLineVerdict;
+    // The line source found the raw line longer than it may be (it hands
+    // out what fits).
+    bool m_bLineTooLong;
+    // A section keyword of a Pomu text (HEADER, DEFINITIONS, DATABASE) was read.
+    bool m_bSectionSeen;
 };
 
 // The verdicts on a received line, as the serial replies number them: the
@@ -154,7 +160,15 @@ extern PomuParserS g_pomuParser;
 // Back to the start of an import; frees the column list.
 void pomuResetParser();
 
+// The next logical line. A raw line over POMU_RAW_LINE characters is passed
+// over: it is logged, and the peer gets the reply of a dropped row for it.
 std::uint16_t pomuNextLine(char* o_pLine);
+// The same for the line that continues a row or a column list: a line over
+// POMU_RAW_LINE characters ends it with POMU_LINE_TOO_LONG (an empty line),
+// since reading on past it would join the parts around it into one.
+std::uint16_t pomuNextLinePart(char* o_pLine);
+// For the line source: the raw line it hands out was cut to POMU_RAW_LINE.
+void pomuNoteLineTooLong();
 // Marks the line read last; the line source answers it when it reads the next.
 void pomuJudgeLine(std::uint16_t i_usVerdict);
 std::uint16_t pomuError(std::uint16_t i_usCode);
@@ -248,7 +262,7 @@ struct PomuCodeRecS {
     static constexpr std::uint8_t NO_SHORTCUT = 1;
 
     std::int16_t m_sCodeNo;
-    char m_szCode[9];
+    char m_szCode[17];
     char m_szName[31];
     std::uint32_t m_ulObjType;
     std::uint16_t m_usLayerNo;
@@ -264,7 +278,7 @@ struct PomuAttributeRecS {
     std::uint32_t m_ulDataType;
     std::uint32_t m_ulMandatory;
     std::uint16_t m_usCodeNo;
-    char m_szCode[9];
+    char m_szCode[17];
     std::uint16_t m_usListNo;
     double m_dDefault;
     double m_dRangeLow;

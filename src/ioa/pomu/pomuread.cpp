@@ -257,12 +257,20 @@ char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax)
     std::uint16_t timer = BMM_SOURCE_NOT_WANTED;
     const RcT rc = BMM_WaitForEvents(POMU_LINE_TIMEOUT_MS, false, key, serial, serialCmd, reserved, control,
                                      measurement, timer);
-    // A key press, a silence or a line that does not fit ends the input.
-    if (rc != RC_OK || serial != BMM_SOURCE_READY ||
-        olmetReadSerial(o_pDest, static_cast<std::uint16_t>(i_usMax + 1)) != RC_OK) {
+    // A key press or a silence ends the input.
+    const RcT read = rc == RC_OK && serial == BMM_SOURCE_READY
+                         ? olmetReadSerial(o_pDest, static_cast<std::uint16_t>(i_usMax + 1))
+                         : RC_NO_EVENT;
+    if (read != RC_OK && read != RC_TRUNCATED) {
         s_bNoReply = true;
         sioSendReply(SIO_REPLY_REFUSED);
         return nullptr;
+    }
+    // A line that does not fit is the parser's to drop; the text goes on.
+    if (read == RC_TRUNCATED) {
+        o_pDest[i_usMax] = '\0';
+        pomuNoteLineTooLong();
+        return o_pDest;
     }
     if (o_pDest[0] == 'c' || o_pDest[0] == END_OF_TEXT) {
         s_bNoReply = true;
@@ -314,6 +322,9 @@ std::uint16_t PomuReaderC::import(const char* i_pFirstLine, std::uint16_t i_usMo
     std::uint16_t errors = 0;
     std::uint16_t warnings = 0;
     const std::uint16_t result = run(pomuStoreRecord, &errors, &warnings);
+    if (result != POMU_IMPORT_NO_FILE && !g_pomuParser.m_bSectionSeen) {
+        noteReason(POMU_REASON_NOT_POMU);
+    }
     if (result == POMU_IMPORT_BROKEN_OFF && SerialIOApplicationC::s_pTheCode != nullptr) {
         // The name change of the partial code-list transfer is undone.
         SerialIOApplicationC::s_pTheCode->restoreListName();
@@ -435,6 +446,11 @@ const FSCodeListEntryC& pomuCodeBufferEntry(std::uint16_t i_usIndex)
 const char* pomuCodeBufferReplacedName()
 {
     return s_szReplacedName;
+}
+
+void pomuCodeBufferForgetName()
+{
+    s_szReplacedName[0] = '\0';
 }
 
 void pomuSetLogDirectory(const char* i_pDirectory)

@@ -32,6 +32,8 @@ enum PomuImportErrorT : std::uint32_t {
     POMU_REASON_CODELIST = 3,
     POMU_REASON_NO_CODE = 5,
     POMU_REASON_POINT = 6,
+    // The text held no section of a Pomu text: nothing of it was read.
+    POMU_REASON_NOT_POMU = 7,
 };
 
 constexpr std::uint16_t POMU_CODE_BUFFER_SIZE = 200;
@@ -65,6 +67,8 @@ std::uint16_t pomuCodeBufferCount();
 const FSCodeListEntryC& pomuCodeBufferEntry(std::uint16_t i_usIndex);
 // The name of the code list that the last store replaced ("" when none).
 const char* pomuCodeBufferReplacedName();
+// An erased code list's name is not given to the next list received.
+void pomuCodeBufferForgetName();
 
 // Where the error log is written (default: the system's temporary
 // directory); the path of the log and of the named input.

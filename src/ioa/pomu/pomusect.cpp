@@ -384,22 +384,31 @@ struct TableS {
     std::uint16_t m_usColumnsKind;
     std::uint16_t m_usRowKind;
     // Fills the row record from the columns; runs for every row read
-    // without error.
-    void (*m_pfnRow)(void* io_pRecord);
+    // without error. False when the row cannot be taken as it stands.
+    bool (*m_pfnRow)(void* io_pRecord);
     // Whether the store's answer to a row may break the import off.
     bool m_bRowMayBreak;
 };
 
-void codesRow(void* io_pRecord)
+// A code longer than the code list holds is no code of the list: cut, two
+// codes would merge into one.
+bool codeWhole(const DataLstC& i_column)
+{
+    return i_column.m_lMissing != 0 || !i_column.m_bCut;
+}
+
+bool codesRow(void* io_pRecord)
 {
     auto& rec = *static_cast<PomuCodeRecS*>(io_pRecord);
     rec.m_ucFlags = 255;
+    bool bWhole = true;
     for (const DataLstC* pCol = g_pomuParser.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
         const bool bGiven = pCol->m_lMissing == 0;
         const PomuValueU& v = pCol->m_value;
         switch (pCol->m_entry.m_ulId) {
         case POMU_COL_CODE:
             takeText(*pCol, rec.m_szCode);
+            bWhole = codeWhole(*pCol);
             break;
         case POMU_COL_CODE_NAME:
             takeText(*pCol, rec.m_szName);
@@ -421,12 +430,14 @@ void codesRow(void* io_pRecord)
             break;
         }
     }
+    return bWhole;
 }
 
-void attributesRow(void* io_pRecord)
+bool attributesRow(void* io_pRecord)
 {
     auto& rec = *static_cast<PomuAttributeRecS*>(io_pRecord);
     rec.m_ucFlags = 255;
+    bool bWhole = true;
     for (DataLstC* pCol = g_pomuParser.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
         const bool bGiven = pCol->m_lMissing == 0;
         const PomuValueU& v = pCol->m_value;
@@ -452,6 +463,7 @@ void attributesRow(void* io_pRecord)
             break;
         case POMU_COL_CODE:
             takeText(*pCol, rec.m_szCode);
+            bWhole = codeWhole(*pCol);
             break;
         case POMU_COL_LIST_NO:
             rec.m_usListNo = bGiven ? v.m_us : 0;
@@ -479,9 +491,11 @@ void attributesRow(void* io_pRecord)
             break;
         }
     }
+    return bWhole;
 }
 
-void pointsRow(void* io_pRecord)
+// A PointID that was cut is judged by the store, which refuses the point.
+bool pointsRow(void* io_pRecord)
 {
     const PomuParserS& s = g_pomuParser;
     auto& rec = *static_cast<PomuPointRecS*>(io_pRecord);
@@ -531,6 +545,7 @@ void pointsRow(void* io_pRecord)
             rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuPointRecS::NO_POSITION);
         }
     }
+    return true;
 }
 
 const TableS CODES_TABLE{POMU_CODES, POMU_KEYS_CODES, POMU_REC_CODES_COLUMNS, POMU_REC_CODE, codesRow, true};
@@ -601,9 +616,8 @@ std::uint16_t table(const TableS& i_table)
             continue;
         }
         const std::uint16_t row = pomuParseRow(s_szLine);
-        if (row == POMU_OK) {
-            i_table.m_pfnRow(&record);
-        } else if (row == POMU_ERR_SYNTAX) {
+        const bool bTaken = row == POMU_OK && i_table.m_pfnRow(&record);
+        if (row == POMU_ERR_SYNTAX || (row == POMU_OK && !bTaken)) {
             pomuJudgeLine(POMU_LINE_ROW_DROPPED);
         }
         // The Default column reads a text or a number anew in every row.
@@ -616,7 +630,7 @@ std::uint16_t table(const TableS& i_table)
             pomuError(POMU_ERR_UNCLOSED);
             return POMU_END_OF_INPUT;
         }
-        if (row == POMU_OK && refused(i_table.m_usRowKind, &record)) {
+        if (bTaken && refused(i_table.m_usRowKind, &record)) {
             pomuJudgeLine(POMU_LINE_ROW_DROPPED);
             if (i_table.m_bRowMayBreak) {
                 return POMU_BREAK_OFF;
@@ -717,11 +731,13 @@ std::uint16_t pomuParseText(PomuStoreT i_pfnStore)
             section = container(POMU_DEFINITIONS, POMU_CODELIST);
         } else if (id == POMU_DATABASE) {
             section = container(POMU_DATABASE, POMU_POINTS);
-        } else if (id == POMU_END) {
-            pomuError(POMU_ERR_END);
-            continue;
-        } else if (!bSeen) {
-            pomuError(POMU_ERR_SYNTAX);
+        } else if (id == POMU_END || !bSeen) {
+            // Before the first section a line is not Pomu (Zemf or FRT
+            // lines sent while Pomu was expected): it must not read as taken.
+            pomuError(id == POMU_END ? POMU_ERR_END : POMU_ERR_SYNTAX);
+            if (!bSeen) {
+                pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+            }
             continue;
         } else {
             // After the first section: everything up to the next section
@@ -730,6 +746,7 @@ std::uint16_t pomuParseText(PomuStoreT i_pfnStore)
             s_bHeld = section == POMU_OK;
         }
         bSeen = true;
+        g_pomuParser.m_bSectionSeen = true;
         if (section == POMU_BREAK_OFF || section == POMU_END_OF_INPUT) {
             result = section;
             break;

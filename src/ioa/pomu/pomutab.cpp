@@ -62,8 +62,9 @@ const PomuKeyS CODELIST_KEYS[] = {
     {POMU_TABLE_END, "", 0, 0},
 };
 
+// A code of the code list has up to 16 characters, as the writer sends it.
 const PomuKeyS CODES_COLUMNS[] = {
-    {POMU_COL_CODE, "Code", POMU_KIND_TEXT, 9},
+    {POMU_COL_CODE, "Code", POMU_KIND_TEXT, 17},
     {POMU_COL_CODE_NAME, "Name", POMU_KIND_TEXT, 31},
     {POMU_COL_OBJTYPE, "OBJTYPE", POMU_KIND_WORD, 0},
     {POMU_COL_LAYER_NO, "LayerNo", POMU_KIND_USHORT, 0},
@@ -75,7 +76,7 @@ const PomuKeyS ATTRIBUTES_COLUMNS[] = {
     {POMU_COL_ATTRIBUTE, "Attribute", POMU_KIND_TEXT, 31},
     {POMU_COL_DATATYPE, "DATATYPE", POMU_KIND_WORD, 0},
     {POMU_COL_CODE_NO, "CodeNo", POMU_KIND_USHORT, 0},
-    {POMU_COL_CODE, "Code", POMU_KIND_TEXT, 9},
+    {POMU_COL_CODE, "Code", POMU_KIND_TEXT, 17},
     {POMU_COL_LIST_NO, "ListNo", POMU_KIND_USHORT, 0},
     {POMU_COL_MANDATORY, "MANDATORY", POMU_KIND_WORD, 0},
     {POMU_COL_HIDDEN, "HIDDEN", POMU_KIND_WORD, 0},

@@ -299,6 +299,10 @@ bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row)
     if constexpr (std::is_base_of_v<FSRecordC, RecordT>) {
         formatDate(record.getTimeStamp(), io_row.m_szDate);
     }
+    // A known point goes out with the code it was stored with.
+    if constexpr (std::is_same_v<FSFixedPointC, RecordT>) {
+        FSItemC::copyText(io_row.m_szCode, record.getCode());
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint16_t IMPORT_POINTS = 3;
 constexpr std::uint32_t REASON_READ = 1;
 constexpr std::uint32_t REASON_POINT_NOT_STORED = 6;
+constexpr std::uint32_t REASON_NOT_POMU = 7;
 constexpr int REPLY_NOT_STORED = 4;
 
 } // namespace
@@ -33,6 +34,9 @@ PomuRcvCrdDlgC::~PomuRcvCrdDlgC()
     if (reason == REASON_READ || reason == REASON_POINT_NOT_STORED) {
         sioSendReply(REPLY_NOT_STORED);
         answerClosingLines();
+    } else if (reason == REASON_NOT_POMU) {
+        // Nothing of the text was read: the job line would say it arrived.
+        sioSendReply(SIO_REPLY_REFUSED);
     } else if (SerialIOApplicationC::s_bNumberGiven != 0) {
         sendJobLine(m_szName, static_cast<std::int16_t>(m_sNumber));
     } else {
