@@ -4,7 +4,11 @@
 # - from set station's height dialog it works with the station being set:
 #   the committed station has the true height and the typed instrument
 #   height, the job holds one station record, that of set station, and the
-#   station in force before it is neither recorded nor changed;
+#   station in force before it is neither recorded nor changed; the tower's
+#   observation belongs to that station, stored after it: Pomu lists it
+#   under the new set-up with the tower's true coordinates, Zemf sends it
+#   with the typed instrument height and the data manager shows its
+#   horizontal distance and height difference;
 # - from the measuring page it gives the true height too;
 # - a free station set up after set station on the same mark sends its
 #   targets in Zemf and through a format with its own instrument height, and
@@ -66,7 +70,9 @@ export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" 
 # dialog to the tower: the committed station.
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F3" "run 300" stack "${transfer[@]}" "run 800" stack \
-    "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" "${export_job[@]}")
+    "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" "${export_job[@]}" \
+    "key 3 3" "key DOWN DOWN" "key $(keys $TWR) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" \
+    "run 300" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000")
 check "set station ended after the transfer" grep -qxF 'MgrApplC' <<< "$out"
 check "the station set is $STN ($(text "$out" 912))" test "$(text "$out" 912)" = "$STN"
 near "station E" "$(value "$out" 84)" $E0 0.0005
@@ -81,6 +87,26 @@ fixed=$(grep -P "^serial> \t\t\d+,\t\"$STN\",.*FIX;$" <<< "$out" | tr -d '",;' |
 near "Pomu: the station's elevation" "${fixed:-0}" $H0 0.001
 inst=$(grep -P '^serial> \t\tINST_HT\t' <<< "$out" | tr -d ';' | awk '{ print $3 }')
 near "the set-up's instrument height" "${inst:-0}" $HI 0.0005
+# The tower's observation: a SLOPE row under the set-up of $STN, and a
+# measured point at the tower.
+under=$(grep -P '^serial> \t\t(STN_ID\t|\d+,\t"'$TWR'",\t)' <<< "$out" | awk -F'"' '/STN_ID/ { s = $2; next } { print s }')
+check "Pomu: the tower's observation under the set-up of $STN (under: $(tr '\n' ' ' <<< "$under"))" \
+    test "$under" = "$STN"
+meas=$(grep -P "^serial> \t\t\d+,\t\"$TWR\",.*MEAS;$" <<< "$out" | tr -d '",;' | awk '{ print $4, $5, $6 }')
+read -r me mn mh <<< "${meas:-0 0 0}"
+near "Pomu: the measured tower's E" "$me" $ET 0.001
+near "Pomu: the measured tower's N" "$mn" $NT 0.001
+near "Pomu: the measured tower's H" "$mh" $HT 0.001
+zemf=$(grep -E "^serial> \*11\.\.\.0 +$TWR " <<< "$out")
+check "Zemf: the tower's line with the typed instrument height ($zemf)" \
+    grep -qE ' 88\.\.\.1\+00000000001\.6200 ' <<< "$zemf"
+# The data manager's measurement view: HD and dH of the sight, the plane
+# distance and the rise to the prism above the instrument.
+hd=$(grep -E '^7294 distance ' <<< "$out" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | awk '{ print $1 }')
+dh=$(grep -E '^7295 distance ' <<< "$out" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | awk '{ print $1 }')
+near "data manager: the tower's HD" "${hd:-0}" "$(awk -v e=$ET -v n=$NT -v e0=$E0 -v n0=$N0 -v ppm=$PPM 'BEGIN {
+    printf "%.3f", sqrt((e - e0) ^ 2 + (n - n0) ^ 2) / (1 + ppm * 1e-6) }')" 0.0015
+near "data manager: the tower's dH" "${dh:-0}" "$(awk -v h=$HT -v h0=$H0 'BEGIN { printf "%.3f", h - h0 }')" 0.0015
 
 # 2. H-TRF from the measuring page, the station in force $STN at its old
 # height: the new height is the truth.
