@@ -46,6 +46,16 @@ bool isOfSetStation(const FSAddressC& i_address)
     return station.restore(i_address) && station.getSubApplicationId() == APPL_SET_STATION;
 }
 
+// The orientation result of the station at the ordinal: the first one after
+// it, before the next set-up; invalid where there is none.
+FSAddressC orientationOfStation(const FSFileIndexC& i_index, int i_station)
+{
+    const int nextStation = liveFrom(i_index, FSItemC::FS_STATION, i_station + 1);
+    const int orientation = liveFrom(i_index, FSItemC::FS_ORIENTATION_RESULT, i_station + 1);
+    return orientation >= 0 && (nextStation < 0 || orientation < nextStation) ? i_index.address(orientation)
+                                                                              : FSAddressC();
+}
+
 StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFileIndexC& i_index, int i_self)
 {
     StationLinkS link;
@@ -56,11 +66,7 @@ StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFile
         return link;
     }
     const FSAddressC stationAddress = i_index.address(station);
-    // Its orientation result follows the station, before the next set-up.
-    const int nextStation = liveFrom(i_index, FSItemC::FS_STATION, station + 1);
-    const int orientation = liveFrom(i_index, FSItemC::FS_ORIENTATION_RESULT, station + 1);
-    const FSAddressC orientationAddress =
-        orientation >= 0 && (nextStation < 0 || orientation < nextStation) ? i_index.address(orientation) : FSAddressC();
+    const FSAddressC orientationAddress = orientationOfStation(i_index, station);
     if (!isOfFreeStation<FSStationC>(stationAddress)) {
         return link;
     }
@@ -108,6 +114,7 @@ StationLinkS stationLinkOf(const FSMeasurementC& i_measurement)
     const int station = liveFrom(index, FSItemC::FS_STATION, self + 1);
     if (station >= 0 && isOfSetStation(index.address(station))) {
         link.m_station = index.address(station);
+        link.m_orientation = orientationOfStation(index, station);
     }
     return link;
 }
@@ -131,7 +138,12 @@ LinkedReductionS reduceUnderLinkedStation(const FSMeasurementC& i_measurement)
     measurement.setStationRecId(link.m_station);
     if (!isFreeStationMeasurement(measurement)) {
         // Taken with the circle as it was oriented; set station does not
-        // turn it.
+        // turn it. The orientation recorded for the station set (measure &
+        // record stores one after it) is that circle's; without one, the
+        // one in force when the target was measured.
+        if (link.m_orientation.isValid()) {
+            measurement.setOrientationRecId(link.m_orientation);
+        }
         reduced.m_dHeightDiff = measurement.getHeightDiff();
         reduced.m_dHeight = measurement.getHeight();
         reduced.m_dEast = measurement.getEast();

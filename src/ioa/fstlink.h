@@ -24,8 +24,9 @@ constexpr std::uint8_t APPL_HEIGHT_TRANSFER = '{';
 constexpr std::uint8_t APPL_SET_STATION = 'f';
 
 // The link of a measurement stored before its station: the station it was
-// taken from and, for a free station, the orientation result of that free
-// station; an address is invalid where the job holds no such record.
+// taken from and the orientation result stored for that station (for a
+// free station, that of the free station); an address is invalid where the
+// job holds no such record.
 struct StationLinkS {
     FSAddressC m_station;
     FSAddressC m_orientation;
@@ -58,8 +59,9 @@ FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement);
 
 // The measurement's coordinates and height difference under its own station:
 // a free-station measurement with the orientation of its free station, a
-// set-station height-transfer target with the orientation in force when it
-// was measured (set station leaves it as it is). Without a station the four
+// set-station height-transfer target with the orientation stored for the
+// station set or else the one before it (set station leaves the circle as
+// it is). Without a station the four
 // stay unset; without an orientation E and N stay unset.
 struct LinkedReductionS {
     double m_dEast = HUGE_VAL;

@@ -496,19 +496,7 @@ TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereM
     }
     EXPECT_EQ(3, measured) << "both towers and the own-menu target";
 
-    // The same through a format, and Zemf with the instrument height of the
-    // station set.
-    measured = 0;
-    for (const std::string& line : csvExport(false)) {
-        const std::vector<std::string> f = fields(line);
-        for (const PointS& p : {tower, mark}) {
-            if (f.size() == 5 && f[1] == p.id) {
-                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
-                ++measured;
-            }
-        }
-    }
-    EXPECT_EQ(3, measured);
+    // Zemf with the instrument height of the station each was measured from.
     ASSERT_EQ(RC_OK, olmetSetSysShort(135, 0));
     int zemfTowers = 0;
     {
@@ -526,6 +514,18 @@ TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereM
         }
     }
     EXPECT_EQ(2, zemfTowers);
+    // The same through a format.
+    measured = 0;
+    for (const std::string& line : csvExport(false)) {
+        const std::vector<std::string> f = fields(line);
+        for (const PointS& p : {tower, mark}) {
+            if (f.size() == 5 && f[1] == p.id) {
+                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
+                ++measured;
+            }
+        }
+    }
+    EXPECT_EQ(3, measured);
 }
 
 // Set station left without storing its station: the targets it measured

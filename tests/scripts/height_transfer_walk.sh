@@ -26,7 +26,7 @@ source "$(dirname "$0")/check.sh"
 # tower top 290 m above it.
 E0=2456123.456 N0=5321987.654 H0=104.321 HOLD=118.500 HI=1.620 HR=1.800
 ET=2456373.579 NT=5322338.110 HT=394.876
-STN=20261214001 TWR=20261214077
+STN=20261214001 TWR=20261214077 TWR2=20261214078
 PPM=-157
 
 # Hz V distance in degrees and metres that the instrument, with refraction
@@ -70,9 +70,11 @@ export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" 
 # dialog to the tower: the committed station.
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F3" "run 300" stack "${transfer[@]}" "run 800" stack \
-    "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" "${export_job[@]}" \
+    "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" \
+    "key ESC ESC" "sys short 222 4" "sys string 11 $TWR2" "key 1" "measure $(observe $ET $NT $HT)" "key REC1" "run 800" "key ESC" \
+    "${export_job[@]}" \
     "key 3 3" "key DOWN DOWN" "key $(keys $TWR) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" \
-    "run 300" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000")
+    "run 300" "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000")
 check "set station ended after the transfer" grep -qxF 'MgrApplC' <<< "$out"
 check "the station set is $STN ($(text "$out" 912))" test "$(text "$out" 912)" = "$STN"
 near "station E" "$(value "$out" 84)" $E0 0.0005
@@ -87,16 +89,19 @@ fixed=$(grep -P "^serial> \t\t\d+,\t\"$STN\",.*FIX;$" <<< "$out" | tr -d '",;' |
 near "Pomu: the station's elevation" "${fixed:-0}" $H0 0.001
 inst=$(grep -P '^serial> \t\tINST_HT\t' <<< "$out" | tr -d ';' | awk '{ print $3 }')
 near "the set-up's instrument height" "${inst:-0}" $HI 0.0005
-# The tower's observation: a SLOPE row under the set-up of $STN, and a
-# measured point at the tower.
-under=$(grep -P '^serial> \t\t(STN_ID\t|\d+,\t"'$TWR'",\t)' <<< "$out" | awk -F'"' '/STN_ID/ { s = $2; next } { print s }')
-check "Pomu: the tower's observation under the set-up of $STN (under: $(tr '\n' ' ' <<< "$under"))" \
-    test "$under" = "$STN"
-meas=$(grep -P "^serial> \t\t\d+,\t\"$TWR\",.*MEAS;$" <<< "$out" | tr -d '",;' | awk '{ print $4, $5, $6 }')
-read -r me mn mh <<< "${meas:-0 0 0}"
-near "Pomu: the measured tower's E" "$me" $ET 0.001
-near "Pomu: the measured tower's N" "$mn" $NT 0.001
-near "Pomu: the measured tower's H" "$mh" $HT 0.001
+# The tower's observation: a SLOPE row under the set-up of $STN, as the
+# same sight measured and recorded after it, and a measured point at the
+# tower.
+for id in $TWR $TWR2; do
+    under=$(grep '^serial> ' <<< "$out" | awk -F'"' -v id=$id '/STN_ID/ { s = $2 } /SLOPE\(/ { sl = 1 }
+        /END SLOPE/ { sl = 0 } sl && $2 == id { print s }')
+    check "Pomu: $id's observation under the set-up of $STN (under: $(tr '\n' ' ' <<< "$under"))" test "$under" = "$STN"
+    meas=$(grep -P "^serial> \t\t\d+,\t\"$id\",.*MEAS;$" <<< "$out" | tr -d '",;' | awk '{ print $4, $5, $6 }')
+    read -r me mn mh <<< "${meas:-0 0 0}"
+    near "Pomu: the measured tower's E ($id)" "$me" $ET 0.001
+    near "Pomu: the measured tower's N ($id)" "$mn" $NT 0.001
+    near "Pomu: the measured tower's H ($id)" "$mh" $HT 0.001
+done
 zemf=$(grep -E "^serial> \*11\.\.\.0 +$TWR " <<< "$out")
 check "Zemf: the tower's line with the typed instrument height ($zemf)" \
     grep -qE ' 88\.\.\.1\+00000000001\.6200 ' <<< "$zemf"
