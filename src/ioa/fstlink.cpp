@@ -40,36 +40,33 @@ bool isOfFreeStation(const FSAddressC& i_address)
     return record.restore(i_address) && record.getApplicationId() == APPL_FREE_STATION;
 }
 
-} // namespace
-
-bool isFreeStationMeasurement(const FSMeasurementC& i_measurement)
+bool isOfSetStation(const FSAddressC& i_address)
 {
-    return i_measurement.getApplicationId() == APPL_FREE_STATION;
+    FSStationC station;
+    return station.restore(i_address) && station.getSubApplicationId() == APPL_SET_STATION;
 }
 
-FreeStationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement)
+// The orientation result of the station at the ordinal: the first one after
+// it, before the next set-up; invalid where there is none.
+FSAddressC orientationOfStation(const FSFileIndexC& i_index, int i_station)
 {
-    FreeStationLinkS link;
-    if (!isFreeStationMeasurement(i_measurement)) {
-        return link;
-    }
-    const FSFileIndexC& index = FSFileIndexC::shared(i_measurement.getJobName(), FSItemC::MEASUREMENT);
-    const int self = index.ordinalOf(i_measurement.getRecId());
-    if (self < 0) {
-        return link;
-    }
+    const int nextStation = liveFrom(i_index, FSItemC::FS_STATION, i_station + 1);
+    const int orientation = liveFrom(i_index, FSItemC::FS_ORIENTATION_RESULT, i_station + 1);
+    return orientation >= 0 && (nextStation < 0 || orientation < nextStation) ? i_index.address(orientation)
+                                                                              : FSAddressC();
+}
+
+StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFileIndexC& i_index, int i_self)
+{
+    StationLinkS link;
     const int station = i_measurement.getSubApplicationId() == APPL_ORIENTATION
-                            ? liveBefore(index, FSItemC::FS_STATION, self)
-                            : liveFrom(index, FSItemC::FS_STATION, self + 1);
+                            ? liveBefore(i_index, FSItemC::FS_STATION, i_self)
+                            : liveFrom(i_index, FSItemC::FS_STATION, i_self + 1);
     if (station < 0) {
         return link;
     }
-    const FSAddressC stationAddress = index.address(station);
-    // Its orientation result follows the station, before the next set-up.
-    const int nextStation = liveFrom(index, FSItemC::FS_STATION, station + 1);
-    const int orientation = liveFrom(index, FSItemC::FS_ORIENTATION_RESULT, station + 1);
-    const FSAddressC orientationAddress =
-        orientation >= 0 && (nextStation < 0 || orientation < nextStation) ? index.address(orientation) : FSAddressC();
+    const FSAddressC stationAddress = i_index.address(station);
+    const FSAddressC orientationAddress = orientationOfStation(i_index, station);
     if (!isOfFreeStation<FSStationC>(stationAddress)) {
         return link;
     }
@@ -80,23 +77,79 @@ FreeStationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement)
     return link;
 }
 
+} // namespace
+
+bool isFreeStationMeasurement(const FSMeasurementC& i_measurement)
+{
+    return i_measurement.getApplicationId() == APPL_FREE_STATION;
+}
+
+bool isSetStationTransferMeasurement(const FSMeasurementC& i_measurement)
+{
+    return i_measurement.getApplicationId() == APPL_HEIGHT_TRANSFER &&
+           i_measurement.getSubApplicationId() == APPL_SET_STATION;
+}
+
+bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement)
+{
+    return isFreeStationMeasurement(i_measurement) || isSetStationTransferMeasurement(i_measurement);
+}
+
+StationLinkS stationLinkOf(const FSMeasurementC& i_measurement)
+{
+    StationLinkS link;
+    if (!isStoredBeforeItsStation(i_measurement)) {
+        return link;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(i_measurement.getJobName(), FSItemC::MEASUREMENT);
+    const int self = index.ordinalOf(i_measurement.getRecId());
+    if (self < 0) {
+        return link;
+    }
+    if (isFreeStationMeasurement(i_measurement)) {
+        return freeStationLinkOf(i_measurement, index, self);
+    }
+    // Set station stores its station when it commits, after the transfer;
+    // set station left without committing leaves the targets without one.
+    const int station = liveFrom(index, FSItemC::FS_STATION, self + 1);
+    if (station >= 0 && isOfSetStation(index.address(station))) {
+        link.m_station = index.address(station);
+        link.m_orientation = orientationOfStation(index, station);
+    }
+    return link;
+}
+
 FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement)
 {
-    if (isFreeStationMeasurement(io_measurement)) {
-        return freeStationLinkOf(io_measurement).m_station;
+    if (isStoredBeforeItsStation(io_measurement)) {
+        return stationLinkOf(io_measurement).m_station;
     }
     return io_measurement.getStationRecId();
 }
 
-FreeStationReductionS reduceFreeStationMeasurement(const FSMeasurementC& i_measurement)
+LinkedReductionS reduceUnderLinkedStation(const FSMeasurementC& i_measurement)
 {
-    FreeStationReductionS reduced;
-    const FreeStationLinkS link = freeStationLinkOf(i_measurement);
+    LinkedReductionS reduced;
+    const StationLinkS link = stationLinkOf(i_measurement);
     FSMeasurementC measurement;
     if (!link.m_station.isValid() || !measurement.restore(i_measurement.getRecId())) {
         return reduced;
     }
     measurement.setStationRecId(link.m_station);
+    if (!isFreeStationMeasurement(measurement)) {
+        // Taken with the circle as it was oriented; set station does not
+        // turn it. The orientation recorded for the station set (measure &
+        // record stores one after it) is that circle's; without one, the
+        // one in force when the target was measured.
+        if (link.m_orientation.isValid()) {
+            measurement.setOrientationRecId(link.m_orientation);
+        }
+        reduced.m_dHeightDiff = measurement.getHeightDiff();
+        reduced.m_dHeight = measurement.getHeight();
+        reduced.m_dEast = measurement.getEast();
+        reduced.m_dNorth = measurement.getNorth();
+        return reduced;
+    }
     FSOrientationResultC orientation;
     const bool bOriented = link.m_orientation.isValid() && orientation.restore(link.m_orientation) &&
                            std::fabs(orientation.getValue3()) < HUGE_VAL;

@@ -1,10 +1,15 @@
-// The free-station program stores each target's measurement (application
-// 'i') while the station is still being computed: the target measurements
-// stand in the job before the station record they were taken from, and
-// their Hz is the circle reading before the orientation was set. A
-// measurement that looked for its station before itself, as others do, would
-// find the previous set-up. The exports find a free-station measurement's
-// own set-up here and reduce it under that set-up and its orientation.
+// Two programs store target measurements before the station record they
+// were taken from, so a measurement that looked for its station before
+// itself, as others do, would find the previous set-up:
+// - the free-station program stores each target's measurement (application
+//   'i') while the station is still being computed, and their Hz is the
+//   circle reading before the orientation was set;
+// - a height transfer started from set station's height dialog stores its
+//   targets (application '{', sub-application 'f') while set station is
+//   setting the station, which set station stores when it commits.
+// The exports and the data manager find such a measurement's own set-up here
+// and reduce it under that set-up. A height transfer started from its own
+// menu stores its station record before its targets and needs no link.
 #pragma once
 
 #include <cmath>
@@ -13,11 +18,16 @@
 
 // The application id of the free-station program.
 constexpr std::uint8_t APPL_FREE_STATION = 'i';
+// The application id of the height transfer, and the sub-application id it
+// stamps on its records when set station started it.
+constexpr std::uint8_t APPL_HEIGHT_TRANSFER = '{';
+constexpr std::uint8_t APPL_SET_STATION = 'f';
 
-// The link of a free-station measurement: the free station it was taken
-// from and the orientation result of that free station; an address is
-// invalid where the job holds no such record.
-struct FreeStationLinkS {
+// The link of a measurement stored before its station: the station it was
+// taken from and the orientation result stored for that station (for a
+// free station, that of the free station); an address is invalid where the
+// job holds no such record.
+struct StationLinkS {
     FSAddressC m_station;
     FSAddressC m_orientation;
 };
@@ -25,24 +35,38 @@ struct FreeStationLinkS {
 // True for a measurement stored by the free-station program itself.
 bool isFreeStationMeasurement(const FSMeasurementC& i_measurement);
 
-// The free station of a free-station measurement: for a target measurement
-// the station record of that program stored after it (a station of another
-// program in between ends the search); for the orientation measurement,
-// stored after its station, the station before it.
-FreeStationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement);
+// True for a height-transfer target measured while set station was setting
+// its station.
+bool isSetStationTransferMeasurement(const FSMeasurementC& i_measurement);
 
-// The station a measurement was taken from: a free-station measurement's
-// own free station (invalid where the job holds none), for any other the
-// station before it in the field book.
+// True for a measurement whose station record follows it (one of the two
+// above).
+bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement);
+
+// The station of a measurement stored before it:
+// - a free-station target: the station record of that program stored after
+//   it; the orientation measurement, stored after its station: the station
+//   before it;
+// - a set-station height-transfer target: set station's station record
+//   stored after it.
+// A station of another program in between ends the search.
+StationLinkS stationLinkOf(const FSMeasurementC& i_measurement);
+
+// The station a measurement was taken from: a linked measurement's own
+// station (invalid where the job holds none), for any other the station
+// before it in the field book.
 FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement);
 
-// The measurement's coordinates and height difference under its own free
-// station and orientation. Without a station the four stay unset; without an
-// orientation E and N stay unset.
-struct FreeStationReductionS {
+// The measurement's coordinates and height difference under its own station:
+// a free-station measurement with the orientation of its free station, a
+// set-station height-transfer target with the orientation stored for the
+// station set or else the one before it (set station leaves the circle as
+// it is). Without a station the four
+// stay unset; without an orientation E and N stay unset.
+struct LinkedReductionS {
     double m_dEast = HUGE_VAL;
     double m_dNorth = HUGE_VAL;
     double m_dHeight = HUGE_VAL;
     double m_dHeightDiff = HUGE_VAL;
 };
-FreeStationReductionS reduceFreeStationMeasurement(const FSMeasurementC& i_measurement);
+LinkedReductionS reduceUnderLinkedStation(const FSMeasurementC& i_measurement);

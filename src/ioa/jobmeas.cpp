@@ -561,8 +561,11 @@ std::int16_t JobMeasC::publishMeasurement()
         m_nRecordCode = CODE_ORIENTATION;
         m_cRecKind = KIND_ORIENTATION;
     }
+    // A measurement stored before its station is not laid out with the
+    // station before it; its coordinates are those under its own station.
+    const bool bLinked = isStoredBeforeItsStation(measurement);
     const bool bCoordinates =
-        m_nRecordCode != CODE_ORIENTATION && appl != APPL_FREE_STATION && sub != APPL_FREE_STATION;
+        m_nRecordCode != CODE_ORIENTATION && appl != APPL_FREE_STATION && sub != APPL_FREE_STATION && !bLinked;
     if (m_sApplResultStep == 1) {
         m_sApplResultStep = 2;
     }
@@ -603,10 +606,10 @@ std::int16_t JobMeasC::publishMeasurement()
     }
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
     std::int16_t rc = publishMeasurementWords(&measurement, mode, bCoordinates);
-    if (rc == 0 && isFreeStationMeasurement(measurement)) {
-        // Reduced under the free station it was taken from, which the job
-        // holds after it; unset where the job has none.
-        const FreeStationReductionS reduced = reduceFreeStationMeasurement(measurement);
+    if (rc == 0 && bLinked) {
+        // Reduced under the station it was taken from, which the job holds
+        // after it; unset where the job has none.
+        const LinkedReductionS reduced = reduceUnderLinkedStation(measurement);
         rc = publishNumberWords({{33, reduced.m_dHeightDiff, UNIT_LENGTH},
                                  {81, reduced.m_dEast, UNIT_COORDINATE},
                                  {82, reduced.m_dNorth, UNIT_COORDINATE},

@@ -421,6 +421,129 @@ TEST_F(RecordedPointExport, AFreeStationLeftBeforeStoringGivesItsMeasurementsNoC
     }
 }
 
+// A height transfer started from set station stores its targets before set
+// station's station record (set station stores it when it commits); one
+// started from its own menu measures from the station in force, recorded
+// before its targets, and records the new height after them. Each target
+// leaves under the station it was measured from, with the point that measure
+// & record gives from that station for the same observation.
+TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereMeasuredFrom)
+{
+    const PointS tower{"TOWER-2026-0077", 2500180.250, 1200300.750, 395.876};
+    const PointS set{"STN-2026-121401", 2500123.456, 1200234.567, 351.234};
+    const PointS mark{"MARK-2026-0003", 2500030.000, 1200040.000, 351.000};
+    constexpr double SET_INSTRUMENT_HEIGHT = 1.620;
+    auto storeTransferRecords = [&](const PointS& i_from, double i_instrumentHeight, const PointS& i_target,
+                                    std::uint8_t i_sub) {
+        FSHgtPointC point;
+        stamped(point, '{', i_sub);
+        point.setPtId(i_target.id);
+        point.setEast(i_target.east);
+        point.setNorth(i_target.north);
+        point.setHeight(i_target.height);
+        ASSERT_TRUE(point.store());
+        FSMeasurementC measurement = observation(i_from, i_instrumentHeight, i_target, 0.0, false);
+        stamped(measurement, '{', i_sub);
+        ASSERT_TRUE(measurement.store());
+        FSHgtResultC result;
+        stamped(result, '{', i_sub);
+        result.setValue1(0.0);
+        ASSERT_TRUE(result.store());
+    };
+    auto storeStationRecord = [](const PointS& i_station, double i_instrumentHeight, std::uint8_t i_appl,
+                                 std::uint8_t i_sub) {
+        FSStationC station;
+        stamped(station, i_appl, i_sub);
+        station.setPtId(i_station.id);
+        station.setEast(i_station.east);
+        station.setNorth(i_station.north);
+        station.setHeight(i_station.height);
+        station.setInstrumentHeight(i_instrumentHeight);
+        ASSERT_TRUE(station.store());
+    };
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    // From its own menu: the target under the station in force, then that
+    // station with a new height (0.5 m higher, so that a target taken under
+    // it would be 0.5 m off).
+    ASSERT_NO_FATAL_FAILURE(storeTransferRecords(OLD_STATION, INSTRUMENT_HEIGHT, mark, 0));
+    ASSERT_NO_FATAL_FAILURE(storeStationRecord({OLD_STATION.id, OLD_STATION.east, OLD_STATION.north,
+                                                OLD_STATION.height + 0.5},
+                                               INSTRUMENT_HEIGHT, '{', 0));
+    // From set station: the target, then set station's station record, and
+    // measure & record of the same sight from there.
+    ASSERT_NO_FATAL_FAILURE(storeTransferRecords(set, SET_INSTRUMENT_HEIGHT, tower, 'f'));
+    ASSERT_NO_FATAL_FAILURE(storeStationRecord(set, SET_INSTRUMENT_HEIGHT, 'd', 'f'));
+    FSMeasurementC recorded = observation(set, SET_INSTRUMENT_HEIGHT, tower, 0.0, false);
+    stamped(recorded, 'd');
+    ASSERT_TRUE(recorded.store());
+
+    const std::vector<std::string> pomu = pomuObservations();
+    const auto stations = setups(pomu);
+    ASSERT_EQ(3U, stations.size()) << ::testing::PrintToString(pomu);
+    EXPECT_EQ((std::vector<std::string>{OLD_POINT.id, mark.id}), stations[0].second);
+    EXPECT_EQ(std::vector<std::string>{}, stations[1].second) << "the own-menu transfer's new height";
+    EXPECT_EQ(set.id, stations[2].first);
+    EXPECT_EQ((std::vector<std::string>{tower.id, tower.id}), stations[2].second);
+    const auto rows = pointRows(pomu);
+    int measured = 0;
+    for (const PointS& p : {tower, mark}) {
+        for (auto [it, end] = rows.equal_range(p.id); it != end; ++it) {
+            if (it->second[3] == "MEAS") {
+                expectAt(it->second, p, 0.001, "Pomu");
+                ++measured;
+            }
+        }
+    }
+    EXPECT_EQ(3, measured) << "both towers and the own-menu target";
+
+    // Zemf with the instrument height of the station each was measured from.
+    ASSERT_EQ(RC_OK, olmetSetSysShort(135, 0));
+    int zemfTowers = 0;
+    {
+        JobMeasC job(JOB, 0, 1);
+        ASSERT_TRUE(job.publishDefaults());
+        for (int steps = 0; job.run() != JobMeasC::RUN_JOB_DONE && steps < 1000; ++steps) {
+        }
+    }
+    for (const std::string& line : sent()) {
+        if (line.find(tower.id) != std::string::npos) {
+            EXPECT_NE(std::string::npos, line.find("88...1+00000000001.6200")) << line;
+            ++zemfTowers;
+        } else if (line.find(mark.id) != std::string::npos) {
+            EXPECT_NE(std::string::npos, line.find("88...1+00000000001.5550")) << line;
+        }
+    }
+    EXPECT_EQ(2, zemfTowers);
+    // The same through a format.
+    measured = 0;
+    for (const std::string& line : csvExport(false)) {
+        const std::vector<std::string> f = fields(line);
+        for (const PointS& p : {tower, mark}) {
+            if (f.size() == 5 && f[1] == p.id) {
+                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
+                ++measured;
+            }
+        }
+    }
+    EXPECT_EQ(3, measured);
+}
+
+// Set station left without storing its station: the targets it measured
+// belong to no station, not to the next one of another program.
+TEST_F(RecordedPointExport, AHeightTransferFromSetStationLeftWithoutAStationGivesNoCoordinates)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    FSMeasurementC measurement = observation(NEXT_STATION, INSTRUMENT_HEIGHT, NEW_POINT, 0.0, false);
+    stamped(measurement, '{', 'f');
+    ASSERT_TRUE(measurement.store());
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(NEXT_STATION, NEXT_POINT));
+
+    const auto rows = pointRows(pomuObservations());
+    ASSERT_EQ(1U, rows.count(NEW_POINT.id));
+    EXPECT_EQ((std::vector<std::string>{"", "", "", "MEAS"}), rows.find(NEW_POINT.id)->second);
+    expectAt(rows.find(NEXT_POINT.id)->second, NEXT_POINT, 0.005, "the next set-up's point");
+}
+
 TEST_F(RecordedPointExport, AHiddenPointLeavesAsAMeasuredPoint)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));

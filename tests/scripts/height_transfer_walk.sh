@@ -4,7 +4,11 @@
 # - from set station's height dialog it works with the station being set:
 #   the committed station has the true height and the typed instrument
 #   height, the job holds one station record, that of set station, and the
-#   station in force before it is neither recorded nor changed;
+#   station in force before it is neither recorded nor changed; the tower's
+#   observation belongs to that station, stored after it: Pomu lists it
+#   under the new set-up with the tower's true coordinates, Zemf sends it
+#   with the typed instrument height and the data manager shows its
+#   horizontal distance and height difference;
 # - from the measuring page it gives the true height too;
 # - a free station set up after set station on the same mark sends its
 #   targets in Zemf and through a format with its own instrument height, and
@@ -22,7 +26,7 @@ source "$(dirname "$0")/check.sh"
 # tower top 290 m above it.
 E0=2456123.456 N0=5321987.654 H0=104.321 HOLD=118.500 HI=1.620 HR=1.800
 ET=2456373.579 NT=5322338.110 HT=394.876
-STN=20261214001 TWR=20261214077
+STN=20261214001 TWR=20261214077 TWR2=20261214078
 PPM=-157
 
 # Hz V distance in degrees and metres that the instrument, with refraction
@@ -66,7 +70,11 @@ export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" 
 # dialog to the tower: the committed station.
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F3" "run 300" stack "${transfer[@]}" "run 800" stack \
-    "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" "${export_job[@]}")
+    "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" \
+    "key ESC ESC" "sys short 222 4" "sys string 11 $TWR2" "key 1" "measure $(observe $ET $NT $HT)" "key REC1" "run 800" "key ESC" \
+    "${export_job[@]}" \
+    "key 3 3" "key DOWN DOWN" "key $(keys $TWR) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" \
+    "run 300" "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000")
 check "set station ended after the transfer" grep -qxF 'MgrApplC' <<< "$out"
 check "the station set is $STN ($(text "$out" 912))" test "$(text "$out" 912)" = "$STN"
 near "station E" "$(value "$out" 84)" $E0 0.0005
@@ -81,6 +89,29 @@ fixed=$(grep -P "^serial> \t\t\d+,\t\"$STN\",.*FIX;$" <<< "$out" | tr -d '",;' |
 near "Pomu: the station's elevation" "${fixed:-0}" $H0 0.001
 inst=$(grep -P '^serial> \t\tINST_HT\t' <<< "$out" | tr -d ';' | awk '{ print $3 }')
 near "the set-up's instrument height" "${inst:-0}" $HI 0.0005
+# The tower's observation: a SLOPE row under the set-up of $STN, as the
+# same sight measured and recorded after it, and a measured point at the
+# tower.
+for id in $TWR $TWR2; do
+    under=$(grep '^serial> ' <<< "$out" | awk -F'"' -v id=$id '/STN_ID/ { s = $2 } /SLOPE\(/ { sl = 1 }
+        /END SLOPE/ { sl = 0 } sl && $2 == id { print s }')
+    check "Pomu: $id's observation under the set-up of $STN (under: $(tr '\n' ' ' <<< "$under"))" test "$under" = "$STN"
+    meas=$(grep -P "^serial> \t\t\d+,\t\"$id\",.*MEAS;$" <<< "$out" | tr -d '",;' | awk '{ print $4, $5, $6 }')
+    read -r me mn mh <<< "${meas:-0 0 0}"
+    near "Pomu: the measured tower's E ($id)" "$me" $ET 0.001
+    near "Pomu: the measured tower's N ($id)" "$mn" $NT 0.001
+    near "Pomu: the measured tower's H ($id)" "$mh" $HT 0.001
+done
+zemf=$(grep -E "^serial> \*11\.\.\.0 +$TWR " <<< "$out")
+check "Zemf: the tower's line with the typed instrument height ($zemf)" \
+    grep -qE ' 88\.\.\.1\+00000000001\.6200 ' <<< "$zemf"
+# The data manager's measurement view: HD and dH of the sight, the plane
+# distance and the rise to the prism above the instrument.
+hd=$(grep -E '^7294 distance ' <<< "$out" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | awk '{ print $1 }')
+dh=$(grep -E '^7295 distance ' <<< "$out" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | awk '{ print $1 }')
+near "data manager: the tower's HD" "${hd:-0}" "$(awk -v e=$ET -v n=$NT -v e0=$E0 -v n0=$N0 -v ppm=$PPM 'BEGIN {
+    printf "%.3f", sqrt((e - e0) ^ 2 + (n - n0) ^ 2) / (1 + ppm * 1e-6) }')" 0.0015
+near "data manager: the tower's dH" "${dh:-0}" "$(awk -v h=$HT -v h0=$H0 'BEGIN { printf "%.3f", h - h0 }')" 0.0015
 
 # 2. H-TRF from the measuring page, the station in force $STN at its old
 # height: the new height is the truth.

@@ -25,8 +25,6 @@ namespace {
 
 constexpr std::uint8_t APPL_MEASURE_RECORD = 'd';
 constexpr std::uint8_t APPL_THREE_PAGES = 'k';
-constexpr std::uint8_t APPL_FREE_STATION = 'i';
-constexpr std::uint8_t APPL_HEIGHT_TRANSFER = '{';
 constexpr std::uint8_t SUBAPPL_ORIENTATION = 'g';
 
 using Station = DamFieldsT<FSStationC>;
@@ -50,11 +48,12 @@ double targetCoordinate(FSMeasurementC& io_meas)
     return bOrientation || bStationProgram ? HUGE_VAL : (io_meas.*COORDINATE)();
 }
 
-// A free-station target is stored before its free station: its height
-// difference is the one under that station, as the exports send it.
+// A free-station target and a height-transfer target measured while setting
+// a station are stored before their station: the height difference is the
+// one under that station, as the exports send it.
 double heightDiffOf(FSMeasurementC& io_meas)
 {
-    return isFreeStationMeasurement(io_meas) ? reduceFreeStationMeasurement(io_meas).m_dHeightDiff
+    return isStoredBeforeItsStation(io_meas) ? reduceUnderLinkedStation(io_meas).m_dHeightDiff
                                              : io_meas.getHeightDiff();
 }
 

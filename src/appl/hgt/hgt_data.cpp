@@ -7,6 +7,7 @@
 #include "appl/stnset/fsstation.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "mmii/usercmd.h"
 #include "plat/debug.h"
 
 namespace {
@@ -138,6 +139,11 @@ double HgtDataC::stationHeightInForce() const
     return height;
 }
 
+char HgtDataC::subApplId() const
+{
+    return m_pStationSetup != nullptr ? ApplIdSetStation : 0;
+}
+
 bool HgtDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const
 {
     return storeWithHeader(io_record, SysTextS(SYS_CURRENT_JOB).m_sz, i_applId, i_subApplId, o_pRecId);
@@ -175,9 +181,9 @@ bool HgtDataC::writeResidual(std::uint16_t i_index, char i_applId, char i_subApp
 
 bool HgtDataC::storeResults()
 {
-    bool bStored = writeResult(APPL_ID, 0);
+    bool bStored = writeResult(APPL_ID, subApplId());
     for (std::uint16_t i = 0; i < m_numOfSelectedTargets; ++i) {
-        bStored = writeResidual(i, APPL_ID, 0) && bStored;
+        bStored = writeResidual(i, APPL_ID, subApplId()) && bStored;
     }
     return bStored;
 }

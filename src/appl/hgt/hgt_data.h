@@ -65,10 +65,14 @@ public:
     // The station height the result is compared with: that of the station
     // being set when set station started the transfer, else the one in force.
     double stationHeightInForce() const;
+    // The sub-application id of the transfer's records: set station's id
+    // when set station started it, so that its targets, stored before set
+    // station's station record, are found to belong to that station.
+    char subApplId() const;
     bool writeTarget(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool writeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool writeResidual(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
-    // The result and a residual per counted target, with '{' and 0.
+    // The result and a residual per counted target, with '{' and subApplId().
     bool storeResults();
 
     std::uint16_t m_currTargetIdx = 0;

@@ -440,7 +440,7 @@ bool HgtTargetDlgC::record()
         bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz);
     } else {
         if (s_bTargetRecordPending) {
-            bRecorded = m_pHgtData->writeTarget(m_pHgtData->m_currTargetIdx, APPL_ID, 0);
+            bRecorded = m_pHgtData->writeTarget(m_pHgtData->m_currTargetIdx, APPL_ID, m_pHgtData->subApplId());
             s_bTargetRecordPending = false;
         }
         FSMeasurementC meas;
@@ -457,7 +457,8 @@ bool HgtTargetDlgC::record()
         meas.setCorrFlag173(bComp);
         meas.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
-        bRecorded = storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, 0) && bRecorded;
+        bRecorded =
+            storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, m_pHgtData->subApplId()) && bRecorded;
     }
     if (bRecorded) {
         olmetBeepLong();

@@ -410,8 +410,8 @@ bool PomuPointCursorC::readRow()
             return false;
         }
         FSItemC::copyText(m_szPointId, measurement.getPtId());
-        if (isFreeStationMeasurement(measurement)) {
-            const FreeStationReductionS reduced = reduceFreeStationMeasurement(measurement);
+        if (isStoredBeforeItsStation(measurement)) {
+            const LinkedReductionS reduced = reduceUnderLinkedStation(measurement);
             m_dEast = reduced.m_dEast;
             m_dNorth = reduced.m_dNorth;
             m_dElevation = reduced.m_dHeight;
@@ -1014,7 +1014,9 @@ std::int16_t PomuWriterC::writeSetups()
     // over all measurements per station; the rows then go out by station.
     // A free station's target measurements stand before the station record
     // they were taken from (the free-station program stores the station
-    // last): they go under that station.
+    // last), and so do the targets of a height transfer started from set
+    // station (set station stores its station when it commits): they go
+    // under that station.
     struct RowS {
         std::size_t station;
         FSAddressC measurement;
@@ -1024,7 +1026,8 @@ std::int16_t PomuWriterC::writeSetups()
         std::size_t stationsBefore;
     };
     std::vector<FSAddressC> stations;
-    std::vector<bool> freeStations;
+    // Stations that may follow measurements taken from them.
+    std::vector<bool> laterStations;
     std::vector<MeasurementS> measurements;
     FSIndexIteratorC records(jobName, FSItemC::MEASUREMENT, {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT},
                              FSItemIteratorC::SHOW_ALL);
@@ -1034,7 +1037,8 @@ std::int16_t PomuWriterC::writeSetups()
             FSStationC station;
             if (station.restore(address) && !station.isLogDeleted()) {
                 stations.push_back(address);
-                freeStations.push_back(station.getApplicationId() == APPL_FREE_STATION);
+                laterStations.push_back(station.getApplicationId() == APPL_FREE_STATION ||
+                                        station.getSubApplicationId() == APPL_SET_STATION);
             }
             continue;
         }
@@ -1048,10 +1052,10 @@ std::int16_t PomuWriterC::writeSetups()
     std::vector<RowS> rows;
     rows.reserve(measurements.size());
     for (const MeasurementS& m : measurements) {
-        if (m.stationsBefore < stations.size() && freeStations[m.stationsBefore]) {
+        if (m.stationsBefore < stations.size() && laterStations[m.stationsBefore]) {
             FSMeasurementC measurement;
-            if (measurement.restore(m.address) && isFreeStationMeasurement(measurement) &&
-                freeStationLinkOf(measurement).m_station == stations[m.stationsBefore]) {
+            if (measurement.restore(m.address) && isStoredBeforeItsStation(measurement) &&
+                stationLinkOf(measurement).m_station == stations[m.stationsBefore]) {
                 rows.push_back({m.stationsBefore, m.address});
                 continue;
             }
