@@ -48,27 +48,45 @@ setup=("package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key
     "key ESC ESC")
 export_points=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
-# The ids of the measured points and observations the PC receives.
-exported_ids() { # driver output
-    grep -P '^serial> \t\t\d+,\t"[^"]*",' <<< "$1" | cut -f4 | tr -d '",' | sort | uniq -c | awk '{ print $2 "x" $1 }' |
-        tr '\n' ' '
+# What the PC receives of the job's points and observations: every row
+# with an id, its id and its numbers.
+exported_rows() { # driver output
+    grep -P '^serial> \t\t\d+,\t"[^"]*",' <<< "$1" | cut -f4- | sed 's/[0-9][0-9]-[0-9][0-9]-[0-9]*\/[0-9:.]*//g'
 }
-# The top dialogs the stack lines name, in order.
-tops() { # driver output, application
-    grep -E "^(MgrApplC\|)?.*$2" <<< "$1" | awk '{ print $NF }' | tr '\n' ' '
+# The boxes over the program, in the order they came up.
+boxes() { # driver output
+    grep -oE ' (6000|6070|6080)$' <<< "$1" | tr -d ' ' | tr '\n' ' '
 }
 
-# Each program: where it starts, the keys of DIST, REC and ALL, its
-# application in the stack.
-#   name|keys to the page with point id 1001|DIST|REC|ALL|application
+# Each program: the keys to its page, to the point 1001 measured and
+# recorded by ALL, its DIST, REC and ALL keys, and the box of REC without a
+# distance (the hidden point asks for the prism's distance).
+#   name|keys to the page|ALL|DIST|REC|REC's box
 programs=(
-    "measure & record|key 1|key 1 0 0 1 ENTER|key F2|key F3|key F1|MeasRecC"
-    "TAC|key 2 1|key F1|run 500|key 1 0 0 1 ENTER|key F2|key F3|key REC1|TacApplC"
+    "measure & record|key 1;key 1 0 0 1 ENTER;run 300|key F1|key F2|key F3|6070"
+    "TAC|key 2 1;key F1;run 500;key 1 0 0 1 ENTER;run 300|key REC1|key F2|key F3|6070"
+    "hidden point|key 1;key 1 0 0 1 ENTER;run 300;key FNC;key 9;run 300|key F1|key F2|key F3|6080"
 )
-for rc in 0 1283 1292 1290; do
-    for entry in "${programs[@]}"; do
-        IFS='|' read -r name start page_id dist rec all appl <<< "$entry"
-        :
+for entry in "${programs[@]}"; do
+    IFS='|' read -r name page all dist rec rec_box <<< "$entry"
+    IFS=';' read -r -a page_keys <<< "$page"
+    good=("${setup[@]}" "${page_keys[@]}" "measure $(observe $E1 $N1 $H1)" "$all" "run 800")
+    before=$(run "${good[@]}" "${export_points[@]}")
+    for rc in 0 1283 1292 1290; do
+        # A sight that reports a distance error shows it as it comes in.
+        at_sight=() want=""
+        [ $rc = 1292 ] && at_sight=(stack "key F1") want="6000 "
+        out=$(run "${good[@]}" "measure $(turned $rc)" "${at_sight[@]}" "$dist" stack "key F1" "$rec" stack \
+            "key F1" "$all" stack "key F1" "run 800" "${export_points[@]}")
+        want="${want}6000 $rec_box 6000 "
+        [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$rc.${name// /_}"
+        check "$name, code $rc: DIST and ALL show box 6000, REC box $rec_box ($(boxes "$out"))" \
+            test "$(boxes "$out")" = "$want"
+        check "$name, code $rc: nothing recorded after the sight without a distance" \
+            test "$(exported_rows "$out")" = "$(exported_rows "$before")"
+        check "$name, code $rc: the Pomu text holds no inf" test "$(grep -c 'inf' <<< "$out")" -eq 0
     done
+    check "$name: the point before is exported" test -n "$(exported_rows "$before")"
 done
+[ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
 exit $((failures > 0))
