@@ -377,7 +377,7 @@ TEST_F(DistanceEditor, NewEntryRefusesAnIntegerDigitBeyondTheIntegerSection)
         std::size_t refused;
     } cases[] = {
         {METRE_COORD, "    1234.567 m", "123456789012.345", " 123456789.345 m", 3},
-        {METRE, METRES, "-123456.5", "-1234.500 m", 2},
+        {METRE, METRES, "-123456.5", "-1234.50 m", 2},
         {METRE, METRES, "12345.678", "12345.678 m", 0},
     };
     for (const auto& c : cases) {

@@ -158,8 +158,10 @@ TEST_F(NumEd, DigitsThatDoNotFitAreRefusedWithTheAlarm)
     for (const char c : std::string("2349")) {
         type(*pEd, c);
     }
-    key(*pEd, KeyEvtC::KC_LEFT);
-    key(*pEd, KeyEvtC::KC_RIGHT);
+    // An arrow writes back what stands under the cursor and moves.
+    const auto underCursor = [&pEd] { return static_cast<char16_t>(text(*pEd)[pEd->getCursor()]); };
+    key(*pEd, KeyEvtC::KC_LEFT, underCursor());
+    key(*pEd, KeyEvtC::KC_RIGHT, underCursor());
     type(*pEd, '9');
     EXPECT_NE(std::string::npos, text(*pEd).find("1.239 m")) << text(*pEd);
 }
