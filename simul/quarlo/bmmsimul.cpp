@@ -112,8 +112,9 @@ constexpr std::uint16_t STA_CORR_COLLIMATION = 179;
 // distance is still held (not cleared since); HUGE_VAL otherwise.
 double s_keptHorizDist = HUGE_VAL;
 // Whether the sight evaluated last brought a distance of its own: a
-// distance measurement started on it measures that one, or fails.
-bool s_bSightDistance = false;
+// distance measurement started on it measures that one, or fails. Before
+// any sight is posted the start values stand for one with a distance.
+bool s_bSightDistance = true;
 
 double keptHorizDist()
 {
@@ -650,7 +651,7 @@ void bmmResetState()
     s_beepEnable = 1;
     s_measurementRc = RC_OK;
     s_keptHorizDist = HUGE_VAL;
-    s_bSightDistance = false;
+    s_bSightDistance = true;
     s_setting16A = SETTING16_START;
     s_setting16B = SETTING16_START;
     s_setting32 = 0;

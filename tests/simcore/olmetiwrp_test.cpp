@@ -417,7 +417,13 @@ TEST_F(OsWrapper, MeasurementCallsKeepOnlyTheDistanceFlags)
     EXPECT_EQ(status(168), 0);
     EXPECT_TRUE(isUnset(stored(31)));
 
-    // No sight brought a distance: the distance measurement fails.
+    // Before any sight the start values are measured; a sight with its
+    // distance is measured, one without fails.
+    EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
+    EXPECT_EQ(status(160), 1);
+    ASSERT_TRUE(postMeasurement(0.0, PI / 2, false, 0.0, RC_OK));
+    Ready angles;
+    ASSERT_EQ(wait(0, angles), RC_OK);
     EXPECT_EQ(olmetMeasureAndWait(90000), TMC_DIST_ERROR);
     EXPECT_EQ(status(160), 0);
     ASSERT_TRUE(postMeasurement(0.0, PI / 2, true, 10.0, RC_OK));
