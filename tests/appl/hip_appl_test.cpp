@@ -259,16 +259,16 @@ TEST_F(HipApplTest, PrismsAreMeasuredWithTheHiddenPointsOwnPrismAndConstant)
     EXPECT_EQ(6, prismType());
     const double prism360 = constant();
     EXPECT_GT(std::fabs(prism360 - roundPrism), 0.001);
+    exitProgram();
+    EXPECT_EQ(1, prismType());
+    EXPECT_EQ(roundPrism, constant());
 
+    startAtFirstPrism();
     firstPrismTaken();
     FSCorrectionsC corrections;
     ASSERT_TRUE(corrections.restore(lastOfType(text(913).c_str(), FSItemC::FS_CORRECTIONS)));
     EXPECT_EQ(6, corrections.getPrismType());
     EXPECT_EQ(prism360, corrections.getPrismConstant());
-
-    exitProgram();
-    EXPECT_EQ(1, prismType());
-    EXPECT_EQ(roundPrism, constant());
 }
 
 TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
@@ -401,7 +401,8 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     EXPECT_EQ(1.5, boxtest::sysValue(87));
     EXPECT_EQ(offsetsOfSetup, boxtest::status(168));
     EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";
-    EXPECT_EQ(0.0, boxtest::sysValue(58)) << "a standard prism's constant is not written back";
+    // Not written back: the instrument brings the constant of its prism.
+    EXPECT_EQ(0.0344, boxtest::sysValue(58)) << "the flat prism's own constant";
 }
 
 TEST_F(HipApplTest, SecondPrismMeasuredAloneComputesAndRecordTakesIt)
