@@ -112,6 +112,12 @@ RcT BMM_AcknowledgeMeasurement()
     return 0;
 }
 
+RcT BMM_MeasureDistance()
+{
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
 RcT BMM_StartTimer(std::int32_t, std::uint8_t, std::uint8_t& o_id)
 {
     o_id = 0;

@@ -111,6 +111,10 @@ constexpr std::uint16_t STA_CORR_COLLIMATION = 179;
 // The horizontal distance of the last distance, before offsets, while that
 // distance is still held (not cleared since); HUGE_VAL otherwise.
 double s_keptHorizDist = HUGE_VAL;
+// Whether the sight evaluated last brought a distance of its own: a
+// distance measurement started on it measures that one, or fails. Before
+// any sight is posted the start values stand for one with a distance.
+bool s_bSightDistance = true;
 
 double keptHorizDist()
 {
@@ -406,6 +410,7 @@ RcT BMM_UpdateMeasurement()
     double height = HUGE_VAL;
     const bool bDistanceKept = bmmKeepsDistance(rc);
     const bool bNewDistance = bDistanceKept && measurement.isDistValid();
+    s_bSightDistance = bNewDistance;
     if (!bDistanceKept) {
         // A failed measurement leaves no distance behind: the one measured
         // before is gone too, as on the instrument.
@@ -611,6 +616,26 @@ RcT BMM_GetSetting16C(std::uint16_t& o_value)
     return giveSetting(s_setting16C, o_value);
 }
 
+RcT BMM_MeasureDistance()
+{
+    // The program learns the outcome from this answer, as from a read of
+    // Hz or V: the measurement is taken.
+    CSimulatorCore::getInstance()->clearMeasurementPending();
+    RcT rc = s_measurementRc.load();
+    if (bmmKeepsDistance(rc) && !s_bSightDistance) {
+        // The sight brought no distance: the measurement fails. What the
+        // telescope followed with the distance held before belongs to an
+        // earlier point, and that distance is gone with the failure.
+        rc = TMC_DIST_ERROR;
+        s_measurementRc = rc;
+        s_keptHorizDist = HUGE_VAL;
+    }
+    // 160 set to 0 also unsets 31-33 and 81-83 and drops the last distance.
+    const RcT retval = SPL_SetStaValue(SPL_STA_DIST_MEASURED, bmmKeepsDistance(rc) ? 1 : 0);
+    QUARLO_ASSERT(RC_OK == retval);
+    return rc;
+}
+
 bool bmmKeepsDistance(RcT i_rc)
 {
     return i_rc == RC_OK || i_rc == TMC_NO_FULL_CORRECTION;
@@ -626,6 +651,7 @@ void bmmResetState()
     s_beepEnable = 1;
     s_measurementRc = RC_OK;
     s_keptHorizDist = HUGE_VAL;
+    s_bSightDistance = true;
     s_setting16A = SETTING16_START;
     s_setting16B = SETTING16_START;
     s_setting32 = 0;

@@ -107,10 +107,32 @@ void SysPoolSimC::overrideLastDistance(std::uint16_t i_id, double i_value)
     }
 }
 
+namespace {
+
+// The additive constants of the standard prisms, by prism type: round,
+// mini, flat, long range, reflector tape, 360 and mini 360. The 360 prism,
+// which the first start selects, has the constant that value 58 starts
+// with.
+constexpr std::array<double, 8> PRISM_CONSTANTS{HUGE_VAL, 0.0, 0.0175, 0.0344, 0.0, 0.0344, 0.004, 0.030};
+constexpr double START_PRISM_CONSTANT = 0.004;
+
+} // namespace
+
+double SysPoolSimC::getPrismConstant(std::int16_t i_type) const
+{
+    if (i_type == 0) {
+        return m_userPrismConstant;
+    }
+    return i_type > 0 && static_cast<std::size_t>(i_type) < PRISM_CONSTANTS.size() ? PRISM_CONSTANTS[i_type]
+                                                                                     : HUGE_VAL;
+}
+
 void SysPoolSimC::setDefaults()
 {
     setCommonDefaults();
     m_bLastDistanceHeld = false;
+    // Prism type 0 (status 130 starts at 0): value 58 is the user's constant.
+    m_userPrismConstant = START_PRISM_CONSTANT;
     for (std::uint16_t id : {31, 32, 33, 81, 82, 83, 520, 521}) {
         getEntry(id)->bMeasured = 1;
     }
@@ -120,7 +142,7 @@ void SysPoolSimC::setDefaults()
     setNumber(31, UNIT_LENGTH, 1010.4);               // slope distance
     setNumber(32, UNIT_LENGTH, 1000.0);               // horizontal distance
     setNumber(33, UNIT_LENGTH, 300.4);                // height difference
-    setNumber(58, UNIT_LENGTH, 0.004);                // prism additive constant
+    setNumber(58, UNIT_LENGTH, START_PRISM_CONSTANT); // prism additive constant
     setText(72, "Ori");                               // orientation text
     setNumber(81, UNIT_COORD, 591.0);                 // target easting
     setNumber(82, UNIT_COORD, 441.0);                 // target northing

@@ -90,11 +90,19 @@ public:
     // False when no distance is held or the id is not one of DISTANCE_IDS.
     bool getLastDistanceValue(std::uint16_t i_id, double& o_value) const;
 
+    // The additive constant (value 58) of prism type i_type (status 130):
+    // a fixed one for each standard prism, the user's own for type 0.
+    // HUGE_VAL for a type the instrument does not know.
+    double getPrismConstant(std::int16_t i_type) const;
+    // The user's constant, which a write of 58 under prism type 0 sets.
+    void setUserPrismConstant(double i_value) { m_userPrismConstant = i_value; }
+
 private:
     SysPoolSimC() { setDefaults(); }
 
     std::array<double, NOF_DISTANCE_VALUES> m_lastDistance{};
     bool m_bLastDistanceHeld = false;
+    double m_userPrismConstant = 0.0;
 };
 
 class TempPoolSimC : public TypedPoolSimC {

@@ -78,6 +78,15 @@ RcT SPL_SetStaValue(std::uint16_t i_id, std::int16_t i_value)
     case SPL_STA_ILLUMINATION:
         CSimulatorCore::getInstance()->setIllumination(i_value != 0);
         break;
+    case SPL_STA_PRISM_TYPE: {
+        // The instrument measures with the constant of the prism chosen.
+        SysPoolSimC* pPool = SysPoolSimC::getInstance();
+        const double constant = pPool->getPrismConstant(i_value);
+        if (constant < HUGE_VAL) {
+            pPool->getEntry(SPL_SYS_ADD_CONST)->value = constant;
+        }
+        break;
+    }
     case SPL_STA_DIST_MEASURED:
         // A cleared measurement invalidates the distances and the target.
         if (i_value == 0) {
@@ -170,7 +179,12 @@ RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay)
         }
     }
     pEntry->value = value;
-    SysPoolSimC::getInstance()->overrideLastDistance(i_id, value);
+    SysPoolSimC* pPool = SysPoolSimC::getInstance();
+    pPool->overrideLastDistance(i_id, value);
+    std::int16_t prismType = -1;
+    if (i_id == SPL_SYS_ADD_CONST && SPL_GetStaValue(SPL_STA_PRISM_TYPE, prismType) == RC_OK && prismType == 0) {
+        pPool->setUserPrismConstant(value);
+    }
     return RC_OK;
 }
 

@@ -19,6 +19,7 @@ constexpr std::uint16_t SPL_STA_ANGLE_UNIT = 40;    // 0 gon, 1 degrees, 2 DD.MM
 constexpr std::uint16_t SPL_STA_DIST_UNIT = 41;     // 0 metre, 1 and 2 feet, 7 FF.IISS
 constexpr std::uint16_t SPL_STA_FACE_ALT = 122;    // the face again, for its other readers
 constexpr std::uint16_t SPL_STA_HZ_DIR_MODEL = 121; // Hz direction as the theodolite model reads it
+constexpr std::uint16_t SPL_STA_PRISM_TYPE = 130;   // 0 the user's prism, 1 .. 7 standard prisms
 constexpr std::uint16_t SPL_STA_DIST_MEASURED = 160;
 constexpr std::uint16_t SPL_STA_MEAS_FLAG = 168;
 constexpr std::uint16_t SPL_STA_FACE = 170;        // 0 face I, 1 face II
@@ -44,7 +45,8 @@ RcT SPL_GetStaValue(std::uint16_t i_id, std::int16_t& o_value);
 // 24 when the value, taken unsigned, is above the entry's maximum. Setting
 // 30 switches beeping, 31 the illumination; 160 set to 0 unsets the
 // measured distances and target coordinates (31-33, 81-83) and drops the
-// last distance that plain reads answer.
+// last distance that plain reads answer; 130 (prism type) puts that
+// type's constant into 58.
 RcT SPL_SetStaValue(std::uint16_t i_id, std::int16_t i_value);
 RcT SPL_GetStaInfo(std::uint16_t i_id, std::uint16_t& o_maximum, bool& o_bFlag0, bool& o_bFlag1, bool& o_bReadOnly);
 
@@ -63,7 +65,8 @@ RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_displ
 std::uint64_t SPL_GetReadModes(std::uint16_t i_id);
 void SPL_ClearReadModes();
 // A value from display units that cannot be converted is refused (1) and
-// the stored value stays.
+// the stored value stays. Value 58 written under prism type 0 becomes the
+// user's prism constant.
 RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay);
 RcT SPL_GetSysInfo(std::uint16_t i_id, std::int32_t& o_unitType, bool& o_bMeasured, bool& o_bAttr1, bool& o_bAttr2,
                    std::uint8_t& o_flagByte);

@@ -48,8 +48,9 @@ public:
 
     bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
     // Typing at the end moves the typed digits left and a '0' waits there,
-    // until the last decimal is typed; a digit after that is refused with
-    // the alarm beep.
+    // until the last decimal is typed; a digit after that, or one more
+    // integer digit than the integer section holds, is refused with the
+    // alarm beep.
     void putChar(char i_char) override;
     void deleteChar() override;
     bool isEmpty() const override;
@@ -73,8 +74,5 @@ private:
     void startBlank();
     // The places right of the point; 0 without a point.
     int decimalsTyped() const;
-
-    // The last decimal was just typed at the end: a further digit there is
-    // refused until the cursor moves.
-    bool m_bLastDecimalTyped = false;
+    bool hasPoint() const;
 };

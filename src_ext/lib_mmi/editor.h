@@ -112,6 +112,21 @@ public:
     // is reported and not copied.
     static bool alignText(const WStringC& i_rText, char* o_pBuf, int i_bufSize, int i_len);
 
+protected:
+    // A typed character that does not fit is refused, the buffer as it was:
+    // the normal beep. The number editors refuse with the alarm beep (a
+    // digit past the last decimal, or beyond the integer places), which
+    // the surveyor hears over the key clicks.
+    virtual void refuseChar();
+    // A typed digit (input step forward) right after one that filled the
+    // number's last place would overwrite it unseen: true when it is to be
+    // refused, and then refused. Placing the cursor anew or deleting ends
+    // that state.
+    bool refuseAfterLastPlace();
+    // After a typed character: whether it filled the number's last place
+    // (the cursor was there and typing went forward).
+    void noteLastPlaceFilled(bool i_bFilled);
+
 private:
     int rangeStartIndex() const { return static_cast<int>(m_pRangeStart - m_pBuf); }
     int rangeEndIndex() const { return static_cast<int>(m_pRangeEnd - m_pBuf); }
@@ -136,4 +151,5 @@ private:
     char* m_pRangeEnd;
     std::int16_t m_inputStep;
     std::int16_t m_deleteStep;
+    bool m_bLastPlaceFilled = false;
 };

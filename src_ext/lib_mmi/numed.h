@@ -25,12 +25,19 @@ public:
     bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
     int getInputMode() const override { return m_inputMode; }
     bool isValid() const override;
+    // Typing on the last character would go on at the first one: the next
+    // digit after that is refused with the alarm until the cursor moves.
+    void putChar(char i_char) override;
     // The characters left of the cursor close up from the left.
     void deleteChar() override;
     void onChange() override;
     // Every character is blank.
     bool isEmpty() const override;
     bool isCursorAtEnd() const override;
+
+protected:
+    // A number refuses a digit that does not fit with the alarm.
+    void refuseChar() override;
 
 private:
     // The numeric field being edited; none for another parent.

@@ -38,6 +38,10 @@ public:
     bool isCursorAtStart() const override;
     // Starts again from the clear string, the cursor on its first digit.
     void clear() override;
+    // A digit typed on the last place of the number (the last decimal, the
+    // seconds, the sixteenths) fills it; the next one is refused with the
+    // alarm until the cursor moves or a character is deleted.
+    void putChar(char i_char) override;
 
     int getLen() const { return m_LEN; }
     bool isSigned() const { return m_bSigned; }
@@ -69,6 +73,8 @@ protected:
     // Digits and KC_AUX_13 start a new entry at the first digit.
     void startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts) override;
 
+    // A number refuses a digit that does not fit with the alarm.
+    void refuseChar() override;
     // Flags of the sign segment by the signed flag.
     void linkSign(EditSegmentC& io_seg) const;
     // What the sign segment takes by the signed flag.

@@ -57,6 +57,8 @@ public:
     int moveCursorInRange(int i_delta) override { return moveCursor(i_delta); }
 
 protected:
+    // A number refuses a digit that does not fit with the alarm.
+    void refuseChar() override;
     // The text right-aligned in i_len characters; a longer text is not
     // taken. Sections that do not fit the text length are reported and
     // replaced by one section over the whole text.

@@ -155,7 +155,6 @@ int DecClrEdC::firstDigitPos() const
 
 int DecClrEdC::setCursor(int i_pos)
 {
-    m_bLastDecimalTyped = false;
     if (QUARLO_ASSERT((i_pos >= m_decFmt.sec1Begin && i_pos <= m_decFmt.sec2End))) {
         EditorC::setCursor(i_pos);
     }
@@ -176,10 +175,17 @@ void DecClrEdC::putChar(char i_char)
         return;
     }
     const bool bAtEnd = isCursorAtRangeEnd() && getInputStep() > 0;
-    if (bAtEnd && m_bLastDecimalTyped) {
-        // The number is complete: a further digit would replace its last
-        // decimal unseen.
-        olmetBeepAlarm();
+    // The number is complete: a further digit would replace its last
+    // decimal unseen.
+    if (bAtEnd && refuseAfterLastPlace()) {
+        return;
+    }
+    // Typed before the point, the digits fill the integer section (sign
+    // and digits); one more would push the first out of the number.
+    const int integerPlaces = m_decFmt.sec1End - m_decFmt.sec1Begin + 1;
+    const int typed = lastPos() - firstDigitPos();
+    if (bAtEnd && i_char >= '0' && i_char <= '9' && !hasPoint() && typed >= integerPlaces) {
+        refuseChar();
         return;
     }
     const int pos = cursorPos();
@@ -194,7 +200,17 @@ void DecClrEdC::putChar(char i_char)
         setInsMode(insMode);
     }
     moveCursor(getInputStep());
-    m_bLastDecimalTyped = bLastDecimal;
+    noteLastPlaceFilled(bLastDecimal);
+}
+
+bool DecClrEdC::hasPoint() const
+{
+    for (int pos = getSection(0).begin; pos <= lastPos(); ++pos) {
+        if (charAt(pos) == POINT) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int DecClrEdC::decimalsTyped() const
@@ -210,7 +226,7 @@ int DecClrEdC::decimalsTyped() const
 
 void DecClrEdC::deleteChar()
 {
-    m_bLastDecimalTyped = false;
+    noteLastPlaceFilled(false);
     shiftInAtStart(BLANK);
     if (cursorPos() < firstDigitPos()) {
         moveCursor(+1);
@@ -230,11 +246,7 @@ void DecClrEdC::allowAt(int i_pos)
     if (m_decFmt.bSigned && firstDigitPos() >= i_pos) {
         chars += ImeC::IME_SIGNS;
     }
-    bool bHasPoint = false;
-    for (int i = 0; i < getLength(); ++i) {
-        bHasPoint = bHasPoint || charAt(i) == POINT;
-    }
-    if (!bHasPoint) {
+    if (!hasPoint()) {
         chars += ImeC::IME_POINT;
     }
     allow(chars);

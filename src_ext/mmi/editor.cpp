@@ -223,8 +223,28 @@ void EditorC::putChar(char i_char)
     moveCursor(m_inputStep);
 }
 
+void EditorC::refuseChar()
+{
+    olmetBeepNormal();
+}
+
+bool EditorC::refuseAfterLastPlace()
+{
+    if (m_inputStep > 0 && m_bLastPlaceFilled) {
+        refuseChar();
+        return true;
+    }
+    return false;
+}
+
+void EditorC::noteLastPlaceFilled(bool i_bFilled)
+{
+    m_bLastPlaceFilled = i_bFilled && m_inputStep > 0;
+}
+
 void EditorC::deleteChar()
 {
+    m_bLastPlaceFilled = false;
     shiftInAtStart(BLANK);
     moveCursor(m_deleteStep);
 }
@@ -248,7 +268,8 @@ int EditorC::insertAtMode(char i_char)
     switch (m_insMode) {
     case INS_SHIFT_FREE:
         if (*m_pRangeStart != BLANK) {
-            olmetBeepNormal();
+            // The field is full: the character would push one out.
+            refuseChar();
             break;
         }
         [[fallthrough]];
@@ -258,7 +279,7 @@ int EditorC::insertAtMode(char i_char)
             m_pBuf[m_cursor] = i_char;
             markChanged(true);
         } else {
-            olmetBeepNormal();
+            refuseChar();
         }
         break;
     case INS_OVERWRITE:
@@ -335,6 +356,7 @@ int EditorC::setCursor(int i_pos)
     if (!QUARLO_ASSERT(i_pos >= 0 && i_pos < m_bufLen)) {
         return m_cursor;
     }
+    m_bLastPlaceFilled = false;
     m_cursor = i_pos;
     markChanged(true);
     QUARLO_ASSERT(true == isValid ());
@@ -346,6 +368,7 @@ int EditorC::setCursorPtr(const char* i_pCurrent)
     if (!QUARLO_ASSERT(i_pCurrent >= getBufferPtr () && i_pCurrent <= getBufferEndPtr ())) {
         return -1;
     }
+    m_bLastPlaceFilled = false;
     m_cursor = static_cast<int>(i_pCurrent - m_pBuf);
     markChanged(true);
     QUARLO_ASSERT(true == isValid ());
@@ -526,6 +549,9 @@ bool EditorC::handleImeCmd(CommandC*& io_rpCmd)
             if (isInsertMode()) {
                 if (m_pBuf[0] == BLANK) {
                     insertChar(ch);
+                } else {
+                    // No place left in the field for one more.
+                    refuseChar();
                 }
             } else {
                 putChar(ch);

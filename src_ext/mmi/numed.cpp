@@ -4,6 +4,7 @@
 
 #include "lib_mmi/ime.h"
 #include "lib_mmi/numadg.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
@@ -111,8 +112,24 @@ bool NumEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
     return true;
 }
 
+void NumEdC::refuseChar()
+{
+    olmetBeepAlarm();
+}
+
+void NumEdC::putChar(char i_char)
+{
+    if (refuseAfterLastPlace()) {
+        return;
+    }
+    const bool bOnLastPlace = isCursorAtEnd();
+    EditorC::putChar(i_char);
+    noteLastPlaceFilled(bOnLastPlace);
+}
+
 void NumEdC::deleteChar()
 {
+    noteLastPlaceFilled(false);
     shiftInAtStart(BLANK);
     if (cursorPos() < leadingBlanks()) {
         moveCursorInRange(+1);

@@ -5,6 +5,7 @@
 
 #include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
@@ -258,6 +259,23 @@ void SegNumEd7C::placeCursorAfterDelete()
         setDeleteStep(isCursorOnSegment(SEG_INT, true) ? 0 : 1);
     }
     moveCursor(getDeleteStep());
+}
+
+void SegNumEd7C::refuseChar()
+{
+    olmetBeepAlarm();
+}
+
+void SegNumEd7C::putChar(char i_char)
+{
+    if (refuseAfterLastPlace()) {
+        return;
+    }
+    // The integer part's last place is the insert point, where the number
+    // grows to the left instead.
+    const bool bOnLastPlace = getLastDigitSeg() != SEG_INT && isCursorAtEnd();
+    UniEditC::putChar(i_char);
+    noteLastPlaceFilled(bOnLastPlace && isCursorAtEnd());
 }
 
 // ---- position queries ---------------------------------------------------------

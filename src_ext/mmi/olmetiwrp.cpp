@@ -569,17 +569,9 @@ RcT olmetDoMeasure(std::int16_t i_program, std::int16_t /*i_mode*/)
 
 RcT olmetMeasureAndWait(std::int32_t /*i_timeoutMs*/)
 {
-    // The distance is the one the theodolite model evaluated last: its
-    // code is the answer, and a measurement that failed measured no
-    // distance (the model left none).
-    double display = 0.0;
-    double value = HUGE_VAL;
-    const RcT rc = SPL_GetSysValue(OLMET_ID_V, READ_MODE_STORED, display, value);
-    SPL_GetSysValue(SYS_SLOPE_DIST, READ_MODE_STORED, display, value);
-    const bool bDistance = rc == RC_OK || std::fabs(value) < HUGE_VAL;
-    const RcT retval = olmetSetSysShort(STA_DIST_MEASURED, bDistance ? 1 : 0);
-    QUARLO_ASSERT(RC_OK == retval);
-    return rc;
+    // The distance is the one of the sight the theodolite model evaluated
+    // last; the simulated instrument measures it at once.
+    return BMM_MeasureDistance();
 }
 
 RcT olmetGetMeasStatus(std::int16_t /*i_what*/, std::uint16_t* o_pCode)

@@ -10,6 +10,11 @@ constexpr char BLANK = ' ';
 
 } // namespace
 
+void SectionEdC::refuseChar()
+{
+    olmetBeepAlarm();
+}
+
 int SectionEdC::bufferLength(int i_len)
 {
     return i_len < 1 ? 1 : (i_len > MAXLEN ? MAXLEN : i_len);

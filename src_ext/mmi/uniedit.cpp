@@ -109,6 +109,7 @@ void UniEditC::deleteChar()
     if (m_pEditStyle == nullptr) {
         return;
     }
+    noteLastPlaceFilled(false);
     if (m_pEditStyle->deleteChar(cursorPtr())) {
         markChanged(true);
         return;
@@ -126,8 +127,14 @@ void UniEditC::deleteChar()
 
 void UniEditC::insertChar(char i_char)
 {
-    if (m_pEditStyle != nullptr && m_pEditStyle->insertChar(i_char, cursorPtr(), false)) {
+    if (m_pEditStyle == nullptr) {
+        return;
+    }
+    if (m_pEditStyle->insertChar(i_char, cursorPtr(), false)) {
         markChanged(true);
+    } else {
+        // The segment is full or would leave its range.
+        refuseChar();
     }
 }
 

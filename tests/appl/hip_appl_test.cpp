@@ -4,10 +4,12 @@
 // top of it, and the callers that may not start it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/esu/esu_msg.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/hip/hip_drod.h"
@@ -15,6 +17,7 @@
 #include "appl/hip/hip_out.h"
 #include "appl/hip/hip_res.h"
 #include "box_fixture.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -233,6 +236,41 @@ TEST_F(HipApplTest, ResultAndToleranceDialogsLeadOnOrBeginAgain)
     EXPECT_EQ(1, nofAppls()) << "no box on the way";
 }
 
+// The prisms are measured with the hidden point's own prism: its constant,
+// not the instrument's, goes into their distances, and the corrections
+// record before them names that prism and constant. Leaving the program
+// gives the instrument its prism and constant back.
+TEST_F(HipApplTest, PrismsAreMeasuredWithTheHiddenPointsOwnPrismAndConstant)
+{
+    const auto prismType = [] {
+        std::int16_t type = -1;
+        EXPECT_EQ(RC_OK, olmetGetSysShort(130, &type));
+        return type;
+    };
+    const auto constant = [] {
+        double display = 0.0, value = HUGE_VAL;
+        EXPECT_EQ(RC_OK, olmetGetSysDouble(58, 22, &display, &value));
+        return value;
+    };
+    ASSERT_EQ(RC_OK, olmetSetSysShort(130, 1));
+    const double roundPrism = constant();
+    ASSERT_EQ(RC_OK, olmetSetSysString(77, "0006000000"));
+    startAtFirstPrism();
+    EXPECT_EQ(6, prismType());
+    const double prism360 = constant();
+    EXPECT_GT(std::fabs(prism360 - roundPrism), 0.001);
+    exitProgram();
+    EXPECT_EQ(1, prismType());
+    EXPECT_EQ(roundPrism, constant());
+
+    startAtFirstPrism();
+    firstPrismTaken();
+    FSCorrectionsC corrections;
+    ASSERT_TRUE(corrections.restore(lastOfType(text(913).c_str(), FSItemC::FS_CORRECTIONS)));
+    EXPECT_EQ(6, corrections.getPrismType());
+    EXPECT_EQ(prism360, corrections.getPrismConstant());
+}
+
 TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
 {
     ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
@@ -363,7 +401,8 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     EXPECT_EQ(1.5, boxtest::sysValue(87));
     EXPECT_EQ(offsetsOfSetup, boxtest::status(168));
     EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";
-    EXPECT_EQ(0.0, boxtest::sysValue(58)) << "a standard prism's constant is not written back";
+    // Not written back: the instrument brings the constant of its prism.
+    EXPECT_EQ(0.0344, boxtest::sysValue(58)) << "the flat prism's own constant";
 }
 
 TEST_F(HipApplTest, SecondPrismMeasuredAloneComputesAndRecordTakesIt)

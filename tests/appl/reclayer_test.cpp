@@ -370,6 +370,35 @@ TEST_F(RecordLayerTest, ActiveOffsetsWriteTheApplicationResultFirstAndAreSwitche
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// The offsets' result belongs to its measurement: a record refused because
+// its values cannot be read (the distance failed) leaves nothing in the
+// job, not the result either, and offsets set until changed stay armed for
+// the next measurement, which records both.
+TEST_F(RecordLayerTest, ARefusedRecordLeavesNoOffsetsResultAndTheOffsetsArmed)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    const std::size_t before = records("J1").size();
+    setStatus(168, 1);
+    setStatus(214, 0);
+    postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, 1292);
+    settle();
+    record('d');
+    EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(before, records("J1").size());
+    EXPECT_EQ(1, status(168));
+
+    postDistance(20.0);
+    record('d');
+    std::vector<int> added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_MEAS_OFFSET, FSItemC::FS_MEASUREMENT}), added);
+    EXPECT_EQ(1, status(168)) << "until changed";
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(RecordLayerTest, RecordingToTheInterfaceSendsOneLineOfTheMeasurementAndStoresNothing)
 {
     setStatus(188, 3);

@@ -35,7 +35,7 @@ station() { # station, fore sight, hi, hr back, hr fore, B I, F I, F II, B II
 }
 
 script() {
-    printf '%s\n' "package $package" "sys short 30 1" "sys short 205 1" "sys double 58 0" start \
+    printf '%s\n' "package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0" \
         "key 2" "key F4 F4 F4 F2" "key F1"
     # Settings: one cycle; start point and back sight as new points.
     printf '%s\n' "key 1" "key UP" "key 1 ENTER" "run 300" "key F4"

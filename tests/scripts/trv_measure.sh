@@ -18,7 +18,7 @@ source "$(dirname "$0")/check.sh"
 # the key is up; a point id that is no fixed point of the job opens the
 # point search, left with ESC.
 setup=(
-    "package $package" "sys short 30 1" "sys short 205 1" "sys double 58 0" start
+    "package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
     "key 2" "key F4 F4 F4 F2" "key F1"
     # Settings: two cycles, accept turns the page, first station and back sight.
     "key 1" "key UP" "key 2 ENTER" "run 300" "key F4"

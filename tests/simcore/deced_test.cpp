@@ -364,6 +364,41 @@ TEST_F(DistanceEditor, NewEntryRefusesADigitPastTheLastDecimal)
     }
 }
 
+// Before the point the typed digits fill the integer section (sign and
+// digits); one more would push the first out of the number unseen, so it is
+// refused with the alarm, and the point and decimals still go in.
+TEST_F(DistanceEditor, NewEntryRefusesAnIntegerDigitBeyondTheIntegerSection)
+{
+    const struct {
+        DecFormatS format;
+        const char* start;
+        const char* typed;
+        const char* shown;
+        std::size_t refused;
+    } cases[] = {
+        {METRE_COORD, "    1234.567 m", "123456789012.345", " 123456789.345 m", 3},
+        {METRE, METRES, "-123456.5", "-1234.50 m", 2},
+        {METRE, METRES, "12345.678", "12345.678 m", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DecClrEdC ed(WStringC(c.start), KeyEvtC::KC_AUX_13, c.format);
+        m_observer.clear();
+        for (const char* p = c.typed; *p != '\0'; ++p) {
+            if (*p >= '0' && *p <= '9') {
+                type(ed, *p);
+            } else {
+                ed.setInputStep(1);
+                ed.putChar(*p);
+            }
+        }
+        std::string shown = text(ed);
+        shown.erase(0, shown.find_first_not_of(' '));
+        EXPECT_EQ(std::string(c.shown).substr(std::string(c.shown).find_first_not_of(' ')), shown);
+        EXPECT_EQ(c.refused * ALARM_TONES, beeps());
+    }
+}
+
 // ---- US16InsEdC --------------------------------------------------------------
 
 TEST_F(DistanceEditor, FeetInchNewEntryBlanksTheFeetAndZeroesTheRest)

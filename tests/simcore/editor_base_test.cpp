@@ -240,7 +240,7 @@ TEST_F(EditorBase, CharacterAddInInsertModeNeedsABlankAtTheBufferStart)
     KeyEvtC digit(KeyEvtC::KC_5, u'5');
     imeCmd(ed, EdCmdC::ED_CHAR_ADD, digit);
     EXPECT_EQ("1234", TextEdC::text());
-    EXPECT_EQ(0u, beeps()) << "refused without trying";
+    EXPECT_EQ(1u, beeps()) << "refused with the normal beep, not dropped unheard";
 
     TextEdC::s_bInsertPoint = false;
     ed.setCharAtCursor('4');

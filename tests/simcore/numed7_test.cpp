@@ -113,6 +113,59 @@ TEST_F(NumEd, DigitsAfterTheFirstGrowTheIntegerPartAsOnACalculator)
     EXPECT_EQ("   789.500 m", text(*pEd));
 }
 
+// A digit that does not fit the number is refused with the alarm and the
+// number stays as typed: one after the last decimal was filled (R.ht
+// 1.234, then 9), one more integer digit than the field holds (a
+// coordinate of twelve). After an arrow the digit overwrites again.
+TEST_F(NumEd, DigitsThatDoNotFitAreRefusedWithTheAlarm)
+{
+    struct Case {
+        const char* name;
+        int len;
+        std::uint16_t intDigits;
+        const char* typed;
+        const char* shown;
+        std::size_t refused;
+    };
+    const Case cases[] = {
+        {"past the last decimal", 12, 4, "1.2349", "1.234 m", 1},
+        {"beyond the integer places", 16, 8, "123456789012.345", "12345678.345 m", 4},
+        {"both", 16, 8, "123456789.3456", "12345678.345 m", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCmd start(static_cast<KeyEvtC::CodeT>(KeyEvtC::KC_0 + (c.typed[0] - '0')),
+                       static_cast<char16_t>(c.typed[0]));
+        NumEd7C ed(WStringC("0.000 m"), start.get(), c.len, true, c.intDigits, 3, 2, 0.0, 99999999.0,
+                   WStringC("0.000 m"));
+        m_observer.clear();
+        for (const char* p = c.typed + 1; *p != '\0'; ++p) {
+            if (*p == '.') {
+                key(ed, KeyEvtC::KC_POINT, u'.');
+            } else {
+                type(ed, *p);
+            }
+        }
+        std::string shown = text(ed);
+        shown.erase(0, shown.find_first_not_of(' '));
+        EXPECT_EQ(c.shown, shown);
+        EXPECT_EQ(c.refused * ALARM_TONES, beeps()) << "an alarm for each digit refused, nothing else";
+    }
+
+    StartCmd start(KeyEvtC::KC_1, u'1');
+    const auto pEd = metreEditor("0.000 m", start.get());
+    key(*pEd, KeyEvtC::KC_POINT, u'.');
+    for (const char c : std::string("2349")) {
+        type(*pEd, c);
+    }
+    // An arrow writes back what stands under the cursor and moves.
+    const auto underCursor = [&pEd] { return static_cast<char16_t>(text(*pEd)[pEd->getCursor()]); };
+    key(*pEd, KeyEvtC::KC_LEFT, underCursor());
+    key(*pEd, KeyEvtC::KC_RIGHT, underCursor());
+    type(*pEd, '9');
+    EXPECT_NE(std::string::npos, text(*pEd).find("1.239 m")) << text(*pEd);
+}
+
 TEST_F(NumEd, SignKeyTogglesOnlyASignedNumber)
 {
     StartCmd start(KeyEvtC::KC_ENTER, 13);

@@ -417,8 +417,22 @@ TEST_F(OsWrapper, MeasurementCallsKeepOnlyTheDistanceFlags)
     EXPECT_EQ(status(168), 0);
     EXPECT_TRUE(isUnset(stored(31)));
 
+    // Before any sight the start values are measured; a sight with its
+    // distance is measured, one without fails.
     EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
     EXPECT_EQ(status(160), 1);
+    ASSERT_TRUE(postMeasurement(0.0, PI / 2, false, 0.0, RC_OK));
+    Ready angles;
+    ASSERT_EQ(wait(0, angles), RC_OK);
+    EXPECT_EQ(olmetMeasureAndWait(90000), TMC_DIST_ERROR);
+    EXPECT_EQ(status(160), 0);
+    ASSERT_TRUE(postMeasurement(0.0, PI / 2, true, 10.0, RC_OK));
+    Ready ready;
+    ASSERT_EQ(wait(0, ready), RC_OK);
+    ASSERT_TRUE(ready.measurement);
+    EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
+    EXPECT_EQ(status(160), 1);
+    EXPECT_NEAR(stored(31), 10.004, 1e-9);
     std::uint16_t code = 0;
     EXPECT_EQ(olmetGetMeasStatus(2, &code), RC_OK);
     EXPECT_EQ(code, TMC_DIST_ERROR);

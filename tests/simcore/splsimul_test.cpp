@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -92,6 +93,42 @@ TEST_F(StatusValues, ClearingTheMeasuredFlagUnsetsDistancesAndTarget)
     // Angles and the station are untouched.
     EXPECT_EQ(stored(21), 0.7853981633975);
     EXPECT_EQ(stored(84), 0.0);
+}
+
+// Value 58 is the constant of the prism type in force (130): a standard
+// prism brings its own, the user's prism (type 0) the one last written
+// under it; a write under a standard prism leaves the user's alone, and a
+// type the instrument does not know leaves 58 as it is.
+TEST_F(StatusValues, PrismTypeBringsItsConstantAndTypeZeroTheUsers)
+{
+    EXPECT_EQ(stored(58), 0.004) << "the user's prism at the start";
+    ASSERT_EQ(SPL_SetSysValue(58, -0.0344, false), RC_OK);
+
+    std::array<double, 8> constants{};
+    for (std::int16_t type = 1; type <= 7; ++type) {
+        ASSERT_EQ(SPL_SetStaValue(130, type), RC_OK);
+        constants[static_cast<std::size_t>(type)] = stored(58);
+        EXPECT_NE(stored(58), -0.0344) << type;
+        EXPECT_LT(std::fabs(stored(58)), 0.1) << type;
+    }
+    EXPECT_EQ(constants[6], 0.004) << "the 360 prism that a first start selects keeps the start value";
+    EXPECT_NE(constants[1], constants[2]) << "round and mini prism";
+    EXPECT_NE(constants[6], constants[7]) << "360 and mini 360";
+
+    ASSERT_EQ(SPL_SetSysValue(58, 0.5, false), RC_OK);
+    ASSERT_EQ(SPL_SetStaValue(130, 1), RC_OK);
+    EXPECT_EQ(stored(58), constants[1]) << "a standard prism's constant comes back";
+    ASSERT_EQ(SPL_SetStaValue(130, 0), RC_OK);
+    EXPECT_EQ(stored(58), -0.0344) << "the user's constant comes back";
+    ASSERT_EQ(SPL_SetStaValue(130, 9), RC_OK);
+    EXPECT_EQ(stored(58), -0.0344);
+
+    SysPoolSimC::getInstance()->setDefaults();
+    StaPoolSimC::getInstance()->setDefaults();
+    EXPECT_EQ(stored(58), 0.004);
+    ASSERT_EQ(SPL_SetStaValue(130, 3), RC_OK);
+    ASSERT_EQ(SPL_SetStaValue(130, 0), RC_OK);
+    EXPECT_EQ(stored(58), 0.004) << "a reset forgets the user's constant";
 }
 
 TEST_F(StatusValues, IlluminationWriteTellsTheView)

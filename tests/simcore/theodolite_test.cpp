@@ -168,6 +168,77 @@ TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredHorizontalDistance)
     }
 }
 
+// A distance measurement started on a sight that brought no distance fails
+// (1292, or the sight's own failure): nothing of the distance held before
+// stays, so neither the page nor the record can take a point 100 m away
+// for the new one; the failure is what the reads of Hz and V report.
+TEST_F(Theodolite, DistanceStartedOnASightWithoutOneFailsAndKeepsNothing)
+{
+    const struct {
+        const char* name;
+        RcT sightRc;
+        RcT answer;
+    } cases[] = {
+        {"angles only", RC_OK, TMC_DIST_ERROR},
+        {"angles without the full correction", TMC_NO_FULL_CORRECTION, TMC_DIST_ERROR},
+        {"the sight's own failure", TMC_ANGLE_ERROR, TMC_ANGLE_ERROR},
+        {"aborted", RC_ABORT, RC_ABORT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        measure(100 * GON, 95 * GON, true, 100.0, RC_OK);
+        ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+        ASSERT_EQ(status(160), 1);
+
+        measure(130 * GON, 98 * GON, false, 0.0, c.sightRc);
+        EXPECT_EQ(BMM_MeasureDistance(), c.answer);
+        EXPECT_EQ(status(160), 0);
+        for (std::uint16_t id : {31, 32, 33, 81, 82, 83}) {
+            EXPECT_TRUE(isUnset(read(id).first)) << id;
+            double display = 0.0, plain = 0.0;
+            SPL_GetSysValue(id, SPL_READ_MODE_PLAIN, display, plain);
+            EXPECT_TRUE(isUnset(plain)) << "no earlier distance for a plain read of " << id;
+        }
+        EXPECT_EQ(read(21), std::make_pair(130 * GON, c.answer));
+
+        // The telescope turns on: no horizontal distance to follow.
+        measure(140 * GON, 90 * GON, false, 0.0, RC_OK);
+        EXPECT_TRUE(isUnset(read(32).first));
+        EXPECT_TRUE(isUnset(read(81).first));
+    }
+}
+
+// A sight with its own distance measures it, whatever was held before; an
+// angles-only sight with no distance started still follows the distance
+// held (TurningWithoutADistanceKeepsTheMeasuredHorizontalDistance).
+TEST_F(Theodolite, DistanceStartedOnASightWithItsDistanceMeasuresIt)
+{
+    ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);
+    measure(0.0, PI / 2, true, 50.0, TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(BMM_MeasureDistance(), TMC_NO_FULL_CORRECTION);
+    EXPECT_EQ(status(160), 1);
+    EXPECT_NEAR(read(31).first, 50.0, 1e-9);
+    // Measured again on the same sight: the same distance.
+    EXPECT_EQ(BMM_MeasureDistance(), TMC_NO_FULL_CORRECTION);
+    EXPECT_NEAR(read(31).first, 50.0, 1e-9);
+}
+
+// Each prism measures with its own constant: the model adds the constant
+// of the prism type in force (58 follows 130).
+TEST_F(Theodolite, SlopeDistanceCarriesTheConstantOfThePrismInForce)
+{
+    double display = 0.0, roundConstant = 0.0, miniConstant = 0.0;
+    ASSERT_EQ(SPL_SetStaValue(130, 1), RC_OK);
+    ASSERT_EQ(SPL_GetSysValue(58, 22, display, roundConstant), RC_OK);
+    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    EXPECT_NEAR(read(31).first, 100.0 + roundConstant, 1e-12);
+    ASSERT_EQ(SPL_SetStaValue(130, 2), RC_OK);
+    ASSERT_EQ(SPL_GetSysValue(58, 22, display, miniConstant), RC_OK);
+    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    EXPECT_NEAR(read(31).first, 100.0 + miniConstant, 1e-12);
+    EXPECT_GT(std::fabs(miniConstant - roundConstant), 0.001) << "the mini prism differs from the round one";
+}
+
 TEST_F(Theodolite, SecondFaceTurnsTheDirectionByHalfACircle)
 {
     measure(0.0, 4.71238898038469, true, 100.0, RC_OK);

@@ -46,8 +46,9 @@ double distanceClassBound(char i_c1, char i_c2);
 void countDistanceClass();
 
 // The OS calls of the routine that tests replace: the simulated OS answers
-// every wait with 0 at once and every status query with 1292, so the
-// routine's failure branches are reached only through doubles.
+// every wait at once with the code of the sight it evaluated last (1292 for
+// a sight without a distance) and every status query with 1292, so most of
+// the routine's failure branches are reached only through doubles.
 struct DistanceOsS {
     RcT (*m_pfnGetSysDouble)(std::uint16_t i_id, std::int16_t i_mode, double* o_pDisplay, double* o_pValue);
     RcT (*m_pfnMeasureAndWait)(std::int32_t i_timeoutMs);

@@ -228,14 +228,17 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
                             bool i_bRetryDistance, bool i_bWithDistance, bool i_bWithApplResult)
 {
     const WStringC pointId = i_pPointId != nullptr ? *i_pPointId : WStringC("");
-    if (i_bWithApplResult && !recordApplicationResult(i_applId, i_subApplId, pointId, i_bHeaderFlag)) {
-        return false;
-    }
     const bool bWithDistance = isDistanceWanted(i_bWithDistance);
     double hz = HUGE_VAL;
     double v = HUGE_VAL;
     double slope = HUGE_VAL;
+    // The offsets' result belongs to this measurement: it goes into the job
+    // only when the measurement can be stored after it, so a refused record
+    // leaves nothing behind.
     if (!readRecordValues(bWithDistance, i_bRetryDistance, &hz, &v, &slope)) {
+        return false;
+    }
+    if (i_bWithApplResult && !recordApplicationResult(i_applId, i_subApplId, pointId, i_bHeaderFlag)) {
         return false;
     }
     const SysTextS job(SYS_CURRENT_JOB);

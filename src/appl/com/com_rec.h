@@ -32,7 +32,8 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
 
 // The measurement record (type 10) of the instrument's Hz, V and, when a
 // distance was measured and is wanted, slope distance; with
-// i_bWithApplResult the application result of active offsets first.
+// i_bWithApplResult the application result of active offsets just before
+// it. Nothing is written when Hz, V or the distance cannot be read.
 bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag, const WStringC* i_pPointId,
                             bool i_bRetryDistance, bool i_bWithDistance, bool i_bWithApplResult);
 // The pending code of i_pCodeData, with the point id or without; true when

@@ -967,7 +967,10 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
     if (d3 == 1) {
         hz = FULL_CIRCLE - hz;
     }
-    const double sDist = io_measurement.getIsDistanceAvailable() ? io_measurement.getSlopeDist() : 0.0;
+    // A record that says it has a distance but holds none (written before
+    // failed distances stored nothing) sends 0 as a record without one does.
+    const double slope = io_measurement.getSlopeDist();
+    const double sDist = io_measurement.getIsDistanceAvailable() && !isUnset(slope) ? slope : 0.0;
     double refHt = HUGE_VAL;
     double ppm = HUGE_VAL;
     const FSAddressC corrAddress = io_measurement.getCorrectionsRecId();
