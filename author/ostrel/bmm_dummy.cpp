@@ -100,6 +100,12 @@ std::int32_t BMM_GetShowDialogId()
     return 0;
 }
 
+BmmDateTimeT BMM_GetDateTime()
+{
+    QUARLO_ASSERT(0);
+    return BMM_START_DATE_TIME;
+}
+
 RcT BMM_UpdateMeasurement()
 {
     QUARLO_ASSERT(0);

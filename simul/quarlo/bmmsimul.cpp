@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 
 #include "plat/debug.h"
 #include "quarlo/poolsim.h"
@@ -646,8 +647,138 @@ RcT bmmGetMeasurementRc()
     return s_measurementRc.load();
 }
 
+// ---------------------------------------------------------------------------
+// The clock
+
+namespace {
+
+constexpr std::int64_t SECONDS_A_DAY = 86400;
+
+// Days from 1 January 1970 of a date of the Gregorian calendar; a day past
+// the end of its month counts on into the next.
+std::int64_t daysFromCivil(std::int64_t i_year, int i_month, int i_day)
+{
+    const std::int64_t year = i_month <= 2 ? i_year - 1 : i_year;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (i_month > 2 ? i_month - 3 : i_month + 9) + 2) / 5 + i_day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+void civilFromDays(std::int64_t i_days, int& o_year, int& o_month, int& o_day)
+{
+    const std::int64_t z = i_days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dayOfEra = z - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+    o_day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+    o_month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    o_year = static_cast<int>(yearOfEra + era * 400 + (o_month <= 2 ? 1 : 0));
+}
+
+// The date and time as last set, and the core's clock then: now is that
+// date and time plus what the core's clock has run since.
+struct OsClockT {
+    BmmDateTimeT set = BMM_START_DATE_TIME;
+    std::uint64_t setAtMs = 0;
+};
+std::mutex s_clockLock;
+OsClockT s_clock;
+
+std::uint64_t coreNowMs()
+{
+    const plat::Clock* const pClock = CSimulatorCore::getInstance()->getClock();
+    return pClock != nullptr ? pClock->nowMs() : 0;
+}
+
+BmmDateTimeT readClock(const OsClockT& i_clock, std::uint64_t i_nowMs)
+{
+    // A clock put in since (another driver, another test) starts behind:
+    // the date stays as set rather than running backwards.
+    const std::uint64_t elapsedMs = i_nowMs > i_clock.setAtMs ? i_nowMs - i_clock.setAtMs : 0;
+    const BmmDateTimeT& set = i_clock.set;
+    std::int64_t second = set.hour * 3600LL + set.minute * 60LL + set.second +
+                          static_cast<std::int64_t>(elapsedMs / 1000);
+    BmmDateTimeT now = set;
+    if (second >= SECONDS_A_DAY) {
+        civilFromDays(daysFromCivil(set.year, set.month, set.day) + second / SECONDS_A_DAY, now.year, now.month,
+                      now.day);
+        second %= SECONDS_A_DAY;
+    }
+    now.hour = static_cast<int>(second / 3600);
+    now.minute = static_cast<int>(second / 60 % 60);
+    now.second = static_cast<int>(second % 60);
+    return now;
+}
+
+// The parts of an hh.mmss or mm.dd value, rounded to the last digit pair.
+int wholePart(double i_value, double i_scale)
+{
+    return static_cast<int>(std::floor(i_value * i_scale + 0.5));
+}
+
+} // namespace
+
+BmmDateTimeT BMM_GetDateTime()
+{
+    const std::uint64_t nowMs = coreNowMs();
+    std::lock_guard<std::mutex> lock(s_clockLock);
+    return readClock(s_clock, nowMs);
+}
+
+void BMM_SetDateTime(const BmmDateTimeT& i_dateTime)
+{
+    const std::uint64_t nowMs = coreNowMs();
+    std::lock_guard<std::mutex> lock(s_clockLock);
+    s_clock = OsClockT{i_dateTime, nowMs};
+}
+
+bool bmmReadClockValue(std::uint16_t i_id, double& o_value)
+{
+    const BmmDateTimeT now = BMM_GetDateTime();
+    switch (i_id) {
+    case BMM_SYS_TIME:
+        o_value = now.hour + now.minute / 100.0 + now.second / 10000.0;
+        return true;
+    case BMM_SYS_MONTH_DAY:
+        o_value = now.month + now.day / 100.0;
+        return true;
+    case BMM_SYS_YEAR:
+        o_value = now.year;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool bmmSetClockValue(std::uint16_t i_id, double i_value)
+{
+    if (i_id != BMM_SYS_TIME && i_id != BMM_SYS_MONTH_DAY && i_id != BMM_SYS_YEAR) {
+        return false;
+    }
+    BmmDateTimeT now = BMM_GetDateTime();
+    if (i_id == BMM_SYS_TIME) {
+        const int hhmmss = wholePart(i_value, 10000.0);
+        now.hour = hhmmss / 10000;
+        now.minute = hhmmss / 100 % 100;
+        now.second = hhmmss % 100;
+    } else if (i_id == BMM_SYS_MONTH_DAY) {
+        const int mmdd = wholePart(i_value, 100.0);
+        now.month = mmdd / 100;
+        now.day = mmdd % 100;
+    } else {
+        now.year = wholePart(i_value, 1.0);
+    }
+    BMM_SetDateTime(now);
+    return true;
+}
+
 void bmmResetState()
 {
+    BMM_SetDateTime(BMM_START_DATE_TIME);
     s_beepEnable = 1;
     s_measurementRc = RC_OK;
     s_keptHorizDist = HUGE_VAL;

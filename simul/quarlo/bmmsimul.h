@@ -100,5 +100,33 @@ void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double&
 // calibrating again gives the same values.
 void bmmUncorrectAngles(double i_hz, double i_v, double& o_hz, double& o_v);
 // Back to the state of a fresh start: beeps on, no measurement evaluated,
-// the kept settings at their start values.
+// the kept settings at their start values, the clock at BMM_START_DATE_TIME.
 void bmmResetState();
+
+// The instrument's clock: a date and a time of day that run on the core's
+// clock, real time in the windows and virtual time in the tests and the
+// driver. System values 560 (time, hh.mmss), 561 (month.day) and 562
+// (year) read it and set it, each its own part.
+struct BmmDateTimeT {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+};
+// Where the clock starts: a fixed date, so that a script or a test sees the
+// same stamps on every run.
+constexpr BmmDateTimeT BMM_START_DATE_TIME{1998, 10, 12, 4, 7, 17};
+// Now by the clock. A day that its month lacks, set part by part (29.02
+// before the year), is reported as set until the clock passes midnight.
+BmmDateTimeT BMM_GetDateTime();
+// The clock reads this from now on. Any thread.
+void BMM_SetDateTime(const BmmDateTimeT& i_dateTime);
+constexpr std::uint16_t BMM_SYS_TIME = 560;
+constexpr std::uint16_t BMM_SYS_MONTH_DAY = 561;
+constexpr std::uint16_t BMM_SYS_YEAR = 562;
+// The system value of one part of the clock, now; false for another id.
+bool bmmReadClockValue(std::uint16_t i_id, double& o_value);
+// Sets that part of the clock and keeps the others; false for another id.
+bool bmmSetClockValue(std::uint16_t i_id, double i_value);

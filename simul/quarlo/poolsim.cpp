@@ -30,6 +30,9 @@ void StaPoolSimC::setDefaults()
     // keys: the refusals of the programs are alarm beeps, and REC records.
     m_entries[30].value = 1;   // beeps on
     m_entries[205].value = 1;  // record keys measure and record
+    // 9600 baud, which the communication settings show for a rate they do
+    // not offer: started there, leaving them unchanged changes nothing.
+    m_entries[70].value = 6;
 }
 
 SysValueT* TypedPoolSimC::getEntry(std::uint16_t i_id)

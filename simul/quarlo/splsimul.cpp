@@ -147,6 +147,7 @@ RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_displ
     }
     s_readModes[i_id] |= readModeBit(i_readMode);
     o_value = pEntry->value;
+    bmmReadClockValue(i_id, o_value);
     // A plain read gives what the last distance measured, whatever the
     // telescope did since: the page that shows a distance and the record
     // written after it take the same values.
@@ -179,6 +180,7 @@ RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay)
         }
     }
     pEntry->value = value;
+    bmmSetClockValue(i_id, value);
     SysPoolSimC* pPool = SysPoolSimC::getInstance();
     pPool->overrideLastDistance(i_id, value);
     std::int16_t prismType = -1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ioa/ioappl.h"
 #include "ioa/jobtable.h"
 #include "ioa/sioline.h"
 #include "lib_mmi/keyevt.h"
@@ -58,6 +59,12 @@ void IoTransferDlgC::showFields()
 void IoTransferDlgC::showCount()
 {
     m_count.format("%05d", m_sCount);
+}
+
+void IoTransferDlgC::redrawFields()
+{
+    showFields();
+    redrawDisplayNow();
 }
 
 void IoTransferDlgC::sendJobLine(const char* i_pName, std::int16_t i_job)

@@ -45,6 +45,10 @@ protected:
     // The fields from m_sCount, m_sNumber and m_szName.
     void showFields();
     void showCount();
+    // The fields as above, on the display at once: the root's redraw before
+    // every event is off while a transfer runs, and the count must follow
+    // each line.
+    void redrawFields();
     // The line "%s,%d,%d,%d" of a job: name, number, fixed points and
     // measurements as the job holds them now.
     static void sendJobLine(const char* i_pName, std::int16_t i_job);

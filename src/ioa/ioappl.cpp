@@ -52,6 +52,13 @@ void IoListApplC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     const char* pText = i_pEvt->getMessage();
+    if (pText != nullptr && pText[0] != '?' && SerialIOApplicationC::isRequest(pText)) {
+        // A PC program that asks for the next thing before the list is over
+        // is served: the event goes on to the root, which serves it as any
+        // request, and its return to the main menu ends this list. The list
+        // sends no reply of its own, so the request's answer is the only one.
+        return;
+    }
     auto* pEnd = new ApplCmdC(CommandC::ID_UNKNOWN);
     pEnd->setAppl(nullptr, ApplCmdC::MD_TERMINATE);
     if (pText == nullptr || pText[0] != '?') {

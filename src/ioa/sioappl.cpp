@@ -221,6 +221,12 @@ namespace {
 
 constexpr char END_OF_TEXT = '\x1A';
 
+bool isAccepted(std::int16_t i_result)
+{
+    return i_result >= SerialIOApplicationC::ACCEPTED &&
+           i_result <= SerialIOApplicationC::ACCEPTED + SerialIOApplicationC::ACTION_DATA_LINE;
+}
+
 std::int16_t readShort(std::uint16_t i_id)
 {
     std::int16_t value = 0;
@@ -537,7 +543,7 @@ ApplicationC* SerialIOApplicationC::create(const char* i_pText, YantelC* i_pRoot
     }
     const std::int16_t result = parseRequest(i_pText);
     s_lastResult = result;
-    if (result < ACCEPTED || result > ACCEPTED + ACTION_DATA_LINE) {
+    if (!isAccepted(result)) {
         sioSendReply(SIO_REPLY_REFUSED);
         return nullptr;
     }
@@ -550,6 +556,15 @@ ApplicationC* SerialIOApplicationC::create(const char* i_pText, YantelC* i_pRoot
         sioSendReply(SIO_REPLY_REFUSED);
     }
     return served.pAppl;
+}
+
+bool SerialIOApplicationC::isRequest(const char* i_pText)
+{
+    if (i_pText == nullptr || i_pText[0] == '\0' || std::strcmp(i_pText, "?") == 0 ||
+        (i_pText[0] == END_OF_TEXT && i_pText[1] == '\0')) {
+        return false;
+    }
+    return isAccepted(parseRequest(i_pText));
 }
 
 void SerialIOApplicationC::armRequestTimeout()

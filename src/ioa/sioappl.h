@@ -50,6 +50,10 @@ public:
     // answered at once, ignored or rejected, else the application that the
     // root starts.
     static ApplicationC* create(const char* i_pText, YantelC* i_pRoot);
+    // Whether create would serve the text as a request of the command
+    // language (not the peer's "?", not the end byte, not a refused line).
+    // Parses it: the tokens of the last request are this text's afterwards.
+    static bool isRequest(const char* i_pText);
     // The root's remote events while system short 250 is 2.
     static ApplicationC* handleRootSerialEvent(std::int32_t i_subType, YantelC* i_pRoot);
     static std::int16_t getSerialIOMode() { return s_lastResult; }

@@ -172,4 +172,6 @@ RcT olmetNotAvailable2(const char* i_pBlockName);
 RcT olmetNotAvailable3(const char* i_pTemplate, std::uint16_t i_capacity, char* o_pLine);
 
 RcT olmetGetState();
+// The time of day of the instrument's clock (its date: system values 561
+// and 562).
 RcT olmetGetTime(std::uint8_t* o_pHour, std::uint8_t* o_pMinute, std::uint8_t* o_pSecond);

@@ -317,22 +317,29 @@ RcT olmetWriteSerial(const char* i_pText)
 
 RcT olmetWriteSerialReply(const char* i_pText)
 {
-    // The OS takes a data line for one of its text values itself (PUT/11,
-    // the point id): the remote parser then finds the value changed. Every
-    // other line it leaves alone.
+    // In remote mode the OS takes a PUT line of a data word it keeps (the
+    // point id PUT/11, the station's coordinates and heights, the Hz of
+    // PUT/21, which sets the orientation): it stores the value and answers
+    // "?" itself, and the remote parser then finds the value changed. A line
+    // it cannot decode it refuses, so that the parser answers the refusal:
+    // either way the PC gets a reply.
     const char* pc = i_pText != nullptr && *i_pText == '*' ? i_pText + 1 : i_pText;
     if (pc == nullptr || std::strncmp(pc, "PUT/", 4) != 0) {
-        return RC_OK;
+        return RC_NOT_IMPL;
     }
     std::int16_t word = -1;
     char text[REMOTE_TEXT_MAX + 1] = {};
     double number = 0.0;
     std::uint16_t type = OLMET_REMOTE_NUMBER;
-    if (olmetRemoteNotify(pc + 4, &word, text, &number, &type) == RC_OK && type == OLMET_REMOTE_TEXT &&
-        word >= 0) {
-        SPL_SetSysString(static_cast<std::uint16_t>(word), text);
+    if (olmetRemoteNotify(pc + 4, &word, text, &number, &type) != RC_OK || word < 0) {
+        return RC_NOT_IMPL;
     }
-    return RC_OK;
+    const auto id = static_cast<std::uint16_t>(word);
+    const RcT stored = type == OLMET_REMOTE_TEXT ? SPL_SetSysString(id, text) : SPL_SetSysValue(id, number, false);
+    if (stored != RC_OK) {
+        return stored;
+    }
+    return BMM_WriteSerial("?");
 }
 
 RcT olmetReadSystemEvent(std::int32_t* o_pSubType)
@@ -1014,8 +1021,9 @@ RcT olmetGetState()
 
 RcT olmetGetTime(std::uint8_t* o_pHour, std::uint8_t* o_pMinute, std::uint8_t* o_pSecond)
 {
-    *o_pHour = 12;
-    *o_pMinute = 42;
-    *o_pSecond = 0;
+    const BmmDateTimeT now = BMM_GetDateTime();
+    *o_pHour = static_cast<std::uint8_t>(now.hour);
+    *o_pMinute = static_cast<std::uint8_t>(now.minute);
+    *o_pSecond = static_cast<std::uint8_t>(now.second);
     return RC_OK;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "appl/com/com_func.h"
@@ -315,34 +316,58 @@ TEST_F(CommonFunctions, TimedWaitIsNotEndedByAQueuedKeyAndRestoresTheMask)
     EXPECT_TRUE(bKey) << "the key is still queued";
 }
 
-TEST_F(CommonFunctions, RecordsAreStampedWithTheFixedDateTime)
+// Records are stamped by the instrument's clock, which starts at its fixed
+// date and runs with the simulator's clock, over midnight and the turn of a
+// year too.
+TEST_F(CommonFunctions, RecordsAreStampedByTheRunningClock)
 {
-    setValue(560, 22.1530);
-    setValue(561, 7.04);
-    setValue(562, 2021.0);
-    const DateTimeC stamp = getCurrentDateTime();
-    ASSERT_TRUE(stamp.isValid());
-    const DateTimeC::PartsT parts = *stamp.getParts();
-    EXPECT_EQ(1998, parts.year);
-    EXPECT_EQ(10, parts.month);
-    EXPECT_EQ(12, parts.day);
-    EXPECT_EQ(4, parts.hour);
-    EXPECT_EQ(7, parts.minute);
-    EXPECT_EQ(17, parts.second);
+    using Stamp = std::tuple<int, int, int, int, int, int>;
+    const auto now = [] {
+        const DateTimeC stamp = getCurrentDateTime();
+        EXPECT_TRUE(stamp.isValid());
+        const DateTimeC::PartsT parts = stamp.isValid() ? *stamp.getParts() : DateTimeC::PartsT{};
+        return Stamp{parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second};
+    };
+    EXPECT_EQ((Stamp{1998, 10, 12, 4, 7, 17}), now()) << "the start";
+    const std::int64_t first = getCurrentDateTime().getValue();
+    advance(60000);
+    EXPECT_EQ((Stamp{1998, 10, 12, 4, 8, 17}), now()) << "a minute later";
+    EXPECT_EQ(60, getCurrentDateTime().getValue() - first);
+    advance(999);
+    EXPECT_EQ((Stamp{1998, 10, 12, 4, 8, 17}), now()) << "a second is whole or not yet";
+
+    ASSERT_EQ(RC_OK, setCurrentDateTime(DateTimeC(2023, 12, 31, 23, 59, 30)));
+    EXPECT_EQ((Stamp{2023, 12, 31, 23, 59, 30}), now());
+    advance(31000);
+    EXPECT_EQ((Stamp{2024, 1, 1, 0, 0, 1}), now()) << "over midnight into the next year";
+    EXPECT_EQ(readClockDateTime().getValue(), getCurrentDateTime().getValue()) << "the pages read the same clock";
 }
 
-TEST_F(CommonFunctions, ClockIsWrittenAsPackedTimeAndDate)
+// The clock is set part by part (time, month and day, year): a leap day set
+// while the clock still holds a common year is kept until its year follows.
+TEST_F(CommonFunctions, ClockIsSetPartByPart)
 {
-    EXPECT_EQ(RC_OK, setCurrentDateTime(DateTimeC(2004, 3, 5, 10, 20, 30)));
-    EXPECT_NEAR(10.203001, value(560), 1e-9);
-    EXPECT_NEAR(3.050001, value(561), 1e-9);
-    EXPECT_DOUBLE_EQ(2004.0, value(562));
+    ASSERT_EQ(RC_OK, setCurrentDateTime(DateTimeC(2025, 6, 1, 8, 0, 0)));
+    ASSERT_EQ(RC_OK, setCurrentDateTime(DateTimeC(2024, 2, 29, 10, 20, 30)));
+    EXPECT_NEAR(10.2030, value(560), 1e-9);
+    EXPECT_NEAR(2.29, value(561), 1e-9);
+    EXPECT_DOUBLE_EQ(2024.0, value(562));
+    advance(14 * 3600 * 1000);
+    EXPECT_NEAR(3.01, value(561), 1e-9) << "the day after 29 February 2024";
+    EXPECT_NEAR(0.2030, value(560), 1e-9);
+
+    // Each value sets its own part; the others run on.
+    setValue(560, 22.1530);
+    setValue(562, 2021.0);
+    EXPECT_NEAR(22.1530, value(560), 1e-9);
+    EXPECT_NEAR(3.01, value(561), 1e-9);
+    EXPECT_DOUBLE_EQ(2021.0, value(562));
 
     // An invalid date and time has no parts to write: the clock stays.
     EXPECT_NE(RC_OK, setCurrentDateTime(DateTimeC()));
     EXPECT_EQ(1, takeAssertFailures());
-    EXPECT_NEAR(10.203001, value(560), 1e-9);
-    EXPECT_DOUBLE_EQ(2004.0, value(562));
+    EXPECT_NEAR(22.1530, value(560), 1e-9);
+    EXPECT_DOUBLE_EQ(2021.0, value(562));
 }
 
 TEST_F(CommonFunctions, PointIdsCountUpInTheirLastDigits)

@@ -846,7 +846,7 @@ TEST_F(MnuPageTest, CommunicationSaveWritesTheNormalisedRecordAndCloses)
         std::int16_t stored70;
         SelectionListAdgC::IdxT entry;
     };
-    // The simulator's 0 and an unknown 7 both become 6.
+    // Rates the list does not offer, 0 and 7, both become 6.
     for (const Case& c : {Case{7, 3}, Case{0, 3}}) {
         boxtest::setStatus(70, c.stored70);
         boxtest::setStatus(219, 5);
@@ -882,6 +882,18 @@ TEST_F(MnuPageTest, CommunicationLeavesWithoutSaving)
     EXPECT_EQ(7, boxtest::status(70));
     EXPECT_EQ(6, getMnuSettings()->m_sSerial70);
     EXPECT_TRUE(getMnuSettings()->isChanged());
+}
+
+// The simulator starts at the rate the dialog shows for it: looked at and
+// left, the dialog has nothing to ask.
+TEST_F(MnuPageTest, CommunicationLeftUnchangedAsksNothing)
+{
+    ASSERT_EQ(6, boxtest::status(70)) << "9600 baud from the start";
+    open(2);
+    EXPECT_FALSE(getMnuSettings()->isChanged());
+    press(OS_KEY_ESC);
+    EXPECT_EQ(std::vector<AdgetC::IdT>{MgrSysSettingDlgC::DIALOG_ID}, dialogIds()) << "no question 1520";
+    EXPECT_EQ(6, boxtest::status(70));
 }
 
 TEST_F(MnuPageTest, SpecialBaudRateIsTriedAndTheInstrumentKeepsItsValues)

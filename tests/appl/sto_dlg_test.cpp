@@ -265,25 +265,35 @@ TEST_F(StoDlgTest, ManualRecordingRefusesAnIncompletePoint)
     EXPECT_EQ(before, recordCount());
 }
 
-TEST_F(StoDlgTest, ManualRecordingToTheInterfaceSendsUnderTheTargetsId)
+// The PC gets the point under the id the job would store it with: the manual
+// point's own in the manual stake-out, the target's in the compute dialog.
+TEST_F(StoDlgTest, RecordingToTheInterfaceSendsUnderTheIdTheJobWouldStore)
 {
     startAtCompute();
+    boxtest::setStatus(76, 1);
+    boxtest::setStatus(75, 0);
+    const auto sentId = [this](std::uint16_t i_key, AdgetC::IdT i_dialog) {
+        EXPECT_EQ(RC_OK, olmetSetSysString(910, ""));
+        const RecordOutputOsS saved = setRecordOutputOs({[](const char*) { return RcT{RC_OK}; }});
+        press(i_key);
+        setRecordOutputOs(saved);
+        if (shownId() == InfoMsg6410C::DIALOG_ID) {
+            press(OS_KEY_F1);
+        }
+        advance(BOX_TIME);
+        EXPECT_EQ(i_dialog, shownId());
+        char sent[64] = {};
+        EXPECT_EQ(RC_OK, olmetGetSysString(910, sent));
+        return std::string(sent);
+    };
+    measure(M_PI / 2, M_PI / 2, 24.0);
+    press(OS_KEY_F1);
+    EXPECT_EQ("T1", sentId(OS_KEY_REC, StoComputeDlgC::DIALOG_ID)) << "compute dialog";
+
     enterManualPoint();
     measure(M_PI / 2, M_PI / 2, 24.0);
     press(OS_KEY_F1);
-    boxtest::setStatus(76, 1);
-    boxtest::setStatus(75, 0);
-    ASSERT_EQ(RC_OK, olmetSetSysString(910, ""));
-    const RecordOutputOsS saved = setRecordOutputOs({[](const char*) { return RcT{RC_OK}; }});
-    press(OS_KEY_F2);
-    setRecordOutputOs(saved);
-    if (shownId() == InfoMsg6410C::DIALOG_ID) {
-        press(OS_KEY_F1);
-    }
-    EXPECT_EQ(StoManualComputeDlgC::DIALOG_ID, shownId());
-    char sent[64] = {};
-    ASSERT_EQ(RC_OK, olmetGetSysString(910, sent));
-    EXPECT_STREQ("T1", sent);
+    EXPECT_EQ("7", sentId(OS_KEY_F2, StoManualComputeDlgC::DIALOG_ID)) << "manual stake-out";
 }
 
 TEST_F(StoDlgTest, EscAndTheBackSoftkeysLeadWhereTheyShould)

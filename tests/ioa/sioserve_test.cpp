@@ -12,6 +12,8 @@
 #include "appl/mgr/mgr_appl.h"
 #include "appl/mgr/mgr_menu.h"
 #include "ioa/form.h"
+#include "ioa/format/formappl.h"
+#include "ioa/job/jobappl.h"
 #include "ioa/jobtable.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
@@ -88,6 +90,26 @@ protected:
         return lines;
     }
     using Lines = std::vector<std::string>;
+
+    // One line as the main loop takes it: through the root and the running
+    // application, the command that comes back executed. What went out.
+    std::vector<std::string> deliver(const char* i_pText)
+    {
+        const std::size_t before = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size();
+        SerialIOEvtC line(i_pText);
+        CommandC* pCmd = nullptr;
+        root().handleEvent(&line, pCmd);
+        if (pCmd != nullptr) {
+            EXPECT_TRUE(pCmd->execute()) << i_pText;
+            delete pCmd;
+        }
+        std::vector<std::string> lines;
+        const auto seen = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        for (std::size_t i = before; i < seen.size(); ++i) {
+            lines.push_back(seen[i].text);
+        }
+        return lines;
+    }
 
     // The manager with its main menu and a program over it.
     static void startProgram()
@@ -193,6 +215,41 @@ TEST_F(RemoteRequests, AcceptedRequestEndsTheRunningProgramRejectedOneDoesNot)
     EXPECT_EQ(2, root().getNofAppls()) << "a rejected request leaves the program running";
     EXPECT_EQ(Lines{"@W127"}, request("SND/FORM/1"));
     expectMainMenu();
+}
+
+// A PC program that sends its next request before it has walked a list to
+// the end gets that request served, with no reply of the list's own before
+// the request's answer; any other text still ends the list with reply 0.
+TEST_F(RemoteRequests, RequestSentWhileAListIsOpenEndsTheListAndIsServed)
+{
+    ASSERT_EQ(0, root().startAppl(new MgrApplC()));
+    const Lines zemf{"Zemf,0,1,3"};
+    const struct {
+        const char* list;
+        const char* text;
+        Lines answer;
+        bool bFormListAfter;
+    } cases[] = {
+        {"FORM/CONF/LIST", "FORM/SET/0", zemf, false},
+        {"JOB/CONF/LIST", "FORM/SET/0", zemf, false},
+        {"CODE/CONF/LIST", "form/set/0", zemf, false},
+        {"JOB/CONF/LIST", "FORM/CONF/LIST", zemf, true},
+        {"FORM/CONF/LIST", "HELLO", {"?"}, false},
+        {"FORM/CONF/LIST", "FORM/SET/99/7", {"?"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " then " + c.text);
+        ASSERT_EQ(1u, deliver(c.list).size());
+        ASSERT_EQ(2, root().getNofAppls());
+        EXPECT_EQ(c.answer, deliver(c.text));
+        if (c.bFormListAfter) {
+            EXPECT_NE(nullptr, dynamic_cast<FormConfListC*>(root().getActiveAppl())) << "the new list runs";
+            EXPECT_EQ(Lines{"Pomu,1,1,3"}, deliver("?"));
+            EXPECT_EQ(Lines{"?"}, deliver("end"));
+        }
+        expectMainMenu();
+        EXPECT_EQ(0, getShort(188)) << "the list gave the interface back";
+    }
 }
 
 TEST_F(RemoteRequests, RemoteEventsOfModeTwo)

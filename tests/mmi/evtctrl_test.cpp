@@ -357,8 +357,11 @@ TEST_F(RemoteControlTest, ValueTheOsCannotDecodeIsRefusedAndNothingStored)
 TEST_F(RemoteControlTest, LineTheOsTakesIsAnsweredByTheOsAlone)
 {
     EXPECT_EQ(12u, remoteState(send("c")));
+    EXPECT_EQ(nullptr, send("PUT/99 1"));
+    EXPECT_EQ(std::vector<std::string>{"?"}, m_os.serialOut()) << "one reply, the OS's";
+    m_os.clear();
     EXPECT_EQ(nullptr, send("GET/M/WI81"));
-    EXPECT_TRUE(m_os.serialOut().empty());
+    EXPECT_EQ(std::vector<std::string>{"@W127"}, m_os.serialOut()) << "a line the OS cannot decode";
 }
 
 TEST_F(RemoteControlTest, EndOfRemoteModeIsARemoteEvent)

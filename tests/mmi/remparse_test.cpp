@@ -64,10 +64,11 @@ TEST_F(RemoteParserTest, EndAndClearAreSingleLetters)
     EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("C"));
     EXPECT_EQ(RemoteParserC::STATE_CLEARED, state());
 
-    // Two letters are no command: the line goes to the OS, which takes it.
+    // Two letters are no command: the line goes to the OS, which cannot
+    // decode it and refuses it.
     EXPECT_EQ(RemoteParserC::RESULT_UNUSABLE, parse("xy"));
-    EXPECT_TRUE(m_bNoReply);
-    EXPECT_EQ(RemoteParserC::STATE_NONE, state());
+    EXPECT_FALSE(m_bNoReply);
+    EXPECT_EQ(RemoteParserC::STATE_REFUSED, state());
 }
 
 TEST_F(RemoteParserTest, ClearRebuildsTheTableFromTheOs)
@@ -117,7 +118,7 @@ TEST_F(RemoteParserTest, LargerSetWinsAndEqualCountsGoToTheEarlierRow)
     setTempNumber(81, 1.0, 5);
     setTempNumber(82, 2.0, 5);
     setTempNumber(83, 3.0, 5);
-    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("GET/M/WI81"));
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/99 1"));
     EXPECT_TRUE(m_bNoReply);
     EXPECT_EQ(5, state());
 

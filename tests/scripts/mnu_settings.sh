@@ -77,10 +77,10 @@ expect "the second page and back" 'MgrApplC|MenuApplC 1000|MgrApplC|MenuApplC 90
 # its long-press time has run out).
 clock=("sys double 560 8.15" "sys double 561 12.12" "sys double 562 2026")
 expect "a new time is set at once, and cancel puts the time before the edit back" \
-    'double 560 = 10.300001|MgrApplC|MenuApplC 900|double 560 = 8.150001|' \
+    'double 560 = 10.3|MgrApplC|MenuApplC 900|double 560 = 8.15|' \
     "${clock[@]}" "key 5 5 F2" "key 1 0 3 0 0 0 ENTER" "run 500" "sys double 560" "key F2" stack "sys double 560"
 expect "ESC without an edit leaves at once, after an edit it asks first" \
-    'MgrApplC|MenuApplC 11310|MgrApplC|MenuApplC 850 6580|MgrApplC|MenuApplC 11310|double 560 = 8.150001|' \
+    'MgrApplC|MenuApplC 11310|MgrApplC|MenuApplC 850 6580|MgrApplC|MenuApplC 11310|double 560 = 8.15|' \
     "${clock[@]}" "key 5 5 F2 ESC" stack "key 5 F2 1 0 3 0 0 0 ENTER" "run 500" "key ESC" stack "key F1" stack "sys double 560"
 
 # The date page: a format it does not know is shown as the first and asked for.

@@ -18,4 +18,16 @@ check "clear accepted, three values refused, a good one accepted" \
     test "$replies" = 'serial> ? serial> @W127 serial> @W127 serial> @W127 serial> ? '
 check "no script errors" test ! -s "$work/err.txt"
 
+# Lines the remote parser hands to the OS get their reply from it: "?" for
+# a PUT line whose value it stores (the point id, the station), @W127 for a
+# line it cannot decode, so that a PC program never waits for nothing.
+printf '%s\n' "package $package" start "sys short 250 1" "serial c" "serial PUT/11 STAKE-2026-0417" \
+    "sys string 11" "serial HELLO" "serial PUT/84 2745120.355" "sys double 84" "serial PUT/85 12x" \
+    "sys double 85" "serial PUT/88 1.62" "sys double 88" stop \
+    | "$driver" > "$work/os.txt" 2> "$work/err.txt"
+replies=$(grep -E '^(serial> |string 11|double 8[458])' "$work/os.txt" | tr '\n' '|')
+check "the OS answers what it takes and refuses what it cannot decode ($replies)" \
+    test "$replies" = 'serial> ?|serial> ?|string 11 = STAKE-2026-0417|serial> @W127|serial> ?|double 84 = 2745120.355|serial> @W127|double 85 = 0|serial> ?|double 88 = 1.62|'
+check "no script errors" test ! -s "$work/err.txt"
+
 exit $failures

@@ -528,7 +528,7 @@ TEST_F(OsWrapper, AppliedAtmosphereAndScaleAreKeptAsSystemValues)
     EXPECT_EQ(plat::assertFailures(), 0);
 }
 
-TEST_F(OsWrapper, TiltAndTimeAnswerTheirFixedValues)
+TEST_F(OsWrapper, TiltTimeAndStubsAnswerAsTheSimulatedOsDoes)
 {
     double tilt1 = 1.0, tilt2 = 1.0;
     EXPECT_EQ(olmetGetTilt(0, &tilt1, &tilt2), RC_OK);
@@ -536,16 +536,16 @@ TEST_F(OsWrapper, TiltAndTimeAnswerTheirFixedValues)
     EXPECT_EQ(tilt2, 0.0);
     std::uint8_t hour = 0, minute = 0, second = 9;
     EXPECT_EQ(olmetGetTime(&hour, &minute, &second), RC_OK);
-    EXPECT_EQ(hour, 12);
-    EXPECT_EQ(minute, 42);
-    EXPECT_EQ(second, 0);
+    EXPECT_EQ(hour, 4) << "the clock's start";
+    EXPECT_EQ(minute, 7);
+    EXPECT_EQ(second, 17);
     std::uint32_t poolId = 77;
     std::uint16_t dataId = 88;
     EXPECT_EQ(olmetReadPoolData(&poolId, &dataId), RC_NOT_IMPL);
     EXPECT_EQ(poolId, 77u);
     EXPECT_EQ(dataId, 88);
     EXPECT_EQ(olmetNotAvailable2("#MeasRec#"), RC_NOT_IMPL);
-    EXPECT_EQ(olmetWriteSerialReply("x"), RC_OK);
+    EXPECT_NE(olmetWriteSerialReply("x"), RC_OK) << "a line the OS cannot decode";
     EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
     EXPECT_EQ(olmetGetState(), RC_OK);
     EXPECT_EQ(olmetMeasStub(), RC_OK);

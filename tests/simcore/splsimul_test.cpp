@@ -42,8 +42,9 @@ TEST_F(StatusValues, StartFromTheirDefaults)
         bool bFlag0 = false, bFlag1 = false, bReadOnly = true;
         ASSERT_EQ(SPL_GetStaValue(id, value), RC_OK);
         ASSERT_EQ(SPL_GetStaInfo(id, maximum, bFlag0, bFlag1, bReadOnly), RC_OK);
-        // 30 beeps on, 205 the record keys record, as a delivered instrument.
-        EXPECT_EQ(value, id == 103 || id == 30 || id == 205 ? 1 : 0) << id;
+        // 30 beeps on, 205 the record keys record, as a delivered instrument;
+        // 70 at 9600 baud, as the communication settings show it.
+        EXPECT_EQ(value, id == 103 || id == 30 || id == 205 ? 1 : id == 70 ? 6 : 0) << id;
         EXPECT_EQ(maximum, id == 40 ? 3 : id == 41 ? 7 : 0xFFFF) << id;
         EXPECT_TRUE(bFlag0 && bFlag1 && !bReadOnly) << id;
     }

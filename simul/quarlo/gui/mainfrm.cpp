@@ -13,7 +13,10 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <ctime>
+
 #include "plat/debug.h"
+#include "quarlo/bmmsimul.h"
 #include "quarlo/gui/beeper.h"
 #include "quarlo/gui/measeventdlg.h"
 #include "quarlo/gui/quarlo.h"
@@ -36,6 +39,14 @@ CMainFrame::CMainFrame(CQuarloApp& io_app, CQuarloDoc& io_doc) : m_app(io_app), 
     CSimulatorCore* pCore = CSimulatorCore::getInstance();
     if (QUARLO_ASSERT(pCore != nullptr)) {
         pCore->setClock(&m_clock);
+        // The instrument's clock runs in real time here: it starts at the
+        // host's local time.
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        if (localtime_r(&now, &local) != nullptr) {
+            BMM_SetDateTime(BmmDateTimeT{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                         local.tm_min, local.tm_sec});
+        }
     }
     updateTitle();
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "plat/debug.h"
+#include "quarlo/bmmsimul.h"
 #include "quarlo/headless/serialecho.h"
 #include "quarlo/measevent.h"
 #include "quarlo/splsimul.h"
@@ -311,6 +312,12 @@ std::string CHeadlessDriver::cmdStart()
         std::lock_guard<std::mutex> lock(m_outLock);
         m_out.flush();
         m_err << m_defaultPackageNote << std::endl;
+    }
+    // Every script's instrument starts on the same date and time, which then
+    // runs with the virtual clock: the records of a run are stamped alike on
+    // every run.
+    if (!m_pCore->isRunning()) {
+        BMM_SetDateTime(BMM_START_DATE_TIME);
     }
     const int result = m_pView->startSimulator();
     settle();

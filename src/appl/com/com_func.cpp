@@ -50,13 +50,6 @@ constexpr UIDescriptionC::TxtIdT PRISM_TYPE_TEXTS[] = {10, 4, 5, 7, 8, 9, 6, 11}
 // and the second one, shifted by one when negative, in its fraction.
 constexpr double CONSTANT_SCALE = 10000.0;
 
-// The stamp of every record.
-constexpr double STAMP_MONTH_DAY = 10.12;
-constexpr double STAMP_YEAR = 1998.0;
-constexpr std::uint8_t STAMP_HOUR = 4;
-constexpr std::uint8_t STAMP_MINUTE = 7;
-constexpr std::uint8_t STAMP_SECOND = 17;
-
 // Data words of the orientation target: values in internal units.
 constexpr std::uint32_t WORD_UNIT_INTERNAL = 4;
 
@@ -393,15 +386,19 @@ DateTimeC getCurrentDateTime()
     std::uint8_t hour = 0;
     std::uint8_t minute = 0;
     std::uint8_t second = 0;
-    olmetGetTime(&hour, &minute, &second);
-    double monthDay = readDoubleValue(SYS_MONTH_DAY, READ_MODE_PLAIN);
-    double year = readDoubleValue(SYS_YEAR, READ_MODE_PLAIN);
-    // Records carry one fixed stamp, whatever the clock says.
-    hour = STAMP_HOUR;
-    minute = STAMP_MINUTE;
-    second = STAMP_SECOND;
-    monthDay = STAMP_MONTH_DAY;
-    year = STAMP_YEAR;
+    double monthDay = 0.0;
+    double year = 0.0;
+    // Time and date are two reads of a running clock: a date that changed
+    // between them was read across midnight, and the time is read again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        monthDay = readDoubleValue(SYS_MONTH_DAY, READ_MODE_PLAIN);
+        year = readDoubleValue(SYS_YEAR, READ_MODE_PLAIN);
+        const RcT retval = olmetGetTime(&hour, &minute, &second);
+        QUARLO_ASSERT(RC_OK == retval);
+        if (monthDay == readDoubleValue(SYS_MONTH_DAY, READ_MODE_PLAIN)) {
+            break;
+        }
+    }
     const short month = static_cast<short>(monthDay);
     const short day = static_cast<short>(static_cast<int>(monthDay * 100.0 + 0.2) % 100);
     return DateTimeC(static_cast<short>(year), month, day, hour, minute, second);
@@ -589,16 +586,5 @@ void countApplicationUse(char i_applId)
 
 DateTimeC readClockDateTime()
 {
-    std::int16_t sign = 1;
-    std::int32_t hour = 0;
-    std::int16_t minute = 0;
-    std::int16_t second = 0;
-    std::int32_t month = 0;
-    std::int16_t day = 0;
-    std::int16_t unused = 0;
-    splitDms(&sign, &hour, &minute, &second, readDoubleValue(SYS_TIME, READ_MODE_PLAIN));
-    splitDms(&sign, &month, &day, &unused, readDoubleValue(SYS_MONTH_DAY, READ_MODE_PLAIN));
-    const double year = readDoubleValue(SYS_YEAR, READ_MODE_PLAIN);
-    return DateTimeC(static_cast<short>(year), static_cast<short>(month), day, static_cast<short>(hour), minute,
-                     second);
+    return getCurrentDateTime();
 }

@@ -70,13 +70,13 @@ bool waitMs(short i_ms);
 // mask is as before afterwards. RC_NO_EVENT when nothing came.
 RcT waitForEvents(std::int32_t i_timeoutMs, std::uint8_t i_mask);
 
-// The date and time that stamp records: always 12 October 1998, 04:07:17.
+// Now by the instrument's clock (the OS's time of day, 561 month and day,
+// 562 year): what records are stamped with.
 DateTimeC getCurrentDateTime();
-// Writes the instrument clock (560 time, 561 month and day, 562 year).
+// Sets the instrument clock (560 time, 561 month and day, 562 year).
 RcT setCurrentDateTime(const DateTimeC& i_dateTime);
-// The instrument clock as it was last set (560 time, 561 month and day,
-// 562 year): what the settings pages show and set, unlike the records'
-// fixed stamp. An invalid value when the clock holds no real date.
+// The instrument clock as the settings pages show and set it: the same now
+// that stamps records.
 DateTimeC readClockDateTime();
 
 // The next point id: P -> P1, A19 -> A20, A99 -> A100. An id that would

@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::int16_t FUNCTION_CODING = 6;
 constexpr std::size_t TEXT_SIZE = 18;
-constexpr std::size_t INTERFACE_ID_SIZE = WStringC::MAXLEN + 1;
 
 using State = int;
 
@@ -507,13 +506,12 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     return ok;
 }
 
-bool StakeOutApplC::recordToInterface()
+bool StakeOutApplC::recordToInterface(const StoPointDataC& i_point)
 {
-    char pointId[INTERFACE_ID_SIZE] = {};
-    if (!m_stoGlobal.m_targetPtId.getString(pointId, sizeof pointId)) {
-        pointId[0] = '\0';
-    }
-    return sendMeasRecToInterface(pointId);
+    // Under the id that the job would store the measurement with: the
+    // target's in the compute dialog, the manual point's own in the manual
+    // stake-out. The PC's point and the job's are then one point.
+    return sendMeasRecToInterface(i_point.getPointId());
 }
 
 void StakeOutApplC::refreshAfterRecord()

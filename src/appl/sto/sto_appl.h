@@ -42,8 +42,8 @@ public:
     // The stake-out point, the measurement and the stake-out result into
     // the current job; false when one could not be stored.
     bool recordToJob(const StoPointDataC& i_point);
-    // The measurement under the engine's target id to the serial interface.
-    bool recordToInterface();
+    // The measurement to the serial interface, under the point's id.
+    bool recordToInterface(const StoPointDataC& i_point);
     // After a recording: the distance goes unless it is to be kept (status
     // 167), and the engine computes anew.
     void refreshAfterRecord();

@@ -59,7 +59,7 @@ bool stoRecordPoint(StakeOutApplC& io_appl, const WStringC& i_pointId, double i_
     std::int16_t destination = 0;
     const RcT rc = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
     QUARLO_ASSERT(RC_OK == rc);
-    const bool bOk = destination != 0 ? io_appl.recordToInterface() : io_appl.recordToJob(point);
+    const bool bOk = destination != 0 ? io_appl.recordToInterface(point) : io_appl.recordToJob(point);
     if (bOk) {
         io_appl.refreshAfterRecord();
         olmetBeepLong();

@@ -89,10 +89,9 @@ void FormRcvDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     if (m_sCount == NAME_LINE) {
         pForm->getLoadedName(m_szName, sizeof(m_szName));
-        m_name.format("%s", m_szName);
     }
     ++m_sCount;
-    showCount();
+    redrawFields();
     sioSendReply(SIO_REPLY_OK);
 }
 

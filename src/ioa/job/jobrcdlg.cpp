@@ -84,6 +84,6 @@ void JobRcvCrdDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
         }
     }
     m_sCount = static_cast<std::uint16_t>(jobTableGetFixCount(static_cast<std::int16_t>(m_sNumber)));
-    showCount();
+    redrawFields();
     sioSendReply(reply);
 }

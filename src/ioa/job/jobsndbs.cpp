@@ -174,7 +174,9 @@ void JobSndDlgBaseC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     // The end of the text answers this request; the next one ends the dialog.
-    if (!sendNext() && m_bOver != 0) {
+    const bool bEndOfText = sendNext();
+    redrawFields();
+    if (!bEndOfText && m_bOver != 0) {
         endDialog(io_rpCmd);
     } else {
         consume(io_rpCmd);

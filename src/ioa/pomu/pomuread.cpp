@@ -30,6 +30,9 @@ bool s_bPending = false;
 // Clear while the peer's previous line still waits for its reply.
 bool s_bNoReply = true;
 std::uint32_t s_ulReason = POMU_REASON_NONE;
+// Points stored by the running import, and who is told after each line.
+std::uint16_t s_usStoredPoints = 0;
+void (*s_pfnLineHook)(std::uint16_t) = nullptr;
 
 FSCodeListEntryC s_codeBuffer[POMU_CODE_BUFFER_SIZE];
 std::uint16_t s_usCodeCount = 0;
@@ -181,6 +184,7 @@ std::uint16_t storePoint(const PomuPointRecS& i_record)
         noteReason(POMU_REASON_POINT);
         return POMU_STORE_REFUSED;
     }
+    ++s_usStoredPoints;
     return POMU_OK;
 }
 
@@ -241,6 +245,9 @@ char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax)
     // must not read as taken.
     if (!s_bNoReply) {
         sioSendReply(g_pomuParser.m_usLineVerdict);
+        if (s_pfnLineHook != nullptr) {
+            s_pfnLineHook(s_usStoredPoints);
+        }
     }
     s_bNoReply = false;
     if (s_bPending) {
@@ -279,6 +286,11 @@ char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax)
     return o_pDest;
 }
 
+void pomuSetLineHook(void (*i_pfnHook)(std::uint16_t i_usStoredPoints))
+{
+    s_pfnLineHook = i_pfnHook;
+}
+
 void pomuGetImportError(std::uint32_t* o_pReason)
 {
     *o_pReason = s_ulReason;
@@ -314,6 +326,7 @@ std::uint16_t PomuReaderC::run(std::uint16_t (*i_pfnStore)(std::uint16_t, const 
 std::uint16_t PomuReaderC::import(const char* i_pFirstLine, std::uint16_t i_usMode)
 {
     s_ulReason = POMU_REASON_NONE;
+    s_usStoredPoints = 0;
     std::memset(s_szPending, 0, sizeof(s_szPending));
     std::strncpy(s_szPending, i_pFirstLine != nullptr ? i_pFirstLine : "", PENDING_LINE);
     s_bPending = true;

@@ -58,6 +58,9 @@ public:
 std::uint16_t pomuStoreRecord(std::uint16_t i_usKind, const void* i_pRecord);
 char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax);
 void pomuGetImportError(std::uint32_t* o_pReason);
+// Called after each line of an import is answered, with the number of
+// points the import has stored so far (none: nobody is told).
+void pomuSetLineHook(void (*i_pfnHook)(std::uint16_t i_usStoredPoints));
 
 std::uint16_t pomuCodeBufferReset();
 std::uint16_t pomuCodeBufferAdd(const FSCodeListEntryC& i_entry);

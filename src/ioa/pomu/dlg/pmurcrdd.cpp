@@ -46,11 +46,28 @@ PomuRcvCrdDlgC::~PomuRcvCrdDlgC()
 
 void PomuRcvCrdDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
+    // The import reads the whole text itself: the count follows it line by
+    // line through the import's hook.
+    s_pReceiving = this;
+    m_usCountBefore = m_sCount;
+    pomuSetLineHook(&PomuRcvCrdDlgC::showStoredPoints);
     PomuReaderC::import(i_pEvt->getMessage(), IMPORT_POINTS);
+    pomuSetLineHook(nullptr);
+    s_pReceiving = nullptr;
     // The import stores behind the job table's back: the job line that
     // ends the transfer must count what it stored.
     jobTableSetCurrentWord(jobCountFixedPoints(m_szName));
     m_sCount = static_cast<std::uint16_t>(jobTableGetFixCount(static_cast<std::int16_t>(m_sNumber)));
-    showCount();
+    redrawFields();
     terminateApplication(io_rpCmd);
+}
+
+PomuRcvCrdDlgC* PomuRcvCrdDlgC::s_pReceiving = nullptr;
+
+void PomuRcvCrdDlgC::showStoredPoints(std::uint16_t i_usStoredPoints)
+{
+    if (s_pReceiving != nullptr) {
+        s_pReceiving->m_sCount = static_cast<std::uint16_t>(s_pReceiving->m_usCountBefore + i_usStoredPoints);
+        s_pReceiving->redrawFields();
+    }
 }

@@ -19,6 +19,12 @@ public:
 
 private:
     void handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd) override;
+    // The import's line hook: the count of the receiving dialog.
+    static void showStoredPoints(std::uint16_t i_usStoredPoints);
+
+    // The dialog whose import runs, and its count when it began.
+    static PomuRcvCrdDlgC* s_pReceiving;
+    std::uint16_t m_usCountBefore = 0;
 };
 
 static_assert(fitsDlgPool<PomuRcvCrdDlgC>());
