@@ -215,10 +215,11 @@ TEST_F(CommonFunctions, UserPrismConstantAppliesOnlyToPrismTypeZero)
     EXPECT_EQ(RC_OK, applyUserPrismConstant(false));
     EXPECT_NEAR(-0.0344, value(58), 1e-12);
 
-    setValue(58, 0.004);
-    setStatus(130, 1);
+    // A standard prism keeps the constant the instrument gives its type.
+    setStatus(130, 2);
+    const double typeConstant = value(58);
     EXPECT_EQ(RC_OK, applyUserPrismConstant(false));
-    EXPECT_DOUBLE_EQ(0.004, value(58));
+    EXPECT_DOUBLE_EQ(typeConstant, value(58));
 }
 
 TEST_F(CommonFunctions, EdmModeSettingsFollowTheCurrentMode)
@@ -242,15 +243,16 @@ TEST_F(CommonFunctions, EdmModeSettingsFollowTheCurrentMode)
     EXPECT_DOUBLE_EQ(1.5, value(87));
     EXPECT_NEAR(0.0175, value(58), 1e-12);
 
-    // Without the reset the height stays; a fitted type other than 0 leaves
-    // the constant alone.
+    // Without the reset the height stays; a fitted type other than 0 keeps
+    // the constant the instrument gives that type.
     setStatus(161, 9);
+    setStatus(130, 5);
+    const double fittedConstant = value(58);
     setStatus(130, 3);
-    setValue(58, 0.004);
     EXPECT_EQ(RC_OK, updateEdmModeSettings(false));
     EXPECT_DOUBLE_EQ(1.5, value(87));
     EXPECT_EQ(5, status(130));
-    EXPECT_DOUBLE_EQ(0.004, value(58));
+    EXPECT_DOUBLE_EQ(fittedConstant, value(58));
 }
 
 TEST_F(CommonFunctions, StatusValueHelpers)

@@ -45,6 +45,9 @@ protected:
 TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
 {
     createJob("J1");
+    // The prism type first: choosing it brings its own constant, which the
+    // record must not confuse with the one written after it.
+    ASSERT_EQ(RC_OK, olmetSetSysShort(130, 5));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.0123, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(522, 15.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(523, -25.0, 0));
@@ -52,7 +55,6 @@ TEST_F(CorrectionsRecord, SettingsInForceAreWrittenIntoTheCurrentJob)
     ASSERT_EQ(RC_OK, olmetSetSysDouble(531, 1013.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(532, 18.5, 0));
     ASSERT_EQ(RC_OK, olmetSetSysShort(161, 7));
-    ASSERT_EQ(RC_OK, olmetSetSysShort(130, 5));
 
     ASSERT_TRUE(recordCorrections('d', 'g', true));
 

@@ -295,12 +295,12 @@ TEST_F(EsuTest, TheFrequencyShowsNineDigits)
 
 TEST_F(EsuTest, AFixedPrismShowsTheInstrumentsConstantAndIsNotEdited)
 {
-    setShort(130, 1);
-    setDouble(58, 0.0175);
+    // The mini prism: the instrument gives its constant with the type.
+    setShort(130, 2);
     startSetup();
     const EsuSettingsC& settings = *setup()->getSettings();
     EXPECT_NEAR(0.0175, settings.m_dPrismConst, 1e-12);
-    EXPECT_EQ(1, shortValue(130)) << "the type at the start is in force again";
+    EXPECT_EQ(2, shortValue(130)) << "the type at the start is in force again";
     press(OS_KEY_DOWN);
     press(OS_KEY_DOWN); // skips the constant
     typeNumber("3");
