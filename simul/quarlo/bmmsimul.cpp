@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <mutex>
 
+#include "plat/calendar.h"
 #include "plat/debug.h"
 #include "quarlo/poolsim.h"
 #include "quarlo/simcls.h"
@@ -654,30 +655,8 @@ namespace {
 
 constexpr std::int64_t SECONDS_A_DAY = 86400;
 
-// Days from 1 January 1970 of a date of the Gregorian calendar; a day past
-// the end of its month counts on into the next.
-std::int64_t daysFromCivil(std::int64_t i_year, int i_month, int i_day)
-{
-    const std::int64_t year = i_month <= 2 ? i_year - 1 : i_year;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (i_month > 2 ? i_month - 3 : i_month + 9) + 2) / 5 + i_day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-void civilFromDays(std::int64_t i_days, int& o_year, int& o_month, int& o_day)
-{
-    const std::int64_t z = i_days + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
-    o_day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-    o_month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    o_year = static_cast<int>(yearOfEra + era * 400 + (o_month <= 2 ? 1 : 0));
-}
+using plat::civilFromDays;
+using plat::daysFromCivil;
 
 // The date and time as last set, and the core's clock then: now is that
 // date and time plus what the core's clock has run since.

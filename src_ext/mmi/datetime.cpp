@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "plat/calendar.h"
+
 DateTimeC::PartsT DateTimeC::s_parts = {};
 
 namespace {
@@ -47,16 +49,7 @@ bool sameParts(const DateTimeC::PartsT& i_a, const DateTimeC::PartsT& i_b)
            i_a.minute == i_b.minute && i_a.second == i_b.second;
 }
 
-// Days from 1 January 1970 to the date of the proleptic Gregorian calendar.
-std::int64_t daysFromCivil(std::int64_t i_year, int i_month, int i_day)
-{
-    const std::int64_t year = i_month <= 2 ? i_year - 1 : i_year;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (i_month > 2 ? i_month - 3 : i_month + 9) + 2) / 5 + i_day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
+using plat::daysFromCivil;
 
 } // namespace
 
