@@ -219,7 +219,9 @@ TEST_F(RemoteRequests, AcceptedRequestEndsTheRunningProgramRejectedOneDoesNot)
 
 // A PC program that sends its next request before it has walked a list to
 // the end gets that request served, with no reply of the list's own before
-// the request's answer; any other text still ends the list with reply 0.
+// the request's answer: a request the instrument cannot carry out is refused
+// as it would be outside the list. Any other text, including a line the
+// command language rejects, still ends the list with reply 0.
 TEST_F(RemoteRequests, RequestSentWhileAListIsOpenEndsTheListAndIsServed)
 {
     ASSERT_EQ(0, root().startAppl(new MgrApplC()));
@@ -235,7 +237,8 @@ TEST_F(RemoteRequests, RequestSentWhileAListIsOpenEndsTheListAndIsServed)
         {"CODE/CONF/LIST", "form/set/0", zemf, false},
         {"JOB/CONF/LIST", "FORM/CONF/LIST", zemf, true},
         {"FORM/CONF/LIST", "HELLO", {"?"}, false},
-        {"FORM/CONF/LIST", "FORM/SET/99/7", {"?"}, false},
+        {"FORM/CONF/LIST", "FORM/SET/99/7", {"@W127"}, false}, // no format 99 to protect
+        {"FORM/CONF/LIST", "FORM/SET/3/x", {"?"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " then " + c.text);

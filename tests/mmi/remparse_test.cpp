@@ -124,10 +124,11 @@ TEST_F(RemoteParserTest, LargerSetWinsAndEqualCountsGoToTheEarlierRow)
 
     // Station height (row 7) and Hz (row 8), one word each: row 7 wins, and
     // a completed station set starts the table afresh.
+    // The height arrives on a PUT line the OS takes and stores itself.
     constexpr double NEW_HEIGHT = 412.5;
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(86, NEW_HEIGHT, 0));
     setTempNumber(21, 1.25, 1);
-    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("GET/M/WI86"));
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/86 412.5"));
+    EXPECT_TRUE(m_bNoReply) << "the OS answers it";
     EXPECT_EQ(RemoteParserC::STATE_STATION, state());
     EXPECT_EQ(0, RemoteParserC::findItem(21)->m_ucChanged) << "reset after the station set";
     EXPECT_EQ(NEW_HEIGHT, RemoteParserC::findItem(86)->m_dValue);
@@ -138,7 +139,8 @@ TEST_F(RemoteParserTest, ChangedDistanceBringsItsDependentWordsAlong)
     // A plain number for a length item with the convert flag is taken in the
     // display unit and stored back as a length.
     setTempNumber(34, 55.5, 4);
-    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("GET/M/WI34"));
+    // Any line the OS takes has the parser look for changed items.
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/99 1"));
     std::int32_t lUnit = 0;
     EXPECT_EQ(55.5, tempValue(34, &lUnit));
     EXPECT_EQ(2, lUnit);
@@ -269,8 +271,8 @@ TEST_F(RemoteParserTest, NormalisedTextsLoseSignAndLeadingZeros)
 
 TEST_F(RemoteParserTest, ChangedTextValueIsNormalisedWhenCollected)
 {
-    ASSERT_EQ(RC_OK, olmetSetSysString(11, "+0042"));
-    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("GET/M/WI11"));
+    // The OS takes the point id as sent; the parser collects it changed.
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/11 +0042"));
     EXPECT_EQ(1, state());
     EXPECT_STREQ("42", RemoteParserC::findItem(11)->m_acText);
     char acText[24] = {};
