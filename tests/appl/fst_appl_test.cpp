@@ -36,6 +36,8 @@ protected:
         setDouble(538, 0.13);
         setDouble(523, 0.0);
         setDouble(524, 0.0);
+        // The user's prism, with no constant: a standard type would bring its own.
+        boxtest::setStatus(130, 0);
         setDouble(58, 0.0);
         boxtest::setStatus(225, 0);
     }
@@ -434,7 +436,7 @@ TEST_F(FstApplTest, AProgramOnTopReturnsToTheDialogOfTheSameState)
     press(OS_KEY_F1); // the EDM set-up on top
     ASSERT_EQ(nullptr, appl());
     press(OS_KEY_ESC);
-    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("T1", str(fst().m_targetPtId));
 }
 

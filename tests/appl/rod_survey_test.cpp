@@ -281,7 +281,10 @@ TEST_F(RodSurveyTest, DifferencesFromThePrismToTheStakePoint)
         EXPECT_NEAR(1.9601, pDlg->getDeltaLong(), 0.0001);
     }
 
-    // On the stake point itself.
+    // On the stake point itself. The angle-only sights above bring no
+    // distance; the next DIST needs a sight that has one.
+    postMeasurement(1.5, 1.5, true, 30.0, 0);
+    settle();
     setPrism(40.0, -2.0);
     softkey(SO_MEASURE);
     EXPECT_NEAR(0.0, pDlg->getDeltaLong(), 1e-9);

@@ -388,8 +388,9 @@ TEST_F(StakeOutEngine, FindTargetTakesTheNewestEligibleRecordOfTheId)
 TEST_F(StakeOutEngine, ReadsFollowTheTablesOfTheInstrument)
 {
     setDouble(538, 0.13);
+    // The user's prism keeps the constant written for it.
+    ASSERT_EQ(RC_OK, olmetSetSysShort(130, 0));
     setDouble(58, -0.03);
-    ASSERT_EQ(RC_OK, olmetSetSysShort(130, 2));
     ASSERT_EQ(RC_OK, olmetSetSysShort(121, 1));
     EXPECT_TRUE(m_sto->readCorrections());
     EXPECT_EQ(1.6, m_sto->m_reflHeight);
@@ -397,8 +398,14 @@ TEST_F(StakeOutEngine, ReadsFollowTheTablesOfTheInstrument)
     EXPECT_EQ(5.0, m_sto->m_ppm524);
     EXPECT_EQ(0.13, m_sto->m_refraction);
     EXPECT_EQ(-0.03, m_sto->m_prismConst);
-    EXPECT_EQ(2, m_sto->m_prismType);
+    EXPECT_EQ(0, m_sto->m_prismType);
     EXPECT_FALSE(m_sto->m_faceRefFlag);
+
+    // A standard type brings its own constant: the mini prism's.
+    ASSERT_EQ(RC_OK, olmetSetSysShort(130, 2));
+    EXPECT_TRUE(m_sto->readCorrections());
+    EXPECT_EQ(0.0175, m_sto->m_prismConst);
+    EXPECT_EQ(2, m_sto->m_prismType);
 
     // Any face other than 0 and 1 is a fault and leaves the flag.
     ASSERT_EQ(RC_OK, olmetSetSysShort(121, 2));

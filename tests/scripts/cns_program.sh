@@ -55,7 +55,7 @@ expect "a line of new points: measured under a construction station id, left wit
 # Under a ppm (12 - 400) the line points' HDs are before it and their
 # coordinates carry it: two level sights of 100 m at Hz 0 and 100 gon put the
 # construction station 100 m x the factor / sqrt 2 off the line and along it.
-got=$(printf '%s\n' "package $package" "sys short 30 1" "sys double 58 0" start "sys double 523 12" \
+got=$(printf '%s\n' "package $package" "sys short 30 1" start "sys short 130 0" "sys double 58 0" "sys double 523 12" \
     "sys double 524 -400" "key 2" "key F4 F4 F2" "${line[@]/10 1 0/100 1 0}" "sys double 84" "sys double 85" |
     "$driver" 2>> "$work/err.txt" | sed -n 's/^double 8[45] = //p' | tr '\n' ' ')
 check "under a ppm the construction station is the true one ($got)" awk -v g="$got" 'BEGIN {

@@ -68,8 +68,8 @@ expect "the EDM softkey starts the EDM set-up over the program; its end brings b
 # Under a ppm (12 - 400) two level sights of 100 m at right angles: "Hor. d.
 # ppm" is the points' own distance (141.366 m on the grid), "Hor. dist." and
 # the slope distance that without the ppm, as the instrument measures it.
-got=$(printf '%s\n' "package $package" "sys short 30 1" "sys double 58 0" "sys string 11 17" start \
-    "sys double 523 12" "sys double 524 -400" "key 2 3" "sys short 205 1" "key F1 F2" "measure 0 100 100 1 0" \
+got=$(printf '%s\n' "package $package" "sys short 30 1" "sys string 11 17" start \
+    "sys short 130 0" "sys double 58 0" "sys double 523 12" "sys double 524 -400" "key 2 3" "sys short 205 1" "key F1 F2" "measure 0 100 100 1 0" \
     "key REC1" "measure 100 100 100 1 0" "key REC1" "run 800" widgets | "$driver" 2>> "$work/err.txt" |
     sed -n 's/^475[456] distance [0-9 ]*"\(.*\)"$/\1/p' | sed 's/^ *//' | tr '\n' '|')
 check "under a ppm: Hor. dist., Hor. d. ppm and Slope dist. (got: $got)" \

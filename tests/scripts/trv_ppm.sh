@@ -49,8 +49,8 @@ station() { # station, back sight, fore sight, hi, hr back, hr fore, ppm
 }
 # The atmosphere and the scale applied in the EDM set-up (main menu,
 # settings, EDM).
-setup=("package $package" "sys short 30 1" "sys short 205 1" "sys double 58 0" "sys double 531 955"
-    "sys double 532 28" start "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3" "key F4"
+setup=("package $package" "sys short 30 1" "sys short 205 1" "sys double 531 955"
+    "sys double 532 28" start "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3" "key F4"
     "key F3" "run 1600" "key ESC")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }

@@ -35,7 +35,19 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     int exitCode = 0;
-    EXPECT_EQ(0, m_pCore->stop(3000, &exitCode));
+    // A box still open announces the shutdown with a notice that closes on
+    // its timer; the test clock only runs when told to.
+    if (m_pCore->stop(3000, &exitCode) != 0) {
+        advance(1000);
+        EXPECT_EQ(0, m_pCore->stop(3000, &exitCode));
+    }
+    // The programs belong to the worker while it runs: ending them under it
+    // would pull its dialogs away mid-event.
+    if (m_pCore->isRunning()) {
+        ADD_FAILURE() << "worker still running at the end of the test: its programs are left as they are";
+        SimTest::TearDown();
+        return;
+    }
     YantelC::shutDown();
     MmiC::loadUIDescription(nullptr, 0);
     SimTest::TearDown();
