@@ -42,18 +42,8 @@ constexpr int SMALL_MEASUREMENTS = 12;
 // Turns of each case in each job.
 constexpr int ROUNDS = 6;
 
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-// The build folder: this program lies in its bench folder.
-std::filesystem::path buildFolder()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
+using benchfig::buildFolder;
+using benchfig::processSeconds;
 
 // A case: its keys from the main menu, each a script line; those with a
 // name are timed, the others (the keys that lead there, the clock run on)

@@ -43,18 +43,8 @@ constexpr int POINTS_A_ROUND = 25;
 // The instrument's count of stored measurements.
 constexpr std::uint16_t COUNTER_MEASUREMENTS = 972;
 
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-// The build folder: this program lies in its bench folder.
-std::filesystem::path buildFolder()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
+using benchfig::buildFolder;
+using benchfig::processSeconds;
 
 struct JobT {
     std::string name;
