@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "appl/com/com_ppm.h"
 #include "lib_fld/fs_index.h"
 
 namespace {
@@ -56,6 +57,14 @@ FSAddressC orientationOfStation(const FSFileIndexC& i_index, int i_station)
                                                                               : FSAddressC();
 }
 
+// Set station's station record stored after the record at the ordinal, with
+// none of another program in between; -1 when there is none.
+int setStationOrdinalAfter(const FSFileIndexC& i_index, int i_self)
+{
+    const int station = i_self >= 0 ? liveFrom(i_index, FSItemC::FS_STATION, i_self + 1) : -1;
+    return station >= 0 && isOfSetStation(i_index.address(station)) ? station : -1;
+}
+
 StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFileIndexC& i_index, int i_self)
 {
     StationLinkS link;
@@ -77,6 +86,24 @@ StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFile
     return link;
 }
 
+// A sight taken where the job holds no orientation: measure & record would
+// record one before it with the circle as it is (orientation 0, taken in
+// face I), which turns a face II reading by a half circle. The distance is
+// the field book's, with the ppm of the corrections in force.
+void placeWithCircleAsIs(FSMeasurementC& io_measurement, const FSAddressC& i_station, LinkedReductionS& io_reduced)
+{
+    FSStationC station;
+    const double distance = io_measurement.getHorizDist();
+    if (!(distance < HUGE_VAL) || !station.restore(i_station) || !(station.getEast() < HUGE_VAL) ||
+        !(station.getNorth() < HUGE_VAL)) {
+        return;
+    }
+    const double scaled = distance * ppmFactorAt(io_measurement.getRecId());
+    const double bearing = io_measurement.getHz() + (io_measurement.getV() > PI ? PI : 0.0);
+    io_reduced.m_dEast = station.getEast() + std::sin(bearing) * scaled;
+    io_reduced.m_dNorth = station.getNorth() + std::cos(bearing) * scaled;
+}
+
 } // namespace
 
 bool isFreeStationMeasurement(const FSMeasurementC& i_measurement)
@@ -86,8 +113,22 @@ bool isFreeStationMeasurement(const FSMeasurementC& i_measurement)
 
 bool isSetStationTransferMeasurement(const FSMeasurementC& i_measurement)
 {
-    return i_measurement.getApplicationId() == APPL_HEIGHT_TRANSFER &&
-           i_measurement.getSubApplicationId() == APPL_SET_STATION;
+    return isOfSetStationTransfer(i_measurement);
+}
+
+bool isOfSetStationTransfer(const FSRecordC& i_record)
+{
+    return i_record.getApplicationId() == APPL_HEIGHT_TRANSFER && i_record.getSubApplicationId() == APPL_SET_STATION;
+}
+
+FSAddressC setStationAfter(const FSRecordC& i_record)
+{
+    if (!isOfSetStationTransfer(i_record)) {
+        return FSAddressC();
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(i_record.getJobName(), FSItemC::MEASUREMENT);
+    const int station = setStationOrdinalAfter(index, index.ordinalOf(i_record.getRecId()));
+    return station >= 0 ? index.address(station) : FSAddressC();
 }
 
 bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement)
@@ -111,8 +152,8 @@ StationLinkS stationLinkOf(const FSMeasurementC& i_measurement)
     }
     // Set station stores its station when it commits, after the transfer;
     // set station left without committing leaves the targets without one.
-    const int station = liveFrom(index, FSItemC::FS_STATION, self + 1);
-    if (station >= 0 && isOfSetStation(index.address(station))) {
+    const int station = setStationOrdinalAfter(index, self);
+    if (station >= 0) {
         link.m_station = index.address(station);
         link.m_orientation = orientationOfStation(index, station);
     }
@@ -148,6 +189,9 @@ LinkedReductionS reduceUnderLinkedStation(const FSMeasurementC& i_measurement)
         reduced.m_dHeight = measurement.getHeight();
         reduced.m_dEast = measurement.getEast();
         reduced.m_dNorth = measurement.getNorth();
+        if (!link.m_orientation.isValid() && !measurement.getOrientationRecId().isValid()) {
+            placeWithCircleAsIs(measurement, link.m_station, reduced);
+        }
         return reduced;
     }
     FSOrientationResultC orientation;

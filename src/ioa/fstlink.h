@@ -39,6 +39,16 @@ bool isFreeStationMeasurement(const FSMeasurementC& i_measurement);
 // its station.
 bool isSetStationTransferMeasurement(const FSMeasurementC& i_measurement);
 
+// True for any record such a transfer stored: its targets, their
+// measurements, its result and residuals.
+bool isOfSetStationTransfer(const FSRecordC& i_record);
+
+// The station such a record belongs to: set station's station record stored
+// after it, before a station of another program; invalid where there is
+// none (set station left without committing) or the record is not one of a
+// set-station transfer.
+FSAddressC setStationAfter(const FSRecordC& i_record);
+
 // True for a measurement whose station record follows it (one of the two
 // above).
 bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement);
@@ -61,8 +71,11 @@ FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement);
 // a free-station measurement with the orientation of its free station, a
 // set-station height-transfer target with the orientation stored for the
 // station set or else the one before it (set station leaves the circle as
-// it is). Without a station the four
-// stay unset; without an orientation E and N stay unset.
+// it is). Without a station the four stay unset. Without an orientation a
+// free-station measurement gets no E and N; a set-station target in a job
+// that holds no orientation at all is reduced with the circle as it is
+// (orientation 0, the face I rule), as measure & record reduces the same
+// sight under the orientation it records when the job holds none.
 struct LinkedReductionS {
     double m_dEast = HUGE_VAL;
     double m_dNorth = HUGE_VAL;

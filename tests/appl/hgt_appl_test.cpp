@@ -75,6 +75,10 @@ TEST_F(HgtApplTest, TheStationPointChosenGivesBox5155AndAddsNothing)
 
 TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
 {
+    FSCorrectionsC corrections;
+    corrections.setJobName(JOB);
+    corrections.setRefractionCoeff(0.13);
+    ASSERT_TRUE(corrections.store());
     startProgram();
     storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
     chooseFirstPoint();
@@ -86,8 +90,17 @@ TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
     EXPECT_EQ(1, hgt().m_numOfSelectedTargets);
     EXPECT_TRUE(hgt().m_targMeas[0].isFaceIMeasured());
     EXPECT_NEAR(300.000, hgt().m_procResult.getHeight(), 0.001);
+    // The job holds no orientation: as measure & record, the transfer
+    // records the circle as it is before the sight, which gets E and N.
     std::vector<int> all = types();
-    EXPECT_EQ((std::vector<int>{61, 10}), std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
+    EXPECT_EQ((std::vector<int>{6, 7, 61, 10}),
+              std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
+    FSAddressC address;
+    ASSERT_TRUE(findLastMeasurement(JOB, "T1", address));
+    FSMeasurementC sight;
+    ASSERT_TRUE(sight.restore(address));
+    EXPECT_NEAR(1000.0 + std::sin(0.260406407) * sight.getHorizDist(), sight.getEast(), 1e-6);
+    EXPECT_NEAR(2000.0 + std::cos(0.260406407) * sight.getHorizDist(), sight.getNorth(), 1e-6);
     setDouble(86, HUGE_VAL); // no height in force: stored at once
     press(OS_KEY_ENTER);
     advance(300);
@@ -95,7 +108,7 @@ TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
     advance(800);
     EXPECT_EQ(nullptr, appl());
     all = types();
-    EXPECT_EQ((std::vector<int>{61, 10, 62, 63, 2}),
+    EXPECT_EQ((std::vector<int>{6, 7, 61, 10, 62, 63, 2}),
               std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
     EXPECT_NEAR(300.000, value(86), 0.001);
     EXPECT_EQ(1.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
@@ -298,7 +311,10 @@ TEST_F(HgtApplTest, FromSetStationTheStationBeingSetIsTheStation)
     EXPECT_EQ("S1", text(912)) << "the station in force is left to set station";
     EXPECT_EQ(299.950, value(86));
     const std::vector<int> all = types();
-    EXPECT_EQ(all.end(), std::find(all.begin() + static_cast<long>(before), all.end(), 2));
+    for (const int type : {2, 6, 7}) {
+        EXPECT_EQ(all.end(), std::find(all.begin() + static_cast<long>(before), all.end(), type))
+            << type << ": set station records the station and its orientation";
+    }
 }
 
 // The station dialog's corrected instrument height is the one the height

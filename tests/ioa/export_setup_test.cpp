@@ -544,6 +544,89 @@ TEST_F(RecordedPointExport, AHeightTransferFromSetStationLeftWithoutAStationGive
     expectAt(rows.find(NEXT_POINT.id)->second, NEXT_POINT, 0.005, "the next set-up's point");
 }
 
+// A station set on a known point and its height transferred before the
+// circle was ever oriented: the job holds no orientation. Measure & record
+// would record the circle as it is (orientation 0) before the same sight, so
+// the transfer's targets get the point it gives, in both faces, with the
+// ppm in force; the orientation measure & record stores later changes
+// nothing.
+TEST_F(RecordedPointExport, AHeightTransferFromSetStationInAJobWithoutOrientationGivesTheCircleAsItIs)
+{
+    const PointS set{"STN-2026-121401", 2500123.456, 1200234.567, 351.234};
+    const PointS tower{"TOWER-2026-0077", 2500180.250, 1200300.750, 359.876};
+    constexpr double SET_INSTRUMENT_HEIGHT = 1.620;
+    constexpr double PPM_523 = -157.0;
+    constexpr double PPM_524 = -400.0;
+    FSCorrectionsC corrections;
+    stamped(corrections);
+    corrections.setRefractionCoeff(0.13);
+    corrections.setPpm523(PPM_523);
+    corrections.setPpm524(PPM_524);
+    ASSERT_TRUE(corrections.store());
+    // The horizontal distance before the ppm, as the instrument measures it;
+    // the height difference is not scaled.
+    auto sight = [&](bool i_bFaceII, std::uint8_t i_appl, std::uint8_t i_sub) {
+        FSMeasurementC measurement = observation(set, SET_INSTRUMENT_HEIGHT, tower, 0.0, i_bFaceII);
+        const double horizontal = std::hypot(tower.east - set.east, tower.north - set.north) /
+                                  (1 + (PPM_523 + PPM_524) * 1e-6);
+        const double dH = tower.height + REFLECTOR_HEIGHT - set.height - SET_INSTRUMENT_HEIGHT;
+        const double v = std::atan2(horizontal, dH);
+        measurement.setV(i_bFaceII ? 2 * PI - v : v);
+        measurement.setSlopeDist(std::hypot(horizontal, dH));
+        stamped(measurement, i_appl, i_sub);
+        ASSERT_TRUE(measurement.store());
+    };
+    ASSERT_NO_FATAL_FAILURE(sight(false, '{', 'f'));
+    ASSERT_NO_FATAL_FAILURE(sight(true, '{', 'f'));
+    FSStationC station;
+    stamped(station, 'd', 'f');
+    station.setPtId(set.id);
+    station.setEast(set.east);
+    station.setNorth(set.north);
+    station.setHeight(set.height);
+    station.setInstrumentHeight(SET_INSTRUMENT_HEIGHT);
+    ASSERT_TRUE(station.store());
+
+    auto measuredRows = [&] {
+        std::vector<std::vector<std::string>> out;
+        const auto rows = pointRows(pomuObservations());
+        for (auto [it, end] = rows.equal_range(tower.id); it != end; ++it) {
+            if (it->second[3] == "MEAS") {
+                out.push_back(it->second);
+            }
+        }
+        return out;
+    };
+    const std::vector<std::vector<std::string>> before = measuredRows();
+    ASSERT_EQ(2U, before.size()) << "both faces";
+    for (const auto& row : before) {
+        EXPECT_NEAR(tower.east, number(row[0]), 0.001) << "Pomu";
+        EXPECT_NEAR(tower.north, number(row[1]), 0.001) << "Pomu";
+        EXPECT_NEAR(tower.height, number(row[2]), 0.002) << "Pomu, with curvature and refraction";
+    }
+    int lines = 0;
+    for (const std::string& line : csvExport(false)) {
+        const std::vector<std::string> f = fields(line);
+        ASSERT_EQ(5U, f.size()) << line;
+        EXPECT_NEAR(tower.east, number(f[2]), 0.001) << line;
+        EXPECT_NEAR(tower.north, number(f[3]), 0.001) << line;
+        ++lines;
+    }
+    EXPECT_EQ(2, lines);
+
+    // Measure & record of the same sight: the orientation it records for
+    // the station (the circle as it is, taken in face I), then the sight.
+    ASSERT_NO_FATAL_FAILURE(storeOrientation("", 0.0, 'd'));
+    ASSERT_NO_FATAL_FAILURE(sight(true, 'd', 0));
+    const std::vector<std::vector<std::string>> after = measuredRows();
+    ASSERT_EQ(3U, after.size());
+    for (const auto& row : after) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(number(before[0][i]), number(row[i]), 0.0005) << i;
+        }
+    }
+}
+
 TEST_F(RecordedPointExport, AHiddenPointLeavesAsAMeasuredPoint)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));

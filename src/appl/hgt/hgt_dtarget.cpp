@@ -439,6 +439,15 @@ bool HgtTargetDlgC::record()
     if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
         bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz);
     } else {
+        // A sight from the station in force reduces under the orientation
+        // measure & record would record for it, so that the same sight gives
+        // the same point in both (in a job without one: the circle as it
+        // is). From set station the orientation is set station's: recorded
+        // now it would belong to the station before.
+        // A failed store has told the surveyor already.
+        if (m_pHgtData->m_pStationSetup == nullptr && !ensureOrientationRecord(APPL_ID, 0, FSAddressC())) {
+            return false;
+        }
         if (s_bTargetRecordPending) {
             bRecorded = m_pHgtData->writeTarget(m_pHgtData->m_currTargetIdx, APPL_ID, m_pHgtData->subApplId());
             s_bTargetRecordPending = false;
