@@ -88,6 +88,57 @@ TEST_F(DamResultViewTest, EachResultOpensItsViewWithItsValues)
     }
 }
 
+// A height transfer started from set station stores its result before set
+// station's station record: the result belongs to the station set after it,
+// not to the one before; one started from its own menu to the station it
+// was computed for, before it; one whose set station was left without a
+// station to none.
+TEST_F(DamResultViewTest, AHeightTransferResultNamesTheStationItBelongsTo)
+{
+    auto stationRecord = [](const char* i_pId, std::uint8_t i_sub) {
+        FSStationC station;
+        station.setPtId(i_pId);
+        station.setSubApplicationId(i_sub);
+        station.setInstrumentHeight(1.5);
+        store(station);
+    };
+    auto transferResult = [](double i_change, std::uint8_t i_sub) {
+        FSHgtResultC result;
+        result.setJobName("J1");
+        result.setApplicationId('{');
+        result.setSubApplicationId(i_sub);
+        result.setValue2(i_change);
+        ASSERT_TRUE(result.store());
+    };
+    stationRecord("OLD-STATION-0001", 0);
+    transferResult(0.012, 'f');
+    stationRecord("SET-STATION-0002", 'f');
+    transferResult(-0.021, 0);
+    transferResult(0.033, 'f');
+    stationRecord("NEXT-STATION-003", 0);
+    showFromSearch();
+
+    struct ShownS {
+        const char* change;
+        const char* station;
+    };
+    // From the last record back.
+    for (const ShownS& s : {ShownS{"0.033 m", ""}, ShownS{"-0.021 m", "SET-STATION-0002"},
+                            ShownS{"0.012 m", "SET-STATION-0002"}}) {
+        for (int steps = 0; steps < 3 && shownId() != DamEvd361HgtDlgC::DLG_ID; ++steps) {
+            press(SimTest::OS_KEY_LEFT);
+        }
+        ASSERT_EQ(DamEvd361HgtDlgC::DLG_ID, shownId()) << s.change;
+        EXPECT_EQ(s.change, shownText(7851));
+        if (*s.station == '\0') {
+            EXPECT_TRUE(showsNothing(shownText(7849))) << shownText(7849);
+        } else {
+            EXPECT_EQ(s.station, shownText(7849)) << s.change;
+        }
+        press(SimTest::OS_KEY_LEFT);
+    }
+}
+
 TEST_F(DamResultViewTest, StakeoutResultWithoutItsPointShowsNoPointId)
 {
     FSStakeoutResultC lone;

@@ -3,6 +3,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/unittext.h"
 #include "appl/dam/dam_text.h"
+#include "ioa/fstlink.h"
 
 namespace {
 
@@ -16,6 +17,21 @@ WStringC relatedPtId(RecordT& io_record)
     RelatedT related;
     if (address.isValid() && related.restore(address)) {
         text.format("%s", related.getPtId());
+    }
+    return text;
+}
+
+// The station a height transfer's result belongs to: the one it was computed
+// for, before it; from set station, the station set up after it (set station
+// stores it when it commits), none where set station was left without one.
+WStringC hgtStationId(FSHgtResultC& io_record)
+{
+    const FSAddressC address =
+        isOfSetStationTransfer(io_record) ? setStationAfter(io_record) : io_record.getStationRecId();
+    WStringC text;
+    FSStationC station;
+    if (address.isValid() && station.restore(address)) {
+        text.format("%s", station.getPtId());
     }
     return text;
 }
@@ -197,7 +213,7 @@ constexpr DamFieldT<FSApplResultC> APPL_RESULT[] = {
 
 using HgtResult = DamFieldsT<FSHgtResultC>;
 constexpr DamFieldT<FSHgtResultC> HGT_RESULT[] = {
-    HgtResult::text(&relatedPtId<FSHgtResultC, &FSHgtResultC::getStationRecId, FSStationC>),
+    HgtResult::text(&hgtStationId),
     HgtResult::distance<&FSHgtResultC::getValue1>(),
     HgtResult::distance<&FSHgtResultC::getValue2>(),
 };
