@@ -383,9 +383,11 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
     if (i_bMeasure) {
         bMeasured = measureDistance(APPL_ID);
         readSecondValues();
-    } else {
-        bMeasured = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
     }
+    // A measurement that answered without a distance to read is no
+    // measurement: recorded, it would be a sight without distance that the
+    // result silently leaves out.
+    bMeasured = (bMeasured || !i_bMeasure) && readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
     if (!bMeasured) {
         ErrMsg6070C().runModal();
         return false;
