@@ -32,12 +32,12 @@ expect "the page starts the program; the station dialog writes the instrument he
     "key F4 F3" stack "key F4 F4 F1" stack "key 1 . 6 ENTER" "key F2" stack "sys double 88" \
     "key F1" "key 1 . 6 ENTER" "key F1" stack "sys double 88" "key ESC" stack
 expect "a recorded point measured as target; storing over a station height offers the choice; new takes it" \
-    'MgrApplC|MeasRecC|HgtApplC|PtSrchC 8300|MgrApplC|MeasRecC|HgtApplC 5020|MgrApplC|MeasRecC|HgtApplC 5100|MgrApplC|MeasRecC|HgtApplC 5180|MgrApplC|MeasRecC 600|double 86 = 299.950079360685|string 912 = S1|' \
-    "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" stack "key F1" stack "key F4 F4 F4 F1" stack \
+    'MgrApplC|MeasRecC|HgtApplC|PtSrchC 8300|MgrApplC|MeasRecC|HgtApplC 5020|MgrApplC|MeasRecC|HgtApplC 5100|MgrApplC|MeasRecC|HgtApplC 5180|MgrApplC|MeasRecC 600|double 86 = 299.950000003503|string 912 = S1|' \
+    "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" stack "key F1" stack "key F4 F4 F4" "measure 100 90 148.717 1 0" "key F1" stack \
     "run 1000" "key ENTER" "run 1000" stack "key F1" "run 2000" stack "sys double 86" "sys string 912"
 expect "keeping the old height leaves 86 as it was" \
     'MgrApplC|MeasRecC|HgtApplC 5180|MgrApplC|MeasRecC 600|double 86 = 299.95|' \
-    "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" "key F1" "key F4 F4 F4 F1" \
+    "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" "key F1" "key F4 F4 F4" "measure 100 90 148.717 1 0" "key F1" \
     "run 1000" "key ENTER" "run 1000" stack "key F2" "run 2000" stack "sys double 86"
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $failures

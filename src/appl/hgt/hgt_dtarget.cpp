@@ -49,6 +49,20 @@ double read(std::uint16_t i_id, std::int16_t i_mode)
     return value;
 }
 
+// True when Hz, V and the slope distance the record takes read without an
+// error, as measure & record asks before it records them.
+bool readsClean()
+{
+    for (const std::uint16_t id : {SYS_HZ, SYS_V, SYS_SLOPE_DIST}) {
+        double display = HUGE_VAL;
+        double value = HUGE_VAL;
+        if (olmetGetSysDouble(id, READ_MODE_PLAIN, &display, &value) != RC_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool HgtTargetDlgC::isTargetRecordPending()
@@ -379,15 +393,20 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
     if (!checkTilt(true)) {
         return false;
     }
-    bool bMeasured = false;
+    // A failed measurement has shown its box (or was aborted).
+    bool bMeasured = true;
     if (i_bMeasure) {
         bMeasured = measureDistance(APPL_ID);
         readSecondValues();
+        if (!bMeasured) {
+            return false;
+        }
     }
-    // A measurement that answered without a distance to read is no
-    // measurement: recorded, it would be a sight without distance that the
-    // result silently leaves out.
-    bMeasured = (bMeasured || !i_bMeasure) && readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond);
+    // As measure & record: no sight is recorded without a distance to read
+    // (a measurement that answered without one, the telescope turned since)
+    // or with readings the instrument reports an error for (not levelled);
+    // recorded, the result would silently leave it out or take it.
+    bMeasured = readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && isSet(m_sdSecond) && readsClean();
     if (!bMeasured) {
         ErrMsg6070C().runModal();
         return false;
