@@ -145,6 +145,7 @@ done
 check "data manager: the station's height ($(shown "$out" 7532))" test "$(shown "$out" 7532)" = "104.321 m"
 check "data manager: the transfer's result under $STN ($(shown "$out" 7849))" test "$(shown "$out" 7849)" = "$STN"
 check "data manager: the change of the station height ($(shown "$out" 7851))" test "$(shown "$out" 7851)" = "-14.179 m"
+check "data manager: the result's first value is named its standard deviation" grep -qE '^7850 text .*"Std\. dev\. H"$' <<< "$out"
 hd=$(awk -v e=$ET -v n=$NT -v e0=$E0 -v n0=$N0 -v ppm=$PPM 'BEGIN {
     printf "%.3f", sqrt((e - e0) ^ 2 + (n - n0) ^ 2) / (1 + ppm * 1e-6) }')
 for id in 7294; do
