@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/cse_lcdlg.h"
 #include "appl/hgt/hgt_appl.h"
@@ -112,6 +114,59 @@ TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
               std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
     EXPECT_NEAR(300.000, value(86), 0.001);
     EXPECT_EQ(1.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
+}
+
+// No sight is recorded, nor counted as a target, without a distance to read
+// (ALL answered by a measurement that left none) or with readings the
+// instrument reports an error for (REC after ALL on a sight taken
+// unlevelled, code 1283, which keeps its distance): box 6070 asks to
+// measure again, as measure & record does.
+TEST_F(HgtApplTest, ASightWithoutAUsableDistanceIsNotRecorded)
+{
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    const DistanceOsS saved = distanceOs();
+    DistanceOsS noDistance = saved;
+    noDistance.m_pfnMeasureAndWait = [](std::int32_t) {
+        boxtest::setStatus(160, 0);
+        return RcT{RC_OK};
+    };
+    struct CaseS {
+        const char* what;
+        bool bAll;
+        std::uint16_t rc;
+    };
+    for (const CaseS& c : {CaseS{"ALL without a distance", true, 0}, CaseS{"REC unlevelled", false, 1283}}) {
+        SCOPED_TRACE(c.what);
+        startProgram();
+        chooseFirstPoint();
+        ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+        const std::size_t before = types().size();
+        boxtest::setStatus(161, 5);
+        boxtest::setStatus(160, 1);
+        postMeasurement(0.260406407, 1.552246664, true, 148.71706, c.rc);
+        settle();
+        if (c.bAll) {
+            setDistanceOs(noDistance);
+            softkey(HgtTargetDlgC::SK_ALL);
+            setDistanceOs(saved);
+        } else {
+            softkey(HgtTargetDlgC::SK_ALL);
+            ASSERT_EQ(ErrMsg6030C::DIALOG_ID, shownId()) << "the level offered";
+            press(OS_KEY_ESC);
+            advance(800);
+            ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+            softkey(HgtTargetDlgC::SK_REC);
+        }
+        EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
+        advance(800);
+        EXPECT_EQ(before, types().size()) << "nothing recorded";
+        EXPECT_EQ(0, hgt().m_numOfSelectedTargets);
+        for (int i = 0; i < 4 && appl() != nullptr; ++i) {
+            press(OS_KEY_ESC);
+            advance(800);
+        }
+        ASSERT_EQ(nullptr, appl());
+    }
 }
 
 // A target measured in both faces, chosen again by a second search with the
