@@ -126,6 +126,9 @@ protected:
     // After a typed character: whether it filled the number's last place
     // (the cursor was there and typing went forward).
     void noteLastPlaceFilled(bool i_bFilled);
+    // The character being put comes from an arrow key, which moves the
+    // cursor over the number and is never refused.
+    bool isArrowKey() const { return m_bArrowKey; }
 
 private:
     int rangeStartIndex() const { return static_cast<int>(m_pRangeStart - m_pBuf); }
@@ -152,4 +155,7 @@ private:
     std::int16_t m_inputStep;
     std::int16_t m_deleteStep;
     bool m_bLastPlaceFilled = false;
+    // The key being handled is LEFT or RIGHT, which writes back the
+    // character under the cursor to move it: no digit typed.
+    bool m_bArrowKey = false;
 };

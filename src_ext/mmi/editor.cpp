@@ -230,7 +230,7 @@ void EditorC::refuseChar()
 
 bool EditorC::refuseAfterLastPlace()
 {
-    if (m_inputStep > 0 && m_bLastPlaceFilled) {
+    if (m_inputStep > 0 && m_bLastPlaceFilled && !m_bArrowKey) {
         refuseChar();
         return true;
     }
@@ -239,7 +239,7 @@ bool EditorC::refuseAfterLastPlace()
 
 void EditorC::noteLastPlaceFilled(bool i_bFilled)
 {
-    m_bLastPlaceFilled = i_bFilled && m_inputStep > 0;
+    m_bLastPlaceFilled = i_bFilled && m_inputStep > 0 && !m_bArrowKey;
 }
 
 void EditorC::deleteChar()
@@ -583,6 +583,8 @@ bool EditorC::handleImeCmd(CommandC*& io_rpCmd)
 
 bool EditorC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 {
+    const KeyEvtC::CodeT code = i_pKeyEvt != nullptr ? i_pKeyEvt->getCode() : KeyEvtC::KC_INVALID;
+    m_bArrowKey = code == KeyEvtC::KC_LEFT || code == KeyEvtC::KC_RIGHT;
     bool bHandled = false;
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
         bHandled = handleImeCmd(io_rpCmd);
@@ -639,6 +641,7 @@ bool EditorC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
             break;
         }
     }
+    m_bArrowKey = false;
     updateIme();
     QUARLO_ASSERT(true == isValid ());
     return true;
