@@ -340,7 +340,10 @@ TEST_F(RootDecisions, SecondStartWritesNoDefaults)
     EXPECT_EQ("X", sysString(76));
 }
 
-TEST_F(RootDecisions, MainMenuStartsOnAValidEntryAndAFixedAngleUnit)
+// The menu starts on a valid entry and leaves the angle unit alone: gon
+// and mil included, so that a program started from it shows the unit that
+// the measure page showed.
+TEST_F(RootDecisions, MainMenuStartsOnAValidEntryAndKeepsTheAngleUnit)
 {
     ASSERT_EQ(0, root().startAppl(new DlgTestApplC(100)));
     const struct {
@@ -348,7 +351,7 @@ TEST_F(RootDecisions, MainMenuStartsOnAValidEntryAndAFixedAngleUnit)
         std::int16_t unit;
         std::int16_t entry;
         std::int16_t unitAfter;
-    } cases[] = {{0.0, 0, 1, 2}, {7.0, 3, 1, 2}, {4.0, 1, 4, 1}, {6.0, 2, 6, 2}};
+    } cases[] = {{0.0, 0, 1, 0}, {7.0, 3, 1, 3}, {4.0, 1, 4, 1}, {6.0, 2, 6, 2}};
     for (const auto& c : cases) {
         ASSERT_EQ(RC_OK, olmetSetTempValue(1011, nullptr, c.item, 3, 255, 0));
         setStatus(40, c.unit);

@@ -60,10 +60,9 @@ MgrMenuDlgC::MgrMenuDlgC() : DispatchC(DLG_MAIN_MENU), m_sEntry(ENTRY_MEASURE), 
     if (entry >= 1.0 && entry <= NOF_ENTRIES) {
         m_sEntry = static_cast<std::int16_t>(entry);
     }
-    const std::int16_t angleUnit = readStatusValue(STA_ANGLE_UNIT);
-    if (angleUnit != 1 && angleUnit != 2) {
-        writeStatusValue(STA_ANGLE_UNIT, 2);
-    }
+    // The angle unit stays as the surveyor chose it: gon and mil are units
+    // of this instrument, and writing degrees here on every return to the
+    // menu made the next program show another unit than the page left.
 }
 
 MgrMenuDlgC::~MgrMenuDlgC() = default;
