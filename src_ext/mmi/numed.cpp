@@ -182,6 +182,8 @@ void NumEdC::onChange()
         allowed = ImeC::IME_BLANK;
     }
     if (ImeC* const pIme = ImeC::getCurrentIme()) {
+        // Each key is its digit at once, judged on its own key (see FixedEdC).
+        pIme->setAlphaMode(false);
         pIme->setAllowedChars(allowed);
     }
 }
