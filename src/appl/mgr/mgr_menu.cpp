@@ -60,9 +60,9 @@ MgrMenuDlgC::MgrMenuDlgC() : DispatchC(DLG_MAIN_MENU), m_sEntry(ENTRY_MEASURE), 
     if (entry >= 1.0 && entry <= NOF_ENTRIES) {
         m_sEntry = static_cast<std::int16_t>(entry);
     }
-    // The angle unit stays as the surveyor chose it: gon and mil are units
-    // of this instrument, and writing degrees here on every return to the
-    // menu made the next program show another unit than the page left.
+    // The angle unit stays as the surveyor chose it (a new instrument starts
+    // in DMS): writing degrees here on every return to the menu made the
+    // next program show another unit than the page just left.
 }
 
 MgrMenuDlgC::~MgrMenuDlgC() = default;
