@@ -59,8 +59,6 @@ const char SWITCH_OFF_REPLY[] = "b";
 // The temporary item that restarts a measurement halted by the tilt.
 constexpr std::uint16_t TMP_RESTART_MEASUREMENT = 1001;
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
-// Short 40: degrees, minutes and seconds.
-constexpr std::int16_t ANGLE_UNIT_DMS = 2;
 
 // The default of the distance-class bounds of the distance statistic.
 const char DISTANCE_CLASSES[] = "030507101525xxxx";
@@ -287,9 +285,6 @@ void YantelC::initDefaults()
     writeString(SYS_STATION_ID, name);
     writeString(SYS_ORIENTATION_ID, name);
     writeStatusValue(STA_SINGLE_FILE_JOBS, bClass2 ? 0 : 1);
-    // A new instrument shows degrees, minutes and seconds; from then on the
-    // angle unit is the surveyor's.
-    writeStatusValue(STA_ANGLE_UNIT, ANGLE_UNIT_DMS);
 
     HiddenPoleDataC pole;
     pole.setPrismSpacing(1.0);

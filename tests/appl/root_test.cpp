@@ -340,10 +340,7 @@ TEST_F(RootDecisions, SecondStartWritesNoDefaults)
     EXPECT_EQ("X", sysString(76));
 }
 
-// The menu starts on a valid entry and leaves the angle unit alone: gon
-// and mil included, so that a program started from it shows the unit that
-// the measure page showed.
-TEST_F(RootDecisions, MainMenuStartsOnAValidEntryAndKeepsTheAngleUnit)
+TEST_F(RootDecisions, MainMenuStartsOnAValidEntryAndAFixedAngleUnit)
 {
     ASSERT_EQ(0, root().startAppl(new DlgTestApplC(100)));
     const struct {
@@ -351,7 +348,7 @@ TEST_F(RootDecisions, MainMenuStartsOnAValidEntryAndKeepsTheAngleUnit)
         std::int16_t unit;
         std::int16_t entry;
         std::int16_t unitAfter;
-    } cases[] = {{0.0, 0, 1, 0}, {7.0, 3, 1, 3}, {4.0, 1, 4, 1}, {6.0, 2, 6, 2}};
+    } cases[] = {{0.0, 0, 1, 2}, {7.0, 3, 1, 2}, {4.0, 1, 4, 1}, {6.0, 2, 6, 2}};
     for (const auto& c : cases) {
         ASSERT_EQ(RC_OK, olmetSetTempValue(1011, nullptr, c.item, 3, 255, 0));
         setStatus(40, c.unit);
@@ -419,6 +416,25 @@ TEST_F(RootDecisions, ReturnToMainMenuReplacesTheProgramMenu)
     ASSERT_EQ(1, root().getNofAppls());
     EXPECT_EQ(MgrMenuDlgC::DLG_MAIN_MENU, pMgr->getActiveDlg()->getId());
     EXPECT_FALSE(pMgr->isProgMenuShown()) << "the next program that ends returns to the main menu";
+}
+
+// The first main menu of the run brings gon or mil to DMS; after that the
+// unit is the surveyor's, and a return to the menu keeps it, so that the
+// program started next shows the unit the page before it showed.
+TEST_F(RootDecisions, OnlyTheFirstMainMenuOfTheRunSetsTheAngleUnit)
+{
+    setStatus(40, 0);
+    auto* const pMgr = new MgrApplC();
+    ASSERT_EQ(0, root().startAppl(pMgr));
+    ASSERT_EQ(MgrMenuDlgC::DLG_MAIN_MENU, pMgr->getActiveDlg()->getId());
+    EXPECT_EQ(2, status(40)) << "gon at the start becomes DMS";
+    for (const std::int16_t unit : {3, 0, 1}) {
+        setStatus(40, unit);
+        ASSERT_EQ(0, root().startAppl(new CalApplC()));
+        root().returnToMainMenu();
+        ASSERT_EQ(MgrMenuDlgC::DLG_MAIN_MENU, pMgr->getActiveDlg()->getId());
+        EXPECT_EQ(unit, status(40)) << "kept on the return to the menu";
+    }
 }
 
 struct PoleCase {
