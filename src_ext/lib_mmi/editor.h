@@ -129,6 +129,8 @@ protected:
     // The character being put comes from an arrow key, which moves the
     // cursor over the number and is never refused.
     bool isArrowKey() const { return m_bArrowKey; }
+    // The input method's pending choice was refused (see handleImeCmd).
+    bool isChoiceRefused() const { return m_bChoiceRefused; }
 
 private:
     int rangeStartIndex() const { return static_cast<int>(m_pRangeStart - m_pBuf); }
@@ -158,4 +160,7 @@ private:
     // The key being handled is LEFT or RIGHT, which writes back the
     // character under the cursor to move it: no digit typed.
     bool m_bArrowKey = false;
+    // The input method's choice in its window was refused: its commit
+    // makes nothing final, and ENTER or an arrow takes nothing of it.
+    bool m_bChoiceRefused = false;
 };

@@ -535,6 +535,11 @@ bool EditorC::handleImeCmd(CommandC*& io_rpCmd)
     switch (pEdCmd->getSubType()) {
     case EdCmdC::ED_CHAR_ADD:
     case EdCmdC::ED_CHAR_COMMIT: {
+        if (m_bChoiceRefused) {
+            // The choice was refused on its key: nothing of it becomes final.
+            m_bChoiceRefused = false;
+            return true;
+        }
         bool bSwitchToInsert = false;
         if (isInsertPoint()) {
             m_inputStep = 0;
@@ -573,7 +578,15 @@ bool EditorC::handleImeCmd(CommandC*& io_rpCmd)
                 putChar(ch);
             }
         } else if (isPrintableChar8(ch)) {
-            setCharAtCursor(ch);
+            // The input method's choice is shown in place while its window
+            // runs; one that the editor would refuse once final (a digit
+            // past the number's last place) is refused on its key and
+            // never shown.
+            if (refuseAfterLastPlace()) {
+                m_bChoiceRefused = true;
+            } else {
+                setCharAtCursor(ch);
+            }
         }
         return true;
     default:
@@ -591,7 +604,11 @@ bool EditorC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
     }
     if (!bHandled && QUARLO_ASSERT(NULL != i_pKeyEvt)) {
         m_bReplaceStarted = false;
-        const char ch = keyChar(*i_pKeyEvt);
+        // A key of its own ends a refused choice: the input method's
+        // character is then not what stands under the cursor.
+        const bool bChoiceRefused = m_bChoiceRefused;
+        m_bChoiceRefused = false;
+        const char ch = bChoiceRefused ? m_pBuf[m_cursor] : keyChar(*i_pKeyEvt);
         switch (i_pKeyEvt->getCode()) {
         case KeyEvtC::KC_AUX_13:
         case KeyEvtC::KC_DOWN:
@@ -601,7 +618,7 @@ bool EditorC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
         case KeyEvtC::KC_ENTER:
             // The character still being composed goes in before the field
             // takes the text.
-            if (const ImeC* const pIme = ImeC::getCurrentIme()) {
+            if (const ImeC* const pIme = ImeC::getCurrentIme(); pIme != nullptr && !bChoiceRefused) {
                 m_inputStep = 0;
                 const char pending = pIme->getPendingChar();
                 if (isPrintableChar8(pending)) {

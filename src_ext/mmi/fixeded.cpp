@@ -94,11 +94,7 @@ int FixedEdC::moveCursorWrapped(int i_delta, int i_low)
 
 void FixedEdC::onChange()
 {
-    if (ImeC* const pIme = ImeC::getCurrentIme()) {
-        // A key is its digit at once, as in the other number editors: held
-        // in the input method's choice window, a digit would go in only at
-        // the next key, after the editor had judged the one before.
-        pIme->setAlphaMode(false);
+    if (ImeC::getCurrentIme() != nullptr) {
         allowAt(cursorPos());
     }
 }

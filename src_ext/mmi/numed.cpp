@@ -182,8 +182,6 @@ void NumEdC::onChange()
         allowed = ImeC::IME_BLANK;
     }
     if (ImeC* const pIme = ImeC::getCurrentIme()) {
-        // Each key is its digit at once, judged on its own key (see FixedEdC).
-        pIme->setAlphaMode(false);
         pIme->setAllowedChars(allowed);
     }
 }

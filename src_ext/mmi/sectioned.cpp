@@ -159,7 +159,7 @@ void SectionEdC::handleSectionKey(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt, int i
 void SectionEdC::writePendingChar()
 {
     const ImeC* const pIme = ImeC::getCurrentIme();
-    if (pIme == nullptr) {
+    if (pIme == nullptr || isChoiceRefused()) {
         return;
     }
     // Keys without a character have none pending.

@@ -32,10 +32,10 @@ check "metres: 1.234, then 9 and 5 refused with the alarm, RIGHT wraps to the le
     test "$got" = "$expected"
 [ "$got" = "$expected" ] || { echo "  expected: $expected"; echo "  got:      $got"; }
 
-got=$(walk "sys short 41 1" "${open[@]}" "key 5 0 0" widgets "key 9" widgets "key ENTER" "run 500" "sys double 87" |
+got=$(walk "sys short 41 1" "${open[@]}" "key 5 1 2" widgets "key 9" widgets "key ENTER" "run 500" "sys double 87" |
     tr '|' '\n' | grep -E '^(beep|double)| (m|ft)$' | tr '\n' '|')
-expected="${filter}$(clicks 3)$(clicks 3)     5.00 ft|${click}${alarm}     5.00 ft|${click}double 87 = 1.5240030480061|"
-check "feet: 5.00, then 9 refused with the alarm, ENTER takes 5.00 ft" test "$got" = "$expected"
+expected="${filter}$(clicks 3)$(clicks 3)     5.12 ft|${click}${alarm}     5.12 ft|${click}double 87 = 1.56057912115824|"
+check "feet: 5.12, then 9 refused with the alarm, ENTER takes 5.12 ft" test "$got" = "$expected"
 [ "$got" = "$expected" ] || { echo "  expected: $expected"; echo "  got:      $got"; }
 
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"

@@ -301,6 +301,45 @@ TEST_F(DistanceEditor, AfterTheLastDecimalTheArrowsOrDeleteLetDigitsInAgain)
     EXPECT_EQ(0u, beeps());
 }
 
+// Under the keypad's multi-tap the choice is shown in place while its window
+// runs, and made final by the next key or the window's end. A digit chosen
+// after the last decimal was filled is refused on its own key, shown nowhere,
+// and neither its commit nor ENTER nor an arrow writes it later.
+TEST_F(DistanceEditor, AChoiceAfterTheLastDecimalIsRefusedOnItsKeyAndNeverWritten)
+{
+    const auto choose = [](EditorC& io_ed, int i_subType, KeyEvtC::CodeT i_code, char i_char) {
+        KeyEvtC evt(i_code, static_cast<char16_t>(i_char));
+        EdCmdC cmd(CommandC::ID_UNKNOWN);
+        cmd.setSubType(i_subType);
+        cmd.setKeyEvt(&evt);
+        CommandC* pCmd = &cmd;
+        io_ed.handleKeyEvt(pCmd, &evt);
+    };
+    // The window ends by itself (the commit), or ENTER or RIGHT ends it.
+    for (const KeyEvtC::CodeT end : {KeyEvtC::KC_CHAR, KeyEvtC::KC_ENTER, KeyEvtC::KC_RIGHT}) {
+        SCOPED_TRACE(end);
+        DecEdC ed(WStringC(METRES), KeyEvtC::KC_LEFT, METRE);
+        choose(ed, EdCmdC::ED_CHAR_REPLACE, KeyEvtC::KC_7, '7');
+        choose(ed, EdCmdC::ED_CHAR_ADD, KeyEvtC::KC_9, '7'); // the 9 makes the 7 final
+        m_observer.clear();
+        choose(ed, EdCmdC::ED_CHAR_REPLACE, KeyEvtC::KC_9, '9');
+        EXPECT_EQ("    12.347 m", text(ed));
+        EXPECT_EQ(ALARM_TONES, beeps());
+        if (end == KeyEvtC::KC_CHAR) {
+            choose(ed, EdCmdC::ED_CHAR_COMMIT, KeyEvtC::KC_CHAR, '9');
+        } else {
+            m_ime.m_pendingChar = '9';
+            key(ed, end, u'9');
+        }
+        EXPECT_EQ("    12.347 m", text(ed)) << "nothing of the 9 written";
+        EXPECT_EQ(ALARM_TONES, beeps()) << "one alarm for the one key";
+        EXPECT_EQ(end == KeyEvtC::KC_RIGHT ? 3 : 9, ed.getCursor());
+        type(ed, '1');
+        EXPECT_EQ(end == KeyEvtC::KC_RIGHT ? "   112.347 m" : "    12.347 m", text(ed))
+            << "the next digit judged as any other";
+    }
+}
+
 // ---- DecClrEdC ---------------------------------------------------------------
 
 TEST_F(DistanceEditor, NewEntryStartsBlankWithAZeroOnTheLastDecimal)
