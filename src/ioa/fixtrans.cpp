@@ -37,7 +37,9 @@ constexpr std::int32_t COORDINATE_ZEMF_UNIT = 5;
 constexpr std::int16_t UNIT_KIND_LENGTH = 2;
 constexpr char MISSING_LINE = 22;
 constexpr std::uint8_t NO_UNIT_SELECTOR = 255;
-const char* const ZEMF_POINT_TEMPLATE = "(\"\",\"Zemf\"),ST196^1,ID11,ID81,ID82,ID83";
+// The code goes in the remark word, which the formatter leaves out when it is
+// empty, as it does a missing height.
+const char* const ZEMF_POINT_TEMPLATE = "(\"\",\"Zemf\"),ST196^1,ID11,ID81,ID82,ID83,ID71";
 
 // States of the send.
 constexpr std::int16_t ST_BLOCK_BEGIN = 0;
@@ -443,6 +445,12 @@ bool FixC::publishNextPoint()
         }
         if (publishCounterWords(m_dPointCounter, m_dLineCounter, mode) != 0 ||
             publishFixedPointWords(&m_point, mode) != 0) {
+            continue;
+        }
+        // Set for every point, so that a point without a code sends none
+        // rather than the code of the point before. Taken as it stands:
+        // padding is stripped from received words only.
+        if (m_bZemf && setTextWord(WORD_ZEMF_CODE, m_point.getCode(), DATAWORD_MODE_FRT) != 0) {
             continue;
         }
         m_queue.push(m_bZemf ? ST_ZEMF_POINT : ST_POINT_LINE);

@@ -38,6 +38,16 @@ protected:
     bool isAllZero() const;
 
     DecFormatS m_decFmt;
+
+private:
+    // The integer section and, unless the format has no decimals (its
+    // decimal section ends before it begins), the decimal section.
+    struct SectionsS {
+        SectionS m_aSections[2];
+        int m_nofSections;
+    };
+    static SectionsS sectionsOf(const DecFormatS& i_decFmt);
+    DecEdC(const WStringC& i_rEditStr, const DecFormatS& i_decFmt, const SectionsS& i_sections);
 };
 
 class DecClrEdC : public DecEdC {

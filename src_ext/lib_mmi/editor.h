@@ -126,6 +126,11 @@ protected:
     // After a typed character: whether it filled the number's last place
     // (the cursor was there and typing went forward).
     void noteLastPlaceFilled(bool i_bFilled);
+    // The character being put comes from an arrow key, which moves the
+    // cursor over the number and is never refused.
+    bool isArrowKey() const { return m_bArrowKey; }
+    // The input method's pending choice was refused (see handleImeCmd).
+    bool isChoiceRefused() const { return m_bChoiceRefused; }
 
 private:
     int rangeStartIndex() const { return static_cast<int>(m_pRangeStart - m_pBuf); }
@@ -152,4 +157,10 @@ private:
     std::int16_t m_inputStep;
     std::int16_t m_deleteStep;
     bool m_bLastPlaceFilled = false;
+    // The key being handled is LEFT or RIGHT, which writes back the
+    // character under the cursor to move it: no digit typed.
+    bool m_bArrowKey = false;
+    // The input method's choice in its window was refused: its commit
+    // makes nothing final, and ENTER or an arrow takes nothing of it.
+    bool m_bChoiceRefused = false;
 };

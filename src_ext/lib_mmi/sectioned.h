@@ -47,7 +47,10 @@ public:
     static constexpr int MAXLEN = 16;
 
     // A typed character goes in at the cursor; left of the number, moving
-    // left, it becomes a '0' that extends the number.
+    // left, it becomes a '0' that extends the number. Typed forward on the
+    // number's last place it fills that place and the cursor stays there;
+    // the next digit is refused with the alarm until the cursor moves or a
+    // character is deleted.
     void putChar(char i_char) override;
     // In the integer section the digits left of the cursor close up from
     // the left; a lone digit or a sign left alone becomes '0'. Elsewhere the
@@ -63,6 +66,7 @@ protected:
     // taken. Sections that do not fit the text length are reported and
     // replaced by one section over the whole text.
     SectionEdC(const WStringC& i_rText, int i_len, std::initializer_list<SectionS> i_sections);
+    SectionEdC(const WStringC& i_rText, int i_len, const SectionS* i_pSections, int i_nofSections);
 
     // The buffer length for a format length: at least 1, at most MAXLEN.
     static int bufferLength(int i_len);

@@ -14,19 +14,31 @@ constexpr char POINT = '.';
 
 // ---- DecEdC ----------------------------------------------------------------
 
-DecEdC::DecEdC(const WStringC& i_rEditStr, const DecFormatS& i_decFmt)
-    : SectionEdC(i_rEditStr, i_decFmt.len,
-                 {{i_decFmt.sec1Begin, i_decFmt.sec1End}, {i_decFmt.sec2Begin, i_decFmt.sec2End}}),
-      m_decFmt(i_decFmt)
+DecEdC::SectionsS DecEdC::sectionsOf(const DecFormatS& i_decFmt)
+{
+    SectionsS sections{{{i_decFmt.sec1Begin, i_decFmt.sec1End}, {i_decFmt.sec2Begin, i_decFmt.sec2End}}, 2};
+    if (i_decFmt.sec2End < i_decFmt.sec2Begin) {
+        sections.m_nofSections = 1;
+    }
+    return sections;
+}
+
+DecEdC::DecEdC(const WStringC& i_rEditStr, const DecFormatS& i_decFmt, const SectionsS& i_sections)
+    : SectionEdC(i_rEditStr, i_decFmt.len, i_sections.m_aSections, i_sections.m_nofSections), m_decFmt(i_decFmt)
 {
     QUARLO_ASSERT(m_decFmt.len <= MAXLEN);
+}
+
+DecEdC::DecEdC(const WStringC& i_rEditStr, const DecFormatS& i_decFmt)
+    : DecEdC(i_rEditStr, i_decFmt, sectionsOf(i_decFmt))
+{
 }
 
 DecEdC::DecEdC(const WStringC& i_rEditStr, KeyEvtC::CodeT i_kc, const DecFormatS& i_decFmt)
     : DecEdC(i_rEditStr, i_decFmt)
 {
     QUARLO_ASSERT(KeyEvtC::KC_INVALID != i_kc);
-    startWith(i_kc, getSection(1).end);
+    startWith(i_kc, lastPos());
 }
 
 void DecEdC::clear()
@@ -46,7 +58,7 @@ void DecEdC::clear()
         }
     }
     markChanged(true);
-    startWith(KeyEvtC::KC_RIGHT, getSection(1).end);
+    startWith(KeyEvtC::KC_RIGHT, lastPos());
 }
 
 bool DecEdC::isValid() const

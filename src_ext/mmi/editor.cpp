@@ -230,7 +230,7 @@ void EditorC::refuseChar()
 
 bool EditorC::refuseAfterLastPlace()
 {
-    if (m_inputStep > 0 && m_bLastPlaceFilled) {
+    if (m_inputStep > 0 && m_bLastPlaceFilled && !m_bArrowKey) {
         refuseChar();
         return true;
     }
@@ -239,7 +239,7 @@ bool EditorC::refuseAfterLastPlace()
 
 void EditorC::noteLastPlaceFilled(bool i_bFilled)
 {
-    m_bLastPlaceFilled = i_bFilled && m_inputStep > 0;
+    m_bLastPlaceFilled = i_bFilled && m_inputStep > 0 && !m_bArrowKey;
 }
 
 void EditorC::deleteChar()
@@ -535,6 +535,11 @@ bool EditorC::handleImeCmd(CommandC*& io_rpCmd)
     switch (pEdCmd->getSubType()) {
     case EdCmdC::ED_CHAR_ADD:
     case EdCmdC::ED_CHAR_COMMIT: {
+        if (m_bChoiceRefused) {
+            // The choice was refused on its key: nothing of it becomes final.
+            m_bChoiceRefused = false;
+            return true;
+        }
         bool bSwitchToInsert = false;
         if (isInsertPoint()) {
             m_inputStep = 0;
@@ -573,7 +578,15 @@ bool EditorC::handleImeCmd(CommandC*& io_rpCmd)
                 putChar(ch);
             }
         } else if (isPrintableChar8(ch)) {
-            setCharAtCursor(ch);
+            // The input method's choice is shown in place while its window
+            // runs; one that the editor would refuse once final (a digit
+            // past the number's last place) is refused on its key and
+            // never shown.
+            if (refuseAfterLastPlace()) {
+                m_bChoiceRefused = true;
+            } else {
+                setCharAtCursor(ch);
+            }
         }
         return true;
     default:
@@ -583,13 +596,19 @@ bool EditorC::handleImeCmd(CommandC*& io_rpCmd)
 
 bool EditorC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 {
+    const KeyEvtC::CodeT code = i_pKeyEvt != nullptr ? i_pKeyEvt->getCode() : KeyEvtC::KC_INVALID;
+    m_bArrowKey = code == KeyEvtC::KC_LEFT || code == KeyEvtC::KC_RIGHT;
     bool bHandled = false;
     if (io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED) {
         bHandled = handleImeCmd(io_rpCmd);
     }
     if (!bHandled && QUARLO_ASSERT(NULL != i_pKeyEvt)) {
         m_bReplaceStarted = false;
-        const char ch = keyChar(*i_pKeyEvt);
+        // A key of its own ends a refused choice: the input method's
+        // character is then not what stands under the cursor.
+        const bool bChoiceRefused = m_bChoiceRefused;
+        m_bChoiceRefused = false;
+        const char ch = bChoiceRefused ? m_pBuf[m_cursor] : keyChar(*i_pKeyEvt);
         switch (i_pKeyEvt->getCode()) {
         case KeyEvtC::KC_AUX_13:
         case KeyEvtC::KC_DOWN:
@@ -599,7 +618,7 @@ bool EditorC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
         case KeyEvtC::KC_ENTER:
             // The character still being composed goes in before the field
             // takes the text.
-            if (const ImeC* const pIme = ImeC::getCurrentIme()) {
+            if (const ImeC* const pIme = ImeC::getCurrentIme(); pIme != nullptr && !bChoiceRefused) {
                 m_inputStep = 0;
                 const char pending = pIme->getPendingChar();
                 if (isPrintableChar8(pending)) {
@@ -639,6 +658,7 @@ bool EditorC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
             break;
         }
     }
+    m_bArrowKey = false;
     updateIme();
     QUARLO_ASSERT(true == isValid ());
     return true;

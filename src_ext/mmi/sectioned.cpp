@@ -21,8 +21,12 @@ int SectionEdC::bufferLength(int i_len)
 }
 
 SectionEdC::SectionEdC(const WStringC& i_rText, int i_len, std::initializer_list<SectionS> i_sections)
-    : FixedEdC(m_acBuf, m_acOrig, MAXLEN + 1, bufferLength(i_len), i_sections.begin(),
-               static_cast<int>(i_sections.size()))
+    : SectionEdC(i_rText, i_len, i_sections.begin(), static_cast<int>(i_sections.size()))
+{
+}
+
+SectionEdC::SectionEdC(const WStringC& i_rText, int i_len, const SectionS* i_pSections, int i_nofSections)
+    : FixedEdC(m_acBuf, m_acOrig, MAXLEN + 1, bufferLength(i_len), i_pSections, i_nofSections)
 {
     loadText(i_rText);
 }
@@ -67,13 +71,26 @@ void SectionEdC::putChar(char i_char)
     if (!isPrintableChar8(i_char)) {
         return;
     }
-    const bool bLeftOfNumber = cursorPos() < firstDigitPos();
+    // The number's last place was just filled: a further digit would go
+    // on at the left end unseen and overwrite the number's first digit.
+    if (refuseAfterLastPlace()) {
+        return;
+    }
+    const int pos = cursorPos();
+    const bool bLeftOfNumber = pos < firstDigitPos();
     setCharAtCursor(bLeftOfNumber && getInputStep() < 0 ? '0' : i_char);
+    if (pos == lastPos() && getInputStep() > 0 && !isArrowKey()) {
+        // The number is complete: the cursor stays on its last place, and
+        // the arrows still wrap it to the left end.
+        noteLastPlaceFilled(true);
+        return;
+    }
     moveCursor(getInputStep());
 }
 
 void SectionEdC::deleteChar()
 {
+    noteLastPlaceFilled(false);
     const int pos = cursorPos();
     const int section = sectionOf(pos);
     if (section == 0) {
@@ -142,7 +159,7 @@ void SectionEdC::handleSectionKey(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt, int i
 void SectionEdC::writePendingChar()
 {
     const ImeC* const pIme = ImeC::getCurrentIme();
-    if (pIme == nullptr) {
+    if (pIme == nullptr || isChoiceRefused()) {
         return;
     }
     // Keys without a character have none pending.

@@ -61,8 +61,8 @@ TEST_F(RodApplTest, EveryTransitionLeavesOnlyTheDialogOfTheNewState)
         // Edit menu.
         {R::ROD_EDIT_MENU, {digit(1)}, 0, R::ROD_VCP},           {R::ROD_EDIT_MENU, {F1}, 0, R::ROD_VCP},
         {R::ROD_EDIT_MENU, {digit(2)}, 0, R::ROD_CHM},           {R::ROD_EDIT_MENU, {F2}, 0, R::ROD_CHM},
-        {R::ROD_EDIT_MENU, {KEY_F4, KEY_F3}, 0, R::ROD_LAYOUT_MENU},
-        {R::ROD_EDIT_MENU, {KEY_F4, KEY_F4}, 0, R::ROD_INIT},
+        {R::ROD_EDIT_MENU, {KEY_F3}, 0, R::ROD_LAYOUT_MENU},
+        {R::ROD_EDIT_MENU, {KEY_F4}, 0, R::ROD_INIT},
         {R::ROD_EDIT_MENU, {ESC}, 0, R::ROD_MAIN_MENU},
         // Layout menu.
         {R::ROD_LAYOUT_MENU, {digit(1)}, 0, R::ROD_CENTER_SIDE}, {R::ROD_LAYOUT_MENU, {F1}, 0, R::ROD_CENTER_SIDE},
@@ -101,20 +101,16 @@ TEST_F(RodApplTest, EveryTransitionLeavesOnlyTheDialogOfTheNewState)
     }
 }
 
-TEST_F(RodApplTest, SoftkeysWithoutEffectLeaveTheMenuOpen)
+// The layout menu's bar holds its two keys; the free places do nothing.
+TEST_F(RodApplTest, FreeSoftkeyPlacesLeaveTheMenuOpen)
 {
     const struct {
         int m_menu;
         std::vector<std::uint16_t> m_keys;
     } cases[] = {
-        {RodApplC::ROD_EDIT_MENU, {KEY_F3}},
-        {RodApplC::ROD_EDIT_MENU, {KEY_F4, KEY_F1}},
-        {RodApplC::ROD_EDIT_MENU, {KEY_F4, KEY_F2}},
         {RodApplC::ROD_LAYOUT_MENU, {KEY_F3}},
-        {RodApplC::ROD_LAYOUT_MENU, {KEY_F4, KEY_F1}},
-        {RodApplC::ROD_LAYOUT_MENU, {KEY_F4, KEY_F2}},
+        {RodApplC::ROD_LAYOUT_MENU, {KEY_F4}},
         {RodApplC::ROD_LAYOUT_MENU, {KEY_F4, KEY_F3}},
-        {RodApplC::ROD_LAYOUT_MENU, {KEY_F4, KEY_F4}},
     };
     startToMainMenu();
     for (const auto& c : cases) {

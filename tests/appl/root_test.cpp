@@ -418,6 +418,25 @@ TEST_F(RootDecisions, ReturnToMainMenuReplacesTheProgramMenu)
     EXPECT_FALSE(pMgr->isProgMenuShown()) << "the next program that ends returns to the main menu";
 }
 
+// The first main menu of the run brings gon or mil to DMS; after that the
+// unit is the surveyor's, and a return to the menu keeps it, so that the
+// program started next shows the unit the page before it showed.
+TEST_F(RootDecisions, OnlyTheFirstMainMenuOfTheRunSetsTheAngleUnit)
+{
+    setStatus(40, 0);
+    auto* const pMgr = new MgrApplC();
+    ASSERT_EQ(0, root().startAppl(pMgr));
+    ASSERT_EQ(MgrMenuDlgC::DLG_MAIN_MENU, pMgr->getActiveDlg()->getId());
+    EXPECT_EQ(2, status(40)) << "gon at the start becomes DMS";
+    for (const std::int16_t unit : {3, 0, 1}) {
+        setStatus(40, unit);
+        ASSERT_EQ(0, root().startAppl(new CalApplC()));
+        root().returnToMainMenu();
+        ASSERT_EQ(MgrMenuDlgC::DLG_MAIN_MENU, pMgr->getActiveDlg()->getId());
+        EXPECT_EQ(unit, status(40)) << "kept on the return to the menu";
+    }
+}
+
 struct PoleCase {
     double rod, spacing, tolerance;
     const char* text;

@@ -66,7 +66,8 @@ protected:
 
     static void setActive(std::int16_t i_n) { ASSERT_EQ(RC_OK, olmetSetSysShort(136, i_n)); }
 
-    static void storePoint(const char* i_pPtId, double i_east, double i_north, double i_height)
+    static void storePoint(const char* i_pPtId, double i_east, double i_north, double i_height,
+                           const char* i_pCode = "")
     {
         FSFixedPointC point;
         point.setJobName("J");
@@ -74,6 +75,7 @@ protected:
         point.setEast(i_east);
         point.setNorth(i_north);
         point.setHeight(i_height);
+        point.setCode(i_pCode);
         ASSERT_TRUE(point.store());
     }
 
@@ -296,6 +298,38 @@ TEST_F(FixedPointReceive, ZemfSendLinesComeBackAsTheSamePoints)
     EXPECT_NEAR(2512400.0012, second->getEast(), 1e-6);
     EXPECT_NEAR(5712299.9988, second->getNorth(), 1e-6);
     EXPECT_FALSE(second->getHeight() < HUGE_VAL) << "still without height";
+}
+
+// A known point's code goes out in word 71 and comes back as its code; a
+// point without a code sends no word 71, not the code of the point before.
+TEST_F(FixedPointReceive, ZemfSendCarriesTheCodeInWord71)
+{
+    setActive(0);
+    storePoint("K1", 10.0, 20.0, HUGE_VAL, "BOUNDARY-STONE16");
+    storePoint("K2", 30.0, 40.0, HUGE_VAL);
+    std::vector<std::string> lines;
+    {
+        FixC fix(nullptr, false, true);
+        sendAll(fix, lines);
+    }
+    EXPECT_EQ((std::vector<std::string>{"*11...0               K1 81...1+00000000010.0000 82...1+00000000020.0000 "
+                                        "71...0 BOUNDARY-STONE16 ",
+                                        "*11...0               K2 81...1+00000000030.0000 82...1+00000000040.0000 "}),
+              lines);
+
+    ASSERT_NO_FATAL_FAILURE(useNewJob("K"));
+    FixC fix(nullptr, false, true);
+    ASSERT_TRUE(fix.beginInput());
+    for (const auto& line : lines) {
+        ASSERT_TRUE(fix.parseReceivedLine(line.c_str())) << line;
+        ASSERT_TRUE(fix.storeReceivedPoint()) << line;
+    }
+    const std::unique_ptr<FSFixedPointC> first(loadLastFixedPoint("K1", "K"));
+    const std::unique_ptr<FSFixedPointC> second(loadLastFixedPoint("K2", "K"));
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_STREQ("BOUNDARY-STONE16", first->getCode());
+    EXPECT_STREQ("", second->getCode());
 }
 
 TEST_F(FixedPointReceive, ZemfSendGivesAMissingLinePerPointWhereTheOsHasNoFormatter)

@@ -37,6 +37,7 @@ struct PointS {
     double east;
     double north;
     double height;
+    std::string code;
 };
 
 class PomuImport : public simtest::SimTest {
@@ -126,7 +127,7 @@ protected:
         FSFixedPointC point;
         for (int i = 0; i < total; ++i, iterator.next()) {
             if (point.restore(iterator.current()) && !point.isLogDeleted()) {
-                found.push_back({point.getPtId(), point.getEast(), point.getNorth(), point.getHeight()});
+                found.push_back({point.getPtId(), point.getEast(), point.getNorth(), point.getHeight(), point.getCode()});
             }
         }
         return found;
@@ -436,6 +437,30 @@ TEST_F(PomuImport, ALineOverOneHundredThirtyCharactersIsDroppedAndTheTextGoesOn)
                               "Error in Line: 13,  Error: 2001"}) {
         EXPECT_NE(std::string::npos, logged.find(error)) << error << "\n" << logged;
     }
+}
+
+// A known point keeps the code of its row, up to the 16 characters that a
+// code of the code list has. A longer code is refused on its row as on
+// CODES (cut, the point would be stored under another code); the rows
+// around it are stored.
+TEST_F(PomuImport, PointsKeepTheCodeOfTheirRowAndALongerCodeRefusesTheRow)
+{
+    createJob("J1");
+    const Lines text = {"END HEADER", "DATABASE", "\tPOINTS(PointID, East, North, Elevation, Code)",
+                        "\t\t\"K1\", 1.0, 2.0, 3.0, \"TREE\";",
+                        "\t\t\"K2\", 1.0, 2.0, 3.0, \"BOUNDARY-STONE16\";",
+                        "\t\t\"K3\", 1.0, 2.0, 3.0, \"BOUNDARY-STONE-17\";",
+                        "\t\t\"K4\", 1.0, 2.0, 3.0, ;",
+                        "\tEND POINTS", "END DATABASE"};
+    EXPECT_EQ(POMU_IMPORT_WITH_ERRORS, import("HEADER", text, 3));
+    Lines expected(1 + text.size(), "?");
+    expected[1 + 5] = "@W127"; // the 17-character code
+    EXPECT_EQ(expected, sent());
+    std::vector<std::string> stored;
+    for (const PointS& point : points("J1")) {
+        stored.push_back(point.id + "=" + point.code);
+    }
+    EXPECT_EQ((Lines{"K1=TREE", "K2=BOUNDARY-STONE16", "K4="}), stored) << "no point under a cut code";
 }
 
 // Lines that are not Pomu (a Zemf or FRT text sent while Pomu is expected)

@@ -81,7 +81,8 @@ protected:
     {
         return std::to_string(i_address.getBlock() * 100000 + i_address.getIndex());
     }
-    static FSAddressC storeFixedPoint(const char* i_pId, double i_east, double i_north, double i_height)
+    static FSAddressC storeFixedPoint(const char* i_pId, double i_east, double i_north, double i_height,
+                                      const char* i_pCode = "")
     {
         FSFixedPointC point;
         point.setJobName("J1");
@@ -89,6 +90,7 @@ protected:
         point.setEast(i_east);
         point.setNorth(i_north);
         point.setHeight(i_height);
+        point.setCode(i_pCode);
         EXPECT_TRUE(point.store());
         return point.getRecId();
     }
@@ -600,6 +602,20 @@ TEST_F(PomuWriter, AnObservationExportReadsBackAsItsPointsWithTheKnownWarnings)
     EXPECT_STREQ("T1", ReadBackS::s_points[0].m_szPointId);
     EXPECT_EQ(POMU_WORD_MEAS, ReadBackS::s_points[0].m_ulClass);
     EXPECT_EQ(PomuPointRecS::NO_POSITION | PomuPointRecS::NO_ELEVATION, ReadBackS::s_points[0].m_ucFlags & 3);
+}
+
+// Known points go out with their codes and read back with them whole, up
+// to the 16 characters of a code.
+TEST_F(PomuWriter, KnownPointCodesReadBackWhole)
+{
+    createJob("J1");
+    storeFixedPoint("F1", 1.0, 2.0, 3.0, "BOUNDARY-STONE16");
+    storeFixedPoint("F2", 1.0, 2.0, 3.0);
+    EXPECT_EQ(POMU_END_OF_INPUT, ReadBackS::parse(written(29, 0, true, true)));
+    EXPECT_EQ("", ReadBackS::s_log);
+    ASSERT_EQ(2U, ReadBackS::s_points.size());
+    EXPECT_STREQ("BOUNDARY-STONE16", ReadBackS::s_points[0].m_szCode);
+    EXPECT_STREQ("", ReadBackS::s_points[1].m_szCode);
 }
 
 TEST_F(PomuWriter, ACodeListExportReadsBackWithoutReports)

@@ -203,13 +203,13 @@ std::vector<std::string> barLabels(const uigeom::PackageGeometryC& i_package, st
 }
 
 // The road menus offer no key for what the program does not have (no
-// vertical alignment, cross sections or templates): those keys keep their
-// places without a label.
-TEST_F(PackageIdsAndLabels, RoadMenuKeysWithoutAFunctionAreUnlabelled)
+// vertical alignment, cross sections or templates): their bars hold only the
+// keys that work, on one level, so that no level of blank keys strands the
+// surveyor.
+TEST_F(PackageIdsAndLabels, RoadMenuBarsHoldOnlyTheirWorkingKeysOnOneLevel)
 {
-    EXPECT_EQ((std::vector<std::string>{"POINTS", "H-ALGN", "", "-->", "", "", "LAYOUT", "START"}),
-              barLabels(*m_pPackage, 15020));
-    EXPECT_EQ((std::vector<std::string>{"C/S", "X-SECT", "", "-->", "", "", "", ""}), barLabels(*m_pPackage, 15040));
+    EXPECT_EQ((std::vector<std::string>{"POINTS", "H-ALGN", "LAYOUT", "START"}), barLabels(*m_pPackage, 15020));
+    EXPECT_EQ((std::vector<std::string>{"C/S", "X-SECT"}), barLabels(*m_pPackage, 15040));
 }
 
 // Every softkey bar of the reference line and arc that has several levels

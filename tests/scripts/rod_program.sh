@@ -32,7 +32,7 @@ expect "the frame, the main menu, and back out by ESC" \
     stack "key F1" stack "key ESC" stack "key ESC" stack
 expect "edit menu: points and input method by digits, the layout menu by softkey" \
     'RodApplC 15020|RodApplC 15120|RodApplC 15020|RodApplC 15160|RodApplC 15020|RodApplC 15040|RodApplC 15010|' \
-    "key F1 1" stack "key 1" stack "key ESC" stack "key 2" stack "key ESC" stack "key F4 F3" stack "key ESC" stack
+    "key F1 1" stack "key 1" stack "key ESC" stack "key 2" stack "key ESC" stack "key F3" stack "key ESC" stack
 expect "layout menu: stake-out and cross sections; softkeys without effect keep the menu" \
     'RodApplC 15090|RodApplC 15040|RodApplC 15070|RodApplC 15040|RodApplC 15040|' \
     "key F1 F2 1" stack "key ESC" stack "key F2" stack "key ESC" stack "key F3" stack

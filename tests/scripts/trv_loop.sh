@@ -87,11 +87,15 @@ check "the result page opens on station 0 and walks every station under its own 
 points=$(sed -n 's/^serial> \*11\.\.\.0 \(.*\) $/\1/p' <<< "$out" | tr '\n' '|')
 expected='8800000000000001 81...1+00002512500.0000 82...1+00005634700.0000 83...1+00000000310.0000|'
 expected+='8800000000000002 81...1+00002512340.0000 82...1+00005634870.0000 83...1+00000000312.4000|'
-expected+='8800000000000011 81...1+00002512719.9960 82...1+00005634760.0020 83...1+00000000315.2000|'
-expected+='8800000000000012 81...1+00002512850.0030 82...1+00005634599.9960 83...1+00000000320.1000|'
-expected+='8800000000000013 81...1+00002512780.0050 82...1+00005634419.9950 83...1+00000000318.0000|'
-expected+='8800000000000014 81...1+00002512560.0020 82...1+00005634449.9990 83...1+00000000312.5000|'
-check "the known points stay and the adjusted ones go out as the compass rule places them" \
+expected+='8800000000000011 81...1+00002512719.9960 82...1+00005634760.0020 83...1+00000000315.2000'
+expected+=' 71...0      Meas by Trv|'
+expected+='8800000000000012 81...1+00002512850.0030 82...1+00005634599.9960 83...1+00000000320.1000'
+expected+=' 71...0      Meas by Trv|'
+expected+='8800000000000013 81...1+00002512780.0050 82...1+00005634419.9950 83...1+00000000318.0000'
+expected+=' 71...0      Meas by Trv|'
+expected+='8800000000000014 81...1+00002512560.0020 82...1+00005634449.9990 83...1+00000000312.5000'
+expected+=' 71...0      Meas by Trv|'
+check "the known points stay and the adjusted ones go out as the compass rule places them, with their code" \
     test "$points" = "$expected"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -229,6 +229,117 @@ TEST_F(DistanceEditor, AFormatLongerThanTheBufferIsCutToIt)
     EXPECT_EQ(1, takeAssertFailures()) << "the format's length is reported";
 }
 
+// Typed forward, the digit on the number's last place fills it and the
+// cursor stays there: a further digit would wrap to the left end and
+// overwrite the first digit unseen, so it is refused with the alarm and the
+// number stays. A digit put in front of a full integer section is refused
+// with the alarm too.
+TEST_F(DistanceEditor, DigitsThatDoNotFitTheNumberAreRefusedWithTheAlarm)
+{
+    constexpr DecFormatS FEET_0 = {true, 9, 0, 5, 7, 6};
+    const struct {
+        const char* name;
+        const char* start;
+        DecFormatS format;
+        KeyEvtC::CodeT kc;
+        const char* typed; // 'i': LEFT with info word 1, a '0' put in front
+        const char* shown;
+        int cursor;
+        std::size_t alarms;
+    } cases[] = {
+        {"last decimal filled", METRES, METRE, KeyEvtC::KC_LEFT, "79", "    12.347 m", 9, 1},
+        {"through the number to its end", METRES, METRE, KeyEvtC::KC_RIGHT, "987654", "    98.765 m", 9, 1},
+        {"negative, the sign stays", " -12.345 m", METRE, KeyEvtC::KC_LEFT, "123", "   -12.341 m", 9, 2},
+        {"coordinate", "    1234.567 m", METRE_COORD, KeyEvtC::KC_LEFT, "80", "      1234.568 m", 13, 1},
+        {"no decimals", "125 ft", FEET_0, KeyEvtC::KC_LEFT, "98", "   129 ft", 5, 1},
+        {"feet, inches, sixteenths", FEET_INCHES, DecFormatS{}, KeyEvtC::KC_LEFT, "37", "  5\xB7" "06\xB7" "03", 11, 1},
+        {"a '0' put in while the integer section has room", METRES, METRE, KeyEvtC::KC_RIGHT, "i", "   102.345 m", 4, 0},
+        {"integer places full", "-1234.567 m", METRE, KeyEvtC::KC_RIGHT, "ii", "   -1234.567 m", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<EditorC> pEd;
+        if (c.format.len == 0) {
+            pEd = std::make_unique<US16InsEdC>(WStringC(c.start), c.kc, FEET_INCH);
+        } else {
+            pEd = std::make_unique<DecEdC>(WStringC(c.start), c.kc, c.format);
+        }
+        m_observer.clear();
+        for (const char* p = c.typed; *p != '\0'; ++p) {
+            if (*p == 'i') {
+                key(*pEd, KeyEvtC::KC_LEFT, u'0', 1);
+            } else {
+                type(*pEd, *p);
+            }
+        }
+        std::string shown = text(*pEd);
+        EXPECT_EQ(std::string(c.shown).substr(std::string(c.shown).find_first_not_of(' ')),
+                  shown.substr(shown.find_first_not_of(' ')));
+        EXPECT_EQ(c.cursor, pEd->getCursor());
+        EXPECT_EQ(c.alarms * ALARM_TONES, beeps()) << "an alarm for each digit refused, nothing else";
+    }
+}
+
+// The refusal holds only while the cursor stays on the filled place: an
+// arrow moves it (RIGHT wraps to the left end) and digits go in again, and
+// deleting ends it as well.
+TEST_F(DistanceEditor, AfterTheLastDecimalTheArrowsOrDeleteLetDigitsInAgain)
+{
+    DecEdC ed(WStringC(METRES), KeyEvtC::KC_LEFT, METRE);
+    type(ed, '7');
+    key(ed, KeyEvtC::KC_RIGHT, u'7');
+    EXPECT_EQ(3, ed.getCursor()) << "one place left of the first digit";
+    type(ed, '5');
+    EXPECT_EQ("   512.347 m", text(ed));
+
+    DecEdC deleted(WStringC(METRES), KeyEvtC::KC_LEFT, METRE);
+    type(deleted, '7');
+    deleted.deleteChar();
+    deleted.setCursor(9);
+    type(deleted, '1');
+    EXPECT_EQ("    12.341 m", text(deleted));
+    EXPECT_EQ(0u, beeps());
+}
+
+// Under the keypad's multi-tap the choice is shown in place while its window
+// runs, and made final by the next key or the window's end. A digit chosen
+// after the last decimal was filled is refused on its own key, shown nowhere,
+// and neither its commit nor ENTER nor an arrow writes it later.
+TEST_F(DistanceEditor, AChoiceAfterTheLastDecimalIsRefusedOnItsKeyAndNeverWritten)
+{
+    const auto choose = [](EditorC& io_ed, int i_subType, KeyEvtC::CodeT i_code, char i_char) {
+        KeyEvtC evt(i_code, static_cast<char16_t>(i_char));
+        EdCmdC cmd(CommandC::ID_UNKNOWN);
+        cmd.setSubType(i_subType);
+        cmd.setKeyEvt(&evt);
+        CommandC* pCmd = &cmd;
+        io_ed.handleKeyEvt(pCmd, &evt);
+    };
+    // The window ends by itself (the commit), or ENTER or RIGHT ends it.
+    for (const KeyEvtC::CodeT end : {KeyEvtC::KC_CHAR, KeyEvtC::KC_ENTER, KeyEvtC::KC_RIGHT}) {
+        SCOPED_TRACE(end);
+        DecEdC ed(WStringC(METRES), KeyEvtC::KC_LEFT, METRE);
+        choose(ed, EdCmdC::ED_CHAR_REPLACE, KeyEvtC::KC_7, '7');
+        choose(ed, EdCmdC::ED_CHAR_ADD, KeyEvtC::KC_9, '7'); // the 9 makes the 7 final
+        m_observer.clear();
+        choose(ed, EdCmdC::ED_CHAR_REPLACE, KeyEvtC::KC_9, '9');
+        EXPECT_EQ("    12.347 m", text(ed));
+        EXPECT_EQ(ALARM_TONES, beeps());
+        if (end == KeyEvtC::KC_CHAR) {
+            choose(ed, EdCmdC::ED_CHAR_COMMIT, KeyEvtC::KC_CHAR, '9');
+        } else {
+            m_ime.m_pendingChar = '9';
+            key(ed, end, u'9');
+        }
+        EXPECT_EQ("    12.347 m", text(ed)) << "nothing of the 9 written";
+        EXPECT_EQ(ALARM_TONES, beeps()) << "one alarm for the one key";
+        EXPECT_EQ(end == KeyEvtC::KC_RIGHT ? 3 : 9, ed.getCursor());
+        type(ed, '1');
+        EXPECT_EQ(end == KeyEvtC::KC_RIGHT ? "   112.347 m" : "    12.347 m", text(ed))
+            << "the next digit judged as any other";
+    }
+}
+
 // ---- DecClrEdC ---------------------------------------------------------------
 
 TEST_F(DistanceEditor, NewEntryStartsBlankWithAZeroOnTheLastDecimal)

@@ -66,16 +66,13 @@ constexpr ItemS MAIN_ENTRIES[] = {{15015, u"Edit align./points"}, {15016, u"Layo
 constexpr lay::SoftkeyS MAIN_SOFTKEYS[] = {{15012, u"EDIT"}, {15013, u"LAYOUT"}, {15018, u"TRANS"},
                                            {15014, u"VIEW"}};
 constexpr ItemS EDIT_ENTRIES[] = {{15021, u"Coordinate points"}, {15022, u"Horiz. alignment"}};
-// The keys of the vertical alignment, the cross sections and the templates
-// keep their places without a label: the program has none of them, and a
-// label would promise what the key does not do.
-constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{15026, u"POINTS"}, {15027, u"H-ALGN"}, {15028, nullptr},
-                                           {15029, nullptr},   {15033, nullptr},    {15034, u"LAYOUT"},
+// Only the keys that do something are on the bars: the program's keys
+// without effect (no vertical alignment, cross sections or templates) would
+// need a second level, and a level of blank keys leads nowhere.
+constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{15026, u"POINTS"}, {15027, u"H-ALGN"}, {15034, u"LAYOUT"},
                                            {15035, u"START"}};
 constexpr ItemS LAYOUT_ENTRIES[] = {{15041, u"Centre-line / side"}, {15042, u"Cross-section survey"}};
-constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"},   {15047, u"X-SECT"}, {15048, nullptr},
-                                             {15049, nullptr},  {15053, nullptr},   {15054, nullptr},
-                                             {15055, nullptr}};
+constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"}, {15047, u"X-SECT"}};
 constexpr ItemS METHOD_ENTRIES[] = {{15164, u"Element by element"}, {15165, u"Intersection points"}};
 constexpr lay::SoftkeyS METHOD_SOFTKEYS[] = {{15162, u"ELEM"}, {15163, u"IP"}};
 constexpr ItemS VIEW_ENTRIES[] = {{15454, u"Stake-out results"}, {15455, u"Cross-sect. results"}};
@@ -233,22 +230,39 @@ bool addCheckBox(CLayout& io_layout)
 }
 // clang-format on
 
-// As the shared bar, with a softkey without a label (nullptr) left blank.
-bool menuSoftkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+// Three softkeys to a level and the level key fourth on every level, the
+// last one leading back to the first.
+bool cyclingSoftkeyBar(CLayout& io_layout, std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
 {
     constexpr std::int32_t TXT_MORE = 2526;
-    constexpr std::int16_t PER_LEVEL = 4;
-    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    bool bOk = io_layout.AddWidget(W::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
     std::int16_t position = 0;
-    std::size_t left = i_softkeys.size();
     for (const lay::SoftkeyS& softkey : i_softkeys) {
-        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
+              io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
+        if (position % 4 == 3) {
             bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
         }
-        const bool bLabelled = softkey.m_pLabel != nullptr;
-        bOk = bOk && (!bLabelled || io_layout.AddText(softkey.m_id, softkey.m_pLabel)) &&
-              io_layout.addSoftkey(position++, softkey.m_id, bLabelled ? softkey.m_id : 0);
-        --left;
+    }
+    if (position % 4 != 0) {
+        bOk = bOk && io_layout.addSoftkey(static_cast<std::int16_t>(position / 4 * 4 + 3),
+                                          SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+    }
+    return bOk;
+}
+
+// Up to four keys on one level without a level key; more cycle through
+// levels that each lead on.
+bool menuSoftkeyBar(CLayout& io_layout, std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+{
+    if (i_softkeys.size() > 4) {
+        return cyclingSoftkeyBar(io_layout, i_softkeysId, i_softkeys);
+    }
+    bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
+    std::int16_t position = 0;
+    for (const lay::SoftkeyS& softkey : i_softkeys) {
+        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
+              io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
     }
     return bOk;
 }
@@ -315,27 +329,6 @@ constexpr lay::FieldRowS STAKE_POINT_ROWS[] = {
     {W::WDG_COORDINATE, 15505, u"East", 0},
 };
 // clang-format on
-
-// Three softkeys to a level and the level key fourth on every level, the
-// last one leading back to the first.
-bool cyclingSoftkeyBar(CLayout& io_layout, std::int16_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
-{
-    constexpr std::int32_t TXT_MORE = 2526;
-    bool bOk = io_layout.AddWidget(W::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, 0, 0);
-    std::int16_t position = 0;
-    for (const lay::SoftkeyS& softkey : i_softkeys) {
-        bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
-              io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
-        if (position % 4 == 3) {
-            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
-        }
-    }
-    if (position % 4 != 0) {
-        bOk = bOk && io_layout.addSoftkey(static_cast<std::int16_t>(position / 4 * 4 + 3),
-                                          SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
-    }
-    return bOk;
-}
 
 // A measuring dialog: each group of rows on a page of its own, the title
 // on the first; the interval opens the second page, where the program

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "lib_mmi/editori.h"
 #include "plat/debug.h"
 #include "quarlo/bmmsimul.h"
 #include "quarlo/headless/serialecho.h"
@@ -256,6 +257,8 @@ bool CHeadlessDriver::runLine(std::string_view i_line, int i_lineNo)
             error = cmdWidgets(args);
         } else if (name == "misses") {
             error = cmdMisses(args);
+        } else if (name == "editors") {
+            error = cmdEditors(args);
         } else {
             error = "unknown command '" + name + "'";
         }
@@ -603,6 +606,17 @@ std::string CHeadlessDriver::cmdWidgets(const ArgsT& i_args)
     std::vector<std::string> lines;
     const std::string error = readLines(i_args, "widgets", m_widgetsReader, lines);
     return !error.empty() || !lines.empty() ? error : "no dialog is shown";
+}
+
+std::string CHeadlessDriver::cmdEditors(const ArgsT& i_args)
+{
+    if (i_args.size() != 2 || (i_args[1] != "fixed" && i_args[1] != "style")) {
+        return "usage: editors fixed|style";
+    }
+    settle();
+    // Read when a field starts an edit, which the idle software is not doing.
+    setEditorGeneration(i_args[1] == "fixed" ? EditorIC::GENERATION_FIXED : EditorIC::GENERATION_STYLE);
+    return {};
 }
 
 std::string CHeadlessDriver::cmdMisses(const ArgsT& i_args)

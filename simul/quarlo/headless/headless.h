@@ -124,6 +124,10 @@ private:
     std::string cmdStack(const ArgsT& i_args);
     std::string cmdWidgets(const ArgsT& i_args);
     std::string cmdMisses(const ArgsT& i_args);
+    // editors fixed|style: the fixed-format editors in place of the
+    // style-based ones, which the instrument always runs, for walks that
+    // check the fixed-format editors on real pages.
+    std::string cmdEditors(const ArgsT& i_args);
     // The usage without a lone command word, the reader's lines printed.
     std::string readLines(const ArgsT& i_args, const std::string& i_name, const LinesReaderT& i_reader,
                           std::vector<std::string>& o_lines);

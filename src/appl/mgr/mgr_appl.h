@@ -24,6 +24,10 @@ public:
     // Whether the program menu is the manager's dialog.
     bool isProgMenuShown() const { return m_bProgMenu; }
     void setProgMenuShown(bool i_bShown) { m_bProgMenu = i_bShown; }
+    // Whether the first main menu of the run has brought the angle unit to
+    // the degree units; the menus after it leave the unit alone.
+    bool isAngleUnitSettled() const { return m_bAngleUnitSettled; }
+    void setAngleUnitSettled() { m_bAngleUnitSettled = true; }
 
     static const char* getClassName() { return "MgrApplC"; }
 
@@ -34,6 +38,7 @@ private:
     void dropDialogs();
 
     bool m_bProgMenu;
+    bool m_bAngleUnitSettled = false;
 };
 
 static_assert(fitsApplPool<MgrApplC>());

@@ -60,6 +60,16 @@ MgrMenuDlgC::MgrMenuDlgC() : DispatchC(DLG_MAIN_MENU), m_sEntry(ENTRY_MEASURE), 
     if (entry >= 1.0 && entry <= NOF_ENTRIES) {
         m_sEntry = static_cast<std::int16_t>(entry);
     }
+    // The instrument starts in the degree units (DMS for gon and mil). After
+    // that the unit is the surveyor's: set again on every return to the
+    // menu, the next program showed another unit than the page just left.
+    auto* const pMgr = dynamic_cast<MgrApplC*>(m_pMgrAppl);
+    if (pMgr != nullptr && pMgr->isAngleUnitSettled()) {
+        return;
+    }
+    if (pMgr != nullptr) {
+        pMgr->setAngleUnitSettled();
+    }
     const std::int16_t angleUnit = readStatusValue(STA_ANGLE_UNIT);
     if (angleUnit != 1 && angleUnit != 2) {
         writeStatusValue(STA_ANGLE_UNIT, 2);

@@ -301,7 +301,8 @@ struct PomuPointRecS {
     double m_dEast;
     double m_dNorth;
     double m_dElevation;
-    char m_szCode[9];
+    // Up to 16 characters, as the code list holds a code.
+    char m_szCode[17];
     PomuDateS m_date;
     std::uint8_t m_ucFlags;
 };

@@ -180,6 +180,7 @@ std::uint16_t storePoint(const PomuPointRecS& i_record)
     point.setEast(bPosition ? i_record.m_dEast : UNSET);
     point.setNorth(bPosition ? i_record.m_dNorth : UNSET);
     point.setHeight(bElevation ? i_record.m_dElevation : UNSET);
+    point.setCode(i_record.m_szCode);
     if (!point.store()) {
         noteReason(POMU_REASON_POINT);
         return POMU_STORE_REFUSED;

@@ -494,12 +494,15 @@ bool attributesRow(void* io_pRecord)
     return bWhole;
 }
 
-// A PointID that was cut is judged by the store, which refuses the point.
+// A PointID that was cut is judged by the store, which refuses the point; a
+// cut code refuses the row, as on CODES: the point would be stored under
+// another code.
 bool pointsRow(void* io_pRecord)
 {
     const PomuParserS& s = g_pomuParser;
     auto& rec = *static_cast<PomuPointRecS*>(io_pRecord);
     rec.m_ucFlags = PomuPointRecS::NO_POSITION | PomuPointRecS::NO_ELEVATION;
+    bool bWhole = true;
     for (const DataLstC* pCol = s.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
         const bool bGiven = pCol->m_lMissing == 0;
         const PomuValueU& v = pCol->m_value;
@@ -534,6 +537,7 @@ bool pointsRow(void* io_pRecord)
             break;
         case POMU_COL_CODE:
             takeText(*pCol, rec.m_szCode);
+            bWhole = codeWhole(*pCol);
             break;
         case POMU_KEY_TIME:
             rec.m_date = bGiven ? v.m_date : PomuDateS{};
@@ -545,7 +549,7 @@ bool pointsRow(void* io_pRecord)
             rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuPointRecS::NO_POSITION);
         }
     }
-    return true;
+    return bWhole;
 }
 
 const TableS CODES_TABLE{POMU_CODES, POMU_KEYS_CODES, POMU_REC_CODES_COLUMNS, POMU_REC_CODE, codesRow, true};

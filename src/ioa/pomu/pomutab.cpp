@@ -95,7 +95,7 @@ const PomuKeyS POINTS_COLUMNS[] = {
     {POMU_COL_EAST, "East", POMU_KIND_DOUBLE, 0},
     {POMU_COL_NORTH, "North", POMU_KIND_DOUBLE, 0},
     {POMU_COL_ELEVATION, "Elevation", POMU_KIND_DOUBLE, 0},
-    {POMU_COL_CODE, "Code", POMU_KIND_TEXT, 9},
+    {POMU_COL_CODE, "Code", POMU_KIND_TEXT, 17},
     {POMU_KEY_TIME, "Date", POMU_KIND_DATE, 0},
     {POMU_TABLE_END, "", 0, 0},
 };
