@@ -234,6 +234,11 @@ void BM_PointKeysFullJob(benchmark::State& io_state)
         const std::string menu = sim.stack();
         for (int round = 0; round < ROUNDS; ++round) {
             for (const CaseT& c : cases()) {
+                // POINT_KEYS_CASE=name presses one case's keys alone, for a profile of them.
+                const char* const pOnly = std::getenv("POINT_KEYS_CASE");
+                if (pOnly != nullptr && c.name != std::string(pOnly)) {
+                    continue;
+                }
                 std::string seen[2];
                 for (int j = 0; j < 2; ++j) {
                     const char* job = j == 0 ? SMALL : FULL;

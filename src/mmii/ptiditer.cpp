@@ -83,3 +83,8 @@ bool FSPointIdIteratorC::acceptKey(std::string& io_key) const
     io_key += m_bPatternSet ? std::string(m_szPattern, static_cast<std::size_t>(m_nPatternLength)) : std::string();
     return true;
 }
+
+bool FSPointIdIteratorC::candidateOrdinals(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const
+{
+    return m_bPatternSet && ordinalsWithText(i_index, FSRecordC::HEADER_SIZE, m_szPattern, o_ordinals);
+}

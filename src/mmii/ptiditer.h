@@ -29,6 +29,7 @@ public:
 
 protected:
     bool acceptKey(std::string& io_key) const override;
+    bool candidateOrdinals(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const override;
 
 private:
     // The same from a record already read.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 
 #include "lib_fld/blockman.h"
@@ -51,6 +52,7 @@ void FSFileIndexC::clear()
     for (std::vector<int>& ordinals : m_byType) {
         ordinals.clear();
     }
+    m_byText.clear();
 }
 
 std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address)
@@ -71,6 +73,67 @@ void FSFileIndexC::add(const FSAddressC& i_address)
     m_keys.push_back(walkKey(i_address));
     m_types.push_back(nType);
     m_byType[nType].push_back(ordinal);
+    for (auto& [typeOffset, texts] : m_byText) {
+        if (typeOffset.first == nType) {
+            addText(texts, typeOffset.second, i_address, ordinal);
+        }
+    }
+}
+
+namespace {
+
+// The text at the offset up to its terminator, in upper case; false when the
+// record ends first or the text is longer than a stored text may be.
+bool upperTextAt(const FSAddressC& i_address, int i_nOffset, std::string& o_text)
+{
+    o_text.clear();
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    if (pFBM == nullptr || !pFBM->getRecord(i_address, pData, length)) {
+        return false;
+    }
+    for (int i = i_nOffset; i < length && i - i_nOffset <= FSItemC::MAX_TEXT; ++i) {
+        if (pData[i] == 0) {
+            return true;
+        }
+        o_text += static_cast<char>(std::toupper(pData[i]));
+    }
+    return false;
+}
+
+std::string upperText(const char* i_pText)
+{
+    std::string text(i_pText != nullptr ? i_pText : "");
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+} // namespace
+
+void FSFileIndexC::addText(TextOrdinalsT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal)
+{
+    std::string text;
+    if (upperTextAt(i_address, i_nOffset, text)) {
+        io_texts[text].push_back(i_nOrdinal);
+    }
+}
+
+const std::vector<int>& FSFileIndexC::withText(std::uint8_t i_nType, int i_nOffset, const char* i_pText) const
+{
+    if (i_nType > FSItemC::FS_LAST_TYPE || i_nOffset < 0) {
+        return NO_ORDINALS;
+    }
+    const auto [found, bNew] = m_byText.try_emplace({i_nType, i_nOffset});
+    if (bNew) {
+        for (const int ordinal : m_byType[i_nType]) {
+            addText(found->second, i_nOffset, m_addresses[static_cast<std::size_t>(ordinal)], ordinal);
+        }
+    }
+    const auto ordinals = found->second.find(upperText(i_pText));
+    return ordinals != found->second.end() ? ordinals->second : NO_ORDINALS;
 }
 
 bool FSFileIndexC::refresh()

@@ -1,5 +1,6 @@
 #include "lib_fld/fs_item.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -476,9 +477,55 @@ bool FSItemIteratorC::openCurrentFile()
     return true;
 }
 
+bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddressC& o_address, bool& o_bFound)
+{
+    // Only for the iterator of one job: a walk over every job's files would
+    // push the other jobs' indexes out.
+    const char* const pName = m_fileFilter.nameFilter();
+    const FlashBlockC* const pFile = m_fileFilter.current();
+    if (pName == nullptr || pName[0] == '\0' || pFile == nullptr) {
+        return false;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFile->getFileName(), pFile->getFileTag());
+    std::vector<int> ordinals;
+    if (!candidateOrdinals(index, ordinals)) {
+        return false;
+    }
+    const int nCandidates = static_cast<int>(ordinals.size());
+    int k = i_bForward ? 0 : nCandidates - 1;
+    if (!i_bFromFileEnd) {
+        FSAddressC here;
+        const int ordinal = m_records.current(here) ? index.ordinalOf(here) : -1;
+        if (ordinal < 0) {
+            return false;
+        }
+        k = static_cast<int>(i_bForward ? std::upper_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin()
+                                        : std::lower_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin() - 1);
+    }
+    std::vector<FSAddressC> addresses;
+    for (; k >= 0 && k < nCandidates; k += i_bForward ? 1 : -1) {
+        addresses.push_back(index.address(ordinals[static_cast<std::size_t>(k)]));
+    }
+    for (const FSAddressC& address : addresses) {
+        if (accept(address) && m_records.setTo(address)) {
+            o_address = address;
+            o_bFound = true;
+            return true;
+        }
+    }
+    // None left in the file: the walk goes on in the next file, or ends.
+    o_bFound = false;
+    return true;
+}
+
 bool FSItemIteratorC::stepForward(bool i_bFromFileStart, FSAddressC& o_address)
 {
-    bool bFound = i_bFromFileStart ? m_records.first(o_address) : m_records.next(o_address);
+    bool bFound = false;
+    if (!stepByIndex(true, i_bFromFileStart, o_address, bFound)) {
+        bFound = i_bFromFileStart ? m_records.first(o_address) : m_records.next(o_address);
+    } else if (bFound) {
+        return true;
+    }
     for (;;) {
         while (bFound) {
             if (accept(o_address)) {
@@ -495,7 +542,12 @@ bool FSItemIteratorC::stepForward(bool i_bFromFileStart, FSAddressC& o_address)
 
 bool FSItemIteratorC::stepBackward(bool i_bFromFileEnd, FSAddressC& o_address)
 {
-    bool bFound = i_bFromFileEnd ? m_records.last(o_address) : m_records.prev(o_address);
+    bool bFound = false;
+    if (!stepByIndex(false, i_bFromFileEnd, o_address, bFound)) {
+        bFound = i_bFromFileEnd ? m_records.last(o_address) : m_records.prev(o_address);
+    } else if (bFound) {
+        return true;
+    }
     for (;;) {
         while (bFound) {
             if (accept(o_address)) {
@@ -623,6 +675,29 @@ bool FSItemIteratorC::acceptKey(std::string& /*io_key*/) const
     return false;
 }
 
+bool FSItemIteratorC::candidateOrdinals(const FSFileIndexC& /*i_index*/, std::vector<int>& /*o_ordinals*/) const
+{
+    return false;
+}
+
+bool FSItemIteratorC::ordinalsWithText(const FSFileIndexC& i_index, int i_nOffset, const char* i_pText,
+                                       std::vector<int>& o_ordinals) const
+{
+    o_ordinals.clear();
+    // A wildcard matches other texts than its own: those are read.
+    if (m_filtercount == 0 || i_pText == nullptr || i_pText[0] == '\0' || std::strchr(i_pText, '*') != nullptr) {
+        return false;
+    }
+    for (int t = 0; t < m_filtercount; ++t) {
+        const std::vector<int>& ordinals = i_index.withText(m_typeFilter[t], i_nOffset, i_pText);
+        o_ordinals.insert(o_ordinals.end(), ordinals.begin(), ordinals.end());
+    }
+    if (m_filtercount > 1) {
+        std::sort(o_ordinals.begin(), o_ordinals.end());
+    }
+    return true;
+}
+
 namespace {
 
 // A count kept for one filter: over the records of the file's index up to
@@ -686,6 +761,21 @@ int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(cons
     key.append(reinterpret_cast<const char*>(&i_pQualifies), sizeof i_pQualifies);
 
     const FSFileIndexC& index = FSFileIndexC::shared(pName, nTag);
+    std::vector<int> ordinals;
+    if (candidateOrdinals(index, ordinals)) {
+        // One point's records: counted afresh from the index's list of them.
+        // The addresses are taken first, as a record restored for the test
+        // may push this index out.
+        std::vector<FSAddressC> addresses;
+        for (const int ordinal : ordinals) {
+            addresses.push_back(index.address(ordinal));
+        }
+        int count = 0;
+        for (const FSAddressC& address : addresses) {
+            count += accept(address) && (i_pQualifies == nullptr || i_pQualifies(address)) ? 1 : 0;
+        }
+        return count;
+    }
     KeptCountT& kept = keptCountOf(key);
     if (kept.pIndex != &index || kept.nBuilds != index.buildCount() ||
         kept.nFlags != FlashBlockManagerC::flagCount()) {
@@ -850,6 +940,11 @@ bool FSPtIdFilterIteratorC::acceptKey(std::string& io_key) const
     io_key.append(reinterpret_cast<const char*>(&m_nPtIdOffset), sizeof m_nPtIdOffset);
     io_key += m_szPattern;
     return true;
+}
+
+bool FSPtIdFilterIteratorC::candidateOrdinals(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const
+{
+    return ordinalsWithText(i_index, m_nPtIdOffset, m_szPattern, o_ordinals);
 }
 
 bool FSPtIdFilterIteratorC::findLast(const char* i_pJobName, const char* i_pPattern, FSAddressC& o_address)

@@ -15,6 +15,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "lib_fld/block.h"
@@ -60,6 +64,15 @@ public:
 
     static bool isDeleted(const FSAddressC& i_address);
 
+    // The ordinals of the records of the type whose text at the byte offset
+    // (their point id) is the given one, ascending; letters compare in
+    // either case, as a point id pattern compares them. The first question
+    // for a type and offset reads that type's records once; from then on the
+    // answer is kept with the index and grows with the records added, so
+    // that looking one point up costs what its own records cost. A record
+    // whose text there is not whole is in no list.
+    const std::vector<int>& withText(std::uint8_t i_nType, int i_nOffset, const char* i_pText) const;
+
     // A few indexes kept by file, so that lookups across calls (a point
     // recorded after another into the same job) share one. Refreshed on
     // every call.
@@ -82,6 +95,10 @@ private:
     std::vector<std::uint32_t> m_keys;
     std::vector<std::uint8_t> m_types;
     std::vector<int> m_byType[FSItemC::FS_LAST_TYPE + 1];
+    // Per type and text offset asked for: the ordinals by upper-case text.
+    using TextOrdinalsT = std::unordered_map<std::string, std::vector<int>>;
+    mutable std::map<std::pair<std::uint8_t, int>, TextOrdinalsT> m_byText;
+    static void addText(TextOrdinalsT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal);
     // The ordinal ordinalOf found last.
     mutable int m_nLastOrdinal = -1;
 };

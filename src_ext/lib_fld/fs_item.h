@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "lib_fld/blockman.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/datetime.h"
 #include "lib_mmi/memmng.h"
+
+class FSFileIndexC;
 
 class FSItemC {
 public:
@@ -352,6 +355,17 @@ protected:
     // overrides this as well.
     virtual bool acceptKey(std::string& io_key) const;
 
+    // The ordinals in the file's shared index of the only records accept may
+    // take, ascending (a superset: accept still tests each); false when any
+    // record may be, and the walk reads them all. An iterator of one job so
+    // steps from one match to the next and counts its matches without
+    // reading the records between.
+    virtual bool candidateOrdinals(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const;
+    // The same for a point id that holds no wildcard: the records of the
+    // iterator's types whose text at the byte offset is that id.
+    bool ordinalsWithText(const FSFileIndexC& i_index, int i_nOffset, const char* i_pText,
+                          std::vector<int>& o_ordinals) const;
+
     // Takes at most 16 characters of the pattern (none: the empty text) as a
     // filter text; its length.
     static int copyPattern(char* o_pFilter, const char* i_pPattern);
@@ -368,6 +382,11 @@ private:
     bool stepForward(bool i_bFromFileStart, FSAddressC& o_address);
     bool stepBackward(bool i_bFromFileEnd, FSAddressC& o_address);
     bool openCurrentFile();
+    // A step to the next (or previous) record accept takes among the
+    // candidate ordinals, from the file's end or from the current record;
+    // false when they cannot be had (the walk reads the records instead),
+    // else o_bFound tells whether such a record is left in the file.
+    bool stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddressC& o_address, bool& o_bFound);
 
     FlashBlockFilterC m_fileFilter;
     FlashFileRecordIteratorC m_records;
@@ -397,6 +416,7 @@ protected:
     FSPtIdFilterIteratorC(std::uint32_t i_nTag, std::uint8_t i_nType, int i_nPtIdOffset);
 
     bool acceptKey(std::string& io_key) const override;
+    bool candidateOrdinals(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const override;
 
     // Walks the files of the tag of one job (none: of all jobs), one type and
     // the pattern, from the first record.
