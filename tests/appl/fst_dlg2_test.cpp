@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "appl/fst/fst_dmeasure.h"
+#include "appl/com/com_msg.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/fst/fst_dres.h"
 #include "appl/fst/fst_dview.h"
@@ -186,6 +187,39 @@ TEST_F(FstMeasureDlgTest, TheFirstDifferenceOverItsLimitIsReportedAndNothingReco
                              g_MeasMdl.m_heightDiffMeas, g_MeasMdl.m_heightDiffLast}) {
             EXPECT_EQ(U, value);
         }
+    }
+}
+
+// ALL whose distance fails: the error's own box and no second one over it;
+// nothing of the sight is kept or recorded, and the next good sight is the
+// target's first face.
+TEST_F(FstMeasureDlgTest, AFailedDistanceOnAllShowsItsErrorOnceAndKeepsNothing)
+{
+    for (const std::uint16_t rc : {std::uint16_t{0}, std::uint16_t{1283}, std::uint16_t{1290}, std::uint16_t{1292}}) {
+        SCOPED_TRACE(rc);
+        FstDlgTest::TearDown();
+        FstDlgTest::SetUp();
+        openOnNewTarget();
+        const std::size_t before = jobRecords().size();
+        boxtest::setStatus(160, 0);
+        postMeasurement(TARGETS[0].hz, TARGETS[0].v, false, TARGETS[0].slopeDist, rc);
+        settle();
+        press(SK_ALL);
+        ASSERT_EQ(ErrMsg6000C::DIALOG_ID, shownId());
+        const std::string code = shownText(6003);
+        // 1283 comes with usable values and tells nothing of the failure.
+        EXPECT_EQ(rc == 1290 ? "1290" : "1292", code.substr(code.find_first_not_of(' ')));
+        press(OS_KEY_F1);
+        EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "the failure is told once";
+        EXPECT_EQ("1/    ", info());
+        EXPECT_FALSE(data().m_targMeas[0].isFaceIMeasured());
+        EXPECT_EQ(before, jobRecords().size());
+        measure(TARGETS[0].hz, TARGETS[0].v, TARGETS[0].slopeDist);
+        press(SK_ALL);
+        EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ("1/I   ", info());
+        EXPECT_NEAR(TARGETS[0].slopeDist, data().m_targMeas[0].getFaceI().getSlopeDistance(), 0.01);
+        EXPECT_EQ(before + 2, jobRecords().size()) << "the target point and one measurement";
     }
 }
 

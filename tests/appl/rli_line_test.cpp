@@ -225,12 +225,12 @@ TEST_F(RefLineDlgTest, MeasuredPointIsShownAndRecordedAgainstTheLine)
     // the next point yet.
     const int before = boxtest::jobRecordCount("JOB1");
     softkey(2);
-    EXPECT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));
 }
 
-// Recording before any distance shows box 6080; a point taken from the job
+// Recording before any distance shows box 6070; a point taken from the job
 // is shown and recorded with a long beep and no measurement.
 TEST_F(RefLineDlgTest, JobPointIsRecordedWithoutAMeasurement)
 {
@@ -239,7 +239,7 @@ TEST_F(RefLineDlgTest, JobPointIsRecordedWithoutAMeasurement)
     softkey(1);
     ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
     softkey(2);
-    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    ASSERT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_F1);
     EXPECT_TRUE(records(FSItemC::FS_RLI_RESULT).empty());
 
@@ -532,7 +532,7 @@ protected:
         EXPECT_EQ(before, boxtest::jobRecordCount("JOB1")) << "nothing recorded";
         // And the record softkey after it has no distance to record.
         softkey(2); // REC
-        EXPECT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+        EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
         press(SimTest::OS_KEY_F1);
         EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));
     }
@@ -556,7 +556,7 @@ TEST_F(RefFailedDistanceTest, LineStakeOutRecordsNoFailedDistance)
     recordKeyWithAFailedDistance(RLiStoMeaDlgC::DIALOG_ID);
 }
 
-// Recording without a distance keeps the dialog with box 6080; softkey
+// Recording without a distance keeps the dialog with box 6070; softkey
 // 5716 returns to the definition with the wanted values; a base point
 // without height leaves the height difference unset.
 TEST_F(RefStakeTest, RecordNeedsADistanceAndNextKeepsTheWantedValues)
@@ -564,7 +564,7 @@ TEST_F(RefStakeTest, RecordNeedsADistanceAndNextKeepsTheWantedValues)
     atStakeMeasure();
     const int before = boxtest::jobRecordCount("JOB1");
     softkey(2); // REC
-    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    ASSERT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));

@@ -38,7 +38,7 @@ protected:
 
 // The dialog opens with the next point id and the reflector height; a
 // reflector height typed goes to value 87 at once; recording before any
-// measurement shows box 6080 and writes nothing.
+// measurement shows box 6070 and writes nothing.
 TEST_F(RefPointTest, OpensWithTheNextIdAndRecordsOnlyAMeasurement)
 {
     ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.7, 0));
@@ -49,7 +49,7 @@ TEST_F(RefPointTest, OpensWithTheNextIdAndRecordsOnlyAMeasurement)
 
     const int before = boxtest::jobRecordCount("JOB1");
     softkey(2); // REC
-    ASSERT_EQ(ErrMsg6080C::DIALOG_ID, shownId());
+    ASSERT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_F1);
     advance(5000);
     ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());

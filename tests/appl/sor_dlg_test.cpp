@@ -613,8 +613,9 @@ TEST(SorMeasureDifferences, HzDifferenceLiesInMinusPiToPi)
     }
     EXPECT_EQ(U, SorMeasureDlgC::hzDifference(0.1, 6.2, 1.5, U)) << "no running orientation yet";
     EXPECT_EQ(U, SorMeasureDlgC::hzDifference(U, 6.2, 1.5, 0.0));
-    EXPECT_NEAR(0.0085, SorMeasureDlgC::distDifference(100.010, 100.000, 10 + 5), 1e-9);
-    EXPECT_EQ(U, SorMeasureDlgC::distDifference(100.010, U, 15));
+    EXPECT_NEAR(0.0085, SorMeasureDlgC::distDifference(100.010, 100.000, 1 + (10 + 5) * 1e-6), 1e-9);
+    EXPECT_EQ(U, SorMeasureDlgC::distDifference(100.010, U, 1 + 15e-6));
+    EXPECT_EQ(U, SorMeasureDlgC::distDifference(100.010, 100.000, U)) << "no factor, no difference";
 }
 
 TEST(SorMeasureDifferences, FacesAgreeUpToTheirTolerances)

@@ -264,7 +264,11 @@ bool FstMeasureDlgC::measureAll()
         return true;
     }
     if (!MeasDlgC::measureAll() || !m_pMeasMdl->m_bDistValid) {
-        ErrMsg6070C().runModal();
+        // A failed distance has told its own error (or the surveyor left the
+        // measurement); only angles that cannot be read are told here.
+        if (m_pMeasMdl->m_bDistValid) {
+            ErrMsg6070C().runModal();
+        }
         return false;
     }
     return storeFace() && record();

@@ -92,8 +92,10 @@ bool RLi_mayRecord(bool i_bMeasured)
     if (!checkTilt(true)) {
         return false;
     }
+    // Nothing measured, or the distance failed: the programs' common box
+    // for a record that has nothing to take.
     if (!i_bMeasured) {
-        ErrMsg6080C box;
+        ErrMsg6070C box;
         box.runModal();
         return false;
     }

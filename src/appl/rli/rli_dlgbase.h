@@ -100,7 +100,7 @@ void RLi_handleMeasKeys(KeyEvtC* i_pEvt, CommandC*& io_rpCmd, MeasureFn&& i_meas
 }
 
 // Whether a measurement may be recorded: the instrument level (its box
-// otherwise) and a distance measured (box 6080 otherwise).
+// otherwise) and a distance measured (box 6070 otherwise).
 bool RLi_mayRecord(bool i_bMeasured);
 // The point search of the framework, started for the point dialogs with
 // i_pattern (entry mode: the id typed in the search's entry dialog); the

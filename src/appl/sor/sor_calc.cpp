@@ -5,6 +5,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_data.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::int16_t MEAS_PROGRAM_CLEAR_DISTANCE = 3;
 constexpr std::int16_t MEAS_MODE_ONCE = 1;
-constexpr double PPM = 1e-6;
 
 double readRetried(std::uint16_t i_id)
 {
@@ -266,7 +266,7 @@ bool SorDataC::computeOrientation()
         residual.m_dDist = residual.m_dHeight = residual.m_dLateral = HUGE_VAL;
         const double slope = reading.getSlopeDist();
         if (reading.isDistValid() && isSet(slope)) {
-            const double correctedSlope = slope * ((set.m_ppm524 + set.m_ppm523) * PPM + 1.0);
+            const double correctedSlope = slope * ppmFactorOf(set.m_ppm523, set.m_ppm524);
             const double elevation = sor::PI / 2.0 - reading.getV();
             const double refracted =
                 elevation + std::cos(elevation) * (1.0 - set.m_refraction) * slope / (2.0 * sor::EARTH_RADIUS);

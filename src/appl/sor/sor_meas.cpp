@@ -4,6 +4,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
@@ -186,12 +187,12 @@ double SorMeasureDlgC::hzDifference(double i_azimuth, double i_hz, double i_v, d
     return d > sor::PI ? d - sor::TWO_PI : d;
 }
 
-double SorMeasureDlgC::distDifference(double i_coordDist, double i_horDist, double i_ppm)
+double SorMeasureDlgC::distDifference(double i_coordDist, double i_horDist, double i_ppmFactor)
 {
-    if (!isSet(i_coordDist) || !isSet(i_horDist) || !isSet(i_ppm)) {
+    if (!isSet(i_coordDist) || !isSet(i_horDist) || !isSet(i_ppmFactor)) {
         return HUGE_VAL;
     }
-    return i_coordDist - (1.0 + i_ppm * 1.0e-6) * i_horDist;
+    return i_coordDist - i_ppmFactor * i_horDist;
 }
 
 void SorMeasureDlgC::computeDifferences()
@@ -208,7 +209,7 @@ void SorMeasureDlgC::computeDifferences()
     const bool bCoordinates = isSet(pTarget->getEast()) && isSet(pTarget->getNorth()) && isSet(station.getEast()) &&
                               isSet(station.getNorth());
     m_distDifference = distDifference(bCoordinates ? std::sqrt(dE * dE + dN * dN) : HUGE_VAL, getHorizontalDistance(),
-                                      m_pSorData->m_ppm524 + m_pSorData->m_ppm523);
+                                      ppmFactorOf(m_pSorData->m_ppm523, m_pSorData->m_ppm524));
 }
 
 void SorMeasureDlgC::updateFaceText()

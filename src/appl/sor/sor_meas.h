@@ -63,8 +63,9 @@ public:
     // The direction to the point minus the reading and the running
     // orientation, in (-pi, pi]; unset when a term is.
     static double hzDifference(double i_azimuth, double i_hz, double i_v, double i_oriRunning);
-    // The coordinate distance minus the measured one scaled by the ppm.
-    static double distDifference(double i_coordDist, double i_horDist, double i_ppm);
+    // The coordinate distance minus the measured one (before the ppm) times
+    // the ppm factor.
+    static double distDifference(double i_coordDist, double i_horDist, double i_ppmFactor);
     // Whether the differences of the two faces lie within the tolerances.
     static bool facesAgree(const SensorDataC& i_differences);
 
