@@ -300,7 +300,7 @@ TEST_F(StartDialogRun, StartRecordsWhatIsMissingAndPassesTheStartOn)
     EXPECT_EQ(0x1F, dialog()->getSetupStatus());
 }
 
-// Traverse and COGO set up their own stations: their start without a
+// Traverse, COGO and free station set up their own stations: their start without a
 // station leaves the job with its corrections but without a stand-in
 // station at 0,0,0 and an orientation on it.
 struct StationlessStartS {
@@ -332,9 +332,13 @@ INSTANTIATE_TEST_SUITE_P(TraverseAndCogo, StationlessStart,
                          ::testing::Values(StationlessStartS{'|', "", false, "JOB1"},
                                            StationlessStartS{'}', "KERB-WEST", false, "KERB-WEST"},
                                            StationlessStartS{'|', "TRAV-2026", true, "TRAV-2026"},
-                                           StationlessStartS{'}', "COGO-12", true, "COGO-12"}),
+                                           StationlessStartS{'}', "COGO-12", true, "COGO-12"},
+                                           StationlessStartS{'i', "", false, "JOB1"},
+                                           StationlessStartS{'i', "RESECT-9", true, "RESECT-9"}),
                          [](const ::testing::TestParamInfo<StationlessStartS>& i_info) {
-                             std::string name = std::string(i_info.param.applId == '|' ? "Traverse" : "Cogo") + "In" +
+                             std::string name = std::string(i_info.param.applId == '|'   ? "Traverse"
+                                                             : i_info.param.applId == '}' ? "Cogo"
+                                                                                          : "FreeStation") + "In" +
                                                 i_info.param.recordedIn;
                              for (char& c : name) {
                                  c = c == '-' ? '_' : c;

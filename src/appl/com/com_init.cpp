@@ -442,10 +442,11 @@ bool InitDlgC::recordOrientationData()
 
 bool InitDlgC::recordStationData()
 {
-    // Traverse and COGO set up their stations themselves: without one set
-    // up the start records none, so no stand-in station at 0,0,0 and no
-    // orientation on it stands in the job for a PC to import.
-    if (m_applId == APPL_ID_TRAVERSE || m_applId == APPL_ID_COGO) {
+    // Traverse, COGO and free station set up their stations themselves:
+    // without one set up the start records none, so no stand-in station at
+    // 0,0,0 and no orientation on it stands in the job for a PC to import
+    // (free-station targets belong to the station computed from them).
+    if (m_applId == APPL_ID_TRAVERSE || m_applId == APPL_ID_COGO || m_applId == APPL_ID_FREE_STATION) {
         return true;
     }
     return recordStationRecord() && recordOrientationData();
