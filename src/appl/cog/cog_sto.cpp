@@ -8,6 +8,7 @@
 #include "appl/cog/cog_res.h"
 #include "appl/com/com_angle.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
 #include "appl/com/com_ppm.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
@@ -325,6 +326,13 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
         }
         return;
     case SK_RECORD:
+        // Differences of no distance (none measured yet, the point's own
+        // distance shown, or a sight that failed) are no stake-out.
+        if (m_bShowPointDist || !isSet(m_dDistDiff) || !isSet(m_dHzDiff)) {
+            ErrMsg6070C box;
+            box.runModal();
+            return;
+        }
         if (recordStakeout()) {
             CogMsg11090C box;
             box.runModal();
