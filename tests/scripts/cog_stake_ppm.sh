@@ -8,8 +8,8 @@
 # its bearing and measured perfectly (the distance before the ppm): the
 # computed point is the true one to a thousandth of the unit, DIST shows
 # the distance still to go at once, also after the ppm was changed over the
-# line while the page is up, and the direction to turn is none. REC before
-# any distance records nothing.
+# line while the page is up, and the direction to turn is none. REC after
+# a failed sight records nothing.
 set -u
 driver=$1
 package=$2
@@ -78,18 +78,16 @@ for c in "${cases[@]}"; do
     dhz=$(quoted 11235 "$out")
     check "unit $au/$du: no direction to turn ($dhz)" test -z "$(tr -d '+0.°'"'"'" gdegmilc' <<< "$dhz")"
 done
-# REC before any distance: the page shows the point's own distance, which
-# is no difference to record; the box says to measure.
+# A sight that failed after a good one: its differences are gone, and REC
+# records nothing but asks to measure again.
 out=$(run "${setup[@]}" "key 2 9" "run 500" "key F1" "key 1 2" "run 500" "key F4 F1" "run 500" \
     "$(typed 7700000000000001)" "$(typed $E1)" "$(typed $N1)" "$(typed $H1)" "key F1" "run 800" "key DOWN" \
     "$(typed 63.4567)" "$(typed 234.567)" "key F2" "run 500" "$(typed 7700000000000002)" "key F2" "run 500" \
-    "key F2" "run 500" "key F4" "key F2" "run 300" stack "key F1" "run 300" \
+    "key F2" "run 500" "key F4" \
     "measure $(sight 2512596.972 5634727.373 1.234 "$(awk -v p="$edm" -v q="$scale" 'BEGIN { print p + q }')") 1 0 rad" \
     "key F1" "run 800" "measure 0.5 1.5 0 0 1283 rad" "run 500" "key F1" "run 800" stack "key F1" "run 300" \
     "key F2" "run 300" stack)
-# A sight that failed after a good one: its differences are gone, REC
-# records nothing either.
-check "REC before a distance and after a failed sight records nothing and asks to measure again" \
-    test "$(grep '^COGOApplC' <<< "$out" | tr '\n' '|')" = "COGOApplC 11231 6070|COGOApplC 11231 6000|COGOApplC 11231 6070|"
+check "REC after a failed sight records nothing and asks to measure again" \
+    test "$(grep '^COGOApplC' <<< "$out" | tr '\n' '|')" = "COGOApplC 11231 6000|COGOApplC 11231 6070|"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

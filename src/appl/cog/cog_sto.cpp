@@ -326,9 +326,9 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
         }
         return;
     case SK_RECORD:
-        // Differences of no distance (none measured yet, the point's own
-        // distance shown, or a sight that failed) are no stake-out.
-        if (m_bShowPointDist || !isSet(m_dDistDiff) || !isSet(m_dHzDiff)) {
+        // A sight that failed leaves no differences: a record of them would
+        // be a stake-out of nothing.
+        if (!isSet(m_dDistDiff) || !isSet(m_dHzDiff)) {
             ErrMsg6070C box;
             box.runModal();
             return;
