@@ -203,8 +203,8 @@ void COGOStoDlgC::refreshStakeout()
     m_dBearing = bPositions ? std::atan2(dE, dN) : HUGE_VAL;
     m_dPointDist = bPositions ? std::sqrt(dE * dE + dN * dN) : HUGE_VAL;
     // The measured distance is before the ppm, the points' distance carries
-    // it: the factor in force now, which also a ppm set over the line while
-    // the page is up is part of.
+    // it. The factor is read at every refresh, so a ppm set over the line
+    // while the page is up counts from the next sight on.
     const double factor = ppmFactorInForce();
     m_dCorrDist = isSet(m_dHorDist) && isSet(factor) ? m_dHorDist * factor : HUGE_VAL;
 
