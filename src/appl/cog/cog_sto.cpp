@@ -8,6 +8,8 @@
 #include "appl/cog/cog_res.h"
 #include "appl/com/com_angle.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
@@ -102,8 +104,6 @@ COGOStoDlgC::COGOStoDlgC(COGOApplC* i_pAppl)
       m_dV(HUGE_VAL),
       m_dHorDist(HUGE_VAL),
       m_dHeight(HUGE_VAL),
-      m_dPpm1(HUGE_VAL),
-      m_dPpm2(HUGE_VAL),
       m_bFaceOne(true),
       m_bShowPointDist(true),
       m_dBearing(HUGE_VAL),
@@ -139,8 +139,6 @@ void COGOStoDlgC::onActivate()
         m_points.setString(1, &m_appl->m_resPtId2, stoCmd());
     }
     m_dReflHeight = read(SYS_REFLECTOR_HEIGHT);
-    m_dPpm1 = read(SYS_EDM_PPM);
-    m_dPpm2 = read(SYS_SCALE_PPM);
     std::int16_t face = 0;
     olmetGetSysShort(STA_FACE_OF_ORIENTATION, &face);
     if (face == 0 || face == 1) {
@@ -204,8 +202,11 @@ void COGOStoDlgC::refreshStakeout()
                             isSet(m_dStationNorth);
     m_dBearing = bPositions ? std::atan2(dE, dN) : HUGE_VAL;
     m_dPointDist = bPositions ? std::sqrt(dE * dE + dN * dN) : HUGE_VAL;
-    const double ppm = (isSet(m_dPpm1) ? m_dPpm1 : 0.0) + (isSet(m_dPpm2) ? m_dPpm2 : 0.0);
-    m_dCorrDist = isSet(m_dHorDist) ? m_dHorDist * (1.0 + ppm * 0.000001) : HUGE_VAL;
+    // The measured distance is before the ppm, the points' distance carries
+    // it. The factor is read at every refresh, so a ppm set over the line
+    // while the page is up counts from the next sight on.
+    const double factor = ppmFactorInForce();
+    m_dCorrDist = isSet(m_dHorDist) && isSet(factor) ? m_dHorDist * factor : HUGE_VAL;
 
     // The telescope's direction in face I terms.
     const bool bFaceTwo = isSet(m_dV) && m_dV > EXACT_PI;
@@ -318,9 +319,20 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
     case SK_DIST_ONLY:
         m_bShowPointDist = false;
         QUARLO_ASSERT(true == isValid ());
-        measureDistance(0);
+        // The differences of the new distance at once: REC after DIST
+        // records them, not those of the sight before.
+        if (measureDistance(0)) {
+            refreshStakeout();
+        }
         return;
     case SK_RECORD:
+        // A sight that failed leaves no differences: a record of them would
+        // be a stake-out of nothing.
+        if (!isSet(m_dDistDiff) || !isSet(m_dHzDiff)) {
+            ErrMsg6070C box;
+            box.runModal();
+            return;
+        }
         if (recordStakeout()) {
             CogMsg11090C box;
             box.runModal();

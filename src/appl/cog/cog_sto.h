@@ -35,7 +35,7 @@ public:
     ~COGOStoDlgC() override;
 
     bool isValid() const override;
-    // The computed ids, reflector height, ppm and face again, also after
+    // The computed ids, reflector height and face again, also after
     // every box over it; the differences follow at the next refresh.
     void onActivate() override;
 
@@ -93,8 +93,6 @@ private:
     double m_dV;
     double m_dHorDist;
     double m_dHeight;
-    double m_dPpm1;
-    double m_dPpm2;
     bool m_bFaceOne;
     // Until the first distance the point's own distance is shown.
     bool m_bShowPointDist;
