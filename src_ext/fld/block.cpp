@@ -403,10 +403,29 @@ int FlashBlockC::recordEnd(int i_nIndex) const
 
 const std::uint8_t* FlashBlockC::getRecordData(int i_nIndex) const
 {
-    if (getRecordSize(i_nIndex) <= 0) {
-        return nullptr;
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    return getRecord(i_nIndex, pData, length) ? pData : nullptr;
+}
+
+bool FlashBlockC::getRecord(int i_nIndex, const std::uint8_t*& o_pData, int& o_nLength) const
+{
+    o_pData = nullptr;
+    o_nLength = 0;
+    if (!QUARLO_ASSERT(i_nIndex>=0) || !hasEntry(i_nIndex)) {
+        return false;
     }
-    return m_pBlockStart + recordOffset(i_nIndex);
+    const int offset = recordOffset(i_nIndex);
+    if (offset < 0) {
+        return false;
+    }
+    const int size = recordEnd(i_nIndex) - offset;
+    if (!QUARLO_ASSERT(size>=0) || size == 0) {
+        return false;
+    }
+    o_pData = m_pBlockStart + offset;
+    o_nLength = size;
+    return true;
 }
 
 int FlashBlockC::getRecordSize(int i_nIndex) const

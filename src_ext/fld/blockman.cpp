@@ -261,14 +261,12 @@ bool FlashBlockManagerC::getRecord(const FSAddressC& i_address, const std::uint8
     // One block lookup for both answers: the searches read every record of
     // a job this way.
     FlashBlockC* pBlock = blockOf(i_address);
-    o_pData = pBlock != nullptr ? pBlock->getRecordData(i_address.getIndex()) : nullptr;
-    o_nLength = o_pData != nullptr ? pBlock->getRecordSize(i_address.getIndex()) : 0;
-    if (o_nLength <= 0) {
+    if (pBlock == nullptr) {
         o_pData = nullptr;
         o_nLength = 0;
         return false;
     }
-    return true;
+    return pBlock->getRecord(i_address.getIndex(), o_pData, o_nLength);
 }
 
 const char* FlashBlockManagerC::getFileName(const FSAddressC& i_address)

@@ -1,9 +1,11 @@
 #include "lib_fld/fs_fbook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_index.h"
 #include "plat/debug.h"
 
@@ -266,6 +268,42 @@ bool FSMeasurementC::write(FSStreamC& io_stream) const
         ok = ok && io_stream.putByte(bFlag ? 1 : 0);
     }
     return ok;
+}
+
+bool FSMeasurementC::readSearchFields(const FSAddressC& i_address, SearchFieldsT& o_fields)
+{
+    o_fields = SearchFieldsT();
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    std::uint16_t flags = 0;
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    // restore's conditions: written, not bad, and a measurement's bytes.
+    if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecordFlags(i_address, flags) ||
+        (flags & FlashBlockC::REC_WRITTEN) == 0 || (flags & FlashBlockC::REC_BAD) != 0 ||
+        !pFBM->getRecord(i_address, pData, length) || length < HEADER_SIZE || pData[0] != FS_MEASUREMENT) {
+        return false;
+    }
+    // read's layout: the header, the point id of at most MAX_TEXT characters
+    // and its terminator, four doubles, the kind, the distance flag and the
+    // correction flags, all within the record.
+    const int idEnd = std::min(length, HEADER_SIZE + MAX_TEXT + 1);
+    int pos = HEADER_SIZE;
+    while (pos < idEnd && pData[pos] != 0) {
+        ++pos;
+    }
+    if (pos == idEnd) {
+        return false;
+    }
+    const int distanceFlag = pos + 1 + 4 * static_cast<int>(sizeof(double)) + 1;
+    constexpr int CORR_FLAGS = static_cast<int>(sizeof m_bCorrFlags / sizeof m_bCorrFlags[0]);
+    if (distanceFlag + 1 + CORR_FLAGS > length) {
+        return false;
+    }
+    o_fields.nApplicationId = pData[HEADER_SIZE - 2];
+    o_fields.nSubApplicationId = pData[HEADER_SIZE - 1];
+    o_fields.bDistanceAvailable = pData[distanceFlag] != 0;
+    o_fields.bDeleted = (flags & FlashBlockC::REC_DELETED) != 0;
+    return true;
 }
 
 bool FSMeasurementC::read(FSStreamC& io_stream)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <limits>
 
 #include "lib_fld/blockman.h"
 #include "plat/debug.h"
@@ -76,64 +77,143 @@ void FSFileIndexC::add(const FSAddressC& i_address)
     for (auto& [typeOffset, texts] : m_byText) {
         if (typeOffset.first == nType) {
             addText(texts, typeOffset.second, i_address, ordinal);
+            settle(texts, false);
         }
     }
 }
 
 namespace {
 
-// The text at the offset up to its terminator, in upper case; false when the
-// record ends first or the text is longer than a stored text may be.
-bool upperTextAt(const FSAddressC& i_address, int i_nOffset, std::string& o_text)
+// FNV-1a over the text's letters in upper case: a point id pattern compares
+// them in either case.
+constexpr std::uint32_t HASH_START = 2166136261U;
+std::uint32_t hashStep(std::uint32_t i_nHash, unsigned char i_c)
 {
-    o_text.clear();
+    return (i_nHash ^ static_cast<std::uint32_t>(std::toupper(i_c))) * 16777619U;
+}
+
+std::uint32_t hashOf(const char* i_pText)
+{
+    std::uint32_t hash = HASH_START;
+    for (const char* p = i_pText != nullptr ? i_pText : ""; *p != '\0'; ++p) {
+        hash = hashStep(hash, static_cast<unsigned char>(*p));
+    }
+    return hash;
+}
+
+bool recordBytes(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength)
+{
     FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    return pFBM != nullptr && pFBM->getRecord(i_address, o_pData, o_nLength);
+}
+
+// The hash of the text at the offset up to its terminator; false when the
+// record ends first or the text is longer than a stored text may be.
+bool hashTextAt(const FSAddressC& i_address, int i_nOffset, std::uint32_t& o_nHash)
+{
     const std::uint8_t* pData = nullptr;
     int length = 0;
-    if (pFBM == nullptr || !pFBM->getRecord(i_address, pData, length)) {
+    if (!recordBytes(i_address, pData, length)) {
         return false;
     }
+    std::uint32_t hash = HASH_START;
     for (int i = i_nOffset; i < length && i - i_nOffset <= FSItemC::MAX_TEXT; ++i) {
         if (pData[i] == 0) {
+            o_nHash = hash;
             return true;
         }
-        o_text += static_cast<char>(std::toupper(pData[i]));
+        hash = hashStep(hash, pData[i]);
     }
     return false;
 }
 
-std::string upperText(const char* i_pText)
+// The whole text at the offset is the given one, letters in either case:
+// what tells a record of the id from one whose id only shares its hash.
+bool textAtIs(const FSAddressC& i_address, int i_nOffset, const char* i_pText)
 {
-    std::string text(i_pText != nullptr ? i_pText : "");
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    if (!recordBytes(i_address, pData, length)) {
+        return false;
     }
-    return text;
+    for (int k = 0; k <= FSItemC::MAX_TEXT && i_nOffset + k < length; ++k) {
+        const unsigned char stored = pData[i_nOffset + k];
+        const auto asked = static_cast<unsigned char>(i_pText[k]);
+        if (stored == 0) {
+            return asked == 0;
+        }
+        if (std::toupper(stored) != std::toupper(asked)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
-void FSFileIndexC::addText(TextOrdinalsT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal)
+void FSFileIndexC::addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal)
 {
-    std::string text;
-    if (upperTextAt(i_address, i_nOffset, text)) {
-        io_texts[text].push_back(i_nOrdinal);
+    std::uint32_t hash = 0;
+    if (hashTextAt(i_address, i_nOffset, hash)) {
+        io_texts.recent.push_back({hash, static_cast<std::int32_t>(i_nOrdinal)});
     }
 }
 
-const std::vector<int>& FSFileIndexC::withText(std::uint8_t i_nType, int i_nOffset, const char* i_pText) const
+void FSFileIndexC::settle(TextHashesT& io_texts, bool i_bAll)
 {
-    if (i_nType > FSItemC::FS_LAST_TYPE || i_nOffset < 0) {
-        return NO_ORDINALS;
+    // A lookup reads the waiting ones one by one: a batch of them is merged
+    // in once it grows past a small share of the rest.
+    if (io_texts.recent.empty() || (!i_bAll && io_texts.recent.size() < 64 + io_texts.sorted.size() / 32)) {
+        return;
+    }
+    std::sort(io_texts.recent.begin(), io_texts.recent.end());
+    const auto middle = static_cast<std::ptrdiff_t>(io_texts.sorted.size());
+    io_texts.sorted.insert(io_texts.sorted.end(), io_texts.recent.begin(), io_texts.recent.end());
+    std::inplace_merge(io_texts.sorted.begin(), io_texts.sorted.begin() + middle, io_texts.sorted.end());
+    io_texts.recent.clear();
+}
+
+void FSFileIndexC::withText(std::uint8_t i_nType, int i_nOffset, const char* i_pText,
+                            std::vector<int>& o_ordinals) const
+{
+    o_ordinals.clear();
+    if (i_nType > FSItemC::FS_LAST_TYPE || i_nOffset < 0 || i_pText == nullptr) {
+        return;
     }
     const auto [found, bNew] = m_byText.try_emplace({i_nType, i_nOffset});
+    TextHashesT& texts = found->second;
     if (bNew) {
+        texts.recent.reserve(m_byType[i_nType].size());
         for (const int ordinal : m_byType[i_nType]) {
-            addText(found->second, i_nOffset, m_addresses[static_cast<std::size_t>(ordinal)], ordinal);
+            addText(texts, i_nOffset, m_addresses[static_cast<std::size_t>(ordinal)], ordinal);
+        }
+        settle(texts, true);
+        texts.sorted.shrink_to_fit();
+        texts.recent.shrink_to_fit();
+    }
+    const std::uint32_t hash = hashOf(i_pText);
+    // The sorted ones first: their ordinals are all below those waiting.
+    const auto from = std::lower_bound(texts.sorted.begin(), texts.sorted.end(),
+                                       HashedOrdinalT{hash, std::numeric_limits<std::int32_t>::min()});
+    for (auto it = from; it != texts.sorted.end() && it->nHash == hash; ++it) {
+        if (textAtIs(m_addresses[static_cast<std::size_t>(it->nOrdinal)], i_nOffset, i_pText)) {
+            o_ordinals.push_back(it->nOrdinal);
         }
     }
-    const auto ordinals = found->second.find(upperText(i_pText));
-    return ordinals != found->second.end() ? ordinals->second : NO_ORDINALS;
+    for (const HashedOrdinalT& waiting : texts.recent) {
+        if (waiting.nHash == hash && textAtIs(m_addresses[static_cast<std::size_t>(waiting.nOrdinal)], i_nOffset, i_pText)) {
+            o_ordinals.push_back(waiting.nOrdinal);
+        }
+    }
+}
+
+std::size_t FSFileIndexC::textBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [typeOffset, texts] : m_byText) {
+        bytes += (texts.sorted.capacity() + texts.recent.capacity()) * sizeof(HashedOrdinalT);
+    }
+    return bytes;
 }
 
 bool FSFileIndexC::refresh()

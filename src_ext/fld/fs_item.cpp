@@ -688,8 +688,9 @@ bool FSItemIteratorC::ordinalsWithText(const FSFileIndexC& i_index, int i_nOffse
     if (m_filtercount == 0 || i_pText == nullptr || i_pText[0] == '\0' || std::strchr(i_pText, '*') != nullptr) {
         return false;
     }
+    std::vector<int> ordinals;
     for (int t = 0; t < m_filtercount; ++t) {
-        const std::vector<int>& ordinals = i_index.withText(m_typeFilter[t], i_nOffset, i_pText);
+        i_index.withText(m_typeFilter[t], i_nOffset, i_pText, ordinals);
         o_ordinals.insert(o_ordinals.end(), ordinals.begin(), ordinals.end());
     }
     if (m_filtercount > 1) {

@@ -70,6 +70,9 @@ public:
     bool addRecordFlags(int i_nIndex, std::uint16_t i_nBits);
     const std::uint8_t* getRecordData(int i_nIndex) const;
     int getRecordSize(int i_nIndex) const;
+    // Both at once (a search reads every record of a job this way); false,
+    // with nothing, where getRecordData has no data.
+    bool getRecord(int i_nIndex, const std::uint8_t*& o_pData, int& o_nLength) const;
     bool writeRecord(int i_nIndex, const std::uint8_t* i_pData, int i_nLength);
     bool compareRecord(int i_nIndex, const std::uint8_t* i_pData, int i_nLength) const;
 

@@ -139,6 +139,18 @@ public:
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 
+    // What a point search asks of a stored measurement before it shows it.
+    struct SearchFieldsT {
+        std::uint8_t nApplicationId = 0;
+        std::uint8_t nSubApplicationId = 0;
+        bool bDistanceAvailable = false;
+        bool bDeleted = false;
+    };
+    // Those fields read straight from the record's bytes, as restore would
+    // find them: a search tests every record of a full job, and restoring
+    // each costs ten times as much. False where restore would fail.
+    static bool readSearchFields(const FSAddressC& i_address, SearchFieldsT& o_fields);
+
     void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
     void setHz(double i_dValue) { setObserved(m_dHz, i_dValue); }
     void setV(double i_dValue) { setObserved(m_dV, i_dValue); }

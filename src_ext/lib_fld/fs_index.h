@@ -13,11 +13,11 @@
 // a record is deleted is read from the flash when it is asked for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,13 +65,17 @@ public:
     static bool isDeleted(const FSAddressC& i_address);
 
     // The ordinals of the records of the type whose text at the byte offset
-    // (their point id) is the given one, ascending; letters compare in
-    // either case, as a point id pattern compares them. The first question
-    // for a type and offset reads that type's records once; from then on the
-    // answer is kept with the index and grows with the records added, so
-    // that looking one point up costs what its own records cost. A record
-    // whose text there is not whole is in no list.
-    const std::vector<int>& withText(std::uint8_t i_nType, int i_nOffset, const char* i_pText) const;
+    // (their point id) is the given one, ascending, into o_ordinals; letters
+    // compare in either case, as a point id pattern compares them. The first
+    // question for a type and offset reads that type's records once; from
+    // then on a hash of each record's text is kept with the index and grows
+    // with the records added, so that looking one point up costs what its
+    // own records cost (and those whose text only shares the hash). A record
+    // whose text there is not whole is in no answer.
+    void withText(std::uint8_t i_nType, int i_nOffset, const char* i_pText, std::vector<int>& o_ordinals) const;
+    // The bytes the texts' hashes hold, for a check that the lookup stays
+    // small on a full job.
+    std::size_t textBytes() const;
 
     // A few indexes kept by file, so that lookups across calls (a point
     // recorded after another into the same job) share one. Refreshed on
@@ -95,10 +99,26 @@ private:
     std::vector<std::uint32_t> m_keys;
     std::vector<std::uint8_t> m_types;
     std::vector<int> m_byType[FSItemC::FS_LAST_TYPE + 1];
-    // Per type and text offset asked for: the ordinals by upper-case text.
-    using TextOrdinalsT = std::unordered_map<std::string, std::vector<int>>;
-    mutable std::map<std::pair<std::uint8_t, int>, TextOrdinalsT> m_byText;
-    static void addText(TextOrdinalsT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal);
+    // Per type and text offset asked for: a record's ordinal under the hash
+    // of its upper-case text, 8 bytes a record. Most are sorted by hash (then
+    // ordinal); those added since the last sort wait, in ordinal order, to
+    // be merged in a batch, so that a record stored costs no shift of the rest.
+    struct HashedOrdinalT {
+        std::uint32_t nHash;
+        std::int32_t nOrdinal;
+        bool operator<(const HashedOrdinalT& i_other) const
+        {
+            return nHash != i_other.nHash ? nHash < i_other.nHash : nOrdinal < i_other.nOrdinal;
+        }
+    };
+    struct TextHashesT {
+        std::vector<HashedOrdinalT> sorted;
+        std::vector<HashedOrdinalT> recent;
+    };
+    mutable std::map<std::pair<std::uint8_t, int>, TextHashesT> m_byText;
+    static void addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal);
+    // Merges the waiting ones into the sorted: all, or once there are enough.
+    static void settle(TextHashesT& io_texts, bool i_bAll);
     // The ordinal ordinalOf found last.
     mutable int m_nLastOrdinal = -1;
 };

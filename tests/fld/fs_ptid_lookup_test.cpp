@@ -4,6 +4,7 @@
 // reading of every record of the file accepts.
 #include <cctype>
 #include <cstdio>
+#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -204,4 +205,59 @@ TEST_F(PtIdLookupTest, AFullFlashAndAStartAfterPowerLossAnswerAsRead)
     FSStorageC::startUp();
     storeMeasurement("A", "P5");
     expectFoundAsRead("started afresh", {"P5"});
+}
+
+TEST_F(PtIdLookupTest, IdsThatShareTheirHashFindOnlyTheirOwnRecords)
+{
+    // Two ids whose upper-case letters hash alike, in either case; each
+    // stored before and after the first lookup, and among other records
+    // enough to merge those stored later into the sorted ones.
+    const std::vector<std::string> alike = {"ID522789", "id739192"};
+    for (int n = 0; n < 200; ++n) {
+        storeMeasurement("A", idOf(n).c_str());
+        if (n % 50 == 0) {
+            storeMeasurement("A", alike[(n / 50) % 2].c_str());
+        }
+    }
+    expectFoundAsRead("stored", {"ID522789", "ID739192", "P3"});
+    for (int n = 0; n < 300; ++n) {
+        storeMeasurement("A", n % 60 == 0 ? alike[(n / 60) % 2].c_str() : idOf(1000 + n).c_str());
+        if (n % 100 == 0) {
+            expectFoundAsRead("more stored at the end", {"ID522789", "ID739192", "P1050"});
+        }
+    }
+    expectFoundAsRead("more stored", {"ID522789", "ID739192", "P1250"});
+    FSMeasIteratorC meas;
+    meas.initPtId("A", "id522789");
+    EXPECT_EQ(5, meas.total());
+    // The index's own answer holds none of the other id's records, though
+    // its callers test each record again.
+    const FSFileIndexC& index = FSFileIndexC::shared("A", FSItemC::MEASUREMENT);
+    for (const std::string& id : alike) {
+        std::vector<int> expected;
+        for (const int ordinal : index.ofType(FSItemC::FS_MEASUREMENT)) {
+            FSMeasurementC stored;
+            if (stored.restore(index.address(ordinal)) && strcasecmp(stored.getPtId(), id.c_str()) == 0) {
+                expected.push_back(ordinal);
+            }
+        }
+        std::vector<int> found;
+        index.withText(FSItemC::FS_MEASUREMENT, FSMeasurementC::PTID_OFFSET, id.c_str(), found);
+        EXPECT_EQ(expected, found) << id;
+    }
+}
+
+TEST_F(PtIdLookupTest, TheLookupOfAFullJobHoldsEightBytesARecord)
+{
+    int records = 0;
+    while (storeMeasurement("A", idOf(records).c_str()).isValid()) {
+        ++records;
+    }
+    ASSERT_GT(records, 1000);
+    FSMeasIteratorC meas;
+    meas.initPtId("A", idOf(records / 2).c_str());
+    EXPECT_EQ(1, meas.total());
+    const FSFileIndexC& index = FSFileIndexC::shared("A", FSItemC::MEASUREMENT);
+    EXPECT_EQ(records, index.size());
+    EXPECT_LE(index.textBytes(), static_cast<std::size_t>(records) * 8);
 }

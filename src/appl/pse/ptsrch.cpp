@@ -179,10 +179,8 @@ std::int16_t PtSrchC::selectStartDialog()
 bool isPtSrchCandidate(const FSAddressC& i_address)
 {
     switch (FSItemC::getItemType(i_address)) {
-    case FSItemC::FS_MEASUREMENT: {
-        FSMeasurementC aMeas;
-        return aMeas.restore(i_address) && !aMeas.isLogDeleted() && PtSrchResultC::isQualifyingMeasurement(aMeas);
-    }
+    case FSItemC::FS_MEASUREMENT:
+        return PtSrchResultC::isQualifyingStoredMeasurement(i_address);
     case FSItemC::FS_STATION:
         return restorable<FSStationC>(i_address);
     case FSItemC::FS_HIDDENPOINT_TARGET:

@@ -128,15 +128,29 @@ bool PtSrchResultC::qualifies(const FSAddressC& i_address)
     if (type != FSItemC::FS_MEASUREMENT) {
         return false;
     }
-    FSMeasurementC aMeas;
-    return aMeas.restore(i_address) && !aMeas.isLogDeleted() && isQualifyingMeasurement(aMeas);
+    return isQualifyingStoredMeasurement(i_address);
+}
+
+bool PtSrchResultC::isQualifyingStoredMeasurement(const FSAddressC& i_address)
+{
+    FSMeasurementC::SearchFieldsT fields;
+    return FSMeasurementC::readSearchFields(i_address, fields) && !fields.bDeleted && isQualifyingMeasurement(fields);
 }
 
 bool PtSrchResultC::isQualifyingMeasurement(const FSMeasurementC& i_meas)
 {
-    return i_meas.getIsDistanceAvailable() && i_meas.getSubApplicationId() != ApplIdOrientation &&
-           i_meas.getSubApplicationId() != ApplIdSetStation && i_meas.getApplicationId() != ApplIdHeightTransfer &&
-           i_meas.getApplicationId() != ApplIdFreeStation;
+    FSMeasurementC::SearchFieldsT fields;
+    fields.nApplicationId = i_meas.getApplicationId();
+    fields.nSubApplicationId = i_meas.getSubApplicationId();
+    fields.bDistanceAvailable = i_meas.getIsDistanceAvailable();
+    return isQualifyingMeasurement(fields);
+}
+
+bool PtSrchResultC::isQualifyingMeasurement(const FSMeasurementC::SearchFieldsT& i_fields)
+{
+    return i_fields.bDistanceAvailable && i_fields.nSubApplicationId != ApplIdOrientation &&
+           i_fields.nSubApplicationId != ApplIdSetStation && i_fields.nApplicationId != ApplIdHeightTransfer &&
+           i_fields.nApplicationId != ApplIdFreeStation;
 }
 
 int PtSrchResultC::resultOfType(char i_type)

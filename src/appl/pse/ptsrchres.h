@@ -69,6 +69,10 @@ public:
     // distance, and made neither by the orientation or set-station programs
     // nor by height transfer or free station.
     static bool isQualifyingMeasurement(const FSMeasurementC& i_meas);
+    static bool isQualifyingMeasurement(const FSMeasurementC::SearchFieldsT& i_fields);
+    // A stored measurement that is not deleted and qualifies, read without
+    // restoring it.
+    static bool isQualifyingStoredMeasurement(const FSAddressC& i_address);
 
     WStringC m_pointId;
     int m_PtSrchResult;
