@@ -6,7 +6,8 @@
 # Pomu text at its true coordinates (the ppm in them, the slope distance
 # before it) and as measure & record records the same sight. A reference
 # sight that brought no distance (every code the simulator offers): DIST
-# and ALL show box 6000, REC box 6070, and nothing is recorded.
+# and ALL show box 6000, REC box 6070, and nothing is recorded, with the
+# reflector and without.
 set -u
 driver=$1
 package=$2
@@ -83,5 +84,12 @@ for rc in 0 1283 1290 1292; do
     check "code $rc: the reference stays on its page" test "$(grep -c '^RehApplC 5270' <<< "$out")" -eq 0
     check "code $rc: nothing recorded" test -z "$(measured_row "$out")"
 done
+# The same on the reference without a reflector (the second page).
+out=$(run "${setup[@]}" "key 2 6 F1" "run 500" "key F4 F1" "run 300" "measure $hz $v $sd 1 0 rad" "key F3" "run 500" \
+    "measure $hz 0.9 0 0 1290 rad" "key F3" "run 300" stack "key F1" "key F2" "run 300" stack "key F1" "${leave[@]}" \
+    "${export_points[@]}")
+check "without a reflector, code 1290: DIST shows box 6000, REC box 6070 ($(boxes "$out"))" \
+    test "$(boxes "$out")" = "6000 6070 "
+check "without a reflector, code 1290: nothing recorded" test -z "$(measured_row "$out")"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $((failures > 0))
