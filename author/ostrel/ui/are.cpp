@@ -18,8 +18,11 @@ namespace ostrel::ui {
 namespace {
 
 constexpr std::int32_t TXT_APPL_NAME = 84;
-// Texts of twelve and of four characters.
+// Texts of twelve and of four characters; a volume takes sixteen: a
+// figure of a few hectares with a fill of some metres already runs to
+// seven digits before its unit.
 constexpr std::int32_t TEXT_12 = 2017;
+constexpr std::int32_t TEXT_16 = 2021;
 constexpr std::int32_t TEXT_4 = 2009;
 
 using RowS = lay::FieldRowS;
@@ -42,7 +45,7 @@ constexpr RowS CORNER_PAGE_2[] = {
     {TEXT_12,                 4923, u"Area",          0},
     {TEXT_12,                 4924, u"Tsubo (ts)",    0},
     {WidgetC::WDG_DISTANCE,   4921, u"Perimeter",    0},
-    {TEXT_12,                 4936, u"Volume",       0},
+    {TEXT_16,                 4936, u"Volume",       0},
     {TEXT_12,                 4938, u"Area slope",   0},
 };
 // The plane and height dialogs: the same fields, one group.
@@ -72,18 +75,18 @@ constexpr RowS RESULT_PAGE_1[] = {
     {TEXT_12,                 4943, u"Area",          0},
     {TEXT_12,                 4944, u"Tsubo (ts)",    0},
     {WidgetC::WDG_DISTANCE,   4945, u"Perimeter",    0},
-    {TEXT_12,                 4946, u"Volume",       0},
+    {TEXT_16,                 4946, u"Volume",       0},
     {TEXT_12,                 4947, u"Area slope",   0},
     {WidgetC::WDG_DISTANCE,   4954, u"Perim. slope", 0},
 };
 constexpr RowS RESULT_PAGE_2[] = {
-    {TEXT_12,                 4953, u"Vol. slope",   0},
+    {TEXT_16,                 4953, u"Vol. slope",   0},
 };
 constexpr RowS VOLUME_ROWS[] = {
     {WidgetC::WDG_DISTANCE,   4961, u"Height diff.", 1},
     {TEXT_12,                 4962, u"Area",         0},
     {TEXT_12,                 4963, u"Area",          0},
-    {TEXT_12,                 4964, u"Volume",       0},
+    {TEXT_16,                 4964, u"Volume",       0},
 };
 // The bars, the first level of the measuring ones measuring.
 constexpr lay::SoftkeyS CORNER_SOFTKEYS[] = {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
@@ -40,8 +41,12 @@ void writePointId(const WStringC& i_id)
 
 bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heightDiff, bool i_bMeasure)
 {
-    const bool bDistance = i_bMeasure ? measureDistance(0) : isDistanceAvailable();
-    if (!bDistance) {
+    if (i_bMeasure ? !measureDistance(0) : !isDistanceAvailable()) {
+        // A failed measurement was shown by its own box; REC without a
+        // distance says so rather than doing nothing without a word.
+        if (!i_bMeasure) {
+            ErrMsg6070C().runModal();
+        }
         return false;
     }
     o_heightDiff = read(SYS_HEIGHT_DIFF);
