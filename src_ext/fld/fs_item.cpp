@@ -487,8 +487,9 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
         return false;
     }
     const FSFileIndexC& index = FSFileIndexC::shared(pFile->getFileName(), pFile->getFileTag());
+    const int nBuilds = index.buildCount();
     std::vector<int> ordinals;
-    if (!candidateOrdinals(index, ordinals)) {
+    if (!candidateOrdinals(index, ordinals) && !ordinalsOfTypes(index, ordinals)) {
         return false;
     }
     const int nCandidates = static_cast<int>(ordinals.size());
@@ -502,11 +503,13 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
         k = static_cast<int>(i_bForward ? std::upper_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin()
                                         : std::lower_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin() - 1);
     }
-    std::vector<FSAddressC> addresses;
     for (; k >= 0 && k < nCandidates; k += i_bForward ? 1 : -1) {
-        addresses.push_back(index.address(ordinals[static_cast<std::size_t>(k)]));
-    }
-    for (const FSAddressC& address : addresses) {
+        // A record restored for the test may look another file up and push
+        // this index out: then the records are read one by one from here.
+        if (!index.isFile(pFile->getFileName(), pFile->getFileTag()) || index.buildCount() != nBuilds) {
+            return false;
+        }
+        const FSAddressC address = index.address(ordinals[static_cast<std::size_t>(k)]);
         if (accept(address) && m_records.setTo(address)) {
             o_address = address;
             o_bFound = true;
@@ -515,6 +518,23 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
     }
     // None left in the file: the walk goes on in the next file, or ends.
     o_bFound = false;
+    return true;
+}
+
+bool FSItemIteratorC::ordinalsOfTypes(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const
+{
+    // Without a type filter every record is a candidate: nothing to skip.
+    o_ordinals.clear();
+    if (m_filtercount == 0) {
+        return false;
+    }
+    for (int t = 0; t < m_filtercount; ++t) {
+        const std::vector<int>& ofType = i_index.ofType(m_typeFilter[t]);
+        o_ordinals.insert(o_ordinals.end(), ofType.begin(), ofType.end());
+    }
+    if (m_filtercount > 1) {
+        std::sort(o_ordinals.begin(), o_ordinals.end());
+    }
     return true;
 }
 
