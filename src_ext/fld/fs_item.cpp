@@ -488,11 +488,19 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
     }
     const FSFileIndexC& index = FSFileIndexC::shared(pFile->getFileName(), pFile->getFileTag());
     const int nBuilds = index.buildCount();
+    // One type's list is read where it lies (records stored meanwhile only
+    // add to its end); other candidates are copied.
     std::vector<int> ordinals;
-    if (!candidateOrdinals(index, ordinals) && !ordinalsOfTypes(index, ordinals)) {
-        return false;
+    bool bOneType = false;
+    if (!candidateOrdinals(index, ordinals)) {
+        bOneType = m_filtercount == 1;
+        if (!bOneType && !ordinalsOfTypes(index, ordinals)) {
+            return false;
+        }
     }
-    const int nCandidates = static_cast<int>(ordinals.size());
+    const std::uint8_t nType = m_typeFilter[0];
+    const std::vector<int>& candidates = bOneType ? index.ofType(nType) : ordinals;
+    const int nCandidates = static_cast<int>(candidates.size());
     int k = i_bForward ? 0 : nCandidates - 1;
     if (!i_bFromFileEnd) {
         FSAddressC here;
@@ -500,8 +508,8 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
         if (ordinal < 0) {
             return false;
         }
-        k = static_cast<int>(i_bForward ? std::upper_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin()
-                                        : std::lower_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin() - 1);
+        k = static_cast<int>(i_bForward ? std::upper_bound(candidates.begin(), candidates.end(), ordinal) - candidates.begin()
+                                        : std::lower_bound(candidates.begin(), candidates.end(), ordinal) - candidates.begin() - 1);
     }
     for (; k >= 0 && k < nCandidates; k += i_bForward ? 1 : -1) {
         // A record restored for the test may look another file up and push
@@ -509,7 +517,8 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
         if (!index.isFile(pFile->getFileName(), pFile->getFileTag()) || index.buildCount() != nBuilds) {
             return false;
         }
-        const FSAddressC address = index.address(ordinals[static_cast<std::size_t>(k)]);
+        const std::size_t at = static_cast<std::size_t>(k);
+        const FSAddressC address = index.address(bOneType ? index.ofType(nType)[at] : ordinals[at]);
         if (accept(address) && m_records.setTo(address)) {
             o_address = address;
             o_bFound = true;
