@@ -487,11 +487,20 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
         return false;
     }
     const FSFileIndexC& index = FSFileIndexC::shared(pFile->getFileName(), pFile->getFileTag());
+    const int nBuilds = index.buildCount();
+    // One type's list is read where it lies (records stored meanwhile only
+    // add to its end); other candidates are copied.
     std::vector<int> ordinals;
+    bool bOneType = false;
     if (!candidateOrdinals(index, ordinals)) {
-        return false;
+        bOneType = m_filtercount == 1;
+        if (!bOneType && !ordinalsOfTypes(index, ordinals)) {
+            return false;
+        }
     }
-    const int nCandidates = static_cast<int>(ordinals.size());
+    const std::uint8_t nType = m_typeFilter[0];
+    const std::vector<int>& candidates = bOneType ? index.ofType(nType) : ordinals;
+    const int nCandidates = static_cast<int>(candidates.size());
     int k = i_bForward ? 0 : nCandidates - 1;
     if (!i_bFromFileEnd) {
         FSAddressC here;
@@ -499,14 +508,17 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
         if (ordinal < 0) {
             return false;
         }
-        k = static_cast<int>(i_bForward ? std::upper_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin()
-                                        : std::lower_bound(ordinals.begin(), ordinals.end(), ordinal) - ordinals.begin() - 1);
+        k = static_cast<int>(i_bForward ? std::upper_bound(candidates.begin(), candidates.end(), ordinal) - candidates.begin()
+                                        : std::lower_bound(candidates.begin(), candidates.end(), ordinal) - candidates.begin() - 1);
     }
-    std::vector<FSAddressC> addresses;
     for (; k >= 0 && k < nCandidates; k += i_bForward ? 1 : -1) {
-        addresses.push_back(index.address(ordinals[static_cast<std::size_t>(k)]));
-    }
-    for (const FSAddressC& address : addresses) {
+        // A record restored for the test may look another file up and push
+        // this index out: then the records are read one by one from here.
+        if (!index.isFile(pFile->getFileName(), pFile->getFileTag()) || index.buildCount() != nBuilds) {
+            return false;
+        }
+        const std::size_t at = static_cast<std::size_t>(k);
+        const FSAddressC address = index.address(bOneType ? index.ofType(nType)[at] : ordinals[at]);
         if (accept(address) && m_records.setTo(address)) {
             o_address = address;
             o_bFound = true;
@@ -515,6 +527,23 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
     }
     // None left in the file: the walk goes on in the next file, or ends.
     o_bFound = false;
+    return true;
+}
+
+bool FSItemIteratorC::ordinalsOfTypes(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const
+{
+    // Without a type filter every record is a candidate: nothing to skip.
+    o_ordinals.clear();
+    if (m_filtercount == 0) {
+        return false;
+    }
+    for (int t = 0; t < m_filtercount; ++t) {
+        const std::vector<int>& ofType = i_index.ofType(m_typeFilter[t]);
+        o_ordinals.insert(o_ordinals.end(), ofType.begin(), ofType.end());
+    }
+    if (m_filtercount > 1) {
+        std::sort(o_ordinals.begin(), o_ordinals.end());
+    }
     return true;
 }
 

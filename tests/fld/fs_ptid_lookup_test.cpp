@@ -261,3 +261,39 @@ TEST_F(PtIdLookupTest, TheLookupOfAFullJobHoldsEightBytesARecord)
     EXPECT_EQ(records, index.size());
     EXPECT_LE(index.textBytes(), static_cast<std::size_t>(records) * 8);
 }
+
+TEST_F(PtIdLookupTest, AJobsWholeFixedPointListStepsBackAsRead)
+{
+    // The known points of a job without a point id (or with a wildcard): the
+    // step goes by the index's list of the type, and must meet the records a
+    // walk record by record meets, deleted and marked ones left out as the
+    // state filter says.
+    std::vector<FSAddressC> stored;
+    for (int n = 0; n < 300; ++n) {
+        stored.push_back(storeFixedPoint("A", idOf(n).c_str()));
+        if (n % 7 == 0) {
+            storeFixedPoint("B", idOf(n).c_str());
+            storeMeasurement("A", idOf(n).c_str());
+        }
+    }
+    FSFixedPointC point;
+    for (const int n : {0, 1, 150, 298, 299}) {
+        ASSERT_TRUE(point.restore(stored[static_cast<std::size_t>(n)]));
+        ASSERT_TRUE(point.logDelete());
+    }
+    for (const int n : {2, 151, 297}) {
+        ASSERT_TRUE(FlashBlockManagerC::get()->addRecordFlags(stored[static_cast<std::size_t>(n)],
+                                                              FlashBlockC::REC_MARKED));
+    }
+    for (const char* pattern : {static_cast<const char*>(nullptr), "P1*"}) {
+        for (const int mode : {FSItemIteratorC::SHOW_ALL, FSItemIteratorC::HIDE_DELETED, FSItemIteratorC::HIDE_MARKED,
+                               FSItemIteratorC::HIDE_DELETED_AND_MARKED}) {
+            SCOPED_TRACE(std::string("pattern ") + (pattern != nullptr ? pattern : "none") + ", state filter " +
+                         std::to_string(mode));
+            FSFixPtIteratorC fixed;
+            fixed.findPtId("A", pattern);
+            fixed.setDeletedFilter(mode);
+            expectAsRead(fixed, "A", FSItemC::FIXEDPOINT);
+        }
+    }
+}
