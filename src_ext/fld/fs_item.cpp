@@ -477,6 +477,45 @@ bool FSItemIteratorC::openCurrentFile()
     return true;
 }
 
+namespace {
+
+// The candidate next to an ordinal in the type lists, each in ascending
+// order: the least one after it forward, the greatest one before it
+// backward; -1 when there is none.
+int nextOfTypes(const FSFileIndexC& i_index, const std::uint8_t* i_pTypes, int i_nTypes, int i_nOrdinal,
+                bool i_bForward)
+{
+    int best = -1;
+    for (int t = 0; t < i_nTypes; ++t) {
+        const std::vector<int>& ofType = i_index.ofType(i_pTypes[t]);
+        if (i_bForward) {
+            const auto it = std::upper_bound(ofType.begin(), ofType.end(), i_nOrdinal);
+            if (it != ofType.end() && (best < 0 || *it < best)) {
+                best = *it;
+            }
+        } else {
+            const auto it = std::lower_bound(ofType.begin(), ofType.end(), i_nOrdinal);
+            if (it != ofType.begin() && *(it - 1) > best) {
+                best = *(it - 1);
+            }
+        }
+    }
+    return best;
+}
+
+// The same in one point's list of ordinals.
+int nextIn(const std::vector<int>& i_ordinals, int i_nOrdinal, bool i_bForward)
+{
+    if (i_bForward) {
+        const auto it = std::upper_bound(i_ordinals.begin(), i_ordinals.end(), i_nOrdinal);
+        return it != i_ordinals.end() ? *it : -1;
+    }
+    const auto it = std::lower_bound(i_ordinals.begin(), i_ordinals.end(), i_nOrdinal);
+    return it != i_ordinals.begin() ? *(it - 1) : -1;
+}
+
+} // namespace
+
 bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddressC& o_address, bool& o_bFound)
 {
     // Only for the iterator of one job: a walk over every job's files would
@@ -488,37 +527,35 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
     }
     const FSFileIndexC& index = FSFileIndexC::shared(pFile->getFileName(), pFile->getFileTag());
     const int nBuilds = index.buildCount();
-    // One type's list is read where it lies (records stored meanwhile only
-    // add to its end); other candidates are copied.
+    // The candidates are one point's records, or else the records of the
+    // filter's types, stepped through in the index's lists of them where
+    // they lie (records stored meanwhile only add to their ends). Without a
+    // type filter every record is a candidate: nothing to skip.
     std::vector<int> ordinals;
-    bool bOneType = false;
-    if (!candidateOrdinals(index, ordinals)) {
-        bOneType = m_filtercount == 1;
-        if (!bOneType && !ordinalsOfTypes(index, ordinals)) {
-            return false;
-        }
+    const bool bById = candidateOrdinals(index, ordinals);
+    if (!bById && m_filtercount == 0) {
+        return false;
     }
-    const std::uint8_t nType = m_typeFilter[0];
-    const std::vector<int>& candidates = bOneType ? index.ofType(nType) : ordinals;
-    const int nCandidates = static_cast<int>(candidates.size());
-    int k = i_bForward ? 0 : nCandidates - 1;
+    int ordinal = i_bForward ? -1 : index.size();
     if (!i_bFromFileEnd) {
         FSAddressC here;
-        const int ordinal = m_records.current(here) ? index.ordinalOf(here) : -1;
+        ordinal = m_records.current(here) ? index.ordinalOf(here) : -1;
         if (ordinal < 0) {
             return false;
         }
-        k = static_cast<int>(i_bForward ? std::upper_bound(candidates.begin(), candidates.end(), ordinal) - candidates.begin()
-                                        : std::lower_bound(candidates.begin(), candidates.end(), ordinal) - candidates.begin() - 1);
     }
-    for (; k >= 0 && k < nCandidates; k += i_bForward ? 1 : -1) {
+    for (;;) {
         // A record restored for the test may look another file up and push
         // this index out: then the records are read one by one from here.
         if (!index.isFile(pFile->getFileName(), pFile->getFileTag()) || index.buildCount() != nBuilds) {
             return false;
         }
-        const std::size_t at = static_cast<std::size_t>(k);
-        const FSAddressC address = index.address(bOneType ? index.ofType(nType)[at] : ordinals[at]);
+        ordinal = bById ? nextIn(ordinals, ordinal, i_bForward)
+                        : nextOfTypes(index, m_typeFilter, m_filtercount, ordinal, i_bForward);
+        if (ordinal < 0) {
+            break;
+        }
+        const FSAddressC address = index.address(ordinal);
         if (accept(address) && m_records.setTo(address)) {
             o_address = address;
             o_bFound = true;
@@ -527,23 +564,6 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
     }
     // None left in the file: the walk goes on in the next file, or ends.
     o_bFound = false;
-    return true;
-}
-
-bool FSItemIteratorC::ordinalsOfTypes(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const
-{
-    // Without a type filter every record is a candidate: nothing to skip.
-    o_ordinals.clear();
-    if (m_filtercount == 0) {
-        return false;
-    }
-    for (int t = 0; t < m_filtercount; ++t) {
-        const std::vector<int>& ofType = i_index.ofType(m_typeFilter[t]);
-        o_ordinals.insert(o_ordinals.end(), ofType.begin(), ofType.end());
-    }
-    if (m_filtercount > 1) {
-        std::sort(o_ordinals.begin(), o_ordinals.end());
-    }
     return true;
 }
 

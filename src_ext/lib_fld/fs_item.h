@@ -365,11 +365,6 @@ protected:
     // iterator's types whose text at the byte offset is that id.
     bool ordinalsWithText(const FSFileIndexC& i_index, int i_nOffset, const char* i_pText,
                           std::vector<int>& o_ordinals) const;
-    // The records of the iterator's types, for a step where the filter names
-    // no candidates of its own (no point id, or one with a wildcard); false
-    // without a type filter. Counts keep to candidateOrdinals: this list is
-    // the whole file's share of the types, which the kept counts cover.
-    bool ordinalsOfTypes(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const;
 
     // Takes at most 16 characters of the pattern (none: the empty text) as a
     // filter text; its length.
