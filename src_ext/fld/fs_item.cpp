@@ -633,6 +633,22 @@ void FSItemIteratorC::restart(bool i_bAtEnd)
     moveToEnd(i_bAtEnd);
 }
 
+bool FSItemIteratorC::placeAt(const FSAddressC& i_address, int i_nPosition)
+{
+    const char* const pName = m_fileFilter.nameFilter();
+    if (pName == nullptr || pName[0] == '\0' || i_nPosition < 1 || i_nPosition > m_total ||
+        m_fileFilter.current() == nullptr || !accept(i_address)) {
+        return false;
+    }
+    FlashFileRecordIteratorC records = m_records;
+    if (!records.setTo(i_address)) {
+        return false;
+    }
+    m_records = records;
+    m_position = i_nPosition;
+    return true;
+}
+
 void FSItemIteratorC::start(bool i_bAtEnd)
 {
     // Where the file holds no accepted record the walk to the first would

@@ -339,6 +339,11 @@ public:
     void invalidate();
     // Moves to the first or last record without counting.
     void restart(bool i_bAtEnd);
+    // Places an iterator of one job on an accepted record at the position
+    // the caller knows it holds (where the iterator stood on it before); false,
+    // and nothing moved, where the record is not accepted or the position is
+    // not within the known total.
+    bool placeAt(const FSAddressC& i_address, int i_nPosition);
 
     // Whether the record's flags pass a state filter (StateFilterT); a
     // record whose flags cannot be read passes none.

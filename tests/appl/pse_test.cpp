@@ -212,6 +212,51 @@ TEST_F(PointSearch, CandidatesFormOneRingFixedPointsFirst)
     EXPECT_EQ(rec3, result.getRecId()) << "over the seam";
 }
 
+// As stake-out steps: the id is asked after every step, which evaluates the
+// candidates afresh and comes back to the record stepped onto, over the
+// seam of the ring in both directions; records of other ids and deleted
+// ones lie between.
+TEST_F(PointSearch, PatternRingStepsBothWaysWithTheIdAskedAfterEachStep)
+{
+    const auto deleted = [](auto i_record, const FSAddressC& i_address) {
+        return i_record.restore(i_address) && i_record.logDelete();
+    };
+    const auto walk = [](const Addresses& i_ring, const char* i_pWhat) {
+        const std::size_t n = i_ring.size();
+        PtSrchResultC result;
+        result.searchCurrentJob(WStringC("P*"), PtSrchResultC::KIND_MEAS);
+        WStringC id;
+        result.getPointId(id);
+        EXPECT_EQ(i_ring[n - 1], result.getRecId()) << i_pWhat;
+        for (std::size_t i = 0; i < 2 * n; ++i) {
+            result.nextCandidate();
+            result.getPointId(id);
+            EXPECT_EQ(i_ring[i % n], result.getRecId()) << i_pWhat << " forward " << i;
+        }
+        for (std::size_t i = 0; i < 2 * n; ++i) {
+            result.prevCandidate();
+            result.getPointId(id);
+            EXPECT_EQ(i_ring[(3 * n - 2 - i) % n], result.getRecId()) << i_pWhat << " backward " << i;
+        }
+    };
+    // Without fixed points the ring is the records, those without distance
+    // among them.
+    Addresses recs = {measurement("P5"), measurement("P6", false)};
+    measurement("X9");
+    ASSERT_TRUE(deleted(FSMeasurementC(), measurement("P8")));
+    recs.push_back(measurement("P7"));
+    walk(recs, "records");
+    // With no record left the ring is the fixed points.
+    for (const FSAddressC& address : recs) {
+        ASSERT_TRUE(deleted(FSMeasurementC(), address));
+    }
+    Addresses fixed = {fixedPoint("P1"), fixedPoint("P2")};
+    fixedPoint("Q1");
+    ASSERT_TRUE(deleted(FSFixedPointC(), fixedPoint("P4")));
+    fixed.push_back(fixedPoint("P3"));
+    walk(fixed, "fixed points");
+}
+
 TEST_F(PointSearch, WithoutFixedPointsTheRingIsTheRecords)
 {
     measurement("P1");

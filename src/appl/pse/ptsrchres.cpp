@@ -53,6 +53,31 @@ void PtSrchResultC::stepUntil(IterT& io_iter, bool i_bForward, DoneT i_done)
     }
 }
 
+template <class IterT>
+void PtSrchResultC::stepToEnd(IterT& io_iter, bool i_bAtEnd)
+{
+    // Where the iterator has a place in a ring, the steps lead by way of the
+    // other end to this one: it goes there at once.
+    io_iter.total();
+    if (io_iter.position() >= 1 && io_iter.isWrapping()) {
+        io_iter.restart(i_bAtEnd);
+        return;
+    }
+    if (i_bAtEnd) {
+        stepUntil(io_iter, false, [&] { return io_iter.isAtEnd(); });
+    } else {
+        stepUntil(io_iter, true, [&] { return io_iter.isAtBeginning(); });
+    }
+}
+
+template <class IterT>
+void PtSrchResultC::stepBackTo(IterT& io_iter, const FSAddressC& i_address, int i_nPosition)
+{
+    if (!io_iter.placeAt(i_address, i_nPosition)) {
+        stepUntil(io_iter, false, [&] { return io_iter.current() == i_address; });
+    }
+}
+
 PtSrchResultC::PtSrchResultC()
     : m_PtSrchResult(SR_INVALID), m_pointType(0), m_entryMode(false), m_candidateCount(0), m_validMeasExist(false)
 {
@@ -204,7 +229,7 @@ void PtSrchResultC::evaluateCandidates()
     }
     if (m_fpIter.total() > 0) {
         m_pointType = TYPE_FIXED_POINT;
-        stepUntil(m_fpIter, false, [this] { return m_fpIter.isAtEnd(); });
+        stepToEnd(m_fpIter, true);
         m_PtSrchResult = SR_FIXPOINT;
     } else if (m_validMeasExist) {
         m_pointType = rememberedType;
@@ -224,11 +249,11 @@ void PtSrchResultC::nextCandidate()
             m_fpIter.next();
         } else if (m_validMeasExist) {
             QUARLO_ASSERT(m_fbItemIter.total()>0);
-            stepUntil(m_fbItemIter, true, [this] { return m_fbItemIter.isAtBeginning(); });
+            stepToEnd(m_fbItemIter, false);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
         } else {
             QUARLO_ASSERT(m_fpIter.total()>0);
-            stepUntil(m_fpIter, true, [this] { return m_fpIter.isAtBeginning(); });
+            stepToEnd(m_fpIter, false);
         }
         return;
     }
@@ -236,10 +261,10 @@ void PtSrchResultC::nextCandidate()
         if (!m_fbItemIter.isAtEnd()) {
             m_fbItemIter.next();
         } else if (m_fpIter.total() > 0) {
-            stepUntil(m_fpIter, true, [this] { return m_fpIter.isAtBeginning(); });
+            stepToEnd(m_fpIter, false);
             m_pointType = TYPE_FIXED_POINT;
         } else {
-            stepUntil(m_fbItemIter, true, [this] { return m_fbItemIter.isAtBeginning(); });
+            stepToEnd(m_fbItemIter, false);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
             QUARLO_ASSERT(FSItemC::FS_MEASUREMENT==m_pointType || FSItemC::FS_STATION==m_pointType || FSItemC::FS_HIDDENPOINT_TARGET==m_pointType);
         }
@@ -252,10 +277,10 @@ void PtSrchResultC::prevCandidate()
         if (!m_fpIter.isAtBeginning()) {
             m_fpIter.prev();
         } else if (m_validMeasExist) {
-            stepUntil(m_fbItemIter, false, [this] { return m_fbItemIter.isAtEnd(); });
+            stepToEnd(m_fbItemIter, true);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
         } else {
-            stepUntil(m_fpIter, false, [this] { return m_fpIter.isAtEnd(); });
+            stepToEnd(m_fpIter, true);
         }
         return;
     }
@@ -263,10 +288,10 @@ void PtSrchResultC::prevCandidate()
         if (!m_fbItemIter.isAtBeginning()) {
             m_fbItemIter.prev();
         } else if (m_fpIter.total() > 0) {
-            stepUntil(m_fpIter, false, [this] { return m_fpIter.isAtEnd(); });
+            stepToEnd(m_fpIter, true);
             m_pointType = TYPE_FIXED_POINT;
         } else {
-            stepUntil(m_fbItemIter, false, [this] { return m_fbItemIter.isAtEnd(); });
+            stepToEnd(m_fbItemIter, true);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
         }
     }
@@ -309,15 +334,17 @@ void PtSrchResultC::getPointId(WStringC& o_pointId)
     }
     if (m_PtSrchResult == SR_MEASUREMENT || m_PtSrchResult == SR_STATION || m_PtSrchResult == SR_HIDDENPOINT) {
         const FSAddressC recIdOfCurrentElement = m_fbItemIter.current();
+        const int position = m_fbItemIter.position();
         QUARLO_ASSERT(recIdOfCurrentElement.isValid()==true);
         evaluateCandidates();
-        stepUntil(m_fbItemIter, false, [&] { return m_fbItemIter.current() == recIdOfCurrentElement; });
+        stepBackTo(m_fbItemIter, recIdOfCurrentElement, position);
         m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
         QUARLO_ASSERT(FSItemC::FS_MEASUREMENT==m_pointType || FSItemC::FS_STATION==m_pointType || FSItemC::FS_HIDDENPOINT_TARGET==m_pointType);
     } else if (m_PtSrchResult == SR_FIXPOINT) {
         const FSAddressC recIdOfCurrentElement = m_fpIter.current();
+        const int position = m_fpIter.position();
         evaluateCandidates();
-        stepUntil(m_fpIter, false, [&] { return m_fpIter.current() == recIdOfCurrentElement; });
+        stepBackTo(m_fpIter, recIdOfCurrentElement, position);
         m_pointType = TYPE_FIXED_POINT;
     }
 }

@@ -93,4 +93,12 @@ private:
     // Steps i_iter until i_done holds, at most one pass.
     template <class IterT, class DoneT>
     static void stepUntil(IterT& io_iter, bool i_bForward, DoneT i_done);
+    // Steps i_iter round its ring to the last record (backward) or to the
+    // first (forward), as stepUntil would.
+    template <class IterT>
+    static void stepToEnd(IterT& io_iter, bool i_bAtEnd);
+    // Steps i_iter back from the last record to the one it stood on at that
+    // position before, as stepUntil would.
+    template <class IterT>
+    static void stepBackTo(IterT& io_iter, const FSAddressC& i_address, int i_nPosition);
 };
