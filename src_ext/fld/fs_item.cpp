@@ -766,8 +766,9 @@ bool FSItemIteratorC::ordinalsWithText(const FSFileIndexC& i_index, int i_nOffse
 
 namespace {
 
-// A count kept for one filter: over the records of the file's index up to
-// m_nScanned, as long as the index was not built anew and no flag was raised.
+// A count kept for one filter and one record type (or every type): over
+// the first nScanned of the index's records of that type, as long as the
+// index was not built anew and no flag was raised.
 struct KeptCountT {
     std::string key;
     const FSFileIndexC* pIndex = nullptr;
@@ -778,12 +779,12 @@ struct KeptCountT {
 };
 
 // A program asks for a few filters in turn (a search's measurements and
-// fixed points, the job's corrections), and a lookup by one point id adds
-// its own: the one asked for least recently gives way.
+// fixed points, the job's corrections), each of a few types, and a lookup
+// by one point id adds its own: the one asked for least recently gives way.
 KeptCountT& keptCountOf(const std::string& i_key)
 {
-    static std::array<KeptCountT, 32> s_counts;
-    static std::array<std::uint32_t, 32> s_lastUse = {};
+    static std::array<KeptCountT, 48> s_counts;
+    static std::array<std::uint32_t, 48> s_lastUse = {};
     static std::uint32_t s_nUses = 0;
     ++s_nUses;
     std::size_t oldest = 0;
@@ -818,8 +819,6 @@ int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(cons
     key += '\0';
     key.append(reinterpret_cast<const char*>(&nTag), sizeof nTag);
     key += static_cast<char>(m_nStateMode);
-    key.append(reinterpret_cast<const char*>(m_typeFilter), static_cast<std::size_t>(m_filtercount));
-    key += '\0';
     if (!acceptKey(key)) {
         return -1;
     }
@@ -842,23 +841,51 @@ int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(cons
         }
         return count;
     }
-    KeptCountT& kept = keptCountOf(key);
-    if (kept.pIndex != &index || kept.nBuilds != index.buildCount() ||
+    // Kept by type, so that filters of other sets of the same types (one
+    // program's search and another's) share what was counted; a record is
+    // of one type.
+    if (m_filtercount == 0) {
+        return countKeptOfType(key + "all", index, -1, pName, nTag, i_pQualifies);
+    }
+    int count = 0;
+    for (int t = 0; t < m_filtercount; ++t) {
+        const int ofType = countKeptOfType(key + "type" + static_cast<char>(m_typeFilter[t]), index, m_typeFilter[t],
+                                           pName, nTag, i_pQualifies);
+        if (ofType < 0) {
+            return -1;
+        }
+        count += ofType;
+    }
+    return count;
+}
+
+int FSItemIteratorC::countKeptOfType(const std::string& i_key, const FSFileIndexC& i_index, int i_nType,
+                                     const char* i_pName, std::uint32_t i_nTag,
+                                     bool (*i_pQualifies)(const FSAddressC&))
+{
+    KeptCountT& kept = keptCountOf(i_key);
+    if (kept.pIndex != &i_index || kept.nBuilds != i_index.buildCount() ||
         kept.nFlags != FlashBlockManagerC::flagCount()) {
-        kept.pIndex = &index;
-        kept.nBuilds = index.buildCount();
+        kept.pIndex = &i_index;
+        kept.nBuilds = i_index.buildCount();
         kept.nFlags = FlashBlockManagerC::flagCount();
         kept.nScanned = 0;
         kept.nCount = 0;
     }
-    for (; kept.nScanned < index.size(); ++kept.nScanned) {
-        const FSAddressC address = index.address(kept.nScanned);
+    const auto records = [&] {
+        return i_nType < 0 ? i_index.size() : static_cast<int>(i_index.ofType(static_cast<std::uint8_t>(i_nType)).size());
+    };
+    for (; kept.nScanned < records(); ++kept.nScanned) {
+        const int ordinal =
+            i_nType < 0 ? kept.nScanned
+                        : i_index.ofType(static_cast<std::uint8_t>(i_nType))[static_cast<std::size_t>(kept.nScanned)];
+        const FSAddressC address = i_index.address(ordinal);
         if (accept(address) && (i_pQualifies == nullptr || i_pQualifies(address))) {
             ++kept.nCount;
         }
         // A record restored for the test may look another file up, and the
         // shared index may give way to it: then the file is walked instead.
-        if (!index.isFile(pName, nTag) || index.buildCount() != kept.nBuilds) {
+        if (!i_index.isFile(i_pName, i_nTag) || i_index.buildCount() != kept.nBuilds) {
             kept.pIndex = nullptr;
             return -1;
         }
