@@ -1,5 +1,6 @@
 #include "mmii/ptiditer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lib_fld/blockman.h"
@@ -39,22 +40,21 @@ bool FSPointIdIteratorC::readPointId(const FSAddressC& i_address, char (&o_id)[P
 
 bool FSPointIdIteratorC::readPointId(const std::uint8_t* i_pData, int i_nLength, char (&o_id)[PATTERN_MAXLEN + 1])
 {
-    std::memset(o_id, 0, sizeof o_id);
     // A record that ends before a terminator, or holds more than 16
     // characters there, carries no point id: nothing beyond its own bytes
     // is read.
-    for (int i = 0; i <= PATTERN_MAXLEN && FSRecordC::HEADER_SIZE + i < i_nLength; ++i) {
-        const auto c = static_cast<char>(i_pData[FSRecordC::HEADER_SIZE + i]);
-        if (c == '\0') {
-            return true;
-        }
-        if (i == PATTERN_MAXLEN) {
-            break;
-        }
-        o_id[i] = c;
+    const int room = std::min(PATTERN_MAXLEN + 1, i_nLength - FSRecordC::HEADER_SIZE);
+    const void* const pEnd =
+        room > 0 ? std::memchr(i_pData + FSRecordC::HEADER_SIZE, 0, static_cast<std::size_t>(room)) : nullptr;
+    if (pEnd == nullptr) {
+        std::memset(o_id, 0, sizeof o_id);
+        return false;
     }
-    std::memset(o_id, 0, sizeof o_id);
-    return false;
+    const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(pEnd) - i_pData) -
+                        static_cast<std::size_t>(FSRecordC::HEADER_SIZE);
+    std::memcpy(o_id, i_pData + FSRecordC::HEADER_SIZE, length);
+    std::memset(o_id + length, 0, sizeof o_id - length);
+    return true;
 }
 
 bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const

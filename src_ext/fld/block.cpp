@@ -20,9 +20,6 @@ constexpr int OFS_EXT_SIZE = 24;
 constexpr int EXT_NAME_FIELD = 18;  // 16 characters, terminator and a zero byte
 constexpr int EXT_TAG = 20;
 constexpr int EXT_SEQUENCE = 24;
-// Index entry fields.
-constexpr int ENTRY_OFFSET = 0;
-constexpr int ENTRY_FLAGS = 2;
 
 std::uint32_t readU32(const std::uint8_t* i_p)
 {
@@ -343,28 +340,6 @@ int FlashBlockC::appendIndexEntry(std::uint8_t* i_pRecordStart, std::uint16_t i_
     return index;
 }
 
-int FlashBlockC::getRecordCount() const
-{
-    if (m_pIndexEnd == nullptr) {
-        return 0;
-    }
-    return static_cast<int>((m_pIndexEnd - m_pIndexStart) / ENTRY_SIZE);
-}
-
-bool FlashBlockC::hasEntry(int i_nIndex) const
-{
-    return m_pIndexStart != nullptr && i_nIndex >= 0 && i_nIndex < getRecordCount();
-}
-
-bool FlashBlockC::getRecordFlags(int i_nIndex, std::uint16_t& o_nFlags) const
-{
-    if (!hasEntry(i_nIndex)) {
-        return false;
-    }
-    o_nFlags = static_cast<std::uint16_t>(~readU16(m_pIndexStart + i_nIndex * ENTRY_SIZE + ENTRY_FLAGS));
-    return true;
-}
-
 bool FlashBlockC::addRecordFlags(int i_nIndex, std::uint16_t i_nBits)
 {
     std::uint16_t flags = 0;
@@ -378,13 +353,14 @@ bool FlashBlockC::addRecordFlags(int i_nIndex, std::uint16_t i_nBits)
 
 int FlashBlockC::recordOffset(int i_nIndex) const
 {
-    std::uint16_t flags = 0;
-    if (!getRecordFlags(i_nIndex, flags) || (flags & REC_BAD) != 0) {
+    if (!hasEntry(i_nIndex)) {
         return -1;
     }
-    const int offset = readU16(m_pIndexStart + i_nIndex * ENTRY_SIZE + ENTRY_OFFSET);
+    const auto flags = static_cast<std::uint16_t>(~entryWord(i_nIndex, ENTRY_FLAGS));
+    const int offset = entryWord(i_nIndex, ENTRY_OFFSET);
     // A record lies between the index and the block end.
-    if (offset < INDEX_OFFSET + ENTRY_SIZE || static_cast<std::uint32_t>(offset) >= m_nBlockSize) {
+    if ((flags & REC_BAD) != 0 || offset < INDEX_OFFSET + ENTRY_SIZE ||
+        static_cast<std::uint32_t>(offset) >= m_nBlockSize) {
         return -1;
     }
     return offset;

@@ -65,7 +65,7 @@ void FlashBlockManagerC::shutDown()
     s_pool.stop();
 }
 
-FlashBlockManagerC* FlashBlockManagerC::get()
+FlashBlockManagerC* FlashBlockManagerC::create()
 {
     if (s_pTheFlashBlockManager == nullptr) {
         static FlashBlockManagerReaperT s_reaper;

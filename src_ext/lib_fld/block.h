@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 class FlashBlockC {
 public:
@@ -65,8 +66,18 @@ public:
     int appendIndexEntry(std::uint8_t* i_pRecordStart, std::uint16_t i_nFlags);
 
     // Index entries, including bad, unwritten and deleted ones.
-    int getRecordCount() const;
-    bool getRecordFlags(int i_nIndex, std::uint16_t& o_nFlags) const;
+    int getRecordCount() const
+    {
+        return m_pIndexEnd == nullptr ? 0 : static_cast<int>((m_pIndexEnd - m_pIndexStart) / ENTRY_SIZE);
+    }
+    bool getRecordFlags(int i_nIndex, std::uint16_t& o_nFlags) const
+    {
+        if (!hasEntry(i_nIndex)) {
+            return false;
+        }
+        o_nFlags = static_cast<std::uint16_t>(~entryWord(i_nIndex, ENTRY_FLAGS));
+        return true;
+    }
     bool addRecordFlags(int i_nIndex, std::uint16_t i_nBits);
     const std::uint8_t* getRecordData(int i_nIndex) const;
     int getRecordSize(int i_nIndex) const;
@@ -80,7 +91,20 @@ public:
     std::uint32_t getBlockSize() const;
 
 private:
-    bool hasEntry(int i_nIndex) const;
+    // An index entry: the record's offset in the block, then its flags.
+    static constexpr int ENTRY_OFFSET = 0;
+    static constexpr int ENTRY_FLAGS = 2;
+
+    bool hasEntry(int i_nIndex) const
+    {
+        return m_pIndexStart != nullptr && i_nIndex >= 0 && i_nIndex < getRecordCount();
+    }
+    std::uint16_t entryWord(int i_nIndex, int i_nField) const
+    {
+        std::uint16_t value;
+        std::memcpy(&value, m_pIndexStart + i_nIndex * ENTRY_SIZE + i_nField, sizeof value);
+        return value;
+    }
     int recordOffset(int i_nIndex) const;
     // Offset where record i ends: the start of the previous good record, or
     // the block end for the first.

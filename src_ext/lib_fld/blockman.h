@@ -19,7 +19,10 @@ public:
     static constexpr int MAX_BLOCKS = 26;
 
     // The one manager, made on first use from its pool; it scans the flash then.
-    static FlashBlockManagerC* get();
+    static FlashBlockManagerC* get()
+    {
+        return s_pTheFlashBlockManager != nullptr ? s_pTheFlashBlockManager : create();
+    }
     // Deletes the manager; the flash keeps its data and the next get scans
     // it again, as after switching the instrument off and on.
     static void release();
@@ -119,6 +122,7 @@ private:
     }
 
     static FlashBlockManagerC* s_pTheFlashBlockManager;
+    static FlashBlockManagerC* create();
     static std::uint32_t s_nChanges;
     static std::uint32_t s_nRewrites;
     static std::uint32_t s_nFlagChanges;
