@@ -24,6 +24,7 @@ void FSPointIdIteratorC::setPointIdPattern(const char* i_pPattern)
     std::memset(m_szPattern, 0, sizeof m_szPattern);
     std::memcpy(m_szPattern, pPattern, static_cast<std::size_t>(m_nPatternLength));
     m_bPatternSet = m_nPatternLength > 0;
+    m_bAnyId = std::strspn(m_szPattern, "*") == static_cast<std::size_t>(m_nPatternLength);
 }
 
 bool FSPointIdIteratorC::readPointId(const FSAddressC& i_address, char (&o_id)[PATTERN_MAXLEN + 1])
@@ -73,7 +74,7 @@ bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const
     const std::uint8_t type = FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
     char id[PATTERN_MAXLEN + 1];
     return acceptsType(type) && acceptsState(i_address) && readPointId(pData, length, id) &&
-           matchId(m_szPattern, id, m_nPatternLength, 0) == 0;
+           (m_bAnyId || matchId(m_szPattern, id, m_nPatternLength, 0) == 0);
 }
 
 bool FSPointIdIteratorC::acceptKey(std::string& io_key) const

@@ -38,5 +38,7 @@ private:
 private:
     bool m_bPatternSet = false;
     int m_nPatternLength = 0;
+    // The pattern is wildcards only: every whole id matches it.
+    bool m_bAnyId = false;
     char m_szPattern[PATTERN_MAXLEN + 1] = {};
 };

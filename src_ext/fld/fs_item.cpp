@@ -546,8 +546,9 @@ bool FSItemIteratorC::stepByIndex(bool i_bForward, bool i_bFromFileEnd, FSAddres
     }
     for (;;) {
         // A record restored for the test may look another file up and push
-        // this index out: then the records are read one by one from here.
-        if (!index.isFile(pFile->getFileName(), pFile->getFileTag()) || index.buildCount() != nBuilds) {
+        // this index out (a slot given to another file is built anew): then
+        // the records are read one by one from here.
+        if (index.buildCount() != nBuilds) {
             return false;
         }
         ordinal = bById ? nextIn(ordinals, ordinal, i_bForward)
@@ -845,12 +846,12 @@ int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(cons
     // program's search and another's) share what was counted; a record is
     // of one type.
     if (m_filtercount == 0) {
-        return countKeptOfType(key + "all", index, -1, pName, nTag, i_pQualifies);
+        return countKeptOfType(key + "all", index, -1, i_pQualifies);
     }
     int count = 0;
     for (int t = 0; t < m_filtercount; ++t) {
-        const int ofType = countKeptOfType(key + "type" + static_cast<char>(m_typeFilter[t]), index, m_typeFilter[t],
-                                           pName, nTag, i_pQualifies);
+        const int ofType =
+            countKeptOfType(key + "type" + static_cast<char>(m_typeFilter[t]), index, m_typeFilter[t], i_pQualifies);
         if (ofType < 0) {
             return -1;
         }
@@ -860,7 +861,6 @@ int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(cons
 }
 
 int FSItemIteratorC::countKeptOfType(const std::string& i_key, const FSFileIndexC& i_index, int i_nType,
-                                     const char* i_pName, std::uint32_t i_nTag,
                                      bool (*i_pQualifies)(const FSAddressC&))
 {
     KeptCountT& kept = keptCountOf(i_key);
@@ -884,8 +884,9 @@ int FSItemIteratorC::countKeptOfType(const std::string& i_key, const FSFileIndex
             ++kept.nCount;
         }
         // A record restored for the test may look another file up, and the
-        // shared index may give way to it: then the file is walked instead.
-        if (!i_index.isFile(i_pName, i_nTag) || i_index.buildCount() != kept.nBuilds) {
+        // shared index may give way to it (a slot given to another file is
+        // built anew): then the file is walked instead.
+        if (i_index.buildCount() != kept.nBuilds) {
             kept.pIndex = nullptr;
             return -1;
         }

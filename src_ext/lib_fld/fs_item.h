@@ -372,8 +372,8 @@ protected:
                           std::vector<int>& o_ordinals) const;
     // countKept's count of the records of one type (every type: -1) under
     // the key, brought level with the index; -1 when the index gave way.
-    int countKeptOfType(const std::string& i_key, const FSFileIndexC& i_index, int i_nType, const char* i_pName,
-                        std::uint32_t i_nTag, bool (*i_pQualifies)(const FSAddressC&));
+    int countKeptOfType(const std::string& i_key, const FSFileIndexC& i_index, int i_nType,
+                        bool (*i_pQualifies)(const FSAddressC&));
 
     // Takes at most 16 characters of the pattern (none: the empty text) as a
     // filter text; its length.
