@@ -68,12 +68,13 @@ bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const
     FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
     const std::uint8_t* pData = nullptr;
     int length = 0;
-    if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecord(i_address, pData, length)) {
+    std::uint16_t flags = 0;
+    if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecord(i_address, pData, length, flags)) {
         return false;
     }
     const std::uint8_t type = FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
     char id[PATTERN_MAXLEN + 1];
-    return acceptsType(type) && acceptsState(i_address) && readPointId(pData, length, id) &&
+    return acceptsType(type) && acceptsState(flags) && readPointId(pData, length, id) &&
            (m_bAnyId || matchId(m_szPattern, id, m_nPatternLength, 0) == 0);
 }
 

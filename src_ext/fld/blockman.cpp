@@ -269,6 +269,18 @@ bool FlashBlockManagerC::getRecord(const FSAddressC& i_address, const std::uint8
     return pBlock->getRecord(i_address.getIndex(), o_pData, o_nLength);
 }
 
+bool FlashBlockManagerC::getRecord(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength,
+                                   std::uint16_t& o_nFlags)
+{
+    FlashBlockC* pBlock = blockOf(i_address);
+    if (pBlock == nullptr || !pBlock->getRecordFlags(i_address.getIndex(), o_nFlags)) {
+        o_pData = nullptr;
+        o_nLength = 0;
+        return false;
+    }
+    return pBlock->getRecord(i_address.getIndex(), o_pData, o_nLength);
+}
+
 const char* FlashBlockManagerC::getFileName(const FSAddressC& i_address)
 {
     FlashBlockC* pBlock = blockOf(i_address);

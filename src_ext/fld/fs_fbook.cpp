@@ -278,22 +278,21 @@ bool FSMeasurementC::readSearchFields(const FSAddressC& i_address, SearchFieldsT
     const std::uint8_t* pData = nullptr;
     int length = 0;
     // restore's conditions: written, not bad, and a measurement's bytes.
-    if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecordFlags(i_address, flags) ||
-        (flags & FlashBlockC::REC_WRITTEN) == 0 || (flags & FlashBlockC::REC_BAD) != 0 ||
-        !pFBM->getRecord(i_address, pData, length) || length < HEADER_SIZE || pData[0] != FS_MEASUREMENT) {
+    if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecord(i_address, pData, length, flags) ||
+        (flags & FlashBlockC::REC_WRITTEN) == 0 || (flags & FlashBlockC::REC_BAD) != 0 || length < HEADER_SIZE ||
+        pData[0] != FS_MEASUREMENT) {
         return false;
     }
     // read's layout: the header, the point id of at most MAX_TEXT characters
     // and its terminator, four doubles, the kind, the distance flag and the
     // correction flags, all within the record.
     const int idEnd = std::min(length, HEADER_SIZE + MAX_TEXT + 1);
-    int pos = HEADER_SIZE;
-    while (pos < idEnd && pData[pos] != 0) {
-        ++pos;
-    }
-    if (pos == idEnd) {
+    const void* const pIdEnd =
+        idEnd > HEADER_SIZE ? std::memchr(pData + HEADER_SIZE, 0, static_cast<std::size_t>(idEnd - HEADER_SIZE)) : nullptr;
+    if (pIdEnd == nullptr) {
         return false;
     }
+    const auto pos = static_cast<int>(static_cast<const std::uint8_t*>(pIdEnd) - pData);
     const int distanceFlag = pos + 1 + 4 * static_cast<int>(sizeof(double)) + 1;
     constexpr int CORR_FLAGS = static_cast<int>(sizeof m_bCorrFlags / sizeof m_bCorrFlags[0]);
     if (distanceFlag + 1 + CORR_FLAGS > length) {

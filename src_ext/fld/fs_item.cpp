@@ -453,8 +453,13 @@ bool FSItemIteratorC::stateAccepts(const FSAddressC& i_address, int i_nMode)
     if (!QUARLO_ASSERT(pFBM!=0) || !pFBM->getRecordFlags(i_address, flags)) {
         return false;
     }
-    const bool bDeleted = (flags & FlashBlockC::REC_DELETED) != 0;
-    const bool bMarked = (flags & FlashBlockC::REC_MARKED) != 0;
+    return stateAccepts(flags, i_nMode);
+}
+
+bool FSItemIteratorC::stateAccepts(std::uint16_t i_nFlags, int i_nMode)
+{
+    const bool bDeleted = (i_nFlags & FlashBlockC::REC_DELETED) != 0;
+    const bool bMarked = (i_nFlags & FlashBlockC::REC_MARKED) != 0;
     switch (i_nMode) {
     case HIDE_DELETED:
         return !bDeleted;

@@ -57,6 +57,8 @@ public:
     bool getRecordData(const FSAddressC& i_address, const std::uint8_t*& o_pData);
     bool getRecordSize(const FSAddressC& i_address, int& o_nLength);
     bool getRecord(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength);
+    // The record's bytes and its flags by one lookup of its block.
+    bool getRecord(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength, std::uint16_t& o_nFlags);
 
     const char* getFileName(const FSAddressC& i_address);
     std::uint32_t getFileTag(const FSAddressC& i_address);

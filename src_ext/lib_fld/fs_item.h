@@ -348,6 +348,8 @@ public:
     // Whether the record's flags pass a state filter (StateFilterT); a
     // record whose flags cannot be read passes none.
     static bool stateAccepts(const FSAddressC& i_address, int i_nMode);
+    // The same for flags already read.
+    static bool stateAccepts(std::uint16_t i_nFlags, int i_nMode);
 
     // Compares a point id or code with a pattern in which '*' stands for any
     // one character (and, at the end of the text, for none). 0 is a match.
@@ -385,6 +387,7 @@ protected:
     // type itself (0 for no record type).
     bool acceptsType(std::uint8_t i_nType) const;
     bool acceptsState(const FSAddressC& i_address) const;
+    bool acceptsState(std::uint16_t i_nFlags) const { return stateAccepts(i_nFlags, m_nStateMode); }
 
 private:
     bool moveToEnd(bool i_bAtEnd);

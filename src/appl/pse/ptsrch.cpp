@@ -178,9 +178,14 @@ std::int16_t PtSrchC::selectStartDialog()
 
 bool isPtSrchCandidate(const FSAddressC& i_address)
 {
+    // Most records of a job are measurements: their fields are read at once.
+    FSMeasurementC::SearchFieldsT fields;
+    if (FSMeasurementC::readSearchFields(i_address, fields)) {
+        return !fields.bDeleted && PtSrchResultC::isQualifyingMeasurement(fields);
+    }
     switch (FSItemC::getItemType(i_address)) {
     case FSItemC::FS_MEASUREMENT:
-        return PtSrchResultC::isQualifyingStoredMeasurement(i_address);
+        return false;
     case FSItemC::FS_STATION:
         return restorable<FSStationC>(i_address);
     case FSItemC::FS_HIDDENPOINT_TARGET:
