@@ -76,7 +76,7 @@ void FSFileIndexC::add(const FSAddressC& i_address)
     m_byType[nType].push_back(ordinal);
     for (auto& [typeOffset, texts] : m_byText) {
         if (typeOffset.first == nType) {
-            addText(texts, typeOffset.second, i_address, ordinal);
+            addText(texts, typeOffset.second, i_address, ordinal, nullptr);
             settle(texts, false);
         }
     }
@@ -87,10 +87,12 @@ namespace {
 // FNV-1a over the text's letters in upper case: a point id pattern compares
 // them in either case.
 constexpr std::uint32_t HASH_START = 2166136261U;
+constexpr std::uint32_t HASH_PRIME = 16777619U;
 std::uint32_t hashStep(std::uint32_t i_nHash, unsigned char i_c)
 {
-    return (i_nHash ^ static_cast<std::uint32_t>(std::toupper(i_c))) * 16777619U;
+    return (i_nHash ^ static_cast<std::uint32_t>(std::toupper(i_c))) * HASH_PRIME;
 }
+
 
 std::uint32_t hashOf(const char* i_pText)
 {
@@ -101,6 +103,22 @@ std::uint32_t hashOf(const char* i_pText)
     return hash;
 }
 
+} // namespace
+
+// The C library's upper case of every byte: the same letters as hashStep,
+// without a call per letter.
+struct FSFileIndexC::UpperCaseT {
+    std::array<unsigned char, 256> of{};
+    UpperCaseT()
+    {
+        for (std::size_t c = 0; c < of.size(); ++c) {
+            of[c] = static_cast<unsigned char>(std::toupper(static_cast<int>(c)));
+        }
+    }
+};
+
+namespace {
+
 bool recordBytes(const FSAddressC& i_address, const std::uint8_t*& o_pData, int& o_nLength)
 {
     FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
@@ -109,7 +127,7 @@ bool recordBytes(const FSAddressC& i_address, const std::uint8_t*& o_pData, int&
 
 // The hash of the text at the offset up to its terminator; false when the
 // record ends first or the text is longer than a stored text may be.
-bool hashTextAt(const FSAddressC& i_address, int i_nOffset, std::uint32_t& o_nHash)
+bool hashTextAt(const FSAddressC& i_address, int i_nOffset, std::uint32_t& o_nHash, const unsigned char* i_pUpper)
 {
     const std::uint8_t* pData = nullptr;
     int length = 0;
@@ -122,7 +140,7 @@ bool hashTextAt(const FSAddressC& i_address, int i_nOffset, std::uint32_t& o_nHa
             o_nHash = hash;
             return true;
         }
-        hash = hashStep(hash, pData[i]);
+        hash = i_pUpper != nullptr ? (hash ^ i_pUpper[pData[i]]) * HASH_PRIME : hashStep(hash, pData[i]);
     }
     return false;
 }
@@ -151,10 +169,11 @@ bool textAtIs(const FSAddressC& i_address, int i_nOffset, const char* i_pText)
 
 } // namespace
 
-void FSFileIndexC::addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal)
+void FSFileIndexC::addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal,
+                           const UpperCaseT* i_pUpper)
 {
     std::uint32_t hash = 0;
-    if (hashTextAt(i_address, i_nOffset, hash)) {
+    if (hashTextAt(i_address, i_nOffset, hash, i_pUpper != nullptr ? i_pUpper->of.data() : nullptr)) {
         io_texts.recent.push_back({hash, static_cast<std::int32_t>(i_nOrdinal)});
     }
 }
@@ -184,8 +203,9 @@ void FSFileIndexC::withText(std::uint8_t i_nType, int i_nOffset, const char* i_p
     TextHashesT& texts = found->second;
     if (bNew) {
         texts.recent.reserve(m_byType[i_nType].size());
+        const UpperCaseT upper;
         for (const int ordinal : m_byType[i_nType]) {
-            addText(texts, i_nOffset, m_addresses[static_cast<std::size_t>(ordinal)], ordinal);
+            addText(texts, i_nOffset, m_addresses[static_cast<std::size_t>(ordinal)], ordinal, &upper);
         }
         settle(texts, true);
         texts.sorted.shrink_to_fit();

@@ -116,7 +116,11 @@ private:
         std::vector<HashedOrdinalT> recent;
     };
     mutable std::map<std::pair<std::uint8_t, int>, TextHashesT> m_byText;
-    static void addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal);
+    // The upper case of every byte, read once for a pass over many records.
+    struct UpperCaseT;
+    // i_pUpper: that table (none: the C library's, letter by letter).
+    static void addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal,
+                        const UpperCaseT* i_pUpper);
     // Merges the waiting ones into the sorted: all, or once there are enough.
     static void settle(TextHashesT& io_texts, bool i_bAll);
     // The ordinal ordinalOf found last.
