@@ -68,10 +68,21 @@ std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address)
 
 void FSFileIndexC::add(const FSAddressC& i_address)
 {
-    const std::uint8_t nType = FSItemC::getItemType(i_address);
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    add(i_address, pFBM != nullptr ? pFBM->getBlock(i_address.getBlock()) : nullptr);
+}
+
+void FSFileIndexC::add(const FSAddressC& i_address, const FlashBlockC* i_pBlock)
+{
+    const bool bRecord = i_pBlock != nullptr && i_address.isValid();
+    const std::uint8_t* pData =
+        bRecord && i_pBlock->isAttached() ? i_pBlock->getRecordData(i_address.getIndex()) : nullptr;
+    const std::uint8_t nType = pData != nullptr && FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
     const int ordinal = size();
     m_addresses.push_back(i_address);
-    m_keys.push_back(walkKey(i_address));
+    m_keys.push_back(bRecord ? (std::uint32_t{i_pBlock->getSequence()} << 16) |
+                                   static_cast<std::uint16_t>(i_address.getIndex())
+                             : 0);
     m_types.push_back(nType);
     m_byType[nType].push_back(ordinal);
     for (auto& [typeOffset, texts] : m_byText) {
@@ -257,8 +268,16 @@ bool FSFileIndexC::refresh()
         // Only records added at the file's end: on from the last one known.
         bFound = records.setTo(m_addresses.back()) && records.next(address);
     }
+    // The records come block by block: each block is looked up once.
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const FlashBlockC* pBlock = nullptr;
+    int nBlock = -1;
     for (; bFound; bFound = records.next(address)) {
-        add(address);
+        if (address.getBlock() != nBlock) {
+            nBlock = address.getBlock();
+            pBlock = pFBM != nullptr ? pFBM->getBlock(nBlock) : nullptr;
+        }
+        add(address, pBlock);
     }
     m_bBuilt = true;
     m_nChanges = FlashBlockManagerC::changeCount();

@@ -88,6 +88,9 @@ private:
     static std::uint32_t walkKey(const FSAddressC& i_address);
     void clear();
     void add(const FSAddressC& i_address);
+    // The same for a record of a block already looked up (none: the
+    // address names no block).
+    void add(const FSAddressC& i_address, const FlashBlockC* i_pBlock);
 
     char m_szName[FlashBlockC::MAX_NAME + 1] = {};
     std::uint32_t m_nTag = 0;
