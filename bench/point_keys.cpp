@@ -247,6 +247,12 @@ void BM_PointKeysFullJob(benchmark::State& io_state)
                         const double start = processSeconds();
                         bOk = bOk && sim.run(step.line);
                         const double seconds = processSeconds() - start;
+                        // POINT_KEYS_EACH=1 shows every timed press: a job's
+                        // first press of a key apart from the rest.
+                        if (step.name[0] != '\0' && std::getenv("POINT_KEYS_EACH") != nullptr) {
+                            std::fprintf(stderr, "round %d %s %s %s: %.3f ms\n", round, job, c.name, step.name,
+                                         seconds * 1e3);
+                        }
                         if (step.name[0] != '\0') {
                             watch.add(std::string(c.name) + " " + step.name + (j == 0 ? " small" : " full"), seconds);
                         }
