@@ -221,22 +221,23 @@ TEST_F(PointSearch, PatternRingStepsBothWaysWithTheIdAskedAfterEachStep)
     const auto deleted = [](auto i_record, const FSAddressC& i_address) {
         return i_record.restore(i_address) && i_record.logDelete();
     };
-    const auto walk = [](const Addresses& i_ring, const char* i_pWhat) {
+    // From the candidate at i_nStart, twice round forward and twice back.
+    const auto walk = [](const Addresses& i_ring, std::size_t i_nStart, const char* i_pWhat) {
         const std::size_t n = i_ring.size();
         PtSrchResultC result;
         result.searchCurrentJob(WStringC("P*"), PtSrchResultC::KIND_MEAS);
         WStringC id;
         result.getPointId(id);
-        EXPECT_EQ(i_ring[n - 1], result.getRecId()) << i_pWhat;
+        EXPECT_EQ(i_ring[i_nStart], result.getRecId()) << i_pWhat;
         for (std::size_t i = 0; i < 2 * n; ++i) {
             result.nextCandidate();
             result.getPointId(id);
-            EXPECT_EQ(i_ring[i % n], result.getRecId()) << i_pWhat << " forward " << i;
+            EXPECT_EQ(i_ring[(i_nStart + 1 + i) % n], result.getRecId()) << i_pWhat << " forward " << i;
         }
         for (std::size_t i = 0; i < 2 * n; ++i) {
             result.prevCandidate();
             result.getPointId(id);
-            EXPECT_EQ(i_ring[(3 * n - 2 - i) % n], result.getRecId()) << i_pWhat << " backward " << i;
+            EXPECT_EQ(i_ring[(i_nStart + 3 * n - 1 - i) % n], result.getRecId()) << i_pWhat << " backward " << i;
         }
     };
     // Without fixed points the ring is the records, those without distance
@@ -245,7 +246,7 @@ TEST_F(PointSearch, PatternRingStepsBothWaysWithTheIdAskedAfterEachStep)
     measurement("X9");
     ASSERT_TRUE(deleted(FSMeasurementC(), measurement("P8")));
     recs.push_back(measurement("P7"));
-    walk(recs, "records");
+    walk(recs, recs.size() - 1, "records");
     // With no record left the ring is the fixed points.
     for (const FSAddressC& address : recs) {
         ASSERT_TRUE(deleted(FSMeasurementC(), address));
@@ -254,7 +255,14 @@ TEST_F(PointSearch, PatternRingStepsBothWaysWithTheIdAskedAfterEachStep)
     fixedPoint("Q1");
     ASSERT_TRUE(deleted(FSFixedPointC(), fixedPoint("P4")));
     fixed.push_back(fixedPoint("P3"));
-    walk(fixed, "fixed points");
+    walk(fixed, fixed.size() - 1, "fixed points");
+    // Both: the fixed points, then the records, then the fixed points again;
+    // the search's result is the last fixed point.
+    Addresses both = fixed;
+    for (const char* pId : {"P10", "P11"}) {
+        both.push_back(measurement(pId));
+    }
+    walk(both, fixed.size() - 1, "fixed points and records");
 }
 
 TEST_F(PointSearch, WithoutFixedPointsTheRingIsTheRecords)

@@ -242,6 +242,8 @@ void PtSrchResultC::countCandidates()
     m_candidateCount = recordsOf(m_fbItemIter) + recordsOf(m_fpIter);
 }
 
+// A step from the fixed points into the records, or back, takes the result
+// state along: the id asked for next is that of the candidate stepped onto.
 void PtSrchResultC::nextCandidate()
 {
     if (m_pointType == TYPE_FIXED_POINT && m_fpIter.position() >= 1) {
@@ -251,6 +253,7 @@ void PtSrchResultC::nextCandidate()
             QUARLO_ASSERT(m_fbItemIter.total()>0);
             stepToEnd(m_fbItemIter, false);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+            m_PtSrchResult = resultOfType(m_pointType);
         } else {
             QUARLO_ASSERT(m_fpIter.total()>0);
             stepToEnd(m_fpIter, false);
@@ -263,6 +266,7 @@ void PtSrchResultC::nextCandidate()
         } else if (m_fpIter.total() > 0) {
             stepToEnd(m_fpIter, false);
             m_pointType = TYPE_FIXED_POINT;
+            m_PtSrchResult = SR_FIXPOINT;
         } else {
             stepToEnd(m_fbItemIter, false);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
@@ -279,6 +283,7 @@ void PtSrchResultC::prevCandidate()
         } else if (m_validMeasExist) {
             stepToEnd(m_fbItemIter, true);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+            m_PtSrchResult = resultOfType(m_pointType);
         } else {
             stepToEnd(m_fpIter, true);
         }
@@ -290,6 +295,7 @@ void PtSrchResultC::prevCandidate()
         } else if (m_fpIter.total() > 0) {
             stepToEnd(m_fpIter, true);
             m_pointType = TYPE_FIXED_POINT;
+            m_PtSrchResult = SR_FIXPOINT;
         } else {
             stepToEnd(m_fbItemIter, true);
             m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
@@ -339,6 +345,11 @@ void PtSrchResultC::getPointId(WStringC& o_pointId)
         evaluateCandidates();
         stepBackTo(m_fbItemIter, recIdOfCurrentElement, position);
         m_pointType = static_cast<char>(FSItemC::getItemType(m_fbItemIter.current()));
+        // The evaluation renewed the state for the fixed points, if there are
+        // any: the record stood on stays the result.
+        if (m_fbItemIter.current() == recIdOfCurrentElement && isFileRecordType(m_pointType)) {
+            m_PtSrchResult = resultOfType(m_pointType);
+        }
         QUARLO_ASSERT(FSItemC::FS_MEASUREMENT==m_pointType || FSItemC::FS_STATION==m_pointType || FSItemC::FS_HIDDENPOINT_TARGET==m_pointType);
     } else if (m_PtSrchResult == SR_FIXPOINT) {
         const FSAddressC recIdOfCurrentElement = m_fpIter.current();
