@@ -425,7 +425,17 @@ void FSItemIteratorC::clearTypeFilter()
 
 bool FSItemIteratorC::accept(const FSAddressC& i_address) const
 {
-    return (m_filtercount == 0 || acceptsType(FSItemC::getItemType(i_address))) && acceptsState(i_address);
+    if (m_filtercount == 0) {
+        return acceptsState(i_address);
+    }
+    // The type and the flags by one lookup: a walk asks this of every record.
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    std::uint16_t flags = 0;
+    const bool bRead = pFBM->getRecord(i_address, pData, length, flags);
+    const std::uint8_t type = bRead && FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
+    return acceptsType(type) && (bRead ? acceptsState(flags) : acceptsState(i_address));
 }
 
 bool FSItemIteratorC::acceptsType(std::uint8_t i_nType) const
