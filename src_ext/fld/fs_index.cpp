@@ -56,33 +56,43 @@ void FSFileIndexC::clear()
     m_byText.clear();
 }
 
-std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address)
+namespace {
+
+const FlashBlockC* blockAt(const FSAddressC& i_address)
 {
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
-    const FlashBlockC* pBlock = pFBM != nullptr ? pFBM->getBlock(i_address.getBlock()) : nullptr;
-    if (pBlock == nullptr || !i_address.isValid()) {
+    return pFBM != nullptr ? pFBM->getBlock(i_address.getBlock()) : nullptr;
+}
+
+} // namespace
+
+std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address)
+{
+    return walkKey(i_address, blockAt(i_address));
+}
+
+std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address, const FlashBlockC* i_pBlock)
+{
+    if (i_pBlock == nullptr || !i_address.isValid()) {
         return 0;
     }
-    return (std::uint32_t{pBlock->getSequence()} << 16) | static_cast<std::uint16_t>(i_address.getIndex());
+    return (std::uint32_t{i_pBlock->getSequence()} << 16) | static_cast<std::uint16_t>(i_address.getIndex());
 }
 
 void FSFileIndexC::add(const FSAddressC& i_address)
 {
-    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
-    add(i_address, pFBM != nullptr ? pFBM->getBlock(i_address.getBlock()) : nullptr);
+    add(i_address, blockAt(i_address));
 }
 
 void FSFileIndexC::add(const FSAddressC& i_address, const FlashBlockC* i_pBlock)
 {
-    const bool bRecord = i_pBlock != nullptr && i_address.isValid();
-    const std::uint8_t* pData =
-        bRecord && i_pBlock->isAttached() ? i_pBlock->getRecordData(i_address.getIndex()) : nullptr;
+    const std::uint8_t* pData = i_pBlock != nullptr && i_address.isValid() && i_pBlock->isAttached()
+                                    ? i_pBlock->getRecordData(i_address.getIndex())
+                                    : nullptr;
     const std::uint8_t nType = pData != nullptr && FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
     const int ordinal = size();
     m_addresses.push_back(i_address);
-    m_keys.push_back(bRecord ? (std::uint32_t{i_pBlock->getSequence()} << 16) |
-                                   static_cast<std::uint16_t>(i_address.getIndex())
-                             : 0);
+    m_keys.push_back(walkKey(i_address, i_pBlock));
     m_types.push_back(nType);
     m_byType[nType].push_back(ordinal);
     for (auto& [typeOffset, texts] : m_byText) {
@@ -99,11 +109,14 @@ namespace {
 // them in either case.
 constexpr std::uint32_t HASH_START = 2166136261U;
 constexpr std::uint32_t HASH_PRIME = 16777619U;
+std::uint32_t hashStepUpper(std::uint32_t i_nHash, unsigned char i_upper)
+{
+    return (i_nHash ^ i_upper) * HASH_PRIME;
+}
 std::uint32_t hashStep(std::uint32_t i_nHash, unsigned char i_c)
 {
-    return (i_nHash ^ static_cast<std::uint32_t>(std::toupper(i_c))) * HASH_PRIME;
+    return hashStepUpper(i_nHash, static_cast<unsigned char>(std::toupper(i_c)));
 }
-
 
 std::uint32_t hashOf(const char* i_pText)
 {
@@ -151,7 +164,7 @@ bool hashTextAt(const FSAddressC& i_address, int i_nOffset, std::uint32_t& o_nHa
             o_nHash = hash;
             return true;
         }
-        hash = i_pUpper != nullptr ? (hash ^ i_pUpper[pData[i]]) * HASH_PRIME : hashStep(hash, pData[i]);
+        hash = i_pUpper != nullptr ? hashStepUpper(hash, i_pUpper[pData[i]]) : hashStep(hash, pData[i]);
     }
     return false;
 }
@@ -269,13 +282,12 @@ bool FSFileIndexC::refresh()
         bFound = records.setTo(m_addresses.back()) && records.next(address);
     }
     // The records come block by block: each block is looked up once.
-    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
     const FlashBlockC* pBlock = nullptr;
     int nBlock = -1;
     for (; bFound; bFound = records.next(address)) {
         if (address.getBlock() != nBlock) {
             nBlock = address.getBlock();
-            pBlock = pFBM != nullptr ? pFBM->getBlock(nBlock) : nullptr;
+            pBlock = blockAt(address);
         }
         add(address, pBlock);
     }

@@ -494,31 +494,8 @@ bool FSItemIteratorC::openCurrentFile()
 
 namespace {
 
-// The candidate next to an ordinal in the type lists, each in ascending
-// order: the least one after it forward, the greatest one before it
-// backward; -1 when there is none.
-int nextOfTypes(const FSFileIndexC& i_index, const std::uint8_t* i_pTypes, int i_nTypes, int i_nOrdinal,
-                bool i_bForward)
-{
-    int best = -1;
-    for (int t = 0; t < i_nTypes; ++t) {
-        const std::vector<int>& ofType = i_index.ofType(i_pTypes[t]);
-        if (i_bForward) {
-            const auto it = std::upper_bound(ofType.begin(), ofType.end(), i_nOrdinal);
-            if (it != ofType.end() && (best < 0 || *it < best)) {
-                best = *it;
-            }
-        } else {
-            const auto it = std::lower_bound(ofType.begin(), ofType.end(), i_nOrdinal);
-            if (it != ofType.begin() && *(it - 1) > best) {
-                best = *(it - 1);
-            }
-        }
-    }
-    return best;
-}
-
-// The same in one point's list of ordinals.
+// The ordinal next to i_nOrdinal in an ascending list: the least one after
+// it forward, the greatest one before it backward; -1 when there is none.
 int nextIn(const std::vector<int>& i_ordinals, int i_nOrdinal, bool i_bForward)
 {
     if (i_bForward) {
@@ -527,6 +504,20 @@ int nextIn(const std::vector<int>& i_ordinals, int i_nOrdinal, bool i_bForward)
     }
     const auto it = std::lower_bound(i_ordinals.begin(), i_ordinals.end(), i_nOrdinal);
     return it != i_ordinals.begin() ? *(it - 1) : -1;
+}
+
+// The same over the index's lists of the types: the nearest of their answers.
+int nextOfTypes(const FSFileIndexC& i_index, const std::uint8_t* i_pTypes, int i_nTypes, int i_nOrdinal,
+                bool i_bForward)
+{
+    int best = -1;
+    for (int t = 0; t < i_nTypes; ++t) {
+        const int next = nextIn(i_index.ofType(i_pTypes[t]), i_nOrdinal, i_bForward);
+        if (next >= 0 && (best < 0 || (i_bForward ? next < best : next > best))) {
+            best = next;
+        }
+    }
+    return best;
 }
 
 } // namespace

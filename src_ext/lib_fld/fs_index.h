@@ -86,6 +86,7 @@ private:
     // Position in walking order: the block's sequence in its file, then the
     // record's index in the block.
     static std::uint32_t walkKey(const FSAddressC& i_address);
+    static std::uint32_t walkKey(const FSAddressC& i_address, const FlashBlockC* i_pBlock);
     void clear();
     void add(const FSAddressC& i_address);
     // The same for a record of a block already looked up (none: the
