@@ -13,6 +13,7 @@
 // The onboard software runs on the simulator's worker thread: the figures
 // are the processor time of the whole process.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -245,13 +246,18 @@ void BM_PointKeysFullJob(benchmark::State& io_state)
                     bool bOk = sim.run(std::string("sys string 913 ") + job);
                     for (const StepT& step : c.steps) {
                         const double start = processSeconds();
+                        rusage before{};
+                        getrusage(RUSAGE_SELF, &before);
                         bOk = bOk && sim.run(step.line);
                         const double seconds = processSeconds() - start;
                         // POINT_KEYS_EACH=1 shows every timed press: a job's
-                        // first press of a key apart from the rest.
+                        // first press of a key apart from the rest, with the
+                        // page faults of the memory it touched first.
                         if (step.name[0] != '\0' && std::getenv("POINT_KEYS_EACH") != nullptr) {
-                            std::fprintf(stderr, "round %d %s %s %s: %.3f ms\n", round, job, c.name, step.name,
-                                         seconds * 1e3);
+                            rusage after{};
+                            getrusage(RUSAGE_SELF, &after);
+                            std::fprintf(stderr, "round %d %s %s %s: %.3f ms, %ld page faults\n", round, job, c.name,
+                                         step.name, seconds * 1e3, after.ru_minflt - before.ru_minflt);
                         }
                         if (step.name[0] != '\0') {
                             watch.add(std::string(c.name) + " " + step.name + (j == 0 ? " small" : " full"), seconds);

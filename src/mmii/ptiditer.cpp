@@ -39,14 +39,22 @@ bool FSPointIdIteratorC::readPointId(const FSAddressC& i_address, char (&o_id)[P
     return readPointId(pData, length, o_id);
 }
 
+namespace {
+
+// The terminator of the record's point id; none where the record ends before
+// one, or holds more than 16 characters there: nothing beyond its own bytes
+// is read.
+const void* pointIdEnd(const std::uint8_t* i_pData, int i_nLength)
+{
+    const int room = std::min(FSPointIdIteratorC::PATTERN_MAXLEN + 1, i_nLength - FSRecordC::HEADER_SIZE);
+    return room > 0 ? std::memchr(i_pData + FSRecordC::HEADER_SIZE, 0, static_cast<std::size_t>(room)) : nullptr;
+}
+
+} // namespace
+
 bool FSPointIdIteratorC::readPointId(const std::uint8_t* i_pData, int i_nLength, char (&o_id)[PATTERN_MAXLEN + 1])
 {
-    // A record that ends before a terminator, or holds more than 16
-    // characters there, carries no point id: nothing beyond its own bytes
-    // is read.
-    const int room = std::min(PATTERN_MAXLEN + 1, i_nLength - FSRecordC::HEADER_SIZE);
-    const void* const pEnd =
-        room > 0 ? std::memchr(i_pData + FSRecordC::HEADER_SIZE, 0, static_cast<std::size_t>(room)) : nullptr;
+    const void* const pEnd = pointIdEnd(i_pData, i_nLength);
     if (pEnd == nullptr) {
         std::memset(o_id, 0, sizeof o_id);
         return false;
@@ -73,9 +81,14 @@ bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const
         return false;
     }
     const std::uint8_t type = FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
+    if (!acceptsType(type) || !acceptsState(flags)) {
+        return false;
+    }
+    if (m_bAnyId) {
+        return pointIdEnd(pData, length) != nullptr;
+    }
     char id[PATTERN_MAXLEN + 1];
-    return acceptsType(type) && acceptsState(flags) && readPointId(pData, length, id) &&
-           (m_bAnyId || matchId(m_szPattern, id, m_nPatternLength, 0) == 0);
+    return readPointId(pData, length, id) && matchId(m_szPattern, id, m_nPatternLength, 0) == 0;
 }
 
 bool FSPointIdIteratorC::acceptKey(std::string& io_key) const

@@ -351,21 +351,6 @@ bool FlashBlockC::addRecordFlags(int i_nIndex, std::uint16_t i_nBits)
     return programFlash(m_pIndexStart + i_nIndex * ENTRY_SIZE + ENTRY_FLAGS, word, sizeof word);
 }
 
-int FlashBlockC::recordOffset(int i_nIndex) const
-{
-    if (!hasEntry(i_nIndex)) {
-        return -1;
-    }
-    const auto flags = static_cast<std::uint16_t>(~entryWord(i_nIndex, ENTRY_FLAGS));
-    const int offset = entryWord(i_nIndex, ENTRY_OFFSET);
-    // A record lies between the index and the block end.
-    if ((flags & REC_BAD) != 0 || offset < INDEX_OFFSET + ENTRY_SIZE ||
-        static_cast<std::uint32_t>(offset) >= m_nBlockSize) {
-        return -1;
-    }
-    return offset;
-}
-
 int FlashBlockC::recordEnd(int i_nIndex) const
 {
     for (int i = i_nIndex - 1; i >= 0; --i) {
@@ -384,7 +369,7 @@ const std::uint8_t* FlashBlockC::getRecordData(int i_nIndex) const
     return getRecord(i_nIndex, pData, length) ? pData : nullptr;
 }
 
-bool FlashBlockC::getRecord(int i_nIndex, const std::uint8_t*& o_pData, int& o_nLength) const
+bool FlashBlockC::getRecordAfterGap(int i_nIndex, const std::uint8_t*& o_pData, int& o_nLength) const
 {
     o_pData = nullptr;
     o_nLength = 0;

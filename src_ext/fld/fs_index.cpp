@@ -8,6 +8,9 @@
 
 #include "lib_fld/blockman.h"
 #include "plat/debug.h"
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -79,25 +82,17 @@ std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address, const FlashBloc
     return (std::uint32_t{i_pBlock->getSequence()} << 16) | static_cast<std::uint16_t>(i_address.getIndex());
 }
 
-void FSFileIndexC::add(const FSAddressC& i_address)
+void FSFileIndexC::add(const FSAddressC& i_address, std::uint32_t i_nKey, const std::uint8_t* i_pData, int i_nLength)
 {
-    add(i_address, blockAt(i_address));
-}
-
-void FSFileIndexC::add(const FSAddressC& i_address, const FlashBlockC* i_pBlock)
-{
-    const std::uint8_t* pData = i_pBlock != nullptr && i_address.isValid() && i_pBlock->isAttached()
-                                    ? i_pBlock->getRecordData(i_address.getIndex())
-                                    : nullptr;
-    const std::uint8_t nType = pData != nullptr && FSItemC::isRecordType(pData[0]) ? pData[0] : 0;
+    const std::uint8_t nType = i_pData != nullptr && FSItemC::isRecordType(i_pData[0]) ? i_pData[0] : 0;
     const int ordinal = size();
     m_addresses.push_back(i_address);
-    m_keys.push_back(walkKey(i_address, i_pBlock));
+    m_keys.push_back(i_nKey);
     m_types.push_back(nType);
     m_byType[nType].push_back(ordinal);
     for (auto& [typeOffset, texts] : m_byText) {
         if (typeOffset.first == nType) {
-            addText(texts, typeOffset.second, i_address, ordinal, nullptr);
+            addText(texts, typeOffset.second, i_pData, i_nLength, ordinal, nullptr);
             settle(texts, false);
         }
     }
@@ -151,22 +146,21 @@ bool recordBytes(const FSAddressC& i_address, const std::uint8_t*& o_pData, int&
 
 // The hash of the text at the offset up to its terminator; false when the
 // record ends first or the text is longer than a stored text may be.
-bool hashTextAt(const FSAddressC& i_address, int i_nOffset, std::uint32_t& o_nHash, const unsigned char* i_pUpper)
+bool hashTextAt(const std::uint8_t* i_pData, int i_nLength, int i_nOffset, std::uint32_t& o_nHash,
+                const unsigned char* i_pUpper)
 {
-    const std::uint8_t* pData = nullptr;
-    int length = 0;
-    if (!recordBytes(i_address, pData, length)) {
+    const int room = std::min(i_nLength - i_nOffset, FSItemC::MAX_TEXT + 1);
+    const void* const pEnd =
+        i_pData != nullptr && room > 0 ? std::memchr(i_pData + i_nOffset, 0, static_cast<std::size_t>(room)) : nullptr;
+    if (pEnd == nullptr) {
         return false;
     }
     std::uint32_t hash = HASH_START;
-    for (int i = i_nOffset; i < length && i - i_nOffset <= FSItemC::MAX_TEXT; ++i) {
-        if (pData[i] == 0) {
-            o_nHash = hash;
-            return true;
-        }
-        hash = i_pUpper != nullptr ? hashStepUpper(hash, i_pUpper[pData[i]]) : hashStep(hash, pData[i]);
+    for (const std::uint8_t* p = i_pData + i_nOffset; p != pEnd; ++p) {
+        hash = i_pUpper != nullptr ? hashStepUpper(hash, i_pUpper[*p]) : hashStep(hash, *p);
     }
-    return false;
+    o_nHash = hash;
+    return true;
 }
 
 // The whole text at the offset is the given one, letters in either case:
@@ -193,12 +187,32 @@ bool textAtIs(const FSAddressC& i_address, int i_nOffset, const char* i_pText)
 
 } // namespace
 
-void FSFileIndexC::addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal,
-                           const UpperCaseT* i_pUpper)
+void FSFileIndexC::addText(TextHashesT& io_texts, int i_nOffset, const std::uint8_t* i_pData, int i_nLength,
+                           int i_nOrdinal, const UpperCaseT* i_pUpper)
 {
     std::uint32_t hash = 0;
-    if (hashTextAt(i_address, i_nOffset, hash, i_pUpper != nullptr ? i_pUpper->of.data() : nullptr)) {
+    if (hashTextAt(i_pData, i_nLength, i_nOffset, hash, i_pUpper != nullptr ? i_pUpper->of.data() : nullptr)) {
         io_texts.recent.push_back({hash, static_cast<std::int32_t>(i_nOrdinal)});
+    }
+}
+
+void FSFileIndexC::sortByHash(std::vector<HashedOrdinalT>& io_items, std::vector<HashedOrdinalT>& io_buffer)
+{
+    // A byte of the hash a pass, each pass stable: items of one hash keep
+    // the order they came in.
+    io_buffer.resize(io_items.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const HashedOrdinalT& item : io_items) {
+            ++starts[((item.nHash >> shift) & 0xFFU) + 1];
+        }
+        for (std::size_t b = 1; b < starts.size(); ++b) {
+            starts[b] += starts[b - 1];
+        }
+        for (const HashedOrdinalT& item : io_items) {
+            io_buffer[starts[(item.nHash >> shift) & 0xFFU]++] = item;
+        }
+        io_items.swap(io_buffer);
     }
 }
 
@@ -207,6 +221,15 @@ void FSFileIndexC::settle(TextHashesT& io_texts, bool i_bAll)
     // A lookup reads the waiting ones one by one: a batch of them is merged
     // in once it grows past a small share of the rest.
     if (io_texts.recent.empty() || (!i_bAll && io_texts.recent.size() < 64 + io_texts.sorted.size() / 32)) {
+        return;
+    }
+    if (io_texts.sorted.empty()) {
+        // The first batch, often every record of a job. The waiting ones are
+        // in ordinal order, so sorting by hash alone gives (hash, ordinal)
+        // order; the empty sorted list serves as the buffer.
+        sortByHash(io_texts.recent, io_texts.sorted);
+        io_texts.sorted.swap(io_texts.recent);
+        io_texts.recent.clear();
         return;
     }
     std::sort(io_texts.recent.begin(), io_texts.recent.end());
@@ -228,8 +251,20 @@ void FSFileIndexC::withText(std::uint8_t i_nType, int i_nOffset, const char* i_p
     if (bNew) {
         texts.recent.reserve(m_byType[i_nType].size());
         const UpperCaseT upper;
+        // The records come block by block: each block is looked up once.
+        const FlashBlockC* pBlock = nullptr;
+        int nBlock = -1;
         for (const int ordinal : m_byType[i_nType]) {
-            addText(texts, i_nOffset, m_addresses[static_cast<std::size_t>(ordinal)], ordinal, &upper);
+            const FSAddressC address = m_addresses[static_cast<std::size_t>(ordinal)];
+            if (address.getBlock() != nBlock) {
+                nBlock = address.getBlock();
+                pBlock = blockAt(address);
+            }
+            const std::uint8_t* pData = nullptr;
+            int length = 0;
+            if (pBlock != nullptr && pBlock->isAttached() && pBlock->getRecord(address.getIndex(), pData, length)) {
+                addText(texts, i_nOffset, pData, length, ordinal, &upper);
+            }
         }
         settle(texts, true);
         texts.sorted.shrink_to_fit();
@@ -260,6 +295,20 @@ std::size_t FSFileIndexC::textBytes() const
     return bytes;
 }
 
+void FSFileIndexC::reserveFor(FlashFileBlockIteratorC& io_blocks)
+{
+    // Room for every entry of the file at once: a full job's index is
+    // allocated once, not grown step by step.
+    std::size_t entries = 0;
+    for (const FlashBlockC* pBlock = io_blocks.first(); pBlock != nullptr; pBlock = io_blocks.next()) {
+        entries += static_cast<std::size_t>(pBlock->getRecordCount());
+    }
+    m_addresses.reserve(entries);
+    m_keys.reserve(entries);
+    m_types.reserve(entries);
+    io_blocks.first();
+}
+
 bool FSFileIndexC::refresh()
 {
     const std::uint32_t changes = FlashBlockManagerC::changeCount();
@@ -268,28 +317,34 @@ bool FSFileIndexC::refresh()
         return false;
     }
     const bool bAnew = !m_bBuilt || rewrites != m_nRewrites;
-    FlashFileRecordIteratorC records(m_szName, m_nTag);
-    FSAddressC address;
-    bool bFound = false;
     if (bAnew) {
         clear();
         ++m_nBuilds;
-        bFound = records.first(address);
-    } else if (m_addresses.empty()) {
-        bFound = records.first(address);
-    } else {
-        // Only records added at the file's end: on from the last one known.
-        bFound = records.setTo(m_addresses.back()) && records.next(address);
     }
-    // The records come block by block: each block is looked up once.
-    const FlashBlockC* pBlock = nullptr;
-    int nBlock = -1;
-    for (; bFound; bFound = records.next(address)) {
-        if (address.getBlock() != nBlock) {
-            nBlock = address.getBlock();
-            pBlock = blockAt(address);
-        }
-        add(address, pBlock);
+    // Block by block in sequence order, each block's records in one pass
+    // over its entries: from the file's first block, or (only records added
+    // at the file's end) on after the last record known.
+    FlashFileBlockIteratorC blocks;
+    blocks.setNameFilter(m_szName);
+    blocks.setTagFilter(m_nTag);
+    reserveFor(blocks);
+    FlashBlockC* pBlock = nullptr;
+    int from = 0;
+    if (m_addresses.empty()) {
+        pBlock = blocks.first();
+    } else {
+        const FSAddressC last = m_addresses.back();
+        FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+        pBlock = pFBM != nullptr ? pFBM->getBlock(last.getBlock()) : nullptr;
+        pBlock = pBlock != nullptr && blocks.setTo(pBlock) ? pBlock : nullptr;
+        from = last.getIndex() + 1;
+    }
+    for (; pBlock != nullptr; pBlock = blocks.next(), from = 0) {
+        const auto nBlock = static_cast<std::int16_t>(blocks.currentNumber());
+        pBlock->visitWritten(from, [&](int i_nIndex, const std::uint8_t* i_pData, int i_nLength) {
+            const FSAddressC address(nBlock, static_cast<std::int16_t>(i_nIndex));
+            add(address, walkKey(address, pBlock), i_pData, i_nLength);
+        });
     }
     m_bBuilt = true;
     m_nChanges = FlashBlockManagerC::changeCount();
@@ -386,6 +441,12 @@ FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
     index.setFile(i_pName, i_nTag);
     index.clear();
     index.refresh();
+    if (std::getenv("LOOPBUILD") != nullptr && index.size() > 5000) {
+        timespec t0{}; clock_gettime(CLOCK_MONOTONIC, &t0);
+        for (int k = 0; k < 200; ++k) { index.m_bBuilt = false; index.refresh(); }
+        timespec t1{}; clock_gettime(CLOCK_MONOTONIC, &t1);
+        std::fprintf(stderr, "build %d records: %.3f ms each\n", index.size(), ((t1.tv_sec-t0.tv_sec)*1e3+(t1.tv_nsec-t0.tv_nsec)*1e-6)/200);
+    }
     return index;
 }
 

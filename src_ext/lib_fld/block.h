@@ -83,7 +83,40 @@ public:
     int getRecordSize(int i_nIndex) const;
     // Both at once (a search reads every record of a job this way); false,
     // with nothing, where getRecordData has no data.
-    bool getRecord(int i_nIndex, const std::uint8_t*& o_pData, int& o_nLength) const;
+    bool getRecord(int i_nIndex, const std::uint8_t*& o_pData, int& o_nLength) const
+    {
+        // Most records follow a good record: they end where it starts.
+        const int offset = recordOffset(i_nIndex);
+        const int end = i_nIndex == 0 ? static_cast<int>(m_nBlockSize) : recordOffset(i_nIndex - 1);
+        if (offset >= 0 && end > offset) {
+            o_pData = m_pBlockStart + offset;
+            o_nLength = end - offset;
+            return true;
+        }
+        return getRecordAfterGap(i_nIndex, o_pData, o_nLength);
+    }
+    // Calls i_visit(index, data, length) for each written record that is not
+    // bad, from the index on in index order, as a walk of the block's records
+    // meets them; data is null (length 0) where getRecord has none. One pass:
+    // a record ends where the good record before it starts.
+    template <class VisitT>
+    void visitWritten(int i_nFrom, VisitT&& i_visit) const
+    {
+        const int count = getRecordCount();
+        if (i_nFrom < 0 || i_nFrom >= count) {
+            return;
+        }
+        int end = recordEnd(i_nFrom);
+        for (int i = i_nFrom; i < count; ++i) {
+            const int offset = recordOffset(i);
+            const auto flags = static_cast<std::uint16_t>(~entryWord(i, ENTRY_FLAGS));
+            if ((flags & REC_WRITTEN) != 0 && (flags & REC_BAD) == 0) {
+                const bool bData = offset >= 0 && end > offset;
+                i_visit(i, bData ? m_pBlockStart + offset : nullptr, bData ? end - offset : 0);
+            }
+            end = offset >= 0 ? offset : end;
+        }
+    }
     bool writeRecord(int i_nIndex, const std::uint8_t* i_pData, int i_nLength);
     bool compareRecord(int i_nIndex, const std::uint8_t* i_pData, int i_nLength) const;
 
@@ -105,7 +138,22 @@ private:
         std::memcpy(&value, m_pIndexStart + i_nIndex * ENTRY_SIZE + i_nField, sizeof value);
         return value;
     }
-    int recordOffset(int i_nIndex) const;
+    // getRecord where the record before is bad, or none is found.
+    bool getRecordAfterGap(int i_nIndex, const std::uint8_t*& o_pData, int& o_nLength) const;
+    int recordOffset(int i_nIndex) const
+    {
+        if (!hasEntry(i_nIndex)) {
+            return -1;
+        }
+        const auto flags = static_cast<std::uint16_t>(~entryWord(i_nIndex, ENTRY_FLAGS));
+        const int offset = entryWord(i_nIndex, ENTRY_OFFSET);
+        // A record lies between the index and the block end.
+        if ((flags & REC_BAD) != 0 || offset < INDEX_OFFSET + ENTRY_SIZE ||
+            static_cast<std::uint32_t>(offset) >= m_nBlockSize) {
+            return -1;
+        }
+        return offset;
+    }
     // Offset where record i ends: the start of the previous good record, or
     // the block end for the first.
     int recordEnd(int i_nIndex) const;

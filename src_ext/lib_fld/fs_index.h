@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "lib_fld/block.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fsstream.h"
 
@@ -88,10 +89,11 @@ private:
     static std::uint32_t walkKey(const FSAddressC& i_address);
     static std::uint32_t walkKey(const FSAddressC& i_address, const FlashBlockC* i_pBlock);
     void clear();
-    void add(const FSAddressC& i_address);
-    // The same for a record of a block already looked up (none: the
-    // address names no block).
-    void add(const FSAddressC& i_address, const FlashBlockC* i_pBlock);
+    // Room for the entries of the file's blocks; the walk is left at the first.
+    void reserveFor(FlashFileBlockIteratorC& io_blocks);
+    // A record at the file's end, with its walking key and its bytes (none:
+    // it holds no byte).
+    void add(const FSAddressC& i_address, std::uint32_t i_nKey, const std::uint8_t* i_pData, int i_nLength);
 
     char m_szName[FlashBlockC::MAX_NAME + 1] = {};
     std::uint32_t m_nTag = 0;
@@ -123,8 +125,11 @@ private:
     // The upper case of every byte, read once for a pass over many records.
     struct UpperCaseT;
     // i_pUpper: that table (none: the C library's, letter by letter).
-    static void addText(TextHashesT& io_texts, int i_nOffset, const FSAddressC& i_address, int i_nOrdinal,
-                        const UpperCaseT* i_pUpper);
+    static void addText(TextHashesT& io_texts, int i_nOffset, const std::uint8_t* i_pData, int i_nLength,
+                        int i_nOrdinal, const UpperCaseT* i_pUpper);
+    // Sorts by hash alone, keeping the order of equal hashes (the buffer's
+    // contents are lost).
+    static void sortByHash(std::vector<HashedOrdinalT>& io_items, std::vector<HashedOrdinalT>& io_buffer);
     // Merges the waiting ones into the sorted: all, or once there are enough.
     static void settle(TextHashesT& io_texts, bool i_bAll);
     // The ordinal ordinalOf found last.

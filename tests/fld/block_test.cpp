@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,59 @@ TEST_F(BlockTest, RecordFilterSkipsUnwrittenBadAndOtherTypes)
         ++visited;
     }
     EXPECT_EQ(5, visited);
+}
+
+TEST_F(BlockTest, OnePassOverTheRecordsMeetsWhatTheFilterAndGetRecordMeet)
+{
+    // Records of several lengths, one gone bad in the middle, one allocated
+    // and never written, and records after both: a pass from any record on
+    // meets the records the filter meets, with getRecord's bytes (a record
+    // after the bad one ends where the good one before it starts).
+    for (const int length : {3, 5, 2, 7}) {
+        const std::vector<std::uint8_t> record(static_cast<std::size_t>(length), static_cast<std::uint8_t>(length));
+        int index = -1;
+        ASSERT_TRUE(m_block.allocateRecord(length, index));
+        ASSERT_TRUE(m_block.writeRecord(index, record.data(), length));
+    }
+    ASSERT_TRUE(m_block.addRecordFlags(1, FlashBlockC::REC_BAD));
+    int unwritten = -1;
+    ASSERT_TRUE(m_block.allocateRecord(6, unwritten));
+    store("last");
+
+    struct SeenT {
+        int index;
+        const std::uint8_t* pData;
+        int length;
+        bool operator==(const SeenT& i_other) const
+        {
+            return index == i_other.index && pData == i_other.pData && length == i_other.length;
+        }
+    };
+    for (int from = 0; from <= m_block.getRecordCount(); ++from) {
+        std::vector<SeenT> expected;
+        FlashRecordFilterC filter(&m_block);
+        for (int i = filter.first(); i >= 0; i = filter.next()) {
+            const std::uint8_t* pData = nullptr;
+            int length = 0;
+            m_block.getRecord(i, pData, length);
+            if (i >= from) {
+                expected.push_back({i, pData, length});
+            }
+        }
+        std::vector<SeenT> seen;
+        m_block.visitWritten(from, [&](int i_nIndex, const std::uint8_t* i_pData, int i_nLength) {
+            seen.push_back({i_nIndex, i_pData, i_nLength});
+        });
+        EXPECT_EQ(expected, seen) << "from " << from;
+    }
+    const std::uint8_t* pData = nullptr;
+    int length = 0;
+    ASSERT_TRUE(m_block.getRecord(2, pData, length));
+    EXPECT_EQ(5 + 2, length) << "the bad record's bytes lie within the one after it";
+    ASSERT_TRUE(m_block.getRecord(5, pData, length));
+    EXPECT_EQ(4, length);
+    EXPECT_FALSE(m_block.getRecord(1, pData, length));
+    EXPECT_EQ(nullptr, pData);
 }
 
 TEST_F(BlockTest, CursorAdmitsTheEndMarkerButNothingBeyond)
