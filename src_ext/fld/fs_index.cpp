@@ -298,7 +298,7 @@ std::size_t FSFileIndexC::textBytes() const
 void FSFileIndexC::reserveFor(FlashFileBlockIteratorC& io_blocks)
 {
     // Room for every entry of the file at once: a full job's index is
-    // allocated once, not grown step by step.
+    // allocated once, not grown step by step. Records added later grow it.
     std::size_t entries = 0;
     for (const FlashBlockC* pBlock = io_blocks.first(); pBlock != nullptr; pBlock = io_blocks.next()) {
         entries += static_cast<std::size_t>(pBlock->getRecordCount());
@@ -306,7 +306,6 @@ void FSFileIndexC::reserveFor(FlashFileBlockIteratorC& io_blocks)
     m_addresses.reserve(entries);
     m_keys.reserve(entries);
     m_types.reserve(entries);
-    io_blocks.first();
 }
 
 bool FSFileIndexC::refresh()
@@ -327,10 +326,10 @@ bool FSFileIndexC::refresh()
     FlashFileBlockIteratorC blocks;
     blocks.setNameFilter(m_szName);
     blocks.setTagFilter(m_nTag);
-    reserveFor(blocks);
     FlashBlockC* pBlock = nullptr;
     int from = 0;
     if (m_addresses.empty()) {
+        reserveFor(blocks);
         pBlock = blocks.first();
     } else {
         const FSAddressC last = m_addresses.back();

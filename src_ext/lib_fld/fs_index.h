@@ -89,7 +89,7 @@ private:
     static std::uint32_t walkKey(const FSAddressC& i_address);
     static std::uint32_t walkKey(const FSAddressC& i_address, const FlashBlockC* i_pBlock);
     void clear();
-    // Room for the entries of the file's blocks; the walk is left at the first.
+    // Room for the entries of the file's blocks (a walk of them).
     void reserveFor(FlashFileBlockIteratorC& io_blocks);
     // A record at the file's end, with its walking key and its bytes (none:
     // it holds no byte).
