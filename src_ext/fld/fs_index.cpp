@@ -90,10 +90,14 @@ void FSFileIndexC::add(const FSAddressC& i_address, std::uint32_t i_nKey, const 
     m_keys.push_back(i_nKey);
     m_types.push_back(nType);
     m_byType[nType].push_back(ordinal);
+    if (m_nTag == FSItemC::MEASUREMENT) {
+        // A job's point ids are looked up by every program: hashed as the
+        // records come, so that the first lookup finds them hashed.
+        m_byText.try_emplace({nType, FSRecordC::HEADER_SIZE});
+    }
     for (auto& [typeOffset, texts] : m_byText) {
         if (typeOffset.first == nType) {
             addText(texts, typeOffset.second, i_pData, i_nLength, ordinal, nullptr);
-            settle(texts, false);
         }
     }
 }
@@ -345,6 +349,14 @@ bool FSFileIndexC::refresh()
             add(address, walkKey(address, pBlock), i_pData, i_nLength);
         });
     }
+    for (auto& [typeOffset, texts] : m_byText) {
+        // Built anew: all sorted at once, and no room kept beyond them.
+        settle(texts, bAnew);
+        if (bAnew) {
+            texts.sorted.shrink_to_fit();
+            texts.recent.shrink_to_fit();
+        }
+    }
     m_bBuilt = true;
     m_nChanges = FlashBlockManagerC::changeCount();
     m_nRewrites = FlashBlockManagerC::rewriteCount();
@@ -416,12 +428,28 @@ FSAddressC FSFileIndexC::lastLive(std::uint8_t i_nType) const
     return FSAddressC();
 }
 
-FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
+void FSFileIndexC::keepUp(const char* i_pName, std::uint32_t i_nTag)
+{
+    for (FSFileIndexC& index : slots()) {
+        if (index.m_bBuilt && index.isFile(i_pName, i_nTag)) {
+            index.refresh();
+            return;
+        }
+    }
+}
+
+std::array<FSFileIndexC, 8>& FSFileIndexC::slots()
 {
     // Two jobs' measurements and fixed points and the code list at once, so
     // that going from one job to another and back finds both still indexed;
     // the oldest gives way to another file.
     static std::array<FSFileIndexC, 8> s_indexes;
+    return s_indexes;
+}
+
+FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
+{
+    std::array<FSFileIndexC, 8>& s_indexes = slots();
     static std::size_t s_nNext = 0;
     // Lookups come in runs on one file: the one asked for last is tried first.
     static std::size_t s_nLast = 0;

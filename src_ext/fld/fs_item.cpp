@@ -164,6 +164,7 @@ bool FSItemC::storeInFile(const char* i_pFileName, std::uint32_t i_nTag)
     m_bStored = true;
     m_bDeleted = false;
     pFBM->getRecordFlags(address, m_nIndexFlags);
+    FSFileIndexC::keepUp(i_pFileName, i_nTag);
     return true;
 }
 

@@ -13,6 +13,7 @@
 // a record is deleted is read from the flash when it is asked for.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -67,12 +68,13 @@ public:
 
     // The ordinals of the records of the type whose text at the byte offset
     // (their point id) is the given one, ascending, into o_ordinals; letters
-    // compare in either case, as a point id pattern compares them. The first
-    // question for a type and offset reads that type's records once; from
-    // then on a hash of each record's text is kept with the index and grows
-    // with the records added, so that looking one point up costs what its
-    // own records cost (and those whose text only shares the hash). A record
-    // whose text there is not whole is in no answer.
+    // compare in either case, as a point id pattern compares them. A hash of
+    // each record's text is kept with the index and grows with the records
+    // added, so that looking one point up costs what its own records cost
+    // (and those whose text only shares the hash): the point ids of a job's
+    // records from the start, other texts from the first question for their
+    // type and offset, which reads that type's records once. A record whose
+    // text there is not whole is in no answer.
     void withText(std::uint8_t i_nType, int i_nOffset, const char* i_pText, std::vector<int>& o_ordinals) const;
     // The bytes the texts' hashes hold, for a check that the lookup stays
     // small on a full job.
@@ -82,8 +84,13 @@ public:
     // recorded after another into the same job) share one. Refreshed on
     // every call.
     static FSFileIndexC& shared(const char* i_pName, std::uint32_t i_nTag);
+    // A record was stored into the file: its shared index, where it has one,
+    // takes it now, so that no key pays for the records stored before it
+    // (a job received from the PC, a program recording point after point).
+    static void keepUp(const char* i_pName, std::uint32_t i_nTag);
 
 private:
+    static std::array<FSFileIndexC, 8>& slots();
     // Position in walking order: the block's sequence in its file, then the
     // record's index in the block.
     static std::uint32_t walkKey(const FSAddressC& i_address);
