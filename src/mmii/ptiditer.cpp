@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "lib_fld/blockman.h"
+#include "lib_fld/fs_index.h"
 #include "plat/debug.h"
 
 FSPointIdIteratorC::FSPointIdIteratorC() = default;
@@ -46,8 +47,8 @@ namespace {
 // is read.
 const void* pointIdEnd(const std::uint8_t* i_pData, int i_nLength)
 {
-    const int room = std::min(FSPointIdIteratorC::PATTERN_MAXLEN + 1, i_nLength - FSRecordC::HEADER_SIZE);
-    return room > 0 ? std::memchr(i_pData + FSRecordC::HEADER_SIZE, 0, static_cast<std::size_t>(room)) : nullptr;
+    static_assert(FSPointIdIteratorC::PATTERN_MAXLEN == FSItemC::MAX_TEXT);
+    return FSFileIndexC::textEnd(i_pData, i_nLength, FSRecordC::HEADER_SIZE);
 }
 
 } // namespace
@@ -89,6 +90,18 @@ bool FSPointIdIteratorC::accept(const FSAddressC& i_address) const
     }
     char id[PATTERN_MAXLEN + 1];
     return readPointId(pData, length, id) && matchId(m_szPattern, id, m_nPatternLength, 0) == 0;
+}
+
+int FSPointIdIteratorC::acceptFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags) const
+{
+    // accept's tests where the index holds what they read: the type, and for
+    // a pattern of wildcards alone, whether the id is whole.
+    if (m_bPatternSet && !m_bAnyId) {
+        return -1;
+    }
+    const bool bAccepted = acceptsType(i_index.type(i_nOrdinal)) && acceptsState(i_nFlags) &&
+                           (!m_bPatternSet || i_index.hasWholeId(i_nOrdinal));
+    return bAccepted ? 1 : 0;
 }
 
 bool FSPointIdIteratorC::acceptKey(std::string& io_key) const

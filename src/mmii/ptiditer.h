@@ -29,6 +29,7 @@ public:
 
 protected:
     bool acceptKey(std::string& io_key) const override;
+    int acceptFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags) const override;
     bool candidateOrdinals(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const override;
 
 private:

@@ -127,14 +127,6 @@ std::uint32_t FlashBlockManagerC::blockOffset(int i_nBlock) const
     return static_cast<std::uint32_t>(i_nBlock) * m_blockTable[0].m_nSize;
 }
 
-FlashBlockC* FlashBlockManagerC::getBlock(int i_nBlock)
-{
-    if (i_nBlock < 0 || i_nBlock >= m_nBlockCount) {
-        return nullptr;
-    }
-    return &m_blocks[i_nBlock];
-}
-
 int FlashBlockManagerC::indexOfBlock(const FlashBlockC* i_pBlock) const
 {
     for (int i = 0; i < m_nBlockCount; ++i) {
@@ -143,15 +135,6 @@ int FlashBlockManagerC::indexOfBlock(const FlashBlockC* i_pBlock) const
         }
     }
     return -1;
-}
-
-FlashBlockC* FlashBlockManagerC::blockOf(const FSAddressC& i_address)
-{
-    if (!i_address.isValid()) {
-        return nullptr;
-    }
-    FlashBlockC* pBlock = getBlock(i_address.getBlock());
-    return pBlock != nullptr && pBlock->isAttached() ? pBlock : nullptr;
 }
 
 bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTag, int i_nLength,
@@ -217,12 +200,6 @@ bool FlashBlockManagerC::writeRecord(const FSAddressC& i_address, const std::uin
     // last entry; any other is written into the middle of its file.
     noteChange(i_address.getIndex() != pBlock->getRecordCount() - 1);
     return pBlock->writeRecord(i_address.getIndex(), i_pData, i_nLength);
-}
-
-bool FlashBlockManagerC::getRecordFlags(const FSAddressC& i_address, std::uint16_t& o_nFlags)
-{
-    FlashBlockC* pBlock = blockOf(i_address);
-    return pBlock != nullptr && pBlock->getRecordFlags(i_address.getIndex(), o_nFlags);
 }
 
 bool FlashBlockManagerC::addRecordFlags(const FSAddressC& i_address, std::uint16_t i_nBits)

@@ -279,29 +279,39 @@ bool FSMeasurementC::readSearchFields(const FSAddressC& i_address, SearchFieldsT
     int length = 0;
     // restore's conditions: written, not bad, and a measurement's bytes.
     if (!QUARLO_ASSERT(pFBM != nullptr) || !pFBM->getRecord(i_address, pData, length, flags) ||
-        (flags & FlashBlockC::REC_WRITTEN) == 0 || (flags & FlashBlockC::REC_BAD) != 0 || length < HEADER_SIZE ||
-        pData[0] != FS_MEASUREMENT) {
+        (flags & FlashBlockC::REC_WRITTEN) == 0 || (flags & FlashBlockC::REC_BAD) != 0 ||
+        !searchFieldsOf(pData, length, o_fields)) {
+        return false;
+    }
+    o_fields.bDeleted = (flags & FlashBlockC::REC_DELETED) != 0;
+    return true;
+}
+
+bool FSMeasurementC::searchFieldsOf(const std::uint8_t* i_pData, int i_nLength, SearchFieldsT& o_fields)
+{
+    o_fields = SearchFieldsT();
+    if (i_pData == nullptr || i_nLength < HEADER_SIZE || i_pData[0] != FS_MEASUREMENT) {
         return false;
     }
     // read's layout: the header, the point id of at most MAX_TEXT characters
     // and its terminator, four doubles, the kind, the distance flag and the
     // correction flags, all within the record.
-    const int idEnd = std::min(length, HEADER_SIZE + MAX_TEXT + 1);
-    const void* const pIdEnd =
-        idEnd > HEADER_SIZE ? std::memchr(pData + HEADER_SIZE, 0, static_cast<std::size_t>(idEnd - HEADER_SIZE)) : nullptr;
+    const int idEnd = std::min(i_nLength, HEADER_SIZE + MAX_TEXT + 1);
+    const void* const pIdEnd = idEnd > HEADER_SIZE ? std::memchr(i_pData + HEADER_SIZE, 0,
+                                                                 static_cast<std::size_t>(idEnd - HEADER_SIZE))
+                                                   : nullptr;
     if (pIdEnd == nullptr) {
         return false;
     }
-    const auto pos = static_cast<int>(static_cast<const std::uint8_t*>(pIdEnd) - pData);
+    const auto pos = static_cast<int>(static_cast<const std::uint8_t*>(pIdEnd) - i_pData);
     const int distanceFlag = pos + 1 + 4 * static_cast<int>(sizeof(double)) + 1;
     constexpr int CORR_FLAGS = static_cast<int>(sizeof m_bCorrFlags / sizeof m_bCorrFlags[0]);
-    if (distanceFlag + 1 + CORR_FLAGS > length) {
+    if (distanceFlag + 1 + CORR_FLAGS > i_nLength) {
         return false;
     }
-    o_fields.nApplicationId = pData[HEADER_SIZE - 2];
-    o_fields.nSubApplicationId = pData[HEADER_SIZE - 1];
-    o_fields.bDistanceAvailable = pData[distanceFlag] != 0;
-    o_fields.bDeleted = (flags & FlashBlockC::REC_DELETED) != 0;
+    o_fields.nApplicationId = i_pData[HEADER_SIZE - 2];
+    o_fields.nSubApplicationId = i_pData[HEADER_SIZE - 1];
+    o_fields.bDistanceAvailable = i_pData[distanceFlag] != 0;
     return true;
 }
 

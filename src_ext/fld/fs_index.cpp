@@ -25,7 +25,8 @@ FSFileIndexC::FSFileIndexC(const char* i_pName, std::uint32_t i_nTag)
 
 bool FSFileIndexC::isValid() const
 {
-    return m_addresses.size() == m_keys.size() && m_addresses.size() == m_types.size();
+    return m_addresses.size() == m_keys.size() && m_addresses.size() == m_types.size() &&
+           m_addresses.size() == m_facts.size();
 }
 
 void FSFileIndexC::setFile(const char* i_pName, std::uint32_t i_nTag)
@@ -53,6 +54,7 @@ void FSFileIndexC::clear()
     m_addresses.clear();
     m_keys.clear();
     m_types.clear();
+    m_facts.clear();
     for (std::vector<int>& ordinals : m_byType) {
         ordinals.clear();
     }
@@ -82,6 +84,13 @@ std::uint32_t FSFileIndexC::walkKey(const FSAddressC& i_address, const FlashBloc
     return (std::uint32_t{i_pBlock->getSequence()} << 16) | static_cast<std::uint16_t>(i_address.getIndex());
 }
 
+const void* FSFileIndexC::textEnd(const std::uint8_t* i_pData, int i_nLength, int i_nOffset)
+{
+    const int room = std::min(i_nLength - i_nOffset, FSItemC::MAX_TEXT + 1);
+    return i_pData != nullptr && room > 0 ? std::memchr(i_pData + i_nOffset, 0, static_cast<std::size_t>(room))
+                                          : nullptr;
+}
+
 void FSFileIndexC::add(const FSAddressC& i_address, std::uint32_t i_nKey, const std::uint8_t* i_pData, int i_nLength)
 {
     const std::uint8_t nType = i_pData != nullptr && FSItemC::isRecordType(i_pData[0]) ? i_pData[0] : 0;
@@ -89,6 +98,15 @@ void FSFileIndexC::add(const FSAddressC& i_address, std::uint32_t i_nKey, const 
     m_addresses.push_back(i_address);
     m_keys.push_back(i_nKey);
     m_types.push_back(nType);
+    FactsT facts{textEnd(i_pData, i_nLength, FSRecordC::HEADER_SIZE) != nullptr ? FACT_WHOLE_ID : std::uint8_t{0}, 0,
+                 0};
+    FSMeasurementC::SearchFieldsT fields;
+    if (nType == FSItemC::FS_MEASUREMENT && FSMeasurementC::searchFieldsOf(i_pData, i_nLength, fields)) {
+        facts.nBits |= FACT_SEARCH_FIELDS | (fields.bDistanceAvailable ? FACT_DISTANCE : 0);
+        facts.nApplicationId = fields.nApplicationId;
+        facts.nSubApplicationId = fields.nSubApplicationId;
+    }
+    m_facts.push_back(facts);
     m_byType[nType].push_back(ordinal);
     if (m_nTag == FSItemC::MEASUREMENT) {
         // A job's point ids are looked up by every program: hashed as the
@@ -153,9 +171,7 @@ bool recordBytes(const FSAddressC& i_address, const std::uint8_t*& o_pData, int&
 bool hashTextAt(const std::uint8_t* i_pData, int i_nLength, int i_nOffset, std::uint32_t& o_nHash,
                 const unsigned char* i_pUpper)
 {
-    const int room = std::min(i_nLength - i_nOffset, FSItemC::MAX_TEXT + 1);
-    const void* const pEnd =
-        i_pData != nullptr && room > 0 ? std::memchr(i_pData + i_nOffset, 0, static_cast<std::size_t>(room)) : nullptr;
+    const void* const pEnd = FSFileIndexC::textEnd(i_pData, i_nLength, i_nOffset);
     if (pEnd == nullptr) {
         return false;
     }
@@ -310,6 +326,7 @@ void FSFileIndexC::reserveFor(FlashFileBlockIteratorC& io_blocks)
     m_addresses.reserve(entries);
     m_keys.reserve(entries);
     m_types.reserve(entries);
+    m_facts.reserve(entries);
 }
 
 bool FSFileIndexC::refresh()
@@ -363,16 +380,6 @@ bool FSFileIndexC::refresh()
     return bAnew;
 }
 
-FSAddressC FSFileIndexC::address(int i_nOrdinal) const
-{
-    return i_nOrdinal >= 0 && i_nOrdinal < size() ? m_addresses[static_cast<std::size_t>(i_nOrdinal)] : FSAddressC();
-}
-
-std::uint8_t FSFileIndexC::type(int i_nOrdinal) const
-{
-    return i_nOrdinal >= 0 && i_nOrdinal < size() ? m_types[static_cast<std::size_t>(i_nOrdinal)] : 0;
-}
-
 int FSFileIndexC::ordinalOf(const FSAddressC& i_address) const
 {
     if (!i_address.isValid()) {
@@ -414,6 +421,22 @@ bool FSFileIndexC::isDeleted(const FSAddressC& i_address)
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
     std::uint16_t flags = 0;
     return pFBM == nullptr || !pFBM->getRecordFlags(i_address, flags) || (flags & FlashBlockC::REC_DELETED) != 0;
+}
+
+bool FSFileIndexC::searchFields(int i_nOrdinal, FSMeasurementC::SearchFieldsT& o_fields) const
+{
+    o_fields = FSMeasurementC::SearchFieldsT();
+    if (i_nOrdinal < 0 || i_nOrdinal >= size()) {
+        return false;
+    }
+    const FactsT& facts = m_facts[static_cast<std::size_t>(i_nOrdinal)];
+    if ((facts.nBits & FACT_SEARCH_FIELDS) == 0) {
+        return false;
+    }
+    o_fields.nApplicationId = facts.nApplicationId;
+    o_fields.nSubApplicationId = facts.nSubApplicationId;
+    o_fields.bDistanceAvailable = (facts.nBits & FACT_DISTANCE) != 0;
+    return true;
 }
 
 FSAddressC FSFileIndexC::lastLive(std::uint8_t i_nType) const

@@ -814,7 +814,8 @@ KeptCountT& keptCountOf(const std::string& i_key)
 
 } // namespace
 
-int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(const FSAddressC&))
+int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(const FSAddressC&),
+                               QualifiesFromIndexT i_pFromIndex)
 {
     const char* const pName = m_fileFilter.nameFilter();
     std::uint32_t nTag = 0;
@@ -853,12 +854,12 @@ int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(cons
     // program's search and another's) share what was counted; a record is
     // of one type.
     if (m_filtercount == 0) {
-        return countKeptOfType(key + "all", index, -1, i_pQualifies);
+        return countKeptOfType(key + "all", index, -1, i_pQualifies, i_pFromIndex);
     }
     int count = 0;
     for (int t = 0; t < m_filtercount; ++t) {
-        const int ofType =
-            countKeptOfType(key + "type" + static_cast<char>(m_typeFilter[t]), index, m_typeFilter[t], i_pQualifies);
+        const int ofType = countKeptOfType(key + "type" + static_cast<char>(m_typeFilter[t]), index, m_typeFilter[t],
+                                           i_pQualifies, i_pFromIndex);
         if (ofType < 0) {
             return -1;
         }
@@ -867,8 +868,14 @@ int FSItemIteratorC::countKept(const char* i_pPurpose, bool (*i_pQualifies)(cons
     return count;
 }
 
+int FSItemIteratorC::acceptFromIndex(const FSFileIndexC& /*i_index*/, int /*i_nOrdinal*/,
+                                     std::uint16_t /*i_nFlags*/) const
+{
+    return -1;
+}
+
 int FSItemIteratorC::countKeptOfType(const std::string& i_key, const FSFileIndexC& i_index, int i_nType,
-                                     bool (*i_pQualifies)(const FSAddressC&))
+                                     bool (*i_pQualifies)(const FSAddressC&), QualifiesFromIndexT i_pFromIndex)
 {
     KeptCountT& kept = keptCountOf(i_key);
     if (kept.pIndex != &i_index || kept.nBuilds != i_index.buildCount() ||
@@ -887,8 +894,18 @@ int FSItemIteratorC::countKeptOfType(const std::string& i_key, const FSFileIndex
             i_nType < 0 ? kept.nScanned
                         : i_index.ofType(static_cast<std::uint8_t>(i_nType))[static_cast<std::size_t>(kept.nScanned)];
         const FSAddressC address = i_index.address(ordinal);
-        if (accept(address) && (i_pQualifies == nullptr || i_pQualifies(address))) {
-            ++kept.nCount;
+        // The index and the record's flags answer for most records; the
+        // record is read where they cannot.
+        std::uint16_t flags = 0;
+        const bool bFlags = FlashBlockManagerC::get()->getRecordFlags(address, flags);
+        const int accepted = bFlags ? acceptFromIndex(i_index, ordinal, flags) : -1;
+        if (accepted == 1 || (accepted < 0 && accept(address))) {
+            const int qualifies = i_pQualifies != nullptr && bFlags && i_pFromIndex != nullptr
+                                      ? i_pFromIndex(i_index, ordinal, flags)
+                                      : -1;
+            if (i_pQualifies == nullptr || qualifies == 1 || (qualifies < 0 && i_pQualifies(address))) {
+                ++kept.nCount;
+            }
         }
         // A record restored for the test may look another file up, and the
         // shared index may give way to it (a slot given to another file is

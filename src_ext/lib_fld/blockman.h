@@ -44,7 +44,10 @@ public:
     virtual bool isValid() const;
 
     int getBlockCount() const { return m_nBlockCount; }
-    FlashBlockC* getBlock(int i_nBlock);
+    FlashBlockC* getBlock(int i_nBlock)
+    {
+        return i_nBlock >= 0 && i_nBlock < m_nBlockCount ? &m_blocks[i_nBlock] : nullptr;
+    }
     int indexOfBlock(const FlashBlockC* i_pBlock) const;
 
     // Reserves room for a record at the end of the file, giving the file a
@@ -52,7 +55,11 @@ public:
     bool allocateRecord(const char* i_pName, std::uint32_t i_nTag, int i_nLength, FSAddressC& o_address);
     bool writeRecord(const FSAddressC& i_address, const std::uint8_t* i_pData, int i_nLength);
 
-    bool getRecordFlags(const FSAddressC& i_address, std::uint16_t& o_nFlags);
+    bool getRecordFlags(const FSAddressC& i_address, std::uint16_t& o_nFlags)
+    {
+        const FlashBlockC* const pBlock = blockOf(i_address);
+        return pBlock != nullptr && pBlock->getRecordFlags(i_address.getIndex(), o_nFlags);
+    }
     bool addRecordFlags(const FSAddressC& i_address, std::uint16_t i_nBits);
     bool getRecordData(const FSAddressC& i_address, const std::uint8_t*& o_pData);
     bool getRecordSize(const FSAddressC& i_address, int& o_nLength);
@@ -106,7 +113,11 @@ private:
     // when it has no header we can follow or was cut short. True when the
     // block is attached afterwards.
     bool scanBlock(int i_nBlock);
-    FlashBlockC* blockOf(const FSAddressC& i_address);
+    FlashBlockC* blockOf(const FSAddressC& i_address)
+    {
+        FlashBlockC* const pBlock = i_address.isValid() ? getBlock(i_address.getBlock()) : nullptr;
+        return pBlock != nullptr && pBlock->isAttached() ? pBlock : nullptr;
+    }
     std::uint32_t blockOffset(int i_nBlock) const;
 
     int m_nBlockCount = 0;

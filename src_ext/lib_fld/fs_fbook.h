@@ -150,6 +150,8 @@ public:
     // find them: a search tests every record of a full job, and restoring
     // each costs ten times as much. False where restore would fail.
     static bool readSearchFields(const FSAddressC& i_address, SearchFieldsT& o_fields);
+    // The same from a written record's bytes, its deletion apart.
+    static bool searchFieldsOf(const std::uint8_t* i_pData, int i_nLength, SearchFieldsT& o_fields);
 
     void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
     void setHz(double i_dValue) { setObserved(m_dHz, i_dValue); }

@@ -24,6 +24,7 @@
 
 #include "lib_fld/block.h"
 #include "lib_fld/blockman.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fsstream.h"
 
@@ -50,8 +51,15 @@ public:
     // Records of the file in walking order: written and not bad, deleted
     // ones included.
     int size() const { return static_cast<int>(m_addresses.size()); }
-    FSAddressC address(int i_nOrdinal) const;
-    std::uint8_t type(int i_nOrdinal) const;
+    FSAddressC address(int i_nOrdinal) const
+    {
+        return i_nOrdinal >= 0 && i_nOrdinal < size() ? m_addresses[static_cast<std::size_t>(i_nOrdinal)]
+                                                      : FSAddressC();
+    }
+    std::uint8_t type(int i_nOrdinal) const
+    {
+        return i_nOrdinal >= 0 && i_nOrdinal < size() ? m_types[static_cast<std::size_t>(i_nOrdinal)] : 0;
+    }
     // The ordinal of the record at the address; -1 when the file has none there.
     int ordinalOf(const FSAddressC& i_address) const;
     // The ordinals of the records of a type, ascending.
@@ -65,6 +73,18 @@ public:
     FSAddressC lastLive(std::uint8_t i_nType) const;
 
     static bool isDeleted(const FSAddressC& i_address);
+
+    // What a search asks of every record, kept from its bytes when it was
+    // indexed, so that a count reads no record: whether a whole point id (at
+    // most 16 characters and a terminator within the record) lies at byte 7,
+    // and a measurement's search fields (false: no measurement whose fields
+    // restore would read). Whether it is deleted is read from the flash.
+    bool hasWholeId(int i_nOrdinal) const
+    {
+        return i_nOrdinal >= 0 && i_nOrdinal < size() &&
+               (m_facts[static_cast<std::size_t>(i_nOrdinal)].nBits & FACT_WHOLE_ID) != 0;
+    }
+    bool searchFields(int i_nOrdinal, FSMeasurementC::SearchFieldsT& o_fields) const;
 
     // The ordinals of the records of the type whose text at the byte offset
     // (their point id) is the given one, ascending, into o_ordinals; letters
@@ -84,6 +104,9 @@ public:
     // recorded after another into the same job) share one. Refreshed on
     // every call.
     static FSFileIndexC& shared(const char* i_pName, std::uint32_t i_nTag);
+    // The terminator of a whole text (at most MAX_TEXT characters) at the
+    // offset within the record's bytes; none where the record ends first.
+    static const void* textEnd(const std::uint8_t* i_pData, int i_nLength, int i_nOffset);
     // A record was stored into the file: its shared index, where it has one,
     // takes it now, so that no key pays for the records stored before it
     // (a job received from the PC, a program recording point after point).
@@ -111,6 +134,15 @@ private:
     std::vector<FSAddressC> m_addresses;
     std::vector<std::uint32_t> m_keys;
     std::vector<std::uint8_t> m_types;
+    struct FactsT {
+        std::uint8_t nBits;
+        std::uint8_t nApplicationId;
+        std::uint8_t nSubApplicationId;
+    };
+    static constexpr std::uint8_t FACT_WHOLE_ID = 1;
+    static constexpr std::uint8_t FACT_SEARCH_FIELDS = 2;
+    static constexpr std::uint8_t FACT_DISTANCE = 4;
+    std::vector<FactsT> m_facts;
     std::vector<int> m_byType[FSItemC::FS_LAST_TYPE + 1];
     // Per type and text offset asked for: a record's ordinal under the hash
     // of its upper-case text, 8 bytes a record. Most are sorted by hash (then

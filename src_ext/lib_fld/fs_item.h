@@ -327,8 +327,12 @@ public:
     // with the flash by reading only the records stored since; a file
     // rewritten or erased, or a record marked, counts afresh. -1 when the
     // iterator walks the files of all jobs, or accepts by more than it can
-    // name (acceptKey).
-    int countKept(const char* i_pPurpose, bool (*i_pQualifies)(const FSAddressC&));
+    // name (acceptKey). i_pFromIndex, where given, answers i_pQualifies's
+    // question from the file's index and the record's flags (-1: it cannot,
+    // i_pQualifies is asked).
+    using QualifiesFromIndexT = int (*)(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags);
+    int countKept(const char* i_pPurpose, bool (*i_pQualifies)(const FSAddressC&),
+                  QualifiesFromIndexT i_pFromIndex = nullptr);
 
     void setFileType(std::uint32_t i_nTag);
     void setJobName(const char* i_pName);
@@ -375,7 +379,12 @@ protected:
     // countKept's count of the records of one type (every type: -1) under
     // the key, brought level with the index; -1 when the index gave way.
     int countKeptOfType(const std::string& i_key, const FSFileIndexC& i_index, int i_nType,
-                        bool (*i_pQualifies)(const FSAddressC&));
+                        bool (*i_pQualifies)(const FSAddressC&), QualifiesFromIndexT i_pFromIndex);
+    // accept's answer for a record of the index from what the index keeps
+    // and the record's flags: 1 or 0, or -1 where accept must read the
+    // record. A subclass that overrides accept overrides this as well (none
+    // answers -1).
+    virtual int acceptFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags) const;
 
     // Takes at most 16 characters of the pattern (none: the empty text) as a
     // filter text; its length.

@@ -131,6 +131,36 @@ TEST_F(FileIndexTest, ARecordStoredBetweenTwoLookupsIsFoundWithoutWalkingTheFile
     EXPECT_EQ(second, index.address(index.lastOfTypeBefore(FSItemC::FS_STATION, index.ordinalOf(later.back()))));
 }
 
+TEST_F(FileIndexTest, AJobsIndexTakesEachRecordAsItIsStoredWithItsPointIdHashed)
+{
+    // A job received record by record: its index follows the stores, so the
+    // first lookup afterwards reads nothing; another file's index is not
+    // made by them.
+    store("A", FSItemC::FS_MEASUREMENT, 0);
+    const FSFileIndexC& index = FSFileIndexC::shared("A", FSItemC::MEASUREMENT);
+    const int builds = index.buildCount();
+    for (int n = 1; n <= 300; ++n) {
+        store("A", n % 50 == 0 ? FSItemC::FS_STATION : FSItemC::FS_MEASUREMENT, n);
+        ASSERT_EQ(n + 1, index.size()) << "without a lookup";
+    }
+    store("B", FSItemC::FS_MEASUREMENT, 1);
+    EXPECT_EQ(builds, index.buildCount());
+    const std::vector<FSAddressC> addresses = walk("A");
+    ASSERT_EQ(static_cast<int>(addresses.size()), index.size());
+    for (int k = 0; k < index.size(); ++k) {
+        ASSERT_EQ(addresses[static_cast<std::size_t>(k)], index.address(k));
+    }
+    EXPECT_GT(index.textBytes(), 0u) << "the ids hashed as they came";
+    std::vector<int> ordinals;
+    index.withText(FSItemC::FS_MEASUREMENT, FSRecordC::HEADER_SIZE, "p123", ordinals);
+    ASSERT_EQ(1u, ordinals.size());
+    EXPECT_EQ(123, ordinals[0]);
+    index.withText(FSItemC::FS_STATION, FSRecordC::HEADER_SIZE, "P150", ordinals);
+    ASSERT_EQ(1u, ordinals.size());
+    EXPECT_EQ(FSItemC::FS_STATION, index.type(ordinals[0]));
+    EXPECT_EQ(builds, index.buildCount());
+}
+
 TEST_F(FileIndexTest, ARecordDeletedBetweenTwoLookupsDropsTheIndex)
 {
     const FSAddressC first = store("A", FSItemC::FS_STATION, 1);

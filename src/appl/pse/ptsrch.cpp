@@ -10,6 +10,7 @@
 #include "appl/pse/pse_jobs.h"
 #include "appl/pse/pse_list.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_index.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
@@ -197,13 +198,27 @@ bool isPtSrchCandidate(const FSAddressC& i_address)
     }
 }
 
+int isPtSrchCandidateFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags)
+{
+    // A measurement's search fields are kept with the index; the other
+    // records are restored.
+    if (i_index.type(i_nOrdinal) != FSItemC::FS_MEASUREMENT) {
+        return -1;
+    }
+    FSMeasurementC::SearchFieldsT fields;
+    return i_index.searchFields(i_nOrdinal, fields) && (i_nFlags & FlashBlockC::REC_DELETED) == 0 &&
+                   PtSrchResultC::isQualifyingMeasurement(fields)
+               ? 1
+               : 0;
+}
+
 void PtSrchC::countQualifying()
 {
     m_measCount = 0;
     m_fixCount = 0;
     // The list shows the count, so it is exact; the storage keeps it for
     // the job and reads only the records stored since it was asked last.
-    const int kept = m_pFbIter->countKept("point search", isPtSrchCandidate);
+    const int kept = m_pFbIter->countKept("point search", isPtSrchCandidate, isPtSrchCandidateFromIndex);
     if (kept >= 0) {
         m_measCount = static_cast<std::int16_t>(kept);
     } else if (const int records = m_pFbIter->total(); records > 0) {

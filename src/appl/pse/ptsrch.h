@@ -92,3 +92,6 @@ static_assert(fitsApplPool<PtSrchC>());
 // A record the search offers: a qualifying measurement, or a station,
 // hidden-point target or fixed point that can be restored.
 bool isPtSrchCandidate(const FSAddressC& i_address);
+// The same from the job's index and the record's flags: 1 or 0, or -1 where
+// the record must be read.
+int isPtSrchCandidateFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags);
