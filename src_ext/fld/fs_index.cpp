@@ -100,6 +100,7 @@ void FSFileIndexC::add(const FSAddressC& i_address, std::uint32_t i_nKey, const 
     m_types.push_back(nType);
     FactsT facts{textEnd(i_pData, i_nLength, FSRecordC::HEADER_SIZE) != nullptr ? FACT_WHOLE_ID : std::uint8_t{0}, 0,
                  0};
+    facts.nBits |= textEnd(i_pData, i_nLength, 1) != nullptr ? FACT_TEXT_AT_1 : 0;
     FSMeasurementC::SearchFieldsT fields;
     if (nType == FSItemC::FS_MEASUREMENT && FSMeasurementC::searchFieldsOf(i_pData, i_nLength, fields)) {
         facts.nBits |= FACT_SEARCH_FIELDS | (fields.bDistanceAvailable ? FACT_DISTANCE : 0);
@@ -421,6 +422,20 @@ bool FSFileIndexC::isDeleted(const FSAddressC& i_address)
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
     std::uint16_t flags = 0;
     return pFBM == nullptr || !pFBM->getRecordFlags(i_address, flags) || (flags & FlashBlockC::REC_DELETED) != 0;
+}
+
+int FSFileIndexC::hasWholeText(int i_nOrdinal, int i_nOffset) const
+{
+    if (i_nOffset == FSRecordC::HEADER_SIZE) {
+        return hasWholeId(i_nOrdinal) ? 1 : 0;
+    }
+    if (i_nOffset != 1) {
+        return -1;
+    }
+    return i_nOrdinal >= 0 && i_nOrdinal < size() &&
+                   (m_facts[static_cast<std::size_t>(i_nOrdinal)].nBits & FACT_TEXT_AT_1) != 0
+               ? 1
+               : 0;
 }
 
 bool FSFileIndexC::searchFields(int i_nOrdinal, FSMeasurementC::SearchFieldsT& o_fields) const

@@ -439,19 +439,6 @@ bool FSItemIteratorC::accept(const FSAddressC& i_address) const
     return acceptsType(type) && (bRead ? acceptsState(flags) : acceptsState(i_address));
 }
 
-bool FSItemIteratorC::acceptsType(std::uint8_t i_nType) const
-{
-    if (m_filtercount == 0) {
-        return true;
-    }
-    for (int i = 0; i < m_filtercount; ++i) {
-        if (m_typeFilter[i] == i_nType) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool FSItemIteratorC::acceptsState(const FSAddressC& i_address) const
 {
     return stateAccepts(i_address, m_nStateMode);
@@ -465,22 +452,6 @@ bool FSItemIteratorC::stateAccepts(const FSAddressC& i_address, int i_nMode)
         return false;
     }
     return stateAccepts(flags, i_nMode);
-}
-
-bool FSItemIteratorC::stateAccepts(std::uint16_t i_nFlags, int i_nMode)
-{
-    const bool bDeleted = (i_nFlags & FlashBlockC::REC_DELETED) != 0;
-    const bool bMarked = (i_nFlags & FlashBlockC::REC_MARKED) != 0;
-    switch (i_nMode) {
-    case HIDE_DELETED:
-        return !bDeleted;
-    case HIDE_MARKED:
-        return !bMarked;
-    case HIDE_DELETED_AND_MARKED:
-        return !bDeleted && !bMarked;
-    default:
-        return true;
-    }
 }
 
 bool FSItemIteratorC::openCurrentFile()
@@ -886,13 +857,12 @@ int FSItemIteratorC::countKeptOfType(const std::string& i_key, const FSFileIndex
         kept.nScanned = 0;
         kept.nCount = 0;
     }
-    const auto records = [&] {
-        return i_nType < 0 ? i_index.size() : static_cast<int>(i_index.ofType(static_cast<std::uint8_t>(i_nType)).size());
-    };
+    // The index's list of the type: the same list all along, though it may
+    // grow while a record is tested.
+    const std::vector<int>* const pOrdinals = i_nType < 0 ? nullptr : &i_index.ofType(static_cast<std::uint8_t>(i_nType));
+    const auto records = [&] { return pOrdinals == nullptr ? i_index.size() : static_cast<int>(pOrdinals->size()); };
     for (; kept.nScanned < records(); ++kept.nScanned) {
-        const int ordinal =
-            i_nType < 0 ? kept.nScanned
-                        : i_index.ofType(static_cast<std::uint8_t>(i_nType))[static_cast<std::size_t>(kept.nScanned)];
+        const int ordinal = pOrdinals == nullptr ? kept.nScanned : (*pOrdinals)[static_cast<std::size_t>(kept.nScanned)];
         const FSAddressC address = i_index.address(ordinal);
         // The index and the record's flags answer for most records; the
         // record is read where they cannot.
@@ -1050,6 +1020,23 @@ bool FSPtIdFilterIteratorC::accept(const FSAddressC& i_address) const
 {
     return FSItemIteratorC::accept(i_address) &&
            (m_szPattern[0] == '\0' || storedTextMatches(i_address, m_nPtIdOffset, m_szPattern, -1));
+}
+
+int FSPtIdFilterIteratorC::acceptFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags) const
+{
+    // accept's tests where the index holds what they read: the type, and for
+    // no pattern or one of wildcards alone (any whole text matches it)
+    // whether the text is whole.
+    if (!acceptsType(i_index.type(i_nOrdinal)) || !acceptsState(i_nFlags)) {
+        return 0;
+    }
+    if (m_szPattern[0] == '\0') {
+        return 1;
+    }
+    if (std::strspn(m_szPattern, "*") != std::strlen(m_szPattern)) {
+        return -1;
+    }
+    return i_index.hasWholeText(i_nOrdinal, m_nPtIdOffset);
 }
 
 bool FSPtIdFilterIteratorC::acceptKey(std::string& io_key) const

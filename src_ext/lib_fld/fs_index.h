@@ -85,6 +85,9 @@ public:
                (m_facts[static_cast<std::size_t>(i_nOrdinal)].nBits & FACT_WHOLE_ID) != 0;
     }
     bool searchFields(int i_nOrdinal, FSMeasurementC::SearchFieldsT& o_fields) const;
+    // The same for a whole text at byte 1 (a fixed point's id) or at byte 7:
+    // 1 or 0, -1 for another offset.
+    int hasWholeText(int i_nOrdinal, int i_nOffset) const;
 
     // The ordinals of the records of the type whose text at the byte offset
     // (their point id) is the given one, ascending, into o_ordinals; letters
@@ -142,6 +145,7 @@ private:
     static constexpr std::uint8_t FACT_WHOLE_ID = 1;
     static constexpr std::uint8_t FACT_SEARCH_FIELDS = 2;
     static constexpr std::uint8_t FACT_DISTANCE = 4;
+    static constexpr std::uint8_t FACT_TEXT_AT_1 = 8;
     std::vector<FactsT> m_facts;
     std::vector<int> m_byType[FSItemC::FS_LAST_TYPE + 1];
     // Per type and text offset asked for: a record's ordinal under the hash

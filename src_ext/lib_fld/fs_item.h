@@ -353,7 +353,21 @@ public:
     // record whose flags cannot be read passes none.
     static bool stateAccepts(const FSAddressC& i_address, int i_nMode);
     // The same for flags already read.
-    static bool stateAccepts(std::uint16_t i_nFlags, int i_nMode);
+    static bool stateAccepts(std::uint16_t i_nFlags, int i_nMode)
+    {
+        const bool bDeleted = (i_nFlags & FlashBlockC::REC_DELETED) != 0;
+        const bool bMarked = (i_nFlags & FlashBlockC::REC_MARKED) != 0;
+        switch (i_nMode) {
+        case HIDE_DELETED:
+            return !bDeleted;
+        case HIDE_MARKED:
+            return !bMarked;
+        case HIDE_DELETED_AND_MARKED:
+            return !bDeleted && !bMarked;
+        default:
+            return true;
+        }
+    }
 
     // Compares a point id or code with a pattern in which '*' stands for any
     // one character (and, at the end of the text, for none). 0 is a match.
@@ -394,7 +408,15 @@ protected:
     static bool storedTextMatches(const FSAddressC& i_address, int i_nOffset, const char* i_pPattern, int i_nLength);
     // The two halves of accept, for a subclass that has read the record's
     // type itself (0 for no record type).
-    bool acceptsType(std::uint8_t i_nType) const;
+    bool acceptsType(std::uint8_t i_nType) const
+    {
+        for (int i = 0; i < m_filtercount; ++i) {
+            if (m_typeFilter[i] == i_nType) {
+                return true;
+            }
+        }
+        return m_filtercount == 0;
+    }
     bool acceptsState(const FSAddressC& i_address) const;
     bool acceptsState(std::uint16_t i_nFlags) const { return stateAccepts(i_nFlags, m_nStateMode); }
 
@@ -437,6 +459,7 @@ protected:
     FSPtIdFilterIteratorC(std::uint32_t i_nTag, std::uint8_t i_nType, int i_nPtIdOffset);
 
     bool acceptKey(std::string& io_key) const override;
+    int acceptFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags) const override;
     bool candidateOrdinals(const FSFileIndexC& i_index, std::vector<int>& o_ordinals) const override;
 
     // Walks the files of the tag of one job (none: of all jobs), one type and

@@ -70,6 +70,8 @@ protected:
             {"measurements of B", [](auto&, auto& meas) { meas.initPtId("B", nullptr); }, false},
             {"fixed points of A", [](auto& fixed, auto&) { fixed.findPtId("A", nullptr); }, true},
             {"fixed points of A, P2", [](auto& fixed, auto&) { fixed.findPtId("A", "P2"); }, true},
+            {"fixed points of A, *", [](auto& fixed, auto&) { fixed.findPtId("A", "*"); }, true},
+            {"measurements of A, **", [](auto&, auto& meas) { meas.initPtId("A", "**"); }, false},
         };
         for (const FilterT& filter : filters) {
             for (const int mode : {FSItemIteratorC::HIDE_DELETED, FSItemIteratorC::HIDE_DELETED_AND_MARKED}) {
