@@ -8,9 +8,6 @@
 
 #include "lib_fld/blockman.h"
 #include "plat/debug.h"
-#include <ctime>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -506,12 +503,6 @@ FSFileIndexC& FSFileIndexC::shared(const char* i_pName, std::uint32_t i_nTag)
     index.setFile(i_pName, i_nTag);
     index.clear();
     index.refresh();
-    if (std::getenv("LOOPBUILD") != nullptr && index.size() > 5000) {
-        timespec t0{}; clock_gettime(CLOCK_MONOTONIC, &t0);
-        for (int k = 0; k < 200; ++k) { index.m_bBuilt = false; index.refresh(); }
-        timespec t1{}; clock_gettime(CLOCK_MONOTONIC, &t1);
-        std::fprintf(stderr, "build %d records: %.3f ms each\n", index.size(), ((t1.tv_sec-t0.tv_sec)*1e3+(t1.tv_nsec-t0.tv_nsec)*1e-6)/200);
-    }
     return index;
 }
 
