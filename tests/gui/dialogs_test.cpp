@@ -199,16 +199,45 @@ TEST_F(MeasDialog, ChosenReturnCodeIsSentAndATypedUnknownTextSendsTheFirst)
     EXPECT_EQ(send().getReturnCode(), 0);
 }
 
-TEST_F(MeasDialog, FieldWithoutANumberIsReportedAndTheSendGoesOnWithTheOthers)
+TEST_F(MeasDialog, FieldWithoutAFiniteNumberIsReportedAndFocusedAndNothingIsPosted)
 {
     fill("50", "60", true, "7");
     send();
-    fill("fifty", "100", true, "8");
+    struct Case {
+        const char* hz;
+        const char* v;
+        const char* dist;
+        int field;
+    };
+    // Qt reads "nan" and "inf" as numbers; an overflow reads as infinity.
+    for (const Case& c : {Case{"fifty", "100", "8", CMeasEventDlg::IDC_HZ}, Case{"50", "60", "nan", CMeasEventDlg::IDC_SLOPE_DIST},
+                          Case{"50", "60", "inf", CMeasEventDlg::IDC_SLOPE_DIST}, Case{"50", "60", "-Infinity", CMeasEventDlg::IDC_SLOPE_DIST},
+                          Case{"50", "60", "1e400", CMeasEventDlg::IDC_SLOPE_DIST}, Case{"NaN", "60", "7", CMeasEventDlg::IDC_HZ},
+                          Case{"50", "-inf", "7", CMeasEventDlg::IDC_V}, Case{"50", "", "7", CMeasEventDlg::IDC_V},
+                          Case{"x", "y", "nan", CMeasEventDlg::IDC_HZ}}) {
+        SCOPED_TRACE(std::string(c.hz) + " " + c.v + " " + c.dist);
+        m_reports.clear();
+        m_pCore->clearMeasurementPending();
+        fill(c.hz, c.v, true, c.dist);
+        QTest::mouseClick(m_dialog.sendButton(), Qt::LeftButton);
+        EXPECT_FALSE(m_pCore->isMeasurementPending());
+        // One field a send: the first that holds no number.
+        EXPECT_EQ(m_reports, QStringList{QStringLiteral("Please enter a number.")});
+        auto* pField = m_dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(c.field));
+        ASSERT_NE(pField, nullptr);
+        EXPECT_EQ(m_dialog.focusWidget(), pField);
+        EXPECT_EQ(pField->selectedText(), pField->text());
+    }
+
+    // A good sight after them goes out as typed.
+    m_reports.clear();
+    fill("100", "100", true, "35.12");
     const CMeasRecord record = send();
-    EXPECT_EQ(m_reports, QStringList{QStringLiteral("Please enter a number.")});
-    EXPECT_DOUBLE_EQ(record.getHz(), 50 * 3.14159265358979 / 200); // as read before
+    EXPECT_TRUE(m_reports.isEmpty());
+    EXPECT_DOUBLE_EQ(record.getHz(), 1.570796326794895);
     EXPECT_DOUBLE_EQ(record.getV(), 1.570796326794895);
-    EXPECT_DOUBLE_EQ(record.getSlopeDist(), 8.0);
+    EXPECT_DOUBLE_EQ(record.getSlopeDist(), 35.12);
+    EXPECT_TRUE(record.isDistValid());
 }
 
 using SelectDialog = ::testing::Test;

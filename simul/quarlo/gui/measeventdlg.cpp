@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "plat/debug.h"
 #include "quarlo/measevent.h"
 #include "quarlo/simcls.h"
@@ -96,34 +98,41 @@ CMeasEventDlg::CMeasEventDlg(QWidget* i_pParent) : QDialog(i_pParent)
     connect(pClose, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void CMeasEventDlg::readNumber(QLineEdit* i_pEdit, double& io_value, bool& io_bReported)
+bool CMeasEventDlg::readNumber(QLineEdit* i_pEdit, double& o_value)
 {
     bool bOk = false;
     const double value = i_pEdit->text().trimmed().toDouble(&bOk);
-    if (bOk) {
-        io_value = value;
-        return;
+    // "nan" and "inf" read as numbers, but no instrument measures them: the
+    // programs would take them for a sight without a distance.
+    if (bOk && std::isfinite(value)) {
+        o_value = value;
+        return true;
     }
-    if (!io_bReported) {
-        io_bReported = true;
-        i_pEdit->setFocus();
-        i_pEdit->selectAll();
-        m_reporter(QStringLiteral("Please enter a number."));
-    }
+    i_pEdit->setFocus();
+    i_pEdit->selectAll();
+    m_reporter(QStringLiteral("Please enter a number."));
+    return false;
 }
 
 void CMeasEventDlg::sendEvent()
 {
-    bool bReported = false;
+    // A field that holds no number stops the send: sending its old value
+    // with the new ones would aim at a sight nobody typed.
+    double hz = 0.0;
+    double v = 0.0;
+    double slopeDist = 0.0;
+    if (!readNumber(m_pHz, hz) || !readNumber(m_pV, v) || !readNumber(m_pSlopeDist, slopeDist)) {
+        return;
+    }
     m_angleUnit = m_pUnits->checkedId();
-    readNumber(m_pHz, m_hz, bReported);
-    readNumber(m_pV, m_v, bReported);
+    m_hz = hz;
+    m_v = v;
     m_bDistValid = m_pDistValid->isChecked();
-    readNumber(m_pSlopeDist, m_slopeDist, bReported);
+    m_slopeDist = slopeDist;
 
     QUARLO_ASSERT(m_angleUnit >= measevent::UNIT_RAD && m_angleUnit <= measevent::UNIT_DEG);
-    const double hz = measevent::toRadians(m_hz, m_angleUnit);
-    const double v = measevent::toRadians(m_v, m_angleUnit);
+    const double hzRad = measevent::toRadians(m_hz, m_angleUnit);
+    const double vRad = measevent::toRadians(m_v, m_angleUnit);
     // A typed text that names no item of the list sends the first item's code.
     int index = m_pReturnCode->findText(m_pReturnCode->currentText(), Qt::MatchExactly);
     if (index < 0) {
@@ -132,6 +141,6 @@ void CMeasEventDlg::sendEvent()
     const auto rc = static_cast<std::uint16_t>(m_pReturnCode->itemData(index).toInt());
     CSimulatorCore* pCore = CSimulatorCore::getInstance();
     if (QUARLO_ASSERT(pCore != nullptr)) {
-        pCore->post(std::make_unique<CMeasRecord>(hz, v, m_bDistValid, m_slopeDist, rc));
+        pCore->post(std::make_unique<CMeasRecord>(hzRad, vRad, m_bDistValid, m_slopeDist, rc));
     }
 }

@@ -32,7 +32,8 @@ public:
 
     explicit CMeasEventDlg(QWidget* i_pParent = nullptr);
 
-    // Reads the fields and posts the measurement.
+    // Reads the fields and posts the measurement; a field without a finite
+    // number is reported and focused, and nothing is posted.
     void sendEvent();
 
     QComboBox* returnCodes() const { return m_pReturnCode; }
@@ -45,11 +46,11 @@ public:
     void setReporter(ReporterT i_reporter) { m_reporter = std::move(i_reporter); }
 
 private:
-    // Reads one number; a field without one keeps the value it had, and the
-    // first such field is reported.
-    void readNumber(QLineEdit* i_pEdit, double& io_value, bool& io_bReported);
+    // Reads one finite number; false, with the field reported and focused,
+    // when it holds none.
+    bool readNumber(QLineEdit* i_pEdit, double& o_value);
 
-    // The fields as last read, with the values a new dialog starts with.
+    // The fields as last sent, with the values a new dialog starts with.
     int m_angleUnit = 1;
     double m_hz = 0.0;
     double m_v = 0.0;
