@@ -100,18 +100,20 @@ bool CQuarloDoc::onNewDocument()
 
 bool CQuarloDoc::onOpenDocument(const std::filesystem::path& i_path)
 {
-    deleteContents();
-    // Whatever happens below, the name of an earlier file must not stay:
-    // saving would write this document over it.
-    m_pathName.clear();
-    m_bModified = false;
-    m_bFileRejected = false;
+    // A file that does not open changes nothing: clearing first would stop
+    // the instrument and drop its package for a file that never came.
     std::ifstream file(i_path, std::ios::binary);
     std::error_code error;
     if (!file.is_open() || std::filesystem::is_directory(i_path, error)) {
         plat::debugPrintf("cannot open %s\n", i_path.string().c_str());
         return false;
     }
+    deleteContents();
+    // The name of an earlier file must not stay: saving would write this
+    // document over it.
+    m_pathName.clear();
+    m_bModified = false;
+    m_bFileRejected = false;
     const std::uintmax_t fileSize = std::filesystem::file_size(i_path, error);
     std::vector<std::uint8_t> bytes;
     bool bComplete = false;

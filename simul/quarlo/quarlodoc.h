@@ -55,10 +55,10 @@ public:
     void deleteContents();
     bool onNewDocument();
     // Clears the contents and reads the file. False when the file cannot be
-    // opened; the document then holds what clearing left, untitled. A file
-    // that is not a whole package opens as the default package, but
-    // untitled (wasFileRejected), so that saving asks for a name rather
-    // than overwriting the file with the default package.
+    // opened; the document is then left as it was, and the onboard software
+    // runs on. A file that is not a whole package opens as the default
+    // package, but untitled (wasFileRejected), so that saving asks for a
+    // name rather than overwriting the file with the default package.
     bool onOpenDocument(const std::filesystem::path& i_path);
     // The last file opened was not a package and the default package took
     // its place.

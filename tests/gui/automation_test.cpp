@@ -2,16 +2,26 @@
 // through gdbus, while the simulator serves the call on its event loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "lib_mmi/adget.h"
+#include "lib_mmi/appl.h"
+#include "lib_mmi/mmi.h"
+#include "mmii/yantel.h"
 #include "quarlo/gui/mainfrm.h"
 #include "quarlo/gui/quarlo.h"
+#include "quarlo/gui/quarloform.h"
+#include "sim/theosim.h"
 #include "simcore/host_fixture.h"
 
 namespace {
@@ -108,6 +118,53 @@ TEST_F(AutomationTest, LoadOpensTheFileAsTheDocumentAndAnswersMinusOneForAMissin
     result = call(QStringLiteral("/Document"), QStringLiteral("Quarlo.Document.New"));
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(m_pApp->document().getPathName().empty());
+}
+
+TEST_F(AutomationTest, LoadOfAFileThatDoesNotOpenLeavesTheRunningInstrumentOnItsPackage)
+{
+#if !defined(QUARLO_UI_PACKAGE)
+    GTEST_SKIP() << "needs the UI package";
+#else
+    // The real root, on the programs' package, on its main menu. The host
+    // fixture takes the MMI's package loader away; the program has one.
+    TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
+    TheoSimSetPackageLoader([](const std::uint8_t* i_pData, std::size_t i_size) {
+        MmiC::loadUIDescription(i_pData, static_cast<std::uint32_t>(i_size));
+    });
+    const QString package = QStringLiteral(QUARLO_UI_PACKAGE);
+    ASSERT_NE(m_pApp->openDocumentFile(package.toStdString()), nullptr);
+    CQuarloForm& form = *m_pApp->mainFrame()->form();
+    ASSERT_EQ(form.view().startSimulator(), 0);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    const auto activeDialog = [] {
+        const ApplicationC* pAppl = YantelC::getInstance()->getActiveAppl();
+        return pAppl != nullptr && pAppl->getActiveDlg() != nullptr ? static_cast<int>(pAppl->getActiveDlg()->getId()) : -1;
+    };
+    ASSERT_EQ(activeDialog(), 11300);
+    const auto held = m_pApp->document().getPackage();
+    const QString title = m_pApp->mainFrame()->windowTitle();
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone.lay"));
+    const ClientResult result = call(QStringLiteral("/Document"), QStringLiteral("Quarlo.Document.Load"), {missing});
+    EXPECT_EQ(result.out, QStringLiteral("(-1,)")) << result.err.toStdString();
+    EXPECT_EQ(m_pApp->mainFrame()->statusBar()->currentMessage(), QStringLiteral("Cannot open %1.").arg(missing));
+    EXPECT_EQ(m_pApp->document().getPackage(), held);
+    EXPECT_EQ(m_pCore->getPackage(), held);
+    EXPECT_EQ(m_pApp->document().getPathName().string(), package.toStdString());
+    EXPECT_EQ(m_pApp->mainFrame()->windowTitle(), title);
+    EXPECT_TRUE(m_pCore->isRunning());
+
+    // The main menu still answers: 1 starts the measure program.
+    const auto one = std::find_if(CQuarloView::keyTable().begin(), CQuarloView::keyTable().end(),
+                                  [](const CQuarloView::KeyT& i_key) { return std::string_view(i_key.caption) == "&1"; });
+    ASSERT_NE(one, CQuarloView::keyTable().end());
+    ASSERT_TRUE(form.view().clickKey(one->controlId));
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    EXPECT_EQ(activeDialog(), 300);
+    EXPECT_EQ(form.view().stopSimulator(), 0);
+    plat::resetAssertFailures();
+#endif
 }
 
 TEST_F(AutomationTest, ShowDialogRefusesABadIdAndStartsAStoppedSimulatorForAGoodOne)

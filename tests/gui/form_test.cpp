@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -314,20 +315,54 @@ TEST_F(FormTest, RejectedFileOpensUntitledSoThatSaveAsksForANameAndLeavesTheFile
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), contents);
 
-    // A failed open after a good one leaves no name behind either.
+    // A file that does not open changes nothing: the good package keeps
+    // its name, so that saving writes it back where it came from.
     ASSERT_NE(m_pApp->openDocumentFile(good.toStdString()), nullptr);
     EXPECT_EQ(frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
-    EXPECT_EQ(m_pApp->openDocumentFile(dir.filePath(QStringLiteral("missing.lay")).toStdString()), nullptr);
-    EXPECT_TRUE(m_pApp->document().getPathName().empty());
-    EXPECT_EQ(frame().windowTitle(), QStringLiteral("Untitled - Quarlo"));
+    const QString missing = dir.filePath(QStringLiteral("missing.lay"));
+    EXPECT_EQ(m_pApp->openDocumentFile(missing.toStdString()), nullptr);
+    EXPECT_EQ(m_pApp->document().getPathName().string(), good.toStdString());
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("good.lay - Quarlo"));
+    EXPECT_EQ(frame().statusBar()->currentMessage(), QStringLiteral("Cannot open %1.").arg(missing));
     const QByteArray goodBytes = [&] {
         QFile saved(good);
         return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
     }();
-    EXPECT_EQ(cancelNextModal([this] { m_pApp->onFileSave(); }), QStringLiteral("QFileDialog"));
+    EXPECT_EQ(cancelNextModal([this] { m_pApp->onFileSave(); }), QString());
     QFile again(good);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), goodBytes);
+}
+
+TEST_F(FormTest, RecentFilesListOnePackageOnceAndLoseAnEntryWhoseFileDoesNotOpen)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.lay"));
+    const QString second = dir.filePath(QStringLiteral("second.lay"));
+    writePackage(first);
+    writePackage(second);
+    const QString link = dir.filePath(QStringLiteral("link.lay"));
+    ASSERT_TRUE(QFile::link(first, link));
+    const QString canonicalFirst = QFileInfo(first).canonicalFilePath();
+    const QString canonicalSecond = QFileInfo(second).canonicalFilePath();
+
+    // The same package by its name, through a link and through "..": one entry.
+    for (const QString& path : {first, link, dir.filePath(QStringLiteral("sub/../first.lay"))}) {
+        QDir().mkpath(dir.filePath(QStringLiteral("sub")));
+        ASSERT_NE(m_pApp->openDocumentFile(path.toStdString()), nullptr) << path.toStdString();
+    }
+    ASSERT_NE(m_pApp->openDocumentFile(second.toStdString()), nullptr);
+    EXPECT_EQ(m_pApp->recentFiles(), (QStringList{canonicalSecond, canonicalFirst}));
+
+    // The first file goes; choosing its entry says so, keeps the document
+    // and the instrument, and takes the entry out of the list and the menu.
+    ASSERT_TRUE(QFile::remove(first));
+    const auto package = m_pApp->document().getPackage();
+    EXPECT_EQ(cancelNextModal([this] { m_pApp->openRecentFile(1); }), QStringLiteral("QMessageBox"));
+    EXPECT_EQ(m_pApp->recentFiles(), QStringList{canonicalSecond});
+    EXPECT_FALSE(frame().action(CMainFrame::ID_FILE_MRU_FILE1 + 1)->isVisible());
+    EXPECT_EQ(m_pApp->document().getPackage(), package);
+    EXPECT_EQ(frame().windowTitle(), QStringLiteral("second.lay - Quarlo"));
 }
 
 using StartTest = hosttest::HostTest;

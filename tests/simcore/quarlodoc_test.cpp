@@ -147,7 +147,7 @@ TEST_F(DocTest, FileThatIsNotAWholePackageOpensAsTheDefaultPackage)
     plat::resetAssertFailures();
 }
 
-TEST_F(DocTest, MissingFileFailsAndLeavesWhatClearingTheContentsLeft)
+TEST_F(DocTest, FileThatDoesNotOpenFailsAndLeavesTheDocumentAndTheOnboardSoftwareAsTheyWere)
 {
     CQuarloDoc doc(FAKE_PLAXEN_GOOD_PATH);
     doc.onNewDocument();
@@ -157,14 +157,23 @@ TEST_F(DocTest, MissingFileFailsAndLeavesWhatClearingTheContentsLeft)
     EXPECT_FALSE(doc.wasFileRejected());
     EXPECT_EQ(doc.getPathName(), good);
 
+    useStandInLoop();
+    ASSERT_EQ(m_pCore->start(), 0);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
     const Bytes previous{9, 9};
     doc.setBuffer(previous.data(), 2);
-    EXPECT_FALSE(doc.onOpenDocument(m_dir / "nowhere.lay"));
-    EXPECT_EQ(held(doc), defaultPackage());
-    // No earlier name is left for a save to write over.
-    EXPECT_TRUE(doc.getPathName().empty());
-    EXPECT_FALSE(doc.onOpenDocument(m_dir));
-    EXPECT_TRUE(doc.getPathName().empty());
+    doc.setModifiedFlag();
+    // A missing file and a folder: neither opens as a readable file.
+    for (const std::filesystem::path& path : {m_dir / "nowhere.lay", m_dir}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(doc.onOpenDocument(path));
+        EXPECT_EQ(held(doc), previous);
+        EXPECT_EQ(doc.getPathName(), good);
+        EXPECT_EQ(doc.getTitle(), "good.lay");
+        EXPECT_TRUE(doc.isModified());
+    }
+    EXPECT_TRUE(m_pCore->isRunning());
+    EXPECT_TRUE(controlsSeen().empty());
 }
 
 TEST_F(DocTest, StoringWithoutAPackageWritesAnEmptyFile)

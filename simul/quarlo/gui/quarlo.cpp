@@ -45,6 +45,11 @@ QString normalisedSwitch(const QString& i_argument)
     return i_argument;
 }
 
+QString cannotOpenText(const QString& i_path)
+{
+    return QStringLiteral("Cannot open %1.").arg(i_path);
+}
+
 QSettings profile()
 {
     return QSettings(QString::fromLatin1(CQuarloApp::PROFILE_ORGANISATION),
@@ -239,15 +244,17 @@ void CQuarloApp::registerAutomationServer()
 
 CQuarloDoc* CQuarloApp::openDocumentFile(const std::filesystem::path& i_path)
 {
-    const bool bOpened = m_doc.onOpenDocument(i_path);
-    // The contents were cleared either way: the view restarts the MMI with
-    // whatever the document now holds.
+    if (!m_doc.onOpenDocument(i_path)) {
+        // Nothing was cleared: the instrument runs on with the package,
+        // title and name it had.
+        showStatus(cannotOpenText(QString::fromStdString(i_path.string())));
+        return nullptr;
+    }
+    // The contents were cleared: the view restarts the MMI with whatever
+    // the document now holds.
     if (m_pFrame != nullptr) {
         m_pFrame->form()->onInitialUpdate();
         m_pFrame->updateTitle();
-    }
-    if (!bOpened) {
-        return nullptr;
     }
     const QString path = QString::fromStdString(std::filesystem::absolute(i_path).string());
     if (m_doc.wasFileRejected()) {
@@ -283,7 +290,7 @@ bool CQuarloApp::openFromUser(const QString& i_path)
     if (openDocumentFile(i_path.toStdString()) != nullptr) {
         return true;
     }
-    QMessageBox::warning(m_pFrame.get(), QStringLiteral("Quarlo"), QStringLiteral("Cannot open %1.").arg(i_path));
+    QMessageBox::warning(m_pFrame.get(), QStringLiteral("Quarlo"), cannotOpenText(i_path));
     return false;
 }
 
@@ -334,8 +341,12 @@ bool CQuarloApp::saveTo(const QString& i_path)
 void CQuarloApp::openRecentFile(int i_index)
 {
     const QStringList files = recentFiles();
-    if (i_index >= 0 && i_index < files.size()) {
-        openFromUser(files[i_index]);
+    // An entry whose file is gone or unreadable would fail the same way
+    // every time it is chosen.
+    if (i_index >= 0 && i_index < files.size() && !openFromUser(files[i_index])) {
+        QStringList kept = files;
+        kept.removeAt(i_index);
+        storeRecentFiles(kept);
     }
 }
 
@@ -361,22 +372,33 @@ QStringList CQuarloApp::recentFiles() const
 
 void CQuarloApp::addToRecentFiles(const QString& i_path)
 {
+    // One file, one entry: through a link or a path with ".." the same
+    // package would be listed twice.
+    const QFileInfo info(i_path);
+    const QString path = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
     QStringList files = recentFiles();
-    files.removeAll(i_path);
-    files.prepend(i_path);
-    while (files.size() > CMainFrame::MAX_RECENT_FILES) {
-        files.removeLast();
+    files.removeIf([&path](const QString& i_file) {
+        return i_file == path || QFileInfo(i_file).canonicalFilePath() == path;
+    });
+    files.prepend(path);
+    storeRecentFiles(files);
+}
+
+void CQuarloApp::storeRecentFiles(QStringList i_files)
+{
+    while (i_files.size() > CMainFrame::MAX_RECENT_FILES) {
+        i_files.removeLast();
     }
     QSettings settings = profile();
     settings.beginGroup(QString::fromLatin1(RECENT_GROUP));
     for (int n = 1; n <= CMainFrame::MAX_RECENT_FILES; ++n) {
-        if (n <= files.size()) {
-            settings.setValue(QStringLiteral("File%1").arg(n), files[n - 1]);
+        if (n <= i_files.size()) {
+            settings.setValue(QStringLiteral("File%1").arg(n), i_files[n - 1]);
         } else {
             settings.remove(QStringLiteral("File%1").arg(n));
         }
     }
     if (m_pFrame != nullptr) {
-        m_pFrame->setRecentFiles(files);
+        m_pFrame->setRecentFiles(i_files);
     }
 }

@@ -75,7 +75,9 @@ public:
     CQuarloDoc& document() { return m_doc; }
     CMainFrame* mainFrame() const { return m_pFrame.get(); }
 
-    // CQuarloApplHost: used by the automation; no message boxes.
+    // CQuarloApplHost: used by the automation; no message boxes. A file
+    // that does not open leaves everything as it was and says so in the
+    // status bar.
     CQuarloDoc* openDocumentFile(const std::filesystem::path& i_path) override;
     void onFileNew() override;
 
@@ -91,7 +93,9 @@ public:
     QStringList recentFiles() const;
 
 private:
+    // Under the file's canonical path, newest first.
     void addToRecentFiles(const QString& i_path);
+    void storeRecentFiles(QStringList i_files);
     // The message pane of the frame's status bar.
     void showStatus(const QString& i_text);
     bool saveTo(const QString& i_path);

@@ -293,14 +293,13 @@ void CHeadlessDriver::onBeep(const SimBeepT& i_beep)
 
 std::string CHeadlessDriver::cmdPackage(const std::string& i_file)
 {
-    const bool bOpened = m_doc.onOpenDocument(i_file);
-    // The contents were cleared either way; the onboard software gets what
-    // the document now holds.
-    m_pView->onInitialUpdate();
-    settle();
-    if (!bOpened) {
+    // A file that does not open leaves the document and the onboard
+    // software as they were.
+    if (!m_doc.onOpenDocument(i_file)) {
         return "cannot open " + i_file;
     }
+    m_pView->onInitialUpdate();
+    settle();
     // The script goes on with the default package, but whatever it checks
     // runs on other dialogs than it was written for.
     return m_doc.wasFileRejected() ? i_file + " is not a UI package: the default package is loaded" : std::string();
