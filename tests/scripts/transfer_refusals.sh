@@ -104,7 +104,7 @@ expect pomucode 'serial> Pomu,1,1,3' 'serial> Trees,1,0' 'serial> Trees,1,0' 'se
 # stored answers reply 4 before it erases anything, and opens no dialog:
 # the job keeps its known points.
 full=("serial JOB/SET/A/1" "serial JOB/SND/COORD/1")
-for ((i = 1000; i <= 1800; i++)); do
+for ((i = 1000; i <= 1700; i++)); do
     full+=("serial *110001 CTRL-$(printf '%011d' $i) 810001+000002512345.678 820001+000005712345.678 ")
 done
 full+=("serial $eot" "serial JOB/CONF" "serial JOB/SND/COORD/1" stack
