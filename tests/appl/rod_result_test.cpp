@@ -339,7 +339,7 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
 TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecord)
 {
     const char* const elements[] = {
-        "$K,1,,5634740.000,25125\xC400.0000$", // a byte above 127
+        "$K,1,,5634740.000,25125\xC4" "00.0000$", // a byte above 127
         "$K,1,,5634740.000,5634740,5$",        // a decimal comma
         "$K,1,,+,2512345.678$",                // a sign alone
         "$K,1,,nan,2512345.678$",
@@ -357,23 +357,26 @@ TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecor
         "$K,1,,0x10,2512345.678$",
         "$K,1,,5634740.000,25 12$",
     };
-    for (const char* line : elements) {
-        const char* pcBody = nullptr;
-        std::size_t length = 0;
-        ASSERT_EQ(rodline::FramingT::FRAMED, rodline::framedBody(line, '$', pcBody, length)) << line;
-        rodline::ElementS e;
-        EXPECT_FALSE(rodline::parseElement(pcBody, length, e)) << line;
-    }
     const char* const points[] = {
         "&P3,,,,&", "&P3,1000,,,&", "&P3,1000,2000,x,&", "&P3,1000,2000,1e11,&", "&P3,1e308,2000,,&",
         "&P3,1000,2000,+,&", "&P3&",
     };
-    for (const char* line : points) {
+    // Framed by its kind, and parsed as a record of that kind.
+    auto taken = [](const char* i_pLine) {
+        const char kind = i_pLine[0];
         const char* pcBody = nullptr;
         std::size_t length = 0;
-        ASSERT_EQ(rodline::FramingT::FRAMED, rodline::framedBody(line, '&', pcBody, length)) << line;
-        rodline::PointS p;
-        EXPECT_FALSE(rodline::parsePoint(pcBody, length, p)) << line;
+        EXPECT_EQ(rodline::FramingT::FRAMED, rodline::framedBody(i_pLine, kind, pcBody, length)) << i_pLine;
+        rodline::PointS point;
+        rodline::ElementS element;
+        return kind == rodline::KIND_POINT ? rodline::parsePoint(pcBody, length, point)
+                                           : rodline::parseElement(pcBody, length, element);
+    };
+    for (const char* line : elements) {
+        EXPECT_FALSE(taken(line)) << line;
+    }
+    for (const char* line : points) {
+        EXPECT_FALSE(taken(line)) << line;
     }
 }
 
@@ -463,7 +466,7 @@ TEST_F(RodResultTest, ALineThatIsNoRecordEndsTheUploadAsFailedAndKeepsTheLinesBe
 {
     const std::string tooLong = "$K," + std::string(60, '1') + "$";
     bool bFirst = true;
-    for (const std::string bad : {std::string("$200.000,1,-250,5634740,5,2000$"), std::string("$200.000,1,,+,2000$"),
+    for (const std::string& bad : {std::string("$200.000,1,-250,5634740,5,2000$"), std::string("$200.000,1,,+,2000$"),
                                   std::string("$200.000,1,,1e308,2000$"), std::string("$200.000,1,,1000,$"), tooLong}) {
         SCOPED_TRACE(bad);
         if (bFirst) {
