@@ -159,6 +159,8 @@ bool CodeC::setListName(const char* i_pName, std::int16_t i_n)
     if (previous.isValid() && previous != m_nameAddress &&
         FSItemC::getItemType(previous) == FSItemC::FS_CODELIST_NAME && m_nameRecord.restore(previous)) {
         m_nameRecord.logDelete();
+        // The name an abort of this transfer gives back.
+        m_deletedNameAddress = previous;
     }
     m_nameRecord.restore(m_nameAddress);
     return true;
