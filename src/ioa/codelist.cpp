@@ -102,6 +102,8 @@ void CodeC::rereadListName()
         }
         m_deletedNameAddress = address;
     }
+    m_startNameAddress = m_nameAddress;
+    m_bNameWritten = false;
     restartEntries();
 }
 
@@ -147,6 +149,7 @@ bool CodeC::setListName(const char* i_pName, std::int16_t i_n)
     }
     std::snprintf(s_szListName, sizeof(s_szListName), "%s", i_pName);
     m_bNameFound = true;
+    m_bNameWritten = true;
     // The name it replaces goes. A received list drops the whole list file
     // first, so the old name's address may since hold another record, or
     // the new name itself: only a name record other than the new one is
@@ -156,6 +159,8 @@ bool CodeC::setListName(const char* i_pName, std::int16_t i_n)
     if (previous.isValid() && previous != m_nameAddress &&
         FSItemC::getItemType(previous) == FSItemC::FS_CODELIST_NAME && m_nameRecord.restore(previous)) {
         m_nameRecord.logDelete();
+        // The name an abort of this transfer gives back.
+        m_deletedNameAddress = previous;
     }
     m_nameRecord.restore(m_nameAddress);
     return true;
@@ -179,8 +184,21 @@ bool CodeC::eraseList()
     return true;
 }
 
+bool CodeC::isStartNameLive()
+{
+    FSCodeListInfoC start;
+    return m_startNameAddress.isValid() &&
+           FSItemC::getItemType(m_startNameAddress) == FSItemC::FS_CODELIST_NAME && start.restore(m_startNameAddress) &&
+           !start.isLogDeleted() && std::strcmp(start.getName(), s_szListName) == 0;
+}
+
 void CodeC::restoreListName()
 {
+    // A transfer that changed no name leaves the list as it found it: its
+    // name record is the list's own, not one to undo.
+    if (!m_bNameWritten && isStartNameLive()) {
+        return;
+    }
     FSCodeListInfoC deleted;
     if (m_deletedNameAddress.isValid() && deleted.restore(m_deletedNameAddress) && deleted.isLogDeleted()) {
         if (s_usEntryCount > 0) {

@@ -65,6 +65,7 @@ public:
 
 private:
     void restartEntries();
+    bool isStartNameLive();
     bool publishLineCounter();
     bool findLine(std::int8_t i_kind, std::int32_t i_code, FrtDataLineC** o_ppLine);
 
@@ -88,6 +89,10 @@ private:
     std::uint16_t m_usReceivedCount = 1;
     FSAddressC m_nameAddress;
     FSAddressC m_deletedNameAddress;
+    // The live name record found when the list was read, and whether this
+    // object has written a name since.
+    FSAddressC m_startNameAddress;
+    bool m_bNameWritten = false;
     FSItemIteratorC m_iterator;
     FSCodeListInfoC m_nameRecord;
 

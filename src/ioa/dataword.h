@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "appl/com/com_range.h"
+
 // Who reads the words: the FRT engine, or the OS's own formatter of the
 // built-in Zemf templates.
 constexpr std::uint8_t DATAWORD_MODE_FRT = 0;
@@ -63,7 +65,7 @@ public:
     static constexpr std::int32_t UNIT_PLAIN = 3;
     static constexpr std::int32_t UNIT_CONVERTED = 4;
     // Numbers from here on are no values.
-    static constexpr double OUT_OF_RANGE = 1e11;
+    static constexpr double OUT_OF_RANGE = VALUE_OUT_OF_RANGE;
 
     static DataWordAccessC& getInstance();
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "appl/com/com_range.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
 #include "ioa/form.h"
@@ -150,6 +151,19 @@ bool readNumber(std::uint16_t i_id, double& o_value)
            o_value < HUGE_VAL;
 }
 
+// A point is taken only with coordinates that every download can send
+// back: stored out of range, it would be lost at the next one.
+bool coordinatesInRange()
+{
+    for (std::uint16_t id : {WORD_EAST, WORD_NORTH, WORD_HEIGHT}) {
+        double value = 0.0;
+        if (readNumber(id, value) && !isValueInRange(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A text word's text; empty when the word has none.
 std::string readText(std::uint16_t i_id)
 {
@@ -219,6 +233,16 @@ bool FixC::beginOutput()
 }
 
 FixC::ReceivedT FixC::readReceivedLine(const char* i_pText)
+{
+    const ReceivedT received = readLineWords(i_pText);
+    if (received == ReceivedT::POINT && !coordinatesInRange()) {
+        clearWords();
+        return ReceivedT::REFUSED;
+    }
+    return received;
+}
+
+FixC::ReceivedT FixC::readLineWords(const char* i_pText)
 {
     if (!m_bHasForm || i_pText == nullptr) {
         return ReceivedT::REFUSED;

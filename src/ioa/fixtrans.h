@@ -55,6 +55,7 @@ public:
     CLASS_POOL_MEMBERS;
 
 private:
+    ReceivedT readLineWords(const char* i_pText);
     bool parseCadCoordinateLine(const char* i_pText);
     bool parseZemfLine(const char* i_pText);
     // Looks the line of the key up; found, it becomes the current line.

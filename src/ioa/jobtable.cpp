@@ -11,7 +11,9 @@
 #include "appl/com/com_sysval.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_job.h"
+#include "lib_fld/fsstream.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -427,6 +429,26 @@ bool jobTableEraseObservations(std::int16_t i_n)
     }
     e.measCount = jobCountMeasRecords(e.name);
     return e.measCount == 0;
+}
+
+bool jobTableHasRoomForFixedPoint(std::int16_t i_n)
+{
+    if (!jobTableIsValidNo(i_n) || !jobTableIsUsed(i_n)) {
+        return false;
+    }
+    if (FSItemC::getFreeBlockCount() > 0) {
+        return true;
+    }
+    FSFixedPointC longest;
+    const char* const pName = entry(i_n).name;
+    longest.setJobName(pName);
+    longest.setPtId("0123456789ABCDEF");
+    longest.setCode("0123456789ABCDEF");
+    std::uint8_t buffer[FSItemC::FSMaxFSItemSize];
+    FSStreamC out = FSStreamC::writer(buffer, sizeof buffer);
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    return longest.write(out) && out.good() && pFBM != nullptr &&
+           pFBM->getFileFreeSpace(pName, FSItemC::FIXEDPOINT) >= out.count();
 }
 
 bool jobTableEraseCoordinates(std::int16_t i_n, bool i_bKeepFile)

@@ -35,6 +35,9 @@ bool jobTableCreateJob(const char* i_pName, std::int16_t i_n, const char* i_pOpe
 bool jobTableEraseJob(std::int16_t i_n);
 bool jobTableEraseObservations(std::int16_t i_n);
 bool jobTableEraseCoordinates(std::int16_t i_n, bool i_bKeepFile);
+// Whether a received fixed point of full length could be stored into the
+// job: room left in its fixed-point file, or a free flash block.
+bool jobTableHasRoomForFixedPoint(std::int16_t i_n);
 // Records of the measurement file that are neither deleted nor headers.
 std::int16_t jobCountMeasRecords(const char* i_pName);
 std::int16_t jobCountFixedPoints(const char* i_pName);

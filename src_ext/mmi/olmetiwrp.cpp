@@ -66,8 +66,31 @@ constexpr std::uint16_t SYS_OFFSET_ALONG = 570;
 constexpr std::uint16_t SYS_OFFSET_ACROSS = 571;
 constexpr std::uint16_t SYS_OFFSET_HEIGHT = 572;
 
-// Characters of a text value of a remote data line.
-constexpr std::size_t REMOTE_TEXT_MAX = 17;
+// Characters of a text value of a remote data line: a point id as a record
+// keeps it.
+constexpr std::size_t REMOTE_TEXT_MAX = 16;
+// A number of a remote data line is a value only below this magnitude: the
+// outputs carry no larger one, so a point staked out with it could not be
+// recorded as it came.
+constexpr double REMOTE_NUMBER_OUT_OF_RANGE = 1e11;
+
+// The words the OS keeps for the remote stake-out, and so takes from a PUT
+// line: the point id and code, the Hz, the reflector and instrument heights,
+// the slope distance, the point's and the station's coordinates and heights.
+// Any other word a PUT line would set is a value nobody asked for.
+bool isRemoteStakeoutWord(std::int16_t i_word)
+{
+    switch (i_word) {
+    case 11:
+    case 16:
+    case 21:
+    case 24:
+    case 34:
+        return true;
+    default:
+        return i_word >= 81 && i_word <= 88;
+    }
+}
 
 bool isDigit(char i_c)
 {
@@ -331,7 +354,7 @@ RcT olmetWriteSerialReply(const char* i_pText)
     char text[REMOTE_TEXT_MAX + 1] = {};
     double number = 0.0;
     std::uint16_t type = OLMET_REMOTE_NUMBER;
-    if (olmetRemoteNotify(pc + 4, &word, text, &number, &type) != RC_OK || word < 0) {
+    if (olmetRemoteNotify(pc + 4, &word, text, &number, &type) != RC_OK || !isRemoteStakeoutWord(word)) {
         return RC_NOT_IMPL;
     }
     const auto id = static_cast<std::uint16_t>(word);
@@ -932,6 +955,8 @@ RcT olmetCodeStub(std::int32_t i_a, std::int32_t i_b, std::int32_t i_c)
     return RC_OK;
 }
 
+// A value that does not fit its word is refused like one that does not
+// parse: a text of more than 16 characters, a number of 1e11 or more.
 RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pText, double* o_pNumber,
                       std::uint16_t* o_pType)
 {
@@ -958,7 +983,11 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
                                       attribute) == RC_OK &&
                        unitType == OLMET_UNIT_NONE;
     if (bText) {
-        const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(pEnd - pValue), REMOTE_TEXT_MAX);
+        // Cut, the id would name another point.
+        const auto length = static_cast<std::size_t>(pEnd - pValue);
+        if (length > REMOTE_TEXT_MAX) {
+            return RC_NOT_IMPL;
+        }
         std::memcpy(o_pText, pValue, length);
         o_pText[length] = '\0';
         *o_pType = OLMET_REMOTE_TEXT;
@@ -985,7 +1014,7 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
         // A number too large for a double is no value: taken as the 0 that
         // from_chars leaves, it would be acknowledged and stored.
         const std::from_chars_result read = std::from_chars(pDigits, pEnd, number);
-        if (!bDigit || read.ptr != pEnd || read.ec != std::errc{}) {
+        if (!bDigit || read.ptr != pEnd || read.ec != std::errc{} || !(number < REMOTE_NUMBER_OUT_OF_RANGE)) {
             return RC_NOT_IMPL;
         }
         *o_pNumber = *pValue == '-' ? -number : number;

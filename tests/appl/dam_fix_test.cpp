@@ -47,12 +47,8 @@ protected:
         press(SimTest::OS_KEY_F1);
         ASSERT_EQ(NEW_POINT, shownId());
     }
-    // The point field has the focus.
-    void focusPoint()
-    {
-        press(OS_KEY_DOWN);
-        press(OS_KEY_DOWN);
-    }
+    // The list opens on the point field; the job field is one UP away.
+    void focusJob() { press(OS_KEY_UP); }
     // The ids the point field shows, from the first shown stepping
     // backwards through as many points as the position text counts.
     std::vector<std::string> idsShown()
@@ -112,7 +108,6 @@ TEST_F(DamFixTest, PatternPassesIdsWithoutCaseAndShowsTheNewestExactIdFirst)
         openList(c.pattern);
         EXPECT_EQ(c.shown.front(), pointId());
         EXPECT_EQ(std::to_string(c.shown.size()) + "/" + std::to_string(c.shown.size()), shownText(7149));
-        focusPoint();
         EXPECT_EQ(c.shown, idsShown());
         press(OS_KEY_ESC);
         press(OS_KEY_ESC);
@@ -144,6 +139,7 @@ TEST_F(DamFixTest, JobFieldStopsAtAllJobsBetweenTheLastAndTheFirstJob)
     openList();
     ASSERT_EQ("C", jobShown());
     EXPECT_EQ("3", pointId());
+    focusJob();
     press(OS_KEY_RIGHT);
     EXPECT_EQ("*", jobShown()) << "all jobs after the last";
     EXPECT_EQ("3", pointId()) << "the newest point of every job";
@@ -226,6 +222,7 @@ TEST_F(DamFixTest, NewPointFromAllJobsNeedsAJobAndKeepsItsInput)
     makeJob("B");
     ASSERT_EQ(RC_OK, olmetSetSysString(913, "B"));
     openList();
+    focusJob();
     press(OS_KEY_RIGHT);
     ASSERT_EQ("*", jobShown());
     press(SimTest::OS_KEY_F1);

@@ -422,6 +422,8 @@ TEST_F(DamViewTest, FirstArrowOnTheJobFieldMovesOnFromTheJobShown)
         press(SimTest::osDigit(3));
         ASSERT_EQ(7200, shownId());
         EXPECT_EQ(c.current, jobShown());
+        // The search opens on the point id; the job is one UP away.
+        press(OS_KEY_UP);
         press(SimTest::OS_KEY_RIGHT);
         EXPECT_EQ(c.right, jobShown());
         press(SimTest::OS_KEY_LEFT);
@@ -437,8 +439,7 @@ TEST_F(DamViewTest, FromTheFirstOpensTheFirstRecord)
     startDam();
     press(SimTest::osDigit(3));
     ASSERT_EQ(7200, shownId());
-    press(OS_KEY_DOWN);
-    press(OS_KEY_DOWN);
+    // From the point id, on which the search opens, down to the order.
     press(OS_KEY_DOWN);
     press(SimTest::OS_KEY_LEFT);
     press(SimTest::OS_KEY_F1);

@@ -276,18 +276,17 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
     };
     const ElementCase elements[] = {
         {"$100.000,1,-250,1000,2000$", "100.000", 1, -250.0, 1000.0, 2000.0},
-        {"$K$", "", 3, HUGE_VAL, HUGE_VAL, HUGE_VAL},
-        {"$", "", 3, HUGE_VAL, HUGE_VAL, HUGE_VAL},
-        {"$K,1,2,3,4,5$", "K", 1, 2.0, 3.0, 4.0},
-        {"$K,1,  7x,$", "K", 1, 7.0, 0.0, HUGE_VAL},
-        {"$ABCDEFGHIJKLMNOPQRS,2$", "ABCDEFGHIJKLMNOP", 2, HUGE_VAL, HUGE_VAL, HUGE_VAL},
+        {"$ 100.000 , 1 , -250 , 1000 , 2000 $", " 100.000 ", 1, -250.0, 1000.0, 2000.0},
+        {"$K,3,,5712345.678,2512345.678$", "K", 3, HUGE_VAL, 5712345.678, 2512345.678},
+        {"$K,+2,+1e3,-99999999999.9999,99999999999.9999$", "K", 2, 1000.0, -99999999999.9999, 99999999999.9999},
+        {"$ABCDEFGHIJKLMNOPQRS,2,0,1,2$", "ABCDEFGHIJKLMNOP", 2, 0.0, 1.0, 2.0},
     };
     for (const ElementCase& c : elements) {
         const char* pcBody = nullptr;
         std::size_t length = 0;
-        ASSERT_TRUE(rodline::framedBody(c.line, '$', pcBody, length)) << c.line;
+        ASSERT_EQ(rodline::FramingT::FRAMED, rodline::framedBody(c.line, '$', pcBody, length)) << c.line;
         rodline::ElementS e;
-        rodline::parseElement(pcBody, length, e);
+        ASSERT_TRUE(rodline::parseElement(pcBody, length, e)) << c.line;
         EXPECT_STREQ(c.key, e.m_key) << c.line;
         EXPECT_EQ(c.type, e.m_type) << c.line;
         EXPECT_EQ(c.radius, e.m_radius) << c.line;
@@ -305,27 +304,79 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
     const PointCase points[] = {
         {"&P1,1000,2000,,TREE&", "P1", 1000.0, 2000.0, HUGE_VAL, "TREE"},
         {"&P2,1000,2000,50,&", "P2", 1000.0, 2000.0, 50.0, ""},
-        {"&P3,,,,&", "P3", 0.0, 0.0, HUGE_VAL, ""},
         {"&P4,1,2,3,A,B&", "P4", 1.0, 2.0, 3.0, "A,B"},
+        {"&P5,1,2,  ,C&", "P5", 1.0, 2.0, HUGE_VAL, "C"},
     };
     for (const PointCase& c : points) {
         const char* pcBody = nullptr;
         std::size_t length = 0;
-        ASSERT_TRUE(rodline::framedBody(c.line, '&', pcBody, length)) << c.line;
+        ASSERT_EQ(rodline::FramingT::FRAMED, rodline::framedBody(c.line, '&', pcBody, length)) << c.line;
         rodline::PointS p;
-        rodline::parsePoint(pcBody, length, p);
+        ASSERT_TRUE(rodline::parsePoint(pcBody, length, p)) << c.line;
         EXPECT_STREQ(c.id, p.m_id) << c.line;
         EXPECT_EQ(c.north, p.m_north) << c.line;
         EXPECT_EQ(c.east, p.m_east) << c.line;
         EXPECT_EQ(c.height, p.m_height) << c.line;
         EXPECT_STREQ(c.code, p.m_code) << c.line;
     }
-    // Not framed by the kind, or longer than a line.
+    // Not framed by the kind: another kind, no closing character, no line.
     const char* pcBody = nullptr;
     std::size_t length = 0;
-    for (const char* line : {"&P1,1,2,3,A&", "$K", "Upload Finishx", "",
-                             "$123456789012345678901234567890123456789012345678901234567$"}) {
-        EXPECT_FALSE(rodline::framedBody(line, '$', pcBody, length)) << line;
+    for (const char* line : {"&P1,1,2,3,A&", "$K", "Upload Finishx", ""}) {
+        EXPECT_EQ(rodline::FramingT::NOT_FRAMED, rodline::framedBody(line, '$', pcBody, length)) << line;
+    }
+    // Opened as a record but longer than a line, closed or cut by the read.
+    for (const char* line : {"$123456789012345678901234567890123456789012345678901234567$",
+                             "$123456789012345678901234567890123456789012345678901234567"}) {
+        EXPECT_EQ(rodline::FramingT::TOO_LONG, rodline::framedBody(line, '$', pcBody, length)) << line;
+    }
+}
+
+// A received line is stored only when each number field is wholly one
+// number that every download can send back and the position is there:
+// atof would have stored 25125 for "25125\xC400.0000", 5 for a decimal
+// comma's second half, 0 for "+" and for an empty N.
+TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecord)
+{
+    const char* const elements[] = {
+        "$K,1,,5634740.000,25125\xC4" "00.0000$", // a byte above 127
+        "$K,1,,5634740.000,5634740,5$",        // a decimal comma
+        "$K,1,,+,2512345.678$",                // a sign alone
+        "$K,1,,nan,2512345.678$",
+        "$K,1,,inf,2512345.678$",
+        "$K,1,,5634740.000,$",                 // no E
+        "$K,1,,5634740.000$",                  // E not reached
+        "$K$",
+        "$",
+        "$K,1,,1e308,2512345.678$",
+        "$K,1,,12345678901234567890,2512345.678$",
+        "$K,1,,100000000000,2512345.678$",
+        "$K,1,1e308,5634740.000,2512345.678$", // the radius
+        "$K,1.5,,5634740.000,2512345.678$",    // the type
+        "$K,,,5634740.000,2512345.678$",
+        "$K,1,,0x10,2512345.678$",
+        "$K,1,,5634740.000,25 12$",
+    };
+    const char* const points[] = {
+        "&P3,,,,&", "&P3,1000,,,&", "&P3,1000,2000,x,&", "&P3,1000,2000,1e11,&", "&P3,1e308,2000,,&",
+        "&P3,1000,2000,+,&", "&P3&",
+    };
+    // Framed by its kind, and parsed as a record of that kind.
+    auto taken = [](const char* i_pLine) {
+        const char kind = i_pLine[0];
+        const char* pcBody = nullptr;
+        std::size_t length = 0;
+        EXPECT_EQ(rodline::FramingT::FRAMED, rodline::framedBody(i_pLine, kind, pcBody, length)) << i_pLine;
+        rodline::PointS point;
+        rodline::ElementS element;
+        return kind == rodline::KIND_POINT ? rodline::parsePoint(pcBody, length, point)
+                                           : rodline::parseElement(pcBody, length, element);
+    };
+    for (const char* line : elements) {
+        EXPECT_FALSE(taken(line)) << line;
+    }
+    for (const char* line : points) {
+        EXPECT_FALSE(taken(line)) << line;
     }
 }
 
@@ -405,6 +456,52 @@ TEST_F(RodResultTest, UploadedAlignmentReplacesTheJobsElementsWithoutIpNumbers)
         }
     }
     EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"100.000", 0}}), elements);
+}
+
+// A line that is no record as it came (a number not wholly one in range, no
+// E, longer than a line) is not stored and not acknowledged: the upload
+// ends as failed, as a failed store ends it but without the storing-failed
+// box, and the lines before it stay.
+TEST_F(RodResultTest, ALineThatIsNoRecordEndsTheUploadAsFailedAndKeepsTheLinesBefore)
+{
+    const std::string tooLong = "$K," + std::string(60, '1') + "$";
+    bool bFirst = true;
+    for (const std::string& bad : {std::string("$200.000,1,-250,5634740,5,2000$"), std::string("$200.000,1,,+,2000$"),
+                                  std::string("$200.000,1,,1e308,2000$"), std::string("$200.000,1,,1000,$"), tooLong}) {
+        SCOPED_TRACE(bad);
+        if (bFirst) {
+            startToMainMenu();
+            goTo(RodApplC::ROD_TRANSMIT);
+            press(SimTest::OS_KEY_LEFT); // upload
+            press(OS_KEY_DOWN);
+            press(SimTest::OS_KEY_RIGHT); // the alignment
+            bFirst = false;
+        }
+        m_observer.clear();
+        press(KEY_F1);
+        ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+        press(KEY_F1);
+        advance(800);
+        ASSERT_TRUE(postSerial("$100.000,1,-250,1000,2000$"));
+        settle();
+        ASSERT_TRUE(postSerial(bad.c_str()));
+        settle();
+        EXPECT_EQ(RodMsg15310C::DIALOG_ID, shownId()) << "transfer failed, no storing-failed box";
+        press(KEY_F1);
+        EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ((std::vector<std::string>{"Upload Start", "Upload Start"}), serialOut()) << "none for the line";
+        std::vector<std::string> keys;
+        FSRoadElementIteratorC iter;
+        iter.startJob("JOB1");
+        const int total = iter.total();
+        for (int i = 0; i < total; ++i, iter.next()) {
+            FSRoadElementC element;
+            if (element.restore(iter.current()) && !element.isLogDeleted()) {
+                keys.emplace_back(element.getPtId());
+            }
+        }
+        EXPECT_EQ((std::vector<std::string>{"100.000"}), keys);
+    }
 }
 
 TEST_F(RodResultTest, DownloadEndsAtTheComputersReply)

@@ -293,25 +293,37 @@ TEST_F(CodeListTransfer, AListWithoutNameRecordTakesNoEntry)
     dropCode();
 }
 
-TEST_F(CodeListTransfer, ABrokenOffImportGivesTheListItsOldNameBack)
+// A broken-off import undoes only the name change its own transfer made: a
+// name the list had when the transfer began (set by an earlier request)
+// stays, with its codes.
+TEST_F(CodeListTransfer, ABrokenOffImportUndoesOnlyItsOwnNameChange)
 {
-    storeName("Old");
-    storeEntries(2);
-    CodeC& first = makeCode();
-    ASSERT_TRUE(first.setListName("New", 1));
-    dropCode();
-
-    // The receive names the list anew, then the import breaks off.
-    CodeC& code = makeCode();
-    char name[CodeC::NAME_SIZE];
-    ASSERT_TRUE(code.getListName(name, 1));
-    EXPECT_STREQ("New", name);
-    for (const char* line : {"\tCODELIST", "\t\tATTRIBUTES(Attribute, Code)", "\t\t\"A\",\t\"NONE\";", "c"}) {
-        ASSERT_TRUE(postSerial(line));
+    for (const bool bRenamedByTheTransfer : {true, false}) {
+        SCOPED_TRACE(bRenamedByTheTransfer ? "renamed by the transfer" : "renamed before it");
+        storeName("Old");
+        storeEntries(2);
+        if (!bRenamedByTheTransfer) {
+            CodeC& earlier = makeCode();
+            ASSERT_TRUE(earlier.setListName("New", 1));
+            dropCode();
+        }
+        CodeC& code = makeCode();
+        if (bRenamedByTheTransfer) {
+            ASSERT_TRUE(code.setListName("New", 1));
+        }
+        char name[CodeC::NAME_SIZE];
+        ASSERT_TRUE(code.getListName(name, 1));
+        EXPECT_STREQ("New", name);
+        for (const char* line : {"\tCODELIST", "\t\tATTRIBUTES(Attribute, Code)", "\t\t\"A\",\t\"NONE\";", "c"}) {
+            ASSERT_TRUE(postSerial(line));
+        }
+        EXPECT_EQ(POMU_IMPORT_BROKEN_OFF, PomuReaderC::import("DEFINITIONS", 28));
+        dropCode();
+        EXPECT_EQ(Lines{bRenamedByTheTransfer ? "Old,1,2" : "New,1,2"}, request("CODE/CONF"));
+        CodeC& erasing = makeCode();
+        ASSERT_TRUE(erasing.eraseList());
+        dropCode();
     }
-    EXPECT_EQ(POMU_IMPORT_BROKEN_OFF, PomuReaderC::import("DEFINITIONS", 28));
-    dropCode();
-    EXPECT_EQ(Lines{"Old,1,2"}, request("CODE/CONF"));
 }
 
 TEST_F(CodeListTransfer, AFormatObjectOfAnotherOwnerIsUsedAndKept)

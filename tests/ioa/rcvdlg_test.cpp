@@ -191,6 +191,88 @@ TEST_F(ReceiveDialogs, AZemfPointKeepsItsCode)
     answer("c");
 }
 
+// A coordinate no download could send back (1e11 or more in magnitude) is
+// refused on its line as inf is, nothing of its point is stored, and the
+// receive goes on; the largest coordinate below it is taken. Zemf words,
+// a stored FRT format and the CAD protocol alike.
+TEST_F(ReceiveDialogs, ACoordinateNoDownloadCouldSendBackIsRefusedOnItsLineAndTheReceiveGoesOn)
+{
+    auto stored = [](const char* i_pPtId) {
+        return std::unique_ptr<FSFixedPointC>(loadLastFixedPoint(i_pPtId, "A"));
+    };
+    // A long Zemf word: index, "0001", the value in 17: a text right-aligned,
+    // a number's sign first and its digits padded with zeros.
+    auto word = [](const char* i_pIndex, const std::string& i_value) {
+        const bool bNumber = i_value[0] == '+' || i_value[0] == '-';
+        const std::string padded = bNumber ? i_value.substr(0, 1) + std::string(17 - i_value.size(), '0') +
+                                                 i_value.substr(1)
+                                           : std::string(17 - i_value.size(), ' ') + i_value;
+        return std::string(i_pIndex) + "0001" + padded + " ";
+    };
+    auto zemf = [&word](const char* i_pId, const std::string& i_east, const std::string& i_north,
+                        const std::string& i_height) {
+        return "*" + word("11", i_pId) + word("81", i_east) + word("82", i_north) + word("83", i_height);
+    };
+    const struct {
+        std::string line;
+        const char* reply;
+        const char* id;
+    } zemfCases[] = {
+        {zemf("Z1", "+2512345.678", "+5712345.678", "+312.500"), "?", "Z1"},
+        {zemf("Z2", "+1e308", "+5712345.678", "+312.500"), "@W127", "Z2"},
+        {zemf("Z3", "+2512345.678", "-1234567890123456", "+312.500"), "@W127", "Z3"},
+        {zemf("Z4", "+2512345.678", "+5712345.678", "+100000000000"), "@W127", "Z4"},
+        {zemf("Z5", "+99999999999.9999", "-99999999999.9999", "+312.500"), "?", "Z5"},
+        {zemf("Z6", "+2512346.678", "+5712346.678", "+313.500"), "?", "Z6"},
+    };
+    open([] { return new JobRcvCrdDlgC(1); });
+    for (const auto& c : zemfCases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ((Lines{c.reply}), answer(c.line));
+        EXPECT_EQ(std::string(c.reply) == "?", stored(c.id) != nullptr);
+    }
+    auto pLargest = stored("Z5");
+    ASSERT_NE(nullptr, pLargest);
+    EXPECT_EQ(99999999999.9999, pLargest->getEast());
+    EXPECT_EQ(-99999999999.9999, pLargest->getNorth());
+    EXPECT_EQ(3, fixCount());
+    EXPECT_EQ("00003", shownText(JobRcvCrdDlgC::ADG_COUNT));
+    answer("c");
+
+    ASSERT_NO_FATAL_FAILURE(
+        frttest::activateStoredFormat(4, {"$2114000\"P,%s,%lf,%lf\"011001011208200081208200082"}));
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"@W127"}), answer("P,F1,1e308,2.5"));
+    EXPECT_EQ((Lines{"@W127"}), answer("P,F2,1.5,12345678901234567890"));
+    EXPECT_EQ((Lines{"?"}), answer("P,F3,99999999999.9999,2.5"));
+    EXPECT_EQ(nullptr, stored("F1"));
+    EXPECT_EQ(nullptr, stored("F2"));
+    EXPECT_NE(nullptr, stored("F3"));
+    EXPECT_EQ(4, fixCount());
+    answer("c");
+
+    // A CAD line with its checksum: the sum of its bytes modulo 64, plus 32.
+    auto cad = [](const std::string& i_body) {
+        unsigned sum = 0;
+        for (const char c : i_body) {
+            sum = (sum + static_cast<unsigned char>(c)) % 64;
+        }
+        return i_body + static_cast<char>(sum + 32) + ",";
+    };
+    ASSERT_EQ("G,P1,100.0,200.0,x,[,", cad("G,P1,100.0,200.0,x,"));
+    frttest::resetFormTable();
+    boxtest::setStatus(136, 7);
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"\x15,!,"}), answer(cad("G,C1,1e308,200.0,x,")));
+    EXPECT_EQ((Lines{"\x15,!,"}), answer(cad("G,C2,100.0,200.0,12345678901234567890,")));
+    EXPECT_EQ((Lines{"\x06,R,"}), answer(cad("G,C3,100.0,-99999999999.9999,x,")));
+    EXPECT_EQ(nullptr, stored("C1"));
+    EXPECT_EQ(nullptr, stored("C2"));
+    EXPECT_NE(nullptr, stored("C3"));
+    EXPECT_EQ(5, fixCount());
+    answer("Z,");
+}
+
 TEST_F(ReceiveDialogs, TheCadFormatChecksEachLineAndEndsOnZ)
 {
     boxtest::setStatus(136, 7);
@@ -305,6 +387,56 @@ TEST_F(ReceiveDialogs, APomuLineWhoseRowIsDroppedIsRefusedOnItsLine)
     EXPECT_DOUBLE_EQ(2512345.678, pKept->getEast()) << "not overwritten by the cut id";
     std::unique_ptr<FSFixedPointC> pLast(loadLastFixedPoint("P6", "A"));
     EXPECT_NE(nullptr, pLast);
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+}
+
+// A row that a download could not send back as it came is dropped on its
+// line: a coordinate of 1e11 or more (in the text's unit or in metres), a
+// control byte in a quoted text (the end byte 26 would cut the peer's text
+// there). Tabs are text; the rows around them are stored.
+TEST_F(ReceiveDialogs, APomuRowNoDownloadCouldSendBackIsRefusedOnItsLine)
+{
+    SerialIOApplicationC::s_bNumberGiven = 1;
+    open([] { return new PomuRcvCrdDlgC(); });
+    m_observer.clear();
+    const struct {
+        std::string line;
+        const char* reply;
+    } lines[] = {
+        {"HEADER", "?"},
+        {"\tUNITS", "?"},
+        {"\t\tLINEAR INT_FEET", "?"},
+        {"\tEND UNITS", "?"},
+        {"END HEADER", "?"},
+        {"DATABASE", "?"},
+        {"\tPOINTS(PointID, East, North, Elevation, Code)", "?"},
+        {"\t\t\"K1\", 1000, 2000, 100, \"OAK\";", "?"},
+        {"\t\t\"K2\", 1e308, 2000, 100, \"OAK\";", "@W127"},
+        {"\t\t\"K3\", 1000, 12345678901234567890, 100, \"OAK\";", "@W127"},
+        {"\t\t\"K4\", 1000, 2000, -100000000000, \"OAK\";", "@W127"},
+        {"\t\t\"K5\", 99999999999.9999, 2000, 100, \"OAK\";", "?"},
+        {"\t\t\"K6\", 1000, 2000, 100, \"OA\x1AK\";", "@W127"},
+        {"\t\t\"K7\", 1000, 2000, 100, \"OA\rK\";", "@W127"},
+        {"\t\t\"K\x01\", 1000, 2000, 100, \"OAK\";", "@W127"},
+        {"\t\t\"K9\", 1000, 2000, 100, \"O\tAK\";", "?"},
+        {"\tEND POINTS", "?"},
+        {"END DATABASE", "?"},
+        {END_OF_TEXT, "A,1,3,0"},
+    };
+    Lines expected;
+    for (const auto& line : lines) {
+        postSerial(line.line);
+        expected.push_back(line.reply);
+    }
+    settle();
+    EXPECT_EQ(expected, sent());
+    EXPECT_EQ(3, fixCount());
+    std::unique_ptr<FSFixedPointC> pLargest(loadLastFixedPoint("K5", "A"));
+    ASSERT_NE(nullptr, pLargest);
+    EXPECT_NEAR(99999999999.9999 * 0.3048, pLargest->getEast(), 1e-3) << "taken in feet, kept in metres";
+    std::unique_ptr<FSFixedPointC> pTab(loadLastFixedPoint("K9", "A"));
+    ASSERT_NE(nullptr, pTab);
+    EXPECT_STREQ("O\tAK", pTab->getCode());
     EXPECT_EQ(0, iodlgtest::s_hosts);
 }
 
@@ -481,6 +613,55 @@ TEST_F(CodeListDialogs, AReceivedListIsStoredUnderItsNameOnlyWhenItEndsWithTheEn
             ASSERT_EQ(RC_OK, olmetGetSysDouble(427, 0, &display, &templateId));
             EXPECT_DOUBLE_EQ(5000.0, templateId);
         }
+    }
+}
+
+// A receive that ends without a list (ESC, a Pomu text that breaks off)
+// leaves the list it found whole: its name, its codes and its count, as
+// CODE/CONF reports them and as the next receive finds them.
+TEST_F(CodeListDialogs, AnAbortedReceiveKeepsTheListWhole)
+{
+    const Lines pomuText = {"DEFINITIONS",
+                            "\tCODELIST",
+                            "\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)",
+                            "\t\t\"Kind\",\t\"LATE\",\t\"x\",\tTEXT,\tNO,\tNO;",
+                            "\t\tEND ATTRIBUTES",
+                            "\tEND CODELIST",
+                            "END DEFINITIONS",
+                            "c"};
+    for (const bool bPomu : {false, true}) {
+        SCOPED_TRACE(bPomu ? "Pomu" : "Zemf");
+        ASSERT_NO_FATAL_FAILURE(nameList());
+        ASSERT_NO_FATAL_FAILURE(storeEntry("TREE"));
+        ASSERT_NO_FATAL_FAILURE(storeEntry("OAK"));
+        ASSERT_EQ((Lines{"Road,1,2"}), confLine());
+        delete SerialIOApplicationC::s_pTheCode;
+        SerialIOApplicationC::s_pTheCode = new CodeC();
+        pomuCodeBufferReset();
+        if (bPomu) {
+            open([] { return new PomuCodeRcvDlgC(); });
+            for (const std::string& line : pomuText) {
+                postSerial(line);
+            }
+            settle();
+            answer("c");
+        } else {
+            open([] { return new CodeRcvDlgC(); });
+            EXPECT_EQ((Lines{"?"}), answer(CODE_LINES[2]));
+            press(OS_KEY_ESC);
+            EXPECT_EQ((Lines{"@W127"}), answer("x"));
+        }
+        EXPECT_EQ(0, iodlgtest::s_hosts);
+        EXPECT_EQ((Lines{"Road,1,2"}), confLine()) << "name and count as before";
+
+        // The next receive takes its list in place of the kept one.
+        delete SerialIOApplicationC::s_pTheCode;
+        SerialIOApplicationC::s_pTheCode = new CodeC();
+        pomuCodeBufferReset();
+        open([] { return new CodeRcvDlgC(); });
+        EXPECT_EQ((Lines{"?"}), answer(CODE_LINES[0]));
+        EXPECT_EQ((Lines{"?"}), answer("\x1A"));
+        EXPECT_EQ((Lines{"Road,1,1"}), confLine());
     }
 }
 

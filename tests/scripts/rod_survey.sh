@@ -39,14 +39,26 @@ down_points=("key RIGHT" "key F1" "run 10000")
 earlier=("${up_alignment[@]}" 'serial $0.000,0,99999999.999,0,0$' "serial Upload Finish" "key F1")
 
 expect "alignment: the question, the box for 800 ms, each element acknowledged, points and near-finish lines ignored; the download" \
-    'serial> Upload Start|serial> Upload Start|RodApplC 15060 15270|RodApplC 15060 15355|serial> Upload Start|RodApplC 15060|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15060 15315|serial> 100.000,1,-250.000,1000.000,2000.000$|serial> ,3,,,$|serial> K,1,2.000,3.000,4.000$|serial> Download Finish$|RodApplC 15060 15315|' \
+    'serial> Upload Start|serial> Upload Start|RodApplC 15060 15270|RodApplC 15060 15355|serial> Upload Start|RodApplC 15060|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15060 15315|serial> 100.000,1,-250.000,1000.000,2000.000$|serial> K,3,,0.000,0.000$|serial> K,1,2.000,3.000,4.000$|serial> Download Finish$|RodApplC 15060 15315|' \
     "${earlier[@]}" "key F1" stack "key F1" stack "run 800" stack \
-    'serial $100.000,1,-250,1000,2000$' 'serial $K$' 'serial $K,1,2,3,4,5$' 'serial &P1,1000,2000,,TREE&' \
+    'serial $100.000,1,-250,1000,2000$' 'serial $K,3,,0,0$' 'serial $K, +1 ,2,3,4 $' 'serial &P1,1000,2000,,TREE&' \
     "serial Upload Finishx" "serial Upload Finish" stack "key F1" "${down_alignment[@]}" stack
-expect "points: an empty height and code, empty coordinates; an element line ignored; the download" \
+expect "points: an empty height and code, coordinates of 0; an element line ignored; the download" \
     'serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15060 15315|serial> P1,1000.000,2000.000,,TREE&|serial> P2,1000.000,2000.000,50.000,&|serial> P3,0.000,0.000,,&|serial> Download Finish&|RodApplC 15060 15315|' \
-    "${up_points[@]}" 'serial &P1,1000,2000,,TREE&' 'serial &P2,1000,2000,50,&' 'serial &P3,,,,&' \
+    "${up_points[@]}" 'serial &P1,1000,2000,,TREE&' 'serial &P2,1000,2000,50,&' 'serial &P3,0,0,,&' \
     'serial $100.000,1,-250,1000,2000$' "serial Upload Finish" stack "key F1" "${down_points[@]}" stack
+# A framed line that is no element as it came (a decimal comma, bytes
+# above 127 (an Ä in UTF-8), a sign alone, nan, no E, 1e308, longer than a line) is not
+# stored and not acknowledged: "Transfer failed", no storing-failed box, the
+# element before it kept and downloaded whole.
+for bad in '$200.000,1,,5634740,5,2512345.678$' '$200.000,1,,5634740.000,25125Ä00.0000$' '$200.000,1,,+,2000$' \
+    '$200.000,1,,nan,2000$' '$200.000,1,,5634740.000,$' '$200.000,1,,1e308,2000$' \
+    "\$200.000,1,,5634740.000,2512345.$(printf '6%.0s' {1..30})\$"; do
+    expect "alignment: $bad ends the upload as failed" \
+        'serial> Upload Start|serial> Upload Start|RodApplC 15060 15310|RodApplC 15060|serial> 100.000,1,-250.000,1000.000,2000.000$|serial> Download Finish$|RodApplC 15060 15315|' \
+        "${up_alignment[@]}" 'serial $100.000,1,-250,1000,2000$' "serial $bad" stack "key F1" stack \
+        "${down_alignment[@]}" stack
+done
 expect "points: the question's second softkey and ESC change nothing; silence for 10 s fails and keeps the lines received" \
     'serial> Upload Start|serial> Upload Start|RodApplC 15060|RodApplC 15060|serial> Q1,1.000,2.000,3.000,&|serial> Download Finish&|RodApplC 15060 15315|serial> Upload Start|serial> Upload Start|RodApplC 15060|RodApplC 15060 15310|serial> Q2,1.000,2.000,3.000,&|serial> Download Finish&|RodApplC 15060 15315|' \
     "${up_points[@]}" 'serial &Q1,1,2,3,&' "serial Upload Finish" "key F1" \

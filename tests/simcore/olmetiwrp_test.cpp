@@ -577,9 +577,17 @@ TEST_F(OsWrapper, RemoteLineValuesAreDecodedByTheWordsKind)
         {"81", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"8x 1", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         // Word 11 is a text value of the OS: the rest of the line, trailing
-        // blanks dropped, at most 17 characters.
+        // blanks dropped, at most 16 characters; a longer one is refused
+        // rather than cut into another id.
         {"11  A 17  ", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "A 17"},
-        {"11 123456789012345678901", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "12345678901234567"},
+        {"11 1234567890123456  ", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "1234567890123456"},
+        {"11 12345678901234567", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"11 123456789012345678901", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        // A number is a value only below 1e11 in magnitude.
+        {"81 99999999999.9999", RC_OK, 81, OLMET_REMOTE_NUMBER, 99999999999.9999, ""},
+        {"81 -99999999999.9999", RC_OK, 81, OLMET_REMOTE_NUMBER, -99999999999.9999, ""},
+        {"81 100000000000", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"81 -12345678901234567890", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
     };
     // Digits beyond the range of a double are no number either.
     const std::string tooLarge = "81 1" + std::string(400, '0');

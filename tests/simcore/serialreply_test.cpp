@@ -45,6 +45,12 @@ TEST_F(OsSerialReply, ALineTheOsTakesIsStoredAndAnsweredAndAnyOtherRefused)
         {"HELLO", false, "KERB-A1"},
         {"", false, "KERB-A1"},
         {"PUT/84 1.5.5", false, "KERB-A1"},
+        // An id the job could not keep whole is refused, not cut.
+        {"PUT/11 0123456789ABCDEFG", false, "KERB-A1"},
+        {"PUT/11 0123456789ABCDEF ", true, "0123456789ABCDEF"},
+        // Words the remote stake-out does not keep are no PUT line of the OS.
+        {"PUT/99 5", false, "0123456789ABCDEF"},
+        {"PUT/41 2", false, "0123456789ABCDEF"},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.line);
@@ -72,6 +78,28 @@ TEST_F(OsSerialReply, ANumberLineSetsTheValueOfItsWord)
     EXPECT_EQ(1.62, stored(88));
     EXPECT_NE(RC_OK, olmetWriteSerialReply("PUT/84 2745300.x"));
     EXPECT_EQ(2745200.125, stored(84)) << "a refused line stores nothing";
+    // A number no output could carry is refused; the largest one is taken.
+    EXPECT_NE(RC_OK, olmetWriteSerialReply("PUT/84 12345678901234567890"));
+    EXPECT_NE(RC_OK, olmetWriteSerialReply("PUT/85 -100000000000"));
+    EXPECT_EQ(2745200.125, stored(84));
+    EXPECT_EQ(RC_OK, olmetWriteSerialReply("PUT/85 -99999999999.9999"));
+    EXPECT_EQ(-99999999999.9999, stored(85));
+}
+
+// Values of words the remote stake-out does not keep stay as they were: the
+// OS refuses the line, so the parser answers the refusal.
+TEST_F(OsSerialReply, APutLineOfAnotherWordChangesNoSystemValue)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 1));
+    const double before99 = stored(99);
+    m_observer.clear();
+    EXPECT_NE(RC_OK, olmetWriteSerialReply("PUT/41 2"));
+    EXPECT_NE(RC_OK, olmetWriteSerialReply("PUT/99 5"));
+    std::int16_t unit = 0;
+    ASSERT_EQ(RC_OK, olmetGetSysShort(41, &unit));
+    EXPECT_EQ(1, unit);
+    EXPECT_EQ(before99, stored(99));
+    EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty()) << "the OS answers nothing it refused";
 }
 
 } // namespace

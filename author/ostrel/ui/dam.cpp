@@ -103,10 +103,12 @@ bool addForm(CLayout& io_layout, std::int32_t i_id, const char16_t* i_pTitle, st
 bool addSearch(CLayout& io_layout)
 {
     using W = WidgetC;
-    constexpr lay::FieldRowS SEARCH[] = {{WDG_NAME_LIST, 7201, u"Job", 1},
-                                         {W::WDG_POINTNO, 7202, u"Station", 2},
-                                         {W::WDG_POINTNO, 7203, u"Point id", 3},
-                                         {WDG_SELECTION_10, 7204, u"Order", 4}};
+    // The list opens on the point id, which LEFT and RIGHT step within the
+    // job; the job is one UP away (the cursor wraps to the last field).
+    constexpr lay::FieldRowS SEARCH[] = {{WDG_NAME_LIST, 7201, u"Job", 4},
+                                         {W::WDG_POINTNO, 7202, u"Station", 3},
+                                         {W::WDG_POINTNO, 7203, u"Point id", 1},
+                                         {WDG_SELECTION_10, 7204, u"Order", 2}};
     constexpr lay::SoftkeyS SEARCH_SOFTKEYS[] = {{7206, u"SHOW"}, {7208, u"EXIT"}, {7207, u"FIND"}};
     constexpr lay::FieldRowS FIND[] = {{W::WDG_POINTNO, 7211, u"Point id", 1}};
     constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7213, u"BACK"}};
@@ -527,9 +529,11 @@ bool addJobs(CLayout& io_layout)
 bool addFixedPoints(CLayout& io_layout)
 {
     using W = WidgetC;
+    // The list opens on the point, which LEFT and RIGHT step within the
+    // job; the job is one UP away (the cursor wraps to the last field).
     constexpr lay::FieldRowS LIST[] = {
-        {WDG_NAME_LIST, 7141, u"Job", 1},    {W::WDG_POINTNO, 7143, u"Search", 2},
-        {WDG_NAME_LIST, 7144, u"Point id", 3}, {W::WDG_COORDINATE, 7145, u"E", 0},
+        {WDG_NAME_LIST, 7141, u"Job", 3},    {W::WDG_POINTNO, 7143, u"Search", 2},
+        {WDG_NAME_LIST, 7144, u"Point id", 1}, {W::WDG_COORDINATE, 7145, u"E", 0},
         {W::WDG_COORDINATE, 7146, u"N", 0},     {W::WDG_DISTANCE, 7147, u"H", 0},
         {W::WDG_STRING, 7148, u"Code", 0},      {W::WDG_STRING, 7142, u"In job", 0}};
     constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {

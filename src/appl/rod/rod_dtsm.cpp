@@ -310,10 +310,13 @@ void RodTransmitDlgC::upload(char i_kind)
         }
         const char* pcBody = nullptr;
         std::size_t length = 0;
-        if (!rodline::framedBody(received, i_kind, pcBody, length)) {
+        const rodline::FramingT framing = rodline::framedBody(received, i_kind, pcBody, length);
+        if (framing == rodline::FramingT::NOT_FRAMED) {
             continue;
         }
-        if (!storeLine(i_kind, pcBody, length)) {
+        // A line that cannot be stored as it came ends the upload unanswered,
+        // as a failed store does: an acknowledgement would say it was kept.
+        if (framing == rodline::FramingT::TOO_LONG || !storeLine(i_kind, pcBody, length)) {
             bFailed = true;
             break;
         }
@@ -332,13 +335,17 @@ bool RodTransmitDlgC::storeLine(char i_kind, const char* i_pcBody, std::size_t i
 {
     if (i_kind == rodline::KIND_POINT) {
         rodline::PointS point;
-        rodline::parsePoint(i_pcBody, i_length, point);
+        if (!rodline::parsePoint(i_pcBody, i_length, point)) {
+            return false;
+        }
         return storeFixedPoint(WStringC(point.m_id), m_jobName, point.m_east, point.m_north, point.m_height,
                                WStringC(point.m_code))
             .isValid();
     }
     rodline::ElementS element;
-    rodline::parseElement(i_pcBody, i_length, element);
+    if (!rodline::parseElement(i_pcBody, i_length, element)) {
+        return false;
+    }
     return storeRoadElement(WStringC(element.m_key), m_jobName, element.m_type, element.m_radius, element.m_north,
                             element.m_east, 0)
         .isValid();

@@ -1,11 +1,12 @@
 #include "appl/rod/rod_line.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "appl/com/com_range.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_road.h"
 
@@ -82,6 +83,12 @@ FieldsS cutFields(const char* i_pcBody, std::size_t i_length)
     return fields;
 }
 
+// Both coordinates received: unset, the record would have no position.
+bool hasPosition(double i_north, double i_east)
+{
+    return i_north < HUGE_VAL && i_east < HUGE_VAL;
+}
+
 void takeText(const FieldsS& i_fields, int i_field, char (&o_text)[MAX_TEXT + 1])
 {
     if (!i_fields.m_closed[i_field]) {
@@ -97,12 +104,67 @@ std::string fieldText(const FieldsS& i_fields, int i_field)
     return std::string(i_fields.m_start[i_field], i_fields.m_length[i_field]);
 }
 
-// atof of a reached field; the default otherwise.
-void takeNumber(const FieldsS& i_fields, int i_field, double& o_value)
+// The field without the blanks around it.
+std::string trimmedField(const FieldsS& i_fields, int i_field)
 {
-    if (i_fields.m_reached[i_field]) {
-        o_value = std::atof(fieldText(i_fields, i_field).c_str());
+    const std::string text = fieldText(i_fields, i_field);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
     }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The whole text as one decimal number of the type, a sign before it
+// allowed. No hexadecimal, no locale's decimal comma.
+template <typename NumberT>
+bool wholly(const std::string& i_text, NumberT& o_value)
+{
+    const char* pcStart = i_text.data();
+    const char* const pcEnd = pcStart + i_text.size();
+    if (pcStart != pcEnd && *pcStart == '+') {
+        ++pcStart;
+        if (pcStart != pcEnd && *pcStart == '-') {
+            return false;
+        }
+    }
+    const std::from_chars_result read = std::from_chars(pcStart, pcEnd, o_value);
+    return pcStart != pcEnd && read.ec == std::errc() && read.ptr == pcEnd;
+}
+
+// A number field: wholly one finite number that every download can send
+// back, blanks around it aside. An empty field is taken as o_value's
+// default only where i_bMayBeEmpty allows it; a field the line does not
+// reach keeps the default.
+bool takeNumber(const FieldsS& i_fields, int i_field, bool i_bMayBeEmpty, double& o_value)
+{
+    if (!i_fields.m_reached[i_field]) {
+        return true;
+    }
+    const std::string text = trimmedField(i_fields, i_field);
+    if (text.empty()) {
+        return i_bMayBeEmpty;
+    }
+    double value = 0.0;
+    if (!wholly(text, value) || !isValueInRange(value)) {
+        return false;
+    }
+    o_value = value;
+    return true;
+}
+
+// The element type: wholly one integer.
+bool takeType(const FieldsS& i_fields, int i_field, int& o_type)
+{
+    if (!i_fields.m_reached[i_field]) {
+        return true;
+    }
+    int type = 0;
+    if (!wholly(trimmedField(i_fields, i_field), type)) {
+        return false;
+    }
+    o_type = type;
+    return true;
 }
 
 } // namespace
@@ -132,43 +194,47 @@ bool formatElement(const FSRoadElementC& i_element, LineS& o_line)
                       NumberS(i_element.getEast()).m_sz);
 }
 
-void parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point)
+bool parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point)
 {
     o_point = PointS();
     const FieldsS fields = cutFields(i_pcBody, i_length);
     takeText(fields, 0, o_point.m_id);
-    takeNumber(fields, 1, o_point.m_north);
-    takeNumber(fields, 2, o_point.m_east);
-    // An empty height is none.
-    if (fields.m_reached[3] && fields.m_length[3] > 0) {
-        takeNumber(fields, 3, o_point.m_height);
-    }
     takeText(fields, 4, o_point.m_code);
+    // An empty height is none; a point without its position is no point.
+    return takeNumber(fields, 1, false, o_point.m_north) && takeNumber(fields, 2, false, o_point.m_east) &&
+           takeNumber(fields, 3, true, o_point.m_height) && hasPosition(o_point.m_north, o_point.m_east);
 }
 
-void parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_element)
+bool parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_element)
 {
     o_element = ElementS();
     const FieldsS fields = cutFields(i_pcBody, i_length);
     takeText(fields, 0, o_element.m_key);
-    if (fields.m_reached[1]) {
-        o_element.m_type = std::atoi(fieldText(fields, 1).c_str());
-    }
-    takeNumber(fields, 2, o_element.m_radius);
-    takeNumber(fields, 3, o_element.m_north);
-    takeNumber(fields, 4, o_element.m_east);
+    // An empty radius is none, as a download sends it.
+    return takeType(fields, 1, o_element.m_type) && takeNumber(fields, 2, true, o_element.m_radius) &&
+           takeNumber(fields, 3, false, o_element.m_north) && takeNumber(fields, 4, false, o_element.m_east) &&
+           hasPosition(o_element.m_north, o_element.m_east);
 }
 
-bool framedBody(const char* i_pcLine, char i_kind, const char*& o_pcBody, std::size_t& o_length)
+FramingT framedBody(const char* i_pcLine, char i_kind, const char*& o_pcBody, std::size_t& o_length)
 {
     const std::size_t length = std::strlen(i_pcLine);
-    if (length == 0 || length > MAX_LINE || i_pcLine[0] != i_kind || i_pcLine[length - 1] != i_kind) {
-        return false;
+    if (length == 0 || i_pcLine[0] != i_kind) {
+        return FramingT::NOT_FRAMED;
+    }
+    // A line that opens as a record but overflows the line is one the
+    // reader cannot take whole, whatever its last character: the serial read
+    // may have cut it.
+    if (length > MAX_LINE) {
+        return FramingT::TOO_LONG;
+    }
+    if (i_pcLine[length - 1] != i_kind) {
+        return FramingT::NOT_FRAMED;
     }
     // A single kind character frames an empty body.
     o_pcBody = i_pcLine + 1;
     o_length = length >= 2 ? length - 2 : 0;
-    return true;
+    return FramingT::FRAMED;
 }
 
 } // namespace rodline

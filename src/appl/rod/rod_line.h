@@ -54,12 +54,17 @@ struct ElementS {
 // The fields of the text between the two kind characters (i_length
 // characters, not terminated): cut at ',', the fifth field taking the rest
 // of the line, commas included. A text field is taken only when its closing
-// ',' is reached; a field the text does not reach keeps its default.
-void parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point);
-void parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_element);
+// ',' is reached; a field the text does not reach keeps its default. False
+// when the line is no record to store: a number field that is not wholly
+// one number in range (blanks around it aside), or no N or no E. An empty
+// height or radius is none.
+bool parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point);
+bool parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_element);
 
-// The body of a received line framed by i_kind (first and last character),
-// or none; a line longer than MAX_LINE is no line of this format.
-bool framedBody(const char* i_pcLine, char i_kind, const char*& o_pcBody, std::size_t& o_length);
+// What a received line is to an upload of i_kind: no line of it (another
+// kind, no framing, empty), a framed line with its body, or a line that
+// opens with the kind character and is longer than MAX_LINE.
+enum class FramingT { NOT_FRAMED, FRAMED, TOO_LONG };
+FramingT framedBody(const char* i_pcLine, char i_kind, const char*& o_pcBody, std::size_t& o_length);
 
 } // namespace rodline

@@ -21,6 +21,7 @@ constexpr std::int16_t FORMAT_ZEMF = 0;
 constexpr std::int16_t FORMAT_POMU = 1;
 constexpr std::int16_t FORMAT_CAD = 7;
 constexpr int REPLY_NOT_STARTED = 3;
+constexpr int REPLY_NO_ROOM = 4;
 
 std::int16_t activeFormatNo()
 {
@@ -204,6 +205,12 @@ bool JobRcvCrdC::activate()
         sioSetTransferProtocol();
     }
     if (s_bNumberGiven != 0) {
+        // The received points replace the job's own only when there is room
+        // to store them: a full flash answers so before anything is erased.
+        if (!jobTableHasRoomForFixedPoint(job)) {
+            sioSendReply(REPLY_NO_ROOM);
+            return false;
+        }
         jobTableEraseCoordinates(job, true);
     }
     return activateWith(new JobRcvCrdDlgC(static_cast<std::uint16_t>(job)));

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ioa/jobtable.h"
+#include "ioa/sioappl.h"
 #include "ioa/sioline.h"
 
 namespace {
@@ -74,6 +75,11 @@ bool JobSndCrdDlgC::isRequest(const char* i_pText, CommandC*& o_rpCmd)
 {
     if (i_pText != nullptr && i_pText[0] == '?') {
         return true;
+    }
+    // A request ends the download with no reply of its own: the event goes
+    // on to the root, which serves it and so ends this transfer.
+    if (SerialIOApplicationC::isRequest(i_pText)) {
+        return false;
     }
     // "c" alone is the peer's end of the transfer; anything else breaks it off.
     if (i_pText != nullptr && std::strcmp(i_pText, "c") == 0) {

@@ -167,6 +167,11 @@ void JobSndDlgBaseC::endDialog(CommandC*& io_rpCmd)
 void JobSndDlgBaseC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (m_bDone != 0 || m_bAborted != 0 || m_bOver != 0) {
+        // After the end of the text a request still ends the download, and
+        // the root serves it; an abort keeps its refusal.
+        if (m_bAborted == 0 && SerialIOApplicationC::isRequest(i_pEvt->getMessage())) {
+            return;
+        }
         endDialog(io_rpCmd);
         return;
     }

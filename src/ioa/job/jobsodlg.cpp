@@ -1,6 +1,7 @@
 #include "ioa/job/jobsodlg.h"
 
 #include "ioa/jobtable.h"
+#include "ioa/sioappl.h"
 #include "ioa/sioline.h"
 
 JobMeasC* s_pTheJobMeas = nullptr;
@@ -84,6 +85,9 @@ bool JobSndMeaDlgC::isRequest(const char* i_pText, CommandC*& o_rpCmd)
     if (sioIsTimeoutSet()) {
         sioSendBuffer();
         consume(o_rpCmd);
+    } else if (SerialIOApplicationC::isRequest(i_pText)) {
+        // Ended by the request, which the root serves: the reply is its
+        // answer, not one of this download's.
     } else {
         m_bDone = 1;
         endDialog(o_rpCmd);

@@ -352,6 +352,12 @@ std::uint16_t scanChar(PomuFieldS* io_pField, const char*& io_rpCursor)
     return POMU_OK;
 }
 
+// A byte that no text may hold: below the blank, the tab aside.
+bool isControlByte(char i_c)
+{
+    return static_cast<unsigned char>(i_c) < 32 && i_c != '\t';
+}
+
 std::uint16_t scanText(PomuFieldS* io_pField, const char*& io_rpCursor)
 {
     const char* p = io_rpCursor;
@@ -365,11 +371,13 @@ std::uint16_t scanText(PomuFieldS* io_pField, const char*& io_rpCursor)
     char* pOut = io_pField->m_value.m_sz;
     std::size_t n = 0;
     bool bTooLong = false;
+    bool bControl = false;
     while (*p != '\0' && *p != '"') {
         char c = *p++;
         if (c == '\\' && *p != '\0') {
             c = *p++;
         }
+        bControl = bControl || isControlByte(c);
         if (n < max) {
             pOut[n++] = c;
         } else {
@@ -384,6 +392,12 @@ std::uint16_t scanText(PomuFieldS* io_pField, const char*& io_rpCursor)
         io_rpCursor = p;
         pomuError(POMU_ERR_SYNTAX);
         return POMU_ERR_SYNTAX;
+    }
+    if (bControl) {
+        // Sent back, the byte would end or garble the peer's line (26 ends
+        // its text): the text is refused where it arrives.
+        io_rpCursor = p + 1;
+        return syntaxError(io_rpCursor);
     }
     const char* pAfter = skipBlanks(p + 1);
     if (!isValueEnd(*pAfter) && *pAfter != g_pomuParser.m_cComment) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "appl/com/com_range.h"
 #include "ioa/pomu/pomupars.h"
 
 namespace {
@@ -494,6 +495,13 @@ bool attributesRow(void* io_pRecord)
     return bWhole;
 }
 
+// A coordinate that a download could not send back, in the unit it came in
+// or as stored, refuses its row: stored, the point would be lost later.
+bool coordinateInRange(double i_received, double i_stored)
+{
+    return isValueInRange(i_received) && isValueInRange(i_stored);
+}
+
 // A PointID that was cut is judged by the store, which refuses the point; a
 // cut code refuses the row, as on CODES: the point would be stored under
 // another code.
@@ -525,19 +533,22 @@ bool pointsRow(void* io_pRecord)
             break;
         case POMU_COL_EAST:
             rec.m_dEast = bGiven ? metres + s.m_dOffsetEast : 0.0;
+            bWhole = bWhole && (!bGiven || coordinateInRange(v.m_d, rec.m_dEast));
             break;
         case POMU_COL_NORTH:
             rec.m_dNorth = bGiven ? metres + s.m_dOffsetNorth : 0.0;
+            bWhole = bWhole && (!bGiven || coordinateInRange(v.m_d, rec.m_dNorth));
             break;
         case POMU_COL_ELEVATION:
             rec.m_dElevation = bGiven ? metres + s.m_dOffsetElevation : 0.0;
+            bWhole = bWhole && (!bGiven || coordinateInRange(v.m_d, rec.m_dElevation));
             if (bGiven) {
                 rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuPointRecS::NO_ELEVATION);
             }
             break;
         case POMU_COL_CODE:
             takeText(*pCol, rec.m_szCode);
-            bWhole = codeWhole(*pCol);
+            bWhole = bWhole && codeWhole(*pCol);
             break;
         case POMU_KEY_TIME:
             rec.m_date = bGiven ? v.m_date : PomuDateS{};
