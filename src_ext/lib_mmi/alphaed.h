@@ -60,6 +60,11 @@ public:
     static int getLastCharMode() { return s_lastCharMode; }
     static void setLastCharMode(int i_mode) { s_lastCharMode = i_mode; }
 
+protected:
+    // A character the text cannot take is refused with the alarm, over the
+    // key clicks.
+    void refuseChar() override;
+
 private:
     // The option bits of a string or point-number field; none of others.
     static std::uint16_t optionsOf(const LeafEdAdgC* i_pLfAdg);
@@ -75,6 +80,11 @@ private:
     void toggleMode();
     void insertFill();
     void deleteKey();
+    // Whether an editor command of the input method brings a new character
+    // onto the last place of a full text, which is final: it would replace
+    // a character typed before, unseen. Stepping through the letters of one
+    // key there, while its time window runs, is no new character.
+    bool bringsCharPastEnd(int i_subType) const;
 
     char m_acBuf[MAXLEN + 1] = {};
     char m_acOrig[MAXLEN + 1] = {};
@@ -86,6 +96,9 @@ private:
     bool m_bCommitted;
     int m_lastKey;
     bool m_bRoomMade;
+    // The last place holds a choice of the input method whose time window
+    // still runs.
+    bool m_bChoiceOnLastPlace = false;
 
     static int s_lastCharMode;
 };

@@ -21,7 +21,7 @@ public:
 
     bool isValid() const override;
     // Sets the variable's date from an entry in the order of the setting.
-    void parseValue(const WStringC& i_rText) override;
+    bool parseValue(const WStringC& i_rText) override;
     const WStringC* formatValue() override;
 
     // The date in the format's order when i_bShow and the value is valid,

@@ -59,6 +59,7 @@ public:
     bool isEmpty() const override { return false; }
     bool isCursorAtEnd() const override;
     bool isCursorAtStart() const override;
+    void refuseKey() override { refuseChar(); }
     virtual void clear();
     // Every cursor operation answers the cursor afterwards.
     virtual int setCursorPtr(const char* i_pCurrent);

@@ -144,6 +144,10 @@ public:
     virtual bool isEmpty() const = 0;
     virtual bool isCursorAtEnd() const = 0;
     virtual bool isCursorAtStart() const = 0;
+    // A key that the input method does not hand on as a character (it does
+    // not fit at the cursor) is refused as the editor refuses a character;
+    // nothing changes.
+    virtual void refuseKey() {}
 
     static EditorIC* getEditor();
     static void setEditor(EditorIC* i_pEd);

@@ -73,8 +73,6 @@ protected:
     // Digits and KC_AUX_13 start a new entry at the first digit.
     void startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts) override;
 
-    // A number refuses a digit that does not fit with the alarm.
-    void refuseChar() override;
     // Flags of the sign segment by the signed flag.
     void linkSign(EditSegmentC& io_seg) const;
     // What the sign segment takes by the signed flag.

@@ -44,6 +44,10 @@ protected:
     // editor; the style covers the first i_len of them.
     SegEd7C(char* i_pBuf, char* i_pOrig, int i_len, std::uint16_t i_numSegs, const WStringC& i_rClearStr);
 
+    // A key these fields cannot take (a digit out of the place's range, a
+    // point with no part after the cursor, a sign they do not carry) is
+    // refused with the alarm, which the surveyor hears over the key clicks.
+    void refuseChar() override;
     // Fills the buffer from the text and starts on the command's key.
     virtual void setup(const WStringC& i_rText, CommandC*& io_rpEdCmd) = 0;
     // The character that ends the first digit group.

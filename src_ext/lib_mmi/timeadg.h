@@ -2,9 +2,10 @@
 // time value as "hh:mm:ss", keeping its date.
 //
 // The field owns no value: it formats the program's variable afresh at every
-// redraw and writes it only when an entry is accepted. An entry with a part
-// out of range (25 hours) leaves the variable as it was; one that names no
-// real local time makes it 1 January 2000, 00:00:00, with the alarm beep.
+// redraw and writes it only when an entry is accepted. An entry it cannot
+// take (a part out of range, 31 February) sounds the alarm and leaves a
+// valid variable as it was; an invalid one becomes 1 January 2000,
+// 00:00:00. A digit typed on the field starts a new entry from 00:00:00.
 // DateTimeBaseAdgC holds what the time and the date field share.
 #pragma once
 
@@ -35,14 +36,17 @@ public:
     bool isValid() const override;
     bool isValueValid() const override;
     // The editor starts from the value, or from the reset value when the
-    // value is not valid; the variable changes only on accept.
+    // value is not valid, or from the clear text when a digit starts the
+    // edit; the variable changes only on accept.
     bool startEditing(CommandC*& io_rpEdCmd) override;
-    // An entry that names no real local time resets the value with the
-    // alarm beep.
+    // An entry that is not taken sounds the alarm and leaves a valid value
+    // as it was; an invalid value then becomes the reset value.
     bool acceptEditing(CommandC*& io_rpEdCmd) override;
     bool cancelEditing(CommandC*& io_rpEdCmd) override;
-    // Sets the variable's half from an entry.
-    virtual void parseValue(const WStringC& i_rText) = 0;
+    // Sets the variable's half from an entry; false when the entry was not
+    // taken (a part out of its range leaves the variable as it was, one
+    // that names no real local time makes it invalid).
+    virtual bool parseValue(const WStringC& i_rText) = 0;
 
 protected:
     // i_pDateTime: the program's variable, never none; not owned.
@@ -68,7 +72,7 @@ public:
 
     bool isValid() const override;
     // Sets the variable's time of day from an entry.
-    void parseValue(const WStringC& i_rText) override;
+    bool parseValue(const WStringC& i_rText) override;
     const WStringC* formatValue() override;
 
     // "hh:mm:ss" when i_bShow and the value is valid, else the dashes.

@@ -17,6 +17,7 @@
 #include "lib_mmi/wstring.h"
 
 class CommandC;
+class KeyEvtC;
 
 class DateTimeEd7C : public SegEd7C {
 public:
@@ -43,6 +44,8 @@ public:
         GroupS m_groups[3];
     };
 
+    // A time or a date carries no sign: the sign key is refused.
+    bool handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt) override;
     bool isCursorAtEnd() const override;
     bool isCursorAtStart() const override;
     // Starts again from the clear text, the cursor on its first digit.

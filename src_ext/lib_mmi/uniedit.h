@@ -5,7 +5,8 @@
 // fixed separators) packed against its right end. Every change goes through
 // the style's segment-aware insert and delete, the cursor rests only on
 // places of segments the user may reach, the point key jumps to the next
-// segment, and the input method is told which characters fit at the cursor.
+// segment (and is refused where none follows), and the input method is told
+// which characters fit at the cursor.
 // A concrete editor owns the style, its segments and constraints as members
 // and hands the style over with setEditStyle; it is never made itself.
 #pragma once

@@ -34,6 +34,16 @@ public:
     // Whether the key that started the edit begins a new entry: digits,
     // sign, point and the new-entry key.
     static bool startsNewEntry(const EdCmdC* i_pEdCmd);
+    // Whether the edit starts with the key of this code.
+    static bool startsWith(const EdCmdC* i_pEdCmd, std::uint32_t i_code);
+    // The text an edit of the field starts from, when it is the field's
+    // value as shown; none when the edit starts from anything else (a new
+    // entry, an unset value).
+    static void noteShownText(const LeafEdAdgC* i_pAdg, const WStringC* i_pText);
+    // Whether an accepted text is still the shown value the field's edit
+    // started from: the value then stays as it is, for the shown text holds
+    // only its rounding. Leading blanks do not count.
+    static bool isShownTextKept(const LeafEdAdgC* i_pAdg, const WStringC& i_rText);
     // Deletes the active editor and forgets it in the command.
     static void finishEdit(LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd);
     // Ends the edit for a cancel; false, and the edit goes on, when the

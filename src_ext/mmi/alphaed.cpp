@@ -248,6 +248,25 @@ void AlphaEdC::answerNop(CommandC*& io_rpCmd)
     io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
 }
 
+void AlphaEdC::refuseChar()
+{
+    olmetBeepAlarm();
+}
+
+bool AlphaEdC::bringsCharPastEnd(int i_subType) const
+{
+    if (isBlank(0) || isBlank(m_LEN - 1) || !isCursorOnAppend()) {
+        return false;
+    }
+    // Typed directly, every character is new; under multi-tap a new one
+    // opens its choice with a replace, while an add only makes the choice
+    // on the cursor final.
+    if (m_charMode == MODE_NUMERIC) {
+        return i_subType == EdCmdC::ED_CHAR_ADD;
+    }
+    return i_subType == EdCmdC::ED_CHAR_REPLACE && !m_bChoiceOnLastPlace;
+}
+
 void AlphaEdC::toggleMode()
 {
     if (ImeC::getCurrentIme() == nullptr) {
@@ -299,6 +318,17 @@ bool AlphaEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 {
     if (!QUARLO_ASSERT(NULL != i_pKeyEvt)) {
         return EditorC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
+    }
+    const int subType = io_rpCmd != nullptr && io_rpCmd->getType() == CommandC::CMD_ED
+                            ? static_cast<const EdCmdC*>(io_rpCmd)->getSubType()
+                            : EdCmdC::ED_INVALID;
+    if (bringsCharPastEnd(subType)) {
+        // The text stays as typed; what the input method shows at the
+        // cursor becomes the character that stands there again.
+        refuseChar();
+        m_bChoiceOnLastPlace = false;
+        updateIme();
+        return true;
     }
     bool bRet = true;
     setInsertMode(false);
@@ -404,6 +434,7 @@ bool AlphaEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
         }
         break;
     }
+    m_bChoiceOnLastPlace = subType == EdCmdC::ED_CHAR_REPLACE && isCursorOnAppend();
     updateIme();
     QUARLO_ASSERT(true == isValid ());
     return bRet;

@@ -88,7 +88,7 @@ WStringC DateAdgC::clearText(const DateTimeC& i_value) const
     return clearStr;
 }
 
-void DateAdgC::parseValue(const WStringC& i_rText)
+bool DateAdgC::parseValue(const WStringC& i_rText)
 {
     short numbers[3];
     DateTimeFieldC::parseNumbers(i_rText, DATE_SEPARATOR, numbers);
@@ -108,8 +108,11 @@ void DateAdgC::parseValue(const WStringC& i_rText)
     default:
         break;
     }
+    bool bTaken = false;
     if (m_pDateTime != nullptr) {
-        m_pDateTime->set(year, month, day, m_pDateTime->getHour(), m_pDateTime->getMinute(), m_pDateTime->getSecond());
+        bTaken = m_pDateTime->set(year, month, day, m_pDateTime->getHour(), m_pDateTime->getMinute(),
+                                  m_pDateTime->getSecond());
     }
     m_displayString = i_rText;
+    return bTaken;
 }

@@ -337,7 +337,11 @@ bool AngleBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
         return false;
     }
     const double saved = *m_pAngle;
-    if (!isValueValid() || FieldEditC::startsNewEntry(pEdCmd)) {
+    // The sign key, which an angle refuses, starts no new entry: what the
+    // field shows stays.
+    const bool bNewEntry = FieldEditC::startsNewEntry(pEdCmd) && !FieldEditC::startsWith(pEdCmd, KeyEvtC::KC_SIGN);
+    const bool bShowsValue = isValueValid() && !bNewEntry;
+    if (!bShowsValue) {
         *m_pAngle = 0.0;
     }
     if (getEditorGeneration() == EditorIC::GENERATION_FIXED) {
@@ -345,6 +349,7 @@ bool AngleBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
     }
     const WStringC clearStr = formatForEdit();
     const WStringC text = *formatValue();
+    FieldEditC::noteShownText(this, bShowsValue ? &text : nullptr);
     EditorIC* pEd = nullptr;
     if (m_unit == UNIT_PERCENT) {
         // No editor takes a slope: the entry is refused.
@@ -364,7 +369,13 @@ bool AngleBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
         return false;
     }
     EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
-    if (EditorIC* const pEd = FieldEditC::editorOf(pEdCmd)) {
+    EditorIC* const pEd = FieldEditC::editorOf(pEdCmd);
+    if (pEd != nullptr && FieldEditC::isShownTextKept(this, pEd->getString())) {
+        // The shown text holds the angle only to its decimals.
+        FieldEditC::finishEdit(this, pEdCmd);
+        return true;
+    }
+    if (pEd != nullptr) {
         parseValue(pEd->getString());
     }
     if (m_pAngle != nullptr) {
@@ -628,10 +639,12 @@ bool LengthBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
     *m_pLength = 0.0;
     const WStringC clearStr = *formatValue();
     *m_pLength = saved;
-    if (!isValueValid() || FieldEditC::startsNewEntry(pEdCmd)) {
+    const bool bShowsValue = isValueValid() && !FieldEditC::startsNewEntry(pEdCmd);
+    if (!bShowsValue) {
         *m_pLength = 0.0;
     }
     const WStringC text = *formatValue();
+    FieldEditC::noteShownText(this, bShowsValue ? &text : nullptr);
     EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_AUTO, m_pKind->m_editorValueKind, EditorIC::SK_AUTO,
                                                  nullptr, io_rpEdCmd, text, this, getMaxLen(), &clearStr);
     *m_pLength = saved;
@@ -646,7 +659,14 @@ bool LengthBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     }
     EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
     const double before = m_pLength != nullptr ? *m_pLength : 0.0;
-    if (EditorIC* const pEd = FieldEditC::editorOf(pEdCmd)) {
+    EditorIC* const pEd = FieldEditC::editorOf(pEdCmd);
+    if (pEd != nullptr && FieldEditC::isShownTextKept(this, pEd->getString())) {
+        // The shown text holds the length only to its decimals, in the
+        // display unit.
+        FieldEditC::finishEdit(this, pEdCmd);
+        return true;
+    }
+    if (pEd != nullptr) {
         parseValue(pEd->getString());
     }
     if (m_pLength != nullptr && !isInRange(*m_pLength)) {

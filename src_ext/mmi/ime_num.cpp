@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "lib_mmi/edcmd.h"
+#include "lib_mmi/editori.h"
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/font.h"
 #include "lib_mmi/mmi.h"
@@ -252,9 +253,12 @@ void ChoiceCtrlC::handleDirectKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     // The sign and the point key go on to the field and the editor, which
     // toggle the sign or jump to the next segment; a digit the editor does
-    // not take goes nowhere.
+    // not take goes nowhere, and the editor refuses it aloud.
     if (code != KeyEvtC::KC_SIGN && code != KeyEvtC::KC_POINT) {
         swallow(io_rpCmd);
+        if (EditorIC* const pEd = EditorIC::getEditor()) {
+            pEd->refuseKey();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
+#include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/valfldadg.h"
 #include "lib_mmi/widget.h"
@@ -116,11 +117,15 @@ bool NumericAdgC::startEditing(CommandC*& io_rpEdCmd)
     const int width = FieldEditC::fieldWidth(getWidgetValue());
     WStringC editText("0");
     WStringC clearText("0");
+    bool bShowsValue = false;
     if (m_pValue != nullptr && width > 0 && width > m_precision) {
         if (getEditorGeneration() == EditorIC::GENERATION_STYLE) {
-            // A digit or a sign typed on the field starts a new number.
-            const double start = isValueValid() && !FieldEditC::startsNewEntry(pEdCmd) ? *m_pValue : 0.0;
-            editText = formatNumber("%*.*f", width, m_precision, start);
+            // A digit or a sign typed on the field starts a new number; a
+            // sign or a point the field refuses starts none.
+            const bool bRefused = (FieldEditC::startsWith(pEdCmd, KeyEvtC::KC_SIGN) && !m_signed) ||
+                                  (FieldEditC::startsWith(pEdCmd, KeyEvtC::KC_POINT) && m_precision == 0);
+            bShowsValue = isValueValid() && (!FieldEditC::startsNewEntry(pEdCmd) || bRefused);
+            editText = formatNumber("%*.*f", width, m_precision, bShowsValue ? *m_pValue : 0.0);
             clearText = formatNumber("%*.*f", width, m_precision, 0.0);
         } else {
             editText = formatNumber(m_signed ? "%+0*.*f" : "%0*.*f", width, m_precision, *m_pValue);
@@ -128,8 +133,10 @@ bool NumericAdgC::startEditing(CommandC*& io_rpEdCmd)
                 editText.subString(0, static_cast<std::uint16_t>(width));
             }
             clearText = WStringC();
+            bShowsValue = true;
         }
     }
+    FieldEditC::noteShownText(this, bShowsValue ? &editText : nullptr);
     EditorIC* const pEd = EditorIC::beginEditing(EditorIC::UK_NUMERIC, EditorIC::VK_PLAIN, EditorIC::SK_AUTO,
                                                  nullptr, io_rpEdCmd, editText, this, width, &clearText);
     pEdCmd->setEditor(pEd);
@@ -144,7 +151,9 @@ bool NumericAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     }
     const WStringC text = pEdCmd->getEditor() != nullptr ? pEdCmd->getEditor()->getString() : WStringC();
     const double value = text.toDouble();
-    if (isInRange(value) && m_pValue != nullptr) {
+    if (FieldEditC::isShownTextKept(this, text)) {
+        // The shown text holds the value only to its decimals.
+    } else if (isInRange(value) && m_pValue != nullptr) {
         *m_pValue = value;
     } else {
         // Out of range, or no variable to take the number.

@@ -5,7 +5,6 @@
 
 #include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
-#include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
@@ -205,6 +204,8 @@ void SegNumEd7C::toggleSign()
 {
     const EditSegmentC* const pSignSeg = m_apSegPtr[SEG_SIGN];
     if (pSignSeg == nullptr || pSignSeg->isReadOnly() || !m_bSigned) {
+        // An angle, or a number that takes no sign.
+        refuseChar();
         return;
     }
     BufC* pSignBuf = nullptr;
@@ -259,11 +260,6 @@ void SegNumEd7C::placeCursorAfterDelete()
         setDeleteStep(isCursorOnSegment(SEG_INT, true) ? 0 : 1);
     }
     moveCursor(getDeleteStep());
-}
-
-void SegNumEd7C::refuseChar()
-{
-    olmetBeepAlarm();
 }
 
 void SegNumEd7C::putChar(char i_char)

@@ -7,6 +7,7 @@
 #include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
@@ -49,6 +50,11 @@ bool SegEd7C::isValid() const
         }
     }
     return bRet;
+}
+
+void SegEd7C::refuseChar()
+{
+    olmetBeepAlarm();
 }
 
 void SegEd7C::setReadOnlySkipped(EditSegmentC& io_seg)

@@ -8,6 +8,7 @@
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/editori.h"
+#include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
@@ -94,7 +95,12 @@ bool DateTimeBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
         *m_pDateTime = DateTimeFieldC::resetValue();
     }
     const WStringC clearStr = clearText(*m_pDateTime);
-    const WStringC text = *formatValue();
+    // A digit typed on the field starts a new entry, as on a number field:
+    // each place is then judged against the clear text, not against the
+    // digits of the value it replaces.
+    const KeyEvtC* const pKey = pEdCmd->getKeyEvt();
+    const bool bNewEntry = pKey != nullptr && pKey->getCode() >= KeyEvtC::KC_0 && pKey->getCode() <= KeyEvtC::KC_9;
+    const WStringC text = bNewEntry ? clearStr : *formatValue();
     EditorIC* const pEd = EditorIC::beginEditing(m_unitKind, EditorIC::VK_PLAIN, EditorIC::SK_AUTO, nullptr,
                                                  io_rpEdCmd, text, this, getWidgetValue(), &clearStr);
     m_pDateTime->setValue(remembered);
@@ -112,9 +118,15 @@ bool DateTimeBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     if (pEd == nullptr) {
         return false;
     }
-    parseValue(pEd->getString());
+    const DateTimeC before = m_pDateTime != nullptr ? *m_pDateTime : DateTimeC();
+    const bool bTaken = parseValue(pEd->getString());
     if (m_pDateTime != nullptr && !m_pDateTime->isValid()) {
-        *m_pDateTime = DateTimeFieldC::resetValue();
+        // An entry that names no real date or time (31 February) takes
+        // nothing from a valid value; an invalid one gets the reset value.
+        *m_pDateTime = before.isValid() ? before : DateTimeFieldC::resetValue();
+        olmetBeepAlarm();
+    } else if (!bTaken) {
+        // A part out of its range: the value stays as it was.
         olmetBeepAlarm();
     }
     FieldEditC::finishEdit(this, pEdCmd);
@@ -174,13 +186,15 @@ WStringC TimeAdgC::clearText(const DateTimeC& i_value) const
     return clearStr;
 }
 
-void TimeAdgC::parseValue(const WStringC& i_rText)
+bool TimeAdgC::parseValue(const WStringC& i_rText)
 {
     short numbers[3];
     DateTimeFieldC::parseNumbers(i_rText, TIME_SEPARATOR, numbers);
+    bool bTaken = false;
     if (m_pDateTime != nullptr) {
-        m_pDateTime->set(m_pDateTime->getYear(), m_pDateTime->getMonth(), m_pDateTime->getDay(), numbers[0],
-                         numbers[1], numbers[2]);
+        bTaken = m_pDateTime->set(m_pDateTime->getYear(), m_pDateTime->getMonth(), m_pDateTime->getDay(), numbers[0],
+                                  numbers[1], numbers[2]);
     }
     m_displayString = i_rText;
+    return bTaken;
 }

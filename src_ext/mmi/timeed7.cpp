@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "lib_mmi/ime_num.h"
+#include "lib_mmi/keyevt.h"
 #include "plat/debug.h"
 
 namespace {
@@ -152,6 +153,15 @@ void DateTimeEd7C::clear()
     NumKeyImeC::activateInstance();
     markChanged(true);
     updateIme();
+}
+
+bool DateTimeEd7C::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
+{
+    if (i_pKeyEvt != nullptr && i_pKeyEvt->getCode() == KeyEvtC::KC_SIGN) {
+        refuseChar();
+        return true;
+    }
+    return UniEditC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
 }
 
 // ---- position queries ---------------------------------------------------------

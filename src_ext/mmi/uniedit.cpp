@@ -227,6 +227,10 @@ bool UniEditC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
             if (next >= 0 && next < getBufLen()) {
                 setInsertMode(false);
                 setCursor(next);
+            } else {
+                // No part after the cursor: a whole number, or the last
+                // part of the value.
+                refuseChar();
             }
             updateIme();
             break;

@@ -58,8 +58,56 @@ bool FieldEditC::startsNewEntry(const EdCmdC* i_pEdCmd)
     return pKey != nullptr && pKey->getCode() >= KeyEvtC::KC_0 && pKey->getCode() <= KeyEvtC::KC_AUX_13;
 }
 
+namespace {
+
+// One field is edited at a time: the shown text its edit started from.
+struct ShownStartS {
+    const LeafEdAdgC* m_pAdg = nullptr;
+    WStringC m_text;
+};
+
+ShownStartS& shownStart()
+{
+    static ShownStartS s_start;
+    return s_start;
+}
+
+WStringC withoutLeadingBlanks(const WStringC& i_rText)
+{
+    const std::uint16_t* const pUnits = i_rText.getBuffer();
+    int first = 0;
+    while (first < i_rText.length() && pUnits[first] == ' ') {
+        ++first;
+    }
+    WStringC text(i_rText);
+    text.subString(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(i_rText.length() - first));
+    return text;
+}
+
+} // namespace
+
+void FieldEditC::noteShownText(const LeafEdAdgC* i_pAdg, const WStringC* i_pText)
+{
+    ShownStartS& start = shownStart();
+    start.m_pAdg = i_pText != nullptr ? i_pAdg : nullptr;
+    start.m_text = i_pText != nullptr ? withoutLeadingBlanks(*i_pText) : WStringC();
+}
+
+bool FieldEditC::isShownTextKept(const LeafEdAdgC* i_pAdg, const WStringC& i_rText)
+{
+    const ShownStartS& start = shownStart();
+    return start.m_pAdg != nullptr && start.m_pAdg == i_pAdg && withoutLeadingBlanks(i_rText) == start.m_text;
+}
+
+bool FieldEditC::startsWith(const EdCmdC* i_pEdCmd, std::uint32_t i_code)
+{
+    const KeyEvtC* const pKey = i_pEdCmd->getKeyEvt();
+    return pKey != nullptr && pKey->getCode() == i_code;
+}
+
 void FieldEditC::finishEdit(LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd)
 {
+    noteShownText(i_pAdg, nullptr);
     EditorIC::stopEditing(i_pAdg);
     if (io_pEdCmd != nullptr) {
         io_pEdCmd->setEditor(nullptr);

@@ -168,6 +168,28 @@ std::size_t EditorTest::beeps() const
     return m_observer.ofType(CObserver::NOTIFY_BEEP).size();
 }
 
+std::string EditorTest::dateTime(const DateTimeC& i_value)
+{
+    if (!i_value.isValid()) {
+        return "invalid";
+    }
+    WStringC text;
+    text.format("%04hd-%02hd-%02hd %02hd:%02hd:%02hd", i_value.getYear(), i_value.getMonth(), i_value.getDay(),
+                i_value.getHour(), i_value.getMinute(), i_value.getSecond());
+    return str(text);
+}
+
+std::size_t EditorTest::alarms() const
+{
+    // Half of the alarm's tones are high; no other beep is.
+    constexpr std::uint32_t ALARM_HIGH_HZ = 32000;
+    std::size_t high = 0;
+    for (const simtest::Notification& beep : m_observer.ofType(CObserver::NOTIFY_BEEP)) {
+        high += beep.value == ALARM_HIGH_HZ ? 1 : 0;
+    }
+    return high / (ALARM_TONES / 2);
+}
+
 std::uint16_t EditorTest::usedChunks(const ClassPoolC& i_pool)
 {
     const MemoryManagerC* const pManager = i_pool.getManager();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lib_mmi/adget.h"
+#include "lib_mmi/datetime.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/ime.h"
@@ -138,6 +139,10 @@ protected:
     static int takeAssertFailures();
     // Beeps sounded so far (an alarm counts as its six tones).
     std::size_t beeps() const;
+    // Alarms sounded so far, whatever key clicks came between them.
+    std::size_t alarms() const;
+    // "yyyy-mm-dd hh:mm:ss", or "invalid".
+    static std::string dateTime(const DateTimeC& i_value);
     static std::uint16_t usedChunks(const ClassPoolC& i_pool);
     // The simulated OS's event mask.
     static std::uint8_t mask();

@@ -254,7 +254,7 @@ TEST_F(RefuseFlow, DigitThatEndsAChoiceIsTakenAtThePlaceItMovedTo)
     EXPECT_NEAR(150.0 * UNITCONV_PI / 200.0, m_angle, 1e-12);
 }
 
-TEST_F(RefuseFlow, StyleGonEditorSwallowsARefusedDigitWithoutATrace)
+TEST_F(RefuseFlow, StyleGonEditorRefusesADigitWithTheAlarmAndLeavesNoTrace)
 {
     open(ANGLE_ID);
     keys({osDigit(4), osDigit(5)});
@@ -262,7 +262,9 @@ TEST_F(RefuseFlow, StyleGonEditorSwallowsARefusedDigitWithoutATrace)
     EXPECT_FALSE(ime().getAlphaMode()) << "the style-based editors enter directly";
     const std::string before = edited();
     const int cursorBefore = cursor();
+    m_observer.clear();
     keys({osDigit(6)});
+    EXPECT_EQ(1u, alarms());
     EXPECT_EQ(before, edited()) << "456 would pass 399";
     EXPECT_EQ(cursorBefore, cursor());
     EXPECT_FALSE(ime().isChoiceOpen());

@@ -178,10 +178,41 @@ TEST_F(NumEd, SignKeyTogglesOnlyASignedNumber)
     // One editor at a time: they share the one chunk.
     pSigned.reset();
 
+    EXPECT_EQ(0u, beeps());
+
     StartCmd again(KeyEvtC::KC_ENTER, 13);
     const auto pUnsigned = gonEditor("12.3456 g", again.get());
     EXPECT_EQ(nullptr, key(*pUnsigned, KeyEvtC::KC_SIGN, u'-')) << "consumed all the same";
     EXPECT_EQ("  12.3456 g", text(*pUnsigned));
+    EXPECT_EQ(ALARM_TONES, beeps()) << "refused with the alarm";
+}
+
+// A point with no part after the cursor (a whole number, or the cursor in
+// the decimals) is refused with the alarm; the number stays as typed.
+TEST_F(NumEd, PointWithNoPartAfterTheCursorIsRefusedWithTheAlarm)
+{
+    StartCmd start(KeyEvtC::KC_1, u'1');
+    NumEd7C whole(WStringC("0"), start.get(), 5, false, 5, 0, 0, 1.0, 999.0, WStringC("0"));
+    type(whole, '2');
+    EXPECT_EQ("   12", text(whole));
+    EXPECT_EQ(nullptr, key(whole, KeyEvtC::KC_POINT, u'.'));
+    EXPECT_EQ("   12", text(whole));
+    EXPECT_EQ(ALARM_TONES, beeps());
+    type(whole, '5');
+    EXPECT_EQ("  125", text(whole)) << "typing goes on where it was";
+}
+
+TEST_F(NumEd, PointInTheDecimalsIsRefusedWithTheAlarm)
+{
+    StartCmd start(KeyEvtC::KC_ENTER, 13);
+    const auto pEd = metreEditor("12.346 m", start.get());
+    key(*pEd, KeyEvtC::KC_POINT, u'.');
+    EXPECT_EQ(0u, beeps()) << "from the integer part to the decimals";
+    const int cursor = pEd->getCursor();
+    key(*pEd, KeyEvtC::KC_POINT, u'.');
+    EXPECT_EQ(ALARM_TONES, beeps());
+    EXPECT_EQ(cursor, pEd->getCursor());
+    EXPECT_EQ("    12.346 m", text(*pEd));
 }
 
 TEST_F(NumEd, TextThatDoesNotFitTheSegmentsIsEditedAsZero)

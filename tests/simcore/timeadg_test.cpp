@@ -44,16 +44,7 @@ protected:
     }
 
     static void setFormat(std::int16_t i_format) { ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DATE_FORMAT, i_format)); }
-    static std::string parts(const DateTimeC& i_value)
-    {
-        if (!i_value.isValid()) {
-            return "invalid";
-        }
-        WStringC text;
-        text.format("%04hd-%02hd-%02hd %02hd:%02hd:%02hd", i_value.getYear(), i_value.getMonth(), i_value.getDay(),
-                    i_value.getHour(), i_value.getMinute(), i_value.getSecond());
-        return str(text);
-    }
+    static std::string parts(const DateTimeC& i_value) { return dateTime(i_value); }
 };
 
 TEST_F(DateTimeField, TimeShowsHoursMinutesSecondsOrDashes)
@@ -90,7 +81,10 @@ TEST_F(DateTimeField, DateShowsInTheOrderOfTheDateFormat)
     }
 }
 
-TEST_F(DateTimeField, EntriesThatNameNoRealDateResetWithTheAlarmAndOutOfRangeOnesChangeNothing)
+// An entry the field cannot take, because it names no real date or time or
+// a part lies out of its range, leaves a valid value as it was and sounds
+// the alarm; 31.04 used to reset the clock to 1 January 2000.
+TEST_F(DateTimeField, EntriesTheFieldCannotTakeLeaveAValidValueWithTheAlarm)
 {
     struct Case {
         bool bDate;
@@ -100,17 +94,18 @@ TEST_F(DateTimeField, EntriesThatNameNoRealDateResetWithTheAlarmAndOutOfRangeOne
         bool bAlarm;
     };
     const Case cases[] = {
-        {true, DateAdgC::FMT_DMY, "31.04.2004", "2000-01-01 00:00:00", true},
-        {true, DateAdgC::FMT_DMY, "29.02.2003", "2000-01-01 00:00:00", true},
-        {true, DateAdgC::FMT_DMY, "32.01.2004", "2004-03-05 08:07:06", false},
-        {true, DateAdgC::FMT_DMY, "05.03.04", "2004-03-05 08:07:06", false},
+        {true, DateAdgC::FMT_DMY, "31.04.2004", "2004-03-05 08:07:06", true},
+        {true, DateAdgC::FMT_DMY, "29.02.2003", "2004-03-05 08:07:06", true},
+        {true, DateAdgC::FMT_DMY, "31.02.2026", "2004-03-05 08:07:06", true},
+        {true, DateAdgC::FMT_DMY, "32.01.2004", "2004-03-05 08:07:06", true},
+        {true, DateAdgC::FMT_DMY, "05.03.04", "2004-03-05 08:07:06", true},
         {true, DateAdgC::FMT_DMY, "29.02.2004", "2004-02-29 08:07:06", false},
         {true, DateAdgC::FMT_MDY, "12.24.2010", "2010-12-24 08:07:06", false},
         {true, DateAdgC::FMT_YMD, "2010.12.24", "2010-12-24 08:07:06", false},
-        {true, DateAdgC::FMT_YMD, "2010.04.31", "2000-01-01 00:00:00", true},
+        {true, DateAdgC::FMT_YMD, "2010.04.31", "2004-03-05 08:07:06", true},
         {false, DateAdgC::FMT_DMY, "23:59:59", "2004-03-05 23:59:59", false},
-        {false, DateAdgC::FMT_DMY, "24:00:00", "2004-03-05 08:07:06", false},
-        {false, DateAdgC::FMT_DMY, "12:60:00", "2004-03-05 08:07:06", false},
+        {false, DateAdgC::FMT_DMY, "24:00:00", "2004-03-05 08:07:06", true},
+        {false, DateAdgC::FMT_DMY, "12:60:00", "2004-03-05 08:07:06", true},
         {false, DateAdgC::FMT_DMY, "1234", "2004-03-05 00:00:00", false},
         {false, DateAdgC::FMT_DMY, "-7:5:", "2004-03-05 07:05:00", false},
     };
@@ -123,6 +118,44 @@ TEST_F(DateTimeField, EntriesThatNameNoRealDateResetWithTheAlarmAndOutOfRangeOne
         acceptText(c.bDate ? static_cast<LeafEdAdgC&>(dateField) : static_cast<LeafEdAdgC&>(timeField), c.entry);
         EXPECT_EQ(c.after, parts(value)) << c.entry;
         EXPECT_EQ(c.bAlarm ? ALARM_TONES : 0u, beeps()) << c.entry;
+    }
+}
+
+// A digit starts a new entry from the clear text, as a number field starts
+// from zero: each digit is then judged against the clear text, not against
+// the value it replaces. The arrows and ENTER edit the value shown.
+TEST_F(DateTimeField, DigitStartsTheEntryFromTheClearText)
+{
+    struct Case {
+        bool bDate;
+        std::int16_t format;
+        KeyEvtC::CodeT key;
+        char16_t character;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {false, DateAdgC::FMT_DMY, KeyEvtC::KC_2, u'2', "00:00:00"},
+        {false, DateAdgC::FMT_DMY, KeyEvtC::KC_0, u'0', "00:00:00"},
+        {false, DateAdgC::FMT_DMY, KeyEvtC::KC_ENTER, 13, "08:15:00"},
+        {false, DateAdgC::FMT_DMY, KeyEvtC::KC_LEFT, KeyEvtC::CHAR_NONE, "08:15:00"},
+        {true, DateAdgC::FMT_DMY, KeyEvtC::KC_3, u'3', "01.01.2000"},
+        {true, DateAdgC::FMT_MDY, KeyEvtC::KC_1, u'1', "01.01.2000"},
+        {true, DateAdgC::FMT_YMD, KeyEvtC::KC_2, u'2', "2000.01.01"},
+        {true, DateAdgC::FMT_DMY, KeyEvtC::KC_RIGHT, KeyEvtC::CHAR_NONE, "12.12.2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edited);
+        setFormat(c.format);
+        DateTimeC value(2026, 12, 12, 8, 15, 0);
+        TimeAdgC timeField(FIELD_ID, &value, nullptr);
+        DateAdgC dateField(FIELD_ID + 1, &value, nullptr);
+        LeafEdAdgC& field = c.bDate ? static_cast<LeafEdAdgC&>(dateField) : static_cast<LeafEdAdgC&>(timeField);
+        start(field, c.key, c.character);
+        ASSERT_NE(nullptr, EditorIC::getEditor());
+        EXPECT_EQ(c.edited, str(EditorIC::getEditor()->getFullString()));
+        dropQueuedEvents();
+        finish(field, KeyEvtC::KC_ESC);
+        EXPECT_EQ("2026-12-12 08:15:00", parts(value));
     }
 }
 

@@ -69,8 +69,10 @@ TEST_F(DateTimeEd, TimeSegmentsAreTwoDigitsBetweenSkippedColons)
     EXPECT_EQ(3, ed->getCursor()) << "the point key jumps to the minutes";
     key(*ed, KeyEvtC::KC_POINT);
     EXPECT_EQ(6, ed->getCursor());
+    EXPECT_EQ(0u, alarms());
     key(*ed, KeyEvtC::KC_POINT);
     EXPECT_EQ(6, ed->getCursor()) << "no segment after the seconds";
+    EXPECT_EQ(1u, alarms()) << "refused";
     type(*ed, '0');
     type(*ed, '9');
     EXPECT_EQ("12:34:09", text(*ed));

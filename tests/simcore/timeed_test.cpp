@@ -438,23 +438,14 @@ protected:
         }
         return count;
     }
-    std::string value() const
-    {
-        if (!m_value.isValid()) {
-            return "invalid";
-        }
-        WStringC text;
-        text.format("%04hd-%02hd-%02hd %02hd:%02hd:%02hd", m_value.getYear(), m_value.getMonth(), m_value.getDay(),
-                    m_value.getHour(), m_value.getMinute(), m_value.getSecond());
-        return str(text);
-    }
+    std::string value() const { return dateTime(m_value); }
 
     DateTimeC m_value{2004, 3, 5, 8, 7, 6};
     std::unique_ptr<DateAdgC> m_pDate;
     std::unique_ptr<TimeAdgC> m_pTime;
 };
 
-TEST_F(FixedDateTimeFlow, DateAndTimeAreTypedAndAcceptedAndAnImpossibleDateIsReset)
+TEST_F(FixedDateTimeFlow, DateAndTimeAreTypedAndAcceptedAndAnImpossibleDateIsRefused)
 {
     open();
     keys({OS_KEY_RIGHT});
@@ -475,7 +466,8 @@ TEST_F(FixedDateTimeFlow, DateAndTimeAreTypedAndAcceptedAndAnImpossibleDateIsRes
     enter();
     EXPECT_EQ("2010-08-15 19:45:30", value());
 
-    // Every part of 29.02.2011 is in range, but 2011 has no 29 February.
+    // Every part of 29.02.2011 is in range, but 2011 has no 29 February:
+    // the date and time stay as they were.
     ASSERT_TRUE(m_pDate->hasFocus()) << "from the last field the focus goes round to the first";
     keys({OS_KEY_RIGHT});
     ASSERT_NE(nullptr, dynamic_cast<DateEdC*>(EditorIC::getEditor()));
@@ -485,7 +477,7 @@ TEST_F(FixedDateTimeFlow, DateAndTimeAreTypedAndAcceptedAndAnImpossibleDateIsRes
     const std::size_t beepsBefore = beeps();
     enter();
     EXPECT_EQ(nullptr, EditorIC::getEditor());
-    EXPECT_EQ("2000-01-01 00:00:00", value());
+    EXPECT_EQ("2010-08-15 19:45:30", value());
     EXPECT_EQ(ALARM_TONES + 1, beeps() - beepsBefore) << "the key click of ENTER and the alarm";
     EXPECT_EQ(ALARM_HIGH_TONES, alarmTones());
 }

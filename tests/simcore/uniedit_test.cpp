@@ -110,7 +110,7 @@ TEST_F(UniEdit, CursorRestsOnlyOnReachableSegmentsAndStaysWhenThereIsNone)
     EXPECT_EQ(ed.moveCursor(+1), ed.moveCursorInRange(+1));
 }
 
-TEST_F(UniEdit, PointKeyJumpsToTheNextSegmentAndIsAlwaysConsumed)
+TEST_F(UniEdit, PointKeyJumpsToTheNextSegmentOrIsRefused)
 {
     AngleEdC ed("   +123.45", 3);
     ed.setCursor(3);
@@ -121,9 +121,11 @@ TEST_F(UniEdit, PointKeyJumpsToTheNextSegmentAndIsAlwaysConsumed)
     EXPECT_EQ(8, ed.getCursor()) << "over the point, which is skipped";
     EXPECT_FALSE(ed.isInsertMode());
     EXPECT_EQ(8, m_ime.m_cursorPos);
+    EXPECT_EQ(0u, beeps());
     key(ed, KeyEvtC::KC_POINT, u'.');
     EXPECT_EQ(8, ed.getCursor()) << "no segment after the last";
     EXPECT_EQ("   +123.45", ed.text());
+    EXPECT_EQ(1u, beeps()) << "refused";
 }
 
 TEST_F(UniEdit, TypedCharacterIsWrittenAndTheCursorMovesOnPastSeparators)
