@@ -772,7 +772,7 @@ std::int16_t PomuWriterC::writePoints(std::int32_t i_lVariant, bool i_bBegin, bo
             if (bNoPosition && bNoElevation) {
                 // A measurement that could not be reduced still says that it was taken.
                 if (i_lVariant == PomuPointCursorC::MEASUREMENTS) {
-                    rc = sendLine("\t\t%d,\t\"%s\", , , ,\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
+                    rc = sendLine("\t\t%d,\t\"%s\",\t,\t,\t,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
                                   rows.m_szCode, rows.m_szDate, pClass);
                 }
             } else if (bNoElevation) {
