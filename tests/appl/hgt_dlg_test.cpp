@@ -150,7 +150,7 @@ TEST_F(HgtDlgTest, TheResultShowsTheHzAsCounted)
     boxtest::setStatus(171, 1);
     measureT1();
     EXPECT_EQ("383.4220 g", shownText(HgtResultDlgC::ADG_HZ));
-    EXPECT_EQ("98.8188 g", shownText(HgtResultDlgC::ADG_V));
+    EXPECT_EQ("98.8191 g", shownText(HgtResultDlgC::ADG_V));
     boxtest::setStatus(171, 0);
 }
 

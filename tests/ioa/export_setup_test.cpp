@@ -368,6 +368,39 @@ void expectAt(const std::vector<std::string>& i_row, const PointS& i_point, doub
     EXPECT_NEAR(i_point.height, number(i_row[2]), i_tolerance) << i_pWhat << " " << i_point.id;
 }
 
+// Each measured (MEAS) row of the points at its point; the rows checked.
+int expectMeasuredAt(const std::multimap<std::string, std::vector<std::string>>& i_rows,
+                     std::initializer_list<PointS> i_points)
+{
+    int measured = 0;
+    for (const PointS& p : i_points) {
+        for (auto [it, end] = i_rows.equal_range(p.id); it != end; ++it) {
+            if (it->second[3] == "MEAS") {
+                expectAt(it->second, p, 0.001, "Pomu");
+                ++measured;
+            }
+        }
+    }
+    return measured;
+}
+
+// Each line of the comma-separated download of the points at its point;
+// the lines checked.
+int expectCsvAt(const std::vector<std::string>& i_lines, std::initializer_list<PointS> i_points)
+{
+    int measured = 0;
+    for (const std::string& line : i_lines) {
+        const std::vector<std::string> f = fields(line);
+        for (const PointS& p : i_points) {
+            if (f.size() == 5 && f[1] == p.id) {
+                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
+                ++measured;
+            }
+        }
+    }
+    return measured;
+}
+
 // The station ids of the SETUP sections, each with the TgtIDs of its SLOPE rows.
 std::vector<std::pair<std::string, std::vector<std::string>>> setups(const std::vector<std::string>& i_lines)
 {
@@ -509,17 +542,7 @@ TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereM
     EXPECT_EQ(std::vector<std::string>{mark.id}, stations[1].second) << "the transfer's station with its new height";
     EXPECT_EQ(set.id, stations[2].first);
     EXPECT_EQ((std::vector<std::string>{tower.id, tower.id}), stations[2].second);
-    const auto rows = pointRows(pomu);
-    int measured = 0;
-    for (const PointS& p : {tower, mark}) {
-        for (auto [it, end] = rows.equal_range(p.id); it != end; ++it) {
-            if (it->second[3] == "MEAS") {
-                expectAt(it->second, p, 0.001, "Pomu");
-                ++measured;
-            }
-        }
-    }
-    EXPECT_EQ(3, measured) << "both towers and the own-menu target";
+    EXPECT_EQ(3, expectMeasuredAt(pointRows(pomu), {tower, mark})) << "both towers and the own-menu target";
 
     // Zemf with the instrument height of the station each was measured from.
     ASSERT_EQ(RC_OK, olmetSetSysShort(135, 0));
@@ -540,17 +563,7 @@ TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereM
     }
     EXPECT_EQ(2, zemfTowers);
     // The same through a format.
-    measured = 0;
-    for (const std::string& line : csvExport(false)) {
-        const std::vector<std::string> f = fields(line);
-        for (const PointS& p : {tower, mark}) {
-            if (f.size() == 5 && f[1] == p.id) {
-                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
-                ++measured;
-            }
-        }
-    }
-    EXPECT_EQ(3, measured);
+    EXPECT_EQ(3, expectCsvAt(csvExport(false), {tower, mark}));
 }
 
 // Transfers that store no station (quit before storing, OLD kept), then
@@ -582,28 +595,8 @@ TEST_F(RecordedPointExport, OnlyAHeightTransferThatStoresAStationTakesItsSightsU
     ASSERT_EQ(2U, stations.size()) << ::testing::PrintToString(pomu);
     EXPECT_EQ((std::vector<std::string>{OLD_POINT.id, mark.id, tower.id}), stations[0].second);
     EXPECT_EQ((std::vector<std::string>{mark.id, mark.id, tower.id, tower.id}), stations[1].second);
-    const auto rows = pointRows(pomu);
-    int measured = 0;
-    for (const PointS& p : {mark, tower}) {
-        for (auto [it, end] = rows.equal_range(p.id); it != end; ++it) {
-            if (it->second[3] == "MEAS") {
-                expectAt(it->second, p, 0.001, "Pomu");
-                ++measured;
-            }
-        }
-    }
-    EXPECT_EQ(6, measured);
-    measured = 0;
-    for (const std::string& line : csvExport(false)) {
-        const std::vector<std::string> f = fields(line);
-        for (const PointS& p : {mark, tower}) {
-            if (f.size() == 5 && f[1] == p.id) {
-                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
-                ++measured;
-            }
-        }
-    }
-    EXPECT_EQ(6, measured);
+    EXPECT_EQ(6, expectMeasuredAt(pointRows(pomu), {mark, tower}));
+    EXPECT_EQ(6, expectCsvAt(csvExport(false), {mark, tower}));
 }
 
 // Set station left without storing its station: the targets it measured

@@ -21,6 +21,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/pomu_setups.sh"
 
 # The station (118.5 m in the job, truly 104.321 m) and the tower top.
 E0=3456123.456 N0=5321987.654 H0=104.321 HOLD=118.500 HI=1.620 HR=1.800
@@ -178,9 +179,8 @@ done
 # The set-ups: the station in force (14.179 m low) with no sight, then the
 # transfer's (the station record with the height it found) with its two
 # sights and measure & record's after it.
-slope=$(awk '/^serial> \t\tSTN_NO\t/ { stn = $3 }
-    /^serial> \t\t[0-9]+,\t"/ && stn != "" { split($0, f, "\""); print stn ":" f[2] }' <<< "$out" | tr '\n' ' ')
-found=$(grep -P "^serial> \t\t\d+,\t\"$STN\",.*\t104\.321000,.*FIX;$" <<< "$out" | tr -d '",' | awk '{ print $2 }')
+slope=$(pomuSlopeRows "$out")
+found=$(pomuFixedNumber "$out" "$STN" 104.321000)
 check "Pomu: the sights under the transfer's set-up $found ($slope)" \
     test -n "$found" -a "$slope" = "$found:$TWR $found:$TWR $found:$TMR $found:$TMR2 "
 

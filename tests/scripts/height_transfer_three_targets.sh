@@ -8,6 +8,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/pomu_setups.sh"
 
 E0=2718281.828 N0=3141592.654 H0=212.345 HOLD=202.345 HI=1.575 HR=1.650
 STN=STN-2026-121401
@@ -84,9 +85,8 @@ for i in 0 1 2; do
     near "Pomu: ${IDS[$i]} N" "$n" "${NS[$i]}" 0.001
     near "Pomu: ${IDS[$i]} H" "$h" "${HS[$i]}" 0.001
 done
-slope=$(awk '/^serial> \t\tSTN_NO\t/ { stn = $3 }
-    /^serial> \t\t[0-9]+,\t"/ && stn != "" { split($0, f, "\""); print stn ":" f[2] }' <<< "$out" | tr '\n' ' ')
-found=$(grep -P "^serial> \t\t\d+,\t\"$STN\",.*\t212\.345000,.*FIX;$" <<< "$out" | tr -d '",' | awk '{ print $2 }')
+slope=$(pomuSlopeRows "$out")
+found=$(pomuFixedNumber "$out" "$STN" 212.345000)
 check "Pomu: the sights under the transfer's set-up $found ($slope)" \
     test -n "$found" -a "$slope" = "$found:${IDS[0]} $found:${IDS[1]} $found:${IDS[2]} "
 if [ -s "$work/err.txt" ]; then
