@@ -100,16 +100,21 @@ FSMeasurementC observation(const PointS& i_station, double i_instrumentHeight, c
     return measurement;
 }
 
-void storeStation(const PointS& i_station, std::uint8_t i_appl)
+void storeStationRecord(const PointS& i_station, double i_instrumentHeight, std::uint8_t i_appl, std::uint8_t i_sub)
 {
     FSStationC station;
-    stamped(station, i_appl);
+    stamped(station, i_appl, i_sub);
     station.setPtId(i_station.id);
     station.setEast(i_station.east);
     station.setNorth(i_station.north);
     station.setHeight(i_station.height);
-    station.setInstrumentHeight(INSTRUMENT_HEIGHT);
+    station.setInstrumentHeight(i_instrumentHeight);
     ASSERT_TRUE(station.store());
+}
+
+void storeStation(const PointS& i_station, std::uint8_t i_appl)
+{
+    storeStationRecord(i_station, INSTRUMENT_HEIGHT, i_appl, 0);
 }
 
 void storeCorrections()
@@ -222,18 +227,6 @@ void storeTransferResult(std::initializer_list<const char*> i_targets, std::uint
         residual.setValue1(0.0);
         ASSERT_TRUE(residual.store());
     }
-}
-
-void storeStationRecord(const PointS& i_station, double i_instrumentHeight, std::uint8_t i_appl, std::uint8_t i_sub)
-{
-    FSStationC station;
-    stamped(station, i_appl, i_sub);
-    station.setPtId(i_station.id);
-    station.setEast(i_station.east);
-    station.setNorth(i_station.north);
-    station.setHeight(i_station.height);
-    station.setInstrumentHeight(i_instrumentHeight);
-    ASSERT_TRUE(station.store());
 }
 
 class RecordedPointExport : public simtest::ProgramTest {
