@@ -1,9 +1,11 @@
 #include "ioa/fstlink.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "appl/com/com_ppm.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_index.h"
 
 namespace {
@@ -63,6 +65,49 @@ int setStationOrdinalAfter(const FSFileIndexC& i_index, int i_self)
 {
     const int station = i_self >= 0 ? liveFrom(i_index, FSItemC::FS_STATION, i_self + 1) : -1;
     return station >= 0 && isOfSetStation(i_index.address(station)) ? station : -1;
+}
+
+bool isOfTransferStation(const FSAddressC& i_address)
+{
+    FSStationC station;
+    return station.restore(i_address) && station.getApplicationId() == APPL_HEIGHT_TRANSFER;
+}
+
+// The station record a height transfer stored after the sight at the
+// ordinal (its new or mean station height), when the sight is that
+// transfer's; -1 when the transfer stored none (OLD, ESC, left) or another
+// station comes first. A transfer stores, in this order: per target a known
+// point before its first sight, the sights, its result, a residual per
+// target, and its station. A transfer left before storing leaves its sights
+// without a result, so the result, residuals and known points that belong to
+// a later transfer's station must not take them in: the sight must lie
+// after the first of that transfer's known points, and its target must be
+// one of the transfer's. Deleted records keep their place in that order.
+int transferStationOrdinalAfter(const FSFileIndexC& i_index, int i_self, const char* i_pPtId)
+{
+    const int station = i_self >= 0 ? liveFrom(i_index, FSItemC::FS_STATION, i_self + 1) : -1;
+    if (station < 0 || !isOfTransferStation(i_index.address(station))) {
+        return -1;
+    }
+    const int result = i_index.firstOfTypeFrom(FSItemC::FS_HGT_RESULT, i_self + 1);
+    const int nextResult = result >= 0 ? i_index.firstOfTypeFrom(FSItemC::FS_HGT_RESULT, result + 1) : -1;
+    if (result < 0 || result > station || (nextResult >= 0 && nextResult < station)) {
+        return -1;
+    }
+    int targets = 0;
+    bool bOwnTarget = false;
+    for (int n = i_index.firstOfTypeFrom(FSItemC::FS_HGT_RESIDUAL, result + 1); n >= 0 && n < station;
+         n = i_index.firstOfTypeFrom(FSItemC::FS_HGT_RESIDUAL, n + 1)) {
+        ++targets;
+        FSHgtResidualC residual;
+        bOwnTarget = bOwnTarget || (residual.restore(i_index.address(n)) &&
+                                    std::strncmp(residual.getPtId(), i_pPtId, FSItemC::TEXT_SIZE) == 0);
+    }
+    int first = result;
+    for (int i = 0; i < targets && first >= 0; ++i) {
+        first = i_index.lastOfTypeBefore(FSItemC::FS_HGT_TARGET, first);
+    }
+    return bOwnTarget && first >= 0 && first < i_self ? station : -1;
 }
 
 StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFileIndexC& i_index, int i_self)
@@ -133,13 +178,16 @@ FSAddressC setStationAfter(const FSRecordC& i_record)
 
 bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement)
 {
-    return isFreeStationMeasurement(i_measurement) || isSetStationTransferMeasurement(i_measurement);
+    if (isFreeStationMeasurement(i_measurement) || isSetStationTransferMeasurement(i_measurement)) {
+        return true;
+    }
+    return i_measurement.getApplicationId() == APPL_HEIGHT_TRANSFER && stationLinkOf(i_measurement).m_station.isValid();
 }
 
 StationLinkS stationLinkOf(const FSMeasurementC& i_measurement)
 {
     StationLinkS link;
-    if (!isStoredBeforeItsStation(i_measurement)) {
+    if (!isFreeStationMeasurement(i_measurement) && i_measurement.getApplicationId() != APPL_HEIGHT_TRANSFER) {
         return link;
     }
     const FSFileIndexC& index = FSFileIndexC::shared(i_measurement.getJobName(), FSItemC::MEASUREMENT);
@@ -149,6 +197,15 @@ StationLinkS stationLinkOf(const FSMeasurementC& i_measurement)
     }
     if (isFreeStationMeasurement(i_measurement)) {
         return freeStationLinkOf(i_measurement, index, self);
+    }
+    if (!isSetStationTransferMeasurement(i_measurement)) {
+        // The transfer leaves the circle as it was oriented when the sight
+        // was taken: the sight keeps the orientation before it.
+        const int station = transferStationOrdinalAfter(index, self, i_measurement.getPtId());
+        if (station >= 0) {
+            link.m_station = index.address(station);
+        }
+        return link;
     }
     // Set station stores its station when it commits, after the transfer;
     // set station left without committing leaves the targets without one.

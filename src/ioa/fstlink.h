@@ -6,10 +6,14 @@
 //   circle reading before the orientation was set;
 // - a height transfer started from set station's height dialog stores its
 //   targets (application '{', sub-application 'f') while set station is
-//   setting the station, which set station stores when it commits.
+//   setting the station, which set station stores when it commits;
+// - a height transfer started from its menu or the measuring page stores its
+//   sights (application '{') before the station record with the height they
+//   gave (new or mean), which is where they were taken from. A transfer that
+//   stores no station (old height kept, quit) leaves its sights under the
+//   station before them.
 // The exports and the data manager find such a measurement's own set-up here
-// and reduce it under that set-up. A height transfer started from its own
-// menu stores its station record before its targets and needs no link.
+// and reduce it under that set-up.
 #pragma once
 
 #include <cmath>
@@ -49,8 +53,9 @@ bool isOfSetStationTransfer(const FSRecordC& i_record);
 // set-station transfer.
 FSAddressC setStationAfter(const FSRecordC& i_record);
 
-// True for a measurement whose station record follows it (one of the two
-// above).
+// True for a measurement whose station record follows it: a free-station
+// or set-station transfer's target, and a sight of any other height transfer
+// that stored its station after it.
 bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement);
 
 // The station of a measurement stored before it:
@@ -58,7 +63,9 @@ bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement);
 //   it; the orientation measurement, stored after its station: the station
 //   before it;
 // - a set-station height-transfer target: set station's station record
-//   stored after it.
+//   stored after it;
+// - another height transfer's sight: the station record that transfer
+//   stored after it (the sight's orientation stays the one before it).
 // A station of another program in between ends the search.
 StationLinkS stationLinkOf(const FSMeasurementC& i_measurement);
 
@@ -71,9 +78,10 @@ FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement);
 // a free-station measurement with the orientation of its free station, a
 // set-station height-transfer target with the orientation stored for the
 // station set or else the one before it (set station leaves the circle as
-// it is). Without a station the four stay unset. Without an orientation a
-// free-station measurement gets no E and N; a set-station target in a job
-// that holds no orientation at all is reduced with the circle as it is
+// it is), another transfer's sight with the one before it. Without a
+// station the four stay unset. Without an orientation a free-station
+// measurement gets no E and N; a transfer's sight in a job that holds no
+// orientation at all is reduced with the circle as it is
 // (orientation 0, the face I rule), as measure & record reduces the same
 // sight under the orientation it records when the job holds none.
 struct LinkedReductionS {

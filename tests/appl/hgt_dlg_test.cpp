@@ -141,6 +141,19 @@ TEST_F(HgtDlgTest, TheResultShowsTheReadingAndTheStationHeight)
     EXPECT_EQ("1", shownText(HgtResultDlgC::ADG_NUM_TARGETS));
 }
 
+// The reading's Hz as counted, as the target dialog and every other page
+// show it: counted counter-clockwise it is the full circle less the
+// clockwise reading.
+TEST_F(HgtDlgTest, TheResultShowsTheHzAsCounted)
+{
+    // The reading is 16.5780 gon clockwise.
+    boxtest::setStatus(171, 1);
+    measureT1();
+    EXPECT_EQ("383.4220 g", shownText(HgtResultDlgC::ADG_HZ));
+    EXPECT_EQ("98.8191 g", shownText(HgtResultDlgC::ADG_V));
+    boxtest::setStatus(171, 0);
+}
+
 TEST_F(HgtDlgTest, NextTargetWithFiveCountedShowsBox5150AndStays)
 {
     measureT1();

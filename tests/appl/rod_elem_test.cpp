@@ -172,11 +172,11 @@ TEST_F(RodElemTest, ViewerPagesFromTheNewestAndDeletesTheRecordShown)
     ASSERT_EQ(RodMsg15280C::DIALOG_ID, storeElement({200.0, EP, PRESET}));
     goTo(RodApplC::ROD_VHP);
     EXPECT_EQ("3/3", text(viewer().getPageText()));
-    EXPECT_EQ("200.000", text(viewer().getChainageText()));
+    EXPECT_EQ("200.000 m", text(viewer().getChainageText()));
     EXPECT_EQ("End point", text(viewer().getTypeText()));
     press(KEY_LEFT);
     EXPECT_EQ("2/3", text(viewer().getPageText()));
-    EXPECT_EQ("-250.000", text(viewer().getRadiusText()));
+    EXPECT_EQ("-250.000 m", text(viewer().getRadiusText()));
     EXPECT_EQ("Curve", text(viewer().getTypeText()));
     EXPECT_NEAR(10.0, viewer().getNorth(), 1e-9);
     press(KEY_LEFT);
@@ -191,8 +191,37 @@ TEST_F(RodElemTest, ViewerPagesFromTheNewestAndDeletesTheRecordShown)
     press(KEY_F1);
     advance(800);
     EXPECT_EQ("2/2", text(viewer().getPageText()));
-    EXPECT_EQ("200.000", text(viewer().getChainageText()));
+    EXPECT_EQ("200.000 m", text(viewer().getChainageText()));
     EXPECT_EQ(2u, live().size());
+}
+
+// In feet the chainage and the radius are in feet, as the north and east
+// beside them: a chainage typed as 100 ft is stored as 30.480 m.
+TEST_F(RodElemTest, ViewerShowsChainageAndRadiusInTheDistanceUnit)
+{
+    goTo(RodApplC::ROD_EHP);
+    ASSERT_EQ(RodMsg15280C::DIALOG_ID, storeElement({30.48, CU, -76.2}));
+    ASSERT_EQ(RodMsg15280C::DIALOG_ID, storeElement({60.96, ST, PRESET}));
+    const struct {
+        std::int16_t m_unit;
+        const char* m_pChainage;
+        const char* m_pRadius;
+        const char* m_pStraight;
+    } units[] = {
+        {0, "30.480 m", "-76.200 m", "99999999.999 m"},
+        {1, "100.00 ft", "-250.00 ft", "328083333.33 ft"},
+    };
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.m_unit);
+        boxtest::setStatus(41, u.m_unit);
+        goTo(RodApplC::ROD_VHP);
+        press(KEY_LEFT);
+        EXPECT_EQ(u.m_pChainage, text(viewer().getChainageText()));
+        EXPECT_EQ(u.m_pRadius, text(viewer().getRadiusText()));
+        press(KEY_RIGHT);
+        EXPECT_EQ(u.m_pStraight, text(viewer().getRadiusText()));
+    }
+    boxtest::setStatus(41, 0);
 }
 
 TEST_F(RodElemTest, DeletingTheOnlyElementEmptiesThePageAndReopensTheIpMethod)

@@ -189,8 +189,8 @@ TEST_F(RodIpTest, ViewerRebuildsTheIpsAndPagesWithWrap)
         double m_deflection;
         double m_spiral;
     };
-    const PageS first{"1/2", "0.000", 0.0, STRAIGHT, HUGE_VAL, HUGE_VAL};
-    const PageS second{"2/2", "1000.000", 1000.0, 300.0, DEFLECTION, 60.0};
+    const PageS first{"1/2", "0.000 m", 0.0, STRAIGHT, HUGE_VAL, HUGE_VAL};
+    const PageS second{"2/2", "1000.000 m", 1000.0, 300.0, DEFLECTION, 60.0};
     const auto expectPage = [this](const PageS& i_page) {
         SCOPED_TRACE(i_page.m_page);
         EXPECT_EQ(i_page.m_page, text(viewer().getPageText()));

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -99,16 +100,21 @@ FSMeasurementC observation(const PointS& i_station, double i_instrumentHeight, c
     return measurement;
 }
 
-void storeStation(const PointS& i_station, std::uint8_t i_appl)
+void storeStationRecord(const PointS& i_station, double i_instrumentHeight, std::uint8_t i_appl, std::uint8_t i_sub)
 {
     FSStationC station;
-    stamped(station, i_appl);
+    stamped(station, i_appl, i_sub);
     station.setPtId(i_station.id);
     station.setEast(i_station.east);
     station.setNorth(i_station.north);
     station.setHeight(i_station.height);
-    station.setInstrumentHeight(INSTRUMENT_HEIGHT);
+    station.setInstrumentHeight(i_instrumentHeight);
     ASSERT_TRUE(station.store());
+}
+
+void storeStation(const PointS& i_station, std::uint8_t i_appl)
+{
+    storeStationRecord(i_station, INSTRUMENT_HEIGHT, i_appl, 0);
 }
 
 void storeCorrections()
@@ -187,6 +193,41 @@ const PointS OLD_POINT{"TREE-0001", 2500010.000, 1200020.000, 350.500};
 const PointS NEW_POINT{"WALL-0002", 2500180.250, 1200260.750, 352.750};
 const PointS NEXT_STATION{"BASE-0003", 2500300.000, 1200100.000, 355.000};
 const PointS NEXT_POINT{"POLE-0003", 2500320.000, 1200130.000, 356.000};
+
+// A height transfer's records as it stores them: a target's known point
+// before its first sight, the sight; on storing its result and a residual
+// per target, then (NEW or MEAN) a station record.
+void storeTransferSight(const PointS& i_from, double i_instrumentHeight, const PointS& i_target,
+                        std::uint8_t i_sub, bool i_bFirstOfTarget)
+{
+    if (i_bFirstOfTarget) {
+        FSHgtPointC point;
+        stamped(point, '{', i_sub);
+        point.setPtId(i_target.id);
+        point.setEast(i_target.east);
+        point.setNorth(i_target.north);
+        point.setHeight(i_target.height);
+        ASSERT_TRUE(point.store());
+    }
+    FSMeasurementC measurement = observation(i_from, i_instrumentHeight, i_target, 0.0, false);
+    stamped(measurement, '{', i_sub);
+    ASSERT_TRUE(measurement.store());
+}
+
+void storeTransferResult(std::initializer_list<const char*> i_targets, std::uint8_t i_sub)
+{
+    FSHgtResultC result;
+    stamped(result, '{', i_sub);
+    result.setValue1(0.0);
+    ASSERT_TRUE(result.store());
+    for (const char* pId : i_targets) {
+        FSHgtResidualC residual;
+        stamped(residual, '{', i_sub);
+        residual.setPtId(pId);
+        residual.setValue1(0.0);
+        ASSERT_TRUE(residual.store());
+    }
+}
 
 class RecordedPointExport : public simtest::ProgramTest {
 protected:
@@ -320,6 +361,39 @@ void expectAt(const std::vector<std::string>& i_row, const PointS& i_point, doub
     EXPECT_NEAR(i_point.height, number(i_row[2]), i_tolerance) << i_pWhat << " " << i_point.id;
 }
 
+// Each measured (MEAS) row of the points at its point; the rows checked.
+int expectMeasuredAt(const std::multimap<std::string, std::vector<std::string>>& i_rows,
+                     std::initializer_list<PointS> i_points)
+{
+    int measured = 0;
+    for (const PointS& p : i_points) {
+        for (auto [it, end] = i_rows.equal_range(p.id); it != end; ++it) {
+            if (it->second[3] == "MEAS") {
+                expectAt(it->second, p, 0.001, "Pomu");
+                ++measured;
+            }
+        }
+    }
+    return measured;
+}
+
+// Each line of the comma-separated download of the points at its point;
+// the lines checked.
+int expectCsvAt(const std::vector<std::string>& i_lines, std::initializer_list<PointS> i_points)
+{
+    int measured = 0;
+    for (const std::string& line : i_lines) {
+        const std::vector<std::string> f = fields(line);
+        for (const PointS& p : i_points) {
+            if (f.size() == 5 && f[1] == p.id) {
+                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
+                ++measured;
+            }
+        }
+    }
+    return measured;
+}
+
 // The station ids of the SETUP sections, each with the TgtIDs of its SLOPE rows.
 std::vector<std::pair<std::string, std::vector<std::string>>> setups(const std::vector<std::string>& i_lines)
 {
@@ -435,40 +509,17 @@ TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereM
     constexpr double SET_INSTRUMENT_HEIGHT = 1.620;
     auto storeTransferRecords = [&](const PointS& i_from, double i_instrumentHeight, const PointS& i_target,
                                     std::uint8_t i_sub) {
-        FSHgtPointC point;
-        stamped(point, '{', i_sub);
-        point.setPtId(i_target.id);
-        point.setEast(i_target.east);
-        point.setNorth(i_target.north);
-        point.setHeight(i_target.height);
-        ASSERT_TRUE(point.store());
-        FSMeasurementC measurement = observation(i_from, i_instrumentHeight, i_target, 0.0, false);
-        stamped(measurement, '{', i_sub);
-        ASSERT_TRUE(measurement.store());
-        FSHgtResultC result;
-        stamped(result, '{', i_sub);
-        result.setValue1(0.0);
-        ASSERT_TRUE(result.store());
-    };
-    auto storeStationRecord = [](const PointS& i_station, double i_instrumentHeight, std::uint8_t i_appl,
-                                 std::uint8_t i_sub) {
-        FSStationC station;
-        stamped(station, i_appl, i_sub);
-        station.setPtId(i_station.id);
-        station.setEast(i_station.east);
-        station.setNorth(i_station.north);
-        station.setHeight(i_station.height);
-        station.setInstrumentHeight(i_instrumentHeight);
-        ASSERT_TRUE(station.store());
+        ASSERT_NO_FATAL_FAILURE(storeTransferSight(i_from, i_instrumentHeight, i_target, i_sub, true));
+        ASSERT_NO_FATAL_FAILURE(storeTransferResult({i_target.id}, i_sub));
     };
     ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
-    // From its own menu: the target under the station in force, then that
-    // station with a new height (0.5 m higher, so that a target taken under
-    // it would be 0.5 m off).
-    ASSERT_NO_FATAL_FAILURE(storeTransferRecords(OLD_STATION, INSTRUMENT_HEIGHT, mark, 0));
-    ASSERT_NO_FATAL_FAILURE(storeStationRecord({OLD_STATION.id, OLD_STATION.east, OLD_STATION.north,
-                                                OLD_STATION.height + 0.5},
-                                               INSTRUMENT_HEIGHT, '{', 0));
+    // From its menu or the measuring page: the station truly stands 0.5 m
+    // above the height in force; the target, then the station with the
+    // height the transfer found. Under the station in force the target would
+    // lie 0.5 m low.
+    const PointS found{OLD_STATION.id, OLD_STATION.east, OLD_STATION.north, OLD_STATION.height + 0.5};
+    ASSERT_NO_FATAL_FAILURE(storeTransferRecords(found, INSTRUMENT_HEIGHT, mark, 0));
+    ASSERT_NO_FATAL_FAILURE(storeStationRecord(found, INSTRUMENT_HEIGHT, '{', 0));
     // From set station: the target, then set station's station record, and
     // measure & record of the same sight from there.
     ASSERT_NO_FATAL_FAILURE(storeTransferRecords(set, SET_INSTRUMENT_HEIGHT, tower, 'f'));
@@ -480,21 +531,11 @@ TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereM
     const std::vector<std::string> pomu = pomuObservations();
     const auto stations = setups(pomu);
     ASSERT_EQ(3U, stations.size()) << ::testing::PrintToString(pomu);
-    EXPECT_EQ((std::vector<std::string>{OLD_POINT.id, mark.id}), stations[0].second);
-    EXPECT_EQ(std::vector<std::string>{}, stations[1].second) << "the own-menu transfer's new height";
+    EXPECT_EQ(std::vector<std::string>{OLD_POINT.id}, stations[0].second);
+    EXPECT_EQ(std::vector<std::string>{mark.id}, stations[1].second) << "the transfer's station with its new height";
     EXPECT_EQ(set.id, stations[2].first);
     EXPECT_EQ((std::vector<std::string>{tower.id, tower.id}), stations[2].second);
-    const auto rows = pointRows(pomu);
-    int measured = 0;
-    for (const PointS& p : {tower, mark}) {
-        for (auto [it, end] = rows.equal_range(p.id); it != end; ++it) {
-            if (it->second[3] == "MEAS") {
-                expectAt(it->second, p, 0.001, "Pomu");
-                ++measured;
-            }
-        }
-    }
-    EXPECT_EQ(3, measured) << "both towers and the own-menu target";
+    EXPECT_EQ(3, expectMeasuredAt(pointRows(pomu), {tower, mark})) << "both towers and the own-menu target";
 
     // Zemf with the instrument height of the station each was measured from.
     ASSERT_EQ(RC_OK, olmetSetSysShort(135, 0));
@@ -515,17 +556,40 @@ TEST_F(RecordedPointExport, AHeightTransfersTargetsLeaveUnderTheStationTheyWereM
     }
     EXPECT_EQ(2, zemfTowers);
     // The same through a format.
-    measured = 0;
-    for (const std::string& line : csvExport(false)) {
-        const std::vector<std::string> f = fields(line);
-        for (const PointS& p : {tower, mark}) {
-            if (f.size() == 5 && f[1] == p.id) {
-                expectAt({f[2], f[3], f[4]}, p, 0.0011, line.c_str());
-                ++measured;
-            }
-        }
-    }
-    EXPECT_EQ(3, measured);
+    EXPECT_EQ(3, expectCsvAt(csvExport(false), {tower, mark}));
+}
+
+// Transfers that store no station (quit before storing, OLD kept), then
+// one that stores NEW over the same target and another: only the last
+// one's sights go under its station, each sight at its target's height.
+// The station in force is 0.5 m low, so a sight under the wrong station
+// lies 0.5 m off.
+TEST_F(RecordedPointExport, OnlyAHeightTransferThatStoresAStationTakesItsSightsUnderIt)
+{
+    const PointS mark{"MARK-2026-0003", 2500030.000, 1200040.000, 351.000};
+    const PointS tower{"POST-2026-0011", 2500045.000, 1199970.000, 349.250};
+    const PointS found{OLD_STATION.id, OLD_STATION.east, OLD_STATION.north, OLD_STATION.height + 0.5};
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    // Quit before storing; then OLD kept: sights of the station in force.
+    ASSERT_NO_FATAL_FAILURE(storeTransferSight(OLD_STATION, INSTRUMENT_HEIGHT, mark, 0, true));
+    ASSERT_NO_FATAL_FAILURE(storeTransferSight(OLD_STATION, INSTRUMENT_HEIGHT, tower, 0, true));
+    ASSERT_NO_FATAL_FAILURE(storeTransferResult({tower.id}, 0));
+    // NEW: the mark in both faces' stead twice, the tower, then the station.
+    ASSERT_NO_FATAL_FAILURE(storeTransferSight(found, INSTRUMENT_HEIGHT, mark, 0, true));
+    ASSERT_NO_FATAL_FAILURE(storeTransferSight(found, INSTRUMENT_HEIGHT, mark, 0, false));
+    ASSERT_NO_FATAL_FAILURE(storeTransferSight(found, INSTRUMENT_HEIGHT, tower, 0, true));
+    ASSERT_NO_FATAL_FAILURE(storeTransferResult({mark.id, tower.id}, 0));
+    ASSERT_NO_FATAL_FAILURE(storeStationRecord(found, INSTRUMENT_HEIGHT, '{', 0));
+    // A later transfer quit before storing: under the transfer's station.
+    ASSERT_NO_FATAL_FAILURE(storeTransferSight(found, INSTRUMENT_HEIGHT, tower, 0, true));
+
+    const std::vector<std::string> pomu = pomuObservations();
+    const auto stations = setups(pomu);
+    ASSERT_EQ(2U, stations.size()) << ::testing::PrintToString(pomu);
+    EXPECT_EQ((std::vector<std::string>{OLD_POINT.id, mark.id, tower.id}), stations[0].second);
+    EXPECT_EQ((std::vector<std::string>{mark.id, mark.id, tower.id, tower.id}), stations[1].second);
+    EXPECT_EQ(6, expectMeasuredAt(pointRows(pomu), {mark, tower}));
+    EXPECT_EQ(6, expectCsvAt(csvExport(false), {mark, tower}));
 }
 
 // Set station left without storing its station: the targets it measured

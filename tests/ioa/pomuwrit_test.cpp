@@ -217,7 +217,7 @@ TEST_F(PomuWriter, MeasurementRowsCarryCodeDateAndClassEvenWithoutCoordinates)
     code.setCode("TREE");
     ASSERT_TRUE(code.store());
 
-    EXPECT_EQ((Lines{"\t\t" + number(t1) + ",\t\"T1\", , , ,\"TREE\",\t" + DATE_TEXT + "\t,\tMEAS;"}), written(29, 1));
+    EXPECT_EQ((Lines{"\t\t" + number(t1) + ",\t\"T1\",\t,\t,\t,\t\"TREE\",\t" + DATE_TEXT + "\t,\tMEAS;"}), written(29, 1));
     EXPECT_TRUE(written(29, 9).empty()) << "no stake-out points";
     EXPECT_TRUE(written(29, 3).empty()) << "no source of that variant";
 }

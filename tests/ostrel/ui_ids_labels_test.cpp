@@ -96,7 +96,11 @@ TEST_F(PackageIdsAndLabels, ListsAndFieldsOfIdsHoldSixteenCharacters)
     const CaseS cases[] = {
         {"traverse occupation: stations, targets", 12470, {12471, 12477}},
         {"traverse adjustment: stations, targets", 12730, {12731, 12732}},
-        {"code found, coding dialog", 9000, {9005}},
+        {"code and code found, coding dialog", 9000, {9007, 9005}},
+        {"code, a program's coding dialog", 9080, {9087}},
+        {"code and description, height transfer", 5020, {5027, 5028}},
+        {"code, road centre-line and cross-section", 15090, {47}},
+        {"code, road cross-section survey", 15070, {47}},
         {"code found, a program's coding dialog", 9080, {9085}},
         {"code found, height transfer", 5020, {5025}},
         {"code found, road centre-line and cross-section", 15090, {45}},
@@ -152,6 +156,9 @@ TEST_F(PackageIdsAndLabels, RowsAreNamedAfterTheValuesTheyShow)
         {7250, 7265, "EDM ppm"},
         {7250, 7266, "Scale ppm"},
         {7250, 7267, "Indiv. ppm"},
+        // The height transfer's record: the height it found minus the one
+        // in force when it stored.
+        {7840, 7851, "dH new-old"},
         // The offset record: 570, 571, 572.
         {7540, 7550, "Across"},
         {7540, 7551, "Along"},
@@ -244,6 +251,26 @@ TEST_F(PackageIdsAndLabels, FreeStationTargetAndFacesBesideTheirLabel)
                               box.page == value->page && box.cells.y == value->cells.y);
     }
     EXPECT_TRUE(bBeside);
+}
+
+// The road's alignment viewers show a chainage with its unit, up to the
+// greatest one an element takes in US feet ("14091177.79 ft"), beside its
+// label, so that the page keeps its north and east.
+TEST_F(PackageIdsAndLabels, RoadViewersChainageHoldsItsUnitBesideItsLabel)
+{
+    for (const auto& [dialog, field] : {std::pair{15170, 15172}, {15210, 15212}}) {
+        const std::uint16_t dialogId = static_cast<std::uint16_t>(dialog);
+        const std::optional<uigeom::WidgetBoxS> value = this->field(dialogId, field);
+        ASSERT_TRUE(value.has_value()) << "dialog " << dialog;
+        EXPECT_LE(14, value->text.length()) << "dialog " << dialog;
+        bool bBeside = false;
+        for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(dialogId)) {
+            bBeside = bBeside || (isText(box) && uigeom::toUtf8(box.text) == "Chainage" &&
+                                  box.page == value->page && box.cells.y == value->cells.y);
+        }
+        EXPECT_TRUE(bBeside) << "dialog " << dialog;
+        EXPECT_TRUE(m_pPackage->check(dialogId).empty()) << "dialog " << dialog << " keeps every rule";
+    }
 }
 
 // Values that always show 0 carry no label that promises a count: free

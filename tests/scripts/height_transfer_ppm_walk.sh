@@ -11,9 +11,9 @@
 #    Pomu and agree with measure & record of the same sights afterwards, in
 #    Pomu and in Zemf; the data manager shows the station, the transfer's
 #    result under the station set and the sights' distance and rise.
-# 2. From the measuring page: the true height; the sights get the E and N
-#    that measure & record gives the same sights after it, and a height
-#    under the station as it stood when they were measured.
+# 2. From the measuring page: the true height; the sights go under the
+#    transfer's set-up (the station with the height they gave) and get the
+#    E, N and H that measure & record gives the same sights after it.
 # 3. A sight without a distance (no distance, codes 1283, 1290, 1292): ALL
 #    and REC show a box and record nothing.
 # Driven through the headless driver with the simulator's UI package.
@@ -21,6 +21,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/pomu_setups.sh"
 
 # The station (118.5 m in the job, truly 104.321 m) and the tower top.
 E0=3456123.456 N0=5321987.654 H0=104.321 HOLD=118.500 HI=1.620 HR=1.800
@@ -163,22 +164,25 @@ check "data manager: both sights shown" test "$(grep -cE '^7295 distance ' <<< "
 out=$(run "${start[@]}" "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $HOLD" \
     "sys double 88 $HI" "sys short 222 4" "key 1" "key F4 F3" "run 300" "${transfer[@]}" "run 1200" "key ESC ESC" stack \
     "sys double 86" "${recorded[@]}" "${export_job[@]}")
+[ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.2"
 near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001
 check "no set-up nor fixed point named after the job" test "$(grep -E 'STN_ID|FIX;' <<< "$out" | grep -c 'JOB1')" -eq 0
 mapfile -t towers < <(measured "$out" $TWR)
 mapfile -t recordedPoints < <(measured "$out" $TMR; measured "$out" $TMR2)
 check "Pomu: the transfer's and measure & record's sights (${#towers[@]}, ${#recordedPoints[@]})" \
     test ${#towers[@]} -eq 2 -a ${#recordedPoints[@]} -eq 2
-shift=$(awk -v a=$HOLD -v b=$H0 'BEGIN { print a - b }')
 for i in 0 1; do
-    read -r e n h <<< "${towers[$i]:-x x x}"
-    read -r re rn rh <<< "${recordedPoints[$i]:-x x x}"
     agree "Pomu: measure & record, face $((i + 1))" "${recordedPoints[$i]:-}" "$ET $NT $HT" 0.001
-    near "Pomu: the transfer's sight, E as measure & record's, face $((i + 1))" "$e" "$re" 0.0005
-    near "Pomu: the transfer's sight, N as measure & record's, face $((i + 1))" "$n" "$rn" 0.0005
-    near "Pomu: the transfer's sight, H under the old station height, face $((i + 1))" "$h" \
-        "$(awk -v h="$rh" -v s="$shift" 'BEGIN { print h + s }')" 0.0005
+    agree "Pomu: the transfer's sight as measure & record's, face $((i + 1))" "${towers[$i]:-}" \
+        "${recordedPoints[$i]:-}" 0.0005
 done
+# The set-ups: the station in force (14.179 m low) with no sight, then the
+# transfer's (the station record with the height it found) with its two
+# sights and measure & record's after it.
+slope=$(pomuSlopeRows "$out")
+found=$(pomuFixedNumber "$out" "$STN" 104.321000)
+check "Pomu: the sights under the transfer's set-up $found ($slope)" \
+    test -n "$found" -a "$slope" = "$found:$TWR $found:$TWR $found:$TMR $found:$TMR2 "
 
 # 3. Sights without a distance: ALL, then REC, then ESC out of the program
 # and set station; the job holds no measurement.

@@ -39,5 +39,11 @@ expect "keeping the old height leaves 86 as it was" \
     'MgrApplC|MeasRecC|HgtApplC 5180|MgrApplC|MeasRecC 600|double 86 = 299.95|' \
     "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" "key F1" "key F4 F4 F4" "measure 100 90 148.717 1 0" "key F1" \
     "run 1000" "key ENTER" "run 1000" stack "key F2" "run 2000" stack "sys double 86"
+# Counted counter-clockwise, the result shows the reading's Hz as the
+# target page does (90 degrees clockwise is 270 counted).
+got=$(run "sys short 171 1" "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" "key F1" "key F4 F4 F4" \
+    "measure 100 90 148.717 1 0" widgets "key F1" "run 1000" "key PAGE" widgets)
+check "the target page and the result show Hz 270 degrees as counted" \
+    test "$(grep -oE "(5057|5105) angle [0-9 ]+\" 270.00'00\"\"" <<< "${got//|/$'\n'}" | wc -l)" -eq 2
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $failures

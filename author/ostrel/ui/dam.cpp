@@ -332,7 +332,7 @@ bool addResultViews(CLayout& io_layout)
     // height (572) of the line of sight.
     constexpr ViewFieldS APPL_RESULT[] = {
         {9, ID, u"Point id"}, {10, D, u"Across"}, {11, D, u"Along"}, {12, D, u"Height"}};
-    constexpr ViewFieldS HGT_RESULT[] = {{9, ID, u"Station"}, {10, D, u"Std. dev. H"}, {11, D, u"Height change"}};
+    constexpr ViewFieldS HGT_RESULT[] = {{9, ID, u"Station"}, {10, D, u"Std. dev. H"}, {11, D, u"dH new-old"}};
     constexpr ViewFieldS HGT_RESIDUAL[] = {{9, ID, u"Point id"}, {10, D, u"dH"}, {11, C, u"Height"}};
     constexpr ItemS TITLES[] = {{7905, u"STAKE-OUT RESULT"}, {7907, u"CORRECTIONS"},     {7908, u"FREE STATION"},
                                 {7909, u"FST RESIDUALS"},    {7910, u"ORIENTATION"},     {7911, u"ORI. RESIDUALS"},

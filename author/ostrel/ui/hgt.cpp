@@ -59,8 +59,8 @@ constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;
 constexpr std::int16_t ATTRIBUTE_VALUE_X = lay::FIELD_X;
 constexpr lay::FieldRowS CODE_ROWS[] = {
-    {STRING_OF_WIDTH + 14, CODE_BASE + 7, u"Code", 1},
-    {STRING_OF_WIDTH + 14, CODE_BASE + 8, u"Descr.", 2},
+    {STRING_OF_WIDTH + 16, CODE_BASE + 7, u"Code", 1},
+    {STRING_OF_WIDTH + 16, CODE_BASE + 8, u"Descr.", 2},
     {LIST_OF_WIDTH + 16, CODE_BASE + 5, u"Found", 3},
     {STRING_OF_WIDTH + 10, CODE_BASE + 4, u"Search", 4},
     {STRING_OF_WIDTH + 2, CODE_BASE + 9, u"Code no.", 5},

@@ -92,8 +92,10 @@ using W = WidgetC;
 // line, the softkeys.
 // Lists of point ids, the viewers' chainages with their unit, and the
 // transfer's data and hint lists, show their longest entries whole:
-// "Cross-sect. res." and "Computer receives".
+// "Cross-sect. res." and "Computer receives". The alignment viewers'
+// chainages ("14091177.79 ft" at the greatest) stand beside their label.
 constexpr std::int32_t LIST_OF_WIDTH_9 = 1020;
+constexpr std::int32_t LIST_OF_WIDTH_14 = 1025;
 constexpr std::int32_t LIST_OF_WIDTH_16 = 1027;
 constexpr std::int32_t LIST_OF_WIDTH_17 = 1028;
 constexpr lay::FieldRowS IP_ENTRY_ROWS[] = {
@@ -104,7 +106,7 @@ constexpr lay::FieldRowS IP_ENTRY_ROWS[] = {
 };
 constexpr lay::SoftkeyS IP_ENTRY_SOFTKEYS[] = {{15239, u"STORE"}, {15240, u"CHECK"}, {15241, u"MENU"}};
 constexpr lay::FieldRowS IP_VIEW_ROWS[] = {
-    {W::WDG_SELECTION, 15212, u"Chainage", 1},   {W::WDG_COORDINATE, 15213, u"North", 0},
+    {LIST_OF_WIDTH_14, 15212, u"Chainage", 1},   {W::WDG_COORDINATE, 15213, u"North", 0},
     {W::WDG_COORDINATE, 15214, u"East", 0},      {W::WDG_ANGLE, 15215, u"Deflection", 0},
     {W::WDG_COORDINATE, 15216, u"Radius", 0},    {W::WDG_DISTANCE, 15217, u"Spiral length", 0},
 };
@@ -121,7 +123,7 @@ constexpr lay::FieldRowS ELEMENT_ENTRY_ROWS[] = {
 };
 constexpr lay::SoftkeyS ELEMENT_ENTRY_SOFTKEYS[] = {{15198, u"STORE"}, {15199, u"CHECK"}, {15200, u"MENU"}};
 constexpr lay::FieldRowS ELEMENT_VIEW_ROWS[] = {
-    {W::WDG_SELECTION, 15172, u"Chainage", 1},   {W::WDG_STRING, 15173, u"Type", 0},
+    {LIST_OF_WIDTH_14, 15172, u"Chainage", 1},   {W::WDG_STRING, 15173, u"Type", 0},
     {W::WDG_STRING, 15174, u"Radius", 0},        {W::WDG_COORDINATE, 15175, u"North", 0},
     {W::WDG_COORDINATE, 15176, u"East", 0},
 };
@@ -371,6 +373,9 @@ constexpr std::int16_t CODE_VALUE_X = 96;
 // sixteen characters with the list's arrows, beside its label, and its place
 // in the list at the end of the search pattern's line.
 constexpr std::int16_t CODE_FLUSH_RIGHT = -1;
+// A code of its full sixteen characters with the pending marker after it at
+// the right edge: it starts a little left of the other values.
+constexpr std::int16_t CODE_X = lay::DISPLAY_WIDTH - 17 * lay::CELL_WIDTH;
 constexpr std::int16_t CODE_ROW = lay::LINE_HEIGHT;
 struct CodeRowS {
     std::int32_t m_type;
@@ -381,7 +386,7 @@ struct CodeRowS {
     std::int16_t m_focus;
 };
 constexpr CodeRowS CODE_ROWS[] = {
-    {STRING_OF_WIDTH + 14, 7, 9040, CODE_VALUE_X, 0, 1}, {STRING_OF_WIDTH + 1, 3, 0, 262, 0, 0},
+    {STRING_OF_WIDTH + 16, 7, 9040, CODE_X, 0, 1},       {STRING_OF_WIDTH + 1, 3, 0, CODE_FLUSH_RIGHT, 0, 0},
     {STRING_OF_WIDTH + 16, 8, 9041, CODE_VALUE_X, 1, 2}, {LIST_OF_WIDTH + 16, 5, 9042, CODE_FLUSH_RIGHT, 2, 3},
     {STRING_OF_WIDTH + 5, 6, 0, CODE_FLUSH_RIGHT, 3, 0},     {STRING_OF_WIDTH + 10, 4, 9043, CODE_VALUE_X, 3, 4},
     {STRING_OF_WIDTH + 2, 9, 9044, CODE_VALUE_X, 4, 5},

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr std::int32_t UNIT_TYPE_NUMBER = 3;
-constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 
 UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 
@@ -34,7 +33,7 @@ HgtResultDlgC::HgtResultDlgC()
     : DispatchC(DIALOG_ID), m_softkeys(ADG_SOFTKEYS), m_stationIdAdg(ADG_STATION_ID, &m_stationId, nullptr),
       m_targetIdAdg(ADG_TARGET_ID, &m_targetId, nullptr), m_reflHeightAdg(ADG_REFL_HEIGHT, &m_reflHeight, nullptr),
       m_instrHeightAdg(ADG_INSTR_HEIGHT, &m_instrHeight, nullptr),
-      m_hzAdg(ADG_HZ, &m_hz, nullptr, ANGLE_KIND_PLAIN), m_vAdg(ADG_V, &m_v, nullptr, ANGLE_KIND_PLAIN),
+      m_hzAdg(ADG_HZ, &m_hz, nullptr, AngleAdgC::KIND_HZ), m_vAdg(ADG_V, &m_v, nullptr, AngleAdgC::KIND_V),
       m_slopeDistAdg(ADG_SLOPE_DIST, &m_slopeDist, nullptr), m_heightDiffAdg(ADG_HEIGHT_DIFF, &m_heightDiff, nullptr),
       m_residualAdg(ADG_RESIDUAL, &m_residual, nullptr), m_sigmaAdg(ADG_SIGMA, &m_sigma, nullptr),
       m_eastAdg(ADG_EAST, &m_east, nullptr), m_northAdg(ADG_NORTH, &m_north, nullptr),

@@ -1,9 +1,9 @@
 #include "appl/rod/rod_dvhi.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "appl/com/com_sysval.h"
+#include "appl/com/unittext.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_elem.h"
@@ -111,7 +111,7 @@ void RodVHIDlgC::blank()
 
 void RodVHIDlgC::showElement(const FSRoadElementC& i_element)
 {
-    m_chainageText = WStringC(i_element.getPtId());
+    makeCoordinateText(rodChainageOf(i_element), m_chainageText);
     m_north = i_element.getNorth();
     m_east = i_element.getEast();
     m_radius = i_element.getValue3();
@@ -191,9 +191,7 @@ bool RodVHIDlgC::rebuild(const FSRoadElementC& i_a, const FSRoadElementC& i_b, i
     const double tangent = t < delta ? std::sin(delta - t) * ab / std::sin(delta) : 0.0;
     m_north = i_a.getNorth() + tangent * std::cos(c);
     m_east = i_a.getEast() + tangent * std::sin(c);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3lf", aChainage + tangent);
-    m_chainageText = WStringC(text);
+    makeCoordinateText(aChainage + tangent, m_chainageText);
 
     // Radius and spiral length from the IP's curve record.
     double curveChainage = HUGE_VAL;

@@ -1,10 +1,10 @@
 #include "appl/rod/rod_dvhp.h"
 
-#include <cstdio>
-
 #include "appl/com/com_sysval.h"
+#include "appl/com/unittext.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/rod/rod_appl.h"
+#include "appl/rod/rod_elem.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/keyevt.h"
@@ -107,10 +107,10 @@ bool RodVHPDlgC::showCurrent()
     if (!QUARLO_ASSERT(type >= 0 && type <= FSRoadElementC::ELEM_END_POINT)) {
         return false;
     }
-    m_chainageText = WStringC(element.getPtId());
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3lf", element.getValue3());
-    m_radiusText = WStringC(text);
+    // The key holds the chainage in metres; shown, it is in the distance
+    // unit of the coordinates beside it.
+    makeCoordinateText(rodChainageOf(element), m_chainageText);
+    makeCoordinateText(element.getValue3(), m_radiusText);
     m_typeText = RStringC(static_cast<UIDescriptionC::TxtIdT>(TXT_STRAIGHT + type));
     m_north = element.getNorth();
     m_east = element.getEast();

@@ -772,7 +772,7 @@ std::int16_t PomuWriterC::writePoints(std::int32_t i_lVariant, bool i_bBegin, bo
             if (bNoPosition && bNoElevation) {
                 // A measurement that could not be reduced still says that it was taken.
                 if (i_lVariant == PomuPointCursorC::MEASUREMENTS) {
-                    rc = sendLine("\t\t%d,\t\"%s\", , , ,\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
+                    rc = sendLine("\t\t%d,\t\"%s\",\t,\t,\t,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
                                   rows.m_szCode, rows.m_szDate, pClass);
                 }
             } else if (bNoElevation) {
@@ -1017,9 +1017,9 @@ std::int16_t PomuWriterC::writeSetups()
     // over all measurements per station; the rows then go out by station.
     // A free station's target measurements stand before the station record
     // they were taken from (the free-station program stores the station
-    // last), and so do the targets of a height transfer started from set
-    // station (set station stores its station when it commits): they go
-    // under that station.
+    // last), and so do a height transfer's sights (it stores the station
+    // with the height they gave last; from set station, set station stores
+    // it when it commits): they go under that station.
     struct RowS {
         std::size_t station;
         FSAddressC measurement;
@@ -1041,6 +1041,7 @@ std::int16_t PomuWriterC::writeSetups()
             if (station.restore(address) && !station.isLogDeleted()) {
                 stations.push_back(address);
                 laterStations.push_back(station.getApplicationId() == APPL_FREE_STATION ||
+                                        station.getApplicationId() == APPL_HEIGHT_TRANSFER ||
                                         station.getSubApplicationId() == APPL_SET_STATION);
             }
             continue;
