@@ -190,20 +190,23 @@ struct DigitsS {
         }
         const std::string_view all(text, static_cast<std::size_t>(result.ptr - text));
         const std::size_t point = std::min(all.find('.'), all.size());
-        std::string run;
-        run.reserve(all.size());
+        // The digits without the point, in place: every number a line
+        // prints comes through here.
+        char runText[sizeof(text)];
+        std::size_t length = 0;
         for (const char c : all) {
             if (c != '.') {
-                run += c;
+                runText[length++] = c;
             }
         }
+        const std::string_view run(runText, length);
         const std::size_t first = run.find_first_not_of('0');
-        if (first == std::string::npos) {
+        if (first == std::string_view::npos) {
             return;
         }
         exponent = static_cast<int>(point) - 1 - static_cast<int>(first);
         const std::size_t last = run.find_last_not_of('0');
-        digits = run.substr(first, last - first + 1);
+        digits.assign(run.substr(first, last - first + 1));
     }
 
     // The digit of weight 10^i_weight.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <type_traits>
 
@@ -32,6 +33,10 @@ enum KindT : std::uint8_t {
     NOTHING,    // the entry is there and leaves its word as it is
 };
 
+// Large enough for any two numbers printed "%.0f", so that a text too long
+// for a word fails the OS write instead of being cut.
+constexpr std::size_t COMPUTED_TEXT_SIZE = 720;
+
 // What one publishing pass knows besides the record.
 struct ContextS {
     std::uint8_t m_mode;
@@ -39,9 +44,8 @@ struct ContextS {
     double m_dRecordCounter;
     double m_dLineCounter;
     double m_adSplit[3];
-    // A computed text; large enough for any two numbers printed "%.0f", so
-    // that a text too long for a word fails the OS write instead of being cut.
-    char m_szText[720];
+    // A computed text.
+    char m_szText[COMPUTED_TEXT_SIZE];
 };
 
 template <class RecordT>
@@ -303,15 +307,27 @@ enum CorrT { C522 = 1, C58 = 2, C531B = 3, C532 = 4, C531 = 5, C534 = 6, C535 = 
              C523 = 11, C538 = 12, CDERIVED = 13 };
 
 // Ppm and prism constant in mm as one text, "+0012-034".
+struct PpmTextS {
+    char m_szText[COMPUTED_TEXT_SIZE];
+};
+
+// The ppm and prism constant of a corrections record as one word's text.
+PpmTextS ppmAndConstantOf(const FSCorrectionsC& i_record)
+{
+    PpmTextS text;
+    const double ppm = i_record.getValue(C522);
+    std::snprintf(text.m_szText, sizeof(text.m_szText), "%+05.0f%+04.0f", ppm, i_record.getValue(C58) * 1000.0);
+    // A ppm that rounds to 0 has no sign of its own.
+    if (std::fabs(ppm) < 0.5 && text.m_szText[0] == '-') {
+        text.m_szText[0] = '+';
+    }
+    return text;
+}
+
 const char* ppmAndConstantText(FSCorrectionsC& i_record, ContextS& io_context)
 {
-    const double ppm = i_record.getValue(C522);
-    std::snprintf(io_context.m_szText, sizeof(io_context.m_szText), "%+05.0f%+04.0f", ppm,
-                  i_record.getValue(C58) * 1000.0);
-    // A ppm that rounds to 0 has no sign of its own.
-    if (std::fabs(ppm) < 0.5 && io_context.m_szText[0] == '-') {
-        io_context.m_szText[0] = '+';
-    }
+    const PpmTextS text = ppmAndConstantOf(i_record);
+    std::memcpy(io_context.m_szText, text.m_szText, sizeof(io_context.m_szText));
     return io_context.m_szText;
 }
 
@@ -356,25 +372,22 @@ double hzAsCounted(const FSMeasurementC& i_record, const ContextS& i_context)
 // The ppm and prism constant of the measurement's own corrections record:
 // the word is the corrections line's, and a line published in between (a
 // traverse record's easting) must not go out as this measurement's ppm.
-std::int16_t writeMeasurementPpm(FSMeasurementC& i_record, ContextS& io_context)
+std::int16_t writeMeasurementPpm(FSMeasurementC& i_record, ContextS& /*io_context*/)
 {
-    const FSAddressC address = i_record.getCorrectionsRecId();
-    FSCorrectionsC corrections;
-    const char* pText = "";
-    if (address.isValid() && corrections.restore(address)) {
-        pText = ppmAndConstantText(corrections, io_context);
-    }
-    return setTextWord(51, pText, DATAWORD_MODE_FRT);
+    // The measurements under one corrections record share its text: it is
+    // read and printed once for them.
+    const PpmTextS* const pText = FSFieldBookC::readRelated<FSCorrectionsC>(i_record.getCorrectionsRecId(),
+                                                                           ppmAndConstantOf);
+    return setTextWord(51, pText != nullptr ? pText->m_szText : "", DATAWORD_MODE_FRT);
 }
 
 // The instrument height of the station the measurement was taken from; a
 // free-station target's is that of its free station, stored after it.
 std::int16_t writeMeasurementInstrumentHeight(FSMeasurementC& i_record, ContextS& io_context)
 {
-    const FSAddressC address = stationOfMeasurement(i_record);
-    FSStationC station;
-    const double height = address.isValid() && station.restore(address) ? station.getInstrHeight() : HUGE_VAL;
-    return setNumberWord(88, height, 4, 2, io_context.m_mode);
+    const double* const pHeight = FSFieldBookC::readRelated<FSStationC>(
+        stationOfMeasurement(i_record), [](const FSStationC& i_station) { return i_station.getInstrHeight(); });
+    return setNumberWord(88, pHeight != nullptr ? *pHeight : HUGE_VAL, 4, 2, io_context.m_mode);
 }
 
 } // namespace

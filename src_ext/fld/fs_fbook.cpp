@@ -68,32 +68,6 @@ bool findRelatedIn(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_n
     return false;
 }
 
-// The values a reduction takes from a record related to the measurement,
-// kept for the last record of the kind read: the measurements of a station
-// share its station, corrections and orientation, and an export reduces them
-// one after another. Kept while nothing in the flash has changed since.
-template <class RecordT, class ValuesT, class ReadT>
-bool readRelated(const FSAddressC& i_address, ValuesT& o_values, ReadT i_read)
-{
-    struct LastS {
-        FSAddressC m_address;
-        std::uint32_t m_nChanges = 0;
-        bool m_bRead = false;
-        ValuesT m_values{};
-    };
-    static LastS s_last;
-    const std::uint32_t changes = FlashBlockManagerC::changeCount();
-    if (!i_address.isValid() || s_last.m_address != i_address || s_last.m_nChanges != changes) {
-        RecordT record;
-        s_last.m_bRead = record.restore(i_address);
-        s_last.m_values = s_last.m_bRead ? i_read(record) : ValuesT{};
-        s_last.m_address = i_address;
-        s_last.m_nChanges = changes;
-    }
-    o_values = s_last.m_values;
-    return s_last.m_bRead;
-}
-
 using F = FSFieldT;
 
 // Stream orders after the common header.
@@ -164,6 +138,29 @@ FSAddressC FSFieldBookC::getRelated(const FSItemC& i_record, std::uint8_t i_nTyp
         findRelated(i_record, i_nType, io_cached);
     }
     return io_cached;
+}
+
+void FSFieldBookC::getRelated(const FSItemC& i_record, std::initializer_list<RelatedT> io_related)
+{
+    const FSAddressC recId = i_record.getRecId();
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    const char* const pFileName = pFBM != nullptr && recId.isValid() ? pFBM->getFileName(recId) : nullptr;
+    const FSFileIndexC* const pIndex =
+        pFileName != nullptr ? &FSFileIndexC::shared(pFileName, pFBM->getFileTag(recId)) : nullptr;
+    const int ordinal = pIndex != nullptr ? pIndex->ordinalOf(recId) : -1;
+    for (const RelatedT& related : io_related) {
+        if (related.pCached->isValid()) {
+            continue;
+        }
+        // A point code's search reads records, which may give the shared
+        // index to another file: it goes the single way.
+        if (ordinal >= 0 && related.nType != FSItemC::FS_POINT_CODE && FSItemC::isRecordType(related.nType)) {
+            related.pCached->setInvalid();
+            findRelatedIn(*pIndex, ordinal, related.nType, *related.pCached);
+        } else {
+            findRelated(recId, related.nType, *related.pCached);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -369,22 +366,27 @@ void FSMeasurementC::computeCoordinates()
     if (!isSet(m_dV) || !isSet(m_dSlopeDist)) {
         return;
     }
-    const FSAddressC stationId = getStationRecId();
-    const FSAddressC orientationId = getOrientationRecId();
-    const FSAddressC correctionsId = getCorrectionsRecId();
+    FSFieldBookC::getRelated(*this, {{FS_STATION, &m_stationRecId},
+                                     {FS_ORIENTATION_RESULT, &m_orientationRecId},
+                                     {FS_CORRECTIONS, &m_correctionsRecId}});
+    const FSAddressC stationId = m_stationRecId;
+    const FSAddressC orientationId = m_orientationRecId;
+    const FSAddressC correctionsId = m_correctionsRecId;
     struct CorrectionsS {
         double m_dK;
         double m_dPpm524;
         double m_dPpm523;
-    } corrections{};
-    if (!readRelated<FSCorrectionsC>(correctionsId, corrections, [](const FSCorrectionsC& i_record) {
+    };
+    const CorrectionsS* const pCorrections =
+        FSFieldBookC::readRelated<FSCorrectionsC>(correctionsId, [](const FSCorrectionsC& i_record) {
             return CorrectionsS{i_record.getRefractionCoeff(), i_record.getPpm524(), i_record.getPpm523()};
-        })) {
+        });
+    if (pCorrections == nullptr) {
         return;
     }
-    const double k = corrections.m_dK;
-    const double p1 = corrections.m_dPpm524;
-    const double p2 = corrections.m_dPpm523;
+    const double k = pCorrections->m_dK;
+    const double p1 = pCorrections->m_dPpm524;
+    const double p2 = pCorrections->m_dPpm523;
     const double sd = m_dSlopeDist;
     // Earth curvature and refraction applied to the zenith angle.
     const double vReduced = m_dV - std::cos(PI / 2 - m_dV) * (1 - k) * sd / 2 / EARTH_RADIUS;
@@ -403,12 +405,14 @@ void FSMeasurementC::computeCoordinates()
         double getEast() const { return m_dEast; }
         double getNorth() const { return m_dNorth; }
         double getHeight() const { return m_dHeight; }
-    } station{};
-    if (!readRelated<FSStationC>(stationId, station, [](const FSStationC& i_record) {
-            return StationS{i_record.getInstrHeight(), i_record.getEast(), i_record.getNorth(), i_record.getHeight()};
-        })) {
+    };
+    const StationS* const pStation = FSFieldBookC::readRelated<FSStationC>(stationId, [](const FSStationC& i_record) {
+        return StationS{i_record.getInstrHeight(), i_record.getEast(), i_record.getNorth(), i_record.getHeight()};
+    });
+    if (pStation == nullptr) {
         return;
     }
+    const StationS station = *pStation;
     const double hi = station.getInstrHeight();
     if (!isSet(hi) || !isSet(m_dReflectorHeight)) {
         m_nState = REDUCED_NONE;
@@ -418,11 +422,12 @@ void FSMeasurementC::computeCoordinates()
     m_dHeight = isSet(station.getHeight()) ? station.getHeight() + m_dHeightDiff : HUGE_VAL;
     m_nState = REDUCED_HEIGHT;
 
-    bool bFace = false;
-    if (!readRelated<FSOrientationResultC>(orientationId, bFace,
-                                           [](const FSOrientationResultC& i_record) { return i_record.getFace(); })) {
+    const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
+        orientationId, [](const FSOrientationResultC& i_record) { return i_record.getFace(); });
+    if (pFace == nullptr) {
         return;
     }
+    const bool bFace = *pFace;
     // Face rule: the direction is turned by a half circle for face 1 beyond
     // the zenith and for face 0 up to it.
     const bool bTurn = bFace ? m_dV > PI : m_dV <= PI;

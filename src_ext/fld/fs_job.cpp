@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "lib_fld/fs_index.h"
 #include "plat/debug.h"
 
 // ---------------------------------------------------------------------------
@@ -452,6 +453,17 @@ void FSJobItemIteratorC::init(const char* i_pJobName, bool i_bAtEnd)
 {
     setJobName(i_pJobName);
     FSItemIteratorC::start(i_bAtEnd);
+}
+
+bool FSJobItemIteratorC::acceptKey(std::string& io_key) const
+{
+    io_key += 'J';
+    return true;
+}
+
+int FSJobItemIteratorC::acceptFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags) const
+{
+    return acceptsType(i_index.type(i_nOrdinal)) && acceptsState(i_nFlags) ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------

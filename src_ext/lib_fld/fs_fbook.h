@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <type_traits>
 
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_valrec.h"
 
@@ -23,6 +26,24 @@ public:
     static bool findRelated(const FSAddressC& i_recId, std::uint8_t i_nType, FSAddressC& o_address);
     // The cached address while it is valid, else a search that fills it.
     static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);
+    // getRelated for several types of the record at once, the file's index
+    // looked up once for them all: each pair's cached address is searched
+    // where it is invalid.
+    struct RelatedT {
+        std::uint8_t nType;
+        FSAddressC* pCached;
+    };
+    static void getRelated(const FSItemC& i_record, std::initializer_list<RelatedT> io_related);
+
+    // What i_read takes from the record at an address, or null where no
+    // record of RecordT's kind can be restored from it. The measurements of
+    // a station share its station, corrections and orientation, and an
+    // export or a reduction reads them one after another: each i_read (each
+    // lambda is its own) keeps what it took from the last address it read,
+    // while nothing in the flash has changed since. The values stay until
+    // the next call with the same i_read.
+    template <class RecordT, class ReadT>
+    static const auto* readRelated(const FSAddressC& i_address, ReadT i_read);
 };
 
 // The occupied station (type 2): its point id and code, E, N, H and the
@@ -281,3 +302,25 @@ private:
 bool findLastMeasurement(const char* i_pJobName, const char* i_pPtId, FSAddressC& o_address);
 // A new measurement from the record pool, or none; the caller owns it.
 FSMeasurementC* loadLastMeasurement(const char* i_pPtId, const char* i_pJobName);
+
+template <class RecordT, class ReadT>
+const auto* FSFieldBookC::readRelated(const FSAddressC& i_address, ReadT i_read)
+{
+    using ValuesT = std::invoke_result_t<ReadT, const RecordT&>;
+    struct LastS {
+        FSAddressC m_address;
+        std::uint32_t m_nChanges = 0;
+        bool m_bRead = false;
+        ValuesT m_values{};
+    };
+    static LastS s_last;
+    const std::uint32_t changes = FlashBlockManagerC::changeCount();
+    if (!i_address.isValid() || s_last.m_address != i_address || s_last.m_nChanges != changes) {
+        RecordT record;
+        s_last.m_bRead = record.restore(i_address);
+        s_last.m_values = s_last.m_bRead ? i_read(record) : ValuesT{};
+        s_last.m_address = i_address;
+        s_last.m_nChanges = changes;
+    }
+    return s_last.m_bRead ? &s_last.m_values : nullptr;
+}

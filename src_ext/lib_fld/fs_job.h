@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "lib_fld/fs_item.h"
 
@@ -172,6 +173,12 @@ public:
     void start(bool i_bAtEnd) override;
     // One job.
     void init(const char* i_pJobName, bool i_bAtEnd = false);
+
+protected:
+    // The base's type and state filters alone: the index answers for them,
+    // so that a job's total is kept rather than walked on every start.
+    bool acceptKey(std::string& io_key) const override;
+    int acceptFromIndex(const FSFileIndexC& i_index, int i_nOrdinal, std::uint16_t i_nFlags) const override;
 };
 
 // Fixed points (or records of another type in the fixed-point files),

@@ -1,5 +1,6 @@
 // The totals an iterator keeps for its file: after every kind of change the
 // file can meet they answer as the counting walk does.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -102,6 +103,32 @@ protected:
                 }
             }
         }
+        // A job's records as an export walks them: all of them, or those of
+        // some types.
+        const std::vector<std::uint8_t> typeSets[] = {
+            {}, {FSItemC::FS_STATION}, {FSItemC::FS_MEASUREMENT, FSItemC::FS_STATION}};
+        for (const char* pJob : {"A", "B"}) {
+            for (const std::vector<std::uint8_t>& types : typeSets) {
+                for (const int mode : {FSItemIteratorC::SHOW_ALL, FSItemIteratorC::HIDE_DELETED_AND_MARKED}) {
+                    SCOPED_TRACE(std::string(i_pWhen) + ": records of job " + pJob + ", " +
+                                 std::to_string(types.size()) + " types, state filter " + std::to_string(mode));
+                    FSJobItemIteratorC kept;
+                    FSJobItemIteratorC walked;
+                    for (FSJobItemIteratorC* pIterator : {&kept, &walked}) {
+                        for (const std::uint8_t type : types) {
+                            pIterator->addTypeFilter(type);
+                        }
+                        pIterator->setDeletedFilter(mode);
+                        pIterator->setJobName(pJob);
+                    }
+                    walked.init(pJob);
+                    const int count = walked.count();
+                    EXPECT_EQ(count, kept.countKept("test", nullptr));
+                    kept.init(pJob);
+                    EXPECT_EQ(count, kept.total());
+                }
+            }
+        }
     }
 };
 
@@ -165,9 +192,13 @@ TEST_F(KeptCountTest, EveryJobsFilesAreWalkedNotKept)
     all.initPtId(nullptr);
     EXPECT_EQ(-1, all.countKept("test", nullptr));
     EXPECT_EQ(2, all.total());
-    // A class that does not name what it accepts by keeps nothing.
+    // One job's records, by type and state alone, are kept.
     FSJobItemIteratorC one;
     one.init("A");
-    EXPECT_EQ(-1, one.countKept("test", nullptr));
+    EXPECT_EQ(1, one.countKept("test", nullptr));
     EXPECT_EQ(1, one.total());
+    FSJobItemIteratorC jobs;
+    jobs.start(false);
+    EXPECT_EQ(-1, jobs.countKept("test", nullptr));
+    EXPECT_EQ(2, jobs.total());
 }
