@@ -356,17 +356,35 @@ std::int16_t writeHzDirection(FSMeasurementC& i_record, ContextS& io_context)
     return rc;
 }
 
-// Hz as the record counted it: the circle reading turned for a record
-// taken counter-clockwise. The Zemf formatter turns it itself by the
-// direction that word 635 sets; a format prints the number it is given.
-double hzAsCounted(const FSMeasurementC& i_record, const ContextS& i_context)
+// Hz as it was counted: the circle reading turned when it was counted
+// counter-clockwise. The Zemf formatter turns word 21 itself by the Hz
+// direction in force; a format prints the number it is given.
+double hzCounted(double i_hz, bool i_bClockwise, const ContextS& i_context)
 {
-    const double hz = i_record.getHz();
-    if (i_context.m_mode == DATAWORD_MODE_ZEMF || i_record.getCorrFlag171() || !(hz < HUGE_VAL)) {
-        return hz;
+    if (i_context.m_mode == DATAWORD_MODE_ZEMF || i_bClockwise || !(i_hz < HUGE_VAL)) {
+        return i_hz;
     }
     constexpr double FULL_CIRCLE = 2.0 * std::numbers::pi;
-    return std::fmod(FULL_CIRCLE - std::fmod(hz, FULL_CIRCLE), FULL_CIRCLE);
+    return std::fmod(FULL_CIRCLE - std::fmod(i_hz, FULL_CIRCLE), FULL_CIRCLE);
+}
+
+// A measurement carries the direction it was taken with (the export sets
+// it for the Zemf formatter through word 635).
+double hzAsCounted(const FSMeasurementC& i_record, const ContextS& i_context)
+{
+    return hzCounted(i_record.getHz(), i_record.getCorrFlag171(), i_context);
+}
+
+// A traverse observation keeps the clockwise reading and no direction: it
+// goes out as the setting in force counts it, as the traverse's pages and
+// the data manager show it. An angle difference is no direction and goes
+// out as it is.
+double hzAsCounted(const FSTrvObservationC& i_record, const ContextS& i_context)
+{
+    if (i_record.getIsDifference()) {
+        return i_record.getHz();
+    }
+    return hzCounted(i_record.getHz(), readStatusValue(STA_HZ_DIRECTION) != 1, i_context);
 }
 
 // The ppm and prism constant of the measurement's own corrections record:
@@ -1023,13 +1041,13 @@ const char* measTypeText(int i_nType)
 
 } // namespace
 
-#define TRV_OBSERVATION_WORDS(numberExpr)                                                                       \
-    TXM(211, r.getJobName()), NUM(78, 3, 3, r.getTrvNo()), NUM(290, 3, 3, r.getStnNo()),                      \
-        NUM(34, 3, 3, numberExpr), TXM(273, measTypeText(r.getMeasType())), TXT(11, r.getPtId()),             \
-        NUM(35, 3, 3, r.getCycleNo()), NUM(36, 3, 3, r.getFace()), ANG(21, 4, 1, r.getHz(), 911, 912, 913),   \
-        ANG(22, 4, 1, r.getV(), 914, 915, 916), NUM(31, 4, 2, r.getSlopeDist()),                              \
-        NUM(32, 4, 2, r.getHorizDist()), NUM(87, 4, 5, r.getReflectorHeight()), NUM(37, 4, 5, r.getEast()),  \
-        NUM(38, 4, 5, r.getNorth()), NUM(39, 4, 5, r.getHeight())
+#define TRV_OBSERVATION_WORDS(numberExpr)                                                                        \
+    TXM(211, r.getJobName()), NUM(78, 3, 3, r.getTrvNo()), NUM(290, 3, 3, r.getStnNo()),                         \
+        NUM(34, 3, 3, numberExpr), TXM(273, measTypeText(r.getMeasType())), TXT(11, r.getPtId()),                \
+        NUM(35, 3, 3, r.getCycleNo()), NUM(36, 3, 3, r.getFace()),                                               \
+        ANG(21, 4, 1, hzAsCounted(r, c), 911, 912, 913), ANG(22, 4, 1, r.getV(), 914, 915, 916),                 \
+        NUM(31, 4, 2, r.getSlopeDist()), NUM(32, 4, 2, r.getHorizDist()), NUM(87, 4, 5, r.getReflectorHeight()), \
+        NUM(37, 4, 5, r.getEast()), NUM(38, 4, 5, r.getNorth()), NUM(39, 4, 5, r.getHeight())
 
 std::int16_t publishTrvMeasWords(FSTrvMeasC* i_pRecord, std::uint8_t i_mode)
 {

@@ -271,6 +271,17 @@ protected:
         ASSERT_EQ(COGOStoDlgC::DLG_ID, shownId());
     }
     static COGOStoDlgC* sto() { return dynamic_cast<COGOStoDlgC*>(activeDlg()); }
+    // The newest stake-out record of the job.
+    static FSCogoStakeoutC newestRecord()
+    {
+        FSJobItemIteratorC items;
+        items.setWrap(false);
+        items.init("JOB1");
+        items.start(true);
+        FSCogoStakeoutC record;
+        EXPECT_TRUE(record.restore(items.current()));
+        return record;
+    }
     // A measurement event at Hz, V, with a target height.
     void event(double i_hz, double i_v = LEVEL_SIGHT)
     {
@@ -332,6 +343,47 @@ TEST_F(COGOStakeoutTest, AngleDifferenceTurnsTheShortWay)
     }
 }
 
+// REC records one sight: the turn of the sight whose distance and height it
+// keeps, not that of a telescope turned since without a distance, which the
+// page goes on showing. Face II of the distance counts by its own V.
+TEST_F(COGOStakeoutTest, RecordTakesTheTurnOfTheLastDistanceNotTheLiveOne)
+{
+    const double bearing = std::atan2(30.0, 40.0);
+    const struct {
+        const char* what;
+        double hz;
+        double v;
+    } distances[] = {
+        {"face I", bearing, LEVEL_SIGHT},
+        {"face II", bearing + simtest::PI, 2.0 * simtest::PI - LEVEL_SIGHT},
+    };
+    stakeOut();
+    for (const auto& d : distances) {
+        SCOPED_TRACE(d.what);
+        postMeasurement(d.hz, d.v, true, 49.99, 0);
+        settle();
+        press(OS_KEY_F4);
+        press(SimTest::OS_KEY_F1); // distance only
+        ASSERT_NE(nullptr, sto());
+        EXPECT_NEAR(0.0, sto()->getHzDiff(), 1e-9);
+        const double distDiff = sto()->getDistDiff();
+        const double heightDiff = sto()->getHeightDiff();
+        // Angles only, 0.5 m to the right at 50 m, in face I.
+        event(bearing + 0.01);
+        EXPECT_NEAR(-0.01, sto()->getHzDiff(), 1e-9) << "the page follows the telescope";
+        press(SimTest::OS_KEY_F2); // record
+        recordedBoxCloses();
+        ASSERT_EQ(COGOStoDlgC::DLG_ID, shownId());
+        EXPECT_NEAR(-0.01, sto()->getHzDiff(), 1e-9) << "and goes on showing the live turn";
+
+        const FSCogoStakeoutC record = newestRecord();
+        EXPECT_NEAR(0.0, record.getValue4(), 1e-9) << "the turn of the distance's sight";
+        EXPECT_NEAR(distDiff, record.getValue3(), 1e-9);
+        EXPECT_NEAR(heightDiff, record.getValue5(), 1e-9);
+        press(OS_KEY_F4); // back to the first level
+    }
+}
+
 TEST_F(COGOStakeoutTest, TwoSolutionsStakeTheChosenPoint)
 {
     ASSERT_EQ(RC_OK, olmetSetSysDouble(84, 0.0, 0));
@@ -359,12 +411,7 @@ TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesOrNothingToTheInterface)
     recordedBoxCloses();
     EXPECT_EQ(COGOStoDlgC::DLG_ID, shownId());
     ASSERT_EQ((std::vector<int>{FSItemC::FS_COGO_STAKEOUT}), jobRecordTypes());
-    FSJobItemIteratorC items;
-    items.setWrap(false);
-    items.init("JOB1");
-    items.start(true);
-    FSCogoStakeoutC record;
-    ASSERT_TRUE(record.restore(items.current()));
+    FSCogoStakeoutC record = newestRecord();
     EXPECT_STREQ("7", record.getPtId());
     EXPECT_EQ(0.0, record.getValue1()) << "target height";
     EXPECT_DOUBLE_EQ(50.0, record.getValue3()) << "the point's distance before the first distance";
@@ -382,9 +429,7 @@ TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesOrNothingToTheInterface)
     press(SimTest::OS_KEY_F1); // measure and record
     recordedBoxCloses();
     ASSERT_EQ(2u, jobRecordTypes().size());
-    items.init("JOB1");
-    items.start(true);
-    ASSERT_TRUE(record.restore(items.current()));
+    record = newestRecord();
     EXPECT_LT(record.getValue3(), 1.5) << "a difference, not the point's distance";
 
     press(SimTest::OS_KEY_F2); // EDM set-up, and back

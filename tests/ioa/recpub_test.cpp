@@ -294,6 +294,56 @@ TEST_F(DataWordPublishing, FrtHzIsCountedAsTheRecordWasTaken)
     EXPECT_EQ(0.0, value(21)) << "north stays 0, not a full circle";
 }
 
+// The traverse stores the clockwise reading and no direction; its pages and
+// the data manager show it as the setting counts it, and so does a format:
+// a side shot and an observation go out as 2 pi - Hz under counter-clockwise
+// counting, in word 21 and its split. An angle difference is no direction
+// and goes out as stored; the Zemf formatter turns word 21 itself.
+TEST_F(DataWordPublishing, TraverseObservationsGoOutAsTheSettingCountsThem)
+{
+    const double reading = 1.0;
+    const double turned = 2.0 * std::acos(-1.0) - reading;
+    const auto publishAs = [reading](int i_type, bool i_bDifference, std::uint8_t i_mode) {
+        if (i_type == 72) {
+            FSTrvSideShotMeasC shot;
+            shot.setHz(reading);
+            return publishTrvSideShotMeasWords(&shot, i_mode);
+        }
+        FSTrvMeasC observation;
+        observation.setHz(reading);
+        observation.setIsDifference(i_bDifference);
+        return publishTrvMeasWords(&observation, i_mode);
+    };
+    const struct {
+        int type;
+        bool difference;
+        std::int16_t setting;
+        double frt;
+        double degrees;
+    } cases[] = {
+        {72, false, 0, reading, 57.0}, {72, false, 1, turned, 302.0}, {71, false, 0, reading, 57.0},
+        {71, false, 1, turned, 302.0}, {71, true, 0, reading, 57.0},  {71, true, 1, reading, 57.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " difference " << c.difference << " 171 = "
+                                        << c.setting);
+        ASSERT_EQ(RC_OK, olmetSetSysShort(171, c.setting));
+        ASSERT_EQ(0, publishAs(c.type, c.difference, FRT));
+        EXPECT_DOUBLE_EQ(c.frt, value(21));
+        EXPECT_DOUBLE_EQ(c.degrees, value(911));
+        ASSERT_EQ(0, publishAs(c.type, c.difference, ZEMF));
+        EXPECT_DOUBLE_EQ(reading, value(21));
+    }
+    ASSERT_EQ(RC_OK, olmetSetSysShort(171, 1));
+    FSTrvSideShotMeasC north;
+    north.setHz(0.0);
+    ASSERT_EQ(0, publishTrvSideShotMeasWords(&north, FRT));
+    EXPECT_EQ(0.0, value(21)) << "north stays 0, not a full circle";
+    FSTrvSideShotMeasC unset;
+    ASSERT_EQ(0, publishTrvSideShotMeasWords(&unset, FRT));
+    EXPECT_FALSE(value(21) < HUGE_VAL) << "an unset Hz stays unset";
+}
+
 TEST_F(DataWordPublishing, StationIdWordDependsOnTheReader)
 {
     FSStationC station;

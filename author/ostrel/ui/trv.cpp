@@ -112,7 +112,8 @@ constexpr lay::TextS LABELS[] = {
     {TXT_HEIGHT_MISCL, u"Height miscl."}, {TXT_AZI_MISCL, u"Azim. miscl."}, {TXT_MISCL_E, u"Miscl. E"},
     {TXT_MISCL_N, u"Miscl. N"}, {TXT_MISCL_H, u"Miscl. H"}, {TXT_RATIO, u"Ratio 1:"}, {TXT_RATIO_H, u"Ratio H 1:"},
     {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"}, {12741, u"BACK"}, {12742, u"MENU"},
-    {TXT_POINT_ID, u"Point"}, {12663, u"ALL"}, {12664, u"REC"}, {12665, u"DIST"}, {12666, u"EXIT"},
+    {TXT_POINT_ID, u"Point"}, {12663, u"Measure and record"},
+    {12664, u"Record"}, {12665, u"Measure"}, {12666, u"Exit"},
 };
 
 constexpr std::int32_t NO_LABEL = 0;
@@ -512,23 +513,31 @@ bool addAdjResultDialog(CLayout& io_layout)
            softkeys();
 }
 
-// Side shots: the station, the point and its height with the buttons on
-// the first page, the measured values after.
+// Side shots: the station, the point and its height, the sight and the
+// four actions on the first page, the measured values after. The page has no
+// softkey bar, so its actions are lines of the form that ENTER takes, worded
+// for what they do, and none stands where a softkey would: the F-keys do
+// nothing here. The small font makes room for all of it on one page.
 bool addSideShotDialog(CLayout& io_layout)
 {
     constexpr std::int32_t DLG_SIDESHOT = 12652;
-    constexpr std::int16_t BUTTON_Y = 118;
-    bool bOk = io_layout.AddDialog(DLG_SIDESHOT, DLG_SIDESHOT) &&
-               fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_16, 12653, 0},
-                                      {TXT_POINT_ID, STRING_OF_WIDTH_16, 12654, 1},
-                                      {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12655, 2},
-                                      {TXT_HZ, WidgetC::WDG_ANGLE, 12656, 0},
-                                      {TXT_V, WidgetC::WDG_ANGLE, 12657, 0}});
-    std::int16_t x = 0;
+    constexpr const lay::FontMetricsS& FONT = lay::SMALL_FONT;
+    const FieldLineS fields[] = {{TXT_STN_ID, STRING_OF_WIDTH_16, 12653, 0},
+                                 {TXT_POINT_ID, STRING_OF_WIDTH_16, 12654, 1},
+                                 {TXT_REFL_HEIGHT, WidgetC::WDG_DISTANCE, 12655, 2},
+                                 {TXT_HZ, WidgetC::WDG_ANGLE, 12656, 0},
+                                 {TXT_V, WidgetC::WDG_ANGLE, 12657, 0}};
+    std::vector<lay::FormRowS> rows;
+    for (const FieldLineS& field : fields) {
+        rows.push_back({field.m_type, field.m_adgetId, field.m_label, labelText(field.m_label), field.m_order});
+    }
+    bool bOk = io_layout.AddDialog(DLG_SIDESHOT, DLG_SIDESHOT) && io_layout.AddPage() &&
+               lay::useSmallFont(io_layout) && lay::formRows(io_layout, rows, 0, false, FONT);
+    auto y = static_cast<std::int16_t>(FONT.m_lineHeight * static_cast<int>(rows.size()));
     std::int16_t order = 3;
     for (const std::int32_t button : {12663, 12664, 12665, 12666}) {
-        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_BUTTON, button, button, 0, x, BUTTON_Y, order, order);
-        x = static_cast<std::int16_t>(x + 70);
+        bOk = bOk && io_layout.AddWidget(WidgetC::WDG_BUTTON, button, button, 0, 0, y, order, order);
+        y = static_cast<std::int16_t>(y + FONT.m_lineHeight);
         ++order;
     }
     return bOk && fieldLines(io_layout, {{TXT_SLOPE, WidgetC::WDG_DISTANCE, 12658, 0},

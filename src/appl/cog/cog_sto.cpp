@@ -52,11 +52,11 @@ UserCmdC* stoCmd()
     return &s_cmd;
 }
 
-double retried(std::int16_t i_id)
+double retried(std::int16_t i_id, std::int16_t i_mode = READ_MODE_STORED)
 {
     double display = HUGE_VAL;
     double value = HUGE_VAL;
-    return getDoubleValueRetry(i_id, READ_MODE_STORED, &display, &value) == RC_OK ? value : HUGE_VAL;
+    return getDoubleValueRetry(i_id, i_mode, &display, &value) == RC_OK ? value : HUGE_VAL;
 }
 
 double read(std::uint16_t i_id)
@@ -208,23 +208,7 @@ void COGOStoDlgC::refreshStakeout()
     const double factor = ppmFactorInForce();
     m_dCorrDist = isSet(m_dHorDist) && isSet(factor) ? m_dHorDist * factor : HUGE_VAL;
 
-    // The telescope's direction in face I terms.
-    const bool bFaceTwo = isSet(m_dV) && m_dV > EXACT_PI;
-    double hz = m_dHz;
-    if (isSet(hz) && bFaceTwo == m_bFaceOne) {
-        hz += EXACT_PI;
-    }
-    if (isSet(m_dBearing) && isSet(hz)) {
-        double r = std::fmod(m_dBearing - hz + EXACT_FOUR_PI, EXACT_TWO_PI);
-        if (r > EXACT_PI) {
-            r -= EXACT_TWO_PI;
-        } else if (r < -EXACT_PI) {
-            r += EXACT_TWO_PI;
-        }
-        m_dHzDiff = r;
-    } else {
-        m_dHzDiff = HUGE_VAL;
-    }
+    m_dHzDiff = turnToPoint(m_dHz, m_dV);
     m_dDistDiff = isSet(m_dPointDist) && isSet(m_dCorrDist) ? m_dPointDist - m_dCorrDist : HUGE_VAL;
     m_dHeightDiff = isSet(m_dTargetHeight) && isSet(m_dHeight) ? m_dTargetHeight - m_dHeight : HUGE_VAL;
 
@@ -237,13 +221,41 @@ void COGOStoDlgC::refreshStakeout()
     m_heightText = directionText(m_dHeightDiff, TXT_FILL, TXT_CUT);
 }
 
-bool COGOStoDlgC::recordStakeout()
+double COGOStoDlgC::turnToPoint(double i_dHz, double i_dV) const
+{
+    // The telescope's direction in face I terms.
+    const bool bFaceTwo = isSet(i_dV) && i_dV > EXACT_PI;
+    double hz = i_dHz;
+    if (isSet(hz) && bFaceTwo == m_bFaceOne) {
+        hz += EXACT_PI;
+    }
+    if (!isSet(m_dBearing) || !isSet(hz)) {
+        return HUGE_VAL;
+    }
+    double r = std::fmod(m_dBearing - hz + EXACT_FOUR_PI, EXACT_TWO_PI);
+    if (r > EXACT_PI) {
+        r -= EXACT_TWO_PI;
+    } else if (r < -EXACT_PI) {
+        r += EXACT_TWO_PI;
+    }
+    return r;
+}
+
+double COGOStoDlgC::turnOfLastDistance() const
+{
+    // The angles the instrument keeps with its last distance: the telescope
+    // may have turned since, and the page's live turn would then pair a new
+    // pointing with the old distance.
+    return turnToPoint(retried(SYS_HZ, READ_MODE_PLAIN), retried(SYS_V, READ_MODE_PLAIN));
+}
+
+bool COGOStoDlgC::recordStakeout(double i_dHzDiff)
 {
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     const WStringC* const pChosen = m_points.getCurrentString();
     return COGOTaskDataC::recordStakeout(pChosen != nullptr ? *pChosen : WStringC(), m_dTargetHeight, m_dReflHeight,
-                                         m_dDistDiff, m_dHzDiff, m_dHeightDiff);
+                                         m_dDistDiff, i_dHzDiff, m_dHeightDiff);
 }
 
 void COGOStoDlgC::handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd)
@@ -304,7 +316,7 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
         if (measureDistance(0)) {
             // The record keeps the differences of this distance.
             refreshStakeout();
-            if (recordStakeout()) {
+            if (recordStakeout(m_dHzDiff)) {
                 CogMsg11090C box;
                 box.runModal();
             }
@@ -325,19 +337,23 @@ void COGOStoDlgC::handleUserCmd(CommandC*& io_rpCmd)
             refreshStakeout();
         }
         return;
-    case SK_RECORD:
+    case SK_RECORD: {
         // A sight that failed leaves no differences: a record of them would
-        // be a stake-out of nothing.
-        if (!isSet(m_dDistDiff) || !isSet(m_dHzDiff)) {
+        // be a stake-out of nothing. The record is the sight of the last
+        // distance, whose distance and height it keeps; the page goes on
+        // showing the live turn.
+        const double hzDiff = turnOfLastDistance();
+        if (!isSet(m_dDistDiff) || !isSet(m_dHzDiff) || !isSet(hzDiff)) {
             ErrMsg6070C box;
             box.runModal();
             return;
         }
-        if (recordStakeout()) {
+        if (recordStakeout(hzDiff)) {
             CogMsg11090C box;
             box.runModal();
         }
         return;
+    }
     default:
         return;
     }

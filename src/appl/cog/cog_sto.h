@@ -42,9 +42,10 @@ public:
     // The stake target, the measurements and the station read anew and the
     // differences with their directions computed.
     void refreshStakeout();
-    // The stake-out result (type 43) of the chosen point in the job; true
-    // without writing when records go to the interface.
-    bool recordStakeout();
+    // The stake-out result (type 43) of the chosen point in the job, with
+    // the turn i_dHzDiff; true without writing when records go to the
+    // interface.
+    bool recordStakeout(double i_dHzDiff);
 
     double getHzDiff() const { return m_dHzDiff; }
     double getDistDiff() const { return m_dDistDiff; }
@@ -63,6 +64,11 @@ private:
     void handleMeasurementEvt(MeasurementEvtC* i_e, CommandC*& io_rpCmd);
     void backToResult(CommandC*& io_rpCmd);
     void measure();
+    // The angle to turn from the telescope's Hz and V to the point's
+    // bearing, in (-pi, pi]; unset without one of them.
+    double turnToPoint(double i_dHz, double i_dV) const;
+    // The turn of the sight of the last distance.
+    double turnOfLastDistance() const;
     // The point the list's current entry names.
     void chooseTarget();
 

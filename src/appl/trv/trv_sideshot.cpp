@@ -202,6 +202,10 @@ bool TrvMeasSideShotPtDlgC::recordSideShot()
     }
     ++m_sTgNo;
     m_strPtId = WStringC("");
+    // The next side shot starts with its point id: left on the actions, a
+    // second ENTER would store this sight again without one. Only on the
+    // page that shows it; another page stays where the surveyor is.
+    selectPage(ADG_PT_ID);
     return true;
 }
 
