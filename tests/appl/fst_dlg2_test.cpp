@@ -233,7 +233,7 @@ TEST_F(FstMeasureDlgTest, RecWithoutAnglesShowsTheMeasurementErrorAndKeepsNothin
     measure(U, U, 0.0, false);
     press(SK_REC);
     ASSERT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
-    advance(800);
+    press(OS_KEY_F1);
     EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
     EXPECT_FALSE(data().m_targMeas[0].isFaceIMeasured());
     EXPECT_FALSE(data().m_targMeas[0].isFaceIIMeasured());
