@@ -31,7 +31,7 @@ constexpr lay::BoxTextS BOX_TEXTS[] = {
     {3920, u"No station height"},
     // The limit the box shows under the target is in radians, whatever
     // the angle unit.
-    {3940, u"Hz faces differ, limit rad"},
+    {3940, u"Hz faces, limit rad"},
     {3950, u"V faces differ"},
     {3960, u"Distances differ"},
     {3970, u"Refl. heights differ"},
