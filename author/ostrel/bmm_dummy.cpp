@@ -118,6 +118,12 @@ RcT BMM_AcknowledgeMeasurement()
     return 0;
 }
 
+RcT BMM_ApplyReflectorHeight()
+{
+    QUARLO_ASSERT(0);
+    return 0;
+}
+
 RcT BMM_MeasureDistance()
 {
     QUARLO_ASSERT(0);

@@ -117,6 +117,11 @@ double s_keptHorizDist = HUGE_VAL;
 // distance measurement started on it measures that one, or fails. Before
 // any sight is posted the start values stand for one with a distance.
 bool s_bSightDistance = true;
+// The reflector height that the height values of the sight evaluated last
+// (live) and of the last distance (kept) were computed with; HUGE_VAL when
+// they come from no sight.
+double s_liveReflectorHeight = HUGE_VAL;
+double s_keptReflectorHeight = HUGE_VAL;
 
 double keptHorizDist()
 {
@@ -465,6 +470,7 @@ RcT BMM_UpdateMeasurement()
             double axisHeightDiff = HUGE_VAL;
             bmmReduceSight(sight.v, sight.slopeDist, horizDist, axisHeightDiff);
             heightDiff = instrumentH - reflectorH + axisHeightDiff;
+            s_liveReflectorHeight = reflectorH;
             height = stationH + heightDiff;
         }
         // The coordinates carry the ppm; the programs that compare a
@@ -491,6 +497,38 @@ RcT BMM_UpdateMeasurement()
     } else if (bNewDistance) {
         pPool->keepLastDistance(
             {sight.hz, sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
+        s_keptReflectorHeight = s_liveReflectorHeight;
+    }
+    return RC_OK;
+}
+
+RcT BMM_ApplyReflectorHeight()
+{
+    const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
+    if (!(std::fabs(reflectorH) < HUGE_VAL)) {
+        return RC_OK;
+    }
+    SysPoolSimC* pPool = SysPoolSimC::getInstance();
+    // The target's height lowers by what the reflector height grows.
+    const auto shift = [](double i_value, double i_by) {
+        return std::fabs(i_value) < HUGE_VAL ? i_value + i_by : i_value;
+    };
+    if (std::fabs(s_liveReflectorHeight) < HUGE_VAL) {
+        const double by = s_liveReflectorHeight - reflectorH;
+        for (const std::uint16_t id : {SPL_SYS_HEIGHT_DIFF, SPL_SYS_TARGET_H}) {
+            pPool->getEntry(id)->value = shift(pPool->getEntry(id)->value, by);
+        }
+        s_liveReflectorHeight = reflectorH;
+    }
+    if (std::fabs(s_keptReflectorHeight) < HUGE_VAL) {
+        const double by = s_keptReflectorHeight - reflectorH;
+        for (const std::uint16_t id : {SPL_SYS_HEIGHT_DIFF, SPL_SYS_TARGET_H}) {
+            double kept = HUGE_VAL;
+            if (pPool->getLastDistanceValue(id, kept)) {
+                pPool->overrideLastDistance(id, shift(kept, by));
+            }
+        }
+        s_keptReflectorHeight = reflectorH;
     }
     return RC_OK;
 }
@@ -762,6 +800,8 @@ void bmmResetState()
     s_measurementRc = RC_OK;
     s_keptHorizDist = HUGE_VAL;
     s_bSightDistance = true;
+    s_liveReflectorHeight = HUGE_VAL;
+    s_keptReflectorHeight = HUGE_VAL;
     s_setting16A = SETTING16_START;
     s_setting16B = SETTING16_START;
     s_setting32 = 0;

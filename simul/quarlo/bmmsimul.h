@@ -52,6 +52,11 @@ RcT BMM_MeasureDistance();
 // The onboard event loop took the posted measurement: the event wait stops
 // reporting it, while it stays pending and readable until a value is read.
 RcT BMM_AcknowledgeMeasurement();
+// The heights of the sight in force (33 and 83, as the pages read them and
+// as the last distance keeps them) again with the reflector height now in
+// value 87: a program that changes the reflector height (remote height sets
+// 0 while it aims) sees and records the point it aims at.
+RcT BMM_ApplyReflectorHeight();
 
 RcT BMM_StartTimer(std::int32_t i_intervalMs, std::uint8_t i_mode, std::uint8_t& o_id);
 RcT BMM_ReadTimer(std::uint8_t& o_id);

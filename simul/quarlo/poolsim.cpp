@@ -37,7 +37,7 @@ void StaPoolSimC::setDefaults()
 
 SysValueT* TypedPoolSimC::getEntry(std::uint16_t i_id)
 {
-    return i_id < NOF_ENTRIES ? &m_entries[i_id] : nullptr;
+    return i_id < m_entries.size() ? &m_entries[i_id] : nullptr;
 }
 
 void TypedPoolSimC::setCommonDefaults()
@@ -189,6 +189,8 @@ TempPoolSimC* TempPoolSimC::getInstance()
 namespace {
 constexpr std::uint16_t FIRST_FLAG_ITEM = 1000;
 constexpr std::uint16_t ANGLE_FLAG_WORD = 1004;
+// The programs' flags end here; the publishers' words go on from it.
+constexpr std::uint16_t FIRST_HIGH_WORD = 1024;
 } // namespace
 
 void TempPoolSimC::setDefaults()
@@ -201,6 +203,9 @@ void TempPoolSimC::setDefaults()
         getEntry(id)->value = HUGE_VAL;
     }
     getEntry(ANGLE_FLAG_WORD)->value = HUGE_VAL;
+    for (std::size_t id = FIRST_HIGH_WORD; id < size(); ++id) {
+        getEntry(static_cast<std::uint16_t>(id))->value = HUGE_VAL;
+    }
     setNumber(24, UNIT_ANGLE, 0.7853981633975);
     setNumber(34, UNIT_LENGTH, 10.0);
     setNumber(81, UNIT_COORD, 5900000.0);

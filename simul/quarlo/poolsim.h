@@ -1,11 +1,14 @@
 // The instrument's numbered values as the simulator keeps them: 16-bit
-// status values, typed system values and temporary items. Each pool has
-// 1024 entries indexed by the value id and starts from fixed defaults; it is
-// never saved. The access functions are in splsimul.
+// status values, typed system values and temporary items. The status and
+// system pools have 1024 entries indexed by the value id; the temporary pool
+// holds every data word the record publishers write, up to 2069. Each starts
+// from fixed defaults and is never saved. The access functions are in
+// splsimul.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class StaPoolSimC {
 public:
@@ -50,7 +53,6 @@ struct SysValueT {
 
 class TypedPoolSimC {
 public:
-    static constexpr std::uint16_t NOF_ENTRIES = 1024;
     // Unit types of typed values.
     static constexpr std::int32_t UNIT_TEXT = 0;
     static constexpr std::int32_t UNIT_ANGLE = 1;  // radians
@@ -59,21 +61,24 @@ public:
     static constexpr std::int32_t UNIT_COORD = 5;  // metres, never converted
     static constexpr std::int32_t UNIT_HZ = 8;     // conversion argument only
 
-    // None for ids of 1024 and more.
+    // None for ids beyond the pool.
     SysValueT* getEntry(std::uint16_t i_id);
+    std::size_t size() const { return m_entries.size(); }
 
 protected:
-    TypedPoolSimC() = default;
+    explicit TypedPoolSimC(std::size_t i_entries) : m_entries(i_entries) {}
     void setCommonDefaults();
     void setNumber(std::uint16_t i_id, std::int32_t i_unitType, double i_value);
     void setText(std::uint16_t i_id, const char* i_pText);
 
 private:
-    std::array<SysValueT, NOF_ENTRIES> m_entries;
+    std::vector<SysValueT> m_entries;
 };
 
 class SysPoolSimC : public TypedPoolSimC {
 public:
+    static constexpr std::uint16_t NOF_ENTRIES = 1024;
+
     static SysPoolSimC* getInstance();
     void setDefaults();
 
@@ -89,6 +94,12 @@ public:
     void overrideLastDistance(std::uint16_t i_id, double i_value);
     // False when no distance is held or the id is not one of DISTANCE_IDS.
     bool getLastDistanceValue(std::uint16_t i_id, double& o_value) const;
+    // The values that only a distance measures (31-33, 81-83): every read
+    // of them answers from the last distance while it is held.
+    static bool isMeasuredValue(std::uint16_t i_id)
+    {
+        return (i_id >= 31 && i_id <= 33) || (i_id >= 81 && i_id <= 83);
+    }
 
     // The additive constant (value 58) of prism type i_type (status 130):
     // a fixed one for each standard prism, the user's own for type 0.
@@ -98,7 +109,7 @@ public:
     void setUserPrismConstant(double i_value) { m_userPrismConstant = i_value; }
 
 private:
-    SysPoolSimC() { setDefaults(); }
+    SysPoolSimC() : TypedPoolSimC(NOF_ENTRIES) { setDefaults(); }
 
     std::array<double, NOF_DISTANCE_VALUES> m_lastDistance{};
     bool m_bLastDistanceHeld = false;
@@ -107,9 +118,12 @@ private:
 
 class TempPoolSimC : public TypedPoolSimC {
 public:
+    // Ids 0 to 2069: the date and time word of the publishers is the last.
+    static constexpr std::uint16_t NOF_ENTRIES = 2070;
+
     static TempPoolSimC* getInstance();
     void setDefaults();
 
 private:
-    TempPoolSimC() { setDefaults(); }
+    TempPoolSimC() : TypedPoolSimC(NOF_ENTRIES) { setDefaults(); }
 };

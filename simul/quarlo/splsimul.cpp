@@ -150,8 +150,10 @@ RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_displ
     bmmReadClockValue(i_id, o_value);
     // A plain read gives what the last distance measured, whatever the
     // telescope did since: the page that shows a distance and the record
-    // written after it take the same values.
-    if (i_readMode == SPL_READ_MODE_PLAIN) {
+    // written after it take the same values. The distances and the target
+    // (31-33, 81-83) are measured values and answer so in every read mode;
+    // Hz and V stay live for guiding the telescope.
+    if (i_readMode == SPL_READ_MODE_PLAIN || SysPoolSimC::isMeasuredValue(i_id)) {
         SysPoolSimC::getInstance()->getLastDistanceValue(i_id, o_value);
     }
     const RcT rc = SPL_ConvertToDisplay(i_id, o_value, pEntry->unitType, o_display);
@@ -186,6 +188,9 @@ RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay)
     std::int16_t prismType = -1;
     if (i_id == SPL_SYS_ADD_CONST && SPL_GetStaValue(SPL_STA_PRISM_TYPE, prismType) == RC_OK && prismType == 0) {
         pPool->setUserPrismConstant(value);
+    }
+    if (i_id == SPL_SYS_REFLECTOR_H) {
+        return BMM_ApplyReflectorHeight();
     }
     return RC_OK;
 }

@@ -354,11 +354,40 @@ FSAddressC FSMeasurementC::getCodeRecId()
     return FSFieldBookC::getRelated(*this, FS_POINT_CODE, m_codeRecId);
 }
 
+FSMeasurementC::SightReductionS FSMeasurementC::reduceSight(double i_dV, double i_dSlope, double i_dK)
+{
+    constexpr double PI = std::numbers::pi;
+    constexpr double EARTH_DIAMETER = 2.0 * EARTH_RADIUS;
+    const double vReduced = i_dV - std::cos(PI / 2 - i_dV) * (1 - i_dK) * i_dSlope / 2 / EARTH_RADIUS;
+    const double dv = std::cos(vReduced) * i_dSlope;
+    const double curvature = 1 - dv / (std::fabs(dv) + EARTH_DIAMETER);
+    return {std::fabs(std::sin(vReduced) * i_dSlope * curvature), dv};
+}
+
+double FSMeasurementC::slopeForHorizDist(double i_dHoriz, double i_dV, double i_dK)
+{
+    // The reduction shortens a sight by parts in a million: a few steps of
+    // the ratio between what is wanted and what a guess reduces to reach
+    // the last bit.
+    constexpr int MAX_STEPS = 8;
+    const double sinV = std::fabs(std::sin(i_dV));
+    if (!std::isfinite(i_dHoriz) || !std::isfinite(i_dV) || !std::isfinite(i_dK) || !(sinV > 1e-9)) {
+        return HUGE_VAL;
+    }
+    double slope = i_dHoriz / sinV;
+    for (int step = 0; step < MAX_STEPS; ++step) {
+        const double reduced = reduceSight(i_dV, slope, i_dK).m_dHorizDist;
+        if (!(reduced > 0.0) || reduced == i_dHoriz) {
+            break;
+        }
+        slope *= i_dHoriz / reduced;
+    }
+    return slope;
+}
+
 void FSMeasurementC::computeCoordinates()
 {
     constexpr double PI = std::numbers::pi;
-    // Twice the earth radius, as the distance reduction uses it.
-    constexpr double EARTH_DIAMETER = 12756000.0;
 
     m_dEast = m_dNorth = m_dHeight = m_dHorizDist = m_dHeightDiff = HUGE_VAL;
     m_nState = REDUCED_NONE;
@@ -384,16 +413,12 @@ void FSMeasurementC::computeCoordinates()
     if (pCorrections == nullptr) {
         return;
     }
-    const double k = pCorrections->m_dK;
     const double p1 = pCorrections->m_dPpm524;
     const double p2 = pCorrections->m_dPpm523;
-    const double sd = m_dSlopeDist;
-    // Earth curvature and refraction applied to the zenith angle.
-    const double vReduced = m_dV - std::cos(PI / 2 - m_dV) * (1 - k) * sd / 2 / EARTH_RADIUS;
-    const double dv = std::cos(vReduced) * sd;
-    const double curvature = 1 - dv / (std::fabs(dv) + EARTH_DIAMETER);
-    m_dHorizDist = std::fabs(std::sin(vReduced) * sd * curvature);
-    const double scaledHorizDist = std::fabs(std::sin(vReduced)) * ((p1 + p2) * 1e-6 + 1) * sd * curvature;
+    const SightReductionS sight = reduceSight(m_dV, m_dSlopeDist, pCorrections->m_dK);
+    const double dv = sight.m_dHeightDiff;
+    m_dHorizDist = sight.m_dHorizDist;
+    const double scaledHorizDist = ((p1 + p2) * 1e-6 + 1) * m_dHorizDist;
     m_nState = REDUCED_DISTANCE;
 
     struct StationS {

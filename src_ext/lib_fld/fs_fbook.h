@@ -154,6 +154,21 @@ public:
         REDUCED_COORDINATES = 3,
     };
 
+    // A sight reduced as a stored measurement is: earth curvature and
+    // refraction (coefficient i_dK) on the zenith angle, then the horizontal
+    // distance before the ppm and the height over the instrument's axis.
+    // Every program that turns a slope distance into a horizontal one calls
+    // this, so one observation gives one point wherever it is reduced.
+    struct SightReductionS {
+        double m_dHorizDist;
+        double m_dHeightDiff;
+    };
+    static SightReductionS reduceSight(double i_dV, double i_dSlope, double i_dK);
+    // The slope distance at zenith angle i_dV that reduceSight turns into the
+    // horizontal distance i_dHoriz; unset where none does (V at the zenith
+    // or the nadir, or an unset value).
+    static double slopeForHorizDist(double i_dHoriz, double i_dV, double i_dK);
+
     FSMeasurementC();
     ~FSMeasurementC() override;
 

@@ -1,6 +1,7 @@
 #include "lib_mmi/fldadg.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -18,6 +19,20 @@
 #include "plat/debug.h"
 
 namespace {
+
+// The angle as the field shows it at i_decimals. One that rounds to a full
+// circle is the direction 0: a zero orientation correction a hair below the
+// circle must not read 6400.00 mil.
+double shownAngle(double i_value, int i_decimals, double i_fullCircle)
+{
+    const double shown = unitconvShownValue(i_value, i_decimals);
+    char text[48];
+    const int len = std::snprintf(text, sizeof text, "%.*f", i_decimals, std::fabs(shown));
+    if (len > 0 && len < static_cast<int>(sizeof text) && std::strtod(text, nullptr) == i_fullCircle) {
+        return 0.0;
+    }
+    return shown;
+}
 
 // Status values the fields read.
 constexpr std::uint16_t STA_HZ_DIRECTION = 171;
@@ -198,6 +213,11 @@ WStringC AngleBaseAdgC::angleText(double i_value, bool i_bUnset, int i_unit, boo
         if (i_bUnset || splitDms(&sign, &degrees, &minutes, &seconds, i_value) != RC_OK) {
             text = WStringC("---\xB0--'--\"");
         } else {
+            if (degrees == 360 && minutes == 0 && seconds == 0) {
+                // A full circle is the direction 0, as in the other units.
+                degrees = 0;
+                sign = 1;
+            }
             const char signChar = sign < 0 ? '-' : (i_bSigned ? '+' : ' ');
             text.format(i_bLeadingZeros ? "%c%03ld\xB0%02hd'%02hd\"" : "%c%3ld\xB0%02hd'%02hd\"", signChar,
                         static_cast<long>(degrees), minutes, seconds);
@@ -205,25 +225,30 @@ WStringC AngleBaseAdgC::angleText(double i_value, bool i_bUnset, int i_unit, boo
         break;
     }
     case UNIT_DEG:
-    case UNIT_GON:
+    case UNIT_GON: {
+        const double shown = shownAngle(i_value, 4, i_unit == UNIT_DEG ? 360.0 : 400.0);
         if (i_bUnset) {
             text = WStringC("---.----");
         } else if (i_bSigned) {
-            text.format(i_bLeadingZeros ? "%+09.4f" : "%+9.4f", unitconvShownValue(i_value, 4));
+            text.format(i_bLeadingZeros ? "%+09.4f" : "%+9.4f", shown);
         } else {
-            text.format(i_bLeadingZeros ? "%08.4f" : "%8.4f", unitconvShownValue(i_value, 4));
+            text.format(i_bLeadingZeros ? "%08.4f" : "%8.4f", shown);
         }
         break;
+    }
     case UNIT_MIL:
-    case UNIT_PERCENT:
+    case UNIT_PERCENT: {
+        // A grade has no circle to wrap.
+        const double shown = i_unit == UNIT_MIL ? shownAngle(i_value, 2, 6400.0) : unitconvShownValue(i_value, 2);
         if (i_bUnset) {
             text = WStringC("----.--");
         } else if (i_bSigned) {
-            text.format(i_bLeadingZeros ? "%+08.2f" : "%+8.2f", unitconvShownValue(i_value, 2));
+            text.format(i_bLeadingZeros ? "%+08.2f" : "%+8.2f", shown);
         } else {
-            text.format(i_bLeadingZeros ? "%07.2f" : "%7.2f", unitconvShownValue(i_value, 2));
+            text.format(i_bLeadingZeros ? "%07.2f" : "%7.2f", shown);
         }
         break;
+    }
     default:
         text = WStringC("?angle unit?");
         break;

@@ -612,7 +612,9 @@ RcT olmetGetMeasStatus(std::int16_t /*i_what*/, std::uint16_t* o_pCode)
 
 RcT olmetMeasStub()
 {
-    return RC_OK;
+    // The instrument brings the sight in force up to date with the
+    // reflector height now set.
+    return BMM_ApplyReflectorHeight();
 }
 
 RcT olmetAcknowledgeMeasurement()

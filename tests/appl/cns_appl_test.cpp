@@ -547,7 +547,7 @@ TEST_F(CnsLayoutTest, TypedIdTakesAFixedPointAndATypedValueDropsTheId)
 }
 
 // A typed reflector height goes to the instrument in every dialog that
-// shows it; the point being measured keeps its measurement.
+// shows it; the point being measured keeps its sight.
 TEST_F(CnsLayoutTest, ATypedReflectorHeightGoesToTheInstrumentAndIntoWhatTheDialogShows)
 {
     startNewLine();
@@ -560,7 +560,10 @@ TEST_F(CnsLayoutTest, ATypedReflectorHeightGoesToTheInstrumentAndIntoWhatTheDial
     press(boxtest::BoxesTest::OS_KEY_DOWN);
     type("2");
     EXPECT_EQ(2.0, boxtest::sysValue(87));
-    EXPECT_EQ(startHeightDiff, glob().m_StartPt_DH) << "the start point's measurement taken again";
+    // The instrument moves the height difference of the sight in force with
+    // the new reflector height: what the dialog shows is what a record of
+    // the sight with that reflector height gives.
+    EXPECT_NEAR(startHeightDiff - 0.5, glob().m_StartPt_DH, 1e-9) << "the start point's measurement taken again";
 
     storeFixedPoint("7", 2.0, 5.0, 0.5);
     press(OS_KEY_F2);

@@ -40,7 +40,7 @@ TEST_F(DataWords, FrtModeWritesTheValueAsItIsWithTheFrtUnitType)
     EXPECT_TRUE(simtest::isUnset(word(82).value));
     EXPECT_EQ(3, word(82).unitType);
 
-    EXPECT_EQ(RC_NOT_IMPL, setNumberWord(2000, 1.0, 3, 3, DATAWORD_MODE_FRT)) << "no such word";
+    EXPECT_EQ(RC_NOT_IMPL, setNumberWord(2070, 1.0, 3, 3, DATAWORD_MODE_FRT)) << "no such word";
     EXPECT_EQ(0, plat::assertFailures());
 }
 

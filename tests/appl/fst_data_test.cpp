@@ -350,6 +350,31 @@ TEST_F(FreeStationResult, TheStoreSequenceWritesItsRecordsInOrder)
     EXPECT_TRUE(orientation.getFace()) << "T1 and T3 were measured in face I";
 }
 
+// The orientation observation is flagged as every recorded measurement, from
+// the status values when STORE runs: with clear flags the writers took its
+// Hz for one counted counter-clockwise and sent it mirrored.
+TEST_F(FreeStationResult, TheOrientationObservationCarriesTheCorrectionFlagsInForce)
+{
+    const struct {
+        std::int16_t hzDirection, compensator, corr179, corr176;
+    } cases[] = {{0, 1, 1, 1}, {1, 0, 0, 0}, {0, 0, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hzDirection * 1000 + c.compensator * 100 + c.corr179 * 10 + c.corr176);
+        ASSERT_EQ(RC_OK, olmetSetSysShort(171, c.hzDirection));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(173, c.compensator));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(179, c.corr179));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(176, c.corr176));
+        FSAddressC address;
+        ASSERT_TRUE(m_data.storeOriMeasurement('i', 'g', &address));
+        FSMeasurementC measurement;
+        ASSERT_TRUE(measurement.restore(address));
+        EXPECT_EQ(c.hzDirection == 0, measurement.getCorrFlag171()) << "set while Hz counts clockwise";
+        EXPECT_EQ(c.compensator != 0, measurement.getCorrFlag173());
+        EXPECT_EQ(c.corr179 != 0, measurement.getCorrFlag179());
+        EXPECT_EQ(c.corr176 != 0, measurement.getCorrFlag176());
+    }
+}
+
 TEST_F(FreeStationResult, StationAndOrientationBecomeTheInstruments)
 {
     setDouble(21, 2.0);

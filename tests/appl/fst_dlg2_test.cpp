@@ -223,6 +223,28 @@ TEST_F(FstMeasureDlgTest, AFailedDistanceOnAllShowsItsErrorOnceAndKeepsNothing)
     }
 }
 
+// REC on a sight that brought no angles is told as ALL tells it: no face
+// stored, the new target not counted, nothing recorded; the next sight with
+// angles is the target's first face.
+TEST_F(FstMeasureDlgTest, RecWithoutAnglesShowsTheMeasurementErrorAndKeepsNothing)
+{
+    openOnNewTarget();
+    const std::size_t before = jobRecords().size();
+    measure(U, U, 0.0, false);
+    press(SK_REC);
+    ASSERT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(data().m_targMeas[0].isFaceIMeasured());
+    EXPECT_FALSE(data().m_targMeas[0].isFaceIIMeasured());
+    EXPECT_EQ(0, data().m_numOfSelectedTargets) << "no target in use";
+    EXPECT_TRUE(data().m_bNewTarget);
+    EXPECT_EQ(before, jobRecords().size());
+    recordFace(1.0, 1.5, 100.0);
+    EXPECT_TRUE(data().m_targMeas[0].isFaceIMeasured());
+    EXPECT_EQ(1, data().m_numOfSelectedTargets);
+}
+
 TEST_F(FstMeasureDlgTest, ToTheInterfaceNothingIsWrittenAndTheTargetPointWaits)
 {
     openOnNewTarget();

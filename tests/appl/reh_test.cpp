@@ -95,6 +95,21 @@ TEST_F(RehTest, ModeZeroAddsTheReflectorHeightToTheChangeOfHeightDifference)
     EXPECT_EQ("15.000 m", shownText(RehRemPtDlgC::ADG_REM_HEIGHT));
 }
 
+// The remote point before the telescope moves is the reference's reflector:
+// the instrument takes the reflector height of 0 set for aiming into the
+// height difference it measured with 1.5, so the page shows 1.5 above the
+// ground, not 0.
+TEST_F(RehTest, TheRemotePointBeforeTheTelescopeMovesIsTheReflectorsCentre)
+{
+    startReh();
+    aim(10.0);
+    softkey(RehRefPtDlg1C::SK_REC, RehRefPtDlg1C::DIALOG_ID);
+    ASSERT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0.0, value(87));
+    EXPECT_NEAR(11.5, value(33), 1e-9) << "the measured sight with the reflector height now in force";
+    EXPECT_EQ("1.500 m", shownText(RehRemPtDlgC::ADG_REM_HEIGHT));
+}
+
 TEST_F(RehTest, ModeOneMeasuresFromTheBasePoint)
 {
     startReh();

@@ -671,7 +671,6 @@ TEST_F(RefStakeTest, PoolDataEventsReloadThePointIdAndReflectorHeightOnly)
     ASSERT_EQ(RC_OK, olmetSetSysString(11, "Q7"));
     // The instrument's target height follows a new reflector height.
     ASSERT_EQ(RC_OK, olmetSetSysDouble(87, pMeasure->m_dReflHeight + 0.25, 0));
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(83, boxtest::sysValue(83) - 0.25, 0));
     EXPECT_FALSE(poolData(99));
     EXPECT_NE("Q7", text(pMeasure->m_sPtId));
     EXPECT_TRUE(poolData(11));

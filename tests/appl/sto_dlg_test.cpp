@@ -64,7 +64,23 @@ protected:
     }
 };
 
-TEST_F(StoDlgTest, TypedTargetNeedsEastAndNorthOrHeightAloneAndIsNamedDefault)
+// A target typed with an id keeps it: every typed target named alike would
+// share one id in the job and the exports.
+TEST_F(StoDlgTest, TypedTargetKeepsTheIdTypedForIt)
+{
+    startAtCompute();
+    openEntry();
+    type("815");
+    type("100");
+    type("200");
+    press(OS_KEY_F1);
+    ASSERT_EQ(StoComputeDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("815", text(glob().m_targetPtId));
+    EXPECT_EQ(100.0, glob().m_targetE);
+    EXPECT_EQ(200.0, glob().m_targetN);
+}
+
+TEST_F(StoDlgTest, TypedTargetNeedsEastAndNorthOrHeightAloneAndWithoutAnIdIsNamedDefault)
 {
     startAtCompute();
     openEntry();

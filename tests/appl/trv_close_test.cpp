@@ -371,7 +371,7 @@ TEST_F(TrvCloseTest, AKnownTraverseClosesOnItsFinalStationAndClosingPoint)
     EXPECT_TRUE(r.isForeSgtCrdValid());
     EXPECT_NEAR(0.3430239404207034, r.getEndAzimuth(), 1e-12);
     EXPECT_EQ(4, r.getNumStations());
-    EXPECT_NEAR(485.2045213196445, r.getTotalLength(), 1e-9);
+    EXPECT_NEAR(485.2044721168222, r.getTotalLength(), 1e-9);
     EXPECT_NEAR(2.908882203e-05, r.getAziMisCl(), 1e-12);
     EXPECT_DOUBLE_EQ(0.004, r.getLinearMisCl());
     EXPECT_DOUBLE_EQ(0.004, r.getMisClE());
@@ -420,7 +420,7 @@ TEST_F(TrvCloseTest, OnlyTheOuterPointsKnownTheWalkIsTurnedOntoTheClosingPoint)
     ASSERT_EQ(12700, shownId()) << m_debug.text();
     const FSTrvClosureResultC r = results().at(0);
     EXPECT_EQ(4, r.getNumStations());
-    EXPECT_NEAR(840.0356213196446, r.getTotalLength(), 1e-9);
+    EXPECT_NEAR(840.0355721168222, r.getTotalLength(), 1e-9);
     EXPECT_DOUBLE_EQ(0.009, r.getLinearMisCl());
     EXPECT_DOUBLE_EQ(0.009, r.getMisClE());
     EXPECT_DOUBLE_EQ(-0.002, r.getMisClN());
@@ -434,7 +434,7 @@ TEST_F(TrvComputeTest, AnOpenTraverseGivesItsLengthAndNoMisclosure)
 {
     EXPECT_EQ(0, compute(m_records.case5()));
     EXPECT_EQ(3, m_result.getNumStations());
-    EXPECT_NEAR(323.6450196922652, m_result.getTotalLength(), 1e-9);
+    EXPECT_NEAR(323.6450395653077, m_result.getTotalLength(), 1e-9);
     for (const double misCl : {m_result.getAziMisCl(), m_result.getLinearMisCl(), m_result.getMisClE(),
                                m_result.getMisClN(), m_result.getThirdMisCl()}) {
         EXPECT_FALSE(misCl < U);
@@ -768,20 +768,22 @@ TEST_F(TrvAdjustTest, ALoopIsAdjustedOntoItsClosingPointWithTheCompassShiftOnTop
     current(m_records.case3());
     closeTraverse();
     const FSTrvClosureResultC r = results().at(0);
-    EXPECT_NEAR(680.8182193839343, r.getTotalLength(), 1e-9);
-    EXPECT_DOUBLE_EQ(0.008, r.getLinearMisCl());
-    EXPECT_DOUBLE_EQ(-0.008, r.getMisClE());
+    // The horizontal distances as the records reduce the sights: the
+    // observations, made with S sin V, miss by a millimetre more.
+    EXPECT_NEAR(680.8181910931487, r.getTotalLength(), 1e-9);
+    EXPECT_DOUBLE_EQ(0.009, r.getLinearMisCl());
+    EXPECT_DOUBLE_EQ(-0.009, r.getMisClE());
     EXPECT_DOUBLE_EQ(0.0, r.getMisClN());
     EXPECT_DOUBLE_EQ(-0.005, r.getThirdMisCl());
     EXPECT_FALSE(r.getAziMisCl() < U);
-    EXPECT_EQ(85102u, r.getLinearRatio());
+    EXPECT_EQ(75646u, r.getLinearRatio());
     EXPECT_EQ(136163u, r.getThirdRatio());
     adjust();
     ASSERT_EQ(12730, shownId()) << m_debug.text();
     const std::vector<FSFixedPointC> points = m_records.fixedPoints();
     expectPoint(points, P1, 1150.007, 1749.996, 53.496);
-    expectPoint(points, P2, 1250.006, 1879.994, 55.101);
-    expectPoint(points, "7", 1100.004, 1959.998, 53.298);
+    expectPoint(points, P2, 1250.007, 1879.994, 55.101);
+    expectPoint(points, "7", 1100.005, 1959.997, 53.298);
     bool bFound = false;
     for (const FSTrvMeasC& meas : m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES)) {
         if (meas.getStnNo() == 3 && std::strcmp(meas.getPtId(), A) == 0) {
@@ -881,7 +883,9 @@ TEST_F(TrvAdjustTest, ALoopClosedOnItsStartIsAdjustedByTheCompassRule)
     EXPECT_EQ(6, r.getNumStations());
     EXPECT_NEAR(1106.46957, r.getTotalLength(), 1e-5);
     EXPECT_NEAR(10.3132 / 3600.0 / 180.0 * PI, r.getAziMisCl(), 1e-9);
-    EXPECT_DOUBLE_EQ(0.017, r.getMisClE());
+    // E: the 12 mm fault's share and half a millimetre of the horizontal
+    // distances as the records reduce the sights (made here from S sin V).
+    EXPECT_DOUBLE_EQ(0.016, r.getMisClE());
     EXPECT_DOUBLE_EQ(-0.003, r.getMisClN());
     EXPECT_DOUBLE_EQ(0.017, r.getLinearMisCl());
     EXPECT_EQ(65086u, r.getLinearRatio());

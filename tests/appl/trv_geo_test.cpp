@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "appl/trv/trv_geo.h"
+#include "lib_fld/fs_fbook.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ TEST(TrvGeoTest, PolarPointAddsCurvatureAndRefractionToTheHeight)
     const double stn[3] = {1000, 2000, 50};
     TrvPolarResultS r{};
     trvPolarPoint(stn, 1.0, 1.5, 250, 0.0, 1.0, 0.13, &r);
-    EXPECT_NEAR(1209.8407721797, r.m_adPt[TRV_E], 1e-9);
-    EXPECT_NEAR(2134.7372103385, r.m_adPt[TRV_N], 1e-9);
+    EXPECT_NEAR(1209.8402280728, r.m_adPt[TRV_E], 1e-9);
+    EXPECT_NEAR(2134.7368609715, r.m_adPt[TRV_N], 1e-9);
     EXPECT_NEAR(67.6885457811, r.m_adPt[TRV_H], 1e-9);
     EXPECT_EQ(1, r.m_lIsHeight);
 }
@@ -117,8 +118,8 @@ TEST(TrvGeoTest, PolarPointLeavesUnsetWhatItCannotCompute)
     const double noHeight[3] = {1000, 2000, U};
     TrvPolarResultS r{};
     trvPolarPoint(noHeight, 1.0, 1.5, 250, 0.0, 1.0, 0.13, &r);
-    EXPECT_NEAR(1209.8407721797, r.m_adPt[TRV_E], 1e-9);
-    EXPECT_NEAR(2134.7372103385, r.m_adPt[TRV_N], 1e-9);
+    EXPECT_NEAR(1209.8402280728, r.m_adPt[TRV_E], 1e-9);
+    EXPECT_NEAR(2134.7368609715, r.m_adPt[TRV_N], 1e-9);
     EXPECT_EQ(U, r.m_adPt[TRV_H]);
     EXPECT_EQ(0, r.m_lIsHeight);
 
@@ -149,10 +150,45 @@ TEST(TrvGeoTest, PolarPointInvertsTheInverse)
         trvInverse(stn, end, &az, &z, &s);
         TrvPolarResultS r{};
         trvPolarPoint(stn, az, z, s, U, U, U, &r);
-        EXPECT_NEAR(end[TRV_E], r.m_adPt[TRV_E], 1e-6);
-        EXPECT_NEAR(end[TRV_N], r.m_adPt[TRV_N], 1e-6);
-        EXPECT_NEAR(end[TRV_H], r.m_adPt[TRV_H], 1e-6);
+        // The plan distance from the sight as a record reduces it: the slope
+        // that reduces to the plan distance reaches the end.
+        const double plan = std::hypot(end[TRV_E] - stn[TRV_E], end[TRV_N] - stn[TRV_N]);
+        TrvPolarResultS reached{};
+        trvPolarPoint(stn, az, z, trvSlopeForHorizDist(plan, z), U, U, U, &reached);
+        EXPECT_NEAR(end[TRV_E], reached.m_adPt[TRV_E], 1e-6);
+        EXPECT_NEAR(end[TRV_N], reached.m_adPt[TRV_N], 1e-6);
+        EXPECT_NEAR(end[TRV_H], r.m_adPt[TRV_H], 1e-6) << "the height from the slope as measured";
     }
+}
+
+// One sight, one horizontal distance: the traverse reduces a slope distance
+// as the measurement record of the same sight does, steep sights and long
+// ones among them (S sin V was 4.6 mm long over 260 m rising 149 m), and a
+// plan distance turned back into a slope distance reduces to itself.
+TEST(TrvGeoTest, HorizontalDistanceIsTheRecordsAndItsInverseReducesBack)
+{
+    struct {
+        double slope;
+        double zenith;
+    } const sights[] = {
+        {260.0, std::acos(149.0 / 260.0)}, {300.0, 0.9}, {1000.0, std::acos(500.0 / 1000.0)}, {125.5, 1.5708},
+        {300.0, 2 * 3.14159265358979 - 0.9}, {2500.0, 1.62},
+    };
+    for (const auto& c : sights) {
+        SCOPED_TRACE(c.slope);
+        const double record = FSMeasurementC::reduceSight(c.zenith, c.slope, 0.13).m_dHorizDist;
+        EXPECT_EQ(record, trvHorizDist(c.slope, c.zenith));
+        const double slope = trvSlopeForHorizDist(record, c.zenith);
+        EXPECT_NEAR(c.slope, slope, 1e-9);
+        EXPECT_NEAR(record, trvHorizDist(slope, c.zenith), 1e-9);
+    }
+    // The figure of the steep leg: the record's 213.0658, not S sin V.
+    const double v = std::acos(149.0 / 260.0);
+    EXPECT_NEAR(213.0658, trvHorizDist(260.0, v), 5e-5);
+    EXPECT_GT(260.0 * std::sin(v) - trvHorizDist(260.0, v), 0.004);
+    EXPECT_EQ(U, trvSlopeForHorizDist(100.0, 0.0)) << "no slope distance straight up";
+    EXPECT_EQ(U, trvSlopeForHorizDist(U, 1.5));
+    EXPECT_EQ(U, trvHorizDist(U, 1.5));
 }
 
 TEST(TrvGeoTest, CurvatureAndRefractionOverTheDistance)
@@ -161,7 +197,8 @@ TEST(TrvGeoTest, CurvatureAndRefractionOverTheDistance)
     EXPECT_NEAR(0.000682674199623, trvCurvRefrTerm(100, 0.13), 0.000682674199623 * 1e-12);
     EXPECT_NEAR(100.0, trvReduceDist(100.0, 0.0, 1.0), 1e-12);
     EXPECT_NEAR(100.0 * 6372000.0 / 6372637.2, trvReduceDist(100.0, 637.2, 1.0), 1e-12);
-    EXPECT_NEAR(100.0, trvHorizDist(100.0, 1.570796326794895), 1e-12);
+    // Level, the record's reduction takes only the curvature of the sight.
+    EXPECT_NEAR(100.0, trvHorizDist(100.0, 1.570796326794895), 1e-8);
 }
 
 TEST(TrvGeoTest, RoundHalvesAwayFromZeroAndPassesUnsetThrough)

@@ -269,8 +269,8 @@ TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSig
     ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
     EXPECT_EQ(12427, focusedId());
 
-    EXPECT_NEAR(1150.001094, boxtest::sysValue(84), 1e-6);
-    EXPECT_NEAR(1749.999231, boxtest::sysValue(85), 1e-6);
+    EXPECT_NEAR(1150.001060, boxtest::sysValue(84), 1e-6);
+    EXPECT_NEAR(1749.999243, boxtest::sysValue(85), 1e-6);
     EXPECT_NEAR(53.500588, boxtest::sysValue(86), 1e-6);
     EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424));
     EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(425));
@@ -374,7 +374,7 @@ TEST_F(TrvMeasureTest, AFailed2CKeptByTheUserEndsTheStation)
     ASSERT_EQ(12820, shownId());
     press(OS_KEY_F1);
     ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
-    EXPECT_NEAR(1150.001094, boxtest::sysValue(84), 1e-6);
+    EXPECT_NEAR(1150.001060, boxtest::sysValue(84), 1e-6);
     EXPECT_EQ(2, countOfType(TrvMeasC::MEAS_STN_ADJ_RES));
 }
 

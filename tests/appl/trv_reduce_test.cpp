@@ -186,8 +186,8 @@ TEST_F(TrvReduceTest, ReductionGivesMeanDirectionsFromTheFirstTargetAndCoordinat
     EXPECT_NEAR(158.12275, fs.getSlopeDist(), 1e-9);
     EXPECT_NEAR(158.12275, fs.getHorizDist(), 1e-9);
     EXPECT_EQ(REFL, fs.getReflectorHeight());
-    EXPECT_NEAR(1150.001094, fs.getEast(), 1e-6);
-    EXPECT_NEAR(1749.999231, fs.getNorth(), 1e-6);
+    EXPECT_NEAR(1150.001060, fs.getEast(), 1e-6);
+    EXPECT_NEAR(1749.999243, fs.getNorth(), 1e-6);
     EXPECT_NEAR(53.500588, fs.getHeight(), 1e-6);
     EXPECT_TRUE(fs.getIsDifference());
     EXPECT_EQ(TrvMeasC::MEAS_STN_ADJ_RES, fs.getMeasType());

@@ -155,7 +155,7 @@ TEST_F(DataWordAccess, UnitCodesConvertIntoTheUnitTheyName)
 TEST_F(DataWordAccess, MissingWordsTypesAndValuesAnswerThree)
 {
     const void* pValue = nullptr;
-    FrtDataIdC id = dataId(2000, FrtDataIdC::CLASS_DISTANCE, 0, 0);
+    FrtDataIdC id = dataId(2070, FrtDataIdC::CLASS_DISTANCE, 0, 0);
     EXPECT_EQ(m_access.getConverted(&id, &pValue, FrtDataIdC::TYPE_DOUBLE), FRT_NOT_FOUND) << "no such word";
     EXPECT_EQ(pValue, nullptr);
 
@@ -189,7 +189,7 @@ TEST_F(DataWordAccess, GetReadsNumbersAndTextsByType)
     ASSERT_EQ(m_access.get(92, &pValue, FrtDataIdC::TYPE_TEXT), FRT_OK);
     EXPECT_STREQ(static_cast<const char*>(pValue), "STN");
     EXPECT_EQ(m_access.get(92, &pValue, FrtDataIdC::TYPE_DOUBLE), FRT_NOT_FOUND);
-    EXPECT_EQ(m_access.get(2000, &pValue, FrtDataIdC::TYPE_DOUBLE), FRT_NOT_FOUND);
+    EXPECT_EQ(m_access.get(2070, &pValue, FrtDataIdC::TYPE_DOUBLE), FRT_NOT_FOUND);
 }
 
 TEST_F(DataWordAccess, AngleFlagWordIsWordThousandFourCutToEightBits)
@@ -241,7 +241,7 @@ TEST_F(DataWordAccess, SetWritesTypedValuesAsNumbersOrTexts)
     EXPECT_STREQ(static_cast<const char*>(pValue), "X");
 
     EXPECT_EQ(m_access.set(93, "a text longer than 17", FrtDataIdC::TYPE_TEXT), FRT_NOT_FOUND);
-    EXPECT_EQ(m_access.set(2000, &value, FrtDataIdC::TYPE_DOUBLE), FRT_NOT_FOUND);
+    EXPECT_EQ(m_access.set(2070, &value, FrtDataIdC::TYPE_DOUBLE), FRT_NOT_FOUND);
     EXPECT_EQ(m_access.set(93, nullptr, FrtDataIdC::TYPE_DOUBLE), FRT_NULL);
     EXPECT_EQ(m_access.set(93, &value, 13), FRT_NOT_FOUND);
     FrtDataIdC id = dataId(94, 0, 0, 0);

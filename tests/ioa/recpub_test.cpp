@@ -388,16 +388,17 @@ TEST_F(DataWordPublishing, ComputedTextsOfOrientationTraverseAndStakeout)
     FSAreaResultC area;
     area.setValue1(-2.0);
     area.setValue3(3.0);
-    // The simulated OS keeps words up to 1023: the area words beyond fail.
-    EXPECT_EQ(RC_NOT_IMPL, publishAreaResultWords(&area, FRT));
+    // The simulated OS keeps every word the publishers write, those beyond
+    // 1023 among them.
+    EXPECT_EQ(0, publishAreaResultWords(&area, FRT));
     EXPECT_DOUBLE_EQ(-2.0, value(600));
     EXPECT_DOUBLE_EQ(6.0, value(540)) << "volumes are absolute";
 }
 
 TEST_F(DataWordPublishing, EveryPublisherWritesItsTableOrAnswersTenForNoRecord)
 {
-    // Words above 1023 do not exist in the simulated OS: those publishers
-    // stop there with its answer 5.
+    // The simulated OS keeps words up to 2069: the arc's, the road start's
+    // and COGO's input records are written whole, as every other.
     const struct {
         const char* name;
         std::int16_t (*publish)(bool i_bNull);
@@ -420,18 +421,18 @@ TEST_F(DataWordPublishing, EveryPublisherWritesItsTableOrAnswersTenForNoRecord)
         PUB(publishRefLinePointWords, FSRefLinePointC, 0, 666),
         PUB(publishRliLineWords, FSRliLineC, 0, 674),
         PUB(publishRliOffsetWords, FSRliOffsetC, 0, 11),
-        PUB(publishRarRadiusWords, FSRarRadiusC, RC_NOT_IMPL, 0),
-        PUB(publishRarResultWords, FSRarResultC, RC_NOT_IMPL, 104),
-        PUB(publishRarStakePtWords, FSRarStakePtC, RC_NOT_IMPL, 277),
+        PUB(publishRarRadiusWords, FSRarRadiusC, 0, 0),
+        PUB(publishRarResultWords, FSRarResultC, 0, 104),
+        PUB(publishRarStakePtWords, FSRarStakePtC, 0, 277),
         PUB(publishRliResultWords, FSRliResultC, 0, 691),
-        PUB(publishRoadStartChainageWords, FSRoadStartChainageC, RC_NOT_IMPL, 3),
+        PUB(publishRoadStartChainageWords, FSRoadStartChainageC, 0, 3),
         PUB(publishRoadStakeResultWords, FSRoadStakeResultC, 0, 11),
         PUB(publishCogoInverseWords, FSCogoInverseC, 0, 59),
         PUB(publishCogoPointXYWords, FSCogoPointXYC, 0, 274),
         PUB(publishCogo2PointXYWords, FSCogo2PointXYC, 0, 274),
         PUB(publishCogoDistOffsetWords, FSCogoDistOffsetC, 0, 65),
         PUB(publishCogoStakeoutWords, FSCogoStakeoutC, 0, 11),
-        PUB(publishCogoTraverseInWords, FSCogoTraverseInC, RC_NOT_IMPL, 0),
+        PUB(publishCogoTraverseInWords, FSCogoTraverseInC, 0, 0),
         PUB(publishHgtPointWords, FSHgtPointC, 0, 666),
         PUB(publishHgtResultWords, FSHgtResultC, 0, 614),
         PUB(publishHgtResidualWords, FSHgtResidualC, 0, 628),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lib_mmi/edcmd.h"
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/editori.h"
 #include "lib_mmi/numadg.h"
 #include "lib_mmi/numwdg.h"
@@ -205,6 +206,30 @@ TEST_F(NumericAdgTest, FieldEditedWithoutTheFocusIsNotValid)
     EXPECT_FALSE(other.isValid());
     EditorIC::setParent(&field());
     EXPECT_TRUE(field().cancelEditing(m_pCmd));
+}
+
+// A direction that rounds to a full circle at the field's decimals is shown
+// as 0: a zero orientation correction just below the circle read
+// "6400.00" mil. Values a little further below keep their reading.
+TEST(AngleText, AFullCircleAtTheShownDecimalsReadsZero)
+{
+    using A = AngleBaseAdgC;
+    struct {
+        double value;
+        int unit;
+        bool bSigned;
+        const char* shown;
+    } const cases[] = {
+        {6399.996, A::UNIT_MIL, false, "0000.00"},  {6399.99, A::UNIT_MIL, false, "6399.99"},
+        {-6399.996, A::UNIT_MIL, true, "+0000.00"}, {399.99996, A::UNIT_GON, false, "000.0000"},
+        {359.99996, A::UNIT_DEG, false, "000.0000"}, {359.9999, A::UNIT_DEG, false, "359.9999"},
+        {399.99996, A::UNIT_GON, true, "+000.0000"}, {6399.996, A::UNIT_PERCENT, false, "6400.00"},
+        {360.0, A::UNIT_DMS, false, " 000\xB0" "00'00\""}, {359.5959, A::UNIT_DMS, false, " 359\xB0" "59'59\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(c.shown, toLatin1(A::angleText(c.value, false, c.unit, c.bSigned, true)));
+    }
 }
 
 } // namespace

@@ -72,6 +72,21 @@ TEST_F(UiSetsTest, RecordViewsNameMissingLineAndHiddenPointByTheirOwnTexts)
     }
 }
 
+// A softkey that does nothing shows no label, and a box that shows a bare
+// number says what it is: the hidden-point result's third key and the Hz
+// face box's limit, in radians whatever the angle unit.
+TEST_F(UiSetsTest, AnIdleSoftkeyIsBlankAndTheHzFaceBoxNamesItsLimit)
+{
+    CLayout all;
+    ASSERT_TRUE(ostrel::ui::addAllSets(all));
+    const std::u16string* const pIdle = all.findText(3239);
+    ASSERT_NE(nullptr, pIdle);
+    EXPECT_TRUE(pIdle->empty());
+    const std::u16string* const pBox = all.findText(3940);
+    ASSERT_NE(nullptr, pBox);
+    EXPECT_NE(std::u16string::npos, pBox->find(u"limit rad"));
+}
+
 TEST_F(UiSetsTest, ABoxShowsASoftkeyBarOnlyWithAKeyOnIt)
 {
     // The remote-height box names a softkeys adget but no softkey: a bar

@@ -56,6 +56,12 @@ expect "recording to the interface sends the measurement line under the target's
     "${click}$(clicks F4 F3 DOWN DOWN DOWN 1 2 . 5 ENTER F1 F1 F2)${line}beep 3500 300|MgrApplC|StakeOutApplC 4100 4310|${compute}" \
     "${start[@]}" "${typed[@]}" "measure 100 100 20 1 0" "key F1" "sys short 76 1" "sys short 75 0" "key F2" stack \
     "run 1000" stack
+# A target typed with an id keeps it: the line goes out under 815, and one
+# typed without keeps DEFAULT (above).
+got=$(run "${start[@]}" "key F4 F3" "key 8 1 5 ENTER" "run 400" "key DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" \
+    "key F1" "measure 100 100 20 1 0" "key F1" "sys short 76 1" "sys short 75 0" "key F2" "run 1000")
+check "a target typed with the id 815 is sent under that id" grep -q 'serial> \*11\.\.\.0 *815 21\.\.\.' <<< "$got"
+check "nothing of it goes out as DEFAULT" test "$(grep -c DEFAULT <<< "$got")" = 0
 expect "the target view opens from the compute dialog, and ENTER leads back" \
     "${click}$(clicks F4 F4 F2)MgrApplC|StakeOutApplC 4400|${click}${compute}" \
     "${start[@]}" "key F4 F4 F2" stack "key ENTER" "run 400" stack

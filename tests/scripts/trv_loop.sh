@@ -78,9 +78,12 @@ check "each of the six stations is stored without replacing one and measured to 
     test "$stations" = "$(printf 'TraverseApplC 12900 12820|%.0s' 1 2 3 4 5 6)"
 check "box 12810 says that the closure is being computed" \
     grep -q '^12810 text .*"Computing closure\.\.\."$' <<< "$out"
-check "the closure: six stations, 1106.470 m, the angle 10\" and 17 mm E, -3 mm N, no height misclosure" \
+# The E misclosure is the 12 mm fault's share and half a millimetre of the
+# horizontal distances, which the traverse reduces as the records do (the
+# observations here are from S sin V).
+check "the closure: six stations, 1106.470 m, the angle 10\" and 17 mm, 16 mm E, -3 mm N, no height misclosure" \
     test "$(for f in 12703 12704 12705 12706 12707 12708 12709 12710; do quoted $f; done | tr '\n' '|')" = \
-    '6|1106.470 m|0.017 m|0.000 m|+  0°00'"'"'10"|0.017 m|-0.003 m|0.000 m|'
+    '6|1106.470 m|0.017 m|0.000 m|+  0°00'"'"'10"|0.016 m|-0.003 m|0.000 m|'
 walked=$(paste -d/ <(quoted 12731) <(quoted 12732) | sed 's/88000000000000//g' | tr '\n' ' ')
 check "the result page opens on station 0 and walks every station under its own id: $walked" \
     test "$walked" = "01/02 11/01 12/11 13/12 14/13 01/14 01/02 "

@@ -80,8 +80,9 @@ near() { # value, expected, tolerance
     awk -v v="$1" -v e="$2" -v t="$3" 'BEGIN { d = v - e; if (d < 0) d = -d; exit !(v != "" && d <= t) }'
 }
 check "loading turns the circle to the back sight's azimuth" near "$(sed -n 's/^double 21 = //p' <<< "$out" | head -n 1)" 6.038206644052716 1e-9
-check "the next station is the reduced fore sight (E)" near "$(value 84)" 1150.001094 1e-6
-check "the next station is the reduced fore sight (N)" near "$(value 85)" 1749.999231 1e-6
+# E and N from the horizontal distance as the record of the sight reduces it.
+check "the next station is the reduced fore sight (E)" near "$(value 84)" 1150.001060 1e-6
+check "the next station is the reduced fore sight (N)" near "$(value 85)" 1749.999243 1e-6
 check "the next station is the reduced fore sight (H)" near "$(value 86)" 53.500588 1e-6
 check "the finished station is the next back sight" \
     test "$(value 424) $(value 425) $(value 429)" = "1000 1800 52"

@@ -2,9 +2,10 @@
 # A loop walked under a ppm: an atmosphere of 28 degrees C and 955 hPa and a
 # scale factor of 0.9996 set in the EDM set-up. Start point A with back
 # sight B, stations 11 to 14 and A again closing on B, ids of 16 characters
-# and coordinates in the millions; every sight is perfect, computed here from
-# the true points with the ppm in force (the instrument's distances are
-# before it). The loop closes to the millimetre, and the adjusted points sent
+# and coordinates in the millions, and station 12 150 m above its
+# neighbours: a leg of 308 m rising 150 m and one of 240 m falling as much.
+# Every sight is perfect, computed here from the true points with the ppm in
+# force (the instrument's distances are before it). The loop closes to the millimetre, and the adjusted points sent
 # over the serial line are the true ones.
 set -u
 driver=$1
@@ -17,21 +18,32 @@ declare -A E N H
 E[01]=2512500.000 N[01]=5634700.000 H[01]=310.000
 E[02]=2512340.000 N[02]=5634870.000 H[02]=312.400
 E[11]=2512720.000 N[11]=5634760.000 H[11]=315.200
-E[12]=2512850.000 N[12]=5634600.000 H[12]=320.100
+E[12]=2512900.000 N[12]=5634560.000 H[12]=470.100
 E[13]=2512780.000 N[13]=5634420.000 H[13]=318.000
 E[14]=2512560.000 N[14]=5634450.000 H[14]=312.500
 
 # "Hz V slope" in rad from station s to target t, face I or II, as the
-# traverse reduces them (k 0.13, R 6372 km, the slope distance before the
-# ppm, no prism constant).
+# traverse reduces them: the horizontal distance as the measurement record
+# reduces the sight (k 0.13, R 6378 km on V and for the curvature factor),
+# times the ppm, places E and N; the height is S cos V plus the curvature
+# and refraction over S sin V (R 6372 km). The slope distance is before the
+# ppm, without a prism constant; both conditions are met by turns.
 sight() { # s t hi hr face ppm
     awk -v es="${E[$1]}" -v ns="${N[$1]}" -v hs="${H[$1]}" -v et="${E[$2]}" -v nt="${N[$2]}" -v ht="${H[$2]}" \
         -v hi="$3" -v hr="$4" -v face="$5" -v ppm="$6" 'BEGIN {
-        R = 6372000; k = 0.13; pi = atan2(0, -1)
+        R = 6372000; RR = 6378000; k = 0.13; pi = atan2(0, -1)
         de = et - es; dn = nt - ns; az = atan2(de, dn); if (az < 0) az += 2 * pi
         hd = sqrt(de * de + dn * dn) / (1 + ppm * 1e-6)
-        dv = ht + hr - hs - hi - (1 - k) * hd * hd / (2 * R)
-        v = atan2(hd, dv); sd = hd / sin(v)
+        dh = ht + hr - hs - hi
+        v = atan2(hd, dh); sd = hd / sin(v)
+        for (i = 0; i < 40; i++) {
+            for (j = 0; j < 4; j++) {
+                vr = v - sin(v) * (1 - k) * sd / (2 * RR); dv = cos(vr) * sd; adv = dv < 0 ? -dv : dv
+                sd *= hd / (sin(vr) * sd * (1 - dv / (adv + 2 * RR)))
+            }
+            c = (dh - (1 - k) * (sd * sin(v)) ^ 2 / (2 * R)) / sd
+            v = atan2(sqrt(1 - c * c), c)
+        }
         if (face == 2) { az += pi; if (az >= 2 * pi) az -= 2 * pi; v = 2 * pi - v }
         printf "%.12f %.12f %.4f", az, v, sd }'
 }

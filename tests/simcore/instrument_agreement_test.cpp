@@ -254,31 +254,62 @@ TEST_F(Instrument, DistanceWithoutTheFullCorrectionIsKept)
     EXPECT_EQ(read(22, 23), 98 * GON);
 }
 
-// After a distance the telescope turns: the plain reads give what the
-// distance measured, the stored ones follow the telescope.
-TEST_F(Instrument, PlainReadsGiveTheLastDistanceAfterTurning)
+// After a distance the telescope turns: the distances and the target are
+// what the distance measured in every read mode, so that a page shows the
+// point its REC records; Hz and V follow the telescope in the stored reads.
+TEST_F(Instrument, MeasuredValuesGiveTheLastDistanceAfterTurning)
 {
     station();
     measure(10 * GON, 98 * GON, true, 250.0, RC_OK);
     ASSERT_EQ(dist(), RC_OK);
     const double east = read(81);
+    const double north = read(82);
+    const double horiz = read(32);
+    const double heightDiff = read(33);
     measure(40 * GON, 92 * GON, false, 0.0, RC_OK);
     EXPECT_EQ(read(22, 23), 98 * GON);
     EXPECT_EQ(read(21, 23), 10 * GON) << "Hz comes with the distance too";
     EXPECT_EQ(read(21, 22), 40 * GON);
-    EXPECT_EQ(read(31, 23), 250.0);
-    EXPECT_EQ(read(81, 23), east);
     EXPECT_EQ(read(22, 22), 92 * GON);
-    // The kept horizontal distance, as the record of the sight that follows
-    // the telescope reduces it: curvature on the new V and the factor for
-    // the new height, 1.2 mm here.
-    EXPECT_NEAR(read(32, 22), std::sin(98 * GON) * 250.0, 2e-3) << "the kept horizontal distance";
+    for (const std::int16_t mode : {std::int16_t{22}, std::int16_t{23}}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(read(31, mode), 250.0);
+        EXPECT_EQ(read(32, mode), horiz);
+        EXPECT_EQ(read(33, mode), heightDiff);
+        EXPECT_EQ(read(81, mode), east);
+        EXPECT_EQ(read(82, mode), north);
+    }
 
     // Cleared: nothing is kept.
     ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
     EXPECT_TRUE(isUnset(read(31, 23)));
+    EXPECT_TRUE(isUnset(read(81, 22)));
     EXPECT_EQ(read(22, 23), 92 * GON);
     EXPECT_EQ(read(21, 23), 40 * GON);
+}
+
+// A new reflector height (a write of 87, or the measurement stub after it)
+// moves the target's height and height difference of the sight in force by
+// as much, in every read: a program that aims without the reflector records
+// the point it aims at. Distances and plan position stay.
+TEST_F(Instrument, AReflectorHeightWrittenMovesTheHeightsOfTheSightInForce)
+{
+    station();
+    set(87, 1.5);
+    measure(10 * GON, 98 * GON, true, 250.0, RC_OK);
+    ASSERT_EQ(dist(), RC_OK);
+    const double heightDiff = read(33);
+    const double height = read(83);
+    const double east = read(81);
+    set(87, 0.0);
+    EXPECT_NEAR(heightDiff + 1.5, read(33), 1e-9);
+    EXPECT_NEAR(height + 1.5, read(83, 23), 1e-9);
+    EXPECT_EQ(east, read(81));
+    EXPECT_EQ(250.0, read(31));
+    EXPECT_EQ(olmetMeasStub(), RC_OK);
+    EXPECT_NEAR(heightDiff + 1.5, read(33, 23), 1e-9) << "applied once";
+    set(87, 2.0);
+    EXPECT_NEAR(heightDiff - 0.5, read(33), 1e-9);
 }
 
 // Face I and face II to one target with 20" collimation and 10" index

@@ -221,10 +221,32 @@ TEST_F(SystemValues, UnknownIdAnswersNotAvailable)
     const char* pText = nullptr;
     std::int32_t unitType = 0;
     std::uint8_t flagByte = 0;
-    EXPECT_EQ(TPL_GetValue(1024, pText, display, value, unitType, flagByte), RC_NOT_IMPL);
-    EXPECT_EQ(TPL_SetValue(1024, nullptr, 1.0, 2, 0, false), RC_NOT_IMPL);
+    EXPECT_EQ(TPL_GetValue(2070, pText, display, value, unitType, flagByte), RC_NOT_IMPL);
+    EXPECT_EQ(TPL_SetValue(2070, nullptr, 1.0, 2, 0, false), RC_NOT_IMPL);
     EXPECT_EQ(SPL_GetSysStringPtr(1024, pText), RC_NOT_IMPL);
     EXPECT_EQ(pText, nullptr);
+}
+
+// The record publishers write data words up to 2069 (COGO's inputs and the
+// arc's records among them): the temporary pool holds each, unpublished
+// until written, and a clear unsets them again.
+TEST_F(SystemValues, TemporaryPoolHoldsThePublishersWordsUpTo2069)
+{
+    const char* pText = nullptr;
+    double display = 0.0, value = 0.0;
+    std::int32_t unitType = 0;
+    std::uint8_t flagByte = 0;
+    for (const std::uint16_t id : {std::uint16_t{1024}, std::uint16_t{1500}, std::uint16_t{2069}}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(TPL_GetValue(id, pText, display, value, unitType, flagByte), RC_OK);
+        EXPECT_EQ(HUGE_VAL, value) << "nobody published it";
+        ASSERT_EQ(TPL_SetValue(id, nullptr, 12.5, 2, 0, false), RC_OK);
+        ASSERT_EQ(TPL_GetValue(id, pText, display, value, unitType, flagByte), RC_OK);
+        EXPECT_EQ(12.5, value);
+    }
+    ASSERT_EQ(TPL_Clear(), RC_OK);
+    ASSERT_EQ(TPL_GetValue(2069, pText, display, value, unitType, flagByte), RC_OK);
+    EXPECT_EQ(HUGE_VAL, value);
 }
 
 TEST_F(SystemValues, TextUpToSeventeenCharactersIsStoredALongerOneRefused)

@@ -133,9 +133,9 @@ TEST_F(Theodolite, StationHeightsAndConstantEnterTheTarget)
 }
 
 // The telescope turned after a distance measurement, no new distance: the
-// instrument keeps the horizontal distance and follows V with it, until
-// the distance is cleared.
-TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredHorizontalDistance)
+// distances and the target stay those the distance measured, in every read,
+// while V follows the telescope, until the distance is cleared.
+TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredValues)
 {
     ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);
     ASSERT_EQ(SPL_SetStaValue(160, 1), RC_OK);
@@ -145,21 +145,20 @@ TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredHorizontalDistance)
     // hundredths of a millimetre here.
     const double factor = 1e-4;
     ASSERT_NEAR(read(32).first, hd, factor);
+    double measured[6] = {};
+    const std::uint16_t ids[6] = {31, 32, 33, 81, 82, 83};
+    for (int i = 0; i < 6; ++i) {
+        measured[i] = read(ids[i]).first;
+    }
 
-    measure(100 * GON, 70 * GON, false, 0.0, RC_OK);
-    EXPECT_NEAR(read(32).first, hd, factor);
-    EXPECT_NEAR(read(31).first, hd / std::sin(70 * GON), 1e-9);
-    EXPECT_NEAR(read(33).first, hd / std::tan(70 * GON) + 1.4 - 1.5, 1e-9);
-    EXPECT_NEAR(read(81).first, hd, TARGET_TOLERANCE);
-    EXPECT_NEAR(read(83).first, hd / std::tan(70 * GON) + 1.4 - 1.5, TARGET_TOLERANCE);
-    // Straight up there is no slope distance to follow, but the distance
-    // stays for the next pointing.
-    measure(0.0, 0.0, false, 0.0, RC_OK);
-    EXPECT_TRUE(isUnset(read(31).first));
-    EXPECT_TRUE(isUnset(read(33).first));
-    EXPECT_NEAR(read(32).first, hd, 1e-9);
-    measure(100 * GON, 80 * GON, false, 0.0, RC_OK);
-    EXPECT_NEAR(read(33).first, hd / std::tan(80 * GON) + 1.4 - 1.5, 1e-9);
+    for (const double v : {70 * GON, 0.0, 80 * GON}) {
+        SCOPED_TRACE(v);
+        measure(100 * GON, v, false, 0.0, RC_OK);
+        EXPECT_EQ(read(22).first, v) << "V follows the telescope";
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(read(ids[i]).first, measured[i]) << ids[i];
+        }
+    }
 
     ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
     measure(100 * GON, 70 * GON, false, 0.0, RC_OK);
@@ -209,8 +208,8 @@ TEST_F(Theodolite, DistanceStartedOnASightWithoutOneFailsAndKeepsNothing)
 }
 
 // A sight with its own distance measures it, whatever was held before; an
-// angles-only sight with no distance started still follows the distance
-// held (TurningWithoutADistanceKeepsTheMeasuredHorizontalDistance).
+// angles-only sight with no distance started keeps the values of the distance
+// held (TurningWithoutADistanceKeepsTheMeasuredValues).
 TEST_F(Theodolite, DistanceStartedOnASightWithItsDistanceMeasuresIt)
 {
     ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);

@@ -29,7 +29,9 @@ constexpr lay::BoxTextS BOX_TEXTS[] = {
     {3980, u"Too few targets"},
     {3990, u"No station. Quit?"},
     {3920, u"No station height"},
-    {3940, u"Hz faces differ"},
+    // The limit the box shows under the target is in radians, whatever
+    // the angle unit.
+    {3940, u"Hz faces, limit rad"},
     {3950, u"V faces differ"},
     {3960, u"Distances differ"},
     {3970, u"Refl. heights differ"},

@@ -38,8 +38,8 @@ constexpr std::int32_t NUMERIC = 3040;
 constexpr lay::SoftkeyS FIRST_PRISM_SOFTKEYS[] = {
     {3223, u"ALL"}, {3224, u"DIST"}, {3225, u"REC"}, {3222, u"POLE"}, {3226, u"EXIT"}};
 // The second prism's dialog shares the first's softkey ids; their texts
-// are added once.
-constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{3238, u"NEXT"}, {3237, u"END"}, {3239, u"---"}};
+// are added once. The result's third key does nothing, so it shows no label.
+constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{3238, u"NEXT"}, {3237, u"END"}, {3239, u""}};
 constexpr lay::SoftkeyS TOLERANCE_SOFTKEYS[] = {{3244, u"TAKE"}, {3245, u"AGAIN"}};
 constexpr lay::SoftkeyS POLE_SOFTKEYS[] = {{3278, u"OK"}};
 constexpr RowS PRISM_ROWS[] = {

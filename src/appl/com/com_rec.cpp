@@ -224,6 +224,15 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
     olmetBeepLong();
 }
 
+void fillCorrectionFlags(FSMeasurementC& io_record)
+{
+    io_record.setCorrFlag173(readStatusValue(STA_COMPENSATOR) != 0);
+    io_record.setCorrFlag178(readStatusValue(STA_COMPENSATOR_DUAL) != 0);
+    io_record.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
+    io_record.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
+    io_record.setCorrFlag171(readStatusValue(STA_HZ_DIRECTION) == 0);
+}
+
 bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag, const WStringC* i_pPointId,
                             bool i_bRetryDistance, bool i_bWithDistance, bool i_bWithApplResult)
 {
@@ -251,11 +260,7 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
     record.setReflectorHeight(stored(SYS_REFLECTOR_HEIGHT));
     record.setMeasKind(0);
     record.setIsDistanceAvailable(bWithDistance);
-    record.setCorrFlag173(readStatusValue(STA_COMPENSATOR) != 0);
-    record.setCorrFlag178(readStatusValue(STA_COMPENSATOR_DUAL) != 0);
-    record.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
-    record.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
-    record.setCorrFlag171(readStatusValue(STA_HZ_DIRECTION) == 0);
+    fillCorrectionFlags(record);
     const bool bStored = storeOrShow(record, i_bHeaderFlag);
     if (bStored && i_subApplId != SUB_APPL_ORIENTATION) {
         incrementUsageCounter(COUNTER_MEASUREMENTS);

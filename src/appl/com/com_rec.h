@@ -10,6 +10,7 @@
 #include "lib_mmi/wstring.h"
 
 class CseDataC;
+class FSMeasurementC;
 
 // The header of a program's own record: the job, the program's application
 // and sub-application id, the time now; the header flag cleared.
@@ -36,6 +37,11 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
 // it. Nothing is written when Hz, V or the distance cannot be read.
 bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag, const WStringC* i_pPointId,
                             bool i_bRetryDistance, bool i_bWithDistance, bool i_bWithApplResult);
+// The five correction flags of a measurement record from the status values
+// read now (the Hz-direction flag set while Hz counts clockwise). Every
+// stored measurement carries them: the writers mirror Hz and mark the
+// corrections by them.
+void fillCorrectionFlags(FSMeasurementC& io_record);
 // The pending code of i_pCodeData, with the point id or without; true when
 // there was nothing to write.
 bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,

@@ -280,6 +280,15 @@ bool FstMeasureDlgC::recordAngles()
         return false;
     }
     MeasDlgC::readAngles();
+    // A sight that brought no angles is no face: storing it would count the
+    // target as measured with nothing to compute from.
+    const bool bDist = m_pMeasMdl->m_bDistValid;
+    const double hz = bDist ? m_pMeasMdl->m_hzMeas : m_pMeasMdl->m_hzCur;
+    const double v = bDist ? m_pMeasMdl->m_vMeas : m_pMeasMdl->m_vCur;
+    if (!m_pMeasMdl->m_bAnglesValid || !(hz < HUGE_VAL) || !(v < HUGE_VAL)) {
+        ErrMsg6070C().runModal();
+        return false;
+    }
     return storeFace() && record();
 }
 

@@ -133,6 +133,9 @@ bool FstDataC::storeOriMeasurement(char i_applId, char i_subApplId, FSAddressC* 
     record.setReflectorHeight(obs.getReflectorHeight());
     record.setIsDistanceAvailable(obs.hasDistance());
     record.setMeasKind(0);
+    // Flagged as the target's other observations are, or the writers would
+    // send this Hz mirrored beside them.
+    fillCorrectionFlags(record);
     return storeRecord(record, i_applId, i_subApplId, o_pRecId);
 }
 

@@ -89,7 +89,16 @@ bool RehAimDlgC::readPointing()
 {
     readAngles();
     const bool bDistance = isDistanceAvailable();
-    m_slopeDist = bDistance ? read(SYS_SLOPE_DIST) : HUGE_VAL;
+    const PointingS pointing = bDistance ? pointingAt(m_v) : PointingS{HUGE_VAL, HUGE_VAL};
+    m_slopeDist = pointing.m_dSlope;
+    m_rise = pointing.m_dRise;
     readCoords(bDistance);
+    m_height = isSet(m_height) && isSet(m_rise) ? m_height + m_rise : HUGE_VAL;
     return bDistance;
+}
+
+double RehAimDlgC::pointingHeightDiff() const
+{
+    const double measured = read(SYS_HEIGHT_DIFF);
+    return isSet(measured) && isSet(m_rise) ? measured + m_rise : HUGE_VAL;
 }

@@ -81,13 +81,20 @@ protected:
     // The target's coordinates; unset without a distance.
     void readCoords(bool i_bDistance);
     // Hz and V, and with a distance the slope distance and the target's
-    // coordinates (all unset without one). True with a distance.
+    // coordinates of the pointing (all unset without one): the last
+    // distance's horizontal distance at the telescope's V. True with a
+    // distance.
     bool readPointing();
+    // The height difference of the pointing (value 33 of the last distance
+    // moved up to the telescope's V); unset without a distance.
+    double pointingHeightDiff() const;
 
     double m_east = HUGE_VAL;
     double m_north = HUGE_VAL;
     double m_height = HUGE_VAL;
     double m_savedReflHeight = HUGE_VAL;
+    // How much higher the pointing lies than the last distance's point.
+    double m_rise = HUGE_VAL;
     bool m_bSaveReflHeight = true;
     CoordinateAdgC m_eastAdg;
     CoordinateAdgC m_northAdg;

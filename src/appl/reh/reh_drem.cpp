@@ -89,7 +89,7 @@ void RehBasePtDlgC::update()
         m_refAboveBase = HUGE_VAL;
         return;
     }
-    m_curHeightDiff = read(SYS_HEIGHT_DIFF);
+    m_curHeightDiff = pointingHeightDiff();
     m_refAboveBase = isSet(m_refHeightDiff) && isSet(m_curHeightDiff) ? m_refHeightDiff - m_curHeightDiff : HUGE_VAL;
 }
 
@@ -164,7 +164,7 @@ void RehRemPtDlgC::update()
         m_remHeight = HUGE_VAL;
         return;
     }
-    const double heightDiff = read(SYS_HEIGHT_DIFF);
+    const double heightDiff = pointingHeightDiff();
     switch (m_mode) {
     case MODE_REFLECTOR:
         // The reflector height at the reference plus the change of the

@@ -9,6 +9,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/reh/reh_appl.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/nopcmd.h"
@@ -25,6 +26,24 @@ double read(std::uint16_t i_id, std::int16_t i_mode)
 bool isDistanceAvailable()
 {
     return readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
+}
+
+PointingS pointingAt(double i_v)
+{
+    const double horiz = read(SYS_HORIZ_DIST, READ_MODE_PLAIN);
+    const double measuredV = read(SYS_V, READ_MODE_PLAIN);
+    const double measuredSlope = read(SYS_SLOPE_DIST, READ_MODE_PLAIN);
+    const double k = read(SYS_REFRACTION);
+    if (!isSet(horiz) || !isSet(measuredV) || !isSet(measuredSlope) || !isSet(k) || !isSet(i_v)) {
+        return {HUGE_VAL, HUGE_VAL};
+    }
+    const double slope = FSMeasurementC::slopeForHorizDist(horiz, i_v, k);
+    if (!isSet(slope)) {
+        return {HUGE_VAL, HUGE_VAL};
+    }
+    const double rise = FSMeasurementC::reduceSight(i_v, slope, k).m_dHeightDiff -
+                        FSMeasurementC::reduceSight(measuredV, measuredSlope, k).m_dHeightDiff;
+    return {slope, rise};
 }
 
 bool isTrackingMode()

@@ -17,6 +17,17 @@ namespace reh {
 double read(std::uint16_t i_id, std::int16_t i_mode = READ_MODE_STORED);
 // Short 160: a distance is measured.
 bool isDistanceAvailable();
+// The telescope at zenith angle i_v over the last distance's horizontal
+// distance: the slope distance to that pointing and how much higher it
+// lies than the point the distance measured. The instrument answers its
+// distances and target from the last distance only; the dialogs that follow
+// the telescope reduce the pointing as its record would. Unset without a
+// distance or an angle.
+struct PointingS {
+    double m_dSlope;
+    double m_dRise;
+};
+PointingS pointingAt(double i_v);
 // The EDM mode (short 161) reads the distances with every measurement.
 bool isTrackingMode();
 // Records the measurement under the id, which the record layer advances,

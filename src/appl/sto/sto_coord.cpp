@@ -166,7 +166,9 @@ void StoCoordEntryDlgC::handleStoCoordEntryDlgCmd(CommandC*& io_rpCmd)
         m_request = REQ_TAKE;
         StoGlobalC& glob = *m_pStoGlob;
         glob.m_firstCoordEntry = false;
-        glob.m_targetPtId = WStringC(TYPED_TARGET_ID);
+        // The id typed names the target in the job and the exports; only a
+        // target typed without one shares the common name.
+        glob.m_targetPtId = m_pointId.isEmpty() ? WStringC(TYPED_TARGET_ID) : m_pointId;
         glob.m_targetSource = WStringC();
         glob.m_targetE = m_dEast;
         glob.m_targetN = m_dNorth;

@@ -71,7 +71,7 @@ public:
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_TAKE = 4456;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_BACK = 4457;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_CLEAR = 4458;
-    // The id of a target typed in.
+    // The id of a target typed in without an id.
     static constexpr const char* TYPED_TARGET_ID = "DEFAULT";
 
     explicit StoCoordEntryDlgC(StakeOutApplC* i_pAppl);

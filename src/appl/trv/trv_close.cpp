@@ -595,8 +595,9 @@ TrvRcT TrvCloseTrvDlgC::closeLastStation(const FSTrvStationInfoC& i_stn, TrvCase
     if (bForward && (!isSet(leg.m_dstSlope) || std::fabs(leg.m_dstSlope) < MIN_DISTANCE)) {
         const double dN = trvDiff(known.m_ad[TRV_N], closing.m_ad[TRV_N]);
         const double dE = trvDiff(known.m_ad[TRV_E], closing.m_ad[TRV_E]);
-        const double dCos = isSet(leg.m_angV) ? std::cos(PI / 2.0 - leg.m_angV) : 0.0;
-        leg.m_dstSlope = isSet(dN) && isSet(dE) && dCos != 0.0 ? std::sqrt(dN * dN + dE * dE) / dCos : HUGE_VAL;
+        leg.m_dstSlope = isSet(dN) && isSet(dE) && isSet(leg.m_angV)
+                             ? trvSlopeForHorizDist(std::sqrt(dN * dN + dE * dE), leg.m_angV)
+                             : HUGE_VAL;
         // Taken from the grid, it needs no ppm.
         leg.m_dScale = 1.0;
     }

@@ -1,6 +1,8 @@
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 
+#include "lib_fld/fs_fbook.h"
+
 #include <cmath>
 
 namespace {
@@ -107,7 +109,8 @@ void trvPolarPoint(const double* i_pStn, double i_dAz, double i_dZ, double i_dSl
     const double dHoriz = trvHorizDist(i_dSlope, i_dZ);
     const double dHorizGrid =
         isSet(i_dMeanHeight) && isSet(i_dScale) ? trvReduceDist(dHoriz, i_dMeanHeight, i_dScale) : dHoriz;
-    polarFromHoriz(i_pStn, i_dAz, i_dZ, dHorizGrid, dHoriz, i_dK, o_pResult);
+    const double dHorizForHeight = std::cos(PI / 2.0 - i_dZ) * i_dSlope;
+    polarFromHoriz(i_pStn, i_dAz, i_dZ, dHorizGrid, dHorizForHeight, i_dK, o_pResult);
 }
 
 void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_dHoriz, double i_dK,
@@ -125,7 +128,15 @@ void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_d
 
 double trvHorizDist(double i_dSlope, double i_dZ)
 {
-    return std::cos(PI / 2.0 - i_dZ) * i_dSlope;
+    if (!isSet(i_dSlope) || !isSet(i_dZ)) {
+        return HUGE_VAL;
+    }
+    return FSMeasurementC::reduceSight(i_dZ, i_dSlope, TRV_REFRACTION).m_dHorizDist;
+}
+
+double trvSlopeForHorizDist(double i_dHoriz, double i_dZ)
+{
+    return FSMeasurementC::slopeForHorizDist(i_dHoriz, i_dZ, TRV_REFRACTION);
 }
 
 double trvReduceDist(double i_dDist, double i_dHeight, double i_dScale)

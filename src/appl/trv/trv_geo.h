@@ -14,6 +14,8 @@
 #include "appl/com/com_angle.h"
 
 constexpr double TRV_EARTH_RADIUS = 6372000.0;
+// The refraction coefficient of every traverse reduction.
+constexpr double TRV_REFRACTION = 0.13;
 // 300 arc seconds.
 constexpr double TRV_300_SEC = 0.0014544410433286064;
 
@@ -43,14 +45,22 @@ void trvInverse(const double* i_pA, const double* i_pB, double* o_pAz, double* o
 // i_dMeanHeight and i_dScale set the horizontal distance that places E and N
 // is scaled and reduced to the reference surface (the height follows the
 // distance as measured); with i_dK set the height gets earth curvature and
-// refraction.
+// refraction. E and N come from trvHorizDist; the height from the plain
+// s sin z, which with the curvature term equals the record's height
+// difference.
 void trvPolarPoint(const double* i_pStn, double i_dAz, double i_dZ, double i_dSlope, double i_dMeanHeight,
                    double i_dScale, double i_dK, TrvPolarResultS* o_pResult);
 // As trvPolarPoint from a horizontal distance, used as it is.
 void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_dHoriz, double i_dK,
                      TrvPolarResultS* o_pResult);
 
+// The horizontal distance of a sight before the ppm, reduced as the
+// measurement record of the same sight is (curvature and refraction with
+// TRV_REFRACTION): the traverse places a point where the job does.
 double trvHorizDist(double i_dSlope, double i_dZ);
+// The slope distance at zenith angle i_dZ that trvHorizDist turns into
+// i_dHoriz; unset where there is none.
+double trvSlopeForHorizDist(double i_dHoriz, double i_dZ);
 // Scaled by i_dScale and reduced from height i_dHeight to the reference
 // surface.
 double trvReduceDist(double i_dDist, double i_dHeight, double i_dScale);

@@ -492,7 +492,7 @@ TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, T
         const double dN = trvDiff(known.m_ad[TRV_N], far.m_ad[TRV_N]);
         const double dE = trvDiff(known.m_ad[TRV_E], far.m_ad[TRV_E]);
         if (isSet(dN) && isSet(dE) && isSet(angZenith)) {
-            m_dstLastLegSlope = std::sqrt(dN * dN + dE * dE) / std::cos(PI / 2.0 - angZenith);
+            m_dstLastLegSlope = trvSlopeForHorizDist(std::sqrt(dN * dN + dE * dE), angZenith);
         }
     }
     ObsS obs;
@@ -646,8 +646,8 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
     // adjusted observation stores.
     const double dN = trvDiff(target.m_ad[TRV_N], i_pos.m_ad[TRV_N]);
     const double dE = trvDiff(target.m_ad[TRV_E], i_pos.m_ad[TRV_E]);
-    const double dSinV = isSet(j.getV()) ? std::sin(j.getV()) : 0.0;
-    const double dstTarget = isSet(dN) && isSet(dE) && dSinV != 0.0 ? std::hypot(dN, dE) / dSinV : HUGE_VAL;
+    const double dstTarget =
+        isSet(dN) && isSet(dE) && isSet(j.getV()) ? trvSlopeForHorizDist(std::hypot(dN, dE), j.getV()) : HUGE_VAL;
     o_dstCorr = trvDiff(measured(dstTarget, trvPpmFactor(j)), j.getSlopeDist());
     o_angCorr = trvDiff(trvNormed(trvDiff(angTarget, angRef)), i_angLeft);
     return TRV_RC_OK;

@@ -48,7 +48,7 @@ constexpr CaseRowS CASES[] = {
 };
 
 constexpr double MEAN_HEIGHT = 0.0;
-constexpr double REFRACTION = 0.13;
+constexpr double REFRACTION = TRV_REFRACTION;
 
 // The traverse records of one job by what the walks look them up by: the
 // station records by traverse and station, the reduced observations by
