@@ -12,8 +12,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 "$root/scripts/configure.sh" "$build"
 targets=(quarlo-headless plaxen quarlo_ui_package)
-# Without Qt 6 there is no window to build.
-if cmake --build "$build" --target help | grep -q '^quarlo:'; then
+# Without Qt 6 there is no window to build. The target list is read whole
+# before it is searched: a grep that quits at its first match would end
+# cmake with SIGPIPE, and under pipefail the window would be left out at random.
+target_list=$(cmake --build "$build" --target help)
+if grep -q '^quarlo:' <<< "$target_list"; then
   targets+=(quarlo)
 fi
 cmake --build "$build" -j "${QUARLO_JOBS:-$(nproc)}" --target "${targets[@]}"

@@ -109,6 +109,19 @@ public:
     int findEntry(std::uint16_t i_id, const std::uint8_t*& o_pData, std::uint16_t& o_length) const;
     std::uint32_t getTotalSize() const;
 
+    // Attaches io_sub to the package that entry i_id holds (io_sub is
+    // detached first). A package beyond the index's 16 bits is stored with
+    // its length saturated at MAX_ENTRY_LENGTH and states its own size, so
+    // such an entry is bounded by the rest of this package's data area
+    // rather than by its length. SUB_ATTACHED, SUB_MISSING when there is no
+    // entry i_id, SUB_NOT_PACKAGE when its data is no package, SUB_DAMAGED
+    // when it is one that fails its checks.
+    static constexpr int SUB_ATTACHED = 0;
+    static constexpr int SUB_MISSING = 1;
+    static constexpr int SUB_NOT_PACKAGE = 2;
+    static constexpr int SUB_DAMAGED = -1;
+    int attachSubPackage(std::uint16_t i_id, PackageC& io_sub) const;
+
     // Writer side.
     int build(const PackageItem* i_pItems, std::uint32_t i_count, const MapEntryAccessorC* i_pMea,
               std::uint32_t i_alignment);

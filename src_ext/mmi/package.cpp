@@ -322,6 +322,28 @@ int PackageC::findEntry(std::uint16_t i_id, const std::uint8_t*& o_pData, std::u
     return 0;
 }
 
+int PackageC::attachSubPackage(std::uint16_t i_id, PackageC& io_sub) const
+{
+    if (io_sub.m_IsOwnerOfStructs) {
+        io_sub.release();
+    } else {
+        io_sub.detach();
+    }
+    const std::uint8_t* pData = nullptr;
+    std::uint16_t length = 0;
+    if (findEntry(i_id, pData, length) != 0 || pData == nullptr) {
+        return SUB_MISSING;
+    }
+    std::uint32_t bound = length;
+    if (length == MAX_ENTRY_LENGTH) {
+        bound = static_cast<std::uint32_t>(m_pDataArea + m_dataSize - pData);
+    }
+    if (!isPackage(pData, bound)) {
+        return SUB_NOT_PACKAGE;
+    }
+    return io_sub.attach(pData, bound) == 0 ? SUB_ATTACHED : SUB_DAMAGED;
+}
+
 std::uint32_t PackageC::getTotalSize() const
 {
     if (!QUARLO_ASSERT(m_pPackageHeader!=0)) {

@@ -43,20 +43,9 @@ void UIDescriptionC::load(const std::uint8_t* i_pBuf, std::uint32_t i_bufLen)
 // data is not a package leaves just that part empty.
 bool UIDescriptionC::attachSubPackage(std::uint16_t i_entryId, PackageC& io_package)
 {
-    const std::uint8_t* pPckgHdr = nullptr;
-    std::uint16_t length = 0;
-    const int rc = m_master.findEntry(i_entryId, pPckgHdr, length);
-    QUARLO_ASSERT(NULL != pPckgHdr);
-    std::uint32_t bound = length;
-    if (rc == 0 && pPckgHdr != nullptr && length == PackageC::MAX_ENTRY_LENGTH) {
-        // A sub-package beyond the index's 16 bits is stored with its length
-        // saturated; it states its own size and may reach to the buffer's end.
-        bound = m_uiBufLen - static_cast<std::uint32_t>(pPckgHdr - m_pUiBuf);
-    }
-    if (rc != 0 || pPckgHdr == nullptr || !PackageC::isPackage(pPckgHdr, bound)) {
-        return true;
-    }
-    return io_package.attach(pPckgHdr, bound) == 0;
+    const int rc = m_master.attachSubPackage(i_entryId, io_package);
+    QUARLO_ASSERT(PackageC::SUB_MISSING != rc);
+    return rc != PackageC::SUB_DAMAGED;
 }
 
 // Texts are read up to their zero unit; it must lie inside the entry, or a

@@ -5,12 +5,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
+#include "lib_mmi/uidesc.h"
 #include "quarlo/gui/measeventdlg.h"
 #include "quarlo/gui/selectdlg.h"
 #include "quarlo/gui/serialeventdlg.h"
@@ -258,6 +260,61 @@ TEST_F(SelectDialog, ListsThePackagesDialogIdsInNumericOrderRightAligned)
     EXPECT_EQ(dialog.chosenId(), 200);
     dialog.reject();
 }
+
+QStringList listedIds(const CQuarloDoc::PackageT& i_package)
+{
+    CSelectDlg dialog;
+    dialog.setPackage(i_package);
+    dialog.show();
+    QStringList ids;
+    for (int i = 0; i < dialog.comboBox()->count(); ++i) {
+        ids << dialog.comboBox()->itemText(i);
+    }
+    dialog.reject();
+    return ids;
+}
+
+// The layouts of a package with many dialogs outgrow the index's 16-bit
+// length, which is then stored saturated: the list takes them as the UI
+// loader does.
+TEST_F(SelectDialog, ListsTheDialogsOfALayoutsPartBeyondSixtyFourKilobytes)
+{
+    support::PackageBuilder builder;
+    builder.addText(1, "x");
+    for (std::uint16_t id = 1000; id < 1040; ++id) {
+        builder.addDialog(id, support::Bytes(2000, 0x5A));
+    }
+    ASSERT_GT(builder.buildDialogs().size(), 0xFFFFu);
+    const QStringList ids = listedIds(std::make_shared<const std::vector<std::uint8_t>>(builder.build()));
+    ASSERT_EQ(ids.size(), 40);
+    EXPECT_EQ(ids.front(), QStringLiteral(" 1000"));
+    EXPECT_EQ(ids.back(), QStringLiteral(" 1039"));
+}
+
+#ifdef QUARLO_UI_PACKAGE
+// The simulator's own package, whose layouts part is far beyond 64 KB: every
+// dialog the onboard software can show is offered, and nothing else.
+TEST_F(SelectDialog, ListsEveryDialogOfTheSimulatorsOwnPackage)
+{
+    QFile file(QStringLiteral(QUARLO_UI_PACKAGE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto package = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    UIDescriptionC description;
+    description.load(package->data(), static_cast<std::uint32_t>(package->size()));
+    ASSERT_TRUE(description.isValid());
+
+    const QStringList ids = listedIds(package);
+    EXPECT_GT(ids.size(), 100);
+    EXPECT_TRUE(ids.contains(QStringLiteral("  100")));
+    for (const QString& id : ids) {
+        const std::uint8_t* pDialog = nullptr;
+        std::uint16_t length = 0;
+        EXPECT_TRUE(description.getDialog(static_cast<std::uint16_t>(id.trimmed().toUInt()), pDialog, length))
+            << id.toStdString();
+    }
+}
+#endif
 
 TEST_F(SelectDialog, WithoutAUsablePackageTheListIsEmptyAndATypedIdStillCounts)
 {

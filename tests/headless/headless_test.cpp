@@ -147,7 +147,7 @@ TEST_F(HeadlessTest, BadCommandsAreReportedWithTheirLineNumberAndTheScriptGoesOn
     EXPECT_EQ(m_err.str(), "line 4: unknown command 'fly'\n"
                            "line 5: no key 'F5'\n"
                            "line 6: no dialog id 70000\n"
-                           "line 7: usage: measure HZ V DIST VALID RC [gon|deg|rad]\n"
+                           "line 7: VALID and RC are missing (usage: measure HZ V DIST VALID RC [gon|deg|rad])\n"
                            "line 8: usage: run MS\n"
                            "line 9: no onboard root to read the stack of\n");
     // A bad key list posts none of its keys.
@@ -164,6 +164,43 @@ TEST_F(HeadlessTest, MeasurementIsPostedInRadiansWithItsReturnCode)
                    "serial> meas 1.570796326794895 0.785398163397448 0 0.000 1283\n"
                    "serial> meas 1.500000000000000 0.250000000000000 0 3.000 0\n");
     EXPECT_EQ(m_bad, 0);
+}
+
+// A field left out shifts the rest: the message names the field the line
+// lacks or could not read, and nothing is posted, so that the next recording
+// cannot take the previous sight under a new id.
+TEST_F(HeadlessTest, MeasureLineThatDoesNotFitNamesTheFieldAndPostsNothing)
+{
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"measure 108 88.2 1 0 deg", "RC is missing"},
+        {"measure 108 88.2 1 0", "RC is missing"},
+        {"measure 108 88.2 1 rad", "VALID and RC are missing"},
+        {"measure 108", "V, DIST, VALID and RC are missing"},
+        {"measure", "HZ, V, DIST, VALID and RC are missing"},
+        {"measure 108 x 1 1 0", "V 'x' is not a number"},
+        {"measure 108 88.2 1.5m 1 0 deg", "DIST '1.5m' is not a number"},
+        {"measure 108 88.2 1 2 0", "VALID '2' is not 0 or 1"},
+        {"measure 108 88.2 1 1 deg 0", "RC 'deg' is not a return code (a number or a name from the list)"},
+        {"measure 108 88.2 1 1 0 mil", "unknown angle unit 'mil'"},
+        {"measure 108 88.2 1 1 0 deg rad", "'rad' is one field too many"},
+    };
+    EXPECT_EQ(run("start\n"), "");
+    for (const Case& c : cases) {
+        m_err.str("");
+        EXPECT_EQ(run(std::string(c.line) + "\n"), "") << c.line;
+        EXPECT_EQ(m_bad, 1) << c.line;
+        EXPECT_EQ(m_err.str(),
+                  "line 1: " + std::string(c.error) + " (usage: measure HZ V DIST VALID RC [gon|deg|rad])\n")
+            << c.line;
+    }
+    // The driver goes on after a bad line, and the next good one is taken.
+    EXPECT_EQ(run("measure 108 88.2 1 0 deg\nmeasure 90 45 2 1 0 deg\n"),
+              "serial> meas 1.570796326794895 0.785398163397448 1 2.000 0\n");
+    EXPECT_EQ(m_bad, 1);
 }
 
 // Values that are no plain finite decimal never reach the onboard software.

@@ -674,7 +674,10 @@ TEST_F(CodeListDialogs, AListIsSentOneEntryPerRequestAndEndsWithTheEndByte)
     m_observer.clear();
     open([] { return new CodeSndDlgC(); });
     EXPECT_EQ((Lines{"?", "TREE"}), sent());
+    // The count shows the entries still to send, the first one sent too.
+    EXPECT_EQ("00001", shownText(CodeSndDlgC::ADG_COUNT));
     EXPECT_EQ((Lines{"OAK"}), answer("?"));
+    EXPECT_EQ("00000", shownText(CodeSndDlgC::ADG_COUNT));
     EXPECT_EQ((Lines{END_OF_TEXT}), answer("?"));
     EXPECT_EQ(0, iodlgtest::s_hosts) << "the end byte ends the application";
 }

@@ -187,6 +187,48 @@ TEST_F(PackageTest, SortedLookupFindsEveryIdAndNoGapForOddAndEvenCounts)
     }
 }
 
+// A part beyond the index's 16-bit length is stored with the length
+// saturated; it states its own size and may reach to the end of the data
+// area that holds it, never past it into bytes that follow the package.
+TEST_F(PackageTest, SubPackageBeyondSixtyFourKilobytesIsBoundedByTheRestOfThePackage)
+{
+    std::vector<PackageEntry> dialogs;
+    for (std::uint16_t id = 1; id <= 40; ++id) {
+        dialogs.push_back({id, Bytes(2000, static_cast<std::uint8_t>(id))});
+    }
+    Bytes inner = support::buildPackage(dialogs, PackageKind::Dialogs, true);
+    ASSERT_GT(inner.size(), PackageC::MAX_ENTRY_LENGTH);
+    const Bytes master = support::buildPackage({{2, {1, 2, 3, 4}}, {1, inner}}, PackageKind::Layout, false);
+    PackageC outer;
+    ASSERT_EQ(outer.attach(master.data(), static_cast<std::uint32_t>(master.size())), 0);
+    int rc = 0;
+    EXPECT_EQ(entryData(outer, 1, rc).size(), PackageC::MAX_ENTRY_LENGTH);
+
+    PackageC sub;
+    ASSERT_EQ(outer.attachSubPackage(1, sub), PackageC::SUB_ATTACHED);
+    EXPECT_EQ(sub.getNumOfEntries(), 40);
+    EXPECT_EQ(entryData(sub, 40, rc), Bytes(2000, 40));
+    EXPECT_EQ(outer.attachSubPackage(2, sub), PackageC::SUB_NOT_PACKAGE);
+    EXPECT_FALSE(sub.isAttached());
+    ASSERT_EQ(outer.attachSubPackage(1, sub), PackageC::SUB_ATTACHED);
+    EXPECT_EQ(outer.attachSubPackage(3, sub), PackageC::SUB_MISSING);
+    EXPECT_FALSE(sub.isAttached());
+
+    // Four bytes more than the part holds, which the buffer has behind the
+    // package: they are not the package's, and the part is refused.
+    const std::uint32_t dataSize = (std::uint32_t{inner[OFS_DATA_SIZE]} << 24) |
+                                   (std::uint32_t{inner[OFS_DATA_SIZE + 1]} << 16) |
+                                   (std::uint32_t{inner[OFS_DATA_SIZE + 2]} << 8) | inner[OFS_DATA_SIZE + 3];
+    for (int i = 0; i < 4; ++i) {
+        inner[OFS_DATA_SIZE + i] = static_cast<std::uint8_t>((dataSize + 4) >> (24 - 8 * i));
+    }
+    Bytes padded = support::buildPackage({{2, {1, 2, 3, 4}}, {1, inner}}, PackageKind::Layout, false);
+    padded.resize(padded.size() + 16, 0);
+    ASSERT_EQ(outer.attach(padded.data(), static_cast<std::uint32_t>(padded.size())), 0);
+    EXPECT_EQ(outer.attachSubPackage(1, sub), PackageC::SUB_DAMAGED);
+    EXPECT_FALSE(sub.isAttached());
+}
+
 TEST_F(PackageTest, UnsortedLookupYieldsTheFirstOfEqualIds)
 {
     const Bytes pkg = support::buildPackage({{3, {0x03}}, {7, {0x71}}, {7, {0x72}}}, PackageKind::Fonts, false);

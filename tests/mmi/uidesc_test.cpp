@@ -180,7 +180,7 @@ TEST_F(UIDescTest, MissingOrForeignSubPackageLeavesOnlyThatPartEmpty)
     EXPECT_EQ(m_desc.getTxt(5), nullptr);
     EXPECT_TRUE(hasDialog(100));
     EXPECT_EQ(m_desc.getNumFonts(), 2);
-    EXPECT_NE(m_debug.text().find("NULL != pPckgHdr"), std::string::npos);
+    EXPECT_NE(m_debug.text().find("PackageC::SUB_MISSING != rc"), std::string::npos);
 
     const Bytes foreignFonts = support::buildPackage(
         {{1, b.buildDialogs()}, {2, b.buildTexts()}, {3, {'F', 'N', 'T', '0'}}}, PackageKind::Layout, false);
@@ -211,8 +211,8 @@ TEST_F(UIDescTest, SubPackageReachingPastItsEntryRefusesTheWholeDescription)
 
 // The index holds 16-bit lengths; a dialogs package beyond them is stored
 // with the length saturated and still loads whole, and one that claims more
-// than the buffer holds is refused.
-TEST_F(UIDescTest, DialogsBeyondSixtyFourKilobytesLoadAndStayBoundedByTheBuffer)
+// than the package holds is refused, even where the buffer goes on.
+TEST_F(UIDescTest, DialogsBeyondSixtyFourKilobytesLoadAndStayBoundedByThePackage)
 {
     support::PackageBuilder b = sampleBuilder();
     const Bytes big(2000, 0x5A);
@@ -232,6 +232,14 @@ TEST_F(UIDescTest, DialogsBeyondSixtyFourKilobytesLoadAndStayBoundedByTheBuffer)
     writeBe32(&dialogs[26], readBe32(&dialogs[26]) + 0x100000);
     load(support::buildPackage({{2, b.buildTexts()}, {3, b.buildFonts()}, {1, dialogs}}, PackageKind::Layout, false));
     expectEmpty("dialogs claim bytes past the buffer");
+
+    dialogs = b.buildDialogs();
+    writeBe32(&dialogs[26], readBe32(&dialogs[26]) + 4);
+    Bytes padded = support::buildPackage({{2, b.buildTexts()}, {3, b.buildFonts()}, {1, dialogs}},
+                                         PackageKind::Layout, false);
+    padded.resize(padded.size() + 16, 0);
+    load(padded);
+    expectEmpty("dialogs claim bytes behind the package");
 }
 
 TEST_F(UIDescTest, TextWithoutItsZeroUnitInsideTheEntryRefusesTheDescription)

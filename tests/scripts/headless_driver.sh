@@ -39,6 +39,14 @@ check "exit code 0 when every line ran" test $? -eq 0
 printf 'fly\n' | "$driver" > /dev/null 2> "$work/err.txt"
 check "exit code 1 after one unknown command" test $? -eq 1
 
+# A measurement with a field left out names it, the script goes on, and the
+# exit status tells that a line failed.
+printf 'measure 108 88.2 1 0 deg\nsys short 31\n' | "$driver" > "$work/out.txt" 2> "$work/err.txt"
+check "exit code 1 after a measurement that lacks a field" test $? -eq 1
+check "... naming the missing field and the fields expected" \
+    grep -qxF 'line 1: RC is missing (usage: measure HZ V DIST VALID RC [gon|deg|rad])' "$work/err.txt"
+check "... and the lines after it ran" grep -qx 'short 31 = 0' "$work/out.txt"
+
 "$driver" "$work/no-such-script.txt" > /dev/null 2> "$work/err.txt"
 check "exit code 2 when the script cannot be opened" test $? -eq 2
 check "... in one line that names it" test "$(grep -c 'no-such-script.txt' "$work/err.txt")" -eq 1

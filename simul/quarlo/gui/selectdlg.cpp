@@ -10,13 +10,7 @@
 #include <cstdlib>
 
 #include "lib_mmi/package.h"
-
-namespace {
-
-// The package entry that holds the dialog layouts.
-constexpr std::uint16_t DIALOGS_ENTRY = 1;
-
-} // namespace
+#include "lib_mmi/uidesc.h"
 
 CSelectDlg::CSelectDlg(QWidget* i_pParent) : QDialog(i_pParent)
 {
@@ -66,13 +60,10 @@ void CSelectDlg::fillList()
     if (outer.attach(m_package->data(), length) != 0) {
         return;
     }
-    const std::uint8_t* pDialogs = nullptr;
-    std::uint16_t dialogsLength = 0;
-    if (outer.findEntry(DIALOGS_ENTRY, pDialogs, dialogsLength) != 0 || dialogsLength == 0) {
-        return;
-    }
+    // The layouts of a full package outgrow the index's 16-bit length; the
+    // UI loader reads them the same way.
     PackageC dialogs;
-    if (!PackageC::isPackage(pDialogs, dialogsLength) || dialogs.attach(pDialogs, dialogsLength) != 0) {
+    if (outer.attachSubPackage(UIDescriptionC::ENTRY_LAYOUTS, dialogs) != PackageC::SUB_ATTACHED) {
         return;
     }
     for (std::uint16_t index = 0; index < dialogs.getNumOfEntries(); ++index) {

@@ -1,5 +1,6 @@
 #include "quarlo/headless/headless.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -393,26 +394,47 @@ std::string CHeadlessDriver::cmdSerial(std::string_view i_text)
 
 std::string CHeadlessDriver::cmdMeasure(const ArgsT& i_args)
 {
-    static const char USAGE[] = "usage: measure HZ V DIST VALID RC [gon|deg|rad]";
-    if (i_args.size() != 6 && i_args.size() != 7) {
-        return USAGE;
+    // A line that does not fit says which field it lacks or could not read: a
+    // field left out shifts the others, and "unknown return code 'deg'" would
+    // send the writer looking at the wrong one.
+    static const char USAGE[] = " (usage: measure HZ V DIST VALID RC [gon|deg|rad])";
+    static const std::array<const char*, 5> FIELDS = {"HZ", "V", "DIST", "VALID", "RC"};
+    const std::size_t given = i_args.size() - 1;
+    const bool bUnitLast = given > 0 && given <= FIELDS.size() + 1 && measevent::unitByName(i_args.back());
+    const std::size_t values = bUnitLast ? given - 1 : given;
+    if (values < FIELDS.size()) {
+        std::string missing;
+        for (std::size_t n = values; n < FIELDS.size(); ++n) {
+            missing += n == values ? "" : n + 1 == FIELDS.size() ? " and " : ", ";
+            missing += FIELDS[n];
+        }
+        return missing + (values + 1 == FIELDS.size() ? " is missing" : " are missing") + USAGE;
     }
-    double hz = 0.0;
-    double v = 0.0;
-    double dist = 0.0;
+    if (values > FIELDS.size() + 1) {
+        return "'" + i_args[FIELDS.size() + 2] + "' is one field too many" + USAGE;
+    }
+    const auto unreadable = [&](std::size_t i_field, const char* i_what) {
+        return std::string(FIELDS[i_field]) + " '" + i_args[i_field + 1] + "' is not " + i_what + USAGE;
+    };
+    std::array<double, 3> numbers{};
+    for (std::size_t n = 0; n < numbers.size(); ++n) {
+        if (!parseDouble(i_args[n + 1], numbers[n])) {
+            return unreadable(n, "a number");
+        }
+    }
     bool bValid = false;
-    if (!parseDouble(i_args[1], hz) || !parseDouble(i_args[2], v) || !parseDouble(i_args[3], dist) ||
-        !parseFlag(i_args[4], bValid)) {
-        return USAGE;
+    if (!parseFlag(i_args[4], bValid)) {
+        return unreadable(3, "0 or 1");
     }
     const std::optional<std::uint16_t> rc = measevent::returnCodeByName(i_args[5]);
     if (!rc) {
-        return "unknown return code '" + i_args[5] + "'";
+        return unreadable(4, "a return code (a number or a name from the list)");
     }
     const std::optional<int> unit = i_args.size() == 7 ? measevent::unitByName(i_args[6]) : measevent::UNIT_GON;
     if (!unit) {
-        return "unknown angle unit '" + i_args[6] + "'";
+        return "unknown angle unit '" + i_args[6] + "'" + USAGE;
     }
+    const auto [hz, v, dist] = numbers;
     m_pCore->post(std::make_unique<CMeasRecord>(measevent::toRadians(hz, *unit), measevent::toRadians(v, *unit),
                                                 bValid, dist, *rc));
     settle();
