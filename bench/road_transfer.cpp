@@ -116,7 +116,7 @@ void BM_ParseElementLines(benchmark::State& io_state)
             const char* pcBody = nullptr;
             std::size_t length = 0;
             rodline::ElementS element;
-            if (rodline::framedBody(text.c_str(), rodline::KIND_ELEMENT, pcBody, length)) {
+            if (rodline::framedBody(text.c_str(), rodline::KIND_ELEMENT, pcBody, length) == rodline::FramingT::FRAMED) {
                 rodline::parseElement(pcBody, length, element);
             }
             benchmark::DoNotOptimize(element);
