@@ -357,7 +357,7 @@ TEST_F(RemoteControlTest, ValueTheOsCannotDecodeIsRefusedAndNothingStored)
 TEST_F(RemoteControlTest, LineTheOsTakesIsAnsweredByTheOsAlone)
 {
     EXPECT_EQ(12u, remoteState(send("c")));
-    EXPECT_EQ(nullptr, send("PUT/99 1"));
+    EXPECT_EQ(nullptr, send("PUT/11 A1"));
     EXPECT_EQ(std::vector<std::string>{"?"}, m_os.serialOut()) << "one reply, the OS's";
     m_os.clear();
     EXPECT_EQ(nullptr, send("GET/M/WI81"));

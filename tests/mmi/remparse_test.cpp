@@ -118,7 +118,7 @@ TEST_F(RemoteParserTest, LargerSetWinsAndEqualCountsGoToTheEarlierRow)
     setTempNumber(81, 1.0, 5);
     setTempNumber(82, 2.0, 5);
     setTempNumber(83, 3.0, 5);
-    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/99 1"));
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/11 A1"));
     EXPECT_TRUE(m_bNoReply);
     EXPECT_EQ(5, state());
 
@@ -140,7 +140,7 @@ TEST_F(RemoteParserTest, ChangedDistanceBringsItsDependentWordsAlong)
     // display unit and stored back as a length.
     setTempNumber(34, 55.5, 4);
     // Any line the OS takes has the parser look for changed items.
-    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/99 1"));
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/11 A1"));
     std::int32_t lUnit = 0;
     EXPECT_EQ(55.5, tempValue(34, &lUnit));
     EXPECT_EQ(2, lUnit);

@@ -57,7 +57,7 @@ out=$(run "key 1" "key 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6" "key 7" widgets "key ENT
 shown=$(grep -o '|328 point-id [0-9 ]*"[^"]*"' <<< "$out" | head -1 | sed 's/.*"\(.*\)"/\1/')
 check "the 17th digit sounds the alarm once ($(alarms "$out"))" test "$(alarms "$out")" = 1
 check "the id keeps the 16 typed ($shown)" test "$shown" = "1234567890123456"
-check "the point is recorded under them" grep -q '|serial> 		[0-9]*,	"1234567890123456", .*MEAS;|' <<< "$out"
+check "the point is recorded under them" grep -q '|serial> 		[0-9]*,	"1234567890123456",	.*MEAS;|' <<< "$out"
 
 # The road's interval takes whole metres: "12.5" used to become 125, and the
 # staked chainage moved. The point is refused with the alarm, the 12 stays.

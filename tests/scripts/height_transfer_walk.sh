@@ -73,7 +73,7 @@ out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1
     "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" \
     "key ESC ESC" "sys short 222 4" "sys string 11 $TWR2" "key 1" "measure $(observe $ET $NT $HT)" "key REC1" "run 800" "key ESC" \
     "${export_job[@]}" \
-    "key 3 3" "key DOWN DOWN" "key $(keys $TWR) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" \
+    "key 3 3" "key $(keys $TWR) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" \
     "run 300" "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000")
 check "set station ended after the transfer" grep -qxF 'MgrApplC' <<< "$out"
 check "the station set is $STN ($(text "$out" 912))" test "$(text "$out" 912)" = "$STN"
@@ -146,7 +146,7 @@ mapfile -t t3 < <(target 20261214103 2456078.866 5321877.984 112.341)
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" stack "sys double 88 $HIF" "key 2 5" "key F1" "key F3" \
     "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "key F3" "key F1" "key PAGE PAGE PAGE PAGE" "key F2" \
-    "run 800" stack "sys double 84" "sys double 85" "sys double 86" "sys double 88" "key ESC" stack "key 3 3" "key DOWN DOWN" \
+    "run 800" stack "sys double 84" "sys double 85" "sys double 86" "sys double 88" "key ESC" stack "key 3 3" \
     "key $(keys 20261214102) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" "run 300" widgets "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" stack "key F1" "run 3000" stack \
     "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000")
 near "free station E" "$(value "$out" 84)" $E0 0.001

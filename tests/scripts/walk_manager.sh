@@ -27,7 +27,7 @@ new_point=("key F1" "key DOWN" "key 9 8 7 6 5 4 3 2 1 0 9 8 7 6 5 4 ENTER" "run 
     "key 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 ENTER" "run 300" "key F2" "run 1000" "key ESC")
 walk "the data manager's jobs and fixed points" -v "$job_name" -v "$stake_id" -v 9876543210987654 \
     -v "1234667.891 m" -v "-9999999.999 m" -v "9999999.999 m" -v 1234567890123456 \
-    "key 3 1" "key PAGE" "key F1" "key PAGE" "key ESC" "key 2" "${new_point[@]}" "key 2" "key DOWN" "key DOWN" \
+    "key 3 1" "key PAGE" "key F1" "key PAGE" "key ESC" "key 2" "${new_point[@]}" "key 2" \
     "key RIGHT RIGHT RIGHT" "key PAGE" "key PAGE" "key LEFT" "key PAGE" "key F4" "key F1" "key PAGE" "key ESC" \
     "key F4" "key F4" "key F3" "key ESC" "key ESC"
 
@@ -38,7 +38,7 @@ records=()
 for n in 1 2 3 4 5 6 7 8; do records+=("key PAGE" "key PAGE" "key PAGE" "key LEFT"); done
 walk "the data manager's records" -v "$job_name" -v "$station_id" -v "$backsight_id" -v "359°59'59\"" \
     -v "Standard slow" -v "Measuring" \
-    "${survey[@]}" "key 3 3" "key DOWN DOWN DOWN" "key RIGHT" "key LEFT" "key F1" "run 300" "${records[@]}"
+    "${survey[@]}" "key 3 3" "key DOWN" "key RIGHT" "key LEFT" "key F1" "run 300" "${records[@]}"
 
 walk "the data manager's codes and memory" -v "$job_name" \
     "key 3 5" "${turn_all[@]}" "key ESC" "key 4" "${turn_all[@]}" "key ESC" "key PAGE" "key 6" "${turn_all[@]}" \
