@@ -144,14 +144,26 @@ public:
             QUARLO_ASSERT(!"formatted line cut at the end of its buffer");
         }
     }
-    void put(const std::string& i_text)
+    // Whole when it fits, else up to the cut one by one: every line is
+    // laid out through here.
+    void put(std::string_view i_text)
     {
+        if (m_length + i_text.size() < m_capacity) {
+            std::memcpy(m_pBuffer + m_length, i_text.data(), i_text.size());
+            m_length += i_text.size();
+            return;
+        }
         for (char c : i_text) {
             put(c);
         }
     }
     void pad(char i_char, int i_count)
     {
+        if (i_count > 0 && m_length + static_cast<std::size_t>(i_count) < m_capacity) {
+            std::memset(m_pBuffer + m_length, i_char, static_cast<std::size_t>(i_count));
+            m_length += static_cast<std::size_t>(i_count);
+            return;
+        }
         for (int i = 0; i < i_count; ++i) {
             put(i_char);
         }
@@ -528,7 +540,7 @@ std::int16_t FrtFormatterC::format(FrtDataLineC* io_pLine, char* o_pBuffer, std:
         }
 
         const bool bSigned = isSignedConversion(c);
-        std::string prefix;
+        std::string_view prefix;
         if (bSigned) {
             prefix = bNegative ? "-" : conv.bPlus ? "+" : conv.bSpace ? " " : "";
         } else if (c == 'x' && conv.bAlternate) {
