@@ -144,14 +144,26 @@ public:
             QUARLO_ASSERT(!"formatted line cut at the end of its buffer");
         }
     }
-    void put(const std::string& i_text)
+    // Whole when it fits, else up to the cut one by one: every line is
+    // laid out through here.
+    void put(std::string_view i_text)
     {
+        if (m_length + i_text.size() < m_capacity) {
+            std::memcpy(m_pBuffer + m_length, i_text.data(), i_text.size());
+            m_length += i_text.size();
+            return;
+        }
         for (char c : i_text) {
             put(c);
         }
     }
     void pad(char i_char, int i_count)
     {
+        if (i_count > 0 && m_length + static_cast<std::size_t>(i_count) < m_capacity) {
+            std::memset(m_pBuffer + m_length, i_char, static_cast<std::size_t>(i_count));
+            m_length += static_cast<std::size_t>(i_count);
+            return;
+        }
         for (int i = 0; i < i_count; ++i) {
             put(i_char);
         }
@@ -300,6 +312,57 @@ std::string tidy(const std::string& i_text, bool i_bStripZeros, bool i_bKeepPoin
     return mantissa + i_text.substr(end);
 }
 
+// Powers of ten up to the twelve significant digits a number keeps.
+constexpr std::uint64_t POWERS_OF_TEN[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                           10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                           100000000000ULL, 1000000000000ULL};
+constexpr int MAX_QUICK_FRACTION = FrtFormatterC::SIGNIFICANT_DIGITS;
+// A wider shift would push the mantissa out of 128 bits.
+constexpr int MAX_QUICK_SHIFT = 120;
+
+// The fixed form of a number below 10^12 at i_fraction places, when those
+// places stay within its twelve significant digits: nearly every number a
+// line prints. The double is m / 2^shift exactly, so m * 10^places splits
+// into the kept integer and a remainder that decides the rounding as the
+// exact digits would, without expanding all of them. False leaves the
+// number to the exact digits.
+bool quickFixedForm(double i_value, int i_fraction, bool i_bNoRounding, std::string* o_pText)
+{
+    if (i_fraction < 0 || i_fraction > MAX_QUICK_FRACTION || !(i_value >= 0.0) ||
+        i_value >= static_cast<double>(POWERS_OF_TEN[FrtFormatterC::SIGNIFICANT_DIGITS])) {
+        return false;
+    }
+    int binaryExponent = 0;
+    const double mantissa = std::frexp(i_value, &binaryExponent);
+    const int shift = 53 - binaryExponent;
+    if (shift <= 0 || shift > MAX_QUICK_SHIFT) {
+        return false;
+    }
+    __extension__ using WideT = unsigned __int128;
+    const WideT scaled = static_cast<WideT>(static_cast<std::uint64_t>(std::ldexp(mantissa, 53))) *
+                         POWERS_OF_TEN[static_cast<std::size_t>(i_fraction)];
+    std::uint64_t kept = static_cast<std::uint64_t>(scaled >> shift);
+    // Twelve significant digits must reach the last place written.
+    if (kept >= POWERS_OF_TEN[FrtFormatterC::SIGNIFICANT_DIGITS]) {
+        return false;
+    }
+    const WideT half = static_cast<WideT>(1) << (shift - 1);
+    if (!i_bNoRounding && (scaled & ((half << 1) - 1)) >= half) {
+        ++kept;
+    }
+    const std::uint64_t unit = POWERS_OF_TEN[static_cast<std::size_t>(i_fraction)];
+    char text[32];
+    char* pEnd = std::to_chars(text, text + sizeof(text), kept / unit).ptr;
+    *pEnd++ = '.';
+    std::uint64_t places = kept % unit;
+    for (int i = i_fraction - 1; i >= 0; --i) {
+        pEnd[i] = static_cast<char>('0' + places % 10);
+        places /= 10;
+    }
+    o_pText->assign(text, pEnd + i_fraction);
+    return true;
+}
+
 bool isSignedConversion(char i_conversion)
 {
     return std::strchr("eEfgdi", i_conversion) != nullptr;
@@ -311,17 +374,20 @@ std::string FrtFormatterC::formatDouble(double i_value, char i_conversion, int i
                                         bool i_bAlternate, bool i_bStripZeros, bool i_bNoRounding)
 {
     const double value = std::isnan(i_value) ? 0.0 : std::fabs(i_value);
-    const DigitsS digits(value);
-    const char letter = i_conversion == 'g' ? 'g' : (i_bCapitals ? 'E' : 'e');
     if (i_conversion == 'f') {
         // Digits and a point only: without a fraction the point goes, even
         // with the '#' flag.
-        std::string text = fixedForm(digits, i_precision, i_bNoRounding);
+        std::string text;
+        if (!quickFixedForm(value, i_precision, i_bNoRounding, &text)) {
+            text = fixedForm(DigitsS(value), i_precision, i_bNoRounding);
+        }
         if (i_precision == 0) {
             text.pop_back();
         }
         return text;
     }
+    const DigitsS digits(value);
+    const char letter = i_conversion == 'g' ? 'g' : (i_bCapitals ? 'E' : 'e');
     if (i_conversion == 'e') {
         return tidy(exponentForm(digits, i_precision, i_bNoRounding, letter), false, i_bAlternate);
     }
@@ -474,7 +540,7 @@ std::int16_t FrtFormatterC::format(FrtDataLineC* io_pLine, char* o_pBuffer, std:
         }
 
         const bool bSigned = isSignedConversion(c);
-        std::string prefix;
+        std::string_view prefix;
         if (bSigned) {
             prefix = bNegative ? "-" : conv.bPlus ? "+" : conv.bSpace ? " " : "";
         } else if (c == 'x' && conv.bAlternate) {

@@ -46,10 +46,20 @@ void setProtocol(int i_mode, std::uint16_t i_timeout, int i_checksumKind)
 // driver see it.
 void transmit(const char* i_pPrefix, const char* i_pText)
 {
-    std::string debug(i_pPrefix);
-    debug += i_pText;
-    debug += "]\n";
-    plat::debugOut(debug);
+    // The debug line is put together on the stack when it fits, as every
+    // line does: a job export sends thousands.
+    static constexpr char SUFFIX[] = "]\n";
+    char line[SIO_LINE_BUFFER_SIZE + 64];
+    const std::size_t prefixLength = std::strlen(i_pPrefix);
+    const std::size_t textLength = std::strlen(i_pText);
+    if (prefixLength + textLength + sizeof(SUFFIX) <= sizeof(line)) {
+        std::memcpy(line, i_pPrefix, prefixLength);
+        std::memcpy(line + prefixLength, i_pText, textLength);
+        std::memcpy(line + prefixLength + textLength, SUFFIX, sizeof(SUFFIX) - 1);
+        plat::debugOut(std::string_view(line, prefixLength + textLength + sizeof(SUFFIX) - 1));
+    } else {
+        plat::debugOut(std::string(i_pPrefix) + i_pText + SUFFIX);
+    }
     olmetWriteSerial(i_pText);
 }
 

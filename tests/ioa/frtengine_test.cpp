@@ -229,6 +229,105 @@ TEST(FrtDigits, NumbersAreRoundedOnceFromTheirExactDigits)
     EXPECT_EQ(mismatches, 0) << "first: " << first;
 }
 
+// The fixed form by hand from the C library's exact expansion: the digits
+// down to i_places, zeros below the twelfth significant digit, rounded
+// half up on the first digit dropped unless cut.
+std::string exactFixed(double i_value, int i_places, bool i_bNoRounding)
+{
+    std::vector<char> exact(1400);
+    std::snprintf(exact.data(), exact.size(), "%.1100f", std::fabs(i_value));
+    std::string all(exact.data());
+    const int point = static_cast<int>(all.find('.'));
+    std::string digits = all.substr(0, static_cast<std::size_t>(point)) + all.substr(static_cast<std::size_t>(point) + 1);
+    const std::size_t first = digits.find_first_not_of('0');
+    // Weight of digits[i] is point - 1 - i.
+    const int top = first == std::string::npos ? 0 : point - 1 - static_cast<int>(first);
+    const int kept = std::max(-i_places, top - FrtFormatterC::SIGNIFICANT_DIGITS + 1);
+    auto digitOf = [&](int i_weight) { return digits[static_cast<std::size_t>(point - 1 - i_weight)]; };
+    std::string run;
+    for (int weight = std::max(top, 0); weight >= -i_places; --weight) {
+        run += weight >= kept ? digitOf(weight) : '0';
+    }
+    if (!i_bNoRounding && digitOf(kept - 1) >= '5') {
+        int i = static_cast<int>(run.size()) - 1 - (kept + i_places);
+        for (; i >= 0 && run[static_cast<std::size_t>(i)] == '9'; --i) {
+            run[static_cast<std::size_t>(i)] = '0';
+        }
+        if (i >= 0) {
+            ++run[static_cast<std::size_t>(i)];
+        } else {
+            run.insert(run.begin(), '1');
+        }
+    }
+    if (i_places > 0) {
+        run.insert(run.size() - static_cast<std::size_t>(i_places), 1, '.');
+    }
+    return run;
+}
+
+// The fixed form at its rounding edges: halves, a carry through every
+// digit, negative zero, numbers near and beyond twelve digits, and many
+// decimals; the same as the exact digits give for numbers of every size.
+TEST(FrtDigits, FixedFormRoundsAtItsEdgesAsTheExactDigits)
+{
+    const struct {
+        double value;
+        int places;
+        bool bNoRounding;
+        const char* expected;
+    } cases[] = {
+        {0.5, 0, false, "1"},
+        {1.5, 0, false, "2"},
+        {2.5, 0, false, "3"},
+        {2.5, 0, true, "2"},
+        {0.375, 2, false, "0.38"},
+        {0.0004999, 3, false, "0.000"},
+        {0.0005, 3, false, "0.001"},
+        {-0.0, 3, false, "0.000"},
+        {0.0, 0, false, "0"},
+        {9.9995, 3, false, "9.999"},
+        {0.99951171875, 3, false, "1.000"},
+        {0.9999, 3, true, "0.999"},
+        {1234567890.125, 2, false, "1234567890.13"},
+        {1234567890.125, 3, false, "1234567890.130"},
+        {1234567890.125, 3, true, "1234567890.120"},
+        {999999999999.5, 0, false, "1000000000000"},
+        {99999999999.96875, 1, false, "100000000000.0"},
+        {4321098765.4321, 4, false, "4321098765.4300"},
+        {1e15, 2, false, "1000000000000000.00"},
+        {1.0 / 3.0, 12, false, "0.333333333333"},
+        {2.0 / 3.0, 12, false, "0.666666666667"},
+        {2.0 / 3.0, 13, false, "0.6666666666670"},
+        {0.1, 15, false, "0.100000000000000"},
+        {1e-300, 3, false, "0.000"},
+        {4.9e-324, 2, false, "0.00"},
+        {std::numeric_limits<double>::infinity(), 2, false, "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrtFormatterC::formatDouble(c.value, 'f', c.places, false, true, false, c.bNoRounding), c.expected)
+            << c.value << " to " << c.places;
+        if (std::isfinite(c.value)) {
+            EXPECT_EQ(exactFixed(c.value, c.places, c.bNoRounding), c.expected) << c.value;
+        }
+    }
+
+    std::mt19937_64 random(159);
+    int mismatches = 0;
+    std::string first;
+    for (int n = 0; n < 20000; ++n) {
+        // Any mantissa, from 1e-9 to 1e14, at 0 to 14 places.
+        const double value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 77) - 83);
+        const int places = static_cast<int>(random() % 15);
+        const bool bNoRounding = random() % 4 == 0;
+        const std::string got = FrtFormatterC::formatDouble(value, 'f', places, false, false, false, bNoRounding);
+        const std::string expected = exactFixed(value, places, bNoRounding);
+        if (got != expected && mismatches++ == 0) {
+            first = got + " for " + expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "first: " << first;
+}
+
 // The exponent of the 'e' and 'g' forms: two digits at least, three when
 // it needs them, either sign.
 TEST(FrtDigits, ExponentHasTwoDigitsAtLeast)
