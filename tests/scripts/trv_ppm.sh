@@ -6,7 +6,8 @@
 # neighbours: a leg of 308 m rising 150 m and one of 240 m falling as much.
 # Every sight is perfect, computed here from the true points with the ppm in
 # force (the instrument's distances are before it). The loop closes to the millimetre, and the adjusted points sent
-# over the serial line are the true ones.
+# over the serial line are the true ones and those that measure & record
+# gives the same fore sights.
 set -u
 driver=$1
 package=$2
@@ -98,6 +99,31 @@ for p in 11 12 13 14; do
     got=$(sed -E 's/.*81\.\.\.1\+0*([0-9.]+) 82\.\.\.1\+0*([0-9.]+) 83\.\.\.1\+0*([0-9.]+).*/\1 \2 \3/' <<< "$line")
     check "adjusted point $p ($got) is the true one to 1 mm" awk -v g="$got" -v e="${E[$p]}" -v n="${N[$p]}" \
         -v h="${H[$p]}" 'BEGIN { split(g, a, " "); d1 = a[1] - e; d2 = a[2] - n; d3 = a[3] - h
+            exit !(d1 * d1 <= 1e-6 && d2 * d2 <= 1e-6 && d3 * d3 <= 1e-6) }'
+done
+
+# The same fore sights posted in measure & record, set up on the true
+# station with the traverse's instrument and reflector heights and the circle
+# oriented as the traverse's: each recorded point is the traverse's to 1 mm.
+record() { # station, fore sight, hi, hr, id of the record
+    printf '%s\n' "sys string 912 $(id $1)" "sys double 84 ${E[$1]}" "sys double 85 ${N[$1]}" "sys double 86 ${H[$1]}" \
+        "sys double 88 $3" "sys double 87 $4" "sys string 11 $(id $5)" "key 1" \
+        "measure $(sight $1 $2 $3 $4 1 "$ppm") 1 0 rad" "key REC1" "run 800" "key ESC"
+}
+recorded=$({ printf '%s\n' "${setup[@]}" "sys short 76 0"
+    record 01 11 1.552 1.700 91; record 11 12 1.488 1.650 92; record 12 13 1.601 1.550 93
+    record 13 14 1.523 1.800 94; record 14 01 1.497 1.620 95
+    printf '%s\n' "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?"; } |
+    "$driver" 2>> "$work/err.txt" | grep -P '^serial> \t\t\d+,\t"88000000000000\d\d",.*MEAS;$' | tr -d '",;')
+echo "$recorded"
+for pair in 11:91 12:92 13:93 14:94 01:95; do
+    p=${pair%:*} r=${pair#*:}
+    traverse=$(grep "^$(id $p) " <<< "$points" |
+        sed -E 's/.*81\.\.\.1\+0*([0-9.]+) 82\.\.\.1\+0*([0-9.]+) 83\.\.\.1\+0*([0-9.]+).*/\1 \2 \3/')
+    record=$(grep -E "\s$(id $r)\s" <<< "$recorded" | awk '{ print $4, $5, $6 }')
+    check "measure & record's point $r ($record) is the traverse's point $p ($traverse) to 1 mm" \
+        awk -v r="$record" -v t="$traverse" 'BEGIN { if (split(r, a, " ") != 3 || split(t, b, " ") != 3) exit 1
+            d1 = a[1] - b[1]; d2 = a[2] - b[2]; d3 = a[3] - b[3]
             exit !(d1 * d1 <= 1e-6 && d2 * d2 <= 1e-6 && d3 * d3 <= 1e-6) }'
 done
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
