@@ -27,15 +27,7 @@ STEP=$(awk 'BEGIN { printf "%.3f", 150 * atan2(0, -1) * 40 / 180 }')
 
 # The exact sight from the station S to target t (no ppm in force).
 sight() { # t
-    awk -v es="${E[S]}" -v ns="${N[S]}" -v hs="${H[S]}" -v et="${E[$1]}" -v nt="${N[$1]}" -v ht="${H[$1]}" \
-        -v hi="$HI" -v hr="$HR" 'BEGIN {
-        R = 6378000; k = 0.13; pi = atan2(0, -1)
-        de = et - es; dn = nt - ns; az = atan2(de, dn); while (az < 0) az += 2 * pi
-        hd = sqrt(de * de + dn * dn); dv = ht + hr - hs - hi
-        hdx = hd / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R))
-        vp = atan2(hdx, dv); sd = sqrt(hdx * hdx + dv * dv)
-        v = vp; for (i = 0; i < 50; i++) v = vp + sin(v) * (1 - k) * sd / (2 * R)
-        printf "measure %.12f %.12f %.5f 1 0 rad\n", az, v, sd }'
+    echo "measure $(trueSight "${E[S]}" "${N[S]}" "${H[S]}" $HI $HR "${E[$1]}" "${N[$1]}" "${H[$1]}" 0) 1 0 rad"
 }
 # A point of the arc typed into the point search's coordinate entry.
 newPoint() { printf '%s\n' "key F4 F1" "run 300" "run 800" "key F2" "key DOWN" "key $(keys "${E[$1]}")ENTER" "run 300" \

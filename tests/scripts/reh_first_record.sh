@@ -22,17 +22,8 @@ setup=("package $package" "sys short 30 1" "sys short 76 0" start "sys short 130
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 ppm=$(run "${setup[@]}" "sys double 523" "sys double 524" | awk '/^double 52[34] = / { s += $4 } END { printf "%.9f", s }')
 
-# Hz, V in rad and the slope distance before the ppm that reduce to the
-# reference's reflector (k = 0.13).
-read -r hz v sd <<< "$(awk -v e0=$ES -v n0=$NS -v h0=$HS -v hi=$HI -v hr=$HR -v e=$ET -v n=$NT -v h=$HT \
-    -v ppm="$ppm" 'BEGIN {
-        R = 6378000; k = 0.13; pi = atan2(0, -1)
-        de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
-        az = atan2(de, dn); if (az < 0) az += 2 * pi
-        hs = d / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R))
-        sd = sqrt(hs * hs + dv * dv); vp = atan2(hs, dv); v = vp
-        for (i = 0; i < 5; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
-        printf "%.12f %.12f %.6f", az, v, sd / (1 + ppm * 1e-6) }')"
+# The sight to the reference's reflector.
+read -r hz v sd <<< "$(trueSight $ES $NS $HS $HI $HR $ET $NT $HT "$ppm")"
 
 # Point id and H of the measurements (10), the reference, the remote point
 # and the height of the result (20); the line after the name line is not
