@@ -7,3 +7,16 @@ check() { # description, command...
     local what=$1; shift
     if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
+# The perfect sight from a station to a point: Hz and V in rad and the slope
+# distance before the ppm, as the instrument's reduction (k 0.13, R 6378 km)
+# takes them back to the point.
+trueSight() { # E0 N0 H0 hi hr E N H ppm
+    awk -v e0="$1" -v n0="$2" -v h0="$3" -v hi="$4" -v hr="$5" -v e="$6" -v n="$7" -v h="$8" -v ppm="$9" 'BEGIN {
+        R = 6378000; k = 0.13; pi = atan2(0, -1)
+        de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
+        az = atan2(de, dn); if (az < 0) az += 2 * pi
+        hs = d / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R))
+        sd = sqrt(hs * hs + dv * dv); vp = atan2(hs, dv); v = vp
+        for (i = 0; i < 50; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
+        printf "%.12f %.12f %.6f", az, v, sd / (1 + ppm * 1e-6) }'
+}
