@@ -148,6 +148,9 @@ public:
     // laid out through here.
     void put(std::string_view i_text)
     {
+        if (i_text.empty()) {
+            return; // an empty view may carry no buffer at all
+        }
         if (m_length + i_text.size() < m_capacity) {
             std::memcpy(m_pBuffer + m_length, i_text.data(), i_text.size());
             m_length += i_text.size();
