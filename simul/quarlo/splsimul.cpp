@@ -278,14 +278,6 @@ RcT TPL_SetValue(std::uint16_t i_id, const char* i_pText, double i_value, std::i
     if (pEntry == nullptr) {
         return RC_NOT_IMPL;
     }
-    // A number stored as it is, which nearly every write of an export is,
-    // needs no check.
-    if (i_unitType != TypedPoolSimC::UNIT_TEXT && !i_bFromDisplay) {
-        pEntry->unitType = i_unitType;
-        pEntry->flagByte = i_flagByte;
-        pEntry->value = i_value;
-        return RC_OK;
-    }
     // Everything is checked before anything is stored: a refused write
     // leaves the item whole.
     const bool bText = i_unitType == TypedPoolSimC::UNIT_TEXT;
