@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "quarlo/bmmsimul.h"
 #include "sim/theosim.h"
@@ -265,7 +267,17 @@ TEST_F(CoreWorker, StopThatTimesOutKeepsTheWorkerAndItsPackage)
     ASSERT_EQ(m_pCore->setPackage(first), 0);
     first.reset(); // the document lets go of its copy
 
-    runOnWorker(keyOnlyWait);
+    // A root that takes its time to heed the stop: the stop request ends
+    // its wait, and it ends only when the test lets it.
+    std::mutex gateLock;
+    std::condition_variable gateOpened;
+    bool bGateOpen = false;
+    runOnWorker([&] {
+        keyOnlyWait();
+        std::unique_lock<std::mutex> lock(gateLock);
+        gateOpened.wait(lock, [&] { return bGateOpen; });
+        return 0;
+    });
     EXPECT_EQ(m_pCore->stop(0), 1);
     EXPECT_TRUE(m_pCore->isRunning());
 
@@ -276,7 +288,11 @@ TEST_F(CoreWorker, StopThatTimesOutKeepsTheWorkerAndItsPackage)
     EXPECT_FALSE(firstAlive.expired());
     EXPECT_EQ(loaded.size(), 1u);
 
-    postKey(1);
+    {
+        std::lock_guard<std::mutex> lock(gateLock);
+        bGateOpen = true;
+    }
+    gateOpened.notify_all();
     ASSERT_TRUE(m_pCore->waitUntilIdle());
     EXPECT_FALSE(m_pCore->isRunning());
     EXPECT_EQ(m_pCore->stop(3000), 0);
