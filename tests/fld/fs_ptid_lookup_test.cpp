@@ -254,6 +254,10 @@ TEST_F(PtIdLookupTest, TheLookupOfAFullJobHoldsEightBytesARecord)
         ++records;
     }
     ASSERT_GT(records, 1000);
+    // As after switching on with the job full: the lookup is built from the
+    // whole job at once. Grown record by record, as above, its lists keep
+    // the room a vector keeps, which depends on what ran before.
+    rescan();
     FSMeasIteratorC meas;
     meas.initPtId("A", idOf(records / 2).c_str());
     EXPECT_EQ(1, meas.total());
