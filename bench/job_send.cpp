@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,19 @@ const char* const FORMAT_LINES[] = {
     "$1500000\"E\"", "$1714000\"P,%s,%#.3f,%#.3f,%#.3f\"011001011208000081208000082208000083",
     "$1710000\"M,%s,%#.3f\"011001011208000031"};
 
+// The same with a measurement line that prints every value a measurement
+// publishes: angles, distances, coordinates, ppm, instrument height, time.
+const char* const EVERY_WORD_LINES[] = {
+    "@t:FRT", "@i:Melko", "@v:1.00", "@a:x", "@c:x", "@d:x", "@o:x", "@l:x", "%Nbench", "#WR", "$1400000\"B\"",
+    "$1500000\"E\"",
+    "$1710000\"M,%s,%#.4f,%#.4f,%#.3f,%#.3f,%#.3f,%#.3f,%#.3f,%#.3f,%#.3f,%s,%#.3f,%.0f:%.0f:%.0f\""
+    "011001011108000021108000022208000031208000032208000033208000081208000082208000083208000087011001051"
+    "208000088008000114008000112008000111"};
+
 class SendSetup {
 public:
-    SendSetup()
+    template <std::size_t N = std::size(FORMAT_LINES)>
+    explicit SendSetup(const char* const (&i_formatLines)[N] = FORMAT_LINES)
     {
         unsetenv("QUARLO_DEBUG");
         YantelC::startUp();
@@ -97,7 +108,7 @@ public:
         {
             FormC form(false);
             std::int16_t number = 0;
-            for (const char* pLine : FORMAT_LINES) {
+            for (const char* pLine : i_formatLines) {
                 form.readFormatLine(pLine, number++);
             }
             form.endFormatText();
@@ -210,9 +221,9 @@ void BM_RestoreAndPrintMeasurementsBaseline(benchmark::State& io_state)
 }
 BENCHMARK(BM_RestoreAndPrintMeasurementsBaseline)->Unit(benchmark::kMillisecond);
 
-void BM_JobExportAgainstWalk(benchmark::State& io_state)
+void exportAgainstWalk(benchmark::State& io_state, const SendSetup& i_setup, double i_goal)
 {
-    SendSetup setup;
+    const SendSetup& setup = i_setup;
     if (!setup.isReady()) {
         io_state.SkipWithError("the format could not be stored");
         return;
@@ -243,13 +254,27 @@ void BM_JobExportAgainstWalk(benchmark::State& io_state)
     if (static_cast<int>(sink.m_lines.size()) != MEASUREMENTS + 2 || restored != MEASUREMENTS) {
         io_state.SkipWithError(("lines in the sink: " + std::to_string(sink.m_lines.size())).c_str());
     }
-    watch.reportRatio(io_state, "export", "walk", 5.0);
+    watch.reportRatio(io_state, "export", "walk", i_goal);
     watch.reportTimes(io_state);
     io_state.counters["export records/s"] =
         static_cast<double>(MEASUREMENTS) * static_cast<double>(io_state.iterations()) / watch.seconds("export");
     io_state.counters["walk records/s"] =
         static_cast<double>(MEASUREMENTS) * static_cast<double>(io_state.iterations()) / watch.seconds("walk");
 }
+
+// The bench's format reads a measurement's id and slope distance: the
+// records publish only the words the format reads.
+void BM_JobExportAgainstWalk(benchmark::State& io_state)
+{
+    exportAgainstWalk(io_state, SendSetup(), 5.0);
+}
 BENCHMARK(BM_JobExportAgainstWalk)->Unit(benchmark::kMillisecond);
+
+// Every word printed: what publishing and reducing a measurement costs.
+void BM_JobExportEveryWordAgainstWalk(benchmark::State& io_state)
+{
+    exportAgainstWalk(io_state, SendSetup(EVERY_WORD_LINES), 0.0);
+}
+BENCHMARK(BM_JobExportEveryWordAgainstWalk)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "ioa/dataword.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "appl/com/com_sysval.h"
 #include "appl/com/unittext.h"
@@ -109,6 +111,10 @@ std::int16_t publishDateTimeWords(const DateTimeC* i_pTimeStamp, std::uint8_t i_
     if (i_pTimeStamp == nullptr) {
         return NO_RECORD;
     }
+    constexpr std::uint16_t DATE_TIME_WORDS[] = {111, 112, 114, 121, 122, 123, 124};
+    if (std::none_of(std::begin(DATE_TIME_WORDS), std::end(DATE_TIME_WORDS), DataWordDemandC::isRead)) {
+        return 0;
+    }
     // The parts converted once, not once per word; an invalid stamp gives
     // the getters' markers, published as they are.
     DateTimeC::PartsT parts = *i_pTimeStamp->getParts();
@@ -127,6 +133,9 @@ std::int16_t publishDateTimeWords(const DateTimeC* i_pTimeStamp, std::uint8_t i_
     };
     std::int16_t rc = 0;
     for (const auto& word : words) {
+        if (!DataWordDemandC::isRead(word.m_usId)) {
+            continue;
+        }
         rc = setNumberWord(word.m_usId, word.m_dValue, 3, 3, i_mode);
         if (rc != 0) {
             break;
@@ -301,6 +310,22 @@ char unitChar(const FrtDataIdC& i_dataId, std::uint8_t i_unitCode)
 }
 
 } // namespace
+
+DataWordDemandC::WordSetT DataWordDemandC::wordsReadBy(FrtFormatC& i_format)
+{
+    WordSetT words;
+    for (std::uint16_t n = 0; n < i_format.getLineCount(); ++n) {
+        const FrtDataLineC& line = *i_format.getLine(n);
+        const std::size_t count = std::min<std::size_t>(line.m_unDataIdCount, std::size(line.m_dataIds));
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint16_t id = line.m_dataIds[k].m_unWordId;
+            if (id < WORD_LIMIT) {
+                words.set(id);
+            }
+        }
+    }
+    return words;
+}
 
 DataWordAccessC& DataWordAccessC::getInstance()
 {

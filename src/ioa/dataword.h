@@ -3,6 +3,7 @@
 // word number; the publishers write them first.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,7 +28,8 @@ void splitAngleDms(double i_dAngle, double* o_pDegrees, double* o_pMinutes, doub
 
 class DateTimeC;
 // Words 111, 112, 114, 121-124: second, minute, hour, day, month, year
-// modulo 100 and year of the time stamp; 10 without one.
+// modulo 100 and year of the time stamp, those read while a demand is in
+// force; 10 without a time stamp.
 std::int16_t publishDateTimeWords(const DateTimeC* i_pTimeStamp, std::uint8_t i_mode);
 // Words 311 and 312: the export's record and line counters.
 std::int16_t publishCounterWords(double i_dRecordCounter, double i_dLineCounter, std::uint8_t i_mode);
@@ -38,6 +40,35 @@ void getHzDirectionText(char* o_pText, unsigned i_size, bool i_bFlag);
 class FrtDataIdC;
 class FrtDataLineC;
 class FrtFormatC;
+
+// The words that the output being written reads. While a set is in force,
+// the record publishers leave the other words as they are: a value that no
+// line prints is not worth its reduction or the reads of the records it
+// depends on. Without a set every word is written.
+class DataWordDemandC {
+public:
+    // Words from here on are always taken as read.
+    static constexpr std::size_t WORD_LIMIT = 4096;
+    using WordSetT = std::bitset<WORD_LIMIT>;
+
+    // The words that some line of i_format reads, whatever record it is for:
+    // a line may print words that an earlier record published.
+    static WordSetT wordsReadBy(FrtFormatC& i_format);
+    static bool isRead(std::uint16_t i_id)
+    {
+        return s_pWords == nullptr || i_id >= WORD_LIMIT || s_pWords->test(i_id);
+    }
+
+    // Puts i_pWords in force (nullptr: every word) for the object's life.
+    explicit DataWordDemandC(const WordSetT* i_pWords) : m_pBefore(s_pWords) { s_pWords = i_pWords; }
+    ~DataWordDemandC() { s_pWords = m_pBefore; }
+    DataWordDemandC(const DataWordDemandC&) = delete;
+    DataWordDemandC& operator=(const DataWordDemandC&) = delete;
+
+private:
+    const WordSetT* const m_pBefore;
+    static inline const WordSetT* s_pWords = nullptr;
+};
 
 // Where the data-word access finds the line that the format engine is
 // formatting (data word 341 names the unit of the line's next value).

@@ -329,6 +329,7 @@ bool JobMeasC::publishDefaults()
         DataWordAccessC::s_dAngleFactor = m_pFormat->getFactor(FACTOR_ANGLE);
         DataWordAccessC::s_dTemperatureFactor = m_pFormat->getFactor(FACTOR_TEMPERATURE);
         DataWordAccessC::s_dPressureFactor = m_pFormat->getFactor(FACTOR_PRESSURE);
+        m_wordsRead = DataWordDemandC::wordsReadBy(*m_pFormat);
         if (m_bFirstJob) {
             m_states.push(ST_FILE_HEADER);
         }
@@ -639,6 +640,8 @@ void JobMeasC::lookUpFront(std::int8_t i_kind, std::int32_t i_code, std::int16_t
 
 int JobMeasC::run()
 {
+    // The Zemf formatter reads words of its own choice: it gets them all.
+    const DataWordDemandC demand(m_bBuiltinZemf || m_pFormat == nullptr ? nullptr : &m_wordsRead);
     m_bHeaderLine = false;
     m_bRecordLine = false;
     for (;;) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ioa/dataword.h"
 #include "ioa/frtformat.h"
 #include "ioa/jobtrans.h"
 #include "ioa/xmltags.h"
@@ -80,6 +81,8 @@ private:
     FSJobItemIteratorC m_iter;
     FrtDataLineC* m_pLine = nullptr;
     FrtFormatC* m_pFormat = nullptr;
+    // The words the format's lines read: the records publish only those.
+    DataWordDemandC::WordSetT m_wordsRead;
     // What the current run call looked up: the file header, a record line.
     bool m_bHeaderLine = false;
     bool m_bRecordLine = false;

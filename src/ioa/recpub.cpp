@@ -85,15 +85,30 @@ std::int16_t publish(RecordT* i_pRecord, const WordS<RecordT>* i_pTable, Context
     std::int16_t rc = 0;
     for (const WordS<RecordT>* pWord = i_pTable; rc == 0 && pWord->m_usId != 0; ++pWord) {
         const std::uint16_t id = pWord->m_usId;
+        // An angle's entry serves the three split words after it too; the
+        // time stamp's words are sorted out where they are written.
+        if (pWord->m_kind != ANGLE && pWord->m_kind != DATE_TIME && !DataWordDemandC::isRead(id)) {
+            continue;
+        }
         switch (pWord->m_kind) {
         case NUMBER:
             rc = setNumberWord(id, pWord->m_pfnNumber(record, io_context), pWord->m_ulFrtType, pWord->m_ulZemfType,
                                mode);
             break;
         case ANGLE: {
+            const bool bRead = DataWordDemandC::isRead(id);
+            const bool bSplit = DataWordDemandC::isRead(pWord[1].m_usId) || DataWordDemandC::isRead(pWord[2].m_usId) ||
+                                DataWordDemandC::isRead(pWord[3].m_usId);
+            if (!bRead && !bSplit) {
+                break;
+            }
             const double angle = pWord->m_pfnNumber(record, io_context);
-            rc = setNumberWord(id, angle, pWord->m_ulFrtType, pWord->m_ulZemfType, mode);
-            splitAngleDms(angle, &io_context.m_adSplit[0], &io_context.m_adSplit[1], &io_context.m_adSplit[2]);
+            if (bRead) {
+                rc = setNumberWord(id, angle, pWord->m_ulFrtType, pWord->m_ulZemfType, mode);
+            }
+            if (bSplit) {
+                splitAngleDms(angle, &io_context.m_adSplit[0], &io_context.m_adSplit[1], &io_context.m_adSplit[2]);
+            }
             break;
         }
         case DEGREES:

@@ -208,7 +208,11 @@ TEST_F(JobExport, OrientationAndFreeStationMeasurementsCarryNoCoordinates)
         {{"P4", 'i', 0}, "M,P4", false}, // free station keeps code 10
         {{"P5", 'd', 'i'}, "M,P5", false},
     };
-    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, {"$1710000\"M,%s\"011001011", "$1724000\"O,%s\"011001011"}));
+    // The fixed-point line reads the coordinate words, so that the
+    // measurements publish them.
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+        4, {"$1710000\"M,%s\"011001011", "$1724000\"O,%s\"011001011",
+            "$1714000\"P,%.3f,%.3f,%.3f\"208000081208000082208000083"}));
     for (const auto& c : cases) {
         storeMeasurement(c.meas);
     }
@@ -229,6 +233,33 @@ TEST_F(JobExport, OrientationAndFreeStationMeasurementsCarryNoCoordinates)
         for (std::uint16_t id : {81, 82, 83}) {
             olmetSetTempValue(id, nullptr, 1.0, 4, 255, 0);
         }
+    }
+}
+
+TEST_F(JobExport, TheRecordsWriteOnlyTheWordsTheFormatReads)
+{
+    // A word that no line of the format prints is left as it was: a format
+    // without coordinates gets no reduction. An angle's split words and the
+    // time stamp's words go out without the words beside them.
+    ASSERT_NO_FATAL_FAILURE(
+        frttest::activateStoredFormat(4, {"$1710000\"M,%s,%.2f,%.0f\"011001011008000913008000124"}));
+    storeMeasurement({"P1"});
+    JobMeasC job(nullptr, 0, 1);
+    ASSERT_TRUE(job.publishDefaults());
+    const std::uint16_t unread[] = {21, 22, 31, 32, 33, 81, 82, 83, 87, 88, 51, 911, 912, 111, 123, 635};
+    for (const std::uint16_t id : unread) {
+        ASSERT_EQ(RC_OK, olmetSetTempValue(id, nullptr, 7.0, 4, 255, 0));
+    }
+    m_observer.clear();
+    ASSERT_EQ(12, job.run());
+    const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(1u, sent.size());
+    // Hz 1 rad counted counter-clockwise (the record's flag 171 clear):
+    // 302 42'15.19". The record has no time stamp: the year's marker.
+    EXPECT_EQ("M,P1,15.19,-32763", sent[0].text);
+    EXPECT_EQ(-32763.0, word(124));
+    for (const std::uint16_t id : unread) {
+        EXPECT_EQ(7.0, word(id)) << "word " << id;
     }
 }
 
