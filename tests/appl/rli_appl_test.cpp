@@ -245,7 +245,8 @@ TEST_F(RefLineTest, EscAsksBeforeGoingBackFromATakenPoint)
 }
 
 // On to measuring the definition is copied and recorded once; back to a
-// new line nothing is; a failed record keeps the definition.
+// new line nothing is; a failed record keeps the definition; the next line
+// of the run is recorded with its own values.
 TEST_F(RefLineTest, LineDefinitionIsRecordedOnTheWayOn)
 {
     lineDefined();
@@ -285,6 +286,19 @@ TEST_F(RefLineTest, LineDefinitionIsRecordedOnTheWayOn)
     EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
     EXPECT_EQ(1u, records(FSItemC::FS_RLI_LINE).size());
     EXPECT_EQ(0.25, data().m_dRotation) << "nothing copied";
+
+    // A second line in the same run gets its own record.
+    searchEnds("P2");
+    searchEnds("P1");
+    ASSERT_EQ(RLiRefDefDlgC::DIALOG_ID, shownId());
+    setValues(7.0);
+    softkey(1);
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    const std::vector<FSAddressC> both = records(FSItemC::FS_RLI_LINE);
+    ASSERT_EQ(2u, both.size());
+    ASSERT_TRUE(line.restore(both[1]));
+    EXPECT_EQ((std::vector<double>{7.0, 8.0, 9.0, 10.0}),
+              (std::vector<double>{line.getValue1(), line.getValue2(), line.getValue3(), line.getValue4()}));
 }
 
 // The stake-out measurement needs the along-line value and the offset;

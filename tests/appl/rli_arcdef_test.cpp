@@ -81,27 +81,61 @@ TEST_F(RefArcTest, CentreAndRadiusGiveTheStartPoint)
     EXPECT_EQ(2u, starts.size()) << "each start point recorded";
 }
 
-// The arc result is recorded once a run, when its dialog is first left by
-// a softkey.
-TEST_F(RefArcTest, ResultIsRecordedOnceARun)
+// Every arc defined in a run gets one result record with its own values,
+// written when its result page is first left by a softkey: a question on
+// ESC answered by its second softkey keeps the arc's record pending, coming
+// back to the page from the arc work writes no copy, and a definition
+// abandoned by ESC writes none.
+TEST_F(RefArcTest, EachArcDefinedIsRecordedOnceWithItsOwnValues)
 {
-    storeFixed("C1", 100.0, 200.0, 50.0);
-    for (int i = 0; i < 2; ++i) {
-        atRadius(1, {"C1"});
-        type("10");
-        softkey(0);
-        ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
-        softkey(0);
+    storeFixed("C1", 2512600.0, 5634800.0, 312.0);
+    storeFixed("K1", 2513000.0, 5635100.0, 318.0);
+    atRadius(1, {"C1"});
+    type("150");
+    softkey(0);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RLiQuitApplDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F2); // stay
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(1); // measure
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(2); // stake out
+    ASSERT_EQ(RefStakeChDlgC::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(0); // a new arc
+    ASSERT_EQ(ArcChoiceDlg::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, records(FSItemC::FS_RAR_RESULT).size()) << "the first arc once";
+
+    atRadius(1, {"K1"});
+    type("40");
+    softkey(0);
+    escLeaves();
+    ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+    type("-75.5");
+    softkey(0);
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    softkey(1); // measure
+    ASSERT_EQ(RarcMeaDlgC::DIALOG_ID, shownId());
+
+    struct ResultS {
+        std::string m_centre, m_start, m_end;
+        double m_dRadius;
+        bool operator==(const ResultS&) const = default;
+    };
+    std::vector<ResultS> found;
+    for (const FSAddressC& address : records(FSItemC::FS_RAR_RESULT)) {
+        FSRarResultC record;
+        ASSERT_TRUE(record.restore(address));
+        EXPECT_EQ('s', record.getApplicationId());
+        found.push_back({record.getPtId1(), record.getText2(), record.getText3(), record.getValue1()});
     }
-    const std::vector<FSAddressC> results = records(FSItemC::FS_RAR_RESULT);
-    ASSERT_EQ(1u, results.size());
-    FSRarResultC record;
-    ASSERT_TRUE(record.restore(results[0]));
-    EXPECT_STREQ("C1", record.getPtId1());
-    EXPECT_STREQ("C2", record.getText2()) << "the start point the program made";
-    EXPECT_STREQ("", record.getText3());
-    EXPECT_EQ(10.0, record.getValue1());
-    EXPECT_EQ('s', record.getApplicationId());
+    const std::vector<ResultS> expected = {{"C1", "C2", "", 150.0}, {"K1", "K2", "", -75.5}};
+    EXPECT_TRUE(found == expected) << found.size() << " result records";
+    EXPECT_EQ((std::vector<double>{150.0, 40.0, -75.5}), radii()) << "each radius accepted";
 }
 
 // A radius that defines no arc is refused with box 11996 on the field and

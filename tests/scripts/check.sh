@@ -20,3 +20,20 @@ trueSight() { # E0 N0 H0 hi hr E N H ppm
         for (i = 0; i < 50; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
         printf "%.12f %.12f %.6f", az, v, sd / (1 + ppm * 1e-6) }'
 }
+# Whether exactly one of the lines (an FRT format's output, "Rcode,field,...")
+# is the record code's line with the wanted fields: texts as they stand,
+# numbers with a decimal point to half a unit of the fourth decimal.
+frtLineAgrees() { # lines, code, wanted fields...
+    local lines=$1 code=$2; shift 2
+    awk -F, -v w="R$code,$(IFS=,; echo "$*")" 'BEGIN { n = split(w, want, ",") }
+        $1 == want[1] && NF == n { bad = 0
+            for (i = 2; i <= n; i++) {
+                if (want[i] ~ /^-?[0-9.]+$/ && want[i] ~ /[.]/) { if ((($i - want[i]) ^ 2) > 0.00005 ^ 2) bad = 1 }
+                else if ($i != want[i]) bad = 1 }
+            if (!bad) found++ }
+        END { exit found != 1 }' <<< "$lines"
+}
+# The data-id fields of an FRT data line: a text word as it comes, and a
+# distance word in metres (unit 20) with four decimals.
+frtText() { printf '0110001%04d' "$1"; }
+frtDistance() { printf '2082000%04d' "$1"; }

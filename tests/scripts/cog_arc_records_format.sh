@@ -50,8 +50,7 @@ script+=("key F3" "key F2" "key DOWN DOWN" "key $(keys "$STEP")ENTER" "run 300" 
     "run 300" "key F3" "run 500" "run 2000" "key ESC" "key ESC" "key ESC" "key ESC" "key F1" "run 300"
     "key ESC" "key ESC" "key ESC" "key ESC" stack)
 # The program again, an arc by centre and radius (125.5 m): NEW, and out to
-# the main menu. (The result record is written once in a run of the
-# program, so the second arc is defined in a run of its own.)
+# the main menu.
 script+=("key 2 7" "key F1" "run 800" "key F2" "key 1")
 mapfile -t -O ${#script[@]} script < <(newPoint C)
 script+=("$(typed 125.5)" "key F1" "run 300" "key F1" "run 300" "key ESC" "key ESC" "key ESC" "key ESC" stack)
@@ -59,8 +58,8 @@ script+=("$(typed 125.5)" "key F1" "run 300" "key F1" "run 300" "key ESC" "key E
 # The format: a line for each of the codes, texts as they come, distances
 # in metres (unit 20) and angles in gon (unit 11) with four decimals. The
 # line after the name line names the format and is not read: a comment.
-txt() { printf '0110001%04d' "$1"; }
-dst() { printf '2082000%04d' "$1"; }
+txt() { frtText "$1"; }
+dst() { frtDistance "$1"; }
 ang() { printf '1081100%04d' "$1"; }
 format=("@t:FRT" "@i:Walkabout" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Nrecords"
     "// COGO inputs and reference arc records" "@Ds"
@@ -92,18 +91,8 @@ check "no line of it refused ($(grep -c '^serial> @W127$' <<< "$out"))" test "$(
 check "and chosen for the download" grep -qE '^7753 list .*"records"$' <<< "$out"
 lines=$(grep -E '^serial> R1[01][0-9],' <<< "$out" | sed 's/^serial> //')
 got=$(tr '\n' '|' <<< "$lines")
-# The line of a code against the values wanted: texts as they stand,
-# numbers to half a unit of the line's fourth decimal; one line agrees.
-agrees() { # code, wanted fields...
-    local code=$1; shift
-    awk -F, -v w="R$code,$(IFS=,; echo "$*")" 'BEGIN { n = split(w, want, ",") }
-        $1 == want[1] && NF == n { bad = 0
-            for (i = 2; i <= n; i++) {
-                if (want[i] ~ /^-?[0-9.]+$/ && want[i] ~ /[.]/) { if ((($i - want[i]) ^ 2) > 0.00005 ^ 2) bad = 1 }
-                else if ($i != want[i]) bad = 1 }
-            if (!bad) found++ }
-        END { exit found != 1 }' <<< "$lines"
-}
+# The line of a code against the values wanted; one line agrees.
+agrees() { frtLineAgrees "$lines" "$@"; }
 check "the traverse's inputs: point 1, bearing and distance as typed, no offset ($got)" \
     agrees 112 7700000000000001 63.4567 234.567 0.0
 # The radius is the one from the centre to the start as typed (to the mm).

@@ -165,9 +165,17 @@ void RefLineApplC::enterState(int i_nMode, int i_nNext)
     case ST_LINE_STAKE_DEF:
         clearDistance();
         break;
+    case ST_ARC_RESULT:
+        // Reached from the definition steps, the page shows an arc just
+        // defined, which gets a result record of its own; back from the
+        // arc work it shows the arc already recorded.
+        if (i_nMode != MODE_ARC && !bKept) {
+            m_pGlobalData->m_bArcResultPending = true;
+        }
+        olmetDoMeasure(3, 1);
+        break;
     case ST_ARC_START:
     case ST_ARC_END:
-    case ST_ARC_RESULT:
         olmetDoMeasure(3, 1);
         break;
     case ST_CHOICE:
@@ -825,7 +833,7 @@ void RefLineApplC::handleEscKey(CommandC*& io_rpCmd)
         break;
     case ST_ARC_MEASURE:
     case ST_STAKE_CHOICE:
-        // The result is not written again.
+        // The arc on show was recorded when its result page was left.
         m_pGlobalData->m_bArcResultPending = false;
         nBackMode = MODE_ARC;
         nBack = ST_ARC_RESULT;

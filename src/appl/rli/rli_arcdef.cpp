@@ -191,12 +191,6 @@ void RefArcResultDlgC::onActivate()
     }
 }
 
-void RefArcResultDlgC::onDeactivate()
-{
-    m_pData->m_bArcResultPending = false;
-    UserDialogAdgC::onDeactivate();
-}
-
 void RefArcResultDlgC::storeResult()
 {
     FSRarResultC record;
@@ -212,11 +206,11 @@ void RefArcResultDlgC::handleUserCmd(CommandC*& io_rpCmd)
     QUARLO_ASSERT(io_rpCmd && io_rpCmd->getType() == CommandC::CMD_USER);
     if (m_pData->m_bArcResultPending) {
         storeResult();
+        m_pData->m_bArcResultPending = false;
     }
     if (senderAdget(io_rpCmd) != &m_softkeys) {
         return;
     }
-    m_pData->m_bArcResultPending = false;
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_NEW_ARC:
         m_pAppl->changeState(RefLineApplC::MODE_LINE, RefLineApplC::ST_ARC_CHOICE);

@@ -70,8 +70,6 @@ public:
     explicit RefArcResultDlgC(RefLineApplC* i_pAppl);
 
     void onActivate() override;
-    // The result is recorded only while the dialog is first shown.
-    void onDeactivate() override;
     bool isValid() const override;
 
     static const char* getClassName() { return "RefArcResultDlgC"; }

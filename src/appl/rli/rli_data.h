@@ -138,7 +138,8 @@ public:
     double m_dHeightDiff;
     // The stake-out definition dialogs take their values from here again.
     bool m_bStakeValuesSet;
-    // The arc result record is still to be written.
+    // The arc on show has no result record yet: set each time an arc is
+    // defined, cleared when its record is written.
     bool m_bArcResultPending;
     // Never negative.
     double m_dRadius;
