@@ -20,19 +20,9 @@ STN=STN-2512500-N1
 ID1=770000000011 E1=2512640.123 N1=5634810.456 H1=322.789
 ID2=770000000012 E2=2512380.250 N2=5634905.870 H2=305.120
 ID3=770000000013 E3=2512455.600 N3=5634512.340 H3=298.400
-# "Hz V slope" in rad from the station to E N H: the instrument's distance
-# is before the ppm, which scales the horizontal distance only (k = 0.13, no
-# prism constant).
-sight() { # E N H
-    awk -v e0=$E0 -v n0=$N0 -v h0=$H0 -v hi=$HI -v hr=$HR -v e="$1" -v n="$2" -v h="$3" -v ppm=$PPM 'BEGIN {
-        R = 6378000; k = 0.13; pi = atan2(0, -1)
-        de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
-        az = atan2(de, dn); if (az < 0) az += 2 * pi
-        hs = d / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R)) / (1 + ppm * 1e-6)
-        sd = sqrt(hs * hs + dv * dv); vp = atan2(hs, dv); v = vp
-        for (i = 0; i < 50; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
-        printf "%.12f %.12f %.6f", az, v, sd }'
-}
+# "Hz V slope" in rad from the station to E N H, the distance before the
+# ppm (no prism constant).
+sight() { planSight $E0 $N0 $H0 $HI $HR "$1" "$2" "$3" $PPM; } # E N H
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 near() { # what, got, want, tolerance
