@@ -258,7 +258,7 @@ FSMeasurementC::~FSMeasurementC() = default;
 bool FSMeasurementC::write(FSStreamC& io_stream) const
 {
     bool ok = FSRecordC::write(io_stream) && io_stream.good() && io_stream.putText(m_szPtId) &&
-              io_stream.putDouble(m_dHz) && io_stream.putDouble(m_dV) && io_stream.putDouble(m_dSlopeDist) &&
+              io_stream.putDouble(m_dHz) && io_stream.putDouble(m_dV) && io_stream.putDouble(getSlopeDist()) &&
               io_stream.putDouble(m_dReflectorHeight) && io_stream.putByte(static_cast<char>(m_nMeasKind)) &&
               io_stream.putByte(m_bDistanceAvailable ? 1 : 0);
     for (bool bFlag : m_bCorrFlags) {
@@ -392,7 +392,8 @@ void FSMeasurementC::computeCoordinates()
     m_dEast = m_dNorth = m_dHeight = m_dHorizDist = m_dHeightDiff = HUGE_VAL;
     m_nState = REDUCED_NONE;
     m_reducedRecId = getRecId();
-    if (!isSet(m_dV) || !isSet(m_dSlopeDist)) {
+    const double slope = getSlopeDist();
+    if (!isSet(m_dV) || !isSet(slope)) {
         return;
     }
     FSFieldBookC::getRelated(*this, {{FS_STATION, &m_stationRecId},
@@ -415,7 +416,7 @@ void FSMeasurementC::computeCoordinates()
     }
     const double p1 = pCorrections->m_dPpm524;
     const double p2 = pCorrections->m_dPpm523;
-    const SightReductionS sight = reduceSight(m_dV, m_dSlopeDist, pCorrections->m_dK);
+    const SightReductionS sight = reduceSight(m_dV, slope, pCorrections->m_dK);
     const double dv = sight.m_dHeightDiff;
     m_dHorizDist = sight.m_dHorizDist;
     const double scaledHorizDist = ((p1 + p2) * 1e-6 + 1) * m_dHorizDist;

@@ -4,6 +4,7 @@
 // its station, orientation, corrections and code by looking around itself.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
@@ -196,7 +197,9 @@ public:
     void setReflectorHeight(double i_dValue) { setObserved(m_dReflectorHeight, i_dValue); }
     // Two bits are kept.
     void setMeasKind(std::uint8_t i_nKind) { setField(m_nMeasKind, static_cast<std::uint8_t>(i_nKind & 3)); }
-    void setIsDistanceAvailable(bool i_bValue) { setField(m_bDistanceAvailable, i_bValue); }
+    // Whether the slope distance is one: without the flag the record has
+    // none, whatever distance its writer had at hand.
+    void setIsDistanceAvailable(bool i_bValue) { setObserved(m_bDistanceAvailable, i_bValue); }
     void setCorrFlag173(bool i_bValue) { setField(m_bCorrFlags[0], i_bValue); }
     void setCorrFlag178(bool i_bValue) { setField(m_bCorrFlags[1], i_bValue); }
     void setCorrFlag179(bool i_bValue) { setField(m_bCorrFlags[2], i_bValue); }
@@ -216,7 +219,9 @@ public:
     const char* getPtId() const { return m_szPtId; }
     double getHz() const { return m_dHz; }
     double getV() const { return m_dV; }
-    double getSlopeDist() const { return m_dSlopeDist; }
+    // Unset for a measurement flagged without a distance: it is stored so,
+    // reduces to no point and goes out without one on every path.
+    double getSlopeDist() const { return m_bDistanceAvailable ? m_dSlopeDist : HUGE_VAL; }
     double getReflectorHeight() const { return m_dReflectorHeight; }
     std::uint8_t getMeasKind() const { return m_nMeasKind; }
     bool getIsDistanceAvailable() const { return m_bDistanceAvailable; }
@@ -241,9 +246,10 @@ public:
 
 private:
     // An observation or related record changed: what was derived no longer holds.
-    void setObserved(double& o_field, double i_dValue)
+    template <typename T>
+    void setObserved(T& o_field, std::type_identity_t<T> i_value)
     {
-        setField(o_field, i_dValue);
+        setField(o_field, i_value);
         m_nState = REDUCED_NONE;
         m_reducedRecId.setInvalid();
     }

@@ -71,6 +71,21 @@ std::vector<RecS> jobRecords()
     return records;
 }
 
+// The job's last record, a measurement.
+FSAddressC lastMeasurement()
+{
+    FSJobItemIteratorC iter;
+    iter.setWrap(false);
+    iter.init(JOB);
+    FSAddressC last;
+    for (bool bMore = iter.total() > 0; bMore; bMore = iter.next()) {
+        if (FSItemC::getItemType(iter.current()) == FSItemC::FS_MEASUREMENT) {
+            last = iter.current();
+        }
+    }
+    return last;
+}
+
 // --- measure dialog --------------------------------------------------------------------
 
 class FstMeasureDlgTest : public FstDlgTest {
@@ -243,6 +258,35 @@ TEST_F(FstMeasureDlgTest, RecWithoutAnglesShowsTheMeasurementErrorAndKeepsNothin
     recordFace(1.0, 1.5, 100.0);
     EXPECT_TRUE(data().m_targMeas[0].isFaceIMeasured());
     EXPECT_EQ(1, data().m_numOfSelectedTargets);
+}
+
+// A distance the model holds without its flag (a sight brought it, then
+// the telescope turned a little with angles only, and no DIST or ALL ran)
+// is not recorded: REC records the angles without a distance, as measure
+// and record records REC without one. ALL on the other face records its own.
+TEST_F(FstMeasureDlgTest, RecAfterASightWithAnglesOnlyRecordsNoDistance)
+{
+    openOnNewTarget();
+    measure(TARGETS[0].hz - 0.001, TARGETS[0].v, TARGETS[0].slopeDist);
+    measure(TARGETS[0].hz, TARGETS[0].v, 0.0, false);
+    press(SK_REC);
+    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "no box";
+    FSMeasurementC recorded;
+    ASSERT_TRUE(recorded.restore(lastMeasurement()));
+    EXPECT_NEAR(TARGETS[0].hz, recorded.getHz(), 1e-9);
+    EXPECT_FALSE(recorded.getIsDistanceAvailable());
+    EXPECT_FALSE(recorded.getSlopeDist() < U) << recorded.getSlopeDist();
+    for (const double shown : {g_MeasMdl.m_slopeDistLast, g_MeasMdl.m_horDistLast, g_MeasMdl.m_heightDiffLast}) {
+        EXPECT_FALSE(shown < U) << shown << " left on the page";
+    }
+
+    measure(std::fmod(TARGETS[0].hz + PI, 2 * PI), 2 * PI - TARGETS[0].v, TARGETS[0].slopeDist);
+    press(SK_ALL);
+    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "no box";
+    ASSERT_TRUE(recorded.restore(lastMeasurement()));
+    EXPECT_TRUE(recorded.getIsDistanceAvailable());
+    EXPECT_NEAR(TARGETS[0].slopeDist, recorded.getSlopeDist(), 0.01);
+    EXPECT_EQ(recorded.getSlopeDist(), g_MeasMdl.m_slopeDistLast) << "the page keeps what was recorded";
 }
 
 TEST_F(FstMeasureDlgTest, ToTheInterfaceNothingIsWrittenAndTheTargetPointWaits)

@@ -378,7 +378,8 @@ TEST_F(MeasurementController, ARecordHasTheAnglesOfItsDistanceOrWithoutOneThoseO
     EXPECT_EQ(1.5, record.getV()) << "V of mode 22";
     EXPECT_EQ(1.0, record.getHz());
     EXPECT_FALSE(record.getIsDistanceAvailable());
-    EXPECT_EQ(100.1, record.getSlopeDist());
+    EXPECT_EQ(100.1, g_MeasMdl.m_slopeDistMeas) << "the model keeps what it read";
+    EXPECT_FALSE(record.getSlopeDist() < HUGE_VAL) << "the record has no distance";
     EXPECT_EQ(1.65, record.getReflectorHeight());
     EXPECT_EQ(0, record.getMeasKind());
     EXPECT_TRUE(record.getCorrFlag178()) << "follows 173, not 178";
@@ -393,6 +394,7 @@ TEST_F(MeasurementController, ARecordHasTheAnglesOfItsDistanceOrWithoutOneThoseO
     EXPECT_EQ(1.51, record.getV()) << "V of the measurement";
     EXPECT_EQ(1.01, record.getHz()) << "Hz of the measurement, not of a telescope turned since";
     EXPECT_TRUE(record.getIsDistanceAvailable());
+    EXPECT_EQ(g_MeasMdl.m_slopeDistMeas, record.getSlopeDist());
     g_MeasCtrl.fillMeasurement(nullptr);
 }
 

@@ -72,6 +72,7 @@ FSAddressC storeMeasurement(const char* i_pcId)
     measurement.setHz(0.0);
     measurement.setV(3.14159265358979 / 2);
     measurement.setSlopeDist(50.0);
+    measurement.setIsDistanceAvailable(true);
     measurement.setReflectorHeight(0.0);
     return measurement.store() ? measurement.getRecId() : FSAddressC();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -120,6 +121,7 @@ TEST_F(FieldBookTest, PresetRelationsSpareTheSearch)
     FSMeasurementC measurement;  // never stored: no file to search
     measurement.setV(PI / 2);
     measurement.setSlopeDist(10);
+    measurement.setIsDistanceAvailable(true);
     EXPECT_FALSE(measurement.getHorizDist() < HUGE_VAL);
     EXPECT_TRUE(measurement.setStationRecId(s));
     EXPECT_TRUE(measurement.setCorrectionsRecId(c));
@@ -143,6 +145,7 @@ protected:
         measurement.setHz(i_dHz);
         measurement.setV(i_dV);
         measurement.setSlopeDist(i_dSlopeDist);
+        measurement.setIsDistanceAvailable(true);
         measurement.setReflectorHeight(i_dReflectorHeight);
         EXPECT_TRUE(measurement.store());
         FSMeasurementC restored;
@@ -175,6 +178,7 @@ TEST_F(ReductionTest, ScaleCorrectionsWidenOnlyTheCoordinates)
     ASSERT_TRUE(measurement.restore(m));
     measurement.setV(100 * GON);
     measurement.setSlopeDist(1000);
+    measurement.setIsDistanceAvailable(true);
     const double horizDist = measurement.getHorizDist();
     EXPECT_NEAR(1000.0, horizDist, 1e-3);
     EXPECT_NEAR(horizDist * 1.00005, measurement.getEast(), 1e-6);
@@ -223,6 +227,7 @@ TEST_F(ReductionTest, MissingRelatedRecordsStopTheReductionEarly)
     ASSERT_TRUE(measurement.restore(early));
     measurement.setV(100 * GON);
     measurement.setSlopeDist(100);
+    measurement.setIsDistanceAvailable(true);
     EXPECT_FALSE(measurement.getStationRecId().isValid());
     EXPECT_NEAR(99.9999999923, measurement.getHorizDist(), 1e-10);
     EXPECT_FALSE(measurement.getEast() < HUGE_VAL);
@@ -233,6 +238,7 @@ TEST_F(ReductionTest, MissingRelatedRecordsStopTheReductionEarly)
     bare.setJobName("K");
     bare.setV(100 * GON);
     bare.setSlopeDist(100);
+    bare.setIsDistanceAvailable(true);
     ASSERT_TRUE(bare.store());
     EXPECT_FALSE(bare.getHorizDist() < HUGE_VAL);
     measurement.setV(HUGE_VAL);
@@ -251,6 +257,7 @@ TEST_F(ReductionTest, AnUnfinishedReductionIsRunAgainOnlyForAnotherRecordOrObser
     measurement.setJobName("J");
     measurement.setV(100 * GON);
     measurement.setSlopeDist(100);
+    measurement.setIsDistanceAvailable(true);
     measurement.setReflectorHeight(1.3);
     EXPECT_FALSE(measurement.getHorizDist() < HUGE_VAL) << "not stored: nothing to relate to";
     ASSERT_TRUE(measurement.store());
@@ -266,6 +273,63 @@ TEST_F(ReductionTest, AnUnfinishedReductionIsRunAgainOnlyForAnotherRecordOrObser
     ASSERT_TRUE(measurement.store());
     EXPECT_NEAR(2050.0, measurement.getNorth(), 1e-6);
     EXPECT_EQ(FSMeasurementC::REDUCED_COORDINATES, measurement.getReductionState());
+}
+
+// A measurement flagged without a distance has none, whatever distance its
+// writer set before or after the flag: where the distance stands its bytes
+// hold the unset value, as a record written without one holds, so a restored
+// copy, its reduction and every download find none.
+TEST_F(ReductionTest, AMeasurementWithoutADistanceIsStoredAndReducedWithoutOne)
+{
+    fldtest::storeStation("J", "S1", 1000, 2000, 300, 1.6);
+    fldtest::storeCorrections("J", 0.13, 0, 0);
+    fldtest::storeOrientation("J", true);
+    const auto store = [](bool i_bFlagFirst, bool i_bDistance) {
+        FSMeasurementC measurement;
+        measurement.setJobName("J");
+        measurement.setPtId("T3");
+        measurement.setHz(0.0);
+        measurement.setV(100 * GON);
+        measurement.setReflectorHeight(1.3);
+        if (i_bFlagFirst) {
+            measurement.setIsDistanceAvailable(i_bDistance);
+        }
+        measurement.setSlopeDist(178.925);
+        if (!i_bFlagFirst) {
+            measurement.setIsDistanceAvailable(i_bDistance);
+        }
+        EXPECT_TRUE(measurement.store());
+        return measurement.getRecId();
+    };
+    const std::vector<std::uint8_t> withDistance = storedBytes(store(false, true));
+    const std::vector<std::uint8_t> distance = fldtest::bytesOf(178.925);
+    const auto at = std::search(withDistance.begin(), withDistance.end(), distance.begin(), distance.end());
+    ASSERT_NE(withDistance.end(), at);
+    const auto offset = at - withDistance.begin();
+    for (const bool bFlagFirst : {false, true}) {
+        SCOPED_TRACE(bFlagFirst ? "flag first" : "distance first");
+        const FSAddressC address = store(bFlagFirst, false);
+        const std::vector<std::uint8_t> bytes = storedBytes(address);
+        ASSERT_EQ(withDistance.size(), bytes.size());
+        EXPECT_EQ(fldtest::bytesOf(HUGE_VAL), std::vector<std::uint8_t>(bytes.begin() + offset,
+                                                                         bytes.begin() + offset + sizeof(double)));
+        FSMeasurementC restored;
+        ASSERT_TRUE(restored.restore(address));
+        EXPECT_FALSE(restored.getIsDistanceAvailable());
+        for (const double value : {restored.getSlopeDist(), restored.getHorizDist(), restored.getHeightDiff(),
+                                   restored.getHeight(), restored.getEast(), restored.getNorth()}) {
+            EXPECT_FALSE(value < HUGE_VAL) << value;
+        }
+        restored.setIsDistanceAvailable(true);
+        EXPECT_FALSE(restored.getSlopeDist() < HUGE_VAL) << "the record holds none to bring back";
+    }
+
+    // On a record being filled the flag decides, and the reduction follows it.
+    FSMeasurementC measurement;
+    ASSERT_TRUE(measurement.restore(store(false, true)));
+    EXPECT_NEAR(2000.0 + 178.925, measurement.getNorth(), 1e-3);
+    measurement.setIsDistanceAvailable(false);
+    EXPECT_FALSE(measurement.getNorth() < HUGE_VAL);
 }
 
 TEST_F(FieldBookTest, FreshStationStreamsTwoEmptyTextsAndFourZeros)

@@ -99,6 +99,7 @@ TEST_F(RecordTest, EachStoreAppendsANewRecord)
     measurement.setPtId("P1");
     measurement.setHz(1.25);
     measurement.setSlopeDist(12.5);
+    measurement.setIsDistanceAvailable(true);
     measurement.setMeasKind(7);
     measurement.setCorrFlag178(true);
     ASSERT_TRUE(measurement.store());

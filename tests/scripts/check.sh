@@ -37,3 +37,17 @@ frtLineAgrees() { # lines, code, wanted fields...
 # distance word in metres (unit 20) with four decimals.
 frtText() { printf '0110001%04d' "$1"; }
 frtDistance() { printf '2082000%04d' "$1"; }
+# The same sight where the ppm scales the horizontal distance only, as the
+# record reduces it (its height difference takes no ppm); the circle turned
+# by TURN rad when given.
+planSight() { # E0 N0 H0 hi hr E N H ppm [turn]
+    awk -v e0="$1" -v n0="$2" -v h0="$3" -v hi="$4" -v hr="$5" -v e="$6" -v n="$7" -v h="$8" -v ppm="$9" \
+        -v turn="${10:-0}" 'BEGIN {
+        R = 6378000; k = 0.13; pi = atan2(0, -1)
+        de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
+        az = atan2(de, dn) - turn; if (az < 0) az += 2 * pi
+        hs = d / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R)) / (1 + ppm * 1e-6)
+        sd = sqrt(hs * hs + dv * dv); vp = atan2(hs, dv); v = vp
+        for (i = 0; i < 50; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
+        printf "%.12f %.12f %.6f", az, v, sd }'
+}

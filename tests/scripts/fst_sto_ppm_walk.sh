@@ -20,16 +20,7 @@ E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 PPM=-143 TURN=0.4123
 STN=STN-2512500-N1
 # "Hz V slope" in rad from the station to E N H for reflector height hr,
 # the circle turned by TURN; the slope distance is before the ppm.
-observe() { # E N H hr
-    awk -v e0=$E0 -v n0=$N0 -v h0=$H0 -v hi=$HI -v e="$1" -v n="$2" -v h="$3" -v hr="$4" -v ppm=$PPM -v turn=$TURN 'BEGIN {
-        R = 6378000; k = 0.13; pi = atan2(0, -1)
-        de = e - e0; dn = n - n0; d = sqrt(de * de + dn * dn); dv = h - h0 - hi + hr
-        az = atan2(de, dn) - turn; if (az < 0) az += 2 * pi
-        hs = d / (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R)) / (1 + ppm * 1e-6)
-        sd = sqrt(hs * hs + dv * dv); vp = atan2(hs, dv); v = vp
-        for (i = 0; i < 5; i++) v = vp + sin(v) * (1 - k) * sd / 2 / R
-        printf "%.12f %.12f %.6f", az, v, sd }'
-}
+observe() { planSight $E0 $N0 $H0 $HI "$4" "$1" "$2" "$3" $PPM $TURN; } # E N H hr
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 near() { # what, got, want, tolerance

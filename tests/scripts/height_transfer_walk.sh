@@ -121,9 +121,10 @@ out=$(run "${start[@]}" "sys string 912 $STN" "sys double 84 $E0" "sys double 85
 near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001
 
 # 3. After set station ($HI), a free station on the same mark with
-# instrument height $HIF from three targets entered by their coordinates:
-# its targets leave in Zemf with the free station's instrument height, and
-# the data manager shows their height difference under it.
+# instrument height $HIF from three targets entered by their coordinates and
+# measured with ALL: its targets leave in Zemf with the free station's
+# instrument height, and the data manager shows their height difference
+# under it.
 HIF=1.450
 # A format of our own: id, Hz in the instrument's unit, the ppm text, the
 # instrument height and the Hz direction of each measurement.
@@ -138,7 +139,7 @@ done < "$(dirname "$0")/../../docs/examples/csv.frt"
 target() { # id, E, N, H
     printf '%s\n' "key $(keys "$1") ENTER" "run 300" "key F3" "key DOWN" "key $(keys "$2") ENTER" "run 300" \
         "key $(keys "$3") ENTER" "run 300" "key $(keys "$4") ENTER" "run 300" "key F1" "run 800" \
-        "sys short 160 1" "measure $(observe "$2" "$3" "$4" $HIF)" "key F2"
+        "sys short 160 1" "measure $(observe "$2" "$3" "$4" $HIF)" "key F1" "run 800"
 }
 mapfile -t t1 < <(target 20261214101 2456208.686 5322109.494 109.831)
 mapfile -t t2 < <(target 20261214102 2456274.116 5321947.774 106.096)

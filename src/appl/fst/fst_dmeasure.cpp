@@ -345,6 +345,7 @@ bool FstMeasureDlgC::record()
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     setComputeLabel();
+    const bool bWithDistance = m_pMeasMdl->m_bDistValid;
     std::int16_t destination = 0;
     const RcT rc = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
     QUARLO_ASSERT(RC_OK == rc);
@@ -366,6 +367,15 @@ bool FstMeasureDlgC::record()
     if (bRecorded) {
         olmetBeepLong();
         m_pMeasCtrl->refresh(false);
+        if (!bWithDistance) {
+            // The page's last distance would read as this face's, which was
+            // recorded without one.
+            for (double* pValue : {&m_pMeasMdl->m_slopeDistLast, &m_pMeasMdl->m_horDistLast,
+                                   &m_pMeasMdl->m_heightDiffLast}) {
+                *pValue = HUGE_VAL;
+            }
+            m_pMeasMdl->notifySubscribers();
+        }
     } else {
         olmetBeepAlarm();
     }
