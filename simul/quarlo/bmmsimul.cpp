@@ -403,7 +403,7 @@ RcT BMM_AcknowledgeMeasurement()
 
 RcT BMM_UpdateMeasurement()
 {
-    const CMeasRecord measurement = CSimulatorCore::getInstance()->getMeasurement();
+    const CMeasRecord measurement = CSimulatorCore::getInstance()->takeMeasurementToEvaluate();
     const RcT rc = measurement.getReturnCode();
     s_measurementRc = rc;
 
@@ -660,7 +660,7 @@ RcT BMM_MeasureDistance()
 {
     // The program learns the outcome from this answer, as from a read of
     // Hz or V: the measurement is taken.
-    CSimulatorCore::getInstance()->clearMeasurementPending();
+    CSimulatorCore::getInstance()->consumeMeasurement();
     RcT rc = s_measurementRc.load();
     if (bmmKeepsDistance(rc) && !s_bSightDistance) {
         // The sight brought no distance: the measurement fails. What the

@@ -203,9 +203,10 @@ bool CSimulatorCore::post(std::unique_ptr<CSimRecord>&& io_record)
         {
             std::lock_guard<std::mutex> lock(m_measLock);
             m_measurement = *record;
+            m_bMeasurementEvaluated = false;
+            m_measEvent.set();
+            m_measNotice.set();
         }
-        m_measEvent.set();
-        m_measNotice.set();
         return true;
     }
     case CSimRecord::TYPE_TIMER: {
@@ -439,8 +440,26 @@ bool CSimulatorCore::isMeasurementPending() const
 
 void CSimulatorCore::clearMeasurementPending()
 {
+    std::lock_guard<std::mutex> lock(m_measLock);
+    m_bMeasurementEvaluated = true;
     m_measEvent.reset();
     m_measNotice.reset();
+}
+
+void CSimulatorCore::consumeMeasurement()
+{
+    std::lock_guard<std::mutex> lock(m_measLock);
+    if (m_bMeasurementEvaluated) {
+        m_measEvent.reset();
+        m_measNotice.reset();
+    }
+}
+
+CMeasRecord CSimulatorCore::takeMeasurementToEvaluate()
+{
+    std::lock_guard<std::mutex> lock(m_measLock);
+    m_bMeasurementEvaluated = true;
+    return m_measurement;
 }
 
 bool CSimulatorCore::isMeasurementNoticePending() const

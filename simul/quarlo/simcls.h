@@ -213,6 +213,14 @@ public:
     bool isMeasurementPending() const;
     void clearMeasurementPending();
     CMeasRecord getMeasurement() const;
+    // The theodolite model takes the posted measurement to evaluate it.
+    CMeasRecord takeMeasurementToEvaluate();
+    // A read of Hz, V or a measured value, or a distance measurement, took
+    // the measurement: pending and notice end, but only for one the model
+    // has evaluated. One posted since is not in the values the reader got:
+    // it stays news for the event wait, or the model would never see it
+    // and the next record would carry the sight before it.
+    void consumeMeasurement();
     // Whether the event wait is still to report the posted measurement: set
     // by each post, cleared when the onboard event loop took it or when it
     // was read. The event wait watches this, not the pending measurement,
@@ -270,6 +278,8 @@ private:
 
     mutable std::mutex m_measLock;
     CMeasRecord m_measurement;
+    // False from a post until the theodolite model took the measurement.
+    bool m_bMeasurementEvaluated = true;
     plat::Event m_measEvent;
     plat::Event m_measNotice;
     plat::Event m_stopRequest;

@@ -162,7 +162,7 @@ RcT SPL_GetSysValue(std::uint16_t i_id, std::int16_t i_readMode, double& o_displ
     // A program learns the outcome of a measurement from the result of its
     // Hz, V or distance read, which also consumes the pending measurement.
     if (i_id == SPL_SYS_HZ || i_id == SPL_SYS_V || pEntry->bMeasured != 0) {
-        CSimulatorCore::getInstance()->clearMeasurementPending();
+        CSimulatorCore::getInstance()->consumeMeasurement();
         return bmmGetMeasurementRc();
     }
     return RC_OK;

@@ -52,6 +52,8 @@ private:
     EventC* makePoolDataEvent(std::uint32_t i_ulPoolId, std::uint16_t i_usDataId);
     EventC* makeTimerEvent();
     EventC* makeMeasurementEvent();
+    // A measurement the OS reports at once, as an event; none without one.
+    EventC* takeWaitingMeasurement();
     static void stopLongPressTimer();
     static bool startLongPressTimer();
 

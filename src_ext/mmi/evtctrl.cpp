@@ -37,6 +37,23 @@ const char REPLY_ACCEPTED[] = "?";
 const char REPLY_UNUSABLE[] = "@W127";
 const char REPLY_READ_FAILED[] = "@E174";
 
+// What one wait on the OS reported, source by source.
+struct ReadySourcesS {
+    bool m_bKey = false;
+    bool m_bSerial = false;
+    bool m_bRs232Cmd = false;
+    bool m_bReserved = false;
+    bool m_bControl = false;
+    bool m_bMeasurement = false;
+    bool m_bTimer = false;
+
+    RcT wait(std::int32_t i_timeoutMs)
+    {
+        return olmetWaitEvent(i_timeoutMs, &m_bKey, &m_bSerial, &m_bRs232Cmd, &m_bReserved, &m_bControl,
+                              &m_bMeasurement, &m_bTimer);
+    }
+};
+
 } // namespace
 
 char EventControlC::s_acSerialBuf[SERIAL_BUF_SIZE] = {};
@@ -67,53 +84,63 @@ EventC* EventControlC::getEvent()
     if (s_bKeyHeld) {
         // The key that came behind a released ENTER, read before the ENTER
         // was delivered: it follows what the ENTER's handling queued and
-        // goes before anything the OS still holds.
+        // goes before anything the OS still holds but a measurement. The
+        // ENTER may have ended an edit that kept a measurement away; the
+        // key (ALL, DIST, REC) must find that sight, not the one before it.
+        if (EventC* const pMeasurement = takeWaitingMeasurement()) {
+            return pMeasurement;
+        }
         s_bKeyHeld = false;
         return deliverKey(s_heldKey.code, s_heldKey.cChar, s_heldKey.usInfo);
     }
     return getOsEvent();
 }
 
+EventC* EventControlC::takeWaitingMeasurement()
+{
+    ReadySourcesS ready;
+    if (ready.wait(0) != RC_OK || !ready.m_bMeasurement) {
+        return nullptr;
+    }
+    return makeMeasurementEvent();
+}
+
 EventC* EventControlC::getOsEvent()
 {
-    bool bKey = false;
-    bool bSerial = false;
-    bool bRs232Cmd = false;
-    bool bReserved = false;
-    bool bControl = false;
-    bool bMeasurement = false;
-    bool bTimer = false;
+    ReadySourcesS ready;
     std::uint32_t ulPoolId = 0;
     std::uint16_t usDataId = 0;
-    if (olmetWaitEvent(WAIT_TIMEOUT_MS, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement,
-                       &bTimer) != RC_OK) {
+    if (ready.wait(WAIT_TIMEOUT_MS) != RC_OK) {
         if (olmetReadPoolData(&ulPoolId, &usDataId) == RC_OK) {
             return new PoolDataEvtC(ulPoolId, usDataId);
         }
         return nullptr;
     }
     // One source per call: the others stay pending and the next wait
-    // reports them again.
-    if (bKey) {
+    // reports them again. A measurement goes before a key: one that waited
+    // behind an edit, or came while the last event was handled, is the
+    // sight the instrument points at when the key is pressed, and a record
+    // key must take it rather than the sight before.
+    if (ready.m_bMeasurement) {
+        return makeMeasurementEvent();
+    }
+    if (ready.m_bKey) {
         return makeKeyEvent();
     }
-    if (bSerial) {
+    if (ready.m_bSerial) {
         return makeSerialEvent();
     }
-    if (bRs232Cmd) {
+    if (ready.m_bRs232Cmd) {
         return new RSCmdEvtC();
     }
-    if (bControl) {
+    if (ready.m_bControl) {
         return makeControlEvent();
     }
     if (olmetReadPoolData(&ulPoolId, &usDataId) == RC_OK) {
         return makePoolDataEvent(ulPoolId, usDataId);
     }
-    if (bTimer) {
+    if (ready.m_bTimer) {
         return makeTimerEvent();
-    }
-    if (bMeasurement) {
-        return makeMeasurementEvent();
     }
     return nullptr;
 }

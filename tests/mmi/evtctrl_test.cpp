@@ -23,6 +23,7 @@ namespace {
 
 // OS key codes of the instrument face.
 constexpr std::uint16_t OS_KEY_1 = 2;
+constexpr std::uint16_t OS_KEY_F1 = 14;
 constexpr std::uint16_t OS_KEY_ESC = 20;
 constexpr std::uint16_t OS_KEY_UP = 51;
 constexpr std::uint16_t OS_KEY_ENTER = 60;
@@ -271,6 +272,59 @@ TEST_F(EventControlTest, EachPostedMeasurementIsOneEventAndStaysReadable)
     ASSERT_NE(nullptr, pEvt);
     EXPECT_EQ(EventC::EVT_MEASUREMENT, pEvt->getType());
     EXPECT_FALSE(inputPending());
+}
+
+// A record key must find the sight the instrument points at: a measurement
+// waiting together with a key goes first, and one kept away by an edit goes
+// before the key that came right behind the edit's ENTER.
+TEST_F(EventControlTest, MeasurementGoesBeforeAKeyOfTheSameWait)
+{
+    postKey(OS_KEY_F1);
+    postMeasurement(1.0, 1.5, 100.0);
+    const std::unique_ptr<EventC> pFirst = nextEvent();
+    ASSERT_NE(nullptr, pFirst);
+    EXPECT_EQ(EventC::EVT_MEASUREMENT, pFirst->getType());
+    EXPECT_EQ(KeyEvtC::KC_F1, asKey(nextEvent())->getCode());
+    EXPECT_FALSE(inputPending());
+}
+
+TEST_F(EventControlTest, MeasurementKeptAwayByAnEditGoesBeforeTheKeyBehindItsEnter)
+{
+    olmetSetEventMask(OLMET_MASK_EDITING);
+    postKey(OS_KEY_1);
+    postMeasurement(1.0, 1.5, 100.0);
+    EXPECT_EQ(KeyEvtC::KC_1, asKey(nextEvent())->getCode()) << "the edit goes on; the sight waits";
+    postKey(OS_KEY_ENTER);
+    EXPECT_EQ(nullptr, nextEvent());
+    postKey(OS_KEY_F1);
+    postKey(OS_KEY_1);
+
+    EXPECT_EQ(KeyEvtC::KC_ENTER, asKey(nextEvent())->getCode());
+    // The ENTER ends the edit, as the field does when it takes the value.
+    olmetSetEventMask(OLMET_MASK_ALL);
+    const std::unique_ptr<EventC> pSight = nextEvent();
+    ASSERT_NE(nullptr, pSight);
+    EXPECT_EQ(EventC::EVT_MEASUREMENT, pSight->getType());
+    double dDisplay = 0.0;
+    double dHz = 0.0;
+    olmetGetSysDouble(OLMET_ID_HZ, 22, &dDisplay, &dHz);
+    EXPECT_DOUBLE_EQ(1.0, dHz) << "the instrument holds the sight before the key comes";
+    EXPECT_EQ(KeyEvtC::KC_F1, asKey(nextEvent())->getCode());
+    EXPECT_EQ(KeyEvtC::KC_1, asKey(nextEvent())->getCode());
+    EXPECT_FALSE(inputPending());
+}
+
+TEST_F(EventControlTest, EditStillOpenKeepsTheSightAwayFromTheKeyHeldBehindAnEnter)
+{
+    postKey(OS_KEY_ENTER);
+    EXPECT_EQ(nullptr, nextEvent());
+    postKey(OS_KEY_F1);
+    EXPECT_EQ(KeyEvtC::KC_ENTER, asKey(nextEvent())->getCode());
+    // The ENTER went to another field's edit, or none was taken.
+    olmetSetEventMask(OLMET_MASK_EDITING);
+    postMeasurement(1.0, 1.5, 100.0);
+    EXPECT_EQ(KeyEvtC::KC_F1, asKey(nextEvent())->getCode());
+    EXPECT_TRUE(m_pCore->isMeasurementNoticePending());
 }
 
 TEST_F(EventControlTest, SerialTextOutsideRemoteModeIsASerialEvent)

@@ -242,6 +242,40 @@ TEST_F(EventWait, AcknowledgedMeasurementEndsNoWaitButStaysReadableAndANewOneDoe
     EXPECT_FALSE(m_pCore->isMeasurementNoticePending()) << "a read value takes the notice too";
 }
 
+// A sight posted while the wait did not watch for it (a field being
+// edited): whatever reads or measures before the model took it gets the
+// sight before, and must not take it away, or the record that follows the
+// edit carries the old sight under the new id.
+TEST_F(EventWait, ConsumerBeforeTheModelTookAMeasurementLeavesItNewsForTheWait)
+{
+    const struct {
+        const char* what;
+        RcT (*consume)();
+    } consumers[] = {
+        {"a read of Hz", [] { double display = 0.0, value = 0.0; return SPL_GetSysValue(SPL_SYS_HZ, 23, display, value); }},
+        {"a read of the slope distance",
+         [] { double display = 0.0, value = 0.0; return SPL_GetSysValue(SPL_SYS_SLOPE_DIST, 0, display, value); }},
+        {"a distance measurement", [] { return BMM_MeasureDistance(); }},
+    };
+    for (const auto& c : consumers) {
+        postMeasurement(0.5, 1.5, true, 50.0, TMC_ACCURACY_GUARANTEE);
+        ASSERT_EQ(wanting({&Statuses::measurement}).wait(0), RC_OK) << c.what;
+        c.consume();
+        postMeasurement(0.9, 1.4, true, 70.0, TMC_ACCURACY_GUARANTEE);
+        c.consume();
+        EXPECT_TRUE(m_pCore->isMeasurementNoticePending()) << c.what << " took a sight the model never saw";
+
+        Statuses statuses = wanting({&Statuses::measurement});
+        EXPECT_EQ(statuses.wait(0), RC_OK) << c.what;
+        EXPECT_EQ(statuses.measurement, READY) << c.what;
+        double display = 0.0, value = 0.0;
+        EXPECT_EQ(SPL_GetSysValue(21, 23, display, value), TMC_ACCURACY_GUARANTEE) << c.what;
+        EXPECT_EQ(value, 0.9) << c.what;
+        EXPECT_FALSE(m_pCore->isMeasurementNoticePending()) << c.what << ": the taken sight is read once";
+        m_pCore->clearMeasurementPending();
+    }
+}
+
 using Keys = SimTest;
 
 TEST_F(Keys, ReadTakesKeysInOrderAndAnEmptyQueueGivesNoRecord)

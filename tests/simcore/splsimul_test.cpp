@@ -307,7 +307,12 @@ TEST_F(SystemValues, HzVAndMeasuredReadsConsumeTheMeasurementAndGiveItsCode)
     postMeasurement(0.5, 1.5, true, 10.0, TMC_ANGLE_OK);
     EXPECT_EQ(SPL_GetSysValue(84, 23, display, value), RC_OK);
     EXPECT_TRUE(m_pCore->isMeasurementPending());
+    // Before the model took it, the read gives the sight before, and the
+    // new one stays pending until the model has taken it.
     EXPECT_EQ(SPL_GetSysValue(22, 23, display, value), TMC_ACCURACY_GUARANTEE);
+    EXPECT_TRUE(m_pCore->isMeasurementPending());
+    BMM_UpdateMeasurement();
+    EXPECT_EQ(SPL_GetSysValue(22, 23, display, value), TMC_ANGLE_OK);
     EXPECT_FALSE(m_pCore->isMeasurementPending());
 }
 
