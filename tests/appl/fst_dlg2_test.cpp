@@ -116,6 +116,14 @@ protected:
         s_pDlg->onActivate();
     }
     std::string info() { return str(static_cast<FstMeasureDlgC*>(s_pDlg)->getTargetInfo()); }
+    // DIST on the bar's second level, then back to the first.
+    void pressDist()
+    {
+        press(OS_KEY_F4);
+        press(OS_KEY_F2);
+        press(OS_KEY_F4);
+        press(OS_KEY_F4);
+    }
     // A face by its measurement event and REC.
     void recordFace(double i_hz, double i_v, double i_slopeDist)
     {
@@ -295,13 +303,13 @@ TEST_F(FstMeasureDlgTest, RecAfterASightWithAnglesOnlyRecordsNoDistance)
 // The face that enters the station computation is the observation the job
 // holds: recorded without a distance it has angles only, even when the
 // model still keeps the distance of an earlier sight (here one to another
-// target); recorded with one (ALL, or DIST then REC on the same sight) it
-// carries that distance.
+// target, brought by a sight or measured with DIST); recorded with one
+// (ALL, or DIST then REC on the same sight) it carries that distance.
 TEST_F(FstMeasureDlgTest, TheFaceCarriesADistanceExactlyWhenItsRecordDoes)
 {
     const TargetS& t = TARGETS[0];
     const TargetS& other = TARGETS[1];
-    enum class WalkE { SIGHT_THEN_ANGLES_REC, DIST_THEN_REC, ALL };
+    enum class WalkE { SIGHT_THEN_ANGLES_REC, DIST_THEN_ANGLES_REC, DIST_THEN_REC, ALL };
     struct CaseS {
         WalkE walk;
         const char* name;
@@ -309,6 +317,7 @@ TEST_F(FstMeasureDlgTest, TheFaceCarriesADistanceExactlyWhenItsRecordDoes)
     };
     const CaseS cases[] = {
         {WalkE::SIGHT_THEN_ANGLES_REC, "another target's distance, then angles only, REC", false},
+        {WalkE::DIST_THEN_ANGLES_REC, "DIST on another target, then angles only, REC", false},
         {WalkE::DIST_THEN_REC, "DIST, then REC on the same sight", true},
         {WalkE::ALL, "ALL", true},
     };
@@ -324,12 +333,15 @@ TEST_F(FstMeasureDlgTest, TheFaceCarriesADistanceExactlyWhenItsRecordDoes)
             ASSERT_TRUE(g_MeasMdl.m_slopeDistMeas < U) << "the model keeps the other sight's distance";
             press(SK_REC);
             break;
+        case WalkE::DIST_THEN_ANGLES_REC:
+            measure(other.hz, other.v, other.slopeDist);
+            pressDist();
+            measure(t.hz, t.v, 0.0, false);
+            press(SK_REC);
+            break;
         case WalkE::DIST_THEN_REC:
             measure(t.hz, t.v, t.slopeDist);
-            press(OS_KEY_F4);
-            press(OS_KEY_F2); // DIST
-            press(OS_KEY_F4);
-            press(OS_KEY_F4);
+            pressDist();
             press(SK_REC);
             break;
         case WalkE::ALL:
