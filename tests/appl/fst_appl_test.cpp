@@ -174,15 +174,17 @@ TEST_F(FstApplTest, TheWholeProgramComputesAndStoresTheStation)
     EXPECT_NEAR(1000.0, value(84), 0.001);
     EXPECT_NEAR(2000.0, value(85), 0.001);
     EXPECT_NEAR(300.0, value(86), 0.001);
-    EXPECT_NEAR(1.829563570, value(426), 1e-6);
-    EXPECT_EQ("T2", text(72));
+    // Each target was recorded with REC after its sight, so with angles
+    // only: with no distance to choose by, the first target orients.
+    EXPECT_NEAR(0.610406407, value(426), 1e-6);
+    EXPECT_EQ("T1", text(72));
     double east = 0.0;
     double north = 0.0;
     double height = 0.0;
     getSystemCoordinates(&east, &north, &height);
-    EXPECT_NEAR(1150.660, east, 1e-6);
-    EXPECT_NEAR(1960.120, north, 1e-6);
-    EXPECT_NEAR(298.775, height, 1e-6);
+    EXPECT_NEAR(1085.230, east, 1e-6);
+    EXPECT_NEAR(2121.840, north, 1e-6);
+    EXPECT_NEAR(302.510, height, 1e-6);
     EXPECT_NEAR(3.527761, value(21), 1e-6);
     EXPECT_EQ(0, boxtest::status(121));
     EXPECT_DOUBLE_EQ(uses + 1, value(983));

@@ -116,6 +116,14 @@ protected:
         s_pDlg->onActivate();
     }
     std::string info() { return str(static_cast<FstMeasureDlgC*>(s_pDlg)->getTargetInfo()); }
+    // DIST on the bar's second level, then back to the first.
+    void pressDist()
+    {
+        press(OS_KEY_F4);
+        press(OS_KEY_F2);
+        press(OS_KEY_F4);
+        press(OS_KEY_F4);
+    }
     // A face by its measurement event and REC.
     void recordFace(double i_hz, double i_v, double i_slopeDist)
     {
@@ -167,6 +175,8 @@ TEST_F(FstMeasureDlgTest, VOfExactlyPiIsStoredAsFaceII)
 
 // Face I, then a face II off by one difference at a time: only that box,
 // the face kept, the distances of the model unset and nothing recorded.
+// Both faces are measured with ALL: a face recorded with REC after a sight
+// has no distance to compare.
 TEST_F(FstMeasureDlgTest, TheFirstDifferenceOverItsLimitIsReportedAndNothingRecorded)
 {
     struct CaseS {
@@ -185,11 +195,12 @@ TEST_F(FstMeasureDlgTest, TheFirstDifferenceOverItsLimitIsReportedAndNothingReco
         FstDlgTest::TearDown();
         FstDlgTest::SetUp();
         openOnNewTarget();
-        recordFace(1.0, 1.5, 100.0);
+        measure(1.0, 1.5, 100.0);
+        press(SK_ALL);
         const std::size_t recorded = jobRecords().size();
         setDouble(87, c.reflHeight2);
         measure(1.0 + PI + c.dHz, 2 * PI - 1.5 + c.dV, 100.0 + c.dDist);
-        press(SK_REC);
+        press(SK_ALL);
         ASSERT_EQ(c.box, shownId());
         EXPECT_EQ(c.limit, shownText(static_cast<AdgetC::IdT>(c.box + 2)));
         EXPECT_EQ("T1", shownText(static_cast<AdgetC::IdT>(c.box + 1)));
@@ -287,6 +298,75 @@ TEST_F(FstMeasureDlgTest, RecAfterASightWithAnglesOnlyRecordsNoDistance)
     EXPECT_TRUE(recorded.getIsDistanceAvailable());
     EXPECT_NEAR(TARGETS[0].slopeDist, recorded.getSlopeDist(), 0.01);
     EXPECT_EQ(recorded.getSlopeDist(), g_MeasMdl.m_slopeDistLast) << "the page keeps what was recorded";
+}
+
+// The face that enters the station computation is the observation the job
+// holds: recorded without a distance it has angles only, even when the
+// model still keeps the distance of an earlier sight (here one to another
+// target, brought by a sight or measured with DIST); recorded with one
+// (ALL, or DIST then REC on the same sight) it carries that distance.
+TEST_F(FstMeasureDlgTest, TheFaceCarriesADistanceExactlyWhenItsRecordDoes)
+{
+    const TargetS& t = TARGETS[0];
+    const TargetS& other = TARGETS[1];
+    enum class WalkE { SIGHT_THEN_ANGLES_REC, DIST_THEN_ANGLES_REC, DIST_THEN_REC, ALL };
+    struct CaseS {
+        WalkE walk;
+        const char* name;
+        bool bDistance;
+    };
+    const CaseS cases[] = {
+        {WalkE::SIGHT_THEN_ANGLES_REC, "another target's distance, then angles only, REC", false},
+        {WalkE::DIST_THEN_ANGLES_REC, "DIST on another target, then angles only, REC", false},
+        {WalkE::DIST_THEN_REC, "DIST, then REC on the same sight", true},
+        {WalkE::ALL, "ALL", true},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        FstDlgTest::TearDown();
+        FstDlgTest::SetUp();
+        openOnNewTarget();
+        switch (c.walk) {
+        case WalkE::SIGHT_THEN_ANGLES_REC:
+            measure(other.hz, other.v, other.slopeDist);
+            measure(t.hz, t.v, 0.0, false);
+            ASSERT_TRUE(g_MeasMdl.m_slopeDistMeas < U) << "the model keeps the other sight's distance";
+            press(SK_REC);
+            break;
+        case WalkE::DIST_THEN_ANGLES_REC:
+            measure(other.hz, other.v, other.slopeDist);
+            pressDist();
+            measure(t.hz, t.v, 0.0, false);
+            press(SK_REC);
+            break;
+        case WalkE::DIST_THEN_REC:
+            measure(t.hz, t.v, t.slopeDist);
+            pressDist();
+            press(SK_REC);
+            break;
+        case WalkE::ALL:
+            measure(t.hz, t.v, t.slopeDist);
+            press(SK_ALL);
+            break;
+        }
+        ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "no box";
+        ASSERT_TRUE(data().m_targMeas[0].isFaceIMeasured());
+        const TargObsC& face = data().m_targMeas[0].getFaceI();
+        FSMeasurementC recorded;
+        ASSERT_TRUE(recorded.restore(lastMeasurement()));
+        EXPECT_EQ(c.bDistance, recorded.getIsDistanceAvailable());
+        EXPECT_EQ(c.bDistance, face.hasDistance()) << face.getSlopeDistance();
+        if (c.bDistance) {
+            EXPECT_NEAR(t.slopeDist, face.getSlopeDistance(), 0.01);
+            EXPECT_EQ(recorded.getSlopeDist(), face.getSlopeDistance());
+        }
+        EXPECT_NEAR(t.hz, face.getHz(), 1e-9);
+        EXPECT_NEAR(t.v, face.getV(), 1e-9);
+        EXPECT_EQ(recorded.getHz(), face.getHz());
+        EXPECT_EQ(recorded.getV(), face.getV());
+        EXPECT_DOUBLE_EQ(1.8, face.getReflectorHeight());
+        EXPECT_EQ(c.bDistance, face.isHeightUsable());
+    }
 }
 
 TEST_F(FstMeasureDlgTest, ToTheInterfaceNothingIsWrittenAndTheTargetPointWaits)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Free station from the program menu: the start dialog, the set-up and the
 # target dialog; three targets entered through the point search's
-# coordinate entry and measured in face I, the station computed, stored and
-# set, and the program ended. Driven through the headless driver with the
+# coordinate entry and measured in face I (REC after each sight: angles
+# only, so the first target orients), the station computed, stored and set,
+# and the program ended. Driven through the headless driver with the
 # simulator's UI package.
 set -u
 driver=$1
@@ -44,7 +45,7 @@ expect "entry 2506 shows the start dialog; records to the interface give box 641
 expect "the start softkey opens the set-up, which goes on to the target dialog; ESC there back to the set-up" \
     "${fst} 3730|${fst} 3600|${fst} 3730|" "key F1" stack "key F3" stack "key ESC" stack
 expect "three targets measured, the station computed, stored after 800 ms and set; the program ends" \
-    "${fst} 3760|${fst} 3760|${fst} 3760|${fst} 3800|${fst} 3880|MgrApplC 2500|double 84 = 1000.00000034082|double 85 = 2000.00000050097|double 86 = 299.999998328355|double 426 = 1.82956357369612|string 72 = 12|double 21 = 3.52776145065875|short 121 = 0|" \
+    "${fst} 3760|${fst} 3760|${fst} 3760|${fst} 3800|${fst} 3880|MgrApplC 2500|double 84 = 999.999999995098|double 85 = 1999.99999997362|double 86 = 300.000000018818|double 426 = 0.610406406857404|string 72 = 11|double 21 = 3.5277614488574|short 121 = 0|" \
     "key F1" "key F3" "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "key F3" stack "key F4" stack \
     "run 800" stack "sys double 84" "sys double 85" "sys double 86" "sys double 426" "sys string 72" \
     "sys double 21" "sys short 121"

@@ -5,8 +5,8 @@
 # - after set station and orientation, measuring the back sight again shows
 #   dHz and dHD 0, a sight 50 mm long shows dHD -0.050, and the measure
 #   program shows the back sight's bearing and coordinates;
-# - a free station from three targets lands on the true station, its
-#   residuals 0 on every target;
+# - a free station from three targets recorded with angles only lands on
+#   the true station, its Hz and height residuals 0 on every target;
 # - a known point received as Pomu text without elevation is taken as
 #   station; its height stays unknown and the Pomu text and the CSV sent
 #   back leave it empty (not 0, not the largest double).
@@ -118,9 +118,13 @@ near "free station H" "$(value "$out" 86)" $H0 0.001
 listed=$(grep -E '^3841 list ' <<< "$out" | sed -E 's/^[^"]*"(.*)"$/\1/' | sort | tr '\n' ' ')
 check "the residual pages list the three targets ($listed)" test "$listed" = "2026121301 2026121302 2026121303 "
 check "Res. Hz 0 on every target" test "$(grep -E '^3842 angle-difference ' <<< "$out" | grep -cF "\" +  0°00'00\"\"")" -eq 3
-for field in 3843 3844 3845; do
-    check "residual $field 0.000 m on every target" \
-        test "$(grep -E "^$field distance " <<< "$out" | grep -cF '"     0.000 m"')" -eq 3
+check "Res. height 0.000 m on every target" \
+    test "$(grep -E '^3845 distance ' <<< "$out" | grep -cF '"     0.000 m"')" -eq 3
+# Each target was recorded with REC after its sight, so with angles only:
+# no distance, hence no distance residual and no cross deviation.
+for field in 3843 3844; do
+    check "residual $field shown as none on every target" \
+        test "$(grep -E "^$field distance " <<< "$out" | grep -cF '"  ----.--- m"')" -eq 3
 done
 check "stored and set, back in the program menu" grep -qxF 'MgrApplC 2500' <<< "$out"
 

@@ -151,6 +151,10 @@ void MeasDlgC::handleMeasEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
     if (distAvailable == 1) {
         readMeasurement();
     } else {
+        // The instrument has no distance for this sight: one measured
+        // before (DIST, perhaps on another target) no longer belongs to it
+        // and must not be recorded with these angles.
+        m_pMeasMdl->m_bDistValid = false;
         readAngles();
     }
     answerHandled(io_rpCmd);

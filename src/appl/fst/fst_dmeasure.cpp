@@ -297,11 +297,14 @@ bool FstMeasureDlgC::storeFace()
     readCorrections();
     TargObsC face;
     // The telescope may have turned since the distance: the angles come
-    // with it.
+    // with it. A sight recorded without a distance is a face with angles
+    // only, as the job holds it: the distance the model may still keep
+    // belongs to another sight (another target even), and the station
+    // would be computed from it.
     const bool bDist = m_pMeasMdl->m_bDistValid;
     face.setHz(bDist ? m_pMeasMdl->m_hzMeas : m_pMeasMdl->m_hzCur);
     face.setV(bDist ? m_pMeasMdl->m_vMeas : m_pMeasMdl->m_vCur);
-    face.setSlopeDistance(m_pMeasMdl->m_slopeDistMeas);
+    face.setSlopeDistance(bDist ? m_pMeasMdl->m_slopeDistMeas : HUGE_VAL);
     face.setReflectorHeight(m_pMeasMdl->m_reflHeight);
     face.setFirstScaleTerm(m_corr524);
     face.setSecondScaleTerm(m_corr523);
