@@ -22,6 +22,20 @@ constexpr std::int32_t CLOSING_WAIT_MS = 10000;
 constexpr int NOF_CLOSING_LINES = 2;
 constexpr std::uint16_t CLOSING_LINE_SIZE = 100;
 
+// The OS's event mask, set for a scope and given back at its end.
+struct EventMaskScopeS {
+    explicit EventMaskScopeS(std::uint8_t i_mask)
+    {
+        olmetGetEventMask(&m_before);
+        olmetSetEventMask(i_mask);
+    }
+    ~EventMaskScopeS() { olmetSetEventMask(m_before); }
+    EventMaskScopeS(const EventMaskScopeS&) = delete;
+    EventMaskScopeS& operator=(const EventMaskScopeS&) = delete;
+
+    std::uint8_t m_before = OLMET_MASK_ALL;
+};
+
 } // namespace
 
 IoTransferDlgC::IoTransferDlgC(IdT i_dialogId, IdT i_countId, IdT i_buttonId, const char* i_pcClassName,
@@ -95,6 +109,10 @@ void IoTransferDlgC::terminateApplication(CommandC*& io_rpCmd)
 
 void IoTransferDlgC::answerClosingLines()
 {
+    // Only the peer's lines, a key and a control request end a pass: a
+    // sight or a timer that comes meanwhile stays for the program, and
+    // would otherwise be reported on every pass without a wait between.
+    const EventMaskScopeS mask(OLMET_MASK_KEY | OLMET_MASK_SERIAL | OLMET_MASK_CONTROL);
     for (int answered = 0; answered < NOF_CLOSING_LINES;) {
         bool bKey = false;
         bool bSerial = false;

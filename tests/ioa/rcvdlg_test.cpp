@@ -290,7 +290,12 @@ TEST_F(ReceiveDialogs, TheCadFormatChecksEachLineAndEndsOnZ)
 
 TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLines)
 {
-    for (const bool bKey : {false, true}) {
+    // Waiting for the closing lines: nothing else, a key that ends the
+    // wait, or a sight posted meanwhile, which stays for the program and
+    // must not keep the wait spinning.
+    enum { NOTHING, KEY, SIGHT };
+    for (const int meanwhile : {NOTHING, KEY, SIGHT}) {
+        const bool bKey = meanwhile == KEY;
         m_observer.clear();
         open([] { return new PomuRcvCrdDlgC(); });
         ASSERT_FALSE(sent().empty()) << "the job line";
@@ -306,6 +311,10 @@ TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLin
         Lines lines = sent();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ("@E174", lines.back()) << "reply 4: a point was not stored " << ::testing::PrintToString(lines);
+        if (meanwhile == SIGHT) {
+            ASSERT_TRUE(postMeasurement(1.0, 1.5, true, 25.0, 0));
+            settle();
+        }
         if (bKey) {
             press(OS_KEY_ESC);
             EXPECT_EQ(0, iodlgtest::s_hosts) << "a key ended the wait";
