@@ -14,7 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,8 +54,7 @@ const char* const EVERY_WORD_LINES[] = {
 
 class SendSetup {
 public:
-    template <std::size_t N = std::size(FORMAT_LINES)>
-    explicit SendSetup(const char* const (&i_formatLines)[N] = FORMAT_LINES)
+    explicit SendSetup(std::span<const char* const> i_formatLines = FORMAT_LINES)
     {
         unsetenv("QUARLO_DEBUG");
         YantelC::startUp();

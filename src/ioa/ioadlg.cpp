@@ -22,20 +22,6 @@ constexpr std::int32_t CLOSING_WAIT_MS = 10000;
 constexpr int NOF_CLOSING_LINES = 2;
 constexpr std::uint16_t CLOSING_LINE_SIZE = 100;
 
-// The OS's event mask, set for a scope and given back at its end.
-struct EventMaskScopeS {
-    explicit EventMaskScopeS(std::uint8_t i_mask)
-    {
-        olmetGetEventMask(&m_before);
-        olmetSetEventMask(i_mask);
-    }
-    ~EventMaskScopeS() { olmetSetEventMask(m_before); }
-    EventMaskScopeS(const EventMaskScopeS&) = delete;
-    EventMaskScopeS& operator=(const EventMaskScopeS&) = delete;
-
-    std::uint8_t m_before = OLMET_MASK_ALL;
-};
-
 } // namespace
 
 IoTransferDlgC::IoTransferDlgC(IdT i_dialogId, IdT i_countId, IdT i_buttonId, const char* i_pcClassName,
@@ -112,26 +98,19 @@ void IoTransferDlgC::answerClosingLines()
     // Only the peer's lines, a key and a control request end a pass: a
     // sight or a timer that comes meanwhile stays for the program, and
     // would otherwise be reported on every pass without a wait between.
-    const EventMaskScopeS mask(OLMET_MASK_KEY | OLMET_MASK_SERIAL | OLMET_MASK_CONTROL);
+    const OlmetEventMaskScopeC mask(OLMET_MASK_KEY | OLMET_MASK_SERIAL | OLMET_MASK_CONTROL);
     for (int answered = 0; answered < NOF_CLOSING_LINES;) {
-        bool bKey = false;
-        bool bSerial = false;
-        bool bRs232 = false;
-        bool bReserved = false;
-        bool bControl = false;
-        bool bMeasurement = false;
-        bool bTimer = false;
-        if (olmetWaitEvent(CLOSING_WAIT_MS, &bKey, &bSerial, &bRs232, &bReserved, &bControl, &bMeasurement,
-                           &bTimer) != RC_OK) {
+        OlmetReadySourcesS ready;
+        if (ready.wait(CLOSING_WAIT_MS) != RC_OK) {
             continue;
         }
-        if (bSerial) {
+        if (ready.m_bSerial) {
             char text[CLOSING_LINE_SIZE] = {};
             if (olmetReadSerial(text, CLOSING_LINE_SIZE - 1) == RC_OK && std::strcmp(text, "c") == 0) {
                 sioSendReply(SIO_REPLY_OK);
                 ++answered;
             }
-        } else if (bKey || bControl) {
+        } else if (ready.m_bKey || ready.m_bControl) {
             // A control request (the switch-off among them) stays queued
             // for the main loop: waiting on would only see it again.
             return;

@@ -47,6 +47,39 @@ RcT olmetSetEventMask(std::uint8_t i_mask);
 RcT olmetWaitEvent(std::int32_t i_timeoutMs, bool* o_pKey, bool* o_pSerial, bool* o_pRs232Cmd, bool* o_pReserved,
                    bool* o_pControl, bool* o_pMeasurement, bool* o_pTimer);
 
+// What one olmetWaitEvent reported, source by source.
+struct OlmetReadySourcesS {
+    bool m_bKey = false;
+    bool m_bSerial = false;
+    bool m_bRs232Cmd = false;
+    bool m_bReserved = false;
+    bool m_bControl = false;
+    bool m_bMeasurement = false;
+    bool m_bTimer = false;
+
+    RcT wait(std::int32_t i_timeoutMs)
+    {
+        return olmetWaitEvent(i_timeoutMs, &m_bKey, &m_bSerial, &m_bRs232Cmd, &m_bReserved, &m_bControl,
+                              &m_bMeasurement, &m_bTimer);
+    }
+};
+
+// The event mask set for a scope; the mask before is given back at its end.
+class OlmetEventMaskScopeC {
+public:
+    explicit OlmetEventMaskScopeC(std::uint8_t i_mask)
+    {
+        olmetGetEventMask(&m_before);
+        olmetSetEventMask(i_mask);
+    }
+    ~OlmetEventMaskScopeC() { olmetSetEventMask(m_before); }
+    OlmetEventMaskScopeC(const OlmetEventMaskScopeC&) = delete;
+    OlmetEventMaskScopeC& operator=(const OlmetEventMaskScopeC&) = delete;
+
+private:
+    std::uint8_t m_before = OLMET_MASK_ALL;
+};
+
 // Keys: the instrument key code (1 to 64) becomes a KeyEvtC::KC_* code and
 // its character (KeyEvtC::CHAR_NONE where the key stands for none); the
 // info word is always 0. The two record keys map by status value 205.

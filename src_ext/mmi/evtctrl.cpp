@@ -37,23 +37,6 @@ const char REPLY_ACCEPTED[] = "?";
 const char REPLY_UNUSABLE[] = "@W127";
 const char REPLY_READ_FAILED[] = "@E174";
 
-// What one wait on the OS reported, source by source.
-struct ReadySourcesS {
-    bool m_bKey = false;
-    bool m_bSerial = false;
-    bool m_bRs232Cmd = false;
-    bool m_bReserved = false;
-    bool m_bControl = false;
-    bool m_bMeasurement = false;
-    bool m_bTimer = false;
-
-    RcT wait(std::int32_t i_timeoutMs)
-    {
-        return olmetWaitEvent(i_timeoutMs, &m_bKey, &m_bSerial, &m_bRs232Cmd, &m_bReserved, &m_bControl,
-                              &m_bMeasurement, &m_bTimer);
-    }
-};
-
 } // namespace
 
 char EventControlC::s_acSerialBuf[SERIAL_BUF_SIZE] = {};
@@ -98,7 +81,7 @@ EventC* EventControlC::getEvent()
 
 EventC* EventControlC::takeWaitingMeasurement()
 {
-    ReadySourcesS ready;
+    OlmetReadySourcesS ready;
     if (ready.wait(0) != RC_OK || !ready.m_bMeasurement) {
         return nullptr;
     }
@@ -107,7 +90,7 @@ EventC* EventControlC::takeWaitingMeasurement()
 
 EventC* EventControlC::getOsEvent()
 {
-    ReadySourcesS ready;
+    OlmetReadySourcesS ready;
     std::uint32_t ulPoolId = 0;
     std::uint16_t usDataId = 0;
     if (ready.wait(WAIT_TIMEOUT_MS) != RC_OK) {

@@ -358,20 +358,9 @@ RcT clearParams216and217()
 
 RcT waitForEvents(std::int32_t i_timeoutMs, std::uint8_t i_mask)
 {
-    std::uint8_t mask = OLMET_MASK_ALL;
-    olmetGetEventMask(&mask);
-    olmetSetEventMask(i_mask);
-    bool bKey = false;
-    bool bSerial = false;
-    bool bRs232Cmd = false;
-    bool bReserved = false;
-    bool bControl = false;
-    bool bMeasurement = false;
-    bool bTimer = false;
-    const RcT retval =
-        olmetWaitEvent(i_timeoutMs, &bKey, &bSerial, &bRs232Cmd, &bReserved, &bControl, &bMeasurement, &bTimer);
-    olmetSetEventMask(mask);
-    return retval;
+    const OlmetEventMaskScopeC mask(i_mask);
+    OlmetReadySourcesS ready;
+    return ready.wait(i_timeoutMs);
 }
 
 bool waitMs(short i_ms)
