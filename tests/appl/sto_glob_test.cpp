@@ -241,13 +241,42 @@ TEST_F(StakeOutEngine, PolarPointByDirectionAndDistance)
     EXPECT_EQ(U, m_sto->m_diffH) << "the polar point has no height";
     EXPECT_EQ(U, m_sto->m_targetAzimuth) << "the target's values stay";
 
-    // Hz counted counter-clockwise: the point stays where it was entered,
-    // the direction is compared against the full circle minus 30 degrees.
+    // Hz counted counter-clockwise: 30 degrees typed is the bearing 330
+    // degrees, both for the point and for the direction it is compared with.
     ASSERT_EQ(RC_OK, olmetSetSysShort(171, 1));
     m_sto->updateMeasManual();
-    EXPECT_NEAR(1010.0, m_sto->m_manualE, TOL);
+    EXPECT_NEAR(990.0, m_sto->m_manualE, TOL);
     EXPECT_NEAR(2017.320508076, m_sto->m_manualN, TOL);
     EXPECT_NEAR(0.959931089, m_sto->m_diffHz, TOL);
+    EXPECT_NEAR(deg(30), m_sto->m_manualHz, TOL) << "the entry stays as typed";
+}
+
+// One entry, one point: with the prism where the differences guide it (dHz
+// and dHD 0), the polar point is the measured point, whichever way the
+// circle counts and wherever the typed direction lies on it.
+TEST_F(StakeOutEngine, ThePolarPointIsWhereItsDifferencesGuide)
+{
+    ASSERT_FALSE(m_sto->init());
+    const double ppm = 1.0 + 15e-6;
+    for (const std::int16_t counting : {0, 1}) {
+        ASSERT_EQ(RC_OK, olmetSetSysShort(171, counting));
+        for (const double typed : {0.0, deg(30), deg(181.25), deg(359.99)}) {
+            SCOPED_TRACE(testing::Message() << "171 = " << counting << ", direction " << typed);
+            m_sto->m_manualHz = typed;
+            m_sto->m_manualHD = 240.0;
+            // The circle reads clockwise whatever it shows.
+            const double bearing = counting == 1 ? std::fmod(2.0 * PI - typed, 2.0 * PI) : typed;
+            measure(bearing, PI / 2, 240.0 / ppm, 1000.0 + 240.0 * std::sin(bearing),
+                    2000.0 + 240.0 * std::cos(bearing));
+            m_sto->updateMeasManual();
+            EXPECT_NEAR(0.0, m_sto->m_diffHz, 1e-9);
+            EXPECT_NEAR(0.0, m_sto->m_diffHD, 1e-6);
+            for (const double d : {m_sto->m_diffE, m_sto->m_diffN, m_sto->m_diffLong, m_sto->m_diffTrans}) {
+                EXPECT_NEAR(0.0, d, 1e-6);
+            }
+            EXPECT_EQ(typed, m_sto->m_manualHz);
+        }
+    }
 }
 
 TEST_F(StakeOutEngine, AHeightOnlyTargetGivesOnlyTheHeightDifference)

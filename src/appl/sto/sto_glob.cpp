@@ -28,6 +28,13 @@ constexpr double TINY = 1e-12;
 
 constexpr std::size_t TEXT_SIZE = 18;
 
+// A direction brought into [0, 2pi).
+double oneCircle(double i_direction)
+{
+    const double d = std::fmod(i_direction, TWO_PI);
+    return d < 0.0 ? d + TWO_PI : d;
+}
+
 double difference(double i_wanted, double i_measured)
 {
     return allSet({i_wanted, i_measured}) ? i_wanted - i_measured : HUGE_VAL;
@@ -297,19 +304,22 @@ bool StoGlobalC::calcTargetDiffs()
 
 void StoGlobalC::calcManualDiffs()
 {
-    if (allSet({m_manualHD, m_manualHz, m_stationE, m_stationN})) {
-        m_manualE = m_stationE + m_manualHD * std::sin(m_manualHz);
-        m_manualN = m_stationN + m_manualHD * std::cos(m_manualHz);
+    // With Hz counted counter-clockwise the direction is typed as the circle
+    // shows it, so the point's bearing is the full circle minus it: the
+    // direction the difference guides the telescope to. Taken as typed, the
+    // recorded point would be the mirror of the one staked out.
+    const bool bCounterClockwise = readShort(STA_HZ_DIRECTION, 0) == 1;
+    const double wanted = bCounterClockwise && isSet(m_manualHz) ? TWO_PI - m_manualHz : m_manualHz;
+    if (allSet({m_manualHD, wanted, m_stationE, m_stationN})) {
+        const double bearing = oneCircle(wanted);
+        m_manualE = m_stationE + m_manualHD * std::sin(bearing);
+        m_manualN = m_stationN + m_manualHD * std::cos(bearing);
     } else {
         m_manualE = HUGE_VAL;
         m_manualN = HUGE_VAL;
     }
     m_corrHD = calcCorrectedHD();
 
-    // With Hz counted counter-clockwise the entered direction is turned
-    // against the full circle, and so is the difference.
-    const bool bCounterClockwise = readShort(STA_HZ_DIRECTION, 0) == 1;
-    const double wanted = bCounterClockwise && isSet(m_manualHz) ? TWO_PI - m_manualHz : m_manualHz;
     m_diffHz = calcAngleDiff(faceCorrectedHz(), wanted);
     if (bCounterClockwise && isSet(m_diffHz)) {
         m_diffHz = -m_diffHz;
