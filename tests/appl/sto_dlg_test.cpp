@@ -180,12 +180,32 @@ TEST_F(StoDlgTest, ManualEntryOpensTheManualStakeOutOnceCompleteAndRefusesWhatIt
     type("7");
     type("100");
     EXPECT_EQ(StoManualEntryDlgC::DIALOG_ID, shownId()) << "the distance is missing";
+    // A negative distance is refused: it becomes 0 with the alarm, and the
+    // form stays to show it; CONTINUE then takes the 0.
     const std::size_t beeped = mark();
     type("-0.5");
     EXPECT_EQ(ALARM, beepsSince(beeped));
     EXPECT_EQ(0.0, glob().m_manualHD);
-    EXPECT_EQ(StoManualComputeDlgC::DIALOG_ID, shownId()) << "the last value opens it at once";
+    ASSERT_EQ(StoManualEntryDlgC::DIALOG_ID, shownId()) << "a refused value completes nothing";
+    EXPECT_NE(std::string::npos, shownText(StoManualEntryDlgC::ADG_HD).find("0.00"));
+    press(OS_KEY_F2);
+    EXPECT_EQ(StoManualComputeDlgC::DIALOG_ID, shownId());
     EXPECT_EQ("7", text(glob().m_manualPtId));
+}
+
+// A typed 0 is a distance like any other: as the form's last value it opens
+// the stake-out at once, without the alarm.
+TEST_F(StoDlgTest, ATypedZeroDistanceCompletesTheManualEntry)
+{
+    startAtCompute();
+    openManual();
+    type("7");
+    type("100");
+    const std::size_t beeped = mark();
+    type("0");
+    EXPECT_TRUE(beepsSince(beeped).empty());
+    EXPECT_EQ(0.0, glob().m_manualHD);
+    EXPECT_EQ(StoManualComputeDlgC::DIALOG_ID, shownId());
 }
 
 TEST_F(StoDlgTest, ManualHintsTurnWithTheCountingDirectionOfTheCircle)

@@ -65,5 +65,19 @@ check "nothing of it goes out as DEFAULT" test "$(grep -c DEFAULT <<< "$got")" =
 expect "the target view opens from the compute dialog, and ENTER leads back" \
     "${click}$(clicks F4 F4 F2)MgrApplC|StakeOutApplC 4400|${click}${compute}" \
     "${start[@]}" "key F4 F4 F2" stack "key ENTER" "run 400" stack
+# A negative distance typed in the manual entry: one alarm, the form stays
+# showing 0 (REC there is refused with the alarm, as in every entry); ESC
+# leaves without a stake-out point or any other record of the typed id.
+id=7700000042180001
+got=$(run "${start[@]}" "key F4 F4 F1" "run 300" "key $(sed 's/./& /g' <<< $id) ENTER" "run 500" \
+    "key 1 0 0 . 3 0 1 5 ENTER" "run 500" "key + 1 2 . 5 ENTER" "run 500" stack widgets "key REC1" "key ESC" \
+    "run 500" stack "key ESC ESC" "run 500" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" \
+    "serial ?" "serial ?")
+check "a negative distance sounds one alarm and keeps the entry" \
+    grep -qF "$(clicks + 1 2 . 5 ENTER)${alarm}MgrApplC|StakeOutApplC 4200|" <<< "$got"
+check "the entry shows the distance as 0" grep -qE '\|4203 distance [^|]*" +0\.000 m"\|' <<< "$got"
+check "ESC then leads back to the compute dialog" grep -qF "${compute}" <<< "$got"
+check "the job went out" grep -qF 'serial> END DATABASE|' <<< "$got"
+check "and nothing in it names the typed id" test "$(grep -oP "\t\"$id\"" <<< "$got" | wc -l)" = 0
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -130,11 +130,18 @@ void StoManualEntryDlgC::handleStoManualEntryDlgCmd(CommandC*& io_rpCmd)
         return;
     }
     if (pSender == &m_hdAdg) {
-        if (m_pStoGlob->m_manualHD < 0.0) {
+        // A refused distance keeps the form open on the 0 it became: taken as
+        // complete, it would stake out (and record) the station itself.
+        const bool bRefused = m_pStoGlob->m_manualHD < 0.0;
+        if (bRefused) {
             m_pStoGlob->m_manualHD = 0.0;
             olmetBeepAlarm();
         }
         m_pStoGlob->calcManualDiffs();
+        if (bRefused) {
+            answerNop(io_rpCmd);
+            return;
+        }
         checkComplete(io_rpCmd);
         return;
     }
