@@ -606,8 +606,12 @@ void YantelC::handleRemEvt(RemoteEvtC* i_pEvt, CommandC*& io_rpCmd)
     if (!QUARLO_ASSERT(i_pEvt->getType() == EventC::EVT_REMOTE) || io_rpCmd != nullptr) {
         return;
     }
+    // Remote mode is read first: returning to the main menu ends a running
+    // remote stake-out, which switches remote mode off as it goes, and the
+    // event it did not take would end remote mode instead of restarting it.
+    const std::int16_t remoteMode = readStatusValue(STA_REMOTE_MODE);
     returnToMainMenu();
-    switch (readStatusValue(STA_REMOTE_MODE)) {
+    switch (remoteMode) {
     case 1:
         answerApplCmd(new RemoteStakeoutApplC(i_pEvt), ApplCmdC::MD_START, io_rpCmd);
         return;

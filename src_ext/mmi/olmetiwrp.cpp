@@ -74,6 +74,13 @@ constexpr std::size_t REMOTE_TEXT_MAX = 16;
 // recorded as it came.
 constexpr double REMOTE_NUMBER_OUT_OF_RANGE = 1e11;
 
+// The distance words: a length from the station, never below 0. The remote
+// parser has the target's horizontal distance decoded as the slope distance.
+bool isDistanceWord(std::int16_t i_word)
+{
+    return i_word == 31 || i_word == 32;
+}
+
 // The words the OS keeps for the remote stake-out, and so takes from a PUT
 // line: the point id and code, the Hz, the reflector and instrument heights,
 // the slope distance, the point's and the station's coordinates and heights.
@@ -1019,7 +1026,11 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
         if (!bDigit || read.ptr != pEnd || read.ec != std::errc{} || !(number < REMOTE_NUMBER_OUT_OF_RANGE)) {
             return RC_NOT_IMPL;
         }
-        *o_pNumber = *pValue == '-' ? -number : number;
+        const bool bMinus = *pValue == '-';
+        if (bMinus && number > 0.0 && isDistanceWord(word)) {
+            return RC_NOT_IMPL;
+        }
+        *o_pNumber = bMinus ? -number : number;
         *o_pType = OLMET_REMOTE_NUMBER;
     }
     *o_pWordNo = word;

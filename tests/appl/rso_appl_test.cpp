@@ -221,6 +221,42 @@ TEST_F(RsoTest, EndLineEscAndEndEndTheProgramAndRemoteMode)
     EXPECT_EQ(nullptr, appl()) << "no longer remote data";
 }
 
+// A set of words that no dialog of the program takes (a reflector height
+// before the first target) restarts the program for it: remote mode stays,
+// and the following lines are data again.
+TEST_F(RsoTest, ALineTheProgramDoesNotTakeRestartsItInRemoteMode)
+{
+    startReceiving();
+    m_observer.clear();
+    line("PUT/87 1.600");
+    ASSERT_NE(nullptr, appl());
+    EXPECT_EQ(RsoReceiveDataDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1, boxtest::status(250));
+    EXPECT_EQ(1, boxtest::status(188));
+    line("PUT/81 1030");
+    line("PUT/82 2040");
+    ASSERT_EQ(RsoCoordinateStakeoutDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1.6, glob().m_reflHeight);
+    EXPECT_EQ((std::vector<std::string>{"?", "?", "?"}), serialOut());
+}
+
+// A negative horizontal distance is no distance: the line is refused and the
+// point stays where the last distance put it.
+TEST_F(RsoTest, ANegativeDistanceIsRefusedAndTheEarlierOneStays)
+{
+    startCoordinates();
+    line("PUT/24 100");
+    line("PUT/34 20");
+    ASSERT_EQ(RsoGeometryStakeoutDlgC::DIALOG_ID, shownId());
+    m_observer.clear();
+    line("PUT/34 -5");
+    EXPECT_EQ((std::vector<std::string>{"@W127"}), serialOut());
+    ASSERT_NE(nullptr, appl());
+    EXPECT_EQ(RsoGeometryStakeoutDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(20.0, glob().m_manualHD);
+    EXPECT_EQ(1, boxtest::status(250));
+}
+
 TEST_F(RsoTest, MeasureAndSendGoesOutUnderTheReceivedPointId)
 {
     boxtest::setStatus(205, 1);

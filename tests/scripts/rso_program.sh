@@ -44,6 +44,18 @@ expect "ESC in the coordinate dialog ends the program and remote mode" \
 expect "MENU in the coordinate dialog gives the alarm" \
     "${ok}${ok}${ok}beep 3500 100|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|MgrApplC|RemoteStakeoutApplC 10050|" \
     "${target[@]}" "key MENU" stack
+# What no dialog takes restarts the program for it, in remote mode: a
+# reflector height before the first target (the OS answers its line).
+expect "a reflector height before the first target keeps remote mode, and the target lines are data" \
+    "${ok}${ok}beep 3500 300|MgrApplC|RemoteStakeoutApplC 10000|short 250 = 1|${ok}${ok}MgrApplC|RemoteStakeoutApplC 10050|" \
+    "serial c" "serial PUT/87 1.600" stack "sys short 250" "serial PUT/81 3424303.142" "serial PUT/82 5396122.875" stack
+# A negative horizontal distance is refused; the geometry keeps the one
+# before it.
+got=$(run "serial c" "serial PUT/11 7700000042180001" "serial PUT/24 57.3045" "serial PUT/34 642.537" \
+    "serial PUT/34 -642.537" stack "sys short 250" widgets "key PAGE" widgets)
+check "a negative distance is answered @W127 in the geometry dialog" \
+    grep -qF "serial> @W127|MgrApplC|RemoteStakeoutApplC 10100|short 250 = 1|" <<< "$got"
+check "and the distance before it stays" grep -qE '\|10109 distance [^|]*" +642\.537 m"\|' <<< "$got"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 
 # The ppm in force shows whole and signed on both dialogs, whatever the EDM

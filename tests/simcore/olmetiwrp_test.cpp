@@ -570,6 +570,11 @@ TEST_F(OsWrapper, RemoteLineValuesAreDecodedByTheWordsKind)
         {"82-0.5", RC_OK, 82, OLMET_REMOTE_NUMBER, -0.5, ""},
         {"22   +.25  ", RC_OK, 22, OLMET_REMOTE_NUMBER, 0.25, ""},
         {"31 7.", RC_OK, 31, OLMET_REMOTE_NUMBER, 7.0, ""},
+        // A distance is never negative; a coordinate may be.
+        {"31 -25.3", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"32-0.001", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"31 0", RC_OK, 31, OLMET_REMOTE_NUMBER, 0.0, ""},
+        {"83 -25.3", RC_OK, 83, OLMET_REMOTE_NUMBER, -25.3, ""},
         {"81 1e5", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"81 12a", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"81 1.2.3", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
