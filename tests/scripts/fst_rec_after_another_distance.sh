@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Free station under a ppm of -143, perfect sights computed here from true
 # points in the millions: two targets measured with ALL; on the third, the
-# first target's distance (178.9 m) taken first, by a sight that brings it
-# or by DIST, the telescope then turned onto the third with angles only and
-# recorded with REC. That target is recorded without a distance and enters
-# the computation so: with its angles only, not with the first target's
-# distance the measuring page still kept. The station comes out at the true
+# telescope first on the first target, a sight that brings its distance
+# (178.9 m) posted, measured with DIST or not, the telescope then turned
+# onto the third with angles only and recorded with REC; nothing writes
+# status 160, which the instrument keeps at 1 after DIST. That target is
+# recorded without a distance and enters the computation so: with its
+# angles only, not with the first target's distance the instrument and the
+# measuring page still kept. The station comes out at the true
 # point; the residual pages and the stored residual records agree target by
 # target (no distance residual for the third, 0 everywhere else); the third
 # target's stored measurement has no distance either.
@@ -37,21 +39,28 @@ manager+=("key ESC ESC" "key 3 3" "key $(keys $ID3) ENTER" "run 300" "key F1" "r
 
 for how in sight DIST; do
     # The first target's distance on the third target's page (DIST on the
-    # bar's second level), the page's distances shown, then angles only:
-    # after DIST the instrument no longer holds that distance (status 160
-    # to 0) once the telescope has turned.
+    # bar's second level), the page's distances shown, then angles only.
+    # The instrument still holds the first target's distance then (status
+    # 160 stays 1): only the sight's own direction tells the program that
+    # the distance is not this target's.
     mapfile -t t3 < <(target $ID3 $E3 $N3 $H3)
-    t3+=("sys short 160 1" "measure $(sight $E1 $N1 $H1) 1 0 rad")
+    t3+=("measure $(sight $E1 $N1 $H1) 1 0 rad")
     [ $how = DIST ] && t3+=("key F4 F2" "run 800" "key F4 F4")
-    t3+=("key PAGE" widgets "key PAGE")
-    [ $how = DIST ] && t3+=("sys short 160 0")
-    t3+=("measure $hz3 $v3 0 0 0 rad" "key F2" "run 800")
+    t3+=("key PAGE" widgets "key PAGE" "sys short 160")
+    t3+=("measure $hz3 $v3 0 0 0 rad" "sys short 160" "key F2" "run 800")
     out=$(run "${start[@]}" "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "${results[@]}" "key ESC" "${manager[@]}")
     [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$how"
 
-    check "$how: the third target's page showed the first target's distance before REC ($(shown "$out" 3710 distance))" \
-        test "$(awk -v s="$(shown "$out" 3710 distance | head -1 | tr -d ' m')" -v w=$sd1 \
-            'BEGIN { d = s - w; print (d < 0 ? -d : d) <= 0.0005 }')" = 1
+    # After DIST the instrument holds the first target's distance and keeps
+    # holding it through the angles-only sight; a sight that brings one
+    # without a measurement leaves it unheld after the last REC.
+    if [ $how = DIST ]; then
+        check "$how: the third target's page showed the first target's distance before REC ($(shown "$out" 3710 distance))" \
+            test "$(awk -v s="$(shown "$out" 3710 distance | head -1 | tr -d ' m')" -v w=$sd1 \
+                'BEGIN { d = s - w; print (d < 0 ? -d : d) <= 0.0005 }')" = 1
+        check "$how: the instrument still holds that distance at REC (status 160 $(sed -n 's/^short 160 = //p' <<< "$out" | tr '\n' ' '))" \
+            test "$(sed -n 's/^short 160 = //p' <<< "$out" | tr '\n' ' ')" = "1 1 "
+    fi
     check "$how: the station is stored and the program ends" grep -qx 'MgrApplC 2500' <<< "$out"
     near "$how: station E" "$(value "$out" 84)" $E0 0.001
     near "$how: station N" "$(value "$out" 85)" $N0 0.001
