@@ -3,8 +3,8 @@
 # points in the millions: three targets measured with ALL; on the third,
 # measured last, the telescope first on the first target, a sight that
 # brings its distance (178.9 m) posted, measured with DIST or not, the
-# telescope then turned
-# onto the third with angles only and recorded with REC; nothing writes
+# telescope then turned onto the third with angles only and recorded with
+# REC; nothing writes
 # status 160, which the instrument keeps at 1 after DIST. That target is
 # recorded without a distance and enters the computation so: with its
 # angles only, not with the first target's distance the instrument and the
