@@ -7,6 +7,7 @@
 
 #include "appl/com/com_meas.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "quarlo/bmmsimul.h"
 #include "simcore/sim_fixture.h"
 
 namespace {
@@ -92,6 +93,46 @@ TEST_F(DistanceRoutine, DiscardedDistanceKeepsTheOffsetsFlag)
         EXPECT_EQ(0, status(160)) << "the distance is gone";
         EXPECT_EQ(offsets, status(168));
     }
+}
+
+// The distance the instrument holds belongs to the sight it was measured
+// on: a later sight with angles only, in another direction, leaves status
+// 160 at 1 and the distance in place, yet is not its sight; a sight that
+// brings its own distance is. Walked in order, as the sights come.
+TEST_F(DistanceRoutine, AHeldDistanceBelongsOnlyToTheSightItWasMeasuredOn)
+{
+    const auto sight = [this](double i_hz, double i_v, bool i_bDist, double i_slope) {
+        postMeasurement(i_hz, i_v, i_bDist, i_slope, RC_OK);
+        std::uint16_t key = BMM_SOURCE_NOT_WANTED, serial = key, cmd = key, reserved = key, control = key,
+                      measurement = BMM_SOURCE_WANTED, timer = key;
+        ASSERT_EQ(RC_OK, BMM_WaitForEvents(0, false, key, serial, cmd, reserved, control, measurement, timer));
+    };
+    EXPECT_FALSE(isDistanceOfSight()) << "nothing measured";
+    EXPECT_FALSE(isDistanceOfAnotherSight());
+
+    sight(1.2, 1.5, true, 150.0);
+    ASSERT_EQ(RC_OK, BMM_MeasureDistance());
+    ASSERT_EQ(1, status(160));
+    EXPECT_TRUE(isDistanceOfSight()) << "DIST on the sight";
+    EXPECT_FALSE(isDistanceOfAnotherSight());
+
+    const struct {
+        const char* name;
+        double hz;
+        double v;
+    } turns[] = {{"Hz turned", 2.4, 1.5}, {"V turned", 1.2, 1.45}, {"by 0.1 mgon", 1.2 + 1.6e-6, 1.5}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.name);
+        sight(t.hz, t.v, false, 0.0);
+        EXPECT_EQ(1, status(160)) << "the instrument keeps status 160";
+        EXPECT_NEAR(150.0, value(31), 0.01) << "and the distance";
+        EXPECT_FALSE(isDistanceOfSight());
+        EXPECT_TRUE(isDistanceOfAnotherSight());
+    }
+
+    sight(2.4, 1.45, true, 80.0);
+    EXPECT_TRUE(isDistanceOfSight()) << "a sight that brings its own distance";
+    EXPECT_FALSE(isDistanceOfAnotherSight());
 }
 
 TEST_F(DistanceRoutine, ClassBoundsAreReadFromTwoCharacters)

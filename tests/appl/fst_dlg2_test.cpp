@@ -303,7 +303,8 @@ TEST_F(FstMeasureDlgTest, RecAfterASightWithAnglesOnlyRecordsNoDistance)
 // The face that enters the station computation is the observation the job
 // holds: recorded without a distance it has angles only, even when the
 // model still keeps the distance of an earlier sight (here one to another
-// target, brought by a sight or measured with DIST); recorded with one
+// target, brought by a sight or measured with DIST, which the instrument
+// goes on holding); recorded with one
 // (ALL, or DIST then REC on the same sight) it carries that distance.
 TEST_F(FstMeasureDlgTest, TheFaceCarriesADistanceExactlyWhenItsRecordDoes)
 {
@@ -336,7 +337,9 @@ TEST_F(FstMeasureDlgTest, TheFaceCarriesADistanceExactlyWhenItsRecordDoes)
         case WalkE::DIST_THEN_ANGLES_REC:
             measure(other.hz, other.v, other.slopeDist);
             pressDist();
-            measure(t.hz, t.v, 0.0, false);
+            ASSERT_EQ(1, boxtest::status(160));
+            turnTo(t.hz, t.v);
+            ASSERT_EQ(1, boxtest::status(160)) << "the instrument still holds the other target's distance";
             press(SK_REC);
             break;
         case WalkE::DIST_THEN_REC:

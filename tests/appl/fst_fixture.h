@@ -202,6 +202,13 @@ protected:
         postMeasurement(i_hz, i_v, i_bDist, i_slopeDist, 0);
         settle();
     }
+    // The telescope turned onto a direction with angles only, as the
+    // instrument reports it: status 160 stays as the last distance left it.
+    void turnTo(double i_hz, double i_v)
+    {
+        postMeasurement(i_hz, i_v, false, 0.0, 0);
+        settle();
+    }
     static std::string str(const WStringC& i_text)
     {
         char buffer[64] = {};

@@ -169,6 +169,51 @@ TEST_F(HgtApplTest, ASightWithoutAUsableDistanceIsNotRecorded)
     }
 }
 
+// DIST on another target's sight, then the telescope turned onto this
+// target with angles only: the instrument still holds that distance (status
+// 160 stays 1), but it is not this sight's, and REC refuses as without a
+// DIST (box 6070), recording and counting nothing. DIST and REC on one
+// sight record it.
+TEST_F(HgtApplTest, RecAfterAnotherTargetsDistanceIsRefused)
+{
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    for (const bool bTurned : {true, false}) {
+        SCOPED_TRACE(bTurned ? "turned onto the target with angles only" : "DIST and REC on one sight");
+        startProgram();
+        chooseFirstPoint();
+        ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+        const std::size_t before = types().size();
+        postMeasurement(bTurned ? 1.9 : 0.260406407, 1.552246664, true, bTurned ? 85.0 : 148.71706, 0);
+        settle();
+        softkey(HgtTargetDlgC::SK_DIST);
+        ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+        ASSERT_EQ(1, boxtest::status(160));
+        if (bTurned) {
+            postMeasurement(0.260406407, 1.552246664, false, 0.0, 0);
+            settle();
+            ASSERT_EQ(1, boxtest::status(160)) << "the instrument still holds the other sight's distance";
+        }
+        softkey(HgtTargetDlgC::SK_REC);
+        if (bTurned) {
+            EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
+            advance(800);
+            EXPECT_EQ(before, types().size()) << "nothing recorded";
+            EXPECT_EQ(0, hgt().m_numOfSelectedTargets);
+        } else {
+            EXPECT_NE(ErrMsg6070C::DIALOG_ID, shownId());
+            EXPECT_LT(before, types().size()) << "the sight is recorded";
+            EXPECT_EQ(1, hgt().m_numOfSelectedTargets);
+        }
+        for (int i = 0; i < 6 && appl() != nullptr; ++i) {
+            press(OS_KEY_ESC);
+            advance(800);
+        }
+        if (bTurned) {
+            ASSERT_EQ(nullptr, appl()) << "the next walk starts the program afresh";
+        }
+    }
+}
+
 // A target measured in both faces, chosen again by a second search with the
 // telescope in face II: answer 1 clears that face alone.
 TEST_F(HgtApplTest, AMeasuredTargetChosenAgainClearsOnlyTheFaceTheTelescopeIsIn)

@@ -831,6 +831,39 @@ TEST_F(SorMeasureTest, AMeasuredDistanceOnlyEntersTheDataAndAllMeasuresAndRecord
     EXPECT_EQ(1, records(FSItemC::FS_MEASUREMENT));
 }
 
+// DIST on a sight in another direction, then the telescope turned onto the
+// point with angles only and REC: the instrument still holds the distance
+// (status 160 stays 1), but the point is taken and recorded with its own
+// angles and no distance; DIST and REC on one sight keep the distance.
+TEST_F(SorMeasureTest, RecAfterAnotherSightsDistanceTakesThePointsAnglesOnly)
+{
+    for (const bool bTurned : {true, false}) {
+        SCOPED_TRACE(bTurned ? "turned onto the point with angles only" : "DIST and REC on one sight");
+        TearDown();
+        SetUp();
+        setValue(20, CLASS_2);
+        enter("B1");
+        open(makeMeasure);
+        postMeasurement(bTurned ? PI / 2 + 0.5 : PI / 2 + 0.01, PI / 2, true, bTurned ? 250.0 : 100.0, 0);
+        settle();
+        press(OS_KEY_F2); // DIST
+        ASSERT_EQ(1, boxtest::status(160));
+        if (bTurned) {
+            postMeasurement(PI / 2 + 0.01, PI / 2, false, 0.0, 0);
+            settle();
+            ASSERT_EQ(1, boxtest::status(160)) << "the instrument still holds the other sight's distance";
+        }
+        press(OS_KEY_F3); // REC
+        ASSERT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
+        EXPECT_NEAR(TWO_PI - 0.01, m_pData->m_oriMean, 1e-9) << "the point's own Hz";
+        const SensorDataC& reading = m_pData->m_targData[0].m_measSet.m_sensorData[MeasSetC::FIRST_FACE];
+        EXPECT_NEAR(PI / 2 + 0.01, reading.getHz(), 1e-12);
+        EXPECT_EQ(!bTurned, std::fabs(reading.getSlopeDist()) < HUGE_VAL) << reading.getSlopeDist();
+        EXPECT_EQ(!bTurned, std::fabs(reading.getHorDist()) < HUGE_VAL) << reading.getHorDist();
+        ASSERT_EQ(1, records(FSItemC::FS_MEASUREMENT));
+    }
+}
+
 TEST_F(SorMeasureTest, EscapeAsksOnlyOnceAPointIsMeasured)
 {
     enter("B1");

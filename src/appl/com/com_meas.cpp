@@ -205,6 +205,34 @@ std::int16_t getDoubleValueRetry(std::int16_t i_id, std::int16_t i_mode, double*
     return static_cast<std::int16_t>(rc);
 }
 
+bool isDistanceOfAnotherSight()
+{
+    // Both readings come from the same sight when the distance was measured
+    // on it; a turn of the telescope by far less than any pointing error
+    // already makes another sight.
+    constexpr double SAME_DIRECTION = 1e-9;
+    const auto read = [](std::uint16_t i_id, std::int16_t i_mode) {
+        double display = 0.0;
+        double value = HUGE_VAL;
+        olmetGetSysDouble(i_id, i_mode, &display, &value);
+        return value;
+    };
+    for (const std::uint16_t id : {SYS_HZ, SYS_V}) {
+        const double live = read(id, READ_MODE_STORED);
+        const double measured = read(id, READ_MODE_PLAIN);
+        if (std::fabs(live) < HUGE_VAL && std::fabs(measured) < HUGE_VAL &&
+            !(std::fabs(live - measured) <= SAME_DIRECTION)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isDistanceOfSight()
+{
+    return readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && !isDistanceOfAnotherSight();
+}
+
 std::int16_t clearDistance()
 {
     const bool bOffsetsActive = readStatusValue(STA_OFFSETS_ACTIVE) == 1;

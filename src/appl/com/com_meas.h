@@ -25,6 +25,20 @@ bool readMeasuredValue(std::int16_t i_id, std::int16_t i_mode, double* o_pDispla
 // RC_OK; returns the last answer.
 std::int16_t getDoubleValueRetry(std::int16_t i_id, std::int16_t i_mode, double* o_pDisplay, double* o_pValue);
 
+// Whether the distance the instrument holds (status 160) was measured on
+// the sight it reports now. A sight that brings no distance of its own
+// leaves status 160 at 1 and the values of the earlier distance in place
+// (the plain reads, 31-33 in every mode); only the direction tells them
+// apart: the held distance keeps the Hz and V it was measured with, while
+// the live Hz and V follow the telescope. A program that pairs a distance
+// with the angles of a target asks this on each measurement event and at
+// REC: a distance of another sight ends there, and the target is taken
+// with its own angles only.
+bool isDistanceOfSight();
+// The instrument holds a distance measured in another direction than the
+// sight it reports now, whatever status 160 says.
+bool isDistanceOfAnotherSight();
+
 // Discards the measured distance; the offsets flag, which the OS clears
 // with it, is set again when it was set. Returns the code of the last call.
 std::int16_t clearDistance();

@@ -84,6 +84,11 @@ void MeasureDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 
 void MeasureDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
+    // A sight that brought no distance of its own ends the one measured
+    // before: the page no longer shows it with these angles.
+    if (isDistanceOfAnotherSight()) {
+        m_bDistanceValid = false;
+    }
     updateValues();
     // The event is the dialog's: nothing further handles it.
     answerNopUnlessAnswered(io_rpCmd);

@@ -1,5 +1,6 @@
 #include "appl/fst/fst_dmeas.h"
 
+#include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/event.h"
@@ -145,15 +146,13 @@ void MeasDlgC::handleMeasEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
     if (io_rpCmd != nullptr) {
         return;
     }
-    std::int16_t distAvailable = 0;
-    const RcT rc = olmetGetSysShort(STA_DISTANCE_AVAILABLE, &distAvailable);
-    QUARLO_ASSERT(RC_OK == rc);
-    if (distAvailable == 1) {
+    if (isDistanceOfSight()) {
         readMeasurement();
     } else {
-        // The instrument has no distance for this sight: one measured
-        // before (DIST, perhaps on another target) no longer belongs to it
-        // and must not be recorded with these angles.
+        // The sight brought no distance of its own: one measured before
+        // (DIST, perhaps on another target) no longer belongs to it and
+        // must not be recorded with these angles, though the instrument
+        // still holds it.
         m_pMeasMdl->m_bDistValid = false;
         readAngles();
     }

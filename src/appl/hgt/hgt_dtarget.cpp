@@ -156,7 +156,7 @@ void HgtTargetDlgC::readValues()
 {
     m_hz = read(SYS_HZ, READ_MODE_STORED);
     m_v = read(SYS_V, READ_MODE_STORED);
-    const bool bDist = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDist = isDistanceOfSight();
     m_hd = bDist ? read(SYS_HORIZ_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_sd = bDist ? read(SYS_SLOPE_DIST, READ_MODE_STORED) : HUGE_VAL;
     m_dh = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_STORED) : HUGE_VAL;
@@ -164,7 +164,7 @@ void HgtTargetDlgC::readValues()
 
 void HgtTargetDlgC::readSecondValues()
 {
-    const bool bDist = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDist = isDistanceOfSight();
     m_hdSecond = bDist ? read(SYS_HORIZ_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_sdSecond = bDist ? read(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL;
     m_dhSecond = bDist ? read(SYS_HEIGHT_DIFF, READ_MODE_PLAIN) : HUGE_VAL;
@@ -181,6 +181,14 @@ void HgtTargetDlgC::openOnTop(CommandC*& io_rpCmd, DialogAdgC* i_pDlg)
 
 void HgtTargetDlgC::handleMeasurementEvt(EventC* /*i_pEvt*/, CommandC*& io_rpCmd)
 {
+    if (!isDistanceOfSight()) {
+        // The sight brought no distance of its own: the distance measured
+        // before (DIST, perhaps on another target) is not this target's,
+        // and REC refuses as it does without a DIST.
+        m_hdSecond = HUGE_VAL;
+        m_sdSecond = HUGE_VAL;
+        m_dhSecond = HUGE_VAL;
+    }
     readValues();
     const std::int16_t edmMode = readStatusValue(STA_EDM_MODE);
     if (edmMode == 5 || edmMode == 9) {

@@ -96,18 +96,22 @@ bool SorMeasValuesC::readFromSystem()
         double value = HUGE_VAL;
         return olmetGetSysDouble(i_id, READ_MODE_PLAIN, &display, &value) == RC_OK ? value : HUGE_VAL;
     };
+    // A distance the instrument still holds from a sight in another
+    // direction (DIST on another target, then angles only on this one)
+    // belongs to that sight: this one is taken with its angles alone.
+    const bool bOwnDistance = !isDistanceOfAnotherSight();
     m_hz = retried(SYS_HZ);
     m_v = retried(SYS_V);
     m_secondV = once(SYS_V);
-    m_slopeDist = once(SYS_SLOPE_DIST);
+    m_slopeDist = bOwnDistance ? once(SYS_SLOPE_DIST) : HUGE_VAL;
     if (isSet(m_slopeDist)) {
         // The telescope may have turned since the distance: the angles come
         // with it.
         m_hz = once(SYS_HZ);
         m_v = m_secondV;
     }
-    m_horDist = once(SYS_HORIZ_DIST);
-    m_heightDiff = once(SYS_HEIGHT_DIFF);
+    m_horDist = bOwnDistance ? once(SYS_HORIZ_DIST) : HUGE_VAL;
+    m_heightDiff = bOwnDistance ? once(SYS_HEIGHT_DIFF) : HUGE_VAL;
     m_reflHeight = once(SYS_REFLECTOR_HEIGHT);
     return isSet(m_hz) && isSet(m_v) && isSet(m_reflHeight);
 }

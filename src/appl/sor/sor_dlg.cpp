@@ -208,7 +208,7 @@ bool SorJp2DlgC::recordHzOrientation()
     header(measurement);
     measurement.setPtId(targetId.m_sz);
     measurement.setHz(instrumentHz);
-    const bool bDistance = readStatusValue(STA_DISTANCE_AVAILABLE) == 1;
+    const bool bDistance = isDistanceOfSight();
     measurement.setIsDistanceAvailable(bDistance);
     measurement.setV(readOnce(SYS_V, bDistance ? READ_MODE_PLAIN : READ_MODE_STORED));
     measurement.setSlopeDist(bDistance ? readOnce(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL);
