@@ -122,8 +122,8 @@ bool NumericAdgC::startEditing(CommandC*& io_rpEdCmd)
     bool bShowsValue = false;
     if (m_pValue != nullptr && width > 0 && width > m_precision) {
         if (getEditorGeneration() == EditorIC::GENERATION_STYLE) {
-            // A digit or a sign typed on the field starts a new number (a
-            // key the field refuses never gets here).
+            // A digit or a sign typed on the field starts a new number; a
+            // key the field refuses was taken out of the command above.
             bShowsValue = isValueValid() && !FieldEditC::startsNewEntry(pEdCmd);
             editText = formatNumber("%*.*f", width, m_precision, bShowsValue ? *m_pValue : 0.0);
             clearText = formatNumber("%*.*f", width, m_precision, 0.0);

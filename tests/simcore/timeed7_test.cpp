@@ -66,13 +66,10 @@ TEST_F(DateTimeEd, TimeSegmentsAreTwoDigitsBetweenSkippedColons)
     EXPECT_FALSE(ImeC::getCurrentIme()->getAlphaMode()) << "every key is its own digit";
 
     key(*ed, KeyEvtC::KC_POINT);
-    EXPECT_EQ(3, ed->getCursor()) << "the point key jumps to the minutes";
-    key(*ed, KeyEvtC::KC_POINT);
-    EXPECT_EQ(6, ed->getCursor());
-    EXPECT_EQ(0u, alarms());
-    key(*ed, KeyEvtC::KC_POINT);
-    EXPECT_EQ(6, ed->getCursor()) << "no segment after the seconds";
+    EXPECT_EQ(0, ed->getCursor()) << "a time has no point: the key changes nothing";
     EXPECT_EQ(1u, alarms()) << "refused";
+    EXPECT_EQ("12:34:56", text(*ed));
+    ed->setCursor(6);
     type(*ed, '0');
     type(*ed, '9');
     EXPECT_EQ("12:34:09", text(*ed));
@@ -136,7 +133,9 @@ TEST_F(DateTimeEd, DateLaysItsDigitGroupsOutByTheDateFormat)
         EXPECT_EQ(c.thirdLen, ed->getSegment(DateTimeEd7C::SEG_THIRD)->getCurrLen()) << "format " << c.format;
         EXPECT_EQ(c.firstOffered, allowedAt(*ed, 0)) << "format " << c.format;
         ed->setCursor(0);
-        key(*ed, KeyEvtC::KC_POINT);
+        for (std::uint16_t i = 0; i < c.firstLen; ++i) {
+            key(*ed, KeyEvtC::KC_RIGHT);
+        }
         EXPECT_EQ(c.secondStart, ed->getCursor()) << "format " << c.format;
     }
 }
