@@ -128,15 +128,16 @@ TEST_F(DateTimeRefusal, PointOnTheTimeSoundsTheAlarmAndChangesNothing)
     open(TIME_ID);
     keys({OS_KEY_POINT});
     EXPECT_EQ(1u, alarms());
-    enter();
-    EXPECT_EQ("2026-12-12 08:15:00", value());
-    keys({OS_KEY_POINT});
     type("2");
     EXPECT_EQ("20:00:00", edited()) << "a digit after it still starts the entry from 00:00:00";
     keys({OS_KEY_POINT});
-    EXPECT_EQ(3u, alarms()) << "within an entry too";
+    EXPECT_EQ(2u, alarms()) << "within an entry too";
     EXPECT_EQ("20:00:00", edited());
     keys({OS_KEY_ESC});
+    keys({OS_KEY_POINT});
+    enter();
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(3u, alarms());
     EXPECT_EQ("2026-12-12 08:15:00", value());
 }
 

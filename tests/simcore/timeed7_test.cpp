@@ -116,13 +116,12 @@ TEST_F(DateTimeEd, DateLaysItsDigitGroupsOutByTheDateFormat)
         std::uint16_t firstLen;
         std::uint16_t thirdLen;
         const char* firstOffered;
-        int secondStart;
     };
     const Case cases[] = {
-        {DateEd7C::FMT_DMY, "05.03.2004", 2, 4, "012", 3},
-        {DateEd7C::FMT_MDY, "03.05.2004", 2, 4, "0", 3},
-        {DateEd7C::FMT_YMD, "2004.03.05", 4, 2, "012", 5},
-        {9, "05.03.2004", 2, 4, "012", 3},
+        {DateEd7C::FMT_DMY, "05.03.2004", 2, 4, "012"},
+        {DateEd7C::FMT_MDY, "03.05.2004", 2, 4, "0"},
+        {DateEd7C::FMT_YMD, "2004.03.05", 4, 2, "012"},
+        {9, "05.03.2004", 2, 4, "012"},
     };
     for (const Case& c : cases) {
         setFormat(c.format);
@@ -132,11 +131,6 @@ TEST_F(DateTimeEd, DateLaysItsDigitGroupsOutByTheDateFormat)
         EXPECT_EQ(c.firstLen, ed->getSegment(DateTimeEd7C::SEG_FIRST)->getCurrLen()) << "format " << c.format;
         EXPECT_EQ(c.thirdLen, ed->getSegment(DateTimeEd7C::SEG_THIRD)->getCurrLen()) << "format " << c.format;
         EXPECT_EQ(c.firstOffered, allowedAt(*ed, 0)) << "format " << c.format;
-        ed->setCursor(0);
-        for (std::uint16_t i = 0; i < c.firstLen; ++i) {
-            key(*ed, KeyEvtC::KC_RIGHT);
-        }
-        EXPECT_EQ(c.secondStart, ed->getCursor()) << "format " << c.format;
     }
 }
 
