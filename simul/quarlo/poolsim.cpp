@@ -168,9 +168,9 @@ void SysPoolSimC::setDefaults()
     // The standard atmosphere (1013.25 hPa, 12 degrees C, the vapour
     // pressure of 60 % humidity), height 0 and scale factor 1: 0 ppm until
     // the EDM set-up applies other values, which the pool then keeps.
-    setNumber(531, UNIT_NUMBER, 1013.25);             // pressure, hPa
-    setNumber(532, UNIT_NUMBER, 12.0);                // temperature, degrees C
-    setNumber(533, UNIT_NUMBER, 8.411279814524);      // vapour pressure, hPa
+    setNumber(531, UNIT_NUMBER, POOLSIM_START_PRESSURE);    // pressure, hPa
+    setNumber(532, UNIT_NUMBER, POOLSIM_START_TEMPERATURE); // temperature, degrees C
+    setNumber(533, UNIT_NUMBER, POOLSIM_START_VAPOUR);      // vapour pressure, hPa
     setNumber(534, UNIT_NUMBER, 0.0);                 // height above the sea
     setNumber(535, UNIT_NUMBER, 0.0);                 // distance from the central meridian
     setNumber(536, UNIT_NUMBER, 1.0);                 // scale factor

@@ -10,6 +10,14 @@
 #include <cstdint>
 #include <vector>
 
+// The atmosphere the system pool starts with (values 531 to 533): the
+// standard atmosphere of the distance meter, 1013.25 hPa, 12 degrees C and
+// the vapour pressure in hPa of 60 % humidity there. The atmospheric ppm is
+// 0 at it, as on the instrument before anything is set.
+constexpr double POOLSIM_START_PRESSURE = 1013.25;
+constexpr double POOLSIM_START_TEMPERATURE = 12.0;
+constexpr double POOLSIM_START_VAPOUR = 8.411279814524;
+
 class StaPoolSimC {
 public:
     static constexpr std::uint16_t NOF_ENTRIES = 1024;
@@ -59,6 +67,8 @@ public:
     static constexpr std::int32_t UNIT_LENGTH = 2; // metres
     static constexpr std::int32_t UNIT_NUMBER = 4;
     static constexpr std::int32_t UNIT_COORD = 5;  // metres, never converted
+    static constexpr std::int32_t UNIT_TEMPERATURE = 6; // degrees Celsius (conversion argument)
+    static constexpr std::int32_t UNIT_PRESSURE = 7;    // hPa (conversion argument)
     static constexpr std::int32_t UNIT_HZ = 8;     // conversion argument only
 
     // None for ids beyond the pool.

@@ -28,6 +28,43 @@ constexpr double MAXMILANGLE = 6400.0;
 
 enum AngleUnit : std::int16_t { ANGLE_GON = 0, ANGLE_DEG = 1, ANGLE_DMS = 2, ANGLE_MIL = 3 };
 enum DistUnit : std::int16_t { DIST_METRE = 0, DIST_US_FOOT = 1, DIST_FOOT = 2, DIST_FT_IN = 7 };
+constexpr std::uint16_t STA_TEMP_UNIT = 42;     // 1 degrees Fahrenheit, any other degrees Celsius
+constexpr std::uint16_t STA_PRESSURE_UNIT = 43; // 1 mmHg, 4 inHg, any other hPa (mbar is hPa)
+enum TempUnit : std::int16_t { TEMP_FAHRENHEIT = 1 };
+enum PressureUnit : std::int16_t { PRESSURE_MMHG = 1, PRESSURE_INHG = 4 };
+
+// Temperature (degrees Celsius inside) and pressure (hPa inside) in the
+// units of the settings page, either way. A page shows and takes the air in
+// the unit it names; the instrument keeps Celsius and hPa whatever that is.
+RcT convertAtmosphere(double i_value, std::int32_t i_unitType, bool i_bToDisplay, double& o_value)
+{
+    o_value = i_value;
+    const std::uint16_t unitId =
+        i_unitType == TypedPoolSimC::UNIT_TEMPERATURE ? STA_TEMP_UNIT : STA_PRESSURE_UNIT;
+    std::int16_t unit = 0;
+    if (SPL_GetStaValue(unitId, unit) != RC_OK) {
+        o_value = HUGE_VAL;
+        return SPL_RC_CONVERSION_FAILED;
+    }
+    if (i_unitType == TypedPoolSimC::UNIT_TEMPERATURE) {
+        if (unit == TEMP_FAHRENHEIT) {
+            o_value = i_bToDisplay
+                          ? i_value * UNITCONV_FAHRENHEIT_PER_CELSIUS + UNITCONV_FAHRENHEIT_AT_0_CELSIUS
+                          : (i_value - UNITCONV_FAHRENHEIT_AT_0_CELSIUS) / UNITCONV_FAHRENHEIT_PER_CELSIUS;
+        }
+        return RC_OK;
+    }
+    const double perHpa = unit == PRESSURE_MMHG   ? UNITCONV_HPA_IN_MMHG
+                          : unit == PRESSURE_INHG ? UNITCONV_HPA_IN_INHG
+                                                  : 1.0;
+    o_value = i_bToDisplay ? i_value * perHpa : i_value / perHpa;
+    return RC_OK;
+}
+
+bool isAtmosphere(std::int32_t i_unitType)
+{
+    return i_unitType == TypedPoolSimC::UNIT_TEMPERATURE || i_unitType == TypedPoolSimC::UNIT_PRESSURE;
+}
 
 bool isUnset(double i_value)
 {
@@ -360,6 +397,9 @@ RcT SPL_ConvertToDisplay(std::uint16_t i_id, double i_value, std::int32_t i_unit
             return SPL_RC_CONVERSION_FAILED;
         }
     }
+    if (isAtmosphere(i_unitType)) {
+        return convertAtmosphere(i_value, i_unitType, true, o_value);
+    }
     return RC_OK;
 }
 
@@ -433,6 +473,9 @@ RcT SPL_ConvertFromDisplay(double i_value, std::int32_t i_unitType, double& o_va
             o_value = HUGE_VAL;
             return SPL_RC_CONVERSION_FAILED;
         }
+    }
+    if (isAtmosphere(i_unitType)) {
+        return convertAtmosphere(i_value, i_unitType, false, o_value);
     }
     return RC_OK;
 }

@@ -12,6 +12,15 @@ constexpr double UNITCONV_PI = 3.14159265358979;
 constexpr double UNITCONV_FOOT = 0.3048; // metres, the international foot
 constexpr double UNITCONV_US_SURVEY_FOOT = 1200.0 / 3937.0; // metres
 
+// Atmosphere units: one hectopascal in millimetres and in inches of
+// mercury, and degrees Fahrenheit as 1.8 t + 32 of degrees Celsius. Every
+// program that shows or takes a pressure or a temperature goes through
+// these, so that a value typed in one unit is the same air in another.
+constexpr double UNITCONV_HPA_IN_MMHG = 0.750061682704170;
+constexpr double UNITCONV_HPA_IN_INHG = 0.0295299830714;
+constexpr double UNITCONV_FAHRENHEIT_PER_CELSIUS = 1.8;
+constexpr double UNITCONV_FAHRENHEIT_AT_0_CELSIUS = 32.0;
+
 // Result codes of the conversions besides RC_OK.
 constexpr RcT UNITCONV_RC_INVALID = 2; // the value or its parts are not valid
 constexpr RcT UNITCONV_RC_RANGE = 3;   // a part out of range while splitting or building

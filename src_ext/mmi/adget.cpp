@@ -5,6 +5,7 @@
 #include "lib_mmi/command.h"
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
+#include "lib_mmi/edstart.h"
 #include "lib_mmi/font.h"
 #include "lib_mmi/ime.h"
 #include "lib_mmi/keyevt.h"
@@ -411,10 +412,81 @@ bool LeafEdAdgC::isValid() const
     return LeafAdgC::isValid();
 }
 
+namespace {
+
+// The field whose running edit opened on a refused first key and has taken
+// no key since, and the keys it refuses: one field is edited at a time.
+struct RefusedStartS {
+    const LeafEdAdgC* m_pAdg = nullptr;
+    bool m_bSign = false;
+    bool m_bPoint = false;
+};
+RefusedStartS s_refusedStart;
+
+bool isEntryStartKey(KeyEvtC::CodeT i_code)
+{
+    return i_code >= KeyEvtC::KC_0 && i_code <= KeyEvtC::KC_POINT;
+}
+
+bool isRefused(const RefusedStartS& i_start, KeyEvtC::CodeT i_code)
+{
+    return (i_code == KeyEvtC::KC_SIGN && i_start.m_bSign) || (i_code == KeyEvtC::KC_POINT && i_start.m_bPoint);
+}
+
+// A key on a field whose edit still stands on a refused first key: a
+// refused key again sounds the alarm; a key that starts an entry ends this
+// edit, so that the field, idle again, starts the entry from it (digits
+// from 0, not over the value shown). True when the key is answered.
+bool answerAfterRefusedStart(LeafEdAdgC& io_adg, const KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
+{
+    if (s_refusedStart.m_pAdg != &io_adg || io_rpCmd != nullptr || i_pEvt == nullptr ||
+        EditorIC::getEditor() == nullptr || EditorIC::getParent() != &io_adg) {
+        return false;
+    }
+    const KeyEvtC::CodeT code = i_pEvt->getCode();
+    if (!isEntryStartKey(code)) {
+        // An arrow edits the value as shown; ENTER and ESC end the edit.
+        s_refusedStart = RefusedStartS{};
+        return false;
+    }
+    if (isRefused(s_refusedStart, code)) {
+        olmetBeepAlarm();
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return true;
+    }
+    s_refusedStart = RefusedStartS{};
+    EdCmdC cancel(CommandC::ID_UNKNOWN);
+    cancel.setSubType(EdCmdC::ED_CANCEL);
+    CommandC* pCancel = &cancel;
+    io_adg.handleCmd(pCancel);
+    invalidateDisplay();
+    return false;
+}
+
+} // namespace
+
+bool RefusedStartC::refuseStartKey(const LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd, bool i_bSignRefused,
+                                   bool i_bPointRefused)
+{
+    s_refusedStart = RefusedStartS{};
+    const KeyEvtC* const pKey = io_pEdCmd != nullptr ? io_pEdCmd->getKeyEvt() : nullptr;
+    const RefusedStartS start{i_pAdg, i_bSignRefused, i_bPointRefused};
+    if (pKey == nullptr || !isRefused(start, pKey->getCode())) {
+        return false;
+    }
+    olmetBeepAlarm();
+    io_pEdCmd->setKeyEvt(nullptr);
+    s_refusedStart = start;
+    return true;
+}
+
 void LeafEdAdgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     switch (i_pEvt->getType()) {
     case EventC::EVT_KEY:
+        if (answerAfterRefusedStart(*this, static_cast<const KeyEvtC*>(i_pEvt), io_rpCmd)) {
+            break;
+        }
         dispatchEvt(getClassName(), "handleKeyEvt", &LeafEdAdgC::handleKeyEvt, i_pEvt, io_rpCmd);
         break;
     case EventC::EVT_TIMER:

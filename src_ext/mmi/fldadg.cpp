@@ -10,6 +10,7 @@
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/editori.h"
+#include "lib_mmi/edstart.h"
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -362,9 +363,10 @@ bool AngleBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
         return false;
     }
     const double saved = *m_pAngle;
-    // The sign key, which an angle refuses, starts no new entry: what the
-    // field shows stays.
-    const bool bNewEntry = FieldEditC::startsNewEntry(pEdCmd) && !FieldEditC::startsWith(pEdCmd, KeyEvtC::KC_SIGN);
+    // An angle takes no sign: the key starts no new entry, what the field
+    // shows stays.
+    RefusedStartC::refuseStartKey(this, pEdCmd, true, false);
+    const bool bNewEntry = FieldEditC::startsNewEntry(pEdCmd);
     const bool bShowsValue = isValueValid() && !bNewEntry;
     if (!bShowsValue) {
         *m_pAngle = 0.0;

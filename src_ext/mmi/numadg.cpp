@@ -4,6 +4,7 @@
 
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editori.h"
+#include "lib_mmi/edstart.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/valfldadg.h"
@@ -114,6 +115,7 @@ bool NumericAdgC::startEditing(CommandC*& io_rpEdCmd)
     if (pEdCmd == nullptr) {
         return false;
     }
+    RefusedStartC::refuseStartKey(this, pEdCmd, !m_signed, m_precision == 0);
     const int width = FieldEditC::fieldWidth(getWidgetValue());
     WStringC editText("0");
     WStringC clearText("0");
@@ -121,10 +123,8 @@ bool NumericAdgC::startEditing(CommandC*& io_rpEdCmd)
     if (m_pValue != nullptr && width > 0 && width > m_precision) {
         if (getEditorGeneration() == EditorIC::GENERATION_STYLE) {
             // A digit or a sign typed on the field starts a new number; a
-            // sign or a point the field refuses starts none.
-            const bool bRefused = (FieldEditC::startsWith(pEdCmd, KeyEvtC::KC_SIGN) && !m_signed) ||
-                                  (FieldEditC::startsWith(pEdCmd, KeyEvtC::KC_POINT) && m_precision == 0);
-            bShowsValue = isValueValid() && (!FieldEditC::startsNewEntry(pEdCmd) || bRefused);
+            // key the field refuses was taken out of the command above.
+            bShowsValue = isValueValid() && !FieldEditC::startsNewEntry(pEdCmd);
             editText = formatNumber("%*.*f", width, m_precision, bShowsValue ? *m_pValue : 0.0);
             clearText = formatNumber("%*.*f", width, m_precision, 0.0);
         } else {

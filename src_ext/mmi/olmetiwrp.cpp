@@ -14,6 +14,7 @@
 #include "plat/debug.h"
 #include "quarlo/bmmform.h"
 #include "quarlo/bmmsimul.h"
+#include "quarlo/poolsim.h"
 #include "quarlo/splsimul.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr std::int32_t CONVERT_DISTANCE = 2;
 constexpr std::int32_t CONVERT_COORDINATE = 5;
 constexpr std::int32_t CONVERT_TEMPERATURE = 6;
 constexpr std::int32_t CONVERT_PRESSURE = 7;
-constexpr double HPA_IN_MMHG = 0.750061682704170;
-constexpr double HPA_IN_INHG = 0.0295299830714;
 
 // Status values read here.
 constexpr std::uint16_t STA_DIST_MEASURED = 160;
@@ -572,14 +571,14 @@ RcT olmetConvertValue2(std::uint16_t /*i_id*/, double i_value, std::int32_t i_un
         break;
     case CONVERT_TEMPERATURE:
         if (i_unitKind == 1) {
-            *o_pValue = i_value * 1.8 + 32.0;
+            *o_pValue = i_value * UNITCONV_FAHRENHEIT_PER_CELSIUS + UNITCONV_FAHRENHEIT_AT_0_CELSIUS;
         }
         break;
     case CONVERT_PRESSURE:
         if (i_unitKind == 1) {
-            *o_pValue = i_value * HPA_IN_MMHG;
+            *o_pValue = i_value * UNITCONV_HPA_IN_MMHG;
         } else if (i_unitKind == 4) {
-            *o_pValue = i_value * HPA_IN_INHG;
+            *o_pValue = i_value * UNITCONV_HPA_IN_INHG;
         }
         break;
     default:
@@ -752,6 +751,14 @@ RcT answer(double* o_pResult, std::initializer_list<double> i_inputs, bool i_bIn
     return RC_OK;
 }
 
+// The pressure and vapour term of the atmospheric ppm (olmetComputeAtm7).
+constexpr double atmosphereTerm(double i_pressure, double i_temperature, double i_vapour)
+{
+    return (0.29525 * i_pressure - 0.04126 * i_vapour) / (1.0 + i_temperature / ZERO_CELSIUS);
+}
+constexpr double ATM_REFERENCE_TERM =
+    atmosphereTerm(POOLSIM_START_PRESSURE, POOLSIM_START_TEMPERATURE, POOLSIM_START_VAPOUR);
+
 // Saturation pressure of water vapour over water in hPa (Magnus formula,
 // with the constants of the first velocity correction below).
 double saturationPressure(double i_temperature)
@@ -796,15 +803,15 @@ RcT olmetComputeAtm7(std::int16_t i_mode, double i_pressure, double i_temperatur
     keep(i_mode, {{SYS_PRESSURE, i_pressure}, {SYS_TEMPERATURE, i_temperature}, {SYS_ATMOS_533, i_value533}});
     // The first velocity correction of a red-light EDM as total-station
     // manuals print it, from the group refractive index of Barrell and
-    // Sears (1939) about the reference atmosphere 1013.25 hPa, 12 degrees C
-    // and 60 % humidity, where it is 0 ppm:
-    //   ppm = 286.34 - (0.29525 p - 4.126e-4 h 10^x) / (1 + t / 273.15)
-    // with h the humidity in percent and x = 7.5 t / (237.3 + t) + 0.7857,
-    // where h 10^x is 100 times the vapour pressure e:
-    //   ppm = 286.34 - (0.29525 p - 0.04126 e) / (1 + t / 273.15).
+    // Sears (1939):
+    //   ppm = K - (0.29525 p - 0.04126 e) / (1 + t / 273.15)
+    // with e the vapour pressure (value 533). The printed K, 286.34, leaves
+    // 0.1 ppm at the atmosphere the instrument starts with, where its
+    // distances are uncorrected; K is the term at that atmosphere instead
+    // (286.2399467889...), so the correction is 0 there.
     const double expansion = 1.0 + i_temperature / ZERO_CELSIUS;
     return answer(o_pResult, {i_pressure, i_temperature, i_value533}, expansion > 0.0,
-                  286.34 - (0.29525 * i_pressure - 0.04126 * i_value533) / expansion);
+                  ATM_REFERENCE_TERM - atmosphereTerm(i_pressure, i_temperature, i_value533));
 }
 
 RcT olmetComputeAtm5(std::int16_t i_mode, double i_value534, double i_earthRadius, double* o_pResult)

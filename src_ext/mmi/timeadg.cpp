@@ -8,6 +8,7 @@
 #include "lib_mmi/edcmd.h"
 #include "lib_mmi/editor.h"
 #include "lib_mmi/editori.h"
+#include "lib_mmi/edstart.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
@@ -90,6 +91,8 @@ bool DateTimeBaseAdgC::startEditing(CommandC*& io_rpEdCmd)
     if (pEdCmd == nullptr || m_pDateTime == nullptr) {
         return false;
     }
+    // A time or a date has neither a sign nor a point to type.
+    RefusedStartC::refuseStartKey(this, pEdCmd, true, true);
     const DateTimeC::TimeT remembered = m_pDateTime->getValue();
     if (!m_pDateTime->isValid()) {
         *m_pDateTime = DateTimeFieldC::resetValue();

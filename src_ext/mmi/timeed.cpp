@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 namespace {
@@ -185,8 +186,8 @@ bool TimeDateEdC::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 {
     const KeyEvtC::CodeT code = i_pKeyEvt != nullptr ? i_pKeyEvt->getCode() : KeyEvtC::KC_INVALID;
     if (code == KeyEvtC::KC_POINT) {
-        moveCursorInRange(+1);
-        updateIme();
+        // A time or a date has no point to type: the key changes nothing.
+        olmetBeepAlarm();
     } else if (code == KeyEvtC::KC_LEFT && i_pKeyEvt->getInfo() == 1) {
         setCharAtCursor('0');
         updateIme();

@@ -157,7 +157,10 @@ void DateTimeEd7C::clear()
 
 bool DateTimeEd7C::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
 {
-    if (i_pKeyEvt != nullptr && i_pKeyEvt->getCode() == KeyEvtC::KC_SIGN) {
+    // Neither a sign nor a point has a place in a time or a date; the
+    // parts are stepped with the arrows.
+    if (i_pKeyEvt != nullptr &&
+        (i_pKeyEvt->getCode() == KeyEvtC::KC_SIGN || i_pKeyEvt->getCode() == KeyEvtC::KC_POINT)) {
         refuseChar();
         return true;
     }

@@ -7,7 +7,10 @@
 # takes no character past its sixteenth, with the alarm, and the point is
 # recorded under the sixteen typed; the road's whole-number interval refuses
 # the point and a bearing the sign; a known point's E accepted unchanged in
-# feet keeps the metres it was received with.
+# feet keeps the metres it was received with. A refused sign or point leaves
+# the field as if it had not been pressed: the digits after it start a new
+# number, ENTER keeps the value; the point key on the time and the date
+# sounds the alarm; on the road's interval the sign is the direction.
 set -u
 driver=$1
 package=$2
@@ -101,6 +104,45 @@ check "ENTER twice stores nothing new: the E received goes out ($(east "$out"))"
     test "$(east "$out")" = "+00000001000.0320"
 out=$(run "${known[@]}" "key +" "key ENTER" "run 300" "${download[@]}")
 check "a changed E is taken as typed ($(east "$out"))" test "$(east "$out")" = "-00000001000.0305"
+
+# A refused first key used to leave the old value open, and the digits
+# typed next were written over it: ppm 123 with ". 4" became 423, a bearing
+# of 399.9999 g with "+ 1 0" became 109.9999 g. The key sounds the alarm and
+# the digits start a new number; the point alone and ENTER keep the value.
+ppm_page=("key 2" "key F4 F4 F4 F2" "key F4" "key F1" "key F2" "key F3" "key F1" "key 1 2 3 ENTER")
+ppm_shown() { grep -o '|1841 numeric [0-9 ]*"[^"]*"' <<< "$1" | sed 's/.*" *\([^"]*\)"/\1/' | tr '\n' ' '; }
+out=$(run "${ppm_page[@]}" widgets "key . 4" widgets "key ENTER" widgets)
+check "the point on the ppm sounds the alarm once ($(alarms "$out"))" test "$(alarms "$out")" = 1
+check "and 4 typed after it is 4 ($(ppm_shown "$out"))" test "$(ppm_shown "$out")" = "123 4 4 "
+out=$(run "${ppm_page[@]}" "key ." "key ENTER" widgets "key F3" "key F3" "run 1500" "sys double 525")
+check "the point alone and ENTER keep 123 ($(ppm_shown "$out"), $(value 'double 525' "$out"))" \
+    test "$(ppm_shown "$out")|$(value 'double 525' "$out")" = "123 |123"
+check "with one alarm ($(alarms "$out"))" test "$(alarms "$out")" = 1
+bearing[${#bearing[@]} - 3]="key 3 9 9 . 9 9 9 9"
+out=$(run "${bearing[@]}" "key UP" widgets "key + 1 0" widgets "key ENTER" "run 300" widgets)
+shown=$(grep -o '|11107 angle [0-9 ]*"[^"]*"' <<< "$out" | sed 's/.*" *\([^"]*\)"/\1/' | tr '\n' '|')
+check "the sign on 399.9999 g sounds the alarm once ($(alarms "$out"))" test "$(alarms "$out")" = 1
+check "and 1 0 after it make 10 g ($shown)" test "$shown" = "399.9999 g|10.0000 g|10.0000 g|"
+
+# The road's interval: the sign key toggles the direction, text 15110. It
+# also sounded the alarm, and "+ 2 0" over 100 gave 200 backwards.
+out=$(run "key 2" "key F4 F4 F4 F1" "key F1 3" "run 800" "${up_alignment[@]}" "key ESC 2 1" "key PAGE" \
+    "key 1 0 0" "key ENTER" "key UP" "key + 2 0" widgets "key ENTER" "run 1000" widgets)
+interval=$(grep -o '|15100 numeric [0-9 ]*"[^"]*"' <<< "$out" | sed 's/.*" *\([^"]*\)"/\1/' | tr '\n' ' ')
+direction=$(grep -o '|15110 string [0-9 ]*"[^"]*"' <<< "$out" | sed 's/.*" *\([^"]*\)"/\1/' | tr '\n' ' ')
+check "the sign on the interval sounds nothing ($(alarms "$out"))" test "$(alarms "$out")" = 0
+check "it turns the direction ($direction)" test "$direction" = "- - "
+check "and 2 0 after it are the interval, 20 ($interval)" test "$interval" = "20 20 "
+
+# The point key on the time and the date pages changed nothing without a
+# sound: it sounds the alarm, and the value stays.
+out=$(run "${clock[@]}" "key 5 5 F2" "key ." "key ENTER" "run 500" "sys double 560")
+check "the point on the time sounds the alarm once ($(alarms "$out"))" test "$(alarms "$out")" = 1
+check "and the time stays 08:15 ($(value 'double 560' "$out"))" test "$(value 'double 560' "$out")" = "8.15"
+out=$(run "${clock[@]}" "key 5 5 F3" "key ." "key 2 8 0 2 2 0 2 7 ENTER" "run 500" "sys double 561" "sys double 562")
+check "the point on the date sounds the alarm once ($(alarms "$out"))" test "$(alarms "$out")" = 1
+check "and a date typed after it is taken ($(value 'double 561' "$out") $(value 'double 562' "$out"))" \
+    test "$(value 'double 561' "$out")|$(value 'double 562' "$out")" = "2.28|2027"
 
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $((failures > 0))

@@ -453,8 +453,8 @@ TEST_F(OsWrapper, AtmosphereAndScaleAreComputedFromTheirInputs)
     struct Case {
         double pressure, temperature, humidity, ppm;
     };
-    for (const Case& c : {Case{1013.25, 12.0, 60.0, 0.1001}, Case{900.0, 20.0, 60.0, 39.2830},
-                          Case{1013.25, 30.0, 60.0, 17.7293}}) {
+    for (const Case& c : {Case{1013.25, 12.0, 60.0, 0.0}, Case{900.0, 20.0, 60.0, 39.1830},
+                          Case{1013.25, 30.0, 60.0, 17.6292}, Case{1013.25, 20.0, 60.0, 8.0272}}) {
         double vapour = 0.0;
         ASSERT_EQ(olmetComputeAtm6(c.pressure, c.temperature, c.humidity, &vapour), RC_OK);
         EXPECT_EQ(olmetComputeAtm7(0, c.pressure, c.temperature, vapour, &result), RC_OK);
@@ -477,6 +477,52 @@ TEST_F(OsWrapper, AtmosphereAndScaleAreComputedFromTheirInputs)
     EXPECT_EQ(olmetComputeAtm6b(0, 6378000.0, 0.13, 0, &result), RC_OK);
     EXPECT_NEAR(result, 0.87 / 12756000.0, 1e-20);
     EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+// The instrument starts with no atmospheric correction: the simulated
+// atmosphere's start-up values give exactly 0 ppm (once 0.1), so what the
+// EDM set-up applies there is the individual ppm alone.
+TEST_F(OsWrapper, StartUpAtmosphereGivesNoPpm)
+{
+    double result = HUGE_VAL;
+    ASSERT_EQ(olmetComputeAtm7(0, POOLSIM_START_PRESSURE, POOLSIM_START_TEMPERATURE, POOLSIM_START_VAPOUR, &result),
+              RC_OK);
+    EXPECT_EQ(0.0, result);
+    double display = 0.0;
+    for (std::uint16_t id : {531, 532, 533}) {
+        double value = HUGE_VAL;
+        ASSERT_EQ(SPL_GetSysValue(id, 0, display, value), RC_OK);
+        EXPECT_EQ(value, (id == 531 ? POOLSIM_START_PRESSURE
+                                    : id == 532 ? POOLSIM_START_TEMPERATURE : POOLSIM_START_VAPOUR))
+            << id;
+    }
+    // Applied with an individual ppm of 10, that is the ppm in force.
+    ASSERT_EQ(olmetSetSysDouble(525, 10.0, 0), RC_OK);
+    ASSERT_EQ(olmetComputeAtm7(1, POOLSIM_START_PRESSURE, POOLSIM_START_TEMPERATURE, POOLSIM_START_VAPOUR, &result),
+              RC_OK);
+    double total = HUGE_VAL;
+    ASSERT_EQ(SPL_GetSysValue(522, 0, display, total), RC_OK);
+    EXPECT_EQ(10.0, total);
+}
+
+// A page converts pressure and temperature by the same factors the data
+// formats use: the air typed in is the air sent out.
+TEST_F(OsWrapper, DisplayAndFormatConversionsOfTheAtmosphereAgree)
+{
+    struct Case {
+        std::uint16_t unitId;
+        std::int16_t unit;
+        std::int32_t type;
+        double value;
+    };
+    for (const Case& c : {Case{43, 1, 7, 1013.25}, Case{43, 4, 7, 987.6}, Case{42, 1, 6, 23.5}}) {
+        ASSERT_EQ(olmetSetSysShort(c.unitId, c.unit), RC_OK);
+        double shown = 0.0;
+        double formatted = 0.0;
+        ASSERT_EQ(olmetConvertToDisplay(0, c.value, c.type, &shown), RC_OK);
+        ASSERT_EQ(olmetConvertValue2(0, c.value, c.type, c.unit, &formatted), RC_OK);
+        EXPECT_EQ(formatted, shown) << c.unitId << " " << c.unit;
+    }
 }
 
 TEST_F(OsWrapper, UnsetInputGivesUnsetAndAnInputNoFormulaTakesIsRefused)

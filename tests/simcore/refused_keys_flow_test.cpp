@@ -16,6 +16,7 @@
 #include "lib_mmi/editori.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/ime_num.h"
+#include "lib_mmi/numadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/timeadg.h"
 #include "lib_mmi/unitconv.h"
@@ -121,6 +122,37 @@ TEST_F(DateTimeRefusal, DigitNotAllowedAtTheCursorSoundsTheAlarmAndChangesNothin
     EXPECT_EQ("2026-12-12 08:15:00", value());
 }
 
+// The point key on the time and the date changed nothing without a sound.
+TEST_F(DateTimeRefusal, PointOnTheTimeSoundsTheAlarmAndChangesNothing)
+{
+    open(TIME_ID);
+    keys({OS_KEY_POINT});
+    EXPECT_EQ(1u, alarms());
+    type("2");
+    EXPECT_EQ("20:00:00", edited()) << "a digit after it still starts the entry from 00:00:00";
+    keys({OS_KEY_POINT});
+    EXPECT_EQ(2u, alarms()) << "within an entry too";
+    EXPECT_EQ("20:00:00", edited());
+    keys({OS_KEY_ESC});
+    keys({OS_KEY_POINT});
+    enter();
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(3u, alarms());
+    EXPECT_EQ("2026-12-12 08:15:00", value());
+}
+
+TEST_F(DateTimeRefusal, PointOnTheDateSoundsTheAlarmAndChangesNothing)
+{
+    open(DATE_ID);
+    keys({OS_KEY_POINT});
+    EXPECT_EQ(1u, alarms());
+    keys({OS_KEY_RIGHT, OS_KEY_POINT});
+    EXPECT_EQ(2u, alarms());
+    EXPECT_EQ("12.12.2026", edited());
+    enter();
+    EXPECT_EQ("2026-12-12 08:15:00", value());
+}
+
 TEST_F(DateTimeRefusal, ArrowsStillEditTheShownValue)
 {
     open(TIME_ID);
@@ -192,6 +224,21 @@ TEST_F(ValueRefusal, SignKeyOnAnAngleSoundsTheAlarmAndLeavesItAsShown)
     EXPECT_EQ(100 * GON, m_angle);
 }
 
+// "+ 1 0" on 399.9999 g gave 109.9999 g: the refused sign left the value
+// open and the digits were written over it. They start a new number.
+TEST_F(ValueRefusal, DigitsAfterARefusedSignStartANewAngle)
+{
+    m_angle = 399.9999 * GON;
+    open(ANGLE_ID);
+    keys({OS_KEY_SIGN, osDigit(1), osDigit(0)});
+    EXPECT_EQ(1u, alarms());
+    EXPECT_EQ("  10.0000 g", edited());
+    enter();
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_NEAR(10 * GON, m_angle, 1e-12);
+    EXPECT_EQ(1u, alarms());
+}
+
 TEST_F(ValueRefusal, PointWithNoPlaceAfterItSoundsTheAlarmAndWhatWasTypedStays)
 {
     open(ANGLE_ID);
@@ -249,6 +296,79 @@ TEST_F(ValueRefusal, ChangedTextIsTakenAsTyped)
     keys({OS_KEY_SIGN});
     enter();
     EXPECT_NEAR(-3280.94 * UNITCONV_US_SURVEY_FOOT, m_coord, 1e-9);
+}
+
+// ---- a whole, unsigned number ----------------------------------------------------
+
+// A field of 0 decimals and no sign, as the individual ppm or the road's
+// interval: a point or a sign is no first key for it.
+class NumberRefusal : public DialogLoopTest {
+protected:
+    static constexpr AdgetC::IdT NUM_ID = 301;
+
+    support::Bytes layout() const override
+    {
+        support::DialogLayout lay(DLG_ID);
+        lay.page().leaf(WidgetC::WDG_NUMERIC, NUM_ID, 0, 16, 1, 1).width(9);
+        return lay.bytes();
+    }
+    void deleteFields() override { m_pNum.reset(); }
+    void open()
+    {
+        m_pNum = std::make_unique<NumericAdgC>(NUM_ID, &m_value, nullptr);
+        m_pNum->setPrecision(0);
+        m_pNum->setSigned(false);
+        m_pNum->setRange(0.0, 999.0);
+        openDialog(new ApplicationC());
+        runLoop();
+        m_observer.clear();
+    }
+
+    double m_value = 123.0;
+    std::unique_ptr<NumericAdgC> m_pNum;
+};
+
+// ppm 123 with ". 4" became 423.
+TEST_F(NumberRefusal, DigitsAfterARefusedPointStartANewNumber)
+{
+    open();
+    keys({OS_KEY_POINT});
+    EXPECT_EQ(1u, alarms());
+    EXPECT_EQ(123.0, m_value);
+    keys({OS_KEY_POINT});
+    EXPECT_EQ(2u, alarms()) << "refused again";
+    keys({osDigit(4)});
+    EXPECT_EQ("        4", edited());
+    enter();
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(4.0, m_value);
+    EXPECT_EQ(2u, alarms());
+}
+
+TEST_F(NumberRefusal, DigitsAfterARefusedSignStartANewNumber)
+{
+    open();
+    keys({OS_KEY_SIGN, osDigit(2), osDigit(0)});
+    EXPECT_EQ(1u, alarms());
+    enter();
+    EXPECT_EQ(20.0, m_value);
+    EXPECT_EQ(1u, alarms());
+}
+
+TEST_F(NumberRefusal, RefusedKeyThenEnterKeepsTheValue)
+{
+    open();
+    keys({OS_KEY_POINT});
+    enter();
+    EXPECT_EQ(nullptr, EditorIC::getEditor());
+    EXPECT_EQ(123.0, m_value);
+    EXPECT_EQ(1u, alarms());
+    // An arrow after it edits the value as shown, as on a field not edited.
+    keys({OS_KEY_POINT, OS_KEY_RIGHT});
+    ASSERT_NE(nullptr, EditorIC::getEditor());
+    EXPECT_EQ("      123", edited());
+    keys({OS_KEY_ESC});
+    EXPECT_EQ(123.0, m_value);
 }
 
 // ---- the point id ---------------------------------------------------------------

@@ -442,6 +442,48 @@ TEST_F(Conversion, LengthsInEveryUnit)
     EXPECT_EQ(out, 10.0 * (1200.0 / 3937.0));
 }
 
+// The atmosphere pages show and take pressure and temperature in the units
+// of the settings (short 43 and 42), while the instrument keeps hPa and
+// degrees C: 760 typed with mmHg chosen was once kept as 760 hPa.
+TEST_F(Conversion, PressureAndTemperatureInTheSettingsUnits)
+{
+    struct Case {
+        std::uint16_t unitId;
+        std::int16_t unit;
+        std::int32_t unitType;
+        double internal;
+        double display;
+    };
+    const Case cases[] = {
+        {43, 0, 7, 1013.25, 1013.25},                    // hPa
+        {43, 2, 7, 1013.25, 1013.25},                    // mbar, the same
+        {43, 1, 7, 1013.25, 1013.25 * 0.750061682704170}, // mmHg: 760.0
+        {43, 4, 7, 1013.25, 1013.25 * 0.0295299830714},   // inHg: 29.92
+        {43, 3, 7, 955.0, 955.0},                        // no unit of its own: hPa
+        {42, 0, 6, 20.0, 20.0},                          // degrees C
+        {42, 1, 6, 20.0, 68.0},                          // degrees F
+        {42, 1, 6, -40.0, -40.0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(SPL_SetStaValue(c.unitId, c.unit), RC_OK);
+        double out = 0.0;
+        EXPECT_EQ(SPL_ConvertToDisplay(0, c.internal, c.unitType, out), RC_OK) << c.unitId << " " << c.unit;
+        EXPECT_NEAR(out, c.display, 1e-9) << c.unitId << " " << c.unit;
+        EXPECT_EQ(SPL_ConvertFromDisplay(c.display, c.unitType, out), RC_OK) << c.unitId << " " << c.unit;
+        EXPECT_NEAR(out, c.internal, 1e-9) << c.unitId << " " << c.unit;
+    }
+    ASSERT_EQ(SPL_SetStaValue(43, 1), RC_OK);
+    double out = 0.0;
+    EXPECT_EQ(SPL_ConvertFromDisplay(760.0, 7, out), RC_OK);
+    EXPECT_NEAR(out, 1013.25, 1e-9) << "760 mmHg is the standard atmosphere";
+    EXPECT_EQ(SPL_ConvertFromDisplay(HUGE_VAL, 7, out), RC_OK);
+    EXPECT_TRUE(isUnset(out));
+    // Each of the two depends only on its own unit.
+    ASSERT_EQ(SPL_SetStaValue(42, 0), RC_OK);
+    EXPECT_EQ(SPL_ConvertToDisplay(0, 20.0, 6, out), RC_OK);
+    EXPECT_EQ(out, 20.0);
+}
+
 TEST_F(Conversion, UnitWithoutMeaningGivesUnsetAndFailure)
 {
     for (std::int16_t unit : {3, 4, 5, 6}) {

@@ -66,13 +66,10 @@ TEST_F(DateTimeEd, TimeSegmentsAreTwoDigitsBetweenSkippedColons)
     EXPECT_FALSE(ImeC::getCurrentIme()->getAlphaMode()) << "every key is its own digit";
 
     key(*ed, KeyEvtC::KC_POINT);
-    EXPECT_EQ(3, ed->getCursor()) << "the point key jumps to the minutes";
-    key(*ed, KeyEvtC::KC_POINT);
-    EXPECT_EQ(6, ed->getCursor());
-    EXPECT_EQ(0u, alarms());
-    key(*ed, KeyEvtC::KC_POINT);
-    EXPECT_EQ(6, ed->getCursor()) << "no segment after the seconds";
+    EXPECT_EQ(0, ed->getCursor()) << "a time has no point: the key changes nothing";
     EXPECT_EQ(1u, alarms()) << "refused";
+    EXPECT_EQ("12:34:56", text(*ed));
+    ed->setCursor(6);
     type(*ed, '0');
     type(*ed, '9');
     EXPECT_EQ("12:34:09", text(*ed));
@@ -119,13 +116,12 @@ TEST_F(DateTimeEd, DateLaysItsDigitGroupsOutByTheDateFormat)
         std::uint16_t firstLen;
         std::uint16_t thirdLen;
         const char* firstOffered;
-        int secondStart;
     };
     const Case cases[] = {
-        {DateEd7C::FMT_DMY, "05.03.2004", 2, 4, "012", 3},
-        {DateEd7C::FMT_MDY, "03.05.2004", 2, 4, "0", 3},
-        {DateEd7C::FMT_YMD, "2004.03.05", 4, 2, "012", 5},
-        {9, "05.03.2004", 2, 4, "012", 3},
+        {DateEd7C::FMT_DMY, "05.03.2004", 2, 4, "012"},
+        {DateEd7C::FMT_MDY, "03.05.2004", 2, 4, "0"},
+        {DateEd7C::FMT_YMD, "2004.03.05", 4, 2, "012"},
+        {9, "05.03.2004", 2, 4, "012"},
     };
     for (const Case& c : cases) {
         setFormat(c.format);
@@ -135,9 +131,6 @@ TEST_F(DateTimeEd, DateLaysItsDigitGroupsOutByTheDateFormat)
         EXPECT_EQ(c.firstLen, ed->getSegment(DateTimeEd7C::SEG_FIRST)->getCurrLen()) << "format " << c.format;
         EXPECT_EQ(c.thirdLen, ed->getSegment(DateTimeEd7C::SEG_THIRD)->getCurrLen()) << "format " << c.format;
         EXPECT_EQ(c.firstOffered, allowedAt(*ed, 0)) << "format " << c.format;
-        ed->setCursor(0);
-        key(*ed, KeyEvtC::KC_POINT);
-        EXPECT_EQ(c.secondStart, ed->getCursor()) << "format " << c.format;
     }
 }
 

@@ -49,14 +49,14 @@ protected:
 
     static void setFormat(std::int16_t i_format) { ASSERT_EQ(RC_OK, olmetSetSysShort(STA_DATE_FORMAT, i_format)); }
 
-    // The cursor positions the point key visits from the first digit until
-    // it is back there.
-    static std::vector<int> pointWalk(EditorC& io_ed)
+    // The cursor positions that steps of one place within the sections
+    // visit from the first digit until it is back there.
+    static std::vector<int> stepWalk(EditorC& io_ed)
     {
         io_ed.setCursor(0);
         std::vector<int> visited;
         for (int i = 0; i < 12; ++i) {
-            key(io_ed, KeyEvtC::KC_POINT);
+            io_ed.moveCursorInRange(+1);
             visited.push_back(io_ed.getCursor());
             if (io_ed.getCursor() == 0) {
                 break;
@@ -155,7 +155,12 @@ TEST_F(FixedDateTimeEd, CursorCyclesOverTheTimeDigitsAndPassesTheColons)
         EXPECT_EQ(c.to, ed.moveCursor(c.delta));
         EXPECT_EQ(c.rangeFirst, rangeFirst(ed)) << "the range is the cursor's section";
     }
-    EXPECT_EQ((std::vector<int>{1, 3, 4, 6, 7, 0}), pointWalk(ed)) << "the point steps one digit and wraps";
+    EXPECT_EQ((std::vector<int>{1, 3, 4, 6, 7, 0}), stepWalk(ed)) << "a step goes one digit and wraps";
+    // A time has no point: the key sounds the alarm and changes nothing.
+    ed.setCursor(3);
+    key(ed, KeyEvtC::KC_POINT);
+    EXPECT_EQ(3, ed.getCursor());
+    EXPECT_EQ(1u, alarms());
     EXPECT_EQ("12:34:56", text(ed)) << "the point writes nothing";
 }
 
@@ -182,7 +187,7 @@ TEST_F(FixedDateTimeEd, DateSectionsFollowTheDateFormat)
         }
         EXPECT_EQ(0, ed.getCursor());
         EXPECT_EQ(c.firstEnd, rangeLast(ed));
-        EXPECT_EQ(c.walk, pointWalk(ed));
+        EXPECT_EQ(c.walk, stepWalk(ed));
         ed.setCursor(0);
         EXPECT_EQ(9, ed.moveCursor(-1)) << "back from the first digit to the last";
         EXPECT_EQ(c.text, text(ed));

@@ -15,6 +15,8 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 constexpr std::int32_t UNIT_LENGTH = 2;
 constexpr std::int32_t UNIT_TEMPERATURE = 6;
 constexpr std::int32_t UNIT_PRESSURE = 7;
+// Feet-inches-sixteenths among the distance units of short 41.
+constexpr std::int16_t DISTANCE_UNIT_FTIN16 = 7;
 constexpr double STANDARD_PRESSURE = 1013.25;
 constexpr double STANDARD_TEMPERATURE = 12.0;
 constexpr double STANDARD_RELATIVE = 60.0;
@@ -133,8 +135,10 @@ EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
         setUp(m_adgPressure, 0, false, 300.0, 1300.0);
         break;
     }
+    // Feet-inches-sixteenths is a feet unit too: the OS takes the height
+    // through feet there, so the field must name and bound feet.
     const std::int16_t heightUnit = readUnit(STA_DISTANCE_UNIT);
-    if (heightUnit >= 1 && heightUnit <= 4) {
+    if ((heightUnit >= 1 && heightUnit <= 4) || heightUnit == DISTANCE_UNIT_FTIN16) {
         m_heightUnit.format("%s", "ft");
         setUp(m_adgHeight, 0, true, -6500.0, 31800.0);
     } else {

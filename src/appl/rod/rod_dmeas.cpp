@@ -81,6 +81,16 @@ bool RodMeasDlgC::isValid() const
 
 void RodMeasDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
+    if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY && io_rpCmd == nullptr &&
+        static_cast<KeyEvtC*>(i_pEvt)->getCode() == KeyEvtC::KC_SIGN && hasFocusOnShownPage(m_intervalAdg)) {
+        // On the interval the sign key is its direction, shown beside it:
+        // the whole number itself takes no sign, so the key must not reach
+        // it as a refused character, and the digits that follow are the
+        // step's length.
+        m_signText = WStringC(m_signText == WStringC("+") ? "-" : "+");
+        io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
+        return;
+    }
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_KEY) {
         dispatchEvt(className(), "handleKeyEvt", &RodMeasDlgC::handleKeyEvt, i_pEvt, io_rpCmd);
         return;
@@ -127,11 +137,6 @@ void RodMeasDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     switch (i_pEvt->getCode()) {
-    case KeyEvtC::KC_SIGN:
-        if (hasFocusOnShownPage(m_intervalAdg)) {
-            m_signText = WStringC(m_signText == WStringC("+") ? "-" : "+");
-        }
-        break;
     case KeyEvtC::KC_ESC:
         answerBack(io_rpCmd);
         break;
