@@ -44,7 +44,7 @@ sendFormat=("serial FORM/SND/3")
 for line in "${format[@]}"; do sendFormat+=("serial $line"); done
 sendFormat+=("serial $eot")
 # The PC fetches job n's observations.
-download() { printf '%s\n' "serial JOB/RCV/OBSERV/$1" "serial ?" "serial ?" "serial ?" "serial ?" "serial ?"; }
+download() { printf "%s\n" "serial JOB/RCV/OBSERV/$1"; for _ in $(seq 12); do echo "serial ?"; done; }
 mapfile -t download1 < <(download 1)
 mapfile -t download2 < <(download 2)
 
