@@ -1,6 +1,7 @@
 #include "ioa/jobmeas.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -47,6 +48,7 @@ constexpr std::uint8_t TYPE_STATION = 2;
 constexpr std::uint8_t TYPE_CORRECTIONS = 9;
 constexpr std::uint8_t TYPE_MEASUREMENT = 10;
 constexpr std::uint8_t TYPE_CODE_ATTRIBUTES = 11;
+constexpr std::uint8_t TYPE_FREE_CODE = 12;
 constexpr std::uint8_t TYPE_CODE = 13;
 constexpr std::uint8_t TYPE_APPL_RESULT = 22;
 constexpr std::int8_t TYPE_HIDDEN_POINT = 64;
@@ -126,7 +128,6 @@ const RecordTypeS RECORD_TYPES[] = {
     {7, 19, restoreAndPublish<FSOrientationResultC, publishOrientationResultWords>},
     {8, 21, restoreAndPublish<FSOriResidualC, publishOriResidualWords>},
     {12, 12, restoreAndPublish<FSCodeC, publishCodeRecordWords>},
-    {13, 12, restoreAndPublish<FSCodeExtC, publishCodeExtWords>},
     {14, 23, restoreAndPublish<FSStakeoutPointC, publishStakeoutPointWords>},
     {15, 20, restoreAndPublish<FSStakeoutResultC, publishStakeoutResultWords>},
     {16, 20, restoreAndPublish<FSAreaResultC, publishAreaResultWords>},
@@ -428,6 +429,18 @@ bool JobMeasC::publishRecord()
         }
         break;
     }
+    case TYPE_CODE: {
+        FSCodeExtC code;
+        if (code.restore(m_recAddr) && isExportable(code)) {
+            rc = publishCodeExtWords(&code, mode);
+            if (rc == 0) {
+                m_nRecordCode = CODE_CODE;
+                m_sSelector = code.getApplicationId();
+                std::snprintf(m_szCodePointId, sizeof m_szCodePointId, "%s", code.getPtId());
+            }
+        }
+        break;
+    }
     case TYPE_APPL_RESULT: {
         // No line of its own: its words go with the next measurement.
         FSApplResultC result;
@@ -445,6 +458,9 @@ bool JobMeasC::publishRecord()
             if (rc == 0) {
                 m_sSelector = applicationId;
                 m_nRecordCode = pType->m_lRecordCode;
+            }
+            if (rc == 0 && m_cRecKind == TYPE_FREE_CODE) {
+                m_szCodePointId[0] = '\0';
             }
             if (rc == 0 && m_cRecKind == TYPE_HIDDEN_POINT) {
                 rc = publishHiddenPointAsMeasurement();
@@ -522,6 +538,7 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     }
     FSMeasurementC measurement;
     measurement.setPtId(point.getPtId());
+    endPointCode(point.getPtId());
     for (auto setter : {&FSMeasurementC::setHz, &FSMeasurementC::setV, &FSMeasurementC::setSlopeDist,
                         &FSMeasurementC::setReflectorHeight}) {
         (measurement.*setter)(HUGE_VAL);
@@ -541,6 +558,17 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     m_nRecordCode = CODE_MEASUREMENT;
     m_cRecKind = TYPE_MEASUREMENT;
     return rc;
+}
+
+// A code recorded with a point id is that point's: its words serve its own
+// line and its measurement, and no other measurement. A free code keeps
+// serving every point after it.
+void JobMeasC::endPointCode(const char* i_pcPointId)
+{
+    if (m_szCodePointId[0] != '\0' && std::strcmp(m_szCodePointId, i_pcPointId) != 0) {
+        clearCodeWords(modeOf(m_bBuiltinZemf));
+        m_szCodePointId[0] = '\0';
+    }
 }
 
 std::int16_t JobMeasC::publishMeasurement()
@@ -605,6 +633,7 @@ std::int16_t JobMeasC::publishMeasurement()
             break;
         }
     }
+    endPointCode(measurement.getPtId());
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
     std::int16_t rc = publishMeasurementWords(&measurement, mode, bCoordinates);
     if (rc == 0 && bLinked) {

@@ -18,6 +18,7 @@ class JobMeasC : public JobTransferC {
 public:
     static constexpr std::uint16_t NOF_POOL_CHUNKS = 1;
     static constexpr std::size_t JOB_NAME_SIZE = 17;
+    static constexpr std::size_t POINT_ID_SIZE = 17;
 
     // Answers of run.
     static constexpr int RUN_LINE_SENT = 12;
@@ -54,6 +55,7 @@ private:
     std::int16_t publishStation();
     std::int16_t publishMeasurement();
     std::int16_t publishHiddenPointAsMeasurement();
+    void endPointCode(const char* i_pcPointId);
     bool lookUp(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     void lookUpFront(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     int formatAndSend();
@@ -77,6 +79,8 @@ private:
     std::int8_t m_cHeaderKind = 127;
     std::int8_t m_cSentKind = 127;
     char m_jobName[JOB_NAME_SIZE] = {};
+    // The point whose code the code words hold; empty for none or a free code.
+    char m_szCodePointId[POINT_ID_SIZE] = {};
     FSAddressC m_recAddr;
     FSJobItemIteratorC m_iter;
     FrtDataLineC* m_pLine = nullptr;

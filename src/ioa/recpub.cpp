@@ -519,6 +519,18 @@ std::int16_t publishCodeExtWords(FSCodeExtC* i_pRecord, std::uint8_t i_mode)
 
 #undef CODE_WORDS
 
+std::int16_t clearCodeWords(std::uint8_t i_mode)
+{
+    static const std::uint16_t WORDS[] = {661, 41, 42, 43, 44, 45, 46, 47, 48, 49};
+    std::int16_t rc = 0;
+    for (const std::uint16_t id : WORDS) {
+        if (rc == 0 && DataWordDemandC::isRead(id)) {
+            rc = setTextWord(id, "", i_mode);
+        }
+    }
+    return rc;
+}
+
 std::int16_t publishCodeWords(FSCodeListEntryC* i_pRecord, std::uint8_t i_mode)
 {
     using R = FSCodeListEntryC;

@@ -318,6 +318,66 @@ TEST_F(RecordLayerTest, StationWithoutHeightIsReusedByEveryMeasurement)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// A job opened after the set-up takes the orientation of that set-up. Taking
+// the reading of the first point as the orientation turned the instrument's
+// orientation to that point's Hz, stored a back sight at a false azimuth in
+// the new job and, once back in the first job, a second false one there.
+TEST_F(RecordLayerTest, ANewJobTakesTheOrientationInForceAndLeavesItAsItWas)
+{
+    constexpr double AZIMUTH = 0.927295218; // 53 07'48" to the back sight
+    setText(912, "STN-NORTH-1001");
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(84, 2612345.678, false));
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(85, 1234567.891, false));
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(86, 456.789, false));
+    setText(72, "BS-SOUTH-2002");
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(426, AZIMUTH, false));
+    postMeasurement(2.0344, LEVEL_SIGHT, true, 152.314, RC_OK);
+    settle();
+
+    const auto orientations = [](const char* i_pcJob) {
+        std::vector<double> seen;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init(i_pcJob);
+        for (int i = 0; i < iter.total(); ++i, iter.next()) {
+            FSOrientationResultC result;
+            if (FSItemC::getItemType(iter.current()) == FSItemC::FS_ORIENTATION_RESULT &&
+                result.restore(iter.current())) {
+                EXPECT_STREQ("BS-SOUTH-2002", result.getPtId());
+                seen.push_back(result.getValue1());
+            }
+        }
+        return seen;
+    };
+    setText(913, "SITE-2026-NORTH");
+    record('d');
+    setText(913, "SITE-2026-SOUTH");
+    record('d');
+    EXPECT_DOUBLE_EQ(AZIMUTH, value(426)) << "the orientation in force stays";
+    EXPECT_EQ(std::vector<double>{AZIMUTH}, orientations("SITE-2026-SOUTH"));
+
+    setText(913, "SITE-2026-NORTH");
+    record('d');
+    EXPECT_EQ(std::vector<double>{AZIMUTH}, orientations("SITE-2026-NORTH")) << "no second orientation";
+    EXPECT_DOUBLE_EQ(AZIMUTH, value(426));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// An instrument that was never oriented records its start-up orientation.
+TEST_F(RecordLayerTest, AnInstrumentNeverOrientedRecordsItsStartUpOrientation)
+{
+    const double startUp = value(426);
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    FSOrientationResultC result;
+    ASSERT_TRUE(result.restore(lastOfType("J1", FSItemC::FS_ORIENTATION_RESULT)));
+    EXPECT_DOUBLE_EQ(startUp, result.getValue1());
+    EXPECT_EQ(text(72), result.getPtId());
+    EXPECT_DOUBLE_EQ(startUp, value(426)) << "not the Hz of the point, 0.5";
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(RecordLayerTest, PendingCodeIsRecordedBeforeOrAfterTheMeasurementByStatus138)
 {
     setText(913, "J1");

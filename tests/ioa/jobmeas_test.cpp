@@ -301,6 +301,46 @@ TEST_F(JobExport, AnApplicationResultGoesWithTheNextMeasurementOnly)
     EXPECT_EQ("M,P3,-,-,-", lines[2]) << "cleared after the measurement it belongs to";
 }
 
+// A code recorded with a point belongs to that point: the measurements after
+// it that carry no code print none, as the data manager shows them. A free
+// code (no point id) goes on serving the points that follow it.
+TEST_F(JobExport, APointsCodeGoesWithItsOwnMeasurementOnly)
+{
+    const auto storeCode = [](const char* i_pcPointId, const char* i_pcCode, const char* i_pcAttrib0,
+                              const char* i_pcAttrib1) {
+        FSCodeExtC code;
+        code.setJobName("JOB1");
+        code.setPtId(i_pcPointId);
+        code.setCode(i_pcCode);
+        code.setAttribute(0, i_pcAttrib0);
+        code.setAttribute(1, i_pcAttrib1);
+        ASSERT_TRUE(code.store());
+    };
+    storeCode("KERB-100045", "KERB", "0.15", "GRANITE"); // code before its point
+    storeMeasurement({"KERB-100045"});
+    storeMeasurement({"PT-100046"});
+    storeMeasurement({"PT-100047"});
+    storeMeasurement({"PT-100048"});
+    storeMeasurement({"WALL-100049"});
+    storeCode("WALL-100049", "WALL", "2.40", "BRICK"); // code after its point
+    storeMeasurement({"PT-100050"});
+    storeCode("", "FENCE", "1.20", "WIRE"); // a free code
+    storeMeasurement({"PT-100051"});
+    storeMeasurement({"PT-100052"});
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+        4, {"@Ds-", "$1712000\"C,%s,%s,%s,%s\"011001011011001041011001042011001043",
+            "$1710000\"M,%s,%s,%s,%s\"011001011011001041011001042011001043"}));
+    Lines lines;
+    JobMeasC job(nullptr, 0, 1);
+    ASSERT_TRUE(job.publishDefaults());
+    exportAll(job, lines);
+    EXPECT_EQ((Lines{"C,KERB-100045,KERB,0.15,GRANITE", "M,KERB-100045,KERB,0.15,GRANITE", "M,PT-100046,-,-,-",
+                     "M,PT-100047,-,-,-", "M,PT-100048,-,-,-", "M,WALL-100049,-,-,-",
+                     "C,WALL-100049,WALL,2.40,BRICK", "M,PT-100050,-,-,-", "C,-,FENCE,1.20,WIRE",
+                     "M,PT-100051,FENCE,1.20,WIRE", "M,PT-100052,FENCE,1.20,WIRE"}),
+              lines);
+}
+
 TEST_F(JobExport, TheCadFormatLaysTheFirstMeasurementOfAStationOutInFourLines)
 {
     FSStationC station;

@@ -427,10 +427,10 @@ bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& 
     const SysTextS job(SYS_CURRENT_JOB);
     const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_ORIENTATION_RESULT);
     if (!last.isValid()) {
-        double display = 0.0;
-        double hz = HUGE_VAL;
-        getDoubleValueRetry(SYS_HZ, READ_MODE_STORED, &display, &hz);
-        writeDoubleValue(SYS_ORIENTATION, hz);
+        // A job without an orientation takes the one in force: the Hz of the
+        // point being recorded is no azimuth, and writing it as the
+        // orientation would turn every later point, in this job and in the
+        // jobs recorded before it.
         setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
         return writeOrientationRecords(i_applId, i_subApplId, false, 0.0);
     }
