@@ -856,7 +856,8 @@ TEST_F(CodeListDialogs, APomuListIsImportedAtTheFirstTextAndAFailedOneAnswersThe
 // alone still empties the list.
 TEST_F(CodeListDialogs, RefusedLinesNeverCostTheListItsCodes)
 {
-    const Lines pomuHead = {"DEFINITIONS", "\tCODELIST", "\t\tNAME\t\"New\"", "\t\tCODES(Code, Name, OBJTYPE, Shortcut)"};
+    const Lines pomuHead = {"DEFINITIONS", "\tCODELIST", "\t\tNAME\t\"New\"",
+                            "\t\tCODES(Code, Name, OBJTYPE, Shortcut)"};
     const Lines pomuTail = {"\t\tEND CODES", "\tEND CODELIST", "END DEFINITIONS", END_OF_TEXT};
     const struct {
         const char* name;
@@ -867,16 +868,35 @@ TEST_F(CodeListDialogs, RefusedLinesNeverCostTheListItsCodes)
         const char* conf;
         std::vector<const char*> codes;
     } cases[] = {
-        {"repeated and empty", false, {"410001+0000PINE ", "410001+0000PINE ", "410001+         ",
-                                       "410001+    PINE "}, {"?", "@W127", "@W127", "@W127"}, "?", "Road,1,1", {"PINE"}},
-        {"every line refused", false, {"420001+00000OAK ", "garbage", "410001+         "},
-         {"@W127", "@W127", "@W127"}, "@W127", "Road,1,2", {"TREE", "OAK"}},
+        {"repeated and empty",
+         false,
+         {"410001+0000PINE ", "410001+0000PINE ", "410001+         ", "410001+    PINE "},
+         {"?", "@W127", "@W127", "@W127"},
+         "?",
+         "Road,1,1",
+         {"PINE"}},
+        {"every line refused",
+         false,
+         {"420001+00000OAK ", "garbage", "410001+         "},
+         {"@W127", "@W127", "@W127"},
+         "@W127",
+         "Road,1,2",
+         {"TREE", "OAK"}},
         {"end byte alone", false, {}, {}, "?", "Road,1,0", {}},
-        {"Pomu repeated and empty", true, {"\t\t\"PINE\",\t\"p\",\tPOINT,\t;", "\t\t\"PINE\",\t\"q\",\tPOINT,\t;",
-                                            "\t\t\"\",\t\"e\",\tPOINT,\t;"}, {"?", "@W127", "@W127"}, "?",
-         "Road,1,1", {"PINE"}},
-        {"Pomu every row refused", true, {"\t\t\"\",\t\"e\",\tPOINT,\t;", "\t\t\"\",\t\"f\",\tPOINT,\t;"},
-         {"@W127", "@W127"}, "@W127", "Road,1,2", {"TREE", "OAK"}},
+        {"Pomu repeated and empty",
+         true,
+         {"\t\t\"PINE\",\t\"p\",\tPOINT,\t;", "\t\t\"PINE\",\t\"q\",\tPOINT,\t;", "\t\t\"\",\t\"e\",\tPOINT,\t;"},
+         {"?", "@W127", "@W127"},
+         "?",
+         "Road,1,1",
+         {"PINE"}},
+        {"Pomu every row refused",
+         true,
+         {"\t\t\"\",\t\"e\",\tPOINT,\t;", "\t\t\"\",\t\"f\",\tPOINT,\t;"},
+         {"@W127", "@W127"},
+         "@W127",
+         "Road,1,2",
+         {"TREE", "OAK"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

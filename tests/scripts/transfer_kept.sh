@@ -68,8 +68,9 @@ lines+=("${coords[@]}" "serial FORM/SET/0" "${coords[@]}" "serial FORM/SET/3" "$
     "serial ?" "serial ?" "serial ?")
 run format "${lines[@]}"
 replies=$(sed -n '/^serial> ,3,0,0$/,/^serial> test,3,2,3$/p' "$work/format.txt" | tr '\n' '|')
+taken() { printf 'serial> ?|%.0s' $(seq "$1"); }
 check "format: the two lines refused ($replies)" test "$replies" = \
-    "serial> ,3,0,0|$(printf 'serial> ?|%.0s' {1..11})serial> @W127|serial> @W127|$(printf 'serial> ?|%.0s' {1..3})serial> test,3,2,3|"
+    "serial> ,3,0,0|$(taken 11)serial> @W127|serial> @W127|$(taken 3)serial> test,3,2,3|"
 count=$(grep -c -xF "serial> P,Q1,1.500,2.500" "$work/format.txt")
 check "format: three downloads through the format, each whole ($count)" test "$count" -eq 3
 check "format: each download the same" test "$(grep -A5 -xF 'serial> A,1,2,0' "$work/format.txt" |
