@@ -400,7 +400,17 @@ bool CodeC::parseReceivedLine(const char* i_pText)
             return false;
         }
     }
-    return bCode && !words.isMalformed();
+    if (!bCode || words.isMalformed()) {
+        return false;
+    }
+    // An empty code, or one the list has already taken, is no entry.
+    const char* pCode = nullptr;
+    if (!readTextWord(WORD_CODE, &pCode)) {
+        return false;
+    }
+    FSCodeListEntryC probe;
+    probe.setCode(pCode);
+    return !pomuCodeBufferRefuses(probe.getCode());
 }
 
 bool CodeC::storeReceivedEntry()

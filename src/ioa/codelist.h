@@ -54,7 +54,8 @@ public:
     bool findRecordLine(FrtDataLineC** o_ppLine);
 
     // A received line in the Zemf layout into data words: whether it carried
-    // a code (word 41).
+    // a code (word 41) that the received list can take (not empty, not
+    // received before).
     bool parseReceivedLine(const char* i_pText);
     // A new entry from the data words into the code buffer.
     bool storeReceivedEntry();

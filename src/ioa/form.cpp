@@ -101,6 +101,8 @@ struct FormStoreS {
     FormatDescriptorC loaded = EMPTY_DESCRIPTOR;
     char formatText[FormC::TEXT_AREA_SIZE] = {};
     std::size_t writePos = 0;
+    // The text being read has reached the line that names it.
+    bool bNamed = false;
     char line[FormC::LINE_SIZE] = {};
     bool bFirstConstruction = true;
 };
@@ -443,14 +445,27 @@ std::int16_t FormC::readContentLine(const char* i_pLine)
     }
 }
 
+// A control byte is refused, as in a Pomu text: nothing could print or
+// parse it as it came. TAB is a blank, and 18, 19 and 20 are the template's
+// own escapes for a line feed, a double quote and a carriage return.
+static bool holdsControlByte(const char* i_pLine)
+{
+    for (const char* p = i_pLine; *p != '\0'; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 32 && c != '\t' && (c < 18 || c > 20)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::int16_t FormC::readFormatLine(const char* i_pLine, std::int16_t i_number)
 {
-    if (i_pLine == nullptr) {
+    if (i_pLine == nullptr || holdsControlByte(i_pLine)) {
         return LINE_REFUSED;
     }
     FormStoreS& s = store();
-    std::int16_t number = i_number;
-    if (number == 0) {
+    if (i_number == 0) {
         clearFormatText();
         m_pLoadedFormat->reset();
         // The loaded format now holds the new text, not the stored one: until
@@ -458,16 +473,47 @@ std::int16_t FormC::readFormatLine(const char* i_pLine, std::int16_t i_number)
         // that ends early cannot leave its half text in use.
         s.bLoaded = false;
         s.loadedNo = -1;
-        if (i_pLine[0] != '@') {
-            // A text without a header is an "@frt_orig" text.
-            if (m_reader.checkHeader("@frt_orig") != FRT_OK) {
-                return LINE_BAD_HEADER;
-            }
-            if (!appendFormatLine("@frt_orig")) {
-                return LINE_NO_ROOM;
-            }
-            number = 1;
+        s.bNamed = false;
+    }
+    // A refused line leaves no trace: neither in the text that is stored
+    // nor in the loaded format, so that the stored text reads back as the
+    // lines that were answered as taken, every time it is loaded.
+    const std::size_t writePos = s.writePos;
+    const FrtReaderC reader = m_reader;
+    const FormatDescriptorC loaded = s.loaded;
+    const bool bNamed = s.bNamed;
+    FrtFormatC::MarkS mark;
+    m_pLoadedFormat->mark(mark);
+    const std::int16_t result = readLineOfText(i_pLine, i_number);
+    if (result != LINE_OK) {
+        std::memset(s.formatText + writePos, 0, s.writePos - writePos);
+        s.writePos = writePos;
+        m_reader = reader;
+        s.loaded = loaded;
+        s.bNamed = bNamed;
+        m_pLoadedFormat->rollBack(mark);
+    }
+    return result;
+}
+
+bool FormC::isTextNamed() const
+{
+    return store().bNamed;
+}
+
+std::int16_t FormC::readLineOfText(const char* i_pLine, std::int16_t i_number)
+{
+    FormStoreS& s = store();
+    std::int16_t number = i_number;
+    if (number == 0 && i_pLine[0] != '@') {
+        // A text without a header is an "@frt_orig" text.
+        if (m_reader.checkHeader("@frt_orig") != FRT_OK) {
+            return LINE_BAD_HEADER;
         }
+        if (!appendFormatLine("@frt_orig")) {
+            return LINE_NO_ROOM;
+        }
+        number = 1;
     }
     if (!appendFormatLine(i_pLine)) {
         return LINE_NO_ROOM;
@@ -489,6 +535,7 @@ std::int16_t FormC::readFormatLine(const char* i_pLine, std::int16_t i_number)
         s.loaded.m_unProtection = FormatDescriptorC::DELETABLE;
         s.loaded.m_unDirection = 1;
         copyLoadedName();
+        s.bNamed = true;
         return readContentLine(i_pLine);
     case 3:
     case 4:
@@ -505,6 +552,7 @@ std::int16_t FormC::readFormatLine(const char* i_pLine, std::int16_t i_number)
         s.loaded.m_unProtection = FormatDescriptorC::DELETABLE;
         s.loaded.m_unDirection = 0;
         copyLoadedName();
+        s.bNamed = true;
         return LINE_OK;
     default:
         return readContentLine(i_pLine);

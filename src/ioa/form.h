@@ -106,8 +106,12 @@ public:
 
     // Reads a whole stored text of at most i_size bytes.
     bool loadFormatText(const char* i_pText, std::size_t i_size);
-    // Reads line i_number of a format text: LINE_OK or why not.
+    // Reads line i_number of a format text: LINE_OK or why not. A line that
+    // is not read leaves the text and the loaded format as they were.
     std::int16_t readFormatLine(const char* i_pLine, std::int16_t i_number);
+    // Whether the text read since its line 0 has reached the line that
+    // names it: a text without a name is no format to store.
+    bool isTextNamed() const;
     bool appendFormatLine(const char* i_pLine);
     void clearFormatText();
     void endFormatText();
@@ -119,6 +123,7 @@ public:
 
 private:
     std::int16_t readContentLine(const char* i_pLine);
+    std::int16_t readLineOfText(const char* i_pLine, std::int16_t i_number);
     void setActiveNo(std::int16_t i_n);
 
     FrtReaderC m_reader;

@@ -104,6 +104,49 @@ void FrtFormatC::reset()
     m_ucNamedUnits = 0;
 }
 
+void FrtFormatC::mark(MarkS& o_mark) const
+{
+    o_mark.acLetters[0] = m_cLetterL;
+    o_mark.acLetters[1] = m_cLetterW;
+    o_mark.acLetters[2] = m_cLetterT;
+    o_mark.acLetters[3] = m_cLetterP;
+    o_mark.adFactors[0] = m_dFactorL;
+    o_mark.adFactors[1] = m_dFactorW;
+    o_mark.adFactors[2] = m_dFactorT;
+    o_mark.adFactors[3] = m_dFactorP;
+    std::memcpy(o_mark.szDefaultFloat, m_szDefaultFloat, sizeof(m_szDefaultFloat));
+    std::memcpy(o_mark.szDefaultInteger, m_szDefaultInteger, sizeof(m_szDefaultInteger));
+    std::memcpy(o_mark.szDefaultText, m_szDefaultText, sizeof(m_szDefaultText));
+    o_mark.unLineCount = m_unLineCount;
+    std::memcpy(o_mark.szName, m_szName, sizeof(m_szName));
+    o_mark.ucDirectionFlags = m_ucDirectionFlags;
+    o_mark.ucNamedUnits = m_ucNamedUnits;
+}
+
+void FrtFormatC::rollBack(const MarkS& i_mark)
+{
+    m_cLetterL = i_mark.acLetters[0];
+    m_cLetterW = i_mark.acLetters[1];
+    m_cLetterT = i_mark.acLetters[2];
+    m_cLetterP = i_mark.acLetters[3];
+    m_dFactorL = i_mark.adFactors[0];
+    m_dFactorW = i_mark.adFactors[1];
+    m_dFactorT = i_mark.adFactors[2];
+    m_dFactorP = i_mark.adFactors[3];
+    std::memcpy(m_szDefaultFloat, i_mark.szDefaultFloat, sizeof(m_szDefaultFloat));
+    std::memcpy(m_szDefaultInteger, i_mark.szDefaultInteger, sizeof(m_szDefaultInteger));
+    std::memcpy(m_szDefaultText, i_mark.szDefaultText, sizeof(m_szDefaultText));
+    if (i_mark.unLineCount < m_unLineCount) {
+        m_unLineCount = i_mark.unLineCount;
+    }
+    std::memcpy(m_szName, i_mark.szName, sizeof(m_szName));
+    m_ucDirectionFlags = i_mark.ucDirectionFlags;
+    m_ucNamedUnits = i_mark.ucNamedUnits;
+    // A search may have stopped on a line that is gone now.
+    m_nLastHit = -1;
+    m_lastKey = FrtLineKeyC();
+}
+
 std::int16_t FrtFormatC::addDataLine(FrtDataLineC** o_ppLine, const FrtLineKeyC& i_key)
 {
     if (m_unLineCount >= MAX_LINES) {

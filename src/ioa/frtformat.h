@@ -185,6 +185,24 @@ public:
     FrtDataLineC* getLine(std::uint16_t i_n) { return i_n < m_unLineCount ? &m_lines[i_n] : nullptr; }
     bool isValid() const { return m_unLineCount <= MAX_LINES; }
 
+    // What reading one line of a text can change: a line adds at most one
+    // data line at the end and touches no line before it, so the count
+    // stands for the lines. A refused line is taken back to its mark, so
+    // that nothing of it is printed or parsed later.
+    struct MarkS {
+        char acLetters[4];
+        double adFactors[4];
+        char szDefaultFloat[DEFAULT_TEXT_SIZE];
+        char szDefaultInteger[DEFAULT_TEXT_SIZE];
+        char szDefaultText[DEFAULT_TEXT_SIZE];
+        std::uint16_t unLineCount;
+        char szName[NAME_SIZE];
+        std::uint8_t ucDirectionFlags;
+        std::uint8_t ucNamedUnits;
+    };
+    void mark(MarkS& o_mark) const;
+    void rollBack(const MarkS& i_mark);
+
 private:
     std::int16_t findFirst(FrtDataLineC** o_ppLine, const FrtLineKeyC& i_key);
     char* defaultTextOf(std::int16_t i_type);

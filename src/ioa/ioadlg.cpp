@@ -5,6 +5,7 @@
 
 #include "ioa/ioappl.h"
 #include "ioa/jobtable.h"
+#include "ioa/sioappl.h"
 #include "ioa/sioline.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -106,9 +107,16 @@ void IoTransferDlgC::answerClosingLines()
         }
         if (ready.m_bSerial) {
             char text[CLOSING_LINE_SIZE] = {};
-            if (olmetReadSerial(text, CLOSING_LINE_SIZE - 1) == RC_OK && std::strcmp(text, "c") == 0) {
+            if (olmetReadSerial(text, CLOSING_LINE_SIZE - 1) != RC_OK) {
+                continue;
+            }
+            if (std::strcmp(text, "c") == 0) {
                 sioSendReply(SIO_REPLY_OK);
                 ++answered;
+            } else if (SerialIOApplicationC::serveAfterWait(text)) {
+                // A PC that asks for the next thing instead of closing gets
+                // its answer, as in the middle of a download.
+                return;
             }
         } else if (ready.m_bKey || ready.m_bControl) {
             // A control request (the switch-off among them) stays queued

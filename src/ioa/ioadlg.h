@@ -57,7 +57,8 @@ protected:
     static void consume(CommandC*& io_rpCmd);
     static void terminateApplication(CommandC*& io_rpCmd);
     // Answers the peer's two closing "c" lines after a failed Pomu import:
-    // each wait of up to 10 s; a key ends the waiting.
+    // each wait of up to 10 s; a key ends the waiting, and so does a request,
+    // which the root then serves.
     static void answerClosingLines();
 
     const char* m_pcClassName;

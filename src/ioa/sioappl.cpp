@@ -14,6 +14,8 @@
 #include "ioa/xmltags.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/applcmd.h"
+#include "lib_mmi/evtque.h"
+#include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/remparse.h"
 #include "lib_mmi/serilevt.h"
@@ -565,6 +567,20 @@ bool SerialIOApplicationC::isRequest(const char* i_pText)
         return false;
     }
     return isAccepted(parseRequest(i_pText));
+}
+
+bool SerialIOApplicationC::serveAfterWait(const char* i_pText)
+{
+    if (!isRequest(i_pText)) {
+        return false;
+    }
+    EventQueueC* const pQueue = MmiC::getEventQueue();
+    auto* pEvt = new SerialIOEvtC(i_pText);
+    if (pQueue == nullptr || pEvt == nullptr || !pQueue->put(pEvt)) {
+        delete pEvt;
+        return false;
+    }
+    return true;
 }
 
 void SerialIOApplicationC::armRequestTimeout()

@@ -54,6 +54,12 @@ public:
     // language (not the peer's "?", not the end byte, not a refused line).
     // Parses it: the tokens of the last request are this text's afterwards.
     static bool isRequest(const char* i_pText);
+    // A wait that reads the line itself (the closing wait of a failed
+    // receive) hands a request it read to the root this way: the request is
+    // put before every other input and served as any other once the wait's
+    // application has ended. False when the text is no request or cannot be
+    // queued; the caller then answers it.
+    static bool serveAfterWait(const char* i_pText);
     // The root's remote events while system short 250 is 2.
     static ApplicationC* handleRootSerialEvent(std::int32_t i_subType, YantelC* i_pRoot);
     static std::int16_t getSerialIOMode() { return s_lastResult; }

@@ -56,6 +56,9 @@ EventC* EventControlC::getEvent()
             case EventC::EVT_KEY:
             case EventC::EVT_MEASUREMENT:
             case EventC::EVT_OLMET:
+            // A serial line that a program read in a wait of its own and
+            // hands on to be served as if it had just arrived.
+            case EventC::EVT_SERIALIO:
                 return pEvt;
             default:
                 QUARLO_ASSERT(false);

@@ -2,16 +2,20 @@
 // line per input line, is read in both dialects into the loaded format;
 // the data lines it produced are looked up and formatted into the serial
 // line buffer, and its receive lines scan a few received texts. Nothing
-// may be read or written outside the format's tables and buffers.
+// may be read or written outside the format's tables and buffers. The same
+// lines are also received as a format is over the serial line: what was
+// stored must load again, with the data lines it was received with.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "ioa/form.h"
 #include "ioa/frtengine.h"
 #include "ioa/frtformat.h"
 #include "ioa/frtreader.h"
 #include "ioa/sioline.h"
+#include "lib_mmi/serilevt.h"
 
 namespace {
 
@@ -62,6 +66,43 @@ void readAs(const char* i_pHeader, const std::vector<std::string>& i_lines)
     }
 }
 
+// As the format receive takes them: blanks at the start skipped, a blank
+// line answered without reading, a refused line not counted.
+void receiveAsFormat(const std::vector<std::string>& i_lines)
+{
+    if (!FormC::s_pool.isUp()) {
+        FormC::s_pool.start();
+    }
+    std::uint16_t received = 0;
+    bool bStored = false;
+    {
+        FormC form(false);
+        std::int16_t number = 0;
+        for (const std::string& line : i_lines) {
+            // The serial line hands over no more than an event holds.
+            const std::string text = line.substr(0, SerialIOEvtC::MESSAGE_SIZE - 1);
+            const std::size_t start = text.find_first_not_of(" \t");
+            if (start != std::string::npos && form.readFormatLine(text.c_str() + start, number) == FormC::LINE_OK) {
+                ++number;
+            }
+        }
+        if (number != 0 && form.isTextNamed()) {
+            form.endFormatText();
+            bStored = form.storeFormat(FormC::FIRST_SLOT);
+            received = form.getLoadedFormat()->getLineCount();
+        }
+    }
+    if (bStored) {
+        FormC later(false);
+        later.getLoadedFormat()->reset();
+        if (!later.activateStored(FormC::FIRST_SLOT) || !later.isActiveLoaded() ||
+            later.getLoadedFormat()->getLineCount() != received) {
+            __builtin_trap();
+        }
+        later.deleteFormat(FormC::FIRST_SLOT);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_pData, std::size_t i_size)
@@ -72,5 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_pData, std::size_t i
     for (const std::string& line : lines) {
         (void)parseTwoCharCode(line.c_str());
     }
+    receiveAsFormat(lines);
     return 0;
 }

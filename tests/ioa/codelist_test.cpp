@@ -3,6 +3,7 @@
 // broken-off receive gives back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -198,10 +199,13 @@ TEST_F(CodeListTransfer, AReceivedZemfLineBecomesABufferedEntry)
     EXPECT_FALSE(code.parseReceivedLine("420001+00000OAK ")) << "no code word";
     EXPECT_FALSE(code.parseReceivedLine("41000+000000000000000000000000TREE ")) << "a word over 25 characters";
     EXPECT_FALSE(code.parseReceivedLine("410001+0000TREE 420001+00000OAK")) << "a last word not ended";
-    EXPECT_TRUE(code.parseReceivedLine("410001+    TREE 420001+OAK ROAD ")) << "values padded with blanks";
+    EXPECT_TRUE(code.parseReceivedLine("410001+     ELM 420001+OAK ROAD ")) << "values padded with blanks";
     EXPECT_TRUE(code.storeReceivedEntry());
-    EXPECT_STREQ("TREE", pomuCodeBufferEntry(2).getCode());
+    EXPECT_STREQ("ELM", pomuCodeBufferEntry(2).getCode());
     EXPECT_STREQ("OAK ROAD", pomuCodeBufferEntry(2).getAttribDefault(0));
+    EXPECT_FALSE(code.parseReceivedLine("410001+    TREE ")) << "a code received before";
+    EXPECT_FALSE(code.parseReceivedLine("410001+         ")) << "an empty code";
+    EXPECT_EQ(3, pomuCodeBufferCount());
     dropCode();
 }
 
@@ -209,11 +213,17 @@ TEST_F(CodeListTransfer, OneTransferTakesTwoHundredEntries)
 {
     storeName("Trees");
     CodeC& code = makeCode();
+    // Each code once: a list holds a code only once.
+    const auto line = [](int i_n) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "410001+C%07d ", i_n);
+        return std::string(text);
+    };
     for (int i = 1; i <= 200; ++i) {
-        ASSERT_TRUE(code.parseReceivedLine("410001+0000TREE "));
+        ASSERT_TRUE(code.parseReceivedLine(line(i).c_str()));
         ASSERT_TRUE(code.storeReceivedEntry()) << i;
     }
-    ASSERT_TRUE(code.parseReceivedLine("410001+0000TREE "));
+    ASSERT_TRUE(code.parseReceivedLine(line(201).c_str()));
     EXPECT_FALSE(code.storeReceivedEntry()) << "the 201st entry";
     EXPECT_EQ(200, pomuCodeBufferCount());
     dropCode();

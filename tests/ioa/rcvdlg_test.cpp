@@ -26,6 +26,7 @@
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "quarlo/bmmform.h"
 #include "frt_fixture.h"
 #include "iodlg_fixture.h"
 
@@ -291,10 +292,12 @@ TEST_F(ReceiveDialogs, TheCadFormatChecksEachLineAndEndsOnZ)
 TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLines)
 {
     // Waiting for the closing lines: nothing else, a key that ends the
-    // wait, or a sight posted meanwhile, which stays for the program and
-    // must not keep the wait spinning.
-    enum { NOTHING, KEY, SIGHT };
-    for (const int meanwhile : {NOTHING, KEY, SIGHT}) {
+    // wait, a sight posted meanwhile, which stays for the program and
+    // must not keep the wait spinning, or a request of the PC, which ends
+    // the wait and gets its answer.
+    enum { NOTHING, KEY, SIGHT, REQUEST };
+    for (const int meanwhile : {NOTHING, KEY, SIGHT, REQUEST}) {
+        SCOPED_TRACE(meanwhile);
         const bool bKey = meanwhile == KEY;
         m_observer.clear();
         open([] { return new PomuRcvCrdDlgC(); });
@@ -319,6 +322,10 @@ TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLin
             press(OS_KEY_ESC);
             EXPECT_EQ(0, iodlgtest::s_hosts) << "a key ended the wait";
             EXPECT_EQ((Lines{"@W127"}), answer("c")) << "the root, no longer the transfer, gets the text";
+        } else if (meanwhile == REQUEST) {
+            EXPECT_EQ((Lines{"A,1,0,0"}), answer("JOB/CONF")) << "served, not swallowed by the wait";
+            EXPECT_EQ(0, iodlgtest::s_hosts);
+            EXPECT_EQ((Lines{"@W127"}), answer("c")) << "the wait is over";
         } else {
             EXPECT_EQ((Lines{"?"}), answer("c"));
             EXPECT_EQ((Lines{"?"}), answer("c"));
@@ -547,6 +554,95 @@ TEST_F(FormReceive, ALineBeyondTheTextBufferIsRefusedAndNotCounted)
     answer("c");
 }
 
+// A line refused in the middle of a format text leaves nothing behind: not
+// in the text the slot keeps, not in the format that is loaded, so the
+// first download and every later load of the slot read the same lines.
+TEST_F(FormReceive, ARefusedLineLeavesNoTraceInTheSlotOrTheLoadedFormat)
+{
+    const std::string point = "$1714000\"P,%s,%#.3f,%#.3f\"011001011208000081208000082";
+    const struct {
+        std::string line;
+        const char* reply;
+    } content[] = {
+        {"$1400000\"B\"", "?"},
+        // Its key is read before its data ids fail.
+        {"$1714000\"P,%s,%#.3f\"01100101120800008X", "@W127"},
+        // Marked as seen before the missing letter fails.
+        {"#W", "@W127"},
+        {std::string("@Dfn") + '\x01' + "a", "@W127"},
+        {"@Dd", "?"},
+        {"#WG", "?"},
+        {"// tab\tinside", "?"},
+        {point, "?"},
+    };
+    openFor(2);
+    std::vector<std::string> accepted;
+    for (const std::string& line : frttest::frtText({})) {
+        ASSERT_EQ((Lines{"?"}), answer(line)) << line;
+        accepted.push_back(line);
+    }
+    for (const auto& c : content) {
+        EXPECT_EQ((Lines{c.reply}), answer(c.line)) << c.line;
+        if (std::string(c.reply) == "?") {
+            accepted.push_back(c.line);
+        }
+    }
+    EXPECT_EQ(std::to_string(100000 + accepted.size()).substr(1), shownText(FormRcvDlgC::ADG_LINES));
+    EXPECT_EQ((Lines{"received_format_,2,2,1"}), answer(END_OF_TEXT)) << "named by its first 16 characters";
+
+    std::string expected;
+    for (const std::string& line : accepted) {
+        expected += line + '\0';
+    }
+    expected += '\x1A';
+    const char* const pSlot = reinterpret_cast<const char*>(BMM_GetFormatRam()) + sizeof(FormatDescriptorC);
+    EXPECT_EQ(expected, std::string(pSlot, expected.size())) << "the slot holds the accepted lines only";
+
+    // As received, and as loaded again after another format was used.
+    for (const bool bReloaded : {false, true}) {
+        SCOPED_TRACE(bReloaded ? "reloaded" : "received");
+        FormC form(false);
+        if (bReloaded) {
+            form.activateZemf();
+            form.getLoadedFormat()->reset();
+            ASSERT_TRUE(form.activateStored(2));
+        }
+        ASSERT_TRUE(form.isActiveLoaded());
+        FrtFormatC& loaded = *form.getLoadedFormat();
+        ASSERT_EQ(2, loaded.getLineCount()) << "the block line and the point line";
+        EXPECT_STREQ("P,%s,%#.3f,%#.3f", loaded.getLine(1)->getTemplate());
+        EXPECT_EQ(3u, loaded.getLine(1)->m_unDataIdCount);
+        EXPECT_EQ('G', loaded.getUnitLetter(FRT_UNIT_ANGLE));
+        EXPECT_STREQ("", loaded.getDefaultText(FrtDataIdC::TYPE_DOUBLE)) << "the refused default is not kept";
+    }
+}
+
+// A text that ends before its name line is no format: refused at the end
+// byte, and the format in the slot stays as it was and loads.
+TEST_F(FormReceive, ATextWithoutItsNameLineIsRefusedAndTheSlotKeepsItsFormat)
+{
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(3, {"$1400000\"B\""}));
+    for (const int lines : {0, 1, 5, 9}) {
+        SCOPED_TRACE(lines);
+        openFor(3);
+        const auto text = frttest::frtText({});
+        for (int i = 0; i < lines; ++i) {
+            ASSERT_EQ((Lines{"?"}), answer(text[static_cast<std::size_t>(i)]));
+        }
+        EXPECT_EQ((Lines{"@W127"}), answer(END_OF_TEXT)) << "nothing stored";
+        EXPECT_EQ(3, boxtest::status(136));
+        delete SerialIOApplicationC::s_pTheForm;
+        SerialIOApplicationC::s_pTheForm = nullptr;
+        FormC form(false);
+        char name[FormatDescriptorC::MAX_NAME + 1] = {};
+        EXPECT_TRUE(form.getName(name, sizeof(name), 3));
+        EXPECT_STREQ("received_format_", name);
+        ASSERT_TRUE(form.activateStored(3));
+        ASSERT_TRUE(form.isActiveLoaded()) << "the kept text still loads";
+        EXPECT_EQ(1, form.getLoadedFormat()->getLineCount());
+    }
+}
+
 class CodeListDialogs : public ReceiveDialogs {
 protected:
     void SetUp() override
@@ -751,6 +847,96 @@ TEST_F(CodeListDialogs, APomuListIsImportedAtTheFirstTextAndAFailedOneAnswersThe
             EXPECT_EQ(1u, entries()) << "TREE";
         }
         EXPECT_EQ(0, iodlgtest::s_hosts);
+    }
+}
+
+// A received list takes each code once: an empty code and a code already
+// received are refused on their lines. A receive that takes no entry and
+// refused a line keeps the list it found whole and says so; the end byte
+// alone still empties the list.
+TEST_F(CodeListDialogs, RefusedLinesNeverCostTheListItsCodes)
+{
+    const Lines pomuHead = {"DEFINITIONS", "\tCODELIST", "\t\tNAME\t\"New\"",
+                            "\t\tCODES(Code, Name, OBJTYPE, Shortcut)"};
+    const Lines pomuTail = {"\t\tEND CODES", "\tEND CODELIST", "END DEFINITIONS", END_OF_TEXT};
+    const struct {
+        const char* name;
+        bool pomu;
+        Lines lines;
+        Lines replies;
+        const char* last;
+        const char* conf;
+        std::vector<const char*> codes;
+    } cases[] = {
+        {"repeated and empty",
+         false,
+         {"410001+0000PINE ", "410001+0000PINE ", "410001+         ", "410001+    PINE "},
+         {"?", "@W127", "@W127", "@W127"},
+         "?",
+         "Road,1,1",
+         {"PINE"}},
+        {"every line refused",
+         false,
+         {"420001+00000OAK ", "garbage", "410001+         "},
+         {"@W127", "@W127", "@W127"},
+         "@W127",
+         "Road,1,2",
+         {"TREE", "OAK"}},
+        {"end byte alone", false, {}, {}, "?", "Road,1,0", {}},
+        {"Pomu repeated and empty",
+         true,
+         {"\t\t\"PINE\",\t\"p\",\tPOINT,\t;", "\t\t\"PINE\",\t\"q\",\tPOINT,\t;", "\t\t\"\",\t\"e\",\tPOINT,\t;"},
+         {"?", "@W127", "@W127"},
+         "?",
+         "Road,1,1",
+         {"PINE"}},
+        {"Pomu every row refused",
+         true,
+         {"\t\t\"\",\t\"e\",\tPOINT,\t;", "\t\t\"\",\t\"f\",\tPOINT,\t;"},
+         {"@W127", "@W127"},
+         "@W127",
+         "Road,1,2",
+         {"TREE", "OAK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(nameList());
+        ASSERT_NO_FATAL_FAILURE(storeEntry("TREE"));
+        ASSERT_NO_FATAL_FAILURE(storeEntry("OAK"));
+        delete SerialIOApplicationC::s_pTheCode;
+        SerialIOApplicationC::s_pTheCode = new CodeC();
+        pomuCodeBufferReset();
+        m_observer.clear();
+        if (c.pomu) {
+            open([] { return new PomuCodeRcvDlgC(); });
+            m_observer.clear();
+            Lines text = pomuHead;
+            text.insert(text.end(), c.lines.begin(), c.lines.end());
+            text.insert(text.end(), pomuTail.begin(), pomuTail.end());
+            for (const std::string& line : text) {
+                postSerial(line);
+            }
+            settle();
+            // One reply for each line but the end byte, then the last answer.
+            Lines want(pomuHead.size(), "?");
+            want.insert(want.end(), c.replies.begin(), c.replies.end());
+            want.insert(want.end(), pomuTail.size() - 1, "?");
+            want.push_back(c.last);
+            EXPECT_EQ(want, sent());
+        } else {
+            open([] { return new CodeRcvDlgC(); });
+            for (std::size_t i = 0; i < c.lines.size(); ++i) {
+                EXPECT_EQ((Lines{c.replies[i]}), answer(c.lines[i])) << c.lines[i];
+            }
+            EXPECT_EQ((Lines{c.last}), answer(END_OF_TEXT));
+        }
+        EXPECT_EQ(0, iodlgtest::s_hosts);
+        EXPECT_EQ((Lines{c.conf}), confLine());
+        for (const char* code : c.codes) {
+            FSAddressC address;
+            EXPECT_TRUE(FSCodeListC::findCode(code, address)) << code;
+        }
+        SerialIOApplicationC::s_pTheCode = new CodeC();
     }
 }
 

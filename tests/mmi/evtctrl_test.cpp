@@ -47,11 +47,17 @@ TEST_F(EventControlTest, QueuedEventsComeBeforeWaitingInput)
     postKey(OS_KEY_1);
     ASSERT_TRUE(MmiC::getEventQueue()->put(new KeyEvtC(KeyEvtC::KC_F2)));
     ASSERT_TRUE(MmiC::getEventQueue()->put(new OlmetEvtC(OlmetEvtC::ST_SHUTDOWN)));
+    // A line a program read in a wait of its own and hands on to be served.
+    ASSERT_TRUE(MmiC::getEventQueue()->put(new SerialIOEvtC("JOB/CONF")));
 
     EXPECT_EQ(KeyEvtC::KC_F2, asKey(nextEvent())->getCode());
     const std::unique_ptr<EventC> pOs = nextEvent();
     ASSERT_NE(nullptr, pOs);
     EXPECT_EQ(EventC::EVT_OLMET, pOs->getType());
+    const std::unique_ptr<EventC> pLine = nextEvent();
+    ASSERT_NE(nullptr, pLine);
+    ASSERT_EQ(EventC::EVT_SERIALIO, pLine->getType());
+    EXPECT_STREQ("JOB/CONF", static_cast<SerialIOEvtC*>(pLine.get())->getMessage());
     EXPECT_EQ(KeyEvtC::KC_1, asKey(nextEvent())->getCode());
     EXPECT_TRUE(m_os.beeps() == std::vector<std::string>{KEY_CLICK}) << "queued keys make no click";
 }

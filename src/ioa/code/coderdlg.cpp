@@ -21,6 +21,7 @@ constexpr std::uint16_t IMPORT_CODE_LIST = 28;
 constexpr std::uint32_t FIRST_LIST_REASON = 2;
 constexpr std::uint32_t LAST_LIST_REASON = 5;
 constexpr std::uint32_t REASON_NOT_POMU = 7;
+constexpr std::uint32_t REASON_LIST_KEPT = 8;
 
 CodeC* code()
 {
@@ -70,7 +71,15 @@ CodeRcvDlgC::~CodeRcvDlgC()
         sioSendReply(m_bAborted != 0 ? SIO_REPLY_REFUSED : SIO_REPLY_OK);
         return;
     }
-    if (pomuCodeBufferStore() != 0) {
+    const std::uint16_t stored = pomuCodeBufferStore();
+    if (stored == POMU_CODE_LIST_KEPT) {
+        // Every line was refused: the list stays as it was, and the PC is
+        // told that nothing of what it sent was taken.
+        pCode->restoreListName();
+        sioSendReply(SIO_REPLY_REFUSED);
+        return;
+    }
+    if (stored != 0) {
         pCode->restoreListName();
         sioSendReply(REPLY_NOT_KEPT);
         return;
@@ -104,6 +113,9 @@ void CodeRcvDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
         m_sCount = static_cast<std::uint16_t>(pCode->getReceivedCount() - 1);
         showCount();
     }
+    if (reply != SIO_REPLY_OK) {
+        pomuCodeBufferNoteRefused();
+    }
     sioSendReply(reply);
 }
 
@@ -120,7 +132,8 @@ PomuCodeRcvDlgC::~PomuCodeRcvDlgC()
     if (reason >= FIRST_LIST_REASON && reason <= LAST_LIST_REASON) {
         sioSendReply(REPLY_NOT_KEPT);
         answerClosingLines();
-    } else if (reason == REASON_NOT_POMU) {
+    } else if (reason == REASON_NOT_POMU || reason == REASON_LIST_KEPT) {
+        // Nothing of the text became the list: a list line would say it did.
         sioSendReply(SIO_REPLY_REFUSED);
     } else if (SerialIOApplicationC::s_bNumberGiven != 0 && pCode != nullptr) {
         // The list as the import left it, as CODE/CONF reports it next.

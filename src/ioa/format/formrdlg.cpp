@@ -79,6 +79,7 @@ void FormRcvDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
     // A refused line is not counted: the next one takes its number.
     switch (pForm->readFormatLine(pText, static_cast<std::int16_t>(m_sCount))) {
     case FormC::LINE_REFUSED:
+    case FormC::LINE_BAD_HEADER:
         sioSendReply(SIO_REPLY_REFUSED);
         return;
     case FormC::LINE_NO_ROOM:
@@ -109,6 +110,12 @@ void FormRcvDlgC::endTransfer(const char* i_pText, CommandC*& io_rpCmd)
     FormC* const pForm = form();
     const auto slot = static_cast<std::int16_t>(m_sNumber);
     if (pForm == nullptr) {
+        sioSendReply(SIO_REPLY_REFUSED);
+        return;
+    }
+    // A text that never reached its name line is no format: the slot keeps
+    // what it held, and the application makes the former format active.
+    if (m_sCount == 0 || !pForm->isTextNamed()) {
         sioSendReply(SIO_REPLY_REFUSED);
         return;
     }

@@ -36,6 +36,8 @@ void (*s_pfnLineHook)(std::uint16_t) = nullptr;
 
 FSCodeListEntryC s_codeBuffer[POMU_CODE_BUFFER_SIZE];
 std::uint16_t s_usCodeCount = 0;
+// Lines of the received list refused since the buffer was reset.
+std::uint16_t s_usRefusedLines = 0;
 char s_szReplacedName[FSItemC::TEXT_SIZE + 1] = {};
 
 std::string s_logDirectory;
@@ -112,7 +114,13 @@ std::uint16_t storeProject()
 
 std::uint16_t storeCodeList(const PomuCodeListRecS& i_record)
 {
-    if (pomuCodeBufferStore() != 0) {
+    const std::uint16_t stored = pomuCodeBufferStore();
+    if (stored == POMU_CODE_LIST_KEPT) {
+        // Neither the template id nor the name of the kept list changes.
+        noteReason(POMU_REASON_LIST_KEPT);
+        return POMU_OK;
+    }
+    if (stored != 0) {
         noteReason(POMU_REASON_CODELIST);
         return POMU_STORE_REFUSED;
     }
@@ -150,7 +158,13 @@ std::uint16_t storeCode(const PomuCodeRecS& i_record)
     }
     // The entry's object type travels in its attribute count.
     entry.setAttributeCount(objectType(i_record.m_ulObjType));
-    if (pomuCodeBufferAdd(entry) != 0) {
+    const std::uint16_t added = pomuCodeBufferAdd(entry);
+    if (added == POMU_CODE_REFUSED) {
+        // Refused on its row; the list goes on.
+        pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+        return POMU_OK;
+    }
+    if (added != 0) {
         noteReason(POMU_REASON_BUFFER_FULL);
         return POMU_STORE_REFUSED;
     }
@@ -245,6 +259,9 @@ char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax)
     // The line before is answered as the parser judged it: a dropped row
     // must not read as taken.
     if (!s_bNoReply) {
+        if (g_pomuParser.m_usLineVerdict != POMU_LINE_TAKEN) {
+            pomuCodeBufferNoteRefused();
+        }
         sioSendReply(g_pomuParser.m_usLineVerdict);
         if (s_pfnLineHook != nullptr) {
             s_pfnLineHook(s_usStoredPoints);
@@ -350,6 +367,7 @@ std::uint16_t PomuReaderC::import(const char* i_pFirstLine, std::uint16_t i_usMo
 std::uint16_t pomuCodeBufferReset()
 {
     s_usCodeCount = 0;
+    s_usRefusedLines = 0;
     for (FSCodeListEntryC& entry : s_codeBuffer) {
         for (unsigned i = 0; i < FSCodeListEntryC::MAX_ATTRIBUTES; ++i) {
             entry.setAttributeName(i, "");
@@ -364,12 +382,43 @@ std::uint16_t pomuCodeBufferAdd(const FSCodeListEntryC& i_entry)
     if (s_usCodeCount >= POMU_CODE_BUFFER_SIZE) {
         return POMU_CODE_BUFFER_FULL;
     }
+    // The list holds a code once: a second entry of it would be skipped by
+    // the store, and an empty code cannot be chosen.
+    if (pomuCodeBufferRefuses(i_entry.getCode())) {
+        return POMU_CODE_REFUSED;
+    }
     s_codeBuffer[s_usCodeCount++] = i_entry;
     return 0;
 }
 
+bool pomuCodeBufferRefuses(const char* i_pCode)
+{
+    // Blanks alone are no code: a Zemf word of blanks only leaves one.
+    if (i_pCode == nullptr || i_pCode[std::strspn(i_pCode, " ")] == '\0') {
+        return true;
+    }
+    for (std::uint16_t i = 0; i < s_usCodeCount; ++i) {
+        if (std::strcmp(s_codeBuffer[i].getCode(), i_pCode) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void pomuCodeBufferNoteRefused()
+{
+    if (s_usRefusedLines < UINT16_MAX) {
+        ++s_usRefusedLines;
+    }
+}
+
 std::uint16_t pomuCodeBufferStore()
 {
+    // What was sent was refused whole: emptying the list would lose it for
+    // nothing taken.
+    if (s_usCodeCount == 0 && s_usRefusedLines != 0) {
+        return POMU_CODE_LIST_KEPT;
+    }
     dropActiveCodeList();
     FSCodeC current;
     getCodingData()->getCode(&current);

@@ -34,10 +34,19 @@ enum PomuImportErrorT : std::uint32_t {
     POMU_REASON_POINT = 6,
     // The text held no section of a Pomu text: nothing of it was read.
     POMU_REASON_NOT_POMU = 7,
+    // The code list took no entry and refused at least one line: the
+    // active list was kept as it was.
+    POMU_REASON_LIST_KEPT = 8,
 };
 
 constexpr std::uint16_t POMU_CODE_BUFFER_SIZE = 200;
 constexpr std::uint16_t POMU_CODE_BUFFER_FULL = 8;
+// An entry without a code, or with a code already buffered: the line that
+// brought it is refused.
+constexpr std::uint16_t POMU_CODE_REFUSED = 9;
+// pomuCodeBufferStore: nothing was taken and something was refused, so the
+// active list stays whole instead of being emptied.
+constexpr std::uint16_t POMU_CODE_LIST_KEPT = 10;
 
 // The wait for the peer's next line, on the instrument's clock.
 constexpr std::int32_t POMU_LINE_TIMEOUT_MS = 1000000;
@@ -64,6 +73,13 @@ void pomuSetLineHook(void (*i_pfnHook)(std::uint16_t i_usStoredPoints));
 
 std::uint16_t pomuCodeBufferReset();
 std::uint16_t pomuCodeBufferAdd(const FSCodeListEntryC& i_entry);
+// Whether an entry of code i_pCode could not be added: the code is empty or
+// already buffered.
+bool pomuCodeBufferRefuses(const char* i_pCode);
+// A line of the received list was refused: a list that then takes no entry
+// at all is no list to put in place of the active one (an end byte alone
+// still empties it).
+void pomuCodeBufferNoteRefused();
 std::uint16_t pomuCodeBufferStore();
 std::uint16_t pomuCodeBufferSetAttribute(const PomuAttributeRecS& i_record);
 std::uint16_t pomuCodeBufferCount();
