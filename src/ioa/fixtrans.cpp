@@ -157,7 +157,7 @@ bool coordinatesInRange()
 {
     for (std::uint16_t id : {WORD_EAST, WORD_NORTH, WORD_HEIGHT}) {
         double value = 0.0;
-        if (readNumber(id, value) && !isValueInRange(value)) {
+        if (readNumber(id, value) && !isValueInRange(value, COORDINATE_DECIMALS)) {
             return false;
         }
     }
@@ -176,6 +176,34 @@ std::string readText(std::uint16_t i_id)
         return {};
     }
     return pText;
+}
+
+// A received point needs an id that is more than blanks: stored without
+// one, it goes back out as point "0" or with no id word at all. A line of
+// the format with neither id nor coordinates (a header) carries no point.
+bool pointHasId()
+{
+    const char* pText = nullptr;
+    double display = 0.0;
+    double value = 0.0;
+    std::int32_t unitType = 0;
+    std::uint8_t flag = 0;
+    const bool bId = olmetGetTempValue(WORD_POINT_ID, &pText, &display, &value, &unitType, &flag) == RC_OK &&
+                     pText != nullptr;
+    if (bId) {
+        for (const char* p = pText; *p != '\0'; ++p) {
+            if (static_cast<unsigned char>(*p) > 32) {
+                return true;
+            }
+        }
+        return false;
+    }
+    for (std::uint16_t id : {WORD_EAST, WORD_NORTH, WORD_HEIGHT}) {
+        if (readNumber(id, value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -235,7 +263,7 @@ bool FixC::beginOutput()
 FixC::ReceivedT FixC::readReceivedLine(const char* i_pText)
 {
     const ReceivedT received = readLineWords(i_pText);
-    if (received == ReceivedT::POINT && !coordinatesInRange()) {
+    if (received == ReceivedT::POINT && (!coordinatesInRange() || !pointHasId())) {
         clearWords();
         return ReceivedT::REFUSED;
     }

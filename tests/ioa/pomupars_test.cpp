@@ -161,7 +161,7 @@ TEST_F(PomuParser, AStoreRefusalBreaksOffAtOnceButAPointRefusalDoesNot)
 
     SetUp();
     s_refuseKind = POMU_REC_POINT;
-    EXPECT_EQ(POMU_END_OF_INPUT, parse({"DATABASE", "\tPOINTS(PointID, East)", "\t\t\"A\", 1;", "\t\t\"B\", 2;",
+    EXPECT_EQ(POMU_END_OF_INPUT, parse({"DATABASE", "\tPOINTS(PointID, East, North)", "\t\t\"A\", 1, 1;", "\t\t\"B\", 2, 2;",
                                         "\tEND POINTS", "END DATABASE"}));
     EXPECT_EQ(2U, storedOf(POMU_REC_POINT).size());
 }
@@ -206,13 +206,15 @@ TEST_F(PomuParser, SeparatorTerminatorCommentsAndContinuedRows)
 
 TEST_F(PomuParser, ARowContinuedOnALineThatStartsWithTheTerminatorEndsThere)
 {
-    EXPECT_EQ(POMU_END_OF_INPUT, parse({"DATABASE", "\tPOINTS(PointID, East, North)", "\t\t\"E\", 1.5,", "; rest",
-                                        "\t\t\"F\", 2, 3;", "\tEND POINTS", "END DATABASE"}));
+    EXPECT_EQ(POMU_END_OF_INPUT,
+              parse({"DATABASE", "\tPOINTS(PointID, East, North, Elevation)", "\t\t\"E\", 1.5, 2.5,", "; rest",
+                     "\t\t\"F\", 2, 3, 4;", "\tEND POINTS", "END DATABASE"}));
     EXPECT_EQ("", s_log);
     const auto points = storedOf(POMU_REC_POINT);
     ASSERT_EQ(2U, points.size());
     EXPECT_DOUBLE_EQ(1.5, points[0].as<PomuPointRecS>().m_dEast);
-    EXPECT_DOUBLE_EQ(0.0, points[0].as<PomuPointRecS>().m_dNorth);
+    EXPECT_DOUBLE_EQ(2.5, points[0].as<PomuPointRecS>().m_dNorth);
+    EXPECT_NE(0, points[0].as<PomuPointRecS>().m_ucFlags & PomuPointRecS::NO_ELEVATION);
     EXPECT_STREQ("F", points[1].as<PomuPointRecS>().m_szPointId);
 }
 
@@ -393,10 +395,10 @@ TEST_F(PomuParser, DatesInEveryNotation)
 
 TEST_F(PomuParser, TableHeadersUnknownColumnsAndTheDescriptorPool)
 {
-    EXPECT_EQ(POMU_END_OF_INPUT, parse({"DATABASE", "\tPOINTS(PointID, Colour,", "\t\tEast)", "\t\t\"A\", red, 4;",
-                                        "\tEND POINTS", "END DATABASE"}));
+    EXPECT_EQ(POMU_END_OF_INPUT, parse({"DATABASE", "\tPOINTS(PointID, Colour,", "\t\tEast, North)",
+                                        "\t\t\"A\", red, 4, 5;", "\tEND POINTS", "END DATABASE"}));
     EXPECT_EQ("Warning in Line: 2,  Warning: 7012   Text: Colour\n", s_log);
-    EXPECT_EQ((std::vector<std::uint32_t>{POMU_COL_POINT_ID, 0, POMU_COL_EAST}),
+    EXPECT_EQ((std::vector<std::uint32_t>{POMU_COL_POINT_ID, 0, POMU_COL_EAST, POMU_COL_NORTH}),
               idsOf(storedOf(POMU_REC_POINTS_COLUMNS).at(0)));
     EXPECT_DOUBLE_EQ(4.0, storedOf(POMU_REC_POINT).at(0).as<PomuPointRecS>().m_dEast);
 

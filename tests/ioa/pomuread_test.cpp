@@ -199,6 +199,123 @@ TEST_F(PomuImport, PointsWithoutPositionOrElevation)
     EXPECT_EQ(HUGE_VAL, stored[1].height);
 }
 
+// A point row is stored only as it could go back out: both coordinates of
+// its position or neither (a lone East or North would be stored beside a
+// North or East of 0), an id that is more than blanks, and coordinates that
+// stay below 1e11 once rounded to the four places a format writes. Each
+// refused row is answered on its own line, and the rows around it stored.
+TEST_F(PomuImport, ARowWithHalfAPositionNoIdOrACoordinateThatRoundsToTheLimitIsRefused)
+{
+    createJob("J1");
+    const struct {
+        const char* row;
+        const char* reply;
+    } rows[] = {
+        {"\t\t\"E1\", 200.0, , 10.0;", "@W127"},
+        {"\t\t\"V14\", , 200.0, 10.0;", "@W127"},
+        {"\t\t\"N1\", , 200.0, ;", "@W127"},
+        {"\t\t\"\", 1.0, 2.0, 3.0;", "@W127"},
+        {"\t\t\"   \", 1.0, 2.0, 3.0;", "@W127"},
+        {"\t\t, 1.0, 2.0, 3.0;", "@W127"},
+        {"\t\t\"R1\", 99999999999.99995, 2.0, 3.0;", "@W127"},
+        {"\t\t\"R2\", 1.0, -99999999999.99995, 3.0;", "@W127"},
+        {"\t\t\"R3\", 1.0, 2.0, 99999999999.99995;", "@W127"},
+        {"\t\t\"R4\", 99999999999.9999, -99999999999.9999, 3.0;", "?"},
+        {"\t\t\"H\", , , 7.5;", "?"},
+        {"\t\t\"B\", 1.0, 2.0, ;", "?"},
+        {"\t\t\" X \", 1.0, 2.0, 3.0;", "?"},
+    };
+    Lines text = {"END HEADER", "DATABASE", "\tPOINTS(PointID, East, North, Elevation)"};
+    Lines expected(1 + text.size(), "?");
+    for (const auto& row : rows) {
+        text.push_back(row.row);
+        expected.push_back(row.reply);
+    }
+    for (const char* line : {"\tEND POINTS", "END DATABASE"}) {
+        text.push_back(line);
+        expected.push_back("?");
+    }
+    import("HEADER", text, 3);
+    EXPECT_EQ(expected, sent());
+    std::vector<std::string> ids;
+    for (const PointS& point : points("J1")) {
+        ids.push_back(point.id);
+    }
+    EXPECT_EQ((Lines{"R4", "H", "B", " X "}), ids);
+    const std::vector<PointS> stored = points("J1");
+    ASSERT_EQ(4U, stored.size());
+    EXPECT_EQ(99999999999.9999, stored[0].east);
+    EXPECT_EQ(-99999999999.9999, stored[0].north);
+}
+
+// A header line that would make every following row read wrongly is
+// refused on its own line and changes nothing: a separator or terminator
+// that is the comment character (even the terminator's own default), a
+// blank or the other's character. A
+// LINEAR line that names no unit the reader converts (a word of another
+// table, a word of none, USER without a factor above 0, no word) is
+// refused too, and with it every point row of the text: nothing is stored
+// in a unit that was not understood. LINEAR UNKNOWN is metres.
+TEST_F(PomuImport, AHeaderLineThatWouldMisreadTheRowsIsRefusedAndAnUnknownUnitRefusesThePoints)
+{
+    createJob("J1");
+    const char* const row = "\t\t\"P\", 4.0, 6.0, 1.0;";
+    const struct {
+        Lines header;
+        std::size_t refused; // 1-based line of the header refused, 0 none
+        const char* row;
+        bool bStored;
+        double east;
+    } cases[] = {
+        {{"\tSEPARATOR ';'"}, 1, row, true, 4.0},
+        {{"\tSEPARATOR ' '"}, 1, row, true, 4.0},
+        {{"\tSEPARATOR '\t'"}, 1, row, true, 4.0},
+        {{"\tTERMINATOR ','"}, 1, row, true, 4.0},
+        {{"\tTERMINATOR ';'"}, 1, row, true, 4.0},
+        {{"\tSEPARATOR '|'", "\tTERMINATOR '|'"}, 2, "\t\t\"P\"| 4.0| 6.0| 1.0;", true, 4.0},
+        {{"\tSEPARATOR '|'", "\tTERMINATOR '#'"}, 0, "\t\t\"P\"| 4.0| 6.0| 1.0#", true, 4.0},
+        {{"\tUNITS", "\t\tLINEAR FURLONG", "\tEND UNITS"}, 2, row, false, 0.0},
+        {{"\tUNITS", "\t\tLINEAR GRADS", "\tEND UNITS"}, 2, row, false, 0.0},
+        {{"\tUNITS", "\t\tLINEAR USER", "\tEND UNITS"}, 2, row, false, 0.0},
+        {{"\tUNITS", "\t\tLINEAR USER 0", "\tEND UNITS"}, 2, row, false, 0.0},
+        {{"\tUNITS", "\t\tLINEAR USER -2.0", "\tEND UNITS"}, 2, row, false, 0.0},
+        {{"\tUNITS", "\t\tLINEAR", "\tEND UNITS"}, 2, row, false, 0.0},
+        {{"\tUNITS", "\t\tLINEAR FURLONG", "\t\tLINEAR METRE", "\tEND UNITS"}, 2, row, false, 0.0},
+        {{"\tUNITS", "\t\tLINEAR UNKNOWN", "\tEND UNITS"}, 0, row, true, 4.0},
+        {{"\tUNITS", "\t\tLINEAR USER 2.0", "\tEND UNITS"}, 0, row, true, 2.0},
+        {{"\tUNITS", "\t\tLINEAR INT_FEET", "\tEND UNITS"}, 0, row, true, 4.0 * 0.3048},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.header));
+        m_observer.clear();
+        FSJobC::deleteFixpFile("J1");
+        Lines text = c.header;
+        // The column list is split at the separator in force, as the rows.
+        const bool bBar = std::string(c.row).find('|') != std::string::npos;
+        for (const char* line : {"END HEADER", "DATABASE",
+                                 bBar ? "\tPOINTS(PointID| East| North| Elevation)"
+                                      : "\tPOINTS(PointID, East, North, Elevation)",
+                                 c.row, "\tEND POINTS", "END DATABASE"}) {
+            text.push_back(line);
+        }
+        const std::uint16_t result = import("HEADER", text, 3);
+        EXPECT_EQ(c.refused != 0 ? POMU_IMPORT_WITH_ERRORS : POMU_IMPORT_OK, result);
+        Lines expected(1 + text.size(), "?");
+        if (c.refused != 0) {
+            expected[c.refused] = "@W127";
+        }
+        if (!c.bStored) {
+            expected[1 + c.header.size() + 3] = "@W127";
+        }
+        EXPECT_EQ(expected, sent());
+        const std::vector<PointS> stored = points("J1");
+        ASSERT_EQ(c.bStored ? 1U : 0U, stored.size());
+        if (c.bStored) {
+            EXPECT_DOUBLE_EQ(c.east, stored[0].east);
+        }
+    }
+}
+
 TEST_F(PomuImport, PointsAreStoredOnlyUnderTheirModeBit)
 {
     createJob("J1");

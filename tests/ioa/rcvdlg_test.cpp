@@ -246,9 +246,11 @@ TEST_F(ReceiveDialogs, ACoordinateNoDownloadCouldSendBackIsRefusedOnItsLineAndTh
     EXPECT_EQ((Lines{"@W127"}), answer("P,F1,1e308,2.5"));
     EXPECT_EQ((Lines{"@W127"}), answer("P,F2,1.5,12345678901234567890"));
     EXPECT_EQ((Lines{"?"}), answer("P,F3,99999999999.9999,2.5"));
+    EXPECT_EQ((Lines{"@W127"}), answer("P,F4,1.5,-99999999999.99995")) << "goes out as 100000000000.0000";
     EXPECT_EQ(nullptr, stored("F1"));
     EXPECT_EQ(nullptr, stored("F2"));
     EXPECT_NE(nullptr, stored("F3"));
+    EXPECT_EQ(nullptr, stored("F4"));
     EXPECT_EQ(4, fixCount());
     answer("c");
 
@@ -267,10 +269,51 @@ TEST_F(ReceiveDialogs, ACoordinateNoDownloadCouldSendBackIsRefusedOnItsLineAndTh
     EXPECT_EQ((Lines{"\x15,!,"}), answer(cad("G,C1,1e308,200.0,x,")));
     EXPECT_EQ((Lines{"\x15,!,"}), answer(cad("G,C2,100.0,200.0,12345678901234567890,")));
     EXPECT_EQ((Lines{"\x06,R,"}), answer(cad("G,C3,100.0,-99999999999.9999,x,")));
+    EXPECT_EQ((Lines{"\x15,!,"}), answer(cad("G,C4,99999999999.99995,200.0,x,")));
     EXPECT_EQ(nullptr, stored("C1"));
     EXPECT_EQ(nullptr, stored("C2"));
     EXPECT_NE(nullptr, stored("C3"));
+    EXPECT_EQ(nullptr, stored("C4"));
     EXPECT_EQ(5, fixCount());
+    answer("Z,");
+}
+
+// A point needs an id to be found and sent back by: an id word that holds
+// only blanks (or nothing), or a format line with coordinates and no id,
+// refuses its line in Zemf, in a stored format and in the CAD protocol,
+// where it would be stored as a point without a name or dropped under a
+// positive answer.
+TEST_F(ReceiveDialogs, APointWithoutAnIdIsRefusedOnEveryReceivePath)
+{
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"@W127"}), answer("110001+        810001+00100.00 820001+00200.00 "));
+    EXPECT_EQ((Lines{"@W127"}), answer("*110001+                810001+000002512345.678 820001+000005712345.678 "));
+    EXPECT_EQ((Lines{"@W127"}), answer("110001         830001+00312.50 "));
+    EXPECT_EQ((Lines{"?"}), answer("110001+000000P1 810001+00100.00 820001+00200.00 "));
+    EXPECT_EQ(1, fixCount());
+    answer("c");
+
+    // A format whose point line has no id: its points cannot be stored.
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(4, {"$2114000\"N,%lf,%lf\"208200081208200082"}));
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"@W127"}), answer("N,1.5,2.5"));
+    EXPECT_EQ(1, fixCount());
+    answer("c");
+
+    auto cad = [](const std::string& i_body) {
+        unsigned sum = 0;
+        for (const char c : i_body) {
+            sum = (sum + static_cast<unsigned char>(c)) % 64;
+        }
+        return i_body + static_cast<char>(sum + 32) + ",";
+    };
+    frttest::resetFormTable();
+    boxtest::setStatus(136, 7);
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"\x15,!,"}), answer(cad("G,,100.0,200.0,x,")));
+    EXPECT_EQ((Lines{"\x15,!,"}), answer(cad("G,   ,100.0,200.0,x,")));
+    EXPECT_EQ((Lines{"\x06,R,"}), answer(cad("G,C1,100.0,200.0,x,")));
+    EXPECT_EQ(2, fixCount());
     answer("Z,");
 }
 

@@ -8,9 +8,20 @@
 #include <cmath>
 
 constexpr double VALUE_OUT_OF_RANGE = 1e11;
+// The places a received coordinate goes back out with (Zemf, Pomu, the
+// formats).
+constexpr int COORDINATE_DECIMALS = 4;
 
 // A finite number that every output can carry.
 inline bool isValueInRange(double i_value)
 {
     return std::fabs(i_value) < VALUE_OUT_OF_RANGE;
+}
+
+// The same for a value that goes out rounded to i_decimals places: one that
+// rounds up to 1e11 (99999999999.99995 at 4 places) would go out with a
+// twelfth digit, or not at all, though it lies below 1e11 itself.
+inline bool isValueInRange(double i_value, int i_decimals)
+{
+    return std::fabs(i_value) < VALUE_OUT_OF_RANGE - 0.5 * std::pow(10.0, -i_decimals);
 }

@@ -145,6 +145,9 @@ struct PomuParserS {
     bool m_bLineTooLong;
     // A section keyword of a Pomu text (HEADER, DEFINITIONS, DATABASE) was read.
     bool m_bSectionSeen;
+    // A LINEAR line named no unit the reader knows: the text's coordinates
+    // are in a unit it cannot convert, so none of its points is taken.
+    bool m_bLinearRefused;
 };
 
 // The verdicts on a received line, as the serial replies number them: the

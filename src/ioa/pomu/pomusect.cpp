@@ -129,6 +129,48 @@ bool thirdWordFactor(const char* i_pLine, double* o_pValue)
     return true;
 }
 
+// Whether the second word of a line, the value word of a key line as it
+// was written, is i_pWord.
+bool secondWordIs(const char* i_pLine, const char* i_pWord)
+{
+    const auto blank = [](char i_c) { return i_c != '\0' && static_cast<unsigned char>(i_c) <= 32; };
+    const char* p = i_pLine;
+    while (blank(*p)) {
+        ++p;
+    }
+    while (static_cast<unsigned char>(*p) > 32) {
+        ++p;
+    }
+    while (blank(*p)) {
+        ++p;
+    }
+    const std::size_t n = std::strlen(i_pWord);
+    if (std::strncmp(p, i_pWord, n) != 0) {
+        return false;
+    }
+    const PomuParserS& s = g_pomuParser;
+    const char after = p[n];
+    return static_cast<unsigned char>(after) <= 32 || after == s.m_cComment || after == s.m_cSeparator ||
+           after == s.m_cTerminator;
+}
+
+// A key line the reader cannot take as it stands: refused on its line and
+// counted as an error, the setting it names left as it was.
+void refuseKeyLine(std::uint16_t i_usError)
+{
+    pomuError(i_usError);
+    pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+}
+
+// A LINEAR line without a unit the reader can convert: taken as metres,
+// every coordinate of the text would be stored in another unit than it was
+// sent in.
+void refuseLinear()
+{
+    refuseKeyLine(POMU_ERR_WORD);
+    g_pomuParser.m_bLinearRefused = true;
+}
+
 // ---- HEADER and its sub-sections ----
 
 struct SubSectionS {
@@ -149,15 +191,19 @@ bool unitsKey(const PomuFieldS& i_field, const char* i_pLine, void* io_pRecord)
     case POMU_KEY_LINEAR:
         if (word == POMU_WORD_USER || word == POMU_WORD_LINEAR_USER || word == POMU_WORD_USER_20) {
             // A factor that cannot be read, or that no coordinate could be
-            // divided by, leaves the unit as it was.
+            // divided by, names no unit.
             if (thirdWordFactor(i_pLine, &s.m_dLinearFactor)) {
                 s.m_ulLinearUnit = POMU_WORD_LINEAR_USER;
+            } else {
+                refuseLinear();
             }
+        } else if (word == POMU_WORD_METRE || word == POMU_WORD_INT_FEET || word == POMU_WORD_US_SURVEY_FEET ||
+                   word == POMU_WORD_LINKS || (word == POMU_WORD_UNKNOWN && secondWordIs(i_pLine, "UNKNOWN"))) {
+            s.m_ulLinearUnit = word;
         } else {
-            takeWord(word,
-                     {POMU_WORD_METRE, POMU_WORD_INT_FEET, POMU_WORD_US_SURVEY_FEET, POMU_WORD_LINKS,
-                      POMU_WORD_UNKNOWN},
-                     s.m_ulLinearUnit);
+            // Another table's word, or one in no table (which reads as
+            // UNKNOWN but is no unit the text declared unknown).
+            refuseLinear();
         }
         break;
     case POMU_KEY_TIME:
@@ -252,8 +298,13 @@ std::uint16_t subSection(const SubSectionS& i_section)
             return end == POMU_OK ? SECT_CLOSED : SECT_REREAD;
         }
         PomuFieldS field;
-        if (readKeyLine(i_section.m_usKeyTable, keys, field) && !i_section.m_pfnKey(field, s_szLine, &record)) {
-            pomuWarning(POMU_WARN_KEY, s_szLine);
+        if (readKeyLine(i_section.m_usKeyTable, keys, field)) {
+            if (!i_section.m_pfnKey(field, s_szLine, &record)) {
+                pomuWarning(POMU_WARN_KEY, s_szLine);
+            }
+        } else if (i_section.m_ulId == POMU_UNITS && field.m_entry.m_ulId == POMU_KEY_LINEAR) {
+            // No unit word that could be read: as unknown as a wrong one.
+            refuseLinear();
         }
     }
 }
@@ -355,11 +406,22 @@ bool headerKey(const PomuFieldS& i_field, const char* /*i_pLine*/, void* io_pRec
         takeText(i_field, record.m_szSystem);
         break;
     case POMU_KEY_SEPARATOR:
-        s.m_cSeparator = record.m_cSeparator = i_field.m_value.m_c;
+    case POMU_KEY_TERMINATOR: {
+        const bool bSeparator = i_field.m_entry.m_ulId == POMU_KEY_SEPARATOR;
+        const char c = i_field.m_value.m_c;
+        // The comment character would cut every row at its first field, a
+        // blank would split values, and one character for both would end
+        // every row at its first field.
+        if (c == s.m_cComment || static_cast<unsigned char>(c) <= 32 ||
+            c == (bSeparator ? s.m_cTerminator : s.m_cSeparator)) {
+            refuseKeyLine(POMU_ERR_SYNTAX);
+        } else if (bSeparator) {
+            s.m_cSeparator = record.m_cSeparator = c;
+        } else {
+            s.m_cTerminator = record.m_cTerminator = c;
+        }
         break;
-    case POMU_KEY_TERMINATOR:
-        s.m_cTerminator = record.m_cTerminator = i_field.m_value.m_c;
-        break;
+    }
     default:
         break;
     }
@@ -499,18 +561,34 @@ bool attributesRow(void* io_pRecord)
 // or as stored, refuses its row: stored, the point would be lost later.
 bool coordinateInRange(double i_received, double i_stored)
 {
-    return isValueInRange(i_received) && isValueInRange(i_stored);
+    return isValueInRange(i_received, COORDINATE_DECIMALS) && isValueInRange(i_stored, COORDINATE_DECIMALS);
+}
+
+// Nothing but blanks: no id a point could be found or sent back under.
+bool isBlankText(const char* i_pText)
+{
+    for (const char* p = i_pText; *p != '\0'; ++p) {
+        if (static_cast<unsigned char>(*p) > 32) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A PointID that was cut is judged by the store, which refuses the point; a
 // cut code refuses the row, as on CODES: the point would be stored under
-// another code.
+// another code. A row without an id, or with half a position (the other
+// coordinate would be stored as 0), is refused, and so is every row of a
+// text whose linear unit could not be read.
 bool pointsRow(void* io_pRecord)
 {
     const PomuParserS& s = g_pomuParser;
     auto& rec = *static_cast<PomuPointRecS*>(io_pRecord);
     rec.m_ucFlags = PomuPointRecS::NO_POSITION | PomuPointRecS::NO_ELEVATION;
-    bool bWhole = true;
+    bool bWhole = !s.m_bLinearRefused;
+    bool bEast = false;
+    bool bNorth = false;
+    rec.m_szPointId[0] = '\0';
     for (const DataLstC* pCol = s.m_pColumns; pCol != nullptr; pCol = pCol->m_pNext) {
         const bool bGiven = pCol->m_lMissing == 0;
         const PomuValueU& v = pCol->m_value;
@@ -558,9 +636,10 @@ bool pointsRow(void* io_pRecord)
         }
         if (bGiven && (pCol->m_entry.m_ulId == POMU_COL_EAST || pCol->m_entry.m_ulId == POMU_COL_NORTH)) {
             rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuPointRecS::NO_POSITION);
+            (pCol->m_entry.m_ulId == POMU_COL_EAST ? bEast : bNorth) = true;
         }
     }
-    return bWhole;
+    return bWhole && bEast == bNorth && !isBlankText(rec.m_szPointId);
 }
 
 const TableS CODES_TABLE{POMU_CODES, POMU_KEYS_CODES, POMU_REC_CODES_COLUMNS, POMU_REC_CODE, codesRow, true};
