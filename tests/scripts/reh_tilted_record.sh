@@ -6,7 +6,8 @@
 # reference's ground, once a little and once steeply. The page shows the
 # point's height above the ground, and REC records that point: every
 # download gives it plumb above the reference at the page's height, to the
-# millimetre (FRT format lines, Pomu JOB/RCV/OBSERV, the Zemf download).
+# millimetre (the data manager, FRT format lines, Pomu JOB/RCV/OBSERV, the
+# Zemf download).
 set -u
 driver=$1
 package=$2
@@ -45,7 +46,8 @@ for rise in 4.317 61.5; do
         "measure $rhz $rv 0 0 0 rad" "run 300" widgets "key F1" "run 1000" "key ESC" "run 300" "key F1" "run 300" \
         "key ESC" "run 300" "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000" "key ESC" "run 300" \
         "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?" \
-        "key 4" "key F1" "run 3000")
+        "key 4" "key F1" "run 3000" "key ESC ESC" "key 3 3" "run 300" "key F1" "run 300" "key LEFT" "run 300" \
+        widgets "key PAGE" "key PAGE" widgets "key ESC" "key ESC")
     [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$rise"
     shown=$(sed -n 's/^5274 distance .*"\(.*\)"$/\1/p' <<< "$out" | head -1 | sed 's/^ *//; s/ m$//')
     check "rise $rise: the page shows the point's height above the reference's ground ($shown)" \
@@ -57,6 +59,12 @@ for rise in 4.317 61.5; do
             awk -v e="$2" -v n="$3" -v h="$4" -v te=$ET -v tn=$NT -v th="$HREM" \
             'BEGIN { exit !((e - te) ^ 2 < 0.001 ^ 2 && (n - tn) ^ 2 < 0.001 ^ 2 && (h - th) ^ 2 < 0.001 ^ 2) }'
     }
+    # The data manager, one step back from the newest record (the result):
+    # the remote point's measurement, its E, N and H on the last page.
+    shownAs() { sed -n "s/^$1 [a-z-]* .*\"\(.*\)\"\$/\1/p" <<< "$out" | tail -1 | sed 's/^ *//; s/ m$//'; }
+    check "rise $rise: the data manager's newest measurement is the remote point ($(shownAs 7289))" \
+        test "$(shownAs 7289)" = "$REMOTE"
+    near "the data manager" "$(shownAs 7296)" "$(shownAs 7297)" "$(shownAs 7298)"
     frt=$(grep -E "^serial> R10,$REMOTE," <<< "$out" | sed 's/^serial> //' | head -1)
     near "the FRT line" $(awk -F, '{ print $3, $4, $5 }' <<< "$frt")
     check "rise $rise: the FRT result is the page's height ($(grep '^serial> R20,' <<< "$out" | tr '\n' ' '))" \
