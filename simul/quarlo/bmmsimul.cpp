@@ -191,6 +191,23 @@ double inCircle(double i_angle)
     return i_angle >= TWO_PI ? i_angle - TWO_PI : i_angle;
 }
 
+// A circle reading as the instrument gives it: a direction posted past a
+// full circle or below zero is the same direction within one, and the
+// page, the record and the target's coordinates must all hold that one.
+// Readings already within the circle pass untouched.
+double wholeCircle(double i_hz)
+{
+    if (!std::isfinite(i_hz) || (i_hz >= 0.0 && i_hz < TWO_PI)) {
+        return i_hz;
+    }
+    const double hz = std::fmod(i_hz, TWO_PI);
+    if (hz < 0.0) {
+        // A tiny negative rest would round up to a full circle.
+        return hz + TWO_PI < TWO_PI ? hz + TWO_PI : 0.0;
+    }
+    return hz;
+}
+
 // What the calibration takes off Hz at the zenith reading V of a face:
 // collimation / sin V and tilting axis / tan V, each while its switch is
 // on. On face II sin V and tan V change sign, and so do the terms.
@@ -407,7 +424,7 @@ RcT BMM_UpdateMeasurement()
     const RcT rc = measurement.getReturnCode();
     s_measurementRc = rc;
 
-    SightT sight = correctAngles({measurement.getHz(), measurement.getV(), HUGE_VAL});
+    SightT sight = correctAngles({wholeCircle(measurement.getHz()), measurement.getV(), HUGE_VAL});
     const std::int16_t face = sight.v > PI ? 1 : 0;
 
     double horizDist = HUGE_VAL;

@@ -7,6 +7,7 @@
 
 #include "appl/trv/trv_geo.h"
 #include "lib_fld/fs_fbook.h"
+#include "quarlo/splsimul.h"
 
 namespace {
 
@@ -245,6 +246,43 @@ TEST(TrvGeoTest, HeightDifferenceAndPackedDegrees)
     trvPolarPointHd(stn, 0.0, 1.570796326794895, 100, U, &r);
     EXPECT_NEAR(100.0, r.m_adPt[TRV_N], 1e-9);
     EXPECT_NEAR(10.0, r.m_adPt[TRV_H], 1e-9);
+}
+
+// The coefficient in force is the one the surveyor set; the traverse takes
+// it, as the record of the same sight does, and not the start value 0.13.
+class TrvGeoRefractionTest : public ::testing::Test {
+protected:
+    void TearDown() override { SPL_SetSysValue(538, 0.13, false); }
+};
+
+TEST_F(TrvGeoRefractionTest, SightsAreReducedWithTheRefractionInForceAsTheRecordReducesThem)
+{
+    // A steep kilometre: 300 m up over about 950 m.
+    const double z = std::atan2(950.0, 300.0);
+    const double slope = std::hypot(950.0, 300.0);
+    const double stn[3] = {2512500.0, 5634700.0, 310.0};
+    for (const double k : {0.13, 0.20, 0.0}) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(0, SPL_SetSysValue(538, k, false));
+        EXPECT_EQ(k, trvRefraction());
+        const FSMeasurementC::SightReductionS record = FSMeasurementC::reduceSight(z, slope, k);
+        EXPECT_EQ(record.m_dHorizDist, trvHorizDist(slope, z));
+        EXPECT_NEAR(slope, trvSlopeForHorizDist(record.m_dHorizDist, z), 1e-9);
+        // The point on the line of sight lies where the record's reduction
+        // puts it: the distance along the azimuth, the height difference
+        // over the axis, to a tenth of a millimetre.
+        TrvPolarResultS polar{};
+        trvPolarPoint(stn, 0.5, z, slope, 0.0, 1.0, trvRefraction(), &polar);
+        EXPECT_NEAR(stn[TRV_E] + record.m_dHorizDist * std::sin(0.5), polar.m_adPt[TRV_E], 1e-4);
+        EXPECT_NEAR(stn[TRV_N] + record.m_dHorizDist * std::cos(0.5), polar.m_adPt[TRV_N], 1e-4);
+        EXPECT_NEAR(stn[TRV_H] + record.m_dHeightDiff, polar.m_adPt[TRV_H], 1e-4);
+    }
+    // With 0.20 in force the start value would put the point 2.4 mm off.
+    ASSERT_EQ(0, SPL_SetSysValue(538, 0.20, false));
+    TrvPolarResultS at013{};
+    trvPolarPoint(stn, 0.5, z, slope, 0.0, 1.0, 0.13, &at013);
+    EXPECT_GT(std::fabs(stn[TRV_H] + FSMeasurementC::reduceSight(z, slope, 0.20).m_dHeightDiff - at013.m_adPt[TRV_H]),
+              0.002);
 }
 
 } // namespace

@@ -191,14 +191,46 @@ TEST_F(MeasDialog, AnglesAreSentInRadiansFromGonDegreesOrRadians)
     EXPECT_DOUBLE_EQ(record.getV(), 1.25);
 }
 
-TEST_F(MeasDialog, ChosenReturnCodeIsSentAndATypedUnknownTextSendsTheFirst)
+TEST_F(MeasDialog, ChosenOrTypedReturnCodeIsSent)
 {
     m_dialog.returnCodes()->setCurrentIndex(m_dialog.returnCodes()->findText(QStringLiteral("TMC_DIST_ERROR")));
     EXPECT_EQ(send().getReturnCode(), 1292);
     m_dialog.returnCodes()->setEditText(QStringLiteral("RC_ABORT"));
     EXPECT_EQ(send().getReturnCode(), 8);
-    m_dialog.returnCodes()->setEditText(QStringLiteral("SOMETHING ELSE"));
-    EXPECT_EQ(send().getReturnCode(), 0);
+    // A number is taken as the code it is, as the headless driver takes it.
+    m_dialog.returnCodes()->setEditText(QStringLiteral(" 1291 "));
+    EXPECT_EQ(send().getReturnCode(), 1291);
+    EXPECT_TRUE(m_reports.isEmpty());
+}
+
+TEST_F(MeasDialog, ReturnCodeTextThatNamesNoItemIsReportedAndFocusedAndNothingIsPosted)
+{
+    fill("50", "60", true, "7");
+    for (const char* text : {"xyz", "SOMETHING ELSE", "rc_ok", "", "65536", "-1", "12ab"}) {
+        SCOPED_TRACE(text);
+        m_reports.clear();
+        m_pCore->clearMeasurementPending();
+        m_dialog.returnCodes()->setEditText(QString::fromLatin1(text));
+        QTest::mouseClick(m_dialog.sendButton(), Qt::LeftButton);
+        EXPECT_FALSE(m_pCore->isMeasurementPending());
+        EXPECT_EQ(m_reports, QStringList{QStringLiteral("Please choose a return code from the list or enter its number.")});
+        EXPECT_EQ(m_dialog.focusWidget(), m_dialog.returnCodes());
+        EXPECT_EQ(m_dialog.returnCodes()->lineEdit()->selectedText(), QString::fromLatin1(text));
+    }
+    // A bad number is reported before the code: one report a send.
+    m_reports.clear();
+    fill("fifty", "60", true, "7");
+    QTest::mouseClick(m_dialog.sendButton(), Qt::LeftButton);
+    EXPECT_EQ(m_reports, QStringList{QStringLiteral("Please enter a number.")});
+
+    // Chosen from the list again, the sight goes out as typed.
+    m_reports.clear();
+    fill("100", "100", true, "35.12");
+    m_dialog.returnCodes()->setCurrentIndex(m_dialog.returnCodes()->findText(QStringLiteral("TMC_ANGLE_OK")));
+    const CMeasRecord record = send();
+    EXPECT_TRUE(m_reports.isEmpty());
+    EXPECT_EQ(record.getReturnCode(), 1285);
+    EXPECT_DOUBLE_EQ(record.getSlopeDist(), 35.12);
 }
 
 TEST_F(MeasDialog, FieldWithoutAFiniteNumberIsReportedAndFocusedAndNothingIsPosted)

@@ -262,6 +262,40 @@ TEST_F(Theodolite, HzNearAFullCircleStaysAsItIs)
     EXPECT_NEAR(read(82).first, 100.004 * std::sin(PI / 2 - 6.0), TARGET_TOLERANCE);
 }
 
+TEST_F(Theodolite, HzPostedOutsideOneCircleIsKeptAsTheDirectionItPointsIn)
+{
+    constexpr double DEG = PI / 180.0;
+    struct {
+        double posted;
+        double kept;
+    } const cases[] = {
+        {370 * DEG, 10 * DEG}, {-10 * DEG, 350 * DEG}, {1000 * DEG, 280 * DEG}, {360 * DEG, 0.0},
+        {-720 * DEG, 0.0},     {-1e-17, 0.0},          {10 * DEG, 10 * DEG},    {359.5 * DEG, 359.5 * DEG},
+    };
+    for (const std::int16_t hzDirection : {0, 1}) {
+        ASSERT_EQ(SPL_SetStaValue(121, hzDirection), RC_OK);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "posted " << c.posted / DEG << " deg, direction " << hzDirection);
+            measure(c.posted, PI / 2, true, 100.0, RC_OK);
+            const double hz = read(21).first;
+            EXPECT_GE(hz, 0.0);
+            EXPECT_LT(hz, 2 * PI);
+            EXPECT_NEAR(hz, c.kept, 1e-12);
+            // Page, record and target hold that one direction: the target
+            // lies along the kept Hz (turned by half a circle where the
+            // face and the direction setting disagree).
+            const double turn = hzDirection == 1 ? PI : 0.0;
+            EXPECT_NEAR(read(81).first, 100.004 * std::sin(hz + turn), TARGET_TOLERANCE);
+            EXPECT_NEAR(read(82).first, 100.004 * std::cos(hz + turn), TARGET_TOLERANCE);
+        }
+    }
+    // A posted reading within the circle is written exactly as posted.
+    ASSERT_EQ(SPL_SetStaValue(121, 0), RC_OK);
+    measure(6.0, 4.5, true, 100.0, RC_OK);
+    EXPECT_EQ(read(21).first, 6.0);
+    EXPECT_EQ(read(22).first, 4.5);
+}
+
 TEST_F(Theodolite, ModelRunsAgainOnEveryWaitUntilTheMeasurementIsRead)
 {
     measure(0.0, PI / 2, true, 100.0, RC_OK);

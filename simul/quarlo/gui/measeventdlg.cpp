@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 #include "plat/debug.h"
 #include "quarlo/measevent.h"
@@ -114,6 +115,22 @@ bool CMeasEventDlg::readNumber(QLineEdit* i_pEdit, double& o_value)
     return false;
 }
 
+bool CMeasEventDlg::readReturnCode(std::uint16_t& o_code)
+{
+    // The list's names and plain code numbers, as the headless driver takes
+    // them: any other text would reach the programs as a code nobody chose.
+    const std::optional<std::uint16_t> code =
+        measevent::returnCodeByName(m_pReturnCode->currentText().trimmed().toStdString());
+    if (code) {
+        o_code = *code;
+        return true;
+    }
+    m_pReturnCode->setFocus();
+    m_pReturnCode->lineEdit()->selectAll();
+    m_reporter(QStringLiteral("Please choose a return code from the list or enter its number."));
+    return false;
+}
+
 void CMeasEventDlg::sendEvent()
 {
     // A field that holds no number stops the send: sending its old value
@@ -121,7 +138,9 @@ void CMeasEventDlg::sendEvent()
     double hz = 0.0;
     double v = 0.0;
     double slopeDist = 0.0;
-    if (!readNumber(m_pHz, hz) || !readNumber(m_pV, v) || !readNumber(m_pSlopeDist, slopeDist)) {
+    std::uint16_t rc = 0;
+    if (!readNumber(m_pHz, hz) || !readNumber(m_pV, v) || !readNumber(m_pSlopeDist, slopeDist) ||
+        !readReturnCode(rc)) {
         return;
     }
     m_angleUnit = m_pUnits->checkedId();
@@ -133,12 +152,6 @@ void CMeasEventDlg::sendEvent()
     QUARLO_ASSERT(m_angleUnit >= measevent::UNIT_RAD && m_angleUnit <= measevent::UNIT_DEG);
     const double hzRad = measevent::toRadians(m_hz, m_angleUnit);
     const double vRad = measevent::toRadians(m_v, m_angleUnit);
-    // A typed text that names no item of the list sends the first item's code.
-    int index = m_pReturnCode->findText(m_pReturnCode->currentText(), Qt::MatchExactly);
-    if (index < 0) {
-        index = 0;
-    }
-    const auto rc = static_cast<std::uint16_t>(m_pReturnCode->itemData(index).toInt());
     CSimulatorCore* pCore = CSimulatorCore::getInstance();
     if (QUARLO_ASSERT(pCore != nullptr)) {
         pCore->post(std::make_unique<CMeasRecord>(hzRad, vRad, m_bDistValid, m_slopeDist, rc));

@@ -49,6 +49,9 @@ private:
     // Reads one finite number; false, with the field reported and focused,
     // when it holds none.
     bool readNumber(QLineEdit* i_pEdit, double& o_value);
+    // The code the return-code box names; a text that names none is
+    // reported and focused, and false.
+    bool readReturnCode(std::uint16_t& o_code);
 
     // The fields as last sent, with the values a new dialog starts with.
     int m_angleUnit = 1;

@@ -32,6 +32,17 @@ double ppmFactorInForce()
     return ppmFactorOf(ppm523, ppm524);
 }
 
+double refractionInForce()
+{
+    constexpr double START_REFRACTION = 0.13;
+    double display = HUGE_VAL;
+    double k = HUGE_VAL;
+    if (olmetGetSysDouble(SYS_REFRACTION, READ_MODE_STORED, &display, &k) != RC_OK || !isSet(k)) {
+        return START_REFRACTION;
+    }
+    return k;
+}
+
 double ppmFactorAt(const FSAddressC& i_recId)
 {
     FSAddressC corrections;

@@ -20,3 +20,10 @@ double ppmFactorInForce();
 // reduces a measurement. 1 when the file holds none before it (nothing says
 // a ppm was in force).
 double ppmFactorAt(const FSAddressC& i_recId);
+
+// The refraction coefficient in force (value 538, set on the atmosphere
+// page): the corrections record takes it, and the record's reduction of a
+// sight (FSMeasurementC::reduceSight) turns V and the slope distance with it.
+// A program that reduces a sight itself takes it from here. The
+// instrument's start value, 0.13, when it cannot be read.
+double refractionInForce();

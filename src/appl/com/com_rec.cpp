@@ -120,11 +120,25 @@ bool readForRecord(std::uint16_t i_id, bool i_bRetry, double* o_pValue)
 // Hz, V and, when a distance was measured and is wanted, the slope
 // distance, as the measurement record takes them; box 6070 when one of them
 // cannot be read, and then nothing may be recorded or sent.
+// The sight of recordMeasurementOf while it records; none otherwise.
+const RecordSightS* s_pGivenSight = nullptr;
+
 bool readRecordValues(bool i_bWithDistance, bool i_bRetryDistance, double* o_pHz, double* o_pV, double* o_pSlope)
 {
     *o_pHz = HUGE_VAL;
     *o_pV = HUGE_VAL;
     *o_pSlope = HUGE_VAL;
+    if (s_pGivenSight != nullptr) {
+        *o_pHz = s_pGivenSight->m_dHz;
+        *o_pV = s_pGivenSight->m_dV;
+        *o_pSlope = i_bWithDistance ? s_pGivenSight->m_dSlope : HUGE_VAL;
+        const bool bComplete = isSet(*o_pHz) && isSet(*o_pV) && (!i_bWithDistance || isSet(*o_pSlope));
+        if (!bComplete) {
+            ErrMsg6070C box;
+            box.runModal();
+        }
+        return bComplete;
+    }
     // The telescope may have turned since the distance: a record with the
     // distance takes the angles it was measured with.
     bool bRead = readForRecord(SYS_HZ, !i_bWithDistance || i_bRetryDistance, o_pHz);
@@ -222,6 +236,21 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
         writeStatusValue(STA_OFFSET_MODE, 0);
     }
     olmetBeepLong();
+}
+
+void recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
+                         WStringC& io_pointId, CseDataC* i_pCodeData, bool i_bWithDistance, bool i_bCodeWithPointId)
+{
+    // Recording may show boxes whose loops run other code: the sight holds
+    // for this record only, whichever way it ends.
+    struct GivenS {
+        explicit GivenS(const RecordSightS* i_pSight) { s_pGivenSight = i_pSight; }
+        ~GivenS() { s_pGivenSight = nullptr; }
+        GivenS(const GivenS&) = delete;
+        GivenS& operator=(const GivenS&) = delete;
+    } given(&i_sight);
+    recordMeasurement(i_applId, i_subApplId, i_bHeaderFlag, io_pointId, i_pCodeData, false, i_bWithDistance,
+                      i_bCodeWithPointId);
 }
 
 void fillCorrectionFlags(FSMeasurementC& io_record)

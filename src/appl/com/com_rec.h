@@ -31,6 +31,21 @@ FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type);
 void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
                        CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId);
 
+// A sight that a program reduced itself from what the instrument measured
+// before (the telescope turned since its distance): Hz, V and the slope
+// distance that reaches the point the program shows.
+struct RecordSightS {
+    double m_dHz;
+    double m_dV;
+    double m_dSlope;
+};
+// As recordMeasurement, with the measurement record holding i_sight instead
+// of the instrument's reads (the slope distance only while a distance is
+// measured and wanted). With the record destination on the interface the
+// line still takes its words from the instrument.
+void recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
+                         WStringC& io_pointId, CseDataC* i_pCodeData, bool i_bWithDistance, bool i_bCodeWithPointId);
+
 // The measurement record (type 10) of the instrument's Hz, V and, when a
 // distance was measured and is wanted, slope distance; with
 // i_bWithApplResult the application result of active offsets just before

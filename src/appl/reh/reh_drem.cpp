@@ -239,7 +239,12 @@ void RehRemPtDlgC::recordRemotePoint()
         return;
     }
     WStringC workId = m_remPtId;
-    recordMeasurement(RehApplC::APPL_ID, 0, false, workId, nullptr, true, true, true);
+    // The instrument answers its distances from the base's measurement,
+    // along the V it was taken at: the record takes the pointing the page
+    // shows, the held horizontal distance at the telescope's V, so that the
+    // job reduces it to the remote point.
+    update();
+    recordMeasurementOf({m_hz, m_v, m_slopeDist}, RehApplC::APPL_ID, 0, false, workId, nullptr, true, true);
     if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
         FSRemoteHeightResultC record;
         record.setDateTime(getCurrentDateTime());

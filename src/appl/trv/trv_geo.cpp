@@ -1,3 +1,4 @@
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 
@@ -126,17 +127,22 @@ void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_d
     polarFromHoriz(i_pStn, i_dAz, i_dZ, i_dHoriz, i_dHoriz, i_dK, o_pResult);
 }
 
+double trvRefraction()
+{
+    return refractionInForce();
+}
+
 double trvHorizDist(double i_dSlope, double i_dZ)
 {
     if (!isSet(i_dSlope) || !isSet(i_dZ)) {
         return HUGE_VAL;
     }
-    return FSMeasurementC::reduceSight(i_dZ, i_dSlope, TRV_REFRACTION).m_dHorizDist;
+    return FSMeasurementC::reduceSight(i_dZ, i_dSlope, trvRefraction()).m_dHorizDist;
 }
 
 double trvSlopeForHorizDist(double i_dHoriz, double i_dZ)
 {
-    return FSMeasurementC::slopeForHorizDist(i_dHoriz, i_dZ, TRV_REFRACTION);
+    return FSMeasurementC::slopeForHorizDist(i_dHoriz, i_dZ, trvRefraction());
 }
 
 double trvReduceDist(double i_dDist, double i_dHeight, double i_dScale)

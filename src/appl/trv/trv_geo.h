@@ -14,8 +14,6 @@
 #include "appl/com/com_angle.h"
 
 constexpr double TRV_EARTH_RADIUS = 6372000.0;
-// The refraction coefficient of every traverse reduction.
-constexpr double TRV_REFRACTION = 0.13;
 // 300 arc seconds.
 constexpr double TRV_300_SEC = 0.0014544410433286064;
 
@@ -54,9 +52,12 @@ void trvPolarPoint(const double* i_pStn, double i_dAz, double i_dZ, double i_dSl
 void trvPolarPointHd(const double* i_pStn, double i_dAz, double i_dZ, double i_dHoriz, double i_dK,
                      TrvPolarResultS* o_pResult);
 
+// The refraction coefficient of the traverse's reductions: the one in
+// force, which the measurement records of the same sights are reduced with.
+double trvRefraction();
 // The horizontal distance of a sight before the ppm, reduced as the
 // measurement record of the same sight is (curvature and refraction with
-// TRV_REFRACTION): the traverse places a point where the job does.
+// trvRefraction): the traverse places a point where the job does.
 double trvHorizDist(double i_dSlope, double i_dZ);
 // The slope distance at zenith angle i_dZ that trvHorizDist turns into
 // i_dHoriz; unset where there is none.

@@ -1046,7 +1046,7 @@ bool TrvGlobalC::reduceStation(TrvStnResultC& io_result, std::int16_t i_sTgNo)
         isSet(angHzTg) && isSet(angBkSgt) && isSet(angHzRef) ? norm(angHzTg + angBkSgt - angHzRef) : HUGE_VAL;
 
     TrvPolarResultS polar;
-    trvPolarPoint(adStn, angAzTg, entry.getV(), entry.getSlopeDist(), 0.0, first.m_dScale, TRV_REFRACTION, &polar);
+    trvPolarPoint(adStn, angAzTg, entry.getV(), entry.getSlopeDist(), 0.0, first.m_dScale, trvRefraction(), &polar);
     entry.setEast(polar.m_adPt[TRV_E]);
     entry.setNorth(polar.m_adPt[TRV_N]);
     if (polar.m_lIsHeight == 0) {

@@ -48,7 +48,6 @@ constexpr CaseRowS CASES[] = {
 };
 
 constexpr double MEAN_HEIGHT = 0.0;
-constexpr double REFRACTION = TRV_REFRACTION;
 
 // The traverse records of one job by what the walks look them up by: the
 // station records by traverse and station, the reduced observations by
@@ -444,7 +443,7 @@ TrvPointS trvPolar(const TrvPointS& i_from, double i_angAzi, double i_angV, doub
         return point;
     }
     TrvPolarResultS result{};
-    trvPolarPoint(i_from.m_ad, i_angAzi, i_angV, i_dstSlope, MEAN_HEIGHT, i_dScale, REFRACTION, &result);
+    trvPolarPoint(i_from.m_ad, i_angAzi, i_angV, i_dstSlope, MEAN_HEIGHT, i_dScale, trvRefraction(), &result);
     point.m_ad[TRV_E] = result.m_adPt[TRV_E];
     point.m_ad[TRV_N] = result.m_adPt[TRV_N];
     point.m_ad[TRV_H] = result.m_lIsHeight != 0 && isSet(result.m_adPt[TRV_H]) && isSet(i_dAdd)
