@@ -14,3 +14,13 @@ inline bool isValueInRange(double i_value)
 {
     return std::fabs(i_value) < VALUE_OUT_OF_RANGE;
 }
+
+// The edge for the outputs that write a value to the millimetre ("%.3lf",
+// the road lines): from here on the value rounds to 1e11 on its way out.
+constexpr double VALUE_OUT_OF_RANGE_MM = 99999999999.9995;
+
+// A finite number that the millimetre outputs can carry.
+inline bool isValueInRangeToMillimetre(double i_value)
+{
+    return std::fabs(i_value) < VALUE_OUT_OF_RANGE_MM;
+}
