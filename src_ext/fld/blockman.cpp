@@ -145,23 +145,7 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
         return false;
     }
     noteChange(false);
-    // Records go to the file's last block, so that the walk in sequence
-    // order meets them in the order they were stored.
-    FlashBlockFilterC files;
-    files.setStatusFilter(true, FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_ALLOCATED,
-                          FlashBlockC::BLK_EXCLUDED | FlashBlockC::BLK_FAILED);
-    files.setNameFilter(i_pName);
-    files.setTagFilter(i_nTag);
-    FlashBlockC* pLast = getBlock(m_nLastAllocated);
-    if (pLast == nullptr || !files.accept(pLast)) {
-        // Another file than the last record's: its blocks are looked up.
-        pLast = nullptr;
-        for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
-            if (pLast == nullptr || pBlock->getSequence() > pLast->getSequence()) {
-                pLast = pBlock;
-            }
-        }
-    }
+    FlashBlockC* const pLast = lastBlockOfFile(i_pName, i_nTag);
     const int highestSequence = pLast != nullptr ? pLast->getSequence() : -1;
     int index = -1;
     if (pLast != nullptr && (pLast->getStatus() & FlashBlockC::BLK_FULL) == 0) {
@@ -188,6 +172,43 @@ bool FlashBlockManagerC::allocateRecord(const char* i_pName, std::uint32_t i_nTa
     }
     o_address = FSAddressC(static_cast<std::int16_t>(m_nLastAllocated), static_cast<std::int16_t>(index));
     return true;
+}
+
+FlashBlockC* FlashBlockManagerC::lastBlockOfFile(const char* i_pName, std::uint32_t i_nTag)
+{
+    // Records go to the file's last block, so that the walk in sequence
+    // order meets them in the order they were stored.
+    FlashBlockFilterC files;
+    files.setStatusFilter(true, FlashBlockC::BLK_ALLOCATING | FlashBlockC::BLK_ALLOCATED,
+                          FlashBlockC::BLK_EXCLUDED | FlashBlockC::BLK_FAILED);
+    files.setNameFilter(i_pName);
+    files.setTagFilter(i_nTag);
+    FlashBlockC* const pCached = getBlock(m_nLastAllocated);
+    if (pCached != nullptr && files.accept(pCached)) {
+        return pCached;
+    }
+    // Another file than the last record's: its blocks are looked up.
+    FlashBlockC* pLast = nullptr;
+    for (FlashBlockC* pBlock = files.first(); pBlock != nullptr; pBlock = files.next()) {
+        if (pLast == nullptr || pBlock->getSequence() > pLast->getSequence()) {
+            pLast = pBlock;
+        }
+    }
+    return pLast;
+}
+
+bool FlashBlockManagerC::hasRoomForRecord(const char* i_pName, std::uint32_t i_nTag, int i_nLength)
+{
+    if (i_pName == nullptr || i_pName[0] == '\0' || i_nLength <= 0) {
+        return false;
+    }
+    const FlashBlockC* const pLast = lastBlockOfFile(i_pName, i_nTag);
+    // A full block reports no free space.
+    if (pLast != nullptr && pLast->getFreeSpace() >= i_nLength) {
+        return true;
+    }
+    const int highestSequence = pLast != nullptr ? pLast->getSequence() : -1;
+    return highestSequence < 0xFFFF && getFreeBlockCount() > 0;
 }
 
 bool FlashBlockManagerC::writeRecord(const FSAddressC& i_address, const std::uint8_t* i_pData, int i_nLength)

@@ -168,6 +168,17 @@ bool FSItemC::storeInFile(const char* i_pFileName, std::uint32_t i_nTag)
     return true;
 }
 
+bool FSItemC::hasRoomInFile(const char* i_pFileName, std::uint32_t i_nTag) const
+{
+    std::uint8_t buffer[FSMaxFSItemSize];
+    FSStreamC out = FSStreamC::writer(buffer, sizeof buffer);
+    if (i_pFileName == nullptr || i_pFileName[0] == '\0' || !write(out) || !out.good()) {
+        return false;
+    }
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    return QUARLO_ASSERT(pFBM!=0) && pFBM->hasRoomForRecord(i_pFileName, i_nTag, out.count());
+}
+
 bool FSItemC::restore(const FSAddressC& i_address)
 {
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();

@@ -53,6 +53,10 @@ public:
     // Reserves room for a record at the end of the file, giving the file a
     // new block when its last one cannot take it. The caller then writes it.
     bool allocateRecord(const char* i_pName, std::uint32_t i_nTag, int i_nLength, FSAddressC& o_address);
+    // Whether allocateRecord would find room for a record of the length now:
+    // in the file's last block, or in a block a new file could take. Nothing
+    // is allocated, and no block is taken back.
+    bool hasRoomForRecord(const char* i_pName, std::uint32_t i_nTag, int i_nLength);
     bool writeRecord(const FSAddressC& i_address, const std::uint8_t* i_pData, int i_nLength);
 
     bool getRecordFlags(const FSAddressC& i_address, std::uint16_t& o_nFlags)
@@ -113,6 +117,9 @@ private:
     // when it has no header we can follow or was cut short. True when the
     // block is attached afterwards.
     bool scanBlock(int i_nBlock);
+    // The file's last block, the one records are appended to (it may be
+    // full); none when the file has no block.
+    FlashBlockC* lastBlockOfFile(const char* i_pName, std::uint32_t i_nTag);
     FlashBlockC* blockOf(const FSAddressC& i_address)
     {
         FlashBlockC* const pBlock = i_address.isValid() ? getBlock(i_address.getBlock()) : nullptr;

@@ -134,6 +134,8 @@ public:
 
     bool storeIfModified();
     bool storeInFile(const char* i_pFileName, std::uint32_t i_nTag);
+    // Whether storeInFile would find room for the record as it is now.
+    bool hasRoomInFile(const char* i_pFileName, std::uint32_t i_nTag) const;
     bool restore(const FSAddressC& i_address);
     bool logDelete();
     bool isLogDeleted() const { return m_bDeleted; }

@@ -59,6 +59,8 @@ public:
     ~FSFixedPointC() override;
 
     bool store() override;
+    // Whether store would find room for the point as it is now.
+    bool hasRoom() const { return hasRoomInFile(m_szJobName, FIXEDPOINT); }
     bool write(FSStreamC& io_stream) const override;
     bool read(FSStreamC& io_stream) override;
 

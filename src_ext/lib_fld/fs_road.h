@@ -21,6 +21,8 @@ public:
     ~FSRoadRecordC() override;
 
     bool store() override;
+    // Whether store would find room for the record as it is now.
+    bool hasRoom() const { return hasRoomInFile(m_szOwnJobName, m_nFileTag); }
 
     // At most 16 characters; none empties the name. True when not empty.
     bool setJobName(const char* i_pName);

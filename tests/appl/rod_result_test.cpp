@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "appl/dam/dam_d80.h"
@@ -15,6 +16,7 @@
 #include "appl/rod/rod_dtsm.h"
 #include "appl/rod/rod_line.h"
 #include "appl/rod/rod_msg.h"
+#include "fill_fixture.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_road.h"
 #include "quarlo/simcls.h"
@@ -67,6 +69,28 @@ protected:
         }
         return live;
     }
+    // The ids of the job's live records of the kind, in stored order.
+    template <class IterT, class RecordT>
+    static std::vector<std::string> liveIds()
+    {
+        IterT iter;
+        if constexpr (std::is_same_v<IterT, FSFixPtIteratorC>) {
+            iter.initJob("JOB1");
+        } else {
+            iter.startJob("JOB1");
+        }
+        const int total = iter.total();
+        std::vector<std::string> ids;
+        for (int i = 0; i < total; ++i, iter.next()) {
+            RecordT record;
+            if (record.restore(iter.current()) && !record.isLogDeleted()) {
+                ids.emplace_back(record.getPtId());
+            }
+        }
+        return ids;
+    }
+    static std::vector<std::string> pointIds() { return liveIds<FSFixPtIteratorC, FSFixedPointC>(); }
+    static std::vector<std::string> elementKeys() { return liveIds<FSRoadElementIteratorC, FSRoadElementC>(); }
     std::vector<std::string> serialOut() const
     {
         std::vector<std::string> lines;
@@ -278,8 +302,9 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
         {"$100.000,1,-250,1000,2000$", "100.000", 1, -250.0, 1000.0, 2000.0},
         {"$ 100.000 , 1 , -250 , 1000 , 2000 $", " 100.000 ", 1, -250.0, 1000.0, 2000.0},
         {"$K,3,,5712345.678,2512345.678$", "K", 3, HUGE_VAL, 5712345.678, 2512345.678},
-        {"$K,+2,+1e3,-99999999999.9999,99999999999.9999$", "K", 2, 1000.0, -99999999999.9999, 99999999999.9999},
-        {"$ABCDEFGHIJKLMNOPQRS,2,0,1,2$", "ABCDEFGHIJKLMNOP", 2, 0.0, 1.0, 2.0},
+        {"$K,+2,+1e3,-99999999999.9994,99999999999.9994$", "K", 2, 1000.0, -99999999999.9994, 99999999999.9994},
+        {"$ABCDEFGHIJKLMNOP,2,0,1,2$", "ABCDEFGHIJKLMNOP", 2, 0.0, 1.0, 2.0},
+        {"$,0,,1,2$", "", 0, HUGE_VAL, 1.0, 2.0},
     };
     for (const ElementCase& c : elements) {
         const char* pcBody = nullptr;
@@ -306,6 +331,8 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
         {"&P2,1000,2000,50,&", "P2", 1000.0, 2000.0, 50.0, ""},
         {"&P4,1,2,3,A,B&", "P4", 1.0, 2.0, 3.0, "A,B"},
         {"&P5,1,2,  ,C&", "P5", 1.0, 2.0, HUGE_VAL, "C"},
+        {"& P6,1,2,,&", " P6", 1.0, 2.0, HUGE_VAL, ""},
+        {"&ABCDEFGHIJKLMNOP,1,2,3,QRSTUVWXYZABCDEF&", "ABCDEFGHIJKLMNOP", 1.0, 2.0, 3.0, "QRSTUVWXYZABCDEF"},
     };
     for (const PointCase& c : points) {
         const char* pcBody = nullptr;
@@ -351,6 +378,9 @@ TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecor
         "$K,1,,1e308,2512345.678$",
         "$K,1,,12345678901234567890,2512345.678$",
         "$K,1,,100000000000,2512345.678$",
+        "$K,1,,99999999999.9995,2512345.678$", // rounds to 1e11 at the millimetre
+        "$K,1,,5634740.000,-99999999999.9995$",
+        "$K,1,99999999999.9999,5634740.000,2512345.678$",
         "$K,1,1e308,5634740.000,2512345.678$", // the radius
         "$K,1.5,,5634740.000,2512345.678$",    // the type
         "$K,,,5634740.000,2512345.678$",
@@ -359,7 +389,7 @@ TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecor
     };
     const char* const points[] = {
         "&P3,,,,&", "&P3,1000,,,&", "&P3,1000,2000,x,&", "&P3,1000,2000,1e11,&", "&P3,1e308,2000,,&",
-        "&P3,1000,2000,+,&", "&P3&",
+        "&P3,1000,2000,+,&", "&P3&", "&P3,-99999999999.9995,2000,,&", "&P3,1000,2000,99999999999.9995,&",
     };
     // Framed by its kind, and parsed as a record of that kind.
     auto taken = [](const char* i_pLine) {
@@ -377,6 +407,33 @@ TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecor
     }
     for (const char* line : points) {
         EXPECT_FALSE(taken(line)) << line;
+    }
+}
+
+// A text is stored as it came or not at all: cut to a record's 16
+// characters, two ids would become one point; a point without an id is
+// one no program can find.
+TEST_F(RodResultTest, AReceivedTextLongerThanARecordKeepsOrAPointWithoutIdIsNoRecord)
+{
+    const char* const lines[] = {
+        "&ABCDEFGHIJKLMNOPQ,1000,2000,,TREE&", // id of 17
+        "&P1,1000,2000,,ABCDEFGHIJKLMNOPQ&",   // code of 17
+        "&P1,1000,2000,,A,B,C,D,E,F,G,H,I&",   // code of 17, commas and all
+        "&,1000,2000,50,&",
+        "&   ,1000,2000,50,&",
+        "&\t,1000,2000,50,&",
+        "$123456789012.3456,1,-250,1000,2000$", // key of 17
+    };
+    for (const char* line : lines) {
+        const char kind = line[0];
+        const char* pcBody = nullptr;
+        std::size_t length = 0;
+        ASSERT_EQ(rodline::FramingT::FRAMED, rodline::framedBody(line, kind, pcBody, length)) << line;
+        rodline::PointS point;
+        rodline::ElementS element;
+        EXPECT_FALSE(kind == rodline::KIND_POINT ? rodline::parsePoint(pcBody, length, point)
+                                                 : rodline::parseElement(pcBody, length, element))
+            << line;
     }
 }
 
@@ -502,6 +559,101 @@ TEST_F(RodResultTest, ALineThatIsNoRecordEndsTheUploadAsFailedAndKeepsTheLinesBe
         }
         EXPECT_EQ((std::vector<std::string>{"100.000"}), keys);
     }
+}
+
+// A point line whose id or code a record cannot keep as it came, or whose id
+// names no point, is refused like any line that is no record: no
+// acknowledgement, "Transfer failed", the points received before it kept.
+TEST_F(RodResultTest, APointLineWithAnIdOrCodeThatCannotBeKeptEndsTheUploadAsFailed)
+{
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    press(SimTest::OS_KEY_LEFT); // upload of points
+    for (const char* bad : {"&ABCDEFGHIJKLMNOPQ,1000,2000,50,&", "&P2,1000,2000,50,ABCDEFGHIJKLMNOPQ&",
+                            "&,1000,2000,50,&", "&  ,1000,2000,50,&"}) {
+        SCOPED_TRACE(bad);
+        m_observer.clear();
+        press(KEY_F1);
+        ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+        press(KEY_F1);
+        advance(800);
+        ASSERT_TRUE(postSerial("&ABCDEFGHIJKLMNOP,1000,2000,50,&"));
+        settle();
+        ASSERT_TRUE(postSerial(bad));
+        settle();
+        EXPECT_EQ(RodMsg15310C::DIALOG_ID, shownId());
+        press(KEY_F1);
+        EXPECT_EQ((std::vector<std::string>{"Upload Start", "Upload Start"}), serialOut()) << "none for the line";
+        EXPECT_EQ((std::vector<std::string>{"ABCDEFGHIJKLMNOP"}), pointIds());
+    }
+}
+
+// Deleting the old records frees no room in the flash: an upload that could
+// not store even one record would only leave the job without them. It is
+// refused before the deletion, without "Upload Start".
+TEST_F(RodResultTest, AnUploadIntoAFlashWithNoRoomForARecordDeletesNothing)
+{
+    FSRoadElementC old;
+    old.setJobName("JOB1");
+    old.setPtId("0.000");
+    old.setValue4(3);
+    ASSERT_TRUE(old.store());
+    ASSERT_GT(filltest::fillWithFixedPoints("JOB1"), 1000);
+    plat::resetAssertFailures();
+    const std::vector<std::string> points = pointIds();
+
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    press(SimTest::OS_KEY_LEFT); // upload
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_RIGHT); // the alignment
+    press(KEY_F1);
+    ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(RodMsg15310C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(RodTransmitDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ((std::vector<std::string>{"0.000"}), elementKeys());
+
+    press(SimTest::OS_KEY_LEFT); // the points
+    press(KEY_F1);
+    ASSERT_EQ(RodMsg15270C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(RodMsg15310C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ(points, pointIds());
+    EXPECT_TRUE(serialOut().empty()) << "no \"Upload Start\"";
+}
+
+// No block is free, but the last block of the job's fixed-point file has
+// room: the upload goes ahead as the store would take its lines.
+TEST_F(RodResultTest, AnUploadGoesAheadWithRoomInTheFilesLastBlockAndNoFreeBlock)
+{
+    FSRoadElementC old;
+    old.setJobName("JOB1");
+    old.setPtId("0.000");
+    ASSERT_TRUE(old.store());
+    // Filled once the program has started: its start records into the
+    // measurement file.
+    startToMainMenu();
+    goTo(RodApplC::ROD_TRANSMIT);
+    ASSERT_GT(filltest::fillWithMeasurements("JOB1"), 1000);
+    plat::resetAssertFailures();
+    ASSERT_EQ(0, FSItemC::getFreeBlockCount());
+    press(SimTest::OS_KEY_LEFT); // upload
+    press(OS_KEY_DOWN);
+    press(SimTest::OS_KEY_RIGHT); // the alignment
+    press(KEY_F1);
+    press(KEY_F1);
+    advance(800);
+    ASSERT_TRUE(postSerial("$100.000,1,-250,1000,2000$"));
+    settle();
+    ASSERT_TRUE(postSerial("Upload Finish"));
+    settle();
+    EXPECT_EQ(RodMsg15315C::DIALOG_ID, shownId());
+    press(KEY_F1);
+    EXPECT_EQ((std::vector<std::string>{"Upload Start", "Upload Start"}), serialOut());
+    EXPECT_EQ((std::vector<std::string>{"100.000"}), elementKeys());
 }
 
 TEST_F(RodResultTest, DownloadEndsAtTheComputersReply)

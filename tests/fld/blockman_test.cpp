@@ -233,6 +233,53 @@ TEST_F(BlockManagerTest, FullFlashRefusesTheRecordAndKeepsEveryEarlierOne)
     }
 }
 
+// The room query answers what the next allocation then does: a free block
+// for any file, else only the room left in the file's own last block; a
+// block the store has marked full has none, whatever bytes it has left.
+TEST_F(BlockManagerTest, RoomForARecordIsWhatTheNextAllocationFinds)
+{
+    EXPECT_FALSE(m_pFBM->hasRoomForRecord(nullptr, FS_TAG_MEAS, 5));
+    EXPECT_FALSE(m_pFBM->hasRoomForRecord("", FS_TAG_MEAS, 5));
+    EXPECT_FALSE(m_pFBM->hasRoomForRecord("A", FS_TAG_MEAS, 0));
+    EXPECT_TRUE(m_pFBM->hasRoomForRecord("NEW", FS_TAG_MEAS, 400)) << "a file with no block yet";
+
+    ASSERT_TRUE(append("A", FS_TAG_FIXP, "first").isValid());
+    // "F" takes every other block; its last one is marked full by the
+    // allocation that found no more room.
+    const std::string big(300, 'x');
+    while (append("F", FS_TAG_FIXP, big).isValid()) {
+    }
+    ASSERT_EQ(0, m_pFBM->getFreeBlockCount());
+    const int roomInA = m_pFBM->getFileFreeSpace("A", FS_TAG_FIXP);
+    ASSERT_GT(roomInA, 300);
+    const int recordsInA = m_pFBM->getRecordCount("A", FS_TAG_FIXP);
+
+    struct Case {
+        const char* name;
+        std::uint32_t tag;
+        int length;
+        bool room;
+    };
+    const Case cases[] = {
+        {"F", FS_TAG_FIXP, 1, false},          // its last block is full
+        {"NEW", FS_TAG_FIXP, 1, false},        // no block to start a file in
+        {"A", FS_TAG_MEAS, 1, false},          // another file of the same name
+        {"A", FS_TAG_FIXP, roomInA, true},     // takes the last bytes
+        {"A", FS_TAG_FIXP, 1, false},
+    };
+    // A record one byte longer is refused (and the refused allocation would
+    // mark the block full).
+    EXPECT_FALSE(m_pFBM->hasRoomForRecord("A", FS_TAG_FIXP, roomInA + 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.length));
+        EXPECT_EQ(c.room, m_pFBM->hasRoomForRecord(c.name, c.tag, c.length));
+        EXPECT_EQ(0, m_pFBM->getFreeBlockCount()) << "the query takes no block";
+        FSAddressC address;
+        EXPECT_EQ(c.room, m_pFBM->allocateRecord(c.name, c.tag, c.length, address)) << "the store agrees";
+    }
+    EXPECT_EQ(recordsInA + 1, m_pFBM->getRecordCount("A", FS_TAG_FIXP)) << "only the allocations added entries";
+}
+
 // A format or an assignment cut short by the power going leaves a valid
 // header over a block that holds no record: the scan formats it anew, as
 // nothing else ever would. A block whose format failed stays out.

@@ -53,6 +53,42 @@ TEST_F(RoadTest, CrossSectionPointIsTypeByteIdAndValue)
     EXPECT_EQ(FS_TAG_MEAS, FlashBlockManagerC::get()->getFileTag(address));
 }
 
+// Whether a record would fit is asked before anything is given up for it:
+// the answer must be what its store then does, for the record's own length
+// and file, up to a full flash and past it.
+TEST_F(RoadTest, HasRoomAnswersWhatTheStoreThenDoes)
+{
+    const std::string texts = "0123456789ABCDEF";
+    int refused = 0;
+    for (int n = 0; n < 200000 && refused < 40; ++n) {
+        const std::string text = texts.substr(0, static_cast<std::size_t>(n % 17));
+        bool room = false;
+        bool stored = false;
+        if (n % 2 == 0) {
+            FSRoadElementC element;
+            element.setJobName("R");
+            element.setPtId(text.c_str());
+            room = element.hasRoom();
+            stored = element.store();
+        } else {
+            FSFixedPointC point;
+            point.setJobName("R");
+            point.setPtId(text.c_str());
+            point.setCode(text.c_str());
+            room = point.hasRoom();
+            stored = point.store();
+        }
+        ASSERT_EQ(room, stored) << "record " << n << ", texts of " << text.size();
+        refused += stored ? 0 : 1;
+    }
+    EXPECT_EQ(40, refused) << "the flash filled up";
+    // Stakeout results go to the job's other file, which has no block left.
+    FSRoadStakeoutResultC result;
+    result.setJobName("R");
+    EXPECT_FALSE(result.hasRoom());
+    EXPECT_FALSE(result.store());
+}
+
 TEST_F(RoadTest, AlignmentPointGoesToTheFixedPointFileWithItsTypeByteAfterTheKey)
 {
     FSRoadElementC element;

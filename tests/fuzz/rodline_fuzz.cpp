@@ -1,8 +1,9 @@
 // libFuzzer entry for the road data upload: the received line as the upload
 // takes it, framed by either kind character and cut into a point's or an
 // element's fields. Whatever the line holds, nothing may be read outside
-// it, every text taken fits its record field, and a line taken has its N
-// and E within the range every download carries.
+// it, a line taken has its texts whole (never cut to a record's 16
+// characters), a point taken names one, and its N and E stay within the
+// range that the download's "%.3lf" writes below 1e11.
 //
 // Input: the received line, at most 98 bytes as the serial read gives it.
 #include <cmath>
@@ -10,9 +11,27 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "appl/rod/rod_line.h"
+
+namespace {
+
+// Where the nth ',' of the text is (its length when there are fewer).
+std::size_t nthComma(const std::string& i_text, int i_n)
+{
+    std::size_t at = std::string::npos;
+    for (int k = 0; k < i_n; ++k) {
+        at = i_text.find(',', at == std::string::npos ? 0 : at + 1);
+        if (at == std::string::npos) {
+            return i_text.size();
+        }
+    }
+    return at;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -36,8 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::strlen(element.m_key) > rodline::MAX_TEXT) {
             std::abort();
         }
+        // The first field taken is the text up to the first ',', whole; the
+        // code is all after the fourth.
+        const std::string text(body.begin(), body.end());
+        const std::string first = text.substr(0, text.find(','));
+        if ((bPoint && first != point.m_id) || (bElement && text.find(',') != std::string::npos &&
+                                                first != element.m_key)) {
+            std::abort();
+        }
+        const std::size_t fourth = nthComma(text, 4);
+        if (bPoint && fourth < text.size() && text.substr(fourth + 1) != point.m_code) {
+            std::abort();
+        }
+        if (bPoint && first.find_first_not_of(" \t") == std::string::npos) {
+            std::abort();
+        }
         // A line taken holds a position every download can send back.
-        auto inRange = [](double i_value) { return std::fabs(i_value) < 1e11; };
+        auto inRange = [](double i_value) { return std::fabs(i_value) < 99999999999.9995; };
         if ((bPoint && (!inRange(point.m_north) || !inRange(point.m_east))) ||
             (bElement && (!inRange(element.m_north) || !inRange(element.m_east)))) {
             std::abort();

@@ -48,16 +48,28 @@ expect "points: an empty height and code, coordinates of 0; an element line igno
     "${up_points[@]}" 'serial &P1,1000,2000,,TREE&' 'serial &P2,1000,2000,50,&' 'serial &P3,0,0,,&' \
     'serial $100.000,1,-250,1000,2000$' "serial Upload Finish" stack "key F1" "${down_points[@]}" stack
 # A framed line that is no element as it came (a decimal comma, bytes
-# above 127 (an Ä in UTF-8), a sign alone, nan, no E, 1e308, longer than a line) is not
+# above 127 (an Ä in UTF-8), a sign alone, nan, no E, 1e308, a number that
+# "%.3lf" writes as 1e11, a key of 17, longer than a line) is not
 # stored and not acknowledged: "Transfer failed", no storing-failed box, the
 # element before it kept and downloaded whole.
 for bad in '$200.000,1,,5634740,5,2512345.678$' '$200.000,1,,5634740.000,25125Ä00.0000$' '$200.000,1,,+,2000$' \
     '$200.000,1,,nan,2000$' '$200.000,1,,5634740.000,$' '$200.000,1,,1e308,2000$' \
+    '$200.000,1,,99999999999.9995,2000$' '$123456789012.3456,1,,5634740.000,2000$' \
     "\$200.000,1,,5634740.000,2512345.$(printf '6%.0s' {1..30})\$"; do
     expect "alignment: $bad ends the upload as failed" \
         'serial> Upload Start|serial> Upload Start|RodApplC 15060 15310|RodApplC 15060|serial> 100.000,1,-250.000,1000.000,2000.000$|serial> Download Finish$|RodApplC 15060 15315|' \
         "${up_alignment[@]}" 'serial $100.000,1,-250,1000,2000$' "serial $bad" stack "key F1" stack \
         "${down_alignment[@]}" stack
+done
+# The same for a point line whose id or code is longer than a record keeps
+# (17 characters) or whose id is empty or blank; the largest coordinates
+# taken come back to the millimetre.
+for bad in '&ABCDEFGHIJKLMNOPQ,1000,2000,50,&' '&P2,1000,2000,50,ABCDEFGHIJKLMNOPQ&' '&,1000,2000,50,&' \
+    '&  ,1000,2000,50,&'; do
+    expect "points: $bad ends the upload as failed" \
+        'serial> Upload Start|serial> Upload Start|RodApplC 15060 15310|RodApplC 15060|serial> P1,99999999999.999,-99999999999.999,50.000,&|serial> Download Finish&|RodApplC 15060 15315|' \
+        "${up_points[@]}" 'serial &P1,99999999999.9994,-99999999999.9994,50,&' "serial $bad" stack "key F1" stack \
+        "${down_points[@]}" stack
 done
 expect "points: the question's second softkey and ESC change nothing; silence for 10 s fails and keeps the lines received" \
     'serial> Upload Start|serial> Upload Start|RodApplC 15060|RodApplC 15060|serial> Q1,1.000,2.000,3.000,&|serial> Download Finish&|RodApplC 15060 15315|serial> Upload Start|serial> Upload Start|RodApplC 15060|RodApplC 15060 15310|serial> Q2,1.000,2.000,3.000,&|serial> Download Finish&|RodApplC 15060 15315|' \
@@ -82,5 +94,29 @@ expect "cross section: the station's chainage taken, a point recorded, the secti
     "${alignment_a[@]}" "key ESC 2 2" "sys double 85 50" "sys double 84 0" "sys double 82 50" "sys double 81 -4" \
     "sys double 83 10" "key ESC 2" stack "key F1 F2" stack "run 500" stack "key ESC ESC 4 2" stack \
     "key ESC ESC 3" "run 800" "key DOWN RIGHT RIGHT F1" "run 10000" stack
+# A flash so full that not one record more fits. A PC fills it with points
+# on a flash of a few sectors: the line the store cannot take gets the
+# storing-failed box, then "Transfer failed". An alignment upload then asks,
+# and says "Transfer failed" at once: no "Upload Start", nothing deleted,
+# and the alignment before it downloads whole.
+sectors=3
+full_walk() { # script lines...
+    printf '%s\n' "package $package" "sys short 30 1" start "key 2" "key F4 F4 F4 F1" "key F1 3" "run 800" "$@" |
+        "$driver" --flash-sectors "$sectors" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' |
+        grep -v '^MgrApplC$'
+}
+fill=()
+for ((i = 1; i <= 2500; i++)); do fill+=("serial &F$i,$i.125,2000,,&"); done
+two_elements=("${up_alignment[@]}" 'serial $0.000,0,99999999.999,0,0$' 'serial $100.000,3,0,100,0$'
+    "serial Upload Finish" "key F1")
+# How many points the flash takes after the alignment: the lines acknowledged.
+taken=$(full_walk "${two_elements[@]}" "${up_points[@]}" "${fill[@]}" | grep -c '^serial> Upload Start$')
+taken=$((taken - 4))
+check "the flash of $sectors sectors takes some hundred points before it is full ($taken)" \
+    test "$taken" -gt 100 -a "$taken" -lt 2500
+got=$(full_walk "${two_elements[@]}" "${up_points[@]}" "${fill[@]:0:$((taken + 1))}" stack "key F1" stack "key F1" \
+    "key RIGHT" "key F1" stack "key F1" stack "key F1" stack "${down_alignment[@]}" stack | tail -n 10 | tr '\n' '|')
+check "full flash: the storing-failed box, \"Transfer failed\"; the alignment upload deletes nothing ($got)" \
+    test "$got" = "serial> Upload Start|RodApplC 15060 6040|RodApplC 15060 15310|RodApplC 15060 15270|RodApplC 15060 15310|RodApplC 15060|serial> 0.000,0,99999999.999,0.000,0.000\$|serial> 100.000,3,0.000,100.000,0.000\$|serial> Download Finish\$|RodApplC 15060 15315|"
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $failures

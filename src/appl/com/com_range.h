@@ -9,8 +9,9 @@
 
 constexpr double VALUE_OUT_OF_RANGE = 1e11;
 // The places a received coordinate goes back out with (Zemf, Pomu, the
-// formats).
+// formats), and those of the road lines ("%.3lf").
 constexpr int COORDINATE_DECIMALS = 4;
+constexpr int ROAD_DECIMALS = 3;
 
 // A finite number that every output can carry.
 inline bool isValueInRange(double i_value)

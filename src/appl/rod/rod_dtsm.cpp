@@ -285,6 +285,14 @@ void RodTransmitDlgC::upload(char i_kind)
             return;
         }
     }
+    // Deleting only marks the old records and frees no room: an upload into
+    // a flash that cannot take one record more would leave the job with
+    // none of the kind. Refused before anything is deleted.
+    if (!hasRoomForOneRecord(i_kind)) {
+        RodMsg15310C box;
+        box.runModal();
+        return;
+    }
     if (i_kind == rodline::KIND_POINT) {
         deletePoints();
     } else {
@@ -329,6 +337,24 @@ void RodTransmitDlgC::upload(char i_kind)
         RodMsg15315C box;
         box.runModal();
     }
+}
+
+bool RodTransmitDlgC::hasRoomForOneRecord(char i_kind) const
+{
+    // The longest record of the kind, so that any line could be stored.
+    constexpr const char* LONGEST_TEXT = "0123456789ABCDEF";
+    const NarrowTextS job(m_jobName);
+    if (i_kind == rodline::KIND_POINT) {
+        FSFixedPointC point;
+        point.setJobName(job.m_sz);
+        point.setPtId(LONGEST_TEXT);
+        point.setCode(LONGEST_TEXT);
+        return point.hasRoom();
+    }
+    FSRoadElementC element;
+    element.setJobName(job.m_sz);
+    element.setPtId(LONGEST_TEXT);
+    return element.hasRoom();
 }
 
 bool RodTransmitDlgC::storeLine(char i_kind, const char* i_pcBody, std::size_t i_length)

@@ -69,6 +69,8 @@ private:
     void uploadElements();
     // Replaces the job's records of the kind by the received lines.
     void upload(char i_kind);
+    // Whether the flash can take one more record of the kind for the job.
+    bool hasRoomForOneRecord(char i_kind) const;
     void deletePoints();
     void deleteElements();
     void sendFinishLine(char i_kind);

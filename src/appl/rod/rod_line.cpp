@@ -89,14 +89,25 @@ bool hasPosition(double i_north, double i_east)
     return i_north < HUGE_VAL && i_east < HUGE_VAL;
 }
 
-void takeText(const FieldsS& i_fields, int i_field, char (&o_text)[MAX_TEXT + 1])
+// A text field as it came: false when it is longer than a record keeps, so
+// that no id or code is stored cut and two points merge.
+bool takeText(const FieldsS& i_fields, int i_field, char (&o_text)[MAX_TEXT + 1])
 {
     if (!i_fields.m_closed[i_field]) {
-        return;
+        return true;
     }
-    const std::size_t length = i_fields.m_length[i_field] < MAX_TEXT ? i_fields.m_length[i_field] : MAX_TEXT;
-    std::memcpy(o_text, i_fields.m_start[i_field], length);
-    o_text[length] = '\0';
+    if (i_fields.m_length[i_field] > MAX_TEXT) {
+        return false;
+    }
+    std::memcpy(o_text, i_fields.m_start[i_field], i_fields.m_length[i_field]);
+    o_text[i_fields.m_length[i_field]] = '\0';
+    return true;
+}
+
+// A point is found by its id: one that is empty or only blanks names none.
+bool namesAPoint(const char* i_pcId)
+{
+    return i_pcId[std::strspn(i_pcId, " \t")] != '\0';
 }
 
 std::string fieldText(const FieldsS& i_fields, int i_field)
@@ -146,7 +157,7 @@ bool takeNumber(const FieldsS& i_fields, int i_field, bool i_bMayBeEmpty, double
         return i_bMayBeEmpty;
     }
     double value = 0.0;
-    if (!wholly(text, value) || !isValueInRange(value)) {
+    if (!wholly(text, value) || !isValueInRange(value, ROAD_DECIMALS)) {
         return false;
     }
     o_value = value;
@@ -198,8 +209,9 @@ bool parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point)
 {
     o_point = PointS();
     const FieldsS fields = cutFields(i_pcBody, i_length);
-    takeText(fields, 0, o_point.m_id);
-    takeText(fields, 4, o_point.m_code);
+    if (!takeText(fields, 0, o_point.m_id) || !namesAPoint(o_point.m_id) || !takeText(fields, 4, o_point.m_code)) {
+        return false;
+    }
     // An empty height is none; a point without its position is no point.
     return takeNumber(fields, 1, false, o_point.m_north) && takeNumber(fields, 2, false, o_point.m_east) &&
            takeNumber(fields, 3, true, o_point.m_height) && hasPosition(o_point.m_north, o_point.m_east);
@@ -209,7 +221,10 @@ bool parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_elemen
 {
     o_element = ElementS();
     const FieldsS fields = cutFields(i_pcBody, i_length);
-    takeText(fields, 0, o_element.m_key);
+    // A key cut to a record's length would name another chainage.
+    if (!takeText(fields, 0, o_element.m_key)) {
+        return false;
+    }
     // An empty radius is none, as a download sends it.
     return takeType(fields, 1, o_element.m_type) && takeNumber(fields, 2, true, o_element.m_radius) &&
            takeNumber(fields, 3, false, o_element.m_north) && takeNumber(fields, 4, false, o_element.m_east) &&

@@ -16,7 +16,8 @@ class FSRoadStakeoutResultC;
 namespace rodline {
 
 constexpr std::size_t MAX_LINE = 56;
-// Ids, keys and codes are stored with at most 16 characters.
+// Ids, keys and codes are stored with at most 16 characters; a received
+// one that is longer is refused, never cut.
 constexpr std::size_t MAX_TEXT = 16;
 constexpr char KIND_POINT = '&';
 constexpr char KIND_STAKEOUT = '!';
@@ -56,8 +57,9 @@ struct ElementS {
 // of the line, commas included. A text field is taken only when its closing
 // ',' is reached; a field the text does not reach keeps its default. False
 // when the line is no record to store: a number field that is not wholly
-// one number in range (blanks around it aside), or no N or no E. An empty
-// height or radius is none.
+// one number that "%.3lf" writes below 1e11 (blanks around it aside), no N
+// or no E, a text longer than MAX_TEXT, a point id that is empty or only
+// blanks. An empty height or radius is none; an empty element key is kept.
 bool parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point);
 bool parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_element);
 
