@@ -137,6 +137,7 @@ TEST_F(UnitText, LengthTextIsWholeMetresOrFeetAndLeavesTheTextForAnUnsetLength)
     EXPECT_EQ("41 ft", text(length));
 }
 
+// The instrument keeps hPa; the text shows the value in the unit it names.
 TEST_F(UnitText, PressureTextFollowsThePressureUnit)
 {
     struct Case {
@@ -144,7 +145,7 @@ TEST_F(UnitText, PressureTextFollowsThePressureUnit)
         const char* expected;
     };
     const Case cases[] = {
-        {0, " 1013 hPa "}, {1, " 1013 mmHg"}, {2, "1013 mbar"}, {4, "1013 inHg"}, {3, " 1013 hPa "},
+        {0, " 1013 hPa "}, {1, " 760 mmHg"}, {2, "1013 mbar"}, {4, "30 inHg"}, {3, " 1013 hPa "},
     };
     for (const Case& c : cases) {
         setStatus(STA_PRESSURE_UNIT, c.unit);
@@ -162,11 +163,13 @@ TEST_F(UnitText, TemperatureTextCarriesTheDegreeSignAsOneByte)
     EXPECT_EQ(0xB0, temperature.getBuffer()[3]);
     EXPECT_EQ(5, temperature.length());
 
+    // Converted, 20.4 degrees Celsius are 68.72 degrees Fahrenheit; a value
+    // already in Fahrenheit is shown as it is.
     setStatus(STA_TEMPERATURE_UNIT, 1);
-    for (bool bConvert : {true, false}) {
-        makeTemperatureText(20.4, temperature, bConvert);
-        EXPECT_EQ("20 \xB0" "F", text(temperature)) << bConvert;
-    }
+    makeTemperatureText(20.4, temperature, true);
+    EXPECT_EQ("69 \xB0" "F", text(temperature));
+    makeTemperatureText(20.4, temperature, false);
+    EXPECT_EQ("20 \xB0" "F", text(temperature));
 }
 
 TEST_F(UnitText, WholeNumberNeverShowsANegativeZero)
