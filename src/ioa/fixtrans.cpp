@@ -191,12 +191,7 @@ bool pointHasId()
     const bool bId = olmetGetTempValue(WORD_POINT_ID, &pText, &display, &value, &unitType, &flag) == RC_OK &&
                      pText != nullptr;
     if (bId) {
-        for (const char* p = pText; *p != '\0'; ++p) {
-            if (static_cast<unsigned char>(*p) > 32) {
-                return true;
-            }
-        }
-        return false;
+        return namesAPoint(pText);
     }
     for (std::uint16_t id : {WORD_EAST, WORD_NORTH, WORD_HEIGHT}) {
         if (readNumber(id, value)) {

@@ -26,3 +26,16 @@ inline bool isValueInRange(double i_value, int i_decimals)
 {
     return std::fabs(i_value) < VALUE_OUT_OF_RANGE - 0.5 * std::pow(10.0, -i_decimals);
 }
+
+// An id of a received point that holds more than blanks (spaces, tabs,
+// control bytes): an empty or blank one names no point, and stored, it would
+// go back out as point "0" or with no id word at all.
+inline bool namesAPoint(const char* i_pcId)
+{
+    for (const char* p = i_pcId; *p != '\0'; ++p) {
+        if (static_cast<unsigned char>(*p) > ' ') {
+            return true;
+        }
+    }
+    return false;
+}

@@ -104,12 +104,6 @@ bool takeText(const FieldsS& i_fields, int i_field, char (&o_text)[MAX_TEXT + 1]
     return true;
 }
 
-// A point is found by its id: one that is empty or only blanks names none.
-bool namesAPoint(const char* i_pcId)
-{
-    return i_pcId[std::strspn(i_pcId, " \t")] != '\0';
-}
-
 std::string fieldText(const FieldsS& i_fields, int i_field)
 {
     return std::string(i_fields.m_start[i_field], i_fields.m_length[i_field]);

@@ -564,17 +564,6 @@ bool coordinateInRange(double i_received, double i_stored)
     return isValueInRange(i_received, COORDINATE_DECIMALS) && isValueInRange(i_stored, COORDINATE_DECIMALS);
 }
 
-// Nothing but blanks: no id a point could be found or sent back under.
-bool isBlankText(const char* i_pText)
-{
-    for (const char* p = i_pText; *p != '\0'; ++p) {
-        if (static_cast<unsigned char>(*p) > 32) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A PointID that was cut is judged by the store, which refuses the point; a
 // cut code refuses the row, as on CODES: the point would be stored under
 // another code. A row without an id, or with half a position (the other
@@ -639,7 +628,7 @@ bool pointsRow(void* io_pRecord)
             (pCol->m_entry.m_ulId == POMU_COL_EAST ? bEast : bNorth) = true;
         }
     }
-    return bWhole && bEast == bNorth && !isBlankText(rec.m_szPointId);
+    return bWhole && bEast == bNorth && namesAPoint(rec.m_szPointId);
 }
 
 const TableS CODES_TABLE{POMU_CODES, POMU_KEYS_CODES, POMU_REC_CODES_COLUMNS, POMU_REC_CODE, codesRow, true};
