@@ -215,8 +215,8 @@ std::vector<std::string> barLabels(const uigeom::PackageGeometryC& i_package, st
 // surveyor.
 TEST_F(PackageIdsAndLabels, RoadMenuBarsHoldOnlyTheirWorkingKeysOnOneLevel)
 {
-    EXPECT_EQ((std::vector<std::string>{"POINTS", "H-ALGN", "LAYOUT", "START"}), barLabels(*m_pPackage, 15020));
-    EXPECT_EQ((std::vector<std::string>{"C/S", "X-SECT"}), barLabels(*m_pPackage, 15040));
+    EXPECT_EQ((std::vector<std::string>{"PTS", "H-ALN", "LAYT", "START"}), barLabels(*m_pPackage, 15020));
+    EXPECT_EQ((std::vector<std::string>{"C/S", "XSECT"}), barLabels(*m_pPackage, 15040));
 }
 
 // Every softkey bar of the reference line and arc that has several levels

@@ -226,7 +226,7 @@ constexpr FncEntryS FNC_ENTRIES[] = {
     {4006, 4024, u"HGT", u"Height trans."}, {4007, 4025, u"OFFS", u"Offset"},
     {4008, 4026, u"CODE", u"Coding"},      {4009, 4027, u"OK", u"Accept units"},
     {4012, 4028, u"HIDDN", u"Hidden point"}, {4013, 4029, u"DEL", u"Delete last"},
-    {4014, 4030, u"ALTEDM", u"Alt. EDM mode"},    {4015, 4031, u"TIE", u"Check tie"},
+    {4014, 4030, u"A.EDM", u"Alt. EDM mode"},    {4015, 4031, u"TIE", u"Check tie"},
     {4016, 4032, u"SETUP", u"Settings"},   {4017, 4033, u"---", u"No function"},
 };
 // The class-2 menu's functions, by their softkey in dialog 4000.

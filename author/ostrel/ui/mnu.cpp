@@ -53,7 +53,7 @@ constexpr FieldS SETTINGS_FIELDS[] = {
     {SELECTION, 1218, u"Angle unit", true},   {SELECTION, 1217, u"Resolution", true},
     {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord. order", true},
 };
-constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {1227, u"ACCEPT"}, {1228, u"QUIT"}};
+constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {1227, u"SAVE"}, {1228, u"QUIT"}};
 
 // A text field of 12 characters.
 constexpr std::int32_t STRING_12 = 2017;
@@ -74,25 +74,25 @@ constexpr FieldS STATUS_FIELDS[] = {
     {WidgetC::WDG_ANGLE_DIFFERENCE, 916, u"Cal. tilt axis"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 917, u"Cal. V index"},
 };
-constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PAGE 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
+constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PG 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
 constexpr FieldS STATUS_2_FIELDS[] = {
     {STRING_12, 1001, u"Firmware"}, {STRING_12, 1002, u"EDM firmw."}, {STRING_16, 1003, u"Instrument"},
     {STRING_12, 1004, u"Model"}, {STRING_12, 1005, u"Serial no."}, {STRING_12, 1006, u"EDM"},
     {STRING_12, 1007, u"Loader"},
 };
-constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{1009, u"PAGE 1"}, {1010, u"MENU"}};
+constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{1009, u"PG 1"}, {1010, u"MENU"}};
 constexpr FieldS TIME_FIELDS[] = {{WidgetC::WDG_TIME, 851, u"Clock"}, {WidgetC::WDG_TIME, 852, u"New time", true}};
-constexpr SoftkeyS TIME_SOFTKEYS[] = {{854, u"KEEP"}, {855, u"CANCEL"}};
+constexpr SoftkeyS TIME_SOFTKEYS[] = {{854, u"KEEP"}, {855, u"QUIT"}};
 constexpr FieldS DATE_FIELDS[] = {{WidgetC::WDG_DATE, 871, u"Today"},
                                   {WidgetC::WDG_DATE, 872, u"New date", true},
                                   {SELECTION, 876, u"Date format", true}};
-constexpr SoftkeyS DATE_SOFTKEYS[] = {{874, u"KEEP"}, {875, u"CANCEL"}};
+constexpr SoftkeyS DATE_SOFTKEYS[] = {{874, u"KEEP"}, {875, u"QUIT"}};
 constexpr FieldS COM_FIELDS[] = {{SELECTION, 1451, u"Baud rate", true}, {SELECTION, 1452, u"Data format", true},
                                  {SELECTION, 1453, u"Parity", true},    {SELECTION, 1454, u"Stop bits", true},
                                  {SELECTION, 1455, u"Handshake", true}};
 constexpr SoftkeyS COM_SOFTKEYS[] = {{1457, u"BACK"}, {1458, u"SAVE"}, {1459, u"QUIT"}};
 constexpr FieldS SEQ_FIELDS[] = {{SELECTION, 1610, u"Replay", true}};
-constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"RECORD"}, {1632, u"RUN"}, {1633, u"---"}, {1634, u"OK"}};
+constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"REC"}, {1632, u"RUN"}, {1633, u"---"}, {1634, u"OK"}};
 
 // The settings program reads no page of its forms (the settings page turns
 // its pages with PREV and NEXT, the others with PAGE): all are cut to fit.
@@ -139,7 +139,7 @@ bool addSystemSettings(CLayout& io_layout)
 bool addMainSettingsMenu(CLayout& io_layout)
 {
     static constexpr SoftkeyS ENTRIES[] = {{802, u"PROG"},  {803, u"EDM"},   {804, u"DATA"}, {805, u"DOWNL"},
-                                    {806, u"SET"},   {807, u"CALIB"}, {808, u"COM"},  {809, u"STATUS"},
+                                    {806, u"SET"},   {807, u"CALIB"}, {808, u"COM"},  {809, u"STAT"},
                                     {810, u"START"}, {811, u"STOP"}};
     const FormS MENU{800, u"MAIN SETTINGS", {}, 801, ENTRIES};
     constexpr int PER_PAGE = 4;
