@@ -145,6 +145,13 @@ TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
                     l.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 901, 901, 3, 0, 0, 0, 0);
          },
          "overlaps"},
+        // A value after a label of nine letters: closer than half a cell it
+        // reads as the label's next word.
+        {"value two columns after its label",
+         [](CLayout& l) { return text(l, 901, u"Angle uni", 0, 0) && field(l, 1022, 12, 99 + 2, 0); },
+         "label \"Angle uni\" runs into list 12"},
+        {"value half a cell after its label",
+         [](CLayout& l) { return text(l, 901, u"Angle uni", 0, 0) && field(l, 1022, 12, 99 + 5, 0); }, nullptr},
         {"text id the package lacks",
          [](CLayout& l) { return l.AddWidget(WidgetC::WDG_TEXT, 0, 985, 255, 0, 0, 0, 0); },
          "the package lacks text 985"},

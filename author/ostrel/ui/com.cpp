@@ -43,7 +43,7 @@ constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {6070, {u"Measurement cannot", u"be used: measure again"}, TXT_OK, NO_LABEL},
     {6080, {u"Computation not", u"possible"}, TXT_OK, NO_LABEL},
     {6100, {u"Point not found"}, NO_LABEL, NO_LABEL},
-    {6110, {u"Not enough points", u"for this function"}, TXT_OK, NO_LABEL},
+    {6110, {u"Point id or", u"coordinates missing"}, TXT_OK, NO_LABEL},
     {6120, {u"Orientation not", u"possible"}, NO_LABEL, NO_LABEL},
     {6510, {u"Value out of range"}, NO_LABEL, NO_LABEL},
     {6540, {u"Negative distance", u"measured"}, TXT_OK, NO_LABEL},

@@ -46,12 +46,12 @@ constexpr TextS LIST_TEXTS[] = {
 constexpr FieldS SETTINGS_FIELDS[] = {
     {SELECTION, 1201, u"Contrast", true},     {SELECTION, 1204, u"V angle", true},
     {SELECTION, 1205, u"Compensator", true},  {SELECTION, 1206, u"Sector beep", true},
-    {SELECTION, 1207, u"Beep", true},         {SELECTION, 1208, u"Hz direction", true},
-    {SELECTION, 1209, u"Illumination", true}, {SELECTION, 1211, u"Record to", true},
+    {SELECTION, 1207, u"Beep", true},         {SELECTION, 1208, u"Hz dir.", true},
+    {SELECTION, 1209, u"Lighting", true}, {SELECTION, 1211, u"Record to", true},
     {SELECTION, 1212, u"Record form", true},  {SELECTION, 1213, u"Block names", true},
     {SELECTION, 1214, u"Hz collim.", true},     {SELECTION, 1215, u"Point ids", true},
     {SELECTION, 1218, u"Angle unit", true},   {SELECTION, 1217, u"Resolution", true},
-    {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord. order", true},
+    {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord order", true},
 };
 constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {1227, u"SAVE"}, {1228, u"QUIT"}};
 
@@ -173,7 +173,7 @@ bool addMnu(CLayout& io_layout)
     for (const TextS& text : LIST_TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
-    bOk = bOk && form::addForm(io_layout, {1200, u"SETTINGS", SETTINGS_FIELDS, 1224, SETTINGS_SOFTKEYS, true});
+    bOk = bOk && form::addForm(io_layout, {1200, u"SETTINGS", SETTINGS_FIELDS, 1224, SETTINGS_SOFTKEYS, true, false, true});
     bOk = bOk && addSystemSettings(io_layout) && addMainSettingsMenu(io_layout);
     for (const TextS& text : VALUE_TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);

@@ -612,6 +612,24 @@ std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector
             }
             continue;
         }
+        if (box.type == WidgetC::WDG_TEXT && box.text.length() > 0) {
+            // A value that starts right after its label reads as the label's
+            // next word ("Angle unit Decimal deg").
+            const int cellWidth = box.cells.w / box.text.length();
+            const int labelEnd = box.cells.x + box.cells.w;
+            for (const WidgetBoxS& value : i_widgets) {
+                if (value.page != box.page || value.cells.y != box.cells.y || value.cells.x < labelEnd ||
+                    isTextType(value.type) || value.type == WidgetC::WDG_SOFTKEY || value.text.length() == 0) {
+                    continue;
+                }
+                const int gap = value.cells.x - labelEnd;
+                if (gap < labelGap(cellWidth)) {
+                    report(box, "label \"" + toUtf8(box.text) + "\" runs into " + describe(value) + ": " +
+                                    std::to_string(gap) + " px apart, " + std::to_string(labelGap(cellWidth)) +
+                                    " wanted");
+                }
+            }
+        }
         const int bottom = bHasBar ? SoftkeyRowC::ROW_TOP : DISPLAY_H;
         if (box.rect.x + box.rect.w > DISPLAY_W) {
             const std::string what = box.text.length() > 0 ? " \"" + toUtf8(box.text) + "\"" : "";
