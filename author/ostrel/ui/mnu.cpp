@@ -96,13 +96,14 @@ constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"REC"}, {1632, u"RUN"}, {1633, u"--
 
 // The settings program reads no page of its forms (the settings page turns
 // its pages with PREV and NEXT, the others with PAGE): all are cut to fit.
+// The pages of choices read as tables, their values in one column.
 constexpr FormS FORMS[] = {
     {900, u"STATUS", STATUS_FIELDS, 918, STATUS_SOFTKEYS, true},
     {1000, u"STATUS 2", STATUS_2_FIELDS, 1008, STATUS_2_SOFTKEYS, true},
-    {850, u"TIME", TIME_FIELDS, 853, TIME_SOFTKEYS, true},
-    {870, u"DATE", DATE_FIELDS, 873, DATE_SOFTKEYS, true},
-    {1450, u"COMMUNICATION", COM_FIELDS, 1456, COM_SOFTKEYS, true},
-    {1600, u"START-UP SEQUENCE", SEQ_FIELDS, 1630, SEQ_SOFTKEYS, true},
+    {850, u"TIME", TIME_FIELDS, 853, TIME_SOFTKEYS, true, false, true},
+    {870, u"DATE", DATE_FIELDS, 873, DATE_SOFTKEYS, true, false, true},
+    {1450, u"COMMUNICATION", COM_FIELDS, 1456, COM_SOFTKEYS, true, false, true},
+    {1600, u"START-UP SEQUENCE", SEQ_FIELDS, 1630, SEQ_SOFTKEYS, true, false, true},
 };
 
 // The shown values of the status pages and the entries of the lists.
