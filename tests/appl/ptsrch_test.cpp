@@ -734,7 +734,7 @@ TEST_F(ResultList, StationAndTargetRowsAreAcceptedWithTheirKind)
     search();
     ASSERT_NE(nullptr, list());
     EXPECT_EQ("P1" + std::string(14, ' ') + " MEAS ", row(1));
-    EXPECT_EQ("P1" + std::string(14, ' ') + " STATI", row(2)) << "the type text is cut to five";
+    EXPECT_EQ("P1" + std::string(14, ' ') + " STN  ", row(2)) << "the kind is whole in its five cells";
     press(OS_KEY_ENTER);
     expectResult(PtSrchC::SR_MEASUREMENT, target.getRecId());
 

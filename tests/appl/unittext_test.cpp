@@ -54,6 +54,10 @@ TEST_F(UnitText, AreaTextsFollowTheDistanceUnitAndDropDecimalsFromOneHundredThou
         {0, 99999.9, "99999.900 m2", "   10.000 ha", "30249.970 ts"},
         {0, 100000.0, "   100000 m2", "   10.000 ha", "30250.000 ts"},
         {0, 200000.0, "   200000 m2", "   20.000 ha", "60500.000 ts"},
+        // The tsubo figure turns whole at its own hundred thousand: with its
+        // decimals it would outgrow the twelve characters the others keep.
+        {0, 330578.0, "   330578 m2", "   33.058 ha", "99999.845 ts"},
+        {0, 610180.0, "   610180 m2", "   61.018 ha", "   184579 ts"},
         // Factor units: the fixed square-foot factor.
         {6, 1000.0, "10763.867 f2", "    0.247 ac", "  302.500 ts"},
         {7, 1000.0, "10763.867 f2", "    0.247 ac", "  302.500 ts"},

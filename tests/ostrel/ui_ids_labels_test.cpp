@@ -4,9 +4,11 @@
 // value they show rather than by a number or by a neighbour's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,8 +217,8 @@ std::vector<std::string> barLabels(const uigeom::PackageGeometryC& i_package, st
 // surveyor.
 TEST_F(PackageIdsAndLabels, RoadMenuBarsHoldOnlyTheirWorkingKeysOnOneLevel)
 {
-    EXPECT_EQ((std::vector<std::string>{"POINTS", "H-ALGN", "LAYOUT", "START"}), barLabels(*m_pPackage, 15020));
-    EXPECT_EQ((std::vector<std::string>{"C/S", "X-SECT"}), barLabels(*m_pPackage, 15040));
+    EXPECT_EQ((std::vector<std::string>{"PTS", "H-ALN", "LAYT", "START"}), barLabels(*m_pPackage, 15020));
+    EXPECT_EQ((std::vector<std::string>{"C/S", "XSECT"}), barLabels(*m_pPackage, 15040));
 }
 
 // Every softkey bar of the reference line and arc that has several levels
@@ -306,6 +308,59 @@ TEST_F(PackageIdsAndLabels, DataNotStoredBoxNamesTheCauseAndTheRemedy)
     EXPECT_NE(std::string::npos, box.find("memory full")) << box;
     EXPECT_NE(std::string::npos, box.find("Download")) << box;
     EXPECT_NE(std::string::npos, box.find("delete")) << box;
+}
+
+// The point search's list gives a row's kind of record five cells after the
+// point id; each kind text is whole there and tells the kinds apart.
+TEST_F(PackageIdsAndLabels, PointSearchKindsAreWholeInTheirColumn)
+{
+    constexpr std::size_t KIND_CELLS = 5;
+    const std::string kinds[] = {text(8390), text(8391), text(8392)};
+    for (const std::string& kind : kinds) {
+        EXPECT_LE(kind.size(), KIND_CELLS) << kind;
+    }
+    EXPECT_NE(kinds[0], kinds[1]);
+    EXPECT_NE(kinds[1], kinds[2]);
+    EXPECT_NE(kinds[0], kinds[2]);
+    EXPECT_EQ("STN", kinds[1]);
+}
+
+// The offset entry and the record of the offsets name the three values
+// (571 along, 570 across the sight, 572 in height) with the same words.
+TEST_F(PackageIdsAndLabels, OffsetsAreWordedAlikeOnEntryAndRecord)
+{
+    EXPECT_EQ(labelOf(7540, 7551), labelOf(5400, 5403));
+    EXPECT_EQ(labelOf(7540, 7550), labelOf(5400, 5404));
+    EXPECT_EQ(labelOf(7540, 7552), labelOf(5400, 5405));
+    EXPECT_EQ("Along", labelOf(5400, 5403));
+}
+
+// Box 6110 comes up for a point without an id or without the coordinates
+// the program needs: it says which is missing rather than blaming the count
+// of points.
+TEST_F(PackageIdsAndLabels, MissingPointBoxSaysWhatIsMissing)
+{
+    const std::string box = text(6110) + " " + text(6111);
+    EXPECT_NE(std::string::npos, box.find("Point id")) << box;
+    EXPECT_NE(std::string::npos, box.find("coordinates")) << box;
+    EXPECT_NE(std::string::npos, box.find("missing")) << box;
+}
+
+// The settings page reads as a table: every choice in one column, after the
+// longest label.
+TEST_F(PackageIdsAndLabels, SettingsChoicesStandInOneColumn)
+{
+    std::set<int> columns;
+    int longestLabelEnd = 0;
+    for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(1200)) {
+        if (box.type == WidgetC::WDG_SELECTION) {
+            columns.insert(box.cells.x);
+        } else if (isText(box) && box.cells.y > 0) {
+            longestLabelEnd = std::max(longestLabelEnd, box.cells.x + box.cells.w);
+        }
+    }
+    ASSERT_EQ(1u, columns.size());
+    EXPECT_GE(*columns.begin(), longestLabelEnd + ostrel::ui::lay::CELL_WIDTH);
 }
 
 } // namespace

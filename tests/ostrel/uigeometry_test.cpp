@@ -108,14 +108,24 @@ TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
          },
          "reaches into the softkey row"},
         {"the same row without a softkey bar", [](CLayout& l) { return text(l, 901, u"Last", 0, 120); }, nullptr},
-        // Glyphs ink 9 of their 11 columns: six letters ink 64 px of a key's
-        // 65, seven 75.
-        {"softkey label of six letters",
+        // Glyphs ink 9 of their 11 columns: seven letters ink 75 px, more
+        // than a key's widest row (65). Six ink 64 and fit that row, but
+        // their first and last strokes lie on the key's rounded ends, where
+        // the outline comes in: the caption runs into its key's edge. Five
+        // keep clear of it.
+        {"softkey label of five letters",
          [](CLayout& l) {
-             return l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"RESULT") &&
+             return l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"DISTS") &&
                     l.addSoftkey(0, 1, 903);
          },
          nullptr},
+        {"softkey labels of six letters on every key",
+         [](CLayout& l) {
+             return l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"PREV") &&
+                    l.AddText(904, u"ACCEPT") && l.AddText(905, u"RESULT") && l.addSoftkey(0, 1, 903) &&
+                    l.addSoftkey(1, 4, 904) && l.addSoftkey(3, 5, 905);
+         },
+         "softkey label \"ACCEPT\" touches its key's outline\nsoftkey label \"RESULT\" touches its key's outline"},
         {"softkey label of seven letters",
          [](CLayout& l) {
              return l.AddWidget(WidgetC::WDG_SOFTKEY, 19, 0, 0, 0, 0, 0, 0) && l.AddText(903, u"RESULTS") &&
@@ -135,6 +145,13 @@ TEST_F(UiGeometryTest, EachRuleCatchesItsFaultAndPassesTheLayoutThatKeepsIt)
                     l.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 901, 901, 3, 0, 0, 0, 0);
          },
          "overlaps"},
+        // A value after a label of nine letters: closer than half a cell it
+        // reads as the label's next word.
+        {"value two columns after its label",
+         [](CLayout& l) { return text(l, 901, u"Angle uni", 0, 0) && field(l, 1022, 12, 99 + 2, 0); },
+         "label \"Angle uni\" runs into list 12"},
+        {"value half a cell after its label",
+         [](CLayout& l) { return text(l, 901, u"Angle uni", 0, 0) && field(l, 1022, 12, 99 + 5, 0); }, nullptr},
         {"text id the package lacks",
          [](CLayout& l) { return l.AddWidget(WidgetC::WDG_TEXT, 0, 985, 255, 0, 0, 0, 0); },
          "the package lacks text 985"},

@@ -9,14 +9,14 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 
-# A job for the Pomu text; the settings page's fourth page, its pressure
-# entry moved right i_steps times and accepted; the atmosphere dialog of the
+# A job for the Pomu text; the settings page's third page, its pressure
+# entry (the last line) moved right i_steps times and accepted; the atmosphere dialog of the
 # EDM set-up; the job's observations as Pomu text.
 walk() { # steps
     local steps=("run 1")
     for ((i = 0; i < $1; i++)); do steps+=("key RIGHT"); done
-    printf '%s\n' "package $package" start "key 2 F1 F2 F2" "run 900" "key ESC ESC" "key 5 1" "key F2 F2 F2" \
-        "key DOWN" "${steps[@]}" widgets "key F3" "run 1600" "sys short 43" "key 3" "key F2" widgets \
+    printf '%s\n' "package $package" start "key 2 F1 F2 F2" "run 900" "key ESC ESC" "key 5 1" "key F2 F2" \
+        "key DOWN DOWN DOWN DOWN" "${steps[@]}" widgets "key F3" "run 1600" "sys short 43" "key 3" "key F2" widgets \
         "key ESC" "key ESC" "key ESC" "key ESC" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" |
         "$driver" 2>> "$work/err.txt"
 }

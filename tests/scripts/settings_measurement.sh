@@ -6,7 +6,7 @@
 # the HD and dH the data manager shows for their record and the true E, N, H
 # on the page, in the data manager and in the Pomu text; stake-out on a
 # recorded point from its own sight reads 0.000 everywhere; the offset
-# dialog's Length 0.500, Cross 0.250 and Height -0.100 make TAC record the
+# dialog's Along 0.500, Across 0.250 and Height -0.100 make TAC record the
 # textbook offset point; stored calibration values with their switches on
 # correct face I and face II readings, and calibrating again finds them.
 # Driven through the headless driver with the simulator's UI package.
@@ -113,7 +113,7 @@ for field in 4105 4106 4107 4108 4109 4110 4111; do
         <<< "$(shown "$out" $field)"
 done
 
-# 3. TAC with the offset dialog: Length 0.500 along the sight, Cross 0.250 to
+# 3. TAC with the offset dialog: Along 0.500 on the sight, Across 0.250 to
 # the right, Height -0.100; the record is the textbook offset point.
 id=4711000002001 e=4517498.650 n=5428902.775 h=318.440
 offset_point=$(awk -v e0=$E0 -v n0=$N0 -v e=$e -v n=$n -v h=$h 'BEGIN {

@@ -90,12 +90,12 @@ constexpr RowS VOLUME_ROWS[] = {
 };
 // The bars, the first level of the measuring ones measuring.
 constexpr lay::SoftkeyS CORNER_SOFTKEYS[] = {
-    {4931, u"ALL"}, {4932, u"DIST"}, {4933, u"REC"}, {4929, u"RESULT"}, {4934, u"DEL"}, {4937, u"VOL"},
+    {4931, u"ALL"}, {4932, u"DIST"}, {4933, u"REC"}, {4929, u"RSLT"}, {4934, u"DEL"}, {4937, u"VOL"},
     {4939, u"SLOPE"}, {4927, u"FIND"}, {4926, u"LIST"}, {4928, u"COORD"}, {4930, u"EDM"},
 };
 constexpr lay::SoftkeyS STEP_SOFTKEYS[] = {
     {4931, u"ALL"}, {4932, u"DIST"}, {4933, u"REC"}, {4927, u"FIND"}, {4926, u"LIST"}, {4928, u"COORD"},
-    {4930, u"EDM"}, {4929, u"RESULT"},
+    {4930, u"EDM"}, {4929, u"RSLT"},
 };
 constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{4949, u"BACK"}, {4950, u"NEW"}, {4951, u"EXIT"}};
 constexpr lay::SoftkeyS VOLUME_SOFTKEYS[] = {{4968, u"BACK"}, {4969, u"MEAS"}};

@@ -51,7 +51,7 @@ constexpr TextS TEXTS[] = {
     {9625, u"Height"}, {9628, u"CHECK"}, {9629, u"ALL"}, {9630, u"DIST"}, {9631, u"REC"}, {9632, u"SHIFT"},
     {9633, u"EDM"},
     {9640, u"AS BUILT"}, {9641, u"Point"}, {9642, u"Refl. ht."}, {9643, u"Along"}, {9644, u"Offset"},
-    {9645, u"dH"}, {9648, u"LAYOUT"}, {9649, u"ALL"}, {9650, u"DIST"}, {9651, u"REC"}, {9652, u"SHIFT"},
+    {9645, u"dH"}, {9648, u"LAYT"}, {9649, u"ALL"}, {9650, u"DIST"}, {9651, u"REC"}, {9652, u"SHIFT"},
     {9653, u"EDM"},
     {9660, u"SHIFT LINE"}, {9661, u"Offset"}, {9662, u"Along"}, {9663, u"Height"}, {9665, u"ZERO"},
     {9666, u"NEG"}, {9667, u"OK"},

@@ -43,7 +43,7 @@ constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {6070, {u"Measurement cannot", u"be used: measure again"}, TXT_OK, NO_LABEL},
     {6080, {u"Computation not", u"possible"}, TXT_OK, NO_LABEL},
     {6100, {u"Point not found"}, NO_LABEL, NO_LABEL},
-    {6110, {u"Not enough points", u"for this function"}, TXT_OK, NO_LABEL},
+    {6110, {u"Point id or", u"coordinates missing"}, TXT_OK, NO_LABEL},
     {6120, {u"Orientation not", u"possible"}, NO_LABEL, NO_LABEL},
     {6510, {u"Value out of range"}, NO_LABEL, NO_LABEL},
     {6540, {u"Negative distance", u"measured"}, TXT_OK, NO_LABEL},
@@ -226,7 +226,7 @@ constexpr FncEntryS FNC_ENTRIES[] = {
     {4006, 4024, u"HGT", u"Height trans."}, {4007, 4025, u"OFFS", u"Offset"},
     {4008, 4026, u"CODE", u"Coding"},      {4009, 4027, u"OK", u"Accept units"},
     {4012, 4028, u"HIDDN", u"Hidden point"}, {4013, 4029, u"DEL", u"Delete last"},
-    {4014, 4030, u"ALTEDM", u"Alt. EDM mode"},    {4015, 4031, u"TIE", u"Check tie"},
+    {4014, 4030, u"A.EDM", u"Alt. EDM mode"},    {4015, 4031, u"TIE", u"Check tie"},
     {4016, 4032, u"SETUP", u"Settings"},   {4017, 4033, u"---", u"No function"},
 };
 // The class-2 menu's functions, by their softkey in dialog 4000.

@@ -155,7 +155,7 @@ constexpr FieldS TOLERANCE_FIELDS[] = {
     {STRING_8,                      3526, u"Targets"},
     {STRING_8,                      3527, NOT_IN_USE},
 };
-constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RESULT"}};
+constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RSLT"}};
 
 constexpr FieldS SETTINGS_FIELDS[] = {
     {WidgetC::WDG_SELECTION, 3501, u"Check", true},

@@ -40,7 +40,12 @@ struct FieldS {
     std::int32_t m_type;
     std::int16_t m_offset;
     std::int32_t m_label;
+    // The page takes edits of this field (point id, heights, the code);
+    // every other row only shows what the instrument measured, so it takes
+    // no focus and typed digits never stand in it as if they were measured.
+    bool m_bEdit = false;
 };
+constexpr bool EDIT = true;
 
 struct SoftkeyS {
     std::int16_t m_offset;
@@ -67,20 +72,22 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
     const std::span<const SoftkeyS> softkeys2 = i_softkeys2.empty() ? i_softkeys : i_softkeys2;
     bool bOk = io_layout.AddDialog(i_base, i_base) && io_layout.AddPage();
     std::int16_t row = 0;
+    std::int16_t order = 0;
     for (const FieldS& field : i_fields) {
         if (field.m_offset == NEW_PAGE) {
             bOk = bOk && addSoftkeyBar(io_layout, i_base, i_softkeys) && io_layout.AddPage();
             row = 0;
+            order = 0;
             continue;
         }
         const auto y = static_cast<std::int16_t>(row * ROW);
-        const auto focus = static_cast<std::int16_t>(row + 1);
+        const auto focus = field.m_bEdit ? ++order : NOT_FOCUSED;
         if (field.m_label == LABEL_FIELD) {
             bOk = bOk && io_layout.AddWidget(STRING_6, i_base + 65, 0, 0, 0, y, NOT_FOCUSED, NOT_FOCUSED);
         } else if (field.m_label != 0) {
             bOk = bOk && lay::text(io_layout, field.m_label, 0, y);
         }
-        const std::int16_t enter = field.m_offset == POINT_ID ? lay::holdFocus(focus) : focus;
+        const std::int16_t enter = field.m_offset == POINT_ID && field.m_bEdit ? lay::holdFocus(focus) : focus;
         bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, enter);
         ++row;
     }

@@ -133,7 +133,7 @@ constexpr std::int16_t RADIAL_X = 170;
 
 bool addSelect(CLayout& io_layout)
 {
-    const lay::SoftkeyS softkeys[] = {{4602, u"POLY"}, {4603, u"RADIAL"}};
+    const lay::SoftkeyS softkeys[] = {{4602, u"POLY"}, {4603, u"RADL"}};
     return io_layout.AddText(TXT_POLYGONAL, u"Polygonal") && io_layout.AddText(TXT_RADIAL, u"Radial") &&
            io_layout.AddDialog(DLG_SELECT, DLG_SELECT) && io_layout.AddPage() &&
            lay::text(io_layout, TXT_APPL_NAME, 0, 0) &&
@@ -152,7 +152,7 @@ bool addMln(CLayout& io_layout)
     for (const MeasuringS& dialog : MEASURING) {
         bOk = bOk && addMeasuring(io_layout, dialog);
     }
-    return bOk && addResult(io_layout, 4730, u"RADIAL") && addResult(io_layout, 4750, u"POLY") &&
+    return bOk && addResult(io_layout, 4730, u"RADL") && addResult(io_layout, 4750, u"POLY") &&
            lay::messageBox(io_layout, mlnbox::box(4770), u"Line stored", 0) &&
            lay::messageBox(io_layout, mlnbox::box(4780), u"No distance measured", 0);
 }

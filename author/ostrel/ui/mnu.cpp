@@ -46,14 +46,14 @@ constexpr TextS LIST_TEXTS[] = {
 constexpr FieldS SETTINGS_FIELDS[] = {
     {SELECTION, 1201, u"Contrast", true},     {SELECTION, 1204, u"V angle", true},
     {SELECTION, 1205, u"Compensator", true},  {SELECTION, 1206, u"Sector beep", true},
-    {SELECTION, 1207, u"Beep", true},         {SELECTION, 1208, u"Hz direction", true},
-    {SELECTION, 1209, u"Illumination", true}, {SELECTION, 1211, u"Record to", true},
+    {SELECTION, 1207, u"Beep", true},         {SELECTION, 1208, u"Hz dir.", true},
+    {SELECTION, 1209, u"Lighting", true}, {SELECTION, 1211, u"Record to", true},
     {SELECTION, 1212, u"Record form", true},  {SELECTION, 1213, u"Block names", true},
     {SELECTION, 1214, u"Hz collim.", true},     {SELECTION, 1215, u"Point ids", true},
     {SELECTION, 1218, u"Angle unit", true},   {SELECTION, 1217, u"Resolution", true},
-    {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord. order", true},
+    {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord order", true},
 };
-constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {1227, u"ACCEPT"}, {1228, u"QUIT"}};
+constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {1227, u"SAVE"}, {1228, u"QUIT"}};
 
 // A text field of 12 characters.
 constexpr std::int32_t STRING_12 = 2017;
@@ -74,35 +74,36 @@ constexpr FieldS STATUS_FIELDS[] = {
     {WidgetC::WDG_ANGLE_DIFFERENCE, 916, u"Cal. tilt axis"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 917, u"Cal. V index"},
 };
-constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PAGE 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
+constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PG 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
 constexpr FieldS STATUS_2_FIELDS[] = {
     {STRING_12, 1001, u"Firmware"}, {STRING_12, 1002, u"EDM firmw."}, {STRING_16, 1003, u"Instrument"},
     {STRING_12, 1004, u"Model"}, {STRING_12, 1005, u"Serial no."}, {STRING_12, 1006, u"EDM"},
     {STRING_12, 1007, u"Loader"},
 };
-constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{1009, u"PAGE 1"}, {1010, u"MENU"}};
+constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{1009, u"PG 1"}, {1010, u"MENU"}};
 constexpr FieldS TIME_FIELDS[] = {{WidgetC::WDG_TIME, 851, u"Clock"}, {WidgetC::WDG_TIME, 852, u"New time", true}};
-constexpr SoftkeyS TIME_SOFTKEYS[] = {{854, u"KEEP"}, {855, u"CANCEL"}};
+constexpr SoftkeyS TIME_SOFTKEYS[] = {{854, u"KEEP"}, {855, u"QUIT"}};
 constexpr FieldS DATE_FIELDS[] = {{WidgetC::WDG_DATE, 871, u"Today"},
                                   {WidgetC::WDG_DATE, 872, u"New date", true},
                                   {SELECTION, 876, u"Date format", true}};
-constexpr SoftkeyS DATE_SOFTKEYS[] = {{874, u"KEEP"}, {875, u"CANCEL"}};
+constexpr SoftkeyS DATE_SOFTKEYS[] = {{874, u"KEEP"}, {875, u"QUIT"}};
 constexpr FieldS COM_FIELDS[] = {{SELECTION, 1451, u"Baud rate", true}, {SELECTION, 1452, u"Data format", true},
                                  {SELECTION, 1453, u"Parity", true},    {SELECTION, 1454, u"Stop bits", true},
                                  {SELECTION, 1455, u"Handshake", true}};
 constexpr SoftkeyS COM_SOFTKEYS[] = {{1457, u"BACK"}, {1458, u"SAVE"}, {1459, u"QUIT"}};
 constexpr FieldS SEQ_FIELDS[] = {{SELECTION, 1610, u"Replay", true}};
-constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"RECORD"}, {1632, u"RUN"}, {1633, u"---"}, {1634, u"OK"}};
+constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"REC"}, {1632, u"RUN"}, {1633, u"---"}, {1634, u"OK"}};
 
 // The settings program reads no page of its forms (the settings page turns
 // its pages with PREV and NEXT, the others with PAGE): all are cut to fit.
+// The pages of choices read as tables, their values in one column.
 constexpr FormS FORMS[] = {
     {900, u"STATUS", STATUS_FIELDS, 918, STATUS_SOFTKEYS, true},
     {1000, u"STATUS 2", STATUS_2_FIELDS, 1008, STATUS_2_SOFTKEYS, true},
-    {850, u"TIME", TIME_FIELDS, 853, TIME_SOFTKEYS, true},
-    {870, u"DATE", DATE_FIELDS, 873, DATE_SOFTKEYS, true},
-    {1450, u"COMMUNICATION", COM_FIELDS, 1456, COM_SOFTKEYS, true},
-    {1600, u"START-UP SEQUENCE", SEQ_FIELDS, 1630, SEQ_SOFTKEYS, true},
+    {850, u"TIME", TIME_FIELDS, 853, TIME_SOFTKEYS, true, false, true},
+    {870, u"DATE", DATE_FIELDS, 873, DATE_SOFTKEYS, true, false, true},
+    {1450, u"COMMUNICATION", COM_FIELDS, 1456, COM_SOFTKEYS, true, false, true},
+    {1600, u"START-UP SEQUENCE", SEQ_FIELDS, 1630, SEQ_SOFTKEYS, true, false, true},
 };
 
 // The shown values of the status pages and the entries of the lists.
@@ -139,7 +140,7 @@ bool addSystemSettings(CLayout& io_layout)
 bool addMainSettingsMenu(CLayout& io_layout)
 {
     static constexpr SoftkeyS ENTRIES[] = {{802, u"PROG"},  {803, u"EDM"},   {804, u"DATA"}, {805, u"DOWNL"},
-                                    {806, u"SET"},   {807, u"CALIB"}, {808, u"COM"},  {809, u"STATUS"},
+                                    {806, u"SET"},   {807, u"CALIB"}, {808, u"COM"},  {809, u"STAT"},
                                     {810, u"START"}, {811, u"STOP"}};
     const FormS MENU{800, u"MAIN SETTINGS", {}, 801, ENTRIES};
     constexpr int PER_PAGE = 4;
@@ -173,7 +174,7 @@ bool addMnu(CLayout& io_layout)
     for (const TextS& text : LIST_TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);
     }
-    bOk = bOk && form::addForm(io_layout, {1200, u"SETTINGS", SETTINGS_FIELDS, 1224, SETTINGS_SOFTKEYS, true});
+    bOk = bOk && form::addForm(io_layout, {1200, u"SETTINGS", SETTINGS_FIELDS, 1224, SETTINGS_SOFTKEYS, true, false, true});
     bOk = bOk && addSystemSettings(io_layout) && addMainSettingsMenu(io_layout);
     for (const TextS& text : VALUE_TEXTS) {
         bOk = bOk && io_layout.AddText(text.m_id, text.m_pText);

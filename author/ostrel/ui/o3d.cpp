@@ -18,8 +18,8 @@ constexpr std::int32_t LIST_OF_WIDTH_13 = 1024;
 constexpr lay::FieldRowS FIELDS[] = {
     {WidgetC::WDG_POINTNO, 5401, u"Pt ID", 0},
     {WidgetC::WDG_DISTANCE, 5402, u"R.ht", 1},
-    {WidgetC::WDG_DISTANCE, 5403, u"Length", 2},
-    {WidgetC::WDG_DISTANCE, 5404, u"Cross", 3},
+    {WidgetC::WDG_DISTANCE, 5403, u"Along", 2},
+    {WidgetC::WDG_DISTANCE, 5404, u"Across", 3},
     {WidgetC::WDG_DISTANCE, 5405, u"Height", 4},
     {LIST_OF_WIDTH_13, 5406, u"Mode", 5},
 };

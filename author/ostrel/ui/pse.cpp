@@ -30,7 +30,7 @@ constexpr TextS TEXTS[] = {
     {8390, u"MEAS"},   {8320, u"NEW POINT"},     {8330, u"POINT HEIGHT"},    {8311, u"Job"},
     {8312, u"Point"},          {8313, u"East"},          {8314, u"North"},           {8315, u"Height"},
     {8316, u"Code"},           {8328, u"STORE"},         {8329, u"EXIT"},   {8360, u"SEARCH IN JOB"}, {8380, u"Point not found"}, {8385, u"No job in memory"},
-    {8300, u"POINTS FOUND"},   {8391, u"STATION"},       {8392, u"FIXPT"},           {8393, u"Code"},
+    {8300, u"POINTS FOUND"},   {8391, u"STN"},       {8392, u"FIXPT"},           {8393, u"Code"},
     {8396, u"VIEW"},           {8397, u"JOB"},           {8340, u"RECORD"},          {8398, u"Type"},
     {8399, u"BACK"},
 };

@@ -299,7 +299,7 @@ bool addLine(CLayout& io_layout)
         {WidgetC::WDG_COORDINATE, 11899, u"North", 0},
     };
     const lay::SoftkeyS arcMeasureSoftkeys[] = {
-        {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RESULT"}, {11895, u"FIND"},
+        {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RSLT"}, {11895, u"FIND"},
         {11894, u"LIST"}, {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
     };
     return io_layout.AddDialog(11870, 11870) && pagedRows(io_layout, arcMeasure, 11888, arcMeasureSoftkeys) &&
@@ -329,7 +329,7 @@ bool addStakeOut(CLayout& io_layout)
     };
     // A text as long as the longest direction word ("Right").
     constexpr std::int32_t TEXT_5 = 2010;
-    for (const MeasureS& dlg : {MeasureS{5690, 5710, u"LINE"}, MeasureS{11975, 11988, u"RESULT"}}) {
+    for (const MeasureS& dlg : {MeasureS{5690, 5710, u"LINE"}, MeasureS{11975, 11988, u"RSLT"}}) {
         const std::int32_t b = dlg.m_id;
         const lay::FieldRowS values[] = {
             {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},

@@ -63,20 +63,20 @@ struct MenuS {
 // clang-format off
 constexpr ItemS MAIN_ENTRIES[] = {{15015, u"Edit align./points"}, {15016, u"Layout"},
                                   {15019, u"Data transfer"},         {15017, u"View results"}};
-constexpr lay::SoftkeyS MAIN_SOFTKEYS[] = {{15012, u"EDIT"}, {15013, u"LAYOUT"}, {15018, u"TRANS"},
+constexpr lay::SoftkeyS MAIN_SOFTKEYS[] = {{15012, u"EDIT"}, {15013, u"LAYT"}, {15018, u"TRANS"},
                                            {15014, u"VIEW"}};
 constexpr ItemS EDIT_ENTRIES[] = {{15021, u"Coordinate points"}, {15022, u"Horiz. alignment"}};
 // Only the keys that do something are on the bars: the program's keys
 // without effect (no vertical alignment, cross sections or templates) would
 // need a second level, and a level of blank keys leads nowhere.
-constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{15026, u"POINTS"}, {15027, u"H-ALGN"}, {15034, u"LAYOUT"},
+constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{15026, u"PTS"}, {15027, u"H-ALN"}, {15034, u"LAYT"},
                                            {15035, u"START"}};
 constexpr ItemS LAYOUT_ENTRIES[] = {{15041, u"Centre-line / side"}, {15042, u"Cross-section survey"}};
-constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"}, {15047, u"X-SECT"}};
+constexpr lay::SoftkeyS LAYOUT_SOFTKEYS[] = {{15046, u"C/S"}, {15047, u"XSECT"}};
 constexpr ItemS METHOD_ENTRIES[] = {{15164, u"Element by element"}, {15165, u"Intersection points"}};
 constexpr lay::SoftkeyS METHOD_SOFTKEYS[] = {{15162, u"ELEM"}, {15163, u"IP"}};
 constexpr ItemS VIEW_ENTRIES[] = {{15454, u"Stake-out results"}, {15455, u"Cross-sect. results"}};
-constexpr lay::SoftkeyS VIEW_SOFTKEYS[] = {{15452, u"S-O"}, {15453, u"X-SECT"}};
+constexpr lay::SoftkeyS VIEW_SOFTKEYS[] = {{15452, u"S-O"}, {15453, u"XSECT"}};
 
 constexpr MenuS MENUS[] = {
     {15010, u"Road",               15011, MAIN_ENTRIES,   MAIN_SOFTKEYS},
@@ -427,12 +427,12 @@ constexpr lay::FieldRowS STAKEOUT_VIEW_ROWS[] = {
     {W::WDG_COORDINATE, 15473, u"North", 0},     {W::WDG_COORDINATE, 15474, u"East", 0},
     {W::WDG_DISTANCE, 15475, u"Height", 0},      {W::WDG_STRING, 15476, u"Key point", 0},
 };
-constexpr lay::SoftkeyS STAKEOUT_VIEW_SOFTKEYS[] = {{15478, u"BACK"}, {15479, u"DEL"}, {15480, u"DELALL"}};
+constexpr lay::SoftkeyS STAKEOUT_VIEW_SOFTKEYS[] = {{15478, u"BACK"}, {15479, u"DEL"}, {15480, u"CLEAR"}};
 constexpr lay::FieldRowS CROSS_VIEW_ROWS[] = {
     {LIST_OF_WIDTH_16, 15492, u"Chainage", 1},   {W::WDG_DISTANCE, 15493, u"Offset", 0},
     {W::WDG_DISTANCE, 15494, u"Height", 0},
 };
-constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"DELALL"}};
+constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"CLEAR"}};
 constexpr lay::FieldRowS TRANSFER_ROWS[] = {
     {W::WDG_SELECTION, 15061, u"Direction", 1},  {LIST_OF_WIDTH_16, 15062, u"Data", 2},
     {LIST_OF_WIDTH_17, 15063, u"Hint", 0},

@@ -33,7 +33,7 @@ constexpr FieldS HZ_ENTRY_FIELDS[] = {
     {WidgetC::WDG_ANGLE, 2213, u"Hz"},
 };
 constexpr SoftkeyS HZ_ENTRY_SOFTKEYS[] = {{2215, u"ALL"}, {2216, u"REC"}, {2217, u"EDM"}, {2218, u"HZ=0"}};
-constexpr SoftkeyS SELECT_SOFTKEYS[] = {{2192, u"POINTS"}, {2193, u"HZ"}};
+constexpr SoftkeyS SELECT_SOFTKEYS[] = {{2192, u"PTS"}, {2193, u"HZ"}};
 
 constexpr std::int32_t TXT_MORE = 2109;
 constexpr std::int32_t TXT_HZ_ENTRY_TITLE = 2210;
@@ -45,7 +45,7 @@ constexpr FieldS POINT_ENTRY_FIELDS[] = {
 };
 // Accepting first; the searches and the manual orientation on the second level.
 constexpr SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{2108, u"OK"},  {2104, u"LIST"},    {2105, u"ALL"},
-                                             {0, nullptr},   {2106, u"ENTER"},   {2107, u"MANUAL"}};
+                                             {0, nullptr},   {2106, u"ENTER"},   {2107, u"MAN."}};
 // The two values of the manual orientation, then the reading's Hz and V
 // of the measure dialog underneath.
 constexpr FieldS MANUAL_FIELDS[] = {

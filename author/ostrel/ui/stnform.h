@@ -44,6 +44,9 @@ struct FormS {
     // Drawn in the package's small font: for a dialog whose pages are fixed
     // by its program and hold more rows than the built-in font fits.
     bool m_bSmallFont = false;
+    // Every value in one column after the longest label: a page of
+    // settings read down as a table, each choice clear of its label.
+    bool m_bOneColumn = false;
 };
 
 // Fields a page of a form that is not cut to fit.
@@ -115,7 +118,8 @@ inline bool addForm(CLayout& io_layout, const FormS& i_form)
     const lay::FontMetricsS& font = i_form.m_bSmallFont ? lay::SMALL_FONT : lay::BUILT_IN_FONT;
     const lay::PagingS paging{.m_firstY = lay::lineY(0, font),
                               .m_font = font,
-                              .m_rowsPerPage = i_form.m_bFit ? 0 : FIELDS_PER_PAGE};
+                              .m_rowsPerPage = i_form.m_bFit ? 0 : FIELDS_PER_PAGE,
+                              .m_valueX = i_form.m_bOneColumn ? lay::valueColumn(rows, font) : std::int16_t{0}};
     return bOk && lay::rowsOverPages(io_layout, rows, paging, head, tail);
 }
 

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 
 #include "appl/sto/sto_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
+#include "uigeom/uigeom.h"
 
 namespace ostrel::ui {
 
@@ -103,6 +105,13 @@ lay::ValuePlaceS placeLine(const LineS& i_field, int i_line)
     lay::ValuePlaceS place = lay::placeValue(textOf(i_field.m_id), i_field.m_type, lay::lineY(i_line));
     if (i_field.m_hintId != 0 && place.m_lines == 1 && place.m_x + width + lay::CELL_WIDTH / 2 > HINT_X) {
         place.m_x = static_cast<std::int16_t>(HINT_X - lay::CELL_WIDTH / 2 - width);
+        // Pushed left onto its label, the value would read as the label's
+        // next word: it takes the next line, its hint beside it there.
+        const std::u16string_view label = textOf(i_field.m_id);
+        if (place.m_x < static_cast<int>(label.size()) * lay::CELL_WIDTH + uigeom::labelGap(lay::CELL_WIDTH)) {
+            place.m_y = static_cast<std::int16_t>(place.m_y + lay::LINE_HEIGHT);
+            place.m_lines = 2;
+        }
     }
     return place;
 }

@@ -124,8 +124,7 @@ ValuePlaceS placeValue(const char16_t* i_pLabel, std::int32_t i_type, std::int16
         labelWidth += i_font.m_cellWidth;
     }
     const int width = valueWidth(i_type, i_font);
-    // Half a cell between a label and its value.
-    const int besideX = std::max<int>(FIELD_X, labelWidth + i_font.m_cellWidth / 2);
+    const int besideX = std::max<int>(FIELD_X, labelWidth + uigeom::labelGap(i_font.m_cellWidth));
     if (i_type == WidgetC::WDG_PROGRESSBAR) {
         // The bar paints from its top row, where a text has blank rows: it
         // starts at the ink of its label and takes the lines down to the
@@ -264,12 +263,34 @@ std::vector<FormRowS> formRowsOf(std::span<const FieldRowS> i_rows)
     return rows;
 }
 
+std::int16_t valueColumn(std::span<const FormRowS> i_rows, const FontMetricsS& i_font)
+{
+    int longest = 0;
+    for (const FormRowS& row : i_rows) {
+        int length = 0;
+        for (const char16_t* p = row.m_pLabel; p != nullptr && *p != u'\0'; ++p) {
+            ++length;
+        }
+        longest = std::max(longest, length);
+    }
+    return static_cast<std::int16_t>(std::max<int>(FIELD_X, (longest + 1) * i_font.m_cellWidth));
+}
+
+ValuePlaceS placeRow(const FormRowS& i_row, std::int16_t i_y, const FontMetricsS& i_font, std::int16_t i_valueX)
+{
+    const ValuePlaceS own = placeValue(i_row.m_pLabel, i_row.m_type, i_y, i_font);
+    if (i_valueX == 0 || own.m_lines != 1 || i_valueX + valueWidth(i_row.m_type, i_font) > DISPLAY_WIDTH) {
+        return own;
+    }
+    return {std::max(i_valueX, own.m_x), i_y, 1};
+}
+
 bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t i_y, bool i_bTexts,
-              const FontMetricsS& i_font)
+              const FontMetricsS& i_font, std::int16_t i_valueX)
 {
     bool bOk = true;
     for (const FormRowS& row : i_rows) {
-        const ValuePlaceS place = placeValue(row.m_pLabel, row.m_type, i_y, i_font);
+        const ValuePlaceS place = placeRow(row, i_y, i_font, i_valueX);
         const bool bHold = row.m_focus >= CLayout::FOCUS_HOLD_OFFSET;
         const auto cursor = static_cast<std::int16_t>(bHold ? row.m_focus - CLayout::FOCUS_HOLD_OFFSET : row.m_focus);
         bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_labelId, row.m_pLabel)) &&
@@ -281,12 +302,12 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
 }
 
 std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y, bool i_bSoftkeys,
-                    const FontMetricsS& i_font)
+                    const FontMetricsS& i_font, std::int16_t i_valueX)
 {
     const int linesPerPage = linesFrom(i_y, i_bSoftkeys, i_font);
     std::size_t end = i_first;
     for (int lines = 0; end < i_rows.size(); ++end) {
-        lines += placeValue(i_rows[end].m_pLabel, i_rows[end].m_type, 0, i_font).m_lines;
+        lines += placeRow(i_rows[end], 0, i_font, i_valueX).m_lines;
         if (end > i_first && lines > linesPerPage) {
             break;
         }
@@ -322,10 +343,11 @@ bool rowsOverPages(CLayout& io_layout, std::span<const FormRowS> i_rows, const P
                           (i_paging.m_bars == PagingS::BarsE::FIRST_PAGE && first == 0);
         const std::size_t end = i_paging.m_rowsPerPage > 0
                                     ? std::min(first + i_paging.m_rowsPerPage, i_rows.size())
-                                    : pageEnd(i_rows, first, i_paging.m_firstY, bBar, i_paging.m_font);
+                                    : pageEnd(i_rows, first, i_paging.m_firstY, bBar, i_paging.m_font,
+                                              i_paging.m_valueX);
         bOk = i_head(first == 0) &&
               formRows(io_layout, i_rows.subspan(first, end - first), i_paging.m_firstY, i_paging.m_bTexts,
-                       i_paging.m_font) &&
+                       i_paging.m_font, i_paging.m_valueX) &&
               i_tail();
         first = end;
     }

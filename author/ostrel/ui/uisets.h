@@ -293,16 +293,23 @@ constexpr FormRowS formRow(const FieldRowS& i_row)
     return {i_row.m_type, i_row.m_id, i_row.m_id, i_row.m_pLabel, i_row.m_focus};
 }
 std::vector<FormRowS> formRowsOf(std::span<const FieldRowS> i_rows);
-// The rows from i_y down, each placed by placeValue; with i_bTexts each
+// The column from which every value of the rows stands when they share one:
+// one blank cell after the longest label, and FIELD_X at least.
+std::int16_t valueColumn(std::span<const FormRowS> i_rows, const FontMetricsS& i_font = BUILT_IN_FONT);
+// Where a row's value goes: in the column i_valueX when one is given and the
+// value fits there, else as placeValue puts it.
+ValuePlaceS placeRow(const FormRowS& i_row, std::int16_t i_y, const FontMetricsS& i_font = BUILT_IN_FONT,
+                     std::int16_t i_valueX = 0);
+// The rows from i_y down, each placed by placeRow; with i_bTexts each
 // label's text is added too.
 bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t i_y, bool i_bTexts,
-              const FontMetricsS& i_font = BUILT_IN_FONT);
+              const FontMetricsS& i_font = BUILT_IN_FONT, std::int16_t i_valueX = 0);
 // The end of the page that starts with row i_first at i_y: the rows that
 // end above the softkey row (without one, above the display's bottom), one
 // at least.
 // The rows are placed in i_font.
 std::size_t pageEnd(std::span<const FormRowS> i_rows, std::size_t i_first, std::int16_t i_y,
-                    bool i_bSoftkeys = true, const FontMetricsS& i_font = BUILT_IN_FONT);
+                    bool i_bSoftkeys = true, const FontMetricsS& i_font = BUILT_IN_FONT, std::int16_t i_valueX = 0);
 // The fields that take the focus first, in their order, then those that
 // only show: ENTER moves the focus within the shown page only.
 std::vector<FormRowS> focusedFirst(std::span<const FormRowS> i_rows);
@@ -324,6 +331,9 @@ struct PagingS {
     // Rows a page whether they fit or not, for a program that counts its
     // fields' pages (0: as many as fit).
     std::size_t m_rowsPerPage = 0;
+    // The column every value stands in (valueColumn), so that a page of
+    // choices reads as one table (0: each beside its own label).
+    std::int16_t m_valueX = 0;
 };
 // Writes what stands on a page before its rows (the page itself, a title,
 // a count on the first page); i_bFirst for the first page.

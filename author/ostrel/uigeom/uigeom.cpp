@@ -325,6 +325,76 @@ RectS setOutGuideExtent(int i_x, int i_y, DisplayContextC& i_rDc)
     return extent;
 }
 
+// How many blank columns a softkey label keeps from its key's rounded
+// outline, at the closest of its inked pixels (0: ink on the outline or
+// right beside it). The run-time draws the label over the frame without
+// clearing it, so ink that meets the outline merges with it and the caption
+// reads as running out of its key, even where its ink is narrower than the
+// key's widest row.
+int outlineClearance(DisplayContextC& i_rDc, const WStringC& i_label)
+{
+    const BitmapC& frame = SoftkeyRowC::getFramePicture();
+    const int frameW = frame.getSize().getX();
+    const int frameH = frame.getSize().getY();
+    const auto outline = [&](int i_x, int i_y) {
+        return ((frame.getData()[i_x + frameW * (i_y / 8)] >> (i_y % 8)) & 1) != 0;
+    };
+    // The innermost outline column on each side, row by row; a row the
+    // outline crosses (its top and bottom) has no room at all.
+    std::vector<int> left(static_cast<std::size_t>(frameH), frameW);
+    std::vector<int> right(static_cast<std::size_t>(frameH), -1);
+    for (int y = 0; y < frameH; ++y) {
+        for (int x = 0; x < frameW; ++x) {
+            if (!outline(x, y)) {
+                continue;
+            }
+            if (x < frameW / 2) {
+                left[static_cast<std::size_t>(y)] = left[static_cast<std::size_t>(y)] == frameW
+                                                        ? x
+                                                        : std::max(left[static_cast<std::size_t>(y)], x);
+            } else {
+                right[static_cast<std::size_t>(y)] = right[static_cast<std::size_t>(y)] < 0
+                                                         ? x
+                                                         : std::min(right[static_cast<std::size_t>(y)], x);
+            }
+        }
+    }
+    const SizeC cell = i_rDc.getTextSize(i_label);
+    const SoftkeyRowC::FittedLabelS fitted = SoftkeyRowC::fitLabel(&i_rDc, 0, i_label, cell, cell.getX());
+    int clearance = frameW;
+    int x = fitted.pos.getX() - SoftkeysWdgC::FRAME_X;
+    const std::uint16_t* const pChars = i_label.getBuffer();
+    for (int c = 0; c < fitted.nChars; ++c) {
+        FontC* const pFont = i_rDc.getFont(pChars[c], cell);
+        const BitmapC* const pGlyph = pFont != nullptr ? pFont->getGlyph(pChars[c]) : nullptr;
+        if (pGlyph == nullptr || pGlyph->getData() == nullptr) {
+            x += cell.getX();
+            continue;
+        }
+        const int w = pGlyph->getSize().getX();
+        const int h = pGlyph->getSize().getY();
+        for (int gx = 0; gx < w; ++gx) {
+            for (int gy = 0; gy < h; ++gy) {
+                if (((pGlyph->getData()[gx + w * (gy / 8)] >> (gy % 8)) & 1) == 0) {
+                    continue;
+                }
+                const int fy = fitted.pos.getY() + gy - SoftkeyRowC::ROW_TOP;
+                if (fy < 0 || fy >= frameH) {
+                    return 0;
+                }
+                const int l = left[static_cast<std::size_t>(fy)];
+                const int r = right[static_cast<std::size_t>(fy)];
+                const int fx = x + gx;
+                const int gapLeft = l == frameW ? fx : fx - l - 1;
+                const int gapRight = r < 0 ? frameW - 1 - fx : r - fx - 1;
+                clearance = std::min({clearance, gapLeft, gapRight});
+            }
+        }
+        x += pFont->getSize().getX();
+    }
+    return clearance;
+}
+
 } // namespace
 
 RectS graphicExtent(WidgetC::TypeT i_type, int i_x, int i_y, DisplayContextC& i_rDc)
@@ -536,9 +606,29 @@ std::vector<ViolationS> checkWidgets(std::uint16_t i_dialogId, const std::vector
                 if (inkWidth > SoftkeyRowC::LABEL_ROOM) {
                     report(box, "softkey label \"" + toUtf8(label) + "\" inks " + std::to_string(inkWidth) +
                                     " px, a key has room for " + std::to_string(SoftkeyRowC::LABEL_ROOM));
+                } else if (label.length() > 0 && outlineClearance(i_rDc, label) < 1) {
+                    report(box, "softkey label \"" + toUtf8(label) + "\" touches its key's outline");
                 }
             }
             continue;
+        }
+        if (box.type == WidgetC::WDG_TEXT && box.text.length() > 0) {
+            // A value that starts right after its label reads as the label's
+            // next word ("Angle unit Decimal deg").
+            const int cellWidth = box.cells.w / box.text.length();
+            const int labelEnd = box.cells.x + box.cells.w;
+            for (const WidgetBoxS& value : i_widgets) {
+                if (value.page != box.page || value.cells.y != box.cells.y || value.cells.x < labelEnd ||
+                    isTextType(value.type) || value.type == WidgetC::WDG_SOFTKEY || value.text.length() == 0) {
+                    continue;
+                }
+                const int gap = value.cells.x - labelEnd;
+                if (gap < labelGap(cellWidth)) {
+                    report(box, "label \"" + toUtf8(box.text) + "\" runs into " + describe(value) + ": " +
+                                    std::to_string(gap) + " px apart, " + std::to_string(labelGap(cellWidth)) +
+                                    " wanted");
+                }
+            }
         }
         const int bottom = bHasBar ? SoftkeyRowC::ROW_TOP : DISPLAY_H;
         if (box.rect.x + box.rect.w > DISPLAY_W) {

@@ -75,6 +75,16 @@ private:
     FontC* m_pOld;
 };
 
+// The room a value keeps from the label on its left, in a font of cells
+// i_cellWidth wide: half a cell, with the blank columns of the glyphs on
+// either side more than the gap between two letters, so that the value does
+// not read as the label's next word. (A page of choices goes further and
+// puts all its values a whole cell after its longest label.)
+constexpr int labelGap(int i_cellWidth)
+{
+    return i_cellWidth / 2;
+}
+
 // A short name of a widget type ("text", "coordinate", "softkeys", ...).
 const char* kindName(WidgetC::TypeT i_type);
 // Latin-1 of a text (characters above 0xFF as '?'), for output lines.

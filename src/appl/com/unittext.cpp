@@ -112,7 +112,11 @@ void makeAreaText(double i_area, WStringC& o_rMain, WStringC& o_rSecond, WString
         o_rMain.format(bWhole ? "%9.0f m2" : "%9.3f m2", shown);
         o_rSecond.format("%9.3f ha", area * UNITTEXT_HA_PER_SQM);
     }
-    o_rThird.format("%9.3f ts", area * UNITTEXT_TSUBO_PER_SQM);
+    // The tsubo figure is the largest of the three: it turns whole from the
+    // same figure on as the main text, so that it keeps to the width of the
+    // others with its unit rather than losing it.
+    const double tsubo = area * UNITTEXT_TSUBO_PER_SQM;
+    o_rThird.format(tsubo < UNITTEXT_WHOLE_AREA_FROM ? "%9.3f ts" : "%9.0f ts", tsubo);
 }
 
 void makeVolumeText(double i_volume, WStringC& o_rText)

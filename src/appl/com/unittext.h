@@ -20,7 +20,8 @@ constexpr double UNITTEXT_ACRE_PER_SQM = 0.00024710516;
 constexpr double UNITTEXT_HA_PER_SQM = 0.0001;
 // A tsubo is 400/121 square metres exactly.
 constexpr double UNITTEXT_TSUBO_PER_SQM = 121.0 / 400.0;
-// From this area on (in the display unit) the main area text has no decimals.
+// From this area on (in the display unit, or in tsubo) an area text has no
+// decimals.
 constexpr double UNITTEXT_WHOLE_AREA_FROM = 100000.0;
 
 // The area (square metres) as the main text (m2 or f2 by the distance
