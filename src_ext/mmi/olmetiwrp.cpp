@@ -58,7 +58,6 @@ constexpr std::uint16_t OS_KEY_PAGE = 63;
 constexpr std::uint16_t OS_KEY_REC_2 = 64;
 
 constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
 
 // The offsets of the next measurements: along the line of sight, across it
 // to the right, and in height (metres).
