@@ -97,7 +97,6 @@ struct InputS {
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
-constexpr std::int32_t LIST = WidgetC::WDG_SELECTION;
 // A list of point ids (the results to stake out, the point an extension
 // starts from), whole.
 constexpr std::int32_t POINT_LIST = 1027;

@@ -15,7 +15,6 @@ namespace ostrel::ui {
 namespace {
 
 constexpr std::int32_t TXT_APPL_NAME = 83;
-constexpr std::int16_t NOT_FOCUSED = 0;
 // The grade: a string field of eight characters.
 constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;
 

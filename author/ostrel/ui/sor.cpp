@@ -56,7 +56,6 @@ constexpr FieldS MANUAL_FIELDS[] = {
 };
 constexpr SoftkeyS MANUAL_SOFTKEYS[] = {{2124, u"HZ=0"}, {2125, u"BACK"}, {2126, u"SET"}};
 constexpr std::int32_t TXT_HZ = 2128;
-constexpr std::int32_t TXT_V = 2129;
 
 constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
 constexpr std::int32_t TXT_MEASURE_TITLE = 2137;
