@@ -5,7 +5,21 @@
 
 #include <cstdint>
 
-// Angle unit 0 gon, 1 decimal degrees, 2 DD.MMSS, 3 mil.
+// The angle units as short 40 holds them. The unit conversion
+// (olmetConvertValue2) and the Pomu header number them so too.
+constexpr std::uint16_t OLMET_ANGLE_GON = 0;
+constexpr std::uint16_t OLMET_ANGLE_DEG = 1;
+constexpr std::uint16_t OLMET_ANGLE_DMS = 2;
+constexpr std::uint16_t OLMET_ANGLE_MIL = 3;
+// The distance units as olmetGetDistanceUnit answers them; short 41 holds
+// them so, but feet-inches as 7. The unit conversion and the Pomu header
+// number them so too.
+constexpr std::uint16_t OLMET_DIST_METRE = 0;
+constexpr std::uint16_t OLMET_DIST_US_FEET = 1;
+constexpr std::uint16_t OLMET_DIST_INT_FEET = 2;
+constexpr std::uint16_t OLMET_DIST_FT_IN = 3;
+
+// Angle unit (OLMET_ANGLE_*).
 std::uint16_t olmetGetAngleUnit();
 // Writes the unit and the display settings that suit it; false for a unit
 // above 3 (nothing written) or when a write fails.
@@ -15,15 +29,17 @@ bool olmetSetAngleUnit(std::uint16_t i_unit);
 void olmetAdjustAngleDisplay(std::uint16_t i_unit, std::int16_t* io_pSetting50, std::int16_t* io_pSetting55,
                              bool i_bFine);
 
-// Distance unit 0 metre, 1 US feet, 2 international feet, 3 feet-inches
-// (stored as 7).
+// Distance unit (OLMET_DIST_*).
 std::uint16_t olmetGetDistanceUnit();
 bool olmetSetDistanceUnit(std::uint16_t i_unit);
 
-// Display unit codes of the field adgets: angles 1 DD.MMSS, 2 degrees,
-// 3 gon, 4 mil; distances 1 metre, 2 US feet, 3 feet, 4 feet-inches; 0 for
-// a value that names no unit.
+// Display unit codes of the field adgets (AngleBaseAdgC::UNIT_*,
+// LengthBaseAdgC::UNIT_*); 0 for a value that names no unit.
 std::uint16_t olmetGetDisplayUnit40();
 bool olmetSetDisplayUnit40(std::uint16_t i_code);
 std::uint16_t olmetGetDisplayUnit41();
 bool olmetSetDisplayUnit41(std::uint16_t i_code);
+// The setting's unit (OLMET_ANGLE_*, OLMET_DIST_*) of a display unit code;
+// -1 for a code that names none.
+std::int16_t olmetAngleUnitOfDisplay(std::uint16_t i_code);
+std::int16_t olmetDistanceUnitOfDisplay(std::uint16_t i_code);

@@ -9,6 +9,7 @@
 
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/olmetzemf.h"
 #include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
@@ -57,7 +58,6 @@ constexpr std::uint16_t OS_KEY_PAGE = 63;
 constexpr std::uint16_t OS_KEY_REC_2 = 64;
 
 constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
-constexpr std::uint16_t SYS_SLOPE_DIST = 31;
 
 // The offsets of the next measurements: along the line of sight, across it
 // to the right, and in height (metres).
@@ -545,16 +545,16 @@ RcT olmetConvertValue2(std::uint16_t /*i_id*/, double i_value, std::int32_t i_un
     switch (i_unitType) {
     case CONVERT_ANGLE:
         switch (i_unitKind) {
-        case 0:
+        case OLMET_ANGLE_GON:
             *o_pValue = i_value / PI * 200.0;
             break;
-        case 1:
+        case OLMET_ANGLE_DEG:
             *o_pValue = i_value / PI * 180.0;
             break;
-        case 2:
+        case OLMET_ANGLE_DMS:
             *o_pValue = packedDms(i_value);
             break;
-        case 3:
+        case OLMET_ANGLE_MIL:
             *o_pValue = i_value / PI * 3200.0;
             break;
         default:
@@ -563,9 +563,9 @@ RcT olmetConvertValue2(std::uint16_t /*i_id*/, double i_value, std::int32_t i_un
         break;
     case CONVERT_DISTANCE:
     case CONVERT_COORDINATE:
-        if (i_unitKind == 1) {
+        if (i_unitKind == OLMET_DIST_US_FEET) {
             *o_pValue = i_value / UNITCONV_US_SURVEY_FOOT;
-        } else if (i_unitKind == 2) {
+        } else if (i_unitKind == OLMET_DIST_INT_FEET) {
             *o_pValue = i_value / UNITCONV_FOOT;
         }
         break;

@@ -1,5 +1,8 @@
 #include "lib_mmi/olmetmmi.h"
 
+#include <cstddef>
+
+#include "lib_mmi/fldadg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -34,6 +37,46 @@ bool readShort(std::uint16_t i_id, std::int16_t* o_pValue)
     return olmetGetSysShort(i_id, o_pValue) == RC_OK;
 }
 
+// The display unit codes of the field adgets against the settings' units.
+struct UnitPairS {
+    std::uint16_t m_usDisplay;
+    std::uint16_t m_usSetting;
+};
+constexpr UnitPairS ANGLE_UNITS[] = {
+    {AngleBaseAdgC::UNIT_DMS, OLMET_ANGLE_DMS},
+    {AngleBaseAdgC::UNIT_DEG, OLMET_ANGLE_DEG},
+    {AngleBaseAdgC::UNIT_GON, OLMET_ANGLE_GON},
+    {AngleBaseAdgC::UNIT_MIL, OLMET_ANGLE_MIL},
+};
+constexpr UnitPairS DISTANCE_UNITS[] = {
+    {LengthBaseAdgC::UNIT_METRE, OLMET_DIST_METRE},
+    {LengthBaseAdgC::UNIT_FEET, OLMET_DIST_US_FEET},
+    {LengthBaseAdgC::UNIT_FEET2, OLMET_DIST_INT_FEET},
+    {LengthBaseAdgC::UNIT_FTIN16, OLMET_DIST_FT_IN},
+};
+
+template <std::size_t N>
+std::uint16_t displayOf(const UnitPairS (&i_pairs)[N], std::int16_t i_setting)
+{
+    for (const UnitPairS& pair : i_pairs) {
+        if (pair.m_usSetting == i_setting) {
+            return pair.m_usDisplay;
+        }
+    }
+    return 0;
+}
+
+template <std::size_t N>
+std::int16_t settingOf(const UnitPairS (&i_pairs)[N], std::uint16_t i_display)
+{
+    for (const UnitPairS& pair : i_pairs) {
+        if (pair.m_usDisplay == i_display) {
+            return static_cast<std::int16_t>(pair.m_usSetting);
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 std::uint16_t olmetGetAngleUnit()
@@ -42,7 +85,7 @@ std::uint16_t olmetGetAngleUnit()
     if (!readShort(STA_ANGLE_UNIT, &unit)) {
         return 0;
     }
-    if (unit < 0 || unit > 3) {
+    if (unit < OLMET_ANGLE_GON || unit > OLMET_ANGLE_MIL) {
         QUARLO_ASSERT(false);
         return 0;
     }
@@ -51,7 +94,7 @@ std::uint16_t olmetGetAngleUnit()
 
 bool olmetSetAngleUnit(std::uint16_t i_unit)
 {
-    if (i_unit > 3) {
+    if (i_unit > OLMET_ANGLE_MIL) {
         return false;
     }
     std::int16_t setting50 = 0;
@@ -79,14 +122,14 @@ void olmetAdjustAngleDisplay(std::uint16_t i_unit, std::int16_t* io_pSetting50, 
 
     const LevelsT* pLevels = nullptr;
     switch (i_unit) {
-    case 0:
-    case 1:
+    case OLMET_ANGLE_GON:
+    case OLMET_ANGLE_DEG:
         pLevels = i_bFine ? &s_fineDecimal : &s_coarseDecimal;
         break;
-    case 2:
+    case OLMET_ANGLE_DMS:
         pLevels = &s_dms;
         break;
-    case 3:
+    case OLMET_ANGLE_MIL:
         pLevels = &s_mil;
         break;
     default:
@@ -110,19 +153,19 @@ std::uint16_t olmetGetDistanceUnit()
         return 0;
     }
     switch (unit) {
-    case 0:
-    case 1:
-    case 2:
+    case OLMET_DIST_METRE:
+    case OLMET_DIST_US_FEET:
+    case OLMET_DIST_INT_FEET:
         return static_cast<std::uint16_t>(unit);
     case DIST_FT_IN_STORED:
-        return 3;
+        return OLMET_DIST_FT_IN;
     case DIST_LEGACY_METRE:
-        olmetSetSysShort(STA_DIST_UNIT, 0);
-        return 0;
+        olmetSetSysShort(STA_DIST_UNIT, OLMET_DIST_METRE);
+        return OLMET_DIST_METRE;
     default:
         QUARLO_ASSERT(false);
-        olmetSetSysShort(STA_DIST_UNIT, 0);
-        return 0;
+        olmetSetSysShort(STA_DIST_UNIT, OLMET_DIST_METRE);
+        return OLMET_DIST_METRE;
     }
 }
 
@@ -130,12 +173,12 @@ bool olmetSetDistanceUnit(std::uint16_t i_unit)
 {
     std::int16_t stored = 0;
     switch (i_unit) {
-    case 0:
-    case 1:
-    case 2:
+    case OLMET_DIST_METRE:
+    case OLMET_DIST_US_FEET:
+    case OLMET_DIST_INT_FEET:
         stored = static_cast<std::int16_t>(i_unit);
         break;
-    case 3:
+    case OLMET_DIST_FT_IN:
         stored = DIST_FT_IN_STORED;
         break;
     default:
@@ -150,27 +193,16 @@ std::uint16_t olmetGetDisplayUnit40()
     if (!readShort(STA_ANGLE_UNIT, &unit)) {
         return 0;
     }
-    switch (unit) {
-    case 0:
-        return 3;
-    case 1:
-        return 2;
-    case 2:
-        return 1;
-    case 3:
-        return 4;
-    default:
-        return 0;
-    }
+    return displayOf(ANGLE_UNITS, unit);
 }
 
 bool olmetSetDisplayUnit40(std::uint16_t i_code)
 {
-    static const std::int16_t s_stored[] = {-1, 2, 1, 0, 3};
-    if (i_code < 1 || i_code > 4) {
+    const std::int16_t unit = settingOf(ANGLE_UNITS, i_code);
+    if (unit < 0) {
         return false;
     }
-    return olmetSetSysShort(STA_ANGLE_UNIT, s_stored[i_code]) == RC_OK;
+    return olmetSetSysShort(STA_ANGLE_UNIT, unit) == RC_OK;
 }
 
 std::uint16_t olmetGetDisplayUnit41()
@@ -180,27 +212,33 @@ std::uint16_t olmetGetDisplayUnit41()
         return 0;
     }
     switch (unit) {
-    case 0:
-        return 1;
-    case 1:
-        return 2;
-    case 2:
-        return 3;
     case DIST_FT_IN_STORED:
-        return 4;
+        return displayOf(DISTANCE_UNITS, OLMET_DIST_FT_IN);
     case DIST_LEGACY_METRE:
-        olmetSetSysShort(STA_DIST_UNIT, 0);
-        return 1;
-    default:
+        olmetSetSysShort(STA_DIST_UNIT, OLMET_DIST_METRE);
+        return displayOf(DISTANCE_UNITS, OLMET_DIST_METRE);
+    case OLMET_DIST_FT_IN: // short 41 holds feet-inches as 7: a 3 names no unit
         return 0;
+    default:
+        return displayOf(DISTANCE_UNITS, unit);
     }
 }
 
 bool olmetSetDisplayUnit41(std::uint16_t i_code)
 {
-    static const std::int16_t s_stored[] = {-1, 0, 1, 2, DIST_FT_IN_STORED};
-    if (i_code < 1 || i_code > 4) {
+    const std::int16_t unit = settingOf(DISTANCE_UNITS, i_code);
+    if (unit < 0) {
         return false;
     }
-    return olmetSetSysShort(STA_DIST_UNIT, s_stored[i_code]) == RC_OK;
+    return olmetSetSysShort(STA_DIST_UNIT, unit == OLMET_DIST_FT_IN ? DIST_FT_IN_STORED : unit) == RC_OK;
+}
+
+std::int16_t olmetAngleUnitOfDisplay(std::uint16_t i_code)
+{
+    return settingOf(ANGLE_UNITS, i_code);
+}
+
+std::int16_t olmetDistanceUnitOfDisplay(std::uint16_t i_code)
+{
+    return settingOf(DISTANCE_UNITS, i_code);
 }

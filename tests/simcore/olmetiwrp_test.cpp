@@ -799,6 +799,22 @@ TEST_F(UnitSettings, DisplayUnitCodesMapBothWays)
     EXPECT_EQ(status(41), 0);
     StaPoolSimC::getInstance()->getEntry(41)->value = 5;
     EXPECT_EQ(olmetGetDisplayUnit41(), 0);
+    // Feet-inches are kept as 7: a stored 3 names no unit.
+    StaPoolSimC::getInstance()->getEntry(41)->value = 3;
+    EXPECT_EQ(olmetGetDisplayUnit41(), 0);
+}
+
+// What the unit conversion and the Pomu header are given for a display code.
+TEST_F(UnitSettings, SettingsUnitOfADisplayCode)
+{
+    const std::pair<std::uint16_t, std::int16_t> angle[] = {{0, -1}, {1, 2}, {2, 1}, {3, 0}, {4, 3}, {5, -1}};
+    for (const auto& [code, unit] : angle) {
+        EXPECT_EQ(olmetAngleUnitOfDisplay(code), unit) << code;
+    }
+    const std::pair<std::uint16_t, std::int16_t> distance[] = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, -1}};
+    for (const auto& [code, unit] : distance) {
+        EXPECT_EQ(olmetDistanceUnitOfDisplay(code), unit) << code;
+    }
 }
 
 } // namespace

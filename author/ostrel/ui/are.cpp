@@ -8,7 +8,11 @@
 #include <span>
 #include <vector>
 
+#include "appl/are/are_d1.h"
+#include "appl/are/are_d2.h"
+#include "appl/are/are_dbas.h"
 #include "appl/are/are_msgtab.h"
+#include "appl/are/are_vol.h"
 #include "appl/com/com_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -90,15 +94,21 @@ constexpr RowS VOLUME_ROWS[] = {
 };
 // The bars, the first level of the measuring ones measuring.
 constexpr lay::SoftkeyS CORNER_SOFTKEYS[] = {
-    {4931, u"ALL"}, {4932, u"DIST"}, {4933, u"REC"}, {4929, u"RSLT"}, {4934, u"DEL"}, {4937, u"VOL"},
-    {4939, u"SLOPE"}, {4927, u"FIND"}, {4926, u"LIST"}, {4928, u"COORD"}, {4930, u"EDM"},
+    {AreMeasBaseDlgC::SK_MEASURE_RECORD, u"ALL"}, {AreMeasBaseDlgC::SK_MEASURE, u"DIST"},
+    {AreMeasBaseDlgC::SK_RECORD, u"REC"}, {AreMeasBaseDlgC::SK_RESULT, u"RSLT"}, {Area1DlgC::SK_REMOVE_LAST, u"DEL"},
+    {Area1DlgC::SK_VOLUME, u"VOL"},
+    {Area1DlgC::SK_PLANE, u"SLOPE"}, {AreMeasBaseDlgC::SK_SEARCH, u"FIND"}, {AreMeasBaseDlgC::SK_SEARCH_ALL, u"LIST"},
+    {AreMeasBaseDlgC::SK_SEARCH_ENTRY, u"COORD"}, {AreMeasBaseDlgC::SK_EDM_SETUP, u"EDM"},
 };
 constexpr lay::SoftkeyS STEP_SOFTKEYS[] = {
-    {4931, u"ALL"}, {4932, u"DIST"}, {4933, u"REC"}, {4927, u"FIND"}, {4926, u"LIST"}, {4928, u"COORD"},
-    {4930, u"EDM"}, {4929, u"RSLT"},
+    {AreMeasBaseDlgC::SK_MEASURE_RECORD, u"ALL"}, {AreMeasBaseDlgC::SK_MEASURE, u"DIST"},
+    {AreMeasBaseDlgC::SK_RECORD, u"REC"}, {AreMeasBaseDlgC::SK_SEARCH, u"FIND"},
+    {AreMeasBaseDlgC::SK_SEARCH_ALL, u"LIST"}, {AreMeasBaseDlgC::SK_SEARCH_ENTRY, u"COORD"},
+    {AreMeasBaseDlgC::SK_EDM_SETUP, u"EDM"}, {AreMeasBaseDlgC::SK_RESULT, u"RSLT"},
 };
-constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{4949, u"BACK"}, {4950, u"NEW"}, {4951, u"EXIT"}};
-constexpr lay::SoftkeyS VOLUME_SOFTKEYS[] = {{4968, u"BACK"}, {4969, u"MEAS"}};
+constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{Area2DlgC::SK_BACK, u"BACK"}, {Area2DlgC::SK_NEW, u"NEW"},
+                                             {Area2DlgC::SK_EXIT, u"EXIT"}};
+constexpr lay::SoftkeyS VOLUME_SOFTKEYS[] = {{AreVolumeDlgC::SK_BACK, u"BACK"}, {AreVolumeDlgC::SK_HEIGHTS, u"MEAS"}};
 constexpr lay::BoxTextS BOX_TEXTS[] = {
     {4975, u"Area recorded"}, {4980, u"50 corners held"}, {4985, u"No distance measured"},
     {4990, u"Too few corners"},

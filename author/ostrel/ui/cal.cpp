@@ -4,7 +4,9 @@
 // titles and labels take ids of their own from 8130 on.
 #include <cstdint>
 
+#include "appl/cal/cal_dlg.h"
 #include "appl/cal/cal_msgtab.h"
+#include "appl/cal/cal_res.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -123,7 +125,7 @@ bool addMain(CLayout& io_layout)
                io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8001, 0, 0, 0, 0, 0, 0);
     constexpr std::int32_t LABELS[] = {TXT_SK_MODE_0, TXT_SK_MODE_1, TXT_SK_MODE_2, TXT_SK_VIEW};
     for (std::int16_t i = 0; i < 4; ++i) {
-        bOk = bOk && io_layout.addSoftkey(i, 8002 + i, LABELS[i]);
+        bOk = bOk && io_layout.addSoftkey(i, CalMainDlgC::SK_MODE_0 + i, LABELS[i]);
     }
     return bOk;
 }
@@ -137,7 +139,7 @@ bool addView(CLayout& io_layout)
                                       {DIFF, 8022, TXT_VALUE_1, u"V index", 0},
                                       {DIFF, 8023, TXT_VALUE_2, u"Tilt axis", 0}};
     return dialog(io_layout, 8020, TXT_VIEW, 0, 0) && lay::formRows(io_layout, ROWS, lay::FIRST_LINE_Y, true) &&
-           softkey(io_layout, 8024, 8025, TXT_SK_BACK);
+           softkey(io_layout, 8024, CalViewDlgC::SK_BACK, TXT_SK_BACK);
 }
 
 bool addFace1(CLayout& io_layout)
@@ -163,7 +165,7 @@ bool addResult(CLayout& io_layout)
     return dialog(io_layout, 8100, TXT_RESULT, 8101, 3) &&
            field(io_layout, WidgetC::WDG_ANGLE_DIFFERENCE, 8104, 8104, 3) &&
            field(io_layout, WidgetC::WDG_ANGLE_DIFFERENCE, 8105, 8105, 4) &&
-           softkey(io_layout, 8106, 8107, TXT_SK_ACCEPT) && dialog(io_layout, 8120, TXT_DONE, 8121, 2);
+           softkey(io_layout, 8106, CalResDlgC::SK_ACCEPT, TXT_SK_ACCEPT) && dialog(io_layout, 8120, TXT_DONE, 8121, 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "appl/cht/cht_d1.h"
 #include "appl/cht/cht_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr std::int32_t DLG_DATA = 8200;
 constexpr std::int32_t ADG_SOFTKEYS = 8211;
-constexpr std::int16_t SK_END = 8212;
-constexpr std::int32_t TXT_END = 8212;
+constexpr std::int16_t SK_END = ChtDataDlgC::SK_END;
+constexpr std::int32_t TXT_END = ChtDataDlgC::SK_END;
 constexpr std::int16_t NO_SOFTKEY = 2;
 // The grade: a string field of eight characters.
 constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "appl/cns/cns_dlg.h"
 #include "appl/cns/cns_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -35,14 +36,18 @@ struct TextS {
 
 // clang-format off
 constexpr TextS TEXTS[] = {
-    {9500, u"CONSTRUCTION"}, {9502, u"JOB"}, {9503, u"EDM"}, {9504, u"NEW"}, {9505, u"CONT"},
+    {9500, u"CONSTRUCTION"}, {CnsStartDlgC::SK_JOB, u"JOB"}, {CnsStartDlgC::SK_EDM, u"EDM"},
+    {CnsStartDlgC::SK_NEW_LINE, u"NEW"}, {CnsStartDlgC::SK_CONTINUE, u"CONT"},
     {9506, u"New line or the last one"},
     {9520, u"START POINT"}, {9521, u"Point"}, {9522, u"Refl. ht."}, {9523, u"HD"}, {9524, u"dH"},
-    {9526, u"EDM"}, {9527, u"ALL"}, {9528, u"DIST"}, {9529, u"REC"}, {9530, u"ENH"},
+    {CnsMeasPntDlgC::SK_EDM, u"EDM"}, {CnsMeasPntDlgC::SK_ALL, u"ALL"}, {CnsMeasPntDlgC::SK_DIST, u"DIST"},
+    {CnsMeasPntDlgC::SK_REC, u"REC"},
+    {CnsMeasPntDlgC::SK_COORD, u"ENH"},
     {9540, u"END POINT"}, {9541, u"Point"}, {9542, u"Refl. ht."}, {9543, u"HD"}, {9544, u"dH"},
     {9546, u"EDM"}, {9547, u"ALL"}, {9548, u"DIST"}, {9549, u"REC"}, {9550, u"ENH"},
     {9560, u"START POINT ENH"}, {9561, u"Point"}, {9562, u"East"}, {9563, u"North"}, {9564, u"Height"},
-    {9566, u"FIND"}, {9567, u"LIST"}, {9568, u"OK"},
+    {CnsEnterPntEnhC::SK_SEARCH_ID, u"FIND"}, {CnsEnterPntEnhC::SK_SEARCH_ALL, u"LIST"},
+    {CnsEnterPntEnhC::SK_ACCEPT, u"OK"},
     {9580, u"END POINT ENH"}, {9581, u"Point"}, {9582, u"East"}, {9583, u"North"}, {9584, u"Height"},
     {9586, u"FIND"}, {9587, u"LIST"}, {9588, u"OK"},
     {9600, u"LINE CHECK"}, {9601, u"Length ENH"}, {9602, u"Length meas."}, {9603, u"Difference"},
@@ -114,17 +119,24 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::initializer
 
 bool addLineDialogs(CLayout& io_layout)
 {
-    bool bOk = io_layout.AddDialog(9500, 9500) && io_layout.AddPage() && lay::text(io_layout, 9500, 0, 0) &&
-               lay::text(io_layout, 9506, 0, lay::lineY(1)) && addSoftkeys(io_layout, 9501, {9502, 9503, 9504, 9505});
+    bool bOk =
+        io_layout.AddDialog(9500, 9500) && io_layout.AddPage() && lay::text(io_layout, 9500, 0, 0) &&
+        lay::text(io_layout, 9506, 0, lay::lineY(1)) &&
+        addSoftkeys(io_layout, 9501,
+                    {CnsStartDlgC::SK_JOB, CnsStartDlgC::SK_EDM, CnsStartDlgC::SK_NEW_LINE, CnsStartDlgC::SK_CONTINUE});
     for (const std::int16_t offset : {0, 20}) {
         const auto id = [offset](int i_id) { return static_cast<std::int16_t>(i_id + offset); };
         bOk = bOk &&
-              addDialog(io_layout, id(9520), {{PT, id(9521), 1}, {DIST, id(9522), 2}, {DIST, id(9523), 0},
-                                              {DIST, id(9524), 0}}) &&
-              addSoftkeys(io_layout, id(9525), {id(9528), id(9529), id(9527), id(9530), id(9526)}) &&
-              addDialog(io_layout, id(9560), {{PT, id(9561), 1}, {COORD, id(9562), 2}, {COORD, id(9563), 3},
-                                              {DIST, id(9564), 4}}) &&
-              addSoftkeys(io_layout, id(9565), {id(9566), id(9567), id(9568)});
+              addDialog(io_layout, id(9520),
+                        {{PT, id(9521), 1}, {DIST, id(9522), 2}, {DIST, id(9523), 0}, {DIST, id(9524), 0}}) &&
+              addSoftkeys(io_layout, id(9525),
+                          {id(CnsMeasPntDlgC::SK_DIST), id(CnsMeasPntDlgC::SK_REC), id(CnsMeasPntDlgC::SK_ALL),
+                           id(CnsMeasPntDlgC::SK_COORD), id(CnsMeasPntDlgC::SK_EDM)}) &&
+              addDialog(io_layout, id(9560),
+                        {{PT, id(9561), 1}, {COORD, id(9562), 2}, {COORD, id(9563), 3}, {DIST, id(9564), 4}}) &&
+              addSoftkeys(io_layout, id(9565),
+                          {id(CnsEnterPntEnhC::SK_SEARCH_ID), id(CnsEnterPntEnhC::SK_SEARCH_ALL),
+                           id(CnsEnterPntEnhC::SK_ACCEPT)});
     }
     return bOk;
 }

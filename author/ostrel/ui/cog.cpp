@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <span>
 
+#include "appl/cog/cog_ask.h"
+#include "appl/cog/cog_mea.h"
 #include "appl/cog/cog_msgtab.h"
+#include "appl/cog/cog_sto.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -97,7 +100,6 @@ struct InputS {
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 constexpr std::int32_t ANG = WidgetC::WDG_ANGLE;
 constexpr std::int32_t DIST = WidgetC::WDG_DISTANCE;
-constexpr std::int32_t LIST = WidgetC::WDG_SELECTION;
 // A list of point ids (the results to stake out, the point an extension
 // starts from), whole.
 constexpr std::int32_t POINT_LIST = 1027;
@@ -173,8 +175,8 @@ constexpr FieldS DO_RESULT_FIELDS[] = {{PT, 11191, u"Foot point"}, {COORD, 11192
                                        {COORD, 11193, u"North", true}, {DIST, 11194, u"Distance", true},
                                        {DIST, 11195, u"Offset", true}};
 constexpr ItemS DO_RESULT_SOFTKEYS[] = {{11197, u"STORE"}, {11198, u"S-O"}, {11199, u"END"}};
-constexpr ItemS ASK_RECORD_SOFTKEYS[] = {{11250, u"REC"}, {11249, u"S-O"}};
-constexpr ItemS ASK_TERMINAL_SOFTKEYS[] = {{11266, u"NEW"}, {11265, u"BACK"}};
+constexpr ItemS ASK_RECORD_SOFTKEYS[] = {{AskRecordDlgC::SK_RECORD, u"REC"}, {AskRecordDlgC::SK_STAKE_OUT, u"S-O"}};
+constexpr ItemS ASK_TERMINAL_SOFTKEYS[] = {{AskTerminalDlgC::SK_NEW, u"NEW"}, {AskTerminalDlgC::SK_BACK, u"BACK"}};
 
 constexpr InputS RESULT_DIALOGS[] = {
     {11069, u"INVERSE",                   INV_RESULT_FIELDS, 11077, INV_RESULT_SOFTKEYS},
@@ -194,16 +196,18 @@ constexpr FieldS MEA_FIELDS[] = {
     {COORD, 11056, u"North", true},       {DIST, 11054, u"Hor. dist", true},   {COORD, 11057, u"East (dist)", true},
     {COORD, 11058, u"North (dist)", true}, {TEXT8, 11059, u"ppm", true},       {TEXT11, 11060, u"Prism", true},
     {TEXT8, 11061, u"Constant", true},    {TEXT8, 11062, u"ppm term", true}};
-constexpr ItemS MEA_SOFTKEYS[] = {{11064, u"MEAS"}, {11065, u"EDM"}, {11066, u"TAKE"}, {11067, u"DIST"},
-                                  {11068, u"REC"}};
+constexpr ItemS MEA_SOFTKEYS[] = {{COGOMeaDlgC::SK_MEASURE_TAKE, u"MEAS"}, {COGOMeaDlgC::SK_EDM, u"EDM"},
+                                  {COGOMeaDlgC::SK_TAKE, u"TAKE"}, {COGOMeaDlgC::SK_DIST_ONLY, u"DIST"},
+                                  {COGOMeaDlgC::SK_RECORD_TAKE, u"REC"}};
 // Staking out a computed point: the differences with their direction
 // texts.
 constexpr FieldS STO_FIELDS[] = {
     {POINT_LIST, 11232, u"Point"},      {DIST, 11233, u"Refl. ht"},         {COORD, 11234, u"Target ht"},
     {ANGLE_DIFF, 11235, u"dHz", true, 11238}, {DIST, 11236, u"dHD", true, 11239},
     {DIST, 11237, u"dH", true, 11240}};
-constexpr ItemS STO_SOFTKEYS[] = {{11242, u"M+REC"}, {11243, u"EDM"}, {11244, u"BACK"}, {11245, u"DIST"},
-                                  {11246, u"REC"}};
+constexpr ItemS STO_SOFTKEYS[] = {{COGOStoDlgC::SK_MEASURE_RECORD, u"M+REC"}, {COGOStoDlgC::SK_EDM, u"EDM"},
+                                  {COGOStoDlgC::SK_BACK, u"BACK"}, {COGOStoDlgC::SK_DIST_ONLY, u"DIST"},
+                                  {COGOStoDlgC::SK_RECORD, u"REC"}};
 constexpr InputS MEASURE_DIALOGS[] = {
     {11048, u"MEASURE POINT", MEA_FIELDS, 11063, MEA_SOFTKEYS},
     {11231, u"STAKE OUT",     STO_FIELDS, 11241, STO_SOFTKEYS},

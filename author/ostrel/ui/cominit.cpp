@@ -4,6 +4,7 @@
 // entry opens comes with the free-station set.
 #include <cstdint>
 
+#include "appl/com/com_init.h"
 #include "appl/com/com_inittab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -19,8 +20,8 @@ constexpr std::int32_t TXT_MORE = 2426;
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 
 constexpr lay::TextS TEXTS[] = {
-    {TXT_YES, u"YES"},      {TXT_NO, u"NO"},        {2410, u"JOB"},         {2411, u"STN"},
-    {2412, u"ORI"},         {2413, u"START"},       {2415, u"TOL"},
+    {TXT_YES, u"YES"},      {TXT_NO, u"NO"},        {InitDlgC::SK_JOB, u"JOB"},         {InitDlgC::SK_STATION, u"STN"},
+    {InitDlgC::SK_ORIENTATION, u"ORI"},         {InitDlgC::SK_START, u"START"},       {InitDlgC::SK_TOLERANCES, u"TOL"},
     {2416, u"Job"},         {2417, u"Station"},     {2418, u"Orientation"}, {2419, u"Start"},
     {2420, u"Tolerances"},  {TXT_MORE, u"-->"},  {2465, u"Job set"},     {2470, u"Station set"}, {2475, u"Orientation set"},
     {2480, u"Not set"},     {2485, u"Recorded"},
@@ -31,9 +32,10 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_moreText)
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 2409, 0, 0, 0, 0, 0, 0);
     // START on F1; the second level, behind F4, holds the rest. Softkey
     // 2414 does nothing: its key keeps its place, unlabelled.
-    constexpr std::int16_t NO_FUNCTION = 2414;
-    const std::int16_t softkeys[] = {2413, 2410, 2411, SoftkeysAdgC::SK_ID_LEVEL_NEXT,
-                                     2412, 2415, NO_FUNCTION, SoftkeysAdgC::SK_ID_LEVEL_FIRST};
+    constexpr std::int16_t NO_FUNCTION = InitDlgC::SK_2414;
+    const std::int16_t softkeys[] = {
+        InitDlgC::SK_START,       InitDlgC::SK_JOB,        InitDlgC::SK_STATION, SoftkeysAdgC::SK_ID_LEVEL_NEXT,
+        InitDlgC::SK_ORIENTATION, InitDlgC::SK_TOLERANCES, NO_FUNCTION,          SoftkeysAdgC::SK_ID_LEVEL_FIRST};
     std::int16_t position = 0;
     for (const std::int16_t id : softkeys) {
         const bool bLevelKey = id == SoftkeysAdgC::SK_ID_LEVEL_NEXT || id == SoftkeysAdgC::SK_ID_LEVEL_FIRST;

@@ -8,6 +8,14 @@
 #include <span>
 #include <vector>
 
+#include "appl/dam/dam_code.h"
+#include "appl/dam/dam_dwl.h"
+#include "appl/dam/dam_fbook.h"
+#include "appl/dam/dam_fix.h"
+#include "appl/dam/dam_job.h"
+#include "appl/dam/dam_meas.h"
+#include "appl/dam/dam_mem.h"
+#include "appl/dam/dam_menu.h"
 #include "appl/dam/dam_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -31,8 +39,11 @@ constexpr std::int32_t ADG_MENU_SOFTKEYS = 7887;
 constexpr ItemS MENU_ENTRIES[] = {{7881, u"Jobs"},           {7882, u"Fixed points"},
                                   {7883, u"Measurements"},   {7884, u"Codes"},
                                   {7885, u"Initialise mem."}, {7886, u"Memory statistics"}};
-constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {{7888, u"JOB"},  {7889, u"FIX"},  {7890, u"MEAS"}, {7891, u"CODE"},
-                                           {7892, u"INIT"}, {7893, u"STAT"}, {7894, u"EXIT"}};
+constexpr lay::SoftkeyS MENU_SOFTKEYS[] = {
+    {DamDMDlgC::FIRST_SOFTKEY, u"JOB"},      {DamDMDlgC::FIRST_SOFTKEY + 1, u"FIX"},  {DamDMDlgC::FIRST_SOFTKEY + 2, u"MEAS"},
+    {DamDMDlgC::FIRST_SOFTKEY + 3, u"CODE"}, {DamDMDlgC::FIRST_SOFTKEY + 4, u"INIT"}, {DamDMDlgC::FIRST_SOFTKEY + 5, u"STAT"},
+    {DamDMDlgC::SK_LEAVE, u"EXIT"},
+};
 
 
 // clang-format off
@@ -109,9 +120,10 @@ bool addSearch(CLayout& io_layout)
                                          {W::WDG_POINTNO, 7202, u"Station", 3},
                                          {W::WDG_POINTNO, 7203, u"Point id", 1},
                                          {WDG_SELECTION_10, 7204, u"Order", 2}};
-    constexpr lay::SoftkeyS SEARCH_SOFTKEYS[] = {{7206, u"SHOW"}, {7208, u"EXIT"}, {7207, u"FIND"}};
+    constexpr lay::SoftkeyS SEARCH_SOFTKEYS[] = {{DamEvd31DlgC::SK_SHOW, u"SHOW"}, {DamEvd31DlgC::SK_LEAVE, u"EXIT"},
+                                                 {DamEvd31DlgC::SK_FIND, u"FIND"}};
     constexpr lay::FieldRowS FIND[] = {{W::WDG_POINTNO, 7211, u"Point id", 1}};
-    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7213, u"BACK"}};
+    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{DamFindMeasPtIDDlgC::SK_BACK, u"BACK"}};
     return io_layout.AddText(7916, u"From first") && io_layout.AddText(7917, u"From last") &&
            addForm(io_layout, 7200, u"MEASUREMENTS", SEARCH, 7205, SEARCH_SOFTKEYS) &&
            addForm(io_layout, 7210, u"FIND MEASUREMENT", FIND, 7212, FIND_SOFTKEYS);
@@ -235,8 +247,8 @@ bool addViews(CLayout& io_layout)
                                              {11, W::WDG_DISTANCE, u"Slope dist."}, {12, W::WDG_DISTANCE, u"Horiz. dist."},
                                              {13, W::WDG_DISTANCE, u"Height diff."}, {14, W::WDG_ANGLE, u"Azimuth"},
                                              {15, W::WDG_STRING, u"Grade"}};
-    constexpr lay::SoftkeyS DELETE_MEAS[] = {{7299, u"DEL"}};
-    constexpr lay::SoftkeyS DELETE_CODE[] = {{7348, u"DEL"}};
+    constexpr lay::SoftkeyS DELETE_MEAS[] = {{DamEvd34DlgC::SK_DELETE, u"DEL"}};
+    constexpr lay::SoftkeyS DELETE_CODE[] = {{DamEvd35DlgC::SK_DELETE, u"DEL"}};
     constexpr ItemS TITLES[] = {{7900, u"STATION"},         {7901, u"KNOWN POINT"},    {7902, u"BACKSIGHT"},
                                 {7903, u"MEASUREMENT"},     {7904, u"ORIENT. MEAS."},
                                 {7906, u"STAKE-OUT POINT"}, {7914, u"MISSING LINE"},    {7915, u"POINT CODE"},     {7922, u"HEIGHT TARGET"},
@@ -515,12 +527,14 @@ bool addJobs(CLayout& io_layout)
     constexpr lay::FieldRowS LIST[] = {{WDG_NAME_LIST, 7101, u"Job", 1}, {W::WDG_STRING, 7103, u"Operator", 0},
                                        {W::WDG_STRING, 7104, u"Note 1", 0},  {W::WDG_STRING, 7105, u"Note 2", 0},
                                        {W::WDG_DATE, 7106, u"Date", 0},      {W::WDG_TIME, 7107, u"Time", 0}};
-    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7109, u"NEW"}, {7110, u"DEL"}, {7111, u"SET"}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{DamEvd11DlgC::SK_NEW, u"NEW"}, {DamEvd11DlgC::SK_DELETE, u"DEL"},
+                                               {DamEvd11DlgC::SK_SELECT, u"SET"}};
     // The position up to 99/99 after the title.
     constexpr lay::FieldRowS NEW_JOB[] = {{W::WDG_STRING, 7121, u"Job", 1},    {W::WDG_STRING, 7122, u"Operator", 2},
                                           {W::WDG_STRING, 7123, u"Note 1", 3}, {W::WDG_STRING, 7124, u"Note 2", 4},
                                           {W::WDG_DATE, 7125, u"Date", 0},     {W::WDG_TIME, 7126, u"Time", 0}};
-    constexpr lay::SoftkeyS NEW_JOB_SOFTKEYS[] = {{7128, u"BACK"}, {7129, u"STORE"}, {7130, u"EXIT"}};
+    constexpr lay::SoftkeyS NEW_JOB_SOFTKEYS[] = {{DamEvd12DlgC::SK_BACK, u"BACK"}, {DamEvd12DlgC::SK_STORE, u"STORE"},
+                                                  {DamEvd12DlgC::SK_LEAVE, u"EXIT"}};
     return addForm(io_layout, 7100, u"JOBS", LIST, 7108, LIST_SOFTKEYS, {7102, 5}) &&
            addForm(io_layout, 7120, u"NEW JOB", NEW_JOB, 7127, NEW_JOB_SOFTKEYS);
 }
@@ -537,18 +551,22 @@ bool addFixedPoints(CLayout& io_layout)
         {W::WDG_COORDINATE, 7146, u"N", 0},     {W::WDG_DISTANCE, 7147, u"H", 0},
         {W::WDG_STRING, 7148, u"Code", 0},      {W::WDG_STRING, 7142, u"In job", 0}};
     constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {
-        {7151, u"NEW"}, {7152, u"DEL"}, {7153, u"FIND"}, {7154, u"EDIT"}, {7155, u"EXIT"}};
+        {DamEvd21DlgC::SK_NEW, u"NEW"}, {DamEvd21DlgC::SK_DELETE, u"DEL"}, {DamEvd21DlgC::SK_FIND, u"FIND"},
+        {DamEvd21DlgC::SK_EDIT, u"EDIT"}, {DamEvd21DlgC::SK_LEAVE, u"EXIT"}};
     constexpr lay::FieldRowS FIND[] = {{W::WDG_STRING, 7181, u"Job", 0}, {W::WDG_POINTNO, 7182, u"Point id", 1}};
-    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{7184, u"SHOW"}, {7185, u"EXIT"}};
+    constexpr lay::SoftkeyS FIND_SOFTKEYS[] = {{DamFindFixPtIDDlgC::SK_SHOW, u"SHOW"},
+                                               {DamFindFixPtIDDlgC::SK_LEAVE, u"EXIT"}};
     constexpr lay::FieldRowS NEW_POINT[] = {
         {WDG_NAME_LIST, 7161, u"Job", 1}, {W::WDG_POINTNO, 7162, u"Point id", 2},
         {W::WDG_COORDINATE, 7163, u"E", 3},  {W::WDG_COORDINATE, 7164, u"N", 4},
         {W::WDG_DISTANCE, 7165, u"H", 5},    {W::WDG_STRING, 7166, u"Code", 6}};
-    constexpr lay::SoftkeyS NEW_POINT_SOFTKEYS[] = {{7169, u"BACK"}, {7168, u"STORE"}, {7170, u"EXIT"}};
+    constexpr lay::SoftkeyS NEW_POINT_SOFTKEYS[] = {{DamEvd22DlgC::SK_BACK, u"BACK"},
+                                                    {DamEvd22DlgC::SK_STORE, u"STORE"},
+                                                    {DamEvd22DlgC::SK_LEAVE, u"EXIT"}};
     constexpr lay::FieldRowS EDIT[] = {{W::WDG_POINTNO, 7821, u"Point id", 1}, {W::WDG_COORDINATE, 7822, u"E", 2},
                                        {W::WDG_COORDINATE, 7823, u"N", 3},      {W::WDG_DISTANCE, 7824, u"H", 4},
                                        {W::WDG_STRING, 7825, u"Code", 5}};
-    constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{7827, u"BACK"}, {7828, u"STORE"}};
+    constexpr lay::SoftkeyS EDIT_SOFTKEYS[] = {{DamEvd23DlgC::SK_BACK, u"BACK"}, {DamEvd23DlgC::SK_STORE, u"STORE"}};
     // Positions up to 99999/99999.
     return addForm(io_layout, 7140, u"FIXED POINTS", LIST, 7150, LIST_SOFTKEYS, {7149, 11}) &&
            addForm(io_layout, 7180, u"FIND FIXED POINT", FIND, 7183, FIND_SOFTKEYS) &&
@@ -564,11 +582,13 @@ bool addCodes(CLayout& io_layout)
     constexpr lay::FieldRowS LIST[] = {{W::WDG_STRING, 7601, u"Search", 1},
                                        {WDG_NAME_LIST, 7602, u"Code", 2},
                                        {W::WDG_STRING, 7603, u"Description", 0}};
-    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{7621, u"NEW"}, {7622, u"DEL"}, {7623, u"EXIT"}};
+    constexpr lay::SoftkeyS LIST_SOFTKEYS[] = {{DamEvd41DlgC::SK_NEW, u"NEW"}, {DamEvd41DlgC::SK_DELETE, u"DEL"},
+                                               {DamEvd41DlgC::SK_LEAVE, u"EXIT"}};
     constexpr lay::FieldRowS NEW_CODE[] = {{W::WDG_STRING, 7631, u"Code", 1},
                                            {W::WDG_STRING, 7632, u"Description", 2}};
     constexpr lay::SoftkeyS NEW_CODE_SOFTKEYS[] = {
-        {7650, u"STORE"}, {7651, u"BACK"}, {7652, u"PAGE>"}, {7653, u"EXIT"}, {7654, u"<PAGE"}};
+        {DamEvd42DlgC::SK_STORE, u"STORE"}, {DamEvd42DlgC::SK_BACK, u"BACK"}, {DamEvd42DlgC::SK_NEXT_PAGE, u"PAGE>"},
+        {DamEvd42DlgC::SK_LEAVE, u"EXIT"}, {DamEvd42DlgC::SK_PREV_PAGE, u"<PAGE"}};
     // Each name of full length (shown only) with its default under it at
     // the display's right edge, from the top of pages of their own; the
     // bar stays (PAGE> and <PAGE turn the new code's pages).
@@ -603,7 +623,7 @@ bool addDownload(CLayout& io_layout)
     constexpr lay::FieldRowS ROWS[] = {{WDG_NAME_LIST, 7751, u"Job", 1},
                                        {WDG_SELECTION_12, 7752, u"Data", 2},
                                        {W::WDG_SELECTION, 7753, u"Format", 3}};
-    constexpr lay::SoftkeyS SOFTKEYS[] = {{7755, u"SEND"}};
+    constexpr lay::SoftkeyS SOFTKEYS[] = {{DamDwl1DlgC::SK_SEND, u"SEND"}};
     return addForm(io_layout, 7750, u"DATA DOWNLOAD", ROWS, 7754, SOFTKEYS);
 }
 
@@ -613,12 +633,13 @@ bool addMemory(CLayout& io_layout)
     using W = WidgetC;
     constexpr ItemS CHOICES[] = {{7918, u"Measurements"}, {7919, u"Fixed points"}, {7920, u"Job"}};
     constexpr lay::FieldRowS INIT[] = {{WDG_NAME_LIST, 7701, u"Job", 1}, {WDG_SELECTION_12, 7702, u"Erase", 2}};
-    constexpr lay::SoftkeyS INIT_SOFTKEYS[] = {{7704, u"ALL"}, {7705, u"ERASE"}};
+    constexpr lay::SoftkeyS INIT_SOFTKEYS[] = {{DamInit1DlgC::SK_INIT_MEMORY, u"ALL"},
+                                               {DamInit1DlgC::SK_ERASE, u"ERASE"}};
     constexpr lay::FieldRowS STATISTICS[] = {
         {W::WDG_STRING, 7801, u"Jobs", 0},         {W::WDG_STRING, 7802, u"Free jobs", 0},
         {WDG_NAME_LIST, 7803, u"Job", 1},       {W::WDG_STRING, 7804, u"Stations", 0},
         {W::WDG_STRING, 7805, u"Fixed points", 0}, {W::WDG_STRING, 7806, u"Records", 0}};
-    constexpr lay::SoftkeyS STATISTICS_SOFTKEYS[] = {{7808, u"BACK"}};
+    constexpr lay::SoftkeyS STATISTICS_SOFTKEYS[] = {{DamSt1DlgC::SK_BACK, u"BACK"}};
     bool bOk = true;
     for (const ItemS& choice : CHOICES) {
         bOk = bOk && io_layout.AddText(choice.m_id, choice.m_pText);

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "appl/esu/esu_dcor.h"
+#include "appl/esu/esu_dset.h"
+#include "appl/esu/esu_dsig.h"
 #include "appl/esu/esu_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/stnform.h"
@@ -42,11 +45,14 @@ constexpr TextS LIST_TEXTS[] = {
     {TXT_YES, u"YES"}, {TXT_NO, u"NO"},
 };
 
-constexpr SoftkeyS SET_SOFTKEYS[] = {{1809, u"PPM"},    {1810, u"ATMOS"}, {1814, u"EXIT"},
-                                     {1811, u"SIG."}, {1812, u"SCALE"}, {1813, u"FREQ"}};
+constexpr SoftkeyS SET_SOFTKEYS[] = {{EsuSetDlgC::SK_PPM, u"PPM"},    {EsuSetDlgC::SK_ATMOS, u"ATMOS"},
+                                     {EsuSetDlgC::SK_EXIT, u"EXIT"},
+                                     {EsuSetDlgC::SK_SIGNAL, u"SIG."}, {EsuSetDlgC::SK_SCALE, u"SCALE"},
+                                     {EsuSetDlgC::SK_FREQUENCY, u"FREQ"}};
 
 constexpr FieldS PPM_FIELDS[] = {{NUMERIC, 1841, u"Indiv. ppm", true}};
-constexpr SoftkeyS PPM_SOFTKEYS[] = {{1843, u"QUIT"}, {1844, u"ATMOS"}, {1845, u"OK"}};
+constexpr SoftkeyS PPM_SOFTKEYS[] = {{EsuPpmDlgC::SK_CANCEL, u"QUIT"}, {EsuPpmDlgC::SK_ATMOS, u"ATMOS"},
+                                     {EsuPpmDlgC::SK_OK, u"OK"}};
 
 // The values that are typed first, so that they share the first page and
 // the cursor keys reach every one of them; the computed ppm follows.
@@ -55,16 +61,19 @@ constexpr FieldS ATMOS_FIELDS[] = {
     {NUMERIC, 1863, u"Temperature", true}, {NUMERIC, 1865, u"Refraction", true},
     {NUMERIC, 1866, u"Half refr.", true},  {NUMERIC, 1864, u"Atmos ppm", false},
 };
-constexpr SoftkeyS ATMOS_SOFTKEYS[] = {{1871, u"QUIT"}, {1873, u"OK"}, {1872, u"STD"}};
+constexpr SoftkeyS ATMOS_SOFTKEYS[] = {{EsuAtmosDlgC::SK_CANCEL, u"QUIT"}, {EsuAtmosDlgC::SK_OK, u"OK"},
+                                       {EsuAtmosDlgC::SK_STANDARD, u"STD"}};
 
 constexpr FieldS SCALE_FIELDS[] = {{NUMERIC, 1881, u"Scale ppm", false}, {NUMERIC, 1882, u"Scale factor", true}};
-constexpr SoftkeyS SCALE_SOFTKEYS[] = {{1884, u"QUIT"}, {1885, u"1.0"}, {1886, u"OK"}};
+constexpr SoftkeyS SCALE_SOFTKEYS[] = {{EsuScaleDlgC::SK_CANCEL, u"QUIT"}, {EsuScaleDlgC::SK_UNITY, u"1.0"},
+                                       {EsuScaleDlgC::SK_OK, u"OK"}};
 
 constexpr FieldS SIGNAL_FIELDS[] = {{WidgetC::WDG_PROGRESSBAR, 1891, u"Signal", false}};
-constexpr SoftkeyS SIGNAL_SOFTKEYS[] = {{1893, u"BACK"}, {1894, u"EXIT"}};
+constexpr SoftkeyS SIGNAL_SOFTKEYS[] = {{EsuSignalDlgC::SK_BACK, u"BACK"}, {EsuSignalDlgC::SK_EXIT, u"EXIT"}};
 
 constexpr FieldS FREQ_FIELDS[] = {{STRING, 1971, u"Frequency", false}};
-constexpr SoftkeyS FREQ_SOFTKEYS[] = {{1973, u"BACK"}, {1974, u"PRISM"}, {1975, u"NO PR"}, {1976, u"EXIT"}};
+constexpr SoftkeyS FREQ_SOFTKEYS[] = {{EsuFreqDlgC::SK_BACK, u"BACK"}, {EsuFreqDlgC::SK_TO_PRISM, u"PRISM"},
+                                      {EsuFreqDlgC::SK_TO_REFLECTORLESS, u"NO PR"}, {EsuFreqDlgC::SK_EXIT, u"EXIT"}};
 
 constexpr FormS FORMS[] = {
     {1840, u"Individual ppm", PPM_FIELDS, 1842, PPM_SOFTKEYS},

@@ -5,6 +5,12 @@
 // the start and on to the results.
 #include <cstdint>
 
+#include "appl/fst/fst_dmeasure.h"
+#include "appl/fst/fst_dres.h"
+#include "appl/fst/fst_dsett.h"
+#include "appl/fst/fst_dsetup.h"
+#include "appl/fst/fst_dtol.h"
+#include "appl/fst/fst_dview.h"
 #include "appl/fst/fst_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/stnform.h"
@@ -62,7 +68,8 @@ constexpr FieldS SETUP_FIELDS[] = {
     {PTNO,         3732, u"Station",       true},
     {DIST,         3733, u"Inst. height",  true},
 };
-constexpr SoftkeyS SETUP_SOFTKEYS[] = {{3735, u"BACK"}, {3736, u"QUIT"}, {3737, u"OK"}};
+constexpr SoftkeyS SETUP_SOFTKEYS[] = {{FstSetupDlgC::SK_BACK, u"BACK"}, {FstSetupDlgC::SK_QUIT, u"QUIT"},
+                                       {FstSetupDlgC::SK_CONTINUE, u"OK"}};
 
 constexpr FieldS TARGET_FIELDS[] = {
     {PTNO,  3601, u"Target",       true},
@@ -72,7 +79,9 @@ constexpr FieldS TARGET_FIELDS[] = {
     {DIST,  3605, u"Height",       true},
 };
 constexpr SoftkeyS TARGET_SOFTKEYS[] = {
-    {3607, u"LIST"}, {3608, u"FIND"}, {3609, u"ENH"}, {3610, u"MEAS"}, {3611, u"OK"}, {3612, u"BACK"}};
+    {FstTargetDlgC::SK_LIST_ALL, u"LIST"}, {FstTargetDlgC::SK_SEARCH, u"FIND"},
+    {FstTargetDlgC::SK_ENTER_COORDINATES, u"ENH"}, {FstTargetDlgC::SK_MEASURE, u"MEAS"}, {FstTargetDlgC::SK_USE, u"OK"},
+    {FstTargetDlgC::SK_BACK, u"BACK"}};
 
 constexpr FieldS VIEW_FIELDS[] = {
     {PTNO,                3541, u"Point"},
@@ -83,7 +92,7 @@ constexpr FieldS VIEW_FIELDS[] = {
     {WidgetC::WDG_DATE,   3546, u"Date"},
     {WidgetC::WDG_TIME,   3547, u"Time"},
 };
-constexpr SoftkeyS VIEW_SOFTKEYS[] = {{3549, u"OK"}};
+constexpr SoftkeyS VIEW_SOFTKEYS[] = {{FstCoordViewDlgC::SK_CLOSE, u"OK"}};
 
 // The distances are the kept ones: ALL records and clears the measured
 // values, and the last target's SD, HD and dH stay to be read. The target
@@ -98,8 +107,10 @@ constexpr FieldS MEASURE_FIELDS[] = {
     {DIST,         3712, u"Hor. dist."},
     {DIST,         3715, u"Height diff."},
 };
-constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{3767, u"ALL"},  {3771, u"REC"},  {3768, u"COMP"}, {3769, u"NEXT"},
-                                         {3770, u"DIST"}, {3773, u"VIEW"}, {3772, u"EDM"}};
+constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{FstMeasureDlgC::SK_ALL, u"ALL"},  {FstMeasureDlgC::SK_REC, u"REC"},
+                                         {FstMeasureDlgC::SK_COMPUTE, u"COMP"}, {FstMeasureDlgC::SK_NEXT, u"NEXT"},
+                                         {FstMeasureDlgC::SK_DIST, u"DIST"}, {FstMeasureDlgC::SK_VIEW, u"VIEW"},
+                                         {FstMeasureDlgC::SK_EDM, u"EDM"}};
 
 // The results, deviation, residuals and tolerance dialogs each show a
 // number the program always sets to 0 (3807, 3627, 3848, 3527): no target
@@ -143,7 +154,7 @@ constexpr FieldS RESIDUALS_FIELDS[] = {
 };
 constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{3850, u"BACK"}, {3851, u"STORE"}};
 
-constexpr SoftkeyS STORE_SOFTKEYS[] = {{3882, u"END"}, {3883, u"START"}};
+constexpr SoftkeyS STORE_SOFTKEYS[] = {{FstStoreDlgC::SK_END, u"END"}, {FstStoreDlgC::SK_START_DIALOG, u"START"}};
 
 // Shown when a standard deviation exceeds its limit.
 constexpr FieldS TOLERANCE_FIELDS[] = {
@@ -155,7 +166,8 @@ constexpr FieldS TOLERANCE_FIELDS[] = {
     {STRING_8,                      3526, u"Targets"},
     {STRING_8,                      3527, NOT_IN_USE},
 };
-constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{3529, u"BACK"}, {3530, u"RSLT"}};
+constexpr SoftkeyS TOLERANCE_SOFTKEYS[] = {{FstExceedToleranceDlgC::SK_BACK, u"BACK"},
+                                           {FstExceedToleranceDlgC::SK_RESULTS, u"RSLT"}};
 
 constexpr FieldS SETTINGS_FIELDS[] = {
     {WidgetC::WDG_SELECTION, 3501, u"Check", true},
@@ -164,7 +176,8 @@ constexpr FieldS SETTINGS_FIELDS[] = {
     {DIST,                   3504, u"Limit H",  true},
     {ANGLE,                  3505, u"Limit Hz", true},
 };
-constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{3507, u"BACK"}, {3508, u"SAVE"}};
+constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{FstSetToleranceDlgC::SK_LEAVE, u"BACK"},
+                                          {FstSetToleranceDlgC::SK_SAVE, u"SAVE"}};
 
 constexpr form::FormS FORMS[] = {
     {3730, u"FREE STATION", SETUP_FIELDS, 3734, SETUP_SOFTKEYS, true},

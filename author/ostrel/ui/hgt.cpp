@@ -2,6 +2,11 @@
 // height-transfer box table.
 #include <cstdint>
 
+#include "appl/hgt/hgt_dexist.h"
+#include "appl/hgt/hgt_dres.h"
+#include "appl/hgt/hgt_dstat.h"
+#include "appl/hgt/hgt_dtarget.h"
+#include "appl/hgt/hgt_dview.h"
 #include "appl/hgt/hgt_msgtab.h"
 #include "ostrel/ui/stnform.h"
 #include "ostrel/ui/uisets.h"
@@ -49,8 +54,10 @@ constexpr FieldS TARGET_FIELDS[] = {
     {DIST,                 5055, u"Height diff. 1"},
 };
 constexpr SoftkeyS TARGET_SOFTKEYS[] = {
-    {5064, u"ALL"},  {5069, u"REC"},  {5066, u"DIST"}, {5062, u"LIST"}, {5067, u"FIND"}, {5065, u"NEW"},
-    {5068, u"STN"},  {5070, u"VIEW"}, {5063, u"EDM"}, {5021, u"CODE"}};
+    {HgtTargetDlgC::SK_ALL, u"ALL"},  {HgtTargetDlgC::SK_REC, u"REC"},  {HgtTargetDlgC::SK_DIST, u"DIST"},
+    {HgtTargetDlgC::SK_SEARCH_ALL, u"LIST"}, {HgtTargetDlgC::SK_SEARCH, u"FIND"}, {HgtTargetDlgC::SK_NEW_POINT, u"NEW"},
+    {HgtTargetDlgC::SK_STATION, u"STN"},  {HgtTargetDlgC::SK_VIEW, u"VIEW"}, {HgtTargetDlgC::SK_EDM, u"EDM"},
+    {5021, u"CODE"}};
 
 // The coding dialog's fields behind the target's pages: the code on one
 // page, its eight attributes (name and value) on the next.
@@ -82,7 +89,8 @@ constexpr FieldS RESULT_FIELDS[] = {
     {DIST,                 5108, u"Stn - target H"},
     {DIST,                 5109, u"Residual"},
 };
-constexpr SoftkeyS RESULT_SOFTKEYS[] = {{5116, u"NEXT"}, {5117, u"FACE"}, {5118, u"NEW"}, {5119, u"STORE"}};
+constexpr SoftkeyS RESULT_SOFTKEYS[] = {{HgtResultDlgC::SK_NEXT, u"NEXT"}, {HgtResultDlgC::SK_OTHER_FACE, u"FACE"},
+                                        {HgtResultDlgC::SK_NEW, u"NEW"}, {HgtResultDlgC::SK_STORE, u"STORE"}};
 
 constexpr FieldS EXIST_FIELDS[] = {
     {WidgetC::WDG_POINTNO, 5181, u"Station"},
@@ -91,7 +99,8 @@ constexpr FieldS EXIST_FIELDS[] = {
     {DIST,                 5184, u"Difference"},
 };
 constexpr SoftkeyS EXIST_SOFTKEYS[] = {
-    {5186, u"NEW"}, {5187, u"OLD"}, {5188, u"MEAN"}, {5189, u"QUIT"}, {5190, u"BACK"}};
+    {HgtExistDlgC::SK_NEW, u"NEW"}, {HgtExistDlgC::SK_KEEP, u"OLD"}, {HgtExistDlgC::SK_MEAN, u"MEAN"},
+    {HgtExistDlgC::SK_QUIT, u"QUIT"}, {HgtExistDlgC::SK_BACK, u"BACK"}};
 
 constexpr FieldS STATION_FIELDS[] = {
     {WidgetC::WDG_POINTNO, 5001, u"Station"},
@@ -100,7 +109,7 @@ constexpr FieldS STATION_FIELDS[] = {
     {COORD,                5004, u"North"},
     {DIST,                 5005, u"Height"},
 };
-constexpr SoftkeyS STATION_SOFTKEYS[] = {{5007, u"SET"}, {5008, u"CLOSE"}};
+constexpr SoftkeyS STATION_SOFTKEYS[] = {{HgtStationDlgC::SK_STORE, u"SET"}, {HgtStationDlgC::SK_CLOSE, u"CLOSE"}};
 
 constexpr FieldS VIEW_FIELDS[] = {
     {WidgetC::WDG_POINTNO, 5076, u"Point"},
@@ -111,7 +120,7 @@ constexpr FieldS VIEW_FIELDS[] = {
     {WidgetC::WDG_DATE,    5081, u"Date"},
     {WidgetC::WDG_TIME,    5082, u"Time"},
 };
-constexpr SoftkeyS VIEW_SOFTKEYS[] = {{5084, u"CLOSE"}};
+constexpr SoftkeyS VIEW_SOFTKEYS[] = {{HgtCoordViewDlgC::SK_CLOSE, u"CLOSE"}};
 
 // The target dialog keeps seven fields a page: a dialog has four pages,
 // and its code and attribute pages follow its two. Its 28 lines do not fit

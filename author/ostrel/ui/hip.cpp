@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <span>
 
+#include "appl/hip/hip_drod.h"
+#include "appl/hip/hip_meas.h"
 #include "appl/hip/hip_msgtab.h"
+#include "appl/hip/hip_out.h"
+#include "appl/hip/hip_res.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -36,12 +40,16 @@ constexpr std::int32_t NUMERIC = 3040;
 
 // clang-format off
 constexpr lay::SoftkeyS FIRST_PRISM_SOFTKEYS[] = {
-    {3223, u"ALL"}, {3224, u"DIST"}, {3225, u"REC"}, {3222, u"POLE"}, {3226, u"EXIT"}};
+    {HipMeasDlgC::SK_MEASURE_RECORD, u"ALL"}, {HipMeasDlgC::SK_MEASURE, u"DIST"}, {HipMeasDlgC::SK_RECORD, u"REC"},
+    {HipMeasDlgC::SK_SETUP, u"POLE"}, {HipMeasDlgC::SK_LEAVE, u"EXIT"}};
 // The second prism's dialog shares the first's softkey ids; their texts
 // are added once. The result's third key does nothing, so it shows no label.
-constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{3238, u"NEXT"}, {3237, u"END"}, {3239, u""}};
-constexpr lay::SoftkeyS TOLERANCE_SOFTKEYS[] = {{3244, u"TAKE"}, {3245, u"AGAIN"}};
-constexpr lay::SoftkeyS POLE_SOFTKEYS[] = {{3278, u"OK"}};
+constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{HipResultDlgC::SK_STORE_AND_NEXT, u"NEXT"},
+                                             {HipResultDlgC::SK_STORE_AND_END, u"END"},
+                                             {HipResultDlgC::SK_NOTHING, u""}};
+constexpr lay::SoftkeyS TOLERANCE_SOFTKEYS[] = {{HipOutOfToleranceDlgC::SK_TAKE, u"TAKE"},
+                                                {HipOutOfToleranceDlgC::SK_AGAIN, u"AGAIN"}};
+constexpr lay::SoftkeyS POLE_SOFTKEYS[] = {{HipSetRodDlgC::SK_CONFIRM, u"OK"}};
 constexpr RowS PRISM_ROWS[] = {
     {WidgetC::WDG_POINTNO,    3203, u"Point",        1},
     {WidgetC::WDG_ANGLE,      3204, u"Hz",           0},

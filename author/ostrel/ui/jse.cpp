@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "appl/jse/jse_dentr.h"
+#include "appl/jse/jse_dsrch.h"
 #include "appl/jse/jse_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -33,11 +35,11 @@ enum TextE : std::int32_t {
     TXT_TIME = 2904,
     TXT_NOTE_1 = 2906,
     TXT_NOTE_2 = 2907,
-    TXT_NEW = 2909,
-    TXT_SET = 2910,
+    TXT_NEW = JseJobSrchDlgC::SK_NEW_JOB,
+    TXT_SET = JseJobSrchDlgC::SK_SELECT,
     TXT_NEW_JOB = 2920,
-    TXT_STORE = 2928,
-    TXT_BACK = 2929,
+    TXT_STORE = JseJobEntryDlgC::SK_STORE,
+    TXT_BACK = JseJobEntryDlgC::SK_BACK,
 };
 
 struct TextS {
@@ -105,7 +107,8 @@ bool addJobList(CLayout& io_layout)
         {TXT_DATE, WidgetC::WDG_DATE, 2903, 0},      {TXT_TIME, WidgetC::WDG_TIME, 2904, 0},
         {TXT_NOTE_1, STRING_OF_WIDTH_16, 2906, 0},   {TXT_NOTE_2, STRING_OF_WIDTH_16, 2907, 0},
     };
-    return addJobForm(io_layout, 2900, ROWS, 2908, 2909, TXT_NEW, 2910, TXT_SET, true);
+    return addJobForm(io_layout, 2900, ROWS, 2908, JseJobSrchDlgC::SK_NEW_JOB, TXT_NEW, JseJobSrchDlgC::SK_SELECT,
+                      TXT_SET, true);
 }
 
 bool addNewJob(CLayout& io_layout)
@@ -115,7 +118,8 @@ bool addNewJob(CLayout& io_layout)
         {TXT_DATE, WidgetC::WDG_DATE, 2923, 0},      {TXT_TIME, WidgetC::WDG_TIME, 2924, 0},
         {TXT_NOTE_1, STRING_OF_WIDTH_16, 2925, 3},   {TXT_NOTE_2, STRING_OF_WIDTH_16, 2926, 4},
     };
-    return addJobForm(io_layout, 2920, ROWS, 2927, 2928, TXT_STORE, 2929, TXT_BACK, false);
+    return addJobForm(io_layout, 2920, ROWS, 2927, JseJobEntryDlgC::SK_STORE, TXT_STORE, JseJobEntryDlgC::SK_BACK,
+                      TXT_BACK, false);
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <iterator>
 
+#include "appl/com/com_measpage.h"
+#include "appl/mer/mer_base.h"
+#include "appl/mer/mer_hz.h"
+#include "appl/mer/mer_stn.h"
 #include "ostrel/ui/measpage.h"
 
 namespace ostrel::ui {
@@ -124,14 +128,19 @@ constexpr FieldS LAYOUT_600[] = {
 // layouts, the rest.
 // clang-format off
 constexpr SoftkeyS SOFTKEYS[] = {
-    {70, TXT_SK_ALL}, {71, TXT_SK_DIST}, {72, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
-    {54, TXT_SK_SET_HZ}, {55, TXT_SK_HZ_ZERO}, {56, TXT_SK_HZ_ENTRY}, {LEVEL_NEXT, TXT_SK_MORE},
-    {59, TXT_SK_300}, {60, TXT_SK_400}, {62, TXT_SK_500}, {LEVEL_NEXT, TXT_SK_MORE},
-    {61, TXT_SK_600}, {69, TXT_SK_STATION}, {11, TXT_SK_QUICK_CODE}, {LEVEL_FIRST, TXT_SK_MORE},
+    {MerBaseDlgC::SK_MEASURE_RECORD, TXT_SK_ALL}, {MerBaseDlgC::SK_MEASURE, TXT_SK_DIST},
+    {MerBaseDlgC::SK_RECORD, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
+    {MerBaseDlgC::SK_SET_HZ, TXT_SK_SET_HZ}, {MerBaseDlgC::SK_HZ_ZERO, TXT_SK_HZ_ZERO},
+    {MerBaseDlgC::SK_HZ_ENTRY, TXT_SK_HZ_ENTRY}, {LEVEL_NEXT, TXT_SK_MORE},
+    {MerBaseDlgC::SK_LAYOUT_300, TXT_SK_300}, {MerBaseDlgC::SK_LAYOUT_400, TXT_SK_400},
+    {MerBaseDlgC::SK_LAYOUT_500, TXT_SK_500}, {LEVEL_NEXT, TXT_SK_MORE},
+    {MerBaseDlgC::SK_LAYOUT_600, TXT_SK_600}, {MerBaseDlgC::SK_STATION, TXT_SK_STATION},
+    {MeasPageDlgC::SK_QUICK_CODE, TXT_SK_QUICK_CODE}, {LEVEL_FIRST, TXT_SK_MORE},
 };
 // The programs it starts, in place of the Hz level on layout 600.
 constexpr SoftkeyS PROGRAM_SOFTKEYS[] = {
-    {73, TXT_SK_TAC}, {74, TXT_SK_STAKE_OUT}, {75, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
+    {MerBaseDlgC::SK_TAC, TXT_SK_TAC}, {MerBaseDlgC::SK_STAKE_OUT, TXT_SK_STAKE_OUT},
+    {MerBaseDlgC::SK_HEIGHT_TRANSFER, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
 };
 // The second page opens on the measuring level as the first does; then the
 // level the first page leaves out (the programs, on 600 the Hz level) and
@@ -139,10 +148,14 @@ constexpr SoftkeyS PROGRAM_SOFTKEYS[] = {
 // is on the first page, the reflector height is a field of every layout,
 // and the EDM mode is in the FNC menu.
 constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {
-    {70, TXT_SK_ALL}, {71, TXT_SK_DIST}, {72, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
-    {73, TXT_SK_TAC}, {74, TXT_SK_STAKE_OUT}, {75, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
-    {57, TXT_SK_COMPENSATOR}, {58, TXT_SK_V_MODE}, {63, TXT_SK_HZ_DIR}, {LEVEL_NEXT, TXT_SK_MORE},
-    {64, TXT_SK_SECTOR_BEEP}, {65, TXT_SK_EDM_SETUP}, {68, TXT_SK_INSTRUMENT_HEIGHT}, {LEVEL_FIRST, TXT_SK_MORE},
+    {MerBaseDlgC::SK_MEASURE_RECORD, TXT_SK_ALL}, {MerBaseDlgC::SK_MEASURE, TXT_SK_DIST},
+    {MerBaseDlgC::SK_RECORD, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
+    {MerBaseDlgC::SK_TAC, TXT_SK_TAC}, {MerBaseDlgC::SK_STAKE_OUT, TXT_SK_STAKE_OUT},
+    {MerBaseDlgC::SK_HEIGHT_TRANSFER, TXT_SK_HEIGHT_TRANSFER}, {LEVEL_NEXT, TXT_SK_MORE},
+    {MerBaseDlgC::SK_COMPENSATOR, TXT_SK_COMPENSATOR}, {MerBaseDlgC::SK_V_MODE, TXT_SK_V_MODE},
+    {MerBaseDlgC::SK_HZ_DIR, TXT_SK_HZ_DIR}, {LEVEL_NEXT, TXT_SK_MORE},
+    {MerBaseDlgC::SK_SECTOR_BEEP, TXT_SK_SECTOR_BEEP}, {MerBaseDlgC::SK_EDM_SETUP, TXT_SK_EDM_SETUP},
+    {MerBaseDlgC::SK_INSTRUMENT_HEIGHT, TXT_SK_INSTRUMENT_HEIGHT}, {LEVEL_FIRST, TXT_SK_MORE},
 };
 // clang-format on
 
@@ -179,7 +192,8 @@ bool addStationInput(CLayout& io_layout)
               io_layout.AddWidget(field.m_type, field.m_offset, 0, 0, VALUE_X, y, focus, focus);
         ++row;
     }
-    return bOk && lay::softkeys(io_layout, 707, 708, TXT_SK_LEAVE, 709, TXT_SK_STORE);
+    return bOk && lay::softkeys(io_layout, 707, MerStationInputDlgC::SK_LEAVE, TXT_SK_LEAVE,
+                                MerStationInputDlgC::SK_STORE, TXT_SK_STORE);
 }
 
 // A title and one Hz field over the bar of set and leave.
@@ -204,10 +218,10 @@ bool addMer(CLayout& io_layout)
     bOk = bOk && addLayout(io_layout, 300, LAYOUT_300) && addLayout(io_layout, 400, LAYOUT_400) &&
           addLayout(io_layout, 500, LAYOUT_500) && addLayout(io_layout, 600, LAYOUT_600) &&
           addStationInput(io_layout) &&
-          addHzDialog(io_layout, 720, 723, TXT_SK_SET, 724, TXT_SK_LEAVE) &&
-          addHzDialog(io_layout, 730, 733, TXT_SK_SET, 734, TXT_SK_LEAVE);
+          addHzDialog(io_layout, 720, MerHzEntryMsgC::SK_SET, TXT_SK_SET, MerHzEntryMsgC::SK_LEAVE, TXT_SK_LEAVE) &&
+          addHzDialog(io_layout, 730, SetHzDlgC::SK_SET, TXT_SK_SET, SetHzDlgC::SK_LEAVE, TXT_SK_LEAVE);
     // The zero softkey of the Hz setting shares the bar.
-    return bOk && io_layout.addSoftkey(2, 735, TXT_SK_ZERO);
+    return bOk && io_layout.addSoftkey(2, SetHzDlgC::SK_ZERO, TXT_SK_ZERO);
 }
 
 } // namespace ostrel::ui

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <span>
 
+#include "appl/mln/mln_dbas.h"
+#include "appl/mln/mln_dres.h"
+#include "appl/mln/mln_dsel.h"
 #include "appl/mln/mln_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -15,7 +18,6 @@ namespace ostrel::ui {
 namespace {
 
 constexpr std::int32_t TXT_APPL_NAME = 83;
-constexpr std::int16_t NOT_FOCUSED = 0;
 // The grade: a string field of eight characters.
 constexpr std::int32_t STRING_FIELD_OF_WIDTH_8 = 2013;
 
@@ -64,8 +66,10 @@ struct OffsetSoftkeyS {
     const char16_t* m_pLabel;
 };
 constexpr OffsetSoftkeyS MEASURING_SOFTKEYS[] = {
-    {14, u"ALL"}, {13, u"DIST"}, {20, u"REC"}, {15, u"BACK"}, {16, u"FIND"}, {18, u"LIST"},
-    {17, u"COORD"}, {19, u"EDM"},
+    {MlnMeasBaseDlgC::SK_ALL, u"ALL"},         {MlnMeasBaseDlgC::SK_DIST, u"DIST"},
+    {MlnMeasBaseDlgC::SK_REC, u"REC"},         {MlnMeasBaseDlgC::SK_BACK, u"BACK"},
+    {MlnMeasBaseDlgC::SK_SEARCH, u"FIND"},     {MlnMeasBaseDlgC::SK_SEARCH_ALL, u"LIST"},
+    {MlnMeasBaseDlgC::SK_SEARCH_ENTRY, u"COORD"}, {MlnMeasBaseDlgC::SK_EDM_SETUP, u"EDM"},
 };
 // clang-format on
 
@@ -116,7 +120,9 @@ bool addMeasuring(CLayout& io_layout, const MeasuringS& i_dialog)
 bool addResult(CLayout& io_layout, std::int32_t i_dialogId, const char16_t* i_pOtherMode)
 {
     const auto id = [i_dialogId](int i_offset) { return static_cast<std::int16_t>(i_dialogId + i_offset); };
-    const lay::SoftkeyS softkeys[] = {{id(10), u"NEW"}, {id(11), u"NEXT"}, {id(12), i_pOtherMode}};
+    const lay::SoftkeyS softkeys[] = {{id(MlnResultBaseDlgC::SK_NEW_LINE), u"NEW"},
+                                      {id(MlnResultBaseDlgC::SK_NEXT), u"NEXT"},
+                                      {id(MlnResultBaseDlgC::SK_OTHER_MODE), i_pOtherMode}};
     return io_layout.AddDialog(i_dialogId, i_dialogId) &&
            addPagedRows(io_layout, i_dialogId, RESULT_ROWS,
                         [&] { return lay::softkeyBar(io_layout, i_dialogId + 9, softkeys); });
@@ -133,15 +139,16 @@ constexpr std::int16_t RADIAL_X = 170;
 
 bool addSelect(CLayout& io_layout)
 {
-    const lay::SoftkeyS softkeys[] = {{4602, u"POLY"}, {4603, u"RADL"}};
+    const lay::SoftkeyS softkeys[] = {{MlnSelectDlgC::SK_POLYGONAL, u"POLY"}, {MlnSelectDlgC::SK_RADIAL, u"RADL"}};
     return io_layout.AddText(TXT_POLYGONAL, u"Polygonal") && io_layout.AddText(TXT_RADIAL, u"Radial") &&
            io_layout.AddDialog(DLG_SELECT, DLG_SELECT) && io_layout.AddPage() &&
            lay::text(io_layout, TXT_APPL_NAME, 0, 0) &&
-           io_layout.AddWidget(WidgetC::WDG_BUTTON, 4602, TXT_POLYGONAL, 0, POLYGONAL_X, PICTURE_Y, 1, 1) &&
-           io_layout.AddWidget(WidgetC::WDG_BUTTON, 4603, TXT_RADIAL, 0, RADIAL_X, PICTURE_Y, 2, 2) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, MlnSelectDlgC::SK_POLYGONAL, TXT_POLYGONAL, 0, POLYGONAL_X,
+                               PICTURE_Y, 1, 1) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, MlnSelectDlgC::SK_RADIAL, TXT_RADIAL, 0, RADIAL_X, PICTURE_Y, 2,
+                               2) &&
            lay::text(io_layout, TXT_POLYGONAL, POLYGONAL_X, NAME_Y) &&
-           lay::text(io_layout, TXT_RADIAL, RADIAL_X, NAME_Y) &&
-           lay::softkeyBar(io_layout, 4601, softkeys);
+           lay::text(io_layout, TXT_RADIAL, RADIAL_X, NAME_Y) && lay::softkeyBar(io_layout, 4601, softkeys);
 }
 
 } // namespace

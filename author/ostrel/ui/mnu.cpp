@@ -4,6 +4,13 @@
 // parameters, the start-up sequence, and the settings' boxes.
 #include <cstdint>
 
+#include "appl/mnu/mnu_dcl1.h"
+#include "appl/mnu/mnu_dcl2.h"
+#include "appl/mnu/mnu_dcom.h"
+#include "appl/mnu/mnu_dqa1.h"
+#include "appl/mnu/mnu_dqa2.h"
+#include "appl/mnu/mnu_ds1.h"
+#include "appl/mnu/mnu_dseq.h"
 #include "appl/mnu/mnu_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/stnform.h"
@@ -53,7 +60,12 @@ constexpr FieldS SETTINGS_FIELDS[] = {
     {SELECTION, 1218, u"Angle unit", true},   {SELECTION, 1217, u"Resolution", true},
     {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord order", true},
 };
-constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {{1225, u"PREV"}, {1226, u"NEXT"}, {1227, u"SAVE"}, {1228, u"QUIT"}};
+constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {
+    {MnuS1DlgC::DIALOG_ID + MnuS1DlgC::OFS_SK_PREVIOUS, u"PREV"},
+    {MnuS1DlgC::DIALOG_ID + MnuS1DlgC::OFS_SK_NEXT, u"NEXT"},
+    {MnuS1DlgC::DIALOG_ID + MnuS1DlgC::OFS_SK_ACCEPT, u"SAVE"},
+    {MnuS1DlgC::DIALOG_ID + MnuS1DlgC::OFS_SK_QUIT, u"QUIT"},
+};
 
 // A text field of 12 characters.
 constexpr std::int32_t STRING_12 = 2017;
@@ -74,25 +86,28 @@ constexpr FieldS STATUS_FIELDS[] = {
     {WidgetC::WDG_ANGLE_DIFFERENCE, 916, u"Cal. tilt axis"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 917, u"Cal. V index"},
 };
-constexpr SoftkeyS STATUS_SOFTKEYS[] = {{919, u"PG 2"}, {920, u"TIME"}, {921, u"DATE"}, {922, u"MENU"}};
+constexpr SoftkeyS STATUS_SOFTKEYS[] = {{MnuQa1DlgC::SK_PAGE_2, u"PG 2"}, {MnuQa1DlgC::SK_TIME, u"TIME"},
+                                        {MnuQa1DlgC::SK_DATE, u"DATE"}, {MnuQa1DlgC::SK_MAIN_MENU, u"MENU"}};
 constexpr FieldS STATUS_2_FIELDS[] = {
     {STRING_12, 1001, u"Firmware"}, {STRING_12, 1002, u"EDM firmw."}, {STRING_16, 1003, u"Instrument"},
     {STRING_12, 1004, u"Model"}, {STRING_12, 1005, u"Serial no."}, {STRING_12, 1006, u"EDM"},
     {STRING_12, 1007, u"Loader"},
 };
-constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{1009, u"PG 1"}, {1010, u"MENU"}};
+constexpr SoftkeyS STATUS_2_SOFTKEYS[] = {{MnuQa2DlgC::SK_PAGE_1, u"PG 1"}, {MnuQa2DlgC::SK_MAIN_MENU, u"MENU"}};
 constexpr FieldS TIME_FIELDS[] = {{WidgetC::WDG_TIME, 851, u"Clock"}, {WidgetC::WDG_TIME, 852, u"New time", true}};
-constexpr SoftkeyS TIME_SOFTKEYS[] = {{854, u"KEEP"}, {855, u"QUIT"}};
+constexpr SoftkeyS TIME_SOFTKEYS[] = {{MnuCl1DlgC::SK_KEEP, u"KEEP"}, {MnuCl1DlgC::SK_CANCEL, u"QUIT"}};
 constexpr FieldS DATE_FIELDS[] = {{WidgetC::WDG_DATE, 871, u"Today"},
                                   {WidgetC::WDG_DATE, 872, u"New date", true},
                                   {SELECTION, 876, u"Date format", true}};
-constexpr SoftkeyS DATE_SOFTKEYS[] = {{874, u"KEEP"}, {875, u"QUIT"}};
+constexpr SoftkeyS DATE_SOFTKEYS[] = {{MnuCl2DlgC::SK_KEEP, u"KEEP"}, {MnuCl2DlgC::SK_CANCEL, u"QUIT"}};
 constexpr FieldS COM_FIELDS[] = {{SELECTION, 1451, u"Baud rate", true}, {SELECTION, 1452, u"Data format", true},
                                  {SELECTION, 1453, u"Parity", true},    {SELECTION, 1454, u"Stop bits", true},
                                  {SELECTION, 1455, u"Handshake", true}};
-constexpr SoftkeyS COM_SOFTKEYS[] = {{1457, u"BACK"}, {1458, u"SAVE"}, {1459, u"QUIT"}};
+constexpr SoftkeyS COM_SOFTKEYS[] = {{MnuComDlgC::SK_BACK, u"BACK"}, {MnuComDlgC::SK_SAVE, u"SAVE"},
+                                     {MnuComDlgC::SK_QUIT, u"QUIT"}};
 constexpr FieldS SEQ_FIELDS[] = {{SELECTION, 1610, u"Replay", true}};
-constexpr SoftkeyS SEQ_SOFTKEYS[] = {{1631, u"REC"}, {1632, u"RUN"}, {1633, u"---"}, {1634, u"OK"}};
+constexpr SoftkeyS SEQ_SOFTKEYS[] = {{MnuSeqDlgC::SK_RECORD, u"REC"}, {MnuSeqDlgC::SK_RUN, u"RUN"},
+                                     {MnuSeqDlgC::SK_NOTHING, u"---"}, {MnuSeqDlgC::SK_APPLY, u"OK"}};
 
 // The settings program reads no page of its forms (the settings page turns
 // its pages with PREV and NEXT, the others with PAGE): all are cut to fit.

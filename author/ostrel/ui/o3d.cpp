@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "appl/o3d/o3d_d1.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -32,9 +33,10 @@ bool addO3d(CLayout& io_layout)
     // Six rows from the top fit above the softkey row, so the dialog needs no title.
     static_assert(lay::linesFrom(0, true) >= static_cast<int>(std::size(FIELDS)));
     return io_layout.AddText(5411, u"Next point") && io_layout.AddText(5412, u"Until changed") &&
-           io_layout.AddText(5421, u"RESET") && io_layout.AddText(5422, u"SET") && io_layout.AddDialog(5400, 5400) &&
-           io_layout.AddPage() && lay::fieldRows(io_layout, FIELDS, 0, true) &&
-           lay::softkeys(io_layout, 5420, 5421, 5421, 5422, 5422);
+           io_layout.AddText(O3dEntryDlgC::SK_RESET, u"RESET") && io_layout.AddText(O3dEntryDlgC::SK_SET, u"SET") &&
+           io_layout.AddDialog(5400, 5400) && io_layout.AddPage() && lay::fieldRows(io_layout, FIELDS, 0, true) &&
+           lay::softkeys(io_layout, 5420, O3dEntryDlgC::SK_RESET, O3dEntryDlgC::SK_RESET, O3dEntryDlgC::SK_SET,
+                         O3dEntryDlgC::SK_SET);
 }
 
 } // namespace ostrel::ui

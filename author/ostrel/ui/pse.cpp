@@ -8,6 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "appl/pse/pse_entry.h"
+#include "appl/pse/pse_jobs.h"
+#include "appl/pse/pse_list.h"
 #include "appl/pse/pse_msgtab.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -25,12 +28,16 @@ struct TextS {
 };
 
 constexpr TextS TEXTS[] = {
-    {8368, u"Job"},  {8369, u"Point"}, {8364, u"SRCH"},   {8365, u"ENTER"}, {8366, u"STORE"},
-    {8367, u"EXIT"}, {8382, u"CONT"},  {8387, u"EXIT"},   {8375, u"Point exists already"},
+    {8368, u"Job"},  {8369, u"Point"}, {PseJobSelDlgC::SK_SEARCH, u"SRCH"},   {PseJobSelDlgC::SK_ENTRY, u"ENTER"},
+    {PseJobSelDlgC::SK_STORE, u"STORE"},
+    {PseJobSelDlgC::SK_LEAVE, u"EXIT"}, {PseNoPntFndDlgC::SK_CONTINUE, u"CONT"},
+    {PseDataBaseEmtpyDlgC::SK_END, u"EXIT"},   {8375, u"Point exists already"},
     {8390, u"MEAS"},   {8320, u"NEW POINT"},     {8330, u"POINT HEIGHT"},    {8311, u"Job"},
     {8312, u"Point"},          {8313, u"East"},          {8314, u"North"},           {8315, u"Height"},
-    {8316, u"Code"},           {8328, u"STORE"},         {8329, u"EXIT"},   {8360, u"SEARCH IN JOB"}, {8380, u"Point not found"}, {8385, u"No job in memory"},
-    {8300, u"POINTS FOUND"},   {8391, u"STN"},       {8392, u"FIXPT"},           {8393, u"Code"},
+    {8316, u"Code"},           {PtSrchCoordEntryDlgC::SK_STORE, u"STORE"},
+    {PtSrchCoordEntryDlgC::SK_LEAVE, u"EXIT"},   {8360, u"SEARCH IN JOB"}, {8380, u"Point not found"},
+    {8385, u"No job in memory"},
+    {8300, u"POINTS FOUND"},   {8391, u"STN"},           {8392, u"FIXPT"},           {8393, u"Code"},
     {8396, u"VIEW"},           {8397, u"JOB"},           {8340, u"RECORD"},          {8398, u"Type"},
     {8399, u"BACK"},
 };
@@ -88,8 +95,10 @@ bool addJobChoice(CLayout& io_layout)
     static constexpr RowS ROWS[] = {{8368, LIST_OF_WIDTH_16, 8361, 1}, {8369, WidgetC::WDG_POINTNO, 8362, 2}};
     return io_layout.AddDialog(8360, 8360) && io_layout.AddPage() && lay::text(io_layout, 8360, 0, 0) &&
            rows(io_layout, ROWS) && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8363, 0, 0, 0, 0, 0, 0) &&
-           io_layout.addSoftkey(0, 8364, 8364) && io_layout.addSoftkey(1, 8365, 8365) &&
-           io_layout.addSoftkey(2, 8366, 8366) && io_layout.addSoftkey(3, 8367, 8367);
+           io_layout.addSoftkey(0, PseJobSelDlgC::SK_SEARCH, PseJobSelDlgC::SK_SEARCH) &&
+           io_layout.addSoftkey(1, PseJobSelDlgC::SK_ENTRY, PseJobSelDlgC::SK_ENTRY) &&
+           io_layout.addSoftkey(2, PseJobSelDlgC::SK_STORE, PseJobSelDlgC::SK_STORE) &&
+           io_layout.addSoftkey(3, PseJobSelDlgC::SK_LEAVE, PseJobSelDlgC::SK_LEAVE);
 }
 
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
@@ -109,9 +118,10 @@ bool addList(CLayout& io_layout)
                                          static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(row + 1));
     }
     return bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8306, 0, 0, 0, 0, 0, 0) &&
-           io_layout.addSoftkey(0, 8307, TXT_OK) && io_layout.addSoftkey(1, 8308, 8396) &&
-           io_layout.addSoftkey(2, 8309, 8365) && io_layout.addSoftkey(3, 8310, 8397) &&
-           io_layout.addSoftkey(4, 8311, 8367);
+           io_layout.addSoftkey(0, PtSrch1DlgC::SK_ACCEPT, TXT_OK) &&
+           io_layout.addSoftkey(1, PtSrch1DlgC::SK_VIEW, 8396) &&
+           io_layout.addSoftkey(2, PtSrch1DlgC::SK_ENTRY, 8365) &&
+           io_layout.addSoftkey(3, PtSrch1DlgC::SK_JOBS, 8397) && io_layout.addSoftkey(4, PtSrch1DlgC::SK_LEAVE, 8367);
 }
 
 bool addEntries(CLayout& io_layout)
@@ -123,8 +133,10 @@ bool addEntries(CLayout& io_layout)
     };
     static constexpr RowS POINT_HEIGHT[] = {{8312, WidgetC::WDG_POINTNO, 8331, 1},
                                             {8315, WidgetC::WDG_DISTANCE, 8332, 2}};
-    return addForm(io_layout, 8320, NEW_POINT, 8327, 8328, 8328, 8329, 8329) &&
-           addForm(io_layout, 8330, POINT_HEIGHT, 8333, 8334, 8328, 8335, 8329);
+    return addForm(io_layout, 8320, NEW_POINT, 8327, PtSrchCoordEntryDlgC::SK_STORE, PtSrchCoordEntryDlgC::SK_STORE,
+                   PtSrchCoordEntryDlgC::SK_LEAVE, PtSrchCoordEntryDlgC::SK_LEAVE) &&
+           addForm(io_layout, 8330, POINT_HEIGHT, 8333, PtSrchHeightEntryDlgC::SK_STORE, 8328,
+                   PtSrchHeightEntryDlgC::SK_LEAVE, 8329);
 }
 
 // The record view: the record's fields under the title with the softkey;
@@ -141,7 +153,7 @@ bool addView(CLayout& io_layout)
     static constexpr RowS TYPE[] = {{8398, STRING_OF_WIDTH_16, 8348, 0}};
     const std::int16_t codeX = lay::placeValue(textOf(8316), STRING_OF_WIDTH_16, 0).m_x;
     return io_layout.AddDialog(8340, 8340) && io_layout.AddPage() && lay::text(io_layout, 8340, 0, 0) &&
-           rows(io_layout, RECORD) && lay::softkeys(io_layout, 8351, 8352, 8399, 2, 0) &&
+           rows(io_layout, RECORD) && lay::softkeys(io_layout, 8351, PtSrchViewDataDlgC::SK_BACK, 8399, 2, 0) &&
            io_layout.AddPage() && lay::text(io_layout, 8340, 0, 0) && rows(io_layout, CODE) &&
            io_layout.AddWidget(STRING_OF_WIDTH_16, 8347, 0, 0, codeX, lay::lineY(1), 0, 0) &&
            rows(io_layout, TYPE, 2) &&
@@ -168,8 +180,9 @@ bool addPse(CLayout& io_layout)
     for (const combox::BoxS& box : psebox::boxes()) {
         bOk = bOk && lay::tableBox(io_layout, box, TXT_OK);
     }
-    return bOk && addList(io_layout) && addView(io_layout) && addJobChoice(io_layout) && addEntries(io_layout) && addNotice(io_layout, 8380, 8381, 8382) &&
-           addNotice(io_layout, 8385, 8386, 8387);
+    return bOk && addList(io_layout) && addView(io_layout) && addJobChoice(io_layout) && addEntries(io_layout) &&
+           addNotice(io_layout, 8380, 8381, PseNoPntFndDlgC::SK_CONTINUE) &&
+           addNotice(io_layout, 8385, 8386, PseDataBaseEmtpyDlgC::SK_END);
 }
 
 } // namespace ostrel::ui

@@ -2,6 +2,8 @@
 // dialogs and the box that tells a result is stored.
 #include <cstdint>
 
+#include "appl/reh/reh_dref.h"
+#include "appl/reh/reh_drem.h"
 #include "appl/reh/reh_msgtab.h"
 #include "ostrel/ui/stnform.h"
 #include "ostrel/ui/uisets.h"
@@ -27,28 +29,30 @@ constexpr FieldS REF1_FIELDS[] = {
     {ANGLE, 5206, u"V"}, {DIST, 5204, u"Slope dist."}, {DIST, 5203, u"Hor. dist."},
 };
 constexpr SoftkeyS REF1_SOFTKEYS[] = {
-    {5214, u"ALL"}, {5215, u"REC"}, {5213, u"DIST"}, {5211, u"RL"}, {5212, u"EDM"}};
+    {RehRefPtDlg1C::SK_ALL, u"ALL"}, {RehRefPtDlg1C::SK_REC, u"REC"}, {RehRefPtDlg1C::SK_DIST, u"DIST"},
+    {RehRefPtDlg1C::SK_NO_REFLECTOR, u"RL"}, {RehRefPtDlg1C::SK_EDM, u"EDM"}};
 
 constexpr FieldS REF2_FIELDS[] = {
     {PT, 5221, u"Ref. point", true}, {ANGLE, 5224, u"Hz"}, {ANGLE, 5225, u"V"}, {DIST, 5223, u"Slope dist."},
     {DIST, 5222, u"Hor. dist."}, {COORD, 5227, u"East"}, {COORD, 5228, u"North"}, {COORD, 5226, u"Height"},
 };
 constexpr SoftkeyS REF2_SOFTKEYS[] = {
-    {5234, u"ALL"}, {5235, u"REC"}, {5233, u"DIST"}, {5231, u"REFL"}, {5232, u"EDM"}};
+    {RehRefPtDlg2C::SK_ALL, u"ALL"}, {RehRefPtDlg2C::SK_REC, u"REC"}, {RehRefPtDlg2C::SK_DIST, u"DIST"},
+    {RehRefPtDlg2C::SK_REFLECTOR, u"REFL"}, {RehRefPtDlg2C::SK_EDM, u"EDM"}};
 
 constexpr FieldS BASE_FIELDS[] = {
     {PT, 5241, u"Ref. point"}, {DIST, 5244, u"Ref. above"}, {ANGLE, 5246, u"Hz"}, {ANGLE, 5242, u"V"},
     {DIST, 5245, u"Slope dist."}, {DIST, 5243, u"Hor. dist."}, {COORD, 5248, u"East"}, {COORD, 5249, u"North"},
     {COORD, 5247, u"Height"},
 };
-constexpr SoftkeyS BASE_SOFTKEYS[] = {{5262, u"BASE"}, {5261, u"BACK"}};
+constexpr SoftkeyS BASE_SOFTKEYS[] = {{RehBasePtDlgC::SK_BASE, u"BASE"}, {RehBasePtDlgC::SK_BACK, u"BACK"}};
 
 constexpr FieldS REMOTE_FIELDS[] = {
     {PT, 5272, u"Remote point", true}, {DIST, 5274, u"Height"}, {PT, 5271, u"Ref. point"}, {ANGLE, 5277, u"Hz"},
     {ANGLE, 5278, u"V"}, {DIST, 5276, u"Slope dist."}, {DIST, 5273, u"Hor. dist."}, {COORD, 5279, u"East"},
     {COORD, 5280, u"North"}, {COORD, 5275, u"Pt height"},
 };
-constexpr SoftkeyS REMOTE_SOFTKEYS[] = {{5292, u"REC"}, {5291, u"REF"}};
+constexpr SoftkeyS REMOTE_SOFTKEYS[] = {{RehRemPtDlgC::SK_REC, u"REC"}, {RehRemPtDlgC::SK_NEW_REF, u"REF"}};
 
 constexpr form::FormS FORMS[] = {
     {5200, u"REMOTE HEIGHT: REFERENCE", REF1_FIELDS, 5210, REF1_SOFTKEYS, true},

@@ -5,7 +5,15 @@
 #include <span>
 #include <vector>
 
+#include "appl/rli/rli_arcdef.h"
+#include "appl/rli/rli_arcstk.h"
+#include "appl/rli/rli_choice.h"
+#include "appl/rli/rli_coordvw.h"
+#include "appl/rli/rli_meadlg.h"
 #include "appl/rli/rli_msgtab.h"
+#include "appl/rli/rli_ptdlg.h"
+#include "appl/rli/rli_refdef.h"
+#include "appl/rli/rli_stodlg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -140,12 +148,12 @@ constexpr std::int16_t ARC_X = 170;
 // The two pictures side by side under the title, each named below.
 bool addChoice(CLayout& io_layout)
 {
-    const lay::SoftkeyS softkeys[] = {{11702, u"LINE"}, {11703, u"ARC"}};
+    const lay::SoftkeyS softkeys[] = {{RliChoiceDlg::SK_LINE, u"LINE"}, {RliChoiceDlg::SK_ARC, u"ARC"}};
     return io_layout.AddText(TXT_TITLE, u"Reference line") && io_layout.AddText(TXT_LINE, u"Line") &&
            io_layout.AddText(TXT_ARC, u"Arc") && io_layout.AddDialog(11700, 11700) && io_layout.AddPage() &&
            lay::text(io_layout, TXT_TITLE, 0, 0) &&
-           io_layout.AddWidget(WidgetC::WDG_BUTTON, 11702, TXT_LINE, 0, LINE_X, PICTURE_Y, 1, 1) &&
-           io_layout.AddWidget(WidgetC::WDG_BUTTON, 11703, TXT_ARC, 0, ARC_X, PICTURE_Y, 2, 2) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, RliChoiceDlg::SK_LINE, TXT_LINE, 0, LINE_X, PICTURE_Y, 1, 1) &&
+           io_layout.AddWidget(WidgetC::WDG_BUTTON, RliChoiceDlg::SK_ARC, TXT_ARC, 0, ARC_X, PICTURE_Y, 2, 2) &&
            lay::text(io_layout, TXT_LINE, LINE_X, NAME_Y) && lay::text(io_layout, TXT_ARC, ARC_X, NAME_Y) &&
            rliSoftkeyBar(io_layout, 11701, softkeys);
 }
@@ -164,7 +172,8 @@ constexpr LineS ARC_METHODS[] = {
 
 bool addArcChoice(CLayout& io_layout)
 {
-    const lay::SoftkeyS softkeys[] = {{11712, u"C+R"}, {11713, u"C+S"}, {11714, u"C+S+E"}, {11715, u"S+E+R"}};
+    const lay::SoftkeyS softkeys[] = {{ArcChoiceDlg::SK_CENTRE_RADIUS, u"C+R"}, {11713, u"C+S"}, {11714, u"C+S+E"},
+                                      {ArcChoiceDlg::SK_START_END_RADIUS, u"S+E+R"}};
     bool bOk = io_layout.AddText(11710, u"Define the arc") && io_layout.AddDialog(11710, 11710) &&
                io_layout.AddPage() && lay::text(io_layout, 11710, 0, 0);
     std::int16_t number = 0;
@@ -191,17 +200,24 @@ constexpr PointDlgS POINT_DLGS[] = {
 
 // The softkeys of the point dialogs, offsets from the dialog id, in bar
 // order; all five dialogs share the labels.
-constexpr std::int16_t POINT_SOFTKEYS[] = {32, 33, 37, 31, 34, 35, 36};
+constexpr std::int16_t POINT_SOFTKEYS[] = {
+    RLiBasPtDlgC::SK_MEASURE_RECORD, RLiBasPtDlgC::SK_MEASURE,      RLiBasPtDlgC::SK_RECORD,    RLiBasPtDlgC::SK_SEARCH,
+    RLiBasPtDlgC::SK_SEARCH_ALL,     RLiBasPtDlgC::SK_SEARCH_ENTRY, RLiBasPtDlgC::SK_EDM_SETUP,
+};
 constexpr std::int32_t TXT_POINT_SOFTKEYS = 11751;
 constexpr lay::SoftkeyS POINT_SOFTKEY_LABELS[] = {
-    {32, u"ALL"}, {33, u"DIST"}, {37, u"REC"}, {31, u"FIND"}, {34, u"LIST"}, {35, u"COORD"}, {36, u"EDM"},
+    {RLiBasPtDlgC::SK_MEASURE_RECORD, u"ALL"}, {RLiBasPtDlgC::SK_MEASURE, u"DIST"},
+    {RLiBasPtDlgC::SK_RECORD, u"REC"},
+    {RLiBasPtDlgC::SK_SEARCH, u"FIND"},         {RLiBasPtDlgC::SK_SEARCH_ALL, u"LIST"},
+    {RLiBasPtDlgC::SK_SEARCH_ENTRY, u"COORD"},
+    {RLiBasPtDlgC::SK_EDM_SETUP, u"EDM"},
 };
 
 bool addPointSoftkeyLabels(CLayout& io_layout)
 {
     bool bOk = true;
     for (const lay::SoftkeyS& label : POINT_SOFTKEY_LABELS) {
-        bOk = bOk && io_layout.AddText(TXT_POINT_SOFTKEYS - 31 + label.m_id, label.m_pLabel);
+        bOk = bOk && io_layout.AddText(TXT_POINT_SOFTKEYS - RLiBasPtDlgC::SK_SEARCH + label.m_id, label.m_pLabel);
     }
     return bOk;
 }
@@ -211,7 +227,7 @@ bool pointSoftkeys(CLayout& io_layout, std::int32_t i_dialogId)
 {
     std::vector<LabelledKeyS> keys;
     for (const std::int16_t n : POINT_SOFTKEYS) {
-        keys.push_back({static_cast<std::int16_t>(i_dialogId + n), TXT_POINT_SOFTKEYS - 31 + n});
+        keys.push_back({static_cast<std::int16_t>(i_dialogId + n), TXT_POINT_SOFTKEYS - RLiBasPtDlgC::SK_SEARCH + n});
     }
     return levelledSoftkeys(io_layout, i_dialogId + 30, keys);
 }
@@ -240,14 +256,16 @@ bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
 bool addArcDefinition(CLayout& io_layout)
 {
     const lay::FieldRowS radius[] = {{WidgetC::WDG_DISTANCE, 11851, u"Radius", 1}};
-    const lay::SoftkeyS radiusSoftkeys[] = {{11853, u"OK"}};
+    const lay::SoftkeyS radiusSoftkeys[] = {{RefArcRadiusDlgC::SK_ACCEPT, u"OK"}};
     const lay::FieldRowS result[] = {
         {WidgetC::WDG_POINTNO, 11861, u"Centre", 0},
         {WidgetC::WDG_POINTNO, 11862, u"Start point", 0},
         {WidgetC::WDG_POINTNO, 11863, u"End point", 0},
         {WidgetC::WDG_DISTANCE, 11864, u"Radius", 0},
     };
-    const lay::SoftkeyS resultSoftkeys[] = {{11866, u"NEW"}, {11867, u"MEAS"}, {11868, u"STAKE"}};
+    const lay::SoftkeyS resultSoftkeys[] = {{RefArcResultDlgC::SK_NEW_ARC, u"NEW"},
+                                            {RefArcResultDlgC::SK_MEASURE, u"MEAS"},
+                                            {RefArcResultDlgC::SK_STAKE_OUT, u"STAKE"}};
     return io_layout.AddText(11850, u"Arc radius") && io_layout.AddDialog(11850, 11850) &&
            pagedRows(io_layout, radius, 11852, radiusSoftkeys) && io_layout.AddText(11860, u"Arc result") &&
            io_layout.AddDialog(11860, 11860) && pagedRows(io_layout, result, 11865, resultSoftkeys);
@@ -264,7 +282,7 @@ bool addCoordView(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 5805, u"Height", 0},   {WidgetC::WDG_DATE, 5806, u"Date", 0},
         {WidgetC::WDG_TIME, 5807, u"Time", 0},
     };
-    const lay::SoftkeyS softkeys[] = {{5809, u"OK"}};
+    const lay::SoftkeyS softkeys[] = {{RliCoordViewDlgC::SK_CLOSE, u"OK"}};
     return io_layout.AddDialog(5800, 5800) && pagedRows(io_layout, rows, 5808, softkeys);
 }
 
@@ -280,7 +298,10 @@ bool addLine(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 5605, u"Height offset", 3}, {WidgetC::WDG_ANGLE, 5606, u"Rotation", 4},
         {WidgetC::WDG_DISTANCE, 5607, u"Base distance", 0}, {LIST_OF_WIDTH_10, 5608, u"Height ref.", 5},
     };
-    const lay::SoftkeyS definitionSoftkeys[] = {{5621, u"NEW"}, {5622, u"MEAS"}, {5623, u"STAKE"}, {5624, u"ZERO"}};
+    const lay::SoftkeyS definitionSoftkeys[] = {{RLiRefDefDlgC::SK_NEW_LINE, u"NEW"},
+                                                {RLiRefDefDlgC::SK_MEASURE, u"MEAS"},
+                                                {RLiRefDefDlgC::SK_STAKE_OUT, u"STAKE"},
+                                                {RLiRefDefDlgC::SK_ZERO, u"ZERO"}};
     const lay::FieldRowS measure[] = {
         {WidgetC::WDG_POINTNO, 5631, u"Point", lay::holdFocus(1)},
         {WidgetC::WDG_DISTANCE, 5632, u"Refl. height", 2},
@@ -288,7 +309,7 @@ bool addLine(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 5635, u"Height diff.", 0},
     };
     const lay::SoftkeyS measureSoftkeys[] = {
-        {5653, u"ALL"},  {5651, u"DIST"}, {5652, u"REC"},  {5655, u"LINE"},  {5657, u"FIND"},
+        {5653, u"ALL"},  {5651, u"DIST"}, {5652, u"REC"},  {RLiRefMeaDlgC::SK_DEFINITION, u"LINE"},  {5657, u"FIND"},
         {5656, u"LIST"}, {5658, u"COORD"}, {5659, u"VIEW"}, {5654, u"EDM"},
     };
     const lay::FieldRowS arcMeasure[] = {
@@ -319,8 +340,12 @@ bool addStakeOut(CLayout& io_layout)
         {WidgetC::WDG_DISTANCE, 5664, u"Along line", 3}, {WidgetC::WDG_DISTANCE, 5663, u"Offset", 4},
         {WidgetC::WDG_DISTANCE, 5665, u"Height diff.", 5},
     };
-    const lay::SoftkeyS definitionSoftkeys[] = {{5682, u"MEAS"}, {5681, u"LINE"}, {5683, u"ZERO"},
-                                                {5685, u"FIND"}, {5684, u"LIST"}, {5686, u"COORD"}};
+    const lay::SoftkeyS definitionSoftkeys[] = {{RLiStoDefDlgC::SK_MEASURE, u"MEAS"},
+                                                {RLiStoDefDlgC::SK_DEFINITION, u"LINE"},
+                                                {RLiStoDefDlgC::SK_ZERO, u"ZERO"},
+                                                {RLiStoDefDlgC::SK_SEARCH, u"FIND"},
+                                                {RLiStoDefDlgC::SK_SEARCH_ALL, u"LIST"},
+                                                {RLiStoDefDlgC::SK_SEARCH_ENTRY, u"COORD"}};
     bool bOk = io_layout.AddDialog(5660, 5660) && pagedRows(io_layout, definition, 5680, definitionSoftkeys);
     struct MeasureS {
         std::int32_t m_id;
@@ -360,7 +385,8 @@ bool addStakeOut(CLayout& io_layout)
 // The choice of the arc stake-out method, and the point method.
 bool addArcStakeOut(CLayout& io_layout)
 {
-    const lay::SoftkeyS choiceSoftkeys[] = {{11902, u"POINT"}, {11903, u"ARC"}, {11904, u"CHORD"}, {11905, u"ANGLE"}};
+    const lay::SoftkeyS choiceSoftkeys[] = {{RefStakeChDlgC::SK_BY_POINT, u"POINT"}, {11903, u"ARC"}, {11904, u"CHORD"},
+                                            {RefStakeChDlgC::SK_BY_ANGLE, u"ANGLE"}};
     const LineS methods[] = {
         {11906, u"By point"}, {11907, u"By arc length"}, {11908, u"By chord"}, {11909, u"By angle"},
     };
@@ -377,7 +403,8 @@ bool addArcStakeOut(CLayout& io_layout)
         {WidgetC::WDG_POINTNO, 11911, u"Point", 1},       {WidgetC::WDG_DISTANCE, 11913, u"Chainage", 2},
         {WidgetC::WDG_DISTANCE, 11912, u"Offset", 3},     {WidgetC::WDG_DISTANCE, 11914, u"Refl. height", 4},
     };
-    const lay::SoftkeyS pointSoftkeys[] = {{11917, u"CONT"}, {11916, u"CLEAR"}};
+    const lay::SoftkeyS pointSoftkeys[] = {{RefArcStakePTDlgC::SK_CONTINUE, u"CONT"},
+                                           {RefArcStakePTDlgC::SK_CLEAR, u"CLEAR"}};
     bOk = bOk && rliSoftkeyBar(io_layout, 11901, choiceSoftkeys) && io_layout.AddDialog(11910, 11910) &&
           pagedRows(io_layout, point, 11915, pointSoftkeys) && io_layout.AddText(155, u"Rest last") &&
           io_layout.AddText(156, u"Rest first") && io_layout.AddText(157, u"Rest spread");

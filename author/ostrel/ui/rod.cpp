@@ -8,6 +8,17 @@
 #include <span>
 #include <vector>
 
+#include "appl/rod/rod_dcrs.h"
+#include "appl/rod/rod_dcsp.h"
+#include "appl/rod/rod_dcss.h"
+#include "appl/rod/rod_decp.h"
+#include "appl/rod/rod_dehi.h"
+#include "appl/rod/rod_dehp.h"
+#include "appl/rod/rod_dsrp.h"
+#include "appl/rod/rod_dtsm.h"
+#include "appl/rod/rod_dvcp.h"
+#include "appl/rod/rod_dvhi.h"
+#include "appl/rod/rod_dvhp.h"
 #include "appl/rod/rod_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -104,13 +115,15 @@ constexpr lay::FieldRowS IP_ENTRY_ROWS[] = {
     {W::WDG_ANGLE, 15235, u"Deflection", 4},     {W::WDG_COORDINATE, 15236, u"Radius", 5},
     {W::WDG_DISTANCE, 15237, u"Spiral length", 6},
 };
-constexpr lay::SoftkeyS IP_ENTRY_SOFTKEYS[] = {{15239, u"STORE"}, {15240, u"CHECK"}, {15241, u"MENU"}};
+constexpr lay::SoftkeyS IP_ENTRY_SOFTKEYS[] = {{RodEHIDlgC::SK_STORE, u"STORE"}, {RodEHIDlgC::SK_CHECK, u"CHECK"},
+                                               {RodEHIDlgC::SK_MENU, u"MENU"}};
 constexpr lay::FieldRowS IP_VIEW_ROWS[] = {
     {LIST_OF_WIDTH_14, 15212, u"Chainage", 1},   {W::WDG_COORDINATE, 15213, u"North", 0},
     {W::WDG_COORDINATE, 15214, u"East", 0},      {W::WDG_ANGLE, 15215, u"Deflection", 0},
     {W::WDG_COORDINATE, 15216, u"Radius", 0},    {W::WDG_DISTANCE, 15217, u"Spiral length", 0},
 };
-constexpr lay::SoftkeyS IP_VIEW_SOFTKEYS[] = {{15219, u"NEW"}, {15220, u"CHECK"}, {15221, u"DEL"}};
+constexpr lay::SoftkeyS IP_VIEW_SOFTKEYS[] = {{RodVHIDlgC::SK_NEW, u"NEW"}, {RodVHIDlgC::SK_CHECK, u"CHECK"},
+                                              {RodVHIDlgC::SK_DELETE, u"DEL"}};
 
 
 // The element types of the element entry, in type order, and the
@@ -121,25 +134,27 @@ constexpr lay::FieldRowS ELEMENT_ENTRY_ROWS[] = {
     {LIST_OF_WIDTH_9, 15193, u"Type", 2},       {W::WDG_COORDINATE, 15194, u"Radius", 3},
     {W::WDG_COORDINATE, 15195, u"North", 4},     {W::WDG_COORDINATE, 15196, u"East", 5},
 };
-constexpr lay::SoftkeyS ELEMENT_ENTRY_SOFTKEYS[] = {{15198, u"STORE"}, {15199, u"CHECK"}, {15200, u"MENU"}};
+constexpr lay::SoftkeyS ELEMENT_ENTRY_SOFTKEYS[] = {{RodEHPDlgC::SK_STORE, u"STORE"}, {RodEHPDlgC::SK_CHECK, u"CHECK"},
+                                                    {RodEHPDlgC::SK_MENU, u"MENU"}};
 constexpr lay::FieldRowS ELEMENT_VIEW_ROWS[] = {
     {LIST_OF_WIDTH_14, 15172, u"Chainage", 1},   {W::WDG_STRING, 15173, u"Type", 0},
     {W::WDG_STRING, 15174, u"Radius", 0},        {W::WDG_COORDINATE, 15175, u"North", 0},
     {W::WDG_COORDINATE, 15176, u"East", 0},
 };
-constexpr lay::SoftkeyS ELEMENT_VIEW_SOFTKEYS[] = {{15178, u"NEW"}, {15179, u"CHECK"}, {15180, u"DEL"}};
+constexpr lay::SoftkeyS ELEMENT_VIEW_SOFTKEYS[] = {{RodVHPDlgC::SK_NEW, u"NEW"}, {RodVHPDlgC::SK_CHECK, u"CHECK"},
+                                                   {RodVHPDlgC::SK_DELETE, u"DEL"}};
 constexpr lay::FieldRowS POINT_VIEW_ROWS[] = {
     {LIST_OF_WIDTH_16, 15122, u"Point", 1},      {W::WDG_COORDINATE, 15123, u"North", 0},
     {W::WDG_COORDINATE, 15124, u"East", 0},      {W::WDG_COORDINATE, 15125, u"Height", 0},
     {W::WDG_STRING, 15126, u"Code", 0},
 };
-constexpr lay::SoftkeyS POINT_VIEW_SOFTKEYS[] = {{15128, u"NEW"}, {15129, u"DEL"}};
+constexpr lay::SoftkeyS POINT_VIEW_SOFTKEYS[] = {{RodVCPDlgC::SK_NEW, u"NEW"}, {RodVCPDlgC::SK_DELETE, u"DEL"}};
 constexpr lay::FieldRowS POINT_ENTRY_ROWS[] = {
     {W::WDG_STRING, 15141, u"Number", 0},        {W::WDG_POINTNO, 15142, u"Point", 1},
     {W::WDG_COORDINATE, 15143, u"North", 2},     {W::WDG_COORDINATE, 15144, u"East", 3},
     {W::WDG_COORDINATE, 15145, u"Height", 4},    {W::WDG_STRING, 15146, u"Code", 5},
 };
-constexpr lay::SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{15148, u"STORE"}, {15149, u"MENU"}};
+constexpr lay::SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{RodECPDlgC::SK_STORE, u"STORE"}, {RodECPDlgC::SK_MENU, u"MENU"}};
 
 // The page text ("n/m" of the records shown): five characters at the
 // right of the title's line, or of the first line under a title too long
@@ -305,8 +320,10 @@ constexpr lay::FieldRowS CENTER_SIDE_ROWS_3[] = {
     {W::WDG_DISTANCE, 15099, u"dChainage", 0},
 };
 constexpr lay::SoftkeyS CENTER_SIDE_SOFTKEYS[] = {
-    {15104, u"MEAS"}, {15105, u"REC"}, {15106, u"BACK"}, {15107, u"STORE"},
-    {15108, u"TAKE"}, {15109, u"EDM"}, {15111, u"SHOW"},
+    {RodCenterSideDlgC::SK_MEASURE, u"MEAS"}, {RodCenterSideDlgC::SK_RECORD, u"REC"},
+    {RodCenterSideDlgC::SK_STEP_BACK, u"BACK"}, {RodCenterSideDlgC::SK_STORE_POINT, u"STORE"},
+    {RodCenterSideDlgC::SK_TAKE_CHAINAGE, u"TAKE"}, {RodCenterSideDlgC::SK_EDM, u"EDM"},
+    {RodCenterSideDlgC::SK_SHOW_POINT, u"SHOW"},
 };
 constexpr lay::FieldRowS CROSS_ROWS_1[] = {
     {W::WDG_COORDINATE, 15071, u"Chainage", 1},  {W::WDG_DISTANCE, 15072, u"Refl. height", 2},
@@ -323,7 +340,9 @@ constexpr lay::FieldRowS CROSS_ROWS_3[] = {
     {W::WDG_COORDINATE, 15080, u"Height", 0},
 };
 constexpr lay::SoftkeyS CROSS_SOFTKEYS[] = {
-    {15084, u"MEAS"}, {15085, u"REC"}, {15086, u"NEXT"}, {15087, u"STORE"}, {15089, u"EDM"},
+    {RodSurveyCrsDlgC::SK_MEASURE, u"MEAS"}, {RodSurveyCrsDlgC::SK_RECORD, u"REC"},
+    {RodSurveyCrsDlgC::SK_NEXT, u"NEXT"}, {RodSurveyCrsDlgC::SK_STORE_POINT, u"STORE"},
+    {RodSurveyCrsDlgC::SK_EDM, u"EDM"},
 };
 constexpr lay::FieldRowS STAKE_POINT_ROWS[] = {
     {W::WDG_COORDINATE, 15501, u"Chainage", 0},  {W::WDG_DISTANCE, 15502, u"Offset", 0},
@@ -427,17 +446,20 @@ constexpr lay::FieldRowS STAKEOUT_VIEW_ROWS[] = {
     {W::WDG_COORDINATE, 15473, u"North", 0},     {W::WDG_COORDINATE, 15474, u"East", 0},
     {W::WDG_DISTANCE, 15475, u"Height", 0},      {W::WDG_STRING, 15476, u"Key point", 0},
 };
-constexpr lay::SoftkeyS STAKEOUT_VIEW_SOFTKEYS[] = {{15478, u"BACK"}, {15479, u"DEL"}, {15480, u"CLEAR"}};
+constexpr lay::SoftkeyS STAKEOUT_VIEW_SOFTKEYS[] = {{RodSRPDlgC::SK_BACK, u"BACK"}, {RodSRPDlgC::SK_DELETE, u"DEL"},
+                                                    {RodSRPDlgC::SK_DELETE_ALL, u"CLEAR"}};
 constexpr lay::FieldRowS CROSS_VIEW_ROWS[] = {
     {LIST_OF_WIDTH_16, 15492, u"Chainage", 1},   {W::WDG_DISTANCE, 15493, u"Offset", 0},
     {W::WDG_DISTANCE, 15494, u"Height", 0},
 };
-constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{15496, u"BACK"}, {15497, u"DEL"}, {15498, u"CLEAR"}};
+constexpr lay::SoftkeyS CROSS_VIEW_SOFTKEYS[] = {{RodCSPDlgC::SK_BACK, u"BACK"}, {RodCSPDlgC::SK_DELETE, u"DEL"},
+                                                 {RodCSPDlgC::SK_DELETE_ALL, u"CLEAR"}};
 constexpr lay::FieldRowS TRANSFER_ROWS[] = {
     {W::WDG_SELECTION, 15061, u"Direction", 1},  {LIST_OF_WIDTH_16, 15062, u"Data", 2},
     {LIST_OF_WIDTH_17, 15063, u"Hint", 0},
 };
-constexpr lay::SoftkeyS TRANSFER_SOFTKEYS[] = {{15065, u"START"}, {15066, u"EXIT"}};
+constexpr lay::SoftkeyS TRANSFER_SOFTKEYS[] = {{RodTransmitDlgC::SK_START, u"START"},
+                                               {RodTransmitDlgC::SK_LEAVE, u"EXIT"}};
 constexpr ItemS TRANSFER_TEXTS[] = {
     {14265, u"Computer receives"}, {14266, u"Computer sends"}, {14267, u"Upload"},
     {14268, u"Download"},          {14269, u"Points"},         {14270, u"Stake-out res."},

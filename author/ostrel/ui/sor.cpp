@@ -4,7 +4,11 @@
 // orientation (the Hz to set and its offset from the reading).
 #include <cstdint>
 
+#include "appl/sor/sor_dlg.h"
+#include "appl/sor/sor_man.h"
+#include "appl/sor/sor_meas.h"
 #include "appl/sor/sor_msgtab.h"
+#include "appl/sor/sor_res.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -32,8 +36,11 @@ constexpr FieldS HZ_ENTRY_FIELDS[] = {
     {WidgetC::WDG_DISTANCE, 2212, u"Refl. height"},
     {WidgetC::WDG_ANGLE, 2213, u"Hz"},
 };
-constexpr SoftkeyS HZ_ENTRY_SOFTKEYS[] = {{2215, u"ALL"}, {2216, u"REC"}, {2217, u"EDM"}, {2218, u"HZ=0"}};
-constexpr SoftkeyS SELECT_SOFTKEYS[] = {{2192, u"PTS"}, {2193, u"HZ"}};
+constexpr SoftkeyS HZ_ENTRY_SOFTKEYS[] = {{SorJp2DlgC::SK_RECORD_WITH_DISTANCE, u"ALL"},
+                                          {SorJp2DlgC::SK_RECORD_ANGLE_ONLY, u"REC"},
+                                          {SorJp2DlgC::SK_EDM_SETTINGS, u"EDM"}, {SorJp2DlgC::SK_HZ_ZERO, u"HZ=0"}};
+constexpr SoftkeyS SELECT_SOFTKEYS[] = {{SorSelectDlgC::SK_BACKSIGHT_POINTS, u"PTS"},
+                                        {SorSelectDlgC::SK_HZ_ENTRY, u"HZ"}};
 
 constexpr std::int32_t TXT_MORE = 2109;
 constexpr std::int32_t TXT_HZ_ENTRY_TITLE = 2210;
@@ -44,8 +51,11 @@ constexpr FieldS POINT_ENTRY_FIELDS[] = {
     {WidgetC::WDG_DISTANCE, 2102, u"Refl. height"},
 };
 // Accepting first; the searches and the manual orientation on the second level.
-constexpr SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{2108, u"OK"},  {2104, u"LIST"},    {2105, u"ALL"},
-                                             {0, nullptr},   {2106, u"ENTER"},   {2107, u"MAN."}};
+constexpr SoftkeyS POINT_ENTRY_SOFTKEYS[] = {{SorBsPtIdEntryDlgC::SK_ACCEPT, u"OK"},
+                                             {SorBsPtIdEntryDlgC::SK_LIST, u"LIST"},
+                                             {SorBsPtIdEntryDlgC::SK_LIST_ALL, u"ALL"},
+                                             {0, nullptr},   {SorBsPtIdEntryDlgC::SK_ENTER_COORDINATES, u"ENTER"},
+                                             {SorBsPtIdEntryDlgC::SK_MANUAL, u"MAN."}};
 // The two values of the manual orientation, then the reading's Hz and V
 // of the measure dialog underneath.
 constexpr FieldS MANUAL_FIELDS[] = {
@@ -54,9 +64,9 @@ constexpr FieldS MANUAL_FIELDS[] = {
     {WidgetC::WDG_ANGLE, 81, nullptr},
     {WidgetC::WDG_ANGLE, 82, nullptr},
 };
-constexpr SoftkeyS MANUAL_SOFTKEYS[] = {{2124, u"HZ=0"}, {2125, u"BACK"}, {2126, u"SET"}};
+constexpr SoftkeyS MANUAL_SOFTKEYS[] = {{SorManualDlgC::SK_HZ_ZERO, u"HZ=0"}, {SorManualDlgC::SK_BACK, u"BACK"},
+                                        {SorManualDlgC::SK_SET, u"SET"}};
 constexpr std::int32_t TXT_HZ = 2128;
-constexpr std::int32_t TXT_V = 2129;
 
 constexpr std::int32_t STRING_OF_WIDTH_8 = 2013;
 constexpr std::int32_t TXT_MEASURE_TITLE = 2137;
@@ -78,8 +88,11 @@ constexpr FieldS MEASURE_FIELDS_2[] = {
     {WidgetC::WDG_ANGLE, 2134, u"1st BS azimuth"},
     {WidgetC::WDG_ANGLE, 81, nullptr},
 };
-constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{2139, u"ALL"}, {2142, u"DIST"}, {2143, u"REC"},
-                                         {0, nullptr},   {2144, u"EDM"},  {2145, u"HZ=0"}};
+constexpr SoftkeyS MEASURE_SOFTKEYS[] = {{SorMeasureDlgC::SK_MEASURE_ALL, u"ALL"},
+                                         {SorMeasureDlgC::SK_MEASURE_DIST, u"DIST"},
+                                         {SorMeasureDlgC::SK_RECORD, u"REC"},
+                                         {0, nullptr},   {SorMeasureDlgC::SK_EDM_SETTINGS, u"EDM"},
+                                         {SorMeasureDlgC::SK_HZ_ZERO, u"HZ=0"}};
 constexpr std::int32_t STRING_OF_WIDTH_16 = 2021;
 constexpr std::int32_t STRING_OF_WIDTH_5 = 2010;
 constexpr std::int32_t LIST_OF_WIDTH_16 = 1011;
@@ -91,7 +104,8 @@ constexpr FieldS RESULTS_FIELDS[] = {
     {WidgetC::WDG_ANGLE, 2223, u"Orientation"},
     {WidgetC::WDG_ANGLE_DIFFERENCE, 2224, u"Std. dev."},
 };
-constexpr SoftkeyS RESULTS_SOFTKEYS[] = {{2226, u"RESID"}, {2227, u"MEAS"}, {2228, u"SET"}};
+constexpr SoftkeyS RESULTS_SOFTKEYS[] = {{SorResultsDlgC::SK_RESIDUALS, u"RESID"},
+                                         {SorResultsDlgC::SK_MEASURE, u"MEAS"}, {SorResultsDlgC::SK_SET, u"SET"}};
 // The point list first, which pages with the arrow keys while it has the
 // focus; the page counter beside the title.
 constexpr FieldS RESIDUALS_FIELDS_1[] = {
@@ -105,7 +119,7 @@ constexpr FieldS RESIDUALS_FIELDS_2[] = {
     {WidgetC::WDG_DISTANCE, 2247, u"dHeight"},
     {WidgetC::WDG_ANGLE, 2248, u"Orientation"},
 };
-constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{2250, u"BACK"}};
+constexpr SoftkeyS RESIDUALS_SOFTKEYS[] = {{SorResidualsDlgC::SK_RESULTS, u"BACK"}};
 
 constexpr lay::BoxTextS BOX_TEXTS[] = {
     {2140, u"Orientation set"},        {2160, u"Backsight point unusable"}, {2170, u"Quit orientation?"},

@@ -3,6 +3,7 @@
 // confirmation box that closes by itself.
 #include <cstdint>
 
+#include "appl/sst/sst_dlg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -27,9 +28,11 @@ struct EntryDialogS {
 // clang-format off
 constexpr EntryDialogS DIALOGS[] = {
     {3000, WidgetC::WDG_POINTNO,  3001, u"SET STATION", u"Station",
-     3002, {3003, 3004, 3005}, {u"FIND", u"LIST", u"ENH"}},
+     3002, {SstPtIdEntryDlgC::SK_SEARCH, SstPtIdEntryDlgC::SK_LIST_ALL, SstPtIdEntryDlgC::SK_ENTER_COORDINATES},
+     {u"FIND", u"LIST", u"ENH"}},
     {3020, WidgetC::WDG_DISTANCE, 3021, u"SET STATION", u"Instr. height",
-     3022, {3023, 3024, 3025}, {u"BACK", u"OK", u"H-TRF"}},
+     3022, {SstHiEntryDlgC::SK_BACK, SstHiEntryDlgC::SK_CONTINUE, SstHiEntryDlgC::SK_HEIGHT_TRANSFER},
+     {u"BACK", u"OK", u"H-TRF"}},
 };
 // clang-format on
 

@@ -10,6 +10,9 @@
 #include <span>
 #include <string_view>
 
+#include "appl/sto/sto_comp.h"
+#include "appl/sto/sto_coord.h"
+#include "appl/sto/sto_man.h"
 #include "appl/sto/sto_msgtab.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
@@ -48,17 +51,22 @@ constexpr TextS TEXTS[] = {
     {4100, u"STAKE OUT"}, {4101, u"Search"}, {4102, u"Point"}, {4103, u"Refl. ht."}, {4127, u"Hz"},
     {4105, u"dHz"}, {4106, u"HD to go"}, {4107, u"dH"}, {4108, u"Long."}, {4109, u"Trans."}, {4110, u"dE"},
     {4111, u"dN"},
-    {4117, u"MEAS"}, {4118, u"REC"}, {4119, u"ALL"}, {4120, u"EDM"}, {4121, u"LIST"}, {4122, u"MAN"},
-    {4123, u"ENH"}, {4124, u"FIND"}, {4126, u"VIEW"},
+    {StoComputeDlgC::SK_MEASURE, u"MEAS"}, {StoComputeDlgC::SK_RECORD, u"REC"},
+    {StoComputeDlgC::SK_MEASURE_RECORD, u"ALL"}, {StoComputeDlgC::SK_EDM, u"EDM"}, {StoComputeDlgC::SK_BROWSE, u"LIST"},
+    {StoComputeDlgC::SK_MANUAL, u"MAN"},
+    {StoComputeDlgC::SK_COORD_ENTRY, u"ENH"}, {StoComputeDlgC::SK_SEARCH, u"FIND"},
+    {StoComputeDlgC::SK_COORD_VIEW, u"VIEW"},
     {4200, u"MANUAL POINT"}, {4201, u"Point"}, {4202, u"Hz"}, {4203, u"Hor. dist."},
-    {4205, u"BACK"}, {4206, u"OK"},
+    {StoManualEntryDlgC::SK_BACK, u"BACK"}, {StoManualEntryDlgC::SK_CONTINUE, u"OK"},
     {4220, u"MANUAL STAKE OUT"}, {4221, u"Point"}, {4222, u"Refl. ht."}, {4225, u"Hz"}, {4226, u"Hor. dist."},
     {4223, u"dHz"}, {4224, u"dHD"},
-    {4228, u"BACK"}, {4229, u"STO"}, {4230, u"MEAS"}, {4231, u"REC"}, {4232, u"ALL"},
+    {StoManualComputeDlgC::SK_BACK, u"BACK"}, {StoManualComputeDlgC::SK_COMPUTE, u"STO"},
+    {StoManualComputeDlgC::SK_MEASURE, u"MEAS"}, {StoManualComputeDlgC::SK_RECORD, u"REC"},
+    {StoManualComputeDlgC::SK_MEASURE_RECORD, u"ALL"},
     {4400, u"TARGET POINT"}, {4401, u"Point"}, {4402, u"From"}, {4403, u"East"}, {4404, u"North"},
-    {4405, u"Height"}, {4406, u"Date"}, {4407, u"Time"}, {4409, u"BACK"},
+    {4405, u"Height"}, {4406, u"Date"}, {4407, u"Time"}, {StoCoordViewDlgC::SK_BACK, u"BACK"},
     {4450, u"ENTER TARGET"}, {4451, u"Point"}, {4452, u"East"}, {4453, u"North"}, {4454, u"Height"},
-    {4456, u"OK"}, {4457, u"BACK"}, {4458, u"ZERO"},
+    {StoCoordEntryDlgC::SK_TAKE, u"OK"}, {StoCoordEntryDlgC::SK_BACK, u"BACK"}, {StoCoordEntryDlgC::SK_CLEAR, u"ZERO"},
 };
 
 constexpr TextS BOX_TEXTS[] = {
@@ -176,7 +184,10 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::initializer
 
 bool computeSoftkeys(CLayout& io_layout)
 {
-    return addSoftkeys(io_layout, 4116, {4117, 4118, 4119, 4124, 4121, 4123, 4122, 4126, 4120});
+    return addSoftkeys(io_layout, 4116,
+                       {StoComputeDlgC::SK_MEASURE, StoComputeDlgC::SK_RECORD, StoComputeDlgC::SK_MEASURE_RECORD,
+                        StoComputeDlgC::SK_SEARCH, StoComputeDlgC::SK_BROWSE, StoComputeDlgC::SK_COORD_ENTRY,
+                        StoComputeDlgC::SK_MANUAL, StoComputeDlgC::SK_COORD_VIEW, StoComputeDlgC::SK_EDM});
 }
 
 // The compute dialog's three pages: the point and its search, the turn and
@@ -202,24 +213,44 @@ bool addManualDialogs(CLayout& io_layout)
 {
     return io_layout.AddDialog(4200, 4200) &&
            addLines(io_layout, 4200, {{PT, 4201, 1, 0}, {ANG, 4202, 2, 0}, {DIST, 4203, 3, 0}},
-                    [](CLayout& io_l) { return addSoftkeys(io_l, 4204, {4205, 4206}); }) &&
+                    [](CLayout& io_l) {
+                        return addSoftkeys(io_l, 4204, {StoManualEntryDlgC::SK_BACK, StoManualEntryDlgC::SK_CONTINUE});
+                    }) &&
            io_layout.AddDialog(4220, 4220) &&
            addLines(io_layout, 4220,
-                    {{PT, 4221, 0, 0}, {DIST, 4222, 1, 0}, {ANG, 4225, 0, 0}, {DIST, 4226, 0, 0},
-                     {DANG, 4223, 0, 4233}, {DIST, 4224, 0, 4234}},
-                    [](CLayout& io_l) { return addSoftkeys(io_l, 4227, {4230, 4231, 4232, 4228, 4229}); });
+                    {{PT, 4221, 0, 0},
+                     {DIST, 4222, 1, 0},
+                     {ANG, 4225, 0, 0},
+                     {DIST, 4226, 0, 0},
+                     {DANG, 4223, 0, 4233},
+                     {DIST, 4224, 0, 4234}},
+                    [](CLayout& io_l) {
+                        return addSoftkeys(io_l, 4227,
+                                           {StoManualComputeDlgC::SK_MEASURE, StoManualComputeDlgC::SK_RECORD,
+                                            StoManualComputeDlgC::SK_MEASURE_RECORD, StoManualComputeDlgC::SK_BACK,
+                                            StoManualComputeDlgC::SK_COMPUTE});
+                    });
 }
 
 bool addTargetDialogs(CLayout& io_layout)
 {
     return io_layout.AddDialog(4400, 4400) &&
            addLines(io_layout, 4400,
-                    {{PT, 4401, 0, 0}, {STRING_OF_WIDTH_8, 4402, 0, 0}, {COORD, 4403, 0, 0}, {COORD, 4404, 0, 0},
-                     {DIST, 4405, 0, 0}, {WidgetC::WDG_DATE, 4406, 0, 0}, {WidgetC::WDG_TIME, 4407, 0, 0}},
-                    [](CLayout& io_l) { return addSoftkeys(io_l, 4408, {4409}); }) &&
+                    {{PT, 4401, 0, 0},
+                     {STRING_OF_WIDTH_8, 4402, 0, 0},
+                     {COORD, 4403, 0, 0},
+                     {COORD, 4404, 0, 0},
+                     {DIST, 4405, 0, 0},
+                     {WidgetC::WDG_DATE, 4406, 0, 0},
+                     {WidgetC::WDG_TIME, 4407, 0, 0}},
+                    [](CLayout& io_l) { return addSoftkeys(io_l, 4408, {StoCoordViewDlgC::SK_BACK}); }) &&
            io_layout.AddDialog(4450, 4450) &&
            addLines(io_layout, 4450, {{PT, 4451, 1, 0}, {COORD, 4452, 2, 0}, {COORD, 4453, 3, 0}, {DIST, 4454, 4, 0}},
-                    [](CLayout& io_l) { return addSoftkeys(io_l, 4455, {4456, 4457, 4458}); });
+                    [](CLayout& io_l) {
+                        return addSoftkeys(
+                            io_l, 4455,
+                            {StoCoordEntryDlgC::SK_TAKE, StoCoordEntryDlgC::SK_BACK, StoCoordEntryDlgC::SK_CLEAR});
+                    });
 }
 
 const char16_t* boxText(std::uint16_t i_dialogId)

@@ -4,6 +4,8 @@
 // common softkey labels are measure and record's texts.
 #include <cstdint>
 
+#include "appl/com/com_measpage.h"
+#include "appl/tac/tac_pages.h"
 #include "ostrel/ui/measpage.h"
 
 namespace ostrel::ui {
@@ -80,10 +82,14 @@ constexpr FieldS PAGE_2800[] = {
 
 // clang-format off
 constexpr SoftkeyS SOFTKEYS[] = {
-    {52, TXT_SK_ALL}, {54, TXT_SK_DIST}, {53, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
-    {58, TXT_SK_PAGE_1}, {59, TXT_SK_PAGE_2}, {60, TXT_SK_PAGE_3}, {LEVEL_NEXT, TXT_SK_MORE},
-    {62, TXT_SK_HZ_ZERO}, {63, TXT_SK_OFFSET}, {64, TXT_SK_POINT_ID_MODE}, {LEVEL_NEXT, TXT_SK_MORE},
-    {56, TXT_SK_EDM_MODE}, {57, TXT_SK_COMPENSATOR}, {11, TXT_SK_QUICK_CODE}, {LEVEL_FIRST, TXT_SK_MORE},
+    {TacBaseDlgC::SK_MEASURE_RECORD, TXT_SK_ALL}, {TacBaseDlgC::SK_MEASURE, TXT_SK_DIST},
+    {TacBaseDlgC::SK_RECORD, TXT_SK_REC}, {LEVEL_NEXT, TXT_SK_MORE},
+    {TacBaseDlgC::SK_PAGE_2600, TXT_SK_PAGE_1}, {TacBaseDlgC::SK_PAGE_2700, TXT_SK_PAGE_2},
+    {TacBaseDlgC::SK_PAGE_2800, TXT_SK_PAGE_3}, {LEVEL_NEXT, TXT_SK_MORE},
+    {TacBaseDlgC::SK_HZ_ZERO, TXT_SK_HZ_ZERO}, {TacBaseDlgC::SK_OFFSET, TXT_SK_OFFSET},
+    {TacBaseDlgC::SK_POINT_ID_MODE, TXT_SK_POINT_ID_MODE}, {LEVEL_NEXT, TXT_SK_MORE},
+    {TacBaseDlgC::SK_EDM_MODE, TXT_SK_EDM_MODE}, {TacBaseDlgC::SK_COMPENSATOR, TXT_SK_COMPENSATOR},
+    {MeasPageDlgC::SK_QUICK_CODE, TXT_SK_QUICK_CODE}, {LEVEL_FIRST, TXT_SK_MORE},
 };
 // clang-format on
 

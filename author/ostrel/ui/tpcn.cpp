@@ -3,6 +3,7 @@
 // to the target.
 #include <iterator>
 
+#include "ioa/topcon/tpcnmsg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::int32_t DLG_UNITS_BOX = 8540;
 constexpr std::int32_t ADG_UNITS_SOFTKEYS = 8541;
-constexpr std::int16_t SK_UNITS_OK = 8542;
+constexpr std::int16_t SK_UNITS_OK = TpcnMsg8540C::SK_OK;
 constexpr std::int32_t TXT_UNITS_LINE2 = 8543;
 constexpr std::int32_t TXT_UNITS_OK = 8544;
 

@@ -5,7 +5,16 @@
 #include <initializer_list>
 #include <vector>
 
+#include "appl/trv/trv_addtg.h"
+#include "appl/trv/trv_adjres.h"
+#include "appl/trv/trv_close.h"
+#include "appl/trv/trv_menu.h"
 #include "appl/trv/trv_msgtab.h"
+#include "appl/trv/trv_occupy.h"
+#include "appl/trv/trv_result.h"
+#include "appl/trv/trv_setori.h"
+#include "appl/trv/trv_setting.h"
+#include "appl/trv/trv_test.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
@@ -92,7 +101,8 @@ constexpr lay::TextS LABELS[] = {
     // The program's name, the station states and the menu's choices.
     {91, u"TRAVERSE"}, {160, u"finished"}, {161, u"not finished"},
     {12410, u"TRAVERSE MENU"},
-    {12420, u"SET"}, {12421, u"OCC"}, {12422, u"MEAS"}, {12423, u"SIDE"}, {12424, u"CLOSE"}, {12425, u"EXIT"},
+    {TrvMenuDlgC::SK_FIRST, u"SET"}, {TrvMenuDlgC::SK_FIRST + 1, u"OCC"}, {TrvMenuDlgC::SK_FIRST + 2, u"MEAS"},
+    {TrvMenuDlgC::SK_FIRST + 3, u"SIDE"}, {TrvMenuDlgC::SK_FIRST + 4, u"CLOSE"}, {TrvMenuDlgC::SK_FIRST + 5, u"EXIT"},
     {12426, u"Settings"}, {12427, u"Occupy station"}, {12428, u"Measure"}, {12429, u"Side shots"},
     {12430, u"Close traverse"}, {12431, u"Exit"},
     {12440, u"TRAVERSE SETTINGS"}, {12470, u"OCCUPY STATION"}, {12652, u"SIDE SHOTS"},
@@ -100,18 +110,23 @@ constexpr lay::TextS LABELS[] = {
     {12955, u"ORIENTATION"},
     {TXT_SEL_TRV, u"Traverse"}, {TXT_NEW_TRV, u"New id"}, {TXT_OPERATOR, u"Operator"},
     {TXT_NUM_CYCLES, u"Cycles"}, {TXT_START_AZIMUTH, u"Start azimuth"}, {TXT_BKSGT_PT, u"Backsight"},
-    {12455, u"EXIT"}, {12456, u"BACK"}, {12457, u"OK"}, {12458, u"SRCH"},
-    {TXT_NEW_STN, u"New station"}, {12479, u"BACK"}, {12480, u"TGT"}, {12481, u"DEL"}, {12482, u"OK"},
+    {TrvSettingDlgC::SK_EXIT, u"EXIT"}, {TrvSettingDlgC::SK_BACK, u"BACK"}, {TrvSettingDlgC::SK_ACCEPT, u"OK"},
+    {TrvSettingDlgC::SK_SEARCH, u"SRCH"},
+    {TXT_NEW_STN, u"New station"}, {TrvOccupyStnDlgC::SK_MENU, u"BACK"}, {TrvOccupyStnDlgC::SK_TARGETS, u"TGT"},
+    {TrvOccupyStnDlgC::SK_DEL_LAST, u"DEL"}, {TrvOccupyStnDlgC::SK_STORE, u"OK"},
     {TXT_REFL_HEIGHT, u"Refl. height"}, {TXT_HZ, u"Hz"}, {TXT_V, u"V"}, {TXT_SLOPE, u"Slope dist."},
     {TXT_HORIZ, u"Horiz. dist."}, {TXT_EAST, u"East"}, {TXT_NORTH, u"North"}, {TXT_HEIGHT, u"Height"},
-    {12913, u"MENU"}, {12914, u"ALL"}, {12915, u"REC"}, {12916, u"DIST"}, {12917, u"SIDE"}, {12918, u"ORI"},
-    {12959, u"BACK"}, {12960, u"Hz=0"}, {12961, u"SET"},
+    {TrvTestDlgC::SK_MENU, u"MENU"}, {TrvTestDlgC::SK_ALL, u"ALL"}, {TrvTestDlgC::SK_RECORD, u"REC"},
+    {TrvTestDlgC::SK_DIST, u"DIST"}, {TrvTestDlgC::SK_SIDESHOT, u"SIDE"}, {TrvTestDlgC::SK_ORIENT, u"ORI"},
+    {TrvSetOriDlgC::SK_BACK, u"BACK"}, {TrvSetOriDlgC::SK_ZERO, u"Hz=0"}, {TrvSetOriDlgC::SK_SET, u"SET"},
     {TXT_FNL_STN, u"Final stn"}, {TXT_CLOSING_PT, u"Closing pt."}, {TXT_CLOSE_AZIMUTH, u"Close azim."},
-    {12677, u"MENU"}, {12678, u"SRCH"}, {12679, u"CLOSE"},
+    {TrvCloseTrvDlgC::SK_MENU, u"MENU"}, {TrvCloseTrvDlgC::SK_SEARCH, u"SRCH"}, {TrvCloseTrvDlgC::SK_CLOSE, u"CLOSE"},
     {TXT_NUM_STATIONS, u"Stations"}, {TXT_TOTAL_LENGTH, u"Length"}, {TXT_LIN_MISCL, u"Lin. miscl."},
     {TXT_HEIGHT_MISCL, u"Height miscl."}, {TXT_AZI_MISCL, u"Azim. miscl."}, {TXT_MISCL_E, u"Miscl. E"},
     {TXT_MISCL_N, u"Miscl. N"}, {TXT_MISCL_H, u"Miscl. H"}, {TXT_RATIO, u"Ratio 1:"}, {TXT_RATIO_H, u"Ratio H 1:"},
-    {12714, u"MENU"}, {12715, u"ADJ"}, {12716, u"ADJ?"}, {12741, u"BACK"}, {12742, u"MENU"},
+    {TrvClosureResultDlgC::SK_MENU, u"MENU"}, {TrvClosureResultDlgC::SK_ADJUST, u"ADJ"},
+    {TrvClosureResultDlgC::SK_ASK, u"ADJ?"}, {TrvAdjustmentResultDlgC::SK_BACK, u"BACK"},
+    {TrvAdjustmentResultDlgC::SK_MENU, u"MENU"},
     {TXT_POINT_ID, u"Point"}, {12663, u"Measure and record"},
     {12664, u"Record"}, {12665, u"Measure"}, {12666, u"Exit"},
 };
@@ -306,8 +321,10 @@ bool addTargetsDialog(CLayout& io_layout)
                                       {TXT_BKSGT, STRING_OF_WIDTH_16, 12505, 4},
                                       {TXT_FORESGT, STRING_OF_WIDTH_16, 12506, 5}});
     bOk = bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12508, 0, 0, 0, 0, 0, 0) &&
-          io_layout.addSoftkey(0, 12509, TXT_SK_STN) && io_layout.addSoftkey(1, 12510, TXT_SK_ADD) &&
-          io_layout.addSoftkey(2, 12511, TXT_SK_DEL) && io_layout.addSoftkey(3, 12512, TXT_OK);
+          io_layout.addSoftkey(0, TrvAddTgDlgC::SK_FILL_STN, TXT_SK_STN) &&
+          io_layout.addSoftkey(1, TrvAddTgDlgC::SK_ADD_TG, TXT_SK_ADD) &&
+          io_layout.addSoftkey(2, TrvAddTgDlgC::SK_REMOVE_TG, TXT_SK_DEL) &&
+          io_layout.addSoftkey(3, TrvAddTgDlgC::SK_TG_SET, TXT_OK);
     return bOk && fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_8, 12501, 1},
                                          {TXT_STN_ID, STRING_OF_WIDTH_16, 12504, 2},
                                          {TXT_STN_TEXT, STRING_OF_WIDTH_16, 12503, 0}}) &&
@@ -338,9 +355,11 @@ bool addMenuDialog(CLayout& io_layout)
         bOk = bOk && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12426 + i, 12426 + i,
                                          static_cast<std::int16_t>(i + 1), 0, lineY(i), 0, 0);
     }
-    bOk = bOk && softkeyLevels(io_layout, 12419, {12420, 12421, 12422, 12423, 12424, 12425}) &&
-          io_layout.AddPage() &&
-          io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12431, 12431, 6, 0, lineY(0), 0, 0);
+    bOk = bOk &&
+          softkeyLevels(io_layout, 12419,
+                        {TrvMenuDlgC::SK_FIRST, TrvMenuDlgC::SK_FIRST + 1, TrvMenuDlgC::SK_FIRST + 2,
+                         TrvMenuDlgC::SK_FIRST + 3, TrvMenuDlgC::SK_FIRST + 4, TrvMenuDlgC::SK_FIRST + 5}) &&
+          io_layout.AddPage() && io_layout.AddWidget(WidgetC::WDG_AUTONUM_TEXT, 12431, 12431, 6, 0, lineY(0), 0, 0);
     bOk = bOk && fieldRows(io_layout,
                            {{TXT_STN_STATE, STRING_OF_WIDTH_12, 12418, 0},
                             {TXT_TRV_ID, STRING_OF_WIDTH_16, 12411, 0},
@@ -363,8 +382,10 @@ bool addSettingsDialog(CLayout& io_layout)
     constexpr std::int32_t NUMERIC_OF_WIDTH_1 = 3032;
     const auto softkeys = [&io_layout]() {
         return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12454, 0, 0, 0, 0, 0, 0) &&
-               io_layout.addSoftkey(0, 12455, 12455) && io_layout.addSoftkey(1, 12456, 12456) &&
-               io_layout.addSoftkey(2, 12458, 12458) && io_layout.addSoftkey(3, 12457, 12457);
+               io_layout.addSoftkey(0, TrvSettingDlgC::SK_EXIT, TrvSettingDlgC::SK_EXIT) &&
+               io_layout.addSoftkey(1, TrvSettingDlgC::SK_BACK, TrvSettingDlgC::SK_BACK) &&
+               io_layout.addSoftkey(2, TrvSettingDlgC::SK_SEARCH, TrvSettingDlgC::SK_SEARCH) &&
+               io_layout.addSoftkey(3, TrvSettingDlgC::SK_ACCEPT, TrvSettingDlgC::SK_ACCEPT);
     };
     return io_layout.AddDialog(DLG_SETTING, DLG_SETTING) &&
            fieldLines(io_layout, {{TXT_SEL_TRV, LIST_OF_WIDTH_8, 12441, 1},
@@ -393,8 +414,10 @@ bool addOccupyDialog(CLayout& io_layout)
     constexpr std::int32_t DLG_OCCUPY = 12470;
     const auto softkeys = [&io_layout]() {
         return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12478, 0, 0, 0, 0, 0, 0) &&
-               io_layout.addSoftkey(0, 12479, 12479) && io_layout.addSoftkey(1, 12480, 12480) &&
-               io_layout.addSoftkey(2, 12481, 12481) && io_layout.addSoftkey(3, 12482, 12482);
+               io_layout.addSoftkey(0, TrvOccupyStnDlgC::SK_MENU, TrvOccupyStnDlgC::SK_MENU) &&
+               io_layout.addSoftkey(1, TrvOccupyStnDlgC::SK_TARGETS, TrvOccupyStnDlgC::SK_TARGETS) &&
+               io_layout.addSoftkey(2, TrvOccupyStnDlgC::SK_DEL_LAST, TrvOccupyStnDlgC::SK_DEL_LAST) &&
+               io_layout.addSoftkey(3, TrvOccupyStnDlgC::SK_STORE, TrvOccupyStnDlgC::SK_STORE);
     };
     return io_layout.AddDialog(DLG_OCCUPY, DLG_OCCUPY) &&
            fieldLines(io_layout, {{TXT_NEW_STN, STRING_OF_WIDTH_16, 12472, 1},
@@ -416,7 +439,9 @@ bool addTestDialog(CLayout& io_layout)
     constexpr std::int32_t DLG_TEST = 12900;
     constexpr std::int32_t NUMERIC_OF_WIDTH_1 = 3032;
     const auto softkeys = [&io_layout]() {
-        return softkeyLevels(io_layout, 12912, {12914, 12915, 12916, 12918, 12917, 12913});
+        return softkeyLevels(io_layout, 12912,
+                             {TrvTestDlgC::SK_ALL, TrvTestDlgC::SK_RECORD, TrvTestDlgC::SK_DIST, TrvTestDlgC::SK_ORIENT,
+                              TrvTestDlgC::SK_SIDESHOT, TrvTestDlgC::SK_MENU});
     };
     return io_layout.AddDialog(DLG_TEST, DLG_TEST) &&
            fieldLines(io_layout, {{TXT_STN_ID, STRING_OF_WIDTH_16, 12901, 0},
@@ -440,8 +465,9 @@ bool addSetOriDialog(CLayout& io_layout)
     return io_layout.AddDialog(DLG_SET_ORI, DLG_SET_ORI) &&
            fieldLines(io_layout, {{TXT_BKSGT, STRING_OF_WIDTH_16, 12956, 0}, {TXT_HZ, WidgetC::WDG_ANGLE, 12957, 1}}) &&
            io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12958, 0, 0, 0, 0, 0, 0) &&
-           io_layout.addSoftkey(0, 12959, 12959) && io_layout.addSoftkey(1, 12960, 12960) &&
-           io_layout.addSoftkey(2, 12961, 12961);
+           io_layout.addSoftkey(0, TrvSetOriDlgC::SK_BACK, TrvSetOriDlgC::SK_BACK) &&
+           io_layout.addSoftkey(1, TrvSetOriDlgC::SK_ZERO, TrvSetOriDlgC::SK_ZERO) &&
+           io_layout.addSoftkey(2, TrvSetOriDlgC::SK_SET, TrvSetOriDlgC::SK_SET);
 }
 
 // Closing the traverse: its final station, closing point and azimuth.
@@ -455,8 +481,9 @@ bool addCloseDialog(CLayout& io_layout)
                                   {TXT_CLOSING_PT, STRING_OF_WIDTH_16, 12674, 2},
                                   {TXT_CLOSE_AZIMUTH, WidgetC::WDG_ANGLE, 12675, 3}}) &&
            io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12676, 0, 0, 0, 0, 0, 0) &&
-           io_layout.addSoftkey(0, 12677, 12677) && io_layout.addSoftkey(1, 12678, 12678) &&
-           io_layout.addSoftkey(2, 12679, 12679);
+           io_layout.addSoftkey(0, TrvCloseTrvDlgC::SK_MENU, TrvCloseTrvDlgC::SK_MENU) &&
+           io_layout.addSoftkey(1, TrvCloseTrvDlgC::SK_SEARCH, TrvCloseTrvDlgC::SK_SEARCH) &&
+           io_layout.addSoftkey(2, TrvCloseTrvDlgC::SK_CLOSE, TrvCloseTrvDlgC::SK_CLOSE);
 }
 
 // The closure result: the traverse and its length, the misclosures, the
@@ -468,8 +495,9 @@ bool addResultDialog(CLayout& io_layout)
     constexpr std::int32_t NUMERIC_OF_WIDTH_9 = 3040;
     const auto softkeys = [&io_layout]() {
         return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12713, 0, 0, 0, 0, 0, 0) &&
-               io_layout.addSoftkey(0, 12714, 12714) && io_layout.addSoftkey(1, 12715, 12715) &&
-               io_layout.addSoftkey(2, 12716, 12716);
+               io_layout.addSoftkey(0, TrvClosureResultDlgC::SK_MENU, TrvClosureResultDlgC::SK_MENU) &&
+               io_layout.addSoftkey(1, TrvClosureResultDlgC::SK_ADJUST, TrvClosureResultDlgC::SK_ADJUST) &&
+               io_layout.addSoftkey(2, TrvClosureResultDlgC::SK_ASK, TrvClosureResultDlgC::SK_ASK);
     };
     return io_layout.AddDialog(DLG_RESULT, DLG_RESULT) &&
            fieldLines(io_layout, {{TXT_TRV_ID, STRING_OF_WIDTH_16, 12701, 0},
@@ -497,7 +525,8 @@ bool addAdjResultDialog(CLayout& io_layout)
     constexpr std::int32_t DLG_ADJ_RESULT = 12730;
     const auto softkeys = [&io_layout]() {
         return io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 12740, 0, 0, 0, 0, 0, 0) &&
-               io_layout.addSoftkey(0, 12741, 12741) && io_layout.addSoftkey(1, 12742, 12742);
+               io_layout.addSoftkey(0, TrvAdjustmentResultDlgC::SK_BACK, TrvAdjustmentResultDlgC::SK_BACK) &&
+               io_layout.addSoftkey(1, TrvAdjustmentResultDlgC::SK_MENU, TrvAdjustmentResultDlgC::SK_MENU);
     };
     return io_layout.AddDialog(DLG_ADJ_RESULT, DLG_ADJ_RESULT) &&
            fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_16, 12731, 1},

@@ -322,11 +322,11 @@ enum MeasIdT : AdgetC::IdT {
     MEAS_HD = 9523,
     MEAS_DH = 9524,
     MEAS_SOFTKEYS = 9525,
-    MEAS_SK_EDM = 9526,
-    MEAS_SK_ALL = 9527,
-    MEAS_SK_DIST = 9528,
-    MEAS_SK_REC = 9529,
-    MEAS_SK_COORD = 9530,
+    MEAS_SK_EDM = CnsMeasPntDlgC::SK_EDM,
+    MEAS_SK_ALL = CnsMeasPntDlgC::SK_ALL,
+    MEAS_SK_DIST = CnsMeasPntDlgC::SK_DIST,
+    MEAS_SK_REC = CnsMeasPntDlgC::SK_REC,
+    MEAS_SK_COORD = CnsMeasPntDlgC::SK_COORD,
 };
 // The end point's dialogs are the start point's, each id 20 higher.
 constexpr AdgetC::IdT END_POINT_ID_OFFSET = 20;
@@ -515,9 +515,9 @@ enum EnterIdT : AdgetC::IdT {
     ENTER_NORTH = 9563,
     ENTER_HEIGHT = 9564,
     ENTER_SOFTKEYS = 9565,
-    ENTER_SK_SEARCH_ID = 9566,
-    ENTER_SK_SEARCH_ALL = 9567,
-    ENTER_SK_ACCEPT = 9568,
+    ENTER_SK_SEARCH_ID = CnsEnterPntEnhC::SK_SEARCH_ID,
+    ENTER_SK_SEARCH_ALL = CnsEnterPntEnhC::SK_SEARCH_ALL,
+    ENTER_SK_ACCEPT = CnsEnterPntEnhC::SK_ACCEPT,
 };
 
 } // namespace

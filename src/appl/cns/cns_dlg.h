@@ -127,6 +127,13 @@ protected:
 // The measuring of a line point: the start point or the end point.
 class CnsMeasPntDlgC : public CnsDialogC {
 public:
+    // The start point's softkeys; the end point's are each 20 higher.
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_EDM = 9526;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ALL = 9527;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_DIST = 9528;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_REC = 9529;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_COORD = 9530;
+
     ~CnsMeasPntDlgC() override;
     void onActivate() override;
     bool isMeasured() const { return m_bMeasured; }
@@ -172,6 +179,11 @@ public:
 // Known coordinates of a line point, typed or taken from the job.
 class CnsEnterPntEnhC : public CnsDialogC {
 public:
+    // The start point's softkeys; the end point's are each 20 higher.
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_SEARCH_ID = 9566;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_SEARCH_ALL = 9567;
+    static constexpr SoftkeysAdgC::SoftkeyIdT SK_ACCEPT = 9568;
+
     ~CnsEnterPntEnhC() override;
     void onActivate() override;
 

@@ -51,7 +51,6 @@ void hipSwallowFnc(DialogAdgC* i_pDlg, const KeyEvtC* i_e, CommandC*& io_rpCmd)
 HipResultDlgC::HipResultDlgC(HiddenPointApplC* i_pAppl)
     : DispatchC(DIALOG_ID),
       m_point(i_pAppl->m_Data.getHiddenPoint()),
-      m_pAppl(i_pAppl),
       m_ptIdAdg(3231, &m_ptId, nullptr),
       m_text2Adg(3232, &m_text2, nullptr),
       m_eastAdg(3233, &m_point.m_dEast, nullptr),

@@ -52,7 +52,6 @@ private:
     void handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd);
     void handleUserDlgCmd(CommandC*& io_rpCmd);
 
-    HiddenPointApplC* m_pAppl;
     PointNoAdgC m_ptIdAdg;
     StringAdgC m_text2Adg;
     CoordinateAdgC m_eastAdg;

@@ -136,9 +136,8 @@ bool MerStationDataC::store()
     return bRecord;
 }
 
-MerStationInputDlgC::MerStationInputDlgC(ApplicationC* i_pAppl)
+MerStationInputDlgC::MerStationInputDlgC(ApplicationC* /*i_pAppl*/)
     : UserDialogAdgC(DIALOG_ID),
-      m_pAppl(i_pAppl),
       m_softkeyCmd(UserCmdC::CMD_USER, CommandC::ID_UNKNOWN),
       m_stationIdAdg(ADG_STATION_ID, &m_data.m_stationId, nullptr),
       m_codeAdg(ADG_CODE, &m_data.m_stationCode, nullptr),

@@ -73,7 +73,6 @@ private:
     void close(CommandC*& io_rpCmd);
 
     MerStationDataC m_data;
-    ApplicationC* m_pAppl;
     UserCmdC m_softkeyCmd;
     PointNoAdgC m_stationIdAdg;
     StringAdgC m_codeAdg;

@@ -45,9 +45,8 @@ void terminate(CommandC*& io_rpCmd)
 
 } // namespace
 
-O3dEntryDlgC::O3dEntryDlgC(O3dApplC* i_pAppl)
+O3dEntryDlgC::O3dEntryDlgC(O3dApplC* /*i_pAppl*/)
     : UserDialogAdgC(DIALOG_ID),
-      m_pAppl(i_pAppl),
       m_dReflectorHeight(HUGE_VAL),
       m_dOffsets{0.0, 0.0, 0.0},
       m_dAccepted{0.0, 0.0, 0.0},

@@ -53,7 +53,6 @@ private:
     void checkOffsetRange(int i_offset);
     void apply(CommandC*& io_rpCmd);
 
-    O3dApplC* m_pAppl;
     WStringC m_pointId;
     double m_dReflectorHeight;
     double m_dOffsets[NOF_OFFSETS];

@@ -261,8 +261,8 @@ void PseNoPntFndDlgC::handleUserCmd(CommandC*& io_rpCmd)
     toJobChoice(io_rpCmd);
 }
 
-PseDataBaseEmtpyDlgC::PseDataBaseEmtpyDlgC(PtSrchC* i_pAppl)
-    : UserDialogAdgC(DIALOG_ID), m_softkeys(8386), m_pAppl(i_pAppl)
+PseDataBaseEmtpyDlgC::PseDataBaseEmtpyDlgC(PtSrchC* /*i_pAppl*/)
+    : UserDialogAdgC(DIALOG_ID), m_softkeys(8386)
 {
     m_softkeys.addSoftkey(SK_END, &pseCmd());
     olmetBeepAlarm();

@@ -100,7 +100,6 @@ public:
 
 private:
     SoftkeysAdgC m_softkeys;
-    PtSrchC* m_pAppl;
 };
 
 static_assert(fitsDlgPool<PseJobSelDlgC>() && fitsDlgPool<PseNoPntFndDlgC>() &&

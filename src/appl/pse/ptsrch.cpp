@@ -45,13 +45,12 @@ PtSrchC::PtSrchC(WStringC* i_pPointId, FSFixPtIteratorC* i_pFpIter, PointIdFilte
 }
 
 PtSrchC::PtSrchC(WStringC* i_pPointId, FSFixPtIteratorC* i_pFpIter, PointIdFilter* i_pFbIter, int* i_pResult,
-                 FSAddressC* i_pRecId, char i_callerApplId, bool i_bCheckChosenId, std::int16_t i_startDlgId)
+                 FSAddressC* i_pRecId, char /*i_callerApplId*/, bool i_bCheckChosenId, std::int16_t i_startDlgId)
     : m_pFpIter(i_pFpIter),
       m_pFbIter(i_pFbIter),
       m_pResult(i_pResult),
       m_pPointId(i_pPointId),
       m_pRecId(i_pRecId),
-      m_callerApplId(i_callerApplId),
       m_checkChosenId(i_bCheckChosenId),
       m_pEntryMode(nullptr),
       m_startDlgId(i_startDlgId)

@@ -81,7 +81,6 @@ private:
     FSAddressC* m_pRecId;
     std::int16_t m_measCount = 0;
     std::int16_t m_fixCount = 0;
-    char m_callerApplId;
     bool m_checkChosenId;
     bool* m_pEntryMode;
     std::int16_t m_startDlgId;

@@ -28,7 +28,7 @@ StoCoordViewDlgC::StoCoordViewDlgC(StakeOutApplC* i_pAppl)
       m_heightAdg(ADG_HEIGHT, &i_pAppl->getStoGlob()->m_targetH, nullptr),
       m_dateAdg(ADG_DATE, &i_pAppl->getStoGlob()->m_targetTime, nullptr),
       m_timeAdg(ADG_TIME, &i_pAppl->getStoGlob()->m_targetTime, nullptr), m_softkeys(ADG_SOFTKEYS),
-      m_pAppl(i_pAppl), m_cmd(UserCmdC::CMD_STO_COORD_VIEW, 0), m_pStoGlob(i_pAppl->getStoGlob())
+      m_cmd(UserCmdC::CMD_STO_COORD_VIEW, 0), m_pStoGlob(i_pAppl->getStoGlob())
 {
     m_cmd.setSubCmd(m_request);
     m_softkeys.addSoftkey(SK_BACK, &m_cmd);
@@ -104,7 +104,7 @@ void StoCoordViewDlgC::handleStoCoordViewDlgCmd(CommandC*& io_rpCmd)
 StoCoordEntryDlgC::StoCoordEntryDlgC(StakeOutApplC* i_pAppl)
     : UserDialogAdgC(DIALOG_ID), m_pointIdAdg(ADG_POINT_ID, &m_pointId, nullptr),
       m_eastAdg(ADG_EAST, &m_dEast, nullptr), m_northAdg(ADG_NORTH, &m_dNorth, nullptr),
-      m_heightAdg(ADG_HEIGHT, &m_dHeight, nullptr), m_softkeys(ADG_SOFTKEYS), m_pAppl(i_pAppl),
+      m_heightAdg(ADG_HEIGHT, &m_dHeight, nullptr), m_softkeys(ADG_SOFTKEYS),
       m_cmd(UserCmdC::CMD_STO_COORD_ENTRY, 0), m_pStoGlob(i_pAppl->getStoGlob())
 {
     if (!m_pStoGlob->m_firstCoordEntry) {

@@ -54,7 +54,6 @@ private:
     DateAdgC m_dateAdg;
     TimeAdgC m_timeAdg;
     SoftkeysAdgC m_softkeys;
-    StakeOutApplC* m_pAppl;
     StoCmdC m_cmd;
     int m_request = 0;
     StoGlobalC* m_pStoGlob;
@@ -100,7 +99,6 @@ private:
     double m_dEast = HUGE_VAL;
     double m_dNorth = HUGE_VAL;
     double m_dHeight = HUGE_VAL;
-    StakeOutApplC* m_pAppl;
     StoCmdC m_cmd;
     int m_request = 0;
     StoGlobalC* m_pStoGlob;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "appl/com/com_sysval.h"
+#include "lib_mmi/olmetmmi.h"
 
 const PomuKeywordS g_pomuSectionTable[] = {
     {POMU_HEADER, "HEADER"},
@@ -178,6 +179,8 @@ const char POMU_SCAN_MDY[] = "%2d-%2d-%4d/%2d:%2d:%2d.%1d%c";
 const char POMU_SCAN_YMD[] = "%4d-%2d-%2d/%2d:%2d:%2d.%1d%c";
 const char POMU_DATE_FORMAT[] = "%02d-%02d-%04d/%02d:%02d:%02d.0";
 
+static_assert(OLMET_DIST_METRE == 0 && OLMET_DIST_US_FEET == 1 && OLMET_DIST_INT_FEET == 2);
+static_assert(OLMET_ANGLE_GON == 0 && OLMET_ANGLE_DEG == 1 && OLMET_ANGLE_DMS == 2 && OLMET_ANGLE_MIL == 3);
 const char* const POMU_LINEAR_TEXTS[3] = {"LINEAR  METRE", "LINEAR  US_SURVEY_FEET", "LINEAR  INT_FEET"};
 const char* const POMU_ANGULAR_TEXTS[4] = {"ANGULAR GRADS", "ANGULAR DEGS", "ANGULAR DMS", "ANGULAR USER 16.000"};
 

@@ -180,8 +180,9 @@ extern const char POMU_SCAN_MDY[];
 extern const char POMU_SCAN_YMD[];
 extern const char POMU_DATE_FORMAT[];
 
-// The writer's UNITS lines: linear and angular by unit index, temperature
-// and pressure by their system values' setting.
+// The writer's UNITS lines: linear and angular by the settings' unit
+// (OLMET_DIST_* up to international feet, OLMET_ANGLE_*), temperature and
+// pressure by their system values' setting.
 extern const char* const POMU_LINEAR_TEXTS[3];
 extern const char* const POMU_ANGULAR_TEXTS[4];
 const char* pomuTempText(std::int16_t i_sSetting);

@@ -70,29 +70,15 @@ struct UnitsS {
 
 UnitsS readUnits()
 {
-    UnitsS units{0, 0, 0, 0};
-    switch (olmetGetDisplayUnit41()) {
-    case 2:
-        units.m_lLinear = 1;
-        break;
-    case 3:
-        units.m_lLinear = 2;
-        break;
-    default:
-        break;
+    UnitsS units{OLMET_DIST_METRE, OLMET_ANGLE_GON, 0, 0};
+    // The header has no word for feet-inches: such lengths go out in metres.
+    const std::int16_t linear = olmetDistanceUnitOfDisplay(olmetGetDisplayUnit41());
+    if (linear == OLMET_DIST_US_FEET || linear == OLMET_DIST_INT_FEET) {
+        units.m_lLinear = linear;
     }
-    switch (olmetGetDisplayUnit40()) {
-    case 1:
-        units.m_lAngular = 2;
-        break;
-    case 2:
-        units.m_lAngular = 1;
-        break;
-    case 4:
-        units.m_lAngular = 3;
-        break;
-    default:
-        break;
+    const std::int16_t angular = olmetAngleUnitOfDisplay(olmetGetDisplayUnit40());
+    if (angular >= 0) {
+        units.m_lAngular = angular;
     }
     olmetGetSysShort(STA_TEMPERATURE_UNIT, &units.m_sTemp);
     olmetGetSysShort(STA_PRESSURE_UNIT, &units.m_sPress);
