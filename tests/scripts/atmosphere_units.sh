@@ -33,9 +33,9 @@ ppmOf() { # p t e
 }
 near() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { x = a - b; exit !(x < d && -x < d) }'; }
 
-# mmHg chosen on the settings page (its fourth page, the pressure entry
+# mmHg chosen on the settings page (its third page, the pressure entry
 # moved right twice and accepted), then 760 and 20 degrees C typed.
-mmhg=("key 5 1" "key F2 F2 F2" "key DOWN" "run 1" "key RIGHT" "key RIGHT" "key F3" "run 1600" "key ESC ESC ESC ESC")
+mmhg=("key 5 1" "key F2 F2" "key DOWN DOWN DOWN DOWN" "run 1" "key RIGHT" "key RIGHT" "key F3" "run 1600" "key ESC ESC ESC ESC")
 out=$(run "${mmhg[@]}" "${open[@]}" "key F2" "key 7 6 0 ENTER" "key DOWN" "key 2 0 ENTER" widgets "${apply[@]}" \
     "sys short 43" "sys double 531" "sys double 532" "sys double 533" "sys double 522")
 check "mmHg is the unit chosen ($(value 'short 43' "$out"))" test "$(value 'short 43' "$out")" = 1
