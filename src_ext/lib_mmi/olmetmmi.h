@@ -18,6 +18,8 @@ constexpr std::uint16_t OLMET_DIST_METRE = 0;
 constexpr std::uint16_t OLMET_DIST_US_FEET = 1;
 constexpr std::uint16_t OLMET_DIST_INT_FEET = 2;
 constexpr std::uint16_t OLMET_DIST_FT_IN = 3;
+// Short 41's own number for feet-inches-sixteenths.
+constexpr std::int16_t OLMET_DIST_FT_IN_STORED = 7;
 
 // Angle unit (OLMET_ANGLE_*).
 std::uint16_t olmetGetAngleUnit();

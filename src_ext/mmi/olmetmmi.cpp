@@ -16,7 +16,6 @@ constexpr std::uint16_t SYS_ANGLE_CLASS = 20;
 // Instruments whose angle class lies below this are of the fine class.
 constexpr double FINE_ANGLE_CLASS = 0.000012;
 
-constexpr std::int16_t DIST_FT_IN_STORED = 7;
 constexpr std::int16_t DIST_LEGACY_METRE = 4;
 
 struct PairT {
@@ -157,7 +156,7 @@ std::uint16_t olmetGetDistanceUnit()
     case OLMET_DIST_US_FEET:
     case OLMET_DIST_INT_FEET:
         return static_cast<std::uint16_t>(unit);
-    case DIST_FT_IN_STORED:
+    case OLMET_DIST_FT_IN_STORED:
         return OLMET_DIST_FT_IN;
     case DIST_LEGACY_METRE:
         olmetSetSysShort(STA_DIST_UNIT, OLMET_DIST_METRE);
@@ -179,7 +178,7 @@ bool olmetSetDistanceUnit(std::uint16_t i_unit)
         stored = static_cast<std::int16_t>(i_unit);
         break;
     case OLMET_DIST_FT_IN:
-        stored = DIST_FT_IN_STORED;
+        stored = OLMET_DIST_FT_IN_STORED;
         break;
     default:
         return false;
@@ -212,7 +211,7 @@ std::uint16_t olmetGetDisplayUnit41()
         return 0;
     }
     switch (unit) {
-    case DIST_FT_IN_STORED:
+    case OLMET_DIST_FT_IN_STORED:
         return displayOf(DISTANCE_UNITS, OLMET_DIST_FT_IN);
     case DIST_LEGACY_METRE:
         olmetSetSysShort(STA_DIST_UNIT, OLMET_DIST_METRE);
@@ -230,7 +229,7 @@ bool olmetSetDisplayUnit41(std::uint16_t i_code)
     if (unit < 0) {
         return false;
     }
-    return olmetSetSysShort(STA_DIST_UNIT, unit == OLMET_DIST_FT_IN ? DIST_FT_IN_STORED : unit) == RC_OK;
+    return olmetSetSysShort(STA_DIST_UNIT, unit == OLMET_DIST_FT_IN ? OLMET_DIST_FT_IN_STORED : unit) == RC_OK;
 }
 
 std::int16_t olmetAngleUnitOfDisplay(std::uint16_t i_code)

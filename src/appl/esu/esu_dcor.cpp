@@ -5,6 +5,7 @@
 #include "appl/esu/esu_sett.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -15,8 +16,6 @@ UserCmdC s_userCmd(UserCmdC::CMD_USER, 0);
 constexpr std::int32_t UNIT_LENGTH = 2;
 constexpr std::int32_t UNIT_TEMPERATURE = 6;
 constexpr std::int32_t UNIT_PRESSURE = 7;
-// Feet-inches-sixteenths among the distance units of short 41.
-constexpr std::int16_t DISTANCE_UNIT_FTIN16 = 7;
 constexpr double STANDARD_PRESSURE = 1013.25;
 constexpr double STANDARD_TEMPERATURE = 12.0;
 constexpr double STANDARD_RELATIVE = 60.0;
@@ -138,7 +137,7 @@ EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
     // Feet-inches-sixteenths is a feet unit too: the OS takes the height
     // through feet there, so the field must name and bound feet.
     const std::int16_t heightUnit = readUnit(STA_DISTANCE_UNIT);
-    if ((heightUnit >= 1 && heightUnit <= 4) || heightUnit == DISTANCE_UNIT_FTIN16) {
+    if ((heightUnit >= 1 && heightUnit <= 4) || heightUnit == OLMET_DIST_FT_IN_STORED) {
         m_heightUnit.format("%s", "ft");
         setUp(m_adgHeight, 0, true, -6500.0, 31800.0);
     } else {
