@@ -164,18 +164,22 @@ bool coordinatesInRange()
     return true;
 }
 
-// A text word's text; empty when the word has none.
-std::string readText(std::uint16_t i_id)
+// A text word's text; null when the line has no such word.
+const char* readTextWord(std::uint16_t i_id)
 {
     const char* pText = nullptr;
     double display = 0.0;
     double value = 0.0;
     std::int32_t unitType = 0;
     std::uint8_t flag = 0;
-    if (olmetGetTempValue(i_id, &pText, &display, &value, &unitType, &flag) != RC_OK || pText == nullptr) {
-        return {};
-    }
-    return pText;
+    return olmetGetTempValue(i_id, &pText, &display, &value, &unitType, &flag) == RC_OK ? pText : nullptr;
+}
+
+// A text word's text; empty when the word has none.
+std::string readText(std::uint16_t i_id)
+{
+    const char* pText = readTextWord(i_id);
+    return pText != nullptr ? pText : std::string();
 }
 
 // A received point needs an id that is more than blanks: stored without
@@ -183,16 +187,10 @@ std::string readText(std::uint16_t i_id)
 // the format with neither id nor coordinates (a header) carries no point.
 bool pointHasId()
 {
-    const char* pText = nullptr;
-    double display = 0.0;
-    double value = 0.0;
-    std::int32_t unitType = 0;
-    std::uint8_t flag = 0;
-    const bool bId = olmetGetTempValue(WORD_POINT_ID, &pText, &display, &value, &unitType, &flag) == RC_OK &&
-                     pText != nullptr;
-    if (bId) {
-        return namesAPoint(pText);
+    if (const char* pId = readTextWord(WORD_POINT_ID)) {
+        return namesAPoint(pId);
     }
+    double value = 0.0;
     for (std::uint16_t id : {WORD_EAST, WORD_NORTH, WORD_HEIGHT}) {
         if (readNumber(id, value)) {
             return false;
