@@ -152,7 +152,7 @@ double trvReduceDist(double i_dDist, double i_dHeight, double i_dScale)
 
 double trvCurvRefrTerm(double i_dHoriz, double i_dK)
 {
-    return (1.0 - i_dK) * i_dHoriz * i_dHoriz / (2.0 * TRV_EARTH_RADIUS);
+    return (1.0 - i_dK) * i_dHoriz * i_dHoriz / (2.0 * FSMeasurementC::EARTH_RADIUS);
 }
 
 double trvHeightDiff(double i_dSlope, double i_dK, double i_dZ, double i_dH1, double i_dH2, double i_dH3,
@@ -161,9 +161,8 @@ double trvHeightDiff(double i_dSlope, double i_dK, double i_dZ, double i_dH1, do
     if (!isSet(i_dSlope) || !isSet(i_dZ) || !isSet(i_dH1) || !isSet(i_dH2) || !isSet(i_dH3) || !isSet(i_dH4)) {
         return HUGE_VAL;
     }
-    const double dHoriz = i_dSlope * std::sin(i_dZ);
-    return i_dSlope * std::cos(i_dZ) + (1.0 - i_dK) * dHoriz * dHoriz / (2.0 * TRV_EARTH_RADIUS) +
-           (i_dH1 + i_dH2) / 2.0 - (i_dH3 + i_dH4) / 2.0;
+    return i_dSlope * std::cos(i_dZ) + trvCurvRefrTerm(i_dSlope * std::sin(i_dZ), i_dK) + (i_dH1 + i_dH2) / 2.0 -
+           (i_dH3 + i_dH4) / 2.0;
 }
 
 double trvDmsToRad(double i_dDms)

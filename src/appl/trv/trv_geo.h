@@ -13,6 +13,9 @@
 
 #include "appl/com/com_angle.h"
 
+// The radius of the reference surface a distance is reduced to. Heights
+// take the curvature of the record's own reduction instead
+// (FSMeasurementC::EARTH_RADIUS), so that one sight gives one height.
 constexpr double TRV_EARTH_RADIUS = 6372000.0;
 // 300 arc seconds.
 constexpr double TRV_300_SEC = 0.0014544410433286064;
@@ -65,7 +68,8 @@ double trvSlopeForHorizDist(double i_dHoriz, double i_dZ);
 // Scaled by i_dScale and reduced from height i_dHeight to the reference
 // surface.
 double trvReduceDist(double i_dDist, double i_dHeight, double i_dScale);
-// Earth curvature and refraction over the horizontal distance.
+// Earth curvature and refraction over the horizontal distance, on the
+// earth radius of the record's reduction.
 double trvCurvRefrTerm(double i_dHoriz, double i_dK);
 // Trigonometric height difference with the heights i_dH1 + i_dH2 added and
 // i_dH3 + i_dH4 taken off, each pair as its mean.
