@@ -19,6 +19,7 @@
 #include "appl/trv/trv_adjres.h"
 #include "appl/trv/trv_result.h"
 #include "appl/trv/trv_walk.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/slistadg.h"
 #include "trv_fixture.h"
@@ -1259,7 +1260,7 @@ protected:
     static std::pair<double, double> sight(const TruePointS& i_stn, const TruePointS& i_tg)
     {
         const double hd = std::hypot(i_tg.e - i_stn.e, i_tg.n - i_stn.n) / factor();
-        const double dv = i_tg.h + HR - i_stn.h - HI - (1 - K) * hd * hd / (2 * TRV_EARTH_RADIUS);
+        const double dv = i_tg.h + HR - i_stn.h - HI - (1 - K) * hd * hd / (2 * FSMeasurementC::EARTH_RADIUS);
         const double v = std::atan2(hd, dv);
         return {v, hd / std::sin(v)};
     }

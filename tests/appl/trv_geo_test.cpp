@@ -194,8 +194,10 @@ TEST(TrvGeoTest, HorizontalDistanceIsTheRecordsAndItsInverseReducesBack)
 
 TEST(TrvGeoTest, CurvatureAndRefractionOverTheDistance)
 {
-    EXPECT_NEAR(0.0682674199623, trvCurvRefrTerm(1000, 0.13), 0.0682674199623 * 1e-12);
-    EXPECT_NEAR(0.000682674199623, trvCurvRefrTerm(100, 0.13), 0.000682674199623 * 1e-12);
+    // Heights on the record's earth radius, distances reduced on the
+    // traverse's own.
+    EXPECT_NEAR(0.068203198494826, trvCurvRefrTerm(1000, 0.13), 0.068203198494826 * 1e-12);
+    EXPECT_NEAR(0.00068203198494826, trvCurvRefrTerm(100, 0.13), 0.00068203198494826 * 1e-12);
     EXPECT_NEAR(100.0, trvReduceDist(100.0, 0.0, 1.0), 1e-12);
     EXPECT_NEAR(100.0 * 6372000.0 / 6372637.2, trvReduceDist(100.0, 637.2, 1.0), 1e-12);
     // Level, the record's reduction takes only the curvature of the sight.
@@ -236,7 +238,7 @@ TEST(TrvGeoTest, HeightDifferenceAndPackedDegrees)
     EXPECT_EQ(U, trvHeightDiff(U, 0.13, 1.5, 0, 0, 0, 0));
     EXPECT_EQ(U, trvHeightDiff(100, 0.13, 1.5, 0, 0, 0, U));
     const double s = 100, z = 1.5;
-    const double expected = s * std::cos(z) + 0.87 * std::pow(s * std::sin(z), 2) / (2 * 6372000.0) + 1.5 - 1.0;
+    const double expected = s * std::cos(z) + 0.87 * std::pow(s * std::sin(z), 2) / (2 * FSMeasurementC::EARTH_RADIUS) + 1.5 - 1.0;
     EXPECT_NEAR(expected, trvHeightDiff(s, 0.13, z, 1.0, 2.0, 0.5, 1.5), 1e-12);
     // 12 degrees 30 minutes 36 seconds.
     EXPECT_NEAR((12 + 30 / 60.0 + 36 / 3600.0) * 3.14159265358979 / 180, trvDmsToRad(12.3036), 1e-9);
@@ -246,6 +248,26 @@ TEST(TrvGeoTest, HeightDifferenceAndPackedDegrees)
     trvPolarPointHd(stn, 0.0, 1.570796326794895, 100, U, &r);
     EXPECT_NEAR(100.0, r.m_adPt[TRV_N], 1e-9);
     EXPECT_NEAR(10.0, r.m_adPt[TRV_H], 1e-9);
+}
+
+// One sight, one height: over the long legs of a traverse the curvature
+// term is metres, and an earth radius of its own would put the traverse's
+// height 0.16 mm off the record's at 1.6 km and 1.6 mm at 5 km.
+TEST(TrvGeoTest, HeightsOfLongSightsEqualTheRecordsOwnReduction)
+{
+    const double stn[3] = {2512500.0, 5634700.0, 310.0};
+    struct {
+        double slope;
+        double z;
+    } const sights[] = {{1600.0, 1.5}, {3000.0, 1.62}, {5000.0, 1.5707}, {5000.0, 1.45}};
+    for (const auto& sight : sights) {
+        SCOPED_TRACE(sight.slope);
+        const double dh = FSMeasurementC::reduceSight(sight.z, sight.slope, 0.13).m_dHeightDiff;
+        TrvPolarResultS polar{};
+        trvPolarPoint(stn, 0.5, sight.z, sight.slope, U, U, 0.13, &polar);
+        EXPECT_NEAR(stn[TRV_H] + dh, polar.m_adPt[TRV_H], 1e-4);
+        EXPECT_NEAR(dh, trvHeightDiff(sight.slope, 0.13, sight.z, 0, 0, 0, 0), 1e-4);
+    }
 }
 
 // The coefficient in force is the one the surveyor set; the traverse takes
