@@ -101,14 +101,17 @@ TEST_F(TrvGlobTest, ANewStateHasNoTraverseAndAFinishedStation)
     EXPECT_NE(nullptr, TrvGlobalC::getInstance());
 }
 
+// 433 is the free station's orientation limit (0 degrees 1 minute here):
+// the traverse neither reads nor writes it.
 TEST_F(TrvGlobTest, InitZeroesTheOrientationAndTakesTheStationAsTarget)
 {
-    ASSERT_EQ(0, SPL_SetSysValue(433, 0.7, false));
+    ASSERT_EQ(0, SPL_SetSysValue(433, 0.000291, false));
     for (const auto& [id, value] : {std::pair{84, 1000.0}, {85, 2000.0}, {86, 50.0}, {88, 1.55}, {87, 1.7}}) {
         ASSERT_EQ(0, SPL_SetSysValue(static_cast<std::uint16_t>(id), value, false));
     }
+    m_pGlob->m_angHzCorr = 0.7;
     m_pGlob->init();
-    EXPECT_EQ(0.0, sysValue(433));
+    EXPECT_EQ(0.000291, sysValue(433));
     EXPECT_EQ(0.0, m_pGlob->m_angHzCorr);
     EXPECT_STREQ(JOB, m_pGlob->m_strJobName);
     EXPECT_EQ(1000.0, m_pGlob->m_dEast);
@@ -127,6 +130,13 @@ TEST_F(TrvGlobTest, InitZeroesTheOrientationAndTakesTheStationAsTarget)
     EXPECT_LT(m_pGlob->m_dstHoriz, m_pGlob->m_dstSlope);
     EXPECT_EQ(m_pGlob->m_dstSlope, m_pGlob->m_dstSlope2);
     EXPECT_TRUE(m_pGlob->isMeasValid());
+
+    // Back from another program the oriented station keeps its correction.
+    m_pGlob->m_bIsStnOriented = true;
+    m_pGlob->m_angHzCorr = 0.7;
+    m_pGlob->init();
+    EXPECT_EQ(0.7, m_pGlob->m_angHzCorr);
+    EXPECT_EQ(0.000291, sysValue(433));
 }
 
 TEST_F(TrvGlobTest, AFailedMeasurementAfterResetLeavesEverythingUnsetAndNoCycleWritten)
@@ -140,8 +150,10 @@ TEST_F(TrvGlobTest, AFailedMeasurementAfterResetLeavesEverythingUnsetAndNoCycleW
     m_pGlob->m_bIsStnFinished = false;
     m_pGlob->m_measRecIds[2][1][0].setMeasured(true);
     m_pGlob->m_angHzCorrOfCycle[2] = 0.1;
+    m_pGlob->m_angHzCorr = 0.1;
 
     m_pGlob->reset();
+    EXPECT_EQ(0.0, m_pGlob->m_angHzCorr) << "no station oriented";
     EXPECT_FALSE(m_pGlob->m_bIsTrvDefined);
     EXPECT_TRUE(m_pGlob->m_bIsStnFinished);
     EXPECT_FALSE(m_pGlob->m_measRecIds[2][1][0].isMeasured());
@@ -170,9 +182,11 @@ TEST_F(TrvGlobTest, AFailedMeasurementAfterResetLeavesEverythingUnsetAndNoCycleW
 TEST_F(TrvGlobTest, AGoodMeasurementRecordsTheCorrectionOfItsCycle)
 {
     m_pGlob->m_sCurrCycleNo = 2;
-    ASSERT_EQ(0, SPL_SetSysValue(433, 6.0, false));
+    m_pGlob->m_angHzCorr = 6.0;
+    ASSERT_EQ(0, SPL_SetSysValue(433, 0.000291, false));
     measure(0.5, 1.5, 100.0, 0);
     EXPECT_TRUE(m_pGlob->readMeasValues());
+    EXPECT_EQ(6.0, m_pGlob->m_angHzCorr) << "the traverse's own, not the free station's limit";
     EXPECT_EQ(6.0, m_pGlob->m_angHzCorrOfCycle[2]);
     EXPECT_EQ(U, m_pGlob->m_angHzCorrOfCycle[1]);
     double expected = m_pGlob->m_angHz + 6.0;
@@ -320,7 +334,7 @@ TEST_F(TrvGlobTest, RawObservationTakesTheCurrentTargetCycleFaceAndOrientedDirec
     m_pGlob->m_fsCurrStn.clear();
     m_pGlob->m_fsCurrStn.addTgId("BS");
     m_pGlob->m_fsCurrStn.addTgId("FS");
-    ASSERT_EQ(0, SPL_SetSysValue(433, 1.0, false));
+    m_pGlob->m_angHzCorr = 1.0;
     ASSERT_EQ(0, SPL_SetSysValue(87, 1.6, false));
     measure(3.6, 4.5, 80.0, 0);
     m_pGlob->readSettingValues();

@@ -170,9 +170,11 @@ void TrvGlobalC::init()
 {
     QUARLO_ASSERT(readJobName());
 
-    m_angHzCorr = 0.0;
-    if (!QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORRECTION, 0.0, 0))) {
-        m_angHzCorr = HUGE_VAL;
+    // The correction is the traverse's own and lives as long as the
+    // orientation: a station oriented before the program was left for
+    // another one keeps it.
+    if (!m_bIsStnOriented) {
+        m_angHzCorr = 0.0;
     }
     readMeas(SYS_HZ, READ_MODE_STORED, m_angHz);
     m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
@@ -221,18 +223,18 @@ void TrvGlobalC::reset()
     m_sCycleNum = 0;
     clearAllMeasRecIds();
     clearCycleHzCorrs();
+    clearHzCorr();
+}
+
+void TrvGlobalC::clearHzCorr()
+{
+    m_angHzCorr = 0.0;
+    m_angHzCorrected = oriented(m_angHz, m_angHzCorr);
 }
 
 bool TrvGlobalC::readMeasValues()
 {
-    bool bOk = true;
-    double display = 0.0;
-    m_angHzCorr = HUGE_VAL;
-    if (olmetGetSysDouble(SYS_HZ_CORRECTION, READ_MODE_STORED, &display, &m_angHzCorr) != RC_OK) {
-        m_angHzCorr = HUGE_VAL;
-        bOk = false;
-    }
-    bOk = readMeas(SYS_HZ, READ_MODE_STORED, m_angHz) && bOk;
+    bool bOk = readMeas(SYS_HZ, READ_MODE_STORED, m_angHz);
     // The correction in force in this cycle; between traverses there is no
     // current cycle and nothing to record.
     if (m_sCurrCycleNo >= 0 && m_sCurrCycleNo < NOF_CYCLES) {

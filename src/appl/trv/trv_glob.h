@@ -43,7 +43,7 @@ public:
     bool isValid() const { return true; }
 
     // Reads the instrument's values; each time the application becomes
-    // active. The orientation correction (433) starts at 0.
+    // active. Unless a station is oriented the Hz correction starts at 0.
     void init();
     void exit() {}
     // Prepares a new traverse: workflow flags, cycle, target, the raw
@@ -113,6 +113,8 @@ public:
     void clearAllMeasRecIds();
     void clearCycleHzCorr(std::int16_t i_sCycleNo);
     void clearCycleHzCorrs();
+    // No orientation in force: the corrected direction reads the circle.
+    void clearHzCorr();
 
     // The newest traverse becomes the current one; without one the record
     // is cleared.
@@ -197,6 +199,8 @@ public:
     double m_dstReflHeight = HUGE_VAL;
     double m_dstInstrHeight = HUGE_VAL;
     double m_angHz = HUGE_VAL;
+    // The Hz correction of the oriented station; the instrument knows
+    // nothing of it, so it is kept here and nowhere else.
     double m_angHzCorr = HUGE_VAL;
     double m_angHzCorrected = HUGE_VAL;
     double m_angV = HUGE_VAL;

@@ -126,7 +126,6 @@ void TrvSetOriDlgC::orient()
         trvNormAngle(&angCorr);
     }
     glob.m_angHzCorr = angCorr;
-    QUARLO_ASSERT(RC_OK == olmetSetSysDouble(SYS_HZ_CORRECTION, glob.m_angHzCorr, 0));
     if (glob.m_sCurrCycleNo >= 0 && glob.m_sCurrCycleNo < TrvGlobalC::NOF_CYCLES) {
         glob.m_angHzCorrOfCycle[glob.m_sCurrCycleNo] = glob.m_angHzCorr;
     }
