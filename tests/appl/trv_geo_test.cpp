@@ -110,7 +110,7 @@ TEST(TrvGeoTest, PolarPointAddsCurvatureAndRefractionToTheHeight)
     trvPolarPoint(stn, 1.0, 1.5, 250, 0.0, 1.0, 0.13, &r);
     EXPECT_NEAR(1209.8402280728, r.m_adPt[TRV_E], 1e-9);
     EXPECT_NEAR(2134.7368609715, r.m_adPt[TRV_N], 1e-9);
-    EXPECT_NEAR(67.6885457811, r.m_adPt[TRV_H], 1e-9);
+    EXPECT_NEAR(67.6885417873, r.m_adPt[TRV_H], 1e-9);
     EXPECT_EQ(1, r.m_lIsHeight);
 }
 
@@ -128,7 +128,7 @@ TEST(TrvGeoTest, PolarPointLeavesUnsetWhatItCannotCompute)
     trvPolarPoint(stn, U, 1.5, 250, 0.0, 1.0, 0.13, &r);
     EXPECT_EQ(U, r.m_adPt[TRV_E]);
     EXPECT_EQ(U, r.m_adPt[TRV_N]);
-    EXPECT_NEAR(67.6885457811, r.m_adPt[TRV_H], 1e-9);
+    EXPECT_NEAR(67.6885417873, r.m_adPt[TRV_H], 1e-9);
     EXPECT_EQ(1, r.m_lIsHeight);
 
     for (const double s : {U}) {

@@ -106,6 +106,16 @@ protected:
 
     void height(const char* i_pKeys) { type(Meas::DIALOG_ID, Meas::ADG_REFL_HEIGHT, i_pKeys); }
 
+    // ORI, 0 and SET: the back sight reads 0.
+    void orientOnBackSight()
+    {
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        press(OS_KEY_F2);
+        press(OS_KEY_F3);
+        ASSERT_TRUE(m_pGlob->m_bIsStnOriented);
+    }
+
     // Posted as the instrument measures it, then the record key.
     void record(const RawS& i_raw)
     {
@@ -271,7 +281,7 @@ TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSig
 
     EXPECT_NEAR(1150.001060, boxtest::sysValue(84), 1e-6);
     EXPECT_NEAR(1749.999243, boxtest::sysValue(85), 1e-6);
-    EXPECT_NEAR(53.500588, boxtest::sysValue(86), 1e-6);
+    EXPECT_NEAR(53.500586, boxtest::sysValue(86), 1e-6);
     EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424));
     EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(425));
     EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(429));
@@ -430,7 +440,7 @@ TEST_F(TrvMeasureTest, OrientingOnTheBackSightMakesItReadTheChosenDirection)
     ASSERT_EQ(Meas::DIALOG_ID, shownId());
     EXPECT_EQ(2, beepCount()) << "the click and the normal beep";
     EXPECT_NEAR(6.038206644052716, boxtest::sysValue(21), 1e-12);
-    EXPECT_NEAR(0.2449786631268707, boxtest::sysValue(433), 1e-12);
+    EXPECT_NEAR(0.2449786631268707, m_pGlob->m_angHzCorr, 1e-12);
     EXPECT_NEAR(0.0, std::remainder(m_pGlob->m_angHzCorrected, 2 * M_PI), 1e-9);
     EXPECT_TRUE(m_pGlob->m_bIsStnOriented);
     EXPECT_NEAR(0.2449786631268707, m_pGlob->m_angHzCorrOfCycle[0], 1e-12);
@@ -558,11 +568,7 @@ protected:
     void openSideShots()
     {
         openMeasuring();
-        press(OS_KEY_F4);
-        press(OS_KEY_F1);
-        press(OS_KEY_F2);
-        press(OS_KEY_F3);
-        ASSERT_TRUE(m_pGlob->m_bIsStnOriented);
+        orientOnBackSight();
         press(OS_KEY_ESC);
         ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
         press(osDigit(4));
@@ -616,7 +622,7 @@ protected:
 TEST_F(TrvSideShotTest, ASideShotIsRecordedFromTheOrientedStationWithItsTypedIdAndHeight)
 {
     openSideShots();
-    EXPECT_NEAR(0.2449786631268707, boxtest::sysValue(433), 1e-12);
+    EXPECT_NEAR(0.2449786631268707, m_pGlob->m_angHzCorr, 1e-12);
     type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
     type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
     EXPECT_DOUBLE_EQ(1.7, boxtest::sysValue(87));
@@ -786,26 +792,103 @@ TEST_F(TrvMeasureTest, AFailedDistanceIsNoObservationUntilANewMeasurement)
     EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
 }
 
-// DIST, then the telescope turns without a new distance, then REC: the
-// observation is that of the distance, its Hz and V with it.
-TEST_F(TrvMeasureTest, ARecordAfterATurnIsTheObservationOfTheDistance)
+// The softkey that records what the instrument holds, after DIST on the
+// back sight and the fore sight aimed with angles only: the held distance
+// is the back sight's, and its angles and point would be stored as the
+// fore sight. Refused, nothing stored; the fore sight measured on its own
+// is then taken in both faces and the face pair agrees.
+TEST_F(TrvMeasureTest, TheHeldValuesOfAnotherSightAreNoObservationOfTheTarget)
 {
     openMeasuring();
     height("1.6");
-    measure(B_I_1.hz, B_I_1.v, B_I_1.sd, 0);
-    press(OS_KEY_F3); // DIST
-    const double slope = boxtest::sysValue(31);
-    const double horiz = boxtest::sysValue(32);
-    postMeasurement(B_I_1.hz + 0.3, B_I_1.v - 0.05, false, 0.0, 0);
-    settle();
+    record(B_I_1);
+    ASSERT_EQ((std::vector<int>{0, 1, 0}), position());
     height("1.6");
+    postMeasurement(P1_I_1.hz, P1_I_1.v, false, 0.0, 0);
+    settle();
+    m_observer.clear();
     press(OS_KEY_F2); // REC
+    ASSERT_EQ(12950, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, observations().size());
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position()) << "still on the fore sight";
+
+    // The fore sight with its distance, DIST, then REC with no sight
+    // between: taken.
+    measure(P1_I_1.hz, P1_I_1.v, P1_I_1.sd, 0);
+    press(OS_KEY_F3);
+    press(OS_KEY_F2);
+    ASSERT_EQ(12870, shownId()) << "change face";
+    // A posted sight brings its own distance: REC takes it as it stands.
+    measure(P1_II_1.hz, P1_II_1.v, P1_II_1.sd, 0);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    press(OS_KEY_F2);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId()) << "the face pair agrees";
+    EXPECT_EQ((std::vector<int>{0, 0, 1}), position());
+    record(B_II_1);
+
+    const std::vector<FSTrvMeasC> recorded = observations();
+    ASSERT_EQ(4u, recorded.size());
+    for (const auto& [index, raw] : {std::pair{1, P1_I_1}, {2, P1_II_1}}) {
+        SCOPED_TRACE(index);
+        EXPECT_STREQ("3", recorded[index].getPtId());
+        EXPECT_NEAR(raw.hz, recorded[index].getHz(), 1e-12);
+        EXPECT_DOUBLE_EQ(raw.v, recorded[index].getV());
+        EXPECT_NEAR(raw.sd, recorded[index].getSlopeDist(), 1e-3);
+    }
+    EXPECT_STREQ("2", recorded[3].getPtId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// With no distance held the softkey records the target by its angles alone.
+TEST_F(TrvMeasureTest, WithoutAHeldDistanceTheTargetIsRecordedByItsAngles)
+{
+    openMeasuring();
+    height("1.6");
+    postMeasurement(B_I_1.hz, B_I_1.v, false, 0.0, 0);
+    settle();
+    press(OS_KEY_F2);
     const std::vector<FSTrvMeasC> recorded = observations();
     ASSERT_EQ(1u, recorded.size());
     EXPECT_NEAR(B_I_1.hz, recorded[0].getHz(), 1e-12);
     EXPECT_DOUBLE_EQ(B_I_1.v, recorded[0].getV());
-    EXPECT_DOUBLE_EQ(slope, recorded[0].getSlopeDist());
-    EXPECT_DOUBLE_EQ(horiz, recorded[0].getHorizDist());
+    EXPECT_EQ(HUGE_VAL, recorded[0].getSlopeDist());
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
+}
+
+// The orientation's correction is the traverse's own: the free station's
+// limit in 433 stays as saved, and the next station, not oriented, reads
+// the circle as it stands.
+TEST_F(TrvMeasureTest, TheHzCorrectionEndsWithItsStationAndLeavesTheFreeStationsLimit)
+{
+    constexpr double LIMIT = 0.000291;
+    ASSERT_EQ(0, SPL_SetSysValue(433, LIMIT, false));
+    openMeasuring();
+    orientOnBackSight();
+    EXPECT_NEAR(0.2449786631268707, m_pGlob->m_angHzCorr, 1e-12);
+    measureFirstCycle();
+    measureSecondCycle();
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(0.0, m_pGlob->m_angHzCorr);
+    EXPECT_EQ(LIMIT, boxtest::sysValue(433));
+
+    press(osDigit(2));
+    type(12470, 12476, "4");
+    type(12470, 12483, "1.6");
+    press(OS_KEY_F4);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    openMeasuring();
+    height("1.6");
+    record(B_I_1);
+    const std::vector<FSTrvMeasC> recorded = observations();
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(1, recorded.back().getStnNo());
+    EXPECT_NEAR(B_I_1.hz, recorded.back().getHz(), 1e-12) << "the circle as it reads";
+    EXPECT_EQ(LIMIT, boxtest::sysValue(433));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 } // namespace

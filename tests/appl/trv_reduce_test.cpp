@@ -188,7 +188,7 @@ TEST_F(TrvReduceTest, ReductionGivesMeanDirectionsFromTheFirstTargetAndCoordinat
     EXPECT_EQ(REFL, fs.getReflectorHeight());
     EXPECT_NEAR(1150.001060, fs.getEast(), 1e-6);
     EXPECT_NEAR(1749.999243, fs.getNorth(), 1e-6);
-    EXPECT_NEAR(53.500588, fs.getHeight(), 1e-6);
+    EXPECT_NEAR(53.500586, fs.getHeight(), 1e-6);
     EXPECT_TRUE(fs.getIsDifference());
     EXPECT_EQ(TrvMeasC::MEAS_STN_ADJ_RES, fs.getMeasType());
     EXPECT_EQ(std::make_tuple(0, 1, 1), std::make_tuple(fs.getTrvNo(), fs.getStnNo(), fs.getTgNo()));

@@ -171,8 +171,8 @@ void TrvGlobalC::init()
     QUARLO_ASSERT(readJobName());
 
     // The correction is the traverse's own and lives as long as the
-    // orientation: a station oriented before the program was left for
-    // another one keeps it.
+    // orientation: a station oriented before another application came on
+    // top keeps it when the traverse is active again.
     if (!m_bIsStnOriented) {
         m_angHzCorr = 0.0;
     }

@@ -271,8 +271,11 @@ bool TrvTestDlgC::measure(CommandC*& io_rpCmd, bool i_bMeasureDist)
         answerNopFrom(this, io_rpCmd);
         return false;
     }
-    if (!i_bMeasureDist && m_bDistanceFailed) {
-        // The values the instrument holds are those of a failed distance.
+    // Taken as the instrument holds them, the values are no observation of
+    // this target when they are those of a failed distance, or when the
+    // distance was measured on another sight: its angles and point would
+    // be recorded under this target's id.
+    if (!i_bMeasureDist && (m_bDistanceFailed || (isSet(glob.m_dstSlope2) && isDistanceOfAnotherSight()))) {
         olmetBeepAlarm();
         trvShowBox<TrvInvalidMeasInRecDlgC>();
         answerNopFrom(this, io_rpCmd);
@@ -546,6 +549,8 @@ bool TrvTestDlgC::endStation(CommandC*& io_rpCmd)
         glob.setBkSgtCoords(stn);
     }
     glob.m_bIsStnOriented = false;
+    // The next station reads the circle as it stands until it is oriented.
+    glob.clearHzCorr();
     glob.m_bIsStnOccupied = false;
     glob.m_bIsStnFinished = true;
     TrvStnResultC::deleteInstance();
