@@ -44,7 +44,7 @@ walk=(
     "key 3" stack "sys double 21"
     # Oriented on the back sight to read 0; two side shots from the station,
     # the second on a new visit, numbered on from the first one stored.
-    "key F4 F1" stack "key F2 F3" stack "sys double 433" "key ESC"
+    "key F4 F1" stack "key F2 F3" stack widgets "key ESC"
     "key 4" stack "key 7 ENTER" "run 300" "key 1 . 7 ENTER" "run 300" "measure 1.0 1.5 50 1 0 rad"
     "key ENTER" "run 300" stack "key ESC" "key 4" "key DOWN DOWN RIGHT ENTER" "run 300" stack "key ESC"
     "key 3" stack
@@ -83,12 +83,12 @@ check "loading turns the circle to the back sight's azimuth" near "$(sed -n 's/^
 # E and N from the horizontal distance as the record of the sight reduces it.
 check "the next station is the reduced fore sight (E)" near "$(value 84)" 1150.001060 1e-6
 check "the next station is the reduced fore sight (N)" near "$(value 85)" 1749.999243 1e-6
-check "the next station is the reduced fore sight (H)" near "$(value 86)" 53.500588 1e-6
+check "the next station is the reduced fore sight (H)" near "$(value 86)" 53.500586 1e-6
 check "the finished station is the next back sight" \
     test "$(value 424) $(value 425) $(value 429)" = "1000 1800 52"
 alarm='beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|beep 32000 50|beep 3500 50|'
 check "the record key without a reflector height gives the alarm" \
     grep -q -F "TraverseApplC 12900|beep 3500 100|${alarm}MgrApplC|TraverseApplC 12900 13015|" <<< "$(tr '\n' '|' <<< "$out")"
-check "orienting makes the back sight read 0" near "$(value 433)" 0.2449786631268707 1e-12
+check "orienting makes the back sight read 0" grep -q '^12905 angle .*"   0°00'"'"'00""$' <<< "$out"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

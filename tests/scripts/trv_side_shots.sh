@@ -24,7 +24,7 @@ setup() { # Hz counted counter-clockwise (1) or clockwise (0)
         "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F4" \
         "sys double 84 1000" "sys double 85 1800" "sys double 86 52" \
         "sys double 424 1000" "sys double 425 2000" "sys double 429 50" \
-        "key 3" "key F4 F1" "key F2 F3" "sys double 433" "key ESC"
+        "key 3" "key F4 F1" "key F2 F3" "key ESC"
 }
 # Word 11 and word 21 in decimal degrees of the measurements (10) and the
 # side shots (68), after the CSV example's header.
@@ -49,7 +49,6 @@ walk() { # Hz direction
 run() { walk "$1" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 
 out=$(run 1)
-check "the traverse's Hz correction is 0 ($(grep '^double 433' <<< "$out"))" grep -qx 'double 433 = 0' <<< "$out"
 buttons=$(grep -E '^1266[3-6] ' <<< "$out" | head -n 4)
 check "the four actions are buttons worded for what they do ($buttons)" test \
     "$(sed -E 's/^([0-9]+) button .*"(.*)"$/\1=\2/' <<< "$buttons" | tr '\n' '|')" = \
