@@ -14,8 +14,6 @@ package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/serial_session.sh"
 eot=$(printf '\032')
-nak=$(printf '\025')
-ack=$(printf '\006')
 
 # A format in slot 3: its send line writes each point at four places, its
 # receive lines read a point with a height, or with a code.
@@ -23,25 +21,8 @@ format=("@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Ntest
     '$1714000"P,%s,%#.4f,%#.4f,%#.4f"011001011208000081208000082208000083'
     '$2114000"P,%s,%lf,%lf,%lf"011001011208200081208200082208200083'
     '$2114000"C,%s,%lf,%lf,%s"011001011208200081208200082011001620')
-job=("serial JOB/SET/A/1" "serial FORM/SND/3")
-for line in "${format[@]}"; do job+=("serial $line"); done
-job+=("serial $eot")
-asks=()
-for ((i = 0; i < 8; i++)); do asks+=("serial ?"); done
-downloads=("serial FORM/SET/1" "serial JOB/RCV/COORD/1" "${asks[@]}"
-    "serial FORM/SET/0" "serial JOB/RCV/COORD/1" "${asks[@]}"
-    "serial FORM/SET/3" "serial JOB/RCV/COORD/1" "${asks[@]}")
-# The replies of the receive: from the request (marked by reading the
-# active format just before it) to the job line that counts what was stored.
-received() { # name
-    awk 'on { text = text $0 "|" } on && /^serial> A,1,[0-9]+,0$/ && n++ { print text; exit }
-         /^short 136 = / { on = 1 }' "$work/$1.txt"
-}
-# The point lines of each download: Pomu rows, Zemf blocks, format lines.
-points() { # name
-    printf '%s %s %s' "$(grep -cE '^serial> 		[0-9]+,	"' "$work/$1.txt")" \
-        "$(grep -cE '^serial> \*?11' "$work/$1.txt")" "$(grep -cE '^serial> P,' "$work/$1.txt")"
-}
+withFormatJob "${format[@]}"
+withDownloads 8
 receive() { # name, slot, lines...
     local name=$1 slot=$2; shift 2
     local lines=("${job[@]}" "serial FORM/SET/$slot" "sys short 136" "serial JOB/SND/COORD/1")
@@ -76,8 +57,8 @@ check "wider: both taken ($(received wider))" test "$(received wider)" = \
 goodOnly wider T4
 
 # Zemf: the end byte in the id word, or in the code word 71.
-zemf1='110001+000000G1 810001+2512345.678 820001+5712345.678 830001+00312.500 '
-zemf2='110001+000000G2 810001+2512346.678 820001+5712346.678 830001-00004.250 '
+zemf1='*110001+00000000000000G1 810001+000002512345.678 820001+000005712345.678 830001+000000000312.500 '
+zemf2='*110001+00000000000000G2 810001+000002512346.678 820001+000005712346.678 830001-000000000004.250 '
 n=0
 for bad in "110001+0000SU${eot}B 810001+00001.00 820001+00002.00 " \
     "110001+000000T4 810001+00001.00 820001+00002.00 710001+00TR${eot}EE "; do
@@ -97,15 +78,14 @@ cad() { # body
     done
     printf '%s%b,' "$1" "\\$(printf '%03o' $((sum + 32)))"
 }
+# The driver writes the ACK and NAK bytes as \x06 and \x15.
 cadReplies() { # name
-    grep -cxE "serial> (${ack},R|${nak},!)," "$work/$1.txt" | tr -d '\n'
-    printf ' '
-    grep -xE "serial> (${ack},R|${nak},!)," "$work/$1.txt" | sed "s/${ack}/ACK/; s/${nak}/NAK/" | cut -c9-11 | tr '\n' ' '
+    grep -xE 'serial> \\x(06,R|15,!),' "$work/$1.txt" | sed 's/.*x06.*/ACK/; s/.*x15.*/NAK/' | tr '\n' ' '
 }
 receive cad 7 "$(cad 'G,G1,5712345.678,2512345.678,312.5,')" "$(cad "G,SU${eot}B,5712345.678,2512345.678,312.5,")" \
     "$(cad 'G,G2,5712346.678,2512346.678,-4.25,')" "Z,"
 check "cad: the end byte refused on its line, the others taken ($(cadReplies cad))" \
-    test "$(cadReplies cad)" = "3 ACK NAK ACK "
+    test "$(cadReplies cad)" = "ACK NAK ACK "
 goodOnly cad SU
 
 exit $failures
