@@ -46,17 +46,6 @@ void configure(FSItemIteratorC& io_records, std::uint8_t i_ucType, int i_nStateF
     io_records.start(false);
 }
 
-// The text of a data word; false when the word holds none.
-bool readTextWord(std::uint16_t i_usId, const char** o_ppText)
-{
-    const void* pValue = nullptr;
-    if (DataWordAccessC::getInstance().get(i_usId, &pValue, 11) != 1 || pValue == nullptr) {
-        return false;
-    }
-    *o_ppText = static_cast<const char*>(pValue);
-    return true;
-}
-
 } // namespace
 
 constinit ClassPoolC CodeC::s_pool{"CodeC", s_aucCodeChunks, sizeof(CodeC), CodeC::NOF_POOL_CHUNKS};
@@ -343,8 +332,8 @@ void CodeC::composeLine(char* o_pLine, std::size_t i_capacity, bool* o_pbHeadLin
         }
     } else {
         *o_pbHeadLine = false;
-        const char* pCode = nullptr;
-        if (!readTextWord(WORD_CODE, &pCode)) {
+        const char* pCode = readTextWord(WORD_CODE);
+        if (pCode == nullptr) {
             return;
         }
         std::snprintf(o_pLine, i_capacity, "%s", pCode);
@@ -404,8 +393,8 @@ bool CodeC::parseReceivedLine(const char* i_pText)
         return false;
     }
     // An empty code, or one the list has already taken, is no entry.
-    const char* pCode = nullptr;
-    if (!readTextWord(WORD_CODE, &pCode)) {
+    const char* pCode = readTextWord(WORD_CODE);
+    if (pCode == nullptr) {
         return false;
     }
     FSCodeListEntryC probe;
@@ -418,15 +407,16 @@ bool CodeC::storeReceivedEntry()
     if (!m_nameAddress.isValid() || m_usReceivedCount > MAX_RECEIVED) {
         return false;
     }
-    const char* pText = nullptr;
-    if (!readTextWord(WORD_CODE, &pText)) {
+    const char* pText = readTextWord(WORD_CODE);
+    if (pText == nullptr) {
         return true;
     }
     FSCodeListEntryC entry;
     entry.setCode(pText);
     entry.setShortcut(static_cast<std::int16_t>(m_usReceivedCount % MAX_RECEIVED));
     for (unsigned i = 0; i < FSCodeListEntryC::MAX_ATTRIBUTES; ++i) {
-        if (readTextWord(static_cast<std::uint16_t>(WORD_FIRST_VALUE + i), &pText)) {
+        pText = readTextWord(static_cast<std::uint16_t>(WORD_FIRST_VALUE + i));
+        if (pText != nullptr) {
             entry.setAttributeDefault(i, pText);
             entry.setAttributeMode(i, std::strpbrk(pText, "?!") != nullptr ? 2 : 0);
         }
@@ -434,7 +424,8 @@ bool CodeC::storeReceivedEntry()
     }
     for (unsigned i = 0; i < FSCodeListEntryC::MAX_ATTRIBUTES; ++i) {
         char name[FSItemC::TEXT_SIZE] = {};
-        if (readTextWord(static_cast<std::uint16_t>(WORD_FIRST_NAME + i), &pText)) {
+        pText = readTextWord(static_cast<std::uint16_t>(WORD_FIRST_NAME + i));
+        if (pText != nullptr) {
             std::snprintf(name, sizeof(name), "%s", pText);
         } else {
             // A UI text can be longer than an attribute name holds.

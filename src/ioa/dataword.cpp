@@ -67,6 +67,30 @@ std::int16_t setTextWord(std::uint16_t i_id, const char* i_pText, std::uint8_t i
     return static_cast<std::int16_t>(olmetSetTempValue(i_id, pText, 0.0, 0, NO_ANGLE_FLAG, 0));
 }
 
+const char* readTextWord(std::uint16_t i_id)
+{
+    const char* pText = nullptr;
+    double display = 0.0;
+    double value = 0.0;
+    std::int32_t unitType = 0;
+    std::uint8_t flag = 0;
+    if (olmetGetTempValue(i_id, &pText, &display, &value, &unitType, &flag) != RC_OK ||
+        unitType != DataWordAccessC::UNIT_TEXT) {
+        return nullptr;
+    }
+    return pText;
+}
+
+bool textHoldsControlByte(const char* i_pText)
+{
+    for (const char* p = i_pText; *p != '\0'; ++p) {
+        if (static_cast<unsigned char>(*p) < ' ' && *p != '\t') {
+            return true;
+        }
+    }
+    return false;
+}
+
 void splitAngleDms(double i_dAngle, double* o_pDegrees, double* o_pMinutes, double* o_pSeconds)
 {
     *o_pDegrees = HUGE_VAL;

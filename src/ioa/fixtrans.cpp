@@ -164,17 +164,6 @@ bool coordinatesInRange()
     return true;
 }
 
-// A text word's text; null when the line has no such word.
-const char* readTextWord(std::uint16_t i_id)
-{
-    const char* pText = nullptr;
-    double display = 0.0;
-    double value = 0.0;
-    std::int32_t unitType = 0;
-    std::uint8_t flag = 0;
-    return olmetGetTempValue(i_id, &pText, &display, &value, &unitType, &flag) == RC_OK ? pText : nullptr;
-}
-
 // A text word's text; empty when the word has none.
 std::string readText(std::uint16_t i_id)
 {
@@ -193,6 +182,20 @@ bool pointHasId()
     double value = 0.0;
     for (std::uint16_t id : {WORD_EAST, WORD_NORTH, WORD_HEIGHT}) {
         if (readNumber(id, value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Neither the id nor the code may hold a control byte: the end byte would
+// cut a download where a PC stops reading, and no format sends the others
+// back as they came.
+bool textsGoBackOut()
+{
+    for (std::uint16_t id : {WORD_POINT_ID, WORD_CODE, WORD_ZEMF_CODE}) {
+        const char* pText = readTextWord(id);
+        if (pText != nullptr && textHoldsControlByte(pText)) {
             return false;
         }
     }
@@ -256,7 +259,7 @@ bool FixC::beginOutput()
 FixC::ReceivedT FixC::readReceivedLine(const char* i_pText)
 {
     const ReceivedT received = readLineWords(i_pText);
-    if (received == ReceivedT::POINT && (!coordinatesInRange() || !pointHasId())) {
+    if (received == ReceivedT::POINT && (!coordinatesInRange() || !pointHasId() || !textsGoBackOut())) {
         clearWords();
         return ReceivedT::REFUSED;
     }

@@ -627,6 +627,15 @@ int scanClassOf(char i_char)
 
 } // namespace
 
+bool FrtLineParserC::endsNumber(std::uint16_t i_offset, const char* i_pEnders) const
+{
+    if (i_pEnders == nullptr || i_offset >= available()) {
+        return true;
+    }
+    const char next = peek(i_offset);
+    return isSpace(next) || (next != '\0' && std::strchr(i_pEnders, next) != nullptr);
+}
+
 std::int16_t FrtLineParserC::attach(FrtFormatC* i_pFormat, std::int32_t i_recordCode)
 {
     if (i_pFormat == nullptr) {
@@ -807,10 +816,14 @@ void FrtLineParserC::scan()
     m_unState &= static_cast<std::uint16_t>(~(ST_MATCHED | ST_PARTIAL));
     const char* pTemplate = m_pLine->getTemplate();
     const std::size_t length = std::strlen(pTemplate);
+    // The literal character just matched, when the template goes on with a
+    // conversion: the separator that may follow a last number.
+    char literal = '\0';
     while (m_unTemplatePos < length) {
         const std::uint16_t start = m_unTemplatePos;
         const char c = pTemplate[start];
         if (c == '\n' || c == '\r') {
+            literal = '\0';
             // A line break of the template: the received text ends there (a
             // sender may put blanks in its place). Only there does a line
             // wait for the next text, and only when the template goes on
@@ -841,6 +854,7 @@ void FrtLineParserC::scan()
                 return;
             }
             consume(1);
+            literal = c;
             m_unTemplatePos = static_cast<std::uint16_t>(start + (c == '%' ? 2 : 1));
             continue;
         }
@@ -876,6 +890,7 @@ void FrtLineParserC::scan()
                 return;
             }
             consume(1);
+            literal = '%';
             m_unTemplatePos = static_cast<std::uint16_t>(start + 1);
             continue;
         }
@@ -889,18 +904,28 @@ void FrtLineParserC::scan()
             // The text ended before this field: the line is short.
             return;
         }
-        if (!scanConversion(conversion, bAssign, width, bLong, bShort, pTemplate[i + 1])) {
+        // A number that ends the template is one only up to a blank, the end
+        // of the text or the separator before it ("P,%s,%lf" and "P,Q1,0x10"
+        // or "3;DROP"): read up to the first stray character, it would
+        // become another value. Columns after a separator stay a wider
+        // line's own.
+        const char separator[2] = {literal, '\0'};
+        const bool bEndsTemplate = afterSpaces(pTemplate, i + 1, length) == length;
+        if (!scanConversion(conversion, bAssign, width, bLong, bShort, pTemplate[i + 1],
+                            bEndsTemplate ? separator : nullptr)) {
             return;
         }
+        literal = '\0';
         m_unTemplatePos = static_cast<std::uint16_t>(i + 1);
     }
     m_unState |= ST_MATCHED;
 }
 
 // Scans one field from the input and writes it to the next data id; false
-// when the input does not fit the field.
+// when the input does not fit the field. With i_pEnders a number must be
+// followed by the end of the input, a blank or one of those characters.
 bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_width, bool i_bLong, bool i_bShort,
-                                    char i_following)
+                                    char i_following, const char* i_pEnders)
 {
     const std::uint16_t limit =
         i_width > 0 && i_width < available() ? static_cast<std::uint16_t>(i_width) : available();
@@ -930,7 +955,7 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         for (; n < limit && isDigitOf(peek(n), base); ++n) {
             field += peek(n);
         }
-        if (field.size() == digitsAt) {
+        if (field.size() == digitsAt || !endsNumber(n, i_pEnders)) {
             return false;
         }
         consume(static_cast<std::uint16_t>(n - field.size()));
@@ -960,6 +985,9 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
             field += peek(n++);
             field += peek(n++);
             take([](char i_c) { return i_c >= '0' && i_c <= '9'; });
+        }
+        if (!endsNumber(n, i_pEnders)) {
+            return false;
         }
         type = i_bLong ? FrtDataIdC::TYPE_DOUBLE : FrtDataIdC::TYPE_FLOAT;
     }

@@ -77,7 +77,9 @@ private:
     // against the buffered input.
     void scan();
     bool scanConversion(char i_conversion, bool i_bAssign, int i_width, bool i_bLong, bool i_bShort,
-                        char i_following);
+                        char i_following, const char* i_pEnders);
+    // Whether the input i_offset characters on may follow a number.
+    bool endsNumber(std::uint16_t i_offset, const char* i_pEnders) const;
     void startLine(FrtDataLineC* i_pLine);
 
     std::uint16_t available() const;

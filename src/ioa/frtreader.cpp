@@ -479,9 +479,12 @@ std::int16_t FrtReaderC::readOrigUnitLine(const char* i_pText)
 {
     const std::int16_t kind = unitKindOf(i_pText[1]);
     const char* pAllowed = kind == FRT_UNIT_ANGLE ? "DGRSX" : kind == FRT_UNIT_LENGTH ? "FMX" : nullptr;
+    // A lone '#' has no kind letter: the unit letter would lie past its end.
+    if (pAllowed == nullptr) {
+        return FRT_SYNTAX;
+    }
     const char letter = *skipSpace(i_pText + 2);
-    if (pAllowed == nullptr || letter == '\0' || std::strchr(pAllowed, letter) == nullptr ||
-        !markSeen(bitOfKind(SEEN_LETTER_W, kind))) {
+    if (letter == '\0' || std::strchr(pAllowed, letter) == nullptr || !markSeen(bitOfKind(SEEN_LETTER_W, kind))) {
         return FRT_SYNTAX;
     }
     m_pTarget->setUnitLetter(kind, letter);

@@ -301,10 +301,10 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
     const ElementCase elements[] = {
         {"$100.000,1,-250,1000,2000$", "100.000", 1, -250.0, 1000.0, 2000.0},
         {"$ 100.000 , 1 , -250 , 1000 , 2000 $", " 100.000 ", 1, -250.0, 1000.0, 2000.0},
-        {"$K,3,,5712345.678,2512345.678$", "K", 3, HUGE_VAL, 5712345.678, 2512345.678},
-        {"$K,+2,+1e3,-99999999999.9994,99999999999.9994$", "K", 2, 1000.0, -99999999999.9994, 99999999999.9994},
-        {"$ABCDEFGHIJKLMNOP,2,0,1,2$", "ABCDEFGHIJKLMNOP", 2, 0.0, 1.0, 2.0},
-        {"$,0,,1,2$", "", 0, HUGE_VAL, 1.0, 2.0},
+        {"$1200,3,,5712345.678,2512345.678$", "1200", 3, HUGE_VAL, 5712345.678, 2512345.678},
+        {"$+0.5,+2,+1e3,-99999999999.9994,99999999999.9994$", "+0.5", 2, 1000.0, -99999999999.9994, 99999999999.9994},
+        {"$1234567890.12345,2,0,1,2$", "1234567890.12345", 2, 0.0, 1.0, 2.0},
+        {"$-12.5,0,,1,2$", "-12.5", 0, HUGE_VAL, 1.0, 2.0},
     };
     for (const ElementCase& c : elements) {
         const char* pcBody = nullptr;
@@ -366,26 +366,36 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
 TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecord)
 {
     const char* const elements[] = {
-        "$K,1,,5634740.000,25125\xC4" "00.0000$", // a byte above 127
-        "$K,1,,5634740.000,5634740,5$",        // a decimal comma
-        "$K,1,,+,2512345.678$",                // a sign alone
-        "$K,1,,nan,2512345.678$",
-        "$K,1,,inf,2512345.678$",
-        "$K,1,,5634740.000,$",                 // no E
-        "$K,1,,5634740.000$",                  // E not reached
-        "$K$",
+        "$100,1,,5634740.000,25125\xC4" "00.0000$", // a byte above 127
+        "$100,1,,5634740.000,5634740,5$",        // a decimal comma
+        "$100,1,,+,2512345.678$",                // a sign alone
+        "$100,1,,nan,2512345.678$",
+        "$100,1,,inf,2512345.678$",
+        "$100,1,,5634740.000,$",                 // no E
+        "$100,1,,5634740.000$",                  // E not reached
+        "$100$",
         "$",
-        "$K,1,,1e308,2512345.678$",
-        "$K,1,,12345678901234567890,2512345.678$",
-        "$K,1,,100000000000,2512345.678$",
-        "$K,1,,99999999999.9995,2512345.678$", // rounds to 1e11 at the millimetre
-        "$K,1,,5634740.000,-99999999999.9995$",
-        "$K,1,99999999999.9999,5634740.000,2512345.678$",
-        "$K,1,1e308,5634740.000,2512345.678$", // the radius
-        "$K,1.5,,5634740.000,2512345.678$",    // the type
-        "$K,,,5634740.000,2512345.678$",
-        "$K,1,,0x10,2512345.678$",
-        "$K,1,,5634740.000,25 12$",
+        "$100,1,,1e308,2512345.678$",
+        "$100,1,,12345678901234567890,2512345.678$",
+        "$100,1,,100000000000,2512345.678$",
+        "$100,1,,99999999999.9995,2512345.678$", // rounds to 1e11 at the millimetre
+        "$100,1,,5634740.000,-99999999999.9995$",
+        "$100,1,99999999999.9999,5634740.000,2512345.678$",
+        "$100,1,1e308,5634740.000,2512345.678$", // the radius
+        "$100,1.5,,5634740.000,2512345.678$",    // the type
+        "$100,,,5634740.000,2512345.678$",
+        "$100,1,,0x10,2512345.678$",
+        "$100,1,,5634740.000,25 12$",
+        // The key: not wholly one number, it would run at the number its
+        // start reads as (1 for a chainage written "1+200").
+        "$1+200,1,,5634740.000,2512345.678$",
+        "$100.0x,1,,5634740.000,2512345.678$",
+        "$0x10,1,,5634740.000,2512345.678$",
+        "$K,1,,5634740.000,2512345.678$",
+        "$,1,,5634740.000,2512345.678$",
+        "$  ,1,,5634740.000,2512345.678$",
+        "$nan,1,,5634740.000,2512345.678$",
+        "$1e11,1,,5634740.000,2512345.678$",
     };
     const char* const points[] = {
         "&P3,,,,&", "&P3,1000,,,&", "&P3,1000,2000,x,&", "&P3,1000,2000,1e11,&", "&P3,1e308,2000,,&",
@@ -422,7 +432,7 @@ TEST_F(RodResultTest, AReceivedTextLongerThanARecordKeepsOrAPointWithoutIdIsNoRe
         "&,1000,2000,50,&",
         "&   ,1000,2000,50,&",
         "&\t,1000,2000,50,&",
-        "$123456789012.3456,1,-250,1000,2000$", // key of 17
+        "$1234567890.123456,1,-250,1000,2000$", // key of 17
     };
     for (const char* line : lines) {
         const char kind = line[0];
@@ -515,8 +525,8 @@ TEST_F(RodResultTest, UploadedAlignmentReplacesTheJobsElementsWithoutIpNumbers)
     EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"100.000", 0}}), elements);
 }
 
-// A line that is no record as it came (a number not wholly one in range, no
-// E, longer than a line) is not stored and not acknowledged: the upload
+// A line that is no record as it came (a number or key not wholly one in
+// range, no E, longer than a line) is not stored and not acknowledged: the upload
 // ends as failed, as a failed store ends it but without the storing-failed
 // box, and the lines before it stay.
 TEST_F(RodResultTest, ALineThatIsNoRecordEndsTheUploadAsFailedAndKeepsTheLinesBefore)
@@ -524,7 +534,8 @@ TEST_F(RodResultTest, ALineThatIsNoRecordEndsTheUploadAsFailedAndKeepsTheLinesBe
     const std::string tooLong = "$K," + std::string(60, '1') + "$";
     bool bFirst = true;
     for (const std::string& bad : {std::string("$200.000,1,-250,5634740,5,2000$"), std::string("$200.000,1,,+,2000$"),
-                                  std::string("$200.000,1,,1e308,2000$"), std::string("$200.000,1,,1000,$"), tooLong}) {
+                                  std::string("$200.000,1,,1e308,2000$"), std::string("$200.000,1,,1000,$"),
+                                  std::string("$1+200,1,-250,1000,2000$"), tooLong}) {
         SCOPED_TRACE(bad);
         if (bFirst) {
             startToMainMenu();

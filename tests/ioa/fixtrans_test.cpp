@@ -263,6 +263,72 @@ TEST_F(FixedPointReceive, StoredFormatReadsItsReceiveLines)
     EXPECT_FALSE(q1->getHeight() < HUGE_VAL) << "a missing height is no height, not 0";
 }
 
+// A control byte in an id or a code could not go back out as it came: the
+// end byte 26 would end a download where a PC reads it. Refused on every
+// coordinate receive, with nothing of the line stored; a tab is a blank.
+TEST_F(FixedPointReceive, AnIdOrCodeWithAControlByteIsRefusedOnEveryPath)
+{
+    const struct {
+        std::int16_t active; // 0 Zemf, 5 the stored format, 7 CAD
+        const char* line;
+        const char* ptId; // stored as, or none: refused
+    } cases[] = {
+        {0, "110001+0000SU\x1A" "B 810001+00001.00 820001+00002.00 ", nullptr},
+        {0, "110001+000000Z1 810001+00001.00 820001+00002.00 710001+00TR\x1A" "EEE ", nullptr},
+        {0, "110001+000000Z2 810001+00001.00 820001+00002.00 710001+00TR\x01" "EEE ", nullptr},
+        {0, "110001+000000Z3 810001+00001.00 820001+00002.00 710001+0000TREE ", "Z3"},
+        {5, "P,SU\x1A" "B,1,2", nullptr},
+        {5, "C,F1,1,2,TR\x1A" "EE", nullptr},
+        {5, "C,F2,1,2,TR\x1F" "EE", nullptr},
+        {5, "C,F3,1,2,TREE", "F3"},
+        {7, "G,SU\x1A" "B,1,2,3,", nullptr},
+        {7, "G,C\r1,1,2,3,", nullptr},
+        {7, "G,C\t2,1,2,3,", "C\t2"},
+    };
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+        5, {"$2114000\"P,%s,%lf,%lf\"011001011208200081208200082",
+            "$2114000\"C,%s,%lf,%lf,%s\"011001011208200081208200082011001620"}));
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        setActive(c.active);
+        FixC fix(nullptr, false, true);
+        ASSERT_TRUE(fix.beginInput());
+        const FixC::ReceivedT got = fix.readReceivedLine(c.line);
+        ASSERT_TRUE(fix.storeReceivedPoint());
+        if (c.ptId == nullptr) {
+            EXPECT_EQ(FixC::ReceivedT::REFUSED, got);
+        } else {
+            ASSERT_EQ(FixC::ReceivedT::POINT, got);
+            EXPECT_NE(nullptr, point(c.ptId));
+            ++stored;
+        }
+    }
+    EXPECT_EQ(stored, jobCountFixedPoints("J")) << "nothing of a refused line";
+}
+
+// Read up to its first stray character, "0x10" would be stored as 0: a
+// format line whose last number has characters glued to it stores nothing,
+// and the columns a wider line holds after a separator stay taken.
+TEST_F(FixedPointReceive, AFormatLineWithCharactersGluedToItsLastNumberStoresNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        frttest::activateStoredFormat(5, {"$2114000\"P,%s,%lf,%lf,%lf\"011001011208200081208200082208200083"}));
+    FixC fix(nullptr, false, true);
+    ASSERT_TRUE(fix.beginInput());
+    for (const char* bad : {"P,T4,1,2,0x10", "P,T7,1,2,5.5.5", "P,T8,1,2,312.5xyz", "P,T9,1,2,3;DROP"}) {
+        EXPECT_EQ(FixC::ReceivedT::REFUSED, fix.readReceivedLine(bad)) << bad;
+        ASSERT_TRUE(fix.storeReceivedPoint());
+    }
+    EXPECT_EQ(0, jobCountFixedPoints("J"));
+    ASSERT_EQ(FixC::ReceivedT::POINT, fix.readReceivedLine("P,W1,1,2,312.5,extra"));
+    ASSERT_TRUE(fix.storeReceivedPoint());
+    const auto w1 = point("W1");
+    ASSERT_NE(nullptr, w1);
+    EXPECT_DOUBLE_EQ(312.5, w1->getHeight());
+    EXPECT_EQ(1, jobCountFixedPoints("J"));
+}
+
 TEST_F(FixedPointReceive, ZemfSendLinesComeBackAsTheSamePoints)
 {
     setActive(0);

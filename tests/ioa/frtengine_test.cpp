@@ -471,6 +471,54 @@ TEST_F(FrtParsing, ALineThatEndsBeforeItsOneLineTemplateIsRefusedAndTheNextStand
     EXPECT_EQ(m_engine.parseLine("P5,1,2"), FRT_OK) << "only blanks and a break were left";
 }
 
+// A last number read up to the first stray character would become another
+// value ("0x10" as 0, "5.5.5" as 5.5): it is taken only when the end of the
+// text, a blank or the separator before it follows, so that a wider line's
+// further columns stay readable.
+TEST_F(FrtParsing, ANumberThatEndsTheTemplateIsTakenOnlyWhole)
+{
+    const char* const coordinates = "$2114000\"P,%s,%lf,%lf\"011001011208200037208200038";
+    const char* const key = "$2114000\"K,%d\"004001040";
+    const struct {
+        const char* format;
+        const char* line;
+        std::uint16_t word; // of the last field
+        double value;       // NaN: no line
+    } cases[] = {
+        {coordinates, "P,T4,1,0x10", 38, NAN},
+        {coordinates, "P,T7,1,5.5.5", 38, NAN},
+        {coordinates, "P,T,1,312.5xyz", 38, NAN},
+        {coordinates, "P,T,1,3;DROP", 38, NAN},
+        {coordinates, "P,T,1,2e", 38, NAN},
+        {coordinates, "P,T,1x,2", 38, NAN},
+        {coordinates, "P,T,1,312.5", 38, 312.5},
+        {coordinates, "P,T,1,-2e2,9,9", 38, -200.0},
+        {coordinates, "P,T,1,3 extra", 38, 3.0},
+        {coordinates, "P,T,1,3\t", 38, 3.0},
+        {"$2114000\"P,%s,%lf,%lf \x12\"011001011208200037208200038", "P,T,1,3x", 38, NAN},
+        {"$2114000\"P,%s,%lf;%lf\"011001011208200037208200038", "P,T,1;4;5", 38, 4.0},
+        {"$2114000\"P,%s,%lf;%lf\"011001011208200037208200038", "P,T,1;4,5", 38, NAN},
+        {"$2114000\"P,%s %lf\"011001011208200037", "P,T 7,5", 37, NAN},
+        {"$2114000\"P,%s %lf\"011001011208200037", "P,T 7 5", 37, 7.0},
+        {key, "K,0x10", 40, NAN},
+        {key, "K,16,more", 40, 16.0},
+        {"$2114000\"K,%x\"004001040", "K,0x10", 40, 16.0},
+        {"$2114000\"K,%x\"004001040", "K,10g", 40, NAN},
+        {"$2114000\"K,%o\"004001040", "K,178", 40, NAN},
+        {"$2114000\"K,%2d\"004001040", "K,123", 40, NAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " / " + c.line);
+        readFormat({c.format});
+        if (std::isnan(c.value)) {
+            EXPECT_EQ(m_engine.parseLine(c.line), FRT_PARSE_NO_LINE);
+            continue;
+        }
+        ASSERT_EQ(m_engine.parseLine(c.line), FRT_OK);
+        EXPECT_DOUBLE_EQ(number(c.word), c.value);
+    }
+}
+
 TEST_F(FrtParsing, RecordLinesAreTriedInTurn)
 {
     readFormat({"$2114000\"K,%s\"011001011", "$2114000\"P,%d,%lf\"004001040208200037"});

@@ -39,9 +39,9 @@ down_points=("key RIGHT" "key F1" "run 10000")
 earlier=("${up_alignment[@]}" 'serial $0.000,0,99999999.999,0,0$' "serial Upload Finish" "key F1")
 
 expect "alignment: the question, the box for 800 ms, each element acknowledged, points and near-finish lines ignored; the download" \
-    'serial> Upload Start|serial> Upload Start|RodApplC 15060 15270|RodApplC 15060 15355|serial> Upload Start|RodApplC 15060|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15060 15315|serial> 100.000,1,-250.000,1000.000,2000.000$|serial> K,3,,0.000,0.000$|serial> K,1,2.000,3.000,4.000$|serial> Download Finish$|RodApplC 15060 15315|' \
+    'serial> Upload Start|serial> Upload Start|RodApplC 15060 15270|RodApplC 15060 15355|serial> Upload Start|RodApplC 15060|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15060 15315|serial> 100.000,1,-250.000,1000.000,2000.000$|serial> 150,3,,0.000,0.000$|serial> +250,1,2.000,3.000,4.000$|serial> Download Finish$|RodApplC 15060 15315|' \
     "${earlier[@]}" "key F1" stack "key F1" stack "run 800" stack \
-    'serial $100.000,1,-250,1000,2000$' 'serial $K,3,,0,0$' 'serial $K, +1 ,2,3,4 $' 'serial &P1,1000,2000,,TREE&' \
+    'serial $100.000,1,-250,1000,2000$' 'serial $150,3,,0,0$' 'serial $+250, +1 ,2,3,4 $' 'serial &P1,1000,2000,,TREE&' \
     "serial Upload Finishx" "serial Upload Finish" stack "key F1" "${down_alignment[@]}" stack
 expect "points: an empty height and code, coordinates of 0; an element line ignored; the download" \
     'serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15060 15315|serial> P1,1000.000,2000.000,,TREE&|serial> P2,1000.000,2000.000,50.000,&|serial> P3,0.000,0.000,,&|serial> Download Finish&|RodApplC 15060 15315|' \
@@ -49,12 +49,15 @@ expect "points: an empty height and code, coordinates of 0; an element line igno
     'serial $100.000,1,-250,1000,2000$' "serial Upload Finish" stack "key F1" "${down_points[@]}" stack
 # A framed line that is no element as it came (a decimal comma, bytes
 # above 127 (an Ä in UTF-8), a sign alone, nan, no E, 1e308, a number that
-# "%.3lf" writes as 1e11, a key of 17, longer than a line) is not
+# "%.3lf" writes as 1e11, a key of 17, a key that is not wholly a number:
+# a chainage written "1+200", glued characters, hexadecimal, a letter;
+# longer than a line) is not
 # stored and not acknowledged: "Transfer failed", no storing-failed box, the
 # element before it kept and downloaded whole.
 for bad in '$200.000,1,,5634740,5,2512345.678$' '$200.000,1,,5634740.000,25125Ä00.0000$' '$200.000,1,,+,2000$' \
     '$200.000,1,,nan,2000$' '$200.000,1,,5634740.000,$' '$200.000,1,,1e308,2000$' \
     '$200.000,1,,99999999999.9995,2000$' '$123456789012.3456,1,,5634740.000,2000$' \
+    '$1+200,1,,5634740.000,2000$' '$100.0x,1,,5634740.000,2000$' '$0x10,1,,5634740.000,2000$' '$K,1,,1,2$' \
     "\$200.000,1,,5634740.000,2512345.$(printf '6%.0s' {1..30})\$"; do
     expect "alignment: $bad ends the upload as failed" \
         'serial> Upload Start|serial> Upload Start|RodApplC 15060 15310|RodApplC 15060|serial> 100.000,1,-250.000,1000.000,2000.000$|serial> Download Finish$|RodApplC 15060 15315|' \

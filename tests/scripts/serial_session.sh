@@ -17,3 +17,32 @@ expect() { # name, expected lines...
     want=$(printf '%s\n' "$@")
     check "$name: got [$got]" test "$got" = "$want"
 }
+
+# For the coordinate receives into job A. withFormatJob FORMAT-LINES...
+# sets job: the lines that make A current and receive the format into
+# slot 3. withDownloads ASKS sets downloads: the lines that send job A in
+# Pomu, in Zemf and in the format of slot 3, each answered ASKS times.
+withFormatJob() { # format lines...
+    job=("serial JOB/SET/A/1" "serial FORM/SND/3")
+    local line
+    for line in "$@"; do job+=("serial $line"); done
+    job+=("serial $(printf '\032')")
+}
+withDownloads() { # asks
+    local asks=() i
+    for ((i = 0; i < $1; i++)); do asks+=("serial ?"); done
+    downloads=("serial FORM/SET/1" "serial JOB/RCV/COORD/1" "${asks[@]}"
+        "serial FORM/SET/0" "serial JOB/RCV/COORD/1" "${asks[@]}"
+        "serial FORM/SET/3" "serial JOB/RCV/COORD/1" "${asks[@]}")
+}
+# The replies of a receive: from the request (marked by reading the active
+# format just before it) to the job line that counts what was stored.
+received() { # name
+    awk 'on { text = text $0 "|" } on && /^serial> A,1,[0-9]+,0$/ && n++ { print text; exit }
+         /^short 136 = / { on = 1 }' "$work/$1.txt"
+}
+# The point lines of each download: Pomu rows, Zemf blocks, format lines.
+points() { # name
+    printf '%s %s %s' "$(grep -cE '^serial> 		[0-9]+,	"' "$work/$1.txt")" \
+        "$(grep -cE '^serial> \*11' "$work/$1.txt")" "$(grep -cE '^serial> P,' "$work/$1.txt")"
+}

@@ -20,25 +20,8 @@ eot=$(printf '\032')
 format=("@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Ntest" "#WR" '$1400000"B"' '$1500000"E"'
     '$1714000"P,%s,%#.4f,%#.4f"011001011208000081208000082'
     '$2114000"P,%s,%lf,%lf"011001011208200081208200082')
-job=("serial JOB/SET/A/1" "serial FORM/SND/3")
-for line in "${format[@]}"; do job+=("serial $line"); done
-job+=("serial $eot")
-asks=()
-for ((i = 0; i < 12; i++)); do asks+=("serial ?"); done
-downloads=("serial FORM/SET/1" "serial JOB/RCV/COORD/1" "${asks[@]}"
-    "serial FORM/SET/0" "serial JOB/RCV/COORD/1" "${asks[@]}"
-    "serial FORM/SET/3" "serial JOB/RCV/COORD/1" "${asks[@]}")
-# The replies of the receive: from the request (marked by reading the
-# active format just before it) to the job line that counts what was stored.
-received() { # name
-    awk 'on { text = text $0 "|" } on && /^serial> A,1,[0-9]+,0$/ && n++ { print text; exit }
-         /^short 136 = / { on = 1 }' "$work/$1.txt"
-}
-# The point lines of each download: Pomu rows, Zemf blocks, format lines.
-points() { # name
-    printf '%s %s %s' "$(grep -cE '^serial> 		[0-9]+,	"' "$work/$1.txt")" \
-        "$(grep -cE '^serial> \*11' "$work/$1.txt")" "$(grep -cE '^serial> P,' "$work/$1.txt")"
-}
+withFormatJob "${format[@]}"
+withDownloads 12
 pomuRun() { # name, lines of the text...
     local name=$1; shift
     local lines=("${job[@]}" "serial FORM/SET/1" "sys short 136" "serial JOB/SND/COORD/1")

@@ -215,8 +215,11 @@ bool parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_elemen
 {
     o_element = ElementS();
     const FieldsS fields = cutFields(i_pcBody, i_length);
-    // A key cut to a record's length would name another chainage.
-    if (!takeText(fields, 0, o_element.m_key)) {
+    // A key cut to a record's length would name another chainage; one that
+    // is not wholly a number ("1+200", "100.0x", "0x10") would run at
+    // whatever number its start reads as.
+    double chainage = HUGE_VAL;
+    if (!takeText(fields, 0, o_element.m_key) || !takeNumber(fields, 0, false, chainage)) {
         return false;
     }
     // An empty radius is none, as a download sends it.

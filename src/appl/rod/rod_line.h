@@ -59,7 +59,8 @@ struct ElementS {
 // when the line is no record to store: a number field that is not wholly
 // one number that "%.3lf" writes below 1e11 (blanks around it aside), no N
 // or no E, a text longer than MAX_TEXT, a point id that is empty or only
-// blanks. An empty height or radius is none; an empty element key is kept.
+// blanks, an element key that is not such a number. An empty height or
+// radius is none. The key is kept as its text came.
 bool parsePoint(const char* i_pcBody, std::size_t i_length, PointS& o_point);
 bool parseElement(const char* i_pcBody, std::size_t i_length, ElementS& o_element);
 
