@@ -343,6 +343,7 @@ TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLin
     for (const int meanwhile : {NOTHING, KEY, SIGHT, REQUEST, SILENCE}) {
         SCOPED_TRACE(meanwhile);
         const bool bKey = meanwhile == KEY;
+        ASSERT_EQ(RC_OK, olmetSetSysShort(210, meanwhile == SILENCE ? 5 : 0));
         m_observer.clear();
         open([] { return new PomuRcvCrdDlgC(); });
         ASSERT_FALSE(sent().empty()) << "the job line";
@@ -371,15 +372,11 @@ TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLin
             EXPECT_EQ(0, iodlgtest::s_hosts);
             EXPECT_EQ((Lines{"@W127"}), answer("c")) << "the wait is over";
         } else if (meanwhile == SILENCE) {
-            // The wait began under the time-out of 0: the limit of the line
-            // source, not none.
-            m_observer.clear();
-            advance(POMU_LINE_TIMEOUT_MS - 1);
-            EXPECT_EQ(1, iodlgtest::s_hosts) << "still waiting";
-            advance(1);
-            EXPECT_EQ(0, iodlgtest::s_hosts) << "the silence ended the wait";
-            EXPECT_EQ((Lines{}), sent()) << "the PC had its answer";
-            EXPECT_EQ((Lines{"A,1,0,0"}), answer("JOB/CONF"));
+            // Each closing line starts the time-out anew.
+            advance(4999);
+            EXPECT_EQ((Lines{"?"}), answer("c")) << "still waiting";
+            advance(5000);
+            EXPECT_EQ((Lines{"@W127"}), answer("c")) << "the silence ended the wait: the root gets the text";
         } else {
             EXPECT_EQ((Lines{"?"}), answer("c"));
             EXPECT_EQ((Lines{"?"}), answer("c"));
@@ -402,12 +399,13 @@ TEST_F(ReceiveDialogs, APomuReceiveAbandonedHalfwayEndsAtTheReceiveTimeOut)
         postSerial(line);
     }
     settle();
-    EXPECT_EQ(Lines(4, "?"), sent()) << "the row waits for the next line to be answered";
+    EXPECT_EQ(Lines(5, "?"), sent()) << "each line answered before the wait for the next";
     advance(4999);
     EXPECT_EQ(1, iodlgtest::s_hosts);
+    m_observer.clear();
     advance(1);
     EXPECT_EQ(0, iodlgtest::s_hosts);
-    EXPECT_EQ((Lines{"?", "?", "?", "?", "@W127"}), sent()) << "one refusal, no job line after it";
+    EXPECT_EQ((Lines{"@W127"}), sent()) << "one refusal, no job line after it";
     EXPECT_EQ(1, fixCount()) << "P1 stays";
     EXPECT_EQ((Lines{"A,1,1,0"}), answer("JOB/CONF"));
     ASSERT_EQ(RC_OK, olmetSetSysShort(210, 0));
@@ -1036,9 +1034,11 @@ TEST_F(CodeListDialogs, APomuListReceiveAbandonedHalfwayKeepsTheList)
         postSerial(line);
     }
     settle();
+    EXPECT_EQ(Lines(5, "?"), sent());
+    m_observer.clear();
     advance(5000);
     EXPECT_EQ(0, iodlgtest::s_hosts);
-    EXPECT_EQ((Lines{"?", "?", "?", "?", "@W127"}), sent());
+    EXPECT_EQ((Lines{"@W127"}), sent()) << "one refusal, no list line after it";
     EXPECT_EQ((Lines{"Road,1,1"}), confLine());
     FSAddressC address;
     EXPECT_TRUE(FSCodeListC::findCode("TREE", address));

@@ -12,8 +12,12 @@ source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/pomu_setups.sh"
 eot=$(printf '\032')
 
-# The download's text: the lines from HEADER to the end byte.
-download() { sed -n '/^serial> HEADER$/,/^serial> \x1a$/ { s/^serial> //; p }' <<< "$1"; }
+# The download's text: the lines from HEADER to the end byte, with the
+# bytes the driver prints as \xNN (the backslash among them) as they went.
+download() {
+    sed -n '/^serial> HEADER$/,/^serial> \x1a$/ { s/^serial> //; p }' <<< "$1" |
+        perl -pe 's/\\x([0-9A-Fa-f]{2})/chr(hex($1))/ge'
+}
 # Its POINTS rows without their record numbers.
 rows() { grep -P '^\t\t\d+,\t"' <<< "$1" | sed 's/^\t\t[0-9]*,//'; }
 
@@ -36,8 +40,11 @@ second=$(pomuRun "${send[@]}" "${back[@]}" "${fetch[@]}")
 sent2=$(download "$second")
 [ -n "${DEBUG_OUT:-}" ] && printf '%s\n----\n%s\n' "$first" "$second" > "$DEBUG_OUT"
 
-replies=$(sed -n '/^serial> SITE1215,1,0,0$/,/^serial> HEADER$/p' <<< "$second" | grep -c -v -x -e 'serial> ?' -e 'serial> HEADER')
-check "the download sent back: every line taken ($replies other replies)" test "$replies" = 2
+# Every line of the download sent back is answered "?" (the end byte by the
+# job line), and the job then holds the six points.
+replies=$(sed -n '/^serial> HEADER$/q; s/^serial> //p' <<< "$second" | tr '\n' '|')
+want="Pomu,1,1,3|SITE1215,1,0,0|SITE1215,1,0,0|$(printf '?|%.0s' $(seq 2 ${#back[@]}))SITE1215,1,6,0|SITE1215,1,6,0|"
+check "the download sent back: every line taken ($replies)" test "$replies" = "$want"
 check "six rows in the first download" test "$(rows "$sent1" | wc -l)" = 6
 check "the second download lists the points of the first ($(rows "$sent2" | tr '\t' ' ' | tr '\n' '|'))" \
     test "$(rows "$sent1")" = "$(rows "$sent2")" -a -n "$(rows "$sent2")"

@@ -48,17 +48,20 @@ out=$(pomuRun "serial FORM/SET/1" "serial JOB/SET/SITE1215/1" "sys short 210" "s
 
 check "points: the passed-over rows refused, the header and the good rows taken ($(pomuSentAfter "$out" 1))" \
     test "$(pomuSentAfter "$out" 1)" = 'SITE1215,1,0,0|?|?|?|?|@W127|@W127|?|?|@W127|@W127|?|?|?|?|?|?|?|?|?|SITE1215,1,2,0|'
+conf=$(pomuSentAfter "$out" 2)
+check "points: JOB/CONF counts the two good points (${conf%%|*})" test "${conf%%|*}" = 'SITE1215,1,2,0'
 rows=$(grep -P '^serial> \t\t\d+,\t"' <<< "$out" | cut -f 4 | tr -d '",' | tr '\n' ' ')
-check "points: JOB/CONF counts the two good points" grep -qx 'serial> SITE1215,1,2,0' <<< "$(pomuSentAfter "$out" 2 | tr '|' '\n' | sed 's/^/serial> /')"
 check "points: the download lists the good rows only ($rows)" test "$rows" = 'GOOD-1 GOOD-2 '
-check "code list: the rows outside a list with its key line refused, the list kept ($(pomuSentAfter "$out" 4))" \
-    test "$(pomuSentAfter "$out" 4)" = 'Trees,1,1|?|?|@W127|?|?|?|@W127|?|?|?|Trees,1,1|'
-for n in 5 6; do
+check "code list: the rows outside a list with its key line refused, the list kept ($(pomuSentAfter "$out" 3))" \
+    test "$(pomuSentAfter "$out" 3)" = 'Trees,1,1|?|?|@W127|?|?|?|@W127|?|?|?|Trees,1,1|'
+for n in 4 5; do
     replies=$(pomuSentAfter "$out" $n)
     check "code list: an attribute of a code not in the list refuses it ($replies)" \
-        test "${replies: -14}" = '|@E174|?|?|' -o "${replies: -13}" = '@E174|?|?|'
+        test "$replies" = 'Trees,1,1|?|?|?|?|?|?|?|@E174|?|?|'
 done
-check "code list: CODE/CONF and the download show the list before" \
-    test -n "$(grep -F 'serial> 		"TREE",' <<< "$out")" -a -z "$(grep -E 'serial> 		"(LOST|WALL)' <<< "$out")"
+conf=$(pomuSentAfter "$out" 6)
+check "code list: CODE/CONF and the download show the list before (${conf%%|*})" \
+    test "${conf%%|*}" = 'Trees,1,1' -a -n "$(grep -F 'serial> 		"TREE",' <<< "$out")" \
+    -a -z "$(grep -E 'serial> 		"(LOST|WALL)' <<< "$out")"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -32,23 +32,27 @@ out=$(pomuRun "sys short 210 5" "serial FORM/SET/1" "serial JOB/SET/SITE1215/1" 
     "serial JOB/RCV/COORD/1" "serial ?" "serial ?")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
 
-check "points: every line answered, the last row waiting ($(pomuSentAfter "$out" 0))" \
-    test "$(pomuSentAfter "$out" 0)" = '?|?|?|?|?|?|?|'
-check "points: nothing more 4.9 s after the last line ($(pomuSentAfter "$out" 1))" test -z "$(pomuSentAfter "$out" 1)"
-check "points: one refusal at 5 s ($(pomuSentAfter "$out" 2))" test "$(pomuSentAfter "$out" 2)" = '@W127|'
-check "points: the program ended" test "$(awk '/^short 210 = / { m++ } m == 2 && /^MgrApplC/' <<< "$out")" != ''
-check "points: the next request is served with the point stored ($(pomuSentAfter "$out" 3))" \
-    test "$(pomuSentAfter "$out" 3)" = 'SITE1215,1,1,0|'
-check "points: the next text taken whole ($(pomuSentAfter "$out" 4))" \
-    test "$(pomuSentAfter "$out" 4)" = 'SITE1215,1,1,0|?|?|?|?|?|?|?|SITE1215,1,2,0|'
-check "code list: the first list taken ($(pomuSentAfter "$out" 5))" \
-    test "$(pomuSentAfter "$out" 5)" = 'Trees,1,0|?|?|?|?|?|?|?|?|Trees,1,1|Trees,1,1|'
-check "code list: nothing more 4.9 s after the last line ($(pomuSentAfter "$out" 6))" \
-    test "$(pomuSentAfter "$out" 6)" = 'Trees,1,1|?|?|?|?|'
-check "code list: one refusal at 5 s ($(pomuSentAfter "$out" 7))" test "$(pomuSentAfter "$out" 7)" = '@W127|'
-codes=$(pomuSentAfter "$out" 8)
-check "code list: CODE/CONF served, the list before whole ($codes)" \
-    test "${codes%%|*}" = 'Trees,1,1' -a -n "$(grep -F '"TREE-2026"' <<< "$out")" -a -z "$(grep -F 'serial> 		"PINE' <<< "$out")"
+# What came before the first marker: the answers to the requests, then the
+# five lines each answered, and nothing in the 4.9 s after them.
+first=$(pomuSentAfter "$out" 0)
+check "points: every line answered, nothing more in 4.9 s ($first)" \
+    test "${first#*SITE1215,1,0,0|SITE1215,1,0,0|}" = '?|?|?|?|?|'
+check "points: one refusal at 5 s ($(pomuSentAfter "$out" 1))" test "$(pomuSentAfter "$out" 1)" = '@W127|'
+programs() { awk -v n="$2" '/^short 210 = / { m++; next } m == n && !/^serial> /' <<< "$1" | tr '\n' '|'; }
+check "points: the program ended ($(programs "$out" 2))" test "$(programs "$out" 2)" = 'MgrApplC 11300|'
+check "points: the next request is served with the point stored ($(pomuSentAfter "$out" 2))" \
+    test "$(pomuSentAfter "$out" 2)" = 'SITE1215,1,1,0|'
+check "points: the next text taken whole ($(pomuSentAfter "$out" 3))" \
+    test "$(pomuSentAfter "$out" 3)" = 'SITE1215,1,1,0|?|?|?|?|?|?|?|SITE1215,1,2,0|'
+check "code list: the first list taken ($(pomuSentAfter "$out" 4))" \
+    test "$(pomuSentAfter "$out" 4)" = 'Trees,1,0|Trees,1,0|?|?|?|?|?|?|?|?|Trees,1,1|Trees,1,1|'
+check "code list: every line answered, nothing more in 4.9 s ($(pomuSentAfter "$out" 5))" \
+    test "$(pomuSentAfter "$out" 5)" = 'Trees,1,1|?|?|?|?|?|'
+check "code list: one refusal at 5 s ($(pomuSentAfter "$out" 6))" test "$(pomuSentAfter "$out" 6)" = '@W127|'
+check "code list: the program ended ($(programs "$out" 7))" test "$(programs "$out" 7)" = 'MgrApplC 11300|'
+codes=$(pomuSentAfter "$out" 7)
+check "code list: CODE/CONF served, the list before whole (${codes%%|*})" \
+    test "${codes%%|*}" = 'Trees,1,1' -a -n "$(grep -F '"TREE-2026"' <<< "$out")" -a -z "$(grep -F '"PINE' <<< "$out")"
 rows=$(grep -P '^serial> \t\t\d+,\t"P-2026-000' <<< "$out" | cut -f 4 | tr -d '",' | tr '\n' ' ')
 check "download: both points ($rows)" test "$rows" = 'P-2026-0001 P-2026-0002 '
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
