@@ -19,7 +19,6 @@
 namespace {
 
 constexpr char END_OF_TEXT = 26;
-constexpr std::int32_t CLOSING_WAIT_MS = 10000;
 constexpr int NOF_CLOSING_LINES = 2;
 constexpr std::uint16_t CLOSING_LINE_SIZE = 100;
 
@@ -94,7 +93,7 @@ void IoTransferDlgC::terminateApplication(CommandC*& io_rpCmd)
     io_rpCmd = pCmd;
 }
 
-void IoTransferDlgC::answerClosingLines()
+void IoTransferDlgC::answerClosingLines(std::int32_t i_lSilenceMs)
 {
     // Only the peer's lines, a key and a control request end a pass: a
     // sight or a timer that comes meanwhile stays for the program, and
@@ -102,8 +101,9 @@ void IoTransferDlgC::answerClosingLines()
     const OlmetEventMaskScopeC mask(OLMET_MASK_KEY | OLMET_MASK_SERIAL | OLMET_MASK_CONTROL);
     for (int answered = 0; answered < NOF_CLOSING_LINES;) {
         OlmetReadySourcesS ready;
-        if (ready.wait(CLOSING_WAIT_MS) != RC_OK) {
-            continue;
+        // A PC that went away must not keep the program waiting.
+        if (ready.wait(i_lSilenceMs) != RC_OK) {
+            return;
         }
         if (ready.m_bSerial) {
             char text[CLOSING_LINE_SIZE] = {};

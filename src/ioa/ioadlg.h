@@ -56,10 +56,10 @@ protected:
     static void sendEndOfText();
     static void consume(CommandC*& io_rpCmd);
     static void terminateApplication(CommandC*& io_rpCmd);
-    // Answers the peer's two closing "c" lines after a failed Pomu import:
-    // each wait of up to 10 s; a key ends the waiting, and so does a request,
-    // which the root then serves.
-    static void answerClosingLines();
+    // Answers the peer's two closing "c" lines after a failed Pomu import. A
+    // silence of i_lSilenceMs ends the waiting, as a key does; so does a
+    // request, which the root then serves.
+    static void answerClosingLines(std::int32_t i_lSilenceMs);
 
     const char* m_pcClassName;
     WStringC m_count;

@@ -12,6 +12,7 @@ package=$2
 source "$(dirname "$0")/../scripts/check.sh"
 
 codeList=("serial FORM/SET/1" "serial CODE/SET/Road/1" "serial CODE/SND/1" "serial DEFINITIONS" "serial 	CODELIST"
+    'serial 		NAME	"Road"'
     "serial 		ATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)"
     "serial 		\"Kind\",	\"LATE\",	\"x\",	TEXT,	NO,	NO;" "serial 		END ATTRIBUTES"
     "serial 		CODES(Code, Name, OBJTYPE, Shortcut)" "serial 		\"LATE\",	\"l\",	POINT,	;" "serial 		END CODES"
@@ -65,8 +66,8 @@ status=$?
 check "a bad line mid-receive: status 1, not $status" test "$status" -eq 1
 check "a bad line mid-receive: reported with its number" grep -q '^line 8: unknown command' "$work/bad_line.err"
 
-# The import that the end stopped refuses the text as on silence and says
-# which job the peer was sending into.
-check "pomu_import: the text is refused and the job line follows" \
-    test "$(grep '^serial> ' "$work/pomu_import.out" | tail -2 | tr '\n' '|')" = 'serial> @W127|serial> A,1,0,0|'
+# The import that the end stopped refuses the text once, as on silence:
+# its first line answered, then the refusal and nothing after it.
+check "pomu_import: the text is refused once" \
+    test "$(grep '^serial> ' "$work/pomu_import.out" | tail -3 | tr '\n' '|')" = 'serial> A,1,0,0|serial> ?|serial> @W127|'
 exit $failures

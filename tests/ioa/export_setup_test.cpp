@@ -471,6 +471,59 @@ TEST_F(RecordedPointExport, AFreeStationsTargetsAndObservationsLeaveUnderTheirOw
     EXPECT_EQ(4, known) << "three targets and the orientation target";
 }
 
+// The (number, id) of each set-up: of the SETUP sections, or of the METEO
+// rows.
+std::vector<std::pair<std::string, std::string>> setupNames(const std::vector<std::string>& i_lines)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& line : i_lines) {
+        const std::vector<std::string> f = fields(line);
+        if (line.find("STN_NO") != std::string::npos) {
+            out.push_back({line.substr(line.rfind('\t') + 1), ""});
+        } else if (line.find("STN_ID") != std::string::npos && !out.empty()) {
+            out.back().second = f[0].substr(std::string("STN_ID").size());
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> meteoNames(const std::vector<std::string>& i_lines)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    bool bIn = false;
+    for (const std::string& line : i_lines) {
+        if (line.find("ELEMENTS(") != std::string::npos || line.find("END ELEMENTS") != std::string::npos) {
+            bIn = line.find("END") == std::string::npos;
+        } else if (bIn) {
+            const std::vector<std::string> f = fields(line);
+            out.push_back({f.at(0), f.at(1)});
+        }
+    }
+    return out;
+}
+
+// Targets stored before their station (a free station first in the job, a
+// height transfer from set station): their METEO row names the set-up they
+// were measured from, as SETUP does, not a station before them or none.
+TEST_F(RecordedPointExport, MeteoNamesTheSetUpsWhoseTargetsComeBeforeTheirStation)
+{
+    const PointS set{"STN-2026-121401", 2500123.456, 1200234.567, 351.234};
+    const PointS tower{"TOWER-2026-0077", 2500180.250, 1200300.750, 395.876};
+    ASSERT_NO_FATAL_FAILURE(storeCorrections());
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(true));
+    ASSERT_NO_FATAL_FAILURE(storeCorrections());
+    ASSERT_NO_FATAL_FAILURE(storeTransferSight(set, INSTRUMENT_HEIGHT, tower, 'f', true));
+    ASSERT_NO_FATAL_FAILURE(storeTransferResult({tower.id}, 'f'));
+    ASSERT_NO_FATAL_FAILURE(storeStationRecord(set, INSTRUMENT_HEIGHT, 'd', 'f'));
+
+    const std::vector<std::string> pomu = pomuObservations();
+    const auto setupsWritten = setupNames(pomu);
+    ASSERT_EQ(2U, setupsWritten.size()) << ::testing::PrintToString(pomu);
+    EXPECT_EQ(FREE_STATION.id, setupsWritten[0].second);
+    EXPECT_EQ(set.id, setupsWritten[1].second);
+    EXPECT_EQ(setupsWritten, meteoNames(pomu)) << ::testing::PrintToString(pomu);
+}
+
 TEST_F(RecordedPointExport, AFreeStationLeftBeforeStoringGivesItsMeasurementsNoCoordinates)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));

@@ -249,10 +249,10 @@ TEST_F(PomuImport, ARowWithHalfAPositionNoIdOrACoordinateThatRoundsToTheLimitIsR
 }
 
 // A header line that would make every following row read wrongly is
-// refused on its own line and changes nothing: a separator or terminator
-// that is the comment character (even the terminator's own default), a
-// blank or the other's character. A
-// LINEAR line that names no unit the reader converts (a word of another
+// refused on its own line and changes nothing: a separator that is the
+// comment character, a separator or terminator that is a blank or the
+// other's character. The terminator ';' is its default, taken whether it
+// restates it or brings it back. A LINEAR line that names no unit the reader converts (a word of another
 // table, a word of none, USER without a factor above 0, no word) is
 // refused too, and with it every point row of the text: nothing is stored
 // in a unit that was not understood. LINEAR UNKNOWN is metres.
@@ -271,7 +271,8 @@ TEST_F(PomuImport, AHeaderLineThatWouldMisreadTheRowsIsRefusedAndAnUnknownUnitRe
         {{"\tSEPARATOR ' '"}, 1, row, true, 4.0},
         {{"\tSEPARATOR '\t'"}, 1, row, true, 4.0},
         {{"\tTERMINATOR ','"}, 1, row, true, 4.0},
-        {{"\tTERMINATOR ';'"}, 1, row, true, 4.0},
+        {{"\tTERMINATOR ';'"}, 0, row, true, 4.0},
+        {{"\tSEPARATOR '|'", "\tTERMINATOR '#'", "\tTERMINATOR ';'"}, 0, "\t\t\"P\"| 4.0| 6.0| 1.0;", true, 4.0},
         {{"\tSEPARATOR '|'", "\tTERMINATOR '|'"}, 2, "\t\t\"P\"| 4.0| 6.0| 1.0;", true, 4.0},
         {{"\tSEPARATOR '|'", "\tTERMINATOR '#'"}, 0, "\t\t\"P\"| 4.0| 6.0| 1.0#", true, 4.0},
         {{"\tUNITS", "\t\tLINEAR FURLONG", "\tEND UNITS"}, 2, row, false, 0.0},
@@ -434,6 +435,7 @@ TEST_F(PomuImport, TheStoreBreaksOffOnAFullBufferAndOnAnAttributeBeforeItsCode)
 
     // The attribute's code comes in a later CODES table.
     Lines text = {"\tCODELIST",
+                  "\t\tNAME\t\"New\"",
                   "\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)",
                   "\t\t\"Kind\",\t\"LATE\",\t\"v\",\tTEXT,\tNO,\tNO;",
                   "\t\tEND ATTRIBUTES",
@@ -675,6 +677,109 @@ TEST_F(PomuImport, CodeBufferTakesTwoHundredEntriesAndFindsAttributesByCode)
     pomuCodeBufferReset();
     EXPECT_EQ(0, pomuCodeBufferCount());
     EXPECT_STREQ("", pomuCodeBufferEntry(199).getAttribName(0));
+    // The slots still hold the entries of before: neither their codes nor
+    // the empty code of a slot never filled find one.
+    std::snprintf(attribute.m_szCode, sizeof(attribute.m_szCode), "K199");
+    EXPECT_EQ(POMU_CODE_BUFFER_FULL, pomuCodeBufferSetAttribute(attribute));
+    attribute.m_szCode[0] = '\0';
+    EXPECT_EQ(POMU_CODE_BUFFER_FULL, pomuCodeBufferSetAttribute(attribute));
+    EXPECT_STREQ("", pomuCodeBufferEntry(199).getAttribName(0));
+}
+
+// An attribute belongs to a code of the list it comes with: one whose code
+// came only in an earlier import, or with an empty Code, breaks the import
+// off (reason 5) and the list before stays, as for a code never received.
+TEST_F(PomuImport, AnAttributeOfACodeNotInThisImportBreaksOffAndKeepsTheList)
+{
+    ASSERT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", codeList({"\t\t\"TREE\",\t\"T\",\tPOINT,\t;"}, {}), 28));
+    for (const char* code : {"TREE", ""}) {
+        SCOPED_TRACE(code);
+        m_observer.clear();
+        const std::string attribute = std::string("\t\t\"Kind\",\t\"") + code + "\",\t\"v\",\tTEXT,\tNO,\tNO;";
+        EXPECT_EQ(POMU_IMPORT_BROKEN_OFF,
+                  import("DEFINITIONS", codeList({"\t\t\"WALL\",\t\"W\",\tLINE,\t;"}, {attribute}), 28, false));
+        EXPECT_EQ(static_cast<std::uint32_t>(POMU_REASON_NO_CODE), reason());
+        FSCodeListEntryC entry;
+        ASSERT_TRUE(findEntry("TREE", entry)) << "the list before stays";
+        EXPECT_STREQ("", entry.getAttribName(0));
+        EXPECT_FALSE(findEntry("WALL", entry));
+        m_pCore->getSerialQueue().deleteAll();
+    }
+}
+
+// A row the reader passes over because the part that would hold it is
+// missing (DATABASE, POINTS, CODELIST, CODES, or the key line of its
+// CODELIST) is refused on its line and nothing of it is stored; the lines
+// of sections the reader has no use for, and every keyword and header
+// line, are answered as read. The rows around them are taken.
+TEST_F(PomuImport, RowsTheReaderPassesOverAreRefusedOnTheirLines)
+{
+    using Replies = std::vector<std::pair<std::string, std::string>>;
+    const char* const table = "\tPOINTS(PointID, East, North, Elevation)";
+    const char* const codes = "\t\tCODES(Code, Name, OBJTYPE, Shortcut)";
+    const struct {
+        const char* what;
+        std::uint16_t mode;
+        Replies lines;
+        Lines stored; // the points of J1, or the codes of the list
+    } cases[] = {
+        {"POINTS without DATABASE", 3,
+         {{"HEADER", "?"}, {"END HEADER", "?"}, {table, "?"}, {"\t\t\"A\", 1, 0, 0;", "@W127"},
+          {"A,1,0,0", "@W127"}, {"\tEND POINTS", "?"}, {"DATABASE", "?"}, {table, "?"},
+          {"\t\t\"B\", 1, 2, 3;", "?"}, {"\tEND POINTS", "?"}, {"END DATABASE", "?"}},
+         {"B"}},
+        {"rows in DATABASE without POINTS", 3,
+         {{"DATABASE", "?"}, {"\t\t\"A\", 1, 0, 0;", "@W127"}, {"\t\t-1, 0, 0;", "@W127"}, {table, "?"},
+          {"\t\t\"B\", 1, 2, 3;", "?"}, {"\tEND POINTS", "?"}, {"END DATABASE", "?"}},
+         {"B"}},
+        {"sections the reader has no use for", 3,
+         {{"DATABASE", "?"}, {table, "?"}, {"\t\t\"B\", 1, 2, 3;", "?"},
+          {"\t\tTHEMINFO(PointNo, PointID, Attribute, Value)", "?"}, {"\t\t\t1,\t\"B\",\t\"K\",\t2;", "?"},
+          {"\t\tEND THEMINFO", "?"}, {"\tEND POINTS", "?"}, {"END DATABASE", "?"}, {"METEO", "?"},
+          {"\tELEMENTS(StnNo, StnID)", "?"}, {"\t\t1,\t\"S\";", "?"}, {"\tEND ELEMENTS", "?"},
+          {"END METEO", "?"}},
+         {"B"}},
+        {"CODES without CODELIST", 28,
+         {{"DEFINITIONS", "?"}, {codes, "?"}, {"\t\t\"TREE\",\t\"T\",\tPOINT,\t;", "@W127"}, {"\t\tEND CODES", "?"},
+          {"\t\t\"PINE\",\t\"P\",\tPOINT,\t;", "@W127"}, {"END DEFINITIONS", "?"}},
+         {"OLD"}},
+        {"CODELIST without its key line", 28,
+         {{"DEFINITIONS", "?"}, {"\tCODELIST", "?"}, {codes, "?"}, {"\t\t\"TREE\",\t\"T\",\tPOINT,\t;", "@W127"},
+          {"\t\tEND CODES", "?"}, {"\tEND CODELIST", "?"}, {"END DEFINITIONS", "?"}},
+         {"OLD"}},
+    };
+    createJob("J1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FSJobC::deleteFixpFile("J1");
+        FSCodeListC::deleteCodeList();
+        FSCodeListEntryC old;
+        old.setCode("OLD");
+        ASSERT_TRUE(old.store());
+        m_observer.clear();
+        Lines text;
+        Lines expected;
+        for (const auto& [line, reply] : c.lines) {
+            text.push_back(line);
+            expected.push_back(reply);
+        }
+        import(text[0].c_str(), Lines(text.begin() + 1, text.end()), c.mode);
+        EXPECT_EQ(expected, sent());
+        Lines stored;
+        if (c.mode == 3) {
+            for (const PointS& point : points("J1")) {
+                stored.push_back(point.id);
+            }
+        } else {
+            for (const char* code : {"OLD", "TREE", "PINE"}) {
+                FSCodeListEntryC entry;
+                if (findEntry(code, entry)) {
+                    stored.push_back(code);
+                }
+            }
+        }
+        EXPECT_EQ(c.stored, stored);
+    }
 }
 
 } // namespace

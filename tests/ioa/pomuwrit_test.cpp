@@ -254,7 +254,7 @@ TEST_F(PomuWriter, CodeListRowsEscapeQuotesAndWriteAttributeModes)
                             "\t\tNAME\t\"Mine\"",
                             "\t\tCODES(Code, Name, OBJTYPE, Shortcut)",
                             "\t\t\"TREE\",\t\"Tree\",\tPOINT,\t;",
-                            "\t\t\"A\\\"B\\\"\",\t\"Q\"d\",\tPOLYGON,\t7;",
+                            "\t\t\"A\\\"B\\\"\",\t\"Q\\\"d\",\tPOLYGON,\t7;",
                             "\t\tEND CODES",
                             "\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)",
                             "\t\t\"Height\",\t\"TREE\",\t2.5,\tREAL,\tYES,\tNO;",
@@ -616,6 +616,47 @@ TEST_F(PomuWriter, KnownPointCodesReadBackWhole)
     ASSERT_EQ(2U, ReadBackS::s_points.size());
     EXPECT_STREQ("BOUNDARY-STONE16", ReadBackS::s_points[0].m_szCode);
     EXPECT_STREQ("", ReadBackS::s_points[1].m_szCode);
+}
+
+// Every quoted text goes out with a backslash before each double quote and
+// each backslash, the escape the reader takes back: point ids and codes,
+// station and target ids and the operator come back as stored, and an id
+// without either goes out byte for byte.
+TEST_F(PomuWriter, QuotedTextsGoOutEscapedAndReadBackAsStored)
+{
+    createJob("J1", "O\"P\\");
+    const char* const ids[] = {"\"Q\"", "A\"B", "A\\B", "A,B", "\\\"", "\\", "PLAIN-7"};
+    for (const char* id : ids) {
+        storeFixedPoint(id, 1.0, 2.0, 3.0, id);
+    }
+    const Lines points = written(29, 0, true, true);
+    EXPECT_EQ(POMU_END_OF_INPUT, ReadBackS::parse(points));
+    EXPECT_EQ("", ReadBackS::s_log);
+    ASSERT_EQ(std::size(ids), ReadBackS::s_points.size());
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        EXPECT_STREQ(ids[i], ReadBackS::s_points[i].m_szPointId);
+        EXPECT_STREQ(ids[i], ReadBackS::s_points[i].m_szCode);
+    }
+    ASSERT_EQ(std::size(ids) + 4, points.size());
+    EXPECT_NE(std::string::npos, points[2].find(",\t\"\\\"Q\\\"\",\t")) << points[2];
+    EXPECT_NE(std::string::npos, points[4].find(",\t\"A\\\\B\",\t")) << points[4];
+    EXPECT_NE(std::string::npos, points[8].find(",\t\"PLAIN-7\",\t1.000000,\t2.000000,\t3.000000,\t\"PLAIN-7\",\t"))
+        << points[8];
+
+    const Lines header = written(0, 0, true, true);
+    EXPECT_NE(header.end(), std::find(header.begin(), header.end(), "\t\tOPERATOR\t\"O\\\"P\\\\\""));
+
+    storeStation("S\"1");
+    storeCorrections(0.0, 0.0);
+    const FSAddressC target = storeMeasurement({"T\\1"});
+    const Lines setups = written(43, 0);
+    EXPECT_NE(setups.end(), std::find(setups.begin(), setups.end(), "\t\tSTN_ID\t\"S\\\"1\""));
+    const std::string row = "\t\t" + number(target) + ",\t\"T\\\\1\",\t";
+    EXPECT_NE(setups.end(), std::find_if(setups.begin(), setups.end(),
+                                         [&row](const std::string& i_line) { return i_line.rfind(row, 0) == 0; }));
+    const Lines meteo = written(37, 0);
+    ASSERT_EQ(5U, meteo.size());
+    EXPECT_NE(std::string::npos, meteo[2].find(",\t\"S\\\"1\",\t")) << meteo[2];
 }
 
 TEST_F(PomuWriter, ACodeListExportReadsBackWithoutReports)

@@ -336,12 +336,14 @@ TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLin
 {
     // Waiting for the closing lines: nothing else, a key that ends the
     // wait, a sight posted meanwhile, which stays for the program and
-    // must not keep the wait spinning, or a request of the PC, which ends
-    // the wait and gets its answer.
-    enum { NOTHING, KEY, SIGHT, REQUEST };
-    for (const int meanwhile : {NOTHING, KEY, SIGHT, REQUEST}) {
+    // must not keep the wait spinning, a request of the PC, which ends
+    // the wait and gets its answer, or a PC that went silent, which ends it
+    // at the receive time-out.
+    enum { NOTHING, KEY, SIGHT, REQUEST, SILENCE };
+    for (const int meanwhile : {NOTHING, KEY, SIGHT, REQUEST, SILENCE}) {
         SCOPED_TRACE(meanwhile);
         const bool bKey = meanwhile == KEY;
+        ASSERT_EQ(RC_OK, olmetSetSysShort(210, meanwhile == SILENCE ? 5 : 0));
         m_observer.clear();
         open([] { return new PomuRcvCrdDlgC(); });
         ASSERT_FALSE(sent().empty()) << "the job line";
@@ -369,12 +371,44 @@ TEST_F(ReceiveDialogs, APomuImportThatCannotStoreAPointAnswersThePeersClosingLin
             EXPECT_EQ((Lines{"A,1,0,0"}), answer("JOB/CONF")) << "served, not swallowed by the wait";
             EXPECT_EQ(0, iodlgtest::s_hosts);
             EXPECT_EQ((Lines{"@W127"}), answer("c")) << "the wait is over";
+        } else if (meanwhile == SILENCE) {
+            // Each closing line starts the time-out anew.
+            advance(4999);
+            EXPECT_EQ((Lines{"?"}), answer("c")) << "still waiting";
+            advance(5000);
+            EXPECT_EQ((Lines{"@W127"}), answer("c")) << "the silence ended the wait: the root gets the text";
         } else {
             EXPECT_EQ((Lines{"?"}), answer("c"));
             EXPECT_EQ((Lines{"?"}), answer("c"));
         }
         EXPECT_EQ(0, iodlgtest::s_hosts);
     }
+}
+
+// A PC that stops sending halfway through a Pomu text: the receive ends at
+// the receive time-out (short 210) with one refusal, the points stored
+// before stay, and the next request is served as the request it is.
+TEST_F(ReceiveDialogs, APomuReceiveAbandonedHalfwayEndsAtTheReceiveTimeOut)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysShort(210, 5));
+    m_observer.clear();
+    open([] { return new PomuRcvCrdDlgC(); });
+    m_observer.clear();
+    for (const char* line : {"HEADER", "END HEADER", "DATABASE", "\tPOINTS(PointID, East, North, Elevation)",
+                             "\t\t\"P1\", 1, 2, 3;"}) {
+        postSerial(line);
+    }
+    settle();
+    EXPECT_EQ(Lines(5, "?"), sent()) << "each line answered before the wait for the next";
+    advance(4999);
+    EXPECT_EQ(1, iodlgtest::s_hosts);
+    m_observer.clear();
+    advance(1);
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+    EXPECT_EQ((Lines{"@W127"}), sent()) << "one refusal, no job line after it";
+    EXPECT_EQ(1, fixCount()) << "P1 stays";
+    EXPECT_EQ((Lines{"A,1,1,0"}), answer("JOB/CONF"));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(210, 0));
 }
 
 // The import stores behind the job table's back: the last job line must
@@ -771,6 +805,7 @@ TEST_F(CodeListDialogs, AnAbortedReceiveKeepsTheListWhole)
 {
     const Lines pomuText = {"DEFINITIONS",
                             "\tCODELIST",
+                            "\t\tNAME\t\"New\"",
                             "\t\tATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)",
                             "\t\t\"Kind\",\t\"LATE\",\t\"x\",\tTEXT,\tNO,\tNO;",
                             "\t\tEND ATTRIBUTES",
@@ -863,9 +898,8 @@ TEST_F(CodeListDialogs, APomuListIsImportedAtTheFirstTextAndAFailedOneAnswersThe
         open([] { return new PomuCodeRcvDlgC(); });
         EXPECT_EQ((Lines{"Road,1,0"}), sent()) << "the code-list line";
         m_observer.clear();
-        Lines text = {"DEFINITIONS", "\tCODELIST"};
+        Lines text = {"DEFINITIONS", "\tCODELIST", "\t\tNAME\t\"New\""};
         if (!bFails) {
-            text.push_back("\t\tNAME\t\"New\"");
             text.insert(text.end(), codes.begin(), codes.end());
         } else {
             text.insert(text.end(), attributes.begin(), attributes.end());
@@ -981,6 +1015,35 @@ TEST_F(CodeListDialogs, RefusedLinesNeverCostTheListItsCodes)
         }
         SerialIOApplicationC::s_pTheCode = new CodeC();
     }
+}
+
+// A PC that stops sending halfway through a Pomu code list: the receive ends
+// at the receive time-out with one refusal and the list before stays whole;
+// the next CODE/CONF is served.
+TEST_F(CodeListDialogs, APomuListReceiveAbandonedHalfwayKeepsTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(storeEntry("TREE"));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(210, 5));
+    delete SerialIOApplicationC::s_pTheCode;
+    SerialIOApplicationC::s_pTheCode = new CodeC();
+    pomuCodeBufferReset();
+    open([] { return new PomuCodeRcvDlgC(); });
+    m_observer.clear();
+    for (const char* line : {"DEFINITIONS", "\tCODELIST", "\t\tNAME\t\"New\"", "\t\tCODES(Code, Name, OBJTYPE, Shortcut)",
+                             "\t\t\"PINE\",\t\"p\",\tPOINT,\t;"}) {
+        postSerial(line);
+    }
+    settle();
+    EXPECT_EQ(Lines(5, "?"), sent());
+    m_observer.clear();
+    advance(5000);
+    EXPECT_EQ(0, iodlgtest::s_hosts);
+    EXPECT_EQ((Lines{"@W127"}), sent()) << "one refusal, no list line after it";
+    EXPECT_EQ((Lines{"Road,1,1"}), confLine());
+    FSAddressC address;
+    EXPECT_TRUE(FSCodeListC::findCode("TREE", address));
+    EXPECT_FALSE(FSCodeListC::findCode("PINE", address));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(210, 0));
 }
 
 // The code list received in Pomu, numbered: its last line reports the list

@@ -14,6 +14,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/fst_walk.sh"
+source "$(dirname "$0")/pomu_setups.sh"
 
 mapfile -t t1 < <(target $ID1 $E1 $N1 $H1; all $E1 $N1 $H1)
 mapfile -t t2 < <(target $ID2 $E2 $N2 $H2; all $E2 $N2 $H2)
@@ -111,5 +112,9 @@ for n in 1 2 3; do
         near "format, ${!id}: H" "$fh" ${!h} 0.001
     fi
 done
+# METEO names the free station's set-up, as its SETUP does.
+setup=$(pomuSetupNames "$out" | grep -F ":$STN" | tail -1)
+check "Pomu: METEO names the free station's set-up $setup ($(pomuMeteoNames "$out" | tr '\n' ' '))" \
+    pomuMeteoNamesSetup "$out" "$setup"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -89,6 +89,8 @@ slope=$(pomuSlopeRows "$out")
 found=$(pomuFixedNumber "$out" "$STN" 212.345000)
 check "Pomu: the sights under the transfer's set-up $found ($slope)" \
     test -n "$found" -a "$slope" = "$found:${IDS[0]} $found:${IDS[1]} $found:${IDS[2]} "
+check "Pomu: METEO names the transfer's set-up ($(pomuMeteoNames "$out" | tr '\n' ' '))" \
+    pomuMeteoNamesSetup "$out" "$found:$STN"
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; cat "$work/err.txt"; failures=$((failures + 1))
 fi

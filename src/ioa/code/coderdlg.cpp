@@ -17,11 +17,6 @@ constexpr AdgetC::IdT FIRST_FIELD_OFFSET = 1;
 constexpr AdgetC::IdT BUTTON_OFFSET = 4;
 constexpr int REPLY_NOT_KEPT = 4;
 constexpr std::uint16_t TEMPLATE_ID_RECEIVED = 5000;
-constexpr std::uint16_t IMPORT_CODE_LIST = 28;
-constexpr std::uint32_t FIRST_LIST_REASON = 2;
-constexpr std::uint32_t LAST_LIST_REASON = 5;
-constexpr std::uint32_t REASON_NOT_POMU = 7;
-constexpr std::uint32_t REASON_LIST_KEPT = 8;
 
 CodeC* code()
 {
@@ -129,10 +124,15 @@ PomuCodeRcvDlgC::~PomuCodeRcvDlgC()
     std::uint32_t reason = 0;
     pomuGetImportError(&reason);
     CodeC* const pCode = code();
-    if (reason >= FIRST_LIST_REASON && reason <= LAST_LIST_REASON) {
+    if (pomuImportAbandoned()) {
+        // The peer had its refusal when its text stopped; the list before
+        // stays.
+        return;
+    }
+    if (reason == POMU_REASON_BUFFER_FULL || reason == POMU_REASON_CODELIST || reason == POMU_REASON_NO_CODE) {
         sioSendReply(REPLY_NOT_KEPT);
-        answerClosingLines();
-    } else if (reason == REASON_NOT_POMU || reason == REASON_LIST_KEPT) {
+        answerClosingLines(pomuLineWaitMs());
+    } else if (reason == POMU_REASON_NOT_POMU || reason == POMU_REASON_LIST_KEPT) {
         // Nothing of the text became the list: a list line would say it did.
         sioSendReply(SIO_REPLY_REFUSED);
     } else if (SerialIOApplicationC::s_bNumberGiven != 0 && pCode != nullptr) {
@@ -150,6 +150,6 @@ PomuCodeRcvDlgC::~PomuCodeRcvDlgC()
 
 void PomuCodeRcvDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    PomuReaderC::import(i_pEvt->getMessage(), IMPORT_CODE_LIST);
+    PomuReaderC::import(i_pEvt->getMessage(), POMU_IMPORT_CODE_LIST);
     terminateApplication(io_rpCmd);
 }

@@ -652,6 +652,12 @@ std::uint16_t pomuCheckEnd(const char* i_pLine, std::uint32_t i_ulId)
     return id == i_ulId ? POMU_OK : POMU_WRONG_END;
 }
 
+bool pomuIsDataLine(const char* i_pLine)
+{
+    const char c = *skipBlanks(i_pLine);
+    return c == '"' || (c >= '0' && c <= '9') || c == '+' || c == '-';
+}
+
 std::uint16_t pomuSkipSection(char* io_pLine, std::uint32_t i_ulParentId)
 {
     PomuParserS& s = g_pomuParser;
@@ -660,6 +666,18 @@ std::uint16_t pomuSkipSection(char* io_pLine, std::uint32_t i_ulParentId)
     firstWord(io_pLine, name);
     std::uint32_t id = 0;
     const bool bKeyword = findSection(name, &id);
+
+    // Rows of a table the reader takes, met outside the part that holds
+    // it, and rows standing directly in a section, are passed over: each is
+    // refused on its line, not answered as taken. The lines of a section
+    // the reader has no use for (METEO, THEODOLITE, EXTRAINFO) are read as
+    // they come.
+    const std::uint32_t tableId = id;
+    bool bInTable = bKeyword && (id == POMU_POINTS || id == POMU_CODES || id == POMU_ATTRIBUTES);
+    const bool bRefuseRows = bInTable || pomuIsDataLine(io_pLine);
+    if (!bInTable && bRefuseRows) {
+        pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+    }
 
     std::uint16_t result = POMU_OK;
     std::uint16_t last = start;
@@ -670,10 +688,18 @@ std::uint16_t pomuSkipSection(char* io_pLine, std::uint32_t i_ulParentId)
             last = s.m_usLineNo;
             break;
         }
-        if (pomuIdentifyKeyword(io_pLine, &id) == POMU_OK &&
-            (id != POMU_END || pomuCheckEnd(io_pLine, i_ulParentId) == POMU_OK)) {
+        const bool bLineKeyword = pomuIdentifyKeyword(io_pLine, &id) == POMU_OK;
+        if (bLineKeyword && (id != POMU_END || pomuCheckEnd(io_pLine, i_ulParentId) == POMU_OK)) {
             last = static_cast<std::uint16_t>(s.m_usLineNo - 1);
             break;
+        }
+        if (!bRefuseRows) {
+            continue;
+        }
+        if (bLineKeyword) {
+            bInTable = bInTable && pomuCheckEnd(io_pLine, tableId) != POMU_OK;
+        } else if (bInTable || pomuIsDataLine(io_pLine)) {
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
         }
     }
 

@@ -178,6 +178,9 @@ std::uint16_t pomuError(std::uint16_t i_usCode);
 std::uint16_t pomuWarning(std::uint16_t i_usCode, const char* i_pText);
 std::uint16_t pomuIdentifyKeyword(const char* i_pLine, std::uint32_t* o_pId);
 std::uint16_t pomuCheckEnd(const char* i_pLine, std::uint32_t i_ulId);
+// Whether a line can only be a table row: it begins with a quoted text, a
+// digit or a sign.
+bool pomuIsDataLine(const char* i_pLine);
 // io_pLine: the line that begins the skipped part; on return the line that
 // ended it, left for the caller.
 std::uint16_t pomuSkipSection(char* io_pLine, std::uint32_t i_ulParentId);

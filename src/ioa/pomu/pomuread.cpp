@@ -30,6 +30,7 @@ bool s_bPending = false;
 // Clear while the peer's previous line still waits for its reply.
 bool s_bNoReply = true;
 std::uint32_t s_ulReason = POMU_REASON_NONE;
+bool s_bAbandoned = false;
 // Points stored by the running import, and who is told after each line.
 std::uint16_t s_usStoredPoints = 0;
 void (*s_pfnLineHook)(std::uint16_t) = nullptr;
@@ -280,7 +281,7 @@ char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax)
     std::uint16_t control = BMM_SOURCE_NOT_WANTED;
     std::uint16_t measurement = BMM_SOURCE_NOT_WANTED;
     std::uint16_t timer = BMM_SOURCE_NOT_WANTED;
-    const RcT rc = BMM_WaitForEvents(POMU_LINE_TIMEOUT_MS, false, key, serial, serialCmd, reserved, control,
+    const RcT rc = BMM_WaitForEvents(pomuLineWaitMs(), false, key, serial, serialCmd, reserved, control,
                                      measurement, timer);
     // A key press or a silence ends the input.
     const RcT read = rc == RC_OK && serial == BMM_SOURCE_READY
@@ -288,6 +289,7 @@ char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax)
                          : RC_NO_EVENT;
     if (read != RC_OK && read != RC_TRUNCATED) {
         s_bNoReply = true;
+        s_bAbandoned = true;
         sioSendReply(SIO_REPLY_REFUSED);
         return nullptr;
     }
@@ -312,6 +314,23 @@ void pomuSetLineHook(void (*i_pfnHook)(std::uint16_t i_usStoredPoints))
 void pomuGetImportError(std::uint32_t* o_pReason)
 {
     *o_pReason = s_ulReason;
+}
+
+bool pomuImportAbandoned()
+{
+    return s_bAbandoned;
+}
+
+std::int32_t pomuLineWaitMs()
+{
+    // A PC that stopped sending must not keep the receive open past the
+    // time-out the user set: its next request would be read as a line of
+    // the old text.
+    std::int16_t seconds = 0;
+    if (olmetGetSysShort(STA_RECEIVE_TIMEOUT, &seconds) == RC_OK && seconds > 0) {
+        return std::int32_t{seconds} * 1000;
+    }
+    return POMU_LINE_TIMEOUT_MS;
 }
 
 std::uint16_t PomuReaderC::run(std::uint16_t (*i_pfnStore)(std::uint16_t, const void*), std::uint16_t* o_pErrors,
@@ -344,6 +363,7 @@ std::uint16_t PomuReaderC::run(std::uint16_t (*i_pfnStore)(std::uint16_t, const 
 std::uint16_t PomuReaderC::import(const char* i_pFirstLine, std::uint16_t i_usMode)
 {
     s_ulReason = POMU_REASON_NONE;
+    s_bAbandoned = false;
     s_usStoredPoints = 0;
     std::memset(s_szPending, 0, sizeof(s_szPending));
     std::strncpy(s_szPending, i_pFirstLine != nullptr ? i_pFirstLine : "", PENDING_LINE);
@@ -442,10 +462,13 @@ std::uint16_t pomuCodeBufferSetAttribute(const PomuAttributeRecS& i_record)
     const bool bDefault = (i_record.m_ucFlags & PomuAttributeRecS::NO_DEFAULT) == 0;
     const char* pText = bDefault ? i_record.m_szDefault : "";
     const double number = bDefault ? i_record.m_dDefault : 0.0;
+    // Only the entries of this import: a slot past them still holds an entry
+    // of an earlier one (or none, whose empty code an empty Code would match),
+    // and the attribute would go nowhere.
     FSCodeListEntryC* pEntry = nullptr;
-    for (FSCodeListEntryC& entry : s_codeBuffer) {
-        if (std::strcmp(entry.getCode(), i_record.m_szCode) == 0) {
-            pEntry = &entry;
+    for (std::uint16_t i = 0; i_record.m_szCode[0] != '\0' && i < s_usCodeCount; ++i) {
+        if (std::strcmp(s_codeBuffer[i].getCode(), i_record.m_szCode) == 0) {
+            pEntry = &s_codeBuffer[i];
             break;
         }
     }

@@ -17,6 +17,10 @@ constexpr std::uint16_t POMU_STORE_POINTS = 2;
 constexpr std::uint16_t POMU_STORE_CODELIST = 4;
 constexpr std::uint16_t POMU_STORE_CODES = 8;
 constexpr std::uint16_t POMU_STORE_ATTRIBUTES = 16;
+// The modes of the two receives: points into the current job, and a code
+// list in place of the active one.
+constexpr std::uint16_t POMU_IMPORT_POINTS = POMU_STORE_PROJECT | POMU_STORE_POINTS;
+constexpr std::uint16_t POMU_IMPORT_CODE_LIST = POMU_STORE_CODELIST | POMU_STORE_CODES | POMU_STORE_ATTRIBUTES;
 
 // Results of an import.
 constexpr std::uint16_t POMU_IMPORT_OK = 0;
@@ -25,8 +29,10 @@ constexpr std::uint16_t POMU_IMPORT_NO_FILE = 2571;
 constexpr std::uint16_t POMU_IMPORT_BROKEN_OFF = 2574;
 
 // Why an import was broken off (or a point dropped): the first reason only.
+// The receive dialogs answer the peer by it.
 enum PomuImportErrorT : std::uint32_t {
     POMU_REASON_NONE = 0,
+    // The job header could not be stored.
     POMU_REASON_JOB_HEADER = 1,
     POMU_REASON_BUFFER_FULL = 2,
     POMU_REASON_CODELIST = 3,
@@ -48,8 +54,13 @@ constexpr std::uint16_t POMU_CODE_REFUSED = 9;
 // active list stays whole instead of being emptied.
 constexpr std::uint16_t POMU_CODE_LIST_KEPT = 10;
 
-// The wait for the peer's next line, on the instrument's clock.
+// The wait for the peer's next line, on the instrument's clock, when the
+// receive time-out (short 210) is 0.
 constexpr std::int32_t POMU_LINE_TIMEOUT_MS = 1000000;
+
+// How long a receive waits for the peer's next line: the receive time-out
+// when one is set, else POMU_LINE_TIMEOUT_MS.
+std::int32_t pomuLineWaitMs();
 
 class PomuReaderC {
 public:
@@ -67,6 +78,10 @@ public:
 std::uint16_t pomuStoreRecord(std::uint16_t i_usKind, const void* i_pRecord);
 char* pomuReadLine(char* o_pDest, std::uint16_t i_usMax);
 void pomuGetImportError(std::uint32_t* o_pReason);
+// Whether the last import's input ended without the peer's end of text (a
+// key, a silence, a line that could not be read): the peer then had its one
+// refusal, and the receive ends without another answer.
+bool pomuImportAbandoned();
 // Called after each line of an import is answered, with the number of
 // points the import has stored so far (none: nobody is told).
 void pomuSetLineHook(void (*i_pfnHook)(std::uint16_t i_usStoredPoints));

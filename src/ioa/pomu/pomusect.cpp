@@ -316,9 +316,10 @@ struct KeyedSectionS {
     std::uint16_t m_usKeyTable;
     std::uint16_t m_usKeysKind;
     std::uint16_t m_usRecordKind;
-    // Reads the part that the keyword i_ulId opens; false when the section
-    // has no part of that kind (its lines are skipped).
-    bool (*m_pfnPart)(std::uint32_t i_ulId, std::uint16_t& o_usResult);
+    // Reads the part that the keyword i_ulId opens, i_bKeysRead telling
+    // whether a key line of the section came before it; false when the
+    // section has no part of that kind (its lines are skipped).
+    bool (*m_pfnPart)(std::uint32_t i_ulId, bool i_bKeysRead, std::uint16_t& o_usResult);
     // Takes one key line read without error; false when the section has no
     // use for the key.
     bool (*m_pfnKey)(const PomuFieldS& i_field, const char* i_pLine, void* io_pRecord);
@@ -360,7 +361,7 @@ std::uint16_t keyedSection(const KeyedSectionS& i_section, void* io_pRecord)
             std::uint32_t id = 0;
             pomuIdentifyKeyword(s_szLine, &id);
             std::uint16_t result = SECT_CLOSED;
-            const bool bPart = i_section.m_pfnPart(id, result);
+            const bool bPart = i_section.m_pfnPart(id, !keys.isEmpty(), result);
             if (!bPart) {
                 result = pomuSkipSection(s_szLine, i_section.m_ulId);
             }
@@ -380,7 +381,7 @@ std::uint16_t keyedSection(const KeyedSectionS& i_section, void* io_pRecord)
     }
 }
 
-bool headerPart(std::uint32_t i_ulId, std::uint16_t& o_usResult)
+bool headerPart(std::uint32_t i_ulId, bool /*i_bKeysRead*/, std::uint16_t& o_usResult)
 {
     const SubSectionS* pSub = i_ulId == POMU_UNITS     ? &UNITS_SECTION
                               : i_ulId == POMU_OFFSETS ? &OFFSETS_SECTION
@@ -409,10 +410,12 @@ bool headerKey(const PomuFieldS& i_field, const char* /*i_pLine*/, void* io_pRec
     case POMU_KEY_TERMINATOR: {
         const bool bSeparator = i_field.m_entry.m_ulId == POMU_KEY_SEPARATOR;
         const char c = i_field.m_value.m_c;
-        // The comment character would cut every row at its first field, a
-        // blank would split values, and one character for both would end
-        // every row at its first field.
-        if (c == s.m_cComment || static_cast<unsigned char>(c) <= 32 ||
+        // A separator of the comment character would cut every row at its
+        // first field, a blank would split values, and one character for
+        // both would end every row at its first field. The terminator may be
+        // the comment character: it is its default, and the comment's cut
+        // leaves it standing at the row's end.
+        if ((bSeparator && c == s.m_cComment) || static_cast<unsigned char>(c) <= 32 ||
             c == (bSeparator ? s.m_cTerminator : s.m_cSeparator)) {
             refuseKeyLine(POMU_ERR_SYNTAX);
         } else if (bSeparator) {
@@ -650,7 +653,8 @@ std::uint16_t passTable(std::uint32_t i_ulId, std::uint16_t i_usVerdict = POMU_L
     return SECT_CLOSED;
 }
 
-std::uint16_t table(const TableS& i_table)
+// i_bRowsRefused: every row is refused on its line and none is read.
+std::uint16_t table(const TableS& i_table, bool i_bRowsRefused = false)
 {
     const std::uint16_t header = pomuParseTableHeader(i_table.m_usKeyTable, s_szLine);
     if (header == POMU_END_OF_INPUT) {
@@ -698,6 +702,10 @@ std::uint16_t table(const TableS& i_table)
         if (end == POMU_ERR_END_WORD && i_table.m_ulId == POMU_POINTS) {
             continue;
         }
+        if (i_bRowsRefused) {
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+            continue;
+        }
         const std::uint16_t row = pomuParseRow(s_szLine);
         const bool bTaken = row == POMU_OK && i_table.m_pfnRow(&record);
         if (row == POMU_ERR_SYNTAX || (row == POMU_OK && !bTaken)) {
@@ -724,13 +732,16 @@ std::uint16_t table(const TableS& i_table)
 
 // ---- DEFINITIONS, CODELIST, DATABASE ----
 
-bool codeListPart(std::uint32_t i_ulId, std::uint16_t& o_usResult)
+// A code list without a key line before its tables is no list the store
+// could put in place (it stores a list at its END only after a key line):
+// its rows are refused on their lines instead of being answered as taken.
+bool codeListPart(std::uint32_t i_ulId, bool i_bKeysRead, std::uint16_t& o_usResult)
 {
     const TableS* pTable = i_ulId == POMU_CODES ? &CODES_TABLE : i_ulId == POMU_ATTRIBUTES ? &ATTRIBUTES_TABLE : nullptr;
     if (pTable == nullptr) {
         return false;
     }
-    o_usResult = table(*pTable);
+    o_usResult = table(*pTable, !i_bKeysRead);
     return true;
 }
 

@@ -147,21 +147,44 @@ double readDouble(std::uint16_t i_usId)
     return value;
 }
 
-// A code as the CODES and ATTRIBUTES rows write it: a backslash before each
-// double quote, and no more than the field holds.
-void escapeCode(const char* i_pCode, char (&o_text)[34])
+// A text as the reader takes it back from inside double quotes: a backslash
+// before each double quote and each backslash. At most i_capacity - 1
+// characters are written, never a backslash without the character it
+// escapes.
+void escapeQuoted(const char* i_pText, char* o_pText, std::size_t i_capacity)
 {
     std::size_t n = 0;
-    for (const char* p = i_pCode; *p != '\0' && n + 1 < sizeof(o_text); ++p) {
-        if (*p == '"') {
-            o_text[n++] = '\\';
-            if (n + 1 >= sizeof(o_text)) {
-                break;
-            }
+    for (const char* p = i_pText; *p != '\0'; ++p) {
+        const bool bEscaped = *p == '"' || *p == '\\';
+        if (n + (bEscaped ? 2 : 1) >= i_capacity) {
+            break;
         }
-        o_text[n++] = *p;
+        if (bEscaped) {
+            o_pText[n++] = '\\';
+        }
+        o_pText[n++] = *p;
     }
-    o_text[n] = '\0';
+    o_pText[n] = '\0';
+}
+
+// The escaped form of one text of a row, for the row's format.
+class QuotedC {
+public:
+    explicit QuotedC(const char* i_pText) { escapeQuoted(i_pText, m_sz, sizeof(m_sz)); }
+    const char* c_str() const { return m_sz; }
+
+private:
+    // Every character of the longest text written (a record's texts, the
+    // instrument name), escaped.
+    static constexpr std::size_t LONGEST_TEXT = 64;
+    char m_sz[2 * LONGEST_TEXT + 1];
+};
+
+// A code as the CODES and ATTRIBUTES rows write it: escaped, and no more
+// than the field holds.
+void escapeCode(const char* i_pCode, char (&o_text)[34])
+{
+    escapeQuoted(i_pCode, o_text, sizeof(o_text));
 }
 
 const char* classWord(std::int32_t i_lVariant)
@@ -559,7 +582,7 @@ std::int16_t PomuWriterC::beginSection(std::uint32_t i_ulSection)
             }
         }
         sendLine("\tCODELIST");
-        std::int16_t rc = sendLine("\t\tNAME\t\"%s\"", pName);
+        std::int16_t rc = sendLine("\t\tNAME\t\"%s\"", QuotedC(pName).c_str());
         std::uint16_t templateId = 0;
         getCodeListTemplateId(&templateId);
         if (templateId != 0) {
@@ -647,11 +670,11 @@ std::int16_t PomuWriterC::writeHeader()
     sendLine("HEADER");
     if (g_usPomuMode == POMU_MODE_CODELIST) {
         sendLine("\t%s", POMU_VERSION);
-        sendLine("\tSYSTEM\t\"%s\"", instrument);
+        sendLine("\tSYSTEM\t\"%s\"", QuotedC(instrument).c_str());
         return endSection(POMU_HEADER);
     }
     sendLine("\t%s\t", POMU_VERSION);
-    sendLine("\tSYSTEM\t\"%s\"", instrument);
+    sendLine("\tSYSTEM\t\"%s\"", QuotedC(instrument).c_str());
 
     const UnitsS units = readUnits();
     sendLine("\tUNITS");
@@ -667,8 +690,8 @@ std::int16_t PomuWriterC::writeHeader()
     FSJobInfoC job;
     const bool bJob = job.restore(FSJobC::getJobRecId(jobName));
     sendLine("\tPROJECT");
-    sendLine("\t\tNAME\t\"%s\"", bJob ? job.getJobName() : "");
-    sendLine("\t\tOPERATOR\t\"%s\"", bJob ? job.getOperator() : "");
+    sendLine("\t\tNAME\t\"%s\"", QuotedC(bJob ? job.getJobName() : "").c_str());
+    sendLine("\t\tOPERATOR\t\"%s\"", QuotedC(bJob ? job.getOperator() : "").c_str());
     if (bJob && job.getDateTime().isValid()) {
         char date[32];
         formatDate(job.getDateTime(), date);
@@ -695,7 +718,7 @@ std::int16_t PomuWriterC::writeDefinitions()
             std::snprintf(shortcut, sizeof(shortcut), "%d", entry.getCodeNo());
         }
         // The entry keeps its object type in the count field of its header.
-        rc = sendLine("\t\t\"%s\",\t\"%s\",\t%s,\t%s;", codes.m_szCode, entry.getDescription(),
+        rc = sendLine("\t\t\"%s\",\t\"%s\",\t%s,\t%s;", codes.m_szCode, QuotedC(entry.getDescription()).c_str(),
                       objTypeWord(entry.getAttribCount()), shortcut);
     }
     endSection(POMU_CODES);
@@ -716,7 +739,7 @@ std::int16_t PomuWriterC::writeDefinitions()
             escapeCode(entry.getAttribName(i), name);
             const std::int32_t mode = entry.getAttribFlags(i);
             rc = type == 3 ? sendLine("\t\t\"%s\",\t\"%s\",\t\"%s\",\t%s,\t%s,\t%s;", name, codes.m_szCode,
-                                      entry.getAttribDefault(i), dataTypeWord(type), yesNo(mode == MODE_MANDATORY),
+                                      QuotedC(entry.getAttribDefault(i)).c_str(), dataTypeWord(type), yesNo(mode == MODE_MANDATORY),
                                       yesNo(mode == MODE_HIDDEN))
                            : sendLine("\t\t\"%s\",\t\"%s\",\t%s,\t%s,\t%s,\t%s;", name, codes.m_szCode,
                                       entry.getAttribDefault(i), dataTypeWord(type), yesNo(mode == MODE_MANDATORY),
@@ -750,6 +773,8 @@ std::int16_t PomuWriterC::writePoints(std::int32_t i_lVariant, bool i_bBegin, bo
             if (!rows.readRow()) {
                 continue;
             }
+            const QuotedC id(rows.m_szPointId);
+            const QuotedC code(rows.m_szCode);
             const bool bNoPosition = isUnset(rows.m_dEast);
             const bool bNoElevation = isUnset(rows.m_dElevation);
             const double east = converted(rows.m_dEast, CONV_COORDINATE, units.m_lLinear);
@@ -758,18 +783,18 @@ std::int16_t PomuWriterC::writePoints(std::int32_t i_lVariant, bool i_bBegin, bo
             if (bNoPosition && bNoElevation) {
                 // A measurement that could not be reduced still says that it was taken.
                 if (i_lVariant == PomuPointCursorC::MEASUREMENTS) {
-                    rc = sendLine("\t\t%d,\t\"%s\",\t,\t,\t,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
-                                  rows.m_szCode, rows.m_szDate, pClass);
+                    rc = sendLine("\t\t%d,\t\"%s\",\t,\t,\t,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, id.c_str(),
+                                  code.c_str(), rows.m_szDate, pClass);
                 }
             } else if (bNoElevation) {
-                rc = sendLine("\t\t%d,\t\"%s\",\t%f,\t%f,\t,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
-                              east, north, rows.m_szCode, rows.m_szDate, pClass);
+                rc = sendLine("\t\t%d,\t\"%s\",\t%f,\t%f,\t,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, id.c_str(),
+                              east, north, code.c_str(), rows.m_szDate, pClass);
             } else if (bNoPosition) {
-                rc = sendLine("\t\t%d,\t\"%s\",\t,\t,\t%f,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, rows.m_szPointId,
-                              elevation, rows.m_szCode, rows.m_szDate, pClass);
+                rc = sendLine("\t\t%d,\t\"%s\",\t,\t,\t%f,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo, id.c_str(),
+                              elevation, code.c_str(), rows.m_szDate, pClass);
             } else {
                 rc = sendLine("\t\t%d,\t\"%s\",\t%f,\t%f,\t%f,\t\"%s\",\t%s\t,\t%s;", rows.m_lPointNo,
-                              rows.m_szPointId, east, north, elevation, rows.m_szCode, rows.m_szDate, pClass);
+                              id.c_str(), east, north, elevation, code.c_str(), rows.m_szDate, pClass);
             }
         }
     }
@@ -802,10 +827,12 @@ std::int16_t PomuWriterC::writeThemInfo()
             if (attributes.getAttrib(i)[0] == '\0' || type < 1 || type > 3) {
                 continue;
             }
-            rc = type == 3 ? sendLine("\t\t\t%d,\t\"%s\",\t\"%s\",\t\"%s\";", recordNumber(address),
-                                      measurement.getPtId(), attributes.getAttrib(i), code.getAttrib(i))
-                           : sendLine("\t\t\t%d,\t\"%s\",\t\"%s\",\t%s;", recordNumber(address),
-                                      measurement.getPtId(), attributes.getAttrib(i), code.getAttrib(i));
+            const QuotedC id(measurement.getPtId());
+            const QuotedC name(attributes.getAttrib(i));
+            rc = type == 3 ? sendLine("\t\t\t%d,\t\"%s\",\t\"%s\",\t\"%s\";", recordNumber(address), id.c_str(),
+                                      name.c_str(), QuotedC(code.getAttrib(i)).c_str())
+                           : sendLine("\t\t\t%d,\t\"%s\",\t\"%s\",\t%s;", recordNumber(address), id.c_str(),
+                                      name.c_str(), code.getAttrib(i));
         }
     }
     endSection(POMU_THEMINFO);
@@ -815,8 +842,8 @@ std::int16_t PomuWriterC::writeThemInfo()
     PomuPointCursorC stations(jobName, PomuPointCursorC::STATIONS, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
     for (; rc == 0 && !stations.isAtEnd(); stations.next()) {
         if (stations.readRow() && stations.m_szCode[0] != '\0') {
-            rc = sendLine("\t\t\t%d,\t\"%s\",\t\"%s\";", stations.m_lPointNo, stations.m_szPointId,
-                          stations.m_szCode);
+            rc = sendLine("\t\t\t%d,\t\"%s\",\t\"%s\";", stations.m_lPointNo,
+                          QuotedC(stations.m_szPointId).c_str(), QuotedC(stations.m_szCode).c_str());
         }
     }
     return endSection(POMU_ANNOTATIONS);
@@ -837,14 +864,18 @@ std::int16_t PomuWriterC::writeMeteo()
     // each station whose correction record has not had one.
     PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED);
     for (; meteo.hasStations() && rc == 0 && !measurements.isAtEnd(); measurements.next()) {
-        // Only the first measurement of a station is read.
-        const FSAddressC stationAddress = relatedOf(measurements.current(), FSItemC::FS_STATION);
-        const std::int32_t station = recordNumber(stationAddress);
-        if (station == meteo.m_lLastStation) {
-            continue;
-        }
+        // A free station's targets and a height transfer's sights stand
+        // before the station they were taken from: the row names that
+        // set-up, as SETUP does.
         FSMeasurementC measurement;
         if (!measurement.restore(measurements.current()) || measurement.isLogDeleted()) {
+            continue;
+        }
+        const FSAddressC stationAddress = isStoredBeforeItsStation(measurement)
+                                              ? stationLinkOf(measurement).m_station
+                                              : relatedOf(measurements.current(), FSItemC::FS_STATION);
+        const std::int32_t station = recordNumber(stationAddress);
+        if (station == meteo.m_lLastStation) {
             continue;
         }
         meteo.m_lLastStation = station;
@@ -861,7 +892,7 @@ std::int16_t PomuWriterC::writeMeteo()
             continue;
         }
         if (!bCorrections) {
-            rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t,\t,\t;", station, meteo.m_szStnId, "");
+            rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t,\t,\t;", station, QuotedC(meteo.m_szStnId).c_str(), "");
             continue;
         }
         if (s_usMeteoCount < MAX_METEO) {
@@ -871,7 +902,7 @@ std::int16_t PomuWriterC::writeMeteo()
         meteo.m_dAtmPress = converted(corrections.getValue(CORR_531), CONV_PRESSURE, units.m_sPress);
         meteo.m_dRefCoeff = corrections.getRefractionCoeff();
         formatDate(corrections.getTimeStamp(), meteo.m_szDate);
-        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f,\t%f,\t%f;", station, meteo.m_szStnId, meteo.m_szDate,
+        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f,\t%f,\t%f;", station, QuotedC(meteo.m_szStnId).c_str(), meteo.m_szDate,
                       meteo.m_dDryTemp, meteo.m_dAtmPress, meteo.m_dRefCoeff);
     }
     endSection(POMU_ELEMENTS);
@@ -884,7 +915,7 @@ std::int16_t PomuWriterC::writeInstruments()
     readJobName(jobName);
     const PomuInstrumentCursorC instrument(jobName);
     beginSection(POMU_INSTRUMENTS);
-    sendLine("\t\t\"%s\",\t%d,\t%d,\t%s;", instrument.m_szName, instrument.m_lTheoNo, instrument.m_lEdmNo, "ZENITH");
+    sendLine("\t\t\"%s\",\t%d,\t%d,\t%s;", QuotedC(instrument.m_szName).c_str(), instrument.m_lTheoNo, instrument.m_lEdmNo, "ZENITH");
     return endSection(POMU_INSTRUMENTS);
 }
 
@@ -901,7 +932,7 @@ std::int16_t PomuWriterC::writeConfigs()
     if (!instrument.hasMeasurements()) {
         // Still one configuration: the instrument as it is set now.
         instrument.m_dAddConst = converted(readDouble(SYS_PRISM_CONSTANT), CONV_DISTANCE, units.m_lLinear);
-        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", 0, instrument.m_szName, "", instrument.m_dAddConst);
+        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", 0, QuotedC(instrument.m_szName).c_str(), "", instrument.m_dAddConst);
     }
     FSIndexIteratorC& measurements = instrument.m_measurements;
     for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
@@ -924,7 +955,7 @@ std::int16_t PomuWriterC::writeConfigs()
         s_alConfigs[s_usConfigCount++] = key;
         formatDate(measurement.getTimeStamp(), instrument.m_szDate);
         instrument.m_dAddConst = converted(corrections.getValue(CORR_58), CONV_DISTANCE, units.m_lLinear);
-        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", s_usConfigCount, instrument.m_szName, instrument.m_szDate,
+        rc = sendLine("\t\t%d,\t\"%s\",\t%s,\t%f;", s_usConfigCount, QuotedC(instrument.m_szName).c_str(), instrument.m_szDate,
                       instrument.m_dAddConst);
     }
     return endSection(POMU_CONFIGS);
@@ -981,12 +1012,13 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
     const double vOut = converted(v, CONV_ANGLE, i_units.m_lAngular);
     const double sDistOut = converted(sDist, CONV_DISTANCE, i_units.m_lLinear);
     const int applType = io_measurement.getApplicationId();
+    const QuotedC id(io_measurement.getPtId());
     if (isUnset(refHt)) {
         return sendLine("\t\t%d,\t\"%s\",\t,\t%f,\t%f,\t%f,\t%s,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
-                        io_measurement.getPtId(), hzOut, vOut, sDistOut, date, applType, d1, d2, d3, d4);
+                        id.c_str(), hzOut, vOut, sDistOut, date, applType, d1, d2, d3, d4);
     }
     return sendLine("\t\t%d,\t\"%s\",\t%d,\t%f,\t%f,\t%f,\t%f,\t%s,\t%f,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
-                    io_measurement.getPtId(), s_usCfgNo, hzOut, vOut, sDistOut,
+                    id.c_str(), s_usCfgNo, hzOut, vOut, sDistOut,
                     converted(refHt, CONV_DISTANCE, i_units.m_lLinear), date, ppm, applType, d1, d2, d3, d4);
 }
 
@@ -1071,7 +1103,7 @@ std::int16_t PomuWriterC::writeSetups()
         }
         beginSection(POMU_SETUP);
         sendLine("\t\tSTN_NO\t%d", recordNumber(stations[n]));
-        sendLine("\t\tSTN_ID\t\"%s\"", station.getPtId());
+        sendLine("\t\tSTN_ID\t\"%s\"", QuotedC(station.getPtId()).c_str());
         sendLine("\t\tINST_HT\t%f;", converted(station.getInstrHeight(), CONV_DISTANCE, units.m_lLinear));
         endSection(POMU_SETUP);
         beginSection(POMU_SLOPE);

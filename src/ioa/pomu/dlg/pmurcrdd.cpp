@@ -8,11 +8,6 @@
 
 namespace {
 
-// The import's modes and the reasons that fail a point transfer.
-constexpr std::uint16_t IMPORT_POINTS = 3;
-constexpr std::uint32_t REASON_READ = 1;
-constexpr std::uint32_t REASON_POINT_NOT_STORED = 6;
-constexpr std::uint32_t REASON_NOT_POMU = 7;
 constexpr int REPLY_NOT_STORED = 4;
 
 } // namespace
@@ -31,10 +26,15 @@ PomuRcvCrdDlgC::~PomuRcvCrdDlgC()
 {
     std::uint32_t reason = 0;
     pomuGetImportError(&reason);
-    if (reason == REASON_READ || reason == REASON_POINT_NOT_STORED) {
+    if (pomuImportAbandoned()) {
+        // The peer had its refusal when its text stopped; the points stored
+        // before stay.
+        return;
+    }
+    if (reason == POMU_REASON_JOB_HEADER || reason == POMU_REASON_POINT) {
         sioSendReply(REPLY_NOT_STORED);
-        answerClosingLines();
-    } else if (reason == REASON_NOT_POMU) {
+        answerClosingLines(pomuLineWaitMs());
+    } else if (reason == POMU_REASON_NOT_POMU) {
         // Nothing of the text was read: the job line would say it arrived.
         sioSendReply(SIO_REPLY_REFUSED);
     } else if (SerialIOApplicationC::s_bNumberGiven != 0) {
@@ -51,7 +51,7 @@ void PomuRcvCrdDlgC::handleSerialEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
     s_pReceiving = this;
     m_usCountBefore = m_sCount;
     pomuSetLineHook(&PomuRcvCrdDlgC::showStoredPoints);
-    PomuReaderC::import(i_pEvt->getMessage(), IMPORT_POINTS);
+    PomuReaderC::import(i_pEvt->getMessage(), POMU_IMPORT_POINTS);
     pomuSetLineHook(nullptr);
     s_pReceiving = nullptr;
     // The import stores behind the job table's back: the job line that
