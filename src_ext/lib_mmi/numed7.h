@@ -42,6 +42,13 @@ public:
     // seconds, the sixteenths) fills it; the next one is refused with the
     // alarm until the cursor moves or a character is deleted.
     void putChar(char i_char) override;
+    // Refused with the alarm while the digits of a whole number are closed
+    // (see m_bPointRefused).
+    void insertChar(char i_char) override;
+    // Opens the digits again after a refused point.
+    void deleteChar() override;
+    // While the digits are closed the input method is offered none.
+    void onChange() override;
 
     int getLen() const { return m_LEN; }
     bool isSigned() const { return m_bSigned; }
@@ -95,6 +102,15 @@ private:
 
     int m_maxLen;
     bool m_bSigned;
+    // The point was refused on a whole number that already held digits: the
+    // surveyor meant a decimal the field cannot take. The digits after it
+    // would otherwise join the whole part (2.5 C taken as 25 C), so every
+    // further digit of the entry is refused until a delete or a clear, and
+    // ENTER takes the whole part shown.
+    bool m_bPointRefused = false;
+    // A digit was typed in this entry (its first key included); a point
+    // before any is the field's to answer.
+    bool m_bDigitTyped = false;
 };
 
 // A decimal number with a fixed count of decimals and a unit text behind it:

@@ -146,6 +146,7 @@ void SegNumEd7C::startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts)
         if (code != KeyEvtC::KC_0) {
             setInsertMode(true);
         }
+        m_bDigitTyped = true;
         if (pFirst != nullptr) {
             *pFirst = static_cast<char>('0' + (code - KeyEvtC::KC_0));
             markChanged(true);
@@ -164,6 +165,8 @@ void SegNumEd7C::clear()
 {
     QUARLO_ASSERT(true == isValid ());
     QUARLO_ASSERT((int)m_strClearString.length () <= m_LEN);
+    m_bPointRefused = false;
+    m_bDigitTyped = false;
     restart();
     // The layout changed after the start-up told the input method what fits
     // at the cursor.
@@ -181,6 +184,17 @@ bool SegNumEd7C::handleKeyEvt(CommandC*& io_rpCmd, KeyEvtC* i_pKeyEvt)
     } else if (i_pKeyEvt->getCode() == KeyEvtC::KC_SIGN) {
         toggleSign();
         updateIme();
+    } else if (i_pKeyEvt->getCode() == KeyEvtC::KC_POINT) {
+        // On a whole number every point is refused (no part follows the
+        // integer part); only one after a digit closes the digits: a point
+        // as the entry's first key is answered by the field.
+        const bool bCloses = getLastDigitSeg() == SEG_INT && m_bDigitTyped;
+        bRet = UniEditC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
+        if (bCloses && !m_bPointRefused) {
+            m_bPointRefused = true;
+            markChanged(true);
+            updateIme();
+        }
     } else if (isDeleteKey(i_pKeyEvt->getCode())) {
         bRet = UniEditC::handleKeyEvt(io_rpCmd, i_pKeyEvt);
         placeCursorAfterDelete();
@@ -264,14 +278,50 @@ void SegNumEd7C::placeCursorAfterDelete()
 
 void SegNumEd7C::putChar(char i_char)
 {
+    if (m_bPointRefused) {
+        // ENTER puts the input method's last character back where it
+        // stands, which changes nothing and is no digit to refuse.
+        if (i_char != getCursorChar()) {
+            refuseChar();
+        }
+        return;
+    }
     if (refuseAfterLastPlace()) {
         return;
     }
     // The integer part's last place is the insert point, where the number
     // grows to the left instead.
     const bool bOnLastPlace = getLastDigitSeg() != SEG_INT && isCursorAtEnd();
+    m_bDigitTyped = m_bDigitTyped || isDigit(i_char);
     UniEditC::putChar(i_char);
     noteLastPlaceFilled(bOnLastPlace && isCursorAtEnd());
+}
+
+void SegNumEd7C::insertChar(char i_char)
+{
+    if (m_bPointRefused) {
+        refuseChar();
+        return;
+    }
+    m_bDigitTyped = m_bDigitTyped || isDigit(i_char);
+    UniEditC::insertChar(i_char);
+}
+
+void SegNumEd7C::deleteChar()
+{
+    if (m_bPointRefused) {
+        m_bPointRefused = false;
+        markChanged(true);
+    }
+    UniEditC::deleteChar();
+}
+
+void SegNumEd7C::onChange()
+{
+    UniEditC::onChange();
+    if (ImeC* const pIme = ImeC::getCurrentIme(); pIme != nullptr && m_bPointRefused) {
+        pIme->setAllowedChars(WStringC(NO_CHARS));
+    }
 }
 
 // ---- position queries ---------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,36 @@ TEST_F(SerialDialog, SendOneLineSendsTheCaretsLineAndMovesDownUntilTheEmptyLastL
     m_dialog.sendOneButton()->click();
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(m_beeps, (std::vector<std::pair<int, int>>{{1000, 50}}));
+}
+
+// Typed, sent, typed on: a click on the button used to keep the focus, so
+// the next line went nowhere and its space pressed the button again (the
+// same line sent twice). After either send the keys go into the text.
+TEST_F(SerialDialog, AfterASendTypingGoesOnInTheText)
+{
+    m_dialog.show();
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    m_dialog.edit()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("FORM/SET/1"));
+    QTest::mouseClick(m_dialog.sendOneButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m_dialog.edit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("JOB/RCV/COORD 1"));
+    QTest::mouseClick(m_dialog.sendOneButton(), Qt::LeftButton);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"FORM/SET/1", "JOB/RCV/COORD 1"}));
+    EXPECT_EQ(m_dialog.edit()->toPlainText(), QStringLiteral("FORM/SET/1\nJOB/RCV/COORD 1"));
+
+    // Send All leaves the text the focus too, on the last line sent.
+    m_dialog.edit()->setPlainText(QStringLiteral("one\ntwo"));
+    caretOnLine(0);
+    QTest::mouseClick(m_dialog.sendAllButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m_dialog.edit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 3"));
+    EXPECT_EQ(m_dialog.edit()->toPlainText(), QStringLiteral("one\ntwo 3"));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(m_beeps.empty());
 }
 
 TEST_F(SerialDialog, EmptyTextBeepsAndSendLineRefusesLinesThatDoNotExist)

@@ -6,7 +6,10 @@
 # ppm in force is the one the formula gives for it. With feet-inches-
 # sixteenths as the distance unit the height was labelled "m" and taken as
 # feet: it reads "ft" and 9800 is 9800 feet. At the start-up atmosphere the
-# atmospheric ppm is 0, so an individual ppm of 10 is 10 in force.
+# atmospheric ppm is 0, so an individual ppm of 10 is 10 in force. The
+# temperature and the individual ppm take whole numbers: a point typed after
+# a digit, and every digit after it, sound the alarm (2.5 C was kept as
+# 25 C, the ppm 12.881 where 2 C gives -10.574; 1.5 ppm as 15).
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
@@ -61,6 +64,32 @@ check "10000 ft lies inside the feet range and is taken" grep -q '^1862 numeric 
 out=$(run "${open[@]}" "key F1" "key 1 0 ENTER" "key F3" "key F3" "run 1500" "sys double 522")
 check "an individual ppm of 10 reads 522 = 10 ($(value 'double 522' "$out"))" \
     test "$(printf '%.3f' "$(value 'double 522' "$out")")" = "10.000"
+
+# A point in the whole-number fields. The temperature is the second field
+# down the atmosphere page.
+shown() { grep "^$1 numeric " <<< "$2" | sed 's/.*" *\([^"]*\)"$/\1/' | tr '\n' ' '; }
+out=$(run "${open[@]}" "key F2" "key DOWN DOWN" "key 2 . 5" widgets "key ENTER" widgets "${apply[@]}" \
+    "sys double 531" "sys double 532" "sys double 533" "sys double 522")
+check "2 . 5 sounds the alarm twice, for the point and the 5 ($(alarms "$out"))" test "$(alarms "$out")" = 2
+check "the temperature shows 2 while typed and once taken ($(shown 1863 "$out"))" \
+    test "$(shown 1863 "$out")" = "2 2 "
+check "2 C is kept ($(value 'double 532' "$out"))" test "$(value 'double 532' "$out")" = 2
+expected=$(ppmOf "$(value 'double 531' "$out")" 2 "$(value 'double 533' "$out")")
+check "the ppm in force is the formula's for 2 C ($(value 'double 522' "$out"), $expected)" \
+    near "$(value 'double 522' "$out")" "$expected" 1e-6
+check "-10.574 at 1013.25 hPa and 60 %, not 25 C's 12.881" near "$(value 'double 522' "$out")" -10.574 0.0005
+
+# The individual ppm (left with F3): 1 . 5 is 1; 1 2 . 5, a delete and a 3
+# are 13.
+ppm=("key F3" "key F3" "run 1500" "sys double 525")
+out=$(run "${open[@]}" "key F1" "key 1 . 5" widgets "key ENTER" widgets "${ppm[@]}")
+check "1 . 5 sounds the alarm twice ($(alarms "$out"))" test "$(alarms "$out")" = 2
+check "the ppm shows 1 while typed and once taken ($(shown 1841 "$out"))" test "$(shown 1841 "$out")" = "1 1 "
+check "1 ppm is kept ($(value 'double 525' "$out"))" test "$(value 'double 525' "$out")" = 1
+out=$(run "${open[@]}" "key F1" "key 1 2 . 5" "key F2" "key 3" widgets "key ENTER" "${ppm[@]}")
+check "after the delete the 3 is taken: 13 ($(shown 1841 "$out"), $(value 'double 525' "$out"))" \
+    test "$(shown 1841 "$out")|$(value 'double 525' "$out")" = "13 |13"
+check "two alarms, none for the 3 ($(alarms "$out"))" test "$(alarms "$out")" = 2
 
 check "no errors from the driver" test ! -s "$work/err.txt"
 exit $((failures > 0))

@@ -6,7 +6,7 @@
 # does not exist with the alarm, and leave the clock as it was; a point id
 # takes no character past its sixteenth, with the alarm, and the point is
 # recorded under the sixteen typed; the road's whole-number interval refuses
-# the point and a bearing the sign; a known point's E accepted unchanged in
+# the point and the digits after it, and a bearing the sign; a known point's E accepted unchanged in
 # feet keeps the metres it was received with. A refused sign or point leaves
 # the field as if it had not been pressed: the digits after it start a new
 # number, ENTER keeps the value; the point key on the time and the date
@@ -63,7 +63,8 @@ check "the id keeps the 16 typed ($shown)" test "$shown" = "1234567890123456"
 check "the point is recorded under them" grep -q '|serial> 		[0-9]*,	"1234567890123456",	.*MEAS;|' <<< "$out"
 
 # The road's interval takes whole metres: "12.5" used to become 125, and the
-# staked chainage moved. The point is refused with the alarm, the 12 stays.
+# staked chainage moved. The point and the 5 after it are refused with the
+# alarm, the 12 stays.
 up_alignment=("key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1" "run 800"
     'serial $0.000,0,99999999.999,5634700.0000,2512500.0000$'
     'serial $100.000,2,99999999.999,5634781.9152,2512557.3576$'
@@ -71,10 +72,10 @@ up_alignment=("key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1" "run 800"
     'serial $450.000,3,0.0,5634984.2505,2512837.8898$'
     "serial Upload Finish" "key F1")
 out=$(run "key 2" "key F4 F4 F4 F1" "key F1 3" "run 800" "${up_alignment[@]}" "key ESC 2 1" "key PAGE" \
-    "key 1 2" widgets "key ." widgets "key ENTER" "run 1000" widgets)
+    "key 1 2" widgets "key ." widgets "key 5" widgets "key ENTER" "run 1000" widgets)
 interval=$(grep -o '|15100 numeric [0-9 ]*"[^"]*"' <<< "$out" | sed 's/.*" *\([^"]*\)"/\1/' | tr '\n' ' ')
-check "the point in the interval sounds the alarm once ($(alarms "$out"))" test "$(alarms "$out")" = 1
-check "the interval reads 12 before and after the point and once taken ($interval)" test "$interval" = "12 12 12 "
+check "the point and the 5 in the interval sound the alarm twice ($(alarms "$out"))" test "$(alarms "$out")" = 2
+check "the interval reads 12 before and after them and once taken ($interval)" test "$interval" = "12 12 12 12 "
 
 # COGO's traverse in gon: a bearing takes no sign. "-100 gon" used to become
 # 100 gon without a sound, the computed point 200 ft away.

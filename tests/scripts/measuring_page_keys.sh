@@ -35,11 +35,12 @@ setup=("package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key
     "key ESC ESC")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$'; }
 # The values a page shows from the instrument, one widget a line, after the
-# n-th "widgets": every field but the point id, the code (L+7) and the
-# heights (L+40, L+41 of measure & record, L+48 of TAC).
+# n-th "widgets": every field but the point id, the code (L+7) with its
+# pending mark (L+3, which a typed code sets) and the heights (L+40, L+41 of
+# measure & record, L+48 of TAC).
 shown() { # driver output, n
     awk -v n="$2" '/^dialog / { k++ }
-        k == n && / (distance|coordinate|angle|string) / && !(($1 % 100) ~ /^(7|40|41|48)$/ && $1 >= 300)' <<< "$1"
+        k == n && / (distance|coordinate|angle|string) / && !(($1 % 100) ~ /^(3|7|40|41|48)$/ && $1 >= 300)' <<< "$1"
 }
 typed=("key 2 0 1 . 0 0 0 ENTER" "key 1 . 8 ENTER" "key DOWN 3 0 ENTER" "key UP 9 ENTER")
 

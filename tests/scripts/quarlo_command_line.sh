@@ -19,6 +19,13 @@ check "an unknown option shows the usage" grep -q -- '-Automation' "$work/err"
 "$quarlo" a.lay b.lay > "$work/out" 2> "$work/err"
 check "two files end with 1" test $? -eq 1
 
+# A package that cannot be opened is named with the simulator's prefix, as
+# its other messages are.
+QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus "$quarlo" "$work/missing.lay" \
+    > "$work/out" 2> "$work/err"
+check "a package that cannot be opened ends with 1" test $? -eq 1
+check "... saying quarlo: cannot open and the file" grep -qx "quarlo: cannot open $work/missing.lay" "$work/err"
+
 # No display and no platform chosen: one clear line, no abort.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quarlo" > "$work/out" 2> "$work/err"
 check "a window without a display ends with 1" test $? -eq 1

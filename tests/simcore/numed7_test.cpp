@@ -187,21 +187,75 @@ TEST_F(NumEd, SignKeyTogglesOnlyASignedNumber)
     EXPECT_EQ(ALARM_TONES, beeps()) << "refused with the alarm";
 }
 
-// A point with no part after the cursor (a whole number, or the cursor in
-// the decimals) is refused with the alarm; the number stays as typed.
-TEST_F(NumEd, PointWithNoPartAfterTheCursorIsRefusedWithTheAlarm)
+// A point on a whole number is refused with the alarm. After a digit the
+// surveyor meant a decimal: the digits after it used to join the whole part
+// (2.5 C became 25 C), now each is refused with the alarm too and the field
+// keeps the whole part; a delete or a clear opens the digits again. Keys
+// as typed: digits, '.' the point, '-' the sign, 'D' delete, 'C' clear.
+TEST_F(NumEd, DigitsAfterAPointRefusedOnAWholeNumberAreRefusedToo)
 {
-    StartCmd start(KeyEvtC::KC_1, u'1');
-    NumEd7C whole(WStringC("0"), start.get(), 5, false, 5, 0, 0, 1.0, 999.0, WStringC("0"));
-    type(whole, '2');
-    EXPECT_EQ("   12", text(whole));
-    EXPECT_EQ(nullptr, key(whole, KeyEvtC::KC_POINT, u'.'));
-    EXPECT_EQ("   12", text(whole));
-    EXPECT_EQ(ALARM_TONES, beeps());
-    type(whole, '5');
-    EXPECT_EQ("  125", text(whole)) << "typing goes on where it was";
+    struct Case {
+        const char* name;
+        bool bSigned;
+        const char* typed;
+        const char* shown;
+        std::size_t alarms;
+    };
+    const Case cases[] = {
+        {"2.5", false, "2.5", "2", 2},
+        {"12.5", false, "12.5", "12", 2},
+        {"-2.5", true, "2-.5", "-2", 2},
+        {"every digit after the point", false, "1.234", "1", 4},
+        {"a second point", false, "1..5", "1", 3},
+        {"delete opens the digits", false, "12.5D3", "13", 2},
+        {"clear opens the digits", false, "12.5C4", "4", 2},
+        {"a point again after the delete", false, "12.D3.4", "13", 3},
+        {"a point first after a clear keeps its rule", false, "7C.4", "4", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCmd start(static_cast<KeyEvtC::CodeT>(KeyEvtC::KC_0 + (c.typed[0] - '0')),
+                       static_cast<char16_t>(c.typed[0]));
+        NumEd7C ed(WStringC("0"), start.get(), 5, c.bSigned, c.bSigned ? 4 : 5, 0, 0, 0.0, 999.0, WStringC("0"));
+        m_observer.clear();
+        for (const char* p = c.typed + 1; *p != '\0'; ++p) {
+            switch (*p) {
+            case '.':
+                EXPECT_EQ(nullptr, key(ed, KeyEvtC::KC_POINT, u'.')) << "consumed";
+                break;
+            case '-':
+                key(ed, KeyEvtC::KC_SIGN, u'-');
+                break;
+            case 'D':
+                key(ed, KeyEvtC::KC_AUX_13);
+                break;
+            case 'C':
+                key(ed, KeyEvtC::KC_F3);
+                break;
+            default:
+                // As the keypad hands a digit on; the input method itself
+                // is offered none while they are closed (below).
+                type(ed, *p);
+                break;
+            }
+        }
+        std::string shown = text(ed);
+        shown.erase(0, shown.find_first_not_of(' '));
+        EXPECT_EQ(c.shown, shown);
+        EXPECT_EQ(c.alarms * ALARM_TONES, beeps());
+    }
+
+    StartCmd start(KeyEvtC::KC_2, u'2');
+    NumEd7C ed(WStringC("0"), start.get(), 5, false, 5, 0, 0, 0.0, 999.0, WStringC("0"));
+    EXPECT_NE(std::string::npos, allowed().find('5'));
+    key(ed, KeyEvtC::KC_POINT, u'.');
+    EXPECT_EQ("", allowed()) << "the keypad refuses every digit aloud";
+    key(ed, KeyEvtC::KC_AUX_13);
+    EXPECT_NE(std::string::npos, allowed().find('5'));
 }
 
+// The point closes nothing where a part follows or a decimal is typed: in
+// the decimals it is refused alone, and the digits go on filling them.
 TEST_F(NumEd, PointInTheDecimalsIsRefusedWithTheAlarm)
 {
     StartCmd start(KeyEvtC::KC_ENTER, 13);
@@ -213,6 +267,9 @@ TEST_F(NumEd, PointInTheDecimalsIsRefusedWithTheAlarm)
     EXPECT_EQ(ALARM_TONES, beeps());
     EXPECT_EQ(cursor, pEd->getCursor());
     EXPECT_EQ("    12.346 m", text(*pEd));
+    type(*pEd, '9');
+    EXPECT_EQ("    12.946 m", text(*pEd));
+    EXPECT_EQ(ALARM_TONES, beeps());
 }
 
 TEST_F(NumEd, TextThatDoesNotFitTheSegmentsIsEditedAsZero)

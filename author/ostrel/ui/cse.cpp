@@ -57,16 +57,11 @@ struct FieldS {
 // A field that ends at the display's right edge.
 constexpr std::int16_t FLUSH_RIGHT = -1;
 
-// A code of its full sixteen characters, with the pending marker after it
-// at the display's right edge: the code starts a little left of the other
-// values.
-constexpr std::int16_t CODE_X = lay::DISPLAY_WIDTH - 17 * lay::CELL_WIDTH;
-
 // The first page; the marker shares a line with the code, the list
 // position the line of the list's label.
 constexpr FieldS CODE_PAGE[] = {
-    {string(16), 7, 9040, CODE_X, 0, 1},
-    {string(1), 3, 0, FLUSH_RIGHT, 0, NOT_FOCUSED},
+    {string(16), 7, 9040, lay::CODE_X, 0, 1},
+    {lay::CODE_MARK_TYPE, 3, 0, lay::CODE_MARK_X, 0, NOT_FOCUSED},
     {string(16), 8, 9041, VALUE_X, 1, 2},
     {string(5), 6, 9042, FLUSH_RIGHT, 2, NOT_FOCUSED},
     // A code found of its full sixteen characters, with the list's arrows,

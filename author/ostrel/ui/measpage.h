@@ -35,6 +35,10 @@ constexpr std::int16_t LEVEL_FIRST = SoftkeysAdgC::SK_ID_LEVEL_FIRST;
 // The point id: ENTER leaves the focus on it, so that the next point's id is
 // typed there after a record, never into the height below it.
 constexpr std::int16_t POINT_ID = 28;
+// The code, and after it the mark that shows a code waits for the next
+// point: it only shows, so it takes no focus.
+constexpr std::int16_t CODE = 7;
+constexpr std::int16_t CODE_PENDING = 3;
 
 struct FieldS {
     std::int32_t m_type;
@@ -88,7 +92,13 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
             bOk = bOk && lay::text(io_layout, field.m_label, 0, y);
         }
         const std::int16_t enter = field.m_offset == POINT_ID && field.m_bEdit ? lay::holdFocus(focus) : focus;
-        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, VALUE_X, y, focus, enter);
+        const bool bCode = field.m_offset == CODE;
+        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, bCode ? lay::CODE_X : VALUE_X,
+                                         y, focus, enter);
+        if (bCode) {
+            bOk = bOk && io_layout.AddWidget(lay::CODE_MARK_TYPE, i_base + CODE_PENDING, 0, 0, lay::CODE_MARK_X, y,
+                                             NOT_FOCUSED, NOT_FOCUSED);
+        }
         ++row;
     }
     return bOk && addSoftkeyBar(io_layout, i_base, softkeys2);

@@ -392,9 +392,6 @@ constexpr std::int16_t CODE_VALUE_X = 96;
 // sixteen characters with the list's arrows, beside its label, and its place
 // in the list at the end of the search pattern's line.
 constexpr std::int16_t CODE_FLUSH_RIGHT = -1;
-// A code of its full sixteen characters with the pending marker after it at
-// the right edge: it starts a little left of the other values.
-constexpr std::int16_t CODE_X = lay::DISPLAY_WIDTH - 17 * lay::CELL_WIDTH;
 constexpr std::int16_t CODE_ROW = lay::LINE_HEIGHT;
 struct CodeRowS {
     std::int32_t m_type;
@@ -405,7 +402,7 @@ struct CodeRowS {
     std::int16_t m_focus;
 };
 constexpr CodeRowS CODE_ROWS[] = {
-    {STRING_OF_WIDTH + 16, 7, 9040, CODE_X, 0, 1},       {STRING_OF_WIDTH + 1, 3, 0, CODE_FLUSH_RIGHT, 0, 0},
+    {STRING_OF_WIDTH + 16, 7, 9040, lay::CODE_X, 0, 1}, {lay::CODE_MARK_TYPE, 3, 0, lay::CODE_MARK_X, 0, 0},
     {STRING_OF_WIDTH + 16, 8, 9041, CODE_VALUE_X, 1, 2}, {LIST_OF_WIDTH + 16, 5, 9042, CODE_FLUSH_RIGHT, 2, 3},
     {STRING_OF_WIDTH + 5, 6, 0, CODE_FLUSH_RIGHT, 3, 0},     {STRING_OF_WIDTH + 10, 4, 9043, CODE_VALUE_X, 3, 4},
     {STRING_OF_WIDTH + 2, 9, 9044, CODE_VALUE_X, 4, 5},

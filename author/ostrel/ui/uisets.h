@@ -107,6 +107,13 @@ constexpr std::int16_t INK_TOP = 3;
 // The top of the softkey row: a page with a softkey bar ends there.
 constexpr std::int16_t SOFTKEY_ROW_Y = 136;
 
+// A code of its full sixteen characters with the one-character code-pending
+// mark after it at the display's right edge, as every coding page shows
+// them: the code starts a little left of the other values.
+constexpr std::int32_t CODE_MARK_TYPE = 2006;
+constexpr std::int16_t CODE_MARK_X = DISPLAY_WIDTH - CELL_WIDTH;
+constexpr std::int16_t CODE_X = CODE_MARK_X - 16 * CELL_WIDTH;
+
 // The metrics the helpers fit a dialog with: the built-in font's, or the
 // small font's for a dialog whose pages name it (useSmallFont). A line is
 // the font's ink height, and at least its cell less the blank rows above the

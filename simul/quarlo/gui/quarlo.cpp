@@ -194,7 +194,7 @@ bool CQuarloApp::initInstance(const QStringList& i_arguments)
     if (file.isEmpty()) {
         onFileNew();
     } else if (openDocumentFile(file.toStdString()) == nullptr) {
-        std::cerr << "cannot open " << file.toStdString() << std::endl;
+        std::cerr << "quarlo: cannot open " << file.toStdString() << std::endl;
         return false;
     }
     m_pFrame->fitToForm();

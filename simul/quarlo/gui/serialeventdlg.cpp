@@ -143,6 +143,7 @@ void CSerialEventDlg::onSendOneLine()
     sendLine(line);
     // The next press sends the next line.
     selectLine(line + 1);
+    giveTextTheFocus();
 }
 
 void CSerialEventDlg::onSendAll()
@@ -154,6 +155,14 @@ void CSerialEventDlg::onSendAll()
         }
         selectLine(line + 1);
     }
+    giveTextTheFocus();
+}
+
+void CSerialEventDlg::giveTextTheFocus()
+{
+    // A click leaves the focus on the button: the next keys would go nowhere
+    // and the space bar would press it again, sending the line once more.
+    m_pEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void CSerialEventDlg::onLoadFile()

@@ -55,6 +55,8 @@ private:
     // the text's last line end (or the text is empty).
     int caretLine() const;
     void selectLine(int i_line);
+    // After a send the surveyor types on in the text, from the line selected.
+    void giveTextTheFocus();
 
     CMyEdit* m_pEdit;
     QPushButton* m_pSendOne;
