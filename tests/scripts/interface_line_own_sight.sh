@@ -120,7 +120,7 @@ for names in obs c; do
     check "set orientation ($names): F with its own direction and V, no distance, no point ($lineF)" \
         test "$(wordOf "$lineF" 21)|$(wordOf "$lineF" 22)|$(wordOf "$lineF" 31)$(wordOf "$lineF" 81)" = \
         "$(gon $azF)|$(gon $vF)|"
-    dhz=$(grep -E '^2132 angle-difference ' <<< "$out" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/')
+    dhz=$(grep -E '^2132 angle-difference ' <<< "$out" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/; s/^ *//')
     check "set orientation ($names): F aimed exactly reads dHz 0 before REC ($dhz)" test "$dhz" = "+  0°00'00\""
 done
 
