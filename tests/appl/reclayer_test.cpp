@@ -468,6 +468,8 @@ TEST_F(RecordLayerTest, RecordingToTheInterfaceSendsOneLineOfTheMeasurementAndSt
     setText(913, "J1");
     setStatus(76, 1);
     postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    ASSERT_EQ(0, s_result);
     m_observer.clear();
     record('d');
     EXPECT_EQ(PROGRAM_DLG, shownId()) << "item 1000 can be read: no question";
@@ -536,7 +538,7 @@ TEST_F(RecordLayerTest, ToTheInterfaceEachLineCarriesTheSightOfItsRecord)
         char head[8];
         std::snprintf(head, sizeof head, " %02d...", i_id);
         const std::size_t at = i_line.find(i_id == 11 ? std::string("*11...") : std::string(head));
-        const std::size_t from = at + (i_id == 11 ? 6 : 7);
+        const std::size_t from = at + 7;
         return at == std::string::npos ? std::string() : i_line.substr(from, 17);
     };
     const auto angle = [](double i_rad) {
