@@ -33,10 +33,6 @@ enum KindT : std::uint8_t {
     NOTHING,    // the entry is there and leaves its word as it is
 };
 
-// Large enough for any two numbers printed "%.0f", so that a text too long
-// for a word fails the OS write instead of being cut.
-constexpr std::size_t COMPUTED_TEXT_SIZE = 720;
-
 // What one publishing pass knows besides the record.
 struct ContextS {
     std::uint8_t m_mode;
@@ -321,27 +317,15 @@ namespace {
 enum CorrT { C522 = 1, C58 = 2, C531B = 3, C532 = 4, C531 = 5, C534 = 6, C535 = 7, C536 = 8, C524 = 9, C525 = 10,
              C523 = 11, C538 = 12, CDERIVED = 13 };
 
-// Ppm and prism constant in mm as one text, "+0012-034".
-struct PpmTextS {
-    char m_szText[COMPUTED_TEXT_SIZE];
-};
-
 // The ppm and prism constant of a corrections record as one word's text.
-PpmTextS ppmAndConstantOf(const FSCorrectionsC& i_record)
+PpmTextS ppmAndConstantOfRecord(const FSCorrectionsC& i_record)
 {
-    PpmTextS text;
-    const double ppm = i_record.getValue(C522);
-    std::snprintf(text.m_szText, sizeof(text.m_szText), "%+05.0f%+04.0f", ppm, i_record.getValue(C58) * 1000.0);
-    // A ppm that rounds to 0 has no sign of its own.
-    if (std::fabs(ppm) < 0.5 && text.m_szText[0] == '-') {
-        text.m_szText[0] = '+';
-    }
-    return text;
+    return ::ppmAndConstantOf(i_record.getValue(C522), i_record.getValue(C58));
 }
 
 const char* ppmAndConstantText(FSCorrectionsC& i_record, ContextS& io_context)
 {
-    const PpmTextS text = ppmAndConstantOf(i_record);
+    const PpmTextS text = ppmAndConstantOfRecord(i_record);
     std::memcpy(io_context.m_szText, text.m_szText, sizeof(io_context.m_szText));
     return io_context.m_szText;
 }
@@ -410,7 +394,7 @@ std::int16_t writeMeasurementPpm(FSMeasurementC& i_record, ContextS& /*io_contex
     // The measurements under one corrections record share its text: it is
     // read and printed once for them.
     const PpmTextS* const pText = FSFieldBookC::readRelated<FSCorrectionsC>(i_record.getCorrectionsRecId(),
-                                                                           ppmAndConstantOf);
+                                                                           ppmAndConstantOfRecord);
     return setTextWord(51, pText != nullptr ? pText->m_szText : "", DATAWORD_MODE_FRT);
 }
 
@@ -1119,3 +1103,13 @@ std::int16_t publishFixedPointWords(FSFixedPointC* i_pRecord, std::uint8_t i_mod
 #undef NONE
 #undef DATE
 #undef END
+
+PpmTextS ppmAndConstantOf(double i_dPpm, double i_dConstant)
+{
+    PpmTextS text;
+    std::snprintf(text.m_szText, sizeof(text.m_szText), "%+05.0f%+04.0f", i_dPpm, i_dConstant * 1000.0);
+    if (std::fabs(i_dPpm) < 0.5 && text.m_szText[0] == '-') {
+        text.m_szText[0] = '+';
+    }
+    return text;
+}

@@ -5,6 +5,7 @@
 // first failed OS write (the later words are not written).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "lib_fld/fs_code.h"
@@ -18,6 +19,17 @@
 #include "lib_fld/fs_road.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_fld/fs_trv.h"
+
+// Large enough for any two numbers printed "%.0f", so that a text too long
+// for a word fails the OS write instead of being cut.
+constexpr std::size_t COMPUTED_TEXT_SIZE = 720;
+
+// Word 51 of a measurement: the ppm and the prism constant (m) in mm as one
+// text, "+0012-034"; a ppm that rounds to 0 has no sign of its own.
+struct PpmTextS {
+    char m_szText[COMPUTED_TEXT_SIZE];
+};
+PpmTextS ppmAndConstantOf(double i_dPpm, double i_dConstant);
 
 // The job record with the export's record and line counters (words 311, 312).
 std::int16_t publishJobWords(FSJobInfoC* i_pRecord, std::uint8_t i_mode, double i_dRecordCounter = 0.0,

@@ -3,6 +3,8 @@
 // boxes; measurements are posted through the simulator core.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -466,6 +468,8 @@ TEST_F(RecordLayerTest, RecordingToTheInterfaceSendsOneLineOfTheMeasurementAndSt
     setText(913, "J1");
     setStatus(76, 1);
     postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    ASSERT_EQ(0, s_result);
     m_observer.clear();
     record('d');
     EXPECT_EQ(PROGRAM_DLG, shownId()) << "item 1000 can be read: no question";
@@ -510,6 +514,87 @@ TEST_F(RecordLayerTest, ToTheInterfaceARecordAfterATurnSendsTheAnglesOfItsDistan
     settle();
     EXPECT_EQ(beforeTurn, sentWords());
     EXPECT_EQ("A11", pointId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Each line carries the sight its record holds, never the distance the
+// instrument still holds from another sight: a point aimed with angles only
+// after another's DIST goes out with its own angles and neither distance
+// nor coordinates; a program's own sight goes out with its own point.
+TEST_F(RecordLayerTest, ToTheInterfaceEachLineCarriesTheSightOfItsRecord)
+{
+    setText(913, "J1");
+    setStatus(76, 1);
+    setStatus(135, 1);
+    const auto sentLine = [this](const std::function<void()>& i_record) {
+        m_observer.clear();
+        i_record();
+        const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        EXPECT_EQ(1u, sent.size());
+        return sent.empty() ? std::string() : sent[0].text + " ";
+    };
+    // The value of word i_id as the line lays it out; empty when left out.
+    const auto word = [](const std::string& i_line, int i_id) {
+        char head[8];
+        std::snprintf(head, sizeof head, " %02d...", i_id);
+        const std::size_t at = i_line.find(i_id == 11 ? std::string("*11...") : std::string(head));
+        const std::size_t from = at + 7;
+        return at == std::string::npos ? std::string() : i_line.substr(from, 17);
+    };
+    const auto angle = [](double i_rad) {
+        char text[24];
+        std::snprintf(text, sizeof text, "%+017.5f", i_rad * 200.0 / simtest::PI);
+        return std::string(text);
+    };
+    const auto length = [](double i_m) {
+        char text[24];
+        std::snprintf(text, sizeof text, "%+017.4f", i_m);
+        return std::string(text);
+    };
+
+    postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    ASSERT_EQ(0, s_result);
+    const std::string withDistance = sentLine([this] { record('d'); });
+    EXPECT_EQ(length(20.004), word(withDistance, 31)) << withDistance;
+    EXPECT_EQ(length(value(81)), word(withDistance, 81)) << withDistance;
+
+    // Another point, aimed with angles only: the instrument still holds
+    // the first one's distance.
+    postMeasurement(1.7, 1.4, false, 0.0, RC_OK);
+    settle();
+    ASSERT_EQ(1, status(160));
+    const std::string anglesOnly = sentLine([this] {
+        show([](CommandC*&) {
+            recordMeasurement('d', 0, false, s_pointId, nullptr, false, false, true);
+            return 0;
+        });
+    });
+    EXPECT_EQ("              A10", word(anglesOnly, 11)) << anglesOnly;
+    EXPECT_EQ(angle(1.7), word(anglesOnly, 21)) << anglesOnly;
+    EXPECT_EQ(angle(1.4), word(anglesOnly, 22)) << anglesOnly;
+    for (const int id : {31, 81, 82, 83}) {
+        EXPECT_EQ("", word(anglesOnly, id)) << id << ": " << anglesOnly;
+    }
+    EXPECT_EQ(length(value(87)), word(anglesOnly, 87)) << anglesOnly;
+
+    // A sight a program reduced itself, with the point it shows.
+    const std::string ownSight = sentLine([this] {
+        show([](CommandC*&) {
+            recordMeasurementOf({1.7, 1.4, 33.0, true, 1000.5, 2000.25, 99.125}, 'd', 0, false, s_pointId, nullptr,
+                                true, true);
+            return 0;
+        });
+    });
+    const std::pair<int, std::string> expected[] = {
+        {21, angle(1.7)},         {22, angle(1.4)},          {31, length(33.0)},
+        {81, length(1000.5)},     {82, length(2000.25)},     {83, length(99.125)},
+    };
+    for (const auto& [id, text] : expected) {
+        EXPECT_EQ(text, word(ownSight, id)) << id << ": " << ownSight;
+    }
+    EXPECT_EQ("A12", pointId());
+    EXPECT_TRUE(records("J1").empty());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
@@ -581,7 +666,7 @@ TEST_F(RecordLayerTest, InterfaceNoticeIsShownOnceItemThousandIsThereOnlyWhenAsk
     // and is published in text 910; text 11 keeps the running id.
     setText(11, "A9");
     m_observer.clear();
-    show([](CommandC*&) { return sendMeasRecToInterface("P77") ? 1 : 0; });
+    show([](CommandC*&) { return sendMeasRecToInterface("P77", {0.5, 1.5, HUGE_VAL}) ? 1 : 0; });
     EXPECT_EQ(PROGRAM_DLG, shownId());
     EXPECT_EQ(1, s_result);
     EXPECT_EQ("P77", text(910));
@@ -592,7 +677,7 @@ TEST_F(RecordLayerTest, InterfaceNoticeIsShownOnceItemThousandIsThereOnlyWhenAsk
 
     // A block that cannot be sent: the notice is not shown again.
     setZemfOs(&support::NO_ZEMF_OS);
-    show([](CommandC*&) { return sendMeasRecToInterface("P78") ? 1 : 0; });
+    show([](CommandC*&) { return sendMeasRecToInterface("P78", {0.5, 1.5, HUGE_VAL}) ? 1 : 0; });
     setZemfOs(nullptr);
     EXPECT_EQ(PROGRAM_DLG, shownId());
     EXPECT_EQ(0, s_result);

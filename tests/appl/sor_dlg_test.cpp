@@ -864,6 +864,44 @@ TEST_F(SorMeasureTest, RecAfterAnotherSightsDistanceTakesThePointsAnglesOnly)
     }
 }
 
+// DIST on another target puts that sight's reading into the current point;
+// the sight that then aims at the point with angles only ends the distance
+// and withdraws the reading: orientation and dHz are those of the recorded
+// readings again (none while nothing is recorded), and an exact aim reads
+// dHz 0 before REC as after it.
+TEST_F(SorMeasureTest, ASightThatEndsDistsDistanceWithdrawsItsReading)
+{
+    enter("B1");
+    open(makeMeasure);
+    const auto distOnAnotherThenAim = [this](double i_hz) {
+        postMeasurement(i_hz + 0.5, PI / 2, true, 250.0, 0);
+        settle();
+        press(OS_KEY_F2); // DIST
+        postMeasurement(i_hz, PI / 2, false, 0.0, 0);
+        settle();
+    };
+    distOnAnotherThenAim(PI / 2);
+    EXPECT_EQ(0, m_pData->m_nPntsMeas);
+    EXPECT_EQ(U, measure()->getOrientation());
+    EXPECT_EQ(U, measure()->getHzDifference()) << "no back sight recorded";
+    press(OS_KEY_F3); // REC
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F1); // another point
+    EXPECT_NEAR(0.0, m_pData->m_oriRunning, 1e-12);
+
+    enter("B2", 0.0, 100.0);
+    measure()->loadCurrentPoint();
+    distOnAnotherThenAim(0.0);
+    EXPECT_EQ(1, m_pData->m_nPntsMeas);
+    EXPECT_NEAR(0.0, measure()->getOrientation(), 1e-12) << "B1's recorded reading alone";
+    EXPECT_NEAR(0.0, measure()->getHzDifference(), 1e-12);
+    press(OS_KEY_F3); // REC
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_NEAR(0.0, m_pData->m_oriRunning, 1e-12) << "DIST's reading is not counted";
+    EXPECT_NEAR(0.0, measure()->getHzDifference(), 1e-12);
+}
+
 TEST_F(SorMeasureTest, EscapeAsksOnlyOnceAPointIsMeasured)
 {
     enter("B1");

@@ -31,7 +31,6 @@ constexpr double ORIENTATION_TOLERANCE = 0.00002;
 constexpr double CORRECTIONS_TOLERANCE = 0.00005;
 
 constexpr AdgetC::IdT ADG_BUSY = 21;
-constexpr char BLOCK_MEASUREMENT = 10;
 constexpr char BLOCK_CORRECTIONS = 18;
 constexpr char SUB_APPL_ORIENTATION = ApplIdOrientation;
 
@@ -191,19 +190,21 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
         if (askInterfaceRecording(true) == RC_ABORT) {
             return;
         }
-        // The line takes its words from the instrument: what cannot be read
-        // would leave them out of a line that still counts as sent.
-        double hz = HUGE_VAL;
-        double v = HUGE_VAL;
-        double slope = HUGE_VAL;
-        if (!readRecordValues(isDistanceWanted(i_bWithDistance), i_bRetryDistance, &hz, &v, &slope)) {
+        // The line carries what the job would store for this record: what
+        // cannot be read would leave its words out of a line that still
+        // counts as sent.
+        RecordSightS sight{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+        if (!readRecordValues(isDistanceWanted(i_bWithDistance), i_bRetryDistance, &sight.m_dHz, &sight.m_dV,
+                              &sight.m_dSlope)) {
             return;
         }
-        const SysTextS kept(SYS_POINT_ID);
-        writeTextValue(SYS_POINT_ID, NarrowTextS(io_pointId).m_sz);
-        const std::int16_t rc = sendRecordTemplate("#MeasRec#", BLOCK_MEASUREMENT, "w");
-        writeTextValue(SYS_POINT_ID, kept.m_sz);
-        if (rc != RC_OK) {
+        if (s_pGivenSight != nullptr && s_pGivenSight->m_bOwnPoint) {
+            sight.m_bOwnPoint = true;
+            sight.m_dEast = s_pGivenSight->m_dEast;
+            sight.m_dNorth = s_pGivenSight->m_dNorth;
+            sight.m_dHeight = s_pGivenSight->m_dHeight;
+        }
+        if (sendMeasRecLine(NarrowTextS(io_pointId).m_sz, sight) != RC_OK) {
             return;
         }
     } else {
@@ -251,6 +252,11 @@ void recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subA
     } given(&i_sight);
     recordMeasurement(i_applId, i_subApplId, i_bHeaderFlag, io_pointId, i_pCodeData, false, i_bWithDistance,
                       i_bCodeWithPointId);
+}
+
+RecordSightS sightOf(const FSMeasurementC& i_record)
+{
+    return {i_record.getHz(), i_record.getV(), i_record.getSlopeDist()};
 }
 
 void fillCorrectionFlags(FSMeasurementC& io_record)

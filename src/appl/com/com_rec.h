@@ -6,6 +6,8 @@
 // in the job.
 #pragma once
 
+#include <cmath>
+
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/wstring.h"
 
@@ -33,16 +35,23 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
 
 // A sight that a program reduced itself from what the instrument measured
 // before (the telescope turned since its distance): Hz, V and the slope
-// distance that reaches the point the program shows.
+// distance that reaches the point the program shows; with m_bOwnPoint, that
+// point as the program computed it (its line's words 81-83).
 struct RecordSightS {
     double m_dHz;
     double m_dV;
     double m_dSlope;
+    bool m_bOwnPoint = false;
+    double m_dEast = HUGE_VAL;
+    double m_dNorth = HUGE_VAL;
+    double m_dHeight = HUGE_VAL;
 };
+// The sight a measurement record holds (no slope distance when it has none).
+RecordSightS sightOf(const FSMeasurementC& i_record);
 // As recordMeasurement, with the measurement record holding i_sight instead
 // of the instrument's reads (the slope distance only while a distance is
 // measured and wanted). With the record destination on the interface the
-// line still takes its words from the instrument.
+// line carries the same sight.
 void recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
                          WStringC& io_pointId, CseDataC* i_pCodeData, bool i_bWithDistance, bool i_bCodeWithPointId);
 

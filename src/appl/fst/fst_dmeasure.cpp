@@ -353,16 +353,20 @@ bool FstMeasureDlgC::record()
     const RcT rc = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
     QUARLO_ASSERT(RC_OK == rc);
     bool bRecorded = true;
+    FSMeasurementC measurement;
+    m_pMeasCtrl->fillMeasurement(&measurement);
     if (destination != 0) {
-        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pFstData->m_targetPtId).m_sz);
+        // A target has no point before the station its sights determine:
+        // the line, as the job's download, names none.
+        RecordSightS sight = sightOf(measurement);
+        sight.m_bOwnPoint = true;
+        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pFstData->m_targetPtId).m_sz, sight);
     } else {
         if (m_pFstData->m_bStoreTargetPoint) {
             bRecorded = m_pFstData->storeTargetPoint(m_pFstData->m_currTargetIdx, FstDataC::APPL_ID_FREE_STATION,
                                                      NO_SUB_APPL_ID);
             m_pFstData->m_bStoreTargetPoint = false;
         }
-        FSMeasurementC measurement;
-        m_pMeasCtrl->fillMeasurement(&measurement);
         bRecorded = m_pFstData->storeTargetMeasurement(measurement, FstDataC::APPL_ID_FREE_STATION,
                                                        NO_SUB_APPL_ID) &&
                     bRecorded;

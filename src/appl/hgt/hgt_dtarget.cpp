@@ -466,7 +466,7 @@ bool HgtTargetDlgC::record()
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     bool bRecorded = true;
     if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
-        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz);
+        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz, {m_hz, m_v, m_sdSecond});
     } else {
         // A sight from the station in force reduces under the orientation
         // measure & record would record for it, so that the same sight gives

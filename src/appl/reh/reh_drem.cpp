@@ -242,9 +242,11 @@ void RehRemPtDlgC::recordRemotePoint()
     // The instrument answers its distances from the base's measurement,
     // along the V it was taken at: the record takes the pointing the page
     // shows, the held horizontal distance at the telescope's V, so that the
-    // job reduces it to the remote point.
+    // job reduces it to the remote point; the line to the PC names that
+    // point as the page shows it.
     update();
-    recordMeasurementOf({m_hz, m_v, m_slopeDist}, RehApplC::APPL_ID, 0, false, workId, nullptr, true, true);
+    recordMeasurementOf({m_hz, m_v, m_slopeDist, true, m_east, m_north, m_height}, RehApplC::APPL_ID, 0, false,
+                        workId, nullptr, true, true);
     if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
         FSRemoteHeightResultC record;
         record.setDateTime(getCurrentDateTime());

@@ -299,7 +299,7 @@ void RsoStakeoutDlgC::record()
             pointId[i] = buffer[i];
         }
     }
-    if (!sendMeasRecToInterface(pointId)) {
+    if (!sendMeasRecToInterface(pointId, m_pStoGlob->recordSight())) {
         olmetBeepAlarm();
     } else {
         const RcT rc = olmetDoMeasure(MEAS_PROGRAM_AFTER_SEND, MEAS_MODE_AFTER_SEND);

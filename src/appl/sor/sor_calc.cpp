@@ -234,6 +234,31 @@ bool SorDataC::updateRunningOrientation()
     return true;
 }
 
+void SorDataC::keepBeforeDistance()
+{
+    if (!isCurrentInList()) {
+        return;
+    }
+    m_beforeDistance.m_bPending = true;
+    m_beforeDistance.m_nSlot = m_nCurrPnt - 1;
+    m_beforeDistance.m_nPntsMeas = m_nPntsMeas;
+    m_beforeDistance.m_oriRunning = m_oriRunning;
+    m_beforeDistance.m_measSet = m_targData[m_nCurrPnt - 1].m_measSet;
+}
+
+bool SorDataC::withdrawDistanceReading()
+{
+    if (!m_beforeDistance.m_bPending) {
+        return false;
+    }
+    m_beforeDistance.m_bPending = false;
+    m_targData[m_beforeDistance.m_nSlot].m_measSet = m_beforeDistance.m_measSet;
+    m_nPntsMeas = m_beforeDistance.m_nPntsMeas;
+    m_oriRunning = m_beforeDistance.m_oriRunning;
+    computeOrientation();
+    return true;
+}
+
 bool SorDataC::computeOrientation()
 {
     const int n = m_nPntsMeas;
@@ -339,26 +364,34 @@ bool SorDataC::storeTargetPoint(int i_slot, FSAddressC* o_pRecId)
     return storeRecord(record, o_pRecId);
 }
 
-bool SorDataC::storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId)
+bool SorDataC::fillMeasurement(int i_slot, int i_reading, FSMeasurementC& o_record)
 {
     if (i_slot < 0 || i_slot >= MAX_POINTS || i_reading < 0 || i_reading >= MeasSetC::NUM_READINGS) {
         return false;
     }
     const SensorDataC& reading = m_targData[i_slot].m_measSet.m_sensorData[i_reading];
     const CorrFlagsC& flags = reading.getCorrFlags();
+    o_record.setPtId(m_targData[i_slot].m_targPnt.getPtId());
+    o_record.setReflectorHeight(reading.getReflHeight());
+    o_record.setV(reading.getV());
+    o_record.setSlopeDist(reading.getSlopeDist());
+    o_record.setHz(orientedDirection(*this, reading));
+    o_record.setMeasKind(0);
+    o_record.setIsDistanceAvailable(reading.isDistValid());
+    o_record.setCorrFlag171(flags.getFlag171() != 0);
+    o_record.setCorrFlag179(flags.getFlag179() != 0);
+    o_record.setCorrFlag176(flags.getFlag176() != 0);
+    o_record.setCorrFlag178(flags.getFlag178() != 0);
+    o_record.setCorrFlag173(flags.getFlag173b() != 0);
+    return true;
+}
+
+bool SorDataC::storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId)
+{
     FSMeasurementC record;
-    record.setPtId(m_targData[i_slot].m_targPnt.getPtId());
-    record.setReflectorHeight(reading.getReflHeight());
-    record.setV(reading.getV());
-    record.setSlopeDist(reading.getSlopeDist());
-    record.setHz(orientedDirection(*this, reading));
-    record.setMeasKind(0);
-    record.setIsDistanceAvailable(reading.isDistValid());
-    record.setCorrFlag171(flags.getFlag171() != 0);
-    record.setCorrFlag179(flags.getFlag179() != 0);
-    record.setCorrFlag176(flags.getFlag176() != 0);
-    record.setCorrFlag178(flags.getFlag178() != 0);
-    record.setCorrFlag173(flags.getFlag173b() != 0);
+    if (!fillMeasurement(i_slot, i_reading, record)) {
+        return false;
+    }
     if (!QUARLO_ASSERT(readStatusValue(STA_RECORD_DESTINATION) == 0)) {
         if (o_pRecId != nullptr) {
             *o_pRecId = FSAddressC();
@@ -368,15 +401,47 @@ bool SorDataC::storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId)
     return storeRecord(record, o_pRecId);
 }
 
+int SorDataC::currentFace()
+{
+    std::int16_t faceStatus = 0;
+    const RcT rc = olmetGetSysShort(STA_FACE, &faceStatus);
+    QUARLO_ASSERT(RC_NOT_IMPL != rc);
+    return faceStatus != 0 ? MeasSetC::SECOND_FACE : MeasSetC::FIRST_FACE;
+}
+
+bool SorDataC::fillCurrentMeasurement(FSMeasurementC& o_record)
+{
+    return isCurrentInList() && fillMeasurement(m_nCurrPnt - 1, currentFace(), o_record);
+}
+
+void SorDataC::addCurrentPoint(RecordSightS& io_sight)
+{
+    if (!isCurrentInList() || !isSet(io_sight.m_dSlope) || !isSet(io_sight.m_dHz) || !isSet(io_sight.m_dV)) {
+        return;
+    }
+    const SensorDataC& reading = m_targData[m_nCurrPnt - 1].m_measSet.m_sensorData[currentFace()];
+    // The instrument reduced the distance to HD before the ppm and to
+    // dH = H - H0; the record's direction is an azimuth, in face II half a
+    // circle round.
+    const double horizontal = reading.getHorDist() * ppmFactorOf(m_ppm523, m_ppm524);
+    const double azimuth = io_sight.m_dV > sor::PI ? io_sight.m_dHz - sor::PI : io_sight.m_dHz;
+    if (!isSet(horizontal) || !isSet(m_station.getEast()) || !isSet(m_station.getNorth())) {
+        return;
+    }
+    io_sight.m_bOwnPoint = true;
+    io_sight.m_dEast = m_station.getEast() + horizontal * std::sin(azimuth);
+    io_sight.m_dNorth = m_station.getNorth() + horizontal * std::cos(azimuth);
+    io_sight.m_dHeight = isSet(m_station.getHeight()) && isSet(reading.getHeightDiff())
+                             ? m_station.getHeight() + reading.getHeightDiff()
+                             : HUGE_VAL;
+}
+
 bool SorDataC::recordCurrentMeasurement()
 {
     if (!QUARLO_ASSERT(isCurrentInList())) {
         return false;
     }
-    std::int16_t faceStatus = 0;
-    const RcT rc = olmetGetSysShort(STA_FACE, &faceStatus);
-    QUARLO_ASSERT(RC_NOT_IMPL != rc);
-    const int face = faceStatus != 0 ? MeasSetC::SECOND_FACE : MeasSetC::FIRST_FACE;
+    const int face = currentFace();
     const int slot = m_nCurrPnt - 1;
     bool bOk = true;
     if (m_bTargRecStored == 0) {

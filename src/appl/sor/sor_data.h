@@ -16,6 +16,9 @@
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/wstring.h"
 
+class FSMeasurementC;
+struct RecordSightS;
+
 namespace sor {
 
 // The station set-up programs' pi and its multiples.
@@ -232,13 +235,31 @@ public:
                          double* o_pHeightDiff) const;
     bool updateRunningOrientation();
     bool computeOrientation();
+    // DIST puts its reading into the current target before REC: what that
+    // target and the running orientation held before it is kept, so that
+    // a sight which ends the distance can withdraw the reading again.
+    void keepBeforeDistance();
+    // The reading DIST put is taken back: the target's readings, the count
+    // of targets measured and the orientations are those of the recorded
+    // readings again. False when there was none to take back.
+    bool withdrawDistanceReading();
     // The Hz reading that orients the circle; HUGE_VAL when it cannot be
     // formed.
     double computeHzSetting() const;
     bool setOrientation();
     // Slot index from 0.
     bool storeTargetPoint(int i_slot, FSAddressC* o_pRecId);
+    // The measurement record of a target's reading (slot index from 0):
+    // its Hz turned by the mean orientation of the targets measured.
+    bool fillMeasurement(int i_slot, int i_reading, FSMeasurementC& o_record);
     bool storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId);
+    // The current target's reading of the face in use, as the job records
+    // it; false without a current target.
+    bool fillCurrentMeasurement(FSMeasurementC& o_record);
+    // The point of the current target's reading of the face in use along
+    // the record's direction io_sight (the circle turned by the orientation
+    // that record takes), from the station; nothing without a distance.
+    void addCurrentPoint(RecordSightS& io_sight);
     bool recordCurrentMeasurement();
     bool deleteMeasurement(int i_face);
     bool deleteFaceMeasurements();
@@ -271,8 +292,19 @@ public:
 
 private:
     bool isCurrentInList() const { return m_nCurrPnt >= 1 && m_nCurrPnt <= m_nPntsMeasTotal; }
+    // The face the instrument reports.
+    static int currentFace();
     template <class PredicateT>
     int countPoints(PredicateT i_counts) const;
+    // The current target as it was before DIST put its reading.
+    struct BeforeDistanceS {
+        bool m_bPending = false;
+        int m_nSlot = 0;
+        int m_nPntsMeas = 0;
+        double m_oriRunning = HUGE_VAL;
+        MeasSetC m_measSet;
+    };
+    BeforeDistanceS m_beforeDistance;
     // Header, index flag clear, store.
     bool storeRecord(FSRecordC& io_record, FSAddressC* o_pRecId) const;
 };

@@ -10,6 +10,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_dlg.h"
 #include "appl/sor/sor_msg.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
@@ -86,6 +87,11 @@ void SorMeasureDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
 {
     DispatchC::handleEvent(i_pEvt, io_rpCmd);
     if (i_pEvt != nullptr && i_pEvt->getType() == EventC::EVT_MEASUREMENT) {
+        // A sight without a distance of its own ends DIST's: its reading
+        // would orient the circle by another target's direction.
+        if (isDistanceOfAnotherSight() && m_pSorData->withdrawDistanceReading()) {
+            m_orientation = m_pSorData->m_oriMean;
+        }
         computeDifferences();
     }
 }
@@ -271,6 +277,9 @@ CommandC* SorMeasureDlgC::measureDist()
     CorrFlagsC flags;
     flags.readFromSystem();
     m_pSorData->readSystemValues();
+    // A second DIST replaces the first one's reading.
+    m_pSorData->withdrawDistanceReading();
+    m_pSorData->keepBeforeDistance();
     m_pSorData->putMeasurement(true, values, flags);
     m_pSorData->markCurrentPointMeasured();
     m_pSorData->updateRunningOrientation();
@@ -344,6 +353,9 @@ bool SorMeasureDlgC::addMeasurement()
     CorrFlagsC flags;
     flags.readFromSystem();
     m_pSorData->readSystemValues();
+    // The record's reading takes the place of DIST's, which the running
+    // orientation must not count a second time.
+    m_pSorData->withdrawDistanceReading();
     m_pSorData->putMeasurement(true, values, flags);
     m_pSorData->markCurrentPointMeasured();
     const bool bOk = m_pSorData->updateRunningOrientation();
@@ -368,8 +380,11 @@ bool SorMeasureDlgC::addMeasurement()
 
 void SorMeasureDlgC::sendToInterface()
 {
-    if (const SorPointC* const pPoint = m_pSorData->getCurrTargPnt()) {
-        sendMeasRecToInterface(pPoint->getPtId());
+    FSMeasurementC measurement;
+    if (m_pSorData->fillCurrentMeasurement(measurement)) {
+        RecordSightS sight = sightOf(measurement);
+        m_pSorData->addCurrentPoint(sight);
+        sendMeasRecToInterface(measurement.getPtId(), sight);
     }
 }
 

@@ -474,9 +474,10 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     measurement.setReflectorHeight(glob.m_reflHeight);
     // The telescope may have turned since the distance: the angles come
     // with it.
-    measurement.setHz(flags.m_bDistance ? glob.m_measHz23 : glob.m_measHz);
-    measurement.setSlopeDist(glob.m_measSD23);
-    measurement.setV(flags.m_bDistance ? glob.m_measV23 : glob.m_measV);
+    const RecordSightS sight = glob.recordSight();
+    measurement.setHz(sight.m_dHz);
+    measurement.setSlopeDist(sight.m_dSlope);
+    measurement.setV(sight.m_dV);
     measurement.setIsDistanceAvailable(flags.m_bDistance);
     measurement.setCorrFlag171(flags.m_b171);
     measurement.setCorrFlag179(flags.m_b179);
@@ -511,7 +512,7 @@ bool StakeOutApplC::recordToInterface(const StoPointDataC& i_point)
     // Under the id that the job would store the measurement with: the
     // target's in the compute dialog, the manual point's own in the manual
     // stake-out. The PC's point and the job's are then one point.
-    return sendMeasRecToInterface(i_point.getPointId());
+    return sendMeasRecToInterface(i_point.getPointId(), m_stoGlobal.recordSight());
 }
 
 void StakeOutApplC::refreshAfterRecord()

@@ -162,6 +162,14 @@ bool StoGlobalC::readMeasurement()
     return bOk;
 }
 
+RecordSightS StoGlobalC::recordSight() const
+{
+    if (!isSet(m_measSD23)) {
+        return {m_measHz, m_measV, HUGE_VAL};
+    }
+    return {m_measHz23, m_measV23, m_measSD23, true, m_measE, m_measN, m_measH};
+}
+
 bool StoGlobalC::readCorrections()
 {
     readSetting(SYS_REFLECTOR_HEIGHT, m_reflHeight);

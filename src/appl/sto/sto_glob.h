@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_rec.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/datetime.h"
@@ -49,6 +50,10 @@ public:
     void setApplState(int i_state) { m_applState = i_state; }
 
     bool readMeasurement();
+    // The sight a record of the measurement read takes, in the job and on
+    // the line alike: with a distance the angles it was measured with and
+    // its point, else the live angles alone.
+    RecordSightS recordSight() const;
     bool readCorrections();
     bool readStation();
     bool readAll();
