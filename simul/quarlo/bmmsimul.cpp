@@ -682,15 +682,25 @@ RcT BMM_MeasureDistance()
     // The program learns the outcome from this answer, as from a read of
     // Hz or V: the measurement is taken.
     CSimulatorCore::getInstance()->consumeMeasurement();
-    if (bmmKeepsDistance(s_measurementRc.load()) && s_bSightDistance && s_bSightEvaluated) {
-        // A distance started on a sight that brought one measures it again,
-        // with the station and reflector height in force now: a program left
-        // and entered again cleared what the first measurement gave.
+    SysPoolSimC* const pPool = SysPoolSimC::getInstance();
+    const auto hasDistance = [pPool] { return pPool->getEntry(SPL_SYS_SLOPE_DIST)->value < HUGE_VAL; };
+    std::int16_t held = 0;
+    const bool bHeld = SPL_GetStaValue(SPL_STA_DIST_MEASURED, held) == RC_OK && held == 1 && hasDistance();
+    if (!bHeld && bmmKeepsDistance(s_measurementRc.load()) && s_bSightDistance && s_bSightEvaluated) {
+        // A program left and entered again cleared the distance: started on
+        // a sight that brought one, the measurement takes it again, with the
+        // station and reflector height in force now. While it is held the
+        // values are already those (a new reflector height moves them). The
+        // telescope has not turned: the circle reads on as it was set since.
+        const double hz = pPool->getEntry(SPL_SYS_HZ)->value;
         BMM_UpdateMeasurement();
+        if (hz < HUGE_VAL) {
+            pPool->getEntry(SPL_SYS_HZ)->value = hz;
+            pPool->overrideLastDistance(SPL_SYS_HZ, hz);
+        }
     }
     RcT rc = s_measurementRc.load();
-    if (bmmKeepsDistance(rc) &&
-        (!s_bSightDistance || !(SysPoolSimC::getInstance()->getEntry(SPL_SYS_SLOPE_DIST)->value < HUGE_VAL))) {
+    if (bmmKeepsDistance(rc) && (!s_bSightDistance || !hasDistance())) {
         // No distance to be had: the measurement fails. What the telescope
         // followed with the distance held before belongs to an earlier
         // point, and that distance is gone with the failure.

@@ -44,8 +44,9 @@ std::int32_t BMM_GetShowDialogId();
 // system values (angles, distances, target coordinates, face).
 RcT BMM_UpdateMeasurement();
 // A distance measurement started on the sight evaluated last: its return
-// code. A sight with its distance is evaluated again (the station and
-// reflector height in force now) and sets 160 to 1. A sight that failed
+// code. A sight with its distance sets 160 to 1; when its distance was
+// cleared since (160 at 0), the sight is evaluated again first, with the
+// station and reflector height in force now. A sight that failed
 // answers its own code; one without a distance of its own, or no distance
 // at all to be had, fails with TMC_DIST_ERROR (and that becomes the
 // measurement's code). Either leaves status 160 at 0 and no distance,

@@ -234,8 +234,10 @@ TEST_F(Theodolite, DistanceAfterAClearedDistanceMeasuresTheSightAgain)
 
     ASSERT_EQ(SPL_SetSysValue(86, 300.0, false), RC_OK);
     ASSERT_EQ(SPL_SetSysValue(87, 2.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(21, 1.0, false), RC_OK) << "the circle set to a bearing";
     EXPECT_EQ(BMM_MeasureDistance(), RC_OK);
     EXPECT_EQ(status(160), 1);
+    EXPECT_EQ(read(21).first, 1.0) << "the telescope did not turn";
     EXPECT_NEAR(read(31).first, 100.004, 1e-9);
     EXPECT_NEAR(read(33).first, 1.4 - 2.0, 1e-9) << "the reflector height in force";
     EXPECT_NEAR(read(83).first, 300.0 + 1.4 - 2.0, TARGET_TOLERANCE) << "the station in force";
