@@ -686,17 +686,23 @@ RcT BMM_MeasureDistance()
     const auto hasDistance = [pPool] { return pPool->getEntry(SPL_SYS_SLOPE_DIST)->value < HUGE_VAL; };
     std::int16_t held = 0;
     const bool bHeld = SPL_GetStaValue(SPL_STA_DIST_MEASURED, held) == RC_OK && held == 1 && hasDistance();
-    if (!bHeld && bmmKeepsDistance(s_measurementRc.load()) && s_bSightDistance && s_bSightEvaluated) {
+    if (!bHeld && bmmKeepsDistance(s_measurementRc.load()) && s_bSightDistance) {
         // A program left and entered again cleared the distance: started on
         // a sight that brought one, the measurement takes it again, with the
         // station and reflector height in force now. While it is held the
-        // values are already those (a new reflector height moves them). The
-        // telescope has not turned: the circle reads on as it was set since.
-        const double hz = pPool->getEntry(SPL_SYS_HZ)->value;
-        BMM_UpdateMeasurement();
-        if (hz < HUGE_VAL) {
-            pPool->getEntry(SPL_SYS_HZ)->value = hz;
-            pPool->overrideLastDistance(SPL_SYS_HZ, hz);
+        // values are already those (a new reflector height moves them).
+        if (!s_bSightEvaluated) {
+            // Before any sight the start values stand for one.
+            pPool->measureStartSight();
+        } else {
+            // The telescope has not turned: the circle reads on as it was
+            // set since.
+            const double hz = pPool->getEntry(SPL_SYS_HZ)->value;
+            BMM_UpdateMeasurement();
+            if (hz < HUGE_VAL) {
+                pPool->getEntry(SPL_SYS_HZ)->value = hz;
+                pPool->overrideLastDistance(SPL_SYS_HZ, hz);
+            }
         }
     }
     RcT rc = s_measurementRc.load();

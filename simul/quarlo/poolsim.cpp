@@ -119,7 +119,30 @@ namespace {
 constexpr std::array<double, 8> PRISM_CONSTANTS{HUGE_VAL, 0.0, 0.0175, 0.0344, 0.0, 0.0344, 0.004, 0.030};
 constexpr double START_PRISM_CONSTANT = 0.004;
 
+// What the start sight measured: the slope and horizontal distance, the
+// height difference and the target.
+struct StartValueT {
+    std::uint16_t id;
+    std::int32_t unitType;
+    double value;
+};
+constexpr std::array<StartValueT, 6> START_SIGHT{{
+    {31, TypedPoolSimC::UNIT_LENGTH, 1010.4},
+    {32, TypedPoolSimC::UNIT_LENGTH, 1000.0},
+    {33, TypedPoolSimC::UNIT_LENGTH, 300.4},
+    {81, TypedPoolSimC::UNIT_COORD, 591.0},
+    {82, TypedPoolSimC::UNIT_COORD, 441.0},
+    {83, TypedPoolSimC::UNIT_LENGTH, 30.0},
+}};
+
 } // namespace
+
+void SysPoolSimC::measureStartSight()
+{
+    for (const StartValueT& start : START_SIGHT) {
+        getEntry(start.id)->value = start.value;
+    }
+}
 
 double SysPoolSimC::getPrismConstant(std::int16_t i_type) const
 {
@@ -142,14 +165,11 @@ void SysPoolSimC::setDefaults()
     setText(11, "A1");                                // point id
     setNumber(21, UNIT_ANGLE, 0.7853981633975);       // Hz
     setNumber(22, UNIT_ANGLE, 1.0471975511966667);    // V
-    setNumber(31, UNIT_LENGTH, 1010.4);               // slope distance
-    setNumber(32, UNIT_LENGTH, 1000.0);               // horizontal distance
-    setNumber(33, UNIT_LENGTH, 300.4);                // height difference
+    for (const StartValueT& start : START_SIGHT) {
+        setNumber(start.id, start.unitType, start.value);
+    }
     setNumber(58, UNIT_LENGTH, START_PRISM_CONSTANT); // prism additive constant
     setText(72, "Ori");                               // orientation text
-    setNumber(81, UNIT_COORD, 591.0);                 // target easting
-    setNumber(82, UNIT_COORD, 441.0);                 // target northing
-    setNumber(83, UNIT_LENGTH, 30.0);                 // target height
     setNumber(84, UNIT_COORD, 0.0);                   // station easting
     setNumber(85, UNIT_COORD, 0.0);                   // station northing
     setNumber(86, UNIT_LENGTH, 0.0);                  // station height

@@ -421,6 +421,7 @@ TEST_F(OsWrapper, MeasurementCallsKeepOnlyTheDistanceFlags)
     // distance is measured, one without fails.
     EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
     EXPECT_EQ(status(160), 1);
+    EXPECT_EQ(stored(31), 1010.4) << "success comes with a distance";
     ASSERT_TRUE(postMeasurement(0.0, PI / 2, false, 0.0, RC_OK));
     Ready angles;
     ASSERT_EQ(wait(0, angles), RC_OK);

@@ -246,12 +246,14 @@ TEST_F(Theodolite, DistanceAfterAClearedDistanceMeasuresTheSightAgain)
     EXPECT_NEAR(plain, 100.004, 1e-9) << "a plain read holds the new distance";
 }
 
-TEST_F(Theodolite, DistanceWithNoneToBeHadFails)
+TEST_F(Theodolite, DistanceFailsOnlyWithNoneToBeHad)
 {
-    // No sight posted yet and the start distance cleared.
+    // No sight posted yet: the start sight is measured again.
     ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
-    EXPECT_EQ(BMM_MeasureDistance(), TMC_DIST_ERROR);
-    EXPECT_EQ(status(160), 0);
+    EXPECT_EQ(BMM_MeasureDistance(), RC_OK);
+    EXPECT_EQ(status(160), 1);
+    EXPECT_EQ(read(31).first, 1010.4);
+    EXPECT_EQ(read(83).first, 30.0);
 
     // An angles-only sight after a cleared distance: nothing to measure.
     measure(0.0, PI / 2, true, 100.0, RC_OK);
