@@ -43,7 +43,7 @@ check "before: the Zemf download holds two code lines" test "$(zemf "$before" | 
 
 # The coded point 101 deleted from its measurement view.
 out=$(run "${survey[@]}" "${view[@]}" "key LEFT LEFT LEFT" widgets "key F3" stack "key F1" stack "run 900" stack \
-    "key ESC ESC" "run 300" "${downloads[@]}")
+    "key ESC ESC" "run 300" "${downloads[@]}" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.point"
 check "the view shows the measurement of 4170400101 ($(shown "$out"))" test "$(shown "$out")" = "MEASUREMENT 4170400101 "
 check "the question, then \"Record deleted\" once" \
@@ -54,6 +54,9 @@ check "the Zemf download: one code line, right before 4170400103's point ($(zemf
     test "$(zemf "$out" | tr '|' '\n' | grep -A1 '^\*41' | grep -c '4170400103')" -eq 1 -a \
     "$(zemf "$out" | grep -o '\*41' | wc -l)" -eq 1
 check "the Zemf download holds no 4170400101" test "$(grep -c '4170400101' <<< "$(zemf "$out")")" -eq 0
+pomu_points=$(grep -P '^serial> \t\t\d+,\t"\d+",.*MEAS;$' <<< "$out" | cut -f4,8 | tr -d '\t' | tr '\n' '|')
+check "the Pomu points: 4170400102 without a code, 4170400103 with its own ($pomu_points)" \
+    test "$pomu_points" = '"4170400102","",|"4170400103","KERB",|'
 
 # The point code of 103 deleted on its own from its view: no question, its
 # point stays.
