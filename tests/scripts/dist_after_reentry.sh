@@ -16,12 +16,7 @@ E2=2600120.000 N2=1200160.000 H2=452.500
 E1=2600150.000 N1=1199800.000 H1=455.250
 E3=2599870.000 N3=1199790.000 H3=447.125
 
-# The measure line of a sight that reduces to the point (prism constant 4 mm).
-observe() { # E N H
-    read -r hz v sd <<< "$(trueSight $E0 $N0 $H0 $HI $HR "$1" "$2" "$3" 0)"
-    awk -v hz="$hz" -v v="$v" -v sd="$sd" 'BEGIN { printf "%.12f %.12f %.6f 1 0 rad\n", hz, v, sd - 0.004 }'
-}
-
+observe() { sightLine $E0 $N0 $H0 $HI $HR "$@"; } # E N H
 # Station 1 oriented on 2, back at the main menu (setup).
 knownStationSetup
 export_points=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")

@@ -38,3 +38,12 @@ for line in "@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%N
     kerbFormat+=("serial $line")
 done
 kerbFormat+=("serial $(printf '\032')")
+
+# The measure line of a sight from a station (E0 N0 H0 with the instrument
+# and reflector heights) that the instrument reduces to the point E N H:
+# angles in radians, the 4 mm prism constant taken out of the distance.
+sightLine() { # E0 N0 H0 hi hr E N H
+    local hz v sd
+    read -r hz v sd <<< "$(trueSight "$@" 0)"
+    awk -v hz="$hz" -v v="$v" -v sd="$sd" 'BEGIN { printf "%.12f %.12f %.6f 1 0 rad\n", hz, v, sd - 0.004 }'
+}
