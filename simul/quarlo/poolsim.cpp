@@ -119,28 +119,29 @@ namespace {
 constexpr std::array<double, 8> PRISM_CONSTANTS{HUGE_VAL, 0.0, 0.0175, 0.0344, 0.0, 0.0344, 0.004, 0.030};
 constexpr double START_PRISM_CONSTANT = 0.004;
 
-// What the start sight measured: the slope and horizontal distance, the
-// height difference and the target.
+// What the start sight measured: the slope and horizontal distance and
+// the height difference.
 struct StartValueT {
     std::uint16_t id;
     std::int32_t unitType;
     double value;
 };
-constexpr std::array<StartValueT, 6> START_SIGHT{{
+constexpr std::array<StartValueT, 3> START_SIGHT{{
     {31, TypedPoolSimC::UNIT_LENGTH, 1010.4},
     {32, TypedPoolSimC::UNIT_LENGTH, 1000.0},
     {33, TypedPoolSimC::UNIT_LENGTH, 300.4},
-    {81, TypedPoolSimC::UNIT_COORD, 591.0},
-    {82, TypedPoolSimC::UNIT_COORD, 441.0},
-    {83, TypedPoolSimC::UNIT_LENGTH, 30.0},
 }};
 
 } // namespace
 
 void SysPoolSimC::measureStartSight()
 {
+    // A value written since (a program, the host) stands.
     for (const StartValueT& start : START_SIGHT) {
-        getEntry(start.id)->value = start.value;
+        SysValueT* const pEntry = getEntry(start.id);
+        if (!(pEntry->value < HUGE_VAL)) {
+            pEntry->value = start.value;
+        }
     }
 }
 
@@ -170,6 +171,9 @@ void SysPoolSimC::setDefaults()
     }
     setNumber(58, UNIT_LENGTH, START_PRISM_CONSTANT); // prism additive constant
     setText(72, "Ori");                               // orientation text
+    setNumber(81, UNIT_COORD, 591.0);                 // target easting
+    setNumber(82, UNIT_COORD, 441.0);                 // target northing
+    setNumber(83, UNIT_LENGTH, 30.0);                 // target height
     setNumber(84, UNIT_COORD, 0.0);                   // station easting
     setNumber(85, UNIT_COORD, 0.0);                   // station northing
     setNumber(86, UNIT_LENGTH, 0.0);                  // station height

@@ -111,8 +111,8 @@ public:
         return (i_id >= 31 && i_id <= 33) || (i_id >= 81 && i_id <= 83);
     }
 
-    // The start sight measured again: its distances and target (31-33,
-    // 81-83) as the pool starts with them.
+    // The start sight measured again: its distances (31-33) as the pool
+    // starts with them, where a value is unset; the target stays as it is.
     void measureStartSight();
 
     // The additive constant (value 58) of prism type i_type (status 130):

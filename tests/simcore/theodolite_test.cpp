@@ -253,7 +253,6 @@ TEST_F(Theodolite, DistanceFailsOnlyWithNoneToBeHad)
     EXPECT_EQ(BMM_MeasureDistance(), RC_OK);
     EXPECT_EQ(status(160), 1);
     EXPECT_EQ(read(31).first, 1010.4);
-    EXPECT_EQ(read(83).first, 30.0);
 
     // An angles-only sight after a cleared distance: nothing to measure.
     measure(0.0, PI / 2, true, 100.0, RC_OK);
