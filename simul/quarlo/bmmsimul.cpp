@@ -117,6 +117,9 @@ double s_keptHorizDist = HUGE_VAL;
 // distance measurement started on it measures that one, or fails. Before
 // any sight is posted the start values stand for one with a distance.
 bool s_bSightDistance = true;
+// Whether a posted sight has been evaluated since the start: until then
+// there is no event to measure again, only the start values.
+bool s_bSightEvaluated = false;
 // The reflector height that the height values of the sight evaluated last
 // (live) and of the last distance (kept) were computed with; HUGE_VAL when
 // they come from no sight.
@@ -435,6 +438,7 @@ RcT BMM_UpdateMeasurement()
     const bool bDistanceKept = bmmKeepsDistance(rc);
     const bool bNewDistance = bDistanceKept && measurement.isDistValid();
     s_bSightDistance = bNewDistance;
+    s_bSightEvaluated = true;
     if (!bDistanceKept) {
         // A failed measurement leaves no distance behind: the one measured
         // before is gone too, as on the instrument.
@@ -678,11 +682,34 @@ RcT BMM_MeasureDistance()
     // The program learns the outcome from this answer, as from a read of
     // Hz or V: the measurement is taken.
     CSimulatorCore::getInstance()->consumeMeasurement();
+    SysPoolSimC* const pPool = SysPoolSimC::getInstance();
+    const auto hasDistance = [pPool] { return pPool->getEntry(SPL_SYS_SLOPE_DIST)->value < HUGE_VAL; };
+    std::int16_t held = 0;
+    const bool bHeld = SPL_GetStaValue(SPL_STA_DIST_MEASURED, held) == RC_OK && held == 1 && hasDistance();
+    if (!bHeld && bmmKeepsDistance(s_measurementRc.load()) && s_bSightDistance) {
+        // A program left and entered again cleared the distance: started on
+        // a sight that brought one, the measurement takes it again, with the
+        // station and reflector height in force now. While it is held the
+        // values are already those (a new reflector height moves them).
+        if (!s_bSightEvaluated) {
+            // Before any sight the start values stand for one.
+            pPool->measureStartSight();
+        } else {
+            // The telescope has not turned: the circle reads on as it was
+            // set since.
+            const double hz = pPool->getEntry(SPL_SYS_HZ)->value;
+            BMM_UpdateMeasurement();
+            if (hz < HUGE_VAL) {
+                pPool->getEntry(SPL_SYS_HZ)->value = hz;
+                pPool->overrideLastDistance(SPL_SYS_HZ, hz);
+            }
+        }
+    }
     RcT rc = s_measurementRc.load();
-    if (bmmKeepsDistance(rc) && !s_bSightDistance) {
-        // The sight brought no distance: the measurement fails. What the
-        // telescope followed with the distance held before belongs to an
-        // earlier point, and that distance is gone with the failure.
+    if (bmmKeepsDistance(rc) && (!s_bSightDistance || !hasDistance())) {
+        // No distance to be had: the measurement fails. What the telescope
+        // followed with the distance held before belongs to an earlier
+        // point, and that distance is gone with the failure.
         rc = TMC_DIST_ERROR;
         s_measurementRc = rc;
         s_keptHorizDist = HUGE_VAL;
@@ -817,6 +844,7 @@ void bmmResetState()
     s_measurementRc = RC_OK;
     s_keptHorizDist = HUGE_VAL;
     s_bSightDistance = true;
+    s_bSightEvaluated = false;
     s_liveReflectorHeight = HUGE_VAL;
     s_keptReflectorHeight = HUGE_VAL;
     s_setting16A = SETTING16_START;

@@ -44,10 +44,14 @@ std::int32_t BMM_GetShowDialogId();
 // system values (angles, distances, target coordinates, face).
 RcT BMM_UpdateMeasurement();
 // A distance measurement started on the sight evaluated last: its return
-// code. A sight that failed answers its own code; one without a distance
-// of its own fails with TMC_DIST_ERROR (and that becomes the measurement's
-// code). Either leaves status 160 at 0 and no distance, target or earlier
-// horizontal distance behind; a sight with its distance sets 160 to 1.
+// code. A sight with its distance sets 160 to 1; when its distance was
+// cleared since (160 at 0), the sight is evaluated again first, with the
+// station and reflector height in force now. A sight that failed
+// answers its own code; one without a distance of its own, or no distance
+// at all to be had, fails with TMC_DIST_ERROR (and that becomes the
+// measurement's code). Either leaves status 160 at 0 and no distance,
+// target or earlier horizontal distance behind: success always comes with
+// a slope distance.
 RcT BMM_MeasureDistance();
 // The onboard event loop took the posted measurement: the event wait stops
 // reporting it, while it stays pending and readable until a value is read.

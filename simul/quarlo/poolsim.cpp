@@ -119,7 +119,31 @@ namespace {
 constexpr std::array<double, 8> PRISM_CONSTANTS{HUGE_VAL, 0.0, 0.0175, 0.0344, 0.0, 0.0344, 0.004, 0.030};
 constexpr double START_PRISM_CONSTANT = 0.004;
 
+// What the start sight measured: the slope and horizontal distance and
+// the height difference.
+struct StartValueT {
+    std::uint16_t id;
+    std::int32_t unitType;
+    double value;
+};
+constexpr std::array<StartValueT, 3> START_SIGHT{{
+    {31, TypedPoolSimC::UNIT_LENGTH, 1010.4},
+    {32, TypedPoolSimC::UNIT_LENGTH, 1000.0},
+    {33, TypedPoolSimC::UNIT_LENGTH, 300.4},
+}};
+
 } // namespace
+
+void SysPoolSimC::measureStartSight()
+{
+    // A value written since (a program, the host) stands.
+    for (const StartValueT& start : START_SIGHT) {
+        SysValueT* const pEntry = getEntry(start.id);
+        if (!(pEntry->value < HUGE_VAL)) {
+            pEntry->value = start.value;
+        }
+    }
+}
 
 double SysPoolSimC::getPrismConstant(std::int16_t i_type) const
 {
@@ -142,9 +166,9 @@ void SysPoolSimC::setDefaults()
     setText(11, "A1");                                // point id
     setNumber(21, UNIT_ANGLE, 0.7853981633975);       // Hz
     setNumber(22, UNIT_ANGLE, 1.0471975511966667);    // V
-    setNumber(31, UNIT_LENGTH, 1010.4);               // slope distance
-    setNumber(32, UNIT_LENGTH, 1000.0);               // horizontal distance
-    setNumber(33, UNIT_LENGTH, 300.4);                // height difference
+    for (const StartValueT& start : START_SIGHT) {
+        setNumber(start.id, start.unitType, start.value);
+    }
     setNumber(58, UNIT_LENGTH, START_PRISM_CONSTANT); // prism additive constant
     setText(72, "Ori");                               // orientation text
     setNumber(81, UNIT_COORD, 591.0);                 // target easting

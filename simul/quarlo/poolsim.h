@@ -111,6 +111,10 @@ public:
         return (i_id >= 31 && i_id <= 33) || (i_id >= 81 && i_id <= 83);
     }
 
+    // The start sight measured again: its distances (31-33) as the pool
+    // starts with them, where a value is unset; the target stays as it is.
+    void measureStartSight();
+
     // The additive constant (value 58) of prism type i_type (status 130):
     // a fixed one for each standard prism, the user's own for type 0.
     // HUGE_VAL for a type the instrument does not know.

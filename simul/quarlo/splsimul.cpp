@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/unitconv.h"
 #include "plat/debug.h"
 #include "quarlo/bmmsimul.h"
@@ -26,12 +27,6 @@ constexpr double MAXDECANGLE = 360.0;
 constexpr double MINMILANGLE = -6400.0;
 constexpr double MAXMILANGLE = 6400.0;
 
-enum AngleUnit : std::int16_t { ANGLE_GON = 0, ANGLE_DEG = 1, ANGLE_DMS = 2, ANGLE_MIL = 3 };
-enum DistUnit : std::int16_t { DIST_METRE = 0, DIST_US_FOOT = 1, DIST_FOOT = 2, DIST_FT_IN = 7 };
-constexpr std::uint16_t STA_TEMP_UNIT = 42;     // 1 degrees Fahrenheit, any other degrees Celsius
-constexpr std::uint16_t STA_PRESSURE_UNIT = 43; // 1 mmHg, 4 inHg, any other hPa (mbar is hPa)
-enum TempUnit : std::int16_t { TEMP_FAHRENHEIT = 1 };
-enum PressureUnit : std::int16_t { PRESSURE_MMHG = 1, PRESSURE_INHG = 4 };
 
 // Temperature (degrees Celsius inside) and pressure (hPa inside) in the
 // units of the settings page, either way. A page shows and takes the air in
@@ -40,23 +35,24 @@ RcT convertAtmosphere(double i_value, std::int32_t i_unitType, bool i_bToDisplay
 {
     o_value = i_value;
     const std::uint16_t unitId =
-        i_unitType == TypedPoolSimC::UNIT_TEMPERATURE ? STA_TEMP_UNIT : STA_PRESSURE_UNIT;
+        i_unitType == TypedPoolSimC::UNIT_TEMPERATURE ? SPL_STA_TEMP_UNIT : SPL_STA_PRESSURE_UNIT;
     std::int16_t unit = 0;
     if (SPL_GetStaValue(unitId, unit) != RC_OK) {
         o_value = HUGE_VAL;
         return SPL_RC_CONVERSION_FAILED;
     }
     if (i_unitType == TypedPoolSimC::UNIT_TEMPERATURE) {
-        if (unit == TEMP_FAHRENHEIT) {
+        if (unit == OLMET_TEMP_FAHRENHEIT) {
             o_value = i_bToDisplay
                           ? i_value * UNITCONV_FAHRENHEIT_PER_CELSIUS + UNITCONV_FAHRENHEIT_AT_0_CELSIUS
                           : (i_value - UNITCONV_FAHRENHEIT_AT_0_CELSIUS) / UNITCONV_FAHRENHEIT_PER_CELSIUS;
         }
         return RC_OK;
     }
-    const double perHpa = unit == PRESSURE_MMHG   ? UNITCONV_HPA_IN_MMHG
-                          : unit == PRESSURE_INHG ? UNITCONV_HPA_IN_INHG
-                                                  : 1.0;
+    // Any other unit is hPa (mbar is hPa).
+    const double perHpa = unit == OLMET_PRESSURE_MMHG   ? UNITCONV_HPA_IN_MMHG
+                          : unit == OLMET_PRESSURE_INHG ? UNITCONV_HPA_IN_INHG
+                                                        : 1.0;
     o_value = i_bToDisplay ? i_value * perHpa : i_value / perHpa;
     return RC_OK;
 }
@@ -360,16 +356,16 @@ RcT SPL_ConvertToDisplay(std::uint16_t i_id, double i_value, std::int32_t i_unit
             value = mirrorHz(value);
         }
         switch (unit) {
-        case ANGLE_GON:
+        case OLMET_ANGLE_GON:
             o_value = value / PI * 200.0;
             return RC_OK;
-        case ANGLE_DEG:
+        case OLMET_ANGLE_DEG:
             o_value = value / PI * 180.0;
             return RC_OK;
-        case ANGLE_MIL:
+        case OLMET_ANGLE_MIL:
             o_value = value / PI * 3200.0;
             return RC_OK;
-        case ANGLE_DMS:
+        case OLMET_ANGLE_DMS:
             return convRadToDms(value, &o_value) == RC_OK ? RC_OK : SPL_RC_CONVERSION_FAILED;
         default:
             o_value = HUGE_VAL;
@@ -382,15 +378,15 @@ RcT SPL_ConvertToDisplay(std::uint16_t i_id, double i_value, std::int32_t i_unit
             return SPL_RC_CONVERSION_FAILED;
         }
         switch (unit) {
-        case DIST_METRE:
+        case OLMET_DIST_METRE:
             return RC_OK;
-        case DIST_US_FOOT:
+        case OLMET_DIST_US_FEET:
             o_value = i_value / US_SURVEY_FOOT;
             return RC_OK;
-        case DIST_FOOT:
+        case OLMET_DIST_INT_FEET:
             o_value = i_value / FOOT;
             return RC_OK;
-        case DIST_FT_IN:
+        case OLMET_DIST_FT_IN_STORED:
             return convMToFtIn(i_value, &o_value) == RC_OK ? RC_OK : SPL_RC_CONVERSION_FAILED;
         default:
             o_value = HUGE_VAL;
@@ -418,19 +414,19 @@ RcT SPL_ConvertFromDisplay(double i_value, std::int32_t i_unitType, double& o_va
         const double dMmiAngle = i_value;
         bool bInRange = true;
         switch (unit) {
-        case ANGLE_GON:
+        case OLMET_ANGLE_GON:
             bInRange = QUARLO_ASSERT(dMmiAngle > MINGONANGLE && dMmiAngle < MAXGONANGLE);
             o_value = dMmiAngle * PI / 200.0;
             break;
-        case ANGLE_DEG:
+        case OLMET_ANGLE_DEG:
             bInRange = QUARLO_ASSERT(dMmiAngle > MINDECANGLE && dMmiAngle < MAXDECANGLE);
             o_value = dMmiAngle * PI / 180.0;
             break;
-        case ANGLE_MIL:
+        case OLMET_ANGLE_MIL:
             bInRange = QUARLO_ASSERT(dMmiAngle > MINMILANGLE && dMmiAngle < MAXMILANGLE);
             o_value = dMmiAngle * PI / 3200.0;
             break;
-        case ANGLE_DMS:
+        case OLMET_ANGLE_DMS:
             bInRange = convDmsToRad(dMmiAngle, &o_value) == RC_OK;
             break;
         default:
@@ -459,15 +455,15 @@ RcT SPL_ConvertFromDisplay(double i_value, std::int32_t i_unitType, double& o_va
             return SPL_RC_CONVERSION_FAILED;
         }
         switch (unit) {
-        case DIST_METRE:
+        case OLMET_DIST_METRE:
             return RC_OK;
-        case DIST_US_FOOT:
+        case OLMET_DIST_US_FEET:
             o_value = i_value * US_SURVEY_FOOT;
             return RC_OK;
-        case DIST_FOOT:
+        case OLMET_DIST_INT_FEET:
             o_value = i_value * FOOT;
             return RC_OK;
-        case DIST_FT_IN:
+        case OLMET_DIST_FT_IN_STORED:
             return convFtInToM(i_value, &o_value) == RC_OK ? RC_OK : SPL_RC_CONVERSION_FAILED;
         default:
             o_value = HUGE_VAL;

@@ -15,8 +15,12 @@ constexpr RcT SPL_RC_CONVERSION_FAILED = 1;
 // Status values of the simulated OS itself.
 constexpr std::uint16_t SPL_STA_BEEP = 30;          // beeping enabled when not 0
 constexpr std::uint16_t SPL_STA_ILLUMINATION = 31;  // display illumination
-constexpr std::uint16_t SPL_STA_ANGLE_UNIT = 40;    // 0 gon, 1 degrees, 2 DD.MMSS, 3 mil
-constexpr std::uint16_t SPL_STA_DIST_UNIT = 41;     // 0 metre, 1 and 2 feet, 7 FF.IISS
+// The unit settings; the numbers they hold are the OLMET_ANGLE_*,
+// OLMET_DIST_*, OLMET_TEMP_* and OLMET_PRESSURE_* of lib_mmi/olmetmmi.h.
+constexpr std::uint16_t SPL_STA_ANGLE_UNIT = 40;
+constexpr std::uint16_t SPL_STA_DIST_UNIT = 41;
+constexpr std::uint16_t SPL_STA_TEMP_UNIT = 42;
+constexpr std::uint16_t SPL_STA_PRESSURE_UNIT = 43;
 constexpr std::uint16_t SPL_STA_FACE_ALT = 122;    // the face again, for its other readers
 constexpr std::uint16_t SPL_STA_HZ_DIR_MODEL = 121; // Hz direction as the theodolite model reads it
 constexpr std::uint16_t SPL_STA_PRISM_TYPE = 130;   // 0 the user's prism, 1 .. 7 standard prisms

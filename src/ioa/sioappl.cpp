@@ -120,6 +120,17 @@ SioTokenC SerialIOApplicationC::nextToken(const char** io_ppPosition, std::int16
         token.m_nClass = TC_END;
         return token;
     }
+    if (pText[length] != '\0' && pText[length] != '/') {
+        // Longer than a token holds: cut, a name would name another job or
+        // list, so the whole token is one the automaton refuses.
+        while (pText[length] != '\0' && pText[length] != '/') {
+            ++length;
+        }
+        token.m_nClass = TC_INVALID;
+        std::memcpy(token.m_szText, work, SioTokenC::MAX_TEXT);
+        *io_ppPosition = pText + length + (pText[length] == '/' ? 1 : 0);
+        return token;
+    }
     char upper[SioTokenC::MAX_TEXT + 1] = {};
     for (std::size_t i = 0; i < length; ++i) {
         upper[i] = toUpper(work[i]);

@@ -1,6 +1,7 @@
 // Typed unit settings over the status values of the instrument OS: the
 // angle unit (40), the distance unit (41) and the angle display settings
-// (50, 55) that go with the angle unit.
+// (50, 55) that go with the angle unit; the numbers of every unit setting
+// (40-43), for the onboard software and the simulated instrument alike.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,16 @@ constexpr std::uint16_t OLMET_DIST_INT_FEET = 2;
 constexpr std::uint16_t OLMET_DIST_FT_IN = 3;
 // Short 41's own number for feet-inches-sixteenths.
 constexpr std::int16_t OLMET_DIST_FT_IN_STORED = 7;
+// The temperature units as short 42 holds them.
+constexpr std::int16_t OLMET_TEMP_CELSIUS = 0;
+constexpr std::int16_t OLMET_TEMP_FAHRENHEIT = 1;
+// The pressure units as short 43 holds them. The settings page lists them
+// as hPa, mbar, mmHg; every reader of the unit (the atmosphere dialog, the
+// pressure texts, the Pomu header, the simulated instrument) names them so.
+constexpr std::int16_t OLMET_PRESSURE_HPA = 0;
+constexpr std::int16_t OLMET_PRESSURE_MMHG = 1;
+constexpr std::int16_t OLMET_PRESSURE_MBAR = 2;
+constexpr std::int16_t OLMET_PRESSURE_INHG = 4;
 
 // Angle unit (OLMET_ANGLE_*).
 std::uint16_t olmetGetAngleUnit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -72,6 +73,21 @@ constexpr std::size_t REMOTE_TEXT_MAX = 16;
 // outputs carry no larger one, so a point staked out with it could not be
 // recorded as it came.
 constexpr double REMOTE_NUMBER_OUT_OF_RANGE = 1e11;
+// The outputs give a number to 4 decimals: one that rounds to 1e11 there
+// would go out as another value.
+constexpr int REMOTE_NUMBER_DECIMALS = 4;
+
+bool fitsRemoteNumber(double i_magnitude)
+{
+    if (!(i_magnitude < REMOTE_NUMBER_OUT_OF_RANGE)) {
+        return false;
+    }
+    // Rounded as printed, from the binary value: below 1e11 it has at most
+    // 11 digits before the point.
+    char printed[32];
+    const int length = std::snprintf(printed, sizeof printed, "%.*f", REMOTE_NUMBER_DECIMALS, i_magnitude);
+    return length > 0 && length <= 11 + 1 + REMOTE_NUMBER_DECIMALS;
+}
 
 // The distance words: a length from the station, never below 0. The remote
 // parser has the target's horizontal distance decoded as the slope distance.
@@ -972,7 +988,8 @@ RcT olmetCodeStub(std::int32_t i_a, std::int32_t i_b, std::int32_t i_c)
 }
 
 // A value that does not fit its word is refused like one that does not
-// parse: a text of more than 16 characters, a number of 1e11 or more.
+// parse: an empty text or one of more than 16 characters, a number that
+// reaches 1e11 when rounded to the decimals the outputs carry.
 RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pText, double* o_pNumber,
                       std::uint16_t* o_pType)
 {
@@ -1001,7 +1018,9 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
     if (bText) {
         // Cut, the id would name another point.
         const auto length = static_cast<std::size_t>(pEnd - pValue);
-        if (length > REMOTE_TEXT_MAX) {
+        // Empty, it would clear the value the word holds, which no line
+        // asks for.
+        if (length == 0 || length > REMOTE_TEXT_MAX) {
             return RC_NOT_IMPL;
         }
         std::memcpy(o_pText, pValue, length);
@@ -1030,7 +1049,7 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
         // A number too large for a double is no value: taken as the 0 that
         // from_chars leaves, it would be acknowledged and stored.
         const std::from_chars_result read = std::from_chars(pDigits, pEnd, number);
-        if (!bDigit || read.ptr != pEnd || read.ec != std::errc{} || !(number < REMOTE_NUMBER_OUT_OF_RANGE)) {
+        if (!bDigit || read.ptr != pEnd || read.ec != std::errc{} || !fitsRemoteNumber(number)) {
             return RC_NOT_IMPL;
         }
         const bool bMinus = *pValue == '-';

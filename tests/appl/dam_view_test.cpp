@@ -298,6 +298,73 @@ TEST_F(DamPointViewTest, PointCodeIsDeletedUnasked)
 
 namespace {
 
+// The REC of a coded point stores its point code next to it (the code's
+// attribute names aside); deleting the measurement deletes that code too,
+// so that no download sends it on with the next point. Another point's
+// code, or one further away, stays.
+TEST_F(DamPointViewTest, DeletingAMeasurementDeletesThePointCodeRecordedWithIt)
+{
+    struct CaseS {
+        const char* name;
+        bool bCodeBefore;      // the code is stored before the measurement, else after it
+        const char* codePtId;  // the point the code names
+        bool bRecordBetween;   // another measurement stands between them
+        bool bDeleted;
+    };
+    const CaseS cases[] = {
+        {"code before", true, "M1", false, true},
+        {"code after, its attribute names between", false, "M1", false, true},
+        {"another point's code before", true, "M0", false, false},
+        {"another point's code after", false, "M0", false, false},
+        {"the code before another measurement", true, "M1", true, false},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        storeJob("J1");
+        storeStation("J1", "S1");
+        FSAddressC code;
+        if (c.bCodeBefore) {
+            code = storePointCode("J1", c.codePtId, "KERB");
+            if (c.bRecordBetween) {
+                storeMeasurement("J1", "M2");
+            }
+        }
+        storeMeasurement("J1", "M1");
+        if (!c.bCodeBefore) {
+            FSCodeAttributesC names;
+            names.setJobName("J1");
+            names.setApplicationId('d');
+            ASSERT_TRUE(names.store());
+            code = storePointCode("J1", c.codePtId, "KERB");
+        }
+        ASSERT_TRUE(code.isValid());
+        const int before = boxtest::jobRecordCount("J1");
+
+        showFromSearch();
+        if (!c.bCodeBefore) {
+            press(SimTest::OS_KEY_LEFT);
+        }
+        ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+        ASSERT_EQ("M1", shownText(7289));
+        press(SimTest::OS_KEY_F3);
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId());
+        advance(800);
+        EXPECT_NE(DamRecDeletedDlgC::DIALOG_ID, shownId()) << "\"Record deleted\" once";
+
+        FSCodeExtC stored;
+        ASSERT_TRUE(stored.restore(code));
+        EXPECT_EQ(c.bDeleted, stored.isLogDeleted());
+        EXPECT_EQ(before - (c.bDeleted ? 2 : 1), boxtest::jobRecordCount("J1"));
+        // The search softkey, then its leave softkey: the data manager ends.
+        press(SimTest::OS_KEY_F1);
+        press(SimTest::OS_KEY_F2);
+        ASSERT_EQ(1, nofAppls());
+    }
+}
+
 TEST_F(DamPointViewTest, MissingLineViewShowsItsGrade)
 {
     FSMissingLineResultC result;

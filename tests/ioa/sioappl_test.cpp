@@ -95,13 +95,22 @@ TEST(RemoteRequest, NumbersAndNamesAreReadBackFromTheEnd)
     EXPECT_EQ(action(parse("FORM/SET/3")), 15);
 }
 
-TEST(RemoteRequest, LongTokensAreCutAfterSixteenCharacters)
+// Cut after 16 characters a name would name another job or list, and its
+// rest would read as a token of its own: a longer token is refused whole.
+TEST(RemoteRequest, TokensLongerThanSixteenCharactersAreRefused)
 {
-    ASSERT_EQ(action(parse("CODE/SET/ABCDEFGHIJKLMNOP1234/1")), 9);
-    EXPECT_STREQ(SioC::getTokenName(1), "ABCDEFGHIJKLMNOP");
-    EXPECT_EQ(SioC::getTokenNumber(1), 1234) << "the cut-off rest is the next token";
+    ASSERT_EQ(action(parse("CODE/SET/ABCDEFGHIJKLMNOP/1")), 9);
+    EXPECT_STREQ(SioC::getTokenName(1), "ABCDEFGHIJKLMNOP") << "sixteen characters are a name";
 
-    EXPECT_EQ(parse("CODE/SET/ABCDEFGHIJKLMNOPQRST/1"), SioC::REJECTED);
+    for (const char* text : {"CODE/SET/ABCDEFGHIJKLMNOP1234/1", "JOB/SET/ABCDEFGHIJKLMNOPQ/3",
+                             "JOB/SET/Job/3/ABCDEFGHIJKLMNOPQ", "CODE/SET/ABCDEFGHIJKLMNOPQ/1",
+                             "JOB/CONF/LISTLISTLISTLISTLIST"}) {
+        EXPECT_EQ(parse(text), SioC::REJECTED) << text;
+    }
+
+    const char* pPosition = "ABCDEFGHIJKLMNOPQ/3";
+    EXPECT_EQ(SioC::nextToken(&pPosition, 7).m_nClass, SioC::TC_INVALID);
+    EXPECT_STREQ(pPosition, "3") << "the whole token is passed over";
 }
 
 TEST(RemoteRequest, DataLineOfTheTransferProtocolHasNoTokens)
@@ -124,7 +133,8 @@ TEST(RemoteRequest, TokenClasses)
         {"0", 0, SioC::TC_NUMBER},
         {"9999", 0, SioC::TC_NUMBER},
         {"12AB", 0, SioC::TC_NAME},
-        {"a.b_(c)#&%?!@$[]{}<> ", 0, SioC::TC_NAME},
+        {"a.b_(c)#&%?!@$[]", 0, SioC::TC_NAME},
+        {"{}<> ", 0, SioC::TC_NAME},
         {"12345", 0, SioC::TC_INVALID},
         {"1234A", 0, SioC::TC_INVALID},
         {"+1", 0, SioC::TC_INVALID},

@@ -12,6 +12,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/survey_fixtures.sh"
 
 # Station 1, back sight 2 (200 m), new point 1001 (250 m): millions of metres.
 E0=2600000.000 N0=1200000.000 H0=450.000 HI=1.550 HR=1.500
@@ -31,19 +32,10 @@ observe() { # E N H [ppm]
         printf "%.9f %.9f %.6f 1 0 deg\n", az * 180 / pi, v * 180 / pi, sd - 0.004 }'
 }
 
-pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERSION 1.20" "serial 	UNITS"
-    "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" "serial DATABASE"
-    "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
-    "serial 		1,	\"1\",	$E0,	$N0,	$H0,	\"\",	,	FIX;"
-    "serial 		2,	\"2\",	$E2,	$N2,	$H2,	\"\",	,	FIX;"
-    "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
-# A job, the known points, station 1 with the instrument height, the
-# orientation on 2 (measured and recorded); then the measure program with
-# point id 1001, as the README's first survey walks it.
-setup=("package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}"
-    "key 2 F1 F3" "key 1 ENTER" "run 300" "key F1 ENTER" "run 300" "key 1 . 5 5 0 ENTER" "run 300" "key F2" "run 800"
-    "key F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3 F2" "run 800"
-    "key ESC ESC 1" "key 1 0 0 1 ENTER" "run 300")
+# Station 1 oriented on 2 (setup), as the README's first survey walks it;
+# then the measure program with point id 1001.
+knownStationSetup
+setup+=("key 1" "key 1 0 0 1 ENTER" "run 300")
 # The job's measured points as Pomu text: "id E N H" a line.
 export_points=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
 recorded() { # driver output

@@ -9,32 +9,15 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
-eot=$(printf '\032')
+source "$(dirname "$0")/survey_fixtures.sh"
 
 run() { printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" start "$@" |
     "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 
-# The code list: KERB with its height and material.
-codes=("serial CODE/SET/Kerbs/1" "serial FORM/SET/1" "serial CODE/SND/1" "serial DEFINITIONS" "serial 	CODELIST"
-    'serial 		NAME	"Kerbs"' "serial 		CODES(Code, Name, OBJTYPE, Shortcut)"
-    'serial 		"KERB",	"Kerb stone",	POINT,	;' "serial 		END CODES"
-    "serial 		ATTRIBUTES(Attribute, Code, Default, DATATYPE, MANDATORY, HIDDEN)"
-    'serial 		"Height",	"KERB",	"0.15",	TEXT,	NO,	NO;'
-    'serial 		"Material",	"KERB",	"GRANITE",	TEXT,	NO,	NO;' "serial 		END ATTRIBUTES"
-    "serial 	END CODELIST" "serial END DEFINITIONS" "serial $eot")
-# A format whose measurement and code lines print the point id and the code
-# words 41 to 43, "-" where a word holds nothing; it goes into slot 3.
-format=("@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Ncodes" "#WR" "@Ds-"
-    '$1710000"M,%s,%s,%s,%s"011001011011001041011001042011001043'
-    '$1712000"C,%s,%s,%s,%s"011001011011001041011001042011001043')
-sendFormat=("serial FORM/SND/3")
-for line in "${format[@]}"; do sendFormat+=("serial $line"); done
-sendFormat+=("serial $eot")
-
 # Station KERB-STN-001 in the job SITE0417, then from the measure page:
 # the code taken in the coding program (FNC 7, TAKE), and four points
 # recorded with REC.
-survey=("serial JOB/SET/SITE0417/1" "${codes[@]}" "sys string 912 KERB-STN-001" "sys double 84 2745120.355"
+survey=("serial JOB/SET/SITE0417/1" "${kerbCodes[@]}" "sys string 912 KERB-STN-001" "sys double 84 2745120.355"
     "sys double 85 1254330.871" "sys double 86 412.604" "sys string 11 KERB-NE-0417" "key 1"
     "key FNC 7" "key F2" "run 800"
     "measure 63.4417 91.2280 48.317 1 0" "key REC1" "run 500"
@@ -43,7 +26,7 @@ survey=("serial JOB/SET/SITE0417/1" "${codes[@]}" "sys string 912 KERB-STN-001" 
     "measure 85.0022 90.5003 58.133 1 0" "key REC1" "run 500"
     "key ESC" "run 300")
 
-out=$(run "${survey[@]}" "${sendFormat[@]}" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?" \
+out=$(run "${survey[@]}" "${kerbFormat[@]}" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?" \
     "serial ?" "serial ?" "serial ?" "serial ?")
 lines=$(grep -E '^serial> [MC],' <<< "$out" | sed 's/^serial> //' | tr '\n' '|')
 check "the code goes with its point, the three after it print none ($lines)" \

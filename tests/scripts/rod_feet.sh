@@ -13,6 +13,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/survey_fixtures.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 up_alignment=("key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1" "run 800"
@@ -26,11 +27,15 @@ up_alignment=("key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1" "run 800"
     "serial Upload Finish" "key F1")
 # The station 60 m left of chainage 200 (on the outside of the curve).
 station=("sys double 85 5634903.4102" "sys double 84 2512588.7197" "sys double 86 310.000")
+# The sight from the station (instrument 1.4 m, reflector 1.5 m) to the
+# prism at N E H.
+prism() { # N, E, H
+    echo "measure $(sightLine 2512588.7197 5634903.4102 310.000 1.4 1.5 "$2" "$1" "$3")"
+}
 # A chainage typed in feet, the prism put on its stake point, measured and
 # recorded.
 stake() { # chainage in feet, N, E, H
-    printf '%s\n' "key $(keys "$1")ENTER" "run 300" "sys double 82 $2" "sys double 81 $3" \
-        "sys double 83 $4" "key F1" widgets "key F2" "run 500"
+    printf '%s\n' "key $(keys "$1")ENTER" "run 300" "$(prism "$2" "$3" "$4")" "key F1" widgets "key F2" "run 500"
 }
 
 script() {
@@ -45,8 +50,8 @@ script() {
     # values, the section typed at 1000 ft, two prisms measured across it.
     printf '%s\n' "key ESC 2" widgets "key PAGE" widgets "key PAGE" widgets "key PAGE PAGE" \
         "key $(keys 1000)ENTER" "run 300" "key UP" widgets "key PAGE" widgets "key PAGE PAGE PAGE" \
-        "sys double 82 5634911.0934" "sys double 81 2512713.4475" "sys double 83 311.800" "key F1" widgets \
-        "sys double 82 5634901.3361" "sys double 81 2512718.5264" "sys double 83 312.150" "key F1" \
+        "$(prism 5634911.0934 2512713.4475 311.800)" "key F1" widgets \
+        "$(prism 5634901.3361 2512718.5264 312.150)" "key F1" \
         widgets "key F2" "run 500"
     # The viewers, then the stake-out results downloaded.
     printf '%s\n' "key ESC ESC 4 1" widgets "key ESC ESC 4 2" widgets \

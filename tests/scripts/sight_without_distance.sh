@@ -10,6 +10,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/survey_fixtures.sh"
 
 # Station 1, back sight 2, point 1001 250 m away: millions of metres.
 E0=2600000.000 N0=1200000.000 H0=450.000 HI=1.550 HR=1.500
@@ -34,18 +35,8 @@ turned() { # rc
     observe $E1 $N1 $H1 | awk -v rc="$1" '{ print $1 + 20, $2 - 1, 0, 0, rc, $6 }'
 }
 
-pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERSION 1.20" "serial 	UNITS"
-    "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" "serial DATABASE"
-    "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
-    "serial 		1,	\"1\",	$E0,	$N0,	$H0,	\"\",	,	FIX;"
-    "serial 		2,	\"2\",	$E2,	$N2,	$H2,	\"\",	,	FIX;"
-    "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
-# A job, the known points, station 1, the orientation on 2; back at the
-# main menu.
-setup=("package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}"
-    "key 2 F1 F3" "key 1 ENTER" "run 300" "key F1 ENTER" "run 300" "key 1 . 5 5 0 ENTER" "run 300" "key F2" "run 800"
-    "key F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3 F2" "run 800"
-    "key ESC ESC")
+# Station 1 oriented on 2, back at the main menu (setup).
+knownStationSetup
 export_points=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 # What the PC receives of the job's points and observations: every row

@@ -421,6 +421,7 @@ TEST_F(OsWrapper, MeasurementCallsKeepOnlyTheDistanceFlags)
     // distance is measured, one without fails.
     EXPECT_EQ(olmetMeasureAndWait(90000), RC_OK);
     EXPECT_EQ(status(160), 1);
+    EXPECT_EQ(stored(31), 1010.4) << "success comes with a distance";
     ASSERT_TRUE(postMeasurement(0.0, PI / 2, false, 0.0, RC_OK));
     Ready angles;
     ASSERT_EQ(wait(0, angles), RC_OK);
@@ -634,9 +635,17 @@ TEST_F(OsWrapper, RemoteLineValuesAreDecodedByTheWordsKind)
         {"11 1234567890123456  ", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "1234567890123456"},
         {"11 12345678901234567", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"11 123456789012345678901", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
-        // A number is a value only below 1e11 in magnitude.
+        // An empty or blank text would clear the id: no line asks for that.
+        {"11", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"11 ", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"11 \t  ", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        // A number is a value only below 1e11 in magnitude, rounded to the
+        // four decimals the outputs give it.
         {"81 99999999999.9999", RC_OK, 81, OLMET_REMOTE_NUMBER, 99999999999.9999, ""},
         {"81 -99999999999.9999", RC_OK, 81, OLMET_REMOTE_NUMBER, -99999999999.9999, ""},
+        {"81 99999999999.99994", RC_OK, 81, OLMET_REMOTE_NUMBER, 99999999999.99994, ""},
+        {"81 99999999999.99995", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"84 -99999999999.99995", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"81 100000000000", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"81 -12345678901234567890", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
     };

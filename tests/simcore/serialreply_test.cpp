@@ -84,6 +84,21 @@ TEST_F(OsSerialReply, ANumberLineSetsTheValueOfItsWord)
     EXPECT_EQ(2745200.125, stored(84));
     EXPECT_EQ(RC_OK, olmetWriteSerialReply("PUT/85 -99999999999.9999"));
     EXPECT_EQ(-99999999999.9999, stored(85));
+    // Rounded to four decimals it would go out as 1e11.
+    EXPECT_NE(RC_OK, olmetWriteSerialReply("PUT/84 99999999999.99995"));
+    EXPECT_EQ(2745200.125, stored(84));
+}
+
+// An empty point id would clear the target's id: refused, the id kept.
+TEST_F(OsSerialReply, AnEmptyTextLineKeepsTheText)
+{
+    ASSERT_EQ(RC_OK, olmetWriteSerialReply("PUT/11 4170400101"));
+    for (const char* line : {"PUT/11 ", "PUT/11", "*PUT/11    "}) {
+        EXPECT_NE(RC_OK, olmetWriteSerialReply(line)) << line;
+    }
+    char text[18] = {};
+    ASSERT_EQ(RC_OK, olmetGetSysString(11, text));
+    EXPECT_STREQ("4170400101", text);
 }
 
 // Values of words the remote stake-out does not keep stay as they were: the

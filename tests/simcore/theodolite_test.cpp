@@ -222,6 +222,47 @@ TEST_F(Theodolite, DistanceStartedOnASightWithItsDistanceMeasuresIt)
     EXPECT_NEAR(read(31).first, 50.0, 1e-9);
 }
 
+// A program left and entered again clears the distance (160 to 0); DIST on
+// the same sight measures it anew with what is in force now, and success
+// never comes without a slope distance.
+TEST_F(Theodolite, DistanceAfterAClearedDistanceMeasuresTheSightAgain)
+{
+    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+    ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+    ASSERT_TRUE(isUnset(read(31).first));
+
+    ASSERT_EQ(SPL_SetSysValue(86, 300.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(87, 2.0, false), RC_OK);
+    ASSERT_EQ(SPL_SetSysValue(21, 1.0, false), RC_OK) << "the circle set to a bearing";
+    EXPECT_EQ(BMM_MeasureDistance(), RC_OK);
+    EXPECT_EQ(status(160), 1);
+    EXPECT_EQ(read(21).first, 1.0) << "the telescope did not turn";
+    EXPECT_NEAR(read(31).first, 100.004, 1e-9);
+    EXPECT_NEAR(read(33).first, 1.4 - 2.0, 1e-9) << "the reflector height in force";
+    EXPECT_NEAR(read(83).first, 300.0 + 1.4 - 2.0, TARGET_TOLERANCE) << "the station in force";
+    double display = 0.0, plain = 0.0;
+    SPL_GetSysValue(31, SPL_READ_MODE_PLAIN, display, plain);
+    EXPECT_NEAR(plain, 100.004, 1e-9) << "a plain read holds the new distance";
+}
+
+TEST_F(Theodolite, DistanceFailsOnlyWithNoneToBeHad)
+{
+    // No sight posted yet: the start sight is measured again.
+    ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+    EXPECT_EQ(BMM_MeasureDistance(), RC_OK);
+    EXPECT_EQ(status(160), 1);
+    EXPECT_EQ(read(31).first, 1010.4);
+
+    // An angles-only sight after a cleared distance: nothing to measure.
+    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+    ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+    measure(10 * GON, PI / 2, false, 0.0, RC_OK);
+    EXPECT_EQ(BMM_MeasureDistance(), TMC_DIST_ERROR);
+    EXPECT_TRUE(isUnset(read(31).first));
+}
+
 // Each prism measures with its own constant: the model adds the constant
 // of the prism type in force (58 follows 130).
 TEST_F(Theodolite, SlopeDistanceCarriesTheConstantOfThePrismInForce)

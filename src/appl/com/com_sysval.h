@@ -37,13 +37,8 @@ constexpr std::uint16_t STA_ANGLE_UNIT = 40;
 constexpr std::uint16_t STA_DISTANCE_UNIT = 41;
 constexpr std::uint16_t STA_TEMPERATURE_UNIT = 42;
 constexpr std::uint16_t STA_PRESSURE_UNIT = 43;
-// The pressure units short 43 holds. The settings page lists them as hPa,
-// mbar, mmHg; every reader of the unit (the atmosphere dialog, the pressure
-// texts, the Pomu header) names them by these.
-constexpr std::int16_t PRESSURE_UNIT_HPA = 0;
-constexpr std::int16_t PRESSURE_UNIT_MMHG = 1;
-constexpr std::int16_t PRESSURE_UNIT_MBAR = 2;
-constexpr std::int16_t PRESSURE_UNIT_INHG = 4;
+// The numbers these hold are named in lib_mmi/olmetmmi.h (OLMET_ANGLE_*,
+// OLMET_DIST_*, OLMET_TEMP_*, OLMET_PRESSURE_*).
 constexpr std::uint16_t STA_ANGLE_DECIMALS = 50;
 constexpr std::uint16_t STA_ANGLE_STEP = 55;
 // 1 while the angle display shows four decimals (STA_ANGLE_DECIMALS 4).

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int16_t TEMPERATURE_FAHRENHEIT = 1;
-
 // Unit types of the OS conversions beyond those the wrapper names.
 constexpr std::int32_t UNIT_AREA_VOLUME = 5;
 constexpr std::int32_t UNIT_TEMPERATURE = 6;
@@ -183,13 +181,13 @@ void makePressureText(double i_pressure, WStringC& o_rText)
 {
     const double shown = convertToDisplay(0, i_pressure, UNIT_PRESSURE);
     switch (readStatus(STA_PRESSURE_UNIT)) {
-    case PRESSURE_UNIT_MMHG:
+    case OLMET_PRESSURE_MMHG:
         o_rText.format(" %01.0f mmHg", shown);
         break;
-    case PRESSURE_UNIT_MBAR:
+    case OLMET_PRESSURE_MBAR:
         o_rText.format("%01.0f mbar", shown);
         break;
-    case PRESSURE_UNIT_INHG:
+    case OLMET_PRESSURE_INHG:
         o_rText.format("%01.0f inHg", shown);
         break;
     default:
@@ -201,7 +199,7 @@ void makePressureText(double i_pressure, WStringC& o_rText)
 void makeTemperatureText(double i_temperature, WStringC& o_rText, bool i_bConvert)
 {
     // The degree sign is the display's 8-bit character 0xB0.
-    if (readStatus(STA_TEMPERATURE_UNIT) == TEMPERATURE_FAHRENHEIT) {
+    if (readStatus(STA_TEMPERATURE_UNIT) == OLMET_TEMP_FAHRENHEIT) {
         const double shown = i_bConvert ? convertToDisplay(0, i_temperature, UNIT_TEMPERATURE) : i_temperature;
         o_rText.format("%01.0f \xB0" "F", shown);
     } else {

@@ -1,6 +1,7 @@
 #include "appl/dam/dam_fbook.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "appl/com/com_func.h"
@@ -14,6 +15,7 @@
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_rli.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/dlgcmd.h"
@@ -118,6 +120,45 @@ void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
     DamEvd3XDlgC::handleUserCmd(io_rpCmd);
 }
 
+namespace {
+
+// The point code that the REC of a measurement stored with it: the code
+// record of the same point next to it in the job, the code's attribute
+// names aside; after it first, as the downloads pair them. Left behind, a
+// download would send its code line on with the next point.
+void deletePointCodeOf(const FSItemC& i_measurement)
+{
+    char ptId[FSItemC::TEXT_SIZE];
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const FSAddressC recId = i_measurement.getRecId();
+    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(recId) : nullptr;
+    if (pFileName == nullptr || !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
+        return;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(recId));
+    const int ordinal = index.ordinalOf(recId);
+    if (ordinal < 0) {
+        return;
+    }
+    for (const int step : {1, -1}) {
+        int neighbour = ordinal + step;
+        while (index.type(neighbour) == FSItemC::FS_ATTRIBUTES) {
+            neighbour += step;
+        }
+        if (index.type(neighbour) != FSItemC::FS_POINT_CODE) {
+            continue;
+        }
+        FSCodeExtC code;
+        if (code.restore(index.address(neighbour)) && !code.isLogDeleted() &&
+            std::strcmp(code.getPtId(), ptId) == 0) {
+            code.logDelete();
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
 {
     std::unique_ptr<FSItemC> pRecord(FSRecordFactoryC::create(i_pAppl->getCurrentRecord()));
@@ -135,7 +176,9 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
     bool bLeft = true;
     const std::uint8_t applId = pStored->getApplicationId();
     if (applId == APPL_MEASURE_RECORD || applId == APPL_THREE_PAGES) {
-        pStored->logDelete();
+        if (pStored->logDelete() && pStored->getItemType() == FSItemC::FS_MEASUREMENT) {
+            deletePointCodeOf(*pStored);
+        }
         DamRecDeletedDlgC done;
         done.runModal();
         bLeft = i_pAppl->refreshAfterDelete();

@@ -117,15 +117,15 @@ EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
       m_adgTemperatureUnit(ADG_TEMPERATURE_UNIT, &m_temperatureUnit, nullptr), m_softkeys(ADG_SOFTKEYS)
 {
     switch (readUnit(STA_PRESSURE_UNIT)) {
-    case PRESSURE_UNIT_MMHG:
+    case OLMET_PRESSURE_MMHG:
         m_pressureUnit.format("%s", "mmHg");
         setUp(m_adgPressure, 0, false, 220.0, 900.0);
         break;
-    case PRESSURE_UNIT_MBAR:
+    case OLMET_PRESSURE_MBAR:
         m_pressureUnit.format("%s", "mbar");
         setUp(m_adgPressure, 0, false, 300.0, 1300.0);
         break;
-    case PRESSURE_UNIT_INHG:
+    case OLMET_PRESSURE_INHG:
         m_pressureUnit.format("%s", "inHg");
         setUp(m_adgPressure, 1, false, 9.0, 38.0);
         break;
@@ -144,7 +144,7 @@ EsuAtmosDlgC::EsuAtmosDlgC(EsuSettingsC* i_pSettings)
         m_heightUnit.format("%s", "m ");
         setUp(m_adgHeight, 0, true, -1990.0, 9700.0);
     }
-    if (readUnit(STA_TEMPERATURE_UNIT) == 1) {
+    if (readUnit(STA_TEMPERATURE_UNIT) == OLMET_TEMP_FAHRENHEIT) {
         m_temperatureUnit.format("%s", "\xB0" "F");
         setUp(m_adgTemperature, 0, true, -58.0, 158.0);
     } else {

@@ -13,6 +13,7 @@
 #include "lib_mmi/event.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
+#include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/timerevt.h"
 #include "mmii/owntimer.h"
@@ -99,7 +100,7 @@ void MnuQa1DlgC::refresh()
     const std::int16_t recKeys = readStatusValue(STA_REC_KEYS);
     m_texts[REC_KEYS] = RStringC(recKeys == 1 ? TXT_REC_1 : recKeys == 2 ? TXT_REC_2 : TXT_OFF);
     double temperature = readStatusValue(STA_INSTRUMENT_TEMPERATURE);
-    if (readStatusValue(STA_TEMPERATURE_UNIT) == 1) {
+    if (readStatusValue(STA_TEMPERATURE_UNIT) == OLMET_TEMP_FAHRENHEIT) {
         temperature = temperature * 9.0 / 5.0 + 32.0;
     }
     makeTemperatureText(temperature, m_texts[TEMPERATURE], false);

@@ -12,6 +12,7 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/widget.h"
 #include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
@@ -63,7 +64,7 @@ constexpr ValueListS VALUE_LISTS[MnuS1DlgC::NOF_VALUE_LISTS] = {
     {MnuS1DlgC::OFS_VALUE_179, 2, {TXT_OFF, TXT_ON}, {0, 1}, &MnuSettingsC::m_sValue179, 1, 179, 179},
     {MnuS1DlgC::OFS_VALUE_95, 3, {1418, 1419, 1420}, {0, 1, 2}, &MnuSettingsC::m_sValue95, 1, 95, 95},
     {MnuS1DlgC::OFS_PRESSURE_UNIT, 3, {1432, 1433, 1434},
-     {PRESSURE_UNIT_HPA, PRESSURE_UNIT_MBAR, PRESSURE_UNIT_MMHG}, &MnuSettingsC::m_sPressUnit, 0, 43, 43},
+     {OLMET_PRESSURE_HPA, OLMET_PRESSURE_MBAR, OLMET_PRESSURE_MMHG}, &MnuSettingsC::m_sPressUnit, 0, 43, 43},
 };
 constexpr int PRESSURE_LIST = MnuS1DlgC::NOF_VALUE_LISTS - 1;
 

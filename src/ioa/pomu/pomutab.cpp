@@ -193,9 +193,9 @@ const char* pomuTempText(std::int16_t i_sSetting)
 const char* pomuPressText(std::int16_t i_sSetting)
 {
     switch (i_sSetting) {
-    case PRESSURE_UNIT_MMHG:
+    case OLMET_PRESSURE_MMHG:
         return "PRESS   MMHG";
-    case PRESSURE_UNIT_INHG:
+    case OLMET_PRESSURE_INHG:
         return "PRESS   INHG";
     default:
         return "PRESS   HPA";
