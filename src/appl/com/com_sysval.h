@@ -191,10 +191,9 @@ constexpr std::uint16_t SYS_EARTH_RADIUS = 537;
 constexpr std::uint16_t SYS_REFRACTION = 538;
 constexpr std::uint16_t SYS_REFRACTION_539 = 539;
 constexpr std::uint16_t SYS_SPECIAL_RATES = 597;
-// Tolerances: the first of the four limits 430 .. 433; the traverse keeps
-// its Hz correction in the fourth.
+// The free station's four limits, 430 .. 433 (the fourth is its orientation
+// limit; the traverse keeps its Hz correction to itself).
 constexpr std::uint16_t SYS_LIMIT_FIRST = 430;
-constexpr std::uint16_t SYS_HZ_CORRECTION = 433;
 // The construction's line and its stamp.
 constexpr std::uint16_t SYS_LINE_START_ID = 401;
 constexpr std::uint16_t SYS_LINE_END_ID = 402;
