@@ -220,14 +220,14 @@ TEST_F(PomuParser, ARowContinuedOnALineThatStartsWithTheTerminatorEndsThere)
 
 TEST_F(PomuParser, TheCommentCutKnowsQuotesAndEscapes)
 {
-    feed({"  \"a\\\";b\", 'x;', 1; rest", "\"it's; here\"; 'c' ; d", std::string(140, 'x')});
+    feed({"  \"a\\\";b\", 'x;', 1; rest", "\"it's; here\"; 'c' ; d", std::string(200, 'x')});
     char line[POMU_LINE_SIZE];
     ASSERT_EQ(POMU_OK, pomuNextLine(line));
     EXPECT_STREQ("\"a\\\";b\", 'x;', 1;\n", line) << "an escaped quote does not end the text";
     ASSERT_EQ(POMU_OK, pomuNextLine(line));
     EXPECT_STREQ("\"it's; here\";\n", line) << "a single quote inside double quotes is text";
     ASSERT_EQ(POMU_OK, pomuNextLine(line));
-    EXPECT_EQ(POMU_RAW_LINE, std::strlen(line)) << "a raw line is cut to its 130 characters";
+    EXPECT_EQ(POMU_RAW_LINE, std::strlen(line)) << "a raw line is cut to its 192 characters";
     EXPECT_EQ(POMU_END_OF_INPUT, pomuNextLine(line));
     EXPECT_EQ(3, g_pomuParser.m_usLineNo);
 }

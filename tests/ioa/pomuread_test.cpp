@@ -3,6 +3,7 @@
 // list put in place of the active one through the code buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 #include <filesystem>
@@ -246,6 +247,138 @@ TEST_F(PomuImport, ARowWithHalfAPositionNoIdOrACoordinateThatRoundsToTheLimitIsR
     ASSERT_EQ(4U, stored.size());
     EXPECT_EQ(99999999999.9999, stored[0].east);
     EXPECT_EQ(-99999999999.9999, stored[0].north);
+}
+
+// The limit holds for the metres stored, whatever unit the text is in: a
+// point at the edge of the range, downloaded in feet or links, has a
+// number above 1e11 in that unit and is taken back; one whose metres would
+// round to 1e11 is refused on its line.
+TEST_F(PomuImport, TheCoordinateRangeHoldsForTheStoredMetresInEveryUnit)
+{
+    createJob("J1");
+    const struct {
+        const char* unit;
+        const char* value;
+        bool bTaken;
+        double metres;
+    } cases[] = {
+        {"US_SURVEY_FEET", "328083333333.333008", true, 99999999999.9999},
+        {"US_SURVEY_FEET", "-328083333333.333008", true, -99999999999.9999},
+        {"US_SURVEY_FEET", "328083333333.3331", true, 99999999999.99994},
+        {"US_SURVEY_FEET", "328083333333.3333", false, 0.0},
+        {"INT_FEET", "328083989501.311951", true, 99999999999.9999},
+        {"INT_FEET", "-328083989501.3123", false, 0.0},
+        {"LINKS", "497096953789.8", true, 497096953789.8 * 0.66 * 0.3048},
+        {"LINKS", "497096953790.0", false, 0.0},
+        {"USER 2.0", "199999999999.9998", true, 99999999999.9999},
+        {"USER 0.5", "49999999999.99998", false, 0.0},
+        {"METRE", "99999999999.9999", true, 99999999999.9999},
+        {"METRE", "99999999999.99995", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + c.value);
+        m_observer.clear();
+        FSJobC::deleteFixpFile("J1");
+        const std::string v = c.value;
+        const Lines text = {"\tUNITS", std::string("\t\tLINEAR ") + c.unit, "\tEND UNITS", "END HEADER", "DATABASE",
+                            "\tPOINTS(PointID, East, North, Elevation)", "\t\t\"P\", " + v + ", " + v + ", " + v + ";",
+                            "\tEND POINTS", "END DATABASE"};
+        import("HEADER", text, 3);
+        Lines expected(1 + text.size(), "?");
+        expected[7] = c.bTaken ? "?" : "@W127";
+        EXPECT_EQ(expected, sent());
+        const std::vector<PointS> stored = points("J1");
+        ASSERT_EQ(c.bTaken ? 1U : 0U, stored.size());
+        if (c.bTaken) {
+            EXPECT_EQ(c.metres, stored[0].east);
+            EXPECT_EQ(c.metres, stored[0].north);
+            EXPECT_EQ(c.metres, stored[0].height);
+        }
+    }
+}
+
+// The instrument's own coordinate download, sent back as a receive, is
+// taken whole in every linear unit the header names: ids and codes of 16
+// characters that the writer escapes to 32 and coordinates at the edge of
+// their range make its longest rows, and each is answered "?" and stored as
+// it was. The download of the points taken back is the same download.
+TEST_F(PomuImport, TheInstrumentsOwnDownloadIsTakenBackWholeInEveryUnit)
+{
+    const std::string quotes(16, '"');
+    const std::string backslashes(16, '\\');
+    std::string mixed;
+    for (int i = 0; i < 8; ++i) {
+        mixed += "\"\\";
+    }
+    ASSERT_EQ(16U, mixed.size());
+    const std::vector<PointS> points0 = {
+        {quotes, 99999999999.9999, -99999999999.9999, -99999999999.9999, backslashes},
+        {backslashes, -99999999999.9999, 99999999999.9999, 99999999999.9999, quotes},
+        {mixed, -12345678901.2345, 98765432109.8765, -4567.8912, mixed},
+        {"KERB-2026-0001", 2512340.125, 5712340.25, 312.375, ""},
+    };
+    // Writes the current job as the coordinate send does.
+    auto download = [this]() {
+        const std::size_t before = sent().size();
+        EXPECT_EQ(0, PomuWriterC::write(0, 0, true, true));
+        EXPECT_EQ(0, PomuWriterC::write(29, 0, true, true));
+        EXPECT_EQ(0, PomuWriterC::write(40, 0, true, true));
+        const Lines all = sent();
+        return Lines(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+    // The POINTS rows without their record numbers.
+    auto rows = [](const Lines& i_lines) {
+        Lines found;
+        for (const std::string& line : i_lines) {
+            if (line.rfind("\t\t", 0) == 0 && line.find(",\t\"") != std::string::npos && line.back() == ';' &&
+                line.find("FIX;") != std::string::npos) {
+                found.push_back(line.substr(line.find(',')));
+            }
+        }
+        return found;
+    };
+    for (const std::int16_t unit : {0, 1, 2}) {
+        SCOPED_TRACE("short 41 = " + std::to_string(unit));
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        m_observer.clear();
+        createJob("J1");
+        for (const PointS& p : points0) {
+            FSFixedPointC point;
+            point.setJobName("J1");
+            point.setPtId(p.id.c_str());
+            point.setEast(p.east);
+            point.setNorth(p.north);
+            point.setHeight(p.height);
+            point.setCode(p.code.c_str());
+            ASSERT_TRUE(point.store());
+        }
+        ASSERT_EQ(RC_OK, olmetSetSysShort(41, unit));
+        const Lines first = download();
+        ASSERT_EQ(points0.size(), rows(first).size());
+        std::size_t longest = 0;
+        for (const std::string& line : first) {
+            longest = std::max(longest, line.size());
+        }
+        EXPECT_GT(longest, 130U) << "rows longer than a line once could be";
+        EXPECT_LE(longest, POMU_RAW_LINE);
+
+        m_observer.clear();
+        const Lines back(first.begin() + 1, first.end());
+        EXPECT_EQ(POMU_IMPORT_OK, import(first.front().c_str(), back, 3)) << log();
+        EXPECT_EQ(Lines(first.size(), "?"), sent()) << "every line taken";
+        const std::vector<PointS> stored = points("J1");
+        ASSERT_EQ(points0.size(), stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            EXPECT_EQ(points0[i].id, stored[i].id);
+            EXPECT_EQ(points0[i].code, stored[i].code);
+            EXPECT_NEAR(points0[i].east, stored[i].east, 1e-6) << points0[i].id;
+            EXPECT_NEAR(points0[i].north, stored[i].north, 1e-6) << points0[i].id;
+            EXPECT_NEAR(points0[i].height, stored[i].height, 1e-6) << points0[i].id;
+        }
+        EXPECT_EQ(rows(first), rows(download())) << "sent back as it came";
+        ASSERT_EQ(RC_OK, olmetSetSysShort(41, 0));
+    }
 }
 
 // A header line that would make every following row read wrongly is
@@ -505,19 +638,22 @@ TEST_F(PomuImport, TheInputEndsOnAKeyOrTheEndByte)
     EXPECT_EQ(2U, points("J1").size()) << "the rows read before stay stored";
 }
 
-// A raw line over 130 characters cannot be read whole: cut, its row could
+// A raw line over 192 characters cannot be read whole: cut, its row could
 // carry a value that was never sent. It is refused on its own line and the
 // text goes on; a row or column list that it would continue goes with it.
-TEST_F(PomuImport, ALineOverOneHundredThirtyCharactersIsDroppedAndTheTextGoesOn)
+// A line of 192 characters, longer than any the writer sends, is read whole.
+TEST_F(PomuImport, ALineOverOneHundredNinetyTwoCharactersIsDroppedAndTheTextGoesOn)
 {
     createJob("J1");
-    // 131 characters: an easting with a long tail of digits.
-    const std::string longRow = "\t\t\"CTRL-10000000002\", 2512345." + std::string(80, '6') + ", 5712345.678, 312.5;";
-    ASSERT_EQ(131U, longRow.size());
-    const std::string longTail = "\t\t5712345.678, " + std::string(115, '3') + ";";
-    ASSERT_EQ(131U, longTail.size());
-    const std::string longColumns = "\tNorth, " + std::string(120, ' ') + "Elevation)";
-    ASSERT_GT(longColumns.size(), 130U);
+    // 192 and 193 characters: an easting with a long tail of digits.
+    const std::string fullRow = "\t\t\"CTRL-10000000007\", 2512345." + std::string(141, '6') + ", 5712345.678, 312.5;";
+    ASSERT_EQ(POMU_RAW_LINE, fullRow.size());
+    const std::string longRow = "\t\t\"CTRL-10000000002\", 2512345." + std::string(142, '6') + ", 5712345.678, 312.5;";
+    ASSERT_EQ(193U, longRow.size());
+    const std::string longTail = "\t\t5712345.678, " + std::string(177, '3') + ";";
+    ASSERT_EQ(193U, longTail.size());
+    const std::string longColumns = "\tNorth, " + std::string(182, ' ') + "Elevation)";
+    ASSERT_GT(longColumns.size(), 192U);
     const struct {
         std::string line;
         const char* reply;
@@ -531,6 +667,7 @@ TEST_F(PomuImport, ALineOverOneHundredThirtyCharactersIsDroppedAndTheTextGoesOn)
         {"\t\t\"CTRL-10000000004\", 2512401.001,", "?"},
         {longTail, "@W127"},
         {"\t\t\"CTRL-10000000005\", 2512402.001, 5712298.999, 309.0;", "?"},
+        {fullRow, "?"},
         {"\tEND POINTS", "?"},
         {"\tPOINTS(PointID, East,", "?"},
         {longColumns, "@W127"},
@@ -550,10 +687,10 @@ TEST_F(PomuImport, ALineOverOneHundredThirtyCharactersIsDroppedAndTheTextGoesOn)
     for (const PointS& point : points("J1")) {
         ids.push_back(point.id);
     }
-    EXPECT_EQ((Lines{"CTRL-10000000001", "CTRL-10000000003", "CTRL-10000000005"}), ids);
+    EXPECT_EQ((Lines{"CTRL-10000000001", "CTRL-10000000003", "CTRL-10000000005", "CTRL-10000000007"}), ids);
     const std::string logged = log();
     for (const char* error : {"Error in Line: 6,  Error: 2001", "Error in Line: 9,  Error: 2001",
-                              "Error in Line: 13,  Error: 2001"}) {
+                              "Error in Line: 14,  Error: 2001"}) {
         EXPECT_NE(std::string::npos, logged.find(error)) << error << "\n" << logged;
     }
 }

@@ -484,7 +484,8 @@ TEST_F(ReceiveDialogs, APomuLineWhoseRowIsDroppedIsRefusedOnItsLine)
 }
 
 // A row that a download could not send back as it came is dropped on its
-// line: a coordinate of 1e11 or more (in the text's unit or in metres), a
+// line: a coordinate of 1e11 or more in the metres it would be stored in
+// (a number above 1e11 in feet whose metres stay inside is taken), a
 // control byte in a quoted text (the end byte 26 would cut the peer's text
 // there). Tabs are text; the rows around them are stored.
 TEST_F(ReceiveDialogs, APomuRowNoDownloadCouldSendBackIsRefusedOnItsLine)
@@ -506,7 +507,8 @@ TEST_F(ReceiveDialogs, APomuRowNoDownloadCouldSendBackIsRefusedOnItsLine)
         {"\t\t\"K1\", 1000, 2000, 100, \"OAK\";", "?"},
         {"\t\t\"K2\", 1e308, 2000, 100, \"OAK\";", "@W127"},
         {"\t\t\"K3\", 1000, 12345678901234567890, 100, \"OAK\";", "@W127"},
-        {"\t\t\"K4\", 1000, 2000, -100000000000, \"OAK\";", "@W127"},
+        {"\t\t\"K4\", 1000, 2000, -328083989501.3123, \"OAK\";", "@W127"},
+        {"\t\t\"K8\", 1000, 2000, -100000000000, \"OAK\";", "?"},
         {"\t\t\"K5\", 99999999999.9999, 2000, 100, \"OAK\";", "?"},
         {"\t\t\"K6\", 1000, 2000, 100, \"OA\x1AK\";", "@W127"},
         {"\t\t\"K7\", 1000, 2000, 100, \"OA\rK\";", "@W127"},
@@ -514,7 +516,7 @@ TEST_F(ReceiveDialogs, APomuRowNoDownloadCouldSendBackIsRefusedOnItsLine)
         {"\t\t\"K9\", 1000, 2000, 100, \"O\tAK\";", "?"},
         {"\tEND POINTS", "?"},
         {"END DATABASE", "?"},
-        {END_OF_TEXT, "A,1,3,0"},
+        {END_OF_TEXT, "A,1,4,0"},
     };
     Lines expected;
     for (const auto& line : lines) {
@@ -523,25 +525,28 @@ TEST_F(ReceiveDialogs, APomuRowNoDownloadCouldSendBackIsRefusedOnItsLine)
     }
     settle();
     EXPECT_EQ(expected, sent());
-    EXPECT_EQ(3, fixCount());
+    EXPECT_EQ(4, fixCount());
     std::unique_ptr<FSFixedPointC> pLargest(loadLastFixedPoint("K5", "A"));
     ASSERT_NE(nullptr, pLargest);
     EXPECT_NEAR(99999999999.9999 * 0.3048, pLargest->getEast(), 1e-3) << "taken in feet, kept in metres";
+    std::unique_ptr<FSFixedPointC> pFeet(loadLastFixedPoint("K8", "A"));
+    ASSERT_NE(nullptr, pFeet);
+    EXPECT_DOUBLE_EQ(-100000000000.0 * 0.3048, pFeet->getHeight()) << "over 1e11 in feet, inside in metres";
     std::unique_ptr<FSFixedPointC> pTab(loadLastFixedPoint("K9", "A"));
     ASSERT_NE(nullptr, pTab);
     EXPECT_STREQ("O\tAK", pTab->getCode());
     EXPECT_EQ(0, iodlgtest::s_hosts);
 }
 
-// A row over 130 characters is refused on its own line, the rows after it
+// A row over 192 characters is refused on its own line, the rows after it
 // are stored, and the job line at the end counts them.
 TEST_F(ReceiveDialogs, APomuRowTooLongToReadIsRefusedAndTheRestIsStoredAndCounted)
 {
     SerialIOApplicationC::s_bNumberGiven = 1;
     open([] { return new PomuRcvCrdDlgC(); });
     m_observer.clear();
-    const std::string longRow = "\t\t\"CTRL-10000000002\", 2512345." + std::string(80, '6') + ", 5712345.678, 312.5;";
-    ASSERT_EQ(131U, longRow.size());
+    const std::string longRow = "\t\t\"CTRL-10000000002\", 2512345." + std::string(142, '6') + ", 5712345.678, 312.5;";
+    ASSERT_EQ(193U, longRow.size());
     for (const std::string& line :
          {std::string("HEADER"), std::string("END HEADER"), std::string("DATABASE"),
           std::string("\tPOINTS(PointID, East, North, Elevation)"),

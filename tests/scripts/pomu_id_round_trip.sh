@@ -12,12 +12,6 @@ source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/pomu_setups.sh"
 eot=$(printf '\032')
 
-# The download's text: the lines from HEADER to the end byte, with the
-# bytes the driver prints as \xNN (the backslash among them) as they went.
-download() {
-    sed -n '/^serial> HEADER$/,/^serial> \x1a$/ { s/^serial> //; p }' <<< "$1" |
-        perl -pe 's/\\x([0-9A-Fa-f]{2})/chr(hex($1))/ge'
-}
 # Its POINTS rows without their record numbers.
 rows() { grep -P '^\t\t\d+,\t"' <<< "$1" | sed 's/^\t\t[0-9]*,//'; }
 
@@ -34,10 +28,10 @@ send=("serial FORM/SET/1" "serial JOB/SET/SITE1215/1" "serial JOB/SND/COORD/1")
 fetch=("serial JOB/RCV/COORD/1" "serial ?" "serial ?")
 
 first=$(pomuRun "${send[@]}" "${text[@]}" "${fetch[@]}")
-sent1=$(download "$first")
+sent1=$(pomuDownload "$first")
 mapfile -t back < <(sed 's/^/serial /' <<< "$sent1")
 second=$(pomuRun "${send[@]}" "${back[@]}" "${fetch[@]}")
-sent2=$(download "$second")
+sent2=$(pomuDownload "$second")
 [ -n "${DEBUG_OUT:-}" ] && printf '%s\n----\n%s\n' "$first" "$second" > "$DEBUG_OUT"
 
 # Every line of the download sent back is answered "?" (the end byte by the

@@ -37,3 +37,10 @@ pomuSentAfter() { # output, n
     awk -v n="$2" '/^short 210 = / { m++; next } m == n && /^serial> / { sub(/^serial> /, ""); print }' <<< "$1" |
         tr '\n' '|'
 }
+# The Pomu text of a download in a driver's output: the lines from HEADER to
+# the end byte, with the bytes the driver prints as \xNN (the backslash
+# among them) as they went.
+pomuDownload() { # output
+    sed -n '/^serial> HEADER$/,/^serial> \x1a$/ { s/^serial> //; p }' <<< "$1" |
+        perl -pe 's/\\x([0-9A-Fa-f]{2})/chr(hex($1))/ge'
+}

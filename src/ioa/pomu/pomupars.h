@@ -48,8 +48,11 @@ enum PomuWarningT : std::uint16_t {
     POMU_WARN_WORD = 7014,
 };
 
-// A raw line holds at most this many characters.
-constexpr std::size_t POMU_RAW_LINE = 130;
+// A raw line holds at most this many characters: every row the writer sends
+// fits (the longest, a measured point's row with id and code of 16
+// characters escaped to 32 and coordinates at the edge of their range in
+// feet, has 178), so the instrument's own download is taken back whole.
+constexpr std::size_t POMU_RAW_LINE = 192;
 // A logical line: the raw line, the line feed after a cut comment, NUL.
 constexpr std::size_t POMU_LINE_SIZE = POMU_RAW_LINE + 2;
 // The table header's limit of columns.

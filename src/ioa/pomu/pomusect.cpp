@@ -560,11 +560,13 @@ bool attributesRow(void* io_pRecord)
     return bWhole;
 }
 
-// A coordinate that a download could not send back, in the unit it came in
-// or as stored, refuses its row: stored, the point would be lost later.
-bool coordinateInRange(double i_received, double i_stored)
+// A coordinate that a download could not send back refuses its row:
+// stored, the point would be lost later. The limit holds for the metres
+// stored; the number received may be larger in feet (the instrument's own
+// download writes 328083333333.333008 ft for a point at its edge in metres).
+bool coordinateInRange(double i_stored)
 {
-    return isValueInRange(i_received, COORDINATE_DECIMALS) && isValueInRange(i_stored, COORDINATE_DECIMALS);
+    return isValueInRange(i_stored, COORDINATE_DECIMALS);
 }
 
 // A PointID that was cut is judged by the store, which refuses the point; a
@@ -603,15 +605,15 @@ bool pointsRow(void* io_pRecord)
             break;
         case POMU_COL_EAST:
             rec.m_dEast = bGiven ? metres + s.m_dOffsetEast : 0.0;
-            bWhole = bWhole && (!bGiven || coordinateInRange(v.m_d, rec.m_dEast));
+            bWhole = bWhole && (!bGiven || coordinateInRange(rec.m_dEast));
             break;
         case POMU_COL_NORTH:
             rec.m_dNorth = bGiven ? metres + s.m_dOffsetNorth : 0.0;
-            bWhole = bWhole && (!bGiven || coordinateInRange(v.m_d, rec.m_dNorth));
+            bWhole = bWhole && (!bGiven || coordinateInRange(rec.m_dNorth));
             break;
         case POMU_COL_ELEVATION:
             rec.m_dElevation = bGiven ? metres + s.m_dOffsetElevation : 0.0;
-            bWhole = bWhole && (!bGiven || coordinateInRange(v.m_d, rec.m_dElevation));
+            bWhole = bWhole && (!bGiven || coordinateInRange(rec.m_dElevation));
             if (bGiven) {
                 rec.m_ucFlags &= static_cast<std::uint8_t>(~PomuPointRecS::NO_ELEVATION);
             }
