@@ -13,6 +13,7 @@
 #include "ioa/pomu/pomupars.h"
 #include "ioa/pomu/pomuwrit.h"
 #include "ioa/sioline.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
@@ -126,6 +127,7 @@ protected:
         double hz = 1.0;
         double v = 1.5;
         bool flagsSet = true;
+        double refHt = 1.6;
     };
     static FSAddressC storeMeasurement(const MeasS& i_meas)
     {
@@ -136,7 +138,7 @@ protected:
         measurement.setV(i_meas.v);
         measurement.setSlopeDist(10.0);
         measurement.setIsDistanceAvailable(true);
-        measurement.setReflectorHeight(1.6);
+        measurement.setReflectorHeight(i_meas.refHt);
         measurement.setDateTime(MARCH_5_2001);
         measurement.setApplicationId('d');
         measurement.setCorrFlag173(i_meas.flagsSet);
@@ -311,6 +313,105 @@ TEST_F(PomuWriter, ConfigsAndSlopeRowsOfAStation)
                          DATE_TEXT + ",\t0.000000,\t100,\t00001111;",
                      "\tEND SLOPE", "END THEODOLITE"}),
               written(43, 0, false, true));
+}
+
+// A measurement without a reflector height (no corrections record, or one
+// whose height was never set) keeps every column of the SLOPE header in its
+// place, CfgNo, RefHt and Ppm left empty: a PC that reads by the header
+// finds the date under Date and the flags under Flags.
+TEST_F(PomuWriter, ASlopeRowWithoutReflectorHeightHasEveryColumnOfItsHeader)
+{
+    const struct {
+        const char* what;
+        bool bCorrections;
+    } cases[] = {{"no corrections record", false}, {"no reflector height", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        createJob("J1");
+        storeStation("S1");
+        if (c.bCorrections) {
+            storeCorrections(0.0, 0.0344);
+        }
+        const FSAddressC target = storeMeasurement({"T1", 1.0, 1.5, true, c.bCorrections ? HUGE_VAL : 1.6});
+        written(41, 0, true, false);
+        const Lines lines = written(43, 0, false, true);
+        const auto header = std::find_if(lines.begin(), lines.end(),
+                                         [](const std::string& i_line) { return i_line.rfind("\tSLOPE(", 0) == 0; });
+        ASSERT_NE(lines.end(), header);
+        ASSERT_NE(lines.end(), header + 1);
+        const std::string& row = *(header + 1);
+        EXPECT_EQ(std::count(header->begin(), header->end(), ','), std::count(row.begin(), row.end(), ','))
+            << "as many fields as the header has columns: " << row;
+        EXPECT_EQ("\t\t" + number(target) + ",\t\"T1\",\t,\t63.661977,\t95.492966,\t10.000000,\t,\t" +
+                      DATE_TEXT + ",\t,\t100,\t00000000;",
+                  row);
+    }
+}
+
+// The longest row the writer sends: a measured point with an id of 16
+// quotes and a code of 16 backslashes (each escaped to 32), its date, and
+// coordinates at the negative edge of their range in US feet. With a record
+// number of the 7 digits of the flash's last block it has 178
+// characters, within the 192 the reader takes.
+TEST_F(PomuWriter, TheLongestRowFitsTheLineTheReaderTakes)
+{
+    createJob("J1");
+    constexpr double EDGE = -99999999999.9999;
+    FSStationC station;
+    station.setJobName("J1");
+    station.setPtId("S1");
+    station.setEast(EDGE);
+    station.setNorth(EDGE);
+    station.setHeight(EDGE);
+    station.setInstrumentHeight(0.0);
+    station.setDateTime(MARCH_5_2001);
+    ASSERT_TRUE(station.store());
+    storeCorrections(0.0, 0.0);
+    FSOrientationResultC orientation;
+    orientation.setJobName("J1");
+    orientation.setPtId("S1");
+    orientation.setFace(true);
+    ASSERT_TRUE(orientation.store());
+    const std::string quotes(16, '"');
+    const std::string backslashes(16, '\\');
+    FSMeasurementC measurement;
+    measurement.setJobName("J1");
+    measurement.setPtId(quotes.c_str());
+    measurement.setHz(1.0);
+    measurement.setV(M_PI / 2.0);
+    measurement.setSlopeDist(0.0);
+    measurement.setIsDistanceAvailable(true);
+    measurement.setReflectorHeight(0.0);
+    measurement.setDateTime(MARCH_5_2001);
+    ASSERT_TRUE(measurement.store());
+    FSCodeExtC code;
+    code.setJobName("J1");
+    code.setPtId(quotes.c_str());
+    code.setCode(backslashes.c_str());
+    ASSERT_TRUE(code.store());
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 1));
+
+    std::string escapedId;
+    std::string escapedCode;
+    for (int i = 0; i < 16; ++i) {
+        escapedId += "\\\"";
+        escapedCode += "\\\\";
+    }
+    const std::string feet = "-328083333333.333008";
+    const std::string no = number(measurement.getRecId());
+    const Lines rows = written(29, 1);
+    ASSERT_EQ(1U, rows.size());
+    EXPECT_EQ("\t\t" + no + ",\t\"" + escapedId + "\",\t" + feet + ",\t" + feet + ",\t" + feet + ",\t\"" + escapedCode +
+                  "\",\t" + DATE_TEXT + "\t,\tMEAS;",
+              rows[0]);
+    // The largest record number: the last block, an index of five digits.
+    const std::string largest = std::to_string((FlashBlockManagerC::MAX_BLOCKS - 1) * 100000 + 99999);
+    const std::size_t longest = rows[0].size() - no.size() + largest.size();
+    EXPECT_EQ(178U, longest);
+    EXPECT_LE(longest, POMU_RAW_LINE);
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 0));
 }
 
 // Under a feet header every length is in feet, the instrument height too,

@@ -1013,8 +1013,10 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
     const double sDistOut = converted(sDist, CONV_DISTANCE, i_units.m_lLinear);
     const int applType = io_measurement.getApplicationId();
     const QuotedC id(io_measurement.getPtId());
+    // A row without a reflector height still has every column of the header,
+    // CfgNo, RefHt and Ppm left empty: a PC reads the columns by their place.
     if (isUnset(refHt)) {
-        return sendLine("\t\t%d,\t\"%s\",\t,\t%f,\t%f,\t%f,\t%s,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
+        return sendLine("\t\t%d,\t\"%s\",\t,\t%f,\t%f,\t%f,\t,\t%s,\t,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
                         id.c_str(), hzOut, vOut, sDistOut, date, applType, d1, d2, d3, d4);
     }
     return sendLine("\t\t%d,\t\"%s\",\t%d,\t%f,\t%f,\t%f,\t%f,\t%s,\t%f,\t%d,\t0000%d%d%d%d;", recordNumber(i_address),
