@@ -11,6 +11,9 @@
 constexpr double UNITCONV_PI = 3.14159265358979;
 constexpr double UNITCONV_FOOT = 0.3048; // metres, the international foot
 constexpr double UNITCONV_US_SURVEY_FOOT = 1200.0 / 3937.0; // metres
+// The surveyor's chain link, 0.66 international feet (metres): a linear unit
+// a received text may name, though no page shows it.
+constexpr double UNITCONV_LINK = 0.66 * UNITCONV_FOOT;
 
 // Atmosphere units: one hectopascal in millimetres and in inches of
 // mercury, and degrees Fahrenheit as 1.8 t + 32 of degrees Celsius. Every

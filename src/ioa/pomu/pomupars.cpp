@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lib_mmi/unitconv.h"
+
 PomuParserS g_pomuParser{};
 
 namespace {
@@ -996,11 +998,11 @@ double pomuToMetres(std::uint32_t i_ulUnit, double i_dValue)
 {
     switch (i_ulUnit) {
     case POMU_WORD_INT_FEET:
-        return i_dValue * 0.3048;
+        return i_dValue * UNITCONV_FOOT;
     case POMU_WORD_US_SURVEY_FEET:
-        return i_dValue * 0.3048006096012192;
+        return i_dValue * UNITCONV_US_SURVEY_FOOT;
     case POMU_WORD_LINKS:
-        return i_dValue * 0.66 * 0.3048;
+        return i_dValue * UNITCONV_LINK;
     case POMU_WORD_LINEAR_USER:
         return i_dValue / g_pomuParser.m_dLinearFactor;
     default:
