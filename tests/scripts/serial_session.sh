@@ -46,3 +46,10 @@ points() { # name
     printf '%s %s %s' "$(grep -cE '^serial> 		[0-9]+,	"' "$work/$1.txt")" \
         "$(grep -cE '^serial> \*11' "$work/$1.txt")" "$(grep -cE '^serial> P,' "$work/$1.txt")"
 }
+# How many lines sent back hold a control byte, a lone end byte aside: the
+# driver prints the end byte as it is and the others (but TAB) as \xNN.
+controlLines() { # file of driver output
+    local eot
+    eot=$(printf '\032')
+    grep '^serial> ' "$1" | grep -vx "serial> $eot" | grep -cE "$eot|\\\\x[01][0-9A-F]"
+}
