@@ -21,20 +21,6 @@ format=("@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Ntest
 withFormatJob "${format[@]}"
 withDownloads 10
 
-# CAD lines with their checksum, the sum of their bytes modulo 64 plus 32.
-cad() { # body
-    local sum=0 i c
-    for ((i = 0; i < ${#1}; i++)); do
-        printf -v c '%d' "'${1:i:1}"
-        sum=$(((sum + c) % 64))
-    done
-    printf '%s%b,' "$1" "\\$(printf '%03o' $((sum + 32)))"
-}
-# The driver writes the ACK and NAK bytes as \x06 and \x15.
-cadReplies() { # name
-    grep -xE 'serial> \\x(06,R|15,!),' "$work/$1.txt" | sed 's/.*x06.*/ACK/; s/.*x15.*/NAK/' | tr '\n' ' '
-}
-
 lines=("serial $(cad 'G,G1,5712345.678,2512345.678,312.5,')")
 n=0
 for bad in '312.5xyz' '12e' '5 5' '3..4' '5%' '1d3' '5-' 'inf' 'nan'; do
