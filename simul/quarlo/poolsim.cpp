@@ -164,6 +164,7 @@ void SysPoolSimC::setDefaults()
         getEntry(id)->bMeasured = 1;
     }
     setText(11, "A1");                                // point id
+    setText(16, "");                                  // the station's text, PUT/16 with 84-88
     setNumber(21, UNIT_ANGLE, 0.7853981633975);       // Hz
     setNumber(22, UNIT_ANGLE, 1.0471975511966667);    // V
     for (const StartValueT& start : START_SIGHT) {

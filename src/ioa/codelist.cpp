@@ -46,6 +46,20 @@ void configure(FSItemIteratorC& io_records, std::uint8_t i_ucType, int i_nStateF
     io_records.start(false);
 }
 
+// A code or value holding a control byte would go out in the list's
+// downloads with it: the end byte cuts the line where a PC stops reading.
+bool codeAndValuesGoBackOut()
+{
+    constexpr std::uint16_t WORD_LAST_VALUE = WORD_FIRST_VALUE + FSCodeListEntryC::MAX_ATTRIBUTES - 1;
+    for (std::uint16_t id = WORD_CODE; id <= WORD_LAST_VALUE; ++id) {
+        const char* pText = readTextWord(id);
+        if (pText != nullptr && textHoldsControlByte(pText)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 constinit ClassPoolC CodeC::s_pool{"CodeC", s_aucCodeChunks, sizeof(CodeC), CodeC::NOF_POOL_CHUNKS};
@@ -389,7 +403,8 @@ bool CodeC::parseReceivedLine(const char* i_pText)
             return false;
         }
     }
-    if (!bCode || words.isMalformed()) {
+    if (!bCode || words.isMalformed() || !codeAndValuesGoBackOut()) {
+        olmetClearTempValues();
         return false;
     }
     // An empty code, or one the list has already taken, is no entry.

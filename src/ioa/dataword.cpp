@@ -81,16 +81,6 @@ const char* readTextWord(std::uint16_t i_id)
     return pText;
 }
 
-bool textHoldsControlByte(const char* i_pText)
-{
-    for (const char* p = i_pText; *p != '\0'; ++p) {
-        if (static_cast<unsigned char>(*p) < ' ' && *p != '\t') {
-            return true;
-        }
-    }
-    return false;
-}
-
 void splitAngleDms(double i_dAngle, double* o_pDegrees, double* o_pMinutes, double* o_pSeconds)
 {
     *o_pDegrees = HUGE_VAL;

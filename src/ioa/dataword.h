@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "appl/com/com_range.h"
+// textHoldsControlByte, for the words a receive fills.
+#include "lib_mmi/ctrlbyte.h"
 
 // Who reads the words: the FRT engine, or the OS's own formatter of the
 // built-in Zemf templates.
@@ -24,9 +26,6 @@ std::int16_t setNumberWord(std::uint16_t i_id, double i_value, std::uint32_t i_f
 std::int16_t setTextWord(std::uint16_t i_id, const char* i_pText, std::uint8_t i_mode);
 // The text of data word i_id; null when the word holds no text.
 const char* readTextWord(std::uint16_t i_id);
-// A byte below the blank other than TAB: a text holding one cannot go back
-// out as it came (the end byte 26 ends a download where a PC reads it).
-bool textHoldsControlByte(const char* i_pText);
 // Degrees, minutes and seconds of an angle (all unset for an unset angle); a
 // negative angle of less than a degree keeps its sign as -1e-15 degrees.
 void splitAngleDms(double i_dAngle, double* o_pDegrees, double* o_pMinutes, double* o_pSeconds);

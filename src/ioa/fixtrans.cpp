@@ -281,7 +281,11 @@ FixC::ReceivedT FixC::readLineWords(const char* i_pText)
             return ReceivedT::NO_POINT;
         }
         unsetCoordinateWords();
-        return parseCadCoordinateLine(i_pText) ? ReceivedT::POINT : ReceivedT::REFUSED;
+        if (!parseCadCoordinateLine(i_pText)) {
+            clearWords();
+            return ReceivedT::REFUSED;
+        }
+        return ReceivedT::POINT;
     }
     if (active == FORMAT_ZEMF) {
         if (i_pText[std::strspn(i_pText, " ")] == '\0') {
@@ -339,8 +343,17 @@ bool FixC::parseCadCoordinateLine(const char* i_pText)
         !setNumber(WORD_EAST, dEast)) {
         return false;
     }
+    // A field that does not begin with a number (empty, blanks, a remark)
+    // leaves the point without a height. One that begins with a number must
+    // be that number whole: "312.5xyz" taken as no height would drop a
+    // height the PC sent, and "inf" or "nan" could go back out as no number.
+    char* pEnd = nullptr;
+    std::strtod(height.c_str(), &pEnd);
+    if (pEnd == height.c_str()) {
+        return true;
+    }
     double dHeight = 0.0;
-    return !parseNumber(height, dHeight) || setNumber(WORD_HEIGHT, dHeight);
+    return parseNumber(height, dHeight) && setNumber(WORD_HEIGHT, dHeight);
 }
 
 bool FixC::parseZemfLine(const char* i_pText)

@@ -189,9 +189,9 @@ RcT olmetCodeStub(std::int32_t i_a, std::int32_t i_b, std::int32_t i_c);
 // Decodes the value of a remote data line from its two-digit word number
 // on: the word number, then blanks, then the value. A word the OS keeps as a
 // text takes the rest of the line (trailing blanks dropped, 1 to 16
-// characters; type 0); any other word takes a decimal number with an
-// optional sign, below 1e11 in magnitude when rounded to 4 decimals (type
-// 4, a plain number).
+// characters, no control byte; type 0); any other word takes a decimal
+// number with an optional sign, below 1e11 in magnitude when rounded to 4
+// decimals (type 4, a plain number).
 // RC_NOT_IMPL, nothing written, for a value that does not parse or fit.
 constexpr std::uint16_t OLMET_REMOTE_TEXT = 0;
 constexpr std::uint16_t OLMET_REMOTE_NUMBER = 4;

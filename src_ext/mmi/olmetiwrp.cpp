@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "lib_mmi/ctrlbyte.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
 #include "lib_mmi/olmetmmi.h"
@@ -988,8 +989,9 @@ RcT olmetCodeStub(std::int32_t i_a, std::int32_t i_b, std::int32_t i_c)
 }
 
 // A value that does not fit its word is refused like one that does not
-// parse: an empty text or one of more than 16 characters, a number that
-// reaches 1e11 when rounded to the decimals the outputs carry.
+// parse: an empty text, one of more than 16 characters or one holding a
+// control byte, a number that reaches 1e11 when rounded to the decimals the
+// outputs carry.
 RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pText, double* o_pNumber,
                       std::uint16_t* o_pType)
 {
@@ -1019,8 +1021,8 @@ RcT olmetRemoteNotify(const char* i_pLine, std::int16_t* o_pWordNo, char* o_pTex
         // Cut, the id would name another point.
         const auto length = static_cast<std::size_t>(pEnd - pValue);
         // Empty, it would clear the value the word holds, which no line
-        // asks for.
-        if (length == 0 || length > REMOTE_TEXT_MAX) {
+        // asks for; a control byte would go back out inside the id.
+        if (length == 0 || length > REMOTE_TEXT_MAX || textHoldsControlByte(pValue)) {
             return RC_NOT_IMPL;
         }
         std::memcpy(o_pText, pValue, length);

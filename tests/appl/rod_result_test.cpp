@@ -305,6 +305,9 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
         {"$+0.5,+2,+1e3,-99999999999.9994,99999999999.9994$", "+0.5", 2, 1000.0, -99999999999.9994, 99999999999.9994},
         {"$1234567890.12345,2,0,1,2$", "1234567890.12345", 2, 0.0, 1.0, 2.0},
         {"$-12.5,0,,1,2$", "-12.5", 0, HUGE_VAL, 1.0, 2.0},
+        // Any type the record's byte holds: the road's check shows it.
+        {"$7,127,,1,2$", "7", 127, HUGE_VAL, 1.0, 2.0},
+        {"$8,-128,,1,2$", "8", -128, HUGE_VAL, 1.0, 2.0},
     };
     for (const ElementCase& c : elements) {
         const char* pcBody = nullptr;
@@ -333,6 +336,7 @@ TEST_F(RodResultTest, ReceivedLinesAreCutByTheFieldRules)
         {"&P5,1,2,  ,C&", "P5", 1.0, 2.0, HUGE_VAL, "C"},
         {"& P6,1,2,,&", " P6", 1.0, 2.0, HUGE_VAL, ""},
         {"&ABCDEFGHIJKLMNOP,1,2,3,QRSTUVWXYZABCDEF&", "ABCDEFGHIJKLMNOP", 1.0, 2.0, 3.0, "QRSTUVWXYZABCDEF"},
+        {"&Q\t1,1,2,,T\tX&", "Q\t1", 1.0, 2.0, HUGE_VAL, "T\tX"}, // a tab is a blank
     };
     for (const PointCase& c : points) {
         const char* pcBody = nullptr;
@@ -384,6 +388,13 @@ TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecor
         "$100,1,1e308,5634740.000,2512345.678$", // the radius
         "$100,1.5,,5634740.000,2512345.678$",    // the type
         "$100,,,5634740.000,2512345.678$",
+        // A type the record's byte cannot hold: cut to it, 65536 would run
+        // as a straight, 257 as a curve.
+        "$100,65536,,5634740.000,2512345.678$",
+        "$100,257,,5634740.000,2512345.678$",
+        "$100,128,,5634740.000,2512345.678$",
+        "$100,-129,,5634740.000,2512345.678$",
+        "$100,99999999999,,5634740.000,2512345.678$",
         "$100,1,,0x10,2512345.678$",
         "$100,1,,5634740.000,25 12$",
         // The key: not wholly one number, it would run at the number its
@@ -421,9 +432,10 @@ TEST_F(RodResultTest, AReceivedLineWithANumberThatIsNotWhollyOneInRangeIsNoRecor
 }
 
 // A text is stored as it came or not at all: cut to a record's 16
-// characters, two ids would become one point; a point without an id is
-// one no program can find.
-TEST_F(RodResultTest, AReceivedTextLongerThanARecordKeepsOrAPointWithoutIdIsNoRecord)
+// characters, two ids would become one point; a control byte would go back
+// out inside the download's line; a point without an id is one no program
+// can find.
+TEST_F(RodResultTest, AReceivedTextTooLongOrWithAControlByteOrAPointWithoutIdIsNoRecord)
 {
     const char* const lines[] = {
         "&ABCDEFGHIJKLMNOPQ,1000,2000,,TREE&", // id of 17
@@ -432,6 +444,13 @@ TEST_F(RodResultTest, AReceivedTextLongerThanARecordKeepsOrAPointWithoutIdIsNoRe
         "&,1000,2000,50,&",
         "&   ,1000,2000,50,&",
         "&\t,1000,2000,50,&",
+        // A control byte would go back out inside the download's line.
+        "&Q\x1A" "1,1000,2000,50,&",
+        "&\x01" "P1,1000,2000,50,&",
+        "&P1,1000,2000,50,T\x1A" "X&",
+        "&P1,1000,2000,50,T\rX&",
+        "&P1,1000,2000,50,\x1F&",
+        "$100\x1A,1,-250,1000,2000$",
         "$1234567890.123456,1,-250,1000,2000$", // key of 17
     };
     for (const char* line : lines) {
@@ -526,14 +545,16 @@ TEST_F(RodResultTest, UploadedAlignmentReplacesTheJobsElementsWithoutIpNumbers)
 }
 
 // A line that is no record as it came (a number or key not wholly one in
-// range, no E, longer than a line) is not stored and not acknowledged: the upload
-// ends as failed, as a failed store ends it but without the storing-failed
-// box, and the lines before it stay.
+// range, a type the record's byte cannot hold, no E, longer than a line)
+// is not stored and not acknowledged: the upload ends as failed, as a
+// failed store ends it but without the storing-failed box, and the lines
+// before it stay.
 TEST_F(RodResultTest, ALineThatIsNoRecordEndsTheUploadAsFailedAndKeepsTheLinesBefore)
 {
     const std::string tooLong = "$K," + std::string(60, '1') + "$";
     bool bFirst = true;
     for (const std::string& bad : {std::string("$200.000,1,-250,5634740,5,2000$"), std::string("$200.000,1,,+,2000$"),
+                                  std::string("$200.000,65536,-250,1000,2000$"), std::string("$200.000,128,,1000,2000$"),
                                   std::string("$200.000,1,,1e308,2000$"), std::string("$200.000,1,,1000,$"),
                                   std::string("$1+200,1,-250,1000,2000$"), tooLong}) {
         SCOPED_TRACE(bad);
@@ -581,7 +602,8 @@ TEST_F(RodResultTest, APointLineWithAnIdOrCodeThatCannotBeKeptEndsTheUploadAsFai
     goTo(RodApplC::ROD_TRANSMIT);
     press(SimTest::OS_KEY_LEFT); // upload of points
     for (const char* bad : {"&ABCDEFGHIJKLMNOPQ,1000,2000,50,&", "&P2,1000,2000,50,ABCDEFGHIJKLMNOPQ&",
-                            "&,1000,2000,50,&", "&  ,1000,2000,50,&"}) {
+                            "&,1000,2000,50,&", "&  ,1000,2000,50,&", "&Q\x1A" "1,1000,2000,50,&",
+                            "&P2,1000,2000,50,T\x1A" "X&"}) {
         SCOPED_TRACE(bad);
         m_observer.clear();
         press(KEY_F1);

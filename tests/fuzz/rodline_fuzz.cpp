@@ -2,8 +2,9 @@
 // takes it, framed by either kind character and cut into a point's or an
 // element's fields. Whatever the line holds, nothing may be read outside
 // it, a line taken has its texts whole (never cut to a record's 16
-// characters), a point taken names one, and its N and E stay within the
-// range that the download's "%.3lf" writes below 1e11.
+// characters) and free of control bytes, a point taken names one, an
+// element's type fits its byte, and its N and E stay within the range that
+// the download's "%.3lf" writes below 1e11.
 //
 // Input: the received line, at most 98 bytes as the serial read gives it.
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "appl/rod/rod_line.h"
+#include "lib_mmi/ctrlbyte.h"
 
 namespace {
 
@@ -68,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         if (bPoint && first.find_first_not_of(" \t") == std::string::npos) {
+            std::abort();
+        }
+        // Nor a text the download would send back with a control byte in
+        // it, nor a type the record's byte would cut.
+        if ((bPoint && (textHoldsControlByte(point.m_id) || textHoldsControlByte(point.m_code))) ||
+            (bElement && (element.m_type < -128 || element.m_type > 127))) {
             std::abort();
         }
         // A line taken holds a position every download can send back.

@@ -209,6 +209,45 @@ TEST_F(CodeListTransfer, AReceivedZemfLineBecomesABufferedEntry)
     dropCode();
 }
 
+// A code or a value holding a control byte would go back out inside the
+// list's downloads: the line is refused whole, and the lines around it are
+// taken. A tab is a blank; a word that is no code or value is not read.
+TEST_F(CodeListTransfer, AZemfLineWithAControlByteInItsCodeOrAValueIsRefused)
+{
+    storeName("Trees");
+    CodeC& code = makeCode();
+    const struct {
+        const char* line;
+        const char* code; // buffered as, or none: refused
+    } cases[] = {
+        {"410001+0000T\x1A" "EE ", nullptr},
+        {"*410001+0000000000000X\x1A" "Y ", nullptr},
+        {"410001+0000\x01" "ASH ", nullptr},
+        {"410001+0000ELM\r ", nullptr},
+        {"410001+000BEECH 420001+0000O\x1A" "AK ", nullptr},
+        {"410001+000BEECH 490001+00000\x1F" "A? ", nullptr},
+        {"410001+000BEECH 420001+00000OAK 480001+000000\x1A" "A ", nullptr},
+        {"410001+000T\tREE 420001+0000O\tAK ", "T\tREE"},
+        {"410001+000BIRCH 500001+000000\x1A" "A ", "BIRCH"},
+        {"410001+000BEECH 420001+00000OAK ", "BEECH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const int before = pomuCodeBufferCount();
+        if (c.code == nullptr) {
+            EXPECT_FALSE(code.parseReceivedLine(c.line));
+            EXPECT_EQ(before, pomuCodeBufferCount());
+            continue;
+        }
+        ASSERT_TRUE(code.parseReceivedLine(c.line));
+        ASSERT_TRUE(code.storeReceivedEntry());
+        ASSERT_EQ(before + 1, pomuCodeBufferCount());
+        EXPECT_STREQ(c.code, pomuCodeBufferEntry(before).getCode());
+    }
+    EXPECT_STREQ("O\tAK", pomuCodeBufferEntry(0).getAttribDefault(0));
+    dropCode();
+}
+
 TEST_F(CodeListTransfer, OneTransferTakesTwoHundredEntries)
 {
     storeName("Trees");

@@ -137,6 +137,66 @@ TEST_F(FixedPointReceive, CadLineStoresNorthingEastingAndNoHeight)
     EXPECT_EQ(nullptr, point("P2"));
 }
 
+// A height field that begins with a number is that number whole, as the
+// northing and easting are: taken as "no height", "312.5xyz" would drop the
+// height the PC sent. A field that holds no number leaves the height unset.
+TEST_F(FixedPointReceive, CadHeightThatBeginsWithANumberMustBeOneFiniteNumber)
+{
+    setActive(7);
+    FixC fix(nullptr, false, true);
+    ASSERT_TRUE(fix.beginInput());
+    const struct {
+        const char* height;
+        FixC::ReceivedT received;
+        double stored; // HUGE_VAL: no height
+    } cases[] = {
+        {"312.5xyz", FixC::ReceivedT::REFUSED, 0},
+        {"12e", FixC::ReceivedT::REFUSED, 0},
+        {"5 5", FixC::ReceivedT::REFUSED, 0},
+        {"3..4", FixC::ReceivedT::REFUSED, 0},
+        {"5%", FixC::ReceivedT::REFUSED, 0},
+        {"1d3", FixC::ReceivedT::REFUSED, 0},
+        {"5-", FixC::ReceivedT::REFUSED, 0},
+        {"inf", FixC::ReceivedT::REFUSED, 0},
+        {"-infinity", FixC::ReceivedT::REFUSED, 0},
+        {"nan", FixC::ReceivedT::REFUSED, 0},
+        {"1e400", FixC::ReceivedT::REFUSED, 0},
+        {"1e11", FixC::ReceivedT::REFUSED, 0}, // the range of every download
+        {"", FixC::ReceivedT::POINT, HUGE_VAL},
+        {"   ", FixC::ReceivedT::POINT, HUGE_VAL},
+        {"x", FixC::ReceivedT::POINT, HUGE_VAL},
+        {"-", FixC::ReceivedT::POINT, HUGE_VAL},
+        {".", FixC::ReceivedT::POINT, HUGE_VAL},
+        {"312.5", FixC::ReceivedT::POINT, 312.5},
+        {" -4.25", FixC::ReceivedT::POINT, -4.25},
+        {"1e3", FixC::ReceivedT::POINT, 1000.0},
+        {"99999999999.9999", FixC::ReceivedT::POINT, 99999999999.9999},
+    };
+    int n = 0;
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        const std::string ptId = "H" + std::to_string(++n);
+        const std::string line = "G," + ptId + ",100.0,200.0," + c.height + ",";
+        ASSERT_EQ(c.received, fix.readReceivedLine(line.c_str()));
+        ASSERT_TRUE(fix.storeReceivedPoint());
+        const auto got = point(ptId.c_str());
+        if (c.received == FixC::ReceivedT::REFUSED) {
+            EXPECT_EQ(nullptr, got) << "nothing of a refused line";
+            continue;
+        }
+        ++stored;
+        ASSERT_NE(nullptr, got);
+        EXPECT_DOUBLE_EQ(200.0, got->getEast());
+        if (c.stored < HUGE_VAL) {
+            EXPECT_DOUBLE_EQ(c.stored, got->getHeight());
+        } else {
+            EXPECT_FALSE(got->getHeight() < HUGE_VAL) << "no height";
+        }
+    }
+    EXPECT_EQ(stored, jobCountFixedPoints("J"));
+}
+
 TEST_F(FixedPointReceive, ZemfWordsCarryThePoint)
 {
     setActive(0);

@@ -155,6 +155,27 @@ TEST_F(RemoteParserTest, PutLineForASystemValueGoesToTheOs)
     EXPECT_STREQ("A17", RemoteParserC::findItem(11)->m_acText) << "the OS took the point id";
 }
 
+// A text holding a control byte would go back out with it: the OS refuses
+// the line, the parser answers the refusal, and the text before it stays.
+TEST_F(RemoteParserTest, ATextWithAControlByteIsRefusedAndTheTextKept)
+{
+    ASSERT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/11 A17"));
+    ASSERT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/16 KERB"));
+    EXPECT_STREQ("KERB", RemoteParserC::findItem(16)->m_acText) << "word 16 is a text";
+    const std::string lines[] = {"PUT/11 AB\x1A" "CD", "PUT/16 K\x1A", "PUT/11 \x03", "*PUT/16 \x1A"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(RemoteParserC::RESULT_UNUSABLE, parse(line));
+        EXPECT_FALSE(m_bNoReply) << "the parser answers the refusal";
+        EXPECT_EQ(RemoteParserC::STATE_REFUSED, state());
+        char acText[24] = {};
+        ASSERT_EQ(RC_OK, olmetGetSysString(11, acText));
+        EXPECT_STREQ("A17", acText);
+        ASSERT_EQ(RC_OK, olmetGetSysString(16, acText));
+        EXPECT_STREQ("KERB", acText);
+    }
+}
+
 TEST_F(RemoteParserTest, HzLineSetsItsItemAndIsAlsoHandedToTheOs)
 {
     EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/21 1.5"));

@@ -68,20 +68,7 @@ for bad in "110001+0000SU${eot}B 810001+00001.00 820001+00002.00 " \
     goodOnly "zemf$n" "$([ $n = 1 ] && echo SU || echo T4)"
 done
 
-# CAD: lines with their checksum, the sum of their bytes modulo 64 plus 32;
-# a taken line is answered ACK, a refused one NAK.
-cad() { # body
-    local sum=0 i c
-    for ((i = 0; i < ${#1}; i++)); do
-        printf -v c '%d' "'${1:i:1}"
-        sum=$(((sum + c) % 64))
-    done
-    printf '%s%b,' "$1" "\\$(printf '%03o' $((sum + 32)))"
-}
-# The driver writes the ACK and NAK bytes as \x06 and \x15.
-cadReplies() { # name
-    grep -xE 'serial> \\x(06,R|15,!),' "$work/$1.txt" | sed 's/.*x06.*/ACK/; s/.*x15.*/NAK/' | tr '\n' ' '
-}
+# CAD: a taken line is answered ACK, a refused one NAK.
 receive cad 7 "$(cad 'G,G1,5712345.678,2512345.678,312.5,')" "$(cad "G,SU${eot}B,5712345.678,2512345.678,312.5,")" \
     "$(cad 'G,G2,5712346.678,2512346.678,-4.25,')" "Z,"
 check "cad: the end byte refused on its line, the others taken ($(cadReplies cad))" \

@@ -46,3 +46,24 @@ points() { # name
     printf '%s %s %s' "$(grep -cE '^serial> 		[0-9]+,	"' "$work/$1.txt")" \
         "$(grep -cE '^serial> \*11' "$work/$1.txt")" "$(grep -cE '^serial> P,' "$work/$1.txt")"
 }
+# How many lines sent back hold a control byte, a lone end byte aside: the
+# driver prints the end byte as it is and the others (but TAB) as \xNN.
+controlLines() { # file of driver output
+    local eot
+    eot=$(printf '\032')
+    grep '^serial> ' "$1" | grep -vx "serial> $eot" | grep -cE "$eot|\\\\x[01][0-9A-F]"
+}
+# A CAD line with its checksum, the sum of its bytes modulo 64 plus 32.
+cad() { # body
+    local sum=0 i c
+    for ((i = 0; i < ${#1}; i++)); do
+        printf -v c '%d' "'${1:i:1}"
+        sum=$(((sum + c) % 64))
+    done
+    printf '%s%b,' "$1" "\\$(printf '%03o' $((sum + 32)))"
+}
+# The CAD replies of a run, ACK or NAK each: the driver writes their bytes
+# as \x06 and \x15.
+cadReplies() { # name
+    grep -xE 'serial> \\x(06,R|15,!),' "$work/$1.txt" | sed 's/.*x06.*/ACK/; s/.*x15.*/NAK/' | tr '\n' ' '
+}

@@ -639,6 +639,14 @@ TEST_F(OsWrapper, RemoteLineValuesAreDecodedByTheWordsKind)
         {"11", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"11 ", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
         {"11 \t  ", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        // A control byte would go back out inside the text; a tab is a blank.
+        {"11 AB\x1A" "CD", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"11 \x01" "AB", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"11 AB\r", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"11 A\x1F", RC_NOT_IMPL, -1, 0xFFFF, -9.0, ""},
+        {"11 A\tB", RC_OK, 11, OLMET_REMOTE_TEXT, -9.0, "A\tB"},
+        {"16 KERB", RC_OK, 16, OLMET_REMOTE_TEXT, -9.0, "KERB"},
+        {"16 007", RC_OK, 16, OLMET_REMOTE_TEXT, -9.0, "007"},
         // A number is a value only below 1e11 in magnitude, rounded to the
         // four decimals the outputs give it.
         {"81 99999999999.9999", RC_OK, 81, OLMET_REMOTE_NUMBER, 99999999999.9999, ""},

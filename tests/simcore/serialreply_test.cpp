@@ -101,6 +101,34 @@ TEST_F(OsSerialReply, AnEmptyTextLineKeepsTheText)
     EXPECT_STREQ("4170400101", text);
 }
 
+// A text holding a control byte would go back out with it: refused, the
+// text kept. Word 16 is a text as 11 is, digits and all.
+TEST_F(OsSerialReply, ATextWithAControlByteKeepsTheTextAndWord16IsAText)
+{
+    const struct {
+        const char* line;
+        bool bTaken;
+        std::uint16_t word;
+        const char* text; // the word's text after the line
+    } cases[] = {
+        {"PUT/11 4170400101", true, 11, "4170400101"},
+        {"PUT/11 AB\x1A" "CD", false, 11, "4170400101"},
+        {"PUT/11 \x1A", false, 11, "4170400101"},
+        {"PUT/11 A\x02" "B", false, 11, "4170400101"},
+        {"PUT/16 KERB", true, 16, "KERB"},
+        {"PUT/16 007", true, 16, "007"},
+        {"PUT/16 KE\x1A" "RB", false, 16, "007"},
+        {"PUT/16 A\tB", true, 16, "A\tB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        m_observer.clear();
+        EXPECT_EQ(c.bTaken, olmetWriteSerialReply(c.line) == RC_OK);
+        EXPECT_EQ(c.text, text(c.word));
+        EXPECT_EQ(c.bTaken ? 1u : 0u, m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size());
+    }
+}
+
 // Values of words the remote stake-out does not keep stay as they were: the
 // OS refuses the line, so the parser answers the refusal.
 TEST_F(OsSerialReply, APutLineOfAnotherWordChangesNoSystemValue)

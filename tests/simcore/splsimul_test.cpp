@@ -175,7 +175,8 @@ TEST_F(SystemValues, StartFromTheirDefaults)
     EXPECT_EQ(text(72), "Ori");
     EXPECT_EQ(text(912), "S0");
     EXPECT_EQ(text(913), "");
-    for (std::uint16_t id : {11, 72, 912, 913}) {
+    EXPECT_EQ(text(16), "") << "a text, as 11";
+    for (std::uint16_t id : {11, 16, 72, 912, 913}) {
         EXPECT_EQ(SysPoolSimC::getInstance()->getEntry(id)->unitType, 0) << id;
     }
 

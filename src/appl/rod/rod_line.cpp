@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 #include "appl/com/com_range.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_road.h"
+#include "lib_mmi/ctrlbyte.h"
 
 namespace rodline {
 
@@ -90,7 +92,8 @@ bool hasPosition(double i_north, double i_east)
 }
 
 // A text field as it came: false when it is longer than a record keeps, so
-// that no id or code is stored cut and two points merge.
+// that no id or code is stored cut and two points merge, or when it holds a
+// control byte, which the download would send back inside its line.
 bool takeText(const FieldsS& i_fields, int i_field, char (&o_text)[MAX_TEXT + 1])
 {
     if (!i_fields.m_closed[i_field]) {
@@ -101,7 +104,7 @@ bool takeText(const FieldsS& i_fields, int i_field, char (&o_text)[MAX_TEXT + 1]
     }
     std::memcpy(o_text, i_fields.m_start[i_field], i_fields.m_length[i_field]);
     o_text[i_fields.m_length[i_field]] = '\0';
-    return true;
+    return !textHoldsControlByte(o_text);
 }
 
 std::string fieldText(const FieldsS& i_fields, int i_field)
@@ -158,13 +161,14 @@ bool takeNumber(const FieldsS& i_fields, int i_field, bool i_bMayBeEmpty, double
     return true;
 }
 
-// The element type: wholly one integer.
+// The element type: wholly one integer that the record's byte holds. Cut to
+// the byte, 65536 would run as a straight and 257 as a curve.
 bool takeType(const FieldsS& i_fields, int i_field, int& o_type)
 {
     if (!i_fields.m_reached[i_field]) {
         return true;
     }
-    int type = 0;
+    std::int8_t type = 0;
     if (!wholly(trimmedField(i_fields, i_field), type)) {
         return false;
     }
