@@ -429,6 +429,14 @@ RcT BMM_UpdateMeasurement()
 
     SightT sight = correctAngles({wholeCircle(measurement.getHz()), measurement.getV(), HUGE_VAL});
     const std::int16_t face = sight.v > PI ? 1 : 0;
+    // A set-up in face II sets the circle so that face II reads the bearing
+    // (status 121 at 1). A sight is posted as a circle set in face I reads
+    // it, so such a circle reads every posted Hz half a circle on: face II
+    // the bearing, face I the bearing plus half a circle.
+    const bool bOrientedInFaceII = switchedOn(SPL_STA_ORI_FACE);
+    if (bOrientedInFaceII && std::isfinite(sight.hz)) {
+        sight.hz = std::fmod(sight.hz + PI, TWO_PI);
+    }
 
     double horizDist = HUGE_VAL;
     double heightDiff = HUGE_VAL;
@@ -471,13 +479,9 @@ RcT BMM_UpdateMeasurement()
         const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
         const double instrumentH = storedValue(SPL_SYS_INSTRUMENT_H);
 
-        std::int16_t hzDirection = 0;
-        if (SPL_GetStaValue(SPL_STA_HZ_DIR_MODEL, hzDirection) != RC_OK) {
-            hzDirection = 0;
-        }
         // The direction to the target turns by half a circle when the face
-        // and the Hz-direction setting disagree.
-        const bool bTurn = (face == 1 && hzDirection == 0) || (face == 0 && hzDirection == 1);
+        // and the face the circle was oriented in disagree.
+        const bool bTurn = (face == 1) != bOrientedInFaceII;
         const double hzTarget =
             bTurn ? std::fmod(sight.hz + THREE_PI, TWO_PI) : std::fmod(sight.hz + TWO_PI, TWO_PI);
 

@@ -795,9 +795,12 @@ RcT olmetComputeAtmPpm(double i_height, double* o_pResult)
 
 RcT olmetComputeAtmValue1(double i_pressure, double* o_pResult)
 {
-    // Height of a pressure in the standard atmosphere.
-    return answer(o_pResult, {i_pressure}, i_pressure > 0.0,
-                  BAROMETRIC_HEIGHT * (1.0 - std::pow(i_pressure / SEA_LEVEL_PRESSURE, BAROMETRIC_EXPONENT)));
+    // Height of a pressure in the standard atmosphere, to the micrometre: a
+    // height typed, turned into its pressure and back comes out as typed
+    // rather than a hair beyond it, past the end of the range it is shown in.
+    constexpr double STEPS_A_METRE = 1e6;
+    const double height = BAROMETRIC_HEIGHT * (1.0 - std::pow(i_pressure / SEA_LEVEL_PRESSURE, BAROMETRIC_EXPONENT));
+    return answer(o_pResult, {i_pressure}, i_pressure > 0.0, std::round(height * STEPS_A_METRE) / STEPS_A_METRE);
 }
 
 RcT olmetComputeAtm6(double /*i_pressure*/, double i_temperature, double i_relative, double* o_pResult)

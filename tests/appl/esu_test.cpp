@@ -56,6 +56,30 @@ TEST(EsuSettingsTest, SmallChangesBelowTheirToleranceAreNoChange)
     }
 }
 
+// The constant is typed in millimetres to one decimal and kept in metres:
+// one step of the field differs from the value before by 0.1 mm give or
+// take the rounding of the metres, which once fell under the tolerance
+// (34.4 to 34.5 was no change, 30.0 to 30.1 was). Half a step, which the
+// field cannot take, is still none.
+TEST(EsuSettingsTest, APrismConstantStepOfTheFieldIsAChangeEitherWay)
+{
+    const struct {
+        double savedMm;
+        double typedMm;
+        bool changed;
+    } cases[] = {
+        {34.4, 34.5, true}, {0.0, 0.1, true},   {34.5, 34.4, true},  {30.0, 30.1, true},
+        {0.1, 0.0, true},   {-34.4, -34.5, true}, {999.8, 999.9, true},
+        {34.4, 34.45, false}, {0.0, 0.05, false}, {34.5, 34.45, false},
+    };
+    for (const auto& c : cases) {
+        EsuSettingsC settings;
+        settings.m_dSavedPrismConst = c.savedMm / 1000.0;
+        settings.m_dPrismConst = c.typedMm / 1000.0;
+        EXPECT_EQ(c.changed, settings.hasChanged()) << c.savedMm << " mm to " << c.typedMm << " mm";
+    }
+}
+
 TEST(EsuSettingsTest, ModesTheDialogsDoNotOfferMeasureAlike)
 {
     const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 5},  {5, 5},
@@ -553,6 +577,41 @@ TEST_F(EsuTest, TheScaleIsSetToOneOrPutBack)
     press(OS_KEY_F1); // cancel
     EXPECT_EQ(1.0002, settings.m_dScaleFactor);
     EXPECT_EQ(EsuSetDlgC::DIALOG_ID, shownId());
+}
+
+// On the settings page a user constant changed by one step is applied on
+// EXIT after the notice box, and ESC asks before it drops it.
+TEST_F(EsuTest, APrismConstantChangedByATenthOfAMillimetreIsAppliedOrAskedAbout)
+{
+    const struct {
+        double savedM;
+        const char* typed;
+        double typedM;
+    } cases[] = {{0.0344, "34.5", 0.0345}, {0.0, "0.1", 0.0001}, {0.0345, "34.4", 0.0344}};
+    for (const auto& c : cases) {
+        for (const bool bExit : {true, false}) {
+            setShort(130, 0);
+            ASSERT_EQ(RC_OK, encodeValue422(c.savedM, 0.0));
+            setDouble(58, c.savedM);
+            startSetup();
+            press(OS_KEY_DOWN);
+            press(OS_KEY_DOWN);
+            typeNumber(c.typed);
+            if (bExit) {
+                press(OS_KEY_F3);
+                EXPECT_EQ(EsuMsg1950C::DIALOG_ID, shownId()) << c.typed;
+                advance(1500);
+                ASSERT_EQ(boxtest::PROGRAM_DLG, shownId()) << c.typed;
+                EXPECT_NEAR(c.typedM, boxtest::sysValue(58), 1e-12) << c.typed;
+            } else {
+                press(OS_KEY_ESC);
+                EXPECT_EQ(EsuMsg1940C::DIALOG_ID, shownId()) << c.typed;
+                press(OS_KEY_F1); // leave
+                ASSERT_EQ(boxtest::PROGRAM_DLG, shownId()) << c.typed;
+                EXPECT_NEAR(c.savedM, boxtest::sysValue(58), 1e-12) << c.typed;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -258,6 +258,35 @@ TEST_F(HeadlessTest, LinesThatAreNotTextAreReportedEscapedAndTwentyBadLinesEndTh
     EXPECT_EQ(value, 1);
 }
 
+// What a script sends to the instrument while it is off is an error and
+// reaches nothing: queued, a key sent after `stop` acted at the next start
+// and a request sent before `start` was answered by an instrument that was
+// off when it came.
+TEST_F(HeadlessTest, WhatIsSentWhileTheInstrumentIsOffIsAnErrorAndReachesNothing)
+{
+    const std::string out = run("key 1\n"
+                                "serial JOB/CONF/LIST\n"
+                                "measure 100 100 12.5 1 RC_OK\n"
+                                "control 5\n"
+                                "start\n"
+                                "key 2\n"
+                                "stop\n"
+                                "key 1\n"
+                                "start\n"
+                                "key 3\n");
+    EXPECT_EQ(m_bad, 5);
+    const std::string off = "the instrument is not started (`start` first): ";
+    EXPECT_EQ(m_err.str(), "line 1: " + off + "the keys are not sent\n"
+                           "line 2: " + off + "the line is not sent\n"
+                           "line 3: " + off + "the sight is not sent\n"
+                           "line 4: " + off + "the control value is not sent\n"
+                           "line 8: " + off + "the keys are not sent\n");
+    EXPECT_EQ(out, "serial> key 3\nserial> key 4\n");
+    // A bad key list is reported as such, started or not.
+    run("stop\nkey 7 F5\n");
+    EXPECT_NE(std::string::npos, m_err.str().find("line 2: no key 'F5'\n"));
+}
+
 TEST_F(HeadlessTest, ShowAndControlPostControlValues)
 {
     const std::string out = run("show 200\ncontrol 5\n");

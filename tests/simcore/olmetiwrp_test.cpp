@@ -467,7 +467,8 @@ TEST_F(OsWrapper, AtmosphereAndScaleAreComputedFromTheirInputs)
     EXPECT_EQ(olmetComputeAtmValue1(900.0, &result), RC_OK);
     EXPECT_NEAR(result, 988.4996, 1e-4);
     EXPECT_EQ(olmetComputeAtmPpm(result, &result), RC_OK);
-    EXPECT_NEAR(result, 900.0, 1e-9) << "and back";
+    // The height comes to the micrometre, a ten-millionth of a hectopascal.
+    EXPECT_NEAR(result, 900.0, 1e-7) << "and back";
 
     EXPECT_EQ(olmetComputeAtm5(0, 500.0, 6378000.0, &result), RC_OK);
     EXPECT_NEAR(result, -78.3945, 1e-4) << "500 m above the sea";
@@ -477,6 +478,28 @@ TEST_F(OsWrapper, AtmosphereAndScaleAreComputedFromTheirInputs)
     EXPECT_EQ(result, 0.0);
     EXPECT_EQ(olmetComputeAtm6b(0, 6378000.0, 0.13, 0, &result), RC_OK);
     EXPECT_NEAR(result, 0.87 / 12756000.0, 1e-20);
+    EXPECT_EQ(plat::assertFailures(), 0);
+}
+
+// A height turned into its pressure comes back as it was: the atmosphere
+// page shows the height of the pressure it keeps, and at the ends of the
+// field's range a hair beyond (9700.000000000002 m) showed as dashes.
+TEST_F(OsWrapper, TheHeightOfAPressureComesBackAsTyped)
+{
+    constexpr double US_FOOT = 1200.0 / 3937.0;
+    for (const double height : {9700.0, -1990.0, 31800 * 0.3048, -6500 * 0.3048, 31800 * US_FOOT, -6500 * US_FOOT,
+                                0.0, 500.0, 1234.567891}) {
+        double pressure = 0.0;
+        double back = 0.0;
+        ASSERT_EQ(olmetComputeAtmPpm(height, &pressure), RC_OK);
+        ASSERT_EQ(olmetComputeAtmValue1(pressure, &back), RC_OK);
+        EXPECT_EQ(std::round(height * 1e6) / 1e6, back) << height << " m";
+    }
+    for (const double pressure : {300.0, 955.0, 1013.0, 1300.0}) {
+        double height = 0.0;
+        ASSERT_EQ(olmetComputeAtmValue1(pressure, &height), RC_OK);
+        EXPECT_EQ(std::round(height * 1e6) / 1e6, height) << pressure << " hPa: whole micrometres";
+    }
     EXPECT_EQ(plat::assertFailures(), 0);
 }
 

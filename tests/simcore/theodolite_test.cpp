@@ -287,13 +287,46 @@ TEST_F(Theodolite, SecondFaceTurnsTheDirectionByHalfACircle)
     EXPECT_NEAR(read(82).first, -100.004, TARGET_TOLERANCE);
     // Hz itself is kept as measured.
     EXPECT_EQ(read(21).first, 0.0);
+}
 
-    // With the Hz direction turned, the first face is the one turned.
+// A set-up in face II (status 121 at 1) leaves the circle reading the
+// bearing in face II: every posted Hz reads half a circle on, and face I is
+// the face turned back to the target. One target, sighted in either face,
+// lies on its bearing whichever face the circle was set in; once a
+// set-up in face II mirrored every face-I point through the station.
+TEST_F(Theodolite, ACircleSetInFaceIIReadsHalfACircleOnAndKeepsTheTarget)
+{
+    constexpr double DEG = PI / 180.0;
+    constexpr double BEARING = 30 * DEG;
+    constexpr double V_FACE_I = PI / 2;
+    struct {
+        std::int16_t oriFace;
+        double postedHz;
+        double v;
+        double reads;
+    } const cases[] = {
+        {0, BEARING, V_FACE_I, BEARING},               {0, BEARING + PI, 2 * PI - V_FACE_I, BEARING + PI},
+        {1, BEARING, V_FACE_I, BEARING + PI},          {1, BEARING + PI, 2 * PI - V_FACE_I, BEARING},
+        {1, 200 * DEG, V_FACE_I, 20 * DEG},            {1, 0.0, V_FACE_I, PI},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "set in face " << c.oriFace + 1 << ", Hz " << c.postedHz / DEG << " deg");
+        ASSERT_EQ(SPL_SetStaValue(121, c.oriFace), RC_OK);
+        measure(c.postedHz, c.v, true, 100.0, RC_OK);
+        const double hz = read(21).first;
+        EXPECT_NEAR(hz, c.reads, 1e-12);
+        EXPECT_GE(hz, 0.0);
+        EXPECT_LT(hz, 2 * PI);
+        // The target lies along the posted direction (face II posted half
+        // a circle on): the bearing is posted Hz, or posted Hz - 180 in face II.
+        const double direction = c.v > PI ? c.postedHz - PI : c.postedHz;
+        EXPECT_NEAR(read(81).first, 100.004 * std::sin(direction), TARGET_TOLERANCE);
+        EXPECT_NEAR(read(82).first, 100.004 * std::cos(direction), TARGET_TOLERANCE);
+    }
+    // Angles without a distance read on the same circle.
     ASSERT_EQ(SPL_SetStaValue(121, 1), RC_OK);
-    measure(0.0, 1.570796326794895, true, 100.0, RC_OK);
-    EXPECT_NEAR(read(82).first, -100.004, TARGET_TOLERANCE);
-    measure(0.0, 4.71238898038469, true, 100.0, RC_OK);
-    EXPECT_NEAR(read(82).first, 100.004, TARGET_TOLERANCE);
+    measure(BEARING, V_FACE_I, false, 0.0, RC_OK);
+    EXPECT_NEAR(read(21).first, BEARING + PI, 1e-12);
 }
 
 TEST_F(Theodolite, HzNearAFullCircleStaysAsItIs)
@@ -313,21 +346,21 @@ TEST_F(Theodolite, HzPostedOutsideOneCircleIsKeptAsTheDirectionItPointsIn)
         {370 * DEG, 10 * DEG}, {-10 * DEG, 350 * DEG}, {1000 * DEG, 280 * DEG}, {360 * DEG, 0.0},
         {-720 * DEG, 0.0},     {-1e-17, 0.0},          {10 * DEG, 10 * DEG},    {359.5 * DEG, 359.5 * DEG},
     };
-    for (const std::int16_t hzDirection : {0, 1}) {
-        ASSERT_EQ(SPL_SetStaValue(121, hzDirection), RC_OK);
+    for (const std::int16_t oriFace : {0, 1}) {
+        ASSERT_EQ(SPL_SetStaValue(121, oriFace), RC_OK);
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << "posted " << c.posted / DEG << " deg, direction " << hzDirection);
+            SCOPED_TRACE(testing::Message() << "posted " << c.posted / DEG << " deg, circle set in face " << oriFace + 1);
             measure(c.posted, PI / 2, true, 100.0, RC_OK);
             const double hz = read(21).first;
             EXPECT_GE(hz, 0.0);
             EXPECT_LT(hz, 2 * PI);
-            EXPECT_NEAR(hz, c.kept, 1e-12);
+            // A circle set in face II reads half a circle on.
+            const double turn = oriFace == 1 ? PI : 0.0;
+            EXPECT_NEAR(hz, std::fmod(c.kept + turn, 2 * PI), 1e-12);
             // Page, record and target hold that one direction: the target
-            // lies along the kept Hz (turned by half a circle where the
-            // face and the direction setting disagree).
-            const double turn = hzDirection == 1 ? PI : 0.0;
-            EXPECT_NEAR(read(81).first, 100.004 * std::sin(hz + turn), TARGET_TOLERANCE);
-            EXPECT_NEAR(read(82).first, 100.004 * std::cos(hz + turn), TARGET_TOLERANCE);
+            // lies along the kept Hz, in either circle.
+            EXPECT_NEAR(read(81).first, 100.004 * std::sin(c.kept), TARGET_TOLERANCE);
+            EXPECT_NEAR(read(82).first, 100.004 * std::cos(c.kept), TARGET_TOLERANCE);
         }
     }
     // A posted reading within the circle is written exactly as posted.

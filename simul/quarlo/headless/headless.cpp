@@ -354,6 +354,17 @@ bool CHeadlessDriver::endScript()
     return true;
 }
 
+std::string CHeadlessDriver::notStarted(const std::string& i_what) const
+{
+    // Queued while the instrument is off, it would act at the next start,
+    // on a page nobody meant it for, or be answered by an instrument that
+    // was off when it came.
+    if (m_pCore->isRunning()) {
+        return {};
+    }
+    return "the instrument is not started (`start` first): " + i_what + " not sent";
+}
+
 std::string CHeadlessDriver::cmdStop()
 {
     if (!windDown()) {
@@ -377,6 +388,9 @@ std::string CHeadlessDriver::cmdKey(const ArgsT& i_args)
         }
         controls.push_back(pKey->controlId);
     }
+    if (const std::string error = notStarted("the keys are"); !error.empty()) {
+        return error;
+    }
     // One key at a time, as a user presses them.
     for (int control : controls) {
         m_pView->clickKey(control);
@@ -387,6 +401,9 @@ std::string CHeadlessDriver::cmdKey(const ArgsT& i_args)
 
 std::string CHeadlessDriver::cmdSerial(std::string_view i_text)
 {
+    if (const std::string error = notStarted("the line is"); !error.empty()) {
+        return error;
+    }
     m_pCore->post(std::make_unique<CSerialRecord>(std::string(i_text)));
     settle();
     return {};
@@ -433,6 +450,9 @@ std::string CHeadlessDriver::cmdMeasure(const ArgsT& i_args)
     const std::optional<int> unit = i_args.size() == 7 ? measevent::unitByName(i_args[6]) : measevent::UNIT_GON;
     if (!unit) {
         return "unknown angle unit '" + i_args[6] + "'" + USAGE;
+    }
+    if (const std::string error = notStarted("the sight is"); !error.empty()) {
+        return error;
     }
     const auto [hz, v, dist] = numbers;
     m_pCore->post(std::make_unique<CMeasRecord>(measevent::toRadians(hz, *unit), measevent::toRadians(v, *unit),
@@ -574,6 +594,9 @@ std::string CHeadlessDriver::cmdControl(const ArgsT& i_args)
     std::uint16_t value = 0;
     if (i_args.size() != 2 || !parseNumber(i_args[1], value)) {
         return "usage: control N";
+    }
+    if (const std::string error = notStarted("the control value is"); !error.empty()) {
+        return error;
     }
     m_pCore->post(std::make_unique<CControlRecord>(value));
     settle();

@@ -11,7 +11,10 @@
 //   package FILE                  the file becomes the UI package
 //   start | stop                  as the view's buttons (on the default
 //                                 package, without `package`, the onboard
-//                                 root has no main menu to show)
+//                                 root has no main menu to show); `key`,
+//                                 `serial`, `measure` and `control` before
+//                                 `start` or after `stop` are errors and
+//                                 send nothing
 //   key NAME...                   keys by their caption: 0..9 + . F1..F4 ESC
 //                                 REC1 UP DOWN LEFT RIGHT USER FNC ENTER MENU
 //                                 PAGE REC2
@@ -132,6 +135,9 @@ private:
     std::string readLines(const ArgsT& i_args, const std::string& i_name, const LinesReaderT& i_reader,
                           std::vector<std::string>& o_lines);
 
+    // The error for what a script sends to the instrument (WHAT: "the keys
+    // are", ...) while it is not running; empty while it runs.
+    std::string notStarted(const std::string& i_what) const;
     // False when the onboard software was still busy after the real-time
     // guard of the core (it loops without waiting).
     bool settle();

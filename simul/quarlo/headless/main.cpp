@@ -38,6 +38,8 @@ constexpr const char* USAGE =
     "listed in simul/quarlo/headless/headless.h; the README's \"Without windows\"\n"
     "shows them at work. Load the simulator's UI package first, so that start\n"
     "shows the main menu:  package build/ui/quarlo-ui.lay\n"
+    "Keys, serial lines, sights and control values go to the instrument only\n"
+    "while it runs: sent before start or after stop, each is a bad line.\n"
     "\n"
     "Exit status: 0 when every line ran, 1 when a line was bad (each reported\n"
     "with its line number), 2 when the script could not be read at all.\n";

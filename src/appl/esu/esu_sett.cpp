@@ -10,6 +10,10 @@ namespace {
 constexpr std::uint8_t INTERNAL_UNITS = 0;
 
 constexpr double TOL_LENGTH = 0.0001;
+// The field takes the constant in steps of 0.1 mm: a step must count as a
+// change whichever way the millimetres round in metres, and half of one
+// (what the field cannot show) must not.
+constexpr double TOL_PRISM_CONSTANT = 0.000075;
 constexpr double TOL_ATMOS = 0.01;
 constexpr double TOL_SCALE = 1e-7;
 
@@ -104,7 +108,7 @@ bool EsuSettingsC::hasChanged() const
         double saved;
         double tolerance;
     } doubles[] = {
-        {m_dPrismConst, m_dSavedPrismConst, TOL_LENGTH},
+        {m_dPrismConst, m_dSavedPrismConst, TOL_PRISM_CONSTANT},
         {m_dReflHeight, m_dSavedReflHeight, TOL_LENGTH},
         {m_dOtherReflHeight, m_dSavedOtherReflHeight, TOL_LENGTH},
         {m_dRefraction, m_dSavedRefraction, TOL_LENGTH},
