@@ -748,6 +748,71 @@ TEST_F(TrvSideShotTest, AFailedDistanceRecordsNoSideShotUntilANewMeasurement)
     EXPECT_STREQ("7", shots()[0].getPtId());
 }
 
+// Measured on one point, the telescope turned to another with angles only:
+// the instrument holds the first point's distance and E, N, H under the
+// second sight's angles. Record refuses them with the alarm, stores nothing
+// and keeps the number and the id; the second point measured on its own is
+// then recorded with its own distance.
+TEST_F(TrvSideShotTest, TheHeldDistanceOfAnotherSightIsNoSideShot)
+{
+    openSideShots();
+    const double hzCorr = m_pGlob->m_angHzCorr;
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    measure(1.0, 1.5, 50.0, 0);
+    button(Side::BTN_MEASURE);
+    postMeasurement(1.3, 1.45, false, 0.0, 0);
+    settle();
+    m_observer.clear();
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(12950, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    EXPECT_TRUE(shots().empty());
+    EXPECT_EQ("7", shownText(Side::ADG_PT_ID)) << "the id waits for the side shot";
+
+    measure(1.3, 1.45, 60.0, 0);
+    button(Side::BTN_RECORD);
+    const std::vector<FSTrvSideShotMeasC> stored = shots();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(0, stored[0].getShotNo()) << "the refusal took no number";
+    EXPECT_STREQ("7", stored[0].getPtId());
+    EXPECT_NEAR(1.3 + hzCorr, stored[0].getHz(), 1e-12);
+    EXPECT_DOUBLE_EQ(1.45, stored[0].getV());
+    EXPECT_NEAR(60.0, stored[0].getSlopeDist(), 1e-3);
+    EXPECT_NEAR(60.0 * std::sin(1.45), stored[0].getHorizDist(), 1e-3);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// With no distance held, Record takes the side shot by its angles alone, as
+// before; measure and record measures the sight it records.
+TEST_F(TrvSideShotTest, WithoutAHeldDistanceASideShotIsRecordedByItsAngles)
+{
+    openSideShots();
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    postMeasurement(1.3, 1.45, false, 0.0, 0);
+    settle();
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    std::vector<FSTrvSideShotMeasC> stored = shots();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_DOUBLE_EQ(1.45, stored[0].getV());
+    EXPECT_EQ(HUGE_VAL, stored[0].getSlopeDist());
+
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "8");
+    measure(1.0, 1.5, 50.0, 0);
+    postMeasurement(1.3, 1.45, false, 0.0, 0);
+    settle();
+    button(Side::BTN_MEASURE_RECORD);
+    stored = shots();
+    ASSERT_EQ(2u, stored.size());
+    EXPECT_STREQ("8", stored[1].getPtId());
+    EXPECT_DOUBLE_EQ(1.45, stored[1].getV());
+    EXPECT_NE(50.0, stored[1].getSlopeDist()) << "the first point's distance";
+}
+
 // A distance that fails is no observation, by the record key and by the
 // softkey that measures all; the softkey that takes what the instrument
 // holds refuses it too, until a new measurement comes.
