@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_setori.h"
 #include "appl/trv/trv_setting.h"
@@ -229,6 +230,10 @@ protected:
 
 TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSightAsNextStation)
 {
+    // A station in force named by another program: the next station names
+    // its own point.
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "JOB1"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(71, "KERB"));
     openMeasuring();
     EXPECT_EQ(Meas::ADG_REFL_HEIGHT, focusedId());
     EXPECT_EQ("1", shownText(Meas::ADG_STN_ID));
@@ -282,6 +287,8 @@ TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSig
     EXPECT_NEAR(1150.001060, boxtest::sysValue(84), 1e-6);
     EXPECT_NEAR(1749.999243, boxtest::sysValue(85), 1e-6);
     EXPECT_NEAR(53.500586, boxtest::sysValue(86), 1e-6);
+    EXPECT_EQ("3", std::string(SysTextS(912).m_sz)) << "the station names the point it holds";
+    EXPECT_EQ("", std::string(SysTextS(71).m_sz));
     EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424));
     EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(425));
     EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(429));
