@@ -14,12 +14,8 @@ source "$(dirname "$0")/trv_common.sh"
 
 # The job's station records over the serial line, a line each:
 # "R11,id,E,N,H,hi".
-stationFormat=("serial FORM/SND/3")
-for line in "@t:FRT" "@i:Walkabout" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Nrows" "// stations" "@Ds" \
-    "\$1711000\"R11,%s,%.4f,%.4f,%.4f,%.4f\"$(frtText 16)$(frtDistance 84)$(frtDistance 85)$(frtDistance 86)$(frtDistance 88)"; do
-    stationFormat+=("serial $line")
-done
-stationFormat+=("serial $(printf '\032')" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000")
+mapfile -t stationRecords < <(downloadWith \
+    "\$1711000\"R11,%s,%.4f,%.4f,%.4f,%.4f\"$(frtText 16)$(frtDistance 84)$(frtDistance 85)$(frtDistance 86)$(frtDistance 88)")
 
 script=("package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
     "sys string 912")
@@ -33,7 +29,7 @@ script+=("sys string 912" "sys string 71"
     # Stake-out continued: the station recorded, box 6450, then out again.
     "key 2" stack "key F1" stack "run 1000" "key ESC ESC" "run 500" stack
     "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?"
-    "${stationFormat[@]}")
+    "${stationRecords[@]}")
 
 out=$(run "${script[@]}")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"

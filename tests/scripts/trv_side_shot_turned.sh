@@ -23,14 +23,7 @@ read -r az2 v2 sd2 <<< "$S2"
 # Every side shot of the job over the serial line, a line each:
 # "R68,id,Hz gon,V gon,slope,horizontal,E,N,H".
 downloadSideShots() {
-    local ang format line
-    ang() { printf '1081100%04d' "$1"; }
-    format=("@t:FRT" "@i:Walkabout" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Nrows"
-        "// side shots" "@Ds"
-        "\$1768000\"R68,%s,%.6f,%.6f,%.4f,%.4f,%.4f,%.4f,%.4f\"$(frtText 11)$(ang 21)$(ang 22)$(frtDistance 31)$(frtDistance 32)$(frtDistance 37)$(frtDistance 38)$(frtDistance 39)")
-    printf '%s\n' "serial FORM/SND/3"
-    for line in "${format[@]}"; do printf '%s\n' "serial $line"; done
-    printf '%s\n' "serial $(printf '\032')" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000"
+    downloadWith "\$1768000\"R68,%s,%.6f,%.6f,%.4f,%.4f,%.4f,%.4f,%.4f\"$(frtText 11)$(frtAngle 21)$(frtAngle 22)$(frtDistance 31)$(frtDistance 32)$(frtDistance 37)$(frtDistance 38)$(frtDistance 39)"
 }
 
 script=("package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
