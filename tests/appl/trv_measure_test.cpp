@@ -793,7 +793,8 @@ TEST_F(TrvSideShotTest, TheHeldDistanceOfAnotherSightIsNoSideShot)
 }
 
 // With no distance held, Record takes the side shot by its angles alone, as
-// before; measure and record measures the sight it records.
+// before. Measure and record measures the sight it records: turned with
+// angles only to where no distance comes back, it stores nothing.
 TEST_F(TrvSideShotTest, WithoutAHeldDistanceASideShotIsRecordedByItsAngles)
 {
     openSideShots();
@@ -813,11 +814,11 @@ TEST_F(TrvSideShotTest, WithoutAHeldDistanceASideShotIsRecordedByItsAngles)
     postMeasurement(1.3, 1.45, false, 0.0, 0);
     settle();
     button(Side::BTN_MEASURE_RECORD);
-    stored = shots();
-    ASSERT_EQ(2u, stored.size());
-    EXPECT_STREQ("8", stored[1].getPtId());
-    EXPECT_DOUBLE_EQ(1.45, stored[1].getV());
-    EXPECT_NE(50.0, stored[1].getSlopeDist()) << "the first point's distance";
+    EXPECT_NE(Side::DIALOG_ID, shownId()) << "the measuring routine's box";
+    press(OS_KEY_ESC);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, shots().size());
+    EXPECT_EQ("8", shownText(Side::ADG_PT_ID));
 }
 
 // A distance that fails is no observation, by the record key and by the
