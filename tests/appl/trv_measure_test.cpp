@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appl/com/com_meas.h"
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_setori.h"
 #include "appl/trv/trv_setting.h"
@@ -229,6 +230,10 @@ protected:
 
 TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSightAsNextStation)
 {
+    // A station in force named by another program: the next station names
+    // its own point.
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "JOB1"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(71, "KERB"));
     openMeasuring();
     EXPECT_EQ(Meas::ADG_REFL_HEIGHT, focusedId());
     EXPECT_EQ("1", shownText(Meas::ADG_STN_ID));
@@ -282,6 +287,8 @@ TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSig
     EXPECT_NEAR(1150.001060, boxtest::sysValue(84), 1e-6);
     EXPECT_NEAR(1749.999243, boxtest::sysValue(85), 1e-6);
     EXPECT_NEAR(53.500586, boxtest::sysValue(86), 1e-6);
+    EXPECT_EQ("3", std::string(SysTextS(912).m_sz)) << "the station names the point it holds";
+    EXPECT_EQ("", std::string(SysTextS(71).m_sz));
     EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424));
     EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(425));
     EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(429));
@@ -746,6 +753,72 @@ TEST_F(TrvSideShotTest, AFailedDistanceRecordsNoSideShotUntilANewMeasurement)
     button(Side::BTN_RECORD);
     ASSERT_EQ(1u, shots().size());
     EXPECT_STREQ("7", shots()[0].getPtId());
+}
+
+// Measured on one point, the telescope turned to another with angles only:
+// the instrument holds the first point's distance and E, N, H under the
+// second sight's angles. Record refuses them with the alarm, stores nothing
+// and keeps the number and the id; the second point measured on its own is
+// then recorded with its own distance.
+TEST_F(TrvSideShotTest, TheHeldDistanceOfAnotherSightIsNoSideShot)
+{
+    openSideShots();
+    const double hzCorr = m_pGlob->m_angHzCorr;
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    measure(1.0, 1.5, 50.0, 0);
+    button(Side::BTN_MEASURE);
+    postMeasurement(1.3, 1.45, false, 0.0, 0);
+    settle();
+    m_observer.clear();
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(12950, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    EXPECT_TRUE(shots().empty());
+    EXPECT_EQ("7", shownText(Side::ADG_PT_ID)) << "the id waits for the side shot";
+
+    measure(1.3, 1.45, 60.0, 0);
+    button(Side::BTN_RECORD);
+    const std::vector<FSTrvSideShotMeasC> stored = shots();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(0, stored[0].getShotNo()) << "the refusal took no number";
+    EXPECT_STREQ("7", stored[0].getPtId());
+    EXPECT_NEAR(1.3 + hzCorr, stored[0].getHz(), 1e-12);
+    EXPECT_DOUBLE_EQ(1.45, stored[0].getV());
+    EXPECT_NEAR(60.0, stored[0].getSlopeDist(), 1e-3);
+    EXPECT_NEAR(60.0 * std::sin(1.45), stored[0].getHorizDist(), 1e-3);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// With no distance held, Record takes the side shot by its angles alone, as
+// before. Measure and record measures the sight it records: turned with
+// angles only to where no distance comes back, it stores nothing.
+TEST_F(TrvSideShotTest, WithoutAHeldDistanceASideShotIsRecordedByItsAngles)
+{
+    openSideShots();
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    postMeasurement(1.3, 1.45, false, 0.0, 0);
+    settle();
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    std::vector<FSTrvSideShotMeasC> stored = shots();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_DOUBLE_EQ(1.45, stored[0].getV());
+    EXPECT_EQ(HUGE_VAL, stored[0].getSlopeDist());
+
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "8");
+    measure(1.0, 1.5, 50.0, 0);
+    postMeasurement(1.3, 1.45, false, 0.0, 0);
+    settle();
+    button(Side::BTN_MEASURE_RECORD);
+    EXPECT_NE(Side::DIALOG_ID, shownId()) << "the measuring routine's box";
+    press(OS_KEY_ESC);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, shots().size());
+    EXPECT_EQ("8", shownText(Side::ADG_PT_ID));
 }
 
 // A distance that fails is no observation, by the record key and by the

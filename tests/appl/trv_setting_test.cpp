@@ -136,6 +136,8 @@ TEST_F(TrvSettingTest, AJobWithoutTraverseShowsTheDefaults)
 
 TEST_F(TrvSettingTest, TheFirstTraverseIsStoredFromItsTwoFixedPoints)
 {
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "JOB1"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(71, "KERB"));
     openSettings();
     press(OS_KEY_F4);
     EXPECT_EQ(TrvSettingDlgC::DIALOG_ID, shownId()) << "the first accept only turns the page";
@@ -163,6 +165,8 @@ TEST_F(TrvSettingTest, TheFirstTraverseIsStoredFromItsTwoFixedPoints)
     for (const auto& v : values) {
         EXPECT_DOUBLE_EQ(v[1], sysDouble(static_cast<std::uint16_t>(v[0]))) << v[0];
     }
+    EXPECT_EQ("1", std::string(SysTextS(912).m_sz)) << "the station names the first station";
+    EXPECT_EQ("", std::string(SysTextS(71).m_sz));
     EXPECT_TRUE(m_pGlob->m_bIsTrvDefined);
     EXPECT_EQ(0, m_pGlob->m_sCurrTrvNr);
 }

@@ -42,15 +42,20 @@ occupy() { # fore sight, hi
     printf '%s\n' "key 2" "key DOWN DOWN DOWN" "key $(keys "$(id "$1")")ENTER" "run 300" \
         "key $(keys "$2")ENTER" "run 300" "key F4" "key 3"
 }
+# The job's records through a received format of one data line, which
+# selects them by their record code, then sent back a line each.
+downloadWith() { # the format's data line
+    local line
+    printf '%s\n' "serial FORM/SND/3"
+    for line in "@t:FRT" "@i:Walkabout" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Nrows" "@Ds" "$1"; do
+        printf '%s\n' "serial $line"
+    done
+    printf '%s\n' "serial $(printf '\032')" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000"
+}
+# An angle word in gon with six decimals.
+frtAngle() { printf '1081100%04d' "$1"; }
 # Every traverse observation of the job over the serial line, a line each:
 # "R67,id,AngleVal or AngleDiff,Hz gon,V gon,slope,E,N".
 downloadObservations() {
-    local ang format line
-    ang() { printf '1081100%04d' "$1"; }
-    format=("@t:FRT" "@i:Walkabout" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Nrows"
-        "// traverse observations" "@Ds"
-        "\$1767000\"R67,%s,%s,%.6f,%.6f,%.4f,%.4f,%.4f\"$(frtText 11)$(frtText 40)$(ang 21)$(ang 22)$(frtDistance 31)$(frtDistance 37)$(frtDistance 38)")
-    printf '%s\n' "serial FORM/SND/3"
-    for line in "${format[@]}"; do printf '%s\n' "serial $line"; done
-    printf '%s\n' "serial $(printf '\032')" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000"
+    downloadWith "\$1767000\"R67,%s,%s,%.6f,%.6f,%.4f,%.4f,%.4f\"$(frtText 11)$(frtText 40)$(frtAngle 21)$(frtAngle 22)$(frtDistance 31)$(frtDistance 37)$(frtDistance 38)"
 }

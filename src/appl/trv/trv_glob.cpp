@@ -325,6 +325,20 @@ RcT TrvGlobalC::setStnCoords(const FSPointDataC& i_point)
     return writeCoords(i_point, SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT);
 }
 
+RcT TrvGlobalC::setStation(const FSPointDataC& i_point)
+{
+    // A program that records from the station (stake-out's station record)
+    // takes its id with its coordinates: they must name the same point.
+    for (const auto& [id, pcText] : {std::pair{SYS_STATION_ID, i_point.getPtId()}, {SYS_STATION_CODE, ""}}) {
+        const RcT rc = writeTextValue(id, pcText);
+        if (rc != RC_OK) {
+            olmetBeepAlarm();
+            return rc;
+        }
+    }
+    return setStnCoords(i_point);
+}
+
 RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
 {
     return writeCoords(i_point, SYS_BACKSIGHT_EAST, SYS_BACKSIGHT_NORTH, SYS_BACKSIGHT_HEIGHT);

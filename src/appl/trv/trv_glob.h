@@ -74,6 +74,9 @@ public:
     RcT setBkSgtCoords(const FSPointDataC& i_point);
     RcT getStnCoords(FSPointDataC& o_point);
     RcT getBkSgtCoords(FSPointDataC& o_point);
+    // The point becomes the station in force: its id (912) with no code
+    // (71), and its E, N, H (84 to 86).
+    RcT setStation(const FSPointDataC& i_point);
 
     // The horizontal direction (21) set to the azimuth from the station to
     // its back sight; the first station of a traverse whose back sight has

@@ -415,7 +415,11 @@ void TrvSettingDlgC::fillTrvRecord(std::int16_t i_sTrvNo)
     const bool bFirstKnown = fillPoint(m_strFstStnId, first);
     m_fsCurrTrv.setFstStnPt(first);
     m_fsCurrTrv.setFstStnCrdValid(bFirstKnown);
-    glob.setStnCoords(bFirstKnown ? first : FSPointDataC());
+    if (bFirstKnown) {
+        glob.setStation(first);
+    } else {
+        glob.setStnCoords(FSPointDataC());
+    }
     FSPointDataC sight;
     const bool bSightKnown = fillPoint(m_strBkSgtId, sight);
     m_fsCurrTrv.setBkSgtPt(sight);

@@ -197,6 +197,13 @@ bool TrvMeasSideShotPtDlgC::recordSideShot()
         box.runModal();
         return false;
     }
+    // A distance measured on another sight would be stored, with that
+    // sight's point, under the angles the telescope reads now.
+    if (isSet(m_pTrvGlob->m_dstSlope) && isDistanceOfAnotherSight()) {
+        olmetBeepAlarm();
+        trvShowBox<TrvInvalidMeasInRecDlgC>();
+        return false;
+    }
     if (!storeSideShotRec()) {
         return false;
     }

@@ -542,10 +542,11 @@ bool TrvTestDlgC::endStation(CommandC*& io_rpCmd)
         FSPointDataC stn;
         glob.getStnCoords(stn);
         FSPointDataC next;
+        next.setPtId(foreSgt.getPtId());
         next.setEast(foreSgt.getEast());
         next.setNorth(foreSgt.getNorth());
         next.setHeight(foreSgt.getHeight());
-        glob.setStnCoords(next);
+        glob.setStation(next);
         glob.setBkSgtCoords(stn);
     }
     glob.m_bIsStnOriented = false;
