@@ -77,6 +77,11 @@ bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_
 // Writes a corrections record (type 9) when the last one of the job no
 // longer matches the settings in force.
 bool ensureCorrectionsRecord(char i_applId, char i_subApplId);
+// The same into the job whatever the record destination says, for a
+// program that keeps its observations in the job while records go to the
+// interface (the traverse): each observation's distance takes the ppm of
+// the corrections record before it.
+bool ensureCorrectionsRecordInJob(char i_applId, char i_subApplId);
 // Writes a corrections record with the atmospheric and scale values, the
 // prism constant, the EDM mode and the prism type in force into the current
 // job (the default job when there is none); the header flag is set once it
