@@ -222,6 +222,15 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
         storeStation("J1", "S1");
     }
+    // An empty flash again with the job J1 and its station, for the next
+    // case of a table.
+    static void startAfresh()
+    {
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        storeJob("J1");
+        storeStation("J1", "S1");
+    }
 };
 
 TEST_F(DamPointViewTest, PointViewShowsTheSecondTextOnlyForTheKindsThatHaveOne)
@@ -323,10 +332,7 @@ TEST_F(DamPointViewTest, DeletingAMeasurementDeletesThePointCodeRecordedWithIt)
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.name);
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        storeJob("J1");
-        storeStation("J1", "S1");
+        startAfresh();
         FSAddressC code;
         if (c.bCodeBefore) {
             code = storePointCode("J1", c.codePtId, "KERB");
@@ -394,10 +400,7 @@ TEST_F(DamPointViewTest, DeletingAMeasurementDeletesWhatItsRecStoredBesideIt)
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.name);
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        storeJob("J1");
-        storeStation("J1", "S1");
+        startAfresh();
         boxtest::setStatus(138, c.codeAfter);
         std::vector<FSAddressC> stored;
         for (const std::string& record : c.layout) {
