@@ -390,6 +390,11 @@ bool JobMeasC::publishRecord()
         publishApplResultWords(&empty, mode);
         m_sApplResultStep = 0;
     }
+    // A result's words serve the record right after it, its measurement,
+    // and no other: one deleted or left out hands them on to none.
+    if (m_sApplResultStep == 1) {
+        m_sApplResultStep = 2;
+    }
     std::int16_t rc = NO_LINE;
     switch (static_cast<std::uint8_t>(m_cRecKind)) {
     case TYPE_JOB: {
@@ -595,9 +600,6 @@ std::int16_t JobMeasC::publishMeasurement()
     const bool bLinked = isStoredBeforeItsStation(measurement);
     const bool bCoordinates =
         m_nRecordCode != CODE_ORIENTATION && appl != APPL_FREE_STATION && sub != APPL_FREE_STATION && !bLinked;
-    if (m_sApplResultStep == 1) {
-        m_sApplResultStep = 2;
-    }
     if (isCadFormat() && bCoordinates) {
         // The first measurement after a station is met four times: the
         // corrections, station and code lines come before its own.

@@ -220,4 +220,37 @@ TEST_F(DamResultViewTest, AreaCountIsUnsignedAndAnUnsetAreaHasNoTexts)
     EXPECT_NE(std::string::npos, shownText(7427).find("3000")) << shownText(7427);
 }
 
+// A volume is unset when a factor of it is, whatever the sign of the other:
+// an area 2 never computed under a falling height shows dashes, as the
+// area itself does, and so does a volume without a height difference.
+TEST_F(DamResultViewTest, AVolumeWithAnUnsetFactorShowsDashesWhateverTheSignOfTheOther)
+{
+    struct CaseS {
+        double area1;
+        double heightDiff;
+        double area2;
+        bool bVolume1;
+        bool bVolume2;
+    };
+    for (const CaseS& c : {CaseS{1200.0, -2.5, HUGE_VAL, true, false}, CaseS{1200.0, 2.5, HUGE_VAL, true, false},
+                           CaseS{-1200.0, HUGE_VAL, 300.0, false, false}, CaseS{1200.0, -2.5, 300.0, true, true}}) {
+        SCOPED_TRACE(c.heightDiff);
+        FSAreaResultC area;
+        area.setCount(4);
+        area.setValue1(c.area1);
+        area.setValue3(c.heightDiff);
+        area.setValue4(c.area2);
+        store(area);
+        showFromSearch();
+        ASSERT_EQ(DamEvd364DlgC::DLG_ID, shownId());
+        EXPECT_EQ(c.bVolume1, shownText(7424).find("3000.000 m3") != std::string::npos) << shownText(7424);
+        EXPECT_EQ(!c.bVolume1, showsNothing(shownText(7424))) << shownText(7424);
+        EXPECT_EQ(c.bVolume2, shownText(7427).find("750.000 m3") != std::string::npos) << shownText(7427);
+        EXPECT_EQ(!c.bVolume2, showsNothing(shownText(7427))) << shownText(7427);
+        EXPECT_EQ(std::string::npos, shownText(7427).find("inf"));
+        press(SimTest::OS_KEY_ESC);
+        press(SimTest::OS_KEY_ESC);
+    }
+}
+
 } // namespace

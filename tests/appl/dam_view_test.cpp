@@ -2,10 +2,12 @@
 // keys with the simulator's UI package, and the texts the views build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "appl/dam/dam_d80.h"
 #include "appl/dam/dam_fbook.h"
@@ -14,6 +16,7 @@
 #include "dam_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_index.h"
 #include "lib_mmi/alphaed.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/mmi.h"
@@ -219,6 +222,15 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysString(913, "J1"));
         storeStation("J1", "S1");
     }
+    // An empty flash again with the job J1 and its station, for the next
+    // case of a table.
+    static void startAfresh()
+    {
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        storeJob("J1");
+        storeStation("J1", "S1");
+    }
 };
 
 TEST_F(DamPointViewTest, PointViewShowsTheSecondTextOnlyForTheKindsThatHaveOne)
@@ -320,10 +332,7 @@ TEST_F(DamPointViewTest, DeletingAMeasurementDeletesThePointCodeRecordedWithIt)
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.name);
-        FSStorageC::shutDown();
-        FSStorageC::startUp();
-        storeJob("J1");
-        storeStation("J1", "S1");
+        startAfresh();
         FSAddressC code;
         if (c.bCodeBefore) {
             code = storePointCode("J1", c.codePtId, "KERB");
@@ -363,6 +372,88 @@ TEST_F(DamPointViewTest, DeletingAMeasurementDeletesThePointCodeRecordedWithIt)
         press(SimTest::OS_KEY_F2);
         ASSERT_EQ(1, nofAppls());
     }
+}
+
+// What the REC stored beside a measurement goes with it: the offsets'
+// result right before it, and its code on the side status 138 puts it
+// (before: 0, after: 1), past the result and the code's attribute names;
+// the other side only when that side holds none of the point. Records are
+// given as "M:id" measurement, "R:id" offsets' result, "C:id" point code,
+// "D:id" a point code deleted on its own, "A" attribute names.
+TEST_F(DamPointViewTest, DeletingAMeasurementDeletesWhatItsRecStoredBesideIt)
+{
+    struct CaseS {
+        const char* name;
+        std::int16_t codeAfter;
+        std::vector<std::string> layout;
+        int target;                 // the measurement deleted, by its place in the layout
+        std::vector<int> deleted;   // what goes with it
+    };
+    const CaseS cases[] = {
+        {"a coded point with an offset, code before", 0, {"A", "C:106", "R:106", "M:106", "M:107"}, 3, {1, 2}},
+        {"a coded point with an offset, code after", 1, {"R:106", "M:106", "A", "C:106", "M:107"}, 1, {0, 3}},
+        {"the same id twice, codes before", 0, {"A", "C:X", "M:X", "A", "C:X", "M:X"}, 2, {1}},
+        {"the same id twice, codes after", 1, {"M:X", "A", "C:X", "M:X", "A", "C:X"}, 0, {2}},
+        {"the same id twice, the first's code deleted before", 0, {"A", "D:X", "M:X", "A", "C:X", "M:X"}, 2, {}},
+        {"a code recorded after while 138 says before", 0, {"M:106", "A", "C:106", "M:107"}, 0, {2}},
+        {"another point's result stays", 0, {"R:105", "M:106"}, 1, {}},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAfresh();
+        boxtest::setStatus(138, c.codeAfter);
+        std::vector<FSAddressC> stored;
+        for (const std::string& record : c.layout) {
+            const std::string id = record.size() > 2 ? record.substr(2) : "";
+            FSAddressC address;
+            if (record[0] == 'M') {
+                address = storeMeasurement("J1", id.c_str());
+            } else if (record[0] == 'C' || record[0] == 'D') {
+                address = storePointCode("J1", id.c_str(), "KERB");
+                FSCodeExtC code;
+                ASSERT_TRUE(record[0] == 'C' || (code.restore(address) && code.logDelete()));
+            } else if (record[0] == 'R') {
+                FSApplResultC result;
+                result.setJobName("J1");
+                result.setPtId(id.c_str());
+                result.setApplicationId('d');
+                result.setValue2(1.5);
+                address = result.store() ? result.getRecId() : FSAddressC();
+            } else {
+                FSCodeAttributesC names;
+                names.setJobName("J1");
+                names.setApplicationId('d');
+                address = names.store() ? names.getRecId() : FSAddressC();
+            }
+            ASSERT_TRUE(address.isValid());
+            stored.push_back(address);
+        }
+        int measurementsAfter = 0;
+        for (std::size_t i = static_cast<std::size_t>(c.target) + 1; i < c.layout.size(); ++i) {
+            measurementsAfter += c.layout[i][0] == 'M' ? 1 : 0;
+        }
+        // The view opens on the last record; LEFT steps back to the target.
+        showFromSearch();
+        for (int seen = 0, n = 0; n < 20; ++n, press(SimTest::OS_KEY_LEFT)) {
+            if (shownId() == DamEvd34DlgC::DLG_ID && seen++ == measurementsAfter) {
+                break;
+            }
+        }
+        ASSERT_EQ(DamEvd34DlgC::DLG_ID, shownId());
+        press(SimTest::OS_KEY_F3);
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(DamRecDeletedDlgC::DIALOG_ID, shownId());
+        advance(800);
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            const bool bWanted = static_cast<int>(i) == c.target || c.layout[i][0] == 'D' ||
+                                 std::find(c.deleted.begin(), c.deleted.end(), static_cast<int>(i)) != c.deleted.end();
+            EXPECT_EQ(bWanted, FSFileIndexC::isDeleted(stored[i])) << "record " << i << " " << c.layout[i];
+        }
+        press(SimTest::OS_KEY_F1);
+        press(SimTest::OS_KEY_F2);
+        ASSERT_EQ(1, nofAppls());
+    }
+    boxtest::setStatus(138, 0);
 }
 
 TEST_F(DamPointViewTest, MissingLineViewShowsItsGrade)

@@ -402,6 +402,99 @@ TEST_F(RecordLayerTest, PendingCodeIsRecordedBeforeOrAfterTheMeasurementByStatus
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// To the interface the pending code leaves as the coding program sends it,
+// in its own line beside its point's line, in the order status 138 gives
+// the job; it is then no longer pending, so the next point recorded into
+// the job is stored without it.
+TEST_F(RecordLayerTest, ToTheInterfaceAPendingCodeGoesOutBesideItsPointAndNotWithTheNextJobPoint)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    getCodingData()->setCodeText("KERB");
+    for (const std::int16_t after : {0, 1}) {
+        SCOPED_TRACE(after);
+        setStatus(76, 1);
+        setStatus(138, after);
+        getCodingData()->setCodePending(true);
+        m_observer.clear();
+        record('d', getCodingData());
+        const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        ASSERT_EQ(2u, sent.size());
+        const std::string& codeLine = sent[after == 0 ? 0 : 1].text;
+        const std::string& pointLine = sent[after == 0 ? 1 : 0].text;
+        EXPECT_EQ(0u, codeLine.find("*41")) << codeLine;
+        EXPECT_NE(std::string::npos, codeLine.find("KERB")) << codeLine;
+        EXPECT_EQ(0u, pointLine.find("*11")) << pointLine;
+        EXPECT_FALSE(getCodingData()->isCodePending());
+    }
+    EXPECT_TRUE(records("J1").empty());
+
+    setStatus(76, 0);
+    record('d', getCodingData());
+    for (const RecS& rec : records("J1")) {
+        EXPECT_NE(FSItemC::FS_POINT_CODE, rec.type) << "the code went out with its point";
+        EXPECT_NE(FSItemC::FS_ATTRIBUTES, rec.type);
+    }
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A code that cannot be sent stops the record before its point: nothing
+// goes out, the code stays pending and the point id waits.
+TEST_F(RecordLayerTest, ToTheInterfaceACodeThatCannotBeSentStaysPendingAndSendsNoPoint)
+{
+    setText(913, "J1");
+    setStatus(76, 1);
+    setStatus(138, 0);
+    postDistance(20.0);
+    setZemfOs(&support::NO_ZEMF_OS);
+    getCodingData()->setCodePending(true);
+    m_observer.clear();
+    record('d', getCodingData());
+    setZemfOs(nullptr);
+    EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
+    EXPECT_TRUE(getCodingData()->isCodePending());
+    EXPECT_EQ("A9", pointId());
+    EXPECT_TRUE(longBeeps().empty());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A program that keeps its observations in the job (the traverse) has the
+// corrections in force written there before each one, also while records
+// go to the interface; the destination-aware call writes nothing there.
+TEST_F(RecordLayerTest, CorrectionsRecordGoesIntoTheJobWhateverTheDestinationOnlyWhenAskedSo)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    const auto corrections = [] {
+        std::vector<double> ppms;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init("J1");
+        for (int i = 0; i < iter.total(); ++i, iter.next()) {
+            FSCorrectionsC record;
+            if (FSItemC::getItemType(iter.current()) == FSItemC::FS_CORRECTIONS && record.restore(iter.current())) {
+                ppms.push_back(record.getPpm523());
+            }
+        }
+        return ppms;
+    };
+    const std::vector<double> before = corrections();
+    ASSERT_EQ(1u, before.size());
+    setStatus(76, 1);
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(SYS_EDM_PPM, 33.0, 0));
+    show([](CommandC*&) { return ensureCorrectionsRecord('t', 0) ? 1 : 0; });
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ(before, corrections()) << "the interface takes no corrections block";
+    for (int i = 0; i < 2; ++i) {
+        show([](CommandC*&) { return ensureCorrectionsRecordInJob('t', 0) ? 1 : 0; });
+        EXPECT_EQ(1, s_result);
+    }
+    EXPECT_EQ((std::vector<double>{before[0], 33.0}), corrections()) << "once: the second finds it in force";
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(SYS_EDM_PPM, before[0], 0));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(RecordLayerTest, ProgramsThatNumberTheirOwnPointsKeepThePointId)
 {
     setText(913, "J1");

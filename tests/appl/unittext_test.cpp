@@ -96,7 +96,8 @@ TEST_F(UnitText, NegativeAreasAndVolumesShowTheirSizeInEveryText)
 
 TEST_F(UnitText, UnsetAreaOrVolumeEmptiesTheTexts)
 {
-    for (double unset : {HUGE_VAL, std::nan("")}) {
+    // An unset area times a falling height arrives as minus infinity.
+    for (double unset : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
         WStringC main("old"), second("old"), third("old"), volume("old");
         makeAreaText(unset, main, second, third);
         makeVolumeText(unset, volume);

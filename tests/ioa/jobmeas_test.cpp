@@ -301,6 +301,44 @@ TEST_F(JobExport, AnApplicationResultGoesWithTheNextMeasurementOnly)
     EXPECT_EQ("M,P3,-,-,-", lines[2]) << "cleared after the measurement it belongs to";
 }
 
+// The result's words serve the measurement right after it and no other:
+// when that one is deleted (as the data manager deleted it before it took
+// the result with it) or carries the header flag, the next one prints none.
+TEST_F(JobExport, AnApplicationResultOfAMeasurementNotSentGoesWithNoOther)
+{
+    for (const bool bDeleted : {true, false}) {
+        SCOPED_TRACE(bDeleted ? "deleted" : "header flag");
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        createJob("JOB1");
+        FSApplResultC result;
+        result.setJobName("JOB1");
+        result.setPtId("P1");
+        result.setValue1(0.0);
+        result.setValue2(1.5);
+        result.setValue3(0.0);
+        ASSERT_TRUE(result.store());
+        FSMeasurementC first;
+        first.setJobName("JOB1");
+        first.setPtId("P1");
+        first.setApplicationId('d');
+        ASSERT_TRUE(first.store());
+        if (bDeleted) {
+            ASSERT_TRUE(first.logDelete());
+        } else {
+            first.setFlag100(true);
+        }
+        storeMeasurement({"P2"});
+        ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+            4, {"@Df-", "$1710000\"M,%s,%#.1f,%#.1f,%#.1f\"011001011208000570208000571208000572"}));
+        Lines lines;
+        JobMeasC job(nullptr, 0, 1);
+        ASSERT_TRUE(job.publishDefaults());
+        exportAll(job, lines);
+        EXPECT_EQ((Lines{"M,P2,-,-,-"}), lines);
+    }
+}
+
 // A code recorded with a point belongs to that point: the measurements after
 // it that carry no code print none, as the data manager shows them. A free
 // code (no point id) goes on serving the points that follow it.

@@ -32,6 +32,7 @@ constexpr double CORRECTIONS_TOLERANCE = 0.00005;
 
 constexpr AdgetC::IdT ADG_BUSY = 21;
 constexpr char BLOCK_CORRECTIONS = 18;
+constexpr char BLOCK_CODE = 12;
 constexpr char SUB_APPL_ORIENTATION = ApplIdOrientation;
 
 bool toJob()
@@ -186,14 +187,15 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
 {
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+    // The line carries what the job would store for this record: what
+    // cannot be read would leave its words out of a line that still counts
+    // as sent.
+    RecordSightS sight{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    bool bOk = true;
     if (!toJob()) {
         if (askInterfaceRecording(true) == RC_ABORT) {
             return;
         }
-        // The line carries what the job would store for this record: what
-        // cannot be read would leave its words out of a line that still
-        // counts as sent.
-        RecordSightS sight{HUGE_VAL, HUGE_VAL, HUGE_VAL};
         if (!readRecordValues(isDistanceWanted(i_bWithDistance), i_bRetryDistance, &sight.m_dHz, &sight.m_dV,
                               &sight.m_dSlope)) {
             return;
@@ -204,30 +206,28 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
             sight.m_dNorth = s_pGivenSight->m_dNorth;
             sight.m_dHeight = s_pGivenSight->m_dHeight;
         }
-        if (sendMeasRecLine(NarrowTextS(io_pointId).m_sz, sight) != RC_OK) {
-            return;
-        }
     } else {
         FSAddressC station;
-        bool bOk = ensureCurrentJob();
+        bOk = ensureCurrentJob();
         bOk = bOk && ensureCorrectionsRecord(i_applId, i_subApplId);
         bOk = bOk && ensureStationRecord(i_applId, i_subApplId, station);
         bOk = bOk && ensureOrientationRecord(i_applId, i_subApplId, station);
-        auto code = [&] {
-            return writeCodeRecord(i_applId, i_subApplId, io_pointId, i_pCodeData, i_bCodeWithPointId);
-        };
-        auto measurement = [&] {
-            return writeMeasurementRecord(i_applId, i_subApplId, i_bHeaderFlag, &io_pointId, i_bRetryDistance,
-                                          i_bWithDistance, true);
-        };
-        if (readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0) {
-            bOk = bOk && code() && measurement();
-        } else {
-            bOk = bOk && measurement() && code();
-        }
-        if (!bOk) {
-            return;
-        }
+    }
+    auto code = [&] {
+        return writeCodeRecord(i_applId, i_subApplId, io_pointId, i_pCodeData, i_bCodeWithPointId);
+    };
+    auto measurement = [&] {
+        return toJob() ? writeMeasurementRecord(i_applId, i_subApplId, i_bHeaderFlag, &io_pointId,
+                                                i_bRetryDistance, i_bWithDistance, true)
+                       : sendMeasRecLine(NarrowTextS(io_pointId).m_sz, sight) == RC_OK;
+    };
+    if (readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0) {
+        bOk = bOk && code() && measurement();
+    } else {
+        bOk = bOk && measurement() && code();
+    }
+    if (!bOk) {
+        return;
     }
     if (!(readStatusValue(STA_POINT_ID_MODE) == 1 && isOneOf(i_applId, "dk\\"))) {
         incrementPointId(io_pointId);
@@ -307,7 +307,18 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
 bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
                      bool i_bWithPointId)
 {
-    if (!toJob() || i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
+    if (i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
+        return true;
+    }
+    if (!toJob()) {
+        // The code leaves beside its point's line, as the coding program
+        // sends it; kept pending, it would go into the job with the next
+        // point recorded there.
+        i_pCodeData->exportToParams();
+        if (sendRecordTemplate("#CodeRec#", BLOCK_CODE, "w") != RC_OK) {
+            return false;
+        }
+        i_pCodeData->setCodePending(false);
         return true;
     }
     const SysTextS job(SYS_CURRENT_JOB);
@@ -352,33 +363,28 @@ constexpr int CORR_PRESSURE = 5;
 
 } // namespace
 
-bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
+namespace {
+
+// The last corrections record of the current job holds the settings in
+// force.
+bool lastCorrectionsMatch()
 {
     const SysTextS job(SYS_CURRENT_JOB);
     const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_CORRECTIONS);
-    if (!last.isValid()) {
-        return recordCorrections(i_applId, i_subApplId, false);
-    }
     FSCorrectionsC record;
-    const bool bMatches = record.restore(last) &&
-                          isNear(record.getPrismConstant(), stored(SYS_PRISM_CONSTANT), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getValue(CORR_PRESSURE), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getValue(CORR_TEMPERATURE), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getValue(10), stored(SYS_INDIVIDUAL_PPM), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getPpm523(), stored(SYS_EDM_PPM), CORRECTIONS_TOLERANCE) &&
-                          isNear(record.getPpm524(), stored(SYS_SCALE_PPM), CORRECTIONS_TOLERANCE) &&
-                          record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
-                          record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
-    return bMatches || recordCorrections(i_applId, i_subApplId, false);
+    return last.isValid() && record.restore(last) &&
+           isNear(record.getPrismConstant(), stored(SYS_PRISM_CONSTANT), CORRECTIONS_TOLERANCE) &&
+           isNear(record.getValue(CORR_PRESSURE), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
+           isNear(record.getValue(CORR_TEMPERATURE), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
+           isNear(record.getValue(10), stored(SYS_INDIVIDUAL_PPM), CORRECTIONS_TOLERANCE) &&
+           isNear(record.getPpm523(), stored(SYS_EDM_PPM), CORRECTIONS_TOLERANCE) &&
+           isNear(record.getPpm524(), stored(SYS_SCALE_PPM), CORRECTIONS_TOLERANCE) &&
+           record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
+           record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
 }
 
-bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+bool writeCorrectionsRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
 {
-    if (!toJob()) {
-        // What the peer answered does not decide the recording.
-        sendRecordTemplate("#CORRECTIONS#", BLOCK_CORRECTIONS, "w");
-        return true;
-    }
     if (!anyJobExists() && !selectDefaultJob(false)) {
         return false;
     }
@@ -404,6 +410,28 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     record.setPrismType(readStatusValue(STA_PRISM_TYPE));
     stamp(record, i_applId, i_subApplId, job.m_sz);
     return storeOrShow(record, i_bHeaderFlag);
+}
+
+} // namespace
+
+bool ensureCorrectionsRecord(char i_applId, char i_subApplId)
+{
+    return lastCorrectionsMatch() || recordCorrections(i_applId, i_subApplId, false);
+}
+
+bool ensureCorrectionsRecordInJob(char i_applId, char i_subApplId)
+{
+    return lastCorrectionsMatch() || writeCorrectionsRecord(i_applId, i_subApplId, false);
+}
+
+bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+{
+    if (!toJob()) {
+        // What the peer answered does not decide the recording.
+        sendRecordTemplate("#CORRECTIONS#", BLOCK_CORRECTIONS, "w");
+        return true;
+    }
+    return writeCorrectionsRecord(i_applId, i_subApplId, i_bHeaderFlag);
 }
 
 bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)

@@ -27,8 +27,8 @@ FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type);
 
 // Records one measurement of i_pointId, which is advanced afterwards (not
 // for the programs that number their own points, status 185), and confirms
-// it with a long beep. A pending code of i_pCodeData is written before the
-// measurement (status 138 = 0) or after it. Nothing is advanced and nothing
+// it with a long beep. A pending code of i_pCodeData is written (or sent)
+// before the measurement (status 138 = 0) or after it. Nothing is advanced and nothing
 // beeps when a record could not be written or sent.
 void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
                        CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId);
@@ -67,7 +67,9 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
 // corrections by them.
 void fillCorrectionFlags(FSMeasurementC& io_record);
 // The pending code of i_pCodeData, with the point id or without; true when
-// there was nothing to write.
+// there was nothing to write. With the record destination on the interface
+// the code's "#CodeRec#" block is sent instead. Once written or sent the
+// code is no longer pending.
 bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
                      bool i_bWithPointId);
 // The offset result point (values 570 to 572) as an application result
@@ -75,8 +77,15 @@ bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId,
 bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag);
 
 // Writes a corrections record (type 9) when the last one of the job no
-// longer matches the settings in force.
+// longer matches the settings in force, as recordCorrections does: with the
+// record destination on the interface the block goes there, not into the
+// job.
 bool ensureCorrectionsRecord(char i_applId, char i_subApplId);
+// The same into the job whatever the record destination says, for a
+// program that keeps its observations in the job while records go to the
+// interface (the traverse): each observation's distance takes the ppm of
+// the corrections record before it.
+bool ensureCorrectionsRecordInJob(char i_applId, char i_subApplId);
 // Writes a corrections record with the atmospheric and scale values, the
 // prism constant, the EDM mode and the prism type in force into the current
 // job (the default job when there is none); the header flag is set once it

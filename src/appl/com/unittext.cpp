@@ -20,9 +20,12 @@ constexpr std::int32_t UNIT_PRESSURE = 7;
 constexpr std::uint16_t ID_AREA = 0;
 constexpr std::uint16_t ID_SLOPE_DIST = 31;
 
+// The texts show sizes without their sign: an unset value that took a
+// negative sign on the way (an unset area times a falling height) is as
+// unset as HUGE_VAL.
 bool isUnset(double i_value)
 {
-    return !(i_value < HUGE_VAL);
+    return !(std::fabs(i_value) < HUGE_VAL);
 }
 
 std::int16_t readStatus(std::uint16_t i_id)

@@ -28,7 +28,8 @@ constexpr double UNITTEXT_WHOLE_AREA_FROM = 100000.0;
 // unit), the second (hectares or acres) and the third (tsubo). An unset
 // area empties all three.
 void makeAreaText(double i_area, WStringC& o_rMain, WStringC& o_rSecond, WStringC& o_rThird);
-// The volume (cubic metres) in m3 or f3; an unset volume gives an empty text.
+// The volume (cubic metres) in m3 or f3; an unset volume (either infinity)
+// gives an empty text.
 void makeVolumeText(double i_volume, WStringC& o_rText);
 // The length (metres) in whole metres or feet; an unset length leaves the
 // text as it was.

@@ -6,6 +6,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
 #include "appl/dam/dam_meas.h"
@@ -122,11 +123,14 @@ void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
 
 namespace {
 
-// The point code that the REC of a measurement stored with it: the code
-// record of the same point next to it in the job, the code's attribute
-// names aside; after it first, as the downloads pair them. Left behind, a
-// download would send its code line on with the next point.
-void deletePointCodeOf(const FSItemC& i_measurement)
+// What the REC of a measurement stored beside it: the offsets' result
+// right before it, and its point code, which status 138 puts before the
+// measurement (0) or after it, with the code's attribute names and the
+// result between them. Left behind, a download would send them on with the
+// next point. The other side is looked at too, for a code recorded under
+// another setting of 138; a code of the point found on the first side is
+// this REC's, even when it was deleted on its own before.
+void deleteRecordedWith(const FSItemC& i_measurement)
 {
     char ptId[FSItemC::TEXT_SIZE];
     FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
@@ -140,18 +144,25 @@ void deletePointCodeOf(const FSItemC& i_measurement)
     if (ordinal < 0) {
         return;
     }
-    for (const int step : {1, -1}) {
+    if (index.type(ordinal - 1) == FSItemC::FS_MEAS_OFFSET) {
+        FSApplResultC result;
+        if (result.restore(index.address(ordinal - 1)) && !result.isLogDeleted() &&
+            std::strcmp(result.getPtId(), ptId) == 0) {
+            result.logDelete();
+        }
+    }
+    const int codeSide = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0 ? -1 : 1;
+    for (const int step : {codeSide, -codeSide}) {
         int neighbour = ordinal + step;
-        while (index.type(neighbour) == FSItemC::FS_ATTRIBUTES) {
+        while (index.type(neighbour) == FSItemC::FS_ATTRIBUTES || index.type(neighbour) == FSItemC::FS_MEAS_OFFSET) {
             neighbour += step;
         }
-        if (index.type(neighbour) != FSItemC::FS_POINT_CODE) {
-            continue;
-        }
         FSCodeExtC code;
-        if (code.restore(index.address(neighbour)) && !code.isLogDeleted() &&
+        if (index.type(neighbour) == FSItemC::FS_POINT_CODE && code.restore(index.address(neighbour)) &&
             std::strcmp(code.getPtId(), ptId) == 0) {
-            code.logDelete();
+            if (!code.isLogDeleted()) {
+                code.logDelete();
+            }
             return;
         }
     }
@@ -177,7 +188,7 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
     const std::uint8_t applId = pStored->getApplicationId();
     if (applId == APPL_MEASURE_RECORD || applId == APPL_THREE_PAGES) {
         if (pStored->logDelete() && pStored->getItemType() == FSItemC::FS_MEASUREMENT) {
-            deletePointCodeOf(*pStored);
+            deleteRecordedWith(*pStored);
         }
         DamRecDeletedDlgC done;
         done.runModal();

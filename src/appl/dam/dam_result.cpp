@@ -1,5 +1,7 @@
 #include "appl/dam/dam_result.h"
 
+#include <cmath>
+
 #include "appl/com/com_func.h"
 #include "appl/com/unittext.h"
 #include "appl/dam/dam_text.h"
@@ -172,10 +174,14 @@ WStringC areaText(FSAreaResultC& i_record)
     return texts[INDEX];
 }
 
+// A volume is an area times the height difference, unset when either
+// factor is, whatever the sign of the other: the product is then infinite
+// (of either sign) or no number.
 template <double (FSAreaResultC::*VOLUME)() const>
 WStringC volumeText(FSAreaResultC& i_record)
 {
-    return formatted<makeVolumeText>((i_record.*VOLUME)());
+    const double volume = (i_record.*VOLUME)();
+    return formatted<makeVolumeText>(std::isfinite(volume) ? volume : HUGE_VAL);
 }
 
 using Area = DamFieldsT<FSAreaResultC>;

@@ -318,10 +318,11 @@ bool TrvTestDlgC::recordObservation()
         trvShowBox<TrvMeasExistedDlgC>();
     }
     // The observation's distance is before the ppm: the corrections record
-    // before it says which ppm the closure and the adjustment apply.
+    // before it says which ppm the closure and the adjustment apply, also
+    // while other records go to the interface.
     const SysTextS currentJob(SYS_CURRENT_JOB);
     if (std::strcmp(currentJob.m_sz, glob.m_strJobName) == 0) {
-        ensureCorrectionsRecord(TraverseApplC::APPL_ID, 0);
+        ensureCorrectionsRecordInJob(TraverseApplC::APPL_ID, 0);
     }
     // The older observation goes only once this one is stored.
     const bool bStored = m_fsCurrMeas.store();
