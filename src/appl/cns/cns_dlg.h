@@ -150,6 +150,11 @@ private:
     void refresh() override;
     bool isIdUsable() const;
     WStringC& pointId();
+    // The line point recorded under its id, which it keeps. It was sighted
+    // from the station zeroed for the line, which is no place of the job:
+    // the record keeps the sight and gives no point, in the job and on the
+    // interface line alike.
+    void recordLinePoint();
     // The next step of the line after the point was recorded.
     void lineStep(CommandC*& io_rpCmd);
     void finishLine(CommandC*& io_rpCmd);
