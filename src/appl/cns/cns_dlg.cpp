@@ -196,17 +196,15 @@ bool CnsDialogC::measure()
     return measureDistance(0);
 }
 
-bool CnsDialogC::recordUnder(const WStringC& i_id, bool i_bKeepId)
+void CnsDialogC::recordUnder(WStringC& io_id, bool i_bKeepId)
 {
     if (i_bKeepId) {
         olmetSetSysShort(STA_POINT_ID_MODE, 1);
     }
-    WStringC id = i_id;
-    recordMeasurement(ConstructionApplC::APPL_ID, 0, false, id, nullptr, false, true, true);
+    recordMeasurement(ConstructionApplC::APPL_ID, 0, false, io_id, nullptr, false, true, true);
     if (i_bKeepId) {
         olmetSetSysShort(STA_POINT_ID_MODE, 0);
     }
-    return true;
 }
 
 bool CnsDialogC::isAField(const EventHandlerC* i_pSender, std::initializer_list<const AdgetC*> i_fields) const
@@ -754,6 +752,8 @@ void CnsAsBuiltCheckDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, Comm
         if (!m_bMeasured) {
             return;
         }
+        // Each as-built point is a new point: recorded, its id goes on to
+        // the next one, in the field and as the current point id.
         if (checkId(glob.isAsBuiltIdUsable())) {
             recordUnder(glob.m_AsBuiltPtId, false);
         }
