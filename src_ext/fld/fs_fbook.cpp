@@ -445,8 +445,13 @@ void FSMeasurementC::computeCoordinates()
         return;
     }
     m_dHeightDiff = hi - m_dReflectorHeight + dv;
-    m_dHeight = isSet(station.getHeight()) ? station.getHeight() + m_dHeightDiff : HUGE_VAL;
     m_nState = REDUCED_HEIGHT;
+    if (getSubApplicationId() == SUB_APPL_ZEROED_STATION) {
+        // The station's 0/0/0 is no place: the point has no height and no
+        // position, whatever station record the sight relates to.
+        return;
+    }
+    m_dHeight = isSet(station.getHeight()) ? station.getHeight() + m_dHeightDiff : HUGE_VAL;
 
     const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
         orientationId, [](const FSOrientationResultC& i_record) { return i_record.getFace(); });

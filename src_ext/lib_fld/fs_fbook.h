@@ -170,6 +170,13 @@ public:
     // or the nadir, or an unset value).
     static double slopeForHorizDist(double i_dHoriz, double i_dV, double i_dK);
 
+    // The sub-application id a program stamps on a sight it took from a
+    // station zeroed for a set-up of its own, which is no place of the job
+    // (the construction program's line points, under its own id '\\'): the
+    // sight keeps its observations, horizontal distance and height
+    // difference, and reduces to no point.
+    static constexpr std::uint8_t SUB_APPL_ZEROED_STATION = '\\';
+
     FSMeasurementC();
     ~FSMeasurementC() override;
 

@@ -490,6 +490,106 @@ TEST_F(CnsTest, MenuGivesTheAlarmAndContinueWithoutAStoredLineShowsItsBox)
     EXPECT_EQ(CnsStartDlgC::DIALOG_ID, shownId());
 }
 
+// The line's points are sighted from the station zeroed for the line, no
+// place of the job: their records keep the sights and give no point, for a
+// line of new points and for one given by coordinates alike. The points
+// measured once the station is set up are placed as every other.
+TEST_F(CnsTest, LinePointsKeepTheirSightsAndGiveNoPoint)
+{
+    for (const bool bGiven : {false, true}) {
+        SCOPED_TRACE(bGiven ? "given line" : "line of new points");
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        ASSERT_TRUE(createJob(WStringC(""), WStringC(""), DateTimeC(DateTimeC::INVALID_TIME)));
+        ASSERT_TRUE(recordCorrections(ApplIdMeasRec, 0, false));
+        ASSERT_EQ(RC_OK, olmetSetSysString(11, "P10"));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(88, 1.6, 0));
+        if (bGiven) {
+            measureKnownLine();
+            press(OS_KEY_F2);
+        } else {
+            setUpLine();
+        }
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        ASSERT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+        postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+        settle();
+        press(OS_KEY_F1);
+        press(OS_KEY_F2);
+
+        std::vector<FSAddressC> measurements;
+        FSJobItemIteratorC items;
+        items.init(JOB);
+        items.start(false);
+        for (int i = 0, n = items.total(); i < n; ++i, items.next()) {
+            if (FSItemC::getItemType(items.current()) == FSItemC::FS_MEASUREMENT) {
+                measurements.push_back(items.current());
+            }
+        }
+        ASSERT_EQ(3u, measurements.size());
+        const double hz[2] = {0.0, M_PI / 2};
+        for (int i = 0; i < 2; ++i) {
+            FSMeasurementC line;
+            ASSERT_TRUE(line.restore(measurements[static_cast<std::size_t>(i)]));
+            EXPECT_STREQ(i == 0 ? "P10" : "P11", line.getPtId());
+            EXPECT_NEAR(hz[i], line.getHz(), 1e-9);
+            EXPECT_NEAR(M_PI / 2, line.getV(), 1e-9);
+            EXPECT_NEAR(10.004, line.getSlopeDist(), 1e-9) << "the prism constant added";
+            EXPECT_EQ(1.5, line.getReflectorHeight());
+            EXPECT_NEAR(10.004, line.getHorizDist(), 1e-5);
+            EXPECT_FALSE(line.getEast() < HUGE_VAL);
+            EXPECT_FALSE(line.getNorth() < HUGE_VAL);
+            EXPECT_FALSE(line.getHeight() < HUGE_VAL);
+        }
+        FSMeasurementC asBuilt;
+        ASSERT_TRUE(asBuilt.restore(measurements[2]));
+        EXPECT_NEAR(boxtest::sysValue(84) + 5.004 * std::sin(0.3), asBuilt.getEast(), 1e-5);
+        EXPECT_NEAR(boxtest::sysValue(85) + 5.004 * std::cos(0.3), asBuilt.getNorth(), 1e-5);
+        EXPECT_LT(asBuilt.getHeight(), HUGE_VAL);
+        press(SimTest::OS_KEY_ESC);
+        press(OS_KEY_F1);
+        ASSERT_EQ(nullptr, appl());
+    }
+}
+
+// Construction sets its circle for face I and records its orientation so:
+// wherever it writes the Hz reading, an earlier set-up's face II (121) is
+// gone with it, and the orientation record it stores says face I.
+TEST_F(CnsTest, EveryCircleConstructionSetsIsForFaceOne)
+{
+    const auto faceIAfter = [this](const char* i_pcWhat, const auto& i_step) {
+        SCOPED_TRACE(i_pcWhat);
+        boxtest::setStatus(121, 1);
+        const double hzBefore = boxtest::sysValue(21);
+        i_step();
+        EXPECT_NE(hzBefore, boxtest::sysValue(21)) << "the circle was set";
+        EXPECT_EQ(0, boxtest::status(121));
+        FSOrientationResultC orientation;
+        ASSERT_TRUE(orientation.restore(lastOfType(FSItemC::FS_ORIENTATION_RESULT)));
+        EXPECT_TRUE(orientation.getFace());
+    };
+    const auto leave = [this] {
+        press(SimTest::OS_KEY_ESC);
+        press(OS_KEY_F1);
+        ASSERT_EQ(nullptr, appl());
+    };
+    faceIAfter("the set-up of a line of new points", [this] { setUpLine(); });
+    faceIAfter("leaving it", leave);
+    faceIAfter("continuing the stored line", [this] {
+        postMeasurement(1.0, M_PI / 2, true, 10.0, 0);
+        settle();
+        startConstruction();
+        press(OS_KEY_F4);
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    });
+    faceIAfter("leaving it", leave);
+    measureKnownLine();
+    faceIAfter("the set-up on two given points", [this] { press(OS_KEY_F2); });
+    faceIAfter("leaving it", leave);
+}
+
 TEST_F(CnsTest, MeasurementInFaceTwoShowsItsBox)
 {
     startNewLine();
@@ -629,15 +729,26 @@ TEST_F(CnsLayoutTest, ANewIdTypedBeforeTheValuesStaysWithThem)
 // fixed point and a measured one.
 class CnsLayoutSearchTest : public CnsLayoutTest {
 protected:
-    // The line from 10 to 11 set up with point 7 (2, 5, 0.5) and a fixed
-    // point 10 in the job; the search ends as if the operator chose i_pcFound.
+    // The line from P10 to P11 set up with point 7 (2, 5, 0.5) and a fixed
+    // point 10 in the job, and a point 10 measured in the as-built check;
+    // the search ends as if the operator chose i_pcFound.
     void searchEnds(const char* i_pcFound)
     {
         storeFixedPoint("7", 2.0, 5.0, 0.5);
         storeFixedPoint("10", 1000.0, 2010.0, 100.0);
-        ASSERT_EQ(RC_OK, olmetSetSysString(11, "10"));
         setUpLine();
         m_pEngine = &glob();
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        ASSERT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+        m_pEngine->m_AsBuiltPtId = WStringC("10");
+        postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+        settle();
+        press(OS_KEY_F1);
+        press(OS_KEY_F2);
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
         type("10");
         ASSERT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
         m_pEngine->m_PtSrchResult = PtSrchResultC();
@@ -690,7 +801,54 @@ TEST_F(CnsLayoutTest, RecordingKeepsTheLayoutIdAndTheAsBuiltIdBecomesTheCurrentO
     press(OS_KEY_F2);
     ASSERT_TRUE(last.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
     EXPECT_STREQ("AB1", last.getPtId());
-    EXPECT_EQ("AB1", sysText(11));
+    EXPECT_EQ("AB2", text(glob().m_AsBuiltPtId)) << "the next as-built point's id";
+    EXPECT_EQ("AB2", sysText(11));
+}
+
+// Point after point against the line: each recorded under the id the field
+// shows, the field and the current point id then on the next one. The first
+// proposes the current point id, which the line's end point left.
+TEST_F(CnsLayoutTest, EachAsBuiltPointIsRecordedUnderItsOwnIdAndTheIdGoesOn)
+{
+    setUpLine();
+    press(OS_KEY_F4);
+    press(OS_KEY_F1);
+    ASSERT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("P11", text(glob().m_AsBuiltPtId));
+    const auto sight = [this](double i_hz) {
+        postMeasurement(i_hz, M_PI / 2, true, 5.0, 0);
+        settle();
+    };
+    // DIST and REC twice, a typed id, REC, then ALL.
+    sight(0.3);
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    EXPECT_EQ("P12", sysText(11));
+    sight(0.5);
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    type("501");
+    sight(0.7);
+    press(OS_KEY_F1);
+    press(OS_KEY_F2);
+    EXPECT_EQ("502", text(glob().m_AsBuiltPtId));
+    sight(0.9);
+    press(OS_KEY_F3);
+    EXPECT_EQ("503", text(glob().m_AsBuiltPtId));
+    EXPECT_EQ("503", sysText(11));
+
+    std::vector<std::string> ids;
+    FSJobItemIteratorC items;
+    items.init(JOB);
+    items.start(false);
+    for (int i = 0, n = items.total(); i < n; ++i, items.next()) {
+        FSMeasurementC measurement;
+        if (FSItemC::getItemType(items.current()) == FSItemC::FS_MEASUREMENT && measurement.restore(items.current())) {
+            ids.emplace_back(measurement.getPtId());
+        }
+    }
+    const std::vector<std::string> expected = {"P10", "P11", "P11", "P12", "501", "502"};
+    EXPECT_EQ(expected, ids);
 }
 
 }  // namespace

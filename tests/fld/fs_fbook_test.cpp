@@ -218,6 +218,41 @@ TEST_F(ReductionTest, UnsetHeightsLeaveOnlyTheHorizontalDistance)
     EXPECT_FALSE(measurement.getNorth() < HUGE_VAL);
 }
 
+// A sight taken from a station zeroed for a program's own set-up keeps what
+// the sight gives (distance and height difference) and reduces to no point,
+// under the same station that places every other sight.
+TEST_F(ReductionTest, ASightFromAZeroedStationKeepsItsObservationsAndGivesNoPoint)
+{
+    for (const std::uint8_t sub : {std::uint8_t{0}, FSMeasurementC::SUB_APPL_ZEROED_STATION}) {
+        SCOPED_TRACE(static_cast<int>(sub));
+        dropFlash();
+        fldtest::storeStation("J", "const_A1", 0, 0, 0, 0);
+        fldtest::storeCorrections("J", 0.13, 0, 0);
+        fldtest::storeOrientation("J", true);
+        FSMeasurementC measurement;
+        measurement.setJobName("J");
+        measurement.setApplicationId('\\');
+        measurement.setSubApplicationId(sub);
+        measurement.setHz(50 * GON);
+        measurement.setV(100 * GON);
+        measurement.setSlopeDist(100.0);
+        measurement.setIsDistanceAvailable(true);
+        measurement.setReflectorHeight(1.3);
+        ASSERT_TRUE(measurement.store());
+        FSMeasurementC restored;
+        ASSERT_TRUE(restored.restore(measurement.getRecId()));
+        EXPECT_NEAR(50 * GON, restored.getHz(), 1e-12);
+        EXPECT_NEAR(100.0, restored.getSlopeDist(), 1e-12);
+        EXPECT_NEAR(1.3, restored.getReflectorHeight(), 1e-12);
+        EXPECT_NEAR(99.9999999923, restored.getHorizDist(), 1e-10);
+        EXPECT_NEAR(-1.3 + 0.000682, restored.getHeightDiff(), 1e-6);
+        const bool bPlaced = sub == 0;
+        EXPECT_EQ(bPlaced, restored.getEast() < HUGE_VAL);
+        EXPECT_EQ(bPlaced, restored.getNorth() < HUGE_VAL);
+        EXPECT_EQ(bPlaced, restored.getHeight() < HUGE_VAL);
+    }
+}
+
 TEST_F(ReductionTest, MissingRelatedRecordsStopTheReductionEarly)
 {
     // Before any station: only the horizontal distance.

@@ -13,6 +13,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/com/rli_point.h"
 #include "appl/esu/esu_appl.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/edcmd.h"
@@ -195,17 +196,15 @@ bool CnsDialogC::measure()
     return measureDistance(0);
 }
 
-bool CnsDialogC::recordUnder(const WStringC& i_id, bool i_bKeepId)
+void CnsDialogC::recordUnder(WStringC& io_id, bool i_bKeepId)
 {
     if (i_bKeepId) {
         olmetSetSysShort(STA_POINT_ID_MODE, 1);
     }
-    WStringC id = i_id;
-    recordMeasurement(ConstructionApplC::APPL_ID, 0, false, id, nullptr, false, true, true);
+    recordMeasurement(ConstructionApplC::APPL_ID, 0, false, io_id, nullptr, false, true, true);
     if (i_bKeepId) {
         olmetSetSysShort(STA_POINT_ID_MODE, 0);
     }
-    return true;
 }
 
 bool CnsDialogC::isAField(const EventHandlerC* i_pSender, std::initializer_list<const AdgetC*> i_fields) const
@@ -435,7 +434,8 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
         answerNop(io_rpCmd);
         return;
     case MEAS_SK_REC:
-        if (m_bMeasured && checkId(isIdUsable()) && recordUnder(pointId(), false)) {
+        if (m_bMeasured && checkId(isIdUsable())) {
+            recordLinePoint();
             setCurrentPointId(pointId());
             lineStep(io_rpCmd);
             return;
@@ -446,7 +446,8 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
         if (checkId(isIdUsable())) {
             m_bMeasured = measure();
             refresh();
-            if (m_bMeasured && recordUnder(pointId(), false)) {
+            if (m_bMeasured) {
+                recordLinePoint();
                 setCurrentPointId(pointId());
                 lineStep(io_rpCmd);
                 return;
@@ -464,6 +465,22 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
         answerNop(io_rpCmd);
         return;
     }
+}
+
+void CnsMeasPntDlgC::recordLinePoint()
+{
+    // The sight as a record with its distance takes it (what cannot be read
+    // is refused there); its point left unset.
+    const auto read = [](std::uint16_t i_id) {
+        double display = 0.0;
+        double value = HUGE_VAL;
+        return olmetGetSysDouble(i_id, READ_MODE_PLAIN, &display, &value) == RC_OK ? value : HUGE_VAL;
+    };
+    RecordSightS sight{read(SYS_HZ), read(SYS_V), read(SYS_SLOPE_DIST)};
+    sight.m_bOwnPoint = true;
+    WStringC id = pointId();
+    recordMeasurementOf(sight, ConstructionApplC::APPL_ID, FSMeasurementC::SUB_APPL_ZEROED_STATION, false, id,
+                        nullptr, true, true);
 }
 
 void CnsMeasPntDlgC::lineStep(CommandC*& io_rpCmd)
@@ -735,6 +752,8 @@ void CnsAsBuiltCheckDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, Comm
         if (!m_bMeasured) {
             return;
         }
+        // Each as-built point is a new point: recorded, its id goes on to
+        // the next one, in the field and as the current point id.
         if (checkId(glob.isAsBuiltIdUsable())) {
             recordUnder(glob.m_AsBuiltPtId, false);
         }

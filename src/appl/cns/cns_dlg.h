@@ -71,8 +71,10 @@ protected:
     void writeReflectorHeight();
     // One distance measurement; the flag tells whether one was measured.
     bool measure();
-    // The measurement recorded under i_id, which is kept when i_bKeepId.
-    bool recordUnder(const WStringC& i_id, bool i_bKeepId);
+    // The measurement recorded under io_id. The id then goes on to the
+    // next one, as the record layer advances it, unless i_bKeepId (the
+    // point keeps its id).
+    void recordUnder(WStringC& io_id, bool i_bKeepId);
     bool isAField(const EventHandlerC* i_pSender, std::initializer_list<const AdgetC*> i_fields) const;
 
     // A point of the job as a line point takes it.
@@ -150,6 +152,11 @@ private:
     void refresh() override;
     bool isIdUsable() const;
     WStringC& pointId();
+    // The line point recorded under its id, which it keeps. It was sighted
+    // from the station zeroed for the line, which is no place of the job:
+    // the record keeps the sight and gives no point, in the job and on the
+    // interface line alike.
+    void recordLinePoint();
     // The next step of the line after the point was recorded.
     void lineStep(CommandC*& io_rpCmd);
     void finishLine(CommandC*& io_rpCmd);

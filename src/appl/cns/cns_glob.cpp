@@ -49,6 +49,16 @@ void writeValue(std::uint16_t i_id, double i_value)
     QUARLO_ASSERT(RC_OK==rc);
 }
 
+// The Hz reading set on the circle. Construction sets its circle for face I
+// and records its orientation so: a circle an earlier set-up set for face II
+// must not turn the face-I sights taken on this one.
+void setCircle(double i_hz)
+{
+    writeValue(SYS_HZ, i_hz);
+    const RcT rc = olmetSetSysShort(STA_FACE_OF_ORIENTATION, 0);
+    QUARLO_ASSERT(RC_OK==rc);
+}
+
 void writeText(std::uint16_t i_id, const char* i_pText)
 {
     const RcT rc = olmetSetSysString(i_id, i_pText);
@@ -293,7 +303,7 @@ void CnsGlobalC::returnToJobSetUp()
     setSystemCoordinates(job.m_targetEast, job.m_targetNorth, job.m_targetHeight);
     writeValue(SYS_ORIENTATION, job.m_orientation);
     if (isSet(hz)) {
-        writeValue(SYS_HZ, hz);
+        setCircle(hz);
         m_AppliedHzCorrection = 0.0;
     }
     std::snprintf(m_StationId, sizeof m_StationId, "%s", job.m_stationId);
@@ -494,7 +504,7 @@ void CnsGlobalC::writeStation()
     writeText(SYS_ORIENTATION_ID, endId);
     writeText(SYS_ORIENTATION_CODE, "");
     setSystemCoordinates(m_EndPt_E, m_EndPt_N, m_EndPt_H);
-    writeValue(SYS_HZ, hz);
+    setCircle(hz);
     writeValue(SYS_ORIENTATION, hz);
     writeText(SYS_STATION_ID, m_StationId);
     writeText(SYS_STATION_CODE, "");
