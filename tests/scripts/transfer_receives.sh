@@ -100,9 +100,9 @@ expectFrom pomurows 'serial> Pomu,1,1,3' 'serial> A,1,0,0' 'serial> ?' 'serial> 
     'serial> P,CTRL-10000000001,2512345.678,5712345.678' \
     'serial> P,P6,5432118.258,5712345.100' 'serial> E' "serial> $eot"
 
-# A Pomu row over 130 characters is refused on its own line; the rows after
+# A Pomu row over 192 characters is refused on its own line; the rows after
 # it are stored and the job line at the end counts them.
-longRow=$'\t\t"CTRL-10000000002", 2512345.'$(printf '6%.0s' {1..80})', 5712345.678, 312.5;'
+longRow=$'\t\t"CTRL-10000000002", 2512345.'$(printf '6%.0s' {1..142})', 5712345.678, 312.5;'
 longRun=("serial JOB/SET/A/1" "serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial END HEADER"
     "serial DATABASE" "serial 	POINTS(PointID, East, North, Elevation)"
     'serial 		"CTRL-10000000001", 2512345.678, 5712345.678, 312.5;' "serial $longRow"
