@@ -15,12 +15,22 @@
 #include "ioa/recpub.h"
 #include "ioa/sioappl.h"
 #include "ioa/sioline.h"
+#include "lib_fld/fs_index.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
 XmlC* s_pTheXml = nullptr;
 
 namespace {
+
+// Whether the record at i_address follows the one at i_before in the job's
+// measurement file, deleted records counted.
+bool isRightAfter(const char* i_pcJob, const FSAddressC& i_before, const FSAddressC& i_address)
+{
+    const FSFileIndexC& index = FSFileIndexC::shared(i_pcJob, FSItemC::MEASUREMENT);
+    const int ordinal = index.ordinalOf(i_address);
+    return ordinal > 0 && index.ordinalOf(i_before) == ordinal - 1;
+}
 
 // States of the export.
 constexpr std::int16_t ST_FILE_HEADER = 0;
@@ -382,6 +392,12 @@ bool JobMeasC::publishRecord()
     }
     m_cRecKind = static_cast<std::int8_t>(FSItemC::getItemType(m_recAddr));
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    // A result's words serve the record right after it in the job, its
+    // measurement, and no other: one deleted (which the walk passes over)
+    // or left out hands them on to none.
+    if (m_sApplResultStep == 1 && !isRightAfter(m_jobName, m_applResultAddr, m_recAddr)) {
+        m_sApplResultStep = 2;
+    }
     if (m_sApplResultStep == 2) {
         FSApplResultC empty;
         empty.setValue1(HUGE_VAL);
@@ -390,8 +406,6 @@ bool JobMeasC::publishRecord()
         publishApplResultWords(&empty, mode);
         m_sApplResultStep = 0;
     }
-    // A result's words serve the record right after it, its measurement,
-    // and no other: one deleted or left out hands them on to none.
     if (m_sApplResultStep == 1) {
         m_sApplResultStep = 2;
     }
@@ -454,6 +468,7 @@ bool JobMeasC::publishRecord()
         }
         m_states.push(m_bBuiltinZemf ? ST_ZEMF_LOOP : ST_FRT_LOOP);
         m_sApplResultStep = 1;
+        m_applResultAddr = m_recAddr;
         return true;
     }
     default:

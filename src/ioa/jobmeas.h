@@ -82,6 +82,8 @@ private:
     // The point whose code the code words hold; empty for none or a free code.
     char m_szCodePointId[POINT_ID_SIZE] = {};
     FSAddressC m_recAddr;
+    // The application result whose words are published (step 1).
+    FSAddressC m_applResultAddr;
     FSJobItemIteratorC m_iter;
     FrtDataLineC* m_pLine = nullptr;
     FrtFormatC* m_pFormat = nullptr;
