@@ -3,9 +3,10 @@
 # 1 set up over a known point in the millions and oriented on point 2 read
 # in face II only (Hz + 200 gon, V = 400 gon - V): the instrument's circle
 # is set for face II. Construction then measures a new line in face I from
-# station 1 and sets its own circle, for face I: the as-built check of two
-# points shows their true along, offset and height, and the records give
-# them there. Every sight perfect (k 0.13, R 6378 km, prism constant 4 mm).
+# station 1 and sets its own circle, for face I: a sight with angles only
+# reads its bearing in the line's system (the layout's Hz difference), and
+# the as-built check of two points shows their true along, offset and
+# height. Every sight perfect (k 0.13, R 6378 km, prism constant 4 mm).
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
@@ -46,13 +47,17 @@ shown() { grep -E "^$1 [a-z-]+ [0-9 ]+\"" <<< "$out" | grep -v ' text ' | sed 's
 
 out=$(run "${setup[@]}" "sys short 121" "key 2" "key F4 F4 F2" "run 200" "key F3" "key 5 0 0 ENTER" \
     "measure $(observe ${E[A]} ${N[A]} ${H[A]})" "key F1 F2" \
-    "measure $(observe ${E[B]} ${N[B]} ${H[B]})" "key F1 F2" stack "sys short 121" "key F4 F1" \
+    "measure $(observe ${E[B]} ${N[B]} ${H[B]})" "key F1 F2" stack "sys short 121" \
+    "measure $(observe ${E[Q]} ${N[Q]} ${H[Q]} | cut -d' ' -f1-2) 0 0 0 rad" "sys double 21" "key F4 F1" \
     "measure $(observe ${E[Q]} ${N[Q]} ${H[Q]})" "key F1" widgets \
     "measure $(observe ${E[R]} ${N[R]} ${H[R]})" "key F1" widgets)
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
 got=$(grep -E '^short 121 = ' <<< "$out" | tr '\n' '|')
 check "the face-II set-up sets its circle for face II, construction's for face I ($got)" \
     test "$got" = 'short 121 = 1|short 121 = 0|'
+got=$(sed -n 's/^double 21 = //p' <<< "$out")
+check "the layout's angles only: the circle reads Q's bearing in the line's system, as the Hz difference takes it ($got)" \
+    awk -v g="$got" 'BEGIN { exit !((g - atan2(4.7 + 25, 35.2 - 20)) ^ 2 < 1e-12) }'
 got=$(shown '964[345]')
 check "as-built along, offset, dH of Q and R are the true ones ($got)" \
     test "$got" = '35.200 m|4.700 m|0.850 m|90.000 m|-60.000 m|4.000 m|'
