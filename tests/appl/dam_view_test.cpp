@@ -397,6 +397,8 @@ TEST_F(DamPointViewTest, DeletingAMeasurementDeletesWhatItsRecStoredBesideIt)
         {"the same id twice, the first's code deleted before", 0, {"A", "D:X", "M:X", "A", "C:X", "M:X"}, 2, {}},
         {"a code recorded after while 138 says before", 0, {"M:106", "A", "C:106", "M:107"}, 0, {2}},
         {"another point's result stays", 0, {"R:105", "M:106"}, 1, {}},
+        {"the same id, the first without a code, codes before", 0, {"M:X", "A", "C:X", "M:X"}, 0, {}},
+        {"the same id, the second without a code, codes after", 1, {"M:X", "A", "C:X", "M:X"}, 3, {}},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.name);

@@ -128,8 +128,9 @@ namespace {
 // measurement (0) or after it, with the code's attribute names and the
 // result between them. Left behind, a download would send them on with the
 // next point. The other side is looked at too, for a code recorded under
-// another setting of 138; a code of the point found on the first side is
-// this REC's, even when it was deleted on its own before.
+// another setting of 138, unless it lies there for the next measurement of
+// the same id; a code of the point found on the first side is this REC's,
+// even when it was deleted on its own before.
 void deleteRecordedWith(const FSItemC& i_measurement)
 {
     char ptId[FSItemC::TEXT_SIZE];
@@ -151,11 +152,24 @@ void deleteRecordedWith(const FSItemC& i_measurement)
             result.logDelete();
         }
     }
+    const auto pastAttributes = [&index](int i_ordinal, int i_step) {
+        while (index.type(i_ordinal) == FSItemC::FS_ATTRIBUTES || index.type(i_ordinal) == FSItemC::FS_MEAS_OFFSET) {
+            i_ordinal += i_step;
+        }
+        return i_ordinal;
+    };
     const int codeSide = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0 ? -1 : 1;
     for (const int step : {codeSide, -codeSide}) {
-        int neighbour = ordinal + step;
-        while (index.type(neighbour) == FSItemC::FS_ATTRIBUTES || index.type(neighbour) == FSItemC::FS_MEAS_OFFSET) {
-            neighbour += step;
+        const int neighbour = pastAttributes(ordinal + step, step);
+        // On the other side, a code with a measurement of the same id
+        // beyond it sits where status 138 puts that measurement's own code:
+        // it is left to that point.
+        const int beyond = pastAttributes(neighbour + step, step);
+        char beyondId[FSItemC::TEXT_SIZE];
+        if (step != codeSide && index.type(beyond) == FSItemC::FS_MEASUREMENT &&
+            FSItemC::readStoredText(index.address(beyond), FSMeasurementC::PTID_OFFSET, beyondId) &&
+            std::strcmp(beyondId, ptId) == 0) {
+            continue;
         }
         FSCodeExtC code;
         if (index.type(neighbour) == FSItemC::FS_POINT_CODE && code.restore(index.address(neighbour)) &&
