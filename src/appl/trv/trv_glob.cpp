@@ -375,7 +375,100 @@ bool TrvGlobalC::setHzToBkSgtAzimuth()
     }
     const RcT rc = olmetSetSysDouble(SYS_HZ, angAzimuth, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
-    return rc == RC_OK || failToOrient();
+    if (rc != RC_OK) {
+        return failToOrient();
+    }
+    // A circle an earlier set-up set for face II must not turn the sights
+    // taken on this one.
+    const RcT rcFace = olmetSetSysShort(STA_FACE_OF_ORIENTATION, 0);
+    QUARLO_ASSERT(RC_OK == rcFace);
+    return true;
+}
+
+bool TrvGlobalC::findLastStn(FSTrvStationInfoC& o_stn, FSTrvMeasC& o_foreSgt, bool& o_bEnded) const
+{
+    o_bEnded = false;
+    const std::int16_t sLast = getLastStationNo(m_strJobName, m_sCurrTrvNr);
+    if (m_sCurrTrvNr < 0 || sLast < 0 || !findStationInfo(m_strJobName, m_sCurrTrvNr, sLast, o_stn)) {
+        return false;
+    }
+    o_bEnded = findReducedMeasByPoint(m_strJobName, m_sCurrTrvNr, sLast, o_stn.getForeSgtId(), o_foreSgt);
+    return true;
+}
+
+void TrvGlobalC::exit()
+{
+    // Nothing of a traverse only looked at; an occupied station is in force
+    // already.
+    if (!m_bIsTrvDefined || m_bIsStnOccupied) {
+        return;
+    }
+    FSTrvStationInfoC last;
+    FSTrvMeasC foreSgt;
+    bool bEnded = false;
+    if (!findLastStn(last, foreSgt, bEnded) || !bEnded) {
+        return;
+    }
+    FSPointDataC stn;
+    stn.setPtId(last.getStnId());
+    stn.setEast(last.getStnEast());
+    stn.setNorth(last.getStnNorth());
+    stn.setHeight(last.getStnHeight());
+    // A known or adjusted station is where the job has it.
+    TrvPointS fixed;
+    TrvRcT rcFixed = TRV_RC_OK;
+    if (trvFixedPoint(m_strJobName, last.getStnId(), fixed, rcFixed) && isSet(fixed.m_ad[TRV_E]) &&
+        isSet(fixed.m_ad[TRV_N])) {
+        stn.setEast(fixed.m_ad[TRV_E]);
+        stn.setNorth(fixed.m_ad[TRV_N]);
+        if (isSet(fixed.m_ad[TRV_H])) {
+            stn.setHeight(fixed.m_ad[TRV_H]);
+        }
+    }
+    if (setStation(stn) != RC_OK) {
+        return;
+    }
+    m_dstInstrHeight = last.getInstrHeight();
+    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_dstInstrHeight, 0);
+    QUARLO_ASSERT(RC_NOT_IMPL != rc);
+    if (rc != RC_OK) {
+        olmetBeepAlarm();
+    }
+}
+
+bool TrvGlobalC::resumeStation()
+{
+    FSTrvStationInfoC last;
+    FSTrvMeasC foreSgt;
+    bool bEnded = false;
+    if (!findLastStn(last, foreSgt, bEnded)) {
+        return false;
+    }
+    const auto pointOf = [](const char* i_pId, double i_dEast, double i_dNorth, double i_dHeight) {
+        FSPointDataC point;
+        point.setPtId(i_pId);
+        point.setEast(i_dEast);
+        point.setNorth(i_dNorth);
+        point.setHeight(i_dHeight);
+        return point;
+    };
+    const FSPointDataC lastStn =
+        pointOf(last.getStnId(), last.getStnEast(), last.getStnNorth(), last.getStnHeight());
+    if (bEnded) {
+        if (setStation(pointOf(foreSgt.getPtId(), foreSgt.getEast(), foreSgt.getNorth(), foreSgt.getHeight())) ==
+            RC_OK) {
+            setBkSgtCoords(lastStn);
+        }
+        return true;
+    }
+    if (setStation(lastStn) != RC_OK || last.getStnNo() == 0) {
+        return true;
+    }
+    FSTrvStationInfoC before;
+    if (findStationInfo(m_strJobName, m_sCurrTrvNr, static_cast<std::int16_t>(last.getStnNo() - 1), before)) {
+        setBkSgtCoords(pointOf(before.getStnId(), before.getStnEast(), before.getStnNorth(), before.getStnHeight()));
+    }
+    return true;
 }
 
 void TrvGlobalC::setReflHeight(double i_dstHeight)

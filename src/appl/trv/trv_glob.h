@@ -45,7 +45,21 @@ public:
     // Reads the instrument's values; each time the application becomes
     // active. Unless a station is oriented the Hz correction starts at 0.
     void init();
-    void exit() {}
+    // The program ends: with no station occupied and the current traverse's
+    // last station ended, the instrument stands on that station again (its
+    // fixed point when the job has one, else its stored coordinates, its id
+    // with no code, its instrument height). The station end moved 84 to 86
+    // on to the fore sight for the next station, which is never occupied
+    // now; the circle is still oriented at the last station, and every
+    // program after this one records from 84 to 86 and 88.
+    void exit();
+    // A traverse taken over goes on where it stopped: after an ended last
+    // station its reduced fore sight is the station and the last station its
+    // back sight, as the station end left them; a last station not ended is
+    // the station again with the one before it (the traverse's back sight
+    // for the first) as back sight. False, with nothing written, when the
+    // traverse has no station.
+    bool resumeStation();
     // Prepares a new traverse: workflow flags, cycle, target, the raw
     // observation table and the per-cycle corrections. The current numbers,
     // addresses and station record stay.
@@ -80,9 +94,10 @@ public:
 
     // The horizontal direction (21) set to the azimuth from the station to
     // its back sight; the first station of a traverse whose back sight has
-    // no coordinates takes the traverse's start azimuth. False, after the
-    // alarm beep (and the orientation box where no direction could be set),
-    // when nothing was set.
+    // no coordinates takes the traverse's start azimuth. The circle is set
+    // for face I (121 := 0): a station starts on its back sight in face I.
+    // False, after the alarm beep (and the orientation box where no
+    // direction could be set), when nothing was set.
     bool setHzToBkSgtAzimuth();
     // The reflector height shown and written to the instrument (87); unset
     // when the instrument refuses it.
@@ -232,6 +247,10 @@ public:
     std::int16_t m_sAdjustCase = 1;
 
 private:
+    // The last station of the current traverse (its largest number) and
+    // whether it ended: its fore sight's reduced observation from it exists,
+    // into o_foreSgt. False when the traverse has no station.
+    bool findLastStn(FSTrvStationInfoC& o_stn, FSTrvMeasC& o_foreSgt, bool& o_bEnded) const;
     // The job name (913) into m_strJobName; false, and empty, when it
     // cannot be read.
     bool readJobName();

@@ -353,11 +353,14 @@ void TrvSettingDlgC::takeTrvOver()
                 glob.m_recIdCurrTrv = m_TrvInfoIterator.current();
                 glob.m_sCurrTrvNr = pStored->getTrvNo();
                 glob.m_bIsTrvDefined = true;
-                return;
-            }
-            // The old record goes only once the changed one is stored.
-            if (storeCurrTrv()) {
+            } else if (storeCurrTrv()) {
+                // The old record goes only once the changed one is stored.
                 pStored->logDelete();
+            }
+            // The first station and its back sight are where a traverse
+            // starts; one with stations goes on from where it stopped.
+            if (glob.m_bIsTrvDefined) {
+                glob.resumeStation();
             }
             return;
         }
@@ -418,7 +421,11 @@ void TrvSettingDlgC::fillTrvRecord(std::int16_t i_sTrvNo)
     if (bFirstKnown) {
         glob.setStation(first);
     } else {
-        glob.setStnCoords(FSPointDataC());
+        // Unknown coordinates under the station's own id: the station of an
+        // earlier set-up is no longer in force.
+        FSPointDataC unknown;
+        unknown.setPtId(TrvTextS(m_strFstStnId).m_acText);
+        glob.setStation(unknown);
     }
     FSPointDataC sight;
     const bool bSightKnown = fillPoint(m_strBkSgtId, sight);
