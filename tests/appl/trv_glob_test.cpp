@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
 #include "trv_fixture.h"
@@ -431,6 +432,199 @@ TEST_F(TrvGlobTest, SmallOperations)
     m_pGlob->m_angHzCorrOfCycle[5] = 1.0;
     m_pGlob->clearCycleHzCorr(5);
     EXPECT_EQ(U, m_pGlob->m_angHzCorrOfCycle[5]);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Stations of traverse 0 as the traverse stores them, with the reduced
+// observation of a fore sight from its station.
+class TrvStationLeftTest : public TrvGlobTest {
+protected:
+    struct PointS {
+        const char* id;
+        double e;
+        double n;
+        double h;
+    };
+    static constexpr PointS A = {"A", 1000.0, 1800.0, 52.0};
+    static constexpr PointS S1 = {"S1", 1150.0011, 1749.9992, 53.5006};
+    static constexpr PointS S2 = {"S2", 1301.2345, 1805.4321, 55.125};
+    static constexpr PointS SENTINEL = {"EARLIER", 7.0, 8.0, 9.0};
+
+    void SetUp() override
+    {
+        TrvGlobTest::SetUp();
+        ASSERT_TRUE(storeTrv(0, "T").isValid());
+        m_pGlob->m_sCurrTrvNr = 0;
+    }
+
+    static void storeStation(std::int16_t i_sStnNo, const PointS& i_stn, const char* i_pForeSgtId, double i_dstHi)
+    {
+        FSTrvStationInfoC stn;
+        stn.clear();
+        stn.setJobName(JOB);
+        stn.setTrvNo(0);
+        stn.setStnNo(i_sStnNo);
+        stn.setStnId(i_stn.id);
+        stn.setForeSgtId(i_pForeSgtId);
+        stn.setStnEast(i_stn.e);
+        stn.setStnNorth(i_stn.n);
+        stn.setStnHeight(i_stn.h);
+        stn.setInstrHeight(i_dstHi);
+        ASSERT_TRUE(stn.store());
+    }
+    static void storeReduced(std::int16_t i_sStnNo, const PointS& i_pt)
+    {
+        FSTrvMeasC meas;
+        meas.setJobName(JOB);
+        meas.setIsDifference(true);
+        meas.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+        meas.setTrvNo(0);
+        meas.setStnNo(i_sStnNo);
+        meas.setTgNo(1);
+        meas.setPtId(i_pt.id);
+        meas.setEast(i_pt.e);
+        meas.setNorth(i_pt.n);
+        meas.setHeight(i_pt.h);
+        ASSERT_TRUE(meas.store());
+    }
+    // An earlier set-up's station, back sight and instrument height, a code
+    // with the station.
+    static void setEarlier()
+    {
+        for (const std::uint16_t id : {84, 424}) {
+            ASSERT_EQ(0, SPL_SetSysValue(id, SENTINEL.e, false));
+        }
+        for (const std::uint16_t id : {85, 425}) {
+            ASSERT_EQ(0, SPL_SetSysValue(id, SENTINEL.n, false));
+        }
+        for (const std::uint16_t id : {86, 429}) {
+            ASSERT_EQ(0, SPL_SetSysValue(id, SENTINEL.h, false));
+        }
+        ASSERT_EQ(0, SPL_SetSysValue(88, 1.4, false));
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, SENTINEL.id));
+        ASSERT_EQ(RC_OK, olmetSetSysString(71, "KERB"));
+    }
+    static void expectStation(const PointS& i_stn, const char* i_pCode)
+    {
+        EXPECT_EQ(i_stn.id, std::string(SysTextS(912).m_sz));
+        EXPECT_EQ(i_pCode, std::string(SysTextS(71).m_sz));
+        EXPECT_EQ(i_stn.e, sysValue(84));
+        EXPECT_EQ(i_stn.n, sysValue(85));
+        EXPECT_EQ(i_stn.h, sysValue(86));
+    }
+    static void expectBackSight(const PointS& i_pt)
+    {
+        EXPECT_EQ(i_pt.e, sysValue(424));
+        EXPECT_EQ(i_pt.n, sysValue(425));
+        EXPECT_EQ(i_pt.h, sysValue(429));
+    }
+};
+
+TEST_F(TrvStationLeftTest, ATraverseTakenOverGoesOnWhereItStopped)
+{
+    // No station yet: the first station and back sight as the settings
+    // wrote them.
+    setEarlier();
+    EXPECT_FALSE(m_pGlob->resumeStation());
+    expectStation(SENTINEL, "KERB");
+
+    // The first station occupied, not ended: it again, its back sight the
+    // traverse's.
+    storeStation(0, A, S1.id, 1.5);
+    setEarlier();
+    EXPECT_TRUE(m_pGlob->resumeStation());
+    expectStation(A, "");
+    expectBackSight(SENTINEL);
+
+    // Ended: its fore sight as reduced is the station, the first its back
+    // sight.
+    storeReduced(0, S1);
+    setEarlier();
+    m_pGlob->resumeStation();
+    expectStation(S1, "");
+    expectBackSight(A);
+
+    // The next one occupied: it, with the station before it as back sight;
+    // then ended.
+    storeStation(1, S1, S2.id, 1.6);
+    setEarlier();
+    m_pGlob->resumeStation();
+    expectStation(S1, "");
+    expectBackSight(A);
+    storeReduced(1, S2);
+    setEarlier();
+    m_pGlob->resumeStation();
+    expectStation(S2, "");
+    expectBackSight(S1);
+
+    // Another traverse's later stations are not this one's.
+    FSTrvStationInfoC other;
+    other.clear();
+    other.setJobName(JOB);
+    other.setTrvNo(1);
+    other.setStnNo(5);
+    other.setStnId("OTHER");
+    ASSERT_TRUE(other.store());
+    setEarlier();
+    m_pGlob->resumeStation();
+    expectStation(S2, "");
+    EXPECT_EQ(1.4, sysValue(88)) << "the instrument height is entered at the next station";
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnded)
+{
+    storeStation(0, A, S1.id, 1.5);
+    storeStation(1, S1, S2.id, 1.6);
+    struct {
+        const char* what;
+        bool defined;
+        bool occupied;
+        bool ended;
+    } const unchanged[] = {{"a traverse only looked at", false, false, true},
+                           {"a station occupied", true, true, true},
+                           {"the last station not ended", true, false, false}};
+    for (const auto& c : unchanged) {
+        SCOPED_TRACE(c.what);
+        if (c.ended) {
+            storeReduced(1, S2);
+        }
+        m_pGlob->m_bIsTrvDefined = c.defined;
+        m_pGlob->m_bIsStnOccupied = c.occupied;
+        setEarlier();
+        m_pGlob->exit();
+        expectStation(SENTINEL, "KERB");
+        EXPECT_EQ(1.4, sysValue(88));
+        // Each case starts again without the reduced fore sight.
+        FSTrvMeasC reduced;
+        FSAddressC address;
+        if (m_pGlob->findStnAdjResult(0, 1, S2.id, reduced, address)) {
+            ASSERT_TRUE(reduced.logDelete());
+        }
+    }
+
+    // Ended, nothing occupied: its stored coordinates, id, no code, its
+    // instrument height; the back sight stays.
+    storeReduced(1, S2);
+    m_pGlob->m_bIsTrvDefined = true;
+    m_pGlob->m_bIsStnOccupied = false;
+    setEarlier();
+    m_pGlob->exit();
+    expectStation(S1, "");
+    EXPECT_EQ(1.6, sysValue(88));
+    expectBackSight(SENTINEL);
+
+    // A station the job knows (given, or adjusted) is where the job has it.
+    FSFixedPointC fixed;
+    fixed.setJobName(JOB);
+    fixed.setPtId(S1.id);
+    fixed.setEast(1150.0042);
+    fixed.setNorth(1749.9968);
+    fixed.setHeight(53.5031);
+    ASSERT_TRUE(fixed.store());
+    setEarlier();
+    m_pGlob->exit();
+    expectStation({S1.id, 1150.0042, 1749.9968, 53.5031}, "");
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

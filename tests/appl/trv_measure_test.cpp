@@ -463,6 +463,96 @@ TEST_F(TrvMeasureTest, OrientingOnTheBackSightMakesItReadTheChosenDirection)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// After a set-up whose sights were all in face II the instrument reads its
+// circle as one set in face II (121 = 1). The traverse sets its circle for
+// face I, on loading the station and on orienting it, so that the back
+// sight it oriented to 0 is stored at 0, not half a circle on.
+TEST_F(TrvMeasureTest, TheCircleIsSetForFaceIWhateverSetUpCameBefore)
+{
+    boxtest::setStatus(121, 1);
+    openMeasuring();
+    EXPECT_EQ(0, boxtest::status(121)) << "the station loaded";
+    boxtest::setStatus(121, 1);
+    orientOnBackSight();
+    EXPECT_EQ(0, boxtest::status(121)) << "the station oriented";
+    height("1.6");
+    record(B_I_1);
+    std::vector<FSTrvMeasC> stored = observations();
+    ASSERT_EQ(1u, stored.size());
+    // Its sight lies 4" off the bearing the circle was set to.
+    EXPECT_NEAR(0.0, std::remainder(stored[0].getHz(), 2 * M_PI), 1e-4) << stored[0].getHz();
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// The station end moves 84 to 86 on to the fore sight for the next station.
+// Left there, every program after the traverse would record from a point
+// the instrument never stood on; left, the traverse puts the station it
+// ended back. Taken over again, it goes on with the next station.
+TEST_F(TrvMeasureTest, AStationEndedStaysInForceWhenTheTraverseIsLeftAndGoesOnWhenTakenOver)
+{
+    openMeasuring();
+    measureFirstCycle();
+    measureSecondCycle();
+    ASSERT_EQ(12820, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_NEAR(1150.001060, boxtest::sysValue(84), 1e-6) << "the next station while the traverse runs";
+
+    // Taken over in the settings without a change: the next station, with
+    // the one ended as its back sight.
+    for (const std::uint16_t id : {84, 85, 86, 424, 425, 429}) {
+        ASSERT_EQ(0, SPL_SetSysValue(id, 0.0, false));
+    }
+    press(osDigit(1));
+    ASSERT_EQ(TrvSettingDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F4);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    EXPECT_NEAR(1150.001060, boxtest::sysValue(84), 1e-6);
+    EXPECT_NEAR(1749.999243, boxtest::sysValue(85), 1e-6);
+    EXPECT_NEAR(53.500586, boxtest::sysValue(86), 1e-6);
+    EXPECT_EQ("3", std::string(SysTextS(912).m_sz));
+    EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424));
+    EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(425));
+    EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(429));
+
+    // Left: back on A, where the job has it, with its instrument height.
+    ASSERT_EQ(0, SPL_SetSysValue(88, 1.4, false));
+    press(OS_KEY_ESC);
+    press(OS_KEY_ESC);
+    for (int i = 0; i < 2 && YantelC::getInstance()->getActiveAppl() == m_pAppl; ++i) {
+        press(OS_KEY_F1);
+    }
+    ASSERT_NE(static_cast<ApplicationC*>(m_pAppl), YantelC::getInstance()->getActiveAppl());
+    EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(84));
+    EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(85));
+    EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(86));
+    EXPECT_EQ("1", std::string(SysTextS(912).m_sz));
+    EXPECT_EQ("", std::string(SysTextS(71).m_sz));
+    EXPECT_DOUBLE_EQ(1.55, boxtest::sysValue(88));
+    EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424)) << "the back sight stays";
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Left while a station is occupied: the station already in force stays.
+TEST_F(TrvMeasureTest, AStationOccupiedStaysInForceWhenTheTraverseIsLeft)
+{
+    openMeasuring();
+    height("1.6");
+    record(B_I_1);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_ESC);
+    press(OS_KEY_ESC);
+    for (int i = 0; i < 2 && YantelC::getInstance()->getActiveAppl() == m_pAppl; ++i) {
+        press(OS_KEY_F1);
+    }
+    ASSERT_NE(static_cast<ApplicationC*>(m_pAppl), YantelC::getInstance()->getActiveAppl());
+    EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(84));
+    EXPECT_EQ("1", std::string(SysTextS(912).m_sz));
+    EXPECT_DOUBLE_EQ(1.55, boxtest::sysValue(88));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 // The corrected Hz reads as the measure page reads a direction: counted
 // the other way round with the Hz direction counter-clockwise.
 TEST_F(TrvMeasureTest, CorrectedHzReadsAsTheCircleCountsIt)

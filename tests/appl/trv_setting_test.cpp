@@ -211,6 +211,8 @@ TEST_F(TrvSettingTest, EmptiedEntriesAreRefusedWithTheBoxAndNothingIsStored)
 
 TEST_F(TrvSettingTest, AFirstStationThatIsNoFixedPointIsStoredWithItsIdOnly)
 {
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "JOB1"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(71, "KERB"));
     openSettings();
     press(OS_KEY_F4);
     type(TrvSettingDlgC::ADG_FST_STN, "7");
@@ -225,6 +227,10 @@ TEST_F(TrvSettingTest, AFirstStationThatIsNoFixedPointIsStoredWithItsIdOnly)
     for (const std::uint16_t id : {84, 85, 86}) {
         EXPECT_FALSE(sysDouble(id) < HUGE_VAL) << id;
     }
+    // The station in force is the one without coordinates, not an earlier
+    // set-up's.
+    EXPECT_EQ("7", std::string(SysTextS(912).m_sz));
+    EXPECT_EQ("", std::string(SysTextS(71).m_sz));
 }
 
 TEST_F(TrvSettingTest, ArrowsStepRoundTheJobsTraversesAndMakeTheShownOneCurrent)

@@ -3,10 +3,12 @@
 # station id is JOB1 (the job's) before the traverse; the traverse of one
 # cycle from A (...01) on B (...02) makes A the station as its settings are
 # accepted, and the station measured towards 11 ends with point ...11 as the
-# next station: its id with no code, its reduced coordinates and the last
-# station's instrument height. A stake-out continued from there records its
-# station under ...11 at those coordinates: in the station record (record
-# code 11) through a received format and in the Pomu download's FIX row.
+# next station while the traverse runs: its id with no code, its reduced
+# coordinates and the last station's instrument height. Left then, the
+# traverse puts back the station it stood on last, A: a stake-out continued
+# from there records its station under ...01 at A's coordinates with A's
+# instrument height, in the station record (record code 11) through a
+# received format and in the Pomu download's FIX row.
 set -u
 driver=$1
 package=$2
@@ -48,14 +50,16 @@ check "84-86 hold point 11's reduced coordinates ($e $n $h)" test "$e $n" = "251
 check "88 the last station's instrument height ($(value 88))" test "$(value 88)" = 1.552
 rows=$(grep '^serial> R11,' <<< "$out" | sed 's/^serial> //')
 check "one station record ($(tr '\n' '|' <<< "$rows"))" test "$(grep -c . <<< "$rows")" = 1
-check "the stake-out's station record names 11 at its coordinates" \
-    frtLineAgrees "$rows" 11 "$(id 11)" "$e" "$n" "$h" 1.5520
+# A, where the traverse left the instrument.
+read -r e n h <<< "2512500.0000 5634700.0000 310.0000"
+check "the stake-out's station record names A at its coordinates" \
+    frtLineAgrees "$rows" 11 "$(id 01)" "$e" "$n" "$h" 1.5520
 fix=$(grep -P '^serial> \t\t\d+,\t".*",.*\tFIX;$' <<< "$out" | tr -d '",;' | awk '{ print $3, $4, $5, $6 }')
 read -r fixId fixE fixN fixH <<< "${fix:-x x x x}"
 check "one Pomu FIX row ($(tr '\n' '|' <<< "$fix"))" test "$(grep -c . <<< "$fix")" = 1
-check "Pomu's FIX row names 11 ($fixId)" test "$fixId" = "$(id 11)"
+check "Pomu's FIX row names A ($fixId)" test "$fixId" = "$(id 01)"
 check "at its coordinates ($fixE $fixN $fixH)" test "$(awk -v e="$fixE" -v n="$fixN" -v h="$fixH" \
     'BEGIN { printf "%.4f %.4f %.4f", e, n, h }')" = "$e $n $h"
-check "the Pomu set-up names 11" grep -qxP "serial> \t\tSTN_ID\t\"$(id 11)\"" <<< "$out"
+check "the Pomu set-up names A" grep -qxP "serial> \t\tSTN_ID\t\"$(id 01)\"" <<< "$out"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures
