@@ -591,6 +591,7 @@ TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnd
         }
         m_pGlob->m_bIsTrvDefined = c.defined;
         m_pGlob->m_bIsStnOccupied = c.occupied;
+        m_pGlob->m_sCurrStnNr = 1;
         setEarlier();
         m_pGlob->exit();
         expectStation(SENTINEL, "KERB");
@@ -613,6 +614,17 @@ TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnd
     expectStation(S1, "");
     EXPECT_EQ(1.6, sysValue(88));
     expectBackSight(SENTINEL);
+
+    // The station occupied after it deleted again: as if none was.
+    storeStation(2, S2, "S3", 1.7);
+    FSTrvStationInfoC next;
+    ASSERT_TRUE(m_pGlob->extractStn(next, m_pGlob->m_recIdCurrStn, 0, 2));
+    ASSERT_TRUE(next.logDelete());
+    m_pGlob->m_bIsStnOccupied = true;
+    m_pGlob->m_sCurrStnNr = 2;
+    setEarlier();
+    m_pGlob->exit();
+    expectStation(S1, "");
 
     // A station the job knows (given, or adjusted) is where the job has it.
     FSFixedPointC fixed;

@@ -399,11 +399,12 @@ bool TrvGlobalC::findLastStn(FSTrvStationInfoC& o_stn, FSTrvMeasC& o_foreSgt, bo
 void TrvGlobalC::exit()
 {
     // Nothing of a traverse only looked at; an occupied station is in force
-    // already.
-    if (!m_bIsTrvDefined || m_bIsStnOccupied) {
+    // already, unless it was deleted since.
+    FSTrvStationInfoC last;
+    if (!m_bIsTrvDefined ||
+        (m_bIsStnOccupied && findStationInfo(m_strJobName, m_sCurrTrvNr, m_sCurrStnNr, last))) {
         return;
     }
-    FSTrvStationInfoC last;
     FSTrvMeasC foreSgt;
     bool bEnded = false;
     if (!findLastStn(last, foreSgt, bEnded) || !bEnded) {
