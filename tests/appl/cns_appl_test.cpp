@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,65 @@ protected:
         }
         return ids;
     }
+    // The instrument stopped as the view's stop does (control 12), then
+    // started again into the test's program.
+    void stopAndStart()
+    {
+        int exitCode = 0;
+        if (m_pCore->stop(3000, &exitCode) != 0) {
+            advance(1000);
+            ASSERT_EQ(0, m_pCore->stop(3000, &exitCode));
+        }
+        ASSERT_FALSE(m_pCore->isRunning());
+        m_pProgram = new boxtest::BoxProgramC();
+        start(m_pProgram);
+        ASSERT_EQ(boxtest::PROGRAM_DLG, shownId());
+    }
+    // A fresh job CNS with the station S of SetUp, its code, orientation
+    // target and an orientation of 0.4 rad, the current point id P10.
+    void freshJob()
+    {
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        ASSERT_TRUE(createJob(WStringC(""), WStringC(""), DateTimeC(DateTimeC::INVALID_TIME)));
+        ASSERT_TRUE(recordCorrections(ApplIdMeasRec, 0, false));
+        for (const auto& [id, value] : {std::pair{912, "S"}, {71, "PILLAR"}, {72, "BS-NORTH"}, {11, "P10"}}) {
+            ASSERT_EQ(RC_OK, olmetSetSysString(static_cast<std::uint16_t>(id), value));
+        }
+        for (const auto& [id, value] : {std::pair{84, 1000.0}, {85, 2000.0}, {86, 100.0}, {88, 1.6}, {426, 0.4}}) {
+            ASSERT_EQ(RC_OK, olmetSetSysDouble(static_cast<std::uint16_t>(id), value, 0));
+        }
+    }
+    // The line point's entry dialog (COORD) given an id and coordinates,
+    // accepted: back in its measuring dialog.
+    void giveLinePoint(const char* i_pcId, double i_e, double i_n, double i_h, bool i_bStart)
+    {
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        ASSERT_EQ(i_bStart ? CnsEnterStartPntEnhC::DIALOG_ID : CnsEnterEndPntEnhC::DIALOG_ID, shownId());
+        (i_bStart ? glob().m_StartPt_Id : glob().m_EndPt_Id) = WStringC(i_pcId);
+        (i_bStart ? glob().m_StartPt_E : glob().m_EndPt_E) = i_e;
+        (i_bStart ? glob().m_StartPt_N : glob().m_EndPt_N) = i_n;
+        (i_bStart ? glob().m_StartPt_H : glob().m_EndPt_H) = i_h;
+        press(OS_KEY_F3);
+        ASSERT_EQ(i_bStart ? CnsMeasStartPntDlgC::DIALOG_ID : CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+    }
+    // The point ids of the job's measurements, in file order.
+    static std::vector<std::string> measurementIds()
+    {
+        std::vector<std::string> ids;
+        FSJobItemIteratorC items;
+        items.init(JOB);
+        items.start(false);
+        for (int i = 0, n = items.total(); i < n; ++i, items.next()) {
+            FSMeasurementC measurement;
+            if (FSItemC::getItemType(items.current()) == FSItemC::FS_MEASUREMENT &&
+                measurement.restore(items.current())) {
+                ids.emplace_back(measurement.getPtId());
+            }
+        }
+        return ids;
+    }
     std::size_t mark() const { return beeps().size(); }
     std::vector<std::pair<std::uint32_t, std::uint32_t>> beepsSince(std::size_t i_mark) const
     {
@@ -286,7 +346,13 @@ TEST_F(CnsTest, NewLineZeroesTheStationAndProposesTheCurrentIdThenTheNext)
     FSStationC station;
     ASSERT_TRUE(station.restore(lastOfType(FSItemC::FS_STATION)));
     EXPECT_STREQ("const_P10", station.getPtId()) << "no station S at 0/0/0";
-    EXPECT_EQ(0.0, station.getEast());
+    // The zeroed station is no place: its record carries none, while the
+    // instrument works on 0/0/0.
+    EXPECT_FALSE(station.getEast() < HUGE_VAL);
+    EXPECT_FALSE(station.getNorth() < HUGE_VAL);
+    EXPECT_FALSE(station.getHeight() < HUGE_VAL);
+    EXPECT_EQ(0.0, station.getInstrHeight());
+    EXPECT_EQ('\\', station.getSubApplicationId());
     EXPECT_EQ("P10", sysText(11));
     EXPECT_EQ("P11", text(glob().m_EndPt_Id));
 }
@@ -529,6 +595,19 @@ TEST_F(CnsTest, LinePointsKeepTheirSightsAndGiveNoPoint)
             }
         }
         ASSERT_EQ(3u, measurements.size());
+        // Both line points are sighted from the one zeroed station, whose
+        // record carries no place.
+        FSMeasurementC first;
+        FSMeasurementC second;
+        ASSERT_TRUE(first.restore(measurements[0]));
+        ASSERT_TRUE(second.restore(measurements[1]));
+        EXPECT_EQ(first.getStationRecId(), second.getStationRecId()) << "no second record for the zeroed station";
+        FSStationC zeroed;
+        ASSERT_TRUE(zeroed.restore(first.getStationRecId()));
+        EXPECT_FALSE(zeroed.getEast() < HUGE_VAL);
+        EXPECT_FALSE(zeroed.getNorth() < HUGE_VAL);
+        EXPECT_FALSE(zeroed.getHeight() < HUGE_VAL);
+        EXPECT_EQ(0.0, zeroed.getInstrHeight());
         const double hz[2] = {0.0, M_PI / 2};
         for (int i = 0; i < 2; ++i) {
             FSMeasurementC line;
@@ -588,6 +667,154 @@ TEST_F(CnsTest, EveryCircleConstructionSetsIsForFaceOne)
     measureKnownLine();
     faceIAfter("the set-up on two given points", [this] { press(OS_KEY_F2); });
     faceIAfter("leaving it", leave);
+}
+
+// A line point given by its entry dialog is measured and recorded under the
+// id given there, whatever the measuring dialog would propose; the first
+// as-built point then takes the id after the line's end, and the one after
+// that where the next is the start's. Lines of new points: the current id
+// and the next, or an end id typed one below the start's.
+TEST_F(CnsTest, LinePointsKeepTheirIdsAndTheFirstAsBuiltPointTakesNeither)
+{
+    struct CaseS {
+        const char* name;
+        const char* givenStart; // by the entry dialog; nullptr: a new point
+        const char* givenEnd;
+        const char* typedEnd; // typed into the end point's measuring dialog
+        std::vector<std::string> ids; // start, end, first as-built
+    };
+    const CaseS cases[] = {
+        {"new points", nullptr, nullptr, nullptr, {"P10", "P11", "P12"}},
+        {"new points, the end typed one below the start", nullptr, nullptr, "P9", {"P10", "P9", "P11"}},
+        {"job points, ids not consecutive", "7314085520417", "7314085520433", nullptr,
+         {"7314085520417", "7314085520433", "7314085520434"}},
+        {"job points, the end one below the start", "5500000000000004", "5500000000000003", nullptr,
+         {"5500000000000004", "5500000000000003", "5500000000000005"}},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshJob();
+        startNewLine();
+        if (c.givenStart != nullptr) {
+            giveLinePoint(c.givenStart, 1000.0, 2010.0, 100.0, true);
+        }
+        EXPECT_EQ(c.ids[0], text(glob().m_StartPt_Id));
+        measureAndRecord(0.0, 10.0);
+        ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+        if (c.givenEnd != nullptr) {
+            giveLinePoint(c.givenEnd, 1010.0, 2000.0, 100.0, false);
+        }
+        if (c.typedEnd != nullptr) {
+            glob().m_EndPt_Id = WStringC(c.typedEnd);
+        }
+        EXPECT_EQ(c.ids[1], text(glob().m_EndPt_Id)) << "the id the measuring dialog shows";
+        measureAndRecord(M_PI / 2, 10.0);
+        if (c.givenStart != nullptr) {
+            ASSERT_EQ(CnsPlausibilityCheckDlgC::DIALOG_ID, shownId());
+            press(OS_KEY_F2);
+        }
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+        press(OS_KEY_F4);
+        press(OS_KEY_F1);
+        ASSERT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(c.ids[2], text(glob().m_AsBuiltPtId));
+        EXPECT_EQ(c.ids[2], sysText(11)) << "the proposal is the current point id";
+        postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+        settle();
+        press(OS_KEY_F1);
+        press(OS_KEY_F2);
+        EXPECT_EQ(c.ids, measurementIds());
+        press(SimTest::OS_KEY_ESC);
+        press(OS_KEY_F1);
+        ASSERT_EQ(nullptr, appl());
+    }
+}
+
+// The instrument stopped while construction runs, at any stage and with a
+// sub-program on top, is left as the leave question's YES leaves it: before
+// the set-up the station, instrument height and id of the job; after it the
+// job's set-up with its orientation, and its records; for a line of two job
+// points the station in the job its set-up found. The next sight after the
+// start lands in the job's system.
+TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
+{
+    enum LeftT { JOB_STATION, JOB_SET_UP, JOB_POINTS_STATION };
+    struct CaseS {
+        const char* name;
+        std::function<void()> reach;
+        LeftT left;
+    };
+    const auto onNewLine = [this](std::initializer_list<std::uint16_t> i_keys) {
+        return [this, i_keys] {
+            setUpLine();
+            for (const std::uint16_t key : i_keys) {
+                press(key);
+            }
+        };
+    };
+    const CaseS cases[] = {
+        {"measuring the start point", [this] { startNewLine(); }, JOB_STATION},
+        {"entering the start point", [this] { startNewLine(); press(OS_KEY_F4); press(OS_KEY_F1); }, JOB_STATION},
+        {"measuring the end point", [this] { startNewLine(); measureAndRecord(0.0, 10.0); }, JOB_STATION},
+        {"the plausibility check", [this] { measureKnownLine(); }, JOB_STATION},
+        {"the layout", onNewLine({}), JOB_SET_UP},
+        {"the as-built check", onNewLine({OS_KEY_F4, OS_KEY_F1}), JOB_SET_UP},
+        {"the shift", onNewLine({OS_KEY_F4, OS_KEY_F2}), JOB_SET_UP},
+        {"the EDM settings over the layout", onNewLine({OS_KEY_F4, OS_KEY_F3}), JOB_SET_UP},
+        {"the layout of two job points", [this] { measureKnownLine(); press(OS_KEY_F2); }, JOB_POINTS_STATION},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshJob();
+        c.reach();
+        ASSERT_NE(nullptr, YantelC::getInstance()->getActiveAppl());
+        const std::size_t stations = applIdsOf(FSItemC::FS_STATION).size();
+        stopAndStart();
+        const std::size_t written = applIdsOf(FSItemC::FS_STATION).size() - stations;
+        switch (c.left) {
+        case JOB_STATION:
+            EXPECT_EQ(1000.0, boxtest::sysValue(84));
+            EXPECT_EQ(2000.0, boxtest::sysValue(85));
+            EXPECT_EQ(100.0, boxtest::sysValue(86));
+            EXPECT_EQ(1.6, boxtest::sysValue(88));
+            EXPECT_EQ("S", sysText(912));
+            EXPECT_EQ(0.4, boxtest::sysValue(426));
+            EXPECT_EQ(0u, written);
+            break;
+        case JOB_SET_UP: {
+            EXPECT_EQ(1000.0, boxtest::sysValue(84));
+            EXPECT_EQ(2000.0, boxtest::sysValue(85));
+            EXPECT_EQ(100.0, boxtest::sysValue(86));
+            EXPECT_EQ(1.6, boxtest::sysValue(88));
+            EXPECT_EQ("S", sysText(912));
+            EXPECT_EQ("PILLAR", sysText(71));
+            EXPECT_EQ("BS-NORTH", sysText(72));
+            EXPECT_EQ(0.4, boxtest::sysValue(426));
+            EXPECT_NEAR(M_PI / 2, boxtest::sysValue(21), 1e-6) << "the reading turned back to the job's azimuth";
+            EXPECT_EQ(1u, written);
+            FSStationC station;
+            ASSERT_TRUE(station.restore(lastOfType(FSItemC::FS_STATION)));
+            EXPECT_STREQ("S", station.getPtId());
+            EXPECT_EQ(1000.0, station.getEast());
+            FSOrientationResultC orientation;
+            ASSERT_TRUE(orientation.restore(lastOfType(FSItemC::FS_ORIENTATION_RESULT)));
+            EXPECT_STREQ("BS-NORTH", orientation.getPtId());
+            break;
+        }
+        case JOB_POINTS_STATION:
+            EXPECT_NEAR(1000.0, boxtest::sysValue(84), 0.01);
+            EXPECT_NEAR(2000.0, boxtest::sysValue(85), 0.01);
+            EXPECT_EQ(0.0, boxtest::sysValue(88));
+            EXPECT_EQ("const_P11", sysText(912));
+            EXPECT_EQ(1u, written);
+            break;
+        }
+        // A sight after the start lands in the job's system.
+        postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
+        settle();
+        EXPECT_NEAR(1000.0 + 5.004 * std::sin(0.3), boxtest::sysValue(81), 0.02);
+        EXPECT_NEAR(2000.0 + 5.004 * std::cos(0.3), boxtest::sysValue(82), 0.02);
+    }
 }
 
 TEST_F(CnsTest, MeasurementInFaceTwoShowsItsBox)
@@ -807,14 +1034,16 @@ TEST_F(CnsLayoutTest, RecordingKeepsTheLayoutIdAndTheAsBuiltIdBecomesTheCurrentO
 
 // Point after point against the line: each recorded under the id the field
 // shows, the field and the current point id then on the next one. The first
-// proposes the current point id, which the line's end point left.
+// proposes the id after the one the line's end point left current: an
+// as-built point never goes out under a line point's id.
 TEST_F(CnsLayoutTest, EachAsBuiltPointIsRecordedUnderItsOwnIdAndTheIdGoesOn)
 {
     setUpLine();
     press(OS_KEY_F4);
     press(OS_KEY_F1);
     ASSERT_EQ(CnsAsBuiltCheckDlgC::DIALOG_ID, shownId());
-    EXPECT_EQ("P11", text(glob().m_AsBuiltPtId));
+    EXPECT_EQ("P12", text(glob().m_AsBuiltPtId));
+    EXPECT_EQ("P12", sysText(11));
     const auto sight = [this](double i_hz) {
         postMeasurement(i_hz, M_PI / 2, true, 5.0, 0);
         settle();
@@ -823,7 +1052,7 @@ TEST_F(CnsLayoutTest, EachAsBuiltPointIsRecordedUnderItsOwnIdAndTheIdGoesOn)
     sight(0.3);
     press(OS_KEY_F1);
     press(OS_KEY_F2);
-    EXPECT_EQ("P12", sysText(11));
+    EXPECT_EQ("P13", sysText(11));
     sight(0.5);
     press(OS_KEY_F1);
     press(OS_KEY_F2);
@@ -847,7 +1076,7 @@ TEST_F(CnsLayoutTest, EachAsBuiltPointIsRecordedUnderItsOwnIdAndTheIdGoesOn)
             ids.emplace_back(measurement.getPtId());
         }
     }
-    const std::vector<std::string> expected = {"P10", "P11", "P11", "P12", "501", "502"};
+    const std::vector<std::string> expected = {"P10", "P11", "P12", "P13", "501", "502"};
     EXPECT_EQ(expected, ids);
 }
 

@@ -2,8 +2,9 @@
 # Construction's as-built check, point after point: each REC and ALL
 # records under the id the field shows, and the field and the current point
 # id then go on to the next one. A line 4170001 - 4170002 measured, then
-# two as-built points in a row (the first proposes 4170002, the id the
-# line's end left current), a typed 501 recorded with REC and the next
+# two as-built points in a row (the first proposes 4170003, the id after the
+# one the line's end left current: never a line point's), a typed 501
+# recorded with REC and the next
 # point with ALL; the ids as the page shows them, as the job stores them
 # (Pomu) and as a format's download sends them. The layout point keeps its
 # id. Driven through the headless driver with the simulator's UI package.
@@ -45,13 +46,13 @@ downloads=("key ESC" "run 300" "key F1" "run 300" "serial FORM/SET/1" "serial JO
 out=$(run "${line[@]}" "${asBuilt[@]}" "${layout[@]}" "${downloads[@]}")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
 got=$(shownId 9641 <<< "$out")
-check "the page proposes the line's end, then the next id after every record ($got)" \
-    test "$got" = '4170002|4170003|4170004|502|503|'
+check "the page proposes the id after the line's end, then the next id after every record ($got)" \
+    test "$got" = '4170003|4170004|4170005|502|503|'
 got=$(grep -E '^string 11 = ' <<< "$out" | tr '\n' '|')
-check "the current point id goes on with the field ($got)" test "$got" = 'string 11 = 4170003|string 11 = 503|'
+check "the current point id goes on with the field ($got)" test "$got" = 'string 11 = 4170004|string 11 = 503|'
 got=$(shownId 9621 <<< "$out")
 check "the layout point keeps its id ($got)" test "$got" = '900|'
-want='4170001|4170002|4170002|4170003|501|502|900|900|'
+want='4170001|4170002|4170003|4170004|501|502|900|900|'
 got=$(pomuIds <<< "$out")
 check "the job holds each as-built point under its own id ($got)" test "$got" = "$want"
 got=$(formatIds <<< "$out")

@@ -124,6 +124,10 @@ ConstructionApplC::ConstructionApplC() : m_startTimer(0)
 
 ConstructionApplC::~ConstructionApplC()
 {
+    // Deleted with a line in hand (the instrument stopped, maybe under a
+    // sub-program): the instrument goes back as leaving gives it back, so
+    // the line's system never outlives the program.
+    leaveLine(m_cnsGlobal.getApplState());
     if (m_cnsGlobal.getApplState() != CnsGlobalC::EXIT || m_bApplIsRunning) {
         setApplState(CnsGlobalC::EXIT);
         deactivate();
@@ -356,8 +360,25 @@ void ConstructionApplC::handleEscKey(CommandC*& io_rpCmd)
         return;
     }
     terminate(io_rpCmd);
-    if (state != CnsGlobalC::AS_BUILT_CHECK && state != CnsGlobalC::LAYOUT) {
+    leaveLine(state);
+}
+
+void ConstructionApplC::leaveLine(State i_state)
+{
+    switch (i_state) {
+    case CnsGlobalC::MEAS_START_PNT:
+    case CnsGlobalC::MEAS_END_PNT:
+    case CnsGlobalC::ENTER_START_PNT:
+    case CnsGlobalC::ENTER_END_PNT:
+    case CnsGlobalC::PLAUSIBILITY_CHECK:
+        // Not yet set up in the line system: the zeroed station goes.
         m_cnsGlobal.restoreJobStation();
+        return;
+    case CnsGlobalC::AS_BUILT_CHECK:
+    case CnsGlobalC::SHIFT_LINE:
+    case CnsGlobalC::LAYOUT:
+        break;
+    default:
         return;
     }
     // The instrument is in the line system: back to the job's.

@@ -62,6 +62,10 @@ private:
     void handleApplCmd(CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
     void terminate(CommandC*& io_rpCmd);
+    // The instrument as it was before the line, for a program left in
+    // i_state: the set-up in force when the line was begun, or, for a line
+    // of two job points set up, the station in the job it found.
+    void leaveLine(int i_state);
     // The job, station and orientation the program starts from.
     static void checkJob();
     static void checkStation();

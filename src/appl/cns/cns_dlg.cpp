@@ -360,7 +360,10 @@ CnsMeasPntDlgC::CnsMeasPntDlgC(ConstructionApplC* i_pAppl, bool i_bStart)
     CnsGlobalC& glob = *m_pCnsGlob;
     (m_bStart ? glob.m_StartPt_HD : glob.m_EndPt_HD) = HUGE_VAL;
     (m_bStart ? glob.m_StartPt_DH : glob.m_EndPt_DH) = HUGE_VAL;
-    if (glob.m_bKeepPointIds == 0) {
+    // A point given by its entry dialog keeps the id given there: the
+    // accept is the last word on it.
+    const bool bKnown = (m_bStart ? glob.m_bStartKnown : glob.m_bEndKnown) != 0;
+    if (glob.m_bKeepPointIds == 0 && !bKnown) {
         if (m_bStart) {
             glob.m_StartPt_Id = currentPointId();
         } else {
@@ -708,7 +711,7 @@ CnsAsBuiltCheckDlgC::CnsAsBuiltCheckDlgC(ConstructionApplC* i_pAppl)
                &m_pCnsGlob->m_StationOffset)
 {
     m_pReflHeightAdg = &m_reflHeightAdg;
-    m_pCnsGlob->m_AsBuiltPtId = currentPointId();
+    proposeAsBuiltId();
     m_pCnsGlob->m_AsBuiltAlong = HUGE_VAL;
     m_pCnsGlob->m_AsBuiltOffset = HUGE_VAL;
     m_pCnsGlob->m_AsBuiltHeightDiff = HUGE_VAL;
@@ -718,6 +721,28 @@ CnsAsBuiltCheckDlgC::CnsAsBuiltCheckDlgC(ConstructionApplC* i_pAppl)
 CnsAsBuiltCheckDlgC::~CnsAsBuiltCheckDlgC()
 {
     destroyView();
+}
+
+// The current point id, unless it is a line point's: the line's end leaves
+// its own id current, and an as-built point under it would stand for a line
+// point (with a line of job points, for a design point) in every download.
+// Then the id after it, and the one after that where the next is the other
+// line point's (a line from 12 to 11 proposes 13).
+void CnsAsBuiltCheckDlgC::proposeAsBuiltId()
+{
+    CnsGlobalC& glob = *m_pCnsGlob;
+    WStringC id = currentPointId();
+    const auto isLinePoint = [&glob](const WStringC& i_id) {
+        return !i_id.isEmpty() && (i_id == glob.m_StartPt_Id || i_id == glob.m_EndPt_Id);
+    };
+    if (isLinePoint(id)) {
+        incrementPointId(id);
+        if (isLinePoint(id)) {
+            incrementPointId(id);
+        }
+        setCurrentPointId(id);
+    }
+    glob.m_AsBuiltPtId = id;
 }
 
 bool CnsAsBuiltCheckDlgC::fieldsValid() const

@@ -258,6 +258,8 @@ protected:
 
 private:
     void refresh() override;
+    // The first as-built id: never a line point's.
+    void proposeAsBuiltId();
 
     bool m_bMeasured = false;
     PointNoAdgC m_idAdg;

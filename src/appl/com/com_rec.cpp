@@ -434,6 +434,28 @@ bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     return writeCorrectionsRecord(i_applId, i_subApplId, i_bHeaderFlag);
 }
 
+namespace {
+
+struct StationPlaceS {
+    double m_east;
+    double m_north;
+    double m_height;
+};
+
+// The station's place as its record holds it. A station a program zeroed
+// for a set-up of its own (construction measuring its line points) is no
+// place of the job: its record carries none, so that nothing reduces a
+// point from it, and it is the same station for the next such sight.
+StationPlaceS recordedStationPlace(char i_subApplId)
+{
+    if (static_cast<std::uint8_t>(i_subApplId) == FSMeasurementC::SUB_APPL_ZEROED_STATION) {
+        return {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    }
+    return {stored(SYS_STATION_EAST), stored(SYS_STATION_NORTH), stored(SYS_STATION_HEIGHT)};
+}
+
+} // namespace
+
 bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)
 {
     const SysTextS job(SYS_CURRENT_JOB);
@@ -443,10 +465,11 @@ bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station
     }
     FSStationC record;
     const SysTextS stationId(SYS_STATION_ID);
+    const StationPlaceS place = recordedStationPlace(i_subApplId);
     if (record.restore(last) && std::strcmp(record.getPtId(), stationId.m_sz) == 0 &&
-        isNear(record.getEast(), stored(SYS_STATION_EAST), STATION_TOLERANCE) &&
-        isNear(record.getNorth(), stored(SYS_STATION_NORTH), STATION_TOLERANCE) &&
-        isNear(record.getHeight(), stored(SYS_STATION_HEIGHT), STATION_TOLERANCE) &&
+        isNear(record.getEast(), place.m_east, STATION_TOLERANCE) &&
+        isNear(record.getNorth(), place.m_north, STATION_TOLERANCE) &&
+        isNear(record.getHeight(), place.m_height, STATION_TOLERANCE) &&
         isNear(record.getInstrHeight(), stored(SYS_INSTRUMENT_HEIGHT), STATION_TOLERANCE)) {
         io_station = last;
         return true;
@@ -477,9 +500,10 @@ bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     FSStationC record;
     stamp(record, i_applId, i_subApplId, job.m_sz);
     record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
-    record.setEast(stored(SYS_STATION_EAST));
-    record.setNorth(stored(SYS_STATION_NORTH));
-    record.setHeight(stored(SYS_STATION_HEIGHT));
+    const StationPlaceS place = recordedStationPlace(i_subApplId);
+    record.setEast(place.m_east);
+    record.setNorth(place.m_north);
+    record.setHeight(place.m_height);
     record.setInstrumentHeight(stored(SYS_INSTRUMENT_HEIGHT));
     record.setCode(SysTextS(SYS_STATION_CODE).m_sz);
     return storeOrShow(record, i_bHeaderFlag);
