@@ -1,5 +1,6 @@
 #include "ioa/fixtrans.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -122,17 +123,24 @@ bool parseNumber(const std::string& i_text, double& o_value)
     return *pEnd == '\0' && std::isfinite(o_value);
 }
 
-// A Zemf number: a sign, the blanks or zeros that pad it, the number.
+// A Zemf number: a sign, the blanks or zeros that pad it, the number. A
+// PC that writes its numbers as C does ("%17.4f") pads them with blanks
+// before the sign: those are skipped as C's reading skips them.
 bool parseZemfNumber(const char* i_pValue, double& o_value)
 {
-    const char* p = i_pValue;
+    const auto skipBlanks = [](const char* i_p) {
+        while (std::isspace(static_cast<unsigned char>(*i_p)) != 0) {
+            ++i_p;
+        }
+        return i_p;
+    };
+    const char* p = skipBlanks(i_pValue);
     const bool bNegative = *p == '-';
     if (*p == '+' || *p == '-') {
         ++p;
     }
-    while (*p == ' ') {
-        ++p;
-    }
+    // After the sign no blank may hide a second one ("-  -5").
+    p = skipBlanks(p);
     if (*p == '+' || *p == '-' || !parseNumber(p, o_value)) {
         return false;
     }

@@ -1,7 +1,9 @@
 #include "ioa/frtengine.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <optional>
 #include <iterator>
 #include <string_view>
 #include <cmath>
@@ -27,6 +29,17 @@ constexpr int S_PRECISION = 4;
 constexpr int S_LENGTH = 5;
 constexpr int S_CONVERSION = 6;
 constexpr int S_POINT = 7;
+
+// The digits of an integer field as a number; none when they overflow.
+std::optional<long long> parseInteger(const std::string& i_field, int i_base)
+{
+    errno = 0;
+    const long long value = std::strtoll(i_field.c_str(), nullptr, i_base);
+    if (errno == ERANGE) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 int classOf(char i_char)
 {
@@ -931,6 +944,8 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         i_width > 0 && i_width < available() ? static_cast<std::uint16_t>(i_width) : available();
     std::string field;
     std::uint8_t type = 0;
+    double real = 0.0;
+    std::optional<long long> integer;
     if (i_conversion == 'c') {
         const std::uint16_t count = i_width > 0 ? limit : 1;
         for (std::uint16_t n = 0; n < count; ++n) {
@@ -960,6 +975,7 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         }
         consume(static_cast<std::uint16_t>(n - field.size()));
         type = FrtDataIdC::TYPE_INT32;
+        integer = parseInteger(field, base);
     } else {
         std::uint16_t n = 0;
         auto take = [&](auto i_accept) {
@@ -990,6 +1006,14 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
             return false;
         }
         type = i_bLong ? FrtDataIdC::TYPE_DOUBLE : FrtDataIdC::TYPE_FLOAT;
+        // A number beyond its type reads as infinity, the instrument's mark
+        // for no value: the point would be stored without that coordinate.
+        // It fails as a field without digits does. Below the smallest
+        // number it reads as 0, which is taken.
+        real = std::strtod(field.c_str(), nullptr);
+        if (!std::isfinite(real) || (type == FrtDataIdC::TYPE_FLOAT && !std::isfinite(static_cast<float>(real)))) {
+            return false;
+        }
     }
     if (i_conversion != 'd' && i_conversion != 'o' && i_conversion != 'x' && i_conversion != 'i') {
         if (field.empty()) {
@@ -1026,8 +1050,19 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
     if (type == FrtDataIdC::TYPE_CHAR || type == FrtDataIdC::TYPE_TEXT) {
         access.setForDataId(pId, field.c_str(), writeType);
     } else if (type == FrtDataIdC::TYPE_INT32) {
-        const int base = i_conversion == 'o' ? 8 : i_conversion == 'x' ? 16 : 10;
-        const long value = std::strtol(field.c_str(), nullptr, base);
+        // A number its word cannot hold would be stored as another one
+        // (twenty digits as -1): it fails the line as a real beyond its
+        // type does. An unsigned word takes a sign as C's reading does.
+        const bool bUnsigned = writeType == FrtDataIdC::TYPE_UINT16 || writeType == FrtDataIdC::TYPE_UINT32 ||
+                               writeType == FrtDataIdC::TYPE_ULONG;
+        const bool bShortWord = writeType == FrtDataIdC::TYPE_UINT16 || writeType == FrtDataIdC::TYPE_INT16;
+        const long long highest = bShortWord ? (bUnsigned ? 0xFFFFLL : 0x7FFFLL)
+                                             : (bUnsigned ? 0xFFFFFFFFLL : 0x7FFFFFFFLL);
+        const long long lowest = bUnsigned ? -highest : -highest - 1;
+        if (!integer || *integer < lowest || *integer > highest) {
+            return false;
+        }
+        const long long value = *integer;
         const std::int32_t i32 = static_cast<std::int32_t>(value);
         const std::uint32_t u32 = static_cast<std::uint32_t>(value);
         const std::int16_t i16 = static_cast<std::int16_t>(value);
@@ -1043,10 +1078,9 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         (void)i_bShort;
         access.setForDataId(pId, pValue, writeType);
     } else {
-        const double value = std::strtod(field.c_str(), nullptr);
-        const float single = static_cast<float>(value);
+        const float single = static_cast<float>(real);
         access.setForDataId(pId, writeType == FrtDataIdC::TYPE_FLOAT ? static_cast<const void*>(&single)
-                                                                     : static_cast<const void*>(&value),
+                                                                     : static_cast<const void*>(&real),
                             writeType);
     }
     return true;

@@ -82,8 +82,10 @@ TEST_F(SerialDialog, SendOneLineSendsTheCaretsLineAndMovesDownUntilTheEmptyLastL
 
 // Typed, sent, typed on: a click on the button used to keep the focus, so
 // the next line went nowhere and its space pressed the button again (the
-// same line sent twice). After either send the keys go into the text.
-TEST_F(SerialDialog, AfterASendTypingGoesOnInTheText)
+// same line sent twice). After either send the keys go into the text, on a
+// line of their own: after the last line "Send 1 Line" used to leave the
+// caret at its end, and the next request typed was glued to it.
+TEST_F(SerialDialog, AfterASendTypingGoesOnInTheTextOnALineOfItsOwn)
 {
     m_dialog.show();
     m_dialog.activateWindow();
@@ -92,21 +94,55 @@ TEST_F(SerialDialog, AfterASendTypingGoesOnInTheText)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("FORM/SET/1"));
     QTest::mouseClick(m_dialog.sendOneButton(), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), m_dialog.edit());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("JOB/RCV/COORD 1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("JOB/RCV/COORD/1"));
     QTest::mouseClick(m_dialog.sendOneButton(), Qt::LeftButton);
-    EXPECT_EQ(sent(), (std::vector<std::string>{"FORM/SET/1", "JOB/RCV/COORD 1"}));
-    EXPECT_EQ(m_dialog.edit()->toPlainText(), QStringLiteral("FORM/SET/1\nJOB/RCV/COORD 1"));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"FORM/SET/1", "JOB/RCV/COORD/1"}));
+    EXPECT_EQ(m_dialog.edit()->toPlainText(), QStringLiteral("FORM/SET/1\nJOB/RCV/COORD/1\n"));
 
-    // Send All leaves the text the focus too, on the last line sent.
+    // Send All leaves the text the focus too, on the empty line after the
+    // last line sent.
     m_dialog.edit()->setPlainText(QStringLiteral("one\ntwo"));
     caretOnLine(0);
     QTest::mouseClick(m_dialog.sendAllButton(), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), m_dialog.edit());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 3"));
-    EXPECT_EQ(m_dialog.edit()->toPlainText(), QStringLiteral("one\ntwo 3"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("three"));
+    EXPECT_EQ(m_dialog.edit()->toPlainText(), QStringLiteral("one\ntwo\nthree"));
     EXPECT_EQ(sent(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(m_beeps.empty());
+}
+
+// Where the caret waits after each button, with and without a line end
+// after the last line: on the next line while one follows, else on an
+// empty last line, the text otherwise as it was.
+TEST_F(SerialDialog, AfterTheLastLineTheCaretWaitsOnAnEmptyLine)
+{
+    struct CaseS {
+        const char* text;
+        int caretLine;
+        bool bAll;
+        const char* textAfter;
+        int lineAfter;
+        const char* caretText;
+    };
+    const CaseS cases[] = {
+        {"GET/M/WI21", 0, false, "GET/M/WI21\n", 1, ""},
+        {"GET/M/WI21\n", 0, false, "GET/M/WI21\n", 1, ""},
+        {"a\nb", 0, false, "a\nb", 1, "b"},
+        {"a\nb", 1, false, "a\nb\n", 2, ""},
+        {"a\nb", 0, true, "a\nb\n", 2, ""},
+        {"a\nb\n", 0, true, "a\nb\n", 2, ""},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.bAll ? " Send All" : " Send 1 Line"));
+        m_dialog.edit()->setPlainText(QString::fromLatin1(c.text));
+        caretOnLine(c.caretLine);
+        (c.bAll ? m_dialog.sendAllButton() : m_dialog.sendOneButton())->click();
+        EXPECT_EQ(m_dialog.edit()->toPlainText(), QString::fromLatin1(c.textAfter));
+        const QTextCursor caret = m_dialog.edit()->textCursor();
+        EXPECT_EQ(caret.blockNumber(), c.lineAfter);
+        EXPECT_EQ(caret.block().text(), QString::fromLatin1(c.caretText));
+        sent();
+    }
     EXPECT_TRUE(m_beeps.empty());
 }
 

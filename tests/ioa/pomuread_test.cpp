@@ -846,9 +846,11 @@ TEST_F(PomuImport, AnAttributeOfACodeNotInThisImportBreaksOffAndKeepsTheList)
 
 // A row the reader passes over because the part that would hold it is
 // missing (DATABASE, POINTS, CODELIST, CODES, or the key line of its
-// CODELIST) is refused on its line and nothing of it is stored; the lines
-// of sections the reader has no use for, and every keyword and header
-// line, are answered as read. The rows around them are taken.
+// CODELIST), or because it stands among key lines (HEADER, its UNITS and
+// PROJECT, a CODELIST outside its tables), is refused on its line and
+// nothing of it is stored; the lines of sections the reader has no use
+// for, and every keyword and header line, are answered as read. The rows
+// around them are taken.
 TEST_F(PomuImport, RowsTheReaderPassesOverAreRefusedOnTheirLines)
 {
     using Replies = std::vector<std::pair<std::string, std::string>>;
@@ -880,6 +882,24 @@ TEST_F(PomuImport, RowsTheReaderPassesOverAreRefusedOnTheirLines)
          {{"DEFINITIONS", "?"}, {codes, "?"}, {"\t\t\"TREE\",\t\"T\",\tPOINT,\t;", "@W127"}, {"\t\tEND CODES", "?"},
           {"\t\t\"PINE\",\t\"P\",\tPOINT,\t;", "@W127"}, {"END DEFINITIONS", "?"}},
          {"OLD"}},
+        {"rows directly in HEADER", 3,
+         {{"HEADER", "?"}, {"\tVERSION 1.20", "?"}, {"\t\"A\", 1, 0, 0;", "@W127"}, {"\t12, 1, 2;", "@W127"},
+          {"  -1, 0, 0;", "@W127"}, {"\t+1, 0, 0;", "@W127"}, {"\tSYSTEM\t\"PC\"", "?"}, {"\tOTHERKEY 5", "?"},
+          {"END HEADER", "?"}, {"DATABASE", "?"}, {table, "?"}, {"\t\t\"B\", 1, 2, 3;", "?"}, {"\tEND POINTS", "?"},
+          {"END DATABASE", "?"}},
+         {"B"}},
+        {"rows in HEADER's UNITS and PROJECT", 3,
+         {{"HEADER", "?"}, {"\tUNITS", "?"}, {"\t\tLINEAR  METRE", "?"}, {"\t\t\"A\", 1, 0, 0;", "@W127"},
+          {"\tEND UNITS", "?"}, {"\tPROJECT", "?"}, {"\t\t7, 1, 0, 0;", "@W127"}, {"\tEND PROJECT", "?"},
+          {"END HEADER", "?"}, {"DATABASE", "?"}, {table, "?"}, {"\t\t\"B\", 1, 2, 3;", "?"}, {"\tEND POINTS", "?"},
+          {"END DATABASE", "?"}},
+         {"B"}},
+        {"a row in CODELIST outside its tables", 28,
+         {{"DEFINITIONS", "?"}, {"\tCODELIST", "?"}, {"\t\tNAME\t\"L\"", "?"},
+          {"\t\t\"PINE\",\t\"P\",\tPOINT,\t;", "@W127"}, {codes, "?"}, {"\t\t\"TREE\",\t\"T\",\tPOINT,\t;", "?"},
+          {"\t\tEND CODES", "?"}, {"\tEND CODELIST", "?"}, {"END DEFINITIONS", "?"}},
+         // OLD, stored without a list of its own, is not replaced.
+         {"OLD", "TREE"}},
         {"CODELIST without its key line", 28,
          {{"DEFINITIONS", "?"}, {"\tCODELIST", "?"}, {codes, "?"}, {"\t\t\"TREE\",\t\"T\",\tPOINT,\t;", "@W127"},
           {"\t\tEND CODES", "?"}, {"\tEND CODELIST", "?"}, {"END DEFINITIONS", "?"}},

@@ -3,6 +3,8 @@
 // the last answer says how the transfer ended.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -276,6 +278,108 @@ TEST_F(ReceiveDialogs, ACoordinateNoDownloadCouldSendBackIsRefusedOnItsLineAndTh
     EXPECT_EQ(nullptr, stored("C4"));
     EXPECT_EQ(5, fixCount());
     answer("Z,");
+}
+
+// A number of a stored format that its type cannot hold (beyond a double
+// in a %lf field, a float in a %f one, 32 bits in a %d one) used to read as
+// infinity, the mark for no value, and the point was stored without that
+// coordinate (or with the integer cut to another number). Each such field
+// fails its line as a field without digits does: @W127, nothing stored,
+// the receive goes on. A number below the smallest is read as 0 and taken.
+TEST_F(ReceiveDialogs, AFormatNumberBeyondItsTypeFailsItsLine)
+{
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+        4, {"$2114000\"P,%s,%lf,%lf,%lf\"011001011208200081208200082208200083",
+            "$2114000\"F,%s,%lf,%lf,%f\"011001011208200081208200082210200083",
+            "$2114000\"I,%s,%lf,%lf,%d\"011001011208200081208200082000000083"}));
+    const struct {
+        const char* line;
+        const char* reply;
+        double height;
+    } cases[] = {
+        {"P,E1,1e400,5712345.678,312.5", "@W127", 0.0},
+        {"P,E2,1e309,5712345.678,312.5", "@W127", 0.0},
+        {"P,E3,-1e400,5712345.678,312.5", "@W127", 0.0},
+        {"P,N1,2512345.678,1e400,312.5", "@W127", 0.0},
+        {"P,N2,2512345.678,-1e309,312.5", "@W127", 0.0},
+        {"P,H1,2512345.678,5712345.678,1e400", "@W127", 0.0},
+        {"P,H2,2512345.678,5712345.678,-1e400", "@W127", 0.0},
+        {"F,S1,2512345.678,5712345.678,1e39", "@W127", 0.0},
+        {"I,L1,2512345.678,5712345.678,99999999999999999999", "@W127", 0.0},
+        {"I,L2,2512345.678,5712345.678,2147483648", "@W127", 0.0},
+        {"P,U1,2512345.678,5712345.678,1e-400", "?", 0.0},
+        {"F,S2,2512345.678,5712345.678,311.5", "?", 311.5},
+        {"I,L3,2512345.678,5712345.678,-2147483648", "?", -2147483648.0},
+        {"P,G1,2512345.678,5712345.678,312.5", "?", 312.5},
+    };
+    open([] { return new JobRcvCrdDlgC(1); });
+    std::int16_t taken = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ((Lines{c.reply}), answer(c.line));
+        const std::string id = std::string(c.line).substr(2, 2);
+        std::unique_ptr<FSFixedPointC> pPoint(loadLastFixedPoint(id.c_str(), "A"));
+        if (std::string(c.reply) == "@W127") {
+            EXPECT_EQ(nullptr, pPoint);
+            continue;
+        }
+        ++taken;
+        ASSERT_NE(nullptr, pPoint);
+        EXPECT_EQ(2512345.678, pPoint->getEast());
+        EXPECT_EQ(5712345.678, pPoint->getNorth());
+        EXPECT_EQ(c.height, pPoint->getHeight());
+    }
+    EXPECT_EQ(taken, fixCount());
+    answer("c");
+}
+
+// A PC that writes its Zemf numbers as C's printf does pads them with
+// blanks before the sign ("%17.4f": "          -5.0000"); they used to be
+// refused, and every negative coordinate from such a PC was lost. Blanks
+// before the sign are skipped as C's reading skips them; a second sign,
+// after blanks or a tab or not, still refuses the line.
+TEST_F(ReceiveDialogs, AZemfNumberTakesItsSignAfterTheBlanksThatPadIt)
+{
+    auto word = [](const char* i_pIndex, const std::string& i_value) {
+        return std::string(i_pIndex) + "...1" + std::string(17 - i_value.size(), ' ') + i_value + " ";
+    };
+    auto zemf = [&word](const char* i_pId, const std::string& i_east, const std::string& i_north,
+                        const std::string& i_height) {
+        return "*" + word("11", i_pId) + word("81", i_east) + word("82", i_north) + word("83", i_height);
+    };
+    const struct {
+        std::string line;
+        const char* id;
+        double east; // NaN: refused
+        double north;
+        double height;
+    } cases[] = {
+        {zemf("Z1", "-5.0000", "120.2500", "-0.5000"), "Z1", -5.0, 120.25, -0.5},
+        {zemf("Z2", "35.1250", "-12345.6789", "+3.7500"), "Z2", 35.125, -12345.6789, 3.75},
+        {zemf("Z3", "-00000000005.0000", "+          7.2500", "-          1.0000"), "Z3", -5.0, 7.25, -1.0},
+        {zemf("Z4", "--5.0000", "1.0000", "1.0000"), "Z4", NAN, 0, 0},
+        {zemf("Z5", "1.0000", "+-5.0000", "1.0000"), "Z5", NAN, 0, 0},
+        {zemf("Z6", "1.0000", "1.0000", "-     -5.0000"), "Z6", NAN, 0, 0},
+        {zemf("Z7", "-\t-5.0000", "1.0000", "1.0000"), "Z7", NAN, 0, 0},
+        {zemf("Z8", "- 5.0000", "1.0000", "1.0000"), "Z8", -5.0, 1.0, 1.0},
+    };
+    open([] { return new JobRcvCrdDlgC(1); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const bool bTaken = !std::isnan(c.east);
+        EXPECT_EQ((Lines{bTaken ? "?" : "@W127"}), answer(c.line));
+        std::unique_ptr<FSFixedPointC> pPoint(loadLastFixedPoint(c.id, "A"));
+        if (!bTaken) {
+            EXPECT_EQ(nullptr, pPoint);
+            continue;
+        }
+        ASSERT_NE(nullptr, pPoint);
+        EXPECT_EQ(c.east, pPoint->getEast());
+        EXPECT_EQ(c.north, pPoint->getNorth());
+        EXPECT_EQ(c.height, pPoint->getHeight());
+    }
+    EXPECT_EQ(4, fixCount());
+    answer("c");
 }
 
 // A point needs an id to be found and sent back by: an id word that holds

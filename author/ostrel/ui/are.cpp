@@ -126,11 +126,12 @@ bool addTexts(CLayout& io_layout, std::span<const RowS> i_rows)
     return bOk;
 }
 
-// Every page of a dialog has the bar; the rows of the given groups follow
-// one another, a page where the next no longer fits above the softkey row
-// (a dialog has at most four pages).
+// Every page of a dialog has the bar, and every page of a measuring dialog
+// the offset mark; the rows of the given groups follow one another, a page
+// where the next no longer fits above the softkey row (a dialog has at most
+// four pages).
 bool addDialog(CLayout& io_layout, std::int32_t i_dialogId, std::span<const std::span<const RowS>> i_groups,
-               std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys)
+               std::int32_t i_softkeysId, std::span<const lay::SoftkeyS> i_softkeys, bool i_bMeasuring = false)
 {
     std::vector<RowS> rows;
     for (const std::span<const RowS> group : i_groups) {
@@ -139,7 +140,10 @@ bool addDialog(CLayout& io_layout, std::int32_t i_dialogId, std::span<const std:
     return io_layout.AddDialog(i_dialogId, i_dialogId) &&
            lay::rowsOverPages(
                io_layout, rows, {.m_firstY = 0}, [&](bool) { return io_layout.AddPage(); },
-               [&] { return lay::softkeyBar(io_layout, i_softkeysId, i_softkeys); });
+               [&] {
+                   return (!i_bMeasuring || lay::offsetMark(io_layout)) &&
+                          lay::softkeyBar(io_layout, i_softkeysId, i_softkeys);
+               });
 }
 
 constexpr std::int16_t POLYGON_X = 100;
@@ -147,8 +151,8 @@ constexpr std::int16_t POLYGON_X = 100;
 bool addCorners(CLayout& io_layout)
 {
     const std::span<const RowS> pages[] = {CORNER_PAGE_1, CORNER_PAGE_2};
-    return addDialog(io_layout, 4900, pages, 4925, CORNER_SOFTKEYS) && io_layout.AddPage() &&
-           io_layout.AddWidget(WidgetC::WDG_POLYBOX, 4935, 0, 0, POLYGON_X, 0, 0, 0) &&
+    return addDialog(io_layout, 4900, pages, 4925, CORNER_SOFTKEYS, true) && io_layout.AddPage() &&
+           io_layout.AddWidget(WidgetC::WDG_POLYBOX, 4935, 0, 0, POLYGON_X, 0, 0, 0) && lay::offsetMark(io_layout) &&
            lay::softkeyBar(io_layout, 4925, CORNER_SOFTKEYS);
 }
 
@@ -166,9 +170,9 @@ bool addSteps(CLayout& io_layout)
     const std::span<const RowS> heightPages[] = {STEP_ROWS};
     const std::span<const RowS> planePages[] = {PLANE_ROWS};
     return io_layout.AddText(4973, u"Plane point") &&
-           addDialog(io_layout, 4970, heightPages, 4925, STEP_SOFTKEYS) &&
-           addDialog(io_layout, 4971, heightPages, 4925, STEP_SOFTKEYS) &&
-           addDialog(io_layout, 4972, planePages, 4925, STEP_SOFTKEYS);
+           addDialog(io_layout, 4970, heightPages, 4925, STEP_SOFTKEYS, true) &&
+           addDialog(io_layout, 4971, heightPages, 4925, STEP_SOFTKEYS, true) &&
+           addDialog(io_layout, 4972, planePages, 4925, STEP_SOFTKEYS, true);
 }
 
 } // namespace

@@ -144,10 +144,13 @@ bool addLineDialogs(CLayout& io_layout)
 // The stake-out guide writes its three differences under its plan in the
 // font of its page, a row a cell: the small font's cells are the ones its
 // frame holds.
+// The pages of the layout and the as-built check measure: the offset mark
+// stands on them, left of the picture where there is one.
 bool addPicturePage(CLayout& io_layout, std::int16_t i_dialogId, std::int32_t i_type, std::int16_t i_id)
 {
     return io_layout.AddPage() && lay::text(io_layout, i_dialogId, 0, 0) && lay::useSmallFont(io_layout) &&
-           io_layout.AddWidget(i_type, i_id, 0, 0, PICTURE_X, 0, 0, 0);
+           io_layout.AddWidget(i_type, i_id, 0, 0, PICTURE_X, 0, 0, 0) &&
+           lay::offsetMark(io_layout, PICTURE_X - lay::OFFSET_MARK_WIDTH - lay::CELL_WIDTH / 2);
 }
 
 bool addCheckDialogs(CLayout& io_layout)
@@ -156,14 +159,14 @@ bool addCheckDialogs(CLayout& io_layout)
            addSoftkeys(io_layout, 9604, {9605, 9606}) &&
            addDialog(io_layout, 9640, {{PT, 9641, 1}, {DIST, 9642, 2}, {DIST, 9643, 0}, {DIST, 9644, 0},
                                        {DIST, 9645, 0}}) &&
-           addSoftkeys(io_layout, 9647, {9650, 9651, 9649, 9648, 9652, 9653}) &&
+           lay::offsetMark(io_layout) && addSoftkeys(io_layout, 9647, {9650, 9651, 9649, 9648, 9652, 9653}) &&
            addPicturePage(io_layout, 9640, WidgetC::WDG_REFLECTOR_POS, 9646) &&
            addSoftkeys(io_layout, 9647, {9650, 9651, 9649, 9648, 9652, 9653}) &&
            addDialog(io_layout, 9660, {{DIST, 9661, 1}, {DIST, 9662, 2}, {DIST, 9663, 3}}) &&
            addSoftkeys(io_layout, 9664, {9665, 9666, 9667}) &&
            addDialog(io_layout, 9620, {{PT, 9621, 1}, {DIST, 9622, 2}, {DIST, 9623, 3}, {DIST, 9624, 4},
                                        {DIST, 9625, 5}}) &&
-           addSoftkeys(io_layout, 9627, {9630, 9631, 9629, 9628, 9632, 9633}) &&
+           lay::offsetMark(io_layout) && addSoftkeys(io_layout, 9627, {9630, 9631, 9629, 9628, 9632, 9633}) &&
            addPicturePage(io_layout, 9620, WidgetC::WDG_SET_OUT_POS, 9626) &&
            addSoftkeys(io_layout, 9627, {9630, 9631, 9629, 9628, 9632, 9633});
 }

@@ -1,6 +1,6 @@
 // The measuring pages of measure and record and of TAC: a dialog of two
-// pages, one field a row beside its label, and the page's softkey bar, four
-// levels of four, on each page. Field and softkey ids are offsets from the
+// pages, one field a row beside its label, the offset mark, and the page's
+// softkey bar, four levels of four, on each page. Field and softkey ids are offsets from the
 // layout base.
 #pragma once
 
@@ -79,7 +79,8 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
     std::int16_t order = 0;
     for (const FieldS& field : i_fields) {
         if (field.m_offset == NEW_PAGE) {
-            bOk = bOk && addSoftkeyBar(io_layout, i_base, i_softkeys) && io_layout.AddPage();
+            bOk = bOk && lay::offsetMark(io_layout) && addSoftkeyBar(io_layout, i_base, i_softkeys) &&
+                  io_layout.AddPage();
             row = 0;
             order = 0;
             continue;
@@ -101,7 +102,7 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
         }
         ++row;
     }
-    return bOk && addSoftkeyBar(io_layout, i_base, softkeys2);
+    return bOk && lay::offsetMark(io_layout) && addSoftkeyBar(io_layout, i_base, softkeys2);
 }
 
 } // namespace ostrel::ui::measpage

@@ -54,11 +54,12 @@ constexpr FieldS REMOTE_FIELDS[] = {
 };
 constexpr SoftkeyS REMOTE_SOFTKEYS[] = {{RehRemPtDlgC::SK_REC, u"REC"}, {RehRemPtDlgC::SK_NEW_REF, u"REF"}};
 
+// The pages that measure and record carry the offset mark.
 constexpr form::FormS FORMS[] = {
-    {5200, u"REMOTE HEIGHT: REFERENCE", REF1_FIELDS, 5210, REF1_SOFTKEYS, true},
-    {5220, u"REMOTE HGT: REF. NO REFL.", REF2_FIELDS, 5230, REF2_SOFTKEYS, true},
+    {5200, u"REMOTE HEIGHT: REFERENCE", REF1_FIELDS, 5210, REF1_SOFTKEYS, true, false, false, true},
+    {5220, u"REMOTE HGT: REF. NO REFL.", REF2_FIELDS, 5230, REF2_SOFTKEYS, true, false, false, true},
     {5240, u"REMOTE HEIGHT: BASE POINT", BASE_FIELDS, 5260, BASE_SOFTKEYS, true},
-    {5270, u"REMOTE HEIGHT", REMOTE_FIELDS, 5290, REMOTE_SOFTKEYS, true},
+    {5270, u"REMOTE HEIGHT", REMOTE_FIELDS, 5290, REMOTE_SOFTKEYS, true, false, false, true},
 };
 // clang-format on
 

@@ -136,6 +136,15 @@ bool pagedRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, std::
     return pagedRows(io_layout, i_rows, [&] { return rliSoftkeyBar(io_layout, i_softkeysId, i_softkeys); });
 }
 
+// The same for a dialog that measures: the offset mark on every page.
+bool measuringRows(CLayout& io_layout, std::span<const lay::FieldRowS> i_rows, std::int32_t i_softkeysId,
+                   std::span<const lay::SoftkeyS> i_softkeys)
+{
+    return pagedRows(io_layout, i_rows, [&] {
+        return lay::offsetMark(io_layout) && rliSoftkeyBar(io_layout, i_softkeysId, i_softkeys);
+    });
+}
+
 constexpr std::int32_t TXT_APPL_NAME = 87;
 constexpr std::int32_t TXT_TITLE = 11704;
 constexpr std::int32_t TXT_LINE = 11705;
@@ -249,7 +258,8 @@ bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
     };
     std::vector<lay::FieldRowS> rows(std::begin(page1), std::end(page1));
     rows.insert(rows.end(), std::begin(page2), std::begin(page2) + (b == 5550 ? 3 : 2));
-    return io_layout.AddDialog(b, b) && pagedRows(io_layout, rows, [&] { return pointSoftkeys(io_layout, b); });
+    return io_layout.AddDialog(b, b) &&
+           pagedRows(io_layout, rows, [&] { return lay::offsetMark(io_layout) && pointSoftkeys(io_layout, b); });
 }
 
 // The radius to be typed, and the arc defined.
@@ -323,11 +333,11 @@ bool addLine(CLayout& io_layout)
         {11891, u"ALL"},  {11889, u"DIST"}, {11890, u"REC"},   {11893, u"RSLT"}, {11895, u"FIND"},
         {11894, u"LIST"}, {11896, u"COORD"}, {11897, u"VIEW"}, {11892, u"EDM"},
     };
-    return io_layout.AddDialog(11870, 11870) && pagedRows(io_layout, arcMeasure, 11888, arcMeasureSoftkeys) &&
+    return io_layout.AddDialog(11870, 11870) && measuringRows(io_layout, arcMeasure, 11888, arcMeasureSoftkeys) &&
            io_layout.AddText(108, u"Base pt 1") && io_layout.AddText(109, u"Base pt 2") &&
            io_layout.AddText(110, u"Slope 1-2") && io_layout.AddText(111, u"None") &&
            io_layout.AddDialog(5600, 5600) && pagedRows(io_layout, definition, 5620, definitionSoftkeys) &&
-           io_layout.AddDialog(5630, 5630) && pagedRows(io_layout, measure, 5650, measureSoftkeys);
+           io_layout.AddDialog(5630, 5630) && measuringRows(io_layout, measure, 5650, measureSoftkeys);
 }
 
 // The wanted point of a line stake-out, and the two stake-out measure
@@ -376,8 +386,8 @@ bool addStakeOut(CLayout& io_layout)
             {static_cast<std::int16_t>(k + 5), dlg.m_pBack}, {static_cast<std::int16_t>(k + 4), u"EDM"},
         };
         // The directions keep a page of their own.
-        bOk = bOk && io_layout.AddDialog(b, b) && pagedRows(io_layout, values, dlg.m_softkeysId, softkeys) &&
-              pagedRows(io_layout, directions, dlg.m_softkeysId, softkeys);
+        bOk = bOk && io_layout.AddDialog(b, b) && measuringRows(io_layout, values, dlg.m_softkeysId, softkeys) &&
+              measuringRows(io_layout, directions, dlg.m_softkeysId, softkeys);
     }
     return bOk;
 }

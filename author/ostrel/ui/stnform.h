@@ -47,6 +47,9 @@ struct FormS {
     // Every value in one column after the longest label: a page of
     // settings read down as a table, each choice clear of its label.
     bool m_bOneColumn = false;
+    // A measuring page of a program that takes offsets: the offset mark on
+    // every page.
+    bool m_bOffsetMark = false;
 };
 
 // Fields a page of a form that is not cut to fit.
@@ -110,7 +113,9 @@ inline bool addForm(CLayout& io_layout, const FormS& i_form)
         return io_layout.AddPage() && (!i_form.m_bSmallFont || lay::useSmallFont(io_layout)) &&
                lay::text(io_layout, i_form.m_dialogId, 0, 0);
     };
-    const auto tail = [&] { return addSoftkeyBar(io_layout, i_form); };
+    const auto tail = [&] {
+        return (!i_form.m_bOffsetMark || lay::offsetMark(io_layout)) && addSoftkeyBar(io_layout, i_form);
+    };
     // A form without fields still shows its title and its softkeys.
     if (rows.empty()) {
         return bOk && head(true) && tail();

@@ -182,9 +182,11 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::initializer
     return bOk;
 }
 
+// The measuring pages end with the offset mark before their bar.
 bool computeSoftkeys(CLayout& io_layout)
 {
-    return addSoftkeys(io_layout, 4116,
+    return lay::offsetMark(io_layout) &&
+           addSoftkeys(io_layout, 4116,
                        {StoComputeDlgC::SK_MEASURE, StoComputeDlgC::SK_RECORD, StoComputeDlgC::SK_MEASURE_RECORD,
                         StoComputeDlgC::SK_SEARCH, StoComputeDlgC::SK_BROWSE, StoComputeDlgC::SK_COORD_ENTRY,
                         StoComputeDlgC::SK_MANUAL, StoComputeDlgC::SK_COORD_VIEW, StoComputeDlgC::SK_EDM});
@@ -225,7 +227,8 @@ bool addManualDialogs(CLayout& io_layout)
                      {DANG, 4223, 0, 4233},
                      {DIST, 4224, 0, 4234}},
                     [](CLayout& io_l) {
-                        return addSoftkeys(io_l, 4227,
+                        return lay::offsetMark(io_l) &&
+                               addSoftkeys(io_l, 4227,
                                            {StoManualComputeDlgC::SK_MEASURE, StoManualComputeDlgC::SK_RECORD,
                                             StoManualComputeDlgC::SK_MEASURE_RECORD, StoManualComputeDlgC::SK_BACK,
                                             StoManualComputeDlgC::SK_COMPUTE});

@@ -146,6 +146,11 @@ bool useSmallFont(CLayout& io_layout)
     return io_layout.AddWidget(WidgetC::WDG_FONT, 0, smallfont::ID, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
 }
 
+bool offsetMark(CLayout& io_layout, std::int16_t i_x)
+{
+    return io_layout.AddWidget(WidgetC::WDG_OFFSET_STATE, 0, 0, 0, i_x, INK_TOP, NOT_FOCUSED, NOT_FOCUSED);
+}
+
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y)
 {
     return io_layout.AddWidget(WidgetC::WDG_TEXT, 0, i_textId, TEXT_WIDTH_OF_TEXT, i_x, i_y, NOT_FOCUSED,

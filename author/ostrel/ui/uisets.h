@@ -114,6 +114,15 @@ constexpr std::int32_t CODE_MARK_TYPE = 2006;
 constexpr std::int16_t CODE_MARK_X = DISPLAY_WIDTH - CELL_WIDTH;
 constexpr std::int16_t CODE_X = CODE_MARK_X - 16 * CELL_WIDTH;
 
+// The offset mark (a bar over a dot, 5 x 17) that the measuring pages of
+// the programs that take offsets show while offsets wait for the points to
+// come: at the display's right edge on the first line, which the widest
+// point id, coordinate or title leaves free. A page whose first line is
+// taken there (a picture at the right edge) gives the mark another column.
+constexpr std::int16_t OFFSET_MARK_WIDTH = 5;
+constexpr std::int16_t OFFSET_MARK_X = DISPLAY_WIDTH - OFFSET_MARK_WIDTH;
+bool offsetMark(CLayout& io_layout, std::int16_t i_x = OFFSET_MARK_X);
+
 // The metrics the helpers fit a dialog with: the built-in font's, or the
 // small font's for a dialog whose pages name it (useSmallFont). A line is
 // the font's ink height, and at least its cell less the blank rows above the

@@ -8,6 +8,7 @@
 #include "lib_mmi/font.h"
 #include "lib_mmi/fontfact.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/offsetwdg.h"
 #include "lib_mmi/pbarwdg.h"
 #include "lib_mmi/rstring.h"
 #include "lib_mmi/skwdg.h"
@@ -212,6 +213,7 @@ const char* kindName(WidgetC::TypeT i_type)
     case WidgetC::WDG_LEVEL: return "level";
     case WidgetC::WDG_MAIN_GRAPHIC: return "graphic";
     case WidgetC::WDG_FONT: return "font";
+    case WidgetC::WDG_OFFSET_STATE: return "offset-mark";
     default: return "symbol";
     }
 }
@@ -410,6 +412,10 @@ RectS graphicExtent(WidgetC::TypeT i_type, int i_x, int i_y, DisplayContextC& i_
     case WidgetC::WDG_SET_OUT_POS: return setOutGuideExtent(i_x, i_y, i_rDc);
     case WidgetC::WDG_REFLECTOR_POS: return RectS{i_x, i_y, 119, 133};
     case WidgetC::WDG_POLYBOX: return RectS{i_x, i_y, 119, 113};
+    case WidgetC::WDG_OFFSET_STATE: {
+        const SizeC symbol = OffsetStateWdgC::getSymbol().getSize();
+        return RectS{i_x, i_y, symbol.getX(), symbol.getY()};
+    }
     case WidgetC::WDG_PROGRESSBAR: {
         // The frame's lines end on its size, the percentage centred under it.
         const SizeC bar = ProgressBarWdgC::LAYOUT_BAR_SIZE;

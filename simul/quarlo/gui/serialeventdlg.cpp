@@ -133,6 +133,21 @@ void CSerialEventDlg::selectLine(int i_line)
     m_pEdit->setTextCursor(cursor);
 }
 
+void CSerialEventDlg::moveOnFrom(int i_line)
+{
+    if (i_line + 1 < m_pEdit->document()->blockCount()) {
+        selectLine(i_line + 1);
+        return;
+    }
+    // The last line had no line end: the caret waits on a new empty line,
+    // so that what is typed next is a line of its own, not glued to the
+    // line just sent.
+    QTextCursor cursor(m_pEdit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    m_pEdit->setTextCursor(cursor);
+}
+
 void CSerialEventDlg::onSendOneLine()
 {
     const int line = caretLine();
@@ -142,7 +157,7 @@ void CSerialEventDlg::onSendOneLine()
     }
     sendLine(line);
     // The next press sends the next line.
-    selectLine(line + 1);
+    moveOnFrom(line);
     giveTextTheFocus();
 }
 
@@ -150,10 +165,7 @@ void CSerialEventDlg::onSendAll()
 {
     for (int line = caretLine(); line >= 0; line = caretLine()) {
         sendLine(line);
-        if (line + 1 >= m_pEdit->document()->blockCount()) {
-            break;
-        }
-        selectLine(line + 1);
+        moveOnFrom(line);
     }
     giveTextTheFocus();
 }

@@ -55,6 +55,9 @@ private:
     // the text's last line end (or the text is empty).
     int caretLine() const;
     void selectLine(int i_line);
+    // After line i_line was sent: the next line selected, or after the last
+    // one the caret on an empty line of its own.
+    void moveOnFrom(int i_line);
     // After a send the surveyor types on in the text, from the line selected.
     void giveTextTheFocus();
 

@@ -316,12 +316,15 @@ std::string CHeadlessDriver::cmdStart()
         m_out.flush();
         m_err << m_defaultPackageNote << std::endl;
     }
+    // Started again, the instrument would go on as it was, and a script
+    // written for a fresh main menu would run on whatever page it shows.
+    if (m_pCore->isRunning()) {
+        return "the instrument is already started: `start` again does nothing (`stop` first to start it anew)";
+    }
     // Every script's instrument starts on the same date and time, which then
     // runs with the virtual clock: the records of a run are stamped alike on
     // every run.
-    if (!m_pCore->isRunning()) {
-        BMM_SetDateTime(BMM_START_DATE_TIME);
-    }
+    BMM_SetDateTime(BMM_START_DATE_TIME);
     const int result = m_pView->startSimulator();
     settle();
     return result == 0 ? std::string() : "the onboard software could not be started";

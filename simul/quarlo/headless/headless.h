@@ -14,7 +14,8 @@
 //                                 root has no main menu to show); `key`,
 //                                 `serial`, `measure` and `control` before
 //                                 `start` or after `stop` are errors and
-//                                 send nothing
+//                                 send nothing; so is `start` while the
+//                                 instrument runs
 //   key NAME...                   keys by their caption: 0..9 + . F1..F4 ESC
 //                                 REC1 UP DOWN LEFT RIGHT USER FNC ENTER MENU
 //                                 PAGE REC2

@@ -58,12 +58,17 @@ private:
 };
 
 // Reads the current line as a key line of the table: true when the key is
-// known (it joins the list) and its value was read.
+// known (it joins the list) and its value was read. A row (a line that
+// starts with a quote, a digit or a sign) among key lines is no key line
+// and stands in no table: it is refused on its line, not answered as taken.
 bool readKeyLine(std::uint16_t i_usTable, KeyListC& io_keys, PomuFieldS& o_field)
 {
     o_field = PomuFieldS{};
     const std::uint16_t result = pomuParseKeyLine(i_usTable, s_szLine, &o_field);
     if (result == POMU_NOT_FOUND) {
+        if (pomuIsDataLine(s_szLine)) {
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+        }
         return false;
     }
     io_keys.add(o_field.m_entry.m_ulId);
