@@ -505,7 +505,8 @@ TEST_F(SetOrientationData, ARunInFaceTwoIsStoredOnTheCircleItSets)
     fldtest::storeStation(JOB, "STN", 1000, 2000, 100, 1.55);
     fldtest::storeCorrections(JOB, 0.13, 10, 5);
     ASSERT_EQ(RC_OK, olmetSetSysShort(122, 1));
-    const SorPointC targets[] = {point("BS-EAST-POINT-2", 1100, 2000, 101), point("BACKSIGHT-NORTH", 1000, 2100, 99.5)};
+    const SorPointC targets[] = {point("BS-EAST-POINT-2", 1100, 2000, 101),
+                                 point("BACKSIGHT-NORTH", 1000, 2100, 99.5)};
     for (const SorPointC& target : targets) {
         const double azimuth = computeAzimuth(target.getEast() - 1000, target.getNorth() - 2000);
         measure(target, meas(std::fmod(azimuth - zero + PI + TWO_PI, TWO_PI), TWO_PI - 1.5707963, 100.0));

@@ -513,8 +513,19 @@ protected:
             EXPECT_NEAR(0.0, std::remainder(orientation - first, 2 * PI), 1e-7) << line;
         }
         EXPECT_EQ(6, rows) << "three targets, the orientation sight and the two points";
-        EXPECT_EQ(6, expectMeasuredAt(pointRows(pomu), {TARGETS[0], TARGETS[1], TARGETS[2], NEW_POINT, LATER}))
-            << "the targets' own coordinates stay";
+        // The targets' own coordinates stay (the sights here leave out the
+        // refraction that the reduction puts in).
+        int measured = 0;
+        const auto points = pointRows(pomu);
+        for (const auto& [id, point] : known) {
+            for (auto [it, end] = points.equal_range(id); it != end; ++it) {
+                if (it->second[3] == "MEAS") {
+                    expectAt(it->second, point, 0.005, "Pomu");
+                    ++measured;
+                }
+            }
+        }
+        EXPECT_EQ(6, measured);
     }
 };
 
