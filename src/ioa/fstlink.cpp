@@ -278,3 +278,22 @@ LinkedReductionS reduceUnderLinkedStation(const FSMeasurementC& i_measurement)
     }
     return reduced;
 }
+
+double hzOnSetCircle(const FSMeasurementC& i_measurement)
+{
+    const double hz = i_measurement.getHz();
+    if (!isFreeStationMeasurement(i_measurement) || !(std::fabs(hz) < HUGE_VAL)) {
+        return hz;
+    }
+    const StationLinkS link = stationLinkOf(i_measurement);
+    FSOrientationResultC orientation;
+    if (!link.m_orientation.isValid() || !orientation.restore(link.m_orientation) ||
+        !(std::fabs(orientation.getValue3()) < HUGE_VAL)) {
+        return hz;
+    }
+    double turned = std::fmod(hz + orientation.getValue3() + (orientation.getFace() ? 0.0 : PI), 2.0 * PI);
+    if (turned < 0.0) {
+        turned += 2.0 * PI;
+    }
+    return turned;
+}

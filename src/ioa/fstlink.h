@@ -91,3 +91,12 @@ struct LinkedReductionS {
     double m_dHeightDiff = HUGE_VAL;
 };
 LinkedReductionS reduceUnderLinkedStation(const FSMeasurementC& i_measurement);
+
+// The Hz of a measurement on the circle its set-up left: a free station's
+// target or orientation sight, taken before that free station oriented the
+// circle, reads there its reading plus the free station's orientation, and
+// half a circle more when that orientation refers to face II (the circle is
+// so turned when it is set); then its rows and the sights after it share one
+// circle. Any other measurement, and one whose free station holds no
+// orientation, keeps the Hz it was recorded with.
+double hzOnSetCircle(const FSMeasurementC& i_measurement);

@@ -68,6 +68,37 @@ bool findRelatedIn(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_n
     return false;
 }
 
+// The face rule of a back sight of an orientation run: that of the run's
+// own result when the result follows it with only the run's back sights in
+// between (a run stores its back sights again on the circle it sets right
+// before its result), else the face-I rule: a run left without its result,
+// or a back sight that kept the place it was first stored at, was written
+// on a circle set in face I. The orientation before the run is another
+// circle's.
+bool faceOfOwnRun(const FSAddressC& i_recId)
+{
+    FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
+    const char* pFileName = pFBM != nullptr && i_recId.isValid() ? pFBM->getFileName(i_recId) : nullptr;
+    if (pFileName == nullptr) {
+        return true;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(i_recId));
+    const int self = index.ordinalOf(i_recId);
+    for (int n = self < 0 ? index.size() : self + 1; n < index.size(); ++n) {
+        if (index.type(n) == FSItemC::FS_ORIENTATION_RESULT) {
+            const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
+                index.address(n), [](const FSOrientationResultC& i_record) { return i_record.getFace(); });
+            return pFace == nullptr || *pFace;
+        }
+        FSMeasurementC::SearchFieldsT fields;
+        if (index.type(n) != FSItemC::FS_MEASUREMENT || !index.searchFields(n, fields) ||
+            fields.nSubApplicationId != FSMeasurementC::SUB_APPL_ORIENTATION) {
+            return true;
+        }
+    }
+    return true;
+}
+
 using F = FSFieldT;
 
 // Stream orders after the common header.
@@ -453,12 +484,17 @@ void FSMeasurementC::computeCoordinates()
     }
     m_dHeight = isSet(station.getHeight()) ? station.getHeight() + m_dHeightDiff : HUGE_VAL;
 
-    const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
-        orientationId, [](const FSOrientationResultC& i_record) { return i_record.getFace(); });
-    if (pFace == nullptr) {
-        return;
+    bool bFace = true;
+    if (getSubApplicationId() == SUB_APPL_ORIENTATION) {
+        bFace = faceOfOwnRun(getRecId());
+    } else {
+        const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
+            orientationId, [](const FSOrientationResultC& i_record) { return i_record.getFace(); });
+        if (pFace == nullptr) {
+            return;
+        }
+        bFace = *pFace;
     }
-    const bool bFace = *pFace;
     // Face rule: the direction is turned by a half circle for face 1 beyond
     // the zenith and for face 0 up to it.
     const bool bTurn = bFace ? m_dV > PI : m_dV <= PI;

@@ -176,6 +176,9 @@ public:
     // sight keeps its observations, horizontal distance and height
     // difference, and reduces to no point.
     static constexpr std::uint8_t SUB_APPL_ZEROED_STATION = '\\';
+    // The sub-application id of a back sight of an orientation run: its Hz
+    // is written on the circle its run sets.
+    static constexpr std::uint8_t SUB_APPL_ORIENTATION = 'g';
 
     FSMeasurementC();
     ~FSMeasurementC() override;

@@ -494,6 +494,46 @@ TEST_F(SetOrientationData, StoredResultsTurnEveryReadingByTheFinalMeanOrientatio
     EXPECT_EQ(3, live.total());
 }
 
+// A run whose back sights are all in face II refers to face II: the circle
+// it sets reads each of them half a circle on from the face-I frame, here
+// its azimuth, and its records, stored again before the result, carry that
+// reading and reduce onto their points. Stored again once more, nothing
+// changes.
+TEST_F(SetOrientationData, ARunInFaceTwoIsStoredOnTheCircleItSets)
+{
+    const double zero = 0.3;
+    fldtest::storeStation(JOB, "STN", 1000, 2000, 100, 1.55);
+    fldtest::storeCorrections(JOB, 0.13, 10, 5);
+    ASSERT_EQ(RC_OK, olmetSetSysShort(122, 1));
+    const SorPointC targets[] = {point("BS-EAST-POINT-2", 1100, 2000, 101),
+                                 point("BACKSIGHT-NORTH", 1000, 2100, 99.5)};
+    for (const SorPointC& target : targets) {
+        const double azimuth = computeAzimuth(target.getEast() - 1000, target.getNorth() - 2000);
+        measure(target, meas(std::fmod(azimuth - zero + PI + TWO_PI, TWO_PI), TWO_PI - 1.5707963, 100.0));
+        ASSERT_TRUE(m_data->updateRunningOrientation());
+        ASSERT_TRUE(m_data->recordCurrentMeasurement());
+    }
+    ASSERT_TRUE(m_data->computeOrientation());
+    m_data->setFirstFace(0);
+    ASSERT_TRUE(m_data->storeResults());
+
+    FSJobItemIteratorC all;
+    all.init(JOB);
+    const int stored = all.total();
+    for (int k = 0; k < 2; ++k) {
+        FSMeasurementC record;
+        ASSERT_TRUE(record.restore(m_data->m_targData[k].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId()));
+        EXPECT_FALSE(record.isLogDeleted());
+        const double azimuth = computeAzimuth(targets[k].getEast() - 1000, targets[k].getNorth() - 2000);
+        EXPECT_NEAR(0.0, wrapAngleNear(record.getHz() - azimuth, 0.0), 1e-9) << k;
+        const double reduced = computeAzimuth(record.getEast() - 1000, record.getNorth() - 2000);
+        EXPECT_NEAR(0.0, wrapAngleNear(reduced - azimuth, 0.0), 1e-9) << k;
+    }
+    EXPECT_TRUE(m_data->recordAgainWithFinalOrientation());
+    all.invalidate();
+    EXPECT_EQ(stored, all.total()) << "the records already on the set circle are kept";
+}
+
 TEST_F(SetOrientationData, PointsComeFromFixedPointsStationsAndMeasurements)
 {
     SorPointC p = point("X", 1, 2, 3, "C");

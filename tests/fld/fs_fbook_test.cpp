@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "flash_fixture.h"
+#include "lib_fld/fs_stn.h"
 #include "record_helpers.h"
 
 namespace {
@@ -205,6 +206,81 @@ TEST_F(ReductionTest, FaceDecidesTheHalfTurn)
         const double dNorth = measurement.getNorth() - 2000;
         const double azimuth = std::fmod(std::atan2(dEast, dNorth) + 2 * PI, 2 * PI);
         EXPECT_NEAR(c.turned ? 250 * GON : 50 * GON, azimuth, 1e-9) << c.face << " " << c.v / GON;
+    }
+}
+
+// A back sight of an orientation run is written on the circle its own run
+// sets: it takes the face of the run's result when the result follows it
+// with only the run's back sights between, else the face-I rule, whatever
+// orientation came before the run (another set-up's circle) and even with
+// none. Any other measurement keeps the orientation before it.
+TEST_F(ReductionTest, ABackSightTakesTheFaceOfItsOwnRun)
+{
+    enum Next { NONE, RESULT_FACE_I, RESULT_FACE_II, BACK_SIGHT, TARGET };
+    struct Case {
+        const char* what;
+        int earlier;  // -1: no orientation before the run, else its face
+        std::uint8_t sub;
+        double v;
+        std::vector<Next> after;
+        bool placed;
+        bool turned;
+    };
+    const std::uint8_t BS = FSMeasurementC::SUB_APPL_ORIENTATION;
+    const Case cases[] = {
+        {"face-II run after a face-I set-up", 1, BS, 300 * GON, {RESULT_FACE_II}, true, false},
+        {"face-I run after a face-II set-up", 0, BS, 100 * GON, {RESULT_FACE_I}, true, false},
+        {"face-II sight of a face-I run", 0, BS, 300 * GON, {RESULT_FACE_I}, true, true},
+        {"back sights between it and its result", 1, BS, 300 * GON, {BACK_SIGHT, BACK_SIGHT, RESULT_FACE_II}, true,
+         false},
+        {"another target's record before its result", 0, BS, 100 * GON, {TARGET, BACK_SIGHT, RESULT_FACE_II}, true,
+         false},
+        {"a run left without its result", 0, BS, 300 * GON, {}, true, true},
+        {"the first run of the job, left", -1, BS, 100 * GON, {TARGET}, true, false},
+        {"the first run of the job, set in face II", -1, BS, 300 * GON, {RESULT_FACE_II}, true, false},
+        {"a measured point", 0, 0, 100 * GON, {RESULT_FACE_I}, true, true},
+        {"a measured point without an orientation", -1, 0, 100 * GON, {RESULT_FACE_I}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dropFlash();
+        fldtest::storeStation("J", "S1", 1000, 2000, 300, 1.6);
+        fldtest::storeCorrections("J", 0.13, 0, 0);
+        if (c.earlier >= 0) {
+            fldtest::storeOrientation("J", c.earlier == 1);
+        }
+        FSMeasurementC measurement;
+        measurement.setJobName("J");
+        measurement.setSubApplicationId(c.sub);
+        measurement.setHz(50 * GON);
+        measurement.setV(c.v);
+        measurement.setSlopeDist(10.0);
+        measurement.setIsDistanceAvailable(true);
+        measurement.setReflectorHeight(1.3);
+        ASSERT_TRUE(measurement.store());
+        for (const Next next : c.after) {
+            if (next == RESULT_FACE_I || next == RESULT_FACE_II) {
+                fldtest::storeOrientation("J", next == RESULT_FACE_I);
+            } else if (next == TARGET) {
+                FSOriTargetC target;
+                target.setJobName("J");
+                target.setSubApplicationId(BS);
+                ASSERT_TRUE(target.store());
+            } else {
+                FSMeasurementC other;
+                other.setJobName("J");
+                other.setSubApplicationId(BS);
+                ASSERT_TRUE(other.store());
+            }
+        }
+        FSMeasurementC restored;
+        ASSERT_TRUE(restored.restore(measurement.getRecId()));
+        ASSERT_EQ(c.placed, restored.getEast() < HUGE_VAL);
+        if (c.placed) {
+            const double azimuth =
+                std::fmod(std::atan2(restored.getEast() - 1000, restored.getNorth() - 2000) + 2 * PI, 2 * PI);
+            EXPECT_NEAR(c.turned ? 250 * GON : 50 * GON, azimuth, 1e-9);
+        }
     }
 }
 

@@ -125,21 +125,22 @@ void storeCorrections()
     ASSERT_TRUE(corrections.store());
 }
 
-void storeOrientation(const char* i_pPtId, double i_orientation, std::uint8_t i_appl)
+void storeOrientation(const char* i_pPtId, double i_orientation, std::uint8_t i_appl, bool i_bFaceI = true)
 {
     FSOrientationResultC orientation;
     stamped(orientation, i_appl);
     orientation.setPtId(i_pPtId);
     orientation.setHzOrientation(0.0);
     orientation.setValue3(i_orientation);
-    orientation.setFace(true);
+    orientation.setFace(i_bFaceI);
     ASSERT_TRUE(orientation.store());
 }
 
 // The free-station program's records: each target's known point and its
 // measurement as it is measured, then the station, its results and its
-// orientation. Without i_bStore the program was left before storing.
-void storeFreeStation(bool i_bStore)
+// orientation. Without i_bStore the program was left before storing;
+// without i_bFaceI its orientation refers to face II.
+void storeFreeStation(bool i_bStore, bool i_bFaceI = true)
 {
     int n = 0;
     for (const PointS& target : TARGETS) {
@@ -175,7 +176,7 @@ void storeFreeStation(bool i_bStore)
     FSMeasurementC oriMeasurement = observation(FREE_STATION, INSTRUMENT_HEIGHT, TARGETS[0], CIRCLE_OFFSET, false);
     stamped(oriMeasurement, 'i', 'g');
     ASSERT_TRUE(oriMeasurement.store());
-    ASSERT_NO_FATAL_FAILURE(storeOrientation(TARGETS[0].id, -CIRCLE_OFFSET, 'i'));
+    ASSERT_NO_FATAL_FAILURE(storeOrientation(TARGETS[0].id, -CIRCLE_OFFSET, 'i', i_bFaceI));
 }
 
 // A set-up with an oriented circle and one measured point.
@@ -469,6 +470,80 @@ TEST_F(RecordedPointExport, AFreeStationsTargetsAndObservationsLeaveUnderTheirOw
     }
     EXPECT_EQ(5, measured) << "three targets and the two points";
     EXPECT_EQ(4, known) << "three targets and the orientation target";
+}
+
+class FreeStationCircle : public RecordedPointExport {
+protected:
+    void expectOneCircle(bool i_bFaceI)
+    {
+        const PointS LATER{"MANHOLE-2026-77", 2500090.125, 1200180.375, 350.875};
+        ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+        ASSERT_NO_FATAL_FAILURE(storeFreeStation(true, i_bFaceI));
+        // The circle set reads a face-I sight at its bearing, half a circle
+        // on when set in face II; a face-II sight half a circle from that.
+        const double circle = i_bFaceI ? 0.0 : PI;
+        for (const auto& [point, bFaceII] : {std::pair{NEW_POINT, false}, std::pair{LATER, true}}) {
+            FSMeasurementC after = observation(FREE_STATION, INSTRUMENT_HEIGHT, point, circle, bFaceII);
+            stamped(after, 'c');
+            ASSERT_TRUE(after.store());
+        }
+        const std::vector<std::string> pomu = pomuObservations();
+        ASSERT_NE(pomu.end(), std::find(pomu.begin(), pomu.end(), "\t\tANGULAR GRADS"));
+        const std::map<std::string, PointS> known{{TARGETS[0].id, TARGETS[0]}, {TARGETS[1].id, TARGETS[1]},
+                                                  {TARGETS[2].id, TARGETS[2]}, {NEW_POINT.id, NEW_POINT},
+                                                  {LATER.id, LATER}};
+        bool bUnder = false;
+        int rows = 0;
+        double first = HUGE_VAL;
+        for (const std::string& line : pomu) {
+            if (line.find("STN_ID") != std::string::npos) {
+                bUnder = line.find(FREE_STATION.id) != std::string::npos;
+            }
+            const std::vector<std::string> f = fields(line);
+            if (!bUnder || f.size() != 11 || known.count(f[1]) == 0) {
+                continue;
+            }
+            // The face-I reading the row stands for, and the orientation that
+            // turns it into the bearing.
+            const double hz = number(f[3]) * PI / 200 - (f[10].back() == '1' ? PI : 0.0);
+            const double orientation = bearing(FREE_STATION, known.at(f[1])) - hz;
+            if (rows++ == 0) {
+                first = orientation;
+            }
+            EXPECT_NEAR(0.0, std::remainder(orientation - first, 2 * PI), 1e-7) << line;
+        }
+        EXPECT_EQ(6, rows) << "three targets, the orientation sight and the two points";
+        // The targets' own coordinates stay (the sights here leave out the
+        // refraction that the reduction puts in).
+        int measured = 0;
+        const auto points = pointRows(pomu);
+        for (const auto& [id, point] : known) {
+            for (auto [it, end] = points.equal_range(id); it != end; ++it) {
+                if (it->second[3] == "MEAS") {
+                    expectAt(it->second, point, 0.005, "Pomu");
+                    ++measured;
+                }
+            }
+        }
+        EXPECT_EQ(6, measured);
+    }
+};
+
+// A PC orients a free station's SETUP on its target rows against the
+// targets' known points and reduces the rows after them with it: the target
+// rows, the orientation sight's among them, carry the Hz that the circle the
+// free station set reads, so every row under the station, a face-I and a
+// face-II point measured after it included, gives one orientation. In face
+// II the circle is set half a circle on; the targets were read on the circle
+// before, in both faces.
+TEST_F(FreeStationCircle, InFaceOneItsRowsAndTheRowsAfterThemShareOneCircle)
+{
+    expectOneCircle(true);
+}
+
+TEST_F(FreeStationCircle, InFaceTwoItsRowsAndTheRowsAfterThemShareOneCircle)
+{
+    expectOneCircle(false);
 }
 
 // The (number, id) of each set-up: of the SETUP sections, or of the METEO

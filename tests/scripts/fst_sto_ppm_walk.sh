@@ -5,7 +5,8 @@
 # - free station on three targets with 12-digit ids, the circle turned by
 #   0.4123 rad, Hz counted either way: after STORE the orientation
 #   observation leaves in Pomu with the Hz and the flags of the target's own
-#   observation of the same sight;
+#   observation of the same sight, the Hz on the circle the free station
+#   set (the bearing);
 # - stake-out to a target typed in the entry as "P-0815" (the letter through
 #   the editor's alphanumeric mode): the data manager, Pomu, Zemf and a CSV
 #   line through a received format all carry "P-0815" and the true point;
@@ -70,9 +71,10 @@ for direction in 0 1; do
     check "Hz direction $direction: the flags say the direction ($flags)" test "${flags:6:1}" = "$direction"
     check "Hz direction $direction: the target's own observation is another record" \
         test "$(cut -f 3 <<< "$own")" != "$(cut -f 3 <<< "$last")"
-    # Pomu's DMS as seconds, against the circle reading of the sight (its
-    # complement when Hz is counted counter-clockwise).
-    truth=$(observe 2512380.250 5634905.870 305.120 $HR | awk -v d=$direction '{ pi = atan2(0, -1)
+    # Pomu's DMS as seconds, against the Hz of the sight on the circle the
+    # free station set, the bearing (its complement when Hz is counted
+    # counter-clockwise): the rows after it are on that circle.
+    truth=$(planSight $E0 $N0 $H0 $HI $HR 2512380.250 5634905.870 305.120 $PPM | awk -v d=$direction '{ pi = atan2(0, -1)
         a = $1 * 180 / pi; if (d == 1) a = 360 - a; printf "%.3f", a * 3600 }')
     near "Hz direction $direction: the orientation observation's Hz in seconds" \
         "$(awk -v x="$hz" 'BEGIN { d = int(x); m = int((x - d) * 100 + 1e-9); s = ((x - d) * 100 - m) * 100

@@ -154,7 +154,10 @@ for want in "4107 -0.100" "4110 -0.600" "4111 0.500"; do
     check "stake-out's difference ${want% *} is the distance's after the turn ($shown)" \
         grep -qE "\" *${want#* } m\"$" <<< "$shown"
 done
-point=$(grep -P '^serial> \t\t\d+,\t"2",\t[0-9.]+,.*MEAS;$' <<< "$out" | tr -d '",;' | awk '{ print $4, $5, $6 }')
+# The last MEAS row of "2": the set-up's back sight on point 2, placed
+# on its known point, comes first.
+point=$(grep -P '^serial> \t\t\d+,\t"2",\t[0-9.]+,.*MEAS;$' <<< "$out" | tail -1 | tr -d '",;' |
+    awk '{ print $4, $5, $6 }')
 read -r e n h <<< "$point"
 near "stake-out records the distance's E after the turn" "${e:-0}" $PE 0.002
 near "stake-out records the distance's N after the turn" "${n:-0}" $PN 0.002

@@ -94,6 +94,16 @@ double orientedDirection(SorDataC& io_data, const SensorDataC& i_reading)
     return std::fmod(i_reading.getHz() + meanOf(orientation, n) + sor::FOUR_PI, sor::TWO_PI);
 }
 
+// The reading as the circle that the run sets reads it: an orientation that
+// refers to face II turns the circle by a further half circle
+// (computeHzSetting), and the run's records then share the frame of every
+// sight taken after it.
+double setCircleDirection(SorDataC& io_data, const SensorDataC& i_reading)
+{
+    const double hz = orientedDirection(io_data, i_reading);
+    return io_data.m_bFirstFace != 0 || !isSet(hz) ? hz : std::fmod(hz + sor::PI, sor::TWO_PI);
+}
+
 } // namespace
 
 // --- free functions -------------------------------------------------------------
@@ -392,13 +402,18 @@ bool SorDataC::storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId)
     if (!fillMeasurement(i_slot, i_reading, record)) {
         return false;
     }
+    return storeFilledMeasurement(record, o_pRecId);
+}
+
+bool SorDataC::storeFilledMeasurement(FSMeasurementC& io_record, FSAddressC* o_pRecId)
+{
     if (!QUARLO_ASSERT(readStatusValue(STA_RECORD_DESTINATION) == 0)) {
         if (o_pRecId != nullptr) {
             *o_pRecId = FSAddressC();
         }
         return true;
     }
-    return storeRecord(record, o_pRecId);
+    return storeRecord(io_record, o_pRecId);
 }
 
 int SorDataC::currentFace()
@@ -514,9 +529,10 @@ bool SorDataC::findStationRecord(const WStringC& i_jobName, const WStringC& i_st
 
 // Each reading was recorded with the mean orientation of the targets
 // measured until then; the run's result is the mean of all of them, and the
-// job's readings are to agree with it. A reading whose direction changed is
-// stored anew and its earlier record deleted, as when its face is measured
-// again.
+// job's readings are to agree with it, on the circle the run sets (half a
+// circle on for an orientation in face II). A reading whose direction
+// changed is stored anew and its earlier record deleted, as when its face is
+// measured again.
 bool SorDataC::recordAgainWithFinalOrientation()
 {
     constexpr double SAME_DIRECTION = 1e-12;
@@ -524,13 +540,20 @@ bool SorDataC::recordAgainWithFinalOrientation()
     for (int slot = 0; slot < m_nPntsMeas && slot < MAX_POINTS; ++slot) {
         for (const int face : {MeasSetC::FIRST_FACE, MeasSetC::SECOND_FACE}) {
             SensorDataC& reading = m_targData[slot].m_measSet.m_sensorData[face];
+            const double hz = setCircleDirection(*this, reading);
             FSMeasurementC previous;
             if (!reading.getRecId().isValid() || !previous.restore(reading.getRecId()) ||
-                std::fabs(previous.getHz() - orientedDirection(*this, reading)) < SAME_DIRECTION) {
+                std::fabs(previous.getHz() - hz) < SAME_DIRECTION) {
                 continue;
             }
             FSAddressC recId;
-            if (!storeMeasurement(slot, face, &recId)) {
+            FSMeasurementC record;
+            if (!fillMeasurement(slot, face, record)) {
+                bOk = false;
+                continue;
+            }
+            record.setHz(hz);
+            if (!storeFilledMeasurement(record, &recId)) {
                 bOk = false;
                 continue;
             }

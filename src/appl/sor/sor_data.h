@@ -253,6 +253,8 @@ public:
     // its Hz turned by the mean orientation of the targets measured.
     bool fillMeasurement(int i_slot, int i_reading, FSMeasurementC& o_record);
     bool storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId);
+    // Stores a filled measurement record in the job (record destination 0).
+    bool storeFilledMeasurement(FSMeasurementC& io_record, FSAddressC* o_pRecId);
     // The current target's reading of the face in use, as the job records
     // it; false without a current target.
     bool fillCurrentMeasurement(FSMeasurementC& o_record);

@@ -975,7 +975,7 @@ struct SlopeCorrectionsS {
 std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_address, const UnitsS& i_units,
                            SlopeCorrectionsS& io_corrections)
 {
-    double hz = io_measurement.getHz();
+    double hz = hzOnSetCircle(io_measurement);
     const double v = io_measurement.getV();
     const int d1 = io_measurement.getCorrFlag178() ? 0 : 1;
     const int d2 = io_measurement.getCorrFlag173() ? 0 : 1;
