@@ -6,6 +6,7 @@
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
@@ -124,13 +125,8 @@ void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
 namespace {
 
 // What the REC of a measurement stored beside it: the offsets' result
-// right before it, and its point code, which status 138 puts before the
-// measurement (0) or after it, with the code's attribute names and the
-// result between them. Left behind, a download would send them on with the
-// next point. The other side is looked at too, for a code recorded under
-// another setting of 138, unless it lies there for the next measurement of
-// the same id; a code of the point found on the first side is this REC's,
-// even when it was deleted on its own before.
+// right before it, and its point code, where status 138 puts it. Left
+// behind, a download would send them on with the next point.
 void deleteRecordedWith(const FSItemC& i_measurement)
 {
     char ptId[FSItemC::TEXT_SIZE];
@@ -152,33 +148,10 @@ void deleteRecordedWith(const FSItemC& i_measurement)
             result.logDelete();
         }
     }
-    const auto pastAttributes = [&index](int i_ordinal, int i_step) {
-        while (index.type(i_ordinal) == FSItemC::FS_ATTRIBUTES || index.type(i_ordinal) == FSItemC::FS_MEAS_OFFSET) {
-            i_ordinal += i_step;
-        }
-        return i_ordinal;
-    };
-    const int codeSide = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0 ? -1 : 1;
-    for (const int step : {codeSide, -codeSide}) {
-        const int neighbour = pastAttributes(ordinal + step, step);
-        // On the other side, a code with a measurement of the same id
-        // beyond it sits where status 138 puts that measurement's own code:
-        // it is left to that point.
-        const int beyond = pastAttributes(neighbour + step, step);
-        char beyondId[FSItemC::TEXT_SIZE];
-        if (step != codeSide && index.type(beyond) == FSItemC::FS_MEASUREMENT &&
-            FSItemC::readStoredText(index.address(beyond), FSMeasurementC::PTID_OFFSET, beyondId) &&
-            std::strcmp(beyondId, ptId) == 0) {
-            continue;
-        }
-        FSCodeExtC code;
-        if (index.type(neighbour) == FSItemC::FS_POINT_CODE && code.restore(index.address(neighbour)) &&
-            std::strcmp(code.getPtId(), ptId) == 0) {
-            if (!code.isLogDeleted()) {
-                code.logDelete();
-            }
-            return;
-        }
+    FSAddressC codeId;
+    FSCodeExtC code;
+    if (findOwnPointCode(recId, codeId) && code.restore(codeId) && !code.isLogDeleted()) {
+        code.logDelete();
     }
 }
 
