@@ -356,6 +356,33 @@ FSAddressC ownPointCode(const FSAddressC& i_measurement)
     return code;
 }
 
+void deleteRecordedWith(const FSAddressC& i_measurement)
+{
+    char ptId[FSItemC::TEXT_SIZE];
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(i_measurement) : nullptr;
+    if (pFileName == nullptr || !FSItemC::readStoredText(i_measurement, FSMeasurementC::PTID_OFFSET, ptId)) {
+        return;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(i_measurement));
+    const int ordinal = index.ordinalOf(i_measurement);
+    if (ordinal < 0) {
+        return;
+    }
+    if (index.type(ordinal - 1) == FSItemC::FS_MEAS_OFFSET) {
+        FSApplResultC result;
+        if (result.restore(index.address(ordinal - 1)) && !result.isLogDeleted() &&
+            std::strcmp(result.getPtId(), ptId) == 0) {
+            result.logDelete();
+        }
+    }
+    FSAddressC codeId;
+    FSCodeExtC code;
+    if (findOwnPointCode(i_measurement, codeId) && code.restore(codeId) && !code.isLogDeleted()) {
+        code.logDelete();
+    }
+}
+
 bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag)
 {
     if (!isOneOf(i_applId, "dkjsb") || i_subApplId != 0 || readStatusValue(STA_OFFSETS_ACTIVE) == 0 || !toJob()) {

@@ -81,6 +81,10 @@ bool findOwnPointCode(const FSAddressC& i_measurement, FSAddressC& o_code);
 // The code a measurement carries in the data manager and every download:
 // that record, invalid when there is none or it was deleted.
 FSAddressC ownPointCode(const FSAddressC& i_measurement);
+// Deletes what the REC of the deleted measurement at the address stored
+// beside it: the offsets' result right before it and its own point code.
+// Left behind, a download would send them on with the next point.
+void deleteRecordedWith(const FSAddressC& i_measurement);
 // The offset result point (values 570 to 572) as an application result
 // (type 22), for the measuring programs while offsets are active.
 bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag);

@@ -1,7 +1,6 @@
 #include "appl/dam/dam_fbook.h"
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "appl/com/com_func.h"
@@ -17,7 +16,6 @@
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
-#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_rli.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/dlgcmd.h"
@@ -122,41 +120,6 @@ void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
     DamEvd3XDlgC::handleUserCmd(io_rpCmd);
 }
 
-namespace {
-
-// What the REC of a measurement stored beside it: the offsets' result
-// right before it, and its point code, where status 138 puts it. Left
-// behind, a download would send them on with the next point.
-void deleteRecordedWith(const FSItemC& i_measurement)
-{
-    char ptId[FSItemC::TEXT_SIZE];
-    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
-    const FSAddressC recId = i_measurement.getRecId();
-    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(recId) : nullptr;
-    if (pFileName == nullptr || !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
-        return;
-    }
-    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(recId));
-    const int ordinal = index.ordinalOf(recId);
-    if (ordinal < 0) {
-        return;
-    }
-    if (index.type(ordinal - 1) == FSItemC::FS_MEAS_OFFSET) {
-        FSApplResultC result;
-        if (result.restore(index.address(ordinal - 1)) && !result.isLogDeleted() &&
-            std::strcmp(result.getPtId(), ptId) == 0) {
-            result.logDelete();
-        }
-    }
-    FSAddressC codeId;
-    FSCodeExtC code;
-    if (findOwnPointCode(recId, codeId) && code.restore(codeId) && !code.isLogDeleted()) {
-        code.logDelete();
-    }
-}
-
-} // namespace
-
 void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
 {
     std::unique_ptr<FSItemC> pRecord(FSRecordFactoryC::create(i_pAppl->getCurrentRecord()));
@@ -175,7 +138,7 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
     const std::uint8_t applId = pStored->getApplicationId();
     if (applId == APPL_MEASURE_RECORD || applId == APPL_THREE_PAGES) {
         if (pStored->logDelete() && pStored->getItemType() == FSItemC::FS_MEASUREMENT) {
-            deleteRecordedWith(*pStored);
+            deleteRecordedWith(pStored->getRecId());
         }
         DamRecDeletedDlgC done;
         done.runModal();
