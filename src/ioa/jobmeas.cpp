@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/dataword.h"
 #include "ioa/form.h"
@@ -30,6 +31,16 @@ bool isRightAfter(const char* i_pcJob, const FSAddressC& i_before, const FSAddre
     const FSFileIndexC& index = FSFileIndexC::shared(i_pcJob, FSItemC::MEASUREMENT);
     const int ordinal = index.ordinalOf(i_address);
     return ordinal > 0 && index.ordinalOf(i_before) == ordinal - 1;
+}
+
+// Whether the record right after the one at i_address in the job's
+// measurement file is a deleted code record.
+bool isBeforeDeletedCode(const char* i_pcJob, const FSAddressC& i_address)
+{
+    const FSFileIndexC& index = FSFileIndexC::shared(i_pcJob, FSItemC::MEASUREMENT);
+    const int next = index.ordinalOf(i_address) + 1;
+    return next > 0 && (index.type(next) == FSItemC::FS_POINT_CODE || index.type(next) == FSItemC::FS_FREE_CODE) &&
+           FSFileIndexC::isDeleted(index.address(next));
 }
 
 // States of the export.
@@ -441,9 +452,10 @@ bool JobMeasC::publishRecord()
         break;
     }
     case TYPE_CODE_ATTRIBUTES: {
-        // Its words serve the code record that follows.
+        // Its words serve the code record that follows: none once that code
+        // was deleted.
         FSCodeAttributesC attributes;
-        if (attributes.restore(m_recAddr) && isExportable(attributes)) {
+        if (attributes.restore(m_recAddr) && isExportable(attributes) && !isBeforeDeletedCode(m_jobName, m_recAddr)) {
             publishCodeAttributesWords(&attributes, mode);
         }
         break;
@@ -591,6 +603,29 @@ void JobMeasC::endPointCode(const char* i_pcPointId)
     }
 }
 
+// A measurement's line carries the code its own REC wrote, on whichever
+// side of it status 138 put that code, and no other point's code, nor
+// another measurement's of the same id. A free code keeps serving every
+// point after it that has no code of its own.
+void JobMeasC::publishOwnCode(const FSMeasurementC& i_measurement)
+{
+    const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    FSCodeExtC code;
+    if (!code.restore(ownPointCode(i_measurement.getRecId()))) {
+        if (m_szCodePointId[0] != '\0') {
+            clearCodeWords(mode);
+            m_szCodePointId[0] = '\0';
+        }
+        return;
+    }
+    FSCodeAttributesC names;
+    if (names.restore(code.getAttributesRecId())) {
+        publishCodeAttributesWords(&names, mode);
+    }
+    publishCodeExtWords(&code, mode);
+    std::snprintf(m_szCodePointId, sizeof m_szCodePointId, "%s", code.getPtId());
+}
+
 std::int16_t JobMeasC::publishMeasurement()
 {
     FSMeasurementC measurement;
@@ -650,7 +685,7 @@ std::int16_t JobMeasC::publishMeasurement()
             break;
         }
     }
-    endPointCode(measurement.getPtId());
+    publishOwnCode(measurement);
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
     std::int16_t rc = publishMeasurementWords(&measurement, mode, bCoordinates);
     if (rc == 0 && bLinked) {

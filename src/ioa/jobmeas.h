@@ -14,6 +14,8 @@
 #include "lib_mmi/retcodes.h"
 #include "mmii/classpool.h"
 
+class FSMeasurementC;
+
 class JobMeasC : public JobTransferC {
 public:
     static constexpr std::uint16_t NOF_POOL_CHUNKS = 1;
@@ -56,6 +58,7 @@ private:
     std::int16_t publishMeasurement();
     std::int16_t publishHiddenPointAsMeasurement();
     void endPointCode(const char* i_pcPointId);
+    void publishOwnCode(const FSMeasurementC& i_measurement);
     bool lookUp(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     void lookUpFront(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     int formatAndSend();

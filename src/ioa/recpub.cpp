@@ -505,7 +505,8 @@ std::int16_t publishCodeExtWords(FSCodeExtC* i_pRecord, std::uint8_t i_mode)
 
 std::int16_t clearCodeWords(std::uint8_t i_mode)
 {
-    static const std::uint16_t WORDS[] = {661, 41, 42, 43, 44, 45, 46, 47, 48, 49};
+    static const std::uint16_t WORDS[] = {661, 41,  42,  43,  44,  45,  46,  47,  48,
+                                          49,  642, 643, 644, 645, 646, 647, 648, 649};
     std::int16_t rc = 0;
     for (const std::uint16_t id : WORDS) {
         if (rc == 0 && DataWordDemandC::isRead(id)) {

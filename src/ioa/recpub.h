@@ -47,8 +47,9 @@ std::int16_t publishMeasurementWords(FSMeasurementC* i_pRecord, std::uint8_t i_m
 std::int16_t publishCodeAttributesWords(FSCodeAttributesC* i_pRecord, std::uint8_t i_mode);
 std::int16_t publishCodeRecordWords(FSCodeC* i_pRecord, std::uint8_t i_mode);
 std::int16_t publishCodeExtWords(FSCodeExtC* i_pRecord, std::uint8_t i_mode);
-// Words 661 and 41-49 of a code record left without a code: a point's code
-// must not reach the measurements after it.
+// Words 661 and 41-49 of a code record and the attribute names 642-649
+// left without a code: a point's code must not reach the measurements after
+// it.
 std::int16_t clearCodeWords(std::uint8_t i_mode);
 std::int16_t publishStakeoutPointWords(FSStakeoutPointC* i_pRecord, std::uint8_t i_mode);
 std::int16_t publishStakeoutResultWords(FSStakeoutResultC* i_pRecord, std::uint8_t i_mode);

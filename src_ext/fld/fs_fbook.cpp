@@ -44,28 +44,28 @@ bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId)
 }
 
 // The related record of a type for the record at the ordinal: the one of
-// the type before it; for a point code of a measurement, the code record
-// after it or else the one before it, when it names the measurement's point.
+// the type before it. A point code is found by findPointCode.
 bool findRelatedIn(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, FSAddressC& o_address)
 {
-    const int before = i_index.lastOfTypeBefore(i_nType, i_nOrdinal);
-    if (i_nType != FSItemC::FS_POINT_CODE) {
-        o_address = i_index.address(before);
-        return before >= 0;
-    }
-    const FSAddressC recId = i_index.address(i_nOrdinal);
-    char ptId[FSItemC::TEXT_SIZE];
-    if (i_index.type(i_nOrdinal) != FSItemC::FS_MEASUREMENT ||
-        !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
+    if (i_nType == FSItemC::FS_POINT_CODE) {
         return false;
     }
-    for (const int candidate : {i_index.firstOfTypeFrom(i_nType, i_nOrdinal + 1), before}) {
-        if (candidate >= 0 && codeRecordMatches(i_index.address(candidate), ptId)) {
-            o_address = i_index.address(candidate);
-            return true;
-        }
+    const int before = i_index.lastOfTypeBefore(i_nType, i_nOrdinal);
+    o_address = i_index.address(before);
+    return before >= 0;
+}
+
+bool hasPtId(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, const char* i_pPtId)
+{
+    char ptId[FSItemC::TEXT_SIZE];
+    if (i_index.type(i_nOrdinal) != i_nType) {
+        return false;
     }
-    return false;
+    if (i_nType == FSItemC::FS_POINT_CODE) {
+        return codeRecordMatches(i_index.address(i_nOrdinal), i_pPtId);
+    }
+    return FSItemC::readStoredText(i_index.address(i_nOrdinal), FSMeasurementC::PTID_OFFSET, ptId) &&
+           std::strcmp(ptId, i_pPtId) == 0;
 }
 
 // The face rule of a back sight of an orientation run: that of the run's
@@ -135,30 +135,57 @@ bool FSFieldBookC::findRelated(const FSAddressC& i_recId, std::uint8_t i_nType, 
     if (ordinal >= 0) {
         return findRelatedIn(index, ordinal, i_nType, o_address);
     }
+    if (i_nType == FSItemC::FS_POINT_CODE) {
+        return false;
+    }
     FlashFileRecordIteratorC records(pFileName, pFBM->getFileTag(recId));
     records.setTypeFilter(i_nType);
     FSAddressC found;
-    if (i_nType != FSItemC::FS_POINT_CODE) {
-        if (records.setTo(recId) && records.prev(found)) {
-            o_address = found;
+    if (records.setTo(recId) && records.prev(found)) {
+        o_address = found;
+        return true;
+    }
+    return false;
+}
+
+bool FSFieldBookC::findPointCode(const FSAddressC& i_measurement, bool i_bCodeAfter, FSAddressC& o_code)
+{
+    o_code.setInvalid();
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const char* const pFileName =
+        pFBM != nullptr && i_measurement.isValid() ? pFBM->getFileName(i_measurement) : nullptr;
+    char ptId[FSItemC::TEXT_SIZE];
+    if (pFileName == nullptr || FSItemC::getItemType(i_measurement) != FSItemC::FS_MEASUREMENT ||
+        !FSItemC::readStoredText(i_measurement, FSMeasurementC::PTID_OFFSET, ptId)) {
+        return false;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(i_measurement));
+    const int ordinal = index.ordinalOf(i_measurement);
+    if (ordinal < 0) {
+        return false;
+    }
+    // A REC stores the code's attribute names right before the code, and
+    // the offsets' result right before the measurement.
+    const auto pastAttributes = [&index](int i_ordinal, int i_step) {
+        while (index.type(i_ordinal) == FSItemC::FS_ATTRIBUTES || index.type(i_ordinal) == FSItemC::FS_MEAS_OFFSET) {
+            i_ordinal += i_step;
+        }
+        return i_ordinal;
+    };
+    const int codeSide = i_bCodeAfter ? 1 : -1;
+    for (const int step : {codeSide, -codeSide}) {
+        const int neighbour = pastAttributes(ordinal + step, step);
+        // On the other side, a code with a measurement of the same id
+        // beyond it lies where that measurement's own code goes: it is that
+        // point's (one id recorded twice in a row).
+        if (step != codeSide &&
+            hasPtId(index, pastAttributes(neighbour + step, step), FSItemC::FS_MEASUREMENT, ptId)) {
+            continue;
+        }
+        if (hasPtId(index, neighbour, FSItemC::FS_POINT_CODE, ptId)) {
+            o_code = index.address(neighbour);
             return true;
         }
-        return false;
-    }
-    // A point code belongs to the measurement of its point: the code record
-    // after it, or else the one before it.
-    char ptId[FSItemC::TEXT_SIZE];
-    if (FSItemC::getItemType(recId) != FSItemC::FS_MEASUREMENT ||
-        !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
-        return false;
-    }
-    if (records.setTo(recId) && records.next(found) && codeRecordMatches(found, ptId)) {
-        o_address = found;
-        return true;
-    }
-    if (records.setTo(recId) && records.prev(found) && codeRecordMatches(found, ptId)) {
-        o_address = found;
-        return true;
     }
     return false;
 }
@@ -183,9 +210,7 @@ void FSFieldBookC::getRelated(const FSItemC& i_record, std::initializer_list<Rel
         if (related.pCached->isValid()) {
             continue;
         }
-        // A point code's search reads records, which may give the shared
-        // index to another file: it goes the single way.
-        if (ordinal >= 0 && related.nType != FSItemC::FS_POINT_CODE && FSItemC::isRecordType(related.nType)) {
+        if (ordinal >= 0 && FSItemC::isRecordType(related.nType)) {
             related.pCached->setInvalid();
             findRelatedIn(*pIndex, ordinal, related.nType, *related.pCached);
         } else {
@@ -380,9 +405,12 @@ FSAddressC FSMeasurementC::getOrientationRecId()
     return FSFieldBookC::getRelated(*this, FS_ORIENTATION_RESULT, m_orientationRecId);
 }
 
-FSAddressC FSMeasurementC::getCodeRecId()
+FSAddressC FSMeasurementC::getCodeRecId(bool i_bCodeAfter)
 {
-    return FSFieldBookC::getRelated(*this, FS_POINT_CODE, m_codeRecId);
+    if (!m_codeRecId.isValid()) {
+        FSFieldBookC::findPointCode(getRecId(), i_bCodeAfter, m_codeRecId);
+    }
+    return m_codeRecId;
 }
 
 FSMeasurementC::SightReductionS FSMeasurementC::reduceSight(double i_dV, double i_dSlope, double i_dK)

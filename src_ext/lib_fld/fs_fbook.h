@@ -18,13 +18,22 @@ class FSFieldBookC {
 public:
     FSFieldBookC() = delete;
 
-    // The nearest earlier record of the type in the record's file; for a
-    // point code (13) of a measurement, the next or else the previous code
-    // record, when it carries the measurement's point id.
+    // The nearest earlier record of the type in the record's file; none for
+    // a point code (13), which findPointCode finds.
     static bool findRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& o_address);
     // The same for the record stored at an address, without reading it: a
     // record's related records follow from its place in its file.
     static bool findRelated(const FSAddressC& i_recId, std::uint8_t i_nType, FSAddressC& o_address);
+    // The point code (13) that the REC of the measurement stored at the
+    // address wrote beside it: the record next to it, past the attribute
+    // names (11) and the offsets' result (22), when it carries the
+    // measurement's point id; looked for first on the side the code goes
+    // (after the measurement when i_bCodeAfter, status 138 = 1, else before
+    // it), then on the other side, unless a measurement of the same id lies
+    // beyond it there (past the same records): then it is that one's (one
+    // id recorded twice in a row). Deleted records count, so a deleted code
+    // is found: the point has no code. False when the REC wrote none.
+    static bool findPointCode(const FSAddressC& i_measurement, bool i_bCodeAfter, FSAddressC& o_code);
     // The cached address while it is valid, else a search that fills it.
     static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);
     // getRelated for several types of the record at once, the file's index
@@ -244,7 +253,9 @@ public:
     FSAddressC getCorrectionsRecId();
     FSAddressC getStationRecId();
     FSAddressC getOrientationRecId();
-    FSAddressC getCodeRecId();
+    // findPointCode, kept for the object's life as the first side asked
+    // found it.
+    FSAddressC getCodeRecId(bool i_bCodeAfter);
 
     // Derived values; the unset value when they cannot be computed.
     double getHorizDist() { return reducedTo(REDUCED_DISTANCE, m_dHorizDist); }

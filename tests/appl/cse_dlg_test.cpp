@@ -303,6 +303,66 @@ TEST_F(CodingDialogTest, TypedCodeBecomesTheCurrentCodeWithEmptyValuesAndAStarSe
     EXPECT_EQ("1/2", s_pDlg->text(LiteCodingDlgC::FIELD_POSITION));
 }
 
+// A code typed after one was taken from the list is a code of its own, as
+// on a freshly started instrument: the page shows neither the list code's
+// description nor its names, so they must not ride on. Typing the code
+// taken keeps it (and empties its values, as before).
+TEST_F(CodingDialogTest, TypedCodeTakesNothingOfTheListCodeBeforeIt)
+{
+    FSCodeListEntryC kerb;
+    kerb.setCode("KERB");
+    kerb.setDescription("Kerb stone");
+    kerb.setShortcut(7);
+    kerb.setAttributeCount(2);
+    kerb.setAttributeName(0, "Height");
+    kerb.setAttributeDefault(0, "0.15");
+    kerb.setAttributeType(0, 2);
+    kerb.setAttributeMode(0, 1);
+    kerb.setAttributeName(1, "Material");
+    kerb.setAttributeDefault(1, "GRANITE");
+    kerb.setAttributeMode(1, 2);
+    ASSERT_TRUE(kerb.store());
+    FSCodeListEntryC blank;
+    CseDataC::initCodeRecord(blank);
+    ASSERT_STRNE("Height", blank.getAttribName(0));
+    choose("KERB");
+    ASSERT_STREQ("Kerb stone", m_pData->getDescriptionText());
+    ASSERT_TRUE(m_pData->isAttributeFixed(0));
+    ASSERT_EQ("07", s_pDlg->text(LiteCodingDlgC::FIELD_QUICK_CODE));
+
+    enter(LiteCodingDlgC::FIELD_CODE_ENTRY, "KERB");
+    EXPECT_STREQ("Kerb stone", m_pData->getDescriptionText()) << "the code taken, typed again, stays";
+    EXPECT_STREQ("Height", m_pData->getAttributeName(0));
+
+    enter(LiteCodingDlgC::FIELD_CODE_ENTRY, "55");
+    EXPECT_STREQ("55", m_pData->getCodeText());
+    EXPECT_TRUE(m_pData->isCodePending());
+    EXPECT_STREQ("", m_pData->getDescriptionText());
+    EXPECT_EQ("", s_pDlg->text(LiteCodingDlgC::FIELD_DESCRIPTION));
+    EXPECT_EQ("", s_pDlg->text(LiteCodingDlgC::FIELD_QUICK_CODE));
+    EXPECT_EQ(FSCodeListEntryC::NO_CODE_NO, m_pData->getCodeNumber());
+    for (int i = 0; i < CseDataC::NUM_OF_ATTRIBUTES; ++i) {
+        const auto index = static_cast<unsigned>(i);
+        EXPECT_STREQ(blank.getAttribName(index), m_pData->getAttributeName(i)) << i;
+        EXPECT_STREQ("", m_pData->getAttributeValue(i)) << i;
+        EXPECT_EQ(3, m_pData->getAttributeType(i)) << i;
+        EXPECT_FALSE(m_pData->isAttributeFixed(i)) << i;
+        EXPECT_FALSE(m_pData->isAttributeOpen(i)) << i;
+    }
+    // A value the list code's fixed real attribute refused is taken now.
+    enter(CodingDlgC::FIELD_FIRST_VALUE, "GRAVEL");
+    EXPECT_STREQ("GRAVEL", m_pData->getAttributeValue(0));
+    EXPECT_EQ(0, boxShown());
+
+    // The code it records is the one a fresh instrument records.
+    FSCodeExtC code;
+    FSCodeAttributesC names;
+    m_pData->getCode(&code);
+    m_pData->getAttributeNames(&names);
+    EXPECT_STREQ("", code.getDescription());
+    EXPECT_STREQ(blank.getAttribName(1), names.getAttrib(1));
+}
+
 TEST_F(CodingDialogTest, SearchFieldShowsWhatWasFoundAndTheCodingProgramOpensOnIt)
 {
     for (const char* pcCode : {"A", "AB", "ABC", "ab", "B", "XBC"}) {

@@ -3,6 +3,7 @@
 // simulator's UI package for its boxes.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "appl/com/com_job.h"
@@ -169,6 +170,51 @@ TEST_F(DeleteLastRecordTest, DeletedPointCodeLeavesThePointIdAlone)
     ASSERT_TRUE(stored.restore(code.getRecId()));
     EXPECT_TRUE(stored.isLogDeleted());
     EXPECT_EQ("NEXT", text(11));
+}
+
+// The last REC with the code before its point (status 138 = 0) stored the
+// code's names, the code, the offsets' result and the measurement: the
+// measurement deleted takes its code and result along, so that no download
+// sends them with the point recorded next under the id given back. The
+// same id's earlier code stays with its own point.
+TEST_F(DeleteLastRecordTest, DeletedMeasurementTakesTheCodeAndOffsetsItsRecStored)
+{
+    setStatus(138, 0);
+    const auto store = [](FSRecordC& io_record) {
+        io_record.setJobName("JOB1");
+        io_record.setApplicationId('d');
+        EXPECT_TRUE(io_record.store());
+        return io_record.getRecId();
+    };
+    FSCodeExtC earlier;
+    earlier.setPtId("P17");
+    store(earlier);
+    storeMeasurement("P17");
+    FSCodeAttributesC names;
+    store(names);
+    FSCodeExtC code;
+    code.setPtId("P17");
+    store(code);
+    FSApplResultC result;
+    result.setPtId("P17");
+    store(result);
+    const FSAddressC last = storeMeasurement("P17");
+    show([](CommandC*&) {
+        deleteLastRecord('d');
+        return 0;
+    });
+    ASSERT_EQ(DlrMsg3100C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    advance(1600);
+    EXPECT_TRUE(isDeleted(last));
+    for (FSRecordC* pRecord : std::initializer_list<FSRecordC*>{&code, &result, &earlier}) {
+        const FSAddressC address = pRecord->getRecId();
+        ASSERT_TRUE(pRecord->restore(address));
+    }
+    EXPECT_TRUE(code.isLogDeleted());
+    EXPECT_TRUE(result.isLogDeleted());
+    EXPECT_FALSE(earlier.isLogDeleted()) << "the first P17's code";
+    EXPECT_EQ("P17", text(11));
 }
 
 } // namespace

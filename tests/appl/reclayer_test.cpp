@@ -458,6 +458,43 @@ TEST_F(RecordLayerTest, ToTheInterfaceACodeThatCannotBeSentStaysPendingAndSendsN
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// With the code after the point (138 = 1) the point's line is out before
+// the code's: when the code then cannot be sent, the point is on the PC.
+// The failure is the REC's (no long beep), but the id goes on and the code
+// is dropped, so the next REC sends neither the point again nor the code
+// with another point.
+TEST_F(RecordLayerTest, ToTheInterfaceACodeThatFailsAfterItsPointIsDroppedAndTheIdGoesOn)
+{
+    setText(913, "J1");
+    setStatus(76, 1);
+    setStatus(138, 1);
+    postDistance(20.0);
+    static std::vector<std::string> s_blocks;
+    s_blocks.clear();
+    // The OS sends the point's block and fails the code's; none is formatted here.
+    setRecordOutputOs({[](const char* i_pcBlockName) {
+        s_blocks.emplace_back(i_pcBlockName);
+        return s_blocks.back() == "#MeasRec#" ? RcT{RC_OK} : RcT{RC_NOT_IMPL};
+    }});
+    setZemfOs(&support::NO_ZEMF_OS);
+    getCodingData()->setCodeText("KERB");
+    getCodingData()->setCodePending(true);
+    record('d', getCodingData());
+    EXPECT_EQ((std::vector<std::string>{"#MeasRec#", "#CodeRec#"}), s_blocks);
+    EXPECT_FALSE(getCodingData()->isCodePending());
+    EXPECT_EQ("A10", pointId());
+    EXPECT_TRUE(longBeeps().empty());
+
+    s_blocks.clear();
+    record('d', getCodingData());
+    setZemfOs(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"#MeasRec#"}), s_blocks) << "the next point, once, without a code";
+    EXPECT_EQ("A11", pointId());
+    EXPECT_EQ(1u, longBeeps().size());
+    EXPECT_TRUE(records("J1").empty());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 // A program that keeps its observations in the job (the traverse) has the
 // corrections in force written there before each one, also while records
 // go to the interface; the destination-aware call writes nothing there.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "flash_fixture.h"
+#include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_stn.h"
 #include "record_helpers.h"
 
@@ -79,38 +80,115 @@ TEST_F(FieldBookTest, DeletedStationsStillCount)
     EXPECT_EQ(s1, measurement.getStationRecId());
 }
 
-TEST_F(FieldBookTest, PointCodeIsTheNextOrPreviousCodeRecordOfTheSamePoint)
+// A point's code lies beside the measurement its REC wrote: before it with
+// status 138 = 0, after it otherwise, and is looked for on the other side
+// too (a code recorded under the other setting).
+TEST_F(FieldBookTest, PointCodeIsTheSameIdCodeRecordBesideTheMeasurement)
 {
     struct Case {
         const char* before;  // code record before the measurement (none: no record)
         const char* after;   // code record after it
-        int expected;        // 0 none, 1 the one before, 2 the one after
+        int codeBefore;      // with the code before the measurement: 0 none, 1 the one before, 2 the one after
+        int codeAfter;       // with the code after it
     };
     const Case cases[] = {
-        {nullptr, "P1", 2},
-        {"P1", "P2", 1},
-        {"P1", "P1", 2},
-        {"P2", "P3", 0},
-        {nullptr, nullptr, 0},
-        {"p1", nullptr, 0},  // point ids compare exactly
+        {nullptr, "P1", 2, 2},
+        {"P1", "P2", 1, 1},
+        {"P1", "P1", 1, 2},
+        {"P2", "P3", 0, 0},
+        {nullptr, nullptr, 0, 0},
+        {"p1", nullptr, 0, 0},  // point ids compare exactly
     };
     for (const Case& c : cases) {
+        for (const bool bCodeAfter : {false, true}) {
+            dropFlash();
+            FSAddressC before;
+            FSAddressC after;
+            if (c.before != nullptr) {
+                before = fldtest::storePointCode("J", c.before);
+            }
+            const FSAddressC m = fldtest::storeMeasurement("J", "P1");
+            if (c.after != nullptr) {
+                after = fldtest::storePointCode("J", c.after);
+            }
+            fldtest::storeMeasurement("J", "P9");
+            FSMeasurementC measurement;
+            ASSERT_TRUE(measurement.restore(m));
+            const int expected = bCodeAfter ? c.codeAfter : c.codeBefore;
+            EXPECT_EQ(expected == 1 ? before : expected == 2 ? after : FSAddressC(),
+                      measurement.getCodeRecId(bCodeAfter))
+                << (c.before ? c.before : "-") << " " << (c.after ? c.after : "-") << " code after " << bCodeAfter;
+        }
+    }
+    // Only a neighbour counts: a code of the point past another measurement
+    // is not this one's.
+    dropFlash();
+    const FSAddressC m = fldtest::storeMeasurement("J", "P1");
+    fldtest::storeMeasurement("J", "P9");
+    fldtest::storePointCode("J", "P1");
+    FSAddressC found;
+    EXPECT_FALSE(FSFieldBookC::findPointCode(m, true, found));
+    EXPECT_FALSE(FSFieldBookC::findRelated(m, FSItemC::FS_POINT_CODE, found)) << "a point code needs its side";
+    EXPECT_FALSE(FSFieldBookC::findPointCode(FSAddressC(), true, found));
+}
+
+// One id recorded twice in a row, each REC with its own code (its attribute
+// names before it, the offsets' result before the measurement), then a
+// third time without a code: each measurement finds its own code and the
+// last none, with the code before the points and after them.
+TEST_F(FieldBookTest, ARepeatedIdKeepsTheCodeOfItsOwnRec)
+{
+    const auto store = [](FSRecordC& io_record) {
+        io_record.setJobName("J");
+        return io_record.store() ? io_record.getRecId() : FSAddressC();
+    };
+    const auto code = [&store]() {
+        FSCodeAttributesC names;
+        store(names);
+        FSCodeExtC pointCode;
+        pointCode.setPtId("901");
+        return store(pointCode);
+    };
+    const auto measure = [&store](bool i_bOffsets) {
+        if (i_bOffsets) {
+            FSApplResultC result;
+            result.setPtId("901");
+            store(result);
+        }
+        return fldtest::storeMeasurement("J", "901");
+    };
+    for (const bool bCodeAfter : {false, true}) {
+        SCOPED_TRACE(bCodeAfter);
         dropFlash();
-        FSAddressC before;
-        FSAddressC after;
-        if (c.before != nullptr) {
-            before = fldtest::storePointCode("J", c.before);
+        FSAddressC codes[2];
+        FSAddressC points[3];
+        for (int i = 0; i < 2; ++i) {
+            if (!bCodeAfter) {
+                codes[i] = code();
+            }
+            points[i] = measure(i == 1);
+            if (bCodeAfter) {
+                codes[i] = code();
+            }
         }
-        const FSAddressC m = fldtest::storeMeasurement("J", "P1");
-        fldtest::storeMeasurement("J", "P9");
-        if (c.after != nullptr) {
-            after = fldtest::storePointCode("J", c.after);
+        points[2] = measure(false);
+        fldtest::storeMeasurement("J", "902");
+        FSAddressC found;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(FSFieldBookC::findPointCode(points[i], bCodeAfter, found)) << i;
+            EXPECT_EQ(codes[i], found) << i;
         }
-        FSMeasurementC measurement;
-        ASSERT_TRUE(measurement.restore(m));
-        const FSAddressC expected = c.expected == 1 ? before : c.expected == 2 ? after : FSAddressC();
-        EXPECT_EQ(expected, measurement.getCodeRecId()) << (c.before ? c.before : "-") << " "
-                                                         << (c.after ? c.after : "-");
+        EXPECT_FALSE(FSFieldBookC::findPointCode(points[2], bCodeAfter, found)) << "the third has none";
+
+        // A deleted code is still the REC's own: the point has no code, and
+        // the other one's is not taken for it.
+        FSCodeExtC second;
+        ASSERT_TRUE(second.restore(codes[1]));
+        ASSERT_TRUE(second.logDelete());
+        EXPECT_TRUE(FSFieldBookC::findPointCode(points[1], bCodeAfter, found));
+        EXPECT_EQ(codes[1], found);
+        EXPECT_TRUE(FSFieldBookC::findPointCode(points[0], bCodeAfter, found));
+        EXPECT_EQ(codes[0], found);
     }
 }
 

@@ -347,7 +347,7 @@ TEST_F(ProgramRecordTest, StakeoutResultAndPointCodeFindTheirRelatedRecords)
     const FSAddressC measurement = fldtest::storeMeasurement("J", "T1");
     FSMeasurementC m;
     ASSERT_TRUE(m.restore(measurement));
-    EXPECT_EQ(code.getRecId(), m.getCodeRecId());
+    EXPECT_EQ(code.getRecId(), m.getCodeRecId(false));
 }
 
 } // namespace

@@ -340,8 +340,10 @@ TEST_F(JobExport, AnApplicationResultOfAMeasurementNotSentGoesWithNoOther)
 }
 
 // A code recorded with a point belongs to that point: the measurements after
-// it that carry no code print none, as the data manager shows them. A free
-// code (no point id) goes on serving the points that follow it.
+// it that carry no code print none, as the data manager shows them. A code
+// right after its point (recorded with the code after the point) is the
+// point's on its own line too. A free code (no point id) goes on serving
+// the points that follow it.
 TEST_F(JobExport, APointsCodeGoesWithItsOwnMeasurementOnly)
 {
     const auto storeCode = [](const char* i_pcPointId, const char* i_pcCode, const char* i_pcAttrib0,
@@ -373,7 +375,7 @@ TEST_F(JobExport, APointsCodeGoesWithItsOwnMeasurementOnly)
     ASSERT_TRUE(job.publishDefaults());
     exportAll(job, lines);
     EXPECT_EQ((Lines{"C,KERB-100045,KERB,0.15,GRANITE", "M,KERB-100045,KERB,0.15,GRANITE", "M,PT-100046,-,-,-",
-                     "M,PT-100047,-,-,-", "M,PT-100048,-,-,-", "M,WALL-100049,-,-,-",
+                     "M,PT-100047,-,-,-", "M,PT-100048,-,-,-", "M,WALL-100049,WALL,2.40,BRICK",
                      "C,WALL-100049,WALL,2.40,BRICK", "M,PT-100050,-,-,-", "C,-,FENCE,1.20,WIRE",
                      "M,PT-100051,FENCE,1.20,WIRE", "M,PT-100052,FENCE,1.20,WIRE"}),
               lines);

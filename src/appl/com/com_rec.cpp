@@ -216,18 +216,26 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
     auto code = [&] {
         return writeCodeRecord(i_applId, i_subApplId, io_pointId, i_pCodeData, i_bCodeWithPointId);
     };
+    bool bMeasured = false;
     auto measurement = [&] {
-        return toJob() ? writeMeasurementRecord(i_applId, i_subApplId, i_bHeaderFlag, &io_pointId,
-                                                i_bRetryDistance, i_bWithDistance, true)
-                       : sendMeasRecLine(NarrowTextS(io_pointId).m_sz, sight) == RC_OK;
+        bMeasured = toJob() ? writeMeasurementRecord(i_applId, i_subApplId, i_bHeaderFlag, &io_pointId,
+                                                     i_bRetryDistance, i_bWithDistance, true)
+                            : sendMeasRecLine(NarrowTextS(io_pointId).m_sz, sight) == RC_OK;
+        return bMeasured;
     };
     if (readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0) {
         bOk = bOk && code() && measurement();
     } else {
         bOk = bOk && measurement() && code();
     }
-    if (!bOk) {
+    if (!bMeasured) {
         return;
+    }
+    // A code that failed after its measurement went out (status 138 = 1) is
+    // dropped with its failure shown: kept pending, it would go with the
+    // next point, and the same id on would record or send the point twice.
+    if (!bOk && i_pCodeData != nullptr) {
+        i_pCodeData->setCodePending(false);
     }
     if (!(readStatusValue(STA_POINT_ID_MODE) == 1 && isOneOf(i_applId, "dk\\"))) {
         incrementPointId(io_pointId);
@@ -236,7 +244,9 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
         writeStatusValue(STA_OFFSETS_ACTIVE, 0);
         writeStatusValue(STA_OFFSET_MODE, 0);
     }
-    olmetBeepLong();
+    if (bOk) {
+        olmetBeepLong();
+    }
 }
 
 void recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
@@ -325,7 +335,52 @@ bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId,
     const bool bRecorded = i_pCodeData->recordCode(getCurrentDateTime(), i_applId, i_subApplId,
                                                    i_bWithPointId ? NarrowTextS(i_pointId).m_sz : "", job.m_sz);
     i_pCodeData->setCodePending(false);
+    if (!bRecorded) {
+        ErrMsg6040C box;
+        box.runModal();
+    }
     return bRecorded;
+}
+
+bool findOwnPointCode(const FSAddressC& i_measurement, FSAddressC& o_code)
+{
+    return FSFieldBookC::findPointCode(i_measurement, readStatusValue(STA_CODE_AFTER_MEASUREMENT) != 0, o_code);
+}
+
+FSAddressC ownPointCode(const FSAddressC& i_measurement)
+{
+    FSAddressC code;
+    if (!findOwnPointCode(i_measurement, code) || FSFileIndexC::isDeleted(code)) {
+        code.setInvalid();
+    }
+    return code;
+}
+
+void deleteRecordedWith(const FSAddressC& i_measurement)
+{
+    char ptId[FSItemC::TEXT_SIZE];
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(i_measurement) : nullptr;
+    if (pFileName == nullptr || !FSItemC::readStoredText(i_measurement, FSMeasurementC::PTID_OFFSET, ptId)) {
+        return;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(i_measurement));
+    const int ordinal = index.ordinalOf(i_measurement);
+    if (ordinal < 0) {
+        return;
+    }
+    if (index.type(ordinal - 1) == FSItemC::FS_MEAS_OFFSET) {
+        FSApplResultC result;
+        if (result.restore(index.address(ordinal - 1)) && !result.isLogDeleted() &&
+            std::strcmp(result.getPtId(), ptId) == 0) {
+            result.logDelete();
+        }
+    }
+    FSAddressC codeId;
+    FSCodeExtC code;
+    if (findOwnPointCode(i_measurement, codeId) && code.restore(codeId) && !code.isLogDeleted()) {
+        code.logDelete();
+    }
 }
 
 bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag)

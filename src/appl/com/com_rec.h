@@ -29,7 +29,9 @@ FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type);
 // for the programs that number their own points, status 185), and confirms
 // it with a long beep. A pending code of i_pCodeData is written (or sent)
 // before the measurement (status 138 = 0) or after it. Nothing is advanced and nothing
-// beeps when a record could not be written or sent.
+// beeps when a record could not be written or sent; a code that fails after
+// its measurement went out is no longer pending, and the point id goes on
+// without the beep.
 void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
                        CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId);
 
@@ -72,6 +74,17 @@ void fillCorrectionFlags(FSMeasurementC& io_record);
 // code is no longer pending.
 bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
                      bool i_bWithPointId);
+// The code record that the REC of the measurement at the address wrote
+// beside it, looked for where status 138 puts a point's code
+// (FSFieldBookC::findPointCode), deleted or not; false when it wrote none.
+bool findOwnPointCode(const FSAddressC& i_measurement, FSAddressC& o_code);
+// The code a measurement carries in the data manager and every download:
+// that record, invalid when there is none or it was deleted.
+FSAddressC ownPointCode(const FSAddressC& i_measurement);
+// Deletes what the REC of the deleted measurement at the address stored
+// beside it: the offsets' result right before it and its own point code.
+// Left behind, a download would send them on with the next point.
+void deleteRecordedWith(const FSAddressC& i_measurement);
 // The offset result point (values 570 to 572) as an application result
 // (type 22), for the measuring programs while offsets are active.
 bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag);

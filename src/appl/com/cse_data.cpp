@@ -167,6 +167,18 @@ void CseDataC::setCode(const FSCodeListEntryC& i_entry)
     m_entry.setShortcut(i_entry.getCodeNo());
 }
 
+void CseDataC::takeTypedCode(const char* i_pcCode)
+{
+    // The blank code's names are UI texts, which pass through the buffer
+    // the typed text may be in.
+    char code[TEXT_SIZE];
+    copyText(code, i_pcCode);
+    initCodeRecord(m_entry);
+    m_entry.setShortcut(FSCodeListEntryC::NO_CODE_NO);
+    setCode(m_entry);
+    m_code.setCode(code);
+}
+
 void CseDataC::setAttributeModes(const FSCodeListEntryC& i_entry)
 {
     for (unsigned i = 0; i < NUM_OF_ATTRIBUTES; ++i) {

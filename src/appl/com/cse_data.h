@@ -57,6 +57,10 @@ public:
     const char* getAttributeValue(int i_nAttr) const;
     std::int32_t getAttributeType(int i_nAttr) const;
     void setCodeText(const char* i_pcCode) { m_code.setCode(i_pcCode); }
+    // A code typed for the next point is a code of its own, whatever code
+    // was taken before: a blank code (initCodeRecord, no code number) with
+    // that text, as on a freshly started instrument.
+    void takeTypedCode(const char* i_pcCode);
     void setDescriptionText(const char* i_pcDescription) { m_code.setDescription(i_pcDescription); }
     void setAttributeValue(int i_nAttr, const char* i_pcValue);
 

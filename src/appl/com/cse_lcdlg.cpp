@@ -148,9 +148,16 @@ void LiteCodingDlgC::handleUserCmd(CommandC*& io_rpCmd)
             startSearch(io_rpCmd);
             return;
         }
-        m_pCseData->setCodeText(pcText);
-        for (int i = 0; i < CseDataC::NUM_OF_ATTRIBUTES; ++i) {
-            m_pCseData->setAttributeValue(i, "");
+        // A new code typed on a program's page takes nothing of the code
+        // before it, whose description and names the page does not show;
+        // the code selection dialog shows them, and there it renames.
+        if (!m_bNoInit && std::strcmp(pcText, m_pCseData->getCodeText()) != 0) {
+            m_pCseData->takeTypedCode(pcText);
+        } else {
+            m_pCseData->setCodeText(pcText);
+            for (int i = 0; i < CseDataC::NUM_OF_ATTRIBUTES; ++i) {
+                m_pCseData->setAttributeValue(i, "");
+            }
         }
         refreshFields();
     } else if (pSender == &m_descriptionAdg) {

@@ -4,6 +4,7 @@
 
 #include "appl/com/cht_points.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/dlr_msg.h"
 #include "lib_fld/fs_codin.h"
@@ -44,7 +45,10 @@ void deleteRecord(const FSAddressC& i_address, bool i_bGivesPointIdBack)
     }
     clearDistance();
     chtResetPoints();
-    record.logDelete();
+    // The REC's code and offsets' result go with its measurement.
+    if (record.logDelete() && record.getItemType() == FSItemC::FS_MEASUREMENT) {
+        deleteRecordedWith(i_address);
+    }
     if (i_bGivesPointIdBack) {
         writeTextValue(SYS_POINT_ID, record.getPtId());
     }

@@ -1,11 +1,11 @@
 #include "appl/dam/dam_fbook.h"
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_appl.h"
 #include "appl/dam/dam_d80.h"
@@ -16,7 +16,6 @@
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
-#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_rli.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/dlgcmd.h"
@@ -121,69 +120,6 @@ void DamEvd34DlgC::handleUserCmd(CommandC*& io_rpCmd)
     DamEvd3XDlgC::handleUserCmd(io_rpCmd);
 }
 
-namespace {
-
-// What the REC of a measurement stored beside it: the offsets' result
-// right before it, and its point code, which status 138 puts before the
-// measurement (0) or after it, with the code's attribute names and the
-// result between them. Left behind, a download would send them on with the
-// next point. The other side is looked at too, for a code recorded under
-// another setting of 138, unless it lies there for the next measurement of
-// the same id; a code of the point found on the first side is this REC's,
-// even when it was deleted on its own before.
-void deleteRecordedWith(const FSItemC& i_measurement)
-{
-    char ptId[FSItemC::TEXT_SIZE];
-    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
-    const FSAddressC recId = i_measurement.getRecId();
-    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(recId) : nullptr;
-    if (pFileName == nullptr || !FSItemC::readStoredText(recId, FSMeasurementC::PTID_OFFSET, ptId)) {
-        return;
-    }
-    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(recId));
-    const int ordinal = index.ordinalOf(recId);
-    if (ordinal < 0) {
-        return;
-    }
-    if (index.type(ordinal - 1) == FSItemC::FS_MEAS_OFFSET) {
-        FSApplResultC result;
-        if (result.restore(index.address(ordinal - 1)) && !result.isLogDeleted() &&
-            std::strcmp(result.getPtId(), ptId) == 0) {
-            result.logDelete();
-        }
-    }
-    const auto pastAttributes = [&index](int i_ordinal, int i_step) {
-        while (index.type(i_ordinal) == FSItemC::FS_ATTRIBUTES || index.type(i_ordinal) == FSItemC::FS_MEAS_OFFSET) {
-            i_ordinal += i_step;
-        }
-        return i_ordinal;
-    };
-    const int codeSide = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0 ? -1 : 1;
-    for (const int step : {codeSide, -codeSide}) {
-        const int neighbour = pastAttributes(ordinal + step, step);
-        // On the other side, a code with a measurement of the same id
-        // beyond it sits where status 138 puts that measurement's own code:
-        // it is left to that point.
-        const int beyond = pastAttributes(neighbour + step, step);
-        char beyondId[FSItemC::TEXT_SIZE];
-        if (step != codeSide && index.type(beyond) == FSItemC::FS_MEASUREMENT &&
-            FSItemC::readStoredText(index.address(beyond), FSMeasurementC::PTID_OFFSET, beyondId) &&
-            std::strcmp(beyondId, ptId) == 0) {
-            continue;
-        }
-        FSCodeExtC code;
-        if (index.type(neighbour) == FSItemC::FS_POINT_CODE && code.restore(index.address(neighbour)) &&
-            std::strcmp(code.getPtId(), ptId) == 0) {
-            if (!code.isLogDeleted()) {
-                code.logDelete();
-            }
-            return;
-        }
-    }
-}
-
-} // namespace
-
 void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
 {
     std::unique_ptr<FSItemC> pRecord(FSRecordFactoryC::create(i_pAppl->getCurrentRecord()));
@@ -202,7 +138,7 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
     const std::uint8_t applId = pStored->getApplicationId();
     if (applId == APPL_MEASURE_RECORD || applId == APPL_THREE_PAGES) {
         if (pStored->logDelete() && pStored->getItemType() == FSItemC::FS_MEASUREMENT) {
-            deleteRecordedWith(*pStored);
+            deleteRecordedWith(pStored->getRecId());
         }
         DamRecDeletedDlgC done;
         done.runModal();

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/fstlink.h"
 #include "ioa/jobtrans.h"
@@ -316,11 +317,11 @@ bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row)
 }
 
 // The text of a measurement's point code, empty without one.
-void codeOf(FSMeasurementC& io_measurement, char (&o_code)[FSItemC::TEXT_SIZE])
+void codeOf(const FSMeasurementC& i_measurement, char (&o_code)[FSItemC::TEXT_SIZE])
 {
     o_code[0] = '\0';
     FSCodeExtC code;
-    if (code.restore(io_measurement.getCodeRecId()) && !code.isLogDeleted()) {
+    if (code.restore(ownPointCode(i_measurement.getRecId()))) {
         FSItemC::copyText(o_code, code.getCode());
     }
 }
@@ -818,7 +819,7 @@ std::int16_t PomuWriterC::writeThemInfo()
         FSCodeExtC code;
         FSCodeAttributesC attributes;
         const FSAddressC address = measurements.current();
-        if (!measurement.restore(address) || measurement.isLogDeleted() || !code.restore(measurement.getCodeRecId())) {
+        if (!measurement.restore(address) || measurement.isLogDeleted() || !code.restore(ownPointCode(address))) {
             continue;
         }
         const bool bNames = attributes.restore(code.getAttributesRecId());
