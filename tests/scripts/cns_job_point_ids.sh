@@ -14,36 +14,12 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
-source "$(dirname "$0")/survey_fixtures.sh"
-
-E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 HR=1.500
-E2=2512620.000 N2=5634860.000 H2=312.500
-A=(2512535.250 5634742.800 311.240)
-B=(2512562.782 5634782.119 311.905)
-Q=(2512550.100 5634770.450 311.600)
-azimuth() { awk -v e1="$1" -v n1="$2" -v e2="$3" -v n2="$4" 'BEGIN { printf "%.15f", atan2(e2 - e1, n2 - n1) }'; }
-# The measure arguments of a sight from station 1 to E N H, the circle
-# turned by T rad (the line's azimuth once the line system is set up).
-observe() { # E N H [T]
-    local hz v sd
-    read -r hz v sd <<< "$(trueSight $E0 $N0 $H0 $HI $HR "$1" "$2" "$3" 0)"
-    awk -v hz="$hz" -v v="$v" -v sd="$sd" -v t="${4:-0}" 'BEGIN { pi = atan2(0, -1); hz -= t
-        while (hz < 0) hz += 2 * pi; while (hz >= 2 * pi) hz -= 2 * pi
-        printf "%.12f %.12f %.6f 1 0 rad\n", hz, v, sd - 0.004 }'
-}
-knownStationSetup
-keys() { sed 's/./& /g' <<< "$1"; }
-run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
+source "$(dirname "$0")/cns_fixtures.sh"
 
 # The design points as a PC sends them: the first line's at A and B, the
 # second's too (P3 at A, P4 at B).
 J1=7314085520417 J2=7314085520433 P4=5500000000000004 P3=5500000000000003
-pointRow() { printf 'serial \t\t%s,\t"%s",\t%s,\t%s,\t%s,\t"",\t,\tFIX;' "$@"; }
-jobPoints=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERSION 1.20" "serial 	UNITS"
-    "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" "serial DATABASE"
-    "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
-    "$(pointRow 1 $J1 "${A[@]}")" "$(pointRow 2 $J2 "${B[@]}")" "$(pointRow 3 $P3 "${A[@]}")" "$(pointRow 4 $P4 "${B[@]}")"
-    "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
+pcPoints $J1 "${A[@]}" $J2 "${B[@]}" $P3 "${A[@]}" $P4 "${B[@]}"
 # Construction from the main menu, NEW; a line point taken from the job by
 # its id (COORD, the id, FIND, the found point taken, OK), then DIST and
 # REC on it; the check of the line accepted; one as-built point, DIST and

@@ -14,40 +14,17 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
-source "$(dirname "$0")/survey_fixtures.sh"
-
-E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 HR=1.500
-E2=2512620.000 N2=5634860.000 H2=312.500
-A=(2512535.250 5634742.800 311.240)
-B=(2512562.782 5634782.119 311.905)
-Q=(2512550.100 5634770.450 311.600)
-AZ=$(awk -v e1="${A[0]}" -v n1="${A[1]}" -v e2="${B[0]}" -v n2="${B[1]}" 'BEGIN { printf "%.15f", atan2(e2 - e1, n2 - n1) }')
-# The measure arguments of a sight from station 1 to E N H, the circle
-# turned by T rad (the line's azimuth once the line system is set up).
-observe() { # E N H [T]
-    local hz v sd
-    read -r hz v sd <<< "$(trueSight $E0 $N0 $H0 $HI $HR "$1" "$2" "$3" 0)"
-    awk -v hz="$hz" -v v="$v" -v sd="$sd" -v t="${4:-0}" 'BEGIN { pi = atan2(0, -1); hz -= t
-        while (hz < 0) hz += 2 * pi; printf "%.12f %.12f %.6f 1 0 rad\n", hz, v, sd - 0.004 }'
-}
+source "$(dirname "$0")/cns_fixtures.sh"
 # E N H of the line system (from A, N along A - B, heights from A's).
 inLine() { # E N H
     awk -v e="$1" -v n="$2" -v h="$3" -v e1="${A[0]}" -v n1="${A[1]}" -v h1="${A[2]}" -v az="$AZ" 'BEGIN {
         de = e - e1; dn = n - n1
         printf "%.6f %.6f %.6f", de * cos(az) - dn * sin(az), dn * cos(az) + de * sin(az), h - h1 }'
 }
-knownStationSetup
-keys() { sed 's/./& /g' <<< "$1"; }
-run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 
 # The job points as a PC sends them.
 J1=6620000000101 J2=6620000000102
-jobPoints=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERSION 1.20" "serial 	UNITS"
-    "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" "serial DATABASE"
-    "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
-    "serial 		1,	\"$J1\",	${A[0]},	${A[1]},	${A[2]},	\"\",	,	FIX;"
-    "serial 		2,	\"$J2\",	${B[0]},	${B[1]},	${B[2]},	\"\",	,	FIX;"
-    "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
+pcPoints $J1 "${A[@]}" $J2 "${B[@]}"
 # Construction from the program menu, NEW.
 newLine=("key 2" "key F4 F4 F2" "run 200" "key F3")
 # A line point taken from the job by its id: COORD, the id, FIND, the found
