@@ -744,10 +744,12 @@ TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
         std::function<void()> reach;
         LeftT left;
     };
+    // The keys are copied: an initializer list's elements end with the
+    // expression that made it.
     const auto onNewLine = [this](std::initializer_list<std::uint16_t> i_keys) {
-        return [this, i_keys] {
+        return [this, keys = std::vector<std::uint16_t>(i_keys)] {
             setUpLine();
-            for (const std::uint16_t key : i_keys) {
+            for (const std::uint16_t key : keys) {
                 press(key);
             }
         };
