@@ -1068,18 +1068,8 @@ TEST_F(CnsLayoutTest, EachAsBuiltPointIsRecordedUnderItsOwnIdAndTheIdGoesOn)
     EXPECT_EQ("503", text(glob().m_AsBuiltPtId));
     EXPECT_EQ("503", sysText(11));
 
-    std::vector<std::string> ids;
-    FSJobItemIteratorC items;
-    items.init(JOB);
-    items.start(false);
-    for (int i = 0, n = items.total(); i < n; ++i, items.next()) {
-        FSMeasurementC measurement;
-        if (FSItemC::getItemType(items.current()) == FSItemC::FS_MEASUREMENT && measurement.restore(items.current())) {
-            ids.emplace_back(measurement.getPtId());
-        }
-    }
     const std::vector<std::string> expected = {"P10", "P11", "P12", "P13", "501", "502"};
-    EXPECT_EQ(expected, ids);
+    EXPECT_EQ(expected, measurementIds());
 }
 
 }  // namespace
