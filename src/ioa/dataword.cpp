@@ -561,10 +561,10 @@ std::int16_t DataWordAccessC::set(std::uint16_t i_wordId, const void* i_pValue, 
         }
         break;
     case FrtDataIdC::TYPE_LONG_DOUBLE:
-        value = *static_cast<const double*>(i_pValue);
-        break;
+    // A number read without 'l' comes as the double its text gave: made a
+    // float, a coordinate in the millions would lose its decimetres.
     case FrtDataIdC::TYPE_FLOAT:
-        value = *static_cast<const float*>(i_pValue);
+        value = *static_cast<const double*>(i_pValue);
         break;
     default:
         return FRT_NOT_FOUND;

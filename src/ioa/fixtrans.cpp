@@ -172,6 +172,14 @@ bool coordinatesInRange()
     return true;
 }
 
+// A position is both coordinates or none: a point stored with one of them
+// has no place, and no download could send it whole.
+bool positionWhole()
+{
+    double value = 0.0;
+    return readNumber(WORD_EAST, value) == readNumber(WORD_NORTH, value);
+}
+
 // A text word's text; empty when the word has none.
 std::string readText(std::uint16_t i_id)
 {
@@ -267,7 +275,8 @@ bool FixC::beginOutput()
 FixC::ReceivedT FixC::readReceivedLine(const char* i_pText)
 {
     const ReceivedT received = readLineWords(i_pText);
-    if (received == ReceivedT::POINT && (!coordinatesInRange() || !pointHasId() || !textsGoBackOut())) {
+    if (received == ReceivedT::POINT &&
+        (!coordinatesInRange() || !positionWhole() || !pointHasId() || !textsGoBackOut())) {
         clearWords();
         return ReceivedT::REFUSED;
     }

@@ -268,7 +268,9 @@ bool FormC::setProtection(std::uint16_t i_value, std::int16_t i_n)
 
 bool FormC::setActive(std::int16_t i_n)
 {
-    if (isEmpty(i_n)) {
+    // The loaded copy is no format of its own: a slot is loaded by its own
+    // number, so an active 6 would load nothing and refuse every transfer.
+    if (i_n == ENTRY_LOADED || isEmpty(i_n)) {
         return false;
     }
     setActiveNo(i_n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <optional>
 #include <iterator>
@@ -1008,10 +1009,13 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         type = i_bLong ? FrtDataIdC::TYPE_DOUBLE : FrtDataIdC::TYPE_FLOAT;
         // A number beyond its type reads as infinity, the instrument's mark
         // for no value: the point would be stored without that coordinate.
-        // It fails as a field without digits does. Below the smallest
-        // number it reads as 0, which is taken.
+        // It fails as a field without digits does, and so does the largest
+        // double, which its word would not take. Below the smallest number it
+        // reads as 0, which is taken. A field without 'l' keeps the float's
+        // range but is stored as the double it reads.
         real = std::strtod(field.c_str(), nullptr);
-        if (!std::isfinite(real) || (type == FrtDataIdC::TYPE_FLOAT && !std::isfinite(static_cast<float>(real)))) {
+        if (!std::isfinite(real) || real == DBL_MAX ||
+            (type == FrtDataIdC::TYPE_FLOAT && !std::isfinite(static_cast<float>(real)))) {
             return false;
         }
     }
@@ -1078,10 +1082,7 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         (void)i_bShort;
         access.setForDataId(pId, pValue, writeType);
     } else {
-        const float single = static_cast<float>(real);
-        access.setForDataId(pId, writeType == FrtDataIdC::TYPE_FLOAT ? static_cast<const void*>(&single)
-                                                                     : static_cast<const void*>(&real),
-                            writeType);
+        access.setForDataId(pId, &real, writeType);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -446,6 +447,64 @@ TEST_F(PomuImport, AHeaderLineThatWouldMisreadTheRowsIsRefusedAndAnUnknownUnitRe
         ASSERT_EQ(c.bStored ? 1U : 0U, stored.size());
         if (c.bStored) {
             EXPECT_DOUBLE_EQ(c.east, stored[0].east);
+        }
+    }
+}
+
+// An OFFSETS line whose value cannot be read used to be passed over: every
+// later point was stored without the offset the PC sent. It is refused on
+// its line, and so is every POINTS row after it, as after a LINEAR line
+// that names no unit; a later good OFFSETS line does not take that back.
+// Offsets that can be read are added as before.
+TEST_F(PomuImport, AnOffsetThatCannotBeReadRefusesItselfAndEveryPointAfterIt)
+{
+    createJob("J1");
+    const struct {
+        Lines offsets;
+        std::size_t refused; // 1-based line among the offsets refused, 0 none
+        double north;        // of the first point; NaN: no point stored
+        double height;
+    } cases[] = {
+        {{"		NORTH 2000.25x"}, 1, NAN, NAN},
+        {{"		NORTH abc"}, 1, NAN, NAN},
+        {{"		ELEVATION 1e309"}, 1, NAN, NAN},
+        {{"		ELEVATION -1e400"}, 1, NAN, NAN},
+        {{"		EAST"}, 1, NAN, NAN},
+        {{"		EAST 10.0 20.0"}, 1, NAN, NAN},
+        {{"		NORTH abc", "		NORTH 2000.25"}, 1, NAN, NAN},
+        {{"		NORTH 2000.25", "		EAST 1,5"}, 2, NAN, NAN},
+        {{"		NORTH 2000.25"}, 0, 5634700.125 + 2000.25, 310.5},
+        {{"		NORTH 2000.25", "		ELEVATION -0.5"}, 0, 5634700.125 + 2000.25, 310.0},
+        {{"		NORTH - 2000.25"}, 0, 5634700.125 - 2000.25, 310.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.offsets));
+        m_observer.clear();
+        FSJobC::deleteFixpFile("J1");
+        Lines text = {"	OFFSETS"};
+        text.insert(text.end(), c.offsets.begin(), c.offsets.end());
+        for (const char* line : {"	END OFFSETS", "END HEADER", "DATABASE", "	POINTS(PointID, East, North, Elevation)",
+                                 "		"CTRL-POINT-0001", 2512340.125, 5634700.125, 310.5;",
+                                 "		"CTRL-POINT-0002", 2512350.5, 5634710.75, 311.0;", "	END POINTS",
+                                 "END DATABASE"}) {
+            text.push_back(line);
+        }
+        const std::uint16_t result = import("HEADER", text, 3);
+        const bool bStored = !std::isnan(c.north);
+        EXPECT_EQ(bStored ? POMU_IMPORT_OK : POMU_IMPORT_WITH_ERRORS, result);
+        Lines expected(1 + text.size(), "?");
+        if (!bStored) {
+            expected[1 + c.refused] = "@W127";
+            const std::size_t firstRow = 1 + 1 + c.offsets.size() + 4;
+            expected[firstRow] = expected[firstRow + 1] = "@W127";
+        }
+        EXPECT_EQ(expected, sent());
+        const std::vector<PointS> stored = points("J1");
+        ASSERT_EQ(bStored ? 2U : 0U, stored.size());
+        if (bStored) {
+            EXPECT_DOUBLE_EQ(2512340.125, stored[0].east);
+            EXPECT_DOUBLE_EQ(c.north, stored[0].north);
+            EXPECT_DOUBLE_EQ(c.height, stored[0].height);
         }
     }
 }

@@ -200,11 +200,17 @@ TEST_F(PomuWriter, FixedPointRowsByWhatThePointHas)
     FSFixedPointC deleted;
     ASSERT_TRUE(deleted.restore(storeFixedPoint("P5", 1.0, 1.0, 1.0)));
     ASSERT_TRUE(deleted.logDelete());
+    // Half a position is none: such a point used to go out with "inf".
+    const FSAddressC p6 = storeFixedPoint("P6", 2512345.678, HUGE_VAL, 312.5);
+    storeFixedPoint("P7", HUGE_VAL, 5634700.123, HUGE_VAL);
+    const FSAddressC p8 = storeFixedPoint("P8", 2512345.678, NAN, 312.5);
 
     EXPECT_EQ((Lines{"DATABASE", "\tPOINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)",
                      "\t\t" + number(p1) + ",\t\"P1\",\t100.000000,\t200.000000,\t10.000000,\t\"\",\t\t,\tFIX;",
                      "\t\t" + number(p2) + ",\t\"P2\",\t,\t,\t10.000000,\t\"\",\t\t,\tFIX;",
-                     "\t\t" + number(p3) + ",\t\"P3\",\t5.000000,\t6.000000,\t,\t\"\",\t\t,\tFIX;", "\tEND POINTS",
+                     "\t\t" + number(p3) + ",\t\"P3\",\t5.000000,\t6.000000,\t,\t\"\",\t\t,\tFIX;",
+                     "\t\t" + number(p6) + ",\t\"P6\",\t,\t,\t312.500000,\t\"\",\t\t,\tFIX;",
+                     "\t\t" + number(p8) + ",\t\"P8\",\t,\t,\t312.500000,\t\"\",\t\t,\tFIX;", "\tEND POINTS",
                      "END DATABASE"}),
               written(29, 0, true, true));
 }

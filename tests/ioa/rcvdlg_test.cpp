@@ -333,6 +333,84 @@ TEST_F(ReceiveDialogs, AFormatNumberBeyondItsTypeFailsItsLine)
     answer("c");
 }
 
+// A number read by %f (without 'l') used to be narrowed to a float:
+// 2512345.678 was stored as 2512345.750, and 1e11 as 99999997952, inside
+// the range. It is stored as the double its text gives, whatever type 0 or
+// 10 its data id names, and checked as on every path: from 1e11 on (or
+// rounding to it) the line is refused. A float's range still bounds it.
+TEST_F(ReceiveDialogs, AFormatNumberWithoutLIsStoredAsTheDoubleItReads)
+{
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+        4, {"$2114000\"T,%s,%f,%f,%f\"011001011200200081200200082200200083",
+            "$2114000\"S,%s,%e,%g,%f\"011001011210200081210200082210200083"}));
+    const struct {
+        const char* line;
+        double east; // NaN: refused
+        double north;
+        double height;
+    } cases[] = {
+        {"T,T1,2512345.678,5634700.123,312.456789", 2512345.678, 5634700.123, 312.456789},
+        {"S,S1,2512345.678,5634700.123,312.456789", 2512345.678, 5634700.123, 312.456789},
+        {"T,T2,-99999999999.9999,0.000001,1e-7", -99999999999.9999, 0.000001, 1e-7},
+        {"S,S2,12345678.123456,87654321.654321,-0.001", 12345678.123456, 87654321.654321, -0.001},
+        {"T,T3,1e11,5634700.123,312.5", NAN, 0, 0},
+        {"S,S3,2512345.678,-1e11,312.5", NAN, 0, 0},
+        {"T,T4,2512345.678,5634700.123,99999999999.99995", NAN, 0, 0},
+        {"S,S4,99999999999.99995,5634700.123,312.5", NAN, 0, 0},
+        {"T,T5,2512345.678,5634700.123,1e39", NAN, 0, 0},
+        {"S,S5,1e39,5634700.123,312.5", NAN, 0, 0},
+    };
+    open([] { return new JobRcvCrdDlgC(1); });
+    std::int16_t taken = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const bool bRefused = std::isnan(c.east);
+        EXPECT_EQ((Lines{bRefused ? "@W127" : "?"}), answer(c.line));
+        const std::string id = std::string(c.line).substr(2, 2);
+        std::unique_ptr<FSFixedPointC> pPoint(loadLastFixedPoint(id.c_str(), "A"));
+        if (bRefused) {
+            EXPECT_EQ(nullptr, pPoint);
+            continue;
+        }
+        ++taken;
+        ASSERT_NE(nullptr, pPoint);
+        EXPECT_EQ(c.east, pPoint->getEast());
+        EXPECT_EQ(c.north, pPoint->getNorth());
+        EXPECT_EQ(c.height, pPoint->getHeight());
+    }
+    EXPECT_EQ(taken, fixCount());
+    answer("c");
+}
+
+// A format line that gives E without N, or N without E, used to be stored
+// as half a point, which Pomu then sent with "inf". It is refused as the
+// Zemf and CAD receives refuse it; a height alone, or both, is a point.
+TEST_F(ReceiveDialogs, AFormatLineWithHalfAPositionIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+        4, {"$2114000\"E,%s,%lf\"011001011208200081", "$2114000\"N,%s,%lf\"011001011208200082",
+            "$2114000\"H,%s,%lf\"011001011208200083",
+            "$2114000\"P,%s,%lf,%lf\"011001011208200081208200082"}));
+    open([] { return new JobRcvCrdDlgC(1); });
+    EXPECT_EQ((Lines{"@W127"}), answer("E,HALF-E-POINT-01,2512345.678"));
+    EXPECT_EQ((Lines{"@W127"}), answer("N,HALF-N-POINT-01,5634700.123"));
+    EXPECT_EQ((Lines{"?"}), answer("H,HEIGHT-ONLY-001,312.5"));
+    EXPECT_EQ((Lines{"?"}), answer("P,POSITION-ONLY-1,2512345.678,5634700.123"));
+    EXPECT_EQ(nullptr, std::unique_ptr<FSFixedPointC>(loadLastFixedPoint("HALF-E-POINT-01", "A")));
+    EXPECT_EQ(nullptr, std::unique_ptr<FSFixedPointC>(loadLastFixedPoint("HALF-N-POINT-01", "A")));
+    std::unique_ptr<FSFixedPointC> pHeight(loadLastFixedPoint("HEIGHT-ONLY-001", "A"));
+    ASSERT_NE(nullptr, pHeight);
+    EXPECT_FALSE(pHeight->getEast() < HUGE_VAL);
+    EXPECT_FALSE(pHeight->getNorth() < HUGE_VAL);
+    EXPECT_EQ(312.5, pHeight->getHeight());
+    std::unique_ptr<FSFixedPointC> pPosition(loadLastFixedPoint("POSITION-ONLY-1", "A"));
+    ASSERT_NE(nullptr, pPosition);
+    EXPECT_EQ(5634700.123, pPosition->getNorth());
+    EXPECT_FALSE(pPosition->getHeight() < HUGE_VAL);
+    EXPECT_EQ(2, fixCount());
+    answer("c");
+}
+
 // A PC that writes its Zemf numbers as C's printf does pads them with
 // blanks before the sign ("%17.4f": "          -5.0000"); they used to be
 // refused, and every negative coordinate from such a PC was lost. Blanks

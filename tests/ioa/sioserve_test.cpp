@@ -379,6 +379,11 @@ TEST_F(RemoteRequests, FormatProtectionChangesTheStoredSlot)
     EXPECT_EQ(Lines{"received_format_,3,2,1"}, request("FORM/SET/3/2"));
     EXPECT_EQ(Lines{"received_format_,3,2,1"}, request("FORM/SET/3"));
     EXPECT_EQ(3, getShort(136));
+    // Entry 6 names the loaded copy of slot 3, no format of its own: made
+    // active, it loaded nothing and every transfer was refused.
+    EXPECT_EQ(Lines{"@W127"}, request("FORM/SET/6"));
+    EXPECT_EQ(3, getShort(136));
+    EXPECT_TRUE(FormC(false).isActiveLoaded());
     EXPECT_EQ(Lines{",3,0,0"}, request("FORM/ERASE/3"));
     EXPECT_EQ(0, getShort(136)) << "the erased active format gives way to Zemf";
 }

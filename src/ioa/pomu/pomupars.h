@@ -148,9 +148,10 @@ struct PomuParserS {
     bool m_bLineTooLong;
     // A section keyword of a Pomu text (HEADER, DEFINITIONS, DATABASE) was read.
     bool m_bSectionSeen;
-    // A LINEAR line named no unit the reader knows: the text's coordinates
-    // are in a unit it cannot convert, so none of its points is taken.
-    bool m_bLinearRefused;
+    // A LINEAR line named no unit the reader knows, or an OFFSETS line gave
+    // no offset it could read: the coordinates after it cannot be turned
+    // into what the PC meant, so none of the text's later points is taken.
+    bool m_bCoordinatesRefused;
 };
 
 // The verdicts on a received line, as the serial replies number them: the

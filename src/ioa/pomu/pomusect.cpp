@@ -173,7 +173,19 @@ void refuseKeyLine(std::uint16_t i_usError)
 void refuseLinear()
 {
     refuseKeyLine(POMU_ERR_WORD);
-    g_pomuParser.m_bLinearRefused = true;
+    g_pomuParser.m_bCoordinatesRefused = true;
+}
+
+// An OFFSETS line whose value cannot be read: passed over, every later
+// point would be stored off by the offset the PC sent. The scanner has
+// reported a value it could not read, but not a missing one.
+void refuseOffset(const PomuFieldS& i_field)
+{
+    if (i_field.m_lMissing != 0) {
+        pomuError(POMU_ERR_SYNTAX);
+    }
+    pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+    g_pomuParser.m_bCoordinatesRefused = true;
 }
 
 // ---- HEADER and its sub-sections ----
@@ -226,6 +238,11 @@ bool unitsKey(const PomuFieldS& i_field, const char* i_pLine, void* io_pRecord)
     pRecord->m_ulTime = s.m_ulTimeFormat;
     pRecord->m_dLinearFactor = s.m_dLinearFactor;
     return true;
+}
+
+bool isOffsetKey(std::uint32_t i_ulId)
+{
+    return i_ulId == POMU_COL_EAST || i_ulId == POMU_COL_NORTH || i_ulId == POMU_COL_ELEVATION;
 }
 
 bool offsetsKey(const PomuFieldS& i_field, const char* /*i_pLine*/, void* io_pRecord)
@@ -310,6 +327,8 @@ std::uint16_t subSection(const SubSectionS& i_section)
         } else if (i_section.m_ulId == POMU_UNITS && field.m_entry.m_ulId == POMU_KEY_LINEAR) {
             // No unit word that could be read: as unknown as a wrong one.
             refuseLinear();
+        } else if (i_section.m_ulId == POMU_OFFSETS && isOffsetKey(field.m_entry.m_ulId)) {
+            refuseOffset(field);
         }
     }
 }
@@ -577,14 +596,14 @@ bool coordinateInRange(double i_stored)
 // A PointID that was cut is judged by the store, which refuses the point; a
 // cut code refuses the row, as on CODES: the point would be stored under
 // another code. A row without an id, or with half a position (the other
-// coordinate would be stored as 0), is refused, and so is every row of a
-// text whose linear unit could not be read.
+// coordinate would be stored as 0), is refused, and so is every row after
+// a linear unit or an offset that could not be read.
 bool pointsRow(void* io_pRecord)
 {
     const PomuParserS& s = g_pomuParser;
     auto& rec = *static_cast<PomuPointRecS*>(io_pRecord);
     rec.m_ucFlags = PomuPointRecS::NO_POSITION | PomuPointRecS::NO_ELEVATION;
-    bool bWhole = !s.m_bLinearRefused;
+    bool bWhole = !s.m_bCoordinatesRefused;
     bool bEast = false;
     bool bNorth = false;
     rec.m_szPointId[0] = '\0';

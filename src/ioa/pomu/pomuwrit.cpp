@@ -776,11 +776,12 @@ std::int16_t PomuWriterC::writePoints(std::int32_t i_lVariant, bool i_bBegin, bo
             }
             const QuotedC id(rows.m_szPointId);
             const QuotedC code(rows.m_szCode);
-            const bool bNoPosition = isUnset(rows.m_dEast);
-            const bool bNoElevation = isUnset(rows.m_dElevation);
             const double east = converted(rows.m_dEast, CONV_COORDINATE, units.m_lLinear);
             const double north = converted(rows.m_dNorth, CONV_COORDINATE, units.m_lLinear);
             const double elevation = converted(rows.m_dElevation, CONV_COORDINATE, units.m_lLinear);
+            // Half a position is none: a row never carries "inf" or "nan".
+            const bool bNoPosition = isUnset(east) || isUnset(north);
+            const bool bNoElevation = isUnset(elevation);
             if (bNoPosition && bNoElevation) {
                 // A measurement that could not be reduced still says that it was taken.
                 if (i_lVariant == PomuPointCursorC::MEASUREMENTS) {
