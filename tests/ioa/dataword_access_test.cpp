@@ -208,7 +208,9 @@ TEST_F(DataWordAccess, SetWritesTypedValuesAsNumbersOrTexts)
     const void* pValue = nullptr;
     const std::int16_t minus = -12;
     const std::uint32_t big = 4000000000u;
-    const float quarter = 0.25f;
+    // A number read without 'l' comes as a double and stays one: as a
+    // float it would be 2512345.75.
+    const double millions = 2512345.678;
     const double value = 3.5;
     struct CaseS {
         std::uint8_t type;
@@ -218,7 +220,7 @@ TEST_F(DataWordAccess, SetWritesTypedValuesAsNumbersOrTexts)
     const CaseS cases[] = {
         {FrtDataIdC::TYPE_INT16, &minus, -12.0},
         {FrtDataIdC::TYPE_UINT32, &big, 4000000000.0},
-        {FrtDataIdC::TYPE_FLOAT, &quarter, 0.25},
+        {FrtDataIdC::TYPE_FLOAT, &millions, 2512345.678},
         {FrtDataIdC::TYPE_DOUBLE, &value, 3.5},
         {FrtDataIdC::TYPE_NONE, &value, 0.0},
     };

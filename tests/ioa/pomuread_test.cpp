@@ -465,27 +465,27 @@ TEST_F(PomuImport, AnOffsetThatCannotBeReadRefusesItselfAndEveryPointAfterIt)
         double north;        // of the first point; NaN: no point stored
         double height;
     } cases[] = {
-        {{"		NORTH 2000.25x"}, 1, NAN, NAN},
-        {{"		NORTH abc"}, 1, NAN, NAN},
-        {{"		ELEVATION 1e309"}, 1, NAN, NAN},
-        {{"		ELEVATION -1e400"}, 1, NAN, NAN},
-        {{"		EAST"}, 1, NAN, NAN},
-        {{"		EAST 10.0 20.0"}, 1, NAN, NAN},
-        {{"		NORTH abc", "		NORTH 2000.25"}, 1, NAN, NAN},
-        {{"		NORTH 2000.25", "		EAST 1,5"}, 2, NAN, NAN},
-        {{"		NORTH 2000.25"}, 0, 5634700.125 + 2000.25, 310.5},
-        {{"		NORTH 2000.25", "		ELEVATION -0.5"}, 0, 5634700.125 + 2000.25, 310.0},
-        {{"		NORTH - 2000.25"}, 0, 5634700.125 - 2000.25, 310.5},
+        {{"\t\tNORTH 2000.25x"}, 1, NAN, NAN},
+        {{"\t\tNORTH abc"}, 1, NAN, NAN},
+        {{"\t\tELEVATION 1e309"}, 1, NAN, NAN},
+        {{"\t\tELEVATION -1e400"}, 1, NAN, NAN},
+        {{"\t\tEAST"}, 1, NAN, NAN},
+        {{"\t\tEAST 10.0 20.0"}, 1, NAN, NAN},
+        {{"\t\tNORTH abc", "\t\tNORTH 2000.25"}, 1, NAN, NAN},
+        {{"\t\tNORTH 2000.25", "\t\tEAST 1,5"}, 2, NAN, NAN},
+        {{"\t\tNORTH 2000.25"}, 0, 5634700.125 + 2000.25, 310.5},
+        {{"\t\tNORTH 2000.25", "\t\tELEVATION -0.5"}, 0, 5634700.125 + 2000.25, 310.0},
+        {{"\t\tNORTH - 2000.25"}, 0, 5634700.125 - 2000.25, 310.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.offsets));
         m_observer.clear();
         FSJobC::deleteFixpFile("J1");
-        Lines text = {"	OFFSETS"};
+        Lines text = {"\tOFFSETS"};
         text.insert(text.end(), c.offsets.begin(), c.offsets.end());
-        for (const char* line : {"	END OFFSETS", "END HEADER", "DATABASE", "	POINTS(PointID, East, North, Elevation)",
-                                 "		"CTRL-POINT-0001", 2512340.125, 5634700.125, 310.5;",
-                                 "		"CTRL-POINT-0002", 2512350.5, 5634710.75, 311.0;", "	END POINTS",
+        for (const char* line : {"\tEND OFFSETS", "END HEADER", "DATABASE", "\tPOINTS(PointID, East, North, Elevation)",
+                                 "\t\t\"CTRL-POINT-0001\", 2512340.125, 5634700.125, 310.5;",
+                                 "\t\t\"CTRL-POINT-0002\", 2512350.5, 5634710.75, 311.0;", "\tEND POINTS",
                                  "END DATABASE"}) {
             text.push_back(line);
         }
