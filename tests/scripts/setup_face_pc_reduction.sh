@@ -235,8 +235,8 @@ verify() { # what, output, factor from metres
     local nBlocks nRuns nStations; read -r nBlocks nRuns nStations <<< "$blocks"
     check "$what: $BLOCKS SETUP blocks, $RUNS opening with a run, $STATIONS stations (got $blocks)" \
         test "$nBlocks $nRuns $nStations" = "$BLOCKS $RUNS $STATIONS"
-    # Zemf (Hz in gon, metres) and the format (Hz in the text's unit,
-    # metres): each line's Hz is that of a SLOPE row of its id, and its E N H
+    # Zemf (Hz in gon, metres) and the format (Hz and lengths in the
+    # text's units): each line's Hz is that of a SLOPE row of its id, and its E N H
     # those of a MEAS row of its id.
     local lines; lines=$(sed -n 's/^serial> //p' <<< "$out" | tr -d '\t";' | awk -F, -v f="$factor" '
         function gon(x,   d, m) {
@@ -248,9 +248,9 @@ verify() { # what, output, factor from metres
         function hzOf(id, h, unit,   k) {
             for (k = 1; k <= nHz[id]; k++) if (near(unit == "gon" ? gon(hz[id, k]) : hz[id, k], h, 2e-5)) return 1
             return 0 }
-        function placeOf(id, e, n, h,   k) {
-            for (k = 1; k <= nPt[id]; k++) if (near(pE[id, k] / f, e, 2e-4) && near(pN[id, k] / f, n, 2e-4) &&
-                near(pH[id, k] / f, h, 2e-4)) return 1
+        function placeOf(id, e, n, h, g,   k) {
+            for (k = 1; k <= nPt[id]; k++) if (near(pE[id, k] / g, e, 2e-4) && near(pN[id, k] / g, n, 2e-4) &&
+                near(pH[id, k] / g, h, 2e-4)) return 1
             return 0 }
         /^ANGULAR/ { split($0, u, " "); angular = u[2] }
         $NF == "MEAS" && $3 != "" { k = ++nPt[$2]; pE[$2, k] = $3; pN[$2, k] = $4; pH[$2, k] = $5 }
@@ -258,9 +258,9 @@ verify() { # what, output, factor from metres
         slope && NF == 11 { hz[$2, ++nHz[$2]] = $4 }
         function word(line, n) { return match(line, " " n "[.][.][.][0-9][^ ]+") ? substr(line, RSTART + 7, RLENGTH - 7) + 0 : "" }
         /^\*11/ { nz++; id = substr($0, 8, 17); gsub(/ /, "", id)
-            if (!hzOf(id, word($0, 21), "gon") || !placeOf(id, word($0, 81), word($0, 82), word($0, 83))) {
+            if (!hzOf(id, word($0, 21), "gon") || !placeOf(id, word($0, 81), word($0, 82), word($0, 83), f)) {
                 bad++; print "Zemf:", $0 > "/dev/stderr" } }
-        /^F,/ { nf++; if (!hzOf($2, $3, "") || !placeOf($2, $4, $5, $6)) { bad++; print "format:", $0 > "/dev/stderr" } }
+        /^F,/ { nf++; if (!hzOf($2, $3, "") || !placeOf($2, $4, $5, $6, 1)) { bad++; print "format:", $0 > "/dev/stderr" } }
         END { printf "%d %d %d", nz, nf, bad }' 2>> "$work/lines.txt")
     local nZemf nFormat bad; read -r nZemf nFormat bad <<< "$lines"
     check "$what: every Zemf ($nZemf) and format ($nFormat) line with its SLOPE row's Hz and its MEAS row's E N H ($bad differ: $(tr '\n' '|' < "$work/lines.txt"))" \
