@@ -14,6 +14,9 @@
 #   orients the run's rows and every row after them in the block;
 # - a block that opens with a row of slope distance 0 and no FIX row is
 #   oriented by a typed Hz: that row's Hz, in its own face, is the bearing;
+#   so is one whose row has a distance (a typed Hz recorded with ALL) when
+#   the block has the STN_NO of the block before it, since such a block
+#   always opens with a run;
 # - a block that opens without either keeps the orientation of the last run
 #   before it, the circle as it is (orientation 0) before any;
 # - a construction station's block (STN_ID const_, cons_, con_, co_ or c_
@@ -78,7 +81,7 @@ pcReduce() {
         /^\t\tLINEAR / { toMetre = $2 == "METRE" ? 1 : $2 == "INT_FEET" ? 0.3048 : 1200 / 3937 }
         /^\t\t[0-9]+,.*,\tFIX;$/ { n = split($0, f, ","); id = clean(f[2])
             fixE[id] = clean(f[3]); fixN[id] = clean(f[4]); byNo[clean(f[1])] = id }
-        /^\t\tSTN_NO\t/ { setup = $2; opening = 1; nRun = 0; first = 1; cons = 0; skip = 0
+        /^\t\tSTN_NO\t/ { again = setup == $2; setup = $2; opening = 1; nRun = 0; first = 1; cons = 0; skip = 0
             stE = fixE[byNo[setup]]; stN = fixN[byNo[setup]] }
         /^\t\tSTN_ID\t/ { id = clean($2)
             if (id ~ /^(const_|cons_|con_|co_|c_)./ || id == "Construction") {
@@ -87,8 +90,8 @@ pcReduce() {
         /^\tEND SLOPE/ { if (opening) opened(); inSlope = 0 }
         inSlope && /^\t\t[0-9]+,/ {
             rec = place($0); split(rec, r, SUBSEP)
-            if (opening && first && r[4] == 0 && !(r[1] in fixE)) {
-                ori = lastOri = wrap(r[6] - r[2]); opening = 0
+            if (opening && first && r[7] == "PT" && !(r[1] in fixE) && (r[4] == 0 || again)) {
+                ori = lastOri = wrap(r[6] - r[2]); opening = 0; reduce(rec)
             } else if (opening && r[7] == "ORI") {
                 runId[++nRun] = r[1]; runHz[nRun] = r[2]; pend[nRun] = rec
             } else {

@@ -25,6 +25,10 @@
 #   orientation in face I;
 # - typed_hz_ii: set station in face I, the point, then an orientation by a
 #   typed Hz on a target without coordinates in face II;
+# - typed_hz_i_all: set station in face II, the point, then a typed Hz in
+#   face I recorded with its distance;
+# - station_again: set station in face II, the point, then set station
+#   again on the same station without an orientation;
 # - sto_after_sor: set station in face II, the point, then stake-out of a
 #   design point, staked 8 cm off it in face II and recorded under its id.
 # Each checks that every back sight's and target's MEAS row in POINTS lies
@@ -100,11 +104,12 @@ backsights() { # face, ids...
     echo "key ESC ESC"
 }
 # Set station on the station with the instrument height, then an
-# orientation on the back sights in FACE.
+# orientation on the back sights in FACE; with no back sights, back to the
+# main menu with the circle as it was.
 set_station() { # face, ids...
     printf '%s\n' "key 2 F1 F3" "key $(keys $STATION) ENTER" "run 300" "key F1 ENTER" "run 300" \
         "key $(keys $HI) ENTER" "run 300" "key F2" "run 800"
-    backsights "$@"
+    if [ $# -gt 1 ]; then backsights "$@"; else echo "key ESC ESC"; fi
 }
 # A set orientation with the station in force.
 set_orientation() { # face, ids...
@@ -124,14 +129,14 @@ set_station_transfer() { # face, ids...
 }
 # An orientation by a typed Hz (TAC, ORI, HZ): the target ID, sighted in
 # FACE, its bearing typed (degrees, minutes, seconds), recorded with REC
-# (angles only).
-typed_hz() { # face, id, E, N, H
+# (angles only) or, with a sixth argument F1, with ALL.
+typed_hz() { # face, id, E, N, H [record key]
     local bearing
     bearing=$(awk -v e="$3" -v n="$4" -v e0=$E0 -v n0=$N0 'BEGIN { pi = atan2(0, -1)
         a = atan2(e - e0, n - n0) * 180 / pi; if (a < 0) a += 360
         s = int(a * 3600 + 0.5); printf "%d.%02d%02d", int(s / 3600), int(s % 3600 / 60), s % 60 }')
     printf '%s\n' "key 2 F1" "key F4 F1" "key F2" "key $(keys "$2") ENTER" "run 300" "key DOWN" "run 300" \
-        "$(sight "$3" "$4" "$5" "$1")" "run 300" "key $(keys "$bearing") ENTER" "run 300" "key F2" "run 800" "key ESC ESC"
+        "$(sight "$3" "$4" "$5" "$1")" "run 300" "key $(keys "$bearing") ENTER" "run 300" "key ${6:-F2}" "run 800" "key ESC ESC"
 }
 # Stake-out of the design point (the last point the job received), staked
 # 8 cm east of it in FACE and recorded with ALL under its id.
@@ -225,12 +230,14 @@ verify() { # what, output, factor from metres
         awk -v n="$p" -v want=$((5 + ${#EXTRA[@]})) -v d="$pt" -v t="$tol" 'BEGIN { exit !(n == want && d <= t) }'
     # The SETUP blocks, and those that open with a run: back sights or
     # targets (ApplType 105 or a FIX row, not a height transfer's 123), or
-    # a typed Hz (no distance, no FIX row).
+    # a typed Hz (no FIX row, and no distance or the STN_NO of the block
+    # before).
     local blocks; blocks=$(sed -n 's/^serial> //p' <<< "$out" | tr -d '\t";' | awk -F, '
         $NF == "FIX" { fix[$2] = 1 }
-        /^STN_NO/ { n++; first = 1; stn[$0] = 1 }
+        /^STN_NO/ { n++; first = 1; stn[$0] = 1; again = $0 == last; last = $0 }
         /^SLOPE\(/ { slope = 1; next } /^END SLOPE/ { slope = 0 }
-        slope && first { first = 0; if ($10 == 105 || ($2 in fix && $10 != 123) || ($6 == 0 && !($2 in fix))) runs++ }
+        slope && first { first = 0
+            if ($10 == 105 || ($2 in fix && $10 != 123) || (($6 == 0 || again) && !($2 in fix))) runs++ }
         END { for (k in stn) s++; printf "%d %d %d", n, runs, s }')
     local nBlocks nRuns nStations; read -r nBlocks nRuns nStations <<< "$blocks"
     check "$what: $BLOCKS SETUP blocks, $RUNS opening with a run, $STATIONS stations (got $blocks)" \
@@ -300,6 +307,9 @@ sor_touching)
 fst_ii_sor_i) first=$(free_station 2 "${TARGETS[@]}"); then=$(set_orientation 1 ${BS[2]}); order=after; expect="2 2 1" ;;
 typed_hz_ii)
     first=$(set_station 1 ${BS[0]}); then=$(typed_hz 2 990000000555 $(known ${BS[2]})); expect="2 2 1" ;;
+typed_hz_i_all)
+    first=$(set_station 2 ${BS[0]}); then=$(typed_hz 1 990000000555 $(known ${BS[2]}) F1); expect="2 2 1" ;;
+station_again) first=$(set_station 2 ${BS[0]}); then=$(set_station 1); expect="2 1 2" ;;
 sto_after_sor)
     first=$(set_station 2 ${BS[0]}); then=$(stake_out 2); expect="1 1 1"
     read -r id e n h <<< "$DESIGN"; EXTRA=("$id $(awk -v e="$e" 'BEGIN { printf "%.3f", e + 0.08 }') $n $h") ;;
