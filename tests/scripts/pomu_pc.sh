@@ -82,10 +82,10 @@ pcReduce() {
         /^\t\t[0-9]+,.*,\tFIX;$/ { n = split($0, f, ","); id = clean(f[2])
             fixE[id] = clean(f[3]); fixN[id] = clean(f[4]); byNo[clean(f[1])] = id }
         /^\t\tSTN_NO\t/ { again = setup == $2; setup = $2; opening = 1; nRun = 0; first = 1; cons = 0; skip = 0
-            stE = fixE[byNo[setup]]; stN = fixN[byNo[setup]] }
+            placed = setup in byNo; stE = placed ? fixE[byNo[setup]] : 0; stN = placed ? fixN[byNo[setup]] : 0 }
         /^\t\tSTN_ID\t/ { id = clean($2)
             if (id ~ /^(const_|cons_|con_|co_|c_)./ || id == "Construction") {
-                cons = 1; skip = !(setup in byNo); opening = 0; ori = 0 } }
+                cons = 1; skip = !placed; opening = 0; ori = 0 } }
         /^\tSLOPE\(/ { inSlope = 1; next }
         /^\tEND SLOPE/ { if (opening) opened(); inSlope = 0 }
         inSlope && /^\t\t[0-9]+,/ {
