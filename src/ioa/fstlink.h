@@ -80,10 +80,10 @@ FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement);
 // set-station height-transfer target with the circle-as-is orientation
 // stored for the station set or else the one before it (set station leaves
 // the circle as it is; an orientation run after the station sets a circle
-// the target was not measured on), another transfer's sight with the one before it. Without a
-// station the four stay unset. Without an orientation a free-station
-// measurement gets no E and N; a transfer's sight in a job that holds no
-// orientation at all is reduced with the circle as it is
+// the target was not measured on), another transfer's sight with the one
+// before it. Without a station the four stay unset. Without an orientation
+// a free-station measurement gets no E and N; a transfer's sight in a job
+// that holds no orientation at all is reduced with the circle as it is
 // (orientation 0, the face I rule), as measure & record reduces the same
 // sight under the orientation it records when the job holds none.
 struct LinkedReductionS {
