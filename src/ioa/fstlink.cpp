@@ -59,6 +59,29 @@ FSAddressC orientationOfStation(const FSFileIndexC& i_index, int i_station)
                                                                               : FSAddressC();
 }
 
+// The orientation result of the station at the ordinal when it keeps the
+// circle as it was: the record measure & record or a program's start stores
+// for the circle as is. The result of an orientation run (a set
+// orientation's back sights or typed Hz, a free station's sights) stored
+// after the station set a circle of its own after that run, which a sight
+// taken before the station does not share; invalid then, or where there is
+// none.
+FSAddressC circleKeptAtStation(const FSFileIndexC& i_index, int i_station)
+{
+    const FSAddressC orientation = orientationOfStation(i_index, i_station);
+    const int end = orientation.isValid() ? i_index.ordinalOf(orientation) : -1;
+    for (int n = i_index.firstOfTypeFrom(FSItemC::FS_MEASUREMENT, i_station + 1); n >= 0 && n < end;
+         n = i_index.firstOfTypeFrom(FSItemC::FS_MEASUREMENT, n + 1)) {
+        FSMeasurementC::SearchFieldsT fields;
+        if (i_index.searchFields(n, fields) && !FSFileIndexC::isDeleted(i_index.address(n)) &&
+            (fields.nSubApplicationId == FSMeasurementC::SUB_APPL_ORIENTATION ||
+             fields.nApplicationId == APPL_FREE_STATION)) {
+            return FSAddressC();
+        }
+    }
+    return orientation;
+}
+
 // Set station's station record stored after the record at the ordinal, with
 // none of another program in between; -1 when there is none.
 int setStationOrdinalAfter(const FSFileIndexC& i_index, int i_self)
@@ -209,10 +232,12 @@ StationLinkS stationLinkOf(const FSMeasurementC& i_measurement)
     }
     // Set station stores its station when it commits, after the transfer;
     // set station left without committing leaves the targets without one.
+    // The target was measured on the circle in force then: an orientation
+    // taken after set station is not its circle.
     const int station = setStationOrdinalAfter(index, self);
     if (station >= 0) {
         link.m_station = index.address(station);
-        link.m_orientation = orientationOfStation(index, station);
+        link.m_orientation = circleKeptAtStation(index, station);
     }
     return link;
 }
@@ -236,9 +261,9 @@ LinkedReductionS reduceUnderLinkedStation(const FSMeasurementC& i_measurement)
     measurement.setStationRecId(link.m_station);
     if (!isFreeStationMeasurement(measurement)) {
         // Taken with the circle as it was oriented; set station does not
-        // turn it. The orientation recorded for the station set (measure &
-        // record stores one after it) is that circle's; without one, the
-        // one in force when the target was measured.
+        // turn it. The circle-as-is orientation recorded for the station set
+        // (measure & record stores one after it) is that circle's; without
+        // one, the one in force when the target was measured.
         if (link.m_orientation.isValid()) {
             measurement.setOrientationRecId(link.m_orientation);
         }

@@ -63,7 +63,8 @@ bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement);
 //   it; the orientation measurement, stored after its station: the station
 //   before it;
 // - a set-station height-transfer target: set station's station record
-//   stored after it;
+//   stored after it, and that station's orientation only where it keeps
+//   the circle as is (no orientation run lies between them);
 // - another height transfer's sight: the station record that transfer
 //   stored after it (the sight's orientation stays the one before it).
 // A station of another program in between ends the search.
@@ -76,12 +77,13 @@ FSAddressC stationOfMeasurement(FSMeasurementC& io_measurement);
 
 // The measurement's coordinates and height difference under its own station:
 // a free-station measurement with the orientation of its free station, a
-// set-station height-transfer target with the orientation stored for the
-// station set or else the one before it (set station leaves the circle as
-// it is), another transfer's sight with the one before it. Without a
-// station the four stay unset. Without an orientation a free-station
-// measurement gets no E and N; a transfer's sight in a job that holds no
-// orientation at all is reduced with the circle as it is
+// set-station height-transfer target with the circle-as-is orientation
+// stored for the station set or else the one before it (set station leaves
+// the circle as it is; an orientation run after the station sets a circle
+// the target was not measured on), another transfer's sight with the one
+// before it. Without a station the four stay unset. Without an orientation
+// a free-station measurement gets no E and N; a transfer's sight in a job
+// that holds no orientation at all is reduced with the circle as it is
 // (orientation 0, the face I rule), as measure & record reduces the same
 // sight under the orientation it records when the job holds none.
 struct LinkedReductionS {

@@ -368,10 +368,12 @@ double hzCounted(double i_hz, bool i_bClockwise, const ContextS& i_context)
 }
 
 // A measurement carries the direction it was taken with (the export sets
-// it for the Zemf formatter through word 635).
+// it for the Zemf formatter through word 635). A free station's sights go
+// out on the circle that free station set, as the Pomu text sends them, so
+// that they and the points after them share one circle in every download.
 double hzAsCounted(const FSMeasurementC& i_record, const ContextS& i_context)
 {
-    return hzCounted(i_record.getHz(), i_record.getCorrFlag171(), i_context);
+    return hzCounted(hzOnSetCircle(i_record), i_record.getCorrFlag171(), i_context);
 }
 
 // A traverse observation keeps the clockwise reading and no direction: it

@@ -819,6 +819,203 @@ TEST_F(RecordedPointExport, AHeightTransferFromSetStationInAJobWithoutOrientatio
     }
 }
 
+// A height transfer from set station's height dialog is measured before set
+// station commits, on the circle in force then. A set orientation or a free
+// station taken on the new station afterwards sets another circle (in face
+// II half a circle on); only the orientation that keeps the circle as it is
+// (measure & record's, with no run before it) is the target's. The target
+// leaves at its point in Pomu and through a format whatever comes after.
+TEST_F(RecordedPointExport, AHeightTransferFromSetStationKeepsTheCircleItWasMeasuredOn)
+{
+    const PointS set{"STN-2026-121401", 2500123.456, 1200234.567, 351.234};
+    const PointS tower{"TOWER-2026-0077", 2500180.250, 1200300.750, 395.876};
+    const PointS back{"BACKSIGHT-2026-9", 2500020.500, 1200400.250, 349.500};
+    enum After { NOTHING, CIRCLE_AS_IS, ORIENTATION_FACE_I, ORIENTATION_FACE_II, FREE_STATION_FACE_II };
+    const struct {
+        bool bBeforeFaceI; // the circle in force when the tower was measured
+        After after;
+        const char* pWhat;
+    } cases[] = {
+        {true, NOTHING, "no orientation after the station"},
+        {true, CIRCLE_AS_IS, "measure & record's circle as it is"},
+        {true, ORIENTATION_FACE_I, "a set orientation in face I"},
+        {true, ORIENTATION_FACE_II, "a set orientation in face II"},
+        {false, ORIENTATION_FACE_I, "a set orientation in face I after a face-II circle"},
+        {false, CIRCLE_AS_IS, "measure & record's circle as it is, face II"},
+        {true, FREE_STATION_FACE_II, "a free station's sight and orientation in face II"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pWhat);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC header;
+        header.setJobName(JOB);
+        header.setCreationDate(STAMP);
+        ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT));
+        ASSERT_TRUE(header.store());
+        ASSERT_NO_FATAL_FAILURE(storeStation(OLD_STATION, 'c'));
+        ASSERT_NO_FATAL_FAILURE(storeCorrections());
+        ASSERT_NO_FATAL_FAILURE(storeOrientation("BS", 0.0, 'g', c.bBeforeFaceI));
+        // A circle set in face II reads a face-I sight half a circle on.
+        const double circle = c.bBeforeFaceI ? 0.0 : PI;
+        FSMeasurementC sight = observation(set, INSTRUMENT_HEIGHT, tower, circle, false);
+        stamped(sight, '{', 'f');
+        ASSERT_TRUE(sight.store());
+        ASSERT_NO_FATAL_FAILURE(storeTransferResult({tower.id}, 'f'));
+        ASSERT_NO_FATAL_FAILURE(storeStationRecord(set, INSTRUMENT_HEIGHT, 'd', 'f'));
+        if (c.after == CIRCLE_AS_IS) {
+            ASSERT_NO_FATAL_FAILURE(storeOrientation("", 0.0, 'd', c.bBeforeFaceI));
+        } else if (c.after != NOTHING) {
+            const bool bFaceII = c.after != ORIENTATION_FACE_I;
+            FSMeasurementC backSight = observation(set, INSTRUMENT_HEIGHT, back, 0.0, bFaceII);
+            const std::uint8_t appl = c.after == FREE_STATION_FACE_II ? 'i' : 'd';
+            stamped(backSight, appl, 'g');
+            ASSERT_TRUE(backSight.store());
+            ASSERT_NO_FATAL_FAILURE(storeOrientation(back.id, 0.0, appl, !bFaceII));
+        }
+
+        int measured = 0;
+        const auto rows = pointRows(pomuObservations());
+        for (auto [it, end] = rows.equal_range(tower.id); it != end; ++it) {
+            if (it->second[3] == "MEAS") {
+                EXPECT_NEAR(tower.east, number(it->second[0]), 0.005) << "Pomu";
+                EXPECT_NEAR(tower.north, number(it->second[1]), 0.005) << "Pomu";
+                ++measured;
+            }
+        }
+        EXPECT_EQ(1, measured);
+        int lines = 0;
+        for (const std::string& line : csvExport(false)) {
+            const std::vector<std::string> f = fields(line);
+            if (f.size() == 5 && f[1] == tower.id) {
+                EXPECT_NEAR(tower.east, number(f[2]), 0.005) << line;
+                EXPECT_NEAR(tower.north, number(f[3]), 0.005) << line;
+                ++lines;
+            }
+        }
+        EXPECT_EQ(1, lines);
+    }
+}
+
+// Each orientation run opens a SETUP of its own under the same station: a
+// PC orients a block on the run that opens it. Rows of the station before a
+// run stay in the block before; a run ends at its own result, so two runs in
+// a row are two blocks; a typed Hz (one sight right before its result) is a
+// run too.
+TEST_F(RecordedPointExport, EachOrientationRunOpensASetUpOfItsOwn)
+{
+    using Blocks = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    const std::string S = OLD_STATION.id;
+    // A script: P a point, B a back sight, T a typed Hz's sight (both of an
+    // orientation run), R the run's result, S the station set again (a
+    // SETUP of its own, as before). The rows are named by step and place.
+    const struct {
+        const char* pScript;
+        Blocks blocks;
+    } cases[] = {
+        {"BRP", {{S, {"B0", "P2"}}}},
+        {"PBBRP", {{S, {"P0"}}, {S, {"B1", "B2", "P4"}}}},
+        {"BRBRP", {{S, {"B0"}}, {S, {"B2", "P4"}}}},
+        {"BRPBBRP", {{S, {"B0", "P2"}}, {S, {"B3", "B4", "P6"}}}},
+        {"BRPTRP", {{S, {"B0", "P2"}}, {S, {"T3", "P5"}}}},
+        {"BRPSP", {{S, {"B0", "P2"}}, {S, {"P4"}}}},
+        {"BRPSBRP", {{S, {"B0", "P2"}}, {S, {"B4", "P6"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pScript);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC header;
+        header.setJobName(JOB);
+        header.setCreationDate(STAMP);
+        ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT));
+        ASSERT_TRUE(header.store());
+        ASSERT_NO_FATAL_FAILURE(storeStation(OLD_STATION, 'c'));
+        ASSERT_NO_FATAL_FAILURE(storeCorrections());
+        const std::string script = c.pScript;
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            const char step = script[i];
+            if (step == 'R') {
+                ASSERT_NO_FATAL_FAILURE(storeOrientation("B", 0.0, 'c'));
+            } else if (step == 'S') {
+                ASSERT_NO_FATAL_FAILURE(storeStation(OLD_STATION, 'c'));
+            } else {
+                const std::string id = std::string(1, step) + std::to_string(i);
+                FSMeasurementC measurement = observation(OLD_STATION, INSTRUMENT_HEIGHT,
+                                                         {id.c_str(), 2500010.0 + i, 1200020.0, 350.0}, 0.0, false);
+                stamped(measurement, 'c', step == 'P' ? 0 : 'g');
+                ASSERT_TRUE(measurement.store());
+            }
+        }
+        EXPECT_EQ(c.blocks, setups(pomuObservations()));
+    }
+    // A free station and right after it a set orientation on its station.
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    FSJobInfoC header;
+    header.setJobName(JOB);
+    header.setCreationDate(STAMP);
+    ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT));
+    ASSERT_TRUE(header.store());
+    ASSERT_NO_FATAL_FAILURE(storeCorrections());
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(true, false));
+    FSMeasurementC backSight = observation(FREE_STATION, INSTRUMENT_HEIGHT, TARGETS[1], 0.0, false);
+    stamped(backSight, 'd', 'g');
+    ASSERT_TRUE(backSight.store());
+    ASSERT_NO_FATAL_FAILURE(storeOrientation(TARGETS[1].id, 0.0, 'd'));
+    FSMeasurementC point = observation(FREE_STATION, INSTRUMENT_HEIGHT, NEW_POINT, 0.0, false);
+    stamped(point, 'd');
+    ASSERT_TRUE(point.store());
+    EXPECT_EQ((Blocks{{FREE_STATION.id, {TARGETS[0].id, TARGETS[1].id, TARGETS[2].id, TARGETS[0].id}},
+                      {FREE_STATION.id, {TARGETS[1].id, NEW_POINT.id}}}),
+              setups(pomuObservations()));
+}
+
+// A face-II free station's targets and orientation sight go out through a
+// format with the Hz of their Pomu rows, the circle the free station set,
+// not the reading taken before it.
+TEST_F(RecordedPointExport, AFreeStationsSightsLeaveWithTheHzOfTheirPomuRows)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(true, false));
+    std::multimap<std::string, double> pomuHz;
+    bool bUnder = false;
+    for (const std::string& line : pomuObservations()) {
+        if (line.find("STN_ID") != std::string::npos) {
+            bUnder = line.find(FREE_STATION.id) != std::string::npos;
+        }
+        const std::vector<std::string> f = fields(line);
+        if (bUnder && f.size() == 11 && line.find("SLOPE(") == std::string::npos) {
+            pomuHz.insert({f[1], number(f[3])});
+        }
+    }
+    ASSERT_EQ(4U, pomuHz.size()) << ::testing::PrintToString(pomuHz);
+    ASSERT_NO_FATAL_FAILURE(
+        frttest::activateStoredFormat(4, {"$1710000\"M,%s,%.6f\"011001011108010021"}));
+    m_observer.clear();
+    {
+        JobMeasC job(JOB, 0, 1);
+        EXPECT_TRUE(job.publishDefaults());
+        int steps = 0;
+        while (job.run() != JobMeasC::RUN_JOB_DONE && ++steps < 1000) {
+        }
+    }
+    int targets = 0;
+    for (const std::string& line : sent()) {
+        const std::vector<std::string> f = fields(line);
+        if (f.size() != 3 || pomuHz.count(f[1]) == 0) {
+            continue;
+        }
+        ++targets;
+        bool bFound = false;
+        for (auto [it, end] = pomuHz.equal_range(f[1]); it != end; ++it) {
+            bFound = bFound || std::fabs(it->second - number(f[2])) < 2e-6;
+        }
+        EXPECT_TRUE(bFound) << line;
+    }
+    EXPECT_EQ(3, targets) << "the three targets; the orientation sight is no measurement line";
+}
+
 TEST_F(RecordedPointExport, AHiddenPointLeavesAsAMeasuredPoint)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));

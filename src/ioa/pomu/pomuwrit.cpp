@@ -18,6 +18,7 @@
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -1026,6 +1027,15 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
                     converted(refHt, CONV_DISTANCE, i_units.m_lLinear), date, ppm, applType, d1, d2, d3, d4);
 }
 
+// A sight of an orientation run: a set orientation's back sight or typed
+// Hz (sub-application 103) and a free station's target or orientation
+// sight.
+bool isOrientationRunSight(const FSMeasurementC& i_measurement)
+{
+    return i_measurement.getSubApplicationId() == FSMeasurementC::SUB_APPL_ORIENTATION ||
+           isFreeStationMeasurement(i_measurement);
+}
+
 } // namespace
 
 std::int16_t PomuWriterC::writeSetups()
@@ -1042,22 +1052,34 @@ std::int16_t PomuWriterC::writeSetups()
     // last), and so do a height transfer's sights (it stores the station
     // with the height they gave last; from set station, set station stores
     // it when it commits): they go under that station.
+    // Each orientation run (the sights one orientation stores, up to its
+    // result) opens a SETUP of its own, so that a PC tells where the circle
+    // it sets takes over; the results met before a measurement tell two runs
+    // in a row apart.
     struct RowS {
         std::size_t station;
         FSAddressC measurement;
+        std::size_t resultsBefore;
     };
     struct MeasurementS {
         FSAddressC address;
         std::size_t stationsBefore;
+        std::size_t resultsBefore;
     };
     std::vector<FSAddressC> stations;
     // Stations that may follow measurements taken from them.
     std::vector<bool> laterStations;
     std::vector<MeasurementS> measurements;
-    FSIndexIteratorC records(jobName, FSItemC::MEASUREMENT, {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT},
+    std::size_t results = 0;
+    FSIndexIteratorC records(jobName, FSItemC::MEASUREMENT,
+                             {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT},
                              FSItemIteratorC::SHOW_ALL);
     for (; !records.isAtEnd(); records.next()) {
         const FSAddressC address = records.current();
+        if (FSItemC::getItemType(address) == FSItemC::FS_ORIENTATION_RESULT) {
+            results += FSFileIndexC::isDeleted(address) ? 0 : 1;
+            continue;
+        }
         if (FSItemC::getItemType(address) == FSItemC::FS_STATION) {
             FSStationC station;
             if (station.restore(address) && !station.isLogDeleted()) {
@@ -1072,7 +1094,7 @@ std::int16_t PomuWriterC::writeSetups()
         // read here: its station follows from its place, and one that does
         // not read is passed over when its row is written.
         if (FSItemIteratorC::stateAccepts(address, FSItemIteratorC::HIDE_DELETED_AND_MARKED)) {
-            measurements.push_back({address, stations.size()});
+            measurements.push_back({address, stations.size(), results});
         }
     }
     std::vector<RowS> rows;
@@ -1082,7 +1104,7 @@ std::int16_t PomuWriterC::writeSetups()
             FSMeasurementC measurement;
             if (measurement.restore(m.address) && isStoredBeforeItsStation(measurement) &&
                 stationLinkOf(measurement).m_station == stations[m.stationsBefore]) {
-                rows.push_back({m.stationsBefore, m.address});
+                rows.push_back({m.stationsBefore, m.address, m.resultsBefore});
                 continue;
             }
         }
@@ -1091,7 +1113,7 @@ std::int16_t PomuWriterC::writeSetups()
         const auto first = stations.rend() - static_cast<std::ptrdiff_t>(m.stationsBefore);
         const auto found = std::find(first, stations.rend(), link);
         if (found != stations.rend()) {
-            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, m.address});
+            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, m.address, m.resultsBefore});
         }
     }
     std::stable_sort(rows.begin(), rows.end(),
@@ -1105,17 +1127,32 @@ std::int16_t PomuWriterC::writeSetups()
         if (!station.restore(stations[n])) {
             continue;
         }
-        beginSection(POMU_SETUP);
-        sendLine("\t\tSTN_NO\t%d", recordNumber(stations[n]));
-        sendLine("\t\tSTN_ID\t\"%s\"", QuotedC(station.getPtId()).c_str());
-        sendLine("\t\tINST_HT\t%f;", converted(station.getInstrHeight(), CONV_DISTANCE, units.m_lLinear));
-        endSection(POMU_SETUP);
-        beginSection(POMU_SLOPE);
+        const auto openSetup = [&]() {
+            beginSection(POMU_SETUP);
+            sendLine("\t\tSTN_NO\t%d", recordNumber(stations[n]));
+            sendLine("\t\tSTN_ID\t\"%s\"", QuotedC(station.getPtId()).c_str());
+            sendLine("\t\tINST_HT\t%f;", converted(station.getInstrHeight(), CONV_DISTANCE, units.m_lLinear));
+            endSection(POMU_SETUP);
+            beginSection(POMU_SLOPE);
+        };
+        openSetup();
+        bool bRowsInBlock = false;
+        const RowS* pLastRun = nullptr;
         for (; rc == 0 && pRow != rows.cend() && pRow->station == n; ++pRow) {
             FSMeasurementC measurement;
-            if (measurement.restore(pRow->measurement)) {
-                rc = writeSlopeRow(measurement, pRow->measurement, units, corrections);
+            if (!measurement.restore(pRow->measurement)) {
+                continue;
             }
+            // A run goes on while no result lies between its sights.
+            const bool bRun = isOrientationRunSight(measurement);
+            const bool bRunGoesOn = bRun && pLastRun != nullptr && pLastRun->resultsBefore == pRow->resultsBefore;
+            if (bRun && !bRunGoesOn && bRowsInBlock) {
+                endSection(POMU_SLOPE);
+                openSetup();
+            }
+            pLastRun = bRun ? &*pRow : nullptr;
+            bRowsInBlock = true;
+            rc = writeSlopeRow(measurement, pRow->measurement, units, corrections);
         }
         endSection(POMU_SLOPE);
     }
