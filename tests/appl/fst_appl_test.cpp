@@ -428,7 +428,7 @@ TEST_F(FstApplTest, LeftWithoutAStoredStationTheOldInstrumentHeightIsBack)
         {"ESC, the leave question answered YES", {OS_KEY_ESC, OS_KEY_F1}},
         {"the back softkey", {OS_KEY_F1}},
         {"the quit softkey, the leave question answered YES", {OS_KEY_F2, OS_KEY_F1}},
-        {"ESC from the target page, then from the set-up", {OS_KEY_F3, OS_KEY_ESC, OS_KEY_ESC, OS_KEY_F1}},
+        {"ESC from the target page, then from the set-up", {OS_KEY_F3, OS_KEY_ESC, OS_KEY_ESC}},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.how);
@@ -470,22 +470,8 @@ TEST_F(FstApplTest, LeftWithoutAStoredStationTheOldInstrumentHeightIsBack)
     ASSERT_EQ(nullptr, appl());
 }
 
-TEST_F(FstApplTest, StoppedTheHeightIsBackStoredTheTypedOneStands)
+TEST_F(FstApplTest, AStoredStationStandsWithTheTypedHeight)
 {
-    // The instrument stopped in the middle of the run ends every program.
-    setDouble(88, 1.6);
-    toTargetDialog();
-    press(OS_KEY_ESC);
-    press(OS_KEY_DOWN);
-    type("2.0");
-    press(OS_KEY_F3);
-    takeTarget(TARGETS[0].id);
-    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
-    YantelC::getInstance()->returnToMainMenu();
-    ASSERT_EQ(nullptr, appl());
-    EXPECT_DOUBLE_EQ(1.6, value(88));
-
-    // Stored: the station stands with the height typed for it.
     setDouble(88, 1.6);
     toTargetDialog();
     press(OS_KEY_ESC);
@@ -506,6 +492,22 @@ TEST_F(FstApplTest, StoppedTheHeightIsBackStoredTheTypedOneStands)
     advance(800);
     ASSERT_EQ(nullptr, appl());
     EXPECT_DOUBLE_EQ(2.0, value(88));
+}
+
+TEST_F(FstApplTest, StoppedInTheMiddleTheOldHeightIsBack)
+{
+    setDouble(88, 1.6);
+    toTargetDialog();
+    press(OS_KEY_ESC);
+    press(OS_KEY_DOWN);
+    type("2.0");
+    press(OS_KEY_F3);
+    takeTarget(TARGETS[0].id);
+    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    // The stop ends every program as this does.
+    YantelC::getInstance()->returnToMainMenu();
+    ASSERT_EQ(nullptr, appl());
+    EXPECT_DOUBLE_EQ(1.6, value(88));
 }
 
 TEST_F(FstApplTest, UserKeyWithoutAFunctionOnlyBeeps)
