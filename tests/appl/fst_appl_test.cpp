@@ -417,6 +417,99 @@ TEST_F(FstApplTest, EscWithModifiedDataAsksBeforeGoingBackToTheStart)
     EXPECT_EQ(nullptr, appl()) << "ESC in the start dialog ends the program";
 }
 
+// The set-up page writes a typed height at once; a run that is left without
+// a stored station gives the old station its own height back.
+TEST_F(FstApplTest, LeftWithoutAStoredStationTheOldInstrumentHeightIsBack)
+{
+    struct CaseS {
+        const char* how;
+        std::vector<std::uint16_t> keys;
+    } const cases[] = {
+        {"ESC, the leave question answered YES", {OS_KEY_ESC, OS_KEY_F1}},
+        {"the back softkey", {OS_KEY_F1}},
+        {"the quit softkey, the leave question answered YES", {OS_KEY_F2, OS_KEY_F1}},
+        {"ESC from the target page, then from the set-up", {OS_KEY_F3, OS_KEY_ESC, OS_KEY_ESC}},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.how);
+        setDouble(88, 1.6);
+        startProgram();
+        press(OS_KEY_F1);
+        ASSERT_EQ(FstSetupDlgC::DIALOG_ID, shownId());
+        press(OS_KEY_DOWN);
+        type("2.0");
+        ASSERT_DOUBLE_EQ(2.0, value(88));
+        for (const std::uint16_t key : c.keys) {
+            press(key);
+        }
+        ASSERT_EQ(FreeStationApplC::DLG_START, shownId());
+        EXPECT_DOUBLE_EQ(1.6, value(88));
+        // A height set in the start dialog since is the one a new run keeps.
+        setDouble(88, 1.7);
+        press(OS_KEY_F1);
+        press(OS_KEY_DOWN);
+        type("2.5");
+        press(OS_KEY_F1);
+        EXPECT_DOUBLE_EQ(1.7, value(88));
+        press(OS_KEY_ESC);
+        ASSERT_EQ(nullptr, appl());
+    }
+
+    // NO to the leave question: the run goes on with the typed height.
+    setDouble(88, 1.6);
+    startProgram();
+    press(OS_KEY_F1);
+    press(OS_KEY_DOWN);
+    type("2.0");
+    press(OS_KEY_ESC);
+    press(OS_KEY_F2);
+    ASSERT_EQ(FstSetupDlgC::DIALOG_ID, shownId());
+    EXPECT_DOUBLE_EQ(2.0, value(88));
+    press(OS_KEY_F1);
+    press(OS_KEY_ESC);
+    ASSERT_EQ(nullptr, appl());
+}
+
+TEST_F(FstApplTest, AStoredStationStandsWithTheTypedHeight)
+{
+    setDouble(88, 1.6);
+    toTargetDialog();
+    press(OS_KEY_ESC);
+    press(OS_KEY_DOWN);
+    type("2.0");
+    press(OS_KEY_F3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0) {
+            press(OS_KEY_F4);
+            press(OS_KEY_F1);
+        }
+        takeTarget(TARGETS[i].id);
+        measureFaceI(TARGETS[i]);
+    }
+    press(OS_KEY_F3);
+    ASSERT_EQ(FstResultsDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F4);
+    advance(800);
+    ASSERT_EQ(nullptr, appl());
+    EXPECT_DOUBLE_EQ(2.0, value(88));
+}
+
+TEST_F(FstApplTest, StoppedInTheMiddleTheOldHeightIsBack)
+{
+    setDouble(88, 1.6);
+    toTargetDialog();
+    press(OS_KEY_ESC);
+    press(OS_KEY_DOWN);
+    type("2.0");
+    press(OS_KEY_F3);
+    takeTarget(TARGETS[0].id);
+    ASSERT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
+    // The stop ends every program as this does.
+    YantelC::getInstance()->returnToMainMenu();
+    ASSERT_EQ(nullptr, appl());
+    EXPECT_DOUBLE_EQ(1.6, value(88));
+}
+
 TEST_F(FstApplTest, UserKeyWithoutAFunctionOnlyBeeps)
 {
     boxtest::setStatus(30, 1);

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
@@ -504,6 +507,17 @@ protected:
         ASSERT_EQ(RC_OK, olmetSetSysString(912, SENTINEL.id));
         ASSERT_EQ(RC_OK, olmetSetSysString(71, "KERB"));
     }
+    // The traverse writes the station itself (its settings, a station end,
+    // a take-over).
+    void writeStation(const PointS& i_stn)
+    {
+        FSPointDataC point;
+        point.setPtId(i_stn.id);
+        point.setEast(i_stn.e);
+        point.setNorth(i_stn.n);
+        point.setHeight(i_stn.h);
+        ASSERT_EQ(RC_OK, m_pGlob->setStation(point));
+    }
     static void expectStation(const PointS& i_stn, const char* i_pCode)
     {
         EXPECT_EQ(i_stn.id, std::string(SysTextS(912).m_sz));
@@ -535,6 +549,7 @@ TEST_F(TrvStationLeftTest, ATraverseTakenOverGoesOnWhereItStopped)
     EXPECT_TRUE(m_pGlob->resumeStation());
     expectStation(A, "");
     expectBackSight(SENTINEL);
+    EXPECT_EQ(1.5, sysValue(88)) << "the instrument height as occupying it set it";
 
     // Ended: its fore sight as reduced is the station, the first its back
     // sight.
@@ -543,6 +558,7 @@ TEST_F(TrvStationLeftTest, ATraverseTakenOverGoesOnWhereItStopped)
     m_pGlob->resumeStation();
     expectStation(S1, "");
     expectBackSight(A);
+    EXPECT_EQ(1.5, sysValue(88)) << "the ended station's, as the station end left it";
 
     // The next one occupied: it, with the station before it as back sight;
     // then ended.
@@ -568,7 +584,7 @@ TEST_F(TrvStationLeftTest, ATraverseTakenOverGoesOnWhereItStopped)
     setEarlier();
     m_pGlob->resumeStation();
     expectStation(S2, "");
-    EXPECT_EQ(1.4, sysValue(88)) << "the instrument height is entered at the next station";
+    EXPECT_EQ(1.6, sysValue(88)) << "the last station's";
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
@@ -593,8 +609,9 @@ TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnd
         m_pGlob->m_bIsStnOccupied = c.occupied;
         m_pGlob->m_sCurrStnNr = 1;
         setEarlier();
+        writeStation(S2);
         m_pGlob->exit();
-        expectStation(SENTINEL, "KERB");
+        expectStation(S2, "");
         EXPECT_EQ(1.4, sysValue(88));
         // Each case starts again without the reduced fore sight.
         FSTrvMeasC reduced;
@@ -604,12 +621,14 @@ TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnd
         }
     }
 
-    // Ended, nothing occupied: its stored coordinates, id, no code, its
-    // instrument height; the back sight stays.
+    // Ended, nothing occupied, the station end's fore sight still in force:
+    // the last station's stored coordinates, id, no code, its instrument
+    // height; the back sight stays.
     storeReduced(1, S2);
     m_pGlob->m_bIsTrvDefined = true;
     m_pGlob->m_bIsStnOccupied = false;
     setEarlier();
+    writeStation(S2);
     m_pGlob->exit();
     expectStation(S1, "");
     EXPECT_EQ(1.6, sysValue(88));
@@ -622,7 +641,7 @@ TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnd
     ASSERT_TRUE(next.logDelete());
     m_pGlob->m_bIsStnOccupied = true;
     m_pGlob->m_sCurrStnNr = 2;
-    setEarlier();
+    writeStation(S2);
     m_pGlob->exit();
     expectStation(S1, "");
 
@@ -634,10 +653,179 @@ TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnd
     fixed.setNorth(1749.9968);
     fixed.setHeight(53.5031);
     ASSERT_TRUE(fixed.store());
-    setEarlier();
+    writeStation(S2);
     m_pGlob->exit();
     expectStation({S1.id, 1150.0042, 1749.9968, 53.5031}, "");
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
 } // namespace
+
+TEST_F(TrvStationLeftTest, ASetUpMadeSinceTheTraverseWroteItsStationStays)
+{
+    storeStation(0, A, S1.id, 1.5);
+    storeStation(1, S1, S2.id, 1.6);
+    storeReduced(1, S2);
+    m_pGlob->m_bIsTrvDefined = true;
+    m_pGlob->m_sCurrStnNr = 1;
+    // What stands in 912 and 84 to 86 when the program ends, after the
+    // station end wrote S2; whether the last station comes back.
+    struct {
+        const char* what;
+        const char* id;
+        double de;
+        bool restored;
+    } const cases[] = {
+        {"the fore sight as written", "S2", 0.0, true},
+        {"within a twentieth of a millimetre (a unit's rounding)", "S2", 0.00004, true},
+        {"a set station on the same point a little off", "S2", 0.0002, false},
+        {"a set station on another point with the same coordinates", "S2A", 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setEarlier();
+        writeStation(S2);
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, c.id));
+        ASSERT_EQ(0, SPL_SetSysValue(84, S2.e + c.de, false));
+        m_pGlob->exit();
+        if (c.restored) {
+            expectStation(S1, "");
+            EXPECT_EQ(1.6, sysValue(88));
+        } else {
+            EXPECT_EQ(c.id, std::string(SysTextS(912).m_sz));
+            EXPECT_EQ(S2.e + c.de, sysValue(84));
+            EXPECT_EQ(S2.n, sysValue(85));
+            EXPECT_EQ(1.4, sysValue(88));
+        }
+    }
+
+    // A whole set-up since, code and height included, stays as it is.
+    writeStation(S2);
+    setEarlier();
+    m_pGlob->exit();
+    expectStation(SENTINEL, "KERB");
+    EXPECT_EQ(1.4, sysValue(88));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// The traverse orients the circle of its first station on its back sight,
+// for face I. Left with nothing ended and the set-up it found still in
+// force, it turns the circle back by what it turned it and gives the set-up
+// its face again.
+class TrvCircleGivenBackTest : public TrvStationLeftTest {
+protected:
+    static constexpr double READING_BEFORE = 0.3;
+    static constexpr double READING_AT_END = 1.1;
+
+    static std::int16_t face()
+    {
+        std::int16_t value = -1;
+        EXPECT_EQ(RC_OK, olmetGetSysShort(121, &value));
+        return value;
+    }
+    // The set-up found: on A with its height, a circle set in face II.
+    void setUpFound()
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, A.id));
+        ASSERT_EQ(0, SPL_SetSysValue(84, A.e, false));
+        ASSERT_EQ(0, SPL_SetSysValue(85, A.n, false));
+        ASSERT_EQ(0, SPL_SetSysValue(86, A.h, false));
+        ASSERT_EQ(0, SPL_SetSysValue(88, 1.5, false));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(121, 1));
+        ASSERT_EQ(0, SPL_SetSysValue(21, READING_BEFORE, false));
+    }
+    // A fresh program: the first station A occupied towards S1, its back
+    // sight S1 (as the settings write them), the circle oriented; then a
+    // sight elsewhere.
+    void occupyAndOrient()
+    {
+        TrvGlobalC::deleteInstance();
+        m_pGlob = TrvGlobalC::getInstance();
+        ASSERT_NE(nullptr, m_pGlob);
+        std::strcpy(m_pGlob->m_strJobName, JOB);
+        m_pGlob->m_sCurrTrvNr = 0;
+        m_pGlob->m_bIsTrvDefined = true;
+        writeStation(A);
+        for (const auto& [id, value] : {std::pair{424, S1.e}, {425, S1.n}, {429, S1.h}}) {
+            ASSERT_EQ(0, SPL_SetSysValue(static_cast<std::uint16_t>(id), value, false));
+        }
+        m_pGlob->m_bIsStnOccupied = true;
+        m_pGlob->m_sCurrStnNr = 0;
+        ASSERT_TRUE(m_pGlob->setHzToBkSgtAzimuth());
+        ASSERT_EQ(0, face());
+        ASSERT_EQ(0, SPL_SetSysValue(21, READING_AT_END, false));
+    }
+    static double azimuthToS1()
+    {
+        double azimuth = std::atan2(S1.e - A.e, S1.n - A.n);
+        trvNormAngle(&azimuth);
+        return azimuth;
+    }
+};
+
+TEST_F(TrvCircleGivenBackTest, NothingEndedTheSetUpFoundGetsItsCircleBack)
+{
+    storeStation(0, A, S1.id, 1.5);
+    setUpFound();
+    occupyAndOrient();
+    m_pGlob->exit();
+    EXPECT_EQ(1, face());
+    double want = READING_AT_END + READING_BEFORE - azimuthToS1();
+    trvNormAngle(&want);
+    EXPECT_NEAR(want, sysValue(21), 1e-9);
+    expectStation(A, "");
+    EXPECT_EQ(1.5, sysValue(88));
+
+    // Oriented twice (the measuring page opened again), the turns add up.
+    setUpFound();
+    occupyAndOrient();
+    ASSERT_TRUE(m_pGlob->setHzToBkSgtAzimuth());
+    ASSERT_EQ(0, SPL_SetSysValue(21, READING_AT_END, false));
+    m_pGlob->exit();
+    want = READING_AT_END + READING_BEFORE - azimuthToS1() + (READING_AT_END - azimuthToS1());
+    trvNormAngle(&want);
+    EXPECT_NEAR(want, sysValue(21), 1e-9);
+    EXPECT_EQ(1, face());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvCircleGivenBackTest, ACircleThatIsNoLongerTheSetUpFoundsStaysAsItIs)
+{
+    storeStation(0, A, S1.id, 1.5);
+    struct {
+        const char* what;
+        std::function<void()> since;
+    } const cases[] = {
+        {"another instrument height typed at the station", [] { SPL_SetSysValue(88, 1.6, false); }},
+        {"a set station on another point", [] { olmetSetSysString(912, "OTHER"); }},
+        {"a set-up since on the same point, in face II",
+         [] {
+             olmetSetSysShort(121, 1);
+             SPL_SetSysValue(21, 0.7, false);
+         }},
+        {"the station moved by a millimetre", [] { SPL_SetSysValue(85, A.n + 0.001, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpFound();
+        occupyAndOrient();
+        c.since();
+        const double reading = sysValue(21);
+        const std::int16_t faceBefore = face();
+        m_pGlob->exit();
+        EXPECT_EQ(reading, sysValue(21));
+        EXPECT_EQ(faceBefore, face());
+    }
+
+    // The first station ended: the traverse's station and circle stand.
+    setUpFound();
+    occupyAndOrient();
+    storeReduced(0, S1);
+    m_pGlob->m_bIsStnOccupied = false;
+    writeStation(S1);
+    m_pGlob->exit();
+    expectStation(A, "");
+    EXPECT_EQ(READING_AT_END, sysValue(21));
+    EXPECT_EQ(0, face());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}

@@ -10,22 +10,10 @@ source_dir=$2
 build=$3
 script=$source_dir/docs/examples/first-survey.txt
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/readme_walk.sh"
 
-# The backquoted words of the table's second column, one a line.
-table=$(awk '/<!-- first-survey:/ { on = 1; next } /<!-- \/first-survey -->/ { exit }
-    on && /^\| / && !/^\|---/ { n = split($0, cells, "|"); print cells[3] }' "$readme" |
-    grep -o '`[^`]*`' | tr -d '`' | tail -n +1)
-# The same from the script: keys one by one, requests as sent, a file sent
-# inline by its name, a measurement as Hz V distance; waits are the user's own.
-walk=$(awk -v dir="$source_dir/docs/examples" '
-    BEGIN { while ((getline line < (dir "/known-points.pomu")) > 0) pomu[++np] = line
-            while ((getline line < (dir "/csv.frt")) > 0) frt[++nf] = line }
-    function file(lines, n, name,    i) { for (i = 1; i <= n; i++) { if ((getline) <= 0 || $0 != "serial " lines[i]) { print "MISMATCH in " name; return } } print name }
-    /^key / { for (i = 2; i <= NF; i++) print $i; next }
-    /^measure / { print $2, $3, $4; next }
-    /^serial / { request = substr($0, 8); print request
-                 if (request == "JOB/SND/COORD/1") file(pomu, np, "known-points.pomu")
-                 if (request == "FORM/SND/3") file(frt, nf, "csv.frt") }' "$script")
+table=$(readmeTable "$readme" first-survey)
+walk=$(scriptWalk "$script" "$source_dir/docs/examples" JOB/SND/COORD/1 known-points.pomu FORM/SND/3 csv.frt)
 check "the README holds the walk" test -n "$table"
 if [ "$table" != "$walk" ]; then
     echo "FAILED: the README's walk differs from first-survey.txt:"

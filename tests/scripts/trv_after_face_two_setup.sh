@@ -18,10 +18,9 @@ script=()
 mapfile -t script < <(prepare 01 02
     # Set station on A with its instrument height, orientation on B in face
     # II: ORI, POINT, REC, NO; back to the main menu.
-    printf '%s\n' "key 2 F1 F3" "key $(keys "$(id 01)")ENTER" "run 300" "key F1 ENTER" "run 300" \
-        "key $(keys "${HI[01]}")ENTER" "run 300" "key F2" "run 800" "key F4 F1 F1" \
-        "key $(keys "$(id 02)")ENTER" "run 300" "measure $(sight 01 02 2) 1 0 rad" "key F3 F2" "run 800" \
-        "key ESC ESC" "sys short 121"
+    printf '%s\n' "key 2 F1"
+    setUpOn 01 02 2
+    printf '%s\n' "key ESC ESC" "sys short 121"
     startTraverse
     orientedStation 01 02 11 77
     # The fore sight in face I: the page's direction, then recorded.

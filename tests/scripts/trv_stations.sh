@@ -80,6 +80,14 @@ orientedStation() { # station, back sight, fore sight, side shot
         "measure $(sight "$1" "$4" 1) 1 0 rad" "key ENTER" "run 300" "key ESC" stack \
         "key 3" "key $(keys "${HR[$2]}")ENTER" "run 300" "measure $(sight "$1" "$2" 1) 1 0 rad" "key REC1"
 }
+# From a program's start dialog (or TAC's, `2 F1` from the main menu): set
+# station on S with its instrument height, oriented on B by a sight in FACE
+# (1 or 2) recorded, no other point; back on the start dialog.
+setUpOn() { # station, back sight, face
+    printf '%s\n' "# set-up on $1" "key F3" "key $(keys "$(id "$1")")ENTER" "run 300" "key F1 ENTER" "run 300" \
+        "key $(keys "${HI[$1]}")ENTER" "run 300" "key F2" "run 800" "key F4 F1 F1" \
+        "key $(keys "$(id "$2")")ENTER" "run 300" "measure $(sight "$1" "$2" "$3") 1 0 rad" "key F3 F2" "run 800"
+}
 # Out of the traverse: from its menu to the start dialog, then ESC, the exit
 # question answered YES.
 leave() { printf '%s\n' "key ESC" "key ESC" "run 300" stack; }
@@ -98,4 +106,58 @@ downloadLines() { # data lines...
         printf '%s\n' "serial $line"
     done
     printf '%s\n' "serial $(printf '\032')" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000"
+}
+
+# What a program leaves to the next: the station in force read, then, from
+# the main menu, measure & record a sight at Hz 45 deg, V 95 deg, SD 50 m to
+# LEFT_PT; the job to the PC as Pomu text.
+LEFT_PT=9000000000000045
+stationInForce() {
+    printf '%s\n' stack "sys string 912" "sys string 71" "sys double 84" "sys double 85" "sys double 86" \
+        "sys double 88" "sys double 87"
+}
+recordLeftSight() {
+    printf '%s\n' "key 1" "key $(keys $LEFT_PT)ENTER" "run 300" "measure 45 95 50 1 0 deg" "key F1" "run 500" \
+        "key ESC" stack
+}
+pomuObservations() {
+    printf '%s\n' "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?"
+}
+near() { awk -v a="$1" -v b="$2" -v tol="${3:-0.0005}" 'BEGIN { d = a - b; exit !(d < tol && -d < tol) }'; }
+value() { sed -n "s/^double $1 = //p" <<< "$out" | tail -1; }
+# The rows of a Pomu text in $out of the id and class, E N H in metres (the
+# text's unit times ft).
+pomuRow() { # id, class
+    grep -P "^serial> \t\t\d+,\t\"$1\",.*\t$2;\$" <<< "$out" | tr -d '",;' |
+        awk -v ft="${ft:-1}" '{ printf "%.4f %.4f %.4f\n", $4 * ft, $5 * ft, $6 * ft }'
+}
+# From the driver's output $out of those steps: 912 names the station with
+# no code, 84-86 and 88 are its, and the sight lies where the station's truth
+# puts it on the page's record, in the Pomu set-up (STN_ID, INST_HT) and its
+# FIX row. Lengths in the Pomu text are in the display unit: ft metres each.
+checkStandsOn() { # id, E, N, H, instrument height
+    local stn=$1 e0=$2 n0=$3 h0=$4 hi=$5 hr pe pn ph me mn mh ht fe fn fh
+    check "912 names the station ($(sed -n 's/^string 912 = //p' <<< "$out" | tail -1) for $stn)" \
+        test "$(sed -n 's/^string 912 = //p' <<< "$out" | tail -1)" = "$stn"
+    check "71 empty" test "$(sed -n 's/^string 71 = //p' <<< "$out" | tail -1)" = ""
+    check "84-86 the station ($(value 84) $(value 85) $(value 86) for $e0 $n0 $h0)" \
+        eval 'near "$(value 84)" $e0 && near "$(value 85)" $n0 && near "$(value 86)" $h0'
+    check "88 its instrument height ($(value 88) for $hi)" near "$(value 88)" "$hi" 0.0000001
+    hr=$(value 87)
+    # The point the sight puts there, reduced as the README gives it.
+    read -r pe pn ph <<< "$(awk -v e0="$e0" -v n0="$n0" -v h0="$h0" -v hi="$hi" -v hr="$hr" 'BEGIN {
+        pi = atan2(0, -1); R = 6378000; k = 0.13; hz = 45 * pi / 180; v = 95 * pi / 180; s = 50
+        v1 = v - sin(v) * (1 - k) * s / 2 / R; dv = s * cos(v1); ad = dv < 0 ? -dv : dv
+        hd = (sin(v1) < 0 ? -sin(v1) : sin(v1)) * s * (1 - dv / (ad + 2 * R))
+        printf "%.6f %.6f %.6f", e0 + hd * sin(hz), n0 + hd * cos(hz), h0 + hi + dv - hr }')"
+    read -r me mn mh <<< "$(pomuRow $LEFT_PT MEAS | tail -1)"
+    check "the point from the station: Pomu $me $mn $mh for $pe $pn $ph" \
+        eval 'near "${me:-x}" $pe 0.001 && near "${mn:-x}" $pn 0.001 && near "${mh:-x}" $ph 0.001'
+    check "the Pomu set-up names the station" grep -qxP "serial> \t\tSTN_ID\t\"$stn\"" <<< "$out"
+    ht=$(sed -n 's/^serial> \t\tINST_HT\t\(.*\);$/\1/p' <<< "$out" | tail -1)
+    check "with its instrument height ($ht)" near "$(awk -v h="${ht:-0}" -v ft="${ft:-1}" 'BEGIN { print h * ft }')" \
+        "$hi" 0.0001
+    read -r fe fn fh <<< "$(pomuRow "$stn" FIX | tail -1)"
+    check "its FIX row at the station ($fe $fn $fh)" \
+        eval 'near "${fe:-x}" $e0 0.001 && near "${fn:-x}" $n0 0.001 && near "${fh:-x}" $h0 0.001'
 }

@@ -137,6 +137,9 @@ FreeStationApplC::~FreeStationApplC()
         setApplState(STATE_ENDED);
         deactivate();
     }
+    // Ended (its exit, the leave question, the instrument stopped) without
+    // a stored station: the old station keeps its instrument height.
+    m_fstData.giveInstrHeightBack();
     QUARLO_ASSERT(false == m_bApplIsRunning);
     QUARLO_ASSERT(NULL == m_pCurrentDlg);
     QUARLO_ASSERT(NULL == getActiveDlg ());
@@ -250,6 +253,9 @@ bool FreeStationApplC::setApplState(int i_newState)
         }
     }
     m_applState = i_newState;
+    if (i_newState == STATE_START) {
+        m_fstData.giveInstrHeightBack();
+    }
     switch (i_newState) {
     case STATE_STARTING:
         g_MeasCtrl.refresh(true);
@@ -518,6 +524,7 @@ void FreeStationApplC::handleUserCmd(CommandC*& io_rpCmd)
     if ((status & InitDlgC::SETUP_RECORDS_TO_JOB) == 0) {
         InfoMsg6410C().runModal();
     } else if ((status & InitDlgC::SETUP_JOB) != 0) {
+        m_fstData.keepInstrHeight();
         setApplState(STATE_SETUP);
     }
 }

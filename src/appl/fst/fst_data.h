@@ -89,7 +89,14 @@ public:
     bool storeTargetMeasurement(FSMeasurementC& io_record, char i_applId, char i_subApplId);
 
     // The computed station becomes the instrument's (912, 84 to 86, 88).
+    // Its typed instrument height is then the one in force.
     bool setStation();
+    // The instrument height (88) in force as the run leaves its start
+    // dialog. The set-up page writes every height typed into 88 at once; a
+    // run that goes back to the start dialog or ends without storing a
+    // station writes the kept one back, so the old station keeps its own.
+    void keepInstrHeight();
+    void giveInstrHeightBack();
     // The orientation target (72, 73, 423 to 425), its bearing (426) and the
     // horizontal circle. Every step runs; false when one failed.
     bool setOrientation();
@@ -122,6 +129,9 @@ public:
     bool m_bModified = false;
 
 private:
+    bool m_bInstrHeightKept = false;
+    double m_dstKeptInstrHeight = HUGE_VAL;
+
     // The computing steps' common precondition: no more targets with an
     // id than entries, and at least as many as are selected.
     bool checkTargetCount() const;

@@ -159,7 +159,25 @@ bool FstDataC::setStation()
     const AppStationC station = computedStation();
     OlmetStationC instrument;
     instrument.assign(static_cast<const StationIC&>(station));
+    m_bInstrHeightKept = false;
     return true;
+}
+
+void FstDataC::keepInstrHeight()
+{
+    double display = 0.0;
+    m_bInstrHeightKept =
+        olmetGetSysDouble(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, &display, &m_dstKeptInstrHeight) == RC_OK;
+}
+
+void FstDataC::giveInstrHeightBack()
+{
+    if (!m_bInstrHeightKept) {
+        return;
+    }
+    m_bInstrHeightKept = false;
+    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_dstKeptInstrHeight, 0);
+    QUARLO_ASSERT(RC_OK == rc);
 }
 
 bool FstDataC::setOrientation()

@@ -117,6 +117,24 @@ bool isRawOfFace(const FSTrvMeasC& i_meas, std::int16_t i_sFace)
             (i_meas.getMeasType() == TrvMeasC::MEAS_MEASURED_2 && i_sFace == 1));
 }
 
+// Two readings of one coordinate or height name the same place: both unset,
+// or within a twentieth of a millimetre (what a unit's rounding leaves).
+bool isSameLength(double i_dA, double i_dB)
+{
+    constexpr double TOLERANCE = 0.00005;
+    if (!isSet(i_dA) || !isSet(i_dB)) {
+        return !isSet(i_dA) && !isSet(i_dB);
+    }
+    return std::fabs(i_dA - i_dB) <= TOLERANCE;
+}
+
+double readStored(std::uint16_t i_id)
+{
+    double value = HUGE_VAL;
+    readMeas(i_id, READ_MODE_STORED, value);
+    return value;
+}
+
 alignas(std::max_align_t) unsigned char s_aucGlobalChunks[MemoryManagerC::storageSize(
     sizeof(TrvGlobalC), TrvGlobalC::NOF_POOL_CHUNKS)];
 
@@ -327,6 +345,9 @@ RcT TrvGlobalC::setStnCoords(const FSPointDataC& i_point)
 
 RcT TrvGlobalC::setStation(const FSPointDataC& i_point)
 {
+    keepSetUpFound();
+    // Nothing is the traverse's until every value is written.
+    m_bStationWritten = false;
     // A program that records from the station (stake-out's station record)
     // takes its id with its coordinates: they must name the same point.
     for (const auto& [id, pcText] : {std::pair{SYS_STATION_ID, i_point.getPtId()}, {SYS_STATION_CODE, ""}}) {
@@ -336,7 +357,82 @@ RcT TrvGlobalC::setStation(const FSPointDataC& i_point)
             return rc;
         }
     }
-    return setStnCoords(i_point);
+    const RcT rc = setStnCoords(i_point);
+    if (rc == RC_OK) {
+        m_bStationWritten = true;
+        FSItemC::copyText(m_strWrittenStnId, i_point.getPtId());
+        m_dWrittenEast = i_point.getEast();
+        m_dWrittenNorth = i_point.getNorth();
+        m_dWrittenHeight = i_point.getHeight();
+    }
+    return rc;
+}
+
+RcT TrvGlobalC::setStationWithHeight(const FSPointDataC& i_point, double i_dstInstrHeight)
+{
+    const RcT rcStn = setStation(i_point);
+    if (rcStn != RC_OK) {
+        return rcStn;
+    }
+    m_dstInstrHeight = i_dstInstrHeight;
+    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_dstInstrHeight, 0);
+    QUARLO_ASSERT(RC_NOT_IMPL != rc);
+    if (rc != RC_OK) {
+        olmetBeepAlarm();
+    }
+    // The station stands whether the height could follow or not.
+    return RC_OK;
+}
+
+void TrvGlobalC::keepSetUpFound()
+{
+    if (m_bSetUpFoundKept) {
+        return;
+    }
+    m_bSetUpFoundKept = true;
+    FSItemC::copyText(m_setUpFound.m_strStnId, SysTextS(SYS_STATION_ID).m_sz);
+    m_setUpFound.m_dEast = readStored(SYS_STATION_EAST);
+    m_setUpFound.m_dNorth = readStored(SYS_STATION_NORTH);
+    m_setUpFound.m_dHeight = readStored(SYS_STATION_HEIGHT);
+    m_setUpFound.m_dstInstrHeight = readStored(SYS_INSTRUMENT_HEIGHT);
+    m_setUpFound.m_sFace = readShort(STA_FACE_OF_ORIENTATION, 0);
+}
+
+bool TrvGlobalC::isOwnStationInForce() const
+{
+    return m_bStationWritten && std::strcmp(SysTextS(SYS_STATION_ID).m_sz, m_strWrittenStnId) == 0 &&
+           isSameLength(readStored(SYS_STATION_EAST), m_dWrittenEast) &&
+           isSameLength(readStored(SYS_STATION_NORTH), m_dWrittenNorth) &&
+           isSameLength(readStored(SYS_STATION_HEIGHT), m_dWrittenHeight);
+}
+
+bool TrvGlobalC::isSetUpFoundInForce() const
+{
+    // A set-up since on the same point with the same height would pass the
+    // rest; one made in face II at least shows in 121.
+    return m_bSetUpFoundKept && readShort(STA_FACE_OF_ORIENTATION, 0) == 0 &&
+           std::strcmp(SysTextS(SYS_STATION_ID).m_sz, m_setUpFound.m_strStnId) == 0 &&
+           isSameLength(readStored(SYS_STATION_EAST), m_setUpFound.m_dEast) &&
+           isSameLength(readStored(SYS_STATION_NORTH), m_setUpFound.m_dNorth) &&
+           isSameLength(readStored(SYS_STATION_HEIGHT), m_setUpFound.m_dHeight) &&
+           isSameLength(readStored(SYS_INSTRUMENT_HEIGHT), m_setUpFound.m_dstInstrHeight);
+}
+
+void TrvGlobalC::giveCircleBack()
+{
+    const double angNow = readStored(SYS_HZ);
+    if (isSet(angNow) && isSet(m_angCircleTurn)) {
+        double angBack = angNow + m_angCircleTurn;
+        trvNormAngle(&angBack);
+        const RcT rc = olmetSetSysDouble(SYS_HZ, angBack, 0);
+        QUARLO_ASSERT(RC_NOT_IMPL != rc);
+    }
+    // The face goes back even where the reading could not: a sight in face
+    // I then reads the half circle the set-up gave it.
+    const RcT rcFace = olmetSetSysShort(STA_FACE_OF_ORIENTATION, m_setUpFound.m_sFace);
+    QUARLO_ASSERT(RC_OK == rcFace);
+    m_bCircleTurned = false;
+    m_angCircleTurn = 0.0;
 }
 
 RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
@@ -346,6 +442,7 @@ RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
 
 bool TrvGlobalC::setHzToBkSgtAzimuth()
 {
+    keepSetUpFound();
     const auto failToOrient = []() {
         olmetBeepAlarm();
         trvShowBox<TrvFailToOrientDlgC>();
@@ -373,11 +470,15 @@ bool TrvGlobalC::setHzToBkSgtAzimuth()
         }
         angAzimuth = pTrv->getStartAzimuth();
     }
+    const double angBefore = readStored(SYS_HZ);
     const RcT rc = olmetSetSysDouble(SYS_HZ, angAzimuth, 0);
     QUARLO_ASSERT(RC_NOT_IMPL != rc);
     if (rc != RC_OK) {
         return failToOrient();
     }
+    // Each write turns the circle on from where the one before left it.
+    m_bCircleTurned = true;
+    m_angCircleTurn = isSet(angBefore) ? m_angCircleTurn + (angBefore - angAzimuth) : HUGE_VAL;
     // A circle an earlier set-up set for face II must not turn the sights
     // taken on this one.
     const RcT rcFace = olmetSetSysShort(STA_FACE_OF_ORIENTATION, 0);
@@ -398,16 +499,23 @@ bool TrvGlobalC::findLastStn(FSTrvStationInfoC& o_stn, FSTrvMeasC& o_foreSgt, bo
 
 void TrvGlobalC::exit()
 {
-    // Nothing of a traverse only looked at; an occupied station is in force
-    // already, unless it was deleted since.
     FSTrvStationInfoC last;
-    if (!m_bIsTrvDefined ||
-        (m_bIsStnOccupied && findStationInfo(m_strJobName, m_sCurrTrvNr, m_sCurrStnNr, last))) {
-        return;
-    }
     FSTrvMeasC foreSgt;
     bool bEnded = false;
-    if (!findLastStn(last, foreSgt, bEnded) || !bEnded) {
+    const bool bLast = m_bIsTrvDefined && findLastStn(last, foreSgt, bEnded);
+    if (!bLast || !bEnded) {
+        // Nothing ended: the station found may still be in force, and with
+        // it the circle the traverse turned for its first station.
+        if (m_bCircleTurned && isSetUpFoundInForce()) {
+            giveCircleBack();
+        }
+        return;
+    }
+    // An occupied station is in force already, unless it was deleted since;
+    // a set-up made since the traverse last wrote a station stays.
+    FSTrvStationInfoC occupied;
+    if ((m_bIsStnOccupied && findStationInfo(m_strJobName, m_sCurrTrvNr, m_sCurrStnNr, occupied)) ||
+        !isOwnStationInForce()) {
         return;
     }
     FSPointDataC stn;
@@ -426,15 +534,7 @@ void TrvGlobalC::exit()
             stn.setHeight(fixed.m_ad[TRV_H]);
         }
     }
-    if (setStation(stn) != RC_OK) {
-        return;
-    }
-    m_dstInstrHeight = last.getInstrHeight();
-    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_dstInstrHeight, 0);
-    QUARLO_ASSERT(RC_NOT_IMPL != rc);
-    if (rc != RC_OK) {
-        olmetBeepAlarm();
-    }
+    setStationWithHeight(stn, last.getInstrHeight());
 }
 
 bool TrvGlobalC::resumeStation()
@@ -456,13 +556,14 @@ bool TrvGlobalC::resumeStation()
     const FSPointDataC lastStn =
         pointOf(last.getStnId(), last.getStnEast(), last.getStnNorth(), last.getStnHeight());
     if (bEnded) {
-        if (setStation(pointOf(foreSgt.getPtId(), foreSgt.getEast(), foreSgt.getNorth(), foreSgt.getHeight())) ==
-            RC_OK) {
+        if (setStationWithHeight(pointOf(foreSgt.getPtId(), foreSgt.getEast(), foreSgt.getNorth(),
+                                         foreSgt.getHeight()),
+                                 last.getInstrHeight()) == RC_OK) {
             setBkSgtCoords(lastStn);
         }
         return true;
     }
-    if (setStation(lastStn) != RC_OK || last.getStnNo() == 0) {
+    if (setStationWithHeight(lastStn, last.getInstrHeight()) != RC_OK || last.getStnNo() == 0) {
         return true;
     }
     FSTrvStationInfoC before;

@@ -45,20 +45,25 @@ public:
     // Reads the instrument's values; each time the application becomes
     // active. Unless a station is oriented the Hz correction starts at 0.
     void init();
-    // The program ends: with no station occupied and the current traverse's
+    // The program ends. With no station occupied and the current traverse's
     // last station ended, the instrument stands on that station again (its
     // fixed point when the job has one, else its stored coordinates, its id
-    // with no code, its instrument height). The station end moved 84 to 86
+    // with no code, its instrument height): the station end moved 84 to 86
     // on to the fore sight for the next station, which is never occupied
-    // now; the circle is still oriented at the last station, and every
-    // program after this one records from 84 to 86 and 88.
+    // now, and every program after this one records from 84 to 86 and 88.
+    // That only while the station in force is still the one the traverse
+    // wrote last: a set-up made since (in the start dialog or anywhere else)
+    // stays. With nothing ended and the set-up found at the start still in
+    // force, the circle the traverse turned is given back to it, so a sight
+    // reads after the program as it read before.
     void exit();
     // A traverse taken over goes on where it stopped: after an ended last
     // station its reduced fore sight is the station and the last station its
     // back sight, as the station end left them; a last station not ended is
     // the station again with the one before it (the traverse's back sight
-    // for the first) as back sight. False, with nothing written, when the
-    // traverse has no station.
+    // for the first) as back sight. Either way the instrument height is the
+    // last station's, as occupying it set it. False, with nothing written,
+    // when the traverse has no station.
     bool resumeStation();
     // Prepares a new traverse: workflow flags, cycle, target, the raw
     // observation table and the per-cycle corrections. The current numbers,
@@ -89,13 +94,16 @@ public:
     RcT getStnCoords(FSPointDataC& o_point);
     RcT getBkSgtCoords(FSPointDataC& o_point);
     // The point becomes the station in force: its id (912) with no code
-    // (71), and its E, N, H (84 to 86).
+    // (71), and its E, N, H (84 to 86). The traverse keeps what it wrote, so
+    // that its end can tell its own station from a set-up made since.
     RcT setStation(const FSPointDataC& i_point);
 
     // The horizontal direction (21) set to the azimuth from the station to
     // its back sight; the first station of a traverse whose back sight has
     // no coordinates takes the traverse's start azimuth. The circle is set
     // for face I (121 := 0): a station starts on its back sight in face I.
+    // How far the circle turned (the reading before less the azimuth) is
+    // kept, so that the end can turn it back.
     // False, after the alarm beep (and the orientation box where no
     // direction could be set), when nothing was set.
     bool setHzToBkSgtAzimuth();
@@ -247,6 +255,45 @@ public:
     std::int16_t m_sAdjustCase = 1;
 
 private:
+    // The set-up in force before the traverse first wrote to it: station id
+    // (912), station (84 to 86), instrument height (88) and the face its
+    // circle was set in (121).
+    struct SetUpS {
+        char m_strStnId[TEXT_SIZE] = {};
+        double m_dEast = HUGE_VAL;
+        double m_dNorth = HUGE_VAL;
+        double m_dHeight = HUGE_VAL;
+        double m_dstInstrHeight = HUGE_VAL;
+        std::int16_t m_sFace = 0;
+    };
+    // Read once, just before the traverse's first write of a station or of
+    // the circle; a set-up made in the start dialog before that is the one
+    // found.
+    void keepSetUpFound();
+    // The station and the instrument height written together; the result
+    // is the station's (a height the instrument refuses only beeps).
+    RcT setStationWithHeight(const FSPointDataC& i_point, double i_dstInstrHeight);
+    // 912 and 84 to 86 still hold what setStation wrote last.
+    bool isOwnStationInForce() const;
+    // The set-up found is in force again (or still): 912, 84 to 86 and 88
+    // as they were found, the circle still the traverse's (121 = 0).
+    bool isSetUpFoundInForce() const;
+    // 21 := the reading now + how far the traverse turned the circle, then
+    // 121 := the face found.
+    void giveCircleBack();
+
+    bool m_bSetUpFoundKept = false;
+    SetUpS m_setUpFound;
+    bool m_bStationWritten = false;
+    char m_strWrittenStnId[TEXT_SIZE] = {};
+    double m_dWrittenEast = HUGE_VAL;
+    double m_dWrittenNorth = HUGE_VAL;
+    double m_dWrittenHeight = HUGE_VAL;
+    // The traverse wrote 21; the sum over its writes of the reading just
+    // before less the azimuth written (unset when a reading was unset).
+    bool m_bCircleTurned = false;
+    double m_angCircleTurn = 0.0;
+
     // The last station of the current traverse (its largest number) and
     // whether it ended: its fore sight's reduced observation from it exists,
     // into o_foreSgt. False when the traverse has no station.
