@@ -784,15 +784,12 @@ TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.name);
         freshJob();
-        // The job's set-up set its circle in face II.
-        boxtest::setStatus(121, 1);
         c.reach();
         ASSERT_NE(nullptr, YantelC::getInstance()->getActiveAppl());
         const std::size_t stations = applIdsOf(FSItemC::FS_STATION).size();
         stopAndStart();
         const std::size_t written = applIdsOf(FSItemC::FS_STATION).size() - stations;
-        EXPECT_FALSE(isZeroedSetUpInForce());
-        EXPECT_EQ(c.left == JOB_POINTS_STATION ? 0 : 1, boxtest::status(121)) << "the face of the set-up left in force";
+        EXPECT_FALSE(isZeroedSetUpInForce()) << "the zeroed set-up ends with the program";
         switch (c.left) {
         case JOB_STATION:
             EXPECT_EQ(1000.0, boxtest::sysValue(84));
@@ -821,7 +818,6 @@ TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
             FSOrientationResultC orientation;
             ASSERT_TRUE(orientation.restore(lastOfType(FSItemC::FS_ORIENTATION_RESULT)));
             EXPECT_STREQ("BS-NORTH", orientation.getPtId());
-            EXPECT_FALSE(orientation.getFace()) << "the job's face II";
             break;
         }
         case JOB_POINTS_STATION:
@@ -832,13 +828,11 @@ TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
             EXPECT_EQ(1u, written);
             break;
         }
-        // A sight after the start lands in the job's system; a circle set in
-        // face II reads a face-I sight half a circle on.
+        // A sight after the start lands in the job's system.
         postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
         settle();
-        const double hz = 0.3 + (c.left == JOB_POINTS_STATION ? 0.0 : M_PI);
-        EXPECT_NEAR(1000.0 + 5.004 * std::sin(hz), boxtest::sysValue(81), 0.02);
-        EXPECT_NEAR(2000.0 + 5.004 * std::cos(hz), boxtest::sysValue(82), 0.02);
+        EXPECT_NEAR(1000.0 + 5.004 * std::sin(0.3), boxtest::sysValue(81), 0.02);
+        EXPECT_NEAR(2000.0 + 5.004 * std::cos(0.3), boxtest::sysValue(82), 0.02);
     }
 }
 

@@ -340,6 +340,12 @@ TEST_F(RecordLayerTest, UnderTheZeroedSetUpEveryProgramsStationHasNoPlace)
         ASSERT_EQ(RC_OK, SPL_SetSysValue(id, 0.0, false));
     }
     postDistance(20.0);
+    // A program measures its distance, then records it.
+    const auto measureAndRecord = [this](char i_applId) {
+        show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+        ASSERT_EQ(0, s_result);
+        record(i_applId);
+    };
     const auto measurements = [] {
         std::vector<FSMeasurementC> found;
         FSJobItemIteratorC items;
@@ -358,7 +364,7 @@ TEST_F(RecordLayerTest, UnderTheZeroedSetUpEveryProgramsStationHasNoPlace)
         // Hidden point, measure & record and height transfer, one after the
         // other.
         for (const char applId : {'b', 'd', '{'}) {
-            record(applId);
+            measureAndRecord(applId);
         }
         std::vector<RecS> expected = newJobContext();
         for (const char* id : {"A9", "A10", "A11"}) {
@@ -372,7 +378,8 @@ TEST_F(RecordLayerTest, UnderTheZeroedSetUpEveryProgramsStationHasNoPlace)
         EXPECT_FALSE(station.getNorth() < HUGE_VAL);
         EXPECT_FALSE(station.getHeight() < HUGE_VAL);
         EXPECT_EQ(0.0, station.getInstrHeight());
-        for (const FSMeasurementC& sight : measurements()) {
+        std::vector<FSMeasurementC> sights = measurements();
+        for (FSMeasurementC& sight : sights) {
             SCOPED_TRACE(sight.getPtId());
             EXPECT_DOUBLE_EQ(0.5, sight.getHz());
             EXPECT_LT(sight.getSlopeDist(), HUGE_VAL);
@@ -385,7 +392,7 @@ TEST_F(RecordLayerTest, UnderTheZeroedSetUpEveryProgramsStationHasNoPlace)
         setStatus(76, 1);
         setStatus(135, 1);
         m_observer.clear();
-        record('b');
+        measureAndRecord('b');
         setStatus(76, 0);
         const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
         ASSERT_EQ(1u, sent.size());
@@ -401,7 +408,7 @@ TEST_F(RecordLayerTest, UnderTheZeroedSetUpEveryProgramsStationHasNoPlace)
     for (const auto& [id, value] : {std::pair{84, 3.0}, {85, 4.0}, {86, 0.5}}) {
         ASSERT_EQ(RC_OK, SPL_SetSysValue(static_cast<std::uint16_t>(id), value, false));
     }
-    record('d');
+    measureAndRecord('d');
     FSStationC station;
     ASSERT_TRUE(station.restore(lastOfType("J1", FSItemC::FS_STATION)));
     EXPECT_EQ(3.0, station.getEast());
