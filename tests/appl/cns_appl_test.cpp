@@ -16,6 +16,7 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_zeroset.h"
 #include "box_fixture.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
@@ -337,6 +338,7 @@ TEST_F(CnsTest, NewLineZeroesTheStationAndProposesTheCurrentIdThenTheNext)
     EXPECT_EQ(1000.0, glob().m_SavedStation_E);
     EXPECT_EQ("P10", text(glob().m_StartPt_Id));
     EXPECT_EQ("const_P10", sysText(912)) << "the zeroed station is the construction's, not S";
+    EXPECT_TRUE(isZeroedSetUpInForce()) << "every program's record knows it";
     measureAndRecord(0.0, 10.0);
     ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
     FSMeasurementC last;
@@ -355,6 +357,9 @@ TEST_F(CnsTest, NewLineZeroesTheStationAndProposesTheCurrentIdThenTheNext)
     EXPECT_EQ('\\', station.getSubApplicationId());
     EXPECT_EQ("P10", sysText(11));
     EXPECT_EQ("P11", text(glob().m_EndPt_Id));
+    measureAndRecord(M_PI / 2, 10.0);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    EXPECT_FALSE(isZeroedSetUpInForce()) << "the station is computed: the line's";
 }
 
 TEST_F(CnsTest, TwoMeasuredPointsComputeTheStationInTheLineSystemAndOpenTheLayout)
@@ -634,39 +639,50 @@ TEST_F(CnsTest, LinePointsKeepTheirSightsAndGiveNoPoint)
 }
 
 // Construction sets its circle for face I and records its orientation so:
-// wherever it writes the Hz reading, an earlier set-up's face II (121) is
-// gone with it, and the orientation record it stores says face I.
-TEST_F(CnsTest, EveryCircleConstructionSetsIsForFaceOne)
+// wherever it sets up, an earlier set-up's face II (121) is gone with it,
+// and the orientation record it stores says face I. Leaving a line of new
+// points gives the job's set-up back with the face its circle was set in,
+// and the orientation record stored there says that face, so that the
+// next orientation check finds it; a line of two job points leaves
+// construction's own face-I circle. With the job's set-up in either face.
+TEST_F(CnsTest, ConstructionsCircleIsForFaceOneAndLeavingGivesTheJobsFaceBack)
 {
-    const auto faceIAfter = [this](const char* i_pcWhat, const auto& i_step) {
+    const auto faceAfter = [this](const char* i_pcWhat, const auto& i_step, std::int16_t i_face) {
         SCOPED_TRACE(i_pcWhat);
-        boxtest::setStatus(121, 1);
         const double hzBefore = boxtest::sysValue(21);
         i_step();
         EXPECT_NE(hzBefore, boxtest::sysValue(21)) << "the circle was set";
-        EXPECT_EQ(0, boxtest::status(121));
+        EXPECT_EQ(i_face, boxtest::status(121));
         FSOrientationResultC orientation;
         ASSERT_TRUE(orientation.restore(lastOfType(FSItemC::FS_ORIENTATION_RESULT)));
-        EXPECT_TRUE(orientation.getFace());
+        EXPECT_EQ(i_face == 0, orientation.getFace());
     };
     const auto leave = [this] {
         press(SimTest::OS_KEY_ESC);
         press(OS_KEY_F1);
         ASSERT_EQ(nullptr, appl());
     };
-    faceIAfter("the set-up of a line of new points", [this] { setUpLine(); });
-    faceIAfter("leaving it", leave);
-    faceIAfter("continuing the stored line", [this] {
-        postMeasurement(1.0, M_PI / 2, true, 10.0, 0);
-        settle();
-        startConstruction();
-        press(OS_KEY_F4);
-        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
-    });
-    faceIAfter("leaving it", leave);
-    measureKnownLine();
-    faceIAfter("the set-up on two given points", [this] { press(OS_KEY_F2); });
-    faceIAfter("leaving it", leave);
+    for (const std::int16_t jobFace : {1, 0}) {
+        SCOPED_TRACE(jobFace == 1 ? "the job's set-up in face II" : "in face I");
+        freshJob();
+        boxtest::setStatus(121, jobFace);
+        faceAfter("the set-up of a line of new points", [this] { setUpLine(); }, 0);
+        faceAfter("leaving it", leave, jobFace);
+        faceAfter(
+            "continuing the stored line",
+            [this] {
+                postMeasurement(1.0, M_PI / 2, true, 10.0, 0);
+                settle();
+                startConstruction();
+                press(OS_KEY_F4);
+                ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+            },
+            0);
+        faceAfter("leaving it", leave, jobFace);
+        measureKnownLine();
+        faceAfter("the set-up on two given points", [this] { press(OS_KEY_F2); }, 0);
+        faceAfter("leaving it", leave, 0);
+    }
 }
 
 // A line point given by its entry dialog is measured and recorded under the
@@ -773,6 +789,7 @@ TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
         const std::size_t stations = applIdsOf(FSItemC::FS_STATION).size();
         stopAndStart();
         const std::size_t written = applIdsOf(FSItemC::FS_STATION).size() - stations;
+        EXPECT_FALSE(isZeroedSetUpInForce()) << "the zeroed set-up ends with the program";
         switch (c.left) {
         case JOB_STATION:
             EXPECT_EQ(1000.0, boxtest::sysValue(84));

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/hgt/hgt_dexist.h"
 #include "appl/hgt/hgt_dface.h"
 #include "appl/hgt/hgt_dres.h"
@@ -14,6 +16,7 @@
 #include "appl/hgt/hgt_dview.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/stnset/stnmsg.h"
+#include "lib_fld/fs_fbook.h"
 #include "fill_fixture.h"
 #include "hgt_fixture.h"
 
@@ -62,6 +65,40 @@ TEST_F(HgtDlgTest, StoringWithoutAHeightInForceSetsTheStationAndEnds)
         EXPECT_EQ("S1", text(912));
         EXPECT_EQ(1.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
     }
+}
+
+// Started from construction while its zeroed set-up is in force (0/0/0,
+// instrument height 0, no place of the job): the station it records has no
+// place, the height computed is that of the instrument's axis, and storing
+// writes the results and ends without setting anything of construction's
+// station: no height, no id, no station record, no box saying so.
+TEST_F(HgtDlgTest, UnderConstructionsZeroedSetUpStoringLeavesItsStationAsItIs)
+{
+    struct MarkS {
+        MarkS() { markZeroedSetUp(true); }
+        ~MarkS() { markZeroedSetUp(false); }
+        MarkS(const MarkS&) = delete;
+        MarkS& operator=(const MarkS&) = delete;
+    } zeroed;
+    for (const std::uint16_t id : {84, 85, 86, 88}) {
+        setDouble(id, 0.0);
+    }
+    setText(912, "const_A1");
+    measureT1(302.510);
+    FSStationC station;
+    ASSERT_TRUE(station.restore(lastOfType(text(913).c_str(), FSItemC::FS_STATION)));
+    EXPECT_STREQ("const_A1", station.getPtId());
+    EXPECT_FALSE(station.getEast() < HUGE_VAL);
+    EXPECT_FALSE(station.getHeight() < HUGE_VAL);
+    EXPECT_EQ(std::string::npos, shownText(HgtResultDlgC::ADG_EAST).find_first_of("0123456789")) << "no place: " << shownText(HgtResultDlgC::ADG_EAST);
+    softkey(HgtResultDlgC::SK_STORE, HgtResultDlgC::DIALOG_ID);
+    EXPECT_EQ(nullptr, appl()) << "ended at once, without box 5145 or the existing height's question";
+    EXPECT_EQ((std::vector<int>{62, 63}), newTypes());
+    for (const std::uint16_t id : {84, 85, 86, 88}) {
+        EXPECT_EQ(0.0, value(id)) << id;
+    }
+    EXPECT_EQ("const_A1", text(912));
+    EXPECT_EQ(0.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
 }
 
 // 86 = 100.000 and a computed 100.012: the records are written whatever is

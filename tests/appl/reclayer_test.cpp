@@ -16,6 +16,7 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/com/cse_data.h"
 #include "box_fixture.h"
 #include "lib_fld/blockman.h"
@@ -317,6 +318,102 @@ TEST_F(RecordLayerTest, StationWithoutHeightIsReusedByEveryMeasurement)
     ASSERT_EQ(RC_OK, SPL_SetSysValue(86, 12.0, false));
     record('d');
     EXPECT_EQ(expected.size() + 4, records("J1").size());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Construction's zeroed set-up (0/0/0, instrument height 0) is no place of
+// the job: whichever program records under it, the station record carries
+// none and is the one record of every sight, and the sights reduce to no
+// point (their observations stay), on the line to the PC too. Once the set-up
+// is over, the station in force is recorded with its place.
+TEST_F(RecordLayerTest, UnderTheZeroedSetUpEveryProgramsStationHasNoPlace)
+{
+    struct MarkS {
+        MarkS() { markZeroedSetUp(true); }
+        ~MarkS() { markZeroedSetUp(false); }
+        MarkS(const MarkS&) = delete;
+        MarkS& operator=(const MarkS&) = delete;
+    };
+    setText(913, "J1");
+    setText(912, "const_A1");
+    for (const std::uint16_t id : {84, 85, 86, 88}) {
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(id, 0.0, false));
+    }
+    postDistance(20.0);
+    // A program measures its distance, then records it.
+    const auto measureAndRecord = [this](char i_applId) {
+        show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+        ASSERT_EQ(0, s_result);
+        record(i_applId);
+    };
+    const auto measurements = [] {
+        std::vector<FSMeasurementC> found;
+        FSJobItemIteratorC items;
+        items.init("J1");
+        items.start(false);
+        for (int i = 0, n = items.total(); i < n; ++i, items.next()) {
+            if (FSItemC::getItemType(items.current()) == FSItemC::FS_MEASUREMENT) {
+                found.emplace_back();
+                EXPECT_TRUE(found.back().restore(items.current()));
+            }
+        }
+        return found;
+    };
+    {
+        const MarkS zeroed;
+        // Hidden point, measure & record and height transfer, one after the
+        // other.
+        for (const char applId : {'b', 'd', '{'}) {
+            measureAndRecord(applId);
+        }
+        std::vector<RecS> expected = newJobContext();
+        for (const char* id : {"A9", "A10", "A11"}) {
+            expected.push_back(RecS(FSItemC::FS_MEASUREMENT, 0, false, id));
+        }
+        EXPECT_EQ(expected, records("J1"));
+        FSStationC station;
+        ASSERT_TRUE(station.restore(lastOfType("J1", FSItemC::FS_STATION)));
+        EXPECT_STREQ("const_A1", station.getPtId());
+        EXPECT_FALSE(station.getEast() < HUGE_VAL);
+        EXPECT_FALSE(station.getNorth() < HUGE_VAL);
+        EXPECT_FALSE(station.getHeight() < HUGE_VAL);
+        EXPECT_EQ(0.0, station.getInstrHeight());
+        std::vector<FSMeasurementC> sights = measurements();
+        for (FSMeasurementC& sight : sights) {
+            SCOPED_TRACE(sight.getPtId());
+            EXPECT_DOUBLE_EQ(0.5, sight.getHz());
+            EXPECT_LT(sight.getSlopeDist(), HUGE_VAL);
+            EXPECT_FALSE(sight.getEast() < HUGE_VAL);
+            EXPECT_FALSE(sight.getNorth() < HUGE_VAL);
+            EXPECT_FALSE(sight.getHeight() < HUGE_VAL);
+        }
+
+        // To the interface: the line carries the sight and no point.
+        setStatus(76, 1);
+        setStatus(135, 1);
+        m_observer.clear();
+        measureAndRecord('b');
+        setStatus(76, 0);
+        const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        ASSERT_EQ(1u, sent.size());
+        const std::string line = sent[0].text + " ";
+        for (const char* word : {" 21...", " 31..."}) {
+            EXPECT_NE(std::string::npos, line.find(word)) << word << " in " << line;
+        }
+        for (const char* word : {" 81...", " 82...", " 83..."}) {
+            EXPECT_EQ(std::string::npos, line.find(word)) << word << " in " << line;
+        }
+    }
+    // The line's station computed: the station in force is a place again.
+    for (const auto& [id, value] : {std::pair{84, 3.0}, {85, 4.0}, {86, 0.5}}) {
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(static_cast<std::uint16_t>(id), value, false));
+    }
+    measureAndRecord('d');
+    FSStationC station;
+    ASSERT_TRUE(station.restore(lastOfType("J1", FSItemC::FS_STATION)));
+    EXPECT_EQ(3.0, station.getEast());
+    EXPECT_EQ(0.5, station.getHeight());
+    EXPECT_LT(measurements().back().getEast(), HUGE_VAL);
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

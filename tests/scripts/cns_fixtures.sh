@@ -22,6 +22,17 @@ observe() { # E N H [T]
         printf "%.12f %.12f %.6f 1 0 rad\n", hz, v, sd - 0.004 }'
 }
 knownStationSetup
+# The same set-up with its back sight on 2 read in face II only (Hz + half
+# a circle, V = full circle - V): its circle is set for face II (121 = 1).
+inFaceTwo() {
+    awk '{ pi = atan2(0, -1); hz = $1 + pi; if (hz >= 2 * pi) hz -= 2 * pi
+        printf "%.12f %.12f %s %s %s %s\n", hz, 2 * pi - $2, $3, $4, $5, $6 }' <<< "$1"
+}
+setupFaceTwo=()
+for line in "${setup[@]}"; do
+    [ "$line" = "measure $(observe $E2 $N2 $H2)" ] && line="measure $(inFaceTwo "$(observe $E2 $N2 $H2)")"
+    setupFaceTwo+=("$line")
+done
 keys() { sed 's/./& /g' <<< "$1"; }
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 # jobPoints := the lines by which a PC sends the points ID E N H ... as

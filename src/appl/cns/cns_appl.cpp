@@ -13,6 +13,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/com/sto_userkey.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/jse/jse_appl.h"
@@ -128,6 +129,7 @@ ConstructionApplC::~ConstructionApplC()
     // sub-program): the instrument goes back as leaving gives it back, so
     // the line's system never outlives the program.
     leaveLine(m_cnsGlobal.getApplState());
+    markZeroedSetUp(false);
     if (m_cnsGlobal.getApplState() != CnsGlobalC::EXIT || m_bApplIsRunning) {
         setApplState(CnsGlobalC::EXIT);
         deactivate();

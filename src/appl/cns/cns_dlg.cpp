@@ -11,6 +11,7 @@
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/com/rli_point.h"
 #include "appl/esu/esu_appl.h"
 #include "lib_fld/fs_fbook.h"
@@ -270,6 +271,7 @@ void CnsStartDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& 
         glob.keepJobSetUp();
         glob.saveStationValues();
         glob.zeroStationValues();
+        markZeroedSetUp(true);
         glob.zeroInstrumentHeight();
         glob.nameConstructionStation();
         glob.resetLine();

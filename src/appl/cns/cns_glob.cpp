@@ -10,6 +10,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_ppm.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/com/rli_math.h"
 #include "appl/com/rli_point.h"
 #include "appl/com/sto_values.h"
@@ -272,6 +273,9 @@ void CnsGlobalC::keepJobSetUp()
     sto::readValue(SYS_STATION_HEIGHT, READ_MODE_STORED, job.m_height);
     sto::readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, job.m_instrHeight);
     sto::readValue(SYS_ORIENTATION, READ_MODE_STORED, job.m_orientation);
+    if (olmetGetSysShort(STA_FACE_OF_ORIENTATION, &job.m_face) != RC_OK) {
+        job.m_face = 0;
+    }
     getSystemCoordinates(&job.m_targetEast, &job.m_targetNorth, &job.m_targetHeight);
     m_AppliedHzCorrection = 0.0;
     m_bLineOfJobPoints = 0;
@@ -286,6 +290,7 @@ void CnsGlobalC::nameConstructionStation()
 
 void CnsGlobalC::restoreJobStation()
 {
+    markZeroedSetUp(false);
     restoreInstrumentHeight();
     restoreStationValues();
     writeText(SYS_STATION_ID, m_JobSetUp.m_stationId);
@@ -296,6 +301,7 @@ void CnsGlobalC::restoreJobStation()
 void CnsGlobalC::returnToJobSetUp()
 {
     const JobSetUpS& job = m_JobSetUp;
+    markZeroedSetUp(false);
     clearDistance();
     const double hz = hzToSet(std::fmod(TWO_PI - m_AppliedHzCorrection, TWO_PI));
     writeText(SYS_ORIENTATION_ID, job.m_targetId);
@@ -304,6 +310,10 @@ void CnsGlobalC::returnToJobSetUp()
     writeValue(SYS_ORIENTATION, job.m_orientation);
     if (isSet(hz)) {
         setCircle(hz);
+        // The reading is the job's again, and so is the face its set-up
+        // set the circle in: a face-I sight reads what it read before.
+        const RcT rc = olmetSetSysShort(STA_FACE_OF_ORIENTATION, job.m_face);
+        QUARLO_ASSERT(RC_OK==rc);
         m_AppliedHzCorrection = 0.0;
     }
     std::snprintf(m_StationId, sizeof m_StationId, "%s", job.m_stationId);
@@ -318,7 +328,8 @@ void CnsGlobalC::returnToJobSetUp()
     writeValue(SYS_STATION_HEIGHT, job.m_height);
     writeValue(SYS_INSTRUMENT_HEIGHT, job.m_instrHeight);
     storeStationRecord(job.m_stationCode);
-    storeOriRecord(job.m_targetId, job.m_orientation);
+    // The next orientation check compares the record's face with 121.
+    storeOriRecord(job.m_targetId, job.m_orientation, job.m_face == 0);
 }
 
 // --- the set-up ---------------------------------------------------------------
@@ -383,6 +394,9 @@ bool CnsGlobalC::computeStation()
     m_StationPt_E = fromKernel(east.value);
     m_StationPt_N = fromKernel(north.value);
     m_HzCorrection = fromKernel(orientation.value);
+    // The station is found: from here on it is the line's, no longer the
+    // zeroed one.
+    markZeroedSetUp(false);
 
     // One line height alone gives no station height worth writing.
     if (!isSet(m_StartPt_H) || !isSet(m_EndPt_H)) {
@@ -538,10 +552,10 @@ void CnsGlobalC::storeOriRecord()
     narrow(m_EndPt_Id, endId, sizeof endId);
     double hz = HUGE_VAL;
     sto::readValueRetry(SYS_HZ, READ_MODE_STORED, hz);
-    storeOriRecord(endId, hz);
+    storeOriRecord(endId, hz, true);
 }
 
-void CnsGlobalC::storeOriRecord(const char* i_pcTargetId, double i_hz)
+void CnsGlobalC::storeOriRecord(const char* i_pcTargetId, double i_hz, bool i_bFaceI)
 {
     char targetId[POINT_ID_MAXLEN + 1] = {};
     std::snprintf(targetId, sizeof targetId, "%s", i_pcTargetId);
@@ -555,7 +569,7 @@ void CnsGlobalC::storeOriRecord(const char* i_pcTargetId, double i_hz)
     orientation.setPtId(targetId);
     orientation.setHzOrientation(i_hz);
     orientation.setValue2(2);
-    orientation.setFace(true);
+    orientation.setFace(i_bFaceI);
     orientation.setFlag(0);
     orientation.setValue3(HUGE_VAL);
     orientation.setValue4(HUGE_VAL);

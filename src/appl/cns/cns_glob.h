@@ -75,7 +75,8 @@ public:
     void restoreJobStation();
     // Leaving after the set-up in the line system: the instrument back in
     // the kept set-up (its Hz reading turned back by the correction the
-    // set-up applied), then its station and orientation records.
+    // set-up applied, the circle in the set-up's face), then its station and
+    // orientation records.
     void returnToJobSetUp();
     // The line was given by two job points: the set-up is then a real
     // station of the job, which leaving keeps.
@@ -94,9 +95,10 @@ public:
     void writeStation();
     void storeStationRecord(const char* i_pcCode = "");
     // The orientation record of the set-up: towards the end point with the
-    // Hz reading just set, or towards i_pcTargetId with i_hz.
+    // Hz reading just set (construction's circle is set for face I), or
+    // towards i_pcTargetId with i_hz in the face given.
     void storeOriRecord();
-    void storeOriRecord(const char* i_pcTargetId, double i_hz);
+    void storeOriRecord(const char* i_pcTargetId, double i_hz, bool i_bFaceI);
     void restoreStation();
     void makeStationId(char* o_pStationId) const;
     void storeLine();
@@ -260,6 +262,8 @@ public:
         double m_targetNorth = HUGE_VAL;
         double m_targetHeight = HUGE_VAL;
         double m_orientation = HUGE_VAL;
+        // Status 121: the face the set-up's circle was set in.
+        std::int16_t m_face = 0;
     };
     JobSetUpS m_JobSetUp;
     // The correction writeStation last added to the Hz reading.

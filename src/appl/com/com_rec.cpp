@@ -10,6 +10,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/com/cse_data.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_index.h"
@@ -497,13 +498,13 @@ struct StationPlaceS {
     double m_height;
 };
 
-// The station's place as its record holds it. A station a program zeroed
-// for a set-up of its own (construction measuring its line points) is no
-// place of the job: its record carries none, so that nothing reduces a
-// point from it, and it is the same station for the next such sight.
-StationPlaceS recordedStationPlace(char i_subApplId)
+// The station's place as its record holds it. The station construction
+// zeroes to measure a new line is no place of the job: whichever program
+// records under it, its record carries none, so that nothing reduces a
+// point from it, and it is the same station for the next sight.
+StationPlaceS recordedStationPlace()
 {
-    if (static_cast<std::uint8_t>(i_subApplId) == FSMeasurementC::SUB_APPL_ZEROED_STATION) {
+    if (isZeroedSetUpInForce()) {
         return {HUGE_VAL, HUGE_VAL, HUGE_VAL};
     }
     return {stored(SYS_STATION_EAST), stored(SYS_STATION_NORTH), stored(SYS_STATION_HEIGHT)};
@@ -520,7 +521,7 @@ bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station
     }
     FSStationC record;
     const SysTextS stationId(SYS_STATION_ID);
-    const StationPlaceS place = recordedStationPlace(i_subApplId);
+    const StationPlaceS place = recordedStationPlace();
     if (record.restore(last) && std::strcmp(record.getPtId(), stationId.m_sz) == 0 &&
         isNear(record.getEast(), place.m_east, STATION_TOLERANCE) &&
         isNear(record.getNorth(), place.m_north, STATION_TOLERANCE) &&
@@ -555,7 +556,7 @@ bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     FSStationC record;
     stamp(record, i_applId, i_subApplId, job.m_sz);
     record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
-    const StationPlaceS place = recordedStationPlace(i_subApplId);
+    const StationPlaceS place = recordedStationPlace();
     record.setEast(place.m_east);
     record.setNorth(place.m_north);
     record.setHeight(place.m_height);

@@ -3,6 +3,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "ioa/dataword.h"
 #include "ioa/outblock.h"
 #include "ioa/recpub.h"
@@ -92,6 +93,8 @@ std::int16_t outputBlock(const char* i_pcBlockName, char i_blockCode, const char
 // The words of a record's line. The point of a sight with a distance is
 // the program's own or else the one the instrument reduced the distance it
 // holds to: every program pairs a distance with the sight it was measured on.
+// Under construction's zeroed set-up the instrument's point is in no frame
+// of the job, and the line names none.
 void publishMeasRecWords(const char* i_pcPointId, const RecordSightS& i_sight)
 {
     const bool bDistance = isSet(i_sight.m_dSlope);
@@ -100,7 +103,7 @@ void publishMeasRecWords(const char* i_pcPointId, const RecordSightS& i_sight)
         point[0] = i_sight.m_dEast;
         point[1] = i_sight.m_dNorth;
         point[2] = i_sight.m_dHeight;
-    } else if (bDistance) {
+    } else if (bDistance && !isZeroedSetUpInForce()) {
         point[0] = readDoubleValue(SYS_TARGET_EAST, READ_MODE_PLAIN, HUGE_VAL);
         point[1] = readDoubleValue(SYS_TARGET_NORTH, READ_MODE_PLAIN, HUGE_VAL);
         point[2] = readDoubleValue(SYS_TARGET_HEIGHT, READ_MODE_PLAIN, HUGE_VAL);

@@ -93,9 +93,12 @@ void HgtApplC::readStation()
     const SysTextS id(SYS_STATION_ID);
     m_hgtData.m_stationId = WStringC(id.m_sz);
     m_hgtData.m_procResult.setStationId(m_hgtData.m_stationId);
-    m_hgtData.m_stationEast = readDouble(SYS_STATION_EAST);
-    m_hgtData.m_stationNorth = readDouble(SYS_STATION_NORTH);
-    m_hgtData.m_stationHeight = readDouble(SYS_STATION_HEIGHT);
+    // A station without a place gives the computation none: its 0/0/0
+    // would make every target millions of metres away.
+    const bool bPlaced = !m_hgtData.isStationWithoutPlace();
+    m_hgtData.m_stationEast = bPlaced ? readDouble(SYS_STATION_EAST) : HUGE_VAL;
+    m_hgtData.m_stationNorth = bPlaced ? readDouble(SYS_STATION_NORTH) : HUGE_VAL;
+    m_hgtData.m_stationHeight = bPlaced ? readDouble(SYS_STATION_HEIGHT) : HUGE_VAL;
     m_hgtData.m_procResult.setEast(m_hgtData.m_stationEast);
     m_hgtData.m_procResult.setNorth(m_hgtData.m_stationNorth);
     double display = 0.0;

@@ -4,6 +4,7 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/stnset/fsstation.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -117,6 +118,11 @@ bool HgtDataC::isStationReady() const
     return isPointIdValid(m_procResult.getStationId(), false) && isSet(height) && height >= 0.0;
 }
 
+bool HgtDataC::isStationWithoutPlace() const
+{
+    return m_pStationSetup == nullptr && isZeroedSetUpInForce();
+}
+
 bool HgtDataC::isTargetReady() const
 {
     const AppCoordPointC& point = m_targMeas[m_currTargetIdx].getPoint();
@@ -131,6 +137,9 @@ double HgtDataC::stationHeightInForce() const
 {
     if (m_pStationSetup != nullptr) {
         return m_pStationSetup->m_height;
+    }
+    if (isStationWithoutPlace()) {
+        return HUGE_VAL;
     }
     double display = 0.0;
     double height = HUGE_VAL;

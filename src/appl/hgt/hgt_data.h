@@ -61,6 +61,11 @@ public:
     // heights above 0: a lowest height of 0 or below lifts them all.
     bool computeHeight();
     bool isStationReady() const;
+    // Started while construction's zeroed set-up is in force: the station
+    // in force (construction's, at 0/0/0 with instrument height 0) has no
+    // place yet. The transfer computes and stores its results, and leaves
+    // that station's id, height and instrument height to construction.
+    bool isStationWithoutPlace() const;
     bool isTargetReady() const;
     // The station height the result is compared with: that of the station
     // being set when set station started the transfer, else the one in force.

@@ -111,6 +111,11 @@ bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, 
         QUARLO_ASSERT(bMarked);
         return bMarked;
     }
+    if (i_data.isStationWithoutPlace()) {
+        // Construction's zeroed station takes its place and height from the
+        // line it measures: the results are in the job, the station stays.
+        return true;
+    }
     bool bStored = writeTextValue(SYS_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
     bStored = olmetSetSysDouble(SYS_STATION_HEIGHT, i_height, 0) == RC_OK && bStored;
     bStored = writeStationRecord(HgtDataC::APPL_ID, 0, false) && bStored;

@@ -56,6 +56,16 @@ void HgtStationDlgC::onActivate()
         m_stationId = m_pHgtData->m_stationId;
         return;
     }
+    if (m_pHgtData != nullptr && m_pHgtData->isStationWithoutPlace()) {
+        // Construction's zeroed station: no place, and the instrument height
+        // this computation takes.
+        m_instrHeight = m_pHgtData->m_procResult.getInstrumentHeight();
+        m_stationE = HUGE_VAL;
+        m_stationN = HUGE_VAL;
+        m_stationH = HUGE_VAL;
+        m_stationId = m_pHgtData->m_stationId;
+        return;
+    }
     m_instrHeight = read(SYS_INSTRUMENT_HEIGHT);
     m_stationE = read(SYS_STATION_EAST);
     m_stationN = read(SYS_STATION_NORTH);
@@ -96,7 +106,10 @@ void HgtStationDlgC::handleUserCmd(CommandC*& io_rpCmd)
         if (m_pHgtData != nullptr) {
             m_pHgtData->m_procResult.setInstrumentHeight(m_instrHeight);
         }
-        if (m_pHgtData == nullptr || m_pHgtData->m_pStationSetup == nullptr) {
+        // Construction's zeroed station keeps its instrument height 0: the
+        // corrected one serves this computation only.
+        if (m_pHgtData == nullptr ||
+            (m_pHgtData->m_pStationSetup == nullptr && !m_pHgtData->isStationWithoutPlace())) {
             const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_instrHeight, 0);
             QUARLO_ASSERT(RC_OK == rc);
         }

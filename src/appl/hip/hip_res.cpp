@@ -7,6 +7,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/hip/hip_msg.h"
 #include "lib_fld/fs_hgt.h"
@@ -135,9 +136,12 @@ bool HipResultDlgC::storeHiddenPoint()
     FSHiddenPointTargetC record;
     record.setPtId(NarrowTextS(m_ptId).m_sz);
     record.setText2(NarrowTextS(m_text2).m_sz);
-    record.setEast(m_point.m_dEast);
-    record.setNorth(m_point.m_dNorth);
-    record.setHeight(m_point.m_dHeight);
+    // Computed from prisms sighted under construction's zeroed station, the
+    // point is in no frame of the job, as those prisms are.
+    const bool bPlaced = !isZeroedSetUpInForce();
+    record.setEast(bPlaced ? m_point.m_dEast : HUGE_VAL);
+    record.setNorth(bPlaced ? m_point.m_dNorth : HUGE_VAL);
+    record.setHeight(bPlaced ? m_point.m_dHeight : HUGE_VAL);
     if (!storeWithHeader(record, SysTextS(SYS_CURRENT_JOB).m_sz, HiddenPointApplC::APPL_ID, 0)) {
         // The surveyor is told, and the dialog stays with the point's own id
         // for another try: only a stored point moves the id on.
