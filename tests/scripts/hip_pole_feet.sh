@@ -5,8 +5,8 @@
 # over a point in the millions is measured from true coordinates. The pole
 # text holds the nearest millimetres, the set-up shows the typed feet
 # again, and the hidden point lands on the pole's foot on the page and in
-# the Pomu download; a pole of 8.530 / 2.624 ft packs its nearest
-# millimetres too. Driven through the headless driver with the simulator's
+# the Pomu download; a pole of 8.530 / 2.624 ft with the least tolerance,
+# 0.003 ft, packs its nearest millimetres too. Driven through the headless driver with the simulator's
 # UI package.
 set -u
 driver=$1
@@ -39,22 +39,22 @@ knownStationSetup
 # and spacing two and three fields down, OK.
 pole=("key F4 F1" "run 300" "key DOWN DOWN")
 typed() { sed 's/./& /g' <<< "$1"; }
-setPole() { # rod, spacing (feet)
-    printf '%s\n' "${pole[@]}" "key $(typed "$1")ENTER" "run 300" "key $(typed "$2")ENTER" "run 300" "key F1" \
-        "run 300" "sys string 76"
+setPole() { # rod, spacing[, tolerance] (feet)
+    printf '%s\n' "${pole[@]}" "key $(typed "$1")ENTER" "run 300" "key $(typed "$2")ENTER" "run 300" \
+        ${3:+"key $(typed "$3")ENTER" "run 300"} "key F1" "run 300" "sys string 76"
 }
 out=$(printf '%s\n' "${setup[@]}" "sys short 41 1" "sys short 219 1" "key 1" "key FNC 9" "$(setPole 9.846 3.284)" \
     "${pole[@]:0:2}" widgets "key ESC" "run 300" \
     "measure $(observe $p1e $p1n $p1h 0)" "key F1" "run 500" "measure $(observe $p2e $p2n $p2h 0)" "key F1" \
     "run 500" stack widgets "key F2" "run 800" \
-    "key FNC 9" "$(setPole 8.530 2.624)" "key ESC" "run 300" \
+    "key FNC 9" "$(setPole 8.530 2.624 0.003)" "key ESC" "run 300" \
     "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" |
     "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$')
 printf '%s\n' "$out" > "${HIP_POLE_FEET_OUT:-/dev/null}"
 
 poles=$(sed -n 's/^string 76 = //p' <<< "$out" | tr '\n' ' ')
-check "9.846 / 3.284 ft pack as 3001 / 1001 mm, 8.530 / 2.624 ft as 2600 / 800 mm ($poles)" \
-    test "$poles" = "030010100100010 026000080000010 "
+check "9.846 / 3.284 ft pack as 3001 / 1001 mm, 8.530 / 2.624 / 0.003 ft as 2600 / 800 / 1 mm ($poles)" \
+    test "$poles" = "030010100100010 026000080000001 "
 field() { grep -v "^$1 text " <<< "$out" | sed -n "s/^$1 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" | sed 's/^ *//' | head -1; }
 check "the set-up shows the rod typed ($(field 3274))" test "$(field 3274)" = "9.846ft"
 check "and the spacing typed ($(field 3275))" test "$(field 3275)" = "3.284ft"
