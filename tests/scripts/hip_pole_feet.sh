@@ -47,14 +47,14 @@ out=$(printf '%s\n' "${setup[@]}" "sys short 41 1" "sys short 219 1" "key 1" "ke
     "${pole[@]:0:2}" widgets "key ESC" "run 300" \
     "measure $(observe $p1e $p1n $p1h 0)" "key F1" "run 500" "measure $(observe $p2e $p2n $p2h 0)" "key F1" \
     "run 500" stack widgets "key F2" "run 800" \
-    "key FNC 9" "$(setPole 8.530 2.624 0.003)" "key ESC" "run 300" \
+    "key FNC 9" "$(setPole 8.530 2.624)" "$(setPole 8.530 2.624 0.003)" "key ESC" "run 300" \
     "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" |
     "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$')
 printf '%s\n' "$out" > "${HIP_POLE_FEET_OUT:-/dev/null}"
 
 poles=$(sed -n 's/^string 76 = //p' <<< "$out" | tr '\n' ' ')
-check "9.846 / 3.284 ft pack as 3001 / 1001 mm, 8.530 / 2.624 / 0.003 ft as 2600 / 800 / 1 mm ($poles)" \
-    test "$poles" = "030010100100010 026000080000001 "
+check "9.846 / 3.284 ft pack as 3001 / 1001 mm, 8.530 / 2.624 ft as 2600 / 800 mm, a tolerance of 0.003 ft as 1 mm ($poles)" \
+    test "$poles" = "030010100100010 026000080000010 026000080000001 "
 field() { grep -v "^$1 text " <<< "$out" | sed -n "s/^$1 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" | sed 's/^ *//' | head -1; }
 check "the set-up shows the rod typed ($(field 3274))" test "$(field 3274)" = "9.846ft"
 check "and the spacing typed ($(field 3275))" test "$(field 3275)" = "3.284ft"
