@@ -29,20 +29,30 @@ protected:
     }
 };
 
-TEST_F(HipDataTest, PoleTextPacksWholeMillimetres)
+TEST_F(HipDataTest, PoleTextPacksTheNearestMillimetre)
 {
+    constexpr double FOOT = 0.3048;
     struct CaseS {
         double rod, spacing, tolerance;
         const char* packed;
     };
     const CaseS cases[] = {
         {2.5, 0.8, 0.005, "025000080000005"},
-        {1.2349, 1.001, 2.010, "012340100102010"},
+        {1.2349, 1.001, 2.010, "012350100102010"},
         {HUGE_VAL, HUGE_VAL, HUGE_VAL, "030000100000010"},
+        // Typed in feet: 3.0010608 and 1.0009632 m, cut they lost 0.06 and
+        // 0.96 mm; 2.5999 and 0.7998 m lost almost a whole millimetre.
+        {9.846 * FOOT, 3.284 * FOOT, 0.01, "030010100100010"},
+        {8.530 * FOOT, 2.624 * FOOT, 0.01, "026000080000010"},
+        // The smallest tolerance the set-up takes keeps a millimetre.
+        {3.0, 1.0, 0.0009, "030000100000001"},
+        // A rod a hair below 100 m stays in its five digits.
+        {99.9996, 1.0, 0.01, "999990100000010"},
+        {328.082 * FOOT, 1.0, 0.01, "999990100000010"},
     };
     for (const CaseS& c : cases) {
         ASSERT_TRUE(pole(c.rod, c.spacing, c.tolerance).saveToParam76());
-        EXPECT_EQ(c.packed, text(76));
+        EXPECT_EQ(c.packed, text(76)) << c.rod << " " << c.spacing << " " << c.tolerance;
     }
     ASSERT_TRUE(pole(2.5, 0.8, 0.005).saveToParam76());
     HiddenPoleDataC read;
@@ -50,6 +60,14 @@ TEST_F(HipDataTest, PoleTextPacksWholeMillimetres)
     EXPECT_DOUBLE_EQ(2.5, read.getRodLength());
     EXPECT_DOUBLE_EQ(0.8, read.getPrismSpacing());
     EXPECT_DOUBLE_EQ(0.005, read.getSpacingTolerance());
+
+    // The smallest tolerance reads back as its millimetre, not as the
+    // defaults that a zero field brings.
+    ASSERT_TRUE(pole(2.5, 0.8, 0.0009).saveToParam76());
+    ASSERT_TRUE(read.loadFromParam76());
+    EXPECT_DOUBLE_EQ(2.5, read.getRodLength());
+    EXPECT_DOUBLE_EQ(0.8, read.getPrismSpacing());
+    EXPECT_DOUBLE_EQ(0.001, read.getSpacingTolerance());
 }
 
 TEST_F(HipDataTest, PoleTextThatMakesNoPoleReadsAsTheDefaults)
@@ -62,7 +80,7 @@ TEST_F(HipDataTest, PoleTextThatMakesNoPoleReadsAsTheDefaults)
         {"010000300000010", 3.0, 1.0, 0.01},  // spacing longer than the rod
         {"0250000800", 3.0, 1.0, 0.01},       // no tolerance
         {"", 3.0, 1.0, 0.01},
-        {"025000080000000", 3.0, 1.0, 0.01},  // a tolerance of 0.0009 packs as 0
+        {"025000080000000", 3.0, 1.0, 0.01},  // a zero tolerance, as stored once
         {"02500008000010", 2.5, 0.8, 0.01},   // a shortened tolerance still reads
     };
     for (const CaseS& c : cases) {
@@ -100,6 +118,22 @@ TEST_F(HipDataTest, EdmTextCarriesModeTypeAndConstant)
         EXPECT_EQ(c.type, read.getPrismType());
         EXPECT_NEAR(c.constant, read.getPrismConstant(), 1e-12);
     }
+}
+
+TEST_F(HipDataTest, PoleTypedInFeetPutsThePointOnItsFoot)
+{
+    // A plumb pole on (100, 200, 50): rod 9.846 ft, spacing 3.284 ft, the
+    // prisms measured where they truly are.
+    constexpr double FOOT = 0.3048;
+    const double rod = 9.846 * FOOT;
+    const double spacing = 3.284 * FOOT;
+    ASSERT_TRUE(pole(rod, spacing, 0.01).saveToParam76());
+    HipDataC data;
+    data.setPoint(0, HipPointC(100.0, 200.0, 50.0 + rod));
+    data.setPoint(1, HipPointC(100.0, 200.0, 50.0 + rod - spacing));
+    ASSERT_TRUE(data.isCalculationValid());
+    EXPECT_NEAR(50.0, data.getHiddenPoint().m_dHeight, 0.0002);
+    EXPECT_TRUE(data.isInTolerance());
 }
 
 TEST_F(HipDataTest, PointLiesBeyondTheSecondPrismByThePole)

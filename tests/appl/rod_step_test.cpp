@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "appl/rod/rod_dmeas.h"
 #include "appl/rod/rod_glob.h"
 #include "rod_fixture.h"
 
@@ -143,19 +144,42 @@ TEST(RoadPointIdTest, ChainageAndOffsetInBase62AroundTheSign)
         // Three characters already: no 0 appended.
         {20.0, 0.0, "5Ca+"},
         {0.05, 0.0, "o+0"},
-        // 1.001 * 1000 lies just below 1001.
-        {1.001, 0.0, "G8+"},
+        // Values whose x 1000 lies a hair below their millimetre keep it:
+        // 1.001, 256.001 and 1.003 are 1000.99999999999989, 256000.99999999997
+        // and 1002.99999999999989 in binary.
+        {1.001, 0.0, "G9+"},
+        {256.001, -1.003, "14b3-GB"},
+        // A measured chainage and offset go to their nearest millimetre,
+        // as the page shows them.
+        {156.247859, -7.9999996, "ee8-252"},
         {1234.5, -2.25, "5B9I-aI"},
         // Zeros after the first digit of the offset stay.
         {0.0, 0.062, "0+10"},
         {0.0, 3.844, "0+100"},
         // The largest count: six chainage and four offset digits.
         {4294967.295, -14776.335, "4gfFC3-zzzz"},
+        {0.0, 14776.3354, "0+zzzz"},
     };
     for (const CaseS& c : cases) {
         WStringC id;
         RoadDataC::makePointIdFromChainage(c.chainage, c.offset, id);
         EXPECT_EQ(c.id, text(id)) << c.chainage << " " << c.offset;
+    }
+}
+
+TEST(RoadPointIdTest, OffsetsThatRoundToAFifthDigitAreNotRecorded)
+{
+    struct CaseS {
+        double chainage, offset;
+        bool writable;
+    };
+    const CaseS cases[] = {
+        {0.0, 14776.3354, true},   {0.0, -14776.3354, true}, {0.0, 14776.3355, false},
+        {0.0, -14776.3355, false}, {0.0, 14776.336, false},  {4294967.2949, 0.0, true},
+        {4294967.295, 0.0, false}, {-0.001, 0.0, false},
+    };
+    for (const CaseS& c : cases) {
+        EXPECT_EQ(c.writable, RodMeasDlgC::isIdWritable(c.chainage, c.offset)) << c.chainage << " " << c.offset;
     }
 }
 

@@ -446,9 +446,10 @@ TEST_F(RootDecisions, PoleAndEdmDataArePackedAsTheHiddenPointReadsThem)
 {
     const PoleCase poles[] = {
         {2.5, 0.8, 0.005, "025000080000005"},
-        {1.2349, 1.0, 0.01, "012340100000010"},
+        // The nearest millimetre: a tolerance of 0.0009 keeps one.
+        {1.2349, 1.0, 0.01, "012350100000010"},
         {HUGE_VAL, HUGE_VAL, HUGE_VAL, "030000100000010"},
-        {3.0, 1.0, 0.0009, "030000100000000"},
+        {3.0, 1.0, 0.0009, "030000100000001"},
     };
     for (const PoleCase& c : poles) {
         HiddenPoleDataC pole;

@@ -110,7 +110,7 @@ constexpr lay::SoftkeyS RESULT_SOFTKEYS[] = {{Area2DlgC::SK_BACK, u"BACK"}, {Are
                                              {Area2DlgC::SK_EXIT, u"EXIT"}};
 constexpr lay::SoftkeyS VOLUME_SOFTKEYS[] = {{AreVolumeDlgC::SK_BACK, u"BACK"}, {AreVolumeDlgC::SK_HEIGHTS, u"MEAS"}};
 constexpr lay::BoxTextS BOX_TEXTS[] = {
-    {4975, u"Area recorded"}, {4980, u"50 corners held"}, {4985, u"No distance measured"},
+    {4975, u"Area result"}, {4980, u"50 corners held"}, {4985, u"No distance measured"},
     {4990, u"Too few corners"},
 };
 // clang-format on

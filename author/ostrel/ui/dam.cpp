@@ -336,9 +336,11 @@ bool addResultViews(CLayout& io_layout)
         {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S9, u"Ht. scale input"}, {24, S9, u"Proj.scale input"},
         {25, S, u"Scale factor"}};
     constexpr ViewFieldS STAKEOUT[] = {{9, ID, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
+    // A volume's text reaches thirteen characters with its unit from 100000
+    // on: in cubic feet that is under 3000 m3 of earthwork.
     constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
-                                   {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S, u"Volume"},
-                                   {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S, u"Volume 2"}};
+                                   {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S16, u"Volume"},
+                                   {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S16, u"Volume 2"}};
     constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base pt."}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
     // The offsets in force for the point: across (570), along (571) and in
     // height (572) of the line of sight.

@@ -1,5 +1,6 @@
 #include "appl/hip/hip_data.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,9 @@ const char DEFAULT_ROD_LENGTH[] = "03000";
 const char DEFAULT_PRISM_SPACING[] = "01000";
 const char DEFAULT_TOLERANCE[] = "00010";
 
+// The largest value a five-digit field of value 76 holds.
+constexpr long MAX_FIELD_MILLIMETRES = 99999;
+
 // The packed texts end where the onboard string ends.
 constexpr std::size_t MAX_PACKED = 56;
 
@@ -24,9 +28,12 @@ void appendMillimetres(std::string& io_text, double i_dMetres, const char* i_pcD
     if (!(i_dMetres < HUGE_VAL)) {
         io_text += i_pcDefault;
     } else {
-        // Whole millimetres like 1.001 lie a hair below in binary and would
-        // come out one short.
-        std::snprintf(field, sizeof field, "%05ld", static_cast<long>(i_dMetres * 1000.0 + 1e-6));
+        // To the nearest millimetre: a length typed in feet is almost never
+        // a whole millimetre, and cut to the one below it would move the
+        // hidden point along the pole. Five digits hold 99.999 m; a rod a
+        // hair below 100 m would round up to a sixth.
+        const long millimetres = std::min(static_cast<long>(i_dMetres * 1000.0 + 0.5), MAX_FIELD_MILLIMETRES);
+        std::snprintf(field, sizeof field, "%05ld", millimetres);
         io_text += field;
     }
 }

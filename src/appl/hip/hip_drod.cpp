@@ -29,8 +29,6 @@ constexpr double MAX_CONSTANT_MM = 999.9;
 // Rod length, spacing and tolerance stay below this (metres).
 constexpr double MAX_LENGTH = 100.0;
 constexpr double MIN_SPACING = 0.1;
-// A typed 0.001 may come out of the unit conversion a hair low.
-constexpr double TOLERANCE_SLACK = 1e-9;
 
 struct EntryS {
     SelectionListAdgC::TxtIdT m_text;
@@ -295,7 +293,7 @@ void HipSetRodDlgC::changeSpacing()
 
 void HipSetRodDlgC::changeTolerance()
 {
-    if (MIN_TOLERANCE - TOLERANCE_SLACK <= m_dTolerance && m_dTolerance < MAX_LENGTH) {
+    if (MIN_TOLERANCE < m_dTolerance && m_dTolerance < MAX_LENGTH) {
         m_pole.setSpacingTolerance(m_dTolerance);
         return;
     }

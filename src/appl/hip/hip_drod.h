@@ -25,9 +25,10 @@ public:
     static constexpr IdT ADG_TOLERANCE = 3276;
     static constexpr IdT ADG_SOFTKEYS = 3277;
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_CONFIRM = 3278;
-    // Tolerances below 1 mm would be stored as 0 and read back as the
-    // defaults of the whole pole.
-    static constexpr double MIN_TOLERANCE = 0.001;
+    // A tolerance must be above this: the pole text keeps the nearest
+    // millimetre, and a tolerance that rounds to none is read back as the
+    // defaults of the whole pole. In feet 0.003 ft (0.91 mm) is the least.
+    static constexpr double MIN_TOLERANCE = 0.00089;
 
     HipSetRodDlgC();
     ~HipSetRodDlgC() override;

@@ -31,9 +31,10 @@ public:
     // The way back to the layout menu.
     static constexpr std::int32_t RES_BACK = 2;
     // A point id holds the chainage in whole millimetres below 2^32 and
-    // the offset's millimetres in four base-62 digits.
+    // the offset's millimetres in four base-62 digits, each rounded to the
+    // nearest: from 14776.3355 m an offset rounds to 62^4 mm.
     static constexpr double ID_CHAINAGE_LIMIT = 4294967.295;
-    static constexpr double ID_OFFSET_LIMIT = 14776.336;
+    static constexpr double ID_OFFSET_LIMIT = 14776.3355;
 
     // The ids of the fields and softkeys that both dialogs have.
     struct IdsS {

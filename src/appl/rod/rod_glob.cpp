@@ -130,15 +130,17 @@ bool wholeChainage(double i_chainage, std::int64_t& o_whole)
     return true;
 }
 
-// The millimetres of a length truncated toward zero, as a 32-bit unsigned
-// count: a count beyond it wraps, as a 32-bit conversion does.
+// The millimetres of a length rounded to the nearest, as a 32-bit unsigned
+// count: a count beyond it wraps, as a 32-bit conversion does. Rounded, not
+// cut: a typed 256.001 is 256000.99999999997 mm in binary, and the viewers
+// and the PC read the chainage and offset back from the id alone.
 std::uint32_t millimetres(double i_metres)
 {
     const double mm = i_metres * 1000.0;
     if (!QUARLO_ASSERT(std::fabs(mm) < MAX_WHOLE_CHAINAGE)) {
         return 0;
     }
-    return static_cast<std::uint32_t>(static_cast<std::int64_t>(mm));
+    return static_cast<std::uint32_t>(std::llround(mm));
 }
 
 char base62Digit(std::uint32_t i_digit)
@@ -769,7 +771,7 @@ void RoadDataC::makePointIdFromChainage(double i_chainage, double i_offset, WStr
     for (int k = 3; k >= 0; --k) {
         const std::uint32_t d = v / POWERS[k];
         v -= d * POWERS[k];
-        // An offset of 14776.336 m or more would need a fifth digit.
+        // An offset from 14776.3355 m on would need a fifth digit.
         if (!QUARLO_ASSERT(d < 62)) {
             continue;
         }
