@@ -412,6 +412,12 @@ bool CodeC::parseReceivedLine(const char* i_pText)
     if (pCode == nullptr) {
         return false;
     }
+    // Nor is a code the list cannot hold whole: cut, it would name another
+    // code, or half a character.
+    if (std::strlen(pCode) > static_cast<std::size_t>(FSItemC::MAX_TEXT)) {
+        olmetClearTempValues();
+        return false;
+    }
     FSCodeListEntryC probe;
     probe.setCode(pCode);
     return !pomuCodeBufferRefuses(probe.getCode());

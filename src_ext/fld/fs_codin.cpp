@@ -96,12 +96,32 @@ FSCodeExtC::~FSCodeExtC() = default;
 
 bool FSCodeExtC::write(FSStreamC& io_stream) const
 {
-    return FSCodeRecordC::write(io_stream) && io_stream.putText(m_szPtId);
+    return FSCodeRecordC::write(io_stream) && io_stream.putText(m_szPtId) &&
+           (m_side == SIDE_NONE || io_stream.putByte(static_cast<char>(m_side)));
 }
 
 bool FSCodeExtC::read(FSStreamC& io_stream)
 {
-    return FSCodeRecordC::read(io_stream) && io_stream.getText(m_szPtId);
+    m_side = SIDE_NONE;
+    if (!FSCodeRecordC::read(io_stream) || !io_stream.getText(m_szPtId)) {
+        return false;
+    }
+    char side = 0;
+    if (io_stream.left() > 0 && io_stream.getByte(side)) {
+        m_side = sideOfByte(side);
+    }
+    return io_stream.good();
+}
+
+void FSCodeExtC::setMeasurementSide(SideT i_side)
+{
+    m_side = i_side == SIDE_BEFORE || i_side == SIDE_AFTER ? i_side : SIDE_NONE;
+    setModified();
+}
+
+FSCodeExtC::SideT FSCodeExtC::sideOfByte(char i_cByte)
+{
+    return i_cByte == SIDE_BEFORE ? SIDE_BEFORE : i_cByte == SIDE_AFTER ? SIDE_AFTER : SIDE_NONE;
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "lib_fld/blockman.h"
+#include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_index.h"
 #include "plat/debug.h"
 
@@ -16,11 +17,13 @@ bool isSet(double i_dValue)
     return i_dValue < HUGE_VAL;
 }
 
-// The point id of a stored code record: behind its code, its description
-// and its eight attributes (text and type each).
-bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId)
+// The point id of a stored code record, behind its code, its description
+// and its eight attributes (text and type each), and the side of its
+// measurement it was written on where the record holds it.
+bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId, FSCodeExtC::SideT& o_side)
 {
     std::memset(o_pPtId, 0, FSItemC::TEXT_SIZE);
+    o_side = FSCodeExtC::SIDE_NONE;
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
     const std::uint8_t* pData = nullptr;
     int length = 0;
@@ -34,13 +37,18 @@ bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId)
     for (int i = 0; i < 8 && ok; ++i) {
         ok = in.getText(text) && in.getByte(attributeType);
     }
-    return ok && in.getText(o_pPtId);
+    ok = ok && in.getText(o_pPtId);
+    char side = 0;
+    if (ok && in.left() > 0 && in.getByte(side)) {
+        o_side = FSCodeExtC::sideOfByte(side);
+    }
+    return ok;
 }
 
-bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId)
+bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId, FSCodeExtC::SideT& o_side)
 {
     char ptId[FSItemC::TEXT_SIZE];
-    return readCodeRecordPtId(i_address, ptId) && std::strcmp(ptId, i_pPtId) == 0;
+    return readCodeRecordPtId(i_address, ptId, o_side) && std::strcmp(ptId, i_pPtId) == 0;
 }
 
 // The related record of a type for the record at the ordinal: the one of
@@ -62,7 +70,8 @@ bool hasPtId(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, 
         return false;
     }
     if (i_nType == FSItemC::FS_POINT_CODE) {
-        return codeRecordMatches(i_index.address(i_nOrdinal), i_pPtId);
+        FSCodeExtC::SideT side = FSCodeExtC::SIDE_NONE;
+        return codeRecordMatches(i_index.address(i_nOrdinal), i_pPtId, side);
     }
     return FSItemC::readStoredText(i_index.address(i_nOrdinal), FSMeasurementC::PTID_OFFSET, ptId) &&
            std::strcmp(ptId, i_pPtId) == 0;
@@ -172,20 +181,45 @@ bool FSFieldBookC::findPointCode(const FSAddressC& i_measurement, bool i_bCodeAf
         }
         return i_ordinal;
     };
+    struct NeighbourT {
+        int nOrdinal;
+        bool bCode;
+        FSCodeExtC::SideT side;
+    };
+    const auto neighbour = [&](int i_step) {
+        NeighbourT next{pastAttributes(ordinal + i_step, i_step), false, FSCodeExtC::SIDE_NONE};
+        next.bCode = index.type(next.nOrdinal) == FSItemC::FS_POINT_CODE &&
+                     codeRecordMatches(index.address(next.nOrdinal), ptId, next.side);
+        return next;
+    };
+    const NeighbourT before = neighbour(-1);
+    const NeighbourT after = neighbour(1);
+    // A code that keeps the side it was written on belongs to the
+    // measurement that side points at, whatever the status says now.
+    if (before.bCode && before.side == FSCodeExtC::SIDE_BEFORE) {
+        o_code = index.address(before.nOrdinal);
+        return true;
+    }
+    if (after.bCode && after.side == FSCodeExtC::SIDE_AFTER) {
+        o_code = index.address(after.nOrdinal);
+        return true;
+    }
+    // A code stored without its side (an older job, another writer) is
+    // looked for first where i_bCodeAfter puts a point's code, then on the
+    // other side, unless a measurement of the same id lies beyond it there:
+    // then it is that one's (one id recorded twice in a row).
     const int codeSide = i_bCodeAfter ? 1 : -1;
     for (const int step : {codeSide, -codeSide}) {
-        const int neighbour = pastAttributes(ordinal + step, step);
-        // On the other side, a code with a measurement of the same id
-        // beyond it lies where that measurement's own code goes: it is that
-        // point's (one id recorded twice in a row).
-        if (step != codeSide &&
-            hasPtId(index, pastAttributes(neighbour + step, step), FSItemC::FS_MEASUREMENT, ptId)) {
+        const NeighbourT& next = step > 0 ? after : before;
+        if (!next.bCode || next.side != FSCodeExtC::SIDE_NONE) {
             continue;
         }
-        if (hasPtId(index, neighbour, FSItemC::FS_POINT_CODE, ptId)) {
-            o_code = index.address(neighbour);
-            return true;
+        if (step != codeSide &&
+            hasPtId(index, pastAttributes(next.nOrdinal + step, step), FSItemC::FS_MEASUREMENT, ptId)) {
+            continue;
         }
+        o_code = index.address(next.nOrdinal);
+        return true;
     }
     return false;
 }
@@ -407,10 +441,15 @@ FSAddressC FSMeasurementC::getOrientationRecId()
 
 FSAddressC FSMeasurementC::getCodeRecId(bool i_bCodeAfter)
 {
-    if (!m_codeRecId.isValid()) {
-        FSFieldBookC::findPointCode(getRecId(), i_bCodeAfter, m_codeRecId);
+    // Looked up each time: a code deleted since is no longer the point's.
+    FSAddressC code = m_codeRecId;
+    if (!code.isValid()) {
+        FSFieldBookC::findPointCode(getRecId(), i_bCodeAfter, code);
     }
-    return m_codeRecId;
+    if (code.isValid() && FSFileIndexC::isDeleted(code)) {
+        code.setInvalid();
+    }
+    return code;
 }
 
 FSMeasurementC::SightReductionS FSMeasurementC::reduceSight(double i_dV, double i_dSlope, double i_dK)

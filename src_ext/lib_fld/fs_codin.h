@@ -75,6 +75,12 @@ public:
 // The code of one point (type 13).
 class FSCodeExtC : public FSCodeRecordC {
 public:
+    // The side of its measurement the code was written on, stored as one
+    // byte after the point id. Records stored without it (older jobs, other
+    // writers) read back as SIDE_NONE and are paired with their measurement
+    // as before; a record that has none set stores none.
+    enum SideT : std::int8_t { SIDE_NONE = -1, SIDE_BEFORE = 0, SIDE_AFTER = 1 };
+
     FSCodeExtC();
     ~FSCodeExtC() override;
 
@@ -83,9 +89,16 @@ public:
 
     void setPtId(const char* i_pPtId) { setTextField(m_szPtId, i_pPtId); }
     const char* getPtId() const { return m_szPtId; }
+    void setMeasurementSide(SideT i_side);
+    SideT getMeasurementSide() const { return m_side; }
+
+    // The side byte as it follows the point id in a stored record: a byte
+    // other than 0 or 1 tells no side.
+    static SideT sideOfByte(char i_cByte);
 
 private:
     char m_szPtId[TEXT_SIZE] = {};
+    SideT m_side = SIDE_NONE;
 };
 
 // The target of a stake-out (type 14).

@@ -27,12 +27,14 @@ public:
     // The point code (13) that the REC of the measurement stored at the
     // address wrote beside it: the record next to it, past the attribute
     // names (11) and the offsets' result (22), when it carries the
-    // measurement's point id; looked for first on the side the code goes
-    // (after the measurement when i_bCodeAfter, status 138 = 1, else before
-    // it), then on the other side, unless a measurement of the same id lies
-    // beyond it there (past the same records): then it is that one's (one
-    // id recorded twice in a row). Deleted records count, so a deleted code
-    // is found: the point has no code. False when the REC wrote none.
+    // measurement's point id and the side it was written on points back at
+    // the measurement (before it, or after it). A code stored without its
+    // side is looked for first on the side i_bCodeAfter gives (after the
+    // measurement when true, else before it), then on the other side, unless
+    // a measurement of the same id lies beyond it there (past the same
+    // records): then it is that one's (one id recorded twice in a row).
+    // Deleted records count, so a deleted code is found: the point has no
+    // code. False when the REC wrote none.
     static bool findPointCode(const FSAddressC& i_measurement, bool i_bCodeAfter, FSAddressC& o_code);
     // The cached address while it is valid, else a search that fills it.
     static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);
@@ -253,8 +255,8 @@ public:
     FSAddressC getCorrectionsRecId();
     FSAddressC getStationRecId();
     FSAddressC getOrientationRecId();
-    // findPointCode, kept for the object's life as the first side asked
-    // found it.
+    // The preset address, else findPointCode (i_bCodeAfter for a code
+    // stored without its side); invalid when the code was deleted.
     FSAddressC getCodeRecId(bool i_bCodeAfter);
 
     // Derived values; the unset value when they cannot be computed.

@@ -68,6 +68,9 @@ public:
     bool good() const { return m_bGood; }
     // Bytes written (output) or read (input) so far.
     int count() const { return m_nPos; }
+    // Bytes of an input stream not read yet: a field that later records
+    // append is read only when it is there.
+    int left() const { return m_bGood ? m_nSize - m_nPos : 0; }
 
 private:
     FSStreamC() = default;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appl/com/com_sysval.h"
+#include "appl/com/cse_data.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_dres.h"
 #include "appl/pse/pse_list.h"
@@ -231,8 +232,10 @@ TEST_F(SetStationTest, TheCurrentCodeIsRecordedAndItsAttributesShared)
     setText(41, "wall");
     setText(42, "2.5");
     setText(43, "RED");
+    getCodingData()->setCodePending(true);
 
     setStationP1();
+    EXPECT_TRUE(getCodingData()->isCodePending()) << "the next REC still records it with its point";
     setStationP1();
     const std::vector<int> types = jobRecordTypes();
     const std::vector<int> expected = {FSItemC::FS_ATTRIBUTES, FSItemC::FS_FREE_CODE, FSItemC::FS_STATION,
@@ -261,6 +264,24 @@ TEST_F(SetStationTest, TheCurrentCodeIsRecordedAndItsAttributesShared)
     }
 }
 
+// String 41 keeps the last code after the REC that recorded it, and after
+// its record was deleted: a code that is not pending is no code of the
+// station's.
+TEST_F(SetStationTest, ACodeThatIsNotPendingIsNotRecordedAgain)
+{
+    FSCodeListEntryC entry;
+    entry.setCode("WALL");
+    ASSERT_TRUE(entry.store());
+    setText(41, "WALL");
+    getCodingData()->setCodePending(false);
+    setStationP1();
+    const std::vector<int> types = jobRecordTypes();
+    EXPECT_EQ(0, std::count(types.begin(), types.end(), FSItemC::FS_FREE_CODE));
+    EXPECT_EQ(0, std::count(types.begin(), types.end(), FSItemC::FS_ATTRIBUTES));
+    EXPECT_EQ(FSItemC::FS_STATION, types.back());
+    EXPECT_FALSE(getCodingData()->isCodePending());
+}
+
 // A newer code record that cannot be read is passed by on the walk: the
 // older record of the code still lends its attributes, and the code is
 // recorded.
@@ -271,6 +292,7 @@ TEST_F(SetStationTest, AnUnreadableCodeRecordOnTheWayDoesNotStopTheCode)
     entry.setAttributeName(0, "HEIGHT");
     ASSERT_TRUE(entry.store());
     setText(41, "WALL");
+    getCodingData()->setCodePending(true);
     setStationP1();
 
     FSCodeC other;

@@ -80,9 +80,10 @@ TEST_F(FieldBookTest, DeletedStationsStillCount)
     EXPECT_EQ(s1, measurement.getStationRecId());
 }
 
-// A point's code lies beside the measurement its REC wrote: before it with
-// status 138 = 0, after it otherwise, and is looked for on the other side
-// too (a code recorded under the other setting).
+// A point's code stored without its side (jobs from before the side was
+// kept) lies beside the measurement its REC wrote: before it with status
+// 138 = 0, after it otherwise, and is looked for on the other side too (a
+// code recorded under the other setting).
 TEST_F(FieldBookTest, PointCodeIsTheSameIdCodeRecordBesideTheMeasurement)
 {
     struct Case {
@@ -190,6 +191,105 @@ TEST_F(FieldBookTest, ARepeatedIdKeepsTheCodeOfItsOwnRec)
         EXPECT_TRUE(FSFieldBookC::findPointCode(points[0], bCodeAfter, found));
         EXPECT_EQ(codes[0], found);
     }
+}
+
+// One id recorded three times (coded, uncoded, coded otherwise), each code
+// stored with the side of its measurement it was written on: each
+// measurement finds its own code, the uncoded one none, whichever way status
+// 138 stood at each REC and stands when the job is read.
+TEST_F(FieldBookTest, ACodeKeepingItsSideBelongsToTheMeasurementItWasWrittenWith)
+{
+    const auto store = [](FSRecordC& io_record) {
+        io_record.setJobName("J");
+        return io_record.store() ? io_record.getRecId() : FSAddressC();
+    };
+    const auto code = [&store](const char* i_pCode, FSCodeExtC::SideT i_side) {
+        FSCodeAttributesC names;
+        store(names);
+        FSCodeExtC pointCode;
+        pointCode.setPtId("500");
+        pointCode.setCode(i_pCode);
+        pointCode.setMeasurementSide(i_side);
+        return store(pointCode);
+    };
+    const auto measure = [&store](bool i_bOffsets) {
+        if (i_bOffsets) {
+            FSApplResultC result;
+            result.setPtId("500");
+            store(result);
+        }
+        return fldtest::storeMeasurement("J", "500");
+    };
+    // Status 138 at each of the three RECs.
+    const int orders[][3] = {{0, 0, 0}, {1, 1, 1}, {0, 1, 1}, {1, 0, 0}, {0, 0, 1}, {1, 1, 0}, {0, 1, 0}, {1, 0, 1}};
+    const char* const codes[3] = {"KERB", nullptr, "TREE"};
+    for (const auto& order : orders) {
+        for (const bool bOffsets : {false, true}) {
+            dropFlash();
+            FSAddressC points[3];
+            FSAddressC owned[3];
+            for (int i = 0; i < 3; ++i) {
+                const bool bAfter = order[i] != 0;
+                if (codes[i] != nullptr && !bAfter) {
+                    owned[i] = code(codes[i], FSCodeExtC::SIDE_BEFORE);
+                }
+                points[i] = measure(bOffsets);
+                if (codes[i] != nullptr && bAfter) {
+                    owned[i] = code(codes[i], FSCodeExtC::SIDE_AFTER);
+                }
+            }
+            for (const bool bReadAfter : {false, true}) {
+                for (int i = 0; i < 3; ++i) {
+                    FSAddressC found;
+                    EXPECT_EQ(owned[i].isValid(), FSFieldBookC::findPointCode(points[i], bReadAfter, found));
+                    EXPECT_EQ(owned[i], found) << "138 at the RECs " << order[0] << order[1] << order[2]
+                                               << ", read with " << bReadAfter << ", point " << i
+                                               << (bOffsets ? " with offsets" : "");
+                }
+            }
+        }
+    }
+}
+
+// The code a measurement carries is looked up each time it is asked for: a
+// code deleted since is none, and the other REC's code of the id is not
+// taken for it.
+TEST_F(FieldBookTest, AMeasurementWhoseCodeWasDeletedHasNone)
+{
+    FSCodeExtC first;
+    first.setJobName("J");
+    first.setPtId("500");
+    first.setMeasurementSide(FSCodeExtC::SIDE_BEFORE);
+    ASSERT_TRUE(first.store());
+    const FSAddressC m1 = fldtest::storeMeasurement("J", "500");
+    const FSAddressC m2 = fldtest::storeMeasurement("J", "500");
+    FSCodeExtC second;
+    second.setJobName("J");
+    second.setPtId("500");
+    second.setMeasurementSide(FSCodeExtC::SIDE_AFTER);
+    ASSERT_TRUE(second.store());
+
+    FSMeasurementC measurement;
+    ASSERT_TRUE(measurement.restore(m1));
+    EXPECT_EQ(first.getRecId(), measurement.getCodeRecId(true));
+    ASSERT_TRUE(first.logDelete());
+    EXPECT_FALSE(measurement.getCodeRecId(true).isValid()) << "asked again after the delete";
+    EXPECT_FALSE(measurement.getCodeRecId(false).isValid());
+    FSMeasurementC other;
+    ASSERT_TRUE(other.restore(m2));
+    EXPECT_EQ(second.getRecId(), other.getCodeRecId(false));
+
+    // A code stored without its side, deleted: none either.
+    dropFlash();
+    const FSAddressC m = fldtest::storeMeasurement("J", "P1");
+    const FSAddressC code = fldtest::storePointCode("J", "P1");
+    FSMeasurementC plain;
+    ASSERT_TRUE(plain.restore(m));
+    EXPECT_EQ(code, plain.getCodeRecId(true));
+    FSCodeExtC stored;
+    ASSERT_TRUE(stored.restore(code));
+    ASSERT_TRUE(stored.logDelete());
+    EXPECT_FALSE(plain.getCodeRecId(true).isValid());
 }
 
 TEST_F(FieldBookTest, PresetRelationsSpareTheSearch)

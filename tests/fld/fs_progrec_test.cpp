@@ -256,6 +256,54 @@ TEST_F(ProgramRecordTest, UnsetValueIsStoredAsItIs)
     EXPECT_EQ(-0.004, copy.getValue2());
 }
 
+// The side of its measurement a point code was written on is one byte after
+// the point id, there only when it was set; a record stored without it (an
+// older job, another writer) and a byte that names no side read as none.
+TEST_F(ProgramRecordTest, PointCodeKeepsItsSideInOneByteAfterThePointId)
+{
+    FSCodeExtC plain;
+    plain.setPtId("4170400901");
+    const std::vector<std::uint8_t> without = body(plain);
+    for (const FSCodeExtC::SideT side : {FSCodeExtC::SIDE_BEFORE, FSCodeExtC::SIDE_AFTER}) {
+        FSCodeExtC code;
+        code.setPtId("4170400901");
+        code.setCode("KERB");
+        code.setMeasurementSide(side);
+        const std::vector<std::uint8_t> with = body(code);
+        ASSERT_EQ(without.size() + 5, with.size()) << "KERB and the side";
+        EXPECT_EQ(static_cast<std::uint8_t>(side), with.back());
+        FSCodeExtC copy;
+        ASSERT_TRUE(copy.restore(code.getRecId()));
+        EXPECT_EQ(side, copy.getMeasurementSide());
+        EXPECT_STREQ("4170400901", copy.getPtId());
+        EXPECT_STREQ("KERB", copy.getCode());
+        // Restoring a record without the byte into the same object forgets it.
+        ASSERT_TRUE(copy.restore(plain.getRecId()));
+        EXPECT_EQ(FSCodeExtC::SIDE_NONE, copy.getMeasurementSide());
+    }
+    EXPECT_EQ(FSCodeExtC::SIDE_NONE, plain.getMeasurementSide());
+
+    // A record as jobs stored before the side was kept: read whole, no side.
+    const FSAddressC old = fldtest::storePointCode("J", "P1");
+    FSCodeExtC read;
+    ASSERT_TRUE(read.restore(old));
+    EXPECT_STREQ("P1", read.getPtId());
+    EXPECT_STREQ("attr", read.getAttrib(7));
+    EXPECT_EQ(7, read.getAttribType(7));
+    EXPECT_EQ(FSCodeExtC::SIDE_NONE, read.getMeasurementSide());
+
+    EXPECT_EQ(FSCodeExtC::SIDE_BEFORE, FSCodeExtC::sideOfByte(0));
+    EXPECT_EQ(FSCodeExtC::SIDE_AFTER, FSCodeExtC::sideOfByte(1));
+    for (const char byte : {'\x02', '\x7F', '\xFF'}) {
+        EXPECT_EQ(FSCodeExtC::SIDE_NONE, FSCodeExtC::sideOfByte(byte)) << int(byte);
+    }
+    FSCodeExtC cleared;
+    cleared.setPtId("4170400901");
+    cleared.setMeasurementSide(static_cast<FSCodeExtC::SideT>(5));
+    EXPECT_EQ(FSCodeExtC::SIDE_NONE, cleared.getMeasurementSide());
+    EXPECT_EQ(without, body(cleared));
+}
+
 TEST_F(ProgramRecordTest, TextSettersCutAtSixteenAndClearTheStoredFlag)
 {
     const char* pLong = "ABCDEFGHIJKLMNOPQRST";

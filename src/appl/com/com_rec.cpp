@@ -333,8 +333,14 @@ bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId,
         return true;
     }
     const SysTextS job(SYS_CURRENT_JOB);
-    const bool bRecorded = i_pCodeData->recordCode(getCurrentDateTime(), i_applId, i_subApplId,
-                                                   i_bWithPointId ? NarrowTextS(i_pointId).m_sz : "", job.m_sz);
+    // The code keeps the side of its measurement it goes on: status 138 may
+    // be switched before the job is read again.
+    const FSCodeExtC::SideT side = !i_bWithPointId ? FSCodeExtC::SIDE_NONE
+                                   : readStatusValue(STA_CODE_AFTER_MEASUREMENT) != 0 ? FSCodeExtC::SIDE_AFTER
+                                                                                       : FSCodeExtC::SIDE_BEFORE;
+    const bool bRecorded =
+        i_pCodeData->recordCode(getCurrentDateTime(), i_applId, i_subApplId,
+                                i_bWithPointId ? NarrowTextS(i_pointId).m_sz : "", job.m_sz, side);
     i_pCodeData->setCodePending(false);
     if (!bRecorded) {
         ErrMsg6040C box;
@@ -345,6 +351,8 @@ bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId,
 
 bool findOwnPointCode(const FSAddressC& i_measurement, FSAddressC& o_code)
 {
+    // The status only places a code stored without its side, as jobs from
+    // before the side was kept hold them.
     return FSFieldBookC::findPointCode(i_measurement, readStatusValue(STA_CODE_AFTER_MEASUREMENT) != 0, o_code);
 }
 

@@ -75,8 +75,9 @@ void fillCorrectionFlags(FSMeasurementC& io_record);
 bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
                      bool i_bWithPointId);
 // The code record that the REC of the measurement at the address wrote
-// beside it, looked for where status 138 puts a point's code
-// (FSFieldBookC::findPointCode), deleted or not; false when it wrote none.
+// beside it, by the side the code keeps (FSFieldBookC::findPointCode; a
+// code stored without its side where status 138 puts a point's code),
+// deleted or not; false when it wrote none.
 bool findOwnPointCode(const FSAddressC& i_measurement, FSAddressC& o_code);
 // The code a measurement carries in the data manager and every download:
 // that record, invalid when there is none or it was deleted.

@@ -304,7 +304,7 @@ void CseDataC::getAttributeNames(FSCodeAttributesC* o_pRecord) const
 }
 
 bool CseDataC::recordCode(const DateTimeC& i_stamp, char i_applId, char i_subApplId, const char* i_pcPointId,
-                          const char* i_pcJobName)
+                          const char* i_pcJobName, FSCodeExtC::SideT i_side)
 {
     if (i_pcJobName == nullptr || i_pcJobName[0] == '\0') {
         if (!ensureCurrentJob()) {
@@ -332,6 +332,7 @@ bool CseDataC::recordCode(const DateTimeC& i_stamp, char i_applId, char i_subApp
     code.setApplicationId(static_cast<std::uint8_t>(i_applId));
     code.setSubApplicationId(static_cast<std::uint8_t>(i_subApplId));
     code.setPtId(i_pcPointId != nullptr ? i_pcPointId : m_pointId);
+    code.setMeasurementSide(i_side);
     return code.store();
 }
 

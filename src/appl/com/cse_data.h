@@ -84,9 +84,10 @@ public:
     // Writes the attributes record (type 11) and the code record with point
     // (type 13) linked to it into the job; without a job name into the
     // current job, made sure of first. True only when both were stored; the
-    // pending flag is the caller's to clear.
+    // pending flag is the caller's to clear. i_side is the side of its
+    // point's measurement the code goes on; none for a code without a point.
     bool recordCode(const DateTimeC& i_stamp, char i_applId, char i_subApplId, const char* i_pcPointId,
-                    const char* i_pcJobName);
+                    const char* i_pcJobName, FSCodeExtC::SideT i_side = FSCodeExtC::SIDE_NONE);
 
     // Searches the code list (none: every entry) on the search engine's
     // iterator and makes the first match the current code (none: a blank

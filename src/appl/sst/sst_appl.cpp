@@ -9,6 +9,7 @@
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/cse_data.h"
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
@@ -375,6 +376,13 @@ void SetStationApplC::commit()
 
 void SetStationApplC::recordCurrentCode()
 {
+    // String 41 keeps the last code after its REC: only a code that is
+    // still pending has not gone with a point. The flag stays, so the next
+    // REC records it with its own point.
+    const CseDataC* const pCodeData = getCodingData();
+    if (pCodeData == nullptr || !pCodeData->isCodePending()) {
+        return;
+    }
     const SysTextS code(SYS_CODE);
     if (code.m_sz[0] == '\0') {
         return;
