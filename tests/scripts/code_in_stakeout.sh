@@ -6,7 +6,9 @@
 # extended right after the measurement, so the data manager shows it beside
 # the measurement and Zemf, the format and Pomu give it to the staked
 # point; then it is no longer pending: the next measure & record point has
-# no code. Recorded to the interface, the code's line goes out beside the
+# no code. The same with an offset, whose result lies before the
+# measurement: the code before that result or after the measurement.
+# Recorded to the interface, the code's line goes out beside the
 # point's. The target is typed in the entry, 16 digits in the millions,
 # measured by a perfect sight. Driven through the headless driver with the
 # simulator's UI package.
@@ -19,9 +21,11 @@ source "$(dirname "$0")/program_code_fixtures.sh"
 T=4170400777000001 ET=2512531.214 NT=5634744.870 HT=311.402
 # From the main menu: stake-out, the code taken, the target typed, DIST,
 # REC; back at the main menu.
-stakeOut() { # job|interface standard|extended
+stakeOut() { # job|interface standard|extended [offset]
     printf '%s\n' "key 2" "key F2" "key F1" "run 1000"
-    settings "$@"
+    settings "$1" "$2"
+    # The offset program (FNC, its second softkeys, OFFS): 1.5 m along, SET.
+    [ "${3:-}" = offset ] && printf '%s\n' "key FNC F4 F3" "run 300" "key DOWN" "key 1 . 5 ENTER" "run 500" "key F2"
     printf '%s\n' "${takeCode[@]}" "key F4 F3" "key $(keys $T) ENTER" "run 400" \
     "key $(keys $ET) ENTER" "run 400" "key $(keys $NT) ENTER" "run 400" "key $(keys $HT) ENTER" "run 400" "key F1" \
     "run 400" "measure $(observe $ET $NT $HT)" "key F1" "run 400" "key F2" "run 1000" "key ESC ESC ESC" "run 500"
@@ -50,6 +54,18 @@ for order in standard extended; do
         test "$(pomuCodes "$out")" = "\"2\",\"\",|\"$T\",\"KERB\",|\"$N\",\"\",|"
 
     # To the interface: the lines sent while recording.
+    # With an offset its result lies right before the measurement, the
+    # code before that result or after the measurement.
+    mapfile -t staked < <(stakeOut job "$order" offset)
+    mapfile -t browse < <(dataManager 5)
+    out=$(run "${staked[@]}" "${recordNext[@]}" "${browse[@]}" "${downloads[@]}")
+    [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$order.offset"
+    dm=${dm/MEASUREMENT $T|/OFFSETS|MEASUREMENT $T|}
+    check "$order: with an offset the data manager shows the code beside the staked measurement ($(views "$out"))" \
+        test "$(views "$out")" = "$dm"
+    check "$order: with an offset the format gives the code to the staked point ($(formatted "$out"))" \
+        test "$(formatted "$out")" = "$lines"
+
     mapfile -t staked < <(stakeOut interface "$order")
     out=$(run "${staked[@]}")
     [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$order.interface"
