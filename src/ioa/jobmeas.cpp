@@ -560,8 +560,13 @@ std::int16_t JobMeasC::publishStation()
 // its coordinates and without observations.
 std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
 {
+    if (m_bBuiltinZemf) {
+        return 0;
+    }
+    // Its code goes with it on whichever line the format has for it.
+    publishOwnCode(m_recAddr);
     const std::int16_t selector = m_sSelector < FIRST_SELECTOR ? NO_SELECTOR : m_sSelector;
-    if (m_bBuiltinZemf || lookUp(FrtLineKeyC::KIND_RECORD, m_nRecordCode, selector)) {
+    if (lookUp(FrtLineKeyC::KIND_RECORD, m_nRecordCode, selector)) {
         return 0;
     }
     FSHiddenPointTargetC point;
@@ -570,7 +575,6 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     }
     FSMeasurementC measurement;
     measurement.setPtId(point.getPtId());
-    endPointCode(point.getPtId());
     for (auto setter : {&FSMeasurementC::setHz, &FSMeasurementC::setV, &FSMeasurementC::setSlopeDist,
                         &FSMeasurementC::setReflectorHeight}) {
         (measurement.*setter)(HUGE_VAL);
@@ -592,26 +596,15 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     return rc;
 }
 
-// A code recorded with a point id is that point's: its words serve its own
-// line and its measurement, and no other measurement. A free code keeps
-// serving every point after it.
-void JobMeasC::endPointCode(const char* i_pcPointId)
-{
-    if (m_szCodePointId[0] != '\0' && std::strcmp(m_szCodePointId, i_pcPointId) != 0) {
-        clearCodeWords(modeOf(m_bBuiltinZemf));
-        m_szCodePointId[0] = '\0';
-    }
-}
-
-// A measurement's line carries the code its own REC wrote, on whichever
-// side of it status 138 put that code, and no other point's code, nor
-// another measurement's of the same id. A free code keeps serving every
-// point after it that has no code of its own.
-void JobMeasC::publishOwnCode(const FSMeasurementC& i_measurement)
+// A point's line (a measurement's, a hidden point's) carries the code its
+// own REC wrote, on whichever side of it status 138 put that code, and no
+// other point's code, nor another measurement's of the same id. A free code
+// keeps serving every point after it that has no code of its own.
+void JobMeasC::publishOwnCode(const FSAddressC& i_point)
 {
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
     FSCodeExtC code;
-    if (!code.restore(ownPointCode(i_measurement.getRecId()))) {
+    if (!code.restore(ownPointCode(i_point))) {
         if (m_szCodePointId[0] != '\0') {
             clearCodeWords(mode);
             m_szCodePointId[0] = '\0';
@@ -685,7 +678,7 @@ std::int16_t JobMeasC::publishMeasurement()
             break;
         }
     }
-    publishOwnCode(measurement);
+    publishOwnCode(m_recAddr);
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
     std::int16_t rc = publishMeasurementWords(&measurement, mode, bCoordinates);
     if (rc == 0 && bLinked) {

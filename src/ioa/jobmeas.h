@@ -57,8 +57,7 @@ private:
     std::int16_t publishStation();
     std::int16_t publishMeasurement();
     std::int16_t publishHiddenPointAsMeasurement();
-    void endPointCode(const char* i_pcPointId);
-    void publishOwnCode(const FSMeasurementC& i_measurement);
+    void publishOwnCode(const FSAddressC& i_point);
     bool lookUp(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     void lookUpFront(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     int formatAndSend();

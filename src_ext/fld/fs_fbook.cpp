@@ -45,6 +45,13 @@ bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId, FSCodeExtC::
     return ok;
 }
 
+// What a REC records a point code beside: a measurement, or the hidden
+// point that its program computed from the prisms and stored (type 64).
+bool takesPointCode(std::uint8_t i_nType)
+{
+    return i_nType == FSItemC::FS_MEASUREMENT || i_nType == FSItemC::FS_HIDDENPOINT_TARGET;
+}
+
 bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId, FSCodeExtC::SideT& o_side)
 {
     char ptId[FSItemC::TEXT_SIZE];
@@ -66,7 +73,8 @@ bool findRelatedIn(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_n
 bool hasPtId(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, const char* i_pPtId)
 {
     char ptId[FSItemC::TEXT_SIZE];
-    if (i_index.type(i_nOrdinal) != i_nType) {
+    const std::uint8_t type = i_index.type(i_nOrdinal);
+    if (type != i_nType && !(takesPointCode(i_nType) && takesPointCode(type))) {
         return false;
     }
     if (i_nType == FSItemC::FS_POINT_CODE) {
@@ -164,7 +172,7 @@ bool FSFieldBookC::findPointCode(const FSAddressC& i_measurement, bool i_bCodeAf
     const char* const pFileName =
         pFBM != nullptr && i_measurement.isValid() ? pFBM->getFileName(i_measurement) : nullptr;
     char ptId[FSItemC::TEXT_SIZE];
-    if (pFileName == nullptr || FSItemC::getItemType(i_measurement) != FSItemC::FS_MEASUREMENT ||
+    if (pFileName == nullptr || !takesPointCode(FSItemC::getItemType(i_measurement)) ||
         !FSItemC::readStoredText(i_measurement, FSMeasurementC::PTID_OFFSET, ptId)) {
         return false;
     }

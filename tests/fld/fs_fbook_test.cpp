@@ -8,6 +8,7 @@
 
 #include "flash_fixture.h"
 #include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_stn.h"
 #include "record_helpers.h"
 
@@ -290,6 +291,48 @@ TEST_F(FieldBookTest, AMeasurementWhoseCodeWasDeletedHasNone)
     ASSERT_TRUE(stored.restore(code));
     ASSERT_TRUE(stored.logDelete());
     EXPECT_FALSE(plain.getCodeRecId(true).isValid());
+}
+
+// The hidden point's code is stored right after the point its program
+// computed (type 64), under either setting of 138: the lookup pairs it with
+// that point, never with a prism measured before it or a point after it;
+// and a hidden point without a code does not take the next point's.
+TEST_F(FieldBookTest, AHiddenPointTakesTheCodeRightAfterIt)
+{
+    const auto hiddenPoint = [](const char* i_pPtId) {
+        FSHiddenPointTargetC point;
+        point.setJobName("J");
+        point.setPtId(i_pPtId);
+        return point.store() ? point.getRecId() : FSAddressC();
+    };
+    for (const bool bCodeAfter : {false, true}) {
+        SCOPED_TRACE(bCodeAfter);
+        dropFlash();
+        const FSAddressC prism = fldtest::storeMeasurement("J", "HP1");
+        const FSAddressC point = hiddenPoint("HP1");
+        const FSAddressC code = fldtest::storePointCode("J", "HP1");
+        const FSAddressC next = fldtest::storeMeasurement("J", "HP2");
+        FSAddressC found;
+        EXPECT_TRUE(FSFieldBookC::findPointCode(point, bCodeAfter, found));
+        EXPECT_EQ(code, found);
+        EXPECT_FALSE(FSFieldBookC::findPointCode(prism, bCodeAfter, found)) << "a prism of the same id";
+        EXPECT_FALSE(FSFieldBookC::findPointCode(next, bCodeAfter, found));
+
+        // The next point recorded with its own code on its side of it.
+        dropFlash();
+        const FSAddressC uncoded = hiddenPoint("HP3");
+        FSAddressC nextCode;
+        if (!bCodeAfter) {
+            nextCode = fldtest::storePointCode("J", "HP4");
+        }
+        const FSAddressC measured = fldtest::storeMeasurement("J", "HP4");
+        if (bCodeAfter) {
+            nextCode = fldtest::storePointCode("J", "HP4");
+        }
+        EXPECT_FALSE(FSFieldBookC::findPointCode(uncoded, bCodeAfter, found));
+        EXPECT_TRUE(FSFieldBookC::findPointCode(measured, bCodeAfter, found));
+        EXPECT_EQ(nextCode, found);
+    }
 }
 
 TEST_F(FieldBookTest, PresetRelationsSpareTheSearch)

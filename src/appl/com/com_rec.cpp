@@ -419,6 +419,46 @@ bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_
     return storeOrShow(record, i_bHeaderFlag);
 }
 
+CseDataC* ownPendingCode(char i_applId)
+{
+    CseDataC* const pCoding = getCodingData();
+    return pCoding != nullptr && pCoding->isCodePending() && pCoding->getApplId() == i_applId ? pCoding : nullptr;
+}
+
+bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
+                         const std::function<bool()>& i_writePoint)
+{
+    if (readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0) {
+        return writeCodeRecord(i_applId, i_subApplId, i_pointId, i_pCodeData, true) && i_writePoint();
+    }
+    if (!i_writePoint()) {
+        return false;
+    }
+    if (!writeCodeRecord(i_applId, i_subApplId, i_pointId, i_pCodeData, true) && i_pCodeData != nullptr) {
+        i_pCodeData->setCodePending(false);
+    }
+    return true;
+}
+
+bool recordCodeAfterPoint(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData)
+{
+    if (i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
+        return true;
+    }
+    i_pCodeData->setCodePending(false);
+    if (!toJob()) {
+        return true;
+    }
+    const SysTextS job(SYS_CURRENT_JOB);
+    if (i_pCodeData->recordCode(getCurrentDateTime(), i_applId, i_subApplId, NarrowTextS(i_pointId).m_sz, job.m_sz,
+                                 FSCodeExtC::SIDE_AFTER)) {
+        return true;
+    }
+    ErrMsg6040C box;
+    box.runModal();
+    return false;
+}
+
 namespace {
 
 // Where the corrections record keeps temperature and pressure.

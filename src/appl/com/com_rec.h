@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/wstring.h"
@@ -89,6 +90,27 @@ void deleteRecordedWith(const FSAddressC& i_measurement);
 // The offset result point (values 570 to 572) as an application result
 // (type 22), for the measuring programs while offsets are active.
 bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_pointId, bool i_bHeaderFlag);
+
+// The one coding data while it holds a code taken through the FNC coding of
+// program i_applId and not yet recorded; none otherwise. A program records
+// only a code taken on its own pages: one taken before it started goes with
+// the next point of the program it was taken in.
+CseDataC* ownPendingCode(char i_applId);
+// A point that a program writes with records of its own (i_writePoint, true
+// when written) and the pending code of i_pCodeData with the point's id, in
+// recordMeasurement's order: the code first while status 138 is 0, else
+// right after the point's records, so that the code lies beside the
+// point's measurement. True when the point was written: nothing of it is
+// when the code before it fails, and a code that fails after it is no
+// longer pending (it would go with the next point).
+bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
+                         const std::function<bool()>& i_writePoint);
+// The pending code of i_pCodeData for a point its program computed and just
+// stored (the hidden point, type 64): right after that point's record
+// whatever status 138 says, where the point lookup pairs it. With the
+// record destination on the interface nothing goes out, as the point does
+// not; the code went with its point and is no longer pending.
+bool recordCodeAfterPoint(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData);
 
 // Writes a corrections record (type 9) when the last one of the job no
 // longer matches the settings in force, as recordCorrections does: with the

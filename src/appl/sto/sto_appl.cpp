@@ -485,11 +485,15 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     measurement.setCorrFlag173(flags.m_b173);
     measurement.setCorrFlag176(flags.m_b176);
 
+    // The code taken on the program's pages goes under the target's id
+    // beside the measurement, as measure & record places it: before the
+    // offsets' result or right after the measurement.
     if (QUARLO_ASSERT(readShort(STA_RECORD_DESTINATION) == 0 && "false")) {
-        recordApplicationResult(APPL_ID, 0, WStringC(i_point.getPointId()), false);
-        if (ok) {
-            ok = measurement.store();
-        }
+        const WStringC pointId(i_point.getPointId());
+        ok = ok && recordPointWithCode(APPL_ID, 0, pointId, ownPendingCode(APPL_ID), [&] {
+                 recordApplicationResult(APPL_ID, 0, pointId, false);
+                 return measurement.store();
+             });
         countApplicationUse(APPL_ID);
     }
 
@@ -512,7 +516,9 @@ bool StakeOutApplC::recordToInterface(const StoPointDataC& i_point)
     // Under the id that the job would store the measurement with: the
     // target's in the compute dialog, the manual point's own in the manual
     // stake-out. The PC's point and the job's are then one point.
-    return sendMeasRecToInterface(i_point.getPointId(), m_stoGlobal.recordSight());
+    return recordPointWithCode(APPL_ID, 0, WStringC(i_point.getPointId()), ownPendingCode(APPL_ID), [&] {
+        return sendMeasRecToInterface(i_point.getPointId(), m_stoGlobal.recordSight());
+    });
 }
 
 void StakeOutApplC::refreshAfterRecord()

@@ -317,12 +317,13 @@ bool readCoordRecord(const FSAddressC& i_address, PomuPointCursorC& io_row)
     return true;
 }
 
-// The text of a measurement's point code, empty without one.
-void codeOf(const FSMeasurementC& i_measurement, char (&o_code)[FSItemC::TEXT_SIZE])
+// The text of a point's code (a measurement's, a hidden point's), empty
+// without one.
+void codeOf(const FSAddressC& i_point, char (&o_code)[FSItemC::TEXT_SIZE])
 {
     o_code[0] = '\0';
     FSCodeExtC code;
-    if (code.restore(ownPointCode(i_measurement.getRecId()))) {
+    if (code.restore(ownPointCode(i_point))) {
         FSItemC::copyText(o_code, code.getCode());
     }
 }
@@ -412,7 +413,11 @@ bool PomuPointCursorC::readRow()
         return readCoordRecord<FSFixedPointC>(address, *this);
     case MEASURED_POINTS:
         if (FSItemC::getItemType(address) == FSItemC::FS_HIDDENPOINT_TARGET) {
-            return readCoordRecord<FSHiddenPointTargetC>(address, *this);
+            if (!readCoordRecord<FSHiddenPointTargetC>(address, *this)) {
+                return false;
+            }
+            codeOf(address, m_szCode);
+            return true;
         }
         [[fallthrough]];
     case MEASUREMENTS: {
@@ -432,7 +437,7 @@ bool PomuPointCursorC::readRow()
             m_dElevation = measurement.getHeight();
         }
         formatDate(measurement.getTimeStamp(), m_szDate);
-        codeOf(measurement, m_szCode);
+        codeOf(address, m_szCode);
         return true;
     }
     case STATIONS: {
@@ -815,13 +820,14 @@ std::int16_t PomuWriterC::writeThemInfo()
 
     beginSection(POMU_THEMINFO);
     std::int16_t rc = 0;
-    PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASUREMENTS, FSItemIteratorC::HIDE_DELETED_AND_MARKED);
+    // The points of the POINTS rows, hidden points among them.
+    PomuPointCursorC measurements(jobName, PomuPointCursorC::MEASURED_POINTS,
+                                  FSItemIteratorC::HIDE_DELETED_AND_MARKED);
     for (; rc == 0 && !measurements.isAtEnd(); measurements.next()) {
-        FSMeasurementC measurement;
         FSCodeExtC code;
         FSCodeAttributesC attributes;
         const FSAddressC address = measurements.current();
-        if (!measurement.restore(address) || measurement.isLogDeleted() || !code.restore(ownPointCode(address))) {
+        if (!measurements.readRow() || !code.restore(ownPointCode(address))) {
             continue;
         }
         const bool bNames = attributes.restore(code.getAttributesRecId());
@@ -830,7 +836,7 @@ std::int16_t PomuWriterC::writeThemInfo()
             if (attributes.getAttrib(i)[0] == '\0' || type < 1 || type > 3) {
                 continue;
             }
-            const QuotedC id(measurement.getPtId());
+            const QuotedC id(measurements.m_szPointId);
             const QuotedC name(attributes.getAttrib(i));
             rc = type == 3 ? sendLine("\t\t\t%d,\t\"%s\",\t\"%s\",\t\"%s\";", recordNumber(address), id.c_str(),
                                       name.c_str(), QuotedC(code.getAttrib(i)).c_str())
