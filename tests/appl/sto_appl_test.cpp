@@ -137,7 +137,9 @@ TEST_F(StoTest, RecordSoftkeyStoresTargetMeasurementAndDifferencesInOrder)
     }
 }
 
-TEST_F(StoTest, FailedStoreOfTheTargetKeepsTheRestOutButWritesTheOffsetsAndCountsTheUse)
+// Nothing of a stake-out whose own point the job refused is stored: an
+// offsets' result alone would be taken by the next REC of the id.
+TEST_F(StoTest, FailedStoreOfTheTargetKeepsEverythingOutAndCountsTheUse)
 {
     startAtCompute();
     boxtest::setStatus(168, 1);
@@ -153,7 +155,7 @@ TEST_F(StoTest, FailedStoreOfTheTargetKeepsTheRestOutButWritesTheOffsetsAndCount
     StoPointDataC point;
     point.setPointId("T1");
     EXPECT_FALSE(appl()->recordToJob(point));
-    EXPECT_EQ(std::vector<int>{FSItemC::FS_MEAS_OFFSET}, recordTypes(before));
+    EXPECT_EQ(std::vector<int>{}, recordTypes(before));
     EXPECT_EQ(uses + 1.0, boxtest::sysValue(985));
 }
 
